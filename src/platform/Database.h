@@ -1,0 +1,67 @@
+#pragma once
+// Small RAII wrapper over the SQLite C API: bound parameters only, transactions.
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens (create=true also creates the file). Returns false and sets error() on failure.
+    bool open(const QString& path, bool create = false);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString error() const { return m_error; }
+    QString path() const { return m_path; }
+
+    // Runs one statement with bound parameters (?1, ?2 ... or ?). Returns false on error.
+    bool exec(const QString& sql, const QVariantList& params = {});
+    // Runs a query; rows of column values. ok=false on error.
+    QVector<QVariantList> query(const QString& sql, const QVariantList& params = {},
+                                bool* ok = nullptr);
+    qint64 lastInsertId() const;
+
+    bool begin();
+    bool commit();
+    bool rollback();
+
+    bool tableExists(const QString& name);
+
+private:
+    sqlite3_stmt* prepare(const QString& sql, const QVariantList& params);
+    void setError();
+    sqlite3* m_db = nullptr;
+    QString m_error;
+    QString m_path;
+};
+
+// Rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Database& db) : m_db(db), m_active(db.begin()) {}
+    ~Transaction()
+    {
+        if (m_active)
+            m_db.rollback();
+    }
+    bool active() const { return m_active; }
+    bool commit()
+    {
+        if (!m_active)
+            return false;
+        m_active = false;
+        return m_db.commit();
+    }
+
+private:
+    Database& m_db;
+    bool m_active;
+};

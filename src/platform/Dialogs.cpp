@@ -1,0 +1,113 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace Dialogs {
+namespace {
+
+QPointer<QWidget> g_parent;
+
+QWidget* parentWidget() { return g_parent ? g_parent.data() : QApplication::activeWindow(); }
+
+class QtProvider final : public Provider {
+public:
+    int message(const MessageRequest& r) override
+    {
+        QMessageBox box(parentWidget());
+        box.setWindowTitle(r.title.isEmpty() ? QStringLiteral("Zelmarant") : r.title);
+        box.setText(r.text);
+        box.setInformativeText(r.explanation);
+        QStringList caps = r.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : r.buttons;
+        QList<QPushButton*> btns;
+        for (int i = 0; i < caps.size(); ++i) {
+            auto role = (i == r.cancelButton) ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+            btns << box.addButton(caps[i], role);
+        }
+        if (r.defaultButton >= 0 && r.defaultButton < btns.size())
+            box.setDefaultButton(btns[r.defaultButton]);
+        if (r.cancelButton >= 0 && r.cancelButton < btns.size())
+            box.setEscapeButton(btns[r.cancelButton]);
+        box.exec();
+        int idx = btns.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+        return idx < 0 ? r.cancelButton : idx;
+    }
+    QString openFile(const FileRequest& r) override
+    {
+        return QFileDialog::getOpenFileName(parentWidget(), r.title, r.folder, r.filter);
+    }
+    QString saveFile(const FileRequest& r) override
+    {
+        QString start = r.folder;
+        if (!r.proposedName.isEmpty())
+            start = r.folder.isEmpty() ? r.proposedName : r.folder + QLatin1Char('/') + r.proposedName;
+        return QFileDialog::getSaveFileName(parentWidget(), r.title, start, r.filter);
+    }
+    QString folder(const FileRequest& r) override
+    {
+        return QFileDialog::getExistingDirectory(parentWidget(), r.title, r.folder);
+    }
+    bool pageSetup(QPrinter* printer) override
+    {
+        QPageSetupDialog d(printer, parentWidget());
+        return d.exec() == QDialog::Accepted;
+    }
+    bool printDialog(QPrinter* printer) override
+    {
+        QPrintDialog d(printer, parentWidget());
+        return d.exec() == QDialog::Accepted;
+    }
+};
+
+QtProvider g_qt;
+Provider* g_current = nullptr;
+
+} // namespace
+
+Provider& provider() { return g_current ? *g_current : static_cast<Provider&>(g_qt); }
+void setProvider(Provider* p) { g_current = p; }
+void setParentWindow(QWidget* w) { g_parent = w; }
+
+void msgBox(const QString& text, const QString& explanation)
+{
+    MessageRequest r;
+    r.text = text;
+    r.explanation = explanation;
+    r.buttons = {QStringLiteral("OK")};
+    provider().message(r);
+}
+
+QString ask(const QString& text, const QString& explanation, const QStringList& buttons,
+            int defaultButton, int cancelButton)
+{
+    MessageRequest r{text, explanation, buttons, defaultButton, cancelButton, {}};
+    int i = provider().message(r);
+    return (i >= 0 && i < buttons.size()) ? buttons[i] : QString();
+}
+
+QString openFile(const QString& title, const QString& folder, const QString& filter)
+{
+    return provider().openFile({title, folder, {}, filter});
+}
+
+QString saveFile(const QString& title, const QString& proposedName, const QString& folder,
+                 const QString& filter)
+{
+    return provider().saveFile({title, folder, proposedName, filter});
+}
+
+QString selectFolder(const QString& title, const QString& folder)
+{
+    return provider().folder({title, folder, {}, {}});
+}
+
+bool pageSetup(QPrinter* printer) { return provider().pageSetup(printer); }
+bool printDialog(QPrinter* printer) { return provider().printDialog(printer); }
+
+} // namespace Dialogs

@@ -1,0 +1,60 @@
+#pragma once
+// The one way the program asks the user anything modal. Tests install a scripted provider.
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+class QWidget;
+
+namespace Dialogs {
+
+struct MessageRequest {
+    QString text;        // main message
+    QString explanation; // smaller text below, may be empty
+    QStringList buttons; // captions; empty means one "OK" button
+    int defaultButton = 0;  // index into buttons, -1 for none
+    int cancelButton = -1;  // index pressed by Escape / closing, -1 for none
+    QString title;
+};
+
+struct FileRequest {
+    QString title;
+    QString folder;       // initial folder
+    QString proposedName; // save dialog only
+    QString filter;       // Qt name filter, e.g. "Kurslisten (*.txt *.bin)"
+};
+
+class Provider {
+public:
+    virtual ~Provider() = default;
+    // Returns the index of the button pressed (the cancel index when the box was closed).
+    virtual int message(const MessageRequest& r) = 0;
+    // Return "" when cancelled.
+    virtual QString openFile(const FileRequest& r) = 0;
+    virtual QString saveFile(const FileRequest& r) = 0;
+    virtual QString folder(const FileRequest& r) = 0;
+    // Return false when cancelled; on acceptance the printer carries the chosen settings.
+    virtual bool pageSetup(QPrinter* printer) = 0;
+    virtual bool printDialog(QPrinter* printer) = 0;
+};
+
+// The provider in use (the Qt one unless a test installed another). Not owned.
+Provider& provider();
+void setProvider(Provider* p); // nullptr restores the Qt provider
+
+// Parent used for the Qt dialogs (the active window when unset).
+void setParentWindow(QWidget* w);
+
+// Conveniences.
+void msgBox(const QString& text, const QString& explanation = {}); // one "OK" button
+// Custom buttons; returns the caption pressed ("" when closed without cancel button).
+QString ask(const QString& text, const QString& explanation, const QStringList& buttons,
+            int defaultButton = 0, int cancelButton = -1);
+QString openFile(const QString& title, const QString& folder = {}, const QString& filter = {});
+QString saveFile(const QString& title, const QString& proposedName, const QString& folder = {},
+                 const QString& filter = {});
+QString selectFolder(const QString& title, const QString& folder = {});
+bool pageSetup(QPrinter* printer);
+bool printDialog(QPrinter* printer);
+
+} // namespace Dialogs

@@ -1,0 +1,36 @@
+#include "platform/Encodings.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace Encodings {
+
+QStringList names()
+{
+    return {QStringLiteral("UTF-8"), QStringLiteral("windows-1252"), QStringLiteral("macintosh"),
+            QStringLiteral("windows-1250"), QStringLiteral("x-mac-ce")};
+}
+
+bool isSupported(const QString& name)
+{
+    QStringDecoder d(name.toLatin1().constData());
+    return d.isValid();
+}
+
+QString decode(const QByteArray& bytes, const QString& name)
+{
+    QStringDecoder d(name.toLatin1().constData());
+    if (!d.isValid())
+        d = QStringDecoder(QStringDecoder::Utf8);
+    return d.decode(bytes);
+}
+
+QByteArray encode(const QString& text, const QString& name)
+{
+    QStringEncoder e(name.toLatin1().constData());
+    if (!e.isValid())
+        e = QStringEncoder(QStringEncoder::Utf8);
+    return e.encode(text);
+}
+
+} // namespace Encodings

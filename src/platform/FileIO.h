@@ -1,0 +1,36 @@
+#pragma once
+// Whole-file reads and safe writes (temporary file, then rename), with a typed error.
+#include <QByteArray>
+#include <QString>
+
+namespace FileIO {
+
+enum class Error { None, OpenFailed, WriteFailed, CommitFailed, ParentMissing, IsFolder };
+
+struct WriteResult {
+    Error error = Error::None;
+    QString message; // system text of the failure
+    explicit operator bool() const { return error == Error::None; }
+};
+
+WriteResult writeBytes(const QString& path, const QByteArray& data);
+// Text written in the named encoding (see Encodings), line ends as given.
+WriteResult writeText(const QString& path, const QString& text, const QString& encoding = "UTF-8");
+
+// Reads the whole file; ok=false when missing or unreadable.
+QByteArray readBytes(const QString& path, bool* ok = nullptr);
+QString readText(const QString& path, const QString& encoding = "UTF-8", bool* ok = nullptr);
+
+// Splits text at CR LF, CR or LF.
+QStringList splitLines(const QString& text);
+
+// True when name can be used as one file-name part: not empty, no separators, not "." or "..",
+// no control characters.
+bool isSafeFileName(const QString& name);
+// name with separators and control characters removed.
+QString sanitizeFileName(const QString& name);
+
+// Test hook: when >= 0, the next writes fail after that many bytes (the old file stays whole).
+void setFailAfterBytes(qint64 n);
+
+} // namespace FileIO

@@ -1,0 +1,489 @@
+#include "platform/Grid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+constexpr int RoleTag = Qt::UserRole + 1;
+constexpr int RoleType = Qt::UserRole + 2;
+constexpr int RoleAlign = Qt::UserRole + 3;
+constexpr int RoleRowTag = Qt::UserRole + 4;
+} // namespace
+
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(Grid* g) : QStyledItemDelegate(g), m_g(g) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override
+    {
+        const int row = idx.row(), col = idx.column();
+        p->save();
+        if (!m_g->CellBackgroundPaint(*p, row, col, opt.rect)) {
+            const bool sel = opt.state & QStyle::State_Selected;
+            p->fillRect(opt.rect, sel ? opt.palette.highlight() : opt.palette.base());
+        }
+        p->restore();
+        p->save();
+        if (!m_g->CellTextPaint(*p, row, col, opt.rect)) {
+            if (m_g->cellType(row, col) == Grid::TypeCheckbox) {
+                QStyleOptionButton cb;
+                const int s = 14;
+                cb.rect = QRect(opt.rect.x() + (opt.rect.width() - s) / 2,
+                                opt.rect.y() + (opt.rect.height() - s) / 2, s, s);
+                cb.state = QStyle::State_Enabled
+                    | (m_g->CellCheck(row, col) ? QStyle::State_On : QStyle::State_Off);
+                QApplication::style()->drawControl(QStyle::CE_CheckBox, &cb, p);
+            } else {
+                const bool sel = opt.state & QStyle::State_Selected;
+                p->setPen(sel ? opt.palette.highlightedText().color() : opt.palette.text().color());
+                QFont f = opt.font;
+                if (auto* it = m_g->item0(row, col))
+                    f = it->font();
+                p->setFont(f);
+                int a = Qt::AlignLeft;
+                switch (m_g->cellAlignment(row, col)) {
+                case Grid::AlignCenter: a = Qt::AlignHCenter; break;
+                case Grid::AlignRight: a = Qt::AlignRight; break;
+                default: break;
+                }
+                QRect r = opt.rect.adjusted(3, 0, -3, 0);
+                p->drawText(r, a | Qt::AlignVCenter,
+                            p->fontMetrics().elidedText(m_g->Cell(row, col), Qt::ElideRight, r.width()));
+            }
+        }
+        p->restore();
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& idx) const override
+    {
+        auto* ed = new QLineEdit(parent);
+        ed->setFrame(false);
+        m_g->editorCreated(ed, idx.row(), idx.column());
+        return ed;
+    }
+
+private:
+    Grid* m_g;
+};
+
+Grid::Grid(QWidget* parent) : QTableWidget(parent)
+{
+    setItemDelegate(new GridDelegate(this));
+    verticalHeader()->hide();
+    horizontalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWordWrap(false);
+    setDefaultRowHeight(20);
+    connect(this, &QTableWidget::itemChanged, this, &Grid::itemChangedSlot);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { HeaderPressed(c); });
+    connect(this, &QTableWidget::itemSelectionChanged, this, [this] { Change(); });
+}
+
+void Grid::setColumnCount(int n)
+{
+    QTableWidget::setColumnCount(n);
+    m_colTypes.resize(n);
+    m_colAlign.resize(n);
+    applyWidths();
+}
+
+QTableWidgetItem* Grid::item0(int row, int col) const
+{
+    return (row >= 0 && col >= 0 && row < rowCount() && col < columnCount()) ? item(row, col) : nullptr;
+}
+
+QTableWidgetItem* Grid::ensure(int row, int col)
+{
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
+        return nullptr;
+    auto* it = item(row, col);
+    if (!it) {
+        ++m_silent;
+        it = new QTableWidgetItem;
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        setItem(row, col, it);
+        --m_silent;
+    }
+    return it;
+}
+
+int Grid::AddRow(const QString& firstCell)
+{
+    const int r = rowCount();
+    InsertRow(r, firstCell);
+    return r;
+}
+
+int Grid::AddRow(const QStringList& cells)
+{
+    const int r = AddRow(cells.value(0));
+    for (int c = 1; c < cells.size() && c < columnCount(); ++c)
+        setCell(r, c, cells[c]);
+    return r;
+}
+
+void Grid::InsertRow(int row, const QString& firstCell)
+{
+    ++m_silent;
+    insertRow(row);
+    --m_silent;
+    if (columnCount() == 0)
+        setColumnCount(1);
+    setCell(row, 0, firstCell);
+}
+
+void Grid::RemoveRow(int row)
+{
+    if (row >= 0 && row < rowCount())
+        removeRow(row);
+}
+
+void Grid::DeleteAllRows()
+{
+    if (m_editor)
+        m_editor->deleteLater();
+    setRowCount(0);
+}
+
+QString Grid::Cell(int row, int col) const
+{
+    auto* it = item0(row, col);
+    return it ? it->text() : QString();
+}
+
+void Grid::setCell(int row, int col, const QString& text)
+{
+    if (auto* it = ensure(row, col)) {
+        ++m_silent;
+        it->setText(text);
+        --m_silent;
+    }
+}
+
+QVariant Grid::CellTag(int row, int col) const
+{
+    auto* it = item0(row, col);
+    return it ? it->data(RoleTag) : QVariant();
+}
+
+void Grid::setCellTag(int row, int col, const QVariant& tag)
+{
+    if (auto* it = ensure(row, col)) {
+        ++m_silent;
+        it->setData(RoleTag, tag);
+        --m_silent;
+    }
+}
+
+QVariant Grid::RowTag(int row) const
+{
+    auto* it = item0(row, 0);
+    return it ? it->data(RoleRowTag) : QVariant();
+}
+
+void Grid::setRowTag(int row, const QVariant& tag)
+{
+    if (auto* it = ensure(row, 0)) {
+        ++m_silent;
+        it->setData(RoleRowTag, tag);
+        --m_silent;
+    }
+}
+
+bool Grid::CellCheck(int row, int col) const
+{
+    auto* it = item0(row, col);
+    return it && it->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+void Grid::setCellCheck(int row, int col, bool on)
+{
+    if (auto* it = ensure(row, col)) {
+        ++m_silent;
+        it->setData(Qt::CheckStateRole, on ? Qt::Checked : Qt::Unchecked);
+        --m_silent;
+    }
+}
+
+Grid::CellType Grid::cellType(int row, int col) const
+{
+    auto* it = item0(row, col);
+    int t = it ? it->data(RoleType).toInt() : 0;
+    if (t != TypeDefault)
+        return CellType(t);
+    return col >= 0 && col < m_colTypes.size() ? m_colTypes[col] : TypeDefault;
+}
+
+void Grid::setCellType(int row, int col, CellType t)
+{
+    if (auto* it = ensure(row, col)) {
+        ++m_silent;
+        it->setData(RoleType, int(t));
+        --m_silent;
+    }
+}
+
+void Grid::setColumnType(int col, CellType t)
+{
+    if (col >= 0 && col < m_colTypes.size())
+        m_colTypes[col] = t;
+}
+
+void Grid::setColumnAlignment(int col, Align a)
+{
+    if (col >= 0 && col < m_colAlign.size())
+        m_colAlign[col] = a;
+    viewport()->update();
+}
+
+void Grid::setCellAlignment(int row, int col, Align a)
+{
+    if (auto* it = ensure(row, col)) {
+        ++m_silent;
+        it->setData(RoleAlign, int(a));
+        --m_silent;
+    }
+}
+
+Grid::Align Grid::cellAlignment(int row, int col) const
+{
+    auto* it = item0(row, col);
+    int a = it ? it->data(RoleAlign).toInt() : 0;
+    if (a != AlignDefault)
+        return Align(a);
+    return col >= 0 && col < m_colAlign.size() ? m_colAlign[col] : AlignDefault;
+}
+
+void Grid::setCellBold(int row, int col, bool bold)
+{
+    if (auto* it = ensure(row, col)) {
+        QFont f = font();
+        f.setBold(bold);
+        ++m_silent;
+        it->setFont(f);
+        --m_silent;
+    }
+}
+
+void Grid::EditCell(int row, int col)
+{
+    auto* it = ensure(row, col);
+    if (!it)
+        return;
+    commitEdit();
+    ++m_silent;
+    it->setFlags(it->flags() | Qt::ItemIsEditable);
+    --m_silent;
+    setCurrentCell(row, col);
+    editItem(it);
+}
+
+void Grid::editorCreated(QLineEdit* ed, int row, int col)
+{
+    m_editor = ed;
+    m_editRow = row;
+    m_editCol = col;
+    m_editStart = Cell(row, col);
+    ed->installEventFilter(this);
+}
+
+void Grid::commitEdit()
+{
+    if (m_editor) {
+        QLineEdit* ed = m_editor;
+        commitData(ed);
+        closeEditor(ed, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void Grid::itemChangedSlot(QTableWidgetItem* it)
+{
+    if (m_silent)
+        return;
+    const int row = it->row(), col = it->column();
+    if (row == m_editRow && col == m_editCol) {
+        ++m_silent;
+        it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+        --m_silent;
+        m_editRow = m_editCol = -1;
+        if (it->text() != m_editStart)
+            CellAction(row, col);
+    }
+}
+
+bool Grid::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == m_editor && e->type() == QEvent::KeyPress) {
+        if (CellKeyDown(m_editRow, m_editCol, static_cast<QKeyEvent*>(e)))
+            return true;
+    }
+    return QTableWidget::eventFilter(o, e);
+}
+
+int Grid::ListIndex() const
+{
+    const auto rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void Grid::setListIndex(int row)
+{
+    if (row < 0 || row >= rowCount())
+        clearSelection();
+    else
+        selectRow(row);
+}
+
+void Grid::setColumnWidths(const QString& list)
+{
+    m_widths = list;
+    applyWidths();
+}
+
+void Grid::applyWidths()
+{
+    const int n = columnCount();
+    if (n == 0)
+        return;
+    const QStringList parts = m_widths.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const int total = viewport()->width();
+    QVector<double> w(n, -1);
+    QVector<double> star(n, 0);
+    double used = 0, stars = 0;
+    for (int i = 0; i < n; ++i) {
+        QString p = i < parts.size() ? parts[i].trimmed() : QStringLiteral("*");
+        if (p.endsWith(QLatin1Char('%'))) {
+            w[i] = total * p.chopped(1).toDouble() / 100.0;
+            used += w[i];
+        } else if (p.endsWith(QLatin1Char('*'))) {
+            QString k = p.chopped(1);
+            star[i] = k.isEmpty() ? 1.0 : k.toDouble();
+            stars += star[i];
+        } else {
+            w[i] = p.toDouble();
+            used += w[i];
+        }
+    }
+    const double rest = std::max(0.0, total - used);
+    for (int i = 0; i < n; ++i) {
+        if (w[i] < 0)
+            w[i] = stars > 0 ? rest * star[i] / stars : 0;
+        setColumnWidth(i, int(w[i] + 0.5));
+    }
+}
+
+void Grid::setHasHeading(bool on) { horizontalHeader()->setVisible(on); }
+
+void Grid::setHeading(int col, const QString& text)
+{
+    if (col < 0 || col >= columnCount())
+        return;
+    auto* h = horizontalHeaderItem(col);
+    if (!h) {
+        h = new QTableWidgetItem;
+        setHorizontalHeaderItem(col, h);
+    }
+    h->setText(text);
+}
+
+QString Grid::heading(int col) const
+{
+    auto* h = horizontalHeaderItem(col);
+    return h ? h->text() : QString();
+}
+
+void Grid::setDefaultRowHeight(int h)
+{
+    verticalHeader()->setMinimumSectionSize(std::min(h, 8));
+    verticalHeader()->setDefaultSectionSize(h);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void Grid::setTextFont(const QString& family, double size)
+{
+    QFont f(family);
+    f.setPointSizeF(size);
+    setFont(f);
+}
+
+bool Grid::CellBackgroundPaint(QPainter&, int, int, const QRect&) { return false; }
+bool Grid::CellTextPaint(QPainter&, int, int, const QRect&) { return false; }
+
+bool Grid::KeyDown(QKeyEvent* e)
+{
+    emit keyDownSignal(e->key(), e->text());
+    return false;
+}
+
+bool Grid::CellKeyDown(int, int, QKeyEvent*) { return false; }
+void Grid::CellAction(int row, int col) { emit cellActionSignal(row, col); }
+void Grid::DoubleClick(int row, int col) { emit doubleClickSignal(row, col); }
+
+bool Grid::HeaderPressed(int col)
+{
+    emit headerPressedSignal(col);
+    return true;
+}
+
+bool Grid::CellClick(int row, int col, const QPoint&)
+{
+    emit cellClickSignal(row, col);
+    return false;
+}
+
+void Grid::Change() { emit changeSignal(); }
+
+void Grid::resizeEvent(QResizeEvent* e)
+{
+    QTableWidget::resizeEvent(e);
+    if (!m_widths.isEmpty())
+        applyWidths();
+}
+
+void Grid::keyPressEvent(QKeyEvent* e)
+{
+    if (KeyDown(e))
+        return;
+    QTableWidget::keyPressEvent(e);
+}
+
+void Grid::mousePressEvent(QMouseEvent* e)
+{
+    const QModelIndex idx = indexAt(e->position().toPoint());
+    if (idx.isValid()) {
+        const int row = idx.row(), col = idx.column();
+        if (CellClick(row, col, e->position().toPoint() - visualRect(idx).topLeft())) {
+            e->accept();
+            return;
+        }
+        if (cellType(row, col) == TypeCheckbox) {
+            selectRow(row);
+            setCellCheck(row, col, !CellCheck(row, col));
+            CellAction(row, col);
+            e->accept();
+            return;
+        }
+        QTableWidget::mousePressEvent(e);
+        if (cellType(row, col) == TypeEditable)
+            EditCell(row, col);
+        return;
+    }
+    QTableWidget::mousePressEvent(e);
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    const QModelIndex idx = indexAt(e->position().toPoint());
+    if (idx.isValid())
+        DoubleClick(idx.row(), idx.column());
+    e->accept();
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The grid (the classic toolkit's list box) on QTableWidget: cell texts and tags, row tags,
+// check cells, editable cells with an active edit field, column-width lists, a heading, and
+// hooks for cell painting, keys, cell action, double click and header press.
+// Override the virtual hooks, or connect to the signals they emit by default.
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QVariant>
+
+class QPainter;
+
+class Grid : public QTableWidget {
+    Q_OBJECT
+public:
+    enum CellType { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2, TypeEditable = 3 };
+    enum Align { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3 };
+
+    explicit Grid(QWidget* parent = nullptr);
+
+    // rows and columns
+    int ColumnCount() const { return columnCount(); }
+    void setColumnCount(int n);
+    int RowCount() const { return rowCount(); }
+    int AddRow(const QString& firstCell = {}); // returns the new row's index
+    int AddRow(const QStringList& cells);
+    void InsertRow(int row, const QString& firstCell = {});
+    void RemoveRow(int row);
+    void DeleteAllRows();
+    int LastIndex() const { return rowCount() - 1; }
+
+    // cells
+    QString Cell(int row, int col) const;
+    void setCell(int row, int col, const QString& text);
+    QVariant CellTag(int row, int col) const;
+    void setCellTag(int row, int col, const QVariant& tag);
+    QVariant RowTag(int row) const;
+    void setRowTag(int row, const QVariant& tag);
+    bool CellCheck(int row, int col) const;
+    void setCellCheck(int row, int col, bool on);
+    CellType cellType(int row, int col) const; // effective type (cell, else column)
+    void setCellType(int row, int col, CellType t);
+    void setColumnType(int col, CellType t);
+    void setColumnAlignment(int col, Align a);
+    void setCellAlignment(int row, int col, Align a);
+    Align cellAlignment(int row, int col) const;
+    void setCellBold(int row, int col, bool bold);
+
+    // editing
+    void EditCell(int row, int col);
+    QLineEdit* ActiveEditor() const { return m_editor; }
+    bool isEditing() const { return !m_editor.isNull(); }
+    void commitEdit(); // ends an open edit, keeping its text
+
+    // selection
+    int ListIndex() const;
+    void setListIndex(int row); // -1 clears
+
+    // layout
+    // Widths list: "40,*,20%,2*" (pixels, shares of the rest, percent of the width).
+    void setColumnWidths(const QString& list);
+    QString columnWidthsList() const { return m_widths; }
+    void setHasHeading(bool on);
+    void setHeading(int col, const QString& text);
+    QString heading(int col) const;
+    void setDefaultRowHeight(int h);
+    void setTextFont(const QString& family, double size);
+
+    // hooks
+    virtual bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r);
+    virtual bool CellTextPaint(QPainter& p, int row, int col, const QRect& r);
+    // Key pressed in the grid (not in an edit field); true when handled.
+    virtual bool KeyDown(QKeyEvent* e);
+    // Key pressed in the active edit field; true when handled (swallowed).
+    virtual bool CellKeyDown(int row, int col, QKeyEvent* e);
+    // After an edit was committed with a changed text, or a check cell was toggled by the user.
+    virtual void CellAction(int row, int col);
+    virtual void DoubleClick(int row, int col);
+    // true when handled (no sorting happens either way).
+    virtual bool HeaderPressed(int col);
+    virtual bool CellClick(int row, int col, const QPoint& pos);
+    virtual void Change(); // selected row changed
+
+signals:
+    void cellActionSignal(int row, int col);
+    void doubleClickSignal(int row, int col);
+    void headerPressedSignal(int col);
+    void cellClickSignal(int row, int col);
+    void changeSignal();
+    void keyDownSignal(int key, const QString& text);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    friend class GridDelegate;
+    QTableWidgetItem* item0(int row, int col) const;
+    QTableWidgetItem* ensure(int row, int col);
+    void applyWidths();
+    void editorCreated(QLineEdit* ed, int row, int col);
+    void itemChangedSlot(QTableWidgetItem* it);
+
+    QString m_widths;
+    QVector<CellType> m_colTypes;
+    QVector<Align> m_colAlign;
+    QPointer<QLineEdit> m_editor;
+    int m_editRow = -1, m_editCol = -1;
+    QString m_editStart;
+    int m_silent = 0;
+};

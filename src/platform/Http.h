@@ -1,0 +1,18 @@
+#pragma once
+// One synchronous GET with a time-out. The nested event loop excludes user input.
+#include <QByteArray>
+#include <QString>
+
+namespace Http {
+
+struct Result {
+    bool ok = false;      // a response arrived (any status)
+    bool timedOut = false;
+    int status = 0;       // HTTP status code, 0 when none
+    QByteArray body;
+    QString error;        // network error text when !ok
+};
+
+Result get(const QString& url, int timeoutMs = 5000);
+
+} // namespace Http

@@ -1,0 +1,379 @@
+#include "platform/PageSurface.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+
+QString MapFontName(const QString& name)
+{
+    static const QStringList sans = {QStringLiteral("Arial"), QStringLiteral("Geneva"),
+                                     QStringLiteral("Helvetica"), QStringLiteral("System"),
+                                     QStringLiteral("SmallSystem"), QStringLiteral("Lucida Grande"),
+                                     QStringLiteral("Verdana"), QStringLiteral("Tahoma")};
+    if (name.isEmpty() || sans.contains(name, Qt::CaseInsensitive)) {
+        if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")))
+            return QStringLiteral("DejaVu Sans");
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }
+    if (name.compare(QStringLiteral("Times"), Qt::CaseInsensitive) == 0
+        || name.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) == 0) {
+        if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Serif")))
+            return QStringLiteral("DejaVu Serif");
+    }
+    if (name.compare(QStringLiteral("Courier"), Qt::CaseInsensitive) == 0
+        || name.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0
+        || name.compare(QStringLiteral("Monaco"), Qt::CaseInsensitive) == 0) {
+        return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    }
+    return name;
+}
+
+// ---- PageSurface ---------------------------------------------------------------------------
+
+QStringList PageSurface::WrapLines(const QString& text, double wrapWidth)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList paras = t.split(QLatin1Char('\n'));
+    if (wrapWidth <= 0)
+        return paras;
+    QStringList out;
+    for (const QString& para : paras) {
+        if (para.isEmpty()) {
+            out << QString();
+            continue;
+        }
+        QString line;
+        const QStringList words = para.split(QLatin1Char(' '));
+        for (const QString& w : words) {
+            QString cand = line.isEmpty() ? w : line + QLatin1Char(' ') + w;
+            if (line.isEmpty() || StringWidth(cand) <= wrapWidth) {
+                line = cand;
+            } else {
+                out << line;
+                line = w;
+            }
+            // a single word longer than the width is broken by characters
+            while (StringWidth(line) > wrapWidth && line.size() > 1) {
+                int n = line.size() - 1;
+                while (n > 1 && StringWidth(line.left(n)) > wrapWidth)
+                    --n;
+                out << line.left(n);
+                line = line.mid(n);
+            }
+        }
+        out << line;
+    }
+    return out;
+}
+
+void PageSurface::DrawString(const QString& text, double x, double y, double wrapWidth,
+                             bool condense)
+{
+    if (condense && wrapWidth > 0) {
+        QString one = text;
+        one.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        double w = StringWidth(one);
+        drawLine1(one, x, y, w > wrapWidth && w > 0 ? wrapWidth / w : 1.0);
+        return;
+    }
+    const QStringList lines = WrapLines(text, wrapWidth);
+    const double lh = TextHeight();
+    for (int i = 0; i < lines.size(); ++i)
+        if (!lines[i].isEmpty())
+            drawLine1(lines[i], x, y + i * lh, 1.0);
+}
+
+double PageSurface::StringHeight(const QString& text, double wrapWidth)
+{
+    return WrapLines(text, wrapWidth).size() * TextHeight();
+}
+
+// ---- PainterSurface ------------------------------------------------------------------------
+
+PainterSurface::PainterSurface(QPainter* painter, QPaintDevice* device, double scale,
+                               double widthUnits, double heightUnits)
+    : m_p(painter), m_dev(device), m_scale(scale), m_w(widthUnits), m_h(heightUnits)
+{
+}
+
+void PainterSurface::rebind(QPainter* painter, QPaintDevice* device)
+{
+    m_p = painter;
+    m_dev = device;
+}
+
+static QFont makeFont(const PageSurface& s, QPaintDevice* dev)
+{
+    QFont f(MapFontName(s.TextFont));
+    // point size chosen so that one page unit of text size is one device pixel before scaling
+    double dpi = dev ? dev->logicalDpiY() : 72.0;
+    f.setPointSizeF(std::max(0.5, s.TextSize * 72.0 / dpi));
+    f.setBold(s.Bold);
+    f.setItalic(s.Italic);
+    f.setUnderline(s.Underline);
+    return f;
+}
+
+void PainterSurface::applyState(bool fill)
+{
+    m_p->setFont(makeFont(*this, m_dev));
+    QPen pen(ForeColor);
+    pen.setWidthF(std::max(PenWidth, PenHeight));
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    m_p->setPen(fill ? QPen(Qt::NoPen) : pen);
+    m_p->setBrush(fill ? QBrush(ForeColor) : QBrush(Qt::NoBrush));
+}
+
+double PainterSurface::StringWidth(const QString& text)
+{
+    return QFontMetricsF(makeFont(*this, m_dev), m_dev).horizontalAdvance(text);
+}
+
+double PainterSurface::TextAscent() { return QFontMetricsF(makeFont(*this, m_dev), m_dev).ascent(); }
+double PainterSurface::TextHeight() { return QFontMetricsF(makeFont(*this, m_dev), m_dev).height(); }
+
+void PainterSurface::drawLine1(const QString& line, double x, double y, double scaleX)
+{
+    applyState(false);
+    m_p->setPen(ForeColor);
+    if (scaleX != 1.0) {
+        m_p->save();
+        m_p->translate(x, y);
+        m_p->scale(scaleX, 1.0);
+        m_p->drawText(QPointF(0, 0), line);
+        m_p->restore();
+    } else {
+        m_p->drawText(QPointF(x, y), line);
+    }
+}
+
+void PainterSurface::DrawLine(double x1, double y1, double x2, double y2)
+{
+    applyState(false);
+    m_p->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PainterSurface::DrawRect(double x, double y, double w, double h)
+{
+    applyState(false);
+    m_p->drawRect(QRectF(x, y, w, h));
+}
+
+void PainterSurface::FillRect(double x, double y, double w, double h)
+{
+    applyState(true);
+    m_p->drawRect(QRectF(x, y, w, h));
+}
+
+void PainterSurface::DrawRoundRect(double x, double y, double w, double h, double ow, double oh)
+{
+    applyState(false);
+    m_p->drawRoundedRect(QRectF(x, y, w, h), ow / 2, oh / 2);
+}
+
+void PainterSurface::FillRoundRect(double x, double y, double w, double h, double ow, double oh)
+{
+    applyState(true);
+    m_p->drawRoundedRect(QRectF(x, y, w, h), ow / 2, oh / 2);
+}
+
+void PainterSurface::DrawOval(double x, double y, double w, double h)
+{
+    applyState(false);
+    m_p->drawEllipse(QRectF(x, y, w, h));
+}
+
+void PainterSurface::FillOval(double x, double y, double w, double h)
+{
+    applyState(true);
+    m_p->drawEllipse(QRectF(x, y, w, h));
+}
+
+void PainterSurface::DrawPicture(const QImage& img, double x, double y, double w, double h)
+{
+    if (img.isNull())
+        return;
+    if (w < 0)
+        w = img.width();
+    if (h < 0)
+        h = img.height();
+    m_p->drawImage(QRectF(x, y, w, h), img);
+}
+
+// ---- ImageSurface --------------------------------------------------------------------------
+
+ImageSurface::ImageSurface(double widthUnits, double heightUnits, double factor)
+    : PainterSurface(nullptr, nullptr, factor, widthUnits, heightUnits), m_factor(factor)
+{
+    begin();
+}
+
+ImageSurface::~ImageSurface()
+{
+    if (m_painter)
+        m_painter->end();
+}
+
+void ImageSurface::begin()
+{
+    QImage img(int(m_w * m_factor + 0.5), int(m_h * m_factor + 0.5), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    // 72 dpi, so that font points are page units
+    img.setDotsPerMeterX(2835);
+    img.setDotsPerMeterY(2835);
+    m_pages.push_back(img);
+    m_painter = std::make_unique<QPainter>(&m_pages.back());
+    m_painter->setRenderHint(QPainter::Antialiasing);
+    m_painter->setRenderHint(QPainter::TextAntialiasing);
+    m_painter->scale(m_factor, m_factor);
+    rebind(m_painter.get(), &m_pages.back());
+}
+
+void ImageSurface::NextPage()
+{
+    m_painter->end();
+    m_painter.reset();
+    begin();
+}
+
+const std::vector<QImage>& ImageSurface::pages()
+{
+    if (m_painter) {
+        m_painter->end();
+        m_painter.reset();
+        rebind(nullptr, nullptr);
+    }
+    return m_pages;
+}
+
+QImage ImageSurface::page(int i)
+{
+    const auto& p = pages();
+    return (i >= 0 && i < int(p.size())) ? p[size_t(i)] : QImage();
+}
+
+// ---- PrinterSurface ------------------------------------------------------------------------
+
+PrinterSurface::PrinterSurface(QPrinter* printer)
+    : PainterSurface(nullptr, printer, printer->resolution() / 72.0,
+                     printer->pageLayout().paintRectPoints().width(),
+                     printer->pageLayout().paintRectPoints().height()),
+      m_printer(printer)
+{
+    m_painter = std::make_unique<QPainter>(printer);
+    m_painter->setRenderHint(QPainter::Antialiasing);
+    m_painter->scale(m_scale, m_scale);
+    rebind(m_painter.get(), printer);
+}
+
+PrinterSurface::~PrinterSurface()
+{
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+}
+
+void PrinterSurface::NextPage()
+{
+    m_printer->newPage();
+    ++m_pages;
+}
+
+bool PrinterSurface::end()
+{
+    if (!m_painter)
+        return false;
+    bool ok = m_painter->end();
+    m_painter.reset();
+    return ok;
+}
+
+void PrinterSurface::abort()
+{
+    m_printer->abort();
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+    m_painter.reset();
+}
+
+QPointF PrinterSurface::toDevice(QPointF pageUnits) const
+{
+    return m_painter ? m_painter->transform().map(pageUnits) : pageUnits * m_scale;
+}
+
+// ---- WidgetSurface -------------------------------------------------------------------------
+
+WidgetSurface::WidgetSurface(QPainter* painter, QPaintDevice* widget)
+    : PainterSurface(painter, widget, 1.0, widget->width(), widget->height())
+{
+}
+
+// ---- RecordingSurface ----------------------------------------------------------------------
+
+double RecordingSurface::StringWidth(const QString& text)
+{
+    return text.size() * TextSize * (Bold ? 0.6 : 0.5);
+}
+
+void RecordingSurface::add(const QString& kind, const QString& text, double x, double y, double w,
+                           double h, double scaleX)
+{
+    Op op;
+    op.kind = kind;
+    op.text = text;
+    op.x = x;
+    op.y = y;
+    op.w = w;
+    op.h = h;
+    op.font = TextFont;
+    op.size = TextSize;
+    op.bold = Bold;
+    op.italic = Italic;
+    op.underline = Underline;
+    op.color = ForeColor;
+    op.scaleX = scaleX;
+    op.page = m_page;
+    ops.push_back(op);
+}
+
+void RecordingSurface::drawLine1(const QString& line, double x, double y, double scaleX)
+{
+    add(QStringLiteral("text"), line, x, y, StringWidth(line) * scaleX, TextHeight(), scaleX);
+}
+
+void RecordingSurface::DrawLine(double x1, double y1, double x2, double y2)
+{
+    add(QStringLiteral("line"), {}, x1, y1, x2, y2);
+}
+
+void RecordingSurface::DrawPicture(const QImage& img, double x, double y, double w, double h)
+{
+    add(QStringLiteral("picture"), {}, x, y, w < 0 ? img.width() : w, h < 0 ? img.height() : h);
+}
+
+void RecordingSurface::NextPage()
+{
+    add(QStringLiteral("page"), {}, 0, 0, 0, 0);
+    ++m_page;
+}
+
+QStringList RecordingSurface::texts(int page) const
+{
+    QStringList out;
+    for (const auto& op : ops)
+        if (op.kind == QLatin1String("text") && (page == 0 || op.page == page))
+            out << op.text;
+    return out;
+}
+
+const RecordingSurface::Op* RecordingSurface::find(const QString& t) const
+{
+    for (const auto& op : ops)
+        if (op.kind == QLatin1String("text") && op.text == t)
+            return &op;
+    return nullptr;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// One instance of a window at a time: created on first use, deleted on close, made anew after.
+#include <QPointer>
+#include <QWidget>
+
+template <class W>
+class SingleInstance {
+public:
+    static W* instance()
+    {
+        if (!s_inst) {
+            s_inst = new W;
+            s_inst->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        return s_inst;
+    }
+    static bool exists() { return !s_inst.isNull(); }
+    static W* existing() { return s_inst.data(); }
+
+private:
+    static inline QPointer<W> s_inst;
+};

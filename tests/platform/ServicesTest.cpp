@@ -1,0 +1,92 @@
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "platform/Encodings.h"
+#include "platform/FileIO.h"
+#include "platform/ProgramFolder.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+TEST(Encodings, AllFiveRoundTrip)
+{
+    const QString german = QStringLiteral("Äpfel Öl Übermut süß");
+    const QString central = QStringLiteral("Łódź Čeština Šťastný");
+    for (const QString& name : Encodings::names()) {
+        ASSERT_TRUE(Encodings::isSupported(name)) << name.toStdString();
+        const QByteArray b = Encodings::encode(german, name);
+        EXPECT_EQ(Encodings::decode(b, name), german) << name.toStdString();
+        if (name == "windows-1250" || name == "x-mac-ce" || name == "UTF-8") {
+            EXPECT_EQ(Encodings::decode(Encodings::encode(central, name), name), central)
+                << name.toStdString();
+        }
+    }
+    // single-byte encodings really are single-byte
+    EXPECT_EQ(Encodings::encode(QStringLiteral("ä"), "windows-1252"), QByteArray("\xe4"));
+    EXPECT_EQ(Encodings::encode(QStringLiteral("ä"), "macintosh"), QByteArray("\x8a"));
+}
+
+TEST(ClockTest, DateTextsAreDayMonthYear)
+{
+    Clock::setNow(QDateTime(QDate(2026, 3, 5), QTime(8, 0)));
+    EXPECT_EQ(Clock::dateText(Clock::today()), "05.03.2026");
+    EXPECT_EQ(Clock::parseDateText("5.3.2026"), QDate(2026, 3, 5));
+    EXPECT_FALSE(Clock::parseDateText("05.03.26").isValid());
+    EXPECT_FALSE(Clock::parseDateText("31.02.2026").isValid());
+    Clock::setNow({});
+}
+
+class FileIOTest : public ProgramFolderTest {};
+
+TEST_F(FileIOTest, FailedWriteKeepsOldFileWhole)
+{
+    const QString f = writeFile("liste.txt", "alt");
+    FileIO::setFailAfterBytes(2);
+    auto r = FileIO::writeText(f, "neuer Inhalt");
+    FileIO::setFailAfterBytes(-1);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(readFile("liste.txt"), "alt");
+    EXPECT_TRUE(FileIO::writeText(f, "neu"));
+    EXPECT_EQ(readFile("liste.txt"), "neu");
+}
+
+TEST_F(FileIOTest, FolderTargetAndMissingParentAreErrors)
+{
+    QDir(dir()).mkdir("ordner");
+    EXPECT_EQ(FileIO::writeText(path("ordner"), "x").error, FileIO::Error::IsFolder);
+    EXPECT_EQ(FileIO::writeText(path("fehlt/x.txt"), "x").error, FileIO::Error::ParentMissing);
+    EXPECT_EQ(ProgramFolder::path(), QDir(dir()).absolutePath());
+}
+
+TEST(FileIONames, SafeNames)
+{
+    EXPECT_TRUE(FileIO::isSafeFileName("Meier, Anna"));
+    EXPECT_FALSE(FileIO::isSafeFileName("../x"));
+    EXPECT_FALSE(FileIO::isSafeFileName(".."));
+    EXPECT_FALSE(FileIO::isSafeFileName("a\nb"));
+    EXPECT_EQ(FileIO::sanitizeFileName("a/b\\c\td"), "abcd");
+    EXPECT_EQ(FileIO::splitLines("a\r\nb\rc\nd"), QStringList({"a", "b", "c", "d"}));
+}
+
+class DatabaseTest : public ProgramFolderTest {};
+
+TEST_F(DatabaseTest, BoundParametersAndRollback)
+{
+    Database db;
+    ASSERT_TRUE(db.open(path("t.rbd"), true));
+    ASSERT_TRUE(db.exec("CREATE TABLE T (name TEXT, n INTEGER)"));
+    EXPECT_TRUE(db.exec("INSERT INTO T VALUES (?, ?)", {QString("O'Brien; DROP TABLE T"), 3}));
+    {
+        Transaction t(db);
+        db.exec("INSERT INTO T VALUES (?, ?)", {QString("weg"), 1});
+    } // rolled back
+    auto rows = db.query("SELECT name, n FROM T");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][0].toString(), "O'Brien; DROP TABLE T");
+    EXPECT_EQ(rows[0][1].toInt(), 3);
+    EXPECT_TRUE(db.tableExists("T"));
+    EXPECT_FALSE(db.exec("INSERT INTO Nope VALUES (1)"));
+    EXPECT_FALSE(db.error().isEmpty());
+    Database missing;
+    EXPECT_FALSE(missing.open(path("none.rbd"), false));
+}

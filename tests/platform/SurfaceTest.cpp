@@ -1,0 +1,99 @@
+#include "platform/PageSurface.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include "support/QtPrinters.h"
+#include <gtest/gtest.h>
+
+namespace {
+void drawSample(PageSurface& g)
+{
+    g.ForeColor = Qt::black;
+    g.FillRect(100, 100, 50, 20);
+    g.TextSize = 10;
+    g.DrawString("Hallo", 72, 200);
+    g.DrawLine(10, 300, 200, 300);
+}
+
+bool isDark(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 100; }
+} // namespace
+
+TEST(Surface, RecordingHasFixedMetrics)
+{
+    RecordingSurface g;
+    g.TextSize = 10;
+    EXPECT_DOUBLE_EQ(g.StringWidth("abcd"), 20);
+    EXPECT_DOUBLE_EQ(g.TextHeight(), 12);
+    drawSample(g);
+    const auto* t = g.find("Hallo");
+    ASSERT_NE(t, nullptr);
+    EXPECT_DOUBLE_EQ(t->x, 72);
+    EXPECT_DOUBLE_EQ(t->y, 200);
+    EXPECT_EQ(g.ops[0].kind, "fillrect");
+}
+
+TEST(Surface, RecordingWrapsAndCondenses)
+{
+    RecordingSurface g;
+    g.TextSize = 10; // 5 per char
+    g.DrawString("eins zwei drei", 0, 50, 50); // 10 chars per line
+    EXPECT_EQ(g.texts(), QStringList({"eins zwei", "drei"}));
+    EXPECT_DOUBLE_EQ(g.ops[1].y, 62);
+    EXPECT_DOUBLE_EQ(g.StringHeight("eins zwei drei", 50), 24);
+    g.ops.clear();
+    g.DrawString("abcdefghijklmnopqrst", 0, 10, 50, true);
+    ASSERT_EQ(g.ops.size(), 1u);
+    EXPECT_DOUBLE_EQ(g.ops[0].scaleX, 0.5);
+    g.NextPage();
+    g.DrawString("x", 0, 0);
+    EXPECT_EQ(g.texts(2), QStringList({"x"}));
+}
+
+TEST(Surface, ImageAtFactorTwoLandsAtScaledPositions)
+{
+    ImageSurface g(300, 400, 2.0);
+    drawSample(g);
+    QImage img = g.page(0);
+    ASSERT_EQ(img.width(), 600);
+    EXPECT_TRUE(isDark(img, 210, 210));  // inside the rectangle (100..150, 100..120) * 2
+    EXPECT_TRUE(isDark(img, 295, 235));
+    EXPECT_FALSE(isDark(img, 195, 210));
+    EXPECT_FALSE(isDark(img, 305, 210));
+    EXPECT_TRUE(isDark(img, 100, 600)); // the line at y=300
+}
+
+TEST(Surface, ImagePagesAndTextMetricsInPageUnits)
+{
+    ImageSurface g(300, 400, 1.75);
+    g.TextSize = 20;
+    double w1 = g.StringWidth("Mmmm");
+    ImageSurface g2(300, 400, 1.0);
+    g2.TextSize = 20;
+    EXPECT_NEAR(w1, g2.StringWidth("Mmmm"), 1.0); // widths do not depend on the factor
+    EXPECT_GT(g.TextHeight(), 18);
+    EXPECT_LT(g.TextHeight(), 30);
+    g.NextPage();
+    EXPECT_EQ(g.PageCount(), 2);
+    EXPECT_EQ(g.pages().size(), 2u);
+}
+
+TEST(Surface, PdfPrinterMapsPageUnitsToPoints)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("out.pdf"));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    PrinterSurface g(&printer);
+    const double res = printer.resolution();
+    QPointF p = g.toDevice(QPointF(100, 100));
+    EXPECT_NEAR(p.x(), 100 * res / 72.0, 0.5);
+    EXPECT_NEAR(p.y(), 100 * res / 72.0, 0.5);
+    drawSample(g);
+    g.NextPage();
+    g.DrawString("Seite 2", 72, 72);
+    EXPECT_EQ(g.PageCount(), 2);
+    EXPECT_TRUE(g.end());
+    EXPECT_GT(QFileInfo(dir.filePath("out.pdf")).size(), 500);
+}
