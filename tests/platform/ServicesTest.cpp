@@ -90,3 +90,33 @@ TEST_F(DatabaseTest, BoundParametersAndRollback)
     Database missing;
     EXPECT_FALSE(missing.open(path("none.rbd"), false));
 }
+
+#include "platform/PageSetupText.h"
+#include "platform/WindowRegistry.h"
+
+TEST(PageSetupTextTest, RoundTripsLandscapeA4)
+{
+    QPageLayout l(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 20, 30, 40),
+                  QPageLayout::Point);
+    QPageLayout back = PageSetupText::fromText(PageSetupText::toText(l));
+    ASSERT_TRUE(back.isValid());
+    EXPECT_EQ(back.orientation(), QPageLayout::Landscape);
+    EXPECT_NEAR(back.fullRectPoints().width(), 842, 1);
+    EXPECT_NEAR(back.margins(QPageLayout::Point).top(), 20, 0.01);
+    EXPECT_FALSE(PageSetupText::fromText("Unsinn").isValid());
+    EXPECT_FALSE(PageSetupText::fromText("").isValid());
+}
+
+TEST(WindowRegistryTest, OpensRegisteredWindowsOnly)
+{
+    int opened = 0;
+    WindowRegistry::add("Probe", {[&]() -> QWidget* { ++opened; return nullptr; },
+                                  [&] { return opened > 0; }, {}});
+    EXPECT_FALSE(WindowRegistry::has("Fehlt"));
+    EXPECT_EQ(WindowRegistry::open("Fehlt"), nullptr);
+    EXPECT_FALSE(WindowRegistry::isOpen("Probe"));
+    WindowRegistry::open("Probe");
+    EXPECT_TRUE(WindowRegistry::isOpen("Probe"));
+    EXPECT_FALSE(WindowRegistry::openFile("Probe", "/x"));
+    WindowRegistry::remove("Probe");
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Windows reachable by name, so lower layers (start window, menu handlers) can open a working
+// window without linking it. Each window library registers its own entry; main() calls the
+// registration functions. A name without an entry has no window yet.
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace WindowRegistry {
+
+struct Entry {
+    std::function<QWidget*()> open;   // creates if needed, shows, raises; returns the window
+    std::function<bool()> isOpen;     // an instance exists
+    // Opens the window for a list file (double-click on a found list); may be empty.
+    std::function<void(const QString& path)> openFile;
+};
+
+void add(const QString& name, Entry e);
+void remove(const QString& name);
+bool has(const QString& name);
+QWidget* open(const QString& name); // nullptr when there is no entry
+bool isOpen(const QString& name);
+bool openFile(const QString& name, const QString& path); // false when not supported
+
+} // namespace WindowRegistry
