@@ -1,0 +1,19 @@
+#pragma once
+// The absence database "KursFehlzeiten.rbd" in the program folder (tables Termine, SchFehlz).
+#include <QString>
+
+class Database;
+
+namespace AbsenceDatabase {
+
+QString fileName();   // "KursFehlzeiten.rbd"
+QString path();       // in the program folder
+QString schemaSql();  // the two CREATE TABLE statements
+
+// Opens db on the file. A missing file is created; missing tables are created in one
+// transaction (every statement checked: a failure rolls back, shows "Datenbankfehler: " with
+// the database's message, and a file created here is removed). Returns true when db is open
+// with both tables.
+bool openOrCreate(Database& db);
+
+} // namespace AbsenceDatabase

@@ -1,0 +1,565 @@
+#include "app/App.h"
+
+#include "app/FileTypes.h"
+#include "app/FolderCheck.h"
+#include "app/MenuBar1.h"
+#include "app/PrintSettings.h"
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/FileIO.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Shell.h"
+#include "platform/TextFuncs.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QTextEdit>
+#include <QToolButton>
+#include <typeinfo>
+
+namespace App {
+namespace {
+
+struct Binding {
+    std::function<bool(int)> handler;
+    std::function<bool()> available; // empty: always
+};
+
+QHash<QString, Binding>& bindings()
+{
+    static QHash<QString, Binding> b;
+    return b;
+}
+
+std::function<void()> g_checkVersion;
+std::function<void()> g_changeLog;
+
+// Opens a window by name after an optional folder check.
+bool openWindow(const QString& name) { return WindowRegistry::open(name) != nullptr; }
+
+bool checked(const QString& folder, const QString& window)
+{
+    if (!globalsModule::PruefePfad(folder))
+        return false;
+    openWindow(window);
+    return true;
+}
+
+// A text font is a property of text-showing controls; drawn controls and canvases have none.
+bool hasTextFont(QWidget* w)
+{
+    const QVariant flag = w->property("TextFont");
+    if (flag.isValid() && flag.typeId() == QMetaType::Bool)
+        return flag.toBool();
+    if (qobject_cast<QMenu*>(w) || qobject_cast<QMenuBar*>(w))
+        return false;
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->pixmap().isNull();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return !b->text().isEmpty() || !qobject_cast<QToolButton*>(w);
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w)
+        || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractItemView*>(w)
+        || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+        || qobject_cast<QGroupBox*>(w);
+}
+
+// The front-most window of the program; nullptr when none is open.
+QWidget* frontWindow()
+{
+    if (QWidget* w = QApplication::activeWindow())
+        if (!qobject_cast<QMenu*>(w))
+            return w;
+    QWidget* last = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->isWindow()
+            && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            last = w;
+    return last;
+}
+
+QImage windowPicture(QWidget* w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+void setCaption(QAction* a, const QString& text)
+{
+    if (a)
+        a->setText(text);
+}
+
+QString caption(QAction* a) { return a ? a->text() : QString(); }
+
+} // namespace
+
+bool ConfirmEnde()
+{
+    return Dialogs::ask(QStringLiteral("Wollen Sie das Fenster wirklich schließen?"),
+                        QStringLiteral("Nicht gesicherte Daten gehen verloren."),
+                        {QStringLiteral("Schließen"), QStringLiteral("Daten sichern")}, 0, 1)
+        == QLatin1String("Schließen");
+}
+
+bool ConfirmDelete1()
+{
+    return Dialogs::ask(QStringLiteral("Soll die Textdatei mit dem selben Namen gelöscht werden?"),
+                        QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren."),
+                        {QStringLiteral("Löschen"), QStringLiteral("Abbruch")}, 0, 1)
+        == QLatin1String("Löschen");
+}
+
+void ChangeFonts(const QString& fontName)
+{
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* win : windows) {
+        if (qobject_cast<QMenu*>(win))
+            continue;
+        QList<QWidget*> controls = win->findChildren<QWidget*>();
+        for (QWidget* c : controls) {
+            if (!hasTextFont(c))
+                continue;
+            QFont f = c->font();
+            f.setFamily(fontName);
+            c->setFont(f);
+        }
+    }
+}
+
+bool Event_UnhandledException(const std::exception& e)
+{
+    return globalsModule::HandleException(e, QStringLiteral("Hauptprogramm"));
+}
+
+bool Event_UnhandledException(const QString& typeName)
+{
+    return globalsModule::HandleException(std::runtime_error(typeName.toStdString()),
+                                          QStringLiteral("Hauptprogramm"));
+}
+
+void Event_EnableMenuItems()
+{
+    if (!MenuBar1::built())
+        return;
+    if (QAction* a = Menu::InfoSchule())
+        a->setEnabled(globalsModule::SchuleInfo);
+}
+
+void Event_Close()
+{
+    if (globalsModule::clip) {
+        QApplication::clipboard()->setText(QString());
+        globalsModule::clip = false;
+    }
+}
+
+bool quit()
+{
+    QList<QPointer<QWidget>> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::Popup)
+            open << w;
+    for (const QPointer<QWidget>& w : open) {
+        if (w && w->isVisible() && !w->close())
+            return false; // the window stays open (unsaved data kept); so does the program
+    }
+    Event_Close();
+    QCoreApplication::exit(0);
+    return true;
+}
+
+void setUpdateCheck(std::function<void()> checkVersion, std::function<void()> changeLog)
+{
+    g_checkVersion = std::move(checkVersion);
+    g_changeLog = std::move(changeLog);
+    if (MenuBar1::built())
+        MenuBar1::instance().updateEnabled();
+}
+
+bool hasUpdateCheck() { return bool(g_checkVersion); }
+
+void _ApplicationAddMenuHandlers()
+{
+    auto& b = bindings();
+    b.clear();
+    auto plain = [&](const char* key, bool (*fn)(), std::function<bool()> avail = {}) {
+        b.insert(QString::fromLatin1(key).toLower(), {[fn](int) { return fn(); }, std::move(avail)});
+    };
+    auto indexed = [&](const char* key, bool (*fn)(int)) {
+        b.insert(QString::fromLatin1(key).toLower(), {fn, {}});
+    };
+    auto window = [](const char* name) {
+        const QString n = QString::fromLatin1(name);
+        return [n] { return WindowRegistry::has(n); };
+    };
+    plain("AppleAboutVelko", _AppleAboutVelko_Action, window("AboutWindow"));
+    plain("DruckPageSetup", _DruckPageSetup_Action);
+    indexed("FontsFont", _FontsFont_Action);
+    indexed("FSize", _FSize_Action);
+    plain("HilfeAnleitung", _HilfeAnleitung_Action);
+    plain("Druckeinst", _Druckeinst_Action);
+    plain("Noten_2", _Noten_2_Action, window("NotenHalbjahr"));
+    plain("NotenArbeit", _NotenArbeit_Action, window("NoteArbeit"));
+    plain("Dateneingabe", _Dateneingabe_Action, window("KursDaten"));
+    plain("HilfenachUpdatesuchen", _HilfenachUpdatesuchen_Action, [] { return bool(g_checkVersion); });
+    plain("Auswahllisten", _Auswahllisten_Action, window("Liste"));
+    plain("Hinweise", _Hinweise_Action, window("Preview1"));
+    plain("BildschDruck", _BildschDruck_Action);
+    plain("BildschSpeichern", _BildschSpeichern_Action);
+    plain("NoteneingabeNotenStudienstufe", _NoteneingabeNotenStudienstufe_Action, window("NotenStudienst"));
+    plain("FehlzeitenDaten", _FehlzeitenDaten_Action, window("DatenKalender"));
+    plain("Fehlzeiteneingabe1", _Fehlzeiteneingabe1_Action, window("FehlzeitenEingabe"));
+    plain("kompet", _kompet_Action, window("Kompetenzen"));
+    plain("Pfade", _Pfade_Action, window("Pfaddaten"));
+    plain("Reportdrucken", _Reportdrucken_Action, window("FehlzeitenDrucken"));
+    plain("UpdateSuche", _UpdateSuche_Action);
+    plain("HilfeKalender", _HilfeKalender_Action, window("Calendar"));
+    plain("InfoSchule", _InfoSchule_Action);
+    indexed("ZeichensFont", _ZeichensFont_Action);
+    plain("EinstellungenStartDruckfensterzeigen", _EinstellungenStartDruckfensterzeigen_Action);
+    plain("Abitur", _Abitur_Action, window("NotenschrAbitur"));
+    plain("UeberPr", _UeberPr_Action, window("NotenPrufungenSEKI"));
+    plain("NotenJahrVers", _NotenJahrVers_Action, window("NotenSEKI"));
+    plain("FileQuit", _FileQuit_Action);
+    plain("Notenrechn", _Notenrechn_Action, window("Window1"));
+    plain("NoteneingabeNotenStudienstufe0", _NoteneingabeNotenStudienstufe0_Action, window("NotenVorstufe"));
+    plain("Neues", _Neues_Action, [] { return bool(g_changeLog); });
+}
+
+bool dispatch(const QString& itemName, int index)
+{
+    const auto it = bindings().constFind(itemName.toLower());
+    if (it == bindings().constEnd())
+        return false;
+    try {
+        return it->handler(index);
+    } catch (const std::exception& e) {
+        Event_UnhandledException(e);
+    } catch (...) {
+        Event_UnhandledException(QStringLiteral("Exception"));
+    }
+    return true;
+}
+
+bool handlerAvailable(const QString& itemName)
+{
+    const auto it = bindings().constFind(itemName.toLower());
+    if (it == bindings().constEnd())
+        return false;
+    return !it->available || it->available();
+}
+
+// --- opening windows ---------------------------------------------------------------------
+
+bool _AppleAboutVelko_Action()
+{
+    openWindow(QStringLiteral("AboutWindow"));
+    return false;
+}
+
+bool _Noten_2_Action()
+{
+    checked(globalsModule::PfadHj, QStringLiteral("NotenHalbjahr"));
+    return false;
+}
+
+bool _NotenArbeit_Action()
+{
+    openWindow(QStringLiteral("NoteArbeit"));
+    return true;
+}
+
+bool _Dateneingabe_Action()
+{
+    openWindow(QStringLiteral("KursDaten"));
+    return true;
+}
+
+bool _Auswahllisten_Action()
+{
+    openWindow(QStringLiteral("Liste"));
+    return true;
+}
+
+bool _NoteneingabeNotenStudienstufe_Action()
+{
+    checked(globalsModule::PfadNotenSEKII, QStringLiteral("NotenStudienst"));
+    return false;
+}
+
+bool _NoteneingabeNotenStudienstufe0_Action()
+{
+    checked(globalsModule::PfadNotenSEKII, QStringLiteral("NotenVorstufe"));
+    return false;
+}
+
+bool _FehlzeitenDaten_Action()
+{
+    openWindow(QStringLiteral("DatenKalender"));
+    return true;
+}
+
+bool _Fehlzeiteneingabe1_Action()
+{
+    openWindow(QStringLiteral("FehlzeitenEingabe"));
+    return true;
+}
+
+bool _kompet_Action()
+{
+    checked(globalsModule::PfadKomp, QStringLiteral("Kompetenzen"));
+    return false;
+}
+
+bool _Pfade_Action()
+{
+    openWindow(QStringLiteral("Pfaddaten"));
+    return true;
+}
+
+bool _Reportdrucken_Action()
+{
+    openWindow(QStringLiteral("FehlzeitenDrucken"));
+    return true;
+}
+
+bool _Abitur_Action()
+{
+    if (!checked(globalsModule::PfadAbitur, QStringLiteral("NotenschrAbitur")))
+        Dialogs::msgBox(QStringLiteral("Bitte zuerst den Pfad zum Ordner mit den Prüfungslisten festlegen. \n"
+                                       "Im Hauptmenü unter 'Einstellungen' oder im Startfenster "
+                                       "unter 'Pfade zu den Listen'.\n"
+                                       "In diesem Ordner muss sich auch die Textdatei "
+                                       "'Abituraufgaben 20XX.txt' befinden."));
+    return false;
+}
+
+bool _UeberPr_Action()
+{
+    checked(globalsModule::PfadPruefnoten, QStringLiteral("NotenPrufungenSEKI"));
+    return false;
+}
+
+bool _NotenJahrVers_Action()
+{
+    checked(globalsModule::PfadNoten, QStringLiteral("NotenSEKI"));
+    return false;
+}
+
+bool _Notenrechn_Action()
+{
+    openWindow(QStringLiteral("Window1"));
+    return true;
+}
+
+// --- settings ------------------------------------------------------------------------------
+
+bool _FontsFont_Action(int index)
+{
+    Drucken::FontName = caption(Menu::FontsFont(index));
+    setCaption(Menu::SchriftFonts(), Drucken::FontName);
+    globalsModule::prefspeichern(globalsModule::pref);
+    return false;
+}
+
+bool _FSize_Action(int index)
+{
+    const QString t = caption(Menu::FSize(index));
+    Drucken::FontSize = tk::IVal(t);
+    setCaption(Menu::Fontgroesse(), QStringLiteral("Größe ") + t);
+    globalsModule::prefspeichern(globalsModule::pref);
+    return false;
+}
+
+bool _ZeichensFont_Action(int index)
+{
+    Drucken::FontName = caption(Menu::ZeichensFont(index));
+    setCaption(Menu::Zeichensatz(), Drucken::FontName);
+    ChangeFonts(Drucken::FontName);
+    globalsModule::prefspeichern(false);
+    return false;
+}
+
+bool _UpdateSuche_Action()
+{
+    QAction* a = Menu::Updatesuche();
+    if (caption(a).right(2).compare(QLatin1String("Ja"), Qt::CaseInsensitive) == 0) {
+        setCaption(a, QStringLiteral("Updatesuche: Nein"));
+        globalsModule::updatesuchen = false;
+    } else {
+        setCaption(a, QStringLiteral("Updatesuche: Ja"));
+        globalsModule::updatesuchen = true;
+    }
+    globalsModule::prefspeichern(false);
+    return true;
+}
+
+bool _EinstellungenStartDruckfensterzeigen_Action()
+{
+    QAction* a = Menu::EinstellungenStartDruckfensterzeigen();
+    if (caption(a).right(6).compare(QLatin1String("zeigen"), Qt::CaseInsensitive) == 0) {
+        setCaption(a, QStringLiteral("Start: kein Druckfenster"));
+        Drucken::druckfenster = false;
+    } else {
+        setCaption(a, QStringLiteral("Start: Druckfenster zeigen"));
+        Drucken::druckfenster = true;
+    }
+    globalsModule::prefspeichern(false);
+    return true;
+}
+
+bool _DruckPageSetup_Action()
+{
+    // A cancelled dialog keeps the page set-up in force.
+    Drucken::runPageSetupDialog();
+    globalsModule::prefspeichern(false);
+    return false;
+}
+
+bool _Druckeinst_Action() { return _DruckPageSetup_Action(); }
+
+// --- front window picture ------------------------------------------------------------------
+
+bool _BildschDruck_Action()
+{
+    QWidget* front = frontWindow();
+    if (!front)
+        return true;
+    const QImage pic = windowPicture(front);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (!Dialogs::pageSetup(&printer))
+        return true;
+    if (!Dialogs::printDialog(&printer))
+        return true;
+    const int copies = qMax(1, printer.copyCount());
+    printer.setCopyCount(1);
+    QPainter p;
+    if (!p.begin(&printer)) {
+        Dialogs::msgBox(QStringLiteral("Der Drucker konnte nicht angesprochen werden."));
+        return true;
+    }
+    const QRect area(QPoint(0, 0), printer.pageRect(QPrinter::DevicePixel).size().toSize());
+    for (int i = 1; i <= copies; ++i) {
+        p.drawImage(area, pic);
+        if (i < copies)
+            printer.newPage();
+    }
+    p.end();
+    return true;
+}
+
+bool _BildschSpeichern_Action()
+{
+    QWidget* front = frontWindow();
+    if (!front)
+        return true;
+    const QImage pic = windowPicture(front);
+    const QString file = Dialogs::saveFile(QString(), front->windowTitle(), QString(),
+                                           FileTypes::JPEG().filter());
+    if (file.isEmpty())
+        return true;
+    QByteArray data;
+    QBuffer buf(&data);
+    buf.open(QIODevice::WriteOnly);
+    pic.convertToFormat(QImage::Format_RGB32).save(&buf, "JPEG");
+    const FileIO::WriteResult r = FileIO::writeBytes(file, data);
+    if (!r)
+        Dialogs::msgBox(QStringLiteral("Das Bild konnte nicht gespeichert werden."), r.message);
+    return true;
+}
+
+// --- documents, help -----------------------------------------------------------------------
+
+bool _HilfeAnleitung_Action()
+{
+    const QString doc = ProgramFolder::file(QStringLiteral("AnlZelmarant.pdf"));
+    if (QFileInfo::exists(doc))
+        Shell::openDocument(doc);
+    else
+        Dialogs::msgBox(QStringLiteral("Die Bedienungsanleitung (AnlZelmarant.pdf) konnte nicht geladen werden."));
+    return false;
+}
+
+bool _InfoSchule_Action()
+{
+    const QString doc = ProgramFolder::file(QStringLiteral("InfoSchule.pdf"));
+    if (QFileInfo::exists(doc))
+        Shell::openDocument(doc);
+    else
+        Dialogs::msgBox(QStringLiteral("Es wurde keine Schulinformation  (InfoSchule.pdf)  gefunden."));
+    return true;
+}
+
+bool _HilfenachUpdatesuchen_Action()
+{
+    if (g_checkVersion)
+        g_checkVersion();
+    return false;
+}
+
+bool _Neues_Action()
+{
+    if (g_changeLog)
+        g_changeLog();
+    return true;
+}
+
+bool _Hinweise_Action()
+{
+    QWidget* w = WindowRegistry::open(QStringLiteral("Preview1"));
+    if (!w)
+        return true;
+    const QString text = QStringLiteral("Hinweis\n\n")
+        + QStringLiteral("Bitte prüfen Sie vor der Benutzung, ob die Pfade zu den benötigten Ordnern "
+                         "mit Ihren Notenlisten korrekt eingestellt sind. ")
+        + QStringLiteral("Die Pfade sind im Hauptmenü unter 'Einstellungen' zu finden oder im "
+                         "Startfenster unter 'Pfadeinstellungen'.");
+    if (auto* te = w->findChild<QTextEdit*>(QStringLiteral("TextArea1")))
+        te->setPlainText(text);
+    else if (auto* pe = w->findChild<QPlainTextEdit*>(QStringLiteral("TextArea1")))
+        pe->setPlainText(text);
+    if (auto* b = w->findChild<QWidget*>(QStringLiteral("PushButton1")))
+        b->hide();
+    w->setWindowTitle(QStringLiteral("Hinweise"));
+    w->show();
+    w->raise();
+    return true;
+}
+
+bool _HilfeKalender_Action()
+{
+    QWidget* w = WindowRegistry::open(QStringLiteral("Calendar"));
+    if (!w)
+        return true;
+    w->setWindowTitle(QStringLiteral("Kalender"));
+    if (auto* b = w->findChild<QAbstractButton*>(QStringLiteral("PushButton4")))
+        b->setText(QStringLiteral("Ausgang"));
+    return true;
+}
+
+bool _FileQuit_Action()
+{
+    quit();
+    return true;
+}
+
+} // namespace App

@@ -1,0 +1,76 @@
+#pragma once
+// What the application object offers the windows: the two confirmation questions, the
+// window text font, the handler of unexpected errors, the quit path and the 32 menu commands.
+#include <QString>
+#include <exception>
+#include <functional>
+
+namespace App {
+
+// "Wollen Sie das Fenster wirklich schließen?": true = close without saving ("Schließen"),
+// false = "Daten sichern" (or Escape).
+bool ConfirmEnde();
+// "Soll die Textdatei mit dem selben Namen gelöscht werden?": true = delete ("Löschen").
+bool ConfirmDelete1();
+// Gives every control with a text font in every window open now the font family.
+void ChangeFonts(const QString& fontName);
+
+// An error no handler caught: reported with the place "Hauptprogramm"; true = handled.
+bool Event_UnhandledException(const std::exception& e);
+bool Event_UnhandledException(const QString& typeName);
+// Menu update: InfoSchule is enabled exactly when SchuleInfo is true.
+void Event_EnableMenuItems();
+// The application ends: empties the clipboard when the program put text there.
+void Event_Close();
+
+// Quitting ("&Ende", the start window's "Ende"): closes every open window the way its own
+// close does; quits only when all of them closed. Returns false when a window stayed open.
+bool quit();
+
+// The update check and change log come from a module above this one; the shell sets them.
+// While unset, their menu items stay disabled.
+void setUpdateCheck(std::function<void()> checkVersion, std::function<void()> changeLog);
+bool hasUpdateCheck();
+
+// Binds the 32 command items to their handlers (once, before the event loop).
+void _ApplicationAddMenuHandlers();
+// Runs the handler bound to that item name (letter case ignored) with a member's index.
+// False when none is bound.
+bool dispatch(const QString& itemName, int index = 0);
+// A handler is bound to the name and can run now (its window or module exists).
+bool handlerAvailable(const QString& itemName);
+
+bool _AppleAboutVelko_Action();
+bool _DruckPageSetup_Action();
+bool _FontsFont_Action(int index);
+bool _FSize_Action(int index);
+bool _HilfeAnleitung_Action();
+bool _Druckeinst_Action();
+bool _Noten_2_Action();
+bool _NotenArbeit_Action();
+bool _Dateneingabe_Action();
+bool _HilfenachUpdatesuchen_Action();
+bool _Auswahllisten_Action();
+bool _Hinweise_Action();
+bool _BildschDruck_Action();
+bool _BildschSpeichern_Action();
+bool _NoteneingabeNotenStudienstufe_Action();
+bool _FehlzeitenDaten_Action();
+bool _Fehlzeiteneingabe1_Action();
+bool _kompet_Action();
+bool _Pfade_Action();
+bool _Reportdrucken_Action();
+bool _UpdateSuche_Action();
+bool _HilfeKalender_Action();
+bool _InfoSchule_Action();
+bool _ZeichensFont_Action(int index);
+bool _EinstellungenStartDruckfensterzeigen_Action();
+bool _Abitur_Action();
+bool _UeberPr_Action();
+bool _NotenJahrVers_Action();
+bool _FileQuit_Action();
+bool _Notenrechn_Action();
+bool _NoteneingabeNotenStudienstufe0_Action();
+bool _Neues_Action();
+
+} // namespace App

@@ -1,0 +1,50 @@
+#pragma once
+// The preferences file "Zelmarant.pref" in the program folder: one line per setting, a number
+// sign, the key, a blank and the value. The folder globals themselves are in core/globalsModule.h.
+#include "core/globalsModule.h"
+
+#include <QString>
+#include <QVector>
+
+class directiveClass {
+public:
+    QString name; // key without "#", lower case
+    QString text; // value (everything after the first blank)
+};
+
+namespace globalsModule {
+
+extern QVector<directiveClass> gDirectives;
+
+// Reads the preferences file (creating it with the defaults when missing), applies every
+// setting and captions the menu items that show settings. Called first at start-up.
+void loadPrefs();
+
+// Appends one record per directive line of the file to gDirectives. False when path is empty
+// or the file cannot be read.
+bool extractDirectives(const QString& path);
+
+// Splits preferences text into directive records (the part of extractDirectives after reading).
+QVector<directiveClass> parseDirectives(const QString& text);
+
+// The complete file text for the current settings (LF line ends).
+QString prefsText();
+
+// The writer registered with setPrefsWriter: rewrites the whole file. Shows the
+// write-protection message and writes nothing when that fails (or when the file that was
+// there at start-up could not be read, so the teacher's file is kept). Returns true on success.
+bool writePrefsNow();
+
+// Full path of the preferences file.
+QString prefsFilePath();
+
+// True when this run treats the preferences file as write-protected.
+bool prefsLocked();
+
+// Registers writePrefsNow as the writer behind prefspeichern (done by loadPrefs as well).
+void installPrefsWriter();
+
+// Test hook: forget the state of the last reading (lock, directives).
+void resetPrefsState();
+
+} // namespace globalsModule

@@ -1,0 +1,37 @@
+#pragma once
+// The print settings that the preferences file keeps. The rest of the print state lives with
+// the printing code, which includes this header.
+#include <QPageLayout>
+#include <QString>
+#include <functional>
+
+namespace Drucken {
+
+extern QString FontName;          // print font, start value "Arial"
+extern int FontSize;              // print size in points, start value 10
+extern int RaOb;                  // top margin offset
+extern int RaLi;                  // left margin offset
+extern bool vorschau;             // preview flag, start value on (always stored as "Ja")
+extern bool druckfenster;         // working windows show the print-settings palette on opening
+extern QString gThePrintSettings; // page set-up of this platform as text (PageSetupText), "" = none
+extern QString SeitenformatWin;   // page set-up text of the other platform, carried unchanged
+
+// Sets the start values above (done by the preferences reader before it reads the file).
+void resetStoredSettings();
+
+// The stored page set-up as a layout; invalid when none is stored.
+QPageLayout storedPageLayout();
+
+// Caption of the page-format menu item for a page of w x h points: "DIN A4" or "DIN A3"
+// (either side above 1100), followed by ", quer" when h < w.
+QString pageFormatCaption(double w, double h);
+
+// Runs the page set-up dialog on a page with the system's defaults. When confirmed, its
+// settings become gThePrintSettings, the preferences file is written and pageSetupChanged is
+// called; when cancelled, the page set-up in force stays. Returns true when confirmed.
+bool runPageSetupDialog();
+
+// Set by the printing code to rebuild its printer from gThePrintSettings; may be empty.
+extern std::function<void()> pageSetupChanged;
+
+} // namespace Drucken
