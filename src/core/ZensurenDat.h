@@ -1,0 +1,40 @@
+#pragma once
+// Grade notation, grade values, weighted means and the normalising of typed grades and points.
+#include <QString>
+#include <QStringList>
+
+namespace ZensurenDat {
+
+// Level of the last grade converted by WertSEKI: true for a levelled (E/G) grade.
+extern bool ab;
+
+// ---- Grade notation and values ----
+QString ZahlNote(const QString& text, bool toValue);
+int WertSEKI(const QString& grade);
+int PunkteNach25(int value);
+QString codNoteAus25(int value25, bool levelled);
+int WertSEKII(const QString& text);
+bool IstNote(const QString& cell);
+
+// ---- Weighted means and weighting checks ----
+QString BerechneNotenSumme(const QString& grade1, const QString& grade2, int weight1, int weight2,
+                           bool useWeights);
+QString BerechneNotenSumme4(const QString& g1, const QString& g2, const QString& g3,
+                            const QString& g4, int w1, int w2, int w3, int w4);
+QString BerechneNotenSummealle(const QStringList& grades, const QStringList& weights);
+bool pruefegewichtung(int written, int oral, bool strict);
+bool pruefegewichtung4(int w1, int w2, int w3, int w4);
+
+// ---- Normalising typed grades ----
+void NoteKorrekt(QString& text, bool& valid);
+QString korrekteZensurSEKI1(const QString& text, bool levelled);
+QString korrekteZensurVJ(const QString& text);
+
+// ---- Normalising typed points and numbers ----
+QString korrektePunkte(const QString& text);
+// Tidies text in place; returns whether the result is a valid points text.
+bool PunkteKorrekt(QString& text);
+QString korrekteZahl(const QString& text);
+bool korrekteZahlBoolean(QString& text);
+
+} // namespace ZensurenDat

@@ -1,0 +1,157 @@
+#include "core/globalsModule.h"
+
+namespace globalsModule {
+
+namespace {
+QVector<QStringList> table(int rows, int cols)
+{
+    return QVector<QStringList>(rows, QStringList(cols));
+}
+} // namespace
+
+QString Schulform;
+int sem = 0;
+int Hj = 0;
+QString StufeKurz;
+QString stufe;
+bool SEKI = false;
+bool VoJa = false;
+bool vorstuf = false;
+QString KuA;
+int KursNiveau = 0;
+QString KursNam;
+QString Fachnam;
+QString Fachkurz;
+QString KursNr;
+QString LehrerNam;
+QString Lehrerkurz;
+int WoSt = 0;
+QString StuPlan;
+int KlausAnz = 0;
+int KlausAnz2 = 0;
+QString GewKlaus1;
+QString GewKlaus2;
+QString GewichtLfkKl;
+QString GewHj;
+QString GewPrfg;
+QString Thema;
+QString WostSum;
+int WostSum1 = 0;
+int WostSum2 = 0;
+int ArtBerechn = 0;
+QString schulekurz;
+bool hjversetzt = false;
+bool pruefung = false;
+QString Tutor;
+
+QVector<QStringList> SchDat = table(SchDatRows, SchDatCols);
+int KGroesse = 0;
+
+QString NotendateiName;
+QString HjDateiname;
+QStringList KlausurDateiname = QStringList(6);
+QString Klausurdateinam;
+QString Dateiname;
+QString pfad;
+QString Ordner;
+QString absfile;
+QString showitem;
+
+QStringList AufgNamen = QStringList(11);
+QVector<int> AufgPunkte = QVector<int>(12, 0);
+QVector<QStringList> KlausurDaten = table(42, 13);
+QVector<QStringList> Bemtexte = table(42, 13);
+int SchNummer = 0;
+int PSumme = 0;
+int sum = 0;
+QVector<QStringList> HjDaten = table(42, 17);
+
+QString PfadNoten;
+QString PfadNotenSEKII;
+QString PfadHj;
+QString PfadKlausur;
+QString PfadFehlz;
+QString PfadKomp;
+QString PfadAbitur;
+QString PfadPoP;
+QString PfadPruefnoten;
+QString PfadStandard;
+QString PfadProgrammordner;
+QString ProgrammOrdner;
+QString DBPfad;
+QString KompFolder;
+QString OrdnSchKomp;
+QString PoPFolder;
+bool pref = false;
+bool updatesuchen = false;
+int frueher = 0;
+QString Listenschluessel = QString::fromLatin1(ListenschluesselStandard);
+
+bool verschluesselt = false;
+bool verschluesseltAnm = false;
+bool clip = false;
+bool clipIn = false;
+bool start = false;
+bool prneu = false;
+bool windowisopen = false;
+bool SchuleInfo = false;
+QString SchuelerName;
+
+QString Schuljahr;
+int Jahr = 0;
+QStringList Faecher = QStringList(26);
+Database TermineDB;
+
+void LeereGlobal()
+{
+    for (QString* s : {&KuA, &Schulform, &stufe, &StufeKurz, &Lehrerkurz, &LehrerNam, &Fachkurz,
+                       &Fachnam, &KursNr, &WostSum, &GewPrfg, &GewKlaus1, &GewKlaus2,
+                       &GewichtLfkKl, &Thema})
+        s->clear();
+    vorstuf = false;
+    pruefung = false;
+    KursNiveau = 0;
+    sem = 0;
+    WoSt = 0;
+    KlausAnz = 0;
+    Hj = 0;
+    // The whole tables, so a large course never leaves cells to the next one.
+    SchDat = table(SchDatRows, SchDatCols);
+    KlausurDaten = table(42, 13);
+    Bemtexte = table(42, 13);
+    HjDaten = table(42, 17);
+    for (int i = 0; i <= 9; ++i)
+        AufgNamen[i].clear();
+}
+
+void resetAllForTests()
+{
+    for (QString* s :
+         {&Schulform, &StufeKurz, &stufe, &KuA, &KursNam, &Fachnam, &Fachkurz, &KursNr, &LehrerNam,
+          &Lehrerkurz, &StuPlan, &GewKlaus1, &GewKlaus2, &GewichtLfkKl, &GewHj, &GewPrfg, &Thema,
+          &WostSum, &schulekurz, &Tutor, &NotendateiName, &HjDateiname, &Klausurdateinam,
+          &Dateiname, &pfad, &Ordner, &absfile, &showitem, &PfadNoten, &PfadNotenSEKII, &PfadHj,
+          &PfadKlausur, &PfadFehlz, &PfadKomp, &PfadAbitur, &PfadPoP, &PfadPruefnoten,
+          &PfadStandard, &PfadProgrammordner, &ProgrammOrdner, &DBPfad, &KompFolder, &OrdnSchKomp,
+          &PoPFolder, &SchuelerName, &Schuljahr})
+        s->clear();
+    for (int* i : {&sem, &Hj, &KursNiveau, &WoSt, &KlausAnz, &KlausAnz2, &WostSum1, &WostSum2,
+                   &ArtBerechn, &KGroesse, &SchNummer, &PSumme, &sum, &frueher, &Jahr})
+        *i = 0;
+    for (bool* b : {&SEKI, &VoJa, &vorstuf, &hjversetzt, &pruefung, &pref, &updatesuchen,
+                    &verschluesselt, &verschluesseltAnm, &clip, &clipIn, &start, &prneu,
+                    &windowisopen, &SchuleInfo})
+        *b = false;
+    Listenschluessel = QString::fromLatin1(ListenschluesselStandard);
+    SchDat = table(SchDatRows, SchDatCols);
+    KlausurDateiname = QStringList(6);
+    AufgNamen = QStringList(11);
+    AufgPunkte = QVector<int>(12, 0);
+    KlausurDaten = table(42, 13);
+    Bemtexte = table(42, 13);
+    HjDaten = table(42, 17);
+    Faecher = QStringList(26);
+    TermineDB.close();
+}
+
+} // namespace globalsModule
