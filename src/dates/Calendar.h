@@ -1,0 +1,118 @@
+#pragma once
+// The month calendar: one month on 37 day buttons under a year menu and twelve month buttons.
+// Used as the date picker of text fields (KalenderDat::datum) and as the help menu's calendar:
+//   auto* c = Calendar::instance();
+//   c->setWindowTitle("Kalender"); c->PushButton4()->setText("Ausgang");
+//   double s = c->GetDate(Clock::now());   // modal; the window is gone afterwards
+#include <QDateTime>
+#include <QDialog>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+#include <array>
+
+class QComboBox;
+class QLabel;
+
+// A bevel button: a picture at the left edge, the caption centred over the whole button.
+class CalendarBevelButton : public QPushButton {
+    Q_OBJECT
+public:
+    CalendarBevelButton(int index, QWidget* parent);
+    int Index() const { return m_index; }
+    // The picture shown; name tells which one ("rosa.png", ...; "" for none).
+    void setPicture(const QPixmap& pic, const QString& name);
+    void clearPicture() { setPicture(QPixmap(), QString()); }
+    QString pictureName() const { return m_pictureName; }
+    QPixmap picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;  // Return or Enter picks, like Space
+
+private:
+    int m_index;
+    QPixmap m_picture;
+    QString m_pictureName;
+};
+
+class Calendar : public QDialog {
+    Q_OBJECT
+public:
+    // The one window: the living one, or a new one (title "Datum wählen", "kein Datum").
+    static Calendar* instance();
+    static bool exists();
+
+    // Shows the window modally on the month of start and returns the clicked day as whole
+    // seconds since 1904 (see KalenderDat::totalSeconds), or 0 when the window was left with
+    // PushButton4 (or Esc). The window is closed and deleted when it returns.
+    double GetDate(const QDateTime& start);
+    // Shows the month of start without waiting (for tests and screenshots); a day click or
+    // PushButton4 closes the window and emits finishedPick with the GetDate result.
+    void openOn(const QDateTime& start);
+
+    // Controls.
+    QComboBox* PopupYear() const { return m_PopupYear; }
+    CalendarBevelButton* BevelButton1(int index) const;  // 0 to 36
+    QLabel* StaticText1(int index) const;                // 0 to 13
+    CalendarBevelButton* Mon(int index) const;           // 0 to 11
+    CalendarBevelButton* PushButton4() const { return m_PushButton4; }
+    QPushButton* PrevYearButton() const { return m_PrevYearButton; }
+    QPushButton* PreviousMonthButton() const { return m_PreviousMonthButton; }
+    QPushButton* NextMonthButton() const { return m_NextMonthButton; }
+    QPushButton* NextYearButton() const { return m_NextYearButton; }
+
+    // State.
+    QDateTime whichDate;
+    bool abbr = false;
+    int altMon = 0;
+    QStringList feriendat;
+
+    static constexpr int FirstYear = 1904;
+    static constexpr int LastYear = 2039;
+
+signals:
+    void finishedPick(double result);
+
+protected:
+    void reject() override;  // Esc: as PushButton4
+
+private:
+    Calendar();
+    void Layout();
+    void CreateControls();
+    void Event_Open();
+
+    void PopupYear_Change(int index);
+    void BevelButton1_Action(int index);
+    void Mon_Action(int index);
+    void PushButton4_Action();
+    void PrevYearButton_Action();
+    void PreviousMonthButton_Action();
+    void NextMonthButton_Action();
+    void NextYearButton_Action();
+
+    void start(const QDateTime& start);
+    void update();
+    void removeMarks();
+    void FTage(const QDateTime& shown);
+    void LeseFerien();
+    double result() const;
+    void release();
+    void setShownMonth(int year, int month);
+    CalendarBevelButton* dayButton(int day) const;  // the shown button with that caption
+
+    QComboBox* m_PopupYear = nullptr;
+    std::array<CalendarBevelButton*, 37> m_BevelButton1{};
+    std::array<QLabel*, 14> m_StaticText1{};
+    std::array<CalendarBevelButton*, 12> m_Mon{};
+    CalendarBevelButton* m_PushButton4 = nullptr;
+    QPushButton* m_PrevYearButton = nullptr;
+    QPushButton* m_PreviousMonthButton = nullptr;
+    QPushButton* m_NextMonthButton = nullptr;
+    QPushButton* m_NextYearButton = nullptr;
+    bool m_modal = false;
+
+    static inline QPointer<Calendar> s_instance;
+};

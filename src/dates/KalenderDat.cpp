@@ -1,0 +1,234 @@
+#include "dates/KalenderDat.h"
+
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "platform/TextFuncs.h"
+
+#include "core/globalsModule.h"
+
+namespace KalenderDat {
+
+DayTable Dat;
+QString TagBeginn;
+int FerienAnz = 0;
+QString TagEnde;
+QString vonTag;
+QString bisTag;
+std::array<std::array<QString, 5>, 42> FehlzeitDaten;
+
+namespace {
+const QDate kEpoch(1904, 1, 1);
+} // namespace
+
+QDate readDate(const QString& text) { return Clock::parseDateText(text); }
+
+QString dateText(const QDate& d) { return Clock::dateText(d); }
+
+int tagnr(const QString& text)
+{
+    static const char* const names[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    for (int i = 0; i < 7; ++i) {
+        if (text.compare(QLatin1String(names[i]), Qt::CaseInsensitive) == 0)
+            return i + 1;
+    }
+    return 0;
+}
+
+int WochenTag(const QString& text)
+{
+    const QDate d = readDate(text);
+    if (!d.isValid())
+        return 0;
+    return d.dayOfWeek() % 7 + 1; // Qt: 1 Monday .. 7 Sunday
+}
+
+QString Datumplusx(const QString& text, int n)
+{
+    const QDate d = readDate(text);
+    if (!d.isValid())
+        return text;
+    return dateText(d.addDays(n));
+}
+
+QString Ostersonntag(int year)
+{
+    auto mod = [](int x, int m) { return ((x % m) + m) % m; };
+    const int a = mod(year, 19);
+    const int b = mod(year, 4);
+    const int c = mod(year, 7);
+    const int d = mod(19 * a + 24, 30);
+    const int e = mod(2 * b + 4 * c + 6 * d + 5, 7);
+    int day = 22 + d + e;
+    QString month = QStringLiteral(".03.");
+    if (day > 31) {
+        day = d + e - 9;
+        month = QStringLiteral(".04.");
+        if (day == 26)
+            day = 19;
+        if (day == 25 && d == 28 && a > 10)
+            day = 18;
+    }
+    return QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0')) + month + QString::number(year);
+}
+
+QStringList Feiertage(int year)
+{
+    const QString y = QString::number(year);
+    const QString easter = Ostersonntag(year);
+    QStringList list;
+    if (year > 1994)
+        list << QStringLiteral("03.10.") + y;
+    list << QStringLiteral("25.12.") + y << QStringLiteral("26.12.") + y
+         << QStringLiteral("01.01.") + y << Datumplusx(easter, 39) << Datumplusx(easter, 1)
+         << QStringLiteral("01.05.") + y << Datumplusx(easter, -2) << Datumplusx(easter, 50);
+    return list;
+}
+
+double totalSeconds(const QDateTime& dt)
+{
+    if (!dt.isValid())
+        return 0;
+    const qint64 days = dt.date().toJulianDay() - kEpoch.toJulianDay();
+    return double(days) * 86400.0 + dt.time().msecsSinceStartOfDay() / 1000;
+}
+
+QDateTime fromTotalSeconds(double seconds)
+{
+    const qint64 s = qint64(seconds);
+    qint64 days = s / 86400;
+    qint64 rest = s % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    return QDateTime(kEpoch.addDays(days), QTime(0, 0).addSecs(int(rest)));
+}
+
+// ---- day table ----------------------------------------------------------------------------
+
+void clearDayTable()
+{
+    for (int r = 1; r <= DayRows; ++r)
+        for (int c = 0; c <= 3; ++c)
+            Dat[r][c].clear();
+}
+
+QString halfYearStart(int sem, const QString& schulform, int jahr, int frueher)
+{
+    const bool tormelin = schulform.compare(QLatin1String("Tormelin"), Qt::CaseInsensitive) == 0;
+    const bool august = ((sem == 1 || sem == 3) && !tormelin) || ((sem == 2 || sem == 4) && tormelin);
+    QString start = august ? QStringLiteral("01.08.") + QString::number(jahr)
+                           : QStringLiteral("01.02.") + QString::number(jahr + 1);
+    if (sem == 4 && frueher < 0)
+        start = Datumplusx(start, frueher);
+    return start;
+}
+
+QString toMonday(const QString& text)
+{
+    static const int shift[] = {0, 1, 0, -1, -2, -3, -4, 2};
+    return Datumplusx(text, shift[WochenTag(text)]);
+}
+
+void Kalenderstart(int sem, const QString& schulform, int jahr, int frueher)
+{
+    TagBeginn = toMonday(halfYearStart(sem, schulform, jahr, frueher));
+    Dat[1][1] = TagBeginn;
+    for (int r = 2; r <= DayRows; ++r)
+        Dat[r][1] = Datumplusx(TagBeginn, r - 1);
+}
+
+namespace {
+
+struct Event {
+    QString number, name, first, last;
+};
+
+void markRow(int r, const Event& e)
+{
+    Dat[r][0] = e.number;
+    Dat[r][2] = e.name;
+    Dat[r][3] = QStringLiteral("F");
+}
+
+// Marks from row `from` on, up to the row on the event's last date. Rows past the table's
+// dates (a period running past its end) are marked up to row 499.
+void walk(int from, const Event& e, const QDate& last)
+{
+    for (int r = from; r <= 499; ++r) {
+        const QDate d = readDate(Dat[r][1]);
+        if (d.isValid() && d > last)
+            return;
+        markRow(r, e);
+        if (d.isValid() && d == last)
+            return;
+    }
+}
+
+} // namespace
+
+int Feriendaten(Database& db, int hj)
+{
+    if (!db.isOpen())
+        return 0;
+    bool ok = false;
+    const auto rows = db.query(QStringLiteral("SELECT TerminNummer, TerminText, TerminDat1, "
+                                              "TerminDat2 FROM Termine WHERE Semester = ?1 "
+                                              "ORDER BY rowid"),
+                               {hj}, &ok);
+    if (!ok || rows.isEmpty())
+        return 0;
+
+    QVector<Event> events;
+    for (const auto& row : rows) {
+        Event e;
+        e.number = QString::number(row.value(0).toLongLong());
+        e.name = row.value(1).toString().trimmed();
+        e.first = row.value(2).toString().trimmed();
+        e.last = row.value(3).toString().trimmed();
+        events << e;
+    }
+    FerienAnz = int(events.size());
+
+    for (const Event& e : events) {
+        const QDate first = readDate(e.first);
+        const QDate last = readDate(e.last);
+        const bool summer = hj == 1 && last.isValid() && last.month() == 8
+            && e.name.startsWith(QLatin1String("Somm"), Qt::CaseInsensitive);
+        if (summer) {
+            walk(1, e, last);
+            continue;
+        }
+        if (!first.isValid())
+            continue;
+        int start = 0;
+        for (int r = 1; r <= DayRows; ++r) {
+            if (readDate(Dat[r][1]) == first) {
+                start = r;
+                break;
+            }
+        }
+        if (start == 0)
+            continue;
+        markRow(start, e);
+        // An unreadable last date counts as a single day.
+        if (!e.last.isEmpty() && last.isValid())
+            walk(start + 1, e, last);
+    }
+    return int(events.size());
+}
+
+void Kalenderstart()
+{
+    Kalenderstart(globalsModule::sem, globalsModule::Schulform, globalsModule::Jahr,
+                  globalsModule::frueher);
+}
+
+void Feriendaten()
+{
+    if (globalsModule::Hj == 0)
+        globalsModule::Hj = globalsModule::sem;
+    Feriendaten(globalsModule::TermineDB, globalsModule::Hj);
+}
+
+} // namespace KalenderDat
