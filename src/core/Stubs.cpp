@@ -1,5 +1,4 @@
 // Temporary bodies, replaced as the parts land.
-#include "core/Blowfish.h"
 #include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
 
@@ -37,19 +36,6 @@ QStringList ItemNames(const QString&, bool, bool) { return {}; }
 bool korrekteZahlBoolean(QString&) { return true; }
 } // namespace globalsModule
 
-namespace BlowfishHelper {
-std::array<uint32_t, 18> ORIG_P{};
-std::array<std::array<uint32_t, 256>, 4> ORIG_S{};
-bool BlowfishInitialized = false;
-void InitializeIfNeeded() {}
-} // namespace BlowfishHelper
-Blowfish::Blowfish() {}
-void Blowfish::Key(const QByteArray&) {}
-void Blowfish::Encrypt(QByteArray&) const {}
-void Blowfish::Decrypt(QByteArray&) const {}
-void Blowfish::EncryptLong(uint32_t&, uint32_t&) const {}
-void Blowfish::DecryptLong(uint32_t&, uint32_t&) const {}
-bool Blowfish::UnitTest() { return false; }
 
 namespace ZensurenDat {
 bool ab = false;
