@@ -1,0 +1,209 @@
+#include "courses/KursListe.h"
+
+#include "platform/TextFuncs.h"
+
+namespace KursListe {
+
+namespace {
+
+const QStringList kLevels = {"Vorbereitungsjahr", "Vorstufe", "Orientierungsphase", "Studienstufe"};
+const QStringList kLevelCodes = {"VJ", "VS", "O", "S"};
+const QStringList kStageCodes = {"05", "06", "07", "08", "09", "10", "VJ", "VS", "O", "S"};
+
+} // namespace
+
+Stufe stufeAus(const QString& caption)
+{
+    Stufe s;
+    const int lv = kLevels.indexOf(caption);
+    if (lv >= 0) {
+        s.kurz = kLevelCodes[lv];
+        s.text = caption;
+        s.seki = false;
+        return s;
+    }
+    s.kurz = caption.size() == 1 ? "0" + caption : caption;
+    s.text = "Klasse " + caption;
+    s.seki = true;
+    return s;
+}
+
+int stufeItem(const QString& stufeKurz)
+{
+    for (int i = 0; i < kStageCodes.size(); ++i)
+        if (tk::SameText(kStageCodes[i], stufeKurz))
+            return i + 1;
+    return 0;
+}
+
+QString kindCode(const QString& caption)
+{
+    if (caption.startsWith("Klas", Qt::CaseInsensitive)) {
+        if (caption.endsWith("II", Qt::CaseInsensitive))
+            return "K2";
+        if (caption.endsWith("I", Qt::CaseInsensitive))
+            return "K1";
+        return "K";
+    }
+    if (caption.endsWith("1/2"))
+        return caption.left(caption.size() - 3) + "3";
+    return caption;
+}
+
+int kindItem(const QString& kuA)
+{
+    static const QStringList codes = {"K",  "K1", "K2",  "WP1", "WP2", "WP3", "WP4", "WP5",
+                                      "Krs", "K1", "K2", "K3",  "Pro", "P1",  "P2",  "P3"};
+    static const QStringList items = {"Klassenkurs", "Klassenkurs I", "Klassenkurs II"};
+    // The long forms name their own items; every other code the item that saves it, the
+    // short kinds ("K1") before the class-course forms that save the same code.
+    const int longForm = items.indexOf(kuA);
+    if (longForm >= 0)
+        return longForm + 1;
+    if (tk::SameText(kuA, "K1/2"))
+        return 12;
+    if (tk::SameText(kuA, "P1/2"))
+        return 16;
+    for (int i = codes.size() - 1; i >= 0; --i)
+        if (tk::SameText(codes[i], kuA))
+            return i + 1;
+    return 0;
+}
+
+int kursNrItem(const QString& kursNr)
+{
+    if (kursNr.isEmpty())
+        return 0;
+    for (QChar c : kursNr)
+        if (!c.isDigit() || c.unicode() > 127)
+            return 0;
+    const int v = kursNr.toInt();
+    return v >= 1 && v <= 12 ? v : 0;
+}
+
+QString fileName(const QString& stufeKurz, int sem, const QString& kuA, const QString& fachkurz,
+                 const QString& kursNr, const QString& lehrerkurz)
+{
+    QString n = stufeKurz + QString::number(sem) + "-" + kuA + " " + fachkurz;
+    if (!kursNr.isEmpty())
+        n += " " + kursNr;
+    return n + " (" + lehrerkurz + ").txt";
+}
+
+QString lessonText(int n)
+{
+    switch (n) {
+    case 1: return "1";
+    case 2: return "1/2";
+    case 3: return "1-3";
+    case 4: return "1-4";
+    default: return {};
+    }
+}
+
+QString timetable(const QString& day1, const QString& day2, int lessons1, int lessons2)
+{
+    QString t = day1 + " " + lessonText(lessons1);
+    if (!day2.isEmpty())
+        t += "," + day2 + " " + lessonText(lessons2);
+    return t;
+}
+
+namespace {
+
+int lessonsOf(const QString& part)
+{
+    if (part.contains('/'))
+        return 2;
+    const int p = tk::InStr(part, "-");
+    if (p > 0)
+        return tk::IVal(tk::Mid(part, p + 1)) - tk::IVal(tk::Mid(part, 4, p - 4)) + 1;
+    return 1;
+}
+
+} // namespace
+
+Stundenplan parseTimetable(const QString& text)
+{
+    Stundenplan s;
+    const QStringList parts = text.split(',');
+    int used = 0;
+    for (int i = 0; i < parts.size() && i < 5 && used < 2; ++i) {
+        const QString p = parts[i].trimmed();
+        if (p.isEmpty())
+            continue;
+        if (used == 0) {
+            s.day1 = p.left(2);
+            s.lessons1 = lessonsOf(p);
+        } else {
+            s.day2 = p.left(2);
+            s.lessons2 = lessonsOf(p);
+        }
+        ++used;
+    }
+    return s;
+}
+
+QString umlaute(const QString& text)
+{
+    static const std::pair<const char*, const char*> steps[] = {
+        {"Ä", "Ae"}, {"Ö", "Oe"}, {"Ü", "Ue"}, {"ä", "ae"}, {"ö", "oe"},
+        {"ü", "ue"}, {"v. ", ""}, {"v.", ""},  {"v.d. ", ""}, {"v.d.", ""}};
+    QString s = text;
+    for (const auto& [from, to] : steps) {
+        const QString f = QString::fromUtf8(from);
+        const int p = s.indexOf(f, 0, Qt::CaseSensitive);
+        if (p >= 0)
+            s.replace(p, f.size(), QString::fromUtf8(to));
+    }
+    return s;
+}
+
+Order orderOf(const QString& caption)
+{
+    if (caption.startsWith("nach Klass"))
+        return Order::Klasse;
+    if (caption.startsWith("nach Tutor"))
+        return Order::Tutor;
+    return Order::Name;
+}
+
+QString comparisonText(const QString& line, Order order)
+{
+    const QString key = umlaute(line.left(5));
+    const QString klasse = tk::NthField(line, ";", 2);
+    const int open = klasse.indexOf('(');
+    switch (order) {
+    case Order::Name:
+        return key + "&" + line;
+    case Order::Klasse:
+        return (open >= 0 ? klasse.left(open) : klasse) + key + "&" + line;
+    case Order::Tutor: {
+        QString tutor = " ";
+        if (open >= 0) {
+            const int close = klasse.indexOf(')', open + 1);
+            tutor = close >= 0 ? klasse.mid(open + 1, close - open - 1) : klasse.mid(open + 1);
+        }
+        return tutor + key + "&" + line;
+    }
+    }
+    return line;
+}
+
+QString photoKey(const QString& surname, const QString& firstName)
+{
+    QString key;
+    for (QChar c : surname + firstName.left(3))
+        if (c != '/' && c != '\\' && !c.isNull() && c.category() != QChar::Other_Control)
+            key += c;
+    return key;
+}
+
+QString fieldText(const QString& typed)
+{
+    QString s = typed;
+    s.replace(';', ' ').replace('\r', ' ').replace('\n', ' ');
+    return s;
+}
+
+} // namespace KursListe

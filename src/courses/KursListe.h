@@ -1,0 +1,59 @@
+#pragma once
+// The pieces of a course list file as the course editor builds and reads them: stage and
+// course-kind codes, the proposed file name, the timetable text, the sort keys and photo keys.
+#include <QString>
+#include <QStringList>
+
+namespace KursListe {
+
+// Stage from the class-level caption ("7", "Studienstufe", ""): code, stage text, SEK I.
+struct Stufe {
+    QString kurz;  // "07", "S", "" ...
+    QString text;  // "Klasse 7", "Studienstufe", "Klasse "
+    bool seki = false;
+};
+Stufe stufeAus(const QString& caption);
+// Item of the class-level menu for a stage code ("07" -> 3); 0 for none.
+int stufeItem(const QString& stufeKurz);
+
+// Course-kind code of a kind caption ("Klassenkurs I" -> "K1", "P1/2" -> "P3").
+QString kindCode(const QString& caption);
+// Item of the kind menu for a code ("K" -> 1, "K3" -> 12); 0 when no item saves that code.
+int kindItem(const QString& kuA);
+
+// Item of the course-number menu for a course number ("03" -> 3); 0 when it has none.
+int kursNrItem(const QString& kursNr);
+
+// The proposed file name: stage, semester, "-", kind, " ", subject, [" ", number], " (", teacher,
+// ").txt".
+QString fileName(const QString& stufeKurz, int sem, const QString& kuA, const QString& fachkurz,
+                 const QString& kursNr, const QString& lehrerkurz);
+
+// Lesson text of a number of lessons: 1 "1", 2 "1/2", 3 "1-3", 4 "1-4", else "".
+QString lessonText(int n);
+// The timetable text as it is written.
+QString timetable(const QString& day1, const QString& day2, int lessons1, int lessons2);
+
+// The first two days of a timetable text with their lessons.
+struct Stundenplan {
+    QString day1, day2;
+    int lessons1 = 0, lessons2 = 0;
+};
+Stundenplan parseTimetable(const QString& text);
+
+// Sort key folding: umlauts to two letters (first occurrence each), name particles removed.
+QString umlaute(const QString& text);
+enum class Order { Name, Klasse, Tutor };
+// Order from the sort-menu caption.
+Order orderOf(const QString& caption);
+// Comparison text of a student line (name cell ";" class cell ...).
+QString comparisonText(const QString& line, Order order);
+
+// Photo key: surname followed by the first three characters of the first name, without
+// path separators and control characters.
+QString photoKey(const QString& surname, const QString& firstName);
+
+// A typed text made fit for a ";"-separated line: ";" and line ends become blanks.
+QString fieldText(const QString& typed);
+
+} // namespace KursListe

@@ -1,0 +1,27 @@
+#pragma once
+// The photo well of the course editor: shows one picture centred and takes dropped picture
+// files and dragged pictures.
+#include <QImage>
+#include <QLabel>
+
+class PhotoWell : public QLabel {
+    Q_OBJECT
+public:
+    explicit PhotoWell(QWidget* parent = nullptr);
+    // The picture shown; a null image empties the well.
+    void setPicture(const QImage& img);
+    QImage picture() const { return m_picture; }
+    bool isEmpty() const { return m_picture.isNull(); }
+
+signals:
+    // A drop: the file path when the item carries a picture file, else "" and the picture.
+    void dropped(const QString& path, const QImage& image);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    QImage m_picture;
+};

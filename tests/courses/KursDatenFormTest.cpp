@@ -1,0 +1,144 @@
+#include "KursTestUtil.h"
+
+#include "platform/WindowRegistry.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+class KursDatenFormTest : public KursTest {};
+
+TEST_F(KursDatenFormTest, FrameAndCentring)
+{
+    KursDaten* w = open();
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Kursdaten / Schülernamen"));
+    EXPECT_EQ(w->size(), QSize(1028, 634));
+    EXPECT_EQ(w->minimumSize(), QSize(1028, 634));
+    EXPECT_EQ(w->maximumSize(), QSize(32000, 634));
+    EXPECT_EQ(w->Breite(), 1028);
+    EXPECT_EQ(w->Hoehe(), 634);
+    EXPECT_TRUE(w->sicher());
+    EXPECT_FALSE(w->HinwKlasse()->isVisible());
+}
+
+TEST_F(KursDatenFormTest, RowGeometry)
+{
+    KursDaten* w = open();
+    EXPECT_EQ(w->nam(0)->geometry(), QRect(27, 136, 114, 22));
+    EXPECT_EQ(w->vornam(0)->geometry(), QRect(145, 136, 114, 22));
+    EXPECT_EQ(w->nam(20)->geometry(), QRect(368, 136, 114, 22));
+    EXPECT_EQ(w->vornam(20)->geometry(), QRect(485, 136, 114, 22));
+    EXPECT_EQ(w->nam(39)->geometry(), QRect(368, 592, 114, 22));
+    EXPECT_EQ(w->kls(7)->geometry(), QRect(262, 136 + 24 * 7, 43, 22));
+    EXPECT_EQ(w->tut(20)->geometry(), QRect(648, 135, 43, 22));
+    EXPECT_EQ(w->kls(20)->geometry(), QRect(602, 136, 43, 22));
+    EXPECT_EQ(w->st(4)->geometry(), QRect(31, 115, 68, 17));
+    EXPECT_EQ(w->st(10)->geometry(), QRect(648, 115, 43, 17));
+    EXPECT_EQ(w->SchBild()->geometry(), QRect(722, 136, 106, 118));
+    EXPECT_EQ(w->name()->geometry(), QRect(703, 256, 145, 20));
+}
+
+namespace {
+
+QWidget* nextFocusable(QWidget* w)
+{
+    QWidget* x = w->nextInFocusChain();
+    while (x && x != w && !(x->focusPolicy() & Qt::TabFocus))
+        x = x->nextInFocusChain();
+    return x;
+}
+
+} // namespace
+
+TEST_F(KursDatenFormTest, TabOrderRunsThroughTheNameRows)
+{
+    KursDaten* w = open();
+    EXPECT_EQ(nextFocusable(w->Fach2()), w->LName());
+    EXPECT_EQ(nextFocusable(w->LName()), w->nam(0));
+    EXPECT_EQ(nextFocusable(w->vornam(0)), w->nam(1));
+    EXPECT_EQ(nextFocusable(w->vornam(19)), w->nam(20));
+    EXPECT_EQ(nextFocusable(w->vornam(39)), w->LKuerzel());
+    EXPECT_EQ(nextFocusable(w->tut(0)), w->tut(1));
+    EXPECT_EQ(nextFocusable(w->tut(39)), w->kls(0));
+    EXPECT_EQ(nextFocusable(w->kls(19)), w->kls(20));
+}
+
+TEST_F(KursDatenFormTest, MenusAfterFilling)
+{
+    KursDaten* w = open();
+    EXPECT_EQ(w->PopupMenu1()->caption(), "alphabetisch");
+    EXPECT_EQ(w->Tag1Menu()->caption(), "Mo");
+    EXPECT_EQ(w->Tag2Menu()->caption(), "Mo");
+    EXPECT_EQ(w->PopCode()->caption(), "UTF-8");
+    for (ChoiceButton* b : {w->schulf(), w->KlassStuf(), w->Fach1(), w->Kursart1(), w->Kursnr1(),
+                            w->Hj(), w->Niveau1()})
+        EXPECT_TRUE(b->caption().isEmpty()) << b->objectName().toStdString();
+    EXPECT_EQ(w->Fach1()->count(), 24);
+    EXPECT_EQ(w->Fach1()->itemText(23), "Sem: Seminar");
+    EXPECT_EQ(w->Kursart1()->count(), 17);
+    EXPECT_EQ(w->Niveau1()->itemText(4), "0 = undifferenzierter Kurs");
+    EXPECT_EQ(w->EditField1()->text(), "UTF-8");
+    EXPECT_TRUE(w->EditField1()->isReadOnly());
+}
+
+TEST_F(KursDatenFormTest, LevelMenuRuleOfTheSchoolForm)
+{
+    KursDaten* w = open();
+    struct Case {
+        const char* form;
+        int level; // item of KlassStuf
+        bool shown;
+    } cases[] = {{"StS", 3, true},  {"StS", 6, true},   {"StS", 2, false}, {"StS", 0, false},
+                 {"StS", 8, false}, {"Gy", 10, true},   {"", 10, true},    {"Gy", 4, false},
+                 {"AGy", 9, false}};
+    for (const Case& c : cases) {
+        w->KlassStuf()->choose(c.level);
+        w->schulf()->choose(w->schulf()->indexOf(c.form));
+        EXPECT_EQ(w->Niveau1()->isVisible(), c.shown) << c.form << " " << c.level;
+        EXPECT_EQ(w->st(13)->isVisible(), c.shown);
+        EXPECT_TRUE(w->st(16)->isVisible());
+    }
+}
+
+TEST_F(KursDatenFormTest, SortOrderShowsTheClassNote)
+{
+    KursDaten* w = open();
+    w->PopupMenu1()->choose(1);
+    EXPECT_TRUE(w->HinwKlasse()->isVisible());
+    w->PopupMenu1()->choose(2);
+    EXPECT_FALSE(w->HinwKlasse()->isVisible());
+}
+
+TEST_F(KursDatenFormTest, MaskedFieldsRefuseWhatTheMaskRefuses)
+{
+    KursDaten* w = open();
+    QTest::keyClicks(w->Fach2kurz(), "De;u!x");
+    EXPECT_EQ(w->Fach2kurz()->text(), "Deu");
+    QTest::keyClicks(w->Wostu(), "a42");
+    EXPECT_EQ(w->Wostu()->text(), "4");
+    QTest::keyClicks(w->nam(3), "Mei;er");
+    EXPECT_EQ(w->nam(3)->text(), "Meier");
+}
+
+TEST_F(KursDatenFormTest, RegistryOpensOneWindow)
+{
+    registerWindow_KursDaten();
+    ASSERT_TRUE(WindowRegistry::has("KursDaten"));
+    QWidget* a = WindowRegistry::open("KursDaten");
+    QWidget* b = WindowRegistry::open("KursDaten");
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(WindowRegistry::isOpen("KursDaten"));
+}
+
+TEST_F(KursDatenFormTest, Screenshots)
+{
+    setCourse(25);
+    KursDaten* w = open();
+    QDir().mkpath("/tmp/shots/courses");
+    w->grab().save("/tmp/shots/courses/kursdaten-1028.png");
+    w->resize(1328, 634);
+    QApplication::processEvents();
+    w->grab().save("/tmp/shots/courses/kursdaten-1328.png");
+    EXPECT_EQ(w->nam(0)->geometry(), QRect(38, 136, 160, 22));
+}
