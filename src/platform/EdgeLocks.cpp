@@ -61,6 +61,8 @@ bool top(const QWidget* w) { return !w->property(kLocks).isValid() || (locks(w) 
 bool right(const QWidget* w) { return locks(w) & 4; }
 bool bottom(const QWidget* w) { return locks(w) & 8; }
 
+bool isFollowed(const QWidget* w) { return w->property(kBase).isValid(); }
+
 void rebase(QWidget* child)
 {
     if (!child->parentWidget())

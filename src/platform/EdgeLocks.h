@@ -18,5 +18,7 @@ void apply(QWidget* container);
 // Takes child's current geometry as its design geometry for the container's current size
 // (after code moved it).
 void rebase(QWidget* child);
+// The helper follows this control (it has a design geometry).
+bool isFollowed(const QWidget* w);
 
 } // namespace EdgeLocks

@@ -154,3 +154,14 @@ TEST(GridTest, HeaderAndDoubleClickHooks)
     EXPECT_TRUE(g.log.contains("header 1"));
     EXPECT_TRUE(g.log.contains("dbl 0,0"));
 }
+
+TEST(EdgeLocksTest, OnlyLockedChildrenAreFollowed)
+{
+    QWidget w;
+    auto* a = new QWidget(&w);
+    auto* b = new QWidget(&w);
+    EdgeLocks::set(a, true, true, false, false);
+    EdgeLocks::apply(&w);
+    EXPECT_TRUE(EdgeLocks::isFollowed(a));
+    EXPECT_FALSE(EdgeLocks::isFollowed(b));
+}
