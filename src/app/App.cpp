@@ -37,6 +37,9 @@
 #include <typeinfo>
 
 namespace App {
+
+bool fehlok = false;
+
 namespace {
 
 struct Binding {
@@ -52,6 +55,7 @@ QHash<QString, Binding>& bindings()
 
 std::function<void()> g_checkVersion;
 std::function<void()> g_changeLog;
+std::function<void()> g_calendar;
 
 // Opens a window by name after an optional folder check.
 bool openWindow(const QString& name) { return WindowRegistry::open(name) != nullptr; }
@@ -116,7 +120,7 @@ bool ConfirmEnde()
     return Dialogs::ask(QStringLiteral("Wollen Sie das Fenster wirklich schließen?"),
                         QStringLiteral("Nicht gesicherte Daten gehen verloren."),
                         {QStringLiteral("Schließen"), QStringLiteral("Daten sichern")}, 0, 1)
-        == QLatin1String("Schließen");
+        == QStringLiteral("Schließen");
 }
 
 bool ConfirmDelete1()
@@ -124,7 +128,7 @@ bool ConfirmDelete1()
     return Dialogs::ask(QStringLiteral("Soll die Textdatei mit dem selben Namen gelöscht werden?"),
                         QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren."),
                         {QStringLiteral("Löschen"), QStringLiteral("Abbruch")}, 0, 1)
-        == QLatin1String("Löschen");
+        == QStringLiteral("Löschen");
 }
 
 void ChangeFonts(const QString& fontName)
@@ -196,6 +200,8 @@ void setUpdateCheck(std::function<void()> checkVersion, std::function<void()> ch
 
 bool hasUpdateCheck() { return bool(g_checkVersion); }
 
+void setCalendar(std::function<void()> showCalendar) { g_calendar = std::move(showCalendar); }
+
 void _ApplicationAddMenuHandlers()
 {
     auto& b = bindings();
@@ -231,7 +237,8 @@ void _ApplicationAddMenuHandlers()
     plain("Pfade", _Pfade_Action, window("Pfaddaten"));
     plain("Reportdrucken", _Reportdrucken_Action, window("FehlzeitenDrucken"));
     plain("UpdateSuche", _UpdateSuche_Action);
-    plain("HilfeKalender", _HilfeKalender_Action, window("Calendar"));
+    plain("HilfeKalender", _HilfeKalender_Action,
+          [] { return bool(g_calendar) || WindowRegistry::has(QStringLiteral("Calendar")); });
     plain("InfoSchule", _InfoSchule_Action);
     indexed("ZeichensFont", _ZeichensFont_Action);
     plain("EinstellungenStartDruckfensterzeigen", _EinstellungenStartDruckfensterzeigen_Action);
@@ -547,6 +554,10 @@ bool _Hinweise_Action()
 
 bool _HilfeKalender_Action()
 {
+    if (g_calendar) {
+        g_calendar(); // the picked date is not used
+        return true;
+    }
     QWidget* w = WindowRegistry::open(QStringLiteral("Calendar"));
     if (!w)
         return true;

@@ -7,6 +7,9 @@
 
 namespace App {
 
+// The absence database is usable (set by start-up).
+extern bool fehlok;
+
 // "Wollen Sie das Fenster wirklich schließen?": true = close without saving ("Schließen"),
 // false = "Daten sichern" (or Escape).
 bool ConfirmEnde();
@@ -31,6 +34,8 @@ bool quit();
 // While unset, their menu items stay disabled.
 void setUpdateCheck(std::function<void()> checkVersion, std::function<void()> changeLog);
 bool hasUpdateCheck();
+// The month calendar run as the help menu's calendar (modal); set by the shell.
+void setCalendar(std::function<void()> showCalendar);
 
 // Binds the 32 command items to their handlers (once, before the event loop).
 void _ApplicationAddMenuHandlers();

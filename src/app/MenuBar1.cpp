@@ -400,4 +400,23 @@ QAction* ZeichensFont(int i) { return MenuBar1::instance().item(QStringLiteral("
 QAction* newFontsFont() { return MenuBar1::instance().addMember(QStringLiteral("FontsFont")); }
 QAction* newFSize() { return MenuBar1::instance().addMember(QStringLiteral("FSize")); }
 QAction* newZeichensFont() { return MenuBar1::instance().addMember(QStringLiteral("ZeichensFont")); }
+
+void fillFontMenus(const QStringList& fonts)
+{
+    if (fonts.isEmpty())
+        return;
+    FontsFont(0)->setText(fonts[0]);
+    ZeichensFont(0)->setText(fonts[0]);
+    for (int i = 1; i < fonts.size(); ++i) {
+        newFontsFont()->setText(fonts[i]);
+        newZeichensFont()->setText(fonts[i]);
+    }
+}
+
+void fillSizeMenu()
+{
+    FSize(0)->setText(QStringLiteral("7"));
+    for (const char* s : {"8", "9", "10", "11", "12", "14"})
+        newFSize()->setText(QString::fromLatin1(s));
+}
 } // namespace Menu

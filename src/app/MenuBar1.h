@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QMenu;
@@ -81,4 +82,8 @@ QAction* ZeichensFont(int index);
 QAction* newFontsFont();
 QAction* newFSize();
 QAction* newZeichensFont();
+// Start-up: member i of FontsFont and of ZeichensFont shows font i (members created as
+// needed); the size set shows 7, 8, 9, 10, 11, 12 and 14.
+void fillFontMenus(const QStringList& fonts);
+void fillSizeMenu();
 } // namespace Menu

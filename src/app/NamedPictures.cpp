@@ -4,6 +4,16 @@
 #include <QHash>
 #include <QImageReader>
 
+// The resources live in this static library: make sure they are registered.
+static void initPictureResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(pictures);
+        return true;
+    }();
+    (void)done;
+}
+
 namespace NamedPictures {
 namespace {
 
@@ -21,6 +31,7 @@ QHash<QString, QPixmap>& pictureSlots()
 
 QPixmap load(const QString& fileName)
 {
+    initPictureResources();
     const QString path = folder().isEmpty() ? QStringLiteral(":/pictures/") + fileName
                                             : folder() + QLatin1Char('/') + fileName;
     // The content decides the format (the .tif/.tiff pictures hold PNG data).

@@ -1,0 +1,139 @@
+#include "app/shell/AppShell.h"
+
+#include "app/AbsenceDatabase.h"
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/MenuBar1.h"
+#include "app/Preferences.h"
+#include "core/globalsModule.h"
+#include "platform/Clock.h"
+#include "platform/KeyState.h"
+#include "platform/ProgramFolder.h"
+#include "platform/WindowRegistry.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QTimer>
+#include <exception>
+
+#if __has_include("dates/Calendar.h")
+#include "dates/Calendar.h"
+#define ZEL_HAVE_CALENDAR 1
+#endif
+
+ZelApplication::ZelApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool ZelApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        App::Event_UnhandledException(e);
+    } catch (...) {
+        App::Event_UnhandledException(QStringLiteral("Exception"));
+    }
+    return true;
+}
+
+namespace AppShell {
+
+std::function<void()> startupUpdateCheck;
+
+void prepare()
+{
+    FileTypes::build();
+    MenuBar1::instance();
+    App::_ApplicationAddMenuHandlers();
+    registerAllWindows();
+    MenuBar1::instance().updateEnabled();
+}
+
+void setDateGlobals(const QDate& today)
+{
+    const int m = today.month();
+    const int y = today.year();
+    globalsModule::Hj = (m >= 2 && m <= 7) ? 2 : 1;
+    if (m <= 7) {
+        globalsModule::Schuljahr = QString::number(y - 1) + QLatin1Char('/') + QString::number(y);
+        globalsModule::Jahr = y - 1;
+    } else {
+        globalsModule::Schuljahr = QString::number(y) + QLatin1Char('/') + QString::number(y + 1);
+        globalsModule::Jahr = y;
+    }
+}
+
+void fillSubjects()
+{
+    static const char* const kSubjects[] = {
+        "Deu: Deutsch", "Mat: Mathematik", "Eng: Englisch", "Frz: Französisch", "Spa: Spanisch",
+        "Lat: Latein", "Rus: Russisch", "Kun: Bildende Kunst", "Mus: Musik", "The: Theater",
+        "PGW: Politik/Gesellschaft/Wirtschaft", "Ges: Gesellschaft", "Geo: Geografie",
+        "Ges: Geschichte", "Rel: Religion", "Phi: Philosophie", "Wir: Wirtschaft", "Bio: Biologie",
+        "Che: Chemie", "Phy: Physik", "Inf: Informatik", "Spo: Sport", "Sem: Seminar"};
+    QStringList& f = globalsModule::Faecher;
+    while (f.size() < 26)
+        f << QString();
+    f[0].clear();
+    for (int i = 0; i < 23; ++i)
+        f[i + 1] = QString::fromUtf8(kSubjects[i]);
+}
+
+void openAbsenceDatabase()
+{
+    App::fehlok = AbsenceDatabase::openOrCreate(globalsModule::TermineDB);
+}
+
+void Event_Open()
+{
+    using namespace globalsModule;
+    const QDate today = Clock::today();
+    loadPrefs();
+    verschluesselt = true;
+    if (QAction* a = Menu::Updatesuche())
+        a->setText(updatesuchen ? QStringLiteral("Updatesuche: Ja") : QStringLiteral("Updatesuche: Nein"));
+    SchuleInfo = QFileInfo::exists(ProgramFolder::file(QStringLiteral("InfoSchule.pdf")));
+    // The start window stands on screen from here on (it shows the school box after SchuleInfo).
+    WindowRegistry::open(QStringLiteral("Startfenster"));
+    openAbsenceDatabase();
+    setDateGlobals(today);
+    Menu::fillFontMenus(QFontDatabase::families());
+    Menu::fillSizeMenu();
+    fillSubjects();
+    MenuBar1::instance().updateEnabled();
+    if (updatesuchen && startupUpdateCheck) {
+        start = true;
+        startupUpdateCheck();
+    } else {
+        // Update search off, or no update module: the start window comes to the front.
+        start = false;
+        WindowRegistry::open(QStringLiteral("Startfenster"));
+    }
+}
+
+int run(int argc, char** argv)
+{
+    ZelApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zelmarant"));
+    KeyState::install();
+#ifdef ZEL_HAVE_CALENDAR
+    App::setCalendar([] {
+        Calendar* c = Calendar::instance();
+        c->setWindowTitle(QStringLiteral("Kalender"));
+        c->PushButton4()->setText(QStringLiteral("Ausgang"));
+        c->GetDate(Clock::now());
+    });
+#endif
+    prepare();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { App::Event_Close(); });
+    QTimer::singleShot(0, [] {
+        try {
+            Event_Open();
+        } catch (const std::exception& e) {
+            App::Event_UnhandledException(e);
+        }
+    });
+    return app.exec();
+}
+
+} // namespace AppShell

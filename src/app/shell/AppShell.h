@@ -1,0 +1,37 @@
+#pragma once
+// Start-up and the end of the program: the application object, the steps before the event
+// loop, the open handler, and the registration of every window.
+#include <QApplication>
+#include <QDate>
+#include <functional>
+
+// The application: unexpected errors in any handler reach App::Event_UnhandledException.
+class ZelApplication : public QApplication {
+public:
+    ZelApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+namespace AppShell {
+
+// Every window library's registration, for the windows that exist.
+void registerAllWindows();
+
+// Before the event loop: file types, menu bar, menu handlers, windows.
+void prepare();
+
+// The open handler, once the event loop runs.
+void Event_Open();
+
+// Parts of the open handler.
+void setDateGlobals(const QDate& today); // Hj, Schuljahr, Jahr
+void fillSubjects();                     // Faecher
+void openAbsenceDatabase();              // TermineDB and App::fehlok
+
+// The update check in its start-up form; unset while there is no update module.
+extern std::function<void()> startupUpdateCheck;
+
+// The whole program: prepare, open handler, event loop.
+int run(int argc, char** argv);
+
+} // namespace AppShell

@@ -1,0 +1,345 @@
+#include "AppTestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace globalsModule;
+
+namespace {
+
+// A window registered under a name, counting how often it was opened.
+struct FakeWindows {
+    QStringList opened;
+    QStringList names;
+    void add(const QString& name, QWidget* w = nullptr)
+    {
+        names << name;
+        WindowRegistry::add(name, {[this, name, w]() -> QWidget* {
+                                       opened << name;
+                                       if (w)
+                                           w->show();
+                                       return w ? w : qApp->activeWindow();
+                                   },
+                                   [] { return false; },
+                                   {}});
+    }
+    ~FakeWindows()
+    {
+        for (const QString& n : names)
+            WindowRegistry::remove(n);
+    }
+};
+
+QStringList visibleNames(QMenu* m)
+{
+    QStringList n;
+    for (QAction* a : m->actions())
+        n << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    return n;
+}
+
+class Stubborn : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
+
+} // namespace
+
+TEST_F(AppTest, MenuBarHoldsTheSixMenusInOrder)
+{
+    MenuBar1& bar = MenuBar1::instance();
+    QStringList captions;
+    for (QMenu* m : bar.menus())
+        captions << m->title();
+    EXPECT_EQ(captions, QStringList({"Notenverwaltung", "Prüfungen", "Fehlzeiten", "Einstellungen ...",
+                                     "Texte", "Hilfe"}));
+    EXPECT_EQ(visibleNames(bar.menu("ArbeitsMenu")),
+              QStringList({"Hinweise", "-", "NotenJahrVers", "kompet", "-",
+                           "NoteneingabeNotenStudienstufe0", "NoteneingabeNotenStudienstufe", "-",
+                           "Noten_2", "-", "NotenArbeit", "-", "Auswahllisten", "-", "Dateneingabe",
+                           "-", "AppleAboutVelko", "FileQuit"}));
+    EXPECT_EQ(visibleNames(bar.menu("Schrift")),
+              QStringList({"SchriftFonts", "Fontgroesse", "DruckPageSetup", "Druckeinst",
+                           "EinstellungenStartDruckfensterzeigen", "-", "BildschSpeichern",
+                           "BildschDruck", "-", "Pfade", "-", "Zeichen", "Zeichensatz", "-",
+                           "Updatesuche"}));
+    EXPECT_EQ(visibleNames(bar.menu("HilfeMenu")),
+              QStringList({"InfoSchule", "-", "HilfeAnleitung", "HilfenachUpdatesuchen", "Neues", "-",
+                           "Notenrechn", "-", "HilfeKalender"}));
+    // 6 menus + 54 items: 16 separators, 3 submenus, 32 commands, 2 edit items, 1 label.
+    int separators = 0, submenus = 0;
+    for (QAction* a : bar.allItems()) {
+        separators += a->isSeparator();
+        submenus += a->menu() != nullptr;
+    }
+    EXPECT_EQ(bar.allItems().size(), 60);
+    EXPECT_EQ(separators, 16);
+    EXPECT_EQ(submenus, 9);
+    EXPECT_EQ(bar.item("NotenJahrVers")->text(), "Zeugnisse: Noteneingabe SEK I ");
+    EXPECT_EQ(bar.item("AppleAboutVelko")->text(), "Über \"Zelmarant\"");
+    EXPECT_EQ(bar.item("FileQuit")->shortcut(), QKeySequence("Ctrl+Q"));
+    EXPECT_EQ(bar.item("EditCut")->shortcut(), QKeySequence("Ctrl+C"));
+    EXPECT_EQ(bar.item("EditPaste")->shortcut(), QKeySequence("Ctrl+V"));
+    EXPECT_FALSE(bar.item("HilfeKalender")->icon().isNull());
+    EXPECT_FALSE(bar.item("Druckeinst")->icon().isNull());
+}
+
+TEST_F(AppTest, ItemsAreEnabledByTheirHandlersAndWindows)
+{
+    MenuBar1& bar = MenuBar1::instance();
+    bar.updateEnabled();
+    EXPECT_FALSE(bar.item("Zeichen")->isEnabled());
+    EXPECT_FALSE(bar.item("NotenArbeit")->isEnabled()); // no class-test window yet
+    EXPECT_FALSE(bar.item("HilfenachUpdatesuchen")->isEnabled());
+    EXPECT_TRUE(bar.item("Updatesuche")->isEnabled());
+    EXPECT_TRUE(bar.item("FileQuit")->isEnabled());
+    SchuleInfo = false;
+    bar.updateEnabled();
+    EXPECT_FALSE(bar.item("InfoSchule")->isEnabled());
+    SchuleInfo = true;
+    emit bar.menu("HilfeMenu")->aboutToShow();
+    EXPECT_TRUE(bar.item("InfoSchule")->isEnabled());
+
+    FakeWindows w;
+    w.add("NoteArbeit");
+    emit bar.menu("ArbeitsMenu")->aboutToShow();
+    EXPECT_TRUE(bar.item("NotenArbeit")->isEnabled());
+    bar.item("NotenArbeit")->trigger();
+    EXPECT_EQ(w.opened, QStringList({"NoteArbeit"}));
+}
+
+TEST_F(AppTest, ItemsReachTheirHandlersWithoutRegardToCase)
+{
+    MenuBar1& bar = MenuBar1::instance();
+    bar.item("Updatesuche")->setText("Updatesuche: Nein");
+    bar.item("Updatesuche")->trigger();
+    EXPECT_TRUE(updatesuchen);
+    EXPECT_EQ(bar.item("Updatesuche")->text(), "Updatesuche: Ja");
+    EXPECT_TRUE(prefs().startsWith("#Update ja\n"));
+    bar.item("Updatesuche")->trigger();
+    EXPECT_FALSE(updatesuchen);
+    EXPECT_EQ(bar.item("Updatesuche")->text(), "Updatesuche: Nein");
+    EXPECT_TRUE(prefs().startsWith("#Update nein\n"));
+}
+
+TEST_F(AppTest, PrintPaletteSwitchFollowsItsCaption)
+{
+    QAction* a = Menu::EinstellungenStartDruckfensterzeigen();
+    ASSERT_EQ(a->text(), "Start: Druckfenster zeigen");
+    Drucken::druckfenster = false;
+    a->trigger();
+    EXPECT_EQ(a->text(), "Start: kein Druckfenster");
+    EXPECT_FALSE(Drucken::druckfenster);
+    a->trigger();
+    EXPECT_EQ(a->text(), "Start: Druckfenster zeigen");
+    EXPECT_TRUE(Drucken::druckfenster);
+    EXPECT_TRUE(prefs().contains("#Druckfenster ja\n"));
+}
+
+TEST_F(AppTest, SizeMenuShowsSevenSizesAndSetsThePrintSize)
+{
+    Menu::fillSizeMenu();
+    QStringList sizes;
+    for (QAction* a : MenuBar1::instance().menu("Fontgroesse")->actions())
+        sizes << a->text();
+    EXPECT_EQ(sizes, QStringList({"7", "8", "9", "10", "11", "12", "14"}));
+    EXPECT_EQ(Menu::FSize(2)->text(), "9");
+    Menu::FSize(4)->trigger();
+    EXPECT_EQ(Drucken::FontSize, 11);
+    EXPECT_EQ(caption(Menu::Fontgroesse()), "Größe 11");
+    EXPECT_TRUE(prefs().contains("#Size 11\n"));
+    // While the folder settings are locked the change reaches no file.
+    pref = true;
+    Menu::FSize(5)->trigger();
+    EXPECT_EQ(Drucken::FontSize, 12);
+    EXPECT_TRUE(prefs().contains("#Size 11\n"));
+}
+
+TEST_F(AppTest, FontMenusListTheFontsInBothSets)
+{
+    Menu::fillFontMenus({"Einzig"});
+    EXPECT_EQ(MenuBar1::instance().memberCount("FontsFont"), 1);
+    EXPECT_EQ(Menu::FontsFont(0)->text(), "Einzig");
+    EXPECT_EQ(Menu::ZeichensFont(0)->text(), "Einzig");
+    MenuBar1::reset();
+    Menu::fillFontMenus({"A", "B", "C"});
+    EXPECT_EQ(MenuBar1::instance().memberCount("ZeichensFont"), 3);
+    EXPECT_EQ(Menu::FontsFont(2)->text(), "C");
+    EXPECT_EQ(Menu::ZeichensFont(1)->text(), "B");
+    QAction* fresh = Menu::newFSize();
+    EXPECT_EQ(fresh->text(), "9"); // designed caption until set
+    Menu::FontsFont(1)->trigger();
+    EXPECT_EQ(Drucken::FontName, "B");
+    EXPECT_EQ(caption(Menu::SchriftFonts()), "B");
+    EXPECT_TRUE(prefs().contains("#Font B\n"));
+}
+
+TEST_F(AppTest, WindowFontChangesOpenWindowsAndThePrintFont)
+{
+    Menu::fillFontMenus({"Erste", "Zweite"});
+    Menu::SchriftFonts()->setText("Erste");
+    QWidget win;
+    auto* label = new QLabel("Text", &win);
+    auto* edit = new QLineEdit(&win);
+    auto* canvas = new QWidget(&win);
+    const QString canvasFamily = canvas->font().family();
+    win.show();
+    Menu::ZeichensFont(1)->trigger();
+    EXPECT_EQ(label->font().family(), "Zweite");
+    EXPECT_EQ(edit->font().family(), "Zweite");
+    EXPECT_EQ(canvas->font().family(), canvasFamily);
+    EXPECT_EQ(Drucken::FontName, "Zweite");
+    EXPECT_EQ(caption(Menu::Zeichensatz()), "Zweite");
+    EXPECT_EQ(caption(Menu::SchriftFonts()), "Erste");
+    EXPECT_TRUE(prefs().contains("#Font Zweite\n"));
+    QWidget later;
+    auto* laterLabel = new QLabel("x", &later);
+    EXPECT_NE(laterLabel->font().family(), "Zweite");
+}
+
+TEST_F(AppTest, WindowCommandsCheckTheirFolderFirst)
+{
+    FakeWindows w;
+    for (const char* n : {"NotenSEKI", "NotenVorstufe", "NotenStudienst", "NotenHalbjahr",
+                          "Kompetenzen", "NotenPrufungenSEKI", "NotenschrAbitur"})
+        w.add(n);
+    MenuBar1& bar = MenuBar1::instance();
+    bar.updateEnabled();
+    {
+        ScriptedDialogs d;
+        d.message("Der Pfad zu den Listen ist dem Programm nicht bekannt.");
+        d.message("Der Pfad zu den Listen ist dem Programm nicht bekannt.");
+        bar.item("NoteneingabeNotenStudienstufe0")->trigger();
+        bar.item("NoteneingabeNotenStudienstufe")->trigger();
+    }
+    {
+        ScriptedDialogs d;
+        d.message("Der Ordner mit den Listen existiert nicht.");
+        d.message("Bitte zuerst den Pfad zum Ordner mit den Prüfungslisten festlegen. \nIm Hauptmenü "
+                  "unter 'Einstellungen' oder im Startfenster unter 'Pfade zu den Listen'.\nIn diesem "
+                  "Ordner muss sich auch die Textdatei 'Abituraufgaben 20XX.txt' befinden.");
+        PfadAbitur = path("weg");
+        bar.item("Abitur")->trigger();
+    }
+    EXPECT_TRUE(w.opened.isEmpty());
+    PfadNoten = dir();
+    PfadHj = dir();
+    ScriptedDialogs d;
+    bar.item("NotenJahrVers")->trigger();
+    bar.item("Noten_2")->trigger();
+    EXPECT_EQ(w.opened, QStringList({"NotenSEKI", "NotenHalbjahr"}));
+}
+
+TEST_F(AppTest, PageSetupStoresOnlyAConfirmedChoice)
+{
+    ScriptedDialogs d;
+    d.pageSetup(true, [](QPrinter* p) { p->setPageOrientation(QPageLayout::Landscape); });
+    MenuBar1::instance().item("DruckPageSetup")->trigger();
+    const QString stored = Drucken::gThePrintSettings;
+    EXPECT_TRUE(stored.contains("landscape"));
+    EXPECT_TRUE(prefs().contains("#SeitenformatMac " + stored + "\n"));
+    d.pageSetup(false);
+    MenuBar1::instance().item("Druckeinst")->trigger();
+    EXPECT_EQ(Drucken::gThePrintSettings, stored);
+    EXPECT_EQ(caption(Menu::DruckPageSetup()), "Papierformat"); // start-up names the format
+}
+
+TEST_F(AppTest, ScreenSaveWritesTheFrontWindowAsJpeg)
+{
+    {
+        ScriptedDialogs none; // no window: no dialog
+        MenuBar1::instance().item("BildschSpeichern")->trigger();
+        MenuBar1::instance().item("BildschDruck")->trigger();
+    }
+    QWidget win;
+    win.setWindowTitle("Noten 9b");
+    win.resize(120, 80);
+    win.show();
+    win.activateWindow();
+    ScriptedDialogs d;
+    d.saveFile(path("bild.jpg"));
+    MenuBar1::instance().item("BildschSpeichern")->trigger();
+    EXPECT_TRUE(d.transcript.join("|").contains("[Noten 9b]"));
+    QImage img(path("bild.jpg"), "JPEG");
+    EXPECT_EQ(img.size(), QSize(120, 80));
+    // The screen print ends when its page set-up is cancelled (no print dialog follows).
+    d.pageSetup(false);
+    MenuBar1::instance().item("BildschDruck")->trigger();
+}
+
+TEST_F(AppTest, ManualAndSchoolInformationOpenWhenPresent)
+{
+    RecordingShell shell;
+    {
+        ScriptedDialogs d;
+        d.message("Die Bedienungsanleitung (AnlZelmarant.pdf) konnte nicht geladen werden.");
+        d.message("Es wurde keine Schulinformation  (InfoSchule.pdf)  gefunden.");
+        EXPECT_FALSE(App::_HilfeAnleitung_Action());
+        EXPECT_TRUE(App::_InfoSchule_Action());
+    }
+    writeFile("AnlZelmarant.pdf", "%PDF");
+    ScriptedDialogs d;
+    App::_HilfeAnleitung_Action();
+    EXPECT_EQ(shell.calls, QStringList({"open:" + path("AnlZelmarant.pdf")}));
+}
+
+TEST_F(AppTest, HintsGoIntoTheNoteWindowWithoutItsSaveButton)
+{
+    QWidget note;
+    auto* text = new QTextEdit(&note);
+    text->setObjectName("TextArea1");
+    text->setPlainText("alte Notiz");
+    auto* save = new QPushButton("sichern", &note);
+    save->setObjectName("PushButton1");
+    FakeWindows w;
+    w.add("Preview1", &note);
+    MenuBar1::instance().updateEnabled();
+    MenuBar1::instance().item("Hinweise")->trigger();
+    EXPECT_EQ(note.windowTitle(), "Hinweise");
+    EXPECT_TRUE(text->toPlainText().startsWith("Hinweis\n\nBitte prüfen Sie vor der Benutzung"));
+    EXPECT_TRUE(text->toPlainText().endsWith("oder im Startfenster unter 'Pfadeinstellungen'."));
+    EXPECT_TRUE(save->isHidden());
+}
+
+TEST_F(AppTest, QuitClosesEveryWindowAndStopsAtOneThatStaysOpen)
+{
+    QApplication::clipboard()->setText("Noten");
+    clip = false;
+    auto* plain = new QWidget;
+    plain->setAttribute(Qt::WA_DeleteOnClose);
+    plain->show();
+    Stubborn stubborn;
+    stubborn.show();
+    EXPECT_FALSE(App::quit());
+    EXPECT_TRUE(stubborn.isVisible());
+    EXPECT_EQ(QApplication::clipboard()->text(), "Noten"); // not reached, and clip was false
+    stubborn.hide();
+    clip = true;
+    EXPECT_TRUE(App::quit());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(AppTest, AttachedBarsShareTheActions)
+{
+    QWidget a, b;
+    auto* child = new QLabel("x", &a);
+    child->setGeometry(10, 10, 50, 20);
+    a.resize(300, 200);
+    QMenuBar* barA = MenuBar1::instance().attach(&a);
+    QMenuBar* barB = MenuBar1::instance().attach(&b);
+    EXPECT_EQ(child->y(), 10 + barA->height());
+    EXPECT_EQ(a.height(), 200 + barA->height());
+    ASSERT_EQ(barA->actions().size(), 6);
+    EXPECT_EQ(barA->actions(), barB->actions());
+    Menu::Updatesuche()->setText("Updatesuche: Ja");
+    EXPECT_EQ(barB->actions()[3]->menu()->actions().last()->text(), "Updatesuche: Ja");
+}

@@ -1,0 +1,238 @@
+#include "AppTestSupport.h"
+
+#include "platform/PageSetupText.h"
+
+#include <QDir>
+#include <QPageSize>
+#include <functional>
+
+using namespace globalsModule;
+
+namespace {
+
+QString defaultsFor(const QString& folder)
+{
+    return QStringLiteral("#Update nein\n#Pref ja\n#Druckfenster nein\n#PfadStandard %1\n"
+                          "#PfadNotenSEKII \n#Beginn4 0\n#PfadNoten %1\n#PfadPruefnoten \n"
+                          "#PfadKlausur %1\n#PfadHj %1\n#PfadAbitur \n#PfadFehlz %1\n#PfadKomp \n"
+                          "#PfadPoP \n#Font Arial\n#Size 10\n#RaOben 0\n#RaLinks 0\n#Vorschau Ja\n")
+        .arg(folder);
+}
+
+} // namespace
+
+TEST_F(AppTest, FirstStartWritesTheDefaultsAndCaptionsTheMenu)
+{
+    loadPrefs();
+    EXPECT_EQ(prefs(), defaultsFor(dir()));
+    EXPECT_EQ(PfadNoten, dir());
+    EXPECT_EQ(DBPfad, dir());
+    EXPECT_TRUE(PfadKomp.isEmpty());
+    EXPECT_EQ(caption(Menu::EinstellungenStartDruckfensterzeigen()), "Start: kein Druckfenster");
+    EXPECT_EQ(caption(Menu::SchriftFonts()), "Arial");
+    EXPECT_EQ(caption(Menu::Fontgroesse()), "Größe 10");
+    EXPECT_EQ(caption(Menu::DruckPageSetup()), "Papierformat");
+}
+
+TEST_F(AppTest, SecondStartReadsTheSettingsBack)
+{
+    writeFile("Zelmarant.pref", "#Update ja\n#Pref nein\n#Druckfenster ja\n#PfadNoten /x/SEK I\n"
+                                "#Font Geneva\n#Size 12\n#RaOben 7\n#RaLinks -3\n#Beginn4 -14\n");
+    loadPrefs();
+    EXPECT_TRUE(updatesuchen);
+    EXPECT_TRUE(pref);
+    EXPECT_TRUE(Drucken::druckfenster);
+    EXPECT_EQ(PfadNoten, "/x/SEK I");
+    EXPECT_EQ(Drucken::FontName, "Geneva");
+    EXPECT_EQ(Drucken::FontSize, 12);
+    EXPECT_EQ(Drucken::RaOb, 7);
+    EXPECT_EQ(Drucken::RaLi, -3);
+    EXPECT_EQ(frueher, -14);
+    EXPECT_TRUE(DBPfad.isEmpty()); // only a run without a file sets it
+    EXPECT_EQ(caption(Menu::EinstellungenStartDruckfensterzeigen()), "Start: Druckfenster zeigen");
+    EXPECT_EQ(caption(Menu::Fontgroesse()), "Größe 12");
+}
+
+TEST_F(AppTest, EverySettingRoundTripsByteForByte)
+{
+    updatesuchen = true;
+    pref = true;
+    Drucken::druckfenster = true;
+    PfadStandard = "/a/Standard ";
+    PfadNotenSEKII = "/a/Oberstufe";
+    frueher = -21;
+    PfadNoten = "/a/SEK I";
+    PfadPruefnoten = "/a/Prüfungen";
+    PfadKlausur = "/a/Klausuren";
+    PfadHj = "/a/Halbjahr";
+    PfadAbitur = "/a/Abitur";
+    PfadFehlz = "/a/Fehlzeiten";
+    PfadKomp = "/a/Kompetenzen";
+    PfadPoP = "/a/PoP-Themen";
+    Drucken::FontName = "DejaVu Sans";
+    Drucken::FontSize = 14;
+    Drucken::RaOb = 12;
+    Drucken::RaLi = -5;
+    QPageLayout l(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(10, 20, 10, 20));
+    Drucken::gThePrintSettings = PageSetupText::toText(l);
+    Drucken::SeitenformatWin = "andere Plattform; bleibt";
+    ASSERT_TRUE(writePrefsNow());
+    const QByteArray first = readFile("Zelmarant.pref");
+
+    resetAllForTests();
+    Drucken::resetStoredSettings();
+    loadPrefs();
+    EXPECT_TRUE(updatesuchen);
+    EXPECT_TRUE(pref);
+    EXPECT_EQ(PfadStandard, "/a/Standard ");
+    EXPECT_EQ(PfadPruefnoten, "/a/Prüfungen");
+    EXPECT_EQ(frueher, -21);
+    EXPECT_EQ(Drucken::SeitenformatWin, "andere Plattform; bleibt");
+    EXPECT_EQ(caption(Menu::DruckPageSetup()), "DIN A3, quer");
+    ASSERT_TRUE(writePrefsNow());
+    EXPECT_EQ(readFile("Zelmarant.pref"), first);
+}
+
+struct ParseCase {
+    const char* name;
+    QByteArray file;
+    std::function<void()> check;
+};
+
+TEST_F(AppTest, DirectivesAreReadAsTheFileSays)
+{
+    const std::vector<ParseCase> cases = {
+        {"keys in any case", "#UPDATE JA\n#DRUCKFENSTER Ja\n",
+         [] {
+             EXPECT_TRUE(updatesuchen);
+             EXPECT_TRUE(Drucken::druckfenster);
+         }},
+        {"blank after ja: update on, palette off", "#Update ja \n#Druckfenster ja \n",
+         [] {
+             EXPECT_TRUE(updatesuchen);
+             EXPECT_FALSE(Drucken::druckfenster);
+         }},
+        {"nein with a blank does not lock", "#Pref nein \n", [] { EXPECT_FALSE(pref); }},
+        {"ja unlocks", "#Pref ja\n", [] { EXPECT_FALSE(pref); }},
+        {"numbers cut toward zero", "#Size 11.9\n#Beginn4 -14\n#RaOben abc\n",
+         [] {
+             EXPECT_EQ(Drucken::FontSize, 11);
+             EXPECT_EQ(MenuBar1::instance().item("Fontgroesse")->text(), "Größe 11");
+             EXPECT_EQ(frueher, -14);
+             EXPECT_EQ(Drucken::RaOb, 0);
+         }},
+        {"line without blank skipped, empty key sets nothing",
+         "#PfadNoten/x\n# /y\n#PfadHj /z\n",
+         [] {
+             EXPECT_TRUE(PfadNoten.isEmpty());
+             EXPECT_EQ(PfadHj, "/z");
+             EXPECT_EQ(gDirectives.size(), 2);
+             EXPECT_EQ(gDirectives[0].name, "");
+         }},
+        {"value continued on the next line", "#PfadNoten /Users/a\nb\n#PfadHj /h\n",
+         [] { EXPECT_EQ(PfadNoten, "/Users/ab"); }},
+        {"second occurrence wins", "#PfadKomp /eins\n#PfadKomp /zwei\n",
+         [] { EXPECT_EQ(PfadKomp, "/zwei"); }},
+        {"CR LF and CR line ends", "#PfadNoten /n\r\n#PfadHj /h\r#Font Geneva\r\n",
+         [] {
+             EXPECT_EQ(PfadNoten, "/n");
+             EXPECT_EQ(PfadHj, "/h");
+             EXPECT_EQ(Drucken::FontName, "Geneva");
+         }},
+        {"inner and trailing blanks kept", "#PfadNoten /a b  \n",
+         [] { EXPECT_EQ(PfadNoten, "/a b  "); }},
+        {"value with a number sign", "#Font #1 Font\n", [] { EXPECT_EQ(Drucken::FontName, "#1 Font"); }},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetAllForTests();
+        writeFile("Zelmarant.pref", c.file);
+        loadPrefs();
+        c.check();
+    }
+}
+
+TEST_F(AppTest, OlderPageSetupKeyIsStoredUnderThePlatformKey)
+{
+    QPageLayout l(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(20, 20, 20, 20));
+    const QString text = PageSetupText::toText(l);
+    writeFile("Zelmarant.pref", ("#Seitenformat " + text + "\n").toUtf8());
+    loadPrefs();
+    EXPECT_EQ(Drucken::gThePrintSettings, text);
+    EXPECT_EQ(caption(Menu::DruckPageSetup()), "DIN A4, quer");
+    prefspeichern(false);
+    EXPECT_TRUE(prefs().endsWith("#SeitenformatMac " + text + "\n#SeitenformatWin \n"));
+}
+
+TEST_F(AppTest, WithoutStoredPageSetupNeitherPageLineIsWritten)
+{
+    writeFile("Zelmarant.pref", "#SeitenformatWin von drueben\n");
+    loadPrefs();
+    prefspeichern(false);
+    EXPECT_FALSE(prefs().contains("Seitenformat"));
+}
+
+TEST_F(AppTest, PaperFormatCaptionAtTheEdges)
+{
+    struct {
+        double w, h;
+        const char* caption;
+    } cases[] = {{842, 595, "DIN A4, quer"}, {1100, 800, "DIN A4, quer"},
+                 {1101, 842, "DIN A3, quer"}, {842, 1101, "DIN A3"}, {595, 842, "DIN A4"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Drucken::pageFormatCaption(c.w, c.h), QString::fromUtf8(c.caption)) << c.w << "x" << c.h;
+}
+
+TEST_F(AppTest, AWriteWithTheFlagSetLeavesTheFileAlone)
+{
+    writeFile("Zelmarant.pref", "#PfadNoten /alt\n");
+    PfadNoten = "/neu";
+    prefspeichern(true);
+    EXPECT_EQ(prefs(), "#PfadNoten /alt\n");
+}
+
+TEST_F(AppTest, AFailedWriteKeepsTheOldFileAndTellsTheUser)
+{
+    loadPrefs();
+    const QByteArray before = readFile("Zelmarant.pref");
+    PfadNoten = "/neu";
+    ScriptedDialogs d;
+    d.message("schreibgeschützt");
+    FileIO::setFailAfterBytes(20);
+    prefspeichern(false);
+    FileIO::setFailAfterBytes(-1);
+    EXPECT_EQ(readFile("Zelmarant.pref"), before);
+}
+
+TEST_F(AppTest, FirstStartInAFolderThatRefusesTheFileKeepsTheDefaults)
+{
+    const QString missing = dir() + "/fehlt";
+    ProgramFolder::setPath(missing);
+    ScriptedDialogs d;
+    d.message("Die Datei Zelmarant.pref oder der Programmordner sind schreibgeschützt! Bitte "
+              "Schreibschutz entfernen.");
+    loadPrefs();
+    EXPECT_EQ(PfadNoten, missing);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST_F(AppTest, AnUnreadableFileIsReportedAndNeverReplaced)
+{
+    // A folder in the place of the file cannot be read as one.
+    QDir().mkpath(path("Zelmarant.pref"));
+    writeFile("Zelmarant.pref/inhalt.txt", "bleibt");
+    {
+        ScriptedDialogs d;
+        d.message("Die Datei Zelmarant.pref konnte nicht gelesen werden.");
+        loadPrefs();
+        EXPECT_TRUE(prefsLocked());
+    }
+    EXPECT_TRUE(PfadNoten.isEmpty()); // start values, no program-folder defaults
+    EXPECT_EQ(Drucken::FontName, "Arial");
+    ScriptedDialogs d;
+    d.message("schreibgeschützt");
+    PfadNoten = "/neu";
+    prefspeichern(false);
+    EXPECT_TRUE(QFileInfo(path("Zelmarant.pref")).isDir());
+    EXPECT_EQ(readFile("Zelmarant.pref/inhalt.txt"), "bleibt");
+}

@@ -1,0 +1,226 @@
+// Folder check, confirmation questions, file types, named pictures, absence database.
+#include "AppTestSupport.h"
+
+#include "app/AbsenceDatabase.h"
+#include "app/FileTypes.h"
+#include "app/FolderCheck.h"
+#include "app/NamedPictures.h"
+#include "platform/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+using namespace globalsModule;
+
+namespace {
+const char* kNotSet = "Der Pfad zu den Listen ist dem Programm nicht bekannt. Bitte geben Sie ihn "
+                      "zuerst in 'Einstellungen - Pfadeinstellungen' ein.";
+const char* kMissing = "Der Ordner mit den Listen existiert nicht. Bitte geben Sie den Pfad ihn in "
+                       "'Einstellungen - Pfadeinstellungen' neu ein.";
+} // namespace
+
+TEST_F(AppTest, FolderCheckTellsWhyAFolderCannotBeUsed)
+{
+    QDir().mkpath(path("Listen"));
+    writeFile("datei.txt", "x");
+    struct {
+        QString path;
+        const char* message; // nullptr: passes silently
+    } cases[] = {{"", kNotSet},
+                 {path("gelöscht"), kMissing},
+                 {path("datei.txt"), kMissing},
+                 {path("Listen") + " ", kMissing},
+                 {path("Listen"), nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        ScriptedDialogs d;
+        if (c.message)
+            d.message(QString::fromUtf8(c.message));
+        EXPECT_EQ(PruefePfad(c.path), c.message == nullptr);
+        EXPECT_EQ(d.messages().size(), c.message ? 1 : 0);
+        if (c.message) {
+            EXPECT_EQ(d.messages().value(0), QString::fromUtf8(c.message));
+        }
+    }
+}
+
+TEST_F(AppTest, ConfirmationQuestionsAnswerByTheButtonPressed)
+{
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie das Fenster wirklich schließen?", "Schließen");
+        EXPECT_TRUE(App::ConfirmEnde());
+        EXPECT_TRUE(d.transcript.value(0).contains("Nicht gesicherte Daten gehen verloren."));
+    }
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
+        EXPECT_FALSE(App::ConfirmEnde());
+    }
+    {
+        ScriptedDialogs d;
+        d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Löschen");
+        EXPECT_TRUE(App::ConfirmDelete1());
+    }
+    {
+        ScriptedDialogs d;
+        d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Abbruch");
+        EXPECT_FALSE(App::ConfirmDelete1());
+    }
+    {
+        // Return takes the default button: the action button.
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        EXPECT_TRUE(App::ConfirmEnde());
+        EXPECT_TRUE(App::ConfirmDelete1());
+    }
+}
+
+TEST(FileTypes, FilesBelongToTheirTypeByExtension)
+{
+    FileTypes::build();
+    EXPECT_EQ(FileTypes::pAllFileTypes().size(), 7);
+    EXPECT_EQ(FileTypes::Text().extensions, ".asc;.ascii;.bin;.text;.txt");
+    EXPECT_EQ(FileTypes::ImageTiff().extensions, ".jfx;.tif;.tiff");
+    struct {
+        const char* file;
+        const char* type; // "" = none of the seven
+    } cases[] = {{"Kurs.txt", "text/plain"},   {"Kurs.BIN", "text/plain"},
+                 {"a.ascii", "text/plain"},    {"brief.doc", ""},
+                 {"bild.jfif", "image/jpeg"},  {"bild.jpe", "image/jpeg"},
+                 {"scan.jfx", "image/tiff"},   {"alt.pct", "image/pict"},
+                 {"b.bmp", "image/x-bmp"},     {"txt", ""}};
+    for (const auto& c : cases) {
+        QString found;
+        for (const FileTypes::FileType& t : FileTypes::pAllFileTypes())
+            if (t.matches(QString::fromLatin1(c.file)))
+                found = t.name;
+        EXPECT_EQ(found, QString::fromLatin1(c.type)) << c.file;
+    }
+    EXPECT_TRUE(FileTypes::isPictureFile("x.TIFF"));
+    EXPECT_FALSE(FileTypes::isPictureFile("x.txt"));
+    EXPECT_EQ(FileTypes::Text().filter(), "text/plain (*.asc *.ascii *.bin *.text *.txt)");
+    EXPECT_EQ(FileTypes::filterFor("text/plain"), FileTypes::Text().filter());
+    EXPECT_EQ(QString(FileTypes::JPEG()), "image/jpeg");
+}
+
+TEST(NamedPictures, EveryPictureLoadsFromTheResourcesUnderItsFileName)
+{
+    NamedPictures::setFolder({});
+    const QStringList names = NamedPictures::fileNames();
+    EXPECT_EQ(names.size(), 45);
+    for (const QString& n : names)
+        EXPECT_FALSE(NamedPictures::get(n).isNull()) << n.toStdString();
+    EXPECT_EQ(_x_Exit1().size(), QSize(29, 22));
+    EXPECT_EQ(_x_Print().size(), QSize(30, 27));
+    EXPECT_EQ(_x_Kugelblau11().size(), QSize(10, 10));
+    EXPECT_FALSE(_x_Hinweis().isNull());       // ".tif" holding PNG data
+    EXPECT_FALSE(_x_ArrowButtonL().isNull());  // ".tiff"
+    EXPECT_EQ(_x_Print().cacheKey(), _x_Print().cacheKey()); // one shared picture
+    EXPECT_TRUE(names.contains("haken1-20.png"));
+    EXPECT_TRUE(names.contains("print.png"));
+}
+
+TEST_F(AppTest, AMissingPictureIsTriedAgainAndAFoundOneIsKept)
+{
+    const QString folder = path("bilder");
+    QDir().mkpath(folder);
+    NamedPictures::setFolder(folder);
+    EXPECT_TRUE(_x_Print().isNull());
+    EXPECT_TRUE(_x_Print().isNull());
+    QImage red(4, 4, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(folder + "/print.png", "PNG"));
+    const QPixmap first = _x_Print();
+    ASSERT_FALSE(first.isNull());
+    QImage blue(8, 8, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(folder + "/print.png", "PNG"));
+    EXPECT_EQ(_x_Print().cacheKey(), first.cacheKey()); // not read again
+    EXPECT_EQ(_x_Print().size(), QSize(4, 4));
+    NamedPictures::setFolder({});
+}
+
+namespace {
+
+QStringList tablesOf(const QString& file)
+{
+    // Ask the real sqlite3 tool when it is there, else the wrapper.
+    const QString tool = QStandardPaths::findExecutable("sqlite3");
+    if (!tool.isEmpty()) {
+        QProcess p;
+        p.start(tool, {file, ".tables"});
+        p.waitForFinished(10000);
+        return QString::fromUtf8(p.readAllStandardOutput()).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    }
+    Database db;
+    db.open(file);
+    QStringList t;
+    for (const QVariantList& row : db.query("SELECT name FROM sqlite_master WHERE type='table'"))
+        t << row.value(0).toString();
+    return t;
+}
+
+} // namespace
+
+TEST_F(AppTest, AbsenceDatabaseIsCreatedWithBothTables)
+{
+    Database db;
+    ScriptedDialogs d;
+    EXPECT_TRUE(AbsenceDatabase::openOrCreate(db));
+    EXPECT_TRUE(db.isOpen());
+    db.close();
+    QStringList t = tablesOf(path("KursFehlzeiten.rbd"));
+    t.sort();
+    EXPECT_EQ(t, QStringList({"SchFehlz", "Termine"}));
+    Database check;
+    ASSERT_TRUE(check.open(path("KursFehlzeiten.rbd")));
+    const auto cols = check.query("PRAGMA table_info(SchFehlz)");
+    ASSERT_EQ(cols.size(), 7);
+    EXPECT_EQ(cols[3].value(1).toString(), "Semester");
+    const auto sql = check.query("SELECT sql FROM sqlite_master WHERE name='SchFehlz'");
+    ASSERT_EQ(sql.size(), 1);
+    EXPECT_TRUE(sql[0].value(0).toString().contains("Semester integer,")); // as declared
+    EXPECT_EQ(check.query("PRAGMA table_info(Termine)").size(), 7);
+}
+
+TEST_F(AppTest, AbsenceDatabaseWithoutTablesGetsThem)
+{
+    {
+        Database raw;
+        ASSERT_TRUE(raw.open(path("KursFehlzeiten.rbd"), true));
+        ASSERT_TRUE(raw.exec("CREATE TABLE Termine (TerminNummer Integer)"));
+        ASSERT_TRUE(raw.exec("INSERT INTO Termine VALUES (5)"));
+    }
+    Database db;
+    ScriptedDialogs d;
+    EXPECT_TRUE(AbsenceDatabase::openOrCreate(db));
+    EXPECT_TRUE(db.tableExists("SchFehlz"));
+    EXPECT_EQ(db.query("SELECT TerminNummer FROM Termine").size(), 1); // kept as it was
+}
+
+TEST_F(AppTest, AbsenceDatabaseThatIsNoDatabaseIsReportedAndKept)
+{
+    writeFile("KursFehlzeiten.rbd", QByteArray(2048, 'x'));
+    Database db;
+    ScriptedDialogs d;
+    d.message("Datenbankfehler: ");
+    EXPECT_FALSE(AbsenceDatabase::openOrCreate(db));
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_EQ(readFile("KursFehlzeiten.rbd"), QByteArray(2048, 'x'));
+}
+
+TEST_F(AppTest, AbsenceDatabaseThatCannotBeCreatedShowsBothMessages)
+{
+    ProgramFolder::setPath(dir() + "/fehlt");
+    Database db;
+    ScriptedDialogs d;
+    d.message("Fehler beim Einrichten der Datenbank.");
+    d.message("Keine Verbindung zur Datenbank.");
+    EXPECT_FALSE(AbsenceDatabase::openOrCreate(db));
+    EXPECT_EQ(d.messages().value(0), "Datenbankfehler\n\nFehler beim Einrichten der Datenbank.");
+}
