@@ -93,8 +93,7 @@ void KursDaten::buildNameRow(int i)
     auto* n = makeField("nam", right ? 368 : 27, 136 + 24 * r, 114, 22);
     n->setProperty("Index", i);
     n->setProperty("TabIndex", i == 0 ? 9 : 2 * i + 10);
-    if (!right)
-        EdgeLocks::set(n, true, false, false, false);
+    // The left lock of the left block moves nothing; the rows move only by the rescaling.
     m_nam[i] = n;
     auto* v = makeField("vornam", right ? 485 : 145, 136 + 24 * r, 114, 22);
     v->setProperty("Index", i);
@@ -128,7 +127,6 @@ void KursDaten::_CreateControls0()
               true, 5);
     makeLabel(3, "Schulform:", 2, 16, 76, 20, 0, kRed, Qt::AlignRight, false, 7);
     makeLabel(4, "Name", 31, 115, 68, 17, 11, kBlue, Qt::AlignLeft, false, 8);
-    EdgeLocks::set(m_st[4], true, false, false, false);
     buildNameRow(0);
     makeLabel(5, "Vorname", 145, 115, 68, 17, 11, kBlue, Qt::AlignLeft, false, 11);
     for (int i = 1; i <= 10; ++i)

@@ -1,0 +1,370 @@
+#include "KursTestUtil.h"
+
+#include "platform/KeyState.h"
+
+#include <QTest>
+
+class KursZeilenTest : public KursTest {
+protected:
+    static QString further(int student) // cells 3 to 30 of a student of setStudents5()
+    {
+        QStringList c;
+        for (int k = 3; k <= 30; ++k)
+            c << QString("g%1.%2").arg(student).arg(k);
+        return c.join(';');
+    }
+    static void setStudents5()
+    {
+        setStudents({"Meier, Anna;7a (Mü);" + further(1), "Berg, Jan;7b;" + further(2),
+                     "Celik, Ece;;" + further(3), "Dahl, Ole;7a (Xy);" + further(4),
+                     "Ernst, Eva;7c;" + further(5)});
+    }
+};
+
+TEST_F(KursZeilenTest, FillShowsNamesClassesAndTutors)
+{
+    setStudents5();
+    KursDaten* w = open();
+    EXPECT_EQ(w->nam(0)->text(), "Meier");
+    EXPECT_EQ(w->vornam(0)->text(), "Anna");
+    EXPECT_EQ(w->kls(0)->text(), "7a");
+    EXPECT_EQ(w->tut(0)->text(), QString::fromUtf8("Mü"));
+    EXPECT_EQ(w->kls(1)->text(), "7b");
+    EXPECT_EQ(w->tut(1)->text(), "");
+    EXPECT_EQ(w->kls(2)->text(), "");
+    for (int r = 5; r < 40; ++r)
+        EXPECT_TRUE(w->nam(r)->text().isEmpty());
+    EXPECT_TRUE(w->sicher()); // filled, then saved
+}
+
+TEST_F(KursZeilenTest, UnchangedRowsReadBackAsTheyWereRead)
+{
+    setStudents({"Meier,Anna (Gast);7a(Mü);" + further(1), "Berg, Jan;7b;" + further(2)});
+    KursDaten* w = open();
+    QStringList lines;
+    w->SchLesen(lines);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "Meier,Anna (Gast);7a(Mü);" + further(1));
+    EXPECT_EQ(lines[1], "Berg, Jan;7b;" + further(2));
+    QStringList again;
+    w->SchLesen(again);
+    EXPECT_EQ(again, lines);
+    EXPECT_EQ(gm::KGroesse, 2);
+}
+
+TEST_F(KursZeilenTest, ClearedRowDropsItsStudentAndTheOthersKeepTheirCells)
+{
+    setStudents5();
+    KursDaten* w = open();
+    w->nam(2)->clear();
+    w->nam(3)->setText("Dahlmann"); // a corrected name keeps the student's cells
+    QStringList lines;
+    w->SchLesen(lines);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].endsWith(further(1)));
+    EXPECT_TRUE(lines[1].endsWith(further(2)));
+    EXPECT_EQ(lines[2], "Dahlmann, Ole;7a (Xy);" + further(4));
+    EXPECT_TRUE(lines[3].endsWith(further(5)));
+    EXPECT_EQ(gm::KGroesse, 4);
+    EXPECT_EQ(gm::SchDat[3][1], "Dahlmann, Ole");
+    EXPECT_EQ(gm::SchDat[3][30], "g4.30");
+    EXPECT_EQ(w->nam(2)->text(), "Dahlmann");
+    EXPECT_TRUE(w->nam(4)->text().isEmpty());
+    // read back again: every student still finds its own cells
+    QStringList again;
+    w->SchLesen(again);
+    EXPECT_EQ(again, lines);
+}
+
+TEST_F(KursZeilenTest, NewStudentsGetEmptyCells)
+{
+    setStudents5();
+    KursDaten* w = open();
+    w->nam(2)->clear();
+    w->nam(5)->setText("Neu");
+    w->vornam(5)->setText("Nina");
+    w->nam(6)->setText("Ohne");
+    w->tut(6)->setText("  ");
+    QStringList lines;
+    w->SchLesen(lines);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[4], "Neu, Nina;" + QString(";").repeated(28));
+    EXPECT_EQ(lines[5], "Ohne, ; (  )" + QString(";").repeated(28));
+    EXPECT_EQ(lines[4].count(';'), 29);
+}
+
+TEST_F(KursZeilenTest, RowsWithoutSurnameAreDropped)
+{
+    setStudents5();
+    KursDaten* w = open();
+    w->vornam(10)->setText("Nur");
+    w->kls(11)->setText("7a");
+    QStringList lines;
+    w->SchLesen(lines);
+    EXPECT_EQ(lines.size(), 5);
+    // a surname typed later into such a row is a new student without cells
+    w->nam(10)->setText("Spaet");
+    lines.clear();
+    w->SchLesen(lines);
+    EXPECT_EQ(lines[5], "Spaet, Nur;" + QString(";").repeated(28));
+}
+
+TEST_F(KursZeilenTest, ACourseLoadedElsewhereLendsNoCells)
+{
+    setStudents5();
+    KursDaten* w = open();
+    // another window loads a course meanwhile
+    setStudents({"Fremd, A;9a;x3;x4;x5", "Fremd, B;9a;y3"});
+    w->nam(1)->setText("Bergmann");
+    QStringList lines;
+    w->SchLesen(lines);
+    ASSERT_EQ(lines.size(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(lines[i].endsWith(further(i + 1))) << lines[i].toStdString();
+}
+
+TEST_F(KursZeilenTest, EditsMarkUnsaved)
+{
+    setStudents5();
+    KursDaten* w = open();
+    struct Edit {
+        const char* what;
+        std::function<void(KursDaten*)> act;
+    } edits[] = {
+        {"surname", [](KursDaten* k) { QTest::keyClick(k->nam(3), Qt::Key_X); }},
+        {"first name", [](KursDaten* k) { QTest::keyClick(k->vornam(3), Qt::Key_X); }},
+        {"class", [](KursDaten* k) { QTest::keyClick(k->kls(3), Qt::Key_X); }},
+        {"tutor", [](KursDaten* k) { QTest::keyClick(k->tut(3), Qt::Key_X); }},
+        {"teacher", [](KursDaten* k) { QTest::keyClick(k->LName(), Qt::Key_X); }},
+        {"school", [](KursDaten* k) { QTest::keyClick(k->Schule(), Qt::Key_X); }},
+        {"subject menu", [](KursDaten* k) { k->Fach1()->choose(3); }},
+        {"day menu", [](KursDaten* k) { k->Tag2Menu()->choose(3); }},
+        {"class to tutor", [](KursDaten* k) { k->Ordnen1_Action(); }},
+        {"sorting", [](KursDaten* k) { k->Ordnen_Action(); }},
+    };
+    for (const Edit& e : edits) {
+        delete KursDaten::existing();
+        w = open();
+        ASSERT_TRUE(w->sicher());
+        e.act(w);
+        EXPECT_FALSE(w->sicher()) << e.what;
+    }
+    delete KursDaten::existing();
+    w = open();
+    w->PopupMenu1()->choose(1);
+    w->PopCode()->choose(2);
+    EXPECT_TRUE(w->sicher()) << "sort order and encoding are no course data";
+}
+
+TEST_F(KursZeilenTest, ClassToTutor)
+{
+    setStudents5();
+    KursDaten* w = open();
+    w->Ordnen1_Action();
+    EXPECT_EQ(w->tut(0)->text(), "7a");
+    EXPECT_EQ(w->kls(0)->text(), "");
+    EXPECT_EQ(w->tut(2)->text(), ""); // empty class, tutor lost as specified
+    EXPECT_EQ(w->tut(3)->text(), "7a");
+}
+
+TEST_F(KursZeilenTest, SortKeepsEveryColumnWithItsStudent)
+{
+    setStudents({"Öztürk, Ali;7b;" + further(1), "Müller, Anna;7a (Xy);" + further(2),
+                 "Mueller, Bert;7a;" + further(3), "v. Berg, Jan;7c (Ab);" + further(4),
+                 "Bec, Udo;7a (Ab);" + further(5)});
+    // the fuller line of student 2 has 30 cells, the last ones empty for the others
+    gm::SchDat[2][29] = "";
+    gm::SchDat[2][30] = "";
+    KursDaten* w = open();
+    w->nam(7)->setText("Zander"); // gap closes
+    w->Ordnen_Action();
+    QStringList names;
+    for (int r = 0; r < 6; ++r)
+        names << w->nam(r)->text();
+    // keys: "Be", "Bec, ", "Muell"(Mueller), "Muelle"(Müller), "Oeztuer", "Zande"
+    EXPECT_EQ(names, QStringList({"v. Berg", "Bec", "Mueller", QString::fromUtf8("Müller"),
+                                  QString::fromUtf8("Öztürk"), "Zander"}));
+    EXPECT_EQ(gm::KGroesse, 6);
+    const QStringList wantFurther = {further(4), further(5), further(3)};
+    for (int i = 1; i <= 3; ++i) {
+        QStringList cells;
+        for (int k = 3; k <= 30; ++k)
+            cells << gm::SchDat[i][k];
+        EXPECT_EQ(cells.join(';'), wantFurther[i - 1]) << i;
+    }
+    QStringList row4;
+    for (int k = 3; k <= 30; ++k)
+        row4 << gm::SchDat[4][k];
+    QString expected2 = further(2);
+    expected2.chop(QString("g2.29;g2.30").size());
+    EXPECT_EQ(row4.join(';'), expected2 + ";"); // no cell of a neighbour got in
+    for (int k = 3; k <= 30; ++k)
+        EXPECT_TRUE(gm::SchDat[6][k].isEmpty());
+    EXPECT_FALSE(w->sicher());
+    // the rows read back with their own cells
+    QStringList lines;
+    w->SchLesen(lines);
+    EXPECT_TRUE(lines[0].endsWith(further(4)));
+}
+
+TEST_F(KursZeilenTest, SortByClassAndByTutor)
+{
+    setStudents({"Adam, A;7b (Zz);", "Bach, B;7a;", "Cole, C;7a (Yy);", "Dorn, D;10a;"});
+    KursDaten* w = open();
+    w->PopupMenu1()->choose(1);
+    w->Ordnen_Action();
+    QStringList names;
+    for (int r = 0; r < 4; ++r)
+        names << w->nam(r)->text();
+    EXPECT_EQ(names, QStringList({"Dorn", "Cole", "Bach", "Adam"}));
+    w->PopupMenu1()->choose(2);
+    w->Ordnen_Action();
+    names.clear();
+    for (int r = 0; r < 4; ++r)
+        names << w->nam(r)->text();
+    EXPECT_EQ(names, QStringList({"Bach", "Dorn", "Cole", "Adam"}));
+}
+
+// ---- keys ---------------------------------------------------------------------------------
+
+class KursTastenTest : public KursTest {
+protected:
+    KursDaten* w = nullptr;
+    void start(int students)
+    {
+        setCourse(students);
+        w = open();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        KeyState::clear();
+    }
+    void press(QLineEdit* field, Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        field->setFocus();
+        QTest::keyClick(field, key, mod);
+        QApplication::processEvents();
+    }
+    QWidget* focus() const { return w->focusWidget(); }
+};
+
+TEST_F(KursTastenTest, SurnameField)
+{
+    start(25);
+    struct Case {
+        int row;
+        Qt::Key key;
+        QLineEdit* (KursDaten::*set)(int) const;
+        int target;
+        bool photo;
+    } cases[] = {
+        {5, Qt::Key_Right, &KursDaten::vornam, 5, false},
+        {5, Qt::Key_Tab, &KursDaten::vornam, 5, false},
+        {5, Qt::Key_Backtab, &KursDaten::vornam, 5, false},
+        {39, Qt::Key_Down, &KursDaten::nam, 0, true},
+        {19, Qt::Key_Down, &KursDaten::nam, 20, true},
+        {0, Qt::Key_Up, &KursDaten::nam, 24, true},
+        {0, Qt::Key_Left, &KursDaten::nam, 24, true},
+        {20, Qt::Key_Up, &KursDaten::nam, 19, true},
+    };
+    for (const Case& c : cases) {
+        w->name()->setText("-");
+        press(w->nam(c.row), c.key);
+        EXPECT_EQ(focus(), (w->*c.set)(c.target)) << c.row << " " << c.key;
+        if (c.photo)
+            EXPECT_EQ(w->name()->text(),
+                      w->nam(c.target)->text() + w->vornam(c.target)->text().left(3));
+        else
+            EXPECT_EQ(w->name()->text(), "-");
+    }
+}
+
+TEST_F(KursTastenTest, FirstNameField)
+{
+    start(12);
+    press(w->vornam(5), Qt::Key_Left);
+    EXPECT_EQ(focus(), w->nam(5));
+    press(w->vornam(5), Qt::Key_Right);
+    EXPECT_EQ(focus(), w->nam(6));
+    EXPECT_EQ(w->name()->text(), QString::fromUtf8("Schüler07Vor"));
+    press(w->vornam(39), Qt::Key_Down);
+    EXPECT_EQ(focus(), w->nam(0));
+    press(w->vornam(0), Qt::Key_Up);
+    EXPECT_EQ(focus(), w->vornam(11));
+    press(w->vornam(7), Qt::Key_Tab); // the tab order
+    EXPECT_EQ(focus(), w->nam(8));
+}
+
+TEST_F(KursTastenTest, ClassAndTutorFields)
+{
+    start(10);
+    for (auto set : {&KursDaten::kls, &KursDaten::tut}) {
+        w->name()->setText("-");
+        press((w->*set)(7), Qt::Key_Left);
+        EXPECT_EQ(focus(), w->nam(7));
+        press((w->*set)(7), Qt::Key_Right);
+        EXPECT_EQ(focus(), w->nam(8));
+        press((w->*set)(7), Qt::Key_Tab);
+        EXPECT_EQ(focus(), w->nam(8));
+        press((w->*set)(7), Qt::Key_Down);
+        EXPECT_EQ(focus(), w->vornam(8));
+        press((w->*set)(7), Qt::Key_Up);
+        EXPECT_EQ(focus(), w->vornam(6));
+        press((w->*set)(39), Qt::Key_Right);
+        EXPECT_EQ(focus(), w->nam(0));
+        press((w->*set)(0), Qt::Key_Up);
+        EXPECT_EQ(focus(), w->vornam(39));
+        EXPECT_EQ(w->name()->text(), "-");
+    }
+    // Left held while Down is pressed: the last move decides
+    w->kls(7)->setFocus();
+    KeyState::setDown(Qt::Key_Left, true);
+    QTest::keyClick(w->kls(7), Qt::Key_Down);
+    KeyState::setDown(Qt::Key_Left, false);
+    EXPECT_EQ(focus(), w->vornam(8));
+}
+
+TEST_F(KursTastenTest, ReturnMovesNothingAndEmptyCourseStaysInside)
+{
+    start(0);
+    press(w->nam(4), Qt::Key_Return);
+    EXPECT_EQ(focus(), w->nam(4));
+    press(w->nam(0), Qt::Key_Up); // no students: the last row
+    EXPECT_EQ(focus(), w->nam(39));
+}
+
+// ---- resizing -------------------------------------------------------------------------------
+
+TEST_F(KursTest, ResizeScalesTheRowsFromTheLastWidth)
+{
+    KursDaten* w = open();
+    w->resize(1328, 634);
+    EXPECT_EQ(w->nam(0)->geometry(), QRect(38, 136, 160, 22));
+    EXPECT_EQ(w->tut(20)->geometry(), QRect(915, 135, 60, 22));
+    EXPECT_EQ(w->st(4)->x(), 43);
+    EXPECT_EQ(w->Breite(), 1328);
+    w->resize(1028, 634);
+    EXPECT_EQ(w->nam(0)->geometry(), QRect(26, 136, 113, 22));
+    // controls locked to the right follow the edge; the others stay
+    EXPECT_EQ(w->SchBild()->x(), 722);
+    w->resize(1128, 634);
+    EXPECT_EQ(w->SchBild()->x(), 822);
+    EXPECT_EQ(w->name()->x(), 703);
+    EXPECT_EQ(w->PopCode()->x(), 770);
+    EXPECT_EQ(w->Fach2()->x(), 352);
+    EXPECT_EQ(w->st(0)->x(), 242);
+}
+
+TEST_F(KursTest, ResizeByOnePixelAndToTheWidest)
+{
+    KursDaten* w = open();
+    w->resize(1029, 634);
+    EXPECT_EQ(w->nam(0)->geometry(), QRect(27, 136, 114, 22));
+    EXPECT_EQ(w->Breite(), 1029);
+    w->resize(1028, 634);
+    EXPECT_EQ(w->nam(0)->geometry(), QRect(26, 136, 113, 22));
+    delete KursDaten::existing();
+    w = open();
+    w->resize(32000, 634);
+    EXPECT_EQ(w->tut(20)->x(), 28216);
+    EXPECT_EQ(w->nam(39)->y(), 592);
+}
