@@ -1,0 +1,98 @@
+// Enciphered list files: Blowfish (ECB, big-endian words, last-byte pad) under the list key.
+#include "core/Blowfish.h"
+#include "core/globalsModule.h"
+
+#include "platform/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <stdexcept>
+
+namespace globalsModule {
+
+namespace {
+Blowfish keyed()
+{
+    Blowfish bf;
+    bf.Key(Listenschluessel.toUtf8());
+    return bf;
+}
+} // namespace
+
+QByteArray VerschluesselnBytes(const QString& text)
+{
+    QByteArray block = text.toUtf8();
+    keyed().Encrypt(block);
+    return block;
+}
+
+FileIO::WriteResult verschluesseln(const QString& text, const QString& file)
+{
+    return FileIO::writeBytes(file, VerschluesselnBytes(text));
+}
+
+QString EntschluesselnBytes(const QByteArray& data, bool* ok)
+{
+    QByteArray block = data;
+    keyed().Decrypt(block); // throws for a size that is no multiple of 8
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(block);
+    if (utf8.hasError()) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    reinerText(text);
+    if (ok)
+        *ok = true;
+    return text;
+}
+
+QString Entschluesseln(const QString& file, bool* ok)
+{
+    if (ok)
+        *ok = true;
+    const QFileInfo info(file);
+    if (!info.isFile() || !file.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive))
+        return {};
+    bool read = false;
+    const QByteArray data = FileIO::readBytes(file, &read);
+    if (!read)
+        throw std::runtime_error("Datei nicht lesbar: " + file.toStdString());
+    bool valid = false;
+    QString text = EntschluesselnBytes(data, &valid);
+    if (!valid) {
+        Dialogs::msgBox(QStringLiteral("Die Datei lässt sich nicht entschlüsseln: Sie ist "
+                                       "beschädigt oder mit einem anderen Schlüssel verschlüsselt."),
+                        QDir::toNativeSeparators(file));
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    return text;
+}
+
+void reinerText(QString& text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    text.replace(u'\n', u'\r');
+    text.replace(u'\r', u'\n');
+    text = text.trimmed();
+}
+
+void FileNameKorrekt(QString& name, bool enciphered)
+{
+    const QString ext = enciphered ? QStringLiteral(".bin") : QStringLiteral(".txt");
+    if (name.endsWith(ext, Qt::CaseInsensitive))
+        return;
+    // Only the last extension of the file's own name is replaced: "Bio 2.1.txt" -> "Bio 2.1.bin".
+    const qsizetype sep = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot > sep)
+        name = name.left(dot) + ext;
+    else
+        name += ext;
+}
+
+} // namespace globalsModule

@@ -1,0 +1,333 @@
+// Normalising typed grades, points and numbers. No messages here: callers show their own.
+#include "core/ZensurenDat.h"
+#include "core/globalsModule.h"
+
+#include "platform/TextFuncs.h"
+
+#include <QRegularExpression>
+
+namespace ZensurenDat {
+
+namespace {
+bool isDigit(QChar c, char from = '0', char to = '9')
+{
+    return c >= QLatin1Char(from) && c <= QLatin1Char(to);
+}
+
+bool charAt(const QString& t, int i, char from, char to)
+{
+    return i < t.size() && isDigit(t[i], from, to);
+}
+
+bool isTendency(QChar c)
+{
+    return c == u'+' || c == u'-';
+}
+
+bool startsNoCase(const QString& t, const QString& p)
+{
+    return t.startsWith(p, Qt::CaseInsensitive);
+}
+
+// Deletes the second of two equal neighbours, moving on after each comparison.
+void doubledScan(QString& t)
+{
+    for (int pos = 1; pos < t.size(); ++pos)
+        if (t[pos].toLower() == t[pos - 1].toLower())
+            t.remove(pos, 1);
+}
+
+void removeFirst(QString& t, const QString& piece)
+{
+    const qsizetype i = t.indexOf(piece, 0, Qt::CaseInsensitive);
+    if (i >= 0)
+        t.remove(i, piece.size());
+}
+
+void replaceFirst(QString& t, const QString& piece, const QString& with)
+{
+    const qsizetype i = t.indexOf(piece, 0, Qt::CaseInsensitive);
+    if (i >= 0)
+        t.replace(i, piece.size(), with);
+}
+
+// Deletes the first character outside the class (letter case ignored).
+void charFilter(QString& t, const QRegularExpression& outside)
+{
+    const auto m = outside.match(t);
+    if (m.hasMatch())
+        t.remove(m.capturedStart(), m.capturedLength());
+}
+
+bool levelledCourse()
+{
+    return tk::SameText(globalsModule::Schulform, QStringLiteral("StS"))
+        && tk::Val(globalsModule::StufeKurz.left(2)) > 6;
+}
+
+bool isGradeMark(const QString& t)
+{
+    return t == QLatin1String("*") || tk::SameText(t, QStringLiteral("nb"))
+        || tk::SameText(t, QStringLiteral("kB"));
+}
+
+// A grade with optional star, level letter (levelled courses only) and tendency, or a mark.
+bool wellFormedGrade(const QString& t, bool levelled)
+{
+    if (isGradeMark(t))
+        return true;
+    static const QRegularExpression plain(QStringLiteral("^\\*?[1-6][+-]?$"));
+    static const QRegularExpression level(QStringLiteral("^\\*?[EG][1-6][+-]?$"));
+    return (levelled ? level : plain).match(t).hasMatch();
+}
+
+bool wellFormedPoints(const QString& t)
+{
+    if (t == QLatin1String("*") || tk::SameText(t, QStringLiteral("nb")))
+        return true;
+    static const QRegularExpression points(QStringLiteral("^(0|[1-9]|1[0-5])$"));
+    return points.match(t).hasMatch();
+}
+
+QString notLevelled(QString t)
+{
+    if (t.size() > 3)
+        t.truncate(3);
+    if (t.startsWith(u'*')) {
+        if (t.size() == 3 && !isTendency(t[2]))
+            t.truncate(2);
+        if (t.size() > 1 && !isDigit(t[1]))
+            t.remove(1, 1);
+        if (!charAt(t, 1, '1', '6'))
+            return {};
+        if (t.compare(QLatin1String("*6+")) == 0 || t.compare(QLatin1String("*6-")) == 0)
+            t = QStringLiteral("*6");
+        return t;
+    }
+    if (t.size() == 2 && !isTendency(t[1]))
+        t.truncate(1);
+    if (!t.isEmpty() && !isDigit(t[0]))
+        t.remove(0, 1);
+    if (t.size() > 2)
+        t.truncate(2);
+    if (!charAt(t, 0, '1', '6'))
+        return {};
+    // Only a tendency may follow the digit ("1x" -> "1").
+    if (t.size() == 2 && !isTendency(t[1]))
+        t.truncate(1);
+    if (t == QLatin1String("6+") || t == QLatin1String("6-"))
+        t = QStringLiteral("6");
+    return t;
+}
+
+QString levelledGrade(QString t)
+{
+    if (startsNoCase(t, QStringLiteral("*e")))
+        t = QStringLiteral("*E") + t.mid(2);
+    else if (startsNoCase(t, QStringLiteral("*g")))
+        t = QStringLiteral("*G") + t.mid(2);
+    if (startsNoCase(t, QStringLiteral("e")))
+        t = QStringLiteral("E") + t.mid(1);
+    else if (startsNoCase(t, QStringLiteral("g")))
+        t = QStringLiteral("G") + t.mid(1);
+    replaceFirst(t, QStringLiteral("E5"), QStringLiteral("G2"));
+    replaceFirst(t, QStringLiteral("E6"), QStringLiteral("G3"));
+    if (t.startsWith(u'*')) {
+        if (t == QLatin1String("*E") || t == QLatin1String("*G") || charAt(t, 1, '0', '9'))
+            return {};
+        if (t.size() > 4)
+            t.truncate(4);
+        if (t.size() == 4 && !isTendency(t[3]))
+            t.truncate(3);
+        if (!charAt(t, 2, '1', '6'))
+            return {};
+    } else {
+        if (t == QLatin1String("E") || t == QLatin1String("G") || charAt(t, 0, '0', '9'))
+            return {};
+        if (t.size() > 3)
+            t.truncate(3);
+        if (t.size() == 3 && !isTendency(t[2]))
+            t.truncate(2);
+        if (!charAt(t, 1, '1', '6'))
+            return {};
+    }
+    replaceFirst(t, QStringLiteral("G6+"), QStringLiteral("G6"));
+    replaceFirst(t, QStringLiteral("G6-"), QStringLiteral("G6"));
+    return t;
+}
+
+// Steps 1 to 9 of the points rules; leading zeros of a number go first ("012" -> "12").
+QString pointsSteps(QString t)
+{
+    static const QRegularExpression outside(QStringLiteral("[^nb0-9*]"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    charFilter(t, outside);
+    if (startsNoCase(t, QStringLiteral("nb")))
+        t.truncate(2);
+    while (t.size() > 1 && t[0] == u'0' && isDigit(t[1]))
+        t.remove(0, 1);
+    if (t.size() == 2 && t[0] == u'0')
+        t.remove(0, 1);
+    if (tk::Val(t) > 15)
+        t.truncate(1);
+    if (t.size() > 1 && t.endsWith(u'*'))
+        t.chop(1);
+    if (t.size() > 2)
+        t.chop(1);
+    if (tk::SameText(t, QStringLiteral("n")))
+        t = QStringLiteral("nb");
+    if (t.startsWith(u'*'))
+        t = QStringLiteral("*");
+    if (tk::SameText(t, QStringLiteral("b")))
+        t.clear();
+    return t;
+}
+
+// A points text or the empty text: what is left over after a number goes.
+QString wellFormedPointsOrEmpty(const QString& t)
+{
+    if (wellFormedPoints(t))
+        return t;
+    int n = 0;
+    while (n < t.size() && isDigit(t[n]))
+        ++n;
+    const QString digits = t.left(n);
+    return wellFormedPoints(digits) ? digits : QString();
+}
+} // namespace
+
+void NoteKorrekt(QString& text, bool& valid)
+{
+    text = text.trimmed();
+    QString& t = text;
+    if (t.isEmpty() || t.startsWith(u'*') || tk::SameText(t, QStringLiteral("nb"))
+        || tk::SameText(t, QStringLiteral("kB"))) {
+        valid = true;
+        return;
+    }
+    if (tk::SameText(t, QStringLiteral("k.B"))) {
+        t = QStringLiteral("kB");
+        valid = true;
+        return;
+    }
+    if (tk::SameText(t, QStringLiteral("n.b"))) {
+        t = QStringLiteral("nb");
+        valid = true;
+        return;
+    }
+    if (startsNoCase(t, QStringLiteral("Att"))) {
+        t = QStringLiteral("*");
+        valid = true;
+        return;
+    }
+    if (startsNoCase(t, QStringLiteral("e")) || startsNoCase(t, QStringLiteral("g")))
+        t[0] = t[0].toUpper();
+    auto plainGrade = [](const QString& r, char top) {
+        return (r.size() == 1 && charAt(r, 0, '1', top))
+            || (r.size() == 2 && charAt(r, 0, '1', top) && isTendency(r[1]));
+    };
+    if (t.startsWith(u'G'))
+        valid = plainGrade(t.mid(1), '6');
+    else if (t.startsWith(u'E'))
+        valid = plainGrade(t.mid(1), '4');
+    else
+        valid = plainGrade(t, '6');
+}
+
+QString korrekteZensurSEKI1(const QString& text, bool levelled)
+{
+    QString t = text;
+    t.remove(u' ');
+    t.remove(u'.');
+    if (t.isEmpty() || t == QLatin1String("*"))
+        return t;
+    if (t.left(2).toUpper() == QLatin1String("KB"))
+        return QStringLiteral("kB");
+    if (t.left(2).toUpper() == QLatin1String("NB"))
+        return QStringLiteral("nb");
+    if (t.size() > 1)
+        doubledScan(t);
+    removeFirst(t, QStringLiteral("+-"));
+    removeFirst(t, QStringLiteral("-+"));
+    if (!t.isEmpty() && isTendency(t[0]))
+        t.remove(0, 1);
+    const bool lv = levelled || levelledCourse();
+    t = lv ? levelledGrade(t) : notLevelled(t);
+    return wellFormedGrade(t, lv) ? t : QString();
+}
+
+QString korrekteZensurVJ(const QString& text)
+{
+    static const QRegularExpression outside(QStringLiteral("[^nb1-6+\\-*]"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString t = text;
+    charFilter(t, outside);
+    if (t.size() == 2 && isDigit(t[0]) && !isTendency(t[1]))
+        t.truncate(1);
+    const qsizetype blank = t.indexOf(u' ');
+    if (blank >= 0)
+        t.remove(blank, 1);
+    if (t.size() > 1) {
+        if (t.startsWith(u'*'))
+            t = QStringLiteral("*");
+        doubledScan(t);
+    }
+    removeFirst(t, QStringLiteral("+-"));
+    removeFirst(t, QStringLiteral("-+"));
+    if (tk::SameText(t, QStringLiteral("b")) || t == QLatin1String("+") || t == QLatin1String("-"))
+        t.clear();
+    if (startsNoCase(t, QStringLiteral("nb")))
+        t.truncate(2);
+    if (t.size() == 2 && !isDigit(t[0]) && (isTendency(t[1]) || t[1] == u'*'))
+        t.truncate(1);
+    // A tendency typed before the digit goes, as in SEK I ("+2" -> "2").
+    if (t.size() > 1 && isTendency(t[0]))
+        t.remove(0, 1);
+    return wellFormedGrade(t, false) && !tk::SameText(t, QStringLiteral("kB")) ? t : QString();
+}
+
+QString korrektePunkte(const QString& text)
+{
+    QString t = pointsSteps(text);
+    if (tk::SameText(t, QStringLiteral("g")))
+        t.clear();
+    return wellFormedPointsOrEmpty(t);
+}
+
+bool PunkteKorrekt(QString& text)
+{
+    const QString typed = text.trimmed();
+    text = wellFormedPointsOrEmpty(pointsSteps(typed));
+    return !text.isEmpty() || typed.isEmpty();
+}
+
+QString korrekteZahl(const QString& text)
+{
+    QString t;
+    for (QChar c : text)
+        if (isDigit(c))
+            t += c;
+    if (t.startsWith(u'0'))
+        t.remove(0, 1);
+    if (tk::Val(t) == 0)
+        t.clear();
+    return t;
+}
+
+bool korrekteZahlBoolean(QString& text)
+{
+    bool all = true;
+    QString t;
+    for (QChar c : text) {
+        if (isDigit(c))
+            t += c;
+        else
+            all = false;
+    }
+    if (t == QLatin1String("0"))
+        t.clear();
+    text = t;
+    return all;
+}
+
+} // namespace ZensurenDat

@@ -1,0 +1,143 @@
+// Grade notation and grade values: grade texts, value texts and the levelled 25-point scale.
+#include "core/ZensurenDat.h"
+#include "core/globalsModule.h"
+
+#include "platform/TextFuncs.h"
+
+namespace ZensurenDat {
+
+bool ab = false;
+
+namespace {
+bool levelCondition()
+{
+    return tk::SameText(globalsModule::Schulform, QStringLiteral("StS"))
+        && tk::Val(globalsModule::StufeKurz.left(2)) > 6;
+}
+
+bool isMark(const QString& t)
+{
+    return t.startsWith(u'*') || tk::SameText(t, QStringLiteral("nb"))
+        || tk::SameText(t, QStringLiteral("kB"));
+}
+
+QString toValue(QString t)
+{
+    if (t.isEmpty())
+        return {};
+    if (isMark(t))
+        return t;
+    int level = 0; // 1 = G, -1 = E
+    if (levelCondition()) {
+        if (t.startsWith(u'G', Qt::CaseInsensitive))
+            level = 1;
+        else if (t.startsWith(u'E', Qt::CaseInsensitive))
+            level = -1;
+        if (level != 0) {
+            ab = true;
+            t.remove(0, 1);
+        }
+    }
+    if (t.size() == 1)
+        t += u' ';
+    const int d = tk::IVal(t.left(1));
+    int k = 0;
+    if (d != 6 && !t.isEmpty()) {
+        const QChar last = t.back();
+        if (last == u' ')
+            k = 1;
+        else if (last == u'+')
+            k = 2;
+    }
+    const int v = std::max(16 - 3 * d, 0) + k;
+    return QString::number(level == 1 ? v + 100 : level == -1 ? -v : v);
+}
+
+QString toText(const QString& t)
+{
+    if (isMark(t))
+        return t;
+    if (t == QLatin1String("0"))
+        return QStringLiteral("6");
+    if (t == QLatin1String("100") && tk::SameText(globalsModule::Schulform, QStringLiteral("StS")))
+        return QStringLiteral("G6");
+    if (t.isEmpty())
+        return {};
+    double n = tk::Val(t);
+    QString prefix;
+    if (n > 99) {
+        prefix = QStringLiteral("G");
+        n -= 100;
+    } else if (n < 0) {
+        prefix = QStringLiteral("E");
+        n = -n;
+    }
+    const long long m = static_cast<long long>(16 - n);
+    const long long r = m % 3;
+    if (r < 0)
+        return {};
+    if (r == 0)
+        return prefix + QString::number(m / 3) + u'-';
+    if (r == 1)
+        return prefix + QString::number((m + 2) / 3) + u'+';
+    return prefix + QString::number((m + 1) / 3) + u' ';
+}
+} // namespace
+
+QString ZahlNote(const QString& text, bool toValueDirection)
+{
+    if (!globalsModule::SEKI && !globalsModule::VoJa)
+        return text;
+    const QString t = text.trimmed();
+    return toValueDirection ? toValue(t) : toText(t);
+}
+
+int WertSEKI(const QString& grade)
+{
+    if (tk::SameText(grade, QStringLiteral("kB")))
+        return 0;
+    const int v = tk::IVal(ZahlNote(grade, true));
+    if (v < 0) {
+        ab = true;
+        return -v + 9;
+    }
+    if (v >= 100) {
+        ab = true;
+        return v - 100;
+    }
+    ab = false;
+    return v;
+}
+
+int PunkteNach25(int value)
+{
+    if (value < 0)
+        return -value + 9;
+    if (value >= 100)
+        return value - 100;
+    return value;
+}
+
+QString codNoteAus25(int value25, bool levelled)
+{
+    if (levelled && value25 > 12)
+        return QStringLiteral("-") + QString::number(value25 - 9);
+    if (levelled)
+        return QString::number(value25 + 100);
+    return QString::number(value25);
+}
+
+int WertSEKII(const QString& text)
+{
+    if (globalsModule::VoJa)
+        return tk::IVal(ZahlNote(text, true));
+    return tk::IVal(text);
+}
+
+bool IstNote(const QString& cell)
+{
+    return !cell.isEmpty() && !cell.startsWith(u'*') && !tk::SameText(cell, QStringLiteral("nb"))
+        && !tk::SameText(cell, QStringLiteral("kB"));
+}
+
+} // namespace ZensurenDat

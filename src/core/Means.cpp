@@ -1,0 +1,111 @@
+// Weighted means of grade texts and the checks of typed weightings.
+#include "core/ZensurenDat.h"
+#include "core/globalsModule.h"
+
+#include "platform/Dialogs.h"
+#include "platform/TextFuncs.h"
+
+namespace ZensurenDat {
+
+namespace {
+bool gradeMode()
+{
+    return globalsModule::SEKI || globalsModule::VoJa;
+}
+
+int countingValue(const QString& t)
+{
+    return gradeMode() ? WertSEKI(t) : tk::IVal(t);
+}
+
+QString resultText(long long x)
+{
+    if (gradeMode())
+        return ZahlNote(codNoteAus25(int(x), ab), false);
+    return QString::number(x);
+}
+} // namespace
+
+QString BerechneNotenSumme(const QString& grade1, const QString& grade2, int weight1, int weight2,
+                           bool useWeights)
+{
+    const QString t1 = grade1.trimmed(), t2 = grade2.trimmed();
+    int c1 = 0, c2 = 0;
+    const bool n1 = IstNote(t1);
+    if (n1)
+        c1 = countingValue(t1);
+    const bool n2 = IstNote(t2);
+    if (n2)
+        c2 = countingValue(t2);
+    if (!n1 || !n2)
+        return t1.isEmpty() ? t2 : t1;
+    const double s = useWeights ? double(weight1) * c1 + double(weight2) * c2 : 52.0 * c1 + 48.0 * c2;
+    return resultText(tk::RoundHalfAway(s / 100.0));
+}
+
+QString BerechneNotenSumme4(const QString& g1, const QString& g2, const QString& g3,
+                            const QString& g4, int w1, int w2, int w3, int w4)
+{
+    const QString t[4] = {g1.trimmed(), g2.trimmed(), g3.trimmed(), g4.trimmed()};
+    const int w[4] = {w1, w2, w3, w4};
+    // Weights 1, 1, 1, 1 mean equal weighting; otherwise every weight counts as given.
+    const bool equal = w1 == 1 && w2 == 1 && w3 == 1 && w4 == 1;
+    double s = 0, sw = 0;
+    int n = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (!IstNote(t[i]))
+            continue;
+        s += double(w[i]) * countingValue(t[i]);
+        if (!equal)
+            sw += w[i];
+        ++n;
+    }
+    if (n < 2) {
+        for (const QString& x : t)
+            if (!x.isEmpty())
+                return x;
+        return {};
+    }
+    const double x = sw > 0 ? s / sw : s / n;
+    return resultText(tk::RoundHalfAway(x));
+}
+
+QString BerechneNotenSummealle(const QStringList& grades, const QStringList& weights)
+{
+    long long total = 0, sw = 0;
+    for (int i = 1; i <= 8; ++i) {
+        const QString g = grades.value(i);
+        if (!IstNote(g))
+            continue;
+        const int v = countingValue(g);
+        const double p = tk::Val(weights.value(i));
+        total = static_cast<long long>(double(total) + p * v);
+        sw = static_cast<long long>(double(sw) + p);
+    }
+    if (sw < 1)
+        return {};
+    return resultText(tk::RoundHalfAway(double(total) / double(sw)));
+}
+
+bool pruefegewichtung(int written, int oral, bool strict)
+{
+    if (written + oral != 100) {
+        Dialogs::msgBox(strict ? QStringLiteral("Fehler! Gewichtung mündl. bzw. schriftl. <> 100%.")
+                               : QStringLiteral("Fehler! Gewichtung mündl.+schriftl. <> 100%."));
+        return false;
+    }
+    if (strict && oral < written)
+        Dialogs::msgBox(QStringLiteral("Fehler? Soll die schriftliche Leistung überwiegen?"));
+    return true;
+}
+
+bool pruefegewichtung4(int w1, int w2, int w3, int w4)
+{
+    if (w1 + w2 + w3 + w4 != 100) {
+        Dialogs::msgBox(QStringLiteral("Fehler! Gewichtung schriftl. <> 100%."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace ZensurenDat
