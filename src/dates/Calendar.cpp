@@ -2,10 +2,12 @@
 
 #include "app/NamedPictures.h"
 #include "dates/KalenderDat.h"
+#include "platform/Clock.h"
 #include "platform/FileIO.h"
 #include "platform/PageSurface.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
+#include "platform/WindowRegistry.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -19,8 +21,10 @@
 // ---- CalendarBevelButton -------------------------------------------------------------------
 
 CalendarBevelButton::CalendarBevelButton(int index, QWidget* parent)
-    : QPushButton(parent), m_index(index)
+    : QPushButton(parent)
+    , m_index(index)
 {
+    setProperty("Index", index);
     setAutoDefault(false);
     setDefault(false);
 }
@@ -52,9 +56,10 @@ void CalendarBevelButton::paintEvent(QPaintEvent*)
     opt.icon = QIcon();
     p.drawControl(QStyle::CE_PushButton, opt);
     if (!m_picture.isNull()) {
-        const int h = std::max(1, height() - 8);
-        const QPixmap pic = m_picture.height() > h
-            ? m_picture.scaledToHeight(h, Qt::SmoothTransformation)
+        // A narrow strip at the left edge, so a centred two-digit caption stays readable.
+        const QSize box(std::max(4, width() / 5), std::max(1, height() - 8));
+        const QPixmap pic = m_picture.width() > box.width() || m_picture.height() > box.height()
+            ? m_picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)
             : m_picture;
         p.drawPixmap(3, (height() - pic.height()) / 2, pic);
     }
@@ -64,14 +69,18 @@ void CalendarBevelButton::paintEvent(QPaintEvent*)
 
 // ---- Calendar ------------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
-const char* const kMonths[] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
-                               "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
-const char* const kDays[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
-const int kCaptionLeft[] = {24, 55, 86, 117, 149, 179, 210};
+const char* const kMonths[]
+    = { "Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez" };
+const char* const kDays[] = { "So", "Mo", "Di", "Mi", "Do", "Fr", "Sa" };
+const int kCaptionLeft[] = { 24, 55, 86, 117, 149, 179, 210 };
 
-bool isWeekendIndex(int i) { return i % 7 == 0 || i % 7 == 6; }
+bool isWeekendIndex(int i)
+{
+    return i % 7 == 0 || i % 7 == 6;
+}
 
 QFont formFont(const QString& name, bool bold, double scale = 1.0)
 {
@@ -92,9 +101,13 @@ Calendar* Calendar::instance()
     return s_instance;
 }
 
-bool Calendar::exists() { return !s_instance.isNull(); }
+bool Calendar::exists()
+{
+    return !s_instance.isNull();
+}
 
-Calendar::Calendar() : QDialog(nullptr)
+Calendar::Calendar()
+    : QDialog(nullptr)
 {
     Layout();
     CreateControls();
@@ -127,17 +140,19 @@ void Calendar::CreateControls()
     const QFont small = formFont(QStringLiteral("SmallSystem"), true, 0.9);
 
     m_PopupYear = new QComboBox(this);
+    m_PopupYear->setObjectName(QStringLiteral("PopupYear"));
     m_PopupYear->setGeometry(96, 19, 73, 20);
     m_PopupYear->setFont(geneva);
     m_PopupYear->setFocusPolicy(Qt::StrongFocus);
-    connect(m_PopupYear, &QComboBox::currentIndexChanged, this,
-            [this](int i) { PopupYear_Change(i); });
+    connect(
+        m_PopupYear, &QComboBox::currentIndexChanged, this, [this](int i) { PopupYear_Change(i); });
 
     // Day buttons take the focus by Tab only; arrows move between them, Space or Return picks.
     auto* dayGroup = new QButtonGroup(this);
     dayGroup->setExclusive(false);
     auto makeDay = [&](int i) {
         auto* b = new CalendarBevelButton(i, this);
+        b->setObjectName(QStringLiteral("BevelButton1"));
         if (isWeekendIndex(i))
             b->setPicture(_x_rosa(), QStringLiteral("rosa.png"));
         b->setText(QStringLiteral("1"));
@@ -151,6 +166,8 @@ void Calendar::CreateControls()
     auto makeCaption = [&](int i) {
         const int col = i % 7;
         auto* l = new QLabel(QString::fromLatin1(kDays[col]), this);
+        l->setObjectName(QStringLiteral("StaticText1"));
+        l->setProperty("Index", i);
         l->setGeometry(kCaptionLeft[col], i < 7 ? 113 : 276, 30, 20);
         l->setFont(genevaBold);
         l->setAlignment(Qt::AlignCenter);
@@ -171,6 +188,7 @@ void Calendar::CreateControls()
         makeCaption(i);
     for (int k = 0; k < 12; ++k) {
         auto* b = new CalendarBevelButton(k, this);
+        b->setObjectName(QStringLiteral("Mon"));
         b->setText(QString::fromUtf8(kMonths[k]));
         b->setFont(genevaBold);
         b->setCheckable(true);
@@ -183,27 +201,33 @@ void Calendar::CreateControls()
         makeCaption(i);
 
     m_PushButton4 = new CalendarBevelButton(0, this);
+    m_PushButton4->setObjectName(QStringLiteral("PushButton4"));
     m_PushButton4->setText(QStringLiteral("kein Datum"));
     m_PushButton4->setFont(small);
     m_PushButton4->setGeometry(83, 311, 99, 24);
     m_PushButton4->setFocusPolicy(Qt::NoFocus);
     connect(m_PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Action(); });
 
-    auto makeStep = [&](const QString& text, int x, int w, void (Calendar::*handler)()) {
-        auto* b = new QPushButton(text, this);
-        b->setGeometry(x, 352, w, 20);
-        b->setFont(small);
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
-        return b;
-    };
-    m_PrevYearButton = makeStep(QStringLiteral("<<"), 55, 34, &Calendar::PrevYearButton_Action);
-    m_PreviousMonthButton =
-        makeStep(QStringLiteral("<"), 95, 30, &Calendar::PreviousMonthButton_Action);
-    m_NextMonthButton = makeStep(QStringLiteral(">"), 144, 30, &Calendar::NextMonthButton_Action);
-    m_NextYearButton = makeStep(QStringLiteral(">>"), 180, 34, &Calendar::NextYearButton_Action);
+    auto makeStep
+        = [&](const char* name, const QString& text, int x, int w, void (Calendar::*handler)()) {
+              auto* b = new QPushButton(text, this);
+              b->setObjectName(QLatin1String(name));
+              b->setGeometry(x, 352, w, 20);
+              b->setFont(small);
+              b->setAutoDefault(false);
+              b->setDefault(false);
+              b->setFocusPolicy(Qt::NoFocus);
+              connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+              return b;
+          };
+    m_PrevYearButton = makeStep(
+        "PrevYearButton", QStringLiteral("<<"), 55, 34, &Calendar::PrevYearButton_Action);
+    m_PreviousMonthButton = makeStep(
+        "PreviousMonthButton", QStringLiteral("<"), 95, 30, &Calendar::PreviousMonthButton_Action);
+    m_NextMonthButton = makeStep(
+        "NextMonthButton", QStringLiteral(">"), 144, 30, &Calendar::NextMonthButton_Action);
+    m_NextYearButton = makeStep(
+        "NextYearButton", QStringLiteral(">>"), 180, 34, &Calendar::NextYearButton_Action);
 
     // Keyboard order: year, month, day.
     QWidget* prev = m_PopupYear;
@@ -290,7 +314,10 @@ double Calendar::result() const
     return KalenderDat::totalSeconds(whichDate);
 }
 
-void Calendar::reject() { PushButton4_Action(); }
+void Calendar::reject()
+{
+    PushButton4_Action();
+}
 
 void Calendar::removeMarks()
 {
@@ -496,4 +523,19 @@ void Calendar::FTage(const QDateTime& shown)
         if (auto* b = dayButton(d.day()))
             b->setPicture(_x_gelb(), QStringLiteral("gelb.png"));
     }
+}
+
+void registerWindow_Calendar()
+{
+    WindowRegistry::add(QStringLiteral("Calendar"),
+        { []() -> QWidget* {
+             const bool fresh = !Calendar::exists();
+             Calendar* c = Calendar::instance();
+             if (fresh)
+                 c->openOn(Clock::now());
+             c->show();
+             c->raise();
+             return c;
+         },
+            [] { return Calendar::exists(); }, {} });
 }

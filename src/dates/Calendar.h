@@ -16,7 +16,8 @@ class QComboBox;
 class QLabel;
 
 // A bevel button: a picture at the left edge, the caption centred over the whole button.
-class CalendarBevelButton : public QPushButton {
+class CalendarBevelButton : public QPushButton
+{
     Q_OBJECT
 public:
     CalendarBevelButton(int index, QWidget* parent);
@@ -29,7 +30,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;  // Return or Enter picks, like Space
+    void keyPressEvent(QKeyEvent* e) override; // Return or Enter picks, like Space
 
 private:
     int m_index;
@@ -37,7 +38,8 @@ private:
     QString m_pictureName;
 };
 
-class Calendar : public QDialog {
+class Calendar : public QDialog
+{
     Q_OBJECT
 public:
     // The one window: the living one, or a new one (title "Datum wählen", "kein Datum").
@@ -54,9 +56,9 @@ public:
 
     // Controls.
     QComboBox* PopupYear() const { return m_PopupYear; }
-    CalendarBevelButton* BevelButton1(int index) const;  // 0 to 36
-    QLabel* StaticText1(int index) const;                // 0 to 13
-    CalendarBevelButton* Mon(int index) const;           // 0 to 11
+    CalendarBevelButton* BevelButton1(int index) const; // 0 to 36
+    QLabel* StaticText1(int index) const; // 0 to 13
+    CalendarBevelButton* Mon(int index) const; // 0 to 11
     CalendarBevelButton* PushButton4() const { return m_PushButton4; }
     QPushButton* PrevYearButton() const { return m_PrevYearButton; }
     QPushButton* PreviousMonthButton() const { return m_PreviousMonthButton; }
@@ -76,7 +78,7 @@ signals:
     void finishedPick(double result);
 
 protected:
-    void reject() override;  // Esc: as PushButton4
+    void reject() override; // Esc: as PushButton4
 
 private:
     Calendar();
@@ -101,12 +103,12 @@ private:
     double result() const;
     void release();
     void setShownMonth(int year, int month);
-    CalendarBevelButton* dayButton(int day) const;  // the shown button with that caption
+    CalendarBevelButton* dayButton(int day) const; // the shown button with that caption
 
     QComboBox* m_PopupYear = nullptr;
-    std::array<CalendarBevelButton*, 37> m_BevelButton1{};
-    std::array<QLabel*, 14> m_StaticText1{};
-    std::array<CalendarBevelButton*, 12> m_Mon{};
+    std::array<CalendarBevelButton*, 37> m_BevelButton1 {};
+    std::array<QLabel*, 14> m_StaticText1 {};
+    std::array<CalendarBevelButton*, 12> m_Mon {};
     CalendarBevelButton* m_PushButton4 = nullptr;
     QPushButton* m_PrevYearButton = nullptr;
     QPushButton* m_PreviousMonthButton = nullptr;
@@ -116,3 +118,7 @@ private:
 
     static inline QPointer<Calendar> s_instance;
 };
+
+// Registers "Calendar" with the window registry: open shows the calendar on today's month
+// without waiting (a day click or PushButton4 closes it).
+void registerWindow_Calendar();

@@ -4,7 +4,8 @@
 
 #include <QLineEdit>
 
-namespace KalenderDat {
+namespace KalenderDat
+{
 
 void datum(QLineEdit* field)
 {

@@ -6,7 +6,8 @@
 
 #include "core/globalsModule.h"
 
-namespace KalenderDat {
+namespace KalenderDat
+{
 
 DayTable Dat;
 QString TagBeginn;
@@ -16,17 +17,24 @@ QString vonTag;
 QString bisTag;
 std::array<std::array<QString, 5>, 42> FehlzeitDaten;
 
-namespace {
+namespace
+{
 const QDate kEpoch(1904, 1, 1);
 } // namespace
 
-QDate readDate(const QString& text) { return Clock::parseDateText(text); }
+QDate readDate(const QString& text)
+{
+    return Clock::parseDateText(text);
+}
 
-QString dateText(const QDate& d) { return Clock::dateText(d); }
+QString dateText(const QDate& d)
+{
+    return Clock::dateText(d);
+}
 
 int tagnr(const QString& text)
 {
-    static const char* const names[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    static const char* const names[] = { "So", "Mo", "Di", "Mi", "Do", "Fr", "Sa" };
     for (int i = 0; i < 7; ++i) {
         if (text.compare(QLatin1String(names[i]), Qt::CaseInsensitive) == 0)
             return i + 1;
@@ -116,7 +124,8 @@ void clearDayTable()
 QString halfYearStart(int sem, const QString& schulform, int jahr, int frueher)
 {
     const bool tormelin = schulform.compare(QLatin1String("Tormelin"), Qt::CaseInsensitive) == 0;
-    const bool august = ((sem == 1 || sem == 3) && !tormelin) || ((sem == 2 || sem == 4) && tormelin);
+    const bool august
+        = ((sem == 1 || sem == 3) && !tormelin) || ((sem == 2 || sem == 4) && tormelin);
     QString start = august ? QStringLiteral("01.08.") + QString::number(jahr)
                            : QStringLiteral("01.02.") + QString::number(jahr + 1);
     if (sem == 4 && frueher < 0)
@@ -126,7 +135,7 @@ QString halfYearStart(int sem, const QString& schulform, int jahr, int frueher)
 
 QString toMonday(const QString& text)
 {
-    static const int shift[] = {0, 1, 0, -1, -2, -3, -4, 2};
+    static const int shift[] = { 0, 1, 0, -1, -2, -3, -4, 2 };
     return Datumplusx(text, shift[WochenTag(text)]);
 }
 
@@ -138,7 +147,8 @@ void Kalenderstart(int sem, const QString& schulform, int jahr, int frueher)
         Dat[r][1] = Datumplusx(TagBeginn, r - 1);
 }
 
-namespace {
+namespace
+{
 
 struct Event {
     QString number, name, first, last;
@@ -175,7 +185,7 @@ int Feriendaten(Database& db, int hj)
     const auto rows = db.query(QStringLiteral("SELECT TerminNummer, TerminText, TerminDat1, "
                                               "TerminDat2 FROM Termine WHERE Semester = ?1 "
                                               "ORDER BY rowid"),
-                               {hj}, &ok);
+        { hj }, &ok);
     if (!ok || rows.isEmpty())
         return 0;
 
@@ -220,8 +230,8 @@ int Feriendaten(Database& db, int hj)
 
 void Kalenderstart()
 {
-    Kalenderstart(globalsModule::sem, globalsModule::Schulform, globalsModule::Jahr,
-                  globalsModule::frueher);
+    Kalenderstart(
+        globalsModule::sem, globalsModule::Schulform, globalsModule::Jahr, globalsModule::frueher);
 }
 
 void Feriendaten()

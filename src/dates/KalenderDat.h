@@ -11,7 +11,8 @@
 class Database;
 class QLineEdit;
 
-namespace KalenderDat {
+namespace KalenderDat
+{
 
 // ---- date texts -------------------------------------------------------------------------
 // Weekday numbers: 1 Sunday, 2 Monday, ... 7 Saturday; 0 means no weekday.
@@ -46,10 +47,10 @@ QDateTime fromTotalSeconds(double seconds);
 constexpr int DayRows = 189;
 using DayTable = std::array<std::array<QString, 7>, 501>;
 extern DayTable Dat;
-extern QString TagBeginn;  // first day of the table
-extern int FerienAnz;      // events read by the last reading that found any
-extern QString TagEnde;    // last day of the half-year (absence entry window)
-extern QString vonTag;     // report range (absence report window)
+extern QString TagBeginn; // first day of the table
+extern int FerienAnz; // events read by the last reading that found any
+extern QString TagEnde; // last day of the half-year (absence entry window)
+extern QString vonTag; // report range (absence report window)
 extern QString bisTag;
 // Absence totals per grid row (rows 0 to 41, columns 0 to 4).
 extern std::array<std::array<QString, 5>, 42> FehlzeitDaten;

@@ -6,7 +6,8 @@
 
 using namespace KalenderDat;
 
-namespace {
+namespace
+{
 
 struct Entry {
     int nr;
@@ -17,7 +18,8 @@ struct Entry {
     const char* to;
 };
 
-class HalfYearDays : public ProgramFolderTest {
+class HalfYearDays : public ProgramFolderTest
+{
 protected:
     void SetUp() override
     {
@@ -37,9 +39,10 @@ protected:
     void add(std::initializer_list<Entry> entries)
     {
         for (const Entry& e : entries) {
-            ASSERT_TRUE(db.exec("INSERT INTO Termine (TerminNummer, Semester, TerminArt, TerminText, "
-                                "TerminDat1, TerminDat2) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                                {e.nr, e.semester, e.art, QString::fromUtf8(e.text), e.from, e.to}));
+            ASSERT_TRUE(
+                db.exec("INSERT INTO Termine (TerminNummer, Semester, TerminArt, TerminText, "
+                        "TerminDat1, TerminDat2) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                    { e.nr, e.semester, e.art, QString::fromUtf8(e.text), e.from, e.to }));
         }
     }
 
@@ -95,12 +98,12 @@ TEST_F(HalfYearDays, LaysOutTwentySevenWeeksFromAMonday)
 TEST_F(HalfYearDays, MarksHolidaysPublicHolidaysAndSingleDays)
 {
     add({
-        {1, 1, "Ferien", "Sommerferien", "27.06.2019", "07.08.2019"},
-        {2, 1, "Ferien", " Herbstferien ", "30.09.2019", "11.10.2019"},
-        {3, 1, "Feiertag", "Tag der Einheit", "03.10.2019", ""},
-        {4, 1, "frei", "Pädagogischer Tag", "15.11.2019", ""},
-        {5, 1, "Ferien", "Weihnachtsferien", "20.12.2019", "03.01.2020"},
-        {6, 2, "Ferien", "Frühjahrsferien", "02.03.2020", "13.03.2020"},
+        { 1, 1, "Ferien", "Sommerferien", "27.06.2019", "07.08.2019" },
+        { 2, 1, "Ferien", " Herbstferien ", "30.09.2019", "11.10.2019" },
+        { 3, 1, "Feiertag", "Tag der Einheit", "03.10.2019", "" },
+        { 4, 1, "frei", "Pädagogischer Tag", "15.11.2019", "" },
+        { 5, 1, "Ferien", "Weihnachtsferien", "20.12.2019", "03.01.2020" },
+        { 6, 2, "Ferien", "Frühjahrsferien", "02.03.2020", "13.03.2020" },
     });
     Kalenderstart(1, "Gy", 2019, 0);
     EXPECT_EQ(Feriendaten(db, 1), 5);
@@ -129,7 +132,7 @@ TEST_F(HalfYearDays, MarksHolidaysPublicHolidaysAndSingleDays)
 
 TEST_F(HalfYearDays, SummerHolidaysOfTheSecondHalfYearAreAnOrdinaryEvent)
 {
-    add({{1, 2, "Ferien", "Sommerferien", "27.06.2019", "07.08.2019"}});
+    add({ { 1, 2, "Ferien", "Sommerferien", "27.06.2019", "07.08.2019" } });
     Kalenderstart(1, "Gy", 2019, 0);
     EXPECT_EQ(Feriendaten(db, 2), 1);
     EXPECT_EQ(markedRows(), 0);
@@ -139,15 +142,15 @@ TEST_F(HalfYearDays, EntriesWhoseLastDayIsNeverMetMarkOnlyTheirOwnDays)
 {
     add({
         // ended before the table's first day (01.08.2020 is a Saturday: table from 03.08.)
-        {1, 1, "Ferien", "Sommerferien", "25.06.2020", "02.08.2020"},
+        { 1, 1, "Ferien", "Sommerferien", "25.06.2020", "02.08.2020" },
         // last day before the first day
-        {2, 1, "frei", "Brückentag", "02.10.2020", "01.10.2020"},
+        { 2, 1, "frei", "Brückentag", "02.10.2020", "01.10.2020" },
         // first day before the table and not the summer case
-        {3, 1, "Ferien", "Maiferien", "20.07.2020", "07.08.2020"},
+        { 3, 1, "Ferien", "Maiferien", "20.07.2020", "07.08.2020" },
         // last day that is not a date
-        {4, 1, "frei", "Konferenz", "11.11.2020", "irgendwann"},
+        { 4, 1, "frei", "Konferenz", "11.11.2020", "irgendwann" },
         // dates without leading zeros are read as dates
-        {5, 1, "Ferien", "Herbstferien", "5.10.2020", "9.10.2020"},
+        { 5, 1, "Ferien", "Herbstferien", "5.10.2020", "9.10.2020" },
     });
     Kalenderstart(1, "Gy", 2020, 0);
     ASSERT_EQ(TagBeginn, "03.08.2020");
@@ -164,7 +167,7 @@ TEST_F(HalfYearDays, EntriesWhoseLastDayIsNeverMetMarkOnlyTheirOwnDays)
 
 TEST_F(HalfYearDays, APeriodRunningPastTheTableMarksToTheEnd)
 {
-    add({{7, 2, "Ferien", "Sommerferien", "25.07.2020", "05.09.2020"}});
+    add({ { 7, 2, "Ferien", "Sommerferien", "25.07.2020", "05.09.2020" } });
     Kalenderstart(2, "Gy", 2019, 0); // 03.02.2020 .. 09.08.2020
     ASSERT_EQ(Dat[189][1], "09.08.2020");
     Feriendaten(db, 2);
@@ -175,7 +178,7 @@ TEST_F(HalfYearDays, APeriodRunningPastTheTableMarksToTheEnd)
 
 TEST_F(HalfYearDays, NoRowsOrAFailingQueryMarkNothingAndKeepTheCount)
 {
-    add({{1, 1, "frei", "Tag", "15.11.2019", ""}});
+    add({ { 1, 1, "frei", "Tag", "15.11.2019", "" } });
     Kalenderstart(1, "Gy", 2019, 0);
     EXPECT_EQ(Feriendaten(db, 1), 1);
     clearDayTable();
@@ -200,10 +203,10 @@ TEST_F(HalfYearDays, MoreThanFiftyEventsAreAllMarked)
 {
     Kalenderstart(1, "Gy", 2019, 0);
     for (int i = 1; i <= 60; ++i)
-        add({{i, 1, "frei", "Tag", "", ""}});
+        add({ { i, 1, "frei", "Tag", "", "" } });
     for (int i = 1; i <= 60; ++i)
-        ASSERT_TRUE(db.exec("UPDATE Termine SET TerminDat1 = ?1 WHERE TerminNummer = ?2",
-                            {Dat[i + 10][1], i}));
+        ASSERT_TRUE(db.exec(
+            "UPDATE Termine SET TerminDat1 = ?1 WHERE TerminNummer = ?2", { Dat[i + 10][1], i }));
     EXPECT_EQ(Feriendaten(db, 1), 60);
     EXPECT_EQ(marks("60"), "70");
     EXPECT_EQ(markedRows(), 60);
@@ -211,8 +214,8 @@ TEST_F(HalfYearDays, MoreThanFiftyEventsAreAllMarked)
 
 TEST_F(HalfYearDays, TheGlobalFormsReadTheCurrentCourse)
 {
-    add({{1, 2, "frei", "Rosenmontag", "24.02.2020", ""},
-         {2, 1, "frei", "Anderer Tag", "03.02.2020", ""}});
+    add({ { 1, 2, "frei", "Rosenmontag", "24.02.2020", "" },
+        { 2, 1, "frei", "Anderer Tag", "03.02.2020", "" } });
     globalsModule::sem = 2;
     globalsModule::Schulform = "Gy";
     globalsModule::Jahr = 2019;
