@@ -4,6 +4,7 @@
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
+#include "platform/PageSurface.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowRegistry.h"
 
@@ -24,6 +25,14 @@ const QColor kDarkBlue(0, 64, 128);
 const QColor kBlue(0, 0, 255);
 const QColor kDarkRed(145, 4, 1);
 const QColor kBlack(0, 0, 0);
+
+// The form's sizes are those of the toolkit, whose points are pixels.
+QFont systemFont(int size)
+{
+    QFont f(MapFontName(QStringLiteral("System")));
+    f.setPixelSize(size);
+    return f;
+}
 
 QString childPoP(const QString& folder)
 {
@@ -68,8 +77,7 @@ void Pfaddaten::buildForm()
         l->setGeometry(x, y, w, h);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        QFont f = l->font();
-        f.setPointSize(size);
+        QFont f = systemFont(size);
         f.setBold(bold);
         l->setFont(f);
         QPalette p = l->palette();
@@ -85,9 +93,7 @@ void Pfaddaten::buildForm()
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setTabChangesFocus(true);
-        QFont f = t->font();
-        f.setPointSize(11);
-        t->setFont(f);
+        t->setFont(systemFont(11));
         QPalette p = t->palette();
         p.setColor(QPalette::Base, Qt::white);
         t->setPalette(p);
@@ -144,7 +150,7 @@ void Pfaddaten::buildForm()
     CheckBox1 = new QCheckBox(QStringLiteral("ohne Ausnahme"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(35, 656, 133, 20);
-    QFont bf = CheckBox1->font();
+    QFont bf = systemFont(11);
     bf.setBold(true);
     CheckBox1->setFont(bf);
     EdgeLocks::set(CheckBox1, true, true, false, false);
