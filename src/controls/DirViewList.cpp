@@ -1,0 +1,492 @@
+#include "controls/DirViewList.h"
+
+#include "app/NamedPictures.h"
+#include "core/globalsModule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+constexpr int kIndent = 16;
+constexpr int kArrow = 14;
+const QString kMarker = QStringLiteral(" (...)");
+
+qint64 defaultTicks()
+{
+    static QElapsedTimer t;
+    if (!t.isValid())
+        t.start();
+    return t.elapsed() * 60 / 1000;
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                      | QDir::System,
+                                  QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+}
+
+QString sizeText(qint64 bytes)
+{
+    const double k = double(quint64(bytes)) / 1000.0;
+    QString s = QString::number(k, 'f', 1);
+    if (s.endsWith(QLatin1String(".0")))
+        s.chop(2);
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    return s + QStringLiteral(" K");
+}
+
+// A 16 x 16 icon: picture drawn at (0, 0), its transparency taken from the mask
+// (black opaque, white transparent).
+QPixmap buildIcon(const QPixmap& picture, const QPixmap& mask)
+{
+    QImage img(16, 16, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        if (!picture.isNull())
+            p.drawPixmap(0, 0, picture);
+    }
+    if (!mask.isNull()) {
+        QImage m(16, 16, QImage::Format_ARGB32);
+        m.fill(Qt::white);
+        {
+            QPainter p(&m);
+            p.drawPixmap(0, 0, mask);
+        }
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QRgb c = img.pixel(x, y);
+                const int a = (255 - qGray(m.pixel(x, y))) * qAlpha(c) / 255;
+                img.setPixel(x, y, qRgba(qRed(c), qGreen(c), qBlue(c), a));
+            }
+    }
+    return QPixmap::fromImage(img);
+}
+
+} // namespace
+
+std::function<qint64()> DirViewList::tickCount = defaultTicks;
+std::function<void()> DirViewList::processEvents = [] { QCoreApplication::processEvents(); };
+
+DirViewList::DirViewList(QWidget* parent) : Grid(parent), m_alive(std::make_shared<bool>(true))
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setColumnCount(2);
+    setHasHeading(true);
+    setShowGrid(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    openSetup();
+}
+
+DirViewList::~DirViewList() { *m_alive = false; }
+
+void DirViewList::openSetup()
+{
+    setHeading(0, QStringLiteral("Name"));
+    if (ColumnCount() > 1) {
+        setHeading(1, QStringLiteral("Größe"));
+        setColumnWidths(QStringLiteral("80%,20%"));
+        horizontalHeader()->setMinimumSectionSize(qMax(20, width() / 5));
+    }
+    lastPressedHeader = -1;
+}
+
+void DirViewList::showEvent(QShowEvent* e)
+{
+    Grid::showEvent(e);
+    if (!m_opened) {
+        m_opened = true;
+        openSetup();
+        emit Open();
+    }
+}
+
+QString DirViewList::rowItem(int row) const
+{
+    return (row >= 0 && row < m_rows.size()) ? m_rows[row].item : QString();
+}
+int DirViewList::rowDepth(int row) const
+{
+    return (row >= 0 && row < m_rows.size()) ? m_rows[row].depth : 0;
+}
+bool DirViewList::isFolderRow(int row) const
+{
+    return row >= 0 && row < m_rows.size() && m_rows[row].folder;
+}
+bool DirViewList::isExpanded(int row) const
+{
+    return row >= 0 && row < m_rows.size() && m_rows[row].expanded;
+}
+bool DirViewList::hasIcon(int row) const
+{
+    return row >= 0 && row < m_rows.size() && m_rows[row].icon;
+}
+
+int DirViewList::subtreeEnd(int row) const
+{
+    int end = row + 1;
+    while (end < m_rows.size() && m_rows[end].depth > m_rows[row].depth)
+        ++end;
+    return end;
+}
+
+int DirViewList::addRow(const QString& name, const RowInfo& info)
+{
+    int row;
+    if (m_insertAt >= 0) {
+        row = m_insertAt++;
+        InsertRow(row, name);
+        m_rows.insert(row, info);
+    } else {
+        row = AddRow(name);
+        m_rows.append(info);
+    }
+    return row;
+}
+
+void DirViewList::scanDir(const QString& item)
+{
+    if (item.isEmpty())
+        return;
+    ++m_generation;
+    baseDir = item;
+    m_insertAt = -1;
+    DeleteAllRows();
+    m_rows.clear();
+    const QFileInfo fi(item);
+    if (fi.isDir()) {
+        addDir(fi.absoluteFilePath());
+    } else {
+        RowInfo info;
+        addRow(fi.fileName().isEmpty() ? item : fi.fileName(), info);
+    }
+}
+
+void DirViewList::addDir(const QString& item)
+{
+    const QFileInfo fi(item);
+    if (!fi.isDir())
+        return;
+    RowInfo info;
+    info.item = QDir::toNativeSeparators(fi.absoluteFilePath());
+    info.depth = m_insertAt >= 0 ? m_insertDepth : 0;
+    info.folder = true;
+    info.icon = displayFinderIcons;
+    if (displayFinderIcons)
+        dirIcon();
+    QString name = fi.fileName();
+    if (name.isEmpty())
+        name = QDir::toNativeSeparators(fi.absoluteFilePath()); // a root folder
+    const int row = addRow(name, info);
+    setCell(row, 1, QString::number(entriesOf(item).size()) + QStringLiteral(" items"));
+}
+
+void DirViewList::addItem(const QString& item)
+{
+    const QFileInfo fi(item);
+    RowInfo info;
+    info.item = QDir::toNativeSeparators(fi.absoluteFilePath());
+    info.depth = m_insertAt >= 0 ? m_insertDepth : 0;
+    info.icon = displayFinderIcons;
+    if (displayFinderIcons)
+        docIcon();
+    const int row = addRow(fi.fileName(), info);
+    setCell(row, 1, sizeText(fi.size()));
+}
+
+void DirViewList::scan(const QString& item)
+{
+    const QFileInfo fi(item);
+    if (!fi.isDir()) {
+        if (fi.exists() && !fi.isHidden())
+            addItem(item);
+        return;
+    }
+    const std::shared_ptr<bool> alive = m_alive;
+    const quint64 generation = m_generation;
+    const QStringList names = entriesOf(item);
+    const QDir dir(item);
+    for (const QString& n : names) {
+        const QString path = dir.filePath(n);
+        const QFileInfo e(path);
+        if (e.isDir())
+            addDir(path);
+        else if (!e.isHidden())
+            addItem(path);
+        if (lastTicks + 180 < tickCount()) {
+            const int at = m_insertAt, depth = m_insertDepth;
+            processEvents();
+            if (!*alive || generation != m_generation)
+                return; // closed, cleared or rescanned meanwhile
+            m_insertAt = at;
+            m_insertDepth = depth;
+            lastTicks = tickCount();
+        }
+    }
+}
+
+void DirViewList::ExpandRow(int row)
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    const quint64 generation = m_generation;
+    const QString item = m_rows[row].item;
+    setCell(row, 0, Cell(row, 0) + kMarker);
+    m_insertAt = row + 1;
+    m_insertDepth = m_rows[row].depth + 1;
+    ++m_scanning;
+    scan(item);
+    if (!*alive)
+        return;
+    --m_scanning;
+    m_insertAt = -1;
+    if (generation != m_generation)
+        return;
+    QString name = Cell(row, 0);
+    name.remove(kMarker);
+    setCell(row, 0, name);
+}
+
+void DirViewList::collapse(int row)
+{
+    const int end = subtreeEnd(row);
+    for (int r = end - 1; r > row; --r) {
+        RemoveRow(r);
+        m_rows.remove(r);
+    }
+    m_rows[row].expanded = false;
+}
+
+void DirViewList::setExpanded(int row, bool open)
+{
+    if (row < 0 || row >= m_rows.size() || !m_rows[row].folder || m_rows[row].expanded == open)
+        return;
+    if (!open) {
+        if (m_scanning > 0)
+            ++m_generation; // the running scan stops: its rows may go
+        collapse(row);
+        viewport()->update();
+        return;
+    }
+    if (m_scanning > 0)
+        return; // one scan at a time
+    m_rows[row].expanded = true;
+    ExpandRow(row);
+    viewport()->update();
+}
+
+bool DirViewList::CellClick(int row, int col, const QPoint& pos)
+{
+    if (col == 0 && isFolderRow(row)) {
+        const int x0 = 2 + m_rows[row].depth * kIndent;
+        if (pos.x() >= x0 && pos.x() < x0 + kArrow) {
+            const std::shared_ptr<bool> alive = m_alive;
+            setExpanded(row, !isExpanded(row));
+            if (*alive)
+                setListIndex(row);
+            return true;
+        }
+    }
+    return Grid::CellClick(row, col, pos);
+}
+
+void DirViewList::Change()
+{
+    const int row = ListIndex();
+    if (row < 0)
+        return;
+    const QString item = rowItem(row);
+    emit itemClicked(item);
+    globalsModule::showitem = item;
+    emit ChangeEvent();
+}
+
+void DirViewList::DoubleClick(int, int)
+{
+    const int row = ListIndex();
+    if (row < 0)
+        return;
+    const std::shared_ptr<bool> alive = m_alive;
+    const quint64 generation = m_generation;
+    setExpanded(row, !isExpanded(row));
+    if (!*alive || generation != m_generation)
+        return;
+    const QString item = rowItem(row);
+    globalsModule::showitem = item;
+    emit itemDoubleClicked(item);
+    if (!*alive)
+        return;
+    emit DoubleClickEvent();
+}
+
+bool DirViewList::KeyDown(QKeyEvent* e)
+{
+    QString key = e->text();
+    if (key.isEmpty()) {
+        switch (e->key()) {
+        case Qt::Key_Left: key = QString(QChar(28)); break;
+        case Qt::Key_Right: key = QString(QChar(29)); break;
+        case Qt::Key_Up: key = QString(QChar(30)); break;
+        case Qt::Key_Down: key = QString(QChar(31)); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: key = QString(QChar(13)); break;
+        case Qt::Key_Backspace: key = QString(QChar(8)); break;
+        case Qt::Key_Delete: key = QString(QChar(127)); break;
+        default: return false; // a modifier alone
+        }
+    }
+    const ushort code = key.at(0).unicode();
+    if (code == 8 || code == 127) {
+        // Removal acts on the row selected when the key came; the file is left alone.
+        const int row = ListIndex();
+        if (m_scanning > 0)
+            return true;
+        if (row >= 0 && shouldRemoveItem && shouldRemoveItem(rowItem(row))) {
+            if (isExpanded(row))
+                collapse(row);
+            RemoveRow(row);
+            m_rows.remove(row);
+            return true;
+        }
+        return row >= 0;
+    }
+    const qint64 now = tickCount();
+    if (now < lastKeyPressedAt + 30)
+        lastKeyPressed += key;
+    else
+        lastKeyPressed = key;
+    lastKeyPressedAt = tickCount();
+    setListIndex(-1);
+    const QString want = lastKeyPressed.toLower();
+    for (int r = 0; r < RowCount(); ++r) {
+        QString name = Cell(r, 0);
+        if (name.left(want.size()).toLower() == want) {
+            setListIndex(r);
+            break;
+        }
+    }
+    return false;
+}
+
+bool DirViewList::HeaderPressed(int col)
+{
+    lastPressedHeader = col;
+    sortBy(col);
+    return false;
+}
+
+void DirViewList::sortBy(int col)
+{
+    if (m_scanning > 0)
+        return;
+    m_sortAscending = (m_sortColumn == col) ? !m_sortAscending : true;
+    m_sortColumn = col;
+    struct Node {
+        int row;
+        QVector<int> kids;
+    };
+    // Children of each row (and of the top level, -1), sorted by the column text.
+    QHash<int, QVector<int>> kids;
+    QVector<int> stack;
+    for (int r = 0; r < m_rows.size(); ++r) {
+        while (!stack.isEmpty() && m_rows[stack.last()].depth >= m_rows[r].depth)
+            stack.removeLast();
+        kids[stack.isEmpty() ? -1 : stack.last()].append(r);
+        stack.append(r);
+    }
+    const bool asc = m_sortAscending;
+    for (auto it = kids.begin(); it != kids.end(); ++it)
+        std::stable_sort(it->begin(), it->end(), [&](int a, int b) {
+            const int c = QString::compare(Cell(a, col), Cell(b, col), Qt::CaseInsensitive);
+            return asc ? c < 0 : c > 0;
+        });
+    QVector<int> order;
+    std::function<void(int)> walk = [&](int parent) {
+        for (int r : kids.value(parent)) {
+            order.append(r);
+            walk(r);
+        }
+    };
+    walk(-1);
+    struct Saved {
+        QString c0, c1;
+        RowInfo info;
+    };
+    QVector<Saved> saved;
+    for (int r : order)
+        saved.append({Cell(r, 0), Cell(r, 1), m_rows[r]});
+    const int sel = ListIndex();
+    const QString selItem = sel >= 0 ? rowItem(sel) : QString();
+    DeleteAllRows();
+    m_rows.clear();
+    for (const Saved& s : saved) {
+        const int r = AddRow(s.c0);
+        setCell(r, 1, s.c1);
+        m_rows.append(s.info);
+    }
+    viewport()->update();
+    Q_UNUSED(selItem);
+}
+
+bool DirViewList::CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
+{
+    if (col == lastPressedHeader) {
+        const bool sel = selectionModel()->isRowSelected(row, QModelIndex());
+        p.fillRect(r, sel ? palette().highlight().color() : QColor(0xEF, 0xEF, 0xEF));
+        return true;
+    }
+    return false;
+}
+
+bool DirViewList::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
+{
+    if (col != 0 || row >= m_rows.size())
+        return false;
+    const RowInfo& info = m_rows[row];
+    const bool sel = selectionModel()->isRowSelected(row, QModelIndex());
+    p.setPen(sel ? palette().highlightedText().color() : palette().text().color());
+    int x = r.x() + 2 + info.depth * kIndent;
+    if (info.folder) {
+        const int cy = r.center().y();
+        QPolygon tri;
+        if (info.expanded)
+            tri << QPoint(x + 2, cy - 3) << QPoint(x + 10, cy - 3) << QPoint(x + 6, cy + 2);
+        else
+            tri << QPoint(x + 4, cy - 4) << QPoint(x + 9, cy) << QPoint(x + 4, cy + 4);
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(p.pen().color());
+        p.drawPolygon(tri);
+        p.restore();
+    }
+    x += kArrow;
+    if (info.icon) {
+        const QPixmap& icon = info.folder ? _dirIcon : _docIcon;
+        p.drawPixmap(x, r.y() + (r.height() - 16) / 2, icon);
+        x += 19;
+    }
+    const QRect tr(x, r.y(), r.right() - x - 2, r.height());
+    p.drawText(tr, Qt::AlignLeft | Qt::AlignVCenter,
+               p.fontMetrics().elidedText(Cell(row, 0), Qt::ElideRight, tr.width()));
+    return true;
+}
+
+QPixmap DirViewList::docIcon()
+{
+    if (_docIcon.isNull())
+        _docIcon = buildIcon(_x_Doc(), _x_DocMask());
+    return _docIcon;
+}
+
+QPixmap DirViewList::dirIcon()
+{
+    if (_dirIcon.isNull())
+        _dirIcon = buildIcon(_x_Dir(), _x_DirMask());
+    return _dirIcon;
+}

@@ -1,0 +1,94 @@
+#pragma once
+// Folder tree on the grid: one row per file-system item (a path), folder rows open to list
+// their entries one level deeper. Stores the selected or double-clicked item in
+// globalsModule::showitem. Items are native absolute paths; "" is none.
+#include "platform/Grid.h"
+
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <functional>
+
+class DirViewList : public Grid {
+    Q_OBJECT
+public:
+    explicit DirViewList(QWidget* parent = nullptr);
+    ~DirViewList() override;
+
+    bool displayFinderIcons = false;
+
+    void scanDir(const QString& item);
+
+    // Rows
+    QString rowItem(int row) const;
+    int rowDepth(int row) const;
+    bool isFolderRow(int row) const;
+    bool isExpanded(int row) const;
+    void setExpanded(int row, bool open);
+    bool hasIcon(int row) const;
+    int lastPressedHeaderColumn() const { return int(lastPressedHeader); }
+    QString typeAhead() const { return lastKeyPressed; }
+
+    // Ticks (1/60 s); tests may replace the clock.
+    static std::function<qint64()> tickCount;
+    // Lets pending events run once during a long scan (default: QCoreApplication).
+    static std::function<void()> processEvents;
+
+    // Window handler: true removes the row (the file is left alone).
+    std::function<bool(const QString& item)> shouldRemoveItem;
+
+    bool KeyDown(QKeyEvent* e) override;
+    bool HeaderPressed(int col) override;
+    bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override;
+    bool CellTextPaint(QPainter& p, int row, int col, const QRect& r) override;
+    void Change() override;
+    void DoubleClick(int row, int col) override;
+    bool CellClick(int row, int col, const QPoint& pos) override;
+
+    QPixmap docIcon();
+    QPixmap dirIcon();
+
+signals:
+    void itemClicked(const QString& item);
+    void itemDoubleClicked(const QString& item);
+    void DoubleClickEvent();
+    void ChangeEvent();
+    void Open();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void ExpandRow(int row);
+
+private:
+    struct RowInfo {
+        QString item;
+        int depth = 0;
+        bool folder = false;
+        bool expanded = false;
+        bool icon = false;
+    };
+    void openSetup();
+    int addRow(const QString& name, const RowInfo& info);
+    void scan(const QString& item);
+    void addDir(const QString& item);
+    void addItem(const QString& item);
+    void collapse(int row);
+    void sortBy(int col);
+    int subtreeEnd(int row) const;
+
+    QVector<RowInfo> m_rows;
+    QString baseDir;
+    qint64 lastTicks = 0;
+    qint64 lastPressedHeader = -1;
+    QString lastKeyPressed;
+    qint64 lastKeyPressedAt = 0;
+    QPixmap _docIcon;
+    QPixmap _dirIcon;
+    bool m_opened = false;
+    int m_insertAt = -1;  // where scan() puts rows (after the opening row's children)
+    int m_insertDepth = 0;
+    int m_scanning = 0;
+    quint64 m_generation = 0; // bumped by every scanDir, clear and collapse
+    bool m_sortAscending = true;
+    int m_sortColumn = -1;
+    std::shared_ptr<bool> m_alive;
+};

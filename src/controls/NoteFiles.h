@@ -1,0 +1,49 @@
+#pragma once
+// Remark and topic files: one small text per student, plain UTF-8 ".txt" or enciphered ".bin".
+// Remarks lie in "Anm-<stage><half-year> <subject> (<teacher>)" beside the SEK I list folder,
+// topics in the topic folder (default "PoP-Themen" beside the SEK I list folder).
+#include <QString>
+#include <optional>
+
+namespace NoteFiles {
+
+enum class Kind { Remark, Topic };
+
+// The course a note belongs to, taken when the note is put into the editor.
+struct Course {
+    QString stufeKurz;
+    int hj = 1;
+    QString fachkurz;
+    QString lehrerkurz;
+    QString pfadNoten; // SEK I list folder
+    static Course current(); // from the globals of the current course
+};
+
+// "Surname, First" -> surname (before the first comma) and first-name part (after it).
+void splitName(const QString& name, QString& surname, QString& firstName);
+// Student key: surname + first-name part without blanks, dots, separators or control chars.
+QString studentKey(const QString& surname, const QString& firstName);
+// A name part made safe for a file or folder name: separators and control characters removed.
+QString safePart(const QString& s);
+
+QString remarkFolderName(const Course& c);
+QString remarkFolder(const Course& c); // full path, beside the SEK I list folder
+QString defaultTopicFolder(const Course& c);
+// PfadPoP when it names an existing folder, else "".
+QString topicFolder();
+QString plainFileName(Kind kind, const Course& c, const QString& key);
+QString cipherFileName(Kind kind, const Course& c, const QString& key);
+
+enum class StoreResult { Stored, Refused, Cancelled, Failed };
+
+// Stores the note by the rules: asks about a file of the other form and deletes it (on
+// "Löschen") only after the new file is written. Shows its own messages on refusal/failure.
+StoreResult storeNote(Kind kind, const QString& surname, const QString& firstName,
+                      const QString& text, const Course& c);
+
+// The note text, or nothing when neither form exists. Reading the plain form clears
+// globalsModule::verschluesseltAnm.
+std::optional<QString> readNote(Kind kind, const QString& studentName, const Course& c);
+std::optional<QString> readNote(Kind kind, const QString& studentName);
+
+} // namespace NoteFiles
