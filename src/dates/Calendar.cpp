@@ -270,7 +270,7 @@ void Calendar::Event_Open()
 
 void Calendar::start(const QDateTime& startDate)
 {
-    QDateTime d = startDate.isValid() ? startDate : QDateTime(QDate::currentDate(), QTime(0, 0));
+    QDateTime d = startDate.isValid() ? startDate : Clock::now();
     // The calendar offers the years of its menu only.
     QDate day = d.date();
     if (day.year() < FirstYear)
@@ -279,6 +279,8 @@ void Calendar::start(const QDateTime& startDate)
         day = QDate(LastYear, day.month(), 1);
     whichDate = QDateTime(QDate(day.year(), day.month(), 1), d.time());
     altMon = day.month() - 1;
+    for (auto* m : m_Mon)
+        m->setChecked(false);
     update();
 }
 
