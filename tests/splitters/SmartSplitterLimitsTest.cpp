@@ -5,6 +5,7 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -447,4 +448,30 @@ TEST(SmartSplitterMove, EmptyProportionRangeDoesNotDivideByZero)
     bar->behave();
     EXPECT_TRUE(std::isfinite(bar->proportionValue));
     EXPECT_EQ(bar->position(), 0);
+}
+
+TEST(SmartSplitterOpen, ClosingTheWindowDetachesButLeavesTheControls)
+{
+    struct Refusing : QWidget {
+        bool refuse = true;
+        void closeEvent(QCloseEvent* e) override { refuse ? e->ignore() : e->accept(); }
+    } win;
+    win.resize(400, 300);
+    auto* above = place<QTextEdit>(&win, "above", 0, 0, 400, 100);
+    auto* bar = place<ProbeSplitter>(&win, "bar", 0, 100, 400, 10);
+    QSignalSpy closed(bar, &SmartSplitter::Close);
+    showWindow(&win);
+    ASSERT_EQ(names(bar), QStringList{"above"});
+    win.close(); // refused: nothing happens
+    QApplication::processEvents();
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_EQ(names(bar), QStringList{"above"});
+    win.refuse = false;
+    win.close();
+    QApplication::processEvents();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(bar->attachedControl.isEmpty());
+    EXPECT_EQ(bar->minAttachedControl, nullptr);
+    EXPECT_EQ(above->geometry(), QRect(0, 0, 400, 100));
+    EXPECT_TRUE(above->isVisibleTo(&win));
 }

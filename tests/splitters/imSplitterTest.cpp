@@ -207,7 +207,9 @@ TEST(imSplitterTest, BarAlreadyAtTheLimitStaysWhenDocked)
     DockWindow t;
     t.placeAt(20);
     ASSERT_EQ(t.bar->x(), 20);
-    QCursor::setPos(QCursor::pos() + QPoint(50, 0)); // the mouse travelled since
+    const QPoint mouse = QCursor::pos();
+    QCursor::setPos(mouse + QPoint(50, 0)); // the mouse travelled since
+    ASSERT_EQ(QCursor::pos(), mouse + QPoint(50, 0));
     t.bar->Dock(true);
     EXPECT_EQ(t.bar->x(), 20);
     EXPECT_EQ(t.log, QStringList{"Docked 1"});
