@@ -1,0 +1,104 @@
+#pragma once
+// The print-settings palette "Drucken": print font and size, margins, line spacing, grid
+// lines and the extra end text with its stored snippets ("Zusatztexte.txt" in
+// "Listen_Vorlagen" beside the program). One instance for the run; its close button only hides
+// it. It never places itself: the working windows dock it (dock / follow below).
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+class QToolButton;
+class ChoiceButton;
+
+class Druckeinstellung : public QWidget {
+    Q_OBJECT
+public:
+    // The palette; the first call creates it visible (centred over the active window).
+    static Druckeinstellung* instance();
+    static bool exists();
+    // Tests: deletes the palette, so the next call of instance() makes a new one.
+    static void destroyInstance();
+    // Shows the snippet help; the shell may point it at the information window (default: a
+    // message box).
+    static std::function<void(const QString&)> showInfo;
+
+    // Docking for the working windows: left edge 4 px right of the window's right edge, top
+    // edge topOffset px below the window's top edge, redrawn at once.
+    static void dock(QWidget* window, int topOffset);
+    // Keeps the palette docked while the window moves (an event filter on the window).
+    static void follow(QWidget* window, int topOffset);
+    // The print-settings buttons: show when hidden, else focus Zusatztext1 / toggle.
+    static void showOrFocus();
+    static void toggle();
+
+    // Controls (names of the form).
+    QLineEdit* RaOben2 = nullptr;
+    QLabel* At = nullptr;
+    QLineEdit* RaLinks2 = nullptr;
+    QLabel* StaticText26 = nullptr;
+    QLabel* StaticText27 = nullptr;
+    QLineEdit* ZA = nullptr;
+    QLabel* StaticText23 = nullptr;
+    QToolButton* exportButton = nullptr; // "export"
+    QLabel* StaticText142 = nullptr;
+    ChoiceButton* SizeMenu = nullptr;
+    QLabel* StaticText6 = nullptr;
+    ChoiceButton* Schrift = nullptr;
+    QLabel* StaticText61 = nullptr;
+    QCheckBox* CheckLinien = nullptr;
+    QLabel* StaticText111 = nullptr;
+    QToolButton* BevelButton1 = nullptr; // "sichern"
+    QToolButton* BevelButton2 = nullptr; // "laden"
+    QLabel* StaticText21111 = nullptr;
+    QLabel* StaticText9 = nullptr;
+    QTextEdit* Zusatztext1 = nullptr;
+    QComboBox* ComboBem1 = nullptr;
+    QLabel* InfoKomp11 = nullptr;
+    QToolButton* AutoButton1 = nullptr; // close (hide)
+
+    // Snippet table: row r belongs to number r + 1; column 1 keyword entry, column 2 text.
+    struct Snippet {
+        QString keyword;
+        QString text;
+    };
+    QVector<Snippet> bemerku;
+    int BemAnz = 0;
+
+    // Handlers (public so tests can run them like the user does).
+    void export_Action();
+    void SizeMenu_Action(const QString& entry);
+    void Schrift_Action(const QString& font);
+    void StaticText111_MouseDown();
+    void AutoButton1_Action();
+    void BevelButton1_Action(); // save snippet
+    void BevelButton2_Action(); // load a chosen file
+    void InfoKomp11_MouseDown();
+    bool BemerkungenSpeichern();
+    void BemerkungLaden();
+    void BemTextlesen(const QString& path);
+
+    // The snippet file and its folder.
+    static QString snippetFolder();
+    static QString snippetFile();
+    // Size menu entries.
+    static QStringList sizeEntries();
+    // Number of a text: the decimal number at its start, cut toward zero (0 when none).
+    static int numberOf(const QString& text);
+    // The help text of the snippets.
+    static QString helpText();
+
+private:
+    Druckeinstellung();
+    void ComboBem1_Open();
+    void ComboBem1_Change(int index);
+    void Event_Open();
+    void rebuildCombo(const QStringList& keywords);
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+};

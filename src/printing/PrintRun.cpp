@@ -1,0 +1,241 @@
+// The print drivers and their two targets.
+#include "printing/Drucken.h"
+#include "printing/PrintPreview.h"
+#include "printing/PrintTargets.h"
+
+#include "platform/Dialogs.h"
+
+#include <QPointer>
+#include <QPrinter>
+
+namespace Drucken {
+
+// ---- page pictures -------------------------------------------------------------------------
+
+PagePictureSurface::PagePictureSurface(int pageWidth, int pageHeight, double f)
+    : PainterSurface(nullptr, nullptr, 1.0, int(pageWidth * f), int(pageHeight * f)),
+      m_pw(pageWidth), m_ph(pageHeight), m_f(f)
+{
+    // a fresh page list: exactly page 0 and one empty element
+    Seitenzahl = 1;
+    p = QVector<QImage>(2);
+    bild = 0;
+    begin();
+}
+
+PagePictureSurface::~PagePictureSurface()
+{
+    finish();
+}
+
+void PagePictureSurface::begin()
+{
+    m_img = QImage(int(m_pw * m_f), int(m_ph * m_f), QImage::Format_RGB32);
+    m_img.fill(Qt::white);
+    // 72 dpi, so a text size is a size in pixels
+    m_img.setDotsPerMeterX(2835);
+    m_img.setDotsPerMeterY(2835);
+    m_painter = std::make_unique<QPainter>(&m_img);
+    m_painter->setRenderHint(QPainter::Antialiasing);
+    m_painter->setRenderHint(QPainter::TextAntialiasing);
+    rebind(m_painter.get(), &m_img);
+}
+
+void PagePictureSurface::finish()
+{
+    if (!m_painter)
+        return;
+    m_painter->end();
+    m_painter.reset();
+    rebind(nullptr, nullptr);
+    if (bild >= 0 && bild < p.size())
+        p[bild] = m_img;
+}
+
+void PagePictureSurface::NextPage()
+{
+    finish();
+    ++bild;
+    ++Seitenzahl;
+    p.resize(Seitenzahl + 1);
+    begin();
+}
+
+int PagePictureSurface::PageCount() const
+{
+    return Seitenzahl;
+}
+
+// ---- print job -----------------------------------------------------------------------------
+
+PrintJobSurface::PrintJobSurface(QPrinter* printer)
+    : PainterSurface(nullptr, printer, printer->resolution() / 72.0,
+                     printer->pageLayout().paintRectPoints().width(),
+                     printer->pageLayout().paintRectPoints().height()),
+      m_printer(printer)
+{
+    m_painter = std::make_unique<QPainter>();
+    if (m_painter->begin(printer)) {
+        m_painter->setRenderHint(QPainter::Antialiasing);
+        m_painter->scale(m_scale, m_scale);
+    }
+    rebind(m_painter.get(), printer);
+}
+
+PrintJobSurface::~PrintJobSurface()
+{
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+}
+
+bool PrintJobSurface::active() const
+{
+    return m_painter && m_painter->isActive();
+}
+
+void PrintJobSurface::NextPage()
+{
+    if (active())
+        m_printer->newPage();
+    ++m_pages;
+}
+
+bool PrintJobSurface::end()
+{
+    if (!active())
+        return false;
+    const bool ok = m_painter->end();
+    m_painter.reset();
+    return ok;
+}
+
+void PrintJobSurface::abort()
+{
+    if (active())
+        m_printer->abort();
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+    m_painter.reset();
+}
+
+#define ZEL_MARK_DRAWN(call)                                                                   \
+    m_drawn = true;                                                                            \
+    if (active())                                                                              \
+        call;
+
+void PrintJobSurface::DrawLine(double x1, double y1, double x2, double y2)
+{
+    ZEL_MARK_DRAWN(PainterSurface::DrawLine(x1, y1, x2, y2))
+}
+void PrintJobSurface::DrawRect(double x, double y, double w, double h)
+{
+    ZEL_MARK_DRAWN(PainterSurface::DrawRect(x, y, w, h))
+}
+void PrintJobSurface::FillRect(double x, double y, double w, double h)
+{
+    ZEL_MARK_DRAWN(PainterSurface::FillRect(x, y, w, h))
+}
+void PrintJobSurface::DrawRoundRect(double x, double y, double w, double h, double ow, double oh)
+{
+    ZEL_MARK_DRAWN(PainterSurface::DrawRoundRect(x, y, w, h, ow, oh))
+}
+void PrintJobSurface::FillRoundRect(double x, double y, double w, double h, double ow, double oh)
+{
+    ZEL_MARK_DRAWN(PainterSurface::FillRoundRect(x, y, w, h, ow, oh))
+}
+void PrintJobSurface::DrawOval(double x, double y, double w, double h)
+{
+    ZEL_MARK_DRAWN(PainterSurface::DrawOval(x, y, w, h))
+}
+void PrintJobSurface::FillOval(double x, double y, double w, double h)
+{
+    ZEL_MARK_DRAWN(PainterSurface::FillOval(x, y, w, h))
+}
+void PrintJobSurface::DrawPicture(const QImage& img, double x, double y, double w, double h)
+{
+    if (img.isNull())
+        return;
+    ZEL_MARK_DRAWN(PainterSurface::DrawPicture(img, x, y, w, h))
+}
+void PrintJobSurface::drawLine1(const QString& line, double x, double y, double scaleX)
+{
+    if (line.trimmed().isEmpty())
+        return;
+    ZEL_MARK_DRAWN(PainterSurface::drawLine1(line, x, y, scaleX))
+}
+#undef ZEL_MARK_DRAWN
+
+// ---- drivers -------------------------------------------------------------------------------
+
+int renderPreview(const Printout& routine, double previewFactor)
+{
+    gPrintOkay = false;
+    factor = previewFactor;
+    PagePictureSurface g(pageWidth(), pageHeight(), factor);
+    Texteigenschaft(g);
+    if (routine)
+        routine(g);
+    g.finish();
+    return Seitenzahl;
+}
+
+bool druckePfad(const Printout& routine)
+{
+    gPrintOkay = true;
+    factor = 1.0;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(currentLayout());
+    if (!Dialogs::printDialog(&printer))
+        return false;
+    PrintJobSurface g(&printer);
+    if (!g.active()) {
+        Dialogs::msgBox(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
+        return false;
+    }
+    Texteigenschaft(g);
+    if (routine)
+        routine(g);
+    if (!g.drawn()) {
+        g.abort();
+        return false;
+    }
+    return g.end();
+}
+
+void Vorschau(const Printout& routine, double previewFactor)
+{
+    printsettings(ThePrinter);
+    renderPreview(routine, previewFactor);
+    if (PrintPreview::instance()->showModal())
+        druckePfad(routine);
+}
+
+void VorschauOhneWarten(const Printout& routine, double previewFactor, QObject* owner)
+{
+    printsettings(ThePrinter);
+    renderPreview(routine, previewFactor);
+    PrintPreview* w = PrintPreview::instance();
+    QPointer<QObject> guard(owner);
+    const bool owned = owner != nullptr;
+    QObject::connect(w, &PrintPreview::finished, w, [routine, guard, owned](bool print) {
+        if (print && (!owned || guard))
+            druckePfad(routine);
+    });
+    w->show();
+}
+
+void Ausdruck(const Printout& routine)
+{
+    printsettings(ThePrinter);
+    druckePfad(routine);
+}
+
+void Druck(bool preview, const Printout& routine, double previewFactor)
+{
+    if (preview)
+        Vorschau(routine, previewFactor);
+    else
+        Ausdruck(routine);
+}
+
+} // namespace Drucken

@@ -1,0 +1,188 @@
+// The extra end text of the palette and its stored snippets ("Zusatztexte.txt").
+#include "printing/Druckeinstellung.h"
+
+#include "printing/Drucken.h"
+
+#include "app/FileTypes.h"
+#include "platform/Dialogs.h"
+#include "platform/FileIO.h"
+#include "platform/ProgramFolder.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextEdit>
+
+QString Druckeinstellung::snippetFolder()
+{
+    return ProgramFolder::file(QStringLiteral("Listen_Vorlagen"));
+}
+
+QString Druckeinstellung::snippetFile()
+{
+    return snippetFolder() + QStringLiteral("/Zusatztexte.txt");
+}
+
+QString Druckeinstellung::helpText()
+{
+    return QStringLiteral(
+        "\nZusatztexte speichern:\n\n"
+        "Geben Sie den Text ein und wählen Sie rechts eine freie Nummer.\n"
+        "Geben Sie ein Stichwort für den Text ein und klicken Sie dann auf 'Endtexte sichern'.\n"
+        "Alle Texte werden im Ordner 'Listen_Vorlagen' unter dem Namen 'Zusatztexte' "
+        "gespeichert.\n");
+}
+
+void Druckeinstellung::ComboBem1_Open()
+{
+    BemAnz = 3;
+    bemerku = QVector<Snippet>(5);
+    QSignalBlocker block(ComboBem1);
+    ComboBem1->clear();
+    for (int i = 1; i <= BemAnz; ++i) {
+        ComboBem1->addItem(QString::number(i) + QLatin1Char(':'));
+        bemerku[i - 1] = {QString::number(i) + QLatin1Char(':'), QString()};
+    }
+    ComboBem1->setCurrentIndex(0);
+    ComboBem1_Change(0);
+    // the snippets stored in an earlier run come back at once, so that a save made before
+    // any loading does not replace them
+    BemTextlesen(snippetFile());
+}
+
+void Druckeinstellung::ComboBem1_Change(int index)
+{
+    if (index < 0 || index >= bemerku.size())
+        return;
+    Zusatztext1->setPlainText(bemerku[index].text);
+}
+
+void Druckeinstellung::BevelButton1_Action()
+{
+    const QString combo = ComboBem1->currentText();
+    if (combo.isEmpty())
+        return;
+    const QString numberPart = combo.section(QLatin1Char(':'), 0, 0);
+    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
+    const auto m = re.match(numberPart);
+    const double n = m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+    const int r = int(n - 1);
+    // only rows that a save writes can take a snippet
+    if (r < 0 || r >= BemAnz || r >= bemerku.size()) {
+        Dialogs::msgBox(QStringLiteral("Bitte wählen Sie eine Nummer von 1 bis %1.").arg(BemAnz),
+                        QStringLiteral("Die Nummer steht vor dem Doppelpunkt, z.B. \"%1: "
+                                       "Elternabend\".")
+                            .arg(BemAnz));
+        return;
+    }
+    bemerku[r].keyword = combo;
+    bemerku[r].text = Zusatztext1->toPlainText();
+    if (BemerkungenSpeichern())
+        BemerkungLaden();
+}
+
+bool Druckeinstellung::BemerkungenSpeichern()
+{
+    const QString folder = snippetFolder();
+    if (!QDir().mkpath(folder)) {
+        Dialogs::msgBox(QStringLiteral("Der Ordner 'Listen_Vorlagen' konnte nicht angelegt werden."),
+                        folder);
+        return false;
+    }
+    QString out;
+    for (int r = 0; r < BemAnz && r < bemerku.size(); ++r) {
+        if (bemerku[r].text.trimmed().isEmpty())
+            continue;
+        out += QLatin1Char('(') + bemerku[r].keyword + QLatin1Char(')') + bemerku[r].text
+             + QLatin1Char('\n');
+    }
+    const FileIO::WriteResult res = FileIO::writeText(snippetFile(), out);
+    if (!res) {
+        Dialogs::msgBox(QStringLiteral("Die Zusatztexte konnten nicht gespeichert werden."),
+                        res.message);
+        return false;
+    }
+    return true;
+}
+
+void Druckeinstellung::BemerkungLaden()
+{
+    // read back from where the save wrote
+    const QString folder = snippetFolder();
+    QDir().mkpath(folder);
+    QString file = snippetFile();
+    if (!QFileInfo(folder).isDir())
+        file = Dialogs::openFile(QStringLiteral("Zusatztexte laden"), {},
+                                 FileTypes::Text().filter());
+    BemTextlesen(file);
+}
+
+void Druckeinstellung::BevelButton2_Action()
+{
+    const QString file = Dialogs::openFile(QStringLiteral("Zusatztexte laden"), snippetFolder(),
+                                           FileTypes::Text().filter());
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return;
+    const QString ext = QFileInfo(file).suffix().toLower();
+    if (ext == QLatin1String("doc") || ext == QLatin1String("rtf")) {
+        Dialogs::msgBox(
+            QStringLiteral("Die Datei hat das falsche Format. Es muss ein reines Text-Format sein."));
+        return;
+    }
+    BemTextlesen(file);
+}
+
+void Druckeinstellung::BemTextlesen(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    bool ok = false;
+    QString text = FileIO::readText(path, QStringLiteral("UTF-8"), &ok);
+    if (!ok)
+        return;
+    // lines as read one by one: a last line end starts no further line
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines;
+    if (!text.isEmpty()) {
+        lines = text.split(QLatin1Char('\n'));
+        if (text.endsWith(QLatin1Char('\n')))
+            lines.removeLast();
+    }
+    // a line without "(" continues the snippet before it
+    for (int i = lines.size() - 1; i >= 1; --i) {
+        if (!lines[i].contains(QLatin1Char('('))) {
+            lines[i - 1] += QLatin1Char('\n') + lines[i];
+            lines.removeAt(i);
+        }
+    }
+    const int m = lines.size();
+    QStringList keywords;
+    bemerku = QVector<Snippet>(m + 4);
+    for (int i = 0; i < m; ++i) {
+        const QString& line = lines[i];
+        const int w = line.indexOf(QLatin1Char(')')) + 1; // 1-based, 0 when none
+        const QString snippet = line.mid(w);
+        const QString keyword = w >= 2 ? line.mid(1, w - 2) : QString();
+        bemerku[i] = {keyword, snippet};
+        keywords << keyword;
+    }
+    for (int k = 1; k <= 3; ++k)
+        keywords << QString::number(m + k) + QLatin1Char(':');
+    BemAnz = m + 3;
+    {
+        QSignalBlocker block(ComboBem1);
+        ComboBem1->clear();
+        ComboBem1->addItems(keywords);
+        ComboBem1->setCurrentIndex(m);
+    }
+    ComboBem1_Change(m);
+}
+
+void Druckeinstellung::InfoKomp11_MouseDown()
+{
+    if (showInfo)
+        showInfo(helpText());
+    else
+        Dialogs::msgBox(helpText());
+}
