@@ -14,7 +14,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QVariant>
 
 namespace SplitterKinds {
 namespace {
@@ -160,7 +159,7 @@ bool visibleFlag(const QWidget* w)
 void geometryChangedByCode(QWidget* w)
 {
     // Only controls that the lock helper already follows; rebasing others would pin them.
-    if (w->property("zelEdgeBase").isValid())
+    if (EdgeLocks::isFollowed(w))
         EdgeLocks::rebase(w);
 }
 
