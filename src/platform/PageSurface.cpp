@@ -13,18 +13,25 @@ QString MapFontName(const QString& name)
                                      QStringLiteral("SmallSystem"), QStringLiteral("Lucida Grande"),
                                      QStringLiteral("Verdana"), QStringLiteral("Tahoma")};
     if (name.isEmpty() || sans.contains(name, Qt::CaseInsensitive)) {
+        // Liberation Sans has the metrics of Arial, so form captions fit as designed
+        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+            return QStringLiteral("Liberation Sans");
         if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")))
             return QStringLiteral("DejaVu Sans");
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }
     if (name.compare(QStringLiteral("Times"), Qt::CaseInsensitive) == 0
         || name.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) == 0) {
+        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Serif")))
+            return QStringLiteral("Liberation Serif");
         if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Serif")))
             return QStringLiteral("DejaVu Serif");
     }
     if (name.compare(QStringLiteral("Courier"), Qt::CaseInsensitive) == 0
         || name.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0
         || name.compare(QStringLiteral("Monaco"), Qt::CaseInsensitive) == 0) {
+        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Mono")))
+            return QStringLiteral("Liberation Mono");
         return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
     }
     return name;

@@ -165,3 +165,14 @@ TEST(EdgeLocksTest, OnlyLockedChildrenAreFollowed)
     EXPECT_TRUE(EdgeLocks::isFollowed(a));
     EXPECT_FALSE(EdgeLocks::isFollowed(b));
 }
+
+#include "platform/FormFont.h"
+
+TEST(FormFontTest, SizesArePixelsAndNamesAreMapped)
+{
+    QFont f = formFont("Arial", 14, true);
+    EXPECT_EQ(f.pixelSize(), 14);
+    EXPECT_TRUE(f.bold());
+    EXPECT_NE(f.family(), "Arial");
+    EXPECT_EQ(formFont("System", 0).pixelSize(), 12);
+}
