@@ -1,0 +1,67 @@
+#include "start/StartDeps.h"
+
+#include "app/App.h"
+#include "app/FolderCheck.h"
+#include "app/MenuBar1.h"
+#include "app/NamedPictures.h"
+#include "controls/MSG.h"
+#include "core/CoreEvents.h"
+#include "core/globalsModule.h"
+#include "platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+
+namespace StartDeps {
+
+QPixmap printMini() { return _x_printMini(); }
+QPixmap hinweis() { return _x_Hinweis(); }
+QPixmap infominiRot2() { return _x_InfominiRot2(); }
+
+void showInfo(const QString& text)
+{
+    MSG* m = MSG::instance();
+    m->message->setText(text);
+    m->Show();
+}
+
+void showListBrowser(const QString& folder)
+{
+    globalsModule::showitem = folder;
+    WindowRegistry::open(QStringLiteral("WindowOrdner"));
+}
+
+void attachMenuBar(QWidget* window)
+{
+    MenuBar1::instance().attach(window);
+}
+
+void centre(QWidget* window)
+{
+    globalsModule::WindowToCenter(window);
+}
+
+bool folderOk(const QString& path)
+{
+    return globalsModule::PruefePfad(path);
+}
+
+void emptyOwnClipboard(bool resetFlag)
+{
+    QApplication::clipboard()->setText(QString());
+    if (resetFlag)
+        globalsModule::clip = false;
+}
+
+void quit()
+{
+    App::quit();
+}
+
+void onCourseLoaded(QObject* context, void (*f)())
+{
+    QObject::connect(&CoreEvents::instance(), &CoreEvents::courseLoaded, context, f);
+}
+
+} // namespace StartDeps

@@ -1,0 +1,337 @@
+#include "start/Startfenster.h"
+
+#include "start/StartControls.h"
+#include "start/StartDeps.h"
+
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/KeyState.h"
+#include "platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+QPointer<Startfenster> s_window;
+} // namespace
+
+Startfenster* Startfenster::instance()
+{
+    if (!s_window) {
+        s_window = new Startfenster;
+        s_window->setAttribute(Qt::WA_DeleteOnClose);
+        s_window->show(); // the window is visible from its creation on
+    }
+    return s_window;
+}
+
+bool Startfenster::exists()
+{
+    return !s_window.isNull();
+}
+
+Startfenster* Startfenster::existing()
+{
+    return s_window.data();
+}
+
+Startfenster::Startfenster() : QWidget(nullptr)
+{
+    Daten = QVector<QStringList>(3, QStringList(4, QString()));
+    Layout();
+    CreateControls();
+    StartDeps::attachMenuBar(this);
+    setFixedSize(size());
+
+    // Bind the handlers.
+    connect(m_BerProgn, &QPushButton::clicked, this, &Startfenster::BerProgn_Action);
+    connect(m_EingabVers, &QPushButton::clicked, this, &Startfenster::EingabVers_Action);
+    connect(m_ZensImport, &QPushButton::clicked, this, &Startfenster::ZensImport_Action);
+    connect(m_Mitteilng, &QPushButton::clicked, this, &Startfenster::Mitteilng_Action);
+    connect(m_DruPrognose1, &QPushButton::clicked, this, &Startfenster::DruPrognose1_Action);
+    connect(m_DruSpiegel1, &QPushButton::clicked, this, &Startfenster::DruSpiegel1_Action);
+    connect(m_EingabVers1, &QPushButton::clicked, this, &Startfenster::EingabVers1_Action);
+    connect(m_Bearbeiten, &QPushButton::clicked, this, &Startfenster::Bearbeiten_Action);
+    connect(m_BerProgn11, &QPushButton::clicked, this, &Startfenster::BerProgn11_Action);
+    connect(m_PushButton1, &QPushButton::clicked, this, &Startfenster::PushButton1_Action);
+    connect(m_DruKompetnz13, &QPushButton::clicked, this, &Startfenster::DruKompetnz13_Action);
+    connect(m_DruSEKIlang, &QPushButton::clicked, this, &Startfenster::DruSEKIlang_Action);
+    connect(m_DruKompetnz1312, &QPushButton::clicked, this, &Startfenster::DruKompetnz1312_Action);
+    connect(m_DruKompetnz131, &QPushButton::clicked, this, &Startfenster::DruKompetnz131_Action);
+    connect(m_DruKompetnz1311, &QPushButton::clicked, this, &Startfenster::DruKompetnz1311_Action);
+    connect(m_DruKompetnz11, &QPushButton::clicked, this, &Startfenster::DruKompetnz11_Action);
+    connect(m_SuchListe, &QPushButton::clicked, this, &Startfenster::SuchListe_Action);
+    connect(m_SuchListe1, &QPushButton::clicked, this, &Startfenster::SuchListe1_Action);
+    connect(m_SuchPrSEKI, &QPushButton::clicked, this, &Startfenster::SuchPrSEKI_Action);
+    connect(m_SuchPrAbi, &QPushButton::clicked, this, &Startfenster::SuchPrAbi_Action);
+    connect(m_PushButton2, &QPushButton::clicked, this, &Startfenster::PushButton2_Action);
+    connect(m_Listbox1, &Grid::doubleClickSignal, this, [this](int, int) { Listbox1_DoubleClick(); });
+    connect(m_Listbox2, &Grid::doubleClickSignal, this, [this](int, int) { Listbox2_DoubleClick(); });
+    m_InfoKomp->MouseDown = [this](int x, int y) { return InfoKomp_MouseDown(x, y); };
+    m_InfoKomp121->MouseDown = [this](int x, int y) { return InfoKomp121_MouseDown(x, y); };
+    m_InfoKomp11->MouseDown = [this](int x, int y) { return InfoKomp11_MouseDown(x, y); };
+    m_InfoKomp1->MouseDown = [this](int x, int y) { return InfoKomp1_MouseDown(x, y); };
+    m_InfoKomp1211->MouseDown = [this](int x, int y) { return InfoKomp1211_MouseDown(x, y); };
+
+    // Creation steps of the bevel buttons: fit their icons.
+    for (StartBevelButton* b : {m_Mitteilng, m_DruPrognose1, m_DruSpiegel1, m_DruKompetnz13,
+                                m_DruSEKIlang, m_DruKompetnz1312, m_DruKompetnz131, m_SuchPrSEKI,
+                                m_SuchPrAbi, m_DruKompetnz1311, m_DruKompetnz11})
+        fitIcon(b);
+    m_Mitteilng->setEnabled(false);
+
+    qApp->installEventFilter(this);
+    Event_Open();
+}
+
+Startfenster::~Startfenster() = default;
+
+void Startfenster::fitIcon(StartBevelButton* b)
+{
+    const QPixmap old = b->picture();
+    if (old.isNull())
+        return;
+    b->setPicture(old.scaled(24, b->height() - 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void Startfenster::Event_Open()
+{
+    // The school-information box follows what start-up found beside the program.
+    m_Rectangle3->setVisible(globalsModule::SchuleInfo);
+    m_prefLocked = globalsModule::pref;
+    updateButtons();
+    m_L_Name1->setFocus();
+    StartDeps::centre(this);
+}
+
+void Startfenster::updateButtons()
+{
+    const struct {
+        QPushButton* button;
+        const char* window;
+    } buttons[] = {
+        {m_BerProgn, "NotenHalbjahr"},       {m_EingabVers, "FehlzeitenEingabe"},
+        {m_ZensImport, "NoteArbeit"},        {m_Mitteilng, "Telefonkette"},
+        {m_DruPrognose1, "Liste"},           {m_DruSpiegel1, "FehlzeitenDrucken"},
+        {m_EingabVers1, "DatenKalender"},    {m_Bearbeiten, "KursDaten"},
+        {m_BerProgn11, "Pfaddaten"},         {m_DruKompetnz13, "NotenStudienst"},
+        {m_DruSEKIlang, "NotenSEKI"},        {m_DruKompetnz1312, "NotenVorstufe"},
+        {m_DruKompetnz131, "NotenschrAbitur"}, {m_DruKompetnz1311, "NotenPrufungenSEKI"},
+        {m_DruKompetnz11, "Kompetenzen"},    {m_SuchListe1, "WindowOrdner"},
+    };
+    for (const auto& b : buttons) {
+        bool on = WindowRegistry::has(QString::fromLatin1(b.window));
+        if (b.button == m_Mitteilng)
+            on = on && m_courseLoaded;
+        if (b.button == m_BerProgn11)
+            on = on && !m_prefLocked;
+        b.button->setEnabled(on);
+    }
+}
+
+void Startfenster::courseLoaded()
+{
+    m_courseLoaded = true;
+    updateButtons();
+}
+
+bool Startfenster::event(QEvent* e)
+{
+    // Windows registered since the last look enable their buttons.
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
+        updateButtons();
+    return QWidget::event(e);
+}
+
+bool Startfenster::showWindow(const QString& name)
+{
+    return WindowRegistry::open(name) != nullptr;
+}
+
+// Buttons into the working windows.
+
+void Startfenster::BerProgn_Action()
+{
+    if (StartDeps::folderOk(globalsModule::PfadHj))
+        showWindow(QStringLiteral("NotenHalbjahr"));
+}
+
+void Startfenster::EingabVers_Action()
+{
+    showWindow(QStringLiteral("FehlzeitenEingabe"));
+}
+
+void Startfenster::ZensImport_Action()
+{
+    showWindow(QStringLiteral("NoteArbeit"));
+}
+
+void Startfenster::Mitteilng_Action()
+{
+    showWindow(QStringLiteral("Telefonkette"));
+}
+
+void Startfenster::DruPrognose1_Action()
+{
+    showWindow(QStringLiteral("Liste"));
+}
+
+void Startfenster::DruSpiegel1_Action()
+{
+    showWindow(QStringLiteral("FehlzeitenDrucken"));
+}
+
+void Startfenster::EingabVers1_Action()
+{
+    showWindow(QStringLiteral("DatenKalender"));
+}
+
+void Startfenster::Bearbeiten_Action()
+{
+    showWindow(QStringLiteral("KursDaten"));
+}
+
+void Startfenster::BerProgn11_Action()
+{
+    showWindow(QStringLiteral("Pfaddaten"));
+}
+
+// The report-grade buttons test the folder first, so a failed press leaves the loaded
+// course, KGroesse and absfile as they were.
+void Startfenster::DruKompetnz13_Action()
+{
+    if (!StartDeps::folderOk(globalsModule::PfadNotenSEKII))
+        return;
+    if (globalsModule::SEKI)
+        globalsModule::KGroesse = 0;
+    globalsModule::absfile.clear();
+    showWindow(QStringLiteral("NotenStudienst"));
+}
+
+void Startfenster::DruSEKIlang_Action()
+{
+    if (!StartDeps::folderOk(globalsModule::PfadNoten))
+        return;
+    if (!globalsModule::SEKI)
+        globalsModule::KGroesse = 0;
+    globalsModule::absfile.clear();
+    showWindow(QStringLiteral("NotenSEKI"));
+}
+
+void Startfenster::DruKompetnz1312_Action()
+{
+    if (!StartDeps::folderOk(globalsModule::PfadNotenSEKII))
+        return;
+    globalsModule::KGroesse = 0;
+    globalsModule::absfile.clear();
+    showWindow(QStringLiteral("NotenVorstufe"));
+}
+
+void Startfenster::DruKompetnz131_Action()
+{
+    if (!StartDeps::folderOk(globalsModule::PfadAbitur)) {
+        Dialogs::msgBox(textAbiturFolder());
+        return;
+    }
+    showWindow(QStringLiteral("NotenschrAbitur"));
+}
+
+void Startfenster::DruKompetnz1311_Action()
+{
+    if (!StartDeps::folderOk(globalsModule::PfadPruefnoten))
+        return;
+    globalsModule::prneu = false;
+    showWindow(QStringLiteral("NotenPrufungenSEKI"));
+}
+
+void Startfenster::DruKompetnz11_Action()
+{
+    if (!globalsModule::SEKI)
+        globalsModule::KGroesse = 0;
+    showWindow(QStringLiteral("Kompetenzen"));
+}
+
+// "Neu": no course counts as loaded, five folders are forgotten in memory, the window is back
+// in its built state; nothing is closed, asked or written.
+void Startfenster::PushButton1_Action()
+{
+    globalsModule::PfadNoten.clear();
+    globalsModule::PfadKlausur.clear();
+    globalsModule::PfadHj.clear();
+    globalsModule::PfadFehlz.clear();
+    globalsModule::PfadKomp.clear();
+    globalsModule::KGroesse = 0;
+    m_courseLoaded = false;
+    m_Mitteilng->setEnabled(false);
+    for (Grid* g : {m_Listbox1, m_Listbox2}) {
+        g->DeleteAllRows();
+        g->setHeading(1, QStringLiteral(" "));
+    }
+    m_L_Name1->clear();
+    m_L_NamePr2->clear();
+    if (globalsModule::clip)
+        StartDeps::emptyOwnClipboard(true);
+}
+
+// "Ende": the application's quit path.
+void Startfenster::PushButton2_Action()
+{
+    StartDeps::quit();
+}
+
+bool Startfenster::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyRelease) {
+        m_lastKey = nullptr;
+    } else if (e->type() == QEvent::KeyPress && o->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(o);
+        if (w->window() == this) {
+            // A key the receiver ignores goes on to its parents; look at it only once.
+            const bool passedOn = e == m_lastKey && m_lastKeyReceiver && m_lastKeyReceiver != w
+                && w->isAncestorOf(m_lastKeyReceiver);
+            m_lastKey = e;
+            m_lastKeyReceiver = w;
+            if (!passedOn) {
+                auto* ke = static_cast<QKeyEvent*>(e);
+                Event_KeyDown(ke->key(), ke->text());
+                // A message shown meanwhile had keys of its own.
+                m_lastKey = e;
+                m_lastKeyReceiver = w;
+            }
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+bool Startfenster::Event_KeyDown(int key, const QString& text)
+{
+    if (KeyState::isDown(Qt::Key_Enter) || key == Qt::Key_Return || key == Qt::Key_Enter
+        || text == QString(QChar(13)))
+        Listensuche(m_L_Name1->text().trimmed(), m_Listbox1, 1);
+    return false;
+}
+
+void registerWindow_Startfenster()
+{
+    WindowRegistry::Entry e;
+    e.open = [] {
+        Startfenster* w = Startfenster::instance();
+        w->show();
+        w->raise();
+        w->activateWindow();
+        return static_cast<QWidget*>(w);
+    };
+    e.isOpen = [] { return Startfenster::exists(); };
+    WindowRegistry::add(QStringLiteral("Startfenster"), e);
+    static bool subscribed = false;
+    if (!subscribed) {
+        subscribed = true;
+        // A course read enables the phone-chain button, making the window when none is open.
+        StartDeps::onCourseLoaded(qApp, [] { Startfenster::instance()->courseLoaded(); });
+    }
+}

@@ -1,0 +1,279 @@
+// Buttons into the working windows, "Neu", "Ende" and the phone-chain button.
+#include "StartTestEnv.h"
+
+#include "core/CoreEvents.h"
+#include "platform/Grid.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+struct ButtonCase {
+    const char* window;
+    QPushButton* (Startfenster::*button)() const;
+};
+
+QPushButton* bevel(StartBevelButton* b) { return b; }
+
+} // namespace
+
+TEST_F(StartWindowTest, ButtonsStayDisabledUntilTheirWindowExists)
+{
+    Startfenster* w = window();
+    const QList<QPushButton*> buttons{
+        w->BerProgn(),      w->EingabVers(),      w->ZensImport(),      bevel(w->Mitteilng()),
+        bevel(w->DruPrognose1()), bevel(w->DruSpiegel1()), w->EingabVers1(), w->Bearbeiten(),
+        w->BerProgn11(),    bevel(w->DruKompetnz13()), bevel(w->DruSEKIlang()),
+        bevel(w->DruKompetnz1312()), bevel(w->DruKompetnz131()), bevel(w->DruKompetnz1311()),
+        bevel(w->DruKompetnz11()), bevel(w->SuchListe1())};
+    for (QPushButton* b : buttons)
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    // Search, "Neu" and "Ende" need no other window.
+    for (QPushButton* b : {bevel(w->SuchListe()), bevel(w->SuchPrSEKI()), bevel(w->SuchPrAbi()),
+                           w->PushButton1(), w->PushButton2()})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+
+    addAllWindows();
+    w->updateButtons();
+    for (QPushButton* b : buttons)
+        EXPECT_EQ(b->isEnabled(), b != w->Mitteilng()) << b->objectName().toStdString();
+}
+
+TEST_F(StartWindowTest, EachButtonOpensItsWindowByName)
+{
+    addAllWindows();
+    globalsModule::PfadHj = folder("Hj");
+    globalsModule::PfadNoten = folder("SekI");
+    globalsModule::PfadNotenSEKII = folder("SekII");
+    globalsModule::PfadAbitur = folder("Abi");
+    globalsModule::PfadPruefnoten = folder("Pruef");
+    Startfenster* w = window();
+    w->courseLoaded();
+    const struct {
+        QPushButton* b;
+        const char* window;
+    } table[] = {
+        {w->BerProgn(), "NotenHalbjahr"},           {w->EingabVers(), "FehlzeitenEingabe"},
+        {w->ZensImport(), "NoteArbeit"},            {w->Mitteilng(), "Telefonkette"},
+        {w->DruPrognose1(), "Liste"},               {w->DruSpiegel1(), "FehlzeitenDrucken"},
+        {w->EingabVers1(), "DatenKalender"},        {w->Bearbeiten(), "KursDaten"},
+        {w->BerProgn11(), "Pfaddaten"},             {w->DruKompetnz13(), "NotenStudienst"},
+        {w->DruSEKIlang(), "NotenSEKI"},            {w->DruKompetnz1312(), "NotenVorstufe"},
+        {w->DruKompetnz131(), "NotenschrAbitur"},   {w->DruKompetnz1311(), "NotenPrufungenSEKI"},
+        {w->DruKompetnz11(), "Kompetenzen"},
+    };
+    for (const auto& row : table) {
+        QTest::mouseClick(row.b, Qt::LeftButton);
+        EXPECT_EQ(windows[QString::fromLatin1(row.window)]->opens, 1) << row.window;
+    }
+    // A second press only brings the open window to the front.
+    w->ZensImport()->click();
+    EXPECT_EQ(windows["NoteArbeit"]->opens, 2);
+    EXPECT_TRUE(windows["NoteArbeit"]->files.isEmpty());
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(StartWindowTest, ReportGradeButtonsDropACourseOfTheWrongLevel)
+{
+    addAllWindows();
+    globalsModule::PfadNoten = folder("SekI");
+    globalsModule::PfadNotenSEKII = folder("SekII");
+    const struct {
+        const char* window;
+        bool seki;
+        int kAfter;
+    } table[] = {
+        {"NotenSEKI", true, 23},      {"NotenSEKI", false, 0},     {"NotenStudienst", true, 0},
+        {"NotenStudienst", false, 23}, {"NotenVorstufe", false, 0}, {"NotenVorstufe", true, 0},
+        {"Kompetenzen", true, 23},    {"Kompetenzen", false, 0},
+    };
+    Startfenster* w = window();
+    for (const auto& row : table) {
+        globalsModule::KGroesse = 23;
+        globalsModule::SEKI = row.seki;
+        globalsModule::absfile = "alt.txt";
+        const QString name = QString::fromLatin1(row.window);
+        if (name == "NotenSEKI")
+            w->DruSEKIlang()->click();
+        else if (name == "NotenStudienst")
+            w->DruKompetnz13()->click();
+        else if (name == "NotenVorstufe")
+            w->DruKompetnz1312()->click();
+        else
+            w->DruKompetnz11()->click();
+        RecordedWindow& rec = *windows[name];
+        EXPECT_EQ(rec.kGroesse, row.kAfter) << row.window << " SEKI " << row.seki;
+        // The report-grade buttons forget the list last chosen; the competency button keeps it.
+        EXPECT_EQ(rec.absfile, name == "Kompetenzen" ? QString("alt.txt") : QString())
+            << row.window;
+        delete rec.widget.data();
+    }
+}
+
+TEST_F(StartWindowTest, FailedFolderTestOfAButtonChangesNothing)
+{
+    addAllWindows();
+    Startfenster* w = window();
+    globalsModule::KGroesse = 23;
+    globalsModule::SEKI = false;
+    globalsModule::absfile = "alt.txt";
+    globalsModule::prneu = true;
+    {
+        ScriptedDialogs d;
+        d.message("Der Pfad zu den Listen ist dem Programm nicht bekannt");
+        d.message("Der Pfad zu den Listen ist dem Programm nicht bekannt");
+        d.message("Der Ordner mit den Listen existiert nicht");
+        d.message("Der Pfad zu den Listen ist dem Programm nicht bekannt");
+        globalsModule::PfadNotenSEKII = path("fehlt");
+        w->DruSEKIlang()->click();
+        w->BerProgn()->click();
+        w->DruKompetnz1312()->click();
+        w->DruKompetnz1311()->click();
+    }
+    EXPECT_EQ(globalsModule::KGroesse, 23);
+    EXPECT_EQ(globalsModule::absfile, "alt.txt");
+    EXPECT_TRUE(globalsModule::prneu);
+    for (auto& [n, rec] : windows)
+        EXPECT_EQ(rec->opens, 0) << n.toStdString();
+}
+
+TEST_F(StartWindowTest, WrittenAbiturWithoutFolderShowsTwoMessages)
+{
+    addAllWindows();
+    Startfenster* w = window();
+    ScriptedDialogs d;
+    d.message("Der Pfad zu den Listen ist dem Programm nicht bekannt");
+    d.message("Bitte zuerst den Pfad zum Ordner mit den Prüfungslisten festlegen. \nIm Hauptmenü");
+    w->DruKompetnz131()->click();
+    EXPECT_EQ(windows["NotenschrAbitur"]->opens, 0);
+    EXPECT_EQ(d.messages().last(), Startfenster::textAbiturFolder());
+    EXPECT_EQ(Startfenster::textAbiturFolder().count('\n'), 2);
+}
+
+TEST_F(StartWindowTest, ExamButtonResetsTheExamFlag)
+{
+    addAllWindows();
+    globalsModule::PfadPruefnoten = folder("Pruef");
+    globalsModule::prneu = true;
+    globalsModule::KGroesse = 23;
+    globalsModule::absfile = "alt.txt";
+    window()->DruKompetnz1311()->click();
+    EXPECT_FALSE(globalsModule::prneu);
+    EXPECT_EQ(windows["NotenPrufungenSEKI"]->opens, 1);
+    EXPECT_EQ(globalsModule::KGroesse, 23);
+    EXPECT_EQ(globalsModule::absfile, "alt.txt");
+}
+
+TEST_F(StartWindowTest, FolderLockDisablesThePathButtonOnOpening)
+{
+    addAllWindows();
+    globalsModule::pref = true;
+    Startfenster* w = window();
+    EXPECT_FALSE(w->BerProgn11()->isEnabled());
+    EXPECT_TRUE(w->Bearbeiten()->isEnabled());
+    globalsModule::pref = false; // decided when the window opens
+    w->updateButtons();
+    EXPECT_FALSE(w->BerProgn11()->isEnabled());
+}
+
+TEST_F(StartWindowTest, CourseLoadEnablesPhoneChainAndNeuDisablesIt)
+{
+    addAllWindows();
+    Startfenster* w = window();
+    EXPECT_FALSE(w->Mitteilng()->isEnabled());
+    emit CoreEvents::instance().courseLoaded();
+    EXPECT_TRUE(w->Mitteilng()->isEnabled());
+    w->PushButton1()->click();
+    EXPECT_FALSE(w->Mitteilng()->isEnabled());
+}
+
+TEST_F(StartWindowTest, CourseLoadMakesANewStartWindow)
+{
+    registerWindow_Startfenster();
+    addAllWindows();
+    EXPECT_FALSE(Startfenster::exists());
+    emit CoreEvents::instance().courseLoaded();
+    ASSERT_TRUE(Startfenster::exists());
+    Startfenster* w = Startfenster::existing();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->Mitteilng()->isEnabled());
+    EXPECT_TRUE(WindowRegistry::isOpen("Startfenster"));
+    // Closing it does not end the program; it is made anew by the next open.
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Startfenster::exists());
+    QWidget* again = WindowRegistry::open("Startfenster");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(static_cast<Startfenster*>(again)->Listbox1()->RowCount(), 0);
+}
+
+TEST_F(StartWindowTest, NeuMakesTheProgramReadyForNewEntries)
+{
+    Startfenster* w = window();
+    globalsModule::KGroesse = 23;
+    globalsModule::absfile = "alt.txt";
+    for (QString* p : {&globalsModule::PfadNoten, &globalsModule::PfadKlausur, &globalsModule::PfadHj,
+                       &globalsModule::PfadFehlz, &globalsModule::PfadKomp, &globalsModule::PfadStandard,
+                       &globalsModule::PfadNotenSEKII, &globalsModule::PfadPruefnoten,
+                       &globalsModule::PfadAbitur})
+        *p = "/ordner";
+    w->Listbox1()->AddRow(QStringList{"/a", "a"});
+    w->Listbox1()->setHeading(1, "Kurslisten: X");
+    w->Listbox2()->AddRow(QStringList{"/b", "b"});
+    w->L_Name1()->setText("X");
+    w->L_NamePr2()->setText("Y");
+    QApplication::clipboard()->setText("Liste des Programms");
+    globalsModule::clip = true;
+    writeFile("Zelmarant.pref", "#PfadNoten /ordner\n");
+
+    w->PushButton1()->click();
+
+    EXPECT_EQ(globalsModule::KGroesse, 0);
+    for (QString* p : {&globalsModule::PfadNoten, &globalsModule::PfadKlausur, &globalsModule::PfadHj,
+                       &globalsModule::PfadFehlz, &globalsModule::PfadKomp})
+        EXPECT_TRUE(p->isEmpty());
+    for (QString* p : {&globalsModule::PfadStandard, &globalsModule::PfadNotenSEKII,
+                       &globalsModule::PfadPruefnoten, &globalsModule::PfadAbitur})
+        EXPECT_EQ(*p, "/ordner");
+    EXPECT_EQ(globalsModule::absfile, "alt.txt");
+    for (Grid* g : {w->Listbox1(), w->Listbox2()}) {
+        EXPECT_EQ(g->RowCount(), 0);
+        EXPECT_EQ(g->heading(1), " ");
+    }
+    EXPECT_TRUE(w->L_Name1()->text().isEmpty());
+    EXPECT_TRUE(w->L_NamePr2()->text().isEmpty());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    EXPECT_FALSE(globalsModule::clip);
+    EXPECT_EQ(readFile("Zelmarant.pref"), "#PfadNoten /ordner\n"); // memory only
+
+    // With the flag reset, the clipboard is someone else's again.
+    QApplication::clipboard()->setText("fremder Text");
+    w->PushButton1()->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "fremder Text");
+}
+
+TEST_F(StartWindowTest, EndeQuitsThroughTheApplicationsQuitPath)
+{
+    Startfenster* w = window();
+    QWidget other;
+    other.show();
+    QApplication::clipboard()->setText("Liste des Programms");
+    globalsModule::clip = true;
+    w->PushButton2()->click();
+    // The quit path closes every window and empties the clipboard the program filled.
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Startfenster::exists());
+}
+
+TEST_F(StartWindowTest, EndeLeavesAForeignClipboardAlone)
+{
+    Startfenster* w = window();
+    QApplication::clipboard()->setText("fremder Text");
+    globalsModule::clip = false;
+    w->PushButton2()->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "fremder Text");
+}

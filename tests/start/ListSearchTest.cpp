@@ -1,0 +1,343 @@
+// The list search by teacher abbreviation and the double-clicks on found lists.
+#include "StartTestEnv.h"
+
+#include "platform/Grid.h"
+#include "platform/KeyState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSet>
+
+namespace {
+
+QSet<QString> canonicalPaths(Grid* g)
+{
+    QSet<QString> s;
+    for (int r = 0; r < g->RowCount(); ++r)
+        s.insert(QFileInfo(g->Cell(r, 0)).canonicalFilePath());
+    return s;
+}
+
+QStringList names(Grid* g)
+{
+    QStringList n;
+    for (int r = 0; r < g->RowCount(); ++r)
+        n << g->Cell(r, 1);
+    n.sort();
+    return n;
+}
+
+} // namespace
+
+class ListSearchTest : public StartWindowTest {
+protected:
+    void SetUp() override
+    {
+        StartWindowTest::SetUp();
+        root = folder("Listen");
+        for (const char* f :
+             {"Listen/09a Mathe (Mü).txt", "Listen/A1-09a Mathe (Mü).txt", "Listen/H-09a Mathe (Mü).txt",
+              "Listen/sub/S2 Physik (Mü).bin", "Listen/sub/Pr-10b Mathe (Mü).txt",
+              "Listen/sub/schrAbi-S4 Physik (Mü).txt", "Listen/sub/.Sx (Mü).txt",
+              "Listen/sub/VS_x (Mü).txt", "Listen/Kurs (Mü)/Vorstufe Deutsch.txt",
+              "Listen/09b Englisch (Ab).txt", "Listen/09c Mathe Mü.txt",
+              "Listen/sub/deeper/Bew-09a Mathe (Mü).txt"})
+            writeFile(QString::fromUtf8(f), "x");
+        // A link back up (a loop) and a second name for a file already in the tree.
+        EXPECT_TRUE(QFile::link(root, root + "/sub/deeper/loop"));
+        EXPECT_TRUE(QFile::link(root + "/09a Mathe (Mü).txt", root + "/sub/Kopie (Mü).txt"));
+        globalsModule::PfadStandard = root;
+    }
+
+    QString file(const QString& rel) const { return QFileInfo(path(rel)).canonicalFilePath(); }
+
+    QString root;
+};
+
+TEST_F(ListSearchTest, ReturnSearchesCourseListsThroughALinkLoop)
+{
+    Startfenster* w = window();
+    QApplication::setActiveWindow(w);
+    w->L_Name1()->setFocus();
+    w->L_Name1()->setText(QString::fromUtf8(" mü"));
+    QTest::keyClicks(w->L_Name1(), " ");
+    QTest::keyClick(w->L_Name1(), Qt::Key_Return);
+
+    Grid* lb = w->Listbox1();
+    EXPECT_EQ(lb->heading(1), QString::fromUtf8("Kurslisten: mü"));
+    // Test lists, half-year and exam lists, names with "." or "_" early and other
+    // abbreviations are left out; the linked file is listed once; the loop ends.
+    EXPECT_EQ(canonicalPaths(lb),
+              (QSet<QString>{file("Listen/09a Mathe (Mü).txt"), file("Listen/sub/S2 Physik (Mü).bin"),
+                             file("Listen/Kurs (Mü)/Vorstufe Deutsch.txt"),
+                             file("Listen/sub/deeper/Bew-09a Mathe (Mü).txt")}));
+    EXPECT_EQ(lb->RowCount(), 4);
+    for (int r = 0; r < lb->RowCount(); ++r)
+        EXPECT_TRUE(QFileInfo(lb->Cell(r, 0)).isFile()) << lb->Cell(r, 0).toStdString();
+    EXPECT_EQ(lb->ListIndex(), -1);
+}
+
+TEST_F(ListSearchTest, KeypadEnterAndReturnInTheOtherFieldSearchCourseLists)
+{
+    Startfenster* w = window();
+    QApplication::setActiveWindow(w);
+    w->L_Name1()->setText(QString::fromUtf8("Mü"));
+    w->L_NamePr2()->setText("Ab");
+    w->L_NamePr2()->setFocus();
+    QTest::keyClick(w->L_NamePr2(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(w->Listbox1()->RowCount(), 4);
+    EXPECT_EQ(w->Listbox2()->RowCount(), 0);
+    EXPECT_EQ(w->L_NamePr2()->text(), "Ab"); // the key went on to the field
+
+    w->PushButton1_Action(); // "Neu" empties both
+    w->L_Name1()->setText("Ab");
+    QTest::keyClick(w->Listbox2(), Qt::Key_Return);
+    EXPECT_EQ(names(w->Listbox1()), QStringList{"09b Englisch (Ab).txt"});
+
+    // Any key while the keypad's Enter is held down.
+    w->Listbox1()->DeleteAllRows();
+    KeyState::setDown(Qt::Key_Enter, true);
+    QTest::keyClick(w->L_Name1(), 'x');
+    KeyState::setDown(Qt::Key_Enter, false);
+    EXPECT_EQ(w->Listbox1()->RowCount(), 1);
+}
+
+TEST_F(ListSearchTest, ExamListSearchesFillTheSecondList)
+{
+    ScriptedDialogs d;
+    Startfenster* w = window();
+    w->L_NamePr2()->setText(QString::fromUtf8("Mü"));
+    w->SuchPrSEKI()->click();
+    EXPECT_EQ(names(w->Listbox2()), QStringList{"Pr-10b Mathe (Mü).txt"});
+    EXPECT_EQ(w->Listbox2()->heading(1), QString::fromUtf8("Prüf.listen: Mü"));
+    w->SuchPrAbi()->click();
+    EXPECT_EQ(names(w->Listbox2()), QStringList{"schrAbi-S4 Physik (Mü).txt"});
+    EXPECT_EQ(w->Listbox1()->RowCount(), 0);
+    EXPECT_TRUE(d.transcript.isEmpty());
+}
+
+TEST_F(ListSearchTest, MessagesOfTheSearch)
+{
+    Startfenster* w = window();
+    w->Listbox1()->AddRow(QStringList{"/old", "old"});
+    {
+        // An empty (or blank) abbreviation: the list keeps its rows.
+        ScriptedDialogs d;
+        d.message("Bitte das Kürzel eingeben");
+        w->L_Name1()->setText("   ");
+        QTest::keyClick(w->L_Name1(), Qt::Key_Return);
+        EXPECT_EQ(w->Listbox1()->RowCount(), 1);
+    }
+    {
+        // Files below the root, none fitting: empty list and no message.
+        ScriptedDialogs d;
+        w->L_Name1()->setText("Zz");
+        w->SuchListe()->click();
+        EXPECT_EQ(w->Listbox1()->RowCount(), 0);
+        EXPECT_EQ(w->Listbox1()->heading(1), "Kurslisten: Zz");
+        EXPECT_TRUE(d.transcript.isEmpty());
+    }
+    {
+        // No file at all below the root.
+        ScriptedDialogs d;
+        d.message("Keine Kursliste gefunden. ");
+        globalsModule::PfadStandard = folder("leer");
+        w->SuchListe()->click();
+    }
+    {
+        // The buttons test the standard folder first; the list keeps its rows.
+        ScriptedDialogs d;
+        d.message("Der Pfad zu den Listen ist dem Programm nicht bekannt");
+        w->Listbox2()->AddRow(QStringList{"/old", "old"});
+        globalsModule::PfadStandard.clear();
+        w->L_NamePr2()->setText("Ab");
+        w->SuchPrSEKI()->click();
+        EXPECT_EQ(w->Listbox2()->RowCount(), 1);
+    }
+    {
+        // The keyboard search tests no folder: a missing standard folder finds nothing.
+        ScriptedDialogs d;
+        d.message("Keine Kursliste gefunden. ");
+        globalsModule::PfadStandard = path("fehlt");
+        w->L_Name1()->setText("Ab");
+        QTest::keyClick(w->L_Name1(), Qt::Key_Return);
+        EXPECT_EQ(w->Listbox1()->heading(1), "Kurslisten: Ab");
+    }
+}
+
+TEST_F(ListSearchTest, PathsDifferingOnlyInCaseCountOnce)
+{
+    writeFile("Listen/Neu/S1 Chemie (Cd).txt", "x");
+    writeFile("Listen/neu/s1 chemie (cd).txt", "x");
+    Startfenster* w = window();
+    w->L_Name1()->setText("CD");
+    w->SuchListe()->click();
+    EXPECT_EQ(w->Listbox1()->RowCount(), 1);
+    // The work table holds every file of the scan, each once.
+    EXPECT_EQ(w->Daten[0][0], "14");
+}
+
+// Double-clicks on found lists.
+
+class FoundListTest : public StartWindowTest {
+protected:
+    void SetUp() override
+    {
+        StartWindowTest::SetUp();
+        globalsModule::PfadNoten = folder("SekI");
+        globalsModule::PfadNotenSEKII = folder("SekII");
+        globalsModule::PfadPruefnoten = folder("Pruef");
+        globalsModule::PfadAbitur = folder("Abi");
+        globalsModule::KGroesse = 23;
+        globalsModule::absfile = "vorher.txt";
+        globalsModule::SEKI = false;
+    }
+    void expectUnchanged()
+    {
+        EXPECT_EQ(globalsModule::KGroesse, 23);
+        EXPECT_EQ(globalsModule::absfile, "vorher.txt");
+        EXPECT_FALSE(globalsModule::SEKI);
+    }
+    void choose(Grid* g, const QString& name)
+    {
+        g->DeleteAllRows();
+        g->AddRow(QStringList{"/k/" + name, name});
+        g->setListIndex(0);
+    }
+};
+
+TEST_F(FoundListTest, EachKindOfListOpensItsWindowWithTheFile)
+{
+    const struct {
+        int list;
+        const char* name;
+        const char* window;
+        bool seki;
+    } table[] = {
+        {1, "09a Mathe (Mü).txt", "NotenSEKI", true},
+        {1, "S2 Physik (Mü).bin", "NotenStudienst", false},
+        {1, "s3 Physik (Mü).bin", "NotenStudienst", false},
+        {1, "VS Deutsch (Mü).txt", "NotenVorstufe", false},
+        {1, "Bew-09a Mathe (Mü).txt", "NotenVorstufe", false},
+        {1, "9a Mathe (Mü).txt", "NotenVorstufe", false},
+        {2, "Pr-10b Mathe (Mü).txt", "NotenPrufungenSEKI", true},
+        {2, "schrAbi-S4 Physik (Mü).txt", "NotenschrAbitur", false},
+    };
+    Startfenster* w = window();
+    for (const auto& row : table) {
+        addAllWindows();
+        globalsModule::KGroesse = 23;
+        globalsModule::SEKI = !row.seki;
+        const QString name = QString::fromUtf8(row.name);
+        Grid* g = row.list == 1 ? w->Listbox1() : w->Listbox2();
+        choose(g, name);
+        if (row.list == 1)
+            w->Listbox1_DoubleClick();
+        else
+            w->Listbox2_DoubleClick();
+        RecordedWindow& rec = *windows[QString::fromLatin1(row.window)];
+        EXPECT_EQ(rec.files, QStringList{"/k/" + name}) << row.name;
+        EXPECT_EQ(rec.kGroesse, 0) << row.name;
+        EXPECT_EQ(rec.absfile, "/k/" + name) << row.name;
+        EXPECT_EQ(rec.seki, row.seki) << row.name;
+        for (auto& [n, other] : windows) {
+            if (n != QString::fromLatin1(row.window)) {
+                EXPECT_EQ(other->opens, 0) << row.name << " opened " << n.toStdString();
+            }
+        }
+        for (auto& [n, other] : windows)
+            delete other->widget.data();
+    }
+}
+
+TEST_F(FoundListTest, RealDoubleClickOnARow)
+{
+    RecordedWindow& seki = addWindow("NotenSEKI");
+    Startfenster* w = window();
+    choose(w->Listbox1(), "09a Mathe (Mü).txt");
+    w->Listbox1()->setListIndex(-1);
+    QApplication::processEvents();
+    const QRect r = w->Listbox1()->visualRect(w->Listbox1()->model()->index(0, 1));
+    QTest::mouseClick(w->Listbox1()->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(w->Listbox1()->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(seki.files.size(), 1);
+}
+
+TEST_F(FoundListTest, NothingSelectedDoesNothing)
+{
+    addAllWindows();
+    Startfenster* w = window();
+    w->Listbox1()->AddRow(QStringList{"/k/09a (Mü).txt", "09a (Mü).txt"});
+    w->Listbox1_DoubleClick();
+    w->Listbox2_DoubleClick();
+    expectUnchanged();
+    for (auto& [n, rec] : windows)
+        EXPECT_EQ(rec->opens, 0);
+}
+
+TEST_F(FoundListTest, WindowNotBuiltYetOnlySaysSo)
+{
+    ScriptedDialogs d;
+    d.message("gibt es in diesem Programm noch nicht");
+    Startfenster* w = window();
+    choose(w->Listbox1(), "09a Mathe (Mü).txt");
+    w->Listbox1_DoubleClick();
+    expectUnchanged();
+}
+
+TEST_F(FoundListTest, WindowAlreadyOpenMustBeClosedFirst)
+{
+    RecordedWindow& stud = addWindow("NotenStudienst");
+    WindowRegistry::open("NotenStudienst");
+    stud.opens = 0;
+    ScriptedDialogs d;
+    d.message("Bitte schließen Sie es zuerst");
+    Startfenster* w = window();
+    choose(w->Listbox1(), "S2 Physik (Mü).bin");
+    w->Listbox1_DoubleClick();
+    expectUnchanged();
+    EXPECT_EQ(stud.opens, 0);
+    EXPECT_TRUE(stud.files.isEmpty());
+}
+
+TEST_F(FoundListTest, FailedFolderTestChangesNothing)
+{
+    addAllWindows();
+    Startfenster* w = window();
+    {
+        ScriptedDialogs d;
+        d.message("Der Pfad zu den Listen ist dem Programm nicht bekannt");
+        globalsModule::PfadNoten.clear();
+        choose(w->Listbox1(), "09a Mathe (Mü).txt");
+        w->Listbox1_DoubleClick();
+        expectUnchanged();
+    }
+    {
+        // The written Abitur adds its three-line message.
+        ScriptedDialogs d;
+        d.message("Der Ordner mit den Listen existiert nicht");
+        d.message("Bitte zuerst den Pfad zum Ordner mit den Prüfungslisten festlegen. \n"
+                  "Im Hauptmenü unter 'Einstellungen' oder im Startfenster unter 'Pfade zu den Listen'.\n"
+                  "In diesem Ordner muss sich auch die Textdatei 'Abituraufgaben 20XX.txt' befinden.");
+        globalsModule::PfadAbitur = path("fehlt");
+        choose(w->Listbox2(), "schrAbi-S4 Physik (Mü).txt");
+        w->Listbox2_DoubleClick();
+        expectUnchanged();
+    }
+    for (auto& [n, rec] : windows)
+        EXPECT_EQ(rec->opens, 0) << n.toStdString();
+}
+
+TEST_F(StartWindowTest, ListeAuswaehlenShowsTheStandardFolderInTheListBrowser)
+{
+    RecordedWindow& browser = addWindow("WindowOrdner");
+    globalsModule::PfadStandard = folder("Listen");
+    globalsModule::KGroesse = 23;
+    Startfenster* w = window();
+    w->SuchListe1()->click();
+    EXPECT_EQ(browser.opens, 1);
+    EXPECT_EQ(globalsModule::showitem, path("Listen"));
+    EXPECT_EQ(globalsModule::KGroesse, 23);
+}

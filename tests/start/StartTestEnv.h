@@ -1,0 +1,117 @@
+#pragma once
+// Shared set-up of the start window tests: fresh globals and program folder, a scripted
+// dialog provider, working windows that exist only as recorded registry entries.
+#include "start/StartControls.h"
+#include "start/Startfenster.h"
+
+#include "controls/MSG.h"
+#include "core/globalsModule.h"
+#include "platform/WindowRegistry.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+// A working window known to the registry only: records what the start window asked of it.
+struct RecordedWindow {
+    QString name;
+    QPointer<QWidget> widget;
+    int opens = 0;
+    QStringList files;
+    // Globals as they were when the window was asked to open.
+    int kGroesse = -1;
+    QString absfile;
+    bool seki = false;
+
+    void install()
+    {
+        WindowRegistry::Entry e;
+        e.open = [this] {
+            ++opens;
+            kGroesse = globalsModule::KGroesse;
+            absfile = globalsModule::absfile;
+            seki = globalsModule::SEKI;
+            if (!widget) {
+                widget = new QWidget;
+                widget->setAttribute(Qt::WA_DeleteOnClose);
+                widget->setWindowTitle(name);
+            }
+            widget->show();
+            return widget.data();
+        };
+        e.isOpen = [this] { return !widget.isNull(); };
+        e.openFile = [this, e](const QString& path) {
+            files << path;
+            e.open();
+        };
+        WindowRegistry::add(name, e);
+    }
+};
+
+class StartWindowTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        globalsModule::resetAllForTests();
+        registerWindow_Startfenster();
+        for (const char* n : kWindows)
+            WindowRegistry::remove(QString::fromLatin1(n));
+    }
+    void TearDown() override
+    {
+        if (Startfenster* w = Startfenster::existing())
+            delete w;
+        if (MSG::exists())
+            delete MSG::instance();
+        for (auto& [name, rec] : windows)
+            delete rec->widget.data();
+        windows.clear();
+        for (const char* n : kWindows)
+            WindowRegistry::remove(QString::fromLatin1(n));
+        QApplication::processEvents();
+        ProgramFolderTest::TearDown();
+    }
+
+    // Registers a recorded working window under name.
+    RecordedWindow& addWindow(const QString& name)
+    {
+        auto& rec = windows[name];
+        rec = std::make_unique<RecordedWindow>();
+        rec->name = name;
+        rec->install();
+        return *rec;
+    }
+    void addAllWindows()
+    {
+        for (const char* n : kWindows)
+            addWindow(QString::fromLatin1(n));
+    }
+
+    Startfenster* window()
+    {
+        Startfenster* w = Startfenster::instance();
+        w->updateButtons();
+        return w;
+    }
+
+    // A folder below the program folder, made when missing.
+    QString folder(const QString& name)
+    {
+        const QString p = path(name);
+        QDir().mkpath(p);
+        return p;
+    }
+
+    static constexpr const char* kWindows[] = {
+        "NotenHalbjahr", "FehlzeitenEingabe", "NoteArbeit",      "Telefonkette",
+        "Liste",         "FehlzeitenDrucken", "DatenKalender",   "KursDaten",
+        "Pfaddaten",     "NotenStudienst",    "NotenSEKI",       "NotenVorstufe",
+        "NotenschrAbitur", "NotenPrufungenSEKI", "Kompetenzen", "WindowOrdner"};
+    std::map<QString, std::unique_ptr<RecordedWindow>> windows;
+};
