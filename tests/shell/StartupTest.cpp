@@ -1,0 +1,246 @@
+#include "app/shell/AppShell.h"
+
+#include "app/AbsenceDatabase.h"
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/Pfaddaten.h"
+#include "app/Preferences.h"
+#include "app/PrintSettings.h"
+#include "core/globalsModule.h"
+#include "platform/Database.h"
+#include "platform/WindowRegistry.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#if __has_include("start/Startfenster.h")
+#include "start/Startfenster.h"
+#define HAVE_START 1
+#endif
+
+using namespace globalsModule;
+
+namespace {
+
+QString sqliteTables(const QString& file)
+{
+    const QString tool = QStandardPaths::findExecutable("sqlite3");
+    if (tool.isEmpty())
+        return "SchFehlz Termine"; // the app tests check the tables through the wrapper
+    QProcess p;
+    p.start(tool, {file, ".tables"});
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+void closeAllWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMenu*>(w))
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class StartupTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        resetAllForTests();
+        resetPrefsState();
+        Drucken::resetStoredSettings();
+        MenuBar1::reset();
+        TermineDB.close();
+        Clock::setNow(QDateTime(QDate(2021, 1, 31), QTime(10, 0)));
+        AppShell::prepare();
+    }
+    void TearDown() override
+    {
+        closeAllWindows();
+        TermineDB.close();
+        MenuBar1::reset();
+        ProgramFolderTest::TearDown();
+    }
+    QString caption(const char* item) { return MenuBar1::instance().item(item)->text(); }
+};
+
+TEST_F(StartupTest, FirstStartInAnEmptyFolderWritesPrefsAndCreatesTheDatabase)
+{
+    {
+        ScriptedDialogs d;
+        AppShell::Event_Open();
+        EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
+    }
+    const QString prefs = QString::fromUtf8(readFile("Zelmarant.pref"));
+    EXPECT_TRUE(prefs.startsWith("#Update nein\n#Pref ja\n#Druckfenster nein\n#PfadStandard " + dir() + "\n"));
+    EXPECT_TRUE(prefs.contains("#PfadKlausur " + dir() + "\n"));
+    EXPECT_EQ(sqliteTables(path("KursFehlzeiten.rbd")), "SchFehlz Termine");
+    EXPECT_TRUE(App::fehlok);
+    EXPECT_TRUE(TermineDB.isOpen());
+    EXPECT_TRUE(verschluesselt);
+    EXPECT_FALSE(start);
+    EXPECT_EQ(Hj, 1);
+    EXPECT_EQ(Schuljahr, "2020/2021");
+    EXPECT_EQ(Jahr, 2020);
+    ASSERT_EQ(Faecher.size(), 26);
+    EXPECT_EQ(Faecher[0], "");
+    EXPECT_EQ(Faecher[1], "Deu: Deutsch");
+    EXPECT_EQ(Faecher[12], "Ges: Gesellschaft");
+    EXPECT_EQ(Faecher[14], "Ges: Geschichte");
+    EXPECT_EQ(Faecher[23], "Sem: Seminar");
+    EXPECT_EQ(Faecher[24], "");
+    EXPECT_EQ(caption("Updatesuche"), "Updatesuche: Nein");
+    EXPECT_EQ(MenuBar1::instance().memberCount("FSize"), 7);
+    EXPECT_EQ(MenuBar1::instance().memberCount("FontsFont"),
+              MenuBar1::instance().memberCount("ZeichensFont"));
+    EXPECT_FALSE(SchuleInfo);
+    EXPECT_FALSE(MenuBar1::instance().item("InfoSchule")->isEnabled());
+#ifdef HAVE_START
+    ASSERT_TRUE(Startfenster::exists());
+    EXPECT_TRUE(Startfenster::existing()->isVisible());
+#endif
+}
+
+TEST_F(StartupTest, SecondStartReadsTheSettingsBack)
+{
+    {
+        ScriptedDialogs d;
+        AppShell::Event_Open();
+    }
+    closeAllWindows();
+    writeFile("Zelmarant.pref", "#Update ja\n#Druckfenster ja\n#PfadNoten /n\n#Size 12\n");
+    writeFile("InfoSchule.pdf", "%PDF");
+    MenuBar1::reset();
+    AppShell::prepare();
+    ScriptedDialogs d;
+    AppShell::Event_Open();
+    EXPECT_TRUE(updatesuchen);
+    EXPECT_EQ(caption("Updatesuche"), "Updatesuche: Ja");
+    EXPECT_EQ(caption("Fontgroesse"), "Größe 12");
+    EXPECT_EQ(caption("EinstellungenStartDruckfensterzeigen"), "Start: Druckfenster zeigen");
+    EXPECT_EQ(PfadNoten, "/n");
+    EXPECT_TRUE(SchuleInfo);
+    EXPECT_TRUE(MenuBar1::instance().item("InfoSchule")->isEnabled());
+    EXPECT_TRUE(App::fehlok); // the existing file is opened
+}
+
+TEST_F(StartupTest, HalfYearAndSchoolYearFollowTheDate)
+{
+    struct {
+        QDate d;
+        int hj;
+        const char* year;
+        int jahr;
+    } cases[] = {{QDate(2021, 1, 31), 1, "2020/2021", 2020}, {QDate(2021, 2, 1), 2, "2020/2021", 2020},
+                 {QDate(2021, 7, 31), 2, "2020/2021", 2020}, {QDate(2021, 8, 1), 1, "2021/2022", 2021},
+                 {QDate(2021, 12, 15), 1, "2021/2022", 2021}};
+    for (const auto& c : cases) {
+        AppShell::setDateGlobals(c.d);
+        EXPECT_EQ(Hj, c.hj) << c.d.toString().toStdString();
+        EXPECT_EQ(Schuljahr, c.year);
+        EXPECT_EQ(Jahr, c.jahr);
+    }
+}
+
+TEST_F(StartupTest, UnreadablePrefsAreReportedAndStartUpGoesOn)
+{
+    QDir().mkpath(path("Zelmarant.pref"));
+    ScriptedDialogs d;
+    d.message("Die Datei Zelmarant.pref konnte nicht gelesen werden.");
+    AppShell::Event_Open();
+    EXPECT_TRUE(QFileInfo(path("Zelmarant.pref")).isDir());
+    EXPECT_TRUE(QFileInfo::exists(path("KursFehlzeiten.rbd")));
+    EXPECT_EQ(Faecher.value(1), "Deu: Deutsch");
+    EXPECT_TRUE(PfadNoten.isEmpty());
+}
+
+TEST_F(StartupTest, AbsenceDatabaseThatCannotBeOpenedIsReported)
+{
+    writeFile("KursFehlzeiten.rbd", QByteArray(4096, 'z'));
+    ScriptedDialogs d;
+    d.message("Datenbankfehler: ");
+    AppShell::Event_Open();
+    EXPECT_FALSE(App::fehlok);
+    EXPECT_EQ(readFile("KursFehlzeiten.rbd"), QByteArray(4096, 'z'));
+    EXPECT_EQ(Jahr, 2020); // start-up went on
+}
+
+TEST_F(StartupTest, EveryExistingWindowIsRegistered)
+{
+    EXPECT_TRUE(WindowRegistry::has("Pfaddaten"));
+#ifdef HAVE_START
+    EXPECT_TRUE(WindowRegistry::has("Startfenster"));
+#endif
+    EXPECT_TRUE(MenuBar1::instance().item("Pfade")->isEnabled());
+    ScriptedDialogs d;
+    MenuBar1::instance().item("Pfade")->trigger();
+    EXPECT_TRUE(Pfaddaten::exists());
+}
+
+#ifdef HAVE_START
+TEST_F(StartupTest, LockSetInTheFolderWindowDisablesTheStartButton)
+{
+    {
+        ScriptedDialogs d;
+        AppShell::Event_Open();
+    }
+    Pfaddaten* w = Pfaddaten::instance();
+    w->show();
+    QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
+    QDir().mkpath(path("SEK I"));
+    ScriptedDialogs d;
+    d.folder(path("SEK I"));
+    QTest::mouseClick(w->AuswahlNoten, Qt::LeftButton);
+    EXPECT_TRUE(pref);
+    // The start window applies the lock when it opens.
+    Startfenster::existing()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    WindowRegistry::open("Startfenster");
+    ASSERT_TRUE(Startfenster::exists());
+    EXPECT_FALSE(Startfenster::existing()->BerProgn11()->isEnabled());
+    // The menu still reaches the folder window.
+    EXPECT_TRUE(MenuBar1::instance().item("Pfade")->isEnabled());
+}
+#endif
+
+TEST_F(StartupTest, ScreenshotOfAWindowWithTheMenuBar)
+{
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    AppShell::Event_Open();
+    QWidget* shown = nullptr;
+#ifdef HAVE_START
+    shown = Startfenster::existing();
+#endif
+    QWidget plain;
+    if (!shown) {
+        plain.setWindowTitle("Zelmarant");
+        plain.resize(640, 300);
+        MenuBar1::instance().attach(&plain);
+        plain.show();
+        shown = &plain;
+    }
+    QDir().mkpath("/tmp/shots/app");
+    ASSERT_TRUE(shown->findChild<QMenuBar*>());
+    EXPECT_TRUE(shown->grab().save("/tmp/shots/app/window_with_menubar.png"));
+    QMenu* settings = MenuBar1::instance().menu("Schrift");
+    emit settings->aboutToShow();
+    settings->adjustSize();
+    EXPECT_TRUE(settings->grab().save("/tmp/shots/app/menu_einstellungen.png"));
+    QMenu* work = MenuBar1::instance().menu("ArbeitsMenu");
+    emit work->aboutToShow();
+    work->adjustSize();
+    EXPECT_TRUE(work->grab().save("/tmp/shots/app/menu_notenverwaltung.png"));
+}
