@@ -4,7 +4,7 @@
 #include "start/Startfenster.h"
 
 #include "platform/Grid.h"
-#include "platform/PageSurface.h"
+#include "platform/FormFont.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -24,25 +24,17 @@ void place(QWidget* window, QWidget* w, int left, int top, int width, int height
     w->setGeometry(left - origin.x(), top - origin.y(), width, height);
 }
 
-// Sizes are the form's points on a 72-dpi desktop, so pixels here; "default" is the
-// system font's 13.
-constexpr int kDefaultSize = 13;
-constexpr int kSmallSize = 11;
-
 QFont systemFont(int points = 0, bool bold = false, bool italic = false, bool underline = false)
 {
-    QFont f = QApplication::font();
-    f.setFamily(MapFontName(QStringLiteral("System")));
-    f.setPixelSize(points > 0 ? points : kDefaultSize);
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setUnderline(underline);
-    return f;
+    return formFont(QStringLiteral("System"), points, bold, italic, underline);
 }
 
+// The small system font: two sizes below the system font.
 QFont smallSystemFont()
 {
-    return systemFont(kSmallSize);
+    QFont f = formFont();
+    f.setPixelSize(f.pixelSize() - 2);
+    return f;
 }
 
 // The installed font may be wider than the one the form was drawn with: a text gets a
