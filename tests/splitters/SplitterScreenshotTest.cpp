@@ -100,3 +100,23 @@ TEST(SplitterScreenshot, DockingBarCollapsedAndRestored)
     EXPECT_EQ(l1->width(), 300);
     save(&win, "dock-restored.png");
 }
+
+TEST(SplitterScreenshot, DeferredDragOutline)
+{
+    QWidget win;
+    win.resize(400, 200);
+    auto* left = place<Grid>(&win, "left", 10, 10, 180, 180);
+    auto* bar = place<ProbeSplitter>(&win, "bar", 190, 10, 14, 180);
+    place<Grid>(&win, "right", 204, 10, 186, 180);
+    bar->DisableLiveDrag = true;
+    showWindow(&win);
+    const QPoint grab(7, 90);
+    const QPoint start = bar->mapTo(&win, grab);
+    QTest::mousePress(bar, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(bar, onBar(bar, start + QPoint(-60, 0)));
+    save(&win, "smart-deferred-during.png");
+    EXPECT_EQ(left->width(), 180);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, onBar(bar, start + QPoint(-60, 0)));
+    EXPECT_EQ(left->width(), 120);
+    save(&win, "smart-deferred-after.png");
+}

@@ -298,6 +298,8 @@ void SmartSplitter::mousePressEvent(QMouseEvent* e)
     mouseDownX = at.x();
     mouseDownY = at.y();
     positionAtMouseDown = position();
+    if (DisableLiveDrag)
+        update(); // the outline
     emit MouseDown(at.x(), at.y());
     e->accept();
 }
