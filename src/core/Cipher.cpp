@@ -35,8 +35,15 @@ FileIO::WriteResult verschluesseln(const QString& text, const QString& file)
 QString EntschluesselnBytes(const QByteArray& data, bool* ok)
 {
     QByteArray block = data;
-    keyed().Decrypt(block); // throws for a size that is no multiple of 8
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // A size that is no multiple of 8, or bytes that are no UTF-8 text after deciphering:
+    // a damaged file or one enciphered under another key.
+    if (block.size() % 8 != 0) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    keyed().Decrypt(block);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(block);
     if (utf8.hasError()) {
         if (ok)

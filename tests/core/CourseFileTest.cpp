@@ -1,0 +1,333 @@
+#include "CoreTestEnv.h"
+
+using namespace globalsModule;
+
+QStringList sampleCourseLines(int students)
+{
+    QStringList lines{QStringLiteral("StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2,Do 1;3;"
+                                     "25:25:50;30:70;40:60;50:50;;Funktionen;4;2;HH1")};
+    for (int i = 1; i <= students; ++i) {
+        QStringList f;
+        f << QStringLiteral("Name%1, Vorname").arg(i) << QStringLiteral("10a (Xyz)");
+        for (int k = 3; k <= 30; ++k)
+            f << (k % 3 == 0 ? QString() : QStringLiteral("%1.%2").arg(i).arg(k));
+        lines << f.join(u';');
+    }
+    return lines;
+}
+
+TEST(Zerlege, SplitsTrimsAndCaps)
+{
+    struct C {
+        QString line;
+        int size;     // field array size (upper bound + 1)
+        int count;    // expected count
+        QStringList f; // expected elements 1..
+    } table[] = {
+        {"a;b;c", 10, 3, {"a", "b", "c"}},
+        {" a ; b ;c ", 10, 3, {"a", "b", "c"}},
+        {"a;b;", 10, 2, {"a", "b", ""}},
+        {"a", 10, 1, {"a"}},
+        {"", 10, 0, {}},
+        {"a;b;c;d;e;f;g", 6, 4, {"a", "b", "c", "d"}},  // upper bound 5 takes 4
+        {"a;;c", 10, 3, {"a", "", "c"}},
+        {";", 10, 1, {"", ""}},                          // empty last field written, not counted
+    };
+    for (const C& c : table) {
+        QStringList fields(c.size, QStringLiteral("old"));
+        int count = -1;
+        zerlege(c.line, ";", fields, count);
+        EXPECT_EQ(count, c.count) << c.line;
+        EXPECT_EQ(fields[0], "old") << "element 0 is never written";
+        for (int i = 0; i < c.f.size(); ++i)
+            EXPECT_EQ(fields[i + 1], c.f[i]) << c.line << " field " << i + 1;
+        for (int i = int(c.f.size()) + 1; i < c.size; ++i)
+            EXPECT_EQ(fields[i], "old") << c.line << " keeps element " << i;
+    }
+    QStringList tiny(1);
+    qint64 n = 7;
+    zerlege("a;b", ";", tiny, n);
+    EXPECT_EQ(n, 0);
+}
+
+TEST(LeseFachLehrer, NameParts)
+{
+    struct C {
+        QString name;
+        QString stufeKurz, stufe, kua, fachkurz, kursnr, lehrer;
+        int niveau;
+        bool seki, vorstuf, voja;
+    } table[] = {
+        {"102-P1 Mat 3 (Xyz).txt", "10", "Klasse 10", "P1", "Mat", " 3 ", "Xyz", 1, true, false, false},
+        {"051-K Deu (Abc).bin", "05", "Klasse 5", "K", "Deu", " ", "Abc", 0, true, false, false},
+        {"VJ1-K2 Eng 1 (Q).txt", "VJ", "Vorbereitungsjahr", "K2", "Eng", " 1 ", "Q", 2, false, true, true},
+        {"VS2-Krs Bio 2 (Q).txt", "VS", "Vorstufe", "Krs", "Bio", " 2 ", "Q", 2, false, true, false},
+        {"O1-Pro Kun 1 (Q).txt", "O", "Orientierungsphase", "Pro", "Kun", " 1 ", "Q", 2, false, true, false},
+        {"S3-P3 Phy 1 (Q).txt", "S", "Studienstufe", "P3", "Phy", " 1 ", "Q", 3, false, false, false},
+        {"082-K1-2 Mat 1 (Q).txt", "08", "Klasse 8", "K1-2", "Mat", " 1 ", "Q", 3, true, false, false},
+        {"082-K1/2 Mat 1 (Q).txt", "08", "Klasse 8", "K1/2", "Mat", " 1 ", "Q", 3, true, false, false},
+        {"082-WP1 Inf 1 (Q).txt", "08", "Klasse 8", "WP1", "Inf", " 1 ", "Q", 0, true, false, false},
+        {"082-k1 Mat 1 (Q).txt", "08", "Klasse 8", "k1", "Mat", " 1 ", "Q", 1, true, false, false},
+        {"102-P1 Mat 3.txt", "10", "Klasse 10", "P1", "Mat", " 3", "", 1, true, false, false},
+        {"Liste.txt", "", "", "", "", "", "", 0, false, false, false},
+    };
+    for (const C& c : table) {
+        resetAllForTests();
+        LeereGlobal();
+        LeseFachLehrer(c.name);
+        EXPECT_EQ(StufeKurz, c.stufeKurz) << c.name;
+        EXPECT_EQ(stufe, c.stufe) << c.name;
+        EXPECT_EQ(KuA, c.kua) << c.name;
+        EXPECT_EQ(Fachkurz, c.fachkurz) << c.name;
+        EXPECT_EQ(KursNr, c.kursnr) << c.name;
+        EXPECT_EQ(Lehrerkurz, c.lehrer) << c.name;
+        EXPECT_EQ(KursNiveau, c.niveau) << c.name;
+        EXPECT_EQ(SEKI, c.seki) << c.name;
+        EXPECT_EQ(vorstuf, c.vorstuf) << c.name;
+        EXPECT_EQ(VoJa, c.voja) << c.name;
+        EXPECT_EQ(Hj, 1) << c.name;
+        EXPECT_FALSE(pruefung);
+    }
+}
+
+class LeseKursdatenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetAllForTests();
+        Faecher = QStringList{"",         "Deu: Deutsch", "Mat: Mathematik", "Eng: Englisch",
+                              "Frz: Französisch", "Spa: Spanisch", "Lat: Latein", "Rus: Russisch",
+                              "Kun: Bildende Kunst"};
+        while (Faecher.size() < 26)
+            Faecher << QString();
+    }
+    void TearDown() override { resetAllForTests(); }
+};
+
+TEST_F(LeseKursdatenTest, ReadsEveryField)
+{
+    LeseFachLehrer("102-P1 Mat 3 (Xyz).txt");
+    LeseKursdaten(sampleCourseLines().first());
+    EXPECT_EQ(Schulform, "StS");
+    EXPECT_EQ(sem, 2);
+    EXPECT_EQ(Hj, 2);
+    EXPECT_EQ(KuA, "P1"); // the name wins over field 4
+    EXPECT_EQ(KursNiveau, 1);
+    EXPECT_EQ(KursNam, "Mathematik 3");
+    EXPECT_EQ(Fachnam, "Mathematik");
+    EXPECT_EQ(KursNr, "3");
+    EXPECT_EQ(LehrerNam, "Herr Xyz");
+    EXPECT_EQ(WoSt, 4);
+    EXPECT_EQ(StuPlan, "Mo 1/2,Do 1");
+    EXPECT_EQ(GewKlaus1, "25:25:50");
+    EXPECT_EQ(GewKlaus2, "30:70");
+    EXPECT_EQ(GewichtLfkKl, "40:60");
+    EXPECT_EQ(GewHj, "50:50");
+    EXPECT_EQ(GewPrfg, "");
+    EXPECT_EQ(Thema, "Funktionen");
+    EXPECT_EQ(WostSum, "4");
+    EXPECT_EQ(ArtBerechn, 2);
+    EXPECT_EQ(schulekurz, "HH1");
+    EXPECT_FALSE(hjversetzt);
+    EXPECT_TRUE(pruefung); // class 10, half-year 2, an examination subject
+}
+
+TEST_F(LeseKursdatenTest, Rules)
+{
+    struct C {
+        QString name; // "" = no name parsed (clipboard)
+        QString header;
+        int sem, kursNiveau, artBerechn;
+        bool pruefung, hjversetzt;
+        QString kua, fachnam, kursnr;
+    } table[] = {
+        {"", "Gy;;x;K3;2;Deutsch 1", 1, 2, -1, false, false, "K3", "Deutsch", "1"},
+        {"", "Gy;0", 1, 0, -1, false, false, "", "", ""},
+        {"S3-P1 Phy 1 (Q).txt", "Gy;3;;;;Physik 1;;;;;;;;;;;;0;vqr", 3, 1, 0, false, true, "P1", "Physik", "1"},
+        {"103-K Mat 1 (Q).txt", "Gy;3;;;;Mathematik 1", 2, 0, -1, true, false, "K", "Mathematik", "1"},
+        {"092-K Deu 1 (Q).txt", "StS;2;;;;Deutsch 1", 2, 0, -1, true, false, "K", "Deutsch", "1"},
+        {"092-K Deu 1 (Q).txt", "Gy;2;;;;Deutsch 1", 2, 0, -1, false, false, "K", "Deutsch", "1"},
+        {"101-K Deu 1 (Q).txt", "Gy;1;;;;Deutsch 1", 1, 0, -1, false, false, "K", "Deutsch", "1"},
+        {"102-K Bio 1 (Q).txt", "Gy;2;;;;Biologie 1", 2, 0, -1, false, false, "K", "Biologie", "1"},
+        {"", "Gy;1;;WP1;2;Bildende Kunst 2a", 1, 2, -1, false, false, "WP1", "Bildende Kunst", "2a"},
+        {"", "Gy;1;;;;Theater", 1, 0, -1, false, false, "", "Theater", ""},
+    };
+    for (const C& c : table) {
+        SetUp();
+        LeereGlobal();
+        if (!c.name.isEmpty())
+            LeseFachLehrer(c.name);
+        LeseKursdaten(c.header);
+        const std::string what = c.header.toStdString();
+        EXPECT_EQ(sem, c.sem) << what;
+        EXPECT_EQ(Hj, c.sem) << what;
+        EXPECT_EQ(KursNiveau, c.kursNiveau) << what;
+        EXPECT_EQ(ArtBerechn, c.artBerechn) << what;
+        EXPECT_EQ(pruefung, c.pruefung) << what;
+        EXPECT_EQ(hjversetzt, c.hjversetzt) << what;
+        EXPECT_EQ(KuA, c.kua) << what;
+        EXPECT_EQ(Fachnam, c.fachnam) << what;
+        if (!c.kursnr.isEmpty()) {
+            EXPECT_EQ(KursNr, c.kursnr) << what;
+        }
+    }
+}
+
+TEST_F(LeseKursdatenTest, BlankHeaderChangesNothing)
+{
+    hjversetzt = true;
+    sem = 0;
+    Hj = 1;
+    Schulform = "Gy";
+    LeseKursdaten("   \t ");
+    EXPECT_TRUE(hjversetzt);
+    EXPECT_EQ(sem, 0);
+    EXPECT_EQ(Hj, 1);
+    EXPECT_EQ(Schulform, "Gy");
+}
+
+TEST(LeseSchDaten, RowsFollowLineNumbersAndAllThirtyFieldsAreRead)
+{
+    resetAllForTests();
+    QStringList lines = sampleCourseLines(2);
+    lines.insert(2, "   "); // empty line 2
+    SchDat[2][1] = "kept";
+    SchDat[1][31] = "col31";
+    LeseSchDaten(lines);
+    EXPECT_EQ(SchDat[1][1], "Name1, Vorname");
+    EXPECT_EQ(SchDat[1][2], "10a (Xyz)");
+    EXPECT_EQ(SchDat[1][29], "1.29");
+    EXPECT_EQ(SchDat[1][30], "") << "field 30 is empty in the sample";
+    EXPECT_EQ(SchDat[2][1], "kept") << "an empty line leaves its row";
+    EXPECT_EQ(SchDat[3][1], "Name2, Vorname");
+    EXPECT_EQ(SchDat[1][31], "col31");
+
+    resetAllForTests();
+    SchDat[1][30] = "old";
+    SchDat[1][3] = "old3";
+    LeseSchDaten({"header", "A, B;7b;;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;"
+                            "26;27;28;29;dreissig"});
+    EXPECT_EQ(SchDat[1][29], "29");
+    EXPECT_EQ(SchDat[1][30], "dreissig");
+    EXPECT_EQ(SchDat[1][3], "");
+
+    resetAllForTests();
+    SchDat[1][3] = "old3";
+    LeseSchDaten({"header", "A, B;7b;"});
+    EXPECT_EQ(SchDat[1][2], "7b");
+    EXPECT_EQ(SchDat[1][3], "old3") << "the empty last field is not stored";
+}
+
+TEST(LeseSchDaten, MoreLinesThanRowsFail)
+{
+    resetAllForTests();
+    QStringList lines = sampleCourseLines(72);
+    EXPECT_THROW(LeseSchDaten(lines), std::out_of_range);
+}
+
+TEST(LeereGlobal, ClearsTheCourseAndTheWholeTables)
+{
+    resetAllForTests();
+    KursNam = "Mathematik 3";
+    StuPlan = "Mo 1";
+    GewHj = "50:50";
+    ArtBerechn = 2;
+    schulekurz = "HH1";
+    hjversetzt = true;
+    SEKI = true;
+    VoJa = true;
+    KGroesse = 50;
+    NotendateiName = "x.txt";
+    Schulform = "StS";
+    sem = 2;
+    Hj = 2;
+    KursNiveau = 1;
+    pruefung = true;
+    vorstuf = true;
+    AufgPunkte[3] = 7;
+    for (int r : {1, 40, 41, 71})
+        for (int c : {1, 30, 31})
+            SchDat[r][c] = "x";
+    KlausurDaten[41][12] = "x";
+    Bemtexte[41][12] = "x";
+    HjDaten[41][16] = "x";
+    AufgNamen[9] = "x";
+
+    LeereGlobal();
+
+    for (int r : {1, 40, 41, 71})
+        for (int c : {1, 30, 31})
+            EXPECT_EQ(SchDat[r][c], "") << r << "," << c;
+    EXPECT_EQ(SchDat.size(), 72);
+    EXPECT_EQ(SchDat[71].size(), 32);
+    EXPECT_EQ(KlausurDaten[41][12], "");
+    EXPECT_EQ(Bemtexte[41][12], "");
+    EXPECT_EQ(HjDaten[41][16], "");
+    EXPECT_EQ(AufgNamen[9], "");
+    EXPECT_EQ(Schulform, "");
+    EXPECT_EQ(sem, 0);
+    EXPECT_EQ(Hj, 0);
+    EXPECT_EQ(KursNiveau, 0);
+    EXPECT_FALSE(pruefung);
+    EXPECT_FALSE(vorstuf);
+    // Kept as they were.
+    EXPECT_EQ(KursNam, "Mathematik 3");
+    EXPECT_EQ(StuPlan, "Mo 1");
+    EXPECT_EQ(GewHj, "50:50");
+    EXPECT_EQ(ArtBerechn, 2);
+    EXPECT_EQ(schulekurz, "HH1");
+    EXPECT_TRUE(hjversetzt);
+    EXPECT_TRUE(SEKI);
+    EXPECT_TRUE(VoJa);
+    EXPECT_EQ(KGroesse, 50);
+    EXPECT_EQ(NotendateiName, "x.txt");
+    EXPECT_EQ(AufgPunkte[3], 7);
+    resetAllForTests();
+}
+
+TEST(ClassField, KlasseTutorAndTimetable)
+{
+    EXPECT_EQ(HoleKlasse("7b (Xyz)"), "7b ");
+    EXPECT_EQ(HoleTutor("7b (Xyz)"), "Xyz");
+    EXPECT_EQ(HoleKlasse(" 7b "), "7b");
+    EXPECT_EQ(HoleTutor(" 7b "), "7b");
+    EXPECT_EQ(HoleTutor("7b (Xyz"), "Xyz");
+
+    resetAllForTests();
+    struct C {
+        QString d1, d2;
+        int n1, n2;
+        QString plan;
+    } table[] = {
+        {"Mo", "Do", 2, 1, "Mo 1/2,Do 1"},
+        {"Mo", "", 3, 2, "Mo 1-3"},
+        {"Di", "Fr", 4, 0, "Di 1-4,Fr "},
+        {"Mi", "", 0, 0, "Mi "},
+    };
+    for (const C& c : table) {
+        Stupl(c.d1, c.d2, c.n1, c.n2);
+        EXPECT_EQ(StuPlan, c.plan);
+    }
+    resetAllForTests();
+}
+
+TEST(Globals, StartValues)
+{
+    resetAllForTests();
+    EXPECT_EQ(KGroesse, 0);
+    EXPECT_EQ(SchDat.size(), 72);
+    for (const QStringList& row : SchDat) {
+        ASSERT_EQ(row.size(), 32);
+        for (const QString& c : row)
+            EXPECT_TRUE(c.isEmpty());
+    }
+    EXPECT_EQ(KlausurDateiname.size(), 6);
+    EXPECT_EQ(AufgNamen.size(), 11);
+    EXPECT_EQ(AufgPunkte.size(), 12);
+    EXPECT_EQ(KlausurDaten.size(), 42);
+    EXPECT_EQ(KlausurDaten[0].size(), 13);
+    EXPECT_EQ(HjDaten[0].size(), 17);
+    EXPECT_EQ(Faecher.size(), 26);
+    EXPECT_EQ(Listenschluessel, "K7pw");
+    EXPECT_FALSE(TermineDB.isOpen());
+}

@@ -1,0 +1,381 @@
+#include "CoreTestEnv.h"
+#include "core/CoreEvents.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <unistd.h>
+
+using namespace globalsModule;
+
+namespace {
+const char* const kGood = "102-P1 Mat 3 (Xyz)";
+
+// A previous course, so that a refused load can be seen to change nothing.
+void loadPreviousCourse()
+{
+    LeereGlobal();
+    Schulform = "Gy";
+    KursNam = "Alt 1";
+    KGroesse = 2;
+    SchDat[1][1] = "Alt, Anna";
+    SchDat[2][1] = "Alt, Bernd";
+    pfad = "/alt/liste.txt";
+    PfadNoten = "/alt";
+    PfadNotenSEKII = "/alt2";
+    NotendateiName = "liste.txt";
+    verschluesselt = true;
+    SEKI = true;
+}
+
+void expectPreviousCourse()
+{
+    EXPECT_EQ(Schulform, "Gy");
+    EXPECT_EQ(KursNam, "Alt 1");
+    EXPECT_EQ(KGroesse, 2);
+    EXPECT_EQ(SchDat[1][1], "Alt, Anna");
+    EXPECT_EQ(SchDat[2][1], "Alt, Bernd");
+    EXPECT_EQ(pfad, "/alt/liste.txt");
+    EXPECT_EQ(PfadNoten, "/alt");
+    EXPECT_EQ(PfadNotenSEKII, "/alt2");
+    EXPECT_EQ(NotendateiName, "liste.txt");
+    EXPECT_TRUE(verschluesselt);
+}
+} // namespace
+
+class CourseLoad : public CoreTest {};
+
+TEST_F(CourseLoad, GoodPlainList)
+{
+    const QString file = copyFixture(QString("core/%1.txt").arg(kGood), QString("%1.txt").arg(kGood));
+    verschluesselt = true;
+    QSignalSpy loaded(&CoreEvents::instance(), &CoreEvents::courseLoaded);
+    ScriptedDialogs d;
+    ASSERT_TRUE(LeseDaten("UTF-8", file));
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(KGroesse, 3);
+    EXPECT_EQ(SchDat[1][1], "Müller, Anna");
+    EXPECT_EQ(SchDat[1][2], "10a (Xyz)");
+    EXPECT_EQ(SchDat[1][7], "2+");
+    EXPECT_EQ(SchDat[1][30], "feld30");
+    EXPECT_EQ(SchDat[2][1], "Öztürk, Ümit");
+    EXPECT_EQ(SchDat[2][29], "x29");
+    EXPECT_EQ(SchDat[3][13], "4");
+    EXPECT_EQ(StufeKurz, "10");
+    EXPECT_EQ(stufe, "Klasse 10");
+    EXPECT_TRUE(SEKI);
+    EXPECT_EQ(Fachkurz, "Mat");
+    EXPECT_EQ(Lehrerkurz, "Xyz");
+    EXPECT_EQ(KursNr, "3");
+    EXPECT_EQ(Fachnam, "Mathematik");
+    EXPECT_EQ(sem, 2);
+    EXPECT_EQ(Hj, 2);
+    EXPECT_FALSE(verschluesselt);
+    EXPECT_EQ(pfad, QFileInfo(file).absoluteFilePath());
+    EXPECT_EQ(PfadNotenSEKII, QDir::toNativeSeparators(dir())) << "SEKI was false before the load";
+    EXPECT_EQ(PfadNoten, "");
+    EXPECT_EQ(NotendateiName, QString("%1.txt").arg(kGood));
+    EXPECT_EQ(HjDateiname, QString("H-%1.txt").arg(kGood));
+    EXPECT_EQ(KlausurDateiname[1], QString("A1-%1.txt").arg(kGood));
+    EXPECT_EQ(KlausurDateiname[4], QString("A4-%1.txt").arg(kGood));
+    EXPECT_EQ(KlausurDateiname[0], "");
+    EXPECT_EQ(KlausurDateiname[5], "");
+    EXPECT_EQ(prefsWrites, 1);
+    EXPECT_TRUE(d.transcript.isEmpty());
+}
+
+TEST_F(CourseLoad, EncipheredListReadsAsThePlainOne)
+{
+    const QString txt = copyFixture(QString("core/%1.txt").arg(kGood), "plain/" + QString(kGood) + ".txt");
+    const QString bin = copyFixture(QString("core/%1.bin").arg(kGood), "enc/" + QString(kGood) + ".bin");
+    ScriptedDialogs d;
+    ASSERT_TRUE(LeseDaten("UTF-8", txt));
+    const auto table = SchDat;
+    const QString kursnam = KursNam, plan = StuPlan;
+    const int n = KGroesse;
+    verschluesselt = true;
+    ASSERT_TRUE(LeseDaten("UTF-8", bin));
+    EXPECT_EQ(SchDat, table);
+    EXPECT_EQ(KGroesse, n);
+    EXPECT_EQ(KursNam, kursnam);
+    EXPECT_EQ(StuPlan, plan);
+    EXPECT_TRUE(verschluesselt) << "an enciphered load keeps the flag";
+}
+
+TEST_F(CourseLoad, RoundTripOfAWrittenList)
+{
+    // Written as the writers do: plain with a line end after every line, enciphered with CR.
+    const QStringList lines = sampleCourseLines(40);
+    const QString txt = writeFile("062-K Eng 1 (Abc).txt", (lines.join('\n') + '\n').toUtf8());
+    const QString bin = path("062-K Eng 1 (Abc).bin");
+    ASSERT_TRUE(verschluesseln(lines.join('\r') + '\r', bin));
+    ScriptedDialogs d;
+    ASSERT_TRUE(LeseDaten("UTF-8", txt));
+    const auto table = SchDat;
+    EXPECT_EQ(KGroesse, 40);
+    EXPECT_EQ(SchDat[40][29], "40.29");
+    EXPECT_EQ(SchDat[40][30], "") << "30 % 3 == 0 gives an empty cell";
+    EXPECT_EQ(SchDat[40][28], "40.28");
+    ASSERT_TRUE(LeseDaten("UTF-8", bin));
+    EXPECT_EQ(SchDat, table);
+    EXPECT_EQ(KGroesse, 40);
+}
+
+TEST_F(CourseLoad, EmptyLines)
+{
+    ScriptedDialogs d;
+    ASSERT_TRUE(LeseDaten("UTF-8", copyFixture("core/gap.txt")));
+    EXPECT_EQ(KGroesse, 4);
+    EXPECT_EQ(SchDat[2][1], "Öztürk, Ümit");
+    EXPECT_EQ(SchDat[3][1], "");
+    EXPECT_EQ(SchDat[4][1], "Schneider, Paul");
+    ASSERT_TRUE(LeseDaten("UTF-8", copyFixture("core/gap.bin")));
+    EXPECT_EQ(KGroesse, 3);
+    EXPECT_EQ(SchDat[3][1], "Schneider, Paul");
+
+    // A blank line after the last student counts, its row stays empty.
+    const QStringList lines = sampleCourseLines(2);
+    ASSERT_TRUE(LeseDaten("UTF-8", writeFile("x.txt", (lines.join('\n') + "\n\n").toUtf8())));
+    EXPECT_EQ(KGroesse, 3);
+    EXPECT_EQ(SchDat[3][1], "");
+}
+
+// Every bad file is refused with a clear message and leaves the previous course as it was.
+TEST_F(CourseLoad, BadFilesChangeNothing)
+{
+    struct C {
+        QString fixture;
+        QString message; // part of the message shown
+    } table[] = {
+        {"core/truncated13.bin", "nicht entschlüsseln"},
+        {"core/truncated-char.bin", "nicht entschlüsseln"},
+        {"core/wrongkey.bin", "nicht entschlüsseln"},
+        {"core/empty.txt", "keine Kursliste"},
+        {"core/blank-lines.txt", "keine Kursliste"},
+        {"core/binary.txt", "keine Kursliste"},
+        {"core/72 students.txt", "mehr als 71 Schülerzeilen"},
+        {"core/Liste.rtf.txt", "Falsches Format."},
+    };
+    for (const C& c : table) {
+        SCOPED_TRACE(c.fixture.toStdString());
+        loadPreviousCourse();
+        const QString file = copyFixture(c.fixture);
+        QSignalSpy loaded(&CoreEvents::instance(), &CoreEvents::courseLoaded);
+        {
+            ScriptedDialogs d;
+            d.message(c.message);
+            EXPECT_FALSE(LeseDaten("UTF-8", file));
+        }
+        EXPECT_EQ(loaded.count(), 0);
+        expectPreviousCourse();
+        EXPECT_EQ(prefsWrites, 0);
+    }
+}
+
+TEST_F(CourseLoad, SeventyOneStudentsFit)
+{
+    ScriptedDialogs d;
+    ASSERT_TRUE(LeseDaten("UTF-8", copyFixture("core/71 students.txt")));
+    EXPECT_EQ(KGroesse, 71);
+    EXPECT_EQ(SchDat[71][1], "Name71, Vor");
+    // The enciphered form holds as many.
+    const QString text = FileIO::readText(fixturePath("core/71 students.txt"));
+    ASSERT_TRUE(verschluesseln(text, path("voll.bin")));
+    ASSERT_TRUE(LeseDaten("UTF-8", path("voll.bin")));
+    EXPECT_EQ(KGroesse, 71);
+    EXPECT_EQ(SchDat[71][1], "Name71, Vor");
+}
+
+TEST_F(CourseLoad, TruncatedPlainListLoadsItsLines)
+{
+    ScriptedDialogs d;
+    ASSERT_TRUE(LeseDaten("UTF-8", copyFixture("core/truncated.txt")));
+    EXPECT_EQ(KGroesse, 3);
+    EXPECT_EQ(SchDat[3][1], "Schne");
+    EXPECT_EQ(SchDat[3][2], "");
+}
+
+TEST_F(CourseLoad, CancelMissingAndRefusedChangeNothing)
+{
+    loadPreviousCourse();
+    PfadNoten = dir();
+    {
+        ScriptedDialogs d;
+        d.openFile("", "Wählen Sie eine Kursliste");
+        EXPECT_FALSE(LeseDaten("UTF-8", ""));
+    }
+    PfadNoten = "/alt";
+    expectPreviousCourse();
+    {
+        ScriptedDialogs d;
+        EXPECT_FALSE(LeseDaten("UTF-8", path("fehlt.txt")));
+        EXPECT_TRUE(d.transcript.isEmpty());
+    }
+    expectPreviousCourse();
+    {
+        ScriptedDialogs d;
+        d.message("Falsches Format.");
+        EXPECT_FALSE(LeseDaten("UTF-8", writeFile("Brief.DOCX", "x")));
+    }
+    expectPreviousCourse();
+    EXPECT_EQ(prefsWrites, 0);
+}
+
+TEST_F(CourseLoad, DialogStartsBesideTheListFolder)
+{
+    struct C {
+        bool seki;
+        QString noten, sekii, standard, pfadBefore;
+        QString folder;
+    } table[] = {
+        {true, "/a/b/Noten", "/x/y", "/std", "", "/a/b"},
+        {false, "/a/b/Noten", "/x/y", "/std", "", "/x"},
+        {true, "", "/x/y", "/std", "/l/k/liste.txt", "/l/k"},
+        {false, "", "", "/std", "", "/std"},
+    };
+    for (const C& c : table) {
+        SEKI = c.seki;
+        PfadNoten = c.noten;
+        PfadNotenSEKII = c.sekii;
+        PfadStandard = c.standard;
+        pfad = c.pfadBefore;
+        struct Spy : ScriptedDialogs {
+            QString folder;
+            QString openFile(const Dialogs::FileRequest& r) override
+            {
+                folder = r.folder;
+                EXPECT_EQ(r.title, "Wählen Sie eine Kursliste");
+                EXPECT_TRUE(r.filter.contains("*.bin"));
+                EXPECT_TRUE(r.filter.contains("*.txt"));
+                return {};
+            }
+        } spy;
+        EXPECT_FALSE(LeseDaten("UTF-8", ""));
+        EXPECT_EQ(spy.folder, c.folder);
+        EXPECT_EQ(pfad, c.pfadBefore) << "pfad changes only with a successful load";
+    }
+}
+
+TEST_F(CourseLoad, ChosenFileIsLoadedAndItsFolderRemembered)
+{
+    const QString file = copyFixture(QString("core/%1.txt").arg(kGood), "Noten/liste 10.txt");
+    SEKI = true;
+    pref = true;
+    ScriptedDialogs d;
+    d.openFile(file);
+    ASSERT_TRUE(LeseDaten("UTF-8", ""));
+    EXPECT_EQ(PfadNoten, QDir::toNativeSeparators(path("Noten")));
+    EXPECT_EQ(prefsWrites, 0) << "the locked preferences are not rewritten";
+    EXPECT_EQ(NotendateiName, "liste 10.txt");
+}
+
+TEST_F(CourseLoad, TextIsCheckedBeforeTheCourseIsCleared)
+{
+    loadPreviousCourse();
+    QStringList lines = sampleCourseLines(2);
+    EXPECT_TRUE(LeseKurslisteText(lines.join('\n'), "102-K Mat 1 (Q).txt"));
+    EXPECT_EQ(KGroesse, 2);
+    QString error;
+    loadPreviousCourse();
+    EXPECT_FALSE(LeseKurslisteText(sampleCourseLines(72).join('\n'), {}, &error));
+    EXPECT_TRUE(error.contains("mehr als 71"));
+    expectPreviousCourse();
+}
+
+TEST_F(CourseLoad, Encodings)
+{
+    struct C {
+        QString fixture, encoding;
+        QString name;
+    } table[] = {
+        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin2", "Ärger, Jörg"},
+        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin1", "Ärger, Jörg"},
+        {"core/081-K Deu 2 (Ahm) mac.txt", "MacRoman", "Ärger, Jörg"},
+    };
+    for (const C& c : table) {
+        ScriptedDialogs d;
+        ASSERT_TRUE(LeseDaten(c.encoding, copyFixture(c.fixture))) << c.encoding;
+        EXPECT_EQ(SchDat[1][1], c.name) << c.encoding;
+        EXPECT_EQ(LehrerNam, "Frau Ähm") << c.encoding;
+        EXPECT_EQ(Lehrerkurz, "Ahm");
+        EXPECT_EQ(stufe, "Klasse 8");
+        EXPECT_EQ(KGroesse, 1);
+    }
+    ScriptedDialogs d;
+    ASSERT_TRUE(LeseDaten("UTF-8", copyFixture("core/081-K Deu 2 (Ahm) mac.txt")));
+    EXPECT_NE(SchDat[1][1], "Ärger, Jörg") << "read as UTF-8 the Mac bytes are no umlauts";
+}
+
+TEST_F(CourseLoad, ReadOnlyFileWarnsAndLoads)
+{
+    if (QFileInfo(dir()).isWritable() && ::geteuid() == 0)
+        GTEST_SKIP() << "root can write any file";
+    const QString file = copyFixture(QString("core/%1.txt").arg(kGood), "ro.txt");
+    QFile::setPermissions(file, QFile::ReadOwner);
+    ScriptedDialogs d;
+    d.message("Achtung! Datei oder Ordner ist schreibgeschützt. Speichern nicht möglich.");
+    EXPECT_TRUE(LeseDaten("UTF-8", file));
+}
+
+class ClipboardLoad : public CoreTest {};
+
+TEST_F(ClipboardLoad, ReadsTheClipboardList)
+{
+    LeereGlobal();
+    VoJa = true;
+    SEKI = false;
+    pfad = "/alt/liste.txt";
+    NotendateiName = "liste.txt";
+    verschluesselt = true;
+    QStringList lines = sampleCourseLines(3);
+    QGuiApplication::clipboard()->setText(lines.join('\n'));
+    QSignalSpy loaded(&CoreEvents::instance(), &CoreEvents::courseLoaded);
+    ScriptedDialogs d;
+    ASSERT_TRUE(LeseDatenClip("UTF-8", ""));
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(KGroesse, 3);
+    EXPECT_EQ(SchDat[3][1], "Name3, Vorname");
+    EXPECT_EQ(KuA, "P1") << "from header field 4";
+    EXPECT_EQ(KursNiveau, 1);
+    EXPECT_EQ(StufeKurz, "");
+    EXPECT_EQ(Fachkurz, "");
+    EXPECT_TRUE(VoJa) << "kept from the course before";
+    EXPECT_EQ(sem, 2);
+    EXPECT_FALSE(pruefung);
+    EXPECT_FALSE(verschluesselt);
+    EXPECT_EQ(pfad, "/alt/liste.txt");
+    EXPECT_EQ(NotendateiName, "liste.txt");
+    EXPECT_EQ(prefsWrites, 0);
+
+    QGuiApplication::clipboard()->setText(lines.first());
+    ASSERT_TRUE(LeseDatenClip("UTF-8", ""));
+    EXPECT_EQ(KGroesse, 0);
+    EXPECT_EQ(Schulform, "StS");
+}
+
+TEST_F(ClipboardLoad, EmptyOrOversizedClipboardIsRefused)
+{
+    loadPreviousCourse();
+    QGuiApplication::clipboard()->clear();
+    {
+        ScriptedDialogs d;
+        d.message("Es sind keien Daten im Clipboard.");
+        EXPECT_FALSE(LeseDatenClip("UTF-8", ""));
+    }
+    expectPreviousCourse();
+    QGuiApplication::clipboard()->setText(sampleCourseLines(72).join('\n'));
+    {
+        ScriptedDialogs d;
+        d.message("mehr als 71 Schülerzeilen");
+        EXPECT_FALSE(LeseDatenClip("UTF-8", ""));
+    }
+    expectPreviousCourse();
+    QGuiApplication::clipboard()->setText(" \n \n");
+    {
+        ScriptedDialogs d;
+        d.message("keine Kursliste");
+        EXPECT_FALSE(LeseDatenClip("UTF-8", ""));
+    }
+    expectPreviousCourse();
+}
