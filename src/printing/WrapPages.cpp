@@ -19,7 +19,8 @@ struct Layout {
 // The text is drawn from (x, y) down to bottom; what does not fit goes on to further sheets,
 // each with a header line (title, "Seite n", rule) and the text from y 67. A line ending in
 // ":" is not left last on a page. A line taller than the space goes to a fresh page once and
-// is drawn there whole. At most ten passes of ten line ends each; then the rest is drawn whole.
+// is drawn there whole. At most ten passes of ten line ends each per sheet; then the rest is
+// drawn whole.
 void WraptextSeitenumbruch(PageSurface& g, int /*pageWidth*/, int /*pageHeight*/,
                            const QString& text, int x, int& y, int width, int bottom,
                            const QString& header, int& pages)
@@ -51,6 +52,7 @@ void WraptextSeitenumbruch(PageSurface& g, int /*pageWidth*/, int /*pageHeight*/
         y = 67;
         space = bottom;
         last = prev = -1;
+        passes = 0; // the pass limit holds per sheet, so a long text never runs off a sheet
         fresh = true;
     };
 
