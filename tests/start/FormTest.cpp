@@ -91,6 +91,11 @@ TEST_F(StartWindowTest, CaptionsKeepTheirBlanksAndAlignment)
     EXPECT_EQ(w->DruKompetnz11()->text(), "Kompetenzen eingeben");
     EXPECT_EQ(w->DruKompetnz11()->captionAlignment(), Qt::AlignHCenter);
     EXPECT_TRUE(w->DruKompetnz11()->picture().isNull());
+    // The print buttons carry their picture fitted to 24 x 16.
+    for (StartBevelButton* b : {w->Mitteilng(), w->DruPrognose1(), w->DruSpiegel1()})
+        EXPECT_EQ(b->picture().size(), QSize(24, 16)) << b->objectName().toStdString();
+    for (StartBevelButton* b : {w->SuchListe(), w->DruSEKIlang(), w->SuchPrAbi()})
+        EXPECT_TRUE(b->picture().isNull()) << b->objectName().toStdString();
     EXPECT_EQ(w->Label12()->text().split('\n'),
               (QStringList{"Infor-", "mation", "zur Noten-", "eingabe"}));
     EXPECT_TRUE(w->Label10()->text().endsWith("klicken Sie auf \"Neu\"."));

@@ -102,6 +102,7 @@ TEST_F(ListSearchTest, KeypadEnterAndReturnInTheOtherFieldSearchCourseLists)
     QTest::keyClick(w->L_Name1(), 'x');
     KeyState::setDown(Qt::Key_Enter, false);
     EXPECT_EQ(w->Listbox1()->RowCount(), 1);
+    EXPECT_EQ(w->L_Name1()->text(), "Abx"); // the key handler consumes nothing
 }
 
 TEST_F(ListSearchTest, ExamListSearchesFillTheSecondList)
