@@ -56,6 +56,7 @@ QHash<QString, Binding>& bindings()
 std::function<void()> g_checkVersion;
 std::function<void()> g_changeLog;
 std::function<void()> g_calendar;
+std::function<void()> g_startupCheck;
 
 // Opens a window by name after an optional folder check.
 bool openWindow(const QString& name) { return WindowRegistry::open(name) != nullptr; }
@@ -199,6 +200,16 @@ void setUpdateCheck(std::function<void()> checkVersion, std::function<void()> ch
 }
 
 bool hasUpdateCheck() { return bool(g_checkVersion); }
+
+void setStartupUpdateCheck(std::function<void()> check) { g_startupCheck = std::move(check); }
+
+bool runStartupUpdateCheck()
+{
+    if (!g_startupCheck)
+        return false;
+    g_startupCheck();
+    return true;
+}
 
 void setCalendar(std::function<void()> showCalendar) { g_calendar = std::move(showCalendar); }
 

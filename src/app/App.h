@@ -30,10 +30,15 @@ void Event_Close();
 // close does; quits only when all of them closed. Returns false when a window stayed open.
 bool quit();
 
-// The update check and change log come from a module above this one; the shell sets them.
-// While unset, their menu items stay disabled.
+// The update check and change log come from a module above this one (its
+// registerUpdateModule() sets them; the shell calls it). While unset, their menu items stay
+// disabled and start-up opens the start window directly.
 void setUpdateCheck(std::function<void()> checkVersion, std::function<void()> changeLog);
 bool hasUpdateCheck();
+// The start-up form of the update check (it brings up the start window itself).
+void setStartupUpdateCheck(std::function<void()> check);
+// Runs it; false when there is none.
+bool runStartupUpdateCheck();
 // The month calendar run as the help menu's calendar (modal); set by the shell.
 void setCalendar(std::function<void()> showCalendar);
 

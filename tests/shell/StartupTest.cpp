@@ -244,3 +244,54 @@ TEST_F(StartupTest, ScreenshotOfAWindowWithTheMenuBar)
     work->adjustSize();
     EXPECT_TRUE(work->grab().save("/tmp/shots/app/menu_notenverwaltung.png"));
 }
+
+TEST_F(StartupTest, UpdateCheckRunsOnceAtStartUpWhenSwitchedOn)
+{
+    writeFile("Zelmarant.pref", "#Update ja\n");
+    int runs = 0;
+    bool startSeen = false;
+    App::setStartupUpdateCheck([&] {
+        ++runs;
+        startSeen = start;
+    });
+    {
+        ScriptedDialogs d;
+        AppShell::Event_Open();
+    }
+    App::setStartupUpdateCheck({});
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(startSeen);
+    // Switched off: no check, the start window comes up.
+    closeAllWindows();
+    writeFile("Zelmarant.pref", "#Update nein\n");
+    App::setStartupUpdateCheck([&] { ++runs; });
+    MenuBar1::reset();
+    AppShell::prepare();
+    {
+        ScriptedDialogs d;
+        AppShell::Event_Open();
+    }
+    App::setStartupUpdateCheck({});
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(start);
+}
+
+#if __has_include("controls/Preview1.h")
+#include <QTextEdit>
+TEST_F(StartupTest, HintsShowInTheNoteWindow)
+{
+    ASSERT_TRUE(MenuBar1::instance().item("Hinweise")->isEnabled());
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    MenuBar1::instance().item("Hinweise")->trigger();
+    QWidget* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->windowTitle() == "Hinweise")
+            w = t;
+    ASSERT_TRUE(w);
+    auto* text = w->findChild<QTextEdit*>("TextArea1");
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->toPlainText().startsWith("Hinweis\n\nBitte prüfen Sie"));
+    EXPECT_TRUE(w->findChild<QWidget*>("PushButton1")->isHidden());
+}
+#endif

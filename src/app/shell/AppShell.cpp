@@ -38,8 +38,6 @@ bool ZelApplication::notify(QObject* receiver, QEvent* event)
 
 namespace AppShell {
 
-std::function<void()> startupUpdateCheck;
-
 void prepare()
 {
     FileTypes::build();
@@ -101,10 +99,8 @@ void Event_Open()
     Menu::fillSizeMenu();
     fillSubjects();
     MenuBar1::instance().updateEnabled();
-    if (updatesuchen && startupUpdateCheck) {
-        start = true;
-        startupUpdateCheck();
-    } else {
+    start = updatesuchen;
+    if (!updatesuchen || !App::runStartupUpdateCheck()) {
         // Update search off, or no update module: the start window comes to the front.
         start = false;
         WindowRegistry::open(QStringLiteral("Startfenster"));

@@ -28,9 +28,6 @@ void setDateGlobals(const QDate& today); // Hj, Schuljahr, Jahr
 void fillSubjects();                     // Faecher
 void openAbsenceDatabase();              // TermineDB and App::fehlok
 
-// The update check in its start-up form; unset while there is no update module.
-extern std::function<void()> startupUpdateCheck;
-
 // The whole program: prepare, open handler, event loop.
 int run(int argc, char** argv);
 

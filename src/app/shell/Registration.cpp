@@ -80,6 +80,9 @@
 #if __has_include("update/Textwindow1.h")
 #include "update/Textwindow1.h"
 #endif
+#if __has_include("update/cAutoUpdate.h")
+#include "update/cAutoUpdate.h"
+#endif
 
 #define ZEL_WINDOWS(X)                                                                        \
     X(Startfenster) X(KursDaten) X(MSG) X(WindowOrdner) X(Preview1) X(Calendar)               \
@@ -94,6 +97,12 @@
 ZEL_WINDOWS(ZEL_FALLBACK)
 #undef ZEL_FALLBACK
 
+// The update module sets the update check hooks of App.
+template <class = void>
+void registerUpdateModule()
+{
+}
+
 namespace AppShell {
 
 void registerAllWindows()
@@ -102,6 +111,7 @@ void registerAllWindows()
 #define ZEL_CALL(Name) registerWindow_##Name();
     ZEL_WINDOWS(ZEL_CALL)
 #undef ZEL_CALL
+    registerUpdateModule();
 }
 
 } // namespace AppShell
