@@ -1,0 +1,160 @@
+#include "CoreTestEnv.h"
+#include "core/ZensurenDat.h"
+
+using namespace ZensurenDat;
+namespace g = globalsModule;
+
+namespace {
+struct Case {
+    const char* typed;
+    const char* result;
+};
+
+void notLevelledCourse()
+{
+    g::resetAllForTests();
+    g::Schulform = "Gy";
+    g::StufeKurz = "08";
+}
+} // namespace
+
+TEST(KorrekteZensurSEKI1, NotLevelled)
+{
+    notLevelledCourse();
+    const Case table[] = {
+        {"2 -", "2-"}, {"2.", "2"},    {"2++", "2+"}, {"22", "2"},    {"2+-", "2"},
+        {"+2", "2"},   {"6+", "6"},    {"7", ""},     {"0", ""},      {"12", "1"},
+        {"33+", "3+"}, {"2+2", "2+"},  {"x3", ""},    {"*2+", "*2+"}, {"*6-", "*6"},
+        {"*23", "*2"}, {"**3", "*3"},  {"*x3", ""},   {"k.B", "kB"},  {"kb3", "kB"},
+        {"N.B.", "nb"}, {" * ", "*"},  {"E3", ""},    {"G3+", "3+"},  {"", ""},
+        {"   ", ""},
+        // Only well-formed grades come out: a stray character after the digit goes.
+        {"1xy", "1"},  {"1x", "1"},
+    };
+    for (const Case& c : table)
+        EXPECT_EQ(korrekteZensurSEKI1(c.typed, false), c.result) << "typed " << c.typed;
+}
+
+TEST(KorrekteZensurSEKI1, Levelled)
+{
+    notLevelledCourse();
+    const Case table[] = {
+        {"e2", "E2"},     {"g3-", "G3-"},  {"E 2 +", "E2+"}, {"-E2", "E2"}, {"Ee3", "E3"},
+        {"E5", "G2"},     {"E5+", "G2+"},  {"e6-", "G3-"},   {"G6+", "G6"}, {"*e3", "*E3"},
+        {"*G6+", "*G6"},  {"E12", "E1"},   {"E7", ""},       {"G0", ""},    {"E", ""},
+        {"3+", ""},       {"*3", ""},      {"kB", "kB"},     {"*", "*"},
+        // The level letter must be E or G.
+        {"A3", ""},       {"*A3", ""},     {"x2+", ""},
+    };
+    for (const Case& c : table)
+        EXPECT_EQ(korrekteZensurSEKI1(c.typed, true), c.result) << "typed " << c.typed;
+}
+
+TEST(KorrekteZensurSEKI1, LevelledModeFromTheCourse)
+{
+    struct C {
+        const char* schulform;
+        const char* stufe;
+        bool levelled;
+    } table[] = {{"StS", "06", false}, {"StS", "07", true}, {"StS", "10", true},
+                 {"Gy", "08", false},  {"StS", "VJ", false}};
+    for (const C& c : table) {
+        g::resetAllForTests();
+        g::Schulform = c.schulform;
+        g::StufeKurz = c.stufe;
+        EXPECT_EQ(korrekteZensurSEKI1("e2", false), c.levelled ? "E2" : "") << c.stufe;
+        EXPECT_EQ(korrekteZensurSEKI1("2", false), c.levelled ? "" : "2") << c.stufe;
+    }
+    g::resetAllForTests();
+}
+
+TEST(KorrekteZensurVJ, Table)
+{
+    const Case table[] = {
+        {"2x", "2"},  {"12", "1"},  {"2 +", "2+"}, {"2++", "2+"}, {"2+-", "2"},  {"6+", "6+"},
+        {"x2-", "2-"}, {"+-", ""},  {"7", ""},     {"b", ""},     {"nb+", "nb"}, {"*2", "*"},
+        {"NB", "NB"}, {"", ""},
+        // Only well-formed grades or marks come out.
+        {"+2", "2"},  {"n", ""},    {"n+", ""},    {"x9y", ""},   {"-3", "3"},
+    };
+    for (const Case& c : table)
+        EXPECT_EQ(korrekteZensurVJ(c.typed), c.result) << "typed " << c.typed;
+}
+
+TEST(NoteKorrekt, Table)
+{
+    struct C {
+        const char* typed;
+        const char* text;
+        bool valid;
+    } table[] = {
+        {" 2 ", "2", true},     {"2+", "2+", true},     {"6-", "6-", true},   {"7", "7", false},
+        {"2x", "2x", false},    {"2 +", "2 +", false},  {"", "", true},       {"*xyz", "*xyz", true},
+        {"NB", "NB", true},     {"k.B", "kB", true},    {"n.b", "nb", true},  {"attest", "*", true},
+        {"e3", "E3", true},     {"e1+", "E1+", true},   {"E5", "E5", false},  {"g6+", "G6+", true},
+        {"G7", "G7", false},    {"G", "G", false},      {"G1+x", "G1+x", false}, {"\t3-\n", "3-", true},
+    };
+    for (const C& c : table) {
+        QString t = c.typed;
+        bool valid = !c.valid;
+        NoteKorrekt(t, valid);
+        EXPECT_EQ(t, c.text) << "typed " << c.typed;
+        EXPECT_EQ(valid, c.valid) << "typed " << c.typed;
+    }
+}
+
+TEST(KorrektePunkte, Table)
+{
+    const Case table[] = {
+        {"12", "12"}, {"05", "5"},  {"0", "0"},  {"00", "0"},   {"15", "15"},  {"16", "1"},
+        {"20", "2"},  {"123", "1"}, {"1.5", "15"}, {"12*", "12"}, {"*5", "*"},  {"nb", "nb"},
+        {"NB", "NB"}, {"nb5", "nb"}, {"n", "nb"}, {"N", "nb"},  {"b", ""},     {"gg", ""},
+        {"-3", "3"},  {"", ""},
+        // Only "0" to "15" or a mark come out.
+        {"012", "12"}, {"005", "5"}, {"x1y2", "1"}, {" 1 2", "1"}, {"1*2", "1"}, {"bn", ""},
+    };
+    for (const Case& c : table)
+        EXPECT_EQ(korrektePunkte(c.typed), c.result) << "typed " << c.typed;
+}
+
+TEST(PunkteKorrekt, TrimsAndReportsValidity)
+{
+    struct C {
+        const char* typed;
+        const char* text;
+        bool valid;
+    } table[] = {
+        {" 1 2", "12", true}, {"12", "12", true}, {"gg", "", false}, {"", "", true},
+        {"  ", "", true},     {"nb", "nb", true}, {"b", "", false},  {"16", "1", true},
+        {"x", "", false},     {" 7 ", "7", true},
+    };
+    for (const C& c : table) {
+        QString t = c.typed;
+        EXPECT_EQ(PunkteKorrekt(t), c.valid) << "typed " << c.typed;
+        EXPECT_EQ(t, c.text) << "typed " << c.typed;
+    }
+}
+
+TEST(KorrekteZahl, Table)
+{
+    const Case table[] = {{"12", "12"}, {"012", "12"}, {"007", "07"}, {"0", ""}, {"00", ""},
+                          {"1a2", "12"}, {"1.5", "15"}, {"-3", "3"},  {"a", ""}};
+    for (const Case& c : table)
+        EXPECT_EQ(korrekteZahl(c.typed), c.result) << "typed " << c.typed;
+}
+
+TEST(KorrekteZahlBoolean, Table)
+{
+    struct C {
+        const char* typed;
+        const char* text;
+        bool all;
+    } table[] = {{"12", "12", true},  {"012", "012", true}, {"0", "", true},  {"00", "00", true},
+                 {"", "", true},      {"1a2", "12", false}, {"a", "", false}, {" 0", "", false},
+                 {"1.5", "15", false}};
+    for (const C& c : table) {
+        QString t = c.typed;
+        EXPECT_EQ(g::korrekteZahlBoolean(t), c.all) << "typed " << c.typed;
+        EXPECT_EQ(t, c.text) << "typed " << c.typed;
+    }
+}

@@ -1,0 +1,234 @@
+#include "CoreTestEnv.h"
+#include "core/ZensurenDat.h"
+
+using namespace ZensurenDat;
+namespace g = globalsModule;
+
+namespace {
+// Course settings the conversions read.
+void course(bool seki, bool voja, const QString& schulform, const QString& stufe)
+{
+    g::resetAllForTests();
+    g::SEKI = seki;
+    g::VoJa = voja;
+    g::Schulform = schulform;
+    g::StufeKurz = stufe;
+    ab = false;
+}
+} // namespace
+
+// The table of grade texts and values: grade, value, G value, E value, 25 as G, 25 as E.
+TEST(GradeValues, CompleteTable)
+{
+    struct Row {
+        QString grade, back; // back: the text the way back writes
+        int value, g, e, g25, e25;
+    } table[] = {
+        {"1+", "1+", 15, 115, -15, 15, 24}, {"1", "1 ", 14, 114, -14, 14, 23},
+        {"1-", "1-", 13, 113, -13, 13, 22}, {"2+", "2+", 12, 112, -12, 12, 21},
+        {"2", "2 ", 11, 111, -11, 11, 20},  {"2-", "2-", 10, 110, -10, 10, 19},
+        {"3+", "3+", 9, 109, -9, 9, 18},    {"3", "3 ", 8, 108, -8, 8, 17},
+        {"3-", "3-", 7, 107, -7, 7, 16},    {"4+", "4+", 6, 106, -6, 6, 15},
+        {"4", "4 ", 5, 105, -5, 5, 14},     {"4-", "4-", 4, 104, -4, 4, 13},
+        {"5+", "5+", 3, 103, -3, 3, 12},    {"5", "5 ", 2, 102, -2, 2, 11},
+        {"5-", "5-", 1, 101, -1, 1, 10},
+    };
+    for (const Row& r : table) {
+        SCOPED_TRACE(r.grade.toStdString());
+        course(true, false, "StS", "08");
+        EXPECT_EQ(ZahlNote(r.grade, true), QString::number(r.value));
+        EXPECT_FALSE(ab);
+        EXPECT_EQ(ZahlNote("G" + r.grade, true), QString::number(r.g));
+        EXPECT_TRUE(ab);
+        EXPECT_EQ(ZahlNote("E" + r.grade, true), QString::number(r.e));
+        EXPECT_EQ(ZahlNote(QString::number(r.value), false), r.back);
+        EXPECT_EQ(ZahlNote(QString::number(r.g), false), "G" + r.back);
+        EXPECT_EQ(ZahlNote(QString::number(r.e), false), "E" + r.back);
+        EXPECT_EQ(WertSEKI("G" + r.grade), r.g25);
+        EXPECT_TRUE(ab);
+        EXPECT_EQ(WertSEKI("E" + r.grade), r.e25);
+        EXPECT_EQ(WertSEKI(r.grade), r.value);
+        EXPECT_FALSE(ab);
+        EXPECT_EQ(PunkteNach25(r.g), r.g25);
+        EXPECT_EQ(PunkteNach25(r.e), r.e25);
+        EXPECT_EQ(PunkteNach25(r.value), r.value);
+        // Way back from the 25-point scale: up to 12 a G grade, above an E grade.
+        const QString fromG = ZahlNote(codNoteAus25(r.g25, true), false);
+        const QString fromE = ZahlNote(codNoteAus25(r.e25, true), false);
+        if (r.g25 <= 12) {
+            EXPECT_EQ(fromG, "G" + r.back);
+        }
+        if (r.e25 > 12) {
+            EXPECT_EQ(fromE, "E" + r.back);
+        }
+    }
+}
+
+TEST(GradeValues, EdgeCases)
+{
+    course(true, false, "StS", "08");
+    struct C {
+        QString in;
+        bool toValue;
+        QString out;
+    } sts[] = {
+        {"5", true, "2"},     {"6+", true, "0"},   {"6-", true, "0"},   {"6", true, "0"},
+        {"10", true, "13"},   {"E6", true, "0"},   {"G6", true, "100"}, {"g3+", true, "109"},
+        {" nb ", true, "nb"}, {"*3", true, "*3"},  {"KB", true, "KB"},  {"", true, ""},
+        {"14", false, "1 "},  {"0", false, "6"},   {"100", false, "G6"}, {"16", false, "0-"},
+        {"17", false, ""},    {"18", false, ""},   {" nb ", false, "nb"}, {"", false, ""},
+        {"111", false, "G2 "},
+    };
+    for (const C& c : sts)
+        EXPECT_EQ(ZahlNote(c.in, c.toValue), c.out) << c.in.toStdString() << " " << c.toValue;
+
+    course(true, false, "Gy", "08");
+    EXPECT_EQ(ZahlNote("G2", true), "16");
+    EXPECT_FALSE(ab);
+    EXPECT_EQ(ZahlNote("100", false), "G6+");
+    course(true, false, "StS", "06");
+    EXPECT_EQ(ZahlNote("G2", true), "16");
+    course(false, true, "StS", "VJ");
+    EXPECT_EQ(ZahlNote("G2", true), "16");
+    EXPECT_EQ(ZahlNote("2-", true), "10");
+
+    // Outside SEK I and the Vorbereitungsjahr nothing is converted.
+    course(false, false, "Gy", "S");
+    EXPECT_EQ(ZahlNote(" 2+ ", true), " 2+ ");
+    EXPECT_EQ(ZahlNote(" 11 ", false), " 11 ");
+    EXPECT_EQ(WertSEKI("11"), 11);
+    EXPECT_EQ(WertSEKII("12"), 12);
+    course(false, true, "Gy", "VJ");
+    EXPECT_EQ(WertSEKII("2-"), 10);
+}
+
+TEST(GradeValues, LevelFlag)
+{
+    course(true, false, "StS", "08");
+    EXPECT_EQ(WertSEKI("E6"), 0);
+    EXPECT_FALSE(ab) << "E6 loses its level";
+    EXPECT_EQ(WertSEKI("E5-"), 10);
+    EXPECT_TRUE(ab);
+    EXPECT_EQ(WertSEKI("kB"), 0);
+    EXPECT_TRUE(ab) << "kB leaves the flag";
+    EXPECT_EQ(WertSEKI("G1+"), 15);
+    EXPECT_EQ(WertSEKI("nb"), 0);
+    EXPECT_FALSE(ab);
+    ZahlNote("G3", true);
+    EXPECT_TRUE(ab);
+    ZahlNote("3", true);
+    EXPECT_TRUE(ab) << "ZahlNote never clears the flag";
+
+    EXPECT_EQ(ZahlNote(codNoteAus25(12, true), false), "G2+");
+    EXPECT_EQ(ZahlNote(codNoteAus25(13, true), false), "E4-");
+    EXPECT_EQ(ZahlNote(codNoteAus25(0, true), false), "G6");
+    EXPECT_EQ(ZahlNote(codNoteAus25(7, false), false), "3-");
+}
+
+TEST(GradeValues, IstNote)
+{
+    struct C {
+        QString t;
+        bool note;
+    } table[] = {{"Att", true}, {" 2", true}, {"2", true}, {"KB", false}, {"kB", false},
+                 {"*3", false}, {"nb", false}, {"NB", false}, {"", false}, {" nb", true}};
+    for (const C& c : table)
+        EXPECT_EQ(IstNote(c.t), c.note) << c.t.toStdString();
+}
+
+TEST(Means, TwoGrades)
+{
+    course(true, false, "Gy", "08");
+    struct C {
+        QString g1, g2;
+        int w1, w2;
+        bool use;
+        QString out;
+    } seki[] = {
+        {"2", "3", 50, 50, true, "2-"},   {"2", "2-", 50, 50, true, "2 "},
+        {"2", "3", 50, 50, false, "2-"},  {"nb", "2", 50, 50, true, "nb"},
+        {"2", "nb", 50, 50, true, "2"},   {"", "3", 50, 50, true, "3"},
+        {"", "", 50, 50, true, ""},       {" 2+ ", "", 50, 50, true, "2+"},
+    };
+    for (const C& c : seki)
+        EXPECT_EQ(BerechneNotenSumme(c.g1, c.g2, c.w1, c.w2, c.use), c.out)
+            << c.g1.toStdString() << "|" << c.g2.toStdString();
+
+    course(true, false, "StS", "08");
+    EXPECT_EQ(BerechneNotenSumme("E3", "G2", 50, 50, true), "E4 ");
+    EXPECT_EQ(BerechneNotenSumme("G2", "E3", 50, 50, true), "E4 ");
+
+    course(false, false, "Gy", "S");
+    EXPECT_EQ(BerechneNotenSumme("11", "12", 50, 50, true), "12");
+    EXPECT_EQ(BerechneNotenSumme("11", "12", 40, 60, true), "12");
+    EXPECT_EQ(BerechneNotenSumme("10", "13", 60, 40, true), "11");
+}
+
+TEST(Means, FourGrades)
+{
+    course(true, false, "Gy", "08");
+    EXPECT_EQ(BerechneNotenSumme4("1", "2", "", "", 1, 1, 1, 1), "1-");
+    // Only the weights of counting grades divide: (40*14 + 30*11) / 70 = 12.71 -> 13.
+    EXPECT_EQ(BerechneNotenSumme4("1", "2", "", "", 40, 30, 20, 10), "1-");
+    EXPECT_EQ(BerechneNotenSumme4("", "nb", "3", "", 25, 25, 25, 25), "nb");
+    EXPECT_EQ(BerechneNotenSumme4("", "", "", "", 25, 25, 25, 25), "");
+    EXPECT_EQ(BerechneNotenSumme4("2", "3", "", "", 0, 0, 0, 0), "6");
+    // A weight of 1 among given weights counts as given: (49*11 + 50*10 + 1*6) / 100 = 10.45
+    // gives 2-; leaving the 1 out of the divisor would give 1045 / 99 = 10.56, so 2.
+    EXPECT_EQ(BerechneNotenSumme4("2", "2-", "4+", "", 49, 50, 1, 0), "2-");
+
+    course(false, false, "Gy", "S");
+    EXPECT_EQ(BerechneNotenSumme4("10", "13", "", "", 1, 1, 1, 1), "12");
+    EXPECT_EQ(BerechneNotenSumme4("10", "", "", "", 1, 1, 1, 1), "10");
+}
+
+TEST(Means, AllGrades)
+{
+    course(true, false, "Gy", "08");
+    QStringList grades(10), weights(10);
+    grades[3] = "3+";
+    weights[3] = "25";
+    EXPECT_EQ(BerechneNotenSummealle(grades, weights), "3+");
+    weights[3] = "0";
+    EXPECT_EQ(BerechneNotenSummealle(grades, weights), "");
+    grades[3].clear();
+    EXPECT_EQ(BerechneNotenSummealle(grades, weights), "");
+    grades[0] = "1";
+    weights[0] = "100";
+    grades[9] = "1";
+    weights[9] = "100";
+    EXPECT_EQ(BerechneNotenSummealle(grades, weights), "") << "indexes 0 and 9 are not read";
+    grades = QStringList{"", "1", "2", "3", "4", "1", "2", "3", "4", ""};
+    weights = QStringList{"", "25", "25", "25", "25", "25", "25", "25", "25", ""};
+    EXPECT_EQ(BerechneNotenSummealle(grades, weights), "2-"); // 1900 / 200 = 9.5 -> 10
+}
+
+TEST(WeightingChecks, Messages)
+{
+    struct C {
+        int a, b;
+        bool strict;
+        bool result;
+        QString message; // "" = silent
+    } table[] = {
+        {60, 40, true, true, "Fehler? Soll die schriftliche Leistung überwiegen?"},
+        {40, 60, true, true, ""},
+        {50, 40, true, false, "Fehler! Gewichtung mündl. bzw. schriftl. <> 100%."},
+        {50, 40, false, false, "Fehler! Gewichtung mündl.+schriftl. <> 100%."},
+        {60, 40, false, true, ""},
+        {0, 100, true, true, ""},
+    };
+    for (const C& c : table) {
+        ScriptedDialogs d;
+        if (!c.message.isEmpty())
+            d.message(c.message);
+        EXPECT_EQ(pruefegewichtung(c.a, c.b, c.strict), c.result) << c.a << ":" << c.b;
+    }
+    {
+        ScriptedDialogs d;
+        d.message("Fehler! Gewichtung schriftl. <> 100%.");
+        EXPECT_FALSE(pruefegewichtung4(40, 30, 20, 0));
+    }
+    ScriptedDialogs d;
+    EXPECT_TRUE(pruefegewichtung4(40, 60, 0, 0));
+}
