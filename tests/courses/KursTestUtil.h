@@ -10,10 +10,25 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace gm = globalsModule;
+
+// Types text as key presses, umlauts included.
+inline void type(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(w, char(c.unicode()));
+        else {
+            QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
 
 inline QStringList startSubjects()
 {
@@ -82,6 +97,15 @@ protected:
             lines << f.join(';');
         }
         setStudents(lines);
+    }
+    // Copies tests/fixtures/courses/<name> into the program folder.
+    QString fixture(const QString& name)
+    {
+        const QString target = path(name);
+        QFile::remove(target);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(ZEL_FIXTURES) + "/courses/" + name, target)) << qPrintable(name);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        return target;
     }
     KursDaten* open()
     {

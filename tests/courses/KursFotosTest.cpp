@@ -1,0 +1,133 @@
+#include "KursTestUtil.h"
+
+#include "courses/KursFotos.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+class KursFotosTest : public KursTest {
+protected:
+    QString picture(const QString& name, int w, int h, QColor c = Qt::red)
+    {
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(c);
+        const QString p = path(name);
+        QDir().mkpath(QFileInfo(p).absolutePath());
+        EXPECT_TRUE(img.save(p, "JPG"));
+        return p;
+    }
+    void drop(PhotoWell* well, const QString& file)
+    {
+        QMimeData md;
+        md.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &md, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(well, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent d(QPointF(5, 5), Qt::CopyAction, &md, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(well, &d);
+    }
+};
+
+TEST_F(KursFotosTest, ClickShowsThePhotoOfTheRow)
+{
+    setStudents({QString::fromUtf8("Müller, Annika;7a"), "Jo, Jo;7a"});
+    picture(QString::fromUtf8("Bilder/MüllerAnn.jpg"), 400, 300);
+    KursDaten* w = open();
+    QTest::mouseClick(w->nam(0), Qt::LeftButton);
+    EXPECT_EQ(w->name()->text(), QString::fromUtf8("MüllerAnn"));
+    ASSERT_FALSE(w->SchBild()->isEmpty());
+    EXPECT_EQ(w->SchBild()->picture().size(), QSize(96, 72));
+    QTest::mouseClick(w->nam(1), Qt::LeftButton);
+    EXPECT_EQ(w->name()->text(), "JoJo");
+    EXPECT_TRUE(w->SchBild()->isEmpty());
+    // a click into a first-name field changes nothing
+    QTest::mouseClick(w->vornam(0), Qt::LeftButton);
+    EXPECT_EQ(w->name()->text(), "JoJo");
+}
+
+TEST_F(KursFotosTest, NoFallbackToAShorterKey)
+{
+    setStudents({QString::fromUtf8("Müller, Annika;7a")});
+    picture(QString::fromUtf8("Bilder/MüllerAn.jpg"), 50, 40);
+    KursDaten* w = open();
+    w->showRowPhoto(0);
+    EXPECT_TRUE(w->SchBild()->isEmpty());
+}
+
+TEST_F(KursFotosTest, DroppedFileShowsAndIsStoredInBilder)
+{
+    setStudents({QString::fromUtf8("Müller, Annika;7a")});
+    const QString src = picture("incoming/foto.jpg", 300, 400, Qt::blue);
+    KursDaten* w = open();
+    QTest::mouseClick(w->nam(0), Qt::LeftButton);
+    EXPECT_FALSE(QFileInfo(path("Bilder")).exists()); // showing creates no folder
+    drop(w->SchBild(), src);
+    ASSERT_FALSE(w->SchBild()->isEmpty());
+    EXPECT_EQ(w->SchBild()->picture().size(), QSize(72, 96));
+    EXPECT_TRUE(w->sicher()); // photos are no course data
+    QTest::mouseClick(w->PushButton2(), Qt::LeftButton);
+    const QString stored = path(QString::fromUtf8("Bilder/MüllerAnn.jpg"));
+    ASSERT_TRUE(QFileInfo(stored).isFile());
+    EXPECT_EQ(QImage(stored).size(), QSize(72, 96));
+    // the stored photo shows again after another row was chosen
+    w->nam(1)->setText("Leer");
+    QTest::mouseClick(w->nam(1), Qt::LeftButton);
+    EXPECT_TRUE(w->SchBild()->isEmpty());
+    QTest::mouseClick(w->nam(0), Qt::LeftButton);
+    EXPECT_FALSE(w->SchBild()->isEmpty());
+}
+
+TEST_F(KursFotosTest, NothingIsStoredWithoutAPictureOrUnderAShortKey)
+{
+    const QString src = picture("incoming/foto.png", 20, 20);
+    KursDaten* w = open();
+    w->showRowPhoto(3); // empty row: empty key
+    w->PushButton2_Action(); // empty well: nothing
+    EXPECT_FALSE(QFileInfo(path("Bilder")).exists());
+    w->SchBild_DropObject(src, {});
+    ScriptedDialogs d;
+    d.message("zuerst den Namen");
+    w->PushButton2_Action();
+    EXPECT_FALSE(QFileInfo(path("Bilder/.jpg")).exists());
+    w->nam(3)->setText("X");
+    w->showRowPhoto(3);
+    w->SchBild_DropObject(src, {});
+    d.message("zuerst den Namen");
+    w->PushButton2_Action();
+    EXPECT_FALSE(QFileInfo(path("Bilder/X.jpg")).exists());
+}
+
+TEST_F(KursFotosTest, KeysLoseSeparatorsAndControlCharacters)
+{
+    KursDaten* w = open();
+    w->nam(0)->setText("../Evil");
+    w->vornam(0)->setText("A/\tb");
+    w->showRowPhoto(0);
+    EXPECT_EQ(w->name()->text(), "..EvilA");
+    const QString src = picture("incoming/p.jpg", 10, 10);
+    w->SchBild_DropObject(src, {});
+    w->PushButton2_Action();
+    EXPECT_TRUE(QFileInfo(path("Bilder/..EvilA.jpg")).isFile());
+    EXPECT_FALSE(QFileInfo(path("Evil.jpg")).exists());
+}
+
+TEST_F(KursFotosTest, UnreadableDropEmptiesTheWell)
+{
+    const QString src = picture("incoming/foto.jpg", 30, 30);
+    const QString bad = writeFile("incoming/kaputt.jpg", "kein Bild");
+    KursDaten* w = open();
+    w->SchBild_DropObject(src, {});
+    ASSERT_FALSE(w->SchBild()->isEmpty());
+    w->SchBild_DropObject(bad, {});
+    EXPECT_TRUE(w->SchBild()->isEmpty());
+    QImage dragged(97, 96, QImage::Format_RGB32);
+    dragged.fill(Qt::green);
+    w->SchBild_DropObject({}, dragged);
+    EXPECT_EQ(w->SchBild()->picture().size(), QSize(96, 95));
+}
