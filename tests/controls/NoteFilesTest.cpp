@@ -1,0 +1,220 @@
+#include "NoteTestEnv.h"
+#include "platform/FileIO.h"
+
+using NoteFiles::Kind;
+using NoteFiles::StoreResult;
+
+TEST_F(NoteTest, NamesOfFoldersAndFiles)
+{
+    QString s, f;
+    NoteFiles::splitName("Berg, Anna M.", s, f);
+    EXPECT_EQ(s, "Berg");
+    EXPECT_EQ(f, " Anna M.");
+    const QString key = NoteFiles::studentKey(s, f);
+    EXPECT_EQ(key, "BergAnnaM");
+    EXPECT_EQ(NoteFiles::remarkFolderName(course), "Anm-091 Deu (Abc)");
+    EXPECT_EQ(NoteFiles::plainFileName(Kind::Remark, course, key), "AnmDeu BergAnnaM.txt");
+    EXPECT_EQ(NoteFiles::cipherFileName(Kind::Remark, course, key), "AnmDeu BergAnnaM.bin");
+    EXPECT_EQ(NoteFiles::plainFileName(Kind::Topic, course, key), "PoP BergAnnaM.txt");
+    EXPECT_EQ(NoteFiles::cipherFileName(Kind::Topic, course, key), "PoP BergAnnaM.bin");
+    EXPECT_EQ(QDir::cleanPath(NoteFiles::remarkFolder(course)), remarkDir());
+
+    NoteFiles::splitName("Anna Lena", s, f);
+    EXPECT_EQ(s, "");
+    EXPECT_EQ(NoteFiles::studentKey(s, f), "AnnaLena");
+
+    NoteFiles::Course none;
+    EXPECT_EQ(NoteFiles::remarkFolderName(none), "Anm-1  ()");
+    EXPECT_EQ(NoteFiles::plainFileName(Kind::Remark, none, "X"), "Anm X.txt");
+}
+
+TEST_F(NoteTest, NamesLoseSeparatorsAndControlCharacters)
+{
+    struct Case {
+        QString surname, first, fach, teacher;
+        QString folder, file;
+    };
+    const QVector<Case> cases = {
+        {"Berg", " Anna M.", "Deu", "Abc", "Anm-091 Deu (Abc)", "AnmDeu BergAnnaM.txt"},
+        {"Müller-Lüdenscheidt", " Jörg", "Ge-Po", "Bö", "Anm-091 Ge-Po (Bö)",
+         "AnmGe-Po Müller-LüdenscheidtJörg.txt"},
+        {"../../x", " y", "D/e\\u", "A\tb", "Anm-091 Deu (Ab)", "AnmDeu xy.txt"},
+        {"Be\nrg", " An/na", "Deu", "Abc", "Anm-091 Deu (Abc)", "AnmDeu BergAnna.txt"},
+    };
+    for (const Case& c : cases) {
+        NoteFiles::Course k = course;
+        k.fachkurz = c.fach;
+        k.lehrerkurz = c.teacher;
+        const QString key = NoteFiles::studentKey(c.surname, c.first);
+        EXPECT_EQ(NoteFiles::remarkFolderName(k), c.folder);
+        EXPECT_EQ(NoteFiles::plainFileName(Kind::Remark, k, key), c.file);
+        EXPECT_TRUE(FileIO::isSafeFileName(NoteFiles::remarkFolderName(k)));
+        EXPECT_TRUE(FileIO::isSafeFileName(NoteFiles::plainFileName(Kind::Remark, k, key)));
+    }
+    // a stored note with an unsafe name lands inside the remark folder
+    ScriptedDialogs d;
+    EXPECT_EQ(NoteFiles::storeNote(Kind::Remark, "../../evil", " x", "t", course), StoreResult::Stored);
+    EXPECT_TRUE(exists(remarkDir() + "/AnmDeu evilx.txt"));
+}
+
+TEST_F(NoteTest, PlainNoteRoundTripsUnchanged)
+{
+    ScriptedDialogs d;
+    const QString text = "Zeile eins\nZeile zwei\n\nZeile vier";
+    std::optional<QString> back = text;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", *back, course),
+                  StoreResult::Stored);
+        back = NoteFiles::readNote(Kind::Remark, "Berg, Anna M.", course);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, text);
+    }
+    EXPECT_EQ(bytes(remark("txt")), (text + "\n").toUtf8());
+    EXPECT_FALSE(exists(remark("bin")));
+    EXPECT_TRUE(d.transcript.isEmpty()); // no message after a successful save
+}
+
+TEST_F(NoteTest, PlainReadAcceptsAnyLineEnd)
+{
+    QDir().mkpath(remarkDir());
+    writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt", "a\r\nb\rc\n");
+    globalsModule::verschluesseltAnm = true;
+    EXPECT_EQ(NoteFiles::readNote(Kind::Remark, "Berg, Anna M.", course), QString("a\nb\nc"));
+    EXPECT_FALSE(globalsModule::verschluesseltAnm); // reading plain clears the flag
+}
+
+TEST_F(NoteTest, EncipheredNoteRoundTripsTrimmedAndKeepsFlag)
+{
+    ScriptedDialogs d;
+    globalsModule::verschluesseltAnm = true;
+    ASSERT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "\n\nGeheim\nzwei\n\n", course),
+              StoreResult::Stored);
+    EXPECT_TRUE(exists(remark("bin")));
+    EXPECT_FALSE(exists(remark("txt")));
+    EXPECT_FALSE(bytes(remark("bin")).contains("Geheim"));
+    EXPECT_EQ(NoteFiles::readNote(Kind::Remark, "Berg, Anna M.", course), QString("Geheim\nzwei"));
+    EXPECT_TRUE(globalsModule::verschluesseltAnm);
+}
+
+TEST_F(NoteTest, NoNoteWhenNothingStored)
+{
+    EXPECT_FALSE(NoteFiles::readNote(Kind::Remark, "Berg, Anna M.", course).has_value());
+    EXPECT_FALSE(exists(remarkDir())); // reading creates nothing
+}
+
+TEST_F(NoteTest, EncipheredSaveDeletesPlainAfterWriting)
+{
+    ScriptedDialogs d;
+    ASSERT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "alt", course), StoreResult::Stored);
+    globalsModule::verschluesseltAnm = true;
+    d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Löschen");
+    ASSERT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "neu", course), StoreResult::Stored);
+    EXPECT_FALSE(exists(remark("txt")));
+    EXPECT_EQ(NoteFiles::readNote(Kind::Remark, "Berg, Anna M.", course), QString("neu"));
+}
+
+TEST_F(NoteTest, EncipheredSaveStopsWhenPlainIsKept)
+{
+    ScriptedDialogs d;
+    ASSERT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "alt", course), StoreResult::Stored);
+    globalsModule::verschluesseltAnm = true;
+    d.message("Soll die Textdatei", "Abbruch");
+    d.message("nicht gespeichert");
+    EXPECT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "neu", course),
+              StoreResult::Cancelled);
+    EXPECT_FALSE(exists(remark("bin")));
+    EXPECT_EQ(bytes(remark("txt")), QByteArray("alt\n"));
+}
+
+TEST_F(NoteTest, PlainSaveBesideEncipheredAsksAndDeletesOnlyOnLoeschen)
+{
+    ScriptedDialogs d;
+    globalsModule::verschluesseltAnm = true;
+    ASSERT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "geheim", course), StoreResult::Stored);
+    globalsModule::verschluesseltAnm = false;
+    d.message("Soll die Textdatei", "Abbruch");
+    ASSERT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "offen", course), StoreResult::Stored);
+    EXPECT_TRUE(exists(remark("bin")));
+    EXPECT_EQ(bytes(remark("txt")), QByteArray("offen\n"));
+    d.message("Soll die Textdatei", "Löschen");
+    ASSERT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "offen2", course), StoreResult::Stored);
+    EXPECT_FALSE(exists(remark("bin")));
+}
+
+TEST_F(NoteTest, FailedWriteKeepsTheOtherForm)
+{
+    // enciphered target cannot be written (a folder stands there): the plain file stays
+    {
+        ScriptedDialogs d;
+        ASSERT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "alt", course), StoreResult::Stored);
+        QDir().mkpath(remark("bin"));
+        globalsModule::verschluesseltAnm = true;
+        d.message("Soll die Textdatei", "Löschen");
+        d.message("konnte nicht gespeichert werden");
+        EXPECT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "neu", course), StoreResult::Failed);
+        EXPECT_EQ(bytes(remark("txt")), QByteArray("alt\n"));
+        QDir(remark("bin")).removeRecursively();
+    }
+    // plain target fails after some bytes: the enciphered file stays
+    {
+        ScriptedDialogs d;
+        globalsModule::verschluesseltAnm = true;
+        d.message("Soll die Textdatei", "Löschen");
+        ASSERT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "geheim", course), StoreResult::Stored);
+        ASSERT_FALSE(exists(remark("txt")));
+        const QByteArray cipher = bytes(remark("bin"));
+        globalsModule::verschluesseltAnm = false;
+        d.message("Soll die Textdatei", "Löschen");
+        d.message("konnte nicht gespeichert werden");
+        FileIO::setFailAfterBytes(2);
+        EXPECT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "offen", course), StoreResult::Failed);
+        FileIO::setFailAfterBytes(-1);
+        EXPECT_EQ(bytes(remark("bin")), cipher);
+        EXPECT_FALSE(exists(remark("txt")));
+    }
+}
+
+TEST_F(NoteTest, RefusesWithoutCourseOrListFolder)
+{
+    struct Case {
+        const char* name;
+        std::function<void(NoteFiles::Course&)> change;
+        const char* message;
+    };
+    const QVector<Case> cases = {
+        {"no stage", [](NoteFiles::Course& c) { c.stufeKurz.clear(); }, "Stufe, Fach oder Lehrerkürzel"},
+        {"no subject", [](NoteFiles::Course& c) { c.fachkurz.clear(); }, "Stufe, Fach oder Lehrerkürzel"},
+        {"no teacher", [](NoteFiles::Course& c) { c.lehrerkurz = " "; }, "Stufe, Fach oder Lehrerkürzel"},
+        {"no list folder", [](NoteFiles::Course& c) { c.pfadNoten.clear(); }, "dem Programm nicht bekannt"},
+        {"list folder missing", [this](NoteFiles::Course& c) { c.pfadNoten = path("fehlt"); },
+         "existiert nicht"},
+    };
+    for (const Case& c : cases) {
+        NoteFiles::Course k = course;
+        c.change(k);
+        ScriptedDialogs d;
+        d.message(c.message);
+        EXPECT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "t", k), StoreResult::Refused)
+            << c.name;
+        EXPECT_EQ(QDir(path("Listen")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList({"SEKI"}))
+            << c.name;
+    }
+}
+
+TEST_F(NoteTest, TopicGoesToDefaultFolderWhenSettingIsGone)
+{
+    ScriptedDialogs d;
+    globalsModule::PfadPoP = path("geloescht");
+    ASSERT_EQ(NoteFiles::storeNote(Kind::Topic, "Berg", " Anna M.", "Thema", course), StoreResult::Stored);
+    EXPECT_TRUE(exists(path("Listen/PoP-Themen/PoP BergAnnaM.txt")));
+    EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(globalsModule::PfadPoP)), path("Listen/PoP-Themen"));
+    EXPECT_EQ(prefsWritten, 1);
+
+    QDir().mkpath(path("Themen"));
+    globalsModule::PfadPoP = path("Themen");
+    ASSERT_EQ(NoteFiles::storeNote(Kind::Topic, "Berg", " Anna M.", "Thema2", course), StoreResult::Stored);
+    EXPECT_TRUE(exists(path("Themen/PoP BergAnnaM.txt")));
+    EXPECT_EQ(prefsWritten, 1);
+    EXPECT_EQ(NoteFiles::readNote(Kind::Topic, "Berg, Anna M.", course), QString("Thema2"));
+}
