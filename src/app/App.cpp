@@ -447,7 +447,10 @@ bool _EinstellungenStartDruckfensterzeigen_Action()
 bool _DruckPageSetup_Action()
 {
     // A cancelled dialog keeps the page set-up in force.
-    Drucken::runPageSetupDialog();
+    if (Drucken::menuPageSetup)
+        Drucken::menuPageSetup();
+    else
+        Drucken::runPageSetupDialog();
     globalsModule::prefspeichern(false);
     return false;
 }

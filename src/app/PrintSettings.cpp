@@ -17,6 +17,7 @@ bool druckfenster = false;
 QString gThePrintSettings;
 QString SeitenformatWin;
 std::function<void()> pageSetupChanged;
+std::function<void()> menuPageSetup;
 
 void resetStoredSettings()
 {

@@ -34,4 +34,8 @@ bool runPageSetupDialog();
 // Set by the printing code to rebuild its printer from gThePrintSettings; may be empty.
 extern std::function<void()> pageSetupChanged;
 
+// The page set-up of the menu items "Papierformat" and "Druckereinstellungen"; the shell
+// points it at the printing code. While empty, runPageSetupDialog serves.
+extern std::function<void()> menuPageSetup;
+
 } // namespace Drucken

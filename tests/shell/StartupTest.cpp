@@ -295,3 +295,28 @@ TEST_F(StartupTest, HintsShowInTheNoteWindow)
     EXPECT_TRUE(w->findChild<QWidget*>("PushButton1")->isHidden());
 }
 #endif
+
+#if __has_include("printing/Drucken.h")
+#include "platform/PageSetupText.h"
+#include "printing/Drucken.h"
+#include <QPageSize>
+#include <QPrinter>
+TEST_F(StartupTest, CancelledPageSetupKeepsTheSetUpInForce)
+{
+    {
+        ScriptedDialogs d;
+        AppShell::Event_Open();
+    }
+    ScriptedDialogs d;
+    d.pageSetup(true, [](QPrinter* p) { p->setPageOrientation(QPageLayout::Landscape); });
+    MenuBar1::instance().item("DruckPageSetup")->trigger();
+    const QString stored = Drucken::gThePrintSettings;
+    ASSERT_TRUE(stored.contains("landscape"));
+    EXPECT_EQ(Drucken::currentLayout().orientation(), QPageLayout::Landscape);
+    d.pageSetup(false);
+    MenuBar1::instance().item("Druckeinst")->trigger();
+    EXPECT_EQ(Drucken::gThePrintSettings, stored);
+    EXPECT_EQ(Drucken::currentLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_TRUE(QString::fromUtf8(readFile("Zelmarant.pref")).contains("#SeitenformatMac " + stored + "\n"));
+}
+#endif

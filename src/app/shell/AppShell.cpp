@@ -17,6 +17,16 @@
 #include <QTimer>
 #include <exception>
 
+#if __has_include("printing/Drucken.h") && __has_include("printing/Druckeinstellung.h")
+#include "printing/Druckeinstellung.h"
+#include "printing/Drucken.h"
+#define ZEL_HAVE_PRINTING 1
+#endif
+#if __has_include("controls/MSG.h")
+#include "controls/MSG.h"
+#define ZEL_HAVE_MSG 1
+#endif
+
 #if __has_include("dates/Calendar.h")
 #include "dates/Calendar.h"
 #define ZEL_HAVE_CALENDAR 1
@@ -38,8 +48,36 @@ bool ZelApplication::notify(QObject* receiver, QEvent* event)
 
 namespace AppShell {
 
+// Services of the layer beside the app services, wired in here where all of them are linked.
+void connectServices()
+{
+#ifdef ZEL_HAVE_CALENDAR
+    App::setCalendar([] {
+        Calendar* c = Calendar::instance();
+        c->setWindowTitle(QStringLiteral("Kalender"));
+        c->PushButton4()->setText(QStringLiteral("Ausgang"));
+        c->GetDate(Clock::now()); // the picked date is not used
+    });
+#endif
+#ifdef ZEL_HAVE_PRINTING
+    // The dialog starts from the default set-up; only a confirmed choice replaces the set-up
+    // in force (a cancelled dialog leaves ThePrinter and the stored text as they were).
+    Drucken::menuPageSetup = [] {
+        QPageLayout setup = Drucken::defaultLayout();
+        const QString before = Drucken::gThePrintSettings;
+        Drucken::PageSetup(setup);
+        if (Drucken::gThePrintSettings != before)
+            Drucken::ThePrinter = setup;
+    };
+#ifdef ZEL_HAVE_MSG
+    Druckeinstellung::showInfo = [](const QString& text) { MSG::showText(text); };
+#endif
+#endif
+}
+
 void prepare()
 {
+    connectServices();
     FileTypes::build();
     MenuBar1::instance();
     App::_ApplicationAddMenuHandlers();
@@ -112,14 +150,6 @@ int run(int argc, char** argv)
     ZelApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmarant"));
     KeyState::install();
-#ifdef ZEL_HAVE_CALENDAR
-    App::setCalendar([] {
-        Calendar* c = Calendar::instance();
-        c->setWindowTitle(QStringLiteral("Kalender"));
-        c->PushButton4()->setText(QStringLiteral("Ausgang"));
-        c->GetDate(Clock::now());
-    });
-#endif
     prepare();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { App::Event_Close(); });
     QTimer::singleShot(0, [] {
