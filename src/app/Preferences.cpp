@@ -197,6 +197,7 @@ QString prefsText()
 bool writePrefsNow()
 {
     PfadProgrammordner = ProgramFolder::path();
+    ProgrammOrdner = PfadProgrammordner;
     if (g_locked) {
         Dialogs::msgBox(kWriteProtected);
         return false;

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 using namespace globalsModule;
@@ -342,4 +343,64 @@ TEST_F(AppTest, AttachedBarsShareTheActions)
     EXPECT_EQ(barA->actions(), barB->actions());
     Menu::Updatesuche()->setText("Updatesuche: Ja");
     EXPECT_EQ(barB->actions()[3]->menu()->actions().last()->text(), "Updatesuche: Ja");
+}
+
+TEST_F(AppTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn)
+{
+    WindowRegistry::add("Liste", {[]() -> QWidget* { throw std::runtime_error("kaputt"); },
+                                  [] { return false; },
+                                  {}});
+    MenuBar1::instance().updateEnabled();
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    MenuBar1::instance().item("Auswahllisten")->trigger();
+    WindowRegistry::remove("Liste");
+    EXPECT_TRUE(d.shown("Hauptprogramm"));
+    EXPECT_TRUE(d.shown("Bitte melden Sie den Fehler, damit das Programm besser wird."));
+}
+
+TEST_F(AppTest, ScreenPrintPutsTheWindowOnEachCopy)
+{
+    QWidget win;
+    win.setWindowTitle("Druckbild");
+    win.resize(200, 100);
+    win.show();
+    win.activateWindow();
+    const QString pdf = path("fenster.pdf");
+    ScriptedDialogs d;
+    d.pageSetup(true, [](QPrinter* p) { EXPECT_EQ(p->pageLayout().orientation(), QPageLayout::Landscape); });
+    d.printDialog(true, [pdf](QPrinter* p) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(pdf);
+        p->setCopyCount(3);
+    });
+    const QString before = Drucken::gThePrintSettings;
+    MenuBar1::instance().item("BildschDruck")->trigger();
+    const QByteArray data = readFile("fenster.pdf");
+    ASSERT_FALSE(data.isEmpty());
+    EXPECT_EQ(QString::fromLatin1(data).count(QRegularExpression("/Type\\s*/Page[^s]")), 3);
+    EXPECT_EQ(Drucken::gThePrintSettings, before); // the stored set-up is not touched
+}
+
+TEST_F(AppTest, TextMenuCopiesAndPastesInTheFocusedField)
+{
+    QWidget win;
+    auto* from = new QLineEdit("Zensur", &win);
+    auto* to = new QLineEdit(&win);
+    win.show();
+    win.activateWindow();
+    from->setFocus();
+    from->selectAll();
+    QApplication::processEvents();
+    MenuBar1& bar = MenuBar1::instance();
+    bar.updateEnabled();
+    ASSERT_TRUE(bar.item("EditCut")->isEnabled());
+    bar.item("EditCut")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Zensur");
+    to->setFocus();
+    QApplication::processEvents();
+    bar.updateEnabled();
+    ASSERT_TRUE(bar.item("EditPaste")->isEnabled());
+    bar.item("EditPaste")->trigger();
+    EXPECT_EQ(to->text(), "Zensur");
 }
