@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QFrame;
+class AutoButton;
 class ChoiceButton;
 class PhotoWell;
 
@@ -81,7 +82,7 @@ public:
     ChoiceButton* Niveau1() const { return m_Niveau1; }
     ChoiceButton* PopCode() const { return m_PopCode; }
     QLabel* HinwKlasse() const { return m_HinwKlasse; }
-    QWidget* Ausgang11() const { return m_Ausgang11; }
+    AutoButton* Ausgang11() const { return m_Ausgang11; }
     QPushButton* Ordnen1() const { return m_Ordnen1; }
     QLabel* StaticText121() const { return m_StaticText121; }
 
@@ -167,7 +168,7 @@ private:
                  *m_Fach1 = nullptr, *m_Kursart1 = nullptr, *m_Kursnr1 = nullptr, *m_Hj = nullptr,
                  *m_Tag1Menu = nullptr, *m_Tag2Menu = nullptr, *m_Niveau1 = nullptr,
                  *m_PopCode = nullptr;
-    QWidget* m_Ausgang11 = nullptr;
+    AutoButton* m_Ausgang11 = nullptr;
 
     int m_Breite = 0;
     int m_Hoehe = 0;

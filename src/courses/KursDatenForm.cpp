@@ -3,8 +3,10 @@
 #include "courses/PhotoWell.h"
 
 #include "app/NamedPictures.h"
+#include "controls/AutoButton.h"
 #include "platform/ChoiceButton.h"
 #include "platform/EdgeLocks.h"
+#include "platform/FormFont.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -38,11 +40,7 @@ void KursDaten::Layout()
     resize(DesignWidth, DesignHeight);
     setMinimumSize(DesignWidth, DesignHeight);
     setMaximumSize(32000, DesignHeight);
-    // Sizes of the form are in points of 1/72 inch on a 72 dpi screen, so one point is one
-    // pixel; the system font of the form is 12 pixels.
-    QFont f = font();
-    f.setPixelSize(12);
-    setFont(f);
+    setFont(formFont());
 }
 
 QLabel* KursDaten::makeLabel(int index, const QString& text, int l, int t, int w, int h, int size,
@@ -56,11 +54,8 @@ QLabel* KursDaten::makeLabel(int index, const QString& text, int l, int t, int w
     }
     lb->setProperty("TabIndex", tab);
     lb->setGeometry(l, t, w, h);
-    if (size > 0) {
-        QFont f = lb->font();
-        f.setPixelSize(size);
-        lb->setFont(f);
-    }
+    if (size > 0)
+        lb->setFont(formFont("System", size));
     lb->setStyleSheet(QString("color: %1;").arg(color));
     lb->setAlignment(align | (wrap ? Qt::AlignTop : Qt::AlignVCenter));
     lb->setWordWrap(wrap);
@@ -154,8 +149,7 @@ void KursDaten::_CreateControls3()
     m_StaticText1 = makeLabel(-1, "Codierung:", 770, 506, 59, 20, 11, "#008080", Qt::AlignHCenter,
                               false, 96);
     m_StaticText1->setObjectName("StaticText1");
-    QFont bold = m_StaticText1->font();
-    bold.setBold(true);
+    const QFont bold = formFont("System", 11, true);
     m_StaticText1->setFont(bold);
     lockRightTop(m_StaticText1);
 
@@ -167,10 +161,7 @@ void KursDaten::_CreateControls3()
     m_export->setFocusPolicy(Qt::NoFocus);
     lockRightTop(m_export);
 
-    QFont heading = font();
-    heading.setPixelSize(10);
-    heading.setBold(true);
-    heading.setUnderline(true);
+    const QFont heading = formFont("System", 10, true, false, true);
     m_StaticText2 = makeLabel(-1, "Liste importieren", 722, 482, 131, 22, 0, kBlack, Qt::AlignLeft,
                               false, 99);
     m_StaticText2->setObjectName("StaticText2");
@@ -204,9 +195,7 @@ void KursDaten::_CreateControls3()
     m_PushButton2 = new QPushButton("Bild speichern", this);
     m_PushButton2->setObjectName("PushButton2");
     m_PushButton2->setGeometry(717, 282, 122, 20);
-    QFont f11 = m_PushButton2->font();
-    f11.setPixelSize(11);
-    m_PushButton2->setFont(f11);
+    m_PushButton2->setFont(formFont("System", 11));
     m_PushButton2->setAutoDefault(false);
     lockRightTop(m_PushButton2);
 
@@ -305,9 +294,7 @@ void KursDaten::_CreateControls7()
         "Bitte ändern Sie deshalb Schülernamen nur in Absprache mit der Abteilungsleitung.\n"
         "Ändern Sie auch nicht den vorgegebenen Namen der Liste; auch dieser enthält "
         "Informationen, die die Programme benötigen."));
-    QFont f12 = m_Label1->font();
-    f12.setPixelSize(12);
-    m_Label1->setFont(f12);
+    m_Label1->setFont(formFont("System", 12));
     m_Label1->setWordWrap(true);
     m_Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_Label1->setStyleSheet("color: rgb(210,6,11); background: transparent;");
@@ -337,16 +324,16 @@ void KursDaten::_CreateControls7()
     m_HinwKlasse->setObjectName("HinwKlasse");
     lockRightTop(m_HinwKlasse);
 
-    auto* exitButton = new QToolButton(this);
-    exitButton->setObjectName("Ausgang11");
-    exitButton->setIcon(QIcon(_x_Exit1()));
-    exitButton->setIconSize(QSize(29, 22));
-    exitButton->setAutoRaise(true);
-    exitButton->setGeometry(978, 595, 29, 22);
-    exitButton->setFocusPolicy(Qt::NoFocus);
-    EdgeLocks::set(exitButton, false, false, true, true);
-    connect(exitButton, &QToolButton::clicked, this, [this] { Ausgang11_Action(); });
-    m_Ausgang11 = exitButton;
+    m_Ausgang11 = new AutoButton(this);
+    m_Ausgang11->setObjectName("Ausgang11");
+    m_Ausgang11->setBackdrop(_x_Exit1());
+    m_Ausgang11->Toggle = false;
+    m_Ausgang11->toggleOn = false;
+    m_Ausgang11->ButtonType = 0;
+    m_Ausgang11->setGeometry(978, 595, 29, 22);
+    m_Ausgang11->setFocusPolicy(Qt::NoFocus);
+    EdgeLocks::set(m_Ausgang11, false, false, true, true);
+    connect(m_Ausgang11, &AutoButton::Action, this, [this] { Ausgang11_Action(); });
 
     m_Ordnen1 = new QPushButton("Klasse --> Tutor", this);
     m_Ordnen1->setObjectName("Ordnen1");
@@ -357,9 +344,7 @@ void KursDaten::_CreateControls7()
     m_StaticText121 = makeLabel(-1, "Korrektur:", 722, 570, 71, 20, 11, kBlack, Qt::AlignHCenter,
                                 false, 240);
     m_StaticText121->setObjectName("StaticText121");
-    QFont b11 = m_StaticText121->font();
-    b11.setBold(true);
-    m_StaticText121->setFont(b11);
+    m_StaticText121->setFont(formFont("System", 11, true));
     lockRightTop(m_StaticText121);
 
     // Header fields: every edit is unsaved data.

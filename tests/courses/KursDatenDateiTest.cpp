@@ -1,5 +1,6 @@
 #include "KursTestUtil.h"
 
+#include "controls/AutoButton.h"
 #include "platform/FileIO.h"
 
 #include <QCloseEvent>
@@ -306,7 +307,7 @@ TEST_F(KursDateiTest, ClosingWithUnsavedDataAsks)
     {
         ScriptedDialogs d;
         d.message("wirklich schließen", "Schließen");
-        w->Ausgang11_Action();
+        QTest::mouseClick(w->Ausgang11(), Qt::LeftButton);
     }
     QApplication::processEvents();
     EXPECT_FALSE(KursDaten::exists());
