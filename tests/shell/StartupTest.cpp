@@ -320,3 +320,27 @@ TEST_F(StartupTest, CancelledPageSetupKeepsTheSetUpInForce)
     EXPECT_TRUE(QString::fromUtf8(readFile("Zelmarant.pref")).contains("#SeitenformatMac " + stored + "\n"));
 }
 #endif
+
+#if __has_include("dates/Calendar.h")
+#include "dates/Calendar.h"
+#include <QTimer>
+TEST_F(StartupTest, HelpCalendarShowsTheMonthAndClosesWithAusgang)
+{
+    ASSERT_TRUE(MenuBar1::instance().item("HilfeKalender")->isEnabled());
+    QString title, button;
+    QTimer::singleShot(0, [&] {
+        if (!Calendar::exists())
+            return;
+        Calendar* c = Calendar::instance();
+        title = c->windowTitle();
+        button = c->PushButton4()->text();
+        QTest::mouseClick(c->PushButton4(), Qt::LeftButton);
+    });
+    ScriptedDialogs d;
+    MenuBar1::instance().item("HilfeKalender")->trigger();
+    EXPECT_EQ(title, "Kalender");
+    EXPECT_EQ(button, "Ausgang");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Calendar::exists());
+}
+#endif
