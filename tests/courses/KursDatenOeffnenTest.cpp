@@ -1,0 +1,131 @@
+#include "KursTestUtil.h"
+
+class KursOeffnenTest : public KursTest {};
+
+TEST_F(KursOeffnenTest, EmptyCourseOpensEmpty)
+{
+    KursDaten* w = open();
+    EXPECT_TRUE(w->sicher());
+    for (int r = 0; r < 40; ++r)
+        EXPECT_TRUE(w->nam(r)->text().isEmpty());
+    EXPECT_TRUE(w->Niveau1()->isVisible());
+    EXPECT_TRUE(w->st(13)->isVisible());
+    EXPECT_TRUE(w->Stund1()->text().isEmpty());
+    EXPECT_EQ(w->Tag1Menu()->caption(), "Mo"); // not filled without a course
+}
+
+TEST_F(KursOeffnenTest, CourseFieldsFillTheControls)
+{
+    struct Case {
+        const char* stufe;
+        const char* form;
+        int sem;
+        const char* kuA;
+        int niveau;
+        const char* nr;
+        const char* fachkurz;
+        const char* fachnam;
+        // expected
+        const char* klass;
+        const char* hj;
+        const char* kind;
+        const char* nr1;
+        const char* nr2;
+        const char* fach1;
+        const char* fach2kurz;
+        bool level;
+    } cases[] = {
+        {"07", "Gy", 1, "WP2", 0, "3", "Mat", "Mathematik", "7", "1", "WP2", "3", "", "Mat: Mathematik", "", false},
+        {"S", "Gy", 3, "P3", 1, "03", "Bio", "Biologie", "Studienstufe", "3", "P1/2", "3", "", "Bio: Biologie", "", true},
+        {"05", "StS", 2, "K3", 3, "13", "Ges", "Geschichte", "5", "2", "K1/2", "", "13", "Ges: Geschichte", "", true},
+        {"VS", "Gy", 2, "K", 0, "2a", "Ges", "Gesellschaft", "Vorstufe", "2", "Klassenkurs", "", "2a", "Ges: Gesellschaft", "", false},
+        {"11", "AGy", 0, "", 0, "", "Xyz", "Sonderfach", "", "", "", "", "", "", "Xyz", false},
+        {"10", "Gy", 2, "WP9", 2, "0", "Ges", "Anderes", "10", "2", "WP9", "", "0", "Ges: Geschichte", "", false},
+    };
+    for (const Case& c : cases) {
+        delete KursDaten::existing();
+        setStudents({"A, B;7a"});
+        gm::StufeKurz = c.stufe;
+        gm::Schulform = c.form;
+        gm::sem = c.sem;
+        gm::KuA = c.kuA;
+        gm::KursNiveau = c.niveau;
+        gm::KursNr = c.nr;
+        gm::Fachkurz = c.fachkurz;
+        gm::Fachnam = c.fachnam;
+        gm::WoSt = 0;
+        gm::StuPlan = "Mo 1/2,Do 1";
+        KursDaten* w = open();
+        const std::string at = std::string(c.stufe) + "/" + c.kuA;
+        EXPECT_EQ(w->KlassStuf()->caption(), c.klass) << at;
+        EXPECT_EQ(w->Hj()->caption(), c.hj) << at;
+        EXPECT_EQ(w->Kursart1()->caption(), c.kind) << at;
+        EXPECT_EQ(w->Kursnr1()->caption(), c.nr1) << at;
+        EXPECT_EQ(w->Kursnr2()->text(), c.nr2) << at;
+        EXPECT_EQ(w->Fach1()->caption(), c.fach1) << at;
+        EXPECT_EQ(w->Fach2kurz()->text(), c.fach2kurz) << at;
+        EXPECT_EQ(w->Fach2()->text(), QString(c.fach2kurz).isEmpty() ? QString() : QString(c.fachnam));
+        EXPECT_EQ(w->schulf()->caption(), c.form);
+        EXPECT_EQ(w->Niveau1()->isVisible(), c.level) << at;
+        EXPECT_EQ(w->st(13)->isVisible(), c.level) << at;
+        EXPECT_EQ(w->Wostu()->text(), "0");
+        EXPECT_TRUE(w->sicher());
+    }
+}
+
+TEST_F(KursOeffnenTest, LevelItemsAndTimetable)
+{
+    setStudents({"A, B;7a"});
+    gm::Schulform = "StS";
+    gm::StufeKurz = "08";
+    gm::KursNiveau = 0;
+    gm::StuPlan = "Do 1-3,Di 1";
+    {
+        ScriptedDialogs d;
+        d.message("Reihenfolge der Wochentage");
+        KursDaten* w = open();
+        EXPECT_EQ(w->Niveau1()->caption(), "");
+        EXPECT_EQ(w->Tag1Menu()->caption(), "Do");
+        EXPECT_EQ(w->Stund1()->text(), "3");
+        EXPECT_EQ(w->Tag2Menu()->caption(), "Di");
+        EXPECT_EQ(w->Stund2()->text(), "1");
+    }
+    struct {
+        const char* plan;
+        const char* t1;
+        const char* s1;
+        const char* t2;
+        const char* s2;
+    } plans[] = {{"", "Fr", "", "Mo", ""},         {"Mi 3-5", "Mi", "3", "Mo", ""},
+                 {"Mo 1,Mo 1/2", "Mo", "1", "Mo", "2"}, {"Xy 1,Fr 2", "Fr", "", "Fr", "1"},
+                 {"Sa 1", "Sa", "1", "Mo", ""}};
+    for (const auto& p : plans) {
+        delete KursDaten::existing();
+        gm::StuPlan = p.plan;
+        KursDaten* w = open();
+        EXPECT_EQ(w->Tag1Menu()->caption(), p.t1) << p.plan;
+        EXPECT_EQ(w->Stund1()->text(), p.s1) << p.plan;
+        EXPECT_EQ(w->Tag2Menu()->caption(), p.t2) << p.plan;
+        EXPECT_EQ(w->Stund2()->text(), p.s2) << p.plan;
+    }
+}
+
+TEST_F(KursOeffnenTest, HiddenLevelAndEmptyRowsSave)
+{
+    setCourse(2);
+    gm::Schulform = "Gy";
+    gm::StufeKurz = "07";
+    gm::sem = 1;
+    KursDaten* w = open();
+    w->Niveau1()->choose(2);
+    EXPECT_FALSE(w->Niveau1()->isVisible());
+    for (int r = 0; r < 40; ++r)
+        w->nam(r)->clear();
+    ScriptedDialogs d;
+    d.saveFile(path("leer.txt"));
+    ASSERT_TRUE(w->sichern());
+    const QString text = QString::fromUtf8(readFile("leer.txt"));
+    EXPECT_EQ(text.count('\n'), 1);
+    EXPECT_EQ(text.section(';', 4, 4), "0");
+    EXPECT_EQ(gm::KGroesse, 0);
+}
