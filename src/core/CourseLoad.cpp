@@ -4,7 +4,6 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Encodings.h"
-#include "platform/TextFuncs.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -147,7 +146,8 @@ bool loadFile(const QString& encoding, const QString& path)
         return false;
     }
 
-    if (!info.isWritable())
+    // Saving writes beside the file and renames, so the folder must be writable too.
+    if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
         Dialogs::msgBox(QStringLiteral(
             "Achtung! Datei oder Ordner ist schreibgeschützt. Speichern nicht möglich."));
 
