@@ -6,6 +6,7 @@
 #include "courses/KursListe.h"
 #include "courses/PhotoWell.h"
 
+#include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
@@ -391,7 +392,7 @@ QString KursDaten::photoKey(int row) const
 void KursDaten::showRowPhoto(int row)
 {
     m_name->setText(photoKey(row));
-    m_SchBild->setPicture(KursFotos::load(m_name->text()));
+    globalsModule::SchuelerBild(m_SchBild, m_name->text());
 }
 
 void KursDaten::SchBild_DropObject(const QString& path, const QImage& image)

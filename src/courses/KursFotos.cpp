@@ -14,16 +14,6 @@ QImage thumbnail(const QImage& img) { return globalsModule::GetThumbnail(img); }
 
 QString path(const QString& key) { return ProgramFolder::file("Bilder") + "/" + key + ".jpg"; }
 
-QImage load(const QString& key)
-{
-    if (!QFileInfo(ProgramFolder::file("Bilder")).isDir())
-        return {};
-    const QString p = path(key);
-    if (!QFileInfo(p).isFile())
-        return {};
-    return thumbnail(QImage(p));
-}
-
 QString save(const QString& key, const QImage& img)
 {
     if (img.isNull())

@@ -9,8 +9,6 @@ namespace KursFotos {
 QImage thumbnail(const QImage& img);
 // Path of the photo file of a key.
 QString path(const QString& key);
-// The thumbnail of the key's photo; a null image when there is none. Creates no folder.
-QImage load(const QString& key);
 // Writes the picture as the key's photo, creating the folder; "" on success, else the reason.
 QString save(const QString& key, const QImage& img);
 

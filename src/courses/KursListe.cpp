@@ -1,5 +1,6 @@
 #include "courses/KursListe.h"
 
+#include "platform/FileIO.h"
 #include "platform/TextFuncs.h"
 
 namespace KursListe {
@@ -192,11 +193,7 @@ QString comparisonText(const QString& line, Order order)
 
 QString photoKey(const QString& surname, const QString& firstName)
 {
-    QString key;
-    for (QChar c : surname + firstName.left(3))
-        if (c != '/' && c != '\\' && !c.isNull() && c.category() != QChar::Other_Control)
-            key += c;
-    return key;
+    return FileIO::sanitizeFileName(surname + firstName.left(3));
 }
 
 QString fieldText(const QString& typed)

@@ -36,9 +36,11 @@ PhotoWell::PhotoWell(QWidget* parent) : QLabel(parent)
     setFrameShadow(QFrame::Sunken);
 }
 
+QImage PhotoWell::picture() const { return pixmap().toImage(); }
+bool PhotoWell::isEmpty() const { return pixmap().isNull(); }
+
 void PhotoWell::setPicture(const QImage& img)
 {
-    m_picture = img;
     if (img.isNull())
         clear();
     else

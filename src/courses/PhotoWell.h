@@ -3,6 +3,7 @@
 // files and dragged pictures.
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 
 class PhotoWell : public QLabel {
     Q_OBJECT
@@ -10,8 +11,8 @@ public:
     explicit PhotoWell(QWidget* parent = nullptr);
     // The picture shown; a null image empties the well.
     void setPicture(const QImage& img);
-    QImage picture() const { return m_picture; }
-    bool isEmpty() const { return m_picture.isNull(); }
+    QImage picture() const;
+    bool isEmpty() const;
 
 signals:
     // A drop: the file path when the item carries a picture file, else "" and the picture.
@@ -21,7 +22,4 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
-
-private:
-    QImage m_picture;
 };
