@@ -4,7 +4,7 @@
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
-#include "platform/PageSurface.h"
+#include "platform/FormFont.h"
 #include "platform/SingleInstance.h"
 #include "platform/WindowRegistry.h"
 
@@ -26,12 +26,9 @@ const QColor kBlue(0, 0, 255);
 const QColor kDarkRed(145, 4, 1);
 const QColor kBlack(0, 0, 0);
 
-// The form's sizes are those of the toolkit, whose points are pixels.
-QFont systemFont(int size)
+QFont systemFont(int size, bool bold = false)
 {
-    QFont f(MapFontName(QStringLiteral("System")));
-    f.setPixelSize(size);
-    return f;
+    return formFont(QStringLiteral("System"), size, bold);
 }
 
 QString childPoP(const QString& folder)
@@ -77,9 +74,7 @@ void Pfaddaten::buildForm()
         l->setGeometry(x, y, w, h);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        QFont f = systemFont(size);
-        f.setBold(bold);
-        l->setFont(f);
+        l->setFont(systemFont(size, bold));
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, c);
         l->setPalette(p);
@@ -103,6 +98,7 @@ void Pfaddaten::buildForm()
         auto* b = new QPushButton(QStringLiteral("Auswahl"), this);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(x, y, 73, 20);
+        b->setFont(systemFont(0));
         b->setAutoDefault(false);
         b->setDefault(false);
         connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
@@ -150,9 +146,7 @@ void Pfaddaten::buildForm()
     CheckBox1 = new QCheckBox(QStringLiteral("ohne Ausnahme"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(35, 656, 133, 20);
-    QFont bf = systemFont(11);
-    bf.setBold(true);
-    CheckBox1->setFont(bf);
+    CheckBox1->setFont(systemFont(11, true));
     EdgeLocks::set(CheckBox1, true, true, false, false);
 
     label(2, 208, 656, 551, 55,

@@ -344,3 +344,22 @@ TEST_F(StartupTest, HelpCalendarShowsTheMonthAndClosesWithAusgang)
     EXPECT_FALSE(Calendar::exists());
 }
 #endif
+
+#include <QClipboard>
+TEST_F(StartupTest, ClosingTheLastWindowEndsThroughTheQuitPath)
+{
+    closeAllWindows();
+    clip = true;
+    QApplication::clipboard()->setText("Noten 9b");
+    // A window that shows before pending events run (start-up after a message) keeps it going.
+    AppShell::lastWindowClosed();
+    QWidget next;
+    next.show();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Noten 9b");
+    next.hide();
+    AppShell::lastWindowClosed();
+    QApplication::processEvents();
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    EXPECT_FALSE(clip);
+}

@@ -145,12 +145,25 @@ void Event_Open()
     }
 }
 
+void lastWindowClosed()
+{
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+                return;
+        App::quit();
+    });
+}
+
 int run(int argc, char** argv)
 {
     ZelApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmarant"));
     KeyState::install();
     prepare();
+    // Closing the last window ends the program, through the one quit path.
+    app.setQuitOnLastWindowClosed(false);
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] { lastWindowClosed(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { App::Event_Close(); });
     QTimer::singleShot(0, [] {
         try {
