@@ -224,3 +224,16 @@ TEST_F(AppTest, AbsenceDatabaseThatCannotBeCreatedShowsBothMessages)
     EXPECT_FALSE(AbsenceDatabase::openOrCreate(db));
     EXPECT_EQ(d.messages().value(0), "Datenbankfehler\n\nFehler beim Einrichten der Datenbank.");
 }
+
+TEST_F(AppTest, AbsenceDatabaseWhoseTablesFailIsRolledBackAndRemoved)
+{
+    // The journal cannot be made where a folder takes its name, so the first write fails.
+    QDir().mkpath(path("KursFehlzeiten.rbd-journal"));
+    Database db;
+    ScriptedDialogs d;
+    d.message("Datenbankfehler: ");
+    EXPECT_FALSE(AbsenceDatabase::openOrCreate(db));
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_FALSE(QFileInfo::exists(path("KursFehlzeiten.rbd")));
+    EXPECT_GT(d.messages().value(0).size(), QString("Datenbankfehler: ").size()); // with the reason
+}
