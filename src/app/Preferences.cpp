@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <limits>
+
 namespace globalsModule {
 
 QVector<directiveClass> gDirectives;
@@ -25,7 +27,18 @@ const QString kWriteProtected = QStringLiteral(
     "Die Datei Zelmarant.pref oder der Programmordner sind schreibgeschützt! Bitte Schreibschutz "
     "entfernen.");
 
-qint64 number(const QString& v) { return static_cast<qint64>(tk::Val(v)); }
+// The decimal number at the start of v, cut toward zero (held within int).
+int number(const QString& v)
+{
+    const double d = tk::Val(v);
+    if (!(d == d))
+        return 0;
+    if (d >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (d <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(d);
+}
 
 void setCaption(QAction* a, const QString& text)
 {
@@ -71,7 +84,7 @@ void apply(const directiveClass& d)
     else if (is("pfadnotensekii"))
         PfadNotenSEKII = v;
     else if (is("beginn4"))
-        frueher = int(number(v));
+        frueher = number(v);
     else if (is("pfadnoten"))
         PfadNoten = v;
     else if (is("pfadpruefnoten"))
@@ -92,12 +105,12 @@ void apply(const directiveClass& d)
         Drucken::FontName = v;
         setCaption(Menu::SchriftFonts(), v);
     } else if (is("size")) {
-        Drucken::FontSize = int(number(v));
+        Drucken::FontSize = number(v);
         setCaption(Menu::Fontgroesse(), QStringLiteral("Größe ") + QString::number(Drucken::FontSize));
     } else if (is("raoben"))
-        Drucken::RaOb = int(number(v));
+        Drucken::RaOb = number(v);
     else if (is("ralinks"))
-        Drucken::RaLi = int(number(v));
+        Drucken::RaLi = number(v);
     else if (is("seitenformatmac") || is("seitenformat"))
         Drucken::gThePrintSettings = v;
     else if (is("seitenformatwin"))

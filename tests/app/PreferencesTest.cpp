@@ -236,3 +236,25 @@ TEST_F(AppTest, AnUnreadableFileIsReportedAndNeverReplaced)
     EXPECT_TRUE(QFileInfo(path("Zelmarant.pref")).isDir());
     EXPECT_EQ(readFile("Zelmarant.pref/inhalt.txt"), "bleibt");
 }
+
+TEST_F(AppTest, MalformedFilesNeverBreakTheReader)
+{
+    QByteArray noise;
+    quint32 x = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        x = x * 1103515245u + 12345u;
+        noise.append(char(x >> 24));
+    }
+    const QByteArray cases[] = {"", "#", "# ", "ohne Schlüssel\nnoch eine Zeile\n",
+                                QByteArray("#Size \0 12\n", 11), "#Size 99999999999999999999\n",
+                                QByteArray(100000, '#'), noise, "\xff\xfe#Font X\n"};
+    for (const QByteArray& c : cases) {
+        resetAllForTests();
+        writeFile("Zelmarant.pref", c);
+        loadPrefs();
+        EXPECT_FALSE(prefsLocked());
+    }
+    // A run that read a strange file writes a sound one.
+    prefspeichern(false);
+    EXPECT_TRUE(prefs().startsWith("#Update nein\n"));
+}
