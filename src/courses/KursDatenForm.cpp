@@ -191,6 +191,8 @@ void KursDaten::_CreateControls3()
 
     m_name = makeLabel(-1, "", 703, 256, 145, 20, 11, kBlack, Qt::AlignHCenter, false, 105);
     m_name->setObjectName("name");
+    // Follows the well above it, so in a widened window it does not cover the student rows.
+    lockRightTop(m_name);
 
     m_PushButton2 = new QPushButton("Bild speichern", this);
     m_PushButton2->setObjectName("PushButton2");
@@ -318,6 +320,8 @@ void KursDaten::_CreateControls7()
     m_Tag2Menu = makeChoice("Tag2Menu", 931, 15, 56, 22);
     m_Niveau1 = makeChoice("Niveau1", 584, 83, 263, 22);
     m_PopCode = makeChoice("PopCode", 770, 526, 94, 22);
+    // Follows its caption "Codierung:", so in a widened window it does not cover the rows.
+    lockRightTop(m_PopCode);
 
     m_HinwKlasse = makeLabel(-1, "Die Klasse muss mit der Klassenstufe (5,6,7,...) beginnen.", 717,
                              427, 123, 39, 10, kBlue, Qt::AlignHCenter, true, 237);

@@ -1,5 +1,6 @@
 #include "KursTestUtil.h"
 
+#include "app/App.h"
 #include "controls/AutoButton.h"
 #include "platform/FileIO.h"
 
@@ -377,4 +378,18 @@ TEST_F(KursDateiTest, ImportInEachEncoding)
     w->Import1_Action();
     EXPECT_EQ(w->nam(0)->text(), QString::fromUtf8("Jäger"));
     EXPECT_EQ(w->LKuerzel()->text(), "Bin");
+}
+
+TEST_F(KursDateiTest, QuittingAsksLikeTheExitButton)
+{
+    setCourse(2);
+    KursDaten* w = open();
+    w->kls(1)->setText("9z");
+    ScriptedDialogs d;
+    d.message("wirklich schließen", "Daten sichern");
+    d.saveFile("");
+    EXPECT_FALSE(App::quit());
+    EXPECT_TRUE(KursDaten::exists());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->kls(1)->text(), "9z");
 }

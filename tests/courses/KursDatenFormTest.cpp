@@ -20,6 +20,8 @@ TEST_F(KursDatenFormTest, FrameAndCentring)
     EXPECT_EQ(w->Hoehe(), 634);
     EXPECT_TRUE(w->sicher());
     EXPECT_FALSE(w->HinwKlasse()->isVisible());
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w->pos(), QPoint((avail.width() - w->width()) / 2, (avail.height() - w->height()) / 2));
 }
 
 TEST_F(KursDatenFormTest, RowGeometry)

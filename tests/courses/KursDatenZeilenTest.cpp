@@ -348,8 +348,8 @@ TEST_F(KursTest, ResizeScalesTheRowsFromTheLastWidth)
     EXPECT_EQ(w->SchBild()->x(), 722);
     w->resize(1128, 634);
     EXPECT_EQ(w->SchBild()->x(), 822);
-    EXPECT_EQ(w->name()->x(), 703);
-    EXPECT_EQ(w->PopCode()->x(), 770);
+    EXPECT_EQ(w->name()->x(), 803);   // with the well, not over the rows
+    EXPECT_EQ(w->PopCode()->x(), 870); // with its caption
     EXPECT_EQ(w->Fach2()->x(), 352);
     EXPECT_EQ(w->st(0)->x(), 242);
 }
