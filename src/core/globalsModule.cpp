@@ -1,5 +1,7 @@
 #include "core/globalsModule.h"
 
+#include "core/ZensurenDat.h"
+
 namespace globalsModule {
 
 namespace {
@@ -143,6 +145,7 @@ void resetAllForTests()
                     &windowisopen, &SchuleInfo})
         *b = false;
     Listenschluessel = QString::fromLatin1(ListenschluesselStandard);
+    ZensurenDat::ab = false;
     SchDat = table(SchDatRows, SchDatCols);
     KlausurDateiname = QStringList(6);
     AufgNamen = QStringList(11);

@@ -123,7 +123,7 @@ extern int Jahr;
 extern QStringList Faecher; // 0..25
 extern Database TermineDB;
 
-// Restores every global to its start value (tests use it between cases).
+// Restores every global (and ZensurenDat::ab) to its start value; tests use it between cases.
 void resetAllForTests();
 
 // ---- Current course ----
