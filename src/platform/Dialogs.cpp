@@ -51,7 +51,14 @@ public:
     }
     QString folder(const FileRequest& r) override
     {
-        return QFileDialog::getExistingDirectory(parentWidget(), r.title, r.folder);
+        QFileDialog d(parentWidget(), r.title, r.folder);
+        d.setFileMode(QFileDialog::Directory);
+        d.setOption(QFileDialog::ShowDirsOnly, true);
+        if (!r.acceptCaption.isEmpty())
+            d.setLabelText(QFileDialog::Accept, r.acceptCaption);
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return {};
+        return d.selectedFiles().first();
     }
     bool pageSetup(QPrinter* printer) override
     {
@@ -102,9 +109,9 @@ QString saveFile(const QString& title, const QString& proposedName, const QStrin
     return provider().saveFile({title, folder, proposedName, filter});
 }
 
-QString selectFolder(const QString& title, const QString& folder)
+QString selectFolder(const QString& title, const QString& folder, const QString& acceptCaption)
 {
-    return provider().folder({title, folder, {}, {}});
+    return provider().folder({title, folder, {}, {}, acceptCaption});
 }
 
 bool pageSetup(QPrinter* printer) { return provider().pageSetup(printer); }

@@ -22,6 +22,7 @@ struct FileRequest {
     QString folder;       // initial folder
     QString proposedName; // save dialog only
     QString filter;       // Qt name filter, e.g. "Kurslisten (*.txt *.bin)"
+    QString acceptCaption; // caption of the accepting button; "" for the system's
 };
 
 class Provider {
@@ -53,7 +54,8 @@ QString ask(const QString& text, const QString& explanation, const QStringList& 
 QString openFile(const QString& title, const QString& folder = {}, const QString& filter = {});
 QString saveFile(const QString& title, const QString& proposedName, const QString& folder = {},
                  const QString& filter = {});
-QString selectFolder(const QString& title, const QString& folder = {});
+QString selectFolder(const QString& title, const QString& folder = {},
+                     const QString& acceptCaption = {});
 bool pageSetup(QPrinter* printer);
 bool printDialog(QPrinter* printer);
 

@@ -1,10 +1,17 @@
 #include "platform/PageSetupText.h"
 
 #include <QPageSize>
+
+#include <cmath>
 #include <QSizeF>
 #include <QStringList>
 
 namespace PageSetupText {
+
+namespace {
+int hundredthsMm(double points) { return int(std::lround(points * 2540.0 / 72.0)); }
+double pointsOf(double hundredthsMm) { return hundredthsMm * 72.0 / 2540.0; }
+} // namespace
 
 QString toText(const QPageLayout& l)
 {
@@ -12,16 +19,17 @@ QString toText(const QPageLayout& l)
         return {};
     const QMarginsF m = l.margins(QPageLayout::Point);
     const QSizeF s = l.pageSize().size(QPageSize::Point);
-    return QStringLiteral("size=%1;w=%2;h=%3;orient=%4;margins=%5,%6,%7,%8")
+    return QStringLiteral("Paper=%1;Width=%2;Height=%3;Orientation=%4;MarginLeft=%5;MarginTop=%6;"
+                          "MarginRight=%7;MarginBottom=%8")
         .arg(l.pageSize().key())
         .arg(s.width())
         .arg(s.height())
         .arg(l.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
                                                        : QStringLiteral("portrait"))
-        .arg(m.left())
-        .arg(m.top())
-        .arg(m.right())
-        .arg(m.bottom());
+        .arg(hundredthsMm(m.left()))
+        .arg(hundredthsMm(m.top()))
+        .arg(hundredthsMm(m.right()))
+        .arg(hundredthsMm(m.bottom()));
 }
 
 QPageLayout fromText(const QString& text)
@@ -29,32 +37,39 @@ QPageLayout fromText(const QString& text)
     QString key;
     double w = 0, h = 0;
     QPageLayout::Orientation o = QPageLayout::Portrait;
-    QMarginsF m;
+    double ml = 0, mt = 0, mr = 0, mb = 0;
     bool any = false;
     for (const QString& part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString k = part.section(QLatin1Char('='), 0, 0).trimmed();
         const QString v = part.section(QLatin1Char('='), 1).trimmed();
-        if (k == QLatin1String("size")) {
+        bool ok = true;
+        if (k == QLatin1String("Paper")) {
             key = v;
             any = true;
-        } else if (k == QLatin1String("w"))
-            w = v.toDouble();
-        else if (k == QLatin1String("h"))
-            h = v.toDouble();
-        else if (k == QLatin1String("orient"))
+        } else if (k == QLatin1String("Width"))
+            w = v.toDouble(&ok);
+        else if (k == QLatin1String("Height"))
+            h = v.toDouble(&ok);
+        else if (k == QLatin1String("Orientation"))
             o = v == QLatin1String("landscape") ? QPageLayout::Landscape : QPageLayout::Portrait;
-        else if (k == QLatin1String("margins")) {
-            const QStringList n = v.split(QLatin1Char(','));
-            if (n.size() == 4)
-                m = QMarginsF(n[0].toDouble(), n[1].toDouble(), n[2].toDouble(), n[3].toDouble());
-        }
+        else if (k == QLatin1String("MarginLeft"))
+            ml = pointsOf(v.toDouble(&ok));
+        else if (k == QLatin1String("MarginTop"))
+            mt = pointsOf(v.toDouble(&ok));
+        else if (k == QLatin1String("MarginRight"))
+            mr = pointsOf(v.toDouble(&ok));
+        else if (k == QLatin1String("MarginBottom"))
+            mb = pointsOf(v.toDouble(&ok));
+        if (!ok)
+            return {};
     }
     if (!any && w <= 0)
         return {};
     QPageSize size;
-    if (w > 0 && h > 0)
-        size = QPageSize(QSizeF(w, h), QPageSize::Point, key);
-    else {
+    if (w > 0 && h > 0 && w < 100000 && h < 100000) {
+        // the size is stored as the portrait size
+        size = QPageSize(QSizeF(w, h), QPageSize::Point, key, QPageSize::FuzzyMatch);
+    } else {
         for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
             if (QPageSize::key(QPageSize::PageSizeId(id)) == key) {
                 size = QPageSize(QPageSize::PageSizeId(id));
@@ -64,7 +79,10 @@ QPageLayout fromText(const QString& text)
     }
     if (!size.isValid())
         return {};
-    return QPageLayout(size, o, m, QPageLayout::Point);
+    QPageLayout l(size, o, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    l.setMinimumMargins(QMarginsF(0, 0, 0, 0));
+    l.setMargins(QMarginsF(std::max(0.0, ml), std::max(0.0, mt), std::max(0.0, mr), std::max(0.0, mb)));
+    return l;
 }
 
 } // namespace PageSetupText

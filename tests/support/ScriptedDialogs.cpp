@@ -109,7 +109,8 @@ QString ScriptedDialogs::saveFile(const Dialogs::FileRequest& r)
 
 QString ScriptedDialogs::folder(const Dialogs::FileRequest& r)
 {
-    transcript << "folder: " + r.title;
+    transcript << "folder: " + r.title
+            + (r.acceptCaption.isEmpty() ? QString() : " [" + r.acceptCaption + "]");
     const Expect* e = take(Kind::Folder, r.title);
     if (!e) {
         ADD_FAILURE() << "unexpected folder dialog: " << r.title.toStdString();
