@@ -308,6 +308,9 @@ void PrintPreview::closeEvent(QCloseEvent* e)
 {
     if (!m_closing) {
         m_closing = true;
+        // the next preview is a new window, even before this one is deleted
+        if (s_instance == this)
+            s_instance = nullptr;
         emit finished(m_print);
     }
     QWidget::closeEvent(e);

@@ -5,7 +5,9 @@
 
 #include "platform/Dialogs.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QPrinter>
 
 namespace Drucken {
@@ -74,12 +76,6 @@ PrintJobSurface::PrintJobSurface(QPrinter* printer)
                      printer->pageLayout().paintRectPoints().height()),
       m_printer(printer)
 {
-    m_painter = std::make_unique<QPainter>();
-    if (m_painter->begin(printer)) {
-        m_painter->setRenderHint(QPainter::Antialiasing);
-        m_painter->scale(m_scale, m_scale);
-    }
-    rebind(m_painter.get(), printer);
 }
 
 PrintJobSurface::~PrintJobSurface()
@@ -91,6 +87,25 @@ PrintJobSurface::~PrintJobSurface()
 bool PrintJobSurface::active() const
 {
     return m_painter && m_painter->isActive();
+}
+
+bool PrintJobSurface::start()
+{
+    m_drawn = true;
+    if (m_painter)
+        return m_painter->isActive();
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(m_printer)) {
+        m_failed = true;
+        return false;
+    }
+    m_painter->setRenderHint(QPainter::Antialiasing);
+    m_painter->scale(m_scale, m_scale);
+    rebind(m_painter.get(), m_printer);
+    // sheets turned before the first drawing stay blank
+    for (int i = 1; i < m_pages; ++i)
+        m_printer->newPage();
+    return true;
 }
 
 void PrintJobSurface::NextPage()
@@ -111,59 +126,58 @@ bool PrintJobSurface::end()
 
 void PrintJobSurface::abort()
 {
-    if (active())
+    if (active()) {
         m_printer->abort();
-    if (m_painter && m_painter->isActive())
         m_painter->end();
+    }
     m_painter.reset();
 }
 
-#define ZEL_MARK_DRAWN(call)                                                                   \
-    m_drawn = true;                                                                            \
-    if (active())                                                                              \
+#define ZEL_DRAW(call)                                                                         \
+    if (start())                                                                               \
         call;
 
 void PrintJobSurface::DrawLine(double x1, double y1, double x2, double y2)
 {
-    ZEL_MARK_DRAWN(PainterSurface::DrawLine(x1, y1, x2, y2))
+    ZEL_DRAW(PainterSurface::DrawLine(x1, y1, x2, y2))
 }
 void PrintJobSurface::DrawRect(double x, double y, double w, double h)
 {
-    ZEL_MARK_DRAWN(PainterSurface::DrawRect(x, y, w, h))
+    ZEL_DRAW(PainterSurface::DrawRect(x, y, w, h))
 }
 void PrintJobSurface::FillRect(double x, double y, double w, double h)
 {
-    ZEL_MARK_DRAWN(PainterSurface::FillRect(x, y, w, h))
+    ZEL_DRAW(PainterSurface::FillRect(x, y, w, h))
 }
 void PrintJobSurface::DrawRoundRect(double x, double y, double w, double h, double ow, double oh)
 {
-    ZEL_MARK_DRAWN(PainterSurface::DrawRoundRect(x, y, w, h, ow, oh))
+    ZEL_DRAW(PainterSurface::DrawRoundRect(x, y, w, h, ow, oh))
 }
 void PrintJobSurface::FillRoundRect(double x, double y, double w, double h, double ow, double oh)
 {
-    ZEL_MARK_DRAWN(PainterSurface::FillRoundRect(x, y, w, h, ow, oh))
+    ZEL_DRAW(PainterSurface::FillRoundRect(x, y, w, h, ow, oh))
 }
 void PrintJobSurface::DrawOval(double x, double y, double w, double h)
 {
-    ZEL_MARK_DRAWN(PainterSurface::DrawOval(x, y, w, h))
+    ZEL_DRAW(PainterSurface::DrawOval(x, y, w, h))
 }
 void PrintJobSurface::FillOval(double x, double y, double w, double h)
 {
-    ZEL_MARK_DRAWN(PainterSurface::FillOval(x, y, w, h))
+    ZEL_DRAW(PainterSurface::FillOval(x, y, w, h))
 }
 void PrintJobSurface::DrawPicture(const QImage& img, double x, double y, double w, double h)
 {
     if (img.isNull())
         return;
-    ZEL_MARK_DRAWN(PainterSurface::DrawPicture(img, x, y, w, h))
+    ZEL_DRAW(PainterSurface::DrawPicture(img, x, y, w, h))
 }
 void PrintJobSurface::drawLine1(const QString& line, double x, double y, double scaleX)
 {
     if (line.trimmed().isEmpty())
         return;
-    ZEL_MARK_DRAWN(PainterSurface::drawLine1(line, x, y, scaleX))
+    ZEL_DRAW(PainterSurface::drawLine1(line, x, y, scaleX))
 }
-#undef ZEL_MARK_DRAWN
+#undef ZEL_DRAW
 
 // ---- drivers -------------------------------------------------------------------------------
 
@@ -188,17 +202,16 @@ bool druckePfad(const Printout& routine)
     if (!Dialogs::printDialog(&printer))
         return false;
     PrintJobSurface g(&printer);
-    if (!g.active()) {
-        Dialogs::msgBox(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
-        return false;
-    }
     Texteigenschaft(g);
     if (routine)
         routine(g);
-    if (!g.drawn()) {
+    if (g.failed()) {
         g.abort();
+        Dialogs::msgBox(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."));
         return false;
     }
+    if (!g.drawn())
+        return false; // nothing drawn: no job was started, nothing is sent
     return g.end();
 }
 
@@ -217,9 +230,14 @@ void VorschauOhneWarten(const Printout& routine, double previewFactor, QObject* 
     PrintPreview* w = PrintPreview::instance();
     QPointer<QObject> guard(owner);
     const bool owned = owner != nullptr;
-    QObject::connect(w, &PrintPreview::finished, w, [routine, guard, owned](bool print) {
-        if (print && (!owned || guard))
-            druckePfad(routine);
+    QObject::connect(w, &PrintPreview::finished, qApp, [routine, guard, owned](bool print) {
+        if (!print)
+            return;
+        // after the preview has closed
+        QTimer::singleShot(0, qApp, [routine, guard, owned] {
+            if (!owned || guard)
+                druckePfad(routine);
+        });
     });
     w->show();
 }

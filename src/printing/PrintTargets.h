@@ -29,13 +29,15 @@ private:
     std::unique_ptr<QPainter> m_painter;
 };
 
-// A print job on a QPrinter, in points; it knows whether anything was drawn.
+// A print job on a QPrinter, in points. The job starts with the first thing drawn, so a
+// rendering that draws nothing sends nothing.
 class PrintJobSurface final : public PainterSurface {
 public:
     explicit PrintJobSurface(QPrinter* printer);
     ~PrintJobSurface() override;
     bool active() const;
     bool drawn() const { return m_drawn; }
+    bool failed() const { return m_failed; } // the job could not be started
     void NextPage() override;
     int PageCount() const override { return m_pages; }
     bool end();
@@ -54,10 +56,12 @@ protected:
     void drawLine1(const QString& line, double x, double y, double scaleX) override;
 
 private:
+    bool start();
     QPrinter* m_printer;
     std::unique_ptr<QPainter> m_painter;
     int m_pages = 1;
     bool m_drawn = false;
+    bool m_failed = false;
 };
 
 } // namespace Drucken

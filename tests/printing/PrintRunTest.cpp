@@ -1,0 +1,310 @@
+// Page set-up, preview rendering and the print path.
+#include "TestPrintout.h"
+
+#include "printing/PrintPreview.h"
+
+#include "app/Preferences.h"
+#include "platform/PageSetupText.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTimer>
+
+namespace {
+
+class PrintRun : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        Drucken::resetStoredSettings();
+        Drucken::resetState();
+        globalsModule::resetPrefsState();
+        globalsModule::installPrefsWriter();
+    }
+    void TearDown() override
+    {
+        PrintPreview::setShowHook(nullptr);
+        if (auto* w = PrintPreview::current())
+            w->close();
+        QApplication::processEvents();
+        ProgramFolderTest::TearDown();
+    }
+    QString prefs() const { return QString::fromUtf8(readFile("Zelmarant.pref")); }
+    static std::function<void(QPrinter*)> toPdf(const QString& file)
+    {
+        return [file](QPrinter* p) {
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(file);
+        };
+    }
+    void store(const QPageLayout& l) { Drucken::gThePrintSettings = PageSetupText::toText(l); }
+};
+
+} // namespace
+
+TEST(MarginFixUp, ReplacesTheFirstWholeNumber2500OfEachKey)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"MarginLeft=2500;MarginTop=2500", "MarginLeft=10;MarginTop=10"},
+        {"MarginLeft=2500;MarginLeft=2500", "MarginLeft=10;MarginLeft=2500"},
+        {"MarginLeft=25000;MarginTop=25001", "MarginLeft=25000;MarginTop=25001"},
+        {"MarginLeft=25000;MarginLeft=2500", "MarginLeft=25000;MarginLeft=10"},
+        {"MarginTop=2500", "MarginTop=10"},
+        {"MarginLeft=1200;MarginTop=2500;MarginRight=2500", "MarginLeft=1200;MarginTop=10;MarginRight=2500"},
+        {"Paper=A4;Orientation=portrait", "Paper=A4;Orientation=portrait"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Drucken::fixMargins(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+}
+
+TEST_F(PrintRun, FirstPrintAsksForThePageSetUpAndStoresIt)
+{
+    ScriptedDialogs d;
+    d.pageSetup(true, [](QPrinter* p) { p->setPageOrientation(QPageLayout::Landscape); });
+    Drucken::gPrintOkay = true;
+    Drucken::printsettings(Drucken::ThePrinter);
+    EXPECT_FALSE(Drucken::gPrintOkay);
+    EXPECT_FALSE(Drucken::gThePrintSettings.isEmpty());
+    EXPECT_TRUE(prefs().contains("#SeitenformatMac " + Drucken::gThePrintSettings));
+    EXPECT_EQ(Drucken::ThePrinter.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(Drucken::pageWidth(), 842);
+    EXPECT_EQ(Drucken::pageHeight(), 595);
+
+    // from now on no dialog: the set-up is stored
+    Drucken::gPrintOkay = true;
+    Drucken::printsettings(Drucken::ThePrinter);
+    EXPECT_FALSE(Drucken::gPrintOkay);
+    EXPECT_EQ(d.transcript.count("page setup"), 1);
+}
+
+TEST_F(PrintRun, CancelledFirstPageSetUpSaysSoAndGoesOnWithTheDefault)
+{
+    ScriptedDialogs d;
+    d.pageSetup(false);
+    d.message("Druckeinstellungen fehlen.");
+    Drucken::gPrintOkay = true;
+    Drucken::printsettings(Drucken::ThePrinter);
+    EXPECT_TRUE(Drucken::gPrintOkay); // left as it was
+    EXPECT_TRUE(Drucken::gThePrintSettings.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path("Zelmarant.pref")));
+    EXPECT_EQ(Drucken::pageWidth(), 595);
+    EXPECT_EQ(Drucken::pageHeight(), 842);
+}
+
+TEST_F(PrintRun, StoredTextThatDoesNotParseGivesTheDefaultAndStaysStored)
+{
+    ScriptedDialogs d; // no dialog expected
+    Drucken::gThePrintSettings = QStringLiteral("{Mac-Druckdaten 0x00ff}");
+    Drucken::printsettings(Drucken::ThePrinter);
+    EXPECT_FALSE(Drucken::gPrintOkay);
+    EXPECT_EQ(Drucken::pageWidth(), 595);
+    EXPECT_EQ(Drucken::pageHeight(), 842);
+    globalsModule::prefspeichern(false);
+    EXPECT_TRUE(prefs().contains("#SeitenformatMac {Mac-Druckdaten 0x00ff}\n"));
+}
+
+TEST_F(PrintRun, ConfirmedSetUpKeepsTheDialogMarginsInMemory)
+{
+    if (!PageSetupText::toText(Drucken::defaultLayout()).contains("MarginLeft=2500"))
+        GTEST_SKIP() << "page set-up text has no MarginLeft key yet";
+    ScriptedDialogs d;
+    d.pageSetup(true);
+    QPageLayout setup = Drucken::defaultLayout();
+    Drucken::PageSetup(setup);
+    EXPECT_TRUE(Drucken::gThePrintSettings.contains("MarginLeft=10"));
+    EXPECT_TRUE(Drucken::gThePrintSettings.contains("MarginTop=10"));
+    EXPECT_NEAR(setup.margins(QPageLayout::Millimeter).left(), 25, 0.1);
+    // after a restart the stored margins count
+    const QPageLayout restored = PageSetupText::fromText(Drucken::gThePrintSettings);
+    EXPECT_NEAR(restored.margins(QPageLayout::Millimeter).left(), 0.1, 0.05);
+}
+
+TEST_F(PrintRun, CancelledPageSetUpChangesNothing)
+{
+    ScriptedDialogs d;
+    d.pageSetup(false);
+    const QPageLayout a3(QPageSize(QPageSize::A3), QPageLayout::Portrait, QMarginsF());
+    store(a3);
+    const QString before = Drucken::gThePrintSettings;
+    QPageLayout setup = a3;
+    Drucken::PageSetup(setup);
+    EXPECT_EQ(Drucken::gThePrintSettings, before);
+    EXPECT_TRUE(setup.isEquivalentTo(a3));
+    EXPECT_FALSE(QFileInfo::exists(path("Zelmarant.pref")));
+}
+
+TEST_F(PrintRun, PrinterSetUpWithNothingStoredAndCancelledLeavesTheCallersSetUp)
+{
+    ScriptedDialogs d;
+    d.pageSetup(false);
+    QPageLayout mine(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
+    Drucken::gPrintOkay = true;
+    Drucken::DruckerSetup(mine);
+    EXPECT_TRUE(mine.isEquivalentTo(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF())));
+    EXPECT_TRUE(Drucken::gPrintOkay);
+    EXPECT_TRUE(d.messages().isEmpty());
+    // confirmed: the stored set-up, no preferences write
+    d.pageSetup(true);
+    Drucken::DruckerSetup(mine);
+    EXPECT_FALSE(Drucken::gPrintOkay);
+    EXPECT_EQ(mine.pageSize().id(), QPageSize::A4);
+    EXPECT_FALSE(QFileInfo::exists(path("Zelmarant.pref")));
+}
+
+TEST_F(PrintRun, PreviewRenderingFillsThePageList)
+{
+    store(Drucken::defaultLayout());
+    EXPECT_EQ(Drucken::renderPreview(threePages, 2.0), 3);
+    EXPECT_EQ(Drucken::Seitenzahl, 3);
+    EXPECT_EQ(Drucken::bild, 2);
+    ASSERT_EQ(Drucken::p.size(), 4);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Drucken::p[i].size(), QSize(1190, 1684)) << i;
+        EXPECT_EQ(Drucken::p[i].depth(), 32);
+    }
+    EXPECT_TRUE(Drucken::p[3].isNull());
+    // the pages differ (each its own number and bar)
+    EXPECT_NE(Drucken::p[0], Drucken::p[1]);
+
+    // one page after three: exactly the new page and one empty element
+    Drucken::renderPreview([](PageSurface& g) { Drucken::drawstring1(g, "x", 10, 10); }, 1.75);
+    ASSERT_EQ(Drucken::p.size(), 2);
+    EXPECT_EQ(Drucken::p[0].size(), QSize(1041, 1473));
+    EXPECT_TRUE(Drucken::p[1].isNull());
+    EXPECT_EQ(Drucken::Seitenzahl, 1);
+    EXPECT_EQ(Drucken::bild, 0);
+}
+
+TEST_F(PrintRun, PrintPathWritesTheSamePagesIntoAPdf)
+{
+    store(Drucken::defaultLayout());
+    const QString pdf = path("liste.pdf");
+    ScriptedDialogs d;
+    d.printDialog(true, toPdf(pdf));
+    Drucken::renderPreview(threePages, 2.0);
+    const QVector<QImage> before = Drucken::p;
+    Drucken::Ausdruck(threePages);
+    EXPECT_TRUE(Drucken::gPrintOkay);
+    EXPECT_EQ(Drucken::factor, 1);
+    EXPECT_EQ(pdfPageCount(pdf), 3);
+    // printing leaves the page list alone
+    EXPECT_EQ(Drucken::p.size(), before.size());
+    EXPECT_EQ(Drucken::Seitenzahl, 3);
+}
+
+TEST_F(PrintRun, EmptyPrintJobIsAbortedAndCancelledDialogDrawsNothing)
+{
+    store(Drucken::defaultLayout());
+    const QString pdf = path("leer.pdf");
+    ScriptedDialogs d;
+    d.printDialog(true, toPdf(pdf));
+    d.printDialog(true, toPdf(pdf));
+    EXPECT_FALSE(Drucken::druckePfad([](PageSurface&) {}));
+    EXPECT_FALSE(QFileInfo::exists(pdf)); // no job was sent
+    // blank sheets before the first drawing stay in the job once something is drawn
+    EXPECT_TRUE(Drucken::druckePfad([](PageSurface& g) {
+        Drucken::neueSeite(g);
+        Drucken::drawstring1(g, "zwei", 50, 50);
+    }));
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+
+    d.printDialog(false);
+    bool ran = false;
+    Drucken::Ausdruck([&](PageSurface&) { ran = true; });
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(PrintRun, PreviewPrintButtonRunsThePrintPath)
+{
+    store(Drucken::defaultLayout());
+    const QString pdf = path("vorschau.pdf");
+    ScriptedDialogs d;
+    d.printDialog(true, toPdf(pdf));
+    int runs = 0;
+    double factors[2] = {0, 0};
+    PrintPreview::setShowHook([](PrintPreview& w) {
+        w.AutoButton1_Action();
+        w.AutoButton3_Action();
+    });
+    Drucken::Vorschau([&](PageSurface& g) {
+        if (runs < 2)
+            factors[runs] = Drucken::factor;
+        ++runs;
+        threePages(g);
+    });
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(factors[0], 2);
+    EXPECT_EQ(factors[1], 1);
+    EXPECT_EQ(pdfPageCount(pdf), 3);
+}
+
+TEST_F(PrintRun, PreviewClosedWithoutPrintingPrintsNothing)
+{
+    store(Drucken::defaultLayout());
+    ScriptedDialogs d; // a printer dialog would fail the test
+    int runs = 0;
+    auto count = [&](PageSurface& g) {
+        ++runs;
+        threePages(g);
+    };
+    PrintPreview::setShowHook([](PrintPreview& w) { w.Ausgang11_Action(); });
+    Drucken::Vorschau(count);
+    EXPECT_FALSE(Drucken::gPrintOkay);
+    // the title-bar close leaves the flag as the driver set it
+    PrintPreview::setShowHook([](PrintPreview& w) { w.close(); });
+    Drucken::Vorschau(count, 1.75);
+    EXPECT_FALSE(Drucken::gPrintOkay);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(PrintRun, PreviewAfterAPrintAlwaysDrawsIntoPagePictures)
+{
+    // no stored set-up, page set-up cancelled: the preview still gets its own target
+    ScriptedDialogs d;
+    d.pageSetup(false);
+    d.message("Druckeinstellungen fehlen.");
+    Drucken::gPrintOkay = true; // left from an earlier print
+    PageSurface* seen = nullptr;
+    PrintPreview::setShowHook([](PrintPreview& w) { w.Ausgang11_Action(); });
+    Drucken::Vorschau([&](PageSurface& g) {
+        seen = &g;
+        Drucken::drawstring1(g, "x", 10, 10);
+    });
+    EXPECT_NE(seen, nullptr);
+    EXPECT_EQ(Drucken::Seitenzahl, 1);
+    EXPECT_FALSE(Drucken::p[0].isNull());
+}
+
+TEST_F(PrintRun, PreviewThatDoesNotWaitPrintsWhenItClosesWithTheRequest)
+{
+    store(Drucken::defaultLayout());
+    const QString pdf = path("nebenbei.pdf");
+    ScriptedDialogs d;
+    d.printDialog(true, toPdf(pdf));
+    Drucken::VorschauOhneWarten(threePages, 1.75);
+    PrintPreview* w = PrintPreview::current();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    w->AutoButton3_Action();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(pdfPageCount(pdf), 3);
+
+    // its window gone before the print request: nothing is printed
+    auto* owner = new QObject;
+    Drucken::VorschauOhneWarten(threePages, 1.75, owner);
+    delete owner;
+    PrintPreview::current()->AutoButton3_Action();
+    QApplication::processEvents();
+    EXPECT_EQ(d.pending(), 0);
+}
