@@ -115,7 +115,7 @@ bool KursDaten::sichern()
     const bool nameFields = untouched({pSchulf, pStufe, pHj, pFach1, pFach2, pFach2kurz, pKursart,
                                        pKursnr1, pKursnr2, pLKuerzel});
     if (nameFields && !m_loadedPath.isEmpty())
-        proposed = QFileInfo(m_loadedPath).fileName();
+        proposed = KursKern::fileNameKorrekt(QFileInfo(m_loadedPath).fileName(), false);
     proposed = FileIO::sanitizeFileName(proposed);
 
     KursKern::schreib(k);

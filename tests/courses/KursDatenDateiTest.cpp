@@ -393,3 +393,22 @@ TEST_F(KursDateiTest, QuittingAsksLikeTheExitButton)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->kls(1)->text(), "9z");
 }
+
+TEST_F(KursDateiTest, EncipheredListIsSavedAsTheSamePlainList)
+{
+    const QString txt = fixture("071-WP2 Mat 03 (Xy).txt");
+    const QByteArray plain = readFile("071-WP2 Mat 03 (Xy).txt");
+    const QString bin = path("071-WP2 Mat 03 (Xy).bin");
+    ASSERT_TRUE(gm::verschluesseln(QString::fromUtf8(plain), bin));
+    QFile::remove(txt);
+    const QByteArray cipher = readFile("071-WP2 Mat 03 (Xy).bin");
+    requireReader(bin);
+    KursDaten* w = open();
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    d.saveFile(bin); // the dialog proposes the plain name; the user keeps ".bin"
+    ASSERT_TRUE(w->sichern());
+    EXPECT_TRUE(d.transcript.join("|").contains("071-WP2 Mat 03 (Xy).txt"));
+    EXPECT_EQ(readFile("071-WP2 Mat 03 (Xy).txt"), plain);
+    EXPECT_EQ(readFile("071-WP2 Mat 03 (Xy).bin"), cipher); // the enciphered file stays
+}
