@@ -188,7 +188,7 @@ void Pfaddaten::Event_Open()
 QString Pfaddaten::OrdnerSuchen(int index)
 {
     using namespace globalsModule;
-    const QString path = Dialogs::selectFolder(QString());
+    const QString path = Dialogs::selectFolder(QString(), QString(), QStringLiteral("Auswählen"));
     if (path.isEmpty())
         return {};
     switch (index) {

@@ -62,6 +62,7 @@ TEST_F(PfaddatenTest, AChosenFolderIsStoredShownAndWritten)
     EXPECT_EQ(w->PfadNoten1->toPlainText(), chosen);
     EXPECT_TRUE(prefs().contains("#PfadNoten " + chosen + "\n"));
     EXPECT_TRUE(prefs().contains("#Pref ja\n"));
+    EXPECT_TRUE(d.transcript.value(0).endsWith("[Auswählen]")) << d.transcript.value(0).toStdString();
 }
 
 TEST_F(PfaddatenTest, EachRowChangesItsOwnSetting)
