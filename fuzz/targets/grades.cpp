@@ -1,0 +1,103 @@
+// The normalisers of typed grades, points and numbers, and the grade values, on any text:
+// what they hand back is a well-formed entry or nothing.
+#include "FuzzHarness.h"
+
+#include "core/ZensurenDat.h"
+#include "core/globalsModule.h"
+
+#include "platform/TextFuncs.h"
+
+#include <QRegularExpression>
+
+namespace {
+bool gradeOrMark(const QString& t)
+{
+    static const QRegularExpression grade(QStringLiteral("^\\*?[EG]?[1-6][+-]?$"));
+    return t.isEmpty() || t == QLatin1String("*") || t == QLatin1String("kB")
+        || t.compare(QLatin1String("nb"), Qt::CaseInsensitive) == 0 || grade.match(t).hasMatch();
+}
+
+bool pointsOrMark(const QString& t)
+{
+    static const QRegularExpression points(QStringLiteral("^(0|[1-9]|1[0-5])$"));
+    return t.isEmpty() || t == QLatin1String("*")
+        || t.compare(QLatin1String("nb"), Qt::CaseInsensitive) == 0 || points.match(t).hasMatch();
+}
+
+bool digitsOnly(const QString& t)
+{
+    for (QChar c : t)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::begin();
+    using namespace ZensurenDat;
+    const QString text = fuzz::text(data, size);
+
+    // Once in a plain course, once in a levelled one (StS, stage 8).
+    for (int levelledCourse = 0; levelledCourse < 2; ++levelledCourse) {
+        fuzz::begin();
+        globalsModule::resetAllForTests();
+        if (levelledCourse) {
+            globalsModule::Schulform = QStringLiteral("StS");
+            globalsModule::StufeKurz = QStringLiteral("08");
+        }
+        QString t = text;
+        bool valid = false;
+        NoteKorrekt(t, valid);
+        fuzz::check(t.size() <= text.size() + 2, "NoteKorrekt grew the text");
+
+        for (bool levelled : {false, true}) {
+            const QString g = korrekteZensurSEKI1(text, levelled);
+            if (!gradeOrMark(g))
+                fuzz::fail(QStringLiteral("korrekteZensurSEKI1 gave \"%1\"").arg(g));
+        }
+        const QString vj = korrekteZensurVJ(text);
+        if (!gradeOrMark(vj))
+            fuzz::fail(QStringLiteral("korrekteZensurVJ gave \"%1\"").arg(vj));
+
+        const QString p = korrektePunkte(text);
+        if (!pointsOrMark(p))
+            fuzz::fail(QStringLiteral("korrektePunkte gave \"%1\"").arg(p));
+        QString p2 = text;
+        const bool pointsValid = PunkteKorrekt(p2);
+        if (!pointsOrMark(p2))
+            fuzz::fail(QStringLiteral("PunkteKorrekt gave \"%1\"").arg(p2));
+        fuzz::check(pointsValid || text.trimmed().isEmpty() || p2.isEmpty(),
+                    "PunkteKorrekt refused a points text it made");
+
+        const QString z = korrekteZahl(text);
+        fuzz::check(digitsOnly(z), "korrekteZahl kept a non-digit");
+        QString z2 = text;
+        korrekteZahlBoolean(z2);
+        fuzz::check(digitsOnly(z2), "korrekteZahlBoolean kept a non-digit");
+
+        ZahlNote(text, true);
+        ZahlNote(text, false);
+        WertSEKI(text);
+        WertSEKII(text);
+        IstNote(text);
+        const int n = tk::IVal(text.left(12));
+        PunkteNach25(n);
+        codNoteAus25(n, false);
+        codNoteAus25(n, true);
+        const QStringList parts = text.split(u';');
+        BerechneNotenSumme(parts.value(0), parts.value(1), tk::IVal(parts.value(2)),
+                           tk::IVal(parts.value(3)), true);
+        BerechneNotenSumme4(parts.value(0), parts.value(1), parts.value(2), parts.value(3),
+                            tk::IVal(parts.value(4)), tk::IVal(parts.value(5)),
+                            tk::IVal(parts.value(6)), tk::IVal(parts.value(7)));
+        const int half = int(parts.size() / 2);
+        BerechneNotenSummealle(parts.mid(0, half), parts.mid(half));
+        fuzz::check(fuzz::messages().isEmpty(), "a normaliser showed a message");
+        pruefegewichtung(tk::IVal(parts.value(0)), tk::IVal(parts.value(1)), true);
+        pruefegewichtung4(tk::IVal(parts.value(0)), tk::IVal(parts.value(1)),
+                          tk::IVal(parts.value(2)), tk::IVal(parts.value(3)));
+    }
+    return 0;
+}

@@ -1,0 +1,49 @@
+// The holiday file "Ferien.txt" beside the program, read by the calendar to mark the days of
+// each school holiday ("name;...;first day;last day" per line).
+#include "FuzzHarness.h"
+
+#include "dates/Calendar.h"
+#include "dates/KalenderDat.h"
+
+#include <QDate>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::begin();
+    const QByteArray content = fuzz::bytes(data, size);
+    const QString path = fuzz::file(QStringLiteral("Ferien.txt"));
+    fuzz::writeFile(path, content);
+    const int lines = int(content.count('\n')) + 1;
+
+    Calendar* c = Calendar::instance();
+    // The month of the first date of the file (when the calendar shows it), and October 2024.
+    QDate first;
+    for (const QString& l : fuzz::text(data, size).split(u'\n')) {
+        const QDate d = KalenderDat::readDate(l.section(u';', 2, 2).trimmed());
+        if (d.isValid()) {
+            first = d;
+            break;
+        }
+    }
+    QList<QDate> months{QDate(2024, 10, 1)};
+    if (first.isValid())
+        months << first;
+    for (const QDate& m : months) {
+        c->openOn(QDateTime(m, QTime(12, 0)));
+        fuzz::noUnexpectedError();
+        fuzz::check(c->feriendat.size() <= qsizetype(lines) * 61,
+                    "more holiday days than the file's periods allow");
+        for (int i = 0; i <= 36; ++i) {
+            CalendarBevelButton* b = c->BevelButton1(i);
+            if (b->isHidden() || b->pictureName() != QLatin1String("gelb.png"))
+                continue;
+            const QDate day(c->whichDate.date().year(), c->whichDate.date().month(),
+                            b->text().toInt());
+            fuzz::check(day.isValid() && day.dayOfWeek() < 6, "a holiday mark on a weekend");
+        }
+    }
+    fuzz::check(fuzz::readFile(path) == content, "reading changed the holiday file");
+    fuzz::check(fuzz::messages().isEmpty() && fuzz::dialogsOtherThanMessages() == 0,
+                "reading the holidays asked something");
+    return 0;
+}

@@ -1,0 +1,122 @@
+// The remark and topic files of the note editor (NoteFiles::readNote): the input as a plain
+// file, as the bytes of an enciphered file and as a text enciphered under the list key. The
+// first line of the input is also used as a student name and the second as course parts, to
+// hold the file names to one folder.
+#include "FuzzHarness.h"
+
+#include "controls/NoteFiles.h"
+#include "core/globalsModule.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+using NoteFiles::Kind;
+
+bool padAmbiguous(const QByteArray& b)
+{
+    if (b.isEmpty() || b.size() % 8 != 0)
+        return false;
+    const auto v = static_cast<unsigned char>(b.back());
+    return v >= 1 && v <= 7;
+}
+
+// The note files of a name stay inside their folder.
+void checkNames(const QString& name, const NoteFiles::Course& c)
+{
+    QString surname, first;
+    NoteFiles::splitName(name, surname, first);
+    const QString key = NoteFiles::studentKey(surname, first);
+    const QString folderName = NoteFiles::remarkFolderName(c);
+    fuzz::check(!folderName.contains(u'/') && !folderName.contains(u'\\'),
+                "a remark folder name with a separator");
+    if (key.isEmpty())
+        return;
+    const QString base = fuzz::folder() + QStringLiteral("/notes");
+    for (Kind k : {Kind::Remark, Kind::Topic}) {
+        for (const QString& n : {NoteFiles::plainFileName(k, c, key),
+                                 NoteFiles::cipherFileName(k, c, key)}) {
+            fuzz::check(!n.contains(u'/') && !n.contains(u'\\') && n != QLatin1String("..")
+                            && n != QLatin1String("."),
+                        "a note file name that leaves its folder");
+            fuzz::check(QFileInfo(QDir(base).filePath(n)).absolutePath() == base,
+                        "a note file outside its folder");
+        }
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::begin();
+    const QByteArray content = fuzz::bytes(data, size);
+    const QString text = fuzz::text(data, size);
+
+    NoteFiles::Course c;
+    c.stufeKurz = QStringLiteral("07");
+    c.hj = 1;
+    c.fachkurz = QStringLiteral("Bio");
+    c.lehrerkurz = QStringLiteral("Mü");
+    c.pfadNoten = fuzz::file(QStringLiteral("SEKI/Listen/x")).chopped(2);
+    QDir().mkpath(c.pfadNoten);
+    const QString student = QStringLiteral("Muster, Anna");
+    const QString key = NoteFiles::studentKey(QStringLiteral("Muster"), QStringLiteral(" Anna"));
+
+    const QString remarks = NoteFiles::remarkFolder(c);
+    const QString topics = fuzz::file(QStringLiteral("PoP/x")).chopped(2);
+    fuzz::remove(remarks);
+    fuzz::remove(topics);
+    QDir().mkpath(remarks);
+    QDir().mkpath(topics);
+    globalsModule::PfadPoP = topics;
+
+    for (Kind kind : {Kind::Remark, Kind::Topic}) {
+        const QDir dir(kind == Kind::Remark ? remarks : topics);
+        const QString plain = dir.filePath(NoteFiles::plainFileName(kind, c, key));
+        const QString cipher = dir.filePath(NoteFiles::cipherFileName(kind, c, key));
+
+        // Plain form.
+        fuzz::begin();
+        fuzz::writeFile(plain, content);
+        globalsModule::verschluesseltAnm = true;
+        const auto p = NoteFiles::readNote(kind, student, c);
+        fuzz::check(p.has_value(), "a readable plain note was not read");
+        fuzz::check(!globalsModule::verschluesseltAnm, "plain note left the cipher flag");
+        fuzz::check(fuzz::readFile(plain) == content, "reading changed the note file");
+        fuzz::remove(plain);
+
+        // Enciphered form, any bytes.
+        fuzz::begin();
+        fuzz::writeFile(cipher, content);
+        globalsModule::verschluesseltAnm = true;
+        const auto b = NoteFiles::readNote(kind, student, c);
+        fuzz::noUnexpectedError();
+        if (!b)
+            fuzz::check(!fuzz::messages().isEmpty() || content.isEmpty(),
+                        "a damaged note refused without a message");
+        fuzz::check(globalsModule::verschluesseltAnm, "enciphered note cleared the cipher flag");
+        fuzz::check(fuzz::readFile(cipher) == content, "reading changed the note file");
+
+        // Enciphered form of the text.
+        fuzz::begin();
+        fuzz::writeFile(cipher, globalsModule::VerschluesselnBytes(text));
+        const auto e = NoteFiles::readNote(kind, student, c);
+        if (!padAmbiguous(text.toUtf8())) {
+            QString expected = text;
+            globalsModule::reinerText(expected);
+            fuzz::check(e.has_value(), "an enciphered note was not read");
+            fuzz::check(*e == expected, "an enciphered note came back changed");
+        }
+        fuzz::remove(cipher);
+    }
+
+    const QStringList lines = text.split(u'\n');
+    NoteFiles::Course named = c;
+    const QStringList parts = lines.value(1).split(u';');
+    named.stufeKurz = parts.value(0);
+    named.fachkurz = parts.value(1);
+    named.lehrerkurz = parts.value(2);
+    checkNames(lines.value(0), named);
+    checkNames(lines.value(0), c);
+    return 0;
+}

@@ -1,0 +1,34 @@
+// The preferences file "Zelmarant.pref" read at start-up (loadPrefs / extractDirectives).
+#include "FuzzHarness.h"
+
+#include "app/Preferences.h"
+#include "app/PrintSettings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::begin();
+    using namespace globalsModule;
+    const QByteArray content = fuzz::bytes(data, size);
+    const QString path = prefsFilePath();
+    fuzz::writeFile(path, content);
+
+    loadPrefs();
+    fuzz::noUnexpectedError();
+    fuzz::check(!prefsLocked(), "a readable preferences file was taken as unreadable");
+    fuzz::check(fuzz::readFile(path) == content, "reading rewrote the preferences file");
+    fuzz::check(fuzz::dialogsOtherThanMessages() == 0, "reading opened a dialog");
+    Drucken::storedPageLayout();
+
+    const QString text = fuzz::text(data, size);
+    const QVector<directiveClass> d = parseDirectives(text);
+    fuzz::check(d.size() <= text.count(u'#'), "more settings than number signs");
+    for (const directiveClass& x : d)
+        fuzz::check(!x.name.contains(u' '), "a setting name with a blank");
+
+    resetPrefsState();
+    fuzz::check(extractDirectives(path), "a readable file was not read");
+    fuzz::check(gDirectives.size() == d.size() || text.contains(QChar(0xFFFD)),
+                "file and text give other settings");
+    resetPrefsState();
+    return 0;
+}

@@ -1,0 +1,273 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of tests/fuzz/corpus/ (malformed, truncated, huge-field,
+binary-garbage and wrong-encoding files for each reader). Run from anywhere; it rewrites the
+seed-* files only and leaves saved crash inputs alone."""
+import os
+import random
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+rnd = random.Random(7)
+
+HEADER = ("StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2,Do 1;3;25:25:50;30:70;40:60;"
+          "50:50;;Funktionen;4;2;HH1")
+STUDENTS = ["Müller, Anna;10a (Xyz);;2;;;2+;;;;2;2-;2;;;;;;;;;;;;;;;;;feld30",
+            "Öztürk, Ümit;10b;;;;;3;;;;3;;;;;;;;;;;;;;;;;;x29;",
+            "Schneider, Paul;10a (Xyz);;;;;4-;;;;;;4;;;;;;;;;;;;;;;;;"]
+LIST = "\n".join([HEADER] + STUDENTS) + "\n"
+GARBAGE = bytes(rnd.randrange(256) for _ in range(700))
+PNG = b"\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\x00\x00\x00\x10" + bytes(range(64))
+
+
+def common(good: bytes):
+    """Inputs every reader meets: empty, blank, truncated, garbage, NULs, other encodings."""
+    text = good.decode("utf-8")
+    return {
+        "empty": b"",
+        "blank-lines": b"\n \r\n\t\n\r\r\n",
+        "truncated-half": good[: len(good) // 2],
+        "truncated-mid-char": good[: good.index("ü".encode()) + 1] if "ü".encode() in good
+        else good[:-1] + b"\xc3",
+        "garbage": GARBAGE,
+        "png": PNG,
+        "nul-bytes": good.replace(b";", b"\x00", 3),
+        "latin1": text.encode("latin-1", "replace"),
+        "utf16-bom": b"\xff\xfe" + text.encode("utf-16-le"),
+        "utf8-bom-crlf": b"\xef\xbb\xbf" + good.replace(b"\n", b"\r\n"),
+        "cr-only": good.replace(b"\n", b"\r"),
+        "huge-line": b"x" * 20000,
+        "invalid-utf8": b"\xff\xfe\xfd\xc0\xaf\xed\xa0\x80" * 40,
+    }
+
+
+def course_txt():
+    s = common(LIST.encode())
+    s["valid"] = LIST.encode()
+    s["header-only"] = (HEADER + "\n").encode()
+    s["one-field"] = b"Gy\n"
+    s["no-separators"] = ("Kursliste ohne Felder\n" * 5).encode()
+    s["huge-field"] = (HEADER.replace("Funktionen", "F" * 20000) + "\n" + STUDENTS[0]).encode()
+    s["many-fields"] = (HEADER + ";" * 5000 + "\n" + STUDENTS[0] + ";x" * 3000).encode()
+    s["71-students"] = "\n".join([HEADER] + ["N%02d, V;10a" % i for i in range(71)]).encode()
+    s["72-students"] = "\n".join([HEADER] + ["N%02d, V;10a" % i for i in range(72)]).encode()
+    s["72-students-trailing-blank"] = (
+        "\n".join([HEADER] + ["N%02d, V;10a" % i for i in range(71)]) + "\n\n\n\n").encode()
+    s["gaps-past-table"] = ("\n".join([HEADER] + [""] * 80 + [STUDENTS[0]])).encode()
+    s["numbers-huge"] = b"StS;99999999999999999999;K;P1;-999999999999;Bio;X;1e308;Mo 1\nA, B;1"
+    s["windows-1252"] = LIST.encode("cp1252")
+    s["mac-roman"] = LIST.encode("mac_roman")
+    return s
+
+
+def course_bin():
+    s = {
+        "empty": b"",
+        "size-13": GARBAGE[:13],
+        "size-8": GARBAGE[:8],
+        "garbage-64": GARBAGE[:64],
+        "garbage-odd": GARBAGE[:701],
+        "png": PNG,
+        "plain-list": LIST.encode(),
+        "list-len-8": LIST.encode()[:64],
+        "huge-field": (HEADER + ";" + "Z" * 20000).encode(),
+        "many-lines": ("\n".join([HEADER] + ["N%02d, V;10a" % i for i in range(90)])).encode(),
+        "latin1": LIST.encode("latin-1"),
+        "pad-like-end": LIST.encode()[:63] + b"\x03",
+    }
+    return s
+
+
+def course_clip():
+    s = common(LIST.encode())
+    s["valid"] = LIST.encode()
+    s["tabs"] = LIST.replace(";", "\t").encode()
+    s["rich-text"] = b"{\\rtf1\\ansi Gy;1;Klasse 8\\par }"
+    s["72-students"] = "\n".join([HEADER] + ["N%02d, V;10a" % i for i in range(72)]).encode()
+    return s
+
+
+def course_fields():
+    name = "102-P1 Mat 3 (Xyz).txt\n"
+    s = {
+        "valid": (name + LIST).encode(),
+        "name-odd": ("-(\n" + LIST).encode(),
+        "name-parens-reversed": (")x-(y Mat.txt\n" + LIST).encode(),
+        "name-dash-first": ("-P1 .txt\n" + LIST).encode(),
+        "name-blank-only": (" \n" + LIST).encode(),
+        "name-dots": ("..-.. ...(..).\n" + LIST).encode(),
+        "name-huge": ("10-" + "K" * 20000 + " Mat " + "9" * 20000 + " (X).txt\n" + LIST).encode(),
+        "name-only": name.encode(),
+        "separators-only": (name + ";" * 4000).encode(),
+        "empty": b"",
+        "garbage": GARBAGE,
+        "latin1": (name + LIST).encode("latin-1", "replace"),
+    }
+    return s
+
+
+def blowfish():
+    s = {
+        "empty": b"",
+        "one": b"K",
+        "block": GARBAGE[:8],
+        "pad-end": b"abcdefg\x01",
+        "pad-end-7": b"abcdefghijklmno\x07",
+        "odd": GARBAGE[:13],
+        "garbage": GARBAGE,
+        "text": LIST.encode(),
+        "utf16": LIST.encode("utf-16"),
+        "nul": b"\x00" * 64,
+    }
+    return s
+
+
+def grades():
+    s = {}
+    for i, t in enumerate(["1+", "*6-", "E5", "g6+", "+-2", "nb", "k.B", "n.b", "Attest", "012",
+                           "16", "*", "**", "EE", "*E", "*g1-", "1x", "6+", "0", "15", "99999",
+                           "1e400", "-0", " 2 - ", "kB", "NB", "ü", "", "9" * 5000,
+                           "1;2;100;-100;1e308;1e308;-1e308;5", "2;3;2147483647;2147483647"]):
+        s["case-%02d" % i] = t.encode()
+    s["garbage"] = GARBAGE
+    s["latin1"] = "Ä1+".encode("latin-1")
+    s["huge-repeat"] = ("1+-" * 3000).encode()
+    return s
+
+
+PREFS = """#Update ja
+#Pref ja
+#Druckfenster nein
+#PfadStandard /home/lehrer/Noten
+#PfadNotenSEKII /home/lehrer/Noten/SEKII
+#Beginn4 -7
+#PfadNoten /home/lehrer/Noten/SEKI
+#Font Arial
+#Size 10
+#RaOben 20
+#RaLinks 30
+#Vorschau Ja
+#SeitenformatMac size=A4;w=595;h=842;orient=portrait;margins=72,72,72,72
+#SeitenformatWin Paper=A4;MarginLeft=2500
+"""
+
+
+def prefs():
+    s = common(PREFS.encode())
+    s["valid"] = PREFS.encode()
+    s["no-blank"] = b"#Update\n#Pref\n#Font\n"
+    s["continued"] = b"#PfadNoten /a\nweiter\nund weiter\n#Size 12\n"
+    s["numbers-huge"] = b"#Size 1e308\n#RaOben -99999999999999\n#RaLinks nan\n#Beginn4 inf\n"
+    s["setup-huge"] = b"#SeitenformatMac size=A4;w=1e308;h=1e308;margins=1e308,0,0,0\n"
+    s["setup-negative"] = b"#SeitenformatMac w=-5;h=842;margins=-1,-1,-1,-1\n"
+    s["setup-tiny"] = b"#SeitenformatMac w=0.001;h=0.001\n"
+    s["huge-value"] = b"#PfadStandard " + b"/x" * 10000 + b"\n"
+    s["only-hash"] = b"#\n# \n##\n"
+    return s
+
+
+def pagesetup():
+    s = {}
+    for i, t in enumerate([
+            "size=A4;w=595;h=842;orient=portrait;margins=72,72,72,72",
+            "size=A3;orient=landscape",
+            "size=Letter", "size=;w=;h=", "w=100", "h=100", "w=0;h=0", "w=-1;h=-1",
+            "w=nan;h=nan", "w=inf;h=inf", "w=1e308;h=1e308", "w=1e-300;h=1e-300",
+            "w=595;h=842;margins=1e308,1e308,1e308,1e308",
+            "w=595;h=842;margins=-100,-100,-100,-100", "w=595;h=842;margins=1,2,3",
+            "w=595;h=842;margins=400,400,400,400", "size=A4;margins=nan,nan,nan,nan",
+            "Paper=A4;MarginLeft=2500;MarginTop=2500;MarginRight=2500",
+            "MarginLeft=25000;MarginLeft=2500", "MarginTop=", "MarginLeft=2500MarginTop=2500",
+            ";;;;====;;;", "size=A4=A5;orient=landscape=portrait", "w=0.3;h=0.3"]):
+        s["case-%02d" % i] = t.encode()
+    s["garbage"] = GARBAGE
+    s["huge"] = ("size=" + "A" * 20000).encode()
+    s["many-parts"] = ("w=1;" * 10000).encode()
+    return s
+
+
+SNIPPETS = ("(1: Elternabend)Der Elternabend ist am Dienstag.\n"
+            "(2: Ausflug)Wir fahren am Freitag\nnach Berlin.\n")
+
+
+def snippets():
+    s = common(SNIPPETS.encode())
+    s["valid"] = SNIPPETS.encode()
+    s["no-parens"] = b"nur Text\nohne Klammern\n"
+    s["unclosed"] = b"(offen\n(zu)\n)nur zu\n"
+    s["empty-keyword"] = b"()Text\n()\n"
+    s["many-lines"] = b"weiter\n" * 9000
+    s["many-snippets"] = b"".join(b"(%d:)t\n" % i for i in range(3000))
+    return s
+
+
+NOTE = "Anna arbeitet gut mit.\nHausaufgaben: vollständig.\n"
+
+
+def notes():
+    s = common(NOTE.encode())
+    s["valid"] = NOTE.encode()
+    s["names"] = "../../etc, ..\n../x;/..;\\\\srv\\x\n".encode()
+    s["names-control"] = b"Mu\x01ster\x7f, A\tnna\n\x00;\x1f;\r\n"
+    s["names-dots"] = b"..., ..\n.;..;...\n"
+    s["len-8"] = b"12345678"
+    s["pad-end"] = b"abcdefg\x02"
+    return s
+
+
+HOLIDAYS = ("Herbstferien;HH;30.09.2024;11.10.2024\n"
+            "Weihnachtsferien;HH;20.12.2024;03.01.2025\n"
+            "Brückentag;HH;02.05.2025;\n")
+
+
+def holidays():
+    s = common(HOLIDAYS.encode())
+    s["valid"] = HOLIDAYS.encode()
+    s["reversed"] = b"x;y;11.10.2024;30.09.2024\n"
+    s["long-period"] = b"x;y;01.01.2024;31.12.2039\n"
+    s["bad-dates"] = b"x;y;31.02.2024;32.13.2024\nx;y;0.0.0000;99.99.9999\nx;y;1.1.1;1.1.1\n"
+    s["years-outside"] = b"x;y;01.10.1800;05.10.1800\nx;y;01.10.2100;05.10.2100\n"
+    s["many-periods"] = b"x;y;01.10.2024;30.11.2024\n" * 800
+    s["fields-missing"] = b"x\nx;y\nx;y;01.10.2024\n;;;;;;;\n"
+    return s
+
+
+def daytable():
+    head = "1;StS;2024;0;1\n"
+    rows = ("1;Herbstferien;30.09.2024;11.10.2024;1\n"
+            "2;Sommerferien;10.07.2025;20.08.2025;1\n"
+            "3;Weihnachtsferien;20.12.2024;03.01.2025;1\n"
+            "4;Brückentag;02.05.2025;;2\n")
+    s = {
+        "valid": (head + rows).encode(),
+        "empty": b"",
+        "header-only": head.encode(),
+        "second-half": ("2;Tormelin;2024;-30;2\n" + rows).encode(),
+        "sem4-earlier": ("4;StS;2024;-400;4\n" + rows).encode(),
+        "summer-long": (head + "9;Sommerferien;01.08.2024;31.08.2026;1\n").encode(),
+        "period-past-end": (head + "9;Lang;01.10.2024;31.12.2030;1\n").encode(),
+        "first-after-last": (head + "9;x;11.10.2024;30.09.2024;1\n").encode(),
+        "bad-dates": (head + "9;x;31.02.2024;;1\n9;x;;;1\n9;x;abc;def;1\n").encode(),
+        "huge-fields": (head + "9999999999999;" + "N" * 30000 + ";01.10.2024;02.10.2024;1\n").encode(),
+        "many-rows": (head + "1;x;01.10.2024;02.10.2024;1\n" * 390).encode(),
+        "garbage": GARBAGE,
+        "latin1": (head + rows).encode("latin-1", "replace"),
+        "years-extreme": ("1;StS;99999999;0;1\n" + rows).encode(),
+    }
+    return s
+
+
+TARGETS = {
+    "course_txt": course_txt, "course_bin": course_bin, "course_clip": course_clip,
+    "course_fields": course_fields, "blowfish": blowfish, "grades": grades, "prefs": prefs,
+    "pagesetup": pagesetup, "snippets": snippets, "notes": notes, "holidays": holidays,
+    "daytable": daytable,
+}
+
+for target, make in TARGETS.items():
+    folder = os.path.join(HERE, "corpus", target)
+    os.makedirs(folder, exist_ok=True)
+    for old in os.listdir(folder):
+        if old.startswith("seed-"):
+            os.remove(os.path.join(folder, old))
+    for name, data in make().items():
+        with open(os.path.join(folder, "seed-" + name), "wb") as f:
+            f.write(data)
