@@ -102,7 +102,7 @@ TEST(PageSetupTextTest, RoundTripsLandscapeA4)
     ASSERT_TRUE(back.isValid());
     EXPECT_EQ(back.orientation(), QPageLayout::Landscape);
     EXPECT_NEAR(back.fullRectPoints().width(), 842, 1);
-    EXPECT_NEAR(back.margins(QPageLayout::Point).top(), 20, 0.01);
+    EXPECT_NEAR(back.margins(QPageLayout::Point).top(), 20, 0.03); // 1/100 mm steps
     EXPECT_TRUE(PageSetupText::toText(l).contains("MarginTop=706")); // 20 pt in 1/100 mm
     EXPECT_NEAR(PageSetupText::fromText("Paper=A4;MarginLeft=2500").margins(QPageLayout::Point).left(),
                 70.87, 0.01);
