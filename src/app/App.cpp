@@ -178,6 +178,13 @@ void Event_Close()
 
 bool quit()
 {
+    static bool running = false;
+    if (running)
+        return false; // a window's close asked again while the windows are being closed
+    running = true;
+    struct Reset {
+        ~Reset() { running = false; }
+    } reset;
     QList<QPointer<QWidget>> open;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::Popup)
