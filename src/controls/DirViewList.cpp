@@ -246,8 +246,8 @@ void DirViewList::ExpandRow(int row)
         return;
     --m_scanning;
     m_insertAt = -1;
-    if (generation != m_generation)
-        return;
+    if (generation != m_generation && (row >= m_rows.size() || m_rows[row].item != item))
+        return; // the list was rebuilt meanwhile
     QString name = Cell(row, 0);
     name.remove(kMarker);
     setCell(row, 0, name);
@@ -277,8 +277,10 @@ void DirViewList::setExpanded(int row, bool open)
     if (m_scanning > 0)
         return; // one scan at a time
     m_rows[row].expanded = true;
+    const std::shared_ptr<bool> alive = m_alive;
     ExpandRow(row);
-    viewport()->update();
+    if (*alive)
+        viewport()->update();
 }
 
 bool DirViewList::CellClick(int row, int col, const QPoint& pos)
