@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of a course list file as the course editor builds and reads them: stage and
+// What the course editor builds and reads of a course list file: stage and
 // course-kind codes, the proposed file name, the timetable text, the sort keys and photo keys.
 #include <QString>
 #include <QStringList>

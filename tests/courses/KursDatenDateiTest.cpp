@@ -22,7 +22,7 @@ protected:
     static QString empty28() { return QString(";").repeated(28); }
 };
 
-TEST_F(KursDateiTest, TypedCourseIsWrittenAsSpecified)
+TEST_F(KursDateiTest, TypedCourseIsWrittenInTheListFormat)
 {
     KursDaten* w = open();
     w->KlassStuf()->choose(3); // 7

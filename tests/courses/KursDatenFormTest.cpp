@@ -143,4 +143,28 @@ TEST_F(KursDatenFormTest, Screenshots)
     QApplication::processEvents();
     w->grab().save("/tmp/shots/courses/kursdaten-1328.png");
     EXPECT_EQ(w->nam(0)->geometry(), QRect(38, 136, 160, 22));
+    // with a photo, its key and the class note
+    QImage photo(300, 400, QImage::Format_RGB32);
+    photo.fill(QColor(90, 140, 200));
+    QDir().mkpath(path("Bilder"));
+    ASSERT_TRUE(photo.save(path(QString::fromUtf8("Bilder/Schüler03Vor.jpg")), "JPG"));
+    w->resize(1028, 634);
+    w->showRowPhoto(2);
+    w->PopupMenu1()->choose(1);
+    QApplication::processEvents();
+    w->grab().save("/tmp/shots/courses/kursdaten-photo.png");
+    EXPECT_FALSE(w->SchBild()->isEmpty());
+}
+
+TEST_F(KursDatenFormTest, FortyStudentsFillEveryRow)
+{
+    setCourse(40);
+    gm::KGroesse = 41; // an empty line after the last student
+    gm::SchDat[41][1] = "";
+    KursDaten* w = open();
+    EXPECT_EQ(w->nam(39)->text(), QString::fromUtf8("Schüler40"));
+    QStringList lines;
+    w->SchLesen(lines);
+    EXPECT_EQ(lines.size(), 40);
+    EXPECT_EQ(gm::KGroesse, 40);
 }

@@ -163,7 +163,7 @@ TEST_F(KursZeilenTest, ClassToTutor)
     w->Ordnen1_Action();
     EXPECT_EQ(w->tut(0)->text(), "7a");
     EXPECT_EQ(w->kls(0)->text(), "");
-    EXPECT_EQ(w->tut(2)->text(), ""); // empty class, tutor lost as specified
+    EXPECT_EQ(w->tut(2)->text(), ""); // an empty class empties the tutor too
     EXPECT_EQ(w->tut(3)->text(), "7a");
 }
 
