@@ -1,0 +1,196 @@
+// The print-settings palette: fields, menus, export, docking.
+#include "printing/Druckeinstellung.h"
+#include "printing/Drucken.h"
+
+#include "app/Preferences.h"
+#include "platform/ChoiceButton.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+class Palette : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        Druckeinstellung::destroyInstance();
+        Drucken::resetStoredSettings();
+        Drucken::resetState();
+        globalsModule::resetPrefsState();
+        globalsModule::installPrefsWriter();
+    }
+    void TearDown() override
+    {
+        Druckeinstellung::destroyInstance();
+        Druckeinstellung::showInfo = nullptr;
+        QApplication::processEvents();
+        ProgramFolderTest::TearDown();
+    }
+    QString prefs() const { return QString::fromUtf8(readFile("Zelmarant.pref")); }
+};
+
+} // namespace
+
+TEST_F(Palette, NewPaletteShowsThePrintState)
+{
+    Drucken::FontSize = 8; // set through the menu bar: not an entry of the palette's menu
+    Drucken::FontName = QStringLiteral("Gibt es nicht");
+    Drucken::RaOb = 7;
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    EXPECT_EQ(Druckeinstellung::instance(), pal);
+    EXPECT_TRUE(pal->isVisible());
+    EXPECT_EQ(pal->windowTitle(), QStringLiteral("Drucken"));
+    EXPECT_EQ(pal->size(), QSize(130, 527));
+    EXPECT_EQ(pal->SizeMenu->caption(), QStringLiteral("8"));
+    EXPECT_EQ(pal->SizeMenu->count(), 10);
+    EXPECT_EQ(pal->SizeMenu->indexOf("8"), -1);
+    EXPECT_EQ(pal->Schrift->caption(), QStringLiteral("Gibt es nicht"));
+    EXPECT_GT(pal->Schrift->count(), 0);
+    EXPECT_EQ(pal->RaLinks2->text(), QStringLiteral("0")); // the digit, not an empty field
+    EXPECT_EQ(pal->RaOben2->text(), QStringLiteral("7"));
+    EXPECT_TRUE(pal->ZA->text().isEmpty());
+    EXPECT_TRUE(pal->CheckLinien->isChecked());
+    EXPECT_FALSE(Drucken::DruckLinie);
+    EXPECT_EQ(Drucken::RaOb, 7);
+    EXPECT_EQ(pal->RaOben2->geometry(), QRect(95, 112, 29, 22));
+    EXPECT_EQ(pal->Zusatztext1->geometry(), QRect(8, 268, 117, 127));
+    EXPECT_EQ(pal->RaOben2->toolTip(), QStringLiteral("Ein Wert von 3 ergibt etwas mehr als 1 mm."));
+    EXPECT_EQ(pal->palette().color(QPalette::Window), QColor(206, 206, 205));
+}
+
+TEST_F(Palette, FieldsSetTheStateOnEveryKeystroke)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    pal->RaOben2->clear();
+    pal->RaOben2->setFocus();
+    QTest::keyClick(pal->RaOben2, Qt::Key_1);
+    EXPECT_EQ(Drucken::RaOb, 1);
+    QTest::keyClick(pal->RaOben2, Qt::Key_2);
+    EXPECT_EQ(Drucken::RaOb, 12);
+    QTest::keyClick(pal->RaOben2, Qt::Key_A);
+    EXPECT_EQ(Drucken::RaOb, 12);
+    pal->RaOben2->clear();
+    EXPECT_EQ(Drucken::RaOb, 0);
+    pal->RaLinks2->clear();
+    QTest::keyClicks(pal->RaLinks2, "-3");
+    EXPECT_EQ(Drucken::RaLi, -3);
+    QTest::keyClicks(pal->ZA, "24");
+    EXPECT_EQ(Drucken::ZA, 24);
+
+    const struct {
+        const char* text;
+        int n;
+    } cases[] = {{"", 0}, {"2.9", 2}, {"2,5", 2}, {"12 mm", 12}, {"-3", -3}, {"a1", 0},
+                 {"-2.7", -2}, {" 4", 4}, {".5", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Druckeinstellung::numberOf(QString::fromUtf8(c.text)), c.n) << c.text;
+}
+
+TEST_F(Palette, MenusAndExportReachThePreferencesFile)
+{
+    Drucken::RaLi = 0;
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    pal->SizeMenu->choose(pal->SizeMenu->indexOf("14"));
+    EXPECT_EQ(Drucken::FontSize, 14);
+    EXPECT_EQ(pal->SizeMenu->caption(), QStringLiteral("14"));
+    const QString font = pal->Schrift->itemText(0);
+    pal->Schrift->choose(0);
+    EXPECT_EQ(Drucken::FontName, font);
+    EXPECT_EQ(pal->Schrift->caption(), font);
+    pal->RaOben2->setText(QStringLiteral("5"));
+    pal->RaLinks2->setText(QStringLiteral("3 mm"));
+    EXPECT_FALSE(QFileInfo::exists(path("Zelmarant.pref"))); // nothing stored yet
+    QTest::mouseClick(pal->exportButton, Qt::LeftButton);
+    const QString text = prefs();
+    EXPECT_TRUE(text.contains("#Font " + font + "\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("#Size 14\n"));
+    EXPECT_TRUE(text.contains("#RaOben 5\n"));
+    EXPECT_TRUE(text.contains("#RaLinks 3\n"));
+    // line spacing and grid lines are never stored
+    EXPECT_FALSE(text.contains("ZA"));
+}
+
+TEST_F(Palette, GridLineLabelTogglesTheBox)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    QTest::mouseClick(pal->StaticText111, Qt::LeftButton);
+    EXPECT_FALSE(pal->CheckLinien->isChecked());
+    EXPECT_FALSE(Drucken::DruckLinie);
+    QTest::mouseClick(pal->StaticText111, Qt::LeftButton);
+    EXPECT_TRUE(pal->CheckLinien->isChecked());
+    EXPECT_TRUE(Drucken::DruckLinie);
+    QTest::mouseClick(pal->StaticText111, Qt::LeftButton);
+    QTest::mouseClick(pal->StaticText111, Qt::LeftButton);
+    EXPECT_TRUE(pal->CheckLinien->isChecked());
+    EXPECT_TRUE(Drucken::DruckLinie);
+}
+
+TEST_F(Palette, CloseButtonOnlyHides)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    QTest::keyClicks(pal->ZA, "18");
+    pal->Zusatztext1->setPlainText(QStringLiteral("Mit freundlichen Grüßen"));
+    QTest::mouseClick(pal->AutoButton1, Qt::LeftButton);
+    EXPECT_FALSE(pal->isVisible());
+    pal->close(); // also the window manager's close only hides
+    EXPECT_TRUE(Druckeinstellung::exists());
+    Druckeinstellung::showOrFocus();
+    EXPECT_EQ(Druckeinstellung::instance(), pal);
+    EXPECT_TRUE(pal->isVisible());
+    EXPECT_EQ(pal->ZA->text(), QStringLiteral("18"));
+    EXPECT_EQ(Drucken::Zusatztext, QStringLiteral("Mit freundlichen Grüßen"));
+
+    Druckeinstellung::toggle();
+    EXPECT_FALSE(pal->isVisible());
+    Druckeinstellung::toggle();
+    EXPECT_TRUE(pal->isVisible());
+}
+
+TEST_F(Palette, DocksBesideAWindowAndFollowsIt)
+{
+    QWidget win(nullptr, Qt::Window);
+    win.setGeometry(100, 100, 400, 300);
+    win.show();
+    QApplication::processEvents();
+    Druckeinstellung::dock(&win, 35);
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    EXPECT_EQ(pal->geometry().topLeft(), QPoint(win.geometry().right() + 1 + 4, win.geometry().y() + 35));
+    Druckeinstellung::follow(&win, 35);
+    win.move(150, 120);
+    QApplication::processEvents();
+    EXPECT_EQ(pal->geometry().x(), win.geometry().x() + win.width() + 4);
+    EXPECT_EQ(pal->geometry().y(), win.geometry().y() + 35);
+    Druckeinstellung::follow(&win, 25); // the offset of the list windows
+    win.move(160, 130);
+    QApplication::processEvents();
+    EXPECT_EQ(pal->geometry().x(), win.geometry().x() + 404);
+    EXPECT_EQ(pal->geometry().y(), win.geometry().y() + 25);
+
+    // screenshot of the two side by side
+    QDir().mkpath("/tmp/shots/printing");
+    QTextEdit* z = pal->Zusatztext1;
+    z->setPlainText(QStringLiteral("Bitte bis Freitag unterschrieben zurückgeben."));
+    const QImage pw = pal->grab().toImage();
+    EXPECT_TRUE(pw.save("/tmp/shots/printing/palette.png"));
+    QImage both(pal->geometry().right() - win.geometry().x() + 20,
+                std::max(win.height(), pal->height() + 25) + 20, QImage::Format_RGB32);
+    both.fill(Qt::darkGray);
+    QPainter g(&both);
+    g.drawPixmap(10, 10, win.grab());
+    g.drawImage(pal->geometry().x() - win.geometry().x() + 10,
+                pal->geometry().y() - win.geometry().y() + 10, pw);
+    g.end();
+    EXPECT_TRUE(both.save("/tmp/shots/printing/palette-docked.png"));
+}

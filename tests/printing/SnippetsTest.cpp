@@ -1,0 +1,251 @@
+// The extra end text and its snippet file "Zusatztexte.txt" in "Listen_Vorlagen".
+#include "printing/Druckeinstellung.h"
+#include "printing/Drucken.h"
+
+#include "platform/FileIO.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QLabel>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+class Snippets : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        Druckeinstellung::destroyInstance();
+        Drucken::resetState();
+    }
+    void TearDown() override
+    {
+        FileIO::setFailAfterBytes(-1);
+        Druckeinstellung::destroyInstance();
+        ProgramFolderTest::TearDown();
+    }
+    static QStringList entries(Druckeinstellung* pal)
+    {
+        QStringList l;
+        for (int i = 0; i < pal->ComboBem1->count(); ++i)
+            l << pal->ComboBem1->itemText(i);
+        return l;
+    }
+    static void save(Druckeinstellung* pal, const QString& combo, const QString& text)
+    {
+        pal->Zusatztext1->setPlainText(text);
+        pal->ComboBem1->setEditText(combo);
+        QTest::mouseClick(pal->BevelButton1, Qt::LeftButton);
+    }
+    QString stored() const
+    {
+        return QString::fromUtf8(readFile("Listen_Vorlagen/Zusatztexte.txt"));
+    }
+    void storeFile(const QByteArray& data) { writeFile("Listen_Vorlagen/Zusatztexte.txt", data); }
+};
+
+} // namespace
+
+TEST_F(Snippets, NewPaletteWithoutFileListsThreeFreeNumbers)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    EXPECT_EQ(entries(pal), (QStringList{"1:", "2:", "3:"}));
+    EXPECT_EQ(pal->ComboBem1->currentIndex(), 0);
+    EXPECT_TRUE(pal->Zusatztext1->toPlainText().isEmpty());
+    EXPECT_TRUE(Drucken::Zusatztext.isEmpty());
+    EXPECT_EQ(pal->BemAnz, 3);
+}
+
+TEST_F(Snippets, StoredSnippetsAreLoadedWhenThePaletteIsMade)
+{
+    storeFile("(1: Elternabend)Elternabend am Dienstag\n(2: Ausflug)Ausflug nach Hagenbeck\n");
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    EXPECT_EQ(entries(pal), (QStringList{"1: Elternabend", "2: Ausflug", "3:", "4:", "5:"}));
+    EXPECT_EQ(pal->ComboBem1->currentText(), QStringLiteral("3:"));
+    EXPECT_EQ(pal->BemAnz, 5);
+    EXPECT_TRUE(pal->Zusatztext1->toPlainText().isEmpty());
+    pal->ComboBem1->setCurrentIndex(1);
+    EXPECT_EQ(Drucken::Zusatztext, QStringLiteral("Ausflug nach Hagenbeck"));
+    // a save in this run keeps them
+    save(pal, "3: Neu", "Neuer Text");
+    EXPECT_EQ(stored(), QStringLiteral("(1: Elternabend)Elternabend am Dienstag\n"
+                                       "(2: Ausflug)Ausflug nach Hagenbeck\n(3: Neu)Neuer Text\n"));
+}
+
+TEST_F(Snippets, SavingWritesOnlyRowsWithTextAndReloads)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    pal->ComboBem1->setCurrentIndex(1);
+    save(pal, "2: Elternabend", "Der Elternabend ist am 12.03.");
+    EXPECT_EQ(stored(), QStringLiteral("(2: Elternabend)Der Elternabend ist am 12.03.\n"));
+    // the reload rebuilt the list from the file; the first free number is chosen
+    EXPECT_EQ(entries(pal), (QStringList{"2: Elternabend", "2:", "3:", "4:"}));
+    EXPECT_EQ(pal->ComboBem1->currentIndex(), 1);
+    EXPECT_TRUE(pal->Zusatztext1->toPlainText().isEmpty());
+    EXPECT_TRUE(Drucken::Zusatztext.isEmpty());
+}
+
+TEST_F(Snippets, ChoosingAFreeNumberReplacesTypedText)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    pal->Zusatztext1->setPlainText(QStringLiteral("getippt"));
+    EXPECT_EQ(Drucken::Zusatztext, QStringLiteral("getippt"));
+    pal->ComboBem1->setCurrentIndex(2);
+    EXPECT_TRUE(pal->Zusatztext1->toPlainText().isEmpty());
+    EXPECT_TRUE(Drucken::Zusatztext.isEmpty());
+}
+
+TEST_F(Snippets, MultiLineTextsAndParentheses)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    save(pal, "1: Gruss", "Mit freundlichen\nGrüßen\nIhre Klassenleitung");
+    EXPECT_EQ(stored(), QStringLiteral("(1: Gruss)Mit freundlichen\nGrüßen\nIhre Klassenleitung\n"));
+    pal->ComboBem1->setCurrentIndex(0);
+    EXPECT_EQ(pal->Zusatztext1->toPlainText(),
+              QStringLiteral("Mit freundlichen\nGrüßen\nIhre Klassenleitung"));
+
+    // a later line with "(" starts a snippet of its own; a keyword with ")" is cut there
+    storeFile("(1: Ort)Treffpunkt\nRaum (Aula)\n(2: a)b)Text\n");
+    pal->BemTextlesen(pal->snippetFile());
+    EXPECT_EQ(entries(pal), (QStringList{"1: Ort", "aum (Aula", "2: a", "4:", "5:", "6:"}));
+    EXPECT_EQ(pal->bemerku[0].text, QStringLiteral("Treffpunkt"));
+    EXPECT_EQ(pal->bemerku[2].text, QStringLiteral("b)Text"));
+}
+
+TEST_F(Snippets, ReadingEdgeCases)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    const struct {
+        QByteArray file;
+        QStringList list;
+        QString firstText;
+    } cases[] = {
+        {"", {"1:", "2:", "3:"}, ""},
+        {"ganz\nohne\n\nKlammern", {"", "2:", "3:", "4:"}, "ganz\nohne\n\nKlammern"},
+        {"(1)x\r\n(2)y\rz\n", {"1", "2", "3:", "4:", "5:"}, "x"},
+        {")erstes\n(kw)t", {"", "kw", "3:", "4:", "5:"}, "erstes"},
+        {"(1: a)\n\n", {"1: a", "2:", "3:", "4:"}, "\n"},
+    };
+    for (const auto& c : cases) {
+        storeFile(c.file);
+        pal->BemTextlesen(pal->snippetFile());
+        EXPECT_EQ(entries(pal), c.list) << c.file.constData();
+        EXPECT_EQ(pal->BemAnz, c.list.size());
+        EXPECT_EQ(pal->bemerku.size(), c.list.size() + 1);
+        EXPECT_EQ(pal->bemerku[0].text, c.firstText) << c.file.constData();
+    }
+    // a missing file changes nothing
+    const QStringList before = entries(pal);
+    pal->BemTextlesen(path("fehlt.txt"));
+    pal->BemTextlesen(QString());
+    EXPECT_EQ(entries(pal), before);
+}
+
+TEST_F(Snippets, TheTypedNumberDecidesTheRow)
+{
+    storeFile("(1: Eins)A\n(3: Drei)B\n");
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    EXPECT_EQ(entries(pal), (QStringList{"1: Eins", "3: Drei", "3:", "4:", "5:"}));
+    // saving under the second keyword writes row 2 (the free number 3:); row 1 keeps its text
+    pal->ComboBem1->setCurrentIndex(1);
+    save(pal, "3: Drei", "C");
+    EXPECT_EQ(stored(), QStringLiteral("(1: Eins)A\n(3: Drei)B\n(3: Drei)C\n"));
+    // an empty text under a stored number leaves that snippet out
+    save(pal, "1: Eins", "   ");
+    EXPECT_EQ(stored(), QStringLiteral("(3: Drei)B\n(3: Drei)C\n"));
+}
+
+TEST_F(Snippets, NumbersOutsideTheWrittenRowsAreRefused)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    for (const char* combo : {"4:", "5: x", "0:", "6:", ": leer", "x"}) {
+        ScriptedDialogs d;
+        d.message("Bitte wählen Sie eine Nummer von 1 bis 3.");
+        save(pal, QString::fromUtf8(combo), "Text");
+        EXPECT_EQ(d.pending(), 0) << combo;
+    }
+    EXPECT_FALSE(QFileInfo::exists(pal->snippetFile()));
+    for (const auto& row : pal->bemerku)
+        EXPECT_TRUE(row.text.isEmpty());
+    // an empty combo text does nothing, silently
+    ScriptedDialogs d;
+    save(pal, "", "Text");
+    EXPECT_FALSE(QFileInfo::exists(pal->snippetFile()));
+    // "2.9: x" is number 2.9: row 1
+    save(pal, "2.9: x", "Text");
+    EXPECT_EQ(stored(), QStringLiteral("(2.9: x)Text\n"));
+}
+
+TEST_F(Snippets, FailedWriteKeepsTheOldFileAndSaysSo)
+{
+    storeFile("(1: Alt)alter Text\n");
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    ScriptedDialogs d;
+    d.message("Die Zusatztexte konnten nicht gespeichert werden.");
+    FileIO::setFailAfterBytes(3);
+    save(pal, "2: Neu", "neuer Text");
+    FileIO::setFailAfterBytes(-1);
+    EXPECT_EQ(stored(), QStringLiteral("(1: Alt)alter Text\n"));
+    // no reload: the new row stays in the table and the list as it was
+    EXPECT_EQ(pal->bemerku[1].text, QStringLiteral("neuer Text"));
+    EXPECT_EQ(pal->ComboBem1->currentText(), QStringLiteral("2: Neu"));
+}
+
+TEST_F(Snippets, LoadButtonRefusesWordAndRtfFilesByTheirExtension)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    const QString ok1 = writeFile("Notizen.DOC.txt", "(1: n)Notiz\n");
+    const QString ok2 = writeFile("rtf-Liste.txt", "(1: r)Liste\n");
+    const QString bad1 = writeFile("Brief.doc", "(1: b)Brief\n");
+    const QString bad2 = writeFile("alt.RTF", "(1: a)alt\n");
+    {
+        ScriptedDialogs d;
+        d.openFile(ok1);
+        QTest::mouseClick(pal->BevelButton2, Qt::LeftButton);
+        EXPECT_EQ(entries(pal).first(), QStringLiteral("1: n"));
+        d.openFile(ok2);
+        QTest::mouseClick(pal->BevelButton2, Qt::LeftButton);
+        EXPECT_EQ(entries(pal).first(), QStringLiteral("1: r"));
+    }
+    for (const QString& bad : {bad1, bad2}) {
+        ScriptedDialogs d;
+        d.openFile(bad);
+        d.message("Die Datei hat das falsche Format. Es muss ein reines Text-Format sein.");
+        QTest::mouseClick(pal->BevelButton2, Qt::LeftButton);
+        EXPECT_EQ(entries(pal).first(), QStringLiteral("1: r"));
+    }
+    {
+        ScriptedDialogs d;
+        d.openFile(QString()); // cancelled
+        d.openFile(path("weg.txt")); // no longer there
+        QTest::mouseClick(pal->BevelButton2, Qt::LeftButton);
+        QTest::mouseClick(pal->BevelButton2, Qt::LeftButton);
+        EXPECT_EQ(entries(pal).first(), QStringLiteral("1: r"));
+    }
+}
+
+TEST_F(Snippets, HelpText)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    QString shown;
+    Druckeinstellung::showInfo = [&](const QString& t) { shown = t; };
+    QTest::mousePress(pal->InfoKomp11, Qt::LeftButton);
+    Druckeinstellung::showInfo = nullptr;
+    EXPECT_EQ(shown.split('\n'),
+              (QStringList{"", "Zusatztexte speichern:", "",
+                           "Geben Sie den Text ein und wählen Sie rechts eine freie Nummer.",
+                           "Geben Sie ein Stichwort für den Text ein und klicken Sie dann auf "
+                           "'Endtexte sichern'.",
+                           "Alle Texte werden im Ordner 'Listen_Vorlagen' unter dem Namen "
+                           "'Zusatztexte' gespeichert.",
+                           ""}));
+    ScriptedDialogs d;
+    d.message("Zusatztexte speichern:");
+    QTest::mousePress(pal->InfoKomp11, Qt::LeftButton);
+}
