@@ -3,6 +3,7 @@
 #include "platform/PageSurface.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QPainter>
 #include <cmath>
@@ -127,7 +128,7 @@ void ListBoxHeader::paintOn(PageSurface& g)
         return;
     const double W = g.Width(), H = g.Height();
     g.TextFont = xParent->font().family();
-    g.TextSize = xParent->font().pointSizeF() > 0 ? xParent->font().pointSizeF() : 12;
+    g.TextSize = QFontInfo(xParent->font()).pixelSize();
     const int T = int(H);
     float grey = 255.0f;
     float s = (T / 2) > 0 ? float((255.0 - 224.0) / double(T / 2)) : 0.0f;

@@ -1,6 +1,6 @@
 #include "controls/MSG.h"
 
-#include "platform/SingleInstance.h"
+#include "platform/FormFont.h"
 #include "platform/WindowRegistry.h"
 
 #include <QKeyEvent>
@@ -55,12 +55,7 @@ void MSG::CreateControls()
     message = new QLabel(this);
     message->setObjectName(QStringLiteral("message"));
     message->setGeometry(20, 16, 563, 221);
-    QFont f = message->font();
-    f.setPointSize(14);
-    f.setBold(false);
-    f.setItalic(false);
-    f.setUnderline(false);
-    message->setFont(f);
+    setFormFont(message, QStringLiteral("System"), 14);
     QPalette lp = message->palette();
     lp.setColor(QPalette::WindowText, QColor(0xD6, 0xD6, 0xD6));
     message->setPalette(lp);
@@ -72,9 +67,7 @@ void MSG::CreateControls()
     PushClose = new QPushButton(QStringLiteral("OK"), this);
     PushClose->setObjectName(QStringLiteral("PushClose"));
     PushClose->setGeometry(284, 258, 44, 20);
-    QFont bf = PushClose->font();
-    bf.setPointSizeF(qMax(8.0, bf.pointSizeF() - 2));
-    PushClose->setFont(bf);
+    setFormFont(PushClose, QStringLiteral("SmallSystem"), 0);
     PushClose->setAutoDefault(false);
     PushClose->setDefault(false);
     connect(PushClose, &QPushButton::clicked, this, [this] { PushClose_Action(); });
@@ -87,6 +80,10 @@ void MSG::Show()
     raise();
     activateWindow();
 }
+
+void MSG::setTextSize(double size) { setFormFont(message, QStringLiteral("System"), size); }
+
+double MSG::textSize() const { return message->font().pixelSize(); }
 
 void MSG::PushClose_Action() { close(); }
 

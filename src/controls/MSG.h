@@ -18,6 +18,9 @@ public:
     QPushButton* PushClose = nullptr;
 
     void Show(); // non-modal; brings the window to the front
+    // Text size of the message in the toolkit's points (screen pixels); 14 when created.
+    void setTextSize(double size);
+    double textSize() const;
     void PushClose_Action();
     bool PushClose_KeyDown(const QString& key);
 

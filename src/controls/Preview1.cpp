@@ -4,6 +4,7 @@
 #include "controls/AutoButton.h"
 #include "core/globalsModule.h"
 #include "platform/EdgeLocks.h"
+#include "platform/FormFont.h"
 #include "platform/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -58,9 +59,7 @@ void Preview1::CreateControls()
     StaticText1 = new QLabel(QStringLiteral("Schrift-\ngröße"), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(20, 517, 51, 31);
-    QFont lf = StaticText1->font();
-    lf.setPointSize(11);
-    StaticText1->setFont(lf);
+    setFormFont(StaticText1, QStringLiteral("System"), 11);
     QPalette lp = StaticText1->palette();
     lp.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
     StaticText1->setPalette(lp);
@@ -84,6 +83,7 @@ void Preview1::CreateControls()
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(389, 521, 103, 20);
     PushButton1->setAutoDefault(false);
+    setFormFont(PushButton1, QStringLiteral("System"), 0);
     EdgeLocks::set(PushButton1, false, false, true, true);
     connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 
@@ -91,6 +91,7 @@ void Preview1::CreateControls()
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(258, 521, 109, 20);
     CheckBox1->setChecked(globalsModule::verschluesseltAnm);
+    setFormFont(CheckBox1, QStringLiteral("System"), 0);
     EdgeLocks::set(CheckBox1, true, false, false, true);
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1_Action(); });
 
@@ -114,9 +115,8 @@ void Preview1::Open()
 void Preview1::setTextSize(double size)
 {
     m_size = size;
-    QFont f = TextArea1->font();
-    f.setPointSizeF(qMax(1.0, size)); // the toolkit cannot show a size of 0 or below
-    TextArea1->setFont(f);
+    // the toolkit cannot show a size of 0 or below
+    TextArea1->setFont(formFont(QStringLiteral("System"), qMax(1.0, size)));
 }
 
 double Preview1::textSize() const { return m_size; }

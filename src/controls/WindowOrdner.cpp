@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
 #include "platform/FileIO.h"
+#include "platform/FormFont.h"
 #include "platform/WindowRegistry.h"
 
 #include <QDir>
@@ -52,16 +53,14 @@ void WindowOrdner::CreateControls()
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(286, 517, 95, 20);
     PushButton1->setAutoDefault(false);
+    setFormFont(PushButton1, QStringLiteral("System"), 0);
     EdgeLocks::set(PushButton1, true, false, false, true);
     connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 
     Label1 = new QLabel(QStringLiteral("Auswahl durch Doppelklick"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(22, 516, 230, 20);
-    QFont lf = Label1->font();
-    lf.setPointSize(11);
-    lf.setBold(true);
-    Label1->setFont(lf);
+    setFormFont(Label1, QStringLiteral("System"), 11, true);
     QPalette lp = Label1->palette();
     lp.setColor(QPalette::WindowText, QColor(0xD2, 0x06, 0x0B));
     Label1->setPalette(lp);
@@ -70,9 +69,7 @@ void WindowOrdner::CreateControls()
     DirView1 = new DirViewList(this);
     DirView1->setObjectName(QStringLiteral("DirView1"));
     DirView1->setGeometry(10, 1, 405, 503);
-    QFont df = DirView1->font();
-    df.setPointSize(12);
-    DirView1->setFont(df);
+    setFormFont(DirView1, QStringLiteral("System"), 12);
     DirView1->displayFinderIcons = true;
     DirView1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EdgeLocks::set(DirView1, true, true, true, true);

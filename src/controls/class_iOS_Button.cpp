@@ -61,8 +61,9 @@ void class_iOS_Button::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     WidgetSurface g(&p, this);
-    g.TextFont = font().family();
-    g.TextSize = font().pointSizeF() > 0 ? font().pointSizeF() : 12;
+    // the canvas default: the system font at its size in pixels
+    g.TextFont = QStringLiteral("System");
+    g.TextSize = 12;
     paintOn(g);
 }
 

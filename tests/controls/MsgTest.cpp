@@ -27,7 +27,7 @@ TEST_F(MsgTest, ShowsHelpTextOnDarkPanel)
     EXPECT_EQ(m->palette().color(QPalette::Window), QColor(0x1C, 0x1C, 0x1C));
     EXPECT_EQ(m->message->text(), "\nHilfe zur Eingabe der Noten.\nZweiter Absatz.");
     EXPECT_EQ(m->message->geometry(), QRect(20, 16, 563, 221));
-    EXPECT_EQ(m->message->font().pointSize(), 14);
+    EXPECT_EQ(m->textSize(), 14);
     EXPECT_TRUE(m->message->wordWrap());
     EXPECT_EQ(m->message->palette().color(QPalette::WindowText), QColor(0xD6, 0xD6, 0xD6));
     EXPECT_EQ(m->PushClose->text(), "OK");
@@ -38,18 +38,16 @@ TEST_F(MsgTest, OneWindowForTwoHelpButtonsAndSizeUntilClosed)
 {
     MSG* a = MSG::instance();
     a->message->setText("erste");
-    QFont f = a->message->font();
-    f.setPointSize(11); // the absence entry's long help
-    a->message->setFont(f);
+    a->setTextSize(11); // the absence entry's long help
     a->Show();
     MSG* b = MSG::showText("zweite");
     EXPECT_EQ(a, b);
     EXPECT_EQ(b->message->text(), "zweite");
-    EXPECT_EQ(b->message->font().pointSize(), 11);
+    EXPECT_EQ(b->textSize(), 11);
     QTest::mouseClick(b->PushClose, Qt::LeftButton);
     flush();
     EXPECT_FALSE(MSG::exists());
-    EXPECT_EQ(MSG::showText("dritte")->message->font().pointSize(), 14);
+    EXPECT_EQ(MSG::showText("dritte")->textSize(), 14);
 }
 
 TEST_F(MsgTest, EscapeOnOkClosesOtherKeysDoNot)

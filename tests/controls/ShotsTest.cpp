@@ -1,0 +1,145 @@
+// Pictures of every control and window for looking at them; runs only when ZEL_SHOTS_DIR names
+// a folder (for example under xvfb-run).
+#include "ControlsTestUtil.h"
+#include "app/NamedPictures.h"
+#include "controls/AutoButton.h"
+#include "controls/DirViewList.h"
+#include "controls/ListBoxHeader.h"
+#include "controls/MSG.h"
+#include "controls/Preview1.h"
+#include "controls/SelectCellLB.h"
+#include "controls/WindowOrdner.h"
+#include "controls/class_iOS_Button.h"
+#include "core/globalsModule.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+QString shotsDir() { return qEnvironmentVariable("ZEL_SHOTS_DIR"); }
+
+void save(QWidget* w, const QString& name)
+{
+    QApplication::processEvents();
+    QDir().mkpath(shotsDir());
+    EXPECT_TRUE(w->grab().save(shotsDir() + "/" + name + ".png")) << name.toStdString();
+}
+
+class Shots : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        if (shotsDir().isEmpty())
+            GTEST_SKIP() << "ZEL_SHOTS_DIR not set";
+        ProgramFolderTest::SetUp();
+        globalsModule::resetAllForTests();
+    }
+    void TearDown() override
+    {
+        globalsModule::resetAllForTests();
+        ProgramFolderTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(Shots, ControlsWindow)
+{
+    QWidget w;
+    w.resize(640, 560);
+    w.setWindowTitle("Steuerelemente");
+
+    const QVector<QPair<QPixmap, QString>> pics = {{_x_Print(), "print"}, {_x_Screen1(), "screen"},
+                                                   {_x_Exit1(), "exit"},  {_x_plus2mini(), "plus"},
+                                                   {_x_minus2mini(), "minus"}, {_x_InfominiRot2(), "info"}};
+    int x = 10;
+    QVector<AutoButton*> pressed;
+    for (const auto& p : pics) {
+        for (int state = 0; state < 3; ++state) {
+            auto* b = new AutoButton(&w);
+            b->setBackdrop(p.first);
+            b->setGeometry(x, 10 + state * 40, qMax(26, p.first.width()), qMax(26, p.first.height()));
+            if (state == 2)
+                b->setEnabled(false);
+            if (state == 1)
+                pressed << b;
+        }
+        x += 50;
+    }
+    auto* cap = new QLabel("Ruhe / gedrückt / gesperrt", &w);
+    cap->setGeometry(x, 50, 200, 20);
+
+    const QVector<std::tuple<int, QString, bool, bool, QColor>> switches = {
+        {0, "Kästchen aus", false, false, Qt::black},
+        {0, "Kästchen an", false, true, Qt::black},
+        {10, "SEK I: rot aus", false, false, Qt::red},
+        {12, "Größe 12 an", false, true, Qt::black},
+        {0, "Radio aus", true, false, Qt::black},
+        {0, "Radio an", true, true, Qt::black}};
+    int y = 140;
+    for (const auto& [size, text, radio, on, off] : switches) {
+        auto* s = new class_iOS_Button(&w);
+        s->setGeometry(10 + (y >= 206 ? 200 : 0), 140 + ((y - 140) % 66), 180, 22);
+        s->Initialize(size, text, radio, off, Qt::darkBlue);
+        s->setValue(on);
+        y += 22;
+    }
+
+    auto* grid = new SelectCellLB(&w);
+    grid->setGeometry(10, 240, 300, 140);
+    grid->setColumnCount(4);
+    grid->setColumnWidths("120,60,60,*");
+    for (const char* n : {"Berg, Anna", "Korn, Till", "Lutz, Ida", "Moor, Jan", "Pohl, Eva"})
+        grid->AddRow(QStringList{n, "2", "3", "1"});
+    auto* header = new ListBoxHeader(&w);
+    for (const char* c : {"Name", "Kl 1", "Kl 2", "Zeugnis"})
+        header->Add_Header(c);
+
+    auto* tree = new DirViewList(&w);
+    tree->setGeometry(330, 240, 300, 300);
+    tree->displayFinderIcons = true;
+    writeFile("Listen/091-E Deu (Abc).txt", QByteArray(2300, 'x'));
+    writeFile("Listen/S1-P1 Mat (Xyz).txt", QByteArray(800, 'x'));
+    writeFile("Listen/Archiv/alt.txt", "x");
+    w.show();
+    for (AutoButton* b : pressed)
+        b->MouseDownAt(3, 3);
+    header->Attach_to_Listbox(grid);
+    QApplication::processEvents();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(1, 2)).center());
+    ctl::mouse(grid->viewport(), QEvent::MouseMove,
+               grid->visualRect(grid->model()->index(3, 0)).center(), Qt::NoButton);
+    tree->scanDir(path("Listen"));
+    tree->setExpanded(0, true);
+    tree->HeaderPressed(0);
+    save(&w, "controls");
+}
+
+TEST_F(Shots, Windows)
+{
+    MSG* m = MSG::showText("\nHilfe\n\nKlicken Sie auf einen Namen, um die Anmerkung zu diesem "
+                           "Schüler zu sehen. Die Noten werden mit \"sichern\" in die Kursliste "
+                           "geschrieben.");
+    save(m, "msg");
+    delete m;
+
+    writeFile("Listen/Alle/091-E Deu (Abc).txt", "a;b;c;d\n");
+    writeFile("Listen/Alle/S1-P1 Mat (Xyz).txt", "a;b;c;d\n");
+    writeFile("Listen/Alle/Archiv/alt.txt", "x");
+    globalsModule::showitem = path("Listen/Alle");
+    WindowOrdner* o = WindowOrdner::instance();
+    o->DirView1->setExpanded(0, true);
+    save(o, "windowordner");
+    delete o;
+
+    Preview1* p = Preview1::instance();
+    p->putNote("Anmerkung: Berg, Anna M.", "Arbeitet im Unterricht gut mit.\nHausaufgaben oft "
+                                           "unvollständig.");
+    save(p, "preview1");
+    delete p;
+}
