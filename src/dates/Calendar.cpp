@@ -4,7 +4,7 @@
 #include "dates/KalenderDat.h"
 #include "platform/Clock.h"
 #include "platform/FileIO.h"
-#include "platform/PageSurface.h"
+#include "platform/FormFont.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
 #include "platform/WindowRegistry.h"
@@ -82,16 +82,6 @@ bool isWeekendIndex(int i)
     return i % 7 == 0 || i % 7 == 6;
 }
 
-QFont formFont(const QString& name, bool bold, double scale = 1.0)
-{
-    QFont f(MapFontName(name));
-    QFont base;
-    if (base.pointSizeF() > 0)
-        f.setPointSizeF(base.pointSizeF() * scale);
-    f.setBold(bold);
-    return f;
-}
-
 } // namespace
 
 Calendar* Calendar::instance()
@@ -135,9 +125,9 @@ void Calendar::Layout()
 
 void Calendar::CreateControls()
 {
-    const QFont geneva = formFont(QStringLiteral("Geneva"), false);
-    const QFont genevaBold = formFont(QStringLiteral("Geneva"), true);
-    const QFont small = formFont(QStringLiteral("SmallSystem"), true, 0.9);
+    const QFont geneva = formFont(QStringLiteral("Geneva"));
+    const QFont genevaBold = formFont(QStringLiteral("Geneva"), 0, true);
+    const QFont small = formFont(QStringLiteral("SmallSystem"), 11, true);
 
     m_PopupYear = new QComboBox(this);
     m_PopupYear->setObjectName(QStringLiteral("PopupYear"));
@@ -281,6 +271,7 @@ void Calendar::start(const QDateTime& startDate)
     altMon = day.month() - 1;
     for (auto* m : m_Mon)
         m->setChecked(false);
+    removeMarks(); // a window already showing a month keeps no marks of it
     update();
 }
 

@@ -206,7 +206,17 @@ int Feriendaten(Database& db, int hj)
         const bool summer = hj == 1 && last.isValid() && last.month() == 8
             && e.name.startsWith(QLatin1String("Somm"), Qt::CaseInsensitive);
         if (summer) {
-            walk(1, e, last);
+            // Holidays that began before the table mark from its first row; the days of the
+            // table before a first date that lies inside it are school days.
+            int from = 1;
+            while (first.isValid() && from <= DayRows) {
+                const QDate d = readDate(Dat[from][1]);
+                if (!d.isValid() || d >= first)
+                    break;
+                ++from;
+            }
+            if (from <= DayRows)
+                walk(from, e, last);
             continue;
         }
         if (!first.isValid())

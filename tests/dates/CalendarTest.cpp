@@ -413,6 +413,20 @@ TEST_F(CalendarWindow, HolidayPeriodsFromTheHolidayFile)
     EXPECT_EQ(c->feriendat.count("06.10.2020"), 0);
 }
 
+TEST_F(CalendarWindow, APickerOnAnOpenCalendarShowsNoMarksOfTheEarlierMonth)
+{
+    Calendar* c = openOn(2020, 12); // 25 December, a Friday, marked
+    ASSERT_EQ(weekdayMarks(c), "25:rosa");
+    QString marks = "-";
+    QTimer::singleShot(0, [&] {
+        marks = weekdayMarks(Calendar::instance());
+        click(Calendar::instance()->PushButton4());
+    });
+    // the same year, so the year menu does not change
+    c->GetDate(QDateTime(QDate(2020, 2, 10), QTime(0, 0))); // no public holiday in February
+    EXPECT_EQ(marks, "");
+}
+
 TEST_F(CalendarWindow, WithoutTheHolidayFileOnlyPublicHolidays)
 {
     Calendar* c = openOn(2020, 4);

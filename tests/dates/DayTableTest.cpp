@@ -138,6 +138,20 @@ TEST_F(HalfYearDays, SummerHolidaysOfTheSecondHalfYearAreAnOrdinaryEvent)
     EXPECT_EQ(markedRows(), 0);
 }
 
+TEST_F(HalfYearDays, SummerHolidaysBeginningInsideTheTableLeaveTheDaysBeforeThem)
+{
+    add({ { 1, 1, "Ferien", "sommer", "2.7.2019", "1.8.2019" },
+        { 2, 1, "Ferien", "Sommerferien", "02.08.2019", "14.08.2019" } });
+    Kalenderstart(1, "Gy", 2019, 0); // from Monday 29.07.2019
+    EXPECT_EQ(Feriendaten(db, 1), 2);
+    // begun before the table: from its first row to 01.08.
+    EXPECT_EQ(marks("1"), "1-4");
+    // begun inside the table: the days before 02.08. keep the other entry's marks
+    EXPECT_EQ(marks("2"), "5-17");
+    EXPECT_EQ(Dat[17][1], "14.08.2019");
+    EXPECT_EQ(markedRows(), 17);
+}
+
 TEST_F(HalfYearDays, EntriesWhoseLastDayIsNeverMetMarkOnlyTheirOwnDays)
 {
     add({
