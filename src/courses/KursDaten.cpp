@@ -8,6 +8,7 @@
 
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
+#include "app/MenuBar1.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
@@ -42,7 +43,11 @@ KursDaten::KursDaten() : QWidget(nullptr)
     Layout();
     CreateControls();
     fillMenus();
-    EdgeLocks::apply(this);
+    EdgeLocks::apply(m_form);
+    // The application's menu bar stands above the form; the height stays fixed.
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    MenuBar1::instance().attach(this);
+    setFixedHeight(m_form->y() + DesignHeight);
     Event_Open();
 }
 
@@ -82,7 +87,7 @@ void KursDaten::Event_Open()
     m_sicher = true;
     m_HinwKlasse->hide();
     m_Breite = width();
-    m_Hoehe = height();
+    m_Hoehe = m_form->height();
     KursKern::windowToCenter(this);
 }
 
@@ -363,6 +368,8 @@ bool KursDaten::eventFilter(QObject* o, QEvent* e)
 void KursDaten::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    if (m_form)
+        m_form->resize(width(), DesignHeight);
     Event_Resized();
 }
 

@@ -86,6 +86,8 @@ public:
     QPushButton* Ordnen1() const { return m_Ordnen1; }
     QLabel* StaticText121() const { return m_StaticText121; }
 
+    QWidget* form() const { return m_form; } // the area the controls stand in
+
     // State.
     bool sicher() const { return m_sicher; }      // nothing unsaved
     int Breite() const { return m_Breite; }
@@ -170,6 +172,7 @@ private:
                  *m_PopCode = nullptr;
     AutoButton* m_Ausgang11 = nullptr;
 
+    QWidget* m_form = nullptr;
     int m_Breite = 0;
     int m_Hoehe = 0;
     bool m_sicher = true;

@@ -41,12 +41,16 @@ void KursDaten::Layout()
     setMinimumSize(DesignWidth, DesignHeight);
     setMaximumSize(32000, DesignHeight);
     setFont(formFont());
+    // The form's area below the menu bar; the form tables place the controls in it.
+    m_form = new QWidget(this);
+    m_form->setObjectName("KursDatenForm");
+    m_form->setGeometry(0, 0, DesignWidth, DesignHeight);
 }
 
 QLabel* KursDaten::makeLabel(int index, const QString& text, int l, int t, int w, int h, int size,
                              const QString& color, Qt::Alignment align, bool wrap, int tab)
 {
-    auto* lb = new QLabel(text, this);
+    auto* lb = new QLabel(text, m_form);
     if (index >= 0) {
         lb->setObjectName("st");
         lb->setProperty("Index", index);
@@ -65,7 +69,7 @@ QLabel* KursDaten::makeLabel(int index, const QString& text, int l, int t, int w
 
 QLineEdit* KursDaten::makeField(const QString& objName, int l, int t, int w, int h)
 {
-    auto* e = new QLineEdit(this);
+    auto* e = new QLineEdit(m_form);
     e->setObjectName(objName);
     e->setGeometry(l, t, w, h);
     e->setValidator(lineFieldValidator(e));
@@ -74,7 +78,7 @@ QLineEdit* KursDaten::makeField(const QString& objName, int l, int t, int w, int
 
 ChoiceButton* KursDaten::makeChoice(const QString& objName, int l, int t, int w, int h)
 {
-    auto* b = new ChoiceButton(this);
+    auto* b = new ChoiceButton(m_form);
     b->setObjectName(objName);
     b->setGeometry(l, t, w, h);
     b->setFocusPolicy(Qt::NoFocus);
@@ -153,7 +157,7 @@ void KursDaten::_CreateControls3()
     m_StaticText1->setFont(bold);
     lockRightTop(m_StaticText1);
 
-    m_export = new QToolButton(this);
+    m_export = new QToolButton(m_form);
     m_export->setObjectName("export");
     m_export->setIcon(QIcon(_x_txtout()));
     m_export->setIconSize(QSize(28, 32));
@@ -168,7 +172,7 @@ void KursDaten::_CreateControls3()
     m_StaticText2->setFont(heading);
     lockRightTop(m_StaticText2);
 
-    m_Import1 = new QToolButton(this);
+    m_Import1 = new QToolButton(m_form);
     m_Import1->setObjectName("Import1");
     m_Import1->setIcon(QIcon(_x_txtin()));
     m_Import1->setIconSize(QSize(28, 32));
@@ -182,7 +186,7 @@ void KursDaten::_CreateControls3()
     m_StaticText3->setFont(heading);
     lockRightTop(m_StaticText3);
 
-    m_SchBild = new PhotoWell(this);
+    m_SchBild = new PhotoWell(m_form);
     m_SchBild->setObjectName("SchBild");
     m_SchBild->setGeometry(722, 136, 106, 118);
     m_SchBild->setToolTip(QString::fromUtf8(
@@ -194,7 +198,7 @@ void KursDaten::_CreateControls3()
     // Follows the well above it, so in a widened window it does not cover the student rows.
     lockRightTop(m_name);
 
-    m_PushButton2 = new QPushButton("Bild speichern", this);
+    m_PushButton2 = new QPushButton("Bild speichern", m_form);
     m_PushButton2->setObjectName("PushButton2");
     m_PushButton2->setGeometry(717, 282, 122, 20);
     m_PushButton2->setFont(formFont("System", 11));
@@ -275,13 +279,13 @@ void KursDaten::_CreateControls6()
 
 void KursDaten::_CreateControls7()
 {
-    m_Ordnen = new QPushButton("Liste ordnen", this);
+    m_Ordnen = new QPushButton("Liste ordnen", m_form);
     m_Ordnen->setObjectName("Ordnen");
     m_Ordnen->setGeometry(712, 361, 131, 20);
     m_Ordnen->setAutoDefault(false);
     lockRightTop(m_Ordnen);
 
-    m_Rectangle1 = new QFrame(this);
+    m_Rectangle1 = new QFrame(m_form);
     m_Rectangle1->setObjectName("Rectangle1");
     m_Rectangle1->setGeometry(859, 138, 152, 312);
     m_Rectangle1->setStyleSheet("QFrame#Rectangle1 { background: rgb(255,255,181); "
@@ -328,7 +332,7 @@ void KursDaten::_CreateControls7()
     m_HinwKlasse->setObjectName("HinwKlasse");
     lockRightTop(m_HinwKlasse);
 
-    m_Ausgang11 = new AutoButton(this);
+    m_Ausgang11 = new AutoButton(m_form);
     m_Ausgang11->setObjectName("Ausgang11");
     m_Ausgang11->setBackdrop(_x_Exit1());
     m_Ausgang11->Toggle = false;
@@ -339,7 +343,7 @@ void KursDaten::_CreateControls7()
     EdgeLocks::set(m_Ausgang11, false, false, true, true);
     connect(m_Ausgang11, &AutoButton::Action, this, [this] { Ausgang11_Action(); });
 
-    m_Ordnen1 = new QPushButton("Klasse --> Tutor", this);
+    m_Ordnen1 = new QPushButton("Klasse --> Tutor", m_form);
     m_Ordnen1->setObjectName("Ordnen1");
     m_Ordnen1->setGeometry(722, 593, 147, 20);
     m_Ordnen1->setAutoDefault(false);

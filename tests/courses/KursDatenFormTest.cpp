@@ -1,8 +1,10 @@
 #include "KursTestUtil.h"
 
+#include "app/App.h"
 #include "platform/WindowRegistry.h"
 
 #include <QDir>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -13,9 +15,15 @@ TEST_F(KursDatenFormTest, FrameAndCentring)
 {
     KursDaten* w = open();
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Kursdaten / Schülernamen"));
-    EXPECT_EQ(w->size(), QSize(1028, 634));
-    EXPECT_EQ(w->minimumSize(), QSize(1028, 634));
-    EXPECT_EQ(w->maximumSize(), QSize(32000, 634));
+    EXPECT_EQ(w->form()->size(), QSize(1028, 634));
+    EXPECT_EQ(w->width(), 1028);
+    EXPECT_EQ(w->minimumWidth(), 1028);
+    EXPECT_EQ(w->maximumWidth(), 32000);
+    // the menu bar above the form; the height is fixed
+    ASSERT_NE(w->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(w->form()->y(), w->findChild<QMenuBar*>()->height());
+    EXPECT_EQ(w->minimumHeight(), 634 + w->form()->y());
+    EXPECT_EQ(w->maximumHeight(), w->minimumHeight());
     EXPECT_EQ(w->Breite(), 1028);
     EXPECT_EQ(w->Hoehe(), 634);
     EXPECT_TRUE(w->sicher());
@@ -131,6 +139,11 @@ TEST_F(KursDatenFormTest, RegistryOpensOneWindow)
     QWidget* b = WindowRegistry::open("KursDaten");
     EXPECT_EQ(a, b);
     EXPECT_TRUE(WindowRegistry::isOpen("KursDaten"));
+    // the menu item reaches the same window, with what was typed still there
+    KursDaten::existing()->nam(0)->setText("Getippt");
+    EXPECT_TRUE(App::_Dateneingabe_Action());
+    EXPECT_EQ(KursDaten::existing(), a);
+    EXPECT_EQ(KursDaten::existing()->nam(0)->text(), "Getippt");
 }
 
 TEST_F(KursDatenFormTest, Screenshots)
