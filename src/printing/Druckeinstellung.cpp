@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -32,10 +33,20 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& r, int pt, bool
 {
     auto* l = new QLabel(text, parent);
     l->setGeometry(r);
+    // sizes as on the form: one point per pixel
     QFont f = l->font();
-    if (pt > 0)
-        f.setPointSize(pt);
+    f.setPixelSize(pt > 0 ? pt : 12);
     f.setBold(bold);
+    // the installed fonts run wider than the form's: shrink until every line fits
+    while (f.pixelSize() > 8) {
+        const QFontMetrics fm(f);
+        int widest = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        if (widest <= r.width())
+            break;
+        f.setPixelSize(f.pixelSize() - 1);
+    }
     l->setFont(f);
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, color);
@@ -58,7 +69,7 @@ QToolButton* bevel(QWidget* parent, const QString& caption, const QRect& r)
     b->setText(caption);
     b->setGeometry(r);
     QFont f = b->font();
-    f.setPointSize(11);
+    f.setPixelSize(11);
     b->setFont(f);
     return b;
 }
@@ -195,7 +206,7 @@ Druckeinstellung::Druckeinstellung()
     Schrift->setGeometry(6, 28, 118, 22);
     {
         QFont f = Schrift->font();
-        f.setPointSize(11);
+        f.setPixelSize(11);
         Schrift->setFont(f);
     }
     StaticText61 = label(this, QStringLiteral("Schrift"), QRect(33, 8, 70, 17), 0, true, kRed,
@@ -217,7 +228,7 @@ Druckeinstellung::Druckeinstellung()
     Zusatztext1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     {
         QFont f = Zusatztext1->font();
-        f.setPointSize(11);
+        f.setPixelSize(11);
         Zusatztext1->setFont(f);
     }
     ComboBem1 = new QComboBox(this);
@@ -227,7 +238,7 @@ Druckeinstellung::Druckeinstellung()
     ComboBem1->setCompleter(nullptr);
     {
         QFont f = ComboBem1->font();
-        f.setPointSize(11);
+        f.setPixelSize(11);
         ComboBem1->setFont(f);
     }
     InfoKomp11 = new QLabel(this);

@@ -72,8 +72,8 @@ int PagePictureSurface::PageCount() const
 
 PrintJobSurface::PrintJobSurface(QPrinter* printer)
     : PainterSurface(nullptr, printer, printer->resolution() / 72.0,
-                     printer->pageLayout().paintRectPoints().width(),
-                     printer->pageLayout().paintRectPoints().height()),
+                     printer->pageLayout().fullRectPoints().width(),
+                     printer->pageLayout().fullRectPoints().height()),
       m_printer(printer)
 {
 }
@@ -183,6 +183,9 @@ void PrintJobSurface::drawLine1(const QString& line, double x, double y, double 
 
 int renderPreview(const Printout& routine, double previewFactor)
 {
+    // a preview still open shows the page list about to be replaced
+    if (PrintPreview* open = PrintPreview::current())
+        open->close();
     gPrintOkay = false;
     factor = previewFactor;
     PagePictureSurface g(pageWidth(), pageHeight(), factor);
@@ -201,6 +204,8 @@ bool druckePfad(const Printout& routine)
     printer.setPageLayout(currentLayout());
     if (!Dialogs::printDialog(&printer))
         return false;
+    // page units count from the sheet's corner, as on the preview's page pictures
+    printer.setFullPage(true);
     PrintJobSurface g(&printer);
     Texteigenschaft(g);
     if (routine)

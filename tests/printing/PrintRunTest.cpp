@@ -9,7 +9,10 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPrinter>
 #include <QTimer>
 
@@ -196,6 +199,10 @@ TEST_F(PrintRun, PrintPathWritesTheSamePagesIntoAPdf)
     EXPECT_TRUE(Drucken::gPrintOkay);
     EXPECT_EQ(Drucken::factor, 1);
     EXPECT_EQ(pdfPageCount(pdf), 3);
+    QDir().mkpath("/tmp/shots/printing");
+    QFile::remove("/tmp/shots/printing/threepages.pdf");
+    QFile::copy(pdf, "/tmp/shots/printing/threepages.pdf");
+    Drucken::p[0].save("/tmp/shots/printing/threepages-preview-1.png");
     // printing leaves the page list alone
     EXPECT_EQ(Drucken::p.size(), before.size());
     EXPECT_EQ(Drucken::Seitenzahl, 3);
@@ -307,4 +314,35 @@ TEST_F(PrintRun, PreviewThatDoesNotWaitPrintsWhenItClosesWithTheRequest)
     PrintPreview::current()->AutoButton3_Action();
     QApplication::processEvents();
     EXPECT_EQ(d.pending(), 0);
+}
+
+TEST_F(PrintRun, PageFormatMenuItemPutsInANewSetUp)
+{
+    const QPageLayout a3(QPageSize(QPageSize::A3), QPageLayout::Portrait, QMarginsF());
+    store(a3);
+    const QString before = Drucken::gThePrintSettings;
+    ScriptedDialogs d;
+    d.pageSetup(false);
+    Drucken::DruckPageSetup();
+    // cancelled: the default set-up for this run, the stored text kept
+    EXPECT_EQ(Drucken::gThePrintSettings, before);
+    EXPECT_EQ(Drucken::pageWidth(), 595);
+    d.pageSetup(true, [](QPrinter* p) { p->setPageSize(QPageSize(QPageSize::A3)); });
+    Drucken::DruckPageSetup();
+    EXPECT_EQ(Drucken::pageHeight(), 1191); // 420 mm in whole points
+    EXPECT_NE(Drucken::gThePrintSettings, before);
+    EXPECT_TRUE(prefs().contains("#SeitenformatMac " + Drucken::gThePrintSettings + "\n"));
+}
+
+TEST_F(PrintRun, NewPreviewClosesOneStillOpen)
+{
+    store(Drucken::defaultLayout());
+    Drucken::VorschauOhneWarten(threePages, 1.75);
+    QPointer<PrintPreview> first = PrintPreview::current();
+    ASSERT_TRUE(first);
+    PrintPreview::setShowHook([](PrintPreview& w) { w.Ausgang11_Action(); });
+    Drucken::Vorschau([](PageSurface& g) { Drucken::drawstring1(g, "neu", 10, 10); });
+    QApplication::processEvents();
+    EXPECT_TRUE(first.isNull() || !first->isVisible());
+    EXPECT_EQ(Drucken::Seitenzahl, 1);
 }
