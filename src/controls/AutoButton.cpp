@@ -47,6 +47,14 @@ AutoButton::AutoButton(QWidget* parent) : QWidget(parent)
 void AutoButton::setBackdrop(const QPixmap& picture)
 {
     m_backdrop = picture;
+    if (m_opened && !picture.isNull()) {
+        // a new picture after opening: derive its faces as the opening does
+        enabledIcon = whiteTransparent(picture.toImage());
+        disabledIcon = makeDisabledIcon(picture);
+        pressedIcon = makePressedIcon(picture);
+        if (m_face != Face::Pressed)
+            setFace(isEnabled() ? Face::Enabled : Face::Disabled);
+    }
     update();
 }
 

@@ -12,7 +12,8 @@ class AutoButton : public QWidget {
 public:
     explicit AutoButton(QWidget* parent = nullptr);
 
-    // The picture shown at rest; set it before the button opens.
+    // The picture shown at rest; set it before the button opens (a later picture gets its
+    // faces derived at once).
     void setBackdrop(const QPixmap& picture);
     QPixmap Backdrop() const { return m_backdrop; }
 

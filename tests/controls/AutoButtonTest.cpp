@@ -200,3 +200,12 @@ TEST(AutoButton, DisablingAfterOpenShowsDisabledFace)
     r.b->setEnabled(true);
     EXPECT_EQ(r.b->face(), AutoButton::Face::Enabled);
 }
+
+TEST(AutoButton, NewPictureAfterOpeningGetsItsOwnFaces)
+{
+    ButtonRig r;
+    r.b->setBackdrop(ctl::picture(16, 16, QColor(20, 20, 200)));
+    const QImage pressed = r.b->pressedIcon.toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_GT(qBlue(pressed.pixel(5, 5)), qRed(pressed.pixel(5, 5)));
+    EXPECT_EQ(r.b->face(), AutoButton::Face::Enabled);
+}
