@@ -412,3 +412,20 @@ TEST_F(KursDateiTest, EncipheredListIsSavedAsTheSamePlainList)
     EXPECT_EQ(readFile("071-WP2 Mat 03 (Xy).txt"), plain);
     EXPECT_EQ(readFile("071-WP2 Mat 03 (Xy).bin"), cipher); // the enciphered file stays
 }
+
+TEST_F(KursDateiTest, KindWithoutMenuItemIsKeptUntilAnotherIsPicked)
+{
+    setCourse(1);
+    gm::KuA = "K1-2";
+    KursDaten* w = open();
+    EXPECT_EQ(w->Kursart1()->caption(), "K1-2");
+    ScriptedDialogs d;
+    d.saveFile(path("a.txt"));
+    ASSERT_TRUE(w->sichern());
+    EXPECT_TRUE(d.transcript.join("|").contains("S3-K1-2 Bio (Xy).txt"));
+    EXPECT_EQ(QString::fromUtf8(readFile("a.txt")).section(';', 3, 3), "K1-2");
+    w->Kursart1()->choose(14); // P1
+    d.saveFile(path("b.txt"));
+    ASSERT_TRUE(w->sichern());
+    EXPECT_EQ(QString::fromUtf8(readFile("b.txt")).section(';', 3, 3), "P1");
+}
