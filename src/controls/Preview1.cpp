@@ -39,6 +39,12 @@ Preview1::Preview1() : QWidget(nullptr, Qt::Window)
     setMaximumSize(32000, 32000);
     CreateControls();
     Open();
+    connect(this, &QWidget::windowTitleChanged, this, [this] {
+        if (!m_settingNote) {
+            setCourse(NoteFiles::Course::current());
+            m_explicitCourse = false;
+        }
+    });
 }
 
 void Preview1::CreateControls()
@@ -123,10 +129,13 @@ double Preview1::textSize() const { return m_size; }
 
 void Preview1::putNote(const QString& title, const QString& text, const NoteFiles::Course& course)
 {
+    m_settingNote = true;
     setWindowTitle(title);
+    m_settingNote = false;
     TextArea1->clear();
     TextArea1->setPlainText(text);
     setCourse(course);
+    m_explicitCourse = true;
 }
 
 void Preview1::setCourse(const NoteFiles::Course& course)
@@ -148,6 +157,9 @@ void Preview1::openNote(NoteFiles::Kind kind, const QString& studentName,
 
 void Preview1::Show()
 {
+    if (!m_explicitCourse)
+        setCourse(NoteFiles::Course::current());
+    m_explicitCourse = false;
     show();
     raise();
     activateWindow();

@@ -1,7 +1,9 @@
 #pragma once
 // The note editor: one window around a text area that callers fill again and again. A caller
-// puts a note in with putNote (title, text and the course the note belongs to); "sichern"
-// stores it as that student's remark or topic file.
+// puts a note in with putNote (title, text and the course the note belongs to) or openNote;
+// "sichern" stores it as that student's remark or topic file in that course. A caller that
+// fills title and text itself and calls Show gets the course current at that moment (taken
+// when the title changes and at Show).
 #include "controls/NoteFiles.h"
 
 #include <QWidget>
@@ -57,6 +59,8 @@ private:
 
     NoteFiles::Course m_course;
     bool m_hasCourse = false;
+    bool m_settingNote = false;     // putNote is setting the title
+    bool m_explicitCourse = false;  // putNote gave the course since the last Show
     double m_size = 14;
 };
 

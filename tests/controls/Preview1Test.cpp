@@ -126,6 +126,9 @@ TEST_F(EditorTest, SaveGoesToTheCourseTheNoteCameWith)
 TEST_F(EditorTest, RefusesWithoutCourseAndKeepsText)
 {
     ScriptedDialogs d;
+    globalsModule::StufeKurz.clear(); // no course loaded
+    globalsModule::Fachkurz.clear();
+    globalsModule::Lehrerkurz.clear();
     Preview1* p = open();
     p->setWindowTitle("Anmerkung: Berg, Anna M.");
     p->TextArea1->setPlainText("ohne Kurs");
@@ -180,4 +183,30 @@ TEST_F(EditorTest, ReachableByName)
     EXPECT_EQ(w, Preview1::instance());
     EXPECT_TRUE(w->findChild<QTextEdit*>("TextArea1"));
     EXPECT_TRUE(w->findChild<QPushButton*>("PushButton1"));
+}
+
+TEST_F(EditorTest, CallerFilledNoteKeepsTheCourseOfThatMoment)
+{
+    ScriptedDialogs d;
+    Preview1* p = open();
+    // a report window fills the editor itself: empty, text, title, show
+    p->TextArea1->clear();
+    p->TextArea1->setPlainText("vom Deutschkurs");
+    p->PushButton1->setVisible(true);
+    p->setWindowTitle("Anmerkung: Berg, Anna M.");
+    p->Show();
+    globalsModule::StufeKurz = "S1";
+    globalsModule::Fachkurz = "Mat";
+    globalsModule::Lehrerkurz = "Xyz";
+    QTest::mouseClick(p->PushButton1, Qt::LeftButton);
+    EXPECT_EQ(bytes(remark("txt")), QByteArray("vom Deutschkurs\n"));
+
+    // the same student of the other course, same title: Show takes the course now current
+    globalsModule::PfadNoten = course.pfadNoten;
+    p->TextArea1->setPlainText("vom Mathekurs");
+    p->setWindowTitle("Anmerkung: Berg, Anna M.");
+    p->Show();
+    QTest::mouseClick(p->PushButton1, Qt::LeftButton);
+    EXPECT_TRUE(exists(path("Listen/Anm-S11 Mat (Xyz)/AnmMat BergAnnaM.txt")));
+    EXPECT_EQ(bytes(remark("txt")), QByteArray("vom Deutschkurs\n"));
 }
