@@ -99,16 +99,17 @@ QString fixMargins(const QString& setupText)
     return t;
 }
 
-void PageSetup(QPageLayout& setup)
+bool PageSetup(QPageLayout& setup)
 {
     ensureHook();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(setup.isValid() ? setup : defaultLayout());
     if (!Dialogs::pageSetup(&printer))
-        return;
+        return false;
     setup = printer.pageLayout();
     gThePrintSettings = fixMargins(PageSetupText::toText(setup));
     globalsModule::prefspeichern(false);
+    return true;
 }
 
 void PageSetup()
@@ -157,8 +158,9 @@ void DruckerSetup(QPageLayout& setup)
 
 void DruckPageSetup()
 {
-    ThePrinter = defaultLayout();
-    PageSetup(ThePrinter);
+    QPageLayout setup = defaultLayout();
+    if (PageSetup(setup))
+        ThePrinter = setup;
     globalsModule::prefspeichern(false);
 }
 

@@ -67,15 +67,16 @@ QString fixMargins(const QString& setupText);
 // "Druckeinstellungen fehlen." when still none is stored.
 void printsettings(QPageLayout& setup);
 // Runs the page set-up dialog on setup; on confirm stores the fixed-up text and writes the
-// preferences file; on cancel nothing changes.
-void PageSetup(QPageLayout& setup);
+// preferences file; on cancel nothing changes. True when confirmed.
+bool PageSetup(QPageLayout& setup);
 // The same on a set-up of its own, started from the stored text; stores in memory only.
 void PageSetup();
 // With none stored, PageSetup(); then, when a text is stored, setup := the stored set-up and
 // gPrintOkay := false. No message.
 void DruckerSetup(QPageLayout& setup);
-// The menu items "Papierformat" and "Druckereinstellungen": a new default set-up into
-// ThePrinter, PageSetup on it, preferences rewritten.
+// The menu items "Papierformat" and "Druckereinstellungen": PageSetup on a new default
+// set-up, which becomes ThePrinter when confirmed (a cancelled dialog keeps the set-up in
+// force), preferences rewritten.
 void DruckPageSetup();
 
 // ---- rendering -----------------------------------------------------------------------------

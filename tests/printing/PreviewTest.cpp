@@ -227,4 +227,13 @@ TEST_F(Preview, Screenshot)
     QDir().mkpath("/tmp/shots/printing");
     EXPECT_TRUE(w->grab().save("/tmp/shots/printing/preview.png"));
     EXPECT_EQ(w->bildz->text(), "2");
+    // the three pages of the test printout, forward and back
+    w->AutoButton1_Action();
+    EXPECT_EQ(w->bildz->text(), "3");
+    w->AutoButton1_Action();
+    EXPECT_EQ(w->bildz->text(), "3");
+    for (const char* want : {"2", "1", "1"}) {
+        w->AutoButton2_Action();
+        EXPECT_EQ(w->bildz->text(), want);
+    }
 }

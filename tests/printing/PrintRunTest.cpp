@@ -116,8 +116,9 @@ TEST_F(PrintRun, StoredTextThatDoesNotParseGivesTheDefaultAndStaysStored)
 
 TEST_F(PrintRun, ConfirmedSetUpKeepsTheDialogMarginsInMemory)
 {
-    if (!PageSetupText::toText(Drucken::defaultLayout()).contains("MarginLeft=2500"))
-        GTEST_SKIP() << "page set-up text has no MarginLeft key yet";
+    // the dialog's 25 mm margins are "MarginLeft=2500" in the stored text
+    if (!PageSetupText::toText(Drucken::defaultLayout()).contains("MarginLeft=2500;"))
+        GTEST_SKIP() << "page set-up text does not give 25 mm as 2500 yet";
     ScriptedDialogs d;
     d.pageSetup(true);
     QPageLayout setup = Drucken::defaultLayout();
@@ -324,9 +325,13 @@ TEST_F(PrintRun, PageFormatMenuItemPutsInANewSetUp)
     ScriptedDialogs d;
     d.pageSetup(false);
     Drucken::DruckPageSetup();
-    // cancelled: the default set-up for this run, the stored text kept
+    // cancelled: the set-up in force and the stored text are kept
     EXPECT_EQ(Drucken::gThePrintSettings, before);
-    EXPECT_EQ(Drucken::pageWidth(), 595);
+    EXPECT_EQ(Drucken::pageHeight(), 1191);
+    EXPECT_TRUE(prefs().contains("#SeitenformatMac " + before + "\n"));
+    d.pageSetup(true, [](QPrinter* p) { p->setPageSize(QPageSize(QPageSize::A4)); });
+    Drucken::DruckPageSetup();
+    EXPECT_EQ(Drucken::pageHeight(), 842);
     d.pageSetup(true, [](QPrinter* p) { p->setPageSize(QPageSize(QPageSize::A3)); });
     Drucken::DruckPageSetup();
     EXPECT_EQ(Drucken::pageHeight(), 1191); // 420 mm in whole points
