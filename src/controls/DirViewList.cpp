@@ -157,10 +157,11 @@ void DirViewList::scanDir(const QString& item)
         return;
     ++m_generation;
     baseDir = item;
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(item));
     m_insertAt = -1;
     DeleteAllRows();
     m_rows.clear();
-    const QFileInfo fi(item);
+    const QFileInfo fi(clean);
     if (fi.isDir()) {
         addDir(fi.absoluteFilePath());
     } else {
@@ -373,7 +374,9 @@ bool DirViewList::KeyDown(QKeyEvent* e)
             break;
         }
     }
-    return false;
+    // A typed character is done here (the view's own search would select again); other
+    // keys go on to the view.
+    return code >= 32 && code != 127;
 }
 
 bool DirViewList::HeaderPressed(int col)

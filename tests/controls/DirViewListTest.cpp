@@ -147,6 +147,18 @@ TEST_F(DirTest, TypeAheadSelectsByPrefixWithinHalfASecond)
     }
 }
 
+TEST_F(DirTest, TypedKeysSelectOnceArrowKeysMove)
+{
+    list->scanDir(makeTree());
+    list->setExpanded(0, true);
+    DirViewList::tickCount = [] { return qint64(5000); }; // keys in quick succession
+    list->setFocus();
+    QTest::keyClicks(list, "s1");
+    ASSERT_GE(list->ListIndex(), 0);
+    EXPECT_EQ(list->Cell(list->ListIndex(), 0), "S1 Mat.txt");
+    EXPECT_EQ(list->typeAhead(), "s1");
+}
+
 TEST_F(DirTest, HeaderClickShadesColumnAndSorts)
 {
     list->scanDir(makeTree());
