@@ -1,24 +1,28 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for FUZZ_SECONDS seconds (default 60).
-# Does nothing when clang++ is missing.
+# Builds the fuzz targets with clang (-DZEL_FUZZ=ON) and runs each for FUZZ_SECONDS seconds
+# (default 60), starting from the saved inputs in tests/fuzz/corpus/<target>/. New inputs go to
+# $BUILD/corpus/<target>/, crashes to $BUILD/findings/<target>/. Names of targets as arguments
+# run only those. Does nothing when clang++ is missing.
 set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 ROOT="$(dirname "$HERE")"
-BUILD="${FUZZ_BUILD:-$ROOT/build-fuzz}"
+BUILD="${FUZZ_BUILD:-$ROOT/build-fuzz/clang}"
 SECONDS_EACH="${FUZZ_SECONDS:-60}"
 if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ not found, fuzz targets skipped"
   exit 0
 fi
-cmake -S "$HERE" -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$BUILD" -j "${FUZZ_JOBS:-4}"
-for target in "$BUILD"/fuzz_*; do
-  [ -f "$target" ] && [ -x "$target" ] || continue
-  name="$(basename "$target")"
-  corpus="$BUILD/corpus-$name"
-  mkdir -p "$corpus"
-  cp -n "$ROOT"/tests/fixtures/core/* "$corpus"/ 2>/dev/null || true
-  echo "fuzz: $name for ${SECONDS_EACH}s"
-  QT_QPA_PLATFORM=offscreen "$target" -max_total_time="$SECONDS_EACH" -timeout=10 \
-    -max_len=8192 -print_final_stats=1 "$corpus"
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for d in "$ROOT"/tests/fuzz/corpus/*/; do targets+=("$(basename "$d")"); done
+fi
+CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DZEL_FUZZ=ON >/dev/null
+cmake --build "$BUILD" -j "${FUZZ_JOBS:-4}" --target "${targets[@]/#/fuzz_}"
+for t in "${targets[@]}"; do
+  bin="$(find "$BUILD" -name "fuzz_$t" -type f -perm -u+x | head -n 1)"
+  mkdir -p "$BUILD/corpus/$t" "$BUILD/findings/$t"
+  echo "fuzz: $t for ${SECONDS_EACH}s"
+  QT_QPA_PLATFORM=offscreen "$bin" -max_total_time="$SECONDS_EACH" -timeout=10 -max_len=8192 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$BUILD/findings/$t/" \
+    "$BUILD/corpus/$t" "$ROOT/tests/fuzz/corpus/$t"
 done
