@@ -1,6 +1,7 @@
 // The start window's form: places, captions, colours and the built state.
 #include "StartTestEnv.h"
 
+#include "app/NamedPictures.h"
 #include "platform/Grid.h"
 
 #include <QDir>
@@ -105,6 +106,18 @@ TEST_F(StartWindowTest, CaptionsKeepTheirBlanksAndAlignment)
     // None of the buttons presses on Return.
     for (QPushButton* b : w->findChildren<QPushButton*>())
         EXPECT_FALSE(b->isDefault() || b->autoDefault()) << b->objectName().toStdString();
+}
+
+TEST_F(StartWindowTest, PictureBoxesShowTheProgramsOwnPictures)
+{
+    Startfenster* w = window();
+    const QImage hint = _x_Hinweis().toImage();
+    const QImage info = _x_InfominiRot2().toImage();
+    ASSERT_FALSE(hint.isNull()); // "Hinweis.tif" of the program's pictures
+    ASSERT_FALSE(info.isNull());
+    EXPECT_EQ(w->InfoKomp1211()->backdrop().toImage(), hint);
+    for (StartCanvas* c : {w->InfoKomp(), w->InfoKomp121(), w->InfoKomp11(), w->InfoKomp1()})
+        EXPECT_EQ(c->backdrop().toImage(), info) << c->objectName().toStdString();
 }
 
 TEST_F(StartWindowTest, FramesHaveTheirColours)
