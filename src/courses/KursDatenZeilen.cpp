@@ -119,6 +119,8 @@ void KursDaten::SchLesen(QStringList& lines)
     }
 }
 
+QString KursDaten::Umlaute(const QString& text) { return KursListe::umlaute(text); }
+
 void KursDaten::Ordnen_Action()
 {
     QStringList lines;

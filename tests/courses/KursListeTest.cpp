@@ -1,3 +1,4 @@
+#include "courses/KursDaten.h"
 #include "courses/KursListe.h"
 
 #include "support/QtPrinters.h"
@@ -14,8 +15,10 @@ TEST(KursListe, Umlaute)
     } cases[] = {{"Mülle", "Muelle"},     {"Öztür", "Oeztuer"}, {"Gülün", "Guelün"},
                  {"v. Be", "Be"},         {"v.d. ", "d. "},     {"Straß", "Straß"},
                  {"ÄÖÜäöü", "AeOeUeaeoeue"}, {"mÜller", "mUeller"}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(umlaute(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+        EXPECT_EQ(KursDaten::Umlaute(QString::fromUtf8(c.in)), QString::fromUtf8(c.out));
+    }
 }
 
 TEST(KursListe, ComparisonTexts)
