@@ -65,9 +65,10 @@ QString ListBoxHeader::Header(qint64 index) const
 
 void ListBoxHeader::Attach_to_Listbox(QTableView* listBox)
 {
-    if (xParent)
-        xParent->removeEventFilter(this);
+    if (m_watched)
+        m_watched->removeEventFilter(this);
     xParent = listBox;
+    m_watched = listBox;
     if (xParent) {
         xParent->installEventFilter(this);
         connect(xParent->horizontalHeader(), &QHeaderView::sectionResized, this,
@@ -106,7 +107,7 @@ void ListBoxHeader::align()
 
 bool ListBoxHeader::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == xParent) {
+    if (o == m_watched.data()) {
         switch (e->type()) {
         case QEvent::Move:
         case QEvent::Resize:

@@ -38,6 +38,7 @@ protected:
 
     QStringList xHeader;
     QPointer<QTableView> xParent;
+    QPointer<QObject> m_watched; // the grid as a plain object: safe to compare while it dies
 };
 
 class ListBoxHeader1 : public ListBoxHeader {
