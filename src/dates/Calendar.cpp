@@ -10,6 +10,7 @@
 #include "platform/WindowRegistry.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -56,12 +57,14 @@ void CalendarBevelButton::paintEvent(QPaintEvent*)
     opt.icon = QIcon();
     p.drawControl(QStyle::CE_PushButton, opt);
     if (!m_picture.isNull()) {
-        // A narrow strip at the left edge, so a centred two-digit caption stays readable.
-        const QSize box(std::max(4, width() / 5), std::max(1, height() - 8));
+        // A narrow strip at the left edge, clear of the centred caption where there is room.
+        const int textLeft = (width() - fontMetrics().horizontalAdvance(text())) / 2;
+        const QSize box(std::clamp(textLeft - 3, 4, std::max(4, width() / 5)),
+            std::max(1, height() - 8));
         const QPixmap pic = m_picture.width() > box.width() || m_picture.height() > box.height()
             ? m_picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)
             : m_picture;
-        p.drawPixmap(3, (height() - pic.height()) / 2, pic);
+        p.drawPixmap(2, (height() - pic.height()) / 2, pic);
     }
     p.setPen(palette().color(QPalette::ButtonText));
     p.drawText(rect(), Qt::AlignCenter, caption);
