@@ -7,15 +7,16 @@
 namespace BlowfishHelper {
 std::array<uint32_t, 18> ORIG_P{};
 std::array<std::array<uint32_t, 256>, 4> ORIG_S{};
-bool BlowfishInitialized = false;
+bool isBlowfishInitialized = false;
+bool& BlowfishInitialized = isBlowfishInitialized;
 
 void InitializeIfNeeded()
 {
-    if (BlowfishInitialized)
+    if (isBlowfishInitialized)
         return;
     ORIG_P = BlowfishTables::P;
     ORIG_S = BlowfishTables::S;
-    BlowfishInitialized = true;
+    isBlowfishInitialized = true;
 }
 } // namespace BlowfishHelper
 

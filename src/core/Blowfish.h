@@ -7,7 +7,8 @@
 namespace BlowfishHelper {
 extern std::array<uint32_t, 18> ORIG_P;
 extern std::array<std::array<uint32_t, 256>, 4> ORIG_S;
-extern bool BlowfishInitialized;
+extern bool isBlowfishInitialized; // true once both tables hold their values
+extern bool& BlowfishInitialized;  // the same flag
 void InitializeIfNeeded();
 } // namespace BlowfishHelper
 

@@ -72,6 +72,9 @@ QString toText(const QString& t)
         prefix = QStringLiteral("E");
         n = -n;
     }
+    // Values beyond the lowest grade give no grade text (not "-1-", "G-2-" ...).
+    if (!(16 - n > -1.0))
+        return {};
     const long long m = static_cast<long long>(16 - n);
     const long long r = m % 3;
     if (r < 0)

@@ -66,6 +66,9 @@ QString BerechneNotenSumme4(const QString& g1, const QString& g2, const QString&
                 return x;
         return {};
     }
+    // Under a weighting that gives every counting grade the weight 0 nothing counts.
+    if (!equal && sw == 0)
+        return {};
     const double x = sw > 0 ? s / sw : s / n;
     return resultText(tk::RoundHalfAway(x));
 }

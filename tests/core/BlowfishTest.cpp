@@ -32,6 +32,7 @@ QByteArray opensslEncrypt(const QByteArray& key, QByteArray data)
 TEST(Blowfish, InitialTablesAreTheDigitsOfPi)
 {
     Blowfish bf;
+    EXPECT_TRUE(BlowfishHelper::isBlowfishInitialized);
     EXPECT_TRUE(BlowfishHelper::BlowfishInitialized);
     EXPECT_EQ(BlowfishHelper::ORIG_P[0], 0x243F6A88u);
     EXPECT_EQ(BlowfishHelper::ORIG_P[17], 0x8979FB1Bu);

@@ -78,6 +78,9 @@ TEST(GradeValues, EdgeCases)
         {"14", false, "1 "},  {"0", false, "6"},   {"100", false, "G6"}, {"16", false, "0-"},
         {"17", false, ""},    {"18", false, ""},   {" nb ", false, "nb"}, {"", false, ""},
         {"111", false, "G2 "},
+        // Values past the lowest grade have no grade text.
+        {"19", false, ""},    {"22", false, ""},   {"119", false, ""},  {"-19", false, ""},
+        {"1e30", false, ""},  {"16.5", false, "0-"},
     };
     for (const C& c : sts)
         EXPECT_EQ(ZahlNote(c.in, c.toValue), c.out) << c.in.toStdString() << " " << c.toValue;
@@ -157,6 +160,8 @@ TEST(Means, TwoGrades)
     course(true, false, "StS", "08");
     EXPECT_EQ(BerechneNotenSumme("E3", "G2", 50, 50, true), "E4 ");
     EXPECT_EQ(BerechneNotenSumme("G2", "E3", 50, 50, true), "E4 ");
+    // A level grade before one without: (24 + 14) / 2 = 19 is no grade, so no result.
+    EXPECT_EQ(BerechneNotenSumme("E1+", "1", 50, 50, true), "");
 
     course(false, false, "Gy", "S");
     EXPECT_EQ(BerechneNotenSumme("11", "12", 50, 50, true), "12");
@@ -172,7 +177,10 @@ TEST(Means, FourGrades)
     EXPECT_EQ(BerechneNotenSumme4("1", "2", "", "", 40, 30, 20, 10), "1-");
     EXPECT_EQ(BerechneNotenSumme4("", "nb", "3", "", 25, 25, 25, 25), "nb");
     EXPECT_EQ(BerechneNotenSumme4("", "", "", "", 25, 25, 25, 25), "");
-    EXPECT_EQ(BerechneNotenSumme4("2", "3", "", "", 0, 0, 0, 0), "6");
+    // Grades that all weigh 0 give no mean (not the value 0, a 6).
+    EXPECT_EQ(BerechneNotenSumme4("2", "3", "", "", 0, 0, 0, 0), "");
+    EXPECT_EQ(BerechneNotenSumme4("", "", "2", "3", 50, 50, 0, 0), "");
+    EXPECT_EQ(BerechneNotenSumme4("2", "", "2", "3", 50, 50, 0, 0), "2 ");
     // A weight of 1 among given weights counts as given: (49*11 + 50*10 + 1*6) / 100 = 10.45
     // gives 2-; leaving the 1 out of the divisor would give 1045 / 99 = 10.56, so 2.
     EXPECT_EQ(BerechneNotenSumme4("2", "2-", "4+", "", 49, 50, 1, 0), "2-");
