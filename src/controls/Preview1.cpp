@@ -160,6 +160,8 @@ void Preview1::Show()
     if (!m_explicitCourse)
         setCourse(NoteFiles::Course::current());
     m_explicitCourse = false;
+    // a reader of a plain note clears the flag: the box shows the form the next save writes
+    CheckBox1->setChecked(globalsModule::verschluesseltAnm);
     show();
     raise();
     activateWindow();

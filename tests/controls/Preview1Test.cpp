@@ -210,3 +210,16 @@ TEST_F(EditorTest, CallerFilledNoteKeepsTheCourseOfThatMoment)
     EXPECT_TRUE(exists(path("Listen/Anm-S11 Mat (Xyz)/AnmMat BergAnnaM.txt")));
     EXPECT_EQ(bytes(remark("txt")), QByteArray("vom Deutschkurs\n"));
 }
+
+TEST_F(EditorTest, BoxFollowsFlagClearedByReadingPlainNote)
+{
+    ScriptedDialogs d;
+    ASSERT_EQ(NoteFiles::storeNote(NoteFiles::Kind::Remark, "Berg", " Anna M.", "offen", course),
+              NoteFiles::StoreResult::Stored);
+    globalsModule::verschluesseltAnm = true;
+    Preview1* p = open();
+    EXPECT_TRUE(p->CheckBox1->isChecked());
+    p->openNote(NoteFiles::Kind::Remark, "Berg, Anna M.");
+    EXPECT_FALSE(globalsModule::verschluesseltAnm);
+    EXPECT_FALSE(p->CheckBox1->isChecked());
+}
