@@ -18,6 +18,13 @@
 //   - Tests draw a routine straight onto a RecordingSurface (see platform/PageSurface.h):
 //       RecordingSurface g; Drucken::factor = 1; Drucken::Texteigenschaft(g); routine(g);
 //     or fill the page pictures without a window: Drucken::renderPreview(routine, 2.0).
+//     A test that runs a driver stores a set-up first
+//       (Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout()))
+//     or scripts the page set-up dialog, answers the preview with PrintPreview::setShowHook
+//     (a modal preview waits for its buttons), and scripts the printer dialog with a PDF file
+//     (ScriptedDialogs::printDialog(true, [](QPrinter* p) { p->setOutputFileName(...); })).
+//   - On the printer, page units count from the sheet's top-left corner, as on the page
+//     pictures, so the sheet looks like the preview whatever margins the set-up holds.
 #include "app/PrintSettings.h" // FontName, FontSize, RaOb, RaLi, vorschau, druckfenster, ...
 #include "platform/PageSurface.h"
 
