@@ -153,11 +153,11 @@ int DirViewList::addRow(const QString& name, const RowInfo& info)
 
 void DirViewList::scanDir(const QString& item)
 {
-    if (item.isEmpty())
-        return;
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(item));
+    if (item.isEmpty() || !QFileInfo::exists(clean))
+        return; // no file-system item
     ++m_generation;
     baseDir = item;
-    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(item));
     m_insertAt = -1;
     DeleteAllRows();
     m_rows.clear();

@@ -82,6 +82,8 @@ TEST_F(DirTest, OpensWithHeadingsAndScanDirShowsOneClosedRow)
     EXPECT_EQ(list->Cell(0, 1), "1 items");
 
     list->scanDir(QString()); // no item: nothing changes
+    list->scanDir(path("gibt es nicht"));
+    ASSERT_EQ(list->RowCount(), 1);
     EXPECT_EQ(list->Cell(0, 0), "Eins");
 }
 

@@ -204,3 +204,13 @@ TEST_F(BrowserTest, CloseButtonAndFreshTreeOnReopen)
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->DirView1->RowCount(), 1);
 }
+
+TEST_F(BrowserTest, MissingFolderLeavesListEmpty)
+{
+    ScriptedDialogs d; // nothing may be asked
+    globalsModule::showitem = path("gibt es nicht");
+    WindowOrdner* w = WindowOrdner::instance();
+    EXPECT_EQ(w->DirView1->RowCount(), 0);
+    w->DirView1->DoubleClick(0, 0);
+    EXPECT_TRUE(WindowOrdner::exists());
+}
