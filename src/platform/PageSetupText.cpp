@@ -9,15 +9,14 @@
 namespace PageSetupText {
 
 namespace {
-int hundredthsMm(double points) { return int(std::lround(points * 2540.0 / 72.0)); }
-double pointsOf(double hundredthsMm) { return hundredthsMm * 72.0 / 2540.0; }
+int hundredths(double mm) { return int(std::lround(mm * 100.0)); }
 } // namespace
 
 QString toText(const QPageLayout& l)
 {
     if (!l.isValid())
         return {};
-    const QMarginsF m = l.margins(QPageLayout::Point);
+    const QMarginsF m = l.margins(QPageLayout::Millimeter);
     const QSizeF s = l.pageSize().size(QPageSize::Point);
     return QStringLiteral("Paper=%1;Width=%2;Height=%3;Orientation=%4;MarginLeft=%5;MarginTop=%6;"
                           "MarginRight=%7;MarginBottom=%8")
@@ -26,10 +25,10 @@ QString toText(const QPageLayout& l)
         .arg(s.height())
         .arg(l.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
                                                        : QStringLiteral("portrait"))
-        .arg(hundredthsMm(m.left()))
-        .arg(hundredthsMm(m.top()))
-        .arg(hundredthsMm(m.right()))
-        .arg(hundredthsMm(m.bottom()));
+        .arg(hundredths(m.left()))
+        .arg(hundredths(m.top()))
+        .arg(hundredths(m.right()))
+        .arg(hundredths(m.bottom()));
 }
 
 QPageLayout fromText(const QString& text)
@@ -53,13 +52,13 @@ QPageLayout fromText(const QString& text)
         else if (k == QLatin1String("Orientation"))
             o = v == QLatin1String("landscape") ? QPageLayout::Landscape : QPageLayout::Portrait;
         else if (k == QLatin1String("MarginLeft"))
-            ml = pointsOf(v.toDouble(&ok));
+            ml = v.toDouble(&ok) / 100.0;
         else if (k == QLatin1String("MarginTop"))
-            mt = pointsOf(v.toDouble(&ok));
+            mt = v.toDouble(&ok) / 100.0;
         else if (k == QLatin1String("MarginRight"))
-            mr = pointsOf(v.toDouble(&ok));
+            mr = v.toDouble(&ok) / 100.0;
         else if (k == QLatin1String("MarginBottom"))
-            mb = pointsOf(v.toDouble(&ok));
+            mb = v.toDouble(&ok) / 100.0;
         if (!ok)
             return {};
     }
@@ -79,7 +78,7 @@ QPageLayout fromText(const QString& text)
     }
     if (!size.isValid())
         return {};
-    QPageLayout l(size, o, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    QPageLayout l(size, o, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     l.setMinimumMargins(QMarginsF(0, 0, 0, 0));
     l.setMargins(QMarginsF(std::max(0.0, ml), std::max(0.0, mt), std::max(0.0, mr), std::max(0.0, mb)));
     return l;

@@ -1,7 +1,7 @@
 #pragma once
 // The page set-up as one line of text (stored in the preferences file) and back.
 // Form: "Paper=A4;Width=595;Height=842;Orientation=portrait;MarginLeft=2500;MarginTop=2500;
-// MarginRight=2500;MarginBottom=2500" — page size in points, margins as whole 1/100 mm.
+// MarginRight=2500;MarginBottom=2500" — page size in points, margins in whole 1/100 mm.
 #include <QPageLayout>
 #include <QRect>
 #include <QString>

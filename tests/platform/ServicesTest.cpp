@@ -103,9 +103,12 @@ TEST(PageSetupTextTest, RoundTripsLandscapeA4)
     EXPECT_EQ(back.orientation(), QPageLayout::Landscape);
     EXPECT_NEAR(back.fullRectPoints().width(), 842, 1);
     EXPECT_NEAR(back.margins(QPageLayout::Point).top(), 20, 0.03); // 1/100 mm steps
-    EXPECT_TRUE(PageSetupText::toText(l).contains("MarginTop=706")); // 20 pt in 1/100 mm
-    EXPECT_NEAR(PageSetupText::fromText("Paper=A4;MarginLeft=2500").margins(QPageLayout::Point).left(),
-                70.87, 0.01);
+    QPageLayout mm(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(25, 25, 25, 25),
+                   QPageLayout::Millimeter);
+    EXPECT_TRUE(PageSetupText::toText(mm).contains("MarginLeft=2500;MarginTop=2500"));
+    EXPECT_NEAR(
+        PageSetupText::fromText("Paper=A4;MarginLeft=2500").margins(QPageLayout::Millimeter).left(),
+        25.0, 0.001);
     EXPECT_FALSE(PageSetupText::fromText("Paper=A4;MarginLeft=zwei").isValid());
     EXPECT_FALSE(PageSetupText::fromText("Unsinn").isValid());
     EXPECT_FALSE(PageSetupText::fromText("").isValid());
