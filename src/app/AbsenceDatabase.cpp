@@ -37,6 +37,14 @@ bool openOrCreate(Database& db)
         Dialogs::msgBox(QStringLiteral("Keine Verbindung zur Datenbank."));
         return false;
     }
+    // SQLite opens lazily: a file that is no database only fails at its first read.
+    bool readable = false;
+    db.query(QStringLiteral("SELECT name FROM sqlite_master"), {}, &readable);
+    if (!readable && existed) {
+        db.close();
+        Dialogs::msgBox(QStringLiteral("Keine Verbindung zur Datenbank."));
+        return false;
+    }
     const bool haveTermine = db.tableExists(QStringLiteral("Termine"));
     const bool haveFehlz = db.tableExists(QStringLiteral("SchFehlz"));
     if (haveTermine && haveFehlz)

@@ -160,6 +160,11 @@ bool Event_UnhandledException(const QString& typeName)
                                           QStringLiteral("Hauptprogramm"));
 }
 
+bool Event_UnhandledException(std::exception_ptr e)
+{
+    return globalsModule::HandleException(e, QStringLiteral("Hauptprogramm"));
+}
+
 void Event_EnableMenuItems()
 {
     if (!MenuBar1::built())
@@ -279,7 +284,7 @@ bool dispatch(const QString& itemName, int index)
     } catch (const std::exception& e) {
         Event_UnhandledException(e);
     } catch (...) {
-        Event_UnhandledException(QStringLiteral("Exception"));
+        Event_UnhandledException(std::current_exception());
     }
     return true;
 }

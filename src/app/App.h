@@ -21,6 +21,8 @@ void ChangeFonts(const QString& fontName);
 // An error no handler caught: reported with the place "Hauptprogramm"; true = handled.
 bool Event_UnhandledException(const std::exception& e);
 bool Event_UnhandledException(const QString& typeName);
+// Any error (inside catch (...) pass std::current_exception()): reported under its own type.
+bool Event_UnhandledException(std::exception_ptr e);
 // Menu update: InfoSchule is enabled exactly when SchuleInfo is true.
 void Event_EnableMenuItems();
 // The application ends: empties the clipboard when the program put text there.

@@ -359,6 +359,17 @@ TEST_F(AppTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn)
     EXPECT_TRUE(d.shown("Bitte melden Sie den Fehler, damit das Programm besser wird."));
 }
 
+TEST_F(AppTest, AnErrorOfAnyTypeIsReportedUnderItsOwnTypeName)
+{
+    WindowRegistry::add("Liste", {[]() -> QWidget* { throw 42; }, [] { return false; }, {}});
+    MenuBar1::instance().updateEnabled();
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    MenuBar1::instance().item("Auswahllisten")->trigger();
+    WindowRegistry::remove("Liste");
+    EXPECT_EQ(d.messages().value(0), "int in Hauptprogramm");
+}
+
 TEST_F(AppTest, ScreenPrintPutsTheWindowOnEachCopy)
 {
     QWidget win;

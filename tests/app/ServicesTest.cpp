@@ -205,11 +205,13 @@ TEST_F(AppTest, AbsenceDatabaseWithoutTablesGetsThem)
 
 TEST_F(AppTest, AbsenceDatabaseThatIsNoDatabaseIsReportedAndKept)
 {
+    // A file that is there but no database does not open: only the connection message.
     writeFile("KursFehlzeiten.rbd", QByteArray(2048, 'x'));
     Database db;
     ScriptedDialogs d;
-    d.message("Datenbankfehler: ");
+    d.message("Keine Verbindung zur Datenbank.");
     EXPECT_FALSE(AbsenceDatabase::openOrCreate(db));
+    EXPECT_EQ(d.messages(), QStringList{"Keine Verbindung zur Datenbank."});
     EXPECT_FALSE(db.isOpen());
     EXPECT_EQ(readFile("KursFehlzeiten.rbd"), QByteArray(2048, 'x'));
 }

@@ -170,7 +170,7 @@ TEST_F(StartupTest, AbsenceDatabaseThatCannotBeOpenedIsReported)
 {
     writeFile("KursFehlzeiten.rbd", QByteArray(4096, 'z'));
     ScriptedDialogs d;
-    d.message("Datenbankfehler: ");
+    d.message("Keine Verbindung zur Datenbank.");
     AppShell::Event_Open();
     EXPECT_FALSE(App::fehlok);
     EXPECT_EQ(readFile("KursFehlzeiten.rbd"), QByteArray(4096, 'z'));

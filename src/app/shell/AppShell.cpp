@@ -41,7 +41,7 @@ bool ZelApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         App::Event_UnhandledException(e);
     } catch (...) {
-        App::Event_UnhandledException(QStringLiteral("Exception"));
+        App::Event_UnhandledException(std::current_exception());
     }
     return true;
 }
@@ -170,6 +170,8 @@ int run(int argc, char** argv)
             Event_Open();
         } catch (const std::exception& e) {
             App::Event_UnhandledException(e);
+        } catch (...) {
+            App::Event_UnhandledException(std::current_exception());
         }
     });
     return app.exec();
