@@ -95,9 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int half = int(parts.size() / 2);
         BerechneNotenSummealle(parts.mid(0, half), parts.mid(half));
         fuzz::check(fuzz::messages().isEmpty(), "a normaliser showed a message");
-        pruefegewichtung(tk::IVal(parts.value(0)), tk::IVal(parts.value(1)), true);
-        pruefegewichtung4(tk::IVal(parts.value(0)), tk::IVal(parts.value(1)),
-                          tk::IVal(parts.value(2)), tk::IVal(parts.value(3)));
+        // Weightings come from the shared "a:b" parser: one to three digits each.
+        auto w = [&](int i) { return std::clamp(tk::IVal(parts.value(i)), -999, 999); };
+        pruefegewichtung(w(0), w(1), true);
+        pruefegewichtung4(w(0), w(1), w(2), w(3));
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "dates/Calendar.h"
 #include "dates/KalenderDat.h"
+#include "platform/FileIO.h"
 
 #include <QDate>
 
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray content = fuzz::bytes(data, size);
     const QString path = fuzz::file(QStringLiteral("Ferien.txt"));
     fuzz::writeFile(path, content);
-    const int lines = int(content.count('\n')) + 1;
+    const int lines = int(FileIO::splitLines(fuzz::text(data, size)).size()) + 1;
 
     Calendar* c = Calendar::instance();
     // The month of the first date of the file (when the calendar shows it), and October 2024.
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QDate& m : months) {
         c->openOn(QDateTime(m, QTime(12, 0)));
         fuzz::noUnexpectedError();
+        fuzz::note(QStringLiteral("%1 lines, %2 holiday days").arg(lines).arg(c->feriendat.size()));
         fuzz::check(c->feriendat.size() <= qsizetype(lines) * 61,
                     "more holiday days than the file's periods allow");
         for (int i = 0; i <= 36; ++i) {

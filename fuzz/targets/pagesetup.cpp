@@ -40,6 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QPageLayout cur = Drucken::currentLayout();
     fuzz::check(cur.isValid(), "no layout in force");
     const int w = Drucken::pageWidth(), h = Drucken::pageHeight();
+    // A preview on that set-up draws a page.
+    const int pages = Drucken::renderPreview(
+        [](PageSurface& g) { Drucken::drawstring1(g, QStringLiteral("Seite"), 10, 20); }, 0.25);
+    fuzz::check(pages >= 1 && !Drucken::p.isEmpty() && !Drucken::p[0].isNull(),
+                "the preview on the stored set-up has no page picture");
     fuzz::check(w > 0 && h > 0, "a page without size");
     Drucken::pageFormatCaption(w, h);
     Drucken::gThePrintSettings.clear();

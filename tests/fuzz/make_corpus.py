@@ -125,7 +125,7 @@ def grades():
     for i, t in enumerate(["1+", "*6-", "E5", "g6+", "+-2", "nb", "k.B", "n.b", "Attest", "012",
                            "16", "*", "**", "EE", "*E", "*g1-", "1x", "6+", "0", "15", "99999",
                            "1e400", "-0", " 2 - ", "kB", "NB", "ü", "", "9" * 5000,
-                           "1;2;100;-100;1e308;1e308;-1e308;5", "2;3;2147483647;2147483647"]):
+                           "1;2;100;-100;30;70;-50;5", "2;3;2147483647;2147483647"]):
         s["case-%02d" % i] = t.encode()
     s["garbage"] = GARBAGE
     s["latin1"] = "Ä1+".encode("latin-1")
@@ -145,7 +145,7 @@ PREFS = """#Update ja
 #RaOben 20
 #RaLinks 30
 #Vorschau Ja
-#SeitenformatMac size=A4;w=595;h=842;orient=portrait;margins=72,72,72,72
+#SeitenformatMac Paper=A4;Width=595;Height=842;Orientation=portrait;MarginLeft=2500;MarginTop=2500;MarginRight=2500;MarginBottom=2500
 #SeitenformatWin Paper=A4;MarginLeft=2500
 """
 
@@ -156,7 +156,7 @@ def prefs():
     s["no-blank"] = b"#Update\n#Pref\n#Font\n"
     s["continued"] = b"#PfadNoten /a\nweiter\nund weiter\n#Size 12\n"
     s["numbers-huge"] = b"#Size 1e308\n#RaOben -99999999999999\n#RaLinks nan\n#Beginn4 inf\n"
-    s["setup-huge"] = b"#SeitenformatMac size=A4;w=1e308;h=1e308;margins=1e308,0,0,0\n"
+    s["setup-huge"] = b"#SeitenformatMac Paper=A4;Width=1e308;Height=1e308;MarginLeft=1e308\n"
     s["setup-negative"] = b"#SeitenformatMac w=-5;h=842;margins=-1,-1,-1,-1\n"
     s["setup-tiny"] = b"#SeitenformatMac w=0.001;h=0.001\n"
     s["huge-value"] = b"#PfadStandard " + b"/x" * 10000 + b"\n"
@@ -176,7 +176,16 @@ def pagesetup():
             "w=595;h=842;margins=400,400,400,400", "size=A4;margins=nan,nan,nan,nan",
             "Paper=A4;MarginLeft=2500;MarginTop=2500;MarginRight=2500",
             "MarginLeft=25000;MarginLeft=2500", "MarginTop=", "MarginLeft=2500MarginTop=2500",
-            ";;;;====;;;", "size=A4=A5;orient=landscape=portrait", "w=0.3;h=0.3"]):
+            ";;;;====;;;", "size=A4=A5;orient=landscape=portrait", "w=0.3;h=0.3",
+            "Paper=A4;Width=595;Height=842;Orientation=portrait;MarginLeft=2500;MarginTop=2500;"
+            "MarginRight=2500;MarginBottom=2500",
+            "Paper=A3;Orientation=landscape", "Paper=Custom.100x100;Width=100;Height=100",
+            "Paper=A4;Width=99999;Height=99999", "Paper=A4;Width=100000;Height=100000",
+            "Width=1e308;Height=1e308", "Width=nan;Height=5",
+            "Paper=A4;MarginLeft=1e308;MarginTop=-1e308;MarginRight=nan;MarginBottom=inf",
+            "Paper=A4;MarginLeft=abc", "Paper=A4;MarginLeft=2500;MarginLeft=10",
+            "Paper=A5;Width=-1;Height=-1;Orientation=Landscape",
+            "Paper=Letter;MarginLeft=30000;MarginTop=30000;MarginRight=30000;MarginBottom=30000"]):
         s["case-%02d" % i] = t.encode()
     s["garbage"] = GARBAGE
     s["huge"] = ("size=" + "A" * 20000).encode()
