@@ -117,6 +117,16 @@ void apply(const directiveClass& d)
         Drucken::SeitenformatWin = v;
 }
 
+// When no file could be read, the menu still names the settings in force.
+void captionFromSettings()
+{
+    setCaption(Menu::EinstellungenStartDruckfensterzeigen(),
+               Drucken::druckfenster ? QStringLiteral("Start: Druckfenster zeigen")
+                                     : QStringLiteral("Start: kein Druckfenster"));
+    setCaption(Menu::SchriftFonts(), Drucken::FontName);
+    setCaption(Menu::Fontgroesse(), QStringLiteral("Größe ") + QString::number(Drucken::FontSize));
+}
+
 void restorePageSetup()
 {
     if (Drucken::gThePrintSettings.isEmpty())
@@ -244,14 +254,17 @@ void loadPrefs()
         PfadKlausur = folder;
         DBPfad = folder;
         prefspeichern(false);
-        if (!QFileInfo::exists(file))
-            return; // not writable: the start values hold for this run
+        if (!QFileInfo::exists(file)) {
+            captionFromSettings(); // not writable: the start values hold for this run
+            return;
+        }
     }
     if (!extractDirectives(file)) {
         g_locked = true;
         Dialogs::msgBox(QStringLiteral("Die Datei Zelmarant.pref konnte nicht gelesen werden."),
                         QStringLiteral("Das Programm arbeitet mit den Grundeinstellungen. Die Datei "
                                        "wird in dieser Sitzung nicht verändert."));
+        captionFromSettings();
         return;
     }
     for (const directiveClass& d : gDirectives)

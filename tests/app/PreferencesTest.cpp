@@ -214,6 +214,10 @@ TEST_F(AppTest, FirstStartInAFolderThatRefusesTheFileKeepsTheDefaults)
     loadPrefs();
     EXPECT_EQ(PfadNoten, missing);
     EXPECT_FALSE(QFileInfo::exists(missing));
+    // The menu names the settings in force, as after a file was read.
+    EXPECT_EQ(caption(Menu::EinstellungenStartDruckfensterzeigen()), "Start: kein Druckfenster");
+    EXPECT_EQ(caption(Menu::SchriftFonts()), "Arial");
+    EXPECT_EQ(caption(Menu::Fontgroesse()), "Größe 10");
 }
 
 TEST_F(AppTest, AnUnreadableFileIsReportedAndNeverReplaced)
@@ -229,6 +233,8 @@ TEST_F(AppTest, AnUnreadableFileIsReportedAndNeverReplaced)
     }
     EXPECT_TRUE(PfadNoten.isEmpty()); // start values, no program-folder defaults
     EXPECT_EQ(Drucken::FontName, "Arial");
+    EXPECT_EQ(caption(Menu::EinstellungenStartDruckfensterzeigen()), "Start: kein Druckfenster");
+    EXPECT_EQ(caption(Menu::Fontgroesse()), "Größe 10");
     ScriptedDialogs d;
     d.message("schreibgeschützt");
     PfadNoten = "/neu";
