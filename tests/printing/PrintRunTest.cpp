@@ -124,7 +124,9 @@ TEST_F(PrintRun, ConfirmedSetUpKeepsTheDialogMarginsInMemory)
     QPageLayout setup = Drucken::defaultLayout();
     Drucken::PageSetup(setup);
     EXPECT_TRUE(Drucken::gThePrintSettings.contains("MarginLeft=10"));
-    EXPECT_TRUE(Drucken::gThePrintSettings.contains("MarginTop=10"));
+    EXPECT_TRUE(Drucken::gThePrintSettings.contains("MarginTop=10;"));
+    EXPECT_TRUE(Drucken::gThePrintSettings.contains("MarginRight=2500;")); // only the two keys
+    EXPECT_TRUE(prefs().contains("#SeitenformatMac " + Drucken::gThePrintSettings + "\n"));
     EXPECT_NEAR(setup.margins(QPageLayout::Millimeter).left(), 25, 0.1);
     // after a restart the stored margins count
     const QPageLayout restored = PageSetupText::fromText(Drucken::gThePrintSettings);
