@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/NamedPictures.h"
+#include "platform/EdgeLocks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -271,15 +272,25 @@ QMenuBar* MenuBar1::attach(QWidget* window)
         return bar;
     }
     const int h = bar->sizeHint().height();
+    QList<QPair<QPointer<QWidget>, QRect>> moved;
     for (QObject* o : window->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (w && w != bar && !w->isWindow())
-            w->move(w->x(), w->y() + h);
+            moved.append({w, w->geometry().translated(0, h)});
     }
     const QSize min = window->minimumSize();
-    window->resize(window->width(), window->height() + h);
     if (min.height() > 0)
         window->setMinimumHeight(min.height() + h);
+    window->resize(window->width(), window->height() + h);
+    // The form moves down by the bar; controls that follow the edge locks take the moved
+    // place at the grown size as their design state.
+    for (const auto& [w, g] : moved) {
+        if (!w)
+            continue;
+        w->setGeometry(g);
+        if (EdgeLocks::isFollowed(w))
+            EdgeLocks::rebase(w);
+    }
     bar->setGeometry(0, 0, window->width(), h);
     bar->show();
     new BarWidthKeeper(window, bar);

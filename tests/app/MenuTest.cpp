@@ -1,5 +1,7 @@
 #include "AppTestSupport.h"
 
+#include "platform/EdgeLocks.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -343,6 +345,37 @@ TEST_F(AppTest, AttachedBarsShareTheActions)
     EXPECT_EQ(barA->actions(), barB->actions());
     Menu::Updatesuche()->setText("Updatesuche: Ja");
     EXPECT_EQ(barB->actions()[3]->menu()->actions().last()->text(), "Updatesuche: Ja");
+}
+
+TEST_F(AppTest, ABarAttachedAfterTheEdgeLocksKeepsTheFormBelowIt)
+{
+    // Forms apply their edge locks when built; the bar comes after that.
+    for (bool shownFirst : {false, true}) {
+        QWidget w;
+        w.resize(300, 200);
+        auto* topLeft = new QLabel("oben", &w);
+        topLeft->setGeometry(10, 10, 50, 20);
+        EdgeLocks::set(topLeft, true, true, false, false);
+        auto* bottomRight = new QLabel("unten", &w);
+        bottomRight->setGeometry(240, 170, 50, 20);
+        EdgeLocks::set(bottomRight, false, false, true, true);
+        auto* stretched = new QLabel("alles", &w);
+        stretched->setGeometry(10, 40, 280, 100);
+        EdgeLocks::set(stretched, true, true, true, true);
+        EdgeLocks::apply(&w);
+        if (shownFirst)
+            w.show();
+        const int h = MenuBar1::instance().attach(&w)->height();
+        w.show();
+        QApplication::processEvents();
+        EXPECT_EQ(topLeft->geometry(), QRect(10, 10 + h, 50, 20)) << shownFirst;
+        EXPECT_EQ(bottomRight->geometry(), QRect(240, 170 + h, 50, 20)) << shownFirst;
+        EXPECT_EQ(stretched->geometry(), QRect(10, 40 + h, 280, 100)) << shownFirst;
+        w.resize(350, 250 + h);
+        EXPECT_EQ(topLeft->geometry(), QRect(10, 10 + h, 50, 20)) << shownFirst;
+        EXPECT_EQ(bottomRight->geometry(), QRect(290, 220 + h, 50, 20)) << shownFirst;
+        EXPECT_EQ(stretched->geometry(), QRect(10, 40 + h, 330, 150)) << shownFirst;
+    }
 }
 
 TEST_F(AppTest, AnErrorInAHandlerIsReportedAndTheProgramGoesOn)
