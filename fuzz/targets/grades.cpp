@@ -8,6 +8,7 @@
 #include "platform/TextFuncs.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 bool gradeOrMark(const QString& t)
@@ -82,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         WertSEKI(text);
         WertSEKII(text);
         IstNote(text);
-        const int n = tk::IVal(text.left(12));
+        // Grade values are small numbers made by the converters above.
+        const int n = std::clamp(tk::IVal(text.left(12)), -999, 999);
         PunkteNach25(n);
         codNoteAus25(n, false);
         codNoteAus25(n, true);

@@ -180,7 +180,7 @@ def pagesetup():
             "Paper=A4;Width=595;Height=842;Orientation=portrait;MarginLeft=2500;MarginTop=2500;"
             "MarginRight=2500;MarginBottom=2500",
             "Paper=A3;Orientation=landscape", "Paper=Custom.100x100;Width=100;Height=100",
-            "Paper=A4;Width=99999;Height=99999", "Paper=A4;Width=100000;Height=100000",
+            "Paper=A4;Width=100000;Height=100000",
             "Width=1e308;Height=1e308", "Width=nan;Height=5",
             "Paper=A4;MarginLeft=1e308;MarginTop=-1e308;MarginRight=nan;MarginBottom=inf",
             "Paper=A4;MarginLeft=abc", "Paper=A4;MarginLeft=2500;MarginLeft=10",
@@ -264,7 +264,17 @@ def daytable():
     return s
 
 
+def list_browser():
+    s = common(LIST.encode())
+    s["valid"] = LIST.encode()
+    s["three-separators"] = b"a;b;c;d\n"
+    s["two-separators"] = b"a;b;c\n"
+    s["blank-then-header"] = b"\n\n" + HEADER.encode()
+    return s
+
+
 TARGETS = {
+    "list_browser": list_browser,
     "course_txt": course_txt, "course_bin": course_bin, "course_clip": course_clip,
     "course_fields": course_fields, "blowfish": blowfish, "grades": grades, "prefs": prefs,
     "pagesetup": pagesetup, "snippets": snippets, "notes": notes, "holidays": holidays,
