@@ -506,8 +506,9 @@ bool _BildschSpeichern_Action()
     if (!front)
         return true;
     const QImage pic = windowPicture(front);
-    const QString file = Dialogs::saveFile(QString(), front->windowTitle(), QString(),
-                                           FileTypes::JPEG().filter());
+    // The title as it reads, less path separators (it names one file, not a folder).
+    const QString file = Dialogs::saveFile(QString(), FileIO::sanitizeFileName(front->windowTitle()),
+                                           QString(), FileTypes::JPEG().filter());
     if (file.isEmpty())
         return true;
     QByteArray data;

@@ -277,6 +277,12 @@ TEST_F(AppTest, ScreenSaveWritesTheFrontWindowAsJpeg)
     // The screen print ends when its page set-up is cancelled (no print dialog follows).
     d.pageSetup(false);
     MenuBar1::instance().item("BildschDruck")->trigger();
+    // A title with a path separator is proposed without it: it names one file, not a folder.
+    win.setWindowTitle("Kursdaten / Schülernamen");
+    d.saveFile(QString());
+    MenuBar1::instance().item("BildschSpeichern")->trigger();
+    EXPECT_TRUE(d.transcript.last().endsWith("[Kursdaten  Schülernamen]"))
+        << d.transcript.last().toStdString();
 }
 
 TEST_F(AppTest, ManualAndSchoolInformationOpenWhenPresent)
