@@ -165,10 +165,17 @@ void PainterSurface::DrawLine(double x1, double y1, double x2, double y2)
     m_p->drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
+// Outlines stay inside (x, y, w, h), as on the classic surface: the pen runs along the inner edge.
+static QRectF innerOutline(double x, double y, double w, double h, double pen)
+{
+    const double p = std::min(pen, std::min(w, h) / 2);
+    return QRectF(x + p / 2, y + p / 2, std::max(0.0, w - p), std::max(0.0, h - p));
+}
+
 void PainterSurface::DrawRect(double x, double y, double w, double h)
 {
     applyState(false);
-    m_p->drawRect(QRectF(x, y, w, h));
+    m_p->drawRect(innerOutline(x, y, w, h, std::max(PenWidth, PenHeight)));
 }
 
 void PainterSurface::FillRect(double x, double y, double w, double h)
@@ -180,7 +187,7 @@ void PainterSurface::FillRect(double x, double y, double w, double h)
 void PainterSurface::DrawRoundRect(double x, double y, double w, double h, double ow, double oh)
 {
     applyState(false);
-    m_p->drawRoundedRect(QRectF(x, y, w, h), ow / 2, oh / 2);
+    m_p->drawRoundedRect(innerOutline(x, y, w, h, std::max(PenWidth, PenHeight)), ow / 2, oh / 2);
 }
 
 void PainterSurface::FillRoundRect(double x, double y, double w, double h, double ow, double oh)
@@ -192,7 +199,7 @@ void PainterSurface::FillRoundRect(double x, double y, double w, double h, doubl
 void PainterSurface::DrawOval(double x, double y, double w, double h)
 {
     applyState(false);
-    m_p->drawEllipse(QRectF(x, y, w, h));
+    m_p->drawEllipse(innerOutline(x, y, w, h, std::max(PenWidth, PenHeight)));
 }
 
 void PainterSurface::FillOval(double x, double y, double w, double h)

@@ -97,3 +97,16 @@ TEST(Surface, PdfPrinterMapsPageUnitsToPoints)
     EXPECT_TRUE(g.end());
     EXPECT_GT(QFileInfo(dir.filePath("out.pdf")).size(), 500);
 }
+
+TEST(Surface, OutlinesStayInsideTheirRectangle)
+{
+    ImageSurface g(100, 100, 1.0);
+    g.DrawRect(10, 10, 20, 20);
+    QImage img = g.page(0);
+    EXPECT_TRUE(isDark(img, 10, 15));
+    EXPECT_TRUE(isDark(img, 29, 15));  // right edge is the last column inside
+    EXPECT_FALSE(isDark(img, 30, 15));
+    EXPECT_TRUE(isDark(img, 15, 29));
+    EXPECT_FALSE(isDark(img, 15, 30));
+    EXPECT_FALSE(isDark(img, 15, 15));
+}
