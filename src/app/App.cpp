@@ -195,7 +195,8 @@ bool quit()
         if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::Popup)
             open << w;
     for (const QPointer<QWidget>& w : open) {
-        if (w && w->isVisible() && !w->close())
+        // A window that refuses but hides itself (the print-settings palette) is gone too.
+        if (w && w->isVisible() && !w->close() && w && w->isVisible())
             return false; // the window stays open (unsaved data kept); so does the program
     }
     Event_Close();

@@ -55,6 +55,16 @@ protected:
     void closeEvent(QCloseEvent* e) override { e->ignore(); }
 };
 
+// Lives for the run: closing it only hides it (the print-settings palette does so).
+class HidesOnClose : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->ignore();
+        hide();
+    }
+};
+
 } // namespace
 
 TEST_F(AppTest, MenuBarHoldsTheSixMenusInOrder)
@@ -333,7 +343,10 @@ TEST_F(AppTest, QuitClosesEveryWindowAndStopsAtOneThatStaysOpen)
     EXPECT_EQ(QApplication::clipboard()->text(), "Noten"); // not reached, and clip was false
     stubborn.hide();
     clip = true;
+    HidesOnClose palette;
+    palette.show();
     EXPECT_TRUE(App::quit());
+    EXPECT_FALSE(palette.isVisible());
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 }
 
