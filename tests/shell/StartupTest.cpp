@@ -358,8 +358,12 @@ TEST_F(StartupTest, ClosingTheLastWindowEndsThroughTheQuitPath)
     QApplication::processEvents();
     EXPECT_EQ(QApplication::clipboard()->text(), "Noten 9b");
     next.hide();
+    // A tool window (the print-settings palette) does not keep the program going; it goes too.
+    QWidget palette(nullptr, Qt::Tool);
+    palette.show();
     AppShell::lastWindowClosed();
     QApplication::processEvents();
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
     EXPECT_FALSE(clip);
+    EXPECT_FALSE(palette.isVisible());
 }

@@ -148,8 +148,10 @@ void Event_Open()
 void lastWindowClosed()
 {
     QTimer::singleShot(0, [] {
+        // Tool windows (the print-settings palette) keep nothing going; quitting closes them.
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip
+                && w->windowType() != Qt::Tool)
                 return;
         App::quit();
     });

@@ -29,8 +29,8 @@ void fillSubjects();                     // Faecher
 void openAbsenceDatabase();              // TermineDB and App::fehlok
 
 // After the last window closed: quits through App::quit when, once pending events ran, no
-// window is visible any more (a message box closing before the next window shows ends
-// nothing).
+// window but tool windows is visible any more (a message box closing before the next window
+// shows ends nothing).
 void lastWindowClosed();
 
 // The whole program: prepare, open handler, event loop.
