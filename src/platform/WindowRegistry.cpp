@@ -1,5 +1,7 @@
 #include "platform/WindowRegistry.h"
 
+#include "platform/Dialogs.h"
+
 #include <QHash>
 
 namespace WindowRegistry {
@@ -33,6 +35,20 @@ bool openFile(const QString& name, const QString& path)
     if (it == table().end() || !it->openFile)
         return false;
     it->openFile(path);
+    return true;
+}
+
+bool readyForList(const QString& name)
+{
+    if (!has(name)) {
+        Dialogs::msgBox(QStringLiteral("Das Fenster für diese Liste gibt es in diesem Programm noch nicht."));
+        return false;
+    }
+    if (isOpen(name)) {
+        Dialogs::msgBox(QStringLiteral("Das Fenster für diese Liste ist schon geöffnet. Bitte schließen "
+                                       "Sie es zuerst, dann können Sie die Liste hier öffnen."));
+        return false;
+    }
     return true;
 }
 

@@ -22,5 +22,8 @@ bool has(const QString& name);
 QWidget* open(const QString& name); // nullptr when there is no entry
 bool isOpen(const QString& name);
 bool openFile(const QString& name, const QString& path); // false when not supported
+// Before a list is opened into its window: says so and returns false when the window does not
+// exist in this program yet or is already open (a list never replaces an open window's data).
+bool readyForList(const QString& name);
 
 } // namespace WindowRegistry

@@ -159,15 +159,8 @@ void Startfenster::SuchListe1_Action()
 void Startfenster::openFoundList(const QString& window, const QString& path, bool seki,
                                  const QString& folder, bool abiturMessage)
 {
-    if (!WindowRegistry::has(window)) {
-        Dialogs::msgBox(QStringLiteral("Das Fenster für diese Liste gibt es in diesem Programm noch nicht."));
+    if (!WindowRegistry::readyForList(window))
         return;
-    }
-    if (WindowRegistry::isOpen(window)) {
-        Dialogs::msgBox(QStringLiteral("Das Fenster für diese Liste ist schon geöffnet. Bitte schließen "
-                                       "Sie es zuerst, dann können Sie die Liste hier öffnen."));
-        return;
-    }
     if (!StartDeps::folderOk(folder)) {
         if (abiturMessage)
             Dialogs::msgBox(textAbiturFolder());

@@ -3,6 +3,7 @@
 #include "platform/Encodings.h"
 #include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -125,5 +126,11 @@ TEST(WindowRegistryTest, OpensRegisteredWindowsOnly)
     WindowRegistry::open("Probe");
     EXPECT_TRUE(WindowRegistry::isOpen("Probe"));
     EXPECT_FALSE(WindowRegistry::openFile("Probe", "/x"));
+    {
+        ScriptedDialogs d;
+        d.message("schon geöffnet").message("noch nicht");
+        EXPECT_FALSE(WindowRegistry::readyForList("Probe"));
+        EXPECT_FALSE(WindowRegistry::readyForList("Fehlt"));
+    }
     WindowRegistry::remove("Probe");
 }
