@@ -38,7 +38,7 @@ int CountFields(const QString& s, const QString& sep)
     }
 }
 
-int InStr(int start, const QString& s, const QString& find)
+static int find1(int start, const QString& s, const QString& find, Qt::CaseSensitivity cs)
 {
     if (find.isEmpty())
         return 0;
@@ -46,18 +46,17 @@ int InStr(int start, const QString& s, const QString& find)
         start = 1;
     if (start > s.size())
         return 0;
-    return s.indexOf(find, start - 1, Qt::CaseInsensitive) + 1;
+    return s.indexOf(find, start - 1, cs) + 1;
+}
+
+int InStr(int start, const QString& s, const QString& find)
+{
+    return find1(start, s, find, Qt::CaseInsensitive);
 }
 
 int InStrB(int start, const QString& s, const QString& find)
 {
-    if (find.isEmpty())
-        return 0;
-    if (start < 1)
-        start = 1;
-    if (start > s.size())
-        return 0;
-    return s.indexOf(find, start - 1, Qt::CaseSensitive) + 1;
+    return find1(start, s, find, Qt::CaseSensitive);
 }
 
 QString Mid(const QString& s, int start, int len)
