@@ -190,10 +190,12 @@ bool quit()
     struct Reset {
         ~Reset() { running = false; }
     } reset;
-    QList<QPointer<QWidget>> open;
+    // The start window is asked last, so a quit that a window stops leaves it standing.
+    QList<QPointer<QWidget>> open, startWindow;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::Popup)
-            open << w;
+            (w->inherits("Startfenster") ? startWindow : open) << w;
+    open += startWindow;
     for (const QPointer<QWidget>& w : open) {
         // A window that refuses but hides itself (the print-settings palette) is gone too.
         if (w && w->isVisible() && !w->close() && w && w->isVisible())

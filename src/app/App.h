@@ -29,7 +29,8 @@ void Event_EnableMenuItems();
 void Event_Close();
 
 // Quitting ("&Ende", the start window's "Ende"): closes every open window the way its own
-// close does; quits only when all of them closed. Returns false when a window stayed open.
+// close does (the start window last); quits only when all of them closed. Returns false when
+// a window stayed open.
 bool quit();
 
 // The update check and change log come from a module above this one (its

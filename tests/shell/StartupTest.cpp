@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -212,6 +213,33 @@ TEST_F(StartupTest, LockSetInTheFolderWindowDisablesTheStartButton)
     EXPECT_FALSE(Startfenster::existing()->BerProgn11()->isEnabled());
     // The menu still reaches the folder window.
     EXPECT_TRUE(MenuBar1::instance().item("Pfade")->isEnabled());
+}
+#endif
+
+#ifdef HAVE_START
+namespace {
+class KeepsItsData : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* e) override { e->ignore(); } // a save that did not succeed
+};
+} // namespace
+
+TEST_F(StartupTest, AQuitThatAWindowStopsLeavesTheStartWindowOpen)
+{
+    // Whatever order the windows are listed in, the start window is asked last.
+    for (int round = 0; round < 12; ++round) {
+        auto before = std::make_unique<KeepsItsData>();
+        if (round % 2)
+            before->show();
+        WindowRegistry::open("Startfenster");
+        ASSERT_TRUE(Startfenster::exists());
+        KeepsItsData after;
+        after.show();
+        EXPECT_FALSE(App::quit());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(Startfenster::exists()) << round;
+        EXPECT_TRUE(Startfenster::existing()->isVisible()) << round;
+    }
 }
 #endif
 
