@@ -1,0 +1,304 @@
+// First start, the folder settings, a course typed, saved, found and reopened.
+#include "E2EEnv.h"
+
+#include "app/Pfaddaten.h"
+#include "controls/DirViewList.h"
+#include "controls/WindowOrdner.h"
+#include "platform/Grid.h"
+#include "platform/WindowRegistry.h"
+
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// A SEK I course as a teacher types it.
+struct Student {
+    const char *nam, *vornam, *kls, *tut;
+};
+const Student kStudents[] = {{"Meier", "Anna", "7a", "Mü"},
+                             {"Özdemir", "Jan", "7b", ""},
+                             {"Celik", "Ece", "", ""},
+                             {"Weiß", "Jörg", "7a", "Ra"}};
+const char* kFileName = "071-WP2 Mat 2 (Xy).txt";
+
+void typeCourse(KursDaten* w)
+{
+    w->KlassStuf()->choose(3); // 7
+    w->schulf()->choose(1);    // Gy
+    w->Hj()->choose(1);
+    w->Fach1()->choose(2);    // Mat
+    w->Kursart1()->choose(5); // WP2
+    w->Kursnr1()->choose(2);
+    typeText(w->LKuerzel(), "Xy");
+    typeText(w->LName(), "Frau Xy");
+    typeText(w->Wostu(), "3");
+    w->Tag1Menu()->choose(0);
+    typeText(w->Stund1(), "2");
+    w->Tag2Menu()->choose(3);
+    typeText(w->Stund2(), "1");
+    typeText(w->Schule(), "ABC");
+    int r = 0;
+    for (const Student& s : kStudents) {
+        typeText(w->nam(r), QString::fromUtf8(s.nam));
+        typeText(w->vornam(r), QString::fromUtf8(s.vornam));
+        typeText(w->kls(r), QString::fromUtf8(s.kls));
+        typeText(w->tut(r), QString::fromUtf8(s.tut));
+        ++r;
+    }
+}
+
+void expectCourse(KursDaten* w, const char* how)
+{
+    SCOPED_TRACE(how);
+    EXPECT_EQ(w->schulf()->caption(), "Gy");
+    EXPECT_EQ(w->KlassStuf()->caption(), "7");
+    EXPECT_EQ(w->Hj()->caption(), "1");
+    EXPECT_EQ(w->Fach1()->caption(), "Mat: Mathematik");
+    EXPECT_EQ(w->Kursart1()->caption(), "WP2");
+    EXPECT_EQ(w->Kursnr1()->caption(), "2");
+    EXPECT_EQ(w->LKuerzel()->text(), "Xy");
+    EXPECT_EQ(w->LName()->text(), "Frau Xy");
+    EXPECT_EQ(w->Wostu()->text(), "3");
+    EXPECT_EQ(w->Tag1Menu()->caption(), "Mo");
+    EXPECT_EQ(w->Stund1()->text(), "2");
+    EXPECT_EQ(w->Tag2Menu()->caption(), "Do");
+    EXPECT_EQ(w->Stund2()->text(), "1");
+    EXPECT_EQ(w->Schule()->text(), "ABC");
+    int r = 0;
+    for (const Student& s : kStudents) {
+        EXPECT_EQ(w->nam(r)->text(), QString::fromUtf8(s.nam)) << r;
+        EXPECT_EQ(w->vornam(r)->text(), QString::fromUtf8(s.vornam)) << r;
+        EXPECT_EQ(w->kls(r)->text(), QString::fromUtf8(s.kls)) << r;
+        EXPECT_EQ(w->tut(r)->text(), QString::fromUtf8(s.tut)) << r;
+        ++r;
+    }
+    EXPECT_EQ(w->nam(r)->text(), "");
+    EXPECT_TRUE(w->sicher());
+}
+
+QString prefValue(const QByteArray& prefs, const QString& key)
+{
+    for (const QString& line : QString::fromUtf8(prefs).split('\n'))
+        if (line.startsWith(key + " "))
+            return line.mid(key.size() + 1);
+    return "<none>";
+}
+
+int rowOf(DirViewList* l, const QString& name)
+{
+    for (int r = 0; r < l->RowCount(); ++r)
+        if (l->Cell(r, 0) == name)
+            return r;
+    return -1;
+}
+
+void doubleClickRow(Grid* g, int row, int col)
+{
+    QApplication::processEvents();
+    g->scrollTo(g->model()->index(row, col));
+    const QRect r = g->visualRect(g->model()->index(row, col));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+} // namespace
+
+TEST_F(E2ETest, FirstStartInAnEmptyFolder)
+{
+    Startfenster* s = startProgram();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(QFileInfo::exists(path("Zelmarant.pref")));
+    EXPECT_EQ(prefValue(readFile("Zelmarant.pref"), "#PfadStandard"), dir());
+    EXPECT_TRUE(QFileInfo(path("KursFehlzeiten.rbd")).size() > 0);
+    EXPECT_TRUE(App::fehlok);
+    EXPECT_EQ(visibleWindows(), QStringList{"Startfenster"});
+
+    // A button is enabled exactly when its window exists in the program.
+    const struct {
+        QWidget* button;
+        const char* window;
+        bool on;
+    } buttons[] = {
+        {s->Bearbeiten(), "KursDaten", true},        {s->BerProgn11(), "Pfaddaten", true},
+        {s->SuchListe1(), "WindowOrdner", true},     {s->BerProgn(), "NotenHalbjahr", false},
+        {s->EingabVers(), "FehlzeitenEingabe", false}, {s->ZensImport(), "NoteArbeit", false},
+        {s->Mitteilng(), "Telefonkette", false},     {s->DruPrognose1(), "Liste", false},
+        {s->DruSpiegel1(), "FehlzeitenDrucken", false}, {s->EingabVers1(), "DatenKalender", false},
+        {s->DruKompetnz13(), "NotenStudienst", false}, {s->DruSEKIlang(), "NotenSEKI", false},
+        {s->DruKompetnz1312(), "NotenVorstufe", false},
+        {s->DruKompetnz131(), "NotenschrAbitur", false},
+        {s->DruKompetnz1311(), "NotenPrufungenSEKI", false},
+        {s->DruKompetnz11(), "Kompetenzen", false},
+    };
+    for (const auto& b : buttons) {
+        EXPECT_EQ(WindowRegistry::has(b.window), b.on) << b.window;
+        EXPECT_EQ(b.button->isEnabled(), b.on) << b.window;
+    }
+    // The search buttons, "Neu" and "Ende" always work.
+    for (QWidget* b : {static_cast<QWidget*>(s->SuchListe()), static_cast<QWidget*>(s->PushButton1()),
+                       static_cast<QWidget*>(s->PushButton2())})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+
+    // The menu items into the same windows follow the same rule.
+    const struct {
+        const char* item;
+        bool on;
+    } items[] = {{"Dateneingabe", true}, {"Pfade", true},          {"HilfeKalender", true},
+                 {"FileQuit", true},     {"NotenJahrVers", false}, {"Noten_2", false},
+                 {"NotenArbeit", false}, {"kompet", false},        {"Fehlzeiteneingabe1", false},
+                 {"InfoSchule", false}};
+    for (const auto& i : items) {
+        QAction* a = MenuBar1::instance().item(i.item);
+        ASSERT_TRUE(a) << i.item;
+        EXPECT_EQ(a->isEnabled(), i.on) << i.item;
+    }
+    shot(s, "start-window");
+}
+
+TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
+{
+    Startfenster* s = startProgram();
+    ASSERT_TRUE(s);
+    const QString seki = path("Listen/SEK I");
+    ASSERT_TRUE(QDir().mkpath(seki));
+
+    // Folder settings: the SEK I list folder.
+    click(s->BerProgn11());
+    ASSERT_TRUE(Pfaddaten::exists());
+    Pfaddaten* p = Pfaddaten::instance();
+    ASSERT_TRUE(p->isVisible());
+    shot(p, "folder-settings");
+    {
+        ScriptedDialogs d;
+        d.folder(seki);
+        click(p->AuswahlNoten);
+    }
+    EXPECT_EQ(p->PfadNoten1->toPlainText(), seki);
+    EXPECT_EQ(gm::PfadNoten, seki);
+    EXPECT_EQ(prefValue(readFile("Zelmarant.pref"), "#PfadNoten"), seki);
+    click(p->Ausgang11);
+    QApplication::processEvents();
+    EXPECT_FALSE(Pfaddaten::exists() && Pfaddaten::instance()->isVisible());
+
+    // The course editor from the start window; a course typed in and saved.
+    click(s->Bearbeiten());
+    KursDaten* w = KursDaten::existing();
+    ASSERT_TRUE(w && w->isVisible());
+    typeCourse(w);
+    EXPECT_FALSE(w->sicher());
+    shot(w, "course-editor-typed");
+    const QString file = seki + "/" + kFileName;
+    {
+        ScriptedDialogs d;
+        d.saveFile(file, "Sichern Sie die Datei");
+        click(w->exportButton());
+        EXPECT_TRUE(d.transcript.join("|").contains(kFileName)) << d.transcript.join("|").toStdString();
+    }
+    EXPECT_TRUE(w->sicher());
+    const QByteArray saved = readFile("Listen/SEK I/" + QString(kFileName));
+    const QString empty28 = QString(";").repeated(28);
+    EXPECT_EQ(QString::fromUtf8(saved),
+              "Gy;1;Klasse 7;WP2;0;Mathematik 2;Frau Xy;3;Mo 1/2,Do 1;0;;;;;;;;;ABC\n"
+                  + QString::fromUtf8("Meier, Anna;7a (Mü)") + empty28 + "\n"
+                  + QString::fromUtf8("Özdemir, Jan;7b") + empty28 + "\n" + "Celik, Ece;"
+                  + empty28 + "\n" + QString::fromUtf8("Weiß, Jörg;7a (Ra)") + empty28 + "\n");
+    click(w->Ausgang11());
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(KursDaten::existing() && KursDaten::existing()->isVisible());
+
+    // The list search by the teacher's abbreviation finds it.
+    typeText(s->L_Name1(), "Xy");
+    {
+        ScriptedDialogs d;
+        QTest::keyClick(s->L_Name1(), Qt::Key_Return);
+        EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
+    }
+    ASSERT_EQ(s->Listbox1()->RowCount(), 1);
+    EXPECT_EQ(s->Listbox1()->Cell(0, 1), kFileName);
+    EXPECT_EQ(QFileInfo(s->Listbox1()->Cell(0, 0)).canonicalFilePath(),
+              QFileInfo(file).canonicalFilePath());
+    shot(s, "start-window-found");
+    const int kBefore = gm::KGroesse;
+    const QString absBefore = gm::absfile;
+    {
+        // Its window (SEK I report grades) is not in the program yet: said, nothing changes.
+        ScriptedDialogs d;
+        d.message("gibt es in diesem Programm noch nicht");
+        doubleClickRow(s->Listbox1(), 0, 1);
+    }
+    EXPECT_EQ(gm::KGroesse, kBefore);
+    EXPECT_EQ(gm::absfile, absBefore);
+
+    // The list browser from the start window: the same file, the same answer.
+    click(s->SuchListe1());
+    ASSERT_TRUE(WindowOrdner::exists());
+    WindowOrdner* o = WindowOrdner::instance();
+    ASSERT_TRUE(o->isVisible());
+    DirViewList* l = o->DirView1;
+    ASSERT_GE(l->RowCount(), 1);
+    l->setExpanded(0, true);
+    int listen = rowOf(l, "Listen");
+    ASSERT_GE(listen, 0);
+    l->setExpanded(listen, true);
+    int folder = rowOf(l, "SEK I");
+    ASSERT_GE(folder, 0);
+    l->setExpanded(folder, true);
+    const int row = rowOf(l, kFileName);
+    ASSERT_GE(row, 0);
+    shot(o, "list-browser");
+    {
+        ScriptedDialogs d;
+        d.message("gibt es in diesem Programm noch nicht");
+        doubleClickRow(l, row, 0);
+    }
+    EXPECT_EQ(gm::KGroesse, kBefore);
+    o->close();
+
+    // The editor again from the start window: filled from the current course the save left.
+    click(s->Bearbeiten());
+    w = KursDaten::existing();
+    ASSERT_TRUE(w && w->isVisible());
+    expectCourse(w, "current course");
+
+    // Imported from the file: every field back; saved untouched: the same bytes.
+    {
+        ScriptedDialogs d;
+        d.openFile(file, "Wählen Sie eine Kursliste");
+        click(w->Import1());
+    }
+    expectCourse(w, "imported plain");
+    EXPECT_EQ(prefValue(readFile("Zelmarant.pref"), "#PfadNoten"), seki);
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        click(w->exportButton());
+        EXPECT_TRUE(d.transcript.join("|").contains(kFileName));
+    }
+    EXPECT_EQ(readFile("Listen/SEK I/" + QString(kFileName)), saved);
+
+    // The enciphered form of the same list reads into the same course; saving writes the plain
+    // list again, byte for byte.
+    const QString bin = seki + "/071-WP2 Mat 2 (Xy).bin";
+    ASSERT_TRUE(gm::verschluesseln(QString::fromUtf8(saved), bin));
+    EXPECT_NE(readFile("Listen/SEK I/071-WP2 Mat 2 (Xy).bin"), saved);
+    {
+        ScriptedDialogs d;
+        d.openFile(bin, "Wählen Sie eine Kursliste");
+        click(w->Import1());
+        EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
+    }
+    expectCourse(w, "imported enciphered");
+    QFile::remove(file);
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        click(w->exportButton());
+        EXPECT_TRUE(d.transcript.join("|").contains(kFileName)) << d.transcript.join("|").toStdString();
+    }
+    EXPECT_EQ(readFile("Listen/SEK I/" + QString(kFileName)), saved);
+    shot(w, "course-editor-reopened");
+}
