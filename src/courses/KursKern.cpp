@@ -20,7 +20,9 @@ Kopf lies()
     k.KursNiveau = gm::KursNiveau;
     k.Fachnam = gm::Fachnam;
     k.Fachkurz = gm::Fachkurz;
-    k.KursNr = gm::KursNr;
+    // The number the list's file name gives stands between blanks; a list without one
+    // leaves only a blank.
+    k.KursNr = gm::KursNr.trimmed();
     k.KursNam = gm::KursNam;
     k.LehrerNam = gm::LehrerNam;
     k.Lehrerkurz = gm::Lehrerkurz;

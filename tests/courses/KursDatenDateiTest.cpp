@@ -93,7 +93,8 @@ TEST_F(KursDateiTest, TypedCourseIsWrittenInTheListFormat)
 TEST_F(KursDateiTest, OpeningAndSavingChangesNothing)
 {
     int files = 0;
-    for (const char* name : {"071-WP2 Mat 03 (Xy).txt", "082-K Ges 1 (Ab).txt"}) {
+    for (const char* name :
+         {"071-WP2 Mat 03 (Xy).txt", "082-K Ges 1 (Ab).txt", "S3-P3 Bio (Xy).txt"}) {
         delete KursDaten::existing();
         gm::resetAllForTests();
         gm::Faecher = startSubjects();
@@ -109,6 +110,23 @@ TEST_F(KursDateiTest, OpeningAndSavingChangesNothing)
         EXPECT_EQ(readFile(name), before) << name;
         EXPECT_EQ(QDir(dir()).entryList(QDir::Files).size(), ++files) << "no second file";
     }
+}
+
+TEST_F(KursDateiTest, ListWithoutCourseNumberKeepsItsNameParts)
+{
+    const QString p = fixture("S3-P3 Bio (Xy).txt");
+    requireReader(p);
+    KursDaten* w = open();
+    EXPECT_TRUE(w->Kursnr1()->caption().isEmpty());
+    EXPECT_TRUE(w->Kursnr2()->text().isEmpty());
+    w->Hj()->choose(4);
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    d.saveFile(path("neu.txt"));
+    ASSERT_TRUE(w->sichern());
+    EXPECT_TRUE(d.transcript.join("|").contains("[S4-P3 Bio (Xy).txt]"))
+        << qPrintable(d.transcript.join("|"));
+    EXPECT_EQ(QString::fromUtf8(readFile("neu.txt")).section(';', 5, 5), "Biologie ");
 }
 
 TEST_F(KursDateiTest, DecisionsOnLoadedValues)
