@@ -151,15 +151,8 @@ void WindowOrdner::DirView1_DoubleClick()
     }
     const QString name = fi.fileName();
     const QString window = targetWindowFor(name);
-    if (!WindowRegistry::has(window)) {
-        Dialogs::msgBox(QStringLiteral("Das Fenster für diese Liste gibt es in diesem Programm noch nicht."));
+    if (!WindowRegistry::readyForList(window))
         return;
-    }
-    if (WindowRegistry::isOpen(window)) {
-        Dialogs::msgBox(QStringLiteral("Das Fenster für diese Liste ist schon geöffnet. Bitte schließen "
-                                       "Sie es zuerst, dann können Sie die Liste hier öffnen."));
-        return;
-    }
     const bool seki = window == QLatin1String("NotenSEKI");
     globalsModule::KGroesse = 0;
     globalsModule::absfile = QDir::toNativeSeparators(fi.absoluteFilePath());
