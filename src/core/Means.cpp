@@ -5,6 +5,8 @@
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"
 
+#include <cmath>
+
 namespace ZensurenDat {
 
 namespace {
@@ -24,6 +26,15 @@ QString resultText(long long x)
         return ZahlNote(codNoteAus25(int(x), ab), false);
     return QString::number(x);
 }
+
+// The rounded mean as a grade text; a mean that is no finite number in the range of values
+// (from huge or opposite weights) has none.
+QString meanText(double x)
+{
+    if (!std::isfinite(x) || std::abs(x) >= 1e9)
+        return {};
+    return resultText(tk::RoundHalfAway(x));
+}
 } // namespace
 
 QString BerechneNotenSumme(const QString& grade1, const QString& grade2, int weight1, int weight2,
@@ -40,7 +51,7 @@ QString BerechneNotenSumme(const QString& grade1, const QString& grade2, int wei
     if (!n1 || !n2)
         return t1.isEmpty() ? t2 : t1;
     const double s = useWeights ? double(weight1) * c1 + double(weight2) * c2 : 52.0 * c1 + 48.0 * c2;
-    return resultText(tk::RoundHalfAway(s / 100.0));
+    return meanText(s / 100.0);
 }
 
 QString BerechneNotenSumme4(const QString& g1, const QString& g2, const QString& g3,
@@ -69,25 +80,26 @@ QString BerechneNotenSumme4(const QString& g1, const QString& g2, const QString&
     // Under a weighting that gives every counting grade the weight 0 nothing counts.
     if (!equal && sw == 0)
         return {};
-    const double x = sw > 0 ? s / sw : s / n;
-    return resultText(tk::RoundHalfAway(x));
+    return meanText(sw > 0 ? s / sw : s / n);
 }
 
 QString BerechneNotenSummealle(const QStringList& grades, const QStringList& weights)
 {
-    long long total = 0, sw = 0;
+    // Both sums are cut to whole numbers after every addition; kept in double so that a
+    // weight of any size cannot overflow them.
+    double total = 0, sw = 0;
     for (int i = 1; i <= 8; ++i) {
         const QString g = grades.value(i);
         if (!IstNote(g))
             continue;
         const int v = countingValue(g);
         const double p = tk::Val(weights.value(i));
-        total = static_cast<long long>(double(total) + p * v);
-        sw = static_cast<long long>(double(sw) + p);
+        total = std::trunc(total + p * v);
+        sw = std::trunc(sw + p);
     }
-    if (sw < 1)
+    if (!(sw >= 1))
         return {};
-    return resultText(tk::RoundHalfAway(double(total) / double(sw)));
+    return meanText(total / sw);
 }
 
 bool pruefegewichtung(int written, int oral, bool strict)

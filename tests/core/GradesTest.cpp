@@ -209,6 +209,20 @@ TEST(Means, AllGrades)
     grades = QStringList{"", "1", "2", "3", "4", "1", "2", "3", "4", ""};
     weights = QStringList{"", "25", "25", "25", "25", "25", "25", "25", "25", ""};
     EXPECT_EQ(BerechneNotenSummealle(grades, weights), "2-"); // 1900 / 200 = 9.5 -> 10
+
+    // Weights too large for whole-number sums still give the weighted mean.
+    const QString huge = "1" + QString(40, '0');
+    grades = QStringList{"", "2", "4", "", "", "", "", "", "", ""};
+    weights = QStringList{"", huge, "1", "", "", "", "", "", "", ""};
+    EXPECT_EQ(BerechneNotenSummealle(grades, weights), "2 ");
+    weights = QStringList{"", "1e30", "-1e30", "", "", "", "", "", "", ""};
+    weights[3] = "1";
+    grades[3] = "1";
+    EXPECT_EQ(BerechneNotenSummealle(grades, weights), "") << "opposite weights: no grade";
+    course(false, false, "Gy", "S");
+    grades = QStringList{"", "11", "5", "", "", "", "", "", "", ""};
+    weights = QStringList{"", huge, "25", "", "", "", "", "", "", ""};
+    EXPECT_EQ(BerechneNotenSummealle(grades, weights), "11");
 }
 
 TEST(WeightingChecks, Messages)
