@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPointer>
 #include <QTimer>
 #include <QPrinter>
@@ -71,113 +72,141 @@ int PagePictureSurface::PageCount() const
 // ---- print job -----------------------------------------------------------------------------
 
 PrintJobSurface::PrintJobSurface(QPrinter* printer)
-    : PainterSurface(nullptr, printer, printer->resolution() / 72.0,
-                     printer->pageLayout().fullRectPoints().width(),
-                     printer->pageLayout().fullRectPoints().height()),
-      m_printer(printer)
+    : m_printer(printer),
+      m_metrics(nullptr, printer, printer->resolution() / 72.0,
+                printer->pageLayout().paintRectPoints().width(),
+                printer->pageLayout().paintRectPoints().height())
 {
 }
 
-PrintJobSurface::~PrintJobSurface()
+PrintJobSurface::~PrintJobSurface() = default;
+
+PageSurface& PrintJobSurface::withState(PageSurface& to) const
 {
-    if (m_painter && m_painter->isActive())
-        m_painter->end();
+    to.TextFont = TextFont;
+    to.TextSize = TextSize;
+    to.Bold = Bold;
+    to.Italic = Italic;
+    to.Underline = Underline;
+    to.ForeColor = ForeColor;
+    to.PenWidth = PenWidth;
+    to.PenHeight = PenHeight;
+    return to;
 }
 
-bool PrintJobSurface::active() const
-{
-    return m_painter && m_painter->isActive();
-}
-
-bool PrintJobSurface::start()
+PrinterSurface* PrintJobSurface::job()
 {
     m_drawn = true;
-    if (m_painter)
-        return m_painter->isActive();
-    m_painter = std::make_unique<QPainter>();
-    if (!m_painter->begin(m_printer)) {
-        m_failed = true;
-        return false;
+    if (!m_job && !m_failed) {
+        m_job = std::make_unique<PrinterSurface>(m_printer);
+        const QPaintEngine* engine = m_printer->paintEngine();
+        if (!engine || !engine->isActive()) {
+            m_failed = true;
+            return nullptr;
+        }
+        // sheets turned before the first drawing stay blank
+        for (int i = 1; i < m_pages; ++i)
+            m_job->NextPage();
     }
-    m_painter->setRenderHint(QPainter::Antialiasing);
-    m_painter->scale(m_scale, m_scale);
-    rebind(m_painter.get(), m_printer);
-    // sheets turned before the first drawing stay blank
-    for (int i = 1; i < m_pages; ++i)
-        m_printer->newPage();
-    return true;
+    if (m_failed)
+        return nullptr;
+    withState(*m_job);
+    return m_job.get();
+}
+
+double PrintJobSurface::StringWidth(const QString& text)
+{
+    return withState(m_metrics).StringWidth(text);
+}
+
+double PrintJobSurface::TextAscent()
+{
+    return withState(m_metrics).TextAscent();
+}
+
+double PrintJobSurface::TextHeight()
+{
+    return withState(m_metrics).TextHeight();
 }
 
 void PrintJobSurface::NextPage()
 {
-    if (active())
-        m_printer->newPage();
+    if (m_job && !m_failed)
+        m_job->NextPage();
     ++m_pages;
 }
 
 bool PrintJobSurface::end()
 {
-    if (!active())
+    if (!m_job || m_failed)
         return false;
-    const bool ok = m_painter->end();
-    m_painter.reset();
+    const bool ok = m_job->end();
+    m_job.reset();
     return ok;
 }
 
 void PrintJobSurface::abort()
 {
-    if (active()) {
-        m_printer->abort();
-        m_painter->end();
-    }
-    m_painter.reset();
+    if (m_job)
+        m_job->abort();
+    m_job.reset();
 }
-
-#define ZEL_DRAW(call)                                                                         \
-    if (start())                                                                               \
-        call;
 
 void PrintJobSurface::DrawLine(double x1, double y1, double x2, double y2)
 {
-    ZEL_DRAW(PainterSurface::DrawLine(x1, y1, x2, y2))
+    if (PrinterSurface* j = job())
+        j->DrawLine(x1, y1, x2, y2);
 }
 void PrintJobSurface::DrawRect(double x, double y, double w, double h)
 {
-    ZEL_DRAW(PainterSurface::DrawRect(x, y, w, h))
+    if (PrinterSurface* j = job())
+        j->DrawRect(x, y, w, h);
 }
 void PrintJobSurface::FillRect(double x, double y, double w, double h)
 {
-    ZEL_DRAW(PainterSurface::FillRect(x, y, w, h))
+    if (PrinterSurface* j = job())
+        j->FillRect(x, y, w, h);
 }
 void PrintJobSurface::DrawRoundRect(double x, double y, double w, double h, double ow, double oh)
 {
-    ZEL_DRAW(PainterSurface::DrawRoundRect(x, y, w, h, ow, oh))
+    if (PrinterSurface* j = job())
+        j->DrawRoundRect(x, y, w, h, ow, oh);
 }
 void PrintJobSurface::FillRoundRect(double x, double y, double w, double h, double ow, double oh)
 {
-    ZEL_DRAW(PainterSurface::FillRoundRect(x, y, w, h, ow, oh))
+    if (PrinterSurface* j = job())
+        j->FillRoundRect(x, y, w, h, ow, oh);
 }
 void PrintJobSurface::DrawOval(double x, double y, double w, double h)
 {
-    ZEL_DRAW(PainterSurface::DrawOval(x, y, w, h))
+    if (PrinterSurface* j = job())
+        j->DrawOval(x, y, w, h);
 }
 void PrintJobSurface::FillOval(double x, double y, double w, double h)
 {
-    ZEL_DRAW(PainterSurface::FillOval(x, y, w, h))
+    if (PrinterSurface* j = job())
+        j->FillOval(x, y, w, h);
 }
 void PrintJobSurface::DrawPicture(const QImage& img, double x, double y, double w, double h)
 {
     if (img.isNull())
         return;
-    ZEL_DRAW(PainterSurface::DrawPicture(img, x, y, w, h))
+    if (PrinterSurface* j = job())
+        j->DrawPicture(img, x, y, w, h);
 }
 void PrintJobSurface::drawLine1(const QString& line, double x, double y, double scaleX)
 {
     if (line.trimmed().isEmpty())
         return;
-    ZEL_DRAW(PainterSurface::drawLine1(line, x, y, scaleX))
+    PrinterSurface* j = job();
+    if (!j)
+        return;
+    // one line, no line ends: DrawString draws it as it is, or condensed to the width given
+    if (scaleX == 1.0)
+        j->DrawString(line, x, y);
+    else
+        j->DrawString(line, x, y, j->StringWidth(line) * scaleX, true);
 }
-#undef ZEL_DRAW
 
 // ---- drivers -------------------------------------------------------------------------------
 

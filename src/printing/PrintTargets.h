@@ -29,15 +29,19 @@ private:
     std::unique_ptr<QPainter> m_painter;
 };
 
-// A print job on a QPrinter, in points. The job starts with the first thing drawn, so a
-// rendering that draws nothing sends nothing.
-class PrintJobSurface final : public PainterSurface {
+// A print job on a QPrinter, drawn through the platform's PrinterSurface. The job begins with
+// the first thing drawn, so a rendering that draws nothing sends nothing.
+class PrintJobSurface final : public PageSurface {
 public:
     explicit PrintJobSurface(QPrinter* printer);
     ~PrintJobSurface() override;
-    bool active() const;
     bool drawn() const { return m_drawn; }
-    bool failed() const { return m_failed; } // the job could not be started
+    bool failed() const { return m_failed; } // the job could not be begun
+    double Width() const override { return m_metrics.Width(); }
+    double Height() const override { return m_metrics.Height(); }
+    double StringWidth(const QString& text) override;
+    double TextAscent() override;
+    double TextHeight() override;
     void NextPage() override;
     int PageCount() const override { return m_pages; }
     bool end();
@@ -56,9 +60,13 @@ protected:
     void drawLine1(const QString& line, double x, double y, double scaleX) override;
 
 private:
-    bool start();
+    // The job with this surface's drawing state, begun on the first call; nullptr when it
+    // could not be begun.
+    PrinterSurface* job();
+    PageSurface& withState(PageSurface& to) const;
     QPrinter* m_printer;
-    std::unique_ptr<QPainter> m_painter;
+    PainterSurface m_metrics; // the printer's text metrics before the job begins
+    std::unique_ptr<PrinterSurface> m_job;
     int m_pages = 1;
     bool m_drawn = false;
     bool m_failed = false;

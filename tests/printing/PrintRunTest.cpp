@@ -233,6 +233,18 @@ TEST_F(PrintRun, EmptyPrintJobIsAbortedAndCancelledDialogDrawsNothing)
     EXPECT_FALSE(ran);
 }
 
+TEST_F(PrintRun, PrintJobThatCannotBeginIsReportedNotSent)
+{
+    store(Drucken::defaultLayout());
+    const QString pdf = path("fehlt/liste.pdf"); // its folder does not exist
+    ScriptedDialogs d;
+    d.printDialog(true, toPdf(pdf));
+    d.message("Der Druckauftrag konnte nicht begonnen werden.");
+    EXPECT_FALSE(Drucken::druckePfad(threePages));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(d.pending(), 0);
+}
+
 TEST_F(PrintRun, PreviewPrintButtonRunsThePrintPath)
 {
     store(Drucken::defaultLayout());
