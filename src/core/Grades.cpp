@@ -4,6 +4,9 @@
 
 #include "platform/TextFuncs.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace ZensurenDat {
 
 bool ab = false;
@@ -102,7 +105,7 @@ int WertSEKI(const QString& grade)
     const int v = tk::IVal(ZahlNote(grade, true));
     if (v < 0) {
         ab = true;
-        return -v + 9;
+        return PunkteNach25(v);
     }
     if (v >= 100) {
         ab = true;
@@ -114,8 +117,9 @@ int WertSEKI(const QString& grade)
 
 int PunkteNach25(int value)
 {
+    // Points read from any text may be as low as the integer range goes.
     if (value < 0)
-        return -value + 9;
+        return int(std::min<long long>(9 - static_cast<long long>(value), INT_MAX));
     if (value >= 100)
         return value - 100;
     return value;

@@ -1,6 +1,8 @@
 #include "CoreTestEnv.h"
 #include "core/ZensurenDat.h"
 
+#include <climits>
+
 using namespace ZensurenDat;
 namespace g = globalsModule;
 
@@ -101,6 +103,11 @@ TEST(GradeValues, EdgeCases)
     EXPECT_EQ(ZahlNote(" 11 ", false), " 11 ");
     EXPECT_EQ(WertSEKI("11"), 11);
     EXPECT_EQ(WertSEKII("12"), 12);
+    // A negative number of any size stays inside the integer range on the 25-point scale.
+    EXPECT_EQ(WertSEKI("-3"), 12);
+    EXPECT_EQ(WertSEKI("-99999999999"), INT_MAX);
+    EXPECT_EQ(PunkteNach25(INT_MIN), INT_MAX);
+    EXPECT_EQ(PunkteNach25(-INT_MAX + 9), INT_MAX);
     course(false, true, "Gy", "VJ");
     EXPECT_EQ(WertSEKII("2-"), 10);
 }
