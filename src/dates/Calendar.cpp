@@ -263,14 +263,15 @@ void Calendar::Event_Open()
 
 void Calendar::start(const QDateTime& startDate)
 {
-    QDateTime d = startDate.isValid() ? startDate : Clock::now();
+    QDateTime d = startDate.date().isValid() ? startDate : Clock::now();
     // The calendar offers the years of its menu only.
     QDate day = d.date();
     if (day.year() < FirstYear)
         day = QDate(FirstYear, day.month(), 1);
     else if (day.year() > LastYear)
         day = QDate(LastYear, day.month(), 1);
-    whichDate = QDateTime(QDate(day.year(), day.month(), 1), d.time());
+    // Kept free of a time zone, so no day of a clock change makes it an invalid moment.
+    whichDate = QDateTime(QDate(day.year(), day.month(), 1), d.time(), Qt::UTC);
     altMon = day.month() - 1;
     for (auto* m : m_Mon)
         m->setChecked(false);

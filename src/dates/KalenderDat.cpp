@@ -94,7 +94,8 @@ QStringList Feiertage(int year)
 
 double totalSeconds(const QDateTime& dt)
 {
-    if (!dt.isValid())
+    // Date and time of day as they read: a local time that the clocks skip still counts.
+    if (!dt.date().isValid())
         return 0;
     const qint64 days = dt.date().toJulianDay() - kEpoch.toJulianDay();
     return double(days) * 86400.0 + dt.time().msecsSinceStartOfDay() / 1000;

@@ -36,7 +36,8 @@ QString Ostersonntag(int year);
 // Ascension Day, Easter Monday, 01.05., Good Friday, Whit Monday.
 QStringList Feiertage(int year);
 
-// Date objects as whole seconds since 1 January 1904, 00:00 (0 means "no date").
+// Date objects as whole seconds since 1 January 1904, 00:00, from the date and time of day as
+// they read, whatever their time zone (0 means "no date").
 double totalSeconds(const QDateTime& dt);
 QDateTime fromTotalSeconds(double seconds);
 

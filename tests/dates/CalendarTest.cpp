@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <ctime>
 
 namespace
 {
@@ -333,6 +334,54 @@ TEST_F(CalendarWindow, GetDateReturnsSecondsAndANewWindowHasTheDesignedTexts)
     EXPECT_TRUE(c->feriendat.isEmpty());
     QTimer::singleShot(0, [&] { click(Calendar::instance()->PushButton4()); });
     EXPECT_EQ(c->GetDate(QDateTime(QDate(2020, 12, 24), QTime(8, 30))), 0.0);
+}
+
+// Local time with a clock change for the length of a test.
+class LocalZone
+{
+public:
+    explicit LocalZone(const char* tz)
+        : m_had(qEnvironmentVariableIsSet("TZ"))
+        , m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", tz);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+
+TEST_F(CalendarWindow, ADayInTheHourTheClocksSkipIsPicked)
+{
+    LocalZone berlin("Europe/Berlin"); // 28.03.2021 has no 02:00 to 03:00
+    Clock::setNow(QDateTime(QDate(2021, 3, 10), QTime(2, 30)));
+    QLineEdit field;
+    QTimer::singleShot(0,
+        [&] { click(Calendar::instance()->BevelButton1(indexOfDay(Calendar::instance(), 28))); });
+    KalenderDat::datum(&field);
+    EXPECT_EQ(field.text(), "28.03.2021");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QTimer::singleShot(0, [&] {
+        Calendar* c = Calendar::instance();
+        click(c->NextMonthButton());
+        click(c->PreviousMonthButton());
+        EXPECT_EQ(c->whichDate.date(), QDate(2021, 3, 1));
+        click(c->BevelButton1(indexOfDay(c, 28)));
+    });
+    const double s = Calendar::instance()->GetDate(Clock::now());
+    EXPECT_EQ(KalenderDat::fromTotalSeconds(s).date(), QDate(2021, 3, 28));
+    EXPECT_EQ(s, KalenderDat::totalSeconds(QDateTime(QDate(2021, 3, 28), QTime(0, 0))) + 2.5 * 3600);
 }
 
 TEST_F(CalendarWindow, PublicHolidaysAreMarked)
