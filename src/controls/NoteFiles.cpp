@@ -195,8 +195,11 @@ StoreResult storeNote(Kind kind, const QString& surname, const QString& firstNam
     return StoreResult::Stored;
 }
 
-std::optional<QString> readNote(Kind kind, const QString& studentName, const Course& c)
+std::optional<QString> readNote(Kind kind, const QString& studentName, const Course& c,
+                                bool* unreadable)
 {
+    if (unreadable)
+        *unreadable = false;
     QString surname, firstName;
     splitName(studentName, surname, firstName);
     const QString key = studentKey(surname, firstName);
@@ -217,17 +220,25 @@ std::optional<QString> readNote(Kind kind, const QString& studentName, const Cou
     if (QFileInfo(plain).isFile()) {
         bool ok = false;
         const QString t = readPlain(plain, &ok);
-        if (!ok)
+        if (!ok) {
+            Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.")
+                                .arg(QDir::toNativeSeparators(plain)));
+            if (unreadable)
+                *unreadable = true;
             return std::nullopt;
+        }
         globalsModule::verschluesseltAnm = false;
         return t;
     }
     const QString cipher = dir.filePath(cipherFileName(kind, c, key));
     if (QFileInfo(cipher).isFile()) {
         bool ok = true;
-        const QString t = globalsModule::Entschluesseln(cipher, &ok);
-        if (!ok)
+        const QString t = globalsModule::Entschluesseln(cipher, &ok); // tells the user itself
+        if (!ok) {
+            if (unreadable)
+                *unreadable = true;
             return std::nullopt;
+        }
         return t;
     }
     return std::nullopt;

@@ -41,9 +41,11 @@ enum class StoreResult { Stored, Refused, Cancelled, Failed };
 StoreResult storeNote(Kind kind, const QString& surname, const QString& firstName,
                       const QString& text, const Course& c);
 
-// The note text, or nothing when neither form exists. Reading the plain form clears
-// globalsModule::verschluesseltAnm.
-std::optional<QString> readNote(Kind kind, const QString& studentName, const Course& c);
+// The note text, or nothing when neither form exists or the file cannot be read (then
+// *unreadable is set and the user was told; a caller must not save an empty note over it).
+// Reading the plain form clears globalsModule::verschluesseltAnm.
+std::optional<QString> readNote(Kind kind, const QString& studentName, const Course& c,
+                                bool* unreadable = nullptr);
 std::optional<QString> readNote(Kind kind, const QString& studentName);
 
 } // namespace NoteFiles

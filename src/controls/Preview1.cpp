@@ -147,11 +147,13 @@ void Preview1::setCourse(const NoteFiles::Course& course)
 void Preview1::openNote(NoteFiles::Kind kind, const QString& studentName,
                         const NoteFiles::Course& course)
 {
-    const std::optional<QString> t = NoteFiles::readNote(kind, studentName, course);
+    bool unreadable = false;
+    const std::optional<QString> t = NoteFiles::readNote(kind, studentName, course, &unreadable);
     const QString prefix = kind == NoteFiles::Kind::Topic ? QStringLiteral("PoP-Thema :")
                                                           : QStringLiteral("Anmerkung: ");
     putNote(prefix + studentName, t.value_or(QString()), course);
-    PushButton1->setVisible(true);
+    // A file that could not be read is not replaced by the empty text shown instead.
+    PushButton1->setVisible(!unreadable);
     Show();
 }
 

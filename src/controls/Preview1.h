@@ -33,7 +33,8 @@ public:
                  const NoteFiles::Course& course = NoteFiles::Course::current());
     void setCourse(const NoteFiles::Course& course);
     // Reads the student's note (or nothing) and puts it in with the matching title
-    // ("Anmerkung: " / "PoP-Thema :"), shows the save button and the window.
+    // ("Anmerkung: " / "PoP-Thema :"), shows the save button (hidden when the file exists but
+    // cannot be read) and the window.
     void openNote(NoteFiles::Kind kind, const QString& studentName,
                   const NoteFiles::Course& course = NoteFiles::Course::current());
     bool hasCourse() const { return m_hasCourse; }

@@ -218,3 +218,19 @@ TEST_F(NoteTest, TopicGoesToDefaultFolderWhenSettingIsGone)
     EXPECT_EQ(prefsWritten, 1);
     EXPECT_EQ(NoteFiles::readNote(Kind::Topic, "Berg, Anna M.", course), QString("Thema2"));
 }
+
+TEST_F(NoteTest, ReadingTellsAnUnreadableNoteFromNoNote)
+{
+    ScriptedDialogs d;
+    bool unreadable = true;
+    EXPECT_FALSE(NoteFiles::readNote(NoteFiles::Kind::Remark, "Berg, Anna M.", course, &unreadable));
+    EXPECT_FALSE(unreadable);
+    QDir().mkpath(remarkDir());
+    QFile f(remark("bin"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("kaputt");
+    f.close();
+    d.message("lässt sich nicht entschlüsseln");
+    EXPECT_FALSE(NoteFiles::readNote(NoteFiles::Kind::Remark, "Berg, Anna M.", course, &unreadable));
+    EXPECT_TRUE(unreadable);
+}

@@ -223,3 +223,24 @@ TEST_F(EditorTest, BoxFollowsFlagClearedByReadingPlainNote)
     EXPECT_FALSE(globalsModule::verschluesseltAnm);
     EXPECT_FALSE(p->CheckBox1->isChecked());
 }
+
+TEST_F(EditorTest, NoteThatCannotBeReadCannotBeSavedOver)
+{
+    ScriptedDialogs d;
+    QDir().mkpath(remarkDir());
+    QFile f(remark("bin"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("kaputt"); // no whole cipher block: damaged or another key
+    f.close();
+    Preview1* p = open();
+    d.message("lässt sich nicht entschlüsseln");
+    p->openNote(NoteFiles::Kind::Remark, "Berg, Anna M.");
+    EXPECT_EQ(p->windowTitle(), "Anmerkung: Berg, Anna M.");
+    EXPECT_EQ(p->TextArea1->toPlainText(), "");
+    EXPECT_TRUE(p->PushButton1->isHidden()); // an empty note must not replace the file
+    EXPECT_EQ(bytes(remark("bin")), QByteArray("kaputt"));
+
+    // the next student's note can be saved again
+    p->openNote(NoteFiles::Kind::Remark, "Kahn, Ole");
+    EXPECT_FALSE(p->PushButton1->isHidden());
+}
