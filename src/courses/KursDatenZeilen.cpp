@@ -136,7 +136,14 @@ void KursDaten::Ordnen_Action()
         Entry e;
         for (int k = 1; k <= 30; ++k)
             e.cells << KursKern::cell(i, k);
-        e.key = KursListe::comparisonText(e.cells.join(';'), order);
+        // The key comes from the line as the row shows it ("Meier, Anna;7a (Mü)"), also
+        // where an untouched row keeps its cells in another spelling ("Meier,Anna;7a(Mü)").
+        const KursZeile& z = m_zeilen[i - 1];
+        QStringList shown = e.cells;
+        shown[0] = KursListe::fieldText(z.nam.trimmed() + ", " + z.vornam.trimmed());
+        shown[1] = KursListe::fieldText(z.tut.isEmpty() ? z.kls.trimmed()
+                                                        : z.kls.trimmed() + " (" + z.tut + ")");
+        e.key = KursListe::comparisonText(shown.join(';'), order);
         entries << e;
     }
     std::sort(entries.begin(), entries.end(),

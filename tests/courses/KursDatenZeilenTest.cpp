@@ -225,6 +225,25 @@ TEST_F(KursZeilenTest, SortByClassAndByTutor)
     EXPECT_EQ(names, QStringList({"Bach", "Dorn", "Cole", "Adam"}));
 }
 
+TEST_F(KursZeilenTest, SortKeysComeFromTheRowsAsShown)
+{
+    // cells kept as read in another spelling sort like the rows they show
+    setStudents({"Li,Ann;7a(Zz);", "Li, Bo;7a;", "Cole, C;7a (Yy);", "Adam, A;7a(Xx);"});
+    KursDaten* w = open();
+    auto order = [&] {
+        QStringList names;
+        for (int r = 0; r < 4; ++r)
+            names << w->nam(r)->text() + " " + w->vornam(r)->text();
+        return names;
+    };
+    w->Ordnen_Action();
+    EXPECT_EQ(order(), QStringList({"Adam A", "Cole C", "Li Ann", "Li Bo"}));
+    w->PopupMenu1()->choose(1); // by class: with a tutor before without
+    w->Ordnen_Action();
+    EXPECT_EQ(order(), QStringList({"Adam A", "Cole C", "Li Ann", "Li Bo"}));
+    EXPECT_EQ(gm::SchDat[3][1], "Li,Ann"); // the cells still go as they were
+}
+
 // ---- keys ---------------------------------------------------------------------------------
 
 class KursTastenTest : public KursTest {
