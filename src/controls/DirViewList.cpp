@@ -137,8 +137,18 @@ int DirViewList::subtreeEnd(int row) const
     return end;
 }
 
-int DirViewList::addRow(const QString& name, const RowInfo& info)
+int DirViewList::rowOfId(quint64 id) const
 {
+    for (int r = 0; r < m_rows.size(); ++r)
+        if (m_rows[r].id == id)
+            return r;
+    return -1;
+}
+
+int DirViewList::addRow(const QString& name, const RowInfo& given)
+{
+    RowInfo info = given;
+    info.id = ++m_nextId;
     int row;
     if (m_insertAt >= 0) {
         row = m_insertAt++;
@@ -156,7 +166,6 @@ void DirViewList::scanDir(const QString& item)
     const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(item));
     if (item.isEmpty() || !QFileInfo::exists(clean))
         return; // no file-system item
-    ++m_generation;
     baseDir = item;
     m_insertAt = -1;
     DeleteAllRows();
@@ -211,7 +220,6 @@ void DirViewList::scan(const QString& item)
         return;
     }
     const std::shared_ptr<bool> alive = m_alive;
-    const quint64 generation = m_generation;
     const QStringList names = entriesOf(item);
     const QDir dir(item);
     for (const QString& n : names) {
@@ -222,12 +230,19 @@ void DirViewList::scan(const QString& item)
         else if (!e.isHidden())
             addItem(path);
         if (lastTicks + 180 < tickCount()) {
-            const int at = m_insertAt, depth = m_insertDepth;
+            const int depth = m_insertDepth;
+            const quint64 scanRow = m_scanRow;
             processEvents();
-            if (!*alive || generation != m_generation)
-                return; // closed, cleared or rescanned meanwhile
-            m_insertAt = at;
+            if (!*alive)
+                return; // closed meanwhile
+            // Rows above may have gone (another folder closed): go on after the children
+            // listed so far, unless the row itself was closed, removed or the list rebuilt.
+            const int row = rowOfId(scanRow);
+            if (row < 0 || !m_rows[row].expanded)
+                return;
+            m_insertAt = subtreeEnd(row);
             m_insertDepth = depth;
+            m_scanRow = scanRow;
             lastTicks = tickCount();
         }
     }
@@ -236,19 +251,21 @@ void DirViewList::scan(const QString& item)
 void DirViewList::ExpandRow(int row)
 {
     const std::shared_ptr<bool> alive = m_alive;
-    const quint64 generation = m_generation;
+    const quint64 id = m_rows[row].id;
     const QString item = m_rows[row].item;
     setCell(row, 0, Cell(row, 0) + kMarker);
     m_insertAt = row + 1;
     m_insertDepth = m_rows[row].depth + 1;
+    m_scanRow = id;
     ++m_scanning;
     scan(item);
     if (!*alive)
         return;
     --m_scanning;
     m_insertAt = -1;
-    if (generation != m_generation && (row >= m_rows.size() || m_rows[row].item != item))
-        return; // the list was rebuilt meanwhile
+    row = rowOfId(id);
+    if (row < 0)
+        return; // the row went meanwhile
     QString name = Cell(row, 0);
     name.remove(kMarker);
     setCell(row, 0, name);
@@ -269,9 +286,7 @@ void DirViewList::setExpanded(int row, bool open)
     if (row < 0 || row >= m_rows.size() || !m_rows[row].folder || m_rows[row].expanded == open)
         return;
     if (!open) {
-        if (m_scanning > 0)
-            ++m_generation; // the running scan stops: its rows may go
-        collapse(row);
+        collapse(row); // a scan of this row or below it stops at its next pause
         viewport()->update();
         return;
     }
@@ -290,9 +305,10 @@ bool DirViewList::CellClick(int row, int col, const QPoint& pos)
         const int x0 = 2 + m_rows[row].depth * kIndent;
         if (pos.x() >= x0 && pos.x() < x0 + kArrow) {
             const std::shared_ptr<bool> alive = m_alive;
+            const quint64 id = m_rows[row].id;
             setExpanded(row, !isExpanded(row));
-            if (*alive)
-                setListIndex(row);
+            if (*alive && rowOfId(id) >= 0)
+                setListIndex(rowOfId(id));
             return true;
         }
     }
@@ -316,11 +332,14 @@ void DirViewList::DoubleClick(int, int)
     if (row < 0)
         return;
     const std::shared_ptr<bool> alive = m_alive;
-    const quint64 generation = m_generation;
+    const quint64 id = m_rows.value(row).id;
     setExpanded(row, !isExpanded(row));
-    if (!*alive || generation != m_generation)
+    if (!*alive)
         return;
-    const QString item = rowItem(row);
+    const int now = rowOfId(id); // rows above may have gone during the scan
+    if (now < 0)
+        return; // the list was rebuilt meanwhile
+    const QString item = rowItem(now);
     globalsModule::showitem = item;
     emit itemDoubleClicked(item);
     if (!*alive)

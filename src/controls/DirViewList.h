@@ -65,7 +65,9 @@ private:
         bool folder = false;
         bool expanded = false;
         bool icon = false;
+        quint64 id = 0; // stays with the row while rows above it come and go
     };
+    int rowOfId(quint64 id) const;
     void openSetup();
     int addRow(const QString& name, const RowInfo& info);
     void scan(const QString& item);
@@ -87,7 +89,8 @@ private:
     int m_insertAt = -1;  // where scan() puts rows (after the opening row's children)
     int m_insertDepth = 0;
     int m_scanning = 0;
-    quint64 m_generation = 0; // bumped by every scanDir, clear and collapse
+    quint64 m_scanRow = 0;    // id of the row whose folder scan() is listing
+    quint64 m_nextId = 0;
     bool m_sortAscending = true;
     int m_sortColumn = -1;
     std::shared_ptr<bool> m_alive;

@@ -337,3 +337,36 @@ TEST_F(DirTest, SecondOpeningDuringScanIsRefused)
     EXPECT_EQ(list->rowDepth(a + 1), 2);
     EXPECT_EQ(list->Cell(rowNamed("a"), 0), "a");
 }
+
+TEST_F(DirTest, ClosingAnotherRowDuringScanKeepsTheListingWhole)
+{
+    writeFile("Zwei/a/1.txt", "x");
+    for (int i = 1; i <= 3; ++i)
+        writeFile(QString("Zwei/b/b%1.txt").arg(i), "x");
+    writeFile("Zwei/c.txt", "x");
+    list->scanDir(path("Zwei"));
+    list->setExpanded(0, true);
+    list->setExpanded(rowNamed("a"), true); // Zwei, a, 1.txt, b, c.txt
+    ASSERT_EQ(list->RowCount(), 5);
+    DirViewList::tickCount = [this] { return ticks += 200; };
+    bool closed = false;
+    DirViewList::processEvents = [&] {
+        if (!closed) {
+            closed = true;
+            list->setExpanded(rowNamed("a"), false); // the rows above the scan move up
+        }
+    };
+    list->setExpanded(rowNamed("b"), true);
+    ASSERT_TRUE(closed);
+    QStringList names;
+    for (int r = 0; r < list->RowCount(); ++r)
+        names << list->Cell(r, 0);
+    EXPECT_EQ(names, (QStringList{"Zwei", "a", "b", "b1.txt", "b2.txt", "b3.txt", "c.txt"}));
+    const int b = rowNamed("b");
+    EXPECT_TRUE(list->isExpanded(b));
+    for (int r = b + 1; r <= b + 3; ++r) {
+        EXPECT_EQ(list->rowDepth(r), 2);
+        EXPECT_EQ(list->rowItem(r), QDir::toNativeSeparators(path("Zwei/b/" + list->Cell(r, 0))));
+    }
+    EXPECT_EQ(list->rowDepth(rowNamed("c.txt")), 1);
+}
