@@ -131,7 +131,17 @@ QVector<QVariantList> Database::query(const QString& sql, const QVariantList& pa
 
 qint64 Database::lastInsertId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
 bool Database::begin() { return exec(QStringLiteral("BEGIN TRANSACTION")); }
-bool Database::commit() { return exec(QStringLiteral("COMMIT")); }
+bool Database::commit()
+{
+    if (exec(QStringLiteral("COMMIT")))
+        return true;
+    // A failed COMMIT can leave the transaction open; end it, keeping the commit's message.
+    const QString msg = m_error;
+    if (m_db && !sqlite3_get_autocommit(m_db))
+        exec(QStringLiteral("ROLLBACK"));
+    m_error = msg;
+    return false;
+}
 bool Database::rollback() { return exec(QStringLiteral("ROLLBACK")); }
 
 bool Database::tableExists(const QString& name)

@@ -30,7 +30,7 @@ public:
     qint64 lastInsertId() const;
 
     bool begin();
-    bool commit();
+    bool commit(); // a failed commit rolls the transaction back
     bool rollback();
 
     bool tableExists(const QString& name);

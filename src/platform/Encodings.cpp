@@ -19,9 +19,10 @@ bool isSupported(const QString& name)
 
 QString decode(const QByteArray& bytes, const QString& name)
 {
-    QStringDecoder d(name.toLatin1().constData());
+    // stateless: a broken sequence at the end becomes U+FFFD instead of being dropped
+    QStringDecoder d(name.toLatin1().constData(), QStringDecoder::Flag::Stateless);
     if (!d.isValid())
-        d = QStringDecoder(QStringDecoder::Utf8);
+        d = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     return d.decode(bytes);
 }
 

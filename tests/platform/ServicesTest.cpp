@@ -134,3 +134,33 @@ TEST(WindowRegistryTest, OpensRegisteredWindowsOnly)
     }
     WindowRegistry::remove("Probe");
 }
+
+TEST(Encodings, BrokenSequenceAtTheEndIsNotDropped)
+{
+    // a Latin-1 letter at the very end of a file read as UTF-8
+    EXPECT_EQ(Encodings::decode(QByteArray("Jan M\xfc"), "UTF-8"), QString("Jan M") + QChar(0xFFFD));
+    EXPECT_EQ(Encodings::decode(QByteArray("ab\xc3"), "UTF-8"), QString("ab") + QChar(0xFFFD));
+    EXPECT_EQ(Encodings::decode(QByteArray("M\xfc"), "windows-1252"), QStringLiteral("Mü"));
+}
+
+TEST_F(DatabaseTest, FailedCommitRollsBack)
+{
+    Database db;
+    ASSERT_TRUE(db.open(path("t.rbd"), true));
+    ASSERT_TRUE(db.exec("PRAGMA foreign_keys = ON"));
+    ASSERT_TRUE(db.exec("CREATE TABLE P (id INTEGER PRIMARY KEY)"));
+    ASSERT_TRUE(db.exec("CREATE TABLE C (p INTEGER REFERENCES P(id) DEFERRABLE INITIALLY DEFERRED)"));
+    {
+        Transaction t(db);
+        ASSERT_TRUE(t.active());
+        ASSERT_TRUE(db.exec("INSERT INTO C VALUES (?)", {42}));
+        EXPECT_FALSE(t.commit()); // the deferred check fails at commit
+        EXPECT_FALSE(db.error().isEmpty());
+    }
+    EXPECT_TRUE(db.query("SELECT p FROM C").isEmpty());
+    Transaction next(db); // no transaction is left open
+    EXPECT_TRUE(next.active());
+    EXPECT_TRUE(db.exec("INSERT INTO P VALUES (?)", {1}));
+    EXPECT_TRUE(next.commit());
+    EXPECT_EQ(db.query("SELECT id FROM P").size(), 1);
+}
