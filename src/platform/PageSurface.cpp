@@ -125,8 +125,10 @@ static QFont makeFont(const PageSurface& s, QPaintDevice* dev)
     return f;
 }
 
-void PainterSurface::applyState(bool fill)
+bool PainterSurface::applyState(bool fill)
 {
+    if (!m_p && !reopen())
+        return false;
     m_p->setFont(makeFont(*this, m_dev));
     QPen pen(ForeColor);
     pen.setWidthF(std::max(PenWidth, PenHeight));
@@ -134,6 +136,7 @@ void PainterSurface::applyState(bool fill)
     pen.setJoinStyle(Qt::MiterJoin);
     m_p->setPen(fill ? QPen(Qt::NoPen) : pen);
     m_p->setBrush(fill ? QBrush(ForeColor) : QBrush(Qt::NoBrush));
+    return true;
 }
 
 double PainterSurface::StringWidth(const QString& text)
@@ -146,7 +149,8 @@ double PainterSurface::TextHeight() { return QFontMetricsF(makeFont(*this, m_dev
 
 void PainterSurface::drawLine1(const QString& line, double x, double y, double scaleX)
 {
-    applyState(false);
+    if (!applyState(false))
+        return;
     m_p->setPen(ForeColor);
     if (scaleX != 1.0) {
         m_p->save();
@@ -161,7 +165,8 @@ void PainterSurface::drawLine1(const QString& line, double x, double y, double s
 
 void PainterSurface::DrawLine(double x1, double y1, double x2, double y2)
 {
-    applyState(false);
+    if (!applyState(false))
+        return;
     m_p->drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
@@ -174,37 +179,43 @@ static QRectF innerOutline(double x, double y, double w, double h, double pen)
 
 void PainterSurface::DrawRect(double x, double y, double w, double h)
 {
-    applyState(false);
+    if (!applyState(false))
+        return;
     m_p->drawRect(innerOutline(x, y, w, h, std::max(PenWidth, PenHeight)));
 }
 
 void PainterSurface::FillRect(double x, double y, double w, double h)
 {
-    applyState(true);
+    if (!applyState(true))
+        return;
     m_p->drawRect(QRectF(x, y, w, h));
 }
 
 void PainterSurface::DrawRoundRect(double x, double y, double w, double h, double ow, double oh)
 {
-    applyState(false);
+    if (!applyState(false))
+        return;
     m_p->drawRoundedRect(innerOutline(x, y, w, h, std::max(PenWidth, PenHeight)), ow / 2, oh / 2);
 }
 
 void PainterSurface::FillRoundRect(double x, double y, double w, double h, double ow, double oh)
 {
-    applyState(true);
+    if (!applyState(true))
+        return;
     m_p->drawRoundedRect(QRectF(x, y, w, h), ow / 2, oh / 2);
 }
 
 void PainterSurface::DrawOval(double x, double y, double w, double h)
 {
-    applyState(false);
+    if (!applyState(false))
+        return;
     m_p->drawEllipse(innerOutline(x, y, w, h, std::max(PenWidth, PenHeight)));
 }
 
 void PainterSurface::FillOval(double x, double y, double w, double h)
 {
-    applyState(true);
+    if (!applyState(true))
+        return;
     m_p->drawEllipse(QRectF(x, y, w, h));
 }
 
@@ -216,6 +227,8 @@ void PainterSurface::DrawPicture(const QImage& img, double x, double y, double w
         w = img.width();
     if (h < 0)
         h = img.height();
+    if (!m_p && !reopen())
+        return;
     m_p->drawImage(QRectF(x, y, w, h), img);
 }
 
@@ -241,18 +254,28 @@ void ImageSurface::begin()
     img.setDotsPerMeterX(2835);
     img.setDotsPerMeterY(2835);
     m_pages.push_back(img);
+    reopen();
+}
+
+void ImageSurface::NextPage()
+{
+    if (m_painter)
+        m_painter->end();
+    m_painter.reset();
+    begin();
+}
+
+bool ImageSurface::reopen()
+{
+    // also after pages() ended painting: drawing goes on on the last page
+    if (m_pages.empty())
+        return false;
     m_painter = std::make_unique<QPainter>(&m_pages.back());
     m_painter->setRenderHint(QPainter::Antialiasing);
     m_painter->setRenderHint(QPainter::TextAntialiasing);
     m_painter->scale(m_factor, m_factor);
     rebind(m_painter.get(), &m_pages.back());
-}
-
-void ImageSurface::NextPage()
-{
-    m_painter->end();
-    m_painter.reset();
-    begin();
+    return true;
 }
 
 const std::vector<QImage>& ImageSurface::pages()
@@ -293,6 +316,8 @@ PrinterSurface::~PrinterSurface()
 
 void PrinterSurface::NextPage()
 {
+    if (!m_painter)
+        return; // the job has ended
     m_printer->newPage();
     ++m_pages;
 }
@@ -303,6 +328,7 @@ bool PrinterSurface::end()
         return false;
     bool ok = m_painter->end();
     m_painter.reset();
+    rebind(nullptr, m_printer);
     return ok;
 }
 
@@ -312,6 +338,7 @@ void PrinterSurface::abort()
     if (m_painter && m_painter->isActive())
         m_painter->end();
     m_painter.reset();
+    rebind(nullptr, m_printer);
 }
 
 QPointF PrinterSurface::toDevice(QPointF pageUnits) const

@@ -88,7 +88,10 @@ public:
 
 protected:
     void drawLine1(const QString& line, double x, double y, double scaleX) override;
-    void applyState(bool fill);
+    // false when there is nothing to draw on (the job ended)
+    bool applyState(bool fill);
+    // Called when drawing finds no painter; true when one was set up again.
+    virtual bool reopen() { return false; }
     void rebind(QPainter* painter, QPaintDevice* device);
     QPainter* m_p;
     QPaintDevice* m_dev;
@@ -105,6 +108,9 @@ public:
     int PageCount() const override { return int(m_pages.size()); }
     const std::vector<QImage>& pages(); // ends painting on the current page
     QImage page(int i);
+
+protected:
+    bool reopen() override;
 
 private:
     void begin();

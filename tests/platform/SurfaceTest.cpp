@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include "support/QtPrinters.h"
 #include <gtest/gtest.h>
@@ -109,4 +111,80 @@ TEST(Surface, OutlinesStayInsideTheirRectangle)
     EXPECT_TRUE(isDark(img, 15, 29));
     EXPECT_FALSE(isDark(img, 15, 30));
     EXPECT_FALSE(isDark(img, 15, 15));
+}
+
+TEST(Surface, DrawingAfterThePagesWereTakenGoesOn)
+{
+    ImageSurface g(100, 100, 1.0);
+    g.FillRect(0, 0, 10, 10);
+    QImage before = g.page(0);
+    g.FillRect(50, 50, 10, 10); // on the same page again
+    g.NextPage();
+    g.FillRect(0, 0, 10, 10);
+    ASSERT_EQ(g.pages().size(), 2u);
+    EXPECT_FALSE(isDark(before, 55, 55)); // a page taken earlier stays as it was
+    EXPECT_TRUE(isDark(g.page(0), 55, 55));
+    EXPECT_TRUE(isDark(g.page(1), 5, 5));
+
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("out.pdf"));
+    PrinterSurface p(&printer);
+    p.DrawString("eins", 72, 72);
+    EXPECT_TRUE(p.end());
+    p.DrawString("zu spät", 72, 72); // the job has ended: nothing is drawn
+    p.FillRect(0, 0, 10, 10);
+    p.NextPage();
+    EXPECT_EQ(p.PageCount(), 1);
+}
+
+TEST(Surface, PdfPageLandsWhereThePagePictureDoes)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("out.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    {
+        PrinterSurface g(&printer);
+        drawSample(g);
+        ASSERT_TRUE(g.end());
+    }
+    QProcess p;
+    p.start(pdftoppm, {"-r", "144", "-singlefile", "-png", dir.filePath("out.pdf"), dir.filePath("page")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QImage pdf(dir.filePath("page.png"));
+    ASSERT_FALSE(pdf.isNull());
+
+    ImageSurface pic(595.276, 841.89, 2.0); // A4 in points, 144 pixels per inch
+    drawSample(pic);
+    const QImage img = pic.page(0);
+    ASSERT_NEAR(pdf.width(), img.width(), 1);
+    // inside and just outside the rectangle, on the line, and inside the text's box
+    const QPoint probes[] = {{210, 210}, {295, 235}, {195, 210}, {305, 210}, {210, 245},
+                             {100, 600}, {100, 606}, {420, 590}};
+    for (const QPoint& q : probes)
+        EXPECT_EQ(isDark(pdf, q.x(), q.y()), isDark(img, q.x(), q.y())) << q.x() << "," << q.y();
+    // the text's ink lies in the same band above its baseline (y = 200 units, 400 pixels)
+    auto inkRows = [](const QImage& im) {
+        int top = -1, bottom = -1;
+        for (int y = 340; y < 420; ++y)
+            for (int x = 140; x < 260; ++x)
+                if (isDark(im, x, y)) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                }
+        return std::pair{top, bottom};
+    };
+    const auto a = inkRows(pdf), b = inkRows(img);
+    ASSERT_GE(a.first, 0);
+    EXPECT_NEAR(a.first, b.first, 2);
+    EXPECT_NEAR(a.second, b.second, 2);
 }
