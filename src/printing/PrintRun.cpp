@@ -235,6 +235,9 @@ bool druckePfad(const Printout& routine)
         return false;
     // page units count from the sheet's corner, as on the preview's page pictures
     printer.setFullPage(true);
+    // one device unit per page unit: at 1200 dpi the surface's font sizes bottom out near 8
+    // points, so 7-point text came out larger than in the preview
+    printer.setResolution(72);
     PrintJobSurface g(&printer);
     Texteigenschaft(g);
     if (routine)

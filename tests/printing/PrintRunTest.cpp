@@ -245,6 +245,35 @@ TEST_F(PrintRun, PrintJobThatCannotBeginIsReportedNotSent)
     EXPECT_EQ(d.pending(), 0);
 }
 
+TEST_F(PrintRun, PrinterMeasuresTextLikeThePreviewAtEverySize)
+{
+    // small sizes too: the shrink loops go down to 7 points on both targets
+    store(Drucken::defaultLayout());
+    const QString text = QStringLiteral("Schülerin Mustermann");
+    const QList<double> sizes = {6, 7, 8, 9, 10, 12, 24}; // whole points, as at factor 1
+    QList<double> preview, printer;
+    Drucken::renderPreview(
+        [&](PageSurface& g) {
+            for (double s : sizes) {
+                g.TextSize = s * Drucken::factor;
+                preview << g.StringWidth(text) / Drucken::factor;
+            }
+        },
+        2.0);
+    ScriptedDialogs d;
+    d.printDialog(true, toPdf(path("klein.pdf")));
+    EXPECT_TRUE(Drucken::druckePfad([&](PageSurface& g) {
+        for (double s : sizes) {
+            g.TextSize = s;
+            printer << g.StringWidth(text);
+            Drucken::drawstring1(g, text, 50, int(10 * s));
+        }
+    }));
+    ASSERT_EQ(printer.size(), sizes.size());
+    for (int i = 0; i < sizes.size(); ++i)
+        EXPECT_NEAR(printer[i], preview[i], preview[i] * 0.03) << "size " << sizes[i];
+}
+
 TEST_F(PrintRun, PreviewPrintButtonRunsThePrintPath)
 {
     store(Drucken::defaultLayout());
