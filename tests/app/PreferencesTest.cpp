@@ -142,6 +142,11 @@ TEST_F(AppTest, DirectivesAreReadAsTheFileSays)
         {"inner and trailing blanks kept", "#PfadNoten /a b  \n",
          [] { EXPECT_EQ(PfadNoten, "/a b  "); }},
         {"value with a number sign", "#Font #1 Font\n", [] { EXPECT_EQ(Drucken::FontName, "#1 Font"); }},
+        {"byte-order mark before the first key", "\xef\xbb\xbf#Update ja\n#PfadNoten /n\n",
+         [] {
+             EXPECT_TRUE(updatesuchen);
+             EXPECT_EQ(PfadNoten, "/n");
+         }},
     };
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.name);
