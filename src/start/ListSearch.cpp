@@ -71,16 +71,17 @@ void Startfenster::Listensuche(const QString& kuerzel, Grid* lb, int kind)
     const QFileInfo rootInfo(root);
     if (rootInfo.exists()) {
         m_enteredFolders.clear();
-        m_foundFiles.clear();
         ScanDirs(rootInfo.absoluteFilePath());
         m_enteredFolders.clear();
-        m_foundFiles.clear();
     }
     const int count = Daten[0][0].toInt();
     if (count <= 0) {
         Dialogs::msgBox(QStringLiteral("Keine Kursliste gefunden. "));
         return;
     }
+    // A file reached under several names (links) is listed once, under the first name that
+    // passes the tests.
+    m_listedFiles.clear();
     for (int j = 1; j <= count && j < Daten.size(); ++j) {
         const QString path = Daten[j].value(1);
         const QString name = QFileInfo(path).fileName();
@@ -94,9 +95,15 @@ void Startfenster::Listensuche(const QString& kuerzel, Grid* lb, int kind)
         for (int r = 0; r < lb->RowCount() && !listed; ++r)
             listed = lb->Cell(r, 0).compare(path, Qt::CaseInsensitive) == 0
                 && lb->Cell(r, 1).compare(name, Qt::CaseInsensitive) == 0;
-        if (!listed)
+        const QString target = QFileInfo(path).canonicalFilePath();
+        if (!listed && !target.isEmpty())
+            listed = m_listedFiles.contains(target);
+        if (!listed) {
             lb->AddRow(QStringList{path, name});
+            m_listedFiles.insert(target);
+        }
     }
+    m_listedFiles.clear();
 }
 
 void Startfenster::ScanDirs(const QString& path)
@@ -118,10 +125,6 @@ void Startfenster::ScanDirs(const QString& path)
         if (entry.isDir()) {
             ScanDirs(full);
         } else if (entry.isFile()) {
-            const QString target = entry.canonicalFilePath();
-            if (m_foundFiles.contains(target))
-                continue; // the same file reached again through a link
-            m_foundFiles.insert(target);
             const int sum = Daten[0][0].toInt() + 1;
             Daten[0][0] = QString::number(sum);
             const int oldRows = int(Daten.size());

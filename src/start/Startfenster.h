@@ -221,7 +221,7 @@ private:
     const QEvent* m_lastKey = nullptr; // key press being passed from a control to its parents
     QPointer<QWidget> m_lastKeyReceiver;
     QSet<QString> m_enteredFolders; // canonical paths entered by the running scan
-    QSet<QString> m_foundFiles;     // canonical paths of the files collected by the running scan
+    QSet<QString> m_listedFiles;    // canonical paths of the files listed by the running search
 };
 
 // Makes the start window reachable by the name "Startfenster" and lets a course load enable

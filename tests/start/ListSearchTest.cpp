@@ -176,8 +176,23 @@ TEST_F(ListSearchTest, PathsDifferingOnlyInCaseCountOnce)
     w->L_Name1()->setText("CD");
     w->SuchListe()->click();
     EXPECT_EQ(w->Listbox1()->RowCount(), 1);
-    // The work table holds every file of the scan, each once.
-    EXPECT_EQ(w->Daten[0][0], "14");
+    // The work table holds every file name of the scan, the second name of a file too; the
+    // loop adds nothing.
+    EXPECT_EQ(w->Daten[0][0], "15");
+}
+
+TEST_F(ListSearchTest, ALinkThatIsPassedOverHidesNoFile)
+{
+    // Beside a course list, a second name for it that the name test passes over and that the
+    // scan meets first.
+    const QString real = writeFile(QString::fromUtf8("Andere/09a Mathe (Qz).txt"), "x");
+    ASSERT_TRUE(QFile::link(real, path("Andere/.alt (Qz).txt")));
+    ASSERT_TRUE(QFile::link(real, path("Andere/A1-alt (Qz).txt")));
+    globalsModule::PfadStandard = path("Andere");
+    Startfenster* w = window();
+    w->L_Name1()->setText("Qz");
+    w->SuchListe()->click();
+    EXPECT_EQ(names(w->Listbox1()), QStringList{"09a Mathe (Qz).txt"});
 }
 
 // Double-clicks on found lists.
