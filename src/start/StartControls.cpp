@@ -53,7 +53,9 @@ void StartBevelButton::paintEvent(QPaintEvent*)
         const QSize s = m_picture.deviceIndependentSize().toSize();
         const QRect ir(inner.right() - s.width() + 1, (height() - s.height()) / 2, s.width(),
                        s.height());
-        p.drawPixmap(ir, m_picture);
+        // A disabled button shows its picture greyed, like its caption.
+        p.drawPixmap(ir, isEnabled() ? m_picture
+                                     : style()->generatedIconPixmap(QIcon::Disabled, m_picture, &opt));
         inner.setRight(ir.left() - 2);
     }
     QColor c = m_color;

@@ -289,6 +289,8 @@ void Startfenster::_CreateControls1()
                                 437, 356, 157, systemFont(), 0x000000, Qt::AlignHCenter);
     m_Label25 = fb.label(m_Rectangle5, "Label25", QStringLiteral("Ihr Kürzel"), 289, 436, 89, 21,
                          systemFont(0, true), 0x000000, Qt::AlignHCenter);
+    // The field above reaches two pixels into the label: the caption starts below it.
+    m_Label25->setContentsMargins(0, 3, 0, 0);
     m_L_NamePr2 = fb.field(m_Rectangle5, "L_NamePr2", 307, 416, 55);
     m_SuchPrSEKI = fb.bevel(m_Rectangle5, "SuchPrSEKI", QStringLiteral("Listen suchen"), 192, 416, 103,
                             systemFont(), 0x0000FF, Qt::AlignHCenter);

@@ -103,6 +103,9 @@ TEST_F(StartWindowTest, CaptionsKeepTheirBlanksAndAlignment)
     EXPECT_TRUE(w->Label10()->font().bold());
     EXPECT_EQ(w->Label10()->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0xFF));
     EXPECT_TRUE(w->BerProgn11()->font().italic());
+    // The caption under the exam-list field starts below the field.
+    EXPECT_GT(w->Label25()->y() + w->Label25()->contentsRect().top(),
+              w->L_NamePr2()->geometry().bottom());
     // None of the buttons presses on Return.
     for (QPushButton* b : w->findChildren<QPushButton*>())
         EXPECT_FALSE(b->isDefault() || b->autoDefault()) << b->objectName().toStdString();
@@ -118,6 +121,19 @@ TEST_F(StartWindowTest, PictureBoxesShowTheProgramsOwnPictures)
     EXPECT_EQ(w->InfoKomp1211()->backdrop().toImage(), hint);
     for (StartCanvas* c : {w->InfoKomp(), w->InfoKomp121(), w->InfoKomp11(), w->InfoKomp1()})
         EXPECT_EQ(c->backdrop().toImage(), info) << c->objectName().toStdString();
+}
+
+TEST_F(StartWindowTest, ADisabledButtonShowsItsPictureGreyed)
+{
+    Startfenster* w = window();
+    StartBevelButton* b = w->DruPrognose1();
+    ASSERT_FALSE(b->picture().isNull());
+    const QRect pic(b->width() - 6 - 24, 4, 24, b->height() - 8);
+    b->setEnabled(true);
+    const QImage on = b->grab().toImage().copy(pic);
+    b->setEnabled(false);
+    const QImage off = b->grab().toImage().copy(pic);
+    EXPECT_NE(on, off);
 }
 
 TEST_F(StartWindowTest, FramesHaveTheirColours)
