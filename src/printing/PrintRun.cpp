@@ -114,9 +114,27 @@ PrinterSurface* PrintJobSurface::job()
     return m_job.get();
 }
 
+bool PrintJobSurface::sameFontAsMeasured()
+{
+    const Font now{TextFont, TextSize, Bold, Italic, Underline};
+    if (now == m_measured && m_widths.size() < 50000)
+        return true;
+    m_measured = now;
+    m_widths.clear();
+    m_lineHeight = -1;
+    return false;
+}
+
 double PrintJobSurface::StringWidth(const QString& text)
 {
-    return withState(m_metrics).StringWidth(text);
+    if (sameFontAsMeasured()) {
+        const auto it = m_widths.constFind(text);
+        if (it != m_widths.constEnd())
+            return *it;
+    }
+    const double w = withState(m_metrics).StringWidth(text);
+    m_widths.insert(text, w);
+    return w;
 }
 
 double PrintJobSurface::TextAscent()
@@ -126,7 +144,9 @@ double PrintJobSurface::TextAscent()
 
 double PrintJobSurface::TextHeight()
 {
-    return withState(m_metrics).TextHeight();
+    if (!sameFontAsMeasured() || m_lineHeight < 0)
+        m_lineHeight = withState(m_metrics).TextHeight();
+    return m_lineHeight;
 }
 
 void PrintJobSurface::NextPage()

@@ -2,6 +2,7 @@
 // The two targets of a rendering: page pictures for the preview and a print job.
 #include "platform/PageSurface.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <memory>
@@ -64,8 +65,18 @@ private:
     // could not be begun.
     PrinterSurface* job();
     PageSurface& withState(PageSurface& to) const;
+    bool sameFontAsMeasured();
     QPrinter* m_printer;
     PainterSurface m_metrics; // the printer's text metrics before the job begins
+    // widths measured with the font of m_measured (long texts wrap the same words many times)
+    struct Font {
+        QString name;
+        double size = -1;
+        bool bold = false, italic = false, underline = false;
+        bool operator==(const Font&) const = default;
+    } m_measured;
+    QHash<QString, double> m_widths;
+    double m_lineHeight = -1;
     std::unique_ptr<PrinterSurface> m_job;
     int m_pages = 1;
     bool m_drawn = false;

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QTimer>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -272,6 +273,32 @@ TEST_F(PrintRun, PrinterMeasuresTextLikeThePreviewAtEverySize)
     ASSERT_EQ(printer.size(), sizes.size());
     for (int i = 0; i < sizes.size(); ++i)
         EXPECT_NEAR(printer[i], preview[i], preview[i] * 0.03) << "size " << sizes[i];
+}
+
+TEST_F(PrintRun, LongTextOverSeveralSheetsPrintsInReasonableTime)
+{
+    // the remarks of a whole class: every pass measures the same lines again
+    store(Drucken::defaultLayout());
+    const QString pdf = path("bemerkungen.pdf");
+    ScriptedDialogs d;
+    d.printDialog(true, toPdf(pdf));
+    QStringList l;
+    for (int i = 1; i <= 200; ++i)
+        l << (i % 8 == 0 ? QStringLiteral("Schüler %1:").arg(i)
+                         : QStringLiteral("Bemerkung %1: arbeitet im Unterricht aufmerksam mit, "
+                                          "die Hausaufgaben sind meist vollständig und sorgfältig")
+                               .arg(i));
+    int pages = 0;
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(Drucken::druckePfad([&](PageSurface& g) {
+        int y = 90;
+        Drucken::WraptextSeitenumbruch(g, 595, 842, l.join('\n'), 47, y, 490, 700,
+                                       QStringLiteral("Bemerkungen 9a"), pages);
+    }));
+    EXPECT_LT(t.elapsed(), 10000);
+    EXPECT_GE(pages, 4);
+    EXPECT_EQ(pdfPageCount(pdf), pages);
 }
 
 TEST_F(PrintRun, PreviewPrintButtonRunsThePrintPath)
