@@ -204,7 +204,8 @@ int Feriendaten(Database& db, int hj)
     for (const Event& e : events) {
         const QDate first = readDate(e.first);
         const QDate last = readDate(e.last);
-        const bool summer = hj == 1 && last.isValid() && last.month() == 8
+        // Summer holidays of the first half-year, whether they end in August or later.
+        const bool summer = hj == 1 && last.isValid()
             && e.name.startsWith(QLatin1String("Somm"), Qt::CaseInsensitive);
         if (summer) {
             // Holidays that began before the table mark from its first row; the days of the

@@ -152,6 +152,20 @@ TEST_F(HalfYearDays, SummerHolidaysBeginningInsideTheTableLeaveTheDaysBeforeThem
     EXPECT_EQ(markedRows(), 17);
 }
 
+TEST_F(HalfYearDays, SummerHolidaysEndingInSeptemberMarkToTheirLastDay)
+{
+    add({ { 1, 1, "Ferien", "Sommerferien", "25.07.2024", "07.09.2024" },
+        { 2, 1, "frei", "Sommerfest", "20.09.2024", "" } });
+    Kalenderstart(1, "Gy", 2024, 0);
+    ASSERT_EQ(TagBeginn, "29.07.2024");
+    EXPECT_EQ(Feriendaten(db, 1), 2);
+    EXPECT_EQ(marks("1"), "1-41");
+    EXPECT_EQ(Dat[41][1], "07.09.2024");
+    EXPECT_EQ(marks("2"), "54");
+    EXPECT_EQ(Dat[54][1], "20.09.2024");
+    EXPECT_EQ(markedRows(), 42);
+}
+
 TEST_F(HalfYearDays, EntriesWhoseLastDayIsNeverMetMarkOnlyTheirOwnDays)
 {
     add({
