@@ -100,13 +100,13 @@ QString ask(const QString& text, const QString& explanation, const QStringList& 
 
 QString openFile(const QString& title, const QString& folder, const QString& filter)
 {
-    return provider().openFile({title, folder, {}, filter});
+    return provider().openFile({title, folder, {}, filter, {}});
 }
 
 QString saveFile(const QString& title, const QString& proposedName, const QString& folder,
                  const QString& filter)
 {
-    return provider().saveFile({title, folder, proposedName, filter});
+    return provider().saveFile({title, folder, proposedName, filter, {}});
 }
 
 QString selectFolder(const QString& title, const QString& folder, const QString& acceptCaption)
