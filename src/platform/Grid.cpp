@@ -66,6 +66,16 @@ public:
         return ed;
     }
 
+    // The view installs this filter on the edit field; the grid's key hook sees each key
+    // (Tab, Return, Escape too) before the delegate commits or closes the field.
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && o == m_g->m_editor
+            && m_g->CellKeyDown(m_g->m_editRow, m_g->m_editCol, static_cast<QKeyEvent*>(e)))
+            return true;
+        return QStyledItemDelegate::eventFilter(o, e);
+    }
+
 private:
     Grid* m_g;
 };
@@ -293,7 +303,6 @@ void Grid::editorCreated(QLineEdit* ed, int row, int col)
     m_editRow = row;
     m_editCol = col;
     m_editStart = Cell(row, col);
-    ed->installEventFilter(this);
 }
 
 void Grid::commitEdit()
@@ -322,10 +331,7 @@ void Grid::itemChangedSlot(QTableWidgetItem* it)
 
 bool Grid::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == m_editor && e->type() == QEvent::KeyPress) {
-        if (CellKeyDown(m_editRow, m_editCol, static_cast<QKeyEvent*>(e)))
-            return true;
-    }
+    // keys of the edit field go to CellKeyDown through the delegate's filter
     return QTableWidget::eventFilter(o, e);
 }
 

@@ -176,3 +176,43 @@ TEST(FormFontTest, SizesArePixelsAndNamesAreMapped)
     EXPECT_NE(f.family(), "Arial");
     EXPECT_EQ(formFont("System", 0).pixelSize(), 12);
 }
+
+namespace {
+class KeyGrid : public Grid {
+public:
+    QStringList keys;
+    bool swallow = false;
+    bool CellKeyDown(int r, int c, QKeyEvent* e) override
+    {
+        keys << QString("%1,%2:%3").arg(r).arg(c).arg(e->key());
+        return swallow;
+    }
+};
+} // namespace
+
+TEST(GridTest, EditFieldKeysReachCellKeyDownFirst)
+{
+    KeyGrid g;
+    g.resize(300, 200);
+    g.setColumnCount(2);
+    g.AddRow(QStringList{"a", "b"});
+    g.show();
+    QApplication::processEvents();
+    g.swallow = true;
+    g.EditCell(0, 1);
+    ASSERT_NE(g.ActiveEditor(), nullptr);
+    QLineEdit* ed = g.ActiveEditor();
+    ed->setText("neu");
+    for (int k : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape})
+        QTest::keyClick(ed, Qt::Key(k));
+    QApplication::processEvents();
+    EXPECT_EQ(g.keys, QStringList({QString("0,1:%1").arg(Qt::Key_Tab),
+                                   QString("0,1:%1").arg(Qt::Key_Return),
+                                   QString("0,1:%1").arg(Qt::Key_Escape)}));
+    EXPECT_EQ(g.Cell(0, 1), "b"); // swallowed keys neither commit nor revert the edit field
+    EXPECT_EQ(ed->text(), "neu");
+    g.swallow = false;
+    QTest::keyClick(ed, Qt::Key_Return); // not handled: the field commits as usual
+    QApplication::processEvents();
+    EXPECT_EQ(g.Cell(0, 1), "neu");
+}
