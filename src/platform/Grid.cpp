@@ -1,5 +1,7 @@
 #include "platform/Grid.h"
 
+#include "platform/FormFont.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -416,9 +418,8 @@ void Grid::setDefaultRowHeight(int h)
 
 void Grid::setTextFont(const QString& family, double size)
 {
-    QFont f(family);
-    f.setPointSizeF(size);
-    setFont(f);
+    // the forms' sizes and names, as every other control gets them
+    setFont(formFont(family, size));
 }
 
 bool Grid::CellBackgroundPaint(QPainter&, int, int, const QRect&) { return false; }

@@ -64,7 +64,7 @@ public:
     void setHeading(int col, const QString& text);
     QString heading(int col) const;
     void setDefaultRowHeight(int h);
-    void setTextFont(const QString& family, double size);
+    void setTextFont(const QString& family, double size); // as formFont: pixels, mapped name
 
     // hooks
     virtual bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r);

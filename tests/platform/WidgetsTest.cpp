@@ -175,6 +175,10 @@ TEST(FormFontTest, SizesArePixelsAndNamesAreMapped)
     EXPECT_TRUE(f.bold());
     EXPECT_NE(f.family(), "Arial");
     EXPECT_EQ(formFont("System", 0).pixelSize(), 12);
+    Grid g;
+    g.setTextFont("Arial", 11); // a grid's text font follows the same rule
+    EXPECT_EQ(g.font().pixelSize(), 11);
+    EXPECT_EQ(g.font().family(), formFont("Arial", 11).family());
 }
 
 namespace {
