@@ -65,7 +65,8 @@ QPageLayout fromText(const QString& text)
     if (!any && w <= 0)
         return {};
     QPageSize size;
-    if (w > 0 && h > 0 && w < 100000 && h < 100000) {
+    // a sheet below an inch a side (a damaged file) would give pages without a picture
+    if (w >= 72 && h >= 72 && w < 100000 && h < 100000) {
         // the size is stored as the portrait size
         size = QPageSize(QSizeF(w, h), QPageSize::Point, key, QPageSize::FuzzyMatch);
     } else {

@@ -113,6 +113,9 @@ TEST(PageSetupTextTest, RoundTripsLandscapeA4)
     EXPECT_FALSE(PageSetupText::fromText("Paper=A4;MarginLeft=zwei").isValid());
     EXPECT_FALSE(PageSetupText::fromText("Unsinn").isValid());
     EXPECT_FALSE(PageSetupText::fromText("").isValid());
+    EXPECT_FALSE(PageSetupText::fromText("Width=100;Height=1").isValid());
+    EXPECT_NEAR(PageSetupText::fromText("Paper=A5;Width=100;Height=1").fullRectPoints().width(),
+                420, 1);
 }
 
 TEST(WindowRegistryTest, OpensRegisteredWindowsOnly)
