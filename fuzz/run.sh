@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (-DZEL_FUZZ=ON) and runs each for FUZZ_SECONDS seconds
-# (default 60), starting from the saved inputs in tests/fuzz/corpus/<target>/. New inputs go to
-# $BUILD/corpus/<target>/, crashes to $BUILD/findings/<target>/. Names of targets as arguments
-# run only those. Does nothing when clang++ is missing.
+# (default 60) with the random seed FUZZ_SEED (default 1, so that a run repeats), starting from
+# the saved inputs in tests/fuzz/corpus/<target>/. New inputs go to $BUILD/corpus/<target>/,
+# crashes to $BUILD/findings/<target>/. Names of targets as arguments run only those. Does
+# nothing when clang++ is missing.
 set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 ROOT="$(dirname "$HERE")"
 BUILD="${FUZZ_BUILD:-$ROOT/build-fuzz/clang}"
 SECONDS_EACH="${FUZZ_SECONDS:-60}"
+SEED="${FUZZ_SEED:-1}"
 if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ not found, fuzz targets skipped"
   exit 0
@@ -22,7 +24,7 @@ for t in "${targets[@]}"; do
   bin="$(find "$BUILD" -name "fuzz_$t" -type f -perm -u+x | head -n 1)"
   mkdir -p "$BUILD/corpus/$t" "$BUILD/findings/$t"
   echo "fuzz: $t for ${SECONDS_EACH}s"
-  QT_QPA_PLATFORM=offscreen "$bin" -max_total_time="$SECONDS_EACH" -timeout=10 -max_len=8192 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$BUILD/findings/$t/" \
+  QT_QPA_PLATFORM=offscreen "$bin" -max_total_time="$SECONDS_EACH" -seed="$SEED" -timeout=10 \
+    -max_len=8192 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$BUILD/findings/$t/" \
     "$BUILD/corpus/$t" "$ROOT/tests/fuzz/corpus/$t"
 done
