@@ -20,8 +20,14 @@ public:
             g_down.insert(k->key());
         } else if (e->type() == QEvent::KeyRelease) {
             auto* k = static_cast<QKeyEvent*>(e);
-            if (!k->isAutoRepeat())
+            if (!k->isAutoRepeat()) {
                 g_down.remove(k->key());
+                // Shift+Tab is pressed as Backtab but, with Shift let go first, released as Tab
+                if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+                    g_down.remove(Qt::Key_Tab);
+                    g_down.remove(Qt::Key_Backtab);
+                }
+            }
         } else if (e->type() == QEvent::ApplicationDeactivate) {
             g_down.clear();
         }

@@ -56,6 +56,19 @@ TEST(KeyStateTest, TracksKeysWhileDown)
     EXPECT_FALSE(KeyState::isDown(Qt::Key_Down));
 }
 
+TEST(KeyStateTest, BacktabReleasedAsTabIsUp)
+{
+    QLineEdit e;
+    e.show();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::sendEvent(&e, &press);
+    ASSERT_TRUE(KeyState::isDown(Qt::Key_Backtab));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(&e, &release);
+    EXPECT_FALSE(KeyState::isDown(Qt::Key_Backtab));
+    EXPECT_FALSE(KeyState::isDown(Qt::Key_Tab));
+}
+
 TEST(ChoiceButtonTest, CaptionMayBeAnyText)
 {
     ChoiceButton b;
