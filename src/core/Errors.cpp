@@ -24,8 +24,12 @@ QString demangled(const std::type_info* type)
 bool report(const QString& typeName, const QString& place)
 {
     Dialogs::msgBox(typeName + QStringLiteral(" in ") + place);
-    Dialogs::ask(QStringLiteral("Bitte melden Sie den Fehler, damit das Programm besser wird."), {},
-                 {QStringLiteral("OK"), QStringLiteral("Abbruch")}, 0, 1);
+    Dialogs::MessageRequest r;
+    r.text = QStringLiteral("Bitte melden Sie den Fehler, damit das Programm besser wird.");
+    r.buttons = {QStringLiteral("OK"), QStringLiteral("Abbruch")};
+    r.cancelButton = 1;
+    r.caution = true;
+    Dialogs::provider().message(r);
     return true;
 }
 
@@ -91,6 +95,7 @@ void GetLastErrorCode(int code, const QString& text)
     r.title = title;
     r.text = line + QStringLiteral("\n\n") + text;
     r.buttons = {QStringLiteral("OK")};
+    r.caution = true;
     Dialogs::provider().message(r);
 }
 

@@ -24,6 +24,8 @@ public:
         box.setWindowTitle(r.title.isEmpty() ? QStringLiteral("Zelmarant") : r.title);
         box.setText(r.text);
         box.setInformativeText(r.explanation);
+        if (r.caution)
+            box.setIcon(QMessageBox::Warning);
         QStringList caps = r.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : r.buttons;
         QList<QPushButton*> btns;
         for (int i = 0; i < caps.size(); ++i) {
@@ -93,7 +95,7 @@ void msgBox(const QString& text, const QString& explanation)
 QString ask(const QString& text, const QString& explanation, const QStringList& buttons,
             int defaultButton, int cancelButton)
 {
-    MessageRequest r{text, explanation, buttons, defaultButton, cancelButton, {}};
+    MessageRequest r{text, explanation, buttons, defaultButton, cancelButton, {}, false};
     int i = provider().message(r);
     return (i >= 0 && i < buttons.size()) ? buttons[i] : QString();
 }

@@ -15,6 +15,7 @@ struct MessageRequest {
     int defaultButton = 0;  // index into buttons, -1 for none
     int cancelButton = -1;  // index pressed by Escape / closing, -1 for none
     QString title;
+    bool caution = false; // shown with the caution icon
 };
 
 struct FileRequest {

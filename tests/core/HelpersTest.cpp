@@ -140,6 +140,7 @@ TEST(ErrorReports, HandleExceptionShowsTypeAndPlace)
         d.message("std::out_of_range in Datenimport");
         d.message("Bitte melden Sie den Fehler, damit das Programm besser wird.", "Abbruch");
         EXPECT_TRUE(HandleException(std::out_of_range("x"), "Datenimport"));
+        EXPECT_EQ(d.cautions, QList<bool>({false, true}));
     }
     {
         ScriptedDialogs d;
@@ -169,6 +170,7 @@ TEST(ErrorReports, GetLastErrorCode)
         QStringList titles, texts, buttons;
         int message(const Dialogs::MessageRequest& r) override
         {
+            EXPECT_TRUE(r.caution);
             titles << r.title;
             texts << r.text;
             buttons << r.buttons.join('|');

@@ -67,6 +67,7 @@ int ScriptedDialogs::message(const Dialogs::MessageRequest& r)
     const QString full = r.explanation.isEmpty() ? r.text : r.text + " | " + r.explanation;
     transcript << full;
     m_messages << full;
+    cautions << r.caution;
     const QStringList caps = r.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : r.buttons;
     const Expect* e = take(Kind::Message, full);
     if (!e) {

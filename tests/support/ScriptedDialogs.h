@@ -35,6 +35,7 @@ public:
     void allowAnyMessage(bool on = true) { m_anyMessage = on; }
 
     QStringList transcript;          // "text | explanation" of each message, "open: title" ...
+    QList<bool> cautions;            // per message: shown with the caution icon
     QStringList messages() const;    // message texts only
     bool shown(const QString& part) const; // some message contains part
     int pending() const { return int(m_script.size()); }
