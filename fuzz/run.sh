@@ -24,7 +24,14 @@ for t in "${targets[@]}"; do
   bin="$(find "$BUILD" -name "fuzz_$t" -type f -perm -u+x | head -n 1)"
   mkdir -p "$BUILD/corpus/$t" "$BUILD/findings/$t"
   echo "fuzz: $t for ${SECONDS_EACH}s"
-  QT_QPA_PLATFORM=offscreen "$bin" -max_total_time="$SECONDS_EACH" -seed="$SEED" -timeout=10 \
-    -max_len=8192 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$BUILD/findings/$t/" \
-    "$BUILD/corpus/$t" "$ROOT/tests/fuzz/corpus/$t"
+  # the run's own log stays in $BUILD/fuzz-<target>.log; a finding prints its end
+  if ! QT_QPA_PLATFORM=offscreen "$bin" -max_total_time="$SECONDS_EACH" -seed="$SEED" \
+      -timeout=10 -max_len=8192 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$BUILD/findings/$t/" "$BUILD/corpus/$t" "$ROOT/tests/fuzz/corpus/$t" \
+      > "$BUILD/fuzz-$t.log" 2>&1; then
+    tail -n 80 "$BUILD/fuzz-$t.log"
+    echo "fuzz: $t found a fault (input in $BUILD/findings/$t/)"
+    exit 1
+  fi
+  grep -E '^stat::number_of_executed_units' "$BUILD/fuzz-$t.log" || true
 done
