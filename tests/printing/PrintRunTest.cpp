@@ -4,6 +4,7 @@
 #include "printing/PrintPreview.h"
 
 #include "app/Preferences.h"
+#include "platform/FileIO.h"
 #include "platform/PageSetupText.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
@@ -234,16 +235,47 @@ TEST_F(PrintRun, EmptyPrintJobIsAbortedAndCancelledDialogDrawsNothing)
     EXPECT_FALSE(ran);
 }
 
-TEST_F(PrintRun, PrintJobThatCannotBeginIsReportedNotSent)
+TEST_F(PrintRun, PrintIntoAFileThatCannotBeWrittenIsReportedAndKeepsTheOldFile)
 {
     store(Drucken::defaultLayout());
-    const QString pdf = path("fehlt/liste.pdf"); // its folder does not exist
+    QDir().mkpath(path("ordner.pdf"));
+    const QByteArray old = "%PDF alte Liste";
+    writeFile("alt.pdf", old);
+    const struct {
+        const char* name;
+        qint64 failAfter;
+    } cases[] = {
+        {"fehlt/liste.pdf", -1}, // its folder does not exist
+        {"ordner.pdf", -1},      // a folder of that name
+        {"alt.pdf", 100},        // the device fails after 100 bytes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = path(c.name);
+        ScriptedDialogs d;
+        d.printDialog(true, toPdf(pdf));
+        d.message("Die Druckdatei konnte nicht geschrieben werden.");
+        FileIO::setFailAfterBytes(c.failAfter);
+        EXPECT_FALSE(Drucken::druckePfad(threePages));
+        FileIO::setFailAfterBytes(-1);
+        EXPECT_EQ(d.pending(), 0);
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("fehlt/liste.pdf")));
+    EXPECT_TRUE(QFileInfo(path("ordner.pdf")).isDir());
+    EXPECT_EQ(readFile("alt.pdf"), old);
+}
+
+TEST_F(PrintRun, PrintIntoAFileReplacesAnOlderFileWhole)
+{
+    store(Drucken::defaultLayout());
+    writeFile("liste.pdf", QByteArray(200000, 'x'));
     ScriptedDialogs d;
-    d.printDialog(true, toPdf(pdf));
-    d.message("Der Druckauftrag konnte nicht begonnen werden.");
-    EXPECT_FALSE(Drucken::druckePfad(threePages));
-    EXPECT_FALSE(QFileInfo::exists(pdf));
-    EXPECT_EQ(d.pending(), 0);
+    d.printDialog(true, toPdf(path("liste.pdf")));
+    EXPECT_TRUE(Drucken::druckePfad(threePages));
+    EXPECT_EQ(pdfPageCount(path("liste.pdf")), 3);
+    EXPECT_FALSE(readFile("liste.pdf").contains("xxxx"));
+    // nothing is left beside the file
+    EXPECT_EQ(QDir(dir()).entryList(QDir::Files), QStringList{"liste.pdf"});
 }
 
 TEST_F(PrintRun, PrinterMeasuresTextLikeThePreviewAtEverySize)
