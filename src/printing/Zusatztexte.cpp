@@ -75,8 +75,17 @@ void Druckeinstellung::BevelButton1_Action()
                             .arg(BemAnz));
         return;
     }
-    bemerku[r].keyword = combo;
-    bemerku[r].text = Zusatztext1->toPlainText();
+    // The file holds "(" keyword ")" text per snippet, and a later line with "(" starts the
+    // next snippet: a ")" in the keyword is left out, a "(" after the first line refused.
+    const QString text = Zusatztext1->toPlainText();
+    if (text.section(QLatin1Char('\n'), 1).contains(QLatin1Char('('))) {
+        Dialogs::msgBox(QStringLiteral("Der Text kann so nicht gespeichert werden."),
+                        QStringLiteral("Eine Klammer \"(\" darf nur in der ersten Zeile des "
+                                       "Textes stehen."));
+        return;
+    }
+    bemerku[r].keyword = QString(combo).remove(QLatin1Char(')'));
+    bemerku[r].text = text;
     if (BemerkungenSpeichern())
         BemerkungLaden();
 }

@@ -118,6 +118,28 @@ TEST_F(Snippets, MultiLineTextsAndParentheses)
     EXPECT_EQ(pal->bemerku[2].text, QStringLiteral("b)Text"));
 }
 
+TEST_F(Snippets, SavedSnippetsReadBackAsTyped)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    // ")" ends the keyword in the file: one typed in the keyword is left out
+    save(pal, "1: Elternabend (7b)", "Bitte (bis Freitag) zurückgeben\nDanke");
+    EXPECT_EQ(stored(),
+              QStringLiteral("(1: Elternabend (7b)Bitte (bis Freitag) zurückgeben\nDanke\n"));
+    EXPECT_EQ(entries(pal), (QStringList{"1: Elternabend (7b", "2:", "3:", "4:"}));
+    EXPECT_EQ(pal->bemerku[0].text, QStringLiteral("Bitte (bis Freitag) zurückgeben\nDanke"));
+
+    // a later line with "(" would start a snippet of its own: refused, the text stays typed
+    ScriptedDialogs d;
+    d.message("Der Text kann so nicht gespeichert werden.");
+    save(pal, "2: Ort", "Treffpunkt\nRaum (Aula)");
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_EQ(stored(),
+              QStringLiteral("(1: Elternabend (7b)Bitte (bis Freitag) zurückgeben\nDanke\n"));
+    EXPECT_EQ(pal->Zusatztext1->toPlainText(), QStringLiteral("Treffpunkt\nRaum (Aula)"));
+    EXPECT_EQ(pal->ComboBem1->currentText(), QStringLiteral("2: Ort"));
+    EXPECT_TRUE(pal->bemerku[1].text.isEmpty());
+}
+
 TEST_F(Snippets, ReadingEdgeCases)
 {
     Druckeinstellung* pal = Druckeinstellung::instance();
