@@ -266,7 +266,8 @@ bool druckePfad(const Printout& routine)
                             spool.errorString());
             return false;
         }
-        printer.setOutputFileName(spool.filePath(QStringLiteral("Druck.pdf")));
+        // no ".pdf" suffix: the name alone would switch the printer to PDF output
+        printer.setOutputFileName(spool.filePath(QStringLiteral("Druckauftrag")));
     }
     // page units count from the sheet's corner, as on the preview's page pictures
     printer.setFullPage(true);
