@@ -41,7 +41,9 @@ WriteResult writeBytes(const QString& path, const QByteArray& data)
         chunk = data.left(g_failAfter);
         fail = true;
     }
-    if (f.write(chunk) != chunk.size() || fail) {
+    // The buffer is flushed here: QSaveFile::commit() ignores a failed flush of its own (a
+    // full disk), renaming an empty file over the old one and reporting success.
+    if (f.write(chunk) != chunk.size() || fail || !f.flush()) {
         f.cancelWriting();
         r.error = Error::WriteFailed;
         r.message = fail ? QStringLiteral("Schreibfehler") : f.errorString();
