@@ -12,7 +12,6 @@
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
-#include "platform/KeyState.h"
 #include "platform/TextFuncs.h"
 #include "platform/WindowRegistry.h"
 
@@ -38,7 +37,6 @@ void registerWindow_KursDaten()
 
 KursDaten::KursDaten() : QWidget(nullptr)
 {
-    KeyState::install();
     m_zeilen.resize(Rows);
     Layout();
     CreateControls();
@@ -280,8 +278,7 @@ void KursDaten::rowTextChanged() { m_sicher = false; }
 
 namespace {
 
-bool down(int key) { return KeyState::isDown(key); }
-bool tabDown() { return down(Qt::Key_Tab) || down(Qt::Key_Backtab); }
+bool isTab(int key) { return key == Qt::Key_Tab || key == Qt::Key_Backtab; }
 
 } // namespace
 
@@ -291,15 +288,17 @@ int KursDaten::lastStudentRow() const
     return m_kGroesse >= 1 && m_kGroesse <= Rows ? m_kGroesse - 1 : Rows - 1;
 }
 
-bool KursDaten::nam_KeyDown(int k)
+// The handlers look at the key being pressed, not at what the keyboard holds: a release lost
+// to another window would leave a key "down" and move the focus at every later key.
+bool KursDaten::nam_KeyDown(int k, int key)
 {
-    if (down(Qt::Key_Right) || tabDown()) {
+    if (key == Qt::Key_Right || isTab(key)) {
         m_vornam[k]->setFocus(Qt::OtherFocusReason);
-    } else if (down(Qt::Key_Down)) {
+    } else if (key == Qt::Key_Down) {
         const int t = k == Rows - 1 ? 0 : k + 1;
         m_nam[t]->setFocus(Qt::OtherFocusReason);
         showRowPhoto(t);
-    } else if (down(Qt::Key_Up) || down(Qt::Key_Left)) {
+    } else if (key == Qt::Key_Up || key == Qt::Key_Left) {
         const int t = k == 0 ? lastStudentRow() : k - 1;
         m_nam[t]->setFocus(Qt::OtherFocusReason);
         showRowPhoto(t);
@@ -307,15 +306,15 @@ bool KursDaten::nam_KeyDown(int k)
     return false;
 }
 
-bool KursDaten::vornam_KeyDown(int k)
+bool KursDaten::vornam_KeyDown(int k, int key)
 {
-    if (down(Qt::Key_Left))
+    if (key == Qt::Key_Left)
         m_nam[k]->setFocus(Qt::OtherFocusReason);
-    if (down(Qt::Key_Right) || down(Qt::Key_Down)) {
+    if (key == Qt::Key_Right || key == Qt::Key_Down) {
         const int t = k == Rows - 1 ? 0 : k + 1;
         m_nam[t]->setFocus(Qt::OtherFocusReason);
         showRowPhoto(t);
-    } else if (down(Qt::Key_Up)) {
+    } else if (key == Qt::Key_Up) {
         const int t = k == 0 ? lastStudentRow() : k - 1;
         m_vornam[t]->setFocus(Qt::OtherFocusReason);
         showRowPhoto(t);
@@ -323,16 +322,16 @@ bool KursDaten::vornam_KeyDown(int k)
     return false;
 }
 
-bool KursDaten::klsTut_KeyDown(int k)
+bool KursDaten::klsTut_KeyDown(int k, int key)
 {
     const int next = k == Rows - 1 ? 0 : k + 1;
-    if (down(Qt::Key_Left))
+    if (key == Qt::Key_Left)
         m_nam[k]->setFocus(Qt::OtherFocusReason);
-    if (down(Qt::Key_Right) || tabDown())
+    if (key == Qt::Key_Right || isTab(key))
         m_nam[next]->setFocus(Qt::OtherFocusReason);
-    if (down(Qt::Key_Down))
+    if (key == Qt::Key_Down)
         m_vornam[next]->setFocus(Qt::OtherFocusReason);
-    if (down(Qt::Key_Up))
+    if (key == Qt::Key_Up)
         m_vornam[k == 0 ? Rows - 1 : k - 1]->setFocus(Qt::OtherFocusReason);
     return false;
 }
@@ -345,14 +344,14 @@ bool KursDaten::eventFilter(QObject* o, QEvent* e)
     const int row = field->property("Index").toInt();
     const QString set = field->objectName();
     if (e->type() == QEvent::KeyPress) {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        const bool tab = ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        const bool tab = isTab(key);
         if (set == "nam")
-            nam_KeyDown(row);
+            nam_KeyDown(row, key);
         else if (set == "vornam")
-            vornam_KeyDown(row);
+            vornam_KeyDown(row, key);
         else
-            klsTut_KeyDown(row);
+            klsTut_KeyDown(row, key);
         // The handlers leave every key to the field; a Tab that moved the focus here is
         // done, so the focus chain does not move it once more.
         if (tab && set != "vornam")

@@ -140,9 +140,9 @@ private:
     QLineEdit* makeField(const QString& objName, int l, int t, int w, int h);
     ChoiceButton* makeChoice(const QString& objName, int l, int t, int w, int h);
 
-    bool nam_KeyDown(int row);
-    bool vornam_KeyDown(int row);
-    bool klsTut_KeyDown(int row);
+    bool nam_KeyDown(int row, int key);
+    bool vornam_KeyDown(int row, int key);
+    bool klsTut_KeyDown(int row, int key);
     void rowTextChanged();
     void headerChanged();
     void schulf_Action();

@@ -334,12 +334,28 @@ TEST_F(KursTastenTest, ClassAndTutorFields)
         EXPECT_EQ(focus(), w->vornam(39));
         EXPECT_EQ(w->name()->text(), "-");
     }
-    // Left held while Down is pressed: the last move decides
-    w->kls(7)->setFocus();
-    KeyState::setDown(Qt::Key_Left, true);
-    QTest::keyClick(w->kls(7), Qt::Key_Down);
-    KeyState::setDown(Qt::Key_Left, false);
-    EXPECT_EQ(focus(), w->vornam(8));
+}
+
+TEST_F(KursTastenTest, OnlyTheKeyPressedMoves)
+{
+    start(10);
+    // A key the program still counts as down (its release went to another window, as after
+    // Shift let go before Tab) moves nothing: typing stays in its field.
+    for (Qt::Key held : {Qt::Key_Backtab, Qt::Key_Tab, Qt::Key_Left, Qt::Key_Down}) {
+        KeyState::setDown(held, true);
+        for (auto set : {&KursDaten::nam, &KursDaten::vornam, &KursDaten::kls, &KursDaten::tut}) {
+            QLineEdit* f = (w->*set)(3);
+            f->clear();
+            f->setFocus();
+            QTest::keyClicks(f, "ab");
+            EXPECT_EQ(focus(), f) << held << " " << f->objectName().toStdString();
+            EXPECT_EQ(f->text(), "ab") << held;
+        }
+        // the key pressed decides, whatever else is held
+        press(w->kls(7), Qt::Key_Down);
+        EXPECT_EQ(focus(), w->vornam(8)) << held;
+        KeyState::clear();
+    }
 }
 
 TEST_F(KursTastenTest, ReturnMovesNothingAndEmptyCourseStaysInside)
