@@ -2,12 +2,14 @@
 #include "E2EEnv.h"
 
 #include "controls/MSG.h"
+#include "controls/Preview1.h"
 #include "dates/Calendar.h"
 #include "platform/Grid.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -172,6 +174,41 @@ TEST_P(QuitWay, SchliessenDiscardsAndTheProgramEnds)
     }
     EXPECT_EQ(visibleWindows(), QStringList{}) << wayName(GetParam());
     EXPECT_EQ(QDir(dir()).entryList({"*.txt"}, QDir::Files), QStringList{});
+    EXPECT_EQ(QApplication::clipboard()->text(), "");
+}
+
+TEST_P(QuitWay, NothingUnsavedEndsWithoutAQuestion)
+{
+    Startfenster* s = startProgram();
+    ASSERT_TRUE(s);
+    const QString file = writeFile("071-WP2 Mat 2 (Xy).txt", kCourse);
+    const QByteArray before = readFile("071-WP2 Mat 2 (Xy).txt");
+    click(s->Bearbeiten());
+    KursDaten* w = KursDaten::existing();
+    ASSERT_TRUE(w && w->isVisible());
+    {
+        ScriptedDialogs d;
+        d.openFile(file, "Wählen Sie eine Kursliste");
+        click(w->Import1());
+    }
+    ASSERT_EQ(w->nam(1)->text(), "Berg");
+    ASSERT_TRUE(w->sicher());
+    // The hints in the note editor: text typed there is never asked about.
+    MenuBar1::instance().item("Hinweise")->trigger();
+    ASSERT_TRUE(Preview1::exists() && Preview1::instance()->isVisible());
+    typeText(Preview1::instance()->TextArea1, "Notiz");
+    if (GetParam() == Way::LastWindow)
+        Preview1::instance()->close();
+    programCopies("Meier, Anna");
+    {
+        ScriptedDialogs d; // no dialog at all
+        EXPECT_EQ(quit(s, w), 0) << "the program ended";
+        EXPECT_TRUE(d.transcript.isEmpty()) << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_EQ(visibleWindows(), QStringList{}) << wayName(GetParam());
+    EXPECT_EQ(readFile("071-WP2 Mat 2 (Xy).txt"), before);
+    EXPECT_EQ(QDir(dir()).entryList({"*.txt", "*.bin"}, QDir::Files),
+              QStringList{"071-WP2 Mat 2 (Xy).txt"});
     EXPECT_EQ(QApplication::clipboard()->text(), "");
 }
 
