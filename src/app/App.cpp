@@ -20,6 +20,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
@@ -32,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 #include <typeinfo>
@@ -488,6 +490,19 @@ bool _BildschDruck_Action()
         return true;
     const int copies = qMax(1, printer.copyCount());
     printer.setCopyCount(1);
+    // Printing into a file: the job goes into a temporary file, which then replaces the chosen
+    // file whole, so a failed write leaves an older file as it was and is reported.
+    const QString target = printer.outputFileName();
+    QTemporaryDir spool;
+    if (!target.isEmpty()) {
+        if (!spool.isValid()) {
+            Dialogs::msgBox(QStringLiteral("Der Drucker konnte nicht angesprochen werden."),
+                            spool.errorString());
+            return true;
+        }
+        // no ".pdf" suffix: the name alone would switch the printer's output format
+        printer.setOutputFileName(spool.filePath(QStringLiteral("Druckauftrag")));
+    }
     QPainter p;
     if (!p.begin(&printer)) {
         Dialogs::msgBox(QStringLiteral("Der Drucker konnte nicht angesprochen werden."));
@@ -500,6 +515,18 @@ bool _BildschDruck_Action()
             printer.newPage();
     }
     p.end();
+    if (target.isEmpty())
+        return true;
+    bool read = false;
+    const QByteArray data = FileIO::readBytes(printer.outputFileName(), &read);
+    FileIO::WriteResult written;
+    if (read && !data.isEmpty())
+        written = FileIO::writeBytes(target, data);
+    else
+        written = {FileIO::Error::OpenFailed, QStringLiteral("Die Druckausgabe fehlt.")};
+    if (!written)
+        Dialogs::msgBox(QStringLiteral("Die Druckdatei konnte nicht geschrieben werden."),
+                        QDir::toNativeSeparators(target) + QLatin1Char('\n') + written.message);
     return true;
 }
 
@@ -517,7 +544,12 @@ bool _BildschSpeichern_Action()
     QByteArray data;
     QBuffer buf(&data);
     buf.open(QIODevice::WriteOnly);
-    pic.convertToFormat(QImage::Format_RGB32).save(&buf, "JPEG");
+    if (!pic.convertToFormat(QImage::Format_RGB32).save(&buf, "JPEG")) {
+        // nothing to write: an existing file keeps its picture
+        Dialogs::msgBox(QStringLiteral("Das Bild konnte nicht gespeichert werden."),
+                        QStringLiteral("Das Bild konnte nicht als JPEG geschrieben werden."));
+        return true;
+    }
     const FileIO::WriteResult r = FileIO::writeBytes(file, data);
     if (!r)
         Dialogs::msgBox(QStringLiteral("Das Bild konnte nicht gespeichert werden."), r.message);

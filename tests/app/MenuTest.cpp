@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -295,6 +296,23 @@ TEST_F(AppTest, ScreenSaveWritesTheFrontWindowAsJpeg)
         << d.transcript.last().toStdString();
 }
 
+TEST_F(AppTest, ScreenSaveWithoutAPictureWritesNothingAndSaysSo)
+{
+    // a window without area gives no picture, and no JPEG can be made of it
+    QWidget win;
+    win.setWindowTitle("Leer");
+    win.setFixedSize(0, 0);
+    win.show();
+    win.activateWindow();
+    const QByteArray old = "altes Bild";
+    writeFile("bild.jpg", old);
+    ScriptedDialogs d;
+    d.saveFile(path("bild.jpg"));
+    d.message("Das Bild konnte nicht gespeichert werden.");
+    MenuBar1::instance().item("BildschSpeichern")->trigger();
+    EXPECT_EQ(readFile("bild.jpg"), old);
+}
+
 TEST_F(AppTest, ManualAndSchoolInformationOpenWhenPresent)
 {
     RecordingShell shell;
@@ -443,6 +461,46 @@ TEST_F(AppTest, ScreenPrintPutsTheWindowOnEachCopy)
     ASSERT_FALSE(data.isEmpty());
     EXPECT_EQ(QString::fromLatin1(data).count(QRegularExpression("/Type\\s*/Page[^s]")), 3);
     EXPECT_EQ(Drucken::gThePrintSettings, before); // the stored set-up is not touched
+}
+
+TEST_F(AppTest, ScreenPrintIntoAFileThatCannotBeWrittenKeepsTheOldFileAndSaysSo)
+{
+    QWidget win;
+    win.setWindowTitle("Druckbild");
+    win.resize(200, 100);
+    win.show();
+    win.activateWindow();
+    const QByteArray old = "%PDF-1.4 ein älterer Ausdruck\n";
+    const QString pdf = writeFile("fenster.pdf", old);
+    auto toFile = [pdf](QPrinter* p) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(pdf);
+    };
+    {
+        // the write breaks off after 100 bytes
+        FileIO::setFailAfterBytes(100);
+        ScriptedDialogs d;
+        d.pageSetup(true);
+        d.printDialog(true, toFile);
+        d.message("Die Druckdatei konnte nicht geschrieben werden.");
+        MenuBar1::instance().item("BildschDruck")->trigger();
+        FileIO::setFailAfterBytes(-1);
+        EXPECT_TRUE(d.transcript.join("|").contains(QDir::toNativeSeparators(pdf)));
+    }
+    EXPECT_EQ(readFile("fenster.pdf"), old);
+    {
+        // the same job written whole replaces the old file
+        ScriptedDialogs d;
+        d.pageSetup(true);
+        d.printDialog(true, toFile);
+        MenuBar1::instance().item("BildschDruck")->trigger();
+        EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
+    }
+    const QByteArray data = readFile("fenster.pdf");
+    EXPECT_TRUE(data.startsWith("%PDF"));
+    EXPECT_EQ(QString::fromLatin1(data).count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
+    EXPECT_EQ(QDir(dir()).entryList(QDir::Files | QDir::NoDotAndDotDot).filter("Druckauftrag"),
+              QStringList{});
 }
 
 TEST_F(AppTest, TextMenuCopiesAndPastesInTheFocusedField)
