@@ -28,7 +28,9 @@ public:
                     g_down.remove(Qt::Key_Backtab);
                 }
             }
-        } else if (e->type() == QEvent::ApplicationDeactivate) {
+        } else if (e->type() == QEvent::ApplicationDeactivate
+                   || e->type() == QEvent::WindowBlocked) {
+            // a blocked window's key releases are dropped, so nothing held can be trusted
             g_down.clear();
         }
         return false;

@@ -3,6 +3,7 @@
 #include "platform/Grid.h"
 #include "platform/KeyState.h"
 
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -67,6 +68,18 @@ TEST(KeyStateTest, BacktabReleasedAsTabIsUp)
     QApplication::sendEvent(&e, &release);
     EXPECT_FALSE(KeyState::isDown(Qt::Key_Backtab));
     EXPECT_FALSE(KeyState::isDown(Qt::Key_Tab));
+}
+
+TEST(KeyStateTest, AModalDialogOverAWindowLeavesNoKeyDown)
+{
+    QWidget w;
+    w.show();
+    KeyState::setDown(Qt::Key_Enter, true);
+    QDialog d(&w);
+    d.setModal(true);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(KeyState::isDown(Qt::Key_Enter));
 }
 
 TEST(ChoiceButtonTest, CaptionMayBeAnyText)
