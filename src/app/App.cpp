@@ -7,6 +7,7 @@
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
+#include "platform/PrintSpool.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
 #include "platform/TextFuncs.h"
@@ -20,7 +21,6 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
@@ -33,7 +33,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 #include <typeinfo>
@@ -490,18 +489,11 @@ bool _BildschDruck_Action()
         return true;
     const int copies = qMax(1, printer.copyCount());
     printer.setCopyCount(1);
-    // Printing into a file: the job goes into a temporary file, which then replaces the chosen
-    // file whole, so a failed write leaves an older file as it was and is reported.
-    const QString target = printer.outputFileName();
-    QTemporaryDir spool;
-    if (!target.isEmpty()) {
-        if (!spool.isValid()) {
-            Dialogs::msgBox(QStringLiteral("Der Drucker konnte nicht angesprochen werden."),
-                            spool.errorString());
-            return true;
-        }
-        // no ".pdf" suffix: the name alone would switch the printer's output format
-        printer.setOutputFileName(spool.filePath(QStringLiteral("Druckauftrag")));
+    PrintSpool spool(&printer);
+    if (!spool.ready()) {
+        Dialogs::msgBox(QStringLiteral("Der Drucker konnte nicht angesprochen werden."),
+                        spool.errorString());
+        return true;
     }
     QPainter p;
     if (!p.begin(&printer)) {
@@ -515,18 +507,7 @@ bool _BildschDruck_Action()
             printer.newPage();
     }
     p.end();
-    if (target.isEmpty())
-        return true;
-    bool read = false;
-    const QByteArray data = FileIO::readBytes(printer.outputFileName(), &read);
-    FileIO::WriteResult written;
-    if (read && !data.isEmpty())
-        written = FileIO::writeBytes(target, data);
-    else
-        written = {FileIO::Error::OpenFailed, QStringLiteral("Die Druckausgabe fehlt.")};
-    if (!written)
-        Dialogs::msgBox(QStringLiteral("Die Druckdatei konnte nicht geschrieben werden."),
-                        QDir::toNativeSeparators(target) + QLatin1Char('\n') + written.message);
+    spool.finish();
     return true;
 }
 

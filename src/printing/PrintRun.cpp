@@ -5,14 +5,13 @@
 
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
+#include "platform/PrintSpool.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPaintEngine>
 #include <QPointer>
 #include <QTimer>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 namespace Drucken {
 
@@ -256,18 +255,11 @@ bool druckePfad(const Printout& routine)
     printer.setPageLayout(currentLayout());
     if (!Dialogs::printDialog(&printer))
         return false;
-    // Printing into a file: the job goes into a temporary file, which then replaces the chosen
-    // file whole, so a failed write leaves an older file as it was and is reported.
-    const QString target = printer.outputFileName();
-    QTemporaryDir spool;
-    if (!target.isEmpty()) {
-        if (!spool.isValid()) {
-            Dialogs::msgBox(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."),
-                            spool.errorString());
-            return false;
-        }
-        // no ".pdf" suffix: the name alone would switch the printer to PDF output
-        printer.setOutputFileName(spool.filePath(QStringLiteral("Druckauftrag")));
+    PrintSpool spool(&printer);
+    if (!spool.ready()) {
+        Dialogs::msgBox(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."),
+                        spool.errorString());
+        return false;
     }
     // page units count from the sheet's corner, as on the preview's page pictures
     printer.setFullPage(true);
@@ -287,21 +279,7 @@ bool druckePfad(const Printout& routine)
         return false; // nothing drawn: no job was started, nothing is sent
     if (!g.end())
         return false;
-    if (target.isEmpty())
-        return true;
-    bool read = false;
-    const QByteArray data = FileIO::readBytes(printer.outputFileName(), &read);
-    FileIO::WriteResult written;
-    if (read)
-        written = FileIO::writeBytes(target, data);
-    else
-        written = {FileIO::Error::OpenFailed, QStringLiteral("Die Druckausgabe fehlt.")};
-    if (!written) {
-        Dialogs::msgBox(QStringLiteral("Die Druckdatei konnte nicht geschrieben werden."),
-                        QDir::toNativeSeparators(target) + QStringLiteral("\n") + written.message);
-        return false;
-    }
-    return true;
+    return spool.finish();
 }
 
 void Vorschau(const Printout& routine, double previewFactor)
