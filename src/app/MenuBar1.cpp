@@ -183,8 +183,11 @@ void MenuBar1::Untitled0()
     addSeparator(m, QStringLiteral("UntitledSeparator1"));
     addItem(m, QStringLiteral("AppleAboutVelko"), QStringLiteral("Über \"Zelmarant\""))
         ->setMenuRole(QAction::AboutRole);
-    addItem(m, QStringLiteral("FileQuit"), QStringLiteral("&Ende"), QStringLiteral("Ctrl+Q"))
-        ->setMenuRole(QAction::QuitRole);
+    QAction* quit =
+        addItem(m, QStringLiteral("FileQuit"), QStringLiteral("&Ende"), QStringLiteral("Ctrl+Q"));
+    quit->setMenuRole(QAction::QuitRole);
+    // the menu bar is shared, so the quit key works in windows that show none
+    quit->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void MenuBar1::Untitled1()

@@ -14,6 +14,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTextEdit>
 
 using namespace globalsModule;
@@ -366,6 +368,24 @@ TEST_F(AppTest, QuitClosesEveryWindowAndStopsAtOneThatStaysOpen)
     EXPECT_TRUE(App::quit());
     EXPECT_FALSE(palette.isVisible());
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(AppTest, QuitKeyWorksInAWindowWithoutMenuBar)
+{
+    QWidget start, other;
+    MenuBar1::instance().attach(&start);
+    start.show();
+    auto* field = new QLineEdit(&other);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    field->setFocus();
+    QAction* quit = MenuBar1::instance().item("FileQuit");
+    ASSERT_TRUE(quit->isEnabled());
+    QSignalSpy spy(quit, &QAction::triggered);
+    QTest::keyClick(field, Qt::Key_Q, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_FALSE(other.isVisible()); // the quit path closed it
 }
 
 TEST_F(AppTest, AttachedBarsShareTheActions)
