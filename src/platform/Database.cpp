@@ -44,8 +44,19 @@ sqlite3_stmt* Database::prepare(const QString& sql, const QVariantList& params)
     }
     sqlite3_stmt* st = nullptr;
     QByteArray s = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_db, s.constData(), int(s.size()), &st, nullptr) != SQLITE_OK) {
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(m_db, s.constData(), int(s.size()), &st, &tail) != SQLITE_OK) {
         setError();
+        return nullptr;
+    }
+    if (!st) {
+        m_error = QStringLiteral("Leere SQL-Anweisung.");
+        return nullptr;
+    }
+    // One statement per call: a second one would not run, yet the call would succeed.
+    if (tail && !QByteArray(tail).trimmed().isEmpty()) {
+        sqlite3_finalize(st);
+        m_error = QStringLiteral("Mehr als eine SQL-Anweisung.");
         return nullptr;
     }
     for (int i = 0; i < params.size(); ++i) {

@@ -139,6 +139,12 @@ TEST_F(DatabaseTest, BoundParametersAndRollback)
     EXPECT_TRUE(db.tableExists("T"));
     EXPECT_FALSE(db.exec("INSERT INTO Nope VALUES (1)"));
     EXPECT_FALSE(db.error().isEmpty());
+    // a call runs exactly one statement, or none and fails
+    EXPECT_TRUE(db.exec("INSERT INTO T VALUES ('a', 1);  \n"));
+    EXPECT_FALSE(db.exec("INSERT INTO T VALUES ('b', 2); INSERT INTO T VALUES ('c', 3)"));
+    EXPECT_FALSE(db.exec("  "));
+    EXPECT_FALSE(db.error().isEmpty());
+    EXPECT_EQ(db.query("SELECT name FROM T").size(), 2);
     Database missing;
     EXPECT_FALSE(missing.open(path("none.rbd"), false));
 }
