@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "app/Pfaddaten.h"
+#include "support/Shots.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -191,6 +192,5 @@ TEST_F(PfaddatenTest, Screenshot)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     w = Pfaddaten::instance();
     w->show();
-    QDir().mkpath("/tmp/shots/app");
-    EXPECT_TRUE(w->grab().save("/tmp/shots/app/Pfaddaten.png"));
+    EXPECT_TRUE(saveShot(w->grab(), "app/Pfaddaten.png"));
 }

@@ -1,5 +1,5 @@
-// Pictures of every control and window for looking at them; runs only when ZEL_SHOTS_DIR names
-// a folder (for example under xvfb-run).
+// Pictures of every control and window for looking at them; kept when ZEL_SHOTS_DIR names a
+// folder (for example under xvfb-run).
 #include "ControlsTestUtil.h"
 #include "app/NamedPictures.h"
 #include "controls/AutoButton.h"
@@ -11,30 +11,26 @@
 #include "controls/WindowOrdner.h"
 #include "controls/class_iOS_Button.h"
 #include "core/globalsModule.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <QTextEdit>
 
 namespace {
 
-QString shotsDir() { return qEnvironmentVariable("ZEL_SHOTS_DIR"); }
-
 void save(QWidget* w, const QString& name)
 {
     QApplication::processEvents();
-    QDir().mkpath(shotsDir());
-    EXPECT_TRUE(w->grab().save(shotsDir() + "/" + name + ".png")) << name.toStdString();
+    EXPECT_TRUE(saveShot(w->grab(), "controls/" + name + ".png")) << name.toStdString();
 }
 
 class Shots : public ProgramFolderTest {
 protected:
     void SetUp() override
     {
-        if (shotsDir().isEmpty())
-            GTEST_SKIP() << "ZEL_SHOTS_DIR not set";
         ProgramFolderTest::SetUp();
         globalsModule::resetAllForTests();
     }
@@ -142,4 +138,33 @@ TEST_F(Shots, Windows)
                                            "unvollständig.");
     save(p, "preview1");
     delete p;
+}
+
+// Pictures land under ZEL_SHOTS_DIR only; an empty grab fails either way.
+TEST_F(Shots, SavedOnlyIntoTheNamedFolder)
+{
+    const QByteArray was = qgetenv("ZEL_SHOTS_DIR");
+    const bool wasSet = qEnvironmentVariableIsSet("ZEL_SHOTS_DIR");
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+
+    qunsetenv("ZEL_SHOTS_DIR");
+    EXPECT_TRUE(shotPath("a/b.png").isEmpty());
+    EXPECT_TRUE(saveShot(red, "a/b.png"));
+    EXPECT_FALSE(saveShot(QImage(), "a/b.png"));
+    EXPECT_FALSE(saveShot(QPixmap(), "a/b.png"));
+
+    qputenv("ZEL_SHOTS_DIR", path("bilder").toUtf8());
+    EXPECT_FALSE(saveShot(QImage(), "a/leer.png"));
+    EXPECT_TRUE(saveShot(QPixmap::fromImage(red), "a/b.png"));
+    EXPECT_EQ(QImage(path("bilder/a/b.png")).size(), QSize(8, 6));
+    EXPECT_FALSE(QFileInfo::exists(path("bilder/a/leer.png")));
+    writeFile("datei", "x"); // a file where the folder should be
+    qputenv("ZEL_SHOTS_DIR", path("datei").toUtf8());
+    EXPECT_FALSE(saveShot(red, "c.png"));
+
+    if (wasSet)
+        qputenv("ZEL_SHOTS_DIR", was);
+    else
+        qunsetenv("ZEL_SHOTS_DIR");
 }

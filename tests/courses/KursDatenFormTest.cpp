@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "platform/WindowRegistry.h"
+#include "support/Shots.h"
 
 #include <QDir>
 #include <QMenuBar>
@@ -150,11 +151,10 @@ TEST_F(KursDatenFormTest, Screenshots)
 {
     setCourse(25);
     KursDaten* w = open();
-    QDir().mkpath("/tmp/shots/courses");
-    w->grab().save("/tmp/shots/courses/kursdaten-1028.png");
+    EXPECT_TRUE(saveShot(w->grab(), "courses/kursdaten-1028.png"));
     w->resize(1328, 634);
     QApplication::processEvents();
-    w->grab().save("/tmp/shots/courses/kursdaten-1328.png");
+    EXPECT_TRUE(saveShot(w->grab(), "courses/kursdaten-1328.png"));
     EXPECT_EQ(w->nam(0)->geometry(), QRect(38, 136, 160, 22));
     // with a photo, its key and the class note
     QImage photo(300, 400, QImage::Format_RGB32);
@@ -165,7 +165,7 @@ TEST_F(KursDatenFormTest, Screenshots)
     w->showRowPhoto(2);
     w->PopupMenu1()->choose(1);
     QApplication::processEvents();
-    w->grab().save("/tmp/shots/courses/kursdaten-photo.png");
+    EXPECT_TRUE(saveShot(w->grab(), "courses/kursdaten-photo.png"));
     EXPECT_FALSE(w->SchBild()->isEmpty());
 }
 

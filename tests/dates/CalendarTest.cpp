@@ -2,6 +2,7 @@
 #include "app/NamedPictures.h"
 #include "dates/KalenderDat.h"
 #include "platform/WindowRegistry.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -503,25 +504,21 @@ TEST_F(CalendarWindow, NoWeekendButtonShowsAPeriodMark)
     }
 }
 
-// Set ZEL_SHOT_DIR to keep a picture of the window (run under xvfb-run for a real screen).
+// Pictures of the window, kept under ZEL_SHOTS_DIR.
 TEST_F(CalendarWindow, Screenshot)
 {
-    const QString dir = qEnvironmentVariable("ZEL_SHOT_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "ZEL_SHOT_DIR not set";
     if (qEnvironmentVariableIsSet("ZEL_REAL_PICTURES"))
         NamedPictures::setFolder({});
     writeFerien("2020;Herbstferien;05.10.2020;16.10.2020\n");
     Calendar* c = openOn(2020, 10, 12);
     QTest::qWait(50);
-    QDir().mkpath(dir);
-    EXPECT_TRUE(c->grab().save(dir + "/calendar-oct-2020.png"));
+    EXPECT_TRUE(saveShot(c->grab(), "dates/calendar-oct-2020.png"));
     click(c->NextMonthButton());
     click(c->NextMonthButton());
     c->setWindowTitle("Kalender");
     c->PushButton4()->setText("Ausgang");
     QTest::qWait(50);
-    EXPECT_TRUE(c->grab().save(dir + "/calendar-dec-2020.png"));
+    EXPECT_TRUE(saveShot(c->grab(), "dates/calendar-dec-2020.png"));
 }
 
 TEST_F(CalendarWindow, RegisteredWindowOpensOnTodaysMonth)

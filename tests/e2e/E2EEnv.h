@@ -15,6 +15,7 @@
 #include "start/Startfenster.h"
 #include "controls/AutoButton.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include <QAction>
@@ -48,11 +49,11 @@ inline void click(QWidget* w)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-// Saves a picture of the window for looking at it.
+// A picture of the window for looking at it (kept under ZEL_SHOTS_DIR).
 inline void shot(QWidget* w, const QString& name)
 {
-    QDir().mkpath("/tmp/shots/e2e");
-    w->grab().save("/tmp/shots/e2e/" + name + ".png");
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(saveShot(w->grab(), "e2e/" + name + ".png")) << name.toStdString();
 }
 
 class E2ETest : public ProgramFolderTest {

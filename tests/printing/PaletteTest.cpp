@@ -5,12 +5,12 @@
 #include "app/Preferences.h"
 #include "platform/ChoiceButton.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -179,11 +179,10 @@ TEST_F(Palette, DocksBesideAWindowAndFollowsIt)
     EXPECT_EQ(pal->geometry().y(), win.geometry().y() + 25);
 
     // screenshot of the two side by side
-    QDir().mkpath("/tmp/shots/printing");
     QTextEdit* z = pal->Zusatztext1;
     z->setPlainText(QStringLiteral("Bitte bis Freitag unterschrieben zurückgeben."));
     const QImage pw = pal->grab().toImage();
-    EXPECT_TRUE(pw.save("/tmp/shots/printing/palette.png"));
+    EXPECT_TRUE(saveShot(pw, "printing/palette.png"));
     QImage both(pal->geometry().right() - win.geometry().x() + 20,
                 std::max(win.height(), pal->height() + 25) + 20, QImage::Format_RGB32);
     both.fill(Qt::darkGray);
@@ -192,5 +191,5 @@ TEST_F(Palette, DocksBesideAWindowAndFollowsIt)
     g.drawImage(pal->geometry().x() - win.geometry().x() + 10,
                 pal->geometry().y() - win.geometry().y() + 10, pw);
     g.end();
-    EXPECT_TRUE(both.save("/tmp/shots/printing/palette-docked.png"));
+    EXPECT_TRUE(saveShot(both, "printing/palette-docked.png"));
 }

@@ -4,9 +4,9 @@
 #include "printing/PrintPreview.h"
 
 #include "support/QtPrinters.h"
+#include "support/Shots.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
@@ -224,8 +224,7 @@ TEST_F(Preview, Screenshot)
     PrintPreview* w = open();
     w->AutoButton1_Action();
     QApplication::processEvents();
-    QDir().mkpath("/tmp/shots/printing");
-    EXPECT_TRUE(w->grab().save("/tmp/shots/printing/preview.png"));
+    EXPECT_TRUE(saveShot(w->grab(), "printing/preview.png"));
     EXPECT_EQ(w->bildz->text(), "2");
     // the three pages of the test printout, forward and back
     w->AutoButton1_Action();

@@ -7,6 +7,7 @@
 #include "platform/FileIO.h"
 #include "platform/PageSetupText.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -195,7 +196,11 @@ TEST_F(PrintRun, PreviewRenderingFillsThePageList)
 TEST_F(PrintRun, PrintPathWritesTheSamePagesIntoAPdf)
 {
     store(Drucken::defaultLayout());
-    const QString pdf = path("liste.pdf");
+    // kept for looking at when pictures are kept, else in the program folder
+    QString pdf = shotPath("printing/threepages.pdf");
+    if (pdf.isEmpty())
+        pdf = path("liste.pdf");
+    QFile::remove(pdf);
     ScriptedDialogs d;
     d.printDialog(true, toPdf(pdf));
     Drucken::renderPreview(threePages, 2.0);
@@ -204,10 +209,7 @@ TEST_F(PrintRun, PrintPathWritesTheSamePagesIntoAPdf)
     EXPECT_TRUE(Drucken::gPrintOkay);
     EXPECT_EQ(Drucken::factor, 1);
     EXPECT_EQ(pdfPageCount(pdf), 3);
-    QDir().mkpath("/tmp/shots/printing");
-    QFile::remove("/tmp/shots/printing/threepages.pdf");
-    QFile::copy(pdf, "/tmp/shots/printing/threepages.pdf");
-    Drucken::p[0].save("/tmp/shots/printing/threepages-preview-1.png");
+    EXPECT_TRUE(saveShot(Drucken::p[0], "printing/threepages-preview-1.png"));
     // printing leaves the page list alone
     EXPECT_EQ(Drucken::p.size(), before.size());
     EXPECT_EQ(Drucken::Seitenzahl, 3);

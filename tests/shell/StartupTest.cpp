@@ -10,6 +10,7 @@
 #include "platform/Database.h"
 #include "platform/WindowRegistry.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Shots.h"
 #include "support/TestEnv.h"
 
 #include <QAction>
@@ -260,17 +261,16 @@ TEST_F(StartupTest, ScreenshotOfAWindowWithTheMenuBar)
         plain.show();
         shown = &plain;
     }
-    QDir().mkpath("/tmp/shots/app");
     ASSERT_TRUE(shown->findChild<QMenuBar*>());
-    EXPECT_TRUE(shown->grab().save("/tmp/shots/app/window_with_menubar.png"));
+    EXPECT_TRUE(saveShot(shown->grab(), "app/window_with_menubar.png"));
     QMenu* settings = MenuBar1::instance().menu("Schrift");
     emit settings->aboutToShow();
     settings->adjustSize();
-    EXPECT_TRUE(settings->grab().save("/tmp/shots/app/menu_einstellungen.png"));
+    EXPECT_TRUE(saveShot(settings->grab(), "app/menu_einstellungen.png"));
     QMenu* work = MenuBar1::instance().menu("ArbeitsMenu");
     emit work->aboutToShow();
     work->adjustSize();
-    EXPECT_TRUE(work->grab().save("/tmp/shots/app/menu_notenverwaltung.png"));
+    EXPECT_TRUE(saveShot(work->grab(), "app/menu_notenverwaltung.png"));
 }
 
 TEST_F(StartupTest, UpdateCheckRunsOnceAtStartUpWhenSwitchedOn)

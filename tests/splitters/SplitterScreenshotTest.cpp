@@ -1,22 +1,19 @@
-// Pictures of a test window before and after drags, for looking at (/tmp/shots/splitters/).
+// Pictures of a test window before and after drags, for looking at (kept under ZEL_SHOTS_DIR).
 #include "SplitterTestUtil.h"
 
 #include "platform/EdgeLocks.h"
 #include "platform/Grid.h"
+#include "support/Shots.h"
 
-#include <QDir>
 #include <QPushButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kShots = QStringLiteral("/tmp/shots/splitters");
-
 void save(QWidget* w, const QString& name)
 {
-    QDir().mkpath(kShots);
-    EXPECT_TRUE(w->grab().save(kShots + "/" + name));
+    EXPECT_TRUE(saveShot(w->grab(), "splitters/" + name)) << name.toStdString();
 }
 
 QTextEdit* area(QWidget* p, const char* name, int x, int y, int w, int h, const QString& text)

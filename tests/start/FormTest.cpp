@@ -3,8 +3,8 @@
 
 #include "app/NamedPictures.h"
 #include "platform/Grid.h"
+#include "support/Shots.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -215,6 +215,5 @@ TEST_F(StartWindowTest, Screenshot)
     w->Listbox1()->AddRow(QStringList{"/x/S2 Physik (Mü).bin", "S2 Physik (Mü).bin"});
     w->courseLoaded();
     QApplication::processEvents();
-    QDir().mkpath("/tmp/shots/start");
-    EXPECT_TRUE(w->grab().save("/tmp/shots/start/startfenster.png"));
+    EXPECT_TRUE(saveShot(w->grab(), "start/startfenster.png"));
 }
