@@ -2,8 +2,8 @@
 # Builds the fuzz targets with clang (-DZEL_FUZZ=ON) and runs each for FUZZ_SECONDS seconds
 # (default 60) with the random seed FUZZ_SEED (default 1, so that a run repeats), starting from
 # the saved inputs in tests/fuzz/corpus/<target>/. New inputs go to $BUILD/corpus/<target>/,
-# crashes to $BUILD/findings/<target>/. Names of targets as arguments run only those. Does
-# nothing when clang++ is missing.
+# crashes to $BUILD/findings/<target>/. Names of targets as arguments run only those. Fails
+# when a target found a fault, after running all of them. Does nothing when clang++ is missing.
 set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 ROOT="$(dirname "$HERE")"
@@ -20,6 +20,7 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DZEL_FUZZ=ON >/dev/null
 cmake --build "$BUILD" -j "${FUZZ_JOBS:-4}" --target "${targets[@]/#/fuzz_}"
+found=()
 for t in "${targets[@]}"; do
   bin="$(find "$BUILD" -name "fuzz_$t" -type f -perm -u+x | head -n 1)"
   mkdir -p "$BUILD/corpus/$t" "$BUILD/findings/$t"
@@ -31,7 +32,12 @@ for t in "${targets[@]}"; do
       > "$BUILD/fuzz-$t.log" 2>&1; then
     tail -n 80 "$BUILD/fuzz-$t.log"
     echo "fuzz: $t found a fault (input in $BUILD/findings/$t/)"
-    exit 1
+    found+=("$t")
+    continue
   fi
   grep -E '^stat::number_of_executed_units' "$BUILD/fuzz-$t.log" || true
 done
+if [ ${#found[@]} -gt 0 ]; then
+  echo "fuzz: faults found by: ${found[*]}"
+  exit 1
+fi

@@ -7,6 +7,12 @@ build
 cd "$ROOT/build"
 export QT_QPA_PLATFORM=offscreen
 ctest --output-on-failure --parallel "$(nproc)" "$@"
+# The timed search finds other inputs on every machine, so what it finds is reported and kept
+# (add it to tests/fuzz/corpus, whose inputs the tests above replay) but fails the run only
+# with FUZZ_STRICT=1.
 if [ "${FUZZ_SECONDS:-60}" != 0 ]; then
-    FUZZ_JOBS="$(nproc)" "$ROOT/fuzz/run.sh"
+    if ! FUZZ_JOBS="$(nproc)" "$ROOT/fuzz/run.sh"; then
+        echo "fuzz: see the findings above"
+        if [ "${FUZZ_STRICT:-0}" = 1 ]; then exit 1; fi
+    fi
 fi

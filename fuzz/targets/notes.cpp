@@ -103,6 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const auto e = NoteFiles::readNote(kind, student, c);
         if (!padAmbiguous(text.toUtf8())) {
             QString expected = text;
+            // a byte-order mark at the start of the deciphered bytes is not part of the text
+            if (expected.startsWith(QChar(0xFEFF)))
+                expected.remove(0, 1);
             globalsModule::reinerText(expected);
             fuzz::check(e.has_value(), "an enciphered note was not read");
             fuzz::check(*e == expected, "an enciphered note came back changed");
