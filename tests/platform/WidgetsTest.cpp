@@ -108,6 +108,16 @@ public:
     }
     void DoubleClick(int r, int c) override { log << QString("dbl %1,%2").arg(r).arg(c); }
 };
+
+// A shown grid of two columns with the row "a", "b".
+void showOneRow(Grid& g)
+{
+    g.resize(300, 200);
+    g.setColumnCount(2);
+    g.AddRow(QStringList{"a", "b"});
+    g.show();
+    QApplication::processEvents();
+}
 } // namespace
 
 TEST(GridTest, CellsTagsChecksAndWidths)
@@ -140,11 +150,7 @@ TEST(GridTest, CellsTagsChecksAndWidths)
 TEST(GridTest, EditedCellFiresActionOnlyWhenChanged)
 {
     TestGrid g;
-    g.resize(300, 200);
-    g.setColumnCount(2);
-    g.AddRow(QStringList{"a", "b"});
-    g.show();
-    QApplication::processEvents();
+    showOneRow(g);
     g.EditCell(0, 1);
     ASSERT_NE(g.ActiveEditor(), nullptr);
     g.ActiveEditor()->selectAll();
@@ -223,11 +229,7 @@ public:
 TEST(GridTest, EditFieldKeysReachCellKeyDownFirst)
 {
     KeyGrid g;
-    g.resize(300, 200);
-    g.setColumnCount(2);
-    g.AddRow(QStringList{"a", "b"});
-    g.show();
-    QApplication::processEvents();
+    showOneRow(g);
     g.swallow = true;
     g.EditCell(0, 1);
     ASSERT_NE(g.ActiveEditor(), nullptr);
