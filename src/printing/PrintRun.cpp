@@ -4,7 +4,6 @@
 #include "printing/PrintTargets.h"
 
 #include "platform/Dialogs.h"
-#include "platform/FileIO.h"
 #include "platform/PrintSpool.h"
 
 #include <QApplication>
