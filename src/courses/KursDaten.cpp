@@ -9,6 +9,7 @@
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "app/MenuBar1.h"
+#include "app/WindowHelpers.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"

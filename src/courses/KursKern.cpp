@@ -1,5 +1,6 @@
 #include "courses/KursKern.h"
 
+#include "app/WindowHelpers.h"
 #include "core/globalsModule.h"
 
 #include <QFileInfo>

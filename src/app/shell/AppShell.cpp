@@ -9,6 +9,8 @@
 #include "platform/Clock.h"
 #include "platform/KeyState.h"
 #include "platform/ProgramFolder.h"
+#include "platform/QtDialogs.h"
+#include "platform/Translation.h"
 #include "platform/WindowRegistry.h"
 
 #include <QAction>
@@ -161,7 +163,10 @@ int run(int argc, char** argv)
 {
     ZelApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmarant"));
+    // Before any window, so every Qt dialog speaks German like the program.
+    Translation::installQtGerman();
     KeyState::install();
+    Dialogs::useQtDialogs();
     prepare();
     // Closing the last window ends the program, through the one quit path.
     app.setQuitOnLastWindowClosed(false);
