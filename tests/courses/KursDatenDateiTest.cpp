@@ -10,10 +10,8 @@
 #include <QStringEncoder>
 #include <QTest>
 
-// Skips a test while the course list reader of the core is not there yet.
-#define requireReader(p)                                                                         \
-    if (!load(p))                                                                                \
-    GTEST_SKIP() << "course list reader not available yet"
+// Loads the list as the other windows do; a list the core refuses fails the test.
+#define requireReader(p) ASSERT_TRUE(load(p)) << "the core refused the list " << (p).toStdString()
 
 class KursDateiTest : public KursTest {
 protected:

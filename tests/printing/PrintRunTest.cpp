@@ -120,8 +120,7 @@ TEST_F(PrintRun, StoredTextThatDoesNotParseGivesTheDefaultAndStaysStored)
 TEST_F(PrintRun, ConfirmedSetUpKeepsTheDialogMarginsInMemory)
 {
     // the dialog's 25 mm margins are "MarginLeft=2500" in the stored text
-    if (!PageSetupText::toText(Drucken::defaultLayout()).contains("MarginLeft=2500;"))
-        GTEST_SKIP() << "page set-up text does not give 25 mm as 2500 yet";
+    ASSERT_TRUE(PageSetupText::toText(Drucken::defaultLayout()).contains("MarginLeft=2500;"));
     ScriptedDialogs d;
     d.pageSetup(true);
     QPageLayout setup = Drucken::defaultLayout();
