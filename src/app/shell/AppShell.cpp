@@ -159,14 +159,19 @@ void lastWindowClosed()
     });
 }
 
-int run(int argc, char** argv)
+void startUp()
 {
-    ZelApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zelmarant"));
     // Before any window, so every Qt dialog speaks German like the program.
     Translation::installQtGerman();
     KeyState::install();
     Dialogs::useQtDialogs();
+}
+
+int run(int argc, char** argv)
+{
+    ZelApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zelmarant"));
+    startUp();
     prepare();
     // Closing the last window ends the program, through the one quit path.
     app.setQuitOnLastWindowClosed(false);
