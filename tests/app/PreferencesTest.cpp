@@ -199,19 +199,6 @@ TEST_F(AppTest, AWriteWithTheFlagSetLeavesTheFileAlone)
     EXPECT_EQ(prefs(), "#PfadNoten /alt\n");
 }
 
-TEST_F(AppTest, AFailedWriteKeepsTheOldFileAndTellsTheUser)
-{
-    loadPrefs();
-    const QByteArray before = readFile("Zelmarant.pref");
-    PfadNoten = "/neu";
-    ScriptedDialogs d;
-    d.message("schreibgeschützt");
-    FileIO::setFailAfterBytes(20);
-    prefspeichern(false);
-    FileIO::setFailAfterBytes(-1);
-    EXPECT_EQ(readFile("Zelmarant.pref"), before);
-}
-
 TEST_F(AppTest, FirstStartInAFolderThatRefusesTheFileKeepsTheDefaults)
 {
     const QString missing = dir() + "/fehlt";

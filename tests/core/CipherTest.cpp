@@ -105,7 +105,7 @@ TEST_P(CipherWriteFaults, ReachTheCallerAndKeepTheOldFile)
         const FileIO::WriteResult r = verschluesseln(QString(40, 'x'), target);
         EXPECT_FALSE(r);
         EXPECT_FALSE(r.message.isEmpty());
-    }, {});
+    }, QString());
 }
 ZEL_WRITE_FAULTS(CipherWriteFaults);
 

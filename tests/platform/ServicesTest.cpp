@@ -72,7 +72,7 @@ TEST_P(FileIOWriteFaults, AreErrorsWithAReasonAndKeepTheOldFile)
             const FileIO::WriteResult r = FileIO::writeBytes(target, QByteArray(size, 'n'));
             EXPECT_FALSE(r);
             EXPECT_FALSE(r.message.isEmpty());
-        }, {});
+        }, QString());
     }
 }
 ZEL_WRITE_FAULTS(FileIOWriteFaults);

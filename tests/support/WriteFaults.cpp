@@ -115,8 +115,8 @@ struct FailAfter {
 
 } // namespace
 
-void expect(const Fault& fault, const QString& target, const Write& write, const QString& told,
-            const Setup& setup)
+void expect(const Fault& fault, const QString& target, const Write& write,
+            const QStringList& told, const Setup& setup)
 {
     const QString folder = QFileInfo(target).absolutePath();
     ASSERT_NE(QDir::cleanPath(folder), QDir::cleanPath(QDir::rootPath()));
@@ -172,9 +172,12 @@ void expect(const Fault& fault, const QString& target, const Write& write, const
                                  << describe(after);
     if (!told.isEmpty()) {
         ASSERT_FALSE(d.messages().isEmpty()) << fault.name << ": nobody was told";
-        EXPECT_TRUE(d.messages().last().contains(told))
-            << fault.name << ": the last message is \"" << d.messages().last().toStdString()
-            << "\", not \"" << told.toStdString() << "\"";
+        const QString last = d.messages().last();
+        bool said = false;
+        for (const QString& t : told)
+            said = said || last.contains(t);
+        EXPECT_TRUE(said) << fault.name << ": the last message is \"" << last.toStdString()
+                          << "\", not \"" << told.join("\" or \"").toStdString() << "\"";
     }
 }
 

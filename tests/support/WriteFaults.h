@@ -5,7 +5,7 @@
 // dialogs it shows on the way, such as a save dialog answered with the target). Each fault is
 // arranged around the target; the test then fails unless the write left the target's folder
 // exactly as it was (an old file whole, nothing left beside it) and the last message shown
-// contains `told`:
+// contains `told` (or one of several texts, for a writer whose message depends on the fault):
 //
 //   class PhotoSaveFaults : public KursTest, public WriteFaultParam {};
 //   TEST_P(PhotoSaveFaults, KeepTheOldPhotoAndSaySo)
@@ -22,13 +22,14 @@
 // The target's folder belongs to the fault (it is removed, replaced by a file or mounted over):
 // give a target in a folder of its own, never the program folder itself. `MakesFolder` drops the
 // missing folder for writers that create their folder. A writer that tells its caller instead
-// of the user passes an empty `told` and checks the returned error in the callable.
+// of the user passes an empty `told` (QString()) and checks the returned error in the callable.
 // Messages the script does not name are answered with their default button.
 #include "support/ScriptedDialogs.h"
 
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -80,8 +81,8 @@ using Write = std::function<void(ScriptedDialogs&)>;
 
 // Arranges the fault, runs the write, checks and undoes the fault. Call it last in a test: a
 // fault that cannot be arranged here (no tmpfs) skips the test.
-void expect(const Fault& fault, const QString& target, const Write& write, const QString& told,
-            const Setup& setup = {});
+void expect(const Fault& fault, const QString& target, const Write& write,
+            const QStringList& told, const Setup& setup = {});
 
 } // namespace WriteFaults
 
@@ -90,6 +91,12 @@ class WriteFaultParam : public ::testing::WithParamInterface<WriteFaults::Fault>
 protected:
     void expectWriteFault(const QString& target, const WriteFaults::Write& write,
                           const QString& told, const WriteFaults::Setup& setup = {})
+    {
+        WriteFaults::expect(GetParam(), target, write,
+                            told.isEmpty() ? QStringList() : QStringList{told}, setup);
+    }
+    void expectWriteFault(const QString& target, const WriteFaults::Write& write,
+                          const QStringList& told, const WriteFaults::Setup& setup = {})
     {
         WriteFaults::expect(GetParam(), target, write, told, setup);
     }

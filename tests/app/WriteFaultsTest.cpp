@@ -1,4 +1,5 @@
-// The screen picture and the screen print into a file, under every write fault.
+// The screen picture, the screen print into a file and the preferences file, under every
+// write fault.
 #include "AppTestSupport.h"
 #include "support/WriteFaults.h"
 
@@ -40,3 +41,16 @@ TEST_P(ScreenWriteFaults, PrintIntoAFileKeepsTheOldFileAndSaysSo)
     }, "Die Druckdatei konnte nicht geschrieben werden.", {"%PDF-1.4 ein älterer Ausdruck\n"});
 }
 ZEL_WRITE_FAULTS(ScreenWriteFaults);
+
+// The preferences file, in a program folder of its own.
+class PrefsWriteFaults : public AppTest, public WriteFaultParam {};
+
+TEST_P(PrefsWriteFaults, KeepTheOldFileAndSaySo)
+{
+    ProgramFolder::setPath(path("Programm"));
+    const QString target = path("Programm/Zelmarant.pref");
+    globalsModule::PfadNoten = "/neu";
+    expectWriteFault(target, [&](ScriptedDialogs&) { globalsModule::prefspeichern(false); },
+                     "schreibgeschützt", {"#PfadNoten /alt\n"});
+}
+ZEL_WRITE_FAULTS(PrefsWriteFaults);
