@@ -11,7 +11,7 @@
 //   TEST_P(PhotoSaveFaults, KeepTheOldPhotoAndSaySo)
 //   {
 //       KursDaten* w = open(); // ... a picture in the well
-//       expectWriteFault(KursFotos::path("BergAnna"),
+//       expectWriteFault(KursFotos::path("BergAnn"),
 //                        [&](ScriptedDialogs&) { w->PushButton2_Action(); },
 //                        "Das Bild konnte nicht gespeichert werden.");
 //   }
@@ -23,7 +23,9 @@
 // give a target in a folder of its own, never the program folder itself. `MakesFolder` drops the
 // missing folder for writers that create their folder. A writer that tells its caller instead
 // of the user passes an empty `told` (QString()) and checks the returned error in the callable.
-// Messages the script does not name are answered with their default button.
+// `Setup` gives the old file's bytes and files that lie beside it (say, a note's other form);
+// the callable may script what the writer asks first. Messages the script does not name are
+// answered with their default button.
 #include "support/ScriptedDialogs.h"
 
 #include <QByteArray>
