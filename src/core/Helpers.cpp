@@ -1,4 +1,5 @@
 // Small shared helpers: window placement, photos, per-student file names, subject short names.
+#include "core/Kurs.h"
 #include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
 
@@ -83,9 +84,8 @@ void SchuelerBild(QLabel* well, const QString& key)
 QString BildSchluessel(const QString& studentName)
 {
     const int comma = int(studentName.indexOf(u','));
-    const QString surname = (comma >= 0 ? studentName.left(comma) : studentName).trimmed();
-    const QString first = comma >= 0 ? studentName.mid(comma + 1).trimmed() : QString();
-    return FileIO::sanitizeFileName(surname + first.left(3));
+    return comma >= 0 ? fotoSchluessel(studentName.left(comma), studentName.mid(comma + 1))
+                      : fotoSchluessel(studentName, QString());
 }
 
 QString NameFuerSchDat(const QString& surname, const QString& firstName)
