@@ -203,7 +203,7 @@ Kopfzeile Kurs::kopfzeile() const
     k[KopfFeld::GewPrfg] = GewPrfg;
     k[KopfFeld::Thema] = Thema;
     k[KopfFeld::WostSum] = WostSum;
-    k[KopfFeld::Berechnung] = QString();
+    k[KopfFeld::Berechnung] = ArtBerechn < 0 ? QString() : QString::number(ArtBerechn);
     k[KopfFeld::Schulkurz] = schulekurz;
     return k;
 }

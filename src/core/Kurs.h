@@ -109,7 +109,8 @@ struct Kurs {
     void toGlobals() const;
 
     // The header line as the course editor writes it: field 3 the stage text, field 10 the
-    // number of written tests as read (KlausAnz for a course typed in), field 18 empty.
+    // number of written tests as read (KlausAnz for a course typed in), field 18 the
+    // calculation mode the list brought along (empty for none).
     Kopfzeile kopfzeile() const;
 
     // The course editor shows forty students; a course with a named student beyond the

@@ -8,40 +8,16 @@ namespace gm = globalsModule;
 
 namespace KursKern {
 
-Kopf lies()
+Kurs lies()
 {
-    Kopf k;
-    k.Schulform = gm::Schulform;
-    k.sem = gm::sem;
-    k.StufeKurz = gm::StufeKurz;
-    k.stufe = gm::stufe;
-    k.SEKI = gm::SEKI;
-    k.KuA = gm::KuA;
-    k.KursNiveau = gm::KursNiveau;
-    k.Fachnam = gm::Fachnam;
-    k.Fachkurz = gm::Fachkurz;
+    Kurs k = Kurs::fromGlobals();
     // The number the list's file name gives stands between blanks; a list without one
     // leaves only a blank.
-    k.KursNr = gm::KursNr.trimmed();
-    k.KursNam = gm::KursNam;
-    k.LehrerNam = gm::LehrerNam;
-    k.Lehrerkurz = gm::Lehrerkurz;
-    k.WoSt = gm::WoSt;
-    k.StuPlan = gm::StuPlan;
-    k.KlausAnz = gm::KlausAnz;
-    k.GewKlaus1 = gm::GewKlaus1;
-    k.GewKlaus2 = gm::GewKlaus2;
-    k.GewichtLfkKl = gm::GewichtLfkKl;
-    k.GewHj = gm::GewHj;
-    k.GewPrfg = gm::GewPrfg;
-    k.Thema = gm::Thema;
-    k.WostSum = gm::WostSum;
-    k.ArtBerechn = gm::ArtBerechn;
-    k.schulekurz = gm::schulekurz;
+    k.KursNr = k.KursNr.trimmed();
     return k;
 }
 
-void schreib(const Kopf& k)
+void schreib(const Kurs& k)
 {
     gm::StuPlan = k.StuPlan;
     gm::Schulform = k.Schulform;
@@ -59,6 +35,12 @@ void schreib(const Kopf& k)
     gm::Lehrerkurz = k.Lehrerkurz;
     gm::WoSt = k.WoSt;
     gm::schulekurz = k.schulekurz;
+}
+
+void gesichert(const QString& header)
+{
+    gm::KopfzeileGelesen = header;
+    gm::ListeUnvollstaendig = false;
 }
 
 int kGroesse() { return gm::KGroesse; }

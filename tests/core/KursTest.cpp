@@ -23,7 +23,7 @@ TEST_F(CoreTest, HeaderFieldsReadAndWrittenBackUnchanged)
         {"081-K Deu 2 (Ahm).txt", "AGy;1;Klasse 8;K;0;Deutsch 2;Ahm;5;Fr 1-4,Mo 1;2;"
                                   "40:60;;;;;Lyrik;;;VQR"},
         {"VS2-Krs Kun 1 (Q).txt", ";2;Vorstufe;Krs;2;Bildende Kunst 1;;0;Mi 1;;1:1;1:1;2:1;"
-                                  "50:50;;;2/2;;"},
+                                  "50:50;;;2/2;1;"},
         // Field 10 empty (another writer) stays empty rather than becoming "0".
         {"S1-P1 Phy 1 (Q).txt", "Gy;1;Studienstufe;P1;1;Physik 1;Q;4;Do 1/2;;;;;;;;;;"},
     };
