@@ -12,13 +12,12 @@ bool ListeUnvollstaendig = false;
 
 namespace gm = globalsModule;
 
-namespace {
-QString fieldText(QString s)
+QString zeilenfeld(const QString& text)
 {
+    QString s = text;
     s.replace(u';', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
     return s;
 }
-} // namespace
 
 // ---- header line --------------------------------------------------------------------------
 
@@ -38,7 +37,7 @@ QString Kopfzeile::text() const
 {
     QStringList parts;
     for (int i = 1; i <= Felder; ++i)
-        parts << fieldText(m_felder[std::size_t(i)]);
+        parts << zeilenfeld(m_felder[std::size_t(i)]);
     return parts.join(u';');
 }
 

@@ -59,6 +59,9 @@ private:
     int m_anzahl = 0;
 };
 
+// A text made fit for one field of a ";"-separated line: ";" and line ends become blanks.
+QString zeilenfeld(const QString& text);
+
 // Class and tutor of a class field ("7b (Xyz)"): the class is the text before the first "("
 // of the trimmed field (a blank before it stays), the tutor the text between "(" and ")".
 struct KlassenFeld {

@@ -4,7 +4,6 @@
 #include "courses/KursFotos.h"
 #include "courses/KursKern.h"
 #include "courses/KursListe.h"
-#include "courses/KursDatenForm.h"
 #include "courses/PhotoWell.h"
 
 #include "core/globalsModule.h"

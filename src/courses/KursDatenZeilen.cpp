@@ -81,8 +81,8 @@ void KursDaten::SchLesen(QStringList& lines)
             z.nameCell = was.nameCell;
             z.classCell = was.classCell;
         } else {
-            z.nameCell = KursListe::fieldText(surname + ", " + z.vornam.trimmed());
-            z.classCell = KursListe::fieldText(klassenfeld(z.kls.trimmed(), z.tut));
+            z.nameCell = zeilenfeld(surname + ", " + z.vornam.trimmed());
+            z.classCell = zeilenfeld(klassenfeld(z.kls.trimmed(), z.tut));
         }
         z.further = was.filled ? was.further : QStringList();
         while (z.further.size() < kFurther)
@@ -134,8 +134,8 @@ void KursDaten::Ordnen_Action()
         // where an untouched row keeps its cells in another spelling ("Meier,Anna;7a(Mü)").
         const KursZeile& z = m_zeilen[i - 1];
         QStringList shown = e.cells;
-        shown[0] = KursListe::fieldText(z.nam.trimmed() + ", " + z.vornam.trimmed());
-        shown[1] = KursListe::fieldText(klassenfeld(z.kls.trimmed(), z.tut));
+        shown[0] = zeilenfeld(z.nam.trimmed() + ", " + z.vornam.trimmed());
+        shown[1] = zeilenfeld(klassenfeld(z.kls.trimmed(), z.tut));
         e.key = KursListe::comparisonText(shown.join(';'), order);
         entries << e;
     }

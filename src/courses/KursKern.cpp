@@ -45,7 +45,6 @@ void gesichert(const QString& header)
 
 int kGroesse() { return gm::KGroesse; }
 void setKGroesse(int n) { gm::KGroesse = n; }
-int tableRows() { return int(gm::SchDat.size()) - 1; }
 
 QString cell(int row, int col)
 {

@@ -18,7 +18,6 @@ void gesichert(const QString& header);
 
 int kGroesse();
 void setKGroesse(int n);
-int tableRows();   // highest student row of the table
 QString cell(int row, int col);
 void setCell(int row, int col, const QString& text);
 

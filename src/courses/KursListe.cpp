@@ -166,11 +166,4 @@ QString comparisonText(const QString& line, Order order)
     return line;
 }
 
-QString fieldText(const QString& typed)
-{
-    QString s = typed;
-    s.replace(';', ' ').replace('\r', ' ').replace('\n', ' ');
-    return s;
-}
-
 } // namespace KursListe

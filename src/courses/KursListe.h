@@ -44,7 +44,4 @@ Order orderOf(const QString& caption);
 // Comparison text of a student line (name cell ";" class cell ...).
 QString comparisonText(const QString& line, Order order);
 
-// A typed text made fit for a ";"-separated line: ";" and line ends become blanks.
-QString fieldText(const QString& typed);
-
 } // namespace KursListe

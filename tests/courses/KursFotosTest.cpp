@@ -131,3 +131,16 @@ TEST_F(KursFotosTest, UnreadableDropEmptiesTheWell)
     w->SchBild_DropObject({}, dragged);
     EXPECT_EQ(w->ui.SchBild->picture().size(), QSize(96, 95));
 }
+
+// The row's key is the one the other windows build from the name the save stores.
+TEST_F(KursFotosTest, KeyOfARowIsTheKeyOfItsStoredName)
+{
+    KursDaten* w = open();
+    w->ui.nam[0]->setText(" Li ");
+    w->ui.vornam[0]->setText(" Weilin");
+    w->showRowPhoto(0);
+    EXPECT_EQ(w->ui.name->text(), "LiWei");
+    QStringList lines;
+    w->SchLesen(lines);
+    EXPECT_EQ(gm::BildSchluessel(gm::SchDat[1][1]), "LiWei");
+}
