@@ -99,7 +99,7 @@ void tellIfCutOff(const QString& where)
         Dialogs::msgBox(QStringLiteral("Die Kursliste sieht unvollständig aus: Ihre letzte Zeile "
                                        "ist kürzer als die Zeilen davor. Bitte prüfen Sie die "
                                        "Schüler, bevor Sie die Liste wieder speichern."),
-                        where);
+            where);
 }
 
 // Clears the course and reads the lines into it. A failure leaves the course cleared.

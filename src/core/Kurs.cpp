@@ -5,7 +5,8 @@
 
 #include "platform/FileIO.h"
 
-namespace globalsModule {
+namespace globalsModule
+{
 QString KopfzeileGelesen;
 bool ListeUnvollstaendig = false;
 } // namespace globalsModule
@@ -193,8 +194,8 @@ Kopfzeile Kurs::kopfzeile() const
     k[KopfFeld::Stundenplan] = StuPlan;
     // The reader does not take field 10 into the course; a course read keeps what it had.
     k[KopfFeld::Klausuren] = KopfzeileGelesen.trimmed().isEmpty()
-                                 ? QString::number(KlausAnz)
-                                 : Kopfzeile::lies(KopfzeileGelesen)[KopfFeld::Klausuren];
+        ? QString::number(KlausAnz)
+        : Kopfzeile::lies(KopfzeileGelesen)[KopfFeld::Klausuren];
     k[KopfFeld::GewKlaus1] = GewKlaus1;
     k[KopfFeld::GewKlaus2] = GewKlaus2;
     k[KopfFeld::GewichtLfkKl] = GewichtLfkKl;

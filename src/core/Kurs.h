@@ -7,7 +7,8 @@
 #include <QVector>
 #include <array>
 
-namespace globalsModule {
+namespace globalsModule
+{
 // What a load learnt of the list beyond its fields: the header line as read ("" for a course
 // typed in) and whether the list looked cut off inside its last line.
 extern QString KopfzeileGelesen;
@@ -38,9 +39,10 @@ enum class KopfFeld : int {
 };
 
 // A header line split into its fields; the writers write exactly the 19 named fields.
-class Kopfzeile {
+class Kopfzeile
+{
 public:
-    static constexpr int Felder = 19;  // fields every writer writes
+    static constexpr int Felder = 19; // fields every writer writes
     static constexpr int Gelesen = 27; // fields the reader splits at most
 
     Kopfzeile() = default;
@@ -55,7 +57,7 @@ public:
     QString text() const;
 
 private:
-    std::array<QString, Gelesen + 1> m_felder{}; // 1..27; 0 unused
+    std::array<QString, Gelesen + 1> m_felder {}; // 1..27; 0 unused
     int m_anzahl = 0;
 };
 
@@ -105,7 +107,7 @@ struct Kurs {
     QVector<QStringList> SchDat;
     int KGroesse = 0;
 
-    QString KopfzeileGelesen;     // the header line as read, "" for a course typed in
+    QString KopfzeileGelesen; // the header line as read, "" for a course typed in
     bool looksIncomplete = false; // the list looked cut off inside its last line
 
     static Kurs fromGlobals();

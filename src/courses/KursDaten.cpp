@@ -6,10 +6,10 @@
 #include "courses/KursListe.h"
 #include "courses/PhotoWell.h"
 
-#include "core/globalsModule.h"
-#include "dates/KalenderDat.h"
 #include "app/MenuBar1.h"
 #include "controls/AutoButton.h"
+#include "core/globalsModule.h"
+#include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
@@ -55,14 +55,14 @@ KursDaten::~KursDaten() = default;
 void KursDaten::connectControls()
 {
     for (int r = 0; r < Rows; ++r) {
-        for (QLineEdit* e : {ui.nam[r], ui.vornam[r], ui.kls[r], ui.tut[r]}) {
+        for (QLineEdit* e : { ui.nam[r], ui.vornam[r], ui.kls[r], ui.tut[r] }) {
             e->installEventFilter(this);
             connect(e, &QLineEdit::textChanged, this, [this] { rowTextChanged(); });
         }
     }
     // Header fields: every edit is unsaved data.
-    for (QLineEdit* e : {ui.Fach2, ui.LName, ui.LKuerzel, ui.Kursnr2, ui.Fach2kurz, ui.Wostu,
-                         ui.Schule, ui.Stund1, ui.Stund2})
+    for (QLineEdit* e : { ui.Fach2, ui.LName, ui.LKuerzel, ui.Kursnr2, ui.Fach2kurz, ui.Wostu,
+             ui.Schule, ui.Stund1, ui.Stund2 })
         connect(e, &QLineEdit::textChanged, this, [this] { headerChanged(); });
 
     connect(ui.export_, &QToolButton::clicked, this, [this] { export_Action(); });
@@ -72,7 +72,7 @@ void KursDaten::connectControls()
     connect(ui.Ordnen1, &QPushButton::clicked, this, [this] { Ordnen1_Action(); });
     connect(ui.Ausgang11, &AutoButton::Action, this, [this] { Ausgang11_Action(); });
     connect(ui.SchBild, &PhotoWell::dropped, this,
-            [this](const QString& path, const QImage& img) { SchBild_DropObject(path, img); });
+        [this](const QString& path, const QImage& img) { SchBild_DropObject(path, img); });
 }
 
 // ---- opening ----------------------------------------------------------------------------
@@ -154,8 +154,8 @@ void KursDaten::Dateneintrag()
     const int kind = KursListe::kindItem(k.KuA);
     ui.Kursart1->setCaption(kind > 0 ? ui.Kursart1->itemText(kind) : k.KuA);
 
-    ui.Niveau1->setCaption(k.KursNiveau >= 1 && k.KursNiveau <= 3 ? ui.Niveau1->itemText(k.KursNiveau)
-                                                                 : QString());
+    ui.Niveau1->setCaption(
+        k.KursNiveau >= 1 && k.KursNiveau <= 3 ? ui.Niveau1->itemText(k.KursNiveau) : QString());
     ui.Schule->setText(k.schulekurz);
     ui.LName->setText(k.LehrerNam);
     ui.schulf->setCaption(k.Schulform);
@@ -209,11 +209,10 @@ void KursDaten::StuplaEintrag()
 
 QStringList KursDaten::headerState() const
 {
-    return {ui.schulf->caption(),   ui.KlassStuf->caption(), ui.Hj->caption(),
-            ui.Fach1->caption(),    ui.Fach2->text(),        ui.Fach2kurz->text(),
-            ui.Kursart1->caption(), ui.Kursnr1->caption(),   ui.Kursnr2->text(),
-            ui.Tag1Menu->caption(), ui.Tag2Menu->caption(),  ui.Stund1->text(),
-            ui.Stund2->text(),      ui.LKuerzel->text()};
+    return { ui.schulf->caption(), ui.KlassStuf->caption(), ui.Hj->caption(), ui.Fach1->caption(),
+        ui.Fach2->text(), ui.Fach2kurz->text(), ui.Kursart1->caption(), ui.Kursnr1->caption(),
+        ui.Kursnr2->text(), ui.Tag1Menu->caption(), ui.Tag2Menu->caption(), ui.Stund1->text(),
+        ui.Stund2->text(), ui.LKuerzel->text() };
 }
 
 void KursDaten::rememberHeader()
@@ -244,32 +243,35 @@ void KursDaten::fillMenus()
             b->addItem(s);
         b->setCaption(b->itemText(0));
     };
-    fill(ui.PopupMenu1, {"alphabetisch", "nach Klassen", "nach Tutor"});
-    fill(ui.schulf, {"", "Gy", "StS", "AGy"});
-    fill(ui.KlassStuf, {"", "5", "6", "7", "8", "9", "10", "Vorbereitungsjahr", "Vorstufe",
-                       "Orientierungsphase", "Studienstufe"});
+    fill(ui.PopupMenu1, { "alphabetisch", "nach Klassen", "nach Tutor" });
+    fill(ui.schulf, { "", "Gy", "StS", "AGy" });
+    fill(ui.KlassStuf,
+        { "", "5", "6", "7", "8", "9", "10", "Vorbereitungsjahr", "Vorstufe", "Orientierungsphase",
+            "Studienstufe" });
     QStringList subjects;
     for (int i = 0; i <= 23; ++i)
         subjects << KursKern::faecher(i);
     fill(ui.Fach1, subjects);
-    fill(ui.Kursart1, {"", "Klassenkurs", "Klassenkurs I", "Klassenkurs II", "WP1", "WP2", "WP3",
-                      "WP4", "WP5", "Krs", "K1", "K2", "K1/2", "Pro", "P1", "P2", "P1/2"});
+    fill(ui.Kursart1,
+        { "", "Klassenkurs", "Klassenkurs I", "Klassenkurs II", "WP1", "WP2", "WP3", "WP4", "WP5",
+            "Krs", "K1", "K2", "K1/2", "Pro", "P1", "P2", "P1/2" });
     QStringList numbers{""};
     for (int i = 1; i <= 12; ++i)
         numbers << QString::number(i);
     fill(ui.Kursnr1, numbers);
-    fill(ui.Hj, {"", "1", "2", "3", "4"});
-    fill(ui.Tag1Menu, {"Mo", "Di", "Mi", "Do", "Fr"});
-    fill(ui.Tag2Menu, {"Mo", "Di", "Mi", "Do", "Fr"});
-    fill(ui.Niveau1, {"", QString::fromUtf8("1 = erhöhtes Anforderungsniveau"),
-                     "2 = grundl. Anforderungsniveau", "3 = 1/2 = binnendifferenzierter Kurs",
-                     "0 = undifferenzierter Kurs"});
-    fill(ui.PopCode, {"UTF-8", "WindowsLatin2", "MacRoman"});
+    fill(ui.Hj, { "", "1", "2", "3", "4" });
+    fill(ui.Tag1Menu, { "Mo", "Di", "Mi", "Do", "Fr" });
+    fill(ui.Tag2Menu, { "Mo", "Di", "Mi", "Do", "Fr" });
+    fill(ui.Niveau1,
+        { "", QString::fromUtf8("1 = erhöhtes Anforderungsniveau"),
+            "2 = grundl. Anforderungsniveau", "3 = 1/2 = binnendifferenzierter Kurs",
+            "0 = undifferenzierter Kurs" });
+    fill(ui.PopCode, { "UTF-8", "WindowsLatin2", "MacRoman" });
 
     connect(ui.schulf, &ChoiceButton::itemChosen, this, [this] { schulf_Action(); });
     connect(ui.PopupMenu1, &ChoiceButton::itemChosen, this, [this] { PopupMenu1_Action(); });
-    for (ChoiceButton* b : {ui.KlassStuf, ui.Fach1, ui.Kursart1, ui.Kursnr1, ui.Hj, ui.Tag1Menu,
-                            ui.Tag2Menu, ui.Niveau1})
+    for (ChoiceButton* b : { ui.KlassStuf, ui.Fach1, ui.Kursart1, ui.Kursnr1, ui.Hj, ui.Tag1Menu,
+             ui.Tag2Menu, ui.Niveau1 })
         connect(b, &ChoiceButton::itemChosen, this, [this] { headerChanged(); });
 }
 
@@ -395,10 +397,10 @@ void KursDaten::Event_Resized()
         return;
     const float f = float(double(width() - 300) / double(m_Breite - 300));
     for (int r = 0; r < Rows; ++r)
-        for (QLineEdit* e : {ui.tut[r], ui.nam[r], ui.vornam[r], ui.kls[r]})
+        for (QLineEdit* e : { ui.tut[r], ui.nam[r], ui.vornam[r], ui.kls[r] })
             e->setGeometry(e->x(), e->y(), int(double(e->width()) * double(f)), e->height());
     for (int r = 0; r < Rows; ++r)
-        for (QLineEdit* e : {ui.tut[r], ui.nam[r], ui.vornam[r], ui.kls[r]})
+        for (QLineEdit* e : { ui.tut[r], ui.nam[r], ui.vornam[r], ui.kls[r] })
             e->move(int(double(e->x()) * double(f)), e->y());
     for (int k = 4; k <= 11; ++k)
         ui.st[k]->move(int(double(ui.st[k]->x()) * double(f)), ui.st[k]->y());

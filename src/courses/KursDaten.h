@@ -106,6 +106,6 @@ private:
     struct Geladen {
         bool valid = false;
         QStringList state; // control texts right after filling
-        Kurs kurs;         // the course as filled in or last saved
+        Kurs kurs; // the course as filled in or last saved
     } m_geladen;
 };

@@ -34,8 +34,7 @@ void lockRightTop(QWidget* w) { EdgeLocks::set(w, false, true, true, false); }
 void KursDatenUi::setupUi(QWidget* window)
 {
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(QString::fromUtf8("Kursdaten / Schülernamen"));
     window->resize(DesignWidth, DesignHeight);
     window->setMinimumSize(DesignWidth, DesignHeight);
@@ -56,7 +55,7 @@ void KursDatenUi::setupUi(QWidget* window)
 }
 
 QLabel* KursDatenUi::makeLabel(int index, const QString& text, int l, int t, int w, int h, int size,
-                             const QString& color, Qt::Alignment align, bool wrap, int tab)
+    const QString& color, Qt::Alignment align, bool wrap, int tab)
 {
     auto* lb = new QLabel(text, form);
     if (index >= 0) {
@@ -142,8 +141,8 @@ void KursDatenUi::CreateControls3()
 {
     makeLabel(14, "Halbjahr/Semester:", 499, 16, 128, 20, 0, kRed, Qt::AlignLeft, false, 95);
 
-    StaticText1 = makeLabel(-1, "Codierung:", 770, 506, 59, 20, 11, "#008080", Qt::AlignHCenter,
-                              false, 96);
+    StaticText1
+        = makeLabel(-1, "Codierung:", 770, 506, 59, 20, 11, "#008080", Qt::AlignHCenter, false, 96);
     StaticText1->setObjectName("StaticText1");
     const QFont bold = formFont("System", 11, true);
     StaticText1->setFont(bold);
@@ -158,8 +157,8 @@ void KursDatenUi::CreateControls3()
     lockRightTop(export_);
 
     const QFont heading = formFont("System", 10, true, false, true);
-    StaticText2 = makeLabel(-1, "Liste importieren", 722, 482, 131, 22, 0, kBlack, Qt::AlignLeft,
-                              false, 99);
+    StaticText2 = makeLabel(
+        -1, "Liste importieren", 722, 482, 131, 22, 0, kBlack, Qt::AlignLeft, false, 99);
     StaticText2->setObjectName("StaticText2");
     StaticText2->setFont(heading);
     lockRightTop(StaticText2);
@@ -172,8 +171,8 @@ void KursDatenUi::CreateControls3()
     Import1->setFocusPolicy(Qt::NoFocus);
     lockRightTop(Import1);
 
-    StaticText3 = makeLabel(-1, "Liste sichern", 898, 484, 108, 16, 0, kBlack, Qt::AlignLeft,
-                              false, 101);
+    StaticText3
+        = makeLabel(-1, "Liste sichern", 898, 484, 108, 16, 0, kBlack, Qt::AlignLeft, false, 101);
     StaticText3->setObjectName("StaticText3");
     StaticText3->setFont(heading);
     lockRightTop(StaticText3);
@@ -206,8 +205,8 @@ void KursDatenUi::CreateControls3()
     Kursnr2 = makeField("Kursnr2", 412, 83, 72, 22);
     makeLabel(17, "oder:", 374, 85, 40, 20, 0, kRed, Qt::AlignLeft, false, 116);
 
-    StaticText12 = makeLabel(-1, "Codierung:", 947, 503, 59, 20, 11, "#008080",
-                               Qt::AlignHCenter, false, 117);
+    StaticText12 = makeLabel(
+        -1, "Codierung:", 947, 503, 59, 20, 11, "#008080", Qt::AlignHCenter, false, 117);
     StaticText12->setObjectName("StaticText12");
     StaticText12->setFont(bold);
     lockRightTop(StaticText12);
@@ -275,7 +274,7 @@ void KursDatenUi::CreateControls7()
     Rectangle1->setObjectName("Rectangle1");
     Rectangle1->setGeometry(859, 138, 152, 312);
     Rectangle1->setStyleSheet("QFrame#Rectangle1 { background: rgb(255,255,181); "
-                                "border: 1px solid black; }");
+                              "border: 1px solid black; }");
     lockRightTop(Rectangle1);
     Label1 = new QLabel(Rectangle1);
     Label1->setObjectName("Label1");
@@ -314,7 +313,7 @@ void KursDatenUi::CreateControls7()
     lockRightTop(PopCode);
 
     HinwKlasse = makeLabel(-1, "Die Klasse muss mit der Klassenstufe (5,6,7,...) beginnen.", 717,
-                             427, 123, 39, 10, kBlue, Qt::AlignHCenter, true, 237);
+        427, 123, 39, 10, kBlue, Qt::AlignHCenter, true, 237);
     HinwKlasse->setObjectName("HinwKlasse");
     lockRightTop(HinwKlasse);
 
@@ -334,8 +333,8 @@ void KursDatenUi::CreateControls7()
     Ordnen1->setAutoDefault(false);
     lockRightTop(Ordnen1);
 
-    StaticText121 = makeLabel(-1, "Korrektur:", 722, 570, 71, 20, 11, kBlack, Qt::AlignHCenter,
-                                false, 240);
+    StaticText121
+        = makeLabel(-1, "Korrektur:", 722, 570, 71, 20, 11, kBlack, Qt::AlignHCenter, false, 240);
     StaticText121->setObjectName("StaticText121");
     StaticText121->setFont(formFont("System", 11, true));
     lockRightTop(StaticText121);

@@ -21,23 +21,22 @@ struct KursDatenUi {
 
     QWidget* form = nullptr; // the area below the menu bar the controls stand in
 
-    std::array<QLabel*, 21> st{};                          // captions 0 to 20
-    std::array<QLineEdit*, Rows> nam{}, vornam{}, tut{}, kls{}; // the student rows
+    std::array<QLabel*, 21> st {}; // captions 0 to 20
+    std::array<QLineEdit*, Rows> nam {}, vornam {}, tut {}, kls {}; // the student rows
     QLineEdit *Fach2 = nullptr, *LName = nullptr, *LKuerzel = nullptr, *EditField1 = nullptr,
               *Kursnr2 = nullptr, *Fach2kurz = nullptr, *Wostu = nullptr, *Schule = nullptr,
               *Stund1 = nullptr, *Stund2 = nullptr;
-    QLabel *StaticText1 = nullptr, *StaticText2 = nullptr, *StaticText3 = nullptr,
-           *name = nullptr, *StaticText12 = nullptr, *Label1 = nullptr, *HinwKlasse = nullptr,
+    QLabel *StaticText1 = nullptr, *StaticText2 = nullptr, *StaticText3 = nullptr, *name = nullptr,
+           *StaticText12 = nullptr, *Label1 = nullptr, *HinwKlasse = nullptr,
            *StaticText121 = nullptr;
     QToolButton* export_ = nullptr; // given name "export", a keyword in C++
     QToolButton* Import1 = nullptr;
     PhotoWell* SchBild = nullptr;
     QPushButton *PushButton2 = nullptr, *Ordnen = nullptr, *Ordnen1 = nullptr;
     QFrame* Rectangle1 = nullptr;
-    ChoiceButton *PopupMenu1 = nullptr, *schulf = nullptr, *KlassStuf = nullptr,
-                 *Fach1 = nullptr, *Kursart1 = nullptr, *Kursnr1 = nullptr, *Hj = nullptr,
-                 *Tag1Menu = nullptr, *Tag2Menu = nullptr, *Niveau1 = nullptr,
-                 *PopCode = nullptr;
+    ChoiceButton *PopupMenu1 = nullptr, *schulf = nullptr, *KlassStuf = nullptr, *Fach1 = nullptr,
+                 *Kursart1 = nullptr, *Kursnr1 = nullptr, *Hj = nullptr, *Tag1Menu = nullptr,
+                 *Tag2Menu = nullptr, *Niveau1 = nullptr, *PopCode = nullptr;
     AutoButton* Ausgang11 = nullptr;
 
     // Sets the window's frame and builds every control into `form`, in creation order.
@@ -55,7 +54,7 @@ private:
 
     void buildNameRow(int i);
     QLabel* makeLabel(int index, const QString& text, int l, int t, int w, int h, int size,
-                      const QString& color, Qt::Alignment align, bool wrap, int tab);
+        const QString& color, Qt::Alignment align, bool wrap, int tab);
     QLineEdit* makeField(const QString& objName, int l, int t, int w, int h);
     ChoiceButton* makeChoice(const QString& objName, int l, int t, int w, int h);
 };

@@ -42,16 +42,15 @@ bool KursDaten::sichern()
     }
     // The window's own course: the one it was filled with, none for a course typed in. The
     // fields it has no controls for are written as that course had them.
-    Kurs k = m_geladen.valid ? m_geladen.kurs : Kurs{};
+    Kurs k = m_geladen.valid ? m_geladen.kurs : Kurs {};
     QStringList lines;
 
     // Timetable: written anew only when its controls changed.
     const int lessons1 = tk::IVal(ui.Stund1->text());
     const int lessons2 = tk::IVal(ui.Stund2->text());
-    const QString stuPlan = untouched({pTag1, pTag2, pStund1, pStund2})
-                                ? k.StuPlan
-                                : stundenplanText(ui.Tag1Menu->caption(), ui.Tag2Menu->caption(),
-                                                  lessons1, lessons2);
+    const QString stuPlan = untouched({ pTag1, pTag2, pStund1, pStund2 })
+        ? k.StuPlan
+        : stundenplanText(ui.Tag1Menu->caption(), ui.Tag2Menu->caption(), lessons1, lessons2);
     const QString schulform = ui.schulf->caption();
     const int sem = tk::IVal(ui.Hj->caption());
     const KursListe::Stufe stufe = KursListe::stufeAus(ui.KlassStuf->caption());
@@ -75,14 +74,14 @@ bool KursDaten::sichern()
     if (fachkurz.trimmed().isEmpty()) {
         Dialogs::msgBox(QString::fromUtf8("Bitte wählen Sie ein Fach oder geben Sie Kürzel und "
                                           "Namen des Fachs ein."),
-                        QString::fromUtf8("Ohne Fach wird die Liste nicht gesichert."));
+            QString::fromUtf8("Ohne Fach wird die Liste nicht gesichert."));
         return false;
     }
-    const QString kuA = untouched({pKursart}) ? k.KuA
-                                             : KursListe::kindCode(ui.Kursart1->caption());
+    const QString kuA
+        = untouched({ pKursart }) ? k.KuA : KursListe::kindCode(ui.Kursart1->caption());
     const int niveau = (ui.Niveau1->caption().isEmpty() || ui.Niveau1->isHidden())
-                           ? 0
-                           : tk::IVal(ui.Niveau1->caption().left(1));
+        ? 0
+        : tk::IVal(ui.Niveau1->caption().left(1));
     QString kursNr = ui.Kursnr1->caption();
     if (kursNr.isEmpty())
         kursNr = ui.Kursnr2->text();
@@ -107,8 +106,8 @@ bool KursDaten::sichern()
     k.schulekurz = ui.Schule->text();
     const QString header = k.kopfzeile().text();
 
-    QString proposed = KursListe::fileName(k.StufeKurz, k.sem, k.KuA, k.Fachkurz, k.KursNr,
-                                           ui.LKuerzel->text());
+    QString proposed
+        = KursListe::fileName(k.StufeKurz, k.sem, k.KuA, k.Fachkurz, k.KursNr, ui.LKuerzel->text());
     // An untouched course is proposed under the name of the file it came from.
     const bool nameFields = untouched({pSchulf, pStufe, pHj, pFach1, pFach2, pFach2kurz, pKursart,
                                        pKursnr1, pKursnr2, pLKuerzel});
@@ -145,7 +144,7 @@ bool KursDaten::sichern()
                               "Datei trotzdem ersetzen?"),
             QString::fromUtf8("Schüler, die in der Datei fehlten, fehlen dann auch in der "
                               "gesicherten Liste."),
-            {"Ersetzen", "Abbrechen"}, 1, 1);
+            { "Ersetzen", "Abbrechen" }, 1, 1);
         if (a != "Ersetzen")
             return false;
     }
@@ -177,7 +176,10 @@ bool KursDaten::sichern()
 
 // ---- import -----------------------------------------------------------------------------
 
-void KursDaten::Import1_Action() { Datenimport2(ui.PopCode->caption()); }
+void KursDaten::Import1_Action()
+{
+    Datenimport2(ui.PopCode->caption());
+}
 
 void KursDaten::Datenimport2(const QString& encoding)
 {
@@ -196,8 +198,8 @@ void KursDaten::Datenimport2(const QString& encoding)
         return;
     }
     ui.Kursnr1->setCaption(QString());
-    for (QLineEdit* e : {ui.Fach2kurz, ui.Fach2, ui.Kursnr2, ui.LKuerzel, ui.Schule, ui.Wostu, ui.Stund1,
-                         ui.Stund2})
+    for (QLineEdit* e : { ui.Fach2kurz, ui.Fach2, ui.Kursnr2, ui.LKuerzel, ui.Schule, ui.Wostu,
+             ui.Stund1, ui.Stund2 })
         e->clear();
     fillFromCourse();
     m_sicher = true;

@@ -44,7 +44,10 @@ void gesichert(const QString& header)
 }
 
 int kGroesse() { return gm::KGroesse; }
-void setKGroesse(int n) { gm::KGroesse = n; }
+void setKGroesse(int n)
+{
+    gm::KGroesse = n;
+}
 
 QString cell(int row, int col)
 {

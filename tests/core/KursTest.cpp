@@ -1,5 +1,5 @@
-#include "CoreTestEnv.h"
 #include "core/Kurs.h"
+#include "CoreTestEnv.h"
 
 using namespace globalsModule;
 
@@ -12,20 +12,22 @@ TEST_F(CoreTest, HeaderFieldsReadAndWrittenBackUnchanged)
         QString header;
         QString written = {}; // when not the header itself
     } table[] = {
-        {"102-P1 Mat 3 (Xyz).txt",
-         "StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2,Do 1;3;25:25:50;30:70;40:60;"
-         "50:50;;Funktionen;4;;HH1"},
-        {"S3-P3 Bio (Xy).txt", "Gy;3;Studienstufe;P3;3;Biologie;Frau Xy;3;Di 1-3;0;;;;;;;;;"},
+        { "102-P1 Mat 3 (Xyz).txt",
+            "StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2,Do 1;3;25:25:50;30:70;40:60;"
+            "50:50;;Funktionen;4;;HH1" },
+        { "S3-P3 Bio (Xy).txt", "Gy;3;Studienstufe;P3;3;Biologie;Frau Xy;3;Di 1-3;0;;;;;;;;;" },
         // The reader trims its fields: the blank after a subject without number and after a
         // day without lessons does not come back.
-        {"S3-P3 Bio (Xy).txt", "Gy;3;Studienstufe;P3;3;Biologie ;Frau Xy;3;Di ;0;;;;;;;;;",
-         "Gy;3;Studienstufe;P3;3;Biologie;Frau Xy;3;Di;0;;;;;;;;;"},
-        {"081-K Deu 2 (Ahm).txt", "AGy;1;Klasse 8;K;0;Deutsch 2;Ahm;5;Fr 1-4,Mo 1;2;"
-                                  "40:60;;;;;Lyrik;;;VQR"},
-        {"VS2-Krs Kun 1 (Q).txt", ";2;Vorstufe;Krs;2;Bildende Kunst 1;;0;Mi 1;;1:1;1:1;2:1;"
-                                  "50:50;;;2/2;1;"},
+        { "S3-P3 Bio (Xy).txt", "Gy;3;Studienstufe;P3;3;Biologie ;Frau Xy;3;Di ;0;;;;;;;;;",
+            "Gy;3;Studienstufe;P3;3;Biologie;Frau Xy;3;Di;0;;;;;;;;;" },
+        { "081-K Deu 2 (Ahm).txt",
+            "AGy;1;Klasse 8;K;0;Deutsch 2;Ahm;5;Fr 1-4,Mo 1;2;"
+            "40:60;;;;;Lyrik;;;VQR" },
+        { "VS2-Krs Kun 1 (Q).txt",
+            ";2;Vorstufe;Krs;2;Bildende Kunst 1;;0;Mi 1;;1:1;1:1;2:1;"
+            "50:50;;;2/2;1;" },
         // Field 10 empty (another writer) stays empty rather than becoming "0".
-        {"S1-P1 Phy 1 (Q).txt", "Gy;1;Studienstufe;P1;1;Physik 1;Q;4;Do 1/2;;;;;;;;;;"},
+        { "S1-P1 Phy 1 (Q).txt", "Gy;1;Studienstufe;P1;1;Physik 1;Q;4;Do 1/2;;;;;;;;;;" },
     };
     for (const C& c : table) {
         resetAllForTests();
@@ -33,8 +35,8 @@ TEST_F(CoreTest, HeaderFieldsReadAndWrittenBackUnchanged)
         LeseFachLehrer(c.fileName);
         LeseKursdaten(c.header);
         KopfzeileGelesen = c.header;
-        EXPECT_EQ(Kurs::fromGlobals().kopfzeile().text(),
-                  c.written.isEmpty() ? c.header : c.written)
+        EXPECT_EQ(
+            Kurs::fromGlobals().kopfzeile().text(), c.written.isEmpty() ? c.header : c.written)
             << c.header;
     }
 }
@@ -104,11 +106,11 @@ TEST_F(CoreTest, ClassFieldSplit)
         QString field, klasse, tutor, holeTutor;
         bool mitTutor;
     } table[] = {
-        {" 7b (Xyz) ", "7b ", "Xyz", "Xyz", true},
-        {"7b", "7b", "", "7b", false},
-        {" 7b ", "7b", "", "7b", false},
-        {"7b (Xy", "7b ", "Xy", "Xy", true},
-        {"", "", "", "", false},
+        { " 7b (Xyz) ", "7b ", "Xyz", "Xyz", true },
+        { "7b", "7b", "", "7b", false },
+        { " 7b ", "7b", "", "7b", false },
+        { "7b (Xy", "7b ", "Xy", "Xy", true },
+        { "", "", "", "", false },
     };
     for (const C& c : table) {
         const KlassenFeld k = teileKlassenfeld(c.field);

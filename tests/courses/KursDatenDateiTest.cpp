@@ -25,7 +25,7 @@ TEST_F(KursDateiTest, TypedCourseIsWrittenInTheListFormat)
 {
     KursDaten* w = open();
     w->ui.KlassStuf->choose(3); // 7
-    w->ui.schulf->choose(1);    // Gy
+    w->ui.schulf->choose(1); // Gy
     w->ui.Hj->choose(1);
     w->ui.Fach1->choose(2); // Mat
     w->ui.Kursart1->choose(5); // WP2
@@ -342,11 +342,11 @@ TEST_F(KursDateiTest, ProposedNames)
         const char* name;
         const char* field3;
     } cases[] = {
-        {1, 2, 1, 1, 0, "", "Xy", "052-K Deu (Xy).txt", "Klasse 5"},
-        {10, 3, 16, 18, 0, "", "Xy", "S3-P3 Bio (Xy).txt", "Studienstufe"},
-        {8, 4, 12, 18, 0, "2a", "Ab", "VS4-K3 Bio 2a (Ab).txt", "Vorstufe"},
-        {0, 1, 0, 2, 0, "", "Xy", "1- Mat (Xy).txt", "Klasse "},
-        {6, 1, 2, 2, 12, "", "a/b", "101-K1 Mat 12 (ab).txt", "Klasse 10"},
+        { 1, 2, 1, 1, 0, "", "Xy", "052-K Deu (Xy).txt", "Klasse 5" },
+        { 10, 3, 16, 18, 0, "", "Xy", "S3-P3 Bio (Xy).txt", "Studienstufe" },
+        { 8, 4, 12, 18, 0, "2a", "Ab", "VS4-K3 Bio 2a (Ab).txt", "Vorstufe" },
+        { 0, 1, 0, 2, 0, "", "Xy", "1- Mat (Xy).txt", "Klasse " },
+        { 6, 1, 2, 2, 12, "", "a/b", "101-K1 Mat 12 (ab).txt", "Klasse 10" },
     };
     for (const Case& c : cases) {
         delete KursDaten::existing();
@@ -470,9 +470,13 @@ TEST_F(KursDateiTest, ImportInEachEncoding)
 {
     // "à" is 0xE0 in windows-1252 and "ŕ" there in windows-1250: the choice "WindowsLatin2"
     // reads Windows Latin 1.
-    const QString text = QString::fromUtf8("Gy;3;Studienstufe;P2;2;Musik ;Frau Öz;2;Di 1-3;0;;;;;;;;;\n"
-                                           "Jäger, Jörg;S3 (Öz)" + empty28().toStdString() + "\n"
-                                           "Salà, Tommaso;S3" + empty28().toStdString() + "\n");
+    const QString text
+        = QString::fromUtf8("Gy;3;Studienstufe;P2;2;Musik ;Frau Öz;2;Di 1-3;0;;;;;;;;;\n"
+                            "Jäger, Jörg;S3 (Öz)"
+            + empty28().toStdString()
+            + "\n"
+              "Salà, Tommaso;S3"
+            + empty28().toStdString() + "\n");
     struct Case {
         const char* choice;
         const char* codec;

@@ -82,8 +82,8 @@ TEST_F(KursDatenFormTest, MenusAfterFilling)
     EXPECT_EQ(w->ui.Tag1Menu->caption(), "Mo");
     EXPECT_EQ(w->ui.Tag2Menu->caption(), "Mo");
     EXPECT_EQ(w->ui.PopCode->caption(), "UTF-8");
-    for (ChoiceButton* b : {w->ui.schulf, w->ui.KlassStuf, w->ui.Fach1, w->ui.Kursart1, w->ui.Kursnr1,
-                            w->ui.Hj, w->ui.Niveau1})
+    for (ChoiceButton* b : { w->ui.schulf, w->ui.KlassStuf, w->ui.Fach1, w->ui.Kursart1,
+             w->ui.Kursnr1, w->ui.Hj, w->ui.Niveau1 })
         EXPECT_TRUE(b->caption().isEmpty()) << b->objectName().toStdString();
     EXPECT_EQ(w->ui.Fach1->count(), 24);
     EXPECT_EQ(w->ui.Fach1->itemText(23), "Sem: Seminar");

@@ -64,7 +64,8 @@ TEST_F(KursOeffnenTest, CourseFieldsFillTheControls)
         EXPECT_EQ(w->ui.Kursnr2->text(), c.nr2) << at;
         EXPECT_EQ(w->ui.Fach1->caption(), c.fach1) << at;
         EXPECT_EQ(w->ui.Fach2kurz->text(), c.fach2kurz) << at;
-        EXPECT_EQ(w->ui.Fach2->text(), QString(c.fach2kurz).isEmpty() ? QString() : QString(c.fachnam));
+        EXPECT_EQ(
+            w->ui.Fach2->text(), QString(c.fach2kurz).isEmpty() ? QString() : QString(c.fachnam));
         EXPECT_EQ(w->ui.schulf->caption(), c.form);
         EXPECT_EQ(w->ui.Niveau1->isVisible(), c.level) << at;
         EXPECT_EQ(w->ui.st[13]->isVisible(), c.level) << at;

@@ -131,16 +131,16 @@ TEST_F(KursZeilenTest, EditsMarkUnsaved)
         const char* what;
         std::function<void(KursDaten*)> act;
     } edits[] = {
-        {"surname", [](KursDaten* k) { QTest::keyClick(k->ui.nam[3], Qt::Key_X); }},
-        {"first name", [](KursDaten* k) { QTest::keyClick(k->ui.vornam[3], Qt::Key_X); }},
-        {"class", [](KursDaten* k) { QTest::keyClick(k->ui.kls[3], Qt::Key_X); }},
-        {"tutor", [](KursDaten* k) { QTest::keyClick(k->ui.tut[3], Qt::Key_X); }},
-        {"teacher", [](KursDaten* k) { QTest::keyClick(k->ui.LName, Qt::Key_X); }},
-        {"school", [](KursDaten* k) { QTest::keyClick(k->ui.Schule, Qt::Key_X); }},
-        {"subject menu", [](KursDaten* k) { k->ui.Fach1->choose(3); }},
-        {"day menu", [](KursDaten* k) { k->ui.Tag2Menu->choose(3); }},
-        {"class to tutor", [](KursDaten* k) { k->Ordnen1_Action(); }},
-        {"sorting", [](KursDaten* k) { k->Ordnen_Action(); }},
+        { "surname", [](KursDaten* k) { QTest::keyClick(k->ui.nam[3], Qt::Key_X); } },
+        { "first name", [](KursDaten* k) { QTest::keyClick(k->ui.vornam[3], Qt::Key_X); } },
+        { "class", [](KursDaten* k) { QTest::keyClick(k->ui.kls[3], Qt::Key_X); } },
+        { "tutor", [](KursDaten* k) { QTest::keyClick(k->ui.tut[3], Qt::Key_X); } },
+        { "teacher", [](KursDaten* k) { QTest::keyClick(k->ui.LName, Qt::Key_X); } },
+        { "school", [](KursDaten* k) { QTest::keyClick(k->ui.Schule, Qt::Key_X); } },
+        { "subject menu", [](KursDaten* k) { k->ui.Fach1->choose(3); } },
+        { "day menu", [](KursDaten* k) { k->ui.Tag2Menu->choose(3); } },
+        { "class to tutor", [](KursDaten* k) { k->Ordnen1_Action(); } },
+        { "sorting", [](KursDaten* k) { k->Ordnen_Action(); } },
     };
     for (const Edit& e : edits) {
         delete KursDaten::existing();
@@ -276,14 +276,14 @@ TEST_F(KursTastenTest, SurnameField)
         int target;
         bool photo;
     } cases[] = {
-        {5, Qt::Key_Right, &KursDatenUi::vornam, 5, false},
-        {5, Qt::Key_Tab, &KursDatenUi::vornam, 5, false},
-        {5, Qt::Key_Backtab, &KursDatenUi::vornam, 5, false},
-        {39, Qt::Key_Down, &KursDatenUi::nam, 0, true},
-        {19, Qt::Key_Down, &KursDatenUi::nam, 20, true},
-        {0, Qt::Key_Up, &KursDatenUi::nam, 24, true},
-        {0, Qt::Key_Left, &KursDatenUi::nam, 24, true},
-        {20, Qt::Key_Up, &KursDatenUi::nam, 19, true},
+        { 5, Qt::Key_Right, &KursDatenUi::vornam, 5, false },
+        { 5, Qt::Key_Tab, &KursDatenUi::vornam, 5, false },
+        { 5, Qt::Key_Backtab, &KursDatenUi::vornam, 5, false },
+        { 39, Qt::Key_Down, &KursDatenUi::nam, 0, true },
+        { 19, Qt::Key_Down, &KursDatenUi::nam, 20, true },
+        { 0, Qt::Key_Up, &KursDatenUi::nam, 24, true },
+        { 0, Qt::Key_Left, &KursDatenUi::nam, 24, true },
+        { 20, Qt::Key_Up, &KursDatenUi::nam, 19, true },
     };
     for (const Case& c : cases) {
         w->ui.name->setText("-");
@@ -291,7 +291,7 @@ TEST_F(KursTastenTest, SurnameField)
         EXPECT_EQ(focus(), (w->ui.*c.set)[c.target]) << c.row << " " << c.key;
         if (c.photo)
             EXPECT_EQ(w->ui.name->text(),
-                      w->ui.nam[c.target]->text() + w->ui.vornam[c.target]->text().left(3));
+                w->ui.nam[c.target]->text() + w->ui.vornam[c.target]->text().left(3));
         else
             EXPECT_EQ(w->ui.name->text(), "-");
     }
@@ -316,7 +316,7 @@ TEST_F(KursTastenTest, FirstNameField)
 TEST_F(KursTastenTest, ClassAndTutorFields)
 {
     start(10);
-    for (auto set : {&KursDatenUi::kls, &KursDatenUi::tut}) {
+    for (auto set : { &KursDatenUi::kls, &KursDatenUi::tut }) {
         w->ui.name->setText("-");
         press((w->ui.*set)[7], Qt::Key_Left);
         EXPECT_EQ(focus(), w->ui.nam[7]);
@@ -343,7 +343,8 @@ TEST_F(KursTastenTest, OnlyTheKeyPressedMoves)
     // Shift let go before Tab) moves nothing: typing stays in its field.
     for (Qt::Key held : {Qt::Key_Backtab, Qt::Key_Tab, Qt::Key_Left, Qt::Key_Down}) {
         KeyState::setDown(held, true);
-        for (auto set : {&KursDatenUi::nam, &KursDatenUi::vornam, &KursDatenUi::kls, &KursDatenUi::tut}) {
+        for (auto set :
+            { &KursDatenUi::nam, &KursDatenUi::vornam, &KursDatenUi::kls, &KursDatenUi::tut }) {
             QLineEdit* f = (w->ui.*set)[3];
             f->clear();
             f->setFocus();
@@ -383,7 +384,7 @@ TEST_F(KursTest, ResizeScalesTheRowsFromTheLastWidth)
     EXPECT_EQ(w->ui.SchBild->x(), 722);
     w->resize(1128, 634);
     EXPECT_EQ(w->ui.SchBild->x(), 822);
-    EXPECT_EQ(w->ui.name->x(), 803);   // with the well, not over the rows
+    EXPECT_EQ(w->ui.name->x(), 803); // with the well, not over the rows
     EXPECT_EQ(w->ui.PopCode->x(), 870); // with its caption
     EXPECT_EQ(w->ui.Fach2->x(), 352);
     EXPECT_EQ(w->ui.st[0]->x(), 242);
