@@ -97,15 +97,15 @@ private:
     int m_Hoehe = 0;
     bool m_sicher = true;
     bool m_gesperrt = false;
-    bool m_filling = false;   // code is writing the fields
     int m_kGroesse = 0;       // students this window was filled with
     QVector<KursZeile> m_zeilen;
     QString m_loadedPath;     // file this window was filled from ("" for none)
 
-    // The course as loaded, for the values whose controls stay untouched.
+    // The window's own course, as filled in or last saved: what it writes for the values whose
+    // controls stay untouched, whatever another window loads meanwhile.
     struct Geladen {
         bool valid = false;
         QStringList state; // control texts right after filling
-        Kurs kurs; // the course as filled in or last saved
+        Kurs kurs;
     } m_geladen;
 };
