@@ -29,8 +29,10 @@ TEST_F(KursZeilenTest, FillShowsNamesClassesAndTutors)
     EXPECT_EQ(w->ui.vornam[0]->text(), "Anna");
     EXPECT_EQ(w->ui.kls[0]->text(), "7a");
     EXPECT_EQ(w->ui.tut[0]->text(), QString::fromUtf8("Mü"));
+    // A class field without "(" has no tutor here; the printouts' tutor of it is the field.
     EXPECT_EQ(w->ui.kls[1]->text(), "7b");
     EXPECT_EQ(w->ui.tut[1]->text(), "");
+    EXPECT_EQ(gm::HoleTutor(gm::SchDat[2][2]), "7b");
     EXPECT_EQ(w->ui.kls[2]->text(), "");
     for (int r = 5; r < 40; ++r)
         EXPECT_TRUE(w->ui.nam[r]->text().isEmpty());
