@@ -1,4 +1,5 @@
 // Small shared helpers: photo thumbnails, per-student file names, subject short names, folder items.
+#include "core/Kurs.h"
 #include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
 
@@ -29,9 +30,8 @@ QImage GetThumbnail(const QImage& picture)
 QString BildSchluessel(const QString& studentName)
 {
     const int comma = int(studentName.indexOf(u','));
-    const QString surname = (comma >= 0 ? studentName.left(comma) : studentName).trimmed();
-    const QString first = comma >= 0 ? studentName.mid(comma + 1).trimmed() : QString();
-    return FileIO::sanitizeFileName(surname + first.left(3));
+    return comma >= 0 ? fotoSchluessel(studentName.left(comma), studentName.mid(comma + 1))
+                      : fotoSchluessel(studentName, QString());
 }
 
 QString NameFuerSchDat(const QString& surname, const QString& firstName)
