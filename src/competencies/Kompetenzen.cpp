@@ -669,7 +669,9 @@ void Kompetenzen::KompDaten(const std::array<QString, 5>& c)
     bool beyond = false;
     for (int k = 1; k <= 4; ++k) {
         for (int i = 1; i <= 8; ++i) {
-            const int v = Stufen::stufe(c[std::size_t(k)], i);
+            const QString& levels = c[std::size_t(k)];
+            const QChar ch = i <= levels.size() ? levels.at(i - 1) : QChar();
+            const int v = ch >= u'1' && ch <= u'9' ? ch.unicode() - u'0' : 0;
             if (v <= 0)
                 continue;
             if (v > anz) {
