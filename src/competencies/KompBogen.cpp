@@ -61,6 +61,12 @@ void KompBogen::neueSeite(PageSurface& g)
 
 void KompBogen::Schuelerkomp(PageSurface& g)
 {
+    // The printed forms of address hold for this sheet only.
+    struct Restore {
+        std::array<QString, 6>& target;
+        std::array<QString, 6> kept;
+        ~Restore() { target = kept; }
+    } restore {raster.KompetenzAnrede, raster.KompetenzAnrede};
     for (int k = 1; k <= 4; ++k) {
         QString& a = raster.KompetenzAnrede[std::size_t(k)];
         a = a.isEmpty() ? QStringLiteral("Die Schülerin/Der Schüler ...") : a + QStringLiteral(" ...");

@@ -43,6 +43,7 @@ protected:
         Drucken::resetStoredSettings();
         Drucken::resetState();
         Clock::setNow(QDateTime(QDate(2021, 1, 31), QTime(10, 0)));
+        Clock::setShortDateFormat("dd.MM.yyyy");
         for (const char* g : {"KompetenzenFueb.txt", "KompetenzIVK.txt", "KompetenzDeutsch.txt"})
             copyFixture(QString("competencies/Kompetenzraster/") + g,
                         QString("Kompetenzraster/") + g);
@@ -61,6 +62,7 @@ protected:
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Clock::setNow({});
+        Clock::setShortDateFormat({});
         gm::resetAllForTests();
         ProgramFolderTest::TearDown();
     }
