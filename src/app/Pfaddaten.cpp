@@ -18,8 +18,6 @@
 
 namespace {
 
-using Instance = SingleInstance<Pfaddaten>;
-
 const QColor kRed(255, 0, 0);
 const QColor kDarkBlue(0, 64, 128);
 const QColor kBlue(0, 0, 255);
@@ -41,21 +39,11 @@ QString childPoP(const QString& folder)
 
 } // namespace
 
-Pfaddaten* Pfaddaten::instance()
-{
-    const bool fresh = !Instance::exists();
-    Pfaddaten* w = Instance::instance();
-    if (fresh)
-        w->Event_Open();
-    return w;
-}
-
-bool Pfaddaten::exists() { return Instance::exists(); }
-
 Pfaddaten::Pfaddaten() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("Pfaddaten"));
     buildForm();
+    Event_Open();
 }
 
 void Pfaddaten::buildForm()
@@ -243,16 +231,4 @@ void Pfaddaten::AuswKomp111_Action() { choose(10, PfadPoP111); }
 void Pfaddaten::AuswahlNoten2_Action() { choose(2, PfadNoten11); }
 void Pfaddaten::Ausgang11_Action() { close(); }
 
-void registerWindow_Pfaddaten()
-{
-    WindowRegistry::add(QStringLiteral("Pfaddaten"),
-                        {[]() -> QWidget* {
-                             Pfaddaten* w = Pfaddaten::instance();
-                             w->show();
-                             w->raise();
-                             w->activateWindow();
-                             return w;
-                         },
-                         [] { return Pfaddaten::exists(); },
-                         {}});
-}
+void registerWindow_Pfaddaten() { registerWindow<Pfaddaten>(QStringLiteral("Pfaddaten")); }

@@ -1,6 +1,8 @@
 #pragma once
 // The folder-path settings window "Wo ist was?": one row per kind of list, a folder chooser
 // per row, and the lock "ohne Ausnahme".
+#include "platform/SingleInstance.h"
+
 #include <QWidget>
 #include <array>
 
@@ -10,12 +12,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
-class Pfaddaten : public QWidget {
+class Pfaddaten : public QWidget, public SingleInstance<Pfaddaten> {
     Q_OBJECT
 public:
-    // The single instance, created on first use and again after it was closed.
-    static Pfaddaten* instance();
-    static bool exists();
+    Pfaddaten(); // fills the fields from the settings
 
     // Runs the folder chooser for the setting of that index (0 PfadStandard, 1 PfadNoten,
     // 2 PfadNotenSEKII, 4 PfadKlausur, 5 PfadHj, 6 PfadKomp, 7 PfadFehlz, 8 PfadPruefnoten,
@@ -57,8 +57,6 @@ public:
     void Ausgang11_Action();
     void AuswKomp111_Action();
     void AuswahlNoten2_Action();
-
-    Pfaddaten(); // use instance()
 
 private:
     void buildForm();

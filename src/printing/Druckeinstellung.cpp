@@ -1,5 +1,7 @@
 #include "printing/Druckeinstellung.h"
 
+#include "platform/WindowRegistry.h"
+
 #include "printing/Drucken.h"
 
 #include "app/NamedPictures.h"
@@ -23,7 +25,6 @@
 
 namespace {
 
-QPointer<Druckeinstellung> s_palette;
 
 const QColor kGreen(0, 128, 64);
 const QColor kRed(210, 6, 11);
@@ -94,30 +95,9 @@ private:
 
 std::function<void(const QString&)> Druckeinstellung::showInfo;
 
-Druckeinstellung* Druckeinstellung::instance()
-{
-    if (!s_palette) {
-        QWidget* front = QApplication::activeWindow();
-        s_palette = new Druckeinstellung();
-        const QRect over = front ? front->geometry()
-                                 : (QGuiApplication::primaryScreen()
-                                        ? QGuiApplication::primaryScreen()->availableGeometry()
-                                        : QRect(0, 0, 800, 600));
-        s_palette->move(over.center() - QPoint(65, 263));
-        s_palette->show();
-    }
-    return s_palette;
-}
-
-bool Druckeinstellung::exists()
-{
-    return !s_palette.isNull();
-}
-
 void Druckeinstellung::destroyInstance()
 {
-    delete s_palette.data();
-    s_palette = nullptr;
+    delete existing();
 }
 
 void Druckeinstellung::dock(QWidget* window, int topOffset)
@@ -301,6 +281,18 @@ Druckeinstellung::Druckeinstellung()
         Schrift->addItem(f);
     Schrift->setCaption(Drucken::FontName);
     Event_Open();
+    QWidget* front = QApplication::activeWindow();
+    const QRect over = front ? front->geometry()
+                             : (QGuiApplication::primaryScreen()
+                                    ? QGuiApplication::primaryScreen()->availableGeometry()
+                                    : QRect(0, 0, 800, 600));
+    move(over.center() - QPoint(65, 263));
+    show();
+}
+
+void registerWindow_Druckeinstellung()
+{
+    registerWindow<Druckeinstellung>(QStringLiteral("Druckeinstellung"));
 }
 
 void Druckeinstellung::Event_Open()

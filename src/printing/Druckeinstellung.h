@@ -3,6 +3,8 @@
 // lines and the extra end text with its stored snippets ("Zusatztexte.txt" in
 // "Listen_Vorlagen" beside the program). One instance for the run; its close button only hides
 // it. It never places itself: the working windows dock it (dock / follow below).
+#include "platform/SingleInstance.h"
+
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -16,12 +18,11 @@ class QTextEdit;
 class QToolButton;
 class ChoiceButton;
 
-class Druckeinstellung : public QWidget {
+class Druckeinstellung : public QWidget, public SingleInstance<Druckeinstellung> {
     Q_OBJECT
 public:
-    // The palette; the first call creates it visible (centred over the active window).
-    static Druckeinstellung* instance();
-    static bool exists();
+    // Made by instance(): shown, centred over the window active then.
+    Druckeinstellung();
     // Tests: deletes the palette, so the next call of instance() makes a new one.
     static void destroyInstance();
     // Shows the snippet help; the shell may point it at the information window (default: a
@@ -94,7 +95,6 @@ public:
     static QString helpText();
 
 private:
-    Druckeinstellung();
     void ComboBem1_Open();
     void ComboBem1_Change(int index);
     void Event_Open();
@@ -102,3 +102,6 @@ private:
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 };
+
+// Registers the palette as "Druckeinstellung" with the window registry.
+void registerWindow_Druckeinstellung();

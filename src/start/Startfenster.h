@@ -149,8 +149,8 @@ private:
     Startfenster();
     void Layout();
     void CreateControls();
-    void _CreateControls0();
-    void _CreateControls1();
+    void createControlsPart0();
+    void createControlsPart1();
     void Event_Open();
     void fitIcon(StartBevelButton* b);
     // Opens a window by name when it exists; true when shown.

@@ -75,8 +75,8 @@ void Startfenster::Layout()
 
 void Startfenster::CreateControls()
 {
-    _CreateControls0();
-    _CreateControls1();
+    createControlsPart0();
+    createControlsPart1();
 }
 
 namespace {
@@ -187,7 +187,7 @@ struct FormBuilder {
 
 } // namespace
 
-void Startfenster::_CreateControls0()
+void Startfenster::createControlsPart0()
 {
     FormBuilder fb{this};
     QWidget* win = this;
@@ -254,7 +254,7 @@ void Startfenster::_CreateControls0()
                          systemFont(0, true), 0x000000, Qt::AlignLeft);
 }
 
-void Startfenster::_CreateControls1()
+void Startfenster::createControlsPart1()
 {
     FormBuilder fb{this};
     QWidget* win = this;

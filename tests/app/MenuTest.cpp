@@ -322,12 +322,12 @@ TEST_F(AppTest, ManualAndSchoolInformationOpenWhenPresent)
         ScriptedDialogs d;
         d.message("Die Bedienungsanleitung (AnlZelmarant.pdf) konnte nicht geladen werden.");
         d.message("Es wurde keine Schulinformation  (InfoSchule.pdf)  gefunden.");
-        EXPECT_FALSE(App::_HilfeAnleitung_Action());
-        EXPECT_TRUE(App::_InfoSchule_Action());
+        EXPECT_FALSE(App::HilfeAnleitung_Action());
+        EXPECT_TRUE(App::InfoSchule_Action());
     }
     writeFile("AnlZelmarant.pdf", "%PDF");
     ScriptedDialogs d;
-    App::_HilfeAnleitung_Action();
+    App::HilfeAnleitung_Action();
     EXPECT_EQ(shell.calls, QStringList({"open:" + path("AnlZelmarant.pdf")}));
 }
 

@@ -3,7 +3,7 @@
 
 #include "app/Pfaddaten.h"
 #include "controls/DirViewList.h"
-#include "controls/WindowOrdner.h"
+#include "controls/ListBrowser.h"
 #include "platform/Grid.h"
 #include "platform/WindowRegistry.h"
 
@@ -235,10 +235,10 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
 
     // The list browser from the start window: the same file, the same answer.
     click(s->SuchListe1());
-    ASSERT_TRUE(WindowOrdner::exists());
-    WindowOrdner* o = WindowOrdner::instance();
+    ASSERT_TRUE(ListBrowser::exists());
+    ListBrowser* o = ListBrowser::instance();
     ASSERT_TRUE(o->isVisible());
-    DirViewList* l = o->DirView1;
+    DirViewList* l = o->ui.DirView1;
     ASSERT_GE(l->RowCount(), 1);
     l->setExpanded(0, true);
     int listen = rowOf(l, "Listen");

@@ -1,8 +1,8 @@
 // "Neu", the three ways to quit with unsaved data in the course editor, help and calendar.
 #include "E2EEnv.h"
 
-#include "controls/MSG.h"
-#include "controls/Preview1.h"
+#include "controls/InfoWindow.h"
+#include "controls/NoteEditor.h"
 #include "dates/Calendar.h"
 #include "platform/Grid.h"
 
@@ -195,10 +195,10 @@ TEST_P(QuitWay, NothingUnsavedEndsWithoutAQuestion)
     ASSERT_TRUE(w->sicher());
     // The hints in the note editor: text typed there is never asked about.
     MenuBar1::instance().item("Hinweise")->trigger();
-    ASSERT_TRUE(Preview1::exists() && Preview1::instance()->isVisible());
-    typeText(Preview1::instance()->TextArea1, "Notiz");
+    ASSERT_TRUE(NoteEditor::exists() && NoteEditor::instance()->isVisible());
+    typeText(NoteEditor::instance()->ui.TextArea1, "Notiz");
     if (GetParam() == Way::LastWindow)
-        Preview1::instance()->close();
+        NoteEditor::instance()->close();
     programCopies("Meier, Anna");
     {
         ScriptedDialogs d; // no dialog at all
@@ -241,16 +241,16 @@ TEST_F(E2ETest, HelpButtonsShowTheInformationWindow)
         ASSERT_TRUE(b.box->isVisible());
         QTest::mouseClick(b.box, Qt::LeftButton, {}, b.box->rect().center());
         QApplication::processEvents();
-        ASSERT_TRUE(MSG::exists());
-        MSG* m = MSG::instance();
+        ASSERT_TRUE(InfoWindow::exists());
+        InfoWindow* m = InfoWindow::instance();
         EXPECT_TRUE(m->isVisible());
-        EXPECT_EQ(m->message->text(), b.text);
+        EXPECT_EQ(m->ui.message->text(), b.text);
         if (b.box == s->InfoKomp121())
             shot(m, "information-window");
-        click(m->PushClose);
+        click(m->ui.PushClose);
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(MSG::exists() && MSG::instance()->isVisible());
+        EXPECT_FALSE(InfoWindow::exists() && InfoWindow::instance()->isVisible());
         EXPECT_TRUE(s->isVisible());
     }
     // No school information beside the program: its box is hidden, the menu item disabled.
@@ -287,10 +287,10 @@ TEST_F(E2ETest, CalendarFromTheMenu)
             return;
         Calendar* c = Calendar::instance();
         title = c->windowTitle();
-        button = c->PushButton4()->text();
+        button = c->ui.PushButton4->text();
         seen = c->isVisible();
         shot(c, "calendar");
-        QTest::mouseClick(c->PushButton4(), Qt::LeftButton, {}, c->PushButton4()->rect().center());
+        QTest::mouseClick(c->ui.PushButton4, Qt::LeftButton, {}, c->ui.PushButton4->rect().center());
     });
     QTimer guard;
     guard.setSingleShot(true);

@@ -304,7 +304,7 @@ TEST_F(StartupTest, UpdateCheckRunsOnceAtStartUpWhenSwitchedOn)
     EXPECT_FALSE(start);
 }
 
-#if __has_include("controls/Preview1.h")
+#if __has_include("controls/NoteEditor.h")
 #include <QTextEdit>
 TEST_F(StartupTest, HintsShowInTheNoteWindow)
 {
@@ -361,8 +361,8 @@ TEST_F(StartupTest, HelpCalendarShowsTheMonthAndClosesWithAusgang)
             return;
         Calendar* c = Calendar::instance();
         title = c->windowTitle();
-        button = c->PushButton4()->text();
-        QTest::mouseClick(c->PushButton4(), Qt::LeftButton);
+        button = c->ui.PushButton4->text();
+        QTest::mouseClick(c->ui.PushButton4, Qt::LeftButton);
     });
     ScriptedDialogs d;
     MenuBar1::instance().item("HilfeKalender")->trigger();

@@ -1,7 +1,7 @@
 // The help boxes and the school-information box.
 #include "StartTestEnv.h"
 
-#include "controls/MSG.h"
+#include "controls/InfoWindow.h"
 
 #include <QFile>
 #include <QLabel>
@@ -10,7 +10,7 @@ namespace {
 
 QString infoText()
 {
-    return MSG::exists() ? MSG::instance()->message->text() : QString();
+    return InfoWindow::exists() ? InfoWindow::instance()->ui.message->text() : QString();
 }
 
 } // namespace
@@ -31,9 +31,9 @@ TEST_F(StartWindowTest, HelpBoxesShowTheirTextInTheInformationWindow)
     for (const auto& row : table) {
         // A press anywhere in the box, also in a corner.
         QTest::mouseClick(row.box, Qt::LeftButton, {}, QPoint(row.box->width() - 1, 0));
-        ASSERT_TRUE(MSG::exists());
+        ASSERT_TRUE(InfoWindow::exists());
         EXPECT_EQ(infoText(), row.text);
-        EXPECT_TRUE(MSG::instance()->isVisible());
+        EXPECT_TRUE(InfoWindow::instance()->isVisible());
         const QStringList lines = row.text.split('\n');
         EXPECT_EQ(lines.size(), row.lines);
         EXPECT_TRUE(lines.first().isEmpty()); // every help text starts with an empty line
@@ -45,7 +45,7 @@ TEST_F(StartWindowTest, HelpBoxesShowTheirTextInTheInformationWindow)
     EXPECT_EQ(infoText(), Startfenster::textListSearch());
     int windows = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
-        windows += qobject_cast<MSG*>(top) != nullptr;
+        windows += qobject_cast<InfoWindow*>(top) != nullptr;
     EXPECT_EQ(windows, 1);
 }
 
@@ -82,7 +82,7 @@ TEST_F(StartWindowTest, SchoolInformationOpensTheDocumentBesideTheProgram)
     QTest::mouseClick(w->InfoKomp(), Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseClick(w->InfoKomp(), Qt::LeftButton, {}, QPoint(18, 18));
     EXPECT_EQ(shell.calls, (QStringList{"open:" + path("InfoSchule.pdf"), "open:" + path("InfoSchule.pdf")}));
-    EXPECT_FALSE(MSG::exists() && MSG::instance()->isVisible());
+    EXPECT_FALSE(InfoWindow::exists() && InfoWindow::instance()->isVisible());
 
     // Removed after start-up: the box stays, a press says that the document is missing.
     QFile::remove(path("InfoSchule.pdf"));
