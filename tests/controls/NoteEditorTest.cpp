@@ -1,5 +1,5 @@
 #include "NoteTestEnv.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "controls/NoteEditor.h"
 #include "platform/WindowRegistry.h"
 

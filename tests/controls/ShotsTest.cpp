@@ -2,7 +2,7 @@
 // folder (for example under xvfb-run).
 #include "ControlsTestUtil.h"
 #include "app/NamedPictures.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "controls/DirViewList.h"
 #include "controls/ListBoxHeader.h"
 #include "controls/InfoWindow.h"

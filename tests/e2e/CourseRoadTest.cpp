@@ -174,12 +174,12 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     {
         ScriptedDialogs d;
         d.folder(seki);
-        click(p->AuswahlNoten);
+        click(p->ui.AuswahlNoten);
     }
-    EXPECT_EQ(p->PfadNoten1->toPlainText(), seki);
+    EXPECT_EQ(p->ui.PfadNoten1->toPlainText(), seki);
     EXPECT_EQ(gm::PfadNoten, seki);
     EXPECT_EQ(prefValue(readFile("Zelmarant.pref"), "#PfadNoten"), seki);
-    click(p->Ausgang11);
+    click(p->ui.Ausgang11);
     QApplication::processEvents();
     EXPECT_FALSE(Pfaddaten::exists() && Pfaddaten::instance()->isVisible());
 

@@ -200,11 +200,11 @@ TEST_F(StartupTest, LockSetInTheFolderWindowDisablesTheStartButton)
     }
     Pfaddaten* w = Pfaddaten::instance();
     w->show();
-    QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(w->ui.CheckBox1, Qt::LeftButton);
     QDir().mkpath(path("SEK I"));
     ScriptedDialogs d;
     d.folder(path("SEK I"));
-    QTest::mouseClick(w->AuswahlNoten, Qt::LeftButton);
+    QTest::mouseClick(w->ui.AuswahlNoten, Qt::LeftButton);
     EXPECT_TRUE(pref);
     // The start window applies the lock when it opens.
     Startfenster::existing()->close();
