@@ -40,25 +40,25 @@ TEST_F(E2ETest, NewClearsTheCourseAndTheProgramsClipboardText)
     Startfenster* s = startProgram();
     ASSERT_TRUE(s);
     const QString file = writeFile("071-WP2 Mat 2 (Xy).txt", kCourse);
-    typeText(s->L_Name1(), "Xy");
+    typeText(s->ui.L_Name1, "Xy");
     {
         ScriptedDialogs d;
-        QTest::keyClick(s->L_Name1(), Qt::Key_Return);
+        QTest::keyClick(s->ui.L_Name1, Qt::Key_Return);
     }
-    ASSERT_EQ(s->Listbox1()->RowCount(), 1);
+    ASSERT_EQ(s->ui.Listbox1->RowCount(), 1);
     ASSERT_TRUE(gm::LeseDaten("UTF-8", file));
     ASSERT_EQ(gm::KGroesse, 2);
     programCopies("Meier, Anna");
 
-    click(s->PushButton1());
+    click(s->ui.PushButton1);
     EXPECT_EQ(gm::KGroesse, 0);
     EXPECT_EQ(QApplication::clipboard()->text(), "");
-    EXPECT_EQ(s->Listbox1()->RowCount(), 0);
-    EXPECT_EQ(s->L_Name1()->text(), "");
+    EXPECT_EQ(s->ui.Listbox1->RowCount(), 0);
+    EXPECT_EQ(s->ui.L_Name1->text(), "");
     EXPECT_TRUE(s->isVisible());
 
     // The course editor opened now starts empty.
-    click(s->Bearbeiten());
+    click(s->ui.Bearbeiten);
     KursDaten* w = KursDaten::existing();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->nam(0)->text(), "");
@@ -66,7 +66,7 @@ TEST_F(E2ETest, NewClearsTheCourseAndTheProgramsClipboardText)
 
     // Text the teacher copied elsewhere stays.
     QApplication::clipboard()->setText("von woanders");
-    click(s->PushButton1());
+    click(s->ui.PushButton1);
     EXPECT_EQ(QApplication::clipboard()->text(), "von woanders");
 }
 
@@ -75,7 +75,7 @@ protected:
     // The start window and the course editor with one unsaved student.
     KursDaten* unsavedEditor(Startfenster* s)
     {
-        click(s->Bearbeiten());
+        click(s->ui.Bearbeiten);
         KursDaten* w = KursDaten::existing();
         EXPECT_TRUE(w && w->isVisible());
         if (!w)
@@ -101,7 +101,7 @@ protected:
                 MenuBar1::instance().item("FileQuit")->trigger();
                 break;
             case Way::EndButton:
-                click(s->PushButton2());
+                click(s->ui.PushButton2);
                 break;
             case Way::LastWindow:
                 s->close();
@@ -183,7 +183,7 @@ TEST_P(QuitWay, NothingUnsavedEndsWithoutAQuestion)
     ASSERT_TRUE(s);
     const QString file = writeFile("071-WP2 Mat 2 (Xy).txt", kCourse);
     const QByteArray before = readFile("071-WP2 Mat 2 (Xy).txt");
-    click(s->Bearbeiten());
+    click(s->ui.Bearbeiten);
     KursDaten* w = KursDaten::existing();
     ASSERT_TRUE(w && w->isVisible());
     {
@@ -232,10 +232,10 @@ TEST_F(E2ETest, HelpButtonsShowTheInformationWindow)
     const struct {
         QWidget* box;
         QString text;
-    } boxes[] = {{s->InfoKomp121(), Startfenster::textListSearch()},
-                 {s->InfoKomp11(), Startfenster::textSekIExams()},
-                 {s->InfoKomp1(), Startfenster::textAbitur()},
-                 {s->InfoKomp1211(), Startfenster::textListSearchShort()}};
+    } boxes[] = {{s->ui.InfoKomp121, Startfenster::textListSearch()},
+                 {s->ui.InfoKomp11, Startfenster::textSekIExams()},
+                 {s->ui.InfoKomp1, Startfenster::textAbitur()},
+                 {s->ui.InfoKomp1211, Startfenster::textListSearchShort()}};
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.box->objectName().toStdString());
         ASSERT_TRUE(b.box->isVisible());
@@ -245,7 +245,7 @@ TEST_F(E2ETest, HelpButtonsShowTheInformationWindow)
         InfoWindow* m = InfoWindow::instance();
         EXPECT_TRUE(m->isVisible());
         EXPECT_EQ(m->ui.message->text(), b.text);
-        if (b.box == s->InfoKomp121())
+        if (b.box == s->ui.InfoKomp121)
             shot(m, "information-window");
         click(m->ui.PushClose);
         QApplication::processEvents();
@@ -254,7 +254,7 @@ TEST_F(E2ETest, HelpButtonsShowTheInformationWindow)
         EXPECT_TRUE(s->isVisible());
     }
     // No school information beside the program: its box is hidden, the menu item disabled.
-    EXPECT_FALSE(s->InfoKomp()->isVisible());
+    EXPECT_FALSE(s->ui.InfoKomp->isVisible());
     EXPECT_FALSE(MenuBar1::instance().item("InfoSchule")->isEnabled());
 }
 
@@ -264,8 +264,8 @@ TEST_F(E2ETest, SchoolInformationBesideTheProgramOpensFromBoxAndMenu)
     RecordingShell shell;
     Startfenster* s = startProgram();
     ASSERT_TRUE(s);
-    ASSERT_TRUE(s->InfoKomp()->isVisible());
-    QTest::mouseClick(s->InfoKomp(), Qt::LeftButton, {}, s->InfoKomp()->rect().center());
+    ASSERT_TRUE(s->ui.InfoKomp->isVisible());
+    QTest::mouseClick(s->ui.InfoKomp, Qt::LeftButton, {}, s->ui.InfoKomp->rect().center());
     QAction* item = MenuBar1::instance().item("InfoSchule");
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
