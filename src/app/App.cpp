@@ -88,6 +88,26 @@ bool hasTextFont(QWidget* w)
         || qobject_cast<QGroupBox*>(w);
 }
 
+// The file name proposed for a window picture: the title without the characters a file name
+// cannot hold on any system (separators, wildcards, quotes, control characters), ending in
+// ".jpg".
+QString pictureFileName(const QString& title)
+{
+    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
+    QString name;
+    for (QChar c : title)
+        if (c.unicode() >= 32 && c.unicode() != 127 && !unsafe.contains(c))
+            name += c;
+    // no leading or trailing blanks and dots (".." and the like name no file)
+    while (!name.isEmpty() && (name.front() == u'.' || name.front().isSpace()))
+        name.remove(0, 1);
+    while (!name.isEmpty() && (name.back() == u'.' || name.back().isSpace()))
+        name.chop(1);
+    if (name.isEmpty())
+        name = QStringLiteral("Fenster");
+    return name + QStringLiteral(".jpg");
+}
+
 // The front-most window of the program; nullptr when none is open.
 QWidget* frontWindow()
 {
@@ -517,11 +537,13 @@ bool BildschSpeichern_Action()
     if (!front)
         return true;
     const QImage pic = windowPicture(front);
-    // The title as it reads, less path separators (it names one file, not a folder).
-    const QString file = Dialogs::saveFile(QString(), FileIO::sanitizeFileName(front->windowTitle()),
-                                           QString(), FileTypes::JPEG().filter());
+    QString file = Dialogs::saveFile(QString(), pictureFileName(front->windowTitle()), QString(),
+                                     FileTypes::JPEG().filter());
     if (file.isEmpty())
         return true;
+    // A name chosen without extension is still a JPEG file.
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".jpg");
     QByteArray data;
     QBuffer buf(&data);
     buf.open(QIODevice::WriteOnly);
