@@ -13,14 +13,15 @@ void InfoWindowUi::setupUi(QWidget* window)
                            | Qt::WindowCloseButtonHint);
     window->setWindowTitle(QString());
     window->resize(InfoWindow::DesignWidth, InfoWindow::DesignHeight);
-    window->setAutoFillBackground(true);
-    QPalette pal = window->palette();
-    pal.setColor(QPalette::Window, QColor(0x1C, 0x1C, 0x1C));
-    window->setPalette(pal);
 
+    // the dark panel below the program's menu bar
     form = new QWidget(window);
     form->setObjectName(QStringLiteral("InfoWindowForm"));
     form->setGeometry(0, 0, InfoWindow::DesignWidth, InfoWindow::DesignHeight);
+    form->setAutoFillBackground(true);
+    QPalette pal = form->palette();
+    pal.setColor(QPalette::Window, QColor(0x1C, 0x1C, 0x1C));
+    form->setPalette(pal);
 
     message = new QLabel(form);
     message->setObjectName(QStringLiteral("message"));

@@ -32,7 +32,7 @@ TEST_F(MsgTest, ShowsHelpTextOnDarkPanel)
     EXPECT_FALSE(bar->actions().isEmpty());
     EXPECT_EQ(m->ui.form->y(), bar->sizeHint().height());
     EXPECT_EQ(m->height(), 290 + bar->sizeHint().height());
-    EXPECT_EQ(m->palette().color(QPalette::Window), QColor(0x1C, 0x1C, 0x1C));
+    EXPECT_EQ(m->ui.form->palette().color(QPalette::Window), QColor(0x1C, 0x1C, 0x1C));
     EXPECT_EQ(m->ui.message->text(), "\nHilfe zur Eingabe der Noten.\nZweiter Absatz.");
     EXPECT_EQ(m->ui.message->geometry(), QRect(20, 16, 563, 221));
     EXPECT_EQ(m->textSize(), 14);
