@@ -1,6 +1,7 @@
 #include "app/Pfaddaten.h"
 
 #include "app/AutoButton.h"
+#include "app/WindowHelpers.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"

@@ -1,7 +1,7 @@
 #include "controls/NoteEditor.h"
 
-#include "app/NamedPictures.h"
 #include "app/AutoButton.h"
+#include "app/WindowHelpers.h"
 #include "core/globalsModule.h"
 #include "platform/EdgeLocks.h"
 #include "platform/FormFont.h"
