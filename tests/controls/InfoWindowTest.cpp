@@ -10,7 +10,7 @@
 
 namespace {
 void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-struct MsgTest : ::testing::Test {
+struct InfoWindowTest : ::testing::Test {
     void TearDown() override
     {
         if (InfoWindow::exists())
@@ -19,7 +19,7 @@ struct MsgTest : ::testing::Test {
 };
 } // namespace
 
-TEST_F(MsgTest, ShowsHelpTextOnDarkPanel)
+TEST_F(InfoWindowTest, ShowsHelpTextOnDarkPanel)
 {
     InfoWindow* m = InfoWindow::showText("\nHilfe zur Eingabe der Noten.\nZweiter Absatz.");
     EXPECT_TRUE(m->isVisible());
@@ -42,7 +42,7 @@ TEST_F(MsgTest, ShowsHelpTextOnDarkPanel)
     EXPECT_EQ(m->ui.PushClose->geometry(), QRect(284, 258, 44, 20));
 }
 
-TEST_F(MsgTest, OneWindowForTwoHelpButtonsAndSizeUntilClosed)
+TEST_F(InfoWindowTest, OneWindowForTwoHelpButtonsAndSizeUntilClosed)
 {
     InfoWindow* a = InfoWindow::instance();
     a->ui.message->setText("erste");
@@ -58,7 +58,7 @@ TEST_F(MsgTest, OneWindowForTwoHelpButtonsAndSizeUntilClosed)
     EXPECT_EQ(InfoWindow::showText("dritte")->textSize(), 14);
 }
 
-TEST_F(MsgTest, EscapeOnOkClosesOtherKeysDoNot)
+TEST_F(InfoWindowTest, EscapeOnOkClosesOtherKeysDoNot)
 {
     InfoWindow* m = InfoWindow::showText("x");
     EXPECT_FALSE(m->PushClose_KeyDown("a"));
@@ -73,7 +73,7 @@ TEST_F(MsgTest, EscapeOnOkClosesOtherKeysDoNot)
     EXPECT_FALSE(InfoWindow::exists());
 }
 
-TEST_F(MsgTest, ReachableByName)
+TEST_F(InfoWindowTest, ReachableByName)
 {
     registerWindow_MSG();
     QWidget* w = WindowRegistry::open("MSG");
