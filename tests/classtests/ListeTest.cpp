@@ -3,6 +3,7 @@
 #include "ArbeitTestEnv.h"
 
 #include "controls/AutoButton.h"
+#include "support/WriteFaults.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -329,3 +330,20 @@ TEST_F(ArbeitTest, SavingKeepsTheWindowsOwnCourseAndTheCourseLevel)
     EXPECT_EQ(gm::Dateiname, "A1-x.txt");
     EXPECT_EQ(gm::Ordner, dir());
 }
+
+class TestListSaveFaults : public ArbeitTest, public WriteFaultParam {};
+
+TEST_P(TestListSaveFaults, KeepTheOldListAndSaySo)
+{
+    NoteArbeit* w = openNew(courseFile({"Adam, Eva;8a"}));
+    QTest::keyClicks(w->ui.S[0], "T1");
+    const QString target = path("Arbeiten/A1-081-K Mat 1 (Xy).txt");
+    expectWriteFault(target,
+                     [&](ScriptedDialogs& d) {
+                         d.saveFile(target);
+                         QTest::mouseClick(w->ui.exportButton, Qt::LeftButton);
+                     },
+                     "Die Liste konnte nicht gesichert werden. Die bisherige Datei ist unverändert.");
+    EXPECT_FALSE(w->sicher()) << "a failed save leaves the window unsaved";
+}
+ZEL_WRITE_FAULTS(TestListSaveFaults);

@@ -3,6 +3,7 @@
 #include "ArbeitTestEnv.h"
 
 #include "support/Shots.h"
+#include "support/WriteFaults.h"
 
 #include <QCheckBox>
 #include <QDragEnterEvent>
@@ -193,26 +194,14 @@ TEST_F(TabelleTest, PhotoOfTheStudentIsShownAndStored)
     EXPECT_EQ(w->ui.SchBild->picture().size(), QSize(96, 48));
 }
 
-TEST_F(TabelleTest, PhotoNotStoredWithoutAStudentOrAFolder)
+TEST_F(TabelleTest, PhotoNotStoredWithoutAStudent)
 {
     NoteArbeit* w = openNew(courseFile({"Adam, Eva;8a"}));
     drop(w->ui.SchBild, picture("Fotos/neu.png", 50, 100));
-    {
-        ScriptedDialogs d;
-        d.message("Bitte klicken Sie zuerst den Namen des Schülers an, dessen Bild gespeichert werden soll.");
-        w->export2_Action();
-    }
+    ScriptedDialogs d;
+    d.message("Bitte klicken Sie zuerst den Namen des Schülers an, dessen Bild gespeichert werden soll.");
+    w->export2_Action();
     EXPECT_FALSE(QFileInfo::exists(path("Bilder")));
-    clickCell(w, 0, 0);
-    drop(w->ui.SchBild, picture("Fotos/neu.png", 50, 100));
-    writeFile("Bilder", "a file where the folder should be");
-    {
-        ScriptedDialogs d;
-        d.message("Das Bild konnte nicht gespeichert werden.");
-        w->export2_Action();
-        EXPECT_TRUE(d.transcript.join('|').contains("Bilder")) << d.transcript.join('|').toStdString();
-    }
-    EXPECT_EQ(readFile("Bilder"), "a file where the folder should be");
 }
 
 TEST_F(TabelleTest, WindowWithTwentyFiveStudents)
@@ -234,3 +223,19 @@ TEST_F(TabelleTest, WindowWithTwentyFiveStudents)
     EXPECT_EQ(shot.size(), w->size());
     EXPECT_TRUE(saveShot(shot, "classtests/NoteArbeit-25.png"));
 }
+
+class ArbeitPhotoFaults : public TabelleTest, public WriteFaultParam {};
+
+TEST_P(ArbeitPhotoFaults, KeepTheOldPhotoAndSaySo)
+{
+    NoteArbeit* w = openNew(courseFile({"Berg, Anna;8a"}));
+    w->showStudent(0);
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    w->SchBild_DropObject({}, img);
+    ASSERT_EQ(w->ui.name->text(), "BergAnn");
+    expectWriteFault(path("Bilder/BergAnn.jpg"),
+                     [&](ScriptedDialogs&) { QTest::mouseClick(w->ui.export2, Qt::LeftButton); },
+                     "Das Bild konnte nicht gespeichert werden.");
+}
+ZEL_WRITE_FAULTS(ArbeitPhotoFaults, WriteFaults::MakesFolder);
