@@ -173,6 +173,11 @@ void NoteArbeitUi::setupUi(QWidget* form)
     ListBox1->setFrameShape(QFrame::NoFrame);
     ListBox1->setAttribute(Qt::WA_MacShowFocusRect, false);
     ListBox1->setDragEnabled(false);
+    // A selected row gets no fill of the style's own: the cell painting draws every cell.
+    QPalette pal = ListBox1->palette();
+    pal.setColor(QPalette::Highlight, Qt::transparent);
+    pal.setColor(QPalette::HighlightedText, Qt::black);
+    ListBox1->setPalette(pal);
 
     Berechne = push(form, "Berechne", QStringLiteral("Noten berechnen"), 678, 590, 131, 20, 0, true);
 
