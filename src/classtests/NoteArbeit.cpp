@@ -4,9 +4,10 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
+#include "app/WindowHelpers.h"
 #include "controls/AutoButton.h"
 #include "core/globalsModule.h"
-#include "courses/PhotoWell.h"
+#include "controls/PhotoWell.h"
 #include "platform/Dialogs.h"
 #include "platform/FormFont.h"
 #include "platform/ProgramFolder.h"
@@ -174,10 +175,7 @@ void NoteArbeit::Event_Open()
 
 void NoteArbeit::takeCourseHeader()
 {
-    m_kurs.Schulform = gm::Schulform;
-    m_kurs.StufeKurz = gm::StufeKurz;
-    m_kurs.KuA = gm::KuA;
-    m_kurs.sem = gm::sem;
+    m_kurs = Kurs::fromGlobals();
 }
 
 // ---- closing ----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // The window's state lives here; its parts are in their own files: the form (NoteArbeitForm),
 // opening and closing (NoteArbeit), the test list (NoteArbeitDatei), the results table and
 // photos (NoteArbeitTabelle), and the input mode (NoteArbeitModus).
+#include "core/Kurs.h"
 #include "platform/Grid.h"
 #include "platform/SingleInstance.h"
 
@@ -193,8 +194,5 @@ private:
     bool m_sicher = true;
     // The course the window's list belongs to, for the header of the list it writes: another
     // window may load another course meanwhile.
-    struct ListenKurs {
-        QString Schulform, StufeKurz, KuA;
-        int sem = 0;
-    } m_kurs;
+    Kurs m_kurs;
 };

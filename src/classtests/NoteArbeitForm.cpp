@@ -6,7 +6,7 @@
 
 #include "app/NamedPictures.h"
 #include "controls/AutoButton.h"
-#include "courses/PhotoWell.h"
+#include "controls/PhotoWell.h"
 #include "platform/FormFont.h"
 
 #include <QCheckBox>

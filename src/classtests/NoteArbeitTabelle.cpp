@@ -3,9 +3,10 @@
 #include "classtests/NoteArbeit.h"
 #include "classtests/LimitedField.h"
 
+#include "app/WindowHelpers.h"
 #include "core/globalsModule.h"
-#include "courses/KursFotos.h"
-#include "courses/PhotoWell.h"
+#include "controls/KursFotos.h"
+#include "controls/PhotoWell.h"
 #include "platform/Dialogs.h"
 
 #include <QKeyEvent>

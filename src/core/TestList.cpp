@@ -1,5 +1,7 @@
 #include "core/TestList.h"
 
+#include "core/Kurs.h"
+
 #include "platform/Encodings.h"
 #include "platform/FileIO.h"
 #include "platform/TextFuncs.h"
@@ -81,28 +83,19 @@ QString refusalText(Refusal r)
     return {};
 }
 
-QString fieldText(const QString& text)
-{
-    QString t = text;
-    t.remove(u';');
-    t.remove(u'\r');
-    t.remove(u'\n');
-    return t;
-}
-
 QString write(const Content& c, const QString& lineEnd)
 {
     auto join = [](const QStringList& fields, int n) {
         QStringList f;
         for (int i = 0; i < n; ++i)
-            f << fieldText(fields.value(i));
+            f << zeilenfeld(fields.value(i));
         return f.join(u';');
     };
     QString text = join(c.header, HeaderFields) + lineEnd;
     text += join(c.taskNames, Tasks) + lineEnd;
     text += join(c.taskValues, Tasks) + lineEnd;
     for (int i = 0; i < Corners; ++i)
-        text += fieldText(c.corners.value(i)) + u';';
+        text += zeilenfeld(c.corners.value(i)) + u';';
     text += lineEnd;
     // A row stands on its own line; a student without a row leaves his line empty, so every
     // later student keeps his place in the student table.

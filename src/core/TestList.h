@@ -55,9 +55,8 @@ Refusal read(const QByteArray& data, Content& out);
 // The message for a refused list.
 QString refusalText(Refusal r);
 
-// A text that may stand in one field: ";" and line ends removed.
-QString fieldText(const QString& text);
-// The file's text; every line ends with lineEnd. Fields are cleaned with fieldText. A row
+// The file's text; every line ends with lineEnd. A ";" or line end inside a field becomes a
+// blank (zeilenfeld). A row
 // with a line number after the next free line is written on that line, the lines between left
 // empty (a row without one follows the one before).
 QString write(const Content& c, const QString& lineEnd);

@@ -5,7 +5,7 @@
 
 #include "app/MenuBar1.h"
 #include "core/globalsModule.h"
-#include "courses/PhotoWell.h"
+#include "controls/PhotoWell.h"
 #include "platform/FileIO.h"
 #include "printing/Druckeinstellung.h"
 #include "support/ScriptedDialogs.h"

@@ -55,9 +55,9 @@ TEST(TestListFormat, FieldsCannotCarryTheSeparator)
     c.rows[0].cells[0] = "Name;\nmit Zeile";
     TestList::Content back;
     ASSERT_EQ(TestList::read(TestList::write(c, "\n").toUtf8(), back), TestList::Refusal::None);
-    EXPECT_EQ(back.taskNames[0], "ab");
+    EXPECT_EQ(back.taskNames[0], "a b");
     EXPECT_EQ(back.taskNames[1], "A2 Text");
-    EXPECT_EQ(back.rows[0].cells[0], "Namemit Zeile");
+    EXPECT_EQ(back.rows[0].cells[0], "Name  mit Zeile");
     EXPECT_EQ(back.rows[0].cells[12], "2-");
 }
 
