@@ -8,9 +8,9 @@
 #include "app/MenuBar1.h"
 #include "app/NamedPictures.h"
 #include "app/WindowHelpers.h"
-#include "controls/AutoButton.h"
-#include "controls/MSG.h"
-#include "controls/Preview1.h"
+#include "app/AutoButton.h"
+#include "controls/InfoWindow.h"
+#include "controls/NoteEditor.h"
 #include "controls/SelectCellLB.h"
 #include "controls/splitters/imSplitter.h"
 #include "core/globalsModule.h"
@@ -37,18 +37,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-void registerWindow_Kompetenzen()
-{
-    WindowRegistry::add(QStringLiteral("Kompetenzen"), {[]() -> QWidget* {
-                                                             auto* w = Kompetenzen::instance();
-                                                             w->show();
-                                                             w->raise();
-                                                             w->activateWindow();
-                                                             return w;
-                                                         },
-                                                         [] { return Kompetenzen::exists(); },
-                                                         {}});
-}
+void registerWindow_Kompetenzen() { registerWindow<Kompetenzen>(QStringLiteral("Kompetenzen")); }
 
 namespace {
 const QString kSaveQuestion = QStringLiteral("Sollen die Kompetenzen gesichert werden?");
@@ -258,9 +247,9 @@ void Kompetenzen::clearStudent()
     m_name1.clear();
     m_chosenRow = -1;
     ui.SchName->clear();
-    if (Preview1* ed = editor()) {
+    if (NoteEditor* ed = editor()) {
         m_fillingEditor = true;
-        ed->TextArea1->clear();
+        ed->ui.TextArea1->clear();
         m_fillingEditor = false;
     }
     m_change = false;
@@ -527,9 +516,9 @@ void Kompetenzen::SchuelerList_Change()
         ui.Libo[std::size_t(i)]->clearMarks();
     m_zusatztext.clear();
     KompetenzSchLesen(m_name1);
-    if (Preview1* ed = editor()) {
+    if (NoteEditor* ed = editor()) {
         m_fillingEditor = true;
-        ed->TextArea1->setPlainText(m_zusatztext);
+        ed->ui.TextArea1->setPlainText(m_zusatztext);
         m_fillingEditor = false;
         ed->setVisible(!m_zusatztext.isEmpty());
     }
@@ -650,20 +639,20 @@ void Kompetenzen::KompDaten(const std::array<QString, 5>& c)
 {
     const int r = m_chosenRow >= 0 ? m_chosenRow : firstSelectedRow();
     const QString name = r >= 0 ? rowName(r) : QString();
-    Preview1* ed = editor();
+    NoteEditor* ed = editor();
     if (!ed && !globalsModule::windowisopen && !m_zusatztext.isEmpty()) {
         putEditor(QStringLiteral("Zusatztext: ") + name, m_zusatztext, true);
-        Preview1::instance()->Show();
+        NoteEditor::instance()->Show();
     } else if (ed) {
         m_editorTitle = QStringLiteral("Zusatztext: ") + name;
         m_fillingEditor = true;
         ed->setWindowTitle(m_editorTitle);
-        ed->TextArea1->setPlainText(m_zusatztext);
+        ed->ui.TextArea1->setPlainText(m_zusatztext);
         m_fillingEditor = false;
-    } else if (globalsModule::windowisopen && Preview1::exists() && !m_zusatztext.isEmpty()) {
+    } else if (globalsModule::windowisopen && NoteEditor::exists() && !m_zusatztext.isEmpty()) {
         // the note editor shows another window's note: it now shows these remarks
         putEditor(QStringLiteral("Zusatztext: ") + name, m_zusatztext, true);
-        Preview1::instance()->Show();
+        NoteEditor::instance()->Show();
     }
     const int anz = std::min(5, m_raster.SkalaAnz);
     bool beyond = false;
@@ -694,9 +683,9 @@ void Kompetenzen::SchSpeichern_Action()
 
 // ---- remarks ----------------------------------------------------------------------------
 
-Preview1* Kompetenzen::editor() const
+NoteEditor* Kompetenzen::editor() const
 {
-    if (!m_editor || !Preview1::exists())
+    if (!m_editor || !NoteEditor::exists())
         return nullptr;
     if (m_editor->windowTitle() != m_editorTitle)
         return nullptr; // another window's note is in it now
@@ -705,13 +694,13 @@ Preview1* Kompetenzen::editor() const
 
 void Kompetenzen::putEditor(const QString& title, const QString& text, bool hideSave)
 {
-    Preview1* ed = Preview1::instance();
+    NoteEditor* ed = NoteEditor::instance();
     if (ed != m_editor) {
         if (m_editor)
             m_editor->removeEventFilter(this);
         m_editor = ed;
         ed->installEventFilter(this);
-        connect(ed->TextArea1, &QTextEdit::textChanged, this, [this] {
+        connect(ed->ui.TextArea1, &QTextEdit::textChanged, this, [this] {
             if (!m_fillingEditor && editor())
                 m_change = true;
         });
@@ -721,13 +710,13 @@ void Kompetenzen::putEditor(const QString& title, const QString& text, bool hide
     ed->putNote(title, text);
     m_fillingEditor = false;
     if (hideSave)
-        ed->PushButton1->hide();
+        ed->ui.PushButton1->hide();
 }
 
 void Kompetenzen::takeOverEditor()
 {
-    if (Preview1* ed = editor())
-        m_zusatztext = ed->TextArea1->toPlainText();
+    if (NoteEditor* ed = editor())
+        m_zusatztext = ed->ui.TextArea1->toPlainText();
 }
 
 void Kompetenzen::setRemarks(const QString& text) { m_zusatztext = text; }
@@ -744,8 +733,8 @@ bool Kompetenzen::eventFilter(QObject* o, QEvent* e)
 void Kompetenzen::Zusatz_Action()
 {
     putEditor(QStringLiteral("Anmerkung: "), m_zusatztext, true);
-    Preview1* ed = Preview1::instance();
-    ed->CheckBox1->hide();
+    NoteEditor* ed = NoteEditor::instance();
+    ed->ui.CheckBox1->hide();
     ed->Show();
 }
 
@@ -850,4 +839,4 @@ QString Kompetenzen::infoText()
         .join(u'\n');
 }
 
-void Kompetenzen::InfoKomp_Action() { MSG::showText(infoText()); }
+void Kompetenzen::InfoKomp_Action() { InfoWindow::showText(infoText()); }

@@ -14,7 +14,7 @@
 #include <QVector>
 #include <QWidget>
 
-class Preview1;
+class NoteEditor;
 class QPainter;
 
 // Registers the window as "Kompetenzen" with the window registry.
@@ -90,7 +90,7 @@ private:
     QString rowName(int listRow) const; // first name, blank, surname
     QStringList othersName1(int exceptRow) const;
     // The note editor, when it holds this window's remarks.
-    Preview1* editor() const;
+    NoteEditor* editor() const;
     void putEditor(const QString& title, const QString& text, bool hideSave);
     void takeOverEditor();
     bool issueDate(QString& date);
@@ -107,7 +107,7 @@ private:
     QString m_ordner;     // its course competency folder
     bool m_busy = false;  // selection changed by the window itself
 
-    QPointer<Preview1> m_editor; // the note editor holding this window's remarks
+    QPointer<NoteEditor> m_editor; // the note editor holding this window's remarks
     QString m_editorTitle;
     bool m_fillingEditor = false;
 };

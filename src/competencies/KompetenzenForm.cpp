@@ -4,7 +4,7 @@
 #include "competencies/KompLibo.h"
 
 #include "app/NamedPictures.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "controls/SelectCellLB.h"
 #include "controls/splitters/imSplitter.h"
 #include "platform/ChoiceButton.h"

@@ -180,9 +180,11 @@ TEST_F(BogenTest, APageBreakInsideACategoryRepeatsHeaderAndHeadings)
     const Op* anrede = text(g, "Der Schüler/die Schülerin ...", 2);
     ASSERT_TRUE(anrede);
     EXPECT_EQ(anrede->y, 92);
-    for (const Op& o : g.ops)
-        if (o.kind == "text")
+    for (const Op& o : g.ops) {
+        if (o.kind == "text") {
             EXPECT_LE(o.y, 800) << o.text.toStdString();
+        }
+    }
     // Detail lines take the female forms; the first line is left as it is.
     EXPECT_TRUE(text(g, "zeigt sie Einzelheit 11"));
 }

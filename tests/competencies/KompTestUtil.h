@@ -5,7 +5,7 @@
 #include "competencies/Kompetenzen.h"
 
 #include "app/Preferences.h"
-#include "controls/Preview1.h"
+#include "controls/NoteEditor.h"
 #include "core/globalsModule.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Clock.h"
@@ -55,8 +55,8 @@ protected:
     {
         FileIO::setFailAfterBytes(-1);
         delete Kompetenzen::existing();
-        if (Preview1::exists())
-            delete Preview1::instance();
+        if (NoteEditor::exists())
+            delete NoteEditor::instance();
         gm::windowisopen = false;
         Druckeinstellung::destroyInstance();
         QApplication::processEvents();
