@@ -43,12 +43,16 @@ void KompBogen::size(PageSurface& g, double points) { g.TextSize = points * Druc
 
 int KompBogen::xL(int c, int skalaAnz)
 {
+    if (skalaAnz <= 0)
+        return 388;
     const double colw = 150.0 / skalaAnz;
     return int(370 + (c - 1) * colw + 18);
 }
 
 int KompBogen::xR(int c, int skalaAnz)
 {
+    if (skalaAnz <= 0)
+        return 538;
     const double colw = 150.0 / skalaAnz;
     return int(370 + c * colw + 18);
 }

@@ -12,8 +12,10 @@ struct KompRaster {
     std::array<QString, 6> KompetenzTitel;  // category headings 1..4
     std::array<QString, 6> KompetenzAnrede; // forms of address 1..4
     std::array<QString, 34> kompetenz;      // (category - 1) * 8 + competency, 1..32
-    std::array<QString, 7> KompetenzSkala;  // level names 1..SkalaAnz
-    int SkalaAnz = 0;
+    // level names 1..SkalaAnz; before any grid the five default levels
+    std::array<QString, 7> KompetenzSkala {QString(), "sehr schwach", "schwach", "mittel/ normal",
+                                           "stark", "sehr stark", QString()};
+    int SkalaAnz = 5;
     QString Kompueberschrift; // heading of the level columns
     bool Nummer = false;      // numbered on the sheet
 
