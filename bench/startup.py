@@ -3,7 +3,7 @@
 with the same menu bar titles. Runs both alternately (RUNS times each, default 15) on the
 display in $DISPLAY and prints the medians and their ratio. Each program prints the moment its
 first window finished painting (bench/StartupProbe.cpp); the time counts from just before the
-process is started. The program runs from a copy in a fresh folder (its program folder), after
+process is started. APP names another build of bench_startup_app. The program runs from a copy in a fresh folder (its program folder), after
 one run that is not counted (it creates the program's files there)."""
 import os
 import shutil
@@ -15,7 +15,7 @@ import time
 
 build = os.environ.get("BUILD") or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build")
 runs = int(os.environ.get("RUNS", "15"))
-app_src = os.path.join(build, "bench", "bench_startup_app")
+app_src = os.environ.get("APP") or os.path.join(build, "bench", "bench_startup_app")
 bare = os.path.join(build, "bench", "bench_startup_bare")
 
 env = dict(os.environ, QT_QPA_PLATFORM="xcb")
