@@ -10,7 +10,7 @@ printf '%-14s %12s %12s %8s\n' reader "ms/MB 1MB" "ms/MB 10MB" ratio
 for bin in "$BUILD"/bench/bench_read_*; do
   [ -x "$bin" ] || continue
   name="${bin##*/bench_read_}"
-  out="$("$bin" --benchmark_format=csv 2>/dev/null | grep '^"BM_Reader/')"
+  out="$("$bin" --benchmark_format=csv 2>/dev/null | grep "^\"BM_Reader/" || true)"
   one="$(echo "$out" | grep '^"BM_Reader/1/' | awk -F, '{print $NF}')"
   ten="$(echo "$out" | grep '^"BM_Reader/10/' | awk -F, '{print $NF}')"
   awk -v n="$name" -v a="$one" -v b="$ten" \
