@@ -125,14 +125,18 @@ QString cipherFileName(Kind kind, const Course& c, const QString& key)
 StoreResult storeNote(Kind kind, const QString& surname, const QString& firstName,
                       const QString& text, const Course& c)
 {
-    if (c.stufeKurz.trimmed().isEmpty() || c.fachkurz.trimmed().isEmpty()
-        || c.lehrerkurz.trimmed().isEmpty()) {
+    // A remark's folder and file are named after stage, subject and teacher; a topic's name
+    // holds the student only, and its folder needs the list folder only when no topic folder
+    // is set.
+    if (kind == Kind::Remark
+        && (c.stufeKurz.trimmed().isEmpty() || c.fachkurz.trimmed().isEmpty()
+            || c.lehrerkurz.trimmed().isEmpty())) {
         Dialogs::msgBox(QStringLiteral("Der Text kann nicht gespeichert werden, weil Stufe, Fach "
                                        "oder Lehrerkürzel des Kurses fehlen."),
                         QStringLiteral("Bitte laden Sie zuerst die Kursliste."));
         return StoreResult::Refused;
     }
-    if (!globalsModule::PruefePfad(c.pfadNoten))
+    if ((kind == Kind::Remark || topicFolder().isEmpty()) && !globalsModule::PruefePfad(c.pfadNoten))
         return StoreResult::Refused;
 
     const QString key = studentKey(surname, firstName);
@@ -189,8 +193,16 @@ StoreResult storeNote(Kind kind, const QString& surname, const QString& firstNam
         return StoreResult::Failed;
     }
     if (deleteOther && !QFile::remove(other)) {
-        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelöscht werden.")
-                            .arg(QDir::toNativeSeparators(other)));
+        const QString text = QStringLiteral("Die Datei \"%1\" konnte nicht gelöscht werden.")
+                                 .arg(QDir::toNativeSeparators(other));
+        if (!enciphered) {
+            Dialogs::msgBox(text);
+            return StoreResult::Stored;
+        }
+        // The plain file left behind is read instead of the note just written.
+        Dialogs::msgBox(text, QStringLiteral("Sie würde beim Einlesen vorgezogen, der neue Text "
+                                             "wäre nicht zu sehen. Der Text bleibt im Fenster."));
+        return StoreResult::Failed;
     }
     return StoreResult::Stored;
 }

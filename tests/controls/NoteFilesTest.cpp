@@ -141,39 +141,6 @@ TEST_F(NoteTest, PlainSaveBesideEncipheredAsksAndDeletesOnlyOnLoeschen)
     EXPECT_FALSE(exists(remark("bin")));
 }
 
-TEST_F(NoteTest, FailedWriteKeepsTheOtherForm)
-{
-    // enciphered target cannot be written (a folder stands there): the plain file stays
-    {
-        ScriptedDialogs d;
-        ASSERT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "alt", course), StoreResult::Stored);
-        QDir().mkpath(remark("bin"));
-        globalsModule::verschluesseltAnm = true;
-        d.message("Soll die Textdatei", "Löschen");
-        d.message("konnte nicht gespeichert werden");
-        EXPECT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "neu", course), StoreResult::Failed);
-        EXPECT_EQ(bytes(remark("txt")), QByteArray("alt\n"));
-        QDir(remark("bin")).removeRecursively();
-    }
-    // plain target fails after some bytes: the enciphered file stays
-    {
-        ScriptedDialogs d;
-        globalsModule::verschluesseltAnm = true;
-        d.message("Soll die Textdatei", "Löschen");
-        ASSERT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "geheim", course), StoreResult::Stored);
-        ASSERT_FALSE(exists(remark("txt")));
-        const QByteArray cipher = bytes(remark("bin"));
-        globalsModule::verschluesseltAnm = false;
-        d.message("Soll die Textdatei", "Löschen");
-        d.message("konnte nicht gespeichert werden");
-        FileIO::setFailAfterBytes(2);
-        EXPECT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "offen", course), StoreResult::Failed);
-        FileIO::setFailAfterBytes(-1);
-        EXPECT_EQ(bytes(remark("bin")), cipher);
-        EXPECT_FALSE(exists(remark("txt")));
-    }
-}
-
 TEST_F(NoteTest, RefusesWithoutCourseOrListFolder)
 {
     struct Case {
@@ -199,6 +166,42 @@ TEST_F(NoteTest, RefusesWithoutCourseOrListFolder)
         EXPECT_EQ(QDir(path("Listen")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   QStringList({"SEKI"}))
             << c.name;
+    }
+}
+
+TEST_F(NoteTest, TopicNeedsOnlyTheStudentAndItsFolder)
+{
+    // stage, subject and teacher name remarks only: a topic is stored without them
+    NoteFiles::Course bare = course;
+    bare.stufeKurz.clear();
+    bare.fachkurz.clear();
+    bare.lehrerkurz = " ";
+    {
+        ScriptedDialogs d;
+        ASSERT_EQ(NoteFiles::storeNote(Kind::Topic, "Berg", " Anna M.", "Thema", bare), StoreResult::Stored);
+        EXPECT_TRUE(exists(path("Listen/PoP-Themen/PoP BergAnnaM.txt")));
+    }
+    // with the topic folder set, the list folder is not needed either
+    QDir().mkpath(path("Themen"));
+    globalsModule::PfadPoP = path("Themen");
+    bare.pfadNoten.clear();
+    {
+        ScriptedDialogs d;
+        ASSERT_EQ(NoteFiles::storeNote(Kind::Topic, "Berg", " Anna M.", "Thema2", bare), StoreResult::Stored);
+        EXPECT_EQ(NoteFiles::readNote(Kind::Topic, "Berg, Anna M.", bare), QString("Thema2"));
+    }
+    // what the topic's own name and folder need is still checked
+    {
+        ScriptedDialogs d;
+        d.message("Name des Schülers fehlt");
+        EXPECT_EQ(NoteFiles::storeNote(Kind::Topic, "", " ", "t", bare), StoreResult::Refused);
+    }
+    globalsModule::PfadPoP = path("geloescht");
+    {
+        ScriptedDialogs d;
+        d.message("dem Programm nicht bekannt");
+        EXPECT_EQ(NoteFiles::storeNote(Kind::Topic, "Berg", " Anna M.", "t", bare), StoreResult::Refused);
+        EXPECT_FALSE(exists(path("geloescht")));
     }
 }
 

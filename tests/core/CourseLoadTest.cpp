@@ -1,10 +1,13 @@
 #include "CoreTestEnv.h"
 #include "core/CoreEvents.h"
+#include "core/Kurs.h"
+#include "support/WriteFaults.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <memory>
 #include <unistd.h>
 
 using namespace globalsModule;
@@ -187,13 +190,38 @@ TEST_F(CourseLoad, SeventyOneStudentsFit)
     EXPECT_EQ(SchDat[71][1], "Name71, Vor");
 }
 
-TEST_F(CourseLoad, TruncatedPlainListLoadsItsLines)
+// A list cut off inside its last line loads what it holds, says it looks incomplete and keeps
+// the mark with the course; a whole list carries no mark.
+TEST_F(CourseLoad, ListCutOffInsideItsLastLineIsMarked)
 {
-    ScriptedDialogs d;
-    ASSERT_TRUE(LeseDaten("UTF-8", copyFixture("core/truncated.txt")));
-    EXPECT_EQ(KGroesse, 3);
-    EXPECT_EQ(SchDat[3][1], "Schne");
-    EXPECT_EQ(SchDat[3][2], "");
+    {
+        ScriptedDialogs d;
+        d.message("unvollständig");
+        ASSERT_TRUE(LeseDaten("UTF-8", copyFixture("core/truncated.txt")));
+        EXPECT_EQ(KGroesse, 3);
+        EXPECT_EQ(SchDat[3][1], "Schne");
+        EXPECT_EQ(SchDat[3][2], "");
+        EXPECT_TRUE(ListeUnvollstaendig);
+        EXPECT_TRUE(Kurs::fromGlobals().looksIncomplete);
+    }
+    // The enciphered list cut to 200 of its 288 bytes still deciphers (a multiple of 8).
+    const QByteArray whole = FileIO::readBytes(copyFixture(QString("core/%1.bin").arg(kGood)));
+    ASSERT_EQ(whole.size(), 288);
+    const QString cut = path(QString("%1.bin").arg(kGood));
+    ASSERT_TRUE(FileIO::writeBytes(cut, whole.left(200)));
+    {
+        ScriptedDialogs d;
+        d.message("unvollständig");
+        ASSERT_TRUE(LeseDaten("UTF-8", cut));
+        EXPECT_EQ(KGroesse, 2);
+        EXPECT_TRUE(ListeUnvollstaendig);
+    }
+    {
+        ScriptedDialogs d;
+        ASSERT_TRUE(LeseDaten("UTF-8", copyFixture(QString("core/%1.txt").arg(kGood))));
+        EXPECT_FALSE(ListeUnvollstaendig);
+        EXPECT_FALSE(Kurs::fromGlobals().looksIncomplete);
+    }
 }
 
 TEST_F(CourseLoad, CancelMissingAndRefusedChangeNothing)
@@ -289,8 +317,10 @@ TEST_F(CourseLoad, Encodings)
         QString fixture, encoding;
         QString name;
     } table[] = {
-        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin2", "Ärger, Jörg"},
-        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin1", "Ärger, Jörg"},
+        // byte E0 is "à" in windows-1252 and "ŕ" in windows-1250: the choice "WindowsLatin2"
+        // reads Windows Latin 1 like every name that starts with "Win"
+        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin2", "Ärger, Jörg-Nicolà"},
+        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin1", "Ärger, Jörg-Nicolà"},
         {"core/081-K Deu 2 (Ahm) mac.txt", "MacRoman", "Ärger, Jörg"},
     };
     for (const C& c : table) {
@@ -309,10 +339,20 @@ TEST_F(CourseLoad, Encodings)
 
 TEST_F(CourseLoad, ReadOnlyFileWarnsAndLoads)
 {
-    if (QFileInfo(dir()).isWritable() && ::geteuid() == 0)
-        GTEST_SKIP() << "root can write any file";
-    const QString file = copyFixture(QString("core/%1.txt").arg(kGood), "ro.txt");
-    QFile::setPermissions(file, QFile::ReadOwner);
+    // Root writes past any read-only bit: there the list lies on a read-only mount.
+    std::unique_ptr<TmpfsMount> disk;
+    QString file;
+    if (::geteuid() == 0) {
+        disk = std::make_unique<TmpfsMount>(path("nur-lesen"));
+        if (!disk->mounted())
+            GTEST_SKIP() << disk->why().toStdString();
+        file = copyFixture(QString("core/%1.txt").arg(kGood), "nur-lesen/ro.txt");
+        ASSERT_TRUE(disk->makeReadOnly()) << disk->why().toStdString();
+    } else {
+        file = copyFixture(QString("core/%1.txt").arg(kGood), "ro.txt");
+        QFile::setPermissions(file, QFile::ReadOwner);
+    }
+    ASSERT_FALSE(QFile(file).open(QIODevice::ReadWrite)) << "the list can still be written";
     ScriptedDialogs d;
     d.message("Achtung! Datei oder Ordner ist schreibgeschützt. Speichern nicht möglich.");
     EXPECT_TRUE(LeseDaten("UTF-8", file));
