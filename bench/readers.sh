@@ -8,11 +8,11 @@ BUILD="${BUILD:-$ROOT/build}"
 export QT_QPA_PLATFORM=offscreen
 printf '%-14s %12s %12s %8s\n' reader "ms/MB 1MB" "ms/MB 10MB" ratio
 for bin in "$BUILD"/bench/bench_read_*; do
-  [ -x "$bin" ] || continue
+  [ -f "$bin" ] && [ -x "$bin" ] || continue
   name="${bin##*/bench_read_}"
   out="$("$bin" --benchmark_format=csv 2>/dev/null | grep "^\"BM_Reader/" || true)"
-  one="$(echo "$out" | grep '^"BM_Reader/1/' | awk -F, '{print $NF}')"
-  ten="$(echo "$out" | grep '^"BM_Reader/10/' | awk -F, '{print $NF}')"
+  one="$(echo "$out" | awk -F, '/^"BM_Reader\/1\// {print $NF}')"
+  ten="$(echo "$out" | awk -F, '/^"BM_Reader\/10\// {print $NF}')"
   awk -v n="$name" -v a="$one" -v b="$ten" \
     'BEGIN { printf "%-14s %12.1f %12.1f %8.2f\n", n, a, b, (a > 0 ? b / a : 0) }'
 done
