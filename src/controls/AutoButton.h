@@ -1,3 +1,0 @@
-#pragma once
-// The picture button lives in app/ now, below every window that uses it.
-#include "app/AutoButton.h"
