@@ -3,6 +3,7 @@
 
 #include "competencies/KompBogen.h"
 #include "platform/PageSurface.h"
+#include "printing/PrintPreview.h"
 #include "support/Shots.h"
 
 #include <QPrinter>
@@ -263,4 +264,25 @@ TEST_F(BogenTest, IssueDateIsChecked)
     d.message("Zeugnisdatum nicht korrekt");
     w->AutoButton2_Action();
     EXPECT_EQ(d.pending(), 0);
+}
+
+TEST_F(BogenTest, PreviewOfTheFirstSelectedStudentOnly)
+{
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    w->AutoButton3_Action(); // nobody selected: nothing
+    EXPECT_FALSE(PrintPreview::current());
+    w->ui.SchuelerList->selectRow(1);
+    w->ui.SchuelerList->selectionModel()->select(
+        w->ui.SchuelerList->model()->index(3, 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    w->AutoButton3_Action();
+    ASSERT_TRUE(PrintPreview::current());
+    EXPECT_EQ(Drucken::factor, 2.0);
+    ASSERT_FALSE(Drucken::p.isEmpty());
+    EXPECT_EQ(Drucken::p.first().width(), 2 * Drucken::pageWidth());
+    EXPECT_TRUE(saveShot(Drucken::p.first(), "competencies/preview.png"));
+    EXPECT_EQ(w->name1(), "vanBeispielAnnaM.txt");
+    PrintPreview::current()->close();
 }

@@ -1,6 +1,7 @@
 // The competency window driven as the teacher uses it.
 #include "KompTestUtil.h"
 
+#include "app/App.h"
 #include "controls/InfoWindow.h"
 
 class KompFenster : public KompTest {};
@@ -331,4 +332,19 @@ TEST_F(KompFenster, InformationOnTheLevels)
     EXPECT_EQ(InfoWindow::existing()->ui.message->text(), Kompetenzen::infoText());
     EXPECT_TRUE(Kompetenzen::infoText().startsWith("\nDie Kompetenzen sind aufsteigend mit  den"));
     InfoWindow::existing()->close();
+}
+
+TEST_F(KompFenster, QuitWithAFailedSaveKeepsTheWindow)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 0);
+    clickCell(w, 1, 2, 5);
+    FileIO::setFailAfterBytes(1);
+    d.message("Sollen die Kompetenzen gesichert werden?", "Sichern");
+    d.message("konnten nicht gesichert werden");
+    EXPECT_FALSE(App::quit());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->change());
+    EXPECT_EQ(levels(w, 1), "05000000");
 }
