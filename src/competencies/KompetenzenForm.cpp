@@ -192,6 +192,7 @@ void KompetenzenUi::setupUi(QWidget* window)
         lb->setProperty("Index", i);
         lb->setColumnCount(6);
         lb->setHasHeading(false);
+        lb->horizontalHeader()->setMinimumSectionSize(1);
         lb->setColumnWidths(QStringLiteral("200,*,*,*,*,*"));
         lb->setDefaultRowHeight(65);
         lb->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -217,6 +218,7 @@ void KompetenzenUi::setupUi(QWidget* window)
     place(Alpha, "Alpha", 207, 682, 199, 30, T | L);
     Alpha->setColumnCount(13);
     Alpha->setHasHeading(false);
+    Alpha->horizontalHeader()->setMinimumSectionSize(1); // 13 columns share 199 pixels
     Alpha->setColumnWidths(QStringLiteral("*,*,*,*,*,*,*,*,*,*,*,*,*"));
     Alpha->setDefaultRowHeight(14);
     Alpha->setSelectionMode(QAbstractItemView::NoSelection);

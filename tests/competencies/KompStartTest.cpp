@@ -3,6 +3,7 @@
 
 #include "competencies/KompLibo.h"
 #include "competencies/Kompetenzen.h"
+#include "controls/SelectCellLB.h"
 #include "controls/splitters/imSplitter.h"
 
 #include <QFile>
@@ -87,4 +88,18 @@ TEST_F(KompStart, SplitterBarsResizeOnlyTheBoxBefore)
     EXPECT_EQ(w->ui.Libo[4]->x(), l4 + 50);
     EXPECT_EQ(w->ui.Rectangle1->x(), r1 + 50);
     EXPECT_EQ(w->ui.SchuelerList->x(), 17);
+}
+
+TEST_F(KompStart, EveryLetterOfTheLocatorShows)
+{
+    gridAndCourse();
+    startProgram();
+    ScriptedDialogs d;
+    d.openFile(course, "Kursliste");
+    Kompetenzen* w = Kompetenzen::instance();
+    w->show();
+    QApplication::processEvents();
+    const QRect last = w->ui.Alpha->visualRect(w->ui.Alpha->model()->index(1, 12));
+    EXPECT_LE(last.right(), w->ui.Alpha->viewport()->width()) << last.right();
+    EXPECT_LE(last.bottom(), w->ui.Alpha->viewport()->height()) << last.bottom();
 }

@@ -348,3 +348,21 @@ TEST_F(KompFenster, QuitWithAFailedSaveKeepsTheWindow)
     EXPECT_TRUE(w->change());
     EXPECT_EQ(levels(w, 1), "05000000");
 }
+
+TEST_F(KompFenster, SavesIntoItsOwnCourseWhateverAnotherWindowLoaded)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    // Another window loads a course of another subject and teacher meanwhile.
+    gm::Fachkurz = "Mat";
+    gm::Lehrerkurz = "Ab";
+    gm::KGroesse = 1;
+    gm::SchDat[1][1] = "Fremd, Fritz";
+    gm::SchDat[1][2] = "9z";
+    choose(w, 1);
+    clickCell(w, 1, 1, 1);
+    w->SchSpeichern_Action();
+    EXPECT_TRUE(QFile::exists(subjectFile("Fueb", "vanBeispielAnnaM.txt")));
+    EXPECT_FALSE(QDir(path("Listen/Komp-071 Deu (Xy)/KompFueb Mat")).exists());
+    EXPECT_EQ(w->kurs().SchDat[3].value(2), "7b (Xy)");
+}
