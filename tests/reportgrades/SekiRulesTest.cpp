@@ -297,3 +297,46 @@ TEST_F(RulesTest, ARunComputesInItsOwnCourseModeAndRestoresTheGlobals)
     EXPECT_EQ(g::Schulform, "Gy");
     EXPECT_EQ(g::Hj, 1);
 }
+
+TEST_F(RulesTest, SekiLevelledYearInCheckMode)
+{
+    // Hj1 E3 (17), Hj2 G2 (11), 50:50: 14, above 12, so the E grade of value 5, "E4 ".
+    struct Case {
+        QString entered, marks;
+    } cases[] = {{"G1+", "bold"}, {"E3", "bold"}, {"E4-", "italic"}, {"E4", ""}, {"", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entered.toStdString());
+        MemoryGradeTable t = makeTable(kSeki, {{{11, "E3"}, {22, "G2"}, {23, c.entered}}});
+        ReportRules(t, kSeki, sekiMode("StS", "09"), weights()).Berechnung1_2(false);
+        EXPECT_EQ(t.text(0, 23), c.entered.isEmpty() ? "E4 " : c.entered);
+        EXPECT_EQ(marks(t, 0, 23), c.marks);
+    }
+}
+
+TEST_F(RulesTest, EveryWindowComputesInItsOwnModeWhateverTheGlobalsHold)
+{
+    namespace g = globalsModule;
+    struct Case {
+        const char* what;
+        ColumnMap map;
+        CourseMode mode;
+        QString S, M, expect;
+    } cases[] = {
+        {"Vorbereitungsjahr", ColumnMap::forVorstufe(), vorstufeMode(true), "3", "2-", "3+"},
+        {"Vorstufe points", ColumnMap::forVorstufe(), vorstufeMode(false), "11", "8", "9"},
+        {"Studienstufe", ColumnMap::forStudienstufe(), studienstufeMode(), "11", "8", "9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A Stadtteilschule SEK I course was loaded in another window meanwhile.
+        g::SEKI = true;
+        g::VoJa = false;
+        g::Schulform = "StS";
+        g::StufeKurz = "08";
+        MemoryGradeTable t = makeTable(c.map, {{{9, c.S}, {10, c.M}}});
+        ReportRules(t, c.map, c.mode, weights()).Berechnung1Teiln(true);
+        EXPECT_EQ(t.text(0, 11), c.expect);
+        EXPECT_TRUE(g::SEKI);
+        EXPECT_EQ(g::Schulform, "StS");
+    }
+}
