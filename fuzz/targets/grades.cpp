@@ -1,13 +1,11 @@
 // The normalisers of typed grades, points and numbers, the grade values and the weighting
-// reader, on any text: what they hand back is a well-formed entry or nothing. Then the
-// report-grade rules of the three report windows run over a table made of the text.
+// reader, on any text: what they hand back is a well-formed entry or nothing.
 #include "FuzzHarness.h"
 
 #include "core/Gewichtung.h"
 #include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
 
-#include "reportgrades/ReportRules.h"
 
 #include "platform/TextFuncs.h"
 
@@ -53,47 +51,6 @@ void checkWeightings(const QString& text)
     pruefegewichtung4(t.w[0], t.w[1], t.w[2], t.w[3]);
 }
 
-// Lines are rows, ";" separates cells; the first line holds the three weighting texts.
-void runRules(const QString& text)
-{
-    const QStringList lines = text.split(u'\n').mid(0, 8);
-    const QStringList head = lines.value(0).split(u';');
-    Weightings w;
-    w.gewicht = head.value(0);
-    w.gewichtS = head.value(1);
-    w.gewichtS2 = head.value(2);
-    w.Gewauf2 = head.size() > 3;
-    const ColumnMap maps[3] = {ColumnMap::forSEKI(), ColumnMap::forVorstufe(),
-                               ColumnMap::forStudienstufe()};
-    const int widths[3] = {26, 24, 12};
-    for (int m = 0; m < 3; ++m) {
-        CourseMode mode;
-        mode.SEKI = m == 0;
-        mode.VoJa = m == 1 && text.size() % 2 == 0;
-        mode.Schulform = text.size() % 3 == 0 ? QStringLiteral("StS") : QStringLiteral("Gy");
-        mode.StufeKurz = QStringLiteral("09");
-        mode.Hj = 2;
-        mode.pruefung = true;
-        MemoryGradeTable table(0, widths[m]);
-        for (int i = 1; i < lines.size(); ++i)
-            table.addRow(lines[i].split(u';'));
-        const MemoryGradeTable before = table;
-        for (int target = 0; target < 4; ++target) {
-            for (int source = 0; source < 6; ++source) {
-                Choice c{Target(target), source % 2 == 1, YearSource(source)};
-                ReportRules r(table, maps[m], mode, w);
-                r.Vorschlag(c);
-                r.Kontrolle(c);
-            }
-        }
-        fuzz::check(table.rowCount() == before.rowCount(), "a rule changed the row count");
-        // Names and absences are never written.
-        for (int row = 0; row < table.rowCount(); ++row)
-            for (int col : {0, 1, 2, 3, 4, 12, 13, 14, 15})
-                fuzz::check(table.text(row, col) == before.text(row, col),
-                            "a rule wrote a name or absence cell");
-    }
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -167,9 +124,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const QString& part : parts)
             checkWeightings(part);
     }
-    fuzz::begin();
-    globalsModule::resetAllForTests();
-    runRules(text);
-    fuzz::noUnexpectedError();
     return 0;
 }

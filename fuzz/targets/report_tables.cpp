@@ -1,19 +1,31 @@
-// The SEK I grade table filled from any course list text and copied back: only the shown
-// students' grade columns change, nothing is written past the student table, and a second
-// fill and copy back changes nothing more. The rules run on the filled table in between.
+// The report-grade tables on any text.
+// 1. The SEK I grade table filled from the text as a course list and copied back: only the
+//    shown students' grade columns change, nothing is written past the student table, and a
+//    second fill and copy back changes nothing more. The rules run on the table in between.
+// 2. The text as a grade table of each report window (lines are rows, ";" separates cells,
+//    the first line holds the weighting texts): both commands never write a name or an
+//    absence cell and keep the row count.
 #include "FuzzHarness.h"
 
 #include "core/globalsModule.h"
 
 #include "reportgrades/SekiTable.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+namespace {
+namespace g = globalsModule;
+
+// The entry target and sources, picked from the text so the fuzzer varies them.
+Choice choiceOf(const QString& text)
 {
-    namespace g = globalsModule;
-    fuzz::begin();
+    const uint h = qHash(text.left(16));
+    return {Target(h % 4), (h >> 2) % 2 == 1, YearSource((h >> 3) % 6)};
+}
+
+void sekiCourseList(const QString& text, const Choice& choice)
+{
     g::resetAllForTests();
-    if (!g::LeseKurslisteText(fuzz::text(data, size), QStringLiteral("09-K1 Deu1 (Mü).txt")))
-        return 0;
+    if (!g::LeseKurslisteText(text, QStringLiteral("09-K1 Deu1 (Mü).txt")))
+        return;
     const bool sts = g::Schulform == QLatin1String("StS");
     const QVector<QStringList> before = g::SchDat;
     const QVector<int> rows = SekiTable::shownRows(g::SchDat, g::KGroesse);
@@ -32,11 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     w.gewicht = g::GewichtLfkKl;
     w.gewichtS = g::GewKlaus1;
     w.gewichtS2 = g::GewKlaus2;
-    for (Target t : {Target::Hj1, Target::Hj2, Target::Jahr}) {
-        ReportRules r(table, ColumnMap::forSEKI(), mode, w);
-        r.Vorschlag({t, false, YearSource::ausallem});
-        r.Kontrolle({t, true, YearSource::ausHj12});
-    }
+    ReportRules r(table, ColumnMap::forSEKI(), mode, w);
+    r.Vorschlag(choice);
+    r.Kontrolle(choice);
 
     for (int k = 0; k < rows.size(); ++k)
         SekiTable::copyRowBack(table, k, g::SchDat[rows[k]], sts, g::KursNiveau);
@@ -56,5 +66,55 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int k = 0; k < rows.size(); ++k)
         SekiTable::copyRowBack(again, k, g::SchDat[rows[k]], sts, g::KursNiveau);
     fuzz::check(g::SchDat == once, "a second fill and copy back changed the student table");
+}
+
+void windowTables(const QString& text, const Choice& choice)
+{
+    g::resetAllForTests();
+    const QStringList lines = text.split(u'\n').mid(0, 12);
+    const QStringList head = lines.value(0).split(u';');
+    Weightings w;
+    w.gewicht = head.value(0);
+    w.gewichtS = head.value(1);
+    w.gewichtS2 = head.value(2);
+    w.Gewauf2 = head.size() > 3;
+    const ColumnMap maps[3] = {ColumnMap::forSEKI(), ColumnMap::forVorstufe(),
+                               ColumnMap::forStudienstufe()};
+    const int widths[3] = {26, 24, 12};
+    for (int m = 0; m < 3; ++m) {
+        CourseMode mode;
+        mode.SEKI = m == 0;
+        mode.VoJa = m == 1 && head.size() % 2 == 0;
+        mode.Schulform = head.size() > 4 ? QStringLiteral("StS") : QStringLiteral("Gy");
+        mode.StufeKurz = QStringLiteral("09");
+        mode.Hj = 2;
+        mode.pruefung = true;
+        MemoryGradeTable table(0, widths[m]);
+        for (int i = 1; i < lines.size(); ++i)
+            table.addRow(lines[i].split(u';'));
+        const MemoryGradeTable before = table;
+        ReportRules r(table, maps[m], mode, w);
+        r.Vorschlag(choice);
+        r.Kontrolle(choice);
+        fuzz::check(table.rowCount() == before.rowCount(), "a rule changed the row count");
+        for (int row = 0; row < table.rowCount(); ++row)
+            for (int col : {0, 1, 2, 3, 4, 12, 13, 14, 15})
+                if (col < widths[m])
+                    fuzz::check(table.text(row, col) == before.text(row, col),
+                                "a rule wrote a name or absence cell");
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::begin();
+    const QString text = fuzz::text(data, size);
+    const Choice choice = choiceOf(text);
+    sekiCourseList(text, choice);
+    fuzz::begin();
+    windowTables(text, choice);
+    fuzz::noUnexpectedError();
+    g::resetAllForTests();
     return 0;
 }
