@@ -1,6 +1,7 @@
 #include "app/Pfaddaten.h"
 
 #include "app/NamedPictures.h"
+#include "app/WindowHelpers.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"

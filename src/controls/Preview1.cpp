@@ -1,6 +1,7 @@
 #include "controls/Preview1.h"
 
 #include "app/NamedPictures.h"
+#include "app/WindowHelpers.h"
 #include "controls/AutoButton.h"
 #include "core/globalsModule.h"
 #include "platform/EdgeLocks.h"

@@ -3,6 +3,7 @@
 #include "printing/Drucken.h"
 
 #include "app/NamedPictures.h"
+#include "app/WindowHelpers.h"
 #include "core/globalsModule.h"
 #include "platform/EdgeLocks.h"
 

@@ -4,6 +4,7 @@
 #include "app/FolderCheck.h"
 #include "app/MenuBar1.h"
 #include "app/NamedPictures.h"
+#include "app/WindowHelpers.h"
 #include "controls/MSG.h"
 #include "core/CoreEvents.h"
 #include "core/globalsModule.h"

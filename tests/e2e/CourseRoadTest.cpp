@@ -26,26 +26,26 @@ const char* kFileName = "071-WP2 Mat 2 (Xy).txt";
 
 void typeCourse(KursDaten* w)
 {
-    w->KlassStuf()->choose(3); // 7
-    w->schulf()->choose(1);    // Gy
-    w->Hj()->choose(1);
-    w->Fach1()->choose(2);    // Mat
-    w->Kursart1()->choose(5); // WP2
-    w->Kursnr1()->choose(2);
-    typeText(w->LKuerzel(), "Xy");
-    typeText(w->LName(), "Frau Xy");
-    typeText(w->Wostu(), "3");
-    w->Tag1Menu()->choose(0);
-    typeText(w->Stund1(), "2");
-    w->Tag2Menu()->choose(3);
-    typeText(w->Stund2(), "1");
-    typeText(w->Schule(), "ABC");
+    w->ui.KlassStuf->choose(3); // 7
+    w->ui.schulf->choose(1);    // Gy
+    w->ui.Hj->choose(1);
+    w->ui.Fach1->choose(2);    // Mat
+    w->ui.Kursart1->choose(5); // WP2
+    w->ui.Kursnr1->choose(2);
+    typeText(w->ui.LKuerzel, "Xy");
+    typeText(w->ui.LName, "Frau Xy");
+    typeText(w->ui.Wostu, "3");
+    w->ui.Tag1Menu->choose(0);
+    typeText(w->ui.Stund1, "2");
+    w->ui.Tag2Menu->choose(3);
+    typeText(w->ui.Stund2, "1");
+    typeText(w->ui.Schule, "ABC");
     int r = 0;
     for (const Student& s : kStudents) {
-        typeText(w->nam(r), QString::fromUtf8(s.nam));
-        typeText(w->vornam(r), QString::fromUtf8(s.vornam));
-        typeText(w->kls(r), QString::fromUtf8(s.kls));
-        typeText(w->tut(r), QString::fromUtf8(s.tut));
+        typeText(w->ui.nam[r], QString::fromUtf8(s.nam));
+        typeText(w->ui.vornam[r], QString::fromUtf8(s.vornam));
+        typeText(w->ui.kls[r], QString::fromUtf8(s.kls));
+        typeText(w->ui.tut[r], QString::fromUtf8(s.tut));
         ++r;
     }
 }
@@ -53,29 +53,29 @@ void typeCourse(KursDaten* w)
 void expectCourse(KursDaten* w, const char* how)
 {
     SCOPED_TRACE(how);
-    EXPECT_EQ(w->schulf()->caption(), "Gy");
-    EXPECT_EQ(w->KlassStuf()->caption(), "7");
-    EXPECT_EQ(w->Hj()->caption(), "1");
-    EXPECT_EQ(w->Fach1()->caption(), "Mat: Mathematik");
-    EXPECT_EQ(w->Kursart1()->caption(), "WP2");
-    EXPECT_EQ(w->Kursnr1()->caption(), "2");
-    EXPECT_EQ(w->LKuerzel()->text(), "Xy");
-    EXPECT_EQ(w->LName()->text(), "Frau Xy");
-    EXPECT_EQ(w->Wostu()->text(), "3");
-    EXPECT_EQ(w->Tag1Menu()->caption(), "Mo");
-    EXPECT_EQ(w->Stund1()->text(), "2");
-    EXPECT_EQ(w->Tag2Menu()->caption(), "Do");
-    EXPECT_EQ(w->Stund2()->text(), "1");
-    EXPECT_EQ(w->Schule()->text(), "ABC");
+    EXPECT_EQ(w->ui.schulf->caption(), "Gy");
+    EXPECT_EQ(w->ui.KlassStuf->caption(), "7");
+    EXPECT_EQ(w->ui.Hj->caption(), "1");
+    EXPECT_EQ(w->ui.Fach1->caption(), "Mat: Mathematik");
+    EXPECT_EQ(w->ui.Kursart1->caption(), "WP2");
+    EXPECT_EQ(w->ui.Kursnr1->caption(), "2");
+    EXPECT_EQ(w->ui.LKuerzel->text(), "Xy");
+    EXPECT_EQ(w->ui.LName->text(), "Frau Xy");
+    EXPECT_EQ(w->ui.Wostu->text(), "3");
+    EXPECT_EQ(w->ui.Tag1Menu->caption(), "Mo");
+    EXPECT_EQ(w->ui.Stund1->text(), "2");
+    EXPECT_EQ(w->ui.Tag2Menu->caption(), "Do");
+    EXPECT_EQ(w->ui.Stund2->text(), "1");
+    EXPECT_EQ(w->ui.Schule->text(), "ABC");
     int r = 0;
     for (const Student& s : kStudents) {
-        EXPECT_EQ(w->nam(r)->text(), QString::fromUtf8(s.nam)) << r;
-        EXPECT_EQ(w->vornam(r)->text(), QString::fromUtf8(s.vornam)) << r;
-        EXPECT_EQ(w->kls(r)->text(), QString::fromUtf8(s.kls)) << r;
-        EXPECT_EQ(w->tut(r)->text(), QString::fromUtf8(s.tut)) << r;
+        EXPECT_EQ(w->ui.nam[r]->text(), QString::fromUtf8(s.nam)) << r;
+        EXPECT_EQ(w->ui.vornam[r]->text(), QString::fromUtf8(s.vornam)) << r;
+        EXPECT_EQ(w->ui.kls[r]->text(), QString::fromUtf8(s.kls)) << r;
+        EXPECT_EQ(w->ui.tut[r]->text(), QString::fromUtf8(s.tut)) << r;
         ++r;
     }
-    EXPECT_EQ(w->nam(r)->text(), "");
+    EXPECT_EQ(w->ui.nam[r]->text(), "");
     EXPECT_TRUE(w->sicher());
 }
 
@@ -194,7 +194,7 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     {
         ScriptedDialogs d;
         d.saveFile(file, "Sichern Sie die Datei");
-        click(w->exportButton());
+        click(w->ui.export_);
         EXPECT_TRUE(d.transcript.join("|").contains(kFileName)) << d.transcript.join("|").toStdString();
     }
     EXPECT_TRUE(w->sicher());
@@ -205,7 +205,7 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
                   + QString::fromUtf8("Meier, Anna;7a (Mü)") + empty28 + "\n"
                   + QString::fromUtf8("Özdemir, Jan;7b") + empty28 + "\n" + "Celik, Ece;"
                   + empty28 + "\n" + QString::fromUtf8("Weiß, Jörg;7a (Ra)") + empty28 + "\n");
-    click(w->Ausgang11());
+    click(w->ui.Ausgang11);
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(KursDaten::existing() && KursDaten::existing()->isVisible());
@@ -268,14 +268,14 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     {
         ScriptedDialogs d;
         d.openFile(file, "Wählen Sie eine Kursliste");
-        click(w->Import1());
+        click(w->ui.Import1);
     }
     expectCourse(w, "imported plain");
     EXPECT_EQ(prefValue(readFile("Zelmarant.pref"), "#PfadNoten"), seki);
     {
         ScriptedDialogs d;
         d.saveFile(file);
-        click(w->exportButton());
+        click(w->ui.export_);
         EXPECT_TRUE(d.transcript.join("|").contains(kFileName));
     }
     EXPECT_EQ(readFile("Listen/SEK I/" + QString(kFileName)), saved);
@@ -288,7 +288,7 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     {
         ScriptedDialogs d;
         d.openFile(bin, "Wählen Sie eine Kursliste");
-        click(w->Import1());
+        click(w->ui.Import1);
         EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
     }
     expectCourse(w, "imported enciphered");
@@ -296,7 +296,7 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     {
         ScriptedDialogs d;
         d.saveFile(file);
-        click(w->exportButton());
+        click(w->ui.export_);
         EXPECT_TRUE(d.transcript.join("|").contains(kFileName)) << d.transcript.join("|").toStdString();
     }
     EXPECT_EQ(readFile("Listen/SEK I/" + QString(kFileName)), saved);

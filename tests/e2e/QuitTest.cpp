@@ -61,8 +61,8 @@ TEST_F(E2ETest, NewClearsTheCourseAndTheProgramsClipboardText)
     click(s->Bearbeiten());
     KursDaten* w = KursDaten::existing();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->nam(0)->text(), "");
-    EXPECT_EQ(w->LKuerzel()->text(), "");
+    EXPECT_EQ(w->ui.nam[0]->text(), "");
+    EXPECT_EQ(w->ui.LKuerzel->text(), "");
 
     // Text the teacher copied elsewhere stays.
     QApplication::clipboard()->setText("von woanders");
@@ -80,13 +80,13 @@ protected:
         EXPECT_TRUE(w && w->isVisible());
         if (!w)
             return nullptr;
-        w->KlassStuf()->choose(3);
-        w->schulf()->choose(1);
-        w->Hj()->choose(1);
-        w->Fach1()->choose(2);
-        typeText(w->LKuerzel(), "Xy");
-        typeText(w->nam(0), "Meier");
-        typeText(w->vornam(0), "Anna");
+        w->ui.KlassStuf->choose(3);
+        w->ui.schulf->choose(1);
+        w->ui.Hj->choose(1);
+        w->ui.Fach1->choose(2);
+        typeText(w->ui.LKuerzel, "Xy");
+        typeText(w->ui.nam[0], "Meier");
+        typeText(w->ui.vornam[0], "Anna");
         EXPECT_FALSE(w->sicher());
         return w;
     }
@@ -155,7 +155,7 @@ TEST_P(QuitWay, AFailedSaveKeepsTheEditorAndTheProgram)
     ASSERT_TRUE(KursDaten::existing()) << wayName(GetParam());
     EXPECT_TRUE(w->isVisible()) << wayName(GetParam());
     EXPECT_FALSE(w->sicher());
-    EXPECT_EQ(w->nam(0)->text(), "Meier");
+    EXPECT_EQ(w->ui.nam[0]->text(), "Meier");
     EXPECT_EQ(QApplication::clipboard()->text(), "Meier, Anna") << "the program did not end";
     EXPECT_TRUE(gm::clip);
 }
@@ -189,9 +189,9 @@ TEST_P(QuitWay, NothingUnsavedEndsWithoutAQuestion)
     {
         ScriptedDialogs d;
         d.openFile(file, "Wählen Sie eine Kursliste");
-        click(w->Import1());
+        click(w->ui.Import1);
     }
-    ASSERT_EQ(w->nam(1)->text(), "Berg");
+    ASSERT_EQ(w->ui.nam[1]->text(), "Berg");
     ASSERT_TRUE(w->sicher());
     // The hints in the note editor: text typed there is never asked about.
     MenuBar1::instance().item("Hinweise")->trigger();

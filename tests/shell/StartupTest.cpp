@@ -395,3 +395,13 @@ TEST_F(StartupTest, ClosingTheLastWindowEndsThroughTheQuitPath)
     EXPECT_FALSE(clip);
     EXPECT_FALSE(palette.isVisible());
 }
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+TEST(ShellStartUp, QtDialogsSpeakGermanAfterStartUp)
+{
+    AppShell::startUp();
+    QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove('&'), "Abbrechen");
+    EXPECT_EQ(box.button(QDialogButtonBox::Save)->text().remove('&'), "Speichern");
+}

@@ -9,6 +9,8 @@
 #include "platform/Clock.h"
 #include "platform/KeyState.h"
 #include "platform/ProgramFolder.h"
+#include "platform/QtDialogs.h"
+#include "platform/Translation.h"
 #include "platform/WindowRegistry.h"
 
 #include <QAction>
@@ -157,11 +159,19 @@ void lastWindowClosed()
     });
 }
 
+void startUp()
+{
+    // Before any window, so every Qt dialog speaks German like the program.
+    Translation::installQtGerman();
+    KeyState::install();
+    Dialogs::useQtDialogs();
+}
+
 int run(int argc, char** argv)
 {
     ZelApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmarant"));
-    KeyState::install();
+    startUp();
     prepare();
     // Closing the last window ends the program, through the one quit path.
     app.setQuitOnLastWindowClosed(false);
