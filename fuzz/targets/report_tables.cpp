@@ -9,6 +9,7 @@
 
 #include "core/globalsModule.h"
 
+#include "reportgrades/SekiSave.h"
 #include "reportgrades/SekiTable.h"
 
 namespace {
@@ -24,7 +25,7 @@ Choice choiceOf(const QString& text)
 void sekiCourseList(const QString& text, const Choice& choice)
 {
     g::resetAllForTests();
-    if (!g::LeseKurslisteText(text, QStringLiteral("09-K1 Deu1 (Mü).txt")))
+    if (!g::LeseKurslisteText(text, QStringLiteral("092-K1 Deu1 (Mü).txt")))
         return;
     const bool sts = g::Schulform == QLatin1String("StS");
     const QVector<QStringList> before = g::SchDat;
@@ -66,6 +67,28 @@ void sekiCourseList(const QString& text, const Choice& choice)
     for (int k = 0; k < rows.size(); ++k)
         SekiTable::copyRowBack(again, k, g::SchDat[rows[k]], sts, g::KursNiveau);
     fuzz::check(g::SchDat == once, "a second fill and copy back changed the student table");
+
+    // The saved text: one line per row, 28 fields each, read back to the same grades.
+    const QString saved = SekiSave::text(Kurs::fromGlobals(), again, rows, false);
+    const QStringList lines = saved.split(u'\n');
+    fuzz::check(lines.size() == rows.size() + 2 && lines.last().isEmpty(),
+                "the saved text has a line per row");
+    for (int k = 1; k <= rows.size(); ++k)
+        fuzz::check(lines[k].count(u';') == 27, "a saved student line without 28 fields");
+    const MemoryGradeTable shown = again;
+    g::resetAllForTests();
+    fuzz::check(g::LeseKurslisteText(saved, QStringLiteral("092-K1 Deu1 (Mü).txt")),
+                "the saved text is refused");
+    const QVector<int> reread = SekiTable::shownRows(g::SchDat, g::KGroesse);
+    fuzz::check(reread.size() == rows.size(), "the saved text has other students");
+    MemoryGradeTable back(int(reread.size()), SekiTable::Cells);
+    for (int k = 0; k < reread.size(); ++k) {
+        SekiTable::fillRow(back, k, g::SchDat[reread[k]], sts, g::KursNiveau);
+        for (int c = 0; c < SekiTable::Cells; ++c)
+            fuzz::check(back.text(k, c) == shown.text(k, c).trimmed()
+                            && back.bold(k, c) == shown.bold(k, c),
+                        "a saved grade came back otherwise");
+    }
 }
 
 void windowTables(const QString& text, const Choice& choice)
