@@ -156,4 +156,83 @@ StoredMode fromArtBerechn(int code, int hj)
     return m;
 }
 
+QStringList captions()
+{
+    return {"Name", "Hj 1:", "Fehlz.", "unent.", "Versp.", "s1",  "s2",     "s3",    "s4",
+            "S1",   "M1",    "Hj1",    "Hj 2:",  "Fehlz.", "unent.", "Versp.", "s1",   "s2",
+            "s3",   "s4",    "S2",     "M2",     "Hj2",    "Jahr",   "Prüfng", "gesamt"};
+}
+
+std::optional<QColor> columnColour(int col)
+{
+    if (col == 1 || col == 12)
+        return QColor(255, 255, 255);
+    if ((col >= 2 && col <= 4) || (col >= 13 && col <= 15))
+        return QColor(238, 238, 238);
+    if ((col >= 5 && col <= 8) || (col >= 16 && col <= 19))
+        return QColor(255, 250, 234);
+    if (col == 9 || col == 20)
+        return QColor(255, 255, 220);
+    if (col == 10 || col == 21)
+        return QColor(190, 252, 229);
+    if (col == 11 || col == 22)
+        return QColor(255, 229, 226);
+    if (col == 23)
+        return QColor(255, 179, 167);
+    if (col == 24)
+        return QColor(233, 255, 217);
+    if (col == 25)
+        return QColor(255, 248, 207);
+    return std::nullopt;
+}
+
+std::optional<QColor> backgroundOf(int row, int col, bool selected)
+{
+    if (const auto c = columnColour(col))
+        return c;
+    if (selected)
+        return std::nullopt;
+    return row % 2 == 0 ? QColor(229, 252, 255) : QColor(255, 255, 255);
+}
+
+std::optional<std::pair<int, int>> editorMove(int row, int col, Move move, int rowCount)
+{
+    if (rowCount <= 0)
+        return std::nullopt;
+    const int next = row + 1 >= rowCount ? 0 : row + 1;
+    switch (move) {
+    case Move::Down:
+        return std::pair{next, col};
+    case Move::Up:
+        return std::pair{row > 0 ? row - 1 : 0, col};
+    case Move::Left:
+        if (col == 2 || col == 5 || col == 13 || col == 16)
+            return std::pair{next, col};
+        if ((col >= 3 && col <= 4) || (col >= 6 && col <= 11) || (col >= 14 && col <= 15)
+            || (col >= 17 && col <= 22))
+            return std::pair{row, col - 1};
+        return std::nullopt;
+    case Move::Right:
+        switch (col) {
+        case 4:
+            return std::pair{next, 2};
+        case 11:
+            return std::pair{next, 5};
+        case 15:
+            return std::pair{next, 13};
+        case 22:
+            return std::pair{next, 16};
+        case 23:
+            return std::pair{next, 23};
+        default:
+            break;
+        }
+        if ((col >= 2 && col <= 3) || (col >= 5 && col <= 10) || (col >= 13 && col <= 14)
+            || (col >= 16 && col <= 21))
+            return std::pair{row, col + 1};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace SekiTable

@@ -6,6 +6,7 @@
 #include "reportgrades/ReportRules.h"
 #include "reportgrades/WeightingFields.h"
 
+#include <QColor>
 #include <QStringList>
 #include <QVector>
 
@@ -54,5 +55,19 @@ struct StoredMode {
 StoredMode fromArtBerechn(int code, int hj);
 // The target of the current half-year (half-year 1 or 2; a semester 3 or 4 as its half).
 Target halfYearTarget(int hj);
+
+// The 26 captions of the columns, in column order.
+QStringList captions();
+
+// The fill colour of a cell's column group; nullopt for the name column, which alternates
+// (229, 252, 255) in even rows and white in odd rows unless the row is selected.
+std::optional<QColor> columnColour(int col);
+std::optional<QColor> backgroundOf(int row, int col, bool selected);
+
+// The cell the editor moves to on a key in the edited cell (Tab moves as Right): a block of
+// columns is run through and continues in the next row (after the last row in row 0); Up
+// stays in row 0. nullopt where the key does nothing.
+enum class Move { Down, Up, Left, Right };
+std::optional<std::pair<int, int>> editorMove(int row, int col, Move move, int rowCount);
 
 } // namespace SekiTable

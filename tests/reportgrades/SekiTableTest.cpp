@@ -136,3 +136,43 @@ TEST(SekiTable, CalculationModeRoundTrip)
     EXPECT_FALSE(again.ausallem1);
     EXPECT_EQ(artBerechn(Target::None, b), std::nullopt);
 }
+
+TEST(SekiTable, EditorMovesByKey)
+{
+    using Cell = std::optional<std::pair<int, int>>;
+    struct Case {
+        int row, col;
+        Move move;
+        Cell target;
+    } cases[] = {
+        {2, 9, Move::Down, std::pair{0, 9}},   // last row: back to row 0
+        {0, 9, Move::Up, std::pair{0, 9}},     // row 0 stays
+        {1, 1, Move::Down, std::pair{2, 1}},   // level columns move up and down
+        {0, 4, Move::Right, std::pair{1, 2}},
+        {2, 22, Move::Right, std::pair{0, 16}},
+        {0, 11, Move::Right, std::pair{1, 5}},
+        {0, 15, Move::Right, std::pair{1, 13}},
+        {0, 23, Move::Right, std::pair{1, 23}},
+        {0, 7, Move::Right, std::pair{0, 8}},
+        {0, 5, Move::Left, std::pair{1, 5}},   // the block's first column goes down
+        {0, 6, Move::Left, std::pair{0, 5}},
+        {0, 23, Move::Left, std::nullopt},
+        {0, 24, Move::Right, std::nullopt},
+        {0, 0, Move::Right, std::nullopt},
+        {0, 12, Move::Left, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(editorMove(c.row, c.col, c.move, 3), c.target) << c.row << "," << c.col;
+}
+
+TEST(SekiTable, CaptionsAndColours)
+{
+    EXPECT_EQ(captions().size(), Cells);
+    EXPECT_EQ(captions()[24], "Prüfng");
+    EXPECT_EQ(backgroundOf(0, 0, false), QColor(229, 252, 255));
+    EXPECT_EQ(backgroundOf(1, 0, false), QColor(255, 255, 255));
+    EXPECT_EQ(backgroundOf(1, 0, true), std::nullopt) << "the selected name cell is framed only";
+    for (int row : {0, 1})
+        EXPECT_EQ(backgroundOf(row, 9, row == 1), QColor(255, 255, 220));
+    EXPECT_EQ(backgroundOf(0, 23, false), QColor(255, 179, 167));
+}
