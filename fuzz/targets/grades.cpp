@@ -6,7 +6,6 @@
 #include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
 
-
 #include "platform/TextFuncs.h"
 
 #include <QRegularExpression>
@@ -39,9 +38,9 @@ void checkWeightings(const QString& text)
 {
     using namespace ZensurenDat;
     const Gewichtung g = leseGewichtung(text);
-    fuzz::check(g.schriftlich >= 0 && g.schriftlich <= 1000 && g.muendlich >= 0
-                    && g.muendlich <= 1000,
-                "a weighting outside 0 to 1000");
+    fuzz::check(
+        g.schriftlich >= 0 && g.schriftlich <= 1000 && g.muendlich >= 0 && g.muendlich <= 1000,
+        "a weighting outside 0 to 1000");
     const Teilgewichte t = leseTeilgewichte(text);
     for (int w : t.w)
         fuzz::check(w >= 0 && w <= 1000, "a written weight outside 0 to 1000");

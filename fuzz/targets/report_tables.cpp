@@ -12,14 +12,15 @@
 #include "reportgrades/SekiSave.h"
 #include "reportgrades/SekiTable.h"
 
-namespace {
+namespace
+{
 namespace g = globalsModule;
 
 // The entry target and sources, picked from the text so the fuzzer varies them.
 Choice choiceOf(const QString& text)
 {
     const uint h = qHash(text.left(16));
-    return {Target(h % 4), (h >> 2) % 2 == 1, YearSource((h >> 3) % 6)};
+    return { Target(h % 4), (h >> 2) % 2 == 1, YearSource((h >> 3) % 6) };
 }
 
 void sekiCourseList(const QString& text, const Choice& choice)
@@ -34,7 +35,7 @@ void sekiCourseList(const QString& text, const Choice& choice)
     MemoryGradeTable table(int(rows.size()), SekiTable::Cells);
     for (int k = 0; k < rows.size(); ++k) {
         fuzz::check(rows[k] >= 1 && rows[k] <= g::KGroesse && rows[k] < g::SchDat.size(),
-                    "a table row stands for no student line");
+            "a table row stands for no student line");
         SekiTable::fillRow(table, k, g::SchDat[rows[k]], sts, g::KursNiveau);
     }
 
@@ -72,13 +73,13 @@ void sekiCourseList(const QString& text, const Choice& choice)
     const QString saved = SekiSave::text(Kurs::fromGlobals(), again, rows, false);
     const QStringList lines = saved.split(u'\n');
     fuzz::check(lines.size() == rows.size() + 2 && lines.last().isEmpty(),
-                "the saved text has a line per row");
+        "the saved text has a line per row");
     for (int k = 1; k <= rows.size(); ++k)
         fuzz::check(lines[k].count(u';') == 27, "a saved student line without 28 fields");
     const MemoryGradeTable shown = again;
     g::resetAllForTests();
     fuzz::check(g::LeseKurslisteText(saved, QStringLiteral("092-K1 Deu1 (Mü).txt")),
-                "the saved text is refused");
+        "the saved text is refused");
     const QVector<int> reread = SekiTable::shownRows(g::SchDat, g::KGroesse);
     fuzz::check(reread.size() == rows.size(), "the saved text has other students");
     MemoryGradeTable back(int(reread.size()), SekiTable::Cells);
@@ -86,8 +87,8 @@ void sekiCourseList(const QString& text, const Choice& choice)
         SekiTable::fillRow(back, k, g::SchDat[reread[k]], sts, g::KursNiveau);
         for (int c = 0; c < SekiTable::Cells; ++c)
             fuzz::check(back.text(k, c) == shown.text(k, c).trimmed()
-                            && back.bold(k, c) == shown.bold(k, c),
-                        "a saved grade came back otherwise");
+                    && back.bold(k, c) == shown.bold(k, c),
+                "a saved grade came back otherwise");
     }
 }
 
@@ -101,9 +102,9 @@ void windowTables(const QString& text, const Choice& choice)
     w.gewichtS = head.value(1);
     w.gewichtS2 = head.value(2);
     w.Gewauf2 = head.size() > 3;
-    const ColumnMap maps[3] = {ColumnMap::forSEKI(), ColumnMap::forVorstufe(),
-                               ColumnMap::forStudienstufe()};
-    const int widths[3] = {26, 24, 12};
+    const ColumnMap maps[3]
+        = { ColumnMap::forSEKI(), ColumnMap::forVorstufe(), ColumnMap::forStudienstufe() };
+    const int widths[3] = { 26, 24, 12 };
     for (int m = 0; m < 3; ++m) {
         CourseMode mode;
         mode.SEKI = m == 0;
@@ -121,10 +122,10 @@ void windowTables(const QString& text, const Choice& choice)
         r.Kontrolle(choice);
         fuzz::check(table.rowCount() == before.rowCount(), "a rule changed the row count");
         for (int row = 0; row < table.rowCount(); ++row)
-            for (int col : {0, 1, 2, 3, 4, 12, 13, 14, 15})
+            for (int col : { 0, 1, 2, 3, 4, 12, 13, 14, 15 })
                 if (col < widths[m])
                     fuzz::check(table.text(row, col) == before.text(row, col),
-                                "a rule wrote a name or absence cell");
+                        "a rule wrote a name or absence cell");
     }
 }
 } // namespace

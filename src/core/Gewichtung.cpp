@@ -3,7 +3,8 @@
 
 #include <QStringList>
 
-namespace ZensurenDat {
+namespace ZensurenDat
+{
 
 int leseGewichtszahl(const QString& part)
 {
@@ -23,8 +24,8 @@ Gewichtung leseGewichtung(const QString& text)
 {
     const qsizetype p = text.indexOf(u':');
     if (p < 0)
-        return {leseGewichtszahl(text), 0};
-    return {leseGewichtszahl(text.left(p)), leseGewichtszahl(text.mid(p + 1))};
+        return { leseGewichtszahl(text), 0 };
+    return { leseGewichtszahl(text.left(p)), leseGewichtszahl(text.mid(p + 1)) };
 }
 
 Teilgewichte leseTeilgewichte(const QString& text)

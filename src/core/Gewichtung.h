@@ -5,7 +5,8 @@
 
 #include <array>
 
-namespace ZensurenDat {
+namespace ZensurenDat
+{
 
 // A weight part is the run of digits at its start (leading blanks skipped); a fraction is cut
 // off ("40.5" is 40), a part without digits is 0 and a sign is no digit ("-40" is 0).
@@ -25,7 +26,7 @@ Gewichtung leseGewichtung(const QString& text);
 // after the fourth are ignored. `teile` is the number of parts (empty parts count: "50:50:"
 // has three); an empty or blank text has no parts and `leer` set.
 struct Teilgewichte {
-    std::array<int, 4> w{0, 0, 0, 0};
+    std::array<int, 4> w { 0, 0, 0, 0 };
     int teile = 0;
     bool leer = true;
 };

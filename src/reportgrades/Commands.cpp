@@ -4,7 +4,8 @@
 
 #include "platform/Dialogs.h"
 
-namespace {
+namespace
+{
 const QString kChooseKind = QStringLiteral("Bitte die Art der Berechnung wählen.");
 }
 
@@ -106,8 +107,8 @@ Outcome ReportRules::runYear(YearSource source, bool fill)
     return Outcome::Computed;
 }
 
-Outcome ReportRules::runStudienstufe(const Choice& choice, bool fill,
-                                     const std::function<void()>& focusGewicht)
+Outcome ReportRules::runStudienstufe(
+    const Choice& choice, bool fill, const std::function<void()>& focusGewicht)
 {
     Notenkontrolle();
     if (focusGewicht)

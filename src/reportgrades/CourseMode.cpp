@@ -6,7 +6,8 @@
 
 namespace g = globalsModule;
 
-namespace {
+namespace
+{
 void apply(const CourseMode& m)
 {
     g::SEKI = m.SEKI;
@@ -33,7 +34,8 @@ CourseMode CourseMode::fromGlobals()
 }
 
 ModeScope::ModeScope(const CourseMode& mode)
-    : m_saved(CourseMode::fromGlobals()), m_savedLevel(ZensurenDat::ab)
+    : m_saved(CourseMode::fromGlobals())
+    , m_savedLevel(ZensurenDat::ab)
 {
     apply(mode);
 }

@@ -5,20 +5,21 @@
 #include <QString>
 
 struct CourseMode {
-    bool SEKI = false;     // grades of SEK I
-    bool VoJa = false;     // grades in the Vorbereitungsjahr (else points in the upper school)
-    QString Schulform;     // "Gy", "StS", ...
-    QString StufeKurz;     // class level code, "05" to "10", "VJ", "VS", "O", "S"
-    int Hj = 1;            // the half-year the window works in
+    bool SEKI = false; // grades of SEK I
+    bool VoJa = false; // grades in the Vorbereitungsjahr (else points in the upper school)
+    QString Schulform; // "Gy", "StS", ...
+    QString StufeKurz; // class level code, "05" to "10", "VJ", "VS", "O", "S"
+    int Hj = 1; // the half-year the window works in
     bool hjversetzt = false; // the school's half-years are shifted against the calendar
-    bool pruefung = false;   // the course has its SEK I examination in this half-year
+    bool pruefung = false; // the course has its SEK I examination in this half-year
 
     // The mode of the course the globals hold now (a window takes it when it loads a course).
     static CourseMode fromGlobals();
 };
 
 // Puts a mode into the globals and gives them back (and the grade level flag) on destruction.
-class ModeScope {
+class ModeScope
+{
 public:
     explicit ModeScope(const CourseMode& mode);
     ~ModeScope();

@@ -45,8 +45,8 @@ void ReportRules::PruefeNoten()
             if (ok)
                 put(row, col, t);
             else
-                Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei ")
-                                + m_table.text(row, m_cols.name));
+                Dialogs::msgBox(
+                    QStringLiteral("Fehlerhafte Note bei ") + m_table.text(row, m_cols.name));
             clearMarks(row, col);
         }
     }
@@ -56,7 +56,7 @@ void ReportRules::Notenkontrolle()
 {
     ModeScope scope(m_mode);
     PruefeNoten();
-    const QString fields[2] = {m_weights.gewichtS, m_weights.gewichtS2};
+    const QString fields[2] = { m_weights.gewichtS, m_weights.gewichtS2 };
     for (int h = 0; h < m_cols.halfYears; ++h) {
         // The half-year 2 weighting is offered only in half-year 2.
         if (h == 1 && m_mode.Hj != 2)
@@ -94,9 +94,9 @@ bool ReportRules::confirmFirstHalfYear()
 {
     if (!secondHalfYearBegun())
         return true;
-    const QString answer = Dialogs::ask(
-        QStringLiteral("Wollen Sie die Noten des 1. Halbjahres wirklich berechnen?"),
-        QStringLiteral("Das 2. Halbjahr hat schon begonnen."),
-        {QStringLiteral("Berechnen"), QStringLiteral("Abbruch")}, 0, 1);
+    const QString answer
+        = Dialogs::ask(QStringLiteral("Wollen Sie die Noten des 1. Halbjahres wirklich berechnen?"),
+            QStringLiteral("Das 2. Halbjahr hat schon begonnen."),
+            { QStringLiteral("Berechnen"), QStringLiteral("Abbruch") }, 0, 1);
     return answer != QLatin1String("Abbruch");
 }

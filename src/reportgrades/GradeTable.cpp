@@ -4,8 +4,8 @@
 #include <QStringList>
 
 MemoryGradeTable::MemoryGradeTable(int rows, int columns)
-    : m_cells(rows < 0 ? 0 : rows, QVector<Cell>(columns < 0 ? 0 : columns)),
-      m_columns(columns < 0 ? 0 : columns)
+    : m_cells(rows < 0 ? 0 : rows, QVector<Cell>(columns < 0 ? 0 : columns))
+    , m_columns(columns < 0 ? 0 : columns)
 {
 }
 

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QVector>
 
-class GradeTable {
+class GradeTable
+{
 public:
     virtual ~GradeTable() = default;
     virtual int rowCount() const = 0;
@@ -22,7 +23,8 @@ public:
 };
 
 // A plain table in memory: for the rules without a window (tests, fuzzing).
-class MemoryGradeTable : public GradeTable {
+class MemoryGradeTable : public GradeTable
+{
 public:
     struct Cell {
         QString text;

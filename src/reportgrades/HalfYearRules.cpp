@@ -15,11 +15,11 @@ void ReportRules::BerechnungAlles(int half, bool fill)
     int W = 0, O = 0;
     if (!writtenOral(W, O))
         return;
-    const ZensurenDat::Teilgewichte t =
-        ZensurenDat::leseTeilgewichte(half == 0 ? m_weights.gewichtS : m_weights.gewichtS2);
-    std::array<int, 4> w{1, 1, 1, 1};
+    const ZensurenDat::Teilgewichte t
+        = ZensurenDat::leseTeilgewichte(half == 0 ? m_weights.gewichtS : m_weights.gewichtS2);
+    std::array<int, 4> w { 1, 1, 1, 1 };
     if (m_cols.window == ReportWindow::Studienstufe)
-        w = {25, 25, 25, 25};
+        w = { 25, 25, 25, 25 };
     if (!t.leer) {
         w = t.w;
         if (!ZensurenDat::pruefegewichtung4(w[0], w[1], w[2], w[3]))
@@ -27,10 +27,9 @@ void ReportRules::BerechnungAlles(int half, bool fill)
     }
     const HalfYearColumns& c = m_cols.half[size_t(half)];
     for (int row = 0; row < m_table.rowCount(); ++row) {
-        const QString S = ZensurenDat::BerechneNotenSumme4(
-            m_table.text(row, c.written[0]), m_table.text(row, c.written[1]),
-            m_table.text(row, c.written[2]), m_table.text(row, c.written[3]), w[0], w[1], w[2],
-            w[3]);
+        const QString S = ZensurenDat::BerechneNotenSumme4(m_table.text(row, c.written[0]),
+            m_table.text(row, c.written[1]), m_table.text(row, c.written[2]),
+            m_table.text(row, c.written[3]), w[0], w[1], w[2], w[3]);
         // S is refreshed in both modes; only the half-year grade is compared.
         if (!S.isEmpty())
             put(row, c.S, S);

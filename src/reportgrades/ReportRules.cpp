@@ -21,8 +21,8 @@ ColumnMap ColumnMap::forVorstufe()
 {
     ColumnMap m;
     m.window = ReportWindow::Vorstufe;
-    m.half[0] = {{5, 6, 7, 8}, 9, 10, 11};
-    m.half[1] = {{16, 17, 18, 19}, 20, 21, 22};
+    m.half[0] = { { 5, 6, 7, 8 }, 9, 10, 11 };
+    m.half[1] = { { 16, 17, 18, 19 }, 20, 21, 22 };
     m.halfYears = 2;
     m.year = 23;
     return m;
@@ -32,14 +32,17 @@ ColumnMap ColumnMap::forStudienstufe()
 {
     ColumnMap m;
     m.window = ReportWindow::Studienstufe;
-    m.half[0] = {{5, 6, 7, 8}, 9, 10, 11};
+    m.half[0] = { { 5, 6, 7, 8 }, 9, 10, 11 };
     m.halfYears = 1;
     return m;
 }
 
 ReportRules::ReportRules(GradeTable& table, const ColumnMap& columns, const CourseMode& mode,
-                         const Weightings& weightings)
-    : m_table(table), m_cols(columns), m_mode(mode), m_weights(weightings)
+    const Weightings& weightings)
+    : m_table(table)
+    , m_cols(columns)
+    , m_mode(mode)
+    , m_weights(weightings)
 {
     if (m_cols.halfYears < 1)
         m_cols.halfYears = 1;
@@ -105,7 +108,7 @@ bool ReportRules::writtenOral(int& written, int& oral) const
 bool ReportRules::writtenWeightList(QStringList& weights) const
 {
     weights = QStringList(9, QString());
-    const QString fields[2] = {m_weights.gewichtS, m_weights.gewichtS2};
+    const QString fields[2] = { m_weights.gewichtS, m_weights.gewichtS2 };
     for (int h = 0; h < 2; ++h) {
         const ZensurenDat::Teilgewichte t = ZensurenDat::leseTeilgewichte(fields[h]);
         for (int k = 0; k < 4; ++k) {

@@ -20,32 +20,32 @@ enum class ReportWindow { SEKI, Vorstufe, Studienstufe };
 
 // Columns of one half-year in a window's grade table.
 struct HalfYearColumns {
-    std::array<int, 4> written{}; // s1 to s4
-    int S = -1;                   // written part
-    int M = -1;                   // oral grade
-    int grade = -1;               // half-year grade (the total in the Studienstufe)
+    std::array<int, 4> written {}; // s1 to s4
+    int S = -1; // written part
+    int M = -1; // oral grade
+    int grade = -1; // half-year grade (the total in the Studienstufe)
 };
 
 struct ColumnMap {
     ReportWindow window = ReportWindow::SEKI;
     int name = 0;
-    std::array<HalfYearColumns, 2> half{};
-    int halfYears = 2;   // 1 in the Studienstufe (one semester)
-    int year = -1;       // year grade
-    int exam = -1;       // SEK I examination grade
-    int total = -1;      // SEK I total grade
+    std::array<HalfYearColumns, 2> half {};
+    int halfYears = 2; // 1 in the Studienstufe (one semester)
+    int year = -1; // year grade
+    int exam = -1; // SEK I examination grade
+    int total = -1; // SEK I total grade
 
-    static ColumnMap forSEKI();         // 26 columns: ... 23 "Jahr", 24 "Prüfng", 25 "gesamt"
-    static ColumnMap forVorstufe();     // 24 columns: ... 23 "Jahr"
+    static ColumnMap forSEKI(); // 26 columns: ... 23 "Jahr", 24 "Prüfng", 25 "gesamt"
+    static ColumnMap forVorstufe(); // 24 columns: ... 23 "Jahr"
     static ColumnMap forStudienstufe(); // 12 columns: 5-8 "schr 1-4", 9 "S", 10 "M", 11 "Ges."
 };
 
 // The texts and switch of the window's weighting fields, read at the start of every run.
 struct Weightings {
     QString gewicht = QStringLiteral("40:60"); // written : oral
-    QString gewichtS;                          // written weights of half-year 1
-    QString gewichtS2;                         // written weights of half-year 2
-    bool Gewauf2 = false;                      // half-year 2 : half-year 1 as 52 : 48
+    QString gewichtS; // written weights of half-year 1
+    QString gewichtS2; // written weights of half-year 2
+    bool Gewauf2 = false; // half-year 2 : half-year 1 as 52 : 48
 };
 
 // What the window's entry target and source boxes select.
@@ -53,21 +53,22 @@ enum class Target { None, Hj1, Hj2, Jahr };
 enum class YearSource { None, gleichHj2, ausHj, ausHj12, ausallem, ausallem1 };
 struct Choice {
     Target target = Target::None;
-    bool ausTeilnoten = false;   // half-year grade from S and M alone
+    bool ausTeilnoten = false; // half-year grade from S and M alone
     YearSource year = YearSource::None;
 };
 
 enum class Outcome {
-    Computed,  // a rule ran (it may have stopped at a weighting message)
+    Computed, // a rule ran (it may have stopped at a weighting message)
     Cancelled, // the date question was answered "Abbruch"
-    NoSource,  // "Bitte die Art der Berechnung wählen." was shown
-    Nothing,   // nothing selected that computes
+    NoSource, // "Bitte die Art der Berechnung wählen." was shown
+    Nothing, // nothing selected that computes
 };
 
-class ReportRules {
+class ReportRules
+{
 public:
     ReportRules(GradeTable& table, const ColumnMap& columns, const CourseMode& mode,
-                const Weightings& weightings);
+        const Weightings& weightings);
 
     // The commands. focusGewicht runs after the checks (the window moves the focus there).
     // The fill command marks the window unsaved unless the date question was cancelled.
@@ -119,8 +120,8 @@ private:
     void halfYearWeights(int& h2, int& h1) const;
     void checkColumns(QVector<int>& columns) const;
     Outcome runYear(YearSource source, bool fill);
-    Outcome runStudienstufe(const Choice& choice, bool fill,
-                            const std::function<void()>& focusGewicht);
+    Outcome runStudienstufe(
+        const Choice& choice, bool fill, const std::function<void()>& focusGewicht);
 
     GradeTable& m_table;
     ColumnMap m_cols;

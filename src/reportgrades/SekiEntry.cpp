@@ -6,9 +6,11 @@
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"
 
-namespace SekiEntry {
+namespace SekiEntry
+{
 
-namespace {
+namespace
+{
 const QString kInvalid = QStringLiteral("Ungültige Eingabe");
 
 bool isStS(const CourseMode& mode)
@@ -29,7 +31,7 @@ void absencesChecked(const GradeTable& table, int row, int absent, int unexcused
     if (tk::Val(table.text(row, unexcused)) > tk::Val(table.text(row, absent)))
         Dialogs::msgBox(QStringLiteral("Die unentschuldigten Fehlzeiten dürfen die "
                                        "Gesamtfehlzeiten nicht überschreiten! Zeile ")
-                        + QString::number(row + 1));
+            + QString::number(row + 1));
 }
 } // namespace
 
@@ -64,8 +66,8 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool 
         set(table, row, col, ZensurenDat::korrekteZensurSEKI1(text, false));
         return;
     }
-    const bool grade = (col >= 5 && col <= 11) || (col >= 16 && col <= 23)
-        || (examColumns && col == 24);
+    const bool grade
+        = (col >= 5 && col <= 11) || (col >= 16 && col <= 23) || (examColumns && col == 24);
     if (grade) {
         const QString g = ZensurenDat::korrekteZensurSEKI1(text, false);
         set(table, row, col, g);

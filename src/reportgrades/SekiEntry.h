@@ -4,7 +4,8 @@
 #include "reportgrades/CourseMode.h"
 #include "reportgrades/GradeTable.h"
 
-namespace SekiEntry {
+namespace SekiEntry
+{
 
 // Typing into a cell removes the marks a check run left on it.
 void cellEdited(GradeTable& table, int row, int col);

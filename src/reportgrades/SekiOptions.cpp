@@ -23,8 +23,8 @@ void SekiOptions::Radio1_Action(Target selected)
 
 void SekiOptions::hideJahr(bool visible)
 {
-    ausVisible = ausHjVisible = ausallemVisible = ausallem1Visible = ausHj12Visible =
-        gleichHj2Visible = visible;
+    ausVisible = ausHjVisible = ausallemVisible = ausallem1Visible = ausHj12Visible
+        = gleichHj2Visible = visible;
     boxes.Gewauf2Visible = false;
     boxes.ausHj = boxes.ausallem = boxes.ausallem1 = boxes.ausHj12 = boxes.gleichHj2 = false;
     Gewauf2 = false;
@@ -83,16 +83,17 @@ Choice SekiOptions::choice() const
     return c;
 }
 
-namespace SekiTools {
+namespace SekiTools
+{
 
 bool confirmHalfYear2(int sem, int hj)
 {
     if (sem != 1 || hj != 1)
         return false;
-    const QString answer = Dialogs::ask(
-        QStringLiteral("Wollen Sie Noten für das 2. Halbjahr eingeben?"),
-        QStringLiteral("Bitte beim Speichern den Dateinamen anpassen."),
-        {QStringLiteral("Hj1->Hj2"), QStringLiteral("Abbruch")}, 0, 1);
+    const QString answer
+        = Dialogs::ask(QStringLiteral("Wollen Sie Noten für das 2. Halbjahr eingeben?"),
+            QStringLiteral("Bitte beim Speichern den Dateinamen anpassen."),
+            { QStringLiteral("Hj1->Hj2"), QStringLiteral("Abbruch") }, 0, 1);
     return answer == QLatin1String("Hj1->Hj2");
 }
 
@@ -103,7 +104,7 @@ bool nbFuerAlle(GradeTable& table, Target target)
                        "allen Schülern als Note eingetragen werden?"),
         QStringLiteral("(Vorhandene Noten werdenüberschrieben, Halbjahr richtet sich nach der "
                        "Einstellung 'Art der Eingabe')"),
-        {QStringLiteral("Eintragen"), QStringLiteral("Abbruch")}, 0, 1);
+        { QStringLiteral("Eintragen"), QStringLiteral("Abbruch") }, 0, 1);
     if (answer != QLatin1String("Eintragen"))
         return false;
     int col = -1;

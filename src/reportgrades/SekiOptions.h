@@ -11,7 +11,7 @@
 struct SekiOptions {
     // Entry target `Radio1` (members 0 to 2) and what is shown of it.
     Target target = Target::None;
-    std::array<bool, 3> radioVisible{true, true, true};
+    std::array<bool, 3> radioVisible { true, true, true };
 
     // Source boxes: ticks and the visibility of the half-year switch `Gewauf2`.
     WeightingFields::SourceBoxes boxes;
@@ -44,7 +44,8 @@ struct SekiOptions {
     Choice choice() const;
 };
 
-namespace SekiTools {
+namespace SekiTools
+{
 
 // "Liste 1.->2.Hj": asks when the list is in half-year 1 (sem 1); true when the list is to
 // move on to half-year 2.

@@ -1,7 +1,8 @@
 // The text of a SEK I course list saved with its grades.
 #include "reportgrades/SekiSave.h"
 
-namespace SekiSave {
+namespace SekiSave
+{
 
 QString kopfzeile(const Kurs& kurs)
 {
@@ -28,8 +29,8 @@ QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVec
     return lines;
 }
 
-QString text(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
-             bool enciphered, const QString& lineEnd)
+QString text(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows, bool enciphered,
+    const QString& lineEnd)
 {
     const QString end = enciphered ? QStringLiteral("\r") : lineEnd;
     QString t = kopfzeile(kurs) + end;

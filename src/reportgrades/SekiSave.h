@@ -7,7 +7,8 @@
 
 #include <QVector>
 
-namespace SekiSave {
+namespace SekiSave
+{
 
 // The header line: field 2 the half-year, field 3 the class level code followed by it
 // ("09" in half-year 2 gives "092"), field 6 the subject, a blank and the course number; the
@@ -21,7 +22,7 @@ QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVec
 
 // The whole text: plain lines end with lineEnd; the enciphered form ends every line with a
 // carriage return.
-QString text(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
-             bool enciphered, const QString& lineEnd = QStringLiteral("\n"));
+QString text(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows, bool enciphered,
+    const QString& lineEnd = QStringLiteral("\n"));
 
 } // namespace SekiSave

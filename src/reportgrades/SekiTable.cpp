@@ -3,7 +3,8 @@
 
 #include "platform/TextFuncs.h"
 
-namespace SekiTable {
+namespace SekiTable
+{
 
 using WeightingFields::Box;
 
@@ -47,8 +48,7 @@ void fillRow(GradeTable& table, int row, const QStringList& student, bool sts, i
     }
 }
 
-void copyRowBack(const GradeTable& table, int row, QStringList& student, bool sts,
-                 int kursNiveau)
+void copyRowBack(const GradeTable& table, int row, QStringList& student, bool sts, int kursNiveau)
 {
     while (student.size() <= 28)
         student << QString();
@@ -73,7 +73,7 @@ bool examColumns(const QString& schulform, const QString& stufeKurz, const QStri
         return false;
     if (schulform.startsWith(QLatin1String("Gy"), Qt::CaseInsensitive) && level < 10)
         return false;
-    for (const char* f : {"Deu", "Eng", "Mat"})
+    for (const char* f : { "Deu", "Eng", "Mat" })
         if (tk::SameText(fachkurz, QLatin1String(f)))
             return true;
     return false;
@@ -112,29 +112,29 @@ StoredMode fromArtBerechn(int code, int hj)
         return m;
     auto year = [&](Box on) {
         m.target = Target::Jahr;
-        m.boxes.push_back({on, true});
-        for (Box b : {Box::gleichHj2, Box::ausHj, Box::ausHj12, Box::ausallem})
+        m.boxes.push_back({ on, true });
+        for (Box b : { Box::gleichHj2, Box::ausHj, Box::ausHj12, Box::ausallem })
             if (b != on)
-                m.boxes.push_back({b, false});
+                m.boxes.push_back({ b, false });
     };
     switch (code) {
     case 0:
     case 11:
         m.target = Target::Hj1;
-        m.boxes.push_back({Box::ausTeilnoten, false});
+        m.boxes.push_back({ Box::ausTeilnoten, false });
         break;
     case 12:
         m.target = Target::Hj1;
-        m.boxes.push_back({Box::ausTeilnoten, true});
+        m.boxes.push_back({ Box::ausTeilnoten, true });
         break;
     case 1:
     case 21:
         m.target = Target::Hj2;
-        m.boxes.push_back({Box::ausTeilnoten, false});
+        m.boxes.push_back({ Box::ausTeilnoten, false });
         break;
     case 22:
         m.target = Target::Hj2;
-        m.boxes.push_back({Box::ausTeilnoten, true});
+        m.boxes.push_back({ Box::ausTeilnoten, true });
         break;
     case 30:
         year(Box::gleichHj2);
@@ -158,9 +158,9 @@ StoredMode fromArtBerechn(int code, int hj)
 
 QStringList captions()
 {
-    return {"Name", "Hj 1:", "Fehlz.", "unent.", "Versp.", "s1",  "s2",     "s3",    "s4",
-            "S1",   "M1",    "Hj1",    "Hj 2:",  "Fehlz.", "unent.", "Versp.", "s1",   "s2",
-            "s3",   "s4",    "S2",     "M2",     "Hj2",    "Jahr",   "Prüfng", "gesamt"};
+    return { "Name", "Hj 1:", "Fehlz.", "unent.", "Versp.", "s1", "s2", "s3", "s4", "S1", "M1",
+        "Hj1", "Hj 2:", "Fehlz.", "unent.", "Versp.", "s1", "s2", "s3", "s4", "S2", "M2", "Hj2",
+        "Jahr", "Prüfng", "gesamt" };
 }
 
 std::optional<QColor> columnColour(int col)
@@ -202,34 +202,34 @@ std::optional<std::pair<int, int>> editorMove(int row, int col, Move move, int r
     const int next = row + 1 >= rowCount ? 0 : row + 1;
     switch (move) {
     case Move::Down:
-        return std::pair{next, col};
+        return std::pair { next, col };
     case Move::Up:
-        return std::pair{row > 0 ? row - 1 : 0, col};
+        return std::pair { row > 0 ? row - 1 : 0, col };
     case Move::Left:
         if (col == 2 || col == 5 || col == 13 || col == 16)
-            return std::pair{next, col};
+            return std::pair { next, col };
         if ((col >= 3 && col <= 4) || (col >= 6 && col <= 11) || (col >= 14 && col <= 15)
             || (col >= 17 && col <= 22))
-            return std::pair{row, col - 1};
+            return std::pair { row, col - 1 };
         return std::nullopt;
     case Move::Right:
         switch (col) {
         case 4:
-            return std::pair{next, 2};
+            return std::pair { next, 2 };
         case 11:
-            return std::pair{next, 5};
+            return std::pair { next, 5 };
         case 15:
-            return std::pair{next, 13};
+            return std::pair { next, 13 };
         case 22:
-            return std::pair{next, 16};
+            return std::pair { next, 16 };
         case 23:
-            return std::pair{next, 23};
+            return std::pair { next, 23 };
         default:
             break;
         }
         if ((col >= 2 && col <= 3) || (col >= 5 && col <= 10) || (col >= 13 && col <= 14)
             || (col >= 16 && col <= 21))
-            return std::pair{row, col + 1};
+            return std::pair { row, col + 1 };
         return std::nullopt;
     }
     return std::nullopt;

@@ -14,11 +14,12 @@
 #include <utility>
 #include <vector>
 
-namespace SekiTable {
+namespace SekiTable
+{
 
-constexpr int Cells = 26;       // cells of every row, shown or not
-constexpr int LevelCell1 = 1;   // level mark of half-year 1 (bold = E)
-constexpr int LevelCell2 = 12;  // level mark of half-year 2
+constexpr int Cells = 26; // cells of every row, shown or not
+constexpr int LevelCell1 = 1; // level mark of half-year 1 (bold = E)
+constexpr int LevelCell2 = 12; // level mark of half-year 2
 
 // Student-table column of a cell: 0 -> 1 (name), 1 -> 14, 2..11 -> 4..13, 12 -> 25,
 // 13..22 -> 15..24, 23..25 -> 26..28; -1 for any other cell.
@@ -33,8 +34,7 @@ QVector<int> shownRows(const QVector<QStringList>& schDat, int kGroesse);
 void fillRow(GradeTable& table, int row, const QStringList& student, bool sts, int kursNiveau);
 // Writes table row `row` into columns 4 to 28 of the student line, which grows to hold them;
 // the name and every other column stay.
-void copyRowBack(const GradeTable& table, int row, QStringList& student, bool sts,
-                 int kursNiveau);
+void copyRowBack(const GradeTable& table, int row, QStringList& student, bool sts, int kursNiveau);
 
 // The exam columns 24 and 25 are shown: German, English or mathematics from class 9 on, at a
 // Gymnasium from class 10 on.

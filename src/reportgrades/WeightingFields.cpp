@@ -4,13 +4,14 @@
 #include "core/Gewichtung.h"
 #include "core/ZensurenDat.h"
 
-namespace WeightingFields {
+namespace WeightingFields
+{
 
 GewichtState gewichtChanged(const QString& text)
 {
     if (text.trimmed().isEmpty())
-        return {QString::fromLatin1(GewichtStandard), false};
-    return {text, text == QLatin1String("50:50")};
+        return { QString::fromLatin1(GewichtStandard), false };
+    return { text, text == QLatin1String("50:50") };
 }
 
 void gewichtLeft(const QString& text)
@@ -82,7 +83,7 @@ void SourceBoxes::changed(Box b, bool on)
         ausHj = false;
         return;
     }
-    for (Box other : {Box::gleichHj2, Box::ausHj, Box::ausHj12, Box::ausallem, Box::ausallem1})
+    for (Box other : { Box::gleichHj2, Box::ausHj, Box::ausHj12, Box::ausallem, Box::ausallem1 })
         if (other != b)
             (*this)[other] = false;
     Gewauf2Visible = b == Box::ausHj || b == Box::ausHj12 || b == Box::ausallem;

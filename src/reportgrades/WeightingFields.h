@@ -5,7 +5,8 @@
 
 #include <optional>
 
-namespace WeightingFields {
+namespace WeightingFields
+{
 
 inline constexpr const char* GewichtStandard = "40:60";
 

@@ -12,7 +12,8 @@
 
 using ZensurenDat::BerechneNotenSumme;
 
-namespace {
+namespace
+{
 // num / den rounded to the nearest whole number, halves away from zero (den > 0).
 long long roundedQuotient(long long num, long long den)
 {
@@ -99,8 +100,8 @@ void ReportRules::Berechne12alles(bool fill)
         for (int col : b.written)
             grades << m_table.text(row, col);
         const QString written = ZensurenDat::BerechneNotenSummealle(grades, weights);
-        const QString oral =
-            BerechneNotenSumme(m_table.text(row, b.M), m_table.text(row, a.M), H2, H1, true);
+        const QString oral
+            = BerechneNotenSumme(m_table.text(row, b.M), m_table.text(row, a.M), H2, H1, true);
         yearEntry(BerechneNotenSumme(oral, written, O, W, true), row, fill, trim);
     }
 }
@@ -124,8 +125,7 @@ void ReportRules::Berechne12allesM2(bool fill)
         for (int col : b.written)
             grades << m_table.text(row, col);
         const QString written = ZensurenDat::BerechneNotenSummealle(grades, weights);
-        yearEntry(BerechneNotenSumme(m_table.text(row, b.M), written, O, W, true), row, fill,
-                  true);
+        yearEntry(BerechneNotenSumme(m_table.text(row, b.M), written, O, W, true), row, fill, true);
     }
 }
 
@@ -165,8 +165,8 @@ void ReportRules::BerechnungPrf(bool fill)
         }
         const long long x = std::llabs(wert(exam));
         const long long t = roundedQuotient((100 - w) * y + w * x, 100);
-        const QString total = ZensurenDat::ZahlNote(
-            ZensurenDat::codNoteAus25(int(t), ZensurenDat::ab), false);
+        const QString total
+            = ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(t), ZensurenDat::ab), false);
         EintrKontrolleErg(total, row, m_cols.total, fill);
     }
 }

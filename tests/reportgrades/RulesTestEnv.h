@@ -17,7 +17,8 @@ inline std::ostream& operator<<(std::ostream& os, const QString& s)
 // One student row: column -> text; column 0 (the name) is filled in when missing.
 using Row = std::map<int, QString>;
 
-class RulesTest : public ProgramFolderTest {
+class RulesTest : public ProgramFolderTest
+{
 protected:
     void SetUp() override
     {
@@ -30,7 +31,10 @@ protected:
         globalsModule::resetAllForTests();
         ProgramFolderTest::TearDown();
     }
-    static void setMonth(int month) { Clock::setNow(QDateTime(QDate(2026, month, 15), QTime(10, 0))); }
+    static void setMonth(int month)
+    {
+        Clock::setNow(QDateTime(QDate(2026, month, 15), QTime(10, 0)));
+    }
 };
 
 inline int columnsOf(const ColumnMap& m)
@@ -61,8 +65,8 @@ inline MemoryGradeTable makeTable(const ColumnMap& m, const std::vector<Row>& ro
     return t;
 }
 
-inline CourseMode sekiMode(const QString& schulform = "Gy", const QString& stufe = "08",
-                           int hj = 2, bool pruefung = false)
+inline CourseMode sekiMode(
+    const QString& schulform = "Gy", const QString& stufe = "08", int hj = 2, bool pruefung = false)
 {
     CourseMode m;
     m.SEKI = true;
@@ -93,7 +97,7 @@ inline CourseMode studienstufeMode()
 }
 
 inline Weightings weights(const QString& gewicht = "40:60", const QString& s1 = {},
-                          const QString& s2 = {}, bool gewauf2 = false)
+    const QString& s2 = {}, bool gewauf2 = false)
 {
     Weightings w;
     w.gewicht = gewicht;

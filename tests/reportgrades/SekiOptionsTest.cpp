@@ -12,25 +12,24 @@ TEST(SekiOptions, HalfYear1ShowsOnlyItsOwnTarget)
     o.hideJahr(false);
     o.hidesem1(1, "08");
     EXPECT_EQ(o.target, Target::Hj1);
-    EXPECT_EQ(o.radioVisible, (std::array<bool, 3>{true, false, false}));
+    EXPECT_EQ(o.radioVisible, (std::array<bool, 3> { true, false, false }));
     EXPECT_EQ(o.ausTeilnotenCaption, "nur aus den Noten S1 und M1");
     EXPECT_TRUE(o.ausTeilnotenVisible);
     EXPECT_FALSE(o.ausVisible || o.ausHjVisible || o.ausHj12Visible || o.gleichHj2Visible
-                 || o.ausallemVisible || o.ausallem1Visible || o.boxes.Gewauf2Visible
-                 || o.gewichtS2Visible);
+        || o.ausallemVisible || o.ausallem1Visible || o.boxes.Gewauf2Visible || o.gewichtS2Visible);
 }
 
 TEST(SekiOptions, HalfYear2ByClassLevel)
 {
-    for (const QString stufe : {"06", "05", "07", "08", "10"}) {
+    for (const QString stufe : { "06", "05", "07", "08", "10" }) {
         SCOPED_TRACE(stufe.toStdString());
         SekiOptions o;
         o.hidesem1(2, stufe);
         const bool ausHj = stufe == "06" || stufe == "10";
         EXPECT_EQ(o.target, Target::Hj2);
-        EXPECT_EQ(o.radioVisible, (std::array<bool, 3>{true, true, true}));
+        EXPECT_EQ(o.radioVisible, (std::array<bool, 3> { true, true, true }));
         EXPECT_TRUE(o.ausVisible && o.ausallemVisible && o.ausHj12Visible && o.gleichHj2Visible
-                    && o.boxes.Gewauf2Visible && o.gewichtS2Visible);
+            && o.boxes.Gewauf2Visible && o.gewichtS2Visible);
         EXPECT_EQ(o.ausHjVisible, ausHj);
         EXPECT_FALSE(o.ausallem1Visible);
         EXPECT_EQ(o.ausTeilnotenCaption, "nur aus den Noten S2 und M2");
@@ -53,7 +52,7 @@ TEST(SekiOptions, LeavingTheYearClearsItsSources)
     EXPECT_TRUE(o.boxes.Gewauf2Visible);
     o.Radio1_Action(Target::Hj2);
     EXPECT_FALSE(o.boxes.ausHj12 || o.boxes.ausHj || o.boxes.ausallem || o.boxes.ausallem1
-                 || o.boxes.gleichHj2);
+        || o.boxes.gleichHj2);
     EXPECT_FALSE(o.Gewauf2);
     EXPECT_FALSE(o.boxes.Gewauf2Visible);
     EXPECT_FALSE(o.ausHjVisible);
@@ -68,9 +67,13 @@ TEST(SekiOptions, ImportPanelShowsTheExamImportInAnExamCourse)
         QString schulform, stufe, fach;
         bool exam;
     } cases[] = {
-        {"StS", "09", "Mat", true}, {"StS", "08", "Mat", false}, {"StS", "10", "Frz", false},
-        {"Gy", "10", "Eng", true},  {"Gy", "09", "Eng", false},  {"Gy", "10", "Lat", false},
-        {"AGy", "09", "Deu", true},
+        { "StS", "09", "Mat", true },
+        { "StS", "08", "Mat", false },
+        { "StS", "10", "Frz", false },
+        { "Gy", "10", "Eng", true },
+        { "Gy", "09", "Eng", false },
+        { "Gy", "10", "Lat", false },
+        { "AGy", "09", "Deu", true },
     };
     for (const Case& c : cases) {
         SekiOptions o;
@@ -109,18 +112,21 @@ TEST_F(RulesTest, NbForAllFollowsTheEntryTarget)
         QString answer;
         int col; // -1: nothing written
     } cases[] = {
-        {Target::Hj1, "Eintragen", 11}, {Target::Hj2, "Eintragen", 22},
-        {Target::Jahr, "Eintragen", -1}, {Target::Hj1, "Abbruch", -1},
+        { Target::Hj1, "Eintragen", 11 },
+        { Target::Hj2, "Eintragen", 22 },
+        { Target::Jahr, "Eintragen", -1 },
+        { Target::Hj1, "Abbruch", -1 },
     };
     for (const Case& c : cases) {
         ScriptedDialogs d;
         d.message("Soll 'nb' = 'nicht bewertbar'", c.answer);
-        MemoryGradeTable t = makeTable(m, {{{11, "2"}, {22, "kB"}, {23, "3"}}, {}});
+        MemoryGradeTable t = makeTable(m, { { { 11, "2" }, { 22, "kB" }, { 23, "3" } }, {} });
         SekiTools::nbFuerAlle(t, c.target);
-        for (int col : {11, 22, 23})
-            for (int row : {0, 1}) {
-                const QString was = makeTable(m, {{{11, "2"}, {22, "kB"}, {23, "3"}}, {}})
-                                        .text(row, col);
+        for (int col : { 11, 22, 23 })
+            for (int row : { 0, 1 }) {
+                const QString was = makeTable(m,
+                    { { { 11, "2" }, { 22, "kB" }, { 23, "3" } },
+                        {} }).text(row, col);
                 EXPECT_EQ(t.text(row, col), col == c.col ? "nb" : was);
             }
         EXPECT_EQ(t.unsavedMarks() > 0, c.col >= 0);

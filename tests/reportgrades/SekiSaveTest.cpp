@@ -6,7 +6,8 @@
 
 namespace g = globalsModule;
 
-namespace {
+namespace
+{
 const QString kList = "StS;2;Klasse 9;G;0;Deutsch 9;Herr Xyz;4;Mo 1/2;3;25:25:50;30:70;50:50;2;"
                       "30:70;Thema;4;31;HH1\n"
                       "Adam, Ana;9a (Tut);;1;0;0;E2;G3;;;E3;2;E2;1;0;0;0;2-;;;;;;G2;;2;G3;;\n"
@@ -16,7 +17,7 @@ const QString kList = "StS;2;Klasse 9;G;0;Deutsch 9;Herr Xyz;4;Mo 1/2;3;25:25:50
 struct Loaded {
     Kurs kurs;
     QVector<int> rows;
-    MemoryGradeTable table{0, SekiTable::Cells};
+    MemoryGradeTable table { 0, SekiTable::Cells };
 };
 
 Loaded load(const QString& text)
@@ -36,8 +37,8 @@ Loaded load(const QString& text)
 TEST_F(RulesTest, SekiSaveAndReloadKeepsEveryGradeWithItsStudent)
 {
     Loaded l = load(kList);
-    ASSERT_EQ(l.rows, (QVector<int>{1, 3}));
-    l.table.setText(1, 11, "G2;x");  // a ";" typed somehow must not split the line
+    ASSERT_EQ(l.rows, (QVector<int> { 1, 3 }));
+    l.table.setText(1, 11, "G2;x"); // a ";" typed somehow must not split the line
     l.table.setText(1, 23, "G3");
     l.table.setBold(1, SekiTable::LevelCell2, true);
     for (int k = 0; k < l.rows.size(); ++k)
@@ -57,7 +58,7 @@ TEST_F(RulesTest, SekiSaveAndReloadKeepsEveryGradeWithItsStudent)
     EXPECT_EQ(h[17], "31");
 
     Loaded back = load(text);
-    ASSERT_EQ(back.rows, (QVector<int>{1, 2}));
+    ASSERT_EQ(back.rows, (QVector<int> { 1, 2 }));
     EXPECT_EQ(back.table.text(0, 0), "Adam, Ana");
     EXPECT_EQ(back.table.text(0, 5), "E2");
     EXPECT_EQ(back.table.text(0, 13), "0");

@@ -7,7 +7,8 @@ using namespace SekiTable;
 using WeightingFields::Box;
 using WeightingFields::SourceBoxes;
 
-namespace {
+namespace
+{
 QStringList studentLine(const QString& name, const QString& tag)
 {
     QStringList s(32, QString());
@@ -22,8 +23,8 @@ QStringList studentLine(const QString& name, const QString& tag)
 
 TEST(SekiTable, CellsBelongToTheirStudentColumns)
 {
-    const int expected[Cells] = {1,  14, 4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 25,
-                                 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28};
+    const int expected[Cells] = { 1, 14, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 25, 15, 16, 17, 18, 19,
+        20, 21, 22, 23, 24, 26, 27, 28 };
     for (int cell = 0; cell < Cells; ++cell)
         EXPECT_EQ(studentColumn(cell), expected[cell]) << cell;
     EXPECT_EQ(studentColumn(26), -1);
@@ -39,7 +40,7 @@ TEST(SekiTable, BlankLinesKeepEveryGradeWithItsStudent)
     schDat[4] = studentLine("", "");
     schDat[5] = studentLine("Zeh, Zoe", "z");
     const QVector<int> rows = shownRows(schDat, 4);
-    ASSERT_EQ(rows, (QVector<int>{1, 3}));
+    ASSERT_EQ(rows, (QVector<int> { 1, 3 }));
 
     MemoryGradeTable t(int(rows.size()), Cells);
     for (int k = 0; k < rows.size(); ++k)
@@ -57,7 +58,7 @@ TEST(SekiTable, BlankLinesKeepEveryGradeWithItsStudent)
     EXPECT_EQ(schDat[1][29], "keep29");
     EXPECT_EQ(schDat[3][2], "7b");
     EXPECT_EQ(schDat[1][14], "") << "no levels outside a Stadtteilschule";
-    for (int c : {4, 12, 13, 15, 24, 26, 28})
+    for (int c : { 4, 12, 13, 15, 24, 26, 28 })
         EXPECT_EQ(schDat[1][c], before[1][c]) << c;
 }
 
@@ -69,8 +70,12 @@ TEST(SekiTable, LevelMarksAtAStadtteilschule)
         bool sts, bold;
         QString written;
     } cases[] = {
-        {"1", 0, true, true, "1"},   {"2", 0, true, false, "2"}, {"", 0, true, false, "2"},
-        {"x", 0, true, false, "2"},  {"2", 1, true, true, "1"},  {"1", 0, false, false, ""},
+        { "1", 0, true, true, "1" },
+        { "2", 0, true, false, "2" },
+        { "", 0, true, false, "2" },
+        { "x", 0, true, false, "2" },
+        { "2", 1, true, true, "1" },
+        { "1", 0, false, false, "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level.toStdString());
@@ -94,9 +99,15 @@ TEST(SekiTable, ExamColumns)
         QString schulform, stufe, fach;
         bool shown;
     } cases[] = {
-        {"StS", "09", "Eng", true}, {"StS", "10", "Mat", true}, {"StS", "08", "Deu", false},
-        {"StS", "10", "Bio", false}, {"Gy", "10", "Deu", true},  {"Gy", "09", "Deu", false},
-        {"Gy", "10", "Frz", false},  {"StS", "", "Deu", false},  {"StS", "VS", "Deu", false},
+        { "StS", "09", "Eng", true },
+        { "StS", "10", "Mat", true },
+        { "StS", "08", "Deu", false },
+        { "StS", "10", "Bio", false },
+        { "Gy", "10", "Deu", true },
+        { "Gy", "09", "Deu", false },
+        { "Gy", "10", "Frz", false },
+        { "StS", "", "Deu", false },
+        { "StS", "VS", "Deu", false },
     };
     for (const Case& c : cases)
         EXPECT_EQ(examColumns(c.schulform, c.stufe, c.fach), c.shown)
@@ -109,9 +120,23 @@ TEST(SekiTable, CalculationModeRoundTrip)
         int stored, hj;
         int written; // after fill and copy back; -1: the stored code stays
     } cases[] = {
-        {11, 1, 11}, {12, 1, 12}, {21, 2, 21}, {22, 2, 22}, {30, 2, 30}, {31, 2, 31},
-        {32, 2, 32}, {33, 2, 33}, {0, 2, 11},  {1, 1, 21},  {2, 1, 33},  {-1, 1, 11},
-        {-1, 2, 21}, {13, 2, 21}, {40, 1, 11}, {31, 1, 31}, {99, 4, 21},
+        { 11, 1, 11 },
+        { 12, 1, 12 },
+        { 21, 2, 21 },
+        { 22, 2, 22 },
+        { 30, 2, 30 },
+        { 31, 2, 31 },
+        { 32, 2, 32 },
+        { 33, 2, 33 },
+        { 0, 2, 11 },
+        { 1, 1, 21 },
+        { 2, 1, 33 },
+        { -1, 1, 11 },
+        { -1, 2, 21 },
+        { 13, 2, 21 },
+        { 40, 1, 11 },
+        { 31, 1, 31 },
+        { 99, 4, 21 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stored << " in half-year " << c.hj);
@@ -145,21 +170,21 @@ TEST(SekiTable, EditorMovesByKey)
         Move move;
         Cell target;
     } cases[] = {
-        {2, 9, Move::Down, std::pair{0, 9}},   // last row: back to row 0
-        {0, 9, Move::Up, std::pair{0, 9}},     // row 0 stays
-        {1, 1, Move::Down, std::pair{2, 1}},   // level columns move up and down
-        {0, 4, Move::Right, std::pair{1, 2}},
-        {2, 22, Move::Right, std::pair{0, 16}},
-        {0, 11, Move::Right, std::pair{1, 5}},
-        {0, 15, Move::Right, std::pair{1, 13}},
-        {0, 23, Move::Right, std::pair{1, 23}},
-        {0, 7, Move::Right, std::pair{0, 8}},
-        {0, 5, Move::Left, std::pair{1, 5}},   // the block's first column goes down
-        {0, 6, Move::Left, std::pair{0, 5}},
-        {0, 23, Move::Left, std::nullopt},
-        {0, 24, Move::Right, std::nullopt},
-        {0, 0, Move::Right, std::nullopt},
-        {0, 12, Move::Left, std::nullopt},
+        { 2, 9, Move::Down, std::pair { 0, 9 } }, // last row: back to row 0
+        { 0, 9, Move::Up, std::pair { 0, 9 } }, // row 0 stays
+        { 1, 1, Move::Down, std::pair { 2, 1 } }, // level columns move up and down
+        { 0, 4, Move::Right, std::pair { 1, 2 } },
+        { 2, 22, Move::Right, std::pair { 0, 16 } },
+        { 0, 11, Move::Right, std::pair { 1, 5 } },
+        { 0, 15, Move::Right, std::pair { 1, 13 } },
+        { 0, 23, Move::Right, std::pair { 1, 23 } },
+        { 0, 7, Move::Right, std::pair { 0, 8 } },
+        { 0, 5, Move::Left, std::pair { 1, 5 } }, // the block's first column goes down
+        { 0, 6, Move::Left, std::pair { 0, 5 } },
+        { 0, 23, Move::Left, std::nullopt },
+        { 0, 24, Move::Right, std::nullopt },
+        { 0, 0, Move::Right, std::nullopt },
+        { 0, 12, Move::Left, std::nullopt },
     };
     for (const Case& c : cases)
         EXPECT_EQ(editorMove(c.row, c.col, c.move, 3), c.target) << c.row << "," << c.col;
@@ -172,7 +197,7 @@ TEST(SekiTable, CaptionsAndColours)
     EXPECT_EQ(backgroundOf(0, 0, false), QColor(229, 252, 255));
     EXPECT_EQ(backgroundOf(1, 0, false), QColor(255, 255, 255));
     EXPECT_EQ(backgroundOf(1, 0, true), std::nullopt) << "the selected name cell is framed only";
-    for (int row : {0, 1})
+    for (int row : { 0, 1 })
         EXPECT_EQ(backgroundOf(row, 9, row == 1), QColor(255, 255, 220));
     EXPECT_EQ(backgroundOf(0, 23, false), QColor(255, 179, 167));
 }

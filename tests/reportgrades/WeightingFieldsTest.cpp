@@ -11,8 +11,11 @@ TEST(WeightingFields, WrittenOralField)
         QString typed, text;
         bool info50;
     } cases[] = {
-        {"", "40:60", false}, {"   ", "40:60", false}, {"50:50", "50:50", true},
-        {"50:50 ", "50:50 ", false}, {"30:70", "30:70", false},
+        { "", "40:60", false },
+        { "   ", "40:60", false },
+        { "50:50", "50:50", true },
+        { "50:50 ", "50:50 ", false },
+        { "30:70", "30:70", false },
     };
     for (const Case& c : cases) {
         const GewichtState s = gewichtChanged(c.typed);
@@ -26,13 +29,13 @@ TEST_F(RulesTest, WrittenOralFieldCheckedOnLeaving)
     struct Case {
         QString text, message;
     } cases[] = {
-        {"50:50", ""},
-        {"50:50 ", ""},
-        {"60:40", "Fehler? Soll die schriftliche Leistung überwiegen?"},
-        {"40:50", "Fehler! Gewichtung mündl. bzw. schriftl. <> 100%."},
-        {"40.5:59.5", "Fehler! Gewichtung mündl. bzw. schriftl. <> 100%."},
-        {"40:60:10", ""},
-        {"0:100", ""},
+        { "50:50", "" },
+        { "50:50 ", "" },
+        { "60:40", "Fehler? Soll die schriftliche Leistung überwiegen?" },
+        { "40:50", "Fehler! Gewichtung mündl. bzw. schriftl. <> 100%." },
+        { "40.5:59.5", "Fehler! Gewichtung mündl. bzw. schriftl. <> 100%." },
+        { "40:60:10", "" },
+        { "0:100", "" },
     };
     for (const Case& c : cases) {
         ScriptedDialogs d;
@@ -50,13 +53,13 @@ TEST(WeightingFields, WrittenWeightsField)
         int count;
         std::optional<QString> hint;
     } cases[] = {
-        {"30:70", "30:70", 2, "s1 : s2"},
-        {"20:40:40", "20:40:40", 3, "s1:s2:s3"},
-        {"25:25:25:25", "25:25:25:25", 4, "s1:s2:s3:s4"},
-        {"100", "100", 1, std::nullopt},
-        {"20:20:20:20:20", "20:20:20:20:20", 5, std::nullopt},
-        {"", "", 4, "gleiche Gew."},
-        {"  ", "", 4, "gleiche Gew."},
+        { "30:70", "30:70", 2, "s1 : s2" },
+        { "20:40:40", "20:40:40", 3, "s1:s2:s3" },
+        { "25:25:25:25", "25:25:25:25", 4, "s1:s2:s3:s4" },
+        { "100", "100", 1, std::nullopt },
+        { "20:20:20:20:20", "20:20:20:20:20", 5, std::nullopt },
+        { "", "", 4, "gleiche Gew." },
+        { "  ", "", 4, "gleiche Gew." },
     };
     for (const Case& c : cases) {
         const TeilgewichtState s = gewichtSChanged(c.typed);
