@@ -1,6 +1,7 @@
 // The course mode of a rule run.
 #include "reportgrades/CourseMode.h"
 
+#include "core/Kurs.h"
 #include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
 
@@ -30,6 +31,19 @@ CourseMode CourseMode::fromGlobals()
     m.Hj = g::Hj;
     m.hjversetzt = g::hjversetzt;
     m.pruefung = g::pruefung;
+    return m;
+}
+
+CourseMode CourseMode::of(const Kurs& kurs)
+{
+    CourseMode m;
+    m.SEKI = kurs.SEKI;
+    m.VoJa = kurs.VoJa;
+    m.Schulform = kurs.Schulform;
+    m.StufeKurz = kurs.StufeKurz;
+    m.Hj = kurs.Hj;
+    m.hjversetzt = kurs.hjversetzt;
+    m.pruefung = kurs.pruefung;
     return m;
 }
 

@@ -4,6 +4,8 @@
 // duration, so a course that another window loaded meanwhile never changes a result.
 #include <QString>
 
+struct Kurs;
+
 struct CourseMode {
     bool SEKI = false; // grades of SEK I
     bool VoJa = false; // grades in the Vorbereitungsjahr (else points in the upper school)
@@ -15,6 +17,8 @@ struct CourseMode {
 
     // The mode of the course the globals hold now (a window takes it when it loads a course).
     static CourseMode fromGlobals();
+    // The mode of a course a window keeps as its own copy.
+    static CourseMode of(const Kurs& kurs);
 };
 
 // Puts a mode into the globals and gives them back (and the grade level flag) on destruction.
