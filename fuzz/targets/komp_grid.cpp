@@ -15,20 +15,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = fuzz::text(data, size);
     const QStringList lines = text.split(u'\n');
 
-    for (const QString& name : {QStringLiteral("KompetenzIVK.txt"),
-                                QStringLiteral("KompetenzenFueb.txt"), lines.value(0)}) {
+    for (const QString& name : { QStringLiteral("KompetenzIVK.txt"),
+             QStringLiteral("KompetenzenFueb.txt"), lines.value(0) }) {
         KompRaster r;
         const int hinweise = Raster::lies(r, name, text);
         fuzz::check(r.SkalaAnz >= 1 && r.SkalaAnz <= Raster::MaxStufen,
-                    "a grid with no level or more than six");
+            "a grid with no level or more than six");
         fuzz::check((hinweise & ~3) == 0, "an unknown notice");
-        for (const QString& f : {Stufen::subjectFolderName(r.KompArt, QStringLiteral("Deu")),
-                                 Stufen::fileName(r.KompArt, QStringLiteral("MusterAnna.txt"))})
+        for (const QString& f : { Stufen::subjectFolderName(r.KompArt, QStringLiteral("Deu")),
+                 Stufen::fileName(r.KompArt, QStringLiteral("MusterAnna.txt")) })
             fuzz::check(!f.contains(u'/') && !f.contains(u'\\') && f != QLatin1String(".."),
-                        "a level file name that leaves its folder");
+                "a level file name that leaves its folder");
         // Reading it again over the first keeps everything in range.
         Raster::lies(r, name, lines.mid(1).join(u'\n'));
-        fuzz::check(r.SkalaAnz >= 1 && r.SkalaAnz <= Raster::MaxStufen, "a level count out of range");
+        fuzz::check(
+            r.SkalaAnz >= 1 && r.SkalaAnz <= Raster::MaxStufen, "a level count out of range");
 
         KompBogen b;
         b.raster = r;
@@ -44,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Drucken::factor = 1;
         RecordingSurface g;
         b.Schuelerkomp(g);
-        fuzz::check(g.PageCount() >= 1 && g.PageCount() < 200, "a sheet of no page or endless pages");
+        fuzz::check(
+            g.PageCount() >= 1 && g.PageCount() < 200, "a sheet of no page or endless pages");
         fuzz::check(b.raster.KompetenzAnrede == r.KompetenzAnrede, "the sheet changed the grid");
     }
     fuzz::check(fuzz::messages().isEmpty(), "the grid reader showed a message");

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Written through the file writer and read back: the same record.
     const QString path = fuzz::file(QStringLiteral("Komp/KompFueb MusterAnna.txt"));
-    fuzz::check(bool(FileIO::writeText(path, Stufen::format(s))), "a level file could not be written");
+    fuzz::check(
+        bool(FileIO::writeText(path, Stufen::format(s))), "a level file could not be written");
     bool ok = false;
     const Stufen::Stand back = Stufen::parse(FileIO::readText(path, QStringLiteral("UTF-8"), &ok));
     fuzz::check(ok, "a written level file could not be read");

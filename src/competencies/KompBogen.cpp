@@ -10,9 +10,16 @@
 #include <QFileInfo>
 #include <QImage>
 
-namespace {
-int RaLi() { return Drucken::RaLi; }
-int RaOb() { return Drucken::RaOb; }
+namespace
+{
+int RaLi()
+{
+    return Drucken::RaLi;
+}
+int RaOb()
+{
+    return Drucken::RaOb;
+}
 
 // An item text split into at most five lines, each trimmed; a trailing empty line dropped.
 QStringList itemLines(const QString& t)
@@ -39,7 +46,10 @@ QString replaceFirst(QString s, const QString& what, const QString& with)
 }
 } // namespace
 
-void KompBogen::size(PageSurface& g, double points) { g.TextSize = points * Drucken::factor; }
+void KompBogen::size(PageSurface& g, double points)
+{
+    g.TextSize = points * Drucken::factor;
+}
 
 int KompBogen::xL(int c, int skalaAnz)
 {
@@ -70,10 +80,11 @@ void KompBogen::Schuelerkomp(PageSurface& g)
         std::array<QString, 6>& target;
         std::array<QString, 6> kept;
         ~Restore() { target = kept; }
-    } restore {raster.KompetenzAnrede, raster.KompetenzAnrede};
+    } restore { raster.KompetenzAnrede, raster.KompetenzAnrede };
     for (int k = 1; k <= 4; ++k) {
         QString& a = raster.KompetenzAnrede[std::size_t(k)];
-        a = a.isEmpty() ? QStringLiteral("Die Schülerin/Der Schüler ...") : a + QStringLiteral(" ...");
+        a = a.isEmpty() ? QStringLiteral("Die Schülerin/Der Schüler ...")
+                        : a + QStringLiteral(" ...");
     }
     Drucken::Texteigenschaft(g);
     size(g, FontSize);
@@ -93,8 +104,9 @@ void KompBogen::Schuelerkomp(PageSurface& g)
     g.Bold = false;
     if (!ausgabe.isEmpty()) {
         ++n;
-        Drucken::drawstring1(g, QStringLiteral("Anmerkungen zu den Kompetenzen auf der nächsten Seite."),
-                             RaLi() + 30, y0 + n * h);
+        Drucken::drawstring1(g,
+            QStringLiteral("Anmerkungen zu den Kompetenzen auf der nächsten Seite."), RaLi() + 30,
+            y0 + n * h);
     }
     if (y0 + n * h > 750) {
         neueSeite(g);
@@ -198,11 +210,11 @@ void KompBogen::levelHeadings(PageSurface& g, int y0, bool atStart)
 void KompBogen::closeFrame(PageSurface& g, int y0, int n, int h, int y1, int sepStart)
 {
     const int bottom = y0 + (n - 1) * h + 2;
-    for (int x : {30, 385, 540})
+    for (int x : { 30, 385, 540 })
         Drucken::drawline1(g, RaLi() + x, y1, RaLi() + x, bottom);
     for (int c = 1; c < raster.SkalaAnz; ++c)
-        Drucken::drawline1(g, RaLi() + xR(c, raster.SkalaAnz), sepStart, RaLi() + xR(c, raster.SkalaAnz),
-                           bottom);
+        Drucken::drawline1(
+            g, RaLi() + xR(c, raster.SkalaAnz), sepStart, RaLi() + xR(c, raster.SkalaAnz), bottom);
 }
 
 void KompBogen::KompKategorie(PageSurface& g, int k, int h, int& y0, int& n, int& y1)
@@ -266,7 +278,8 @@ void KompBogen::KompKategorie(PageSurface& g, int k, int h, int& y0, int& n, int
     if (tk::SameText(raster.KompArt, QStringLiteral("Fueb"))) {
         g.Bold = false;
         size(g, fs);
-        Drucken::RightPrinting1(g, RaLi() + 381, y0 + 31, QStringLiteral("Zusammenfassende Einschätzung:"));
+        Drucken::RightPrinting1(
+            g, RaLi() + 381, y0 + 31, QStringLiteral("Zusammenfassende Einschätzung:"));
         if (!titelK.isEmpty()) {
             const int v = levelOf(9);
             if (v > 0)
@@ -327,10 +340,12 @@ void KompBogen::KompKategorie(PageSurface& g, int k, int h, int& y0, int& n, int
         } else {
             for (int j = 1; j < m; ++j) {
                 QString line = lines[j];
-                line = replaceFirst(line, QStringLiteral("er / sie"), female ? QStringLiteral("sie") : QStringLiteral("er"));
-                line = replaceFirst(line, QStringLiteral("seine / ihre"), female ? QStringLiteral("ihre") : QStringLiteral("seine"));
+                line = replaceFirst(line, QStringLiteral("er / sie"),
+                    female ? QStringLiteral("sie") : QStringLiteral("er"));
+                line = replaceFirst(line, QStringLiteral("seine / ihre"),
+                    female ? QStringLiteral("ihre") : QStringLiteral("seine"));
                 line = replaceFirst(line, QStringLiteral("guten Schüler / gute Schülerin"),
-                                    female ? QStringLiteral("gute Schülerin") : QStringLiteral("guten Schüler"));
+                    female ? QStringLiteral("gute Schülerin") : QStringLiteral("guten Schüler"));
                 lines[j] = line;
                 y0 = y0 + n * h + 3;
                 Drucken::Wraptext1(g, line, RaLi() + 62, y0, 312 - RaLi());
@@ -338,7 +353,8 @@ void KompBogen::KompKategorie(PageSurface& g, int k, int h, int& y0, int& n, int
             }
             y0 += 6;
         }
-        Drucken::drawline1(g, RaLi() + 30, y0 + (n - 1) * h + 2, RaLi() + 540, y0 + (n - 1) * h + 2);
+        Drucken::drawline1(
+            g, RaLi() + 30, y0 + (n - 1) * h + 2, RaLi() + 540, y0 + (n - 1) * h + 2);
     }
     closeFrame(g, y0, n, h, y1, y1 + 20);
 }

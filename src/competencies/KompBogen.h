@@ -9,18 +9,18 @@
 class PageSurface;
 
 struct KompBogen {
-    KompRaster raster;           // the grid; the header may lower an initial "Über" of its title
+    KompRaster raster; // the grid; the header may lower an initial "Über" of its title
     std::array<QString, 5> stufen; // level strings 1..4
-    QString zusatztext;          // remarks
-    QString name;                // first name, blank, surname
+    QString zusatztext; // remarks
+    QString name; // first name, blank, surname
     QString klass;
-    QString ausgabe;             // issue date of the report card, "" for a plain sheet
-    QString titel;               // heading field, "" for the built heading
-    QString schule;              // school line of the appendix
-    QString anrede;              // the student's form of address ("" gives the male forms)
+    QString ausgabe; // issue date of the report card, "" for a plain sheet
+    QString titel; // heading field, "" for the built heading
+    QString schule; // school line of the appendix
+    QString anrede; // the student's form of address ("" gives the male forms)
     bool fett = false;
     bool kurz = true;
-    QString bildOrdner;          // folder of level pictures
+    QString bildOrdner; // folder of level pictures
 
     static constexpr int FontSize = 9; // the sheet's text size
     static constexpr int Zeilenhoehe = 11;

@@ -1,6 +1,10 @@
 #include "competencies/KompLibo.h"
 
-KompLibo::KompLibo(int index, QWidget* parent) : Grid(parent), m_index(index) {}
+KompLibo::KompLibo(int index, QWidget* parent)
+    : Grid(parent)
+    , m_index(index)
+{
+}
 
 bool KompLibo::CellBold(int row, int col) const
 {

@@ -7,7 +7,8 @@
 #include <array>
 #include <functional>
 
-class KompLibo : public Grid {
+class KompLibo : public Grid
+{
     Q_OBJECT
 public:
     KompLibo(int index, QWidget* parent = nullptr);
@@ -31,7 +32,8 @@ private:
 };
 
 // The student list: a grid whose cell backgrounds the window paints.
-class KompListe : public Grid {
+class KompListe : public Grid
+{
     Q_OBJECT
 public:
     using Grid::Grid;

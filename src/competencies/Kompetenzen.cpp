@@ -1,22 +1,18 @@
-// The competency window: opening, course and folder, grid chooser, grid view, student list,
-// level files, remarks and the sheet commands.
+// The competency window: opening, course and folder, grid chooser, student list, level files
+// and remarks (grid view in KompetenzenAnsicht.cpp, sheets in KompetenzenAusgabe.cpp).
 #include "competencies/Kompetenzen.h"
 
-#include "competencies/KompBogen.h"
 #include "competencies/KompLibo.h"
 
-#include "app/MenuBar1.h"
-#include "app/NamedPictures.h"
-#include "app/WindowHelpers.h"
 #include "app/AutoButton.h"
-#include "controls/InfoWindow.h"
+#include "app/MenuBar1.h"
+#include "app/WindowHelpers.h"
 #include "controls/NoteEditor.h"
 #include "controls/SelectCellLB.h"
 #include "controls/splitters/imSplitter.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
 #include "platform/FileIO.h"
@@ -24,7 +20,6 @@
 #include "platform/TextFuncs.h"
 #include "platform/WindowRegistry.h"
 #include "printing/Druckeinstellung.h"
-#include "printing/Drucken.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -37,16 +32,21 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-void registerWindow_Kompetenzen() { registerWindow<Kompetenzen>(QStringLiteral("Kompetenzen")); }
+void registerWindow_Kompetenzen()
+{
+    registerWindow<Kompetenzen>(QStringLiteral("Kompetenzen"));
+}
 
-namespace {
+namespace
+{
 const QString kSaveQuestion = QStringLiteral("Sollen die Kompetenzen gesichert werden?");
 const QString kSaveExplanation = QStringLiteral("(Ungesicherte Eingaben gehen verloren.)");
 const QString kNoSave = QStringLiteral("Nein, weiter");
 const QString kSave = QStringLiteral("Sichern");
 } // namespace
 
-Kompetenzen::Kompetenzen() : QWidget(nullptr)
+Kompetenzen::Kompetenzen()
+    : QWidget(nullptr)
 {
     ui.setupUi(this);
     connectControls();
@@ -69,14 +69,14 @@ void Kompetenzen::connectControls()
         return SchuelerList_CellBackgroundPaint(p, row, col, r);
     };
     connect(ui.SchuelerList, &QTableWidget::itemSelectionChanged, this,
-            [this] { SchuelerList_Change(); });
+        [this] { SchuelerList_Change(); });
     connect(ui.Zusatz, &QPushButton::clicked, this, [this] { Zusatz_Action(); });
     connect(ui.AutoButton3, &AutoButton::Action, this, [this] { AutoButton3_Action(); });
     connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
     connect(ui.AutoButton4, &AutoButton::Action, this, [this] { AutoButton4_Action(); });
     ui.Ausgabe->installEventFilter(this);
     connect(ui.PopupMenu1, &ChoiceButton::itemChosen, this,
-            [this](int, const QString& text) { PopupMenu1_Action(text); });
+        [this](int, const QString& text) { PopupMenu1_Action(text); });
     connect(ui.Ausgang11, &AutoButton::Action, this, [this] { Ausgang11_Action(); });
     for (int i = 1; i <= 4; ++i) {
         KompLibo* lb = ui.Libo[std::size_t(i)];
@@ -88,7 +88,8 @@ void Kompetenzen::connectControls()
             Libo_CellTextPaint(i, p, row, col, r);
         };
     }
-    imSplitter* bars[] = {nullptr, ui.imSplitter1, ui.imSplitter2, ui.imSplitter3, ui.imSplitter4};
+    imSplitter* bars[]
+        = { nullptr, ui.imSplitter1, ui.imSplitter2, ui.imSplitter3, ui.imSplitter4 };
     for (int b = 1; b <= 4; ++b)
         connect(bars[b], &imSplitter::Open, this, [this, b] { splitterOpen(b); });
     Alpha_Open();
@@ -112,19 +113,19 @@ void Kompetenzen::splitterOpen(int b)
     switch (b) {
     case 1:
         bar = ui.imSplitter1;
-        after = {L[2], L[3], ui.imSplitter2, L[4], ui.imSplitter3, ui.imSplitter4, ui.Rectangle1};
+        after = { L[2], L[3], ui.imSplitter2, L[4], ui.imSplitter3, ui.imSplitter4, ui.Rectangle1 };
         break;
     case 2:
         bar = ui.imSplitter2;
-        after = {L[3], L[4], ui.imSplitter3, ui.imSplitter4, ui.Rectangle1};
+        after = { L[3], L[4], ui.imSplitter3, ui.imSplitter4, ui.Rectangle1 };
         break;
     case 3:
         bar = ui.imSplitter3;
-        after = {L[4], ui.imSplitter4, ui.Rectangle1};
+        after = { L[4], ui.imSplitter4, ui.Rectangle1 };
         break;
     default:
         bar = ui.imSplitter4;
-        after = {ui.Rectangle1};
+        after = { ui.Rectangle1 };
         break;
     }
     bar->AddControl(L[std::size_t(b)], true);
@@ -201,7 +202,7 @@ void Kompetenzen::fillStudents()
         const int c = name.indexOf(u',');
         const QString surname = c < 0 ? name : name.left(c);
         const QString first = c < 0 ? QString() : name.mid(c + 1).trimmed();
-        const int row = ui.SchuelerList->AddRow(QStringList {surname, first});
+        const int row = ui.SchuelerList->AddRow(QStringList { surname, first });
         ui.SchuelerList->setRowTag(row, i);
     }
     m_chosenRow = -1;
@@ -219,15 +220,15 @@ bool Kompetenzen::settleFolder()
         const QString base = noten.isEmpty()
             ? ProgramFolder::path()
             : QFileInfo(QDir::cleanPath(QDir::fromNativeSeparators(noten))).absolutePath();
-        const QString name = FileIO::sanitizeFileName(
-            QStringLiteral("Komp-") + m_kurs.StufeKurz + QString::number(m_kurs.Hj) + u' '
-            + m_kurs.Fachkurz + QStringLiteral(" (") + m_kurs.Lehrerkurz + u')');
+        const QString name = FileIO::sanitizeFileName(QStringLiteral("Komp-") + m_kurs.StufeKurz
+            + QString::number(m_kurs.Hj) + u' ' + m_kurs.Fachkurz + QStringLiteral(" (")
+            + m_kurs.Lehrerkurz + u')');
         folder = QDir(base).filePath(name);
         if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
             m_ordner.clear();
             Dialogs::msgBox(QStringLiteral("Der Ordner für die Kompetenzen konnte nicht angelegt "
                                            "werden."),
-                            QDir::toNativeSeparators(folder));
+                QDir::toNativeSeparators(folder));
             return false;
         }
     }
@@ -270,8 +271,8 @@ bool Kompetenzen::KompetenzenLesen(const QString& name)
 {
     QString path = QDir(Raster::ordner()).filePath(name);
     if (!FileIO::isSafeFileName(name) || !QFileInfo(path).isFile()) {
-        const QString chosen = Dialogs::selectFolder(QString(), QString(),
-                                                     QStringLiteral("Ordner 'Kompetenzraster'"));
+        const QString chosen = Dialogs::selectFolder(
+            QString(), QString(), QStringLiteral("Ordner 'Kompetenzraster'"));
         path = chosen.isEmpty() ? QString() : QDir(chosen).filePath(name);
         if (path.isEmpty() || !FileIO::isSafeFileName(name) || !QFileInfo(path).isFile()) {
             Dialogs::msgBox(QStringLiteral("Ordner 'Kompetenzraster' nicht gefunden."));
@@ -282,7 +283,7 @@ bool Kompetenzen::KompetenzenLesen(const QString& name)
     const QString text = FileIO::readText(path, QStringLiteral("UTF-8"), &ok);
     if (!ok) {
         Dialogs::msgBox(QStringLiteral("Das Kompetenzraster konnte nicht gelesen werden."),
-                        QDir::toNativeSeparators(path));
+            QDir::toNativeSeparators(path));
         return false;
     }
     const int hinweise = Raster::lies(m_raster, name, text);
@@ -313,11 +314,20 @@ void Kompetenzen::PopupMenu1_Action(const QString& caption)
     ui.titel->setText(QStringLiteral("Einschätzungsbogen für ") + m_raster.Kompetenzname);
 }
 
-void Kompetenzen::Import1_Action() { Start(1); }
+void Kompetenzen::Import1_Action()
+{
+    Start(1);
+}
 
-void Kompetenzen::AutoButton4_Action() { Druckeinstellung::showOrFocus(); }
+void Kompetenzen::AutoButton4_Action()
+{
+    Druckeinstellung::showOrFocus();
+}
 
-void Kompetenzen::Ausgang11_Action() { close(); }
+void Kompetenzen::Ausgang11_Action()
+{
+    close();
+}
 
 void Kompetenzen::moveEvent(QMoveEvent* e)
 {
@@ -340,8 +350,7 @@ bool Kompetenzen::gesichert()
 {
     if (!m_change)
         return true;
-    const QString answer =
-        Dialogs::ask(kSaveQuestion, kSaveExplanation, {kNoSave, kSave}, 0, 1);
+    const QString answer = Dialogs::ask(kSaveQuestion, kSaveExplanation, { kNoSave, kSave }, 0, 1);
     if (answer == kSave) {
         takeOverEditor();
         if (!sichern(m_name1))
@@ -351,128 +360,14 @@ bool Kompetenzen::gesichert()
     return true;
 }
 
-// ---- grid view --------------------------------------------------------------------------
-
-void Kompetenzen::KompetenzEintrag()
-{
-    for (int i = 1; i <= 4; ++i) {
-        KompLibo* lb = ui.Libo[std::size_t(i)];
-        lb->DeleteAllRows();
-        for (int r = 0; r < 9; ++r)
-            lb->AddRow(QString());
-        lb->clearMarks();
-    }
-}
-
-void Kompetenzen::Libo_CellClick(int box, int row, int col)
-{
-    if (col < 1 || row < 1 || row > 8)
-        return;
-    // Only the levels the grid has can be chosen.
-    if (col > std::min(5, m_raster.SkalaAnz))
-        return;
-    KompLibo* lb = ui.Libo[std::size_t(box)];
-    if (row >= lb->RowCount())
-        return;
-    if (tk::SameText(m_KompetenzListe, QStringLiteral("KompetenzIVK.txt")))
-        lb->clearMarks();
-    else
-        for (int c = 1; c <= 5; ++c)
-            lb->setMark(row, c, false);
-    lb->setMark(row, col, true);
-    m_change = true;
-}
-
-void Kompetenzen::Numm_Action() { m_raster.Nummer = ui.Numm->isChecked(); }
-
-void Kompetenzen::Libo_CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
-{
-    QColor c;
-    if (row == 0)
-        c = col == 0 ? QColor(255, 250, 234) : QColor(229, 252, 255);
-    else
-        c = col == 0 ? QColor(255, 229, 226) : QColor(255, 255, 255);
-    p.fillRect(QRect(r.x() + 1, r.y() + 1, r.width() - 2, r.height() - 2), c);
-    p.setPen(c);
-    p.drawRect(QRect(r.x() + 1, r.y() + 1, r.width() - 1, r.height() - 1));
-    if (row == 0 && col >= 1 && col <= 5) {
-        const QPixmap pics[] = {{}, _x_minusminusminiMini(), _x_minusminiMini(), _x_ominiMini(),
-                                _x_plusminiMini(), _x_plusPlusminiMini()};
-        const QPixmap& pic = pics[col];
-        if (!pic.isNull())
-            p.drawPixmap(r.x() + 4, r.y() + 24, pic);
-    }
-}
-
-void Kompetenzen::Libo_CellTextPaint(int i, QPainter& p, int row, int col, const QRect& r)
-{
-    const int w = r.width();
-    auto draw = [&](const QString& text, int x, int y, bool wrap) {
-        const int ascent = p.fontMetrics().ascent();
-        const QRect box(r.x() + x, r.y() + y - ascent, wrap ? w - 2 : w, r.height());
-        p.drawText(box, Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0), text);
-    };
-    if (row == 0) {
-        p.setPen(Qt::black);
-        if (col == 0) {
-            const QString T = m_raster.KompetenzTitel[std::size_t(i)];
-            const QString A = m_raster.KompetenzAnrede[std::size_t(i)];
-            if (T.trimmed().isEmpty() && !A.isEmpty()) {
-                if (!m_raster.komp(i, 1).isEmpty())
-                    draw(A + QStringLiteral(" ..."), 2, 16, true);
-            } else if (!T.isEmpty()) {
-                draw(T + QStringLiteral("\n\nDer Schüler ... / Die Schülerin ..."), 2, 16, true);
-            }
-        } else if (col <= 5) {
-            static const char* marks[] = {"", "-\n-", "-", "o", "+", "+\n+"};
-            draw(QString::fromLatin1(marks[col]), 0, 16, false);
-        }
-        return;
-    }
-    if (col == 0) {
-        QString t = m_raster.komp(i, row);
-        int p1 = t.indexOf(QStringLiteral("- "));
-        if (p1 >= 0)
-            t.remove(p1, 2);
-        p1 = t.indexOf(QStringLiteral("z.B."), 0, Qt::CaseInsensitive);
-        if (p1 >= 0)
-            t = t.left(p1);
-        p1 = t.indexOf(u';');
-        if (p1 >= 0)
-            t[p1] = u'.';
-        if (t.size() >= 2 && t.at(1) == u'.')
-            t = QStringLiteral("... ") + t.mid(3);
-        draw(t, 2, 14, true);
-    } else if (ui.Libo[std::size_t(i)]->CellBold(row, col)) {
-        const QPixmap ball = _x_Kugelblau11();
-        if (!ball.isNull())
-            p.drawPixmap(r.x(), r.y() + 10, ball);
-    }
-}
-
-void Kompetenzen::KompAuswerten(std::array<QString, 5>& c) const
-{
-    for (int k = 1; k <= 4; ++k) {
-        QString s(8, u'0');
-        const KompLibo* lb = ui.Libo[std::size_t(k)];
-        for (int row = 1; row <= 8; ++row) {
-            if (m_raster.komp(k, row).isEmpty())
-                continue;
-            for (int l = 1; l <= 5; ++l)
-                if (lb->CellBold(row, l))
-                    s[row - 1] = QChar(u'0' + l);
-        }
-        c[std::size_t(k)] = s;
-    }
-}
-
 // ---- student list -----------------------------------------------------------------------
 
 int Kompetenzen::firstSelectedRow() const
 {
     for (int r = 0; r < ui.SchuelerList->RowCount(); ++r) {
         const QTableWidgetItem* it = ui.SchuelerList->item(r, 0);
-        if (ui.SchuelerList->selectionModel()->isRowSelected(r, QModelIndex()) || (it && it->isSelected()))
+        if (ui.SchuelerList->selectionModel()->isRowSelected(r, QModelIndex())
+            || (it && it->isSelected()))
             return r;
     }
     return -1;
@@ -572,8 +467,8 @@ void Kompetenzen::LocateSchueler(const QString& letter)
             list->setCellBold(j, 0, true);
             if (first) {
                 first = false;
-                list->scrollTo(list->model()->index(std::max(0, j - 2), 0),
-                               QAbstractItemView::PositionAtTop);
+                list->scrollTo(
+                    list->model()->index(std::max(0, j - 2), 0), QAbstractItemView::PositionAtTop);
             }
         }
     }
@@ -590,14 +485,15 @@ bool Kompetenzen::sichern(const QString& n1)
     if (m_ordner.isEmpty() || !QFileInfo(m_ordner).isDir()) {
         Dialogs::msgBox(QStringLiteral("Die Kompetenzen konnten nicht gesichert werden: der "
                                        "Ordner für die Kompetenzen fehlt."),
-                        QDir::toNativeSeparators(m_ordner));
+            QDir::toNativeSeparators(m_ordner));
         return false;
     }
-    const QString sub = QDir(m_ordner).filePath(Stufen::subjectFolderName(m_raster.KompArt, m_kurs.Fachkurz));
+    const QString sub
+        = QDir(m_ordner).filePath(Stufen::subjectFolderName(m_raster.KompArt, m_kurs.Fachkurz));
     if (!QFileInfo(sub).isDir() && !QDir().mkpath(sub)) {
         Dialogs::msgBox(QStringLiteral("Die Kompetenzen konnten nicht gesichert werden: der "
                                        "Ordner konnte nicht angelegt werden."),
-                        QDir::toNativeSeparators(sub));
+            QDir::toNativeSeparators(sub));
         return false;
     }
     const QString name = Stufen::fileName(m_raster.KompArt, n1);
@@ -610,7 +506,7 @@ bool Kompetenzen::sichern(const QString& n1)
     const FileIO::WriteResult res = FileIO::writeText(path, Stufen::format(s));
     if (!res) {
         Dialogs::msgBox(QStringLiteral("Die Kompetenzen konnten nicht gesichert werden."),
-                        QDir::toNativeSeparators(path) + QStringLiteral("\n") + res.message);
+            QDir::toNativeSeparators(path) + QStringLiteral("\n") + res.message);
         return false;
     }
     m_change = false;
@@ -619,15 +515,16 @@ bool Kompetenzen::sichern(const QString& n1)
 
 void Kompetenzen::KompetenzSchLesen(const QString& n1)
 {
-    const QString path = Stufen::finde(m_ordner, m_raster.KompArt, m_kurs.Fachkurz, n1,
-                                       othersName1(m_chosenRow));
+    const QString path
+        = Stufen::finde(m_ordner, m_raster.KompArt, m_kurs.Fachkurz, n1, othersName1(m_chosenRow));
     if (path.isEmpty())
         return;
     bool ok = false;
     const QString text = FileIO::readText(path, QStringLiteral("UTF-8"), &ok);
     if (!ok) {
-        Dialogs::msgBox(QStringLiteral("Die Kompetenzen des Schülers konnten nicht gelesen werden."),
-                        QDir::toNativeSeparators(path));
+        Dialogs::msgBox(
+            QStringLiteral("Die Kompetenzen des Schülers konnten nicht gelesen werden."),
+            QDir::toNativeSeparators(path));
         return;
     }
     const Stufen::Stand s = Stufen::parse(text);
@@ -719,7 +616,10 @@ void Kompetenzen::takeOverEditor()
         m_zusatztext = ed->ui.TextArea1->toPlainText();
 }
 
-void Kompetenzen::setRemarks(const QString& text) { m_zusatztext = text; }
+void Kompetenzen::setRemarks(const QString& text)
+{
+    m_zusatztext = text;
+}
 
 bool Kompetenzen::eventFilter(QObject* o, QEvent* e)
 {
@@ -741,16 +641,17 @@ void Kompetenzen::Zusatz_Action()
 void Kompetenzen::Auswaehlen1_Action()
 {
     globalsModule::pfad = globalsModule::PfadKomp;
-    const QString path = Dialogs::openFile(QStringLiteral("Wählen Sie den Kompetenztext des Schülers"),
-                                           QDir::fromNativeSeparators(globalsModule::PfadKomp),
-                                           QStringLiteral("Textdateien (*.txt *.text *.asc *.ascii *.bin);;Alle Dateien (*)"));
+    const QString path
+        = Dialogs::openFile(QStringLiteral("Wählen Sie den Kompetenztext des Schülers"),
+            QDir::fromNativeSeparators(globalsModule::PfadKomp),
+            QStringLiteral("Textdateien (*.txt *.text *.asc *.ascii *.bin);;Alle Dateien (*)"));
     if (path.isEmpty())
         return;
     bool ok = false;
     const QString text = FileIO::readText(path, QStringLiteral("UTF-8"), &ok);
     if (!ok) {
         Dialogs::msgBox(QStringLiteral("Die Datei konnte nicht gelesen werden."),
-                        QDir::toNativeSeparators(path));
+            QDir::toNativeSeparators(path));
         return;
     }
     const Stufen::Stand s = Stufen::parse(text);
@@ -760,83 +661,3 @@ void Kompetenzen::Auswaehlen1_Action()
     KompDaten(s.c);
     m_change = true;
 }
-
-// ---- sheets -----------------------------------------------------------------------------
-
-bool Kompetenzen::issueDate(QString& date)
-{
-    date.clear();
-    if (!ui.zeugnis1->isChecked())
-        return true;
-    const QString t = ui.Ausgabe->text();
-    if (t.isEmpty()) {
-        Dialogs::msgBox(QStringLiteral("Das Ausgabedatum des Zeugnisses fehlt. Bitte eintragen."));
-        return false;
-    }
-    QDate d = Clock::parseDateText(t);
-    if (!d.isValid())
-        d = QDate::fromString(t, Clock::shortDateFormat());
-    if (!d.isValid()) {
-        Dialogs::msgBox(QStringLiteral("Zeugnisdatum nicht korrekt"));
-        return false;
-    }
-    date = d.toString(Clock::shortDateFormat());
-    return true;
-}
-
-bool Kompetenzen::printout(bool preview)
-{
-    QString date;
-    if (!issueDate(date))
-        return false;
-    const int r = firstSelectedRow();
-    if (preview && r < 0)
-        return false;
-    const QString surname = r >= 0 ? ui.SchuelerList->Cell(r, 0) : QString();
-    const QString first = r >= 0 ? ui.SchuelerList->Cell(r, 1) : QString();
-    const int sr = studentRow(r);
-    const QString klass = sr > 0 && sr < m_kurs.SchDat.size() ? m_kurs.SchDat[sr].value(2) : QString();
-    const bool fett = ui.fett->isChecked(), kurz = ui.kurz->isChecked();
-    const QString titel = ui.titel->text();
-    QPointer<Kompetenzen> self(this);
-    Drucken::Printout routine = [self, surname, first, klass, date, fett, kurz, titel](PageSurface& g) {
-        if (!self)
-            return;
-        self->takeOverEditor();
-        KompBogen b;
-        b.raster = self->m_raster;
-        self->KompAuswerten(b.stufen);
-        b.zusatztext = self->m_zusatztext;
-        b.name = first + u' ' + surname;
-        b.klass = klass;
-        b.ausgabe = date;
-        b.titel = titel;
-        b.fett = fett;
-        b.kurz = kurz;
-        b.bildOrdner = Raster::ordner();
-        b.Schuelerkomp(g);
-        self->m_raster.Kompetenzname = b.raster.Kompetenzname;
-    };
-    if (preview)
-        Drucken::VorschauOhneWarten(routine, 2.0, this);
-    else
-        Drucken::Ausdruck(routine);
-    return true;
-}
-
-void Kompetenzen::AutoButton3_Action() { printout(true); }
-
-void Kompetenzen::AutoButton2_Action() { printout(false); }
-
-QString Kompetenzen::infoText()
-{
-    return QStringList {QString(),
-                        QStringLiteral("Die Kompetenzen sind aufsteigend mit  den Ausprägungen:"),
-                        QStringLiteral(" 1 = sehr schwach, 2 = schwach, 3 = mittel, 4 = stark, 5 = sehr stark"),
-                        QStringLiteral("zu lesen."), QString(),
-                        QStringLiteral("Es können eigene Kompetenzraster angelegt werden."),
-                        QStringLiteral("Siehe dazu das Merkblatt 'Info Kompetenzraster'")}
-        .join(u'\n');
-}
-
-void Kompetenzen::InfoKomp_Action() { InfoWindow::showText(infoText()); }

@@ -20,7 +20,8 @@ class QPainter;
 // Registers the window as "Kompetenzen" with the window registry.
 void registerWindow_Kompetenzen();
 
-class Kompetenzen : public QWidget, public SingleInstance<Kompetenzen> {
+class Kompetenzen : public QWidget, public SingleInstance<Kompetenzen>
+{
     Q_OBJECT
 public:
     Kompetenzen();
@@ -37,7 +38,7 @@ public:
     bool change() const { return m_change; }
     const Kurs& kurs() const { return m_kurs; }
     QString ordner() const { return m_ordner; } // the course competency folder
-    int studentRow(int listRow) const;           // student-table row of a list row (-1: none)
+    int studentRow(int listRow) const; // student-table row of a list row (-1: none)
 
     // Methods.
     void Start(int ask);
@@ -103,9 +104,9 @@ private:
     int m_chosenRow = -1; // list row of the chosen student
     QString m_zusatztext;
     bool m_change = false;
-    Kurs m_kurs;          // the course this window took or loaded
-    QString m_ordner;     // its course competency folder
-    bool m_busy = false;  // selection changed by the window itself
+    Kurs m_kurs; // the course this window took or loaded
+    QString m_ordner; // its course competency folder
+    bool m_busy = false; // selection changed by the window itself
 
     QPointer<NoteEditor> m_editor; // the note editor holding this window's remarks
     QString m_editorTitle;

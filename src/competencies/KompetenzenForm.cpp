@@ -3,8 +3,8 @@
 
 #include "competencies/KompLibo.h"
 
-#include "app/NamedPictures.h"
 #include "app/AutoButton.h"
+#include "app/NamedPictures.h"
 #include "controls/SelectCellLB.h"
 #include "controls/splitters/imSplitter.h"
 #include "platform/ChoiceButton.h"
@@ -20,7 +20,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-namespace {
+namespace
+{
 
 enum Lock { T = 1, L = 2, B = 4, R = 8 };
 
@@ -32,8 +33,8 @@ void place(QWidget* w, const char* name, int l, int t, int width, int h, int loc
 }
 
 QLabel* label(QWidget* form, const char* name, const QString& text, int l, int t, int w, int h,
-              int locks, double size, bool bold, const QString& color, Qt::Alignment align,
-              bool wrap = false, bool underline = false)
+    int locks, double size, bool bold, const QString& color, Qt::Alignment align, bool wrap = false,
+    bool underline = false)
 {
     auto* lb = new QLabel(text, form);
     place(lb, name, l, t, w, h, locks);
@@ -46,8 +47,8 @@ QLabel* label(QWidget* form, const char* name, const QString& text, int l, int t
     return lb;
 }
 
-QLineEdit* field(QWidget* form, const char* name, int l, int t, int w, int h, int locks,
-                 double size)
+QLineEdit* field(
+    QWidget* form, const char* name, int l, int t, int w, int h, int locks, double size)
 {
     auto* e = new QLineEdit(form);
     place(e, name, l, t, w, h, locks);
@@ -55,8 +56,8 @@ QLineEdit* field(QWidget* form, const char* name, int l, int t, int w, int h, in
     return e;
 }
 
-QCheckBox* check(QWidget* form, const char* name, const QString& text, int l, int t, int w,
-                 int h, int locks, bool on)
+QCheckBox* check(QWidget* form, const char* name, const QString& text, int l, int t, int w, int h,
+    int locks, bool on)
 {
     auto* c = new QCheckBox(text, form);
     place(c, name, l, t, w, h, locks);
@@ -65,8 +66,8 @@ QCheckBox* check(QWidget* form, const char* name, const QString& text, int l, in
     return c;
 }
 
-AutoButton* picture(QWidget* form, const char* name, const QPixmap& face, int l, int t, int w,
-                    int h, int locks)
+AutoButton* picture(
+    QWidget* form, const char* name, const QPixmap& face, int l, int t, int w, int h, int locks)
 {
     auto* b = new AutoButton(form);
     place(b, name, l, t, w, h, locks);
@@ -76,7 +77,7 @@ AutoButton* picture(QWidget* form, const char* name, const QPixmap& face, int l,
 }
 
 QPushButton* button(QWidget* form, const char* name, const QString& text, int l, int t, int w,
-                    int h, int locks, double size)
+    int h, int locks, double size)
 {
     auto* b = new QPushButton(text, form);
     place(b, name, l, t, w, h, locks);
@@ -86,8 +87,8 @@ QPushButton* button(QWidget* form, const char* name, const QString& text, int l,
     return b;
 }
 
-QFrame* rect(QWidget* form, const char* name, int l, int t, int w, int h, int locks,
-             const QString& color)
+QFrame* rect(
+    QWidget* form, const char* name, int l, int t, int w, int h, int locks, const QString& color)
 {
     auto* f = new QFrame(form);
     place(f, name, l, t, w, h, locks);
@@ -114,7 +115,7 @@ imSplitter* bar(QWidget* form, const char* name, int l, int t, int w, int h)
 void KompetenzenUi::setupUi(QWidget* window)
 {
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(QStringLiteral("Kompetenzen der Schüler"));
     window->resize(DesignWidth, DesignHeight);
     window->setMinimumSize(64, 64);
@@ -126,13 +127,13 @@ void KompetenzenUi::setupUi(QWidget* window)
     QWidget* f = form;
     const QString red = QStringLiteral("#d2060b");
 
-    st[66] = label(f, "st", QStringLiteral("sichern"), 955, 698, 47, 15, B | R, 11, true, {},
-                   Qt::AlignCenter);
+    st[66] = label(
+        f, "st", QStringLiteral("sichern"), 955, 698, 47, 15, B | R, 11, true, {}, Qt::AlignCenter);
     st[66]->setProperty("Index", 66);
-    Auswaehlen = button(f, "Auswaehlen", QStringLiteral("Alle auswählen"), 207, 630, 147, 20,
-                        T | L, 0);
-    StaticText25 = label(f, "StaticText25", QStringLiteral("Liste\nladen"), 365, 637, 49, 26,
-                         T | L, 11, false, {}, Qt::AlignCenter);
+    Auswaehlen
+        = button(f, "Auswaehlen", QStringLiteral("Alle auswählen"), 207, 630, 147, 20, T | L, 0);
+    StaticText25 = label(f, "StaticText25", QStringLiteral("Liste\nladen"), 365, 637, 49, 26, T | L,
+        11, false, {}, Qt::AlignCenter);
     Kurs = field(f, "Kurs", 455, 627, 80, 22, T | L, 11);
     Hj1 = field(f, "Hj1", 538, 627, 64, 22, T | L, 11);
 
@@ -151,32 +152,30 @@ void KompetenzenUi::setupUi(QWidget* window)
 
     Lehrername = field(f, "Lehrername", 455, 651, 147, 22, T | L, 11);
     StaticText11 = label(f, "StaticText11", QStringLiteral("Kompe-\ntenz-\nraster"), 495, 677, 54,
-                         47, B | R, 11, true, red, Qt::AlignCenter);
+        47, B | R, 11, true, red, Qt::AlignCenter);
     Kom[3] = label(f, "Kom", {}, 788, 40, 184, 20, T | L, 11, false, QStringLiteral("#910401"),
-                   Qt::AlignLeft | Qt::AlignVCenter, false, true);
+        Qt::AlignLeft | Qt::AlignVCenter, false, true);
     Kom[3]->setProperty("Index", 3);
     Zusatz = button(f, "Zusatz", QStringLiteral("Anmerkungen"), 816, 655, 106, 20, B | R, 11);
     st[67] = label(f, "st",
-                   QStringLiteral("Sichern der Anmerkungen nur bei im Hintergrund geöffnetem "
-                                  "Textfenster."),
-                   807, 683, 129, 37, B | R, 9, false, QStringLiteral("#ff0000"), Qt::AlignCenter,
-                   true);
+        QStringLiteral("Sichern der Anmerkungen nur bei im Hintergrund geöffnetem "
+                       "Textfenster."),
+        807, 683, 129, 37, B | R, 9, false, QStringLiteral("#ff0000"), Qt::AlignCenter, true);
     st[67]->setProperty("Index", 67);
     fett = check(f, "fett", QStringLiteral("fett"), 1125, 696, 43, 20, B | R, false);
     kurz = check(f, "kurz", QStringLiteral("kurz"), 1073, 696, 47, 20, B | R, true);
     AutoButton3 = picture(f, "AutoButton3", _x_Screen1(), 1033, 688, 28, 26, B | R);
     AutoButton2 = picture(f, "AutoButton2", _x_Print(), 1031, 657, 30, 27, B | R);
-    AutoButton4 =
-        picture(f, "AutoButton4", _x_applications(), 1184, 657, 17, 17, B | R);
-    zeugnis1 = check(f, "zeugnis1", QStringLiteral("Anlage Zeugn."), 1073, 631, 99, 20, B | R,
-                     false);
+    AutoButton4 = picture(f, "AutoButton4", _x_applications(), 1184, 657, 17, 17, B | R);
+    zeugnis1
+        = check(f, "zeugnis1", QStringLiteral("Anlage Zeugn."), 1073, 631, 99, 20, B | R, false);
     Ausgabe = field(f, "Ausgabe", 1073, 655, 94, 22, B | R, 0);
     // Digits with separators as the form's "99/99/9999" mask allowed; the date is checked
     // when a sheet is made.
     Ausgabe->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("\\d{0,2}([./-]\\d{0,2}([./-]\\d{0,4})?)?")), Ausgabe));
     st[68] = label(f, "st", QStringLiteral("Zeugnisausgabe"), 1074, 679, 93, 14, B | R, 11, false,
-                   QStringLiteral("#ff0000"), Qt::AlignCenter);
+        QStringLiteral("#ff0000"), Qt::AlignCenter);
     st[68]->setProperty("Index", 68);
     Rectangle2 = rect(f, "Rectangle2", 548, 681, 219, 34, B | R, QStringLiteral("#dc3a3e"));
     PopupMenu1 = new ChoiceButton(Rectangle2);
@@ -184,8 +183,8 @@ void KompetenzenUi::setupUi(QWidget* window)
     PopupMenu1->setGeometry(555 - 548, 686 - 681, 205, 22);
     Ausgang11 = picture(f, "Ausgang11", _x_Exit1(), 1179, 686, 29, 22, B | R);
 
-    const int liboLeft[5] = {0, 20, 317, 613, 910};
-    const int liboTop[5] = {0, 35, 35, 35, 34};
+    const int liboLeft[5] = { 0, 20, 317, 613, 910 };
+    const int liboTop[5] = { 0, 35, 35, 35, 34 };
     for (int i = 1; i <= 4; ++i) {
         auto* lb = new KompLibo(i, f);
         place(lb, "Libo", liboLeft[i], liboTop[i], 283, 585, T | L);
@@ -205,9 +204,9 @@ void KompetenzenUi::setupUi(QWidget* window)
         Libo[std::size_t(i)] = lb;
     }
     StaticText111 = label(f, "StaticText111", QStringLiteral("Kompetenzeinschätzungen:"), 348, 12,
-                          189, 18, T | L, 0, true, red, Qt::AlignLeft | Qt::AlignVCenter);
-    SchName = label(f, "SchName", {}, 544, 12, 418, 18, T | L, 0, true, red,
-                    Qt::AlignLeft | Qt::AlignVCenter);
+        189, 18, T | L, 0, true, red, Qt::AlignLeft | Qt::AlignVCenter);
+    SchName = label(
+        f, "SchName", {}, 544, 12, 418, 18, T | L, 0, true, red, Qt::AlignLeft | Qt::AlignVCenter);
     imSplitter1 = bar(f, "imSplitter1", 303, 33, 10, 590);
     imSplitter3 = bar(f, "imSplitter3", 897, 34, 10, 588);
     Rectangle1 = rect(f, "Rectangle1", 1205, 32, 3, 576, T | L, QStringLiteral("#e8e8e8"));
@@ -232,11 +231,11 @@ void KompetenzenUi::setupUi(QWidget* window)
     InfoKomp = picture(f, "InfoKomp", _x_InfominiRot2(), 475, 690, 17, 20, B | R);
     titel = field(f, "titel", 658, 627, 314, 22, T | L | R, 11);
     StaticText5211 = label(f, "StaticText5211", QStringLiteral("Über-\nschrift"), 614, 625, 32, 31,
-                           T | L, 9, true, {}, Qt::AlignLeft | Qt::AlignTop);
-    Auswaehlen1 = button(f, "Auswaehlen1", QStringLiteral("Schülerkomp. laden"), 207, 656, 147,
-                         20, T | L, 11);
-    Numm = check(f, "Numm", QStringLiteral("mit Nummerierung"), 623, 657, 131, 16, T | L | B,
-                 false);
+        T | L, 9, true, {}, Qt::AlignLeft | Qt::AlignTop);
+    Auswaehlen1 = button(
+        f, "Auswaehlen1", QStringLiteral("Schülerkomp. laden"), 207, 656, 147, 20, T | L, 11);
+    Numm
+        = check(f, "Numm", QStringLiteral("mit Nummerierung"), 623, 657, 131, 16, T | L | B, false);
     titel1 = field(f, "titel1", 972, 627, 88, 22, T | L | R, 11);
     titel1->setText(QStringLiteral("für ... (Name)"));
     titel1->setReadOnly(true);

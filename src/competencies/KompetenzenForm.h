@@ -24,7 +24,7 @@ struct KompetenzenUi {
     QWidget* form = nullptr; // the area below the menu bar
 
     std::array<QLabel*, 69> st {}; // members 66, 67, 68
-    std::array<QLabel*, 4> Kom {};  // member 3
+    std::array<QLabel*, 4> Kom {}; // member 3
     std::array<KompLibo*, 5> Libo {}; // members 1..4
     QPushButton *Auswaehlen = nullptr, *Zusatz = nullptr, *Auswaehlen1 = nullptr;
     QLabel *StaticText25 = nullptr, *StaticText11 = nullptr, *StaticText111 = nullptr,

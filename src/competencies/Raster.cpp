@@ -5,9 +5,11 @@
 
 #include <QDir>
 
-namespace Raster {
+namespace Raster
+{
 
-namespace {
+namespace
+{
 
 // len characters from the 1-based position start; empty when the cut comes out empty or
 // negative, or starts before the text.
@@ -26,14 +28,26 @@ QString removeFirstCR(QString s)
     return s;
 }
 
-QString marker(int i, int k) { return QString::number(i) + u'.' + QString::number(k); }
+QString marker(int i, int k)
+{
+    return QString::number(i) + u'.' + QString::number(k);
+}
 
 } // namespace
 
-QString defaultAnrede() { return QStringLiteral("Der Schüler/die Schülerin"); }
-QString defaultUeberschrift() { return QStringLiteral("Ausprägung der Kompetenzen"); }
+QString defaultAnrede()
+{
+    return QStringLiteral("Der Schüler/die Schülerin");
+}
+QString defaultUeberschrift()
+{
+    return QStringLiteral("Ausprägung der Kompetenzen");
+}
 
-QString ordner() { return ProgramFolder::file(QStringLiteral("Kompetenzraster")); }
+QString ordner()
+{
+    return ProgramFolder::file(QStringLiteral("Kompetenzraster"));
+}
 
 QStringList HoleFiles(const QString& folder)
 {
@@ -41,9 +55,8 @@ QStringList HoleFiles(const QString& folder)
     QDir d(folder);
     if (folder.isEmpty() || !d.exists())
         return files;
-    const QStringList entries =
-        d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDir::Unsorted);
+    const QStringList entries = d.entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QString& name : entries) {
         if (tk::SameText(name, QStringLiteral("KompetenzenFueb.txt")))
             files.prepend(name);
@@ -129,7 +142,8 @@ int lies(KompRaster& r, const QString& fileName, const QString& textIn)
     }
     if (R == 0 || (hinweise & KeineStufennamen)) {
         r.SkalaAnz = 5;
-        const char* names[] = {"sehr schwach", "schwach", "mittel/ normal", "stark", "sehr stark"};
+        const char* names[]
+            = { "sehr schwach", "schwach", "mittel/ normal", "stark", "sehr stark" };
         for (int f = 1; f <= 5; ++f)
             r.KompetenzSkala[std::size_t(f)] = QString::fromUtf8(names[f - 1]);
     }
@@ -138,15 +152,15 @@ int lies(KompRaster& r, const QString& fileName, const QString& textIn)
     if (U == 0)
         r.Kompueberschrift = defaultUeberschrift();
     else
-        r.Kompueberschrift =
-            removeFirstCR(cut(text, U + 12, N > 0 ? N - U - 13 : P - U - 13).trimmed());
+        r.Kompueberschrift
+            = removeFirstCR(cut(text, U + 12, N > 0 ? N - U - 13 : P - U - 13).trimmed());
 
     // Numbering.
     if (N == 0)
         r.Nummer = true;
     else
-        r.Nummer = !tk::SameText(removeFirstCR(cut(text, N + 13, P - N - 14).trimmed()),
-                                 QStringLiteral("nein"));
+        r.Nummer = !tk::SameText(
+            removeFirstCR(cut(text, N + 13, P - N - 14).trimmed()), QStringLiteral("nein"));
 
     // Categories.
     for (int i = 1; i <= 4; ++i) {

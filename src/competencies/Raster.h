@@ -7,17 +7,17 @@
 
 // The grid in use, under the window's names; indexes as the window counts them.
 struct KompRaster {
-    QString Kompetenzname;                  // title
-    QString KompArt;                        // grid kind, names the student files
-    std::array<QString, 6> KompetenzTitel;  // category headings 1..4
+    QString Kompetenzname; // title
+    QString KompArt; // grid kind, names the student files
+    std::array<QString, 6> KompetenzTitel; // category headings 1..4
     std::array<QString, 6> KompetenzAnrede; // forms of address 1..4
-    std::array<QString, 34> kompetenz;      // (category - 1) * 8 + competency, 1..32
+    std::array<QString, 34> kompetenz; // (category - 1) * 8 + competency, 1..32
     // level names 1..SkalaAnz; before any grid the five default levels
-    std::array<QString, 7> KompetenzSkala {QString(), "sehr schwach", "schwach", "mittel/ normal",
-                                           "stark", "sehr stark", QString()};
+    std::array<QString, 7> KompetenzSkala { QString(), "sehr schwach", "schwach", "mittel/ normal",
+        "stark", "sehr stark", QString() };
     int SkalaAnz = 5;
     QString Kompueberschrift; // heading of the level columns
-    bool Nummer = false;      // numbered on the sheet
+    bool Nummer = false; // numbered on the sheet
 
     QString& komp(int category, int k) { return kompetenz[std::size_t((category - 1) * 8 + k)]; }
     const QString& komp(int category, int k) const
@@ -26,10 +26,11 @@ struct KompRaster {
     }
 };
 
-namespace Raster {
+namespace Raster
+{
 
 constexpr int MaxStufen = 6; // level names that fit
-QString defaultAnrede();     // "Der Schüler/die Schülerin"
+QString defaultAnrede(); // "Der Schüler/die Schülerin"
 QString defaultUeberschrift();
 
 // The grid folder beside the program.

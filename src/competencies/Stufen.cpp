@@ -6,7 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace Stufen {
+namespace Stufen
+{
 
 QString format(const Stand& s)
 {
@@ -55,8 +56,12 @@ QString name1(const QString& surname, const QString& firstName)
     return globalsModule::NameFuerSchDat(surname, firstName);
 }
 
-namespace {
-QString kurz(const QString& n1) { return n1.left(n1.size() - 5) + QStringLiteral(".txt"); }
+namespace
+{
+QString kurz(const QString& n1)
+{
+    return n1.left(n1.size() - 5) + QStringLiteral(".txt");
+}
 
 bool usable(const QString& folder, const QString& name)
 {
@@ -68,7 +73,7 @@ bool usable(const QString& folder, const QString& name)
 } // namespace
 
 QString finde(const QString& ordner, const QString& kompArt, const QString& fachkurz,
-              const QString& n1, const QStringList& othersName1)
+    const QString& n1, const QStringList& othersName1)
 {
     if (ordner.isEmpty() || n1.isEmpty())
         return {};

@@ -5,11 +5,12 @@
 #include <QStringList>
 #include <array>
 
-namespace Stufen {
+namespace Stufen
+{
 
 struct Stand {
     std::array<QString, 5> c; // level strings 1..4
-    QString zusatztext;       // remarks
+    QString zusatztext; // remarks
 };
 
 // The text of a level file: c1;c2;c3;c4;remarks and a line end.
@@ -23,7 +24,7 @@ int stufe(const QString& levels, int i);
 
 // Names, each a single file-name component.
 QString subjectFolderName(const QString& kompArt, const QString& fachkurz); // "Komp<art> <Fach>"
-QString fileName(const QString& kompArt, const QString& name1);             // "Komp<art> <name1>"
+QString fileName(const QString& kompArt, const QString& name1); // "Komp<art> <name1>"
 // The student's part of the file name: surname and first names joined, blanks and dots
 // removed, ".txt" appended.
 QString name1(const QString& surname, const QString& firstName);
@@ -32,6 +33,6 @@ QString name1(const QString& surname, const QString& firstName);
 // there the name without the student part's last character, the last only when no other
 // student of the course (othersName1: their name1) has that shortened name.
 QString finde(const QString& ordner, const QString& kompArt, const QString& fachkurz,
-              const QString& name1, const QStringList& othersName1);
+    const QString& name1, const QStringList& othersName1);
 
 } // namespace Stufen

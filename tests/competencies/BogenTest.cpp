@@ -9,7 +9,8 @@
 #include <QPrinter>
 #include <QProcess>
 
-namespace {
+namespace
+{
 
 using Op = RecordingSurface::Op;
 
@@ -29,7 +30,8 @@ QString grid(int categories, int items, bool details = false)
     return t;
 }
 
-class BogenTest : public KompTest {
+class BogenTest : public KompTest
+{
 protected:
     void SetUp() override
     {
@@ -41,7 +43,7 @@ protected:
         b.name = "Anna van Beispiel";
         b.klass = "7a (Mü)";
         Raster::lies(b.raster, "KompetenzDeutsch.txt", grid(2, 2));
-        b.stufen = {QString(), "35000000", "10000000", "00000000", "00000000"};
+        b.stufen = { QString(), "35000000", "10000000", "00000000", "00000000" };
     }
     RecordingSurface draw()
     {
@@ -121,7 +123,7 @@ TEST_F(BogenTest, PlainSheetHeaderAndFirstCategory)
             x3 = true;
     EXPECT_TRUE(x3);
     // Column separators of five levels.
-    for (int x : {418, 448, 478, 508}) {
+    for (int x : { 418, 448, 478, 508 }) {
         bool found = false;
         for (const Op& o : g.ops)
             if (o.kind == "line" && o.x == x && o.w == x)
@@ -214,7 +216,7 @@ TEST_F(BogenTest, LongRemarksGoOnUnderTheRepeatedHeader)
 TEST_F(BogenTest, LevelsBeyondTheGridAndPictureHeadings)
 {
     Raster::lies(b.raster, "KompetenzDeutsch.txt",
-                 "R\nRaster:3\nTexte:a.png, fehlt.png, c\nSchule:x\n1.0 K\n1.1 - x\n--\n1.2 - y\n--\n");
+        "R\nRaster:3\nTexte:a.png, fehlt.png, c\nSchule:x\n1.0 K\n1.1 - x\n--\n1.2 - y\n--\n");
     QImage img(300, 150, QImage::Format_RGB32);
     img.fill(Qt::red);
     ASSERT_TRUE(img.save(path("Kompetenzraster/a.png")));
@@ -249,7 +251,7 @@ TEST_F(BogenTest, PrintedThroughTheWindowAsPdf)
     EXPECT_EQ(Drucken::FontSize, 12);
     const QString shot = shotPath("competencies/bogen");
     if (!shot.isEmpty())
-        QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, shot});
+        QProcess::execute("pdftoppm", { "-png", "-r", "60", pdf, shot });
 }
 
 TEST_F(BogenTest, IssueDateIsChecked)
@@ -274,8 +276,7 @@ TEST_F(BogenTest, PreviewOfTheFirstSelectedStudentOnly)
     w->AutoButton3_Action(); // nobody selected: nothing
     EXPECT_FALSE(PrintPreview::current());
     w->ui.SchuelerList->selectRow(1);
-    w->ui.SchuelerList->selectionModel()->select(
-        w->ui.SchuelerList->model()->index(3, 0),
+    w->ui.SchuelerList->selectionModel()->select(w->ui.SchuelerList->model()->index(3, 0),
         QItemSelectionModel::Select | QItemSelectionModel::Rows);
     w->AutoButton3_Action();
     ASSERT_TRUE(PrintPreview::current());

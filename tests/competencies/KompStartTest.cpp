@@ -8,17 +8,19 @@
 
 #include <QFile>
 
-namespace {
+namespace
+{
 
-class KompStart : public E2ETest {
+class KompStart : public E2ETest
+{
 protected:
     void gridAndCourse()
     {
-        for (const char* g : {"KompetenzenFueb.txt", "KompetenzIVK.txt"})
-            copyFixture(QString("competencies/Kompetenzraster/") + g,
-                        QString("Kompetenzraster/") + g);
-        course = copyFixture("competencies/071-WP2 Deu 01 (Xy).txt",
-                             "Listen/071-WP2 Deu 01 (Xy).txt");
+        for (const char* g : { "KompetenzenFueb.txt", "KompetenzIVK.txt" })
+            copyFixture(
+                QString("competencies/Kompetenzraster/") + g, QString("Kompetenzraster/") + g);
+        course
+            = copyFixture("competencies/071-WP2 Deu 01 (Xy).txt", "Listen/071-WP2 Deu 01 (Xy).txt");
     }
     void TearDown() override
     {

@@ -10,9 +10,9 @@
 #include "platform/ChoiceButton.h"
 #include "platform/Clock.h"
 #include "platform/FileIO.h"
+#include "platform/PageSetupText.h"
 #include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
-#include "platform/PageSetupText.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 
@@ -20,17 +20,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 
 namespace gm = globalsModule;
 
-class KompTest : public ProgramFolderTest {
+class KompTest : public ProgramFolderTest
+{
 protected:
     static constexpr const char* kCourse = "071-WP2 Deu 01 (Xy).txt";
 
@@ -44,12 +45,13 @@ protected:
         Drucken::resetState();
         Clock::setNow(QDateTime(QDate(2021, 1, 31), QTime(10, 0)));
         Clock::setShortDateFormat("dd.MM.yyyy");
-        for (const char* g : {"KompetenzenFueb.txt", "KompetenzIVK.txt", "KompetenzDeutsch.txt"})
-            copyFixture(QString("competencies/Kompetenzraster/") + g,
-                        QString("Kompetenzraster/") + g);
+        for (const char* g : { "KompetenzenFueb.txt", "KompetenzIVK.txt", "KompetenzDeutsch.txt" })
+            copyFixture(
+                QString("competencies/Kompetenzraster/") + g, QString("Kompetenzraster/") + g);
         QDir().mkpath(path("Listen/SEKI"));
         gm::PfadNoten = path("Listen/SEKI");
-        coursePath = copyFixture(QString("competencies/") + kCourse, QString("Listen/SEKI/") + kCourse);
+        coursePath
+            = copyFixture(QString("competencies/") + kCourse, QString("Listen/SEKI/") + kCourse);
     }
     void TearDown() override
     {
@@ -80,7 +82,8 @@ protected:
     static int rowOf(Kompetenzen* w, const QString& surname, const QString& first)
     {
         for (int r = 0; r < w->ui.SchuelerList->RowCount(); ++r)
-            if (w->ui.SchuelerList->Cell(r, 0) == surname && w->ui.SchuelerList->Cell(r, 1) == first)
+            if (w->ui.SchuelerList->Cell(r, 0) == surname
+                && w->ui.SchuelerList->Cell(r, 1) == first)
                 return r;
         return -1;
     }

@@ -4,7 +4,9 @@
 
 #include "support/WriteFaults.h"
 
-class KompWriteFaults : public KompTest, public WriteFaultParam {};
+class KompWriteFaults : public KompTest, public WriteFaultParam
+{
+};
 
 TEST_P(KompWriteFaults, KeepTheOldFileAndSaySo)
 {
@@ -12,12 +14,13 @@ TEST_P(KompWriteFaults, KeepTheOldFileAndSaySo)
     Kompetenzen* w = open(d);
     choose(w, 0);
     clickCell(w, 1, 1, 3);
-    expectWriteFault(subjectFile("Fueb", "vanBeispielAnna.txt"),
-                     [&](ScriptedDialogs&) {
-                         w->SchSpeichern_Action();
-                         EXPECT_TRUE(w->change());
-                     },
-                     "Die Kompetenzen konnten nicht gesichert werden");
+    expectWriteFault(
+        subjectFile("Fueb", "vanBeispielAnna.txt"),
+        [&](ScriptedDialogs&) {
+            w->SchSpeichern_Action();
+            EXPECT_TRUE(w->change());
+        },
+        "Die Kompetenzen konnten nicht gesichert werden");
 }
 
 ZEL_WRITE_FAULTS(KompWriteFaults, WriteFaults::MakesFolder);

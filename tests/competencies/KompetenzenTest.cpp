@@ -4,7 +4,9 @@
 #include "app/App.h"
 #include "controls/InfoWindow.h"
 
-class KompFenster : public KompTest {};
+class KompFenster : public KompTest
+{
+};
 
 TEST_F(KompFenster, OpensWithTheCourseTheGridsAndTheFolder)
 {
@@ -97,7 +99,7 @@ TEST_F(KompFenster, SaveWritesTheFileAndAChoiceReadsItBack)
     w->SchSpeichern_Action();
     EXPECT_FALSE(w->change());
     EXPECT_EQ(readFile(subjectFile("Fueb", "vanBeispielAnnaM.txt").mid(dir().size() + 1)),
-              "34000000;00000000;00000000;00000000;\n");
+        "34000000;00000000;00000000;00000000;\n");
     choose(w, 0);
     EXPECT_EQ(levels(w, 1), "00000000");
     choose(w, anna);
@@ -123,7 +125,7 @@ TEST_F(KompFenster, LevelStringsMarkOnlyLevelsTheGridHas)
     Kompetenzen* w = open(d);
     choose(w, 0);
     d.message("nicht hat");
-    w->KompDaten({QString(), "61", "0x", "", ""});
+    w->KompDaten({ QString(), "61", "0x", "", "" });
     EXPECT_EQ(levels(w, 1), "01000000"); // "6" marks nothing, "1" level 1 of row 2
     EXPECT_EQ(levels(w, 2), "00000000"); // "0" and "x" mark nothing
     for (int c = 1; c <= 5; ++c)
@@ -134,11 +136,13 @@ TEST_F(KompFenster, LevelStringsMarkOnlyLevelsTheGridHas)
 struct PromptCase {
     const char* what;
     const char* answer;
-    bool saved;       // the first student's file written
-    bool stays;       // closing: the window stays open
+    bool saved; // the first student's file written
+    bool stays; // closing: the window stays open
 };
 
-class KompPrompt : public KompTest, public ::testing::WithParamInterface<PromptCase> {};
+class KompPrompt : public KompTest, public ::testing::WithParamInterface<PromptCase>
+{
+};
 
 TEST_P(KompPrompt, AsksBeforeLevelsAreDropped)
 {
@@ -173,16 +177,15 @@ TEST_P(KompPrompt, AsksBeforeLevelsAreDropped)
     EXPECT_EQ(d.pending(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wege, KompPrompt,
-    ::testing::Values(PromptCase {"student", "Sichern", true, false},
-                      PromptCase {"student", "Nein, weiter", false, false},
-                      PromptCase {"course", "Sichern", true, false},
-                      PromptCase {"course", "Nein, weiter", false, false},
-                      PromptCase {"grid", "Sichern", true, false},
-                      PromptCase {"grid", "Nein, weiter", false, false},
-                      PromptCase {"close", "Sichern", true, false},
-                      PromptCase {"close", "Nein, weiter", false, false}),
+INSTANTIATE_TEST_SUITE_P(Wege, KompPrompt,
+    ::testing::Values(PromptCase { "student", "Sichern", true, false },
+        PromptCase { "student", "Nein, weiter", false, false },
+        PromptCase { "course", "Sichern", true, false },
+        PromptCase { "course", "Nein, weiter", false, false },
+        PromptCase { "grid", "Sichern", true, false },
+        PromptCase { "grid", "Nein, weiter", false, false },
+        PromptCase { "close", "Sichern", true, false },
+        PromptCase { "close", "Nein, weiter", false, false }),
     [](const auto& info) {
         return std::string(info.param.what) + (info.param.saved ? "Sichern" : "Weiter");
     });
@@ -195,7 +198,8 @@ TEST_F(KompFenster, AFailedWriteIsReportedAndNothingIsLost)
     clickCell(w, 1, 1, 2);
     w->SchSpeichern_Action();
     const QString file = subjectFile("Fueb", "vanBeispielAnna.txt");
-    const QByteArray old = QFile(file).exists() ? readFile(file.mid(dir().size() + 1)) : QByteArray();
+    const QByteArray old
+        = QFile(file).exists() ? readFile(file.mid(dir().size() + 1)) : QByteArray();
     ASSERT_EQ(old, "20000000;00000000;00000000;00000000;\n");
     clickCell(w, 1, 1, 4);
     FileIO::setFailAfterBytes(1);
@@ -237,7 +241,7 @@ TEST_F(KompFenster, RemarksThroughTheNoteEditor)
     w->SchSpeichern_Action();
     const QString file = subjectFile("Fueb", "vanBeispielAnna.txt").mid(dir().size() + 1);
     EXPECT_EQ(readFile(file),
-              "00000000;00000000;00000000;00000000;Zeile eins; mit Semikolon\nZeile zwei\n");
+        "00000000;00000000;00000000;00000000;Zeile eins; mit Semikolon\nZeile zwei\n");
 
     // Typed, the editor closed before the save: the typed text is saved all the same.
     ed->ui.TextArea1->setPlainText("Neu getippt");
@@ -320,7 +324,8 @@ TEST_F(KompFenster, GridChoiceSetsTheSheetHeading)
     ScriptedDialogs d;
     Kompetenzen* w = open(d);
     w->PopupMenu1_Action("KompetenzenFueb.txt"); // the grid in use: nothing read
-    EXPECT_EQ(w->ui.titel->text(), QString::fromUtf8("Einschätzungsbogen für überfachliche Kompetenzen"));
+    EXPECT_EQ(
+        w->ui.titel->text(), QString::fromUtf8("Einschätzungsbogen für überfachliche Kompetenzen"));
 }
 
 TEST_F(KompFenster, InformationOnTheLevels)

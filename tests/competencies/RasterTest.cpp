@@ -6,10 +6,11 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-KompRaster read(const QString& text, const QString& name = "KompetenzDeutsch.txt",
-                int* hinweise = nullptr)
+KompRaster read(
+    const QString& text, const QString& name = "KompetenzDeutsch.txt", int* hinweise = nullptr)
 {
     KompRaster r;
     const int h = Raster::lies(r, name, text);
@@ -25,7 +26,8 @@ const char* kHead = "Mein Raster\nRaster:5\nTexte:a, b ,c\nSchule:X\n1.0 Lesen\n
 TEST(RasterLesen, GridWithHeadKeys)
 {
     const KompRaster r = read(QString::fromUtf8(
-        "  Überfachlich \r\nRaster:5\r\nTexte:sehr schwach, schwach,\r\n mittel, stark, sehr stark\r\n"
+        "  Überfachlich \r\nRaster:5\r\nTexte:sehr schwach, schwach,\r\n mittel, stark, sehr "
+        "stark\r\n"
         "Schule:Testschule\r\nÜberschrift: Stufen \r\nNummerierung:NEIN\r\n"
         "1.0 Lesen (Anrede: Die Schülerin)\r\n1.1 - liest flüssig\r\n--\r\n1.2 - liest vor--\r\n"
         "2.0 Schreiben\n2.1 - schreibt\n--\n"));
@@ -48,7 +50,8 @@ TEST(RasterLesen, GridWithHeadKeys)
 
 TEST(RasterLesen, WithoutHeadKeysTheDefaultsHold)
 {
-    const KompRaster r = read(QString::fromUtf8("Zeile eins \nZeile zwei\n1.0 Lesen\n1.1 - x\n--\n"));
+    const KompRaster r
+        = read(QString::fromUtf8("Zeile eins \nZeile zwei\n1.0 Lesen\n1.1 - x\n--\n"));
     EXPECT_EQ(r.Kompetenzname, QString("Zeile eins \rZeile zwei"));
     EXPECT_EQ(r.SkalaAnz, 5);
     EXPECT_EQ(r.KompetenzSkala[1], "sehr schwach");
@@ -65,19 +68,19 @@ TEST(RasterLesen, LevelNames)
         const char* last;
         int hinweis;
     } cases[] = {
-        {"a, b ,c", 3, "c", 0},
-        {"a, b ,c,", 3, "c", 0},
-        {"a, b ,c,,", 3, "c", 0},
-        {"a, b ,c,,,", 4, "", 0},
-        {"1,2,3,4,5,6,7,8", 6, "6", Raster::MehrAlsSechsStufen},
-        {"", 5, "sehr stark", Raster::KeineStufennamen},
-        {",", 5, "sehr stark", Raster::KeineStufennamen},
+        { "a, b ,c", 3, "c", 0 },
+        { "a, b ,c,", 3, "c", 0 },
+        { "a, b ,c,,", 3, "c", 0 },
+        { "a, b ,c,,,", 4, "", 0 },
+        { "1,2,3,4,5,6,7,8", 6, "6", Raster::MehrAlsSechsStufen },
+        { "", 5, "sehr stark", Raster::KeineStufennamen },
+        { ",", 5, "sehr stark", Raster::KeineStufennamen },
     };
     for (const Case& c : cases) {
         int h = -1;
         const KompRaster r = read(QString("T\nRaster:7\nTexte:%1\nSchule:X\n1.0 A\n1.1 - x\n--\n")
                                       .arg(QString::fromUtf8(c.names)),
-                                  "KompetenzX.txt", &h);
+            "KompetenzX.txt", &h);
         EXPECT_EQ(r.SkalaAnz, c.count) << c.names;
         EXPECT_EQ(r.KompetenzSkala[std::size_t(c.count)], QString::fromUtf8(c.last)) << c.names;
         EXPECT_EQ(h, c.hinweis) << c.names;
@@ -90,7 +93,8 @@ TEST(RasterLesen, NumberingEntry)
     struct Case {
         const char* entry;
         bool nummer;
-    } cases[] = {{"Nummerierung:NEIN\n", false}, {"Nummerierung: nein danke\n", true}, {"", true}};
+    } cases[] = { { "Nummerierung:NEIN\n", false }, { "Nummerierung: nein danke\n", true },
+        { "", true } };
     for (const Case& c : cases) {
         const KompRaster r = read(QString("T\n%1 1.0 A\n1.1 - x\n--\n").arg(c.entry));
         EXPECT_EQ(r.Nummer, c.nummer) << c.entry;
@@ -140,8 +144,8 @@ TEST(RasterLesen, GridKind)
 TEST(RasterLesen, NoBytesEverMakeTheReaderFail)
 {
     // Files that are no grid: whatever the searches find, never a crash or a level count of 0.
-    for (const char* t : {"\x89PNG\r\n\x1a\n", "Raster:", "Raster:Texte:Schule:", "--1.0--1.1",
-                          "4.0 x 4.1", "Nummerierung:Überschrift:1.0"}) {
+    for (const char* t : { "\x89PNG\r\n\x1a\n", "Raster:", "Raster:Texte:Schule:", "--1.0--1.1",
+             "4.0 x 4.1", "Nummerierung:Überschrift:1.0" }) {
         KompRaster r;
         Raster::lies(r, "Kompe.png", QString::fromLatin1(t));
         EXPECT_GT(r.SkalaAnz, 0) << t;
@@ -159,12 +163,14 @@ TEST(RasterZerlege, Fields)
     EXPECT_TRUE(f.value(2).isEmpty());
 }
 
-class RasterOrdner : public ProgramFolderTest {};
+class RasterOrdner : public ProgramFolderTest
+{
+};
 
 TEST_F(RasterOrdner, CrossSubjectGridFirstOthersInListingOrder)
 {
-    for (const char* n : {"KompetenzDeutsch.txt", "kompetenzMathe.txt", "Logo.jpg", "Notizen.txt",
-                          "kompetenzenfueb.txt"})
+    for (const char* n : { "KompetenzDeutsch.txt", "kompetenzMathe.txt", "Logo.jpg", "Notizen.txt",
+             "kompetenzenfueb.txt" })
         writeFile(QString("Kompetenzraster/") + n, "x");
     const QStringList files = Raster::HoleFiles(Raster::ordner());
     ASSERT_EQ(files.size(), 3);

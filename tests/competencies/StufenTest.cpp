@@ -9,7 +9,7 @@
 TEST(StufenDatei, WrittenAndReadBack)
 {
     Stufen::Stand s;
-    s.c = {QString(), "34000000", "00000000", "00000000", "00000000"};
+    s.c = { QString(), "34000000", "00000000", "00000000", "00000000" };
     s.zusatztext = "Erster Absatz; mit Semikolon\n\nZweiter;\nAbsatz";
     const QString text = Stufen::format(s);
     EXPECT_TRUE(text.startsWith("34000000;00000000;00000000;00000000;Erster"));
@@ -19,7 +19,7 @@ TEST(StufenDatei, WrittenAndReadBack)
     EXPECT_EQ(back.zusatztext, s.zusatztext);
 
     Stufen::Stand empty;
-    empty.c = {QString(), "00000000", "00000000", "00000000", "00000000"};
+    empty.c = { QString(), "00000000", "00000000", "00000000", "00000000" };
     EXPECT_EQ(Stufen::format(empty), "00000000;00000000;00000000;00000000;\n");
 }
 
@@ -40,8 +40,8 @@ TEST(StufenDatei, OnlyDigitsOneToFiveAreLevels)
         const char* levels;
         int row;
         int level;
-    } cases[] = {{"0", 1, 0}, {"6", 1, 0}, {"9", 1, 0}, {"x", 1, 0}, {"12345", 5, 5},
-                 {"3", 2, 0}, {"000000005", 9, 5}, {"", 1, 0}, {"-1", 2, 1}};
+    } cases[] = { { "0", 1, 0 }, { "6", 1, 0 }, { "9", 1, 0 }, { "x", 1, 0 }, { "12345", 5, 5 },
+        { "3", 2, 0 }, { "000000005", 9, 5 }, { "", 1, 0 }, { "-1", 2, 1 } };
     for (const Case& c : cases)
         EXPECT_EQ(Stufen::stufe(c.levels, c.row), c.level) << c.levels << " row " << c.row;
 }
@@ -50,12 +50,14 @@ TEST(StufenDatei, NamesAreOneFileNameComponent)
 {
     EXPECT_EQ(Stufen::subjectFolderName("Fueb", "Deu"), "KompFueb Deu");
     EXPECT_EQ(Stufen::fileName("Fueb", Stufen::name1("van Beispiel", "Anna M.")),
-              "KompFueb vanBeispielAnnaM.txt");
+        "KompFueb vanBeispielAnnaM.txt");
     EXPECT_FALSE(Stufen::subjectFolderName("../x", "Deu").contains('/'));
     EXPECT_FALSE(Stufen::fileName("", "../../etc.txt").contains('/'));
 }
 
-class StufenOrte : public ProgramFolderTest {};
+class StufenOrte : public ProgramFolderTest
+{
+};
 
 TEST_F(StufenOrte, SubjectFolderFirstThenCourseFolderThenShortName)
 {
@@ -67,7 +69,7 @@ TEST_F(StufenOrte, SubjectFolderFirstThenCourseFolderThenShortName)
     EXPECT_EQ(Stufen::finde(dir(), "Fueb", "Deu", n1, {}), path("KompFueb vanBeispielAnnaM.txt"));
     writeFile("KompFueb Deu/KompFueb vanBeispielAnnaM.txt", "3");
     EXPECT_EQ(Stufen::finde(dir(), "Fueb", "Deu", n1, {}),
-              path("KompFueb Deu/KompFueb vanBeispielAnnaM.txt"));
+        path("KompFueb Deu/KompFueb vanBeispielAnnaM.txt"));
 }
 
 TEST_F(StufenOrte, TheShortNameIsNotReadWhenAnotherStudentHasIt)
@@ -76,9 +78,9 @@ TEST_F(StufenOrte, TheShortNameIsNotReadWhenAnotherStudentHasIt)
     const QString anna = Stufen::name1("van Beispiel", "Anna");
     writeFile("KompFueb vanBeispielAnna.txt", "5;;;;Annas Datei");
     // Anna M. would get Anna's levels through the shortened name: not with Anna in the course.
-    EXPECT_TRUE(Stufen::finde(dir(), "Fueb", "Deu", annaM, {anna}).isEmpty());
-    EXPECT_EQ(Stufen::finde(dir(), "Fueb", "Deu", anna, {annaM}),
-              path("KompFueb vanBeispielAnna.txt"));
-    EXPECT_EQ(Stufen::finde(dir(), "Fueb", "Deu", annaM, {Stufen::name1("Muster", "Max")}),
-              path("KompFueb vanBeispielAnna.txt"));
+    EXPECT_TRUE(Stufen::finde(dir(), "Fueb", "Deu", annaM, { anna }).isEmpty());
+    EXPECT_EQ(
+        Stufen::finde(dir(), "Fueb", "Deu", anna, { annaM }), path("KompFueb vanBeispielAnna.txt"));
+    EXPECT_EQ(Stufen::finde(dir(), "Fueb", "Deu", annaM, { Stufen::name1("Muster", "Max") }),
+        path("KompFueb vanBeispielAnna.txt"));
 }
