@@ -336,6 +336,14 @@ void Kompetenzen::moveEvent(QMoveEvent* e)
         Druckeinstellung::dock(this, 0);
 }
 
+// The form below the menu bar follows the window; its controls follow their edge locks.
+void Kompetenzen::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (ui.form)
+        ui.form->resize(width(), std::max(0, height() - ui.form->y()));
+}
+
 void Kompetenzen::closeEvent(QCloseEvent* e)
 {
     takeOverEditor();

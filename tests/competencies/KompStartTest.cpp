@@ -105,3 +105,23 @@ TEST_F(KompStart, EveryLetterOfTheLocatorShows)
     EXPECT_LE(last.right(), w->ui.Alpha->viewport()->width()) << last.right();
     EXPECT_LE(last.bottom(), w->ui.Alpha->viewport()->height()) << last.bottom();
 }
+
+TEST_F(KompStart, ALargerWindowMovesTheBottomRightControls)
+{
+    gridAndCourse();
+    startProgram();
+    ScriptedDialogs d;
+    d.openFile(course, "Kursliste");
+    Kompetenzen* w = Kompetenzen::instance();
+    w->show();
+    QApplication::processEvents();
+    const QPoint exit = w->ui.Ausgang11->pos();
+    const QRect list = w->ui.SchuelerList->geometry(), titel = w->ui.titel->geometry();
+    const QRect box = w->ui.Libo[2]->geometry();
+    w->resize(w->width() + 100, w->height() + 40);
+    QApplication::processEvents();
+    EXPECT_EQ(w->ui.Ausgang11->pos(), exit + QPoint(100, 40));
+    EXPECT_EQ(w->ui.SchuelerList->height(), list.height() + 40);
+    EXPECT_EQ(w->ui.titel->width(), titel.width() + 100);
+    EXPECT_EQ(w->ui.Libo[2]->geometry(), box);
+}
