@@ -371,3 +371,17 @@ TEST_F(KompFenster, SavesIntoItsOwnCourseWhateverAnotherWindowLoaded)
     EXPECT_FALSE(QDir(path("Listen/Komp-071 Deu (Xy)/KompFueb Mat")).exists());
     EXPECT_EQ(w->kurs().SchDat[3].value(2), "7b (Xy)");
 }
+
+TEST_F(KompFenster, ThePaletteStandsBesideTheWindow)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    w->move(100, 50);
+    QApplication::processEvents();
+    Druckeinstellung* p = Druckeinstellung::instance();
+    EXPECT_EQ(p->x(), w->x() + w->width() + 4);
+    EXPECT_EQ(p->y(), w->y());
+    p->hide();
+    w->AutoButton4_Action();
+    EXPECT_TRUE(p->isVisible());
+}
