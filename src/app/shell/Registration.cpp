@@ -12,6 +12,7 @@
 #include "courses/KursDaten.h"
 #include "dates/Calendar.h"
 #include "printing/Druckeinstellung.h"
+#include "reportgrades/NotenStudienst.h"
 #include "start/Startfenster.h"
 
 namespace AppShell {
@@ -28,6 +29,7 @@ void registerAllWindows()
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
     registerWindow_Kompetenzen();
+    registerWindow_NotenStudienst();
 }
 
 } // namespace AppShell
