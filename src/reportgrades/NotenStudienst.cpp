@@ -229,16 +229,28 @@ void NotenStudienst::Hide(bool visible)
 
 void NotenStudienst::AutoButton8_Action() { Hide(ui.BevelButton1->isHidden()); }
 
-double NotenStudienst::listTextSize() const { return ui.Listb->font().pointSizeF(); }
+double NotenStudienst::listTextSize() const
+{
+    const QFont f = ui.Listb->font();
+    return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF();
+}
 
 void NotenStudienst::Groesse(bool larger)
 {
     QFont f = ui.Listb->font();
-    const int s = int(f.pointSizeF());
-    // The list stays readable: never below 6 points.
+    const int s = int(listTextSize());
+    // The list stays readable: never below 6.
     const int next = std::max(6, larger ? s + 1 : s - 1);
-    f.setPointSizeF(next);
+    if (f.pixelSize() > 0)
+        f.setPixelSize(next);
+    else
+        f.setPointSizeF(next);
     ui.Listb->setFont(f);
+    // Cells with a flag of their own keep it in the new size.
+    for (int r = 0; r < ui.Listb->RowCount(); ++r)
+        for (int c = 0; c < ui.Listb->ColumnCount(); ++c) {
+            ui.Listb->setBold(r, c, ui.Listb->bold(r, c));
+        }
 }
 
 void NotenStudienst::verschlu_Action() { gm::verschluesselt = ui.verschlu->isChecked(); }

@@ -128,7 +128,7 @@ void NotenStudienstUi::setupUi(QWidget* window)
     AutoButton5 = picture(f, "AutoButton5", _x_applications(), 962, 464, 17, 17, R | B);
     AutoButton5->setToolTip(QStringLiteral("Druckeinstellungen zeigen"));
     StaticText181 = label(f, "StaticText181", QStringLiteral("Zensurenliste\n"), 929, 443, 83, 14,
-        R | B, 11, false, blue, Qt::AlignHCenter);
+        R | B, 11, false, blue, Qt::AlignHCenter, true);
     StaticText232 = label(f, "StaticText232", QString::fromUtf8("ver-\nschlüs-\nselt"), 849, 635,
         52, 44, R | B, 9, true, {}, Qt::AlignHCenter, true);
     StaticText232->setToolTip(QString::fromUtf8("Zeilenabstand: \n0   = entsprechend der "

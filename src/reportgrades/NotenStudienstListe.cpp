@@ -314,7 +314,17 @@ bool NotenStudienst::Listb_CellTextPaint(QPainter& p, int row, int col, const QR
         p.setPen(QColor(0, 117, 58));
     else
         p.setPen(QColor(0, 0, 0));
-    return false;
+    // The list's own text drawing takes its palette colour; the cell is drawn here in the
+    // colour of its marks, in the cell's font and alignment.
+    QFont f = l->font();
+    if (QTableWidgetItem* it = l->item(row, col))
+        f = it->font();
+    p.setFont(f);
+    const QRect tr = r.adjusted(3, 0, -3, 0);
+    const int align = col >= 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    p.drawText(tr, align | Qt::AlignVCenter,
+        p.fontMetrics().elidedText(l->Cell(row, col), Qt::ElideRight, tr.width()));
+    return true;
 }
 
 // ---- remark ------------------------------------------------------------------------------

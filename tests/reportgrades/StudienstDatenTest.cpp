@@ -33,7 +33,7 @@ Kurs course(int niveau)
     k.schulekurz = "HH";
     k.SchDat = QVector<QStringList>(5);
     auto line = [](const QString& t) { return (";" + t).split(';'); };
-    k.SchDat[1] = line("Adam, Eva;S1 (Ab);x3;10;2;1;12;11;;;12;13;12;1;f15;;;;;;;;;;;;;;;;p30");
+    k.SchDat[1] = line("Adam, Eva;S1 (Ab);x3;10;2;1;12;11;;;12;13;12;1;f15;;;;;;;;;;;;;;;p30");
     k.SchDat[2] = line(";;;;;;;;;;;;;;");
     k.SchDat[3] = line("Berg, Ann;S1 (Cd);y3;4;0;;9;;;;9;10;10;;g15");
     k.KGroesse = 4;
