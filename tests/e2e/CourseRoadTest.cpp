@@ -147,7 +147,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         const char* item;
         bool on;
     } items[] = {{"Dateneingabe", true}, {"Pfade", true},          {"HilfeKalender", true},
-                 {"FileQuit", true},     {"NotenJahrVers", false}, {"Noten_2", false},
+                 {"FileQuit", true},     {"NotenJahrVers", false}, {"Noten_2", true},
                  {"NotenArbeit", true}, {"kompet", false},        {"Fehlzeiteneingabe1", false},
                  {"InfoSchule", false}};
     for (const auto& i : items) {
