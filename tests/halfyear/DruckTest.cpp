@@ -5,6 +5,7 @@
 #include "controls/PhotoWell.h"
 #include "platform/PageSetupText.h"
 #include "printing/Drucken.h"
+#include "printing/PrintPreview.h"
 #include "support/Shots.h"
 #include "support/WriteFaults.h"
 
@@ -229,3 +230,26 @@ TEST_P(HalfYearPhotoFaults, KeepTheOldPhotoAndSaySo)
                      "Das Bild konnte nicht gespeichert werden.");
 }
 ZEL_WRITE_FAULTS(HalfYearPhotoFaults, WriteFaults::MakesFolder);
+
+TEST_F(DruckTest, PreviewDrawsAtOneAndThreeQuartersAndItsPrintButtonPrints)
+{
+    NotenHalbjahr* w = openNew(courseFile(students(3)));
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::ThePrinter);
+    const QString pdf = path("vorschau.pdf");
+    ScriptedDialogs d;
+    d.printDialog(true, [pdf](QPrinter* p) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(pdf);
+    });
+    QSize picture;
+    PrintPreview::setShowHook([&picture](PrintPreview& pv) {
+        picture = Drucken::p.value(0).size();
+        pv.AutoButton1_Action();
+        pv.AutoButton3_Action();
+    });
+    w->ui.AutoButton3->MouseDownAt(3, 3);
+    w->ui.AutoButton3->MouseUpAt(3, 3);
+    PrintPreview::setShowHook(nullptr);
+    EXPECT_EQ(picture, QSize(int(842 * 1.75), int(595 * 1.75)));
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0) << "the preview's print button prints";
+}
