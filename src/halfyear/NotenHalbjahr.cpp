@@ -61,8 +61,13 @@ void NotenHalbjahr::Layout()
 
 void NotenHalbjahr::connectControls()
 {
-    for (int i = 0; i < NotenHalbjahrUi::Columns; ++i)
+    for (int i = 0; i < NotenHalbjahrUi::Columns; ++i) {
         connect(ui.S[i], &QLineEdit::textChanged, this, [this, i] { S_TextChange(i); });
+        // Percentages and written-test marks are saved with the list as well.
+        connect(ui.p[i], &QLineEdit::textChanged, this, [this] { m_sicher = false; });
+    }
+    for (QCheckBox* b : ui.ImEx)
+        connect(b, &QCheckBox::toggled, this, [this] { m_sicher = false; });
     connect(ui.Berechne, &QPushButton::clicked, this, [this] { Berechne_Action(); });
     connect(ui.Prozent, &QPushButton::clicked, this, [this] { Prozent_Action(); });
     connect(ui.impor, &QPushButton::clicked, this, [this] { impor_Action(); });

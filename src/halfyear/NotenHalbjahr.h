@@ -44,6 +44,7 @@ public:
     bool KeyDown(QKeyEvent* e) override;
     bool CellKeyDown(int row, int col, QKeyEvent* e) override;
     bool CellClick(int row, int col, const QPoint& pos) override;
+    void CellAction(int row, int col) override;
 
 protected:
     using Grid::edit;
@@ -158,6 +159,7 @@ public:
     // Student line of a grid row (its row tag), -1 when none.
     int studentRow(int tableRow) const;
     bool resultMarked(int row) const; // the result of the row counts less than 100 percent
+    void cellEdited() { m_sicher = false; } // a cell's text was changed by an edit
 
 protected:
     void closeEvent(QCloseEvent* e) override;

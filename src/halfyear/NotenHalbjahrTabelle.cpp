@@ -58,6 +58,13 @@ bool HalbjahrTabelle::CellClick(int row, int col, const QPoint& pos)
     return Grid::CellClick(row, col, pos);
 }
 
+void HalbjahrTabelle::CellAction(int row, int col)
+{
+    if (owner)
+        owner->cellEdited();
+    Grid::CellAction(row, col);
+}
+
 void HalbjahrTabelle::mousePressEvent(QMouseEvent* e)
 {
     if (owner && owner->ListBox1_MouseDown()) {

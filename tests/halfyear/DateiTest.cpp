@@ -235,7 +235,9 @@ TEST_F(ImportTest, GradesOfATestListGoIntoTheRightmostMarkedColumn)
 TEST_F(ImportTest, RefusedTestListChangesNothing)
 {
     NotenHalbjahr* w = openNew(courseFile({"Adam, Eva;8a"}));
+    gm::PfadHj = QDir::toNativeSeparators(dir());
     w->ui.ImEx[0]->setChecked(true);
+    ASSERT_TRUE(w->Sichern());
     const QString bad = writeFile("Arbeiten/A1-leer.txt", "\nT1\n1\n;\nAdam, Eva;;;;;;;;;;;;2\n");
     const QStringList shown = importFile(w, bad);
     ASSERT_EQ(shown.size(), 1);

@@ -121,7 +121,7 @@ TEST_F(NotenTest, PercentSumAndHeadingChanges)
 {
     NotenHalbjahr* w = course(kSekI);
     setWeights(w, {"30", "30", "40"});
-    EXPECT_TRUE(w->sicher()) << "a percentage alone marks nothing";
+    EXPECT_FALSE(w->sicher()) << "percentages are saved with the list";
     QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
     EXPECT_EQ(w->ui.Gesamt->text(), "100");
     QTest::keyClicks(w->ui.p[3], "12a3;4");
@@ -162,6 +162,28 @@ TEST_F(NotenTest, KeysMoveTheEditThroughTheWeightedColumns)
     typeInCell(w, "2;3");
     key(w, Qt::Key_Return);
     EXPECT_EQ(g->Cell(1, 2), "23");
+}
+
+TEST_F(NotenTest, GradesTypedAfterASaveMakeTheListUnsavedAgain)
+{
+    NotenHalbjahr* w = course(kSekI, 2);
+    setWeights(w, {"100"});
+    gm::PfadHj = QDir::toNativeSeparators(dir());
+    Grid* g = w->ui.ListBox1;
+    g->EditCell(0, 1);
+    typeInCell(w, "2");
+    key(w, Qt::Key_Tab);
+    ASSERT_TRUE(w->Sichern());
+    ASSERT_TRUE(w->sicher());
+    // Keyboard only, no click: the typed grade must not be lost at closing.
+    g->EditCell(1, 1);
+    typeInCell(w, "3");
+    key(w, Qt::Key_Tab);
+    EXPECT_EQ(g->Cell(1, 1), "3");
+    EXPECT_FALSE(w->sicher());
+    ASSERT_TRUE(w->Sichern());
+    w->ui.ImEx[0]->setChecked(true);
+    EXPECT_FALSE(w->sicher()) << "the written-test mark is saved too";
 }
 
 TEST_F(NotenTest, ArrowsWithoutAnEditShowTheNextStudent)
