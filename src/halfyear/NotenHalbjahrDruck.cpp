@@ -2,6 +2,7 @@
 // columns and the result, the percentages in the table foot, then the extra text.
 #include "halfyear/NotenHalbjahr.h"
 
+#include "core/HalfYearList.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "printing/Druckeinstellung.h"
@@ -53,13 +54,15 @@ void NotenHalbjahr::zensuren(PageSurface& g)
                         ? QString::number(year) + QStringLiteral(" / ") + QString::number(year + 1)
                         : QString::number(year - 1) + QStringLiteral(" / ") + QString::number(year);
 
+    // The level of the list shown (another window may have loaded another course since).
+    const HalfYearList::Level level = HalfYearList::levelOf(ui.stufe1->text());
     auto head = [&] {
         setSize(g, F);
         g.Bold = false;
         dr::drawstring1(g, QStringLiteral("Schuljahr ") + gm::Schuljahr, L + 32, T + 25);
         dr::RightPrinting1(g, L + 780, T + 25,
-                           QStringLiteral("Jahrgang ") + gm::StufeKurz.left(2) + QStringLiteral(" / ")
-                               + QString::number(gm::sem) + QStringLiteral(". Halbjahr"));
+                           QStringLiteral("Jahrgang ") + level.stufeKurz.left(2) + QStringLiteral(" / ")
+                               + QString::number(level.sem) + QStringLiteral(". Halbjahr"));
         g.Bold = true;
         setSize(g, F + 4);
         dr::drawstring1(g, QStringLiteral("Kurs:  ") + ui.Kursname->text(), L + 32, T + 50);

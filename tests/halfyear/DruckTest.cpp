@@ -71,6 +71,9 @@ TEST_F(DruckTest, TitleHeadingsRowsAndFoot)
     setWeights(w, {"60", "40"});
     setRow(w, 0, {"2", "3-"});
     w->ui.ListBox1->setCell(0, NotenHalbjahr::Result, "2-");
+    // Another window loads a Studienstufe course meanwhile: the printout keeps the list's level.
+    gm::StufeKurz = "S";
+    gm::sem = 3;
     const RecordingSurface g = draw(w);
     EXPECT_EQ(g.PageCount(), 1);
     const auto* year = g.find("Schuljahr 2026 / 2027");
