@@ -189,8 +189,16 @@ StoreResult storeNote(Kind kind, const QString& surname, const QString& firstNam
         return StoreResult::Failed;
     }
     if (deleteOther && !QFile::remove(other)) {
-        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelöscht werden.")
-                            .arg(QDir::toNativeSeparators(other)));
+        const QString text = QStringLiteral("Die Datei \"%1\" konnte nicht gelöscht werden.")
+                                 .arg(QDir::toNativeSeparators(other));
+        if (!enciphered) {
+            Dialogs::msgBox(text);
+            return StoreResult::Stored;
+        }
+        // The plain file left behind is read instead of the note just written.
+        Dialogs::msgBox(text, QStringLiteral("Sie würde beim Einlesen vorgezogen, der neue Text "
+                                             "wäre nicht zu sehen. Der Text bleibt im Fenster."));
+        return StoreResult::Failed;
     }
     return StoreResult::Stored;
 }

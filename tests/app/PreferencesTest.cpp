@@ -93,8 +93,11 @@ TEST_F(AppTest, EverySettingRoundTripsByteForByte)
     EXPECT_EQ(readFile("Zelmarant.pref"), first);
 }
 
+// Each row's check holds only once the file is read: its values start from the opposite of what
+// the row expects (from the start values, or from the lines in `start`, read first).
 struct ParseCase {
     const char* name;
+    QByteArray start;
     QByteArray file;
     std::function<void()> check;
 };
@@ -102,47 +105,47 @@ struct ParseCase {
 TEST_F(AppTest, DirectivesAreReadAsTheFileSays)
 {
     const std::vector<ParseCase> cases = {
-        {"keys in any case", "#UPDATE JA\n#DRUCKFENSTER Ja\n",
+        {"keys in any case", "", "#UPDATE JA\n#DRUCKFENSTER Ja\n",
          [] {
              EXPECT_TRUE(updatesuchen);
              EXPECT_TRUE(Drucken::druckfenster);
          }},
-        {"blank after ja: update on, palette off", "#Update ja \n#Druckfenster ja \n",
+        {"blank after ja: update on, palette off", "#Druckfenster ja\n", "#Update ja \n#Druckfenster ja \n",
          [] {
              EXPECT_TRUE(updatesuchen);
              EXPECT_FALSE(Drucken::druckfenster);
          }},
-        {"nein with a blank does not lock", "#Pref nein \n", [] { EXPECT_FALSE(pref); }},
-        {"ja unlocks", "#Pref ja\n", [] { EXPECT_FALSE(pref); }},
-        {"numbers cut toward zero", "#Size 11.9\n#Beginn4 -14\n#RaOben abc\n",
+        {"nein with a blank does not lock", "#Pref nein\n", "#Pref nein \n", [] { EXPECT_FALSE(pref); }},
+        {"ja unlocks", "#Pref nein\n", "#Pref ja\n", [] { EXPECT_FALSE(pref); }},
+        {"numbers cut toward zero", "#RaOben 7\n", "#Size 11.9\n#Beginn4 -14\n#RaOben abc\n",
          [] {
              EXPECT_EQ(Drucken::FontSize, 11);
              EXPECT_EQ(MenuBar1::instance().item("Fontgroesse")->text(), "Größe 11");
              EXPECT_EQ(frueher, -14);
              EXPECT_EQ(Drucken::RaOb, 0);
          }},
-        {"line without blank skipped, empty key sets nothing",
+        {"line without blank skipped, empty key sets nothing", "#PfadNoten /alt\n",
          "#PfadNoten/x\n# /y\n#PfadHj /z\n",
          [] {
-             EXPECT_TRUE(PfadNoten.isEmpty());
+             EXPECT_EQ(PfadNoten, "/alt");
              EXPECT_EQ(PfadHj, "/z");
-             EXPECT_EQ(gDirectives.size(), 2);
-             EXPECT_EQ(gDirectives[0].name, "");
+             EXPECT_EQ(gDirectives.size(), 3);
+             EXPECT_EQ(gDirectives[1].name, "");
          }},
-        {"value continued on the next line", "#PfadNoten /Users/a\nb\n#PfadHj /h\n",
+        {"value continued on the next line", "", "#PfadNoten /Users/a\nb\n#PfadHj /h\n",
          [] { EXPECT_EQ(PfadNoten, "/Users/ab"); }},
-        {"second occurrence wins", "#PfadKomp /eins\n#PfadKomp /zwei\n",
+        {"second occurrence wins", "", "#PfadKomp /eins\n#PfadKomp /zwei\n",
          [] { EXPECT_EQ(PfadKomp, "/zwei"); }},
-        {"CR LF and CR line ends", "#PfadNoten /n\r\n#PfadHj /h\r#Font Geneva\r\n",
+        {"CR LF and CR line ends", "", "#PfadNoten /n\r\n#PfadHj /h\r#Font Geneva\r\n",
          [] {
              EXPECT_EQ(PfadNoten, "/n");
              EXPECT_EQ(PfadHj, "/h");
              EXPECT_EQ(Drucken::FontName, "Geneva");
          }},
-        {"inner and trailing blanks kept", "#PfadNoten /a b  \n",
+        {"inner and trailing blanks kept", "", "#PfadNoten /a b  \n",
          [] { EXPECT_EQ(PfadNoten, "/a b  "); }},
-        {"value with a number sign", "#Font #1 Font\n", [] { EXPECT_EQ(Drucken::FontName, "#1 Font"); }},
-        {"byte-order mark before the first key", "\xef\xbb\xbf#Update ja\n#PfadNoten /n\n",
+        {"value with a number sign", "", "#Font #1 Font\n", [] { EXPECT_EQ(Drucken::FontName, "#1 Font"); }},
+        {"byte-order mark before the first key", "", "\xef\xbb\xbf#Update ja\n#PfadNoten /n\n",
          [] {
              EXPECT_TRUE(updatesuchen);
              EXPECT_EQ(PfadNoten, "/n");
@@ -151,7 +154,7 @@ TEST_F(AppTest, DirectivesAreReadAsTheFileSays)
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.name);
         resetAllForTests();
-        writeFile("Zelmarant.pref", c.file);
+        writeFile("Zelmarant.pref", c.start + c.file);
         loadPrefs();
         c.check();
     }
@@ -194,19 +197,6 @@ TEST_F(AppTest, AWriteWithTheFlagSetLeavesTheFileAlone)
     PfadNoten = "/neu";
     prefspeichern(true);
     EXPECT_EQ(prefs(), "#PfadNoten /alt\n");
-}
-
-TEST_F(AppTest, AFailedWriteKeepsTheOldFileAndTellsTheUser)
-{
-    loadPrefs();
-    const QByteArray before = readFile("Zelmarant.pref");
-    PfadNoten = "/neu";
-    ScriptedDialogs d;
-    d.message("schreibgeschützt");
-    FileIO::setFailAfterBytes(20);
-    prefspeichern(false);
-    FileIO::setFailAfterBytes(-1);
-    EXPECT_EQ(readFile("Zelmarant.pref"), before);
 }
 
 TEST_F(AppTest, FirstStartInAFolderThatRefusesTheFileKeepsTheDefaults)

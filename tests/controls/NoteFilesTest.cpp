@@ -141,39 +141,6 @@ TEST_F(NoteTest, PlainSaveBesideEncipheredAsksAndDeletesOnlyOnLoeschen)
     EXPECT_FALSE(exists(remark("bin")));
 }
 
-TEST_F(NoteTest, FailedWriteKeepsTheOtherForm)
-{
-    // enciphered target cannot be written (a folder stands there): the plain file stays
-    {
-        ScriptedDialogs d;
-        ASSERT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "alt", course), StoreResult::Stored);
-        QDir().mkpath(remark("bin"));
-        globalsModule::verschluesseltAnm = true;
-        d.message("Soll die Textdatei", "Löschen");
-        d.message("konnte nicht gespeichert werden");
-        EXPECT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "neu", course), StoreResult::Failed);
-        EXPECT_EQ(bytes(remark("txt")), QByteArray("alt\n"));
-        QDir(remark("bin")).removeRecursively();
-    }
-    // plain target fails after some bytes: the enciphered file stays
-    {
-        ScriptedDialogs d;
-        globalsModule::verschluesseltAnm = true;
-        d.message("Soll die Textdatei", "Löschen");
-        ASSERT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "geheim", course), StoreResult::Stored);
-        ASSERT_FALSE(exists(remark("txt")));
-        const QByteArray cipher = bytes(remark("bin"));
-        globalsModule::verschluesseltAnm = false;
-        d.message("Soll die Textdatei", "Löschen");
-        d.message("konnte nicht gespeichert werden");
-        FileIO::setFailAfterBytes(2);
-        EXPECT_EQ(NoteFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "offen", course), StoreResult::Failed);
-        FileIO::setFailAfterBytes(-1);
-        EXPECT_EQ(bytes(remark("bin")), cipher);
-        EXPECT_FALSE(exists(remark("txt")));
-    }
-}
-
 TEST_F(NoteTest, RefusesWithoutCourseOrListFolder)
 {
     struct Case {

@@ -4,6 +4,7 @@
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <stdexcept>
 
 namespace {
@@ -196,7 +197,11 @@ TEST(Blowfish, KeySchedule)
 
 TEST(Blowfish, AgreesWithOpenSslOnRandomBlocks)
 {
-    auto* rng = QRandomGenerator::global();
+    // a fixed seed, so a failing round repeats on every run
+    const quint32 seed = 20261219;
+    std::cout << "seed " << seed << std::endl;
+    QRandomGenerator gen(seed);
+    auto* rng = &gen;
     for (int round = 0; round < 200; ++round) {
         QByteArray key(1 + int(rng->bounded(56)), '\0');
         for (auto& c : key)
@@ -208,6 +213,6 @@ TEST(Blowfish, AgreesWithOpenSslOnRandomBlocks)
         bf.Key(key);
         QByteArray ours = data;
         bf.Encrypt(ours);
-        ASSERT_EQ(ours, opensslEncrypt(key, data)) << "round " << round;
+        ASSERT_EQ(ours, opensslEncrypt(key, data)) << "seed " << seed << ", round " << round;
     }
 }

@@ -1,5 +1,7 @@
 #include "CoreTestEnv.h"
 #include "core/Blowfish.h"
+#include "platform/FileIO.h"
+#include "support/WriteFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,17 +95,19 @@ TEST_F(Cipher, TheKeyIsTheSetting)
     EXPECT_EQ(Entschluesseln(path("a.bin")), "Kursliste");
 }
 
-TEST_F(Cipher, WriteFailuresReachTheCaller)
+class CipherWriteFaults : public CoreTest, public WriteFaultParam {};
+
+TEST_P(CipherWriteFaults, ReachTheCallerAndKeepTheOldFile)
 {
-    writeFile("alt.bin", "old contents");
-    QDir().mkpath(path("ordner.bin"));
-    EXPECT_FALSE(verschluesseln("x", path("ordner.bin")));
-    EXPECT_FALSE(verschluesseln("x", path("fehlt/neu.bin")));
-    FileIO::setFailAfterBytes(4);
-    EXPECT_FALSE(verschluesseln(QString(40, 'x'), path("alt.bin")));
-    FileIO::setFailAfterBytes(-1);
-    EXPECT_EQ(readFile("alt.bin"), QByteArray("old contents"));
+    // the writer tells its caller, who tells the user
+    const QString target = path("Listen/liste.bin");
+    expectWriteFault(target, [&](ScriptedDialogs&) {
+        const FileIO::WriteResult r = verschluesseln(QString(40, 'x'), target);
+        EXPECT_FALSE(r);
+        EXPECT_FALSE(r.message.isEmpty());
+    }, QString());
 }
+ZEL_WRITE_FAULTS(CipherWriteFaults);
 
 TEST(ReinerText, UnifiesLineEndsAndTrims)
 {

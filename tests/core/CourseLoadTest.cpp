@@ -1,10 +1,12 @@
 #include "CoreTestEnv.h"
 #include "core/CoreEvents.h"
+#include "support/WriteFaults.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <memory>
 #include <unistd.h>
 
 using namespace globalsModule;
@@ -289,8 +291,10 @@ TEST_F(CourseLoad, Encodings)
         QString fixture, encoding;
         QString name;
     } table[] = {
-        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin2", "Ärger, Jörg"},
-        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin1", "Ärger, Jörg"},
+        // byte E0 is "à" in windows-1252 and "ŕ" in windows-1250: the choice "WindowsLatin2"
+        // reads Windows Latin 1 like every name that starts with "Win"
+        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin2", "Ärger, Jörg-Nicolà"},
+        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin1", "Ärger, Jörg-Nicolà"},
         {"core/081-K Deu 2 (Ahm) mac.txt", "MacRoman", "Ärger, Jörg"},
     };
     for (const C& c : table) {
@@ -309,10 +313,20 @@ TEST_F(CourseLoad, Encodings)
 
 TEST_F(CourseLoad, ReadOnlyFileWarnsAndLoads)
 {
-    if (QFileInfo(dir()).isWritable() && ::geteuid() == 0)
-        GTEST_SKIP() << "root can write any file";
-    const QString file = copyFixture(QString("core/%1.txt").arg(kGood), "ro.txt");
-    QFile::setPermissions(file, QFile::ReadOwner);
+    // Root writes past any read-only bit: there the list lies on a read-only mount.
+    std::unique_ptr<TmpfsMount> disk;
+    QString file;
+    if (::geteuid() == 0) {
+        disk = std::make_unique<TmpfsMount>(path("nur-lesen"));
+        if (!disk->mounted())
+            GTEST_SKIP() << disk->why().toStdString();
+        file = copyFixture(QString("core/%1.txt").arg(kGood), "nur-lesen/ro.txt");
+        ASSERT_TRUE(disk->makeReadOnly()) << disk->why().toStdString();
+    } else {
+        file = copyFixture(QString("core/%1.txt").arg(kGood), "ro.txt");
+        QFile::setPermissions(file, QFile::ReadOwner);
+    }
+    ASSERT_FALSE(QFile(file).open(QIODevice::ReadWrite)) << "the list can still be written";
     ScriptedDialogs d;
     d.message("Achtung! Datei oder Ordner ist schreibgeschützt. Speichern nicht möglich.");
     EXPECT_TRUE(LeseDaten("UTF-8", file));

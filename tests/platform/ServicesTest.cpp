@@ -5,11 +5,11 @@
 #include "platform/ProgramFolder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/WriteFaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 TEST(Encodings, AllFiveRoundTrip)
 {
@@ -84,54 +84,21 @@ TEST_F(FileIOTest, FolderTargetAndMissingParentAreErrors)
     EXPECT_EQ(ProgramFolder::path(), QDir(dir()).absolutePath());
 }
 
-// A tiny tmpfs mounted in the test folder (root only; skipped elsewhere).
-class FullDiskTest : public ProgramFolderTest {
-protected:
-    void SetUp() override
-    {
-        ProgramFolderTest::SetUp();
-        m_mount = path("voll");
-        QDir().mkpath(m_mount);
-        const QByteArray where = QFile::encodeName(m_mount);
-        m_mounted = ::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") == 0;
-        if (!m_mounted)
-            GTEST_SKIP() << "no tmpfs can be mounted here";
-    }
-    void TearDown() override
-    {
-        if (m_mounted)
-            ::umount(QFile::encodeName(m_mount).constData());
-        ProgramFolderTest::TearDown();
-    }
-    // Fills the disk until no further byte fits.
-    void fill()
-    {
-        QFile f(m_mount + "/fill");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'f');
-        while (f.write(block) > 0) {
-        }
-    }
-    QString m_mount;
-    bool m_mounted = false;
-};
+class FileIOWriteFaults : public ProgramFolderTest, public WriteFaultParam {};
 
-TEST_F(FullDiskTest, WriteOntoAFullDiskIsAnErrorAndKeepsTheOldFile)
+TEST_P(FileIOWriteFaults, AreErrorsWithAReasonAndKeepTheOldFile)
 {
-    const QString target = m_mount + "/liste.txt";
-    ASSERT_TRUE(FileIO::writeBytes(target, "alte Liste"));
-    fill();
+    const QString target = path("Listen/liste.txt");
     for (const int size : {700, 40000}) {
         SCOPED_TRACE(size);
-        const FileIO::WriteResult r = FileIO::writeBytes(target, QByteArray(size, 'n'));
-        EXPECT_FALSE(r);
-        EXPECT_FALSE(r.message.isEmpty());
-        bool ok = false;
-        EXPECT_EQ(FileIO::readBytes(target, &ok), "alte Liste");
+        expectWriteFault(target, [&](ScriptedDialogs&) {
+            const FileIO::WriteResult r = FileIO::writeBytes(target, QByteArray(size, 'n'));
+            EXPECT_FALSE(r);
+            EXPECT_FALSE(r.message.isEmpty());
+        }, QString());
     }
-    // nothing is left beside it
-    EXPECT_EQ(QDir(m_mount).entryList(QDir::Files), (QStringList{"fill", "liste.txt"}));
 }
+ZEL_WRITE_FAULTS(FileIOWriteFaults);
 
 TEST(FileIONames, SafeNames)
 {

@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
+#include "support/WriteFaults.h"
 
 #include <QApplication>
 #include <QDir>
@@ -120,8 +121,8 @@ TEST_F(PrintRun, StoredTextThatDoesNotParseGivesTheDefaultAndStaysStored)
 TEST_F(PrintRun, ConfirmedSetUpKeepsTheDialogMarginsInMemory)
 {
     // the dialog's 25 mm margins are "MarginLeft=2500" in the stored text
-    if (!PageSetupText::toText(Drucken::defaultLayout()).contains("MarginLeft=2500;"))
-        GTEST_SKIP() << "page set-up text does not give 25 mm as 2500 yet";
+    ASSERT_TRUE(PageSetupText::toText(Drucken::defaultLayout()).contains("MarginLeft=2500;"))
+        << PageSetupText::toText(Drucken::defaultLayout()).toStdString();
     ScriptedDialogs d;
     d.pageSetup(true);
     QPageLayout setup = Drucken::defaultLayout();
@@ -237,35 +238,18 @@ TEST_F(PrintRun, EmptyPrintJobIsAbortedAndCancelledDialogDrawsNothing)
     EXPECT_FALSE(ran);
 }
 
-TEST_F(PrintRun, PrintIntoAFileThatCannotBeWrittenIsReportedAndKeepsTheOldFile)
+class PrintRunWriteFaults : public PrintRun, public WriteFaultParam {};
+
+TEST_P(PrintRunWriteFaults, PrintIntoAFileThatCannotBeWrittenIsReportedAndKeepsTheOldFile)
 {
     store(Drucken::defaultLayout());
-    QDir().mkpath(path("ordner.pdf"));
-    const QByteArray old = "%PDF alte Liste";
-    writeFile("alt.pdf", old);
-    const struct {
-        const char* name;
-        qint64 failAfter;
-    } cases[] = {
-        {"fehlt/liste.pdf", -1}, // its folder does not exist
-        {"ordner.pdf", -1},      // a folder of that name
-        {"alt.pdf", 100},        // the device fails after 100 bytes
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString pdf = path(c.name);
-        ScriptedDialogs d;
+    const QString pdf = path("Ausdrucke/liste.pdf");
+    expectWriteFault(pdf, [&](ScriptedDialogs& d) {
         d.printDialog(true, toPdf(pdf));
-        d.message("Die Druckdatei konnte nicht geschrieben werden.");
-        FileIO::setFailAfterBytes(c.failAfter);
         EXPECT_FALSE(Drucken::druckePfad(threePages));
-        FileIO::setFailAfterBytes(-1);
-        EXPECT_EQ(d.pending(), 0);
-    }
-    EXPECT_FALSE(QFileInfo::exists(path("fehlt/liste.pdf")));
-    EXPECT_TRUE(QFileInfo(path("ordner.pdf")).isDir());
-    EXPECT_EQ(readFile("alt.pdf"), old);
+    }, "Die Druckdatei konnte nicht geschrieben werden.", {"%PDF alte Liste"});
 }
+ZEL_WRITE_FAULTS(PrintRunWriteFaults);
 
 TEST_F(PrintRun, PrintIntoAFileReplacesAnOlderFileWhole)
 {

@@ -5,6 +5,7 @@
 #include "platform/FileIO.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/WriteFaults.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -204,20 +205,21 @@ TEST_F(Snippets, NumbersOutsideTheWrittenRowsAreRefused)
     EXPECT_EQ(stored(), QStringLiteral("(2.9: x)Text\n"));
 }
 
-TEST_F(Snippets, FailedWriteKeepsTheOldFileAndSaysSo)
+class SnippetWriteFaults : public Snippets, public WriteFaultParam {};
+
+TEST_P(SnippetWriteFaults, KeepTheOldFileAndSaySo)
 {
-    storeFile("(1: Alt)alter Text\n");
     Druckeinstellung* pal = Druckeinstellung::instance();
-    ScriptedDialogs d;
-    d.message("Die Zusatztexte konnten nicht gespeichert werden.");
-    FileIO::setFailAfterBytes(3);
-    save(pal, "2: Neu", "neuer Text");
-    FileIO::setFailAfterBytes(-1);
-    EXPECT_EQ(stored(), QStringLiteral("(1: Alt)alter Text\n"));
-    // no reload: the new row stays in the table and the list as it was
-    EXPECT_EQ(pal->bemerku[1].text, QStringLiteral("neuer Text"));
-    EXPECT_EQ(pal->ComboBem1->currentText(), QStringLiteral("2: Neu"));
+    expectWriteFault(Druckeinstellung::snippetFile(), [&](ScriptedDialogs&) {
+        save(pal, "2: Neu", "neuer Text");
+        // no reload: the new row stays in the table and the list as it was
+        EXPECT_EQ(pal->bemerku[1].text, QStringLiteral("neuer Text"));
+        EXPECT_EQ(pal->ComboBem1->currentText(), QStringLiteral("2: Neu"));
+    }, QStringList{"Die Zusatztexte konnten nicht gespeichert werden.",
+                   "Der Ordner 'Listen_Vorlagen' konnte nicht angelegt werden."},
+        {"(1: Alt)alter Text\n"});
 }
+ZEL_WRITE_FAULTS(SnippetWriteFaults, WriteFaults::MakesFolder);
 
 TEST_F(Snippets, LoadButtonRefusesWordAndRtfFilesByTheirExtension)
 {
