@@ -33,6 +33,9 @@ Content parse(const QByteArray& bytes)
         return c;
     }
     QString text = Encodings::decode(bytes, QStringLiteral("UTF-8"));
+    // Byte-order marks before the text are none of it (a writer would not keep them).
+    while (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
     if (text.isEmpty())
         return c;
     c.lines = FileIO::splitLines(text);
