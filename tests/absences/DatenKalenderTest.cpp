@@ -3,6 +3,7 @@
 
 #include "controls/AutoButton.h"
 #include "controls/class_iOS_Button.h"
+#include "dates/Calendar.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
 #include "platform/WindowRegistry.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -339,4 +341,32 @@ TEST_F(AbsencesTest, RegisteredWindowOpensOnceAndShowsItsForm)
     EXPECT_EQ(list.pixelColor(r0.left() + 200, r0.center().y()), QColor(240, 255, 240));
     EXPECT_TRUE(saveShot(img, "absences/DatenKalender.png"));
     WindowRegistry::remove("DatenKalender");
+}
+
+TEST_F(AbsencesTest, APressIntoADateFieldOpensTheDatePicker)
+{
+    DatenKalender* w = open();
+    w->ui.Datum1->setText("05.03.2026");
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        Calendar* c = Calendar::instance();
+        shown = c->whichDate.date() == QDate(2026, 3, 1);
+        QTest::mouseClick(c->PushButton4(), Qt::LeftButton); // "kein Datum"
+    });
+    QTest::mouseClick(w->ui.Datum1, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(w->ui.Datum1->text(), "");
+
+    QTest::mouseClick(w->ui.class_iOS_Button1[0], Qt::LeftButton);
+    QTimer::singleShot(0, [&] {
+        Calendar* c = Calendar::instance();
+        for (int i = 0; i <= 36; ++i)
+            if (!c->BevelButton1(i)->isHidden() && c->BevelButton1(i)->text() == "20") {
+                QTest::mouseClick(c->BevelButton1(i), Qt::LeftButton);
+                break;
+            }
+    });
+    QTest::mouseClick(w->ui.FerienVon, Qt::LeftButton);
+    EXPECT_EQ(w->ui.FerienVon->text(), Clock::dateText(QDate(2025, 10, 20)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
