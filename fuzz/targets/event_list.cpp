@@ -1,6 +1,6 @@
 // The event list of the school calendar window read from table Termine (an in-memory database).
 // First line of the input: the half-year; each further line one row
-// "number;half-year;kind;text;first day;last day".
+// "number;half-year;kind;text;first day;last day" ("~" for NULL).
 #include "FuzzHarness.h"
 
 #include "absences/CalendarTable.h"
@@ -25,10 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QVariantList v;
         for (int c = 0; c < 6; ++c) {
             const QString s = f.value(c);
-            if (s == QLatin1String("~"))
-                v << QVariant();
-            else if (c == 1)
+            if (c == 1) // the half-year is always a number
                 v << tk::IVal(s);
+            else if (s == QLatin1String("~"))
+                v << QVariant();
             else
                 v << s;
         }
