@@ -1,4 +1,5 @@
 #include "absences/CalendarTable.h"
+#include "absences/Transactional.h"
 
 #include "dates/KalenderDat.h"
 #include "platform/Database.h"
@@ -11,25 +12,12 @@ namespace {
 const char* const kInsert = "INSERT INTO Termine (TerminNummer, Semester, TerminArt, TerminText, "
                             "TerminDat1, TerminDat2) VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
 
-Outcome failed(Database& db) { return {Outcome::DatabaseError, db.error()}; }
+using Transactional::failed;
 
-// Runs body inside one transaction: committed when body and the commit succeed, otherwise
-// rolled back with the first failure's message kept.
 template <class Body>
 Outcome inTransaction(Database& db, Body&& body)
 {
-    if (!db.isOpen())
-        return {Outcome::NoConnection, {}};
-    Outcome result;
-    {
-        Transaction t(db);
-        if (!t.active())
-            return failed(db);
-        result = body();
-        if (result.ok() && !t.commit())
-            result = failed(db);
-    } // an uncommitted transaction rolls back here
-    return result;
+    return Transactional::run(db, std::forward<Body>(body));
 }
 
 QVariant textOrNull(const QString& s, bool present) { return present ? QVariant(s) : QVariant(); }
