@@ -2,6 +2,7 @@
 #include "E2EEnv.h"
 
 #include "absences/DatenKalender.h"
+#include "absences/FehlzeitenEingabe.h"
 #include "platform/WindowRegistry.h"
 
 #include <QAction>
@@ -42,4 +43,39 @@ TEST_F(E2ETest, SchoolCalendarFromTheStartWindowAndTheMenu)
     QApplication::processEvents();
     ASSERT_TRUE(DatenKalender::exists());
     EXPECT_EQ(DatenKalender::existing()->ui.ListBox1->rowCount(), 3);
+}
+
+TEST_F(E2ETest, AbsenceEntryFromTheStartWindowAndTheMenu)
+{
+    Startfenster* s = startProgram();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->EingabVers()->isEnabled());
+    QAction* item = MenuBar1::instance().item("Fehlzeiteneingabe1");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->text(), "Fehlzeitenerfassung");
+    EXPECT_TRUE(item->isEnabled());
+
+    // No course loaded: the window asks for a course list; cancelled, it opens empty.
+    {
+        ScriptedDialogs d;
+        d.openFile("");
+        click(s->EingabVers());
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(FehlzeitenEingabe::exists());
+    FehlzeitenEingabe* w = FehlzeitenEingabe::existing();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->ui.Listb->rowCount(), 0);
+    shot(w, "absence-entry");
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(FehlzeitenEingabe::exists());
+    EXPECT_TRUE(gm::TermineDB.isOpen());
+    {
+        ScriptedDialogs d;
+        d.openFile("");
+        item->trigger();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(FehlzeitenEingabe::exists());
 }

@@ -124,7 +124,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
     } buttons[] = {
         {s->Bearbeiten(), "KursDaten", true},        {s->BerProgn11(), "Pfaddaten", true},
         {s->SuchListe1(), "WindowOrdner", true},     {s->BerProgn(), "NotenHalbjahr", false},
-        {s->EingabVers(), "FehlzeitenEingabe", false}, {s->ZensImport(), "NoteArbeit", false},
+        {s->EingabVers(), "FehlzeitenEingabe", true}, {s->ZensImport(), "NoteArbeit", false},
         {s->Mitteilng(), "Telefonkette", false},     {s->DruPrognose1(), "Liste", false},
         {s->DruSpiegel1(), "FehlzeitenDrucken", false}, {s->EingabVers1(), "DatenKalender", true},
         {s->DruKompetnz13(), "NotenStudienst", false}, {s->DruSEKIlang(), "NotenSEKI", false},
@@ -148,7 +148,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         bool on;
     } items[] = {{"Dateneingabe", true}, {"Pfade", true},          {"HilfeKalender", true},
                  {"FileQuit", true},     {"NotenJahrVers", false}, {"Noten_2", false},
-                 {"NotenArbeit", false}, {"kompet", false},        {"Fehlzeiteneingabe1", false},
+                 {"NotenArbeit", false}, {"kompet", false},        {"Fehlzeiteneingabe1", true},
                  {"InfoSchule", false}};
     for (const auto& i : items) {
         QAction* a = MenuBar1::instance().item(i.item);

@@ -56,12 +56,8 @@
 #if __has_include("competencies/Kompetenzen.h")
 #include "competencies/Kompetenzen.h"
 #endif
-#if __has_include("absences/DatenKalender.h")
 #include "absences/DatenKalender.h"
-#endif
-#if __has_include("absences/FehlzeitenEingabe.h")
 #include "absences/FehlzeitenEingabe.h"
-#endif
 #if __has_include("absences/FehlzeitenDrucken.h")
 #include "absences/FehlzeitenDrucken.h"
 #endif
