@@ -156,10 +156,11 @@ DayCells storedDay(Database& db, const QString& name, const QString& kursName,
     for (const auto& r : rows) {
         const QString art = r.value(0).toString();
         const qint64 n = r.value(1).toLongLong();
+        const quint64 size = n < 0 ? quint64(-(n + 1)) + 1 : quint64(n);
         if (art == QLatin1String("V")) {
             d.v = QStringLiteral("x");
         } else if (art == QLatin1String("F")) {
-            d.f = QString::number(std::abs(n));
+            d.f = QString::number(size);
             if (n < 0) {
                 d.v = QStringLiteral("S");
                 d.f = bracketed(d.f);
@@ -180,11 +181,18 @@ Totals totals(Database& db, const QString& name, const QString& stufe, int halfY
     const QString where = QStringLiteral(" FROM SchFehlz WHERE SchName = ?1 AND Stufe = ?2 AND "
                                          "Semester = ?3 AND KursName = ?4 AND FehlzArt = ?5");
     const QVariantList base{name, stufe, halfYear, kursName};
+    // A sum as a count of hours: not above the largest integer, 0 for none or below.
+    auto hours = [](const QVariant& v) {
+        const double d = v.toDouble();
+        if (!(d > 0))
+            return 0;
+        return d >= 2147483647.0 ? 2147483647 : int(d);
+    };
     auto one = [&](const QString& sql, const char* art) {
         QVariantList p = base;
         p << QString::fromLatin1(art);
         const auto rows = db.query(sql + where, p);
-        return rows.isEmpty() ? 0 : int(rows.first().value(0).toLongLong());
+        return rows.isEmpty() ? 0 : hours(rows.first().value(0));
     };
     t.late = one(QStringLiteral("SELECT COUNT(*)"), "V");
     t.unexcused = one(QStringLiteral("SELECT TOTAL(FehlzStdn)"), "U");
@@ -194,7 +202,7 @@ Totals totals(Database& db, const QString& name, const QString& stufe, int halfY
         const auto rows = db.query(QStringLiteral("SELECT TOTAL(FehlzStdn)") + where
                                        + QStringLiteral(" AND FehlzStdn > 0"),
                                    p);
-        return rows.isEmpty() ? 0 : int(rows.first().value(0).toDouble());
+        return rows.isEmpty() ? 0 : hours(rows.first().value(0));
     }();
     return t;
 }
