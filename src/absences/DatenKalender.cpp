@@ -6,8 +6,9 @@
 #include "app/AbsenceDatabase.h"
 #include "app/App.h"
 #include "app/MenuBar1.h"
-#include "controls/AutoButton.h"
-#include "controls/class_iOS_Button.h"
+#include "app/WindowHelpers.h"
+#include "app/AutoButton.h"
+#include "controls/ToggleSwitch.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
@@ -28,19 +29,7 @@
 
 namespace gm = globalsModule;
 
-void registerWindow_DatenKalender()
-{
-    WindowRegistry::add(QStringLiteral("DatenKalender"),
-                        {[]() -> QWidget* {
-                             auto* w = DatenKalender::instance();
-                             w->show();
-                             w->raise();
-                             w->activateWindow();
-                             return w;
-                         },
-                         [] { return DatenKalender::exists(); },
-                         {}});
-}
+void registerWindow_DatenKalender() { registerWindow<DatenKalender>(QStringLiteral("DatenKalender")); }
 
 QString widenYear(const QString& date)
 {
@@ -118,7 +107,7 @@ void DatenKalender::connectHandlers()
     connect(ui.FerienSpeichern1, &QToolButton::clicked, this,
             [this] { FerienSpeichern1_Action(); });
     connect(ui.FerienLoeschen1, &QToolButton::clicked, this, [this] { FerienLoeschen1_Action(); });
-    connect(ui.class_iOS_Button1[0], &class_iOS_Button::ValueChanged, this,
+    connect(ui.class_iOS_Button1[0], &ToggleSwitch::ValueChanged, this,
             [this] { class_iOS_Button1_ValueChanged(0); });
     connect(ui.Ausgang1, &AutoButton::Action, this, [this] { Ausgang1_Action(); });
     for (QLineEdit* f : {ui.Datum1, ui.Datum2, ui.FerienVon, ui.FerienBIs})

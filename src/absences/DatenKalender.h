@@ -12,7 +12,7 @@
 
 class AutoButton;
 class ChoiceButton;
-class class_iOS_Button;
+class ToggleSwitch;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -80,7 +80,7 @@ struct DatenKalenderUi {
     QLabel* StaticText4 = nullptr;
     QLabel* StaticText3 = nullptr;
     QLineEdit* NamFerien = nullptr;
-    std::array<class_iOS_Button*, 1> class_iOS_Button1{};
+    std::array<ToggleSwitch*, 1> class_iOS_Button1{};
     AutoButton* Ausgang1 = nullptr;
 
     // Creates the controls on form with their places, texts, fonts and edge locks.

@@ -3,7 +3,7 @@
 
 #include "absences/HolidayFile.h"
 
-#include "controls/class_iOS_Button.h"
+#include "controls/ToggleSwitch.h"
 #include "platform/Dialogs.h"
 
 #include <QFrame>

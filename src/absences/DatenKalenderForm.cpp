@@ -2,8 +2,8 @@
 #include "absences/DatenKalender.h"
 
 #include "app/NamedPictures.h"
-#include "controls/AutoButton.h"
-#include "controls/class_iOS_Button.h"
+#include "app/AutoButton.h"
+#include "controls/ToggleSwitch.h"
 #include "platform/ChoiceButton.h"
 #include "platform/EdgeLocks.h"
 #include "platform/FormFont.h"
@@ -248,7 +248,7 @@ void DatenKalenderUi::setupUi(QWidget* form)
                         kBlue, C, false, 0, o);
     NamFerien = field(panel, "NamFerien", {574, 400, 203, 22}, 0, o);
 
-    auto* toggle = new class_iOS_Button(form);
+    auto* toggle = new ToggleSwitch(form);
     toggle->setObjectName(QStringLiteral("class_iOS_Button1"));
     toggle->setProperty("Index", 0);
     place(toggle, 578, 369, 204, 22);

@@ -6,8 +6,9 @@
 #include "app/AbsenceDatabase.h"
 #include "app/App.h"
 #include "app/MenuBar1.h"
-#include "controls/AutoButton.h"
-#include "controls/MSG.h"
+#include "app/WindowHelpers.h"
+#include "app/AutoButton.h"
+#include "controls/InfoWindow.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
@@ -26,19 +27,7 @@
 
 namespace gm = globalsModule;
 
-void registerWindow_FehlzeitenEingabe()
-{
-    WindowRegistry::add(QStringLiteral("FehlzeitenEingabe"),
-                        {[]() -> QWidget* {
-                             auto* w = FehlzeitenEingabe::instance();
-                             w->show();
-                             w->raise();
-                             w->activateWindow();
-                             return w;
-                         },
-                         [] { return FehlzeitenEingabe::exists(); },
-                         {}});
-}
+void registerWindow_FehlzeitenEingabe() { registerWindow<FehlzeitenEingabe>(QStringLiteral("FehlzeitenEingabe")); }
 
 FehlzeitenEingabe::FehlzeitenEingabe() : QWidget(nullptr)
 {
@@ -193,7 +182,7 @@ void FehlzeitenEingabe::info1_Action()
         QStringLiteral("Bei Klick in die Felder 'F' und 'u' wird automatisch die Höchstzahl der "
                        "Stunden eingetragen. Ein weiterer Kick reduziert die Stundenzahl um 1."),
     };
-    MSG* m = MSG::showText(lines.join(QLatin1Char('\n')));
+    InfoWindow* m = InfoWindow::showText(lines.join(QLatin1Char('\n')));
     m->setTextSize(11);
 }
 

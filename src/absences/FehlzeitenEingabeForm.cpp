@@ -2,7 +2,7 @@
 #include "absences/FehlzeitenEingabe.h"
 
 #include "app/NamedPictures.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "platform/ChoiceButton.h"
 #include "platform/EdgeLocks.h"
 #include "platform/FormFont.h"

@@ -1,7 +1,7 @@
 // The school calendar window's files: the holiday file and the other school-free days.
 #include "AbsTestEnv.h"
 
-#include "controls/class_iOS_Button.h"
+#include "controls/ToggleSwitch.h"
 #include "dates/Calendar.h"
 #include "platform/ChoiceButton.h"
 

@@ -1,12 +1,13 @@
 // The school calendar window: opening, half-year, event list and single entries.
 #include "AbsTestEnv.h"
 
-#include "controls/AutoButton.h"
-#include "controls/class_iOS_Button.h"
+#include "app/AutoButton.h"
+#include "controls/ToggleSwitch.h"
 #include "dates/Calendar.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
 #include "platform/WindowRegistry.h"
+#include "support/PictureButtons.h"
 #include "support/Shots.h"
 
 #include <QAction>
@@ -125,7 +126,7 @@ TEST_F(AbsencesTest, OpeningWithTheDatabaseClosedCreatesItAgain)
 TEST_F(AbsencesTest, TheToggleShowsAndHidesTheHolidayPanel)
 {
     DatenKalender* w = open();
-    class_iOS_Button* t = w->ui.class_iOS_Button1[0];
+    ToggleSwitch* t = w->ui.class_iOS_Button1[0];
     EXPECT_EQ(t->caption(), "Ferientermine bearbeiten:");
     EXPECT_EQ(t->colorOff(), QColor(0, 0, 255));
     QTest::mouseClick(t, Qt::LeftButton);
@@ -340,6 +341,7 @@ TEST_F(AbsencesTest, RegisteredWindowOpensOnceAndShowsItsForm)
     const QImage list = w->ui.ListBox1->viewport()->grab().toImage();
     EXPECT_EQ(list.pixelColor(r0.left() + 200, r0.center().y()), QColor(240, 255, 240));
     EXPECT_TRUE(saveShot(img, "absences/DatenKalender.png"));
+    expectPictureButton(w, "Ausgang1");
     WindowRegistry::remove("DatenKalender");
 }
 
@@ -351,7 +353,7 @@ TEST_F(AbsencesTest, APressIntoADateFieldOpensTheDatePicker)
     QTimer::singleShot(0, [&] {
         Calendar* c = Calendar::instance();
         shown = c->whichDate.date() == QDate(2026, 3, 1);
-        QTest::mouseClick(c->PushButton4(), Qt::LeftButton); // "kein Datum"
+        QTest::mouseClick(c->ui.PushButton4, Qt::LeftButton); // "kein Datum"
     });
     QTest::mouseClick(w->ui.Datum1, Qt::LeftButton);
     EXPECT_TRUE(shown);
@@ -361,8 +363,8 @@ TEST_F(AbsencesTest, APressIntoADateFieldOpensTheDatePicker)
     QTimer::singleShot(0, [&] {
         Calendar* c = Calendar::instance();
         for (int i = 0; i <= 36; ++i)
-            if (!c->BevelButton1(i)->isHidden() && c->BevelButton1(i)->text() == "20") {
-                QTest::mouseClick(c->BevelButton1(i), Qt::LeftButton);
+            if (!c->ui.BevelButton1[i]->isHidden() && c->ui.BevelButton1[i]->text() == "20") {
+                QTest::mouseClick(c->ui.BevelButton1[i], Qt::LeftButton);
                 break;
             }
     });

@@ -2,9 +2,10 @@
 #include "AbsTestEnv.h"
 
 #include "absences/FehlzeitenEingabe.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
+#include "support/PictureButtons.h"
 #include "support/Shots.h"
 
 #include <QLabel>
@@ -171,6 +172,8 @@ TEST_F(AbsenceEntry, ClicksAreSavedReadBackAndTotalled)
     EXPECT_EQ(day(w, 1, 4), "(4)||S");
     const QImage img = w->grab().toImage();
     EXPECT_TRUE(saveShot(img, "absences/FehlzeitenEingabe.png"));
+    for (const char* b : {"info1", "Import"})
+        expectPictureButton(w, b);
 }
 
 TEST_F(AbsenceEntry, ABlankNameIsPassedOverAndSchoolEventsKeepTheirHours)

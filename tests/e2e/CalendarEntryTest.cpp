@@ -13,13 +13,13 @@ TEST_F(E2ETest, SchoolCalendarFromTheStartWindowAndTheMenu)
 {
     Startfenster* s = startProgram();
     ASSERT_TRUE(s);
-    ASSERT_TRUE(s->EingabVers1()->isEnabled());
+    ASSERT_TRUE(s->ui.EingabVers1->isEnabled());
     QAction* item = MenuBar1::instance().item("FehlzeitenDaten");
     ASSERT_TRUE(item);
     EXPECT_EQ(item->text(), "Eingabe Ferienzeiten u.a.");
     EXPECT_TRUE(item->isEnabled());
 
-    click(s->EingabVers1());
+    click(s->ui.EingabVers1);
     QApplication::processEvents();
     ASSERT_TRUE(DatenKalender::exists());
     DatenKalender* w = DatenKalender::existing();
@@ -49,7 +49,7 @@ TEST_F(E2ETest, AbsenceEntryFromTheStartWindowAndTheMenu)
 {
     Startfenster* s = startProgram();
     ASSERT_TRUE(s);
-    ASSERT_TRUE(s->EingabVers()->isEnabled());
+    ASSERT_TRUE(s->ui.EingabVers->isEnabled());
     QAction* item = MenuBar1::instance().item("Fehlzeiteneingabe1");
     ASSERT_TRUE(item);
     EXPECT_EQ(item->text(), "Fehlzeitenerfassung");
@@ -59,7 +59,7 @@ TEST_F(E2ETest, AbsenceEntryFromTheStartWindowAndTheMenu)
     {
         ScriptedDialogs d;
         d.openFile("");
-        click(s->EingabVers());
+        click(s->ui.EingabVers);
         QApplication::processEvents();
     }
     ASSERT_TRUE(FehlzeitenEingabe::exists());

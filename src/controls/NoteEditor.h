@@ -5,6 +5,7 @@
 // fills title and text itself and calls Show gets the course current at that moment (taken
 // when the title changes and at Show).
 #include "controls/NoteFiles.h"
+#include "platform/SingleInstance.h"
 
 #include <QWidget>
 
@@ -14,12 +15,8 @@ class QPushButton;
 class QTextEdit;
 class AutoButton;
 
-class Preview1 : public QWidget {
-    Q_OBJECT
-public:
-    static Preview1* instance();
-    static bool exists();
-
+// The controls of the note editor, under their given names.
+struct NoteEditorUi {
     QTextEdit* TextArea1 = nullptr;
     QLabel* StaticText1 = nullptr;
     AutoButton* AutoButton1 = nullptr; // plus
@@ -27,6 +24,17 @@ public:
     QPushButton* PushButton1 = nullptr; // "sichern"
     QCheckBox* CheckBox1 = nullptr;     // "verschlüsselt"
     AutoButton* Ausgang11 = nullptr;
+
+    void setupUi(QWidget* window);
+};
+
+// Registered as "Preview1".
+class NoteEditor : public QWidget, public SingleInstance<NoteEditor> {
+    Q_OBJECT
+public:
+    NoteEditor();
+
+    NoteEditorUi ui;
 
     // Title ("Anmerkung: Name" / "PoP-Thema :Name"), text and the course the note belongs to.
     void putNote(const QString& title, const QString& text,
@@ -53,8 +61,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    Preview1();
-    void CreateControls();
     void Open();
     void setTextSize(double size);
 

@@ -7,10 +7,10 @@
 
 class PageSurface;
 
-class class_iOS_Button : public QWidget {
+class ToggleSwitch : public QWidget {
     Q_OBJECT
 public:
-    explicit class_iOS_Button(QWidget* parent = nullptr);
+    explicit ToggleSwitch(QWidget* parent = nullptr);
 
     // text size (> 0: bold at that size), caption, circular look, colour off, colour on.
     void Initialize(int textSize, const QString& caption, bool radio, const QColor& colorOff,

@@ -1,4 +1,4 @@
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 
 #include <QColor>
 #include <QEvent>

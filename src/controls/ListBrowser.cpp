@@ -1,6 +1,7 @@
-#include "controls/WindowOrdner.h"
+#include "controls/ListBrowser.h"
 
 #include "app/FolderCheck.h"
+#include "app/MenuBar1.h"
 #include "controls/DirViewList.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -12,85 +13,31 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPointer>
+#include <QMenuBar>
 #include <QPushButton>
 
-namespace {
-QPointer<WindowOrdner> g_browser;
-}
-
-WindowOrdner* WindowOrdner::instance()
-{
-    if (!g_browser) {
-        g_browser = new WindowOrdner;
-        g_browser->setAttribute(Qt::WA_DeleteOnClose);
-        g_browser->show();
-    }
-    return g_browser;
-}
-
-bool WindowOrdner::exists() { return !g_browser.isNull(); }
-
-WindowOrdner::WindowOrdner() : QWidget(nullptr, Qt::Window)
+ListBrowser::ListBrowser() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("WindowOrdner"));
-    Layout();
-    CreateControls();
+    ui.setupUi(this);
+    m_menuBar = MenuBar1::instance().attach(this);
+    connect(ui.PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    connect(ui.DirView1, &DirViewList::DoubleClickEvent, this, [this] { DirView1_DoubleClick(); });
     Open();
 }
 
-void WindowOrdner::Layout()
-{
-    setWindowTitle(QStringLiteral("Listenwahl"));
-    resize(425, 548);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-}
+void ListBrowser::Open() { ui.DirView1->scanDir(globalsModule::showitem); }
 
-void WindowOrdner::CreateControls()
-{
-    PushButton1 = new QPushButton(QStringLiteral("Schließen"), this);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(286, 517, 95, 20);
-    PushButton1->setAutoDefault(false);
-    setFormFont(PushButton1, QStringLiteral("System"), 0);
-    EdgeLocks::set(PushButton1, true, false, false, true);
-    connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
-
-    Label1 = new QLabel(QStringLiteral("Auswahl durch Doppelklick"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(22, 516, 230, 20);
-    setFormFont(Label1, QStringLiteral("System"), 11, true);
-    QPalette lp = Label1->palette();
-    lp.setColor(QPalette::WindowText, QColor(0xD2, 0x06, 0x0B));
-    Label1->setPalette(lp);
-    EdgeLocks::set(Label1, true, false, false, true);
-
-    DirView1 = new DirViewList(this);
-    DirView1->setObjectName(QStringLiteral("DirView1"));
-    DirView1->setGeometry(10, 1, 405, 503);
-    setFormFont(DirView1, QStringLiteral("System"), 12);
-    DirView1->displayFinderIcons = true;
-    DirView1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    EdgeLocks::set(DirView1, true, true, true, true);
-    connect(DirView1, &DirViewList::DoubleClickEvent, this, [this] { DirView1_DoubleClick(); });
-
-    setTabOrder(PushButton1, DirView1);
-    EdgeLocks::apply(this);
-}
-
-void WindowOrdner::Open() { DirView1->scanDir(globalsModule::showitem); }
-
-void WindowOrdner::Show()
+void ListBrowser::Show()
 {
     show();
     raise();
     activateWindow();
 }
 
-void WindowOrdner::PushButton1_Action() { close(); }
+void ListBrowser::PushButton1_Action() { close(); }
 
-QString WindowOrdner::targetWindowFor(const QString& fileName)
+QString ListBrowser::targetWindowFor(const QString& fileName)
 {
     if (fileName.size() >= 2 && fileName[0].isDigit() && fileName[1].isDigit())
         return QStringLiteral("NotenSEKI");
@@ -99,7 +46,7 @@ QString WindowOrdner::targetWindowFor(const QString& fileName)
     return QStringLiteral("NotenVorstufe");
 }
 
-bool WindowOrdner::isCourseList(const QString& path)
+bool ListBrowser::isCourseList(const QString& path)
 {
     const QFileInfo fi(path);
     if (!fi.isFile())
@@ -137,7 +84,7 @@ bool WindowOrdner::isCourseList(const QString& path)
     return header.count(QLatin1Char(';')) >= 3;
 }
 
-void WindowOrdner::DirView1_DoubleClick()
+void ListBrowser::DirView1_DoubleClick()
 {
     const QString item = globalsModule::showitem;
     const QFileInfo fi(item);
@@ -165,13 +112,4 @@ void WindowOrdner::DirView1_DoubleClick()
     close();
 }
 
-void registerWindow_WindowOrdner()
-{
-    WindowRegistry::add(QStringLiteral("WindowOrdner"),
-                        {[]() -> QWidget* {
-                             WindowOrdner* w = WindowOrdner::instance();
-                             w->Show();
-                             return w;
-                         },
-                         [] { return WindowOrdner::exists(); }, {}});
-}
+void registerWindow_WindowOrdner() { registerWindow<ListBrowser>(QStringLiteral("WindowOrdner")); }

@@ -1,5 +1,5 @@
 #include "controls/DirViewList.h"
-#include "controls/WindowOrdner.h"
+#include "controls/ListBrowser.h"
 #include "core/globalsModule.h"
 #include "platform/WindowRegistry.h"
 #include "support/ScriptedDialogs.h"
@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMenuBar>
 #include <QLabel>
 #include <QPushButton>
 
@@ -54,21 +55,21 @@ protected:
     }
     void TearDown() override
     {
-        if (WindowOrdner::exists())
-            delete WindowOrdner::instance();
+        if (ListBrowser::exists())
+            delete ListBrowser::instance();
         globalsModule::resetAllForTests();
         ProgramFolderTest::TearDown();
     }
-    WindowOrdner* openBrowser()
+    ListBrowser* openBrowser()
     {
-        WindowOrdner* w = WindowOrdner::instance();
+        ListBrowser* w = ListBrowser::instance();
         w->Show();
-        w->DirView1->setExpanded(0, true);
+        w->ui.DirView1->setExpanded(0, true);
         return w;
     }
-    void doubleClick(WindowOrdner* w, const QString& name)
+    void doubleClick(ListBrowser* w, const QString& name)
     {
-        DirViewList* l = w->DirView1;
+        DirViewList* l = w->ui.DirView1;
         for (int r = 0; r < l->RowCount(); ++r)
             if (l->Cell(r, 0) == name) {
                 l->setListIndex(r);
@@ -84,21 +85,30 @@ protected:
 
 TEST_F(BrowserTest, FormAndFolderShownAsOneClosedRow)
 {
-    WindowOrdner* w = WindowOrdner::instance();
+    ListBrowser* w = ListBrowser::instance();
+    w->Show();
     EXPECT_EQ(w->windowTitle(), "Listenwahl");
-    EXPECT_EQ(w->size(), QSize(425, 548));
-    EXPECT_EQ(w->PushButton1->text(), "Schließen");
-    EXPECT_EQ(w->PushButton1->geometry(), QRect(286, 517, 95, 20));
-    EXPECT_EQ(w->Label1->text(), "Auswahl durch Doppelklick");
-    EXPECT_EQ(w->DirView1->geometry(), QRect(10, 1, 405, 503));
-    EXPECT_TRUE(w->DirView1->displayFinderIcons);
-    ASSERT_EQ(w->DirView1->RowCount(), 1);
-    EXPECT_EQ(w->DirView1->Cell(0, 0), "Alle");
-    EXPECT_EQ(w->DirView1->Cell(0, 1), "5 items");
+    EXPECT_EQ(w->ui.form->size(), QSize(425, 548));
+    // the program's menu bar stands above the form
+    QMenuBar* bar = w->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar, w->menuBar());
+    EXPECT_FALSE(bar->actions().isEmpty());
+    const int h = bar->sizeHint().height();
+    EXPECT_EQ(w->ui.form->y(), h);
+    EXPECT_EQ(w->size(), QSize(425, 548 + h));
+    EXPECT_EQ(w->ui.PushButton1->text(), "Schließen");
+    EXPECT_EQ(w->ui.PushButton1->geometry(), QRect(286, 517, 95, 20));
+    EXPECT_EQ(w->ui.Label1->text(), "Auswahl durch Doppelklick");
+    EXPECT_EQ(w->ui.DirView1->geometry(), QRect(10, 1, 405, 503));
+    EXPECT_TRUE(w->ui.DirView1->displayFinderIcons);
+    ASSERT_EQ(w->ui.DirView1->RowCount(), 1);
+    EXPECT_EQ(w->ui.DirView1->Cell(0, 0), "Alle");
+    EXPECT_EQ(w->ui.DirView1->Cell(0, 1), "5 items");
 
-    w->resize(500, 600); // list follows all four edges, button and label the bottom
-    EXPECT_EQ(w->DirView1->geometry(), QRect(10, 1, 480, 555));
-    EXPECT_EQ(w->PushButton1->geometry(), QRect(286, 569, 95, 20));
+    w->resize(500, 600 + h); // list follows all four edges, button and label the bottom
+    EXPECT_EQ(w->ui.DirView1->geometry(), QRect(10, 1, 480, 555));
+    EXPECT_EQ(w->ui.PushButton1->geometry(), QRect(286, 569, 95, 20));
 }
 
 TEST_F(BrowserTest, CourseListGoesToTheWindowThatFitsIt)
@@ -115,13 +125,13 @@ TEST_F(BrowserTest, CourseListGoesToTheWindowThatFitsIt)
         ScriptedDialogs d;
         globalsModule::KGroesse = 25;
         globalsModule::showitem = QDir::toNativeSeparators(path("Listen/Alle")); // as the start window does
-        WindowOrdner* w = openBrowser();
+        ListBrowser* w = openBrowser();
         doubleClick(w, c.file);
         EXPECT_EQ(fake.opened, QStringList({c.window + " KGroesse=0"})) << c.file.toStdString();
         EXPECT_EQ(globalsModule::SEKI, c.seki);
         EXPECT_EQ(QDir::fromNativeSeparators(globalsModule::absfile), path("Listen/Alle/" + c.file));
         flush();
-        EXPECT_FALSE(WindowOrdner::exists()); // the browser closed
+        EXPECT_FALSE(ListBrowser::exists()); // the browser closed
     }
 }
 
@@ -131,7 +141,7 @@ TEST_F(BrowserTest, FolderAndNonCourseListAreRefused)
     ScriptedDialogs d;
     globalsModule::KGroesse = 25;
     globalsModule::absfile = "vorher";
-    WindowOrdner* w = openBrowser();
+    ListBrowser* w = openBrowser();
     d.message("keine Kursliste");
     doubleClick(w, "Notizen.txt");
     d.message("keine Kursliste");
@@ -142,7 +152,7 @@ TEST_F(BrowserTest, FolderAndNonCourseListAreRefused)
     EXPECT_EQ(globalsModule::KGroesse, 25);
     EXPECT_EQ(globalsModule::absfile, "vorher");
     flush();
-    EXPECT_TRUE(WindowOrdner::exists());
+    EXPECT_TRUE(ListBrowser::exists());
 }
 
 TEST_F(BrowserTest, OpenTargetWindowMustBeClosedFirst)
@@ -153,7 +163,7 @@ TEST_F(BrowserTest, OpenTargetWindowMustBeClosedFirst)
     globalsModule::KGroesse = 25;
     globalsModule::absfile = "vorher";
     globalsModule::SEKI = false;
-    WindowOrdner* w = openBrowser();
+    ListBrowser* w = openBrowser();
     d.message("Bitte schließen Sie es zuerst");
     doubleClick(w, "091-E Deu (Abc).txt");
     EXPECT_TRUE(fake.opened.isEmpty());
@@ -161,14 +171,14 @@ TEST_F(BrowserTest, OpenTargetWindowMustBeClosedFirst)
     EXPECT_EQ(globalsModule::absfile, "vorher");
     EXPECT_FALSE(globalsModule::SEKI);
     flush();
-    EXPECT_TRUE(WindowOrdner::exists());
+    EXPECT_TRUE(ListBrowser::exists());
 }
 
 TEST_F(BrowserTest, NoRouteWithoutTheWindow)
 {
     ScriptedDialogs d; // no report window registered
     globalsModule::KGroesse = 25;
-    WindowOrdner* w = openBrowser();
+    ListBrowser* w = openBrowser();
     d.message("gibt es in diesem Programm noch nicht");
     doubleClick(w, "S1-P1 Mat (Xyz).txt");
     EXPECT_EQ(globalsModule::KGroesse, 25);
@@ -180,37 +190,37 @@ TEST_F(BrowserTest, FailedFolderCheckOpensNothingAndCloses)
     ScriptedDialogs d;
     globalsModule::PfadNotenSEKII.clear();
     globalsModule::KGroesse = 25;
-    WindowOrdner* w = openBrowser();
+    ListBrowser* w = openBrowser();
     d.message("Der Pfad zu den Listen ist dem Programm nicht bekannt.");
     doubleClick(w, "S1-P1 Mat (Xyz).txt");
     EXPECT_TRUE(fake.opened.isEmpty());
     EXPECT_EQ(globalsModule::KGroesse, 0);
     flush();
-    EXPECT_FALSE(WindowOrdner::exists());
+    EXPECT_FALSE(ListBrowser::exists());
 }
 
 TEST_F(BrowserTest, CloseButtonAndFreshTreeOnReopen)
 {
-    WindowOrdner* w = openBrowser();
-    EXPECT_GT(w->DirView1->RowCount(), 1);
-    WindowOrdner* again = WindowOrdner::instance();
+    ListBrowser* w = openBrowser();
+    EXPECT_GT(w->ui.DirView1->RowCount(), 1);
+    ListBrowser* again = ListBrowser::instance();
     EXPECT_EQ(again, w); // one window; not rebuilt
-    EXPECT_GT(again->DirView1->RowCount(), 1);
-    w->PushButton1->click();
+    EXPECT_GT(again->ui.DirView1->RowCount(), 1);
+    w->ui.PushButton1->click();
     flush();
-    EXPECT_FALSE(WindowOrdner::exists());
+    EXPECT_FALSE(ListBrowser::exists());
     registerWindow_WindowOrdner();
-    auto* fresh = qobject_cast<WindowOrdner*>(WindowRegistry::open("WindowOrdner"));
+    auto* fresh = qobject_cast<ListBrowser*>(WindowRegistry::open("WindowOrdner"));
     ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(fresh->DirView1->RowCount(), 1);
+    EXPECT_EQ(fresh->ui.DirView1->RowCount(), 1);
 }
 
 TEST_F(BrowserTest, MissingFolderLeavesListEmpty)
 {
     ScriptedDialogs d; // nothing may be asked
     globalsModule::showitem = path("gibt es nicht");
-    WindowOrdner* w = WindowOrdner::instance();
-    EXPECT_EQ(w->DirView1->RowCount(), 0);
-    w->DirView1->DoubleClick(0, 0);
-    EXPECT_TRUE(WindowOrdner::exists());
+    ListBrowser* w = ListBrowser::instance();
+    EXPECT_EQ(w->ui.DirView1->RowCount(), 0);
+    w->ui.DirView1->DoubleClick(0, 0);
+    EXPECT_TRUE(ListBrowser::exists());
 }

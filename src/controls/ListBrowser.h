@@ -1,21 +1,33 @@
 #pragma once
-// The list browser "Listenwahl": the folder tree of globalsModule::showitem; a double click on a
+// The list browser "Listenwahl" (under the program's menu bar): the folder tree of globalsModule::showitem; a double click on a
 // course list opens it in the report window that fits it.
+#include "platform/SingleInstance.h"
+
 #include <QWidget>
 
 class QLabel;
+class QMenuBar;
 class QPushButton;
 class DirViewList;
 
-class WindowOrdner : public QWidget {
-    Q_OBJECT
-public:
-    static WindowOrdner* instance();
-    static bool exists();
-
+// The controls of the list browser, under their given names.
+struct ListBrowserUi {
+    QWidget* form = nullptr; // the area below the menu bar
     QPushButton* PushButton1 = nullptr;
     QLabel* Label1 = nullptr;
     DirViewList* DirView1 = nullptr;
+
+    void setupUi(QWidget* window);
+};
+
+// Registered as "WindowOrdner".
+class ListBrowser : public QWidget, public SingleInstance<ListBrowser> {
+    Q_OBJECT
+public:
+    ListBrowser();
+
+    ListBrowserUi ui;
+    QMenuBar* menuBar() const { return m_menuBar; }
 
     void Show();
     void PushButton1_Action();
@@ -28,10 +40,8 @@ public:
     static bool isCourseList(const QString& path);
 
 private:
-    WindowOrdner();
-    void Layout();
-    void CreateControls();
     void Open();
+    QMenuBar* m_menuBar = nullptr;
 };
 
 void registerWindow_WindowOrdner();

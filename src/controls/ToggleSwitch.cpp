@@ -1,4 +1,4 @@
-#include "controls/class_iOS_Button.h"
+#include "controls/ToggleSwitch.h"
 
 #include "app/NamedPictures.h"
 #include "platform/PageSurface.h"
@@ -6,14 +6,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-class_iOS_Button::class_iOS_Button(QWidget* parent) : QWidget(parent)
+ToggleSwitch::ToggleSwitch(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     resize(width(), 22);
 }
 
-void class_iOS_Button::Initialize(int textSize, const QString& caption, bool radio,
+void ToggleSwitch::Initialize(int textSize, const QString& caption, bool radio,
                                   const QColor& colorOff, const QColor& colorOn)
 {
     xtext = textSize;
@@ -23,7 +23,7 @@ void class_iOS_Button::Initialize(int textSize, const QString& caption, bool rad
     xcolor = colorOn;
 }
 
-void class_iOS_Button::setValue(bool v)
+void ToggleSwitch::setValue(bool v)
 {
     if (v == xValue)
         return;
@@ -32,14 +32,14 @@ void class_iOS_Button::setValue(bool v)
     repaint();
 }
 
-void class_iOS_Button::Change(bool v)
+void ToggleSwitch::Change(bool v)
 {
     xValue = v;
     ++m_updates;
     update();
 }
 
-void class_iOS_Button::paintOn(PageSurface& g)
+void ToggleSwitch::paintOn(PageSurface& g)
 {
     if (xtext > 0) {
         g.Bold = true;
@@ -57,7 +57,7 @@ void class_iOS_Button::paintOn(PageSurface& g)
     g.DrawString(xcaption, left, 15);
 }
 
-void class_iOS_Button::paintEvent(QPaintEvent*)
+void ToggleSwitch::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     WidgetSurface g(&p, this);
@@ -67,7 +67,7 @@ void class_iOS_Button::paintEvent(QPaintEvent*)
     paintOn(g);
 }
 
-void class_iOS_Button::showEvent(QShowEvent* e)
+void ToggleSwitch::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (!m_opened) {
@@ -76,12 +76,12 @@ void class_iOS_Button::showEvent(QShowEvent* e)
     }
 }
 
-void class_iOS_Button::mousePressEvent(QMouseEvent* e)
+void ToggleSwitch::mousePressEvent(QMouseEvent* e)
 {
     e->accept(); // the press is always taken, so the release comes here wherever it is
 }
 
-void class_iOS_Button::mouseReleaseEvent(QMouseEvent* e)
+void ToggleSwitch::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton)
         return;
