@@ -207,4 +207,38 @@ Totals totals(Database& db, const QString& name, const QString& stufe, int halfY
     return t;
 }
 
+QStringList exportLines(Database& db, const QStringList& names, const QString& stufe,
+                        int halfYear, const QString& kursName)
+{
+    QStringList out;
+    if (!db.isOpen())
+        return out;
+    QSet<QString> done;
+    for (const QString& n : names) {
+        if (n.isEmpty() || done.contains(n.toCaseFolded()))
+            continue;
+        done.insert(n.toCaseFolded());
+        const auto rows = db.query(
+            QStringLiteral("SELECT FehlzArt, FehlzDatum, FehlzStdn FROM SchFehlz WHERE SchName = "
+                           "?1 AND Stufe = ?2 AND Semester = ?3 AND KursName = ?4 ORDER BY rowid"),
+            {n, stufe, halfYear, kursName});
+        for (const auto& r : rows)
+            out << n + u';' + r.value(0).toString() + u';' + r.value(1).toString() + u';'
+                    + QString::number(r.value(2).toLongLong());
+    }
+    return out;
+}
+
+QString exportName(const QString& dateiname)
+{
+    const QString first = dateiname.left(1);
+    if (tk::SameText(first, QStringLiteral("H")))
+        return QStringLiteral("Fehlz-") + dateiname.mid(2);
+    if (tk::SameText(first, QStringLiteral("K")))
+        return QStringLiteral("Fehlz-") + dateiname.mid(3);
+    if (tk::SameText(first, QStringLiteral("F")))
+        return dateiname;
+    return QStringLiteral("Fehlz-") + dateiname;
+}
+
 } // namespace AbsenceRecords

@@ -54,4 +54,12 @@ struct Totals {
 Totals totals(Database& db, const QString& name, const QString& stufe, int halfYear,
               const QString& kursName);
 
+// The lines of the absence export file after its header: per name, in the order given, every
+// row of the course and half-year in stored order, "name;kind;date;hours". A name given twice
+// is exported once.
+QStringList exportLines(Database& db, const QStringList& names, const QString& stufe,
+                        int halfYear, const QString& kursName);
+// The proposed name of the export file from the list file read or written last.
+QString exportName(const QString& dateiname);
+
 } // namespace AbsenceRecords

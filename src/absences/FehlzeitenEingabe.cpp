@@ -14,11 +14,14 @@
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
+#include "platform/FileIO.h"
+#include "platform/ProgramFolder.h"
 #include "platform/FormFont.h"
 #include "platform/TextFuncs.h"
 #include "platform/WindowRegistry.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,10 +75,10 @@ void FehlzeitenEingabe::connectHandlers()
     connect(ui.Ausgang1, &AutoButton::Action, this, [this] { Ausgang1_Action(); });
     connect(ui.Import, &AutoButton::Action, this, [this] { Import_Action(); });
     connect(ui.info1, &AutoButton::Action, this, [this] { info1_Action(); });
-    // Not built in this program yet: the transfer, the export, the timetable write-back and the
-    // absence sheet.
-    for (AutoButton* b : {ui.Speichern1, ui.exportButton, ui.KursdatSpeichern, ui.AutoButton3,
-                          ui.AutoButton2})
+    connect(ui.exportButton, &AutoButton::Action, this, [this] { export_Action(); });
+    // Not built in this program yet: the transfer, the timetable write-back and the absence
+    // sheet.
+    for (AutoButton* b : {ui.Speichern1, ui.KursdatSpeichern, ui.AutoButton3, ui.AutoButton2})
         b->setEnabled(false);
 }
 
@@ -105,6 +108,7 @@ void FehlzeitenEingabe::SchuelerEintragen()
         m_schulform = gm::Schulform;
         m_stuPlan = gm::StuPlan;
         const int courseSem = gm::sem >= 1 && gm::sem <= 4 ? gm::sem : gm::Hj;
+        m_courseSem = courseSem;
         m_hj = LessonPages::halfYearOf(courseSem);
         m_tableSem = courseSem >= 1 && courseSem <= 4 ? courseSem : m_hj;
         ui.kursname2->setText(m_kursName);
@@ -184,6 +188,38 @@ void FehlzeitenEingabe::info1_Action()
     };
     InfoWindow* m = InfoWindow::showText(lines.join(QLatin1Char('\n')));
     m->setTextSize(11);
+}
+
+// ---- export ----------------------------------------------------------------------------------------
+
+void FehlzeitenEingabe::export_Action()
+{
+    const QString path = Dialogs::saveFile(QStringLiteral("Sichern Sie die Daten."),
+                                           AbsenceRecords::exportName(gm::Dateiname),
+                                           ProgramFolder::path());
+    if (path.isEmpty())
+        return;
+    QStringList names;
+    for (int r = 0; r < ui.Listb->rowCount(); ++r)
+        if (!sharedRow(r))
+            names << ui.Listb->Cell(r, 1);
+    QStringList lines{QString::number(m_hj) + u';' + m_stufeKurz + QString::number(m_courseSem)
+                      + QStringLiteral(";;") + ui.kursname2->text() + u';'
+                      + ui.Lehrername2->text()};
+    lines << AbsenceRecords::exportLines(gm::TermineDB, names, stufe(), m_hj, m_kursName);
+#ifdef Q_OS_WIN
+    const QString end = QStringLiteral("\r\n");
+#else
+    const QString end = QStringLiteral("\n");
+#endif
+    const FileIO::WriteResult r = FileIO::writeText(path, lines.join(end) + end, QStringLiteral("UTF-8"));
+    if (!r) {
+        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.")
+                            .arg(QFileInfo(path).fileName()),
+                        r.message);
+        return;
+    }
+    gm::pfad = path;
 }
 
 // ---- timetable ------------------------------------------------------------------------------------

@@ -111,6 +111,7 @@ public:
     void Ausgang1_Action();
     void Import_Action();
     void info1_Action();
+    void export_Action();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -127,6 +128,7 @@ private:
 
     int m_hj = 1;
     int m_tableSem = 1;
+    int m_courseSem = 0; // the course's own semester as loaded
     QString m_kursName, m_stufeKurz, m_schulform, m_stuPlan;
     QStringList m_shared;
     bool m_toldShared = false;

@@ -301,3 +301,51 @@ TEST_F(AbsenceEntry, LoadingAnotherCourseAsksForUnsavedEntries)
     ScriptedDialogs d;
     EXPECT_TRUE(w->close());
 }
+
+TEST_F(AbsenceEntry, TheExportListsTheStoredRowsOfTheWindowsCourse)
+{
+    course({"Berg, Anna", "Öz, Ümit", "", "O'Neill, Sam"}, "Di 1-4", 3);
+    FehlzeitenEingabe* w = openEntry();
+    clickCell(w, 0, 2 + 3 * 2);
+    clickCell(w, 0, 3 + 3 * 2);
+    clickCell(w, 0, 4 + 3 * 2);
+    clickCell(w, 3, 4 + 3 * 3);
+    clickCell(w, 3, 4 + 3 * 3);
+    clickCell(w, 1, 2 + 3 * 4); // typed after the save: not exported
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    clickCell(w, 1, 2 + 3 * 4);
+    // Rows of another course or half-year stay out.
+    ASSERT_TRUE(db().exec("INSERT INTO SchFehlz VALUES ('Berg, Anna', '072', 'Deutsch 7a', 2, "
+                          "'03.03.2026', 5, 'F')"));
+    ASSERT_TRUE(db().exec("INSERT INTO SchFehlz VALUES ('Berg, Anna', '071', 'Mathe 7a', 1, "
+                          "'03.03.2026', 5, 'F')"));
+    gm::KursNam = "ein anderer Kurs"; // loaded elsewhere meanwhile
+    gm::Dateiname = "h-Deu 7a.txt";
+    {
+        ScriptedDialogs d;
+        d.saveFile(path("Fehlz.txt"), "Sichern Sie die Daten.");
+        w->ui.exportButton->Action();
+        EXPECT_EQ(d.transcript, QStringList{"save: Sichern Sie die Daten. [Fehlz-Deu 7a.txt]"});
+    }
+    EXPECT_EQ(readFile("Fehlz.txt"), "1;073;;Deutsch 7a;\n"
+                                     "Berg, Anna;F;12.08.2025;4\n"
+                                     "Berg, Anna;U;12.08.2025;4\n"
+                                     "Berg, Anna;V;12.08.2025;1\n"
+                                     "Öz, Ümit;F;26.08.2025;4\n"
+                                     "O'Neill, Sam;F;19.08.2025;-4\n");
+    EXPECT_EQ(gm::pfad, path("Fehlz.txt"));
+}
+
+TEST(AbsenceExportName, FromTheListFileUsedLast)
+{
+    const struct {
+        const char *from, *to;
+    } cases[] = {{"", "Fehlz-"},
+                 {"H-abc.txt", "Fehlz-abc.txt"},
+                 {"h-abc.txt", "Fehlz-abc.txt"},
+                 {"Kl-abc.txt", "Fehlz-abc.txt"},
+                 {"Fehlz-abc.txt", "Fehlz-abc.txt"},
+                 {"A2-abc.txt", "Fehlz-A2-abc.txt"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AbsenceRecords::exportName(c.from), c.to) << c.from;
+}

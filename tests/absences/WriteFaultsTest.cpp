@@ -2,6 +2,8 @@
 #include "AbsTestEnv.h"
 #include "support/WriteFaults.h"
 
+#include "absences/FehlzeitenEingabe.h"
+#include "app/AutoButton.h"
 #include "platform/ChoiceButton.h"
 
 #include <QLineEdit>
@@ -42,3 +44,27 @@ TEST_P(CalendarWriteFaults, ExportKeepsTheOldFileAndSaysSo)
         "Die Datei \"Termine 2025.txt\" konnte nicht gespeichert werden.");
 }
 ZEL_WRITE_FAULTS(CalendarWriteFaults);
+
+class AbsenceExportWriteFaults : public AbsencesTest, public WriteFaultParam {};
+
+TEST_P(AbsenceExportWriteFaults, KeepTheOldFileAndSaySo)
+{
+    gm::KursNam = "Deutsch 7a";
+    gm::StufeKurz = "07";
+    gm::sem = gm::Hj = 1;
+    gm::SchDat[1][1] = "Berg, Anna";
+    gm::KGroesse = 1;
+    const QString target = path("Export/Fehlz-7a.txt");
+    const QString before = gm::pfad;
+    expectWriteFault(
+        target,
+        [&](ScriptedDialogs& d) {
+            auto* w = FehlzeitenEingabe::instance();
+            d.saveFile(target);
+            w->ui.exportButton->Action();
+        },
+        "Die Datei \"Fehlz-7a.txt\" konnte nicht gespeichert werden.");
+    EXPECT_EQ(gm::pfad, before);
+    delete FehlzeitenEingabe::existing();
+}
+ZEL_WRITE_FAULTS(AbsenceExportWriteFaults);
