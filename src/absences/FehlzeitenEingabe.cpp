@@ -2,8 +2,10 @@
 #include "absences/FehlzeitenEingabe.h"
 
 #include "absences/LessonPages.h"
+#include "absences/TimetableFile.h"
 
 #include "app/AbsenceDatabase.h"
+#include "app/FileTypes.h"
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/WindowHelpers.h"
@@ -76,9 +78,9 @@ void FehlzeitenEingabe::connectHandlers()
     connect(ui.Import, &AutoButton::Action, this, [this] { Import_Action(); });
     connect(ui.info1, &AutoButton::Action, this, [this] { info1_Action(); });
     connect(ui.exportButton, &AutoButton::Action, this, [this] { export_Action(); });
-    // Not built in this program yet: the transfer, the timetable write-back and the absence
-    // sheet.
-    for (AutoButton* b : {ui.Speichern1, ui.KursdatSpeichern, ui.AutoButton3, ui.AutoButton2})
+    connect(ui.KursdatSpeichern, &AutoButton::Action, this, [this] { KursdatSpeichern_Action(); });
+    // Not built in this program yet: the transfer and the absence sheet.
+    for (AutoButton* b : {ui.Speichern1, ui.AutoButton3, ui.AutoButton2})
         b->setEnabled(false);
 }
 
@@ -220,6 +222,55 @@ void FehlzeitenEingabe::export_Action()
         return;
     }
     gm::pfad = path;
+}
+
+// ---- timetable into a course list file ---------------------------------------------------------
+
+void FehlzeitenEingabe::KursdatSpeichern_Action()
+{
+    if (!FehlzSpeichern())
+        return; // the page keeps its entries
+    gm::Stupl(ui.Tag1Menu->caption(), ui.Tag2Menu->caption(), tk::IVal(ui.Stund1->text()),
+              tk::IVal(ui.stund2->text()));
+    m_stuPlan = gm::StuPlan;
+    if (!gm::PfadNoten.isEmpty()) {
+        const QString folder = gm::pfad.isEmpty() ? ProgramFolder::path()
+                                                  : QFileInfo(gm::pfad).absolutePath();
+        const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie die Kursliste"), folder,
+                                               FileTypes::Text().filter());
+        if (!file.isEmpty()) {
+            QString why;
+            const QString name = QFileInfo(file).fileName();
+            switch (TimetableFile::write(file, m_stuPlan, &why)) {
+            case TimetableFile::Result::Written:
+                gm::pfad = file;
+                break;
+            case TimetableFile::Result::Unreadable:
+                Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(name));
+                break;
+            case TimetableFile::Result::NotText:
+                Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" ist keine UTF-8-Textdatei.").arg(name),
+                                QStringLiteral("Der Stundenplan wurde nicht eingetragen."));
+                break;
+            case TimetableFile::Result::Refused:
+                break; // the deciphering said why
+            case TimetableFile::Result::HeaderTooShort:
+                Dialogs::msgBox(QStringLiteral("Die Kopfzeile der Kursliste \"%1\" hat weniger als "
+                                               "neun Felder.")
+                                    .arg(name),
+                                QStringLiteral("Der Stundenplan wurde nicht eingetragen."));
+                break;
+            case TimetableFile::Result::WriteFailed:
+                Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.")
+                                    .arg(name),
+                                why);
+                break;
+            }
+        }
+    }
+    Kurseintrag();
+    StundenSum = 0;
+    SummeStundenplus();
 }
 
 // ---- timetable ------------------------------------------------------------------------------------

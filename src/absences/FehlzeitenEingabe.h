@@ -112,6 +112,7 @@ public:
     void Import_Action();
     void info1_Action();
     void export_Action();
+    void KursdatSpeichern_Action();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
