@@ -1,6 +1,7 @@
 // The absence entry window: opening, the course it shows, pages, clicks, saving and totals.
 #include "absences/FehlzeitenEingabe.h"
 
+#include "absences/AbsenceSheet.h"
 #include "absences/LessonPages.h"
 #include "absences/TimetableFile.h"
 
@@ -15,7 +16,9 @@
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
+#include "platform/Clock.h"
 #include "platform/EdgeLocks.h"
+#include "printing/Drucken.h"
 #include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
 #include "platform/FormFont.h"
@@ -79,8 +82,10 @@ void FehlzeitenEingabe::connectHandlers()
     connect(ui.info1, &AutoButton::Action, this, [this] { info1_Action(); });
     connect(ui.exportButton, &AutoButton::Action, this, [this] { export_Action(); });
     connect(ui.KursdatSpeichern, &AutoButton::Action, this, [this] { KursdatSpeichern_Action(); });
-    // Not built in this program yet: the transfer and the absence sheet.
-    for (AutoButton* b : {ui.Speichern1, ui.AutoButton3, ui.AutoButton2})
+    connect(ui.AutoButton3, &AutoButton::Action, this, [this] { AutoButton3_Action(); });
+    connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
+    // Not built in this program yet: the transfer to the SEK I report grades.
+    for (AutoButton* b : {ui.Speichern1})
         b->setEnabled(false);
 }
 
@@ -109,6 +114,7 @@ void FehlzeitenEingabe::SchuelerEintragen()
         m_stufeKurz = gm::StufeKurz;
         m_schulform = gm::Schulform;
         m_stuPlan = gm::StuPlan;
+        m_lehrer = gm::LehrerNam;
         const int courseSem = gm::sem >= 1 && gm::sem <= 4 ? gm::sem : gm::Hj;
         m_courseSem = courseSem;
         m_hj = LessonPages::halfYearOf(courseSem);
@@ -222,6 +228,32 @@ void FehlzeitenEingabe::export_Action()
         return;
     }
     gm::pfad = path;
+}
+
+// ---- the course absence sheet ---------------------------------------------------------------------
+
+void FehlzeitenEingabe::Fehlzeiten(PageSurface& g)
+{
+    QStringList names;
+    for (int r = 0; r < ui.Listb->rowCount(); ++r)
+        if (!sharedRow(r))
+            names << ui.Listb->Cell(r, 1);
+    AbsenceSheet::Sheet s = AbsenceSheet::collect(gm::TermineDB, names, m_hj, m_kursName);
+    s.semester = ui.Semester->text();
+    s.kursName = m_kursName;
+    s.lehrer = m_lehrer;
+    s.today = Clock::dateText(Clock::today());
+    AbsenceSheet::draw(g, s);
+}
+
+void FehlzeitenEingabe::AutoButton3_Action()
+{
+    Drucken::Vorschau([this](PageSurface& g) { Fehlzeiten(g); }, 1.0);
+}
+
+void FehlzeitenEingabe::AutoButton2_Action()
+{
+    Drucken::Ausdruck([this](PageSurface& g) { Fehlzeiten(g); });
 }
 
 // ---- timetable into a course list file ---------------------------------------------------------

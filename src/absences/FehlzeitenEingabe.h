@@ -16,6 +16,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+class PageSurface;
 
 // Registers the window as "FehlzeitenEingabe" with the window registry.
 void registerWindow_FehlzeitenEingabe();
@@ -113,6 +114,10 @@ public:
     void info1_Action();
     void export_Action();
     void KursdatSpeichern_Action();
+    void AutoButton3_Action(); // the absence sheet in the preview
+    void AutoButton2_Action(); // the absence sheet on the printer
+    // The sheet of the window's course as the buttons draw it.
+    void Fehlzeiten(PageSurface& g);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -130,7 +135,7 @@ private:
     int m_hj = 1;
     int m_tableSem = 1;
     int m_courseSem = 0; // the course's own semester as loaded
-    QString m_kursName, m_stufeKurz, m_schulform, m_stuPlan;
+    QString m_kursName, m_stufeKurz, m_schulform, m_stuPlan, m_lehrer;
     QStringList m_shared;
     bool m_toldShared = false;
     bool m_saved = true;
