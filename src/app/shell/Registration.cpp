@@ -6,6 +6,8 @@
 #include "absences/DatenKalender.h"
 #include "absences/FehlzeitenEingabe.h"
 #include "app/Pfaddaten.h"
+#include "classtests/NoteArbeit.h"
+#include "competencies/Kompetenzen.h"
 #include "controls/InfoWindow.h"
 #include "controls/ListBrowser.h"
 #include "controls/NoteEditor.h"
@@ -26,6 +28,8 @@ void registerAllWindows()
     registerWindow_Preview1();
     registerWindow_Calendar();
     registerWindow_Druckeinstellung();
+    registerWindow_NoteArbeit();
+    registerWindow_Kompetenzen();
     registerWindow_DatenKalender();
     registerWindow_FehlzeitenEingabe();
 }
