@@ -349,3 +349,24 @@ TEST(AbsenceExportName, FromTheListFileUsedLast)
     for (const auto& c : cases)
         EXPECT_EQ(AbsenceRecords::exportName(c.from), c.to) << c.from;
 }
+
+TEST_F(AbsenceEntry, ClosingOneWindowLeavesTheOtherWriting)
+{
+    DatenKalender* cal = open();
+    FehlzeitenEingabe* w = openEntry();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(FehlzeitenEingabe::exists());
+    QTest::keyClicks(cal->ui.Datum1, "05.11.2025");
+    QTest::mouseClick(cal->ui.TerminSpeichern, Qt::LeftButton); // no message: it is stored
+    EXPECT_EQ(rows().last(), "4|1|A||05.11.2025|");
+
+    w = openEntry();
+    cal->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(DatenKalender::exists());
+    // The absence entry saves on the same connection.
+    clickCell(w, 0, 2 + 3 * 2);
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    EXPECT_EQ(stored().size(), 1);
+}
