@@ -21,6 +21,7 @@ public:
     bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override;
     bool CellTextPaint(QPainter& p, int row, int col, const QRect& r) override;
 
+    bool editing() const { return m_row >= 0; } // an edit field is open
     int editRow() const { return m_row; }
     int editCol() const { return m_col; }
 
