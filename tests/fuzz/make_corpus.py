@@ -273,12 +273,35 @@ def list_browser():
     return s
 
 
+EXAM_STS = ("StS;Klasse 10;WP1;Deutsch 1;Frau Xylander;Pr\n"
+            "Abel, Anna;;;E3;;;G2;E4 ;;G2;MSA;14,5;5;20;10;;;\n"
+            "Berg, Ben, zweites Komma;;;G4;;;G3;G4;;G3+;ESA;;;;;;;\n"
+            "Celik, Cem;;;;;;;;;;;;;;;;;\n")
+EXAM_GY = ("Gy;10;Krs;Mathematik 2;Herr Yilmaz;Pr;MSAGy\n"
+           "Ebert, Emil;;;;;;3;;2;;MSAGy;30;20;;10;;;\n")
+
+
+def exam_list():
+    s = common(EXAM_STS.encode())
+    s["valid-sts"] = EXAM_STS.encode()
+    s["valid-msagy"] = EXAM_GY.encode()
+    s["header-only"] = b"StS;10;WP1;Bio;Xy;Pr\n"
+    s["no-marker"] = b"Gy;1;Klasse 10;Krs;0;Deutsch 3;Frau Z;4\nGrau, Gina;10a (Za);3;2;1;2+\n"
+    s["first-line-empty"] = b"\nAbel, Anna;;;E3\n"
+    s["digit-school-form"] = b"xx9StS;Klasse 9;WP1;Mat;Xy;Pr\nA;;;;;;;;;;MSA;99;99;99;99\n"
+    s["short-lines"] = b"StS;10\nA\n;\n;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n"
+    s["60-pupils"] = ("\n".join(["Gy;10;Krs;Deutsch;Xy;Pr;MSAGy"]
+                                 + ["P%02d, V;;;2;;;3;;;;MSAGy;1,5;2;3;4" % i for i in range(60)])).encode()
+    s["huge-field"] = ("StS;10;WP1;Deutsch;" + "X" * 20000 + ";Pr\nA;;;1\n").encode()
+    return s
+
+
 TARGETS = {
     "list_browser": list_browser,
     "course_txt": course_txt, "course_bin": course_bin, "course_clip": course_clip,
     "course_fields": course_fields, "blowfish": blowfish, "grades": grades, "prefs": prefs,
     "pagesetup": pagesetup, "snippets": snippets, "notes": notes, "holidays": holidays,
-    "daytable": daytable,
+    "daytable": daytable, "exam_list": exam_list,
 }
 
 for target, make in TARGETS.items():
