@@ -1,11 +1,16 @@
 #include "exams/ExamGrid.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 
-ExamGrid::ExamGrid(QWidget* parent) : Grid(parent) {}
+ExamGrid::ExamGrid(QWidget* parent) : Grid(parent)
+{
+    // a width of 2 pixels hides a column in practice; the header must not widen it
+    horizontalHeader()->setMinimumSectionSize(0);
+}
 
 bool ExamGrid::CellClick(int row, int col, const QPoint& pos)
 {

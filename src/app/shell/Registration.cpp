@@ -47,9 +47,7 @@
 #if __has_include("reportgrades/NotenVorstufe.h")
 #include "reportgrades/NotenVorstufe.h"
 #endif
-#if __has_include("exams/NotenPrufungenSEKI.h")
 #include "exams/NotenPrufungenSEKI.h"
-#endif
 #if __has_include("exams/NotenschrAbitur.h")
 #include "exams/NotenschrAbitur.h"
 #endif
