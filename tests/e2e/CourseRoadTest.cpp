@@ -130,7 +130,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         {s->DruKompetnz13(), "NotenStudienst", false}, {s->DruSEKIlang(), "NotenSEKI", false},
         {s->DruKompetnz1312(), "NotenVorstufe", false},
         {s->DruKompetnz131(), "NotenschrAbitur", false},
-        {s->DruKompetnz1311(), "NotenPrufungenSEKI", false},
+        {s->DruKompetnz1311(), "NotenPrufungenSEKI", true},
         {s->DruKompetnz11(), "Kompetenzen", false},
     };
     for (const auto& b : buttons) {
