@@ -2,7 +2,7 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libsqlite3-dev
-          libgtest-dev libbenchmark-dev libssl-dev libgl1-mesa-dev xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation)
+          libgtest-dev libbenchmark-dev libssl-dev libgl1-mesa-dev qt6-translations-l10n xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation)
 
 install_missing() {
     local missing=()

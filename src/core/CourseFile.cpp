@@ -1,4 +1,5 @@
 // The course list file's parsers: field splitter, file name, header line and student lines.
+#include "core/Kurs.h"
 #include "core/globalsModule.h"
 
 #include "platform/TextFuncs.h"
@@ -12,9 +13,8 @@ void splitInto(const QString& line, const QString& sep, QStringList& fields, int
 {
     count = 0;
     QStringList parts;
-    if (line.isEmpty())
-        parts = {};
-    else if (sep.isEmpty())
+    // A line without the separator is one field, an empty line one empty field.
+    if (sep.isEmpty())
         parts = {line};
     else
         parts = line.split(sep, Qt::KeepEmptyParts, Qt::CaseInsensitive);
@@ -26,21 +26,6 @@ void splitInto(const QString& line, const QString& sep, QStringList& fields, int
         --count;
 }
 
-QString lessonText(int n)
-{
-    switch (n) {
-    case 1:
-        return QStringLiteral("1");
-    case 2:
-        return QStringLiteral("1/2");
-    case 3:
-        return QStringLiteral("1-3");
-    case 4:
-        return QStringLiteral("1-4");
-    default:
-        return {};
-    }
-}
 } // namespace
 
 void zerlege(const QString& line, const QString& sep, QStringList& fields, int& count)
@@ -127,15 +112,14 @@ void LeseKursdaten(const QString& header)
     if (header.trimmed().isEmpty())
         return;
     hjversetzt = false;
-    QStringList f(29); // upper bound 28: at most 27 fields
-    int n = 0;
-    zerlege(header, QStringLiteral(";"), f, n);
+    const Kopfzeile f = Kopfzeile::lies(header);
+    using F = KopfFeld;
 
-    Schulform = f[1];
-    schulekurz = f[19];
+    Schulform = f[F::Schulform];
+    schulekurz = f[F::Schulkurz];
     hjversetzt = tk::SameText(schulekurz, QStringLiteral("VQR"));
 
-    sem = tk::IVal(f[2]);
+    sem = tk::IVal(f[F::Semester]);
     if (sem == 0)
         sem = 1;
     else if (sem > 2 && SEKI)
@@ -156,11 +140,11 @@ void LeseKursdaten(const QString& header)
         pruefung = false;
 
     if (KuA.isEmpty())
-        KuA = f[4];
+        KuA = f[F::Kursart];
     if (KursNiveau == 0)
-        KursNiveau = tk::IVal(f[5]);
+        KursNiveau = tk::IVal(f[F::Niveau]);
 
-    KursNam = f[6];
+    KursNam = f[F::Kursname];
     int n1 = int(KursNam.indexOf(u' '));
     if (n1 >= 0) {
         const int n2 = int(KursNam.indexOf(u' ', n1 + 1));
@@ -172,17 +156,17 @@ void LeseKursdaten(const QString& header)
         Fachnam = KursNam;
     }
 
-    LehrerNam = f[7];
-    WoSt = tk::IVal(f[8]);
-    StuPlan = f[9];
-    GewKlaus1 = f[11];
-    GewKlaus2 = f[12];
-    GewichtLfkKl = f[13];
-    GewHj = f[14];
-    GewPrfg = f[15];
-    Thema = f[16];
-    WostSum = f[17];
-    ArtBerechn = f[18].isEmpty() ? -1 : tk::IVal(f[18]);
+    LehrerNam = f[F::Lehrer];
+    WoSt = tk::IVal(f[F::Wochenstunden]);
+    StuPlan = f[F::Stundenplan];
+    GewKlaus1 = f[F::GewKlaus1];
+    GewKlaus2 = f[F::GewKlaus2];
+    GewichtLfkKl = f[F::GewichtLfkKl];
+    GewHj = f[F::GewHj];
+    GewPrfg = f[F::GewPrfg];
+    Thema = f[F::Thema];
+    WostSum = f[F::WostSum];
+    ArtBerechn = f[F::Berechnung].isEmpty() ? -1 : tk::IVal(f[F::Berechnung]);
 }
 
 void LeseSchDaten(const QStringList& lines)
@@ -203,26 +187,18 @@ void LeseSchDaten(const QStringList& lines)
 
 QString HoleKlasse(const QString& classField)
 {
-    const QString t = classField.trimmed();
-    const int open = int(t.indexOf(u'('));
-    return open >= 0 ? t.left(open) : t;
+    return teileKlassenfeld(classField).klasse;
 }
 
 QString HoleTutor(const QString& classField)
 {
-    const QString t = classField.trimmed();
-    const int open = int(t.indexOf(u'('));
-    if (open < 0)
-        return t;
-    const int close = int(t.indexOf(u')', open + 1));
-    return close >= 0 ? t.mid(open + 1, close - open - 1) : t.mid(open + 1);
+    const KlassenFeld k = teileKlassenfeld(classField);
+    return k.mitTutor ? k.tutor : classField.trimmed();
 }
 
 void Stupl(const QString& day1, const QString& day2, int count1, int count2)
 {
-    StuPlan = day1 + u' ' + lessonText(count1);
-    if (!day2.isEmpty())
-        StuPlan += u',' + day2 + u' ' + lessonText(count2);
+    StuPlan = stundenplanText(day1, day2, count1, count2);
 }
 
 } // namespace globalsModule

@@ -1,5 +1,6 @@
 // Reading a course list (file or clipboard) into the current course.
 #include "core/CoreEvents.h"
+#include "core/Kurs.h"
 #include "core/globalsModule.h"
 
 #include "platform/Dialogs.h"
@@ -77,6 +78,30 @@ QString refusalText(Refusal r, bool clipboard)
                      : QStringLiteral("Die Datei enthält keine Kursliste.");
 }
 
+// The format has no length or checksum: a last student line with fewer fields than the one
+// before it is what a list cut off inside that line looks like.
+bool looksCutOff(const QStringList& lines)
+{
+    int last = int(lines.size()) - 1;
+    while (last > 0 && lines[last].trimmed().isEmpty())
+        --last;
+    int before = last - 1;
+    while (before > 0 && lines[before].trimmed().isEmpty())
+        --before;
+    if (before < 1)
+        return false;
+    return lines[last].count(u';') < lines[before].count(u';');
+}
+
+void tellIfCutOff(const QString& where)
+{
+    if (ListeUnvollstaendig)
+        Dialogs::msgBox(QStringLiteral("Die Kursliste sieht unvollständig aus: Ihre letzte Zeile "
+                                       "ist kürzer als die Zeilen davor. Bitte prüfen Sie die "
+                                       "Schüler, bevor Sie die Liste wieder speichern."),
+            where);
+}
+
 // Clears the course and reads the lines into it. A failure leaves the course cleared.
 void fillCourse(const QStringList& lines, const QString& fileName)
 {
@@ -88,6 +113,8 @@ void fillCourse(const QStringList& lines, const QString& fileName)
         LeseKursdaten(lines.value(0));
         LeseSchDaten(lines);
         KGroesse = int(lines.size()) - 1;
+        KopfzeileGelesen = lines.value(0);
+        ListeUnvollstaendig = looksCutOff(lines);
     } catch (...) {
         LeereGlobal();
         KGroesse = 0;
@@ -166,6 +193,7 @@ bool loadFile(const QString& encoding, const QString& path)
     if (!enciphered)
         verschluesselt = false;
     prefspeichern(pref);
+    tellIfCutOff(QDir::toNativeSeparators(file));
     emit CoreEvents::instance().courseLoaded();
     return true;
 }
@@ -210,6 +238,7 @@ bool LeseDatenClip(const QString& /*encoding*/, const QString& /*path*/)
             return false;
         }
         verschluesselt = false;
+        tellIfCutOff({});
         emit CoreEvents::instance().courseLoaded();
         return true;
     } catch (...) {

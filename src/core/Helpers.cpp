@@ -1,44 +1,13 @@
-// Small shared helpers: window placement, photos, per-student file names, subject short names.
+// Small shared helpers: photo thumbnails, per-student file names, subject short names, folder items.
+#include "core/Kurs.h"
 #include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
 
-#include "platform/ProgramFolder.h"
-
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QLabel>
 #include <QPainter>
-#include <QPixmap>
-#include <QScreen>
-#include <QWidget>
 
 namespace globalsModule {
-
-namespace {
-void center(QWidget* w, int reserve)
-{
-    if (!w)
-        return;
-    const auto screens = QGuiApplication::screens();
-    if (screens.isEmpty())
-        return;
-    const QRect avail = screens.first()->availableGeometry();
-    const int x = int((double(avail.width()) - w->width() - reserve) / 2.0);
-    const int y = int((double(avail.height()) - w->height()) / 2.0);
-    w->move(x, y);
-}
-} // namespace
-
-void WindowToCenter(QWidget* w)
-{
-    center(w, 0);
-}
-
-void WindowToCenter1(QWidget* w)
-{
-    center(w, 130); // the print-settings palette beside the window
-}
 
 QImage GetThumbnail(const QImage& picture)
 {
@@ -58,34 +27,11 @@ QImage GetThumbnail(const QImage& picture)
     return thumb;
 }
 
-void SchuelerBild(QLabel* well, const QString& key)
-{
-    if (!well)
-        return;
-    well->clear();
-    const QString safe = FileIO::sanitizeFileName(key);
-    if (safe.isEmpty())
-        return;
-    const QString folder = ProgramFolder::file(QStringLiteral("Bilder"));
-    if (!QFileInfo(folder).isDir())
-        return;
-    // Only the student's own photo: a shortened key could name another student's picture.
-    const QString file = folder + u'/' + safe + QStringLiteral(".jpg");
-    if (!QFileInfo(file).isFile())
-        return;
-    const QImage thumb = GetThumbnail(QImage(file));
-    if (thumb.isNull())
-        return;
-    well->setPixmap(QPixmap::fromImage(thumb));
-    well->update();
-}
-
 QString BildSchluessel(const QString& studentName)
 {
     const int comma = int(studentName.indexOf(u','));
-    const QString surname = (comma >= 0 ? studentName.left(comma) : studentName).trimmed();
-    const QString first = comma >= 0 ? studentName.mid(comma + 1).trimmed() : QString();
-    return FileIO::sanitizeFileName(surname + first.left(3));
+    return comma >= 0 ? fotoSchluessel(studentName.left(comma), studentName.mid(comma + 1))
+                      : fotoSchluessel(studentName, QString());
 }
 
 QString NameFuerSchDat(const QString& surname, const QString& firstName)

@@ -1,5 +1,6 @@
 #include "core/globalsModule.h"
 
+#include "core/Kurs.h"
 #include "core/ZensurenDat.h"
 
 namespace globalsModule {
@@ -117,6 +118,8 @@ void LeereGlobal()
     WoSt = 0;
     KlausAnz = 0;
     Hj = 0;
+    KopfzeileGelesen.clear();
+    ListeUnvollstaendig = false;
     // The whole tables, so a large course never leaves cells to the next one.
     SchDat = table(SchDatRows, SchDatCols);
     KlausurDaten = table(42, 13);
@@ -146,6 +149,8 @@ void resetAllForTests()
         *b = false;
     Listenschluessel = QString::fromLatin1(ListenschluesselStandard);
     ZensurenDat::ab = false;
+    KopfzeileGelesen.clear();
+    ListeUnvollstaendig = false;
     SchDat = table(SchDatRows, SchDatCols);
     KlausurDateiname = QStringList(6);
     AufgNamen = QStringList(11);

@@ -11,9 +11,6 @@
 #include <exception>
 #include <functional>
 
-class QLabel;
-class QWidget;
-
 namespace globalsModule {
 
 // ---- Course header ----
@@ -171,10 +168,7 @@ void setPrefsWriter(std::function<void()> writer);
 void prefspeichern(bool flag);
 
 // ---- Shared helpers ----
-void WindowToCenter(QWidget* w);
-void WindowToCenter1(QWidget* w);
 QImage GetThumbnail(const QImage& picture);
-void SchuelerBild(QLabel* well, const QString& key);
 // Photo key of a student name "Surname, First": surname and the first three letters of the
 // first name, safe as a file-name part.
 QString BildSchluessel(const QString& studentName);

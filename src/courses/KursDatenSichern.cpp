@@ -36,45 +36,57 @@ void KursDaten::export_Action() { sichern(); }
 
 bool KursDaten::sichern()
 {
-    using KursListe::fieldText;
-    KursKern::Kopf k = KursKern::lies();
+    if (m_gesperrt) {
+        Dialogs::msgBox(Kurs::zuVieleSchuelerText());
+        return false;
+    }
+    // The window's own course: the one it was filled with, none for a course typed in. The
+    // fields it has no controls for are written as that course had them.
+    Kurs k = m_geladen.valid ? m_geladen.kurs : Kurs {};
     QStringList lines;
 
     // Timetable: written anew only when its controls changed.
-    const int lessons1 = tk::IVal(m_Stund1->text());
-    const int lessons2 = tk::IVal(m_Stund2->text());
-    const QString stuPlan = untouched({pTag1, pTag2, pStund1, pStund2})
-                                ? m_geladen.stuPlan
-                                : KursListe::timetable(m_Tag1Menu->caption(), m_Tag2Menu->caption(),
-                                                       lessons1, lessons2);
-    const QString schulform = m_schulf->caption();
-    const int sem = tk::IVal(m_Hj->caption());
-    const KursListe::Stufe stufe = KursListe::stufeAus(m_KlassStuf->caption());
+    const int lessons1 = tk::IVal(ui.Stund1->text());
+    const int lessons2 = tk::IVal(ui.Stund2->text());
+    const QString stuPlan = untouched({ pTag1, pTag2, pStund1, pStund2 })
+        ? k.StuPlan
+        : stundenplanText(ui.Tag1Menu->caption(), ui.Tag2Menu->caption(), lessons1, lessons2);
+    const QString schulform = ui.schulf->caption();
+    const int sem = tk::IVal(ui.Hj->caption());
+    const KursListe::Stufe stufe = KursListe::stufeAus(ui.KlassStuf->caption());
     if (stufe.kurz.size() == 2 && stufe.seki && sem > 2) {
         Dialogs::msgBox("Halbjahr falsch.");
         return false;
     }
 
-    QString fachnam = m_Fach1->caption().mid(4).trimmed();
-    QString fachkurz = m_Fach1->caption().left(3);
+    QString fachnam = ui.Fach1->caption().mid(4).trimmed();
+    QString fachkurz = ui.Fach1->caption().left(3);
     if (fachkurz.isEmpty()) {
-        fachnam = m_Fach2->text();
-        fachkurz = m_Fach2kurz->text();
+        fachnam = ui.Fach2->text();
+        fachkurz = ui.Fach2kurz->text();
     }
     if (untouched({pFach1, pFach2, pFach2kurz})) {
-        fachnam = m_geladen.fachnam;
-        fachkurz = m_geladen.fachkurz;
+        fachnam = k.Fachnam;
+        fachkurz = k.Fachkurz;
     }
-    const QString kuA = untouched({pKursart}) ? m_geladen.kuA
-                                             : KursListe::kindCode(m_Kursart1->caption());
-    const int niveau = (m_Niveau1->caption().isEmpty() || m_Niveau1->isHidden())
-                           ? 0
-                           : tk::IVal(m_Niveau1->caption().left(1));
-    QString kursNr = m_Kursnr1->caption();
+    // The subject's short name stands in the file name; without it the list reads back with
+    // the course number as its subject.
+    if (fachkurz.trimmed().isEmpty()) {
+        Dialogs::msgBox(QString::fromUtf8("Bitte wählen Sie ein Fach oder geben Sie Kürzel und "
+                                          "Namen des Fachs ein."),
+            QString::fromUtf8("Ohne Fach wird die Liste nicht gesichert."));
+        return false;
+    }
+    const QString kuA
+        = untouched({ pKursart }) ? k.KuA : KursListe::kindCode(ui.Kursart1->caption());
+    const int niveau = (ui.Niveau1->caption().isEmpty() || ui.Niveau1->isHidden())
+        ? 0
+        : tk::IVal(ui.Niveau1->caption().left(1));
+    QString kursNr = ui.Kursnr1->caption();
     if (kursNr.isEmpty())
-        kursNr = m_Kursnr2->text();
+        kursNr = ui.Kursnr2->text();
     if (untouched({pKursnr1, pKursnr2}))
-        kursNr = m_geladen.kursNr;
+        kursNr = k.KursNr;
 
     k.StuPlan = stuPlan;
     k.Schulform = schulform;
@@ -88,29 +100,14 @@ bool KursDaten::sichern()
     k.KursNiveau = niveau;
     k.KursNr = kursNr;
     k.KursNam = fachnam + " " + kursNr;
-    k.LehrerNam = m_LName->text();
-    k.Lehrerkurz = m_LKuerzel->text();
-    k.WoSt = tk::IVal(m_Wostu->text());
-    k.schulekurz = m_Schule->text();
+    k.LehrerNam = ui.LName->text();
+    k.Lehrerkurz = ui.LKuerzel->text();
+    k.WoSt = tk::IVal(ui.Wostu->text());
+    k.schulekurz = ui.Schule->text();
+    const QString header = k.kopfzeile().text();
 
-    // The fields without controls are this window's own: those of the course it was filled
-    // with, none for a course typed in.
-    const QStringList own = m_geladen.valid
-                                ? m_geladen.own
-                                : QStringList{"0", "", "", "", "", "", "", "", ""};
-    const QStringList header = QStringList{fieldText(k.Schulform),
-                                           QString::number(k.sem),
-                                           fieldText(k.stufe),
-                                           fieldText(k.KuA),
-                                           QString::number(k.KursNiveau),
-                                           fieldText(k.KursNam),
-                                           fieldText(k.LehrerNam),
-                                           QString::number(k.WoSt),
-                                           fieldText(k.StuPlan)}
-                               + own + QStringList{fieldText(k.schulekurz)};
-
-    QString proposed = KursListe::fileName(k.StufeKurz, k.sem, k.KuA, k.Fachkurz, k.KursNr,
-                                           m_LKuerzel->text());
+    QString proposed
+        = KursListe::fileName(k.StufeKurz, k.sem, k.KuA, k.Fachkurz, k.KursNr, ui.LKuerzel->text());
     // An untouched course is proposed under the name of the file it came from.
     const bool nameFields = untouched({pSchulf, pStufe, pHj, pFach1, pFach2, pFach2kurz, pKursart,
                                        pKursnr1, pKursnr2, pLKuerzel});
@@ -139,7 +136,20 @@ bool KursDaten::sichern()
     const QString target =
         fi.absolutePath() + "/" + KursKern::fileNameKorrekt(fi.fileName(), false);
 
-    QString text = header.join(';') + lineEnd();
+    // A list that looked cut off when it was read is not replaced unasked.
+    if (k.looksIncomplete && !m_loadedPath.isEmpty()
+        && QFileInfo(target) == QFileInfo(m_loadedPath)) {
+        const QString a = Dialogs::ask(
+            QString::fromUtf8("Die Kursliste sah beim Laden unvollständig aus. Wollen Sie die "
+                              "Datei trotzdem ersetzen?"),
+            QString::fromUtf8("Schüler, die in der Datei fehlten, fehlen dann auch in der "
+                              "gesicherten Liste."),
+            { "Ersetzen", "Abbrechen" }, 1, 1);
+        if (a != "Ersetzen")
+            return false;
+    }
+
+    QString text = header + lineEnd();
     for (const QString& l : lines)
         text += l + lineEnd();
     const FileIO::WriteResult r = FileIO::writeText(target, text, "UTF-8");
@@ -153,19 +163,23 @@ bool KursDaten::sichern()
     m_loadedPath = target;
     m_geladen.valid = true;
     m_geladen.state = headerState();
-    m_geladen.kursNr = k.KursNr;
-    m_geladen.kuA = k.KuA;
-    m_geladen.fachnam = k.Fachnam;
-    m_geladen.fachkurz = k.Fachkurz;
-    m_geladen.stuPlan = k.StuPlan;
-    m_geladen.own = own;
+    k.KopfzeileGelesen = header;
+    k.looksIncomplete = false;
+    const Kurs now = KursKern::lies();
+    k.SchDat = now.SchDat;
+    k.KGroesse = now.KGroesse;
+    m_geladen.kurs = k;
+    KursKern::gesichert(header);
     m_sicher = true;
     return true;
 }
 
 // ---- import -----------------------------------------------------------------------------
 
-void KursDaten::Import1_Action() { Datenimport2(m_PopCode->caption()); }
+void KursDaten::Import1_Action()
+{
+    Datenimport2(ui.PopCode->caption());
+}
 
 void KursDaten::Datenimport2(const QString& encoding)
 {
@@ -179,25 +193,15 @@ void KursDaten::Datenimport2(const QString& encoding)
     }
     if (!KursKern::leseDaten(encoding))
         return;
-    if (KursKern::kGroesse() > Rows) {
-        bool beyond = false;
-        for (int i = Rows + 1; i <= KursKern::kGroesse() && i <= KursKern::tableRows(); ++i)
-            beyond = beyond || !KursKern::cell(i, 1).trimmed().isEmpty();
-        if (beyond) {
-            Dialogs::msgBox(QString::fromUtf8(
-                "Dieser Kurs hat mehr als 40 Schüler. Das Fenster zeigt nur 40 Schüler; damit "
-                "kein Schüler verloren geht, wird der Kurs hier nicht bearbeitet."));
-            return;
-        }
+    if (KursKern::lies().zuVieleSchueler()) {
+        refuseTooMany();
+        return;
     }
-    m_Kursnr1->setCaption(QString());
-    for (QLineEdit* e : {m_Fach2kurz, m_Fach2, m_Kursnr2, m_LKuerzel, m_Schule, m_Wostu, m_Stund1,
-                         m_Stund2})
+    ui.Kursnr1->setCaption(QString());
+    for (QLineEdit* e : { ui.Fach2kurz, ui.Fach2, ui.Kursnr2, ui.LKuerzel, ui.Schule, ui.Wostu,
+             ui.Stund1, ui.Stund2 })
         e->clear();
-    Dateneintrag();
-    SchEintrag();
-    m_loadedPath = KursKern::kursDatei();
-    rememberHeader();
+    fillFromCourse();
     m_sicher = true;
 }
 

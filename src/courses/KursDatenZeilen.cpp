@@ -18,10 +18,10 @@ constexpr int kFurther = 28; // cells 3 to 30
 void KursDaten::SchEintrag()
 {
     for (int r = 0; r < Rows; ++r) {
-        m_nam[r]->clear();
-        m_vornam[r]->clear();
-        m_kls[r]->clear();
-        m_tut[r]->clear();
+        ui.nam[r]->clear();
+        ui.vornam[r]->clear();
+        ui.kls[r]->clear();
+        ui.tut[r]->clear();
         m_zeilen[r] = KursZeile{};
     }
     const int n = std::min(KursKern::kGroesse(), int(Rows));
@@ -31,26 +31,19 @@ void KursDaten::SchEintrag()
         const QString classCell = KursKern::cell(i, 2);
         const int comma = nameCell.indexOf(',');
         if (comma >= 0) {
-            m_nam[r]->setText(nameCell.left(comma));
+            ui.nam[r]->setText(nameCell.left(comma));
             QString first = nameCell.mid(comma + 1).trimmed();
             const int open = first.indexOf('(');
             if (open >= 0)
                 first = first.left(open).trimmed();
-            m_vornam[r]->setText(first);
+            ui.vornam[r]->setText(first);
         } else {
             // Without a comma the whole cell is the surname, so the student is kept.
-            m_nam[r]->setText(nameCell);
+            ui.nam[r]->setText(nameCell);
         }
-        const int open = classCell.indexOf('(');
-        if (open < 0) {
-            m_kls[r]->setText(classCell.trimmed());
-        } else {
-            const int close = classCell.indexOf(')', open + 1);
-            const QString tutor = close >= 0 ? classCell.mid(open + 1, close - open - 1)
-                                             : classCell.mid(open + 1);
-            m_tut[r]->setText(tutor.trimmed());
-            m_kls[r]->setText(classCell.left(open).trimmed());
-        }
+        const KlassenFeld k = teileKlassenfeld(classCell);
+        ui.kls[r]->setText(k.klasse.trimmed());
+        ui.tut[r]->setText(k.tutor.trimmed());
         KursZeile& z = m_zeilen[r];
         z.filled = true;
         z.nameCell = nameCell;
@@ -58,10 +51,10 @@ void KursDaten::SchEintrag()
         z.further.clear();
         for (int k = 3; k <= 30; ++k)
             z.further << KursKern::cell(i, k);
-        z.nam = m_nam[r]->text();
-        z.vornam = m_vornam[r]->text();
-        z.kls = m_kls[r]->text();
-        z.tut = m_tut[r]->text();
+        z.nam = ui.nam[r]->text();
+        z.vornam = ui.vornam[r]->text();
+        z.kls = ui.kls[r]->text();
+        z.tut = ui.tut[r]->text();
     }
     m_kGroesse = n;
 }
@@ -71,16 +64,16 @@ void KursDaten::SchLesen(QStringList& lines)
     QVector<KursZeile> kept;
     bool moved = false;
     for (int r = 0; r < Rows; ++r) {
-        const QString surname = m_nam[r]->text().trimmed();
+        const QString surname = ui.nam[r]->text().trimmed();
         if (surname.isEmpty())
             continue;
         const KursZeile& was = m_zeilen[r];
         KursZeile z;
         z.filled = true;
-        z.nam = m_nam[r]->text();
-        z.vornam = m_vornam[r]->text();
-        z.kls = m_kls[r]->text();
-        z.tut = m_tut[r]->text();
+        z.nam = ui.nam[r]->text();
+        z.vornam = ui.vornam[r]->text();
+        z.kls = ui.kls[r]->text();
+        z.tut = ui.tut[r]->text();
         const bool same = was.filled && z.nam == was.nam && z.vornam == was.vornam
                           && z.kls == was.kls && z.tut == was.tut;
         if (same) {
@@ -88,9 +81,8 @@ void KursDaten::SchLesen(QStringList& lines)
             z.nameCell = was.nameCell;
             z.classCell = was.classCell;
         } else {
-            z.nameCell = KursListe::fieldText(surname + ", " + z.vornam.trimmed());
-            z.classCell = KursListe::fieldText(
-                z.tut.isEmpty() ? z.kls.trimmed() : z.kls.trimmed() + " (" + z.tut + ")");
+            z.nameCell = zeilenfeld(surname + ", " + z.vornam.trimmed());
+            z.classCell = zeilenfeld(klassenfeld(z.kls.trimmed(), z.tut));
         }
         z.further = was.filled ? was.further : QStringList();
         while (z.further.size() < kFurther)
@@ -123,9 +115,11 @@ QString KursDaten::Umlaute(const QString& text) { return KursListe::umlaute(text
 
 void KursDaten::Ordnen_Action()
 {
+    if (m_gesperrt)
+        return;
     QStringList lines;
     SchLesen(lines);
-    const KursListe::Order order = KursListe::orderOf(m_PopupMenu1->caption());
+    const KursListe::Order order = KursListe::orderOf(ui.PopupMenu1->caption());
     const int n = KursKern::kGroesse();
     struct Entry {
         QString key;
@@ -140,9 +134,8 @@ void KursDaten::Ordnen_Action()
         // where an untouched row keeps its cells in another spelling ("Meier,Anna;7a(Mü)").
         const KursZeile& z = m_zeilen[i - 1];
         QStringList shown = e.cells;
-        shown[0] = KursListe::fieldText(z.nam.trimmed() + ", " + z.vornam.trimmed());
-        shown[1] = KursListe::fieldText(z.tut.isEmpty() ? z.kls.trimmed()
-                                                        : z.kls.trimmed() + " (" + z.tut + ")");
+        shown[0] = zeilenfeld(z.nam.trimmed() + ", " + z.vornam.trimmed());
+        shown[1] = zeilenfeld(klassenfeld(z.kls.trimmed(), z.tut));
         e.key = KursListe::comparisonText(shown.join(';'), order);
         entries << e;
     }
@@ -160,7 +153,7 @@ void KursDaten::Ordnen_Action()
 void KursDaten::Ordnen1_Action()
 {
     for (int r = 0; r < Rows; ++r) {
-        m_tut[r]->setText(m_kls[r]->text());
-        m_kls[r]->setText(QString());
+        ui.tut[r]->setText(ui.kls[r]->text());
+        ui.kls[r]->setText(QString());
     }
 }

@@ -1,5 +1,6 @@
 #include "courses/KursKern.h"
 
+#include "app/WindowHelpers.h"
 #include "core/globalsModule.h"
 
 #include <QFileInfo>
@@ -8,40 +9,16 @@ namespace gm = globalsModule;
 
 namespace KursKern {
 
-Kopf lies()
+Kurs lies()
 {
-    Kopf k;
-    k.Schulform = gm::Schulform;
-    k.sem = gm::sem;
-    k.StufeKurz = gm::StufeKurz;
-    k.stufe = gm::stufe;
-    k.SEKI = gm::SEKI;
-    k.KuA = gm::KuA;
-    k.KursNiveau = gm::KursNiveau;
-    k.Fachnam = gm::Fachnam;
-    k.Fachkurz = gm::Fachkurz;
+    Kurs k = Kurs::fromGlobals();
     // The number the list's file name gives stands between blanks; a list without one
     // leaves only a blank.
-    k.KursNr = gm::KursNr.trimmed();
-    k.KursNam = gm::KursNam;
-    k.LehrerNam = gm::LehrerNam;
-    k.Lehrerkurz = gm::Lehrerkurz;
-    k.WoSt = gm::WoSt;
-    k.StuPlan = gm::StuPlan;
-    k.KlausAnz = gm::KlausAnz;
-    k.GewKlaus1 = gm::GewKlaus1;
-    k.GewKlaus2 = gm::GewKlaus2;
-    k.GewichtLfkKl = gm::GewichtLfkKl;
-    k.GewHj = gm::GewHj;
-    k.GewPrfg = gm::GewPrfg;
-    k.Thema = gm::Thema;
-    k.WostSum = gm::WostSum;
-    k.ArtBerechn = gm::ArtBerechn;
-    k.schulekurz = gm::schulekurz;
+    k.KursNr = k.KursNr.trimmed();
     return k;
 }
 
-void schreib(const Kopf& k)
+void schreib(const Kurs& k)
 {
     gm::StuPlan = k.StuPlan;
     gm::Schulform = k.Schulform;
@@ -61,9 +38,17 @@ void schreib(const Kopf& k)
     gm::schulekurz = k.schulekurz;
 }
 
+void gesichert(const QString& header)
+{
+    gm::KopfzeileGelesen = header;
+    gm::ListeUnvollstaendig = false;
+}
+
 int kGroesse() { return gm::KGroesse; }
-void setKGroesse(int n) { gm::KGroesse = n; }
-int tableRows() { return int(gm::SchDat.size()) - 1; }
+void setKGroesse(int n)
+{
+    gm::KGroesse = n;
+}
 
 QString cell(int row, int col)
 {

@@ -1,36 +1,23 @@
 #pragma once
 // What the course editor reads and writes of the current course, in one place.
+#include "core/Kurs.h"
+
 #include <QString>
 
 class QWidget;
 
 namespace KursKern {
 
-struct Kopf {
-    QString Schulform;
-    int sem = 0;
-    QString StufeKurz, stufe;
-    bool SEKI = false;
-    QString KuA;
-    int KursNiveau = 0;
-    QString Fachnam, Fachkurz, KursNr, KursNam, LehrerNam, Lehrerkurz;
-    int WoSt = 0;
-    QString StuPlan;
-    int KlausAnz = 0;
-    QString GewKlaus1, GewKlaus2, GewichtLfkKl, GewHj, GewPrfg, Thema, WostSum;
-    int ArtBerechn = -1;
-    QString schulekurz;
-};
-
 // The course fields of the current course.
-Kopf lies();
+Kurs lies();
 // Takes the fields the editor sets into the current course (not the weightings 10 to 17 and
 // not the calculation mode, which the editor has no controls for).
-void schreib(const Kopf& k);
+void schreib(const Kurs& k);
+// The current course was just written with this header line: it is whole again.
+void gesichert(const QString& header);
 
 int kGroesse();
 void setKGroesse(int n);
-int tableRows();   // highest student row of the table
 QString cell(int row, int col);
 void setCell(int row, int col, const QString& text);
 

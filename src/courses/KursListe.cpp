@@ -1,6 +1,6 @@
 #include "courses/KursListe.h"
 
-#include "platform/FileIO.h"
+#include "core/Kurs.h"
 #include "platform/TextFuncs.h"
 
 namespace KursListe {
@@ -91,25 +91,6 @@ QString fileName(const QString& stufeKurz, int sem, const QString& kuA, const QS
     return n + " (" + lehrerkurz + ").txt";
 }
 
-QString lessonText(int n)
-{
-    switch (n) {
-    case 1: return "1";
-    case 2: return "1/2";
-    case 3: return "1-3";
-    case 4: return "1-4";
-    default: return {};
-    }
-}
-
-QString timetable(const QString& day1, const QString& day2, int lessons1, int lessons2)
-{
-    QString t = day1 + " " + lessonText(lessons1);
-    if (!day2.isEmpty())
-        t += "," + day2 + " " + lessonText(lessons2);
-    return t;
-}
-
 namespace {
 
 int lessonsOf(const QString& part)
@@ -172,35 +153,17 @@ Order orderOf(const QString& caption)
 QString comparisonText(const QString& line, Order order)
 {
     const QString key = umlaute(line.left(5));
-    const QString klasse = tk::NthField(line, ";", 2);
-    const int open = klasse.indexOf('(');
+    // Field 2 as written holds no outer blanks, so the trimming split leaves it as it is.
+    const KlassenFeld k = teileKlassenfeld(tk::NthField(line, ";", 2));
     switch (order) {
     case Order::Name:
         return key + "&" + line;
     case Order::Klasse:
-        return (open >= 0 ? klasse.left(open) : klasse) + key + "&" + line;
-    case Order::Tutor: {
-        QString tutor = " ";
-        if (open >= 0) {
-            const int close = klasse.indexOf(')', open + 1);
-            tutor = close >= 0 ? klasse.mid(open + 1, close - open - 1) : klasse.mid(open + 1);
-        }
-        return tutor + key + "&" + line;
-    }
+        return k.klasse + key + "&" + line;
+    case Order::Tutor:
+        return (k.mitTutor ? k.tutor : QStringLiteral(" ")) + key + "&" + line;
     }
     return line;
-}
-
-QString photoKey(const QString& surname, const QString& firstName)
-{
-    return FileIO::sanitizeFileName(surname + firstName.left(3));
-}
-
-QString fieldText(const QString& typed)
-{
-    QString s = typed;
-    s.replace(';', ' ').replace('\r', ' ').replace('\n', ' ');
-    return s;
 }
 
 } // namespace KursListe

@@ -1,6 +1,6 @@
 #pragma once
 // What the course editor builds and reads of a course list file: stage and
-// course-kind codes, the proposed file name, the timetable text, the sort keys and photo keys.
+// course-kind codes, the proposed file name, the timetable fields and the sort keys.
 #include <QString>
 #include <QStringList>
 
@@ -29,11 +29,6 @@ int kursNrItem(const QString& kursNr);
 QString fileName(const QString& stufeKurz, int sem, const QString& kuA, const QString& fachkurz,
                  const QString& kursNr, const QString& lehrerkurz);
 
-// Lesson text of a number of lessons: 1 "1", 2 "1/2", 3 "1-3", 4 "1-4", else "".
-QString lessonText(int n);
-// The timetable text as it is written.
-QString timetable(const QString& day1, const QString& day2, int lessons1, int lessons2);
-
 // The first two days of a timetable text with their lessons.
 struct Stundenplan {
     QString day1, day2;
@@ -48,12 +43,5 @@ enum class Order { Name, Klasse, Tutor };
 Order orderOf(const QString& caption);
 // Comparison text of a student line (name cell ";" class cell ...).
 QString comparisonText(const QString& line, Order order);
-
-// Photo key: surname followed by the first three characters of the first name, without
-// path separators and control characters.
-QString photoKey(const QString& surname, const QString& firstName);
-
-// A typed text made fit for a ";"-separated line: ";" and line ends become blanks.
-QString fieldText(const QString& typed);
 
 } // namespace KursListe

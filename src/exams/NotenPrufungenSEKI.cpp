@@ -6,10 +6,11 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "controls/ListBoxHeader.h"
-#include "controls/Preview1.h"
-#include "controls/class_iOS_Button.h"
+#include "controls/NoteEditor.h"
+#include "controls/ToggleSwitch.h"
+#include "app/WindowHelpers.h"
 #include "core/ExamList.h"
 #include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
@@ -31,17 +32,10 @@ namespace gm = globalsModule;
 
 void registerWindow_NotenPrufungenSEKI()
 {
-    auto open = []() -> QWidget* {
-        auto* w = NotenPrufungenSEKI::instance();
-        w->show();
-        w->raise();
-        w->activateWindow();
-        return w;
-    };
     // a found list is handed over in absfile, which the opening reads
-    WindowRegistry::add(QStringLiteral("NotenPrufungenSEKI"),
-                        {open, [] { return NotenPrufungenSEKI::exists(); },
-                         [open](const QString&) { open(); }});
+    registerWindow<NotenPrufungenSEKI>(QStringLiteral("NotenPrufungenSEKI"), [](const QString&) {
+        WindowRegistry::open(QStringLiteral("NotenPrufungenSEKI"));
+    });
 }
 
 NotenPrufungenSEKI::NotenPrufungenSEKI() : QWidget(nullptr)
@@ -75,7 +69,7 @@ NotenPrufungenSEKI::NotenPrufungenSEKI() : QWidget(nullptr)
     connect(ui.exportButton, &AutoButton::Action, this, [this] { export_Action(); });
     connect(ui.verschlu, &QCheckBox::toggled, this, [this] { verschlu_Action(); });
     ui.StaticText232->installEventFilter(this);
-    connect(ui.StS, &class_iOS_Button::ValueChanged, this, [this] { StS_ValueChanged(); });
+    connect(ui.StS, &ToggleSwitch::ValueChanged, this, [this] { StS_ValueChanged(); });
     connect(ui.BerechneS, &QPushButton::clicked, this, [this] { BerechneS_Action(); });
 
     m_schulform = gm::Schulform;
@@ -378,7 +372,7 @@ void NotenPrufungenSEKI::openTopic(int row)
     c.fachkurz = gm::HoleFachkuerzel(m_KursNam.section(QLatin1Char(' '), 0, 0));
     c.lehrerkurz = m_LehrerNam;
     c.pfadNoten = gm::PfadNoten.isEmpty() ? gm::PfadPruefnoten : gm::PfadNoten;
-    Preview1::instance()->openNote(NoteFiles::Kind::Topic, name, c);
+    NoteEditor::instance()->openNote(NoteFiles::Kind::Topic, name, c);
 }
 
 bool NotenPrufungenSEKI::Listb_CellKeyDown(int row, int col, int key)

@@ -16,7 +16,7 @@ class QPushButton;
 class AutoButton;
 class ExamGrid;
 class ListBoxHeader1;
-class class_iOS_Button;
+class ToggleSwitch;
 
 // Registers the window as "NotenPrufungenSEKI".
 void registerWindow_NotenPrufungenSEKI();
@@ -47,7 +47,7 @@ struct NotenPrufungenSEKIUi {
     QLabel* StaticText232 = nullptr;
     QLabel* StaticText451 = nullptr;
     QLabel* StaticText4511 = nullptr;
-    class_iOS_Button* StS = nullptr;
+    ToggleSwitch* StS = nullptr;
     QLabel* StaticText4512 = nullptr;
     QPushButton* BerechneS = nullptr;
     QLabel* T1MSA = nullptr;

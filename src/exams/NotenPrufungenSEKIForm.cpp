@@ -4,9 +4,9 @@
 #include "exams/ExamGrid.h"
 
 #include "app/NamedPictures.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "controls/ListBoxHeader.h"
-#include "controls/class_iOS_Button.h"
+#include "controls/ToggleSwitch.h"
 #include "platform/EdgeLocks.h"
 #include "platform/FormFont.h"
 
@@ -119,7 +119,7 @@ void NotenPrufungenSEKIUi::setupUi(QWidget* f)
                           R | B, 10, true, nullptr, centre);
     StaticText4511 = label(f, "StaticText4511", QStringLiteral("Prüfungs-"), 639, 516, 81, 16,
                            R | B, 10, false, nullptr, centre);
-    StS = new class_iOS_Button(f);
+    StS = new ToggleSwitch(f);
     place(StS, "StS", 372, 512, 26, 22, R | B);
     StS->setFocusPolicy(Qt::NoFocus);
     StaticText4512 = label(f, "StaticText4512", QStringLiteral("Stadtteilschule"), 398, 516, 81,

@@ -5,9 +5,9 @@
 
 #include "app/App.h"
 #include "app/FileTypes.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "controls/ListBoxHeader.h"
-#include "controls/class_iOS_Button.h"
+#include "controls/ToggleSwitch.h"
 #include "core/ExamList.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"

@@ -4,7 +4,6 @@
 #include <QStringList>
 
 class QPrinter;
-class QWidget;
 
 namespace Dialogs {
 
@@ -40,12 +39,11 @@ public:
     virtual bool printDialog(QPrinter* printer) = 0;
 };
 
-// The provider in use (the Qt one unless a test installed another). Not owned.
+// The provider in use: the one a test set, else the default one (the Qt dialogs once
+// useQtDialogs() ran, see QtDialogs.h), else one that shows nothing and cancels. Not owned.
 Provider& provider();
-void setProvider(Provider* p); // nullptr restores the Qt provider
-
-// Parent used for the Qt dialogs (the active window when unset).
-void setParentWindow(QWidget* w);
+void setProvider(Provider* p); // nullptr restores the default provider
+void setDefaultProvider(Provider* p);
 
 // Conveniences.
 void msgBox(const QString& text, const QString& explanation = {}); // one "OK" button

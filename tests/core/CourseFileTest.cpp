@@ -24,14 +24,12 @@ TEST(Zerlege, SplitsTrimsAndCaps)
         int count;    // expected count
         QStringList f; // expected elements 1..
     } table[] = {
-        {"a;b;c", 10, 3, {"a", "b", "c"}},
-        {" a ; b ;c ", 10, 3, {"a", "b", "c"}},
-        {"a;b;", 10, 2, {"a", "b", ""}},
-        {"a", 10, 1, {"a"}},
-        {"", 10, 0, {}},
-        {"a;b;c;d;e;f;g", 6, 4, {"a", "b", "c", "d"}},  // upper bound 5 takes 4
-        {"a;;c", 10, 3, {"a", "", "c"}},
-        {";", 10, 1, {"", ""}},                          // empty last field written, not counted
+        { "a;b;c", 10, 3, { "a", "b", "c" } }, { " a ; b ;c ", 10, 3, { "a", "b", "c" } },
+        { "a;b;", 10, 2, { "a", "b", "" } }, { "a", 10, 1, { "a" } },
+        { "", 10, 0, { "" } }, // one empty field, not counted
+        { "a;b;c;d;e;f;g", 6, 4, { "a", "b", "c", "d" } }, // upper bound 5 takes 4
+        { "a;;c", 10, 3, { "a", "", "c" } },
+        { ";", 10, 1, { "", "" } }, // empty last field written, not counted
     };
     for (const C& c : table) {
         QStringList fields(c.size, QStringLiteral("old"));

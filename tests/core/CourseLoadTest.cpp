@@ -1,5 +1,6 @@
 #include "CoreTestEnv.h"
 #include "core/CoreEvents.h"
+#include "core/Kurs.h"
 #include "support/WriteFaults.h"
 
 #include <QClipboard>
@@ -189,13 +190,38 @@ TEST_F(CourseLoad, SeventyOneStudentsFit)
     EXPECT_EQ(SchDat[71][1], "Name71, Vor");
 }
 
-TEST_F(CourseLoad, TruncatedPlainListLoadsItsLines)
+// A list cut off inside its last line loads what it holds, says it looks incomplete and keeps
+// the mark with the course; a whole list carries no mark.
+TEST_F(CourseLoad, ListCutOffInsideItsLastLineIsMarked)
 {
-    ScriptedDialogs d;
-    ASSERT_TRUE(LeseDaten("UTF-8", copyFixture("core/truncated.txt")));
-    EXPECT_EQ(KGroesse, 3);
-    EXPECT_EQ(SchDat[3][1], "Schne");
-    EXPECT_EQ(SchDat[3][2], "");
+    {
+        ScriptedDialogs d;
+        d.message("unvollständig");
+        ASSERT_TRUE(LeseDaten("UTF-8", copyFixture("core/truncated.txt")));
+        EXPECT_EQ(KGroesse, 3);
+        EXPECT_EQ(SchDat[3][1], "Schne");
+        EXPECT_EQ(SchDat[3][2], "");
+        EXPECT_TRUE(ListeUnvollstaendig);
+        EXPECT_TRUE(Kurs::fromGlobals().looksIncomplete);
+    }
+    // The enciphered list cut to 200 of its 288 bytes still deciphers (a multiple of 8).
+    const QByteArray whole = FileIO::readBytes(copyFixture(QString("core/%1.bin").arg(kGood)));
+    ASSERT_EQ(whole.size(), 288);
+    const QString cut = path(QString("%1.bin").arg(kGood));
+    ASSERT_TRUE(FileIO::writeBytes(cut, whole.left(200)));
+    {
+        ScriptedDialogs d;
+        d.message("unvollständig");
+        ASSERT_TRUE(LeseDaten("UTF-8", cut));
+        EXPECT_EQ(KGroesse, 2);
+        EXPECT_TRUE(ListeUnvollstaendig);
+    }
+    {
+        ScriptedDialogs d;
+        ASSERT_TRUE(LeseDaten("UTF-8", copyFixture(QString("core/%1.txt").arg(kGood))));
+        EXPECT_FALSE(ListeUnvollstaendig);
+        EXPECT_FALSE(Kurs::fromGlobals().looksIncomplete);
+    }
 }
 
 TEST_F(CourseLoad, CancelMissingAndRefusedChangeNothing)

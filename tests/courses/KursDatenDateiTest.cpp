@@ -1,19 +1,18 @@
 #include "KursTestUtil.h"
 
 #include "app/App.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "platform/FileIO.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QStringEncoder>
 #include <QTest>
 
-// Skips a test while the course list reader of the core is not there yet.
-#define requireReader(p)                                                                         \
-    if (!load(p))                                                                                \
-    GTEST_SKIP() << "course list reader not available yet"
+// The course list reader of the core loads the file (a failure fails the test).
+#define requireReader(p) ASSERT_TRUE(load(p)) << qPrintable(p)
 
 class KursDateiTest : public KursTest {
 protected:
@@ -25,27 +24,27 @@ protected:
 TEST_F(KursDateiTest, TypedCourseIsWrittenInTheListFormat)
 {
     KursDaten* w = open();
-    w->KlassStuf()->choose(3); // 7
-    w->schulf()->choose(1);    // Gy
-    w->Hj()->choose(1);
-    w->Fach1()->choose(2); // Mat
-    w->Kursart1()->choose(5); // WP2
-    w->Kursnr1()->choose(2);
-    QTest::keyClicks(w->LKuerzel(), "Xy");
-    QTest::keyClicks(w->LName(), "Frau Xy");
-    QTest::keyClicks(w->Wostu(), "3");
-    w->Tag1Menu()->choose(0);
-    QTest::keyClicks(w->Stund1(), "2");
-    w->Tag2Menu()->choose(3);
-    QTest::keyClicks(w->Stund2(), "1");
-    QTest::keyClicks(w->Schule(), "ABC");
+    w->ui.KlassStuf->choose(3); // 7
+    w->ui.schulf->choose(1); // Gy
+    w->ui.Hj->choose(1);
+    w->ui.Fach1->choose(2); // Mat
+    w->ui.Kursart1->choose(5); // WP2
+    w->ui.Kursnr1->choose(2);
+    QTest::keyClicks(w->ui.LKuerzel, "Xy");
+    QTest::keyClicks(w->ui.LName, "Frau Xy");
+    QTest::keyClicks(w->ui.Wostu, "3");
+    w->ui.Tag1Menu->choose(0);
+    QTest::keyClicks(w->ui.Stund1, "2");
+    w->ui.Tag2Menu->choose(3);
+    QTest::keyClicks(w->ui.Stund2, "1");
+    QTest::keyClicks(w->ui.Schule, "ABC");
     const char* students[][4] = {{"Meier", "Anna", "7a", "Mü"}, {"Berg", "Jan", "7b", ""},
                                  {"Celik", "Ece", "", ""}};
     for (int r = 0; r < 3; ++r) {
-        QTest::keyClicks(w->nam(r), QString::fromUtf8(students[r][0]));
-        QTest::keyClicks(w->vornam(r), QString::fromUtf8(students[r][1]));
-        QTest::keyClicks(w->kls(r), QString::fromUtf8(students[r][2]));
-        type(w->tut(r), QString::fromUtf8(students[r][3]));
+        QTest::keyClicks(w->ui.nam[r], QString::fromUtf8(students[r][0]));
+        QTest::keyClicks(w->ui.vornam[r], QString::fromUtf8(students[r][1]));
+        QTest::keyClicks(w->ui.kls[r], QString::fromUtf8(students[r][2]));
+        type(w->ui.tut[r], QString::fromUtf8(students[r][3]));
     }
     EXPECT_FALSE(w->sicher());
     ScriptedDialogs d;
@@ -67,25 +66,25 @@ TEST_F(KursDateiTest, TypedCourseIsWrittenInTheListFormat)
     gm::Faecher = startSubjects();
     requireReader(target);
     w = open();
-    EXPECT_EQ(w->schulf()->caption(), "Gy");
-    EXPECT_EQ(w->KlassStuf()->caption(), "7");
-    EXPECT_EQ(w->Hj()->caption(), "1");
-    EXPECT_EQ(w->Fach1()->caption(), "Mat: Mathematik");
-    EXPECT_EQ(w->Kursart1()->caption(), "WP2");
-    EXPECT_EQ(w->Kursnr1()->caption(), "2");
-    EXPECT_EQ(w->LKuerzel()->text(), "Xy");
-    EXPECT_EQ(w->LName()->text(), "Frau Xy");
-    EXPECT_EQ(w->Wostu()->text(), "3");
-    EXPECT_EQ(w->Tag1Menu()->caption(), "Mo");
-    EXPECT_EQ(w->Stund1()->text(), "2");
-    EXPECT_EQ(w->Tag2Menu()->caption(), "Do");
-    EXPECT_EQ(w->Stund2()->text(), "1");
-    EXPECT_EQ(w->Schule()->text(), "ABC");
+    EXPECT_EQ(w->ui.schulf->caption(), "Gy");
+    EXPECT_EQ(w->ui.KlassStuf->caption(), "7");
+    EXPECT_EQ(w->ui.Hj->caption(), "1");
+    EXPECT_EQ(w->ui.Fach1->caption(), "Mat: Mathematik");
+    EXPECT_EQ(w->ui.Kursart1->caption(), "WP2");
+    EXPECT_EQ(w->ui.Kursnr1->caption(), "2");
+    EXPECT_EQ(w->ui.LKuerzel->text(), "Xy");
+    EXPECT_EQ(w->ui.LName->text(), "Frau Xy");
+    EXPECT_EQ(w->ui.Wostu->text(), "3");
+    EXPECT_EQ(w->ui.Tag1Menu->caption(), "Mo");
+    EXPECT_EQ(w->ui.Stund1->text(), "2");
+    EXPECT_EQ(w->ui.Tag2Menu->caption(), "Do");
+    EXPECT_EQ(w->ui.Stund2->text(), "1");
+    EXPECT_EQ(w->ui.Schule->text(), "ABC");
     for (int r = 0; r < 3; ++r) {
-        EXPECT_EQ(w->nam(r)->text(), QString::fromUtf8(students[r][0]));
-        EXPECT_EQ(w->vornam(r)->text(), QString::fromUtf8(students[r][1]));
-        EXPECT_EQ(w->kls(r)->text(), QString::fromUtf8(students[r][2]));
-        EXPECT_EQ(w->tut(r)->text(), QString::fromUtf8(students[r][3]));
+        EXPECT_EQ(w->ui.nam[r]->text(), QString::fromUtf8(students[r][0]));
+        EXPECT_EQ(w->ui.vornam[r]->text(), QString::fromUtf8(students[r][1]));
+        EXPECT_EQ(w->ui.kls[r]->text(), QString::fromUtf8(students[r][2]));
+        EXPECT_EQ(w->ui.tut[r]->text(), QString::fromUtf8(students[r][3]));
     }
     EXPECT_TRUE(w->sicher());
 }
@@ -117,9 +116,9 @@ TEST_F(KursDateiTest, ListWithoutCourseNumberKeepsItsNameParts)
     const QString p = fixture("S3-P3 Bio (Xy).txt");
     requireReader(p);
     KursDaten* w = open();
-    EXPECT_TRUE(w->Kursnr1()->caption().isEmpty());
-    EXPECT_TRUE(w->Kursnr2()->text().isEmpty());
-    w->Hj()->choose(4);
+    EXPECT_TRUE(w->ui.Kursnr1->caption().isEmpty());
+    EXPECT_TRUE(w->ui.Kursnr2->text().isEmpty());
+    w->ui.Hj->choose(4);
     ScriptedDialogs d;
     d.allowAnyMessage();
     d.saveFile(path("neu.txt"));
@@ -134,12 +133,12 @@ TEST_F(KursDateiTest, DecisionsOnLoadedValues)
     const QString p = fixture("082-K Ges 1 (Ab).txt");
     requireReader(p);
     KursDaten* w = open();
-    EXPECT_EQ(w->Fach1()->caption(), "Ges: Gesellschaft");
-    EXPECT_EQ(w->Kursart1()->caption(), "Klassenkurs");
-    EXPECT_TRUE(w->Niveau1()->isVisible());
-    EXPECT_TRUE(w->st(13)->isVisible());
+    EXPECT_EQ(w->ui.Fach1->caption(), "Ges: Gesellschaft");
+    EXPECT_EQ(w->ui.Kursart1->caption(), "Klassenkurs");
+    EXPECT_TRUE(w->ui.Niveau1->isVisible());
+    EXPECT_TRUE(w->ui.st[13]->isVisible());
     // a kind picked anew is written by the kind table
-    w->Kursart1()->choose(2); // Klassenkurs I
+    w->ui.Kursart1->choose(2); // Klassenkurs I
     ScriptedDialogs d;
     d.saveFile(path("neu.txt"));
     ASSERT_TRUE(w->sichern());
@@ -163,34 +162,147 @@ TEST_F(KursDateiTest, AnotherWindowsCourseLendsNothingToTheSave)
     EXPECT_EQ(readFile("071-WP2 Mat 03 (Xy).txt"), before);
 }
 
+// A course of more than forty students is refused on opening and on import; until a course
+// the window can show is filled in, neither sorting nor saving touches the current course or
+// a file.
 TEST_F(KursDateiTest, MoreThanFortyStudentsAreNotEdited)
 {
     const QString p = fixture("S1-P1 Bio (Xy).txt");
     const QByteArray before = readFile("S1-P1 Bio (Xy).txt");
-    if (!load(p))
-        GTEST_SKIP() << "course list reader not available yet";
+    requireReader(p);
+    const int students = gm::KGroesse;
+    ASSERT_GT(students, 40);
+    const QVector<QStringList> table = gm::SchDat;
+    auto expectCourseUntouched = [&](const char* after) {
+        EXPECT_EQ(gm::KGroesse, students) << after;
+        EXPECT_EQ(gm::SchDat, table) << after;
+        EXPECT_EQ(readFile("S1-P1 Bio (Xy).txt"), before) << after;
+    };
     ScriptedDialogs d;
     d.message("mehr als 40");
     KursDaten* w = open();
-    EXPECT_TRUE(w->nam(0)->text().isEmpty());
+    EXPECT_TRUE(w->ui.nam[0]->text().isEmpty());
     EXPECT_TRUE(w->loadedPath().isEmpty());
-    // importing it is refused the same way and leaves the window as it was
-    w->nam(0)->setText("Vorher");
+    EXPECT_TRUE(w->gesperrt());
+
+    // Typed rows do not reach the course: sorting does nothing, saving is refused unasked.
+    w->ui.nam[0]->setText("Neu");
+    w->Ordnen_Action();
+    expectCourseUntouched("sorting");
+    d.message("mehr als 40");
+    EXPECT_FALSE(w->sichern());
+    expectCourseUntouched("saving");
+    EXPECT_FALSE(w->ui.export_->isEnabled());
+    EXPECT_FALSE(w->ui.Ordnen->isEnabled());
+
+    // Importing it is refused the same way and leaves the window as it was.
+    w->ui.nam[0]->setText("Vorher");
     d.message("nicht gesichert", "Importieren");
     d.openFile(p);
     d.message("mehr als 40");
     w->Datenimport2("UTF-8");
-    EXPECT_EQ(w->nam(0)->text(), "Vorher");
-    EXPECT_EQ(readFile("S1-P1 Bio (Xy).txt"), before);
+    EXPECT_EQ(w->ui.nam[0]->text(), "Vorher");
+    w->Ordnen_Action();
+    expectCourseUntouched("sorting after the import");
+    d.message("mehr als 40");
+    EXPECT_FALSE(w->sichern());
+    expectCourseUntouched("saving after the import");
+
+    // A course it can show unlocks the window.
+    const QString small = fixture("082-K Ges 1 (Ab).txt");
+    d.message("nicht gesichert", "Importieren");
+    d.openFile(small);
+    w->Datenimport2("UTF-8");
+    EXPECT_FALSE(w->gesperrt());
+    EXPECT_TRUE(w->ui.export_->isEnabled());
+    EXPECT_FALSE(w->ui.nam[0]->text().isEmpty());
+    d.saveFile(small);
+    EXPECT_TRUE(w->sichern());
+}
+
+// Without a subject the list would be named "091-K  2 (Mü).txt" and read back with the course
+// number as its subject: the save is refused before anything changes.
+TEST_F(KursDateiTest, SavingWithoutSubjectIsRefused)
+{
+    KursDaten* w = open();
+    w->ui.KlassStuf->choose(5); // 9
+    w->ui.Hj->choose(1);
+    w->ui.Kursart1->choose(1); // Klassenkurs
+    w->ui.Kursnr1->choose(2);
+    w->ui.LKuerzel->setText(QString::fromUtf8("Mü"));
+    w->ui.nam[0]->setText("Meier");
+    {
+        ScriptedDialogs d; // a save dialog here would fail the test
+        d.message("Fach");
+        EXPECT_FALSE(w->sichern());
+    }
+    EXPECT_TRUE(QDir(dir()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(gm::KGroesse, 0) << "the rows did not reach the current course";
+    EXPECT_FALSE(w->sicher());
+
+    // A subject typed by hand is a subject.
+    w->ui.Fach2kurz->setText("Deu");
+    w->ui.Fach2->setText("Deutsch");
+    ScriptedDialogs d;
+    d.saveFile(path("x.txt"));
+    ASSERT_TRUE(w->sichern());
+    EXPECT_TRUE(d.transcript.join("|").contains(QString::fromUtf8("091-K Deu 2 (Mü).txt")));
+}
+
+// A list cut off inside its last line is marked by the reader; the editor asks before it
+// replaces that file, and not before it writes another one.
+TEST_F(KursDateiTest, ListThatLooksCutOffIsNotReplacedUnasked)
+{
+    const QString p = fixture("082-K Ges 1 (Ab).txt");
+    QByteArray bytes = readFile("082-K Ges 1 (Ab).txt");
+    // Cut inside the last student line, after its fifth field.
+    qsizetype cut = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;
+    for (int i = 0; i < 5; ++i)
+        cut = bytes.indexOf(';', cut) + 1;
+    bytes.truncate(cut);
+    writeFile("082-K Ges 1 (Ab).txt", bytes);
+    {
+        ScriptedDialogs d;
+        d.message("unvollständig");
+        requireReader(p);
+    }
+    KursDaten* w = open();
+    {
+        ScriptedDialogs d;
+        d.saveFile(p);
+        d.message("unvollständig", "Abbrechen");
+        EXPECT_FALSE(w->sichern());
+        EXPECT_EQ(readFile("082-K Ges 1 (Ab).txt"), bytes);
+    }
+    {
+        ScriptedDialogs d;
+        d.saveFile(path("anders.txt"));
+        EXPECT_TRUE(w->sichern());
+        EXPECT_EQ(readFile("082-K Ges 1 (Ab).txt"), bytes);
+    }
+    // Filled from the cut file anew, the window asks again; "Ersetzen" replaces the file.
+    delete KursDaten::existing();
+    {
+        ScriptedDialogs d;
+        d.message("unvollständig");
+        requireReader(p);
+    }
+    w = open();
+    ScriptedDialogs d;
+    d.saveFile(p);
+    d.message("unvollständig", "Ersetzen");
+    EXPECT_TRUE(w->sichern());
+    EXPECT_NE(readFile("082-K Ges 1 (Ab).txt"), bytes);
+    EXPECT_FALSE(gm::ListeUnvollstaendig);
 }
 
 TEST_F(KursDateiTest, WrongHalfYearLeavesTheCourseAsItWas)
 {
     setCourse(3);
     KursDaten* w = open();
-    w->KlassStuf()->choose(6); // 10
-    w->Hj()->choose(3);
-    w->Tag1Menu()->choose(4);
+    w->ui.KlassStuf->choose(6); // 10
+    w->ui.Hj->choose(3);
+    w->ui.Tag1Menu->choose(4);
     ScriptedDialogs d;
     d.message("Halbjahr falsch.");
     EXPECT_FALSE(w->sichern());
@@ -200,7 +312,7 @@ TEST_F(KursDateiTest, WrongHalfYearLeavesTheCourseAsItWas)
     EXPECT_EQ(gm::StuPlan, "Mo 1/2,Do 1/2");
     EXPECT_EQ(gm::Schulform, "Gy");
     // Studienstufe with semester 3 passes
-    w->KlassStuf()->choose(10);
+    w->ui.KlassStuf->choose(10);
     d.saveFile("");
     EXPECT_FALSE(w->sichern());
     EXPECT_EQ(gm::StufeKurz, "S");
@@ -210,8 +322,8 @@ TEST_F(KursDateiTest, CancelledDialogStillTakesTheWindowOver)
 {
     setCourse(3);
     KursDaten* w = open();
-    w->nam(1)->clear();
-    QTest::keyClicks(w->LName(), " B");
+    w->ui.nam[1]->clear();
+    QTest::keyClicks(w->ui.LName, " B");
     ScriptedDialogs d;
     d.saveFile("");
     EXPECT_FALSE(w->sichern());
@@ -230,23 +342,23 @@ TEST_F(KursDateiTest, ProposedNames)
         const char* name;
         const char* field3;
     } cases[] = {
-        {1, 2, 1, 1, 0, "", "Xy", "052-K Deu (Xy).txt", "Klasse 5"},
-        {10, 3, 16, 18, 0, "", "Xy", "S3-P3 Bio (Xy).txt", "Studienstufe"},
-        {8, 4, 12, 18, 0, "2a", "Ab", "VS4-K3 Bio 2a (Ab).txt", "Vorstufe"},
-        {0, 1, 0, 0, 0, "", "Xy", "1-  (Xy).txt", "Klasse "},
-        {6, 1, 2, 2, 12, "", "a/b", "101-K1 Mat 12 (ab).txt", "Klasse 10"},
+        { 1, 2, 1, 1, 0, "", "Xy", "052-K Deu (Xy).txt", "Klasse 5" },
+        { 10, 3, 16, 18, 0, "", "Xy", "S3-P3 Bio (Xy).txt", "Studienstufe" },
+        { 8, 4, 12, 18, 0, "2a", "Ab", "VS4-K3 Bio 2a (Ab).txt", "Vorstufe" },
+        { 0, 1, 0, 2, 0, "", "Xy", "1- Mat (Xy).txt", "Klasse " },
+        { 6, 1, 2, 2, 12, "", "a/b", "101-K1 Mat 12 (ab).txt", "Klasse 10" },
     };
     for (const Case& c : cases) {
         delete KursDaten::existing();
         KursDaten* w = open();
-        w->KlassStuf()->choose(c.level);
-        w->Hj()->choose(c.sem);
-        w->Kursart1()->choose(c.kind);
-        w->Fach1()->choose(c.subject);
-        w->Kursnr1()->choose(c.number);
-        w->Kursnr2()->setText(c.nr2);
-        w->LKuerzel()->setText(c.teacher);
-        w->nam(0)->setText("A");
+        w->ui.KlassStuf->choose(c.level);
+        w->ui.Hj->choose(c.sem);
+        w->ui.Kursart1->choose(c.kind);
+        w->ui.Fach1->choose(c.subject);
+        w->ui.Kursnr1->choose(c.number);
+        w->ui.Kursnr2->setText(c.nr2);
+        w->ui.LKuerzel->setText(c.teacher);
+        w->ui.nam[0]->setText("A");
         ScriptedDialogs d;
         d.saveFile(path("x.txt"));
         ASSERT_TRUE(w->sichern());
@@ -259,7 +371,8 @@ TEST_F(KursDateiTest, ProposedNames)
 TEST_F(KursDateiTest, ChosenNameGetsTxt)
 {
     KursDaten* w = open();
-    w->nam(0)->setText("A");
+    w->ui.Fach1->choose(1);
+    w->ui.nam[0]->setText("A");
     ScriptedDialogs d;
     d.saveFile(path("Liste.bin"));
     ASSERT_TRUE(w->sichern());
@@ -272,7 +385,7 @@ TEST_F(KursDateiTest, FailedWritesLeaveTheOldFile)
     const QString p = writeFile("alt.txt", "alte Liste\n");
     setCourse(2);
     KursDaten* w = open();
-    w->nam(0)->setText("Neu");
+    w->ui.nam[0]->setText("Neu");
     {
         ScriptedDialogs d;
         d.saveFile(p);
@@ -306,7 +419,7 @@ TEST_F(KursDateiTest, ClosingWithUnsavedDataAsks)
     EXPECT_FALSE(KursDaten::exists() && KursDaten::existing()->isVisible());
     QApplication::processEvents();
     w = open();
-    QTest::keyClicks(w->nam(0), "x");
+    QTest::keyClicks(w->ui.nam[0], "x");
     {
         ScriptedDialogs d;
         d.message("wirklich schließen", "Daten sichern");
@@ -322,11 +435,11 @@ TEST_F(KursDateiTest, ClosingWithUnsavedDataAsks)
     EXPECT_TRUE(QFileInfo(path("z.txt")).isFile());
     QApplication::processEvents();
     w = open();
-    QTest::keyClicks(w->LName(), "x"); // a header edit is unsaved too
+    QTest::keyClicks(w->ui.LName, "x"); // a header edit is unsaved too
     {
         ScriptedDialogs d;
         d.message("wirklich schließen", "Schließen");
-        QTest::mouseClick(w->Ausgang11(), Qt::LeftButton);
+        QTest::mouseClick(w->ui.Ausgang11, Qt::LeftButton);
     }
     QApplication::processEvents();
     EXPECT_FALSE(KursDaten::exists());
@@ -336,27 +449,34 @@ TEST_F(KursDateiTest, ImportAsksOverUnsavedRowsAndCancelKeepsTheWindow)
 {
     setCourse(2);
     KursDaten* w = open();
-    w->nam(5)->setText("Neu");
+    w->ui.nam[5]->setText("Neu");
     {
         ScriptedDialogs d;
         d.message("nicht gesichert", "Abbrechen");
         w->Import1_Action();
     }
-    EXPECT_EQ(w->nam(5)->text(), "Neu");
+    EXPECT_EQ(w->ui.nam[5]->text(), "Neu");
     {
         ScriptedDialogs d;
         d.message("nicht gesichert", "Importieren");
         d.openFile("");
         w->Import1_Action();
     }
-    EXPECT_EQ(w->nam(5)->text(), "Neu");
+    EXPECT_EQ(w->ui.nam[5]->text(), "Neu");
     EXPECT_FALSE(w->sicher());
 }
 
 TEST_F(KursDateiTest, ImportInEachEncoding)
 {
-    const QString text = QString::fromUtf8("Gy;3;Studienstufe;P2;2;Musik ;Frau Öz;2;Di 1-3;0;;;;;;;;;\n"
-                                           "Jäger, Jörg;S3 (Öz)" + empty28().toStdString() + "\n");
+    // "à" is 0xE0 in windows-1252 and "ŕ" there in windows-1250: the choice "WindowsLatin2"
+    // reads Windows Latin 1.
+    const QString text
+        = QString::fromUtf8("Gy;3;Studienstufe;P2;2;Musik ;Frau Öz;2;Di 1-3;0;;;;;;;;;\n"
+                            "Jäger, Jörg;S3 (Öz)"
+            + empty28().toStdString()
+            + "\n"
+              "Salà, Tommaso;S3"
+            + empty28().toStdString() + "\n");
     struct Case {
         const char* choice;
         const char* codec;
@@ -367,49 +487,49 @@ TEST_F(KursDateiTest, ImportInEachEncoding)
         QStringEncoder enc(c.codec);
         const QByteArray bytes = enc.encode(text);
         const QString p = writeFile(QString("S3-P2 Mus (%1).txt").arg(c.choice), bytes);
-        if (!load(p))
-            GTEST_SKIP() << "course list reader not available yet";
+        ASSERT_TRUE(load(p)) << c.choice;
         gm::resetAllForTests();
         gm::Faecher = startSubjects();
-        w->PopCode()->choose(w->PopCode()->indexOf(c.choice));
+        w->ui.PopCode->choose(w->ui.PopCode->indexOf(c.choice));
         ScriptedDialogs d;
         d.openFile(p);
         w->Import1_Action();
-        EXPECT_EQ(w->nam(0)->text(), QString::fromUtf8("Jäger")) << c.choice;
-        EXPECT_EQ(w->vornam(0)->text(), QString::fromUtf8("Jörg"));
-        EXPECT_EQ(w->tut(0)->text(), QString::fromUtf8("Öz"));
-        EXPECT_EQ(w->LName()->text(), QString::fromUtf8("Frau Öz"));
-        EXPECT_EQ(w->LKuerzel()->text(), c.choice);
-        EXPECT_EQ(w->Fach1()->caption(), "Mus: Musik");
-        EXPECT_EQ(w->Tag1Menu()->caption(), "Di");
-        EXPECT_EQ(w->Stund1()->text(), "3");
-        EXPECT_TRUE(w->nam(1)->text().isEmpty());
+        EXPECT_EQ(w->ui.nam[0]->text(), QString::fromUtf8("Jäger")) << c.choice;
+        EXPECT_EQ(w->ui.vornam[0]->text(), QString::fromUtf8("Jörg"));
+        EXPECT_EQ(w->ui.tut[0]->text(), QString::fromUtf8("Öz"));
+        EXPECT_EQ(w->ui.LName->text(), QString::fromUtf8("Frau Öz"));
+        EXPECT_EQ(w->ui.LKuerzel->text(), c.choice);
+        EXPECT_EQ(w->ui.Fach1->caption(), "Mus: Musik");
+        EXPECT_EQ(w->ui.Tag1Menu->caption(), "Di");
+        EXPECT_EQ(w->ui.Stund1->text(), "3");
+        EXPECT_EQ(w->ui.nam[1]->text(), QString::fromUtf8("Salà")) << c.choice;
+        EXPECT_TRUE(w->ui.nam[2]->text().isEmpty());
         EXPECT_TRUE(w->sicher());
         EXPECT_EQ(w->loadedPath(), QFileInfo(p).absoluteFilePath());
     }
     // enciphered: any choice
     const QString bin = path("S3-P2 Mus (Bin).bin");
     ASSERT_TRUE(gm::verschluesseln(text, bin));
-    w->PopCode()->choose(2);
+    w->ui.PopCode->choose(2);
     ScriptedDialogs d;
     d.openFile(bin);
     w->Import1_Action();
-    EXPECT_EQ(w->nam(0)->text(), QString::fromUtf8("Jäger"));
-    EXPECT_EQ(w->LKuerzel()->text(), "Bin");
+    EXPECT_EQ(w->ui.nam[0]->text(), QString::fromUtf8("Jäger"));
+    EXPECT_EQ(w->ui.LKuerzel->text(), "Bin");
 }
 
 TEST_F(KursDateiTest, QuittingAsksLikeTheExitButton)
 {
     setCourse(2);
     KursDaten* w = open();
-    w->kls(1)->setText("9z");
+    w->ui.kls[1]->setText("9z");
     ScriptedDialogs d;
     d.message("wirklich schließen", "Daten sichern");
     d.saveFile("");
     EXPECT_FALSE(App::quit());
     EXPECT_TRUE(KursDaten::exists());
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->kls(1)->text(), "9z");
+    EXPECT_EQ(w->ui.kls[1]->text(), "9z");
 }
 
 TEST_F(KursDateiTest, EncipheredListIsSavedAsTheSamePlainList)
@@ -436,13 +556,13 @@ TEST_F(KursDateiTest, KindWithoutMenuItemIsKeptUntilAnotherIsPicked)
     setCourse(1);
     gm::KuA = "K1-2";
     KursDaten* w = open();
-    EXPECT_EQ(w->Kursart1()->caption(), "K1-2");
+    EXPECT_EQ(w->ui.Kursart1->caption(), "K1-2");
     ScriptedDialogs d;
     d.saveFile(path("a.txt"));
     ASSERT_TRUE(w->sichern());
     EXPECT_TRUE(d.transcript.join("|").contains("S3-K1-2 Bio (Xy).txt"));
     EXPECT_EQ(QString::fromUtf8(readFile("a.txt")).section(';', 3, 3), "K1-2");
-    w->Kursart1()->choose(14); // P1
+    w->ui.Kursart1->choose(14); // P1
     d.saveFile(path("b.txt"));
     ASSERT_TRUE(w->sichern());
     EXPECT_EQ(QString::fromUtf8(readFile("b.txt")).section(';', 3, 3), "P1");

@@ -16,19 +16,19 @@ TEST_F(KursDatenFormTest, FrameAndCentring)
 {
     KursDaten* w = open();
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Kursdaten / Schülernamen"));
-    EXPECT_EQ(w->form()->size(), QSize(1028, 634));
+    EXPECT_EQ(w->ui.form->size(), QSize(1028, 634));
     EXPECT_EQ(w->width(), 1028);
     EXPECT_EQ(w->minimumWidth(), 1028);
     EXPECT_EQ(w->maximumWidth(), 32000);
     // the menu bar above the form; the height is fixed
     ASSERT_NE(w->findChild<QMenuBar*>(), nullptr);
-    EXPECT_EQ(w->form()->y(), w->findChild<QMenuBar*>()->height());
-    EXPECT_EQ(w->minimumHeight(), 634 + w->form()->y());
+    EXPECT_EQ(w->ui.form->y(), w->findChild<QMenuBar*>()->height());
+    EXPECT_EQ(w->minimumHeight(), 634 + w->ui.form->y());
     EXPECT_EQ(w->maximumHeight(), w->minimumHeight());
     EXPECT_EQ(w->Breite(), 1028);
     EXPECT_EQ(w->Hoehe(), 634);
     EXPECT_TRUE(w->sicher());
-    EXPECT_FALSE(w->HinwKlasse()->isVisible());
+    EXPECT_FALSE(w->ui.HinwKlasse->isVisible());
     const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(w->pos(), QPoint((avail.width() - w->width()) / 2, (avail.height() - w->height()) / 2));
 }
@@ -36,18 +36,18 @@ TEST_F(KursDatenFormTest, FrameAndCentring)
 TEST_F(KursDatenFormTest, RowGeometry)
 {
     KursDaten* w = open();
-    EXPECT_EQ(w->nam(0)->geometry(), QRect(27, 136, 114, 22));
-    EXPECT_EQ(w->vornam(0)->geometry(), QRect(145, 136, 114, 22));
-    EXPECT_EQ(w->nam(20)->geometry(), QRect(368, 136, 114, 22));
-    EXPECT_EQ(w->vornam(20)->geometry(), QRect(485, 136, 114, 22));
-    EXPECT_EQ(w->nam(39)->geometry(), QRect(368, 592, 114, 22));
-    EXPECT_EQ(w->kls(7)->geometry(), QRect(262, 136 + 24 * 7, 43, 22));
-    EXPECT_EQ(w->tut(20)->geometry(), QRect(648, 135, 43, 22));
-    EXPECT_EQ(w->kls(20)->geometry(), QRect(602, 136, 43, 22));
-    EXPECT_EQ(w->st(4)->geometry(), QRect(31, 115, 68, 17));
-    EXPECT_EQ(w->st(10)->geometry(), QRect(648, 115, 43, 17));
-    EXPECT_EQ(w->SchBild()->geometry(), QRect(722, 136, 106, 118));
-    EXPECT_EQ(w->name()->geometry(), QRect(703, 256, 145, 20));
+    EXPECT_EQ(w->ui.nam[0]->geometry(), QRect(27, 136, 114, 22));
+    EXPECT_EQ(w->ui.vornam[0]->geometry(), QRect(145, 136, 114, 22));
+    EXPECT_EQ(w->ui.nam[20]->geometry(), QRect(368, 136, 114, 22));
+    EXPECT_EQ(w->ui.vornam[20]->geometry(), QRect(485, 136, 114, 22));
+    EXPECT_EQ(w->ui.nam[39]->geometry(), QRect(368, 592, 114, 22));
+    EXPECT_EQ(w->ui.kls[7]->geometry(), QRect(262, 136 + 24 * 7, 43, 22));
+    EXPECT_EQ(w->ui.tut[20]->geometry(), QRect(648, 135, 43, 22));
+    EXPECT_EQ(w->ui.kls[20]->geometry(), QRect(602, 136, 43, 22));
+    EXPECT_EQ(w->ui.st[4]->geometry(), QRect(31, 115, 68, 17));
+    EXPECT_EQ(w->ui.st[10]->geometry(), QRect(648, 115, 43, 17));
+    EXPECT_EQ(w->ui.SchBild->geometry(), QRect(722, 136, 106, 118));
+    EXPECT_EQ(w->ui.name->geometry(), QRect(703, 256, 145, 20));
 }
 
 namespace {
@@ -65,32 +65,32 @@ QWidget* nextFocusable(QWidget* w)
 TEST_F(KursDatenFormTest, TabOrderRunsThroughTheNameRows)
 {
     KursDaten* w = open();
-    EXPECT_EQ(nextFocusable(w->Fach2()), w->LName());
-    EXPECT_EQ(nextFocusable(w->LName()), w->nam(0));
-    EXPECT_EQ(nextFocusable(w->vornam(0)), w->nam(1));
-    EXPECT_EQ(nextFocusable(w->vornam(19)), w->nam(20));
-    EXPECT_EQ(nextFocusable(w->vornam(39)), w->LKuerzel());
-    EXPECT_EQ(nextFocusable(w->tut(0)), w->tut(1));
-    EXPECT_EQ(nextFocusable(w->tut(39)), w->kls(0));
-    EXPECT_EQ(nextFocusable(w->kls(19)), w->kls(20));
+    EXPECT_EQ(nextFocusable(w->ui.Fach2), w->ui.LName);
+    EXPECT_EQ(nextFocusable(w->ui.LName), w->ui.nam[0]);
+    EXPECT_EQ(nextFocusable(w->ui.vornam[0]), w->ui.nam[1]);
+    EXPECT_EQ(nextFocusable(w->ui.vornam[19]), w->ui.nam[20]);
+    EXPECT_EQ(nextFocusable(w->ui.vornam[39]), w->ui.LKuerzel);
+    EXPECT_EQ(nextFocusable(w->ui.tut[0]), w->ui.tut[1]);
+    EXPECT_EQ(nextFocusable(w->ui.tut[39]), w->ui.kls[0]);
+    EXPECT_EQ(nextFocusable(w->ui.kls[19]), w->ui.kls[20]);
 }
 
 TEST_F(KursDatenFormTest, MenusAfterFilling)
 {
     KursDaten* w = open();
-    EXPECT_EQ(w->PopupMenu1()->caption(), "alphabetisch");
-    EXPECT_EQ(w->Tag1Menu()->caption(), "Mo");
-    EXPECT_EQ(w->Tag2Menu()->caption(), "Mo");
-    EXPECT_EQ(w->PopCode()->caption(), "UTF-8");
-    for (ChoiceButton* b : {w->schulf(), w->KlassStuf(), w->Fach1(), w->Kursart1(), w->Kursnr1(),
-                            w->Hj(), w->Niveau1()})
+    EXPECT_EQ(w->ui.PopupMenu1->caption(), "alphabetisch");
+    EXPECT_EQ(w->ui.Tag1Menu->caption(), "Mo");
+    EXPECT_EQ(w->ui.Tag2Menu->caption(), "Mo");
+    EXPECT_EQ(w->ui.PopCode->caption(), "UTF-8");
+    for (ChoiceButton* b : { w->ui.schulf, w->ui.KlassStuf, w->ui.Fach1, w->ui.Kursart1,
+             w->ui.Kursnr1, w->ui.Hj, w->ui.Niveau1 })
         EXPECT_TRUE(b->caption().isEmpty()) << b->objectName().toStdString();
-    EXPECT_EQ(w->Fach1()->count(), 24);
-    EXPECT_EQ(w->Fach1()->itemText(23), "Sem: Seminar");
-    EXPECT_EQ(w->Kursart1()->count(), 17);
-    EXPECT_EQ(w->Niveau1()->itemText(4), "0 = undifferenzierter Kurs");
-    EXPECT_EQ(w->EditField1()->text(), "UTF-8");
-    EXPECT_TRUE(w->EditField1()->isReadOnly());
+    EXPECT_EQ(w->ui.Fach1->count(), 24);
+    EXPECT_EQ(w->ui.Fach1->itemText(23), "Sem: Seminar");
+    EXPECT_EQ(w->ui.Kursart1->count(), 17);
+    EXPECT_EQ(w->ui.Niveau1->itemText(4), "0 = undifferenzierter Kurs");
+    EXPECT_EQ(w->ui.EditField1->text(), "UTF-8");
+    EXPECT_TRUE(w->ui.EditField1->isReadOnly());
 }
 
 TEST_F(KursDatenFormTest, LevelMenuRuleOfTheSchoolForm)
@@ -104,32 +104,32 @@ TEST_F(KursDatenFormTest, LevelMenuRuleOfTheSchoolForm)
                  {"StS", 8, false}, {"Gy", 10, true},   {"", 10, true},    {"Gy", 4, false},
                  {"AGy", 9, false}};
     for (const Case& c : cases) {
-        w->KlassStuf()->choose(c.level);
-        w->schulf()->choose(w->schulf()->indexOf(c.form));
-        EXPECT_EQ(w->Niveau1()->isVisible(), c.shown) << c.form << " " << c.level;
-        EXPECT_EQ(w->st(13)->isVisible(), c.shown);
-        EXPECT_TRUE(w->st(16)->isVisible());
+        w->ui.KlassStuf->choose(c.level);
+        w->ui.schulf->choose(w->ui.schulf->indexOf(c.form));
+        EXPECT_EQ(w->ui.Niveau1->isVisible(), c.shown) << c.form << " " << c.level;
+        EXPECT_EQ(w->ui.st[13]->isVisible(), c.shown);
+        EXPECT_TRUE(w->ui.st[16]->isVisible());
     }
 }
 
 TEST_F(KursDatenFormTest, SortOrderShowsTheClassNote)
 {
     KursDaten* w = open();
-    w->PopupMenu1()->choose(1);
-    EXPECT_TRUE(w->HinwKlasse()->isVisible());
-    w->PopupMenu1()->choose(2);
-    EXPECT_FALSE(w->HinwKlasse()->isVisible());
+    w->ui.PopupMenu1->choose(1);
+    EXPECT_TRUE(w->ui.HinwKlasse->isVisible());
+    w->ui.PopupMenu1->choose(2);
+    EXPECT_FALSE(w->ui.HinwKlasse->isVisible());
 }
 
 TEST_F(KursDatenFormTest, MaskedFieldsRefuseWhatTheMaskRefuses)
 {
     KursDaten* w = open();
-    QTest::keyClicks(w->Fach2kurz(), "De;u!x");
-    EXPECT_EQ(w->Fach2kurz()->text(), "Deu");
-    QTest::keyClicks(w->Wostu(), "a42");
-    EXPECT_EQ(w->Wostu()->text(), "4");
-    QTest::keyClicks(w->nam(3), "Mei;er");
-    EXPECT_EQ(w->nam(3)->text(), "Meier");
+    QTest::keyClicks(w->ui.Fach2kurz, "De;u!x");
+    EXPECT_EQ(w->ui.Fach2kurz->text(), "Deu");
+    QTest::keyClicks(w->ui.Wostu, "a42");
+    EXPECT_EQ(w->ui.Wostu->text(), "4");
+    QTest::keyClicks(w->ui.nam[3], "Mei;er");
+    EXPECT_EQ(w->ui.nam[3]->text(), "Meier");
 }
 
 TEST_F(KursDatenFormTest, RegistryOpensOneWindow)
@@ -141,10 +141,10 @@ TEST_F(KursDatenFormTest, RegistryOpensOneWindow)
     EXPECT_EQ(a, b);
     EXPECT_TRUE(WindowRegistry::isOpen("KursDaten"));
     // the menu item reaches the same window, with what was typed still there
-    KursDaten::existing()->nam(0)->setText("Getippt");
-    EXPECT_TRUE(App::_Dateneingabe_Action());
+    KursDaten::existing()->ui.nam[0]->setText("Getippt");
+    EXPECT_TRUE(App::Dateneingabe_Action());
     EXPECT_EQ(KursDaten::existing(), a);
-    EXPECT_EQ(KursDaten::existing()->nam(0)->text(), "Getippt");
+    EXPECT_EQ(KursDaten::existing()->ui.nam[0]->text(), "Getippt");
 }
 
 TEST_F(KursDatenFormTest, Screenshots)
@@ -155,7 +155,7 @@ TEST_F(KursDatenFormTest, Screenshots)
     w->resize(1328, 634);
     QApplication::processEvents();
     EXPECT_TRUE(saveShot(w->grab(), "courses/kursdaten-1328.png"));
-    EXPECT_EQ(w->nam(0)->geometry(), QRect(38, 136, 160, 22));
+    EXPECT_EQ(w->ui.nam[0]->geometry(), QRect(38, 136, 160, 22));
     // with a photo, its key and the class note
     QImage photo(300, 400, QImage::Format_RGB32);
     photo.fill(QColor(90, 140, 200));
@@ -163,10 +163,10 @@ TEST_F(KursDatenFormTest, Screenshots)
     ASSERT_TRUE(photo.save(path(QString::fromUtf8("Bilder/Schüler03Vor.jpg")), "JPG"));
     w->resize(1028, 634);
     w->showRowPhoto(2);
-    w->PopupMenu1()->choose(1);
+    w->ui.PopupMenu1->choose(1);
     QApplication::processEvents();
     EXPECT_TRUE(saveShot(w->grab(), "courses/kursdaten-photo.png"));
-    EXPECT_FALSE(w->SchBild()->isEmpty());
+    EXPECT_FALSE(w->ui.SchBild->isEmpty());
 }
 
 TEST_F(KursDatenFormTest, FortyStudentsFillEveryRow)
@@ -175,7 +175,7 @@ TEST_F(KursDatenFormTest, FortyStudentsFillEveryRow)
     gm::KGroesse = 41; // an empty line after the last student
     gm::SchDat[41][1] = "";
     KursDaten* w = open();
-    EXPECT_EQ(w->nam(39)->text(), QString::fromUtf8("Schüler40"));
+    EXPECT_EQ(w->ui.nam[39]->text(), QString::fromUtf8("Schüler40"));
     QStringList lines;
     w->SchLesen(lines);
     EXPECT_EQ(lines.size(), 40);

@@ -7,11 +7,11 @@ TEST_F(KursOeffnenTest, EmptyCourseOpensEmpty)
     KursDaten* w = open();
     EXPECT_TRUE(w->sicher());
     for (int r = 0; r < 40; ++r)
-        EXPECT_TRUE(w->nam(r)->text().isEmpty());
-    EXPECT_TRUE(w->Niveau1()->isVisible());
-    EXPECT_TRUE(w->st(13)->isVisible());
-    EXPECT_TRUE(w->Stund1()->text().isEmpty());
-    EXPECT_EQ(w->Tag1Menu()->caption(), "Mo"); // not filled without a course
+        EXPECT_TRUE(w->ui.nam[r]->text().isEmpty());
+    EXPECT_TRUE(w->ui.Niveau1->isVisible());
+    EXPECT_TRUE(w->ui.st[13]->isVisible());
+    EXPECT_TRUE(w->ui.Stund1->text().isEmpty());
+    EXPECT_EQ(w->ui.Tag1Menu->caption(), "Mo"); // not filled without a course
 }
 
 TEST_F(KursOeffnenTest, CourseFieldsFillTheControls)
@@ -57,18 +57,19 @@ TEST_F(KursOeffnenTest, CourseFieldsFillTheControls)
         gm::StuPlan = "Mo 1/2,Do 1";
         KursDaten* w = open();
         const std::string at = std::string(c.stufe) + "/" + c.kuA;
-        EXPECT_EQ(w->KlassStuf()->caption(), c.klass) << at;
-        EXPECT_EQ(w->Hj()->caption(), c.hj) << at;
-        EXPECT_EQ(w->Kursart1()->caption(), c.kind) << at;
-        EXPECT_EQ(w->Kursnr1()->caption(), c.nr1) << at;
-        EXPECT_EQ(w->Kursnr2()->text(), c.nr2) << at;
-        EXPECT_EQ(w->Fach1()->caption(), c.fach1) << at;
-        EXPECT_EQ(w->Fach2kurz()->text(), c.fach2kurz) << at;
-        EXPECT_EQ(w->Fach2()->text(), QString(c.fach2kurz).isEmpty() ? QString() : QString(c.fachnam));
-        EXPECT_EQ(w->schulf()->caption(), c.form);
-        EXPECT_EQ(w->Niveau1()->isVisible(), c.level) << at;
-        EXPECT_EQ(w->st(13)->isVisible(), c.level) << at;
-        EXPECT_EQ(w->Wostu()->text(), "0");
+        EXPECT_EQ(w->ui.KlassStuf->caption(), c.klass) << at;
+        EXPECT_EQ(w->ui.Hj->caption(), c.hj) << at;
+        EXPECT_EQ(w->ui.Kursart1->caption(), c.kind) << at;
+        EXPECT_EQ(w->ui.Kursnr1->caption(), c.nr1) << at;
+        EXPECT_EQ(w->ui.Kursnr2->text(), c.nr2) << at;
+        EXPECT_EQ(w->ui.Fach1->caption(), c.fach1) << at;
+        EXPECT_EQ(w->ui.Fach2kurz->text(), c.fach2kurz) << at;
+        EXPECT_EQ(
+            w->ui.Fach2->text(), QString(c.fach2kurz).isEmpty() ? QString() : QString(c.fachnam));
+        EXPECT_EQ(w->ui.schulf->caption(), c.form);
+        EXPECT_EQ(w->ui.Niveau1->isVisible(), c.level) << at;
+        EXPECT_EQ(w->ui.st[13]->isVisible(), c.level) << at;
+        EXPECT_EQ(w->ui.Wostu->text(), "0");
         EXPECT_TRUE(w->sicher());
     }
 }
@@ -84,11 +85,11 @@ TEST_F(KursOeffnenTest, LevelItemsAndTimetable)
         ScriptedDialogs d;
         d.message("Reihenfolge der Wochentage");
         KursDaten* w = open();
-        EXPECT_EQ(w->Niveau1()->caption(), "");
-        EXPECT_EQ(w->Tag1Menu()->caption(), "Do");
-        EXPECT_EQ(w->Stund1()->text(), "3");
-        EXPECT_EQ(w->Tag2Menu()->caption(), "Di");
-        EXPECT_EQ(w->Stund2()->text(), "1");
+        EXPECT_EQ(w->ui.Niveau1->caption(), "");
+        EXPECT_EQ(w->ui.Tag1Menu->caption(), "Do");
+        EXPECT_EQ(w->ui.Stund1->text(), "3");
+        EXPECT_EQ(w->ui.Tag2Menu->caption(), "Di");
+        EXPECT_EQ(w->ui.Stund2->text(), "1");
     }
     struct {
         const char* plan;
@@ -103,10 +104,10 @@ TEST_F(KursOeffnenTest, LevelItemsAndTimetable)
         delete KursDaten::existing();
         gm::StuPlan = p.plan;
         KursDaten* w = open();
-        EXPECT_EQ(w->Tag1Menu()->caption(), p.t1) << p.plan;
-        EXPECT_EQ(w->Stund1()->text(), p.s1) << p.plan;
-        EXPECT_EQ(w->Tag2Menu()->caption(), p.t2) << p.plan;
-        EXPECT_EQ(w->Stund2()->text(), p.s2) << p.plan;
+        EXPECT_EQ(w->ui.Tag1Menu->caption(), p.t1) << p.plan;
+        EXPECT_EQ(w->ui.Stund1->text(), p.s1) << p.plan;
+        EXPECT_EQ(w->ui.Tag2Menu->caption(), p.t2) << p.plan;
+        EXPECT_EQ(w->ui.Stund2->text(), p.s2) << p.plan;
     }
 }
 
@@ -117,10 +118,10 @@ TEST_F(KursOeffnenTest, HiddenLevelAndEmptyRowsSave)
     gm::StufeKurz = "07";
     gm::sem = 1;
     KursDaten* w = open();
-    w->Niveau1()->choose(2);
-    EXPECT_FALSE(w->Niveau1()->isVisible());
+    w->ui.Niveau1->choose(2);
+    EXPECT_FALSE(w->ui.Niveau1->isVisible());
     for (int r = 0; r < 40; ++r)
-        w->nam(r)->clear();
+        w->ui.nam[r]->clear();
     ScriptedDialogs d;
     d.saveFile(path("leer.txt"));
     ASSERT_TRUE(w->sichern());

@@ -25,15 +25,17 @@ TEST_F(KursZeilenTest, FillShowsNamesClassesAndTutors)
 {
     setStudents5();
     KursDaten* w = open();
-    EXPECT_EQ(w->nam(0)->text(), "Meier");
-    EXPECT_EQ(w->vornam(0)->text(), "Anna");
-    EXPECT_EQ(w->kls(0)->text(), "7a");
-    EXPECT_EQ(w->tut(0)->text(), QString::fromUtf8("Mü"));
-    EXPECT_EQ(w->kls(1)->text(), "7b");
-    EXPECT_EQ(w->tut(1)->text(), "");
-    EXPECT_EQ(w->kls(2)->text(), "");
+    EXPECT_EQ(w->ui.nam[0]->text(), "Meier");
+    EXPECT_EQ(w->ui.vornam[0]->text(), "Anna");
+    EXPECT_EQ(w->ui.kls[0]->text(), "7a");
+    EXPECT_EQ(w->ui.tut[0]->text(), QString::fromUtf8("Mü"));
+    // A class field without "(" has no tutor here; the printouts' tutor of it is the field.
+    EXPECT_EQ(w->ui.kls[1]->text(), "7b");
+    EXPECT_EQ(w->ui.tut[1]->text(), "");
+    EXPECT_EQ(gm::HoleTutor(gm::SchDat[2][2]), "7b");
+    EXPECT_EQ(w->ui.kls[2]->text(), "");
     for (int r = 5; r < 40; ++r)
-        EXPECT_TRUE(w->nam(r)->text().isEmpty());
+        EXPECT_TRUE(w->ui.nam[r]->text().isEmpty());
     EXPECT_TRUE(w->sicher()); // filled, then saved
 }
 
@@ -56,8 +58,8 @@ TEST_F(KursZeilenTest, ClearedRowDropsItsStudentAndTheOthersKeepTheirCells)
 {
     setStudents5();
     KursDaten* w = open();
-    w->nam(2)->clear();
-    w->nam(3)->setText("Dahlmann"); // a corrected name keeps the student's cells
+    w->ui.nam[2]->clear();
+    w->ui.nam[3]->setText("Dahlmann"); // a corrected name keeps the student's cells
     QStringList lines;
     w->SchLesen(lines);
     ASSERT_EQ(lines.size(), 4);
@@ -68,8 +70,8 @@ TEST_F(KursZeilenTest, ClearedRowDropsItsStudentAndTheOthersKeepTheirCells)
     EXPECT_EQ(gm::KGroesse, 4);
     EXPECT_EQ(gm::SchDat[3][1], "Dahlmann, Ole");
     EXPECT_EQ(gm::SchDat[3][30], "g4.30");
-    EXPECT_EQ(w->nam(2)->text(), "Dahlmann");
-    EXPECT_TRUE(w->nam(4)->text().isEmpty());
+    EXPECT_EQ(w->ui.nam[2]->text(), "Dahlmann");
+    EXPECT_TRUE(w->ui.nam[4]->text().isEmpty());
     // read back again: every student still finds its own cells
     QStringList again;
     w->SchLesen(again);
@@ -80,11 +82,11 @@ TEST_F(KursZeilenTest, NewStudentsGetEmptyCells)
 {
     setStudents5();
     KursDaten* w = open();
-    w->nam(2)->clear();
-    w->nam(5)->setText("Neu");
-    w->vornam(5)->setText("Nina");
-    w->nam(6)->setText("Ohne");
-    w->tut(6)->setText("  ");
+    w->ui.nam[2]->clear();
+    w->ui.nam[5]->setText("Neu");
+    w->ui.vornam[5]->setText("Nina");
+    w->ui.nam[6]->setText("Ohne");
+    w->ui.tut[6]->setText("  ");
     QStringList lines;
     w->SchLesen(lines);
     ASSERT_EQ(lines.size(), 6);
@@ -97,13 +99,13 @@ TEST_F(KursZeilenTest, RowsWithoutSurnameAreDropped)
 {
     setStudents5();
     KursDaten* w = open();
-    w->vornam(10)->setText("Nur");
-    w->kls(11)->setText("7a");
+    w->ui.vornam[10]->setText("Nur");
+    w->ui.kls[11]->setText("7a");
     QStringList lines;
     w->SchLesen(lines);
     EXPECT_EQ(lines.size(), 5);
     // a surname typed later into such a row is a new student without cells
-    w->nam(10)->setText("Spaet");
+    w->ui.nam[10]->setText("Spaet");
     lines.clear();
     w->SchLesen(lines);
     EXPECT_EQ(lines[5], "Spaet, Nur;" + QString(";").repeated(28));
@@ -115,7 +117,7 @@ TEST_F(KursZeilenTest, ACourseLoadedElsewhereLendsNoCells)
     KursDaten* w = open();
     // another window loads a course meanwhile
     setStudents({"Fremd, A;9a;x3;x4;x5", "Fremd, B;9a;y3"});
-    w->nam(1)->setText("Bergmann");
+    w->ui.nam[1]->setText("Bergmann");
     QStringList lines;
     w->SchLesen(lines);
     ASSERT_EQ(lines.size(), 5);
@@ -131,16 +133,16 @@ TEST_F(KursZeilenTest, EditsMarkUnsaved)
         const char* what;
         std::function<void(KursDaten*)> act;
     } edits[] = {
-        {"surname", [](KursDaten* k) { QTest::keyClick(k->nam(3), Qt::Key_X); }},
-        {"first name", [](KursDaten* k) { QTest::keyClick(k->vornam(3), Qt::Key_X); }},
-        {"class", [](KursDaten* k) { QTest::keyClick(k->kls(3), Qt::Key_X); }},
-        {"tutor", [](KursDaten* k) { QTest::keyClick(k->tut(3), Qt::Key_X); }},
-        {"teacher", [](KursDaten* k) { QTest::keyClick(k->LName(), Qt::Key_X); }},
-        {"school", [](KursDaten* k) { QTest::keyClick(k->Schule(), Qt::Key_X); }},
-        {"subject menu", [](KursDaten* k) { k->Fach1()->choose(3); }},
-        {"day menu", [](KursDaten* k) { k->Tag2Menu()->choose(3); }},
-        {"class to tutor", [](KursDaten* k) { k->Ordnen1_Action(); }},
-        {"sorting", [](KursDaten* k) { k->Ordnen_Action(); }},
+        { "surname", [](KursDaten* k) { QTest::keyClick(k->ui.nam[3], Qt::Key_X); } },
+        { "first name", [](KursDaten* k) { QTest::keyClick(k->ui.vornam[3], Qt::Key_X); } },
+        { "class", [](KursDaten* k) { QTest::keyClick(k->ui.kls[3], Qt::Key_X); } },
+        { "tutor", [](KursDaten* k) { QTest::keyClick(k->ui.tut[3], Qt::Key_X); } },
+        { "teacher", [](KursDaten* k) { QTest::keyClick(k->ui.LName, Qt::Key_X); } },
+        { "school", [](KursDaten* k) { QTest::keyClick(k->ui.Schule, Qt::Key_X); } },
+        { "subject menu", [](KursDaten* k) { k->ui.Fach1->choose(3); } },
+        { "day menu", [](KursDaten* k) { k->ui.Tag2Menu->choose(3); } },
+        { "class to tutor", [](KursDaten* k) { k->Ordnen1_Action(); } },
+        { "sorting", [](KursDaten* k) { k->Ordnen_Action(); } },
     };
     for (const Edit& e : edits) {
         delete KursDaten::existing();
@@ -151,8 +153,8 @@ TEST_F(KursZeilenTest, EditsMarkUnsaved)
     }
     delete KursDaten::existing();
     w = open();
-    w->PopupMenu1()->choose(1);
-    w->PopCode()->choose(2);
+    w->ui.PopupMenu1->choose(1);
+    w->ui.PopCode->choose(2);
     EXPECT_TRUE(w->sicher()) << "sort order and encoding are no course data";
 }
 
@@ -161,10 +163,10 @@ TEST_F(KursZeilenTest, ClassToTutor)
     setStudents5();
     KursDaten* w = open();
     w->Ordnen1_Action();
-    EXPECT_EQ(w->tut(0)->text(), "7a");
-    EXPECT_EQ(w->kls(0)->text(), "");
-    EXPECT_EQ(w->tut(2)->text(), ""); // an empty class empties the tutor too
-    EXPECT_EQ(w->tut(3)->text(), "7a");
+    EXPECT_EQ(w->ui.tut[0]->text(), "7a");
+    EXPECT_EQ(w->ui.kls[0]->text(), "");
+    EXPECT_EQ(w->ui.tut[2]->text(), ""); // an empty class empties the tutor too
+    EXPECT_EQ(w->ui.tut[3]->text(), "7a");
 }
 
 TEST_F(KursZeilenTest, SortKeepsEveryColumnWithItsStudent)
@@ -176,11 +178,11 @@ TEST_F(KursZeilenTest, SortKeepsEveryColumnWithItsStudent)
     gm::SchDat[2][29] = "";
     gm::SchDat[2][30] = "";
     KursDaten* w = open();
-    w->nam(7)->setText("Zander"); // gap closes
+    w->ui.nam[7]->setText("Zander"); // gap closes
     w->Ordnen_Action();
     QStringList names;
     for (int r = 0; r < 6; ++r)
-        names << w->nam(r)->text();
+        names << w->ui.nam[r]->text();
     // keys: "Be", "Bec, ", "Muell"(Mueller), "Muelle"(Müller), "Oeztuer", "Zande"
     EXPECT_EQ(names, QStringList({"v. Berg", "Bec", "Mueller", QString::fromUtf8("Müller"),
                                   QString::fromUtf8("Öztürk"), "Zander"}));
@@ -211,17 +213,17 @@ TEST_F(KursZeilenTest, SortByClassAndByTutor)
 {
     setStudents({"Adam, A;7b (Zz);", "Bach, B;7a;", "Cole, C;7a (Yy);", "Dorn, D;10a;"});
     KursDaten* w = open();
-    w->PopupMenu1()->choose(1);
+    w->ui.PopupMenu1->choose(1);
     w->Ordnen_Action();
     QStringList names;
     for (int r = 0; r < 4; ++r)
-        names << w->nam(r)->text();
+        names << w->ui.nam[r]->text();
     EXPECT_EQ(names, QStringList({"Dorn", "Cole", "Bach", "Adam"}));
-    w->PopupMenu1()->choose(2);
+    w->ui.PopupMenu1->choose(2);
     w->Ordnen_Action();
     names.clear();
     for (int r = 0; r < 4; ++r)
-        names << w->nam(r)->text();
+        names << w->ui.nam[r]->text();
     EXPECT_EQ(names, QStringList({"Bach", "Dorn", "Cole", "Adam"}));
 }
 
@@ -233,12 +235,12 @@ TEST_F(KursZeilenTest, SortKeysComeFromTheRowsAsShown)
     auto order = [&] {
         QStringList names;
         for (int r = 0; r < 4; ++r)
-            names << w->nam(r)->text() + " " + w->vornam(r)->text();
+            names << w->ui.nam[r]->text() + " " + w->ui.vornam[r]->text();
         return names;
     };
     w->Ordnen_Action();
     EXPECT_EQ(order(), QStringList({"Adam A", "Cole C", "Li Ann", "Li Bo"}));
-    w->PopupMenu1()->choose(1); // by class: with a tutor before without
+    w->ui.PopupMenu1->choose(1); // by class: with a tutor before without
     w->Ordnen_Action();
     EXPECT_EQ(order(), QStringList({"Adam A", "Cole C", "Li Ann", "Li Bo"}));
     EXPECT_EQ(gm::SchDat[3][1], "Li,Ann"); // the cells still go as they were
@@ -272,67 +274,67 @@ TEST_F(KursTastenTest, SurnameField)
     struct Case {
         int row;
         Qt::Key key;
-        QLineEdit* (KursDaten::*set)(int) const;
+        std::array<QLineEdit*, KursDaten::Rows> KursDatenUi::*set;
         int target;
         bool photo;
     } cases[] = {
-        {5, Qt::Key_Right, &KursDaten::vornam, 5, false},
-        {5, Qt::Key_Tab, &KursDaten::vornam, 5, false},
-        {5, Qt::Key_Backtab, &KursDaten::vornam, 5, false},
-        {39, Qt::Key_Down, &KursDaten::nam, 0, true},
-        {19, Qt::Key_Down, &KursDaten::nam, 20, true},
-        {0, Qt::Key_Up, &KursDaten::nam, 24, true},
-        {0, Qt::Key_Left, &KursDaten::nam, 24, true},
-        {20, Qt::Key_Up, &KursDaten::nam, 19, true},
+        { 5, Qt::Key_Right, &KursDatenUi::vornam, 5, false },
+        { 5, Qt::Key_Tab, &KursDatenUi::vornam, 5, false },
+        { 5, Qt::Key_Backtab, &KursDatenUi::vornam, 5, false },
+        { 39, Qt::Key_Down, &KursDatenUi::nam, 0, true },
+        { 19, Qt::Key_Down, &KursDatenUi::nam, 20, true },
+        { 0, Qt::Key_Up, &KursDatenUi::nam, 24, true },
+        { 0, Qt::Key_Left, &KursDatenUi::nam, 24, true },
+        { 20, Qt::Key_Up, &KursDatenUi::nam, 19, true },
     };
     for (const Case& c : cases) {
-        w->name()->setText("-");
-        press(w->nam(c.row), c.key);
-        EXPECT_EQ(focus(), (w->*c.set)(c.target)) << c.row << " " << c.key;
+        w->ui.name->setText("-");
+        press(w->ui.nam[c.row], c.key);
+        EXPECT_EQ(focus(), (w->ui.*c.set)[c.target]) << c.row << " " << c.key;
         if (c.photo)
-            EXPECT_EQ(w->name()->text(),
-                      w->nam(c.target)->text() + w->vornam(c.target)->text().left(3));
+            EXPECT_EQ(w->ui.name->text(),
+                w->ui.nam[c.target]->text() + w->ui.vornam[c.target]->text().left(3));
         else
-            EXPECT_EQ(w->name()->text(), "-");
+            EXPECT_EQ(w->ui.name->text(), "-");
     }
 }
 
 TEST_F(KursTastenTest, FirstNameField)
 {
     start(12);
-    press(w->vornam(5), Qt::Key_Left);
-    EXPECT_EQ(focus(), w->nam(5));
-    press(w->vornam(5), Qt::Key_Right);
-    EXPECT_EQ(focus(), w->nam(6));
-    EXPECT_EQ(w->name()->text(), QString::fromUtf8("Schüler07Vor"));
-    press(w->vornam(39), Qt::Key_Down);
-    EXPECT_EQ(focus(), w->nam(0));
-    press(w->vornam(0), Qt::Key_Up);
-    EXPECT_EQ(focus(), w->vornam(11));
-    press(w->vornam(7), Qt::Key_Tab); // the tab order
-    EXPECT_EQ(focus(), w->nam(8));
+    press(w->ui.vornam[5], Qt::Key_Left);
+    EXPECT_EQ(focus(), w->ui.nam[5]);
+    press(w->ui.vornam[5], Qt::Key_Right);
+    EXPECT_EQ(focus(), w->ui.nam[6]);
+    EXPECT_EQ(w->ui.name->text(), QString::fromUtf8("Schüler07Vor"));
+    press(w->ui.vornam[39], Qt::Key_Down);
+    EXPECT_EQ(focus(), w->ui.nam[0]);
+    press(w->ui.vornam[0], Qt::Key_Up);
+    EXPECT_EQ(focus(), w->ui.vornam[11]);
+    press(w->ui.vornam[7], Qt::Key_Tab); // the tab order
+    EXPECT_EQ(focus(), w->ui.nam[8]);
 }
 
 TEST_F(KursTastenTest, ClassAndTutorFields)
 {
     start(10);
-    for (auto set : {&KursDaten::kls, &KursDaten::tut}) {
-        w->name()->setText("-");
-        press((w->*set)(7), Qt::Key_Left);
-        EXPECT_EQ(focus(), w->nam(7));
-        press((w->*set)(7), Qt::Key_Right);
-        EXPECT_EQ(focus(), w->nam(8));
-        press((w->*set)(7), Qt::Key_Tab);
-        EXPECT_EQ(focus(), w->nam(8));
-        press((w->*set)(7), Qt::Key_Down);
-        EXPECT_EQ(focus(), w->vornam(8));
-        press((w->*set)(7), Qt::Key_Up);
-        EXPECT_EQ(focus(), w->vornam(6));
-        press((w->*set)(39), Qt::Key_Right);
-        EXPECT_EQ(focus(), w->nam(0));
-        press((w->*set)(0), Qt::Key_Up);
-        EXPECT_EQ(focus(), w->vornam(39));
-        EXPECT_EQ(w->name()->text(), "-");
+    for (auto set : { &KursDatenUi::kls, &KursDatenUi::tut }) {
+        w->ui.name->setText("-");
+        press((w->ui.*set)[7], Qt::Key_Left);
+        EXPECT_EQ(focus(), w->ui.nam[7]);
+        press((w->ui.*set)[7], Qt::Key_Right);
+        EXPECT_EQ(focus(), w->ui.nam[8]);
+        press((w->ui.*set)[7], Qt::Key_Tab);
+        EXPECT_EQ(focus(), w->ui.nam[8]);
+        press((w->ui.*set)[7], Qt::Key_Down);
+        EXPECT_EQ(focus(), w->ui.vornam[8]);
+        press((w->ui.*set)[7], Qt::Key_Up);
+        EXPECT_EQ(focus(), w->ui.vornam[6]);
+        press((w->ui.*set)[39], Qt::Key_Right);
+        EXPECT_EQ(focus(), w->ui.nam[0]);
+        press((w->ui.*set)[0], Qt::Key_Up);
+        EXPECT_EQ(focus(), w->ui.vornam[39]);
+        EXPECT_EQ(w->ui.name->text(), "-");
     }
 }
 
@@ -343,8 +345,9 @@ TEST_F(KursTastenTest, OnlyTheKeyPressedMoves)
     // Shift let go before Tab) moves nothing: typing stays in its field.
     for (Qt::Key held : {Qt::Key_Backtab, Qt::Key_Tab, Qt::Key_Left, Qt::Key_Down}) {
         KeyState::setDown(held, true);
-        for (auto set : {&KursDaten::nam, &KursDaten::vornam, &KursDaten::kls, &KursDaten::tut}) {
-            QLineEdit* f = (w->*set)(3);
+        for (auto set :
+            { &KursDatenUi::nam, &KursDatenUi::vornam, &KursDatenUi::kls, &KursDatenUi::tut }) {
+            QLineEdit* f = (w->ui.*set)[3];
             f->clear();
             f->setFocus();
             QTest::keyClicks(f, "ab");
@@ -352,8 +355,8 @@ TEST_F(KursTastenTest, OnlyTheKeyPressedMoves)
             EXPECT_EQ(f->text(), "ab") << held;
         }
         // the key pressed decides, whatever else is held
-        press(w->kls(7), Qt::Key_Down);
-        EXPECT_EQ(focus(), w->vornam(8)) << held;
+        press(w->ui.kls[7], Qt::Key_Down);
+        EXPECT_EQ(focus(), w->ui.vornam[8]) << held;
         KeyState::clear();
     }
 }
@@ -361,10 +364,10 @@ TEST_F(KursTastenTest, OnlyTheKeyPressedMoves)
 TEST_F(KursTastenTest, ReturnMovesNothingAndEmptyCourseStaysInside)
 {
     start(0);
-    press(w->nam(4), Qt::Key_Return);
-    EXPECT_EQ(focus(), w->nam(4));
-    press(w->nam(0), Qt::Key_Up); // no students: the last row
-    EXPECT_EQ(focus(), w->nam(39));
+    press(w->ui.nam[4], Qt::Key_Return);
+    EXPECT_EQ(focus(), w->ui.nam[4]);
+    press(w->ui.nam[0], Qt::Key_Up); // no students: the last row
+    EXPECT_EQ(focus(), w->ui.nam[39]);
 }
 
 // ---- resizing -------------------------------------------------------------------------------
@@ -373,33 +376,33 @@ TEST_F(KursTest, ResizeScalesTheRowsFromTheLastWidth)
 {
     KursDaten* w = open();
     w->resize(1328, 634);
-    EXPECT_EQ(w->nam(0)->geometry(), QRect(38, 136, 160, 22));
-    EXPECT_EQ(w->tut(20)->geometry(), QRect(915, 135, 60, 22));
-    EXPECT_EQ(w->st(4)->x(), 43);
+    EXPECT_EQ(w->ui.nam[0]->geometry(), QRect(38, 136, 160, 22));
+    EXPECT_EQ(w->ui.tut[20]->geometry(), QRect(915, 135, 60, 22));
+    EXPECT_EQ(w->ui.st[4]->x(), 43);
     EXPECT_EQ(w->Breite(), 1328);
     w->resize(1028, 634);
-    EXPECT_EQ(w->nam(0)->geometry(), QRect(26, 136, 113, 22));
+    EXPECT_EQ(w->ui.nam[0]->geometry(), QRect(26, 136, 113, 22));
     // controls locked to the right follow the edge; the others stay
-    EXPECT_EQ(w->SchBild()->x(), 722);
+    EXPECT_EQ(w->ui.SchBild->x(), 722);
     w->resize(1128, 634);
-    EXPECT_EQ(w->SchBild()->x(), 822);
-    EXPECT_EQ(w->name()->x(), 803);   // with the well, not over the rows
-    EXPECT_EQ(w->PopCode()->x(), 870); // with its caption
-    EXPECT_EQ(w->Fach2()->x(), 352);
-    EXPECT_EQ(w->st(0)->x(), 242);
+    EXPECT_EQ(w->ui.SchBild->x(), 822);
+    EXPECT_EQ(w->ui.name->x(), 803); // with the well, not over the rows
+    EXPECT_EQ(w->ui.PopCode->x(), 870); // with its caption
+    EXPECT_EQ(w->ui.Fach2->x(), 352);
+    EXPECT_EQ(w->ui.st[0]->x(), 242);
 }
 
 TEST_F(KursTest, ResizeByOnePixelAndToTheWidest)
 {
     KursDaten* w = open();
     w->resize(1029, 634);
-    EXPECT_EQ(w->nam(0)->geometry(), QRect(27, 136, 114, 22));
+    EXPECT_EQ(w->ui.nam[0]->geometry(), QRect(27, 136, 114, 22));
     EXPECT_EQ(w->Breite(), 1029);
     w->resize(1028, 634);
-    EXPECT_EQ(w->nam(0)->geometry(), QRect(26, 136, 113, 22));
+    EXPECT_EQ(w->ui.nam[0]->geometry(), QRect(26, 136, 113, 22));
     delete KursDaten::existing();
     w = open();
     w->resize(32000, 634);
-    EXPECT_EQ(w->tut(20)->x(), 28216);
-    EXPECT_EQ(w->nam(39)->y(), 592);
+    EXPECT_EQ(w->ui.tut[20]->x(), 28216);
+    EXPECT_EQ(w->ui.nam[39]->y(), 592);
 }

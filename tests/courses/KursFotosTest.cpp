@@ -1,6 +1,6 @@
 #include "KursTestUtil.h"
 
-#include "courses/KursFotos.h"
+#include "controls/KursFotos.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -39,16 +39,16 @@ TEST_F(KursFotosTest, ClickShowsThePhotoOfTheRow)
     setStudents({QString::fromUtf8("Müller, Annika;7a"), "Jo, Jo;7a"});
     picture(QString::fromUtf8("Bilder/MüllerAnn.jpg"), 400, 300);
     KursDaten* w = open();
-    QTest::mouseClick(w->nam(0), Qt::LeftButton);
-    EXPECT_EQ(w->name()->text(), QString::fromUtf8("MüllerAnn"));
-    ASSERT_FALSE(w->SchBild()->isEmpty());
-    EXPECT_EQ(w->SchBild()->picture().size(), QSize(96, 72));
-    QTest::mouseClick(w->nam(1), Qt::LeftButton);
-    EXPECT_EQ(w->name()->text(), "JoJo");
-    EXPECT_TRUE(w->SchBild()->isEmpty());
+    QTest::mouseClick(w->ui.nam[0], Qt::LeftButton);
+    EXPECT_EQ(w->ui.name->text(), QString::fromUtf8("MüllerAnn"));
+    ASSERT_FALSE(w->ui.SchBild->isEmpty());
+    EXPECT_EQ(w->ui.SchBild->picture().size(), QSize(96, 72));
+    QTest::mouseClick(w->ui.nam[1], Qt::LeftButton);
+    EXPECT_EQ(w->ui.name->text(), "JoJo");
+    EXPECT_TRUE(w->ui.SchBild->isEmpty());
     // a click into a first-name field changes nothing
-    QTest::mouseClick(w->vornam(0), Qt::LeftButton);
-    EXPECT_EQ(w->name()->text(), "JoJo");
+    QTest::mouseClick(w->ui.vornam[0], Qt::LeftButton);
+    EXPECT_EQ(w->ui.name->text(), "JoJo");
 }
 
 TEST_F(KursFotosTest, NoFallbackToAShorterKey)
@@ -57,7 +57,7 @@ TEST_F(KursFotosTest, NoFallbackToAShorterKey)
     picture(QString::fromUtf8("Bilder/MüllerAn.jpg"), 50, 40);
     KursDaten* w = open();
     w->showRowPhoto(0);
-    EXPECT_TRUE(w->SchBild()->isEmpty());
+    EXPECT_TRUE(w->ui.SchBild->isEmpty());
 }
 
 TEST_F(KursFotosTest, DroppedFileShowsAndIsStoredInBilder)
@@ -65,22 +65,22 @@ TEST_F(KursFotosTest, DroppedFileShowsAndIsStoredInBilder)
     setStudents({QString::fromUtf8("Müller, Annika;7a")});
     const QString src = picture("incoming/foto.jpg", 300, 400, Qt::blue);
     KursDaten* w = open();
-    QTest::mouseClick(w->nam(0), Qt::LeftButton);
+    QTest::mouseClick(w->ui.nam[0], Qt::LeftButton);
     EXPECT_FALSE(QFileInfo(path("Bilder")).exists()); // showing creates no folder
-    drop(w->SchBild(), src);
-    ASSERT_FALSE(w->SchBild()->isEmpty());
-    EXPECT_EQ(w->SchBild()->picture().size(), QSize(72, 96));
+    drop(w->ui.SchBild, src);
+    ASSERT_FALSE(w->ui.SchBild->isEmpty());
+    EXPECT_EQ(w->ui.SchBild->picture().size(), QSize(72, 96));
     EXPECT_TRUE(w->sicher()); // photos are no course data
-    QTest::mouseClick(w->PushButton2(), Qt::LeftButton);
+    QTest::mouseClick(w->ui.PushButton2, Qt::LeftButton);
     const QString stored = path(QString::fromUtf8("Bilder/MüllerAnn.jpg"));
     ASSERT_TRUE(QFileInfo(stored).isFile());
     EXPECT_EQ(QImage(stored).size(), QSize(72, 96));
     // the stored photo shows again after another row was chosen
-    w->nam(1)->setText("Leer");
-    QTest::mouseClick(w->nam(1), Qt::LeftButton);
-    EXPECT_TRUE(w->SchBild()->isEmpty());
-    QTest::mouseClick(w->nam(0), Qt::LeftButton);
-    EXPECT_FALSE(w->SchBild()->isEmpty());
+    w->ui.nam[1]->setText("Leer");
+    QTest::mouseClick(w->ui.nam[1], Qt::LeftButton);
+    EXPECT_TRUE(w->ui.SchBild->isEmpty());
+    QTest::mouseClick(w->ui.nam[0], Qt::LeftButton);
+    EXPECT_FALSE(w->ui.SchBild->isEmpty());
 }
 
 TEST_F(KursFotosTest, NothingIsStoredWithoutAPictureOrUnderAShortKey)
@@ -95,7 +95,7 @@ TEST_F(KursFotosTest, NothingIsStoredWithoutAPictureOrUnderAShortKey)
     d.message("zuerst den Namen");
     w->PushButton2_Action();
     EXPECT_FALSE(QFileInfo(path("Bilder/.jpg")).exists());
-    w->nam(3)->setText("X");
+    w->ui.nam[3]->setText("X");
     w->showRowPhoto(3);
     w->SchBild_DropObject(src, {});
     d.message("zuerst den Namen");
@@ -106,10 +106,10 @@ TEST_F(KursFotosTest, NothingIsStoredWithoutAPictureOrUnderAShortKey)
 TEST_F(KursFotosTest, KeysLoseSeparatorsAndControlCharacters)
 {
     KursDaten* w = open();
-    w->nam(0)->setText("../Evil");
-    w->vornam(0)->setText("A/\tb");
+    w->ui.nam[0]->setText("../Evil");
+    w->ui.vornam[0]->setText("A/\tb");
     w->showRowPhoto(0);
-    EXPECT_EQ(w->name()->text(), "..EvilA");
+    EXPECT_EQ(w->ui.name->text(), "..EvilA");
     const QString src = picture("incoming/p.jpg", 10, 10);
     w->SchBild_DropObject(src, {});
     w->PushButton2_Action();
@@ -123,11 +123,24 @@ TEST_F(KursFotosTest, UnreadableDropEmptiesTheWell)
     const QString bad = writeFile("incoming/kaputt.jpg", "kein Bild");
     KursDaten* w = open();
     w->SchBild_DropObject(src, {});
-    ASSERT_FALSE(w->SchBild()->isEmpty());
+    ASSERT_FALSE(w->ui.SchBild->isEmpty());
     w->SchBild_DropObject(bad, {});
-    EXPECT_TRUE(w->SchBild()->isEmpty());
+    EXPECT_TRUE(w->ui.SchBild->isEmpty());
     QImage dragged(97, 96, QImage::Format_RGB32);
     dragged.fill(Qt::green);
     w->SchBild_DropObject({}, dragged);
-    EXPECT_EQ(w->SchBild()->picture().size(), QSize(96, 95));
+    EXPECT_EQ(w->ui.SchBild->picture().size(), QSize(96, 95));
+}
+
+// The row's key is the one the other windows build from the name the save stores.
+TEST_F(KursFotosTest, KeyOfARowIsTheKeyOfItsStoredName)
+{
+    KursDaten* w = open();
+    w->ui.nam[0]->setText(" Li ");
+    w->ui.vornam[0]->setText(" Weilin");
+    w->showRowPhoto(0);
+    EXPECT_EQ(w->ui.name->text(), "LiWei");
+    QStringList lines;
+    w->SchLesen(lines);
+    EXPECT_EQ(gm::BildSchluessel(gm::SchDat[1][1]), "LiWei");
 }

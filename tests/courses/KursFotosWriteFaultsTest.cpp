@@ -1,6 +1,6 @@
 #include "KursTestUtil.h"
 
-#include "courses/KursFotos.h"
+#include "controls/KursFotos.h"
 #include "support/WriteFaults.h"
 
 #include <QPushButton>
@@ -15,10 +15,10 @@ TEST_P(PhotoSaveFaults, KeepTheOldPhotoAndSaySo)
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(Qt::blue);
     w->SchBild_DropObject({}, img);
-    ASSERT_FALSE(w->SchBild()->isEmpty());
-    ASSERT_EQ(w->name()->text(), "BergAnn");
+    ASSERT_FALSE(w->ui.SchBild->isEmpty());
+    ASSERT_EQ(w->ui.name->text(), "BergAnn");
     expectWriteFault(KursFotos::path("BergAnn"),
-                     [&](ScriptedDialogs&) { QTest::mouseClick(w->PushButton2(), Qt::LeftButton); },
+                     [&](ScriptedDialogs&) { QTest::mouseClick(w->ui.PushButton2, Qt::LeftButton); },
                      "Das Bild konnte nicht gespeichert werden.");
 }
 ZEL_WRITE_FAULTS(PhotoSaveFaults, WriteFaults::MakesFolder);

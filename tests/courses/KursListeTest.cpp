@@ -83,10 +83,6 @@ TEST(KursListe, StagesAndCourseNumbers)
 
 TEST(KursListe, Timetables)
 {
-    EXPECT_EQ(timetable("Mo", "Do", 2, 1), "Mo 1/2,Do 1");
-    EXPECT_EQ(timetable("Di", "Fr", 3, 0), "Di 1-3,Fr ");
-    EXPECT_EQ(timetable("Mi", "", 4, 2), "Mi 1-4");
-    EXPECT_EQ(timetable("Mo", "Mo", 5, -1), "Mo ,Mo ");
     struct {
         const char* text;
         const char* d1;
@@ -105,13 +101,4 @@ TEST(KursListe, Timetables)
         EXPECT_EQ(s.day2, c.d2) << c.text;
         EXPECT_EQ(s.lessons2, c.l2) << c.text;
     }
-}
-
-TEST(KursListe, PhotoKeys)
-{
-    EXPECT_EQ(photoKey(QString::fromUtf8("Müller"), "Annika"), QString::fromUtf8("MüllerAnn"));
-    EXPECT_EQ(photoKey("Jo", "Jo"), "JoJo");
-    EXPECT_EQ(photoKey("Meier", ""), "Meier");
-    EXPECT_EQ(photoKey(" Li ", "Wei"), " Li Wei");
-    EXPECT_EQ(photoKey("a/b\\c", QString("d\ne")), "abcde");
 }

@@ -3,7 +3,7 @@
 
 #include "app/Pfaddaten.h"
 #include "controls/DirViewList.h"
-#include "controls/WindowOrdner.h"
+#include "controls/ListBrowser.h"
 #include "platform/Grid.h"
 #include "platform/WindowRegistry.h"
 
@@ -26,26 +26,26 @@ const char* kFileName = "071-WP2 Mat 2 (Xy).txt";
 
 void typeCourse(KursDaten* w)
 {
-    w->KlassStuf()->choose(3); // 7
-    w->schulf()->choose(1);    // Gy
-    w->Hj()->choose(1);
-    w->Fach1()->choose(2);    // Mat
-    w->Kursart1()->choose(5); // WP2
-    w->Kursnr1()->choose(2);
-    typeText(w->LKuerzel(), "Xy");
-    typeText(w->LName(), "Frau Xy");
-    typeText(w->Wostu(), "3");
-    w->Tag1Menu()->choose(0);
-    typeText(w->Stund1(), "2");
-    w->Tag2Menu()->choose(3);
-    typeText(w->Stund2(), "1");
-    typeText(w->Schule(), "ABC");
+    w->ui.KlassStuf->choose(3); // 7
+    w->ui.schulf->choose(1);    // Gy
+    w->ui.Hj->choose(1);
+    w->ui.Fach1->choose(2);    // Mat
+    w->ui.Kursart1->choose(5); // WP2
+    w->ui.Kursnr1->choose(2);
+    typeText(w->ui.LKuerzel, "Xy");
+    typeText(w->ui.LName, "Frau Xy");
+    typeText(w->ui.Wostu, "3");
+    w->ui.Tag1Menu->choose(0);
+    typeText(w->ui.Stund1, "2");
+    w->ui.Tag2Menu->choose(3);
+    typeText(w->ui.Stund2, "1");
+    typeText(w->ui.Schule, "ABC");
     int r = 0;
     for (const Student& s : kStudents) {
-        typeText(w->nam(r), QString::fromUtf8(s.nam));
-        typeText(w->vornam(r), QString::fromUtf8(s.vornam));
-        typeText(w->kls(r), QString::fromUtf8(s.kls));
-        typeText(w->tut(r), QString::fromUtf8(s.tut));
+        typeText(w->ui.nam[r], QString::fromUtf8(s.nam));
+        typeText(w->ui.vornam[r], QString::fromUtf8(s.vornam));
+        typeText(w->ui.kls[r], QString::fromUtf8(s.kls));
+        typeText(w->ui.tut[r], QString::fromUtf8(s.tut));
         ++r;
     }
 }
@@ -53,29 +53,29 @@ void typeCourse(KursDaten* w)
 void expectCourse(KursDaten* w, const char* how)
 {
     SCOPED_TRACE(how);
-    EXPECT_EQ(w->schulf()->caption(), "Gy");
-    EXPECT_EQ(w->KlassStuf()->caption(), "7");
-    EXPECT_EQ(w->Hj()->caption(), "1");
-    EXPECT_EQ(w->Fach1()->caption(), "Mat: Mathematik");
-    EXPECT_EQ(w->Kursart1()->caption(), "WP2");
-    EXPECT_EQ(w->Kursnr1()->caption(), "2");
-    EXPECT_EQ(w->LKuerzel()->text(), "Xy");
-    EXPECT_EQ(w->LName()->text(), "Frau Xy");
-    EXPECT_EQ(w->Wostu()->text(), "3");
-    EXPECT_EQ(w->Tag1Menu()->caption(), "Mo");
-    EXPECT_EQ(w->Stund1()->text(), "2");
-    EXPECT_EQ(w->Tag2Menu()->caption(), "Do");
-    EXPECT_EQ(w->Stund2()->text(), "1");
-    EXPECT_EQ(w->Schule()->text(), "ABC");
+    EXPECT_EQ(w->ui.schulf->caption(), "Gy");
+    EXPECT_EQ(w->ui.KlassStuf->caption(), "7");
+    EXPECT_EQ(w->ui.Hj->caption(), "1");
+    EXPECT_EQ(w->ui.Fach1->caption(), "Mat: Mathematik");
+    EXPECT_EQ(w->ui.Kursart1->caption(), "WP2");
+    EXPECT_EQ(w->ui.Kursnr1->caption(), "2");
+    EXPECT_EQ(w->ui.LKuerzel->text(), "Xy");
+    EXPECT_EQ(w->ui.LName->text(), "Frau Xy");
+    EXPECT_EQ(w->ui.Wostu->text(), "3");
+    EXPECT_EQ(w->ui.Tag1Menu->caption(), "Mo");
+    EXPECT_EQ(w->ui.Stund1->text(), "2");
+    EXPECT_EQ(w->ui.Tag2Menu->caption(), "Do");
+    EXPECT_EQ(w->ui.Stund2->text(), "1");
+    EXPECT_EQ(w->ui.Schule->text(), "ABC");
     int r = 0;
     for (const Student& s : kStudents) {
-        EXPECT_EQ(w->nam(r)->text(), QString::fromUtf8(s.nam)) << r;
-        EXPECT_EQ(w->vornam(r)->text(), QString::fromUtf8(s.vornam)) << r;
-        EXPECT_EQ(w->kls(r)->text(), QString::fromUtf8(s.kls)) << r;
-        EXPECT_EQ(w->tut(r)->text(), QString::fromUtf8(s.tut)) << r;
+        EXPECT_EQ(w->ui.nam[r]->text(), QString::fromUtf8(s.nam)) << r;
+        EXPECT_EQ(w->ui.vornam[r]->text(), QString::fromUtf8(s.vornam)) << r;
+        EXPECT_EQ(w->ui.kls[r]->text(), QString::fromUtf8(s.kls)) << r;
+        EXPECT_EQ(w->ui.tut[r]->text(), QString::fromUtf8(s.tut)) << r;
         ++r;
     }
-    EXPECT_EQ(w->nam(r)->text(), "");
+    EXPECT_EQ(w->ui.nam[r]->text(), "");
     EXPECT_TRUE(w->sicher());
 }
 
@@ -122,24 +122,24 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         const char* window;
         bool on;
     } buttons[] = {
-        {s->Bearbeiten(), "KursDaten", true},        {s->BerProgn11(), "Pfaddaten", true},
-        {s->SuchListe1(), "WindowOrdner", true},     {s->BerProgn(), "NotenHalbjahr", false},
-        {s->EingabVers(), "FehlzeitenEingabe", false}, {s->ZensImport(), "NoteArbeit", false},
-        {s->Mitteilng(), "Telefonkette", false},     {s->DruPrognose1(), "Liste", false},
-        {s->DruSpiegel1(), "FehlzeitenDrucken", false}, {s->EingabVers1(), "DatenKalender", false},
-        {s->DruKompetnz13(), "NotenStudienst", false}, {s->DruSEKIlang(), "NotenSEKI", false},
-        {s->DruKompetnz1312(), "NotenVorstufe", false},
-        {s->DruKompetnz131(), "NotenschrAbitur", false},
-        {s->DruKompetnz1311(), "NotenPrufungenSEKI", true},
-        {s->DruKompetnz11(), "Kompetenzen", false},
+        {s->ui.Bearbeiten, "KursDaten", true},        {s->ui.BerProgn11, "Pfaddaten", true},
+        {s->ui.SuchListe1, "WindowOrdner", true},     {s->ui.BerProgn, "NotenHalbjahr", false},
+        {s->ui.EingabVers, "FehlzeitenEingabe", false}, {s->ui.ZensImport, "NoteArbeit", true},
+        {s->ui.Mitteilng, "Telefonkette", false},     {s->ui.DruPrognose1, "Liste", false},
+        {s->ui.DruSpiegel1, "FehlzeitenDrucken", false}, {s->ui.EingabVers1, "DatenKalender", false},
+        {s->ui.DruKompetnz13, "NotenStudienst", false}, {s->ui.DruSEKIlang, "NotenSEKI", false},
+        {s->ui.DruKompetnz1312, "NotenVorstufe", false},
+        {s->ui.DruKompetnz131, "NotenschrAbitur", false},
+        {s->ui.DruKompetnz1311, "NotenPrufungenSEKI", true},
+        {s->ui.DruKompetnz11, "Kompetenzen", false},
     };
     for (const auto& b : buttons) {
         EXPECT_EQ(WindowRegistry::has(b.window), b.on) << b.window;
         EXPECT_EQ(b.button->isEnabled(), b.on) << b.window;
     }
     // The search buttons, "Neu" and "Ende" always work.
-    for (QWidget* b : {static_cast<QWidget*>(s->SuchListe()), static_cast<QWidget*>(s->PushButton1()),
-                       static_cast<QWidget*>(s->PushButton2())})
+    for (QWidget* b : {static_cast<QWidget*>(s->ui.SuchListe), static_cast<QWidget*>(s->ui.PushButton1),
+                       static_cast<QWidget*>(s->ui.PushButton2)})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 
     // The menu items into the same windows follow the same rule.
@@ -148,7 +148,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         bool on;
     } items[] = {{"Dateneingabe", true}, {"Pfade", true},          {"HilfeKalender", true},
                  {"FileQuit", true},     {"NotenJahrVers", false}, {"Noten_2", false},
-                 {"NotenArbeit", false}, {"kompet", false},        {"Fehlzeiteneingabe1", false},
+                 {"NotenArbeit", true}, {"kompet", false},        {"Fehlzeiteneingabe1", false},
                  {"InfoSchule", false}};
     for (const auto& i : items) {
         QAction* a = MenuBar1::instance().item(i.item);
@@ -166,7 +166,7 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     ASSERT_TRUE(QDir().mkpath(seki));
 
     // Folder settings: the SEK I list folder.
-    click(s->BerProgn11());
+    click(s->ui.BerProgn11);
     ASSERT_TRUE(Pfaddaten::exists());
     Pfaddaten* p = Pfaddaten::instance();
     ASSERT_TRUE(p->isVisible());
@@ -174,17 +174,17 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     {
         ScriptedDialogs d;
         d.folder(seki);
-        click(p->AuswahlNoten);
+        click(p->ui.AuswahlNoten);
     }
-    EXPECT_EQ(p->PfadNoten1->toPlainText(), seki);
+    EXPECT_EQ(p->ui.PfadNoten1->toPlainText(), seki);
     EXPECT_EQ(gm::PfadNoten, seki);
     EXPECT_EQ(prefValue(readFile("Zelmarant.pref"), "#PfadNoten"), seki);
-    click(p->Ausgang11);
+    click(p->ui.Ausgang11);
     QApplication::processEvents();
     EXPECT_FALSE(Pfaddaten::exists() && Pfaddaten::instance()->isVisible());
 
     // The course editor from the start window; a course typed in and saved.
-    click(s->Bearbeiten());
+    click(s->ui.Bearbeiten);
     KursDaten* w = KursDaten::existing();
     ASSERT_TRUE(w && w->isVisible());
     typeCourse(w);
@@ -194,7 +194,7 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     {
         ScriptedDialogs d;
         d.saveFile(file, "Sichern Sie die Datei");
-        click(w->exportButton());
+        click(w->ui.export_);
         EXPECT_TRUE(d.transcript.join("|").contains(kFileName)) << d.transcript.join("|").toStdString();
     }
     EXPECT_TRUE(w->sicher());
@@ -205,21 +205,21 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
                   + QString::fromUtf8("Meier, Anna;7a (Mü)") + empty28 + "\n"
                   + QString::fromUtf8("Özdemir, Jan;7b") + empty28 + "\n" + "Celik, Ece;"
                   + empty28 + "\n" + QString::fromUtf8("Weiß, Jörg;7a (Ra)") + empty28 + "\n");
-    click(w->Ausgang11());
+    click(w->ui.Ausgang11);
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(KursDaten::existing() && KursDaten::existing()->isVisible());
 
     // The list search by the teacher's abbreviation finds it.
-    typeText(s->L_Name1(), "Xy");
+    typeText(s->ui.L_Name1, "Xy");
     {
         ScriptedDialogs d;
-        QTest::keyClick(s->L_Name1(), Qt::Key_Return);
+        QTest::keyClick(s->ui.L_Name1, Qt::Key_Return);
         EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
     }
-    ASSERT_EQ(s->Listbox1()->RowCount(), 1);
-    EXPECT_EQ(s->Listbox1()->Cell(0, 1), kFileName);
-    EXPECT_EQ(QFileInfo(s->Listbox1()->Cell(0, 0)).canonicalFilePath(),
+    ASSERT_EQ(s->ui.Listbox1->RowCount(), 1);
+    EXPECT_EQ(s->ui.Listbox1->Cell(0, 1), kFileName);
+    EXPECT_EQ(QFileInfo(s->ui.Listbox1->Cell(0, 0)).canonicalFilePath(),
               QFileInfo(file).canonicalFilePath());
     shot(s, "start-window-found");
     const int kBefore = gm::KGroesse;
@@ -228,17 +228,17 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
         // Its window (SEK I report grades) is not in the program yet: said, nothing changes.
         ScriptedDialogs d;
         d.message("gibt es in diesem Programm noch nicht");
-        doubleClickRow(s->Listbox1(), 0, 1);
+        doubleClickRow(s->ui.Listbox1, 0, 1);
     }
     EXPECT_EQ(gm::KGroesse, kBefore);
     EXPECT_EQ(gm::absfile, absBefore);
 
     // The list browser from the start window: the same file, the same answer.
-    click(s->SuchListe1());
-    ASSERT_TRUE(WindowOrdner::exists());
-    WindowOrdner* o = WindowOrdner::instance();
+    click(s->ui.SuchListe1);
+    ASSERT_TRUE(ListBrowser::exists());
+    ListBrowser* o = ListBrowser::instance();
     ASSERT_TRUE(o->isVisible());
-    DirViewList* l = o->DirView1;
+    DirViewList* l = o->ui.DirView1;
     ASSERT_GE(l->RowCount(), 1);
     l->setExpanded(0, true);
     int listen = rowOf(l, "Listen");
@@ -259,7 +259,7 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     o->close();
 
     // The editor again from the start window: filled from the current course the save left.
-    click(s->Bearbeiten());
+    click(s->ui.Bearbeiten);
     w = KursDaten::existing();
     ASSERT_TRUE(w && w->isVisible());
     expectCourse(w, "current course");
@@ -268,14 +268,14 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     {
         ScriptedDialogs d;
         d.openFile(file, "Wählen Sie eine Kursliste");
-        click(w->Import1());
+        click(w->ui.Import1);
     }
     expectCourse(w, "imported plain");
     EXPECT_EQ(prefValue(readFile("Zelmarant.pref"), "#PfadNoten"), seki);
     {
         ScriptedDialogs d;
         d.saveFile(file);
-        click(w->exportButton());
+        click(w->ui.export_);
         EXPECT_TRUE(d.transcript.join("|").contains(kFileName));
     }
     EXPECT_EQ(readFile("Listen/SEK I/" + QString(kFileName)), saved);
@@ -288,7 +288,7 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     {
         ScriptedDialogs d;
         d.openFile(bin, "Wählen Sie eine Kursliste");
-        click(w->Import1());
+        click(w->ui.Import1);
         EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
     }
     expectCourse(w, "imported enciphered");
@@ -296,7 +296,7 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     {
         ScriptedDialogs d;
         d.saveFile(file);
-        click(w->exportButton());
+        click(w->ui.export_);
         EXPECT_TRUE(d.transcript.join("|").contains(kFileName)) << d.transcript.join("|").toStdString();
     }
     EXPECT_EQ(readFile("Listen/SEK I/" + QString(kFileName)), saved);

@@ -17,12 +17,12 @@ TEST_F(E2ETest, ExamWindowFromTheStartWindowAndTheMenu)
     gm::PfadPoP = path("PoP-Themen");
     const QString file = copyFixture("exams/Pr-101-WP1 Deu 1 (Xy).txt",
                                      "Pruefungen/Pr-101-WP1 Deu 1 (Xy).txt");
-    ASSERT_TRUE(s->DruKompetnz1311()->isEnabled());
+    ASSERT_TRUE(s->ui.DruKompetnz1311->isEnabled());
     gm::prneu = true;
     {
         ScriptedDialogs d;
         d.openFile(file, "Wählen Sie eine Prüfungsnotenliste");
-        click(s->DruKompetnz1311());
+        click(s->ui.DruKompetnz1311);
     }
     EXPECT_FALSE(gm::prneu); // the button clears the course-list mode first
     NotenPrufungenSEKI* w = NotenPrufungenSEKI::existing();

@@ -5,10 +5,10 @@
 #include "exams/NotenPrufungenSEKI.h"
 
 #include "app/Preferences.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "controls/ListBoxHeader.h"
-#include "controls/Preview1.h"
-#include "controls/class_iOS_Button.h"
+#include "controls/NoteEditor.h"
+#include "controls/ToggleSwitch.h"
 #include "core/globalsModule.h"
 #include "printing/Drucken.h"
 #include "printing/PrintPreview.h"
@@ -57,8 +57,8 @@ protected:
             w->setAttribute(Qt::WA_DeleteOnClose, false);
             delete w;
         }
-        if (Preview1::exists())
-            delete Preview1::instance();
+        if (NoteEditor::exists())
+            delete NoteEditor::instance();
         QApplication::processEvents();
         gm::resetAllForTests();
         ProgramFolderTest::TearDown();

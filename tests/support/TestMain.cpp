@@ -1,5 +1,6 @@
-// Test main: headless Qt before the application object exists.
+// Test main of the window tests: headless Qt before the application object exists.
 #include "platform/KeyState.h"
+#include "platform/QtDialogs.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     KeyState::install();
+    Dialogs::useQtDialogs();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

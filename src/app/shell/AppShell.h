@@ -17,6 +17,10 @@ namespace AppShell {
 // Every window library's registration, for the windows that exist.
 void registerAllWindows();
 
+// Right after the application object, before any window: Qt's German texts, key state, the
+// Qt dialogs.
+void startUp();
+
 // Before the event loop: file types, menu bar, menu handlers, windows.
 void prepare();
 

@@ -1,0 +1,223 @@
+// The course value type, the header line's fields and the course rules shared by every window.
+#include "core/Kurs.h"
+
+#include "core/globalsModule.h"
+
+#include "platform/FileIO.h"
+
+namespace globalsModule
+{
+QString KopfzeileGelesen;
+bool ListeUnvollstaendig = false;
+} // namespace globalsModule
+
+namespace gm = globalsModule;
+
+QString zeilenfeld(const QString& text)
+{
+    QString s = text;
+    s.replace(u';', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
+    return s;
+}
+
+// ---- header line --------------------------------------------------------------------------
+
+Kopfzeile Kopfzeile::lies(const QString& line)
+{
+    Kopfzeile k;
+    QStringList f(Gelesen + 2); // upper bound 28: at most 27 fields
+    int n = 0;
+    gm::zerlege(line, QStringLiteral(";"), f, n);
+    for (int i = 1; i <= Gelesen; ++i)
+        k.m_felder[std::size_t(i)] = i <= n ? f[i] : QString();
+    k.m_anzahl = n;
+    return k;
+}
+
+QString Kopfzeile::text() const
+{
+    QStringList parts;
+    for (int i = 1; i <= Felder; ++i)
+        parts << zeilenfeld(m_felder[std::size_t(i)]);
+    return parts.join(u';');
+}
+
+// ---- class field, timetable, photo key ----------------------------------------------------
+
+KlassenFeld teileKlassenfeld(const QString& field)
+{
+    KlassenFeld k;
+    const QString t = field.trimmed();
+    const qsizetype open = t.indexOf(u'(');
+    if (open < 0) {
+        k.klasse = t;
+        return k;
+    }
+    k.mitTutor = true;
+    k.klasse = t.left(open);
+    const qsizetype close = t.indexOf(u')', open + 1);
+    k.tutor = close >= 0 ? t.mid(open + 1, close - open - 1) : t.mid(open + 1);
+    return k;
+}
+
+QString klassenfeld(const QString& klasse, const QString& tutor)
+{
+    return tutor.isEmpty() ? klasse : klasse + QStringLiteral(" (") + tutor + u')';
+}
+
+QString stundenText(int lessons)
+{
+    switch (lessons) {
+    case 1:
+        return QStringLiteral("1");
+    case 2:
+        return QStringLiteral("1/2");
+    case 3:
+        return QStringLiteral("1-3");
+    case 4:
+        return QStringLiteral("1-4");
+    default:
+        return {};
+    }
+}
+
+QString stundenplanText(const QString& day1, const QString& day2, int lessons1, int lessons2)
+{
+    QString t = day1 + u' ' + stundenText(lessons1);
+    if (!day2.isEmpty())
+        t += u',' + day2 + u' ' + stundenText(lessons2);
+    return t;
+}
+
+QString fotoSchluessel(const QString& surname, const QString& firstName)
+{
+    return FileIO::sanitizeFileName(surname.trimmed() + firstName.trimmed().left(3));
+}
+
+// ---- the course value ---------------------------------------------------------------------
+
+Kurs Kurs::fromGlobals()
+{
+    Kurs k;
+    k.Schulform = gm::Schulform;
+    k.sem = gm::sem;
+    k.Hj = gm::Hj;
+    k.StufeKurz = gm::StufeKurz;
+    k.stufe = gm::stufe;
+    k.SEKI = gm::SEKI;
+    k.VoJa = gm::VoJa;
+    k.vorstuf = gm::vorstuf;
+    k.KuA = gm::KuA;
+    k.KursNiveau = gm::KursNiveau;
+    k.KursNam = gm::KursNam;
+    k.Fachnam = gm::Fachnam;
+    k.Fachkurz = gm::Fachkurz;
+    k.KursNr = gm::KursNr;
+    k.LehrerNam = gm::LehrerNam;
+    k.Lehrerkurz = gm::Lehrerkurz;
+    k.WoSt = gm::WoSt;
+    k.StuPlan = gm::StuPlan;
+    k.KlausAnz = gm::KlausAnz;
+    k.GewKlaus1 = gm::GewKlaus1;
+    k.GewKlaus2 = gm::GewKlaus2;
+    k.GewichtLfkKl = gm::GewichtLfkKl;
+    k.GewHj = gm::GewHj;
+    k.GewPrfg = gm::GewPrfg;
+    k.Thema = gm::Thema;
+    k.WostSum = gm::WostSum;
+    k.ArtBerechn = gm::ArtBerechn;
+    k.schulekurz = gm::schulekurz;
+    k.hjversetzt = gm::hjversetzt;
+    k.pruefung = gm::pruefung;
+    k.SchDat = gm::SchDat;
+    k.KGroesse = gm::KGroesse;
+    k.KopfzeileGelesen = gm::KopfzeileGelesen;
+    k.looksIncomplete = gm::ListeUnvollstaendig;
+    return k;
+}
+
+void Kurs::toGlobals() const
+{
+    gm::Schulform = Schulform;
+    gm::sem = sem;
+    gm::Hj = Hj;
+    gm::StufeKurz = StufeKurz;
+    gm::stufe = stufe;
+    gm::SEKI = SEKI;
+    gm::VoJa = VoJa;
+    gm::vorstuf = vorstuf;
+    gm::KuA = KuA;
+    gm::KursNiveau = KursNiveau;
+    gm::KursNam = KursNam;
+    gm::Fachnam = Fachnam;
+    gm::Fachkurz = Fachkurz;
+    gm::KursNr = KursNr;
+    gm::LehrerNam = LehrerNam;
+    gm::Lehrerkurz = Lehrerkurz;
+    gm::WoSt = WoSt;
+    gm::StuPlan = StuPlan;
+    gm::KlausAnz = KlausAnz;
+    gm::GewKlaus1 = GewKlaus1;
+    gm::GewKlaus2 = GewKlaus2;
+    gm::GewichtLfkKl = GewichtLfkKl;
+    gm::GewHj = GewHj;
+    gm::GewPrfg = GewPrfg;
+    gm::Thema = Thema;
+    gm::WostSum = WostSum;
+    gm::ArtBerechn = ArtBerechn;
+    gm::schulekurz = schulekurz;
+    gm::hjversetzt = hjversetzt;
+    gm::pruefung = pruefung;
+    // The table keeps its shape whatever a copy holds.
+    QVector<QStringList> table = SchDat;
+    table.resize(gm::SchDatRows);
+    for (QStringList& row : table)
+        while (row.size() < gm::SchDatCols)
+            row << QString();
+    gm::SchDat = table;
+    gm::KGroesse = KGroesse;
+    gm::KopfzeileGelesen = KopfzeileGelesen;
+    gm::ListeUnvollstaendig = looksIncomplete;
+}
+
+Kopfzeile Kurs::kopfzeile() const
+{
+    Kopfzeile k;
+    k[KopfFeld::Schulform] = Schulform;
+    k[KopfFeld::Semester] = QString::number(sem);
+    k[KopfFeld::Stufe] = stufe;
+    k[KopfFeld::Kursart] = KuA;
+    k[KopfFeld::Niveau] = QString::number(KursNiveau);
+    k[KopfFeld::Kursname] = KursNam;
+    k[KopfFeld::Lehrer] = LehrerNam;
+    k[KopfFeld::Wochenstunden] = QString::number(WoSt);
+    k[KopfFeld::Stundenplan] = StuPlan;
+    // The reader does not take field 10 into the course; a course read keeps what it had.
+    k[KopfFeld::Klausuren] = KopfzeileGelesen.trimmed().isEmpty()
+        ? QString::number(KlausAnz)
+        : Kopfzeile::lies(KopfzeileGelesen)[KopfFeld::Klausuren];
+    k[KopfFeld::GewKlaus1] = GewKlaus1;
+    k[KopfFeld::GewKlaus2] = GewKlaus2;
+    k[KopfFeld::GewichtLfkKl] = GewichtLfkKl;
+    k[KopfFeld::GewHj] = GewHj;
+    k[KopfFeld::GewPrfg] = GewPrfg;
+    k[KopfFeld::Thema] = Thema;
+    k[KopfFeld::WostSum] = WostSum;
+    k[KopfFeld::Berechnung] = ArtBerechn < 0 ? QString() : QString::number(ArtBerechn);
+    k[KopfFeld::Schulkurz] = schulekurz;
+    return k;
+}
+
+bool Kurs::zuVieleSchueler() const
+{
+    for (int i = EditorZeilen + 1; i <= KGroesse && i < SchDat.size(); ++i)
+        if (!SchDat[i].value(1).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+QString Kurs::zuVieleSchuelerText()
+{
+    return QStringLiteral("Dieser Kurs hat mehr als 40 Schüler. Das Fenster zeigt nur 40 Schüler; "
+                          "damit kein Schüler verloren geht, wird der Kurs hier nicht bearbeitet.");
+}

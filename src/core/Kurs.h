@@ -1,0 +1,126 @@
+#pragma once
+// One course as a value: the header fields and the student table under the names of the
+// program-wide course, the header line's fields by name, and the small rules every window
+// applies to a course the same way (timetable text, class field, photo key, forty students).
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+
+namespace globalsModule
+{
+// What a load learnt of the list beyond its fields: the header line as read ("" for a course
+// typed in) and whether the list looked cut off inside its last line.
+extern QString KopfzeileGelesen;
+extern bool ListeUnvollstaendig;
+} // namespace globalsModule
+
+// The fields of a course list's header line, numbered as they stand in the line.
+enum class KopfFeld : int {
+    Schulform = 1,
+    Semester = 2,
+    Stufe = 3,
+    Kursart = 4,
+    Niveau = 5,
+    Kursname = 6,
+    Lehrer = 7,
+    Wochenstunden = 8,
+    Stundenplan = 9,
+    Klausuren = 10,
+    GewKlaus1 = 11,
+    GewKlaus2 = 12,
+    GewichtLfkKl = 13,
+    GewHj = 14,
+    GewPrfg = 15,
+    Thema = 16,
+    WostSum = 17,
+    Berechnung = 18,
+    Schulkurz = 19,
+};
+
+// A header line split into its fields; the writers write exactly the 19 named fields.
+class Kopfzeile
+{
+public:
+    static constexpr int Felder = 19; // fields every writer writes
+    static constexpr int Gelesen = 27; // fields the reader splits at most
+
+    Kopfzeile() = default;
+    // Splits a header line as the reader does (trimmed fields, at most 27).
+    static Kopfzeile lies(const QString& line);
+
+    QString& operator[](KopfFeld f) { return m_felder[std::size_t(f)]; }
+    const QString& operator[](KopfFeld f) const { return m_felder[std::size_t(f)]; }
+    int anzahl() const { return m_anzahl; } // fields the line held when read
+
+    // The 19 fields joined by ";"; a ";" or line end inside a field becomes a blank.
+    QString text() const;
+
+private:
+    std::array<QString, Gelesen + 1> m_felder {}; // 1..27; 0 unused
+    int m_anzahl = 0;
+};
+
+// A text made fit for one field of a ";"-separated line: ";" and line ends become blanks.
+QString zeilenfeld(const QString& text);
+
+// Class and tutor of a class field ("7b (Xyz)"): the class is the text before the first "("
+// of the trimmed field (a blank before it stays), the tutor the text between "(" and ")".
+struct KlassenFeld {
+    QString klasse;
+    QString tutor;
+    bool mitTutor = false; // the field holds a "("
+};
+KlassenFeld teileKlassenfeld(const QString& field);
+// The class field as written: the class, then " (", the tutor and ")" when a tutor is given.
+QString klassenfeld(const QString& klasse, const QString& tutor);
+
+// Lesson text of a number of lessons: 1 "1", 2 "1/2", 3 "1-3", 4 "1-4", else "".
+QString stundenText(int lessons);
+// The timetable text: first day, blank, its lesson text; then ",", second day, blank, its
+// lesson text when there is a second day.
+QString stundenplanText(const QString& day1, const QString& day2, int lessons1, int lessons2);
+
+// Photo key of a student: trimmed surname followed by the first three characters of the
+// trimmed first name, safe as a file-name part.
+QString fotoSchluessel(const QString& surname, const QString& firstName);
+
+struct Kurs {
+    // Header, under the names of the program-wide course.
+    QString Schulform;
+    int sem = 0;
+    int Hj = 0;
+    QString StufeKurz, stufe;
+    bool SEKI = false, VoJa = false, vorstuf = false;
+    QString KuA;
+    int KursNiveau = 0;
+    QString KursNam, Fachnam, Fachkurz, KursNr, LehrerNam, Lehrerkurz;
+    int WoSt = 0;
+    QString StuPlan;
+    int KlausAnz = 0;
+    QString GewKlaus1, GewKlaus2, GewichtLfkKl, GewHj, GewPrfg, Thema, WostSum;
+    int ArtBerechn = -1;
+    QString schulekurz;
+    bool hjversetzt = false, pruefung = false;
+
+    // Student table: row i is student i (row 0 unused), column k field k.
+    QVector<QStringList> SchDat;
+    int KGroesse = 0;
+
+    QString KopfzeileGelesen; // the header line as read, "" for a course typed in
+    bool looksIncomplete = false; // the list looked cut off inside its last line
+
+    static Kurs fromGlobals();
+    void toGlobals() const;
+
+    // The header line as the course editor writes it: field 3 the stage text, field 10 the
+    // number of written tests as read (KlausAnz for a course typed in), field 18 the
+    // calculation mode the list brought along (empty for none).
+    Kopfzeile kopfzeile() const;
+
+    // The course editor shows forty students; a course with a named student beyond the
+    // fortieth cannot be edited there without losing one.
+    static constexpr int EditorZeilen = 40;
+    bool zuVieleSchueler() const;
+    static QString zuVieleSchuelerText();
+};

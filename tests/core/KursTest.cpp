@@ -1,0 +1,157 @@
+#include "core/Kurs.h"
+#include "CoreTestEnv.h"
+
+using namespace globalsModule;
+
+// Header lines as the course editor writes them: read into the course through the file name
+// and the header parser, taken into the course value and written back, byte for byte.
+TEST_F(CoreTest, HeaderFieldsReadAndWrittenBackUnchanged)
+{
+    struct C {
+        QString fileName;
+        QString header;
+        QString written = {}; // when not the header itself
+    } table[] = {
+        { "102-P1 Mat 3 (Xyz).txt",
+            "StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2,Do 1;3;25:25:50;30:70;40:60;"
+            "50:50;;Funktionen;4;;HH1" },
+        { "S3-P3 Bio (Xy).txt", "Gy;3;Studienstufe;P3;3;Biologie;Frau Xy;3;Di 1-3;0;;;;;;;;;" },
+        // The reader trims its fields: the blank after a subject without number and after a
+        // day without lessons does not come back.
+        { "S3-P3 Bio (Xy).txt", "Gy;3;Studienstufe;P3;3;Biologie ;Frau Xy;3;Di ;0;;;;;;;;;",
+            "Gy;3;Studienstufe;P3;3;Biologie;Frau Xy;3;Di;0;;;;;;;;;" },
+        { "081-K Deu 2 (Ahm).txt",
+            "AGy;1;Klasse 8;K;0;Deutsch 2;Ahm;5;Fr 1-4,Mo 1;2;"
+            "40:60;;;;;Lyrik;;;VQR" },
+        { "VS2-Krs Kun 1 (Q).txt",
+            ";2;Vorstufe;Krs;2;Bildende Kunst 1;;0;Mi 1;;1:1;1:1;2:1;"
+            "50:50;;;2/2;1;" },
+        // Field 10 empty (another writer) stays empty rather than becoming "0".
+        { "S1-P1 Phy 1 (Q).txt", "Gy;1;Studienstufe;P1;1;Physik 1;Q;4;Do 1/2;;;;;;;;;;" },
+    };
+    for (const C& c : table) {
+        resetAllForTests();
+        LeereGlobal();
+        LeseFachLehrer(c.fileName);
+        LeseKursdaten(c.header);
+        KopfzeileGelesen = c.header;
+        EXPECT_EQ(
+            Kurs::fromGlobals().kopfzeile().text(), c.written.isEmpty() ? c.header : c.written)
+            << c.header;
+    }
+}
+
+TEST_F(CoreTest, HeaderLineFieldsByName)
+{
+    const Kopfzeile k = Kopfzeile::lies(" Gy ;3;x;P1;1;Bio 2;Q;4;Mo 1;7;a;b;c;d;e;f;g;5;SCH;z");
+    EXPECT_EQ(k.anzahl(), 20);
+    EXPECT_EQ(k[KopfFeld::Schulform], "Gy");
+    EXPECT_EQ(k[KopfFeld::Klausuren], "7");
+    EXPECT_EQ(k[KopfFeld::WostSum], "g");
+    EXPECT_EQ(k[KopfFeld::Berechnung], "5");
+    EXPECT_EQ(k[KopfFeld::Schulkurz], "SCH");
+    // Written: exactly 19 fields; a ";" or line end typed into a field cannot add one.
+    Kopfzeile w;
+    w[KopfFeld::Thema] = "a;b\nc";
+    EXPECT_EQ(w.text(), QString(";;;;;;;;;;;;;;;a b c;;;"));
+    EXPECT_EQ(w.text().count(u';'), 18);
+}
+
+// A course typed in (no header read) writes its number of written tests; one read keeps the
+// field as the file had it.
+TEST_F(CoreTest, WrittenTestsFieldOfACourseTypedIn)
+{
+    Kurs k;
+    k.KlausAnz = 3;
+    EXPECT_EQ(k.kopfzeile()[KopfFeld::Klausuren], "3");
+    k.KopfzeileGelesen = "Gy;1;;;;;;;;2;";
+    EXPECT_EQ(k.kopfzeile()[KopfFeld::Klausuren], "2");
+}
+
+TEST_F(CoreTest, CourseValueCopiesTheProgramWideCourse)
+{
+    LeseFachLehrer("102-P1 Mat 3 (Xyz).txt");
+    LeseKursdaten("StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2;3;25:75;;40:60;;;T;4;1;HH");
+    SchDat[1][1] = "Meier, Anna";
+    SchDat[1][30] = "z";
+    KGroesse = 1;
+    ListeUnvollstaendig = true;
+    const Kurs saved = Kurs::fromGlobals();
+
+    // Another window loads another course; the copy puts the first one back whole.
+    LeereGlobal();
+    KursNam = "Anders";
+    KGroesse = 5;
+    saved.toGlobals();
+    EXPECT_EQ(KursNam, "Mathematik 3");
+    EXPECT_EQ(Fachnam, "Mathematik");
+    EXPECT_EQ(Lehrerkurz, "Xyz");
+    EXPECT_EQ(StufeKurz, "10");
+    EXPECT_TRUE(SEKI);
+    EXPECT_EQ(GewKlaus1, "25:75");
+    EXPECT_EQ(ArtBerechn, 1);
+    EXPECT_EQ(schulekurz, "HH");
+    EXPECT_EQ(KGroesse, 1);
+    EXPECT_EQ(SchDat[1][1], "Meier, Anna");
+    EXPECT_EQ(SchDat[1][30], "z");
+    EXPECT_TRUE(ListeUnvollstaendig);
+    EXPECT_EQ(SchDat.size(), SchDatRows);
+}
+
+// The class field's one split: the printouts' tutor of a field without "(" is the whole field;
+// the class and tutor parts themselves are empty of a tutor then.
+TEST_F(CoreTest, ClassFieldSplit)
+{
+    struct C {
+        QString field, klasse, tutor, holeTutor;
+        bool mitTutor;
+    } table[] = {
+        { " 7b (Xyz) ", "7b ", "Xyz", "Xyz", true },
+        { "7b", "7b", "", "7b", false },
+        { " 7b ", "7b", "", "7b", false },
+        { "7b (Xy", "7b ", "Xy", "Xy", true },
+        { "", "", "", "", false },
+    };
+    for (const C& c : table) {
+        const KlassenFeld k = teileKlassenfeld(c.field);
+        EXPECT_EQ(k.klasse, c.klasse) << c.field;
+        EXPECT_EQ(k.tutor, c.tutor) << c.field;
+        EXPECT_EQ(k.mitTutor, c.mitTutor) << c.field;
+        EXPECT_EQ(HoleKlasse(c.field), c.klasse) << c.field;
+        EXPECT_EQ(HoleTutor(c.field), c.holeTutor) << c.field;
+    }
+    EXPECT_EQ(klassenfeld("7b", "Xyz"), "7b (Xyz)");
+    EXPECT_EQ(klassenfeld("7b", ""), "7b");
+}
+
+TEST_F(CoreTest, PhotoKeyTrimmedAlike)
+{
+    EXPECT_EQ(fotoSchluessel(" Müller ", " Annabell"), "MüllerAnn");
+    EXPECT_EQ(BildSchluessel("Müller , Annabell"), "MüllerAnn");
+    EXPECT_EQ(BildSchluessel(" Müller"), "Müller");
+    EXPECT_EQ(fotoSchluessel("a/b", "Jo"), BildSchluessel("a/b, Jo"));
+}
+
+TEST_F(CoreTest, TimetableText)
+{
+    EXPECT_EQ(stundenplanText("Mo", "Do", 2, 1), "Mo 1/2,Do 1");
+    EXPECT_EQ(stundenplanText("Fr", "", 4, 3), "Fr 1-4");
+    EXPECT_EQ(stundenplanText("Di", "Mi", 0, 5), "Di ,Mi ");
+    Stupl("Mo", "Fr", 3, 1);
+    EXPECT_EQ(StuPlan, "Mo 1-3,Fr 1");
+}
+
+TEST_F(CoreTest, MoreThanFortyStudents)
+{
+    Kurs k;
+    k.SchDat = QVector<QStringList>(SchDatRows, QStringList(SchDatCols));
+    k.KGroesse = 45;
+    for (int i = 1; i <= 40; ++i)
+        k.SchDat[i][1] = QString("S%1, A").arg(i);
+    EXPECT_FALSE(k.zuVieleSchueler()) << "empty lines beyond the fortieth hold nobody";
+    k.SchDat[44][1] = "Spaet, Jo";
+    EXPECT_TRUE(k.zuVieleSchueler());
+    k.KGroesse = 43;
+    EXPECT_FALSE(k.zuVieleSchueler()) << "rows beyond the count are no students";
+    EXPECT_TRUE(Kurs::zuVieleSchuelerText().contains("mehr als 40 Schüler"));
+}
