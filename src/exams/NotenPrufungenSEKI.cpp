@@ -72,7 +72,7 @@ NotenPrufungenSEKI::NotenPrufungenSEKI() : QWidget(nullptr)
     connect(ui.StS, &ToggleSwitch::ValueChanged, this, [this] { StS_ValueChanged(); });
     connect(ui.BerechneS, &QPushButton::clicked, this, [this] { BerechneS_Action(); });
 
-    m_schulform = gm::Schulform;
+    m_kurs.Schulform = gm::Schulform;
     Listb_Open();
     ui.StS->Initialize(12, QString(), false, Qt::black, Qt::black);
     Event_Open();
@@ -80,7 +80,7 @@ NotenPrufungenSEKI::NotenPrufungenSEKI() : QWidget(nullptr)
 
 NotenPrufungenSEKI::~NotenPrufungenSEKI() = default;
 
-bool NotenPrufungenSEKI::isSts() const { return tk::SameText(m_schulform, QStringLiteral("StS")); }
+bool NotenPrufungenSEKI::isSts() const { return tk::SameText(m_kurs.Schulform, QStringLiteral("StS")); }
 
 // ---- layout ---------------------------------------------------------------------------------
 
@@ -256,8 +256,8 @@ void NotenPrufungenSEKI::verschlu_Action() { gm::verschluesselt = ui.verschlu->i
 
 void NotenPrufungenSEKI::StS_ValueChanged()
 {
-    m_schulform = ui.StS->Value() ? QStringLiteral("StS") : QStringLiteral("Gy");
-    gm::Schulform = m_schulform;
+    m_kurs.Schulform = ui.StS->Value() ? QStringLiteral("StS") : QStringLiteral("Gy");
+    gm::Schulform = m_kurs.Schulform;
     m_sicher = false; // the list's school form is saved with it
 }
 
@@ -269,8 +269,8 @@ ExamRules::Levels NotenPrufungenSEKI::levels() const
     l.eg = m_EG;
     l.stsSwitch = ui.StS->Value();
     l.msaGy = m_MSAGy;
-    l.schoolForm = m_schulform;
-    l.stufeKurz = m_stufeKurz;
+    l.schoolForm = m_kurs.Schulform;
+    l.stufeKurz = m_kurs.StufeKurz;
     return l;
 }
 
@@ -293,7 +293,7 @@ void NotenPrufungenSEKI::BerechneS_Action()
     using ExamRules::Subject;
     ui.Listb->commitEdit();
     ExamGrid* g = ui.Listb;
-    const Subject s = ExamRules::subjectOf(m_KursNam);
+    const Subject s = ExamRules::subjectOf(m_kurs.KursNam);
     QStringList noGrade;
     for (int r = 0; r < g->RowCount() && s != Subject::None; ++r) {
         if (!tk::SameText(g->Cell(r, ColMsa), QStringLiteral("x")))
@@ -367,10 +367,10 @@ void NotenPrufungenSEKI::openTopic(int row)
     const QString name = ui.Listb->Cell(row, ColName);
     gm::SchuelerName = name;
     NoteFiles::Course c;
-    c.stufeKurz = m_stufeKurz.trimmed();
+    c.stufeKurz = m_kurs.StufeKurz.trimmed();
     c.hj = gm::Hj;
-    c.fachkurz = gm::HoleFachkuerzel(m_KursNam.section(QLatin1Char(' '), 0, 0));
-    c.lehrerkurz = m_LehrerNam;
+    c.fachkurz = gm::HoleFachkuerzel(m_kurs.KursNam.section(QLatin1Char(' '), 0, 0));
+    c.lehrerkurz = m_kurs.LehrerNam;
     c.pfadNoten = gm::PfadNoten.isEmpty() ? gm::PfadPruefnoten : gm::PfadNoten;
     NoteEditor::instance()->openNote(NoteFiles::Kind::Topic, name, c);
 }

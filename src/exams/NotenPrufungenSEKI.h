@@ -5,6 +5,7 @@
 // list ("Pr-...").
 #include "exams/ExamRules.h"
 
+#include "core/Kurs.h"
 #include "platform/PageSurface.h"
 #include "platform/SingleInstance.h"
 
@@ -73,15 +74,15 @@ public:
     // State (the window's own; nothing here is shared with other windows).
     bool sicher() const { return m_sicher; }
     QString pfad() const { return m_pfad; }      // the list this window read or wrote last
-    QString schulform() const { return m_schulform; } // the list's school form
-    QString KursNam() const { return m_KursNam; }
-    QString LehrerNam() const { return m_LehrerNam; }
-    QString KuA() const { return m_KuA; }
-    QString stufeKurz() const { return m_stufeKurz; }
+    QString schulform() const { return m_kurs.Schulform; } // the list's school form
+    QString KursNam() const { return m_kurs.KursNam; }
+    QString LehrerNam() const { return m_kurs.LehrerNam; }
+    QString KuA() const { return m_kurs.KuA; }
+    QString stufeKurz() const { return m_kurs.StufeKurz; }
     bool MSA() const { return m_MSA; }
     bool MSAGy() const { return m_MSAGy; }
     bool EG() const { return m_EG; }
-    int KGroesse() const { return m_KGroesse; }
+    int KGroesse() const { return m_kurs.KGroesse; }
     int shownColumns() const { return m_shownColumns; }
     QString columnWidths() const { return m_widths; } // as the layout gave them
 
@@ -132,12 +133,11 @@ private:
     bool isSts() const;
 
     bool m_sicher = false;
-    QString m_pfad;
-    QString m_schulform;
-    QString m_stufe, m_stufeKurz;
-    QString m_KursNam, m_LehrerNam, m_KuA;
+    QString m_pfad; // the list file (its folder is the list's folder)
+    // The course of the list this window shows (header fields and pupils' names), taken when
+    // a list is read; the save writes it, whatever another window loaded since.
+    Kurs m_kurs;
     bool m_MSA = false, m_MSAGy = false, m_EG = false;
-    int m_KGroesse = 0;
     int m_shownColumns = 9;
     QString m_widths;
     bool m_opening = false;

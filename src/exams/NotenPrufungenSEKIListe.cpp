@@ -118,6 +118,7 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     }
 
     // from here on the list is taken
+    m_kurs = Kurs();
     m_pfad = info.absoluteFilePath();
     gm::Ordner = info.absolutePath();
     gm::Dateiname = info.fileName();
@@ -126,19 +127,19 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         ui.verschlu->setChecked(read.enciphered);
     }
     verschlu_Action();
-    m_schulform = h.schoolForm;
+    m_kurs.Schulform = h.schoolForm;
     gm::Schulform = h.schoolForm;
     ui.StS->setValue(sts);
-    m_stufe = h.level;
-    m_stufeKurz = levelCode(h.level);
-    gm::stufe = m_stufe;
-    gm::StufeKurz = m_stufeKurz;
+    m_kurs.stufe = h.level;
+    m_kurs.StufeKurz = levelCode(h.level);
+    gm::stufe = m_kurs.stufe;
+    gm::StufeKurz = m_kurs.StufeKurz;
     ui.Stufe1->setText(h.level);
-    m_KuA = h.courseKind;
+    m_kurs.KuA = h.courseKind;
     ui.KursArt->setText(h.courseKind);
-    m_KursNam = h.courseName;
+    m_kurs.KursNam = h.courseName;
     ui.Kursname->setText(h.courseName);
-    m_LehrerNam = h.teacher;
+    m_kurs.LehrerNam = h.teacher;
     ui.lehrername->setText(h.teacher);
     m_MSAGy = msaGy;
     m_MSA = msa;
@@ -153,7 +154,11 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
             g->setCell(row, c, rows[r][c]);
         g->setRowTag(row, r);
     }
-    m_KGroesse = int(rows.size());
+    m_kurs.KGroesse = int(rows.size());
+    m_kurs.SchDat = QVector<QStringList>(m_kurs.KGroesse + 1, QStringList(2));
+    for (int r = 0; r < rows.size(); ++r)
+        m_kurs.SchDat[r + 1][1] = rows[r][ColName];
+    m_kurs.SEKI = true;
 
     QString widths;
     if (m_MSA)
@@ -209,7 +214,7 @@ bool NotenPrufungenSEKI::Sichern()
     ExamGrid* g = ui.Listb;
     g->commitEdit();
     ExamList::Header h;
-    h.schoolForm = m_schulform;
+    h.schoolForm = m_kurs.Schulform;
     h.level = ui.Stufe1->text();
     h.courseKind = ui.KursArt->text();
     h.courseName = ui.Kursname->text();
@@ -223,7 +228,7 @@ bool NotenPrufungenSEKI::Sichern()
             proposed.prepend(QStringLiteral("Pr-"));
         folder = QFileInfo(m_pfad).absolutePath();
     } else {
-        proposed = QStringLiteral("Pr-") + FileIO::sanitizeFileName(m_KursNam.trimmed())
+        proposed = QStringLiteral("Pr-") + FileIO::sanitizeFileName(m_kurs.KursNam.trimmed())
             + QStringLiteral(".txt");
         folder = gm::PfadPruefnoten.isEmpty() ? ProgramFolder::path() : gm::PfadPruefnoten;
     }
@@ -255,7 +260,7 @@ bool NotenPrufungenSEKI::Sichern()
             p.target = QStringLiteral("ESA");
         else if (same(g->Cell(r, ColMsa), "x"))
             p.target = m_MSAGy ? QStringLiteral("MSAGy")
-                               : same(m_schulform, "Gy") ? QStringLiteral("SEKII") : QStringLiteral("MSA");
+                               : same(m_kurs.Schulform, "Gy") ? QStringLiteral("SEKII") : QStringLiteral("MSA");
         else
             Dialogs::msgBox(QStringLiteral("Das Abschlussziel fehlt bei ") + p.name
                             + QStringLiteral(". Bitte ergänzen."));
