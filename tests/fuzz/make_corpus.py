@@ -130,6 +130,13 @@ def grades():
     s["garbage"] = GARBAGE
     s["latin1"] = "Ä1+".encode("latin-1")
     s["huge-repeat"] = ("1+-" * 3000).encode()
+    # written-Abitur task weights: three expressions, a scheme, ten marks, a count, a fraction
+    s["abitur-weights"] = ("60=40+60=20-30-50+100\n40=25-25-50\n0\n(2+2)+(2+1)\n"
+                           "10\n12\n8\n9\n14\n13\n11\n\n\n\n7\n0.9\n").encode()
+    s["abitur-weights-errors"] = ("50=30+30+40=5-5+10+20\n=+=+\n==\n(9+9)+(9+9)\n"
+                                  "99\n-99\n1e9\n\n\n\n\n\n\n\n12\n-1\n").encode()
+    s["abitur-weights-long"] = ("70=" + "-".join(["5"] * 40) + "\n20=" + "+".join(["1"] * 30)
+                                + "\n10\n3+(2+3)\n").encode()
     return s
 
 
