@@ -331,12 +331,29 @@ def exam_list():
     return s
 
 
+ABI_TASKS = ("Mathematik eA Analysis;7;3+(2+2);70=12-18-20-25-25;20=100;10;a+b+c+d+e+f+g;Noten\n"
+             "Biologie gA;5;(2+1)+2;60=50+50=40-60+100;40=50-50;0;1a+1b+2+3a+3b;BWE\n"
+             "Deutsch eA;2;1+1;50=100;50=100;0;I+II;Noten\n")
+
+
+def abitur_tasks():
+    s = common(ABI_TASKS.encode())
+    s["valid"] = ABI_TASKS.encode()
+    s["short-lines"] = b"A\n\nB;3\n;;;;;;;;;;;;\n"
+    s["many-headings"] = ("X;11;9;100=" + "-".join(["9"] * 12) + ";;;"
+                          + "+".join("h%d" % i for i in range(15)) + ";Noten\n").encode()
+    s["sixty-tasks"] = "".join("T%d;2;2;100=50-50;;;a+b;Noten\n" % i for i in range(60)).encode()
+    s["bad-weights"] = b"Y;3;(9+9)+(9+9);=+=+=;+++;===;;\n"
+    return s
+
+
 TARGETS = {
     "list_browser": list_browser,
     "course_txt": course_txt, "course_bin": course_bin, "course_clip": course_clip,
     "course_fields": course_fields, "blowfish": blowfish, "grades": grades, "prefs": prefs,
     "pagesetup": pagesetup, "snippets": snippets, "notes": notes, "holidays": holidays,
     "daytable": daytable, "test_list": test_list, "exam_list": exam_list,
+    "abitur_tasks": abitur_tasks,
 }
 
 for target, make in TARGETS.items():
