@@ -347,13 +347,31 @@ def abitur_tasks():
     return s
 
 
+ABI_LIST = ("GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n"
+            "12:Muster, Anna(w);11;12;+1;;12;4;5;6;7;;;;;;;;;;;;;Biologie gA Genetik;-1\n"
+            "1234:Berg, Ben(m);9;9;0;;9;;;;;;;;;;;;;;;;;Biologie gA Ökologie\n"
+            "Celik, Cem;;;;;;;;;;;;;;;;;;;;;;\n"
+            "7:Dorn, Dana;3;;;;;;;;;;;;;;;;;;;;;;-2\n")
+
+
+def abitur_list():
+    s = common(ABI_LIST.encode())
+    s["valid"] = ABI_LIST.encode()
+    s["header-only"] = b"GK;Bio;1;X;Bio;;;;;;sAbi\n"
+    s["odd-pupil-fields"] = b"K\n:;\n::((\n(:)\na:b(\n:(x)y;1;2;3;-2;-2;-1\n;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n"
+    s["80-pupils"] = ("GK;Mat;1;X;Mat;;;;;;sAbi\n" + "".join(
+        "%d:P%d, V(m);%d;%d;;;;;;;;;;;;;;;;;;;;Mathe eA;-1\n" % (i, i, i % 16, (i + 3) % 16)
+        for i in range(80))).encode()
+    return s
+
+
 TARGETS = {
     "list_browser": list_browser,
     "course_txt": course_txt, "course_bin": course_bin, "course_clip": course_clip,
     "course_fields": course_fields, "blowfish": blowfish, "grades": grades, "prefs": prefs,
     "pagesetup": pagesetup, "snippets": snippets, "notes": notes, "holidays": holidays,
     "daytable": daytable, "test_list": test_list, "exam_list": exam_list,
-    "abitur_tasks": abitur_tasks,
+    "abitur_tasks": abitur_tasks, "abitur_list": abitur_list,
 }
 
 for target, make in TARGETS.items():
