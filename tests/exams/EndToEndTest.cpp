@@ -53,3 +53,30 @@ TEST_F(E2ETest, ExamWindowFromTheStartWindowAndTheMenu)
     EXPECT_TRUE(NotenPrufungenSEKI::existing()->isVisible());
     NotenPrufungenSEKI::existing()->close();
 }
+
+TEST_F(E2ETest, FoundExamListOpensTheWindowOnIt)
+{
+    Startfenster* s = startProgram();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(QDir().mkpath(path("Pruefungen")));
+    ASSERT_TRUE(QDir().mkpath(path("PoP-Themen")));
+    gm::PfadPruefnoten = path("Pruefungen");
+    gm::PfadPoP = path("PoP-Themen");
+    const QString file = copyFixture("exams/Pr-101-Krs Mat 2 (Yi).txt",
+                                     "Pruefungen/Pr-101-Krs Mat 2 (Yi).txt");
+    Grid* found = s->ui.Listbox2;
+    found->DeleteAllRows();
+    const int r = found->AddRow(file);
+    found->setCell(r, 1, "Pr-101-Krs Mat 2 (Yi).txt");
+    found->setListIndex(r);
+    {
+        ScriptedDialogs d; // no dialog: the found list is read
+        s->Listbox2_DoubleClick();
+    }
+    NotenPrufungenSEKI* w = NotenPrufungenSEKI::existing();
+    ASSERT_TRUE(w && w->isVisible());
+    EXPECT_EQ(w->pfad(), file);
+    EXPECT_EQ(w->ui.Kursname->text(), "Mathematik 2");
+    EXPECT_TRUE(gm::SEKI);
+    w->close();
+}
