@@ -6,7 +6,8 @@
 #include "core/globalsModule.h"
 #include "exams/AbiturList.h"
 
-namespace {
+namespace
+{
 
 void readOne(const QString& path, const QByteArray& content, const char* what)
 {
@@ -22,7 +23,7 @@ void readOne(const QString& path, const QByteArray& content, const char* what)
     const QString r = QString::fromLatin1(what);
     if (!read) {
         fuzz::check(l.kopf[0] == QLatin1String("vorher") && l.schueler.isEmpty(),
-                    "a refused list changed the value");
+            "a refused list changed the value");
         fuzz::check(!why.isEmpty() || !fuzz::messages().isEmpty(), "refused without a reason");
         return;
     }
@@ -51,8 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::begin();
     const QByteArray bytes = fuzz::bytes(data, size);
     readOne(fuzz::file(QStringLiteral("Abitur/schrAbi-Bio.txt")), bytes, "Abitur list (.txt)");
-    readOne(fuzz::file(QStringLiteral("Abitur/schrAbi-Bio.bin")), bytes, "Abitur list (.bin bytes)");
+    readOne(
+        fuzz::file(QStringLiteral("Abitur/schrAbi-Bio.bin")), bytes, "Abitur list (.bin bytes)");
     readOne(fuzz::file(QStringLiteral("Abitur/schrAbi-Bio.bin")),
-            globalsModule::VerschluesselnBytes(fuzz::text(data, size)), "Abitur list (.bin text)");
+        globalsModule::VerschluesselnBytes(fuzz::text(data, size)), "Abitur list (.bin text)");
     return 0;
 }

@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int i = 1; i <= t.anzahl(); ++i) {
         const AbiturAufgabe& a = t.aufgaben[i];
         fuzz::check(a.ueberschriften.size() <= 9, "more than nine headings");
-        fuzz::check(!a.name.contains(u';') && !a.schema.contains(u';'), "a field holds a separator");
+        fuzz::check(
+            !a.name.contains(u';') && !a.schema.contains(u';'), "a field holds a separator");
         AbiturRules::Gewichte g;
         AbiturRules::LeseGewichte(a.gewicht1, a.gewicht2, a.gewicht3, g);
     }

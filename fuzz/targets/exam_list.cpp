@@ -13,7 +13,8 @@
 #include <QCheckBox>
 #include <QLabel>
 
-namespace {
+namespace
+{
 namespace gm = globalsModule;
 
 NotenPrufungenSEKI* window()
@@ -79,7 +80,7 @@ void readOne(const QString& path, const QByteArray& content, bool courseListMode
         for (int c = 0; c < g->columnCount(); ++c) {
             const QString t = g->Cell(i, c);
             fuzz::check(!t.contains(u';') && !t.contains(u'\n') && !t.contains(u'\r'),
-                        "a cell holds a separator or a line end");
+                "a cell holds a separator or a line end");
         }
     // the import reader agrees on an exam list
     ExamList::List list;
@@ -100,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = fuzz::text(data, size);
     const QString plain = fuzz::file(QStringLiteral("Pruefungen/Pr-101-Liste.txt"));
     const QString bin = fuzz::file(QStringLiteral("Pruefungen/Pr-101-Liste.bin"));
-    for (const bool mode : {false, true}) {
+    for (const bool mode : { false, true }) {
         readOne(plain, bytes, mode, "exam list (.txt)");
         readOne(bin, bytes, mode, "exam list (.bin bytes)");
         readOne(bin, globalsModule::VerschluesselnBytes(text), mode, "exam list (.bin text)");

@@ -4,7 +4,8 @@
 
 #include <QFileInfo>
 
-namespace ExamList {
+namespace ExamList
+{
 
 QStringList fields(const QString& line)
 {
@@ -20,7 +21,8 @@ bool isExamListName(const QString& fileName)
     return fileName.startsWith(QLatin1String("Pr"), Qt::CaseInsensitive);
 }
 
-namespace {
+namespace
+{
 
 // A school form with a digit keeps the text from its first digit on.
 QString schoolFormField(const QString& f)
@@ -131,7 +133,8 @@ bool read(const QString& path, List& list, QString* why)
         return false;
     };
     if (!isExamListName(QFileInfo(path).fileName()))
-        return refuse(QStringLiteral("Dateiname falsch. Es handelt sich nicht um eine Prüfungsliste."));
+        return refuse(
+            QStringLiteral("Dateiname falsch. Es handelt sich nicht um eine Prüfungsliste."));
     const Lines l = readLines(path);
     if (!l.ok)
         return refuse(l.error);
@@ -160,8 +163,8 @@ QString field(const QString& text)
 
 QString headerLine(const Header& h)
 {
-    QStringList f{field(h.schoolForm), field(h.level), field(h.courseKind), field(h.courseName),
-                  field(h.teacher), QStringLiteral("Pr")};
+    QStringList f { field(h.schoolForm), field(h.level), field(h.courseKind), field(h.courseName),
+        field(h.teacher), QStringLiteral("Pr") };
     if (h.msaGy)
         f << QStringLiteral("MSAGy");
     return f.join(QLatin1Char(';'));

@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
-namespace ExamList {
+namespace ExamList
+{
 
 inline constexpr int LineFields = 18; // fields of a pupil line
 inline constexpr int ReadFields = 26; // fields of a line the reader looks at, at most
@@ -16,22 +17,22 @@ inline constexpr int PointFields = 7; // task-point fields 12 to 18
 
 struct Header {
     QString schoolForm; // field 1 ("Gy", "StS", "AGy")
-    QString level;      // field 2 (of a course list: field 3)
+    QString level; // field 2 (of a course list: field 3)
     QString courseKind; // field 3 (4)
     QString courseName; // field 4 (6)
-    QString teacher;    // field 5 (7)
+    QString teacher; // field 5 (7)
     bool marked = false; // field 6 is "Pr"
-    bool msaGy = false;  // field 7 is "MSAGy"
+    bool msaGy = false; // field 7 is "MSAGy"
 };
 
 struct Pupil {
-    QString name;      // field 1 up to its second comma
-    QString written;   // field 4
-    QString oral;      // field 7
+    QString name; // field 1 up to its second comma
+    QString written; // field 4
+    QString oral; // field 7
     QString examGrade; // field 8
     QString yearGrade; // field 9 (provisional year grade)
-    QString popGrade;  // field 10
-    QString target;    // field 11: "ESA", "MSA", "MSAGy", "SEKII" or ""
+    QString popGrade; // field 10
+    QString target; // field 11: "ESA", "MSA", "MSAGy", "SEKII" or ""
     QStringList points = QStringList(PointFields); // fields 12 to 18
 };
 

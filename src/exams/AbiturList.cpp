@@ -5,7 +5,8 @@
 
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 // Split at ";": trimmed fields, at most 24, an empty last field not counted.
 QStringList fields(const QString& line)
@@ -37,7 +38,10 @@ QString AbiturListe::kursnameLabel() const
     return kopf[0] + QLatin1Char(' ') + kopf[1] + QLatin1Char(' ') + kopf[2];
 }
 
-QString AbiturListe::kursNam() const { return kopf[0] + QLatin1Char(' ') + kopf[4] + kopf[2]; }
+QString AbiturListe::kursNam() const
+{
+    return kopf[0] + QLatin1Char(' ') + kopf[4] + kopf[2];
+}
 
 AbiturSchueler AbiturListe::schuelerAus(const QString& line)
 {
@@ -118,13 +122,14 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
 
 QStringList AbiturListe::zeilen(const QStringList& aufgaben) const
 {
-    QStringList lines{kopfzeile(kopf)};
+    QStringList lines { kopfzeile(kopf) };
     for (int i = 0; i < schueler.size(); ++i)
         lines << schuelerzeile(schueler[i], aufgaben.value(i));
     return lines;
 }
 
-FileIO::WriteResult AbiturListe::schreibe(const QString& path, const QStringList& lines, bool enciphered)
+FileIO::WriteResult AbiturListe::schreibe(
+    const QString& path, const QStringList& lines, bool enciphered)
 {
     if (!enciphered) {
         QString t;

@@ -11,14 +11,14 @@
 #include <QVector>
 
 struct AbiturSchueler {
-    QString feld1;       // the pupil field as read ("12:Muster, Anna(w)")
+    QString feld1; // the pupil field as read ("12:Muster, Anna(w)")
     bool mitSchluessel = false; // the field has a colon: key, name and mark below
-    QString schluessel;  // the text before the colon, whole
-    QString name;        // between the colon and the bracket (the rest without a bracket)
-    QString marke;       // the character after the bracket
+    QString schluessel; // the text before the colon, whole
+    QString name; // between the colon and the bracket (the rest without a bracket)
+    QString marke; // the character after the bracket
     bool mitKlammer = false; // the field has the bracket after the colon
     QStringList zellen = QStringList(24); // grid columns 2..23 at their index (0, 1 unused)
-    int abzug = 0;       // spelling deduction: 1 ("-1") or 2 ("-2")
+    int abzug = 0; // spelling deduction: 1 ("-1") or 2 ("-2")
 
     QString aufgabe() const { return zellen[23]; }
     // The pupil field as written: as read; for a pupil made here key, ":", name, "(", mark, ")".
@@ -51,5 +51,6 @@ struct AbiturListe {
     QStringList zeilen(const QStringList& aufgaben) const;
     // Writes lines as the plain form ("\n" after every line) or the enciphered one (CR between
     // lines; the header alone is followed by one CR).
-    static FileIO::WriteResult schreibe(const QString& path, const QStringList& lines, bool enciphered);
+    static FileIO::WriteResult schreibe(
+        const QString& path, const QStringList& lines, bool enciphered);
 };

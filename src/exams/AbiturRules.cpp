@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace AbiturRules {
+namespace AbiturRules
+{
 
-namespace {
+namespace
+{
 
 // A text split at sep as the list splitter does: at most `most` fields, trimmed, a trailing
 // empty field not counted.
@@ -23,7 +25,10 @@ QStringList split(const QString& text, QChar sep, int most)
     return f;
 }
 
-int number(const QString& t) { return tk::IVal(t.trimmed()); }
+int number(const QString& t)
+{
+    return tk::IVal(t.trimmed());
+}
 
 // Divides main part p from fields 2 and 3; false after the "more than two sub-parts" error.
 bool divide(int p, const QStringList& fields, Gewichte& gew, QString& error)
@@ -121,15 +126,15 @@ void Noteberechnen1(const QString& scheme, int count, const QVector<int>& marks,
     };
     QVector<Group> groups;
     if (S.size() == 1)
-        groups = {{1, 1, -1}};
+        groups = { { 1, 1, -1 } };
     else if (S.size() == 3 && S[1] == u'+')
-        groups = {{1, 1, digitAt(1)}, {2, 1, -1}};
+        groups = { { 1, 1, digitAt(1) }, { 2, 1, -1 } };
     else if (S.isEmpty() || S[0] != u'(')
-        groups = {{1, 1, digitAt(1)}, {2, 1, digitAt(4)}, {2, 2, -1}};
+        groups = { { 1, 1, digitAt(1) }, { 2, 1, digitAt(4) }, { 2, 2, -1 } };
     else if (!S.endsWith(u')'))
-        groups = {{1, 1, digitAt(2)}, {1, 2, digitAt(4)}, {2, 1, -1}};
+        groups = { { 1, 1, digitAt(2) }, { 1, 2, digitAt(4) }, { 2, 1, -1 } };
     else
-        groups = {{1, 1, digitAt(2)}, {1, 2, digitAt(4)}, {2, 1, digitAt(8)}, {2, 2, -1}};
+        groups = { { 1, 1, digitAt(2) }, { 1, 2, digitAt(4) }, { 2, 1, digitAt(8) }, { 2, 2, -1 } };
     const int n = std::clamp(count, 0, 10);
     int m = 1;
     for (int g = 0; g < groups.size() && m <= n; ++g) {
@@ -154,14 +159,15 @@ double BerechneNote(const Noten& note, const Gewichte& gew)
     const double T1 = (gew(1, 1, 0) * G[1][1] + gew(1, 2, 0) * G[1][2]) / 100.0;
     const double T2 = (gew(2, 1, 0) * G[2][1] + gew(2, 2, 0) * G[2][2]) / 100.0;
     const double P3 = gew(3, 0, 0) > 0 ? note(3, 1, 0) : 0;
-    const double X = gew(1, 0, 0) * T1 / 100.0 + gew(2, 0, 0) * T2 / 100.0 + gew(3, 0, 0) * P3 / 100.0;
+    const double X
+        = gew(1, 0, 0) * T1 / 100.0 + gew(2, 0, 0) * T2 / 100.0 + gew(3, 0, 0) * P3 / 100.0;
     return double(tk::RoundHalfAway(X));
 }
 
 int HoleEndergMathe1(double x)
 {
-    static const double below[] = {0.2,  0.266, 0.333, 0.4,  0.45, 0.5,  0.55, 0.6,
-                                   0.65, 0.7,   0.75,  0.8,  0.85, 0.9,  0.95};
+    static const double below[]
+        = { 0.2, 0.266, 0.333, 0.4, 0.45, 0.5, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9, 0.95 };
     for (int i = 0; i < 15; ++i)
         if (x < below[i])
             return i;
@@ -194,13 +200,16 @@ QStringList kombiniere(Tabelle& t, bool noTask)
             continue;
         const int f = wert(t.cell(r, 2)), s = wert(t.cell(r, 3));
         if (f < 0 || f > 15)
-            messages << QStringLiteral("Erstkorrektur: Note bei ") + t.cell(r, 0) + QStringLiteral(" falsch.");
+            messages << QStringLiteral("Erstkorrektur: Note bei ") + t.cell(r, 0)
+                    + QStringLiteral(" falsch.");
         else if (s < 0 || s > 15)
-            messages << QStringLiteral("Zweitkorrektur: Note bei ") + t.cell(r, 0) + QStringLiteral(" falsch.");
+            messages << QStringLiteral("Zweitkorrektur: Note bei ") + t.cell(r, 0)
+                    + QStringLiteral(" falsch.");
         const int d = f - s;
-        t.setCell(r, 4, d == 0 ? QStringLiteral("0")
-                        : d > 0 ? QLatin1Char('-') + QString::number(d)
-                                : QLatin1Char('+') + QString::number(-d));
+        t.setCell(r, 4,
+            d == 0      ? QStringLiteral("0")
+                : d > 0 ? QLatin1Char('-') + QString::number(d)
+                        : QLatin1Char('+') + QString::number(-d));
         if (std::abs(d) > 3)
             t.setCell(r, 5, QStringLiteral("ja"));
         else

@@ -7,7 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
-namespace AbiturRules {
+namespace AbiturRules
+{
 
 // Weights of a task: (main part 1..3, 0, 0) in percent; (p, s, 0) sub-part s of main part p;
 // (p, s, k) the number given for sub-task k (k = 1..9).

@@ -6,7 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 // Split at sep: trimmed fields, at most `most`, an empty last field not counted.
 QStringList split(const QString& text, QChar sep, int most)
@@ -23,7 +24,10 @@ QStringList split(const QString& text, QChar sep, int most)
 
 } // namespace
 
-bool AbiturAufgabe::notenModus() const { return tk::SameText(bewert, QStringLiteral("Noten")); }
+bool AbiturAufgabe::notenModus() const
+{
+    return tk::SameText(bewert, QStringLiteral("Noten"));
+}
 
 AbiturAufgabe AbiturAufgabe::ausZeile(const QString& line)
 {
@@ -73,15 +77,18 @@ bool AbiturAufgaben::lies(const QString& folder, int year, QString* message)
             *message = text;
         return false;
     };
-    if (!QFileInfo(path).fileName().left(14).startsWith(QLatin1String("Abituraufgaben"), Qt::CaseInsensitive))
+    if (!QFileInfo(path).fileName().left(14).startsWith(
+            QLatin1String("Abituraufgaben"), Qt::CaseInsensitive))
         return fail(QStringLiteral("Das ist nicht die Liste mit den Abituraufgaben der Fächer"));
     bool ok = false;
-    const QString text = QFileInfo(path).isFile() ? FileIO::readText(path, QStringLiteral("UTF-8"), &ok)
-                                                  : QString();
+    const QString text = QFileInfo(path).isFile()
+        ? FileIO::readText(path, QStringLiteral("UTF-8"), &ok)
+        : QString();
     if (!ok)
-        return fail(QStringLiteral("Die Datei \"%1\" mit den Abituraufgaben fehlt oder lässt sich nicht "
-                                   "lesen. Die Noten lassen sich ohne Aufgabe eingeben.")
-                        .arg(QDir::toNativeSeparators(path)));
+        return fail(
+            QStringLiteral("Die Datei \"%1\" mit den Abituraufgaben fehlt oder lässt sich nicht "
+                           "lesen. Die Noten lassen sich ohne Aufgabe eingeben.")
+                .arg(QDir::toNativeSeparators(path)));
     liesText(text);
     return true;
 }

@@ -6,7 +6,8 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 
-ExamGrid::ExamGrid(QWidget* parent) : Grid(parent)
+ExamGrid::ExamGrid(QWidget* parent)
+    : Grid(parent)
 {
     // a width of 2 pixels hides a column in practice; the header must not widen it
     horizontalHeader()->setMinimumSectionSize(0);
@@ -34,7 +35,7 @@ bool ExamGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
     p.setPen(Qt::black);
     p.setFont(font());
     p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter,
-               p.fontMetrics().elidedText(Cell(row, col), Qt::ElideRight, r.width() - 6));
+        p.fontMetrics().elidedText(Cell(row, col), Qt::ElideRight, r.width() - 6));
     return true;
 }
 
@@ -47,7 +48,8 @@ bool ExamGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
         m_row = row;
         m_col = col;
         // the cells go into ";"-separated lines: no ";" and no line end, typed or pasted
-        ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;\\r\\n]*")), ed));
+        ed->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;\\r\\n]*")), ed));
         ed->deselect();
         ed->setCursorPosition(int(ed->text().size()));
         connect(ed, &QLineEdit::textChanged, this, [this, row, col] {

@@ -5,12 +5,13 @@
 
 #include <functional>
 
-class ExamGrid : public Grid {
+class ExamGrid : public Grid
+{
     Q_OBJECT
 public:
     explicit ExamGrid(QWidget* parent = nullptr);
 
-    std::function<bool(int row, int col)> onCellClick;       // true: swallow the click
+    std::function<bool(int row, int col)> onCellClick; // true: swallow the click
     std::function<bool(int row, int col, int key)> onCellKey; // true: key handled
     std::function<void(int row, int col)> onTextChange;
     std::function<void(int row, int col)> onLostFocus;

@@ -4,17 +4,23 @@
 
 #include <cmath>
 
-namespace ExamRules {
+namespace ExamRules
+{
 
-namespace {
+namespace
+{
 
 bool isMark(const QString& t)
 {
-    return t.startsWith(QLatin1Char('*')) || t.compare(QLatin1String("nb"), Qt::CaseInsensitive) == 0
+    return t.startsWith(QLatin1Char('*'))
+        || t.compare(QLatin1String("nb"), Qt::CaseInsensitive) == 0
         || t.compare(QLatin1String("kB"), Qt::CaseInsensitive) == 0;
 }
 
-bool aboveClass6(const QString& stufeKurz) { return tk::IVal(stufeKurz.left(2)) > 6; }
+bool aboveClass6(const QString& stufeKurz)
+{
+    return tk::IVal(stufeKurz.left(2)) > 6;
+}
 
 } // namespace
 
@@ -96,7 +102,8 @@ QString PunkteAus25(int value, bool levelled)
 {
     if (!levelled)
         return QString::number(value);
-    return value > 12 ? QLatin1Char('-') + QString::number(value - 9) : QString::number(value + 100);
+    return value > 12 ? QLatin1Char('-') + QString::number(value - 9)
+                      : QString::number(value + 100);
 }
 
 QString NotePruefung(const QString& writtenCell, const QString& oral, const Levels& l)
@@ -125,11 +132,11 @@ QString HoleEndergMathe(int p)
         int upTo;
         const char* grade;
     };
-    static const Band bands[] = {{17, "G6"},  {19, "G5-"}, {21, "G5"},  {23, "G5+"}, {25, "G4-"},
-                                 {27, "G4"},  {29, "G4+"}, {31, "G3-"}, {33, "G3"},  {35, "G3+"},
-                                 {38, "G2-"}, {41, "G2"},  {44, "G2+"}, {49, "E4-"}, {54, "E4"},
-                                 {59, "E4+"}, {64, "E3-"}, {69, "E3"},  {74, "E3+"}, {79, "E2-"},
-                                 {84, "E2"},  {89, "E2+"}, {94, "E1-"}, {100, "E1"}};
+    static const Band bands[] = { { 17, "G6" }, { 19, "G5-" }, { 21, "G5" }, { 23, "G5+" },
+        { 25, "G4-" }, { 27, "G4" }, { 29, "G4+" }, { 31, "G3-" }, { 33, "G3" }, { 35, "G3+" },
+        { 38, "G2-" }, { 41, "G2" }, { 44, "G2+" }, { 49, "E4-" }, { 54, "E4" }, { 59, "E4+" },
+        { 64, "E3-" }, { 69, "E3" }, { 74, "E3+" }, { 79, "E2-" }, { 84, "E2" }, { 89, "E2+" },
+        { 94, "E1-" }, { 100, "E1" } };
     if (p < 0 || p > 100)
         return {};
     for (const Band& b : bands)
@@ -144,12 +151,12 @@ QString HoleEndergDeu(double p)
         double from, to;
         const char* grade;
     };
-    static const Band bands[] = {
-        {0, 8, "G6"},         {8.5, 16, "G5"},     {16.5, 24, "G4"},   {24.5, 27, "G3-"},
-        {27.5, 35, "G3"},     {35.5, 38, "G3+"},   {38.5, 40, "G2-"},  {40.5, 47, "G2"},
-        {47.5, 49, "G2+"},    {49.5, 51, "E4-"},   {51.5, 58, "E4"},   {58.5, 60, "E4+"},
-        {60.5, 62, "E3-"},    {62.5, 68, "E3"},    {68.5, 70, "E3+"},  {70.5, 72, "E2-"},
-        {72.5, 78, "E2"},     {78.5, 80, "E2+"},   {80.5, 82, "E1-"},  {82.5, 90, "E1"}};
+    static const Band bands[]
+        = { { 0, 8, "G6" }, { 8.5, 16, "G5" }, { 16.5, 24, "G4" }, { 24.5, 27, "G3-" },
+              { 27.5, 35, "G3" }, { 35.5, 38, "G3+" }, { 38.5, 40, "G2-" }, { 40.5, 47, "G2" },
+              { 47.5, 49, "G2+" }, { 49.5, 51, "E4-" }, { 51.5, 58, "E4" }, { 58.5, 60, "E4+" },
+              { 60.5, 62, "E3-" }, { 62.5, 68, "E3" }, { 68.5, 70, "E3+" }, { 70.5, 72, "E2-" },
+              { 72.5, 78, "E2" }, { 78.5, 80, "E2+" }, { 80.5, 82, "E1-" }, { 82.5, 90, "E1" } };
     for (const Band& b : bands)
         if (b.from <= p && p <= b.to)
             return QString::fromLatin1(b.grade);
@@ -168,8 +175,8 @@ Subject subjectOf(const QString& courseName)
 
 int taskCap(Subject s, int area)
 {
-    static const int mathe[] = {34, 22, 22, 22};
-    static const int deutsch[] = {29, 10, 31, 20};
+    static const int mathe[] = { 34, 22, 22, 22 };
+    static const int deutsch[] = { 29, 10, 31, 20 };
     if (area < 0 || area > 3 || s == Subject::None)
         return 0;
     return s == Subject::Mathematics ? mathe[area] : deutsch[area];
@@ -177,12 +184,12 @@ int taskCap(Subject s, int area)
 
 QString capMessage(Subject s, int area)
 {
-    static const char* mathe[] = {"Fehler :  Bewertung Aufgabe I > 34", "Fehler :  Bewertung Aufgabe II > 22",
-                                  "Fehler :  Bewertung Aufgabe III > 22",
-                                  "Fehler :  Bewertung Aufgabe IV > 22"};
-    static const char* deutsch[] = {"Fehler :  Bewertung  Bereich I > 29", "Fehler :  Bewertung E1 > 10",
-                                    "Fehler :  Bewertung  Bereich II > 31",
-                                    "Fehler :  Bewertung  Bereich III > 20"};
+    static const char* mathe[]
+        = { "Fehler :  Bewertung Aufgabe I > 34", "Fehler :  Bewertung Aufgabe II > 22",
+              "Fehler :  Bewertung Aufgabe III > 22", "Fehler :  Bewertung Aufgabe IV > 22" };
+    static const char* deutsch[]
+        = { "Fehler :  Bewertung  Bereich I > 29", "Fehler :  Bewertung E1 > 10",
+              "Fehler :  Bewertung  Bereich II > 31", "Fehler :  Bewertung  Bereich III > 20" };
     if (area < 0 || area > 3 || s == Subject::None)
         return {};
     return QString::fromLatin1(s == Subject::Mathematics ? mathe[area] : deutsch[area]);

@@ -4,13 +4,13 @@
 #include "exams/ExamGrid.h"
 
 #include "app/App.h"
+#include "app/AutoButton.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
-#include "app/AutoButton.h"
+#include "app/WindowHelpers.h"
 #include "controls/ListBoxHeader.h"
 #include "controls/NoteEditor.h"
 #include "controls/ToggleSwitch.h"
-#include "app/WindowHelpers.h"
 #include "core/ExamList.h"
 #include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
@@ -33,15 +33,15 @@ namespace gm = globalsModule;
 void registerWindow_NotenPrufungenSEKI()
 {
     // a found list is handed over in absfile, which the opening reads
-    registerWindow<NotenPrufungenSEKI>(QStringLiteral("NotenPrufungenSEKI"), [](const QString&) {
-        WindowRegistry::open(QStringLiteral("NotenPrufungenSEKI"));
-    });
+    registerWindow<NotenPrufungenSEKI>(QStringLiteral("NotenPrufungenSEKI"),
+        [](const QString&) { WindowRegistry::open(QStringLiteral("NotenPrufungenSEKI")); });
 }
 
-NotenPrufungenSEKI::NotenPrufungenSEKI() : QWidget(nullptr)
+NotenPrufungenSEKI::NotenPrufungenSEKI()
+    : QWidget(nullptr)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Prüfungsergebnisse"));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
@@ -80,7 +80,10 @@ NotenPrufungenSEKI::NotenPrufungenSEKI() : QWidget(nullptr)
 
 NotenPrufungenSEKI::~NotenPrufungenSEKI() = default;
 
-bool NotenPrufungenSEKI::isSts() const { return tk::SameText(m_kurs.Schulform, QStringLiteral("StS")); }
+bool NotenPrufungenSEKI::isSts() const
+{
+    return tk::SameText(m_kurs.Schulform, QStringLiteral("StS"));
+}
 
 // ---- layout ---------------------------------------------------------------------------------
 
@@ -90,7 +93,6 @@ void NotenPrufungenSEKI::setShownColumns(int n)
     for (int c = 0; c < Columns; ++c)
         ui.Listb->setColumnHidden(c, c >= n);
 }
-
 
 void NotenPrufungenSEKI::setWidths(const QString& widths)
 {
@@ -148,7 +150,7 @@ void NotenPrufungenSEKI::HeaderMathe()
 {
     HeaderNormal();
     ListBoxHeader1* h = ui.ListBoxHeader2;
-    for (const char* t : {"I. ohne TR", "II. Raum", "III. Funkt.", "IV. Zufall"})
+    for (const char* t : { "I. ohne TR", "II. Raum", "III. Funkt.", "IV. Zufall" })
         h->Add_Header(QString::fromLatin1(t));
 }
 
@@ -177,7 +179,7 @@ void NotenPrufungenSEKI::Event_Open()
             Datenlesen(gm::absfile);
     } else {
         const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie eine Prüfungsnotenliste"),
-                                               gm::PfadPruefnoten, FileTypes::Text().filter());
+            gm::PfadPruefnoten, FileTypes::Text().filter());
         if (!file.isEmpty()) {
             if (!Datenlesen(file))
                 Dialogs::msgBox(QStringLiteral("Fehler ???"));
@@ -248,11 +250,26 @@ bool NotenPrufungenSEKI::eventFilter(QObject* o, QEvent* e)
 
 // ---- buttons ------------------------------------------------------------------------------
 
-void NotenPrufungenSEKI::AutoButton1_Action() { Druck(true); }
-void NotenPrufungenSEKI::AutoButton2_Action() { Druck(false); }
-void NotenPrufungenSEKI::Import_Action() { LadeListe(); }
-void NotenPrufungenSEKI::export_Action() { Sichern(); }
-void NotenPrufungenSEKI::verschlu_Action() { gm::verschluesselt = ui.verschlu->isChecked(); }
+void NotenPrufungenSEKI::AutoButton1_Action()
+{
+    Druck(true);
+}
+void NotenPrufungenSEKI::AutoButton2_Action()
+{
+    Druck(false);
+}
+void NotenPrufungenSEKI::Import_Action()
+{
+    LadeListe();
+}
+void NotenPrufungenSEKI::export_Action()
+{
+    Sichern();
+}
+void NotenPrufungenSEKI::verschlu_Action()
+{
+    gm::verschluesselt = ui.verschlu->isChecked();
+}
 
 void NotenPrufungenSEKI::StS_ValueChanged()
 {
@@ -283,7 +300,8 @@ void NotenPrufungenSEKI::BerechneG_Action()
 {
     ui.Listb->commitEdit();
     for (int r = 0; r < ui.Listb->RowCount(); ++r)
-        ui.Listb->setCell(r, ColExam, NotePruefung(ui.Listb->Cell(r, ColWritten), ui.Listb->Cell(r, ColOral)));
+        ui.Listb->setCell(
+            r, ColExam, NotePruefung(ui.Listb->Cell(r, ColWritten), ui.Listb->Cell(r, ColOral)));
     m_sicher = false;
     ui.Listb->viewport()->update();
 }
@@ -323,9 +341,9 @@ void NotenPrufungenSEKI::BerechneS_Action()
     }
     if (!noGrade.isEmpty())
         Dialogs::msgBox(QStringLiteral("Aus der Punktsumme ergibt sich keine Note bei: ")
-                            + noGrade.join(QStringLiteral(", ")),
-                        QStringLiteral("Die schriftliche Note bleibt bei ihnen unverändert. Bitte "
-                                       "prüfen Sie die Punkte."));
+                + noGrade.join(QStringLiteral(", ")),
+            QStringLiteral("Die schriftliche Note bleibt bei ihnen unverändert. Bitte "
+                           "prüfen Sie die Punkte."));
     m_sicher = false;
     g->viewport()->update();
 }
@@ -383,8 +401,12 @@ bool NotenPrufungenSEKI::Listb_CellKeyDown(int row, int col, int key)
         return false;
     int r = row, c = col;
     switch (key) {
-    case Qt::Key_Down: r = row + 1 >= rows ? 0 : row + 1; break;
-    case Qt::Key_Up: r = row == 0 ? rows - 1 : row - 1; break;
+    case Qt::Key_Down:
+        r = row + 1 >= rows ? 0 : row + 1;
+        break;
+    case Qt::Key_Up:
+        r = row == 0 ? rows - 1 : row - 1;
+        break;
     case Qt::Key_Left:
         if (col <= 1)
             return false;
@@ -396,14 +418,18 @@ bool NotenPrufungenSEKI::Listb_CellKeyDown(int row, int col, int key)
             return false;
         c = col + 1;
         break;
-    default: return false;
+    default:
+        return false;
     }
     // the editor moves; the key is done with it
     g->EditCell(r, c);
     return true;
 }
 
-void NotenPrufungenSEKI::Listb_CellTextChange(int, int) { m_sicher = false; }
+void NotenPrufungenSEKI::Listb_CellTextChange(int, int)
+{
+    m_sicher = false;
+}
 
 void NotenPrufungenSEKI::Listb_CellLostFocus(int row, int col)
 {
@@ -442,18 +468,31 @@ bool NotenPrufungenSEKI::Listb_CellBackgroundPaint(QPainter& p, int row, int col
     }
     QColor colour;
     switch (col) {
-    case 1: colour = QColor(232, 234, 236); break;
-    case 2: colour = Qt::white; break;
-    case 3: colour = QColor(255, 250, 234); break;
-    case 4: colour = QColor(255, 255, 220); break;
-    case 5: colour = QColor(190, 252, 229); break;
+    case 1:
+        colour = QColor(232, 234, 236);
+        break;
+    case 2:
+        colour = Qt::white;
+        break;
+    case 3:
+        colour = QColor(255, 250, 234);
+        break;
+    case 4:
+        colour = QColor(255, 255, 220);
+        break;
+    case 5:
+        colour = QColor(190, 252, 229);
+        break;
     case 6:
-    case 7: colour = Qt::white; break;
+    case 7:
+        colour = Qt::white;
+        break;
     case 8:
         if (isSts())
             colour = QColor(255, 179, 167);
         break;
-    default: break;
+    default:
+        break;
     }
     if (colour.isValid()) {
         p.fillRect(r, colour);

@@ -57,13 +57,22 @@ struct NotenPrufungenSEKIUi {
     void setupUi(QWidget* form);
 };
 
-class NotenPrufungenSEKI : public QWidget, public SingleInstance<NotenPrufungenSEKI> {
+class NotenPrufungenSEKI : public QWidget, public SingleInstance<NotenPrufungenSEKI>
+{
     Q_OBJECT
 public:
     // Columns of the exam table.
     enum Col {
-        ColName = 0, ColYear = 2, ColWritten = 3, ColOral = 4, ColExam = 5, ColEsa = 6,
-        ColMsa = 7, ColPop = 8, ColPoints = 9, Columns = 16
+        ColName = 0,
+        ColYear = 2,
+        ColWritten = 3,
+        ColOral = 4,
+        ColExam = 5,
+        ColEsa = 6,
+        ColMsa = 7,
+        ColPop = 8,
+        ColPoints = 9,
+        Columns = 16
     };
 
     NotenPrufungenSEKI();
@@ -73,7 +82,7 @@ public:
 
     // State (the window's own; nothing here is shared with other windows).
     bool sicher() const { return m_sicher; }
-    QString pfad() const { return m_pfad; }      // the list this window read or wrote last
+    QString pfad() const { return m_pfad; } // the list this window read or wrote last
     QString schulform() const { return m_kurs.Schulform; } // the list's school form
     QString KursNam() const { return m_kurs.KursNam; }
     QString LehrerNam() const { return m_kurs.LehrerNam; }

@@ -9,19 +9,29 @@
 
 #include <QLabel>
 
-namespace {
+namespace
+{
 
 using namespace Drucken;
 
-void textSize(PageSurface& g, int s) { g.TextSize = s * factor; }
+void textSize(PageSurface& g, int s)
+{
+    g.TextSize = s * factor;
+}
 
 // x and y of the form are counted from the print offsets
-int X(int x) { return RaLi + x; }
-int Y(int y) { return RaOb + y; }
+int X(int x)
+{
+    return RaLi + x;
+}
+int Y(int y)
+{
+    return RaOb + y;
+}
 
 // The head of a page: title line, course line, table head.
 void head(PageSurface& g, const QString& year, const QString& level, const QString& course,
-          const QString& teacher, bool sts)
+    const QString& teacher, bool sts)
 {
     const int F = FontSize;
     textSize(g, F);
@@ -40,9 +50,9 @@ void head(PageSurface& g, const QString& year, const QString& level, const QStri
     drawline1(g, X(45), Y(75), X(550), Y(75));
     CntrPrinting1(g, X(195), X(335), Y(95), QStringLiteral("schriftliche Prüfung"));
     CntrPrinting1(g, X(335), X(475), Y(95), QStringLiteral("mündliche Prüfung"));
-    const int four[] = {106, 114, 122, 130};
-    const char* exam[] = {"Prü-", "fungs-", "gesamt", "note"};
-    const char* year4[] = {"vor-", "läuf.", "Jahres-", "note"};
+    const int four[] = { 106, 114, 122, 130 };
+    const char* exam[] = { "Prü-", "fungs-", "gesamt", "note" };
+    const char* year4[] = { "vor-", "läuf.", "Jahres-", "note" };
     for (int i = 0; i < 4; ++i) {
         CntrPrinting1(g, X(475), X(515), Y(four[i]), QString::fromUtf8(exam[i]));
         if (!sts)
@@ -54,11 +64,11 @@ void head(PageSurface& g, const QString& year, const QString& level, const QStri
         const char* l1;
         const char* l2;
     };
-    const Two two[] = {{195, 225, "Erst-", "note"},   {225, 255, "Zweit-", "note"},
-                       {255, 270, "Diff", nullptr},   {270, 300, "Prüf.", "leit."},
-                       {302, 332, "schrftl.", "Note"}, {335, 365, "Erst-", "note"},
-                       {365, 395, "Zweit-", "note"},  {395, 410, "Diff", nullptr},
-                       {410, 440, "Prüf.", "leit."},  {442, 472, "mündl.", "Note"}};
+    const Two two[] = { { 195, 225, "Erst-", "note" }, { 225, 255, "Zweit-", "note" },
+        { 255, 270, "Diff", nullptr }, { 270, 300, "Prüf.", "leit." },
+        { 302, 332, "schrftl.", "Note" }, { 335, 365, "Erst-", "note" },
+        { 365, 395, "Zweit-", "note" }, { 395, 410, "Diff", nullptr },
+        { 410, 440, "Prüf.", "leit." }, { 442, 472, "mündl.", "Note" } };
     for (const Two& t : two) {
         CntrPrinting1(g, X(t.a), X(t.b), Y(108), QString::fromUtf8(t.l1));
         if (t.l2)
@@ -69,9 +79,9 @@ void head(PageSurface& g, const QString& year, const QString& level, const QStri
 
 void verticals(PageSurface& g, int bottom)
 {
-    const int lines[][2] = {{195, 75},  {225, 102}, {255, 102}, {270, 102}, {300, 102},
-                            {302, 102}, {332, 75},  {334, 75},  {365, 102}, {395, 102},
-                            {410, 102}, {440, 102}, {442, 102}, {472, 75},  {474, 75}};
+    const int lines[][2] = { { 195, 75 }, { 225, 102 }, { 255, 102 }, { 270, 102 }, { 300, 102 },
+        { 302, 102 }, { 332, 75 }, { 334, 75 }, { 365, 102 }, { 395, 102 }, { 410, 102 },
+        { 440, 102 }, { 442, 102 }, { 472, 75 }, { 474, 75 } };
     for (const auto& l : lines)
         drawline1(g, X(l[0]), Y(l[1]), X(l[0]), Y(bottom));
 }
@@ -81,7 +91,8 @@ void verticals(PageSurface& g, int bottom)
 void NotenPrufungenSEKI::Druck(bool preview)
 {
     ui.Listb->commitEdit();
-    Drucken::Druck(preview, [this](PageSurface& g) { Teilnehmer(g); }, 2.0);
+    Drucken::Druck(
+        preview, [this](PageSurface& g) { Teilnehmer(g); }, 2.0);
 }
 
 void NotenPrufungenSEKI::Teilnehmer(PageSurface& g)
@@ -99,9 +110,8 @@ void NotenPrufungenSEKI::Teilnehmer(PageSurface& g)
     const ExamGrid* t = ui.Listb;
     const int n = t->RowCount();
     const bool sts = isSts();
-    auto pageHead = [&] {
-        head(g, year, m_kurs.StufeKurz, ui.Kursname->text(), ui.lehrername->text(), sts);
-    };
+    auto pageHead
+        = [&] { head(g, year, m_kurs.StufeKurz, ui.Kursname->text(), ui.lehrername->text(), sts); };
     pageHead();
     int onPage = 0;
     for (int r = 1; r <= n; ++r) {
@@ -139,7 +149,7 @@ void NotenPrufungenSEKI::Teilnehmer(PageSurface& g)
         drawline1(g, X(45), Y(by + 2), X(550), Y(by + 2));
         const struct {
             int col, a, b;
-        } cells[] = {{ColWritten, 302, 332}, {ColOral, 442, 472}, {ColExam, 475, 520}};
+        } cells[] = { { ColWritten, 302, 332 }, { ColOral, 442, 472 }, { ColExam, 475, 520 } };
         for (const auto& c : cells) {
             const QString text = t->Cell(r - 1, c.col);
             if (!text.isEmpty())

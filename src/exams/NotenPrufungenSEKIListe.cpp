@@ -4,8 +4,8 @@
 #include "exams/ExamGrid.h"
 
 #include "app/App.h"
-#include "app/FileTypes.h"
 #include "app/AutoButton.h"
+#include "app/FileTypes.h"
 #include "controls/ListBoxHeader.h"
 #include "controls/ToggleSwitch.h"
 #include "core/ExamList.h"
@@ -23,9 +23,13 @@
 
 namespace gm = globalsModule;
 
-namespace {
+namespace
+{
 
-bool same(const QString& a, const char* b) { return tk::SameText(a, QString::fromLatin1(b)); }
+bool same(const QString& a, const char* b)
+{
+    return tk::SameText(a, QString::fromLatin1(b));
+}
 
 // Level code of a level text: "Klasse 9" -> " 9", "10" -> "10".
 QString levelCode(const QString& level)
@@ -48,7 +52,8 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
 {
     const QFileInfo info(file);
     if (!ExamList::isExamListName(info.fileName())) {
-        Dialogs::msgBox(QStringLiteral("Dateiname falsch. Es handelt sich nicht um eine Prüfungsliste."));
+        Dialogs::msgBox(
+            QStringLiteral("Dateiname falsch. Es handelt sich nicht um eine Prüfungsliste."));
         return false;
     }
     const ExamList::Lines read = ExamList::readLines(file);
@@ -58,7 +63,8 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         return false;
     }
     const QStringList& lines = read.lines;
-    if (lines.isEmpty() || (!read.enciphered && lines.size() < 2) || lines.first().trimmed().isEmpty()) {
+    if (lines.isEmpty() || (!read.enciphered && lines.size() < 2)
+        || lines.first().trimmed().isEmpty()) {
         Dialogs::msgBox(QStringLiteral("Datei leer ??"));
         return false;
     }
@@ -191,16 +197,16 @@ void NotenPrufungenSEKI::LadeListe()
     ui.Listb->commitEdit();
     if (!m_sicher) {
         const QString a = Dialogs::ask(QStringLiteral("Wollen Sie wirklich neu laden?"),
-                                       QStringLiteral("Nicht gesicherte Daten gehen verloren."),
-                                       {QStringLiteral("Import"), QStringLiteral("Abbruch")}, 0, 1);
+            QStringLiteral("Nicht gesicherte Daten gehen verloren."),
+            { QStringLiteral("Import"), QStringLiteral("Abbruch") }, 0, 1);
         if (a != QLatin1String("Import"))
             return;
     }
     QString folder = gm::PfadPruefnoten;
     if (folder.isEmpty())
         folder = m_pfad.isEmpty() ? ProgramFolder::path() : QFileInfo(m_pfad).absolutePath();
-    const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie eine Prüfungsnotenliste"),
-                                           folder, FileTypes::Text().filter());
+    const QString file = Dialogs::openFile(
+        QStringLiteral("Wählen Sie eine Prüfungsnotenliste"), folder, FileTypes::Text().filter());
     if (file.isEmpty())
         return;
     gm::PfadPruefnoten = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
@@ -232,7 +238,8 @@ bool NotenPrufungenSEKI::Sichern()
             + QStringLiteral(".txt");
         folder = gm::PfadPruefnoten.isEmpty() ? ProgramFolder::path() : gm::PfadPruefnoten;
     }
-    const QString chosen = Dialogs::saveFile(QStringLiteral("Sichern Sie die Noten"), proposed, folder);
+    const QString chosen
+        = Dialogs::saveFile(QStringLiteral("Sichern Sie die Noten"), proposed, folder);
     if (chosen.isEmpty())
         return false;
     const bool enciphered = gm::verschluesselt;
@@ -245,7 +252,7 @@ bool NotenPrufungenSEKI::Sichern()
         return false;
     }
 
-    QStringList lines{ExamList::headerLine(h)};
+    QStringList lines { ExamList::headerLine(h) };
     for (int r = 0; r < g->RowCount(); ++r) {
         ExamList::Pupil p;
         p.name = g->Cell(r, ColName);
@@ -259,11 +266,12 @@ bool NotenPrufungenSEKI::Sichern()
         if (same(g->Cell(r, ColEsa), "x"))
             p.target = QStringLiteral("ESA");
         else if (same(g->Cell(r, ColMsa), "x"))
-            p.target = m_MSAGy ? QStringLiteral("MSAGy")
-                               : same(m_kurs.Schulform, "Gy") ? QStringLiteral("SEKII") : QStringLiteral("MSA");
+            p.target = m_MSAGy                 ? QStringLiteral("MSAGy")
+                : same(m_kurs.Schulform, "Gy") ? QStringLiteral("SEKII")
+                                               : QStringLiteral("MSA");
         else
             Dialogs::msgBox(QStringLiteral("Das Abschlussziel fehlt bei ") + p.name
-                            + QStringLiteral(". Bitte ergänzen."));
+                + QStringLiteral(". Bitte ergänzen."));
         lines << ExamList::pupilLine(p);
     }
 
@@ -277,7 +285,7 @@ bool NotenPrufungenSEKI::Sichern()
     const FileIO::WriteResult w = ExamList::write(target, lines, enciphered);
     if (!w) {
         Dialogs::msgBox(QStringLiteral("Die Prüfungsliste wurde nicht gesichert."),
-                        QDir::toNativeSeparators(target) + QStringLiteral(": ") + w.message);
+            QDir::toNativeSeparators(target) + QStringLiteral(": ") + w.message);
         return false;
     }
     if (!twin.isEmpty() && !QFile::remove(twin))

@@ -4,16 +4,18 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 
-namespace {
-const char* kList =
-    "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n"
-    "12:Muster, Anna(w);11;12;+1;;12;4;5;6;7;;;;;;;;;;;;;Biologie gA Genetik;-1\n"
-    "1234:Berg, Ben(m);9;9;0;;9;;;;;;;;;;;;;;;;;Biologie gA Ökologie\n"
-    "Celik, Cem;;;;;;;;;;;;;;;;;;;;;;\n"
-    "7:Dorn, Dana;3;;;;;;;;;;;;;;;;;;;;;;-2\n";
+namespace
+{
+const char* kList = "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n"
+                    "12:Muster, Anna(w);11;12;+1;;12;4;5;6;7;;;;;;;;;;;;;Biologie gA Genetik;-1\n"
+                    "1234:Berg, Ben(m);9;9;0;;9;;;;;;;;;;;;;;;;;Biologie gA Ökologie\n"
+                    "Celik, Cem;;;;;;;;;;;;;;;;;;;;;;\n"
+                    "7:Dorn, Dana;3;;;;;;;;;;;;;;;;;;;;;;-2\n";
 } // namespace
 
-class AbiturListTest : public ProgramFolderTest {};
+class AbiturListTest : public ProgramFolderTest
+{
+};
 
 TEST_F(AbiturListTest, ReadAndWrittenBackUnchanged)
 {
@@ -53,7 +55,7 @@ TEST_F(AbiturListTest, ReadAndWrittenBackUnchanged)
 
 TEST_F(AbiturListTest, LongEncipheredListIsReadWhole)
 {
-    QStringList lines{"GK;Mathe;1;X;Mat;;;;;;sAbi"};
+    QStringList lines { "GK;Mathe;1;X;Mat;;;;;;sAbi" };
     for (int i = 1; i <= 80; ++i)
         lines << QStringLiteral("%1:P%1, V(m);;;;;;;;;;;;;;;;;;;;;;").arg(i);
     ASSERT_TRUE(AbiturListe::schreibe(path("schrAbi-Mat.bin"), lines, true));
@@ -68,10 +70,8 @@ TEST_F(AbiturListTest, RefusedFiles)
     const struct {
         const char* name;
         QByteArray content;
-    } cases[] = {{"leer.txt", ""},
-                 {"erste.txt", "\n12:A(w);1\n"},
-                 {"kopf.txt", "GK;Bio;1;X;Bio;;;;;;sAbi\n"},
-                 {"kaputt.bin", "1234567"}};
+    } cases[] = { { "leer.txt", "" }, { "erste.txt", "\n12:A(w);1\n" },
+        { "kopf.txt", "GK;Bio;1;X;Bio;;;;;;sAbi\n" }, { "kaputt.bin", "1234567" } };
     ScriptedDialogs d;
     d.message("lässt sich nicht entschlüsseln");
     for (const auto& c : cases) {

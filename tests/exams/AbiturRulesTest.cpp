@@ -10,7 +10,8 @@
 
 using namespace AbiturRules;
 
-namespace {
+namespace
+{
 
 using Key = std::tuple<int, int, int>;
 
@@ -22,7 +23,7 @@ std::map<Key, int> nonZero(const Gewichte& g)
         for (int s = 0; s <= 2; ++s)
             for (int k = 0; k <= 9; ++k)
                 if (g(p, s, k) != 0)
-                    m[{p, s, k}] = g(p, s, k);
+                    m[{ p, s, k }] = g(p, s, k);
     return m;
 }
 
@@ -35,38 +36,45 @@ TEST(AbiturWeights, Expressions)
         std::map<Key, int> want;
         const char* error;
     } cases[] = {
-        {"60=40+60=20-30-50+100", "40=25-25-50", "0",
-         {{{1, 0, 0}, 60}, {{1, 1, 0}, 40}, {{1, 2, 0}, 60}, {{1, 1, 1}, 20}, {{1, 1, 2}, 30},
-          {{1, 1, 3}, 50}, {{1, 2, 1}, 100}, {{2, 0, 0}, 40}, {{2, 1, 0}, 100}, {{2, 1, 1}, 25},
-          {{2, 1, 2}, 25}, {{2, 1, 3}, 50}},
-         ""},
-        {"100=100", "beliebig=3", "", {{{1, 0, 0}, 100}, {{1, 1, 0}, 100}, {{1, 1, 1}, 100}}, ""},
-        {"70=12-18-20-25-25", "20=100", "10",
-         {{{1, 0, 0}, 70}, {{1, 1, 0}, 100}, {{1, 1, 1}, 12}, {{1, 1, 2}, 18}, {{1, 1, 3}, 20},
-          {{1, 1, 4}, 25}, {{1, 1, 5}, 25}, {{2, 0, 0}, 20}, {{2, 1, 0}, 100}, {{2, 1, 1}, 100},
-          {{3, 0, 0}, 10}},
-         ""},
-        {"50=30+30+40=5-5+10+20", "40=100", "0", {{{1, 0, 0}, 50}},
-         "Fehler: mehr als 2 Unterteile in Hauptteil 1"},
+        { "60=40+60=20-30-50+100", "40=25-25-50", "0",
+            { { { 1, 0, 0 }, 60 }, { { 1, 1, 0 }, 40 }, { { 1, 2, 0 }, 60 }, { { 1, 1, 1 }, 20 },
+                { { 1, 1, 2 }, 30 }, { { 1, 1, 3 }, 50 }, { { 1, 2, 1 }, 100 }, { { 2, 0, 0 }, 40 },
+                { { 2, 1, 0 }, 100 }, { { 2, 1, 1 }, 25 }, { { 2, 1, 2 }, 25 },
+                { { 2, 1, 3 }, 50 } },
+            "" },
+        { "100=100", "beliebig=3", "",
+            { { { 1, 0, 0 }, 100 }, { { 1, 1, 0 }, 100 }, { { 1, 1, 1 }, 100 } }, "" },
+        { "70=12-18-20-25-25", "20=100", "10",
+            { { { 1, 0, 0 }, 70 }, { { 1, 1, 0 }, 100 }, { { 1, 1, 1 }, 12 }, { { 1, 1, 2 }, 18 },
+                { { 1, 1, 3 }, 20 }, { { 1, 1, 4 }, 25 }, { { 1, 1, 5 }, 25 }, { { 2, 0, 0 }, 20 },
+                { { 2, 1, 0 }, 100 }, { { 2, 1, 1 }, 100 }, { { 3, 0, 0 }, 10 } },
+            "" },
+        { "50=30+30+40=5-5+10+20", "40=100", "0", { { { 1, 0, 0 }, 50 } },
+            "Fehler: mehr als 2 Unterteile in Hauptteil 1" },
         // an error in main part 2 keeps main part 1; one in field 3 keeps the sub-part weights
-        {"60=100", "40=50+50=1+2+3", "", {{{1, 0, 0}, 60}, {{1, 1, 0}, 100}, {{1, 1, 1}, 100},
-                                          {{2, 0, 0}, 40}, {{2, 1, 0}, 50}, {{2, 2, 0}, 50}},
-         "Fehler: mehr als 2 Unterteile in Hauptteil 2"},
-        {"100.5=100", "40=100", "", {{{1, 0, 0}, 100}, {{1, 1, 0}, 100}, {{1, 1, 1}, 100}}, ""},
-        {" 60 = 12.5 - 1-2-3-4-5-6-7-8-9-10-11 ", "", "",
-         {{{1, 0, 0}, 60}, {{1, 1, 0}, 100}, {{1, 1, 1}, 12}, {{1, 1, 2}, 1}, {{1, 1, 3}, 2},
-          {{1, 1, 4}, 3}, {{1, 1, 5}, 4}, {{1, 1, 6}, 5}, {{1, 1, 7}, 6}, {{1, 1, 8}, 7},
-          {{1, 1, 9}, 8}, {{2, 1, 0}, 100}}, // an empty main part 2: one sub-part
-         ""},
+        { "60=100", "40=50+50=1+2+3", "",
+            { { { 1, 0, 0 }, 60 }, { { 1, 1, 0 }, 100 }, { { 1, 1, 1 }, 100 }, { { 2, 0, 0 }, 40 },
+                { { 2, 1, 0 }, 50 }, { { 2, 2, 0 }, 50 } },
+            "Fehler: mehr als 2 Unterteile in Hauptteil 2" },
+        { "100.5=100", "40=100", "",
+            { { { 1, 0, 0 }, 100 }, { { 1, 1, 0 }, 100 }, { { 1, 1, 1 }, 100 } }, "" },
+        { " 60 = 12.5 - 1-2-3-4-5-6-7-8-9-10-11 ", "", "",
+            { { { 1, 0, 0 }, 60 }, { { 1, 1, 0 }, 100 }, { { 1, 1, 1 }, 12 }, { { 1, 1, 2 }, 1 },
+                { { 1, 1, 3 }, 2 }, { { 1, 1, 4 }, 3 }, { { 1, 1, 5 }, 4 }, { { 1, 1, 6 }, 5 },
+                { { 1, 1, 7 }, 6 }, { { 1, 1, 8 }, 7 }, { { 1, 1, 9 }, 8 },
+                { { 2, 1, 0 }, 100 } }, // an empty main part 2: one sub-part
+            "" },
         // two "+"-parts with a trailing "+" are two
-        {"80=50+50+=10+20+", "", "", {{{1, 0, 0}, 80}, {{1, 1, 0}, 50}, {{1, 2, 0}, 50},
-                                      {{1, 1, 1}, 10}, {{1, 2, 1}, 20}, {{2, 1, 0}, 100}},
-         ""},
+        { "80=50+50+=10+20+", "", "",
+            { { { 1, 0, 0 }, 80 }, { { 1, 1, 0 }, 50 }, { { 1, 2, 0 }, 50 }, { { 1, 1, 1 }, 10 },
+                { { 1, 2, 1 }, 20 }, { { 2, 1, 0 }, 100 } },
+            "" },
         // a missing field 3 reads as empty, not as the field of an earlier split
-        {"50=40+60", "50=30+70=9-9+8", "", {{{1, 0, 0}, 50}, {{1, 1, 0}, 40}, {{1, 2, 0}, 60},
-                                            {{2, 0, 0}, 50}, {{2, 1, 0}, 30}, {{2, 2, 0}, 70},
-                                            {{2, 1, 1}, 9}, {{2, 1, 2}, 9}, {{2, 2, 1}, 8}},
-         ""},
+        { "50=40+60", "50=30+70=9-9+8", "",
+            { { { 1, 0, 0 }, 50 }, { { 1, 1, 0 }, 40 }, { { 1, 2, 0 }, 60 }, { { 2, 0, 0 }, 50 },
+                { { 2, 1, 0 }, 30 }, { { 2, 2, 0 }, 70 }, { { 2, 1, 1 }, 9 }, { { 2, 1, 2 }, 9 },
+                { { 2, 2, 1 }, 8 } },
+            "" },
     };
     for (const auto& c : cases) {
         Gewichte g;
@@ -81,8 +89,8 @@ TEST(AbiturWeights, CellValue)
     const struct {
         const char* text;
         int value;
-    } cases[] = {{"", 0}, {"x", 0}, {"7.9", 7}, {"7,5", 7}, {"-3", -3}, {"12 P", 12}, {"+4", 4},
-                 {"-0.5", 0}, {".", 0}, {"15.5", 15}};
+    } cases[] = { { "", 0 }, { "x", 0 }, { "7.9", 7 }, { "7,5", 7 }, { "-3", -3 }, { "12 P", 12 },
+        { "+4", 4 }, { "-0.5", 0 }, { ".", 0 }, { "15.5", 15 } };
     for (const auto& c : cases)
         EXPECT_EQ(wert(QString::fromLatin1(c.text)), c.value) << c.text;
 }
@@ -92,10 +100,10 @@ TEST(AbiturWeights, UnitsToPoints)
     const struct {
         double x;
         int points;
-    } cases[] = {{-0.5, 0}, {0.19, 0},   {0.2, 1},   {0.265, 1}, {0.266, 2}, {0.332, 2},
-                 {0.333, 3}, {0.4, 4},   {0.5, 6},   {0.9499, 14}, {0.95, 15}, {1.0, 15},
-                 {1.001, -1}, {24.0 / 120, 1}, {40.0 / 120, 3}, {121.0 / 120, -1},
-                 {33.0 / 100, 2}, {34.0 / 100, 3}, {33.3 / 100, 2}};
+    } cases[] = { { -0.5, 0 }, { 0.19, 0 }, { 0.2, 1 }, { 0.265, 1 }, { 0.266, 2 }, { 0.332, 2 },
+        { 0.333, 3 }, { 0.4, 4 }, { 0.5, 6 }, { 0.9499, 14 }, { 0.95, 15 }, { 1.0, 15 },
+        { 1.001, -1 }, { 24.0 / 120, 1 }, { 40.0 / 120, 3 }, { 121.0 / 120, -1 }, { 33.0 / 100, 2 },
+        { 34.0 / 100, 3 }, { 33.3 / 100, 2 } };
     for (const auto& c : cases)
         EXPECT_EQ(HoleEndergMathe1(c.x), c.points) << c.x;
 }
@@ -105,7 +113,7 @@ TEST(AbiturWeights, MarksPlacedByTheSchemeAndWeighted)
     {
         // (d+d)+(d+d) with 2, 2, 2, 1 and seven marks
         Noten n;
-        Noteberechnen1("(2+2)+(2+1)", 7, {0, 10, 12, 8, 9, 14, 13, 11}, n);
+        Noteberechnen1("(2+2)+(2+1)", 7, { 0, 10, 12, 8, 9, 14, 13, 11 }, n);
         EXPECT_EQ(n(1, 1, 1), 10);
         EXPECT_EQ(n(1, 1, 2), 12);
         EXPECT_EQ(n(1, 2, 2), 9);
@@ -121,7 +129,7 @@ TEST(AbiturWeights, MarksPlacedByTheSchemeAndWeighted)
     {
         // d with four marks: the fourth also counts as main part 3
         Noten n;
-        Noteberechnen1("3", 4, {0, 10, 11, 12, 9}, n);
+        Noteberechnen1("3", 4, { 0, 10, 11, 12, 9 }, n);
         EXPECT_EQ(n(1, 1, 4), 9);
         EXPECT_EQ(n(3, 1, 0), 9);
         Gewichte g;
@@ -132,14 +140,14 @@ TEST(AbiturWeights, MarksPlacedByTheSchemeAndWeighted)
     {
         // d+(d+d) with 3, 2, 3 and nine marks: the last group takes the rest
         Noten n;
-        Noteberechnen1("3+(2+3)", 9, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, n);
+        Noteberechnen1("3+(2+3)", 9, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }, n);
         EXPECT_EQ(n(1, 1, 3), 3);
         EXPECT_EQ(n(2, 1, 2), 5);
         EXPECT_EQ(n(2, 2, 1), 6);
         EXPECT_EQ(n(2, 2, 4), 9);
         // d with nine marks: only seven enter the result
         Noten m;
-        Noteberechnen1("9", 9, {0, 15, 15, 15, 15, 15, 15, 15, 0, 0}, m);
+        Noteberechnen1("9", 9, { 0, 15, 15, 15, 15, 15, 15, 15, 0, 0 }, m);
         Gewichte g;
         g(1, 0, 0) = 100, g(1, 1, 0) = 100;
         for (int k = 1; k <= 9; ++k)
@@ -157,16 +165,13 @@ TEST(AbiturMarkings, Combining)
         const char *diff, *third, *final;
         const char* message;
     } cases[] = {
-        {"10", "13", true, "+3", "", "12", ""},
-        {"10", "14", true, "+4", "ja", "alt", ""},
-        {"14", "10", true, "-4", "ja", "alt", ""},
-        {"9", "9", true, "0", "", "9", ""},
-        {"0", "1", true, "+1", "", "1", ""},
-        {"16", "15", true, "-1", "", "16", "Erstkorrektur: Note bei S falsch."},
-        {"20", "-1", true, "-21", "ja", "alt", "Erstkorrektur: Note bei S falsch."},
-        {"10", "x", true, "-10", "ja", "alt", ""},
-        {"", "12", true, "", "", "alt", ""},
-        {"10", "11", false, "", "", "alt", ""}, // a task chosen: only ticked rows
+        { "10", "13", true, "+3", "", "12", "" }, { "10", "14", true, "+4", "ja", "alt", "" },
+        { "14", "10", true, "-4", "ja", "alt", "" }, { "9", "9", true, "0", "", "9", "" },
+        { "0", "1", true, "+1", "", "1", "" },
+        { "16", "15", true, "-1", "", "16", "Erstkorrektur: Note bei S falsch." },
+        { "20", "-1", true, "-21", "ja", "alt", "Erstkorrektur: Note bei S falsch." },
+        { "10", "x", true, "-10", "ja", "alt", "" }, { "", "12", true, "", "", "alt", "" },
+        { "10", "11", false, "", "", "alt", "" }, // a task chosen: only ticked rows
     };
     for (const auto& c : cases) {
         Tabelle t;
@@ -200,27 +205,27 @@ TEST(AbiturMarkings, Transfer)
         return t;
     };
     // equal markings: first examiner's filled cells copied, an empty one leaves the second's
-    Tabelle a = make({"N", "", "11", "11", "", "", "", "3", "a", "", "b", "5", "c"}, true);
+    Tabelle a = make({ "N", "", "11", "11", "", "", "", "3", "a", "", "b", "5", "c" }, true);
     uebertrage(a, "Bio", 3);
-    EXPECT_EQ(a.cells[0].mid(7, 6), QStringList({"3", "3", "", "b", "5", "5"}));
+    EXPECT_EQ(a.cells[0].mid(7, 6), QStringList({ "3", "3", "", "b", "5", "5" }));
     // unequal: nothing
-    Tabelle b = make({"N", "", "11", "12", "", "", "", "3", "a"}, true);
+    Tabelle b = make({ "N", "", "11", "12", "", "", "", "3", "a" }, true);
     uebertrage(b, "Bio", 1);
     EXPECT_EQ(b.cell(0, 8), "a");
     // an unticked row in another subject is left alone, in "Mat" it is treated
-    Tabelle c = make({"N", "", "11", "11", "", "", "", "3", "a"}, false);
+    Tabelle c = make({ "N", "", "11", "11", "", "", "", "3", "a" }, false);
     uebertrage(c, "Bio", 1);
     EXPECT_EQ(c.cell(0, 8), "a");
     uebertrage(c, "Mat", 1);
     EXPECT_EQ(c.cell(0, 8), "3");
     EXPECT_EQ(c.cell(0, 2), "11");
     // "Deu": the pairs copied forward, each column its examiner's last filled cell
-    Tabelle d = make({"N", "", "", "", "", "", "", "", "", "9", "10", "", "11"}, false);
+    Tabelle d = make({ "N", "", "", "", "", "", "", "", "", "9", "10", "", "11" }, false);
     uebertrage(d, "Deu", 3);
     EXPECT_EQ(d.cell(0, 2), "9");
     EXPECT_EQ(d.cell(0, 3), "11");
     // no task: nothing copied
-    Tabelle e = make({"N", "", "11", "11", "", "", "", "3", "a"}, true);
+    Tabelle e = make({ "N", "", "11", "11", "", "", "", "3", "a" }, true);
     uebertrage(e, "Bio", 0);
     EXPECT_EQ(e.cell(0, 8), "a");
 }

@@ -5,26 +5,28 @@
 
 #include <QFile>
 
-class AbiturTasksTest : public ProgramFolderTest {};
+class AbiturTasksTest : public ProgramFolderTest
+{
+};
 
 TEST_F(AbiturTasksTest, LinesFieldsAndHeadings)
 {
     writeFile("Abi/Abituraufgaben 2025.txt",
-              " Mathematik eA Analysis ; 7 ;3+(2+2); 70=12-18-20-25-25 ;20=100;10;a+b+c+;Noten\n"
-              "\n"
-              "Biologie gA;3.9;3;100=100\n"
-              "Physik;x;1;1;2;3;1+2+3+4+5+6+7+8+9+10+11;BWE;mehr;und mehr\n");
+        " Mathematik eA Analysis ; 7 ;3+(2+2); 70=12-18-20-25-25 ;20=100;10;a+b+c+;Noten\n"
+        "\n"
+        "Biologie gA;3.9;3;100=100\n"
+        "Physik;x;1;1;2;3;1+2+3+4+5+6+7+8+9+10+11;BWE;mehr;und mehr\n");
     AbiturAufgaben t;
     QString why;
     ASSERT_TRUE(t.lies(path("Abi"), 2025, &why)) << why.toStdString();
     ASSERT_EQ(t.anzahl(), 3); // the blank line adds no task
-    EXPECT_EQ(t.namen(), QStringList({"", "Mathematik eA Analysis", "Biologie gA", "Physik"}));
+    EXPECT_EQ(t.namen(), QStringList({ "", "Mathematik eA Analysis", "Biologie gA", "Physik" }));
     const AbiturAufgabe& m = t.aufgaben[1];
     EXPECT_EQ(m.spalten, 7);
     EXPECT_EQ(m.schema, "3+(2+2)");
     EXPECT_EQ(m.gewicht1, "70=12-18-20-25-25");
     EXPECT_EQ(m.gewicht3, "10");
-    EXPECT_EQ(m.ueberschriften, QStringList({"a", "b", "c"}));
+    EXPECT_EQ(m.ueberschriften, QStringList({ "a", "b", "c" }));
     EXPECT_TRUE(m.notenModus());
     // a short line: its missing fields are empty, not the line before's
     const AbiturAufgabe& b = t.aufgaben[2];
@@ -58,7 +60,7 @@ TEST_F(AbiturTasksTest, MissingFileIsNamedAndLeavesNoTasks)
     EXPECT_FALSE(t.lies(path("Abi"), 2025, &why));
     EXPECT_TRUE(why.contains("Abituraufgaben 2025.txt"));
     EXPECT_EQ(t.anzahl(), 0);
-    EXPECT_EQ(t.namen(), QStringList{""});
+    EXPECT_EQ(t.namen(), QStringList { "" });
     // a link to a file of another name is refused by its name
     writeFile("Abi/andere.txt", "A;1\n");
     ASSERT_TRUE(QFile::link(path("Abi/andere.txt"), path("Abi/Abituraufgaben 2024.txt")));
@@ -67,5 +69,5 @@ TEST_F(AbiturTasksTest, MissingFileIsNamedAndLeavesNoTasks)
     // an empty file: no task, only the empty row
     writeFile("Abi/Abituraufgaben 2023.txt", "");
     EXPECT_TRUE(t.lies(path("Abi"), 2023, &why));
-    EXPECT_EQ(t.namen(), QStringList{""});
+    EXPECT_EQ(t.namen(), QStringList { "" });
 }

@@ -38,16 +38,15 @@ TEST_F(ExamTest, EndOfAnEditChecksTheCell)
         const char* result;
         bool invalid;
     } cases[] = {
-        {kDeu, 3, "e 2+", "E2+", false},   // Stadtteilschule class 10: levels demanded
-        {kDeu, 3, "3", "", true},          // no level letter
-        {kDeu, 8, "g 4", "G4", false},
-        {kDeu, 6, "ja", "", false},        // targets take only "x"
-        {kDeu, 7, "x", "x", false},
-        {kDeu, 9, "12,5 P", "12,5 P", false}, // task points: no check
-        {kMat, 2, "7", "", true},           // Gymnasium MSA list: levels demanded as well
-        {kMat, 4, "E2-", "E2-", false},
-        {kMat, 6, "x", "", false},          // at a Gymnasium column 6 is always emptied
-        {kMat, 7, "ja", "ja", false},       // and column 7 keeps what was typed
+        { kDeu, 3, "e 2+", "E2+", false }, // Stadtteilschule class 10: levels demanded
+        { kDeu, 3, "3", "", true }, // no level letter
+        { kDeu, 8, "g 4", "G4", false }, { kDeu, 6, "ja", "", false }, // targets take only "x"
+        { kDeu, 7, "x", "x", false },
+        { kDeu, 9, "12,5 P", "12,5 P", false }, // task points: no check
+        { kMat, 2, "7", "", true }, // Gymnasium MSA list: levels demanded as well
+        { kMat, 4, "E2-", "E2-", false },
+        { kMat, 6, "x", "", false }, // at a Gymnasium column 6 is always emptied
+        { kMat, 7, "ja", "ja", false }, // and column 7 keeps what was typed
     };
     for (const auto& c : cases) {
         NotenPrufungenSEKI* w = openOn(list(c.list));
@@ -101,9 +100,14 @@ TEST_F(ExamTest, KeysMoveTheEditorWithWrap)
         Qt::Key key;
         int toRow, toCol; // -1: the editor stays where it is
     } cases[] = {
-        {3, 4, Qt::Key_Down, 0, 4},  {0, 4, Qt::Key_Up, 3, 4},    {1, 4, Qt::Key_Up, 0, 4},
-        {1, 2, Qt::Key_Left, 1, 1},  {1, 1, Qt::Key_Left, -1, -1}, {1, 3, Qt::Key_Right, 1, 4},
-        {1, 3, Qt::Key_Tab, 1, 4},   {1, 12, Qt::Key_Right, -1, -1},
+        { 3, 4, Qt::Key_Down, 0, 4 },
+        { 0, 4, Qt::Key_Up, 3, 4 },
+        { 1, 4, Qt::Key_Up, 0, 4 },
+        { 1, 2, Qt::Key_Left, 1, 1 },
+        { 1, 1, Qt::Key_Left, -1, -1 },
+        { 1, 3, Qt::Key_Right, 1, 4 },
+        { 1, 3, Qt::Key_Tab, 1, 4 },
+        { 1, 12, Qt::Key_Right, -1, -1 },
     };
     for (const auto& c : cases) {
         g->EditCell(c.row, c.col);
@@ -127,18 +131,18 @@ TEST_F(ExamTest, KeysMoveTheEditorWithWrap)
 TEST_F(ExamTest, ExamGradeOfEveryRow)
 {
     const QString f = writeFile("Pruefungen/Pr-Gy.txt",
-                                "Gy;10;Krs;Biologie;Xy;Pr\n"
-                                "A, A;;;2;;;3;;;;SEKII;;;;;;;\n"
-                                "B, B;;;3-;;;;;;;SEKII;;;;;;;\n"
-                                "C, C;;;;;;2;1;;;SEKII;;;;;;;\n"
-                                "D, D;;;nb;;;3;;;;SEKII;;;;;;;\n");
+        "Gy;10;Krs;Biologie;Xy;Pr\n"
+        "A, A;;;2;;;3;;;;SEKII;;;;;;;\n"
+        "B, B;;;3-;;;;;;;SEKII;;;;;;;\n"
+        "C, C;;;;;;2;1;;;SEKII;;;;;;;\n"
+        "D, D;;;nb;;;3;;;;SEKII;;;;;;;\n");
     NotenPrufungenSEKI* w = openOn(f);
     w->ui.BerechneG->click();
     ExamGrid* g = w->ui.Listb;
     EXPECT_EQ(g->Cell(0, 5), "2");
-    EXPECT_EQ(g->Cell(1, 5), "3");  // written alone at a Gymnasium
-    EXPECT_EQ(g->Cell(2, 5), "");   // oral alone: an old exam grade goes
-    EXPECT_EQ(g->Cell(3, 5), "4");  // "nb" counts 0
+    EXPECT_EQ(g->Cell(1, 5), "3"); // written alone at a Gymnasium
+    EXPECT_EQ(g->Cell(2, 5), ""); // oral alone: an old exam grade goes
+    EXPECT_EQ(g->Cell(3, 5), "4"); // "nb" counts 0
     EXPECT_FALSE(w->sicher());
     // at a Stadtteilschule a written grade alone gives none
     NotenPrufungenSEKI* s = w;
@@ -181,12 +185,12 @@ TEST_F(ExamTest, WrittenGradeFromMathematicsTaskPoints)
         const char* grade;
         int messages;
     } cases[] = {
-        {{"0,5", "", "", ""}, "G6", 0},        // 0.5 is looked up as 0
-        {{"57.5", "", "", ""}, "E4+", 1},      // 57 points; 57 > 34 in area I
-        {{"34.5", "22", "22", "22"}, "E1", 0}, // 100.5 -> 100, no cap passed
-        {{"0", "", "", ""}, "E2", 0},          // a total of 0 keeps the grade
-        {{"nb", "-", "", ""}, "E2", 0},
-        {{"40", "22", "22", "22"}, "E2", 2},   // 106: no grade; cap and no-grade message
+        { { "0,5", "", "", "" }, "G6", 0 }, // 0.5 is looked up as 0
+        { { "57.5", "", "", "" }, "E4+", 1 }, // 57 points; 57 > 34 in area I
+        { { "34.5", "22", "22", "22" }, "E1", 0 }, // 100.5 -> 100, no cap passed
+        { { "0", "", "", "" }, "E2", 0 }, // a total of 0 keeps the grade
+        { { "nb", "-", "", "" }, "E2", 0 },
+        { { "40", "22", "22", "22" }, "E2", 2 }, // 106: no grade; cap and no-grade message
     };
     for (const auto& c : cases) {
         g->setCell(1, 3, "E2");
@@ -203,7 +207,7 @@ TEST_F(ExamTest, WrittenGradeFromMathematicsTaskPoints)
 TEST_F(ExamTest, OtherSubjectsComputeNothingButCountAsEdited)
 {
     const QString f = writeFile("Pruefungen/Pr-Eng.txt",
-                                "Gy;10;Krs;Englisch;Xy;Pr;MSAGy\nA, A;;;3;;;;;;;MSAGy;50;50;;;;;\n");
+        "Gy;10;Krs;Englisch;Xy;Pr;MSAGy\nA, A;;;3;;;;;;;MSAGy;50;50;;;;;\n");
     NotenPrufungenSEKI* w = openOn(f);
     w->ui.BerechneS->click();
     EXPECT_EQ(w->ui.Listb->Cell(0, 3), "3");

@@ -15,8 +15,8 @@ TEST_F(E2ETest, ExamWindowFromTheStartWindowAndTheMenu)
     ASSERT_TRUE(QDir().mkpath(path("PoP-Themen")));
     gm::PfadPruefnoten = path("Pruefungen");
     gm::PfadPoP = path("PoP-Themen");
-    const QString file = copyFixture("exams/Pr-101-WP1 Deu 1 (Xy).txt",
-                                     "Pruefungen/Pr-101-WP1 Deu 1 (Xy).txt");
+    const QString file
+        = copyFixture("exams/Pr-101-WP1 Deu 1 (Xy).txt", "Pruefungen/Pr-101-WP1 Deu 1 (Xy).txt");
     ASSERT_TRUE(s->ui.DruKompetnz1311->isEnabled());
     gm::prneu = true;
     {
@@ -62,8 +62,8 @@ TEST_F(E2ETest, FoundExamListOpensTheWindowOnIt)
     ASSERT_TRUE(QDir().mkpath(path("PoP-Themen")));
     gm::PfadPruefnoten = path("Pruefungen");
     gm::PfadPoP = path("PoP-Themen");
-    const QString file = copyFixture("exams/Pr-101-Krs Mat 2 (Yi).txt",
-                                     "Pruefungen/Pr-101-Krs Mat 2 (Yi).txt");
+    const QString file
+        = copyFixture("exams/Pr-101-Krs Mat 2 (Yi).txt", "Pruefungen/Pr-101-Krs Mat 2 (Yi).txt");
     Grid* found = s->ui.Listbox2;
     found->DeleteAllRows();
     const int r = found->AddRow(file);

@@ -4,8 +4,8 @@
 #include "exams/ExamGrid.h"
 #include "exams/NotenPrufungenSEKI.h"
 
-#include "app/Preferences.h"
 #include "app/AutoButton.h"
+#include "app/Preferences.h"
 #include "controls/ListBoxHeader.h"
 #include "controls/NoteEditor.h"
 #include "controls/ToggleSwitch.h"
@@ -26,11 +26,12 @@
 
 namespace gm = globalsModule;
 
-inline const char* kDeu = "Pr-101-WP1 Deu 1 (Xy).txt";    // Stadtteilschule, ESA and MSA
-inline const char* kMat = "Pr-101-Krs Mat 2 (Yi).txt";    // Gymnasium "MSAGy" Mathematics
+inline const char* kDeu = "Pr-101-WP1 Deu 1 (Xy).txt"; // Stadtteilschule, ESA and MSA
+inline const char* kMat = "Pr-101-Krs Mat 2 (Yi).txt"; // Gymnasium "MSAGy" Mathematics
 inline const char* kKurs = "Pr-101-Klassenkurs Deu 3 (Za).txt"; // a course list named "Pr..."
 
-class ExamTest : public ProgramFolderTest {
+class ExamTest : public ProgramFolderTest
+{
 protected:
     // every dialog of a test is scripted: an unexpected one fails the test instead of waiting
     ScriptedDialogs d;
@@ -67,7 +68,7 @@ protected:
     QString list(const char* name)
     {
         return copyFixture(QStringLiteral("exams/") + QString::fromUtf8(name),
-                           QStringLiteral("Pruefungen/") + QString::fromUtf8(name));
+            QStringLiteral("Pruefungen/") + QString::fromUtf8(name));
     }
     // Opens the window on a list handed over as the start window's list search does.
     NotenPrufungenSEKI* openOn(const QString& file)

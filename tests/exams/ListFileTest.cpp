@@ -7,7 +7,8 @@
 
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 // The whole table, every cell.
 QStringList table(NotenPrufungenSEKI* w)
@@ -35,11 +36,11 @@ TEST_F(ExamTest, PlainSaveWritesTheFormatAndReadsBackCellForCell)
     EXPECT_TRUE(w->sicher());
     EXPECT_EQ(w->pfad(), target);
     EXPECT_EQ(text("Pruefungen/Pr-Deu neu.txt"),
-              "StS;Klasse 10;WP1;Deutsch 1;Frau Xylander;Pr\n"
-              "Abel, Anna;;;E3;;;G2;E4;;G2;MSA;14,5;5.5;20;10;;;p7\n"
-              "Berg, Ben;;;G4;;;G3;G4;;G3+;ESA;;;;;;;\n"
-              "Celik, Cem;;;;;;;;;;;;;;;;;\n"
-              "Dorn, Dana;;;;;;;;;;MSA;40;10;31;20;;;\n");
+        "StS;Klasse 10;WP1;Deutsch 1;Frau Xylander;Pr\n"
+        "Abel, Anna;;;E3;;;G2;E4;;G2;MSA;14,5;5.5;20;10;;;p7\n"
+        "Berg, Ben;;;G4;;;G3;G4;;G3+;ESA;;;;;;;\n"
+        "Celik, Cem;;;;;;;;;;;;;;;;;\n"
+        "Dorn, Dana;;;;;;;;;;MSA;40;10;31;20;;;\n");
     ASSERT_TRUE(w->Datenlesen(target));
     EXPECT_EQ(table(w), before);
 }
@@ -52,13 +53,15 @@ TEST_F(ExamTest, TargetsAsSaved)
         const char* msa;
         const char* target;
     } cases[] = {
-        {"StS;10;WP1;Bio;Xy;Pr", "x", "x", "ESA"},   {"StS;10;WP1;Bio;Xy;Pr", "", "x", "MSA"},
-        {"Gy;10;Krs;Bio;Xy;Pr", "", "x", "SEKII"},   {"AGy;10;Krs;Bio;Xy;Pr", "", "X", "MSA"},
-        {"Gy;10;Krs;Bio;Xy;Pr;MSAGy", "", "x", "MSAGy"},
+        { "StS;10;WP1;Bio;Xy;Pr", "x", "x", "ESA" },
+        { "StS;10;WP1;Bio;Xy;Pr", "", "x", "MSA" },
+        { "Gy;10;Krs;Bio;Xy;Pr", "", "x", "SEKII" },
+        { "AGy;10;Krs;Bio;Xy;Pr", "", "X", "MSA" },
+        { "Gy;10;Krs;Bio;Xy;Pr;MSAGy", "", "x", "MSAGy" },
     };
     for (const auto& c : cases) {
-        NotenPrufungenSEKI* w = openOn(writeFile("Pruefungen/Pr-T.txt",
-                                                 QByteArray(c.header) + "\nA, B;;;;;;;;;;;;;;;;;\n"));
+        NotenPrufungenSEKI* w = openOn(
+            writeFile("Pruefungen/Pr-T.txt", QByteArray(c.header) + "\nA, B;;;;;;;;;;;;;;;;;\n"));
         w->ui.Listb->setCell(0, 6, c.esa);
         w->ui.Listb->setCell(0, 7, c.msa);
         const QString target = path("Pruefungen/Pr-T2.txt");
@@ -67,7 +70,8 @@ TEST_F(ExamTest, TargetsAsSaved)
         ASSERT_TRUE(w->Sichern());
         const QStringList lines = text("Pruefungen/Pr-T2.txt").split('\n');
         EXPECT_EQ(lines.value(0), QString::fromLatin1(c.header));
-        EXPECT_EQ(ExamList::fields(lines.value(1)).value(10), QString::fromLatin1(c.target)) << c.header;
+        EXPECT_EQ(ExamList::fields(lines.value(1)).value(10), QString::fromLatin1(c.target))
+            << c.header;
         EXPECT_EQ(lines.value(1).count(';'), 17);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         delete w;
@@ -95,8 +99,9 @@ TEST_F(ExamTest, EncipheredSaveReplacesThePlainTwinOnlyAfterWriting)
     EXPECT_EQ(l.lines.value(1), "Ebert, Emil;;;-;;;3;;2;;MSAGy;30;20;;10;;;");
     // the deciphered text is the lines each closed by CR
     bool ok = false;
-    EXPECT_TRUE(globalsModule::EntschluesselnBytes(readFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin"), &ok)
-                    .startsWith("Gy;10;Krs;Mathematik 2;Herr Yilmaz;Pr;MSAGy\n"));
+    EXPECT_TRUE(
+        globalsModule::EntschluesselnBytes(readFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin"), &ok)
+            .startsWith("Gy;10;Krs;Mathematik 2;Herr Yilmaz;Pr;MSAGy\n"));
     // read back: the box follows the form, every cell as it was
     w->ui.verschlu->click();
     ASSERT_TRUE(w->Datenlesen(bin));
@@ -107,7 +112,7 @@ TEST_F(ExamTest, EncipheredSaveReplacesThePlainTwinOnlyAfterWriting)
 
 TEST_F(ExamTest, LongEncipheredListIsReadWhole)
 {
-    QStringList lines{"StS;Klasse 9;WP1;Bio;Xy;Pr"};
+    QStringList lines { "StS;Klasse 9;WP1;Bio;Xy;Pr" };
     for (int i = 1; i <= 50; ++i)
         lines << QStringLiteral("Name%1, V;;;E3;;;;;;;ESA;;;;;;;").arg(i);
     ASSERT_TRUE(ExamList::write(path("Pruefungen/Pr-lang.bin"), lines, true));
@@ -115,7 +120,7 @@ TEST_F(ExamTest, LongEncipheredListIsReadWhole)
     EXPECT_EQ(w->ui.Listb->RowCount(), 50);
     EXPECT_EQ(w->ui.Listb->Cell(49, 0), "Name50, V");
     // a list of the header alone loads as a table without rows
-    ASSERT_TRUE(ExamList::write(path("Pruefungen/Pr-kopf.bin"), {lines[0]}, true));
+    ASSERT_TRUE(ExamList::write(path("Pruefungen/Pr-kopf.bin"), { lines[0] }, true));
     ASSERT_TRUE(w->Datenlesen(path("Pruefungen/Pr-kopf.bin")));
     EXPECT_EQ(w->ui.Listb->RowCount(), 0);
 }
@@ -126,7 +131,8 @@ TEST_F(ExamTest, SaveProposesTheWindowsOwnList)
     gm::Dateiname = "Pr-anderes Fenster.txt"; // another window loaded something since
     d.saveFile(QString(), "Sichern Sie die Noten");
     EXPECT_FALSE(w->Sichern());
-    EXPECT_TRUE(d.transcript.contains(QStringLiteral("save: Sichern Sie die Noten [") + kDeu + "]"));
+    EXPECT_TRUE(
+        d.transcript.contains(QStringLiteral("save: Sichern Sie die Noten [") + kDeu + "]"));
 }
 
 TEST_F(ExamTest, ReaderLinesAndPupilFields)
@@ -172,11 +178,13 @@ TEST_F(ExamTest, WrittenListIsReadByTheImportReader)
     EXPECT_TRUE(why.contains("Dateiname falsch"));
 }
 
-class ExamSaveFaults : public ExamTest, public WriteFaultParam {};
+class ExamSaveFaults : public ExamTest, public WriteFaultParam
+{
+};
 
 TEST_P(ExamSaveFaults, KeepTheOldListAndSaySo)
 {
-    for (const bool enciphered : {false, true}) {
+    for (const bool enciphered : { false, true }) {
         NotenPrufungenSEKI* w = openOn(list(kDeu));
         w->ui.Listb->setCell(0, 4, "G1");
         w->ui.BerechneG->click(); // unsaved
@@ -184,13 +192,16 @@ TEST_P(ExamSaveFaults, KeepTheOldListAndSaySo)
         const QString target = path(enciphered ? "Fehler/Pr-Liste.bin" : "Fehler/Pr-Liste.txt");
         WriteFaults::Setup setup;
         if (enciphered)
-            setup.beside = {{"Pr-Liste.txt", "alte Textliste\n"}};
-        expectWriteFault(target, [&](ScriptedDialogs& s) {
-            s.saveFile(target, "Sichern Sie die Noten");
-            s.allowAnyMessage();
-            EXPECT_FALSE(w->Sichern());
-            EXPECT_FALSE(w->sicher());
-        }, QStringList{"Die Prüfungsliste wurde nicht gesichert.", "schreibgeschützt"}, setup);
+            setup.beside = { { "Pr-Liste.txt", "alte Textliste\n" } };
+        expectWriteFault(
+            target,
+            [&](ScriptedDialogs& s) {
+                s.saveFile(target, "Sichern Sie die Noten");
+                s.allowAnyMessage();
+                EXPECT_FALSE(w->Sichern());
+                EXPECT_FALSE(w->sicher());
+            },
+            QStringList { "Die Prüfungsliste wurde nicht gesichert.", "schreibgeschützt" }, setup);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         delete w;
         if (HasFatalFailure() || IsSkipped())

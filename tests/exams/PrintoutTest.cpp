@@ -9,7 +9,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
-namespace {
+namespace
+{
 
 int pdfPages(const QString& file)
 {
@@ -20,7 +21,8 @@ int pdfPages(const QString& file)
     return int(QString::fromLatin1(f.readAll()).count(re));
 }
 
-class Printout : public ExamTest {
+class Printout : public ExamTest
+{
 protected:
     void SetUp() override
     {
@@ -128,7 +130,7 @@ TEST_F(Printout, SchoolYearAndGymnasiumHeading)
     const RecordingSurface g = draw(w);
     EXPECT_TRUE(op(g, "Schuljahr 2023 / 2024"));
     EXPECT_EQ(gm::Schuljahr, "2023 / 2024");
-    for (const char* t : {"vor-", "läuf.", "Jahres-", "note"})
+    for (const char* t : { "vor-", "läuf.", "Jahres-", "note" })
         EXPECT_TRUE(op(g, QString::fromUtf8(t))) << t;
 }
 
