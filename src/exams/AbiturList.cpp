@@ -114,6 +114,8 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
     for (int i = 1; i < l.lines.size(); ++i)
         if (!l.lines[i].trimmed().isEmpty())
             out.schueler << schuelerAus(l.lines[i]);
+    if (out.schueler.isEmpty())
+        return refuse(QStringLiteral("Die Liste enthält keine Schüler."));
     if (enciphered)
         *enciphered = l.enciphered;
     liste = out;

@@ -98,13 +98,14 @@ int wert(const QString& text)
     if (i == digitsFrom)
         return 0;
     bool ok = false;
-    const double v = t.left(i).toDouble(&ok);
+    double v = t.left(i).toDouble(&ok);
     if (!ok) {
         // "1.2.3": the number ends at the second point
         const int second = int(t.indexOf(u'.', t.indexOf(u'.', digitsFrom) + 1));
-        return second > 0 ? int(t.left(second).toDouble()) : 0;
+        v = second > 0 ? t.left(second).toDouble() : 0;
     }
-    return int(std::trunc(v));
+    // a number beyond the integers counts as the nearest one
+    return int(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
 }
 
 void Noten::clear()
