@@ -154,7 +154,7 @@ double BerechneNote(const Noten& note, const Gewichte& gew)
         for (int s = 1; s <= 2; ++s) {
             double sum = 0;
             for (int k = 1; k <= 7; ++k)
-                sum += double(note(p, s, k) * gew(p, s, k));
+                sum += double(note(p, s, k)) * double(gew(p, s, k)); // no overflow
             G[p][s] = sum / 100.0;
         }
     const double T1 = (gew(1, 1, 0) * G[1][1] + gew(1, 2, 0) * G[1][2]) / 100.0;
@@ -162,7 +162,8 @@ double BerechneNote(const Noten& note, const Gewichte& gew)
     const double P3 = gew(3, 0, 0) > 0 ? note(3, 1, 0) : 0;
     const double X
         = gew(1, 0, 0) * T1 / 100.0 + gew(2, 0, 0) * T2 / 100.0 + gew(3, 0, 0) * P3 / 100.0;
-    return double(tk::RoundHalfAway(X));
+    // halves away from zero, kept in double precision (any weights fit)
+    return X >= 0 ? std::floor(X + 0.5) : -std::floor(-X + 0.5);
 }
 
 int HoleEndergMathe1(double x)
@@ -199,19 +200,19 @@ QStringList kombiniere(Tabelle& t, bool noTask)
             continue;
         if (t.cell(r, 2).isEmpty() || t.cell(r, 3).isEmpty())
             continue;
-        const int f = wert(t.cell(r, 2)), s = wert(t.cell(r, 3));
+        const qint64 f = wert(t.cell(r, 2)), s = wert(t.cell(r, 3));
         if (f < 0 || f > 15)
             messages << QStringLiteral("Erstkorrektur: Note bei ") + t.cell(r, 0)
                     + QStringLiteral(" falsch.");
         else if (s < 0 || s > 15)
             messages << QStringLiteral("Zweitkorrektur: Note bei ") + t.cell(r, 0)
                     + QStringLiteral(" falsch.");
-        const int d = f - s;
+        const qint64 d = f - s;
         t.setCell(r, 4,
             d == 0      ? QStringLiteral("0")
                 : d > 0 ? QLatin1Char('-') + QString::number(d)
                         : QLatin1Char('+') + QString::number(-d));
-        if (std::abs(d) > 3)
+        if (d > 3 || d < -3)
             t.setCell(r, 5, QStringLiteral("ja"));
         else
             t.setCell(r, 6, QString::number(tk::RoundHalfAway((f + s) / 2.0)));
