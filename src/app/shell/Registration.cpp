@@ -5,12 +5,14 @@
 
 #include "app/Pfaddaten.h"
 #include "classtests/NoteArbeit.h"
+#include "competencies/Kompetenzen.h"
 #include "controls/InfoWindow.h"
 #include "controls/ListBrowser.h"
 #include "controls/NoteEditor.h"
 #include "courses/KursDaten.h"
 #include "dates/Calendar.h"
 #include "exams/NotenPrufungenSEKI.h"
+#include "halfyear/NotenHalbjahr.h"
 #include "printing/Druckeinstellung.h"
 #include "start/Startfenster.h"
 
@@ -27,6 +29,8 @@ void registerAllWindows()
     registerWindow_Calendar();
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
+    registerWindow_Kompetenzen();
+    registerWindow_NotenHalbjahr();
     registerWindow_NotenPrufungenSEKI();
 }
 
