@@ -130,7 +130,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         {s->ui.DruKompetnz13, "NotenStudienst", false}, {s->ui.DruSEKIlang, "NotenSEKI", false},
         {s->ui.DruKompetnz1312, "NotenVorstufe", false},
         {s->ui.DruKompetnz131, "NotenschrAbitur", false},
-        {s->ui.DruKompetnz1311, "NotenPrufungenSEKI", false},
+        {s->ui.DruKompetnz1311, "NotenPrufungenSEKI", true},
         {s->ui.DruKompetnz11, "Kompetenzen", true},
     };
     for (const auto& b : buttons) {

@@ -13,6 +13,7 @@
 #include "controls/NoteEditor.h"
 #include "courses/KursDaten.h"
 #include "dates/Calendar.h"
+#include "exams/NotenPrufungenSEKI.h"
 #include "halfyear/NotenHalbjahr.h"
 #include "printing/Druckeinstellung.h"
 #include "start/Startfenster.h"
@@ -34,6 +35,7 @@ void registerAllWindows()
     registerWindow_NotenHalbjahr();
     registerWindow_DatenKalender();
     registerWindow_FehlzeitenEingabe();
+    registerWindow_NotenPrufungenSEKI();
 }
 
 } // namespace AppShell
