@@ -125,7 +125,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         {s->Bearbeiten(), "KursDaten", true},        {s->BerProgn11(), "Pfaddaten", true},
         {s->SuchListe1(), "WindowOrdner", true},     {s->BerProgn(), "NotenHalbjahr", false},
         {s->EingabVers(), "FehlzeitenEingabe", false}, {s->ZensImport(), "NoteArbeit", false},
-        {s->Mitteilng(), "Telefonkette", false},     {s->DruPrognose1(), "Liste", false},
+        {s->Mitteilng(), "Telefonkette", false},     {s->DruPrognose1(), "Liste", true},
         {s->DruSpiegel1(), "FehlzeitenDrucken", false}, {s->EingabVers1(), "DatenKalender", false},
         {s->DruKompetnz13(), "NotenStudienst", false}, {s->DruSEKIlang(), "NotenSEKI", false},
         {s->DruKompetnz1312(), "NotenVorstufe", false},
