@@ -273,6 +273,22 @@ def list_browser():
     return s
 
 
+TEMPLATE = ("\nKlassenfahrt 8ä\n3\n40\n40\n53\n\n\n\n\n\nGeld\nZettel\nBemerkung\n"
+            "\n\n\n\n\n0\n")
+
+
+def list_template():
+    s = common(TEMPLATE.encode())
+    s["valid"] = TEMPLATE.encode()
+    s["count-9"] = TEMPLATE.replace("\n3\n", "\n9\n", 1).encode()
+    s["count-negative"] = TEMPLATE.replace("\n3\n", "\n-12\n", 1).encode()
+    s["count-huge"] = TEMPLATE.replace("\n3\n", "\n99999999999999999999\n", 1).encode()
+    s["count-text"] = TEMPLATE.replace("\n3\n", "\nvier\n", 1).encode()
+    s["thirty-lines"] = "".join("Zeile %d\n" % i for i in range(30)).encode()
+    s["only-count"] = b"\n\n8"
+    return s
+
+
 TARGETS = {
     "list_browser": list_browser,
     "course_txt": course_txt, "course_bin": course_bin, "course_clip": course_clip,
@@ -280,6 +296,7 @@ TARGETS = {
     "pagesetup": pagesetup, "snippets": snippets, "notes": notes, "holidays": holidays,
     "daytable": daytable,
 }
+TARGETS["list_template"] = list_template
 
 for target, make in TARGETS.items():
     folder = os.path.join(HERE, "corpus", target)
