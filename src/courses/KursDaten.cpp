@@ -1,13 +1,13 @@
 // The course editor: opening and filling, menus, key navigation, resizing, photos.
 #include "courses/KursDaten.h"
 
-#include "courses/KursFotos.h"
+#include "controls/KursFotos.h"
 #include "courses/KursKern.h"
 #include "courses/KursListe.h"
-#include "courses/PhotoWell.h"
+#include "controls/PhotoWell.h"
 
 #include "app/MenuBar1.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "app/WindowHelpers.h"
@@ -26,16 +26,9 @@
 
 void registerWindow_KursDaten()
 {
-    WindowRegistry::add("KursDaten", {[]() -> QWidget* {
-                                          auto* w = KursDaten::instance();
-                                          w->show();
-                                          w->raise();
-                                          w->activateWindow();
-                                          return w;
-                                      },
-                                      [] { return KursDaten::exists(); },
-                                      {}});
+    registerWindow<KursDaten>(QStringLiteral("KursDaten"));
 }
+
 
 KursDaten::KursDaten() : QWidget(nullptr)
 {

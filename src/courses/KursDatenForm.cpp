@@ -1,9 +1,9 @@
 // The form of the course editor: every control with its place, caption, font and tab order.
 #include "courses/KursDatenForm.h"
-#include "courses/PhotoWell.h"
+#include "controls/PhotoWell.h"
 
 #include "app/NamedPictures.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "platform/ChoiceButton.h"
 #include "platform/EdgeLocks.h"
 #include "platform/FormFont.h"

@@ -1,0 +1,80 @@
+#include "controls/PhotoWell.h"
+
+#include "app/FileTypes.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPixmap>
+#include <QUrl>
+
+namespace {
+
+QString pictureFile(const QMimeData* m)
+{
+    if (!m || !m->hasUrls())
+        return {};
+    for (const QUrl& u : m->urls()) {
+        if (u.isLocalFile() && FileTypes::isPictureFile(u.toLocalFile()))
+            return u.toLocalFile();
+    }
+    return {};
+}
+
+bool acceptable(const QMimeData* m)
+{
+    return m && (!pictureFile(m).isEmpty() || m->hasImage());
+}
+
+} // namespace
+
+PhotoWell::PhotoWell(QWidget* parent) : QLabel(parent)
+{
+    setAcceptDrops(true);
+    setAlignment(Qt::AlignCenter);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Sunken);
+}
+
+QImage PhotoWell::picture() const { return pixmap().toImage(); }
+bool PhotoWell::isEmpty() const { return pixmap().isNull(); }
+
+void PhotoWell::setPicture(const QImage& img)
+{
+    if (img.isNull())
+        clear();
+    else
+        setPixmap(QPixmap::fromImage(img));
+    update();
+}
+
+void PhotoWell::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (acceptable(e->mimeData()))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void PhotoWell::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (acceptable(e->mimeData()))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void PhotoWell::dropEvent(QDropEvent* e)
+{
+    const QMimeData* m = e->mimeData();
+    const QString file = pictureFile(m);
+    if (!file.isEmpty()) {
+        emit dropped(file, {});
+    } else if (m && m->hasImage()) {
+        emit dropped({}, qvariant_cast<QImage>(m->imageData()));
+    } else {
+        e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The photo well of the windows with student photos: shows one picture centred and takes
+// dropped picture files and dragged pictures.
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+class PhotoWell : public QLabel {
+    Q_OBJECT
+public:
+    explicit PhotoWell(QWidget* parent = nullptr);
+    // The picture shown; a null image empties the well.
+    void setPicture(const QImage& img);
+    QImage picture() const;
+    bool isEmpty() const;
+
+signals:
+    // A drop: the file path when the item carries a picture file, else "" and the picture.
+    void dropped(const QString& path, const QImage& image);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+};
