@@ -4,8 +4,8 @@
 
 #include "app/MenuBar1.h"
 #include "app/WindowHelpers.h"
-#include "controls/AutoButton.h"
-#include "controls/class_iOS_Button.h"
+#include "app/AutoButton.h"
+#include "controls/ToggleSwitch.h"
 #include "core/globalsModule.h"
 #include "printing/Druckeinstellung.h"
 #include "platform/ChoiceButton.h"
@@ -30,15 +30,7 @@ const QColor Liste::Importrot(210, 6, 11);
 
 void registerWindow_Liste()
 {
-    WindowRegistry::add("Liste", {[]() -> QWidget* {
-                                      auto* w = Liste::instance();
-                                      w->show();
-                                      w->raise();
-                                      w->activateWindow();
-                                      return w;
-                                  },
-                                  [] { return Liste::exists(); },
-                                  {}});
+    registerWindow<Liste>(QStringLiteral("Liste"));
 }
 
 Liste::Liste() : QWidget(nullptr)
@@ -68,7 +60,7 @@ void Liste::connectControls()
     connect(ui.Auswaehlen, &QPushButton::clicked, this, [this] { Auswaehlen_Action(); });
     connect(ui.PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Action(); });
     for (int i = 0; i < 4; ++i)
-        connect(ui.Radiobutton1[i], &class_iOS_Button::ValueChanged, this,
+        connect(ui.Radiobutton1[i], &ToggleSwitch::ValueChanged, this,
                 [this, i] { Radiobutton1_ValueChanged(i); });
     connect(ui.ListeDruck1, &QToolButton::clicked, this, [this] { ListeDruck1_Action(); });
     connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
@@ -78,7 +70,7 @@ void Liste::connectControls()
     connect(ui.BevelButton1, &QToolButton::clicked, this, [this] { BevelButton1_Action(); });
     connect(ui.gleich, &QToolButton::clicked, this, [this] { gleich_Action(); });
     for (int i = 0; i < 3; ++i)
-        connect(ui.mitKlass[i], &class_iOS_Button::ValueChanged, this,
+        connect(ui.mitKlass[i], &ToggleSwitch::ValueChanged, this,
                 [this, i] { mitKlass_ValueChanged(i); });
     connect(ui.Import1, &QToolButton::clicked, this, [this] { Import1_Action(); });
     connect(ui.AutoButton4, &AutoButton::Action, this, [this] { AutoButton4_Action(); });
@@ -92,7 +84,7 @@ void Liste::connectControls()
 void Liste::Event_Open()
 {
     Listenspaltenbreite();
-    for (class_iOS_Button* m : ui.mitKlass)
+    for (ToggleSwitch* m : ui.mitKlass)
         m->setVisible(false);
     m_kurs = Kurs::fromGlobals();
     if (m_kurs.KGroesse > 0) {
@@ -186,7 +178,7 @@ void Liste::Radiobutton1_Open(int index)
 
 void Liste::Radiobutton1_ValueChanged(int index)
 {
-    for (class_iOS_Button* m : ui.mitKlass)
+    for (ToggleSwitch* m : ui.mitKlass)
         m->setVisible(index == 0);
     for (int j = 0; j < 4; ++j)
         ui.Radiobutton1[j]->setValue(j == index);
@@ -296,7 +288,7 @@ Drucken::Printout Liste::printout(int kind)
     case 0: {
         const ListenDruck::Schuelerliste s = schuelerliste();
         return [k, s](PageSurface& g) {
-            Drucken::DruckLinie = Druckeinstellung::instance()->CheckLinien->isChecked();
+            Drucken::DruckLinie = Druckeinstellung::instance()->ui.CheckLinien->isChecked();
             ListenDruck::Schuelerliste list = s;
             list.stand = Clock::today().toString(Clock::shortDateFormat());
             ListenDruck::Liste1(g, k, list, Drucken::pageWidth(), Drucken::pageHeight());

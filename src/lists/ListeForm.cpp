@@ -3,8 +3,8 @@
 #include "lists/ListeForm.h"
 
 #include "app/NamedPictures.h"
-#include "controls/AutoButton.h"
-#include "controls/class_iOS_Button.h"
+#include "app/AutoButton.h"
+#include "controls/ToggleSwitch.h"
 #include "platform/ChoiceButton.h"
 #include "platform/EdgeLocks.h"
 #include "platform/FormFont.h"
@@ -128,9 +128,9 @@ AutoButton* ListeUi::picture(const char* name, const QPixmap& pic, int l, int t,
     return b;
 }
 
-class_iOS_Button* ListeUi::switchMember(const char* name, int index, int l, int t, int w, int h)
+ToggleSwitch* ListeUi::switchMember(const char* name, int index, int l, int t, int w, int h)
 {
-    auto* s = new class_iOS_Button(form);
+    auto* s = new ToggleSwitch(form);
     s->setObjectName(QString::fromLatin1(name));
     s->setProperty("Index", index);
     s->Initialize(0, QString(), false, kBlack, kBlack);

@@ -17,7 +17,7 @@ class QToolButton;
 class QWidget;
 class AutoButton;
 class ChoiceButton;
-class class_iOS_Button;
+class ToggleSwitch;
 
 // The student selection list: the window paints the row backgrounds.
 class ListeListbox : public Grid {
@@ -49,7 +49,7 @@ struct ListeUi {
     QLabel* KuNam = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QLabel* Label1 = nullptr;
-    std::array<class_iOS_Button*, 4> Radiobutton1 {};
+    std::array<ToggleSwitch*, 4> Radiobutton1 {};
     QToolButton* ListeDruck1 = nullptr;
     AutoButton* AutoButton2 = nullptr;
     AutoButton* AutoButton3 = nullptr;
@@ -72,7 +72,7 @@ struct ListeUi {
     QToolButton* BevelButton2 = nullptr; // "sichern"
     QToolButton* BevelButton1 = nullptr; // "laden"
     QToolButton* gleich = nullptr;
-    std::array<class_iOS_Button*, 3> mitKlass {};
+    std::array<ToggleSwitch*, 3> mitKlass {};
     QFrame* Rectangle2 = nullptr;
     QToolButton* Import1 = nullptr;
     AutoButton* AutoButton4 = nullptr;
@@ -97,5 +97,5 @@ private:
     QToolButton* bevel(const char* name, const QString& caption, int l, int t, int w, int h,
                        int size);
     AutoButton* picture(const char* name, const QPixmap& pic, int l, int t, int w, int h);
-    class_iOS_Button* switchMember(const char* name, int index, int l, int t, int w, int h);
+    ToggleSwitch* switchMember(const char* name, int index, int l, int t, int w, int h);
 };

@@ -4,7 +4,7 @@
 #include "lists/ListeVorlage.h"
 
 #include "app/FileTypes.h"
-#include "controls/class_iOS_Button.h"
+#include "controls/ToggleSwitch.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"

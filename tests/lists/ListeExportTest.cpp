@@ -3,7 +3,7 @@
 
 #include "lists/ListeVorlage.h"
 
-#include "controls/class_iOS_Button.h"
+#include "controls/ToggleSwitch.h"
 #include "platform/ChoiceButton.h"
 #include "support/WriteFaults.h"
 

@@ -23,13 +23,13 @@ TEST_F(ListeStart, ButtonAndMenuItemOpenTheOneWindow)
     Startfenster* s = startProgram();
     ASSERT_TRUE(s);
     EXPECT_TRUE(WindowRegistry::has("Liste"));
-    ASSERT_TRUE(s->DruPrognose1()->isEnabled());
+    ASSERT_TRUE(s->ui.DruPrognose1->isEnabled());
     QAction* item = MenuBar1::instance().item("Auswahllisten");
     ASSERT_TRUE(item);
     EXPECT_EQ(item->text(), "Drucken: Schülerlisten, Telefonkette");
     EXPECT_TRUE(item->isEnabled());
 
-    click(s->DruPrognose1());
+    click(s->ui.DruPrognose1);
     ASSERT_TRUE(Liste::exists());
     Liste* w = Liste::existing();
     EXPECT_TRUE(w->isVisible());

@@ -3,8 +3,8 @@
 #include "ListeTestEnv.h"
 
 #include "app/WindowHelpers.h"
-#include "controls/AutoButton.h"
-#include "controls/class_iOS_Button.h"
+#include "app/AutoButton.h"
+#include "controls/ToggleSwitch.h"
 #include "platform/ChoiceButton.h"
 #include "platform/WindowRegistry.h"
 
@@ -75,9 +75,9 @@ TEST_F(ListeWindow, OpensWithoutACourse)
     EXPECT_EQ(ListeUi::fillColor(w->ui.Rectangle2), QColor(210, 6, 11));
     ASSERT_TRUE(Druckeinstellung::exists());
     EXPECT_TRUE(Druckeinstellung::instance()->isVisible());
-    for (class_iOS_Button* b : w->ui.Radiobutton1)
+    for (ToggleSwitch* b : w->ui.Radiobutton1)
         EXPECT_FALSE(b->Value());
-    for (class_iOS_Button* b : w->ui.mitKlass) {
+    for (ToggleSwitch* b : w->ui.mitKlass) {
         EXPECT_FALSE(b->isVisible());
         EXPECT_FALSE(b->Value());
     }
@@ -155,7 +155,7 @@ TEST_F(ListeWindow, ListKindIsOneChoiceAndTheExtraColumnOnlyShowsForTheStudentLi
     Liste* w = open();
     auto kinds = [&] {
         QString s;
-        for (class_iOS_Button* b : w->ui.Radiobutton1)
+        for (ToggleSwitch* b : w->ui.Radiobutton1)
             s += b->Value() ? '1' : '0';
         return s;
     };
@@ -170,7 +170,7 @@ TEST_F(ListeWindow, ListKindIsOneChoiceAndTheExtraColumnOnlyShowsForTheStudentLi
     EXPECT_EQ(kinds(), "1000") << "clicking the chosen kind keeps it";
     click(w->ui.Radiobutton1[1]);
     EXPECT_EQ(kinds(), "0100");
-    for (class_iOS_Button* b : w->ui.mitKlass)
+    for (ToggleSwitch* b : w->ui.mitKlass)
         EXPECT_FALSE(b->isVisible());
     click(w->ui.Radiobutton1[3]);
     EXPECT_EQ(kinds(), "0001");

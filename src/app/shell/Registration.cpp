@@ -10,6 +10,7 @@
 #include "controls/NoteEditor.h"
 #include "courses/KursDaten.h"
 #include "dates/Calendar.h"
+#include "lists/Liste.h"
 #include "printing/Druckeinstellung.h"
 #include "start/Startfenster.h"
 
@@ -26,6 +27,7 @@ void registerAllWindows()
     registerWindow_Calendar();
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
+    registerWindow_Liste();
 }
 
 } // namespace AppShell
