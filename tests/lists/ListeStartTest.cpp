@@ -2,6 +2,7 @@
 #include "e2e/E2EEnv.h"
 
 #include "lists/Liste.h"
+#include "lists/Window1.h"
 
 #include "platform/WindowRegistry.h"
 #include "printing/Druckeinstellung.h"
@@ -14,6 +15,7 @@ protected:
     void TearDown() override
     {
         delete Liste::existing();
+        delete Notenrechner::existing();
         E2ETest::TearDown();
     }
 };
@@ -54,4 +56,22 @@ TEST_F(ListeStart, ButtonAndMenuItemOpenTheOneWindow)
     QApplication::processEvents();
     ASSERT_TRUE(Liste::exists());
     EXPECT_EQ(Liste::existing()->ui.Spaltebr[0]->text(), "133");
+}
+
+TEST_F(ListeStart, HelpMenuOpensTheGradeCalculator)
+{
+    ASSERT_TRUE(startProgram());
+    QAction* item = MenuBar1::instance().item("Notenrechn");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->text(), "Notenrechner");
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(Notenrechner::exists());
+    Notenrechner* w = Notenrechner::existing();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Notenrechner");
+    shot(w, "notenrechner");
+    item->trigger();
+    EXPECT_EQ(Notenrechner::existing(), w);
 }

@@ -11,6 +11,7 @@
 #include "courses/KursDaten.h"
 #include "dates/Calendar.h"
 #include "lists/Liste.h"
+#include "lists/Window1.h"
 #include "printing/Druckeinstellung.h"
 #include "start/Startfenster.h"
 
@@ -28,6 +29,7 @@ void registerAllWindows()
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
     registerWindow_Liste();
+    registerWindow_Window1();
 }
 
 } // namespace AppShell
