@@ -2,6 +2,7 @@
 #include "e2e/E2EEnv.h"
 
 #include "lists/Liste.h"
+#include "lists/Telefonkette.h"
 #include "lists/Window1.h"
 
 #include "platform/WindowRegistry.h"
@@ -16,6 +17,7 @@ protected:
     {
         delete Liste::existing();
         delete Notenrechner::existing();
+        delete Telefonkette::existing();
         E2ETest::TearDown();
     }
 };
@@ -74,4 +76,27 @@ TEST_F(ListeStart, HelpMenuOpensTheGradeCalculator)
     shot(w, "notenrechner");
     item->trigger();
     EXPECT_EQ(Notenrechner::existing(), w);
+}
+
+TEST_F(ListeStart, PhoneChainFromTheStartWindowOnceACourseIsReadAndFromTheCourseLists)
+{
+    Startfenster* s = startProgram();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(WindowRegistry::has("Telefonkette"));
+    EXPECT_FALSE(s->ui.Mitteilng->isEnabled()) << "no course read yet";
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", copyFixture("lists/082-K Deu 1 (Ab).txt", "Kurs.txt")));
+    ASSERT_TRUE(s->ui.Mitteilng->isEnabled());
+    click(s->ui.Mitteilng);
+    ASSERT_TRUE(Telefonkette::exists());
+    Telefonkette* chain = Telefonkette::existing();
+    EXPECT_TRUE(chain->isVisible());
+    EXPECT_EQ(chain->ui.Listbox1->RowCount(), 4);
+    shot(chain, "telefonkette");
+
+    click(s->ui.DruPrognose1);
+    ASSERT_TRUE(Liste::exists());
+    Liste* lists = Liste::existing();
+    ASSERT_TRUE(lists->ui.ListeDruck1->isEnabled());
+    click(lists->ui.ListeDruck1);
+    EXPECT_EQ(Telefonkette::existing(), chain) << "the same window";
 }

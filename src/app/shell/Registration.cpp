@@ -12,6 +12,7 @@
 #include "courses/KursDaten.h"
 #include "dates/Calendar.h"
 #include "lists/Liste.h"
+#include "lists/Telefonkette.h"
 #include "lists/Window1.h"
 #include "printing/Druckeinstellung.h"
 #include "start/Startfenster.h"
@@ -31,6 +32,7 @@ void registerAllWindows()
     registerWindow_NoteArbeit();
     registerWindow_Kompetenzen();
     registerWindow_Liste();
+    registerWindow_Telefonkette();
     registerWindow_Window1();
 }
 
