@@ -11,6 +11,7 @@
 #include "controls/NoteEditor.h"
 #include "courses/KursDaten.h"
 #include "dates/Calendar.h"
+#include "halfyear/NotenHalbjahr.h"
 #include "lists/Liste.h"
 #include "lists/Telefonkette.h"
 #include "lists/Window1.h"
@@ -31,6 +32,7 @@ void registerAllWindows()
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
     registerWindow_Kompetenzen();
+    registerWindow_NotenHalbjahr();
     registerWindow_Liste();
     registerWindow_Telefonkette();
     registerWindow_Window1();
