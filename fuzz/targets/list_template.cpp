@@ -7,11 +7,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace {
+namespace
+{
 
 QStringList fields(const Liste* w)
 {
-    QStringList l{w->ui.Ueberschrift->text(), w->ui.spalten11->currentText()};
+    QStringList l { w->ui.Ueberschrift->text(), w->ui.spalten11->currentText() };
     for (int i = 0; i < 8; ++i)
         l << w->ui.Spaltebr[i]->text() << w->ui.Ueberschr[i]->text();
     return l;
@@ -45,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::check(index >= -1 && index <= 7, "a column count outside the menu");
     for (int i = 0; i < 8; ++i)
         fuzz::check(w->ui.Spaltebr[i]->isVisibleTo(w) == (i <= index)
-                        && w->ui.Ueberschr[i]->isVisibleTo(w) == (i <= index),
-                    "shown columns that differ from the count");
+                && w->ui.Ueberschr[i]->isVisibleTo(w) == (i <= index),
+            "shown columns that differ from the count");
     for (const QString& f : fields(w))
         fuzz::check(!f.contains(u'\n') && !f.contains(u'\r'), "a line end inside a field");
     return 0;

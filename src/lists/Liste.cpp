@@ -2,17 +2,17 @@
 // the output buttons and the palette beside the window.
 #include "lists/Liste.h"
 
+#include "app/AutoButton.h"
 #include "app/MenuBar1.h"
 #include "app/WindowHelpers.h"
-#include "app/AutoButton.h"
 #include "controls/ToggleSwitch.h"
 #include "core/globalsModule.h"
-#include "printing/Druckeinstellung.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"
 #include "platform/WindowRegistry.h"
+#include "printing/Druckeinstellung.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +33,8 @@ void registerWindow_Liste()
     registerWindow<Liste>(QStringLiteral("Liste"));
 }
 
-Liste::Liste() : QWidget(nullptr)
+Liste::Liste()
+    : QWidget(nullptr)
 {
     ui.setupUi(this);
     MenuBar1::instance().attach(this);
@@ -61,7 +62,7 @@ void Liste::connectControls()
     connect(ui.PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Action(); });
     for (int i = 0; i < 4; ++i)
         connect(ui.Radiobutton1[i], &ToggleSwitch::ValueChanged, this,
-                [this, i] { Radiobutton1_ValueChanged(i); });
+            [this, i] { Radiobutton1_ValueChanged(i); });
     connect(ui.ListeDruck1, &QToolButton::clicked, this, [this] { ListeDruck1_Action(); });
     connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
     connect(ui.AutoButton3, &AutoButton::Action, this, [this] { AutoButton3_Action(); });
@@ -71,7 +72,7 @@ void Liste::connectControls()
     connect(ui.gleich, &QToolButton::clicked, this, [this] { gleich_Action(); });
     for (int i = 0; i < 3; ++i)
         connect(ui.mitKlass[i], &ToggleSwitch::ValueChanged, this,
-                [this, i] { mitKlass_ValueChanged(i); });
+            [this, i] { mitKlass_ValueChanged(i); });
     connect(ui.Import1, &QToolButton::clicked, this, [this] { Import1_Action(); });
     connect(ui.AutoButton4, &AutoButton::Action, this, [this] { AutoButton4_Action(); });
     connect(ui.PopCode, &ChoiceButton::itemChosen, this, [this](int i) { PopCode_Action(i); });
@@ -155,7 +156,7 @@ void Liste::Auswaehlen_Action()
     QItemSelectionModel* sel = ui.Listbox2->selectionModel();
     for (int i = 0; i < ui.Listbox2->RowCount(); ++i)
         sel->select(ui.Listbox2->model()->index(i, 0),
-                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 bool Liste::SchVorwahl() const
@@ -168,12 +169,12 @@ bool Liste::SchVorwahl() const
 
 void Liste::Radiobutton1_Open(int index)
 {
-    static const char* captions[4] = {"Schülerliste", "Kursaufkleber", "Zelmarantliste",
-                                      "Kursheftliste"};
-    static const int sizes[4] = {12, 12, 11, 11};
+    static const char* captions[4]
+        = { "Schülerliste", "Kursaufkleber", "Zelmarantliste", "Kursheftliste" };
+    static const int sizes[4] = { 12, 12, 11, 11 };
     const QColor on = index == 3 ? QColor(0, 0, 255) : QColor(0, 0, 0);
-    ui.Radiobutton1[index]->Initialize(sizes[index], QString::fromUtf8(captions[index]), false,
-                                       Qt::black, on);
+    ui.Radiobutton1[index]->Initialize(
+        sizes[index], QString::fromUtf8(captions[index]), false, Qt::black, on);
 }
 
 void Liste::Radiobutton1_ValueChanged(int index)
@@ -186,9 +187,9 @@ void Liste::Radiobutton1_ValueChanged(int index)
 
 void Liste::mitKlass_Open(int index)
 {
-    static const char* captions[3] = {"--", "mit Klasse", "mit Tutor"};
-    ui.mitKlass[index]->Initialize(12, QString::fromLatin1(captions[index]), true, Qt::black,
-                                   Qt::black);
+    static const char* captions[3] = { "--", "mit Klasse", "mit Tutor" };
+    ui.mitKlass[index]->Initialize(
+        12, QString::fromLatin1(captions[index]), true, Qt::black, Qt::black);
 }
 
 void Liste::mitKlass_ValueChanged(int index)
@@ -258,7 +259,7 @@ void Liste::Ausgang1_Action()
 
 int Liste::listKind() const
 {
-    for (int k : {1, 0, 2, 3})
+    for (int k : { 1, 0, 2, 3 })
         if (ui.Radiobutton1[k]->Value())
             return k;
     return -1;
@@ -269,9 +270,9 @@ ListenDruck::Schuelerliste Liste::schuelerliste() const
     ListenDruck::Schuelerliste s;
     for (int r = 0; r < ui.Listbox2->RowCount(); ++r)
         if (ui.Listbox2->isRowSelected(r))
-            s.zeilen.append({ui.Listbox2->Cell(r, 0), schuelerZeile(r)});
+            s.zeilen.append({ ui.Listbox2->Cell(r, 0), schuelerZeile(r) });
     s.extra = extra();
-    s.spalten = {spalte[1], spalte[9], spalte[10]};
+    s.spalten = { spalte[1], spalte[9], spalte[10] };
     s.anzahl = std::clamp(tk::IVal(ui.spalten11->currentText()), 0, 8);
     for (int i = 0; i < 8; ++i) {
         s.breiten << ui.Spaltebr[i]->text();
@@ -331,7 +332,8 @@ void Liste::Druck(bool preview)
     // drawn is not sent.
     Drucken::Printout routine;
     if (kind < 0)
-        routine = [](PageSurface&) { Dialogs::msgBox(QStringLiteral("Was soll gedruckt werden?")); };
+        routine
+            = [](PageSurface&) { Dialogs::msgBox(QStringLiteral("Was soll gedruckt werden?")); };
     else if (kind == 0 && !SchVorwahl())
         routine = [none](PageSurface&) { Dialogs::msgBox(none); };
     else

@@ -6,8 +6,8 @@
 #include "lists/ListeForm.h"
 
 #include "core/Kurs.h"
-#include "printing/Drucken.h"
 #include "platform/SingleInstance.h"
+#include "printing/Drucken.h"
 
 #include <QVector>
 #include <QWidget>
@@ -15,7 +15,8 @@
 // Registers the window as "Liste" with the window registry.
 void registerWindow_Liste();
 
-class Liste : public QWidget, public SingleInstance<Liste> {
+class Liste : public QWidget, public SingleInstance<Liste>
+{
     Q_OBJECT
 public:
     Liste();
@@ -67,7 +68,7 @@ public:
     void PopCode1_Open();
     void PopCode1_Action(int index);
 
-    static const QColor Blassrot;  // unselected even rows
+    static const QColor Blassrot; // unselected even rows
     static const QColor Importrot; // the import frame while no course is shown
 
 protected:

@@ -1,16 +1,18 @@
 // The student list and the course labels.
 #include "lists/ListeDrucke.h"
 
-#include "printing/Drucken.h"
 #include "platform/TextFuncs.h"
+#include "printing/Drucken.h"
 
 #include <cmath>
 
-namespace ListenDruck {
+namespace ListenDruck
+{
 
 using namespace Drucken;
 
-namespace {
+namespace
+{
 
 constexpr double kMm = 2.857; // page units per millimetre
 
@@ -61,12 +63,14 @@ KlasseTutor klasseTutorListe(const QString& field)
 {
     const int p = field.indexOf(u'(');
     if (p < 0)
-        return {field.trimmed(), field};
+        return { field.trimmed(), field };
     const int close = field.indexOf(u')', p + 1);
-    return {field.left(p).trimmed(), close < 0 ? field.mid(p + 1) : field.mid(p + 1, close - p - 1)};
+    return { field.left(p).trimmed(),
+        close < 0 ? field.mid(p + 1) : field.mid(p + 1, close - p - 1) };
 }
 
-namespace {
+namespace
+{
 
 // The title block of one page; returns its bottom.
 int listeTitel(PageSurface& g, const Schuelerliste& s, const QVector<int>& edges, int W)
@@ -88,7 +92,7 @@ int listeTitel(PageSurface& g, const Schuelerliste& s, const QVector<int>& edges
     int first = 0; // edge index where the user columns start
     if (s.extra != Extra::Keine) {
         CntrPrinting1(g, edges[0], edges[1], b + 36,
-                      s.extra == Extra::Klasse ? QStringLiteral("Klasse") : QStringLiteral("Tutor"));
+            s.extra == Extra::Klasse ? QStringLiteral("Klasse") : QStringLiteral("Tutor"));
         first = 1;
     }
     // only the columns in use have edges; a heading beyond them is not printed
@@ -119,7 +123,7 @@ void Liste1(PageSurface& g, const Kurs& k, const Schuelerliste& s, int W, int P)
     };
 
     int count = 0; // students drawn
-    int r = 0;     // row on the page
+    int r = 0; // row on the page
     for (const Zeile& z : s.zeilen) {
         const KlasseTutor kt = klasseTutorListe(zelle(k, z.schueler, 2));
         if (count >= 1 && count % R == 0) {
@@ -164,7 +168,7 @@ void Aufkleber(PageSurface& g, const Kurs& k, const QDate& today)
     Texteigenschaft(g);
     int y = RaOb + 40;
     for (int row = 0; row < 2; ++row) {
-        const int cs[2] = {RaLi, RaLi + 250};
+        const int cs[2] = { RaLi, RaLi + 250 };
         for (int c : cs)
             DrawRoundRect1(g, c + 30, y - 20, 220, 95, 8, 8);
         for (int c : cs)

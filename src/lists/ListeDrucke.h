@@ -11,7 +11,8 @@
 
 class PageSurface;
 
-namespace ListenDruck {
+namespace ListenDruck
+{
 
 // ---- student list ------------------------------------------------------------------------------
 
@@ -20,7 +21,7 @@ namespace ListenDruck {
 struct NamensSpalten {
     int klasse = 0; // "spalte"(1)
     int abstand = 0; // "spalte"(9)
-    int name = 0;   // "spalte"(10)
+    int name = 0; // "spalte"(10)
 };
 NamensSpalten namensSpalten(int fontSize);
 // Whole millimetres left for the user columns between the first column edge and x = 550.
@@ -35,14 +36,14 @@ struct Zeile {
 };
 
 struct Schuelerliste {
-    QVector<Zeile> zeilen;  // selected rows, in list order
+    QVector<Zeile> zeilen; // selected rows, in list order
     Extra extra = Extra::Keine;
     NamensSpalten spalten;
-    int anzahl = 1;         // user columns in use (0 to 8)
-    QStringList breiten;    // width texts of the 8 user columns (mm)
-    QStringList titel;      // headings of the 8 user columns
-    QString ueberschrift;   // heading of the whole list
-    QString stand;          // the date printed after "Stand: "
+    int anzahl = 1; // user columns in use (0 to 8)
+    QStringList breiten; // width texts of the 8 user columns (mm)
+    QStringList titel; // headings of the 8 user columns
+    QString ueberschrift; // heading of the whole list
+    QString stand; // the date printed after "Stand: "
 };
 
 // Rows per page and the x positions of the column edges for a page height.

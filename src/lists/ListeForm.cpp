@@ -2,8 +2,8 @@
 // order. Places are window coordinates, also inside the group box and the rectangles.
 #include "lists/ListeForm.h"
 
-#include "app/NamedPictures.h"
 #include "app/AutoButton.h"
+#include "app/NamedPictures.h"
 #include "controls/ToggleSwitch.h"
 #include "platform/ChoiceButton.h"
 #include "platform/EdgeLocks.h"
@@ -18,7 +18,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
@@ -65,7 +66,7 @@ void ListeUi::setFillColor(QFrame* r, const QColor& c)
 void ListeUi::setupUi(QWidget* window)
 {
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(QStringLiteral("Listendruck"));
     window->setFont(formFont());
     form = new QWidget(window);
@@ -77,7 +78,7 @@ void ListeUi::setupUi(QWidget* window)
 }
 
 QLabel* ListeUi::label(const char* name, const QString& text, int l, int t, int w, int h, int size,
-                       bool bold, const QColor& color, Qt::Alignment align, bool wrap)
+    bool bold, const QColor& color, Qt::Alignment align, bool wrap)
 {
     auto* lb = new QLabel(text, form);
     lb->setObjectName(QString::fromLatin1(name));
@@ -101,8 +102,8 @@ QLineEdit* ListeUi::field(const char* name, int index, int l, int t, int w, int 
     return e;
 }
 
-QToolButton* ListeUi::bevel(const char* name, const QString& caption, int l, int t, int w, int h,
-                            int size)
+QToolButton* ListeUi::bevel(
+    const char* name, const QString& caption, int l, int t, int w, int h, int size)
 {
     auto* b = new QToolButton(form);
     b->setObjectName(QString::fromLatin1(name));
@@ -161,11 +162,11 @@ void ListeUi::CreateControls0()
     Auswaehlen->setDefault(false);
     locks(Auswaehlen, "B");
     // 3 .. 7
-    StaticText2 = label("StaticText2", QStringLiteral("Codierung"), 260, 433, 67, 13, 11, true, kTeal,
-                        Qt::AlignHCenter);
+    StaticText2 = label("StaticText2", QStringLiteral("Codierung"), 260, 433, 67, 13, 11, true,
+        kTeal, Qt::AlignHCenter);
     locks(StaticText2, "LB");
-    StaticText15 = label("StaticText15", QStringLiteral("Namen aus Kursliste importieren"), 193, 477,
-                         165, 18, 9, false, kBlue, Qt::AlignHCenter);
+    StaticText15 = label("StaticText15", QStringLiteral("Namen aus Kursliste importieren"), 193,
+        477, 165, 18, 9, false, kBlue, Qt::AlignHCenter);
     locks(StaticText15, "B");
     PushButton3 = new QPushButton(QStringLiteral("Excel-Export"), form);
     PushButton3->setObjectName(QStringLiteral("PushButton3"));
@@ -173,20 +174,21 @@ void ListeUi::CreateControls0()
     PushButton3->setAutoDefault(false);
     PushButton3->setDefault(false);
     StaticText16 = label("StaticText16", QStringLiteral("Excel-Export für"), 579, 428, 92, 16, 11,
-                         false, kBlue, Qt::AlignHCenter);
-    KuNam = label("KuNam", QStringLiteral("Kurs:"), 189, 13, 570, 30, 0, false, kBlue, Qt::AlignLeft);
+        false, kBlue, Qt::AlignHCenter);
+    KuNam
+        = label("KuNam", QStringLiteral("Kurs:"), 189, 13, 570, 30, 0, false, kBlue, Qt::AlignLeft);
     // 8: the group box and its contents
     GroupBox1 = new QGroupBox(QStringLiteral("Zeigen / drucken"), form);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(383, 312, 137, 143);
     GroupBox1->setFont(formFont(QStringLiteral("System"), 11, true));
     locks(GroupBox1, "LT");
-    Label1 = label("Label1", QStringLiteral("(gelbes Kursheft)"), 408, 427, 95, 14, 11, false, kBlack,
-                   Qt::AlignLeft);
+    Label1 = label("Label1", QStringLiteral("(gelbes Kursheft)"), 408, 427, 95, 14, 11, false,
+        kBlack, Qt::AlignLeft);
     locks(Label1, "LT");
     // members 0, 2, 1, 3 from top to bottom
-    const int tops[4] = {338, 382, 360, 404};
-    for (int i : {0, 2, 1, 3})
+    const int tops[4] = { 338, 382, 360, 404 };
+    for (int i : { 0, 2, 1, 3 })
         Radiobutton1[i] = switchMember("Radiobutton1", i, 392, tops[i], 117, 22);
     // 14 .. 16
     ListeDruck1 = bevel("ListeDruck1", QStringLiteral("  Telefonkette"), 569, 340, 115, 24, 0);
@@ -206,20 +208,20 @@ void ListeUi::CreateControls0()
     setFillColor(Rectangle1, QColor(198, 220, 220));
     locks(Rectangle1, "LB");
     // 18 .. 25: headings, created 5, 6, 7, 4, 3, 2, 1, 0
-    const int hl[8] = {303, 518, 303, 446, 599, 303, 446, 599};
-    const int ht[8] = {120, 120, 143, 143, 143, 167, 167, 167};
-    const int hw[8] = {214, 232, 141, 151, 151, 141, 151, 151};
-    for (int i : {5, 6, 7, 4, 3, 2, 1, 0})
+    const int hl[8] = { 303, 518, 303, 446, 599, 303, 446, 599 };
+    const int ht[8] = { 120, 120, 143, 143, 143, 167, 167, 167 };
+    const int hw[8] = { 214, 232, 141, 151, 151, 141, 151, 151 };
+    for (int i : { 5, 6, 7, 4, 3, 2, 1, 0 })
         Ueberschr[i] = field("Ueberschr", i, hl[i], ht[i], hw[i], 22);
     // 26 .. 29
-    StaticText1 = label("StaticText1", QStringLiteral("Die Breite ist vom linken Rand und"), 199, 183,
-                        95, 26, 11, false, kBlue, Qt::AlignLeft, true);
-    Sbreite = label("Sbreite", QStringLiteral("180"), 231, 163, 27, 20, 11, true, kDarkRed,
-                    Qt::AlignLeft);
+    StaticText1 = label("StaticText1", QStringLiteral("Die Breite ist vom linken Rand und"), 199,
+        183, 95, 26, 11, false, kBlue, Qt::AlignLeft, true);
+    Sbreite = label(
+        "Sbreite", QStringLiteral("180"), 231, 163, 27, 20, 11, true, kDarkRed, Qt::AlignLeft);
     StaticText4 = label("StaticText4", QStringLiteral("Freie Spaltenbreite"), 199, 149, 100, 16, 11,
-                        false, kBlue, Qt::AlignLeft);
+        false, kBlue, Qt::AlignLeft);
     StaticText5 = label("StaticText5", QStringLiteral("Spalten-\nüberschriften"), 199, 118, 82, 26,
-                        11, false, kRed, Qt::AlignLeft, true);
+        11, false, kRed, Qt::AlignLeft, true);
     // 30: the first width field, member 7 (members 7 down to 0)
     Spaltebr[7] = field("Spaltebr", 7, 445 + 38 * 7, 91, 37, 22);
 }
@@ -230,27 +232,28 @@ void ListeUi::CreateControls1()
     for (int i = 6; i >= 0; --i)
         Spaltebr[i] = field("Spaltebr", i, 445 + 38 * i, 91, 37, 22);
     // 38 .. 46
-    StaticText6 = label("StaticText6", QStringLiteral("Spaltenbreiten\n(in mm)"), 316, 89, 81, 28, 11,
-                        false, kRed, Qt::AlignHCenter, true);
+    StaticText6 = label("StaticText6", QStringLiteral("Spaltenbreiten\n(in mm)"), 316, 89, 81, 28,
+        11, false, kRed, Qt::AlignHCenter, true);
     spalten11 = new QComboBox(form);
     spalten11->setObjectName(QStringLiteral("spalten11"));
     spalten11->setGeometry(249, 91, 52, 20);
     for (int i = 1; i <= 8; ++i)
         spalten11->addItem(QString::number(i));
     spalten11->setCurrentIndex(0);
-    StaticText7 = label("StaticText7", QStringLiteral("Spalten"), 198, 92, 46, 20, 11, true, kRed,
-                        Qt::AlignLeft);
+    StaticText7 = label(
+        "StaticText7", QStringLiteral("Spalten"), 198, 92, 46, 20, 11, true, kRed, Qt::AlignLeft);
     Ueberschrift = field("Ueberschrift", -1, 303, 62, 447, 22);
-    StaticText8 = label("StaticText8", QStringLiteral("Listenüberschrift:"), 199, 63, 95, 22, 10, true,
-                        kRed, Qt::AlignLeft);
-    StaticText41 = label("StaticText41", QStringLiteral("etwa"), 199, 163, 27, 20, 11, false, kBlue,
-                         Qt::AlignLeft);
-    StaticText411 = label("StaticText411", QStringLiteral("mm."), 261, 163, 27, 20, 11, false, kBlue,
-                          Qt::AlignLeft);
-    StaticText412 = label("StaticText412", QStringLiteral("der Zeichensatzgröße abhängig."), 199, 208,
-                          175, 16, 11, false, kBlue, Qt::AlignLeft);
-    StaticText2111 = label("StaticText2111", QStringLiteral("Listen-\nlayout \n(Schüler-\nliste) : "),
-                           635, 194, 64, 49, 10, true, kGreen, Qt::AlignHCenter, true);
+    StaticText8 = label("StaticText8", QStringLiteral("Listenüberschrift:"), 199, 63, 95, 22, 10,
+        true, kRed, Qt::AlignLeft);
+    StaticText41 = label(
+        "StaticText41", QStringLiteral("etwa"), 199, 163, 27, 20, 11, false, kBlue, Qt::AlignLeft);
+    StaticText411 = label(
+        "StaticText411", QStringLiteral("mm."), 261, 163, 27, 20, 11, false, kBlue, Qt::AlignLeft);
+    StaticText412 = label("StaticText412", QStringLiteral("der Zeichensatzgröße abhängig."), 199,
+        208, 175, 16, 11, false, kBlue, Qt::AlignLeft);
+    StaticText2111
+        = label("StaticText2111", QStringLiteral("Listen-\nlayout \n(Schüler-\nliste) : "), 635,
+            194, 64, 49, 10, true, kGreen, Qt::AlignHCenter, true);
     // 47 .. 49
     BevelButton2 = bevel("BevelButton2", QStringLiteral("sichern"), 696, 221, 53, 22, 11);
     BevelButton1 = bevel("BevelButton1", QStringLiteral("laden"), 696, 194, 53, 22, 11);

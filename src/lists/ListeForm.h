@@ -20,10 +20,14 @@ class ChoiceButton;
 class ToggleSwitch;
 
 // The student selection list: the window paints the row backgrounds.
-class ListeListbox : public Grid {
+class ListeListbox : public Grid
+{
     Q_OBJECT
 public:
-    explicit ListeListbox(QWidget* parent = nullptr) : Grid(parent) {}
+    explicit ListeListbox(QWidget* parent = nullptr)
+        : Grid(parent)
+    {
+    }
     std::function<bool(QPainter&, int row, int col, const QRect&)> backgroundPaint;
     bool isRowSelected(int row) const;
 
@@ -92,10 +96,10 @@ private:
     void CreateControls1(); // Spaltebr member 6 .. Ausgang1
 
     QLabel* label(const char* name, const QString& text, int l, int t, int w, int h, int size,
-                  bool bold, const QColor& color, Qt::Alignment align, bool wrap = false);
+        bool bold, const QColor& color, Qt::Alignment align, bool wrap = false);
     QLineEdit* field(const char* name, int index, int l, int t, int w, int h);
-    QToolButton* bevel(const char* name, const QString& caption, int l, int t, int w, int h,
-                       int size);
+    QToolButton* bevel(
+        const char* name, const QString& caption, int l, int t, int w, int h, int size);
     AutoButton* picture(const char* name, const QPixmap& pic, int l, int t, int w, int h);
     ToggleSwitch* switchMember(const char* name, int index, int l, int t, int w, int h);
 };

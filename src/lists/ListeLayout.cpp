@@ -18,7 +18,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 constexpr qint64 kLargestTemplate = 1 << 20; // a template is a few hundred bytes
 
@@ -87,8 +88,8 @@ void Liste::BevelButton2_Action()
 {
     const QString folder = ListeVorlage::ordner();
     QDir().mkpath(folder);
-    QString path = Dialogs::saveFile(QStringLiteral("Vorlage speichern"), QStringLiteral("Liste.txt"),
-                                     folder);
+    QString path = Dialogs::saveFile(
+        QStringLiteral("Vorlage speichern"), QStringLiteral("Liste.txt"), folder);
     if (path.isEmpty())
         return;
     if (!QFileInfo(path).fileName().contains(u'.')) {
@@ -97,8 +98,8 @@ void Liste::BevelButton2_Action()
         if (QFileInfo::exists(path)
             && Dialogs::ask(QStringLiteral("Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?")
                                 .arg(QFileInfo(path).fileName()),
-                            QDir::toNativeSeparators(QFileInfo(path).absolutePath()),
-                            {QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen")}, 1, 1)
+                   QDir::toNativeSeparators(QFileInfo(path).absolutePath()),
+                   { QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen") }, 1, 1)
                 != QLatin1String("Ersetzen"))
             return;
     }
@@ -118,7 +119,7 @@ void Liste::BevelButton2_Action()
 void Liste::BevelButton1_Action()
 {
     const QString path = Dialogs::openFile(QStringLiteral("Wählen Sie eine Listenvorlage"),
-                                           ListeVorlage::ordner(), FileTypes::Text().filter());
+        ListeVorlage::ordner(), FileTypes::Text().filter());
     if (path.isEmpty())
         return;
     ladeVorlage(path);
@@ -169,11 +170,12 @@ void Liste::ListeExport()
         if (!ui.Listbox2->isRowSelected(r))
             continue;
         const int i = schuelerZeile(r);
-        const QString field = i >= 0 && i < m_kurs.SchDat.size() ? m_kurs.SchDat[i].value(2) : QString();
+        const QString field
+            = i >= 0 && i < m_kurs.SchDat.size() ? m_kurs.SchDat[i].value(2) : QString();
         const ExportDatei::KlasseTutor kt = ExportDatei::klasseTutor(field);
         Klas = kt.klasse;
         Tutor = kt.tutor;
-        rows.append({ui.Listbox2->Cell(r, 0), field});
+        rows.append({ ui.Listbox2->Cell(r, 0), field });
     }
     ExportDatei::Extra ex = ExportDatei::Extra::Keine;
     if (ui.mitKlass[1]->Value())
@@ -187,13 +189,14 @@ void Liste::ListeExport()
         Dialogs::msgBox(QStringLiteral("Die Datei „%1“ gibt es in diesem Ordner schon. Sie wird "
                                        "nicht ersetzt.")
                             .arg(name),
-                        QDir::toNativeSeparators(folder));
+            QDir::toNativeSeparators(folder));
         return;
     }
-    const FileIO::WriteResult r = FileIO::writeText(path, ExportDatei::text(rows, ex),
-                                                    ExportDatei::encoding(ui.PopCode1->caption()));
+    const FileIO::WriteResult r = FileIO::writeText(
+        path, ExportDatei::text(rows, ex), ExportDatei::encoding(ui.PopCode1->caption()));
     if (!r)
-        Dialogs::msgBox(QStringLiteral("Die Exportdatei konnte nicht geschrieben werden."), r.message);
+        Dialogs::msgBox(
+            QStringLiteral("Die Exportdatei konnte nicht geschrieben werden."), r.message);
 }
 
 // ---- encoding menus ------------------------------------------------------------------------
@@ -201,7 +204,7 @@ void Liste::ListeExport()
 void Liste::PopCode_Open()
 {
     ui.PopCode->clearItems();
-    for (const char* item : {"UTF-8", "WindowsLatin2", "MacRoman"})
+    for (const char* item : { "UTF-8", "WindowsLatin2", "MacRoman" })
         ui.PopCode->addItem(QString::fromLatin1(item));
     ui.PopCode->setCaption(ui.PopCode->itemText(0));
 }
@@ -214,7 +217,7 @@ void Liste::PopCode_Action(int index)
 void Liste::PopCode1_Open()
 {
     ui.PopCode1->clearItems();
-    for (const char* item : {"Windows", "Mac"})
+    for (const char* item : { "Windows", "Mac" })
         ui.PopCode1->addItem(QString::fromLatin1(item));
     ui.PopCode1->setCaption(ui.PopCode1->itemText(0));
 }

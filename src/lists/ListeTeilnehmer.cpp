@@ -4,14 +4,16 @@
 #include "lists/ListeDrucke.h"
 
 #include "core/globalsModule.h"
-#include "printing/Drucken.h"
 #include "platform/TextFuncs.h"
+#include "printing/Drucken.h"
 
-namespace ListenDruck {
+namespace ListenDruck
+{
 
 using namespace Drucken;
 
-namespace {
+namespace
+{
 
 constexpr int kBottom = 10; // units kept free at the foot of a page
 
@@ -37,10 +39,11 @@ void lines(PageSurface& g, int a, int b, std::initializer_list<std::pair<const c
 void absenceHeadings(PageSurface& g)
 {
     const int L = RaLi;
-    lines(g, L + 195, L + 230, {{"Stunden", 108}, {"insge-", 116}, {"samt ", 124}});
-    lines(g, L + 230, L + 265, {{"davon", 108}, {"unent-", 116}, {"schul-", 124}, {"digt", 132}});
+    lines(g, L + 195, L + 230, { { "Stunden", 108 }, { "insge-", 116 }, { "samt ", 124 } });
+    lines(g, L + 230, L + 265,
+        { { "davon", 108 }, { "unent-", 116 }, { "schul-", 124 }, { "digt", 132 } });
     lines(g, L + 265, L + 300,
-          {{"Anzahl", 108}, {"der", 116}, {"Verspä-", 124}, {"tungen", 132}});
+        { { "Anzahl", 108 }, { "der", 116 }, { "Verspä-", 124 }, { "tungen", 132 } });
 }
 
 bool abroad(const Kurs& k, int i)
@@ -67,11 +70,12 @@ void sekiHead(PageSurface& g, const Kurs& k, const QString& schuljahr)
     drawstring1(g, QStringLiteral("Kursteilnehmerliste"), L + 50, T + 25);
     CntrPrinting1(g, L + 50, L + 550, T + 25, QStringLiteral("Schuljahr ") + schuljahr);
     RightPrinting1(g, L + 550, T + 25,
-                   QStringLiteral("Jahrgang ") + k.StufeKurz.left(2) + QStringLiteral(" / ")
-                       + QString::number(k.sem) + QStringLiteral(". Halbjahr"));
+        QStringLiteral("Jahrgang ") + k.StufeKurz.left(2) + QStringLiteral(" / ")
+            + QString::number(k.sem) + QStringLiteral(". Halbjahr"));
     g.Bold = true;
     size(g, S + 4);
-    drawstring1(g, QStringLiteral("Kurs: ") + k.KuA + QStringLiteral(" ") + k.KursNam, L + 50, T + 50);
+    drawstring1(
+        g, QStringLiteral("Kurs: ") + k.KuA + QStringLiteral(" ") + k.KursNam, L + 50, T + 50);
     RightPrinting1(g, L + 550, T + 50, k.LehrerNam);
     g.Bold = false;
     drawline1(g, L + 45, T + 75, L + 550, T + 75);
@@ -85,15 +89,15 @@ void sekiHead(PageSurface& g, const Kurs& k, const QString& schuljahr)
     size(g, S - 3);
     absenceHeadings(g);
     if (k.sem == 1)
-        lines(g, L + 300, L + 335, {{"Vor-", 122}, {"Note", 130}});
+        lines(g, L + 300, L + 335, { { "Vor-", 122 }, { "Note", 130 } });
     else
-        lines(g, L + 300, L + 335, {{"Note", 114}, {"1.", 122}, {"Halbj.", 130}});
-    lines(g, L + 335, L + 370, {{"schrift-", 122}, {"lich", 130}});
-    lines(g, L + 370, L + 405, {{"münd-", 122}, {"lich", 130}});
+        lines(g, L + 300, L + 335, { { "Note", 114 }, { "1.", 122 }, { "Halbj.", 130 } });
+    lines(g, L + 335, L + 370, { { "schrift-", 122 }, { "lich", 130 } });
+    lines(g, L + 370, L + 405, { { "münd-", 122 }, { "lich", 130 } });
     if (k.sem == 1)
-        lines(g, L + 405, L + 445, {{"Halb-", 114}, {"jahres", 122}, {"note", 130}});
+        lines(g, L + 405, L + 445, { { "Halb-", 114 }, { "jahres", 122 }, { "note", 130 } });
     else
-        lines(g, L + 405, L + 445, {{"Note", 114}, {"2.", 122}, {"Halbj.", 130}});
+        lines(g, L + 405, L + 445, { { "Note", 114 }, { "2.", 122 }, { "Halbj.", 130 } });
     size(g, S);
     CntrPrinting1(g, L + 445, L + 550, T + 116, QStringLiteral("Bemerkungen"));
     drawline1(g, L + 45, T + 135, L + 550, T + 135);
@@ -103,9 +107,14 @@ void sekiGrid(PageSurface& g, const Kurs& k, int B)
 {
     const int L = RaLi, T = RaOb;
     const std::pair<int, int> rules[] = {
-        {L + 195, T + 75},  {L + 230, T + 102}, {L + 265, T + 102},
-        {L + 300, T + 75},  {L + 335, k.sem == 1 ? T + 102 : T + 75},
-        {L + 370, T + 120}, {L + 405, T + 102}, {L + 445, T + 75},
+        { L + 195, T + 75 },
+        { L + 230, T + 102 },
+        { L + 265, T + 102 },
+        { L + 300, T + 75 },
+        { L + 335, k.sem == 1 ? T + 102 : T + 75 },
+        { L + 370, T + 120 },
+        { L + 405, T + 102 },
+        { L + 445, T + 75 },
     };
     for (const auto& [x, top] : rules)
         drawline1(g, x, top, x, B);
@@ -124,9 +133,9 @@ void upperHead(PageSurface& g, const Kurs& k)
     g.Bold = false;
     size(g, S);
     drawstring1(g,
-                QStringLiteral("Kursteilnehmerliste im ") + QString::number(k.sem)
-                    + QStringLiteral(".Semester der ") + k.stufe,
-                L + 50, T + 30);
+        QStringLiteral("Kursteilnehmerliste im ") + QString::number(k.sem)
+            + QStringLiteral(".Semester der ") + k.stufe,
+        L + 50, T + 30);
     g.PenWidth = 0;
     g.Bold = true;
     size(g, S + 4);
@@ -147,23 +156,25 @@ void upperHead(PageSurface& g, const Kurs& k)
     }
     QString group = QStringLiteral("P u n k t e");
     if (k.vorstuf)
-        group = k.sem % 2 != 0 ? QStringLiteral("N o t e n") : QStringLiteral("J a h r e s n o t e n");
+        group = k.sem % 2 != 0 ? QStringLiteral("N o t e n")
+                               : QStringLiteral("J a h r e s n o t e n");
     CntrPrinting1(g, L + 300, L + 472, T + 95, group);
     size(g, S - 3);
     absenceHeadings(g);
-    lines(g, L + 300 - c, L + 322 - c, {{"1.", 132}});
-    lines(g, L + 322 - 2 * c, L + 344 - 2 * c, {{"2.", 132}});
-    lines(g, L + 344 - 3 * c, L + 366 - 3 * c, {{"3.", 132}});
-    lines(g, L + 366 - 4 * c, L + 400 - 4 * c, {{"gesamt", 132}});
-    lines(g, L + 400 - 5 * c, L + 436 - 5 * c, {{"laufen-", 116}, {"de Kurs-", 124}, {"arbeit", 132}});
+    lines(g, L + 300 - c, L + 322 - c, { { "1.", 132 } });
+    lines(g, L + 322 - 2 * c, L + 344 - 2 * c, { { "2.", 132 } });
+    lines(g, L + 344 - 3 * c, L + 366 - 3 * c, { { "3.", 132 } });
+    lines(g, L + 366 - 4 * c, L + 400 - 4 * c, { { "gesamt", 132 } });
+    lines(g, L + 400 - 5 * c, L + 436 - 5 * c,
+        { { "laufen-", 116 }, { "de Kurs-", 124 }, { "arbeit", 132 } });
     if (k.stufe != QLatin1String("Vorstufe"))
-        lines(g, L + 436, L + 472, {{"End-", 116}, {"punkt-", 124}, {"zahl", 132}});
+        lines(g, L + 436, L + 472, { { "End-", 116 }, { "punkt-", 124 }, { "zahl", 132 } });
     else if (k.sem == 1)
-        lines(g, L + 436, L + 472, {{"Halb-", 116}, {"jahres", 124}, {"note", 132}});
+        lines(g, L + 436, L + 472, { { "Halb-", 116 }, { "jahres", 124 }, { "note", 132 } });
     else
-        lines(g, L + 454 - 5 * c, L + 472 - 5 * c, {{"1.", 116}, {"Hj", 124}});
+        lines(g, L + 454 - 5 * c, L + 472 - 5 * c, { { "1.", 116 }, { "Hj", 124 } });
     if (c == 3)
-        lines(g, L + 472 - 5 * c, L + 494 - 5 * c, {{"Jahr.-", 116}, {"note", 124}});
+        lines(g, L + 472 - 5 * c, L + 494 - 5 * c, { { "Jahr.-", 116 }, { "note", 124 } });
     size(g, S);
     CntrPrinting1(g, L + 300, L + 400, T + 116, QStringLiteral("Klausuren"));
     if (c == 3)
@@ -177,22 +188,28 @@ void upperGrid(PageSurface& g, const Kurs& k, int B)
 {
     const int L = RaLi, T = RaOb, c = shift(k);
     QVector<std::pair<int, int>> rules = {
-        {L + 195, T + 75},          {L + 230, T + 102},         {L + 265, T + 102},
-        {L + 300, T + 75},          {L + 322 - c, T + 120},     {L + 344 - 2 * c, T + 120},
-        {L + 366 - 3 * c, T + 120}, {L + 400 - 4 * c, T + 102}, {L + 436 - 5 * c, T + 102},
+        { L + 195, T + 75 },
+        { L + 230, T + 102 },
+        { L + 265, T + 102 },
+        { L + 300, T + 75 },
+        { L + 322 - c, T + 120 },
+        { L + 344 - 2 * c, T + 120 },
+        { L + 366 - 3 * c, T + 120 },
+        { L + 400 - 4 * c, T + 102 },
+        { L + 436 - 5 * c, T + 102 },
     };
     if (c == 0)
-        rules << std::pair{L + 472, T + 75};
+        rules << std::pair { L + 472, T + 75 };
     else
-        rules << std::pair{L + 454 - 5 * c, T + 125} << std::pair{L + 472 - 5 * c, T + 102}
-              << std::pair{L + 494 - 5 * c, T + 75};
+        rules << std::pair { L + 454 - 5 * c, T + 125 } << std::pair { L + 472 - 5 * c, T + 102 }
+              << std::pair { L + 494 - 5 * c, T + 75 };
     for (const auto& [x, top] : rules)
         drawline1(g, x, top, x, B);
 }
 
 // One participant list: head, rows, grid per page; the end text under the last grid.
-void teilnehmerListe(PageSurface& g, const Kurs& k, bool seki, const QString& schuljahr,
-                     int pageHeight)
+void teilnehmerListe(
+    PageSurface& g, const Kurs& k, bool seki, const QString& schuljahr, int pageHeight)
 {
     const int L = RaLi, T = RaOb, S = FontSize;
     const int pitch = seki ? (ZA != 0 ? ZA : S + 5) : S + 5;

@@ -6,7 +6,8 @@
 
 #include <QStringDecoder>
 
-namespace ListeVorlage {
+namespace ListeVorlage
+{
 
 int Vorlage::anzahlIndex() const
 {
@@ -62,18 +63,20 @@ QString refusedText()
 
 } // namespace ListeVorlage
 
-namespace ExportDatei {
+namespace ExportDatei
+{
 
 KlasseTutor klasseTutor(const QString& field)
 {
     const int p = int(field.indexOf(u'('));
     if (p < 0)
-        return {field, field};
+        return { field, field };
     const int close = int(field.indexOf(u')', p + 1));
-    return {field.left(p), close < 0 ? field.mid(p + 1) : field.mid(p + 1, close - p - 1)};
+    return { field.left(p), close < 0 ? field.mid(p + 1) : field.mid(p + 1, close - p - 1) };
 }
 
-namespace {
+namespace
+{
 
 // A cell cannot carry a TAB or a line end into the file: they would move the cells after it.
 QString cell(QString s)

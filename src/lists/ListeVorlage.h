@@ -6,14 +6,15 @@
 #include <QStringList>
 #include <optional>
 
-namespace ListeVorlage {
+namespace ListeVorlage
+{
 
 struct Vorlage {
-    QString ueberschrift;   // line 2
-    QString anzahl;         // line 3: the column count as the menu shows it ("" for none)
-    QStringList breiten;    // lines 4 to 11
-    QStringList titel;      // lines 12 to 19
-    int zeilenabstand = 0;  // line 20 (written only)
+    QString ueberschrift; // line 2
+    QString anzahl; // line 3: the column count as the menu shows it ("" for none)
+    QStringList breiten; // lines 4 to 11
+    QStringList titel; // lines 12 to 19
+    int zeilenabstand = 0; // line 20 (written only)
 
     // Index of the column-count menu the count names, -1 for none (also outside 1 to 8).
     int anzahlIndex() const;
@@ -31,7 +32,8 @@ QString refusedText();
 
 } // namespace ListeVorlage
 
-namespace ExportDatei {
+namespace ExportDatei
+{
 
 // Class and tutor of a class field as the export writes them: the class is the text before the
 // first "(" as stored, the tutor the text after it up to the next ")"; without "(" both are the
@@ -43,7 +45,7 @@ KlasseTutor klasseTutor(const QString& field);
 
 enum class Extra { Keine, Klasse, Tutor };
 struct Zeile {
-    QString name;       // "Surname, First name" as the list shows it
+    QString name; // "Surname, First name" as the list shows it
     QString klassenfeld; // class field of the student-table row the list row came from
 };
 

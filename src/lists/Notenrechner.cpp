@@ -30,11 +30,12 @@ bool NotenTabelle::CellBackgroundPaint(QPainter& p, int row, int, const QRect& r
     if (selectionModel() && selectionModel()->isRowSelected(row, QModelIndex()))
         return false;
     p.fillRect(QRect(r.x(), r.y(), std::max(0, r.width() - 3), r.height()),
-               row == 2 ? Notenrechner::Hellblau : QColor(Qt::white));
+        row == 2 ? Notenrechner::Hellblau : QColor(Qt::white));
     return true;
 }
 
-Notenrechner::Notenrechner() : QWidget(nullptr)
+Notenrechner::Notenrechner()
+    : QWidget(nullptr)
 {
     ui.setupUi(this);
     MenuBar1::instance().attach(this);
@@ -71,7 +72,8 @@ bool Notenrechner::eventFilter(QObject* o, QEvent* e)
 
 void Notenrechner::Event_Open()
 {
-    const QStringList grades = QStringLiteral("6;5-;5;5+;4-;4;4+;3-;3;3+;2-;2;2+;1-;1;1+").split(u';');
+    const QStringList grades
+        = QStringLiteral("6;5-;5;5+;4-;4;4+;3-;3;3+;2-;2;2+;1-;1;1+").split(u';');
     NotenTabelle* t = ui.Listbox1;
     t->DeleteAllRows();
     t->setCell(t->AddRow(), 0, QStringLiteral("G-Note"));
@@ -94,7 +96,8 @@ void Notenrechner::Event_Open()
 void Notenrechner::NotenFeld_LostFocus(int index)
 {
     QLineEdit* f = ui.NotenFeld[index];
-    f->setText(gm::SEKI ? zd::korrekteZensurSEKI1(f->text(), false) : zd::korrektePunkte(f->text()));
+    f->setText(
+        gm::SEKI ? zd::korrekteZensurSEKI1(f->text(), false) : zd::korrektePunkte(f->text()));
 }
 
 void Notenrechner::Gewicht_TextChange(int index)
@@ -146,7 +149,7 @@ void Notenrechner::PushButton1_Action()
     if (!gewichtung) {
         for (QLineEdit* f : ui.umrgew)
             f->clear();
-        for (QLineEdit* f : {ui.Ergebnis13, ui.Ergebnis111, ui.Ergebnis121, ui.Ergebnis14})
+        for (QLineEdit* f : { ui.Ergebnis13, ui.Ergebnis111, ui.Ergebnis121, ui.Ergebnis14 })
             f->clear();
     }
     int n = 0;
@@ -227,8 +230,8 @@ void Notenrechner::umrechnung2()
 {
     for (int i = 0; i < 5; ++i)
         if (!ui.NotenFeld[i]->text().isEmpty())
-            ui.umrgew[i]->setText(
-                QString::number(wert(ui.NotenFeld[i]->text()) * qint64(tk::IVal(ui.Gewicht[i]->text()))));
+            ui.umrgew[i]->setText(QString::number(
+                wert(ui.NotenFeld[i]->text()) * qint64(tk::IVal(ui.Gewicht[i]->text()))));
 }
 
 void Notenrechner::PushButton3_Action()
@@ -248,8 +251,8 @@ void Notenrechner::PushButton5_Action()
         ui.Umr[i]->clear();
         ui.NotenFeld[i]->clear();
     }
-    for (QLineEdit* f : {ui.Ergebnis13, ui.Ergebnis111, ui.Ergebnis121, ui.Ergebnis, ui.Ergebnis14,
-                         ui.Ergebnis12, ui.Ergebnis1, ui.Ergebnis11})
+    for (QLineEdit* f : { ui.Ergebnis13, ui.Ergebnis111, ui.Ergebnis121, ui.Ergebnis, ui.Ergebnis14,
+             ui.Ergebnis12, ui.Ergebnis1, ui.Ergebnis11 })
         f->clear();
 }
 
@@ -258,7 +261,7 @@ void Notenrechner::PushButton5_Action()
 void Notenrechner::schulf_Open()
 {
     ui.schulf->clearItems();
-    for (const char* r : {"", "Gy", "StS"})
+    for (const char* r : { "", "Gy", "StS" })
         ui.schulf->addItem(QString::fromLatin1(r));
     if (gm::Schulform == QLatin1String("StS"))
         ui.schulf->setCaption(ui.schulf->itemText(2));
@@ -271,16 +274,17 @@ void Notenrechner::schulf_Open()
 void Notenrechner::KlassStuf_Open()
 {
     ui.KlassStuf->clearItems();
-    for (const char* r : {"", "5", "6", "7", "8", "9", "10", "Oberstufe"})
+    for (const char* r : { "", "5", "6", "7", "8", "9", "10", "Oberstufe" })
         ui.KlassStuf->addItem(QString::fromLatin1(r));
     const int level = tk::IVal(gm::StufeKurz);
     const int row = level - 4;
     // a stage without a row shows no level
-    ui.KlassStuf->setCaption(level != 0 && row >= 1 && row <= 6 ? ui.KlassStuf->itemText(row)
-                                                                 : QString());
+    ui.KlassStuf->setCaption(
+        level != 0 && row >= 1 && row <= 6 ? ui.KlassStuf->itemText(row) : QString());
 }
 
-namespace {
+namespace
+{
 
 QString levelCode(const QString& caption)
 {

@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-namespace {
+namespace
+{
 
 struct LabelPlace {
     int l, t, w, h;
@@ -23,36 +24,36 @@ struct LabelPlace {
 
 // Label1 members 0 to 29.
 const LabelPlace kLabels[30] = {
-    {31, 75, 44, 20, "Noten", Qt::AlignLeft, 0, false},
-    {229, 75, 17, 20, "+", Qt::AlignHCenter, 0, false},
-    {423, 53, 29, 20, "5.", Qt::AlignHCenter, 0, false},
-    {368, 53, 29, 20, "4.", Qt::AlignHCenter, 0, false},
-    {310, 53, 29, 20, "3.", Qt::AlignHCenter, 0, false},
-    {251, 53, 29, 20, "2.", Qt::AlignHCenter, 0, false},
-    {197, 53, 29, 20, "1.", Qt::AlignHCenter, 0, false},
-    {686, 107, 56, 20, "Ergebnis", Qt::AlignLeft, 0, false},
-    {31, 179, 96, 20, "Gewichtung (%)", Qt::AlignLeft, 0, false},
-    {164, 203, 77, 20, "Ergänzen:", Qt::AlignRight, 11, false},
-    {105, 19, 195, 20, "Umrechnung für :  Schulform", Qt::AlignRight, 0, true},
-    {472, 19, 40, 20, "Stufe", Qt::AlignLeft, 0, true},
-    {400, 75, 18, 20, "+", Qt::AlignHCenter, 0, false},
-    {344, 75, 18, 20, "+", Qt::AlignHCenter, 0, false},
-    {285, 75, 18, 20, "+", Qt::AlignHCenter, 0, false},
-    {31, 107, 111, 20, "Werte", Qt::AlignLeft, 0, false},
-    {522, 107, 18, 20, "/", Qt::AlignHCenter, 0, false},
-    {570, 107, 18, 20, "=", Qt::AlignHCenter, 0, false},
-    {229, 107, 17, 20, "+", Qt::AlignHCenter, 0, false},
-    {285, 107, 18, 20, "+", Qt::AlignHCenter, 0, false},
-    {344, 107, 18, 20, "+", Qt::AlignHCenter, 0, false},
-    {400, 107, 18, 20, "+", Qt::AlignHCenter, 0, false},
-    {31, 148, 111, 20, "gewichtete Werte", Qt::AlignLeft, 0, false},
-    {229, 148, 17, 20, "+", Qt::AlignHCenter, 0, false},
-    {285, 148, 18, 20, "+", Qt::AlignHCenter, 0, false},
-    {344, 148, 18, 20, "+", Qt::AlignHCenter, 0, false},
-    {400, 148, 18, 20, "+", Qt::AlignHCenter, 0, false},
-    {522, 148, 18, 20, "/", Qt::AlignHCenter, 0, false},
-    {570, 148, 18, 20, "=", Qt::AlignHCenter, 0, false},
-    {674, 147, 68, 33, "gewichtetes Ergebnis", Qt::AlignRight, 11, false},
+    { 31, 75, 44, 20, "Noten", Qt::AlignLeft, 0, false },
+    { 229, 75, 17, 20, "+", Qt::AlignHCenter, 0, false },
+    { 423, 53, 29, 20, "5.", Qt::AlignHCenter, 0, false },
+    { 368, 53, 29, 20, "4.", Qt::AlignHCenter, 0, false },
+    { 310, 53, 29, 20, "3.", Qt::AlignHCenter, 0, false },
+    { 251, 53, 29, 20, "2.", Qt::AlignHCenter, 0, false },
+    { 197, 53, 29, 20, "1.", Qt::AlignHCenter, 0, false },
+    { 686, 107, 56, 20, "Ergebnis", Qt::AlignLeft, 0, false },
+    { 31, 179, 96, 20, "Gewichtung (%)", Qt::AlignLeft, 0, false },
+    { 164, 203, 77, 20, "Ergänzen:", Qt::AlignRight, 11, false },
+    { 105, 19, 195, 20, "Umrechnung für :  Schulform", Qt::AlignRight, 0, true },
+    { 472, 19, 40, 20, "Stufe", Qt::AlignLeft, 0, true },
+    { 400, 75, 18, 20, "+", Qt::AlignHCenter, 0, false },
+    { 344, 75, 18, 20, "+", Qt::AlignHCenter, 0, false },
+    { 285, 75, 18, 20, "+", Qt::AlignHCenter, 0, false },
+    { 31, 107, 111, 20, "Werte", Qt::AlignLeft, 0, false },
+    { 522, 107, 18, 20, "/", Qt::AlignHCenter, 0, false },
+    { 570, 107, 18, 20, "=", Qt::AlignHCenter, 0, false },
+    { 229, 107, 17, 20, "+", Qt::AlignHCenter, 0, false },
+    { 285, 107, 18, 20, "+", Qt::AlignHCenter, 0, false },
+    { 344, 107, 18, 20, "+", Qt::AlignHCenter, 0, false },
+    { 400, 107, 18, 20, "+", Qt::AlignHCenter, 0, false },
+    { 31, 148, 111, 20, "gewichtete Werte", Qt::AlignLeft, 0, false },
+    { 229, 148, 17, 20, "+", Qt::AlignHCenter, 0, false },
+    { 285, 148, 18, 20, "+", Qt::AlignHCenter, 0, false },
+    { 344, 148, 18, 20, "+", Qt::AlignHCenter, 0, false },
+    { 400, 148, 18, 20, "+", Qt::AlignHCenter, 0, false },
+    { 522, 148, 18, 20, "/", Qt::AlignHCenter, 0, false },
+    { 570, 148, 18, 20, "=", Qt::AlignHCenter, 0, false },
+    { 674, 147, 68, 33, "gewichtetes Ergebnis", Qt::AlignRight, 11, false },
 };
 
 const QColor kYellow(255, 255, 191);
@@ -61,7 +62,7 @@ const QColor kGreen(201, 255, 209);
 const QColor kCyan(231, 254, 253);
 const QColor kRose(255, 229, 226);
 
-const int kColumnLeft[5] = {193, 247, 306, 364, 419};
+const int kColumnLeft[5] = { 193, 247, 306, 364, 419 };
 
 } // namespace
 
@@ -82,8 +83,8 @@ void NotenrechnerUi::label(int i)
     Label1[i] = l;
 }
 
-QLineEdit* NotenrechnerUi::field(const char* name, int index, int l, int t, int w, bool limited,
-                                 const QColor& back)
+QLineEdit* NotenrechnerUi::field(
+    const char* name, int index, int l, int t, int w, bool limited, const QColor& back)
 {
     auto* e = new QLineEdit(form);
     e->setObjectName(QString::fromLatin1(name));
@@ -101,8 +102,8 @@ QLineEdit* NotenrechnerUi::field(const char* name, int index, int l, int t, int 
     return e;
 }
 
-QPushButton* NotenrechnerUi::button(const char* name, int index, const QString& caption, int l,
-                                    int t, int w)
+QPushButton* NotenrechnerUi::button(
+    const char* name, int index, const QString& caption, int l, int t, int w)
 {
     auto* b = new QPushButton(caption, form);
     b->setObjectName(QString::fromLatin1(name));
@@ -117,7 +118,7 @@ QPushButton* NotenrechnerUi::button(const char* name, int index, const QString& 
 void NotenrechnerUi::setupUi(QWidget* window)
 {
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(QStringLiteral("Notenrechner"));
     window->setFont(formFont());
     form = new QWidget(window);
@@ -126,18 +127,18 @@ void NotenrechnerUi::setupUi(QWidget* window)
     window->setFixedSize(DesignWidth, DesignHeight);
 
     // 1 .. 30
-    for (int i : {2, 0, 1, 3})
+    for (int i : { 2, 0, 1, 3 })
         NotenFeld[i] = field("NotenFeld", i, kColumnLeft[i], 76, 34, true, kYellow);
     label(0);
     label(8);
     label(7);
     Ergebnis = field("Ergebnis", -1, 754, 108, 38, true, kRose);
-    for (int i : {6, 5, 4, 3, 2})
+    for (int i : { 6, 5, 4, 3, 2 })
         label(i);
     NotenFeld[4] = field("NotenFeld", 4, 419, 76, 35, true, kYellow);
     PushButton1 = button("PushButton1", -1, QStringLiteral("Berechnen"), 697, 75, 84);
     PushButton2 = button("PushButton2", -1, QStringLiteral("="), 154, 177, 27);
-    for (int i : {1, 14, 13, 12, 11, 10})
+    for (int i : { 1, 14, 13, 12, 11, 10 })
         label(i);
     for (int i = 0; i < 5; ++i) {
         Gewicht[i] = field("Gewicht", i, kColumnLeft[i], 177, i == 3 ? 35 : 34, false, kGreen);
@@ -146,7 +147,7 @@ void NotenrechnerUi::setupUi(QWidget* window)
             new QRegularExpressionValidator(QRegularExpression("\\d{0,2}"), Gewicht[i]));
     }
     label(9);
-    const int ergLeft[5] = {0, 251, 310, 368, 423};
+    const int ergLeft[5] = { 0, 251, 310, 368, 423 };
     for (int i = 1; i <= 4; ++i)
         Ergaenze[i] = button("Ergaenze", i, QStringLiteral("^"), ergLeft[i], 203, 27);
     // 31 .. 60
@@ -173,7 +174,7 @@ void NotenrechnerUi::setupUi(QWidget* window)
     Listbox1->setGridStyle(Qt::DotLine);
     Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int i : {18, 19, 20, 21})
+    for (int i : { 18, 19, 20, 21 })
         label(i);
     Separator1 = new QFrame(form);
     Separator1->setObjectName(QStringLiteral("Separator1"));
@@ -184,7 +185,7 @@ void NotenrechnerUi::setupUi(QWidget* window)
         umrgew[i] = field("umrgew", i, kColumnLeft[i], 147, 34, true, kWhite);
     label(22);
     PushButton4 = button("PushButton4", -1, QStringLiteral(">"), 154, 148, 27);
-    for (int i : {23, 24, 25, 26})
+    for (int i : { 23, 24, 25, 26 })
         label(i);
     // 61 .. 71
     Ergebnis13 = field("Ergebnis13", -1, 483, 147, 39, false, kCyan);

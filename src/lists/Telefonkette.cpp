@@ -5,10 +5,10 @@
 #include "app/MenuBar1.h"
 #include "app/WindowHelpers.h"
 #include "core/globalsModule.h"
-#include "printing/Druckeinstellung.h"
-#include "printing/Drucken.h"
 #include "platform/Clock.h"
 #include "platform/WindowRegistry.h"
+#include "printing/Druckeinstellung.h"
+#include "printing/Drucken.h"
 
 #include <QEvent>
 #include <QItemSelectionModel>
@@ -44,13 +44,14 @@ bool KettenListe::CellTextPaint(QPainter& p, int row, int, const QRect& r)
     p.setFont(f);
     const QRect t = r.adjusted(3, 0, -3, 0);
     p.drawText(t, Qt::AlignLeft | Qt::AlignVCenter,
-               p.fontMetrics().elidedText(Cell(row, 0), Qt::ElideRight, t.width()));
+        p.fontMetrics().elidedText(Cell(row, 0), Qt::ElideRight, t.width()));
     return true;
 }
 
 // ---- the window ------------------------------------------------------------------------------
 
-Telefonkette::Telefonkette() : QWidget(nullptr)
+Telefonkette::Telefonkette()
+    : QWidget(nullptr)
 {
     ui.setupUi(this);
     MenuBar1::instance().attach(this);
@@ -62,9 +63,8 @@ Telefonkette::Telefonkette() : QWidget(nullptr)
     ui.Listbox1->backgroundPaint = [this](QPainter& g, int row, int col, const QRect& r) {
         return Listbox1_CellBackgroundPaint(g, row, col, r);
     };
-    ui.Listbox1->textColor = [this](int row) {
-        return marked(row) ? QColor(128, 0, 0) : QColor(Qt::black);
-    };
+    ui.Listbox1->textColor
+        = [this](int row) { return marked(row) ? QColor(128, 0, 0) : QColor(Qt::black); };
     connect(ui.PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
     connect(ui.PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
     connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
@@ -219,8 +219,8 @@ void Telefonkette::AutoButton2_Action()
     const Kurs k = m_kurs;
     const QStringList texts = pageTexts();
     Drucken::Ausdruck([k, texts](PageSurface& g) {
-        KettenDruck::Telefk(g, Drucken::pageWidth(), k, texts,
-                            Clock::today().toString(Clock::shortDateFormat()));
+        KettenDruck::Telefk(
+            g, Drucken::pageWidth(), k, texts, Clock::today().toString(Clock::shortDateFormat()));
     });
 }
 
@@ -231,7 +231,7 @@ void Telefonkette::AutoButton3_Action()
     Drucken::Vorschau(
         [k, texts](PageSurface& g) {
             KettenDruck::Telefk(g, Drucken::pageWidth(), k, texts,
-                                Clock::today().toString(Clock::shortDateFormat()));
+                Clock::today().toString(Clock::shortDateFormat()));
         },
         1.75);
 }
@@ -248,11 +248,13 @@ void Telefonkette::Ausgang11_Action()
 
 // ---- the page --------------------------------------------------------------------------------
 
-namespace KettenDruck {
+namespace KettenDruck
+{
 
 using namespace Drucken;
 
-namespace {
+namespace
+{
 
 int level(int p)
 {
@@ -271,11 +273,16 @@ int anchor(int p)
 {
     const int n = nth(p);
     switch (level(p)) {
-    case 1: return 80 + 340 * n;
-    case 2: return 80 + 170 * n;
-    case 3: return 80 + 85 * n;
-    case 4: return 80 + (85 * n) / 2;
-    default: return 0;
+    case 1:
+        return 80 + 340 * n;
+    case 2:
+        return 80 + 170 * n;
+    case 3:
+        return 80 + 85 * n;
+    case 4:
+        return 80 + (85 * n) / 2;
+    default:
+        return 0;
     }
 }
 
@@ -298,11 +305,16 @@ Box box(int p)
 {
     const int A = anchor(p);
     switch (level(p)) {
-    case 4: return {432, 550, A - 18, A + 15, A - 8};
-    case 3: return {294, 412, A - 40, A - 8, A - 30};
-    case 2: return {156, 274, A - 83, A - 50, A - 73};
-    case 1: return {80, 198, A - 173, A - 140, A - 161};
-    default: return {20, 138, 415, 447, 427};
+    case 4:
+        return { 432, 550, A - 18, A + 15, A - 8 };
+    case 3:
+        return { 294, 412, A - 40, A - 8, A - 30 };
+    case 2:
+        return { 156, 274, A - 83, A - 50, A - 73 };
+    case 1:
+        return { 80, 198, A - 173, A - 140, A - 161 };
+    default:
+        return { 20, 138, 415, 447, 427 };
     }
 }
 
@@ -312,7 +324,8 @@ void Telefk(PageSurface& g, int W, const Kurs& k, const QStringList& texts, cons
     const int L = RaLi, T = RaOb;
     g.Bold = true;
     g.TextSize = float((FontSize + 4) * factor);
-    drawstring1(g, QStringLiteral("Kurs ") + k.KuA + QStringLiteral(" ") + k.Fachnam, L + 50, T + 44);
+    drawstring1(
+        g, QStringLiteral("Kurs ") + k.KuA + QStringLiteral(" ") + k.Fachnam, L + 50, T + 44);
     RightPrinting1(g, W - 50 + L, T + 44, QStringLiteral("Telefonkette"));
     RightPrinting1(g, W - 50 + L, T + 60, QStringLiteral("Stand ") + date);
     drawstring1(g, k.LehrerNam.isEmpty() ? k.Lehrerkurz : k.LehrerNam, L + 50, T + 60);

@@ -23,10 +23,14 @@ class PageSurface;
 void registerWindow_Telefonkette();
 
 // The student list: the window paints rows and picks the text colour.
-class KettenListe : public Grid {
+class KettenListe : public Grid
+{
     Q_OBJECT
 public:
-    explicit KettenListe(QWidget* parent = nullptr) : Grid(parent) {}
+    explicit KettenListe(QWidget* parent = nullptr)
+        : Grid(parent)
+    {
+    }
     std::function<bool(QPainter&, int, int, const QRect&)> backgroundPaint;
     std::function<QColor(int row)> textColor;
     bool isRowSelected(int row) const;
@@ -57,15 +61,16 @@ private:
     QLineEdit* nameField(int index);
     void line(const QString& name, int index, int l, int t, int w, int h);
     QLabel* label(const char* name, const QString& text, int l, int t, int w, int h, int size,
-                  bool bold, const QColor& color, bool wrap);
+        bool bold, const QColor& color, bool wrap);
 };
 
-namespace KettenDruck {
+namespace KettenDruck
+{
 
 // The page of the chain: header, rule, 31 boxes with their lines, names, the end text.
 // texts[p] is the name of position p.
-void Telefk(PageSurface& g, int pageWidth, const Kurs& k, const QStringList& texts,
-            const QString& date);
+void Telefk(
+    PageSurface& g, int pageWidth, const Kurs& k, const QStringList& texts, const QString& date);
 
 struct Box {
     int x1, x2, top, bottom, baseline;
@@ -74,7 +79,8 @@ Box box(int p); // without margins
 
 } // namespace KettenDruck
 
-class Telefonkette : public QWidget, public SingleInstance<Telefonkette> {
+class Telefonkette : public QWidget, public SingleInstance<Telefonkette>
+{
     Q_OBJECT
 public:
     Telefonkette();

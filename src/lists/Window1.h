@@ -19,10 +19,14 @@ class ChoiceButton;
 void registerWindow_Window1();
 
 // The conversion table: row 2 is tinted.
-class NotenTabelle : public Grid {
+class NotenTabelle : public Grid
+{
     Q_OBJECT
 public:
-    explicit NotenTabelle(QWidget* parent = nullptr) : Grid(parent) {}
+    explicit NotenTabelle(QWidget* parent = nullptr)
+        : Grid(parent)
+    {
+    }
 
 protected:
     bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override;
@@ -49,12 +53,13 @@ struct NotenrechnerUi {
 
 private:
     void label(int index);
-    QLineEdit* field(const char* name, int index, int l, int t, int w, bool limited,
-                     const QColor& back);
+    QLineEdit* field(
+        const char* name, int index, int l, int t, int w, bool limited, const QColor& back);
     QPushButton* button(const char* name, int index, const QString& caption, int l, int t, int w);
 };
 
-class Notenrechner : public QWidget, public SingleInstance<Notenrechner> {
+class Notenrechner : public QWidget, public SingleInstance<Notenrechner>
+{
     Q_OBJECT
 public:
     Notenrechner();

@@ -12,7 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
-class ListeExportTest : public ListeTest {
+class ListeExportTest : public ListeTest
+{
 protected:
     // The window after an import of the fixture with a blank name between named students.
     Liste* imported()
@@ -29,7 +30,8 @@ protected:
         ScriptedDialogs d;
         d.folder(folder);
         w->PushButton3_Action();
-        EXPECT_TRUE(d.transcript.contains("folder:  [Auswählen]")) << d.transcript.join(" / ").toStdString();
+        EXPECT_TRUE(d.transcript.contains("folder:  [Auswählen]"))
+            << d.transcript.join(" / ").toStdString();
         EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
         QFile f(folder + "/Daten Deutsch 1.xls");
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -42,19 +44,19 @@ TEST_F(ListeExportTest, WindowsLatin2AndMacCentralEuropeanByteForByte)
     selectAll(w);
     QDir().mkpath(path("win"));
     EXPECT_EQ(exportInto(w, path("win")),
-              QByteArray("Name\tVorname\r"
-                         "M\xfcller\tAnna\r"
-                         "\xd6zt\xfcrk\t\xdcmit\r"
-                         "Schmidt\tJan\r"));
+        QByteArray("Name\tVorname\r"
+                   "M\xfcller\tAnna\r"
+                   "\xd6zt\xfcrk\t\xdcmit\r"
+                   "Schmidt\tJan\r"));
     w->ui.PopCode1->choose(1);
     EXPECT_EQ(w->ui.PopCode1->caption(), "Mac");
     w->ui.PopCode->choose(2); // the import's menu plays no part
     QDir().mkpath(path("mac"));
     EXPECT_EQ(exportInto(w, path("mac")),
-              QByteArray("Name\tVorname\r"
-                         "M\x9fller\tAnna\r"
-                         "\x85zt\x9frk\t\x86mit\r"
-                         "Schmidt\tJan\r"));
+        QByteArray("Name\tVorname\r"
+                   "M\x9fller\tAnna\r"
+                   "\x85zt\x9frk\t\x86mit\r"
+                   "Schmidt\tJan\r"));
 }
 
 TEST_F(ListeExportTest, ClassOrTutorFromEachStudentsOwnLine)
@@ -68,24 +70,24 @@ TEST_F(ListeExportTest, ClassOrTutorFromEachStudentsOwnLine)
     ASSERT_FALSE(w->ui.mitKlass[1]->isVisible());
     QDir().mkpath(path("a"));
     EXPECT_EQ(QString::fromLatin1(exportInto(w, path("a"))),
-              QString::fromLatin1("Name\tVorname\tKlasse\r"
-                                  "M\xfcller\tAnna\t8a \r"
-                                  "\xd6zt\xfcrk\t\xdcmit\t8b\r"
-                                  "Schmidt\tJan\t8c \r"));
+        QString::fromLatin1("Name\tVorname\tKlasse\r"
+                            "M\xfcller\tAnna\t8a \r"
+                            "\xd6zt\xfcrk\t\xdcmit\t8b\r"
+                            "Schmidt\tJan\t8c \r"));
     EXPECT_EQ(w->Klas, "8c ");
     EXPECT_EQ(w->Tutor, "Rab");
 
     w->mitKlass_ValueChanged(2);
     w->ui.Listbox2->clearSelection();
     w->ui.Listbox2->selectionModel()->select(w->ui.Listbox2->model()->index(1, 0),
-                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     w->ui.Listbox2->selectionModel()->select(w->ui.Listbox2->model()->index(2, 0),
-                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QDir().mkpath(path("b"));
     EXPECT_EQ(QString::fromLatin1(exportInto(w, path("b"))),
-              QString::fromLatin1("Name\tVorname\tTutor\r"
-                                  "\xd6zt\xfcrk\t\xdcmit\t8b\r"
-                                  "Schmidt\tJan\tRab\r"));
+        QString::fromLatin1("Name\tVorname\tTutor\r"
+                            "\xd6zt\xfcrk\t\xdcmit\t8b\r"
+                            "Schmidt\tJan\tRab\r"));
 }
 
 TEST_F(ListeExportTest, CellRules)
@@ -96,8 +98,9 @@ TEST_F(ListeExportTest, CellRules)
     EXPECT_EQ(klasseTutor("8b").klasse, "8b");
     EXPECT_EQ(klasseTutor("8b").tutor, "8b");
     EXPECT_EQ(klasseTutor("8c (Ab").tutor, "Ab");
-    EXPECT_EQ(text({{" Berg ,  Ann ", ""}, {"Ohnekomma", ""}, {"Tab\tName, Eva", ""}}, Extra::Keine),
-              "Name\tVorname\r Berg \tAnn\r\tOhnekomma\rTab Name\tEva\r");
+    EXPECT_EQ(text({ { " Berg ,  Ann ", "" }, { "Ohnekomma", "" }, { "Tab\tName, Eva", "" } },
+                  Extra::Keine),
+        "Name\tVorname\r Berg \tAnn\r\tOhnekomma\rTab Name\tEva\r");
     EXPECT_EQ(text({}, Extra::Klasse), "Name\tVorname\r") << "no student, no class heading";
     EXPECT_EQ(dateiName("Mathe/Physik 2"), "Daten MathePhysik 2.xls");
     EXPECT_EQ(dateiName(""), "Daten .xls");
@@ -136,7 +139,8 @@ TEST_F(ListeExportTest, SecondExportIntoTheSameFolderLeavesTheFirstFile)
     d.message("„Daten Deutsch 1.xls“ gibt es in diesem Ordner schon");
     w->PushButton3_Action();
     EXPECT_EQ(readFile("x/Daten Deutsch 1.xls"), first);
-    EXPECT_EQ(QDir(path("x")).entryList(QDir::Files | QDir::Hidden), QStringList{"Daten Deutsch 1.xls"});
+    EXPECT_EQ(QDir(path("x")).entryList(QDir::Files | QDir::Hidden),
+        QStringList { "Daten Deutsch 1.xls" });
 }
 
 TEST_F(ListeExportTest, FailedWriteIsReportedAndLeavesNoFile)
@@ -150,20 +154,26 @@ TEST_F(ListeExportTest, FailedWriteIsReportedAndLeavesNoFile)
     d.message("Die Exportdatei konnte nicht geschrieben werden.");
     w->PushButton3_Action();
     FileIO::setFailAfterBytes(-1);
-    EXPECT_TRUE(QDir(path("x")).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(
+        QDir(path("x")).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
-class ExportFaults : public ListeExportTest, public WriteFaultParam {};
+class ExportFaults : public ListeExportTest, public WriteFaultParam
+{
+};
 
 TEST_P(ExportFaults, OldFileStaysAndTheUserIsTold)
 {
     Liste* w = imported();
     selectAll(w);
     const QString folder = path("Export");
-    expectWriteFault(folder + "/Daten Deutsch 1.xls", [&](ScriptedDialogs& d) {
-        d.folder(folder);
-        w->PushButton3_Action();
-    }, QStringList{"Die Exportdatei konnte nicht geschrieben werden.",
-                   "gibt es in diesem Ordner schon"});
+    expectWriteFault(
+        folder + "/Daten Deutsch 1.xls",
+        [&](ScriptedDialogs& d) {
+            d.folder(folder);
+            w->PushButton3_Action();
+        },
+        QStringList {
+            "Die Exportdatei konnte nicht geschrieben werden.", "gibt es in diesem Ordner schon" });
 }
 ZEL_WRITE_FAULTS(ExportFaults);

@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 QRect place(const Liste* w, const QWidget* c)
 {
@@ -30,16 +31,26 @@ TEST_F(ListeTest, FormPlacesAndOrder)
         QWidget* c;
         QRect r;
     } places[] = {
-        {w->ui.Listbox2, {20, 13, 149, 456}},     {w->ui.Auswaehlen, {20, 475, 147, 20}},
-        {w->ui.KuNam, {189, 13, 570, 30}},        {w->ui.GroupBox1, {383, 312, 137, 143}},
-        {w->ui.ListeDruck1, {569, 340, 115, 24}}, {w->ui.Rectangle1, {189, 55, 571, 192}},
-        {w->ui.Ueberschr[0], {303, 120, 214, 22}}, {w->ui.Ueberschr[1], {518, 120, 232, 22}},
-        {w->ui.Ueberschr[7], {599, 167, 151, 22}}, {w->ui.Sbreite, {231, 163, 27, 20}},
-        {w->ui.spalten11, {249, 91, 52, 20}},     {w->ui.Ueberschrift, {303, 62, 447, 22}},
-        {w->ui.BevelButton2, {696, 221, 53, 22}}, {w->ui.gleich, {409, 90, 28, 22}},
-        {w->ui.Rectangle2, {198, 426, 46, 48}},   {w->ui.Import1, {203, 431, 36, 37}},
-        {w->ui.PopCode, {256, 450, 94, 22}},      {w->ui.PopCode1, {568, 447, 117, 22}},
-        {w->ui.Ausgang1, {737, 470, 29, 22}},     {w->ui.PushButton3, {568, 402, 117, 20}},
+        { w->ui.Listbox2, { 20, 13, 149, 456 } },
+        { w->ui.Auswaehlen, { 20, 475, 147, 20 } },
+        { w->ui.KuNam, { 189, 13, 570, 30 } },
+        { w->ui.GroupBox1, { 383, 312, 137, 143 } },
+        { w->ui.ListeDruck1, { 569, 340, 115, 24 } },
+        { w->ui.Rectangle1, { 189, 55, 571, 192 } },
+        { w->ui.Ueberschr[0], { 303, 120, 214, 22 } },
+        { w->ui.Ueberschr[1], { 518, 120, 232, 22 } },
+        { w->ui.Ueberschr[7], { 599, 167, 151, 22 } },
+        { w->ui.Sbreite, { 231, 163, 27, 20 } },
+        { w->ui.spalten11, { 249, 91, 52, 20 } },
+        { w->ui.Ueberschrift, { 303, 62, 447, 22 } },
+        { w->ui.BevelButton2, { 696, 221, 53, 22 } },
+        { w->ui.gleich, { 409, 90, 28, 22 } },
+        { w->ui.Rectangle2, { 198, 426, 46, 48 } },
+        { w->ui.Import1, { 203, 431, 36, 37 } },
+        { w->ui.PopCode, { 256, 450, 94, 22 } },
+        { w->ui.PopCode1, { 568, 447, 117, 22 } },
+        { w->ui.Ausgang1, { 737, 470, 29, 22 } },
+        { w->ui.PushButton3, { 568, 402, 117, 20 } },
     };
     for (const auto& p : places)
         EXPECT_EQ(place(w, p.c), p.r) << p.c->objectName().toStdString();
@@ -76,6 +87,6 @@ TEST_F(ListeTest, FormPlacesAndOrder)
     EXPECT_EQ(w->ui.GroupBox1->title(), "Zeigen / drucken");
     EXPECT_EQ(w->ui.StaticText16->text(), "Excel-Export für");
     EXPECT_FALSE(w->ui.Auswaehlen->autoDefault());
-    for (const char* b : {"AutoButton2", "AutoButton3", "AutoButton4", "Ausgang1"})
+    for (const char* b : { "AutoButton2", "AutoButton3", "AutoButton4", "Ausgang1" })
         expectPictureButton(w, QString::fromLatin1(b));
 }

@@ -13,7 +13,8 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 QString shownFields(const Liste* w)
 {
@@ -41,7 +42,8 @@ QStringList headings(const Liste* w)
 
 } // namespace
 
-class ListeLayout : public ListeTest {
+class ListeLayout : public ListeTest
+{
 protected:
     QString templates() const { return path("Listen_Vorlagen"); }
     void fill(Liste* w, int count)
@@ -94,7 +96,7 @@ TEST_F(ListeLayout, EqualWidthsToggle)
     w->ui.spalten11->setCurrentIndex(6);
     w->ui.Spaltebr[7]->setText("9"); // a hidden field keeps what it holds
     w->gleich_Action();
-    EXPECT_EQ(widths(w), (QStringList{"26", "26", "26", "26", "26", "26", "26", "9"}));
+    EXPECT_EQ(widths(w), (QStringList { "26", "26", "26", "26", "26", "26", "26", "9" }));
     // the count changes, the caption stays: the next press empties
     w->ui.spalten11->setCurrentIndex(2);
     EXPECT_EQ(w->ui.gleich->text(), "-");
@@ -120,9 +122,10 @@ TEST_F(ListeLayout, TemplateSavedAsTwentyLinesAndLoadedBack)
         EXPECT_TRUE(d.messages().isEmpty());
     }
     const QByteArray bytes = readFile("Listen_Vorlagen/Fahrt.txt");
-    EXPECT_EQ(bytes, QStringLiteral("\nKlassenfahrt 8a\n5\n10\n11\n12\n13\n14\n\n\n\nSpalte ä1\nSpalte "
-                                    "ä2\nSpalte ä3\nSpalte ä4\nSpalte ä5\n\n\n\n14\n")
-                         .toUtf8());
+    EXPECT_EQ(bytes,
+        QStringLiteral("\nKlassenfahrt 8a\n5\n10\n11\n12\n13\n14\n\n\n\nSpalte ä1\nSpalte "
+                       "ä2\nSpalte ä3\nSpalte ä4\nSpalte ä5\n\n\n\n14\n")
+            .toUtf8());
 
     delete w;
     w = open();
@@ -131,7 +134,7 @@ TEST_F(ListeLayout, TemplateSavedAsTwentyLinesAndLoadedBack)
     EXPECT_EQ(w->ui.Ueberschrift->text(), "Klassenfahrt 8a");
     EXPECT_EQ(w->ui.spalten11->currentText(), "5");
     EXPECT_EQ(shownFields(w), "11111000");
-    EXPECT_EQ(widths(w), (QStringList{"10", "11", "12", "13", "14", "", "", ""}));
+    EXPECT_EQ(widths(w), (QStringList { "10", "11", "12", "13", "14", "", "", "" }));
     EXPECT_EQ(headings(w)[4], "Spalte ä5");
     EXPECT_EQ(Drucken::ZA, 0) << "loading leaves the line spacing";
     EXPECT_EQ(w->ui.Sbreite->text(), "133");
@@ -148,7 +151,7 @@ TEST_F(ListeLayout, TemplateNamesAndTheFolderBesideTheSnippets)
     EXPECT_TRUE(QFileInfo(templates()).isDir()) << "made before the dialog, also when cancelled";
     EXPECT_TRUE(QDir(templates()).isEmpty());
 
-    for (const char* name : {"Liste.dat", "Liste.TXT", "Klasse 7.b"}) {
+    for (const char* name : { "Liste.dat", "Liste.TXT", "Klasse 7.b" }) {
         ScriptedDialogs d;
         d.saveFile(templates() + "/" + name);
         w->BevelButton2_Action();
@@ -183,14 +186,14 @@ TEST_F(ListeLayout, ShortAndForeignTemplates)
         QString shown;
         QStringList widths;
     } cases[] = {
-        {"short", "\r\nKopf\r\n3", "Kopf", "3", "11100000", QStringList(8, "")},
-        {"empty", "", "", "", "00000000", QStringList(8, "")},
-        {"cr-only", "x\rKopf\r2\r40\r50\r", "Kopf", "2", "11000000",
-         {"40", "50", "", "", "", "", "", ""}},
-        {"count nine", "\nKopf\n9\n1\n", "Kopf", "", "00000000",
-         {"1", "", "", "", "", "", "", ""}},
-        {"count zero", "\nKopf\n0 Spalten\n", "Kopf", "", "00000000", QStringList(8, "")},
-        {"count text", "\nKopf\nvier\n", "Kopf", "", "00000000", QStringList(8, "")},
+        { "short", "\r\nKopf\r\n3", "Kopf", "3", "11100000", QStringList(8, "") },
+        { "empty", "", "", "", "00000000", QStringList(8, "") },
+        { "cr-only", "x\rKopf\r2\r40\r50\r", "Kopf", "2", "11000000",
+            { "40", "50", "", "", "", "", "", "" } },
+        { "count nine", "\nKopf\n9\n1\n", "Kopf", "", "00000000",
+            { "1", "", "", "", "", "", "", "" } },
+        { "count zero", "\nKopf\n0 Spalten\n", "Kopf", "", "00000000", QStringList(8, "") },
+        { "count text", "\nKopf\nvier\n", "Kopf", "", "00000000", QStringList(8, "") },
     };
     Liste* w = open();
     for (const auto& c : cases) {
@@ -222,8 +225,8 @@ TEST_F(ListeLayout, FileThatIsNoTextIsRefusedAndChangesNothing)
     Liste* w = open();
     fill(w, 2);
     const QStringList before = widths(w);
-    for (const QByteArray& bytes : {QByteArray("\nKopf\n3\n\0\x01\x02", 11),
-                                    QByteArray("\nKopf\n3\n\xff\xfe\xc0\xaf")}) {
+    for (const QByteArray& bytes :
+        { QByteArray("\nKopf\n3\n\0\x01\x02", 11), QByteArray("\nKopf\n3\n\xff\xfe\xc0\xaf") }) {
         ScriptedDialogs d;
         d.openFile(writeFile("t/x.bin", bytes));
         d.message("keine Listenvorlage");
@@ -240,16 +243,21 @@ TEST_F(ListeLayout, FileThatIsNoTextIsRefusedAndChangesNothing)
     }
 }
 
-class TemplateSaveFaults : public ListeLayout, public WriteFaultParam {};
+class TemplateSaveFaults : public ListeLayout, public WriteFaultParam
+{
+};
 
 TEST_P(TemplateSaveFaults, KeepTheOldTemplateAndSaySo)
 {
     Liste* w = open();
     fill(w, 3);
     const QString target = path("Vorlagen/Liste.txt");
-    expectWriteFault(target, [&](ScriptedDialogs& d) {
-        d.saveFile(target, "Vorlage speichern");
-        w->BevelButton2_Action();
-    }, "Die Vorlage konnte nicht gespeichert werden.");
+    expectWriteFault(
+        target,
+        [&](ScriptedDialogs& d) {
+            d.saveFile(target, "Vorlage speichern");
+            w->BevelButton2_Action();
+        },
+        "Die Vorlage konnte nicht gespeichert werden.");
 }
 ZEL_WRITE_FAULTS(TemplateSaveFaults);

@@ -7,7 +7,8 @@
 using namespace ListenDruck;
 using Op = RecordingSurface::Op;
 
-namespace {
+namespace
+{
 
 // Text ops whose text is t, in drawing order.
 std::vector<Op> textOps(const RecordingSurface& g, const QString& t)
@@ -34,7 +35,7 @@ std::vector<std::pair<double, double>> verticals(const RecordingSurface& g, doub
     std::vector<std::pair<double, double>> out;
     for (const Op& o : lineOps(g, page))
         if (o.x == x && o.w == x)
-            out.push_back({o.y, o.h});
+            out.push_back({ o.y, o.h });
     return out;
 }
 
@@ -57,13 +58,14 @@ int pdfPages(const QString& path)
 
 } // namespace
 
-class StudentList : public ListeTest {
+class StudentList : public ListeTest
+{
 protected:
-    Schuelerliste list(int n, const QStringList& widths = {"133"})
+    Schuelerliste list(int n, const QStringList& widths = { "133" })
     {
         Schuelerliste s;
         for (int i = 1; i <= n; ++i)
-            s.zeilen.append({gm::SchDat[i][1], i});
+            s.zeilen.append({ gm::SchDat[i][1], i });
         s.spalten = namensSpalten(Drucken::FontSize);
         s.anzahl = int(widths.size());
         s.breiten = widths;
@@ -79,9 +81,9 @@ TEST_F(StudentList, FreeWidthFollowsThePrintSize)
 {
     const struct {
         int size, gap, name, extra, free;
-    } cases[] = {{7, 10, 120, 27, 140},  {8, 10, 126, 28, 138},  {9, 11, 133, 30, 135},
-                 {10, 11, 140, 31, 133}, {11, 12, 148, 33, 130}, {12, 13, 156, 35, 126},
-                 {14, 14, 174, 39, 120}, {34, 42, 509, 114, -7}};
+    } cases[] = { { 7, 10, 120, 27, 140 }, { 8, 10, 126, 28, 138 }, { 9, 11, 133, 30, 135 },
+        { 10, 11, 140, 31, 133 }, { 11, 12, 148, 33, 130 }, { 12, 13, 156, 35, 126 },
+        { 14, 14, 174, 39, 120 }, { 34, 42, 509, 114, -7 } };
     for (const auto& c : cases) {
         const NamensSpalten s = namensSpalten(c.size);
         EXPECT_EQ(s.abstand, c.gap) << c.size;
@@ -95,13 +97,13 @@ TEST_F(StudentList, FreeWidthFollowsThePrintSize)
 
 TEST_F(StudentList, ColumnEdges)
 {
-    Schuelerliste s = list(0, {"40", "40", "53"});
-    EXPECT_EQ(spaltenKanten(s, 0), (QVector<int>{171, 285, 399, 550}));
-    s = list(0, {"133"});
+    Schuelerliste s = list(0, { "40", "40", "53" });
+    EXPECT_EQ(spaltenKanten(s, 0), (QVector<int> { 171, 285, 399, 550 }));
+    s = list(0, { "133" });
     s.extra = Extra::Klasse;
-    EXPECT_EQ(spaltenKanten(s, 0), (QVector<int>{171, 202, 581}));
-    s = list(0, {"abc", "-10"});
-    EXPECT_EQ(spaltenKanten(s, 0), (QVector<int>{171, 171, 142})) << "no number counts 0";
+    EXPECT_EQ(spaltenKanten(s, 0), (QVector<int> { 171, 202, 581 }));
+    s = list(0, { "abc", "-10" });
+    EXPECT_EQ(spaltenKanten(s, 0), (QVector<int> { 171, 171, 142 })) << "no number counts 0";
 }
 
 TEST_F(StudentList, SixtyTwoStudentsFillOnePageAndBeginTheNext)
@@ -122,8 +124,8 @@ TEST_F(StudentList, SixtyTwoStudentsFillOnePageAndBeginTheNext)
     EXPECT_EQ(nums("62. ")[0].y, 78);
     EXPECT_EQ(textOps(g, "Name62, Vorname62")[0].x, 30);
     // the title block on every page
-    for (const QString& t : {QStringLiteral("Stand: 15.03.2021"), QStringLiteral("Schülerliste"),
-                             QStringLiteral("Name")})
+    for (const QString& t : { QStringLiteral("Stand: 15.03.2021"), QStringLiteral("Schülerliste"),
+             QStringLiteral("Name") })
         EXPECT_EQ(textOps(g, t).size(), 2u) << t.toStdString();
     const Op stand = textOps(g, "Stand: 15.03.2021")[0];
     EXPECT_EQ(stand.x + 17 * 5, 550);
@@ -131,9 +133,9 @@ TEST_F(StudentList, SixtyTwoStudentsFillOnePageAndBeginTheNext)
     EXPECT_EQ(textOps(g, "Schülerliste")[0].y, 50);
     EXPECT_EQ(textOps(g, "Name")[0].y, 66);
     // column rules from 55 down one pitch below the last row
-    EXPECT_EQ(verticals(g, 171, 1), (std::vector<std::pair<double, double>>{{55, 810}}));
-    EXPECT_EQ(verticals(g, 550, 1), (std::vector<std::pair<double, double>>{{55, 810}}));
-    EXPECT_EQ(verticals(g, 171, 2), (std::vector<std::pair<double, double>>{{55, 90}}));
+    EXPECT_EQ(verticals(g, 171, 1), (std::vector<std::pair<double, double>> { { 55, 810 } }));
+    EXPECT_EQ(verticals(g, 550, 1), (std::vector<std::pair<double, double>> { { 55, 810 } }));
+    EXPECT_EQ(verticals(g, 171, 2), (std::vector<std::pair<double, double>> { { 55, 90 } }));
     EXPECT_TRUE(verticals(g, 20, 1).empty()) << "no rule before the names";
 }
 
@@ -153,7 +155,7 @@ TEST_F(StudentList, ListHeadingMovesTheTableDownTenUnits)
     EXPECT_EQ(textOps(g, "1. ")[0].y, 88);
     EXPECT_FALSE(textOps(g, "1. ")[0].bold);
     EXPECT_EQ(textOps(g, "61. ")[0].page, 1) << "rows per page stay 61";
-    EXPECT_EQ(verticals(g, 171, 1), (std::vector<std::pair<double, double>>{{65, 820}}));
+    EXPECT_EQ(verticals(g, 171, 1), (std::vector<std::pair<double, double>> { { 65, 820 } }));
 
     // a heading of blanks is no heading
     s.ueberschrift = "   ";
@@ -188,16 +190,17 @@ TEST_F(StudentList, RowsPerPageFollowLineSpacingAndTopMarginButNeverDropBelowOne
 
 TEST_F(StudentList, ExtraColumnClassOrTutorAndSelectedRowsOnly)
 {
-    setStudents({"Berg, Ann;8a (Xyz)", "Celik, Ece;8b ", "Dorn, Ida;9c (Mül", "Eck, Tom;8a (Ab)",
-                 "Falk, Udo;7d (Qr)", "Gans, Eva;7e"});
+    setStudents({ "Berg, Ann;8a (Xyz)", "Celik, Ece;8b ", "Dorn, Ida;9c (Mül", "Eck, Tom;8a (Ab)",
+        "Falk, Udo;7d (Qr)", "Gans, Eva;7e" });
     const Kurs k = Kurs::fromGlobals();
     Schuelerliste s = list(0);
-    s.zeilen = {{"Celik, Ece", 2}, {"Dorn, Ida", 3}, {"Falk, Udo", 5}};
+    s.zeilen = { { "Celik, Ece", 2 }, { "Dorn, Ida", 3 }, { "Falk, Udo", 5 } };
     s.extra = Extra::Klasse;
     RecordingSurface g = surface();
     Liste1(g, k, s, 595, 842);
-    EXPECT_EQ(g.texts(), (QStringList{"Stand: 15.03.2021", "Schülerliste", "Name", "Klasse", "8b", "1. ", "Celik, Ece", "9c", "2. ", "Dorn, Ida", "7d",
-                                      "3. ", "Falk, Udo"}));
+    EXPECT_EQ(g.texts(),
+        (QStringList { "Stand: 15.03.2021", "Schülerliste", "Name", "Klasse", "8b", "1. ",
+            "Celik, Ece", "9c", "2. ", "Dorn, Ida", "7d", "3. ", "Falk, Udo" }));
     // centred between 171 and 202: (171 + 202 + 1 - width) / 2
     EXPECT_EQ(textOps(g, "8b")[0].x, 182);
     EXPECT_EQ(textOps(g, "Klasse")[0].x, 172);
@@ -205,14 +208,15 @@ TEST_F(StudentList, ExtraColumnClassOrTutorAndSelectedRowsOnly)
     s.extra = Extra::Tutor;
     RecordingSurface g2 = surface();
     Liste1(g2, k, s, 595, 842);
-    EXPECT_EQ(g2.texts().mid(3), (QStringList{"Tutor", "8b ", "1. ", "Celik, Ece", "Mül",
-                                              "2. ", "Dorn, Ida", "Qr", "3. ", "Falk, Udo"}));
+    EXPECT_EQ(g2.texts().mid(3),
+        (QStringList { "Tutor", "8b ", "1. ", "Celik, Ece", "Mül", "2. ", "Dorn, Ida", "Qr", "3. ",
+            "Falk, Udo" }));
 }
 
 TEST_F(StudentList, LongNameShrinksGridLinesAndEndText)
 {
     const QString longName = "Abcdefghijklmnopqrstuvwxyzabcdefghijklmn, Zoe"; // 45 characters
-    setStudents({longName + ";8a", "Kurz, Al;8a"});
+    setStudents({ longName + ";8a", "Kurz, Al;8a" });
     Drucken::DruckLinie = true;
     Drucken::Zusatztext = "Bitte bis Freitag abgeben";
     RecordingSurface g = surface();
@@ -237,10 +241,17 @@ TEST_F(ListeTest, LabelSchoolYearTurnsInAugustOnlyForTheFirstHalf)
         int sem;
         const char* text;
     } cases[] = {
-        {{2020, 10, 15}, 1, "2020/21"}, {{2021, 1, 10}, 1, "2020/21"}, {{2021, 3, 1}, 2, "2020/21"},
-        {{2020, 9, 15}, 2, "2019/20"},  {{2010, 3, 1}, 2, "2009/10"},  {{2021, 7, 31}, 1, "2020/21"},
-        {{2021, 8, 1}, 1, "2021/22"},   {{2021, 8, 1}, 2, "2020/21"},  {{2021, 8, 1}, 3, "2021/22"},
-        {{2021, 8, 1}, 4, "2020/21"},   {{2009, 9, 1}, 1, "2009/10"},
+        { { 2020, 10, 15 }, 1, "2020/21" },
+        { { 2021, 1, 10 }, 1, "2020/21" },
+        { { 2021, 3, 1 }, 2, "2020/21" },
+        { { 2020, 9, 15 }, 2, "2019/20" },
+        { { 2010, 3, 1 }, 2, "2009/10" },
+        { { 2021, 7, 31 }, 1, "2020/21" },
+        { { 2021, 8, 1 }, 1, "2021/22" },
+        { { 2021, 8, 1 }, 2, "2020/21" },
+        { { 2021, 8, 1 }, 3, "2021/22" },
+        { { 2021, 8, 1 }, 4, "2020/21" },
+        { { 2009, 9, 1 }, 1, "2009/10" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(aufkleberSchuljahr(c.day, c.sem), c.text) << c.day.toString().toStdString();
@@ -260,12 +271,13 @@ TEST_F(ListeTest, FourLabelsInTwoRows)
     std::vector<std::pair<double, double>> frames;
     for (const Op& o : g.ops)
         if (o.kind == "roundrect") {
-            frames.push_back({o.x, o.y});
+            frames.push_back({ o.x, o.y });
             EXPECT_EQ(o.w, 220);
             EXPECT_EQ(o.h, 95);
         }
-    EXPECT_EQ(frames, (std::vector<std::pair<double, double>>{{30, 20}, {280, 20}, {30, 130},
-                                                              {280, 130}}));
+    EXPECT_EQ(frames,
+        (std::vector<std::pair<double, double>> {
+            { 30, 20 }, { 280, 20 }, { 30, 130 }, { 280, 130 } }));
     const auto stage = textOps(g, "Studienstufe, 3. Sem.");
     ASSERT_EQ(stage.size(), 4u);
     EXPECT_EQ(stage[0].x, 40);
@@ -294,9 +306,9 @@ TEST_F(ListeTest, LabelStageLineAndTeacher)
         int sem;
         const char *lehrer, *kurz, *stage, *teacher;
     } cases[] = {
-        {"Studienstufe", 4, "Frau A", "Ab", "Studienstufe, 4. Sem.", "Frau A"},
-        {"Vorstufe", 2, "", "Ab", "Vorstufe, 2. Hj", "Ab"},
-        {"", 1, "", "", ", 1. Hj", ""},
+        { "Studienstufe", 4, "Frau A", "Ab", "Studienstufe, 4. Sem.", "Frau A" },
+        { "Vorstufe", 2, "", "Ab", "Vorstufe, 2. Hj", "Ab" },
+        { "", 1, "", "", ", 1. Hj", "" },
     };
     for (const auto& c : cases) {
         Kurs k;
@@ -347,11 +359,11 @@ TEST_F(ListeTest, SekIParticipantListOfTwentyFiveStudents)
     sekiCourse(1);
     QStringList l = students(25);
     setStudents(l);
-    gm::SchDat[2][7] = "USA (a)";  // abroad
-    gm::SchDat[3][7] = "2-";       // a grade, not abroad
-    gm::SchDat[4][13] = "1";       // marked in half-year 1
+    gm::SchDat[2][7] = "USA (a)"; // abroad
+    gm::SchDat[3][7] = "2-"; // a grade, not abroad
+    gm::SchDat[4][13] = "1"; // marked in half-year 1
     gm::SchDat[5][13] = "1+";
-    gm::SchDat[6][23] = "1";       // half-year 2 only
+    gm::SchDat[6][23] = "1"; // half-year 2 only
     Drucken::Zusatztext = "Ende";
     const Kurs k = Kurs::fromGlobals();
     RecordingSurface g = surface();
@@ -374,9 +386,9 @@ TEST_F(ListeTest, SekIParticipantListOfTwentyFiveStudents)
     EXPECT_EQ(textOps(g, "8b ")[0].x + 3 * 4, 191) << "class without the tutor";
     const auto rows = lineOps(g);
     EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
-                            [](const Op& o) { return o.x == 45 && o.y == 512 && o.w == 550; }));
-    EXPECT_EQ(verticals(g, 195), (std::vector<std::pair<double, double>>{{75, 535}}));
-    EXPECT_EQ(verticals(g, 335), (std::vector<std::pair<double, double>>{{102, 535}}));
+        [](const Op& o) { return o.x == 45 && o.y == 512 && o.w == 550; }));
+    EXPECT_EQ(verticals(g, 195), (std::vector<std::pair<double, double>> { { 75, 535 } }));
+    EXPECT_EQ(verticals(g, 335), (std::vector<std::pair<double, double>> { { 102, 535 } }));
     EXPECT_EQ(textOps(g, "Ende")[0].y, 555);
     EXPECT_EQ(textOps(g, "Ende")[0].x, 40);
     // half-year 1 headings
@@ -397,7 +409,7 @@ TEST_F(ListeTest, SekIParticipantListSecondHalfYear)
     EXPECT_TRUE(textOps(g, "Vor-").empty());
     EXPECT_EQ(textOps(g, "Halbj.").size(), 2u);
     EXPECT_EQ(textOps(g, "2.")[0].y, 122);
-    EXPECT_EQ(verticals(g, 335), (std::vector<std::pair<double, double>>{{75, 160 + 45}}));
+    EXPECT_EQ(verticals(g, 335), (std::vector<std::pair<double, double>> { { 75, 160 + 45 } }));
     const auto stars = textOps(g, "*");
     ASSERT_EQ(stars.size(), 1u);
     EXPECT_EQ(stars[0].y, 135 + 2 * 15 - 3) << "column 23 in half-year 2";
@@ -412,20 +424,20 @@ TEST_F(ListeTest, UpperSchoolParticipantListHeadings)
         QStringList present, absent;
         std::vector<double> rules; // vertical rules right of the absences
     } cases[] = {
-        {"Vorstufe", 2, true,
-         {"Versäumnisse (2.Hj)", "J a h r e s n o t e n", "Hj", "Jahr.-", "Kursteilnehmerliste im 2.Semester der Vorstufe"},
-         {"End-", "Halb-"},
-         {319, 338, 357, 388, 421, 439, 457, 479}},
-        {"Vorstufe", 1, true, {"Versäumnisse", "N o t e n", "Halb-"}, {"Jahr.-", "Hj", "End-"},
-         {322, 344, 366, 400, 436, 472}},
-        {"Studienstufe", 3, false, {"P u n k t e", "End-", "punkt-"}, {"Jahr.-", "Halb-"},
-         {322, 344, 366, 400, 436, 472}},
+        { "Vorstufe", 2, true,
+            { "Versäumnisse (2.Hj)", "J a h r e s n o t e n", "Hj", "Jahr.-",
+                "Kursteilnehmerliste im 2.Semester der Vorstufe" },
+            { "End-", "Halb-" }, { 319, 338, 357, 388, 421, 439, 457, 479 } },
+        { "Vorstufe", 1, true, { "Versäumnisse", "N o t e n", "Halb-" }, { "Jahr.-", "Hj", "End-" },
+            { 322, 344, 366, 400, 436, 472 } },
+        { "Studienstufe", 3, false, { "P u n k t e", "End-", "punkt-" }, { "Jahr.-", "Halb-" },
+            { 322, 344, 366, 400, 436, 472 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.stufe) + " " + std::to_string(c.sem));
         gm::resetAllForTests();
         upperCourse(c.stufe, c.sem, c.vorstuf);
-        setStudents({"Kaya, Deniz;S1 (Mül);E", "Lund, Mia;S2;"});
+        setStudents({ "Kaya, Deniz;S1 (Mül);E", "Lund, Mia;S2;" });
         RecordingSurface g = surface();
         Teilnehmer2(g, Kurs::fromGlobals(), 842);
         for (const QString& t : c.present)
@@ -445,7 +457,7 @@ TEST_F(ListeTest, UpperSchoolParticipantListHeadings)
 TEST_F(ListeTest, ParticipantAndAttendanceListsPassOverABlankNameAndPrintEveryone)
 {
     sekiCourse();
-    setStudents({"Berg, Ann;8a", " ;", "Celik, Ece;8b"});
+    setStudents({ "Berg, Ann;8a", " ;", "Celik, Ece;8b" });
     const Kurs k = Kurs::fromGlobals();
     for (int kind = 0; kind < 3; ++kind) {
         RecordingSurface g = surface();
@@ -465,7 +477,7 @@ TEST_F(ListeTest, ParticipantAndAttendanceListsPassOverABlankNameAndPrintEveryon
     RecordingSurface g = surface();
     Anwesenheit(g, Kurs::fromGlobals(), 842);
     EXPECT_EQ(textOps(g, "1.").size(), 1u);
-    EXPECT_EQ(verticals(g, 205), (std::vector<std::pair<double, double>>{{20, 160}}));
+    EXPECT_EQ(verticals(g, 205), (std::vector<std::pair<double, double>> { { 20, 160 } }));
 }
 
 TEST_F(ListeTest, ParticipantListContinuesUnderTheRepeatedHead)
@@ -482,8 +494,9 @@ TEST_F(ListeTest, ParticipantListContinuesUnderTheRepeatedHead)
     EXPECT_EQ(textOps(g, "45.")[0].page, 2);
     EXPECT_EQ(textOps(g, "45.")[0].y, 150);
     EXPECT_EQ(textOps(g, "50.")[0].y, 225);
-    EXPECT_EQ(verticals(g, 195, 1), (std::vector<std::pair<double, double>>{{75, 160 + 44 * 15}}));
-    EXPECT_EQ(verticals(g, 195, 2), (std::vector<std::pair<double, double>>{{75, 250}}));
+    EXPECT_EQ(
+        verticals(g, 195, 1), (std::vector<std::pair<double, double>> { { 75, 160 + 44 * 15 } }));
+    EXPECT_EQ(verticals(g, 195, 2), (std::vector<std::pair<double, double>> { { 75, 250 } }));
     ASSERT_EQ(textOps(g, "Ende").size(), 1u);
     EXPECT_EQ(textOps(g, "Ende")[0].page, 2);
     EXPECT_EQ(textOps(g, "Ende")[0].y, 270);
@@ -533,16 +546,17 @@ TEST_F(ListeTest, AttendanceListOfFortyFiveStudentsTakesTwoPages)
     EXPECT_EQ(textOps(g, "*")[0].y, 83 + 24);
     // SEK I: the class with the blank before the parenthesis
     EXPECT_EQ(textOps(g, "8b ").size() + textOps(g, "8c ").size() + textOps(g, "8a ").size(), 45u);
-    EXPECT_EQ(verticals(g, 205, 1), (std::vector<std::pair<double, double>>{{20, 160 + 24 * 28}}));
-    EXPECT_EQ(verticals(g, 347, 2), (std::vector<std::pair<double, double>>{{60, 160 + 24 * 15},
-                                                                           {83, 160 + 24 * 15}}));
+    EXPECT_EQ(
+        verticals(g, 205, 1), (std::vector<std::pair<double, double>> { { 20, 160 + 24 * 28 } }));
+    EXPECT_EQ(verticals(g, 347, 2),
+        (std::vector<std::pair<double, double>> { { 60, 160 + 24 * 15 }, { 83, 160 + 24 * 15 } }));
     EXPECT_EQ(verticals(g, 567, 2).size(), 1u);
 }
 
 TEST_F(ListeTest, AttendanceListUpperSchoolAndLeftMargin)
 {
     upperCourse("Studienstufe", 1, false);
-    setStudents({"Kaya, Deniz;S1 (Mül);12", "Lund, Mia;S2;0", "Roth, Ida;S2;"});
+    setStudents({ "Kaya, Deniz;S1 (Mül);12", "Lund, Mia;S2;0", "Roth, Ida;S2;" });
     Drucken::RaLi = 10;
     RecordingSurface g = surface();
     Anwesenheit(g, Kurs::fromGlobals(), 842);
@@ -564,35 +578,38 @@ TEST_F(ListeTest, EveryPrintoutGoesIntoAPdf)
         int expectedPages;
         std::function<void(PageSurface&, const Kurs&)> draw;
     } cases[] = {
-        {"schuelerliste", 2,
-         [](PageSurface& g, const Kurs& k) {
-             Schuelerliste s;
-             for (int i = 1; i <= 62; ++i)
-                 s.zeilen.append({k.SchDat[i][1], i});
-             s.extra = Extra::Klasse;
-             s.spalten = namensSpalten(Drucken::FontSize);
-             s.anzahl = 3;
-             s.breiten = QStringList{"40", "40", "42", "", "", "", "", ""};
-             s.titel = QStringList{"Geld", "Zettel", "Bemerkung", "", "", "", "", ""};
-             s.ueberschrift = "Klassenfahrt";
-             s.stand = "15.03.2021";
-             Drucken::DruckLinie = true;
-             Liste1(g, k, s, Drucken::pageWidth(), Drucken::pageHeight());
-         }},
-        {"aufkleber", 1, [](PageSurface& g, const Kurs& k) { Aufkleber(g, k, QDate(2021, 3, 1)); }},
-        {"teilnehmer-seki", 2,
-         [](PageSurface& g, const Kurs& k) { Teilnehmer(g, k, "2020 / 2021", Drucken::pageHeight()); }},
-        {"teilnehmer-oberstufe", 2,
-         [](PageSurface& g, const Kurs& k) {
-             Kurs u = k;
-             u.SEKI = false;
-             u.vorstuf = true;
-             u.stufe = "Vorstufe";
-             u.sem = 2;
-             Teilnehmer2(g, u, Drucken::pageHeight());
-         }},
-        {"anwesenheit", 3,
-         [](PageSurface& g, const Kurs& k) { Anwesenheit(g, k, Drucken::pageHeight()); }},
+        { "schuelerliste", 2,
+            [](PageSurface& g, const Kurs& k) {
+                Schuelerliste s;
+                for (int i = 1; i <= 62; ++i)
+                    s.zeilen.append({ k.SchDat[i][1], i });
+                s.extra = Extra::Klasse;
+                s.spalten = namensSpalten(Drucken::FontSize);
+                s.anzahl = 3;
+                s.breiten = QStringList { "40", "40", "42", "", "", "", "", "" };
+                s.titel = QStringList { "Geld", "Zettel", "Bemerkung", "", "", "", "", "" };
+                s.ueberschrift = "Klassenfahrt";
+                s.stand = "15.03.2021";
+                Drucken::DruckLinie = true;
+                Liste1(g, k, s, Drucken::pageWidth(), Drucken::pageHeight());
+            } },
+        { "aufkleber", 1,
+            [](PageSurface& g, const Kurs& k) { Aufkleber(g, k, QDate(2021, 3, 1)); } },
+        { "teilnehmer-seki", 2,
+            [](PageSurface& g, const Kurs& k) {
+                Teilnehmer(g, k, "2020 / 2021", Drucken::pageHeight());
+            } },
+        { "teilnehmer-oberstufe", 2,
+            [](PageSurface& g, const Kurs& k) {
+                Kurs u = k;
+                u.SEKI = false;
+                u.vorstuf = true;
+                u.stufe = "Vorstufe";
+                u.sem = 2;
+                Teilnehmer2(g, u, Drucken::pageHeight());
+            } },
+        { "anwesenheit", 3,
+            [](PageSurface& g, const Kurs& k) { Anwesenheit(g, k, Drucken::pageHeight()); } },
     };
     sekiCourse();
     setStudents(students(62));

@@ -11,7 +11,8 @@
 #include <QLabel>
 #include <QToolButton>
 
-class ListeStart : public E2ETest {
+class ListeStart : public E2ETest
+{
 protected:
     void TearDown() override
     {

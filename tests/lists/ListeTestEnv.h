@@ -5,12 +5,12 @@
 #include "lists/ListeDrucke.h"
 
 #include "core/globalsModule.h"
-#include "printing/Druckeinstellung.h"
-#include "printing/Drucken.h"
-#include "printing/PrintPreview.h"
 #include "platform/Clock.h"
 #include "platform/FileIO.h"
 #include "platform/PageSetupText.h"
+#include "printing/Druckeinstellung.h"
+#include "printing/Drucken.h"
+#include "printing/PrintPreview.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
@@ -21,7 +21,8 @@
 
 namespace gm = globalsModule;
 
-class ListeTest : public ProgramFolderTest {
+class ListeTest : public ProgramFolderTest
+{
 protected:
     void SetUp() override
     {
@@ -108,10 +109,7 @@ protected:
         QApplication::processEvents();
         return w;
     }
-    QString fixture(const QString& name)
-    {
-        return copyFixture("lists/" + name, name);
-    }
+    QString fixture(const QString& name) { return copyFixture("lists/" + name, name); }
     static std::function<void(QPrinter*)> toPdf(const QString& file)
     {
         return [file](QPrinter* p) {

@@ -2,8 +2,8 @@
 // output buttons and the palette beside it.
 #include "ListeTestEnv.h"
 
-#include "app/WindowHelpers.h"
 #include "app/AutoButton.h"
+#include "app/WindowHelpers.h"
 #include "controls/ToggleSwitch.h"
 #include "platform/ChoiceButton.h"
 #include "platform/WindowRegistry.h"
@@ -20,7 +20,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 void click(QWidget* w)
 {
@@ -39,8 +40,7 @@ QStringList rows(const Liste* w)
 void selectRows(Liste* w, std::initializer_list<int> rs)
 {
     for (int r : rs)
-        w->ui.Listbox2->selectionModel()->select(
-            w->ui.Listbox2->model()->index(r, 0),
+        w->ui.Listbox2->selectionModel()->select(w->ui.Listbox2->model()->index(r, 0),
             QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
@@ -56,13 +56,14 @@ QStringList drawn(Liste* w, int kind)
 
 } // namespace
 
-class ListeWindow : public ListeTest {
+class ListeWindow : public ListeTest
+{
 protected:
     void sekiStudents()
     {
         sekiCourse();
         gm::LehrerNam = "";
-        setStudents({"Berg, Ann;8a (Xyz)", "Celik, Ece;8b", ";", "Dorn, Ida;8c (Rab)", ";"});
+        setStudents({ "Berg, Ann;8a (Xyz)", "Celik, Ece;8b", ";", "Dorn, Ida;8c (Rab)", ";" });
     }
 };
 
@@ -104,7 +105,7 @@ TEST_F(ListeWindow, OpensWithTheCurrentCourseAndCentresLeavingRoomForThePalette)
     sekiStudents();
     Liste* w = open();
     EXPECT_EQ(w->ui.KuNam->text(), "Kurs: K Deutsch (Ab)") << "subject, and the abbreviation";
-    EXPECT_EQ(rows(w), (QStringList{"Berg, Ann", "Celik, Ece", "", "Dorn, Ida", ""}));
+    EXPECT_EQ(rows(w), (QStringList { "Berg, Ann", "Celik, Ece", "", "Dorn, Ida", "" }));
     EXPECT_EQ(w->schuelerZeile(3), 4);
     EXPECT_FALSE(w->SchVorwahl());
     EXPECT_EQ(ListeUi::fillColor(w->ui.Rectangle2), QColor(Qt::white));
@@ -115,7 +116,7 @@ TEST_F(ListeWindow, OpensWithTheCurrentCourseAndCentresLeavingRoomForThePalette)
     Druckeinstellung* pal = Druckeinstellung::instance();
     EXPECT_EQ(pal->geometry().x(), w->geometry().right() + 1 + 4);
     EXPECT_EQ(pal->geometry().y(), w->geometry().top() + 25);
-    selectRows(w, {1});
+    selectRows(w, { 1 });
     saveShot(w->grab(), "lists/liste.png");
 }
 
@@ -129,12 +130,12 @@ TEST_F(ListeWindow, RowColoursAndSelectAll)
         QPainter p(&img);
         const bool handled = w->Listbox2_CellBackgroundPaint(p, row, 0, img.rect());
         p.end();
-        return std::pair{handled, img.pixelColor(5, 5)};
+        return std::pair { handled, img.pixelColor(5, 5) };
     };
-    EXPECT_EQ(paint(0), (std::pair{true, Liste::Blassrot}));
-    EXPECT_EQ(paint(1), (std::pair{true, QColor(Qt::white)}));
-    EXPECT_EQ(paint(2), (std::pair{true, Liste::Blassrot}));
-    selectRows(w, {2});
+    EXPECT_EQ(paint(0), (std::pair { true, Liste::Blassrot }));
+    EXPECT_EQ(paint(1), (std::pair { true, QColor(Qt::white) }));
+    EXPECT_EQ(paint(2), (std::pair { true, Liste::Blassrot }));
+    selectRows(w, { 2 });
     EXPECT_TRUE(w->SchVorwahl());
     EXPECT_FALSE(paint(2).first) << "a selected row shows the highlight";
 
@@ -196,8 +197,9 @@ TEST_F(ListeWindow, ImportSkipsBlankNamesAndEveryRowKeepsItsStudent)
         d.openFile(file, "Wählen Sie eine Kursliste");
         click(w->ui.Import1);
     }
-    EXPECT_EQ(w->ui.KuNam->text(), "Kurs: K Deutsch 1 (Frau Abel)") << "course name after an import";
-    EXPECT_EQ(rows(w), (QStringList{"Müller, Anna", "Öztürk,  Ümit", "Schmidt, Jan"}));
+    EXPECT_EQ(w->ui.KuNam->text(), "Kurs: K Deutsch 1 (Frau Abel)")
+        << "course name after an import";
+    EXPECT_EQ(rows(w), (QStringList { "Müller, Anna", "Öztürk,  Ümit", "Schmidt, Jan" }));
     EXPECT_EQ(w->schuelerZeile(2), 4);
     EXPECT_EQ(ListeUi::fillColor(w->ui.Rectangle2), QColor(Qt::white));
 
@@ -208,8 +210,8 @@ TEST_F(ListeWindow, ImportSkipsBlankNamesAndEveryRowKeepsItsStudent)
     const QStringList t = drawn(w, 0);
     const int schmidt = int(t.indexOf("Schmidt, Jan"));
     ASSERT_GE(schmidt, 2);
-    EXPECT_EQ(t.mid(schmidt - 2, 3), (QStringList{"8c", "3. ", "Schmidt, Jan"}));
-    EXPECT_EQ(t.mid(t.indexOf("Müller, Anna") - 2, 1), QStringList{"8a"});
+    EXPECT_EQ(t.mid(schmidt - 2, 3), (QStringList { "8c", "3. ", "Schmidt, Jan" }));
+    EXPECT_EQ(t.mid(t.indexOf("Müller, Anna") - 2, 1), QStringList { "8a" });
 
     // the participant list of the same course has the three students, without the blank line
     const QStringList p = drawn(w, 2);
@@ -222,7 +224,7 @@ TEST_F(ListeWindow, CancelledOrRefusedImportChangesNothing)
 {
     sekiStudents();
     Liste* w = open();
-    selectRows(w, {1});
+    selectRows(w, { 1 });
     const QString before = w->ui.KuNam->text();
     {
         ScriptedDialogs d;
@@ -245,7 +247,7 @@ TEST_F(ListeWindow, ImportOfACourseWithoutStudentsEmptiesTheList)
 {
     sekiStudents();
     Liste* w = open();
-    selectRows(w, {0, 1});
+    selectRows(w, { 0, 1 });
     const QString file = fixture("101-P1 Mat (Xyz).txt");
     {
         ScriptedDialogs d;
@@ -266,7 +268,7 @@ TEST_F(ListeWindow, PrintsTheCourseItShowsWhateverWasLoadedSince)
     Liste* w = open();
     // another window loads another course
     upperCourse("Studienstufe", 3, false);
-    setStudents({"Zander, Zoe;S1 (Qq)"});
+    setStudents({ "Zander, Zoe;S1 (Qq)" });
     const QStringList labels = drawn(w, 1);
     EXPECT_TRUE(labels.contains("Deutsch 1"));
     EXPECT_FALSE(labels.contains("Biologie 2"));
@@ -280,7 +282,7 @@ TEST_F(ListeWindow, PrintsTheCourseItShowsWhateverWasLoadedSince)
 TEST_F(ListeWindow, UpperSchoolCourseGetsTheUpperSchoolParticipantList)
 {
     upperCourse("Studienstufe", 3, false);
-    setStudents({"Kaya, Deniz;S1 (Mül)"});
+    setStudents({ "Kaya, Deniz;S1 (Mül)" });
     gm::Schuljahr = "alt";
     Liste* w = open();
     const QStringList t = drawn(w, 2);
@@ -393,12 +395,12 @@ TEST_F(ListeWindow, PhoneChainButtonWaitsForThePhoneChain)
     delete w;
 
     int opened = 0;
-    WindowRegistry::add("Telefonkette", {[&]() -> QWidget* {
-                                             ++opened;
-                                             return nullptr;
-                                         },
-                                         [] { return false; },
-                                         {}});
+    WindowRegistry::add("Telefonkette",
+        { [&]() -> QWidget* {
+             ++opened;
+             return nullptr;
+         },
+            [] { return false; }, {} });
     w = open();
     EXPECT_TRUE(w->ui.ListeDruck1->isEnabled());
     click(w->ui.ListeDruck1);

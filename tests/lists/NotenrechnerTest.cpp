@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
-class NotenrechnerTest : public ListeTest {
+class NotenrechnerTest : public ListeTest
+{
 protected:
     void TearDown() override
     {
@@ -39,13 +40,13 @@ protected:
     }
     static QStringList plain(Notenrechner* w)
     {
-        return {w->ui.Ergebnis1->text(), w->ui.Ergebnis11->text(), w->ui.Ergebnis12->text(),
-                w->ui.Ergebnis->text()};
+        return { w->ui.Ergebnis1->text(), w->ui.Ergebnis11->text(), w->ui.Ergebnis12->text(),
+            w->ui.Ergebnis->text() };
     }
     static QStringList weighted(Notenrechner* w)
     {
-        return {w->ui.Ergebnis13->text(), w->ui.Ergebnis111->text(), w->ui.Ergebnis121->text(),
-                w->ui.Ergebnis14->text()};
+        return { w->ui.Ergebnis13->text(), w->ui.Ergebnis111->text(), w->ui.Ergebnis121->text(),
+            w->ui.Ergebnis14->text() };
     }
 };
 
@@ -57,26 +58,31 @@ TEST_F(NotenrechnerTest, Means)
         QStringList grades, weights, plain, weighted;
         const char* message; // "" for none
     } cases[] = {
-        {"Gymnasium without weights", [] { seki("Gy", "08"); }, {"2", "3"}, {},
-         {"19", "2", "9.5", "2-"}, {"", "", "", ""}, ""},
-        {"points", [] { gm::SEKI = false; }, {"10", "11"}, {}, {"21", "2", "10.5", "11"},
-         {"", "", "", ""}, ""},
-        {"points of a Vorbereitungsjahr course", [] { gm::SEKI = false; gm::VoJa = true; },
-         {"10", "11"}, {}, {"26", "2", "13", "13"}, {"", "", "", ""}, ""},
-        {"weights 60 and 40", [] { seki("Gy", "08"); }, {"1", "4"}, {"60", "40"},
-         {"19", "2", "9.5", "2-"}, {"1040", "100", "10.4", "2-"}, ""},
-        {"weights that make 80", [] { seki("Gy", "08"); }, {"2", "3"}, {"50", "30"},
-         {"19", "2", "9.5", "2-"}, {"790", "100", "7.9", "3 "},
-         "Die Gewichtungen der Noten ergeben zusammen 80 % und nicht 100 %."},
-        {"nb counts 0", [] { seki("Gy", "08"); }, {"2", "3", "nb"}, {},
-         {"19", "3", QString::number(19.0 / 3), "4+"}, {"", "", "", ""}, ""},
-        {"E and G grades", [] { seki("StS", "08"); }, {"E2", "G3"}, {}, {"28", "2", "14", "E4 "},
-         {"", "", "", ""}, ""},
-        {"E and G grades, then nb", [] { seki("StS", "08"); }, {"E2", "G3", "nb"}, {},
-         {"28", "3", QString::number(28.0 / 3), "3+"}, {"", "", "", ""}, ""},
-        {"only kB", [] { seki("StS", "08"); }, {"kB", "kB"}, {}, {"0", "2", "0", "6"},
-         {"", "", "", ""}, ""},
-        {"no grade", [] { seki("Gy", "08"); }, {}, {}, {"0", "0", "", ""}, {"", "", "", ""}, ""},
+        { "Gymnasium without weights", [] { seki("Gy", "08"); }, { "2", "3" }, {},
+            { "19", "2", "9.5", "2-" }, { "", "", "", "" }, "" },
+        { "points", [] { gm::SEKI = false; }, { "10", "11" }, {}, { "21", "2", "10.5", "11" },
+            { "", "", "", "" }, "" },
+        { "points of a Vorbereitungsjahr course",
+            [] {
+                gm::SEKI = false;
+                gm::VoJa = true;
+            },
+            { "10", "11" }, {}, { "26", "2", "13", "13" }, { "", "", "", "" }, "" },
+        { "weights 60 and 40", [] { seki("Gy", "08"); }, { "1", "4" }, { "60", "40" },
+            { "19", "2", "9.5", "2-" }, { "1040", "100", "10.4", "2-" }, "" },
+        { "weights that make 80", [] { seki("Gy", "08"); }, { "2", "3" }, { "50", "30" },
+            { "19", "2", "9.5", "2-" }, { "790", "100", "7.9", "3 " },
+            "Die Gewichtungen der Noten ergeben zusammen 80 % und nicht 100 %." },
+        { "nb counts 0", [] { seki("Gy", "08"); }, { "2", "3", "nb" }, {},
+            { "19", "3", QString::number(19.0 / 3), "4+" }, { "", "", "", "" }, "" },
+        { "E and G grades", [] { seki("StS", "08"); }, { "E2", "G3" }, {},
+            { "28", "2", "14", "E4 " }, { "", "", "", "" }, "" },
+        { "E and G grades, then nb", [] { seki("StS", "08"); }, { "E2", "G3", "nb" }, {},
+            { "28", "3", QString::number(28.0 / 3), "3+" }, { "", "", "", "" }, "" },
+        { "only kB", [] { seki("StS", "08"); }, { "kB", "kB" }, {}, { "0", "2", "0", "6" },
+            { "", "", "", "" }, "" },
+        { "no grade", [] { seki("Gy", "08"); }, {}, {}, { "0", "0", "", "" }, { "", "", "", "" },
+            "" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,10 +106,10 @@ TEST_F(NotenrechnerTest, MissingWeightStopsBeforeAnyFieldChanges)
 {
     seki("Gy", "08");
     Notenrechner* w = open();
-    enter(w, {"2", "3"});
+    enter(w, { "2", "3" });
     w->PushButton1_Action();
     const QStringList before = plain(w);
-    enter(w, {"1", "4"}, {"", "", "", "50"});
+    enter(w, { "1", "4" }, { "", "", "", "50" });
     ScriptedDialogs d;
     d.message("Es fehlt die Gewichtung der 1. Note");
     w->PushButton1_Action();
@@ -114,7 +120,7 @@ TEST_F(NotenrechnerTest, MissingWeightStopsBeforeAnyFieldChanges)
 TEST_F(NotenrechnerTest, CompletingAndTypingWeights)
 {
     Notenrechner* w = open();
-    enter(w, {}, {"30", "20", "", "10", "5"});
+    enter(w, {}, { "30", "20", "", "10", "5" });
     QTest::mouseClick(w->ui.Ergaenze[2], Qt::LeftButton);
     EXPECT_EQ(w->ui.Gewicht[2]->text(), "50");
     EXPECT_EQ(w->ui.Gewicht[3]->text(), "");
@@ -123,9 +129,9 @@ TEST_F(NotenrechnerTest, CompletingAndTypingWeights)
         QStringList weights;
         int button;
         const char* message;
-    } refused[] = {{{"", "", "", "", ""}, 1, "Es fehlt eine Gewichtung."},
-                   {{"50", "30", "20"}, 3, "Summe der Werte beträgt bereits 100."},
-                   {{"60", "50"}, 2, "Summe der Werte > 100."}};
+    } refused[] = { { { "", "", "", "", "" }, 1, "Es fehlt eine Gewichtung." },
+        { { "50", "30", "20" }, 3, "Summe der Werte beträgt bereits 100." },
+        { { "60", "50" }, 2, "Summe der Werte > 100." } };
     for (const auto& r : refused) {
         enter(w, {}, r.weights);
         ScriptedDialogs d;
@@ -152,7 +158,7 @@ TEST_F(NotenrechnerTest, GradeFieldsAreTidiedWhenLeft)
     w->NotenFeld_LostFocus(0);
     EXPECT_EQ(w->ui.NotenFeld[0]->text(), "kB");
     gm::SEKI = false;
-    for (const auto& [in, out] : {std::pair{"16", "1"}, std::pair{"07", "7"}}) {
+    for (const auto& [in, out] : { std::pair { "16", "1" }, std::pair { "07", "7" } }) {
         w->ui.NotenFeld[1]->setText(in);
         w->NotenFeld_LostFocus(1);
         EXPECT_EQ(w->ui.NotenFeld[1]->text(), out);
@@ -165,12 +171,12 @@ TEST_F(NotenrechnerTest, ValuesTableAndClearing)
 {
     seki("StS", "08");
     Notenrechner* w = open();
-    enter(w, {"E3", "G3", "2+", "6", "kB"}, {"25"});
+    enter(w, { "E3", "G3", "2+", "6", "kB" }, { "25" });
     QTest::mouseClick(w->ui.PushButton3, Qt::LeftButton);
     QStringList values;
     for (QLineEdit* f : w->ui.Umr)
         values << f->text();
-    EXPECT_EQ(values, (QStringList{"17", "8", "12", "0", "0"}));
+    EXPECT_EQ(values, (QStringList { "17", "8", "12", "0", "0" }));
     QTest::mouseClick(w->ui.PushButton4, Qt::LeftButton);
     EXPECT_EQ(w->ui.umrgew[0]->text(), "425");
     EXPECT_EQ(w->ui.umrgew[1]->text(), "0");

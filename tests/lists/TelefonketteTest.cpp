@@ -12,7 +12,8 @@
 
 using Op = RecordingSurface::Op;
 
-class TelefonketteTest : public ListeTest {
+class TelefonketteTest : public ListeTest
+{
 protected:
     void TearDown() override
     {
@@ -44,8 +45,7 @@ protected:
     {
         w->ui.Listbox1->clearSelection();
         for (int r : rows)
-            w->ui.Listbox1->selectionModel()->select(
-                w->ui.Listbox1->model()->index(r, 0),
+            w->ui.Listbox1->selectionModel()->select(w->ui.Listbox1->model()->index(r, 0),
                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     static void clickField(Telefonkette* w, int p)
@@ -58,10 +58,9 @@ TEST_F(TelefonketteTest, DisplayNames)
 {
     const struct {
         const char *cell, *shown;
-    } cases[] = {{"Müller, Anna", "Anna Müller"}, {"Müller,Anna", "Anna Müller"},
-                 {"Müller , Anna", "Anna Müller "}, {"Schmidt, Anna, Lena", "Anna, Lena Schmidt"},
-                 {"Müller, ", " Müller"},          {"Müller", "Müller"},
-                 {"", ""}};
+    } cases[] = { { "Müller, Anna", "Anna Müller" }, { "Müller,Anna", "Anna Müller" },
+        { "Müller , Anna", "Anna Müller " }, { "Schmidt, Anna, Lena", "Anna, Lena Schmidt" },
+        { "Müller, ", " Müller" }, { "Müller", "Müller" }, { "", "" } };
     for (const auto& c : cases)
         EXPECT_EQ(Telefonkette::displayName(QString::fromUtf8(c.cell)), QString::fromUtf8(c.shown))
             << c.cell;
@@ -75,7 +74,8 @@ TEST_F(TelefonketteTest, FillingFortyAndFiveStudents)
     EXPECT_EQ(w->ui.Listbox1->Cell(0, 0), "Vorname01 Name01");
     QTest::mouseClick(w->ui.PushButton1, Qt::LeftButton);
     for (int p = 0; p < 31; ++p)
-        EXPECT_EQ(w->ui.nam[p]->text(), QStringLiteral("Vorname%1 Name%1").arg(p + 1, 2, 10, QChar('0')));
+        EXPECT_EQ(
+            w->ui.nam[p]->text(), QStringLiteral("Vorname%1 Name%1").arg(p + 1, 2, 10, QChar('0')));
     EXPECT_EQ(marks(w), QString(31, '1') + QString(9, '0'));
     const QStringList full = positions(w);
     w->PushButton1_Action();
@@ -115,7 +115,7 @@ TEST_F(TelefonketteTest, PlacingByClicks)
 {
     setStudents(students(6));
     Telefonkette* w = open();
-    select(w, {2, 5});
+    select(w, { 2, 5 });
     clickField(w, 7);
     clickField(w, 8);
     clickField(w, 9);
@@ -125,11 +125,11 @@ TEST_F(TelefonketteTest, PlacingByClicks)
     EXPECT_EQ(marks(w), "001001");
 
     // a click on an occupied position replaces its student, who can be placed again
-    select(w, {0});
+    select(w, { 0 });
     clickField(w, 7);
     EXPECT_EQ(w->ui.nam[7]->text(), "Vorname01 Name01");
     EXPECT_EQ(marks(w), "100001");
-    select(w, {2});
+    select(w, { 2 });
     clickField(w, 0);
     EXPECT_EQ(w->ui.nam[0]->text(), "Vorname03 Name03");
 
@@ -153,7 +153,8 @@ TEST_F(TelefonketteTest, NoCourseOpensEmpty)
 
 // ---- the page ----------------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 RecordingSurface page(const Kurs& k, const QStringList& texts)
 {
@@ -177,19 +178,19 @@ TEST_F(TelefonketteTest, PageBoxesAndLines)
 {
     const struct {
         int p, x1, x2, top, bottom, baseline;
-    } boxes[] = {{0, 20, 138, 415, 447, 427},   {1, 80, 198, 247, 280, 259},
-                 {2, 80, 198, 587, 620, 599},   {3, 156, 274, 167, 200, 177},
-                 {6, 156, 274, 677, 710, 687},  {7, 294, 412, 125, 157, 135},
-                 {14, 294, 412, 720, 752, 730}, {15, 432, 550, 104, 137, 114},
-                 {16, 432, 550, 147, 180, 157}, {17, 432, 550, 189, 222, 199},
-                 {30, 432, 550, 742, 775, 752}};
+    } boxes[] = { { 0, 20, 138, 415, 447, 427 }, { 1, 80, 198, 247, 280, 259 },
+        { 2, 80, 198, 587, 620, 599 }, { 3, 156, 274, 167, 200, 177 },
+        { 6, 156, 274, 677, 710, 687 }, { 7, 294, 412, 125, 157, 135 },
+        { 14, 294, 412, 720, 752, 730 }, { 15, 432, 550, 104, 137, 114 },
+        { 16, 432, 550, 147, 180, 157 }, { 17, 432, 550, 189, 222, 199 },
+        { 30, 432, 550, 742, 775, 752 } };
     for (const auto& b : boxes) {
         const KettenDruck::Box got = KettenDruck::box(b.p);
-        EXPECT_EQ((std::vector<int>{got.x1, got.x2, got.top, got.bottom, got.baseline}),
-                  (std::vector<int>{b.x1, b.x2, b.top, b.bottom, b.baseline}))
+        EXPECT_EQ((std::vector<int> { got.x1, got.x2, got.top, got.bottom, got.baseline }),
+            (std::vector<int> { b.x1, b.x2, b.top, b.bottom, b.baseline }))
             << b.p;
     }
-    for (int margin : {0, 10}) {
+    for (int margin : { 0, 10 }) {
         SCOPED_TRACE(margin);
         Drucken::RaLi = margin;
         Drucken::RaOb = margin;
@@ -223,7 +224,8 @@ TEST_F(TelefonketteTest, PageBoxesAndLines)
         EXPECT_EQ(head->y, m + 44);
         EXPECT_TRUE(head->bold);
         EXPECT_EQ(head->size, 14);
-        EXPECT_EQ(g.find("Telefonkette")->x, int(595 - 50 + m - 12 * 0.6 * 14)) << "ends at the page width less 50";
+        EXPECT_EQ(g.find("Telefonkette")->x, int(595 - 50 + m - 12 * 0.6 * 14))
+            << "ends at the page width less 50";
         ASSERT_TRUE(g.find("Stand 15.03.2021"));
         EXPECT_EQ(g.find("Ab")->y, m + 60) << "the abbreviation for an empty teacher name";
         const Op* name = g.find("Anna Berg");
