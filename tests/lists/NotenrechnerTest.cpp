@@ -253,3 +253,23 @@ TEST_F(NotenrechnerTest, MenusWriteTheCurrentCourse)
     EXPECT_EQ(gm::Schulform, "Gy");
     EXPECT_EQ(gm::StufeKurz, "05");
 }
+
+TEST_F(NotenrechnerTest, FocusFollowsTheCreationOrder)
+{
+    Notenrechner* w = open();
+    auto next = [](QWidget* from) {
+        QWidget* n = from->nextInFocusChain();
+        while (n->focusPolicy() == Qt::NoFocus || !n->isEnabled())
+            n = n->nextInFocusChain();
+        return n;
+    };
+    EXPECT_EQ(next(w->ui.NotenFeld[2]), w->ui.NotenFeld[0]);
+    EXPECT_EQ(next(w->ui.NotenFeld[0]), w->ui.NotenFeld[1]);
+    EXPECT_EQ(next(w->ui.NotenFeld[3]), w->ui.Ergebnis);
+    EXPECT_EQ(next(w->ui.Ergebnis), w->ui.NotenFeld[4]);
+    EXPECT_EQ(w->ui.Ergaenze[0], nullptr) << "no completion under the first weight";
+    EXPECT_EQ(w->ui.NotenFeld[2]->geometry(), QRect(306, 76, 34, 22));
+    EXPECT_EQ(w->ui.Listbox1->geometry(), QRect(20, 261, 810, 101));
+    QTest::keyClicks(w->ui.Ergebnis1, "123456");
+    EXPECT_EQ(w->ui.Ergebnis1->text(), "123456") << "the sum fields take any length";
+}

@@ -287,3 +287,28 @@ TEST_F(TelefonketteTest, PreviewAtOnePointSevenFiveAndOnePdf)
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
     saveShot(w->grab(), "lists/telefonkette.png");
 }
+
+TEST_F(TelefonketteTest, FormPlacesAndFocusOrder)
+{
+    Telefonkette* w = open();
+    EXPECT_EQ(w->ui.nam[0]->geometry(), QRect(184, 230, 171, 22));
+    EXPECT_EQ(w->ui.nam[8]->geometry(), QRect(495, 84, 158, 22));
+    EXPECT_EQ(w->ui.nam[30]->geometry(), QRect(665, 450, 158, 22));
+    EXPECT_LT(w->ui.nam[31]->geometry().right(), 0) << "outside the window";
+    EXPECT_EQ(w->ui.lines.size(), 60);
+    EXPECT_EQ(w->ui.lines.value("Separator30")->property("Index").toInt(), 57);
+    EXPECT_EQ(w->ui.lines.value("Separator15")->geometry(), QRect(229, 124, 9, 104));
+    // focus: 7, the hidden field, 8; from 30 to the list and the two buttons
+    auto next = [](QWidget* from) {
+        QWidget* n = from->nextInFocusChain();
+        while (n->focusPolicy() == Qt::NoFocus || !n->isEnabled())
+            n = n->nextInFocusChain();
+        return n;
+    };
+    EXPECT_EQ(next(w->ui.nam[7]), w->ui.nam[31]);
+    EXPECT_EQ(next(w->ui.nam[31]), w->ui.nam[8]);
+    EXPECT_EQ(next(w->ui.nam[30]), w->ui.Listbox1);
+    EXPECT_EQ(next(w->ui.Listbox1), w->ui.PushButton1);
+    EXPECT_EQ(next(w->ui.PushButton1), w->ui.PushButton2);
+    EXPECT_FALSE(w->ui.PushButton1->autoDefault());
+}
