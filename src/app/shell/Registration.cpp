@@ -3,6 +3,8 @@
 // its call here.
 #include "app/shell/AppShell.h"
 
+#include "absences/DatenKalender.h"
+#include "absences/FehlzeitenEingabe.h"
 #include "app/Pfaddaten.h"
 #include "classtests/NoteArbeit.h"
 #include "competencies/Kompetenzen.h"
@@ -33,6 +35,8 @@ void registerAllWindows()
     registerWindow_NoteArbeit();
     registerWindow_Kompetenzen();
     registerWindow_NotenHalbjahr();
+    registerWindow_DatenKalender();
+    registerWindow_FehlzeitenEingabe();
     registerWindow_Liste();
     registerWindow_Telefonkette();
     registerWindow_Window1();
