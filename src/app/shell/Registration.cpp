@@ -15,6 +15,9 @@
 #include "dates/Calendar.h"
 #include "exams/NotenPrufungenSEKI.h"
 #include "halfyear/NotenHalbjahr.h"
+#include "lists/Liste.h"
+#include "lists/Telefonkette.h"
+#include "lists/Window1.h"
 #include "printing/Druckeinstellung.h"
 #include "start/Startfenster.h"
 
@@ -36,6 +39,9 @@ void registerAllWindows()
     registerWindow_DatenKalender();
     registerWindow_FehlzeitenEingabe();
     registerWindow_NotenPrufungenSEKI();
+    registerWindow_Liste();
+    registerWindow_Telefonkette();
+    registerWindow_Window1();
 }
 
 } // namespace AppShell
