@@ -78,6 +78,12 @@ void NoteArbeit::connectControls()
     connect(ui.export2, &QToolButton::clicked, this, [this] { export2_Action(); });
     connect(ui.SchBild, &PhotoWell::dropped, this,
             [this](const QString& path, const QImage& img) { SchBild_DropObject(path, img); });
+    connect(ui.Berechne, &QPushButton::clicked, this, [this] { Berechne_Action(); });
+    connect(ui.Prozent, &QPushButton::clicked, this, [this] { Prozent_Action(); });
+    connect(ui.BewSpeichern, &QToolButton::clicked, this, [this] { BewSpeichern_Action(); });
+    connect(ui.BewLaden, &QToolButton::clicked, this, [this] { BewLaden_Action(); });
+    connect(ui.PushButton1, &QToolButton::clicked, this, [this] { PushButton1_Action(); });
+    ui.InfoKomp12->installEventFilter(this);
     connect(ui.CheckBox1, &QCheckBox::toggled, this, [this] { CheckPruef(); });
     connect(ui.CheckBox2, &QCheckBox::toggled, this, [this] { CheckPruef(); });
     connect(ui.RadioProzent, &QRadioButton::toggled, this, [this](bool on) {
@@ -105,6 +111,8 @@ bool NoteArbeit::eventFilter(QObject* o, QEvent* e)
             ui.RadioButton2->setChecked(true);
         else if (o == ui.Label4)
             ui.RadioButton1->setChecked(true);
+        else if (o == ui.InfoKomp12)
+            InfoKomp12_MouseDown();
     }
     return QWidget::eventFilter(o, e);
 }

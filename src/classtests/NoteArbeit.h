@@ -144,13 +144,26 @@ public:
     bool Datenlesen(const QString& file); // true when the list was read into the window
     void NeueListe();
 
-    // Input mode and course level (as far as loading needs them).
+    // Input mode, course level, grade scales and thresholds.
     void SchulformUndNiveau();
     void UmschaltPunkte();
     void UmschaltProzent();
     void prozente();
     void CheckPruef();
+    void ANoten();
+    void BNoten();
+    void NNoten();
     void Punkteliste();
+    void Prozentzahlen(std::array<double, 7>& corners, QVector<double>& steps);
+    // The shape with 19 steps and six corner values (the E/G scale).
+    bool egSkala() const;
+
+    // Grading.
+    void PunkteNoten();
+    void Berechnung();
+    // Reads a corner-value file into the six corner fields; false (with the message) when
+    // refused, changing nothing.
+    bool eckwerteLaden(const QString& file);
 
     // Handlers (public so tests can drive them like the toolkit would).
     void Import1_Action();
@@ -161,6 +174,12 @@ public:
     void Ausgang11_Action();
     void RadioProzent_Action();
     void RadioPunkte_Action();
+    void Berechne_Action();
+    void Prozent_Action();
+    void BewSpeichern_Action();
+    void BewLaden_Action();
+    void PushButton1_Action();
+    void InfoKomp12_MouseDown();
     void S_TextChange(int index);
     void pz_TextChange(int index);
     bool ListBox1_MouseDown();
@@ -195,4 +214,6 @@ private:
     // The course the window's list belongs to, for the header of the list it writes: another
     // window may load another course meanwhile.
     Kurs m_kurs;
+    QString m_eckDatei;      // corner-value file saved last ("" for none)
+    QString m_gewarnt;       // corner values last warned about
 };

@@ -2,6 +2,8 @@
 // the course-level boxes, as loading and opening need them.
 #include "classtests/NoteArbeit.h"
 
+#include "classtests/NotenRechnung.h"
+#include "classtests/NotenSkala.h"
 #include "core/globalsModule.h"
 #include "platform/TextFuncs.h"
 
@@ -19,10 +21,7 @@ namespace gm = globalsModule;
 
 namespace {
 
-bool levelledCourse()
-{
-    return gm::Schulform == QLatin1String("StS") && tk::IVal(gm::StufeKurz.left(2)) > 6;
-}
+bool levelledCourse() { return NotenSkala::stufenKurs(gm::Schulform, gm::StufeKurz); }
 
 } // namespace
 
@@ -52,11 +51,24 @@ void NoteArbeit::SchulformUndNiveau()
 
 void NoteArbeit::prozente()
 {
-    int sum = 0;
+    QStringList values;
     for (QLineEdit* p : ui.pz)
-        sum = int(std::clamp<double>(std::trunc(double(sum) + tk::Val(p->text())), -2147483648.0,
-                                     2147483647.0));
-    gm::sum = sum;
+        values << p->text();
+    gm::sum = NotenRechnung::prozente(values);
+}
+
+void NoteArbeit::Prozent_Action()
+{
+    prozente();
+    ui.Gesamt->setText(QString::number(gm::sum));
+    CheckPruef();
+    const bool steps = ui.RadioPunkte->isChecked() && gm::sum > 0;
+    for (int j = 0; j <= 15; ++j) {
+        ui.N[j]->setVisible(steps);
+        ui.Z[j]->setVisible(steps);
+    }
+    if (steps)
+        Punkteliste();
 }
 
 void NoteArbeit::UmschaltPunkte()
@@ -123,7 +135,3 @@ void NoteArbeit::RadioPunkte_Action()
     UmschaltPunkte();
     m_sicher = false;
 }
-
-// The grade scales and the point thresholds belong to the grading.
-void NoteArbeit::CheckPruef() {}
-void NoteArbeit::Punkteliste() {}

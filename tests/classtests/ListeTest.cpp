@@ -84,7 +84,7 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
               "StS;081;K;Mathematik 1;Herr Xy;2;P\n"
               "Algebra;;;;;;;;;\n"
               "10;5;;8;;;;;;\n"
-              ";;;;;;\n"
+              "81.3;62.5;43.8;25;6.3;0;\n" // completed for the G scale of a G course
               "Adam, Eva;7;4;;6;;;;;;;;\n"
               "\n"
               "Berg, Jan;9;5;;8;;;;;;;;\n"
