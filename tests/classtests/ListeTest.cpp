@@ -226,7 +226,7 @@ TEST_F(ArbeitTest, LoadedListSetsTheCourse)
     }
     for (const auto& c : cases) {
         const QString file = listFile("A3-x.txt", QString("StS;%1;P2;Kurs %1;Frau Y;2;p\n"
-                                                          "T1;T2\n2.5;2.5;1\n10;;30;;;;\n"
+                                                          "T1;T2\n2.5;2.5;1\n30;;10;;;;\n"
                                                           "Adam, Eva;1;2;;;;;;;;;3;2+\n\n"
                                                           "Berg, Jan;0\n")
                                                       .arg(c.stage));
@@ -250,8 +250,8 @@ TEST_F(ArbeitTest, LoadedListSetsTheCourse)
     EXPECT_TRUE(w->ui.RadioPunkte->isChecked()) << "a lower-case p is points mode";
     EXPECT_EQ(w->ui.Gesamt->text(), "5") << "each addition is cut to a whole number";
     EXPECT_EQ(gm::sum, 5);
-    EXPECT_EQ(w->ui.E[0]->text(), "10");
-    EXPECT_EQ(w->ui.E[2]->text(), "30");
+    EXPECT_EQ(w->ui.E[0]->text(), "30");
+    EXPECT_EQ(w->ui.E[2]->text(), "10");
     EXPECT_EQ(w->ui.st[0]->text(), "P.");
     EXPECT_EQ(w->ui.ArbeitNr->text(), "3");
     EXPECT_EQ(table(w), QStringList({"Adam, Eva;1;2;;;;;;;;;3;2+", "Berg, Jan;0;;;;;;;;;;;"}));
@@ -261,7 +261,7 @@ TEST_F(ArbeitTest, LoadedListSetsTheCourse)
     // Two maxima: the corner values are not read; a mode other than P is grade mode.
     const QString two = listFile("AB-zwei.txt", "Gy;S3;P1;Bio;X;1;%\nT1\n4;4\n55;;;;;;\nN, V;1\n");
     ASSERT_TRUE(w->Datenlesen(two));
-    EXPECT_EQ(w->ui.E[0]->text(), "10");
+    EXPECT_EQ(w->ui.E[0]->text(), "30");
     EXPECT_TRUE(w->ui.RadioProzent->isChecked());
     EXPECT_EQ(w->ui.st[0]->text(), "%");
     EXPECT_EQ(w->ui.ArbeitNr->text(), "3") << "no digit after the A";

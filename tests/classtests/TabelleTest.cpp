@@ -111,6 +111,7 @@ TEST_F(TabelleTest, FieldsRefuseWhatTheListCannotHold)
     EXPECT_EQ(w->ui.S[2]->text(), "Aufgabe_mit") << "no ';', at most 11 characters";
     QTest::keyClicks(w->ui.pz[2], "1a2.34");
     EXPECT_EQ(w->ui.pz[2]->text(), "123");
+    w->ui.E[0]->clear();
     QTest::keyClicks(w->ui.E[0], "5;0");
     EXPECT_EQ(w->ui.E[0]->text(), "50");
     w->ui.ListBox1->EditCell(0, 1);
