@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::check(c->feriendat.size() <= qsizetype(lines) * 61,
                     "more holiday days than the file's periods allow");
         for (int i = 0; i <= 36; ++i) {
-            CalendarBevelButton* b = c->BevelButton1(i);
+            CalendarBevelButton* b = c->ui.BevelButton1[i];
             if (b->isHidden() || b->pictureName() != QLatin1String("gelb.png"))
                 continue;
             const QDate day(c->whichDate.date().year(), c->whichDate.date().month(),

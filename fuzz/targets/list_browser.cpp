@@ -1,8 +1,8 @@
 // The look into a file that the list browser takes before it opens a list in a window
-// (WindowOrdner::isCourseList), on the input as a plain and as an enciphered list file.
+// (ListBrowser::isCourseList), on the input as a plain and as an enciphered list file.
 #include "FuzzHarness.h"
 
-#include "controls/WindowOrdner.h"
+#include "controls/ListBrowser.h"
 #include "core/globalsModule.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString prefixed = fuzz::file(QStringLiteral("Listen/H-S-K1 Bio1 (Mü).txt"));
     for (const QString& path : {plain, cipher, prefixed}) {
         fuzz::writeFile(path, content);
-        const bool list = WindowOrdner::isCourseList(path);
+        const bool list = ListBrowser::isCourseList(path);
         if (path == prefixed)
             fuzz::check(!list, "a half-year list taken as a course list");
         if (content.isEmpty())
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::check(fuzz::readFile(path) == content, "looking changed the file");
     }
     fuzz::writeFile(cipher, globalsModule::VerschluesselnBytes(fuzz::text(data, size)));
-    WindowOrdner::isCourseList(cipher);
+    ListBrowser::isCourseList(cipher);
     fuzz::check(fuzz::messages().isEmpty() && fuzz::dialogsOtherThanMessages() == 0,
                 "looking into a file asked something");
     return 0;

@@ -18,15 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     palette->BemTextlesen(path);
     fuzz::noUnexpectedError();
     fuzz::check(palette->BemAnz >= 3, "fewer than the three free numbers");
-    fuzz::check(palette->ComboBem1->count() == palette->BemAnz,
+    fuzz::check(palette->ui.ComboBem1->count() == palette->BemAnz,
                 "the menu and the snippet count differ");
     fuzz::check(palette->bemerku.size() > palette->BemAnz,
                 "the snippet table is smaller than its count");
     const int m = palette->BemAnz - 3;
-    fuzz::check(palette->ComboBem1->currentIndex() == m, "not on the first free number");
-    fuzz::check(palette->Zusatztext1->toPlainText().isEmpty(), "a free number shows a text");
+    fuzz::check(palette->ui.ComboBem1->currentIndex() == m, "not on the first free number");
+    fuzz::check(palette->ui.Zusatztext1->toPlainText().isEmpty(), "a free number shows a text");
     for (int i = 0; i < m; ++i)
-        fuzz::check(palette->ComboBem1->itemText(i) == palette->bemerku[i].keyword,
+        fuzz::check(palette->ui.ComboBem1->itemText(i) == palette->bemerku[i].keyword,
                     "a menu entry that is not its keyword");
     fuzz::check(fuzz::readFile(path) == content, "reading changed the snippet file");
     fuzz::check(fuzz::messages().isEmpty() && fuzz::dialogsOtherThanMessages() == 0,

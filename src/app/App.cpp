@@ -88,6 +88,26 @@ bool hasTextFont(QWidget* w)
         || qobject_cast<QGroupBox*>(w);
 }
 
+// The file name proposed for a window picture: the title without the characters a file name
+// cannot hold on any system (separators, wildcards, quotes, control characters), ending in
+// ".jpg".
+QString pictureFileName(const QString& title)
+{
+    static const QString unsafe = QStringLiteral("/\\:*?\"<>|");
+    QString name;
+    for (QChar c : title)
+        if (c.unicode() >= 32 && c.unicode() != 127 && !unsafe.contains(c))
+            name += c;
+    // no leading or trailing blanks and dots (".." and the like name no file)
+    while (!name.isEmpty() && (name.front() == u'.' || name.front().isSpace()))
+        name.remove(0, 1);
+    while (!name.isEmpty() && (name.back() == u'.' || name.back().isSpace()))
+        name.chop(1);
+    if (name.isEmpty())
+        name = QStringLiteral("Fenster");
+    return name + QStringLiteral(".jpg");
+}
+
 // The front-most window of the program; nullptr when none is open.
 QWidget* frontWindow()
 {
@@ -229,7 +249,7 @@ bool runStartupUpdateCheck()
 
 void setCalendar(std::function<void()> showCalendar) { g_calendar = std::move(showCalendar); }
 
-void _ApplicationAddMenuHandlers()
+void addMenuHandlers()
 {
     auto& b = bindings();
     b.clear();
@@ -243,39 +263,39 @@ void _ApplicationAddMenuHandlers()
         const QString n = QString::fromLatin1(name);
         return [n] { return WindowRegistry::has(n); };
     };
-    plain("AppleAboutVelko", _AppleAboutVelko_Action, window("AboutWindow"));
-    plain("DruckPageSetup", _DruckPageSetup_Action);
-    indexed("FontsFont", _FontsFont_Action);
-    indexed("FSize", _FSize_Action);
-    plain("HilfeAnleitung", _HilfeAnleitung_Action);
-    plain("Druckeinst", _Druckeinst_Action);
-    plain("Noten_2", _Noten_2_Action, window("NotenHalbjahr"));
-    plain("NotenArbeit", _NotenArbeit_Action, window("NoteArbeit"));
-    plain("Dateneingabe", _Dateneingabe_Action, window("KursDaten"));
-    plain("HilfenachUpdatesuchen", _HilfenachUpdatesuchen_Action, [] { return bool(g_checkVersion); });
-    plain("Auswahllisten", _Auswahllisten_Action, window("Liste"));
-    plain("Hinweise", _Hinweise_Action, window("Preview1"));
-    plain("BildschDruck", _BildschDruck_Action);
-    plain("BildschSpeichern", _BildschSpeichern_Action);
-    plain("NoteneingabeNotenStudienstufe", _NoteneingabeNotenStudienstufe_Action, window("NotenStudienst"));
-    plain("FehlzeitenDaten", _FehlzeitenDaten_Action, window("DatenKalender"));
-    plain("Fehlzeiteneingabe1", _Fehlzeiteneingabe1_Action, window("FehlzeitenEingabe"));
-    plain("kompet", _kompet_Action, window("Kompetenzen"));
-    plain("Pfade", _Pfade_Action, window("Pfaddaten"));
-    plain("Reportdrucken", _Reportdrucken_Action, window("FehlzeitenDrucken"));
-    plain("UpdateSuche", _UpdateSuche_Action);
-    plain("HilfeKalender", _HilfeKalender_Action,
+    plain("AppleAboutVelko", AppleAboutVelko_Action, window("AboutWindow"));
+    plain("DruckPageSetup", DruckPageSetup_Action);
+    indexed("FontsFont", FontsFont_Action);
+    indexed("FSize", FSize_Action);
+    plain("HilfeAnleitung", HilfeAnleitung_Action);
+    plain("Druckeinst", Druckeinst_Action);
+    plain("Noten_2", Noten_2_Action, window("NotenHalbjahr"));
+    plain("NotenArbeit", NotenArbeit_Action, window("NoteArbeit"));
+    plain("Dateneingabe", Dateneingabe_Action, window("KursDaten"));
+    plain("HilfenachUpdatesuchen", HilfenachUpdatesuchen_Action, [] { return bool(g_checkVersion); });
+    plain("Auswahllisten", Auswahllisten_Action, window("Liste"));
+    plain("Hinweise", Hinweise_Action, window("Preview1"));
+    plain("BildschDruck", BildschDruck_Action);
+    plain("BildschSpeichern", BildschSpeichern_Action);
+    plain("NoteneingabeNotenStudienstufe", NoteneingabeNotenStudienstufe_Action, window("NotenStudienst"));
+    plain("FehlzeitenDaten", FehlzeitenDaten_Action, window("DatenKalender"));
+    plain("Fehlzeiteneingabe1", Fehlzeiteneingabe1_Action, window("FehlzeitenEingabe"));
+    plain("kompet", kompet_Action, window("Kompetenzen"));
+    plain("Pfade", Pfade_Action, window("Pfaddaten"));
+    plain("Reportdrucken", Reportdrucken_Action, window("FehlzeitenDrucken"));
+    plain("UpdateSuche", UpdateSuche_Action);
+    plain("HilfeKalender", HilfeKalender_Action,
           [] { return bool(g_calendar) || WindowRegistry::has(QStringLiteral("Calendar")); });
-    plain("InfoSchule", _InfoSchule_Action);
-    indexed("ZeichensFont", _ZeichensFont_Action);
-    plain("EinstellungenStartDruckfensterzeigen", _EinstellungenStartDruckfensterzeigen_Action);
-    plain("Abitur", _Abitur_Action, window("NotenschrAbitur"));
-    plain("UeberPr", _UeberPr_Action, window("NotenPrufungenSEKI"));
-    plain("NotenJahrVers", _NotenJahrVers_Action, window("NotenSEKI"));
-    plain("FileQuit", _FileQuit_Action);
-    plain("Notenrechn", _Notenrechn_Action, window("Window1"));
-    plain("NoteneingabeNotenStudienstufe0", _NoteneingabeNotenStudienstufe0_Action, window("NotenVorstufe"));
-    plain("Neues", _Neues_Action, [] { return bool(g_changeLog); });
+    plain("InfoSchule", InfoSchule_Action);
+    indexed("ZeichensFont", ZeichensFont_Action);
+    plain("EinstellungenStartDruckfensterzeigen", EinstellungenStartDruckfensterzeigen_Action);
+    plain("Abitur", Abitur_Action, window("NotenschrAbitur"));
+    plain("UeberPr", UeberPr_Action, window("NotenPrufungenSEKI"));
+    plain("NotenJahrVers", NotenJahrVers_Action, window("NotenSEKI"));
+    plain("FileQuit", FileQuit_Action);
+    plain("Notenrechn", Notenrechn_Action, window("Window1"));
+    plain("NoteneingabeNotenStudienstufe0", NoteneingabeNotenStudienstufe0_Action, window("NotenVorstufe"));
+    plain("Neues", Neues_Action, [] { return bool(g_changeLog); });
 }
 
 bool dispatch(const QString& itemName, int index)
@@ -303,79 +323,79 @@ bool handlerAvailable(const QString& itemName)
 
 // --- opening windows ---------------------------------------------------------------------
 
-bool _AppleAboutVelko_Action()
+bool AppleAboutVelko_Action()
 {
     openWindow(QStringLiteral("AboutWindow"));
     return false;
 }
 
-bool _Noten_2_Action()
+bool Noten_2_Action()
 {
     checked(globalsModule::PfadHj, QStringLiteral("NotenHalbjahr"));
     return false;
 }
 
-bool _NotenArbeit_Action()
+bool NotenArbeit_Action()
 {
     openWindow(QStringLiteral("NoteArbeit"));
     return true;
 }
 
-bool _Dateneingabe_Action()
+bool Dateneingabe_Action()
 {
     openWindow(QStringLiteral("KursDaten"));
     return true;
 }
 
-bool _Auswahllisten_Action()
+bool Auswahllisten_Action()
 {
     openWindow(QStringLiteral("Liste"));
     return true;
 }
 
-bool _NoteneingabeNotenStudienstufe_Action()
+bool NoteneingabeNotenStudienstufe_Action()
 {
     checked(globalsModule::PfadNotenSEKII, QStringLiteral("NotenStudienst"));
     return false;
 }
 
-bool _NoteneingabeNotenStudienstufe0_Action()
+bool NoteneingabeNotenStudienstufe0_Action()
 {
     checked(globalsModule::PfadNotenSEKII, QStringLiteral("NotenVorstufe"));
     return false;
 }
 
-bool _FehlzeitenDaten_Action()
+bool FehlzeitenDaten_Action()
 {
     openWindow(QStringLiteral("DatenKalender"));
     return true;
 }
 
-bool _Fehlzeiteneingabe1_Action()
+bool Fehlzeiteneingabe1_Action()
 {
     openWindow(QStringLiteral("FehlzeitenEingabe"));
     return true;
 }
 
-bool _kompet_Action()
+bool kompet_Action()
 {
     checked(globalsModule::PfadKomp, QStringLiteral("Kompetenzen"));
     return false;
 }
 
-bool _Pfade_Action()
+bool Pfade_Action()
 {
     openWindow(QStringLiteral("Pfaddaten"));
     return true;
 }
 
-bool _Reportdrucken_Action()
+bool Reportdrucken_Action()
 {
     openWindow(QStringLiteral("FehlzeitenDrucken"));
     return true;
 }
 
-bool _Abitur_Action()
+bool Abitur_Action()
 {
     if (!checked(globalsModule::PfadAbitur, QStringLiteral("NotenschrAbitur")))
         Dialogs::msgBox(QStringLiteral("Bitte zuerst den Pfad zum Ordner mit den Prüfungslisten festlegen. \n"
@@ -386,19 +406,19 @@ bool _Abitur_Action()
     return false;
 }
 
-bool _UeberPr_Action()
+bool UeberPr_Action()
 {
     checked(globalsModule::PfadPruefnoten, QStringLiteral("NotenPrufungenSEKI"));
     return false;
 }
 
-bool _NotenJahrVers_Action()
+bool NotenJahrVers_Action()
 {
     checked(globalsModule::PfadNoten, QStringLiteral("NotenSEKI"));
     return false;
 }
 
-bool _Notenrechn_Action()
+bool Notenrechn_Action()
 {
     openWindow(QStringLiteral("Window1"));
     return true;
@@ -406,7 +426,7 @@ bool _Notenrechn_Action()
 
 // --- settings ------------------------------------------------------------------------------
 
-bool _FontsFont_Action(int index)
+bool FontsFont_Action(int index)
 {
     Drucken::FontName = caption(Menu::FontsFont(index));
     setCaption(Menu::SchriftFonts(), Drucken::FontName);
@@ -414,7 +434,7 @@ bool _FontsFont_Action(int index)
     return false;
 }
 
-bool _FSize_Action(int index)
+bool FSize_Action(int index)
 {
     const QString t = caption(Menu::FSize(index));
     Drucken::FontSize = tk::IVal(t);
@@ -423,7 +443,7 @@ bool _FSize_Action(int index)
     return false;
 }
 
-bool _ZeichensFont_Action(int index)
+bool ZeichensFont_Action(int index)
 {
     Drucken::FontName = caption(Menu::ZeichensFont(index));
     setCaption(Menu::Zeichensatz(), Drucken::FontName);
@@ -432,7 +452,7 @@ bool _ZeichensFont_Action(int index)
     return false;
 }
 
-bool _UpdateSuche_Action()
+bool UpdateSuche_Action()
 {
     QAction* a = Menu::Updatesuche();
     if (caption(a).right(2).compare(QLatin1String("Ja"), Qt::CaseInsensitive) == 0) {
@@ -446,7 +466,7 @@ bool _UpdateSuche_Action()
     return true;
 }
 
-bool _EinstellungenStartDruckfensterzeigen_Action()
+bool EinstellungenStartDruckfensterzeigen_Action()
 {
     QAction* a = Menu::EinstellungenStartDruckfensterzeigen();
     if (caption(a).right(6).compare(QLatin1String("zeigen"), Qt::CaseInsensitive) == 0) {
@@ -460,7 +480,7 @@ bool _EinstellungenStartDruckfensterzeigen_Action()
     return true;
 }
 
-bool _DruckPageSetup_Action()
+bool DruckPageSetup_Action()
 {
     // A cancelled dialog keeps the page set-up in force.
     if (Drucken::menuPageSetup)
@@ -471,11 +491,11 @@ bool _DruckPageSetup_Action()
     return false;
 }
 
-bool _Druckeinst_Action() { return _DruckPageSetup_Action(); }
+bool Druckeinst_Action() { return DruckPageSetup_Action(); }
 
 // --- front window picture ------------------------------------------------------------------
 
-bool _BildschDruck_Action()
+bool BildschDruck_Action()
 {
     QWidget* front = frontWindow();
     if (!front)
@@ -511,17 +531,19 @@ bool _BildschDruck_Action()
     return true;
 }
 
-bool _BildschSpeichern_Action()
+bool BildschSpeichern_Action()
 {
     QWidget* front = frontWindow();
     if (!front)
         return true;
     const QImage pic = windowPicture(front);
-    // The title as it reads, less path separators (it names one file, not a folder).
-    const QString file = Dialogs::saveFile(QString(), FileIO::sanitizeFileName(front->windowTitle()),
-                                           QString(), FileTypes::JPEG().filter());
+    QString file = Dialogs::saveFile(QString(), pictureFileName(front->windowTitle()), QString(),
+                                     FileTypes::JPEG().filter());
     if (file.isEmpty())
         return true;
+    // A name chosen without extension is still a JPEG file.
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".jpg");
     QByteArray data;
     QBuffer buf(&data);
     buf.open(QIODevice::WriteOnly);
@@ -539,7 +561,7 @@ bool _BildschSpeichern_Action()
 
 // --- documents, help -----------------------------------------------------------------------
 
-bool _HilfeAnleitung_Action()
+bool HilfeAnleitung_Action()
 {
     const QString doc = ProgramFolder::file(QStringLiteral("AnlZelmarant.pdf"));
     if (QFileInfo::exists(doc))
@@ -549,7 +571,7 @@ bool _HilfeAnleitung_Action()
     return false;
 }
 
-bool _InfoSchule_Action()
+bool InfoSchule_Action()
 {
     const QString doc = ProgramFolder::file(QStringLiteral("InfoSchule.pdf"));
     if (QFileInfo::exists(doc))
@@ -559,21 +581,21 @@ bool _InfoSchule_Action()
     return true;
 }
 
-bool _HilfenachUpdatesuchen_Action()
+bool HilfenachUpdatesuchen_Action()
 {
     if (g_checkVersion)
         g_checkVersion();
     return false;
 }
 
-bool _Neues_Action()
+bool Neues_Action()
 {
     if (g_changeLog)
         g_changeLog();
     return true;
 }
 
-bool _Hinweise_Action()
+bool Hinweise_Action()
 {
     QWidget* w = WindowRegistry::open(QStringLiteral("Preview1"));
     if (!w)
@@ -595,7 +617,7 @@ bool _Hinweise_Action()
     return true;
 }
 
-bool _HilfeKalender_Action()
+bool HilfeKalender_Action()
 {
     if (g_calendar) {
         g_calendar(); // the picked date is not used
@@ -610,7 +632,7 @@ bool _HilfeKalender_Action()
     return true;
 }
 
-bool _FileQuit_Action()
+bool FileQuit_Action()
 {
     quit();
     return true;

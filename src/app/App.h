@@ -46,44 +46,44 @@ bool runStartupUpdateCheck();
 void setCalendar(std::function<void()> showCalendar);
 
 // Binds the 32 command items to their handlers (once, before the event loop).
-void _ApplicationAddMenuHandlers();
+void addMenuHandlers();
 // Runs the handler bound to that item name (letter case ignored) with a member's index.
 // False when none is bound.
 bool dispatch(const QString& itemName, int index = 0);
 // A handler is bound to the name and can run now (its window or module exists).
 bool handlerAvailable(const QString& itemName);
 
-bool _AppleAboutVelko_Action();
-bool _DruckPageSetup_Action();
-bool _FontsFont_Action(int index);
-bool _FSize_Action(int index);
-bool _HilfeAnleitung_Action();
-bool _Druckeinst_Action();
-bool _Noten_2_Action();
-bool _NotenArbeit_Action();
-bool _Dateneingabe_Action();
-bool _HilfenachUpdatesuchen_Action();
-bool _Auswahllisten_Action();
-bool _Hinweise_Action();
-bool _BildschDruck_Action();
-bool _BildschSpeichern_Action();
-bool _NoteneingabeNotenStudienstufe_Action();
-bool _FehlzeitenDaten_Action();
-bool _Fehlzeiteneingabe1_Action();
-bool _kompet_Action();
-bool _Pfade_Action();
-bool _Reportdrucken_Action();
-bool _UpdateSuche_Action();
-bool _HilfeKalender_Action();
-bool _InfoSchule_Action();
-bool _ZeichensFont_Action(int index);
-bool _EinstellungenStartDruckfensterzeigen_Action();
-bool _Abitur_Action();
-bool _UeberPr_Action();
-bool _NotenJahrVers_Action();
-bool _FileQuit_Action();
-bool _Notenrechn_Action();
-bool _NoteneingabeNotenStudienstufe0_Action();
-bool _Neues_Action();
+bool AppleAboutVelko_Action();
+bool DruckPageSetup_Action();
+bool FontsFont_Action(int index);
+bool FSize_Action(int index);
+bool HilfeAnleitung_Action();
+bool Druckeinst_Action();
+bool Noten_2_Action();
+bool NotenArbeit_Action();
+bool Dateneingabe_Action();
+bool HilfenachUpdatesuchen_Action();
+bool Auswahllisten_Action();
+bool Hinweise_Action();
+bool BildschDruck_Action();
+bool BildschSpeichern_Action();
+bool NoteneingabeNotenStudienstufe_Action();
+bool FehlzeitenDaten_Action();
+bool Fehlzeiteneingabe1_Action();
+bool kompet_Action();
+bool Pfade_Action();
+bool Reportdrucken_Action();
+bool UpdateSuche_Action();
+bool HilfeKalender_Action();
+bool InfoSchule_Action();
+bool ZeichensFont_Action(int index);
+bool EinstellungenStartDruckfensterzeigen_Action();
+bool Abitur_Action();
+bool UeberPr_Action();
+bool NotenJahrVers_Action();
+bool FileQuit_Action();
+bool Notenrechn_Action();
+bool NoteneingabeNotenStudienstufe0_Action();
+bool Neues_Action();
 
 } // namespace App

@@ -1,6 +1,8 @@
 #pragma once
 // The folder-path settings window "Wo ist was?": one row per kind of list, a folder chooser
 // per row, and the lock "ohne Ausnahme".
+#include "platform/SingleInstance.h"
+
 #include <QWidget>
 #include <array>
 
@@ -8,20 +10,10 @@ class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QToolButton;
+class AutoButton;
 
-class Pfaddaten : public QWidget {
-    Q_OBJECT
-public:
-    // The single instance, created on first use and again after it was closed.
-    static Pfaddaten* instance();
-    static bool exists();
-
-    // Runs the folder chooser for the setting of that index (0 PfadStandard, 1 PfadNoten,
-    // 2 PfadNotenSEKII, 4 PfadKlausur, 5 PfadHj, 6 PfadKomp, 7 PfadFehlz, 8 PfadPruefnoten,
-    // 9 PfadPoP, 10 PfadAbitur). Returns the chosen folder, "" when cancelled.
-    QString OrdnerSuchen(int index);
-
+// The controls of the folder window, under their given names.
+struct PfaddatenUi {
     QPlainTextEdit* PfadNoten1 = nullptr;
     QPlainTextEdit* PfadKomp1 = nullptr;
     QPlainTextEdit* PfadPoP1 = nullptr;
@@ -43,8 +35,24 @@ public:
     QPushButton* AuswFehlz = nullptr;
     QPushButton* AuswahlNoten1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
-    QToolButton* Ausgang11 = nullptr;
+    AutoButton* Ausgang11 = nullptr;
     std::array<QLabel*, 14> Label1{}; // members 0 and 2 to 13
+
+
+    void setupUi(QWidget* window);
+};
+
+class Pfaddaten : public QWidget, public SingleInstance<Pfaddaten> {
+    Q_OBJECT
+public:
+    Pfaddaten(); // fills the fields from the settings
+
+    // Runs the folder chooser for the setting of that index (0 PfadStandard, 1 PfadNoten,
+    // 2 PfadNotenSEKII, 4 PfadKlausur, 5 PfadHj, 6 PfadKomp, 7 PfadFehlz, 8 PfadPruefnoten,
+    // 9 PfadPoP, 10 PfadAbitur). Returns the chosen folder, "" when cancelled.
+    QString OrdnerSuchen(int index);
+
+    PfaddatenUi ui;
 
     void AuswahlNoten_Action();
     void AuswKlausur_Action();
@@ -58,10 +66,7 @@ public:
     void AuswKomp111_Action();
     void AuswahlNoten2_Action();
 
-    Pfaddaten(); // use instance()
-
 private:
-    void buildForm();
     void Event_Open();
     void choose(int index, QPlainTextEdit* field);
 };

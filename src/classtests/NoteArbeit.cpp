@@ -5,7 +5,7 @@
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
 #include "app/WindowHelpers.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "core/globalsModule.h"
 #include "controls/PhotoWell.h"
 #include "platform/Dialogs.h"
@@ -29,15 +29,7 @@ namespace gm = globalsModule;
 
 void registerWindow_NoteArbeit()
 {
-    WindowRegistry::add(QStringLiteral("NoteArbeit"), {[]() -> QWidget* {
-                                                            auto* w = NoteArbeit::instance();
-                                                            w->show();
-                                                            w->raise();
-                                                            w->activateWindow();
-                                                            return w;
-                                                        },
-                                                        [] { return NoteArbeit::exists(); },
-                                                        {}});
+    registerWindow<NoteArbeit>(QStringLiteral("NoteArbeit"));
 }
 
 NoteArbeit::NoteArbeit() : QWidget(nullptr)

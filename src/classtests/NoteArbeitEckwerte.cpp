@@ -4,7 +4,7 @@
 
 #include "classtests/EckwertDatei.h"
 #include "app/FileTypes.h"
-#include "controls/MSG.h"
+#include "controls/InfoWindow.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -112,7 +112,7 @@ void NoteArbeit::PushButton1_Action()
 void NoteArbeit::InfoKomp12_MouseDown()
 {
     const QString nl = lineEnd();
-    MSG::showText(nl
+    InfoWindow::showText(nl
                   + QStringLiteral("Sie können einzelne Eckwerte als %-Zahlen eingeben und die übrigen "
                                    "vom Programm berechnen lassen. Das Programm setzt die Punktbereiche "
                                    "für die fehlenden Noten ")

@@ -5,7 +5,7 @@
 #include "classtests/LimitedField.h"
 
 #include "app/NamedPictures.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "controls/PhotoWell.h"
 #include "platform/FormFont.h"
 

@@ -125,14 +125,18 @@ QString cipherFileName(Kind kind, const Course& c, const QString& key)
 StoreResult storeNote(Kind kind, const QString& surname, const QString& firstName,
                       const QString& text, const Course& c)
 {
-    if (c.stufeKurz.trimmed().isEmpty() || c.fachkurz.trimmed().isEmpty()
-        || c.lehrerkurz.trimmed().isEmpty()) {
+    // A remark's folder and file are named after stage, subject and teacher; a topic's name
+    // holds the student only, and its folder needs the list folder only when no topic folder
+    // is set.
+    if (kind == Kind::Remark
+        && (c.stufeKurz.trimmed().isEmpty() || c.fachkurz.trimmed().isEmpty()
+            || c.lehrerkurz.trimmed().isEmpty())) {
         Dialogs::msgBox(QStringLiteral("Der Text kann nicht gespeichert werden, weil Stufe, Fach "
                                        "oder Lehrerkürzel des Kurses fehlen."),
                         QStringLiteral("Bitte laden Sie zuerst die Kursliste."));
         return StoreResult::Refused;
     }
-    if (!globalsModule::PruefePfad(c.pfadNoten))
+    if ((kind == Kind::Remark || topicFolder().isEmpty()) && !globalsModule::PruefePfad(c.pfadNoten))
         return StoreResult::Refused;
 
     const QString key = studentKey(surname, firstName);

@@ -7,7 +7,7 @@
 #include "controls/PhotoWell.h"
 
 #include "app/MenuBar1.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "app/WindowHelpers.h"
@@ -26,16 +26,9 @@
 
 void registerWindow_KursDaten()
 {
-    WindowRegistry::add("KursDaten", {[]() -> QWidget* {
-                                          auto* w = KursDaten::instance();
-                                          w->show();
-                                          w->raise();
-                                          w->activateWindow();
-                                          return w;
-                                      },
-                                      [] { return KursDaten::exists(); },
-                                      {}});
+    registerWindow<KursDaten>(QStringLiteral("KursDaten"));
 }
+
 
 KursDaten::KursDaten() : QWidget(nullptr)
 {

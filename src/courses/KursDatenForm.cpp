@@ -3,7 +3,7 @@
 #include "controls/PhotoWell.h"
 
 #include "app/NamedPictures.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "platform/ChoiceButton.h"
 #include "platform/EdgeLocks.h"
 #include "platform/FormFont.h"

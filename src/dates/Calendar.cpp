@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <algorithm>
+#include <array>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -74,36 +75,18 @@ void CalendarBevelButton::paintEvent(QPaintEvent*)
 
 namespace
 {
-
-const char* const kMonths[]
-    = { "Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez" };
-const char* const kDays[] = { "So", "Mo", "Di", "Mi", "Do", "Fr", "Sa" };
-const int kCaptionLeft[] = { 24, 55, 86, 117, 149, 179, 210 };
-
 bool isWeekendIndex(int i)
 {
     return i % 7 == 0 || i % 7 == 6;
 }
-
 } // namespace
 
-Calendar* Calendar::instance()
-{
-    if (!s_instance)
-        s_instance = new Calendar;
-    return s_instance;
-}
-
-bool Calendar::exists()
-{
-    return !s_instance.isNull();
-}
 
 Calendar::Calendar()
     : QDialog(nullptr)
 {
-    Layout();
-    CreateControls();
+    ui.setupUi(this);
+    connectControls();
     connect(this, &QDialog::finished, this, [this] {
         if (m_modal)
             return;
@@ -114,147 +97,34 @@ Calendar::Calendar()
     Event_Open();
 }
 
-void Calendar::Layout()
+void Calendar::connectControls()
 {
-    setWindowTitle(QStringLiteral("Datum wählen"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(263, 393);
-    setModal(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xFF, 0xF7, 0xD3));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    connect(ui.PopupYear, &QComboBox::currentIndexChanged, this, [this](int i) { PopupYear_Change(i); });
+    for (int i = 0; i < int(ui.BevelButton1.size()); ++i)
+        connect(ui.BevelButton1[i], &QPushButton::clicked, this, [this, i] { BevelButton1_Action(i); });
+    for (int k = 0; k < int(ui.Mon.size()); ++k)
+        connect(ui.Mon[k], &QPushButton::clicked, this, [this, k] { Mon_Action(k); });
+    connect(ui.PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Action(); });
+    connect(ui.PrevYearButton, &QPushButton::clicked, this, [this] { PrevYearButton_Action(); });
+    connect(ui.PreviousMonthButton, &QPushButton::clicked, this, [this] { PreviousMonthButton_Action(); });
+    connect(ui.NextMonthButton, &QPushButton::clicked, this, [this] { NextMonthButton_Action(); });
+    connect(ui.NextYearButton, &QPushButton::clicked, this, [this] { NextYearButton_Action(); });
 }
 
-void Calendar::CreateControls()
+void Calendar::Show()
 {
-    const QFont geneva = formFont(QStringLiteral("Geneva"));
-    const QFont genevaBold = formFont(QStringLiteral("Geneva"), 0, true);
-    const QFont small = formFont(QStringLiteral("SmallSystem"), 11, true);
-
-    m_PopupYear = new QComboBox(this);
-    m_PopupYear->setObjectName(QStringLiteral("PopupYear"));
-    m_PopupYear->setGeometry(96, 19, 73, 20);
-    m_PopupYear->setFont(geneva);
-    m_PopupYear->setFocusPolicy(Qt::StrongFocus);
-    connect(
-        m_PopupYear, &QComboBox::currentIndexChanged, this, [this](int i) { PopupYear_Change(i); });
-
-    // Day buttons take the focus by Tab only; arrows move between them, Space or Return picks.
-    auto* dayGroup = new QButtonGroup(this);
-    dayGroup->setExclusive(false);
-    auto makeDay = [&](int i) {
-        auto* b = new CalendarBevelButton(i, this);
-        b->setObjectName(QStringLiteral("BevelButton1"));
-        if (isWeekendIndex(i))
-            b->setPicture(_x_rosa(), QStringLiteral("rosa.png"));
-        b->setText(QStringLiteral("1"));
-        b->setFont(genevaBold);
-        b->setGeometry(24 + 31 * (i % 7), 136 + 23 * (i / 7), 30, 24);
-        b->setFocusPolicy(Qt::TabFocus);
-        dayGroup->addButton(b, i);
-        connect(b, &QPushButton::clicked, this, [this, i] { BevelButton1_Action(i); });
-        m_BevelButton1[i] = b;
-    };
-    auto makeCaption = [&](int i) {
-        const int col = i % 7;
-        auto* l = new QLabel(QString::fromLatin1(kDays[col]), this);
-        l->setObjectName(QStringLiteral("StaticText1"));
-        l->setProperty("Index", i);
-        l->setGeometry(kCaptionLeft[col], i < 7 ? 113 : 276, 30, 20);
-        l->setFont(genevaBold);
-        l->setAlignment(Qt::AlignCenter);
-        QColor c(0x05, 0x11, 0xFF);
-        if (col == 0 || (col == 6 && i >= 7))
-            c = QColor(0xFF, 0x00, 0x02);
-        else if (col == 6)
-            c = QColor(0xD2, 0x06, 0x0B);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, c);
-        l->setPalette(pal);
-        m_StaticText1[i] = l;
-    };
-
-    for (int i = 0; i <= 36; ++i)
-        makeDay(i);
-    for (int i = 0; i <= 6; ++i)
-        makeCaption(i);
-    for (int k = 0; k < 12; ++k) {
-        auto* b = new CalendarBevelButton(k, this);
-        b->setObjectName(QStringLiteral("Mon"));
-        b->setText(QString::fromUtf8(kMonths[k]));
-        b->setFont(genevaBold);
-        b->setCheckable(true);
-        b->setGeometry(22 + 37 * (k % 6), 51 + 25 * (k / 6), 36, 24);
-        b->setFocusPolicy(Qt::TabFocus);
-        connect(b, &QPushButton::clicked, this, [this, k] { Mon_Action(k); });
-        m_Mon[k] = b;
-    }
-    for (int i = 7; i <= 13; ++i)
-        makeCaption(i);
-
-    m_PushButton4 = new CalendarBevelButton(0, this);
-    m_PushButton4->setObjectName(QStringLiteral("PushButton4"));
-    m_PushButton4->setText(QStringLiteral("kein Datum"));
-    m_PushButton4->setFont(small);
-    m_PushButton4->setGeometry(83, 311, 99, 24);
-    m_PushButton4->setFocusPolicy(Qt::NoFocus);
-    connect(m_PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Action(); });
-
-    auto makeStep
-        = [&](const char* name, const QString& text, int x, int w, void (Calendar::*handler)()) {
-              auto* b = new QPushButton(text, this);
-              b->setObjectName(QLatin1String(name));
-              b->setGeometry(x, 352, w, 20);
-              b->setFont(small);
-              b->setAutoDefault(false);
-              b->setDefault(false);
-              b->setFocusPolicy(Qt::NoFocus);
-              connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
-              return b;
-          };
-    m_PrevYearButton = makeStep(
-        "PrevYearButton", QStringLiteral("<<"), 55, 34, &Calendar::PrevYearButton_Action);
-    m_PreviousMonthButton = makeStep(
-        "PreviousMonthButton", QStringLiteral("<"), 95, 30, &Calendar::PreviousMonthButton_Action);
-    m_NextMonthButton = makeStep(
-        "NextMonthButton", QStringLiteral(">"), 144, 30, &Calendar::NextMonthButton_Action);
-    m_NextYearButton = makeStep(
-        "NextYearButton", QStringLiteral(">>"), 180, 34, &Calendar::NextYearButton_Action);
-
-    // Keyboard order: year, month, day.
-    QWidget* prev = m_PopupYear;
-    for (auto* m : m_Mon) {
-        setTabOrder(prev, m);
-        prev = m;
-    }
-    for (auto* d : m_BevelButton1) {
-        setTabOrder(prev, d);
-        prev = d;
-    }
-}
-
-CalendarBevelButton* Calendar::BevelButton1(int index) const
-{
-    return index >= 0 && index <= 36 ? m_BevelButton1[index] : nullptr;
-}
-
-QLabel* Calendar::StaticText1(int index) const
-{
-    return index >= 0 && index <= 13 ? m_StaticText1[index] : nullptr;
-}
-
-CalendarBevelButton* Calendar::Mon(int index) const
-{
-    return index >= 0 && index <= 11 ? m_Mon[index] : nullptr;
+    if (!whichDate.isValid())
+        openOn(Clock::now());
+    show();
+    raise();
 }
 
 void Calendar::Event_Open()
 {
-    const QSignalBlocker block(m_PopupYear);
-    m_PopupYear->clear();
+    const QSignalBlocker block(ui.PopupYear);
+    ui.PopupYear->clear();
     for (int y = FirstYear; y <= LastYear; ++y)
-        m_PopupYear->addItem(QString::number(y));
+        ui.PopupYear->addItem(QString::number(y));
     abbr = false;
     LeseFerien();
 }
@@ -263,6 +133,8 @@ void Calendar::Event_Open()
 
 void Calendar::start(const QDateTime& startDate)
 {
+    // A pick ends the calendar through release(), after its result was read.
+    setAttribute(Qt::WA_DeleteOnClose, false);
     QDateTime d = startDate.date().isValid() ? startDate : Clock::now();
     // The calendar offers the years of its menu only.
     QDate day = d.date();
@@ -273,7 +145,7 @@ void Calendar::start(const QDateTime& startDate)
     // Kept free of a time zone, so no day of a clock change makes it an invalid moment.
     whichDate = QDateTime(QDate(day.year(), day.month(), 1), d.time(), Qt::UTC);
     altMon = day.month() - 1;
-    for (auto* m : m_Mon)
+    for (auto* m : ui.Mon)
         m->setChecked(false);
     removeMarks(); // a window already showing a month keeps no marks of it
     update();
@@ -298,8 +170,7 @@ void Calendar::openOn(const QDateTime& startDate)
 
 void Calendar::release()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    forgetInstance(); // the next use makes a new calendar at once
     hide();
     deleteLater();
 }
@@ -320,29 +191,29 @@ void Calendar::removeMarks()
 {
     for (int i = 0; i <= 36; ++i) {
         if (!isWeekendIndex(i))
-            m_BevelButton1[i]->clearPicture();
+            ui.BevelButton1[i]->clearPicture();
     }
 }
 
 void Calendar::update()
 {
     const QDate first = whichDate.date();
-    for (auto* m : m_Mon)
+    for (auto* m : ui.Mon)
         m->clearPicture();
     const int month = first.month();
-    m_Mon[month - 1]->setChecked(true);
-    m_Mon[month - 1]->setPicture(_x_rose(), QStringLiteral("rose.png"));
-    m_PopupYear->setCurrentIndex(first.year() - FirstYear);
+    ui.Mon[month - 1]->setChecked(true);
+    ui.Mon[month - 1]->setPicture(_x_rose(), QStringLiteral("rose.png"));
+    ui.PopupYear->setCurrentIndex(first.year() - FirstYear);
 
     const int n = first.daysInMonth();
     const int w = first.dayOfWeek() % 7 + 1;
     for (int j = 0; j <= 36; ++j) {
         const int d = j - w + 2;
         if (d >= 1 && d <= n) {
-            m_BevelButton1[j]->setText(QString::number(d));
-            m_BevelButton1[j]->setHidden(false);
+            ui.BevelButton1[j]->setText(QString::number(d));
+            ui.BevelButton1[j]->setHidden(false);
         } else {
-            m_BevelButton1[j]->setHidden(true);
+            ui.BevelButton1[j]->setHidden(true);
         }
     }
     FTage(whichDate);
@@ -360,7 +231,7 @@ void Calendar::PopupYear_Change(int index)
     if (index < 0)
         return;
     removeMarks();
-    const int year = tk::IVal(m_PopupYear->itemText(index));
+    const int year = tk::IVal(ui.PopupYear->itemText(index));
     setShownMonth(year, whichDate.date().month());
     update();
 }
@@ -368,7 +239,7 @@ void Calendar::PopupYear_Change(int index)
 void Calendar::BevelButton1_Action(int index)
 {
     const QDate first = whichDate.date();
-    const int day = tk::IVal(m_BevelButton1[index]->text());
+    const int day = tk::IVal(ui.BevelButton1[index]->text());
     whichDate.setDate(QDate(first.year(), first.month(), 1).addDays(day - 1));
     done(QDialog::Accepted);
 }
@@ -378,11 +249,11 @@ void Calendar::Mon_Action(int)
     removeMarks();
     int noted = -1;
     for (int i = 0; i < 12; ++i) {
-        if (m_Mon[i]->isChecked() && i != altMon) {
+        if (ui.Mon[i]->isChecked() && i != altMon) {
             setShownMonth(whichDate.date().year(), i + 1);
             noted = i;
         } else {
-            m_Mon[i]->setChecked(false);
+            ui.Mon[i]->setChecked(false);
         }
     }
     if (noted >= 0)
@@ -398,7 +269,7 @@ void Calendar::PushButton4_Action()
 
 void Calendar::PrevYearButton_Action()
 {
-    const int year = tk::IVal(m_PopupYear->currentText()) - 1;
+    const int year = tk::IVal(ui.PopupYear->currentText()) - 1;
     if (year < FirstYear)
         return;
     setShownMonth(year, whichDate.date().month());
@@ -407,7 +278,7 @@ void Calendar::PrevYearButton_Action()
 
 void Calendar::NextYearButton_Action()
 {
-    const int year = tk::IVal(m_PopupYear->currentText()) + 1;
+    const int year = tk::IVal(ui.PopupYear->currentText()) + 1;
     if (year > LastYear)
         return;
     setShownMonth(year, whichDate.date().month());
@@ -417,7 +288,7 @@ void Calendar::NextYearButton_Action()
 void Calendar::PreviousMonthButton_Action()
 {
     int i = 0;
-    while (i < 12 && !m_Mon[i]->isChecked())
+    while (i < 12 && !ui.Mon[i]->isChecked())
         ++i;
     if (i == 12)
         i = whichDate.date().month() - 1;
@@ -425,10 +296,10 @@ void Calendar::PreviousMonthButton_Action()
     if (i == 0 && year <= FirstYear)
         return;
     removeMarks();
-    m_Mon[i]->setChecked(false);
+    ui.Mon[i]->setChecked(false);
     const int to = i == 0 ? 11 : i - 1;
     setShownMonth(i == 0 ? year - 1 : year, to + 1);
-    m_Mon[to]->setChecked(true);
+    ui.Mon[to]->setChecked(true);
     altMon = to;
     update();
 }
@@ -436,7 +307,7 @@ void Calendar::PreviousMonthButton_Action()
 void Calendar::NextMonthButton_Action()
 {
     int i = 0;
-    while (i < 12 && !m_Mon[i]->isChecked())
+    while (i < 12 && !ui.Mon[i]->isChecked())
         ++i;
     if (i == 12)
         i = whichDate.date().month() - 1;
@@ -444,10 +315,10 @@ void Calendar::NextMonthButton_Action()
     if (i == 11 && year >= LastYear)
         return;
     removeMarks();
-    m_Mon[i]->setChecked(false);
+    ui.Mon[i]->setChecked(false);
     const int to = i == 11 ? 0 : i + 1;
     setShownMonth(i == 11 ? year + 1 : year, to + 1);
-    m_Mon[to]->setChecked(true);
+    ui.Mon[to]->setChecked(true);
     altMon = to;
     update();
 }
@@ -489,7 +360,7 @@ void Calendar::LeseFerien()
 CalendarBevelButton* Calendar::dayButton(int day) const
 {
     const QString caption = QString::number(day);
-    for (auto* b : m_BevelButton1) {
+    for (auto* b : ui.BevelButton1) {
         if (!b->isHidden() && b->text() == caption)
             return b;
     }
@@ -510,29 +381,21 @@ void Calendar::FTage(const QDateTime& shown)
         if (auto* b = dayButton(d.day()))
             b->setPicture(_x_rosa(), QStringLiteral("rosa.png"));
     }
-    const QString y = QString::number(year);
+    // A date of the list is a date text ("dd.mm.yyyy") or a text no date is read from, so only
+    // entries ending in the shown month and year are read.
+    const QString monthAndYear = KalenderDat::dateText(QDate(year, month, 1)).mid(2);
+    std::array<CalendarBevelButton*, 32> byDay{};
+    for (int day = 1; day <= 31; ++day)
+        byDay[day] = dayButton(day);
     for (const QString& entry : feriendat) {
-        if (!entry.endsWith(y))
+        if (!entry.endsWith(monthAndYear))
             continue;
         const QDate d = KalenderDat::readDate(entry);
         if (!d.isValid() || d.dayOfWeek() >= 6 || d.month() != month || d.year() != year)
             continue;
-        if (auto* b = dayButton(d.day()))
+        if (auto* b = byDay[d.day()])
             b->setPicture(_x_gelb(), QStringLiteral("gelb.png"));
     }
 }
 
-void registerWindow_Calendar()
-{
-    WindowRegistry::add(QStringLiteral("Calendar"),
-        { []() -> QWidget* {
-             const bool fresh = !Calendar::exists();
-             Calendar* c = Calendar::instance();
-             if (fresh)
-                 c->openOn(Clock::now());
-             c->show();
-             c->raise();
-             return c;
-         },
-            [] { return Calendar::exists(); }, {} });
-}
+void registerWindow_Calendar() { registerWindow<Calendar>(QStringLiteral("Calendar")); }

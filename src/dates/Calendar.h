@@ -2,8 +2,10 @@
 // The month calendar: one month on 37 day buttons under a year menu and twelve month buttons.
 // Used as the date picker of text fields (KalenderDat::datum) and as the help menu's calendar:
 //   auto* c = Calendar::instance();
-//   c->setWindowTitle("Kalender"); c->PushButton4()->setText("Ausgang");
+//   c->setWindowTitle("Kalender"); c->ui.PushButton4->setText("Ausgang");
 //   double s = c->GetDate(Clock::now());   // modal; the window is gone afterwards
+#include "platform/SingleInstance.h"
+
 #include <QDateTime>
 #include <QDialog>
 #include <QPixmap>
@@ -38,13 +40,28 @@ private:
     QString m_pictureName;
 };
 
-class Calendar : public QDialog
+// The controls of the calendar, under their given names.
+struct CalendarUi {
+    QComboBox* PopupYear = nullptr;
+    std::array<CalendarBevelButton*, 37> BevelButton1 {};
+    std::array<QLabel*, 14> StaticText1 {};
+    std::array<CalendarBevelButton*, 12> Mon {};
+    CalendarBevelButton* PushButton4 = nullptr;
+    QPushButton* PrevYearButton = nullptr;
+    QPushButton* PreviousMonthButton = nullptr;
+    QPushButton* NextMonthButton = nullptr;
+    QPushButton* NextYearButton = nullptr;
+
+    void setupUi(QDialog* window);
+};
+
+// The one window comes from instance() (title "Datum wählen", "kein Datum"); a pick or
+// "kein Datum" ends it.
+class Calendar : public QDialog, public SingleInstance<Calendar>
 {
     Q_OBJECT
 public:
-    // The one window: the living one, or a new one (title "Datum wählen", "kein Datum").
-    static Calendar* instance();
-    static bool exists();
+    Calendar();
 
     // Shows the window modally on the month of start and returns the clicked day as whole
     // seconds since 1904 (see KalenderDat::totalSeconds), or 0 when the window was left with
@@ -54,16 +71,10 @@ public:
     // PushButton4 closes the window and emits finishedPick with the GetDate result.
     void openOn(const QDateTime& start);
 
-    // Controls.
-    QComboBox* PopupYear() const { return m_PopupYear; }
-    CalendarBevelButton* BevelButton1(int index) const; // 0 to 36
-    QLabel* StaticText1(int index) const; // 0 to 13
-    CalendarBevelButton* Mon(int index) const; // 0 to 11
-    CalendarBevelButton* PushButton4() const { return m_PushButton4; }
-    QPushButton* PrevYearButton() const { return m_PrevYearButton; }
-    QPushButton* PreviousMonthButton() const { return m_PreviousMonthButton; }
-    QPushButton* NextMonthButton() const { return m_NextMonthButton; }
-    QPushButton* NextYearButton() const { return m_NextYearButton; }
+    // Without a month shown yet, shows today's month without waiting; shows and raises.
+    void Show();
+
+    CalendarUi ui;
 
     // State.
     QDateTime whichDate;
@@ -81,9 +92,7 @@ protected:
     void reject() override; // Esc: as PushButton4
 
 private:
-    Calendar();
-    void Layout();
-    void CreateControls();
+    void connectControls();
     void Event_Open();
 
     void PopupYear_Change(int index);
@@ -105,18 +114,7 @@ private:
     void setShownMonth(int year, int month);
     CalendarBevelButton* dayButton(int day) const; // the shown button with that caption
 
-    QComboBox* m_PopupYear = nullptr;
-    std::array<CalendarBevelButton*, 37> m_BevelButton1 {};
-    std::array<QLabel*, 14> m_StaticText1 {};
-    std::array<CalendarBevelButton*, 12> m_Mon {};
-    CalendarBevelButton* m_PushButton4 = nullptr;
-    QPushButton* m_PrevYearButton = nullptr;
-    QPushButton* m_PreviousMonthButton = nullptr;
-    QPushButton* m_NextMonthButton = nullptr;
-    QPushButton* m_NextYearButton = nullptr;
     bool m_modal = false;
-
-    static inline QPointer<Calendar> s_instance;
 };
 
 // Registers "Calendar" with the window registry: open shows the calendar on today's month

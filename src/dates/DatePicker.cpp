@@ -19,7 +19,7 @@ void datum(QLineEdit* field)
     }
     Calendar* cal = Calendar::instance();
     cal->setWindowTitle(QStringLiteral("Datum wählen"));
-    cal->PushButton4()->setText(QStringLiteral("kein Datum"));
+    cal->ui.PushButton4->setText(QStringLiteral("kein Datum"));
     const QDateTime picked = fromTotalSeconds(cal->GetDate(d));
     if (picked.date().year() < 1905)
         field->clear();

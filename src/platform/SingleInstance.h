@@ -17,6 +17,10 @@ public:
     static bool exists() { return !s_inst.isNull(); }
     static W* existing() { return s_inst.data(); }
 
+protected:
+    // The window stays until its deletion, but the next instance() makes a new one.
+    static void forgetInstance() { s_inst = nullptr; }
+
 private:
     static inline QPointer<W> s_inst;
 };

@@ -2,10 +2,10 @@
 // Windows reachable by name, so lower layers (start window, menu handlers) can open a working
 // window without linking it. Each window library registers its own entry; main() calls the
 // registration functions. A name without an entry has no window yet.
+#include "platform/SingleInstance.h"
+
 #include <QString>
 #include <functional>
-
-class QWidget;
 
 namespace WindowRegistry {
 
@@ -27,3 +27,23 @@ bool openFile(const QString& name, const QString& path); // false when not suppo
 bool readyForList(const QString& name);
 
 } // namespace WindowRegistry
+
+// Registers the one-instance window W under its name: open creates it through
+// SingleInstance<W> when needed, shows it (through W::Show() when W has one) and raises it;
+// isOpen is SingleInstance<W>::exists(). openFile may be given for windows that open a list.
+template <class W>
+void registerWindow(const QString& name, std::function<void(const QString& path)> openFile = {})
+{
+    WindowRegistry::add(name, {[]() -> QWidget* {
+                                   W* w = SingleInstance<W>::instance();
+                                   if constexpr (requires { w->Show(); }) {
+                                       w->Show();
+                                   } else {
+                                       w->show();
+                                       w->raise();
+                                       w->activateWindow();
+                                   }
+                                   return w;
+                               },
+                               [] { return SingleInstance<W>::exists(); }, std::move(openFile)});
+}

@@ -1,7 +1,10 @@
 #include "printing/Druckeinstellung.h"
 
+#include "platform/WindowRegistry.h"
+
 #include "printing/Drucken.h"
 
+#include "app/AutoButton.h"
 #include "app/NamedPictures.h"
 #include "core/globalsModule.h"
 #include "platform/ChoiceButton.h"
@@ -23,56 +26,6 @@
 
 namespace {
 
-QPointer<Druckeinstellung> s_palette;
-
-const QColor kGreen(0, 128, 64);
-const QColor kRed(210, 6, 11);
-
-QLabel* label(QWidget* parent, const QString& text, const QRect& r, int pt, bool bold,
-              const QColor& color, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(r);
-    // sizes as on the form: one point per pixel
-    QFont f = l->font();
-    f.setPixelSize(pt > 0 ? pt : 12);
-    f.setBold(bold);
-    // the installed fonts run wider than the form's: shrink until every line fits
-    while (f.pixelSize() > 8) {
-        const QFontMetrics fm(f);
-        int widest = 0;
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            widest = std::max(widest, fm.horizontalAdvance(line));
-        if (widest <= r.width())
-            break;
-        f.setPixelSize(f.pixelSize() - 1);
-    }
-    l->setFont(f);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, color);
-    l->setPalette(pal);
-    l->setAlignment(align);
-    return l;
-}
-
-QLineEdit* field(QWidget* parent, const QRect& r, const QString& tip)
-{
-    auto* e = new QLineEdit(parent);
-    e->setGeometry(r);
-    e->setToolTip(tip);
-    return e;
-}
-
-QToolButton* bevel(QWidget* parent, const QString& caption, const QRect& r)
-{
-    auto* b = new QToolButton(parent);
-    b->setText(caption);
-    b->setGeometry(r);
-    QFont f = b->font();
-    f.setPixelSize(11);
-    b->setFont(f);
-    return b;
-}
 
 // Moves a docked palette along with its window.
 class Follower : public QObject {
@@ -94,30 +47,9 @@ private:
 
 std::function<void(const QString&)> Druckeinstellung::showInfo;
 
-Druckeinstellung* Druckeinstellung::instance()
-{
-    if (!s_palette) {
-        QWidget* front = QApplication::activeWindow();
-        s_palette = new Druckeinstellung();
-        const QRect over = front ? front->geometry()
-                                 : (QGuiApplication::primaryScreen()
-                                        ? QGuiApplication::primaryScreen()->availableGeometry()
-                                        : QRect(0, 0, 800, 600));
-        s_palette->move(over.center() - QPoint(65, 263));
-        s_palette->show();
-    }
-    return s_palette;
-}
-
-bool Druckeinstellung::exists()
-{
-    return !s_palette.isNull();
-}
-
 void Druckeinstellung::destroyInstance()
 {
-    delete s_palette.data();
-    s_palette = nullptr;
+    delete existing();
 }
 
 void Druckeinstellung::dock(QWidget* window, int topOffset)
@@ -149,7 +81,7 @@ void Druckeinstellung::showOrFocus()
     if (!pal->isVisible())
         pal->show();
     else
-        pal->Zusatztext1->setFocus();
+        pal->ui.Zusatztext1->setFocus();
 }
 
 void Druckeinstellung::toggle()
@@ -159,7 +91,7 @@ void Druckeinstellung::toggle()
         pal->hide();
     } else {
         pal->show();
-        pal->Zusatztext1->setFocus();
+        pal->ui.Zusatztext1->setFocus();
     }
 }
 
@@ -167,148 +99,61 @@ Druckeinstellung::Druckeinstellung()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Druckeinstellung"));
-    setWindowTitle(QStringLiteral("Drucken"));
-    setFixedSize(130, 527);
-    setAutoFillBackground(true);
-    QPalette bg = palette();
-    bg.setColor(QPalette::Window, QColor(206, 206, 205));
-    setPalette(bg);
+    ui.setupUi(this);
+    ui.CheckLinien->setChecked(true);
 
-    const QString tip = QStringLiteral("Ein Wert von 3 ergibt etwas mehr als 1 mm.");
-    RaOben2 = field(this, QRect(95, 112, 29, 22), tip);
-    At = label(this, QStringLiteral("oben"), QRect(62, 114, 29, 20), 12, true, kGreen);
-    RaLinks2 = field(this, QRect(95, 88, 29, 22), tip);
-    StaticText26 = label(this, QStringLiteral("links"), QRect(62, 90, 30, 20), 12, true, kGreen);
-    StaticText27 = label(this, QStringLiteral("Ränder:"), QRect(5, 90, 52, 16), 0, true, kGreen);
-    {
-        QFont f = StaticText27->font();
-        f.setUnderline(true);
-        StaticText27->setFont(f);
-    }
-    ZA = field(this, QRect(95, 138, 29, 20),
-               QStringLiteral("Zeilenabstand: \n0   = entsprechend der Zeichensatzgröße,\n"
-                              "24 = Zeilenabstand im Kursheft"));
-    ZA->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-    StaticText23 = label(this, QStringLiteral("Zeilenabstand"), QRect(9, 138, 82, 20), 11, true,
-                         kGreen, Qt::AlignRight | Qt::AlignVCenter);
-    StaticText23->setToolTip(QStringLiteral("Zeilenabstand: "));
-    exportButton = new QToolButton(this);
-    exportButton->setObjectName(QStringLiteral("export"));
-    exportButton->setGeometry(87, 197, 36, 37);
-    StaticText142 = label(this, QStringLiteral("Druckein-\nstellungen\nsichern"),
-                          QRect(9, 195, 68, 40), 11, true, Qt::black,
-                          Qt::AlignRight | Qt::AlignVCenter);
-    SizeMenu = new ChoiceButton(this);
-    SizeMenu->setGeometry(81, 55, 43, 24);
-    StaticText6 = label(this, QStringLiteral("Schrift-\ngröße"), QRect(27, 54, 54, 28), 11, true,
-                        kRed, Qt::AlignCenter);
-    Schrift = new ChoiceButton(this);
-    Schrift->setGeometry(6, 28, 118, 22);
-    {
-        QFont f = Schrift->font();
-        f.setPixelSize(11);
-        Schrift->setFont(f);
-    }
-    StaticText61 = label(this, QStringLiteral("Schrift"), QRect(33, 8, 70, 17), 0, true, kRed,
-                         Qt::AlignCenter);
-    CheckLinien = new QCheckBox(this);
-    CheckLinien->setGeometry(103, 165, 24, 21);
-    StaticText111 = label(this, QStringLiteral("Zwischen-\nlinien (Listen)"),
-                          QRect(9, 161, 82, 29), 11, true, kGreen);
-    BevelButton1 = bevel(this, QStringLiteral("sichern"), QRect(54, 466, 53, 22));
-    BevelButton2 = bevel(this, QStringLiteral("laden"), QRect(54, 437, 53, 22));
-    StaticText21111 = label(this, QStringLiteral("End-\ntexte"), QRect(15, 437, 35, 29), 10,
-                            true, QColor(0, 84, 0), Qt::AlignCenter);
-    StaticText9 = label(this, QStringLiteral("Zusätzlicher Endtext:"), QRect(8, 248, 117, 18),
-                        11, false, QColor(255, 0, 0), Qt::AlignCenter);
-    Zusatztext1 = new QTextEdit(this);
-    Zusatztext1->setGeometry(8, 268, 117, 127);
-    Zusatztext1->setAcceptRichText(false);
-    Zusatztext1->setTabChangesFocus(true);
-    Zusatztext1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    {
-        QFont f = Zusatztext1->font();
-        f.setPixelSize(11);
-        Zusatztext1->setFont(f);
-    }
-    ComboBem1 = new QComboBox(this);
-    ComboBem1->setGeometry(8, 407, 117, 20);
-    ComboBem1->setEditable(true);
-    ComboBem1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBem1->setCompleter(nullptr);
-    {
-        QFont f = ComboBem1->font();
-        f.setPixelSize(11);
-        ComboBem1->setFont(f);
-    }
-    InfoKomp11 = new QLabel(this);
-    InfoKomp11->setGeometry(20, 464, 25, 25);
-    InfoKomp11->setPixmap(_x_InfominiRot().scaled(25, 25, Qt::KeepAspectRatio,
-                                                   Qt::SmoothTransformation));
-    AutoButton1 = new QToolButton(this);
-    AutoButton1->setObjectName(QStringLiteral("AutoButton1"));
-    AutoButton1->setGeometry(104, 501, 20, 20);
-    AutoButton1->setAutoRaise(true);
-    AutoButton1->setIcon(_x_close3());
-    AutoButton1->setIconSize(QSize(18, 18));
-
-    CheckLinien->setChecked(true);
-
-    connect(RaOben2, &QLineEdit::textChanged, this,
+    connect(ui.RaOben2, &QLineEdit::textChanged, this,
             [](const QString& t) { Drucken::RaOb = numberOf(t); });
-    connect(RaLinks2, &QLineEdit::textChanged, this,
+    connect(ui.RaLinks2, &QLineEdit::textChanged, this,
             [](const QString& t) { Drucken::RaLi = numberOf(t); });
-    connect(ZA, &QLineEdit::textChanged, this,
+    connect(ui.ZA, &QLineEdit::textChanged, this,
             [](const QString& t) { Drucken::ZA = numberOf(t); });
-    connect(exportButton, &QToolButton::clicked, this, [this] { export_Action(); });
-    connect(SizeMenu, &ChoiceButton::itemChosen, this,
+    connect(ui.exportButton, &QToolButton::clicked, this, [this] { export_Action(); });
+    connect(ui.SizeMenu, &ChoiceButton::itemChosen, this,
             [this](int, const QString& t) { SizeMenu_Action(t); });
-    connect(Schrift, &ChoiceButton::itemChosen, this,
+    connect(ui.Schrift, &ChoiceButton::itemChosen, this,
             [this](int, const QString& t) { Schrift_Action(t); });
-    connect(CheckLinien, &QCheckBox::toggled, this,
+    connect(ui.CheckLinien, &QCheckBox::toggled, this,
             [](bool on) { Drucken::DruckLinie = on; });
-    connect(AutoButton1, &QToolButton::clicked, this, [this] { AutoButton1_Action(); });
-    connect(BevelButton1, &QToolButton::clicked, this, [this] { BevelButton1_Action(); });
-    connect(BevelButton2, &QToolButton::clicked, this, [this] { BevelButton2_Action(); });
-    connect(Zusatztext1, &QTextEdit::textChanged, this,
-            [this] { Drucken::Zusatztext = Zusatztext1->toPlainText(); });
-    StaticText111->installEventFilter(this);
-    InfoKomp11->installEventFilter(this);
+    connect(ui.AutoButton1, &AutoButton::Action, this, [this] { AutoButton1_Action(); });
+    connect(ui.BevelButton1, &QToolButton::clicked, this, [this] { BevelButton1_Action(); });
+    connect(ui.BevelButton2, &QToolButton::clicked, this, [this] { BevelButton2_Action(); });
+    connect(ui.Zusatztext1, &QTextEdit::textChanged, this,
+            [this] { Drucken::Zusatztext = ui.Zusatztext1->toPlainText(); });
+    ui.StaticText111->installEventFilter(this);
+    ui.InfoKomp11->installEventFilter(this);
 
     // opening: the snippet list, the buttons' open steps, then the window's
     ComboBem1_Open();
-    connect(ComboBem1, &QComboBox::currentIndexChanged, this,
+    connect(ui.ComboBem1, &QComboBox::currentIndexChanged, this,
             [this](int i) { ComboBem1_Change(i); });
-    {
-        // export icon stretched to the button less 4 pixels
-        const QPixmap icon = _x_txtoutPref();
-        if (!icon.isNull()) {
-            QImage img(exportButton->width() - 4, exportButton->height() - 4,
-                       QImage::Format_ARGB32_Premultiplied);
-            img.fill(Qt::transparent);
-            QPainter g(&img);
-            g.setRenderHint(QPainter::SmoothPixmapTransform);
-            g.drawPixmap(img.rect(), icon);
-            g.end();
-            exportButton->setIcon(QPixmap::fromImage(img));
-            exportButton->setIconSize(img.size());
-        }
-    }
     for (const QString& s : sizeEntries())
-        SizeMenu->addItem(s);
-    SizeMenu->setCaption(QString::number(Drucken::FontSize));
+        ui.SizeMenu->addItem(s);
+    ui.SizeMenu->setCaption(QString::number(Drucken::FontSize));
     for (const QString& f : QFontDatabase::families())
-        Schrift->addItem(f);
-    Schrift->setCaption(Drucken::FontName);
+        ui.Schrift->addItem(f);
+    ui.Schrift->setCaption(Drucken::FontName);
     Event_Open();
+    QWidget* front = QApplication::activeWindow();
+    const QRect over = front ? front->geometry()
+                             : (QGuiApplication::primaryScreen()
+                                    ? QGuiApplication::primaryScreen()->availableGeometry()
+                                    : QRect(0, 0, 800, 600));
+    move(over.center() - QPoint(65, 263));
+    show();
+}
+
+void registerWindow_Druckeinstellung()
+{
+    registerWindow<Druckeinstellung>(QStringLiteral("Druckeinstellung"));
 }
 
 void Druckeinstellung::Event_Open()
 {
-    SizeMenu->setCaption(QString::number(Drucken::FontSize));
-    Schrift->setCaption(Drucken::FontName);
-    RaLinks2->setText(QString::number(Drucken::RaLi));
-    RaOben2->setText(QString::number(Drucken::RaOb));
+    ui.SizeMenu->setCaption(QString::number(Drucken::FontSize));
+    ui.Schrift->setCaption(Drucken::FontName);
+    ui.RaLinks2->setText(QString::number(Drucken::RaLi));
+    ui.RaOben2->setText(QString::number(Drucken::RaOb));
 }
 
 QStringList Druckeinstellung::sizeEntries()
@@ -334,26 +179,26 @@ int Druckeinstellung::numberOf(const QString& text)
 
 void Druckeinstellung::export_Action()
 {
-    Drucken::RaOb = numberOf(RaOben2->text());
-    Drucken::RaLi = numberOf(RaLinks2->text());
+    Drucken::RaOb = numberOf(ui.RaOben2->text());
+    Drucken::RaLi = numberOf(ui.RaLinks2->text());
     globalsModule::prefspeichern(false);
 }
 
 void Druckeinstellung::SizeMenu_Action(const QString& entry)
 {
-    SizeMenu->setCaption(entry);
+    ui.SizeMenu->setCaption(entry);
     Drucken::FontSize = numberOf(entry);
 }
 
 void Druckeinstellung::Schrift_Action(const QString& font)
 {
-    Schrift->setCaption(font);
+    ui.Schrift->setCaption(font);
     Drucken::FontName = font;
 }
 
 void Druckeinstellung::StaticText111_MouseDown()
 {
-    CheckLinien->setChecked(!CheckLinien->isChecked());
+    ui.CheckLinien->setChecked(!ui.CheckLinien->isChecked());
 }
 
 void Druckeinstellung::AutoButton1_Action()
@@ -371,9 +216,9 @@ void Druckeinstellung::closeEvent(QCloseEvent* e)
 bool Druckeinstellung::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonPress) {
-        if (o == StaticText111)
+        if (o == ui.StaticText111)
             StaticText111_MouseDown();
-        else if (o == InfoKomp11)
+        else if (o == ui.InfoKomp11)
             InfoKomp11_MouseDown();
     }
     return QWidget::eventFilter(o, e);

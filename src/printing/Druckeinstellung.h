@@ -3,6 +3,8 @@
 // lines and the extra end text with its stored snippets ("Zusatztexte.txt" in
 // "Listen_Vorlagen" beside the program). One instance for the run; its close button only hides
 // it. It never places itself: the working windows dock it (dock / follow below).
+#include "platform/SingleInstance.h"
+
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
@@ -15,29 +17,10 @@ class QLineEdit;
 class QTextEdit;
 class QToolButton;
 class ChoiceButton;
+class AutoButton;
 
-class Druckeinstellung : public QWidget {
-    Q_OBJECT
-public:
-    // The palette; the first call creates it visible (centred over the active window).
-    static Druckeinstellung* instance();
-    static bool exists();
-    // Tests: deletes the palette, so the next call of instance() makes a new one.
-    static void destroyInstance();
-    // Shows the snippet help; the shell may point it at the information window (default: a
-    // message box).
-    static std::function<void(const QString&)> showInfo;
-
-    // Docking for the working windows: left edge 4 px right of the window's right edge, top
-    // edge topOffset px below the window's top edge, redrawn at once.
-    static void dock(QWidget* window, int topOffset);
-    // Keeps the palette docked while the window moves (an event filter on the window).
-    static void follow(QWidget* window, int topOffset);
-    // The print-settings buttons: show when hidden, else focus Zusatztext1 / toggle.
-    static void showOrFocus();
-    static void toggle();
-
-    // Controls (names of the form).
+// The controls of the palette, under their given names.
+struct DruckeinstellungUi {
     QLineEdit* RaOben2 = nullptr;
     QLabel* At = nullptr;
     QLineEdit* RaLinks2 = nullptr;
@@ -60,7 +43,33 @@ public:
     QTextEdit* Zusatztext1 = nullptr;
     QComboBox* ComboBem1 = nullptr;
     QLabel* InfoKomp11 = nullptr;
-    QToolButton* AutoButton1 = nullptr; // close (hide)
+    AutoButton* AutoButton1 = nullptr; // close (hide)
+
+
+    void setupUi(QWidget* window);
+};
+
+class Druckeinstellung : public QWidget, public SingleInstance<Druckeinstellung> {
+    Q_OBJECT
+public:
+    // Made by instance(): shown, centred over the window active then.
+    Druckeinstellung();
+    // Tests: deletes the palette, so the next call of instance() makes a new one.
+    static void destroyInstance();
+    // Shows the snippet help; the shell may point it at the information window (default: a
+    // message box).
+    static std::function<void(const QString&)> showInfo;
+
+    // Docking for the working windows: left edge 4 px right of the window's right edge, top
+    // edge topOffset px below the window's top edge, redrawn at once.
+    static void dock(QWidget* window, int topOffset);
+    // Keeps the palette docked while the window moves (an event filter on the window).
+    static void follow(QWidget* window, int topOffset);
+    // The print-settings buttons: show when hidden, else focus Zusatztext1 / toggle.
+    static void showOrFocus();
+    static void toggle();
+
+    DruckeinstellungUi ui;
 
     // Snippet table: row r belongs to number r + 1; column 1 keyword entry, column 2 text.
     struct Snippet {
@@ -94,7 +103,6 @@ public:
     static QString helpText();
 
 private:
-    Druckeinstellung();
     void ComboBem1_Open();
     void ComboBem1_Change(int index);
     void Event_Open();
@@ -102,3 +110,6 @@ private:
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 };
+
+// Registers the palette as "Druckeinstellung" with the window registry.
+void registerWindow_Druckeinstellung();

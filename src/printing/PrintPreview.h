@@ -3,21 +3,50 @@
 // the window, with page arrows, scroll bars, a print button and a close button. It never
 // prints or renders itself; the print drivers (Drucken.h) render before they show it and run
 // the print path when it closes with its print button.
+#include "platform/SingleInstance.h"
+
 #include <QImage>
 #include <QWidget>
 #include <functional>
 
 class QLabel;
 class QScrollBar;
-class QToolButton;
+class QPainter;
+class AutoButton;
 
-class PrintPreview : public QWidget {
+// The page area: a canvas that hands its painter to the window.
+class PreviewPageArea : public QWidget {
+public:
+    explicit PreviewPageArea(QWidget* parent);
+    std::function<void(QPainter&)> paint;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// The controls of the preview, under their given names.
+struct PrintPreviewUi {
+    PreviewPageArea* Preview = nullptr;
+    QScrollBar* vertScrollBar = nullptr;
+    QLabel* bildz = nullptr;
+    AutoButton* AutoButton1 = nullptr;
+    AutoButton* AutoButton2 = nullptr;
+    AutoButton* plus1 = nullptr;
+    AutoButton* minus1 = nullptr;
+    QScrollBar* HorzScrollBar = nullptr;
+    AutoButton* AutoButton3 = nullptr;
+    AutoButton* Ausgang11 = nullptr;
+
+    void setupUi(QWidget* window);
+};
+
+class PrintPreview : public QWidget, public SingleInstance<PrintPreview> {
     Q_OBJECT
 public:
-    // The one preview window, created (with its opening steps) when none exists. The page
-    // pictures must be rendered before.
-    static PrintPreview* instance();
-    static PrintPreview* current(); // the open one or nullptr
+    // Made by instance() with its opening steps; the page pictures must be rendered before.
+    PrintPreview();
+    ~PrintPreview() override;
+    static PrintPreview* current() { return existing(); } // the open one or nullptr
 
     // Shows the window and waits until it closes. Returns true when its print button closed it.
     bool showModal();
@@ -39,16 +68,7 @@ public:
     double factor1() const { return m_factor1; }
     int leftmargin() const { return m_leftmargin; }
 
-    QWidget* Preview = nullptr;
-    QScrollBar* vertScrollBar = nullptr;
-    QLabel* bildz = nullptr;
-    QToolButton* AutoButton1 = nullptr;
-    QToolButton* AutoButton2 = nullptr;
-    QToolButton* plus1 = nullptr;
-    QToolButton* minus1 = nullptr;
-    QScrollBar* HorzScrollBar = nullptr;
-    QToolButton* AutoButton3 = nullptr;
-    QToolButton* Ausgang11 = nullptr;
+    PrintPreviewUi ui;
 
 signals:
     // Emitted when the window closes; print is true when the print button closed it.
@@ -62,10 +82,8 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    PrintPreview();
-    ~PrintPreview() override;
     void Event_Open();
-    void Preview_Paint(class QPainter& g);
+    void Preview_Paint(QPainter& g);
     void rangeRule(const QImage& page, int areaW, int areaH);
     void enterPage();
     

@@ -37,13 +37,13 @@ void Druckeinstellung::ComboBem1_Open()
 {
     BemAnz = 3;
     bemerku = QVector<Snippet>(5);
-    QSignalBlocker block(ComboBem1);
-    ComboBem1->clear();
+    QSignalBlocker block(ui.ComboBem1);
+    ui.ComboBem1->clear();
     for (int i = 1; i <= BemAnz; ++i) {
-        ComboBem1->addItem(QString::number(i) + QLatin1Char(':'));
+        ui.ComboBem1->addItem(QString::number(i) + QLatin1Char(':'));
         bemerku[i - 1] = {QString::number(i) + QLatin1Char(':'), QString()};
     }
-    ComboBem1->setCurrentIndex(0);
+    ui.ComboBem1->setCurrentIndex(0);
     ComboBem1_Change(0);
     // the snippets stored in an earlier run come back at once, so that a save made before
     // any loading does not replace them
@@ -54,12 +54,12 @@ void Druckeinstellung::ComboBem1_Change(int index)
 {
     if (index < 0 || index >= bemerku.size())
         return;
-    Zusatztext1->setPlainText(bemerku[index].text);
+    ui.Zusatztext1->setPlainText(bemerku[index].text);
 }
 
 void Druckeinstellung::BevelButton1_Action()
 {
-    const QString combo = ComboBem1->currentText();
+    const QString combo = ui.ComboBem1->currentText();
     if (combo.isEmpty())
         return;
     const QString numberPart = combo.section(QLatin1Char(':'), 0, 0);
@@ -77,7 +77,7 @@ void Druckeinstellung::BevelButton1_Action()
     }
     // The file holds "(" keyword ")" text per snippet, and a later line with "(" starts the
     // next snippet: a ")" in the keyword is left out, a "(" after the first line refused.
-    const QString text = Zusatztext1->toPlainText();
+    const QString text = ui.Zusatztext1->toPlainText();
     if (text.section(QLatin1Char('\n'), 1).contains(QLatin1Char('('))) {
         Dialogs::msgBox(QStringLiteral("Der Text kann so nicht gespeichert werden."),
                         QStringLiteral("Eine Klammer \"(\" darf nur in der ersten Zeile des "
@@ -154,15 +154,15 @@ void Druckeinstellung::BemTextlesen(const QString& path)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines;
     if (!text.isEmpty()) {
-        lines = text.split(QLatin1Char('\n'));
-        if (text.endsWith(QLatin1Char('\n')))
-            lines.removeLast();
-    }
-    // a line without "(" continues the snippet before it
-    for (int i = lines.size() - 1; i >= 1; --i) {
-        if (!lines[i].contains(QLatin1Char('('))) {
-            lines[i - 1] += QLatin1Char('\n') + lines[i];
-            lines.removeAt(i);
+        const QStringView all = text.endsWith(QLatin1Char('\n')) ? QStringView(text).chopped(1)
+                                                                  : QStringView(text);
+        // the first line and each line with "(" start a snippet; a line without "(" continues
+        // the snippet before it (appended in place, so a long file takes linear time)
+        for (const QStringView line : all.split(QLatin1Char('\n'))) {
+            if (lines.isEmpty() || line.contains(QLatin1Char('(')))
+                lines.append(line.toString());
+            else
+                lines.last().append(QLatin1Char('\n')).append(line);
         }
     }
     const int m = lines.size();
@@ -180,10 +180,10 @@ void Druckeinstellung::BemTextlesen(const QString& path)
         keywords << QString::number(m + k) + QLatin1Char(':');
     BemAnz = m + 3;
     {
-        QSignalBlocker block(ComboBem1);
-        ComboBem1->clear();
-        ComboBem1->addItems(keywords);
-        ComboBem1->setCurrentIndex(m);
+        QSignalBlocker block(ui.ComboBem1);
+        ui.ComboBem1->clear();
+        ui.ComboBem1->addItems(keywords);
+        ui.ComboBem1->setCurrentIndex(m);
     }
     ComboBem1_Change(m);
 }

@@ -139,19 +139,19 @@ void Startfenster::ScanDirs(const QString& path)
 void Startfenster::SuchListe_Action()
 {
     if (StartDeps::folderOk(globalsModule::PfadStandard))
-        Listensuche(m_L_Name1->text().trimmed(), m_Listbox1, 1);
+        Listensuche(ui.L_Name1->text().trimmed(), ui.Listbox1, 1);
 }
 
 void Startfenster::SuchPrSEKI_Action()
 {
     if (StartDeps::folderOk(globalsModule::PfadStandard))
-        Listensuche(m_L_NamePr2->text().trimmed(), m_Listbox2, 2);
+        Listensuche(ui.L_NamePr2->text().trimmed(), ui.Listbox2, 2);
 }
 
 void Startfenster::SuchPrAbi_Action()
 {
     if (StartDeps::folderOk(globalsModule::PfadStandard))
-        Listensuche(m_L_NamePr2->text().trimmed(), m_Listbox2, 3);
+        Listensuche(ui.L_NamePr2->text().trimmed(), ui.Listbox2, 3);
 }
 
 void Startfenster::SuchListe1_Action()
@@ -178,11 +178,11 @@ void Startfenster::openFoundList(const QString& window, const QString& path, boo
 
 void Startfenster::Listbox1_DoubleClick()
 {
-    const int row = m_Listbox1->ListIndex();
+    const int row = ui.Listbox1->ListIndex();
     if (row < 0)
         return;
-    const QString name = m_Listbox1->Cell(row, 1);
-    const QString path = m_Listbox1->Cell(row, 0);
+    const QString name = ui.Listbox1->Cell(row, 1);
+    const QString path = ui.Listbox1->Cell(row, 0);
     if (name.size() >= 2 && name[0].isDigit() && name[1].isDigit()) {
         openFoundList(QStringLiteral("NotenSEKI"), path, true, globalsModule::PfadNoten, false);
     } else {
@@ -195,11 +195,11 @@ void Startfenster::Listbox1_DoubleClick()
 
 void Startfenster::Listbox2_DoubleClick()
 {
-    const int row = m_Listbox2->ListIndex();
+    const int row = ui.Listbox2->ListIndex();
     if (row < 0)
         return;
-    const QString name = m_Listbox2->Cell(row, 1);
-    const QString path = m_Listbox2->Cell(row, 0);
+    const QString name = ui.Listbox2->Cell(row, 1);
+    const QString path = ui.Listbox2->Cell(row, 0);
     if (name.size() >= 4 && name[3].isDigit())
         openFoundList(QStringLiteral("NotenPrufungenSEKI"), path, true, globalsModule::PfadPruefnoten,
                       false);

@@ -5,7 +5,7 @@
 #include "app/MenuBar1.h"
 #include "app/NamedPictures.h"
 #include "app/WindowHelpers.h"
-#include "controls/MSG.h"
+#include "controls/InfoWindow.h"
 #include "core/CoreEvents.h"
 #include "core/globalsModule.h"
 #include "platform/WindowRegistry.h"
@@ -22,8 +22,8 @@ QPixmap infominiRot2() { return _x_InfominiRot2(); }
 
 void showInfo(const QString& text)
 {
-    MSG* m = MSG::instance();
-    m->message->setText(text);
+    InfoWindow* m = InfoWindow::instance();
+    m->ui.message->setText(text);
     m->Show();
 }
 

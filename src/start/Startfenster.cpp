@@ -13,80 +13,55 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-
-namespace {
-QPointer<Startfenster> s_window;
-} // namespace
-
-Startfenster* Startfenster::instance()
-{
-    if (!s_window) {
-        s_window = new Startfenster;
-        s_window->setAttribute(Qt::WA_DeleteOnClose);
-        s_window->show(); // the window is visible from its creation on
-    }
-    return s_window;
-}
-
-bool Startfenster::exists()
-{
-    return !s_window.isNull();
-}
-
-Startfenster* Startfenster::existing()
-{
-    return s_window.data();
-}
 
 Startfenster::Startfenster() : QWidget(nullptr)
 {
     Daten = QVector<QStringList>(3, QStringList(4, QString()));
-    Layout();
-    CreateControls();
+    ui.setupUi(this);
     StartDeps::attachMenuBar(this);
     setFixedSize(size());
 
     // Bind the handlers.
-    connect(m_BerProgn, &QPushButton::clicked, this, &Startfenster::BerProgn_Action);
-    connect(m_EingabVers, &QPushButton::clicked, this, &Startfenster::EingabVers_Action);
-    connect(m_ZensImport, &QPushButton::clicked, this, &Startfenster::ZensImport_Action);
-    connect(m_Mitteilng, &QPushButton::clicked, this, &Startfenster::Mitteilng_Action);
-    connect(m_DruPrognose1, &QPushButton::clicked, this, &Startfenster::DruPrognose1_Action);
-    connect(m_DruSpiegel1, &QPushButton::clicked, this, &Startfenster::DruSpiegel1_Action);
-    connect(m_EingabVers1, &QPushButton::clicked, this, &Startfenster::EingabVers1_Action);
-    connect(m_Bearbeiten, &QPushButton::clicked, this, &Startfenster::Bearbeiten_Action);
-    connect(m_BerProgn11, &QPushButton::clicked, this, &Startfenster::BerProgn11_Action);
-    connect(m_PushButton1, &QPushButton::clicked, this, &Startfenster::PushButton1_Action);
-    connect(m_DruKompetnz13, &QPushButton::clicked, this, &Startfenster::DruKompetnz13_Action);
-    connect(m_DruSEKIlang, &QPushButton::clicked, this, &Startfenster::DruSEKIlang_Action);
-    connect(m_DruKompetnz1312, &QPushButton::clicked, this, &Startfenster::DruKompetnz1312_Action);
-    connect(m_DruKompetnz131, &QPushButton::clicked, this, &Startfenster::DruKompetnz131_Action);
-    connect(m_DruKompetnz1311, &QPushButton::clicked, this, &Startfenster::DruKompetnz1311_Action);
-    connect(m_DruKompetnz11, &QPushButton::clicked, this, &Startfenster::DruKompetnz11_Action);
-    connect(m_SuchListe, &QPushButton::clicked, this, &Startfenster::SuchListe_Action);
-    connect(m_SuchListe1, &QPushButton::clicked, this, &Startfenster::SuchListe1_Action);
-    connect(m_SuchPrSEKI, &QPushButton::clicked, this, &Startfenster::SuchPrSEKI_Action);
-    connect(m_SuchPrAbi, &QPushButton::clicked, this, &Startfenster::SuchPrAbi_Action);
-    connect(m_PushButton2, &QPushButton::clicked, this, &Startfenster::PushButton2_Action);
-    connect(m_Listbox1, &Grid::doubleClickSignal, this, [this](int, int) { Listbox1_DoubleClick(); });
-    connect(m_Listbox2, &Grid::doubleClickSignal, this, [this](int, int) { Listbox2_DoubleClick(); });
-    m_InfoKomp->MouseDown = [this](int x, int y) { return InfoKomp_MouseDown(x, y); };
-    m_InfoKomp121->MouseDown = [this](int x, int y) { return InfoKomp121_MouseDown(x, y); };
-    m_InfoKomp11->MouseDown = [this](int x, int y) { return InfoKomp11_MouseDown(x, y); };
-    m_InfoKomp1->MouseDown = [this](int x, int y) { return InfoKomp1_MouseDown(x, y); };
-    m_InfoKomp1211->MouseDown = [this](int x, int y) { return InfoKomp1211_MouseDown(x, y); };
+    connect(ui.BerProgn, &QPushButton::clicked, this, &Startfenster::BerProgn_Action);
+    connect(ui.EingabVers, &QPushButton::clicked, this, &Startfenster::EingabVers_Action);
+    connect(ui.ZensImport, &QPushButton::clicked, this, &Startfenster::ZensImport_Action);
+    connect(ui.Mitteilng, &QPushButton::clicked, this, &Startfenster::Mitteilng_Action);
+    connect(ui.DruPrognose1, &QPushButton::clicked, this, &Startfenster::DruPrognose1_Action);
+    connect(ui.DruSpiegel1, &QPushButton::clicked, this, &Startfenster::DruSpiegel1_Action);
+    connect(ui.EingabVers1, &QPushButton::clicked, this, &Startfenster::EingabVers1_Action);
+    connect(ui.Bearbeiten, &QPushButton::clicked, this, &Startfenster::Bearbeiten_Action);
+    connect(ui.BerProgn11, &QPushButton::clicked, this, &Startfenster::BerProgn11_Action);
+    connect(ui.PushButton1, &QPushButton::clicked, this, &Startfenster::PushButton1_Action);
+    connect(ui.DruKompetnz13, &QPushButton::clicked, this, &Startfenster::DruKompetnz13_Action);
+    connect(ui.DruSEKIlang, &QPushButton::clicked, this, &Startfenster::DruSEKIlang_Action);
+    connect(ui.DruKompetnz1312, &QPushButton::clicked, this, &Startfenster::DruKompetnz1312_Action);
+    connect(ui.DruKompetnz131, &QPushButton::clicked, this, &Startfenster::DruKompetnz131_Action);
+    connect(ui.DruKompetnz1311, &QPushButton::clicked, this, &Startfenster::DruKompetnz1311_Action);
+    connect(ui.DruKompetnz11, &QPushButton::clicked, this, &Startfenster::DruKompetnz11_Action);
+    connect(ui.SuchListe, &QPushButton::clicked, this, &Startfenster::SuchListe_Action);
+    connect(ui.SuchListe1, &QPushButton::clicked, this, &Startfenster::SuchListe1_Action);
+    connect(ui.SuchPrSEKI, &QPushButton::clicked, this, &Startfenster::SuchPrSEKI_Action);
+    connect(ui.SuchPrAbi, &QPushButton::clicked, this, &Startfenster::SuchPrAbi_Action);
+    connect(ui.PushButton2, &QPushButton::clicked, this, &Startfenster::PushButton2_Action);
+    connect(ui.Listbox1, &Grid::doubleClickSignal, this, [this](int, int) { Listbox1_DoubleClick(); });
+    connect(ui.Listbox2, &Grid::doubleClickSignal, this, [this](int, int) { Listbox2_DoubleClick(); });
+    ui.InfoKomp->MouseDown = [this](int x, int y) { return InfoKomp_MouseDown(x, y); };
+    ui.InfoKomp121->MouseDown = [this](int x, int y) { return InfoKomp121_MouseDown(x, y); };
+    ui.InfoKomp11->MouseDown = [this](int x, int y) { return InfoKomp11_MouseDown(x, y); };
+    ui.InfoKomp1->MouseDown = [this](int x, int y) { return InfoKomp1_MouseDown(x, y); };
+    ui.InfoKomp1211->MouseDown = [this](int x, int y) { return InfoKomp1211_MouseDown(x, y); };
 
     // Creation steps of the bevel buttons: fit their icons.
-    for (StartBevelButton* b : {m_Mitteilng, m_DruPrognose1, m_DruSpiegel1, m_DruKompetnz13,
-                                m_DruSEKIlang, m_DruKompetnz1312, m_DruKompetnz131, m_SuchPrSEKI,
-                                m_SuchPrAbi, m_DruKompetnz1311, m_DruKompetnz11})
+    for (StartBevelButton* b : {ui.Mitteilng, ui.DruPrognose1, ui.DruSpiegel1, ui.DruKompetnz13,
+                                ui.DruSEKIlang, ui.DruKompetnz1312, ui.DruKompetnz131, ui.SuchPrSEKI,
+                                ui.SuchPrAbi, ui.DruKompetnz1311, ui.DruKompetnz11})
         fitIcon(b);
-    m_Mitteilng->setEnabled(false);
+    ui.Mitteilng->setEnabled(false);
 
     qApp->installEventFilter(this);
     Event_Open();
+    show(); // the window is visible from its creation on
 }
 
 Startfenster::~Startfenster() = default;
@@ -102,10 +77,10 @@ void Startfenster::fitIcon(StartBevelButton* b)
 void Startfenster::Event_Open()
 {
     // The school-information box follows what start-up found beside the program.
-    m_Rectangle3->setVisible(globalsModule::SchuleInfo);
+    ui.Rectangle3->setVisible(globalsModule::SchuleInfo);
     m_prefLocked = globalsModule::pref;
     updateButtons();
-    m_L_Name1->setFocus();
+    ui.L_Name1->setFocus();
     StartDeps::centre(this);
 }
 
@@ -115,20 +90,20 @@ void Startfenster::updateButtons()
         QPushButton* button;
         const char* window;
     } buttons[] = {
-        {m_BerProgn, "NotenHalbjahr"},       {m_EingabVers, "FehlzeitenEingabe"},
-        {m_ZensImport, "NoteArbeit"},        {m_Mitteilng, "Telefonkette"},
-        {m_DruPrognose1, "Liste"},           {m_DruSpiegel1, "FehlzeitenDrucken"},
-        {m_EingabVers1, "DatenKalender"},    {m_Bearbeiten, "KursDaten"},
-        {m_BerProgn11, "Pfaddaten"},         {m_DruKompetnz13, "NotenStudienst"},
-        {m_DruSEKIlang, "NotenSEKI"},        {m_DruKompetnz1312, "NotenVorstufe"},
-        {m_DruKompetnz131, "NotenschrAbitur"}, {m_DruKompetnz1311, "NotenPrufungenSEKI"},
-        {m_DruKompetnz11, "Kompetenzen"},    {m_SuchListe1, "WindowOrdner"},
+        {ui.BerProgn, "NotenHalbjahr"},       {ui.EingabVers, "FehlzeitenEingabe"},
+        {ui.ZensImport, "NoteArbeit"},        {ui.Mitteilng, "Telefonkette"},
+        {ui.DruPrognose1, "Liste"},           {ui.DruSpiegel1, "FehlzeitenDrucken"},
+        {ui.EingabVers1, "DatenKalender"},    {ui.Bearbeiten, "KursDaten"},
+        {ui.BerProgn11, "Pfaddaten"},         {ui.DruKompetnz13, "NotenStudienst"},
+        {ui.DruSEKIlang, "NotenSEKI"},        {ui.DruKompetnz1312, "NotenVorstufe"},
+        {ui.DruKompetnz131, "NotenschrAbitur"}, {ui.DruKompetnz1311, "NotenPrufungenSEKI"},
+        {ui.DruKompetnz11, "Kompetenzen"},    {ui.SuchListe1, "WindowOrdner"},
     };
     for (const auto& b : buttons) {
         bool on = WindowRegistry::has(QString::fromLatin1(b.window));
-        if (b.button == m_Mitteilng)
+        if (b.button == ui.Mitteilng)
             on = on && m_courseLoaded;
-        if (b.button == m_BerProgn11)
+        if (b.button == ui.BerProgn11)
             on = on && !m_prefLocked;
         b.button->setEnabled(on);
     }
@@ -267,13 +242,13 @@ void Startfenster::PushButton1_Action()
     globalsModule::PfadKomp.clear();
     globalsModule::KGroesse = 0;
     m_courseLoaded = false;
-    m_Mitteilng->setEnabled(false);
-    for (Grid* g : {m_Listbox1, m_Listbox2}) {
+    ui.Mitteilng->setEnabled(false);
+    for (Grid* g : {ui.Listbox1, ui.Listbox2}) {
         g->DeleteAllRows();
         g->setHeading(1, QStringLiteral(" "));
     }
-    m_L_Name1->clear();
-    m_L_NamePr2->clear();
+    ui.L_Name1->clear();
+    ui.L_NamePr2->clear();
     if (globalsModule::clip)
         StartDeps::emptyOwnClipboard(true);
 }
@@ -312,22 +287,13 @@ bool Startfenster::Event_KeyDown(int key, const QString& text)
 {
     if (KeyState::isDown(Qt::Key_Enter) || key == Qt::Key_Return || key == Qt::Key_Enter
         || text == QString(QChar(13)))
-        Listensuche(m_L_Name1->text().trimmed(), m_Listbox1, 1);
+        Listensuche(ui.L_Name1->text().trimmed(), ui.Listbox1, 1);
     return false;
 }
 
 void registerWindow_Startfenster()
 {
-    WindowRegistry::Entry e;
-    e.open = [] {
-        Startfenster* w = Startfenster::instance();
-        w->show();
-        w->raise();
-        w->activateWindow();
-        return static_cast<QWidget*>(w);
-    };
-    e.isOpen = [] { return Startfenster::exists(); };
-    WindowRegistry::add(QStringLiteral("Startfenster"), e);
+    registerWindow<Startfenster>(QStringLiteral("Startfenster"));
     static bool subscribed = false;
     if (!subscribed) {
         subscribed = true;

@@ -1,6 +1,8 @@
 #pragma once
 // The start window "Was ist wo?": a button into every working window, help boxes, the list
 // search by teacher abbreviation, "Neu" and "Ende".
+#include "platform/SingleInstance.h"
+
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -16,13 +18,77 @@ class StartBevelButton;
 class StartCanvas;
 class StartRect;
 
-class Startfenster : public QWidget {
+// The controls of the start window, under their given names, in creation order.
+struct StartfensterUi {
+    QPushButton* BerProgn = nullptr;
+    QPushButton* EingabVers = nullptr;
+    QPushButton* ZensImport = nullptr;
+    QLabel* Label2 = nullptr;
+    StartBevelButton* Mitteilng = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label6 = nullptr;
+    StartBevelButton* DruPrognose1 = nullptr;
+    QLabel* Label7 = nullptr;
+    StartBevelButton* DruSpiegel1 = nullptr;
+    QPushButton* EingabVers1 = nullptr;
+    QPushButton* Bearbeiten = nullptr;
+    QPushButton* BerProgn11 = nullptr;
+    StartRect* Rectangle1 = nullptr;
+    QLabel* Label10 = nullptr;
+    StartRect* Rectangle2 = nullptr;
+    QPushButton* PushButton1 = nullptr;
+    StartRect* Rectangle4 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label9 = nullptr;
+    StartBevelButton* DruKompetnz13 = nullptr;
+    StartRect* Rectangle3 = nullptr;
+    StartCanvas* InfoKomp = nullptr;
+    QLabel* Label12 = nullptr;
+    StartBevelButton* DruSEKIlang = nullptr;
+    StartRect* Rectangle6 = nullptr;
+    Grid* Listbox1 = nullptr;
+    QLineEdit* L_Name1 = nullptr;
+    QLabel* Label22 = nullptr;
+    QLabel* Label24 = nullptr;
+    StartBevelButton* SuchListe1 = nullptr;
+    StartCanvas* InfoKomp121 = nullptr;
+    StartBevelButton* SuchListe = nullptr;
+    QLabel* Label18 = nullptr;
+    StartBevelButton* DruKompetnz1312 = nullptr;
+    StartRect* Rectangle5 = nullptr;
+    StartCanvas* InfoKomp1 = nullptr;
+    StartCanvas* InfoKomp11 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label15 = nullptr;
+    StartBevelButton* DruKompetnz131 = nullptr;
+    QLabel* Label25 = nullptr;
+    QLineEdit* L_NamePr2 = nullptr;
+    StartBevelButton* SuchPrSEKI = nullptr;
+    StartBevelButton* SuchPrAbi = nullptr;
+    Grid* Listbox2 = nullptr;
+    StartBevelButton* DruKompetnz1311 = nullptr;
+    QLabel* Label26 = nullptr;
+    QLabel* Label27 = nullptr;
+    QLabel* Label19 = nullptr;
+    StartBevelButton* DruKompetnz11 = nullptr;
+    StartCanvas* InfoKomp1211 = nullptr;
+    QWidget* Separator1 = nullptr;
+    QPushButton* PushButton2 = nullptr;
+
+    void setupUi(QWidget* window);
+
+private:
+    void createButtonColumnAndGradeEntry(QWidget* window);
+    void createListSearchAndExams(QWidget* window);
+};
+
+// Registered as "Startfenster"; made by instance() (shown from its creation on).
+class Startfenster : public QWidget, public SingleInstance<Startfenster> {
     Q_OBJECT
 public:
-    // The one start window; created (and shown) on first use and again after it was closed.
-    static Startfenster* instance();
-    static bool exists();
-    static Startfenster* existing(); // nullptr when there is none
+    Startfenster();
     ~Startfenster() override;
 
     // Work table of the list search: Daten[0][0] the count, Daten[i][1] the i-th path found.
@@ -40,63 +106,7 @@ public:
     // Brings the enabled states of the window buttons up to date with the window registry.
     void updateButtons();
 
-    // Controls, named as in the form.
-    QPushButton* BerProgn() const { return m_BerProgn; }
-    QPushButton* EingabVers() const { return m_EingabVers; }
-    QPushButton* ZensImport() const { return m_ZensImport; }
-    QLabel* Label2() const { return m_Label2; }
-    StartBevelButton* Mitteilng() const { return m_Mitteilng; }
-    QLabel* Label3() const { return m_Label3; }
-    QLabel* Label6() const { return m_Label6; }
-    StartBevelButton* DruPrognose1() const { return m_DruPrognose1; }
-    QLabel* Label7() const { return m_Label7; }
-    StartBevelButton* DruSpiegel1() const { return m_DruSpiegel1; }
-    QPushButton* EingabVers1() const { return m_EingabVers1; }
-    QPushButton* Bearbeiten() const { return m_Bearbeiten; }
-    QPushButton* BerProgn11() const { return m_BerProgn11; }
-    StartRect* Rectangle1() const { return m_Rectangle1; }
-    QLabel* Label10() const { return m_Label10; }
-    StartRect* Rectangle2() const { return m_Rectangle2; }
-    QPushButton* PushButton1() const { return m_PushButton1; }
-    StartRect* Rectangle4() const { return m_Rectangle4; }
-    QLabel* Label8() const { return m_Label8; }
-    QLabel* Label1() const { return m_Label1; }
-    QLabel* Label9() const { return m_Label9; }
-    StartBevelButton* DruKompetnz13() const { return m_DruKompetnz13; }
-    StartRect* Rectangle3() const { return m_Rectangle3; }
-    StartCanvas* InfoKomp() const { return m_InfoKomp; }
-    QLabel* Label12() const { return m_Label12; }
-    StartBevelButton* DruSEKIlang() const { return m_DruSEKIlang; }
-    StartRect* Rectangle6() const { return m_Rectangle6; }
-    Grid* Listbox1() const { return m_Listbox1; }
-    QLineEdit* L_Name1() const { return m_L_Name1; }
-    QLabel* Label22() const { return m_Label22; }
-    QLabel* Label24() const { return m_Label24; }
-    StartBevelButton* SuchListe1() const { return m_SuchListe1; }
-    StartCanvas* InfoKomp121() const { return m_InfoKomp121; }
-    StartBevelButton* SuchListe() const { return m_SuchListe; }
-    QLabel* Label18() const { return m_Label18; }
-    StartBevelButton* DruKompetnz1312() const { return m_DruKompetnz1312; }
-    StartRect* Rectangle5() const { return m_Rectangle5; }
-    StartCanvas* InfoKomp1() const { return m_InfoKomp1; }
-    StartCanvas* InfoKomp11() const { return m_InfoKomp11; }
-    QLabel* Label13() const { return m_Label13; }
-    QLabel* Label14() const { return m_Label14; }
-    QLabel* Label15() const { return m_Label15; }
-    StartBevelButton* DruKompetnz131() const { return m_DruKompetnz131; }
-    QLabel* Label25() const { return m_Label25; }
-    QLineEdit* L_NamePr2() const { return m_L_NamePr2; }
-    StartBevelButton* SuchPrSEKI() const { return m_SuchPrSEKI; }
-    StartBevelButton* SuchPrAbi() const { return m_SuchPrAbi; }
-    Grid* Listbox2() const { return m_Listbox2; }
-    StartBevelButton* DruKompetnz1311() const { return m_DruKompetnz1311; }
-    QLabel* Label26() const { return m_Label26; }
-    QLabel* Label27() const { return m_Label27; }
-    QLabel* Label19() const { return m_Label19; }
-    StartBevelButton* DruKompetnz11() const { return m_DruKompetnz11; }
-    StartCanvas* InfoKomp1211() const { return m_InfoKomp1211; }
-    QWidget* Separator1() const { return m_Separator1; }
-    QPushButton* PushButton2() const { return m_PushButton2; }
+    StartfensterUi ui;
 
     // Handlers of the buttons into the working windows.
     void BerProgn_Action();
@@ -146,11 +156,6 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    Startfenster();
-    void Layout();
-    void CreateControls();
-    void _CreateControls0();
-    void _CreateControls1();
     void Event_Open();
     void fitIcon(StartBevelButton* b);
     // Opens a window by name when it exists; true when shown.
@@ -158,63 +163,6 @@ private:
     // Double-click on a found list: checks, then hands the file to the window.
     void openFoundList(const QString& window, const QString& path, bool seki,
                        const QString& folder, bool abiturMessage);
-
-    QPushButton* m_BerProgn = nullptr;
-    QPushButton* m_EingabVers = nullptr;
-    QPushButton* m_ZensImport = nullptr;
-    QLabel* m_Label2 = nullptr;
-    StartBevelButton* m_Mitteilng = nullptr;
-    QLabel* m_Label3 = nullptr;
-    QLabel* m_Label6 = nullptr;
-    StartBevelButton* m_DruPrognose1 = nullptr;
-    QLabel* m_Label7 = nullptr;
-    StartBevelButton* m_DruSpiegel1 = nullptr;
-    QPushButton* m_EingabVers1 = nullptr;
-    QPushButton* m_Bearbeiten = nullptr;
-    QPushButton* m_BerProgn11 = nullptr;
-    StartRect* m_Rectangle1 = nullptr;
-    QLabel* m_Label10 = nullptr;
-    StartRect* m_Rectangle2 = nullptr;
-    QPushButton* m_PushButton1 = nullptr;
-    StartRect* m_Rectangle4 = nullptr;
-    QLabel* m_Label8 = nullptr;
-    QLabel* m_Label1 = nullptr;
-    QLabel* m_Label9 = nullptr;
-    StartBevelButton* m_DruKompetnz13 = nullptr;
-    StartRect* m_Rectangle3 = nullptr;
-    StartCanvas* m_InfoKomp = nullptr;
-    QLabel* m_Label12 = nullptr;
-    StartBevelButton* m_DruSEKIlang = nullptr;
-    StartRect* m_Rectangle6 = nullptr;
-    Grid* m_Listbox1 = nullptr;
-    QLineEdit* m_L_Name1 = nullptr;
-    QLabel* m_Label22 = nullptr;
-    QLabel* m_Label24 = nullptr;
-    StartBevelButton* m_SuchListe1 = nullptr;
-    StartCanvas* m_InfoKomp121 = nullptr;
-    StartBevelButton* m_SuchListe = nullptr;
-    QLabel* m_Label18 = nullptr;
-    StartBevelButton* m_DruKompetnz1312 = nullptr;
-    StartRect* m_Rectangle5 = nullptr;
-    StartCanvas* m_InfoKomp1 = nullptr;
-    StartCanvas* m_InfoKomp11 = nullptr;
-    QLabel* m_Label13 = nullptr;
-    QLabel* m_Label14 = nullptr;
-    QLabel* m_Label15 = nullptr;
-    StartBevelButton* m_DruKompetnz131 = nullptr;
-    QLabel* m_Label25 = nullptr;
-    QLineEdit* m_L_NamePr2 = nullptr;
-    StartBevelButton* m_SuchPrSEKI = nullptr;
-    StartBevelButton* m_SuchPrAbi = nullptr;
-    Grid* m_Listbox2 = nullptr;
-    StartBevelButton* m_DruKompetnz1311 = nullptr;
-    QLabel* m_Label26 = nullptr;
-    QLabel* m_Label27 = nullptr;
-    QLabel* m_Label19 = nullptr;
-    StartBevelButton* m_DruKompetnz11 = nullptr;
-    StartCanvas* m_InfoKomp1211 = nullptr;
-    QWidget* m_Separator1 = nullptr;
-    QPushButton* m_PushButton2 = nullptr;
 
     bool m_courseLoaded = false; // phone-chain button wanted on
     bool m_prefLocked = false;   // folder settings locked when the window opened

@@ -64,19 +64,15 @@ QColor rgb(unsigned v)
 
 } // namespace
 
-void Startfenster::Layout()
+void StartfensterUi::setupUi(QWidget* window)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setWindowTitle(QStringLiteral("Was ist wo?"));
-    setMinimumSize(64, 64);
-    resize(872, 541); // fixed once the menu bar is attached
-}
-
-void Startfenster::CreateControls()
-{
-    _CreateControls0();
-    _CreateControls1();
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    window->setWindowTitle(QStringLiteral("Was ist wo?"));
+    window->setMinimumSize(64, 64);
+    window->resize(872, 541); // fixed once the menu bar is attached
+    createButtonColumnAndGradeEntry(window);
+    createListSearchAndExams(window);
 }
 
 namespace {
@@ -187,142 +183,142 @@ struct FormBuilder {
 
 } // namespace
 
-void Startfenster::_CreateControls0()
+void StartfensterUi::createButtonColumnAndGradeEntry(QWidget* window)
 {
-    FormBuilder fb{this};
-    QWidget* win = this;
+    FormBuilder fb{window};
+    QWidget* win = window;
 
     // Button column.
-    m_BerProgn = fb.push(win, "BerProgn", QStringLiteral("Noten sammeln"), 647, 173, 207, 24);
-    m_EingabVers = fb.push(win, "EingabVers", QStringLiteral("Versäumnisse eingeben"), 647, 374, 207, 24);
-    m_ZensImport = fb.push(win, "ZensImport", QStringLiteral("Arbeiten auswerten"), 647, 105, 207, 24);
-    m_Label2 = fb.label(win, "Label2", QStringLiteral("Arbeiten, Klausuren, Tests:"), 639, 84, 207, 20,
+    BerProgn = fb.push(win, "BerProgn", QStringLiteral("Noten sammeln"), 647, 173, 207, 24);
+    EingabVers = fb.push(win, "EingabVers", QStringLiteral("Versäumnisse eingeben"), 647, 374, 207, 24);
+    ZensImport = fb.push(win, "ZensImport", QStringLiteral("Arbeiten auswerten"), 647, 105, 207, 24);
+    Label2 = fb.label(win, "Label2", QStringLiteral("Arbeiten, Klausuren, Tests:"), 639, 84, 207, 20,
                         systemFont(0, true), 0x910401, Qt::AlignLeft);
-    m_Mitteilng = fb.bevel(win, "Mitteilng", QStringLiteral("  Vordruck Telefonkette"), 647, 260, 207,
+    Mitteilng = fb.bevel(win, "Mitteilng", QStringLiteral("  Vordruck Telefonkette"), 647, 260, 207,
                            systemFont(), 0x000000, Qt::AlignLeft, StartDeps::printMini());
-    m_Label3 = fb.label(win, "Label3", QStringLiteral("Notenverwaltung während des Halbjahres/Jahres:"),
+    Label3 = fb.label(win, "Label3", QStringLiteral("Notenverwaltung während des Halbjahres/Jahres:"),
                         639, 133, 198, 40, systemFont(), 0x0511FF, Qt::AlignLeft, true);
-    m_Label6 = fb.label(win, "Label6", QStringLiteral("Schülerlisten:"), 637, 202, 183, 20,
+    Label6 = fb.label(win, "Label6", QStringLiteral("Schülerlisten:"), 637, 202, 183, 20,
                         systemFont(0, true), 0x800000, Qt::AlignLeft);
-    m_DruPrognose1 = fb.bevel(win, "DruPrognose1", QStringLiteral("  Schülerlisten"), 647, 228, 207,
+    DruPrognose1 = fb.bevel(win, "DruPrognose1", QStringLiteral("  Schülerlisten"), 647, 228, 207,
                               systemFont(), 0x000000, Qt::AlignLeft, StartDeps::printMini());
-    m_Label7 = fb.label(win, "Label7", QStringLiteral("Fehlzeitenverwaltung:"), 637, 351, 189, 20,
+    Label7 = fb.label(win, "Label7", QStringLiteral("Fehlzeitenverwaltung:"), 637, 351, 189, 20,
                         systemFont(0, true), 0x910401, Qt::AlignLeft);
-    m_DruSpiegel1 = fb.bevel(win, "DruSpiegel1", QStringLiteral("  Fehlzeitenreport"), 647, 436, 207,
+    DruSpiegel1 = fb.bevel(win, "DruSpiegel1", QStringLiteral("  Fehlzeitenreport"), 647, 436, 207,
                              systemFont(), 0x000000, Qt::AlignLeft, StartDeps::printMini());
-    m_EingabVers1 = fb.push(win, "EingabVers1", QStringLiteral("Halbjahreskalender bearbeiten"), 647,
+    EingabVers1 = fb.push(win, "EingabVers1", QStringLiteral("Halbjahreskalender bearbeiten"), 647,
                             404, 207, 24, smallSystemFont());
-    m_Bearbeiten = fb.push(win, "Bearbeiten", QStringLiteral("Kursliste bearbeiten"), 647, 58, 207, 24);
+    Bearbeiten = fb.push(win, "Bearbeiten", QStringLiteral("Kursliste bearbeiten"), 647, 58, 207, 24);
     QFont italicSmall = smallSystemFont();
     italicSmall.setItalic(true);
-    m_BerProgn11 = fb.push(win, "BerProgn11", QStringLiteral("Pfade zu den Listen"), 647, 13, 207, 24,
+    BerProgn11 = fb.push(win, "BerProgn11", QStringLiteral("Pfade zu den Listen"), 647, 13, 207, 24,
                            italicSmall);
 
     // Bottom bar: the warning and "Neu".
-    m_Rectangle1 = fb.rect(win, "Rectangle1", 105, 475, 617, 48, 0xD2060B, 1, 0x000000, 0x000000);
-    m_Label10 = fb.label(m_Rectangle1, "Label10",
+    Rectangle1 = fb.rect(win, "Rectangle1", 105, 475, 617, 48, 0xD2060B, 1, 0x000000, 0x000000);
+    Label10 = fb.label(Rectangle1, "Label10",
                          QStringLiteral("Achtung! Wenn Sie nach Ihren Eingaben das Programm für eine "
                                         "Neueingabe bereit machen wollen, ohne es zu beenden, dann "
                                         "klicken Sie auf \"Neu\"."),
                          112, 477, 590, 42, systemFont(14, true), 0xFFFFFF, Qt::AlignHCenter, true);
-    m_Rectangle2 = fb.rect(win, "Rectangle2", 774, 475, 81, 48, 0xFFFFFF, 5, 0x00FF00, 0x00FF00);
-    m_PushButton1 = fb.push(m_Rectangle2, "PushButton1", QStringLiteral("Neu"), 785, 488, 57, 20);
+    Rectangle2 = fb.rect(win, "Rectangle2", 774, 475, 81, 48, 0xFFFFFF, 5, 0x00FF00, 0x00FF00);
+    PushButton1 = fb.push(Rectangle2, "PushButton1", QStringLiteral("Neu"), 785, 488, 57, 20);
 
     // Grade-entry area.
-    m_Rectangle4 = fb.rect(win, "Rectangle4", 20, 14, 594, 282, 0xFFFAF5, 2, 0xFF0000, 0xFF0000);
-    m_Label8 = fb.label(m_Rectangle4, "Label8", QStringLiteral("Sekundarstufe I"), 66, 65, 168, 20,
+    Rectangle4 = fb.rect(win, "Rectangle4", 20, 14, 594, 282, 0xFFFAF5, 2, 0xFF0000, 0xFF0000);
+    Label8 = fb.label(Rectangle4, "Label8", QStringLiteral("Sekundarstufe I"), 66, 65, 168, 20,
                         systemFont(16, true), 0x0000FF, Qt::AlignHCenter);
-    m_Label1 = fb.label(m_Rectangle4, "Label1", QStringLiteral("Zensureneingabe zu den Zeugnissen"), 173,
+    Label1 = fb.label(Rectangle4, "Label1", QStringLiteral("Zensureneingabe zu den Zeugnissen"), 173,
                         22, 304, 24, systemFont(16, true, false, true), 0x000000, Qt::AlignHCenter);
-    m_Label9 = fb.label(m_Rectangle4, "Label9", QStringLiteral("Oberstufe"), 429, 65, 115, 20,
+    Label9 = fb.label(Rectangle4, "Label9", QStringLiteral("Oberstufe"), 429, 65, 115, 20,
                         systemFont(16, true), 0xBA060B, Qt::AlignHCenter);
-    m_DruKompetnz13 = fb.bevel(m_Rectangle4, "DruKompetnz13", QStringLiteral("Studienstufe"), 393, 97,
+    DruKompetnz13 = fb.bevel(Rectangle4, "DruKompetnz13", QStringLiteral("Studienstufe"), 393, 97,
                                187, systemFont(0, true), 0x000000, Qt::AlignHCenter);
-    m_Rectangle3 = fb.rect(m_Rectangle4, "Rectangle3", 283, 53, 63, 114, 0xFFFF98, 2, 0xD2060B, 0xD2060B);
-    m_InfoKomp = fb.canvas(m_Rectangle3, "InfoKomp", StartDeps::infominiRot2(), 305, 135, 20, 20);
-    m_Label12 = fb.label(m_Rectangle3, "Label12",
+    Rectangle3 = fb.rect(Rectangle4, "Rectangle3", 283, 53, 63, 114, 0xFFFF98, 2, 0xD2060B, 0xD2060B);
+    InfoKomp = fb.canvas(Rectangle3, "InfoKomp", StartDeps::infominiRot2(), 305, 135, 20, 20);
+    Label12 = fb.label(Rectangle3, "Label12",
                          QStringLiteral("Infor-\nmation\nzur Noten-\neingabe"), 286, 60, 57, 71,
                          systemFont(11, true), 0xD2060B, Qt::AlignHCenter);
-    m_DruSEKIlang = fb.bevel(m_Rectangle4, "DruSEKIlang", QStringLiteral("Klasse 5 - 10"), 60, 97, 180,
+    DruSEKIlang = fb.bevel(Rectangle4, "DruSEKIlang", QStringLiteral("Klasse 5 - 10"), 60, 97, 180,
                              systemFont(0, true), 0x000000, Qt::AlignHCenter);
 
     // List-search area.
-    m_Rectangle6 = fb.rect(m_Rectangle4, "Rectangle6", 24, 178, 585, 114, 0xFFFFBF, 0, 0xFFFFBF, 0xFFFFBF);
-    m_Listbox1 = fb.list(m_Rectangle6, "Listbox1", 358, 186, 240, 94);
-    m_L_Name1 = fb.field(m_Rectangle6, "L_Name1", 280, 194, 41);
-    m_Label22 = fb.label(m_Rectangle6, "Label22", QStringLiteral("Ihr Kürzel:"), 201, 196, 74, 20,
+    Rectangle6 = fb.rect(Rectangle4, "Rectangle6", 24, 178, 585, 114, 0xFFFFBF, 0, 0xFFFFBF, 0xFFFFBF);
+    Listbox1 = fb.list(Rectangle6, "Listbox1", 358, 186, 240, 94);
+    L_Name1 = fb.field(Rectangle6, "L_Name1", 280, 194, 41);
+    Label22 = fb.label(Rectangle6, "Label22", QStringLiteral("Ihr Kürzel:"), 201, 196, 74, 20,
                          systemFont(0, true), 0x000000, Qt::AlignLeft);
 }
 
-void Startfenster::_CreateControls1()
+void StartfensterUi::createListSearchAndExams(QWidget* window)
 {
-    FormBuilder fb{this};
-    QWidget* win = this;
+    FormBuilder fb{window};
+    QWidget* win = window;
 
-    m_Label24 = fb.label(m_Rectangle6, "Label24", QStringLiteral("Kurslistensuche"), 41, 185, 126, 23,
+    Label24 = fb.label(Rectangle6, "Label24", QStringLiteral("Kurslistensuche"), 41, 185, 126, 23,
                          systemFont(0, true, false, true), 0xE80000, Qt::AlignLeft);
-    m_SuchListe1 = fb.bevel(m_Rectangle6, "SuchListe1", QStringLiteral("Liste auswählen"), 37, 247, 122,
+    SuchListe1 = fb.bevel(Rectangle6, "SuchListe1", QStringLiteral("Liste auswählen"), 37, 247, 122,
                             systemFont(), 0xFF0000, Qt::AlignHCenter);
-    m_SuchListe1->setBackground(Qt::white);
-    m_InfoKomp121 = fb.canvas(m_Rectangle6, "InfoKomp121", StartDeps::infominiRot2(), 322, 230, 20, 20);
-    m_SuchListe = fb.bevel(m_Rectangle6, "SuchListe", QStringLiteral("Listen suchen"), 201, 228, 109,
+    SuchListe1->setBackground(Qt::white);
+    InfoKomp121 = fb.canvas(Rectangle6, "InfoKomp121", StartDeps::infominiRot2(), 322, 230, 20, 20);
+    SuchListe = fb.bevel(Rectangle6, "SuchListe", QStringLiteral("Listen suchen"), 201, 228, 109,
                            systemFont(), 0xFF0000, Qt::AlignHCenter);
-    m_SuchListe->setBackground(Qt::white);
-    m_SuchListe->setFocusPolicy(Qt::ClickFocus);
-    m_Label18 = fb.label(m_Rectangle6, "Label18", QStringLiteral("Auswahl (Doppelklick):"), 201, 260,
+    SuchListe->setBackground(Qt::white);
+    SuchListe->setFocusPolicy(Qt::ClickFocus);
+    Label18 = fb.label(Rectangle6, "Label18", QStringLiteral("Auswahl (Doppelklick):"), 201, 260,
                          159, 21, systemFont(0, true), 0x000000, Qt::AlignLeft);
-    m_DruKompetnz1312 = fb.bevel(m_Rectangle4, "DruKompetnz1312", QStringLiteral("Vorstufe"), 393, 133,
+    DruKompetnz1312 = fb.bevel(Rectangle4, "DruKompetnz1312", QStringLiteral("Vorstufe"), 393, 133,
                                  187, systemFont(0, true), 0x000000, Qt::AlignHCenter);
 
     // Examination area.
-    m_Rectangle5 = fb.rect(win, "Rectangle5", 20, 308, 594, 156, 0xF3FFFF, 2, 0x0000FF, 0x0000FF);
-    m_InfoKomp1 = fb.canvas(m_Rectangle5, "InfoKomp1", StartDeps::infominiRot2(), 574, 318, 20, 20);
-    m_InfoKomp11 = fb.canvas(m_Rectangle5, "InfoKomp11", StartDeps::infominiRot2(), 33, 318, 20, 20);
-    m_Label13 = fb.label(m_Rectangle5, "Label13", QStringLiteral("Oberstufe"), 457, 317, 105, 20,
+    Rectangle5 = fb.rect(win, "Rectangle5", 20, 308, 594, 156, 0xF3FFFF, 2, 0x0000FF, 0x0000FF);
+    InfoKomp1 = fb.canvas(Rectangle5, "InfoKomp1", StartDeps::infominiRot2(), 574, 318, 20, 20);
+    InfoKomp11 = fb.canvas(Rectangle5, "InfoKomp11", StartDeps::infominiRot2(), 33, 318, 20, 20);
+    Label13 = fb.label(Rectangle5, "Label13", QStringLiteral("Oberstufe"), 457, 317, 105, 20,
                          systemFont(14, true), 0xBA060B, Qt::AlignRight);
-    m_Label14 = fb.label(m_Rectangle5, "Label14", QStringLiteral("Klasse 9/10"), 65, 317, 89, 20,
+    Label14 = fb.label(Rectangle5, "Label14", QStringLiteral("Klasse 9/10"), 65, 317, 89, 20,
                          systemFont(14, true), 0x0511FF, Qt::AlignLeft);
-    m_Label15 = fb.label(m_Rectangle5, "Label15", QStringLiteral("Zensureneingabe in Prüfungslisten"),
+    Label15 = fb.label(Rectangle5, "Label15", QStringLiteral("Zensureneingabe in Prüfungslisten"),
                          164, 313, 304, 22, systemFont(14, true, false, true), 0x000000,
                          Qt::AlignHCenter);
-    m_DruKompetnz131 = fb.bevel(m_Rectangle5, "DruKompetnz131", QStringLiteral("schriftliches Abitur"),
+    DruKompetnz131 = fb.bevel(Rectangle5, "DruKompetnz131", QStringLiteral("schriftliches Abitur"),
                                 437, 356, 157, systemFont(), 0x000000, Qt::AlignHCenter);
-    m_Label25 = fb.label(m_Rectangle5, "Label25", QStringLiteral("Ihr Kürzel"), 289, 436, 89, 21,
+    Label25 = fb.label(Rectangle5, "Label25", QStringLiteral("Ihr Kürzel"), 289, 436, 89, 21,
                          systemFont(0, true), 0x000000, Qt::AlignHCenter);
     // The field above reaches two pixels into the label: the caption starts below it.
-    m_Label25->setContentsMargins(0, 3, 0, 0);
-    m_L_NamePr2 = fb.field(m_Rectangle5, "L_NamePr2", 307, 416, 55);
-    m_SuchPrSEKI = fb.bevel(m_Rectangle5, "SuchPrSEKI", QStringLiteral("Listen suchen"), 192, 416, 103,
+    Label25->setContentsMargins(0, 3, 0, 0);
+    L_NamePr2 = fb.field(Rectangle5, "L_NamePr2", 307, 416, 55);
+    SuchPrSEKI = fb.bevel(Rectangle5, "SuchPrSEKI", QStringLiteral("Listen suchen"), 192, 416, 103,
                             systemFont(), 0x0000FF, Qt::AlignHCenter);
-    m_SuchPrAbi = fb.bevel(m_Rectangle5, "SuchPrAbi", QStringLiteral("Listen suchen"), 374, 416, 104,
+    SuchPrAbi = fb.bevel(Rectangle5, "SuchPrAbi", QStringLiteral("Listen suchen"), 374, 416, 104,
                            systemFont(), 0xBB0401, Qt::AlignHCenter);
-    m_Listbox2 = fb.list(m_Rectangle5, "Listbox2", 242, 340, 183, 70);
-    m_DruKompetnz1311 = fb.bevel(m_Rectangle5, "DruKompetnz1311",
+    Listbox2 = fb.list(Rectangle5, "Listbox2", 242, 340, 183, 70);
+    DruKompetnz1311 = fb.bevel(Rectangle5, "DruKompetnz1311",
                                  QStringLiteral("schr./mündl. Prüfungen"), 40, 356, 190, systemFont(),
                                  0x000000, Qt::AlignHCenter);
-    m_Label26 = fb.label(m_Rectangle5, "Label26", QStringLiteral("Auswahl mit Doppelklick"), 58, 382,
+    Label26 = fb.label(Rectangle5, "Label26", QStringLiteral("Auswahl mit Doppelklick"), 58, 382,
                          152, 21, systemFont(10), 0x000000, Qt::AlignHCenter);
-    m_Label27 = fb.label(m_Rectangle5, "Label27", QStringLiteral("Auswahl mit Doppelklick"), 437, 382,
+    Label27 = fb.label(Rectangle5, "Label27", QStringLiteral("Auswahl mit Doppelklick"), 437, 382,
                          137, 21, systemFont(10), 0x000000, Qt::AlignHCenter);
 
     // Rest of the button column and the bottom bar.
-    m_Label19 = fb.label(win, "Label19", QStringLiteral("Kompetenzen:"), 637, 291, 183, 20,
+    Label19 = fb.label(win, "Label19", QStringLiteral("Kompetenzen:"), 637, 291, 183, 20,
                          systemFont(0, true), 0x0000FF, Qt::AlignLeft);
-    m_DruKompetnz11 = fb.bevel(win, "DruKompetnz11", QStringLiteral("Kompetenzen eingeben"), 647, 315,
+    DruKompetnz11 = fb.bevel(win, "DruKompetnz11", QStringLiteral("Kompetenzen eingeben"), 647, 315,
                                207, systemFont(), 0x000000, Qt::AlignHCenter);
-    m_InfoKomp1211 = fb.canvas(win, "InfoKomp1211", StartDeps::hinweis(), 734, 487, 28, 22);
+    InfoKomp1211 = fb.canvas(win, "InfoKomp1211", StartDeps::hinweis(), 734, 487, 28, 22);
     auto* sep = new QFrame(win);
     sep->setObjectName(QStringLiteral("Separator1"));
     sep->setFrameShape(QFrame::HLine);
     sep->setFrameShadow(QFrame::Sunken);
-    place(this, sep, 639, 45, 218, 4);
-    m_Separator1 = sep;
-    m_PushButton2 = fb.push(win, "PushButton2", QStringLiteral("Ende"), 20, 487, 57, 20);
+    place(window, sep, 639, 45, 218, 4);
+    Separator1 = sep;
+    PushButton2 = fb.push(win, "PushButton2", QStringLiteral("Ende"), 20, 487, 57, 20);
 
     // Keyboard order: the column's push buttons, "Neu", the two areas, "Ende".
-    const QList<QWidget*> order{m_BerProgn,   m_EingabVers, m_ZensImport, m_EingabVers1,
-                                m_Bearbeiten, m_BerProgn11, m_PushButton1, m_Listbox1,
-                                m_L_Name1,    m_L_NamePr2,  m_Listbox2,    m_PushButton2};
+    const QList<QWidget*> order{BerProgn,   EingabVers, ZensImport, EingabVers1,
+                                Bearbeiten, BerProgn11, PushButton1, Listbox1,
+                                L_Name1,    L_NamePr2,  Listbox2,    PushButton2};
     for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
+        QWidget::setTabOrder(order[i], order[i + 1]);
 }

@@ -22,7 +22,7 @@ protected:
         globalsModule::resetPrefsState();
         Drucken::resetStoredSettings();
         MenuBar1::reset();
-        App::_ApplicationAddMenuHandlers();
+        App::addMenuHandlers();
         globalsModule::installPrefsWriter();
     }
     void TearDown() override

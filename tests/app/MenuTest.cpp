@@ -284,18 +284,58 @@ TEST_F(AppTest, ScreenSaveWritesTheFrontWindowAsJpeg)
     ScriptedDialogs d;
     d.saveFile(path("bild.jpg"));
     MenuBar1::instance().item("BildschSpeichern")->trigger();
-    EXPECT_TRUE(d.transcript.join("|").contains("[Noten 9b]"));
+    EXPECT_TRUE(d.transcript.join("|").contains("[Noten 9b.jpg]"));
     QImage img(path("bild.jpg"), "JPEG");
     EXPECT_EQ(img.size(), QSize(120, 80));
     // The screen print ends when its page set-up is cancelled (no print dialog follows).
     d.pageSetup(false);
     MenuBar1::instance().item("BildschDruck")->trigger();
-    // A title with a path separator is proposed without it: it names one file, not a folder.
-    win.setWindowTitle("Kursdaten / Schülernamen");
-    d.saveFile(QString());
+}
+
+TEST_F(AppTest, ScreenSaveProposesASafeJpegName)
+{
+    QWidget win;
+    win.resize(60, 40);
+    win.show();
+    win.activateWindow();
+    const struct {
+        QString title, proposed;
+    } cases[] = {
+        {"Was ist wo?", "Was ist wo.jpg"},
+        {"Kursdaten / Schülernamen", "Kursdaten  Schülernamen.jpg"},
+        {"a\\b:c*d\"e<f>g|h\ti", "abcdefghi.jpg"},
+        {" ..Noten. ", "Noten.jpg"},
+        {"", "Fenster.jpg"},
+        {"?/", "Fenster.jpg"},
+    };
+    for (const auto& c : cases) {
+        win.setWindowTitle(c.title);
+        ScriptedDialogs d;
+        d.saveFile(QString());
+        MenuBar1::instance().item("BildschSpeichern")->trigger();
+        ASSERT_FALSE(d.transcript.isEmpty());
+        EXPECT_TRUE(d.transcript.last().endsWith("[" + c.proposed + "]"))
+            << d.transcript.last().toStdString();
+    }
+}
+
+TEST_F(AppTest, ScreenSaveUnderANameWithoutExtensionWritesAJpgFile)
+{
+    QWidget win;
+    win.setWindowTitle("Was ist wo?");
+    win.resize(60, 40);
+    win.show();
+    win.activateWindow();
+    ScriptedDialogs d;
+    d.saveFile(path("bild"));
     MenuBar1::instance().item("BildschSpeichern")->trigger();
-    EXPECT_TRUE(d.transcript.last().endsWith("[Kursdaten  Schülernamen]"))
-        << d.transcript.last().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("bild")));
+    EXPECT_EQ(QImage(path("bild.jpg"), "JPEG").size(), QSize(60, 40));
+    // a chosen extension stays as chosen
+    d.saveFile(path("bild.jpeg"));
+    MenuBar1::instance().item("BildschSpeichern")->trigger();
+    EXPECT_EQ(QImage(path("bild.jpeg"), "JPEG").size(), QSize(60, 40));
+    EXPECT_FALSE(QFileInfo::exists(path("bild.jpeg.jpg")));
 }
 
 TEST_F(AppTest, ScreenSaveWithoutAPictureWritesNothingAndSaysSo)
@@ -322,12 +362,12 @@ TEST_F(AppTest, ManualAndSchoolInformationOpenWhenPresent)
         ScriptedDialogs d;
         d.message("Die Bedienungsanleitung (AnlZelmarant.pdf) konnte nicht geladen werden.");
         d.message("Es wurde keine Schulinformation  (InfoSchule.pdf)  gefunden.");
-        EXPECT_FALSE(App::_HilfeAnleitung_Action());
-        EXPECT_TRUE(App::_InfoSchule_Action());
+        EXPECT_FALSE(App::HilfeAnleitung_Action());
+        EXPECT_TRUE(App::InfoSchule_Action());
     }
     writeFile("AnlZelmarant.pdf", "%PDF");
     ScriptedDialogs d;
-    App::_HilfeAnleitung_Action();
+    App::HilfeAnleitung_Action();
     EXPECT_EQ(shell.calls, QStringList({"open:" + path("AnlZelmarant.pdf")}));
 }
 

@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "app/Pfaddaten.h"
+#include "support/PictureButtons.h"
 #include "support/Shots.h"
 
 #include <QCheckBox>
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QToolButton>
 
 using namespace globalsModule;
 
@@ -44,10 +44,10 @@ TEST_F(PfaddatenTest, OpensWithTheSettingsInItsFields)
 {
     EXPECT_EQ(w->windowTitle(), "Wo ist was?");
     EXPECT_EQ(w->size(), QSize(829, 703));
-    EXPECT_EQ(w->PfadNoten1->toPlainText(), "/alt/SEK I");
-    EXPECT_EQ(w->PfadPoP1->toPlainText(), "/alt/Pruef"); // the exam-list row
-    EXPECT_EQ(w->PfadStandard1->toPlainText(), "/alt/Suche");
-    EXPECT_FALSE(w->CheckBox1->isChecked());
+    EXPECT_EQ(w->ui.PfadNoten1->toPlainText(), "/alt/SEK I");
+    EXPECT_EQ(w->ui.PfadPoP1->toPlainText(), "/alt/Pruef"); // the exam-list row
+    EXPECT_EQ(w->ui.PfadStandard1->toPlainText(), "/alt/Suche");
+    EXPECT_FALSE(w->ui.CheckBox1->isChecked());
     const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(w->x(), (avail.width() - w->width()) / 2);
     EXPECT_EQ(w, Pfaddaten::instance()); // one instance
@@ -58,9 +58,9 @@ TEST_F(PfaddatenTest, AChosenFolderIsStoredShownAndWritten)
     const QString chosen = folder("Noten SEK I");
     ScriptedDialogs d;
     d.folder(chosen);
-    QTest::mouseClick(w->AuswahlNoten, Qt::LeftButton);
+    QTest::mouseClick(w->ui.AuswahlNoten, Qt::LeftButton);
     EXPECT_EQ(PfadNoten, chosen);
-    EXPECT_EQ(w->PfadNoten1->toPlainText(), chosen);
+    EXPECT_EQ(w->ui.PfadNoten1->toPlainText(), chosen);
     EXPECT_TRUE(prefs().contains("#PfadNoten " + chosen + "\n"));
     EXPECT_TRUE(prefs().contains("#Pref ja\n"));
     EXPECT_TRUE(d.transcript.value(0).endsWith("[Auswählen]")) << d.transcript.value(0).toStdString();
@@ -73,13 +73,13 @@ TEST_F(PfaddatenTest, EachRowChangesItsOwnSetting)
         QPlainTextEdit* field;
         QString* setting;
         const char* key;
-    } rows[] = {{w->AuswahlNoten1, w->PfadStandard1, &PfadStandard, "#PfadStandard "},
-                {w->AuswahlNoten2, w->PfadNoten11, &PfadNotenSEKII, "#PfadNotenSEKII "},
-                {w->AuswKlausur, w->PfadKlausur1, &PfadKlausur, "#PfadKlausur "},
-                {w->AuswHJ, w->PfadHj1, &PfadHj, "#PfadHj "},
-                {w->AuswKomp, w->PfadKomp1, &PfadKomp, "#PfadKomp "},
-                {w->AuswFehlz, w->PfadFehlz1, &PfadFehlz, "#PfadFehlz "},
-                {w->AuswKomp111, w->PfadPoP111, &PfadAbitur, "#PfadAbitur "}};
+    } rows[] = {{w->ui.AuswahlNoten1, w->ui.PfadStandard1, &PfadStandard, "#PfadStandard "},
+                {w->ui.AuswahlNoten2, w->ui.PfadNoten11, &PfadNotenSEKII, "#PfadNotenSEKII "},
+                {w->ui.AuswKlausur, w->ui.PfadKlausur1, &PfadKlausur, "#PfadKlausur "},
+                {w->ui.AuswHJ, w->ui.PfadHj1, &PfadHj, "#PfadHj "},
+                {w->ui.AuswKomp, w->ui.PfadKomp1, &PfadKomp, "#PfadKomp "},
+                {w->ui.AuswFehlz, w->ui.PfadFehlz1, &PfadFehlz, "#PfadFehlz "},
+                {w->ui.AuswKomp111, w->ui.PfadPoP111, &PfadAbitur, "#PfadAbitur "}};
     int n = 0;
     for (const auto& r : rows) {
         const QString chosen = folder(QStringLiteral("Ordner%1").arg(n++));
@@ -95,12 +95,12 @@ TEST_F(PfaddatenTest, EachRowChangesItsOwnSetting)
 
 TEST_F(PfaddatenTest, CancelChangesNothing)
 {
-    w->CheckBox1->setChecked(true);
+    w->ui.CheckBox1->setChecked(true);
     ScriptedDialogs d;
     d.folder(""); // cancelled
-    QTest::mouseClick(w->AuswahlNoten, Qt::LeftButton);
+    QTest::mouseClick(w->ui.AuswahlNoten, Qt::LeftButton);
     EXPECT_EQ(PfadNoten, "/alt/SEK I");
-    EXPECT_EQ(w->PfadNoten1->toPlainText(), "/alt/SEK I");
+    EXPECT_EQ(w->ui.PfadNoten1->toPlainText(), "/alt/SEK I");
     EXPECT_FALSE(pref);
     EXPECT_FALSE(QFileInfo::exists(path("Zelmarant.pref")));
 }
@@ -110,16 +110,16 @@ TEST_F(PfaddatenTest, ExamFolderAlsoGivesTheTopicFolderWhenThatIsUnset)
     const QString exams = folder("Pruefungen");
     ScriptedDialogs d;
     d.folder(exams);
-    QTest::mouseClick(w->AuswKomp1, Qt::LeftButton);
+    QTest::mouseClick(w->ui.AuswKomp1, Qt::LeftButton);
     EXPECT_EQ(PfadPruefnoten, exams);
     EXPECT_EQ(PfadPoP, exams + "/PoP-Themen");
     EXPECT_TRUE(QFileInfo(exams + "/PoP-Themen").isDir());
-    EXPECT_EQ(w->PfadPoP1->toPlainText(), exams);
-    EXPECT_EQ(w->PfadPoP11->toPlainText(), exams + "/PoP-Themen");
+    EXPECT_EQ(w->ui.PfadPoP1->toPlainText(), exams);
+    EXPECT_EQ(w->ui.PfadPoP11->toPlainText(), exams + "/PoP-Themen");
     // A topic folder already set stays.
     const QString other = folder("Andere");
     d.folder(other);
-    QTest::mouseClick(w->AuswKomp1, Qt::LeftButton);
+    QTest::mouseClick(w->ui.AuswKomp1, Qt::LeftButton);
     EXPECT_EQ(PfadPruefnoten, other);
     EXPECT_EQ(PfadPoP, exams + "/PoP-Themen");
     EXPECT_FALSE(QFileInfo::exists(other + "/PoP-Themen"));
@@ -130,59 +130,64 @@ TEST_F(PfaddatenTest, TopicRowStoresAFolderNamedPoPThemenOrItsChild)
     const QString named = folder("x/pop-themen");
     ScriptedDialogs d;
     d.folder(named);
-    QTest::mouseClick(w->AuswKomp11, Qt::LeftButton);
+    QTest::mouseClick(w->ui.AuswKomp11, Qt::LeftButton);
     EXPECT_EQ(PfadPoP, named);
     const QString parent = folder("Schule");
     d.folder(parent);
-    QTest::mouseClick(w->AuswKomp11, Qt::LeftButton);
+    QTest::mouseClick(w->ui.AuswKomp11, Qt::LeftButton);
     EXPECT_EQ(PfadPoP, parent + "/PoP-Themen");
-    EXPECT_EQ(w->PfadPoP11->toPlainText(), parent + "/PoP-Themen");
+    EXPECT_EQ(w->ui.PfadPoP11->toPlainText(), parent + "/PoP-Themen");
     d.folder(parent); // the same parent again: same path, nothing new
-    QTest::mouseClick(w->AuswKomp11, Qt::LeftButton);
+    QTest::mouseClick(w->ui.AuswKomp11, Qt::LeftButton);
     EXPECT_EQ(PfadPoP, parent + "/PoP-Themen");
     EXPECT_EQ(QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"PoP-Themen"}));
 }
 
 TEST_F(PfaddatenTest, TheLockIsTakenOverOnlyWithAChoice)
 {
-    QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
-    ASSERT_TRUE(w->CheckBox1->isChecked());
+    QTest::mouseClick(w->ui.CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(w->ui.CheckBox1->isChecked());
     EXPECT_FALSE(pref);
     ScriptedDialogs d;
     d.folder(folder("Hj"));
-    QTest::mouseClick(w->AuswHJ, Qt::LeftButton);
+    QTest::mouseClick(w->ui.AuswHJ, Qt::LeftButton);
     EXPECT_TRUE(pref);
     EXPECT_TRUE(prefs().contains("#Pref nein\n"));
     // Locked, a choice here is still written.
     const QString next = folder("Hj2");
     d.folder(next);
-    QTest::mouseClick(w->AuswHJ, Qt::LeftButton);
+    QTest::mouseClick(w->ui.AuswHJ, Qt::LeftButton);
     EXPECT_TRUE(prefs().contains("#PfadHj " + next + "\n"));
-    QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(w->ui.CheckBox1, Qt::LeftButton);
     d.folder(next);
-    QTest::mouseClick(w->AuswHJ, Qt::LeftButton);
+    QTest::mouseClick(w->ui.AuswHJ, Qt::LeftButton);
     EXPECT_FALSE(pref);
     EXPECT_TRUE(prefs().contains("#Pref ja\n"));
 }
 
 TEST_F(PfaddatenTest, TypedTextIsNotStoredAndTheExitButtonCloses)
 {
-    w->PfadNoten1->setFocus();
-    QTest::keyClicks(w->PfadNoten1, "/getippt");
+    w->ui.PfadNoten1->setFocus();
+    QTest::keyClicks(w->ui.PfadNoten1, "/getippt");
     EXPECT_EQ(PfadNoten, "/alt/SEK I");
-    QTest::mouseClick(w->Ausgang11, Qt::LeftButton);
+    QTest::mouseClick(w->ui.Ausgang11, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Pfaddaten::exists());
     Pfaddaten* again = Pfaddaten::instance();
-    EXPECT_EQ(again->PfadNoten1->toPlainText(), "/alt/SEK I");
+    EXPECT_EQ(again->ui.PfadNoten1->toPlainText(), "/alt/SEK I");
     EXPECT_FALSE(QFileInfo::exists(path("Zelmarant.pref")));
+}
+
+TEST_F(PfaddatenTest, ExitButtonIsThePictureButton)
+{
+    expectPictureButton(w, "Ausgang11");
 }
 
 TEST_F(PfaddatenTest, ExitButtonStaysBottomRightOnResize)
 {
     w->resize(929, 803);
-    EXPECT_EQ(w->Ausgang11->pos(), QPoint(890, 761));
-    EXPECT_EQ(w->CheckBox1->pos(), QPoint(35, 656));
+    EXPECT_EQ(w->ui.Ausgang11->pos(), QPoint(890, 761));
+    EXPECT_EQ(w->ui.CheckBox1->pos(), QPoint(35, 656));
 }
 
 TEST_F(PfaddatenTest, Screenshot)

@@ -1,5 +1,5 @@
 #include "ControlsTestUtil.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 
 #include <QLabel>
 #include <QTest>

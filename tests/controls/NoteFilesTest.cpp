@@ -169,6 +169,42 @@ TEST_F(NoteTest, RefusesWithoutCourseOrListFolder)
     }
 }
 
+TEST_F(NoteTest, TopicNeedsOnlyTheStudentAndItsFolder)
+{
+    // stage, subject and teacher name remarks only: a topic is stored without them
+    NoteFiles::Course bare = course;
+    bare.stufeKurz.clear();
+    bare.fachkurz.clear();
+    bare.lehrerkurz = " ";
+    {
+        ScriptedDialogs d;
+        ASSERT_EQ(NoteFiles::storeNote(Kind::Topic, "Berg", " Anna M.", "Thema", bare), StoreResult::Stored);
+        EXPECT_TRUE(exists(path("Listen/PoP-Themen/PoP BergAnnaM.txt")));
+    }
+    // with the topic folder set, the list folder is not needed either
+    QDir().mkpath(path("Themen"));
+    globalsModule::PfadPoP = path("Themen");
+    bare.pfadNoten.clear();
+    {
+        ScriptedDialogs d;
+        ASSERT_EQ(NoteFiles::storeNote(Kind::Topic, "Berg", " Anna M.", "Thema2", bare), StoreResult::Stored);
+        EXPECT_EQ(NoteFiles::readNote(Kind::Topic, "Berg, Anna M.", bare), QString("Thema2"));
+    }
+    // what the topic's own name and folder need is still checked
+    {
+        ScriptedDialogs d;
+        d.message("Name des Schülers fehlt");
+        EXPECT_EQ(NoteFiles::storeNote(Kind::Topic, "", " ", "t", bare), StoreResult::Refused);
+    }
+    globalsModule::PfadPoP = path("geloescht");
+    {
+        ScriptedDialogs d;
+        d.message("dem Programm nicht bekannt");
+        EXPECT_EQ(NoteFiles::storeNote(Kind::Topic, "Berg", " Anna M.", "t", bare), StoreResult::Refused);
+        EXPECT_FALSE(exists(path("geloescht")));
+    }
+}
+
 TEST_F(NoteTest, TopicGoesToDefaultFolderWhenSettingIsGone)
 {
     ScriptedDialogs d;

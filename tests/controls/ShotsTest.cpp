@@ -2,14 +2,14 @@
 // folder (for example under xvfb-run).
 #include "ControlsTestUtil.h"
 #include "app/NamedPictures.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "controls/DirViewList.h"
 #include "controls/ListBoxHeader.h"
-#include "controls/MSG.h"
-#include "controls/Preview1.h"
+#include "controls/InfoWindow.h"
+#include "controls/NoteEditor.h"
 #include "controls/SelectCellLB.h"
-#include "controls/WindowOrdner.h"
-#include "controls/class_iOS_Button.h"
+#include "controls/ListBrowser.h"
+#include "controls/ToggleSwitch.h"
 #include "core/globalsModule.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
@@ -78,7 +78,7 @@ TEST_F(Shots, ControlsWindow)
         {0, "Radio an", true, true, Qt::black}};
     int y = 140;
     for (const auto& [size, text, radio, on, off] : switches) {
-        auto* s = new class_iOS_Button(&w);
+        auto* s = new ToggleSwitch(&w);
         s->setGeometry(10 + (y >= 206 ? 200 : 0), 140 + ((y - 140) % 66), 180, 22);
         s->Initialize(size, text, radio, off, Qt::darkBlue);
         s->setValue(on);
@@ -118,7 +118,7 @@ TEST_F(Shots, ControlsWindow)
 
 TEST_F(Shots, Windows)
 {
-    MSG* m = MSG::showText("\nHilfe\n\nKlicken Sie auf einen Namen, um die Anmerkung zu diesem "
+    InfoWindow* m = InfoWindow::showText("\nHilfe\n\nKlicken Sie auf einen Namen, um die Anmerkung zu diesem "
                            "Schüler zu sehen. Die Noten werden mit \"sichern\" in die Kursliste "
                            "geschrieben.");
     save(m, "msg");
@@ -128,12 +128,12 @@ TEST_F(Shots, Windows)
     writeFile("Listen/Alle/S1-P1 Mat (Xyz).txt", "a;b;c;d\n");
     writeFile("Listen/Alle/Archiv/alt.txt", "x");
     globalsModule::showitem = path("Listen/Alle");
-    WindowOrdner* o = WindowOrdner::instance();
-    o->DirView1->setExpanded(0, true);
+    ListBrowser* o = ListBrowser::instance();
+    o->ui.DirView1->setExpanded(0, true);
     save(o, "windowordner");
     delete o;
 
-    Preview1* p = Preview1::instance();
+    NoteEditor* p = NoteEditor::instance();
     p->putNote("Anmerkung: Berg, Anna M.", "Arbeitet im Unterricht gut mit.\nHausaufgaben oft "
                                            "unvollständig.");
     save(p, "preview1");

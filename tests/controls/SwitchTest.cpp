@@ -1,6 +1,6 @@
 #include "ControlsTestUtil.h"
 #include "app/NamedPictures.h"
-#include "controls/class_iOS_Button.h"
+#include "controls/ToggleSwitch.h"
 #include "platform/PageSurface.h"
 
 #include <QTest>
@@ -10,14 +10,14 @@ namespace {
 
 struct SwitchRig {
     QWidget window;
-    class_iOS_Button* s;
+    ToggleSwitch* s;
     int changed = 0;
     SwitchRig()
     {
         window.resize(200, 60);
-        s = new class_iOS_Button(&window);
+        s = new ToggleSwitch(&window);
         s->setGeometry(10, 10, 150, 22);
-        QObject::connect(s, &class_iOS_Button::ValueChanged, [this] { ++changed; });
+        QObject::connect(s, &ToggleSwitch::ValueChanged, [this] { ++changed; });
         window.show();
     }
 };
@@ -36,7 +36,7 @@ TEST(Switch, ClickFlipsValueAndRaisesValueChanged)
 {
     SwitchRig r;
     bool seen = true;
-    QObject::connect(r.s, &class_iOS_Button::ValueChanged, [&] { seen = r.s->Value(); });
+    QObject::connect(r.s, &ToggleSwitch::ValueChanged, [&] { seen = r.s->Value(); });
     QTest::mouseClick(r.s, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(r.s->Value());
     EXPECT_EQ(r.changed, 1);
@@ -101,7 +101,7 @@ TEST(Switch, PaintTable)
         {14, false, true, 24, true, 14},  {12, true, false, 22, true, 12},
     };
     for (const Case& c : cases) {
-        class_iOS_Button s;
+        ToggleSwitch s;
         s.Initialize(c.size, "Text", c.radio, Qt::red, Qt::blue);
         s.setValue(c.on);
         RecordingSurface g(150, 22);
@@ -132,7 +132,7 @@ TEST(Switch, PicturesFollowLookAndValue)
                                  {true, false, _x_round2},
                                  {true, true, _x_round1}};
     for (const Case& c : cases) {
-        class_iOS_Button s;
+        ToggleSwitch s;
         s.Initialize(0, "", c.radio, Qt::black, Qt::black);
         s.setValue(c.on);
         RecordingSurface g(150, 22);
@@ -149,11 +149,11 @@ TEST(Switch, PicturesFollowLookAndValue)
 TEST(Switch, ExclusiveGroupKeptByWindow)
 {
     QWidget window;
-    std::array<class_iOS_Button*, 3> set{};
+    std::array<ToggleSwitch*, 3> set{};
     for (int i = 0; i < 3; ++i) {
-        set[i] = new class_iOS_Button(&window);
+        set[i] = new ToggleSwitch(&window);
         set[i]->setGeometry(0, i * 22, 120, 22);
-        QObject::connect(set[i], &class_iOS_Button::ValueChanged, [&set, i] {
+        QObject::connect(set[i], &ToggleSwitch::ValueChanged, [&set, i] {
             for (int j = 0; j < 3; ++j)
                 set[j]->setValue(j == i);
         });

@@ -1,7 +1,7 @@
 #include "KursTestUtil.h"
 
 #include "app/App.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "platform/FileIO.h"
 
 #include <QCloseEvent>

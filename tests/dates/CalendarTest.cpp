@@ -60,15 +60,15 @@ protected:
     {
         QMap<int, QString> r;
         for (int i = 0; i <= 36; ++i)
-            if (!c->BevelButton1(i)->isHidden())
-                r[i] = c->BevelButton1(i)->text();
+            if (!c->ui.BevelButton1[i]->isHidden())
+                r[i] = c->ui.BevelButton1[i]->text();
         return r;
     }
     static int indexOfDay(Calendar* c, int day)
     {
         for (int i = 0; i <= 36; ++i)
-            if (!c->BevelButton1(i)->isHidden()
-                && c->BevelButton1(i)->text() == QString::number(day))
+            if (!c->ui.BevelButton1[i]->isHidden()
+                && c->ui.BevelButton1[i]->text() == QString::number(day))
                 return i;
         return -1;
     }
@@ -77,7 +77,7 @@ protected:
     {
         QStringList r;
         for (int i = 0; i <= 36; ++i) {
-            auto* b = c->BevelButton1(i);
+            auto* b = c->ui.BevelButton1[i];
             if (i % 7 == 0 || i % 7 == 6 || b->isHidden() || b->pictureName().isEmpty())
                 continue;
             r << b->text() + ":" + b->pictureName().left(4);
@@ -88,7 +88,7 @@ protected:
     {
         QList<int> r;
         for (int k = 0; k < 12; ++k)
-            if (c->Mon(k)->isChecked())
+            if (c->ui.Mon[k]->isChecked())
                 r << k;
         return r;
     }
@@ -103,37 +103,37 @@ TEST_F(CalendarWindow, FormFollowsTheDesign)
 {
     Calendar* c = Calendar::instance();
     EXPECT_EQ(c->windowTitle(), QString::fromUtf8("Datum wählen"));
-    EXPECT_EQ(c->PushButton4()->text(), "kein Datum");
+    EXPECT_EQ(c->ui.PushButton4->text(), "kein Datum");
     EXPECT_EQ(c->size(), QSize(263, 393));
-    EXPECT_EQ(c->BevelButton1(36)->geometry(), QRect(55, 251, 30, 24));
-    EXPECT_EQ(c->BevelButton1(35)->geometry(), QRect(24, 251, 30, 24));
-    EXPECT_EQ(c->BevelButton1(13)->geometry(), QRect(210, 159, 30, 24));
-    EXPECT_EQ(c->Mon(7)->geometry(), QRect(59, 76, 36, 24));
-    EXPECT_EQ(c->Mon(7)->text(), "Aug");
-    EXPECT_EQ(c->Mon(2)->text(), QString::fromUtf8("Mär"));
-    EXPECT_EQ(c->PopupYear()->geometry(), QRect(96, 19, 73, 20));
-    EXPECT_EQ(c->PushButton4()->geometry(), QRect(83, 311, 99, 24));
-    EXPECT_EQ(c->NextYearButton()->geometry(), QRect(180, 352, 34, 20));
-    EXPECT_EQ(c->PopupYear()->count(), 136);
-    EXPECT_EQ(c->PopupYear()->itemText(0), "1904");
-    EXPECT_EQ(c->PopupYear()->itemText(135), "2039");
+    EXPECT_EQ(c->ui.BevelButton1[36]->geometry(), QRect(55, 251, 30, 24));
+    EXPECT_EQ(c->ui.BevelButton1[35]->geometry(), QRect(24, 251, 30, 24));
+    EXPECT_EQ(c->ui.BevelButton1[13]->geometry(), QRect(210, 159, 30, 24));
+    EXPECT_EQ(c->ui.Mon[7]->geometry(), QRect(59, 76, 36, 24));
+    EXPECT_EQ(c->ui.Mon[7]->text(), "Aug");
+    EXPECT_EQ(c->ui.Mon[2]->text(), QString::fromUtf8("Mär"));
+    EXPECT_EQ(c->ui.PopupYear->geometry(), QRect(96, 19, 73, 20));
+    EXPECT_EQ(c->ui.PushButton4->geometry(), QRect(83, 311, 99, 24));
+    EXPECT_EQ(c->ui.NextYearButton->geometry(), QRect(180, 352, 34, 20));
+    EXPECT_EQ(c->ui.PopupYear->count(), 136);
+    EXPECT_EQ(c->ui.PopupYear->itemText(0), "1904");
+    EXPECT_EQ(c->ui.PopupYear->itemText(135), "2039");
 
     QList<int> pictured;
     for (int i = 0; i <= 36; ++i)
-        if (!c->BevelButton1(i)->pictureName().isEmpty())
+        if (!c->ui.BevelButton1[i]->pictureName().isEmpty())
             pictured << i;
     EXPECT_EQ(pictured, (QList<int> { 0, 6, 7, 13, 14, 20, 21, 27, 28, 34, 35 }));
-    EXPECT_EQ(c->BevelButton1(35)->pictureName(), "rosa.png");
+    EXPECT_EQ(c->ui.BevelButton1[35]->pictureName(), "rosa.png");
 
-    auto color = [&](int i) { return c->StaticText1(i)->palette().color(QPalette::WindowText); };
-    EXPECT_EQ(c->StaticText1(6)->text(), "Sa");
+    auto color = [&](int i) { return c->ui.StaticText1[i]->palette().color(QPalette::WindowText); };
+    EXPECT_EQ(c->ui.StaticText1[6]->text(), "Sa");
     EXPECT_EQ(color(6), QColor(0xD2, 0x06, 0x0B));
     EXPECT_EQ(color(13), QColor(0xFF, 0x00, 0x02));
     EXPECT_EQ(color(0), QColor(0xFF, 0x00, 0x02));
     EXPECT_EQ(color(7), QColor(0xFF, 0x00, 0x02));
     EXPECT_EQ(color(3), QColor(0x05, 0x11, 0xFF));
-    EXPECT_EQ(c->StaticText1(4)->geometry(), QRect(149, 113, 30, 20));
-    EXPECT_EQ(c->StaticText1(11)->geometry(), QRect(149, 276, 30, 20));
+    EXPECT_EQ(c->ui.StaticText1[4]->geometry(), QRect(149, 113, 30, 20));
+    EXPECT_EQ(c->ui.StaticText1[11]->geometry(), QRect(149, 276, 30, 20));
 }
 
 TEST_F(CalendarWindow, MonthsLieOnTheirWeekdays)
@@ -158,10 +158,10 @@ TEST_F(CalendarWindow, MonthsLieOnTheirWeekdays)
         EXPECT_EQ(s.last(), QString::fromLatin1(t.last));
         EXPECT_EQ(s.size(), t.lastIndex - t.firstIndex + 1);
         EXPECT_EQ(pressedMonths(c), QList<int> { t.m - 1 });
-        EXPECT_EQ(c->Mon(t.m - 1)->pictureName(), "rose.png");
-        EXPECT_EQ(c->PopupYear()->currentText(), QString::number(t.y));
+        EXPECT_EQ(c->ui.Mon[t.m - 1]->pictureName(), "rose.png");
+        EXPECT_EQ(c->ui.PopupYear->currentText(), QString::number(t.y));
         EXPECT_EQ(c->whichDate.date(), QDate(t.y, t.m, 1));
-        click(c->PushButton4());
+        click(c->ui.PushButton4);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(Calendar::exists());
     }
@@ -170,38 +170,38 @@ TEST_F(CalendarWindow, MonthsLieOnTheirWeekdays)
 TEST_F(CalendarWindow, MonthAndYearSteps)
 {
     Calendar* c = openOn(2021, 1);
-    click(c->PreviousMonthButton());
+    click(c->ui.PreviousMonthButton);
     EXPECT_EQ(c->whichDate.date(), QDate(2020, 12, 1));
     EXPECT_EQ(pressedMonths(c), QList<int> { 11 });
-    EXPECT_EQ(c->Mon(11)->pictureName(), "rose.png");
-    EXPECT_TRUE(c->Mon(0)->pictureName().isEmpty());
-    EXPECT_EQ(c->PopupYear()->currentText(), "2020");
-    click(c->NextMonthButton());
+    EXPECT_EQ(c->ui.Mon[11]->pictureName(), "rose.png");
+    EXPECT_TRUE(c->ui.Mon[0]->pictureName().isEmpty());
+    EXPECT_EQ(c->ui.PopupYear->currentText(), "2020");
+    click(c->ui.NextMonthButton);
     EXPECT_EQ(c->whichDate.date(), QDate(2021, 1, 1));
     EXPECT_EQ(pressedMonths(c), QList<int> { 0 });
 
-    click(c->Mon(4));
+    click(c->ui.Mon[4]);
     EXPECT_EQ(c->whichDate.date(), QDate(2021, 5, 1));
     EXPECT_EQ(pressedMonths(c), QList<int> { 4 });
     EXPECT_EQ(c->altMon, 4);
     // the pressed button of the shown month stays pressed and keeps the month
-    click(c->Mon(4));
+    click(c->ui.Mon[4]);
     EXPECT_EQ(c->whichDate.date(), QDate(2021, 5, 1));
     EXPECT_EQ(pressedMonths(c), QList<int> { 4 });
-    click(c->Mon(9));
+    click(c->ui.Mon[9]);
     EXPECT_EQ(c->whichDate.date(), QDate(2021, 10, 1));
     EXPECT_EQ(pressedMonths(c), QList<int> { 9 });
 
-    click(c->PrevYearButton());
+    click(c->ui.PrevYearButton);
     EXPECT_EQ(c->whichDate.date(), QDate(2020, 10, 1));
-    EXPECT_EQ(c->PopupYear()->currentText(), "2020");
+    EXPECT_EQ(c->ui.PopupYear->currentText(), "2020");
     EXPECT_EQ(indexOfDay(c, 1), 4); // 1 October 2020 is a Thursday
-    click(c->NextYearButton());
-    click(c->NextYearButton());
+    click(c->ui.NextYearButton);
+    click(c->ui.NextYearButton);
     EXPECT_EQ(c->whichDate.date(), QDate(2022, 10, 1));
     EXPECT_EQ(pressedMonths(c), QList<int> { 9 });
 
-    c->PopupYear()->setCurrentIndex(1999 - 1904);
+    c->ui.PopupYear->setCurrentIndex(1999 - 1904);
     EXPECT_EQ(c->whichDate.date(), QDate(1999, 10, 1));
     EXPECT_EQ(indexOfDay(c, 1), 5);
 }
@@ -209,26 +209,26 @@ TEST_F(CalendarWindow, MonthAndYearSteps)
 TEST_F(CalendarWindow, YearStepsStayWithinTheOfferedYears)
 {
     Calendar* c = openOn(1904, 1);
-    click(c->PrevYearButton());
-    click(c->PreviousMonthButton());
+    click(c->ui.PrevYearButton);
+    click(c->ui.PreviousMonthButton);
     EXPECT_EQ(c->whichDate.date(), QDate(1904, 1, 1));
-    EXPECT_EQ(c->PopupYear()->currentText(), "1904");
+    EXPECT_EQ(c->ui.PopupYear->currentText(), "1904");
     EXPECT_EQ(pressedMonths(c), QList<int> { 0 });
-    click(c->PushButton4());
+    click(c->ui.PushButton4);
 
     c = openOn(2039, 12);
-    click(c->NextYearButton());
-    click(c->NextMonthButton());
+    click(c->ui.NextYearButton);
+    click(c->ui.NextMonthButton);
     EXPECT_EQ(c->whichDate.date(), QDate(2039, 12, 1));
     EXPECT_EQ(pressedMonths(c), QList<int> { 11 });
-    click(c->PreviousMonthButton());
+    click(c->ui.PreviousMonthButton);
     EXPECT_EQ(c->whichDate.date(), QDate(2039, 11, 1));
-    click(c->PushButton4());
+    click(c->ui.PushButton4);
 
     // a start date outside the years opens on the nearest offered year
     c = openOn(2050, 6, 10);
     EXPECT_EQ(c->whichDate.date(), QDate(2039, 6, 1));
-    EXPECT_EQ(c->PopupYear()->currentText(), "2039");
+    EXPECT_EQ(c->ui.PopupYear->currentText(), "2039");
 }
 
 TEST_F(CalendarWindow, PickerWritesTheDayClickedWithTheMouse)
@@ -241,10 +241,10 @@ TEST_F(CalendarWindow, PickerWritesTheDayClickedWithTheMouse)
         EXPECT_TRUE(c->isModal());
         EXPECT_TRUE(c->isVisible());
         EXPECT_EQ(c->windowTitle(), QString::fromUtf8("Datum wählen"));
-        EXPECT_EQ(c->PushButton4()->text(), "kein Datum");
+        EXPECT_EQ(c->ui.PushButton4->text(), "kein Datum");
         EXPECT_EQ(pressedMonths(c), QList<int> { 2 });
         checked = true;
-        click(c->BevelButton1(indexOfDay(c, 31)));
+        click(c->ui.BevelButton1[indexOfDay(c, 31)]);
     });
     KalenderDat::datum(&field);
     EXPECT_TRUE(checked);
@@ -260,22 +260,22 @@ TEST_F(CalendarWindow, PickerWritesTheDayChosenWithTheKeyboard)
     QTimer::singleShot(0, [&] {
         Calendar* c = Calendar::instance();
         QApplication::setActiveWindow(c);
-        c->PopupYear()->setFocus();
-        QTest::keyClick(c->PopupYear(), Qt::Key_Down); // 2022
+        c->ui.PopupYear->setFocus();
+        QTest::keyClick(c->ui.PopupYear, Qt::Key_Down); // 2022
         EXPECT_EQ(c->whichDate.date(), QDate(2022, 3, 1));
         for (int i = 0; i < 5; ++i) // Tab to "Mai"
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), c->Mon(4));
-        QTest::keyClick(c->Mon(4), Qt::Key_Space);
+        EXPECT_EQ(QApplication::focusWidget(), c->ui.Mon[4]);
+        QTest::keyClick(c->ui.Mon[4], Qt::Key_Space);
         EXPECT_EQ(c->whichDate.date(), QDate(2022, 5, 1));
         // on to the day buttons: the first shown one is 1 May 2022 (a Sunday)
         for (int i = 0; i < 8; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), c->BevelButton1(0));
+        ASSERT_EQ(QApplication::focusWidget(), c->ui.BevelButton1[0]);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // 8
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // 15
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // 16
-        ASSERT_EQ(QApplication::focusWidget(), c->BevelButton1(15));
+        ASSERT_EQ(QApplication::focusWidget(), c->ui.BevelButton1[15]);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::qWait(300); // the animated click
     });
@@ -291,7 +291,7 @@ TEST_F(CalendarWindow, NoDateEscapeAndDaysOf1904EmptyTheField)
         Calendar* c = Calendar::instance();
         EXPECT_EQ(c->whichDate.date(), QDate(2023, 11, 1)); // today's month
         EXPECT_EQ(pressedMonths(c), QList<int> { 10 });
-        click(c->PushButton4());
+        click(c->ui.PushButton4);
     });
     KalenderDat::datum(&field);
     EXPECT_EQ(field.text(), "");
@@ -307,13 +307,13 @@ TEST_F(CalendarWindow, NoDateEscapeAndDaysOf1904EmptyTheField)
 
     field.setText("10.05.1904");
     QTimer::singleShot(0,
-        [&] { click(Calendar::instance()->BevelButton1(indexOfDay(Calendar::instance(), 20))); });
+        [&] { click(Calendar::instance()->ui.BevelButton1[indexOfDay(Calendar::instance(), 20)]); });
     KalenderDat::datum(&field);
     EXPECT_EQ(field.text(), "");
 
     field.setText("10.05.1905");
     QTimer::singleShot(0,
-        [&] { click(Calendar::instance()->BevelButton1(indexOfDay(Calendar::instance(), 20))); });
+        [&] { click(Calendar::instance()->ui.BevelButton1[indexOfDay(Calendar::instance(), 20)]); });
     KalenderDat::datum(&field);
     EXPECT_EQ(field.text(), "20.05.1905");
 }
@@ -322,18 +322,18 @@ TEST_F(CalendarWindow, GetDateReturnsSecondsAndANewWindowHasTheDesignedTexts)
 {
     Calendar* c = Calendar::instance();
     c->setWindowTitle("Kalender");
-    c->PushButton4()->setText("Ausgang");
+    c->ui.PushButton4->setText("Ausgang");
     QTimer::singleShot(
-        0, [&] { click(Calendar::instance()->BevelButton1(indexOfDay(Calendar::instance(), 9))); });
+        0, [&] { click(Calendar::instance()->ui.BevelButton1[indexOfDay(Calendar::instance(), 9)]); });
     const double s = c->GetDate(QDateTime(QDate(2020, 12, 24), QTime(8, 30)));
     EXPECT_EQ(KalenderDat::fromTotalSeconds(s), QDateTime(QDate(2020, 12, 9), QTime(8, 30)));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     c = Calendar::instance();
     EXPECT_EQ(c->windowTitle(), QString::fromUtf8("Datum wählen"));
-    EXPECT_EQ(c->PushButton4()->text(), "kein Datum");
+    EXPECT_EQ(c->ui.PushButton4->text(), "kein Datum");
     EXPECT_TRUE(c->feriendat.isEmpty());
-    QTimer::singleShot(0, [&] { click(Calendar::instance()->PushButton4()); });
+    QTimer::singleShot(0, [&] { click(Calendar::instance()->ui.PushButton4); });
     EXPECT_EQ(c->GetDate(QDateTime(QDate(2020, 12, 24), QTime(8, 30))), 0.0);
 }
 
@@ -368,17 +368,17 @@ TEST_F(CalendarWindow, ADayInTheHourTheClocksSkipIsPicked)
     Clock::setNow(QDateTime(QDate(2021, 3, 10), QTime(2, 30)));
     QLineEdit field;
     QTimer::singleShot(0,
-        [&] { click(Calendar::instance()->BevelButton1(indexOfDay(Calendar::instance(), 28))); });
+        [&] { click(Calendar::instance()->ui.BevelButton1[indexOfDay(Calendar::instance(), 28)]); });
     KalenderDat::datum(&field);
     EXPECT_EQ(field.text(), "28.03.2021");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QTimer::singleShot(0, [&] {
         Calendar* c = Calendar::instance();
-        click(c->NextMonthButton());
-        click(c->PreviousMonthButton());
+        click(c->ui.NextMonthButton);
+        click(c->ui.PreviousMonthButton);
         EXPECT_EQ(c->whichDate.date(), QDate(2021, 3, 1));
-        click(c->BevelButton1(indexOfDay(c, 28)));
+        click(c->ui.BevelButton1[indexOfDay(c, 28)]);
     });
     const double s = Calendar::instance()->GetDate(Clock::now());
     EXPECT_EQ(KalenderDat::fromTotalSeconds(s).date(), QDate(2021, 3, 28));
@@ -389,23 +389,23 @@ TEST_F(CalendarWindow, PublicHolidaysAreMarked)
 {
     Calendar* c = openOn(2020, 12);
     EXPECT_EQ(weekdayMarks(c), "25:rosa");
-    EXPECT_EQ(c->BevelButton1(indexOfDay(c, 26))->pictureName(), "rosa.png"); // a Saturday
-    click(c->NextMonthButton());
+    EXPECT_EQ(c->ui.BevelButton1[indexOfDay(c, 26)]->pictureName(), "rosa.png"); // a Saturday
+    click(c->ui.NextMonthButton);
     EXPECT_EQ(weekdayMarks(c), "1:rosa");
     for (int i : { 0, 6, 7, 13, 14, 20, 21, 27, 28, 34, 35 })
-        EXPECT_EQ(c->BevelButton1(i)->pictureName(), "rosa.png") << i;
-    c->PopupYear()->setCurrentIndex(2020 - 1904);
-    click(c->Mon(3));
+        EXPECT_EQ(c->ui.BevelButton1[i]->pictureName(), "rosa.png") << i;
+    c->ui.PopupYear->setCurrentIndex(2020 - 1904);
+    click(c->ui.Mon[3]);
     EXPECT_EQ(weekdayMarks(c), "10:rosa 13:rosa");
-    click(c->NextMonthButton());
+    click(c->ui.NextMonthButton);
     EXPECT_EQ(weekdayMarks(c), "1:rosa 21:rosa");
-    click(c->NextMonthButton());
+    click(c->ui.NextMonthButton);
     EXPECT_EQ(weekdayMarks(c), "1:rosa");
 
-    click(c->Mon(9));
-    c->PopupYear()->setCurrentIndex(1994 - 1904);
+    click(c->ui.Mon[9]);
+    c->ui.PopupYear->setCurrentIndex(1994 - 1904);
     EXPECT_EQ(weekdayMarks(c), "");
-    click(c->NextYearButton());
+    click(c->ui.NextYearButton);
     EXPECT_EQ(weekdayMarks(c), "3:rosa");
 }
 
@@ -423,38 +423,38 @@ TEST_F(CalendarWindow, HolidayPeriodsFromTheHolidayFile)
     EXPECT_EQ(weekdayMarks(c),
         "1:gelb 2:gelb 3:gelb 6:gelb 7:gelb 8:gelb 9:gelb 10:gelb 13:gelb 14:gelb");
     for (int d : { 4, 5, 11, 12 })
-        EXPECT_EQ(c->BevelButton1(indexOfDay(c, d))->pictureName(), "rosa.png") << d;
-    click(c->PreviousMonthButton());
+        EXPECT_EQ(c->ui.BevelButton1[indexOfDay(c, d)]->pictureName(), "rosa.png") << d;
+    click(c->ui.PreviousMonthButton);
     EXPECT_EQ(weekdayMarks(c), "30:gelb 31:gelb");
-    click(c->Mon(4));
+    click(c->ui.Mon[4]);
     EXPECT_EQ(weekdayMarks(c), "1:rosa 21:rosa 22:gelb");
-    click(c->Mon(7));
+    click(c->ui.Mon[7]);
     // the period ends with the 60th day after its start: Monday 31.08. stays unmarked
     EXPECT_EQ(weekdayMarks(c).contains("31:"), false);
     EXPECT_TRUE(weekdayMarks(c).contains("28:gelb"));
-    click(c->Mon(9));
+    click(c->ui.Mon[9]);
     // "5.10.2020" is read as a date: the period ends there
     EXPECT_EQ(weekdayMarks(c), "1:gelb 2:gelb 5:gelb");
-    click(c->NextMonthButton());
+    click(c->ui.NextMonthButton);
     // a to-date before the from-date: the from-date alone
     EXPECT_EQ(weekdayMarks(c), "11:gelb");
-    click(c->NextMonthButton());
+    click(c->ui.NextMonthButton);
     EXPECT_EQ(
         weekdayMarks(c), "21:gelb 22:gelb 23:gelb 24:gelb 25:gelb 28:gelb 29:gelb 30:gelb 31:gelb");
-    EXPECT_EQ(c->BevelButton1(indexOfDay(c, 26))->pictureName(), "rosa.png");
-    EXPECT_EQ(c->BevelButton1(indexOfDay(c, 27))->pictureName(), "rosa.png");
-    click(c->NextMonthButton());
+    EXPECT_EQ(c->ui.BevelButton1[indexOfDay(c, 26)]->pictureName(), "rosa.png");
+    EXPECT_EQ(c->ui.BevelButton1[indexOfDay(c, 27)]->pictureName(), "rosa.png");
+    click(c->ui.NextMonthButton);
     EXPECT_EQ(weekdayMarks(c), "1:gelb");
-    EXPECT_EQ(c->BevelButton1(indexOfDay(c, 2))->pictureName(), "rosa.png");
-    click(c->Mon(2));
+    EXPECT_EQ(c->ui.BevelButton1[indexOfDay(c, 2)]->pictureName(), "rosa.png");
+    click(c->ui.Mon[2]);
     EXPECT_EQ(weekdayMarks(c), "");
     // another year with the same month shows no periods of 2020
-    c->PopupYear()->setCurrentIndex(2021 - 1904);
-    click(c->Mon(3));
+    c->ui.PopupYear->setCurrentIndex(2021 - 1904);
+    click(c->ui.Mon[3]);
     EXPECT_EQ(weekdayMarks(c), "2:rosa 5:rosa");
 
     // back and forth: the same marks, and every day of a line stands once in the list
-    click(c->PrevYearButton());
+    click(c->ui.PrevYearButton);
     EXPECT_EQ(weekdayMarks(c),
         "1:gelb 2:gelb 3:gelb 6:gelb 7:gelb 8:gelb 9:gelb 10:gelb 13:gelb 14:gelb");
     EXPECT_EQ(c->feriendat.count("01.04.2020"), 1);
@@ -470,7 +470,7 @@ TEST_F(CalendarWindow, APickerOnAnOpenCalendarShowsNoMarksOfTheEarlierMonth)
     QString marks = "-";
     QTimer::singleShot(0, [&] {
         marks = weekdayMarks(Calendar::instance());
-        click(Calendar::instance()->PushButton4());
+        click(Calendar::instance()->ui.PushButton4);
     });
     // the same year, so the year menu does not change
     c->GetDate(QDateTime(QDate(2020, 2, 10), QTime(0, 0))); // no public holiday in February
@@ -484,8 +484,8 @@ TEST_F(CalendarWindow, WithoutTheHolidayFileOnlyPublicHolidays)
     EXPECT_EQ(weekdayMarks(c), "10:rosa 13:rosa");
     // the file is read again at the next month drawn
     writeFerien("2020;Osterferien;30.03.2020;03.04.2020\n");
-    click(c->PreviousMonthButton());
-    click(c->NextMonthButton());
+    click(c->ui.PreviousMonthButton);
+    click(c->ui.NextMonthButton);
     EXPECT_EQ(weekdayMarks(c), "1:gelb 2:gelb 3:gelb 10:rosa 13:rosa");
 }
 
@@ -493,14 +493,14 @@ TEST_F(CalendarWindow, NoWeekendButtonShowsAPeriodMark)
 {
     writeFerien("2020;lang;01.02.2020;31.03.2020\n");
     Calendar* c = openOn(2020, 2);
-    click(c->NextMonthButton()); // March: hidden buttons still carry February captions
+    click(c->ui.NextMonthButton); // March: hidden buttons still carry February captions
     for (int i : { 0, 6, 7, 13, 14, 20, 21, 27, 28, 34, 35 })
-        EXPECT_EQ(c->BevelButton1(i)->pictureName(), "rosa.png") << i;
-    EXPECT_EQ(c->BevelButton1(29)->pictureName(), "gelb.png"); // Monday 30 March
-    EXPECT_EQ(c->BevelButton1(34)->text(), "29"); // hidden, from February
+        EXPECT_EQ(c->ui.BevelButton1[i]->pictureName(), "rosa.png") << i;
+    EXPECT_EQ(c->ui.BevelButton1[29]->pictureName(), "gelb.png"); // Monday 30 March
+    EXPECT_EQ(c->ui.BevelButton1[34]->text(), "29"); // hidden, from February
     for (int i = 31; i <= 36; ++i) {
-        EXPECT_TRUE(c->BevelButton1(i)->isHidden());
-        EXPECT_NE(c->BevelButton1(i)->pictureName(), "gelb.png") << i;
+        EXPECT_TRUE(c->ui.BevelButton1[i]->isHidden());
+        EXPECT_NE(c->ui.BevelButton1[i]->pictureName(), "gelb.png") << i;
     }
 }
 
@@ -513,10 +513,10 @@ TEST_F(CalendarWindow, Screenshot)
     Calendar* c = openOn(2020, 10, 12);
     QTest::qWait(50);
     EXPECT_TRUE(saveShot(c->grab(), "dates/calendar-oct-2020.png"));
-    click(c->NextMonthButton());
-    click(c->NextMonthButton());
+    click(c->ui.NextMonthButton);
+    click(c->ui.NextMonthButton);
     c->setWindowTitle("Kalender");
-    c->PushButton4()->setText("Ausgang");
+    c->ui.PushButton4->setText("Ausgang");
     QTest::qWait(50);
     EXPECT_TRUE(saveShot(c->grab(), "dates/calendar-dec-2020.png"));
 }
@@ -533,7 +533,7 @@ TEST_F(CalendarWindow, RegisteredWindowOpensOnTodaysMonth)
     EXPECT_EQ(WindowRegistry::open("Calendar"), c);
     double result = -1;
     QObject::connect(c, &Calendar::finishedPick, [&](double r) { result = r; });
-    click(c->BevelButton1(indexOfDay(c, 12)));
+    click(c->ui.BevelButton1[indexOfDay(c, 12)]);
     EXPECT_EQ(KalenderDat::fromTotalSeconds(result).date(), QDate(2024, 9, 12));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(WindowRegistry::isOpen("Calendar"));

@@ -12,7 +12,7 @@ TEST_F(E2ETest, ClassTestWindowOpensFromTheButtonAndTheMenu)
         ScriptedDialogs d;
         d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
         d.openFile("", "Wählen Sie eine Liste mit einer Arbeit");
-        click(s->ZensImport());
+        click(s->ui.ZensImport);
     }
     ASSERT_TRUE(NoteArbeit::exists());
     NoteArbeit* w = NoteArbeit::existing();

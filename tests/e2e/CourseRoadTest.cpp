@@ -3,7 +3,7 @@
 
 #include "app/Pfaddaten.h"
 #include "controls/DirViewList.h"
-#include "controls/WindowOrdner.h"
+#include "controls/ListBrowser.h"
 #include "platform/Grid.h"
 #include "platform/WindowRegistry.h"
 
@@ -122,24 +122,24 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         const char* window;
         bool on;
     } buttons[] = {
-        {s->Bearbeiten(), "KursDaten", true},        {s->BerProgn11(), "Pfaddaten", true},
-        {s->SuchListe1(), "WindowOrdner", true},     {s->BerProgn(), "NotenHalbjahr", false},
-        {s->EingabVers(), "FehlzeitenEingabe", false}, {s->ZensImport(), "NoteArbeit", true},
-        {s->Mitteilng(), "Telefonkette", false},     {s->DruPrognose1(), "Liste", false},
-        {s->DruSpiegel1(), "FehlzeitenDrucken", false}, {s->EingabVers1(), "DatenKalender", false},
-        {s->DruKompetnz13(), "NotenStudienst", false}, {s->DruSEKIlang(), "NotenSEKI", false},
-        {s->DruKompetnz1312(), "NotenVorstufe", false},
-        {s->DruKompetnz131(), "NotenschrAbitur", false},
-        {s->DruKompetnz1311(), "NotenPrufungenSEKI", false},
-        {s->DruKompetnz11(), "Kompetenzen", false},
+        {s->ui.Bearbeiten, "KursDaten", true},        {s->ui.BerProgn11, "Pfaddaten", true},
+        {s->ui.SuchListe1, "WindowOrdner", true},     {s->ui.BerProgn, "NotenHalbjahr", false},
+        {s->ui.EingabVers, "FehlzeitenEingabe", false}, {s->ui.ZensImport, "NoteArbeit", true},
+        {s->ui.Mitteilng, "Telefonkette", false},     {s->ui.DruPrognose1, "Liste", false},
+        {s->ui.DruSpiegel1, "FehlzeitenDrucken", false}, {s->ui.EingabVers1, "DatenKalender", false},
+        {s->ui.DruKompetnz13, "NotenStudienst", false}, {s->ui.DruSEKIlang, "NotenSEKI", false},
+        {s->ui.DruKompetnz1312, "NotenVorstufe", false},
+        {s->ui.DruKompetnz131, "NotenschrAbitur", false},
+        {s->ui.DruKompetnz1311, "NotenPrufungenSEKI", false},
+        {s->ui.DruKompetnz11, "Kompetenzen", true},
     };
     for (const auto& b : buttons) {
         EXPECT_EQ(WindowRegistry::has(b.window), b.on) << b.window;
         EXPECT_EQ(b.button->isEnabled(), b.on) << b.window;
     }
     // The search buttons, "Neu" and "Ende" always work.
-    for (QWidget* b : {static_cast<QWidget*>(s->SuchListe()), static_cast<QWidget*>(s->PushButton1()),
-                       static_cast<QWidget*>(s->PushButton2())})
+    for (QWidget* b : {static_cast<QWidget*>(s->ui.SuchListe), static_cast<QWidget*>(s->ui.PushButton1),
+                       static_cast<QWidget*>(s->ui.PushButton2)})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 
     // The menu items into the same windows follow the same rule.
@@ -148,7 +148,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         bool on;
     } items[] = {{"Dateneingabe", true}, {"Pfade", true},          {"HilfeKalender", true},
                  {"FileQuit", true},     {"NotenJahrVers", false}, {"Noten_2", false},
-                 {"NotenArbeit", true}, {"kompet", false},        {"Fehlzeiteneingabe1", false},
+                 {"NotenArbeit", true}, {"kompet", true},         {"Fehlzeiteneingabe1", false},
                  {"InfoSchule", false}};
     for (const auto& i : items) {
         QAction* a = MenuBar1::instance().item(i.item);
@@ -166,7 +166,7 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     ASSERT_TRUE(QDir().mkpath(seki));
 
     // Folder settings: the SEK I list folder.
-    click(s->BerProgn11());
+    click(s->ui.BerProgn11);
     ASSERT_TRUE(Pfaddaten::exists());
     Pfaddaten* p = Pfaddaten::instance();
     ASSERT_TRUE(p->isVisible());
@@ -174,17 +174,17 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     {
         ScriptedDialogs d;
         d.folder(seki);
-        click(p->AuswahlNoten);
+        click(p->ui.AuswahlNoten);
     }
-    EXPECT_EQ(p->PfadNoten1->toPlainText(), seki);
+    EXPECT_EQ(p->ui.PfadNoten1->toPlainText(), seki);
     EXPECT_EQ(gm::PfadNoten, seki);
     EXPECT_EQ(prefValue(readFile("Zelmarant.pref"), "#PfadNoten"), seki);
-    click(p->Ausgang11);
+    click(p->ui.Ausgang11);
     QApplication::processEvents();
     EXPECT_FALSE(Pfaddaten::exists() && Pfaddaten::instance()->isVisible());
 
     // The course editor from the start window; a course typed in and saved.
-    click(s->Bearbeiten());
+    click(s->ui.Bearbeiten);
     KursDaten* w = KursDaten::existing();
     ASSERT_TRUE(w && w->isVisible());
     typeCourse(w);
@@ -211,15 +211,15 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     EXPECT_FALSE(KursDaten::existing() && KursDaten::existing()->isVisible());
 
     // The list search by the teacher's abbreviation finds it.
-    typeText(s->L_Name1(), "Xy");
+    typeText(s->ui.L_Name1, "Xy");
     {
         ScriptedDialogs d;
-        QTest::keyClick(s->L_Name1(), Qt::Key_Return);
+        QTest::keyClick(s->ui.L_Name1, Qt::Key_Return);
         EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
     }
-    ASSERT_EQ(s->Listbox1()->RowCount(), 1);
-    EXPECT_EQ(s->Listbox1()->Cell(0, 1), kFileName);
-    EXPECT_EQ(QFileInfo(s->Listbox1()->Cell(0, 0)).canonicalFilePath(),
+    ASSERT_EQ(s->ui.Listbox1->RowCount(), 1);
+    EXPECT_EQ(s->ui.Listbox1->Cell(0, 1), kFileName);
+    EXPECT_EQ(QFileInfo(s->ui.Listbox1->Cell(0, 0)).canonicalFilePath(),
               QFileInfo(file).canonicalFilePath());
     shot(s, "start-window-found");
     const int kBefore = gm::KGroesse;
@@ -228,17 +228,17 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
         // Its window (SEK I report grades) is not in the program yet: said, nothing changes.
         ScriptedDialogs d;
         d.message("gibt es in diesem Programm noch nicht");
-        doubleClickRow(s->Listbox1(), 0, 1);
+        doubleClickRow(s->ui.Listbox1, 0, 1);
     }
     EXPECT_EQ(gm::KGroesse, kBefore);
     EXPECT_EQ(gm::absfile, absBefore);
 
     // The list browser from the start window: the same file, the same answer.
-    click(s->SuchListe1());
-    ASSERT_TRUE(WindowOrdner::exists());
-    WindowOrdner* o = WindowOrdner::instance();
+    click(s->ui.SuchListe1);
+    ASSERT_TRUE(ListBrowser::exists());
+    ListBrowser* o = ListBrowser::instance();
     ASSERT_TRUE(o->isVisible());
-    DirViewList* l = o->DirView1;
+    DirViewList* l = o->ui.DirView1;
     ASSERT_GE(l->RowCount(), 1);
     l->setExpanded(0, true);
     int listen = rowOf(l, "Listen");
@@ -259,7 +259,7 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     o->close();
 
     // The editor again from the start window: filled from the current course the save left.
-    click(s->Bearbeiten());
+    click(s->ui.Bearbeiten);
     w = KursDaten::existing();
     ASSERT_TRUE(w && w->isVisible());
     expectCourse(w, "current course");

@@ -13,7 +13,7 @@
 #include "printing/Drucken.h"
 #include "start/StartControls.h"
 #include "start/Startfenster.h"
-#include "controls/AutoButton.h"
+#include "app/AutoButton.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"

@@ -1,8 +1,8 @@
 // "Neu", the three ways to quit with unsaved data in the course editor, help and calendar.
 #include "E2EEnv.h"
 
-#include "controls/MSG.h"
-#include "controls/Preview1.h"
+#include "controls/InfoWindow.h"
+#include "controls/NoteEditor.h"
 #include "dates/Calendar.h"
 #include "platform/Grid.h"
 
@@ -40,25 +40,25 @@ TEST_F(E2ETest, NewClearsTheCourseAndTheProgramsClipboardText)
     Startfenster* s = startProgram();
     ASSERT_TRUE(s);
     const QString file = writeFile("071-WP2 Mat 2 (Xy).txt", kCourse);
-    typeText(s->L_Name1(), "Xy");
+    typeText(s->ui.L_Name1, "Xy");
     {
         ScriptedDialogs d;
-        QTest::keyClick(s->L_Name1(), Qt::Key_Return);
+        QTest::keyClick(s->ui.L_Name1, Qt::Key_Return);
     }
-    ASSERT_EQ(s->Listbox1()->RowCount(), 1);
+    ASSERT_EQ(s->ui.Listbox1->RowCount(), 1);
     ASSERT_TRUE(gm::LeseDaten("UTF-8", file));
     ASSERT_EQ(gm::KGroesse, 2);
     programCopies("Meier, Anna");
 
-    click(s->PushButton1());
+    click(s->ui.PushButton1);
     EXPECT_EQ(gm::KGroesse, 0);
     EXPECT_EQ(QApplication::clipboard()->text(), "");
-    EXPECT_EQ(s->Listbox1()->RowCount(), 0);
-    EXPECT_EQ(s->L_Name1()->text(), "");
+    EXPECT_EQ(s->ui.Listbox1->RowCount(), 0);
+    EXPECT_EQ(s->ui.L_Name1->text(), "");
     EXPECT_TRUE(s->isVisible());
 
     // The course editor opened now starts empty.
-    click(s->Bearbeiten());
+    click(s->ui.Bearbeiten);
     KursDaten* w = KursDaten::existing();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->ui.nam[0]->text(), "");
@@ -66,7 +66,7 @@ TEST_F(E2ETest, NewClearsTheCourseAndTheProgramsClipboardText)
 
     // Text the teacher copied elsewhere stays.
     QApplication::clipboard()->setText("von woanders");
-    click(s->PushButton1());
+    click(s->ui.PushButton1);
     EXPECT_EQ(QApplication::clipboard()->text(), "von woanders");
 }
 
@@ -75,7 +75,7 @@ protected:
     // The start window and the course editor with one unsaved student.
     KursDaten* unsavedEditor(Startfenster* s)
     {
-        click(s->Bearbeiten());
+        click(s->ui.Bearbeiten);
         KursDaten* w = KursDaten::existing();
         EXPECT_TRUE(w && w->isVisible());
         if (!w)
@@ -101,7 +101,7 @@ protected:
                 MenuBar1::instance().item("FileQuit")->trigger();
                 break;
             case Way::EndButton:
-                click(s->PushButton2());
+                click(s->ui.PushButton2);
                 break;
             case Way::LastWindow:
                 s->close();
@@ -183,7 +183,7 @@ TEST_P(QuitWay, NothingUnsavedEndsWithoutAQuestion)
     ASSERT_TRUE(s);
     const QString file = writeFile("071-WP2 Mat 2 (Xy).txt", kCourse);
     const QByteArray before = readFile("071-WP2 Mat 2 (Xy).txt");
-    click(s->Bearbeiten());
+    click(s->ui.Bearbeiten);
     KursDaten* w = KursDaten::existing();
     ASSERT_TRUE(w && w->isVisible());
     {
@@ -195,10 +195,10 @@ TEST_P(QuitWay, NothingUnsavedEndsWithoutAQuestion)
     ASSERT_TRUE(w->sicher());
     // The hints in the note editor: text typed there is never asked about.
     MenuBar1::instance().item("Hinweise")->trigger();
-    ASSERT_TRUE(Preview1::exists() && Preview1::instance()->isVisible());
-    typeText(Preview1::instance()->TextArea1, "Notiz");
+    ASSERT_TRUE(NoteEditor::exists() && NoteEditor::instance()->isVisible());
+    typeText(NoteEditor::instance()->ui.TextArea1, "Notiz");
     if (GetParam() == Way::LastWindow)
-        Preview1::instance()->close();
+        NoteEditor::instance()->close();
     programCopies("Meier, Anna");
     {
         ScriptedDialogs d; // no dialog at all
@@ -232,29 +232,29 @@ TEST_F(E2ETest, HelpButtonsShowTheInformationWindow)
     const struct {
         QWidget* box;
         QString text;
-    } boxes[] = {{s->InfoKomp121(), Startfenster::textListSearch()},
-                 {s->InfoKomp11(), Startfenster::textSekIExams()},
-                 {s->InfoKomp1(), Startfenster::textAbitur()},
-                 {s->InfoKomp1211(), Startfenster::textListSearchShort()}};
+    } boxes[] = {{s->ui.InfoKomp121, Startfenster::textListSearch()},
+                 {s->ui.InfoKomp11, Startfenster::textSekIExams()},
+                 {s->ui.InfoKomp1, Startfenster::textAbitur()},
+                 {s->ui.InfoKomp1211, Startfenster::textListSearchShort()}};
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.box->objectName().toStdString());
         ASSERT_TRUE(b.box->isVisible());
         QTest::mouseClick(b.box, Qt::LeftButton, {}, b.box->rect().center());
         QApplication::processEvents();
-        ASSERT_TRUE(MSG::exists());
-        MSG* m = MSG::instance();
+        ASSERT_TRUE(InfoWindow::exists());
+        InfoWindow* m = InfoWindow::instance();
         EXPECT_TRUE(m->isVisible());
-        EXPECT_EQ(m->message->text(), b.text);
-        if (b.box == s->InfoKomp121())
+        EXPECT_EQ(m->ui.message->text(), b.text);
+        if (b.box == s->ui.InfoKomp121)
             shot(m, "information-window");
-        click(m->PushClose);
+        click(m->ui.PushClose);
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(MSG::exists() && MSG::instance()->isVisible());
+        EXPECT_FALSE(InfoWindow::exists() && InfoWindow::instance()->isVisible());
         EXPECT_TRUE(s->isVisible());
     }
     // No school information beside the program: its box is hidden, the menu item disabled.
-    EXPECT_FALSE(s->InfoKomp()->isVisible());
+    EXPECT_FALSE(s->ui.InfoKomp->isVisible());
     EXPECT_FALSE(MenuBar1::instance().item("InfoSchule")->isEnabled());
 }
 
@@ -264,8 +264,8 @@ TEST_F(E2ETest, SchoolInformationBesideTheProgramOpensFromBoxAndMenu)
     RecordingShell shell;
     Startfenster* s = startProgram();
     ASSERT_TRUE(s);
-    ASSERT_TRUE(s->InfoKomp()->isVisible());
-    QTest::mouseClick(s->InfoKomp(), Qt::LeftButton, {}, s->InfoKomp()->rect().center());
+    ASSERT_TRUE(s->ui.InfoKomp->isVisible());
+    QTest::mouseClick(s->ui.InfoKomp, Qt::LeftButton, {}, s->ui.InfoKomp->rect().center());
     QAction* item = MenuBar1::instance().item("InfoSchule");
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
@@ -287,10 +287,10 @@ TEST_F(E2ETest, CalendarFromTheMenu)
             return;
         Calendar* c = Calendar::instance();
         title = c->windowTitle();
-        button = c->PushButton4()->text();
+        button = c->ui.PushButton4->text();
         seen = c->isVisible();
         shot(c, "calendar");
-        QTest::mouseClick(c->PushButton4(), Qt::LeftButton, {}, c->PushButton4()->rect().center());
+        QTest::mouseClick(c->ui.PushButton4, Qt::LeftButton, {}, c->ui.PushButton4->rect().center());
     });
     QTimer guard;
     guard.setSingleShot(true);

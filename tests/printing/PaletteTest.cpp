@@ -4,6 +4,7 @@
 
 #include "app/Preferences.h"
 #include "platform/ChoiceButton.h"
+#include "support/PictureButtons.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
@@ -53,40 +54,40 @@ TEST_F(Palette, NewPaletteShowsThePrintState)
     EXPECT_TRUE(pal->isVisible());
     EXPECT_EQ(pal->windowTitle(), QStringLiteral("Drucken"));
     EXPECT_EQ(pal->size(), QSize(130, 527));
-    EXPECT_EQ(pal->SizeMenu->caption(), QStringLiteral("8"));
-    EXPECT_EQ(pal->SizeMenu->count(), 10);
-    EXPECT_EQ(pal->SizeMenu->indexOf("8"), -1);
-    EXPECT_EQ(pal->Schrift->caption(), QStringLiteral("Gibt es nicht"));
-    EXPECT_GT(pal->Schrift->count(), 0);
-    EXPECT_EQ(pal->RaLinks2->text(), QStringLiteral("0")); // the digit, not an empty field
-    EXPECT_EQ(pal->RaOben2->text(), QStringLiteral("7"));
-    EXPECT_TRUE(pal->ZA->text().isEmpty());
-    EXPECT_TRUE(pal->CheckLinien->isChecked());
+    EXPECT_EQ(pal->ui.SizeMenu->caption(), QStringLiteral("8"));
+    EXPECT_EQ(pal->ui.SizeMenu->count(), 10);
+    EXPECT_EQ(pal->ui.SizeMenu->indexOf("8"), -1);
+    EXPECT_EQ(pal->ui.Schrift->caption(), QStringLiteral("Gibt es nicht"));
+    EXPECT_GT(pal->ui.Schrift->count(), 0);
+    EXPECT_EQ(pal->ui.RaLinks2->text(), QStringLiteral("0")); // the digit, not an empty field
+    EXPECT_EQ(pal->ui.RaOben2->text(), QStringLiteral("7"));
+    EXPECT_TRUE(pal->ui.ZA->text().isEmpty());
+    EXPECT_TRUE(pal->ui.CheckLinien->isChecked());
     EXPECT_FALSE(Drucken::DruckLinie);
     EXPECT_EQ(Drucken::RaOb, 7);
-    EXPECT_EQ(pal->RaOben2->geometry(), QRect(95, 112, 29, 22));
-    EXPECT_EQ(pal->Zusatztext1->geometry(), QRect(8, 268, 117, 127));
-    EXPECT_EQ(pal->RaOben2->toolTip(), QStringLiteral("Ein Wert von 3 ergibt etwas mehr als 1 mm."));
+    EXPECT_EQ(pal->ui.RaOben2->geometry(), QRect(95, 112, 29, 22));
+    EXPECT_EQ(pal->ui.Zusatztext1->geometry(), QRect(8, 268, 117, 127));
+    EXPECT_EQ(pal->ui.RaOben2->toolTip(), QStringLiteral("Ein Wert von 3 ergibt etwas mehr als 1 mm."));
     EXPECT_EQ(pal->palette().color(QPalette::Window), QColor(206, 206, 205));
 }
 
 TEST_F(Palette, FieldsSetTheStateOnEveryKeystroke)
 {
     Druckeinstellung* pal = Druckeinstellung::instance();
-    pal->RaOben2->clear();
-    pal->RaOben2->setFocus();
-    QTest::keyClick(pal->RaOben2, Qt::Key_1);
+    pal->ui.RaOben2->clear();
+    pal->ui.RaOben2->setFocus();
+    QTest::keyClick(pal->ui.RaOben2, Qt::Key_1);
     EXPECT_EQ(Drucken::RaOb, 1);
-    QTest::keyClick(pal->RaOben2, Qt::Key_2);
+    QTest::keyClick(pal->ui.RaOben2, Qt::Key_2);
     EXPECT_EQ(Drucken::RaOb, 12);
-    QTest::keyClick(pal->RaOben2, Qt::Key_A);
+    QTest::keyClick(pal->ui.RaOben2, Qt::Key_A);
     EXPECT_EQ(Drucken::RaOb, 12);
-    pal->RaOben2->clear();
+    pal->ui.RaOben2->clear();
     EXPECT_EQ(Drucken::RaOb, 0);
-    pal->RaLinks2->clear();
-    QTest::keyClicks(pal->RaLinks2, "-3");
+    pal->ui.RaLinks2->clear();
+    QTest::keyClicks(pal->ui.RaLinks2, "-3");
     EXPECT_EQ(Drucken::RaLi, -3);
-    QTest::keyClicks(pal->ZA, "24");
+    QTest::keyClicks(pal->ui.ZA, "24");
     EXPECT_EQ(Drucken::ZA, 24);
 
     const struct {
@@ -102,17 +103,17 @@ TEST_F(Palette, MenusAndExportReachThePreferencesFile)
 {
     Drucken::RaLi = 0;
     Druckeinstellung* pal = Druckeinstellung::instance();
-    pal->SizeMenu->choose(pal->SizeMenu->indexOf("14"));
+    pal->ui.SizeMenu->choose(pal->ui.SizeMenu->indexOf("14"));
     EXPECT_EQ(Drucken::FontSize, 14);
-    EXPECT_EQ(pal->SizeMenu->caption(), QStringLiteral("14"));
-    const QString font = pal->Schrift->itemText(0);
-    pal->Schrift->choose(0);
+    EXPECT_EQ(pal->ui.SizeMenu->caption(), QStringLiteral("14"));
+    const QString font = pal->ui.Schrift->itemText(0);
+    pal->ui.Schrift->choose(0);
     EXPECT_EQ(Drucken::FontName, font);
-    EXPECT_EQ(pal->Schrift->caption(), font);
-    pal->RaOben2->setText(QStringLiteral("5"));
-    pal->RaLinks2->setText(QStringLiteral("3 mm"));
+    EXPECT_EQ(pal->ui.Schrift->caption(), font);
+    pal->ui.RaOben2->setText(QStringLiteral("5"));
+    pal->ui.RaLinks2->setText(QStringLiteral("3 mm"));
     EXPECT_FALSE(QFileInfo::exists(path("Zelmarant.pref"))); // nothing stored yet
-    QTest::mouseClick(pal->exportButton, Qt::LeftButton);
+    QTest::mouseClick(pal->ui.exportButton, Qt::LeftButton);
     const QString text = prefs();
     EXPECT_TRUE(text.contains("#Font " + font + "\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("#Size 14\n"));
@@ -125,31 +126,32 @@ TEST_F(Palette, MenusAndExportReachThePreferencesFile)
 TEST_F(Palette, GridLineLabelTogglesTheBox)
 {
     Druckeinstellung* pal = Druckeinstellung::instance();
-    QTest::mouseClick(pal->StaticText111, Qt::LeftButton);
-    EXPECT_FALSE(pal->CheckLinien->isChecked());
+    QTest::mouseClick(pal->ui.StaticText111, Qt::LeftButton);
+    EXPECT_FALSE(pal->ui.CheckLinien->isChecked());
     EXPECT_FALSE(Drucken::DruckLinie);
-    QTest::mouseClick(pal->StaticText111, Qt::LeftButton);
-    EXPECT_TRUE(pal->CheckLinien->isChecked());
+    QTest::mouseClick(pal->ui.StaticText111, Qt::LeftButton);
+    EXPECT_TRUE(pal->ui.CheckLinien->isChecked());
     EXPECT_TRUE(Drucken::DruckLinie);
-    QTest::mouseClick(pal->StaticText111, Qt::LeftButton);
-    QTest::mouseClick(pal->StaticText111, Qt::LeftButton);
-    EXPECT_TRUE(pal->CheckLinien->isChecked());
+    QTest::mouseClick(pal->ui.StaticText111, Qt::LeftButton);
+    QTest::mouseClick(pal->ui.StaticText111, Qt::LeftButton);
+    EXPECT_TRUE(pal->ui.CheckLinien->isChecked());
     EXPECT_TRUE(Drucken::DruckLinie);
 }
 
 TEST_F(Palette, CloseButtonOnlyHides)
 {
     Druckeinstellung* pal = Druckeinstellung::instance();
-    QTest::keyClicks(pal->ZA, "18");
-    pal->Zusatztext1->setPlainText(QStringLiteral("Mit freundlichen Grüßen"));
-    QTest::mouseClick(pal->AutoButton1, Qt::LeftButton);
+    QTest::keyClicks(pal->ui.ZA, "18");
+    pal->ui.Zusatztext1->setPlainText(QStringLiteral("Mit freundlichen Grüßen"));
+    expectPictureButton(pal, "AutoButton1");
+    QTest::mouseClick(pal->ui.AutoButton1, Qt::LeftButton);
     EXPECT_FALSE(pal->isVisible());
     pal->close(); // also the window manager's close only hides
     EXPECT_TRUE(Druckeinstellung::exists());
     Druckeinstellung::showOrFocus();
     EXPECT_EQ(Druckeinstellung::instance(), pal);
     EXPECT_TRUE(pal->isVisible());
-    EXPECT_EQ(pal->ZA->text(), QStringLiteral("18"));
+    EXPECT_EQ(pal->ui.ZA->text(), QStringLiteral("18"));
     EXPECT_EQ(Drucken::Zusatztext, QStringLiteral("Mit freundlichen Grüßen"));
 
     Druckeinstellung::toggle();
@@ -179,7 +181,7 @@ TEST_F(Palette, DocksBesideAWindowAndFollowsIt)
     EXPECT_EQ(pal->geometry().y(), win.geometry().y() + 25);
 
     // screenshot of the two side by side
-    QTextEdit* z = pal->Zusatztext1;
+    QTextEdit* z = pal->ui.Zusatztext1;
     z->setPlainText(QStringLiteral("Bitte bis Freitag unterschrieben zurückgeben."));
     const QImage pw = pal->grab().toImage();
     EXPECT_TRUE(saveShot(pw, "printing/palette.png"));

@@ -3,6 +3,7 @@
 
 #include "printing/PrintPreview.h"
 
+#include "support/PictureButtons.h"
 #include "support/QtPrinters.h"
 #include "support/Shots.h"
 
@@ -12,7 +13,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,7 +35,7 @@ protected:
         PrintPreview* w = PrintPreview::instance();
         w->show();
         QApplication::processEvents();
-        w->Preview->grab(); // one repaint
+        w->ui.Preview->grab(); // one repaint
         return w;
     }
     static void pages(int n, double f)
@@ -66,30 +66,38 @@ TEST_F(Preview, OpeningSizesTheWindowFromThePageAndTheScreen)
     pages(2, 2.0); // 1190 x 1684
     PrintPreview* w = PrintPreview::instance(); // opening steps, before any repaint
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Voransicht"));
-    EXPECT_FALSE(w->plus1->isVisible());
-    EXPECT_FALSE(w->minus1->isVisible());
-    EXPECT_EQ(w->bildz->text(), QStringLiteral("1"));
+    EXPECT_FALSE(w->ui.plus1->isVisible());
+    EXPECT_FALSE(w->ui.minus1->isVisible());
+    EXPECT_EQ(w->ui.bildz->text(), QStringLiteral("1"));
     EXPECT_EQ(Drucken::bild, 0);
     const QSize s = screen();
     const int wanted = 1190 + 15;
     const int wantW = wanted < s.width() - 10 ? wanted : std::min(1200, s.width() - 60);
     EXPECT_EQ(w->width(), wantW);
     EXPECT_EQ(w->height(), s.height() - 180);
-    EXPECT_EQ(w->Preview->width(), wantW - 15);
-    EXPECT_EQ(w->Preview->height(), s.height() - 180 - 69);
+    EXPECT_EQ(w->ui.Preview->width(), wantW - 15);
+    EXPECT_EQ(w->ui.Preview->height(), s.height() - 180 - 69);
     // range rule: symmetric around 0
-    const int h = int(1190 - w->Preview->width() / 2.0);
-    const int v = int(1684 - w->Preview->height() / 2.0);
-    EXPECT_EQ(w->HorzScrollBar->minimum(), -h);
-    EXPECT_EQ(w->HorzScrollBar->maximum(), h);
-    EXPECT_EQ(w->vertScrollBar->minimum(), -v);
-    EXPECT_EQ(w->vertScrollBar->maximum(), v);
+    const int h = int(1190 - w->ui.Preview->width() / 2.0);
+    const int v = int(1684 - w->ui.Preview->height() / 2.0);
+    EXPECT_EQ(w->ui.HorzScrollBar->minimum(), -h);
+    EXPECT_EQ(w->ui.HorzScrollBar->maximum(), h);
+    EXPECT_EQ(w->ui.vertScrollBar->minimum(), -v);
+    EXPECT_EQ(w->ui.vertScrollBar->maximum(), v);
     // centred on the screen
     const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(w->x(), avail.x() + (avail.width() - w->width()) / 2);
     // bottom row moved with the window
-    EXPECT_EQ(w->AutoButton3->y(), w->height() - (436 - 395));
-    EXPECT_EQ(w->Ausgang11->x(), w->width() - (580 - 528));
+    EXPECT_EQ(w->ui.AutoButton3->y(), w->height() - (436 - 395));
+    EXPECT_EQ(w->ui.Ausgang11->x(), w->width() - (580 - 528));
+}
+
+TEST_F(Preview, PageAndPrintButtonsAreThePictureButton)
+{
+    pages(2, 1.0);
+    PrintPreview* w = open();
+    for (const char* name : {"AutoButton1", "AutoButton2", "AutoButton3", "Ausgang11"})
+        expectPictureButton(w, name);
 }
 
 TEST_F(Preview, PagingWithButtonsAndKeys)
@@ -97,30 +105,30 @@ TEST_F(Preview, PagingWithButtonsAndKeys)
     pages(2, 1.0);
     const QImage first = Drucken::p[0], second = Drucken::p[1];
     PrintPreview* w = open();
-    EXPECT_EQ(w->bildz->text(), "1");
-    QTest::mouseClick(w->AutoButton1, Qt::LeftButton);
-    EXPECT_EQ(w->bildz->text(), "2");
+    EXPECT_EQ(w->ui.bildz->text(), "1");
+    QTest::mouseClick(w->ui.AutoButton1, Qt::LeftButton);
+    EXPECT_EQ(w->ui.bildz->text(), "2");
     EXPECT_EQ(Drucken::bild, 1);
-    w->Preview->grab();
+    w->ui.Preview->grab();
     EXPECT_EQ(Drucken::p[1], second); // its own page (factor 1: the page itself)
-    QTest::mouseClick(w->AutoButton1, Qt::LeftButton);
-    EXPECT_EQ(w->bildz->text(), "2");
-    QTest::mouseClick(w->AutoButton2, Qt::LeftButton);
-    EXPECT_EQ(w->bildz->text(), "1");
+    QTest::mouseClick(w->ui.AutoButton1, Qt::LeftButton);
+    EXPECT_EQ(w->ui.bildz->text(), "2");
+    QTest::mouseClick(w->ui.AutoButton2, Qt::LeftButton);
+    EXPECT_EQ(w->ui.bildz->text(), "1");
     EXPECT_EQ(Drucken::p[0], first);
-    QTest::mouseClick(w->AutoButton2, Qt::LeftButton);
-    EXPECT_EQ(w->bildz->text(), "1");
+    QTest::mouseClick(w->ui.AutoButton2, Qt::LeftButton);
+    EXPECT_EQ(w->ui.bildz->text(), "1");
     EXPECT_EQ(Drucken::bild, 0);
 
     key(w, Qt::Key_Right);
-    EXPECT_EQ(w->bildz->text(), "2");
+    EXPECT_EQ(w->ui.bildz->text(), "2");
     key(w, Qt::Key_Left);
-    EXPECT_EQ(w->bildz->text(), "1");
+    EXPECT_EQ(w->ui.bildz->text(), "1");
     key(w, Qt::Key_Tab);
-    EXPECT_EQ(w->bildz->text(), "2");
+    EXPECT_EQ(w->ui.bildz->text(), "2");
     key(w, Qt::Key_A);
     key(w, Qt::Key_Down);
-    EXPECT_EQ(w->bildz->text(), "2");
+    EXPECT_EQ(w->ui.bildz->text(), "2");
 }
 
 TEST_F(Preview, OnePageStaysOnPageOne)
@@ -130,7 +138,7 @@ TEST_F(Preview, OnePageStaysOnPageOne)
     w->AutoButton1_Action();
     key(w, Qt::Key_Right);
     key(w, Qt::Key_Tab);
-    EXPECT_EQ(w->bildz->text(), "1");
+    EXPECT_EQ(w->ui.bildz->text(), "1");
     EXPECT_EQ(Drucken::bild, 0);
 }
 
@@ -140,14 +148,14 @@ TEST_F(Preview, FittedScaleCoversThePageArea)
     pages(1, 1.0); // 595 x 842
     const qint64 key0 = Drucken::p[0].cacheKey();
     PrintPreview* w = open();
-    if (w->Preview->width() == 595) {
+    if (w->ui.Preview->width() == 595) {
         EXPECT_EQ(w->factor1(), 1.0);
         EXPECT_EQ(Drucken::p[0].cacheKey(), key0);
     }
     // a wider window: the page is scaled up to the width
     w->resize(w->width() + 100, w->height());
-    w->Preview->grab();
-    const double f = std::max(double(w->Preview->width()) / 595, double(w->Preview->height()) / 842);
+    w->ui.Preview->grab();
+    const double f = std::max(double(w->ui.Preview->width()) / 595, double(w->ui.Preview->height()) / 842);
     EXPECT_DOUBLE_EQ(w->factor1(), f);
     EXPECT_EQ(Drucken::p[0].width(), int(595 * f));
     EXPECT_NE(Drucken::p[0].cacheKey(), key0);
@@ -169,12 +177,12 @@ TEST_F(Preview, ScrollOffsetsMoveThePage)
 {
     pages(1, 1.0);
     PrintPreview* w = open();
-    QImage shot = w->Preview->grab().toImage();
+    QImage shot = w->ui.Preview->grab().toImage();
     const int lm = w->leftmargin();
     EXPECT_EQ(shot.pixelColor(lm + 2, 2), QColor(Qt::white)); // the page's top-left corner
-    w->HorzScrollBar->setValue(-100);
-    w->vertScrollBar->setValue(-40);
-    shot = w->Preview->grab().toImage();
+    w->ui.HorzScrollBar->setValue(-100);
+    w->ui.vertScrollBar->setValue(-40);
+    shot = w->ui.Preview->grab().toImage();
     EXPECT_EQ(shot.pixelColor(lm + 50, 20), QColor(204, 204, 204)); // grey left and above
     EXPECT_EQ(shot.pixelColor(lm + 110, 50), QColor(Qt::white));
 }
@@ -185,7 +193,7 @@ TEST_F(Preview, PrintAndCloseButtonsSetTheFlag)
     PrintPreview* w = open();
     bool printed = false;
     QObject::connect(w, &PrintPreview::finished, [&](bool pr) { printed = pr; });
-    QTest::mouseClick(w->AutoButton3, Qt::LeftButton);
+    QTest::mouseClick(w->ui.AutoButton3, Qt::LeftButton);
     EXPECT_TRUE(printed);
     EXPECT_TRUE(Drucken::gPrintOkay);
     EXPECT_EQ(Drucken::factor, 1);
@@ -195,13 +203,13 @@ TEST_F(Preview, PrintAndCloseButtonsSetTheFlag)
     pages(1, 2.0);
     w = open();
     Drucken::gPrintOkay = true;
-    QTest::mouseClick(w->Ausgang11, Qt::LeftButton);
+    QTest::mouseClick(w->ui.Ausgang11, Qt::LeftButton);
     EXPECT_FALSE(Drucken::gPrintOkay);
     EXPECT_EQ(Drucken::factor, 2); // unchanged
 
     pages(1, 1.75);
     w = open();
-    EXPECT_EQ(w->bildz->text(), "1"); // a new window, from page 1
+    EXPECT_EQ(w->ui.bildz->text(), "1"); // a new window, from page 1
     w->close(); // title bar: nothing changes
     EXPECT_FALSE(Drucken::gPrintOkay);
     EXPECT_EQ(Drucken::factor, 1.75);
@@ -212,7 +220,7 @@ TEST_F(Preview, EmptyPageLeavesTheAreaGrey)
     pages(1, 1.0);
     PrintPreview* w = open();
     Drucken::p[0] = QImage();
-    const QImage shot = w->Preview->grab().toImage();
+    const QImage shot = w->ui.Preview->grab().toImage();
     EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(204, 204, 204));
 }
 
@@ -225,14 +233,14 @@ TEST_F(Preview, Screenshot)
     w->AutoButton1_Action();
     QApplication::processEvents();
     EXPECT_TRUE(saveShot(w->grab(), "printing/preview.png"));
-    EXPECT_EQ(w->bildz->text(), "2");
+    EXPECT_EQ(w->ui.bildz->text(), "2");
     // the three pages of the test printout, forward and back
     w->AutoButton1_Action();
-    EXPECT_EQ(w->bildz->text(), "3");
+    EXPECT_EQ(w->ui.bildz->text(), "3");
     w->AutoButton1_Action();
-    EXPECT_EQ(w->bildz->text(), "3");
+    EXPECT_EQ(w->ui.bildz->text(), "3");
     for (const char* want : {"2", "1", "1"}) {
         w->AutoButton2_Action();
-        EXPECT_EQ(w->bildz->text(), want);
+        EXPECT_EQ(w->ui.bildz->text(), want);
     }
 }

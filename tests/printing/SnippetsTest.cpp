@@ -34,15 +34,15 @@ protected:
     static QStringList entries(Druckeinstellung* pal)
     {
         QStringList l;
-        for (int i = 0; i < pal->ComboBem1->count(); ++i)
-            l << pal->ComboBem1->itemText(i);
+        for (int i = 0; i < pal->ui.ComboBem1->count(); ++i)
+            l << pal->ui.ComboBem1->itemText(i);
         return l;
     }
     static void save(Druckeinstellung* pal, const QString& combo, const QString& text)
     {
-        pal->Zusatztext1->setPlainText(text);
-        pal->ComboBem1->setEditText(combo);
-        QTest::mouseClick(pal->BevelButton1, Qt::LeftButton);
+        pal->ui.Zusatztext1->setPlainText(text);
+        pal->ui.ComboBem1->setEditText(combo);
+        QTest::mouseClick(pal->ui.BevelButton1, Qt::LeftButton);
     }
     QString stored() const
     {
@@ -57,8 +57,8 @@ TEST_F(Snippets, NewPaletteWithoutFileListsThreeFreeNumbers)
 {
     Druckeinstellung* pal = Druckeinstellung::instance();
     EXPECT_EQ(entries(pal), (QStringList{"1:", "2:", "3:"}));
-    EXPECT_EQ(pal->ComboBem1->currentIndex(), 0);
-    EXPECT_TRUE(pal->Zusatztext1->toPlainText().isEmpty());
+    EXPECT_EQ(pal->ui.ComboBem1->currentIndex(), 0);
+    EXPECT_TRUE(pal->ui.Zusatztext1->toPlainText().isEmpty());
     EXPECT_TRUE(Drucken::Zusatztext.isEmpty());
     EXPECT_EQ(pal->BemAnz, 3);
 }
@@ -68,10 +68,10 @@ TEST_F(Snippets, StoredSnippetsAreLoadedWhenThePaletteIsMade)
     storeFile("(1: Elternabend)Elternabend am Dienstag\n(2: Ausflug)Ausflug nach Hagenbeck\n");
     Druckeinstellung* pal = Druckeinstellung::instance();
     EXPECT_EQ(entries(pal), (QStringList{"1: Elternabend", "2: Ausflug", "3:", "4:", "5:"}));
-    EXPECT_EQ(pal->ComboBem1->currentText(), QStringLiteral("3:"));
+    EXPECT_EQ(pal->ui.ComboBem1->currentText(), QStringLiteral("3:"));
     EXPECT_EQ(pal->BemAnz, 5);
-    EXPECT_TRUE(pal->Zusatztext1->toPlainText().isEmpty());
-    pal->ComboBem1->setCurrentIndex(1);
+    EXPECT_TRUE(pal->ui.Zusatztext1->toPlainText().isEmpty());
+    pal->ui.ComboBem1->setCurrentIndex(1);
     EXPECT_EQ(Drucken::Zusatztext, QStringLiteral("Ausflug nach Hagenbeck"));
     // a save in this run keeps them
     save(pal, "3: Neu", "Neuer Text");
@@ -82,23 +82,23 @@ TEST_F(Snippets, StoredSnippetsAreLoadedWhenThePaletteIsMade)
 TEST_F(Snippets, SavingWritesOnlyRowsWithTextAndReloads)
 {
     Druckeinstellung* pal = Druckeinstellung::instance();
-    pal->ComboBem1->setCurrentIndex(1);
+    pal->ui.ComboBem1->setCurrentIndex(1);
     save(pal, "2: Elternabend", "Der Elternabend ist am 12.03.");
     EXPECT_EQ(stored(), QStringLiteral("(2: Elternabend)Der Elternabend ist am 12.03.\n"));
     // the reload rebuilt the list from the file; the first free number is chosen
     EXPECT_EQ(entries(pal), (QStringList{"2: Elternabend", "2:", "3:", "4:"}));
-    EXPECT_EQ(pal->ComboBem1->currentIndex(), 1);
-    EXPECT_TRUE(pal->Zusatztext1->toPlainText().isEmpty());
+    EXPECT_EQ(pal->ui.ComboBem1->currentIndex(), 1);
+    EXPECT_TRUE(pal->ui.Zusatztext1->toPlainText().isEmpty());
     EXPECT_TRUE(Drucken::Zusatztext.isEmpty());
 }
 
 TEST_F(Snippets, ChoosingAFreeNumberReplacesTypedText)
 {
     Druckeinstellung* pal = Druckeinstellung::instance();
-    pal->Zusatztext1->setPlainText(QStringLiteral("getippt"));
+    pal->ui.Zusatztext1->setPlainText(QStringLiteral("getippt"));
     EXPECT_EQ(Drucken::Zusatztext, QStringLiteral("getippt"));
-    pal->ComboBem1->setCurrentIndex(2);
-    EXPECT_TRUE(pal->Zusatztext1->toPlainText().isEmpty());
+    pal->ui.ComboBem1->setCurrentIndex(2);
+    EXPECT_TRUE(pal->ui.Zusatztext1->toPlainText().isEmpty());
     EXPECT_TRUE(Drucken::Zusatztext.isEmpty());
 }
 
@@ -107,8 +107,8 @@ TEST_F(Snippets, MultiLineTextsAndParentheses)
     Druckeinstellung* pal = Druckeinstellung::instance();
     save(pal, "1: Gruss", "Mit freundlichen\nGrüßen\nIhre Klassenleitung");
     EXPECT_EQ(stored(), QStringLiteral("(1: Gruss)Mit freundlichen\nGrüßen\nIhre Klassenleitung\n"));
-    pal->ComboBem1->setCurrentIndex(0);
-    EXPECT_EQ(pal->Zusatztext1->toPlainText(),
+    pal->ui.ComboBem1->setCurrentIndex(0);
+    EXPECT_EQ(pal->ui.Zusatztext1->toPlainText(),
               QStringLiteral("Mit freundlichen\nGrüßen\nIhre Klassenleitung"));
 
     // a later line with "(" starts a snippet of its own; a keyword with ")" is cut there
@@ -136,8 +136,8 @@ TEST_F(Snippets, SavedSnippetsReadBackAsTyped)
     EXPECT_EQ(d.pending(), 0);
     EXPECT_EQ(stored(),
               QStringLiteral("(1: Elternabend (7b)Bitte (bis Freitag) zurückgeben\nDanke\n"));
-    EXPECT_EQ(pal->Zusatztext1->toPlainText(), QStringLiteral("Treffpunkt\nRaum (Aula)"));
-    EXPECT_EQ(pal->ComboBem1->currentText(), QStringLiteral("2: Ort"));
+    EXPECT_EQ(pal->ui.Zusatztext1->toPlainText(), QStringLiteral("Treffpunkt\nRaum (Aula)"));
+    EXPECT_EQ(pal->ui.ComboBem1->currentText(), QStringLiteral("2: Ort"));
     EXPECT_TRUE(pal->bemerku[1].text.isEmpty());
 }
 
@@ -170,13 +170,39 @@ TEST_F(Snippets, ReadingEdgeCases)
     EXPECT_EQ(entries(pal), before);
 }
 
+TEST_F(Snippets, ContinuationLinesJoinTheSnippetBefore)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    storeFile("vorweg\nnoch\n(k1)x\ny\n\nz\n(k2)\nw\n(k3)ende");
+    pal->BemTextlesen(pal->snippetFile());
+    EXPECT_EQ(entries(pal), (QStringList{"", "k1", "k2", "k3", "5:", "6:", "7:"}));
+    EXPECT_EQ(pal->bemerku[0].text, QStringLiteral("vorweg\nnoch"));
+    EXPECT_EQ(pal->bemerku[1].text, QStringLiteral("x\ny\n\nz"));
+    EXPECT_EQ(pal->bemerku[2].text, QStringLiteral("\nw"));
+    EXPECT_EQ(pal->bemerku[3].text, QStringLiteral("ende"));
+
+    // a long file: every line without "(" lands in its snippet, in order
+    QByteArray file = "(a)0";
+    QString expected = QStringLiteral("0");
+    for (int i = 1; i < 50000; ++i) {
+        file += "\n" + QByteArray::number(i);
+        expected += u'\n' + QString::number(i);
+    }
+    file += "\n(b)zwei\n";
+    storeFile(file);
+    pal->BemTextlesen(pal->snippetFile());
+    EXPECT_EQ(entries(pal), (QStringList{"a", "b", "3:", "4:", "5:"}));
+    EXPECT_EQ(pal->bemerku[0].text, expected);
+    EXPECT_EQ(pal->bemerku[1].text, QStringLiteral("zwei"));
+}
+
 TEST_F(Snippets, TheTypedNumberDecidesTheRow)
 {
     storeFile("(1: Eins)A\n(3: Drei)B\n");
     Druckeinstellung* pal = Druckeinstellung::instance();
     EXPECT_EQ(entries(pal), (QStringList{"1: Eins", "3: Drei", "3:", "4:", "5:"}));
     // saving under the second keyword writes row 2 (the free number 3:); row 1 keeps its text
-    pal->ComboBem1->setCurrentIndex(1);
+    pal->ui.ComboBem1->setCurrentIndex(1);
     save(pal, "3: Drei", "C");
     EXPECT_EQ(stored(), QStringLiteral("(1: Eins)A\n(3: Drei)B\n(3: Drei)C\n"));
     // an empty text under a stored number leaves that snippet out
@@ -214,7 +240,7 @@ TEST_P(SnippetWriteFaults, KeepTheOldFileAndSaySo)
         save(pal, "2: Neu", "neuer Text");
         // no reload: the new row stays in the table and the list as it was
         EXPECT_EQ(pal->bemerku[1].text, QStringLiteral("neuer Text"));
-        EXPECT_EQ(pal->ComboBem1->currentText(), QStringLiteral("2: Neu"));
+        EXPECT_EQ(pal->ui.ComboBem1->currentText(), QStringLiteral("2: Neu"));
     }, QStringList{"Die Zusatztexte konnten nicht gespeichert werden.",
                    "Der Ordner 'Listen_Vorlagen' konnte nicht angelegt werden."},
         {"(1: Alt)alter Text\n"});
@@ -231,25 +257,25 @@ TEST_F(Snippets, LoadButtonRefusesWordAndRtfFilesByTheirExtension)
     {
         ScriptedDialogs d;
         d.openFile(ok1);
-        QTest::mouseClick(pal->BevelButton2, Qt::LeftButton);
+        QTest::mouseClick(pal->ui.BevelButton2, Qt::LeftButton);
         EXPECT_EQ(entries(pal).first(), QStringLiteral("1: n"));
         d.openFile(ok2);
-        QTest::mouseClick(pal->BevelButton2, Qt::LeftButton);
+        QTest::mouseClick(pal->ui.BevelButton2, Qt::LeftButton);
         EXPECT_EQ(entries(pal).first(), QStringLiteral("1: r"));
     }
     for (const QString& bad : {bad1, bad2}) {
         ScriptedDialogs d;
         d.openFile(bad);
         d.message("Die Datei hat das falsche Format. Es muss ein reines Text-Format sein.");
-        QTest::mouseClick(pal->BevelButton2, Qt::LeftButton);
+        QTest::mouseClick(pal->ui.BevelButton2, Qt::LeftButton);
         EXPECT_EQ(entries(pal).first(), QStringLiteral("1: r"));
     }
     {
         ScriptedDialogs d;
         d.openFile(QString()); // cancelled
         d.openFile(path("weg.txt")); // no longer there
-        QTest::mouseClick(pal->BevelButton2, Qt::LeftButton);
-        QTest::mouseClick(pal->BevelButton2, Qt::LeftButton);
+        QTest::mouseClick(pal->ui.BevelButton2, Qt::LeftButton);
+        QTest::mouseClick(pal->ui.BevelButton2, Qt::LeftButton);
         EXPECT_EQ(entries(pal).first(), QStringLiteral("1: r"));
     }
 }
@@ -259,7 +285,7 @@ TEST_F(Snippets, HelpText)
     Druckeinstellung* pal = Druckeinstellung::instance();
     QString shown;
     Druckeinstellung::showInfo = [&](const QString& t) { shown = t; };
-    QTest::mousePress(pal->InfoKomp11, Qt::LeftButton);
+    QTest::mousePress(pal->ui.InfoKomp11, Qt::LeftButton);
     Druckeinstellung::showInfo = nullptr;
     EXPECT_EQ(shown.split('\n'),
               (QStringList{"", "Zusatztexte speichern:", "",
@@ -271,5 +297,5 @@ TEST_F(Snippets, HelpText)
                            ""}));
     ScriptedDialogs d;
     d.message("Zusatztexte speichern:");
-    QTest::mousePress(pal->InfoKomp11, Qt::LeftButton);
+    QTest::mousePress(pal->ui.InfoKomp11, Qt::LeftButton);
 }

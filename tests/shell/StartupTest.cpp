@@ -25,10 +25,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#if __has_include("start/Startfenster.h")
 #include "start/Startfenster.h"
-#define HAVE_START 1
-#endif
 
 using namespace globalsModule;
 
@@ -109,10 +106,8 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderWritesPrefsAndCreatesTheDatabase)
               MenuBar1::instance().memberCount("ZeichensFont"));
     EXPECT_FALSE(SchuleInfo);
     EXPECT_FALSE(MenuBar1::instance().item("InfoSchule")->isEnabled());
-#ifdef HAVE_START
     ASSERT_TRUE(Startfenster::exists());
     EXPECT_TRUE(Startfenster::existing()->isVisible());
-#endif
 }
 
 TEST_F(StartupTest, SecondStartReadsTheSettingsBack)
@@ -182,16 +177,13 @@ TEST_F(StartupTest, AbsenceDatabaseThatCannotBeOpenedIsReported)
 TEST_F(StartupTest, EveryExistingWindowIsRegistered)
 {
     EXPECT_TRUE(WindowRegistry::has("Pfaddaten"));
-#ifdef HAVE_START
     EXPECT_TRUE(WindowRegistry::has("Startfenster"));
-#endif
     EXPECT_TRUE(MenuBar1::instance().item("Pfade")->isEnabled());
     ScriptedDialogs d;
     MenuBar1::instance().item("Pfade")->trigger();
     EXPECT_TRUE(Pfaddaten::exists());
 }
 
-#ifdef HAVE_START
 TEST_F(StartupTest, LockSetInTheFolderWindowDisablesTheStartButton)
 {
     {
@@ -200,24 +192,22 @@ TEST_F(StartupTest, LockSetInTheFolderWindowDisablesTheStartButton)
     }
     Pfaddaten* w = Pfaddaten::instance();
     w->show();
-    QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(w->ui.CheckBox1, Qt::LeftButton);
     QDir().mkpath(path("SEK I"));
     ScriptedDialogs d;
     d.folder(path("SEK I"));
-    QTest::mouseClick(w->AuswahlNoten, Qt::LeftButton);
+    QTest::mouseClick(w->ui.AuswahlNoten, Qt::LeftButton);
     EXPECT_TRUE(pref);
     // The start window applies the lock when it opens.
     Startfenster::existing()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     WindowRegistry::open("Startfenster");
     ASSERT_TRUE(Startfenster::exists());
-    EXPECT_FALSE(Startfenster::existing()->BerProgn11()->isEnabled());
+    EXPECT_FALSE(Startfenster::existing()->ui.BerProgn11->isEnabled());
     // The menu still reaches the folder window.
     EXPECT_TRUE(MenuBar1::instance().item("Pfade")->isEnabled());
 }
-#endif
 
-#ifdef HAVE_START
 namespace {
 class KeepsItsData : public QWidget {
 protected:
@@ -242,7 +232,6 @@ TEST_F(StartupTest, AQuitThatAWindowStopsLeavesTheStartWindowOpen)
         EXPECT_TRUE(Startfenster::existing()->isVisible()) << round;
     }
 }
-#endif
 
 TEST_F(StartupTest, ScreenshotOfAWindowWithTheMenuBar)
 {
@@ -250,9 +239,7 @@ TEST_F(StartupTest, ScreenshotOfAWindowWithTheMenuBar)
     d.allowAnyMessage();
     AppShell::Event_Open();
     QWidget* shown = nullptr;
-#ifdef HAVE_START
     shown = Startfenster::existing();
-#endif
     QWidget plain;
     if (!shown) {
         plain.setWindowTitle("Zelmarant");
@@ -304,7 +291,6 @@ TEST_F(StartupTest, UpdateCheckRunsOnceAtStartUpWhenSwitchedOn)
     EXPECT_FALSE(start);
 }
 
-#if __has_include("controls/Preview1.h")
 #include <QTextEdit>
 TEST_F(StartupTest, HintsShowInTheNoteWindow)
 {
@@ -322,9 +308,7 @@ TEST_F(StartupTest, HintsShowInTheNoteWindow)
     EXPECT_TRUE(text->toPlainText().startsWith("Hinweis\n\nBitte prüfen Sie"));
     EXPECT_TRUE(w->findChild<QWidget*>("PushButton1")->isHidden());
 }
-#endif
 
-#if __has_include("printing/Drucken.h")
 #include "platform/PageSetupText.h"
 #include "printing/Drucken.h"
 #include <QPageSize>
@@ -347,9 +331,7 @@ TEST_F(StartupTest, CancelledPageSetupKeepsTheSetUpInForce)
     EXPECT_EQ(Drucken::currentLayout().orientation(), QPageLayout::Landscape);
     EXPECT_TRUE(QString::fromUtf8(readFile("Zelmarant.pref")).contains("#SeitenformatMac " + stored + "\n"));
 }
-#endif
 
-#if __has_include("dates/Calendar.h")
 #include "dates/Calendar.h"
 #include <QTimer>
 TEST_F(StartupTest, HelpCalendarShowsTheMonthAndClosesWithAusgang)
@@ -361,8 +343,8 @@ TEST_F(StartupTest, HelpCalendarShowsTheMonthAndClosesWithAusgang)
             return;
         Calendar* c = Calendar::instance();
         title = c->windowTitle();
-        button = c->PushButton4()->text();
-        QTest::mouseClick(c->PushButton4(), Qt::LeftButton);
+        button = c->ui.PushButton4->text();
+        QTest::mouseClick(c->ui.PushButton4, Qt::LeftButton);
     });
     ScriptedDialogs d;
     MenuBar1::instance().item("HilfeKalender")->trigger();
@@ -371,7 +353,6 @@ TEST_F(StartupTest, HelpCalendarShowsTheMonthAndClosesWithAusgang)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Calendar::exists());
 }
-#endif
 
 #include <QClipboard>
 TEST_F(StartupTest, ClosingTheLastWindowEndsThroughTheQuitPath)

@@ -23,22 +23,22 @@ TEST_F(StartWindowTest, ButtonsStayDisabledUntilTheirWindowExists)
 {
     Startfenster* w = window();
     const QList<QPushButton*> buttons{
-        w->BerProgn(),      w->EingabVers(),      w->ZensImport(),      bevel(w->Mitteilng()),
-        bevel(w->DruPrognose1()), bevel(w->DruSpiegel1()), w->EingabVers1(), w->Bearbeiten(),
-        w->BerProgn11(),    bevel(w->DruKompetnz13()), bevel(w->DruSEKIlang()),
-        bevel(w->DruKompetnz1312()), bevel(w->DruKompetnz131()), bevel(w->DruKompetnz1311()),
-        bevel(w->DruKompetnz11()), bevel(w->SuchListe1())};
+        w->ui.BerProgn,      w->ui.EingabVers,      w->ui.ZensImport,      bevel(w->ui.Mitteilng),
+        bevel(w->ui.DruPrognose1), bevel(w->ui.DruSpiegel1), w->ui.EingabVers1, w->ui.Bearbeiten,
+        w->ui.BerProgn11,    bevel(w->ui.DruKompetnz13), bevel(w->ui.DruSEKIlang),
+        bevel(w->ui.DruKompetnz1312), bevel(w->ui.DruKompetnz131), bevel(w->ui.DruKompetnz1311),
+        bevel(w->ui.DruKompetnz11), bevel(w->ui.SuchListe1)};
     for (QPushButton* b : buttons)
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     // Search, "Neu" and "Ende" need no other window.
-    for (QPushButton* b : {bevel(w->SuchListe()), bevel(w->SuchPrSEKI()), bevel(w->SuchPrAbi()),
-                           w->PushButton1(), w->PushButton2()})
+    for (QPushButton* b : {bevel(w->ui.SuchListe), bevel(w->ui.SuchPrSEKI), bevel(w->ui.SuchPrAbi),
+                           w->ui.PushButton1, w->ui.PushButton2})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 
     addAllWindows();
     w->updateButtons();
     for (QPushButton* b : buttons)
-        EXPECT_EQ(b->isEnabled(), b != w->Mitteilng()) << b->objectName().toStdString();
+        EXPECT_EQ(b->isEnabled(), b != w->ui.Mitteilng) << b->objectName().toStdString();
 }
 
 TEST_F(StartWindowTest, EachButtonOpensItsWindowByName)
@@ -55,21 +55,21 @@ TEST_F(StartWindowTest, EachButtonOpensItsWindowByName)
         QPushButton* b;
         const char* window;
     } table[] = {
-        {w->BerProgn(), "NotenHalbjahr"},           {w->EingabVers(), "FehlzeitenEingabe"},
-        {w->ZensImport(), "NoteArbeit"},            {w->Mitteilng(), "Telefonkette"},
-        {w->DruPrognose1(), "Liste"},               {w->DruSpiegel1(), "FehlzeitenDrucken"},
-        {w->EingabVers1(), "DatenKalender"},        {w->Bearbeiten(), "KursDaten"},
-        {w->BerProgn11(), "Pfaddaten"},             {w->DruKompetnz13(), "NotenStudienst"},
-        {w->DruSEKIlang(), "NotenSEKI"},            {w->DruKompetnz1312(), "NotenVorstufe"},
-        {w->DruKompetnz131(), "NotenschrAbitur"},   {w->DruKompetnz1311(), "NotenPrufungenSEKI"},
-        {w->DruKompetnz11(), "Kompetenzen"},
+        {w->ui.BerProgn, "NotenHalbjahr"},           {w->ui.EingabVers, "FehlzeitenEingabe"},
+        {w->ui.ZensImport, "NoteArbeit"},            {w->ui.Mitteilng, "Telefonkette"},
+        {w->ui.DruPrognose1, "Liste"},               {w->ui.DruSpiegel1, "FehlzeitenDrucken"},
+        {w->ui.EingabVers1, "DatenKalender"},        {w->ui.Bearbeiten, "KursDaten"},
+        {w->ui.BerProgn11, "Pfaddaten"},             {w->ui.DruKompetnz13, "NotenStudienst"},
+        {w->ui.DruSEKIlang, "NotenSEKI"},            {w->ui.DruKompetnz1312, "NotenVorstufe"},
+        {w->ui.DruKompetnz131, "NotenschrAbitur"},   {w->ui.DruKompetnz1311, "NotenPrufungenSEKI"},
+        {w->ui.DruKompetnz11, "Kompetenzen"},
     };
     for (const auto& row : table) {
         QTest::mouseClick(row.b, Qt::LeftButton);
         EXPECT_EQ(windows[QString::fromLatin1(row.window)]->opens, 1) << row.window;
     }
     // A second press only brings the open window to the front.
-    w->ZensImport()->click();
+    w->ui.ZensImport->click();
     EXPECT_EQ(windows["NoteArbeit"]->opens, 2);
     EXPECT_TRUE(windows["NoteArbeit"]->files.isEmpty());
     EXPECT_TRUE(w->isVisible());
@@ -96,13 +96,13 @@ TEST_F(StartWindowTest, ReportGradeButtonsDropACourseOfTheWrongLevel)
         globalsModule::absfile = "alt.txt";
         const QString name = QString::fromLatin1(row.window);
         if (name == "NotenSEKI")
-            w->DruSEKIlang()->click();
+            w->ui.DruSEKIlang->click();
         else if (name == "NotenStudienst")
-            w->DruKompetnz13()->click();
+            w->ui.DruKompetnz13->click();
         else if (name == "NotenVorstufe")
-            w->DruKompetnz1312()->click();
+            w->ui.DruKompetnz1312->click();
         else
-            w->DruKompetnz11()->click();
+            w->ui.DruKompetnz11->click();
         RecordedWindow& rec = *windows[name];
         EXPECT_EQ(rec.kGroesse, row.kAfter) << row.window << " SEKI " << row.seki;
         // The report-grade buttons forget the list last chosen; the competency button keeps it.
@@ -127,10 +127,10 @@ TEST_F(StartWindowTest, FailedFolderTestOfAButtonChangesNothing)
         d.message("Der Ordner mit den Listen existiert nicht");
         d.message("Der Pfad zu den Listen ist dem Programm nicht bekannt");
         globalsModule::PfadNotenSEKII = path("fehlt");
-        w->DruSEKIlang()->click();
-        w->BerProgn()->click();
-        w->DruKompetnz1312()->click();
-        w->DruKompetnz1311()->click();
+        w->ui.DruSEKIlang->click();
+        w->ui.BerProgn->click();
+        w->ui.DruKompetnz1312->click();
+        w->ui.DruKompetnz1311->click();
     }
     EXPECT_EQ(globalsModule::KGroesse, 23);
     EXPECT_EQ(globalsModule::absfile, "alt.txt");
@@ -146,7 +146,7 @@ TEST_F(StartWindowTest, WrittenAbiturWithoutFolderShowsTwoMessages)
     ScriptedDialogs d;
     d.message("Der Pfad zu den Listen ist dem Programm nicht bekannt");
     d.message("Bitte zuerst den Pfad zum Ordner mit den Prüfungslisten festlegen. \nIm Hauptmenü");
-    w->DruKompetnz131()->click();
+    w->ui.DruKompetnz131->click();
     EXPECT_EQ(windows["NotenschrAbitur"]->opens, 0);
     EXPECT_EQ(d.messages().last(), Startfenster::textAbiturFolder());
     EXPECT_EQ(Startfenster::textAbiturFolder().count('\n'), 2);
@@ -159,7 +159,7 @@ TEST_F(StartWindowTest, ExamButtonResetsTheExamFlag)
     globalsModule::prneu = true;
     globalsModule::KGroesse = 23;
     globalsModule::absfile = "alt.txt";
-    window()->DruKompetnz1311()->click();
+    window()->ui.DruKompetnz1311->click();
     EXPECT_FALSE(globalsModule::prneu);
     EXPECT_EQ(windows["NotenPrufungenSEKI"]->opens, 1);
     EXPECT_EQ(globalsModule::KGroesse, 23);
@@ -171,22 +171,22 @@ TEST_F(StartWindowTest, FolderLockDisablesThePathButtonOnOpening)
     addAllWindows();
     globalsModule::pref = true;
     Startfenster* w = window();
-    EXPECT_FALSE(w->BerProgn11()->isEnabled());
-    EXPECT_TRUE(w->Bearbeiten()->isEnabled());
+    EXPECT_FALSE(w->ui.BerProgn11->isEnabled());
+    EXPECT_TRUE(w->ui.Bearbeiten->isEnabled());
     globalsModule::pref = false; // decided when the window opens
     w->updateButtons();
-    EXPECT_FALSE(w->BerProgn11()->isEnabled());
+    EXPECT_FALSE(w->ui.BerProgn11->isEnabled());
 }
 
 TEST_F(StartWindowTest, CourseLoadEnablesPhoneChainAndNeuDisablesIt)
 {
     addAllWindows();
     Startfenster* w = window();
-    EXPECT_FALSE(w->Mitteilng()->isEnabled());
+    EXPECT_FALSE(w->ui.Mitteilng->isEnabled());
     emit CoreEvents::instance().courseLoaded();
-    EXPECT_TRUE(w->Mitteilng()->isEnabled());
-    w->PushButton1()->click();
-    EXPECT_FALSE(w->Mitteilng()->isEnabled());
+    EXPECT_TRUE(w->ui.Mitteilng->isEnabled());
+    w->ui.PushButton1->click();
+    EXPECT_FALSE(w->ui.Mitteilng->isEnabled());
 }
 
 TEST_F(StartWindowTest, CourseLoadMakesANewStartWindow)
@@ -198,7 +198,7 @@ TEST_F(StartWindowTest, CourseLoadMakesANewStartWindow)
     ASSERT_TRUE(Startfenster::exists());
     Startfenster* w = Startfenster::existing();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(w->Mitteilng()->isEnabled());
+    EXPECT_TRUE(w->ui.Mitteilng->isEnabled());
     EXPECT_TRUE(WindowRegistry::isOpen("Startfenster"));
     // Closing it does not end the program; it is made anew by the next open.
     w->close();
@@ -206,7 +206,7 @@ TEST_F(StartWindowTest, CourseLoadMakesANewStartWindow)
     EXPECT_FALSE(Startfenster::exists());
     QWidget* again = WindowRegistry::open("Startfenster");
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(static_cast<Startfenster*>(again)->Listbox1()->RowCount(), 0);
+    EXPECT_EQ(static_cast<Startfenster*>(again)->ui.Listbox1->RowCount(), 0);
 }
 
 TEST_F(StartWindowTest, NeuMakesTheProgramReadyForNewEntries)
@@ -219,16 +219,16 @@ TEST_F(StartWindowTest, NeuMakesTheProgramReadyForNewEntries)
                        &globalsModule::PfadNotenSEKII, &globalsModule::PfadPruefnoten,
                        &globalsModule::PfadAbitur})
         *p = "/ordner";
-    w->Listbox1()->AddRow(QStringList{"/a", "a"});
-    w->Listbox1()->setHeading(1, "Kurslisten: X");
-    w->Listbox2()->AddRow(QStringList{"/b", "b"});
-    w->L_Name1()->setText("X");
-    w->L_NamePr2()->setText("Y");
+    w->ui.Listbox1->AddRow(QStringList{"/a", "a"});
+    w->ui.Listbox1->setHeading(1, "Kurslisten: X");
+    w->ui.Listbox2->AddRow(QStringList{"/b", "b"});
+    w->ui.L_Name1->setText("X");
+    w->ui.L_NamePr2->setText("Y");
     QApplication::clipboard()->setText("Liste des Programms");
     globalsModule::clip = true;
     writeFile("Zelmarant.pref", "#PfadNoten /ordner\n");
 
-    w->PushButton1()->click();
+    w->ui.PushButton1->click();
 
     EXPECT_EQ(globalsModule::KGroesse, 0);
     for (QString* p : {&globalsModule::PfadNoten, &globalsModule::PfadKlausur, &globalsModule::PfadHj,
@@ -238,19 +238,19 @@ TEST_F(StartWindowTest, NeuMakesTheProgramReadyForNewEntries)
                        &globalsModule::PfadPruefnoten, &globalsModule::PfadAbitur})
         EXPECT_EQ(*p, "/ordner");
     EXPECT_EQ(globalsModule::absfile, "alt.txt");
-    for (Grid* g : {w->Listbox1(), w->Listbox2()}) {
+    for (Grid* g : {w->ui.Listbox1, w->ui.Listbox2}) {
         EXPECT_EQ(g->RowCount(), 0);
         EXPECT_EQ(g->heading(1), " ");
     }
-    EXPECT_TRUE(w->L_Name1()->text().isEmpty());
-    EXPECT_TRUE(w->L_NamePr2()->text().isEmpty());
+    EXPECT_TRUE(w->ui.L_Name1->text().isEmpty());
+    EXPECT_TRUE(w->ui.L_NamePr2->text().isEmpty());
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
     EXPECT_FALSE(globalsModule::clip);
     EXPECT_EQ(readFile("Zelmarant.pref"), "#PfadNoten /ordner\n"); // memory only
 
     // With the flag reset, the clipboard is someone else's again.
     QApplication::clipboard()->setText("fremder Text");
-    w->PushButton1()->click();
+    w->ui.PushButton1->click();
     EXPECT_EQ(QApplication::clipboard()->text(), "fremder Text");
 }
 
@@ -261,7 +261,7 @@ TEST_F(StartWindowTest, EndeQuitsThroughTheApplicationsQuitPath)
     other.show();
     QApplication::clipboard()->setText("Liste des Programms");
     globalsModule::clip = true;
-    w->PushButton2()->click();
+    w->ui.PushButton2->click();
     // The quit path closes every window and empties the clipboard the program filled.
     EXPECT_FALSE(other.isVisible());
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
@@ -274,6 +274,6 @@ TEST_F(StartWindowTest, EndeLeavesAForeignClipboardAlone)
     Startfenster* w = window();
     QApplication::clipboard()->setText("fremder Text");
     globalsModule::clip = false;
-    w->PushButton2()->click();
+    w->ui.PushButton2->click();
     EXPECT_EQ(QApplication::clipboard()->text(), "fremder Text");
 }

@@ -1,7 +1,7 @@
 // The help boxes and the school-information box.
 #include "StartTestEnv.h"
 
-#include "controls/MSG.h"
+#include "controls/InfoWindow.h"
 
 #include <QFile>
 #include <QLabel>
@@ -10,7 +10,7 @@ namespace {
 
 QString infoText()
 {
-    return MSG::exists() ? MSG::instance()->message->text() : QString();
+    return InfoWindow::exists() ? InfoWindow::instance()->ui.message->text() : QString();
 }
 
 } // namespace
@@ -23,29 +23,29 @@ TEST_F(StartWindowTest, HelpBoxesShowTheirTextInTheInformationWindow)
         QString text;
         int lines;
     } table[] = {
-        {w->InfoKomp121(), Startfenster::textListSearch(), 8},
-        {w->InfoKomp1211(), Startfenster::textListSearchShort(), 7},
-        {w->InfoKomp11(), Startfenster::textSekIExams(), 9},
-        {w->InfoKomp1(), Startfenster::textAbitur(), 7},
+        {w->ui.InfoKomp121, Startfenster::textListSearch(), 8},
+        {w->ui.InfoKomp1211, Startfenster::textListSearchShort(), 7},
+        {w->ui.InfoKomp11, Startfenster::textSekIExams(), 9},
+        {w->ui.InfoKomp1, Startfenster::textAbitur(), 7},
     };
     for (const auto& row : table) {
         // A press anywhere in the box, also in a corner.
         QTest::mouseClick(row.box, Qt::LeftButton, {}, QPoint(row.box->width() - 1, 0));
-        ASSERT_TRUE(MSG::exists());
+        ASSERT_TRUE(InfoWindow::exists());
         EXPECT_EQ(infoText(), row.text);
-        EXPECT_TRUE(MSG::instance()->isVisible());
+        EXPECT_TRUE(InfoWindow::instance()->isVisible());
         const QStringList lines = row.text.split('\n');
         EXPECT_EQ(lines.size(), row.lines);
         EXPECT_TRUE(lines.first().isEmpty()); // every help text starts with an empty line
         EXPECT_FALSE(row.text.endsWith('\n'));
     }
     // One information window, replaced text.
-    QTest::mouseClick(w->InfoKomp121(), Qt::LeftButton);
-    QTest::mouseClick(w->InfoKomp121(), Qt::LeftButton);
+    QTest::mouseClick(w->ui.InfoKomp121, Qt::LeftButton);
+    QTest::mouseClick(w->ui.InfoKomp121, Qt::LeftButton);
     EXPECT_EQ(infoText(), Startfenster::textListSearch());
     int windows = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
-        windows += qobject_cast<MSG*>(top) != nullptr;
+        windows += qobject_cast<InfoWindow*>(top) != nullptr;
     EXPECT_EQ(windows, 1);
 }
 
@@ -76,17 +76,17 @@ TEST_F(StartWindowTest, SchoolInformationOpensTheDocumentBesideTheProgram)
     writeFile("InfoSchule.pdf", "%PDF-1.4\n");
     globalsModule::SchuleInfo = true;
     Startfenster* w = window();
-    EXPECT_TRUE(w->Rectangle3()->isVisible());
-    EXPECT_TRUE(w->Label12()->isVisible());
-    EXPECT_TRUE(w->InfoKomp()->isVisible());
-    QTest::mouseClick(w->InfoKomp(), Qt::LeftButton, {}, QPoint(2, 2));
-    QTest::mouseClick(w->InfoKomp(), Qt::LeftButton, {}, QPoint(18, 18));
+    EXPECT_TRUE(w->ui.Rectangle3->isVisible());
+    EXPECT_TRUE(w->ui.Label12->isVisible());
+    EXPECT_TRUE(w->ui.InfoKomp->isVisible());
+    QTest::mouseClick(w->ui.InfoKomp, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(w->ui.InfoKomp, Qt::LeftButton, {}, QPoint(18, 18));
     EXPECT_EQ(shell.calls, (QStringList{"open:" + path("InfoSchule.pdf"), "open:" + path("InfoSchule.pdf")}));
-    EXPECT_FALSE(MSG::exists() && MSG::instance()->isVisible());
+    EXPECT_FALSE(InfoWindow::exists() && InfoWindow::instance()->isVisible());
 
     // Removed after start-up: the box stays, a press says that the document is missing.
     QFile::remove(path("InfoSchule.pdf"));
-    QTest::mouseClick(w->InfoKomp(), Qt::LeftButton);
+    QTest::mouseClick(w->ui.InfoKomp, Qt::LeftButton);
     EXPECT_EQ(shell.calls.size(), 2);
     EXPECT_EQ(infoText(), "Es wurde keine Schulinformation (InfoSchule.pdf) gefunden.");
 }
@@ -97,7 +97,7 @@ TEST_F(StartWindowTest, SchoolInformationFollowsALink)
     const QString target = writeFile("Dokumente/Schule.pdf", "%PDF-1.4\n");
     ASSERT_TRUE(QFile::link(target, path("InfoSchule.pdf")));
     globalsModule::SchuleInfo = true;
-    QTest::mouseClick(window()->InfoKomp(), Qt::LeftButton);
+    QTest::mouseClick(window()->ui.InfoKomp, Qt::LeftButton);
     EXPECT_EQ(shell.calls, QStringList{"open:" + path("InfoSchule.pdf")});
 }
 
@@ -105,10 +105,10 @@ TEST_F(StartWindowTest, NewStartWindowHidesTheSchoolBoxWithoutTheDocument)
 {
     globalsModule::SchuleInfo = false;
     Startfenster* w = window();
-    EXPECT_FALSE(w->Rectangle3()->isVisible());
-    EXPECT_FALSE(w->InfoKomp()->isVisible());
-    EXPECT_FALSE(w->Label12()->isVisible());
+    EXPECT_FALSE(w->ui.Rectangle3->isVisible());
+    EXPECT_FALSE(w->ui.InfoKomp->isVisible());
+    EXPECT_FALSE(w->ui.Label12->isVisible());
     // Everything else keeps its place.
-    EXPECT_TRUE(w->DruSEKIlang()->isVisible());
-    EXPECT_TRUE(w->Rectangle4()->isVisible());
+    EXPECT_TRUE(w->ui.DruSEKIlang->isVisible());
+    EXPECT_TRUE(w->ui.Rectangle4->isVisible());
 }

@@ -60,12 +60,12 @@ TEST_F(ListSearchTest, ReturnSearchesCourseListsThroughALinkLoop)
 {
     Startfenster* w = window();
     QApplication::setActiveWindow(w);
-    w->L_Name1()->setFocus();
-    w->L_Name1()->setText(QString::fromUtf8(" mü"));
-    QTest::keyClicks(w->L_Name1(), " ");
-    QTest::keyClick(w->L_Name1(), Qt::Key_Return);
+    w->ui.L_Name1->setFocus();
+    w->ui.L_Name1->setText(QString::fromUtf8(" mü"));
+    QTest::keyClicks(w->ui.L_Name1, " ");
+    QTest::keyClick(w->ui.L_Name1, Qt::Key_Return);
 
-    Grid* lb = w->Listbox1();
+    Grid* lb = w->ui.Listbox1;
     EXPECT_EQ(lb->heading(1), QString::fromUtf8("Kurslisten: mü"));
     // Test lists, half-year and exam lists, names with "." or "_" early and other
     // abbreviations are left out; the linked file is listed once; the loop ends.
@@ -83,61 +83,61 @@ TEST_F(ListSearchTest, KeypadEnterAndReturnInTheOtherFieldSearchCourseLists)
 {
     Startfenster* w = window();
     QApplication::setActiveWindow(w);
-    w->L_Name1()->setText(QString::fromUtf8("Mü"));
-    w->L_NamePr2()->setText("Ab");
-    w->L_NamePr2()->setFocus();
-    QTest::keyClick(w->L_NamePr2(), Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(w->Listbox1()->RowCount(), 4);
-    EXPECT_EQ(w->Listbox2()->RowCount(), 0);
-    EXPECT_EQ(w->L_NamePr2()->text(), "Ab"); // the key went on to the field
+    w->ui.L_Name1->setText(QString::fromUtf8("Mü"));
+    w->ui.L_NamePr2->setText("Ab");
+    w->ui.L_NamePr2->setFocus();
+    QTest::keyClick(w->ui.L_NamePr2, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(w->ui.Listbox1->RowCount(), 4);
+    EXPECT_EQ(w->ui.Listbox2->RowCount(), 0);
+    EXPECT_EQ(w->ui.L_NamePr2->text(), "Ab"); // the key went on to the field
 
     w->PushButton1_Action(); // "Neu" empties both
-    w->L_Name1()->setText("Ab");
-    QTest::keyClick(w->Listbox2(), Qt::Key_Return);
-    EXPECT_EQ(names(w->Listbox1()), QStringList{"09b Englisch (Ab).txt"});
+    w->ui.L_Name1->setText("Ab");
+    QTest::keyClick(w->ui.Listbox2, Qt::Key_Return);
+    EXPECT_EQ(names(w->ui.Listbox1), QStringList{"09b Englisch (Ab).txt"});
 
     // Any key while the keypad's Enter is held down.
-    w->Listbox1()->DeleteAllRows();
+    w->ui.Listbox1->DeleteAllRows();
     KeyState::setDown(Qt::Key_Enter, true);
-    QTest::keyClick(w->L_Name1(), 'x');
+    QTest::keyClick(w->ui.L_Name1, 'x');
     KeyState::setDown(Qt::Key_Enter, false);
-    EXPECT_EQ(w->Listbox1()->RowCount(), 1);
-    EXPECT_EQ(w->L_Name1()->text(), "Abx"); // the key handler consumes nothing
+    EXPECT_EQ(w->ui.Listbox1->RowCount(), 1);
+    EXPECT_EQ(w->ui.L_Name1->text(), "Abx"); // the key handler consumes nothing
 }
 
 TEST_F(ListSearchTest, ExamListSearchesFillTheSecondList)
 {
     ScriptedDialogs d;
     Startfenster* w = window();
-    w->L_NamePr2()->setText(QString::fromUtf8("Mü"));
-    w->SuchPrSEKI()->click();
-    EXPECT_EQ(names(w->Listbox2()), QStringList{"Pr-10b Mathe (Mü).txt"});
-    EXPECT_EQ(w->Listbox2()->heading(1), QString::fromUtf8("Prüf.listen: Mü"));
-    w->SuchPrAbi()->click();
-    EXPECT_EQ(names(w->Listbox2()), QStringList{"schrAbi-S4 Physik (Mü).txt"});
-    EXPECT_EQ(w->Listbox1()->RowCount(), 0);
+    w->ui.L_NamePr2->setText(QString::fromUtf8("Mü"));
+    w->ui.SuchPrSEKI->click();
+    EXPECT_EQ(names(w->ui.Listbox2), QStringList{"Pr-10b Mathe (Mü).txt"});
+    EXPECT_EQ(w->ui.Listbox2->heading(1), QString::fromUtf8("Prüf.listen: Mü"));
+    w->ui.SuchPrAbi->click();
+    EXPECT_EQ(names(w->ui.Listbox2), QStringList{"schrAbi-S4 Physik (Mü).txt"});
+    EXPECT_EQ(w->ui.Listbox1->RowCount(), 0);
     EXPECT_TRUE(d.transcript.isEmpty());
 }
 
 TEST_F(ListSearchTest, MessagesOfTheSearch)
 {
     Startfenster* w = window();
-    w->Listbox1()->AddRow(QStringList{"/old", "old"});
+    w->ui.Listbox1->AddRow(QStringList{"/old", "old"});
     {
         // An empty (or blank) abbreviation: the list keeps its rows.
         ScriptedDialogs d;
         d.message("Bitte das Kürzel eingeben");
-        w->L_Name1()->setText("   ");
-        QTest::keyClick(w->L_Name1(), Qt::Key_Return);
-        EXPECT_EQ(w->Listbox1()->RowCount(), 1);
+        w->ui.L_Name1->setText("   ");
+        QTest::keyClick(w->ui.L_Name1, Qt::Key_Return);
+        EXPECT_EQ(w->ui.Listbox1->RowCount(), 1);
     }
     {
         // Files below the root, none fitting: empty list and no message.
         ScriptedDialogs d;
-        w->L_Name1()->setText("Zz");
-        w->SuchListe()->click();
-        EXPECT_EQ(w->Listbox1()->RowCount(), 0);
-        EXPECT_EQ(w->Listbox1()->heading(1), "Kurslisten: Zz");
+        w->ui.L_Name1->setText("Zz");
+        w->ui.SuchListe->click();
+        EXPECT_EQ(w->ui.Listbox1->RowCount(), 0);
+        EXPECT_EQ(w->ui.Listbox1->heading(1), "Kurslisten: Zz");
         EXPECT_TRUE(d.transcript.isEmpty());
     }
     {
@@ -145,26 +145,26 @@ TEST_F(ListSearchTest, MessagesOfTheSearch)
         ScriptedDialogs d;
         d.message("Keine Kursliste gefunden. ");
         globalsModule::PfadStandard = folder("leer");
-        w->SuchListe()->click();
+        w->ui.SuchListe->click();
     }
     {
         // The buttons test the standard folder first; the list keeps its rows.
         ScriptedDialogs d;
         d.message("Der Pfad zu den Listen ist dem Programm nicht bekannt");
-        w->Listbox2()->AddRow(QStringList{"/old", "old"});
+        w->ui.Listbox2->AddRow(QStringList{"/old", "old"});
         globalsModule::PfadStandard.clear();
-        w->L_NamePr2()->setText("Ab");
-        w->SuchPrSEKI()->click();
-        EXPECT_EQ(w->Listbox2()->RowCount(), 1);
+        w->ui.L_NamePr2->setText("Ab");
+        w->ui.SuchPrSEKI->click();
+        EXPECT_EQ(w->ui.Listbox2->RowCount(), 1);
     }
     {
         // The keyboard search tests no folder: a missing standard folder finds nothing.
         ScriptedDialogs d;
         d.message("Keine Kursliste gefunden. ");
         globalsModule::PfadStandard = path("fehlt");
-        w->L_Name1()->setText("Ab");
-        QTest::keyClick(w->L_Name1(), Qt::Key_Return);
-        EXPECT_EQ(w->Listbox1()->heading(1), "Kurslisten: Ab");
+        w->ui.L_Name1->setText("Ab");
+        QTest::keyClick(w->ui.L_Name1, Qt::Key_Return);
+        EXPECT_EQ(w->ui.Listbox1->heading(1), "Kurslisten: Ab");
     }
 }
 
@@ -173,9 +173,9 @@ TEST_F(ListSearchTest, PathsDifferingOnlyInCaseCountOnce)
     writeFile("Listen/Neu/S1 Chemie (Cd).txt", "x");
     writeFile("Listen/neu/s1 chemie (cd).txt", "x");
     Startfenster* w = window();
-    w->L_Name1()->setText("CD");
-    w->SuchListe()->click();
-    EXPECT_EQ(w->Listbox1()->RowCount(), 1);
+    w->ui.L_Name1->setText("CD");
+    w->ui.SuchListe->click();
+    EXPECT_EQ(w->ui.Listbox1->RowCount(), 1);
     // The work table holds every file name of the scan, the second name of a file too; the
     // loop adds nothing.
     EXPECT_EQ(w->Daten[0][0], "15");
@@ -190,9 +190,9 @@ TEST_F(ListSearchTest, ALinkThatIsPassedOverHidesNoFile)
     ASSERT_TRUE(QFile::link(real, path("Andere/A1-alt (Qz).txt")));
     globalsModule::PfadStandard = path("Andere");
     Startfenster* w = window();
-    w->L_Name1()->setText("Qz");
-    w->SuchListe()->click();
-    EXPECT_EQ(names(w->Listbox1()), QStringList{"09a Mathe (Qz).txt"});
+    w->ui.L_Name1->setText("Qz");
+    w->ui.SuchListe->click();
+    EXPECT_EQ(names(w->ui.Listbox1), QStringList{"09a Mathe (Qz).txt"});
 }
 
 // Double-clicks on found lists.
@@ -247,7 +247,7 @@ TEST_F(FoundListTest, EachKindOfListOpensItsWindowWithTheFile)
         globalsModule::KGroesse = 23;
         globalsModule::SEKI = !row.seki;
         const QString name = QString::fromUtf8(row.name);
-        Grid* g = row.list == 1 ? w->Listbox1() : w->Listbox2();
+        Grid* g = row.list == 1 ? w->ui.Listbox1 : w->ui.Listbox2;
         choose(g, name);
         if (row.list == 1)
             w->Listbox1_DoubleClick();
@@ -272,12 +272,12 @@ TEST_F(FoundListTest, RealDoubleClickOnARow)
 {
     RecordedWindow& seki = addWindow("NotenSEKI");
     Startfenster* w = window();
-    choose(w->Listbox1(), "09a Mathe (Mü).txt");
-    w->Listbox1()->setListIndex(-1);
+    choose(w->ui.Listbox1, "09a Mathe (Mü).txt");
+    w->ui.Listbox1->setListIndex(-1);
     QApplication::processEvents();
-    const QRect r = w->Listbox1()->visualRect(w->Listbox1()->model()->index(0, 1));
-    QTest::mouseClick(w->Listbox1()->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(w->Listbox1()->viewport(), Qt::LeftButton, {}, r.center());
+    const QRect r = w->ui.Listbox1->visualRect(w->ui.Listbox1->model()->index(0, 1));
+    QTest::mouseClick(w->ui.Listbox1->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(w->ui.Listbox1->viewport(), Qt::LeftButton, {}, r.center());
     EXPECT_EQ(seki.files.size(), 1);
 }
 
@@ -285,7 +285,7 @@ TEST_F(FoundListTest, NothingSelectedDoesNothing)
 {
     addAllWindows();
     Startfenster* w = window();
-    w->Listbox1()->AddRow(QStringList{"/k/09a (Mü).txt", "09a (Mü).txt"});
+    w->ui.Listbox1->AddRow(QStringList{"/k/09a (Mü).txt", "09a (Mü).txt"});
     w->Listbox1_DoubleClick();
     w->Listbox2_DoubleClick();
     expectUnchanged();
@@ -298,7 +298,7 @@ TEST_F(FoundListTest, WindowNotBuiltYetOnlySaysSo)
     ScriptedDialogs d;
     d.message("gibt es in diesem Programm noch nicht");
     Startfenster* w = window();
-    choose(w->Listbox1(), "09a Mathe (Mü).txt");
+    choose(w->ui.Listbox1, "09a Mathe (Mü).txt");
     w->Listbox1_DoubleClick();
     expectUnchanged();
 }
@@ -311,7 +311,7 @@ TEST_F(FoundListTest, WindowAlreadyOpenMustBeClosedFirst)
     ScriptedDialogs d;
     d.message("Bitte schließen Sie es zuerst");
     Startfenster* w = window();
-    choose(w->Listbox1(), "S2 Physik (Mü).bin");
+    choose(w->ui.Listbox1, "S2 Physik (Mü).bin");
     w->Listbox1_DoubleClick();
     expectUnchanged();
     EXPECT_EQ(stud.opens, 0);
@@ -326,7 +326,7 @@ TEST_F(FoundListTest, FailedFolderTestChangesNothing)
         ScriptedDialogs d;
         d.message("Der Pfad zu den Listen ist dem Programm nicht bekannt");
         globalsModule::PfadNoten.clear();
-        choose(w->Listbox1(), "09a Mathe (Mü).txt");
+        choose(w->ui.Listbox1, "09a Mathe (Mü).txt");
         w->Listbox1_DoubleClick();
         expectUnchanged();
     }
@@ -338,7 +338,7 @@ TEST_F(FoundListTest, FailedFolderTestChangesNothing)
                   "Im Hauptmenü unter 'Einstellungen' oder im Startfenster unter 'Pfade zu den Listen'.\n"
                   "In diesem Ordner muss sich auch die Textdatei 'Abituraufgaben 20XX.txt' befinden.");
         globalsModule::PfadAbitur = path("fehlt");
-        choose(w->Listbox2(), "schrAbi-S4 Physik (Mü).txt");
+        choose(w->ui.Listbox2, "schrAbi-S4 Physik (Mü).txt");
         w->Listbox2_DoubleClick();
         expectUnchanged();
     }
@@ -352,7 +352,7 @@ TEST_F(StartWindowTest, ListeAuswaehlenShowsTheStandardFolderInTheListBrowser)
     globalsModule::PfadStandard = folder("Listen");
     globalsModule::KGroesse = 23;
     Startfenster* w = window();
-    w->SuchListe1()->click();
+    w->ui.SuchListe1->click();
     EXPECT_EQ(browser.opens, 1);
     EXPECT_EQ(globalsModule::showitem, path("Listen"));
     EXPECT_EQ(globalsModule::KGroesse, 23);

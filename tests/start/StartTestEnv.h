@@ -4,7 +4,7 @@
 #include "start/StartControls.h"
 #include "start/Startfenster.h"
 
-#include "controls/MSG.h"
+#include "controls/InfoWindow.h"
 #include "core/globalsModule.h"
 #include "platform/WindowRegistry.h"
 #include "support/ScriptedDialogs.h"
@@ -67,8 +67,8 @@ protected:
     {
         if (Startfenster* w = Startfenster::existing())
             delete w;
-        if (MSG::exists())
-            delete MSG::instance();
+        if (InfoWindow::exists())
+            delete InfoWindow::instance();
         for (auto& [name, rec] : windows)
             delete rec->widget.data();
         windows.clear();

@@ -19,20 +19,10 @@
 #include <QTimer>
 #include <exception>
 
-#if __has_include("printing/Drucken.h") && __has_include("printing/Druckeinstellung.h")
+#include "controls/InfoWindow.h"
+#include "dates/Calendar.h"
 #include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
-#define ZEL_HAVE_PRINTING 1
-#endif
-#if __has_include("controls/MSG.h")
-#include "controls/MSG.h"
-#define ZEL_HAVE_MSG 1
-#endif
-
-#if __has_include("dates/Calendar.h")
-#include "dates/Calendar.h"
-#define ZEL_HAVE_CALENDAR 1
-#endif
 
 ZelApplication::ZelApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -53,15 +43,12 @@ namespace AppShell {
 // Services of the layer beside the app services, wired in here where all of them are linked.
 void connectServices()
 {
-#ifdef ZEL_HAVE_CALENDAR
     App::setCalendar([] {
         Calendar* c = Calendar::instance();
         c->setWindowTitle(QStringLiteral("Kalender"));
-        c->PushButton4()->setText(QStringLiteral("Ausgang"));
+        c->ui.PushButton4->setText(QStringLiteral("Ausgang"));
         c->GetDate(Clock::now()); // the picked date is not used
     });
-#endif
-#ifdef ZEL_HAVE_PRINTING
     // The dialog starts from the default set-up; only a confirmed choice replaces the set-up
     // in force (a cancelled dialog leaves ThePrinter and the stored text as they were).
     Drucken::menuPageSetup = [] {
@@ -71,10 +58,7 @@ void connectServices()
         if (Drucken::gThePrintSettings != before)
             Drucken::ThePrinter = setup;
     };
-#ifdef ZEL_HAVE_MSG
-    Druckeinstellung::showInfo = [](const QString& text) { MSG::showText(text); };
-#endif
-#endif
+    Druckeinstellung::showInfo = [](const QString& text) { InfoWindow::showText(text); };
 }
 
 void prepare()
@@ -82,7 +66,7 @@ void prepare()
     connectServices();
     FileTypes::build();
     MenuBar1::instance();
-    App::_ApplicationAddMenuHandlers();
+    App::addMenuHandlers();
     registerAllWindows();
     MenuBar1::instance().updateEnabled();
 }

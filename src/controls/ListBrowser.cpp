@@ -1,0 +1,115 @@
+#include "controls/ListBrowser.h"
+
+#include "app/FolderCheck.h"
+#include "app/MenuBar1.h"
+#include "controls/DirViewList.h"
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/EdgeLocks.h"
+#include "platform/FileIO.h"
+#include "platform/FormFont.h"
+#include "platform/WindowRegistry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+ListBrowser::ListBrowser() : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("WindowOrdner"));
+    ui.setupUi(this);
+    m_menuBar = MenuBar1::instance().attach(this);
+    connect(ui.PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    connect(ui.DirView1, &DirViewList::DoubleClickEvent, this, [this] { DirView1_DoubleClick(); });
+    Open();
+}
+
+void ListBrowser::Open() { ui.DirView1->scanDir(globalsModule::showitem); }
+
+void ListBrowser::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void ListBrowser::PushButton1_Action() { close(); }
+
+QString ListBrowser::targetWindowFor(const QString& fileName)
+{
+    if (fileName.size() >= 2 && fileName[0].isDigit() && fileName[1].isDigit())
+        return QStringLiteral("NotenSEKI");
+    if (fileName.startsWith(QLatin1Char('S'), Qt::CaseInsensitive))
+        return QStringLiteral("NotenStudienst");
+    return QStringLiteral("NotenVorstufe");
+}
+
+bool ListBrowser::isCourseList(const QString& path)
+{
+    const QFileInfo fi(path);
+    if (!fi.isFile())
+        return false;
+    const QString name = fi.fileName();
+    const QString suffix = fi.suffix().toLower();
+    if (suffix != QLatin1String("txt") && suffix != QLatin1String("bin"))
+        return false;
+    // Test, half-year and exam lists are named after their course list with a prefix.
+    static const QStringList prefixes = {QStringLiteral("A1-"), QStringLiteral("A2-"),
+                                         QStringLiteral("A3-"), QStringLiteral("A4-"),
+                                         QStringLiteral("H-"),  QStringLiteral("Pr-"),
+                                         QStringLiteral("schrAbi-")};
+    for (const QString& p : prefixes)
+        if (name.startsWith(p))
+            return false;
+    bool ok = false;
+    const QByteArray data = FileIO::readBytes(path, &ok);
+    if (!ok || data.isEmpty())
+        return false;
+    QString text;
+    if (suffix == QLatin1String("bin")) {
+        bool dec = false;
+        try {
+            text = globalsModule::EntschluesselnBytes(data, &dec);
+        } catch (...) {
+            return false;
+        }
+        if (!dec)
+            return false;
+    } else {
+        text = QString::fromUtf8(data.left(4096));
+    }
+    const QString header = FileIO::splitLines(text.trimmed()).value(0);
+    return header.count(QLatin1Char(';')) >= 3;
+}
+
+void ListBrowser::DirView1_DoubleClick()
+{
+    const QString item = globalsModule::showitem;
+    const QFileInfo fi(item);
+    if (item.isEmpty() || fi.isDir()) {
+        Dialogs::msgBox(QStringLiteral("Bitte eine Kursliste wählen."));
+        return;
+    }
+    if (!isCourseList(item)) {
+        Dialogs::msgBox(QStringLiteral("Diese Datei ist keine Kursliste. Bitte eine Kursliste wählen."));
+        return;
+    }
+    const QString name = fi.fileName();
+    const QString window = targetWindowFor(name);
+    if (!WindowRegistry::readyForList(window))
+        return;
+    const bool seki = window == QLatin1String("NotenSEKI");
+    globalsModule::KGroesse = 0;
+    globalsModule::absfile = QDir::toNativeSeparators(fi.absoluteFilePath());
+    globalsModule::SEKI = seki;
+    const QString path = globalsModule::absfile;
+    if (globalsModule::PruefePfad(seki ? globalsModule::PfadNoten : globalsModule::PfadNotenSEKII)) {
+        if (!WindowRegistry::openFile(window, path))
+            WindowRegistry::open(window);
+    }
+    close();
+}
+
+void registerWindow_WindowOrdner() { registerWindow<ListBrowser>(QStringLiteral("WindowOrdner")); }

@@ -1,0 +1,226 @@
+#include "controls/DirViewList.h"
+#include "controls/ListBrowser.h"
+#include "core/globalsModule.h"
+#include "platform/WindowRegistry.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// Stand-in report windows registered by name, as the report-grade libraries will.
+struct FakeReportWindows {
+    QStringList opened;
+    QStringList names = {"NotenSEKI", "NotenStudienst", "NotenVorstufe"};
+    std::map<QString, QPointer<QWidget>> windows;
+    FakeReportWindows()
+    {
+        for (const QString& n : names)
+            WindowRegistry::add(n, {[this, n]() -> QWidget* {
+                                        opened << n + " KGroesse=" + QString::number(globalsModule::KGroesse);
+                                        if (!windows[n])
+                                            windows[n] = new QWidget;
+                                        return windows[n];
+                                    },
+                                    [this, n] { return !windows[n].isNull(); }, {}});
+    }
+    ~FakeReportWindows()
+    {
+        for (const QString& n : names) {
+            WindowRegistry::remove(n);
+            delete windows[n].data();
+        }
+    }
+};
+
+class BrowserTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        globalsModule::resetAllForTests();
+        for (auto f : {"091-E Deu (Abc).txt", "S1-P1 Mat (Xyz).txt", "VS1-G Bio (Qrs).txt",
+                       "Notizen.txt", "A1-091-E Deu (Abc).txt"})
+            copyFixture(QString("controls/") + f, QString("Listen/Alle/") + f);
+        QDir().mkpath(path("Listen/SEKI"));
+        QDir().mkpath(path("Listen/SEKII"));
+        globalsModule::PfadNoten = path("Listen/SEKI");
+        globalsModule::PfadNotenSEKII = path("Listen/SEKII");
+        globalsModule::showitem = QDir::toNativeSeparators(path("Listen/Alle"));
+    }
+    void TearDown() override
+    {
+        if (ListBrowser::exists())
+            delete ListBrowser::instance();
+        globalsModule::resetAllForTests();
+        ProgramFolderTest::TearDown();
+    }
+    ListBrowser* openBrowser()
+    {
+        ListBrowser* w = ListBrowser::instance();
+        w->Show();
+        w->ui.DirView1->setExpanded(0, true);
+        return w;
+    }
+    void doubleClick(ListBrowser* w, const QString& name)
+    {
+        DirViewList* l = w->ui.DirView1;
+        for (int r = 0; r < l->RowCount(); ++r)
+            if (l->Cell(r, 0) == name) {
+                l->setListIndex(r);
+                l->DoubleClick(r, 0);
+                return;
+            }
+        ADD_FAILURE() << "no row " << name.toStdString();
+    }
+    static void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+} // namespace
+
+TEST_F(BrowserTest, FormAndFolderShownAsOneClosedRow)
+{
+    ListBrowser* w = ListBrowser::instance();
+    w->Show();
+    EXPECT_EQ(w->windowTitle(), "Listenwahl");
+    EXPECT_EQ(w->ui.form->size(), QSize(425, 548));
+    // the program's menu bar stands above the form
+    QMenuBar* bar = w->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar, w->menuBar());
+    EXPECT_FALSE(bar->actions().isEmpty());
+    const int h = bar->sizeHint().height();
+    EXPECT_EQ(w->ui.form->y(), h);
+    EXPECT_EQ(w->size(), QSize(425, 548 + h));
+    EXPECT_EQ(w->ui.PushButton1->text(), "Schließen");
+    EXPECT_EQ(w->ui.PushButton1->geometry(), QRect(286, 517, 95, 20));
+    EXPECT_EQ(w->ui.Label1->text(), "Auswahl durch Doppelklick");
+    EXPECT_EQ(w->ui.DirView1->geometry(), QRect(10, 1, 405, 503));
+    EXPECT_TRUE(w->ui.DirView1->displayFinderIcons);
+    ASSERT_EQ(w->ui.DirView1->RowCount(), 1);
+    EXPECT_EQ(w->ui.DirView1->Cell(0, 0), "Alle");
+    EXPECT_EQ(w->ui.DirView1->Cell(0, 1), "5 items");
+
+    w->resize(500, 600 + h); // list follows all four edges, button and label the bottom
+    EXPECT_EQ(w->ui.DirView1->geometry(), QRect(10, 1, 480, 555));
+    EXPECT_EQ(w->ui.PushButton1->geometry(), QRect(286, 569, 95, 20));
+}
+
+TEST_F(BrowserTest, CourseListGoesToTheWindowThatFitsIt)
+{
+    struct Case {
+        QString file, window;
+        bool seki;
+    };
+    const QVector<Case> cases = {{"091-E Deu (Abc).txt", "NotenSEKI", true},
+                                 {"S1-P1 Mat (Xyz).txt", "NotenStudienst", false},
+                                 {"VS1-G Bio (Qrs).txt", "NotenVorstufe", false}};
+    for (const Case& c : cases) {
+        FakeReportWindows fake;
+        ScriptedDialogs d;
+        globalsModule::KGroesse = 25;
+        globalsModule::showitem = QDir::toNativeSeparators(path("Listen/Alle")); // as the start window does
+        ListBrowser* w = openBrowser();
+        doubleClick(w, c.file);
+        EXPECT_EQ(fake.opened, QStringList({c.window + " KGroesse=0"})) << c.file.toStdString();
+        EXPECT_EQ(globalsModule::SEKI, c.seki);
+        EXPECT_EQ(QDir::fromNativeSeparators(globalsModule::absfile), path("Listen/Alle/" + c.file));
+        flush();
+        EXPECT_FALSE(ListBrowser::exists()); // the browser closed
+    }
+}
+
+TEST_F(BrowserTest, FolderAndNonCourseListAreRefused)
+{
+    FakeReportWindows fake;
+    ScriptedDialogs d;
+    globalsModule::KGroesse = 25;
+    globalsModule::absfile = "vorher";
+    ListBrowser* w = openBrowser();
+    d.message("keine Kursliste");
+    doubleClick(w, "Notizen.txt");
+    d.message("keine Kursliste");
+    doubleClick(w, "A1-091-E Deu (Abc).txt");
+    d.message("Bitte eine Kursliste wählen.");
+    doubleClick(w, "Alle"); // the list closes the folder row first
+    EXPECT_TRUE(fake.opened.isEmpty());
+    EXPECT_EQ(globalsModule::KGroesse, 25);
+    EXPECT_EQ(globalsModule::absfile, "vorher");
+    flush();
+    EXPECT_TRUE(ListBrowser::exists());
+}
+
+TEST_F(BrowserTest, OpenTargetWindowMustBeClosedFirst)
+{
+    FakeReportWindows fake;
+    fake.windows["NotenSEKI"] = new QWidget;
+    ScriptedDialogs d;
+    globalsModule::KGroesse = 25;
+    globalsModule::absfile = "vorher";
+    globalsModule::SEKI = false;
+    ListBrowser* w = openBrowser();
+    d.message("Bitte schließen Sie es zuerst");
+    doubleClick(w, "091-E Deu (Abc).txt");
+    EXPECT_TRUE(fake.opened.isEmpty());
+    EXPECT_EQ(globalsModule::KGroesse, 25);
+    EXPECT_EQ(globalsModule::absfile, "vorher");
+    EXPECT_FALSE(globalsModule::SEKI);
+    flush();
+    EXPECT_TRUE(ListBrowser::exists());
+}
+
+TEST_F(BrowserTest, NoRouteWithoutTheWindow)
+{
+    ScriptedDialogs d; // no report window registered
+    globalsModule::KGroesse = 25;
+    ListBrowser* w = openBrowser();
+    d.message("gibt es in diesem Programm noch nicht");
+    doubleClick(w, "S1-P1 Mat (Xyz).txt");
+    EXPECT_EQ(globalsModule::KGroesse, 25);
+}
+
+TEST_F(BrowserTest, FailedFolderCheckOpensNothingAndCloses)
+{
+    FakeReportWindows fake;
+    ScriptedDialogs d;
+    globalsModule::PfadNotenSEKII.clear();
+    globalsModule::KGroesse = 25;
+    ListBrowser* w = openBrowser();
+    d.message("Der Pfad zu den Listen ist dem Programm nicht bekannt.");
+    doubleClick(w, "S1-P1 Mat (Xyz).txt");
+    EXPECT_TRUE(fake.opened.isEmpty());
+    EXPECT_EQ(globalsModule::KGroesse, 0);
+    flush();
+    EXPECT_FALSE(ListBrowser::exists());
+}
+
+TEST_F(BrowserTest, CloseButtonAndFreshTreeOnReopen)
+{
+    ListBrowser* w = openBrowser();
+    EXPECT_GT(w->ui.DirView1->RowCount(), 1);
+    ListBrowser* again = ListBrowser::instance();
+    EXPECT_EQ(again, w); // one window; not rebuilt
+    EXPECT_GT(again->ui.DirView1->RowCount(), 1);
+    w->ui.PushButton1->click();
+    flush();
+    EXPECT_FALSE(ListBrowser::exists());
+    registerWindow_WindowOrdner();
+    auto* fresh = qobject_cast<ListBrowser*>(WindowRegistry::open("WindowOrdner"));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->ui.DirView1->RowCount(), 1);
+}
+
+TEST_F(BrowserTest, MissingFolderLeavesListEmpty)
+{
+    ScriptedDialogs d; // nothing may be asked
+    globalsModule::showitem = path("gibt es nicht");
+    ListBrowser* w = ListBrowser::instance();
+    EXPECT_EQ(w->ui.DirView1->RowCount(), 0);
+    w->ui.DirView1->DoubleClick(0, 0);
+    EXPECT_TRUE(ListBrowser::exists());
+}
