@@ -10,7 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
+namespace
+{
 
 QStringList cornerTexts(const NoteArbeit* w)
 {
@@ -51,18 +52,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::begin();
     const QByteArray input = fuzz::bytes(data, size);
 
-    QStringList corners = {QStringLiteral("x")};
+    QStringList corners = { QStringLiteral("x") };
     const bool read = EckwertDatei::lesen(input, corners);
     if (!read) {
-        fuzz::check(corners == QStringList{QStringLiteral("x")}, "a refused file changed the values");
+        fuzz::check(
+            corners == QStringList { QStringLiteral("x") }, "a refused file changed the values");
     } else {
         fuzz::check(corners.size() == 6, "not six corner values");
         for (const QString& c : corners)
-            fuzz::check(c == c.trimmed() && !c.contains(u';'), "a corner value untrimmed or split badly");
+            fuzz::check(
+                c == c.trimmed() && !c.contains(u';'), "a corner value untrimmed or split badly");
         QStringList back;
-        fuzz::check(EckwertDatei::lesen(EckwertDatei::text(QStringLiteral("T"), corners,
-                                                           QStringLiteral("\n")).toUtf8(), back),
-                    "a written file is refused");
+        fuzz::check(
+            EckwertDatei::lesen(
+                EckwertDatei::text(QStringLiteral("T"), corners, QStringLiteral("\n")).toUtf8(),
+                back),
+            "a written file is refused");
         fuzz::check(back == corners, "a written file reads back other values");
     }
 

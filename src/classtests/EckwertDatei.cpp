@@ -5,7 +5,8 @@
 #include "platform/Encodings.h"
 #include "platform/FileIO.h"
 
-namespace EckwertDatei {
+namespace EckwertDatei
+{
 
 QString text(const QString& teacher, const QStringList& corners, const QString& lineEnd)
 {

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace EckwertDatei {
+namespace EckwertDatei
+{
 
 // The file's text for a teacher and six corner-value texts (written as they stand; a ";" or
 // line end inside one becomes a blank), ended by lineEnd.

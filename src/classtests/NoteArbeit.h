@@ -32,7 +32,8 @@ class PhotoWell;
 void registerWindow_NoteArbeit();
 
 // The results table: hands its events to the window's handlers.
-class ErgebnisTabelle : public Grid {
+class ErgebnisTabelle : public Grid
+{
     Q_OBJECT
 public:
     explicit ErgebnisTabelle(QWidget* parent = nullptr);
@@ -64,9 +65,9 @@ struct NoteArbeitUi {
     QLabel* lehrername = nullptr;
     QLabel* Kursname = nullptr;
     QLabel* Kursart = nullptr;
-    std::array<QLineEdit*, Tasks> S{};
-    std::array<QLineEdit*, Tasks> pz{};
-    std::array<QLabel*, 22> st{};
+    std::array<QLineEdit*, Tasks> S {};
+    std::array<QLineEdit*, Tasks> pz {};
+    std::array<QLabel*, 22> st {};
     QLineEdit* ArbeitNr = nullptr;
     QLabel* GSListe = nullptr;
     QCheckBox* CheckBox1 = nullptr;
@@ -90,15 +91,15 @@ struct NoteArbeitUi {
     // grade-step row, corner-value box, print panel
     QLabel* StaticText11 = nullptr;
     QFrame* Rectangle2 = nullptr;
-    std::array<QLabel*, Steps> Z{};
-    std::array<QLineEdit*, Steps> N{};
+    std::array<QLabel*, Steps> Z {};
+    std::array<QLineEdit*, Steps> N {};
     QFrame* Rectangle3 = nullptr;
     QRadioButton* RadioPunkte = nullptr;
     QLabel* Label1 = nullptr;
     QRadioButton* RadioProzent = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* InfoKomp12 = nullptr;
-    std::array<QLineEdit*, Corners> E{};
+    std::array<QLineEdit*, Corners> E {};
     QLabel* StaticText8 = nullptr;
     QToolButton* BewSpeichern = nullptr;
     QToolButton* PushButton1 = nullptr;
@@ -119,7 +120,8 @@ struct NoteArbeitUi {
     void setupUi(QWidget* form);
 };
 
-class NoteArbeit : public QWidget, public SingleInstance<NoteArbeit> {
+class NoteArbeit : public QWidget, public SingleInstance<NoteArbeit>
+{
     Q_OBJECT
 public:
     static constexpr int DesignWidth = 1014;
@@ -140,7 +142,7 @@ public:
     bool sicher() const { return m_sicher; } // nothing unsaved in this window
 
     // The test list.
-    bool Sichern();                       // true when the list was written
+    bool Sichern(); // true when the list was written
     bool Datenlesen(const QString& file); // true when the list was read into the window
     void NeueListe();
 
@@ -214,6 +216,6 @@ private:
     // The course the window's list belongs to, for the header of the list it writes: another
     // window may load another course meanwhile.
     Kurs m_kurs;
-    QString m_eckDatei;      // corner-value file saved last ("" for none)
-    QString m_gewarnt;       // corner values last warned about
+    QString m_eckDatei; // corner-value file saved last ("" for none)
+    QString m_gewarnt; // corner values last warned about
 };

@@ -2,8 +2,8 @@
 // values, and its help.
 #include "classtests/NoteArbeit.h"
 
-#include "classtests/EckwertDatei.h"
 #include "app/FileTypes.h"
+#include "classtests/EckwertDatei.h"
 #include "controls/InfoWindow.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -18,7 +18,8 @@
 
 namespace gm = globalsModule;
 
-namespace {
+namespace
+{
 
 QString lineEnd()
 {
@@ -48,8 +49,8 @@ void NoteArbeit::BewSpeichern_Action()
         if (!ci.isDir())
             proposed = QStringLiteral("Bew-") + ci.fileName();
     }
-    const QString chosen =
-        Dialogs::saveFile(QStringLiteral("Sichern Sie die Datei (Bew-...)"), proposed, folder);
+    const QString chosen
+        = Dialogs::saveFile(QStringLiteral("Sichern Sie die Datei (Bew-...)"), proposed, folder);
     if (chosen.isEmpty())
         return;
     m_eckDatei = chosen;
@@ -58,11 +59,13 @@ void NoteArbeit::BewSpeichern_Action()
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return;
     }
-    const FileIO::WriteResult w = FileIO::writeText(fi.absoluteFilePath(), text, QStringLiteral("UTF-8"));
+    const FileIO::WriteResult w
+        = FileIO::writeText(fi.absoluteFilePath(), text, QStringLiteral("UTF-8"));
     if (!w)
-        Dialogs::msgBox(QStringLiteral("Die Datei konnte nicht gesichert werden. Die bisherige Datei "
-                                       "ist unverändert."),
-                        w.message);
+        Dialogs::msgBox(
+            QStringLiteral("Die Datei konnte nicht gesichert werden. Die bisherige Datei "
+                           "ist unverändert."),
+            w.message);
 }
 
 void NoteArbeit::BewLaden_Action()
@@ -73,8 +76,8 @@ void NoteArbeit::BewLaden_Action()
         const QFileInfo ci(current);
         folder = ci.isDir() ? ci.absoluteFilePath() : ci.absolutePath();
     }
-    const QString file =
-        Dialogs::openFile(QStringLiteral("Wählen Sie eine Datei"), folder, FileTypes::Text().filter());
+    const QString file = Dialogs::openFile(
+        QStringLiteral("Wählen Sie eine Datei"), folder, FileTypes::Text().filter());
     if (file.isEmpty())
         return;
     if (!eckwerteLaden(file))
@@ -89,8 +92,8 @@ bool NoteArbeit::eckwerteLaden(const QString& file)
     bool ok = false;
     const QByteArray data = FileIO::readBytes(file, &ok);
     if (!ok) {
-        Dialogs::msgBox(QStringLiteral("Die Datei kann nicht gelesen werden."),
-                        QDir::toNativeSeparators(file));
+        Dialogs::msgBox(
+            QStringLiteral("Die Datei kann nicht gelesen werden."), QDir::toNativeSeparators(file));
         return false;
     }
     QStringList corners;
@@ -113,13 +116,13 @@ void NoteArbeit::InfoKomp12_MouseDown()
 {
     const QString nl = lineEnd();
     InfoWindow::showText(nl
-                  + QStringLiteral("Sie können einzelne Eckwerte als %-Zahlen eingeben und die übrigen "
-                                   "vom Programm berechnen lassen. Das Programm setzt die Punktbereiche "
-                                   "für die fehlenden Noten ")
-                  + nl + QStringLiteral("passend zu den Vorgabewerten in gleichen Abständen.") + nl + nl
-                  + QStringLiteral("'-' löscht die Tabelle für eine Neueingabe, ein Klick auf "
-                                   "'Punktzahlen' übernimmt die Werte.")
-                  + nl + nl + QStringLiteral("Die %-Werte können gespeichert werden.") + nl + nl
-                  + QStringLiteral("Nachträgliche Änderungen erfordern natürlich eine Neuberechnung der "
-                                   "Schülernoten."));
+        + QStringLiteral("Sie können einzelne Eckwerte als %-Zahlen eingeben und die übrigen "
+                         "vom Programm berechnen lassen. Das Programm setzt die Punktbereiche "
+                         "für die fehlenden Noten ")
+        + nl + QStringLiteral("passend zu den Vorgabewerten in gleichen Abständen.") + nl + nl
+        + QStringLiteral("'-' löscht die Tabelle für eine Neueingabe, ein Klick auf "
+                         "'Punktzahlen' übernimmt die Werte.")
+        + nl + nl + QStringLiteral("Die %-Werte können gespeichert werden.") + nl + nl
+        + QStringLiteral("Nachträgliche Änderungen erfordern natürlich eine Neuberechnung der "
+                         "Schülernoten."));
 }

@@ -19,9 +19,13 @@
 
 namespace gm = globalsModule;
 
-namespace {
+namespace
+{
 
-bool levelledCourse() { return NotenSkala::stufenKurs(gm::Schulform, gm::StufeKurz); }
+bool levelledCourse()
+{
+    return NotenSkala::stufenKurs(gm::Schulform, gm::StufeKurz);
+}
 
 } // namespace
 
@@ -80,9 +84,8 @@ void NoteArbeit::UmschaltPunkte()
         ui.E[k]->show();
         ui.st[15 + k]->show();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.st[11], ui.st[13], ui.StaticText11,
-                                                      ui.StaticText8, ui.BewSpeichern, ui.BewLaden,
-                                                      ui.PushButton1})
+    for (QWidget* w : std::initializer_list<QWidget*> { ui.st[11], ui.st[13], ui.StaticText11,
+             ui.StaticText8, ui.BewSpeichern, ui.BewLaden, ui.PushButton1 })
         w->show();
     prozente();
     CheckPruef();
@@ -110,9 +113,8 @@ void NoteArbeit::UmschaltProzent()
         ui.E[k]->hide();
         ui.st[15 + k]->hide();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.st[11], ui.st[13], ui.StaticText8,
-                                                      ui.StaticText11, ui.BewSpeichern, ui.BewLaden,
-                                                      ui.PushButton1})
+    for (QWidget* w : std::initializer_list<QWidget*> { ui.st[11], ui.st[13], ui.StaticText8,
+             ui.StaticText11, ui.BewSpeichern, ui.BewLaden, ui.PushButton1 })
         w->hide();
     for (int j = 0; j < NoteArbeitUi::Steps; ++j) {
         ui.N[j]->hide();

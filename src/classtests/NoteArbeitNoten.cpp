@@ -15,9 +15,13 @@
 namespace gm = globalsModule;
 using NotenSkala::Skala;
 
-namespace {
+namespace
+{
 
-bool sekiKurs() { return gm::SEKI || gm::VoJa; }
+bool sekiKurs()
+{
+    return gm::SEKI || gm::VoJa;
+}
 
 } // namespace
 
@@ -126,7 +130,7 @@ void NoteArbeit::Prozentzahlen(std::array<double, 7>& corners, QVector<double>& 
 
 void NoteArbeit::Punkteliste()
 {
-    NotenSkala::Ecken c{};
+    NotenSkala::Ecken c {};
     for (int i = 0; i < 6; ++i)
         c[i] = tk::Val(ui.E[i]->text());
     Prozentzahlen(c, Proz);
@@ -145,9 +149,10 @@ void NoteArbeit::Punkteliste()
         const QString key = written.join(u';');
         if (key != m_gewarnt) {
             m_gewarnt = key;
-            Dialogs::msgBox(QStringLiteral("Achtung! Die Eckwerte fallen nicht von oben nach unten: "
-                                           "mindestens ein Notenbereich hat eine negative Breite."),
-                            QStringLiteral("Bitte die Eckwerte prüfen."));
+            Dialogs::msgBox(
+                QStringLiteral("Achtung! Die Eckwerte fallen nicht von oben nach unten: "
+                               "mindestens ein Notenbereich hat eine negative Breite."),
+                QStringLiteral("Bitte die Eckwerte prüfen."));
         }
     } else {
         m_gewarnt.clear();
@@ -156,7 +161,8 @@ void NoteArbeit::Punkteliste()
 
 // ---- grading ----------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 QVector<NotenRechnung::Zeile> rowsOf(const Grid* t)
 {

@@ -5,9 +5,11 @@
 
 #include <cmath>
 
-namespace NotenRechnung {
+namespace NotenRechnung
+{
 
-namespace {
+namespace
+{
 
 // sum + value cut to a whole number, inside the range of int.
 int addCut(int sum, double value)
@@ -58,7 +60,7 @@ int prozente(const QStringList& taskValues)
 }
 
 QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
-                        const QStringList& thresholds, const QStringList& labels)
+    const QStringList& thresholds, const QStringList& labels)
 {
     QStringList messages;
     for (Zeile& row : rows) {
@@ -67,8 +69,8 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
         for (int j = 1; j <= 10; ++j) {
             const QString t = row.tasks.value(j - 1);
             if (t.contains(u',')) {
-                messages << QStringLiteral("Bitte nur ganze Bewertungspunkte verwenden: ") + row.name
-                                + QStringLiteral(" - ungültige Eingaben.");
+                messages << QStringLiteral("Bitte nur ganze Bewertungspunkte verwenden: ")
+                        + row.name + QStringLiteral(" - ungültige Eingaben.");
                 return messages;
             }
             if (tk::Val(t) > tk::Val(maxima.value(j - 1)))
@@ -82,7 +84,7 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
         }
         if (!withinMaximum)
             messages << QStringLiteral("Punktzahl für Teilaufgabe bei ") + row.name
-                            + QStringLiteral(" größer als die Vorgabe.");
+                    + QStringLiteral(" größer als die Vorgabe.");
         // A total is no part-weight mean.
         row.marked = false;
         if (anyPoints && valid) {
@@ -96,7 +98,7 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
         } else {
             if (!valid)
                 messages << QStringLiteral("Bitte die Bewertungspunkte bei ") + row.name
-                                + QStringLiteral(" kontrollieren - ungültige Eingaben.");
+                        + QStringLiteral(" kontrollieren - ungültige Eingaben.");
             row.total.clear();
             row.grade.clear();
         }
@@ -107,7 +109,7 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
 QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, bool stufenKurs)
 {
     if (prozente(weights) != 100)
-        return {QStringLiteral("Summe der Prozentzahlen <> 100")};
+        return { QStringLiteral("Summe der Prozentzahlen <> 100") };
     QStringList messages;
     bool levelled = false, consistent = true;
     for (Zeile& row : rows) {
@@ -161,7 +163,7 @@ QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, bool stu
         row.total.clear();
         if (!valid)
             messages << QStringLiteral("Bitte die Noten bei ") + row.name
-                            + QStringLiteral(" kontrollieren - ungültige Eingaben.");
+                    + QStringLiteral(" kontrollieren - ungültige Eingaben.");
     }
     if (!consistent)
         messages << QStringLiteral("Noten mit Anforderungsniveau: Bitte die Eingaben prüfen.");

@@ -6,13 +6,14 @@
 #include <QStringList>
 #include <QVector>
 
-namespace NotenRechnung {
+namespace NotenRechnung
+{
 
 struct Zeile {
-    QString name;      // column 0
+    QString name; // column 0
     QStringList tasks; // columns 1 to 10 (10 texts)
-    QString total;     // column 11
-    QString grade;     // column 12
+    QString total; // column 11
+    QString grade; // column 12
     bool marked = false; // column 11 marked (grade from part of the weights)
 };
 
@@ -23,7 +24,7 @@ int prozente(const QStringList& taskValues);
 // step labels. A cell with a comma ends the run at once (that row and the later ones keep
 // their results). Every graded row loses a mark of an earlier run in grade mode.
 QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
-                        const QStringList& thresholds, const QStringList& labels);
+    const QStringList& thresholds, const QStringList& labels);
 
 // Grade mode. weights: the ten task weights; stufenKurs: a Stadtteilschule class above 6.
 // Returns {"Summe der Prozentzahlen <> 100"} and changes nothing when the weights do not add

@@ -5,11 +5,18 @@
 
 #include <cmath>
 
-namespace NotenSkala {
+namespace NotenSkala
+{
 
-double round1(double x) { return double(tk::RoundHalfAway(x * 10.0)) / 10.0; }
+double round1(double x)
+{
+    return double(tk::RoundHalfAway(x * 10.0)) / 10.0;
+}
 
-double round11(double x) { return double(tk::RoundHalfAway(round1(x))); }
+double round11(double x)
+{
+    return double(tk::RoundHalfAway(round1(x)));
+}
 
 QString zahlText(double x)
 {
@@ -33,7 +40,7 @@ void vervollstaendigen(Ecken& c, QVector<double>& s, bool neunzehn)
     if (s.size() < 10)
         s.resize(10);
     const int n = neunzehn ? 19 : 16; // grade steps
-    const int m = neunzehn ? 6 : 5;   // corner values of the shape
+    const int m = neunzehn ? 6 : 5; // corner values of the shape
     auto below = [n](int j) { return n - 3 * (j + 1); }; // steps from corner j down to 0 %
 
     QVector<int> given;
@@ -117,7 +124,8 @@ QStringList eckNamen(Skala skala, bool seki)
         break;
     case Skala::Plain:
         for (int k = 15; k <= 19; ++k)
-            e << (seki ? QStringLiteral("%1- =").arg(k - 14) : QStringLiteral("%1 =").arg(58 - 3 * k));
+            e << (seki ? QStringLiteral("%1- =").arg(k - 14)
+                       : QStringLiteral("%1 =").arg(58 - 3 * k));
         break;
     }
     return e;

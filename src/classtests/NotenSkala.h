@@ -11,7 +11,8 @@
 #include <QVector>
 #include <array>
 
-namespace NotenSkala {
+namespace NotenSkala
+{
 
 enum class Skala { EG, G, Plain };
 

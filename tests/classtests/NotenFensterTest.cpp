@@ -12,7 +12,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 const char* kGy9 = "Gy;2;Klasse 9;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;";
 const char* kSts8 = "StS;1;Klasse 8;K;1;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;";
@@ -36,12 +37,13 @@ QStringList texts(const std::array<QLineEdit*, 6>& e)
 
 } // namespace
 
-class NotenFensterTest : public ArbeitTest {
+class NotenFensterTest : public ArbeitTest
+{
 protected:
     NoteArbeit* openCourse(const char* header, const char* file, int students)
     {
         QStringList names;
-        const char* first[] = {"Adam, Eva", "Berg, Jan", "Celik, Ece", "Dorn, Ida", "Ernst, Ole"};
+        const char* first[] = { "Adam, Eva", "Berg, Jan", "Celik, Ece", "Dorn, Ida", "Ernst, Ole" };
         for (int i = 0; i < students; ++i)
             names << QString(first[i]) + ";9a";
         return openNew(courseFile(names, file, header));
@@ -66,10 +68,10 @@ TEST_F(NotenFensterTest, PointsTypedAndGraded)
     EXPECT_EQ(visibleSteps(w), NotenSkala::stufenNamen(NotenSkala::Skala::Plain, true));
     EXPECT_EQ(w->ui.N[0]->text(), "47");
     EXPECT_EQ(w->ui.N[15]->text(), "<3");
-    EXPECT_EQ(texts(w->ui.E).mid(0, 5), QStringList({"81.3", "62.5", "43.8", "25", "6.3"}));
+    EXPECT_EQ(texts(w->ui.E).mid(0, 5), QStringList({ "81.3", "62.5", "43.8", "25", "6.3" }));
 
-    const char* points[5][3] = {{"20", "20", "7"}, {"18", "17", "8"}, {"10", "10", "5"},
-                                {"1", "1", "0"},   {"15", "10", "5"}};
+    const char* points[5][3] = { { "20", "20", "7" }, { "18", "17", "8" }, { "10", "10", "5" },
+        { "1", "1", "0" }, { "15", "10", "5" } };
     clickCell(w, 0, 1);
     for (int r = 0; r < 5; ++r)
         for (int t = 0; t < 3; ++t) {
@@ -81,8 +83,8 @@ TEST_F(NotenFensterTest, PointsTypedAndGraded)
         ScriptedDialogs d; // nothing to say
         QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
     }
-    EXPECT_EQ(graded(w, 11), QStringList({"47", "43", "25", "2", "30"}));
-    EXPECT_EQ(graded(w, 12), QStringList({"1+", "1-", "3 ", "6", "3+"}));
+    EXPECT_EQ(graded(w, 11), QStringList({ "47", "43", "25", "2", "30" }));
+    EXPECT_EQ(graded(w, 12), QStringList({ "1+", "1-", "3 ", "6", "3+" }));
     EXPECT_FALSE(w->sicher());
 
     // A changed maximum without "Summe?": nobody is graded.
@@ -94,7 +96,7 @@ TEST_F(NotenFensterTest, PointsTypedAndGraded)
         QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
     }
     EXPECT_EQ(w->ui.Gesamt->text(), "60");
-    EXPECT_EQ(graded(w, 11), QStringList({"47", "43", "25", "2", "30"}));
+    EXPECT_EQ(graded(w, 11), QStringList({ "47", "43", "25", "2", "30" }));
     EXPECT_EQ(w->ui.N[0]->text(), "47") << "the thresholds are not worked out by the button";
 
     QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
@@ -102,7 +104,7 @@ TEST_F(NotenFensterTest, PointsTypedAndGraded)
         ScriptedDialogs d;
         QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
     }
-    EXPECT_EQ(graded(w, 11), QStringList({"47", "43", "25", "12", "30"}));
+    EXPECT_EQ(graded(w, 11), QStringList({ "47", "43", "25", "12", "30" }));
     EXPECT_EQ(w->ui.N[0]->text(), "56");
 }
 
@@ -116,17 +118,17 @@ TEST_F(NotenFensterTest, GradeModeGradesByWeights)
     EXPECT_EQ(w->ui.st[0]->text(), "%");
     EXPECT_EQ(w->ui.Prozent->text(), "% ?");
     for (int i = 0; i < 3; ++i)
-        w->ui.pz[i]->setText(QStringList({"50", "30", "20"})[i]);
+        w->ui.pz[i]->setText(QStringList({ "50", "30", "20" })[i]);
     Grid* t = w->ui.ListBox1;
     for (int c = 1; c <= 3; ++c) {
-        t->setCell(0, c, QStringList({"2", "3+", "1-"})[c - 1]);
-        t->setCell(1, c, QStringList({"2", "", "1-"})[c - 1]);
+        t->setCell(0, c, QStringList({ "2", "3+", "1-" })[c - 1]);
+        t->setCell(1, c, QStringList({ "2", "", "1-" })[c - 1]);
     }
     {
         ScriptedDialogs d;
         w->Berechne_Action();
     }
-    EXPECT_EQ(graded(w, 12), QStringList({"2 ", "2+"}));
+    EXPECT_EQ(graded(w, 12), QStringList({ "2 ", "2+" }));
     EXPECT_FALSE(t->item(0, 11)->font().bold());
     EXPECT_TRUE(t->item(1, 11)->font().bold()) << "graded from part of the weights";
 
@@ -137,7 +139,7 @@ TEST_F(NotenFensterTest, GradeModeGradesByWeights)
         w->Berechne_Action();
     }
     EXPECT_EQ(w->ui.Gesamt->text(), "90");
-    EXPECT_EQ(graded(w, 12), QStringList({"2 ", "2+"}));
+    EXPECT_EQ(graded(w, 12), QStringList({ "2 ", "2+" }));
 
     // back to points mode: the box and the steps come back
     QTest::mouseClick(w->ui.Label1, Qt::LeftButton);
@@ -177,7 +179,7 @@ TEST_F(NotenFensterTest, ScaleFollowsTheCourseLevel)
 TEST_F(NotenFensterTest, CornerValueFileRoundTrip)
 {
     NoteArbeit* w = openCourse(kSts8, "081-K Mat 1 (Xy).txt", 1);
-    const QStringList six = {"85", "70", "55", "40", "25", "10"};
+    const QStringList six = { "85", "70", "55", "40", "25", "10" };
     for (int k = 0; k < 6; ++k)
         w->ui.E[k]->setText(six[k]);
     ASSERT_TRUE(QDir().mkpath(path("Eck")));
@@ -190,8 +192,9 @@ TEST_F(NotenFensterTest, CornerValueFileRoundTrip)
             << d.transcript.join('|').toStdString();
     }
     EXPECT_EQ(QString::fromUtf8(readFile("Eck/Bew-Mathe.txt")),
-              "Bewertungseckpunkte Herr Xy;85;70;55;40;25;10\n");
-    EXPECT_FALSE(QFileInfo(gm::pfad).fileName().startsWith("Bew-")) << "no list file of the program";
+        "Bewertungseckpunkte Herr Xy;85;70;55;40;25;10\n");
+    EXPECT_FALSE(QFileInfo(gm::pfad).fileName().startsWith("Bew-"))
+        << "no list file of the program";
 
     QTest::mouseClick(w->ui.PushButton1, Qt::LeftButton); // "-"
     EXPECT_EQ(texts(w->ui.E), QStringList(6));
@@ -213,8 +216,10 @@ TEST_F(NotenFensterTest, CornerValueFileRoundTrip)
 
     // Refused files change nothing.
     for (const auto& [name, data, message] :
-         {std::tuple{"leer.txt", QByteArray(" \n85;70"), "Liste kann nicht gelesen werden. Falsches Format."},
-          std::tuple{"nichts.txt", QByteArray(), "Liste kann nicht gelesen werden. Falsches Format."}}) {
+        { std::tuple { "leer.txt", QByteArray(" \n85;70"),
+              "Liste kann nicht gelesen werden. Falsches Format." },
+            std::tuple { "nichts.txt", QByteArray(),
+                "Liste kann nicht gelesen werden. Falsches Format." } }) {
         const QString f = writeFile(QString("Eck/") + name, data);
         ScriptedDialogs d;
         d.openFile(f);
@@ -229,24 +234,29 @@ TEST_F(NotenFensterTest, CornerValueFileRoundTrip)
     EXPECT_EQ(texts(w->ui.E), six);
 
     // Three fields: two values, the rest empty.
-    const QString three = writeFile("Eck/drei.txt", "\xEF\xBB\xBF" "Bewertungseckpunkte X; 90 ;80\r\nzweite");
+    const QString three = writeFile("Eck/drei.txt",
+        "\xEF\xBB\xBF"
+        "Bewertungseckpunkte X; 90 ;80\r\nzweite");
     ASSERT_TRUE(w->eckwerteLaden(three));
-    EXPECT_EQ(texts(w->ui.E), QStringList({"90", "80", "", "", "", ""}));
+    EXPECT_EQ(texts(w->ui.E), QStringList({ "90", "80", "", "", "", "" }));
 }
 
-class CornerFileSaveFaults : public NotenFensterTest, public WriteFaultParam {};
+class CornerFileSaveFaults : public NotenFensterTest, public WriteFaultParam
+{
+};
 
 TEST_P(CornerFileSaveFaults, KeepTheOldFileAndSaySo)
 {
     NoteArbeit* w = openCourse(kGy9, "092-K Mat 1 (Xy).txt", 1);
     w->ui.E[0]->setText("85");
     const QString target = path("Eck/Bew-x.txt");
-    expectWriteFault(target,
-                     [&](ScriptedDialogs& d) {
-                         d.saveFile(target);
-                         QTest::mouseClick(w->ui.BewSpeichern, Qt::LeftButton);
-                     },
-                     "Die Datei konnte nicht gesichert werden. Die bisherige Datei ist unverändert.");
+    expectWriteFault(
+        target,
+        [&](ScriptedDialogs& d) {
+            d.saveFile(target);
+            QTest::mouseClick(w->ui.BewSpeichern, Qt::LeftButton);
+        },
+        "Die Datei konnte nicht gesichert werden. Die bisherige Datei ist unverändert.");
 }
 ZEL_WRITE_FAULTS(CornerFileSaveFaults);
 
@@ -269,14 +279,14 @@ TEST_F(NotenFensterTest, RisingCornerValuesAreUsedWithAWarning)
 TEST_F(NotenFensterTest, WindowAfterGrading)
 {
     NoteArbeit* w = openCourse(kSts8, "081-K Mat 1 (Xy).txt", 5);
-    const char* maxima[] = {"30", "30", "40"};
+    const char* maxima[] = { "30", "30", "40" };
     for (int i = 0; i < 3; ++i) {
         w->ui.S[i]->setText(QString("Teil %1").arg(i + 1));
         w->ui.pz[i]->setText(maxima[i]);
     }
     QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
-    const char* points[5][3] = {{"28", "27", "38"}, {"20", "22", "30"}, {"15", "14", "20"},
-                                {"8", "10", "12"},  {"3", "2", "4"}};
+    const char* points[5][3] = { { "28", "27", "38" }, { "20", "22", "30" }, { "15", "14", "20" },
+        { "8", "10", "12" }, { "3", "2", "4" } };
     for (int r = 0; r < 5; ++r)
         for (int t = 0; t < 3; ++t)
             w->ui.ListBox1->setCell(r, t + 1, points[r][t]);
@@ -284,7 +294,7 @@ TEST_F(NotenFensterTest, WindowAfterGrading)
         ScriptedDialogs d;
         w->Berechne_Action();
     }
-    EXPECT_EQ(graded(w, 11), QStringList({"93", "72", "49", "30", "9"}));
+    EXPECT_EQ(graded(w, 11), QStringList({ "93", "72", "49", "30", "9" }));
     EXPECT_EQ(graded(w, 12).first(), "E1 ");
     EXPECT_EQ(visibleSteps(w).size(), 19);
     QApplication::processEvents();
