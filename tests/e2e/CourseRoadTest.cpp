@@ -123,7 +123,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         bool on;
     } buttons[] = {
         {s->ui.Bearbeiten, "KursDaten", true},        {s->ui.BerProgn11, "Pfaddaten", true},
-        {s->ui.SuchListe1, "WindowOrdner", true},     {s->ui.BerProgn, "NotenHalbjahr", false},
+        {s->ui.SuchListe1, "WindowOrdner", true},     {s->ui.BerProgn, "NotenHalbjahr", true},
         {s->ui.EingabVers, "FehlzeitenEingabe", false}, {s->ui.ZensImport, "NoteArbeit", true},
         {s->ui.Mitteilng, "Telefonkette", false},     {s->ui.DruPrognose1, "Liste", false},
         {s->ui.DruSpiegel1, "FehlzeitenDrucken", false}, {s->ui.EingabVers1, "DatenKalender", false},
@@ -147,7 +147,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         const char* item;
         bool on;
     } items[] = {{"Dateneingabe", true}, {"Pfade", true},          {"HilfeKalender", true},
-                 {"FileQuit", true},     {"NotenJahrVers", false}, {"Noten_2", false},
+                 {"FileQuit", true},     {"NotenJahrVers", false}, {"Noten_2", true},
                  {"NotenArbeit", true}, {"kompet", true},         {"Fehlzeiteneingabe1", false},
                  {"InfoSchule", false}};
     for (const auto& i : items) {

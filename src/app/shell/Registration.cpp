@@ -11,6 +11,7 @@
 #include "controls/NoteEditor.h"
 #include "courses/KursDaten.h"
 #include "dates/Calendar.h"
+#include "halfyear/NotenHalbjahr.h"
 #include "printing/Druckeinstellung.h"
 #include "start/Startfenster.h"
 
@@ -28,6 +29,7 @@ void registerAllWindows()
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
     registerWindow_Kompetenzen();
+    registerWindow_NotenHalbjahr();
 }
 
 } // namespace AppShell
