@@ -5,7 +5,9 @@
 // input mode and corner values, the assessment-text buttons and the print panel.
 // The window's state lives here; its parts are in their own files: the form (NoteArbeitForm),
 // opening and closing (NoteArbeit), the test list (NoteArbeitDatei), the results table and
-// photos (NoteArbeitTabelle), and the input mode (NoteArbeitModus).
+// photos (NoteArbeitTabelle), the input mode (NoteArbeitModus), scales, thresholds and grading
+// (NoteArbeitNoten, over the plain rules of NotenSkala and NotenRechnung) and the corner-value
+// box (NoteArbeitEckwerte).
 #include "core/Kurs.h"
 #include "platform/Grid.h"
 #include "platform/SingleInstance.h"
