@@ -3,6 +3,8 @@
 // its call here.
 #include "app/shell/AppShell.h"
 
+#include "absences/DatenKalender.h"
+#include "absences/FehlzeitenEingabe.h"
 #include "app/Pfaddaten.h"
 #include "classtests/NoteArbeit.h"
 #include "competencies/Kompetenzen.h"
@@ -30,6 +32,8 @@ void registerAllWindows()
     registerWindow_NoteArbeit();
     registerWindow_Kompetenzen();
     registerWindow_NotenHalbjahr();
+    registerWindow_DatenKalender();
+    registerWindow_FehlzeitenEingabe();
 }
 
 } // namespace AppShell
