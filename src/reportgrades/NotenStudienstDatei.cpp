@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/AutoButton.h"
+#include "core/HalfYearList.h"
 #include "core/TestList.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -196,19 +197,19 @@ void NotenStudienst::impor1_Action()
     if (file.isEmpty())
         return;
     bool ok = false;
-    const QString text = FileIO::readText(file, QStringLiteral("UTF-8"), &ok);
-    QStringList lines = ok ? FileIO::splitLines(text) : QStringList();
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    const QByteArray data = FileIO::readBytes(file, &ok);
+    HalfYearList::Content list;
+    const HalfYearList::Refusal refusal
+        = ok ? HalfYearList::read(data, list) : HalfYearList::Refusal::Format;
+    if (!ok || refusal != HalfYearList::Refusal::None) {
+        Dialogs::msgBox(ok ? HalfYearList::refusalText(refusal) : kFormat);
+        return;
+    }
     ui.Listb->commitEdit();
     QStringList names;
     for (int r = 0; r < ui.Listb->RowCount(); ++r)
         names << ui.Listb->Cell(r, 0);
-    const StudienstDaten::Halbjahr h = StudienstDaten::halbjahrImport(lines, names);
-    if (h.refusal == StudienstDaten::Halbjahr::Refusal::Format) {
-        Dialogs::msgBox(kFormat);
-        return;
-    }
+    const StudienstDaten::Halbjahr h = StudienstDaten::halbjahrImport(list, names);
     const QString a = Dialogs::ask(QStringLiteral("Wollen Sie die Halbjahresnoten wirklich laden?"),
         QString::fromUtf8("Die Noten der Liste werden überschrieben."),
         { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);

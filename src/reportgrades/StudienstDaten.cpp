@@ -215,25 +215,15 @@ QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents)
     return ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(g), level), false);
 }
 
-Halbjahr halbjahrImport(const QStringList& lines, const QStringList& rowNames)
+Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames)
 {
     Halbjahr h;
-    if (lines.isEmpty() || lines.first().trimmed().isEmpty()) {
-        h.refusal = Halbjahr::Refusal::Format;
-        return h;
-    }
-    if (lines.size() < 3) {
-        h.refusal = Halbjahr::Refusal::MissingLines;
-        return h;
-    }
-    const QStringList heads = fieldsOf(lines[1]);
-    for (int k = 1; k <= 4; ++k)
-        if (heads[k - 1].right(3).compare(QLatin1String("(s)"), Qt::CaseInsensitive) == 0)
+    for (int k = 1; k <= HalfYearList::WrittenColumns; ++k)
+        if (list.written[std::size_t(k - 1)])
             h.written = k;
-    const QStringList pf = fieldsOf(lines[2]);
     QVector<int> percent(10);
     for (int k = 0; k < 10; ++k)
-        percent[k] = int(std::trunc(tk::Val(pf[k])));
+        percent[k] = int(std::trunc(tk::Val(list.percentages.value(k))));
     long long w = 0;
     for (int k = 0; k < h.written; ++k)
         w += percent[k];
@@ -243,13 +233,11 @@ Halbjahr halbjahrImport(const QStringList& lines, const QStringList& rowNames)
     }
     h.gewicht = QString::number(w) + u':' + QString::number(100 - w);
 
-    for (int i = 3; i < lines.size(); ++i) {
-        if (lines[i].trimmed().isEmpty())
-            continue;
-        const QStringList f = fieldsOf(lines[i]);
+    for (const HalfYearList::Row& line : list.rows) {
+        const QString name = line.cells.value(0);
         int row = -1;
         for (int r = 0; r < rowNames.size(); ++r)
-            if (rowNames[r].compare(f[0], Qt::CaseInsensitive) == 0) {
+            if (rowNames[r].compare(name, Qt::CaseInsensitive) == 0) {
                 row = r;
                 break;
             }
@@ -259,7 +247,7 @@ Halbjahr halbjahrImport(const QStringList& lines, const QStringList& rowNames)
         QStringList wTexts, oTexts;
         QVector<int> wPct, oPct;
         for (int n = 1; n <= h.written; ++n) {
-            const QString t = f[n];
+            const QString t = line.cells.value(n);
             if (!t.isEmpty()) {
                 h.cells << Eintrag { row, 4 + n, t };
                 h.schr << Halbjahr::Schr { row, n, t };
@@ -268,7 +256,7 @@ Halbjahr halbjahrImport(const QStringList& lines, const QStringList& rowNames)
             wPct << percent[n - 1];
         }
         for (int k = h.written + 1; k <= 10; ++k) {
-            oTexts << f[k];
+            oTexts << line.cells.value(k);
             oPct << percent[k - 1];
         }
         const QString S = halbjahrMittel(wTexts, wPct);
@@ -277,8 +265,8 @@ Halbjahr halbjahrImport(const QStringList& lines, const QStringList& rowNames)
             h.cells << Eintrag { row, 9, S };
         if (!M.isEmpty())
             h.cells << Eintrag { row, 10, M };
-        if (!f[11].isEmpty())
-            h.cells << Eintrag { row, 11, f[11] };
+        if (!line.cells.value(11).isEmpty())
+            h.cells << Eintrag { row, 11, line.cells.value(11) };
     }
     return h;
 }
@@ -292,11 +280,8 @@ QString refusalText(Halbjahr::Refusal r)
         return QString::fromUtf8(
             "Die Prozente der schriftlichen Spalten ergeben mehr als 100 %. Die Liste wird "
             "nicht importiert.");
-    case Halbjahr::Refusal::Format:
-    case Halbjahr::Refusal::MissingLines:
-        break;
     }
-    return QString::fromUtf8("Liste kann nicht gelesen werden. Falsches Format.");
+    return {};
 }
 
 } // namespace StudienstDaten

@@ -2,6 +2,7 @@
 // The Studienstufe grade list without widgets: which student line each row shows, filling
 // and copying back, the saved and clipboard texts, and the two imports (class test and
 // half-year list) as plain computations on the rows' names.
+#include "core/HalfYearList.h"
 #include "core/Kurs.h"
 #include "core/TestList.h"
 #include "reportgrades/GradeTable.h"
@@ -62,7 +63,7 @@ QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& ro
 
 // ---- half-year list import ----
 struct Halbjahr {
-    enum class Refusal { None, Format, MissingLines, PercentOver100 };
+    enum class Refusal { None, PercentOver100 };
     Refusal refusal = Refusal::None;
     int written = 0; // written columns s
     QString gewicht; // "w:100-w"
@@ -75,9 +76,11 @@ struct Halbjahr {
     };
     QVector<Schr> schr;
 };
-// First line must be non-blank; lines 2 and 3 must exist; the written percentages may not add
-// up to more than 100.
-Halbjahr halbjahrImport(const QStringList& lines, const QStringList& rowNames);
+// What a half-year list read by core's reader gives the grade list: written columns 1 to the
+// last marked of the first four, their cells into "schr n" and their mean into S, the mean of
+// columns up to 10 after them into M, column 11 into "Ges.". Refused when the written
+// percentages add up to more than 100.
+Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames);
 // The weighted mean of counted fields (empty when none counted): sum of p*v/100, rescaled to
 // 100 when the used percentages add up to less (and more than 0).
 QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents);

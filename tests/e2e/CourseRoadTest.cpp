@@ -127,7 +127,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         {s->ui.EingabVers, "FehlzeitenEingabe", true}, {s->ui.ZensImport, "NoteArbeit", true},
         {s->ui.DruPrognose1, "Liste", true},
         {s->ui.DruSpiegel1, "FehlzeitenDrucken", false}, {s->ui.EingabVers1, "DatenKalender", true},
-        {s->ui.DruKompetnz13, "NotenStudienst", false}, {s->ui.DruSEKIlang, "NotenSEKI", false},
+        {s->ui.DruKompetnz13, "NotenStudienst", true}, {s->ui.DruSEKIlang, "NotenSEKI", false},
         {s->ui.DruKompetnz1312, "NotenVorstufe", false},
         {s->ui.DruKompetnz131, "NotenschrAbitur", false},
         {s->ui.DruKompetnz1311, "NotenPrufungenSEKI", true},
@@ -152,7 +152,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
     } items[] = {{"Dateneingabe", true}, {"Pfade", true},          {"HilfeKalender", true},
                  {"FileQuit", true},     {"NotenJahrVers", false}, {"Noten_2", true},
                  {"NotenArbeit", true}, {"kompet", true},         {"Fehlzeiteneingabe1", true},
-                 {"InfoSchule", false}};
+                 {"NoteneingabeNotenStudienstufe", true}, {"InfoSchule", false}};
     for (const auto& i : items) {
         QAction* a = MenuBar1::instance().item(i.item);
         ASSERT_TRUE(a) << i.item;

@@ -222,7 +222,7 @@ TEST_F(StudienstTest, HalfYearImportRefusesBadLists)
     const Case cases[] = {
         { "\nK1 (s)\n20\nBerg, Ann;1\n", false, "Liste kann nicht gelesen werden. Falsches Format." },
         { "", false, "Liste kann nicht gelesen werden. Falsches Format." },
-        { "Gy;S1\n", true, "Liste kann nicht gelesen werden. Falsches Format." },
+        { "Gy;S1\n", false, "Liste kann nicht gelesen werden. Falsches Format." },
         { "Gy\nK1 (s);K2 (s)\n60;50\nBerg, Ann;1;1\n", true,
             "Die Prozente der schriftlichen Spalten ergeben mehr als 100 %." },
     };

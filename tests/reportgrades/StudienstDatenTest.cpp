@@ -140,12 +140,23 @@ TEST(StudienstDaten, TestListNamesMatchRows)
     }
 }
 
+namespace
+{
+StudienstDaten::Halbjahr imported(const QString& text, const QStringList& names)
+{
+    HalfYearList::Content c;
+    EXPECT_EQ(HalfYearList::read(text.toUtf8(), c), HalfYearList::Refusal::None);
+    return StudienstDaten::halbjahrImport(c, names);
+}
+} // namespace
+
 TEST(StudienstDaten, HalfYearWorkedExampleAndEdges)
 {
     const QStringList names = { "Adam, Eva", "Berg, Ann" };
-    const QStringList lines = { "Gy;S1;K;Bio;Frau X;P", "Klausur (s);Test (S);m1;m2",
-        "20;20;30;30", "adam, eva;12;nb;10;11;9", "Berg, Ann (S1);15", "", "Berg, Ann;;;;;;;;;;;x" };
-    const StudienstDaten::Halbjahr h = StudienstDaten::halbjahrImport(lines, names);
+    const StudienstDaten::Halbjahr h = imported("Gy;S1;K;Bio;Frau X;P\nKlausur (s);Test (S);m1;m2\n"
+                                                "20;20;30;30\nadam, eva;12;nb;10;11;9\n"
+                                                "Berg, Ann (S1);15\n\nBerg, Ann;;;;;;;;;;;x\n",
+        names);
     ASSERT_EQ(h.refusal, StudienstDaten::Halbjahr::Refusal::None);
     EXPECT_EQ(h.written, 2);
     EXPECT_EQ(h.gewicht, "40:60");
@@ -156,20 +167,11 @@ TEST(StudienstDaten, HalfYearWorkedExampleAndEdges)
     ASSERT_EQ(h.schr.size(), 2);
     EXPECT_EQ(h.schr[1].n, 2);
 
-    struct Refused {
-        QStringList lines;
-        StudienstDaten::Halbjahr::Refusal r;
-    };
-    for (const Refused& c : { Refused { { "  ", "a", "b" }, StudienstDaten::Halbjahr::Refusal::Format },
-             Refused { {}, StudienstDaten::Halbjahr::Refusal::Format },
-             Refused { { "x;y" }, StudienstDaten::Halbjahr::Refusal::MissingLines },
-             Refused { { "x", "a (s);b (s)", "60;50" },
-                 StudienstDaten::Halbjahr::Refusal::PercentOver100 } })
-        EXPECT_EQ(StudienstDaten::halbjahrImport(c.lines, names).refusal, c.r);
-
-    // No written heading among the first four: 0:100; heading 6 marked stays oral.
-    const auto none = StudienstDaten::halbjahrImport(
-        { "x", "a;b;c;d;e;f (s)", "50;50;;;;" }, names);
+    EXPECT_EQ(imported("x\na (s);b (s)\n60;50\n", names).refusal,
+        StudienstDaten::Halbjahr::Refusal::PercentOver100);
+    // Headings 1 and 3 marked: three written columns; heading 6 marked stays oral.
+    EXPECT_EQ(imported("x\na (s);b;c (s)\n10;10;10\n", names).written, 3);
+    const auto none = imported("x\na;b;c;d;e;f (s)\n50;50;;;;\n", names);
     EXPECT_EQ(none.written, 0);
     EXPECT_EQ(none.gewicht, "0:100");
 }
