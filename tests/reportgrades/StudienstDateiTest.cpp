@@ -111,7 +111,8 @@ TEST_P(StudienstSaveFaults, KeepTheOldListAndSaySo)
             d.saveFile(target);
             w->export_Action();
         },
-        "Die Kursliste konnte nicht gesichert werden. Die bisherige Datei ist unverändert.");
+        QStringList { "Die Kursliste konnte nicht gesichert werden. Die bisherige Datei ist unverändert.",
+            "Datei oder Ordner ist schreibgeschützt!" });
     EXPECT_FALSE(w->sicher());
 }
 ZEL_WRITE_FAULTS(StudienstSaveFaults);
