@@ -11,6 +11,7 @@
 #include "courses/KursDaten.h"
 #include "dates/Calendar.h"
 #include "printing/Druckeinstellung.h"
+#include "reportgrades/NotenSEKI.h"
 #include "start/Startfenster.h"
 
 namespace AppShell {
@@ -26,6 +27,7 @@ void registerAllWindows()
     registerWindow_Calendar();
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
+    registerWindow_NotenSEKI();
 }
 
 } // namespace AppShell
