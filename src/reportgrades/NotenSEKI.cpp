@@ -357,8 +357,8 @@ void NotenSEKI::PushButton1_Action()
         gm::sem = 2;
         gm::stufe = m_kurs.stufe;
     }
+    // hidesem1 selects "2.Halbjahr"; selecting it again changes nothing.
     hidesem1();
-    m_opt.Radio1_Action(Target::Hj2);
     m_opt.PushButton1Visible = false;
     showOptions();
     markUnsaved();
