@@ -223,16 +223,33 @@ void NotenSEKI::Dateneintrag()
     m_opt.Gewauf2 = k.GewHj == QLatin1String("2");
     m_opt.PushButton1Visible = k.Hj == 1;
     showOptions();
+    fillTable();
+    m_filling = false;
+}
 
+void NotenSEKI::fillTable()
+{
+    const Kurs& k = m_kurs;
+    const bool sts = isSts(k.Schulform);
     SekiGrid* g = ui.Listb;
     g->clearRows();
     g->setShownColumns(examCourse() ? 26 : 24);
+    g->setUpdatesEnabled(false);
     for (int s : SekiTable::shownRows(k.SchDat, k.KGroesse)) {
-        const int r = g->addStudentRow(s);
-        SekiTable::fillRow(*g, r, k.SchDat[s], sts, k.KursNiveau);
+        QStringList cells;
+        for (int c = 0; c < SekiTable::Cells; ++c)
+            cells << (c == SekiTable::LevelCell1 || c == SekiTable::LevelCell2
+                    ? QString()
+                    : k.SchDat[s].value(SekiTable::studentColumn(c)));
+        const int r = g->addStudentRow(s, cells);
+        if (sts) {
+            for (int c : { SekiTable::LevelCell1, SekiTable::LevelCell2 })
+                g->setBold(r, c,
+                    k.SchDat[s].value(SekiTable::studentColumn(c)) == QLatin1String("1") || k.KursNiveau == 1);
+        }
     }
+    g->setUpdatesEnabled(true);
     ui.ListBoxHeader1->Attach_to_Listbox(g);
-    m_filling = false;
 }
 
 void NotenSEKI::DatenUebernehmen()

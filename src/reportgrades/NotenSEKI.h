@@ -118,6 +118,7 @@ public:
 
     // Methods.
     void Dateneintrag();
+    void fillTable(); // the rows of the course, tagged with their student rows
     void DatenUebernehmen();
     bool Sichern(); // true when the file was written
     void Schulform1();

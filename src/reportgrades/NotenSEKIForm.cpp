@@ -142,7 +142,7 @@ void NotenSEKIUi::setupUi(QWidget* window)
     Vorschau = b.rb(b.picture(_x_Screen1()), "Vorschau", 960, 581, 28, 25);
     AutoButton5 = b.rb(b.picture(_x_applications()), "AutoButton5", 997, 584, 17, 17);
     AutoButton5->setToolTip(QStringLiteral("Druckeinstellungen zeigen"));
-    StaticText181 = b.rb(b.label(QStringLiteral("Zensurenliste\n"), 11, true, kBlack, Qt::AlignHCenter),
+    StaticText181 = b.rb(b.label(QStringLiteral("Zensurenliste\n"), 11, true, kBlack, Qt::AlignHCenter | Qt::AlignTop),
         "StaticText181", 978, 556, 83, 14);
     StaticText232 = b.rb(b.label(QStringLiteral("ver-\nschlüs-\nselt"), 9, false, kBlue, Qt::AlignHCenter),
         "StaticText232", 987, 628, 40, 35);

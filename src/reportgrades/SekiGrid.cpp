@@ -4,6 +4,7 @@
 #include "app/NamedPictures.h"
 #include "platform/FormFont.h"
 
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -11,7 +12,7 @@
 SekiGrid::SekiGrid(QWidget* parent) : Grid(parent)
 {
     setObjectName(QStringLiteral("Listb"));
-    Grid::setColumnCount(24);
+    setShownColumns(24);
     // Column 0 takes 11 % of the width, the level columns 30 pixels, the rest share equally.
     setColumnWidths(QStringLiteral("11%,30,*,*,*,*,*,*,*,*,*,*,30"));
     setDefaultRowHeight(24);
@@ -81,14 +82,24 @@ void SekiGrid::clearRows()
     m_editRow = m_editCol = -1;
 }
 
-int SekiGrid::addStudentRow(int studentRow)
+int SekiGrid::addStudentRow(int studentRow, const QStringList& cells)
 {
-    const int r = AddRow(QString());
+    const int r = Grid::rowCount();
+    insertRow(r);
     m_rows.resize(r + 1);
     m_rows[r] = RowExtra {};
+    // The row's items made at once with their texts: a full course fills in one pass.
+    for (int c = 0; c < SekiTable::Cells; ++c) {
+        const QString t = cells.value(c);
+        if (c >= columnCount()) {
+            m_rows[r].hidden[c] = t;
+            continue;
+        }
+        auto* it = new QTableWidgetItem(t);
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        setItem(r, c, it);
+    }
     setRowTag(r, studentRow);
-    for (int c = 2; c < columnCount(); ++c)
-        setCellAlignment(r, c, AlignCenter);
     return r;
 }
 
@@ -96,6 +107,8 @@ void SekiGrid::setShownColumns(int n)
 {
     // Cells that stop showing keep their texts, cells that show again take theirs back.
     const int old = columnCount();
+    if (old == n)
+        return;
     QVector<QStringList> keep(m_rows.size());
     for (int r = 0; r < m_rows.size(); ++r)
         for (int c = 0; c < SekiTable::Cells; ++c)
@@ -107,10 +120,11 @@ void SekiGrid::setShownColumns(int n)
                 m_rows[r].hidden[c] = keep[r][c];
             else if (c >= old)
                 setCell(r, c, keep[r][c]);
-            if (c >= 2 && c < n)
-                setCellAlignment(r, c, AlignCenter);
         }
     }
+    // Cells 2 to 25 are centred, the name and the first level cell keep the left.
+    for (int c = 2; c < n; ++c)
+        setColumnAlignment(c, AlignCenter);
 }
 
 void SekiGrid::openEditor(int row, int col)
@@ -158,7 +172,7 @@ void SekiGrid::setTextSize(double size)
 
 bool SekiGrid::CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
 {
-    const bool selected = ListIndex() == row;
+    const bool selected = selectionModel() && selectionModel()->isRowSelected(row, QModelIndex());
     const auto colour = SekiTable::backgroundOf(row, col, selected);
     if (colour)
         p.fillRect(r, *colour);

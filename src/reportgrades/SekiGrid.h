@@ -31,7 +31,8 @@ public:
 
     // Rows
     void clearRows();
-    int addStudentRow(int studentRow); // a row of 26 empty cells tagged with the student row
+    // A row of 26 cells (texts as given, the rest empty) tagged with the student row.
+    int addStudentRow(int studentRow, const QStringList& cells = {});
     int studentRow(int row) const { return RowTag(row).toInt(); }
     void setShownColumns(int n); // 24 or 26
 
