@@ -155,8 +155,6 @@ void NotenSEKI::Event_Open()
     if (Drucken::druckfenster) {
         gm::WindowToCenter1(this);
         Druckeinstellung::instance()->show();
-        Druckeinstellung::dock(this, 35);
-        Druckeinstellung::follow(this, 35);
     } else {
         gm::WindowToCenter(this);
         Druckeinstellung::instance()->setVisible(false);

@@ -164,9 +164,9 @@ void SekiGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
 
 void SekiGrid::setTextSize(double size)
 {
-    m_size = size;
     // Below one point nothing could be read; the table keeps one point at least.
-    setFont(formFont(QStringLiteral("System"), std::max(1.0, size)));
+    m_size = std::max(1.0, size);
+    setFont(formFont(QStringLiteral("System"), m_size));
     viewport()->update();
 }
 

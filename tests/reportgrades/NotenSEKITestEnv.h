@@ -55,6 +55,7 @@ protected:
             w->close();
         }
         delete NotenSEKI::existing();
+        Druckeinstellung::destroyInstance();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         gm::resetAllForTests();
         ProgramFolderTest::TearDown();

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -509,4 +510,88 @@ TEST_F(SekiWindowTest, ShotWithTwentyEightStudentsInBothHalfYears)
     w->resize(1158, w->height());
     QApplication::processEvents();
     EXPECT_TRUE(saveShot(w->grab(), "reportgrades/notenseki-28.png"));
+}
+
+// ---- opening and the small tools ----------------------------------------------------------
+
+TEST_F(SekiWindowTest, OpeningKeepsALoadedCourseAndPlacesThePalette)
+{
+    const QString file = list(kGyName, kGyHeader, gyStudents());
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", file));
+    Drucken::druckfenster = true;
+    NotenSEKI* w;
+    {
+        ScriptedDialogs d; // no dialog: the loaded course is shown
+        w = NotenSEKI::instance();
+        w->show();
+    }
+    EXPECT_EQ(w->ui.Listb->rowCount(), 2);
+    EXPECT_TRUE(Druckeinstellung::instance()->isVisible());
+    EXPECT_EQ(w->ui.Listb->columnCount(), 24); // Gymnasium class 9: no exam columns
+    Druckeinstellung::destroyInstance();
+}
+
+TEST_F(SekiWindowTest, AListNotMeantForSekOneIsShownWithTheMessageTwice)
+{
+    const QString file = list("VS1-K Bio 1 (Xy).txt", "Gy;1;VS1;K;0;Biologie 1;Frau Xy;3;;0;;;;;;;;;",
+        { studentLine("Adler, Ben") });
+    ScriptedDialogs d;
+    d.message("nicht für die Sekundarstufe I vorgesehen");
+    d.message("nicht für die Sekundarstufe I vorgesehen");
+    NotenSEKI* w = openWith(file);
+    EXPECT_EQ(w->ui.Listb->rowCount(), 1);
+}
+
+TEST_F(SekiWindowTest, SchoolFormTextSizeAndImportPanel)
+{
+    list(kGyName, kGyHeader, gyStudents());
+    NotenSEKI* w = openWith(path("SEK I/" + kGyName));
+    EXPECT_FALSE(w->ui.TextNiveau->isVisible());
+    w->ui.schulf->choose(2); // StS
+    EXPECT_TRUE(w->ui.TextNiveau->isVisible());
+    EXPECT_EQ(w->kurs().Schulform, "StS");
+    EXPECT_FALSE(w->sicher()); // the save writes it
+
+    // At a Stadtteilschule class 9 German has its exam import; a second click closes the panel.
+    w->AutoButton8_Action();
+    EXPECT_TRUE(w->ui.BevelButton1->isVisible());
+    EXPECT_TRUE(w->ui.impor2->isVisible());
+    w->ui.Check[6]->setChecked(true);
+    w->AutoButton8_Action();
+    EXPECT_FALSE(w->ui.BevelButton1->isVisible());
+    EXPECT_FALSE(w->ui.Check[6]->isVisible());
+    w->ui.schulf->choose(1); // Gy: class 9 has no exam
+    w->AutoButton8_Action();
+    EXPECT_FALSE(w->ui.impor2->isVisible());
+    EXPECT_TRUE(w->ui.Check[6]->isChecked());
+
+    for (int i = 0; i < 3; ++i)
+        w->Plus_Action();
+    EXPECT_EQ(w->ui.Listb->textSize(), 15);
+    for (int i = 0; i < 20; ++i)
+        w->Minus_Action();
+    EXPECT_EQ(w->ui.Listb->textSize(), 1);
+    EXPECT_EQ(w->ui.Listb->verticalHeader()->defaultSectionSize(), 24);
+}
+
+TEST_F(SekiWindowTest, TheEntryTargetAndTheSourceBoxesAreSavedData)
+{
+    const QString file = list("092-K Deu 1 (Xy).txt",
+        "Gy;2;092;K;0;Deutsch 1;Frau Xy;4;;0;;;40:60;;;;;21;ABC", gyStudents());
+    NotenSEKI* w = openWith(file);
+    EXPECT_TRUE(w->ui.Radio1[1]->isChecked());
+    EXPECT_TRUE(w->sicher());
+    QTest::mouseClick(w->ui.Radio1[2], Qt::LeftButton);
+    EXPECT_TRUE(w->ui.Radio1[2]->isChecked());
+    EXPECT_TRUE(w->ui.ausallem1->isVisible());
+    EXPECT_FALSE(w->ui.ausTeilnoten->isVisible());
+    EXPECT_FALSE(w->sicher());
+    w->ui.ausHj12->click();
+    EXPECT_TRUE(w->ui.Gewauf2->isVisible());
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        ASSERT_TRUE(w->Sichern());
+    }
+    EXPECT_EQ(QString::fromUtf8(readFile("SEK I/092-K Deu 1 (Xy).txt")).section('\n', 0, 0).section(';', 17, 17), "32");
 }
