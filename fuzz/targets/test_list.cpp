@@ -6,6 +6,7 @@
 
 #include "classtests/NoteArbeit.h"
 #include "core/TestList.h"
+#include "halfyear/NotenHalbjahr.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,6 +34,27 @@ QStringList windowState(const NoteArbeit* w)
     return s;
 }
 
+// The half-year window's class-test import takes what the shared reader gives: only cells of
+// the chosen column of rows whose name matches change, and no cell takes the separator.
+void checkHalfYearImport(const TestList::Content& c)
+{
+    static NotenHalbjahr* hj = nullptr;
+    if (!hj) {
+        hj = NotenHalbjahr::instance();
+        hj->ui.ListBox1->AddRow(QStringList{QStringLiteral("Meier, Jana"), QStringLiteral("2")});
+        hj->ui.ListBox1->AddRow(QStringList{QStringLiteral("x"), QStringLiteral("3")});
+    }
+    Grid* t = hj->ui.ListBox1;
+    const QString before3 = t->Cell(0, 3) + t->Cell(1, 3);
+    hj->importGrades(c, 2);
+    fuzz::check(t->RowCount() == 2, "the import changed the rows");
+    fuzz::check(t->Cell(0, 1) == QLatin1String("2") && t->Cell(1, 1) == QLatin1String("3")
+                    && t->Cell(0, 3) + t->Cell(1, 3) == before3,
+                "the import changed another column");
+    for (int r = 0; r < 2; ++r)
+        fuzz::check(!t->Cell(r, 2).contains(u';'), "an imported cell holds the separator");
+}
+
 void checkFormat(const QByteArray& input)
 {
     TestList::Content c;
@@ -52,6 +74,7 @@ void checkFormat(const QByteArray& input)
         fuzz::check(row.line > last && row.studentRow() <= c.students(), "a row out of place");
         last = row.line;
     }
+    checkHalfYearImport(c);
     if (c.rows.isEmpty())
         return;
     TestList::Content back;

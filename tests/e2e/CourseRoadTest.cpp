@@ -124,7 +124,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         bool on;
     } buttons[] = {
         {s->ui.Bearbeiten, "KursDaten", true},        {s->ui.BerProgn11, "Pfaddaten", true},
-        {s->ui.SuchListe1, "WindowOrdner", true},     {s->ui.BerProgn, "NotenHalbjahr", false},
+        {s->ui.SuchListe1, "WindowOrdner", true},     {s->ui.BerProgn, "NotenHalbjahr", true},
         {s->ui.EingabVers, "FehlzeitenEingabe", false}, {s->ui.ZensImport, "NoteArbeit", true},
         {s->ui.Mitteilng, "Telefonkette", false},     {s->ui.DruPrognose1, "Liste", false},
         {s->ui.DruSpiegel1, "FehlzeitenDrucken", false}, {s->ui.EingabVers1, "DatenKalender", false},
@@ -132,7 +132,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         {s->ui.DruKompetnz1312, "NotenVorstufe", false},
         {s->ui.DruKompetnz131, "NotenschrAbitur", false},
         {s->ui.DruKompetnz1311, "NotenPrufungenSEKI", false},
-        {s->ui.DruKompetnz11, "Kompetenzen", false},
+        {s->ui.DruKompetnz11, "Kompetenzen", true},
     };
     for (const auto& b : buttons) {
         EXPECT_EQ(WindowRegistry::has(b.window), b.on) << b.window;
@@ -148,8 +148,8 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         const char* item;
         bool on;
     } items[] = {{"Dateneingabe", true}, {"Pfade", true},          {"HilfeKalender", true},
-                 {"FileQuit", true},     {"NotenJahrVers", true}, {"Noten_2", false},
-                 {"NotenArbeit", true}, {"kompet", false},        {"Fehlzeiteneingabe1", false},
+                 {"FileQuit", true},     {"NotenJahrVers", true}, {"Noten_2", true},
+                 {"NotenArbeit", true}, {"kompet", true},         {"Fehlzeiteneingabe1", false},
                  {"InfoSchule", false}};
     for (const auto& i : items) {
         QAction* a = MenuBar1::instance().item(i.item);

@@ -5,11 +5,13 @@
 
 #include "app/Pfaddaten.h"
 #include "classtests/NoteArbeit.h"
+#include "competencies/Kompetenzen.h"
 #include "controls/InfoWindow.h"
 #include "controls/ListBrowser.h"
 #include "controls/NoteEditor.h"
 #include "courses/KursDaten.h"
 #include "dates/Calendar.h"
+#include "halfyear/NotenHalbjahr.h"
 #include "printing/Druckeinstellung.h"
 #include "reportgrades/NotenSEKI.h"
 #include "start/Startfenster.h"
@@ -28,6 +30,8 @@ void registerAllWindows()
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
     registerWindow_NotenSEKI();
+    registerWindow_Kompetenzen();
+    registerWindow_NotenHalbjahr();
 }
 
 } // namespace AppShell
