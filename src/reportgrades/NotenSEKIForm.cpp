@@ -49,7 +49,7 @@ struct Builder {
         auto* l = new QLabel(text, form);
         l->setFont(formFont(QStringLiteral("System"), size, bold));
         l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
-        l->setAlignment(align | Qt::AlignVCenter);
+        l->setAlignment((align & Qt::AlignVertical_Mask) ? align : align | Qt::AlignVCenter);
         l->setTextInteractionFlags(Qt::NoTextInteraction);
         return l;
     }
