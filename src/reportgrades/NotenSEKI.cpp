@@ -232,7 +232,6 @@ void NotenSEKI::fillTable()
     SekiGrid* g = ui.Listb;
     g->clearRows();
     g->setShownColumns(examCourse() ? 26 : 24);
-    g->setUpdatesEnabled(false);
     for (int s : SekiTable::shownRows(k.SchDat, k.KGroesse)) {
         QStringList cells;
         for (int c = 0; c < SekiTable::Cells; ++c)
@@ -246,7 +245,6 @@ void NotenSEKI::fillTable()
                     k.SchDat[s].value(SekiTable::studentColumn(c)) == QLatin1String("1") || k.KursNiveau == 1);
         }
     }
-    g->setUpdatesEnabled(true);
     ui.ListBoxHeader1->Attach_to_Listbox(g);
 }
 
