@@ -125,9 +125,9 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
     } buttons[] = {
         {s->ui.Bearbeiten, "KursDaten", true},        {s->ui.BerProgn11, "Pfaddaten", true},
         {s->ui.SuchListe1, "WindowOrdner", true},     {s->ui.BerProgn, "NotenHalbjahr", true},
-        {s->ui.EingabVers, "FehlzeitenEingabe", false}, {s->ui.ZensImport, "NoteArbeit", true},
+        {s->ui.EingabVers, "FehlzeitenEingabe", true}, {s->ui.ZensImport, "NoteArbeit", true},
         {s->ui.Mitteilng, "Telefonkette", false},     {s->ui.DruPrognose1, "Liste", false},
-        {s->ui.DruSpiegel1, "FehlzeitenDrucken", false}, {s->ui.EingabVers1, "DatenKalender", false},
+        {s->ui.DruSpiegel1, "FehlzeitenDrucken", false}, {s->ui.EingabVers1, "DatenKalender", true},
         {s->ui.DruKompetnz13, "NotenStudienst", false}, {s->ui.DruSEKIlang, "NotenSEKI", true},
         {s->ui.DruKompetnz1312, "NotenVorstufe", false},
         {s->ui.DruKompetnz131, "NotenschrAbitur", false},
@@ -149,7 +149,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         bool on;
     } items[] = {{"Dateneingabe", true}, {"Pfade", true},          {"HilfeKalender", true},
                  {"FileQuit", true},     {"NotenJahrVers", true}, {"Noten_2", true},
-                 {"NotenArbeit", true}, {"kompet", true},         {"Fehlzeiteneingabe1", false},
+                 {"NotenArbeit", true}, {"kompet", true},         {"Fehlzeiteneingabe1", true},
                  {"InfoSchule", false}};
     for (const auto& i : items) {
         QAction* a = MenuBar1::instance().item(i.item);

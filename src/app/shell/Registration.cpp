@@ -3,6 +3,8 @@
 // its call here.
 #include "app/shell/AppShell.h"
 
+#include "absences/DatenKalender.h"
+#include "absences/FehlzeitenEingabe.h"
 #include "app/Pfaddaten.h"
 #include "classtests/NoteArbeit.h"
 #include "competencies/Kompetenzen.h"
@@ -32,6 +34,8 @@ void registerAllWindows()
     registerWindow_NotenSEKI();
     registerWindow_Kompetenzen();
     registerWindow_NotenHalbjahr();
+    registerWindow_DatenKalender();
+    registerWindow_FehlzeitenEingabe();
 }
 
 } // namespace AppShell
