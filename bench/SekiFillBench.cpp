@@ -62,13 +62,14 @@ int main(int argc, char** argv)
 
     // The two fills take turns, so a busy machine slows both alike.
     const int runs = 61;
-    std::vector<double> fill, bare;
+    std::vector<double> fill, bare, fillOnly, bareOnly;
     QTableWidget table;
     table.resize(w->ui.Listb->size());
     table.show();
     for (int r = 0; r < runs; ++r) {
         t.restart();
         w->fillTable();
+        fillOnly.push_back(double(t.nsecsElapsed()) / 1e6);
         app.processEvents();
         fill.push_back(double(t.nsecsElapsed()) / 1e6);
 
@@ -82,12 +83,25 @@ int main(int argc, char** argv)
             for (int c = 2; c < 26; ++c)
                 table.setItem(row, c, new QTableWidgetItem(gm::SchDat[i][c < 12 ? c + 2 : c + 3]));
         }
+        bareOnly.push_back(double(t.nsecsElapsed()) / 1e6);
         app.processEvents();
         bare.push_back(double(t.nsecsElapsed()) / 1e6);
     }
+    // Where the time goes: repainting the filled grid alone, the bare table alone.
+    std::vector<double> gridPaint, barePaint;
+    for (int r = 0; r < 21; ++r) {
+        t.restart();
+        w->ui.Listb->viewport()->repaint();
+        gridPaint.push_back(double(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        table.viewport()->repaint();
+        barePaint.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::printf("repaint: grid %.2f ms; bare %.2f ms\n", median(gridPaint), median(barePaint));
     const double f = median(fill), b = median(bare);
     std::printf("opening %.2f ms; fill %.2f ms; bare QTableWidget %.2f ms; ratio %.2f\n", open, f, b,
         b > 0 ? f / b : 0.0);
+    std::printf("without painting: fill %.2f ms; bare %.2f ms\n", median(fillOnly), median(bareOnly));
     w->markUnsaved();
     delete w;
     return 0;

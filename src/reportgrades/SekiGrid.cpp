@@ -194,15 +194,29 @@ bool SekiGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
     } else if (italic(row, col)) {
         ink = QColor(0, 117, 58);
     }
-    QFont f = font();
-    f.setBold(bold(row, col));
-    f.setItalic(italic(row, col));
-    p.setFont(f);
+    const QString t = Cell(row, col);
+    if (t.isEmpty())
+        return true;
+    if (bold(row, col) || italic(row, col)) {
+        QFont f = font();
+        f.setBold(bold(row, col));
+        f.setItalic(italic(row, col));
+        p.setFont(f);
+    } else {
+        p.setFont(font());
+    }
     p.setPen(ink);
-    const int align = cellAlignment(row, col) == AlignCenter ? Qt::AlignHCenter : Qt::AlignLeft;
     const QRect tr = r.adjusted(3, 0, -3, 0);
-    p.drawText(tr, align | Qt::AlignVCenter,
-        p.fontMetrics().elidedText(Cell(row, col), Qt::ElideRight, tr.width()));
+    const QFontMetrics fm = p.fontMetrics();
+    // Most grades fit: only a text wider than its cell is cut with an ellipsis. The text is
+    // placed by hand on its baseline, which spares a text layout per cell.
+    int w = fm.horizontalAdvance(t);
+    const QString shown = w > tr.width() ? fm.elidedText(t, Qt::ElideRight, tr.width()) : t;
+    if (w > tr.width())
+        w = fm.horizontalAdvance(shown);
+    const int x = cellAlignment(row, col) == AlignCenter ? tr.x() + (tr.width() - w) / 2 : tr.x();
+    const int y = tr.y() + (tr.height() + fm.ascent() - fm.descent()) / 2;
+    p.drawText(QPoint(x, y), shown);
     return true;
 }
 
