@@ -5,6 +5,7 @@
 #include "app/AutoButton.h"
 #include "controls/InfoWindow.h"
 #include "controls/NoteEditor.h"
+#include "platform/WindowRegistry.h"
 #include "support/Shots.h"
 
 #include <QCheckBox>
@@ -354,4 +355,21 @@ TEST_F(StudienstTest, ShotWithTwentyFiveStudents)
     w->ui.Listb->setItalic(3, 11, true);
     QApplication::processEvents();
     EXPECT_TRUE(saveShot(w->grab(), "reportgrades/NotenStudienst-25.png"));
+}
+
+TEST_F(StudienstTest, RegisteredWindowOpensAFoundListAndComesToTheFront)
+{
+    registerWindow_NotenStudienst();
+    gm::KGroesse = 0;
+    gm::absfile = courseFile(threeWithGap());
+    ASSERT_TRUE(WindowRegistry::has("NotenStudienst"));
+    WindowRegistry::open("NotenStudienst");
+    ASSERT_TRUE(NotenStudienst::exists());
+    NotenStudienst* w = NotenStudienst::existing();
+    EXPECT_EQ(w->ui.Listb->RowCount(), 3);
+    w->ui.Listb->setCell(0, 11, "3");
+    // Reached again while open: nothing is reloaded.
+    WindowRegistry::open("NotenStudienst");
+    EXPECT_EQ(NotenStudienst::existing(), w);
+    EXPECT_EQ(w->ui.Listb->Cell(0, 11), "3");
 }
