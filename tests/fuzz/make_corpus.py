@@ -145,6 +145,7 @@ PREFS = """#Update ja
 #RaOben 20
 #RaLinks 30
 #Vorschau Ja
+#UpdateServer http://127.0.0.1:8080
 #SeitenformatMac Paper=A4;Width=595;Height=842;Orientation=portrait;MarginLeft=2500;MarginTop=2500;MarginRight=2500;MarginBottom=2500
 #SeitenformatWin Paper=A4;MarginLeft=2500
 """

@@ -11,6 +11,9 @@
 #include "dates/Calendar.h"
 #include "printing/Druckeinstellung.h"
 #include "start/Startfenster.h"
+#include "update/AboutWindow.h"
+#include "update/Textwindow1.h"
+#include "update/cAutoUpdate.h"
 
 namespace AppShell {
 
@@ -24,6 +27,9 @@ void registerAllWindows()
     registerWindow_Preview1();
     registerWindow_Calendar();
     registerWindow_Druckeinstellung();
+    registerWindow_AboutWindow();
+    registerWindow_Textwindow1();
+    registerUpdateModule();
 }
 
 } // namespace AppShell
