@@ -162,7 +162,10 @@ private:
                     m_bytes.append(char(byte));
                 return i + 3;
             }
-            return i + 1;
+            qsizetype j = i + 1; // a cut escape: its digits go with it
+            while (j < end && j < i + 3 && hex(m_src[j]) >= 0)
+                ++j;
+            return j;
         }
         flushBytes();
         if (c == QLatin1Char('*')) {
@@ -260,7 +263,8 @@ private:
         if (w == QLatin1String("cf")) { flushText(); m_state.color = std::max(0, n); return; }
         if (w == QLatin1String("uc")) { m_state.uc = std::clamp(n, 0, 16); return; }
         if (w == QLatin1String("u")) {
-            flushBytes();
+            if (!hasParam)
+                return;
             int code = n < 0 ? n + 65536 : n;
             if (code < 0 || code > 0xFFFF)
                 code = 0xFFFD;
