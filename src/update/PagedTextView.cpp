@@ -4,6 +4,8 @@
 #include "platform/PageSurface.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
@@ -83,11 +85,16 @@ void PagedTextView::applyGeometry()
 {
     QTextDocument* doc = document();
     doc->setDocumentMargin(0);
+    // The layout scales frame margins from the screen's resolution to its device's (72 dpi).
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double toLayout = screen ? screen->logicalDotsPerInchY() : 96.0; // per inch
     QTextFrameFormat f = doc->rootFrame()->frameFormat();
-    f.setLeftMargin(m_left * kUnits);
-    f.setRightMargin(m_right * kUnits);
-    f.setTopMargin(m_top * kUnits);
-    f.setBottomMargin(m_bottom * kUnits);
+    f.setLeftMargin(m_left * toLayout);
+    f.setRightMargin(m_right * toLayout);
+    f.setTopMargin(m_top * toLayout);
+    // The layout breaks a page only after a line that begins above the margin: one line of
+    // the default size more keeps the last line above it.
+    f.setBottomMargin((m_bottom + DefaultFontSize / kUnits) * toLayout);
     doc->rootFrame()->setFrameFormat(f);
     QTextOption o = doc->defaultTextOption();
     o.setTabStopDistance(DefaultTabStop * kUnits);
@@ -209,6 +216,10 @@ bool PagedTextView::print(QPrinter* printer, int first, int last)
     if (!painter.begin(printer))
         return false;
     const double scale = printer->logicalDpiX() / kUnits;
+    // the marks of blanks and paragraph ends belong to the screen
+    const bool invisibles = ShowInvisibles;
+    ShowInvisibles = false;
+    applyGeometry();
     for (int i = from - 1; i < to; ++i) {
         if (i > from - 1)
             printer->newPage();
@@ -221,5 +232,7 @@ bool PagedTextView::print(QPrinter* printer, int first, int last)
             PostPageDraw(g, i, true, scale);
         }
     }
+    ShowInvisibles = invisibles;
+    applyGeometry();
     return painter.end();
 }

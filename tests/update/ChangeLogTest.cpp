@@ -190,7 +190,10 @@ TEST_F(UpdateTest, PrintsToAFileWithFooters)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(pdfPages(f.readAll()), 2);
     if (!shotsDir().isEmpty())
+    {
+        QFile::remove(shotPath("update/changelog.pdf"));
         QFile::copy(pdf, shotPath("update/changelog.pdf"));
+    }
 }
 
 TEST_F(UpdateTest, PrintWithoutPageFormatAsksForItFirst)
