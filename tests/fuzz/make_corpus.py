@@ -274,12 +274,49 @@ def list_browser():
     return s
 
 
+RTF = (r"{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\froman Times;}}"
+       r"{\colortbl;\red255\green0\blue0;}\paperw11906\paperh16838\margl1134\margr1134"
+       r"{\*\generator Writer;}{\info{\title Neu}}\f0\fs28{\b\cf1 \'c4nderungen}\par"
+       r"\fs24 Neue {\i Listen}\tab und {\ul Drucke}\line \u8364?uro\par}")
+
+
+def rtf():
+    s = common(RTF.encode())
+    s["valid"] = RTF.encode()
+    s["deep"] = b"{\rtf1 x" + b"{" * 5000 + b"y" + b"}" * 5000 + b"}"
+    s["unclosed"] = b"{\rtf1 offen{\b fett{\i mehr"
+    s["escapes-cut"] = b"{\rtf1 a\'e"
+    s["unicode-odd"] = b"{\rtf1\uc9 \u-99999999999??\u65535 \u \uc-1\u66 x}"
+    s["huge-params"] = b"{\rtf1\fs-5\fs999999999999\paperw0\paperh-1\margl99999999 x}"
+    s["tables-bad"] = b"{\rtf1{\fonttbl\f1 ;\f99999999999 X;}{\colortbl\red999;;}\f1\cf2 y}"
+    s["many-pars"] = b"{\rtf1 " + b"\par " * 3000 + b"}"
+    s["plain-text"] = "Keine RTF-Datei\nÄnderungen\n".encode()
+    return s
+
+
+INDEX = ("<version13>01.04.2020</version13>\n<name13>Zelmarant 2020</name13>\n"
+         "<description13>Neue Listen\nSchnellere Suche</description13>\n"
+         "<url13>https://example.org/z.exe</url13><url14>https://example.org/z.dmg</url14>\n")
+
+
+def update_index():
+    s = common(INDEX.encode())
+    s["valid"] = INDEX.encode()
+    s["capitals"] = INDEX.upper().encode()
+    s["reversed-tags"] = b"</version13>01.04.2020<version13>"
+    s["unclosed"] = b"<version13>01.04.2020"
+    s["twice"] = b"<name13>a</name13><name13>b</name13>"
+    s["bad-dates"] = b"<version13>31.02.2020</version13><version13>1.1.20</version13>"
+    s["nested"] = b"<version13><version13>01.01.2021</version13></version13>"
+    return s
+
+
 TARGETS = {
     "list_browser": list_browser,
     "course_txt": course_txt, "course_bin": course_bin, "course_clip": course_clip,
     "course_fields": course_fields, "blowfish": blowfish, "grades": grades, "prefs": prefs,
     "pagesetup": pagesetup, "snippets": snippets, "notes": notes, "holidays": holidays,
-    "daytable": daytable,
+    "daytable": daytable, "rtf": rtf, "update_index": update_index,
 }
 
 for target, make in TARGETS.items():
