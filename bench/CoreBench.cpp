@@ -1,6 +1,7 @@
 // Enciphering, deciphering and parsing a 40-student course list; OpenSSL's BF-ECB over the
 // same bytes in the same run is the yardstick of the cipher.
 #include "core/Blowfish.h"
+#include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
 
 #include <openssl/blowfish.h>
@@ -131,6 +132,24 @@ void BM_ParseCourseList(benchmark::State& st)
     }
 }
 } // namespace
+
+// The grade input's clean-up on 1 MB and 10 MB of typed text (runs of doubled characters).
+void BM_GradeInput(benchmark::State& st)
+{
+    const qsizetype chars = st.range(0) * 1024 * 1024 / 2; // two bytes a character
+    QString typed;
+    typed.reserve(chars);
+    while (typed.size() < chars)
+        typed += QStringLiteral("22++--EEgg33");
+    typed.truncate(chars);
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(ZensurenDat::korrekteZensurSEKI1(typed, true));
+        benchmark::DoNotOptimize(ZensurenDat::korrekteZensurVJ(typed));
+    }
+    st.counters["ms_per_MB"] = benchmark::Counter(double(st.range(0)) / 1000.0,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GradeInput)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_Encrypt_Ours);
 BENCHMARK(BM_Encrypt_OpenSSL);

@@ -56,7 +56,8 @@ inline void setSentinel()
     KGroesse = 3;
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c < SchDatCols; ++c)
-            SchDat[r][c] = QStringLiteral("S%1.%2").arg(r).arg(c);
+            SchDat[r][c] = QLatin1Char('S') + QString::number(r) + QLatin1Char('.')
+                         + QString::number(c);
     NotendateiName = QStringLiteral("S-K1 Bio1 (Snt).txt");
     pfad = QStringLiteral("/sentinel/S-K1 Bio1 (Snt).txt");
     PfadNoten = QStringLiteral("/sentinel/seki");
@@ -102,10 +103,12 @@ inline void checkOutcome(bool loaded, const QStringList& before, int loadsBefore
         if (row.size() != SchDatCols)
             fuzz::fail(r + QStringLiteral(": a student row has %1 columns").arg(row.size()));
     // No student of the course before survives in a row the new list did not fill.
-    for (int i = KGroesse + 1; i < SchDatRows; ++i)
+    for (int i = KGroesse + 1; i < SchDatRows; ++i) {
+        const QString old = QLatin1Char('S') + QString::number(i) + QLatin1Char('.');
         for (int c = 1; c < SchDatCols; ++c)
-            if (SchDat[i][c].startsWith(QStringLiteral("S%1.").arg(i)))
+            if (SchDat[i][c].startsWith(old))
                 fuzz::fail(r + QStringLiteral(": row %1 still holds the old course").arg(i));
+    }
 }
 
 } // namespace course

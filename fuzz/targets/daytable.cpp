@@ -23,12 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int frueher = clamp(tk::IVal(head.value(3)), -400, 400);
     const int hj = clamp(tk::IVal(head.value(4)), 0, 5);
 
-    Database db;
-    fuzz::check(db.open(QStringLiteral(":memory:"), true), "no database");
-    fuzz::check(db.exec(QStringLiteral("CREATE TABLE Termine (TerminNummer INTEGER, TerminText "
-                                       "TEXT, TerminDat1 TEXT, TerminDat2 TEXT, Semester "
-                                       "INTEGER)")),
-                "no table");
+    // One database for the run, emptied for each input.
+    static Database db;
+    if (!db.isOpen()) {
+        fuzz::check(db.open(QStringLiteral(":memory:"), true), "no database");
+        fuzz::check(db.exec(QStringLiteral("CREATE TABLE Termine (TerminNummer INTEGER, "
+                                           "TerminText TEXT, TerminDat1 TEXT, TerminDat2 TEXT, "
+                                           "Semester INTEGER)")),
+                    "no table");
+    }
+    fuzz::check(db.exec(QStringLiteral("DELETE FROM Termine")), "table not emptied");
+    Transaction fill(db);
     int ofHalfYear = 0;
     for (int i = 1; i < lines.size() && i < 400; ++i) {
         const QStringList f = lines[i].split(u';');
@@ -46,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             tagnr(t);
         }
     }
+
+    fuzz::check(fill.commit(), "events not stored");
 
     for (auto& row : Dat)
         for (auto& cell : row)

@@ -1,7 +1,8 @@
-// The normalisers of typed grades, points and numbers, and the grade values, on any text:
-// what they hand back is a well-formed entry or nothing.
+// The normalisers of typed grades, points and numbers, the grade values and the weighting
+// reader, on any text: what they hand back is a well-formed entry or nothing.
 #include "FuzzHarness.h"
 
+#include "core/Gewichtung.h"
 #include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
 
@@ -32,6 +33,23 @@ bool digitsOnly(const QString& t)
             return false;
     return true;
 }
+
+void checkWeightings(const QString& text)
+{
+    using namespace ZensurenDat;
+    const Gewichtung g = leseGewichtung(text);
+    fuzz::check(
+        g.schriftlich >= 0 && g.schriftlich <= 1000 && g.muendlich >= 0 && g.muendlich <= 1000,
+        "a weighting outside 0 to 1000");
+    const Teilgewichte t = leseTeilgewichte(text);
+    for (int w : t.w)
+        fuzz::check(w >= 0 && w <= 1000, "a written weight outside 0 to 1000");
+    fuzz::check(t.leer == text.trimmed().isEmpty(), "an empty weighting not seen as empty");
+    fuzz::check(t.leer || t.teile == text.count(u':') + 1, "parts miscounted");
+    pruefegewichtung(g.schriftlich, g.muendlich, true);
+    pruefegewichtung4(t.w[0], t.w[1], t.w[2], t.w[3]);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -101,6 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         auto w = [&](int i) { return std::clamp(tk::IVal(parts.value(i)), -999, 999); };
         pruefegewichtung(w(0), w(1), true);
         pruefegewichtung4(w(0), w(1), w(2), w(3));
+        checkWeightings(text);
+        for (const QString& part : parts)
+            checkWeightings(part);
     }
     return 0;
 }

@@ -205,7 +205,7 @@ void MenuBar1::Untitled2()
     addItem(m, QStringLiteral("Reportdrucken"), QStringLiteral("Report drucken"));
     addSeparator(m, QStringLiteral("UntitledSeparator9"));
     addItem(m, QStringLiteral("FehlzeitenDaten"), QStringLiteral("Eingabe Ferienzeiten u.a."))
-        ->setIcon(_x_Kalender());
+        ->setIcon(NamedPictures::icon(QStringLiteral("Kalender.png")));
 }
 
 void MenuBar1::Untitled3()
@@ -217,7 +217,7 @@ void MenuBar1::Untitled3()
     addItem(size, QStringLiteral("FSize"), QStringLiteral("9"), {}, 0);
     addItem(m, QStringLiteral("DruckPageSetup"), QStringLiteral("Papierformat"));
     addItem(m, QStringLiteral("Druckeinst"), QStringLiteral("Druckereinstellungen"))
-        ->setIcon(_x_printMiniMini());
+        ->setIcon(NamedPictures::icon(QStringLiteral("printMiniMini.png")));
     addItem(m, QStringLiteral("EinstellungenStartDruckfensterzeigen"),
             QStringLiteral("Start: Druckfenster zeigen"));
     addSeparator(m, QStringLiteral("UntitledSeparator4"));
@@ -253,14 +253,16 @@ void MenuBar1::Untitled5()
     addItem(m, QStringLiteral("InfoSchule"), QStringLiteral("Benutzerinfo der Schule"));
     addSeparator(m, QStringLiteral("UntitledSeparator11"));
     addItem(m, QStringLiteral("HilfeAnleitung"), QStringLiteral("Bedienungsanleitung"))
-        ->setIcon(_x_net());
+        ->setIcon(NamedPictures::icon(QStringLiteral("net.png")));
     addItem(m, QStringLiteral("HilfenachUpdatesuchen"), QStringLiteral("nach Update suchen"))
-        ->setIcon(_x_net());
-    addItem(m, QStringLiteral("Neues"), QStringLiteral("Neues vom Programm"))->setIcon(_x_net());
+        ->setIcon(NamedPictures::icon(QStringLiteral("net.png")));
+    addItem(m, QStringLiteral("Neues"), QStringLiteral("Neues vom Programm"))
+        ->setIcon(NamedPictures::icon(QStringLiteral("net.png")));
     addSeparator(m, QStringLiteral("UntitledSeparator12"));
     addItem(m, QStringLiteral("Notenrechn"), QStringLiteral("Notenrechner"));
     addSeparator(m, QStringLiteral("UntitledSeparator120"));
-    addItem(m, QStringLiteral("HilfeKalender"), QStringLiteral("Kalender"))->setIcon(_x_Kalender());
+    addItem(m, QStringLiteral("HilfeKalender"), QStringLiteral("Kalender"))
+        ->setIcon(NamedPictures::icon(QStringLiteral("Kalender.png")));
 }
 
 QMenuBar* MenuBar1::attach(QWidget* window)

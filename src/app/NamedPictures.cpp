@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QHash>
+#include <QIconEngine>
+#include <QPainter>
 #include <QImageReader>
 
 // The resources live in this static library: make sure they are registered.
@@ -52,6 +54,47 @@ QPixmap get(const QString& fileName)
     if (!p.isNull())
         pictureSlots().insert(fileName, p);
     return p;
+}
+
+namespace {
+class LazyPictureEngine : public QIconEngine {
+public:
+    explicit LazyPictureEngine(const QString& fileName) : m_fileName(fileName) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().availableSizes(mode, state);
+    }
+    bool isNull() override { return loaded().isNull(); }
+    QIconEngine* clone() const override { return new LazyPictureEngine(m_fileName); }
+    QString key() const override { return QStringLiteral("LazyPictureEngine"); }
+
+private:
+    const QIcon& loaded()
+    {
+        if (m_icon.isNull())
+            m_icon = QIcon(get(m_fileName));
+        return m_icon;
+    }
+    QString m_fileName;
+    QIcon m_icon;
+};
+} // namespace
+
+QIcon icon(const QString& fileName)
+{
+    return QIcon(new LazyPictureEngine(fileName));
 }
 
 QStringList fileNames()

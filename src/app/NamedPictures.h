@@ -2,6 +2,7 @@
 // The program's named pictures (buttons, canvases, menu icons, grid symbols). Each accessor
 // loads its file from the resources at its first use and keeps the picture for the run; a
 // missing file gives a null pixmap and is tried again at the next call.
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,8 @@ namespace NamedPictures {
 
 // The picture of that file name ("print.png"), loaded once.
 QPixmap get(const QString& fileName);
+// An icon of that picture that loads it when first drawn (menus are built before they open).
+QIcon icon(const QString& fileName);
 // All 45 file names.
 QStringList fileNames();
 // Test hook: load from this folder instead of the resources; "" restores the resources.

@@ -37,7 +37,7 @@ Pfaddaten::Pfaddaten() : QWidget(nullptr, Qt::Window)
         {ui.AuswKlausur, &Pfaddaten::AuswKlausur_Action},   {ui.AuswHJ, &Pfaddaten::AuswHJ_Action},
         {ui.AuswFehlz, &Pfaddaten::AuswFehlz_Action},       {ui.AuswahlNoten1, &Pfaddaten::AuswahlNoten1_Action}};
     for (const auto& [button, handler] : choosers)
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
     connect(ui.Ausgang11, &AutoButton::Action, this, [this] { Ausgang11_Action(); });
     Event_Open();
 }

@@ -12,10 +12,19 @@
 namespace globalsModule {
 
 namespace {
-Blowfish keyed()
+// The cipher under the list key in force; the key schedule is made again only when the key
+// changed (it costs as much as enciphering 4 KB).
+const Blowfish& keyed()
 {
-    Blowfish bf;
-    bf.Key(Listenschluessel.toUtf8());
+    static Blowfish bf;
+    static QByteArray keyOfBf;
+    static bool made = false;
+    const QByteArray key = Listenschluessel.toUtf8();
+    if (!made || key != keyOfBf) {
+        bf.Key(key);
+        keyOfBf = key;
+        made = true;
+    }
     return bf;
 }
 } // namespace

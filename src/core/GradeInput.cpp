@@ -29,12 +29,24 @@ bool startsNoCase(const QString& t, const QString& p)
     return t.startsWith(p, Qt::CaseInsensitive);
 }
 
-// Deletes the second of two equal neighbours, moving on after each comparison.
+// Deletes the second of two equal neighbours, moving on after each comparison: the character
+// that moves up into the gap is kept without being compared ("aaaa" -> "aa"). One pass.
 void doubledScan(QString& t)
 {
-    for (int pos = 1; pos < t.size(); ++pos)
-        if (t[pos].toLower() == t[pos - 1].toLower())
-            t.remove(pos, 1);
+    if (t.size() < 2)
+        return;
+    QString out;
+    out.reserve(t.size());
+    out += t[0];
+    for (qsizetype j = 1; j < t.size(); ++j) {
+        if (t[j].toLower() == out.back().toLower()) {
+            if (++j < t.size())
+                out += t[j];
+        } else {
+            out += t[j];
+        }
+    }
+    t = out;
 }
 
 void removeFirst(QString& t, const QString& piece)

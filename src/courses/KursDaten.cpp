@@ -1,10 +1,10 @@
 // The course editor: opening and filling, menus, key navigation, resizing, photos.
 #include "courses/KursDaten.h"
 
-#include "courses/KursFotos.h"
+#include "controls/KursFotos.h"
 #include "courses/KursKern.h"
 #include "courses/KursListe.h"
-#include "courses/PhotoWell.h"
+#include "controls/PhotoWell.h"
 
 #include "app/MenuBar1.h"
 #include "app/AutoButton.h"

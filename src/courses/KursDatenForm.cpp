@@ -1,6 +1,6 @@
 // The form of the course editor: every control with its place, caption, font and tab order.
 #include "courses/KursDatenForm.h"
-#include "courses/PhotoWell.h"
+#include "controls/PhotoWell.h"
 
 #include "app/NamedPictures.h"
 #include "app/AutoButton.h"

@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <algorithm>
+#include <array>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -380,14 +381,19 @@ void Calendar::FTage(const QDateTime& shown)
         if (auto* b = dayButton(d.day()))
             b->setPicture(_x_rosa(), QStringLiteral("rosa.png"));
     }
-    const QString y = QString::number(year);
+    // A date of the list is a date text ("dd.mm.yyyy") or a text no date is read from, so only
+    // entries ending in the shown month and year are read.
+    const QString monthAndYear = KalenderDat::dateText(QDate(year, month, 1)).mid(2);
+    std::array<CalendarBevelButton*, 32> byDay{};
+    for (int day = 1; day <= 31; ++day)
+        byDay[day] = dayButton(day);
     for (const QString& entry : feriendat) {
-        if (!entry.endsWith(y))
+        if (!entry.endsWith(monthAndYear))
             continue;
         const QDate d = KalenderDat::readDate(entry);
         if (!d.isValid() || d.dayOfWeek() >= 6 || d.month() != month || d.year() != year)
             continue;
-        if (auto* b = dayButton(d.day()))
+        if (auto* b = byDay[d.day()])
             b->setPicture(_x_gelb(), QStringLiteral("gelb.png"));
     }
 }

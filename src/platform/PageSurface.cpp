@@ -6,6 +6,18 @@
 #include <QPainter>
 #include <QPrinter>
 
+namespace {
+// The first of the families that is installed, else the fallback; looked up once per run (a
+// look-up asks the font configuration, and every form font is mapped).
+QString firstInstalled(std::initializer_list<const char*> families, QFontDatabase::SystemFont fallback)
+{
+    for (const char* f : families)
+        if (QFontDatabase::hasFamily(QString::fromLatin1(f)))
+            return QString::fromLatin1(f);
+    return QFontDatabase::systemFont(fallback).family();
+}
+} // namespace
+
 QString MapFontName(const QString& name)
 {
     static const QStringList sans = {QStringLiteral("Arial"), QStringLiteral("Geneva"),
@@ -14,25 +26,26 @@ QString MapFontName(const QString& name)
                                      QStringLiteral("Verdana"), QStringLiteral("Tahoma")};
     if (name.isEmpty() || sans.contains(name, Qt::CaseInsensitive)) {
         // Liberation Sans has the metrics of Arial, so form captions fit as designed
-        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
-            return QStringLiteral("Liberation Sans");
-        if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")))
-            return QStringLiteral("DejaVu Sans");
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        static const QString family =
+            firstInstalled({"Liberation Sans", "DejaVu Sans"}, QFontDatabase::GeneralFont);
+        return family;
     }
     if (name.compare(QStringLiteral("Times"), Qt::CaseInsensitive) == 0
         || name.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) == 0) {
-        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Serif")))
-            return QStringLiteral("Liberation Serif");
-        if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Serif")))
-            return QStringLiteral("DejaVu Serif");
+        static const QString serif = [] {
+            for (const char* f : {"Liberation Serif", "DejaVu Serif"})
+                if (QFontDatabase::hasFamily(QString::fromLatin1(f)))
+                    return QString::fromLatin1(f);
+            return QString();
+        }();
+        if (!serif.isEmpty())
+            return serif;
     }
     if (name.compare(QStringLiteral("Courier"), Qt::CaseInsensitive) == 0
         || name.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0
         || name.compare(QStringLiteral("Monaco"), Qt::CaseInsensitive) == 0) {
-        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Mono")))
-            return QStringLiteral("Liberation Mono");
-        return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+        static const QString mono = firstInstalled({"Liberation Mono"}, QFontDatabase::FixedFont);
+        return mono;
     }
     return name;
 }

@@ -154,15 +154,15 @@ void Druckeinstellung::BemTextlesen(const QString& path)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines;
     if (!text.isEmpty()) {
-        lines = text.split(QLatin1Char('\n'));
-        if (text.endsWith(QLatin1Char('\n')))
-            lines.removeLast();
-    }
-    // a line without "(" continues the snippet before it
-    for (int i = lines.size() - 1; i >= 1; --i) {
-        if (!lines[i].contains(QLatin1Char('('))) {
-            lines[i - 1] += QLatin1Char('\n') + lines[i];
-            lines.removeAt(i);
+        const QStringView all = text.endsWith(QLatin1Char('\n')) ? QStringView(text).chopped(1)
+                                                                  : QStringView(text);
+        // the first line and each line with "(" start a snippet; a line without "(" continues
+        // the snippet before it (appended in place, so a long file takes linear time)
+        for (const QStringView line : all.split(QLatin1Char('\n'))) {
+            if (lines.isEmpty() || line.contains(QLatin1Char('(')))
+                lines.append(line.toString());
+            else
+                lines.last().append(QLatin1Char('\n')).append(line);
         }
     }
     const int m = lines.size();

@@ -81,6 +81,36 @@ TEST(KorrekteZensurVJ, Table)
         EXPECT_EQ(korrekteZensurVJ(c.typed), c.result) << "typed " << c.typed;
 }
 
+// Of two equal neighbours (letter case ignored) the second goes, and the character that moves
+// up into its place is kept unchecked: runs of three or more are not cut to one.
+TEST(DoubledCharacters, RunsAreHalvedNotCollapsed)
+{
+    notLevelledCourse();
+    const Case plain[] = {{"22+", "2+"}, {"222+", "2"}, {"2222+", "2"}, {"22222+", "2"},
+                          {"2+++", "2+"}, {"2+2+", "2+"}};
+    for (const Case& c : plain)
+        EXPECT_EQ(korrekteZensurSEKI1(c.typed, false), c.result) << "typed " << c.typed;
+    const Case levelled[] = {{"EE3", "E3"}, {"Ee3", "E3"}, {"EEE3", ""}, {"EEEE3", ""},
+                             {"eEe3+", ""}, {"E33-", "E3-"}};
+    for (const Case& c : levelled)
+        EXPECT_EQ(korrekteZensurSEKI1(c.typed, true), c.result) << "typed " << c.typed;
+    const Case vj[] = {{"2+++", ""}, {"2++-", "2"}, {"nnb", "nb"}, {"nNnb", ""}, {"22-", "2-"},
+                       {"2--", "2-"}};
+    for (const Case& c : vj)
+        EXPECT_EQ(korrekteZensurVJ(c.typed), c.result) << "typed " << c.typed;
+}
+
+TEST(DoubledCharacters, LongTypedTextGivesTheSameResult)
+{
+    notLevelledCourse();
+    const QString pluses = QStringLiteral("2") + QString(100000, u'+');
+    EXPECT_EQ(korrekteZensurSEKI1(pluses, false), QStringLiteral("2+"));
+    EXPECT_EQ(korrekteZensurVJ(pluses), QString());
+    EXPECT_EQ(korrekteZensurVJ(QString(100000, u'2') + QStringLiteral("-")), QString());
+    EXPECT_EQ(korrekteZensurSEKI1(QStringLiteral("e") + QString(99999, u'3'), true),
+              QStringLiteral("E3"));
+}
+
 TEST(NoteKorrekt, Table)
 {
     struct C {

@@ -1,6 +1,6 @@
 #include "KursTestUtil.h"
 
-#include "courses/KursFotos.h"
+#include "controls/KursFotos.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

@@ -2,7 +2,7 @@
 // Shared set-up of the course editor tests: a fresh program folder, the start-up subject list,
 // a course put into the current course as a loaded list would leave it.
 #include "courses/KursDaten.h"
-#include "courses/PhotoWell.h"
+#include "controls/PhotoWell.h"
 
 #include "core/globalsModule.h"
 #include "platform/ChoiceButton.h"

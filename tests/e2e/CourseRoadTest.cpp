@@ -124,7 +124,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
     } buttons[] = {
         {s->ui.Bearbeiten, "KursDaten", true},        {s->ui.BerProgn11, "Pfaddaten", true},
         {s->ui.SuchListe1, "WindowOrdner", true},     {s->ui.BerProgn, "NotenHalbjahr", false},
-        {s->ui.EingabVers, "FehlzeitenEingabe", false}, {s->ui.ZensImport, "NoteArbeit", false},
+        {s->ui.EingabVers, "FehlzeitenEingabe", false}, {s->ui.ZensImport, "NoteArbeit", true},
         {s->ui.Mitteilng, "Telefonkette", false},     {s->ui.DruPrognose1, "Liste", false},
         {s->ui.DruSpiegel1, "FehlzeitenDrucken", false}, {s->ui.EingabVers1, "DatenKalender", false},
         {s->ui.DruKompetnz13, "NotenStudienst", false}, {s->ui.DruSEKIlang, "NotenSEKI", false},
@@ -148,7 +148,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         bool on;
     } items[] = {{"Dateneingabe", true}, {"Pfade", true},          {"HilfeKalender", true},
                  {"FileQuit", true},     {"NotenJahrVers", false}, {"Noten_2", false},
-                 {"NotenArbeit", false}, {"kompet", false},        {"Fehlzeiteneingabe1", false},
+                 {"NotenArbeit", true}, {"kompet", false},        {"Fehlzeiteneingabe1", false},
                  {"InfoSchule", false}};
     for (const auto& i : items) {
         QAction* a = MenuBar1::instance().item(i.item);

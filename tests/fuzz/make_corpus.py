@@ -274,6 +274,34 @@ def list_browser():
     return s
 
 
+TEST_HEAD = ("StS;081;K;Mathematik 1;Herr Xy;2;P\nAlgebra;Geometrie;;;;;;;;\n"
+             "10;5;;8;;;;;;\n87.5;;;;;;\n")
+TEST_ROWS = ["Adam, Eva;7;4;;6;;;;;;;17;3", "", "Berg, Jan;9;5;;8;;;;;;;22;2+"]
+TEST_LIST = TEST_HEAD + "\n".join(TEST_ROWS) + "\n"
+
+
+def test_list():
+    s = common(TEST_LIST.encode())
+    s["valid"] = TEST_LIST.encode()
+    s["one-student"] = (TEST_HEAD + "Adam, Eva;1\n").encode()
+    s["header-lines-only"] = TEST_HEAD.encode()
+    s["71-students"] = (TEST_HEAD + "".join("N%02d, V;1;2\n" % i for i in range(71))).encode()
+    s["72-students"] = (TEST_HEAD + "".join("N%02d, V;1;2\n" % i for i in range(72))).encode()
+    s["71-students-trailing-blank"] = (
+        TEST_HEAD + "".join("N%02d, V;1\n" % i for i in range(71)) + "\n \n\n\n").encode()
+    s["empty-header"] = (" \n" + TEST_LIST.split("\n", 1)[1]).encode()
+    s["two-maxima"] = "Gy;S3;P1;Bio;X;1;%\nT1\n4;4\n55;;;;;;\nN, V;1\n".encode()
+    s["short-lines"] = b"Gy;S3\nT1\n4;4;4\n1\nN, V\nM, W;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20\n"
+    s["separators-only"] = (";" * 5000 + "\n") * 6
+    s["huge-field"] = (TEST_HEAD + "N" * 20000 + ";1\n").encode()
+    s["numbers-huge"] = ("StS;9999999999999999999;K;X;Y;1e308;P\nT\n1e308;1e308;-1e308;nan\n"
+                         "1e400;;;;;;\nN, V;1\n").encode()
+    s["stage-letters"] = TEST_LIST.replace("081", "vjx").encode()
+    if isinstance(s["separators-only"], str):
+        s["separators-only"] = s["separators-only"].encode()
+    return s
+
+
 RTF = (r"{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\froman Times;}}"
        r"{\colortbl;\red255\green0\blue0;}\paperw11906\paperh16838\margl1134\margr1134"
        r"{\*\generator Writer;}{\info{\title Neu}}\f0\fs28{\b\cf1 \'c4nderungen}\par"
@@ -283,13 +311,13 @@ RTF = (r"{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\froman Ti
 def rtf():
     s = common(RTF.encode())
     s["valid"] = RTF.encode()
-    s["deep"] = b"{\rtf1 x" + b"{" * 5000 + b"y" + b"}" * 5000 + b"}"
-    s["unclosed"] = b"{\rtf1 offen{\b fett{\i mehr"
-    s["escapes-cut"] = b"{\rtf1 a\'e"
-    s["unicode-odd"] = b"{\rtf1\uc9 \u-99999999999??\u65535 \u \uc-1\u66 x}"
-    s["huge-params"] = b"{\rtf1\fs-5\fs999999999999\paperw0\paperh-1\margl99999999 x}"
-    s["tables-bad"] = b"{\rtf1{\fonttbl\f1 ;\f99999999999 X;}{\colortbl\red999;;}\f1\cf2 y}"
-    s["many-pars"] = b"{\rtf1 " + b"\par " * 3000 + b"}"
+    s["deep"] = rb"{\rtf1 x" + rb"{" * 5000 + b"y" + b"}" * 5000 + b"}"
+    s["unclosed"] = rb"{\rtf1 offen{\b fett{\i mehr"
+    s["escapes-cut"] = rb"{\rtf1 a\'e"
+    s["unicode-odd"] = rb"{\rtf1\uc9 \u-99999999999??\u65535 \u \uc-1\u66 x}"
+    s["huge-params"] = rb"{\rtf1\fs-5\fs999999999999\paperw0\paperh-1\margl99999999 x}"
+    s["tables-bad"] = rb"{\rtf1{\fonttbl\f1 ;\f99999999999 X;}{\colortbl\red999;;}\f1\cf2 y}"
+    s["many-pars"] = rb"{\rtf1 " + rb"\par " * 3000 + b"}"
     s["plain-text"] = "Keine RTF-Datei\nÄnderungen\n".encode()
     return s
 
@@ -316,7 +344,7 @@ TARGETS = {
     "course_txt": course_txt, "course_bin": course_bin, "course_clip": course_clip,
     "course_fields": course_fields, "blowfish": blowfish, "grades": grades, "prefs": prefs,
     "pagesetup": pagesetup, "snippets": snippets, "notes": notes, "holidays": holidays,
-    "daytable": daytable, "rtf": rtf, "update_index": update_index,
+    "daytable": daytable, "test_list": test_list, "rtf": rtf, "update_index": update_index,
 }
 
 for target, make in TARGETS.items():

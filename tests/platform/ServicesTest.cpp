@@ -39,6 +39,45 @@ TEST(ClockTest, DateTextsAreDayMonthYear)
     Clock::setNow({});
 }
 
+TEST(ClockTest, DateTextEdges)
+{
+    const struct {
+        QDate date;
+        const char* text;
+    } cases[] = {{QDate(2026, 12, 31), "31.12.2026"}, {QDate(999, 1, 9), "09.01.0999"},
+                 {QDate(12345, 6, 7), "07.06.12345"}, {QDate(-44, 3, 15), "15.03.-044"},
+                 {QDate(), ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Clock::dateText(c.date), QString::fromUtf8(c.text)) << c.text;
+}
+
+TEST(ClockTest, ParseDateTextTable)
+{
+    const struct {
+        const char* text;
+        QDate date;
+    } cases[] = {
+        {" 5.3.2026 ", QDate(2026, 3, 5)},   {"\t05.03.2026\r\n", QDate(2026, 3, 5)},
+        {"\v1.1.2000\f", QDate(2000, 1, 1)}, {"29.2.2024", QDate(2024, 2, 29)},
+        {"29.2.2023", QDate()},             {"5.3.2026x", QDate()},
+        {"123.4.2026", QDate()},            {"1.123.2026", QDate()},
+        {"1.1.20261", QDate()},             {"1.1.999", QDate()},
+        {"1..2026", QDate()},               {".1.2026", QDate()},
+        {"1.1.0000", QDate()},              {"0.1.2026", QDate()},
+        {"5 .3.2026", QDate()},             {"", QDate()},
+        {"   ", QDate()},                   {"5.3.2026\n\n", QDate(2026, 3, 5)},
+        // blanks and digits outside ASCII
+        {"\u00a05.3.2026", QDate()},         {"5.3.2026\u2003", QDate()},
+        {"\u0665.3.2026", QDate()},          {"5.3.\uff12\uff10\uff12\uff16", QDate()},
+        {"5.3.2026\u00e4", QDate()},         {"\U0001D7D3.3.2026", QDate()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Clock::parseDateText(QString::fromUtf8(c.text)), c.date) << c.text;
+    QString withNul = QStringLiteral("5.3.2026");
+    withNul += QChar(0);
+    EXPECT_FALSE(Clock::parseDateText(withNul).isValid());
+}
+
 class FileIOTest : public ProgramFolderTest {};
 
 TEST_F(FileIOTest, FailedWriteKeepsOldFileWhole)

@@ -170,6 +170,32 @@ TEST_F(Snippets, ReadingEdgeCases)
     EXPECT_EQ(entries(pal), before);
 }
 
+TEST_F(Snippets, ContinuationLinesJoinTheSnippetBefore)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    storeFile("vorweg\nnoch\n(k1)x\ny\n\nz\n(k2)\nw\n(k3)ende");
+    pal->BemTextlesen(pal->snippetFile());
+    EXPECT_EQ(entries(pal), (QStringList{"", "k1", "k2", "k3", "5:", "6:", "7:"}));
+    EXPECT_EQ(pal->bemerku[0].text, QStringLiteral("vorweg\nnoch"));
+    EXPECT_EQ(pal->bemerku[1].text, QStringLiteral("x\ny\n\nz"));
+    EXPECT_EQ(pal->bemerku[2].text, QStringLiteral("\nw"));
+    EXPECT_EQ(pal->bemerku[3].text, QStringLiteral("ende"));
+
+    // a long file: every line without "(" lands in its snippet, in order
+    QByteArray file = "(a)0";
+    QString expected = QStringLiteral("0");
+    for (int i = 1; i < 50000; ++i) {
+        file += "\n" + QByteArray::number(i);
+        expected += u'\n' + QString::number(i);
+    }
+    file += "\n(b)zwei\n";
+    storeFile(file);
+    pal->BemTextlesen(pal->snippetFile());
+    EXPECT_EQ(entries(pal), (QStringList{"a", "b", "3:", "4:", "5:"}));
+    EXPECT_EQ(pal->bemerku[0].text, expected);
+    EXPECT_EQ(pal->bemerku[1].text, QStringLiteral("zwei"));
+}
+
 TEST_F(Snippets, TheTypedNumberDecidesTheRow)
 {
     storeFile("(1: Eins)A\n(3: Drei)B\n");

@@ -4,6 +4,7 @@
 #include "app/shell/AppShell.h"
 
 #include "app/Pfaddaten.h"
+#include "classtests/NoteArbeit.h"
 #include "controls/InfoWindow.h"
 #include "controls/ListBrowser.h"
 #include "controls/NoteEditor.h"
@@ -27,6 +28,7 @@ void registerAllWindows()
     registerWindow_Preview1();
     registerWindow_Calendar();
     registerWindow_Druckeinstellung();
+    registerWindow_NoteArbeit();
     registerWindow_AboutWindow();
     registerWindow_Textwindow1();
     registerUpdateModule();

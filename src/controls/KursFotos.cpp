@@ -1,4 +1,4 @@
-#include "courses/KursFotos.h"
+#include "controls/KursFotos.h"
 
 #include "core/globalsModule.h"
 #include "platform/FileIO.h"

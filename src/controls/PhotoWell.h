@@ -1,6 +1,6 @@
 #pragma once
-// The photo well of the course editor: shows one picture centred and takes dropped picture
-// files and dragged pictures.
+// The photo well of the windows with student photos: shows one picture centred and takes
+// dropped picture files and dragged pictures.
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>

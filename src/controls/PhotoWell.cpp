@@ -1,4 +1,4 @@
-#include "courses/PhotoWell.h"
+#include "controls/PhotoWell.h"
 
 #include "app/FileTypes.h"
 

@@ -1,0 +1,144 @@
+// The report-grade tables on any text.
+// 1. The SEK I grade table filled from the text as a course list and copied back: only the
+//    shown students' grade columns change, nothing is written past the student table, and a
+//    second fill and copy back changes nothing more. The rules run on the table in between.
+// 2. The text as a grade table of each report window (lines are rows, ";" separates cells,
+//    the first line holds the weighting texts): both commands never write a name or an
+//    absence cell and keep the row count.
+#include "FuzzHarness.h"
+
+#include "core/globalsModule.h"
+
+#include "reportgrades/SekiSave.h"
+#include "reportgrades/SekiTable.h"
+
+namespace
+{
+namespace g = globalsModule;
+
+// The entry target and sources, picked from the text so the fuzzer varies them.
+Choice choiceOf(const QString& text)
+{
+    const uint h = qHash(text.left(16));
+    return { Target(h % 4), (h >> 2) % 2 == 1, YearSource((h >> 3) % 6) };
+}
+
+void sekiCourseList(const QString& text, const Choice& choice)
+{
+    g::resetAllForTests();
+    if (!g::LeseKurslisteText(text, QStringLiteral("092-K1 Deu1 (Mü).txt")))
+        return;
+    const bool sts = g::Schulform == QLatin1String("StS");
+    const QVector<QStringList> before = g::SchDat;
+    const QVector<int> rows = SekiTable::shownRows(g::SchDat, g::KGroesse);
+    fuzz::note(QStringLiteral("%1 students, %2 rows shown").arg(g::KGroesse).arg(rows.size()));
+    MemoryGradeTable table(int(rows.size()), SekiTable::Cells);
+    for (int k = 0; k < rows.size(); ++k) {
+        fuzz::check(rows[k] >= 1 && rows[k] <= g::KGroesse && rows[k] < g::SchDat.size(),
+            "a table row stands for no student line");
+        SekiTable::fillRow(table, k, g::SchDat[rows[k]], sts, g::KursNiveau);
+    }
+
+    CourseMode mode = CourseMode::fromGlobals();
+    mode.SEKI = true;
+    mode.pruefung = true;
+    Weightings w;
+    w.gewicht = g::GewichtLfkKl;
+    w.gewichtS = g::GewKlaus1;
+    w.gewichtS2 = g::GewKlaus2;
+    ReportRules r(table, ColumnMap::forSEKI(), mode, w);
+    r.Vorschlag(choice);
+    r.Kontrolle(choice);
+
+    for (int k = 0; k < rows.size(); ++k)
+        SekiTable::copyRowBack(table, k, g::SchDat[rows[k]], sts, g::KursNiveau);
+    fuzz::check(g::SchDat.size() == before.size(), "the student table changed its size");
+    for (int i = 0; i < before.size(); ++i) {
+        const bool shown = rows.contains(i);
+        fuzz::check(g::SchDat[i].size() == before[i].size(), "a student line changed its size");
+        for (int c = 0; c < before[i].size(); ++c)
+            if (!shown || c < 4 || c > 28)
+                fuzz::check(g::SchDat[i][c] == before[i][c], "a cell outside the grades changed");
+    }
+    // Round trip: what was copied back fills and copies back to the same.
+    const QVector<QStringList> once = g::SchDat;
+    MemoryGradeTable again(int(rows.size()), SekiTable::Cells);
+    for (int k = 0; k < rows.size(); ++k)
+        SekiTable::fillRow(again, k, g::SchDat[rows[k]], sts, g::KursNiveau);
+    for (int k = 0; k < rows.size(); ++k)
+        SekiTable::copyRowBack(again, k, g::SchDat[rows[k]], sts, g::KursNiveau);
+    fuzz::check(g::SchDat == once, "a second fill and copy back changed the student table");
+
+    // The saved text: one line per row, 28 fields each, read back to the same grades.
+    const QString saved = SekiSave::text(Kurs::fromGlobals(), again, rows, false);
+    const QStringList lines = saved.split(u'\n');
+    fuzz::check(lines.size() == rows.size() + 2 && lines.last().isEmpty(),
+        "the saved text has a line per row");
+    for (int k = 1; k <= rows.size(); ++k)
+        fuzz::check(lines[k].count(u';') == 27, "a saved student line without 28 fields");
+    const MemoryGradeTable shown = again;
+    g::resetAllForTests();
+    fuzz::check(g::LeseKurslisteText(saved, QStringLiteral("092-K1 Deu1 (Mü).txt")),
+        "the saved text is refused");
+    const QVector<int> reread = SekiTable::shownRows(g::SchDat, g::KGroesse);
+    fuzz::check(reread.size() == rows.size(), "the saved text has other students");
+    MemoryGradeTable back(int(reread.size()), SekiTable::Cells);
+    for (int k = 0; k < reread.size(); ++k) {
+        SekiTable::fillRow(back, k, g::SchDat[reread[k]], sts, g::KursNiveau);
+        for (int c = 0; c < SekiTable::Cells; ++c)
+            fuzz::check(back.text(k, c) == shown.text(k, c).trimmed()
+                    && back.bold(k, c) == shown.bold(k, c),
+                "a saved grade came back otherwise");
+    }
+}
+
+void windowTables(const QString& text, const Choice& choice)
+{
+    g::resetAllForTests();
+    const QStringList lines = text.split(u'\n').mid(0, 12);
+    const QStringList head = lines.value(0).split(u';');
+    Weightings w;
+    w.gewicht = head.value(0);
+    w.gewichtS = head.value(1);
+    w.gewichtS2 = head.value(2);
+    w.Gewauf2 = head.size() > 3;
+    const ColumnMap maps[3]
+        = { ColumnMap::forSEKI(), ColumnMap::forVorstufe(), ColumnMap::forStudienstufe() };
+    const int widths[3] = { 26, 24, 12 };
+    for (int m = 0; m < 3; ++m) {
+        CourseMode mode;
+        mode.SEKI = m == 0;
+        mode.VoJa = m == 1 && head.size() % 2 == 0;
+        mode.Schulform = head.size() > 4 ? QStringLiteral("StS") : QStringLiteral("Gy");
+        mode.StufeKurz = QStringLiteral("09");
+        mode.Hj = 2;
+        mode.pruefung = true;
+        MemoryGradeTable table(0, widths[m]);
+        for (int i = 1; i < lines.size(); ++i)
+            table.addRow(lines[i].split(u';'));
+        const MemoryGradeTable before = table;
+        ReportRules r(table, maps[m], mode, w);
+        r.Vorschlag(choice);
+        r.Kontrolle(choice);
+        fuzz::check(table.rowCount() == before.rowCount(), "a rule changed the row count");
+        for (int row = 0; row < table.rowCount(); ++row)
+            for (int col : { 0, 1, 2, 3, 4, 12, 13, 14, 15 })
+                if (col < widths[m])
+                    fuzz::check(table.text(row, col) == before.text(row, col),
+                        "a rule wrote a name or absence cell");
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::begin();
+    const QString text = fuzz::text(data, size);
+    const Choice choice = choiceOf(text);
+    sekiCourseList(text, choice);
+    fuzz::begin();
+    windowTables(text, choice);
+    fuzz::noUnexpectedError();
+    g::resetAllForTests();
+    return 0;
+}

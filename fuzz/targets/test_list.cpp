@@ -1,0 +1,115 @@
+// The test list: the format's reader (TestList::read, which every reader of test lists uses),
+// and the class-test window reading the input as its list (NoteArbeit::Datenlesen). A refused
+// list says why and leaves the course and the window as they were; a loaded one fits the
+// student table, and what is written of it reads back the same.
+#include "CourseState.h"
+
+#include "classtests/NoteArbeit.h"
+#include "core/TestList.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QStringList windowState(const NoteArbeit* w)
+{
+    QStringList s;
+    const Grid* t = w->ui.ListBox1;
+    for (int r = 0; r < t->RowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < NoteArbeit::Columns; ++c)
+            cells << t->Cell(r, c);
+        s << cells.join(u'\x1f') << QString::number(w->studentRow(r));
+    }
+    for (const QLineEdit* e : w->ui.S)
+        s << e->text();
+    for (const QLineEdit* e : w->ui.pz)
+        s << e->text();
+    for (const QLineEdit* e : w->ui.E)
+        s << e->text();
+    s << w->ui.ArbeitNr->text() << w->ui.Kursname->text() << w->ui.lehrername->text();
+    return s;
+}
+
+void checkFormat(const QByteArray& input)
+{
+    TestList::Content c;
+    const TestList::Refusal r = TestList::read(input, c);
+    if (r != TestList::Refusal::None) {
+        fuzz::check(!TestList::refusalText(r).isEmpty(), "a refusal without a text");
+        return;
+    }
+    fuzz::check(c.students() >= 1 && c.students() <= globalsModule::MaxStudents,
+                "a list outside the student table");
+    fuzz::check(c.header.size() == TestList::HeaderFields && c.taskNames.size() == TestList::Tasks
+                    && c.taskValues.size() == TestList::Tasks,
+                "a line read with the wrong number of fields");
+    int last = TestList::HeaderLines;
+    for (const TestList::Row& row : c.rows) {
+        fuzz::check(row.cells.size() == TestList::Cells, "a row without its thirteen cells");
+        fuzz::check(row.line > last && row.studentRow() <= c.students(), "a row out of place");
+        last = row.line;
+    }
+    if (c.rows.isEmpty())
+        return;
+    TestList::Content back;
+    fuzz::check(TestList::read(TestList::write(c, QStringLiteral("\n")).toUtf8(), back)
+                    == TestList::Refusal::None,
+                "a written list is refused");
+    fuzz::check(back.header == c.header && back.taskNames == c.taskNames
+                    && back.taskValues == c.taskValues,
+                "a written list reads back another header");
+    fuzz::check(back.rows.size() == c.rows.size(), "a written list reads back other rows");
+    for (int i = 0; i < c.rows.size(); ++i)
+        fuzz::check(back.rows[i].line == c.rows[i].line && back.rows[i].cells == c.rows[i].cells,
+                    "a written row reads back otherwise");
+}
+
+NoteArbeit* window()
+{
+    static NoteArbeit* w = nullptr;
+    if (!w) {
+        globalsModule::KGroesse = 0;
+        w = NoteArbeit::instance(); // asked what to load, it loads nothing
+    }
+    return w;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::begin();
+    const QByteArray input = fuzz::bytes(data, size);
+    checkFormat(input);
+
+    NoteArbeit* w = window();
+    fuzz::begin();
+    course::setSentinel();
+    const QStringList before = course::snapshot();
+    const QStringList shown = windowState(w);
+    const int loadsBefore = course::loads();
+    const QString path = fuzz::file(QStringLiteral("Arbeiten/A3-07-K1 Bio1 (Mü).txt"));
+    fuzz::writeFile(path, input);
+    const bool loaded = w->Datenlesen(path);
+    course::checkOutcome(loaded, before, loadsBefore, true, "NoteArbeit::Datenlesen");
+    if (!loaded) {
+        fuzz::check(windowState(w) == shown, "a refused list changed the window");
+        return 0;
+    }
+    fuzz::check(w->sicher(), "a loaded list counts as unsaved");
+    const Grid* t = w->ui.ListBox1;
+    for (int r = 0; r < t->RowCount(); ++r) {
+        const int student = w->studentRow(r);
+        fuzz::check(student >= 1 && student <= globalsModule::KGroesse, "a row tag outside the course");
+        fuzz::check(globalsModule::SchDat[student][1] == t->Cell(r, 0),
+                    "a row names another student than its student row");
+        for (int c = 0; c < NoteArbeit::Columns; ++c)
+            fuzz::check(!t->Cell(r, c).contains(u';'), "a cell holds the separator");
+    }
+    fuzz::check(globalsModule::NotendateiName.isEmpty(), "a test list names a course list");
+    fuzz::check(fuzz::readFile(path) == input, "reading changed the file");
+    return 0;
+}

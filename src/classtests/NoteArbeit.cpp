@@ -1,0 +1,272 @@
+// The class-test window: building, opening, closing, moving, and a new list from a course list.
+#include "classtests/NoteArbeit.h"
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/MenuBar1.h"
+#include "app/WindowHelpers.h"
+#include "app/AutoButton.h"
+#include "core/globalsModule.h"
+#include "controls/PhotoWell.h"
+#include "platform/Dialogs.h"
+#include "platform/FormFont.h"
+#include "platform/ProgramFolder.h"
+#include "platform/WindowRegistry.h"
+#include "printing/Druckeinstellung.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace gm = globalsModule;
+
+void registerWindow_NoteArbeit()
+{
+    WindowRegistry::add(QStringLiteral("NoteArbeit"), {[]() -> QWidget* {
+                                                            auto* w = NoteArbeit::instance();
+                                                            w->show();
+                                                            w->raise();
+                                                            w->activateWindow();
+                                                            return w;
+                                                        },
+                                                        [] { return NoteArbeit::exists(); },
+                                                        {}});
+}
+
+NoteArbeit::NoteArbeit() : QWidget(nullptr)
+{
+    Layout();
+    ui.setupUi(m_form);
+    ui.ListBox1->owner = this;
+    connectControls();
+    // The application's menu bar stands above the form.
+    MenuBar1::instance().attach(this);
+    setFixedSize(DesignWidth, m_form->y() + DesignHeight);
+    Event_Open();
+}
+
+NoteArbeit::~NoteArbeit() = default;
+
+void NoteArbeit::Layout()
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Notenberechnung für Arbeiten, Test"));
+    resize(DesignWidth, DesignHeight);
+    setFont(formFont());
+    m_form = new QWidget(this);
+    m_form->setObjectName(QStringLiteral("NoteArbeitForm"));
+    m_form->setGeometry(0, 0, DesignWidth, DesignHeight);
+}
+
+void NoteArbeit::connectControls()
+{
+    for (int i = 0; i < NoteArbeitUi::Tasks; ++i) {
+        connect(ui.S[i], &QLineEdit::textChanged, this, [this, i] { S_TextChange(i); });
+        connect(ui.pz[i], &QLineEdit::textChanged, this, [this, i] { pz_TextChange(i); });
+    }
+    connect(ui.Import1, &QPushButton::clicked, this, [this] { Import1_Action(); });
+    connect(ui.exportButton, &QToolButton::clicked, this, [this] { export_Action(); });
+    connect(ui.Import, &QToolButton::clicked, this, [this] { Import_Action(); });
+    connect(ui.export2, &QToolButton::clicked, this, [this] { export2_Action(); });
+    connect(ui.SchBild, &PhotoWell::dropped, this,
+            [this](const QString& path, const QImage& img) { SchBild_DropObject(path, img); });
+    connect(ui.CheckBox1, &QCheckBox::toggled, this, [this] { CheckPruef(); });
+    connect(ui.CheckBox2, &QCheckBox::toggled, this, [this] { CheckPruef(); });
+    connect(ui.RadioProzent, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioProzent_Action();
+    });
+    connect(ui.RadioPunkte, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioPunkte_Action();
+    });
+    for (QLabel* l : {ui.Label1, ui.Label2, ui.Label3, ui.Label4})
+        l->installEventFilter(this);
+    connect(ui.Ausgang11, &AutoButton::Action, this, [this] { Ausgang11_Action(); });
+}
+
+bool NoteArbeit::eventFilter(QObject* o, QEvent* e)
+{
+    // A click on the caption beside a radio button selects that button.
+    if (e->type() == QEvent::MouseButtonPress) {
+        if (o == ui.Label1)
+            ui.RadioPunkte->setChecked(true);
+        else if (o == ui.Label2)
+            ui.RadioProzent->setChecked(true);
+        else if (o == ui.Label3)
+            ui.RadioButton2->setChecked(true);
+        else if (o == ui.Label4)
+            ui.RadioButton1->setChecked(true);
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// ---- opening ----------------------------------------------------------------------------
+
+void NoteArbeit::Event_Open()
+{
+    ui.RadioPunkte->setChecked(true);
+    m_sicher = true; // the fresh window holds nothing to lose
+    takeCourseHeader();
+
+    const bool search = gm::KGroesse != 0 && !gm::PfadKlausur.isEmpty()
+                        && !gm::Klausurdateinam.isEmpty();
+    if (search) {
+        const QFileInfo folder(QDir::fromNativeSeparators(gm::PfadKlausur));
+        if (folder.isDir()) {
+            const QDir dir(folder.absoluteFilePath());
+            auto present = [&dir](const QString& name) {
+                return !name.isEmpty() && QFileInfo(dir.filePath(name)).isFile();
+            };
+            if (present(gm::Klausurdateinam)) {
+                Datenlesen(dir.filePath(gm::Klausurdateinam));
+            } else {
+                // The course's list with the highest test number.
+                for (int n = 4; n >= 1; --n) {
+                    const QString name = gm::KlausurDateiname.value(n);
+                    if (present(name)) {
+                        gm::Klausurdateinam = name;
+                        Datenlesen(dir.filePath(name));
+                        break;
+                    }
+                }
+            }
+        }
+    } else {
+        const QString answer = Dialogs::ask(
+            QStringLiteral("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?"),
+            {}, {QStringLiteral("Laden"), QStringLiteral("Neue Liste")}, 0, 1);
+        if (answer == QLatin1String("Laden")) {
+            const QString start = gm::PfadKlausur.isEmpty()
+                                      ? ProgramFolder::path()
+                                      : QDir::fromNativeSeparators(gm::PfadKlausur);
+            const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie eine Liste mit einer Arbeit"),
+                                                   start, FileTypes::Text().filter());
+            if (!file.isEmpty()) {
+                const QFileInfo fi(file);
+                if (!fi.fileName().startsWith(QLatin1Char('A'), Qt::CaseInsensitive))
+                    Dialogs::msgBox(
+                        QStringLiteral("Die Liste scheint nicht für eine Arbeit vorgesehen zu sein."));
+                gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
+                gm::prefspeichern(gm::pref);
+                gm::Klausurdateinam = fi.fileName();
+                Datenlesen(fi.absoluteFilePath());
+            }
+        } else {
+            NeueListe();
+        }
+    }
+
+    m_sicher = true;
+    gm::WindowToCenter1(this);
+    Druckeinstellung* palette = Druckeinstellung::instance();
+    palette->show();
+    Druckeinstellung::dock(this, 35);
+    Druckeinstellung::follow(this, 35);
+}
+
+void NoteArbeit::takeCourseHeader()
+{
+    m_kurs = Kurs::fromGlobals();
+}
+
+// ---- closing ----------------------------------------------------------------------------
+
+bool NoteArbeit::saveCheck()
+{
+    if (m_sicher)
+        return true;
+    if (App::ConfirmEnde()) {
+        m_sicher = true;
+        return true;
+    }
+    return Sichern();
+}
+
+bool NoteArbeit::askBeforeReplacing()
+{
+    if (m_sicher)
+        return true;
+    const QString answer = Dialogs::ask(
+        QStringLiteral("Die Daten im Fenster sind nicht gesichert. Soll die Liste trotzdem ersetzt "
+                       "werden?"),
+        QStringLiteral("Nicht gesicherte Daten gehen verloren."),
+        {QStringLiteral("Ersetzen"), QStringLiteral("Daten sichern"), QStringLiteral("Abbrechen")},
+        1, 2);
+    if (answer == QLatin1String("Ersetzen"))
+        return true;
+    if (answer == QLatin1String("Daten sichern"))
+        return Sichern();
+    return false;
+}
+
+void NoteArbeit::closeEvent(QCloseEvent* e)
+{
+    bool done = false;
+    try {
+        done = saveCheck();
+    } catch (...) {
+        gm::HandleException(std::current_exception(), QStringLiteral("Noten - Arbeit"));
+        done = false;
+    }
+    if (done)
+        e->accept();
+    else
+        e->ignore();
+}
+
+void NoteArbeit::Ausgang11_Action()
+{
+    // The course counts as unloaded only when the window really went.
+    if (close())
+        gm::KGroesse = 0;
+}
+
+// ---- a new list from a course list --------------------------------------------------------
+
+void NoteArbeit::Import1_Action() { NeueListe(); }
+
+void NoteArbeit::NeueListe()
+{
+    if (!askBeforeReplacing())
+        return;
+    if (!gm::LeseDaten(QStringLiteral("UTF-8"), {}))
+        return;
+    if (gm::KGroesse <= 0)
+        return;
+    for (int k = 0; k < NoteArbeitUi::Tasks; ++k) {
+        ui.S[k]->clear();
+        ui.pz[k]->clear();
+    }
+    gm::Klausurdateinam = gm::KlausurDateiname.value(1);
+    ui.stufe1->setText(gm::stufe);
+    ui.Kursart->setText(gm::KuA);
+    ui.Kursname->setText(gm::KursNam);
+    ui.lehrername->setText(gm::LehrerNam);
+
+    Grid* t = ui.ListBox1;
+    t->DeleteAllRows();
+    const int last = std::min(gm::KGroesse, gm::SchDatRows - 1);
+    for (int i = 1; i <= last; ++i) {
+        const QString student = gm::SchDat[i].value(1);
+        if (student.trimmed().isEmpty())
+            continue;
+        const int r = t->AddRow(student);
+        t->setRowTag(r, i);
+        // The grade column is set by grading only.
+        for (int c = 0; c <= 11; ++c)
+            t->setCellType(r, c, Grid::TypeEditable);
+    }
+    ui.Berechne->setEnabled(true);
+    takeCourseHeader();
+    SchulformUndNiveau();
+    m_sicher = true;
+}

@@ -1,0 +1,198 @@
+#pragma once
+// The class-test window: one class test of one course. A results table of one row per student
+// and ten task columns, the task names and maxima (points mode) or weights (grade mode) above
+// it, the grade-step row below it, and on the right the course labels, the student photo, the
+// input mode and corner values, the assessment-text buttons and the print panel.
+// The window's state lives here; its parts are in their own files: the form (NoteArbeitForm),
+// opening and closing (NoteArbeit), the test list (NoteArbeitDatei), the results table and
+// photos (NoteArbeitTabelle), and the input mode (NoteArbeitModus).
+#include "core/Kurs.h"
+#include "platform/Grid.h"
+#include "platform/SingleInstance.h"
+
+#include <QImage>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class AutoButton;
+class NoteArbeit;
+class PhotoWell;
+
+// Registers the window as "NoteArbeit" with the window registry.
+void registerWindow_NoteArbeit();
+
+// The results table: hands its events to the window's handlers.
+class ErgebnisTabelle : public Grid {
+    Q_OBJECT
+public:
+    explicit ErgebnisTabelle(QWidget* parent = nullptr);
+    NoteArbeit* owner = nullptr;
+
+    bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override;
+    bool CellTextPaint(QPainter& p, int row, int col, const QRect& r) override;
+    bool KeyDown(QKeyEvent* e) override;
+    bool CellKeyDown(int row, int col, QKeyEvent* e) override;
+    bool CellClick(int row, int col, const QPoint& pos) override;
+    void CellAction(int row, int col) override;
+
+protected:
+    using Grid::edit;
+    void mousePressEvent(QMouseEvent* e) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+};
+
+// The controls of the window under their form names, in the form's creation order.
+struct NoteArbeitUi {
+    static constexpr int Tasks = 10;
+    static constexpr int Steps = 19;
+    static constexpr int Corners = 6;
+
+    // results area, task header, side controls
+    ErgebnisTabelle* ListBox1 = nullptr;
+    QPushButton* Berechne = nullptr;
+    QLabel* stufe1 = nullptr;
+    QLabel* lehrername = nullptr;
+    QLabel* Kursname = nullptr;
+    QLabel* Kursart = nullptr;
+    std::array<QLineEdit*, Tasks> S{};
+    std::array<QLineEdit*, Tasks> pz{};
+    std::array<QLabel*, 22> st{};
+    QLineEdit* ArbeitNr = nullptr;
+    QLabel* GSListe = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QLabel* Gesamt = nullptr;
+    QPushButton* Prozent = nullptr;
+    PhotoWell* SchBild = nullptr;
+    QLabel* StaticText7 = nullptr;
+    QToolButton* export2 = nullptr;
+    QLabel* name = nullptr;
+    QToolButton* BewertTexte = nullptr;
+    QLabel* StaticText41 = nullptr;
+    QPushButton* PushButton2 = nullptr;
+    QToolButton* Import = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QLabel* StaticText9 = nullptr;
+    QToolButton* exportButton = nullptr; // "export"
+    QLabel* StaticText4 = nullptr;
+    QPushButton* Import1 = nullptr;
+    QFrame* Rectangle1 = nullptr;
+    // grade-step row, corner-value box, print panel
+    QLabel* StaticText11 = nullptr;
+    QFrame* Rectangle2 = nullptr;
+    std::array<QLabel*, Steps> Z{};
+    std::array<QLineEdit*, Steps> N{};
+    QFrame* Rectangle3 = nullptr;
+    QRadioButton* RadioPunkte = nullptr;
+    QLabel* Label1 = nullptr;
+    QRadioButton* RadioProzent = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* InfoKomp12 = nullptr;
+    std::array<QLineEdit*, Corners> E{};
+    QLabel* StaticText8 = nullptr;
+    QToolButton* BewSpeichern = nullptr;
+    QToolButton* PushButton1 = nullptr;
+    QToolButton* BewLaden = nullptr;
+    QLabel* InfoKomp121 = nullptr;
+    QFrame* Rectangle4 = nullptr;
+    QLabel* StaticText42 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QLabel* Label4 = nullptr;
+    AutoButton* AutoButton2 = nullptr;
+    AutoButton* AutoButton3 = nullptr;
+    AutoButton* AutoButton1 = nullptr;
+    AutoButton* Ausgang11 = nullptr;
+
+    void setupUi(QWidget* form);
+};
+
+class NoteArbeit : public QWidget, public SingleInstance<NoteArbeit> {
+    Q_OBJECT
+public:
+    static constexpr int DesignWidth = 1014;
+    static constexpr int DesignHeight = 646;
+    static constexpr int Columns = 13;
+
+    NoteArbeit();
+    ~NoteArbeit() override;
+
+    NoteArbeitUi ui;
+
+    // Own properties: step widths of the six grade bands (elements 1 to 6) and the E/G scale
+    // with a sixth corner value.
+    QVector<double> Proz = QVector<double>(10, 0.0);
+    bool AB1 = false;
+
+    QWidget* form() const { return m_form; }
+    bool sicher() const { return m_sicher; } // nothing unsaved in this window
+
+    // The test list.
+    bool Sichern();                       // true when the list was written
+    bool Datenlesen(const QString& file); // true when the list was read into the window
+    void NeueListe();
+
+    // Input mode and course level (as far as loading needs them).
+    void SchulformUndNiveau();
+    void UmschaltPunkte();
+    void UmschaltProzent();
+    void prozente();
+    void CheckPruef();
+    void Punkteliste();
+
+    // Handlers (public so tests can drive them like the toolkit would).
+    void Import1_Action();
+    void export_Action();
+    void Import_Action();
+    void export2_Action();
+    void SchBild_DropObject(const QString& path, const QImage& image);
+    void Ausgang11_Action();
+    void RadioProzent_Action();
+    void RadioPunkte_Action();
+    void S_TextChange(int index);
+    void pz_TextChange(int index);
+    bool ListBox1_MouseDown();
+    bool ListBox1_CellClick(int row, int column);
+    bool ListBox1_CellKeyDown(int row, int column, QKeyEvent* e);
+    bool ListBox1_KeyDown(QKeyEvent* e);
+    bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r);
+    bool ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r);
+
+    void cellEdited() { m_sicher = false; } // a cell's text was changed by an edit
+
+    // The student of a table row: photo key into `name`, photo into the well.
+    void showStudent(int row);
+    // Row of the student table a results row shows (its row tag).
+    int studentRow(int tableRow) const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Layout();
+    void connectControls();
+    void Event_Open();
+    bool saveCheck(); // true: nothing unsaved any more (saved or dropped)
+    bool askBeforeReplacing(); // a new or loaded list over unsaved results
+    void clearMode();
+    void takeCourseHeader();
+
+    QWidget* m_form = nullptr;
+    bool m_sicher = true;
+    // The course the window's list belongs to, for the header of the list it writes: another
+    // window may load another course meanwhile.
+    Kurs m_kurs;
+};

@@ -1,0 +1,263 @@
+// The test list of the class-test window: saving, choosing a list to load, and reading it in.
+#include "classtests/NoteArbeit.h"
+
+#include "core/TestList.h"
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/FileIO.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TextFuncs.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+namespace gm = globalsModule;
+
+namespace {
+
+QString lineEnd()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("\r\n");
+#else
+    return QStringLiteral("\n");
+#endif
+}
+
+// The folder a dialog starts in: the class-test folder, else the folder of the list file used
+// last, else the program folder.
+QString startFolder()
+{
+    if (!gm::PfadKlausur.isEmpty())
+        return QDir::fromNativeSeparators(gm::PfadKlausur);
+    if (!gm::pfad.isEmpty()) {
+        const QFileInfo fi(gm::pfad);
+        return fi.isDir() ? fi.absoluteFilePath() : fi.absolutePath();
+    }
+    return ProgramFolder::path();
+}
+
+// sum + value cut to a whole number, kept inside the range of int.
+int addCut(int sum, double value)
+{
+    const double v = std::trunc(double(sum) + value);
+    if (!(v == v))
+        return sum;
+    if (v > 2147483647.0)
+        return 2147483647;
+    if (v < -2147483648.0)
+        return -2147483647 - 1;
+    return int(v);
+}
+
+} // namespace
+
+// ---- saving -----------------------------------------------------------------------------
+
+void NoteArbeit::export_Action()
+{
+    ui.S[9]->setFocus(Qt::OtherFocusReason);
+    ui.ListBox1->commitEdit();
+    Sichern();
+}
+
+bool NoteArbeit::Sichern()
+{
+    ui.ListBox1->commitEdit();
+    const QString modus = ui.RadioPunkte->isChecked() ? QStringLiteral("P") : QStringLiteral("%");
+    // The level written into the list; the course's own level stays as it is.
+    const int niveau = ui.CheckBox2->isChecked() && !ui.CheckBox1->isChecked() ? 2 : 1;
+
+    TestList::Content c;
+    c.header = {m_kurs.Schulform, m_kurs.StufeKurz + QString::number(m_kurs.sem), m_kurs.KuA,
+                ui.Kursname->text(), ui.lehrername->text(), QString::number(niveau), modus};
+    for (int i = 0; i < NoteArbeitUi::Tasks; ++i) {
+        c.taskNames << ui.S[i]->text();
+        c.taskValues << ui.pz[i]->text();
+    }
+    for (int i = 0; i < NoteArbeitUi::Corners; ++i)
+        c.corners << ui.E[i]->text();
+    const Grid* t = ui.ListBox1;
+    for (int r = 0; r < t->RowCount(); ++r) {
+        TestList::Row row;
+        // Each row on the line of its student.
+        const int student = studentRow(r);
+        row.line = student > 0 ? student + TestList::HeaderLines : 0;
+        for (int m = 0; m < Columns; ++m)
+            row.cells << t->Cell(r, m);
+        c.rows.push_back(row);
+    }
+
+    const QString nr = ui.ArbeitNr->text();
+    const QString title = nr.isEmpty()
+                              ? QStringLiteral("Sichern Sie die Datei. (Dateiname= A..-...)")
+                              : QStringLiteral("Sichern Sie die Datei. (Dateiname= A") + nr
+                                    + QStringLiteral("-...)");
+    const QString chosen = Dialogs::saveFile(title, gm::Klausurdateinam, startFolder());
+    if (chosen.isEmpty())
+        return false;
+
+    const QFileInfo fi(chosen);
+    gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
+    gm::Ordner = fi.absolutePath();
+    gm::Dateiname = fi.fileName();
+    gm::Klausurdateinam = fi.fileName();
+    gm::prefspeichern(gm::pref);
+
+    const QFileInfo folder(fi.absolutePath());
+    if ((fi.exists() && !fi.isDir() && !fi.isWritable()) || (folder.isDir() && !folder.isWritable())) {
+        Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
+        return false;
+    }
+    const FileIO::WriteResult w =
+        FileIO::writeText(fi.absoluteFilePath(), TestList::write(c, lineEnd()), QStringLiteral("UTF-8"));
+    if (!w) {
+        Dialogs::msgBox(QStringLiteral("Die Liste konnte nicht gesichert werden. Die bisherige Datei "
+                                       "ist unverändert."),
+                        w.message);
+        return false;
+    }
+    m_sicher = true;
+    return true;
+}
+
+// ---- loading ----------------------------------------------------------------------------
+
+void NoteArbeit::Import_Action()
+{
+    if (!askBeforeReplacing())
+        return;
+    if (!gm::PfadKlausur.isEmpty())
+        gm::Ordner = QDir::fromNativeSeparators(gm::PfadKlausur);
+    const QString file =
+        Dialogs::openFile(QStringLiteral("Wählen Sie die Datei mit der Arbeit"), startFolder());
+    if (file.isEmpty())
+        return;
+    const QFileInfo fi(file);
+    if (!fi.isFile())
+        return;
+    const QString name = fi.fileName();
+    if (name.contains(QLatin1String(".rtf"), Qt::CaseInsensitive)
+        || name.contains(QLatin1String(".doc"), Qt::CaseInsensitive)) {
+        Dialogs::msgBox(QStringLiteral("Falsches Format. Es muss eine reine Textdatei sein."));
+        return;
+    }
+    if (!name.startsWith(QLatin1Char('A'), Qt::CaseInsensitive))
+        Dialogs::msgBox(QStringLiteral("Die Liste scheint nicht für eine Arbeit vorgesehen zu sein."));
+    gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
+    gm::prefspeichern(gm::pref);
+    gm::Klausurdateinam = name;
+    Datenlesen(fi.absoluteFilePath());
+}
+
+bool NoteArbeit::Datenlesen(const QString& file)
+{
+    // The whole list is read and checked before the course or the window changes.
+    bool ok = false;
+    const QByteArray data = FileIO::readBytes(file, &ok);
+    if (!ok) {
+        Dialogs::msgBox(QStringLiteral("Liste kann nicht gelesen werden."),
+                        QDir::toNativeSeparators(file));
+        return false;
+    }
+    TestList::Content c;
+    const TestList::Refusal refusal = TestList::read(data, c);
+    if (refusal != TestList::Refusal::None) {
+        Dialogs::msgBox(TestList::refusalText(refusal), QDir::toNativeSeparators(file));
+        return false;
+    }
+
+    const QFileInfo fi(file);
+    const QString name = fi.fileName();
+    if (name.size() >= 2 && name[1] >= u'0' && name[1] <= u'9')
+        ui.ArbeitNr->setText(QString(name[1]));
+
+    // The course now is what the list carries: only the names of the student table.
+    gm::LeereGlobal();
+    for (int r = 1; r < gm::SchDatRows; ++r)
+        for (int col = 0; col < gm::SchDatCols; ++col)
+            gm::SchDat[r][col].clear();
+    gm::KGroesse = c.students();
+
+    using namespace TestList;
+    const Stage stage = stageOf(c.header[StufeSem]);
+    gm::Schulform = c.header[Schulform];
+    gm::sem = stage.sem;
+    if (stage.hj != 0)
+        gm::Hj = stage.hj;
+    gm::StufeKurz = stage.stufeKurz;
+    gm::SEKI = stage.seki;
+    gm::VoJa = stage.voJa;
+    gm::stufe = stage.stufe;
+    ui.stufe1->setText(gm::stufe);
+    gm::KuA = c.header[KuA];
+    ui.Kursart->setText(gm::KuA);
+    ui.Kursname->setText(c.header[KursNam]);
+    gm::KursNam = c.header[KursNam];
+    ui.lehrername->setText(c.header[LehrerNam]);
+    gm::LehrerNam = c.header[LehrerNam];
+    gm::KursNiveau = tk::IVal(c.header[Niveau]);
+
+    clearMode();
+    if (c.pointsMode())
+        ui.RadioPunkte->setChecked(true);
+    else
+        ui.RadioProzent->setChecked(true);
+    SchulformUndNiveau();
+
+    for (int i = 0; i < NoteArbeitUi::Tasks; ++i)
+        ui.S[i]->setText(c.taskNames[i]);
+    gm::sum = 0;
+    for (int i = 0; i < NoteArbeitUi::Tasks; ++i) {
+        ui.pz[i]->setText(c.taskValues[i]);
+        gm::sum = addCut(gm::sum, tk::Val(c.taskValues[i]));
+    }
+    ui.Gesamt->setText(QString::number(gm::sum));
+    if (c.taskValueCount > 2) {
+        for (int i = 0; i < NoteArbeitUi::Corners; ++i)
+            ui.E[i]->setText(c.corners[i]);
+    }
+    Punkteliste();
+    if (ui.RadioPunkte->isChecked())
+        UmschaltPunkte();
+    else if (ui.RadioProzent->isChecked())
+        UmschaltProzent();
+
+    Grid* t = ui.ListBox1;
+    t->DeleteAllRows();
+    for (const Row& row : c.rows) {
+        const int student = row.studentRow();
+        gm::SchDat[student][1] = row.cells[0];
+        const int r = t->AddRow(row.cells);
+        t->setRowTag(r, student);
+        for (int m = 0; m < Columns; ++m)
+            t->setCellType(r, m, Grid::TypeEditable);
+    }
+
+    // A test list names no course list file: no window may save this names-only course over one.
+    gm::NotendateiName.clear();
+    gm::HjDateiname.clear();
+    for (int n = 1; n <= 4; ++n)
+        gm::KlausurDateiname[n].clear();
+    gm::pfad = fi.absolutePath();
+    takeCourseHeader();
+
+    m_sicher = true;
+    ui.Berechne->setEnabled(true);
+    return true;
+}
+
+void NoteArbeit::clearMode()
+{
+    for (QRadioButton* b : {ui.RadioPunkte, ui.RadioProzent}) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+}

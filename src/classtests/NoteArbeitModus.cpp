@@ -1,0 +1,129 @@
+// The input mode of the class-test window (points per task or grades weighted by percent) and
+// the course-level boxes, as loading and opening need them.
+#include "classtests/NoteArbeit.h"
+
+#include "core/globalsModule.h"
+#include "platform/TextFuncs.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+namespace gm = globalsModule;
+
+namespace {
+
+bool levelledCourse()
+{
+    return gm::Schulform == QLatin1String("StS") && tk::IVal(gm::StufeKurz.left(2)) > 6;
+}
+
+} // namespace
+
+void NoteArbeit::SchulformUndNiveau()
+{
+    ui.CheckBox2->setChecked(false);
+    ui.CheckBox1->setChecked(false);
+    if (levelledCourse()) {
+        ui.GSListe->setText(gm::Schulform);
+        ui.GSListe->show();
+        ui.CheckBox2->show();
+        ui.CheckBox1->show();
+        if (gm::KursNiveau == 2)
+            ui.CheckBox2->setChecked(true);
+        else
+            ui.CheckBox1->setChecked(true);
+    } else {
+        ui.GSListe->hide();
+        ui.CheckBox2->hide();
+        ui.CheckBox1->hide();
+        for (int j = 16; j <= 18; ++j) {
+            ui.N[j]->hide();
+            ui.Z[j]->hide();
+        }
+    }
+}
+
+void NoteArbeit::prozente()
+{
+    int sum = 0;
+    for (QLineEdit* p : ui.pz)
+        sum = int(std::clamp<double>(std::trunc(double(sum) + tk::Val(p->text())), -2147483648.0,
+                                     2147483647.0));
+    gm::sum = sum;
+}
+
+void NoteArbeit::UmschaltPunkte()
+{
+    for (int i = 0; i < 10; ++i)
+        ui.st[i]->setText(QStringLiteral("P."));
+    ui.Prozent->setText(QStringLiteral("Summe?"));
+    for (int k = 0; k < NoteArbeitUi::Corners; ++k) {
+        ui.E[k]->show();
+        ui.st[15 + k]->show();
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.st[11], ui.st[13], ui.StaticText11,
+                                                      ui.StaticText8, ui.BewSpeichern, ui.BewLaden,
+                                                      ui.PushButton1})
+        w->show();
+    prozente();
+    CheckPruef();
+    ui.Gesamt->setText(QString::number(gm::sum));
+    const bool steps = gm::sum > 0;
+    for (int j = 0; j <= 15; ++j) {
+        ui.N[j]->setVisible(steps);
+        ui.Z[j]->setVisible(steps);
+    }
+    Punkteliste();
+    if (gm::Schulform == QLatin1String("StS") && ui.CheckBox1->isChecked()) {
+        for (int j = 16; j <= 18; ++j) {
+            ui.N[j]->setVisible(steps);
+            ui.Z[j]->setVisible(steps);
+        }
+    }
+}
+
+void NoteArbeit::UmschaltProzent()
+{
+    for (int i = 0; i < 10; ++i)
+        ui.st[i]->setText(QStringLiteral("%"));
+    ui.Prozent->setText(QStringLiteral("% ?"));
+    for (int k = 0; k < NoteArbeitUi::Corners; ++k) {
+        ui.E[k]->hide();
+        ui.st[15 + k]->hide();
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.st[11], ui.st[13], ui.StaticText8,
+                                                      ui.StaticText11, ui.BewSpeichern, ui.BewLaden,
+                                                      ui.PushButton1})
+        w->hide();
+    for (int j = 0; j < NoteArbeitUi::Steps; ++j) {
+        ui.N[j]->hide();
+        ui.Z[j]->hide();
+    }
+    prozente();
+    ui.Gesamt->setText(QString::number(gm::sum));
+}
+
+void NoteArbeit::RadioProzent_Action()
+{
+    ui.Rectangle1->hide();
+    UmschaltProzent();
+    m_sicher = false;
+}
+
+void NoteArbeit::RadioPunkte_Action()
+{
+    ui.Rectangle1->show();
+    UmschaltPunkte();
+    m_sicher = false;
+}
+
+// The grade scales and the point thresholds belong to the grading.
+void NoteArbeit::CheckPruef() {}
+void NoteArbeit::Punkteliste() {}

@@ -1,0 +1,142 @@
+#include "core/TestList.h"
+
+#include "core/Kurs.h"
+
+#include "platform/Encodings.h"
+#include "platform/FileIO.h"
+#include "platform/TextFuncs.h"
+
+namespace TestList {
+
+namespace {
+
+// Fields 1..count of line, trimmed, as `wanted` texts ("" for the missing ones).
+QStringList fieldsOf(const QString& line, int wanted, int* count = nullptr)
+{
+    // The splitter keeps at most 18 fields, as many as any line of the format needs.
+    QStringList buf(20);
+    int n = 0;
+    globalsModule::zerlege(line, QStringLiteral(";"), buf, n);
+    QStringList out;
+    out.reserve(wanted);
+    for (int i = 1; i <= wanted; ++i)
+        out << (i <= n ? buf[i] : QString());
+    if (count)
+        *count = n;
+    return out;
+}
+
+} // namespace
+
+bool Content::pointsMode() const
+{
+    return header.value(Modus).compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
+}
+
+Refusal read(const QByteArray& data, Content& out)
+{
+    QString text = Encodings::decode(data, QStringLiteral("UTF-8"));
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QStringList lines = FileIO::splitLines(text);
+    // The line end after the last line ends it and starts none.
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    if (lines.size() == 1 && lines.first().isEmpty())
+        lines.clear();
+    // Empty lines at the end beyond the student table carry no student.
+    while (lines.size() > MaxLines && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+
+    Content c;
+    c.lineCount = int(lines.size());
+    if (c.lineCount > MaxLines || c.lineCount < MinLines)
+        return Refusal::LineCount;
+    if (lines[0].trimmed().isEmpty())
+        return Refusal::EmptyHeader;
+
+    c.header = fieldsOf(lines[0], HeaderFields);
+    c.taskNames = fieldsOf(lines[1], Tasks);
+    c.taskValues = fieldsOf(lines[2], Tasks, &c.taskValueCount);
+    // A list without maxima has no corner values either.
+    if (c.taskValueCount > 2)
+        c.corners = fieldsOf(lines[3], Corners);
+    for (int i = HeaderLines; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        c.rows.push_back({i + 1, fieldsOf(lines[i], Cells)});
+    }
+    out = c;
+    return Refusal::None;
+}
+
+QString refusalText(Refusal r)
+{
+    switch (r) {
+    case Refusal::LineCount:
+        return QStringLiteral("Die Liste ist keine für Arbeiten/Klausuren.");
+    case Refusal::EmptyHeader:
+        return QStringLiteral("Liste kann nicht gelesen werden. Falsches Format.");
+    case Refusal::None:
+        break;
+    }
+    return {};
+}
+
+QString write(const Content& c, const QString& lineEnd)
+{
+    auto join = [](const QStringList& fields, int n) {
+        QStringList f;
+        for (int i = 0; i < n; ++i)
+            f << zeilenfeld(fields.value(i));
+        return f.join(u';');
+    };
+    QString text = join(c.header, HeaderFields) + lineEnd;
+    text += join(c.taskNames, Tasks) + lineEnd;
+    text += join(c.taskValues, Tasks) + lineEnd;
+    for (int i = 0; i < Corners; ++i)
+        text += zeilenfeld(c.corners.value(i)) + u';';
+    text += lineEnd;
+    // A row stands on its own line; a student without a row leaves his line empty, so every
+    // later student keeps his place in the student table.
+    int next = MinLines;
+    for (const Row& r : c.rows) {
+        for (; r.line > next; ++next)
+            text += lineEnd;
+        text += join(r.cells, Cells) + lineEnd;
+        ++next;
+    }
+    return text;
+}
+
+Stage stageOf(const QString& field)
+{
+    Stage s;
+    const QChar last = field.isEmpty() ? QChar() : field.back();
+    const int digit = (last >= u'0' && last <= u'9') ? last.unicode() - '0' : 0;
+    if (digit != 0) {
+        s.sem = digit;
+        s.hj = digit % 2 == 1 ? 1 : 2;
+    }
+    s.stufeKurz = field.left(field.size() - 1);
+    static const char* const classes[] = {"05", "06", "07", "08", "09", "10"};
+    for (const char* k : classes) {
+        if (tk::SameText(s.stufeKurz, QLatin1String(k))) {
+            s.stufe = QStringLiteral("Klasse ") + QString::number(QString::fromLatin1(k).toInt());
+            s.seki = true;
+        }
+    }
+    if (tk::SameText(s.stufeKurz, QStringLiteral("VJ"))) {
+        s.stufe = QStringLiteral("Vorbereitungsjahr");
+        s.voJa = true;
+    } else if (tk::SameText(s.stufeKurz, QStringLiteral("VS"))) {
+        s.stufe = QStringLiteral("Vorstufe");
+    } else if (tk::SameText(s.stufeKurz, QStringLiteral("O"))) {
+        s.stufe = QStringLiteral("Orientierungsphase");
+    } else if (tk::SameText(s.stufeKurz, QStringLiteral("S"))) {
+        s.stufe = QStringLiteral("Studienstufe");
+    }
+    return s;
+}
+
+} // namespace TestList

@@ -1,0 +1,75 @@
+#pragma once
+// The test list: the file of one class test. Line 1 the course header (7 fields), line 2 the
+// ten task names, line 3 the ten task maxima or weights, line 4 the six corner values (each
+// followed by ";"), then one line of 13 cells per student (name, ten tasks, total, grade).
+// Fields are separated by ";" and trimmed on reading. Every reader of test lists (the class-test
+// window and the importers of the half-year and report-grade windows) goes through read().
+#include "core/globalsModule.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace TestList {
+
+inline constexpr int HeaderLines = 4;
+inline constexpr int MinLines = HeaderLines + 1;
+// Up to as many students as the student table holds.
+inline constexpr int MaxLines = globalsModule::MaxStudents + HeaderLines;
+inline constexpr int HeaderFields = 7;
+inline constexpr int Tasks = 10;
+inline constexpr int Corners = 6;
+inline constexpr int Cells = 13;
+inline constexpr int GradeCell = 12; // cell of the grade (field 13)
+
+// Fields of the header line, 0-based.
+enum HeaderField { Schulform = 0, StufeSem, KuA, KursNam, LehrerNam, Niveau, Modus };
+
+struct Row {
+    int line = 0;      // line number in the file (from 1); the student-table row is line - 4
+    QStringList cells; // Cells texts
+    int studentRow() const { return line - HeaderLines; }
+};
+
+struct Content {
+    QStringList header;     // HeaderFields texts
+    QStringList taskNames;  // Tasks texts
+    QStringList taskValues; // Tasks texts (maxima or weights)
+    int taskValueCount = 0; // fields line 3 has, an empty last field not counted
+    QStringList corners;    // Corners texts
+    int lineCount = 0;      // lines of the file, empty ones included
+    QVector<Row> rows;      // the non-empty student lines, in file order
+
+    // Lines a reader of this list counts as the course's students (lineCount - 4).
+    int students() const { return lineCount - HeaderLines; }
+    // Points mode ("P", either case), else grade mode.
+    bool pointsMode() const;
+};
+
+enum class Refusal { None, LineCount, EmptyHeader };
+
+// Reads the bytes of a test list (UTF-8; a byte-order mark is ignored; CR, LF and CR LF end
+// a line). Missing fields read as "". Refusal::None when the list can be used.
+Refusal read(const QByteArray& data, Content& out);
+// The message for a refused list.
+QString refusalText(Refusal r);
+
+// The file's text; every line ends with lineEnd. A ";" or line end inside a field becomes a
+// blank (zeilenfeld). A row
+// with a line number after the next free line is written on that line, the lines between left
+// empty (a row without one follows the one before).
+QString write(const Content& c, const QString& lineEnd);
+
+// Header field 2: the stage code followed by the semester digit.
+struct Stage {
+    QString stufeKurz;
+    QString stufe; // stage name, "" for an unknown code
+    bool seki = false;
+    bool voJa = false;
+    int sem = 1;
+    int hj = 0; // 0: not set by the list
+};
+Stage stageOf(const QString& field);
+
+} // namespace TestList

@@ -1,0 +1,61 @@
+// The course mode of a rule run.
+#include "reportgrades/CourseMode.h"
+
+#include "core/Kurs.h"
+#include "core/ZensurenDat.h"
+#include "core/globalsModule.h"
+
+namespace g = globalsModule;
+
+namespace
+{
+void apply(const CourseMode& m)
+{
+    g::SEKI = m.SEKI;
+    g::VoJa = m.VoJa;
+    g::Schulform = m.Schulform;
+    g::StufeKurz = m.StufeKurz;
+    g::Hj = m.Hj;
+    g::hjversetzt = m.hjversetzt;
+    g::pruefung = m.pruefung;
+}
+} // namespace
+
+CourseMode CourseMode::fromGlobals()
+{
+    CourseMode m;
+    m.SEKI = g::SEKI;
+    m.VoJa = g::VoJa;
+    m.Schulform = g::Schulform;
+    m.StufeKurz = g::StufeKurz;
+    m.Hj = g::Hj;
+    m.hjversetzt = g::hjversetzt;
+    m.pruefung = g::pruefung;
+    return m;
+}
+
+CourseMode CourseMode::of(const Kurs& kurs)
+{
+    CourseMode m;
+    m.SEKI = kurs.SEKI;
+    m.VoJa = kurs.VoJa;
+    m.Schulform = kurs.Schulform;
+    m.StufeKurz = kurs.StufeKurz;
+    m.Hj = kurs.Hj;
+    m.hjversetzt = kurs.hjversetzt;
+    m.pruefung = kurs.pruefung;
+    return m;
+}
+
+ModeScope::ModeScope(const CourseMode& mode)
+    : m_saved(CourseMode::fromGlobals())
+    , m_savedLevel(ZensurenDat::ab)
+{
+    apply(mode);
+}
+
+ModeScope::~ModeScope()
+{
+    apply(m_saved);
+    ZensurenDat::ab = m_savedLevel;
+}

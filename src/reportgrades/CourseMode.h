@@ -1,0 +1,36 @@
+#pragma once
+// The grade mode of the course a report window shows. The conversions of the grade notation
+// read the current course's globals; a rule run puts its window's mode in force for its own
+// duration, so a course that another window loaded meanwhile never changes a result.
+#include <QString>
+
+struct Kurs;
+
+struct CourseMode {
+    bool SEKI = false; // grades of SEK I
+    bool VoJa = false; // grades in the Vorbereitungsjahr (else points in the upper school)
+    QString Schulform; // "Gy", "StS", ...
+    QString StufeKurz; // class level code, "05" to "10", "VJ", "VS", "O", "S"
+    int Hj = 1; // the half-year the window works in
+    bool hjversetzt = false; // the school's half-years are shifted against the calendar
+    bool pruefung = false; // the course has its SEK I examination in this half-year
+
+    // The mode of the course the globals hold now (a window takes it when it loads a course).
+    static CourseMode fromGlobals();
+    // The mode of a course a window keeps as its own copy.
+    static CourseMode of(const Kurs& kurs);
+};
+
+// Puts a mode into the globals and gives them back (and the grade level flag) on destruction.
+class ModeScope
+{
+public:
+    explicit ModeScope(const CourseMode& mode);
+    ~ModeScope();
+    ModeScope(const ModeScope&) = delete;
+    ModeScope& operator=(const ModeScope&) = delete;
+
+private:
+    CourseMode m_saved;
+    bool m_savedLevel;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The entry checks of the SEK I grade table, without widgets: what happens to a cell when the
+// teacher edits it and when its cell editor closes.
+#include "reportgrades/CourseMode.h"
+#include "reportgrades/GradeTable.h"
+
+namespace SekiEntry
+{
+
+// Typing into a cell removes the marks a check run left on it.
+void cellEdited(GradeTable& table, int row, int col);
+
+// The cell editor of (row, col) closed: absences become whole numbers (the unexcused hours may
+// not exceed the hours absent), grades are normalised to the course's notation or refused,
+// the exam grade loses its tendency, a total needs a year and an exam grade, and the level
+// cells keep only "1" or "2" at a Stadtteilschule. examColumns: the table shows 24 and 25.
+// Changes only that cell; messages through Dialogs.
+void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns);
+
+} // namespace SekiEntry

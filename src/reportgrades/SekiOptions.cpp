@@ -1,0 +1,123 @@
+// The option controls of the SEK I window as state.
+#include "reportgrades/SekiOptions.h"
+
+#include "platform/Dialogs.h"
+
+using WeightingFields::Box;
+
+void SekiOptions::Radio1_Action(Target selected)
+{
+    target = selected;
+    if (selected == Target::Jahr) {
+        ausTeilnotenVisible = false;
+        hideJahr(true);
+        ausallem1Visible = true;
+        return;
+    }
+    hideJahr(false);
+    ausTeilnotenCaption = selected == Target::Hj2 ? QStringLiteral("nur aus den Noten S2 und M2")
+                                                  : QStringLiteral("nur aus den Noten S1 und M1");
+    ausTeilnotenVisible = true;
+    ausallem1Visible = false;
+}
+
+void SekiOptions::hideJahr(bool visible)
+{
+    ausVisible = ausHjVisible = ausallemVisible = ausallem1Visible = ausHj12Visible
+        = gleichHj2Visible = visible;
+    boxes.Gewauf2Visible = false;
+    boxes.ausHj = boxes.ausallem = boxes.ausallem1 = boxes.ausHj12 = boxes.gleichHj2 = false;
+    Gewauf2 = false;
+}
+
+void SekiOptions::hidesem1(int hj, const QString& stufeKurz)
+{
+    if (hj == 1) {
+        Radio1_Action(Target::Hj1);
+        radioVisible[1] = radioVisible[2] = false;
+        ausHjVisible = gleichHj2Visible = false;
+    } else if (hj == 2) {
+        Radio1_Action(Target::Hj2);
+        gleichHj2Visible = true;
+    } else {
+        target = Target::None;
+    }
+    const bool second = hj == 2;
+    gewichtS2Visible = second;
+    ausVisible = second;
+    ausHjVisible = second && stufeKurz != QLatin1String("05") && stufeKurz != QLatin1String("07")
+        && stufeKurz != QLatin1String("08");
+    ausallemVisible = second;
+    boxes.Gewauf2Visible = second;
+    ausHj12Visible = second;
+    radioVisible[1] = second;
+    radioVisible[2] = second;
+}
+
+void SekiOptions::Hide(bool visible, bool examCourse)
+{
+    panelVisible = visible;
+    examImportVisible = visible && examCourse;
+}
+
+void SekiOptions::boxChanged(Box box, bool on)
+{
+    boxes.changed(box, on);
+}
+
+Choice SekiOptions::choice() const
+{
+    Choice c;
+    c.target = target;
+    c.ausTeilnoten = boxes.ausTeilnoten;
+    if (boxes.gleichHj2)
+        c.year = YearSource::gleichHj2;
+    else if (boxes.ausHj)
+        c.year = YearSource::ausHj;
+    else if (boxes.ausHj12)
+        c.year = YearSource::ausHj12;
+    else if (boxes.ausallem)
+        c.year = YearSource::ausallem;
+    else if (boxes.ausallem1)
+        c.year = YearSource::ausallem1;
+    return c;
+}
+
+namespace SekiTools
+{
+
+bool confirmHalfYear2(int sem, int hj)
+{
+    if (sem != 1 || hj != 1)
+        return false;
+    const QString answer
+        = Dialogs::ask(QStringLiteral("Wollen Sie Noten für das 2. Halbjahr eingeben?"),
+            QStringLiteral("Bitte beim Speichern den Dateinamen anpassen."),
+            { QStringLiteral("Hj1->Hj2"), QStringLiteral("Abbruch") }, 0, 1);
+    return answer == QLatin1String("Hj1->Hj2");
+}
+
+bool nbFuerAlle(GradeTable& table, Target target)
+{
+    const QString answer = Dialogs::ask(
+        QStringLiteral("Soll 'nb' = 'nicht bewertbar' (vom Schüler unverschuldet) wirklich bei "
+                       "allen Schülern als Note eingetragen werden?"),
+        QStringLiteral("(Vorhandene Noten werdenüberschrieben, Halbjahr richtet sich nach der "
+                       "Einstellung 'Art der Eingabe')"),
+        { QStringLiteral("Eintragen"), QStringLiteral("Abbruch") }, 0, 1);
+    if (answer != QLatin1String("Eintragen"))
+        return false;
+    int col = -1;
+    if (target == Target::Hj1)
+        col = 11;
+    else if (target == Target::Hj2)
+        col = 22;
+    if (col < 0)
+        return false;
+    for (int row = 0; row < table.rowCount(); ++row)
+        table.setText(row, col, QStringLiteral("nb"));
+    table.markUnsaved();
+    return true;
+}
+
+} // namespace SekiTools

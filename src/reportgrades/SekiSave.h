@@ -1,0 +1,28 @@
+#pragma once
+// The text of a SEK I course list saved with its grades: the header line of the window's
+// course and one line of 28 fields per table row, written with the student line the row was
+// filled from. No ";" or line end of a cell reaches the file.
+#include "core/Kurs.h"
+#include "reportgrades/GradeTable.h"
+
+#include <QVector>
+
+namespace SekiSave
+{
+
+// The header line: field 2 the half-year, field 3 the class level code followed by it
+// ("09" in half-year 2 gives "092"), field 6 the subject, a blank and the course number; the
+// other fields as the course holds them (fields 10 and 15 as read, so no other window's
+// setting is lost).
+QString kopfzeile(const Kurs& kurs);
+
+// One line per table row: the row's name cell, then columns 2 to 28 of the student line
+// rows[row] (the row tags of the fill). Rows without a tag are left out.
+QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows);
+
+// The whole text: plain lines end with lineEnd; the enciphered form ends every line with a
+// carriage return.
+QString text(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows, bool enciphered,
+    const QString& lineEnd = QStringLiteral("\n"));
+
+} // namespace SekiSave

@@ -1,0 +1,238 @@
+// The SEK I grade table against the student table.
+#include "reportgrades/SekiTable.h"
+
+#include "platform/TextFuncs.h"
+
+namespace SekiTable
+{
+
+using WeightingFields::Box;
+
+int studentColumn(int cell)
+{
+    if (cell == 0)
+        return 1;
+    if (cell == LevelCell1)
+        return 14;
+    if (cell == LevelCell2)
+        return 25;
+    if (cell >= 2 && cell <= 11)
+        return cell + 2;
+    if (cell >= 13 && cell <= 22)
+        return cell + 2;
+    if (cell >= 23 && cell <= 25)
+        return cell + 3;
+    return -1;
+}
+
+QVector<int> shownRows(const QVector<QStringList>& schDat, int kGroesse)
+{
+    QVector<int> rows;
+    for (int i = 1; i <= kGroesse && i < schDat.size(); ++i)
+        if (!schDat[i].value(1).trimmed().isEmpty())
+            rows << i;
+    return rows;
+}
+
+void fillRow(GradeTable& table, int row, const QStringList& student, bool sts, int kursNiveau)
+{
+    for (int cell = 0; cell < Cells; ++cell) {
+        if (cell == LevelCell1 || cell == LevelCell2) {
+            table.setText(row, cell, QString());
+            const bool raised = sts
+                && (student.value(studentColumn(cell)) == QLatin1String("1") || kursNiveau == 1);
+            table.setBold(row, cell, raised);
+            continue;
+        }
+        table.setText(row, cell, student.value(studentColumn(cell)));
+    }
+}
+
+void copyRowBack(const GradeTable& table, int row, QStringList& student, bool sts, int kursNiveau)
+{
+    while (student.size() <= 28)
+        student << QString();
+    for (int cell = 1; cell < Cells; ++cell) {
+        const int col = studentColumn(cell);
+        if (cell == LevelCell1 || cell == LevelCell2) {
+            if (!sts)
+                student[col].clear();
+            else
+                student[col] = table.bold(row, cell) || kursNiveau == 1 ? QStringLiteral("1")
+                                                                        : QStringLiteral("2");
+            continue;
+        }
+        student[col] = table.text(row, cell);
+    }
+}
+
+bool examColumns(const QString& schulform, const QString& stufeKurz, const QString& fachkurz)
+{
+    const int level = tk::IVal(stufeKurz);
+    if (level < 9)
+        return false;
+    if (schulform.startsWith(QLatin1String("Gy"), Qt::CaseInsensitive) && level < 10)
+        return false;
+    for (const char* f : { "Deu", "Eng", "Mat" })
+        if (tk::SameText(fachkurz, QLatin1String(f)))
+            return true;
+    return false;
+}
+
+std::optional<int> artBerechn(Target target, const WeightingFields::SourceBoxes& b)
+{
+    switch (target) {
+    case Target::Hj1:
+        return b.ausTeilnoten ? 12 : 11;
+    case Target::Hj2:
+        return b.ausTeilnoten ? 22 : 21;
+    case Target::Jahr:
+        if (b.gleichHj2)
+            return 30;
+        if (b.ausHj)
+            return 31;
+        if (b.ausHj12)
+            return 32;
+        return 33;
+    case Target::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+Target halfYearTarget(int hj)
+{
+    return hj % 2 == 0 && hj > 0 ? Target::Hj2 : Target::Hj1;
+}
+
+StoredMode fromArtBerechn(int code, int hj)
+{
+    StoredMode m;
+    if (code < 0)
+        return m;
+    auto year = [&](Box on) {
+        m.target = Target::Jahr;
+        m.boxes.push_back({ on, true });
+        for (Box b : { Box::gleichHj2, Box::ausHj, Box::ausHj12, Box::ausallem })
+            if (b != on)
+                m.boxes.push_back({ b, false });
+    };
+    switch (code) {
+    case 0:
+    case 11:
+        m.target = Target::Hj1;
+        m.boxes.push_back({ Box::ausTeilnoten, false });
+        break;
+    case 12:
+        m.target = Target::Hj1;
+        m.boxes.push_back({ Box::ausTeilnoten, true });
+        break;
+    case 1:
+    case 21:
+        m.target = Target::Hj2;
+        m.boxes.push_back({ Box::ausTeilnoten, false });
+        break;
+    case 22:
+        m.target = Target::Hj2;
+        m.boxes.push_back({ Box::ausTeilnoten, true });
+        break;
+    case 30:
+        year(Box::gleichHj2);
+        break;
+    case 31:
+        year(Box::ausHj);
+        break;
+    case 32:
+        year(Box::ausHj12);
+        break;
+    case 2:
+    case 33:
+        year(Box::ausallem);
+        break;
+    default:
+        m.target = hj == 3 ? Target::Jahr : halfYearTarget(hj);
+        break;
+    }
+    return m;
+}
+
+QStringList captions()
+{
+    return { "Name", "Hj 1:", "Fehlz.", "unent.", "Versp.", "s1", "s2", "s3", "s4", "S1", "M1",
+        "Hj1", "Hj 2:", "Fehlz.", "unent.", "Versp.", "s1", "s2", "s3", "s4", "S2", "M2", "Hj2",
+        "Jahr", "Prüfng", "gesamt" };
+}
+
+std::optional<QColor> columnColour(int col)
+{
+    if (col == 1 || col == 12)
+        return QColor(255, 255, 255);
+    if ((col >= 2 && col <= 4) || (col >= 13 && col <= 15))
+        return QColor(238, 238, 238);
+    if ((col >= 5 && col <= 8) || (col >= 16 && col <= 19))
+        return QColor(255, 250, 234);
+    if (col == 9 || col == 20)
+        return QColor(255, 255, 220);
+    if (col == 10 || col == 21)
+        return QColor(190, 252, 229);
+    if (col == 11 || col == 22)
+        return QColor(255, 229, 226);
+    if (col == 23)
+        return QColor(255, 179, 167);
+    if (col == 24)
+        return QColor(233, 255, 217);
+    if (col == 25)
+        return QColor(255, 248, 207);
+    return std::nullopt;
+}
+
+std::optional<QColor> backgroundOf(int row, int col, bool selected)
+{
+    if (const auto c = columnColour(col))
+        return c;
+    if (selected)
+        return std::nullopt;
+    return row % 2 == 0 ? QColor(229, 252, 255) : QColor(255, 255, 255);
+}
+
+std::optional<std::pair<int, int>> editorMove(int row, int col, Move move, int rowCount)
+{
+    if (rowCount <= 0)
+        return std::nullopt;
+    const int next = row + 1 >= rowCount ? 0 : row + 1;
+    switch (move) {
+    case Move::Down:
+        return std::pair { next, col };
+    case Move::Up:
+        return std::pair { row > 0 ? row - 1 : 0, col };
+    case Move::Left:
+        if (col == 2 || col == 5 || col == 13 || col == 16)
+            return std::pair { next, col };
+        if ((col >= 3 && col <= 4) || (col >= 6 && col <= 11) || (col >= 14 && col <= 15)
+            || (col >= 17 && col <= 22))
+            return std::pair { row, col - 1 };
+        return std::nullopt;
+    case Move::Right:
+        switch (col) {
+        case 4:
+            return std::pair { next, 2 };
+        case 11:
+            return std::pair { next, 5 };
+        case 15:
+            return std::pair { next, 13 };
+        case 22:
+            return std::pair { next, 16 };
+        case 23:
+            return std::pair { next, 23 };
+        default:
+            break;
+        }
+        if ((col >= 2 && col <= 3) || (col >= 5 && col <= 10) || (col >= 13 && col <= 14)
+            || (col >= 16 && col <= 21))
+            return std::pair { row, col + 1 };
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace SekiTable

@@ -1,0 +1,172 @@
+// Year proposals from the half-years or from all written grades, and the SEK I total grade
+// with the examination.
+#include "reportgrades/ReportRules.h"
+
+#include "core/ZensurenDat.h"
+
+#include "platform/TextFuncs.h"
+
+#include <QStringList>
+
+#include <cstdlib>
+
+using ZensurenDat::BerechneNotenSumme;
+
+namespace
+{
+// num / den rounded to the nearest whole number, halves away from zero (den > 0).
+long long roundedQuotient(long long num, long long den)
+{
+    long long q = num / den;
+    const long long r = num % den;
+    if (2 * std::llabs(r) >= den)
+        q += num < 0 ? -1 : 1;
+    return q;
+}
+} // namespace
+
+void ReportRules::yearEntry(const QString& computed, int row, bool fill, bool trim)
+{
+    EintrKontrolleErg(trim ? computed.trimmed() : computed, row, m_cols.year, fill);
+}
+
+void ReportRules::Uebertrag2_gesamt()
+{
+    if (m_cols.year < 0 || m_cols.halfYears < 2)
+        return;
+    for (int row = 0; row < m_table.rowCount(); ++row) {
+        const QString h2 = m_table.text(row, m_cols.half[1].grade);
+        if (!h2.trimmed().isEmpty())
+            put(row, m_cols.year, h2);
+    }
+}
+
+void ReportRules::Berechnung1_2(bool fill)
+{
+    if (m_cols.year < 0 || m_cols.halfYears < 2)
+        return;
+    ModeScope scope(m_mode);
+    int H2 = 0, H1 = 0;
+    halfYearWeights(H2, H1);
+    for (int row = 0; row < m_table.rowCount(); ++row) {
+        const QString h2 = m_table.text(row, m_cols.half[1].grade);
+        if (h2.isEmpty())
+            continue;
+        const QString h1 = m_table.text(row, m_cols.half[0].grade);
+        yearEntry(BerechneNotenSumme(h2, h1, H2, H1, true), row, fill, false);
+    }
+}
+
+void ReportRules::Berechnung12(bool fill)
+{
+    if (m_cols.year < 0 || m_cols.halfYears < 2)
+        return;
+    ModeScope scope(m_mode);
+    int W = 0, O = 0;
+    if (!writtenOral(W, O))
+        return;
+    int H2 = 0, H1 = 0;
+    halfYearWeights(H2, H1);
+    const HalfYearColumns &a = m_cols.half[0], &b = m_cols.half[1];
+    for (int row = 0; row < m_table.rowCount(); ++row) {
+        const QString S2 = m_table.text(row, b.S), M2 = m_table.text(row, b.M);
+        if (S2.isEmpty() || M2.isEmpty())
+            continue;
+        const QString written = BerechneNotenSumme(S2, m_table.text(row, a.S), H2, H1, true);
+        const QString oral = BerechneNotenSumme(M2, m_table.text(row, a.M), H2, H1, true);
+        yearEntry(BerechneNotenSumme(oral, written, O, W, true), row, fill, false);
+    }
+}
+
+void ReportRules::Berechne12alles(bool fill)
+{
+    if (m_cols.year < 0 || m_cols.halfYears < 2)
+        return;
+    ModeScope scope(m_mode);
+    int W = 0, O = 0;
+    if (!writtenOral(W, O))
+        return;
+    QStringList weights;
+    if (!writtenWeightList(weights))
+        return;
+    int H2 = 0, H1 = 0;
+    halfYearWeights(H2, H1);
+    const HalfYearColumns &a = m_cols.half[0], &b = m_cols.half[1];
+    const bool trim = m_cols.window == ReportWindow::Vorstufe;
+    for (int row = 0; row < m_table.rowCount(); ++row) {
+        QStringList grades(1, QString());
+        for (int col : a.written)
+            grades << m_table.text(row, col);
+        for (int col : b.written)
+            grades << m_table.text(row, col);
+        const QString written = ZensurenDat::BerechneNotenSummealle(grades, weights);
+        const QString oral
+            = BerechneNotenSumme(m_table.text(row, b.M), m_table.text(row, a.M), H2, H1, true);
+        yearEntry(BerechneNotenSumme(oral, written, O, W, true), row, fill, trim);
+    }
+}
+
+void ReportRules::Berechne12allesM2(bool fill)
+{
+    if (m_cols.year < 0 || m_cols.halfYears < 2)
+        return;
+    ModeScope scope(m_mode);
+    int W = 0, O = 0;
+    if (!writtenOral(W, O))
+        return;
+    QStringList weights;
+    if (!writtenWeightList(weights))
+        return;
+    const HalfYearColumns &a = m_cols.half[0], &b = m_cols.half[1];
+    for (int row = 0; row < m_table.rowCount(); ++row) {
+        QStringList grades(1, QString());
+        for (int col : a.written)
+            grades << m_table.text(row, col);
+        for (int col : b.written)
+            grades << m_table.text(row, col);
+        const QString written = ZensurenDat::BerechneNotenSummealle(grades, weights);
+        yearEntry(BerechneNotenSumme(m_table.text(row, b.M), written, O, W, true), row, fill, true);
+    }
+}
+
+int ReportRules::wert(const QString& text)
+{
+    if (tk::SameText(text, QStringLiteral("kB")))
+        return 0;
+    const long long v = tk::IVal(ZensurenDat::ZahlNote(text, true));
+    long long r = v;
+    if (v < 0)
+        r = v - 9;
+    else if (v > 99)
+        r = 100 - v;
+    if (r < -1000000)
+        r = -1000000;
+    return int(r);
+}
+
+void ReportRules::BerechnungPrf(bool fill)
+{
+    if (m_cols.year < 0 || m_cols.exam < 0 || m_cols.total < 0)
+        return;
+    ModeScope scope(m_mode);
+    const int w = tk::SameText(m_mode.Schulform, QStringLiteral("StS")) ? 40 : 30;
+    for (int row = 0; row < m_table.rowCount(); ++row) {
+        ZensurenDat::ab = false;
+        const QString year = m_table.text(row, m_cols.year);
+        if (!ZensurenDat::IstNote(year)) {
+            put(row, m_cols.total, QString());
+            continue;
+        }
+        const long long y = ZensurenDat::WertSEKI(year);
+        const QString exam = m_table.text(row, m_cols.exam);
+        if (!m_mode.pruefung || exam.isEmpty()) {
+            put(row, m_cols.total, QString());
+            continue;
+        }
+        const long long x = std::llabs(wert(exam));
+        const long long t = roundedQuotient((100 - w) * y + w * x, 100);
+        const QString total
+            = ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(t), ZensurenDat::ab), false);
+        EintrKontrolleErg(total, row, m_cols.total, fill);
+    }
+}

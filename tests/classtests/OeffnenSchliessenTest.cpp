@@ -1,0 +1,244 @@
+// Opening the class-test window (the question, the search of the class-test folder), closing it
+// with and without unsaved data, the exit button, and the print palette beside it.
+#include "ArbeitTestEnv.h"
+
+#include "app/App.h"
+#include "app/AutoButton.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace {
+
+const char* kHeader = "StS;081;K;Mathematik 1;Herr Xy;2;P\nT1;T2\n10;5;;;;;;;;\n;;;;;;\n";
+
+} // namespace
+
+TEST_F(ArbeitTest, FirstOpeningAsksAndLoadsTheChosenList)
+{
+    // A course is loaded and the folder is set, but nothing was remembered yet: the question.
+    gm::KGroesse = 3;
+    gm::PfadKlausur = QDir::toNativeSeparators(path("Arbeiten"));
+    const QString other = writeFile("Anderswo/X1-Liste.txt", QString(kHeader + QString("Adam, Eva;4;2;;;;;;;;;;\n")).toUtf8());
+    FolderDialogs d;
+    d.message(kAsk, "Laden");
+    d.openFile(other, "Wählen Sie eine Liste mit einer Arbeit");
+    d.message("Die Liste scheint nicht für eine Arbeit vorgesehen zu sein.");
+    NoteArbeit* w = open();
+    EXPECT_EQ(d.folders, QStringList({path("Arbeiten")}));
+    EXPECT_EQ(table(w), QStringList({"Adam, Eva;4;2;;;;;;;;;;"}));
+    EXPECT_EQ(gm::PfadKlausur, QDir::toNativeSeparators(path("Anderswo")));
+    EXPECT_EQ(gm::Klausurdateinam, "X1-Liste.txt");
+    EXPECT_TRUE(w->sicher());
+    EXPECT_TRUE(w->ui.RadioPunkte->isChecked());
+    EXPECT_TRUE(w->ui.Rectangle1->isVisible());
+    EXPECT_EQ(w->size(), QSize(NoteArbeit::DesignWidth, w->form()->y() + NoteArbeit::DesignHeight));
+    EXPECT_EQ(w->windowTitle(), "Notenberechnung für Arbeiten, Test");
+}
+
+TEST_F(ArbeitTest, OpeningWithoutAListShowsTheEmptyForm)
+{
+    const struct {
+        const char* answer;
+        bool openDialog;
+    } cases[] = {{"Laden", true}, {"Neue Liste", false}};
+    for (const auto& c : cases) {
+        FolderDialogs d;
+        d.message(kAsk, c.answer);
+        d.openFile("");
+        NoteArbeit* w = open();
+        if (c.openDialog) {
+            EXPECT_EQ(d.folders, QStringList({dir()})) << "the program folder without a class-test folder";
+        }
+        EXPECT_EQ(w->ui.ListBox1->RowCount(), 0);
+        EXPECT_TRUE(w->sicher());
+        EXPECT_TRUE(w->ui.RadioPunkte->isChecked());
+        EXPECT_FALSE(w->ui.RadioProzent->isChecked());
+        EXPECT_TRUE(Druckeinstellung::exists() && Druckeinstellung::instance()->isVisible());
+        EXPECT_TRUE(d.transcript.join('|').contains(c.openDialog ? "Wählen Sie eine Liste mit einer Arbeit"
+                                                                : "Wählen Sie eine Kursliste"))
+            << d.transcript.join('|').toStdString();
+        delete w;
+    }
+}
+
+TEST_F(ArbeitTest, OpeningSearchesTheClassTestFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(path("Arbeiten")));
+    listFile("A2-081-K Mat 1 (Xy).txt", kHeader + QString("Zwei, Test;1;;;;;;;;;;;\n"));
+    listFile("A4-081-K Mat 1 (Xy).txt", kHeader + QString("Vier, Test;1;;;;;;;;;;;\n"));
+    listFile("A9-gemerkt.txt", kHeader + QString("Gemerkt, Test;1;;;;;;;;;;;\n"));
+    gm::PfadKlausur = QDir::toNativeSeparators(path("Arbeiten"));
+
+    const struct {
+        const char* remembered;
+        const char* loaded; // first name in the table, "" for none
+        const char* rememberedAfter;
+    } cases[] = {
+        {"A9-gemerkt.txt", "Gemerkt, Test", "A9-gemerkt.txt"},
+        {"A1-weg.txt", "Vier, Test", "A4-081-K Mat 1 (Xy).txt"},
+    };
+    for (const auto& c : cases) {
+        gm::Klausurdateinam = c.remembered;
+        gm::KGroesse = 2;
+        for (int n = 1; n <= 4; ++n)
+            gm::KlausurDateiname[n] = QString("A%1-081-K Mat 1 (Xy).txt").arg(n);
+        ScriptedDialogs d; // no question, no message
+        NoteArbeit* w = open();
+        EXPECT_EQ(w->ui.ListBox1->Cell(0, 0), c.loaded) << c.remembered;
+        EXPECT_EQ(gm::Klausurdateinam, c.rememberedAfter);
+        delete w;
+    }
+
+    // The folder gone meanwhile: empty, without a message.
+    gm::Klausurdateinam = "A9-gemerkt.txt";
+    gm::KGroesse = 2;
+    gm::PfadKlausur = QDir::toNativeSeparators(path("Weg"));
+    ScriptedDialogs d;
+    NoteArbeit* w = open();
+    EXPECT_EQ(w->ui.ListBox1->RowCount(), 0);
+    EXPECT_TRUE(w->sicher());
+}
+
+TEST_F(ArbeitTest, ClosingWithUnsavedData)
+{
+    ASSERT_TRUE(QDir().mkpath(path("Arbeiten")));
+    const QString target = path("Arbeiten/A1-081-K Mat 1 (Xy).txt");
+    const QString course = courseFile({"Adam, Eva;8a"});
+    const struct {
+        const char* what;
+        const char* answer;
+        QString saveTo; // "" cancels the save dialog
+        bool failAfterBytes;
+        bool closes;
+        bool written;
+        const char* message;
+    } cases[] = {
+        {"drop", "Schließen", {}, false, true, false, nullptr},
+        {"save", "Daten sichern", target, false, true, true, nullptr},
+        {"cancelled save", "Daten sichern", {}, false, false, false, nullptr},
+        {"target is a folder", "Daten sichern", path("Arbeiten"), false, false, false,
+         "Die Liste konnte nicht gesichert werden. Die bisherige Datei ist unverändert."},
+        {"write fails", "Daten sichern", target, true, false, false,
+         "Die Liste konnte nicht gesichert werden. Die bisherige Datei ist unverändert."},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(target);
+        gm::PfadKlausur.clear();
+        gm::Klausurdateinam.clear();
+        if (c.failAfterBytes)
+            writeFile("Arbeiten/A1-081-K Mat 1 (Xy).txt", "alt");
+        NoteArbeit* w = openNew(course);
+        QTest::keyClicks(w->ui.S[0], "T1");
+        ASSERT_FALSE(w->sicher());
+        {
+            ScriptedDialogs d;
+            d.message("Wollen Sie das Fenster wirklich schließen?", c.answer);
+            if (QString(c.answer) == "Daten sichern")
+                d.saveFile(c.saveTo);
+            if (c.message)
+                d.message(c.message);
+            if (c.failAfterBytes)
+                FileIO::setFailAfterBytes(5);
+            EXPECT_EQ(w->close(), c.closes) << c.what;
+            FileIO::setFailAfterBytes(-1);
+            EXPECT_EQ(d.messages().size(), c.message ? 2 : 1) << c.what << ": asked once";
+        }
+        if (c.failAfterBytes) {
+            EXPECT_EQ(readFile("Arbeiten/A1-081-K Mat 1 (Xy).txt"), "alt") << "the old file stays";
+        } else {
+            EXPECT_EQ(QFileInfo::exists(target), c.written) << c.what;
+        }
+        if (c.written) {
+            EXPECT_TRUE(QString::fromUtf8(readFile("Arbeiten/A1-081-K Mat 1 (Xy).txt")).contains("T1;"));
+        }
+        if (!c.closes) {
+            EXPECT_TRUE(w->isVisible()) << c.what;
+            EXPECT_FALSE(w->sicher()) << c.what;
+            EXPECT_EQ(w->ui.S[0]->text(), "T1");
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete NoteArbeit::existing();
+    }
+}
+
+TEST_F(ArbeitTest, QuitWithACancelledSaveKeepsTheWindow)
+{
+    NoteArbeit* w = openNew(courseFile({"Adam, Eva;8a"}));
+    QTest::keyClicks(w->ui.pz[0], "5");
+    ScriptedDialogs d;
+    d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
+    d.saveFile("");
+    EXPECT_FALSE(App::quit());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->ui.pz[0]->text(), "5");
+    EXPECT_EQ(d.messages().size(), 1);
+}
+
+TEST_F(ArbeitTest, ExitButtonUnloadsTheCourseOnlyWhenTheWindowGoes)
+{
+    NoteArbeit* w = openNew(courseFile({"Adam, Eva;8a", "Berg, Jan;8a"}));
+    ASSERT_EQ(gm::KGroesse, 2);
+    QTest::keyClicks(w->ui.S[0], "T1");
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
+        d.saveFile("");
+        w->ui.Ausgang11->MouseDownAt(3, 3);
+        w->ui.Ausgang11->MouseUpAt(3, 3);
+    }
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(gm::KGroesse, 2);
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie das Fenster wirklich schließen?", "Schließen");
+        w->Ausgang11_Action();
+    }
+    EXPECT_EQ(gm::KGroesse, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(NoteArbeit::exists());
+    EXPECT_FALSE(gm::KursNam.isEmpty()) << "the other course globals stay";
+
+    // The close box leaves the course loaded.
+    w = openNew(courseFile({"Adam, Eva;8a", "Berg, Jan;8a"}));
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(gm::KGroesse, 2);
+}
+
+TEST_F(ArbeitTest, CentredWithThePaletteDockedBeside)
+{
+    ScriptedDialogs d;
+    d.message(kAsk, "Laden");
+    d.openFile("");
+    NoteArbeit* w = open();
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w->x(), int((avail.width() - w->width() - 130) / 2.0));
+    EXPECT_EQ(w->y(), int((avail.height() - w->height()) / 2.0));
+    Druckeinstellung* p = Druckeinstellung::instance();
+    EXPECT_TRUE(p->isVisible());
+    w->move(100, 60);
+    QApplication::processEvents();
+    EXPECT_EQ(p->x(), 100 + NoteArbeit::DesignWidth + 4);
+    EXPECT_EQ(p->y(), 60 + 35);
+}
+
+TEST_F(ArbeitTest, RegisteredWindowOpensFromTheMenuHandler)
+{
+    registerWindow_NoteArbeit();
+    EXPECT_TRUE(WindowRegistry::has("NoteArbeit"));
+    ScriptedDialogs d;
+    d.message(kAsk, "Laden");
+    d.openFile("");
+    EXPECT_TRUE(App::NotenArbeit_Action());
+    ASSERT_TRUE(NoteArbeit::exists());
+    EXPECT_TRUE(NoteArbeit::existing()->isVisible());
+    EXPECT_TRUE(WindowRegistry::isOpen("NoteArbeit"));
+    // Asked again, the open window comes to the front: no second opening.
+    EXPECT_TRUE(App::NotenArbeit_Action());
+    EXPECT_EQ(d.messages().size(), 1);
+    WindowRegistry::remove("NoteArbeit");
+}
