@@ -13,6 +13,7 @@
 #include "printing/Drucken.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "update/LoopbackServer.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -21,42 +22,6 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
-
-// Answers every request with the same raw HTTP reply, or keeps silent when it is empty.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(QByteArray reply = {}) : m_reply(std::move(reply))
-    {
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket* s = m_server.nextPendingConnection()) {
-                ++m_connections;
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    m_request += s->readAll();
-                    if (!m_reply.isEmpty() && m_request.contains("\r\n\r\n")) {
-                        s->write(m_reply);
-                        s->disconnectFromHost();
-                    }
-                });
-            }
-        });
-        m_server.listen(QHostAddress::LocalHost);
-    }
-    static QByteArray ok(const QByteArray& body, int status = 200)
-    {
-        return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: "
-            + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-    }
-    QString address() const { return QString("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    void setReply(QByteArray r) { m_reply = std::move(r); }
-    int connections() const { return m_connections; }
-    QByteArray request() const { return m_request; }
-
-private:
-    QTcpServer m_server;
-    QByteArray m_reply;
-    QByteArray m_request;
-    int m_connections = 0;
-};
 
 // Stands in for the start window: counts how often it was brought up.
 class StartStandIn : public QWidget, public SingleInstance<StartStandIn> {
