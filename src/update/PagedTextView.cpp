@@ -74,10 +74,10 @@ Rtf::Result PagedTextView::setRTF(const QString& text)
         m_top = std::min(TopMargin, m_height / 4);
         m_bottom = std::min(BottomMargin, m_height / 4);
     }
-    document()->clearUndoRedoStacks();
     applyGeometry();
     moveCursor(QTextCursor::Start);
     fitToSize();
+    document()->clearUndoRedoStacks();
     return r;
 }
 
@@ -88,21 +88,25 @@ void PagedTextView::applyGeometry()
     // The layout scales frame margins from the screen's resolution to its device's (72 dpi).
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double toLayout = screen ? screen->logicalDotsPerInchY() : 96.0; // per inch
-    QTextFrameFormat f = doc->rootFrame()->frameFormat();
+    const QTextFrameFormat old = doc->rootFrame()->frameFormat();
+    QTextFrameFormat f = old;
     f.setLeftMargin(m_left * toLayout);
     f.setRightMargin(m_right * toLayout);
     f.setTopMargin(m_top * toLayout);
     // The layout breaks a page only after a line that begins above the margin: one line of
     // the default size more keeps the last line above it.
     f.setBottomMargin((m_bottom + DefaultFontSize / kUnits) * toLayout);
-    doc->rootFrame()->setFrameFormat(f);
-    QTextOption o = doc->defaultTextOption();
+    if (f != old)
+        doc->rootFrame()->setFrameFormat(f); // (not an edit the user could undo: see setRTF)
+    const QTextOption before = doc->defaultTextOption();
+    QTextOption o = before;
     o.setTabStopDistance(DefaultTabStop * kUnits);
     QTextOption::Flags flags = o.flags();
     flags.setFlag(QTextOption::ShowTabsAndSpaces, ShowInvisibles);
     flags.setFlag(QTextOption::ShowLineAndParagraphSeparators, ShowInvisibles);
     o.setFlags(flags);
-    doc->setDefaultTextOption(o);
+    if (o.flags() != before.flags() || o.tabStopDistance() != before.tabStopDistance())
+        doc->setDefaultTextOption(o);
     const QSizeF page(m_width * kUnits, m_height * kUnits);
     if (doc->pageSize() != page)
         doc->setPageSize(page);

@@ -68,6 +68,7 @@ TEST_F(UpdateTest, FetchShowsTheLogAndASecondFetchReplacesIt)
     cAutoUpdate().CheckVersion1();
     EXPECT_EQ(Textwindow1::existing(), w);
     EXPECT_EQ(w->ui.TestDisplay->toPlainText(), "Zweite Fassung");
+    EXPECT_FALSE(w->ui.TestDisplay->document()->isUndoAvailable()); // nothing to undo into the first
     EXPECT_EQ(w->pos(), QPoint(10, 20)); // not centred again
 }
 
