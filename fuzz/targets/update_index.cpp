@@ -4,6 +4,8 @@
 #include "platform/Clock.h"
 #include "update/cAutoUpdate.h"
 
+#include <QRegularExpression>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::begin();
@@ -17,8 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                           + QLatin1Char('>'),
                                       Qt::CaseInsensitive),
                         "a value that does not stand between its tags");
+        static const QRegularExpression form(QStringLiteral("^\\d{1,2}\\.\\d{1,2}\\.\\d{4}$"));
         const QDate d = Clock::parseDateText(value.trimmed());
-        fuzz::check(!d.isValid() || (d.year() >= 1000 && d.year() <= 9999), "a date without four digits");
+        fuzz::check(!d.isValid() || form.match(value.trimmed()).hasMatch(),
+                    "a date read in another form than day.month.year");
     }
     fuzz::check(cAutoUpdate::ParseKey(QStringLiteral("version13"), QString()).isEmpty(),
                 "a value in an empty index");
