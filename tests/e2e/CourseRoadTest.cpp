@@ -131,7 +131,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         {s->ui.DruKompetnz1312, "NotenVorstufe", false},
         {s->ui.DruKompetnz131, "NotenschrAbitur", false},
         {s->ui.DruKompetnz1311, "NotenPrufungenSEKI", false},
-        {s->ui.DruKompetnz11, "Kompetenzen", false},
+        {s->ui.DruKompetnz11, "Kompetenzen", true},
     };
     for (const auto& b : buttons) {
         EXPECT_EQ(WindowRegistry::has(b.window), b.on) << b.window;
@@ -148,7 +148,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         bool on;
     } items[] = {{"Dateneingabe", true}, {"Pfade", true},          {"HilfeKalender", true},
                  {"FileQuit", true},     {"NotenJahrVers", false}, {"Noten_2", false},
-                 {"NotenArbeit", true}, {"kompet", false},        {"Fehlzeiteneingabe1", false},
+                 {"NotenArbeit", true}, {"kompet", true},         {"Fehlzeiteneingabe1", false},
                  {"InfoSchule", false}};
     for (const auto& i : items) {
         QAction* a = MenuBar1::instance().item(i.item);

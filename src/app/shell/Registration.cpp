@@ -5,6 +5,7 @@
 
 #include "app/Pfaddaten.h"
 #include "classtests/NoteArbeit.h"
+#include "competencies/Kompetenzen.h"
 #include "controls/InfoWindow.h"
 #include "controls/ListBrowser.h"
 #include "controls/NoteEditor.h"
@@ -29,6 +30,7 @@ void registerAllWindows()
     registerWindow_Calendar();
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
+    registerWindow_Kompetenzen();
     registerWindow_AboutWindow();
     registerWindow_Textwindow1();
     registerUpdateModule();

@@ -1,0 +1,52 @@
+#include "competencies/KompLibo.h"
+
+KompLibo::KompLibo(int index, QWidget* parent)
+    : Grid(parent)
+    , m_index(index)
+{
+}
+
+bool KompLibo::CellBold(int row, int col) const
+{
+    if (row < 0 || row > 8 || col < 0 || col > 5)
+        return false;
+    return m_marks[std::size_t(row)][std::size_t(col)];
+}
+
+void KompLibo::setMark(int row, int col, bool on)
+{
+    if (row < 1 || row > 8 || col < 1 || col > 5)
+        return;
+    m_marks[std::size_t(row)][std::size_t(col)] = on;
+    if (row < rowCount())
+        setCellBold(row, col, on);
+    viewport()->update();
+}
+
+void KompLibo::clearMarks()
+{
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 5; ++c)
+            setMark(r, c, false);
+}
+
+bool KompLibo::CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
+{
+    if (onBackground)
+        onBackground(p, row, col, r);
+    return true;
+}
+
+bool KompLibo::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
+{
+    if (onText)
+        onText(p, row, col, r);
+    return true;
+}
+
+bool KompLibo::CellClick(int row, int col, const QPoint&)
+{
+    if (onCellClick)
+        onCellClick(row, col);
+    return false;
+}

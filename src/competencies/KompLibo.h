@@ -1,0 +1,45 @@
+#pragma once
+// A category box of the competency window: nine rows (heading and eight competencies), a text
+// column and five level columns, every cell painted by the window. A level mark is the bold
+// flag of a cell in rows 1..8, columns 1..5.
+#include "platform/Grid.h"
+
+#include <array>
+#include <functional>
+
+class KompLibo : public Grid
+{
+    Q_OBJECT
+public:
+    KompLibo(int index, QWidget* parent = nullptr);
+    int index() const { return m_index; }
+
+    bool CellBold(int row, int col) const;
+    void setMark(int row, int col, bool on);
+    void clearMarks(); // rows 1..8, columns 1..5
+
+    std::function<void(int row, int col)> onCellClick;
+    std::function<void(QPainter&, int row, int col, const QRect&)> onBackground;
+    std::function<void(QPainter&, int row, int col, const QRect&)> onText;
+
+    bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override;
+    bool CellTextPaint(QPainter& p, int row, int col, const QRect& r) override;
+    bool CellClick(int row, int col, const QPoint& pos) override;
+
+private:
+    int m_index;
+    std::array<std::array<bool, 6>, 9> m_marks {};
+};
+
+// The student list: a grid whose cell backgrounds the window paints.
+class KompListe : public Grid
+{
+    Q_OBJECT
+public:
+    using Grid::Grid;
+    std::function<bool(QPainter&, int row, int col, const QRect&)> onBackground;
+    bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override
+    {
+        return onBackground ? onBackground(p, row, col, r) : false;
+    }
+};

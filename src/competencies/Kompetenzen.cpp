@@ -1,0 +1,671 @@
+// The competency window: opening, course and folder, grid chooser, student list, level files
+// and remarks (grid view in KompetenzenAnsicht.cpp, sheets in KompetenzenAusgabe.cpp).
+#include "competencies/Kompetenzen.h"
+
+#include "competencies/KompLibo.h"
+
+#include "app/AutoButton.h"
+#include "app/MenuBar1.h"
+#include "app/WindowHelpers.h"
+#include "controls/NoteEditor.h"
+#include "controls/SelectCellLB.h"
+#include "controls/splitters/imSplitter.h"
+#include "core/globalsModule.h"
+#include "dates/KalenderDat.h"
+#include "platform/ChoiceButton.h"
+#include "platform/Dialogs.h"
+#include "platform/EdgeLocks.h"
+#include "platform/FileIO.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TextFuncs.h"
+#include "platform/WindowRegistry.h"
+#include "printing/Druckeinstellung.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextEdit>
+
+void registerWindow_Kompetenzen()
+{
+    registerWindow<Kompetenzen>(QStringLiteral("Kompetenzen"));
+}
+
+namespace
+{
+const QString kSaveQuestion = QStringLiteral("Sollen die Kompetenzen gesichert werden?");
+const QString kSaveExplanation = QStringLiteral("(Ungesicherte Eingaben gehen verloren.)");
+const QString kNoSave = QStringLiteral("Nein, weiter");
+const QString kSave = QStringLiteral("Sichern");
+} // namespace
+
+Kompetenzen::Kompetenzen()
+    : QWidget(nullptr)
+{
+    ui.setupUi(this);
+    connectControls();
+    EdgeLocks::apply(ui.form);
+    MenuBar1::instance().attach(this);
+    resize(KompetenzenUi::DesignWidth, ui.form->y() + KompetenzenUi::DesignHeight);
+    Event_Open();
+}
+
+Kompetenzen::~Kompetenzen()
+{
+    if (m_editor)
+        m_editor->removeEventFilter(this);
+}
+
+void Kompetenzen::connectControls()
+{
+    connect(ui.Auswaehlen, &QPushButton::clicked, this, [this] { Auswaehlen_Action(); });
+    ui.SchuelerList->onBackground = [this](QPainter& p, int row, int col, const QRect& r) {
+        return SchuelerList_CellBackgroundPaint(p, row, col, r);
+    };
+    connect(ui.SchuelerList, &QTableWidget::itemSelectionChanged, this,
+        [this] { SchuelerList_Change(); });
+    connect(ui.Zusatz, &QPushButton::clicked, this, [this] { Zusatz_Action(); });
+    connect(ui.AutoButton3, &AutoButton::Action, this, [this] { AutoButton3_Action(); });
+    connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
+    connect(ui.AutoButton4, &AutoButton::Action, this, [this] { AutoButton4_Action(); });
+    ui.Ausgabe->installEventFilter(this);
+    connect(ui.PopupMenu1, &ChoiceButton::itemChosen, this,
+        [this](int, const QString& text) { PopupMenu1_Action(text); });
+    connect(ui.Ausgang11, &AutoButton::Action, this, [this] { Ausgang11_Action(); });
+    for (int i = 1; i <= 4; ++i) {
+        KompLibo* lb = ui.Libo[std::size_t(i)];
+        lb->onCellClick = [this, i](int row, int col) { Libo_CellClick(i, row, col); };
+        lb->onBackground = [this](QPainter& p, int row, int col, const QRect& r) {
+            Libo_CellBackgroundPaint(p, row, col, r);
+        };
+        lb->onText = [this, i](QPainter& p, int row, int col, const QRect& r) {
+            Libo_CellTextPaint(i, p, row, col, r);
+        };
+    }
+    imSplitter* bars[]
+        = { nullptr, ui.imSplitter1, ui.imSplitter2, ui.imSplitter3, ui.imSplitter4 };
+    for (int b = 1; b <= 4; ++b)
+        connect(bars[b], &imSplitter::Open, this, [this, b] { splitterOpen(b); });
+    Alpha_Open();
+    ui.Alpha->onCellClick = [this](int row, int col, int, int) {
+        Alpha_CellClick(row, col);
+        return false;
+    };
+    connect(ui.Import1, &AutoButton::Action, this, [this] { Import1_Action(); });
+    connect(ui.SchSpeichern, &AutoButton::Action, this, [this] { SchSpeichern_Action(); });
+    connect(ui.InfoKomp, &AutoButton::Action, this, [this] { InfoKomp_Action(); });
+    connect(ui.Auswaehlen1, &QPushButton::clicked, this, [this] { Auswaehlen1_Action(); });
+    connect(ui.Numm, &QCheckBox::toggled, this, [this] { Numm_Action(); });
+}
+
+// Each bar resizes the box before it and moves everything of the grid area after it.
+void Kompetenzen::splitterOpen(int b)
+{
+    auto& L = ui.Libo;
+    QVector<QWidget*> after;
+    imSplitter* bar = nullptr;
+    switch (b) {
+    case 1:
+        bar = ui.imSplitter1;
+        after = { L[2], L[3], ui.imSplitter2, L[4], ui.imSplitter3, ui.imSplitter4, ui.Rectangle1 };
+        break;
+    case 2:
+        bar = ui.imSplitter2;
+        after = { L[3], L[4], ui.imSplitter3, ui.imSplitter4, ui.Rectangle1 };
+        break;
+    case 3:
+        bar = ui.imSplitter3;
+        after = { L[4], ui.imSplitter4, ui.Rectangle1 };
+        break;
+    default:
+        bar = ui.imSplitter4;
+        after = { ui.Rectangle1 };
+        break;
+    }
+    bar->AddControl(L[std::size_t(b)], true);
+    for (QWidget* w : after)
+        bar->AddControlNoResize(w, false);
+}
+
+// ---- opening, course and folder ---------------------------------------------------------
+
+void Kompetenzen::Event_Open()
+{
+    Start(0);
+    const QString folder = Raster::ordner();
+    globalsModule::KompFolder = folder;
+    ui.PopupMenu1->clearItems();
+    if (QFileInfo(folder).isDir()) {
+        m_KompFiles = Raster::HoleFiles(folder);
+        for (const QString& f : m_KompFiles)
+            ui.PopupMenu1->addItem(f);
+        if (m_KompFiles.isEmpty()) {
+            Dialogs::msgBox(QStringLiteral("Der Ordner mit Kompetenzrastern felt."));
+            KompetenzEintrag();
+        } else {
+            ui.PopupMenu1->setCaption(m_KompFiles.first());
+            m_KompetenzListe = m_KompFiles.first();
+            KompetenzenLesen(m_KompetenzListe);
+            KompetenzEintrag();
+        }
+    } else {
+        Dialogs::msgBox(QStringLiteral("Der Ordner 'Kompetenzraster' existiert nicht. Bitte diesen "
+                                       "Ordner in den Programmordner kopieren."));
+    }
+    globalsModule::WindowToCenter1(this);
+    Druckeinstellung* palette = Druckeinstellung::instance();
+    palette->show();
+    Druckeinstellung::dock(this, 0);
+    Druckeinstellung::follow(this, 0);
+    m_change = false;
+}
+
+void Kompetenzen::Start(int ask)
+{
+    if (globalsModule::KGroesse == 0 || ask == 1) {
+        if (ask == 1 && m_change && !gesichert())
+            return; // the chosen save failed: the course and its marks stay
+        if (globalsModule::LeseDaten(QStringLiteral("UTF-8"), QString())) {
+            ui.Hj1->setText(globalsModule::stufe);
+            m_kurs = Kurs::fromGlobals();
+            clearStudent();
+        } else if (ask == 1) {
+            return; // nothing loaded: the window keeps its course
+        } else {
+            m_kurs = Kurs::fromGlobals();
+        }
+    } else {
+        m_kurs = Kurs::fromGlobals();
+    }
+    ui.Kurs->setText(m_kurs.KursNam);
+    ui.Lehrername->setText(m_kurs.LehrerNam);
+    fillStudents();
+    if (m_kurs.KGroesse <= 0)
+        return;
+    settleFolder();
+}
+
+void Kompetenzen::fillStudents()
+{
+    m_busy = true;
+    ui.SchuelerList->DeleteAllRows();
+    for (int i = 1; i <= m_kurs.KGroesse && i < m_kurs.SchDat.size(); ++i) {
+        const QString name = m_kurs.SchDat[i].value(1);
+        if (name.trimmed().isEmpty())
+            continue;
+        const int c = name.indexOf(u',');
+        const QString surname = c < 0 ? name : name.left(c);
+        const QString first = c < 0 ? QString() : name.mid(c + 1).trimmed();
+        const int row = ui.SchuelerList->AddRow(QStringList { surname, first });
+        ui.SchuelerList->setRowTag(row, i);
+    }
+    m_chosenRow = -1;
+    m_busy = false;
+}
+
+bool Kompetenzen::settleFolder()
+{
+    QString folder;
+    const QString komp = globalsModule::PfadKomp;
+    if (!komp.isEmpty() && QFileInfo(komp).isDir()) {
+        folder = QDir::cleanPath(QFileInfo(komp).absoluteFilePath());
+    } else {
+        const QString noten = globalsModule::PfadNoten;
+        const QString base = noten.isEmpty()
+            ? ProgramFolder::path()
+            : QFileInfo(QDir::cleanPath(QDir::fromNativeSeparators(noten))).absolutePath();
+        const QString name = FileIO::sanitizeFileName(QStringLiteral("Komp-") + m_kurs.StufeKurz
+            + QString::number(m_kurs.Hj) + u' ' + m_kurs.Fachkurz + QStringLiteral(" (")
+            + m_kurs.Lehrerkurz + u')');
+        folder = QDir(base).filePath(name);
+        if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+            m_ordner.clear();
+            Dialogs::msgBox(QStringLiteral("Der Ordner für die Kompetenzen konnte nicht angelegt "
+                                           "werden."),
+                QDir::toNativeSeparators(folder));
+            return false;
+        }
+    }
+    m_ordner = folder;
+    globalsModule::OrdnSchKomp = folder;
+    globalsModule::PfadKomp = QDir::toNativeSeparators(folder);
+    globalsModule::prefspeichern(globalsModule::pref);
+    return true;
+}
+
+// Nothing of the student shown before stays: marks, remarks, name.
+void Kompetenzen::clearStudent()
+{
+    for (int i = 1; i <= 4; ++i)
+        ui.Libo[std::size_t(i)]->clearMarks();
+    m_zusatztext.clear();
+    m_name1.clear();
+    m_chosenRow = -1;
+    ui.SchName->clear();
+    if (NoteEditor* ed = editor()) {
+        m_fillingEditor = true;
+        ed->ui.TextArea1->clear();
+        m_fillingEditor = false;
+    }
+    m_change = false;
+}
+
+int Kompetenzen::studentRow(int listRow) const
+{
+    if (listRow < 0 || listRow >= ui.SchuelerList->RowCount())
+        return -1;
+    bool ok = false;
+    const int r = ui.SchuelerList->RowTag(listRow).toInt(&ok);
+    return ok ? r : -1;
+}
+
+// ---- grids ------------------------------------------------------------------------------
+
+bool Kompetenzen::KompetenzenLesen(const QString& name)
+{
+    QString path = QDir(Raster::ordner()).filePath(name);
+    if (!FileIO::isSafeFileName(name) || !QFileInfo(path).isFile()) {
+        const QString chosen = Dialogs::selectFolder(
+            QString(), QString(), QStringLiteral("Ordner 'Kompetenzraster'"));
+        path = chosen.isEmpty() ? QString() : QDir(chosen).filePath(name);
+        if (path.isEmpty() || !FileIO::isSafeFileName(name) || !QFileInfo(path).isFile()) {
+            Dialogs::msgBox(QStringLiteral("Ordner 'Kompetenzraster' nicht gefunden."));
+            return false;
+        }
+    }
+    bool ok = false;
+    const QString text = FileIO::readText(path, QStringLiteral("UTF-8"), &ok);
+    if (!ok) {
+        Dialogs::msgBox(QStringLiteral("Das Kompetenzraster konnte nicht gelesen werden."),
+            QDir::toNativeSeparators(path));
+        return false;
+    }
+    const int hinweise = Raster::lies(m_raster, name, text);
+    ui.Numm->setChecked(m_raster.Nummer);
+    if (hinweise)
+        Dialogs::msgBox(Raster::hinweisText(hinweise));
+    return true;
+}
+
+void Kompetenzen::PopupMenu1_Action(const QString& caption)
+{
+    const QString before = m_KompetenzListe;
+    if (!tk::SameText(caption, m_KompetenzListe)) {
+        if (m_change && !gesichert()) {
+            ui.PopupMenu1->setCaption(before); // the chosen save failed: the grid stays
+            return;
+        }
+        ui.PopupMenu1->setCaption(caption);
+        m_KompetenzListe = caption;
+        KompetenzenLesen(m_KompetenzListe);
+        KompetenzEintrag();
+    } else {
+        ui.PopupMenu1->setCaption(caption);
+    }
+    const QString t = m_raster.Kompetenzname.trimmed();
+    if (tk::SameText(t.left(4), QStringLiteral("Über")))
+        m_raster.Kompetenzname = QStringLiteral("ü") + t.mid(1);
+    ui.titel->setText(QStringLiteral("Einschätzungsbogen für ") + m_raster.Kompetenzname);
+}
+
+void Kompetenzen::Import1_Action()
+{
+    Start(1);
+}
+
+void Kompetenzen::AutoButton4_Action()
+{
+    Druckeinstellung::showOrFocus();
+}
+
+void Kompetenzen::Ausgang11_Action()
+{
+    close();
+}
+
+void Kompetenzen::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    if (Druckeinstellung::exists())
+        Druckeinstellung::dock(this, 0);
+}
+
+// The form below the menu bar follows the window; its controls follow their edge locks.
+void Kompetenzen::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (ui.form)
+        ui.form->resize(width(), std::max(0, height() - ui.form->y()));
+}
+
+void Kompetenzen::closeEvent(QCloseEvent* e)
+{
+    takeOverEditor();
+    if (m_change && !gesichert()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+bool Kompetenzen::gesichert()
+{
+    if (!m_change)
+        return true;
+    const QString answer = Dialogs::ask(kSaveQuestion, kSaveExplanation, { kNoSave, kSave }, 0, 1);
+    if (answer == kSave) {
+        takeOverEditor();
+        if (!sichern(m_name1))
+            return false;
+    }
+    m_change = false;
+    return true;
+}
+
+// ---- student list -----------------------------------------------------------------------
+
+int Kompetenzen::firstSelectedRow() const
+{
+    for (int r = 0; r < ui.SchuelerList->RowCount(); ++r) {
+        const QTableWidgetItem* it = ui.SchuelerList->item(r, 0);
+        if (ui.SchuelerList->selectionModel()->isRowSelected(r, QModelIndex())
+            || (it && it->isSelected()))
+            return r;
+    }
+    return -1;
+}
+
+QString Kompetenzen::rowName(int r) const
+{
+    return ui.SchuelerList->Cell(r, 1) + u' ' + ui.SchuelerList->Cell(r, 0);
+}
+
+QStringList Kompetenzen::othersName1(int exceptRow) const
+{
+    QStringList l;
+    for (int r = 0; r < ui.SchuelerList->RowCount(); ++r)
+        if (r != exceptRow)
+            l << Stufen::name1(ui.SchuelerList->Cell(r, 0), ui.SchuelerList->Cell(r, 1));
+    return l;
+}
+
+void Kompetenzen::SchuelerList_Change()
+{
+    if (m_busy)
+        return;
+    const int r = firstSelectedRow();
+    if (r < 0)
+        return; // nothing selected: the chosen student stays
+    takeOverEditor();
+    if (m_change && !gesichert()) {
+        // The chosen save failed: back to the student whose levels are shown.
+        m_busy = true;
+        ui.SchuelerList->clearSelection();
+        if (m_chosenRow >= 0)
+            ui.SchuelerList->selectRow(m_chosenRow);
+        m_busy = false;
+        return;
+    }
+    m_chosenRow = r;
+    m_name1 = Stufen::name1(ui.SchuelerList->Cell(r, 0), ui.SchuelerList->Cell(r, 1));
+    ui.SchName->setText(rowName(r));
+    for (int i = 1; i <= 4; ++i)
+        ui.Libo[std::size_t(i)]->clearMarks();
+    m_zusatztext.clear();
+    KompetenzSchLesen(m_name1);
+    if (NoteEditor* ed = editor()) {
+        m_fillingEditor = true;
+        ed->ui.TextArea1->setPlainText(m_zusatztext);
+        m_fillingEditor = false;
+        ed->setVisible(!m_zusatztext.isEmpty());
+    }
+    m_change = false;
+}
+
+bool Kompetenzen::SchuelerList_CellBackgroundPaint(QPainter& p, int row, int, const QRect& r)
+{
+    const bool selected = ui.SchuelerList->selectionModel()->isRowSelected(row, QModelIndex());
+    if (selected)
+        return false; // the list's selection colour
+    p.fillRect(r, row % 2 == 0 ? QColor(255, 235, 232) : QColor(255, 255, 255));
+    return true;
+}
+
+void Kompetenzen::Auswaehlen_Action()
+{
+    if (ui.SchuelerList->RowCount() == 0)
+        return;
+    ui.SchuelerList->selectAll();
+}
+
+void Kompetenzen::Alpha_Open()
+{
+    ui.Alpha->DeleteAllRows();
+    QStringList a, b;
+    for (int c = 0; c < 13; ++c) {
+        a << QString(QChar(65 + c));
+        b << QString(QChar(78 + c));
+    }
+    ui.Alpha->AddRow(a);
+    ui.Alpha->AddRow(b);
+}
+
+void Kompetenzen::Alpha_CellClick(int row, int col)
+{
+    if (col < 0 || col > 12)
+        return;
+    LocateSchueler(QString(QChar((row == 0 ? 65 : 78) + col)));
+}
+
+void Kompetenzen::LocateSchueler(const QString& letter)
+{
+    KompListe* list = ui.SchuelerList;
+    for (int r = 0; r < list->RowCount(); ++r)
+        list->setCellBold(r, 0, false);
+    bool first = true;
+    for (int j = 0; j < list->RowCount(); ++j) {
+        const QString s = list->Cell(j, 0);
+        if (!s.isEmpty() && tk::SameText(s.left(1), letter)) {
+            list->setCellBold(j, 0, true);
+            if (first) {
+                first = false;
+                list->scrollTo(
+                    list->model()->index(std::max(0, j - 2), 0), QAbstractItemView::PositionAtTop);
+            }
+        }
+    }
+}
+
+// ---- level files ------------------------------------------------------------------------
+
+bool Kompetenzen::sichern(const QString& n1)
+{
+    if (n1.isEmpty()) {
+        m_change = false;
+        return true;
+    }
+    if (m_ordner.isEmpty() || !QFileInfo(m_ordner).isDir()) {
+        Dialogs::msgBox(QStringLiteral("Die Kompetenzen konnten nicht gesichert werden: der "
+                                       "Ordner für die Kompetenzen fehlt."),
+            QDir::toNativeSeparators(m_ordner));
+        return false;
+    }
+    const QString sub
+        = QDir(m_ordner).filePath(Stufen::subjectFolderName(m_raster.KompArt, m_kurs.Fachkurz));
+    if (!QFileInfo(sub).isDir() && !QDir().mkpath(sub)) {
+        Dialogs::msgBox(QStringLiteral("Die Kompetenzen konnten nicht gesichert werden: der "
+                                       "Ordner konnte nicht angelegt werden."),
+            QDir::toNativeSeparators(sub));
+        return false;
+    }
+    const QString name = Stufen::fileName(m_raster.KompArt, n1);
+    if (!FileIO::isSafeFileName(name))
+        return false;
+    Stufen::Stand s;
+    KompAuswerten(s.c);
+    s.zusatztext = m_zusatztext;
+    const QString path = QDir(sub).filePath(name);
+    const FileIO::WriteResult res = FileIO::writeText(path, Stufen::format(s));
+    if (!res) {
+        Dialogs::msgBox(QStringLiteral("Die Kompetenzen konnten nicht gesichert werden."),
+            QDir::toNativeSeparators(path) + QStringLiteral("\n") + res.message);
+        return false;
+    }
+    m_change = false;
+    return true;
+}
+
+void Kompetenzen::KompetenzSchLesen(const QString& n1)
+{
+    const QString path
+        = Stufen::finde(m_ordner, m_raster.KompArt, m_kurs.Fachkurz, n1, othersName1(m_chosenRow));
+    if (path.isEmpty())
+        return;
+    bool ok = false;
+    const QString text = FileIO::readText(path, QStringLiteral("UTF-8"), &ok);
+    if (!ok) {
+        Dialogs::msgBox(
+            QStringLiteral("Die Kompetenzen des Schülers konnten nicht gelesen werden."),
+            QDir::toNativeSeparators(path));
+        return;
+    }
+    const Stufen::Stand s = Stufen::parse(text);
+    m_zusatztext = s.zusatztext;
+    KompDaten(s.c);
+}
+
+void Kompetenzen::KompDaten(const std::array<QString, 5>& c)
+{
+    const int r = m_chosenRow >= 0 ? m_chosenRow : firstSelectedRow();
+    const QString name = r >= 0 ? rowName(r) : QString();
+    NoteEditor* ed = editor();
+    if (!ed && !globalsModule::windowisopen && !m_zusatztext.isEmpty()) {
+        putEditor(QStringLiteral("Zusatztext: ") + name, m_zusatztext, true);
+        NoteEditor::instance()->Show();
+    } else if (ed) {
+        m_editorTitle = QStringLiteral("Zusatztext: ") + name;
+        m_fillingEditor = true;
+        ed->setWindowTitle(m_editorTitle);
+        ed->ui.TextArea1->setPlainText(m_zusatztext);
+        m_fillingEditor = false;
+    } else if (globalsModule::windowisopen && NoteEditor::exists() && !m_zusatztext.isEmpty()) {
+        // the note editor shows another window's note: it now shows these remarks
+        putEditor(QStringLiteral("Zusatztext: ") + name, m_zusatztext, true);
+        NoteEditor::instance()->Show();
+    }
+    const int anz = std::min(5, m_raster.SkalaAnz);
+    bool beyond = false;
+    for (int k = 1; k <= 4; ++k) {
+        for (int i = 1; i <= 8; ++i) {
+            const QString& levels = c[std::size_t(k)];
+            const QChar ch = i <= levels.size() ? levels.at(i - 1) : QChar();
+            const int v = ch >= u'1' && ch <= u'9' ? ch.unicode() - u'0' : 0;
+            if (v <= 0)
+                continue;
+            if (v > anz) {
+                beyond = true;
+                continue;
+            }
+            ui.Libo[std::size_t(k)]->setMark(i, v, true);
+        }
+    }
+    if (beyond)
+        Dialogs::msgBox(QStringLiteral("Die Datei enthält Ausprägungen, die das Kompetenzraster "
+                                       "nicht hat; sie werden nicht angezeigt."));
+}
+
+void Kompetenzen::SchSpeichern_Action()
+{
+    takeOverEditor();
+    sichern(m_name1);
+}
+
+// ---- remarks ----------------------------------------------------------------------------
+
+NoteEditor* Kompetenzen::editor() const
+{
+    if (!m_editor || !NoteEditor::exists())
+        return nullptr;
+    if (m_editor->windowTitle() != m_editorTitle)
+        return nullptr; // another window's note is in it now
+    return m_editor;
+}
+
+void Kompetenzen::putEditor(const QString& title, const QString& text, bool hideSave)
+{
+    NoteEditor* ed = NoteEditor::instance();
+    if (ed != m_editor) {
+        if (m_editor)
+            m_editor->removeEventFilter(this);
+        m_editor = ed;
+        ed->installEventFilter(this);
+        connect(ed->ui.TextArea1, &QTextEdit::textChanged, this, [this] {
+            if (!m_fillingEditor && editor())
+                m_change = true;
+        });
+    }
+    m_editorTitle = title;
+    m_fillingEditor = true;
+    ed->putNote(title, text);
+    m_fillingEditor = false;
+    if (hideSave)
+        ed->ui.PushButton1->hide();
+}
+
+void Kompetenzen::takeOverEditor()
+{
+    if (NoteEditor* ed = editor())
+        m_zusatztext = ed->ui.TextArea1->toPlainText();
+}
+
+void Kompetenzen::setRemarks(const QString& text)
+{
+    m_zusatztext = text;
+}
+
+bool Kompetenzen::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == m_editor && e->type() == QEvent::Close)
+        takeOverEditor(); // typed remarks reach the next save
+    if (o == ui.Ausgabe && e->type() == QEvent::MouseButtonPress)
+        KalenderDat::datum(ui.Ausgabe);
+    return QWidget::eventFilter(o, e);
+}
+
+void Kompetenzen::Zusatz_Action()
+{
+    putEditor(QStringLiteral("Anmerkung: "), m_zusatztext, true);
+    NoteEditor* ed = NoteEditor::instance();
+    ed->ui.CheckBox1->hide();
+    ed->Show();
+}
+
+void Kompetenzen::Auswaehlen1_Action()
+{
+    globalsModule::pfad = globalsModule::PfadKomp;
+    const QString path
+        = Dialogs::openFile(QStringLiteral("Wählen Sie den Kompetenztext des Schülers"),
+            QDir::fromNativeSeparators(globalsModule::PfadKomp),
+            QStringLiteral("Textdateien (*.txt *.text *.asc *.ascii *.bin);;Alle Dateien (*)"));
+    if (path.isEmpty())
+        return;
+    bool ok = false;
+    const QString text = FileIO::readText(path, QStringLiteral("UTF-8"), &ok);
+    if (!ok) {
+        Dialogs::msgBox(QStringLiteral("Die Datei konnte nicht gelesen werden."),
+            QDir::toNativeSeparators(path));
+        return;
+    }
+    const Stufen::Stand s = Stufen::parse(text);
+    m_zusatztext = s.zusatztext;
+    for (int i = 1; i <= 4; ++i)
+        ui.Libo[std::size_t(i)]->clearMarks();
+    KompDaten(s.c);
+    m_change = true;
+}

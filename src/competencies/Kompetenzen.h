@@ -1,0 +1,115 @@
+#pragma once
+// The competency window: a level per competency of a competency grid and remarks for each
+// student of a course, kept in one level file per student, and the printed competency sheet.
+#include "competencies/KompetenzenForm.h"
+#include "competencies/Raster.h"
+#include "competencies/Stufen.h"
+
+#include "core/Kurs.h"
+#include "platform/SingleInstance.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+class NoteEditor;
+class QPainter;
+
+// Registers the window as "Kompetenzen" with the window registry.
+void registerWindow_Kompetenzen();
+
+class Kompetenzen : public QWidget, public SingleInstance<Kompetenzen>
+{
+    Q_OBJECT
+public:
+    Kompetenzen();
+    ~Kompetenzen() override;
+
+    KompetenzenUi ui; // the controls, under their given names
+
+    // State (read by tests).
+    const KompRaster& raster() const { return m_raster; }
+    QString KompetenzListe() const { return m_KompetenzListe; }
+    QStringList KompFiles() const { return m_KompFiles; }
+    QString name1() const { return m_name1; }
+    QString zusatztext() const { return m_zusatztext; }
+    bool change() const { return m_change; }
+    const Kurs& kurs() const { return m_kurs; }
+    QString ordner() const { return m_ordner; } // the course competency folder
+    int studentRow(int listRow) const; // student-table row of a list row (-1: none)
+
+    // Methods.
+    void Start(int ask);
+    void KompetenzEintrag();
+    bool KompetenzenLesen(const QString& name);
+    void KompAuswerten(std::array<QString, 5>& c) const;
+    bool sichern(const QString& name1); // true when written (or nothing to write)
+    void KompetenzSchLesen(const QString& name1);
+    void KompDaten(const std::array<QString, 5>& c);
+    void LocateSchueler(const QString& letter);
+    // The save prompt while `change` is set; false when a chosen save failed (stay).
+    bool gesichert();
+    void setRemarks(const QString& text); // tests: as if read from a file
+
+    // Handlers.
+    void PopupMenu1_Action(const QString& caption);
+    void Import1_Action();
+    void AutoButton4_Action();
+    void Ausgang11_Action();
+    void Libo_CellClick(int box, int row, int col);
+    void Numm_Action();
+    void SchuelerList_Change();
+    void Auswaehlen_Action();
+    void Alpha_CellClick(int row, int col);
+    void SchSpeichern_Action();
+    void Zusatz_Action();
+    void Auswaehlen1_Action();
+    void AutoButton3_Action();
+    void AutoButton2_Action();
+    void InfoKomp_Action();
+    static QString infoText();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void connectControls();
+    void Event_Open();
+    void Alpha_Open();
+    void splitterOpen(int bar);
+    void fillStudents();
+    bool settleFolder();
+    void clearStudent();
+    void Libo_CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r);
+    void Libo_CellTextPaint(int box, QPainter& p, int row, int col, const QRect& r);
+    bool SchuelerList_CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r);
+    int firstSelectedRow() const;
+    QString rowName(int listRow) const; // first name, blank, surname
+    QStringList othersName1(int exceptRow) const;
+    // The note editor, when it holds this window's remarks.
+    NoteEditor* editor() const;
+    void putEditor(const QString& title, const QString& text, bool hideSave);
+    void takeOverEditor();
+    bool issueDate(QString& date);
+    bool printout(bool preview);
+
+    KompRaster m_raster;
+    QString m_KompetenzListe;
+    QStringList m_KompFiles;
+    QString m_name1;
+    int m_chosenRow = -1; // list row of the chosen student
+    QString m_zusatztext;
+    bool m_change = false;
+    Kurs m_kurs; // the course this window took or loaded
+    QString m_ordner; // its course competency folder
+    bool m_busy = false; // selection changed by the window itself
+
+    QPointer<NoteEditor> m_editor; // the note editor holding this window's remarks
+    QString m_editorTitle;
+    bool m_fillingEditor = false;
+};

@@ -1,0 +1,289 @@
+// The competency sheet on the recording surface against its worked positions, and as PDF.
+#include "KompTestUtil.h"
+
+#include "competencies/KompBogen.h"
+#include "platform/PageSurface.h"
+#include "printing/PrintPreview.h"
+#include "support/Shots.h"
+
+#include <QPrinter>
+#include <QProcess>
+
+namespace
+{
+
+using Op = RecordingSurface::Op;
+
+QString grid(int categories, int items, bool details = false)
+{
+    QString t = "Raster\nRaster:5\nTexte:sehr schwach, schwach, mittel, stark, sehr stark\n"
+                "Schule:x\nNummerierung:nein\n";
+    for (int c = 1; c <= categories; ++c) {
+        t += QString("%1.0 Kategorie %1\n").arg(c);
+        for (int k = 1; k <= items; ++k) {
+            t += QString("%1.%2 - kann Sache %1%2\n").arg(c).arg(k);
+            if (details)
+                t += QString("zeigt er / sie Einzelheit %1%2\n").arg(c).arg(k);
+            t += "--\n";
+        }
+    }
+    return t;
+}
+
+class BogenTest : public KompTest
+{
+protected:
+    void SetUp() override
+    {
+        KompTest::SetUp();
+        Drucken::factor = 1;
+        Drucken::RaLi = 0;
+        Drucken::RaOb = 0;
+        Drucken::FontSize = 12;
+        b.name = "Anna van Beispiel";
+        b.klass = "7a (Mü)";
+        Raster::lies(b.raster, "KompetenzDeutsch.txt", grid(2, 2));
+        b.stufen = { QString(), "35000000", "10000000", "00000000", "00000000" };
+    }
+    RecordingSurface draw()
+    {
+        RecordingSurface g;
+        Drucken::Texteigenschaft(g);
+        b.Schuelerkomp(g);
+        return g;
+    }
+    static const Op* text(const RecordingSurface& g, const QString& t, int page = 0)
+    {
+        for (const Op& o : g.ops)
+            if (o.kind == "text" && o.text == t && (page == 0 || o.page == page))
+                return &o;
+        return nullptr;
+    }
+    static bool line(const RecordingSurface& g, double x1, double y1, double x2, double y2)
+    {
+        for (const Op& o : g.ops)
+            if (o.kind == "line" && o.x == x1 && o.y == y1 && o.w == x2 && o.h == y2)
+                return true;
+        return false;
+    }
+    KompBogen b;
+};
+
+} // namespace
+
+TEST_F(BogenTest, PlainSheetHeaderAndFirstCategory)
+{
+    const RecordingSurface g = draw();
+    const Op* heading = text(g, "Einschätzungsbogen für Raster");
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->x, 30);
+    EXPECT_EQ(heading->y, 30);
+    EXPECT_TRUE(heading->bold);
+    EXPECT_EQ(heading->size, 11);
+    const Op* stand = text(g, "Stand: 31.01.2021");
+    ASSERT_TRUE(stand);
+    EXPECT_EQ(stand->y, 30);
+    EXPECT_NEAR(stand->x + 0.5 * 9 * stand->text.size(), 540, 1); // ends at 540
+    const Op* fuer = text(g, "für Anna van Beispiel");
+    ASSERT_TRUE(fuer);
+    EXPECT_EQ(fuer->y, 50);
+    ASSERT_TRUE(text(g, "Klasse: 7a (Mü)"));
+    EXPECT_TRUE(line(g, 30, 63, 540, 63));
+    EXPECT_FALSE(text(g, "Anlage zum Zeugnis"));
+
+    // Category 1: column heading at 75, title at 79 (no numbering), form of address at 94.
+    const Op* ueber = text(g, "Ausprägung der Kompetenzen");
+    ASSERT_TRUE(ueber);
+    EXPECT_EQ(ueber->y, 75);
+    EXPECT_EQ(ueber->size, 7);
+    const Op* titel = text(g, "Kategorie 1");
+    ASSERT_TRUE(titel);
+    EXPECT_EQ(titel->x, 35);
+    EXPECT_EQ(titel->y, 79);
+    EXPECT_EQ(titel->size, 11);
+    const Op* anrede = text(g, "Der Schüler/die Schülerin ...");
+    ASSERT_TRUE(anrede);
+    EXPECT_EQ(anrede->x, 50);
+    EXPECT_EQ(anrede->y, 94);
+    EXPECT_EQ(anrede->size, 9);
+    // Two-word level heading over two lines, one-word on one.
+    const Op* sehr = text(g, "sehr");
+    ASSERT_TRUE(sehr);
+    EXPECT_EQ(sehr->y, 87);
+    EXPECT_EQ(text(g, "mittel")->y, 94);
+    EXPECT_TRUE(line(g, 30, 96, 540, 96));
+    // First item: baseline 66 + 44 + 3 (short form); its X in level 3 (448..478) one lower.
+    const Op* item = text(g, "kann Sache 11");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->x, 62);
+    EXPECT_EQ(item->y, 113);
+    bool x3 = false;
+    for (const Op& o : g.ops)
+        if (o.kind == "text" && o.text == "X" && o.y == 114 && o.x > 448 && o.x < 478)
+            x3 = true;
+    EXPECT_TRUE(x3);
+    // Column separators of five levels.
+    for (int x : { 418, 448, 478, 508 }) {
+        bool found = false;
+        for (const Op& o : g.ops)
+            if (o.kind == "line" && o.x == x && o.w == x)
+                found = true;
+        EXPECT_TRUE(found) << x;
+    }
+    EXPECT_EQ(Drucken::FontSize, 12);
+    EXPECT_EQ(b.raster.KompetenzAnrede[1], "Der Schüler/die Schülerin"); // restored
+}
+
+TEST_F(BogenTest, AppendixNumberingAndRemarks)
+{
+    b.ausgabe = "15.01.2020";
+    b.raster.Nummer = true;
+    b.zusatztext = "Arbeitet gut mit.";
+    const RecordingSurface g = draw();
+    EXPECT_EQ(text(g, "Anlage zum Zeugnis")->y, 20);
+    EXPECT_EQ(text(g, "Datum: 15.01.2020")->y, 40);
+    EXPECT_EQ(text(g, "für Anna van Beispiel")->y, 60);
+    EXPECT_TRUE(line(g, 30, 73, 540, 73));
+    EXPECT_EQ(text(g, "1.")->x, 33);
+    EXPECT_EQ(text(g, "Kategorie 1")->x, 58);
+    EXPECT_EQ(text(g, "Kategorie 1")->y, 89);
+    EXPECT_EQ(text(g, "1.1")->x, 33);
+    const Op* note = text(g, "Anmerkungen zu den Kompetenzen auf der nächsten Seite.");
+    const Op* head = text(g, "Anmerkungen:");
+    const Op* rem = text(g, "Arbeitet gut mit.");
+    ASSERT_TRUE(note && head && rem);
+    EXPECT_EQ(head->y, note->y + 11);
+    EXPECT_EQ(rem->y, head->y + 11);
+    EXPECT_EQ(rem->x, 47);
+    EXPECT_EQ(g.PageCount(), 1);
+}
+
+TEST_F(BogenTest, CrossSubjectGridHasTheSummaryRow)
+{
+    Raster::lies(b.raster, "KompetenzenFueb.txt", grid(1, 2));
+    const RecordingSurface g = draw();
+    const Op* s = text(g, "Zusammenfassende Einschätzung:");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->y, 77 + 31);
+    EXPECT_NEAR(s->x + 0.5 * 9 * s->text.size(), 381, 1);
+    EXPECT_EQ(text(g, "kann Sache 11")->y, 77 + 44 + 3);
+}
+
+TEST_F(BogenTest, APageBreakInsideACategoryRepeatsHeaderAndHeadings)
+{
+    Raster::lies(b.raster, "KompetenzDeutsch.txt", grid(4, 8, true));
+    b.kurz = false;
+    b.anrede = "Schülerin";
+    const RecordingSurface g = draw();
+    ASSERT_GE(g.PageCount(), 2);
+    EXPECT_TRUE(text(g, "für Anna van Beispiel", 2));
+    const Op* ueber = text(g, "Ausprägung der Kompetenzen", 2);
+    ASSERT_TRUE(ueber);
+    EXPECT_EQ(ueber->y, 72);
+    const Op* anrede = text(g, "Der Schüler/die Schülerin ...", 2);
+    ASSERT_TRUE(anrede);
+    EXPECT_EQ(anrede->y, 92);
+    for (const Op& o : g.ops) {
+        if (o.kind == "text") {
+            EXPECT_LE(o.y, 800) << o.text.toStdString();
+        }
+    }
+    // Detail lines take the female forms; the first line is left as it is.
+    EXPECT_TRUE(text(g, "zeigt sie Einzelheit 11"));
+}
+
+TEST_F(BogenTest, LongRemarksGoOnUnderTheRepeatedHeader)
+{
+    QStringList lines;
+    for (int i = 1; i <= 90; ++i)
+        lines << QString("Bemerkung %1").arg(i);
+    b.zusatztext = lines.join('\n');
+    const RecordingSurface g = draw();
+    ASSERT_EQ(g.PageCount(), 2);
+    EXPECT_TRUE(text(g, "für Anna van Beispiel", 2));
+    const Op* last = text(g, "Bemerkung 90");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->page, 2);
+    for (const Op& o : g.ops)
+        EXPECT_LE(o.y, 810) << o.text.toStdString();
+    int first2 = 0;
+    for (const Op& o : g.ops)
+        if (o.page == 2 && o.text.startsWith("Bemerkung") && first2 == 0)
+            first2 = int(o.y);
+    EXPECT_EQ(first2, 110);
+}
+
+TEST_F(BogenTest, LevelsBeyondTheGridAndPictureHeadings)
+{
+    Raster::lies(b.raster, "KompetenzDeutsch.txt",
+        "R\nRaster:3\nTexte:a.png, fehlt.png, c\nSchule:x\n1.0 K\n1.1 - x\n--\n1.2 - y\n--\n");
+    QImage img(300, 150, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(path("Kompetenzraster/a.png")));
+    b.bildOrdner = path("Kompetenzraster");
+    b.stufen[1] = "45";
+    const RecordingSurface g = draw();
+    int pictures = 0;
+    for (const Op& o : g.ops)
+        if (o.kind == "picture") {
+            ++pictures;
+            EXPECT_DOUBLE_EQ(o.w, 50);
+            EXPECT_DOUBLE_EQ(o.h, 25);
+        }
+    EXPECT_EQ(pictures, 1);
+    for (const Op& o : g.ops)
+        EXPECT_NE(o.text, "X") << "a level above the grid's three printed at " << o.x;
+}
+
+TEST_F(BogenTest, PrintedThroughTheWindowAsPdf)
+{
+    const QString pdf = path("bogen.pdf");
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 1);
+    clickCell(w, 1, 1, 4);
+    w->setRemarks("Arbeitet sorgfältig.\nFragt nach.");
+    d.printDialog(true, [pdf](QPrinter* p) { p->setOutputFileName(pdf); });
+    w->AutoButton2_Action();
+    ASSERT_TRUE(QFileInfo(pdf).size() > 1000);
+    EXPECT_TRUE(readFile("bogen.pdf").startsWith("%PDF"));
+    EXPECT_EQ(Drucken::FontSize, 12);
+    const QString shot = shotPath("competencies/bogen");
+    if (!shot.isEmpty())
+        QProcess::execute("pdftoppm", { "-png", "-r", "60", pdf, shot });
+}
+
+TEST_F(BogenTest, IssueDateIsChecked)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 0);
+    w->ui.zeugnis1->setChecked(true);
+    d.message("Das Ausgabedatum des Zeugnisses fehlt. Bitte eintragen.");
+    w->AutoButton3_Action();
+    w->ui.Ausgabe->setText("31.02.2020");
+    d.message("Zeugnisdatum nicht korrekt");
+    w->AutoButton2_Action();
+    EXPECT_EQ(d.pending(), 0);
+}
+
+TEST_F(BogenTest, PreviewOfTheFirstSelectedStudentOnly)
+{
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    w->AutoButton3_Action(); // nobody selected: nothing
+    EXPECT_FALSE(PrintPreview::current());
+    w->ui.SchuelerList->selectRow(1);
+    w->ui.SchuelerList->selectionModel()->select(w->ui.SchuelerList->model()->index(3, 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    w->AutoButton3_Action();
+    ASSERT_TRUE(PrintPreview::current());
+    EXPECT_EQ(Drucken::factor, 2.0);
+    ASSERT_FALSE(Drucken::p.isEmpty());
+    EXPECT_EQ(Drucken::p.first().width(), 2 * Drucken::pageWidth());
+    EXPECT_TRUE(saveShot(Drucken::p.first(), "competencies/preview.png"));
+    EXPECT_EQ(w->name1(), "vanBeispielAnnaM.txt");
+    PrintPreview::current()->close();
+}

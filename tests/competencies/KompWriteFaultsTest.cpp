@@ -1,0 +1,26 @@
+// The student's level file under the write-fault table: the old file stays whole, the user is
+// told, and the levels stay unsaved.
+#include "KompTestUtil.h"
+
+#include "support/WriteFaults.h"
+
+class KompWriteFaults : public KompTest, public WriteFaultParam
+{
+};
+
+TEST_P(KompWriteFaults, KeepTheOldFileAndSaySo)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 0);
+    clickCell(w, 1, 1, 3);
+    expectWriteFault(
+        subjectFile("Fueb", "vanBeispielAnna.txt"),
+        [&](ScriptedDialogs&) {
+            w->SchSpeichern_Action();
+            EXPECT_TRUE(w->change());
+        },
+        "Die Kompetenzen konnten nicht gesichert werden");
+}
+
+ZEL_WRITE_FAULTS(KompWriteFaults, WriteFaults::MakesFolder);

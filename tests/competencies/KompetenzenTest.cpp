@@ -1,0 +1,387 @@
+// The competency window driven as the teacher uses it.
+#include "KompTestUtil.h"
+
+#include "app/App.h"
+#include "controls/InfoWindow.h"
+
+class KompFenster : public KompTest
+{
+};
+
+TEST_F(KompFenster, OpensWithTheCourseTheGridsAndTheFolder)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Kompetenzen der Schüler"));
+    // The blank name line has no row; every row keeps its student-table row.
+    ASSERT_EQ(w->ui.SchuelerList->RowCount(), 4);
+    EXPECT_EQ(w->ui.SchuelerList->Cell(0, 0), "van Beispiel");
+    EXPECT_EQ(w->ui.SchuelerList->Cell(0, 1), "Anna");
+    EXPECT_EQ(w->studentRow(0), 1);
+    EXPECT_EQ(w->ui.SchuelerList->Cell(1, 1), "Anna M.");
+    EXPECT_EQ(w->studentRow(1), 3);
+    EXPECT_EQ(w->ui.Kurs->text(), gm::KursNam);
+    EXPECT_EQ(w->ui.Lehrername->text(), "Frau Xylander");
+    // The cross-subject grid first, read and shown.
+    EXPECT_EQ(w->KompFiles().first(), "KompetenzenFueb.txt");
+    EXPECT_EQ(w->ui.PopupMenu1->caption(), "KompetenzenFueb.txt");
+    EXPECT_EQ(w->raster().KompArt, "Fueb");
+    EXPECT_TRUE(w->ui.Numm->isChecked());
+    EXPECT_EQ(w->ui.Libo[1]->RowCount(), 9);
+    EXPECT_TRUE(w->ui.titel->text().isEmpty());
+    EXPECT_TRUE(w->ui.kurz->isChecked());
+    EXPECT_FALSE(w->ui.fett->isChecked());
+    // The course competency folder beside the list folder, named in the preferences.
+    const QString folder = path("Listen/Komp-071 Deu (Xy)");
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir::fromNativeSeparators(gm::PfadKomp), folder);
+    EXPECT_TRUE(readFile("Zelmarant.pref").contains("#PfadKomp " + folder.toUtf8()));
+    EXPECT_FALSE(w->change());
+    EXPECT_TRUE(Druckeinstellung::instance()->isVisible());
+}
+
+TEST_F(KompFenster, MissingGridFolderIsReported)
+{
+    QDir(path("Kompetenzraster")).removeRecursively();
+    ScriptedDialogs d;
+    d.openFile(coursePath, "Kursliste");
+    d.message("existiert nicht");
+    Kompetenzen* w = Kompetenzen::instance();
+    EXPECT_EQ(w->ui.PopupMenu1->count(), 0);
+    EXPECT_EQ(w->ui.Libo[1]->RowCount(), 0);
+}
+
+TEST_F(KompFenster, LevelClicksKeepOneMarkPerRow)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 0);
+    clickCell(w, 1, 1, 2);
+    clickCell(w, 1, 1, 4);
+    clickCell(w, 1, 2, 3);
+    clickCell(w, 1, 0, 1); // heading row
+    clickCell(w, 1, 3, 0); // text column
+    EXPECT_EQ(levels(w, 1), "43000000");
+    EXPECT_TRUE(w->change());
+    // A row without a competency can be marked but saves "0".
+    clickCell(w, 1, 5, 5);
+    EXPECT_EQ(levels(w, 1), "43000000");
+}
+
+TEST_F(KompFenster, InTheIvkGridOneMarkPerBoxAndNoneBeyondItsLevels)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    w->ui.PopupMenu1->choose(w->ui.PopupMenu1->indexOf("KompetenzIVK.txt"));
+    EXPECT_EQ(w->raster().SkalaAnz, 3);
+    choose(w, 0);
+    clickCell(w, 1, 2, 3);
+    clickCell(w, 2, 1, 2);
+    clickCell(w, 1, 1, 1);
+    EXPECT_FALSE(w->ui.Libo[1]->CellBold(2, 3));
+    EXPECT_TRUE(w->ui.Libo[1]->CellBold(1, 1));
+    EXPECT_TRUE(w->ui.Libo[2]->CellBold(1, 2));
+    clickCell(w, 1, 2, 4); // beyond the grid's three levels
+    EXPECT_FALSE(w->ui.Libo[1]->CellBold(2, 4));
+    EXPECT_TRUE(w->ui.Libo[1]->CellBold(1, 1));
+}
+
+TEST_F(KompFenster, SaveWritesTheFileAndAChoiceReadsItBack)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    const int anna = rowOf(w, "van Beispiel", "Anna M.");
+    choose(w, anna);
+    EXPECT_EQ(w->name1(), "vanBeispielAnnaM.txt");
+    EXPECT_EQ(w->ui.SchName->text(), "Anna M. van Beispiel");
+    clickCell(w, 1, 1, 3);
+    clickCell(w, 1, 2, 4);
+    w->SchSpeichern_Action();
+    EXPECT_FALSE(w->change());
+    EXPECT_EQ(readFile(subjectFile("Fueb", "vanBeispielAnnaM.txt").mid(dir().size() + 1)),
+        "34000000;00000000;00000000;00000000;\n");
+    choose(w, 0);
+    EXPECT_EQ(levels(w, 1), "00000000");
+    choose(w, anna);
+    EXPECT_EQ(levels(w, 1), "34000000");
+}
+
+TEST_F(KompFenster, AStudentIsNeverShownAnotherStudentsLevels)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    // A file of "van Beispiel, Anna" directly in the course folder: Anna M.'s shortened name.
+    writeFile("Listen/Komp-071 Deu (Xy)/KompFueb vanBeispielAnna.txt", "5;;;;Anna");
+    choose(w, rowOf(w, "van Beispiel", "Anna M."));
+    EXPECT_EQ(levels(w, 1), "00000000");
+    EXPECT_TRUE(w->zusatztext().isEmpty());
+    choose(w, rowOf(w, "van Beispiel", "Anna"));
+    EXPECT_EQ(levels(w, 1), "50000000");
+}
+
+TEST_F(KompFenster, LevelStringsMarkOnlyLevelsTheGridHas)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 0);
+    d.message("nicht hat");
+    w->KompDaten({ QString(), "61", "0x", "", "" });
+    EXPECT_EQ(levels(w, 1), "01000000"); // "6" marks nothing, "1" level 1 of row 2
+    EXPECT_EQ(levels(w, 2), "00000000"); // "0" and "x" mark nothing
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_FALSE(w->ui.Libo[1]->CellBold(1, c)) << c;
+}
+
+// The prompt when another student is chosen, the course or the grid changes, and on closing.
+struct PromptCase {
+    const char* what;
+    const char* answer;
+    bool saved; // the first student's file written
+    bool stays; // closing: the window stays open
+};
+
+class KompPrompt : public KompTest, public ::testing::WithParamInterface<PromptCase>
+{
+};
+
+TEST_P(KompPrompt, AsksBeforeLevelsAreDropped)
+{
+    const PromptCase& c = GetParam();
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 0);
+    clickCell(w, 1, 1, 5);
+    ASSERT_TRUE(w->change());
+    d.message("Sollen die Kompetenzen gesichert werden?", QString::fromUtf8(c.answer));
+    const QString what = c.what;
+    if (what == "student") {
+        choose(w, 2);
+        EXPECT_EQ(w->name1(), QString::fromUtf8("MüllerHansPeter.txt"));
+    } else if (what == "course") {
+        d.openFile(coursePath, "Kursliste");
+        w->Import1_Action();
+        EXPECT_TRUE(w->name1().isEmpty());
+        EXPECT_EQ(levels(w, 1), "00000000");
+    } else if (what == "grid") {
+        w->ui.PopupMenu1->choose(w->ui.PopupMenu1->indexOf("KompetenzDeutsch.txt"));
+        EXPECT_EQ(w->raster().KompArt, "zDeutsch");
+    } else {
+        w->close();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(QFile::exists(subjectFile("Fueb", "vanBeispielAnna.txt")), c.saved) << c.what;
+    EXPECT_EQ(Kompetenzen::exists(), what != "close" || c.stays);
+    if (Kompetenzen::exists()) {
+        EXPECT_FALSE(w->change());
+    }
+    EXPECT_EQ(d.pending(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, KompPrompt,
+    ::testing::Values(PromptCase { "student", "Sichern", true, false },
+        PromptCase { "student", "Nein, weiter", false, false },
+        PromptCase { "course", "Sichern", true, false },
+        PromptCase { "course", "Nein, weiter", false, false },
+        PromptCase { "grid", "Sichern", true, false },
+        PromptCase { "grid", "Nein, weiter", false, false },
+        PromptCase { "close", "Sichern", true, false },
+        PromptCase { "close", "Nein, weiter", false, false }),
+    [](const auto& info) {
+        return std::string(info.param.what) + (info.param.saved ? "Sichern" : "Weiter");
+    });
+
+TEST_F(KompFenster, AFailedWriteIsReportedAndNothingIsLost)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 0);
+    clickCell(w, 1, 1, 2);
+    w->SchSpeichern_Action();
+    const QString file = subjectFile("Fueb", "vanBeispielAnna.txt");
+    const QByteArray old
+        = QFile(file).exists() ? readFile(file.mid(dir().size() + 1)) : QByteArray();
+    ASSERT_EQ(old, "20000000;00000000;00000000;00000000;\n");
+    clickCell(w, 1, 1, 4);
+    FileIO::setFailAfterBytes(1);
+    d.message("konnten nicht gesichert werden");
+    w->SchSpeichern_Action();
+    EXPECT_TRUE(w->change());
+    EXPECT_EQ(readFile(file.mid(dir().size() + 1)), old);
+    // Closing: "Sichern" fails again, the window stays with its marks.
+    d.message("Sollen die Kompetenzen gesichert werden?", "Sichern");
+    d.message("konnten nicht gesichert werden");
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(Kompetenzen::exists());
+    EXPECT_EQ(levels(w, 1), "40000000");
+    // Choosing another student: the failed save keeps the student shown.
+    d.message("Sollen die Kompetenzen gesichert werden?", "Sichern");
+    d.message("konnten nicht gesichert werden");
+    choose(w, 2);
+    EXPECT_EQ(w->name1(), "vanBeispielAnna.txt");
+    EXPECT_EQ(levels(w, 1), "40000000");
+    FileIO::setFailAfterBytes(-1);
+    w->SchSpeichern_Action();
+    EXPECT_FALSE(w->change());
+    EXPECT_EQ(readFile(file.mid(dir().size() + 1)), "40000000;00000000;00000000;00000000;\n");
+}
+
+TEST_F(KompFenster, RemarksThroughTheNoteEditor)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 0);
+    w->Zusatz_Action();
+    NoteEditor* ed = NoteEditor::instance();
+    EXPECT_EQ(ed->windowTitle(), "Anmerkung: ");
+    EXPECT_FALSE(ed->ui.PushButton1->isVisible());
+    EXPECT_FALSE(ed->ui.CheckBox1->isVisible());
+    EXPECT_FALSE(w->change());
+    ed->ui.TextArea1->setPlainText("Zeile eins; mit Semikolon\nZeile zwei");
+    EXPECT_TRUE(w->change());
+    w->SchSpeichern_Action();
+    const QString file = subjectFile("Fueb", "vanBeispielAnna.txt").mid(dir().size() + 1);
+    EXPECT_EQ(readFile(file),
+        "00000000;00000000;00000000;00000000;Zeile eins; mit Semikolon\nZeile zwei\n");
+
+    // Typed, the editor closed before the save: the typed text is saved all the same.
+    ed->ui.TextArea1->setPlainText("Neu getippt");
+    ed->Ausgang11_Action();
+    QApplication::processEvents();
+    EXPECT_FALSE(gm::windowisopen);
+    EXPECT_EQ(w->zusatztext(), "Neu getippt");
+    EXPECT_TRUE(w->change());
+    w->SchSpeichern_Action();
+    EXPECT_TRUE(readFile(file).endsWith(";Neu getippt\n"));
+
+    // Choosing the student again opens the editor with the remarks, titled with the name.
+    choose(w, 2);
+    EXPECT_FALSE(NoteEditor::exists() && gm::windowisopen);
+    choose(w, 0);
+    ASSERT_TRUE(NoteEditor::exists());
+    EXPECT_EQ(NoteEditor::instance()->windowTitle(), "Zusatztext: Anna van Beispiel");
+    EXPECT_EQ(NoteEditor::instance()->ui.TextArea1->toPlainText(), "Neu getippt");
+    EXPECT_FALSE(w->change());
+    // A student without remarks hides the open editor, without closing it.
+    choose(w, 2);
+    EXPECT_TRUE(gm::windowisopen);
+    EXPECT_FALSE(NoteEditor::instance()->isVisible());
+    EXPECT_TRUE(NoteEditor::instance()->ui.TextArea1->toPlainText().isEmpty());
+}
+
+TEST_F(KompFenster, ImportReplacesMarksAndRemarks)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 0);
+    clickCell(w, 2, 2, 1);
+    const QString imp = writeFile("anderswo/KompFueb x.txt", "12;0003;;;Aus der Datei\n");
+    d.openFile(QString(), "Kompetenztext"); // cancelled: nothing changes
+    w->Auswaehlen1_Action();
+    EXPECT_EQ(levels(w, 2), "01000000");
+    d.openFile(imp, "Kompetenztext");
+    w->Auswaehlen1_Action();
+    EXPECT_EQ(levels(w, 1), "12000000");
+    EXPECT_EQ(levels(w, 2), "00000000"); // row 4 of box 2 has no competency
+    EXPECT_EQ(w->zusatztext(), "Aus der Datei");
+    EXPECT_TRUE(w->change());
+    EXPECT_EQ(NoteEditor::instance()->windowTitle(), "Zusatztext: Anna van Beispiel");
+    EXPECT_EQ(QDir::fromNativeSeparators(gm::pfad), QDir::fromNativeSeparators(gm::PfadKomp));
+}
+
+TEST_F(KompFenster, LetterLocatorMarksSurnames)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    auto bold = [&](int r) { return w->ui.SchuelerList->item(r, 0)->font().bold(); };
+    EXPECT_EQ(w->ui.Alpha->Cell(0, 12), "M");
+    EXPECT_EQ(w->ui.Alpha->Cell(1, 0), "N");
+    w->Alpha_CellClick(0, 12); // M: Müller and meyer
+    EXPECT_FALSE(bold(0));
+    EXPECT_TRUE(bold(2));
+    EXPECT_TRUE(bold(3));
+    w->Alpha_CellClick(1, 8); // V: van Beispiel twice
+    EXPECT_TRUE(bold(0));
+    EXPECT_TRUE(bold(1));
+    EXPECT_FALSE(bold(2));
+    EXPECT_EQ(w->ui.SchuelerList->selectionModel()->selectedRows().size(), 0);
+    EXPECT_TRUE(w->name1().isEmpty());
+}
+
+TEST_F(KompFenster, AllSelectedTheFirstIsChosenAndNoSelectionKeepsIt)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    w->Auswaehlen_Action();
+    EXPECT_EQ(w->ui.SchuelerList->selectionModel()->selectedRows().size(), 4);
+    EXPECT_EQ(w->name1(), "vanBeispielAnna.txt");
+    w->ui.SchuelerList->clearSelection();
+    EXPECT_EQ(w->name1(), "vanBeispielAnna.txt");
+    EXPECT_EQ(w->ui.SchName->text(), "Anna van Beispiel");
+}
+
+TEST_F(KompFenster, GridChoiceSetsTheSheetHeading)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    w->PopupMenu1_Action("KompetenzenFueb.txt"); // the grid in use: nothing read
+    EXPECT_EQ(
+        w->ui.titel->text(), QString::fromUtf8("Einschätzungsbogen für überfachliche Kompetenzen"));
+}
+
+TEST_F(KompFenster, InformationOnTheLevels)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    w->InfoKomp_Action();
+    ASSERT_TRUE(InfoWindow::exists());
+    EXPECT_EQ(InfoWindow::existing()->ui.message->text(), Kompetenzen::infoText());
+    EXPECT_TRUE(Kompetenzen::infoText().startsWith("\nDie Kompetenzen sind aufsteigend mit  den"));
+    InfoWindow::existing()->close();
+}
+
+TEST_F(KompFenster, QuitWithAFailedSaveKeepsTheWindow)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 0);
+    clickCell(w, 1, 2, 5);
+    FileIO::setFailAfterBytes(1);
+    d.message("Sollen die Kompetenzen gesichert werden?", "Sichern");
+    d.message("konnten nicht gesichert werden");
+    EXPECT_FALSE(App::quit());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->change());
+    EXPECT_EQ(levels(w, 1), "05000000");
+}
+
+TEST_F(KompFenster, SavesIntoItsOwnCourseWhateverAnotherWindowLoaded)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    // Another window loads a course of another subject and teacher meanwhile.
+    gm::Fachkurz = "Mat";
+    gm::Lehrerkurz = "Ab";
+    gm::KGroesse = 1;
+    gm::SchDat[1][1] = "Fremd, Fritz";
+    gm::SchDat[1][2] = "9z";
+    choose(w, 1);
+    clickCell(w, 1, 1, 1);
+    w->SchSpeichern_Action();
+    EXPECT_TRUE(QFile::exists(subjectFile("Fueb", "vanBeispielAnnaM.txt")));
+    EXPECT_FALSE(QDir(path("Listen/Komp-071 Deu (Xy)/KompFueb Mat")).exists());
+    EXPECT_EQ(w->kurs().SchDat[3].value(2), "7b (Xy)");
+}
+
+TEST_F(KompFenster, ThePaletteStandsBesideTheWindow)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    w->move(100, 50);
+    QApplication::processEvents();
+    Druckeinstellung* p = Druckeinstellung::instance();
+    EXPECT_EQ(p->x(), w->x() + w->width() + 4);
+    EXPECT_EQ(p->y(), w->y());
+    p->hide();
+    w->AutoButton4_Action();
+    EXPECT_TRUE(p->isVisible());
+}
