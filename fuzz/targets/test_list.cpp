@@ -6,12 +6,14 @@
 
 #include "classtests/NoteArbeit.h"
 #include "core/TestList.h"
+#include "halfyear/NotenHalbjahr.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
+namespace
+{
 
 QStringList windowState(const NoteArbeit* w)
 {
@@ -33,6 +35,27 @@ QStringList windowState(const NoteArbeit* w)
     return s;
 }
 
+// The half-year window's class-test import takes what the shared reader gives: only cells of
+// the chosen column of rows whose name matches change, and no cell takes the separator.
+void checkHalfYearImport(const TestList::Content& c)
+{
+    static NotenHalbjahr* hj = nullptr;
+    if (!hj) {
+        hj = NotenHalbjahr::instance();
+        hj->ui.ListBox1->AddRow(QStringList{QStringLiteral("Meier, Jana"), QStringLiteral("2")});
+        hj->ui.ListBox1->AddRow(QStringList{QStringLiteral("x"), QStringLiteral("3")});
+    }
+    Grid* t = hj->ui.ListBox1;
+    const QString before3 = t->Cell(0, 3) + t->Cell(1, 3);
+    hj->importGrades(c, 2);
+    fuzz::check(t->RowCount() == 2, "the import changed the rows");
+    fuzz::check(t->Cell(0, 1) == QLatin1String("2") && t->Cell(1, 1) == QLatin1String("3")
+                    && t->Cell(0, 3) + t->Cell(1, 3) == before3,
+                "the import changed another column");
+    for (int r = 0; r < 2; ++r)
+        fuzz::check(!t->Cell(r, 2).contains(u';'), "an imported cell holds the separator");
+}
+
 void checkFormat(const QByteArray& input)
 {
     TestList::Content c;
@@ -42,29 +65,30 @@ void checkFormat(const QByteArray& input)
         return;
     }
     fuzz::check(c.students() >= 1 && c.students() <= globalsModule::MaxStudents,
-                "a list outside the student table");
+        "a list outside the student table");
     fuzz::check(c.header.size() == TestList::HeaderFields && c.taskNames.size() == TestList::Tasks
-                    && c.taskValues.size() == TestList::Tasks,
-                "a line read with the wrong number of fields");
+            && c.taskValues.size() == TestList::Tasks,
+        "a line read with the wrong number of fields");
     int last = TestList::HeaderLines;
     for (const TestList::Row& row : c.rows) {
         fuzz::check(row.cells.size() == TestList::Cells, "a row without its thirteen cells");
         fuzz::check(row.line > last && row.studentRow() <= c.students(), "a row out of place");
         last = row.line;
     }
+    checkHalfYearImport(c);
     if (c.rows.isEmpty())
         return;
     TestList::Content back;
     fuzz::check(TestList::read(TestList::write(c, QStringLiteral("\n")).toUtf8(), back)
-                    == TestList::Refusal::None,
-                "a written list is refused");
-    fuzz::check(back.header == c.header && back.taskNames == c.taskNames
-                    && back.taskValues == c.taskValues,
-                "a written list reads back another header");
+            == TestList::Refusal::None,
+        "a written list is refused");
+    fuzz::check(
+        back.header == c.header && back.taskNames == c.taskNames && back.taskValues == c.taskValues,
+        "a written list reads back another header");
     fuzz::check(back.rows.size() == c.rows.size(), "a written list reads back other rows");
     for (int i = 0; i < c.rows.size(); ++i)
         fuzz::check(back.rows[i].line == c.rows[i].line && back.rows[i].cells == c.rows[i].cells,
-                    "a written row reads back otherwise");
+            "a written row reads back otherwise");
 }
 
 NoteArbeit* window()
@@ -103,9 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Grid* t = w->ui.ListBox1;
     for (int r = 0; r < t->RowCount(); ++r) {
         const int student = w->studentRow(r);
-        fuzz::check(student >= 1 && student <= globalsModule::KGroesse, "a row tag outside the course");
+        fuzz::check(
+            student >= 1 && student <= globalsModule::KGroesse, "a row tag outside the course");
         fuzz::check(globalsModule::SchDat[student][1] == t->Cell(r, 0),
-                    "a row names another student than its student row");
+            "a row names another student than its student row");
         for (int c = 0; c < NoteArbeit::Columns; ++c)
             fuzz::check(!t->Cell(r, c).contains(u';'), "a cell holds the separator");
     }

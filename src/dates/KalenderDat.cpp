@@ -230,8 +230,14 @@ int Feriendaten(Database& db, int hj)
                 break;
             }
         }
-        if (start == 0)
+        if (start == 0) {
+            // An event that began before the table and ends inside it marks the table's days
+            // from its first row, as the summer holidays do.
+            const QDate tableFirst = readDate(Dat[1][1]);
+            if (tableFirst.isValid() && first < tableFirst && last.isValid() && last >= tableFirst)
+                walk(1, e, last);
             continue;
+        }
         markRow(start, e);
         // An unreadable last date counts as a single day.
         if (!e.last.isEmpty() && last.isValid())

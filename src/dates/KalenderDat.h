@@ -73,7 +73,8 @@ void Kalenderstart(int sem, const QString& schulform, int jahr, int frueher);
 void Kalenderstart();
 
 // Marks the school-free days of half-year hj from table Termine of db on the dates the table
-// holds. Returns the number of events read (FerienAnz is set only when it is not 0).
+// holds; an event that began before the table and ends inside it marks from the first row.
+// Returns the number of events read (FerienAnz is set only when it is not 0).
 int Feriendaten(Database& db, int hj);
 // The same from globalsModule: Hj (set to sem when 0) and TermineDB.
 void Feriendaten();

@@ -34,4 +34,24 @@ QByteArray encode(const QString& text, const QString& name)
     return e.encode(text);
 }
 
+bool canEncode(const QString& text, const QString& name)
+{
+    QStringEncoder e(name.toLatin1().constData());
+    if (!e.isValid())
+        e = QStringEncoder(QStringEncoder::Utf8);
+    const QByteArray bytes = e.encode(text);
+    Q_UNUSED(bytes);
+    return !e.hasError();
+}
+
+bool canDecode(const QByteArray& bytes, const QString& name)
+{
+    QStringDecoder d(name.toLatin1().constData(), QStringDecoder::Flag::Stateless);
+    if (!d.isValid())
+        d = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = d.decode(bytes);
+    Q_UNUSED(text);
+    return !d.hasError();
+}
+
 } // namespace Encodings

@@ -133,9 +133,12 @@ TEST_F(HalfYearDays, MarksHolidaysPublicHolidaysAndSingleDays)
 TEST_F(HalfYearDays, SummerHolidaysOfTheSecondHalfYearAreAnOrdinaryEvent)
 {
     add({ { 1, 2, "Ferien", "Sommerferien", "27.06.2019", "07.08.2019" } });
-    Kalenderstart(1, "Gy", 2019, 0);
+    Kalenderstart(1, "Gy", 2019, 0); // from Monday 29.07.2019
     EXPECT_EQ(Feriendaten(db, 2), 1);
-    EXPECT_EQ(markedRows(), 0);
+    // Begun before the table, it marks from the first row to its last day like any event.
+    EXPECT_EQ(marks("1"), "1-10");
+    EXPECT_EQ(Dat[10][1], "07.08.2019");
+    EXPECT_EQ(markedRows(), 10);
 }
 
 TEST_F(HalfYearDays, SummerHolidaysBeginningInsideTheTableLeaveTheDaysBeforeThem)
@@ -166,14 +169,14 @@ TEST_F(HalfYearDays, SummerHolidaysEndingInSeptemberMarkToTheirLastDay)
     EXPECT_EQ(markedRows(), 42);
 }
 
-TEST_F(HalfYearDays, EntriesWhoseLastDayIsNeverMetMarkOnlyTheirOwnDays)
+TEST_F(HalfYearDays, EntriesWhoseFirstDayIsNotInTheTable)
 {
     add({
         // ended before the table's first day (01.08.2020 is a Saturday: table from 03.08.)
         { 1, 1, "Ferien", "Sommerferien", "25.06.2020", "02.08.2020" },
         // last day before the first day
         { 2, 1, "frei", "Brückentag", "02.10.2020", "01.10.2020" },
-        // first day before the table and not the summer case
+        // first day before the table, last day inside it: marked from the first row
         { 3, 1, "Ferien", "Maiferien", "20.07.2020", "07.08.2020" },
         // last day that is not a date
         { 4, 1, "frei", "Konferenz", "11.11.2020", "irgendwann" },
@@ -186,11 +189,11 @@ TEST_F(HalfYearDays, EntriesWhoseLastDayIsNeverMetMarkOnlyTheirOwnDays)
     EXPECT_EQ(marks("1"), "");
     EXPECT_EQ(marks("2"), "61");
     EXPECT_EQ(Dat[61][1], "02.10.2020");
-    EXPECT_EQ(marks("3"), "");
+    EXPECT_EQ(marks("3"), "1-5");
     EXPECT_EQ(marks("4"), "101");
     EXPECT_EQ(Dat[101][1], "11.11.2020");
     EXPECT_EQ(marks("5"), "64-68");
-    EXPECT_EQ(markedRows(), 7);
+    EXPECT_EQ(markedRows(), 12);
 }
 
 TEST_F(HalfYearDays, APeriodRunningPastTheTableMarksToTheEnd)

@@ -123,20 +123,23 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         bool on;
     } buttons[] = {
         {s->ui.Bearbeiten, "KursDaten", true},        {s->ui.BerProgn11, "Pfaddaten", true},
-        {s->ui.SuchListe1, "WindowOrdner", true},     {s->ui.BerProgn, "NotenHalbjahr", false},
-        {s->ui.EingabVers, "FehlzeitenEingabe", false}, {s->ui.ZensImport, "NoteArbeit", true},
-        {s->ui.Mitteilng, "Telefonkette", false},     {s->ui.DruPrognose1, "Liste", false},
-        {s->ui.DruSpiegel1, "FehlzeitenDrucken", false}, {s->ui.EingabVers1, "DatenKalender", false},
+        {s->ui.SuchListe1, "WindowOrdner", true},     {s->ui.BerProgn, "NotenHalbjahr", true},
+        {s->ui.EingabVers, "FehlzeitenEingabe", true}, {s->ui.ZensImport, "NoteArbeit", true},
+        {s->ui.DruPrognose1, "Liste", true},
+        {s->ui.DruSpiegel1, "FehlzeitenDrucken", false}, {s->ui.EingabVers1, "DatenKalender", true},
         {s->ui.DruKompetnz13, "NotenStudienst", false}, {s->ui.DruSEKIlang, "NotenSEKI", false},
         {s->ui.DruKompetnz1312, "NotenVorstufe", false},
         {s->ui.DruKompetnz131, "NotenschrAbitur", false},
-        {s->ui.DruKompetnz1311, "NotenPrufungenSEKI", false},
+        {s->ui.DruKompetnz1311, "NotenPrufungenSEKI", true},
         {s->ui.DruKompetnz11, "Kompetenzen", true},
     };
     for (const auto& b : buttons) {
         EXPECT_EQ(WindowRegistry::has(b.window), b.on) << b.window;
         EXPECT_EQ(b.button->isEnabled(), b.on) << b.window;
     }
+    // The phone chain exists, and its button waits for a course.
+    EXPECT_TRUE(WindowRegistry::has("Telefonkette"));
+    EXPECT_FALSE(s->ui.Mitteilng->isEnabled());
     // The search buttons, "Neu" and "Ende" always work.
     for (QWidget* b : {static_cast<QWidget*>(s->ui.SuchListe), static_cast<QWidget*>(s->ui.PushButton1),
                        static_cast<QWidget*>(s->ui.PushButton2)})
@@ -147,8 +150,8 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         const char* item;
         bool on;
     } items[] = {{"Dateneingabe", true}, {"Pfade", true},          {"HilfeKalender", true},
-                 {"FileQuit", true},     {"NotenJahrVers", false}, {"Noten_2", false},
-                 {"NotenArbeit", true}, {"kompet", true},         {"Fehlzeiteneingabe1", false},
+                 {"FileQuit", true},     {"NotenJahrVers", false}, {"Noten_2", true},
+                 {"NotenArbeit", true}, {"kompet", true},         {"Fehlzeiteneingabe1", true},
                  {"InfoSchule", false}};
     for (const auto& i : items) {
         QAction* a = MenuBar1::instance().item(i.item);

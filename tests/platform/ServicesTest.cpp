@@ -29,6 +29,29 @@ TEST(Encodings, AllFiveRoundTrip)
     EXPECT_EQ(Encodings::encode(QStringLiteral("ä"), "macintosh"), QByteArray("\x8a"));
 }
 
+TEST(Encodings, TellWhatAnEncodingCanHoldAndRead)
+{
+    const struct {
+        const char* name;
+        QString text;
+        bool encodes;
+    } enc[] = {
+        {"UTF-8", QStringLiteral("Ω 中 ü"), true},
+        {"windows-1252", QStringLiteral("Grüße €"), true},
+        {"windows-1252", QStringLiteral("Ω"), false},
+        {"macintosh", QStringLiteral("Grüße Ω"), true},
+        {"macintosh", QStringLiteral("中"), false},
+    };
+    for (const auto& c : enc)
+        EXPECT_EQ(Encodings::canEncode(c.text, c.name), c.encodes) << c.name;
+
+    EXPECT_TRUE(Encodings::canDecode(QByteArray("a\xc3\xbc"), "UTF-8"));
+    EXPECT_FALSE(Encodings::canDecode(QByteArray("a\xfc"), "UTF-8"));
+    EXPECT_FALSE(Encodings::canDecode(QByteArray("a\xc3"), "UTF-8")); // cut in a character
+    EXPECT_TRUE(Encodings::canDecode(QByteArray("a\xfc"), "windows-1252"));
+    EXPECT_TRUE(Encodings::canDecode(QByteArray("a\x9f"), "macintosh"));
+}
+
 TEST(ClockTest, DateTextsAreDayMonthYear)
 {
     Clock::setNow(QDateTime(QDate(2026, 3, 5), QTime(8, 0)));

@@ -3,6 +3,8 @@
 // its call here.
 #include "app/shell/AppShell.h"
 
+#include "absences/DatenKalender.h"
+#include "absences/FehlzeitenEingabe.h"
 #include "app/Pfaddaten.h"
 #include "classtests/NoteArbeit.h"
 #include "competencies/Kompetenzen.h"
@@ -11,6 +13,11 @@
 #include "controls/NoteEditor.h"
 #include "courses/KursDaten.h"
 #include "dates/Calendar.h"
+#include "exams/NotenPrufungenSEKI.h"
+#include "halfyear/NotenHalbjahr.h"
+#include "lists/Liste.h"
+#include "lists/Telefonkette.h"
+#include "lists/Window1.h"
 #include "printing/Druckeinstellung.h"
 #include "start/Startfenster.h"
 #include "update/AboutWindow.h"
@@ -31,6 +38,13 @@ void registerAllWindows()
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
     registerWindow_Kompetenzen();
+    registerWindow_NotenHalbjahr();
+    registerWindow_DatenKalender();
+    registerWindow_FehlzeitenEingabe();
+    registerWindow_NotenPrufungenSEKI();
+    registerWindow_Liste();
+    registerWindow_Telefonkette();
+    registerWindow_Window1();
     registerWindow_AboutWindow();
     registerWindow_Textwindow1();
     registerUpdateModule();

@@ -1,0 +1,119 @@
+// The half-year list: the format's reader (HalfYearList::read, which every reader of half-year
+// lists uses), and the half-year window reading the input as its list
+// (NotenHalbjahr::Datenlesen). A refused list says why and leaves the course and the window as
+// they were; a loaded one fits the student table, and what is written of it reads back the same.
+#include "CourseState.h"
+
+#include "core/HalfYearList.h"
+#include "halfyear/NotenHalbjahr.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QStringList windowState(const NotenHalbjahr* w)
+{
+    QStringList s;
+    const Grid* t = w->ui.ListBox1;
+    for (int r = 0; r < t->RowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < NotenHalbjahr::Columns; ++c)
+            cells << t->Cell(r, c);
+        s << cells.join(u'\x1f') << QString::number(w->studentRow(r));
+    }
+    for (const QLineEdit* e : w->ui.S)
+        s << e->text();
+    for (const QLineEdit* e : w->ui.p)
+        s << e->text();
+    for (const QCheckBox* b : w->ui.ImEx)
+        s << (b->isChecked() ? QStringLiteral("x") : QString());
+    s << w->ui.stufe1->text() << w->ui.schulform1->text() << w->ui.Kursart->text()
+      << w->ui.Kursname->text() << w->ui.lehrername->text() << w->ui.Gesamt->text()
+      << w->listFile();
+    return s;
+}
+
+void checkFormat(const QByteArray& input)
+{
+    HalfYearList::Content c;
+    const HalfYearList::Refusal r = HalfYearList::read(input, c);
+    if (r != HalfYearList::Refusal::None) {
+        fuzz::check(!HalfYearList::refusalText(r).isEmpty(), "a refusal without a text");
+        return;
+    }
+    fuzz::check(c.studentLines >= 0 && c.studentLines <= globalsModule::MaxStudents,
+                "a list outside the student table");
+    fuzz::check(c.header.size() == HalfYearList::HeaderFields
+                    && c.headings.size() == HalfYearList::Columns
+                    && c.percentages.size() == HalfYearList::Columns,
+                "a line read with the wrong number of fields");
+    int last = 0;
+    for (const HalfYearList::Row& row : c.rows) {
+        fuzz::check(row.cells.size() == HalfYearList::Cells, "a row without its fifteen cells");
+        fuzz::check(row.line > last && row.line <= c.studentLines, "a row out of place");
+        last = row.line;
+    }
+    HalfYearList::Content back;
+    fuzz::check(HalfYearList::read(HalfYearList::write(c, QStringLiteral("\r\n")).toUtf8(), back)
+                    == HalfYearList::Refusal::None,
+                "a written list is refused");
+    fuzz::check(back.header == c.header && back.percentages == c.percentages
+                    && back.written == c.written,
+                "a written list reads back another header");
+    fuzz::check(back.rows.size() == c.rows.size(), "a written list reads back other rows");
+    for (int i = 0; i < c.rows.size(); ++i)
+        fuzz::check(back.rows[i].line == c.rows[i].line && back.rows[i].cells == c.rows[i].cells,
+                    "a written row reads back otherwise");
+}
+
+NotenHalbjahr* window()
+{
+    static NotenHalbjahr* w = nullptr;
+    if (!w)
+        w = NotenHalbjahr::instance(); // asked what to load, it loads nothing
+    return w;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::begin();
+    const QByteArray input = fuzz::bytes(data, size);
+    checkFormat(input);
+
+    NotenHalbjahr* w = window();
+    fuzz::begin();
+    course::setSentinel();
+    const QStringList before = course::snapshot();
+    const QStringList shown = windowState(w);
+    const int loadsBefore = course::loads();
+    const QString path = fuzz::file(QStringLiteral("Halbjahr/H-07-K1 Bio1 (Mü).txt"));
+    fuzz::writeFile(path, input);
+    const bool loaded = w->Datenlesen(path);
+    course::checkOutcome(loaded, before, loadsBefore, true, "NotenHalbjahr::Datenlesen");
+    if (!loaded) {
+        fuzz::check(windowState(w) == shown, "a refused list changed the window");
+        return 0;
+    }
+    fuzz::check(w->sicher(), "a loaded list counts as unsaved");
+    const Grid* t = w->ui.ListBox1;
+    for (int r = 0; r < t->RowCount(); ++r) {
+        const int student = w->studentRow(r);
+        fuzz::check(student >= 1 && student <= globalsModule::KGroesse, "a row tag outside the course");
+        fuzz::check(globalsModule::SchDat[student][1] == t->Cell(r, 0),
+                    "a row names another student than its student row");
+        for (int c = 0; c < NotenHalbjahr::Columns; ++c)
+            fuzz::check(!t->Cell(r, c).contains(u';'), "a cell holds the separator");
+        fuzz::check(t->Cell(r, NotenHalbjahr::Result).isEmpty(), "a loaded row brings a result");
+    }
+    fuzz::check(globalsModule::NotendateiName.isEmpty(), "a half-year list names a course list");
+    fuzz::check(fuzz::readFile(path) == input, "reading changed the file");
+    // Both computations run on whatever was loaded without failing.
+    w->Berechnung2();
+    w->Berechnung();
+    fuzz::noUnexpectedError();
+    return 0;
+}

@@ -1,0 +1,79 @@
+// The absence entry's timetable write-back into a course list file: any list in, and only
+// field 9 of its header changes (plain form; the enciphered form when the first byte is odd).
+#include "FuzzHarness.h"
+
+#include "absences/TimetableFile.h"
+#include "core/globalsModule.h"
+
+namespace {
+
+QString firstLine(const QString& t, QString* rest)
+{
+    qsizetype end = t.indexOf(u'\n');
+    const qsizetype cr = t.indexOf(u'\r');
+    if (cr >= 0 && (end < 0 || cr < end))
+        end = cr;
+    *rest = end < 0 ? QString() : t.mid(end);
+    return end < 0 ? t : t.left(end);
+}
+
+void sameButField9(const QString& before, const QString& after, const QString& plan)
+{
+    QString restBefore, restAfter;
+    const QStringList a = firstLine(before, &restBefore).split(u';');
+    const QStringList b = firstLine(after, &restAfter).split(u';');
+    fuzz::check(restBefore == restAfter, "a line after the header changed");
+    fuzz::check(a.size() == b.size(), "the header lost or gained fields");
+    for (int i = 0; i < a.size(); ++i)
+        fuzz::check(i == 8 ? b[i] == plan : a[i] == b[i], "a header field other than 9 changed");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::begin();
+    if (size == 0)
+        return 0;
+    const bool enciphered = data[0] % 2 == 1;
+    const QByteArray content = fuzz::bytes(data + 1, size - 1);
+    const QString plan = QStringLiteral("Mo 1/2,Do 1-3");
+    if (!enciphered) {
+        const QString file = fuzz::file(QStringLiteral("Kurs.txt"));
+        fuzz::writeFile(file, content);
+        const auto r = TimetableFile::write(file, plan);
+        fuzz::noUnexpectedError();
+        const QByteArray after = fuzz::readFile(file);
+        if (r != TimetableFile::Result::Written) {
+            fuzz::check(after == content, "a refused list was changed");
+            return 0;
+        }
+        QByteArray body = content;
+        if (body.startsWith("\xef\xbb\xbf")) {
+            fuzz::check(after.startsWith("\xef\xbb\xbf"), "the byte-order mark was lost");
+            body.remove(0, 3);
+        }
+        const QByteArray written = after.startsWith("\xef\xbb\xbf") && content.startsWith("\xef\xbb\xbf")
+            ? after.mid(3)
+            : after;
+        sameButField9(QString::fromUtf8(body), QString::fromUtf8(written), plan);
+        return 0;
+    }
+    const QString file = fuzz::file(QStringLiteral("Kurs.bin"));
+    const QString text = fuzz::text(data + 1, size - 1);
+    fuzz::check(bool(globalsModule::verschluesseln(text, file)), "no enciphered list");
+    bool ok = false;
+    const QString before = globalsModule::Entschluesseln(file, &ok);
+    fuzz::check(ok, "an enciphered list does not decipher");
+    const auto r = TimetableFile::write(file, plan);
+    fuzz::noUnexpectedError();
+    const QString after = globalsModule::Entschluesseln(file, &ok);
+    fuzz::check(ok, "the written list does not decipher");
+    if (r != TimetableFile::Result::Written) {
+        fuzz::check(after == before, "a refused list was changed");
+        return 0;
+    }
+    QString cleanedBefore = before;
+    sameButField9(cleanedBefore, after, plan);
+    return 0;
+}

@@ -1,0 +1,244 @@
+#include "absences/AbsenceRecords.h"
+
+#include "absences/Transactional.h"
+#include "dates/KalenderDat.h"
+#include "platform/Database.h"
+#include "platform/TextFuncs.h"
+
+#include <QSet>
+
+namespace AbsenceRecords {
+
+int bracketHours(const QString& f)
+{
+    if (f.size() < 3 || !f.startsWith(u'(') || !f.endsWith(u')'))
+        return -1;
+    bool ok = false;
+    const int n = f.mid(1, f.size() - 2).toInt(&ok);
+    return ok && n >= 0 ? n : -1;
+}
+
+namespace {
+
+QString bracketed(const QString& s) { return QStringLiteral("(") + s + QStringLiteral(")"); }
+
+// The F text without its brackets ("(12)" gives "12"); other texts unchanged.
+QString unbracketed(const QString& f)
+{
+    if (f.startsWith(u'(')) {
+        QString inner = f.mid(1);
+        if (inner.endsWith(u')'))
+            inner.chop(1);
+        return inner;
+    }
+    return f;
+}
+
+} // namespace
+
+void click(DayCells& d, Kind kind, const QString& h)
+{
+    switch (kind) {
+    case F: {
+        if (d.f.isEmpty()) {
+            d.f = d.v == QLatin1String("S") ? bracketed(h) : h;
+        } else if (tk::Val(d.f) > 1) {
+            d.f = QString::number(tk::IVal(d.f) - 1);
+        } else if (d.f.startsWith(u'(')) {
+            const int n = tk::IVal(unbracketed(d.f));
+            d.f = n > 1 ? bracketed(QString::number(n - 1)) : QString();
+        } else {
+            d.f.clear();
+        }
+        return;
+    }
+    case U:
+        if (d.v == QLatin1String("S"))
+            return;
+        if (!d.u.isEmpty()) {
+            d.u = tk::Val(d.u) > 1 ? QString::number(tk::IVal(d.u) - 1) : QString();
+        } else if (!d.f.isEmpty()) {
+            d.u = d.f;
+        } else {
+            d.u = h;
+            d.f = h;
+        }
+        return;
+    case V:
+        if (d.v.isEmpty()) {
+            d.v = QStringLiteral("x");
+            d.f = unbracketed(d.f);
+        } else if (d.v == QLatin1String("x")) {
+            d.v = QStringLiteral("S");
+            d.f = bracketed(d.f.isEmpty() ? h : d.f);
+        } else {
+            d.v.clear();
+            d.f = unbracketed(d.f);
+        }
+        return;
+    }
+}
+
+QStringList sharedNames(const QVector<StudentRow>& rows)
+{
+    QSet<QString> seen, shared;
+    QStringList out;
+    for (const auto& r : rows) {
+        const QString key = r.name.toCaseFolded();
+        if (r.name.isEmpty())
+            continue;
+        if (seen.contains(key) && !shared.contains(key)) {
+            shared.insert(key);
+            out << r.name;
+        }
+        seen.insert(key);
+    }
+    return out;
+}
+
+CalendarTable::Outcome savePage(Database& db, const Page& page, const QVector<StudentRow>& rows)
+{
+    const QStringList shared = sharedNames(rows);
+    auto isShared = [&](const QString& n) {
+        for (const QString& s : shared)
+            if (tk::SameText(s, n))
+                return true;
+        return false;
+    };
+    return Transactional::run(db, [&]() -> CalendarTable::Outcome {
+        const QString ins = QStringLiteral(
+            "INSERT INTO SchFehlz (SchName, Stufe, KursName, Semester, FehlzDatum, FehlzStdn, "
+            "FehlzArt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+        for (const StudentRow& r : rows) {
+            if (r.name.isEmpty() || isShared(r.name))
+                continue;
+            for (int k = 0; k < page.dates.size() && k < r.days.size(); ++k) {
+                const QString& date = page.dates[k];
+                if (date.isEmpty() || !KalenderDat::readDate(date).isValid())
+                    continue;
+                if (!db.exec(QStringLiteral("DELETE FROM SchFehlz WHERE SchName = ?1 AND "
+                                            "KursName = ?2 AND FehlzDatum = ?3"),
+                             {r.name, page.kursName, date}))
+                    return Transactional::failed(db);
+                const DayCells& d = r.days[k];
+                auto add = [&](int hours, const char* art) {
+                    return db.exec(ins, {r.name, page.stufe, page.kursName, page.halfYear, date,
+                                         hours, QString::fromLatin1(art)});
+                };
+                if (!d.f.isEmpty()) {
+                    const int event = bracketHours(d.f);
+                    const int hours = d.v == QLatin1String("S")
+                        ? -std::max(0, event >= 0 ? event : tk::IVal(d.f.mid(1)))
+                        : tk::IVal(d.f);
+                    if (!add(hours, "F"))
+                        return Transactional::failed(db);
+                }
+                if (!d.u.isEmpty() && !add(tk::IVal(d.u), "U"))
+                    return Transactional::failed(db);
+                if (d.v == QLatin1String("x") && !add(1, "V"))
+                    return Transactional::failed(db);
+            }
+        }
+        return {};
+    });
+}
+
+DayCells storedDay(Database& db, const QString& name, const QString& kursName,
+                   const QString& date)
+{
+    DayCells d;
+    if (!db.isOpen())
+        return d;
+    const auto rows = db.query(QStringLiteral("SELECT FehlzArt, FehlzStdn FROM SchFehlz WHERE "
+                                              "SchName = ?1 AND KursName = ?2 AND FehlzDatum = ?3 "
+                                              "ORDER BY rowid"),
+                               {name, kursName, date});
+    for (const auto& r : rows) {
+        const QString art = r.value(0).toString();
+        const qint64 n = r.value(1).toLongLong();
+        const quint64 size = n < 0 ? quint64(-(n + 1)) + 1 : quint64(n);
+        if (art == QLatin1String("V")) {
+            d.v = QStringLiteral("x");
+        } else if (art == QLatin1String("F")) {
+            d.f = QString::number(size);
+            if (n < 0) {
+                d.v = QStringLiteral("S");
+                d.f = bracketed(d.f);
+            }
+        } else {
+            d.u = QString::number(n);
+        }
+    }
+    return d;
+}
+
+Totals totals(Database& db, const QString& name, const QString& stufe, int halfYear,
+              const QString& kursName)
+{
+    Totals t;
+    if (!db.isOpen())
+        return t;
+    const QString where = QStringLiteral(" FROM SchFehlz WHERE SchName = ?1 AND Stufe = ?2 AND "
+                                         "Semester = ?3 AND KursName = ?4 AND FehlzArt = ?5");
+    const QVariantList base{name, stufe, halfYear, kursName};
+    // A sum as a count of hours: not above the largest integer, 0 for none or below.
+    auto hours = [](const QVariant& v) {
+        const double d = v.toDouble();
+        if (!(d > 0))
+            return 0;
+        return d >= 2147483647.0 ? 2147483647 : int(d);
+    };
+    auto one = [&](const QString& sql, const char* art) {
+        QVariantList p = base;
+        p << QString::fromLatin1(art);
+        const auto rows = db.query(sql + where, p);
+        return rows.isEmpty() ? 0 : hours(rows.first().value(0));
+    };
+    t.late = one(QStringLiteral("SELECT COUNT(*)"), "V");
+    t.unexcused = one(QStringLiteral("SELECT TOTAL(FehlzStdn)"), "U");
+    t.absent = [&] {
+        QVariantList p = base;
+        p << QStringLiteral("F");
+        const auto rows = db.query(QStringLiteral("SELECT TOTAL(FehlzStdn)") + where
+                                       + QStringLiteral(" AND FehlzStdn > 0"),
+                                   p);
+        return rows.isEmpty() ? 0 : hours(rows.first().value(0));
+    }();
+    return t;
+}
+
+QStringList exportLines(Database& db, const QStringList& names, const QString& stufe,
+                        int halfYear, const QString& kursName)
+{
+    QStringList out;
+    if (!db.isOpen())
+        return out;
+    QSet<QString> done;
+    for (const QString& n : names) {
+        if (n.isEmpty() || done.contains(n.toCaseFolded()))
+            continue;
+        done.insert(n.toCaseFolded());
+        const auto rows = db.query(
+            QStringLiteral("SELECT FehlzArt, FehlzDatum, FehlzStdn FROM SchFehlz WHERE SchName = "
+                           "?1 AND Stufe = ?2 AND Semester = ?3 AND KursName = ?4 ORDER BY rowid"),
+            {n, stufe, halfYear, kursName});
+        for (const auto& r : rows)
+            out << n + u';' + r.value(0).toString() + u';' + r.value(1).toString() + u';'
+                    + QString::number(r.value(2).toLongLong());
+    }
+    return out;
+}
+
+QString exportName(const QString& dateiname)
+{
+    const QString first = dateiname.left(1);
+    if (tk::SameText(first, QStringLiteral("H")))
+        return QStringLiteral("Fehlz-") + dateiname.mid(2);
+    if (tk::SameText(first, QStringLiteral("K")))
+        return QStringLiteral("Fehlz-") + dateiname.mid(3);
+    if (tk::SameText(first, QStringLiteral("F")))
+        return dateiname;
+    return QStringLiteral("Fehlz-") + dateiname;
+}
+
+} // namespace AbsenceRecords

@@ -1,0 +1,65 @@
+#pragma once
+// The absences of a course in table SchFehlz: per student, course and lesson date at most one
+// row of each kind, "F" (hours absent; negative for a school event), "U" (unexcused hours) and
+// "V" (lateness, 1). The grid cells of one day and their click cycle.
+#include "absences/CalendarTable.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class Database;
+
+namespace AbsenceRecords {
+
+// The three cells of one day: F hours ("3", or "(3)" for a school event), u hours, V "x"/"S".
+struct DayCells {
+    QString f, u, v;
+    bool operator==(const DayCells&) const = default;
+};
+
+// The hours of a school-event F text "(n)" (every digit of n); -1 for any other text.
+int bracketHours(const QString& f);
+// One click on the cell of that kind (0 F, 1 u, 2 V), hours being the day's hours field.
+enum Kind { F = 0, U = 1, V = 2 };
+void click(DayCells& day, Kind kind, const QString& hours);
+
+// What identifies the rows of one page.
+struct Page {
+    QString kursName;
+    QString stufe;      // stage code and half-year number, e.g. "071"
+    int halfYear = 1;   // 1 or 2
+    QStringList dates;  // the twelve date labels; a text that is not a date is skipped
+};
+struct StudentRow {
+    QString name;
+    QVector<DayCells> days; // twelve
+};
+
+// The names that stand in more than one row (letter case ignored), empty names left out.
+QStringList sharedNames(const QVector<StudentRow>& rows);
+
+// Writes the page in one transaction: per student and date the old rows removed, the cells'
+// rows added. Rows with an empty name and rows of a shared name are passed over.
+CalendarTable::Outcome savePage(Database& db, const Page& page, const QVector<StudentRow>& rows);
+
+// The cells stored for one student, course and date (no rows: empty cells).
+DayCells storedDay(Database& db, const QString& name, const QString& kursName,
+                   const QString& date);
+
+struct Totals {
+    int absent = 0, unexcused = 0, late = 0;
+};
+// The half-year totals of one student in a course (school events not counted).
+Totals totals(Database& db, const QString& name, const QString& stufe, int halfYear,
+              const QString& kursName);
+
+// The lines of the absence export file after its header: per name, in the order given, every
+// row of the course and half-year in stored order, "name;kind;date;hours". A name given twice
+// is exported once.
+QStringList exportLines(Database& db, const QStringList& names, const QString& stufe,
+                        int halfYear, const QString& kursName);
+// The proposed name of the export file from the list file read or written last.
+QString exportName(const QString& dateiname);
+
+} // namespace AbsenceRecords

@@ -1,0 +1,84 @@
+// The school calendar window: export and import of the other school-free days.
+#include "absences/DatenKalender.h"
+
+#include "absences/CalendarTable.h"
+#include "absences/OtherDaysFile.h"
+
+#include "app/FileTypes.h"
+#include "core/globalsModule.h"
+#include "platform/ChoiceButton.h"
+#include "platform/Dialogs.h"
+#include "platform/Encodings.h"
+#include "platform/FileIO.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace gm = globalsModule;
+
+void DatenKalender::AnderesSpeichern_Action()
+{
+    const bool withDates
+        = Dialogs::ask(QStringLiteral("Sollen Texte und Daten gesichert werden?"),
+                       QStringLiteral("(Es können auch nur die Texte gespeichert werden.)"),
+                       {QStringLiteral("Texte+Daten"), QStringLiteral("Nur Texte")}, 0, 1)
+        != QLatin1String("Nur Texte");
+    if (!gm::TermineDB.isOpen()) {
+        CalendarTable::report({CalendarTable::Outcome::NoConnection, {}});
+        return;
+    }
+    bool ok = false;
+    const auto days = CalendarTable::otherDays(gm::TermineDB, &ok);
+    if (!ok || days.isEmpty())
+        return;
+    const QStringList lines = OtherDaysFile::lines(m_hj, days, withDates);
+    const QString encoding = OtherDaysFile::encodingFor(ui.PopCode->caption());
+    for (int i = 1; i < lines.size(); ++i) {
+        if (!Encodings::canEncode(lines[i], encoding)) {
+            Dialogs::msgBox(QStringLiteral("Der Termin \"%1\" enthält Zeichen, die in der "
+                                           "Codierung %2 nicht vorkommen.")
+                                .arg(days[i - 1].text, ui.PopCode->caption()),
+                            QStringLiteral("Es wurde nichts gespeichert. Bitte eine andere "
+                                           "Codierung wählen oder den Text ändern."));
+            return;
+        }
+    }
+    const QString folder = Dialogs::selectFolder(QString(), QString(), QStringLiteral("Auswählen"));
+    if (folder.isEmpty())
+        return;
+    const QString path = QDir(folder).filePath(OtherDaysFile::fileName(gm::Jahr, withDates));
+    const FileIO::WriteResult r = FileIO::writeText(path, OtherDaysFile::text(lines), encoding);
+    if (!r)
+        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.")
+                            .arg(QFileInfo(path).fileName()),
+                        r.message);
+}
+
+void DatenKalender::AnderesLaden2_Action()
+{
+    const QString path = Dialogs::openFile(QString(), QString(), FileTypes::Text().filter());
+    if (path.isEmpty())
+        return;
+    const QString name = QFileInfo(path).fileName();
+    if (name.contains(QLatin1String(".rtf"), Qt::CaseInsensitive)
+        || name.contains(QLatin1String(".doc"), Qt::CaseInsensitive)) {
+        Dialogs::msgBox(QStringLiteral("Falsches Format. Es muss eine reine Textdatei sein."));
+        return;
+    }
+    bool ok = false;
+    const QByteArray bytes = FileIO::readBytes(path, &ok);
+    if (!ok) {
+        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(name));
+        return;
+    }
+    const QString encoding = OtherDaysFile::encodingFor(ui.PopCode->caption());
+    if (!Encodings::canDecode(bytes, encoding)) {
+        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" ist keine Textdatei in der Codierung %2.")
+                            .arg(name, ui.PopCode->caption()),
+                        QStringLiteral("Es wurde nichts eingelesen."));
+        return;
+    }
+    const auto days = OtherDaysFile::parse(Encodings::decode(bytes, encoding));
+    CalendarTable::report(CalendarTable::importOtherDays(gm::TermineDB, m_hj, days));
+    TermineUpdate();
+}

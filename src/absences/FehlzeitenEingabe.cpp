@@ -1,0 +1,613 @@
+// The absence entry window: opening, the course it shows, pages, clicks, saving and totals.
+#include "absences/FehlzeitenEingabe.h"
+
+#include "absences/AbsenceSheet.h"
+#include "absences/LessonPages.h"
+#include "absences/TimetableFile.h"
+
+#include "app/AbsenceDatabase.h"
+#include "app/FileTypes.h"
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/WindowHelpers.h"
+#include "app/AutoButton.h"
+#include "controls/InfoWindow.h"
+#include "core/globalsModule.h"
+#include "dates/KalenderDat.h"
+#include "platform/ChoiceButton.h"
+#include "platform/Dialogs.h"
+#include "platform/Clock.h"
+#include "platform/EdgeLocks.h"
+#include "printing/Drucken.h"
+#include "platform/FileIO.h"
+#include "platform/ProgramFolder.h"
+#include "platform/FormFont.h"
+#include "platform/TextFuncs.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QToolButton>
+
+namespace gm = globalsModule;
+
+void registerWindow_FehlzeitenEingabe() { registerWindow<FehlzeitenEingabe>(QStringLiteral("FehlzeitenEingabe")); }
+
+FehlzeitenEingabe::FehlzeitenEingabe() : QWidget(nullptr)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Eingabe der Fehlzeiten"));
+    setFont(formFont());
+    resize(DesignWidth, DesignHeight);
+    setMinimumSize(DesignWidth, 64);
+    setMaximumSize(32000, 32000);
+    ui.setupUi(this);
+    EdgeLocks::apply(this);
+    MenuBar1::instance().attach(this);
+    connectHandlers();
+    // The controls' own opening steps, then the window's.
+    Listb_Open();
+    ui.Tag1Menu->clearItems();
+    for (const char* d : {"Mo", "Di", "Mi", "Do", "Fr"})
+        ui.Tag1Menu->addItem(QString::fromLatin1(d));
+    ui.Tag1Menu->setCaption(ui.Tag1Menu->itemText(0));
+    ui.Tag2Menu->clearItems();
+    ui.Tag2Menu->addItem(QString());
+    for (const char* d : {"Mo", "Di", "Mi", "Do", "Fr"})
+        ui.Tag2Menu->addItem(QString::fromLatin1(d));
+    ui.Tag2Menu->setCaption(ui.Tag2Menu->itemText(0));
+    Event_Open();
+}
+
+FehlzeitenEingabe::~FehlzeitenEingabe() = default;
+
+void FehlzeitenEingabe::connectHandlers()
+{
+    ui.Listb->onCellClick = [this](int r, int c, int, int) { return Listb_CellClick(r, c); };
+    ui.Listb->onCellBackgroundPaint = [this](QPainter& g, int r, int c, const QRect& rc) {
+        return Listb_CellBackgroundPaint(g, r, c, rc);
+    };
+    connect(ui.Speichern, &QToolButton::clicked, this, [this] { Speichern_Action(); });
+    connect(ui.rechts, &AutoButton::Action, this, [this] { rechts_Action(); });
+    connect(ui.links, &AutoButton::Action, this, [this] { links_Action(); });
+    connect(ui.Tag1Menu, &ChoiceButton::itemChosen, this, [this] { Tag1Menu_Action(); });
+    connect(ui.Tag2Menu, &ChoiceButton::itemChosen, this, [this] { Tag2Menu_Action(); });
+    connect(ui.Ausgang1, &AutoButton::Action, this, [this] { Ausgang1_Action(); });
+    connect(ui.Import, &AutoButton::Action, this, [this] { Import_Action(); });
+    connect(ui.info1, &AutoButton::Action, this, [this] { info1_Action(); });
+    connect(ui.exportButton, &AutoButton::Action, this, [this] { export_Action(); });
+    connect(ui.KursdatSpeichern, &AutoButton::Action, this, [this] { KursdatSpeichern_Action(); });
+    connect(ui.AutoButton3, &AutoButton::Action, this, [this] { AutoButton3_Action(); });
+    connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
+    // Not built in this program yet: the transfer to the SEK I report grades.
+    for (AutoButton* b : {ui.Speichern1})
+        b->setEnabled(false);
+}
+
+// ---- opening and filling ----------------------------------------------------------------------
+
+void FehlzeitenEingabe::Event_Open()
+{
+    BREITE = width();
+    breiteCo0 = 100;
+    breiteCo1 = 22;
+    breiteco2 = 24;
+    if (!gm::TermineDB.isOpen())
+        App::fehlok = AbsenceDatabase::openOrCreate(gm::TermineDB);
+    if (!gm::TermineDB.isOpen())
+        return;
+    SchuelerEintragen();
+    gm::WindowToCenter(this);
+}
+
+void FehlzeitenEingabe::SchuelerEintragen()
+{
+    if (gm::KGroesse < 1)
+        gm::LeseDaten(QStringLiteral("UTF-8"), QString());
+    if (gm::KGroesse >= 1) {
+        m_kursName = gm::KursNam;
+        m_stufeKurz = gm::StufeKurz;
+        m_schulform = gm::Schulform;
+        m_stuPlan = gm::StuPlan;
+        m_lehrer = gm::LehrerNam;
+        const int courseSem = gm::sem >= 1 && gm::sem <= 4 ? gm::sem : gm::Hj;
+        m_courseSem = courseSem;
+        m_hj = LessonPages::halfYearOf(courseSem);
+        m_tableSem = courseSem >= 1 && courseSem <= 4 ? courseSem : m_hj;
+        ui.kursname2->setText(m_kursName);
+        ui.Listb->DeleteAllRows();
+        for (int i = 1; i <= gm::KGroesse && i < int(gm::SchDat.size()); ++i) {
+            const int r = ui.Listb->AddRow(QString());
+            ui.Listb->setCell(r, 1, gm::SchDat[i].value(1));
+            ui.Listb->setRowTag(r, i);
+        }
+    }
+    KalenderDat::TagEnde = LessonPages::halfYearEnd(m_tableSem, m_schulform, gm::Jahr);
+    ui.Semester->setText(m_stufeKurz + QString::number(m_hj));
+    start = 0;
+    FensterNeu();
+    StundenSum = 0;
+    Kurseintrag();
+    SummeStundenplus();
+
+    m_shared = AbsenceRecords::sharedNames(gridRows());
+    m_toldShared = false;
+    if (!m_shared.isEmpty())
+        Dialogs::msgBox(QStringLiteral("Im Kurs stehen mehrere Schüler mit demselben Namen: %1")
+                            .arg(m_shared.join(QStringLiteral("; "))),
+                        QStringLiteral("Ihre Fehlzeiten können nicht getrennt gespeichert werden; "
+                                       "für sie wird nichts eingetragen. Bitte die Namen in der "
+                                       "Kursliste unterscheiden."));
+    m_saved = true;
+}
+
+void FehlzeitenEingabe::FensterNeu()
+{
+    KalenderDat::clearDayTable();
+    KalenderDat::Kalenderstart(m_tableSem, m_schulform, gm::Jahr, gm::frueher);
+    KalenderDat::Feriendaten(gm::TermineDB, m_hj);
+}
+
+bool FehlzeitenEingabe::FehlzLaden()
+{
+    if (!pageMayGo(false))
+        return false;
+    if (!gm::LeseDaten(QStringLiteral("UTF-8"), QString()))
+        return false;
+    if (gm::KGroesse <= 0)
+        return false;
+    ui.Lehrername2->setText(gm::LehrerNam.isEmpty() ? gm::Lehrerkurz : gm::LehrerNam);
+    SchuelerEintragen();
+    return true;
+}
+
+void FehlzeitenEingabe::Import_Action() { FehlzLaden(); }
+
+void FehlzeitenEingabe::Ausgang1_Action() { close(); }
+
+void FehlzeitenEingabe::info1_Action()
+{
+    const QStringList lines{
+        QStringLiteral("Passen Sie vor einer Versäumniseingabe den Halbjahreskalender an (Ferien, "
+                       "Feiertage, Projektwochen u.ä.). Nur so kann das Programm die richtigen "
+                       "Unterrichtstage anbieten und die Wochenstunden korrekt berechnen."),
+        QString(),
+        QStringLiteral("Bedeutung der Spaltenüberschriften und der Einträge:"),
+        QStringLiteral("'F' = Fehlzeiten in Stunden."),
+        QStringLiteral("Ist eine Fehlzeit durch eine schulische Veranstaltung verursacht, dann "
+                       "muss in der Spalte 'V' das Kennzeichen 'S' gewählt werden."),
+        QStringLiteral("'u' = Von den Fehlzeiten nicht entschuldigte Stunden."),
+        QStringLiteral("Bitte beachten: Hier werden die Stunden eingetragen, die von der "
+                       "Stundenzahl der Fehlzeiten nicht entschuldigt sind."),
+        QStringLiteral("'V' = Verspätungen:"),
+        QStringLiteral("Kennzeichen 'x' = Verspätung. Es wird nicht die versäumte Zeit, sondern "
+                       "nur die Häufigkeit der Verspätungen erfasst."),
+        QStringLiteral("Das Kennzeichen 'S' in der Spalte der Verspätungen kennzeichnet eine "
+                       "Fehlzeit auf Grund einer schulischen"),
+        QStringLiteral("Veranstaltung. Die Fehlstunden werden in Klammern geschrieben und nicht "
+                       "berechnet."),
+        QStringLiteral("Bei Klick in die Felder 'F' und 'u' wird automatisch die Höchstzahl der "
+                       "Stunden eingetragen. Ein weiterer Kick reduziert die Stundenzahl um 1."),
+    };
+    InfoWindow* m = InfoWindow::showText(lines.join(QLatin1Char('\n')));
+    m->setTextSize(11);
+}
+
+// ---- export ----------------------------------------------------------------------------------------
+
+void FehlzeitenEingabe::export_Action()
+{
+    const QString path = Dialogs::saveFile(QStringLiteral("Sichern Sie die Daten."),
+                                           AbsenceRecords::exportName(gm::Dateiname),
+                                           ProgramFolder::path());
+    if (path.isEmpty())
+        return;
+    QStringList names;
+    for (int r = 0; r < ui.Listb->rowCount(); ++r)
+        if (!sharedRow(r))
+            names << ui.Listb->Cell(r, 1);
+    QStringList lines{QString::number(m_hj) + u';' + m_stufeKurz + QString::number(m_courseSem)
+                      + QStringLiteral(";;") + ui.kursname2->text() + u';'
+                      + ui.Lehrername2->text()};
+    lines << AbsenceRecords::exportLines(gm::TermineDB, names, stufe(), m_hj, m_kursName);
+#ifdef Q_OS_WIN
+    const QString end = QStringLiteral("\r\n");
+#else
+    const QString end = QStringLiteral("\n");
+#endif
+    const FileIO::WriteResult r = FileIO::writeText(path, lines.join(end) + end, QStringLiteral("UTF-8"));
+    if (!r) {
+        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.")
+                            .arg(QFileInfo(path).fileName()),
+                        r.message);
+        return;
+    }
+    gm::pfad = path;
+}
+
+// ---- the course absence sheet ---------------------------------------------------------------------
+
+void FehlzeitenEingabe::Fehlzeiten(PageSurface& g)
+{
+    QStringList names;
+    for (int r = 0; r < ui.Listb->rowCount(); ++r)
+        if (!sharedRow(r))
+            names << ui.Listb->Cell(r, 1);
+    AbsenceSheet::Sheet s = AbsenceSheet::collect(gm::TermineDB, names, m_hj, m_kursName);
+    s.semester = ui.Semester->text();
+    s.kursName = m_kursName;
+    s.lehrer = m_lehrer;
+    s.today = Clock::dateText(Clock::today());
+    AbsenceSheet::draw(g, s);
+}
+
+void FehlzeitenEingabe::AutoButton3_Action()
+{
+    Drucken::Vorschau([this](PageSurface& g) { Fehlzeiten(g); }, 1.0);
+}
+
+void FehlzeitenEingabe::AutoButton2_Action()
+{
+    Drucken::Ausdruck([this](PageSurface& g) { Fehlzeiten(g); });
+}
+
+// ---- timetable into a course list file ---------------------------------------------------------
+
+void FehlzeitenEingabe::KursdatSpeichern_Action()
+{
+    if (!FehlzSpeichern())
+        return; // the page keeps its entries
+    gm::Stupl(ui.Tag1Menu->caption(), ui.Tag2Menu->caption(), tk::IVal(ui.Stund1->text()),
+              tk::IVal(ui.stund2->text()));
+    m_stuPlan = gm::StuPlan;
+    if (!gm::PfadNoten.isEmpty()) {
+        const QString folder = gm::pfad.isEmpty() ? ProgramFolder::path()
+                                                  : QFileInfo(gm::pfad).absolutePath();
+        const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie die Kursliste"), folder,
+                                               FileTypes::Text().filter());
+        if (!file.isEmpty()) {
+            QString why;
+            const QString name = QFileInfo(file).fileName();
+            switch (TimetableFile::write(file, m_stuPlan, &why)) {
+            case TimetableFile::Result::Written:
+                gm::pfad = file;
+                break;
+            case TimetableFile::Result::Unreadable:
+                Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(name));
+                break;
+            case TimetableFile::Result::NotText:
+                Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" ist keine UTF-8-Textdatei.").arg(name),
+                                QStringLiteral("Der Stundenplan wurde nicht eingetragen."));
+                break;
+            case TimetableFile::Result::Refused:
+                break; // the deciphering said why
+            case TimetableFile::Result::HeaderTooShort:
+                Dialogs::msgBox(QStringLiteral("Die Kopfzeile der Kursliste \"%1\" hat weniger als "
+                                               "neun Felder.")
+                                    .arg(name),
+                                QStringLiteral("Der Stundenplan wurde nicht eingetragen."));
+                break;
+            case TimetableFile::Result::WriteFailed:
+                Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.")
+                                    .arg(name),
+                                why);
+                break;
+            }
+        }
+    }
+    Kurseintrag();
+    StundenSum = 0;
+    SummeStundenplus();
+}
+
+// ---- timetable ------------------------------------------------------------------------------------
+
+void FehlzeitenEingabe::Kurseintrag()
+{
+    start = 0;
+    const LessonPages::Timetable t = LessonPages::timetable(m_stuPlan);
+    if (t.entries == 0) {
+        ui.Stund1->clear();
+        ui.stund2->clear();
+        ui.Tag1Menu->setCaption(ui.Tag1Menu->itemText(0));
+        ui.Tag2Menu->setCaption(ui.Tag2Menu->itemText(0));
+    } else {
+        const int w1 = KalenderDat::tagnr(t.day1);
+        if (w1 > 0) {
+            if (w1 >= 2 && w1 <= 6)
+                ui.Tag1Menu->setCaption(ui.Tag1Menu->itemText(w1 - 2));
+            else
+                ui.Tag1Menu->setCaption(t.day1); // a weekend day: shown as it stands
+            ui.Stund1->setText(t.lessons1 > 0 ? QString::number(t.lessons1) : QString());
+        } else {
+            ui.Stund1->clear();
+        }
+        const int w2 = KalenderDat::tagnr(t.day2);
+        if (w2 > 0) {
+            ui.Tag2Menu->setCaption(w2 <= 6 ? ui.Tag2Menu->itemText(w2 - 1) : t.day2);
+            if (t.lessons2 > 0) {
+                ui.stund2->setText(QString::number(t.lessons2));
+                if (w2 < w1)
+                    Dialogs::msgBox(QStringLiteral("Bitte die Reihenfolge der Wochentage korrigieren."));
+            } else {
+                ui.stund2->clear();
+            }
+        } else {
+            ui.Tag2Menu->setCaption(ui.Tag2Menu->itemText(0));
+            ui.stund2->clear();
+        }
+    }
+    TermineEintragen(0);
+}
+
+void FehlzeitenEingabe::SummeStundenplus()
+{
+    const QString l1 = ui.Stund1->text();
+    const QString l2 = ui.stund2->text();
+    if (l1.isEmpty())
+        return;
+    const bool two = !l2.isEmpty();
+    for (int k = 0; k < 12; ++k) {
+        const QString& lessons = two && k % 2 == 1 ? l2 : l1;
+        if (!m_lessonDay[k]) {
+            ui.Stunden[k]->clear();
+            continue;
+        }
+        ui.Stunden[k]->setText(lessons);
+        StundenSum = int(tk::Val(lessons) + StundenSum);
+    }
+    ui.Stunden[12]->setText(QString::number(StundenSum));
+}
+
+void FehlzeitenEingabe::Tag1Menu_Action() {}
+void FehlzeitenEingabe::Tag2Menu_Action() {}
+
+// ---- pages ------------------------------------------------------------------------------------------
+
+void FehlzeitenEingabe::TermineEintragen(int page)
+{
+    const int w1 = KalenderDat::tagnr(ui.Tag1Menu->caption());
+    const int w2 = KalenderDat::tagnr(ui.Tag2Menu->caption());
+    const auto cols = LessonPages::columns(LessonPages::dates(KalenderDat::TagBeginn, page, w1, w2),
+                                           w2, KalenderDat::TagEnde);
+    for (int k = 0; k < 12; ++k) {
+        const auto& c = cols[k];
+        m_lessonDay[k] = c.lessons;
+        ui.Datum[k]->setText(c.label);
+        ui.Datum[k]->setStyleSheet(c.lessons ? QStringLiteral("color: #0000ff;")
+                                             : QStringLiteral("color: #ff0000;"));
+        ui.Stunden[k]->setText(c.lessons ? (c.firstWeekday ? ui.Stund1->text() : ui.stund2->text())
+                                         : QString());
+    }
+    Grid* g = ui.Listb;
+    for (int r = 0; r < g->rowCount(); ++r)
+        for (int c = 2; c <= 37; ++c)
+            g->setCell(r, c, QString());
+    for (int r = 0; r < g->rowCount(); ++r) {
+        const QString name = g->Cell(r, 1);
+        if (name.isEmpty() || sharedRow(r))
+            continue;
+        for (int k = 0; k < 12; ++k) {
+            const auto d = AbsenceRecords::storedDay(gm::TermineDB, name, m_kursName,
+                                                     ui.Datum[k]->text());
+            g->setCell(r, 2 + 3 * k, d.f);
+            g->setCell(r, 3 + 3 * k, d.u);
+            g->setCell(r, 4 + 3 * k, d.v);
+        }
+        SummenEintrag(r, name, m_kursName);
+    }
+    m_saved = true;
+}
+
+void FehlzeitenEingabe::rechts_Action()
+{
+    if (!FehlzSpeichern())
+        return; // the page keeps its entries
+    if (start < 10) {
+        ++start;
+        TermineEintragen(start);
+        SummeStundenplus();
+    }
+}
+
+void FehlzeitenEingabe::links_Action()
+{
+    if (!FehlzSpeichern())
+        return;
+    if (start > 0) {
+        --start;
+        for (int k = 0; k < 12; ++k)
+            if (!ui.Stunden[k]->text().isEmpty())
+                StundenSum = int(StundenSum - tk::Val(ui.Stunden[k]->text()));
+        TermineEintragen(start);
+        ui.Stunden[12]->setText(QString::number(StundenSum));
+    }
+}
+
+// ---- cells, saving, totals -------------------------------------------------------------------------
+
+bool FehlzeitenEingabe::sharedRow(int row) const
+{
+    const QString name = ui.Listb->Cell(row, 1);
+    for (const QString& s : m_shared)
+        if (tk::SameText(s, name))
+            return true;
+    return false;
+}
+
+bool FehlzeitenEingabe::Listb_CellClick(int row, int column)
+{
+    // The name, the hidden column and the totals take no clicks; nor a row without a name.
+    if (column <= 1 || column >= 38 || ui.Listb->Cell(row, 1).isEmpty())
+        return false;
+    if (sharedRow(row)) {
+        if (!m_toldShared) {
+            m_toldShared = true;
+            Dialogs::msgBox(QStringLiteral("Für \"%1\" können keine Fehlzeiten eingetragen "
+                                           "werden: der Name steht mehrmals im Kurs.")
+                                .arg(ui.Listb->Cell(row, 1)));
+        }
+        return false;
+    }
+    const int k = (column - 2) / 3;
+    Grid* g = ui.Listb;
+    AbsenceRecords::DayCells d{g->Cell(row, 2 + 3 * k), g->Cell(row, 3 + 3 * k),
+                               g->Cell(row, 4 + 3 * k)};
+    AbsenceRecords::click(d, AbsenceRecords::Kind((column - 2) % 3), ui.Stunden[k]->text());
+    g->setCell(row, 2 + 3 * k, d.f);
+    g->setCell(row, 3 + 3 * k, d.u);
+    g->setCell(row, 4 + 3 * k, d.v);
+    m_saved = false;
+    return false;
+}
+
+bool FehlzeitenEingabe::Listb_CellBackgroundPaint(QPainter& g, int row, int, const QRect& r)
+{
+    const bool selected = ui.Listb->selectionModel()->isRowSelected(row, QModelIndex());
+    g.fillRect(r, row % 2 == 0 && !selected ? QColor(229, 252, 255) : QColor(255, 255, 255));
+    return true;
+}
+
+QVector<AbsenceRecords::StudentRow> FehlzeitenEingabe::gridRows() const
+{
+    QVector<AbsenceRecords::StudentRow> rows;
+    const Grid* g = ui.Listb;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        AbsenceRecords::StudentRow s;
+        s.name = g->Cell(r, 1);
+        for (int k = 0; k < 12; ++k)
+            s.days << AbsenceRecords::DayCells{g->Cell(r, 2 + 3 * k), g->Cell(r, 3 + 3 * k),
+                                               g->Cell(r, 4 + 3 * k)};
+        rows << s;
+    }
+    return rows;
+}
+
+bool FehlzeitenEingabe::FehlzSpeichern()
+{
+    AbsenceRecords::Page page;
+    page.kursName = m_kursName;
+    page.stufe = stufe();
+    page.halfYear = m_hj;
+    for (QLabel* d : ui.Datum)
+        page.dates << d->text();
+    const auto o = AbsenceRecords::savePage(gm::TermineDB, page, gridRows());
+    CalendarTable::report(o);
+    if (o.ok())
+        m_saved = true;
+    return o.ok();
+}
+
+void FehlzeitenEingabe::SummenEintrag(int row, const QString& name, const QString& kurs)
+{
+    const auto t = AbsenceRecords::totals(gm::TermineDB, name, stufe(), m_hj, kurs);
+    const int values[3] = {t.absent, t.unexcused, t.late};
+    for (int i = 0; i < 3; ++i) {
+        ui.Listb->setCell(row, 38 + i, values[i] > 0 ? QString::number(values[i]) : QString());
+        ui.Listb->setCellBold(row, 38 + i, values[i] > 0);
+    }
+}
+
+void FehlzeitenEingabe::Speichern_Action()
+{
+    FehlzSpeichern();
+    for (int r = 0; r < ui.Listb->rowCount(); ++r) {
+        const QString name = ui.Listb->Cell(r, 1);
+        if (!name.isEmpty() && !sharedRow(r))
+            SummenEintrag(r, name, m_kursName);
+    }
+}
+
+// ---- closing ----------------------------------------------------------------------------------------
+
+bool FehlzeitenEingabe::pageMayGo(bool closing)
+{
+    if (m_saved)
+        return true;
+    bool drop = false;
+    if (closing) {
+        drop = App::ConfirmEnde();
+    } else {
+        drop = Dialogs::ask(QStringLiteral("Die Fehlzeiten der angezeigten Seite sind noch nicht "
+                                           "gesichert."),
+                            QStringLiteral("Soll ein anderer Kurs geladen werden?"),
+                            {QStringLiteral("Verwerfen"), QStringLiteral("Daten sichern")}, 1, 1)
+            == QLatin1String("Verwerfen");
+    }
+    return drop || FehlzSpeichern();
+}
+
+void FehlzeitenEingabe::closeEvent(QCloseEvent* e)
+{
+    if (!pageMayGo(true)) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+// ---- width ------------------------------------------------------------------------------------------
+
+void FehlzeitenEingabe::setWidths()
+{
+    QString w = QStringLiteral("0,") + QString::number(breiteCo0) + QLatin1Char(',');
+    for (int i = 0; i < 39; ++i)
+        w += QString::number(breiteCo1) + QLatin1Char(',');
+    w += QString::number(breiteco2);
+    ui.Listb->setColumnWidths(w);
+}
+
+void FehlzeitenEingabe::Listb_Open()
+{
+    setWidths();
+    for (int j = 0; j <= 12; ++j) {
+        ui.sep[j]->move(117 + 66 * j, ui.sep[j]->y());
+        EdgeLocks::rebase(ui.sep[j]);
+    }
+}
+
+void FehlzeitenEingabe::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (BREITE > 0)
+        Event_Resized();
+}
+
+void FehlzeitenEingabe::Event_Resized()
+{
+    const float f = float(double(width()) / double(BREITE));
+    auto scaled = [f](int v) { return int(float(v) * f); };
+    for (int j = 0; j <= 12; ++j)
+        ui.Stunden[j]->resize(scaled(ui.Stunden[j]->width()), ui.Stunden[j]->height());
+    for (int j = 0; j < 12; ++j)
+        ui.Datum[j]->resize(scaled(ui.Datum[j]->width()), ui.Datum[j]->height());
+    for (QWidget* w : {static_cast<QWidget*>(ui.StaticText9), static_cast<QWidget*>(ui.StaticText11),
+                       static_cast<QWidget*>(ui.Summ)})
+        w->move(scaled(w->x()), w->y());
+    breiteCo0 = scaled(breiteCo0);
+    breiteCo1 = scaled(breiteCo1);
+    breiteco2 = scaled(breiteco2);
+    setWidths();
+    const int s = breiteCo0 + 20;
+    ui.sep[0]->move(s, ui.sep[0]->y());
+    ui.Stunden[0]->move(breiteCo0 + 25, ui.Stunden[0]->y());
+    ui.Datum[0]->move(breiteCo0 + 20, ui.Datum[0]->y());
+    for (int k = 1; k <= 12; ++k) {
+        if (k <= 11)
+            ui.Datum[k]->move(s + 3 * k * breiteCo1, ui.Datum[k]->y());
+        ui.Stunden[k]->move(s + 3 * k * breiteCo1 + 5, ui.Stunden[k]->y());
+        ui.sep[k]->move(s + 3 * k * breiteCo1, ui.sep[k]->y());
+    }
+    for (QWidget* w : ui.sep)
+        EdgeLocks::rebase(w);
+    for (QWidget* w : ui.Stunden)
+        EdgeLocks::rebase(w);
+    for (QWidget* w : ui.Datum)
+        EdgeLocks::rebase(w);
+    BREITE = width();
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The absence entry: a grid of the course's students by the lesson days of the half-year,
+// twelve days a page, with absent hours, unexcused hours and lateness per day, stored in table
+// SchFehlz of the absence database, and each student's half-year totals.
+#include "absences/AbsenceRecords.h"
+#include "controls/SelectCellLB.h"
+#include "platform/SingleInstance.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+class AutoButton;
+class ChoiceButton;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class PageSurface;
+
+// Registers the window as "FehlzeitenEingabe" with the window registry.
+void registerWindow_FehlzeitenEingabe();
+
+// The absence grid: totals (columns 38 to 40) are drawn in red.
+class FehlzeitenGrid : public SelectCellLB {
+    Q_OBJECT
+public:
+    using SelectCellLB::SelectCellLB;
+    bool CellTextPaint(QPainter& p, int row, int col, const QRect& r) override;
+};
+
+struct FehlzeitenEingabeUi {
+    FehlzeitenGrid* Listb = nullptr;
+    std::array<QFrame*, 13> sep{};
+    std::array<QLineEdit*, 13> Stunden{};
+    std::array<QLabel*, 12> Datum{};
+    QLabel* Summ = nullptr;
+    QLineEdit* Stund1 = nullptr;
+    QLineEdit* stund2 = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QLabel* StaticText7 = nullptr;
+    QToolButton* Speichern = nullptr;
+    QLabel* StaticText9 = nullptr;
+    QLabel* kursname2 = nullptr;
+    QLabel* StaticText10 = nullptr;
+    QLabel* StaticText11 = nullptr;
+    QLabel* StaticText12 = nullptr;
+    QLabel* StaticText13 = nullptr;
+    QFrame* Separator26 = nullptr;
+    QLabel* Semester = nullptr;
+    QLabel* Lehrername2 = nullptr;
+    QFrame* Separator28 = nullptr;
+    QLabel* StaticText14 = nullptr;
+    AutoButton* rechts = nullptr;
+    AutoButton* links = nullptr;
+    QLabel* StaticText121 = nullptr;
+    AutoButton* AutoButton3 = nullptr;
+    AutoButton* AutoButton2 = nullptr;
+    ChoiceButton* Tag1Menu = nullptr;
+    ChoiceButton* Tag2Menu = nullptr;
+    AutoButton* Ausgang1 = nullptr;
+    AutoButton* exportButton = nullptr; // "export"
+    AutoButton* KursdatSpeichern = nullptr;
+    AutoButton* Import = nullptr;
+    AutoButton* info1 = nullptr;
+    AutoButton* Speichern1 = nullptr;
+
+    void setupUi(QWidget* form);
+};
+
+class FehlzeitenEingabe : public QWidget, public SingleInstance<FehlzeitenEingabe> {
+    Q_OBJECT
+public:
+    static constexpr int DesignWidth = 1029;
+    static constexpr int DesignHeight = 659;
+
+    FehlzeitenEingabe();
+    ~FehlzeitenEingabe() override;
+
+    FehlzeitenEingabeUi ui;
+
+    // State.
+    int start = 0;      // page shown, 0 to 10
+    int StundenSum = 0; // lesson hours through the page shown
+    int halfYear() const { return m_hj; } // 1 or 2: the rows' half-year number
+    bool sicher() const { return m_saved; } // nothing unsaved on the page shown
+    // The course the window shows (kept from its fill).
+    QString kursName() const { return m_kursName; }
+    QString stufe() const { return m_stufeKurz + QString::number(m_hj); }
+
+    // Methods.
+    void SchuelerEintragen();
+    void FensterNeu();
+    bool FehlzLaden();
+    void Kurseintrag();
+    void SummeStundenplus();
+    void TermineEintragen(int page);
+    bool FehlzSpeichern(); // true when the page was stored
+    void SummenEintrag(int row, const QString& name, const QString& kurs);
+    // The grid's rows as the save takes them.
+    QVector<AbsenceRecords::StudentRow> gridRows() const;
+
+    // Handlers.
+    bool Listb_CellClick(int row, int column);
+    bool Listb_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r);
+    void Listb_Open();
+    void Speichern_Action();
+    void rechts_Action();
+    void links_Action();
+    void Tag1Menu_Action();
+    void Tag2Menu_Action();
+    void Ausgang1_Action();
+    void Import_Action();
+    void info1_Action();
+    void export_Action();
+    void KursdatSpeichern_Action();
+    void AutoButton3_Action(); // the absence sheet in the preview
+    void AutoButton2_Action(); // the absence sheet on the printer
+    // The sheet of the window's course as the buttons draw it.
+    void Fehlzeiten(PageSurface& g);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Event_Open();
+    void Event_Resized();
+    void connectHandlers();
+    void setWidths();
+    bool sharedRow(int row) const;
+    // "Daten sichern" saves; true when the window may drop the page (saved or discarded).
+    bool pageMayGo(bool closing);
+
+    int m_hj = 1;
+    int m_tableSem = 1;
+    int m_courseSem = 0; // the course's own semester as loaded
+    QString m_kursName, m_stufeKurz, m_schulform, m_stuPlan, m_lehrer;
+    QStringList m_shared;
+    bool m_toldShared = false;
+    bool m_saved = true;
+    std::array<bool, 12> m_lessonDay{};
+    int BREITE = 0;
+    int breiteCo0 = 100, breiteCo1 = 22, breiteco2 = 24;
+};

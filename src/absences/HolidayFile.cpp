@@ -1,0 +1,141 @@
+#include "absences/HolidayFile.h"
+
+#include "core/globalsModule.h"
+#include "platform/Encodings.h"
+#include "platform/ProgramFolder.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace HolidayFile {
+
+namespace {
+
+QString lineEnd()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("\r\n");
+#else
+    return QStringLiteral("\n");
+#endif
+}
+
+} // namespace
+
+QString path() { return ProgramFolder::file(QStringLiteral("Ferien.txt")); }
+
+Content parse(const QByteArray& bytes)
+{
+    Content c;
+    c.exists = true;
+    if (!Encodings::canDecode(bytes, QStringLiteral("UTF-8"))) {
+        c.ok = false;
+        return c;
+    }
+    QString text = Encodings::decode(bytes, QStringLiteral("UTF-8"));
+    // Byte-order marks before the text are none of it (a writer would not keep them).
+    while (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    if (text.isEmpty())
+        return c;
+    c.lines = FileIO::splitLines(text);
+    // The line end after the last line starts no further line.
+    if (!c.lines.isEmpty() && c.lines.last().isEmpty())
+        c.lines.removeLast();
+    return c;
+}
+
+Content read()
+{
+    const QString p = path();
+    if (!QFileInfo(p).exists())
+        return {};
+    bool ok = false;
+    const QByteArray bytes = FileIO::readBytes(p, &ok);
+    if (!ok) {
+        Content c;
+        c.exists = true;
+        c.ok = false;
+        return c;
+    }
+    return parse(bytes);
+}
+
+Period fields(const QString& line)
+{
+    QStringList f(7); // at most five fields, as the course list splitter counts them
+    int n = 0;
+    globalsModule::zerlege(line, QStringLiteral(";"), f, n);
+    Period p;
+    p.year = n >= 1 ? f[1] : QString();
+    p.name = n >= 2 ? f[2] : QString();
+    p.first = n >= 3 ? f[3] : QString();
+    p.last = n >= 4 ? f[4] : QString();
+    return p;
+}
+
+QVector<Period> listed(const QStringList& lines)
+{
+    QVector<Period> list;
+    for (const QString& l : lines) {
+        if (l.trimmed().isEmpty())
+            continue;
+        const Period p = fields(l);
+        if (p.year.isEmpty())
+            continue;
+        list << p;
+    }
+    std::stable_sort(list.begin(), list.end(), [](const Period& a, const Period& b) {
+        return a.year.compare(b.year, Qt::CaseInsensitive) < 0;
+    });
+    return list;
+}
+
+QStringList withSaved(const QStringList& lines, const QString& name, const QString& first,
+                      const QString& last)
+{
+    const QString key = first.right(4) + QLatin1Char(';') + name + QLatin1Char(';');
+    QStringList out;
+    for (const QString& l : lines)
+        if (!l.startsWith(key, Qt::CaseInsensitive))
+            out << l;
+    out << key + first + QLatin1Char(';') + last;
+    return out;
+}
+
+QStringList withoutPeriod(const QStringList& lines, const Period& p)
+{
+    auto same = [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    };
+    QStringList out;
+    for (const QString& l : lines) {
+        if (l.trimmed().isEmpty() || l.trimmed().startsWith(QLatin1Char(';')))
+            continue;
+        const Period f = fields(l);
+        if (same(f.year, p.year) && same(f.name, p.name) && same(f.first, p.first)
+            && same(f.last, p.last))
+            continue;
+        out << l;
+    }
+    return out;
+}
+
+FileIO::WriteResult write(const QStringList& lines)
+{
+    QString text;
+    for (const QString& l : lines)
+        text += l + lineEnd();
+    return FileIO::writeText(path(), text, QStringLiteral("UTF-8"));
+}
+
+QString fieldText(const QString& typed)
+{
+    QString t = typed;
+    t.remove(QLatin1Char(';'));
+    t.remove(QLatin1Char('\r'));
+    t.remove(QLatin1Char('\n'));
+    return t;
+}
+
+} // namespace HolidayFile

@@ -1,0 +1,48 @@
+#pragma once
+// The holiday file "Ferien.txt" in the program folder: UTF-8, one school holiday period per
+// line, "year;name;first day;last day", in the order the periods were saved. The month
+// calendar reads the same file.
+#include "platform/FileIO.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace HolidayFile {
+
+QString path();
+
+struct Content {
+    bool exists = false;
+    bool ok = true;     // false: there but unreadable or not UTF-8 text (lines empty)
+    QStringList lines;  // as the file holds them, blank ones included
+};
+// Reads the file; a missing file is an empty, good content.
+Content read();
+// The same on the bytes of a file.
+Content parse(const QByteArray& bytes);
+
+struct Period {
+    QString year, name, first, last;
+};
+// Fields 1 to 4 of a line, trimmed; missing fields are empty.
+Period fields(const QString& line);
+// The listed periods: every line that is not blank and has a year, sorted by year (letter case
+// ignored; lines of one year keep their file order).
+QVector<Period> listed(const QStringList& lines);
+
+// The lines with the period saved: every line of the same year and name (letter case ignored)
+// removed, the new line appended. The year is the last four characters of the first day.
+QStringList withSaved(const QStringList& lines, const QString& name, const QString& first,
+                      const QString& last);
+// The lines without the period (lines compared field by field, trimmed, letter case ignored)
+// and without blank lines or lines that have no year.
+QStringList withoutPeriod(const QStringList& lines, const Period& p);
+
+// Writes the lines, each followed by a line end, in place of the file's content.
+FileIO::WriteResult write(const QStringList& lines);
+
+// A typed text as it may stand in a field of a line: ";" and line ends removed.
+QString fieldText(const QString& typed);
+
+} // namespace HolidayFile

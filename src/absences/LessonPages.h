@@ -1,0 +1,38 @@
+#pragma once
+// The lesson-day pages of the absence entry: twelve day columns from the course's one or two
+// weekdays laid over the day table of the half-year, and the course timetable they come from.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace LessonPages {
+
+// The twelve dates of page n (0 to 10) from the table's first Monday; w1, w2 weekday numbers
+// (2 Monday ... 6 Friday; w2 below 1 for a course of one weekday).
+QStringList dates(const QString& tagBeginn, int page, int w1, int w2);
+
+struct Column {
+    QString date;
+    bool lessons = false;
+    QString label; // the date on a lesson day, else up to ten characters of the event text
+    bool firstWeekday = true;
+};
+// Classifies the dates against the day table (KalenderDat::Dat) and the half-year's last day.
+QVector<Column> columns(const QStringList& dates, int w2, const QString& tagEnde);
+
+// The last day of the half-year whose table starts as halfYearStart says (sem 1 to 4).
+QString halfYearEnd(int sem, const QString& schulform, int jahr);
+// The half-year number (1 or 2) of a semester; 0 (no course state) gives today's.
+int halfYearOf(int sem);
+
+// The course timetable: up to two days with their lessons ("Mo 1/2,Do 1").
+struct Timetable {
+    QString day1, day2;
+    int lessons1 = 0, lessons2 = 0;
+    int entries = 0;
+};
+Timetable timetable(const QString& stuPlan);
+// Lessons of one timetable field: "/" two, "a-b" b - a + 1, otherwise one.
+int lessonsOf(const QString& field);
+
+} // namespace LessonPages

@@ -1,0 +1,91 @@
+#include "absences/OtherDaysFile.h"
+
+#include "core/globalsModule.h"
+#include "platform/FileIO.h"
+
+namespace OtherDaysFile {
+
+namespace {
+
+QString lineEnd()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("\r\n");
+#else
+    return QStringLiteral("\n");
+#endif
+}
+
+QString oneField(const QString& s)
+{
+    QString t = s;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar c : {QChar(u';'), QChar(u'\r'), QChar(u'\n')})
+        t.replace(c, QLatin1Char(' '));
+    return t;
+}
+
+} // namespace
+
+QString encodingFor(const QString& caption)
+{
+    if (caption.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("UTF-8");
+    const QString start = caption.left(3);
+    if (start.compare(QLatin1String("Win"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("windows-1252");
+    if (start.compare(QLatin1String("Mac"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("macintosh");
+    return QStringLiteral("UTF-8");
+}
+
+QString fileName(int jahr, bool withDates)
+{
+    return (withDates ? QStringLiteral("Termine ") : QStringLiteral("Termine(Text) "))
+        + QString::number(jahr) + QStringLiteral(".txt");
+}
+
+QStringList lines(int halfYear, const QVector<CalendarTable::Entry>& days, bool withDates)
+{
+    QStringList out{QStringLiteral("Termine ") + QString::number(halfYear)
+                    + QStringLiteral(". Semester")};
+    for (const auto& d : days) {
+        if (withDates)
+            out << oneField(d.text) + QLatin1Char(';') + oneField(d.first) + QLatin1Char(';')
+                    + oneField(d.last);
+        else
+            out << oneField(d.text);
+    }
+    return out;
+}
+
+QString text(const QStringList& lines)
+{
+    QString t;
+    for (const QString& l : lines)
+        t += l + lineEnd();
+    return t;
+}
+
+QVector<CalendarTable::ImportedDay> parse(const QString& text)
+{
+    QVector<CalendarTable::ImportedDay> days;
+    const QStringList all = FileIO::splitLines(text);
+    for (int i = 1; i < all.size(); ++i) {
+        const QString& l = all[i];
+        if (l.trimmed().isEmpty())
+            continue;
+        QStringList f(7); // at most five fields
+        int n = 0;
+        globalsModule::zerlege(l, QStringLiteral(";"), f, n);
+        CalendarTable::ImportedDay d;
+        d.fields = std::max(1, n);
+        d.text = n >= 1 ? f[1] : QString();
+        d.first = n >= 2 ? f[2] : QString();
+        d.last = n >= 3 ? f[3] : QString();
+        days << d;
+    }
+    return days;
+}
+
+} // namespace OtherDaysFile

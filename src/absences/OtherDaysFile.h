@@ -1,0 +1,30 @@
+#pragma once
+// The text file of the other school-free days: a header line "Termine <half-year>. Semester",
+// then one line per day, "text;first day;last day" or the text alone.
+#include "absences/CalendarTable.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace OtherDaysFile {
+
+// The encoding a caption of the encoding menu stands for: "UTF-8" itself, otherwise its first
+// three letters, "Win" windows-1252 and "Mac" macintosh (UTF-8 for anything else).
+QString encodingFor(const QString& caption);
+
+// "Termine 2025.txt", or "Termine(Text) 2025.txt" for the texts alone.
+QString fileName(int jahr, bool withDates);
+
+// The lines of the file (header first). A ";" or line end left in a stored text becomes a
+// blank, so each line reads back as written.
+QStringList lines(int halfYear, const QVector<CalendarTable::Entry>& days, bool withDates);
+// The lines as the file's text, each followed by a line end.
+QString text(const QStringList& lines);
+
+// The days of an import file's text: the first line is skipped, blank lines too; each other
+// line is split at ";" (fields trimmed, one empty last field not counted).
+QVector<CalendarTable::ImportedDay> parse(const QString& text);
+
+} // namespace OtherDaysFile

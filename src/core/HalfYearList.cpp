@@ -1,0 +1,122 @@
+#include "core/HalfYearList.h"
+
+#include "core/Kurs.h"
+
+#include "platform/Encodings.h"
+#include "platform/FileIO.h"
+
+namespace HalfYearList {
+
+namespace {
+
+QStringList fieldsOf(const QString& line, int wanted)
+{
+    QStringList buf(wanted + 2);
+    int n = 0;
+    globalsModule::zerlege(line, QStringLiteral(";"), buf, n);
+    QStringList out;
+    out.reserve(wanted);
+    for (int i = 1; i <= wanted; ++i)
+        out << (i <= n ? buf[i] : QString());
+    return out;
+}
+
+const QLatin1String kWrittenMark("(s)");
+
+} // namespace
+
+Refusal read(const QByteArray& data, Content& out)
+{
+    QString text = Encodings::decode(data, QStringLiteral("UTF-8"));
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QStringList lines = FileIO::splitLines(text);
+    // The line end after the last line ends it and starts none.
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    if (lines.size() == 1 && lines.first().isEmpty())
+        lines.clear();
+    if (lines.size() < HeaderLines || lines[0].trimmed().isEmpty())
+        return Refusal::Format;
+    // Blank lines at the end past the student table carry no student.
+    while (lines.size() > HeaderLines + MaxStudentLines && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    if (lines.size() > HeaderLines + MaxStudentLines)
+        return Refusal::TooManyLines;
+
+    Content c;
+    c.header = fieldsOf(lines[0], HeaderFields);
+    c.headings = fieldsOf(lines[1], Columns);
+    for (int i = 0; i < WrittenColumns; ++i) {
+        QString& h = c.headings[i];
+        c.written[i] = h.endsWith(kWrittenMark, Qt::CaseInsensitive);
+        if (c.written[i])
+            h.chop(3);
+    }
+    c.percentages = fieldsOf(lines[2], Columns);
+    c.studentLines = int(lines.size()) - HeaderLines;
+    for (int i = HeaderLines; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        c.rows.push_back({i - HeaderLines + 1, fieldsOf(lines[i], Cells)});
+    }
+    out = c;
+    return Refusal::None;
+}
+
+QString refusalText(Refusal r)
+{
+    switch (r) {
+    case Refusal::Format:
+        return QStringLiteral("Liste kann nicht gelesen werden. Falsches Format.");
+    case Refusal::TooManyLines:
+        return QStringLiteral("Die Halbjahresliste hat mehr als 71 Schülerzeilen und kann nicht "
+                              "geladen werden.");
+    case Refusal::None:
+        break;
+    }
+    return {};
+}
+
+QString write(const Content& c, const QString& lineEnd)
+{
+    auto join = [](const QStringList& fields, int n) {
+        QStringList f;
+        for (int i = 0; i < n; ++i)
+            f << zeilenfeld(fields.value(i));
+        return f.join(u';');
+    };
+    QStringList headings;
+    for (int i = 0; i < Columns; ++i) {
+        QString h = c.headings.value(i);
+        if (i < WrittenColumns && c.written[i])
+            h += kWrittenMark;
+        headings << h;
+    }
+    QString text = join(c.header, HeaderFields) + lineEnd;
+    text += join(headings, Columns) + lineEnd;
+    text += join(c.percentages, Columns) + lineEnd;
+    int next = 1;
+    for (const Row& r : c.rows) {
+        for (; r.line > next; ++next)
+            text += lineEnd;
+        text += join(r.cells, Cells) + lineEnd;
+        ++next;
+    }
+    return text;
+}
+
+Level levelOf(const QString& code)
+{
+    Level l;
+    const QChar last = code.isEmpty() ? QChar() : code.back();
+    const int digit = (last >= u'0' && last <= u'9') ? last.unicode() - '0' : 0;
+    l.sem = digit == 0 ? 1 : digit;
+    l.hj = l.sem % 2 == 1 ? 1 : 2;
+    l.stufeKurz = code.left(code.size() - 1);
+    l.seki = !l.stufeKurz.isEmpty() && l.stufeKurz[0] >= u'0' && l.stufeKurz[0] <= u'9';
+    l.voJa = !l.seki && l.stufeKurz.left(2).compare(QLatin1String("Vj"), Qt::CaseInsensitive) == 0;
+    return l;
+}
+
+} // namespace HalfYearList

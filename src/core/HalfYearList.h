@@ -1,0 +1,65 @@
+#pragma once
+// The half-year list: the file of one half-year grade list. Line 1 the course header (6 fields),
+// line 2 the fourteen column headings (headings 1 to 4 end in "(s)" for a written test), line 3
+// the fourteen percentages, then one line per student: the name and the fourteen grade cells.
+// Fields are separated by ";" and trimmed on reading. Every reader of half-year lists (the
+// half-year window and the importers of the report-grade windows) goes through read().
+#include "core/globalsModule.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+
+namespace HalfYearList {
+
+inline constexpr int HeaderLines = 3;
+inline constexpr int HeaderFields = 6;
+inline constexpr int Columns = 14;      // grade columns
+inline constexpr int WrittenColumns = 4; // columns that can be marked as written tests
+inline constexpr int Cells = Columns + 1; // name and grade columns
+// Up to as many student lines as the student table holds.
+inline constexpr int MaxStudentLines = globalsModule::MaxStudents;
+
+// Fields of the header line, 0-based.
+enum HeaderField { Schulform = 0, Stufe, KuA, KursNam, LehrerNam, Modus };
+
+struct Row {
+    int line = 0;      // student line, counted from 1 (the file's line 4 is student line 1)
+    QStringList cells; // Cells texts: name, grade columns 1 to 14
+};
+
+struct Content {
+    QStringList header;   // HeaderFields texts
+    QStringList headings; // Columns texts, "(s)" of headings 1 to 4 cut off
+    std::array<bool, WrittenColumns> written{}; // heading c ended in "(s)"
+    QStringList percentages; // Columns texts
+    int studentLines = 0;    // lines after the third, blank ones included
+    QVector<Row> rows;       // the non-blank student lines, in file order
+};
+
+enum class Refusal { None, Format, TooManyLines };
+
+// Reads the bytes of a half-year list (UTF-8; a byte-order mark is ignored; CR, LF and CR LF
+// end a line). Missing fields read as "". Refusal::None when the list can be used.
+Refusal read(const QByteArray& data, Content& out);
+// The message for a refused list.
+QString refusalText(Refusal r);
+
+// The file's text; every line ends with lineEnd. A ";" or line end inside a field becomes a
+// blank. Headings 1 to 4 of written columns get "(s)". A row stands on its student line; the
+// lines of students without a row stay empty.
+QString write(const Content& c, const QString& lineEnd);
+
+// Header field 2, the level code: the class level code followed by the half-year digit.
+struct Level {
+    QString stufeKurz; // the code without its last character
+    int sem = 1;       // its last digit, 1 when that is no digit or 0
+    int hj = 1;        // 1 for an odd sem, else 2
+    bool seki = false; // the class level code begins with a digit
+    bool voJa = false; // the Vorbereitungsjahr ("Vj", any case)
+};
+Level levelOf(const QString& code);
+
+} // namespace HalfYearList

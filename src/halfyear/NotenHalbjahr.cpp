@@ -1,0 +1,209 @@
+// The half-year window: building, opening, the opening question, a new list from a course list,
+// and closing.
+#include "halfyear/NotenHalbjahr.h"
+
+#include "app/App.h"
+#include "app/AutoButton.h"
+#include "app/FileTypes.h"
+#include "app/MenuBar1.h"
+#include "app/WindowHelpers.h"
+#include "controls/PhotoWell.h"
+#include "core/HalfYearList.h"
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/FormFont.h"
+#include "platform/ProgramFolder.h"
+#include "platform/WindowRegistry.h"
+#include "printing/Druckeinstellung.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace gm = globalsModule;
+
+void registerWindow_NotenHalbjahr()
+{
+    registerWindow<NotenHalbjahr>(QStringLiteral("NotenHalbjahr"));
+}
+
+NotenHalbjahr::NotenHalbjahr() : QWidget(nullptr)
+{
+    Layout();
+    ui.setupUi(m_form);
+    ui.ListBox1->owner = this;
+    connectControls();
+    // The application's menu bar stands above the form.
+    MenuBar1::instance().attach(this);
+    setFixedSize(DesignWidth, m_form->y() + DesignHeight);
+    Event_Open();
+}
+
+NotenHalbjahr::~NotenHalbjahr() = default;
+
+void NotenHalbjahr::Layout()
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Noten des Halbjahres"));
+    resize(DesignWidth, DesignHeight);
+    setFont(formFont());
+    m_form = new QWidget(this);
+    m_form->setObjectName(QStringLiteral("NotenHalbjahrForm"));
+    m_form->setGeometry(0, 0, DesignWidth, DesignHeight);
+}
+
+void NotenHalbjahr::connectControls()
+{
+    for (int i = 0; i < NotenHalbjahrUi::Columns; ++i) {
+        connect(ui.S[i], &QLineEdit::textChanged, this, [this, i] { S_TextChange(i); });
+        // Percentages and written-test marks are saved with the list as well.
+        connect(ui.p[i], &QLineEdit::textChanged, this, [this] { m_sicher = false; });
+    }
+    for (QCheckBox* b : ui.ImEx)
+        connect(b, &QCheckBox::toggled, this, [this] { m_sicher = false; });
+    connect(ui.Berechne, &QPushButton::clicked, this, [this] { Berechne_Action(); });
+    connect(ui.Prozent, &QPushButton::clicked, this, [this] { Prozent_Action(); });
+    connect(ui.impor, &QPushButton::clicked, this, [this] { impor_Action(); });
+    connect(ui.exportButton, &QToolButton::clicked, this, [this] { export_Action(); });
+    connect(ui.Import, &QToolButton::clicked, this, [this] { Import_Action(); });
+    connect(ui.SchBild, &PhotoWell::dropped, this,
+            [this](const QString& path, const QImage& img) { SchBild_DropObject(path, img); });
+    connect(ui.export2, &QToolButton::clicked, this, [this] { export2_Action(); });
+    connect(ui.BevelButton1, &QToolButton::clicked, this, [this] { BevelButton1_Action(); });
+    connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
+    connect(ui.AutoButton3, &AutoButton::Action, this, [this] { AutoButton3_Action(); });
+    connect(ui.AutoButton4, &AutoButton::Action, this, [this] { AutoButton4_Action(); });
+    connect(ui.Ausgang1, &AutoButton::Action, this, [this] { Ausgang1_Action(); });
+}
+
+// ---- opening ----------------------------------------------------------------------------
+
+void NotenHalbjahr::Event_Open()
+{
+    m_sicher = true;
+    Entscheide();
+    m_sicher = true;
+    gm::WindowToCenter1(this);
+    Druckeinstellung* palette = Druckeinstellung::instance();
+    palette->show();
+    Druckeinstellung::dock(this, 35);
+    Druckeinstellung::follow(this, 35);
+}
+
+void NotenHalbjahr::Entscheide()
+{
+    const QString answer =
+        Dialogs::ask(QStringLiteral("Soll eine Halbjahresliste geladen oder eine neu erstellt werden?"),
+                     {}, {QStringLiteral("Laden"), QStringLiteral("Neue Liste")}, 0, 1);
+    if (answer != QLatin1String("Laden")) {
+        NeueListe();
+        return;
+    }
+    const QString start =
+        gm::PfadHj.isEmpty() ? ProgramFolder::path() : QDir::fromNativeSeparators(gm::PfadHj);
+    const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie eine Datei"), start,
+                                           FileTypes::Text().filter());
+    if (file.isEmpty())
+        return;
+    if (Datenlesen(file))
+        rememberList(file);
+}
+
+void NotenHalbjahr::rememberList(const QString& file)
+{
+    const QFileInfo fi(file);
+    gm::Ordner = fi.absolutePath();
+    gm::PfadHj = QDir::toNativeSeparators(fi.absolutePath());
+    gm::HjDateiname = fi.fileName();
+    m_hjDateiname = fi.fileName();
+    gm::prefspeichern(gm::pref);
+}
+
+// ---- a new list from a course list --------------------------------------------------------
+
+void NotenHalbjahr::BevelButton1_Action() { NeueListe(); }
+
+void NotenHalbjahr::NeueListe()
+{
+    // Unsaved grades are not replaced unasked.
+    if (!askBeforeReplacing())
+        return;
+    if (!gm::LeseDaten(QStringLiteral("UTF-8"), {}))
+        return;
+    // A course without students leaves the window as it was.
+    if (gm::KGroesse <= 0)
+        return;
+
+    ui.schulform1->setText(gm::Schulform);
+    ui.stufe1->setText(gm::StufeKurz + QString::number(gm::sem));
+    ui.Kursart->setText(gm::KuA);
+    ui.Kursname->setText(gm::KursNam);
+    ui.lehrername->setText(gm::LehrerNam.isEmpty() ? gm::Lehrerkurz : gm::LehrerNam);
+
+    Grid* t = ui.ListBox1;
+    t->DeleteAllRows();
+    const int last = std::min(gm::KGroesse, gm::SchDatRows - 1);
+    for (int i = 1; i <= last; ++i) {
+        const QString student = gm::SchDat[i].value(1).trimmed();
+        if (student.isEmpty())
+            continue;
+        const int r = t->AddRow(student);
+        t->setRowTag(r, i);
+        for (int c = 0; c <= 14; ++c)
+            t->setCellType(r, c, Grid::TypeEditable);
+    }
+    setMode(gm::StufeKurz);
+    ui.Berechne->setEnabled(true);
+    m_hjDateiname = gm::HjDateiname;
+    m_sicher = true;
+}
+
+void NotenHalbjahr::setMode(const QString& stufeKurz)
+{
+    const bool seki = !stufeKurz.isEmpty() && stufeKurz[0] >= u'0' && stufeKurz[0] <= u'9';
+    gm::SEKI = seki;
+    if (!seki) {
+        gm::VoJa = stufeKurz.left(2).compare(QLatin1String("Vj"), Qt::CaseInsensitive) == 0;
+        ui.StaticText113->setText(gm::VoJa ? QStringLiteral("Bitte Noten eingeben.")
+                                           : QStringLiteral("Bitte Punkte eingeben."));
+    }
+    m_seki = seki;
+    ui.Rectangle3->setVisible(!seki);
+}
+
+// ---- closing ----------------------------------------------------------------------------
+
+bool NotenHalbjahr::saveCheck()
+{
+    if (m_sicher)
+        return true;
+    if (App::ConfirmEnde()) {
+        m_sicher = true;
+        return true;
+    }
+    return Sichern();
+}
+
+void NotenHalbjahr::closeEvent(QCloseEvent* e)
+{
+    bool done = false;
+    try {
+        done = saveCheck();
+    } catch (...) {
+        gm::HandleException(std::current_exception(), QStringLiteral("Halbjahresnoten"));
+        done = false;
+    }
+    if (done)
+        e->accept();
+    else
+        e->ignore();
+}
+
+void NotenHalbjahr::Ausgang1_Action() { close(); }

@@ -1,0 +1,182 @@
+#pragma once
+// The half-year window: the half-year grade list of one course. A grid of one row per student
+// with fourteen grade columns and the half-year grade, the column headings and percentages
+// above it, the written-test marks below it, and on the right the course labels, the student
+// photo, the new-list panel, the grade proposal, the print panel and the list buttons.
+// Its parts live in their own files: the form (NotenHalbjahrForm), opening, closing and a new
+// list (NotenHalbjahr), the list file (NotenHalbjahrDatei), the grade computation
+// (NotenHalbjahrNoten), the grid, the class-test import and photos (NotenHalbjahrTabelle) and
+// the printout (NotenHalbjahrDruck).
+#include "platform/Grid.h"
+#include "platform/SingleInstance.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class AutoButton;
+class NotenHalbjahr;
+class PageSurface;
+class PhotoWell;
+namespace TestList {
+struct Content;
+}
+
+// Registers the window as "NotenHalbjahr" with the window registry.
+void registerWindow_NotenHalbjahr();
+
+// The grade grid: hands its events to the window's handlers.
+class HalbjahrTabelle : public Grid {
+    Q_OBJECT
+public:
+    explicit HalbjahrTabelle(QWidget* parent = nullptr);
+    NotenHalbjahr* owner = nullptr;
+
+    bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override;
+    bool CellTextPaint(QPainter& p, int row, int col, const QRect& r) override;
+    bool KeyDown(QKeyEvent* e) override;
+    bool CellKeyDown(int row, int col, QKeyEvent* e) override;
+    bool CellClick(int row, int col, const QPoint& pos) override;
+    void CellAction(int row, int col) override;
+
+protected:
+    using Grid::edit;
+    void mousePressEvent(QMouseEvent* e) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+};
+
+// The controls of the window under their form names, in the form's creation order.
+struct NotenHalbjahrUi {
+    static constexpr int Columns = 14;
+
+    HalbjahrTabelle* ListBox1 = nullptr;
+    QPushButton* Berechne = nullptr;
+    QLabel* stufe1 = nullptr;
+    QLabel* lehrername = nullptr;
+    QLabel* Kursname = nullptr;
+    QLabel* Kursart = nullptr;
+    std::array<QLineEdit*, Columns> S{};
+    std::array<QLineEdit*, Columns> p{};
+    std::array<QLabel*, 16> st{};
+    QLabel* Gesamt = nullptr;
+    QPushButton* Prozent = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    std::array<QCheckBox*, 4> ImEx{};
+    QPushButton* impor = nullptr;
+    QToolButton* exportButton = nullptr; // "export"
+    QLabel* StaticText5 = nullptr;
+    QToolButton* Import = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QLabel* name = nullptr;
+    PhotoWell* SchBild = nullptr;
+    QToolButton* export2 = nullptr;
+    QLabel* StaticText7 = nullptr;
+    QLabel* schulform1 = nullptr;
+    QLabel* StaticText11 = nullptr;
+    QFrame* Rectangle1 = nullptr;
+    QLabel* sta = nullptr;
+    QLabel* StaticText8 = nullptr;
+    QToolButton* BevelButton1 = nullptr;
+    QFrame* Rectangle2 = nullptr;
+    AutoButton* AutoButton2 = nullptr;
+    AutoButton* AutoButton3 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    AutoButton* AutoButton4 = nullptr;
+    QLabel* StaticText92 = nullptr;
+    QLabel* StaticText111 = nullptr;
+    AutoButton* Ausgang1 = nullptr;
+    QLabel* StaticText112 = nullptr;
+    QFrame* Rectangle3 = nullptr;
+    QLabel* StaticText113 = nullptr;
+
+    void setupUi(QWidget* form);
+};
+
+class NotenHalbjahr : public QWidget, public SingleInstance<NotenHalbjahr> {
+    Q_OBJECT
+public:
+    static constexpr int DesignWidth = 1021;
+    static constexpr int DesignHeight = 628;
+    static constexpr int Columns = 16; // name, fourteen grades, result
+    static constexpr int Result = 15;
+
+    NotenHalbjahr();
+    ~NotenHalbjahr() override;
+
+    NotenHalbjahrUi ui;
+
+    QWidget* form() const { return m_form; }
+    bool sicher() const { return m_sicher; } // nothing unsaved in this window
+    // The file the next save writes without a dialog ("" until a list was made or loaded).
+    QString listFile() const { return m_hjDateiname; }
+
+    // The list file.
+    bool Sichern();                       // true when the list was written
+    bool Datenlesen(const QString& file); // true when the list was read into the window
+    void NeueListe();
+
+    // The half-year grade.
+    void prozente();
+    void Berechnung();  // grade mode
+    void Berechnung2(); // points mode
+
+    // The printout: draws the list on a fresh first page.
+    void zensuren(PageSurface& g);
+
+    // Handlers (public so tests can drive them like the toolkit would).
+    void Berechne_Action();
+    void Prozent_Action();
+    void S_TextChange(int index);
+    void impor_Action();
+    // Grade field of each test-list student into grade column `column` of the rows of that name.
+    void importGrades(const TestList::Content& c, int column);
+    void export_Action();
+    void Import_Action();
+    void export2_Action();
+    void SchBild_DropObject(const QString& path, const QImage& image);
+    void BevelButton1_Action();
+    void AutoButton2_Action();
+    void AutoButton3_Action();
+    void AutoButton4_Action();
+    void Ausgang1_Action();
+    bool ListBox1_MouseDown();
+    bool ListBox1_CellClick(int row, int column);
+    bool ListBox1_CellKeyDown(int row, int column, QKeyEvent* e);
+    bool ListBox1_KeyDown(QKeyEvent* e);
+    bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r);
+    bool ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r);
+
+    // The student of a grid row: photo key into `name`, photo into the well.
+    void showStudent(int row);
+    // Student line of a grid row (its row tag), -1 when none.
+    int studentRow(int tableRow) const;
+    bool resultMarked(int row) const; // the result of the row counts less than 100 percent
+    void cellEdited() { m_sicher = false; } // a cell's text was changed by an edit
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Layout();
+    void connectControls();
+    void Event_Open();
+    void Entscheide();
+    bool saveCheck(); // true: nothing unsaved any more (saved or dropped)
+    bool askBeforeReplacing(); // a new or loaded list over unsaved grades
+    void setMode(const QString& stufeKurz);
+    void rememberList(const QString& file);
+
+    QWidget* m_form = nullptr;
+    bool m_sicher = true;
+    // The list the window saves into, whatever another window loads meanwhile.
+    QString m_hjDateiname;
+    bool m_seki = false;
+};

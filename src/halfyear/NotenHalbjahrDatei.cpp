@@ -1,0 +1,236 @@
+// The half-year list of the window: saving, choosing a list to load, and reading it in.
+#include "halfyear/NotenHalbjahr.h"
+
+#include "core/HalfYearList.h"
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/FileIO.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TextFuncs.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace gm = globalsModule;
+
+namespace {
+
+QString lineEnd()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("\r\n");
+#else
+    return QStringLiteral("\n");
+#endif
+}
+
+} // namespace
+
+// sum + value cut to a whole number, kept inside the range of int.
+int halbjahrAddCut(int sum, double value)
+{
+    const double v = std::trunc(double(sum) + value);
+    if (!(v == v))
+        return sum;
+    if (v > 2147483647.0)
+        return 2147483647;
+    if (v < -2147483648.0)
+        return -2147483647 - 1;
+    return int(v);
+}
+
+// ---- saving -----------------------------------------------------------------------------
+
+void NotenHalbjahr::export_Action()
+{
+    ui.S[9]->setFocus(Qt::OtherFocusReason);
+    Sichern();
+}
+
+bool NotenHalbjahr::Sichern()
+{
+    ui.ListBox1->commitEdit();
+    HalfYearList::Content c;
+    c.header = {ui.schulform1->text(), ui.stufe1->text(),     ui.Kursart->text(),
+                ui.Kursname->text(),   ui.lehrername->text(), m_seki ? QStringLiteral("N")
+                                                                      : QStringLiteral("P")};
+    for (int i = 0; i < NotenHalbjahrUi::Columns; ++i) {
+        c.headings << ui.S[i]->text();
+        c.percentages << ui.p[i]->text();
+    }
+    for (int i = 0; i < HalfYearList::WrittenColumns; ++i)
+        c.written[i] = ui.ImEx[i]->isChecked();
+    const Grid* t = ui.ListBox1;
+    int last = 0;
+    for (int r = 0; r < t->RowCount(); ++r) {
+        HalfYearList::Row row;
+        // Each row on the line of its student; a row without one follows the one before.
+        const int student = studentRow(r);
+        row.line = student > last ? student : last + 1;
+        last = row.line;
+        for (int m = 0; m < HalfYearList::Cells; ++m)
+            row.cells << t->Cell(r, m);
+        c.rows.push_back(row);
+    }
+
+    QString target;
+    const QFileInfo folder(QDir::fromNativeSeparators(gm::PfadHj));
+    if (!gm::PfadHj.isEmpty() && folder.isDir() && !m_hjDateiname.isEmpty()) {
+        target = QDir(folder.absoluteFilePath()).filePath(m_hjDateiname);
+    } else {
+        QDir up(ProgramFolder::path());
+        up.cdUp();
+        target = Dialogs::saveFile(QStringLiteral("Sichern Sie die Datei (Dateiname= H-...)"), {},
+                                   up.absolutePath());
+        if (target.isEmpty())
+            return false;
+    }
+
+    const QFileInfo fi(target);
+    gm::PfadHj = QDir::toNativeSeparators(fi.absolutePath());
+    gm::prefspeichern(gm::pref);
+    gm::HjDateiname = fi.fileName();
+    m_hjDateiname = fi.fileName();
+
+    const QFileInfo dir(fi.absolutePath());
+    if ((fi.exists() && !fi.isDir() && !fi.isWritable()) || (dir.isDir() && !dir.isWritable())) {
+        Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
+        return false;
+    }
+    const FileIO::WriteResult w = FileIO::writeText(
+        fi.absoluteFilePath(), HalfYearList::write(c, lineEnd()), QStringLiteral("UTF-8"));
+    if (!w) {
+        Dialogs::msgBox(QStringLiteral("Die Halbjahresliste konnte nicht gesichert werden. Die "
+                                       "bisherige Datei ist unverändert."),
+                        w.message);
+        return false;
+    }
+    m_sicher = true;
+    return true;
+}
+
+// ---- loading ----------------------------------------------------------------------------
+
+void NotenHalbjahr::Import_Action()
+{
+    QString start;
+    if (!gm::PfadHj.isEmpty()) {
+        start = QDir::fromNativeSeparators(gm::PfadHj);
+    } else if (!gm::pfad.isEmpty()) {
+        const QFileInfo fi(gm::pfad);
+        start = fi.isDir() ? fi.absoluteFilePath() : fi.absolutePath();
+    } else {
+        start = ProgramFolder::path();
+    }
+    const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie eine Datei"), start);
+    if (file.isEmpty())
+        return;
+    const QString name = QFileInfo(file).fileName();
+    if (name.contains(QLatin1String(".rtf"), Qt::CaseInsensitive)
+        || name.contains(QLatin1String(".doc"), Qt::CaseInsensitive)) {
+        Dialogs::msgBox(QStringLiteral("Falsches Format. Es muss eine reine Textdatei sein."));
+        return;
+    }
+    if (!askBeforeReplacing())
+        return;
+    if (Datenlesen(file))
+        rememberList(file);
+}
+
+bool NotenHalbjahr::askBeforeReplacing()
+{
+    if (m_sicher)
+        return true;
+    const QString answer = Dialogs::ask(
+        QStringLiteral("Die Noten im Fenster sind nicht gesichert. Soll die Liste trotzdem ersetzt "
+                       "werden?"),
+        QStringLiteral("Nicht gesicherte Noten gehen verloren."),
+        {QStringLiteral("Ersetzen"), QStringLiteral("Daten sichern"), QStringLiteral("Abbrechen")},
+        1, 2);
+    if (answer == QLatin1String("Ersetzen"))
+        return true;
+    if (answer == QLatin1String("Daten sichern"))
+        return Sichern();
+    return false;
+}
+
+bool NotenHalbjahr::Datenlesen(const QString& file)
+{
+    const QFileInfo fi(file);
+    if (fi.exists() && !fi.isWritable())
+        Dialogs::msgBox(QStringLiteral(
+            "Achtung! Datei oder Ordner ist schreibgeschützt. Speichern nicht möglich."));
+    // The whole list is read and checked before the course or the window changes.
+    bool ok = false;
+    const QByteArray data = FileIO::readBytes(file, &ok);
+    if (!ok) {
+        Dialogs::msgBox(QStringLiteral("Liste kann nicht gelesen werden."),
+                        QDir::toNativeSeparators(file));
+        return false;
+    }
+    HalfYearList::Content c;
+    const HalfYearList::Refusal refusal = HalfYearList::read(data, c);
+    if (refusal != HalfYearList::Refusal::None) {
+        Dialogs::msgBox(HalfYearList::refusalText(refusal), QDir::toNativeSeparators(file));
+        return false;
+    }
+
+    using namespace HalfYearList;
+    const Level level = levelOf(c.header[Stufe]);
+    gm::Schulform = c.header[Schulform];
+    ui.schulform1->setText(gm::Schulform);
+    gm::stufe = c.header[Stufe];
+    gm::sem = level.sem;
+    gm::Hj = level.hj;
+    gm::StufeKurz = level.stufeKurz;
+    ui.stufe1->setText(gm::StufeKurz + QString::number(gm::sem));
+    setMode(gm::StufeKurz);
+    gm::KuA = c.header[KuA];
+    ui.Kursart->setText(gm::KuA);
+    gm::KursNam = c.header[KursNam];
+    ui.Kursname->setText(gm::KursNam);
+    gm::LehrerNam = c.header[LehrerNam];
+    ui.lehrername->setText(gm::LehrerNam);
+
+    for (int i = 0; i < NotenHalbjahrUi::Columns; ++i) {
+        if (i < WrittenColumns)
+            ui.ImEx[i]->setChecked(c.written[i]);
+        ui.S[i]->setText(c.headings[i]);
+    }
+    gm::sum = 0;
+    for (int i = 0; i < NotenHalbjahrUi::Columns; ++i) {
+        ui.p[i]->setText(c.percentages[i]);
+        gm::sum = halbjahrAddCut(gm::sum, tk::Val(c.percentages[i]));
+    }
+    ui.Gesamt->setText(QString::number(gm::sum));
+
+    // The student table now is what the list carries: the names on their lines.
+    for (int r = 1; r < gm::SchDatRows; ++r)
+        for (int col = 0; col < gm::SchDatCols; ++col)
+            gm::SchDat[r][col].clear();
+    gm::KGroesse = c.studentLines;
+    Grid* t = ui.ListBox1;
+    t->DeleteAllRows();
+    for (const Row& row : c.rows) {
+        gm::SchDat[row.line][1] = row.cells[0];
+        const int r = t->AddRow(row.cells);
+        t->setRowTag(r, row.line);
+        for (int m = 0; m < Cells; ++m)
+            t->setCellType(r, m, Grid::TypeEditable);
+    }
+    // A half-year list names no course list file: no window may save this names-only course over
+    // one.
+    gm::NotendateiName.clear();
+    for (int n = 1; n <= 4; ++n)
+        gm::KlausurDateiname[n].clear();
+
+    m_sicher = true;
+    ui.Berechne->setEnabled(true);
+    return true;
+}

@@ -1,0 +1,130 @@
+// The printout of the half-year list: title block, one row per student with the fourteen grade
+// columns and the result, the percentages in the table foot, then the extra text.
+#include "halfyear/NotenHalbjahr.h"
+
+#include "core/HalfYearList.h"
+#include "core/globalsModule.h"
+#include "platform/Clock.h"
+#include "printing/Druckeinstellung.h"
+#include "printing/Drucken.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace gm = globalsModule;
+namespace dr = Drucken;
+
+namespace {
+
+// Left and right edge of grade column j (1 to 14); j = 15 is the result column.
+int columnLeft(int j) { return 130 + 40 * j; }
+int columnRight(int j) { return 170 + 40 * j; }
+
+void setSize(PageSurface& g, int size) { g.TextSize = size * dr::factor; }
+
+} // namespace
+
+void NotenHalbjahr::AutoButton2_Action()
+{
+    ui.S[9]->setFocus(Qt::OtherFocusReason);
+    ui.ListBox1->commitEdit();
+    dr::Ausdruck([this](PageSurface& g) { zensuren(g); });
+}
+
+void NotenHalbjahr::AutoButton3_Action()
+{
+    ui.S[9]->setFocus(Qt::OtherFocusReason);
+    ui.ListBox1->commitEdit();
+    dr::Vorschau([this](PageSurface& g) { zensuren(g); }, 1.75);
+}
+
+void NotenHalbjahr::AutoButton4_Action() { Druckeinstellung::showOrFocus(); }
+
+void NotenHalbjahr::zensuren(PageSurface& g)
+{
+    const int F = Drucken::FontSize;
+    const int h = F + 5;
+    const int L = Drucken::RaLi;
+    const int T = Drucken::RaOb;
+    const int height = dr::pageHeight();
+
+    const QDate today = Clock::today();
+    const int year = today.year();
+    gm::Schuljahr = today.month() >= 8
+                        ? QString::number(year) + QStringLiteral(" / ") + QString::number(year + 1)
+                        : QString::number(year - 1) + QStringLiteral(" / ") + QString::number(year);
+
+    // The level of the list shown (another window may have loaded another course since).
+    const HalfYearList::Level level = HalfYearList::levelOf(ui.stufe1->text());
+    auto head = [&] {
+        setSize(g, F);
+        g.Bold = false;
+        dr::drawstring1(g, QStringLiteral("Schuljahr ") + gm::Schuljahr, L + 32, T + 25);
+        dr::RightPrinting1(g, L + 780, T + 25,
+                           QStringLiteral("Jahrgang ") + level.stufeKurz.left(2) + QStringLiteral(" / ")
+                               + QString::number(level.sem) + QStringLiteral(". Halbjahr"));
+        g.Bold = true;
+        setSize(g, F + 4);
+        dr::drawstring1(g, QStringLiteral("Kurs:  ") + ui.Kursname->text(), L + 32, T + 50);
+        dr::CntrPrinting1(g, L + 32, L + 780, T + 50, ui.lehrername->text());
+        g.Bold = false;
+        dr::drawline1(g, L + 20, T + 75, 780, T + 75);
+        setSize(g, 9);
+        for (int j = 1; j <= 14; ++j)
+            dr::CntrPrinting1(g, L + columnLeft(j), L + columnRight(j), T + 73, ui.S[j - 1]->text());
+        dr::CntrPrinting1(g, L + 730, L + 770, T + 73, QStringLiteral("Note"));
+    };
+    auto foot = [&](int m) {
+        setSize(g, F);
+        dr::drawline1(g, L + 20, T + 80 + m * h, 770, T + 80 + m * h);
+        const int q = m + 1;
+        dr::RightPrinting1(g, L + 161, T + 78 + q * h, QStringLiteral("%"));
+        for (int j = 1; j <= 14; ++j)
+            dr::CntrPrinting1(g, L + columnLeft(j), L + columnRight(j), T + 78 + q * h,
+                              ui.p[j - 1]->text());
+        dr::drawline1(g, L + 20, T + 80 + q * h, L + 780, T + 80 + q * h);
+        for (int j = 1; j <= 14; ++j)
+            dr::drawline1(g, L + columnLeft(j), T + 60, L + columnLeft(j), T + 90 + q * h);
+        dr::drawline1(g, L + 732, T + 60, L + 732, T + 90 + q * h);
+        dr::drawline1(g, L + 166, T + 60, L + 166, T + 90 + q * h);
+    };
+
+    head();
+    setSize(g, F);
+    int n = 0;
+    const Grid* t = ui.ListBox1;
+    for (int i = 0; i < t->RowCount(); ++i) {
+        ++n;
+        if (T + 76 + n * h > height - 40) {
+            foot(n - 1);
+            dr::neueSeite(g);
+            head();
+            n = 1;
+        }
+        setSize(g, F - 2);
+        dr::RightPrinting1(g, L + 30, T + 76 + n * h, QString::number(i + 1) + QLatin1Char('.'));
+        const QString cell = t->Cell(i, 0);
+        QString nameText = cell, klasse;
+        const qsizetype open = cell.indexOf(u'(');
+        if (open >= 0) {
+            nameText = cell.left(open);
+            const qsizetype close = cell.indexOf(u')', open + 1);
+            if (close >= 0)
+                klasse = cell.mid(open + 1, close - open - 1);
+        }
+        dr::drawstring1(g, nameText, L + 32, T + 76 + n * h);
+        dr::RightPrinting1(g, L + 161, T + 76 + n * h, klasse);
+        setSize(g, F);
+        for (int j = 1; j <= 14; ++j)
+            dr::CntrPrinting1(g, L + columnLeft(j), L + columnRight(j), T + 76 + n * h, t->Cell(i, j));
+        dr::CntrPrinting1(g, L + 730, L + 770, T + 78 + n * h, t->Cell(i, Result));
+        dr::drawline1(g, L + 20, T + 78 + n * h, 780, T + 78 + n * h);
+    }
+    foot(n);
+    setSize(g, F);
+    g.Bold = false;
+    if (!dr::Zusatztext.isEmpty()) {
+        int y = T + 90 + (n + 1) * h;
+        dr::Wraptext1(g, dr::Zusatztext, L + 50, y, 450);
+    }
+}

@@ -1,0 +1,160 @@
+// The half-year grade: the percentage sum, the proposal in grade mode (SEK I) and in points mode.
+#include "halfyear/NotenHalbjahr.h"
+
+#include "core/ZensurenDat.h"
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFuncs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+namespace gm = globalsModule;
+
+int halbjahrAddCut(int sum, double value); // NotenHalbjahrDatei.cpp
+
+namespace {
+
+// The whole part of a number read from a text, kept in a range whose products with weights
+// of up to three digits, summed over fourteen columns, stay exact.
+long long wholePart(const QString& text)
+{
+    const double v = std::trunc(tk::Val(text));
+    if (!(v == v))
+        return 0;
+    return (long long)std::clamp(v, -1e12, 1e12);
+}
+
+bool counts(const QString& cell) { return !cell.isEmpty() && !cell.startsWith(u'*'); }
+
+// n / d rounded to the nearest whole number, halves away from zero (d != 0).
+long long divideRounded(long long n, long long d)
+{
+    return tk::RoundHalfAway(double(n) / double(d));
+}
+
+} // namespace
+
+void NotenHalbjahr::prozente()
+{
+    gm::sum = 0;
+    for (const QLineEdit* f : ui.p)
+        gm::sum = halbjahrAddCut(gm::sum, tk::Val(f->text()));
+}
+
+void NotenHalbjahr::Prozent_Action()
+{
+    prozente();
+    ui.Gesamt->setText(QString::number(gm::sum));
+}
+
+void NotenHalbjahr::S_TextChange(int) { m_sicher = false; }
+
+void NotenHalbjahr::Berechne_Action()
+{
+    ui.S[9]->setFocus(Qt::OtherFocusReason);
+    ui.ListBox1->commitEdit();
+    if (m_seki)
+        Berechnung();
+    else
+        Berechnung2();
+    m_sicher = false;
+}
+
+void NotenHalbjahr::Berechnung()
+{
+    Grid* t = ui.ListBox1;
+    prozente();
+    ZensurenDat::ab = false;
+
+    // Every entry normalised, each faulty one named.
+    for (int r = 0; r < t->RowCount(); ++r) {
+        for (int c = 1; c <= 14; ++c) {
+            QString text = t->Cell(r, c);
+            bool valid = true;
+            ZensurenDat::NoteKorrekt(text, valid);
+            t->setCell(r, c, text);
+            if (!valid)
+                Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei ") + t->Cell(r, 0));
+        }
+    }
+    // A list whose first grade carries a level needs a level on every grade.
+    if (t->RowCount() > 0 && counts(t->Cell(0, 1))) {
+        ZensurenDat::WertSEKI(t->Cell(0, 1));
+        if (ZensurenDat::ab) {
+            for (int r = 0; r < t->RowCount(); ++r) {
+                for (int c = 1; c <= 14; ++c) {
+                    const QString cell = t->Cell(r, c);
+                    if (!counts(cell) || cell.compare(QLatin1String("kB"), Qt::CaseInsensitive) == 0)
+                        continue;
+                    if (!cell.startsWith(u'G', Qt::CaseInsensitive)
+                        && !cell.startsWith(u'E', Qt::CaseInsensitive))
+                        Dialogs::msgBox(QStringLiteral("Fehlerhafte Note in Zeile ")
+                                        + QString::number(r + 1));
+                }
+            }
+        }
+    }
+    if (gm::sum != 100) {
+        Dialogs::msgBox(QStringLiteral("Summe der Prozentzahlen <> 100"));
+        return;
+    }
+    const bool gradeTexts = tk::Val(ui.stufe1->text().left(2)) > 0;
+    for (int r = 0; r < t->RowCount(); ++r) {
+        ZensurenDat::ab = false;
+        long long total = 0; // sum of weight x value
+        long long used = 0;  // sum of the weights that counted
+        for (int j = 1; j <= 14; ++j) {
+            const QString weight = ui.p[j - 1]->text();
+            const QString cell = t->Cell(r, j);
+            if (weight.trimmed().isEmpty() || !counts(cell))
+                continue;
+            const long long pw = wholePart(weight);
+            used += pw;
+            total += pw * ZensurenDat::WertSEKI(cell);
+        }
+        if (used == 0) {
+            t->setCell(r, Result, {});
+            t->setCellBold(r, Result, false);
+            continue;
+        }
+        const long long value = divideRounded(total, used < 100 ? used : 100);
+        const QString code = ZensurenDat::codNoteAus25(int(std::clamp(value, -1000000LL, 1000000LL)),
+                                                       ZensurenDat::ab);
+        t->setCell(r, Result, gradeTexts ? ZensurenDat::ZahlNote(code, false) : code);
+        t->setCellBold(r, Result, used < 100);
+    }
+    m_sicher = false;
+}
+
+void NotenHalbjahr::Berechnung2()
+{
+    Grid* t = ui.ListBox1;
+    prozente();
+    if (gm::sum != 100) {
+        Dialogs::msgBox(QStringLiteral("Summe der Prozentzahlen <> 100"));
+        return;
+    }
+    for (int r = 0; r < t->RowCount(); ++r) {
+        long long total = 0;
+        long long used = 0;
+        for (int j = 1; j <= 14; ++j) {
+            const QString weight = ui.p[j - 1]->text();
+            const QString cell = t->Cell(r, j);
+            if (weight.trimmed().isEmpty() || !counts(cell))
+                continue;
+            const long long pw = wholePart(weight);
+            used += pw;
+            total += pw * wholePart(cell);
+        }
+        if (total > 0 && used > 0) {
+            t->setCell(r, Result, QString::number(divideRounded(total, used < 100 ? used : 100)));
+            t->setCellBold(r, Result, used < 100);
+        } else {
+            t->setCell(r, Result, {});
+            t->setCellBold(r, Result, false);
+        }
+    }
+    m_sicher = false;
+}

@@ -1,0 +1,104 @@
+#pragma once
+// Shared set-up of the school calendar tests: a fresh program folder with the absence database
+// opened as start-up opens it, the school year 2025/2026, and helpers on table Termine.
+#include "absences/DatenKalender.h"
+
+#include "app/AbsenceDatabase.h"
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/Preferences.h"
+#include "core/globalsModule.h"
+#include "platform/Database.h"
+#include "platform/FileIO.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace gm = globalsModule;
+
+// One row of Termine as text: "number|half-year|kind|text|first|last" (NULL as "~").
+inline QString rowText(const QVariantList& r)
+{
+    QStringList f;
+    for (const QVariant& v : r)
+        f << (v.isNull() ? QStringLiteral("~") : v.toString());
+    return f.join(u'|');
+}
+
+class AbsencesTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        gm::resetAllForTests();
+        gm::resetPrefsState();
+        MenuBar1::reset();
+        gm::Schuljahr = QStringLiteral("2025/2026");
+        gm::Jahr = 2025;
+        Clock::setNow(QDateTime(QDate(2025, 10, 6), QTime(9, 0)));
+        ScriptedDialogs quiet;
+        ASSERT_TRUE(AbsenceDatabase::openOrCreate(gm::TermineDB));
+        App::fehlok = true;
+    }
+    void TearDown() override
+    {
+        delete DatenKalender::existing();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FileIO::setFailAfterBytes(-1);
+        gm::TermineDB.close();
+        MenuBar1::reset();
+        gm::resetAllForTests();
+        ProgramFolderTest::TearDown();
+    }
+
+    static Database& db() { return gm::TermineDB; }
+
+    // Adds rows "number|half-year|kind|text|first|last" ("~" for NULL).
+    static void addRows(const QStringList& rows)
+    {
+        for (const QString& r : rows) {
+            const QStringList f = r.split(u'|');
+            QVariantList v;
+            for (int i = 0; i < 6; ++i) {
+                const QString s = f.value(i);
+                if (s == QLatin1String("~"))
+                    v << QVariant();
+                else if (i < 2)
+                    v << s.toLongLong();
+                else
+                    v << s;
+            }
+            ASSERT_TRUE(db().exec("INSERT INTO Termine (TerminNummer, Semester, TerminArt, "
+                                  "TerminText, TerminDat1, TerminDat2) VALUES (?1,?2,?3,?4,?5,?6)",
+                                  v))
+                << db().error().toStdString();
+        }
+    }
+    // Every row in stored order, as rowText gives them.
+    static QStringList rows()
+    {
+        QStringList out;
+        for (const auto& r : db().query("SELECT TerminNummer, Semester, TerminArt, TerminText, "
+                                        "TerminDat1, TerminDat2 FROM Termine ORDER BY rowid"))
+            out << rowText(r);
+        return out;
+    }
+    // Makes every insert of a row with this text fail.
+    static void failInsertOf(const QString& text)
+    {
+        ASSERT_TRUE(db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Termine WHEN "
+                                             "NEW.TerminText = '%1' BEGIN SELECT RAISE(ABORT, "
+                                             "'kein Platz fuer %1'); END")
+                                  .arg(text)));
+    }
+
+    DatenKalender* open()
+    {
+        auto* w = DatenKalender::instance();
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+};

@@ -1,0 +1,169 @@
+// The course absence sheet on the recording surface, across pages, and once as a PDF.
+#include "AbsTestEnv.h"
+
+#include "absences/AbsenceSheet.h"
+#include "absences/FehlzeitenEingabe.h"
+#include "app/AutoButton.h"
+#include "platform/PageSetupText.h"
+#include "platform/PageSurface.h"
+#include "printing/Drucken.h"
+#include "printing/PrintPreview.h"
+#include "support/Shots.h"
+
+#include <QFile>
+#include <QPrinter>
+
+namespace {
+
+class SheetTest : public AbsencesTest {
+protected:
+    void SetUp() override
+    {
+        AbsencesTest::SetUp();
+        Drucken::resetState();
+        Drucken::factor = 1;
+        Drucken::FontSize = 10;
+        Drucken::RaLi = 0;
+    }
+    void TearDown() override
+    {
+        PrintPreview::setShowHook(nullptr);
+        Drucken::RaLi = 0;
+        AbsencesTest::TearDown();
+    }
+    static void addAbsences(const QStringList& rows)
+    {
+        for (const QString& r : rows) {
+            const QStringList f = r.split('|'); // name|half-year|date|hours|kind
+            ASSERT_TRUE(gm::TermineDB.exec("INSERT INTO SchFehlz VALUES (?1, '071', 'Deutsch 7a', "
+                                           "?2, ?3, ?4, ?5)",
+                                           {f[0], f[1].toInt(), f[2], f[3].toInt(), f[4]}));
+        }
+    }
+    static AbsenceSheet::Sheet sheet(const QStringList& names)
+    {
+        auto s = AbsenceSheet::collect(gm::TermineDB, names, 1, "Deutsch 7a");
+        s.semester = "071";
+        s.kursName = "Deutsch 7a";
+        s.lehrer = "Frau Xylander";
+        s.today = "06.10.2025";
+        return s;
+    }
+    // "text@x,y" of every text drawn on a page.
+    static QStringList placed(const RecordingSurface& g, int page)
+    {
+        QStringList out;
+        for (const auto& o : g.ops)
+            if (o.kind == "text" && o.page == page)
+                out << QStringLiteral("%1@%2,%3").arg(o.text).arg(o.x).arg(o.y);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(SheetTest, RowsTotalsAndWhoIsLeftOut)
+{
+    addAbsences({"Berg, Anna|1|06.10.2025|3|F", "Berg, Anna|1|07.10.2025|2|F",
+                 "Berg, Anna|1|07.10.2025|2|U", "Öz, Ümit|1|01.10.2025|1|V",
+                 "Öz, Ümit|1|02.10.2025|1|V", "Öz, Ümit|1|03.10.2025|1|V",
+                 "Uhl, Max|1|06.10.2025|-3|F", "Berg, Anna|2|03.03.2026|9|F"});
+    const auto s = sheet({"Berg, Anna", "Kahn, Tom", "Öz, Ümit", "Uhl, Max"});
+    ASSERT_EQ(s.students.size(), 2); // school events only, or nothing: not on the sheet
+    RecordingSurface g;
+    Drucken::Texteigenschaft(g);
+    AbsenceSheet::draw(g, s);
+    const QStringList t = g.texts();
+    EXPECT_EQ(t.mid(0, 4), (QStringList{"Fehlzeiten - 071", "06.10.2025", "Deutsch 7a",
+                                        "Frau Xylander"}));
+    // Berg: two rows; the totals on the second, the unexcused total in brackets.
+    const int berg = int(t.indexOf("Berg, Anna"));
+    EXPECT_EQ(t.mid(berg, 9), (QStringList{"Berg, Anna", "06.10.2025", "3", "07.10.2025", "2",
+                                           "07.10.2025", "2", "5", "(2)"}));
+    // Öz: three latenesses on two rows, the count at the right end.
+    const int oz = int(t.indexOf("Öz, Ümit"));
+    EXPECT_EQ(t.mid(oz), (QStringList{"Öz, Ümit", "01.10.2025", "02.10.2025", "03.10.2025", "3"}));
+    for (const auto& o : g.ops) {
+        if (o.text == "Berg, Anna")
+            EXPECT_EQ(o.y, 129);
+        if (o.text == "Öz, Ümit")
+            EXPECT_EQ(o.y, 165);
+        if (o.text == "(2)")
+            EXPECT_EQ(o.y, 147);
+    }
+    EXPECT_EQ(g.PageCount(), 1);
+}
+
+TEST_F(SheetTest, ManyEntriesContinueUnderTheRepeatedHead)
+{
+    QStringList rows;
+    for (int i = 1; i <= 35; ++i)
+        rows << QStringLiteral("Berg, Anna|1|%1.10.2025|1|U").arg(i, 2, 10, QChar('0'));
+    for (int s = 1; s <= 6; ++s)
+        for (int i = 1; i <= 6; ++i)
+            rows << QStringLiteral("Schüler %1|1|%2.11.2025|2|F").arg(s).arg(i, 2, 10, QChar('0'));
+    addAbsences(rows);
+    QStringList names{"Berg, Anna"};
+    for (int s = 1; s <= 6; ++s)
+        names << QStringLiteral("Schüler %1").arg(s);
+    RecordingSurface g;
+    Drucken::Texteigenschaft(g);
+    AbsenceSheet::draw(g, sheet(names));
+    ASSERT_EQ(g.PageCount(), 2);
+    // Every entry is there (no cap at 30), the head stands on both pages.
+    int dates = 0;
+    for (const auto& o : g.ops)
+        if (o.kind == "text" && o.text.endsWith(".10.2025"))
+            ++dates;
+    EXPECT_EQ(dates, 35 + 2); // and the date in the head of each page
+    EXPECT_TRUE(g.texts(2).contains("Fehlzeiten - 071"));
+    EXPECT_TRUE(g.texts(2).contains("davon unentschuldigt"));
+    for (const auto& o : g.ops)
+        if (o.kind == "text")
+            EXPECT_LE(o.y, Drucken::pageHeight() - 30) << o.text.toStdString();
+    EXPECT_TRUE(g.texts(1).contains("(35)"));
+    EXPECT_TRUE(g.texts(2).contains("Schüler 6"));
+}
+
+TEST_F(SheetTest, TheWindowsButtonsShowAndPrintTheSheet)
+{
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    gm::Schulform = "Gy";
+    gm::StufeKurz = "07";
+    gm::KursNam = "Deutsch 7a";
+    gm::LehrerNam = "Frau Xylander";
+    gm::sem = gm::Hj = 1;
+    gm::StuPlan = "Di 1-4";
+    gm::SchDat[1][1] = "Berg, Anna";
+    gm::KGroesse = 1;
+    addAbsences({"Berg, Anna|1|12.08.2025|4|F"});
+    auto* w = FehlzeitenEingabe::instance();
+    w->show();
+    gm::KursNam = "ein anderer Kurs"; // the sheet is the window's course
+    bool previewed = false;
+    PrintPreview::setShowHook([&](PrintPreview& p) {
+        previewed = true;
+        EXPECT_EQ(Drucken::factor, 1);
+        EXPECT_TRUE(saveShot(Drucken::p[0], "absences/absence-sheet.png"));
+        p.Ausgang11_Action();
+    });
+    w->ui.AutoButton3->Action();
+    EXPECT_TRUE(previewed);
+
+    QString pdf = shotPath("absences/absence-sheet.pdf");
+    if (pdf.isEmpty())
+        pdf = path("sheet.pdf");
+    QFile::remove(pdf);
+    {
+        ScriptedDialogs d;
+        d.printDialog(true, [pdf](QPrinter* p) {
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(pdf);
+        });
+        w->ui.AutoButton2->Action();
+    }
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+    delete w;
+}

@@ -1,0 +1,334 @@
+// The school calendar window's files: the holiday file and the other school-free days.
+#include "AbsTestEnv.h"
+
+#include "controls/ToggleSwitch.h"
+#include "dates/Calendar.h"
+#include "platform/ChoiceButton.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+QStringList listed(const Grid* g)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < g->columnCount(); ++c)
+            cells << g->Cell(r, c);
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+void clickRow(Grid* g, int row, Qt::KeyboardModifiers mods = {})
+{
+    const QRect r = g->visualRect(g->model()->index(row, g->columnCount() - 1));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, r.center());
+}
+
+void choose(ChoiceButton* b, const QString& item)
+{
+    for (QAction* a : b->itemMenu()->actions())
+        if (a->text() == item)
+            a->trigger();
+}
+
+void retype(QLineEdit* f, const QString& text)
+{
+    f->setFocus();
+    f->selectAll();
+    QTest::keyClick(f, Qt::Key_Backspace);
+    QTest::keyClicks(f, text);
+}
+
+class HolidayFileWindow : public AbsencesTest {
+protected:
+    DatenKalender* openPanel()
+    {
+        DatenKalender* w = open();
+        QTest::mouseClick(w->ui.class_iOS_Button1[0], Qt::LeftButton);
+        return w;
+    }
+    void savePeriod(DatenKalender* w, const QString& name, const QString& from, const QString& to)
+    {
+        retype(w->ui.NamFerien, name);
+        retype(w->ui.FerienVon, from);
+        retype(w->ui.FerienBIs, to);
+        QTest::mouseClick(w->ui.FerienSpeichern1, Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+TEST_F(HolidayFileWindow, SavingReplacesByKeyAndTheListIsSortedByYear)
+{
+    DatenKalender* w = openPanel();
+    EXPECT_EQ(w->ui.FerienList->rowCount(), 0);
+    savePeriod(w, "Herbstferien", "20.10.2025", "31.10.2025");
+    EXPECT_EQ(readFile("Ferien.txt"), "2025;Herbstferien;20.10.2025;31.10.2025\n");
+    savePeriod(w, "Sommerferien", "10.07.2025", "20.08.2025");
+    savePeriod(w, "Winter", "01.02.2024", "02.02.2024");
+    // The same year and name in other letters replaces the line, which stands last then.
+    savePeriod(w, "HERBSTferien", "20.10.2025", "30.10.2025");
+    EXPECT_EQ(readFile("Ferien.txt"), "2025;Sommerferien;10.07.2025;20.08.2025\n"
+                                      "2024;Winter;01.02.2024;02.02.2024\n"
+                                      "2025;HERBSTferien;20.10.2025;30.10.2025\n");
+    EXPECT_EQ(listed(w->ui.FerienList),
+              (QStringList{"01.02.2024|02.02.2024|2024|Winter",
+                           "10.07.2025|20.08.2025|2025|Sommerferien",
+                           "20.10.2025|30.10.2025|2025|HERBSTferien"}));
+    // The first-day field takes digits in the places of a date only.
+    retype(w->ui.FerienVon, "1x2;.03.20266");
+    EXPECT_EQ(w->ui.FerienVon->text(), "12.03.2026");
+
+    // A new window reads the file back, and so does the month calendar.
+    delete w;
+    w = openPanel();
+    EXPECT_EQ(w->ui.FerienList->rowCount(), 3);
+    clickRow(w->ui.FerienList, 2);
+    EXPECT_EQ(w->ui.NamFerien->text(), "HERBSTferien");
+    EXPECT_EQ(w->ui.FerienVon->text(), "20.10.2025");
+    EXPECT_EQ(w->ui.FerienBIs->text(), "30.10.2025");
+    Calendar* c = Calendar::instance();
+    c->openOn(QDateTime(QDate(2025, 10, 1), QTime(12, 0)));
+    EXPECT_TRUE(c->feriendat.contains("20.10.2025"));
+    EXPECT_TRUE(c->feriendat.contains("30.10.2025"));
+    EXPECT_FALSE(c->feriendat.contains("31.10.2025"));
+    delete c;
+}
+
+TEST_F(HolidayFileWindow, DeletingFindsLinesWithBlanksAndFewFields)
+{
+    writeFile("Ferien.txt", " 2025 ; Herbstferien ; 20.10.2025 ;31.10.2025 \r\n\r\n"
+                            "2024;Pfingsten\r\n;;;\r\n2026;Osterferien;30.03.2026;10.04.2026\r\n");
+    DatenKalender* w = openPanel();
+    ASSERT_EQ(listed(w->ui.FerienList),
+              (QStringList{"||2024|Pfingsten", "20.10.2025|31.10.2025|2025|Herbstferien",
+                           "30.03.2026|10.04.2026|2026|Osterferien"}));
+    QTest::mouseClick(w->ui.FerienLoeschen1, Qt::LeftButton); // nothing selected
+    EXPECT_TRUE(readFile("Ferien.txt").startsWith(" 2025"));
+
+    // Of two selected rows the topmost goes.
+    clickRow(w->ui.FerienList, 1);
+    clickRow(w->ui.FerienList, 2, Qt::ControlModifier);
+    QTest::mouseClick(w->ui.FerienLoeschen1, Qt::LeftButton);
+    EXPECT_EQ(readFile("Ferien.txt"), "2024;Pfingsten\n2026;Osterferien;30.03.2026;10.04.2026\n");
+    clickRow(w->ui.FerienList, 0);
+    EXPECT_EQ(w->ui.FerienVon->text(), ""); // a line of two fields has no dates
+    QTest::mouseClick(w->ui.FerienLoeschen1, Qt::LeftButton);
+    clickRow(w->ui.FerienList, 0);
+    QTest::mouseClick(w->ui.FerienLoeschen1, Qt::LeftButton);
+    EXPECT_EQ(readFile("Ferien.txt"), "");
+    EXPECT_EQ(w->ui.FerienList->rowCount(), 0);
+}
+
+TEST_F(HolidayFileWindow, AFailedWriteIsReportedAndKeepsTheFile)
+{
+    const QByteArray old = "2025;Herbstferien;20.10.2025;31.10.2025\n"
+                           "2026;Osterferien;30.03.2026;10.04.2026\n";
+    writeFile("Ferien.txt", old);
+    DatenKalender* w = openPanel();
+    const QStringList shown = listed(w->ui.FerienList);
+    ASSERT_EQ(shown.size(), 2);
+    FileIO::setFailAfterBytes(5);
+    {
+        ScriptedDialogs d;
+        d.message("Die Datei Ferien.txt konnte nicht gespeichert werden.");
+        savePeriod(w, "Weihnachten", "22.12.2025", "06.01.2026");
+    }
+    EXPECT_EQ(readFile("Ferien.txt"), old);
+    EXPECT_EQ(listed(w->ui.FerienList), shown);
+    {
+        ScriptedDialogs d;
+        d.message("Die Datei Ferien.txt konnte nicht gespeichert werden.");
+        clickRow(w->ui.FerienList, 0);
+        QTest::mouseClick(w->ui.FerienLoeschen1, Qt::LeftButton);
+    }
+    EXPECT_EQ(readFile("Ferien.txt"), old);
+    EXPECT_EQ(listed(w->ui.FerienList), shown);
+    FileIO::setFailAfterBytes(-1);
+    savePeriod(w, "Weihnachten", "22.12.2025", "06.01.2026");
+    EXPECT_EQ(w->feriendat().size(), 3);
+}
+
+TEST_F(HolidayFileWindow, AFileThatIsNoUtf8TextIsNotWrittenOver)
+{
+    const QByteArray latin1 = "2025;Gr\xfcne Woche;01.06.2026;05.06.2026\n";
+    writeFile("Ferien.txt", latin1);
+    DatenKalender* w = nullptr;
+    {
+        ScriptedDialogs d;
+        d.message("Die Datei Ferien.txt kann nicht gelesen werden");
+        w = openPanel();
+    }
+    EXPECT_EQ(w->ui.FerienList->rowCount(), 0);
+    ScriptedDialogs d;
+    d.message("wird daher nicht verändert");
+    savePeriod(w, "Herbstferien", "20.10.2025", "31.10.2025");
+    EXPECT_EQ(readFile("Ferien.txt"), latin1);
+}
+
+TEST_F(HolidayFileWindow, SelectedPeriodsGoIntoTheCalendarWithTheSummerReminder)
+{
+    writeFile("Ferien.txt", "2025;Herbstferien;20.10.2025;31.10.2025\n"
+                            "2025;Weihnachten;22.12.2025;06.01.2026\n"
+                            "2025;sommerferien;10.07.2025;20.08.2025\n");
+    addRows({"1|2|A|Weihnachten|~|~"});
+    DatenKalender* w = open();
+    {
+        ScriptedDialogs d;
+        d.message("Bitte auch die Sommerferien eintragen lassen. Das Programm benötigt diese "
+                  "Angabe für den Beginn des Kalenders.");
+        clickRow(w->ui.FerienList, 0);
+        clickRow(w->ui.FerienList, 1, Qt::ControlModifier);
+        QTest::mouseClick(w->ui.FerienEintrag, Qt::LeftButton);
+    }
+    EXPECT_EQ(rows(), (QStringList{"2|1|F|Herbstferien|20.10.2025|31.10.2025",
+                                   "3|1|F|Weihnachten|22.12.2025|06.01.2026"}));
+    {
+        ScriptedDialogs d; // a name beginning with "som" counts as the summer holidays
+        w->ui.FerienList->clearSelection();
+        clickRow(w->ui.FerienList, 2);
+        QTest::mouseClick(w->ui.FerienEintrag, Qt::LeftButton);
+    }
+    EXPECT_EQ(rows().last(), "4|1|F|sommerferien|10.07.2025|20.08.2025");
+    EXPECT_EQ(w->ui.ListBox1->rowCount(), 3);
+}
+
+// ---- other school-free days ----------------------------------------------------------------
+
+namespace {
+
+class OtherDaysWindow : public AbsencesTest {
+protected:
+    void exportAs(DatenKalender* w, const QString& answer, const QString& folder)
+    {
+        ScriptedDialogs d;
+        d.message("Sollen Texte und Daten gesichert werden?", answer);
+        d.folder(folder);
+        QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
+        EXPECT_EQ(d.transcript.first(),
+                  "Sollen Texte und Daten gesichert werden? | (Es können auch nur die Texte "
+                  "gespeichert werden.)");
+    }
+    void importFrom(DatenKalender* w, const QString& file)
+    {
+        ScriptedDialogs d;
+        d.openFile(file);
+        QTest::mouseClick(w->ui.AnderesLaden2, Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+TEST_F(OtherDaysWindow, ExportAndImportInEachEncodingByteForByte)
+{
+    const struct {
+        const char* caption;
+        QByteArray ue;
+    } cases[] = {{"UTF-8", "\xc3\xbc"}, {"WindowsLatin2", "\xfc"}, {"MacRoman", "\x9f"}};
+    QDir().mkpath(path("out"));
+    for (const auto& c : cases) {
+        db().exec("DELETE FROM Termine");
+        addRows({"1|1|A|Prüfungstag|03.03.2026|~", "2|2|A|Projektwoche|09.02.2026|13.02.2026",
+                 "3|1|F|Herbstferien|20.10.2025|31.10.2025"});
+        DatenKalender* w = open();
+        choose(w->ui.PopCode, c.caption);
+        exportAs(w, "Texte+Daten", path("out"));
+        EXPECT_EQ(readFile("out/Termine 2025.txt"),
+                  "Termine 1. Semester\nPr" + c.ue + "fungstag;03.03.2026;\n"
+                  "Projektwoche;09.02.2026;13.02.2026\n")
+            << c.caption;
+        exportAs(w, "Nur Texte", path("out"));
+        EXPECT_EQ(readFile("out/Termine(Text) 2025.txt"),
+                  "Termine 1. Semester\nPr" + c.ue + "fungstag\nProjektwoche\n")
+            << c.caption;
+
+        db().exec("DELETE FROM Termine");
+        addRows({"7|2|F|Ostern|~|~"});
+        importFrom(w, path("out/Termine 2025.txt"));
+        importFrom(w, path("out/Termine(Text) 2025.txt"));
+        EXPECT_EQ(rows(), (QStringList{"7|2|F|Ostern|~|~", "8|1|A|Prüfungstag|03.03.2026|~",
+                                       "9|1|A|Projektwoche|09.02.2026|13.02.2026",
+                                       "10|1|A|Prüfungstag|~|~", "11|1|A|Projektwoche|~|~"}))
+            << c.caption;
+        EXPECT_EQ(w->ui.ListBox1->rowCount(), 4);
+        delete w;
+    }
+}
+
+TEST_F(OtherDaysWindow, AnExportThatCannotBeWrittenWritesNothing)
+{
+    QDir().mkpath(path("out"));
+    DatenKalender* w = open();
+    {
+        ScriptedDialogs d; // no row of kind "A": the question and nothing else
+        d.message("Sollen Texte und Daten gesichert werden?", "Texte+Daten");
+        QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
+    }
+    addRows({"1|1|A|Ωmega-Tag|03.03.2026|~"});
+    choose(w->ui.PopCode, "WindowsLatin2");
+    {
+        ScriptedDialogs d; // the entry is named, no folder is asked for
+        d.message("Sollen Texte und Daten gesichert werden?", "Texte+Daten");
+        d.message("Der Termin \"Ωmega-Tag\" enthält Zeichen, die in der Codierung WindowsLatin2 "
+                  "nicht vorkommen.");
+        QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
+    }
+    EXPECT_TRUE(QDir(path("out")).isEmpty());
+
+    // The target is a folder: the failure is told, the folder stays.
+    choose(w->ui.PopCode, "UTF-8");
+    QDir().mkpath(path("out/Termine 2025.txt"));
+    {
+        ScriptedDialogs d;
+        d.message("Sollen Texte und Daten gesichert werden?", "Texte+Daten");
+        d.folder(path("out"));
+        d.message("Die Datei \"Termine 2025.txt\" konnte nicht gespeichert werden.");
+        QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
+    }
+    EXPECT_TRUE(QFileInfo(path("out/Termine 2025.txt")).isDir());
+    // Cancelling the folder dialog writes nothing either.
+    {
+        ScriptedDialogs d;
+        d.message("Sollen Texte und Daten gesichert werden?", "Nur Texte");
+        d.folder("");
+        QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("out/Termine(Text) 2025.txt")));
+}
+
+TEST_F(OtherDaysWindow, ImportsThatAreRefusedAddNothing)
+{
+    writeFile("Kalender.doc.txt", "Termine 1. Semester\nA;01.12.2025;\n");
+    writeFile("latin.txt", "Termine 1. Semester\nPr\xfc" "fung;01.12.2025;\n");
+    DatenKalender* w = open();
+    {
+        ScriptedDialogs d;
+        d.openFile(path("Kalender.doc.txt"));
+        d.message("Falsches Format. Es muss eine reine Textdatei sein.");
+        QTest::mouseClick(w->ui.AnderesLaden2, Qt::LeftButton);
+    }
+    {
+        ScriptedDialogs d;
+        d.openFile(path("latin.txt"));
+        d.message("Die Datei \"latin.txt\" ist keine Textdatei in der Codierung UTF-8.");
+        QTest::mouseClick(w->ui.AnderesLaden2, Qt::LeftButton);
+    }
+    EXPECT_TRUE(rows().isEmpty());
+    {
+        ScriptedDialogs d; // cancelled
+        d.openFile("");
+        QTest::mouseClick(w->ui.AnderesLaden2, Qt::LeftButton);
+    }
+    choose(w->ui.PopCode, "WindowsLatin2");
+    importFrom(w, path("latin.txt"));
+    EXPECT_EQ(rows(), QStringList{"1|1|A|Prüfung|01.12.2025|~"});
+}

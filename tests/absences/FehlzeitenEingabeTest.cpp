@@ -1,0 +1,372 @@
+// The absence entry window on a temporary database with a school calendar.
+#include "AbsTestEnv.h"
+
+#include "absences/FehlzeitenEingabe.h"
+#include "app/AutoButton.h"
+#include "dates/KalenderDat.h"
+#include "platform/ChoiceButton.h"
+#include "support/PictureButtons.h"
+#include "support/Shots.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+class AbsenceEntry : public AbsencesTest {
+protected:
+    void SetUp() override
+    {
+        AbsencesTest::SetUp();
+        addRows({"1|1|F|Sommerferien|10.07.2025|10.08.2025",
+                 "2|1|F|Herbstferien|20.10.2025|31.10.2025",
+                 "3|2|F|Winterferien|26.01.2026|06.02.2026"});
+        course({"Berg, Anna", "Öz, Ümit", "O'Neill, Sam"}, "Di 1-4", 1);
+    }
+    void TearDown() override
+    {
+        if (FehlzeitenEingabe::exists()) {
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            delete FehlzeitenEingabe::existing();
+        }
+        AbsencesTest::TearDown();
+    }
+    static void course(const QStringList& names, const QString& plan, int sem)
+    {
+        gm::Schulform = "Gy";
+        gm::StufeKurz = "07";
+        gm::KursNam = "Deutsch 7a";
+        gm::LehrerNam = "Frau Xylander";
+        gm::sem = sem;
+        gm::Hj = sem;
+        gm::StuPlan = plan;
+        for (int i = 0; i < names.size(); ++i)
+            gm::SchDat[i + 1][1] = names[i];
+        gm::KGroesse = int(names.size());
+    }
+    FehlzeitenEingabe* openEntry()
+    {
+        auto* w = FehlzeitenEingabe::instance();
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+    static void clickCell(FehlzeitenEingabe* w, int row, int col)
+    {
+        Grid* g = w->ui.Listb;
+        const QRect r = g->visualRect(g->model()->index(row, col));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    static QStringList labels(FehlzeitenEingabe* w)
+    {
+        QStringList out;
+        for (QLabel* d : w->ui.Datum)
+            out << d->text();
+        return out;
+    }
+    static QStringList hours(FehlzeitenEingabe* w)
+    {
+        QStringList out;
+        for (QLineEdit* s : w->ui.Stunden)
+            out << s->text();
+        return out;
+    }
+    // The F, u and V cells of a day: "F|u|V".
+    static QString day(FehlzeitenEingabe* w, int row, int k)
+    {
+        const Grid* g = w->ui.Listb;
+        return g->Cell(row, 2 + 3 * k) + "|" + g->Cell(row, 3 + 3 * k) + "|" + g->Cell(row, 4 + 3 * k);
+    }
+    static QString totals(FehlzeitenEingabe* w, int row)
+    {
+        const Grid* g = w->ui.Listb;
+        return g->Cell(row, 38) + "|" + g->Cell(row, 39) + "|" + g->Cell(row, 40);
+    }
+    static QStringList stored()
+    {
+        QStringList out;
+        for (const auto& r : gm::TermineDB.query("SELECT SchName, Stufe, KursName, Semester, "
+                                                 "FehlzDatum, FehlzStdn, FehlzArt FROM SchFehlz "
+                                                 "ORDER BY rowid"))
+            out << rowText(r);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(AbsenceEntry, PagesOfOneAndTwoWeekdaysWithTheSchoolFreeDays)
+{
+    FehlzeitenEingabe* w = openEntry();
+    EXPECT_EQ(w->ui.Semester->text(), "071");
+    EXPECT_EQ(w->ui.kursname2->text(), "Deutsch 7a");
+    EXPECT_EQ(KalenderDat::TagBeginn, "28.07.2025");
+    EXPECT_EQ(w->ui.Tag1Menu->caption(), "Di");
+    EXPECT_EQ(w->ui.Tag2Menu->caption(), "");
+    EXPECT_EQ(labels(w), (QStringList{"Sommerferi", "Sommerferi", "12.08.2025", "19.08.2025",
+                                      "26.08.2025", "02.09.2025", "09.09.2025", "16.09.2025",
+                                      "23.09.2025", "30.09.2025", "07.10.2025", "14.10.2025"}));
+    EXPECT_EQ(hours(w), (QStringList{"", "", "4", "4", "4", "4", "4", "4", "4", "4", "4", "4", "40"}));
+    ASSERT_EQ(w->ui.Listb->rowCount(), 3);
+    EXPECT_EQ(w->ui.Listb->Cell(2, 1), "O'Neill, Sam");
+
+    // Next page: the autumn holidays; the total grows by the page's lessons.
+    w->ui.rechts->Action();
+    EXPECT_EQ(w->start, 1);
+    EXPECT_EQ(labels(w).mid(0, 3), (QStringList{"Herbstferi", "Herbstferi", "04.11.2025"}));
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "80");
+    w->ui.links->Action();
+    EXPECT_EQ(w->start, 0);
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "40");
+    w->ui.links->Action(); // on page 0: saved, nothing else
+    EXPECT_EQ(w->start, 0);
+    delete w;
+
+    // Two weekdays, the second one first in the week: the order message, nothing swapped.
+    course({"Berg, Anna"}, "Do 1,Mo 1/2", 1);
+    {
+        ScriptedDialogs d;
+        d.message("Bitte die Reihenfolge der Wochentage korrigieren.");
+        w = openEntry();
+    }
+    EXPECT_EQ(labels(w).mid(4, 4), (QStringList{"14.08.2025", "11.08.2025", "21.08.2025",
+                                                "18.08.2025"}));
+    EXPECT_EQ(hours(w).mid(4, 4), (QStringList{"1", "2", "1", "2"}));
+}
+
+TEST_F(AbsenceEntry, ClicksAreSavedReadBackAndTotalled)
+{
+    FehlzeitenEingabe* w = openEntry();
+    clickCell(w, 0, 2 + 3 * 2); // F of 12.08.: 4
+    clickCell(w, 0, 2 + 3 * 2); // 3
+    clickCell(w, 0, 3 + 3 * 2); // u takes F: 3
+    clickCell(w, 0, 4 + 3 * 3); // V of 19.08.: x
+    clickCell(w, 1, 4 + 3 * 4); // school event on 26.08.: x, then S with (4)
+    clickCell(w, 1, 4 + 3 * 4);
+    clickCell(w, 0, 0);         // the hidden and the name column change nothing
+    clickCell(w, 0, 1);
+    clickCell(w, 0, 38);        // nor do the totals
+    EXPECT_EQ(day(w, 0, 2), "3|3|");
+    EXPECT_EQ(day(w, 1, 4), "(4)||S");
+    EXPECT_EQ(totals(w, 0), "||");
+    EXPECT_FALSE(w->sicher());
+
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    EXPECT_TRUE(w->sicher());
+    EXPECT_EQ(stored(), (QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|3|F",
+                                     "Berg, Anna|071|Deutsch 7a|1|12.08.2025|3|U",
+                                     "Berg, Anna|071|Deutsch 7a|1|19.08.2025|1|V",
+                                     "Öz, Ümit|071|Deutsch 7a|1|26.08.2025|-4|F"}));
+    EXPECT_EQ(totals(w, 0), "3|3|1");
+    EXPECT_EQ(totals(w, 1), "||"); // a school event counts in no total
+
+    // Another page and back: the cells come back from the table, totals stay.
+    w->ui.rechts->Action();
+    EXPECT_EQ(day(w, 0, 2), "||");
+    EXPECT_EQ(totals(w, 0), "3|3|1");
+    w->ui.links->Action();
+    EXPECT_EQ(day(w, 0, 2), "3|3|");
+    EXPECT_EQ(day(w, 0, 3), "||x");
+    EXPECT_EQ(day(w, 1, 4), "(4)||S");
+    const QImage img = w->grab().toImage();
+    EXPECT_TRUE(saveShot(img, "absences/FehlzeitenEingabe.png"));
+    for (const char* b : {"info1", "Import"})
+        expectPictureButton(w, b);
+}
+
+TEST_F(AbsenceEntry, ABlankNameIsPassedOverAndSchoolEventsKeepTheirHours)
+{
+    course({"Berg, Anna", "", "Uhl, Max"}, "Di 1-4", 1);
+    FehlzeitenEingabe* w = openEntry();
+    clickCell(w, 1, 2 + 3 * 2); // the blank row takes no clicks
+    EXPECT_EQ(day(w, 1, 2), "||");
+    w->ui.Stunden[3]->setText("12");
+    clickCell(w, 2, 4 + 3 * 3); // x
+    clickCell(w, 2, 4 + 3 * 3); // S with (12)
+    clickCell(w, 2, 2 + 3 * 2); // 4
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    EXPECT_EQ(stored(), (QStringList{"Uhl, Max|071|Deutsch 7a|1|12.08.2025|4|F",
+                                     "Uhl, Max|071|Deutsch 7a|1|19.08.2025|-12|F"}));
+    EXPECT_EQ(totals(w, 2), "4||");
+    w->ui.rechts->Action();
+    w->ui.links->Action();
+    EXPECT_EQ(day(w, 2, 3), "(12)||S");
+}
+
+TEST_F(AbsenceEntry, AFailingSaveKeepsThePageAndItsEntries)
+{
+    ASSERT_TRUE(db().exec("CREATE TRIGGER refuse BEFORE INSERT ON SchFehlz WHEN NEW.SchName = "
+                          "'Öz, Ümit' BEGIN SELECT RAISE(ABORT, 'voll'); END"));
+    FehlzeitenEingabe* w = openEntry();
+    clickCell(w, 0, 2 + 3 * 2);
+    clickCell(w, 1, 2 + 3 * 2);
+    {
+        ScriptedDialogs d;
+        d.message("Datenbankfehler: voll");
+        w->ui.rechts->Action();
+    }
+    EXPECT_EQ(w->start, 0);
+    EXPECT_EQ(day(w, 0, 2), "4||");
+    EXPECT_EQ(day(w, 1, 2), "4||");
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_FALSE(w->sicher());
+
+    // Closing: "Daten sichern" fails again, so the window stays open.
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
+        d.message("Datenbankfehler: voll");
+        EXPECT_FALSE(w->close());
+    }
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_TRUE(db().exec("DROP TRIGGER refuse"));
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
+        EXPECT_TRUE(w->close());
+    }
+    EXPECT_EQ(stored().size(), 2);
+}
+
+TEST_F(AbsenceEntry, StudentsOfTheSameNameAreLeftAlone)
+{
+    course({"Berg, Anna", "Kahn, Tom", "Kahn, Tom"}, "Di 1-4", 1);
+    FehlzeitenEingabe* w = nullptr;
+    {
+        ScriptedDialogs d;
+        d.message("Im Kurs stehen mehrere Schüler mit demselben Namen: Kahn, Tom");
+        w = openEntry();
+    }
+    {
+        ScriptedDialogs d; // the first click says why, later ones say nothing
+        d.message("der Name steht mehrmals im Kurs");
+        clickCell(w, 1, 2 + 3 * 2);
+        clickCell(w, 2, 2 + 3 * 2);
+    }
+    clickCell(w, 0, 2 + 3 * 2);
+    EXPECT_EQ(day(w, 1, 2), "||");
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    EXPECT_EQ(stored(), QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|4|F"});
+}
+
+TEST_F(AbsenceEntry, SecondHalfYearAndTheEarlierStartOfSemesterFour)
+{
+    course({"Berg, Anna"}, "Mo 1/2", 2);
+    gm::StufeKurz = "S";
+    FehlzeitenEingabe* w = openEntry();
+    EXPECT_EQ(w->halfYear(), 2);
+    EXPECT_EQ(KalenderDat::TagBeginn, "02.02.2026");
+    // The winter holidays began before the table: its first days are school-free.
+    EXPECT_EQ(labels(w).mid(0, 2), (QStringList{"Winterferi", "09.02.2026"}));
+    delete w;
+
+    gm::frueher = -14;
+    course({"Berg, Anna"}, "Mo 1/2", 4);
+    gm::StufeKurz = "S";
+    w = openEntry();
+    EXPECT_EQ(KalenderDat::TagBeginn, "19.01.2026");
+    EXPECT_EQ(w->ui.Semester->text(), "S2");
+    EXPECT_EQ(labels(w).mid(0, 4), (QStringList{"19.01.2026", "Winterferi", "Winterferi",
+                                                "09.02.2026"}));
+    clickCell(w, 0, 2);
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    EXPECT_EQ(stored(), QStringList{"Berg, Anna|S2|Deutsch 7a|2|19.01.2026|2|F"});
+    EXPECT_EQ(totals(w, 0), "2||");
+}
+
+TEST_F(AbsenceEntry, LoadingAnotherCourseAsksForUnsavedEntries)
+{
+    FehlzeitenEingabe* w = openEntry();
+    clickCell(w, 0, 2 + 3 * 2);
+    {
+        ScriptedDialogs d; // keep the page: the save runs, then the open dialog is cancelled
+        d.message("Die Fehlzeiten der angezeigten Seite sind noch nicht gesichert.", "Daten sichern");
+        d.openFile("");
+        w->ui.Import->Action();
+    }
+    EXPECT_EQ(stored().size(), 1);
+    EXPECT_EQ(w->ui.Listb->rowCount(), 3);
+    clickCell(w, 0, 2 + 3 * 3);
+    {
+        ScriptedDialogs d;
+        d.message("Die Fehlzeiten der angezeigten Seite sind noch nicht gesichert.", "Verwerfen");
+        d.openFile("");
+        w->ui.Import->Action();
+    }
+    EXPECT_EQ(stored().size(), 1);
+    // Closing with nothing unsaved asks nothing.
+    w->ui.rechts->Action();
+    ScriptedDialogs d;
+    EXPECT_TRUE(w->close());
+}
+
+TEST_F(AbsenceEntry, TheExportListsTheStoredRowsOfTheWindowsCourse)
+{
+    course({"Berg, Anna", "Öz, Ümit", "", "O'Neill, Sam"}, "Di 1-4", 3);
+    FehlzeitenEingabe* w = openEntry();
+    clickCell(w, 0, 2 + 3 * 2);
+    clickCell(w, 0, 3 + 3 * 2);
+    clickCell(w, 0, 4 + 3 * 2);
+    clickCell(w, 3, 4 + 3 * 3);
+    clickCell(w, 3, 4 + 3 * 3);
+    clickCell(w, 1, 2 + 3 * 4); // typed after the save: not exported
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    clickCell(w, 1, 2 + 3 * 4);
+    // Rows of another course or half-year stay out.
+    ASSERT_TRUE(db().exec("INSERT INTO SchFehlz VALUES ('Berg, Anna', '072', 'Deutsch 7a', 2, "
+                          "'03.03.2026', 5, 'F')"));
+    ASSERT_TRUE(db().exec("INSERT INTO SchFehlz VALUES ('Berg, Anna', '071', 'Mathe 7a', 1, "
+                          "'03.03.2026', 5, 'F')"));
+    gm::KursNam = "ein anderer Kurs"; // loaded elsewhere meanwhile
+    gm::Dateiname = "h-Deu 7a.txt";
+    {
+        ScriptedDialogs d;
+        d.saveFile(path("Fehlz.txt"), "Sichern Sie die Daten.");
+        w->ui.exportButton->Action();
+        EXPECT_EQ(d.transcript, QStringList{"save: Sichern Sie die Daten. [Fehlz-Deu 7a.txt]"});
+    }
+    EXPECT_EQ(readFile("Fehlz.txt"), "1;073;;Deutsch 7a;\n"
+                                     "Berg, Anna;F;12.08.2025;4\n"
+                                     "Berg, Anna;U;12.08.2025;4\n"
+                                     "Berg, Anna;V;12.08.2025;1\n"
+                                     "Öz, Ümit;F;26.08.2025;4\n"
+                                     "O'Neill, Sam;F;19.08.2025;-4\n");
+    EXPECT_EQ(gm::pfad, path("Fehlz.txt"));
+}
+
+TEST(AbsenceExportName, FromTheListFileUsedLast)
+{
+    const struct {
+        const char *from, *to;
+    } cases[] = {{"", "Fehlz-"},
+                 {"H-abc.txt", "Fehlz-abc.txt"},
+                 {"h-abc.txt", "Fehlz-abc.txt"},
+                 {"Kl-abc.txt", "Fehlz-abc.txt"},
+                 {"Fehlz-abc.txt", "Fehlz-abc.txt"},
+                 {"A2-abc.txt", "Fehlz-A2-abc.txt"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AbsenceRecords::exportName(c.from), c.to) << c.from;
+}
+
+TEST_F(AbsenceEntry, ClosingOneWindowLeavesTheOtherWriting)
+{
+    DatenKalender* cal = open();
+    FehlzeitenEingabe* w = openEntry();
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(FehlzeitenEingabe::exists());
+    QTest::keyClicks(cal->ui.Datum1, "05.11.2025");
+    QTest::mouseClick(cal->ui.TerminSpeichern, Qt::LeftButton); // no message: it is stored
+    EXPECT_EQ(rows().last(), "4|1|A||05.11.2025|");
+
+    w = openEntry();
+    cal->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(DatenKalender::exists());
+    // The absence entry saves on the same connection.
+    clickCell(w, 0, 2 + 3 * 2);
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    EXPECT_EQ(stored().size(), 1);
+}

@@ -1,0 +1,99 @@
+// The timetable written into field 9 of a course list file, plain and enciphered.
+#include "AbsTestEnv.h"
+
+#include "absences/FehlzeitenEingabe.h"
+#include "absences/TimetableFile.h"
+#include "app/AutoButton.h"
+#include "platform/ChoiceButton.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+const QString kHeader = "StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2,Do 1;3;25:25:50;"
+                        "30:70;40:60;50:50;;Funktionen;4;2;HH1; f20 ;f21;f22;f23;f24;f25;f26;f27";
+
+// A list of 71 students, each line with its own line end, blank lines after them.
+QString list(const QString& header, const QString& end)
+{
+    QString t = header + end;
+    for (int i = 1; i <= 71; ++i)
+        t += QStringLiteral("Name%1, Vorname; 10a (Xyz) ;;2;;").arg(i) + end;
+    return t + end + "  " + end;
+}
+
+} // namespace
+
+TEST_F(AbsencesTest, OnlyFieldNineOfAPlainListChanges)
+{
+    for (const char* end : {"\n", "\r\n"}) {
+        const QString before = list(kHeader, end);
+        writeFile("Kurs.txt", before.toUtf8());
+        ASSERT_EQ(TimetableFile::write(path("Kurs.txt"), "Di 1-3"), TimetableFile::Result::Written);
+        QString expected = before;
+        expected.replace("Mo 1/2,Do 1", "Di 1-3");
+        EXPECT_EQ(QString::fromUtf8(readFile("Kurs.txt")), expected);
+    }
+    EXPECT_EQ(TimetableFile::withTimetable("a;b;c;d;e;f;g;h;", "Mo 1"), "a;b;c;d;e;f;g;h;Mo 1");
+    EXPECT_EQ(TimetableFile::withTimetable("a;b;c;d;e;f;g;h", "Mo 1"), "");
+    writeFile("Kurz.txt", "a;b;c\nName, V;10a\n");
+    EXPECT_EQ(TimetableFile::write(path("Kurz.txt"), "Mo 1"), TimetableFile::Result::HeaderTooShort);
+    EXPECT_EQ(readFile("Kurz.txt"), "a;b;c\nName, V;10a\n");
+    writeFile("Latin.txt", "a;b;c;d;e;f;g;h;i;Gr\xfcn\n");
+    EXPECT_EQ(TimetableFile::write(path("Latin.txt"), "Mo 1"), TimetableFile::Result::NotText);
+}
+
+TEST_F(AbsencesTest, AnEncipheredListKeepsEveryLine)
+{
+    const QString before = list(kHeader, "\n");
+    ASSERT_TRUE(gm::verschluesseln(before, path("Kurs.bin")));
+    ASSERT_EQ(TimetableFile::write(path("Kurs.bin"), "Fr 1"), TimetableFile::Result::Written);
+    bool ok = false;
+    const QString back = gm::Entschluesseln(path("Kurs.bin"), &ok);
+    ASSERT_TRUE(ok);
+    QString expected = before;
+    gm::reinerText(expected);
+    expected.replace("Mo 1/2,Do 1", "Fr 1");
+    EXPECT_EQ(back, expected);
+    EXPECT_EQ(back.split('\n').size(), 72); // header and 71 students
+
+    // A file that does not decipher is refused (with its message) and left alone.
+    writeFile("Kaputt.bin", QByteArray(13, 'x'));
+    ScriptedDialogs d;
+    d.message("Die Datei lässt sich nicht entschlüsseln");
+    EXPECT_EQ(TimetableFile::write(path("Kaputt.bin"), "Fr 1"), TimetableFile::Result::Refused);
+    EXPECT_EQ(readFile("Kaputt.bin"), QByteArray(13, 'x'));
+}
+
+TEST_F(AbsencesTest, TheWindowWritesItsTimetableIntoTheChosenList)
+{
+    gm::Schulform = "Gy";
+    gm::StufeKurz = "10";
+    gm::KursNam = "Mathematik 10";
+    gm::sem = gm::Hj = 1;
+    gm::StuPlan = "Mo 1/2,Do 1";
+    gm::SchDat[1][1] = "Berg, Anna";
+    gm::KGroesse = 1;
+    gm::PfadNoten = dir();
+    writeFile("Kurs.txt", list(kHeader, "\n").toUtf8());
+    auto* w = FehlzeitenEingabe::instance();
+    w->show();
+    for (QAction* a : w->ui.Tag2Menu->itemMenu()->actions())
+        if (a->text() == "Mi")
+            a->trigger();
+    w->ui.stund2->setText("3");
+    {
+        ScriptedDialogs d;
+        d.openFile(path("Kurs.txt"), "Wählen Sie die Kursliste");
+        w->ui.KursdatSpeichern->Action();
+    }
+    EXPECT_TRUE(QString::fromUtf8(readFile("Kurs.txt")).startsWith(
+        "StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2,Mi 1-3;3;"));
+    EXPECT_EQ(gm::StuPlan, "Mo 1/2,Mi 1-3");
+    EXPECT_EQ(gm::pfad, path("Kurs.txt"));
+    EXPECT_EQ(w->ui.Tag2Menu->caption(), "Mi");
+    EXPECT_EQ(w->start, 0);
+    delete w;
+}

@@ -1,0 +1,258 @@
+// The printout of the half-year list on the recording surface and as PDF, and the student photos.
+#include "HalbjahrTestEnv.h"
+
+#include "app/AutoButton.h"
+#include "controls/PhotoWell.h"
+#include "platform/PageSetupText.h"
+#include "printing/Drucken.h"
+#include "printing/PrintPreview.h"
+#include "support/Shots.h"
+#include "support/WriteFaults.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QToolButton>
+
+namespace {
+
+const RecordingSurface::Op* findOn(const RecordingSurface& g, const QString& text, int page)
+{
+    for (const auto& op : g.ops)
+        if (op.kind == "text" && op.text == text && op.page == page)
+            return &op;
+    return nullptr;
+}
+
+bool hasLine(const RecordingSurface& g, double x1, double y1, double x2, double y2, int page)
+{
+    for (const auto& op : g.ops)
+        if (op.kind == "line" && op.page == page && op.x == x1 && op.y == y1 && op.w == x2 && op.h == y2)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class DruckTest : public HalbjahrTest {
+protected:
+    void SetUp() override
+    {
+        HalbjahrTest::SetUp();
+        Drucken::resetState();
+        Drucken::FontSize = 10;
+        Drucken::RaOb = 0;
+        Drucken::RaLi = 0;
+        Drucken::factor = 1;
+        // Landscape A4: 595 units high, so h = 15 and 31 rows a page.
+        Drucken::ThePrinter = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+        Clock::setNow(QDateTime(QDate(2027, 3, 1), QTime(9, 0)));
+    }
+    void TearDown() override
+    {
+        Clock::setNow({});
+        Drucken::resetState();
+        HalbjahrTest::TearDown();
+    }
+    static RecordingSurface draw(NotenHalbjahr* w)
+    {
+        RecordingSurface g(842, 595);
+        Drucken::factor = 1;
+        Drucken::Texteigenschaft(g);
+        w->zensuren(g);
+        return g;
+    }
+};
+
+TEST_F(DruckTest, TitleHeadingsRowsAndFoot)
+{
+    NotenHalbjahr* w = openNew(courseFile({"Beispiel, Jana (9b);8a", "Ohne, Klasse (9c;8a", "Gast;8a"}));
+    w->ui.S[0]->setText("KA 1");
+    setWeights(w, {"60", "40"});
+    setRow(w, 0, {"2", "3-"});
+    w->ui.ListBox1->setCell(0, NotenHalbjahr::Result, "2-");
+    // Another window loads a Studienstufe course meanwhile: the printout keeps the list's level.
+    gm::StufeKurz = "S";
+    gm::sem = 3;
+    const RecordingSurface g = draw(w);
+    EXPECT_EQ(g.PageCount(), 1);
+    const auto* year = g.find("Schuljahr 2026 / 2027");
+    ASSERT_TRUE(year);
+    EXPECT_EQ(year->x, 32);
+    EXPECT_EQ(year->y, 25);
+    EXPECT_EQ(gm::Schuljahr, "2026 / 2027");
+    const auto* level = g.find("Jahrgang 08 / 2. Halbjahr");
+    ASSERT_TRUE(level);
+    const auto* kurs = g.find("Kurs:  Mathematik 1");
+    ASSERT_TRUE(kurs);
+    EXPECT_EQ(kurs->y, 50);
+    EXPECT_TRUE(kurs->bold);
+    EXPECT_EQ(kurs->size, 14);
+    const auto* head = g.find("KA 1");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->y, 73);
+    EXPECT_EQ(head->size, 9);
+    // Row 1: number, name and class apart, grades on the row, the result 2 units lower.
+    const auto* nr = g.find("1.");
+    ASSERT_TRUE(nr);
+    EXPECT_EQ(nr->y, 76 + 15);
+    EXPECT_EQ(nr->size, 8);
+    EXPECT_TRUE(g.find("Beispiel, Jana "));
+    const auto* klasse = g.find("9b");
+    ASSERT_TRUE(klasse);
+    EXPECT_EQ(klasse->y, 91);
+    EXPECT_TRUE(g.find("Ohne, Klasse ")) << "a class without its bracket prints no class";
+    EXPECT_FALSE(g.find("9c"));
+    EXPECT_TRUE(g.find("Gast"));
+    EXPECT_EQ(g.find("3-")->y, 91);
+    EXPECT_EQ(g.find("2-")->y, 93);
+    // Foot after row 3: double rule, percentages, the rules down to it.
+    EXPECT_TRUE(hasLine(g, 20, 78 + 3 * 15, 780, 78 + 3 * 15, 1));
+    EXPECT_TRUE(hasLine(g, 20, 80 + 3 * 15, 770, 80 + 3 * 15, 1));
+    const auto* pct = g.find("60");
+    ASSERT_TRUE(pct);
+    EXPECT_EQ(pct->y, 78 + 4 * 15);
+    EXPECT_TRUE(hasLine(g, 166, 60, 166, 90 + 4 * 15, 1));
+    EXPECT_TRUE(hasLine(g, 732, 60, 732, 90 + 4 * 15, 1));
+}
+
+TEST_F(DruckTest, PageBreakAfterThirtyOneRowsAndTheExtraTextOnTheLastPage)
+{
+    for (int n : {31, 32}) {
+        NotenHalbjahr* w = openNew(courseFile(students(n)));
+        Drucken::Zusatztext = "Bitte unterschreiben.";
+        const RecordingSurface g = draw(w);
+        EXPECT_EQ(g.PageCount(), n == 31 ? 1 : 2) << n;
+        ASSERT_TRUE(findOn(g, "31.", 1)) << n;
+        EXPECT_EQ(findOn(g, "31.", 1)->y, 76 + 31 * 15);
+        const int last = n == 31 ? 1 : 2;
+        const int m = n == 31 ? 31 : 1;
+        if (n == 32) {
+            ASSERT_TRUE(findOn(g, "32.", 2));
+            EXPECT_EQ(findOn(g, "32.", 2)->y, 76 + 15) << "the next page starts at position 1";
+            EXPECT_TRUE(findOn(g, "Schuljahr 2026 / 2027", 2)) << "every page has the title";
+            EXPECT_TRUE(findOn(g, "%", 1)) << "a full page has its foot";
+        }
+        const auto* foot = findOn(g, "%", last);
+        ASSERT_TRUE(foot) << n;
+        EXPECT_EQ(foot->y, 78 + (m + 1) * 15) << n;
+        const auto* extra = findOn(g, "Bitte unterschreiben.", last);
+        ASSERT_TRUE(extra) << n;
+        EXPECT_EQ(extra->x, 50);
+        EXPECT_EQ(extra->y, 90 + (m + 1) * 15);
+        EXPECT_FALSE(n == 32 && findOn(g, "Bitte unterschreiben.", 1)) << "only under the last table";
+        Drucken::Zusatztext.clear();
+        delete w;
+    }
+}
+
+TEST_F(DruckTest, AnEmptyGridPrintsTitleAndAnEmptyFoot)
+{
+    ScriptedDialogs d;
+    d.message(kAsk, "Laden");
+    d.openFile("");
+    NotenHalbjahr* w = open();
+    Clock::setNow(QDateTime(QDate(2027, 7, 31), QTime(9, 0)));
+    const RecordingSurface g = draw(w);
+    EXPECT_TRUE(g.find("Schuljahr 2026 / 2027"));
+    EXPECT_TRUE(hasLine(g, 20, 80, 770, 80, 1));
+    EXPECT_EQ(g.find("%")->y, 78 + 15);
+    Clock::setNow(QDateTime(QDate(2027, 8, 1), QTime(9, 0)));
+    EXPECT_TRUE(draw(w).find("Schuljahr 2027 / 2028"));
+}
+
+TEST_F(DruckTest, PrintButtonPrintsToPdf)
+{
+    NotenHalbjahr* w = openNew(courseFile(students(40)));
+    for (int i = 0; i < 4; ++i)
+        w->ui.S[i]->setText(QString("KA %1").arg(i + 1));
+    setWeights(w, {"25", "25", "25", "25"});
+    for (int r = 0; r < 40; ++r)
+        setRow(w, r, {"2", "3", "1-", "4+"});
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        w->Berechne_Action();
+    }
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::ThePrinter);
+    QString pdf = shotPath("halfyear/zensuren.pdf");
+    if (pdf.isEmpty())
+        pdf = path("zensuren.pdf");
+    QFile::remove(pdf);
+    ScriptedDialogs d;
+    d.printDialog(true, [pdf](QPrinter* p) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(pdf);
+    });
+    w->ui.AutoButton2->MouseDownAt(3, 3);
+    w->ui.AutoButton2->MouseUpAt(3, 3);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pdf.toStdString();
+    const QString data = QString::fromLatin1(f.readAll());
+    EXPECT_EQ(data.count(QRegularExpression("/Type\\s*/Page(?!s)")), 2);
+}
+
+// ---- photos -------------------------------------------------------------------------------
+
+TEST_F(HalbjahrTest, ADroppedPictureIsSavedAsTheStudentsPhoto)
+{
+    NotenHalbjahr* w = openNew(courseFile({"Beispiel, Jana;8a"}));
+    gm::PfadHj = QDir::toNativeSeparators(dir());
+    // An empty well saves nothing and makes no folder.
+    QTest::mouseClick(w->ui.export2, Qt::LeftButton);
+    EXPECT_FALSE(QFileInfo::exists(path("Bilder")));
+    clickCell(w, 0, 0);
+    const QString png = path("foto.png");
+    QImage big(400, 300, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);
+    ASSERT_TRUE(big.save(png));
+    w->SchBild_DropObject(png, {});
+    EXPECT_EQ(w->ui.SchBild->picture().size(), QSize(96, 72));
+    w->Sichern();
+    ASSERT_TRUE(w->sicher());
+    QTest::mouseClick(w->ui.export2, Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo::exists(path("Bilder/BeispielJan.jpg")));
+    EXPECT_TRUE(w->sicher()) << "a photo is no part of the list";
+    w->ui.SchBild->setPicture({});
+    clickCell(w, 0, 1);
+    EXPECT_FALSE(w->ui.SchBild->isEmpty()) << "the saved photo shows at the next click";
+}
+
+class HalfYearPhotoFaults : public HalbjahrTest, public WriteFaultParam {};
+
+TEST_P(HalfYearPhotoFaults, KeepTheOldPhotoAndSaySo)
+{
+    NotenHalbjahr* w = openNew(courseFile({"Berg, Anna;8a"}));
+    w->showStudent(0);
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    w->SchBild_DropObject({}, img);
+    ASSERT_EQ(w->ui.name->text(), "BergAnn");
+    expectWriteFault(path("Bilder/BergAnn.jpg"),
+                     [&](ScriptedDialogs&) { QTest::mouseClick(w->ui.export2, Qt::LeftButton); },
+                     "Das Bild konnte nicht gespeichert werden.");
+}
+ZEL_WRITE_FAULTS(HalfYearPhotoFaults, WriteFaults::MakesFolder);
+
+TEST_F(DruckTest, PreviewDrawsAtOneAndThreeQuartersAndItsPrintButtonPrints)
+{
+    NotenHalbjahr* w = openNew(courseFile(students(3)));
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::ThePrinter);
+    const QString pdf = path("vorschau.pdf");
+    ScriptedDialogs d;
+    d.printDialog(true, [pdf](QPrinter* p) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(pdf);
+    });
+    QSize picture;
+    PrintPreview::setShowHook([&picture](PrintPreview& pv) {
+        picture = Drucken::p.value(0).size();
+        pv.AutoButton1_Action();
+        pv.AutoButton3_Action();
+    });
+    w->ui.AutoButton3->MouseDownAt(3, 3);
+    w->ui.AutoButton3->MouseUpAt(3, 3);
+    PrintPreview::setShowHook(nullptr);
+    EXPECT_EQ(picture, QSize(int(842 * 1.75), int(595 * 1.75)));
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0) << "the preview's print button prints";
+}

@@ -1,0 +1,212 @@
+// The half-year grade ("Notenvorschlag") in grade and points mode, the percentage sum, and the
+// keyboard in the grade grid.
+#include "HalbjahrTestEnv.h"
+
+#include <QPushButton>
+
+namespace {
+
+const char* kSekI = "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;;0;;;;;;;;;";
+const char* kStS = "StS;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;;0;;;;;;;;;";
+const char* kUpper = "Gy;3;Studienstufe;GK;0;Bio;Frau Ab;4;;0;;;;;;;;;";
+const char* kVJ = "Gy;1;Vorbereitungsjahr;K;0;Deutsch;Frau Ab;4;;0;;;;;;;;;";
+
+} // namespace
+
+class NotenTest : public HalbjahrTest {
+protected:
+    // The course list's name gives the class level, as the program's list names do.
+    NotenHalbjahr* course(const char* header, int n = 1)
+    {
+        const QString name = header == kUpper ? "S3-GK Bio 1 (Ab).txt"
+                             : header == kVJ  ? "VJ1-K Deu 1 (Ab).txt"
+                                              : "082-K Mat 1 (Xy).txt";
+        return openNew(courseFile(students(n), name, header));
+    }
+    // Runs the proposal; returns the messages it showed.
+    static QStringList propose(NotenHalbjahr* w)
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+        return d.messages();
+    }
+};
+
+TEST_F(NotenTest, ProposalOfOneRow)
+{
+    const struct {
+        const char* what;
+        const char* header;
+        QStringList weights, grades;
+        const char* result;
+        bool marked;
+    } cases[] = {
+        {"grades, all weights", kSekI, {"30", "30", "40"}, {"2", "3-", "1-"}, "2 ", false},
+        {"grades, one missing", kSekI, {"30", "30", "40"}, {"2", "", "1-"}, "2+", true},
+        {"levels", kStS, {"50", "50"}, {"E3", "G2"}, "E4 ", false},
+        {"kB counts as nothing", kSekI, {"40", "60"}, {"kB", "2"}, "3-", false},
+        {"a mark does not count", kSekI, {"40", "60"}, {"*", "2"}, "2 ", true},
+        {"no weighted entry", kSekI, {"40", "60", ""}, {"", "", "1"}, "", false},
+        {"points", kUpper, {"60", "40"}, {"12", "9"}, "11", false},
+        {"points, one missing", kUpper, {"60", "40"}, {"12", ""}, "12", true},
+        {"points, half away from zero", kUpper, {"50", "50"}, {"12", "11"}, "12", false},
+        {"points, only zeros", kUpper, {"50", "50"}, {"0", "nb"}, "", false},
+        {"points, blanks count 0", kUpper, {"50", "50"}, {"10", " "}, "5", false},
+        {"points, fraction cut", kUpper, {"50", "50"}, {"7.5", "8"}, "8", false},
+        {"Vorbereitungsjahr in points", kVJ, {"40", "60"}, {"2+", "3"}, "3", false},
+    };
+    for (const auto& c : cases) {
+        NotenHalbjahr* w = course(c.header);
+        setWeights(w, c.weights);
+        setRow(w, 0, c.grades);
+        const QStringList shown = propose(w);
+        EXPECT_TRUE(shown.isEmpty()) << c.what << ": " << shown.join('|').toStdString();
+        EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), c.result) << c.what;
+        EXPECT_EQ(w->resultMarked(0), c.marked) << c.what;
+        EXPECT_FALSE(w->sicher()) << c.what;
+        delete w;
+    }
+}
+
+TEST_F(NotenTest, AResultCompleteNowIsNoLongerMarked)
+{
+    for (const char* header : {kSekI, kUpper}) {
+        NotenHalbjahr* w = course(header);
+        setWeights(w, {"50", "50"});
+        setRow(w, 0, {"2", ""});
+        propose(w);
+        ASSERT_TRUE(w->resultMarked(0)) << header;
+        setRow(w, 0, {"2", "3"});
+        propose(w);
+        EXPECT_FALSE(w->resultMarked(0)) << header;
+        delete w;
+    }
+}
+
+TEST_F(NotenTest, GradeModeNormalisesNamesFaultsAndChecksLevels)
+{
+    NotenHalbjahr* w = course(kStS, 4);
+    setWeights(w, {"50", "50"});
+    setRow(w, 0, {"e2", "k.B"});
+    setRow(w, 1, {"Att", "G3"});
+    setRow(w, 2, {"G2", "xyz"});
+    setRow(w, 3, {"G2", "nb"});
+    const QStringList shown = propose(w);
+    EXPECT_EQ(row(w, 0, 3), QStringList({"Schüler01, Vorname01", "E2", "kB"}));
+    EXPECT_EQ(w->ui.ListBox1->Cell(1, 1), "*");
+    EXPECT_TRUE(shown.contains("Fehlerhafte Note bei Schüler03, Vorname03")) << shown.join('|').toStdString();
+    EXPECT_TRUE(shown.contains("Fehlerhafte Note in Zeile 4")) << "nb has no level";
+    EXPECT_FALSE(shown.contains("Fehlerhafte Note in Zeile 1")) << "kB needs no level";
+}
+
+TEST_F(NotenTest, PercentagesNotAddingUpStopBeforeAnyResult)
+{
+    for (const char* header : {kSekI, kUpper}) {
+        NotenHalbjahr* w = course(header);
+        setWeights(w, {"50", "40"});
+        setRow(w, 0, {"k.B", "2"});
+        w->ui.ListBox1->setCell(0, NotenHalbjahr::Result, "alt");
+        const QStringList shown = propose(w);
+        EXPECT_EQ(shown.last(), "Summe der Prozentzahlen <> 100");
+        EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "alt");
+        // Grade mode still normalised the entries, points mode left them alone.
+        EXPECT_EQ(w->ui.ListBox1->Cell(0, 1), header == kSekI ? "kB" : "k.B");
+        EXPECT_FALSE(w->sicher());
+        delete w;
+    }
+}
+
+TEST_F(NotenTest, PercentSumAndHeadingChanges)
+{
+    NotenHalbjahr* w = course(kSekI);
+    setWeights(w, {"30", "30", "40"});
+    EXPECT_FALSE(w->sicher()) << "percentages are saved with the list";
+    QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+    EXPECT_EQ(w->ui.Gesamt->text(), "100");
+    QTest::keyClicks(w->ui.p[3], "12a3;4");
+    EXPECT_EQ(w->ui.p[3]->text(), "123") << "digits only, three of them";
+    QTest::keyClicks(w->ui.S[0], "Klassenarbeit;1");
+    EXPECT_EQ(w->ui.S[0]->text(), "Klassenarbe") << "eleven characters, no separator";
+    EXPECT_FALSE(w->sicher());
+}
+
+TEST_F(NotenTest, KeysMoveTheEditThroughTheWeightedColumns)
+{
+    NotenHalbjahr* w = course(kSekI, 3);
+    setWeights(w, {"40", "0", "", "", "60"});
+    Grid* g = w->ui.ListBox1;
+    g->EditCell(0, 1);
+    typeInCell(w, "2");
+    key(w, Qt::Key_Tab);
+    EXPECT_EQ(editCell(w), QPoint(2, 0)) << "a weight of 0 is a stop";
+    key(w, Qt::Key_Right);
+    EXPECT_EQ(editCell(w), QPoint(5, 0)) << "columns without weight are passed over";
+    key(w, Qt::Key_Tab);
+    EXPECT_EQ(editCell(w), QPoint(1, 1)) << "on to the next row";
+    key(w, Qt::Key_Left);
+    EXPECT_EQ(editCell(w), QPoint(1, 1)) << "column 1 is the left end";
+    key(w, Qt::Key_Up);
+    key(w, Qt::Key_Up);
+    EXPECT_EQ(editCell(w), QPoint(1, 2)) << "up from row 0 to the last row";
+    key(w, Qt::Key_Down);
+    EXPECT_EQ(editCell(w), QPoint(1, 0)) << "down from the last row to row 0";
+    g->EditCell(2, 5);
+    key(w, Qt::Key_Tab);
+    EXPECT_EQ(editCell(w), QPoint(1, 2)) << "the last row stays";
+    key(w, Qt::Key_Return);
+    EXPECT_EQ(g->Cell(0, 1), "2");
+    EXPECT_EQ(w->ui.name->text(), "Schüler03Vor");
+    // The separator cannot be typed into a cell.
+    g->EditCell(1, 2);
+    typeInCell(w, "2;3");
+    key(w, Qt::Key_Return);
+    EXPECT_EQ(g->Cell(1, 2), "23");
+}
+
+TEST_F(NotenTest, GradesTypedAfterASaveMakeTheListUnsavedAgain)
+{
+    NotenHalbjahr* w = course(kSekI, 2);
+    setWeights(w, {"100"});
+    gm::PfadHj = QDir::toNativeSeparators(dir());
+    Grid* g = w->ui.ListBox1;
+    g->EditCell(0, 1);
+    typeInCell(w, "2");
+    key(w, Qt::Key_Tab);
+    ASSERT_TRUE(w->Sichern());
+    ASSERT_TRUE(w->sicher());
+    // Keyboard only, no click: the typed grade must not be lost at closing.
+    g->EditCell(1, 1);
+    typeInCell(w, "3");
+    key(w, Qt::Key_Tab);
+    EXPECT_EQ(g->Cell(1, 1), "3");
+    EXPECT_FALSE(w->sicher());
+    ASSERT_TRUE(w->Sichern());
+    w->ui.ImEx[0]->setChecked(true);
+    EXPECT_FALSE(w->sicher()) << "the written-test mark is saved too";
+}
+
+TEST_F(NotenTest, ArrowsWithoutAnEditShowTheNextStudent)
+{
+    NotenHalbjahr* w = course(kSekI, 3);
+    Grid* g = w->ui.ListBox1;
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(w->ui.name->text(), "Schüler02Vor") << "no selection: row 0 is current";
+    g->setListIndex(2);
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(w->ui.name->text(), "Schüler03Vor") << "the last row stays";
+    g->setListIndex(0);
+    QTest::keyClick(g, Qt::Key_Up);
+    EXPECT_EQ(w->ui.name->text(), "Schüler01Vor");
+}
+
+TEST_F(NotenTest, AClickOnANameShowsTheStudentAndNeverEditsIt)
+{
+    NotenHalbjahr* w = openNew(courseFile({"Beispiel, Jana;8a"}));
+    clickCell(w, 0, 0);
+    clickCell(w, 0, 0);
+    EXPECT_EQ(w->ui.name->text(), "BeispielJan");
+    EXPECT_FALSE(w->ui.ListBox1->isEditing());
+    EXPECT_EQ(w->ui.ListBox1->cellType(0, 0), Grid::TypeNormal);
+}
