@@ -400,6 +400,7 @@ def abitur_list():
     s["80-pupils"] = ("GK;Mat;1;X;Mat;;;;;;sAbi\n" + "".join(
         "%d:P%d, V(m);%d;%d;;;;;;;;;;;;;;;;;;;;Mathe eA;-1\n" % (i, i, i % 16, (i + 3) % 16)
         for i in range(80))).encode()
+    return s
 
 
 TEMPLATE = ("\nKlassenfahrt 8ä\n3\n40\n40\n53\n\n\n\n\n\nGeld\nZettel\nBemerkung\n"
@@ -415,6 +416,7 @@ def list_template():
     s["count-text"] = TEMPLATE.replace("\n3\n", "\nvier\n", 1).encode()
     s["thirty-lines"] = "".join("Zeile %d\n" % i for i in range(30)).encode()
     s["only-count"] = b"\n\n8"
+    return s
 
 
 CORNERS = "Bewertungseckpunkte Herr Xy;85;70;55;40;25;10\n"
