@@ -22,6 +22,9 @@
 #include "reportgrades/NotenSEKI.h"
 #include "reportgrades/NotenStudienst.h"
 #include "start/Startfenster.h"
+#include "update/AboutWindow.h"
+#include "update/Textwindow1.h"
+#include "update/cAutoUpdate.h"
 
 namespace AppShell {
 
@@ -45,6 +48,9 @@ void registerAllWindows()
     registerWindow_Liste();
     registerWindow_Telefonkette();
     registerWindow_Window1();
+    registerWindow_AboutWindow();
+    registerWindow_Textwindow1();
+    registerUpdateModule();
     registerWindow_NotenStudienst();
 }
 
