@@ -25,19 +25,28 @@ QString kopfzeile(const Kurs& kurs)
     return k.text();
 }
 
+namespace
+{
+// The line of table row `row`, nullopt for a row without a student line.
+std::optional<QString> zeile(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows, int row)
+{
+    const int s = rows.value(row, -1);
+    if (s < 1 || s >= kurs.SchDat.size())
+        return std::nullopt;
+    QStringList f;
+    f << zeilenfeld(table.text(row, 0));
+    for (int c = 2; c <= 30; ++c)
+        f << zeilenfeld(kurs.SchDat[s].value(c));
+    return f.join(u';');
+}
+} // namespace
+
 QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows)
 {
     QStringList lines;
-    for (int row = 0; row < table.rowCount() && row < rows.size(); ++row) {
-        const int s = rows[row];
-        if (s < 1 || s >= kurs.SchDat.size())
-            continue;
-        QStringList f;
-        f << zeilenfeld(table.text(row, 0));
-        for (int c = 2; c <= 30; ++c)
-            f << zeilenfeld(kurs.SchDat[s].value(c));
-        lines << f.join(u';');
-    }
+    for (int row = 0; row < table.rowCount(); ++row)
+        if (const auto l = zeile(kurs, table, rows, row))
+            lines << *l;
     return lines;
 }
 
@@ -49,6 +58,20 @@ QString text(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows
     for (const QString& l : schuelerzeilen(kurs, table, rows))
         t += l + end;
     return t;
+}
+
+QString clipboardText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
+    const QString& lineEnd)
+{
+    QStringList header = kopfzeile(kurs).split(u';');
+    header.removeLast(); // the school short
+    header[int(KopfFeld::Berechnung) - 1] = QString::number(kurs.ArtBerechn < 0 ? -1 : kurs.ArtBerechn);
+    QStringList students;
+    for (int row = 0; row < table.rowCount(); ++row)
+        if (!table.text(row, 0).isEmpty())
+            if (const auto l = zeile(kurs, table, rows, row))
+                students << *l;
+    return header.join(u';') + lineEnd + students.join(lineEnd);
 }
 
 QString clipboardName(const Kurs& kurs)

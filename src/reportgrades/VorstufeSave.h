@@ -25,6 +25,12 @@ QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVec
 QString text(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows, bool enciphered,
     const QString& lineEnd = QStringLiteral("\n"));
 
+// The course as a clipboard list: the header line of 18 fields (field 18 "-1" when the course
+// holds no calculation mode, no school short), then one line per tagged row with a name, lines
+// separated by lineEnd, no line end after the last student.
+QString clipboardText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
+    const QString& lineEnd = QStringLiteral("\n"));
+
 // The name proposed for a list that came from the clipboard (the teacher's short is unknown).
 QString clipboardName(const Kurs& kurs);
 

@@ -181,3 +181,27 @@ TEST_P(VorstufeSaveFaults, KeepTheOldListAndSaySo)
             "Datei oder Ordner ist schreibgeschützt!" });
 }
 ZEL_WRITE_FAULTS(VorstufeSaveFaults);
+
+TEST_F(RulesTest, VorstufeClipboardTextReadsBackAsTheSameCourse)
+{
+    Loaded l = load(kList);
+    l.table.setText(0, 11, "12");
+    l.kurs.ArtBerechn = -1;
+    VorstufeTable::copyBack(l.table, l.kurs, l.rows);
+    const QString text = VorstufeSave::clipboardText(l.kurs, l.table, l.rows);
+    const QStringList lines = text.split('\n');
+    ASSERT_EQ(lines.size(), 3) << "no line end after the last student";
+    EXPECT_EQ(lines[0].count(';'), 17);
+    EXPECT_EQ(lines[0].section(';', 17, 17), "-1");
+    EXPECT_EQ(lines[2].count(';'), 29);
+
+    // A row whose name was emptied gives no line.
+    l.table.setText(0, 0, "");
+    EXPECT_EQ(VorstufeSave::clipboardText(l.kurs, l.table, l.rows).split('\n').size(), 2);
+
+    Loaded back = load(text);
+    ASSERT_EQ(back.rows.size(), 2);
+    EXPECT_EQ(back.table.text(0, 11), "12");
+    EXPECT_EQ(back.table.text(1, 0), "Berg, Bo");
+    EXPECT_EQ(back.kurs.ArtBerechn, -1);
+}
