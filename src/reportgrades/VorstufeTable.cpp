@@ -35,8 +35,10 @@ void copyRowBack(const GradeTable& table, int row, QStringList& student)
 {
     while (student.size() <= 30)
         student << QString();
+    // The block marks show nothing; columns 14 and 25 keep a SEK I list's course levels.
     for (int cell = 1; cell < Cells; ++cell)
-        student[studentColumn(cell)] = table.text(row, cell);
+        if (cell != Mark1 && cell != Mark2)
+            student[studentColumn(cell)] = table.text(row, cell);
 }
 
 void fill(GradeTable& table, const Kurs& kurs, const QVector<int>& rows)

@@ -29,8 +29,9 @@ QVector<int> shownRows(const Kurs& kurs);
 // Fills table row `row` from a student line: texts unchanged, the name untrimmed, the two
 // block marks empty.
 void fillRow(GradeTable& table, int row, const QStringList& student);
-// Writes cells 1 to 23 of table row `row` into their columns of the student line, which grows
-// to 30 columns; the name and columns 2, 3 and 27 to 30 stay.
+// Writes the grade cells of table row `row` into their columns of the student line, which
+// grows to 30 columns; the name and columns 2, 3, 14, 25 (the levels of a SEK I list) and 27
+// to 30 stay.
 void copyRowBack(const GradeTable& table, int row, QStringList& student);
 
 // Fills a table from the course by its row tags (the table must have rows.size() rows).

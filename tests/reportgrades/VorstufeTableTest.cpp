@@ -59,8 +59,9 @@ TEST_F(RulesTest, VorstufeFillSkipsBlankNamesAndCopyBackKeepsEachRowWithItsStude
     EXPECT_EQ(k.SchDat[3][13], "09") << "the second row goes to the third student line";
     EXPECT_EQ(k.SchDat[3][26], "nb");
     EXPECT_EQ(k.SchDat[1][7], "");
-    EXPECT_EQ(k.SchDat[3][14], "") << "the empty block mark is written";
-    for (int c : { 1, 2, 3, 27, 28, 29, 30 }) {
+    t.setText(1, 1, "x");
+    VorstufeTable::copyBack(t, k, rows);
+    for (int c : { 1, 2, 3, 14, 25, 27, 28, 29, 30 }) { // levels of a SEK I list stay
         EXPECT_EQ(k.SchDat[1][c], c == 1 ? "N, a" : QString("ac%1").arg(c)) << c;
         EXPECT_EQ(k.SchDat[3][c], c == 1 ? "N, b" : QString("bc%1").arg(c)) << c;
     }
