@@ -122,4 +122,150 @@ std::vector<Seite> seiten(int rowCount, double h, double top, double pageHeight,
     return pages;
 }
 
+namespace
+{
+
+void halbjahrSeite(Zeichner& z, const Liste& l, const Seite& seite, bool letzte, int vorher)
+{
+    const double L = l.links, T = l.oben, fs = l.fs;
+    const double h = l.za != 0 ? l.za : fs + 5;
+    z.groesse(fs);
+    z.fett(false);
+    z.links(QStringLiteral("Kursteilnehmerliste"), L + 50, T + 25);
+    z.mitte(QStringLiteral("Schuljahr ") + l.schuljahr, L + 50, L + 550, T + 25);
+    z.rechts(l.stufe + QStringLiteral(" / ") + QString::number(l.hj) + QStringLiteral(". Halbjahr"),
+        L + 550, T + 25);
+    z.fett(true);
+    z.groesse(fs + 4);
+    z.links(QStringLiteral("Kurs: ") + l.kuA + u' ' + l.kursNam, L + 50, T + 50);
+    z.rechts(l.lehrer, L + 550, T + 50);
+    z.fett(false);
+    z.groesse(fs);
+    z.links(QStringLiteral("Thema: ") + l.thema, L + 50, T + 65);
+    z.linie(L + 45, T + 75, L + 550, T + 75);
+    z.linie(L + 45, T + 135, L + 550, T + 135);
+    z.links(QStringLiteral("Gesamtstundenzahl"), L + 50, T + 95);
+    z.links((l.hj == 2 ? QStringLiteral("im 2.Halbjahr: ") : QStringLiteral("im 1.Halbjahr: ")) + l.wostu,
+        L + 50, T + 105);
+    z.groesse(fs + 1);
+    z.mitte(QStringLiteral("Versäumnisse"), L + 195, L + 270, T + 95);
+    z.groesse(fs + 2);
+    z.mitte(l.hj == 2 ? QStringLiteral("N o t e n (2. Hj)") : QStringLiteral("N o t e n"), L + 270, L + 445,
+        T + 95);
+    const std::vector<Spalte> spalten = spaltenHalbjahr(l.hj);
+    z.groesse(fs - 3);
+    for (const Spalte& s : spalten)
+        for (int i = 0; i < s.kopf.size(); ++i)
+            z.mitte(s.kopf[i], L + s.von, L + s.bis, T + s.kopfY.value(i));
+    z.groesse(fs);
+    z.mitte(QStringLiteral("Bemerkungen"), L + 470, L + 550, T + 116);
+
+    for (int k = 1; k <= seite.zeilen; ++k) {
+        const Zeile& r = l.zeilen[std::size_t(seite.ersteZeile + k - 1)];
+        const double y = T + 135 + k * h;
+        z.groesse(fs - 2);
+        z.rechts(QString::number(vorher + k) + u'.', L + 60, y);
+        z.links(r.name, L + 62, y);
+        z.rechts(r.klasse, L + 191, y);
+        z.linie(L + 45, T + 137 + k * h, L + 550, T + 137 + k * h);
+        z.groesse(fs - 1);
+        for (const Spalte& s : spalten)
+            if (s.zelle >= 0)
+                z.mitte(r.zellen.value(s.zelle), L + s.von, L + s.bis, y);
+    }
+    const double ende = T + 160 + seite.zeilen * h;
+    for (const Spalte& s : spalten)
+        z.linie(L + s.linie, T + s.linieOben, L + s.linie, ende);
+    if (!letzte)
+        return;
+    if (seite.zeilen == 0)
+        z.groesse(fs);
+    z.rechts(l.datum, L + 550, ende);
+    z.groesse(9);
+    z.rechts(gewichtungHalbjahr(l.hj, l.gewicht, l.gewichtS, l.gewichtS2), L + 550, ende + h);
+    z.groesse(fs);
+    if (!l.zusatz.isEmpty())
+        z.zusatz(l.zusatz, L + 40, ende + h + 20);
+}
+
+void jahrSeite(Zeichner& z, const Liste& l, const Seite& seite, bool letzte, int vorher)
+{
+    const double L = l.links, T = l.oben, fs = l.fs;
+    const double XT = L - 20;
+    const double h = l.za != 0 ? l.za : fs + 5;
+    const double kopfGroesse = std::min(fs - 3, 9.0);
+    z.groesse(fs);
+    z.fett(false);
+    z.links(QStringLiteral("Kursteilnehmerliste "), L + 50, T + 25);
+    z.mitte(QStringLiteral("Schuljahr ") + l.schuljahr, L + 50, L + 550, T + 25);
+    z.rechts(QStringLiteral("Jahrgang ") + l.stufeKurz.left(2), L + 550, T + 25);
+    z.fett(true);
+    z.groesse(fs + 4);
+    z.links(QStringLiteral("Kurs: ") + l.kuA + u' ' + l.kursNam, L + 50, T + 50);
+    z.rechts(l.lehrer, L + 550, T + 50);
+    z.fett(false);
+    z.groesse(fs);
+    z.links(QStringLiteral("Thema: ") + l.thema, L + 50, T + 65);
+    z.links(QStringLiteral("Gesamtstundenzahl"), L + 50, T + 95);
+    z.links(QStringLiteral("im Semester: ") + l.wostu, L + 50, T + 105);
+    z.linie(XT + 45, T + 75, XT + 600, T + 75);
+    z.linie(XT + 45, T + 135, XT + 600, T + 135);
+    z.mitte(QStringLiteral("1. Halbjahr"), XT + 175, XT + 360, T + 95);
+    z.mitte(QStringLiteral("2. Halbjahr"), XT + 360, XT + 545, T + 95);
+    z.groesse(fs - 3);
+    z.eingepasst(QStringLiteral("Versäumnisse"), XT + 177, T + 115, 40);
+    z.groesse(fs);
+    z.eingepasst(QStringLiteral("Versäumnisse"), XT + 362, T + 115, 40);
+    const std::vector<Spalte> spalten = spaltenJahr();
+    z.groesse(kopfGroesse);
+    for (const Spalte& s : spalten)
+        for (int i = 0; i < s.kopf.size(); ++i)
+            z.mitte(s.kopf[i], XT + s.von, XT + s.bis, T + s.kopfY.value(i));
+
+    for (int k = 1; k <= seite.zeilen; ++k) {
+        const Zeile& r = l.zeilen[std::size_t(seite.ersteZeile + k - 1)];
+        const double y = T + 135 + k * h;
+        z.groesse(fs - 2);
+        z.rechts(QString::number(vorher + k) + u'.', XT + 60, y);
+        z.eingepasst(r.name, XT + 62, y, 100);
+        z.groesse(fs - 3);
+        z.rechts(r.klasse, XT + 175, y);
+        z.linie(XT + 45, y + 2, XT + 600, y + 2);
+        for (const Spalte& s : spalten) {
+            z.groesse(fs + s.groesse);
+            z.mitte(r.zellen.value(s.zelle), XT + s.von, XT + s.bis, y);
+        }
+    }
+    const double ende = T + 160 + seite.zeilen * h;
+    for (const Linie& v : jahrLinien())
+        z.linie(XT + v.x, T + v.oben, XT + v.x, ende);
+    if (!letzte)
+        return;
+    z.rechts(l.datum, XT + 550, ende);
+    z.groesse(9);
+    z.rechts(gewichtungJahr(l.gewicht, l.gewichtS, l.gewichtS2), L + 550, ende + h);
+    z.groesse(fs);
+    if (!l.zusatz.isEmpty())
+        z.zusatz(l.zusatz, L + 40, ende + h + 20);
+}
+
+} // namespace
+
+void zeichne(Zeichner& z, const Liste& l)
+{
+    const double h = l.za != 0 ? l.za : l.fs + 5;
+    const std::vector<Seite> pages = seiten(int(l.zeilen.size()), h, l.oben, l.seitenhoehe, !l.zusatz.isEmpty());
+    int vorher = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            z.neueSeite();
+        const bool letzte = p + 1 == pages.size();
+        if (l.hj == 0)
+            jahrSeite(z, l, pages[p], letzte, vorher);
+        else
+            halbjahrSeite(z, l, pages[p], letzte, vorher);
+        vorher += pages[p].zeilen;
+    }
+}
+
 } // namespace VorstufeTeilnehmer

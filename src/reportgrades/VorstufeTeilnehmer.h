@@ -55,4 +55,40 @@ struct Seite {
 // At least one page, also for no rows. pageHeight and top in page units; h > 0.
 std::vector<Seite> seiten(int rowCount, double h, double top, double pageHeight, bool zusatz);
 
+// The drawing calls the lists make, in page units before the print scale; the window passes
+// them to the print helpers. Sizes are in points before the scale.
+class Zeichner
+{
+public:
+    virtual ~Zeichner() = default;
+    virtual void groesse(double points) = 0;
+    virtual void fett(bool on) = 0;
+    virtual void links(const QString& text, double x, double y) = 0;
+    virtual void mitte(const QString& text, double x1, double x2, double y) = 0;
+    virtual void rechts(const QString& text, double x, double y) = 0;
+    // Left from x, shrunk from the current size until it fits the width (drawn whole at the
+    // smallest size tried).
+    virtual void eingepasst(const QString& text, double x, double y, double width) = 0;
+    virtual void linie(double x1, double y1, double x2, double y2) = 0;
+    virtual void zusatz(const QString& text, double x, double y) = 0; // the extra text
+    virtual void neueSeite() = 0;
+};
+
+struct Zeile {
+    QString name; // with the abroad mark
+    QString klasse;
+    QStringList zellen; // the grid row's 24 cells
+};
+
+struct Liste {
+    int hj = 1; // 1 or 2: the half-year list; 0: the year list
+    QString schuljahr, stufe, stufeKurz, kuA, kursNam, lehrer, thema, wostu, datum;
+    QString gewicht, gewichtS, gewichtS2, zusatz;
+    double fs = 10, links = 0, oben = 0, za = 0, seitenhoehe = 842;
+    std::vector<Zeile> zeilen;
+};
+
+// Draws the list, continuing on further pages when the rows do not fit.
+void zeichne(Zeichner& z, const Liste& liste);
+
 } // namespace VorstufeTeilnehmer

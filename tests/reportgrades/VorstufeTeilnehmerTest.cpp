@@ -89,3 +89,123 @@ TEST_F(RulesTest, VorstufeListRowsContinueOnAFurtherPage)
         EXPECT_EQ(n, c.perPage) << c.rows << " rows, h " << c.h;
     }
 }
+
+namespace
+{
+// Every drawing call as one text: "<kind> <text> @x,y size" (centred: x is the left end).
+class Recorder : public T::Zeichner
+{
+public:
+    QStringList calls;
+    int seite = 0;
+    void groesse(double p) override { size = p; }
+    void fett(bool on) override { bold = on; }
+    void links(const QString& t, double x, double y) override { add("L", t, x, y); }
+    void mitte(const QString& t, double x1, double, double y) override { add("C", t, x1, y); }
+    void rechts(const QString& t, double x, double y) override { add("R", t, x, y); }
+    void eingepasst(const QString& t, double x, double y, double) override { add("F", t, x, y); }
+    void linie(double x1, double y1, double x2, double y2) override
+    {
+        calls << QString("line %1,%2-%3,%4 p%5").arg(x1).arg(y1).arg(x2).arg(y2).arg(seite);
+    }
+    void zusatz(const QString& t, double x, double y) override { add("Z", t, x, y); }
+    void neueSeite() override { ++seite; }
+    // The first call whose text part matches, or "".
+    QString find(const QString& kindAndText) const
+    {
+        for (const QString& c : calls)
+            if (c.startsWith(kindAndText + " @"))
+                return c;
+        return {};
+    }
+    int count(const QString& kindAndText) const
+    {
+        int n = 0;
+        for (const QString& c : calls)
+            n += c.startsWith(kindAndText + " @");
+        return n;
+    }
+
+private:
+    void add(const char* kind, const QString& t, double x, double y)
+    {
+        calls << QString("%1 %2 @%3,%4 s%5%6 p%7").arg(kind, t).arg(x).arg(y).arg(size).arg(bold ? "b" : "").arg(seite);
+    }
+    double size = 0;
+    bool bold = false;
+};
+
+T::Liste liste(int hj, int rows)
+{
+    T::Liste l;
+    l.hj = hj;
+    l.schuljahr = "2026 / 2027";
+    l.stufe = "Vorstufe";
+    l.stufeKurz = "VS";
+    l.kuA = "G";
+    l.kursNam = "Deutsch 1";
+    l.lehrer = "Herr Xyz";
+    l.datum = "19.12.26";
+    l.gewicht = "40:60";
+    l.gewichtS2 = "30:30:40";
+    for (int i = 0; i < rows; ++i) {
+        QStringList cells;
+        for (int c = 0; c < 24; ++c)
+            cells << QString("r%1c%2").arg(i).arg(c);
+        l.zeilen.push_back({ QString("Name %1").arg(i), "VS", cells });
+    }
+    return l;
+}
+} // namespace
+
+TEST_F(RulesTest, VorstufeHalfYearListDrawsRowsGradesAndFoot)
+{
+    T::Liste l = liste(2, 2);
+    l.zeilen[1].name = "Berg, Bo (Ausl.)";
+    l.zusatz = "Extra";
+    Recorder r;
+    T::zeichne(r, l);
+    EXPECT_EQ(r.find("R Vorstufe / 2. Halbjahr"), "R Vorstufe / 2. Halbjahr @550,25 s10 p0");
+    EXPECT_EQ(r.find("L Kurs: G Deutsch 1"), "L Kurs: G Deutsch 1 @50,50 s14b p0");
+    EXPECT_EQ(r.find("R 2."), "R 2. @60,165 s8 p0");
+    EXPECT_EQ(r.find("L Berg, Bo (Ausl.)"), "L Berg, Bo (Ausl.) @62,165 s8 p0");
+    EXPECT_EQ(r.find("C r1c11"), "C r1c11 @270,165 s9 p0") << "half-year 1 grade beside half-year 2";
+    EXPECT_EQ(r.find("C r1c13"), "C r1c13 @195,165 s9 p0");
+    EXPECT_EQ(r.find("C r1c2"), "") << "half-year 1 absences are not on the half-year 2 list";
+    EXPECT_EQ(r.find("R 19.12.26"), "R 19.12.26 @550,190 s9 p0");
+    EXPECT_EQ(r.find("R ( 2.Hj 30:30:40;  s:m = 40:60)"), "R ( 2.Hj 30:30:40;  s:m = 40:60) @550,205 s9 p0");
+    EXPECT_EQ(r.find("Z Extra"), "Z Extra @40,225 s10 p0");
+    EXPECT_TRUE(r.calls.contains("line 194,75-194,190 p0"));
+}
+
+TEST_F(RulesTest, VorstufeYearListOfFortyRowsFitsOnePage)
+{
+    T::Liste l = liste(0, 40);
+    l.zusatz = "Extra";
+    Recorder r;
+    T::zeichne(r, l);
+    EXPECT_EQ(r.seite, 0);
+    EXPECT_EQ(r.find("R 19.12.26"), "R 19.12.26 @530,760 s9 p0");
+    EXPECT_EQ(r.find("R (s:m = 40:60)").isEmpty(), true);
+    EXPECT_EQ(r.find("R ( , 2.Hj s 30:30:40;  s:m = 40:60)"), "R ( , 2.Hj s 30:30:40;  s:m = 40:60) @550,775 s9 p0");
+    EXPECT_EQ(r.find("Z Extra"), "Z Extra @40,795 s10 p0");
+    EXPECT_EQ(r.find("C r39c23"), "C r39c23 @525,735 s9 p0");
+    EXPECT_EQ(r.find("C r39c13"), "C r39c13 @340,735 s7 p0");
+    EXPECT_EQ(r.find("F Name 0"), "F Name 0 @42,150 s8 p0");
+}
+
+TEST_F(RulesTest, VorstufeListsContinueOnAFurtherPage)
+{
+    for (int hj : { 1, 0 }) {
+        Recorder r;
+        T::zeichne(r, liste(hj, 60));
+        EXPECT_EQ(r.seite, 1) << hj;
+        EXPECT_EQ(r.count("C Schuljahr 2026 / 2027"), 2) << "the title on each page";
+        EXPECT_EQ(r.count("R 19.12.26"), 1) << "the date once, after the last row";
+        EXPECT_TRUE(r.find("R 19.12.26").endsWith("p1"));
+        EXPECT_TRUE(r.find("R 45.").endsWith("p1")) << hj << ": numbering runs on";
+        EXPECT_TRUE(r.find("R 45.").contains(",150 ")) << r.find("R 45.").toStdString();
+        for (int i = 0; i < 60; ++i)
+            EXPECT_EQ(r.count(QString("C r%1c11").arg(i)), 1) << hj << " row " << i;
+    }
+}
