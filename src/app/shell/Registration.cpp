@@ -19,7 +19,11 @@
 #include "lists/Telefonkette.h"
 #include "lists/Window1.h"
 #include "printing/Druckeinstellung.h"
+#include "reportgrades/NotenSEKI.h"
 #include "start/Startfenster.h"
+#include "update/AboutWindow.h"
+#include "update/Textwindow1.h"
+#include "update/cAutoUpdate.h"
 
 namespace AppShell {
 
@@ -34,6 +38,7 @@ void registerAllWindows()
     registerWindow_Calendar();
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
+    registerWindow_NotenSEKI();
     registerWindow_Kompetenzen();
     registerWindow_NotenHalbjahr();
     registerWindow_DatenKalender();
@@ -42,6 +47,9 @@ void registerAllWindows()
     registerWindow_Liste();
     registerWindow_Telefonkette();
     registerWindow_Window1();
+    registerWindow_AboutWindow();
+    registerWindow_Textwindow1();
+    registerUpdateModule();
 }
 
 } // namespace AppShell
