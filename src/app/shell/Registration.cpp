@@ -4,6 +4,7 @@
 #include "app/shell/AppShell.h"
 
 #include "absences/DatenKalender.h"
+#include "absences/FehlzeitenDrucken.h"
 #include "absences/FehlzeitenEingabe.h"
 #include "app/Pfaddaten.h"
 #include "classtests/NoteArbeit.h"
@@ -34,6 +35,7 @@ void registerAllWindows()
     registerWindow_NotenHalbjahr();
     registerWindow_DatenKalender();
     registerWindow_FehlzeitenEingabe();
+    registerWindow_FehlzeitenDrucken();
 }
 
 } // namespace AppShell
