@@ -125,18 +125,21 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         {s->ui.Bearbeiten, "KursDaten", true},        {s->ui.BerProgn11, "Pfaddaten", true},
         {s->ui.SuchListe1, "WindowOrdner", true},     {s->ui.BerProgn, "NotenHalbjahr", true},
         {s->ui.EingabVers, "FehlzeitenEingabe", true}, {s->ui.ZensImport, "NoteArbeit", true},
-        {s->ui.Mitteilng, "Telefonkette", false},     {s->ui.DruPrognose1, "Liste", false},
+        {s->ui.DruPrognose1, "Liste", true},
         {s->ui.DruSpiegel1, "FehlzeitenDrucken", true}, {s->ui.EingabVers1, "DatenKalender", true},
         {s->ui.DruKompetnz13, "NotenStudienst", false}, {s->ui.DruSEKIlang, "NotenSEKI", false},
         {s->ui.DruKompetnz1312, "NotenVorstufe", false},
         {s->ui.DruKompetnz131, "NotenschrAbitur", false},
-        {s->ui.DruKompetnz1311, "NotenPrufungenSEKI", false},
+        {s->ui.DruKompetnz1311, "NotenPrufungenSEKI", true},
         {s->ui.DruKompetnz11, "Kompetenzen", true},
     };
     for (const auto& b : buttons) {
         EXPECT_EQ(WindowRegistry::has(b.window), b.on) << b.window;
         EXPECT_EQ(b.button->isEnabled(), b.on) << b.window;
     }
+    // The phone chain exists, and its button waits for a course.
+    EXPECT_TRUE(WindowRegistry::has("Telefonkette"));
+    EXPECT_FALSE(s->ui.Mitteilng->isEnabled());
     // The search buttons, "Neu" and "Ende" always work.
     for (QWidget* b : {static_cast<QWidget*>(s->ui.SuchListe), static_cast<QWidget*>(s->ui.PushButton1),
                        static_cast<QWidget*>(s->ui.PushButton2)})

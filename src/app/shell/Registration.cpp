@@ -14,7 +14,11 @@
 #include "controls/NoteEditor.h"
 #include "courses/KursDaten.h"
 #include "dates/Calendar.h"
+#include "exams/NotenPrufungenSEKI.h"
 #include "halfyear/NotenHalbjahr.h"
+#include "lists/Liste.h"
+#include "lists/Telefonkette.h"
+#include "lists/Window1.h"
 #include "printing/Druckeinstellung.h"
 #include "start/Startfenster.h"
 
@@ -36,6 +40,10 @@ void registerAllWindows()
     registerWindow_DatenKalender();
     registerWindow_FehlzeitenEingabe();
     registerWindow_FehlzeitenDrucken();
+    registerWindow_NotenPrufungenSEKI();
+    registerWindow_Liste();
+    registerWindow_Telefonkette();
+    registerWindow_Window1();
 }
 
 } // namespace AppShell
