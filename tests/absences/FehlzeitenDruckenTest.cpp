@@ -481,6 +481,12 @@ TEST_F(ReportTest, OutputButtons)
 
     for (int kind : {0, 1}) {
         QTest::mouseClick(w->ui.dru[std::size_t(kind)], Qt::LeftButton);
+        if (kind) { // the form is laid out for a landscape set-up
+            QPageLayout landscape = Drucken::defaultLayout();
+            landscape.setOrientation(QPageLayout::Landscape);
+            Drucken::ThePrinter = landscape;
+            Drucken::gThePrintSettings = PageSetupText::toText(landscape);
+        }
         const QString name = kind ? "absences/blank-form.pdf" : "absences/absence-letter.pdf";
         QString pdf = shotPath(name);
         if (pdf.isEmpty())
@@ -491,8 +497,6 @@ TEST_F(ReportTest, OutputButtons)
             d.printDialog(true, [pdf, kind](QPrinter* p) {
                 p->setOutputFormat(QPrinter::PdfFormat);
                 p->setOutputFileName(pdf);
-                if (kind)
-                    p->setPageOrientation(QPageLayout::Landscape);
             });
             w->ui.AutoButton2->Action();
         }
