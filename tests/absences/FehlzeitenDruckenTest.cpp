@@ -9,6 +9,7 @@
 #include "platform/Grid.h"
 #include "platform/PageSetupText.h"
 #include "platform/PageSurface.h"
+#include "platform/WindowRegistry.h"
 #include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
 #include "printing/PrintPreview.h"
@@ -505,4 +506,28 @@ TEST_F(ReportTest, OutputButtons)
         EXPECT_TRUE(f.readAll().startsWith("%PDF"));
     }
     EXPECT_EQ(Drucken::factor, 1);
+}
+
+TEST_F(ReportTest, RegisteredOpensWithoutACourseAndLeavesTheConnectionOpen)
+{
+    registerWindow_FehlzeitenDrucken();
+    ASSERT_TRUE(WindowRegistry::has("FehlzeitenDrucken"));
+    {
+        // No course loaded: the open dialog; cancelled, the list and the start stay empty.
+        ScriptedDialogs d;
+        d.openFile("");
+        WindowRegistry::open("FehlzeitenDrucken");
+    }
+    ASSERT_TRUE(FehlzeitenDrucken::exists());
+    auto* w = FehlzeitenDrucken::instance();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->ui.SchList->RowCount(), 0);
+    EXPECT_TRUE(w->ui.Datum11->text().isEmpty());
+    EXPECT_EQ(w->ui.Datum21->text(), "06.10.2025");
+    EXPECT_TRUE(Druckeinstellung::instance()->isVisible());
+    w->ui.Ausgang11->Action();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(FehlzeitenDrucken::exists());
+    EXPECT_TRUE(gm::TermineDB.isOpen());
+    WindowRegistry::remove("FehlzeitenDrucken");
 }
