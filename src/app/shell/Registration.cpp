@@ -20,6 +20,7 @@
 #include "lists/Telefonkette.h"
 #include "lists/Window1.h"
 #include "printing/Druckeinstellung.h"
+#include "reportgrades/NotenSEKI.h"
 #include "start/Startfenster.h"
 
 namespace AppShell {
@@ -35,6 +36,7 @@ void registerAllWindows()
     registerWindow_Calendar();
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
+    registerWindow_NotenSEKI();
     registerWindow_Kompetenzen();
     registerWindow_NotenHalbjahr();
     registerWindow_DatenKalender();
