@@ -4,6 +4,7 @@
 #include "app/shell/AppShell.h"
 
 #include "absences/DatenKalender.h"
+#include "absences/FehlzeitenDrucken.h"
 #include "absences/FehlzeitenEingabe.h"
 #include "app/Pfaddaten.h"
 #include "classtests/NoteArbeit.h"
@@ -44,6 +45,7 @@ void registerAllWindows()
     registerWindow_NotenHalbjahr();
     registerWindow_DatenKalender();
     registerWindow_FehlzeitenEingabe();
+    registerWindow_FehlzeitenDrucken();
     registerWindow_NotenPrufungenSEKI();
     registerWindow_Liste();
     registerWindow_Telefonkette();
