@@ -129,7 +129,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         {s->ui.DruSpiegel1, "FehlzeitenDrucken", false}, {s->ui.EingabVers1, "DatenKalender", true},
         {s->ui.DruKompetnz13, "NotenStudienst", false}, {s->ui.DruSEKIlang, "NotenSEKI", false},
         {s->ui.DruKompetnz1312, "NotenVorstufe", false},
-        {s->ui.DruKompetnz131, "NotenschrAbitur", false},
+        {s->ui.DruKompetnz131, "NotenschrAbitur", true},
         {s->ui.DruKompetnz1311, "NotenPrufungenSEKI", true},
         {s->ui.DruKompetnz11, "Kompetenzen", true},
     };

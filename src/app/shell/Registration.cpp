@@ -14,6 +14,7 @@
 #include "courses/KursDaten.h"
 #include "dates/Calendar.h"
 #include "exams/NotenPrufungenSEKI.h"
+#include "exams/NotenschrAbitur.h"
 #include "halfyear/NotenHalbjahr.h"
 #include "printing/Druckeinstellung.h"
 #include "start/Startfenster.h"
@@ -36,6 +37,7 @@ void registerAllWindows()
     registerWindow_DatenKalender();
     registerWindow_FehlzeitenEingabe();
     registerWindow_NotenPrufungenSEKI();
+    registerWindow_NotenschrAbitur();
 }
 
 } // namespace AppShell
