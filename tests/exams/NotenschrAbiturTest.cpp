@@ -213,6 +213,7 @@ TEST_F(AbiturTest, TaskChoiceLaysOutTheTable)
     };
     for (const auto& c : cases) {
         NotenschrAbitur* w = openOn(list(c.list));
+        choose(w, ""); // the user's own choice, not the one the list made
         if (c.message)
             d.message(QString::fromUtf8(c.message));
         choose(w, QString::fromUtf8(c.task));
@@ -318,7 +319,7 @@ TEST_F(AbiturTest, MarkingsFromUnitsAtTheRaisedLevel)
         g->setCell(0, c, "20"); // 60 of 120: 6 points
     g->setCell(0, 8, "7,5");
     g->setCell(0, 10, "21"); // above the maximum of 20
-    g->setCell(0, 16, "keep");
+    g->setCell(0, 14, "keep");
     g->setCell(1, 7, "16");
     g->setCell(1, 9, "16"); // 32 of 120 = 0.2667: 2 points
     d.message("Fehler Zweitkorrektur: BWE 2 bei Abel, Anna > 20");
@@ -383,7 +384,8 @@ TEST_F(AbiturTest, EntryCheckAndKeyMoves)
     AbiturGrid* g = w->ui.Listb;
     clickCell(w, 3, 2);
     ASSERT_TRUE(g->ActiveEditor());
-    EXPECT_EQ(g->ActiveEditor()->cursorPosition(), 0);
+    EXPECT_EQ(g->ActiveEditor()->cursorPosition(), 1); // after the "9": typing appends
+    g->ActiveEditor()->clear();
     d.message("Ungültige Eingabe");
     QTest::keyClicks(g->ActiveEditor(), "15.5;");
     QTest::keyClick(g->ActiveEditor(), Qt::Key_Down); // wraps to the first row
@@ -397,6 +399,7 @@ TEST_F(AbiturTest, EntryCheckAndKeyMoves)
     QApplication::processEvents();
     EXPECT_EQ(g->Cell(0, 2), "7");
     EXPECT_EQ(g->editRow(), 3);
+    d.message("Ungültige Eingabe"); // still out of range when left again
     QTest::keyClick(g->ActiveEditor(), Qt::Key_Return);
     EXPECT_FALSE(w->sicher());
 }
@@ -442,8 +445,9 @@ TEST_F(AbiturTest, EncipheredListOfEightyPupils)
     ASSERT_EQ(w->ui.Listb->RowCount(), 80);
     w->ui.verschlu->setChecked(true);
     EXPECT_TRUE(gm::verschluesselt);
-    d.message("", "Löschen");
-    ASSERT_TRUE(saveTo(w, path("Abitur/schrAbi-Gross.txt")));
+    d.saveFile(path("Abitur/schrAbi-Gross.txt"), "Sichern Sie die Prüfungsnoten");
+    d.message("", "Löschen"); // the plain twin
+    ASSERT_TRUE(w->Sichern());
     EXPECT_TRUE(QFile::exists(path("Abitur/schrAbi-Gross.bin")));
     EXPECT_FALSE(QFile::exists(path("Abitur/schrAbi-Gross.txt")));
     reopen();
