@@ -80,6 +80,8 @@ void AbiturGrid::setAbzug(int row, int points)
 
 bool AbiturGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
 {
+    if (cellType(row, col) == TypeCheckbox)
+        return false; // the grid draws the box
     QFont f = font();
     QColor c = Qt::black;
     if (col == 0) {
@@ -102,10 +104,10 @@ NotenschrAbitur::NotenschrAbitur()
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Noteneingabe schriftliches Abitur - Tipp: Bewegen Sie sich mit "
                                   "den Pfeiltasten im der Liste"));
-    ui.setupUi(this);
-    EdgeLocks::apply(this);
-    EdgeLocks::apply(ui.Rectangle1);
     resize(NotenschrAbiturUi::Width, NotenschrAbiturUi::Height);
+    ui.setupUi(this);
+    // the locks keep the distances of the form as created
+    EdgeLocks::apply(this);
     setMinimumSize(0, 0);
     setMaximumSize(32000, NotenschrAbiturUi::Height);
 

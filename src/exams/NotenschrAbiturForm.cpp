@@ -137,20 +137,17 @@ void NotenschrAbiturUi::setupUi(QWidget* f)
         true, nullptr, centre);
     InfoKomp = pictureButton(f, "InfoKomp", _x_InfominiRot2(), 577, 509, 19, 20);
 
-    // the task frame; its three controls are its children (positions inside it)
+    // the task frame; its three controls lie over it and keep their own locks to the window
     Rectangle1 = new QFrame(f);
     place(Rectangle1, "Rectangle1", 270, 500, 246, 46, L | T);
-    Rectangle1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Rectangle1->setLineWidth(1);
     Rectangle1->setStyleSheet(
         QStringLiteral("QFrame#Rectangle1 { background: rgb(255,186,54); border: 1px solid black; }"));
-    Schule11 = label(Rectangle1, "Schule11", QStringLiteral("Aufgabe"), 372 - 270, 528 - 500, 56,
-        16, L | B, 11, false, "rgb(255,0,0)", centre);
-    PopupMenu3 = new QComboBox(Rectangle1);
-    place(PopupMenu3, "PopupMenu3", 301 - 270, 508 - 500, 206, 20, L | R | B);
+    Schule11 = label(f, "Schule11", QStringLiteral("Aufgabe"), 372, 528, 56, 16, L | B, 11, false,
+        "rgb(255,0,0)", centre);
+    PopupMenu3 = new QComboBox(f);
+    place(PopupMenu3, "PopupMenu3", 301, 508, 206, 20, L | R | B);
     PopupMenu3->setFont(formFont());
-    InfoKomp11 = pictureButton(
-        Rectangle1, "InfoKomp11", _x_InfominiRot2(), 277 - 270, 509 - 500, 19, 20, L | B);
+    InfoKomp11 = pictureButton(f, "InfoKomp11", _x_InfominiRot2(), 277, 509, 19, 20, L | B);
 
     AutoButton3 = pictureButton(f, "AutoButton3", _x_applications(), 788, 510, 17, 17);
     AutoButton3->setToolTip(QStringLiteral("Druckeinstellungen zeigen"));
