@@ -362,6 +362,36 @@ def abitur_list():
     s["80-pupils"] = ("GK;Mat;1;X;Mat;;;;;;sAbi\n" + "".join(
         "%d:P%d, V(m);%d;%d;;;;;;;;;;;;;;;;;;;;Mathe eA;-1\n" % (i, i, i % 16, (i + 3) % 16)
         for i in range(80))).encode()
+
+
+TEMPLATE = ("\nKlassenfahrt 8ä\n3\n40\n40\n53\n\n\n\n\n\nGeld\nZettel\nBemerkung\n"
+            "\n\n\n\n\n0\n")
+
+
+def list_template():
+    s = common(TEMPLATE.encode())
+    s["valid"] = TEMPLATE.encode()
+    s["count-9"] = TEMPLATE.replace("\n3\n", "\n9\n", 1).encode()
+    s["count-negative"] = TEMPLATE.replace("\n3\n", "\n-12\n", 1).encode()
+    s["count-huge"] = TEMPLATE.replace("\n3\n", "\n99999999999999999999\n", 1).encode()
+    s["count-text"] = TEMPLATE.replace("\n3\n", "\nvier\n", 1).encode()
+    s["thirty-lines"] = "".join("Zeile %d\n" % i for i in range(30)).encode()
+    s["only-count"] = b"\n\n8"
+
+
+CORNERS = "Bewertungseckpunkte Herr Xy;85;70;55;40;25;10\n"
+
+
+def corner_values():
+    s = common(CORNERS.encode())
+    s["valid"] = CORNERS.encode()
+    s["empty-sixth"] = b"Bewertungseckpunkte Herr Xy;85;70;55;40;20;\n"
+    s["padded"] = b"Bewertungseckpunkte ;  85 ; 70 ;55;;;\r\n"
+    s["three-fields"] = b"x;90;80\n"
+    s["blank-first-line"] = b"   \n;85;70\n"
+    s["many-fields"] = (";".join(["x"] + [str(i) for i in range(40)]) + "\n").encode()
+    s["numbers-odd"] = b"x;-5;abc;1e308;nan;120;0.05\n"
+    s["second-line-only"] = b"\nBewertungseckpunkte;1;2;3;4;5;6\n"
     return s
 
 
@@ -372,7 +402,9 @@ TARGETS = {
     "pagesetup": pagesetup, "snippets": snippets, "notes": notes, "holidays": holidays,
     "daytable": daytable, "test_list": test_list, "exam_list": exam_list,
     "abitur_tasks": abitur_tasks, "abitur_list": abitur_list,
+    "corner_values": corner_values,
 }
+TARGETS["list_template"] = list_template
 
 for target, make in TARGETS.items():
     folder = os.path.join(HERE, "corpus", target)

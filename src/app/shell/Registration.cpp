@@ -16,7 +16,11 @@
 #include "exams/NotenPrufungenSEKI.h"
 #include "exams/NotenschrAbitur.h"
 #include "halfyear/NotenHalbjahr.h"
+#include "lists/Liste.h"
+#include "lists/Telefonkette.h"
+#include "lists/Window1.h"
 #include "printing/Druckeinstellung.h"
+#include "reportgrades/NotenSEKI.h"
 #include "start/Startfenster.h"
 
 namespace AppShell {
@@ -32,12 +36,16 @@ void registerAllWindows()
     registerWindow_Calendar();
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
+    registerWindow_NotenSEKI();
     registerWindow_Kompetenzen();
     registerWindow_NotenHalbjahr();
     registerWindow_DatenKalender();
     registerWindow_FehlzeitenEingabe();
     registerWindow_NotenPrufungenSEKI();
     registerWindow_NotenschrAbitur();
+    registerWindow_Liste();
+    registerWindow_Telefonkette();
+    registerWindow_Window1();
 }
 
 } // namespace AppShell
