@@ -563,3 +563,46 @@ TEST_F(AbiturTest, Picture)
     w->ui.Listb->setAbzug(1, 1);
     EXPECT_TRUE(saveShot(w->grab(), "exams/abitur-window.png"));
 }
+
+TEST_F(AbiturTest, SubjectWordAndRaisedLevel)
+{
+    writeFile("Abitur/Abituraufgaben 2025.txt",
+        "PGW eA Aufgabe 1;1;1;100=100;0;0;A;Noten\n"
+        "Spanisch eA;1;1;100=100;0;0;A;Noten\n"
+        "Span. gA Theater;1;1;100=100;0;0;A;Noten\n");
+    const struct {
+        const char* fach;
+        const char* kurz;
+        const char* task;
+        bool message;
+        bool eA;
+    } cases[] = {
+        { "politik", "PGW", "PGW eA Aufgabe 1", false, true },
+        { "Spanisch", "Spn", "Spanisch eA", true, true },
+        { "Spanisch", "Spn", "Span. gA Theater", false, true }, // "ea" inside a word
+    };
+    for (const auto& c : cases) {
+        const QString file = writeFile("Abitur/schrAbi-X.txt",
+            QByteArray("GK;") + c.fach + ";1;X;" + c.kurz + ";;;eA;S;C;sAbi\n1:A, B(m)"
+                + QByteArray(22, ';') + "\n");
+        NotenschrAbitur* w = openOn(file);
+        if (c.message)
+            d.message("Die Liste ist nicht für das Fach vorgesehen.");
+        choose(w, QString::fromUtf8(c.task));
+        EXPECT_EQ(w->z.eA, c.eA) << c.task;
+        EXPECT_EQ(w->shownColumns(), 9) << c.task; // laid out all the same
+        EXPECT_EQ(d.pending(), 0) << c.task;
+        reopen();
+    }
+}
+
+TEST_F(AbiturTest, EncipheringLabelFlipsTheBox)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    QTest::keyClick(w->ui.StaticText232, Qt::Key_Space);
+    EXPECT_TRUE(w->ui.verschlu->isChecked());
+    EXPECT_TRUE(gm::verschluesselt);
+    QTest::keyClick(w->ui.StaticText232, Qt::Key_Space);
+    EXPECT_FALSE(w->ui.verschlu->isChecked());
+    EXPECT_FALSE(gm::verschluesselt);
+}
