@@ -130,7 +130,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         {s->ui.DruSpiegel1, "FehlzeitenDrucken", true}, {s->ui.EingabVers1, "DatenKalender", true},
         {s->ui.DruKompetnz13, "NotenStudienst", true}, {s->ui.DruSEKIlang, "NotenSEKI", true},
         {s->ui.DruKompetnz1312, "NotenVorstufe", false},
-        {s->ui.DruKompetnz131, "NotenschrAbitur", false},
+        {s->ui.DruKompetnz131, "NotenschrAbitur", true},
         {s->ui.DruKompetnz1311, "NotenPrufungenSEKI", true},
         {s->ui.DruKompetnz11, "Kompetenzen", true},
     };

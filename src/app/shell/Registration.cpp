@@ -15,6 +15,7 @@
 #include "courses/KursDaten.h"
 #include "dates/Calendar.h"
 #include "exams/NotenPrufungenSEKI.h"
+#include "exams/NotenschrAbitur.h"
 #include "halfyear/NotenHalbjahr.h"
 #include "lists/Liste.h"
 #include "lists/Telefonkette.h"
@@ -47,6 +48,7 @@ void registerAllWindows()
     registerWindow_FehlzeitenEingabe();
     registerWindow_FehlzeitenDrucken();
     registerWindow_NotenPrufungenSEKI();
+    registerWindow_NotenschrAbitur();
     registerWindow_Liste();
     registerWindow_Telefonkette();
     registerWindow_Window1();
