@@ -12,7 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
+namespace
+{
 
 QStringList windowState(const NoteArbeit* w)
 {
@@ -64,10 +65,10 @@ void checkFormat(const QByteArray& input)
         return;
     }
     fuzz::check(c.students() >= 1 && c.students() <= globalsModule::MaxStudents,
-                "a list outside the student table");
+        "a list outside the student table");
     fuzz::check(c.header.size() == TestList::HeaderFields && c.taskNames.size() == TestList::Tasks
-                    && c.taskValues.size() == TestList::Tasks,
-                "a line read with the wrong number of fields");
+            && c.taskValues.size() == TestList::Tasks,
+        "a line read with the wrong number of fields");
     int last = TestList::HeaderLines;
     for (const TestList::Row& row : c.rows) {
         fuzz::check(row.cells.size() == TestList::Cells, "a row without its thirteen cells");
@@ -79,15 +80,15 @@ void checkFormat(const QByteArray& input)
         return;
     TestList::Content back;
     fuzz::check(TestList::read(TestList::write(c, QStringLiteral("\n")).toUtf8(), back)
-                    == TestList::Refusal::None,
-                "a written list is refused");
-    fuzz::check(back.header == c.header && back.taskNames == c.taskNames
-                    && back.taskValues == c.taskValues,
-                "a written list reads back another header");
+            == TestList::Refusal::None,
+        "a written list is refused");
+    fuzz::check(
+        back.header == c.header && back.taskNames == c.taskNames && back.taskValues == c.taskValues,
+        "a written list reads back another header");
     fuzz::check(back.rows.size() == c.rows.size(), "a written list reads back other rows");
     for (int i = 0; i < c.rows.size(); ++i)
         fuzz::check(back.rows[i].line == c.rows[i].line && back.rows[i].cells == c.rows[i].cells,
-                    "a written row reads back otherwise");
+            "a written row reads back otherwise");
 }
 
 NoteArbeit* window()
@@ -126,9 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Grid* t = w->ui.ListBox1;
     for (int r = 0; r < t->RowCount(); ++r) {
         const int student = w->studentRow(r);
-        fuzz::check(student >= 1 && student <= globalsModule::KGroesse, "a row tag outside the course");
+        fuzz::check(
+            student >= 1 && student <= globalsModule::KGroesse, "a row tag outside the course");
         fuzz::check(globalsModule::SchDat[student][1] == t->Cell(r, 0),
-                    "a row names another student than its student row");
+            "a row names another student than its student row");
         for (int c = 0; c < NoteArbeit::Columns; ++c)
             fuzz::check(!t->Cell(r, c).contains(u';'), "a cell holds the separator");
     }

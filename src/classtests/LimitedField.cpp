@@ -2,16 +2,22 @@
 
 #include <QRegularExpressionValidator>
 
-namespace {
+namespace
+{
 
 bool hasLineBreakOrSeparator(const QString& s)
 {
     return s.contains(u';') || s.contains(u'\r') || s.contains(u'\n');
 }
 
-class LimitedFieldRule : public QValidator {
+class LimitedFieldRule : public QValidator
+{
 public:
-    explicit LimitedFieldRule(LimitedField* field) : QValidator(field), m_field(field) {}
+    explicit LimitedFieldRule(LimitedField* field)
+        : QValidator(field)
+        , m_field(field)
+    {
+    }
     State validate(QString& input, int&) const override
     {
         if (hasLineBreakOrSeparator(input))
@@ -31,13 +37,14 @@ private:
 
 QValidator* lineTextValidator(QObject* parent)
 {
-    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;\\r\\n]*")), parent);
+    return new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[^;\\r\\n]*")), parent);
 }
 
 LimitedField::LimitedField(QWidget* parent, const QString& allowedChar, int maxLength)
-    : QLineEdit(parent),
-      m_allowed(QRegularExpression::anchoredPattern(QStringLiteral("(?:%1)*").arg(allowedChar))),
-      m_max(maxLength)
+    : QLineEdit(parent)
+    , m_allowed(QRegularExpression::anchoredPattern(QStringLiteral("(?:%1)*").arg(allowedChar)))
+    , m_max(maxLength)
 {
     setValidator(new LimitedFieldRule(this));
 }

@@ -10,7 +10,8 @@ class QValidator;
 // Refuses ";" and line ends, nothing else (the cell editors and the corner values).
 QValidator* lineTextValidator(QObject* parent);
 
-class LimitedField : public QLineEdit {
+class LimitedField : public QLineEdit
+{
 public:
     // allowedChar: a pattern for one character; maxLength < 0: no limit.
     LimitedField(QWidget* parent, const QString& allowedChar, int maxLength);

@@ -2,12 +2,12 @@
 #include "classtests/NoteArbeit.h"
 
 #include "app/App.h"
+#include "app/AutoButton.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
 #include "app/WindowHelpers.h"
-#include "app/AutoButton.h"
-#include "core/globalsModule.h"
 #include "controls/PhotoWell.h"
+#include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FormFont.h"
 #include "platform/ProgramFolder.h"
@@ -29,18 +29,11 @@ namespace gm = globalsModule;
 
 void registerWindow_NoteArbeit()
 {
-    WindowRegistry::add(QStringLiteral("NoteArbeit"), {[]() -> QWidget* {
-                                                            auto* w = NoteArbeit::instance();
-                                                            w->show();
-                                                            w->raise();
-                                                            w->activateWindow();
-                                                            return w;
-                                                        },
-                                                        [] { return NoteArbeit::exists(); },
-                                                        {}});
+    registerWindow<NoteArbeit>(QStringLiteral("NoteArbeit"));
 }
 
-NoteArbeit::NoteArbeit() : QWidget(nullptr)
+NoteArbeit::NoteArbeit()
+    : QWidget(nullptr)
 {
     Layout();
     ui.setupUi(m_form);
@@ -57,7 +50,7 @@ NoteArbeit::~NoteArbeit() = default;
 void NoteArbeit::Layout()
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Notenberechnung für Arbeiten, Test"));
     resize(DesignWidth, DesignHeight);
     setFont(formFont());
@@ -77,7 +70,13 @@ void NoteArbeit::connectControls()
     connect(ui.Import, &QToolButton::clicked, this, [this] { Import_Action(); });
     connect(ui.export2, &QToolButton::clicked, this, [this] { export2_Action(); });
     connect(ui.SchBild, &PhotoWell::dropped, this,
-            [this](const QString& path, const QImage& img) { SchBild_DropObject(path, img); });
+        [this](const QString& path, const QImage& img) { SchBild_DropObject(path, img); });
+    connect(ui.Berechne, &QPushButton::clicked, this, [this] { Berechne_Action(); });
+    connect(ui.Prozent, &QPushButton::clicked, this, [this] { Prozent_Action(); });
+    connect(ui.BewSpeichern, &QToolButton::clicked, this, [this] { BewSpeichern_Action(); });
+    connect(ui.BewLaden, &QToolButton::clicked, this, [this] { BewLaden_Action(); });
+    connect(ui.PushButton1, &QToolButton::clicked, this, [this] { PushButton1_Action(); });
+    ui.InfoKomp12->installEventFilter(this);
     connect(ui.CheckBox1, &QCheckBox::toggled, this, [this] { CheckPruef(); });
     connect(ui.CheckBox2, &QCheckBox::toggled, this, [this] { CheckPruef(); });
     connect(ui.RadioProzent, &QRadioButton::toggled, this, [this](bool on) {
@@ -88,7 +87,7 @@ void NoteArbeit::connectControls()
         if (on)
             RadioPunkte_Action();
     });
-    for (QLabel* l : {ui.Label1, ui.Label2, ui.Label3, ui.Label4})
+    for (QLabel* l : { ui.Label1, ui.Label2, ui.Label3, ui.Label4 })
         l->installEventFilter(this);
     connect(ui.Ausgang11, &AutoButton::Action, this, [this] { Ausgang11_Action(); });
 }
@@ -105,6 +104,8 @@ bool NoteArbeit::eventFilter(QObject* o, QEvent* e)
             ui.RadioButton2->setChecked(true);
         else if (o == ui.Label4)
             ui.RadioButton1->setChecked(true);
+        else if (o == ui.InfoKomp12)
+            InfoKomp12_MouseDown();
     }
     return QWidget::eventFilter(o, e);
 }
@@ -117,8 +118,8 @@ void NoteArbeit::Event_Open()
     m_sicher = true; // the fresh window holds nothing to lose
     takeCourseHeader();
 
-    const bool search = gm::KGroesse != 0 && !gm::PfadKlausur.isEmpty()
-                        && !gm::Klausurdateinam.isEmpty();
+    const bool search
+        = gm::KGroesse != 0 && !gm::PfadKlausur.isEmpty() && !gm::Klausurdateinam.isEmpty();
     if (search) {
         const QFileInfo folder(QDir::fromNativeSeparators(gm::PfadKlausur));
         if (folder.isDir()) {
@@ -142,19 +143,21 @@ void NoteArbeit::Event_Open()
         }
     } else {
         const QString answer = Dialogs::ask(
-            QStringLiteral("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?"),
-            {}, {QStringLiteral("Laden"), QStringLiteral("Neue Liste")}, 0, 1);
+            QStringLiteral(
+                "Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?"),
+            {}, { QStringLiteral("Laden"), QStringLiteral("Neue Liste") }, 0, 1);
         if (answer == QLatin1String("Laden")) {
             const QString start = gm::PfadKlausur.isEmpty()
-                                      ? ProgramFolder::path()
-                                      : QDir::fromNativeSeparators(gm::PfadKlausur);
-            const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie eine Liste mit einer Arbeit"),
-                                                   start, FileTypes::Text().filter());
+                ? ProgramFolder::path()
+                : QDir::fromNativeSeparators(gm::PfadKlausur);
+            const QString file
+                = Dialogs::openFile(QStringLiteral("Wählen Sie eine Liste mit einer Arbeit"), start,
+                    FileTypes::Text().filter());
             if (!file.isEmpty()) {
                 const QFileInfo fi(file);
                 if (!fi.fileName().startsWith(QLatin1Char('A'), Qt::CaseInsensitive))
-                    Dialogs::msgBox(
-                        QStringLiteral("Die Liste scheint nicht für eine Arbeit vorgesehen zu sein."));
+                    Dialogs::msgBox(QStringLiteral(
+                        "Die Liste scheint nicht für eine Arbeit vorgesehen zu sein."));
                 gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
                 gm::prefspeichern(gm::pref);
                 gm::Klausurdateinam = fi.fileName();
@@ -199,7 +202,8 @@ bool NoteArbeit::askBeforeReplacing()
         QStringLiteral("Die Daten im Fenster sind nicht gesichert. Soll die Liste trotzdem ersetzt "
                        "werden?"),
         QStringLiteral("Nicht gesicherte Daten gehen verloren."),
-        {QStringLiteral("Ersetzen"), QStringLiteral("Daten sichern"), QStringLiteral("Abbrechen")},
+        { QStringLiteral("Ersetzen"), QStringLiteral("Daten sichern"),
+            QStringLiteral("Abbrechen") },
         1, 2);
     if (answer == QLatin1String("Ersetzen"))
         return true;
@@ -232,7 +236,10 @@ void NoteArbeit::Ausgang11_Action()
 
 // ---- a new list from a course list --------------------------------------------------------
 
-void NoteArbeit::Import1_Action() { NeueListe(); }
+void NoteArbeit::Import1_Action()
+{
+    NeueListe();
+}
 
 void NoteArbeit::NeueListe()
 {

@@ -5,7 +5,9 @@
 // input mode and corner values, the assessment-text buttons and the print panel.
 // The window's state lives here; its parts are in their own files: the form (NoteArbeitForm),
 // opening and closing (NoteArbeit), the test list (NoteArbeitDatei), the results table and
-// photos (NoteArbeitTabelle), and the input mode (NoteArbeitModus).
+// photos (NoteArbeitTabelle), the input mode (NoteArbeitModus), scales, thresholds and grading
+// (NoteArbeitNoten, over the plain rules of NotenSkala and NotenRechnung) and the corner-value
+// box (NoteArbeitEckwerte).
 #include "core/Kurs.h"
 #include "platform/Grid.h"
 #include "platform/SingleInstance.h"
@@ -32,7 +34,8 @@ class PhotoWell;
 void registerWindow_NoteArbeit();
 
 // The results table: hands its events to the window's handlers.
-class ErgebnisTabelle : public Grid {
+class ErgebnisTabelle : public Grid
+{
     Q_OBJECT
 public:
     explicit ErgebnisTabelle(QWidget* parent = nullptr);
@@ -64,9 +67,9 @@ struct NoteArbeitUi {
     QLabel* lehrername = nullptr;
     QLabel* Kursname = nullptr;
     QLabel* Kursart = nullptr;
-    std::array<QLineEdit*, Tasks> S{};
-    std::array<QLineEdit*, Tasks> pz{};
-    std::array<QLabel*, 22> st{};
+    std::array<QLineEdit*, Tasks> S {};
+    std::array<QLineEdit*, Tasks> pz {};
+    std::array<QLabel*, 22> st {};
     QLineEdit* ArbeitNr = nullptr;
     QLabel* GSListe = nullptr;
     QCheckBox* CheckBox1 = nullptr;
@@ -90,15 +93,15 @@ struct NoteArbeitUi {
     // grade-step row, corner-value box, print panel
     QLabel* StaticText11 = nullptr;
     QFrame* Rectangle2 = nullptr;
-    std::array<QLabel*, Steps> Z{};
-    std::array<QLineEdit*, Steps> N{};
+    std::array<QLabel*, Steps> Z {};
+    std::array<QLineEdit*, Steps> N {};
     QFrame* Rectangle3 = nullptr;
     QRadioButton* RadioPunkte = nullptr;
     QLabel* Label1 = nullptr;
     QRadioButton* RadioProzent = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* InfoKomp12 = nullptr;
-    std::array<QLineEdit*, Corners> E{};
+    std::array<QLineEdit*, Corners> E {};
     QLabel* StaticText8 = nullptr;
     QToolButton* BewSpeichern = nullptr;
     QToolButton* PushButton1 = nullptr;
@@ -119,7 +122,8 @@ struct NoteArbeitUi {
     void setupUi(QWidget* form);
 };
 
-class NoteArbeit : public QWidget, public SingleInstance<NoteArbeit> {
+class NoteArbeit : public QWidget, public SingleInstance<NoteArbeit>
+{
     Q_OBJECT
 public:
     static constexpr int DesignWidth = 1014;
@@ -140,17 +144,30 @@ public:
     bool sicher() const { return m_sicher; } // nothing unsaved in this window
 
     // The test list.
-    bool Sichern();                       // true when the list was written
+    bool Sichern(); // true when the list was written
     bool Datenlesen(const QString& file); // true when the list was read into the window
     void NeueListe();
 
-    // Input mode and course level (as far as loading needs them).
+    // Input mode, course level, grade scales and thresholds.
     void SchulformUndNiveau();
     void UmschaltPunkte();
     void UmschaltProzent();
     void prozente();
     void CheckPruef();
+    void ANoten();
+    void BNoten();
+    void NNoten();
     void Punkteliste();
+    void Prozentzahlen(std::array<double, 7>& corners, QVector<double>& steps);
+    // The shape with 19 steps and six corner values (the E/G scale).
+    bool egSkala() const;
+
+    // Grading.
+    void PunkteNoten();
+    void Berechnung();
+    // Reads a corner-value file into the six corner fields; false (with the message) when
+    // refused, changing nothing.
+    bool eckwerteLaden(const QString& file);
 
     // Handlers (public so tests can drive them like the toolkit would).
     void Import1_Action();
@@ -161,6 +178,12 @@ public:
     void Ausgang11_Action();
     void RadioProzent_Action();
     void RadioPunkte_Action();
+    void Berechne_Action();
+    void Prozent_Action();
+    void BewSpeichern_Action();
+    void BewLaden_Action();
+    void PushButton1_Action();
+    void InfoKomp12_MouseDown();
     void S_TextChange(int index);
     void pz_TextChange(int index);
     bool ListBox1_MouseDown();
@@ -195,4 +218,6 @@ private:
     // The course the window's list belongs to, for the header of the list it writes: another
     // window may load another course meanwhile.
     Kurs m_kurs;
+    QString m_eckDatei; // corner-value file saved last ("" for none)
+    QString m_gewarnt; // corner values last warned about
 };

@@ -19,7 +19,8 @@
 
 namespace gm = globalsModule;
 
-namespace {
+namespace
+{
 
 QString lineEnd()
 {
@@ -75,8 +76,8 @@ bool NoteArbeit::Sichern()
     const int niveau = ui.CheckBox2->isChecked() && !ui.CheckBox1->isChecked() ? 2 : 1;
 
     TestList::Content c;
-    c.header = {m_kurs.Schulform, m_kurs.StufeKurz + QString::number(m_kurs.sem), m_kurs.KuA,
-                ui.Kursname->text(), ui.lehrername->text(), QString::number(niveau), modus};
+    c.header = { m_kurs.Schulform, m_kurs.StufeKurz + QString::number(m_kurs.sem), m_kurs.KuA,
+        ui.Kursname->text(), ui.lehrername->text(), QString::number(niveau), modus };
     for (int i = 0; i < NoteArbeitUi::Tasks; ++i) {
         c.taskNames << ui.S[i]->text();
         c.taskValues << ui.pz[i]->text();
@@ -96,9 +97,8 @@ bool NoteArbeit::Sichern()
 
     const QString nr = ui.ArbeitNr->text();
     const QString title = nr.isEmpty()
-                              ? QStringLiteral("Sichern Sie die Datei. (Dateiname= A..-...)")
-                              : QStringLiteral("Sichern Sie die Datei. (Dateiname= A") + nr
-                                    + QStringLiteral("-...)");
+        ? QStringLiteral("Sichern Sie die Datei. (Dateiname= A..-...)")
+        : QStringLiteral("Sichern Sie die Datei. (Dateiname= A") + nr + QStringLiteral("-...)");
     const QString chosen = Dialogs::saveFile(title, gm::Klausurdateinam, startFolder());
     if (chosen.isEmpty())
         return false;
@@ -111,16 +111,18 @@ bool NoteArbeit::Sichern()
     gm::prefspeichern(gm::pref);
 
     const QFileInfo folder(fi.absolutePath());
-    if ((fi.exists() && !fi.isDir() && !fi.isWritable()) || (folder.isDir() && !folder.isWritable())) {
+    if ((fi.exists() && !fi.isDir() && !fi.isWritable())
+        || (folder.isDir() && !folder.isWritable())) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }
-    const FileIO::WriteResult w =
-        FileIO::writeText(fi.absoluteFilePath(), TestList::write(c, lineEnd()), QStringLiteral("UTF-8"));
+    const FileIO::WriteResult w = FileIO::writeText(
+        fi.absoluteFilePath(), TestList::write(c, lineEnd()), QStringLiteral("UTF-8"));
     if (!w) {
-        Dialogs::msgBox(QStringLiteral("Die Liste konnte nicht gesichert werden. Die bisherige Datei "
-                                       "ist unverändert."),
-                        w.message);
+        Dialogs::msgBox(
+            QStringLiteral("Die Liste konnte nicht gesichert werden. Die bisherige Datei "
+                           "ist unverändert."),
+            w.message);
         return false;
     }
     m_sicher = true;
@@ -135,8 +137,8 @@ void NoteArbeit::Import_Action()
         return;
     if (!gm::PfadKlausur.isEmpty())
         gm::Ordner = QDir::fromNativeSeparators(gm::PfadKlausur);
-    const QString file =
-        Dialogs::openFile(QStringLiteral("Wählen Sie die Datei mit der Arbeit"), startFolder());
+    const QString file
+        = Dialogs::openFile(QStringLiteral("Wählen Sie die Datei mit der Arbeit"), startFolder());
     if (file.isEmpty())
         return;
     const QFileInfo fi(file);
@@ -149,7 +151,8 @@ void NoteArbeit::Import_Action()
         return;
     }
     if (!name.startsWith(QLatin1Char('A'), Qt::CaseInsensitive))
-        Dialogs::msgBox(QStringLiteral("Die Liste scheint nicht für eine Arbeit vorgesehen zu sein."));
+        Dialogs::msgBox(
+            QStringLiteral("Die Liste scheint nicht für eine Arbeit vorgesehen zu sein."));
     gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
     gm::prefspeichern(gm::pref);
     gm::Klausurdateinam = name;
@@ -162,8 +165,8 @@ bool NoteArbeit::Datenlesen(const QString& file)
     bool ok = false;
     const QByteArray data = FileIO::readBytes(file, &ok);
     if (!ok) {
-        Dialogs::msgBox(QStringLiteral("Liste kann nicht gelesen werden."),
-                        QDir::toNativeSeparators(file));
+        Dialogs::msgBox(
+            QStringLiteral("Liste kann nicht gelesen werden."), QDir::toNativeSeparators(file));
         return false;
     }
     TestList::Content c;
@@ -255,7 +258,7 @@ bool NoteArbeit::Datenlesen(const QString& file)
 
 void NoteArbeit::clearMode()
 {
-    for (QRadioButton* b : {ui.RadioPunkte, ui.RadioProzent}) {
+    for (QRadioButton* b : { ui.RadioPunkte, ui.RadioProzent }) {
         b->setAutoExclusive(false);
         b->setChecked(false);
         b->setAutoExclusive(true);

@@ -1,11 +1,11 @@
 // The form of the class-test window: every control with its place, texts, font and colours,
 // in creation order. Places are window coordinates; a control inside a box is placed relative
 // to the box.
-#include "classtests/NoteArbeit.h"
 #include "classtests/LimitedField.h"
+#include "classtests/NoteArbeit.h"
 
-#include "app/NamedPictures.h"
 #include "app/AutoButton.h"
+#include "app/NamedPictures.h"
 #include "controls/PhotoWell.h"
 #include "platform/FormFont.h"
 
@@ -18,9 +18,13 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
-QString rgb(int r, int g, int b) { return QStringLiteral("rgb(%1,%2,%3)").arg(r).arg(g).arg(b); }
+QString rgb(int r, int g, int b)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(r).arg(g).arg(b);
+}
 
 // Window coordinates into the coordinates of parent (a box on the form).
 void place(QWidget* w, int l, int t, int width, int height)
@@ -33,8 +37,8 @@ void place(QWidget* w, int l, int t, int width, int height)
 }
 
 QLabel* label(QWidget* parent, const char* objName, const QString& text, int l, int t, int w, int h,
-              double size = 0, bool bold = false, const QString& color = {},
-              Qt::Alignment align = Qt::AlignLeft, bool multiLine = false)
+    double size = 0, bool bold = false, const QString& color = {},
+    Qt::Alignment align = Qt::AlignLeft, bool multiLine = false)
 {
     auto* lb = new QLabel(text, parent);
     lb->setObjectName(QString::fromLatin1(objName));
@@ -49,8 +53,8 @@ QLabel* label(QWidget* parent, const char* objName, const QString& text, int l, 
 }
 
 QLineEdit* field(QWidget* parent, const char* objName, int l, int t, int w, int h,
-                 const QString& color = {}, Qt::Alignment align = Qt::AlignLeft, double size = 0,
-                 QLineEdit* made = nullptr)
+    const QString& color = {}, Qt::Alignment align = Qt::AlignLeft, double size = 0,
+    QLineEdit* made = nullptr)
 {
     QLineEdit* e = made ? made : new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(objName));
@@ -63,7 +67,7 @@ QLineEdit* field(QWidget* parent, const char* objName, int l, int t, int w, int 
 }
 
 QPushButton* push(QWidget* parent, const char* objName, const QString& text, int l, int t, int w,
-                  int h, double size = 0, bool bold = false)
+    int h, double size = 0, bool bold = false)
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(objName));
@@ -75,7 +79,7 @@ QPushButton* push(QWidget* parent, const char* objName, const QString& text, int
 }
 
 QToolButton* bevel(QWidget* parent, const char* objName, const QString& text, int l, int t, int w,
-                   int h, double size = 0)
+    int h, double size = 0)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(objName));
@@ -86,8 +90,8 @@ QToolButton* bevel(QWidget* parent, const char* objName, const QString& text, in
     return b;
 }
 
-QToolButton* iconButton(QWidget* parent, const char* objName, const QPixmap& icon, int l, int t,
-                        int w, int h)
+QToolButton* iconButton(
+    QWidget* parent, const char* objName, const QPixmap& icon, int l, int t, int w, int h)
 {
     QToolButton* b = bevel(parent, objName, {}, l, t, w, h);
     b->setIcon(QIcon(icon));
@@ -97,14 +101,14 @@ QToolButton* iconButton(QWidget* parent, const char* objName, const QPixmap& ico
 }
 
 QFrame* box(QWidget* parent, const char* objName, int l, int t, int w, int h, const QString& fill,
-            bool border)
+    bool border)
 {
     auto* f = new QFrame(parent);
     f->setObjectName(QString::fromLatin1(objName));
     place(f, l, t, w, h);
     f->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: %3; }")
                          .arg(f->objectName(), fill,
-                              border ? QStringLiteral("1px solid black") : QStringLiteral("none")));
+                             border ? QStringLiteral("1px solid black") : QStringLiteral("none")));
     return f;
 }
 
@@ -117,8 +121,8 @@ QRadioButton* radio(QWidget* parent, const char* objName, const QString& text, i
     return r;
 }
 
-AutoButton* pictureButton(QWidget* parent, const char* objName, const QPixmap& picture, int l, int t,
-                          int w, int h)
+AutoButton* pictureButton(
+    QWidget* parent, const char* objName, const QPixmap& picture, int l, int t, int w, int h)
 {
     auto* b = new AutoButton(parent);
     b->setObjectName(QString::fromLatin1(objName));
@@ -140,13 +144,13 @@ QLabel* infoIcon(QWidget* parent, const char* objName, int l, int t)
     return c;
 }
 
-const int kUnitLeft[10] = {192, 252, 311, 374, 430, 491, 556, 615, 672, 734};
-const char* const kSteps[19] = {"E1+", "E1", "E1-", "E2+", "E2", "E2-", "E3+", "E3", "E3-", "E4+",
-                                "E4", "E4-", "G2+", "G2", "G2-", "G3-", "G4-", "G5-", "G6"};
-const int kStepLabel[19] = {13,  63,  112, 166, 218, 268, 323, 375, 427, 482,
-                            533, 583, 638, 690, 740, 793, 846, 899, 952};
-const int kStepField[19] = {36,  83,  136, 190, 238, 292, 347, 398, 451, 506,
-                            554, 607, 662, 711, 764, 817, 870, 923, 972};
+const int kUnitLeft[10] = { 192, 252, 311, 374, 430, 491, 556, 615, 672, 734 };
+const char* const kSteps[19] = { "E1+", "E1", "E1-", "E2+", "E2", "E2-", "E3+", "E3", "E3-", "E4+",
+    "E4", "E4-", "G2+", "G2", "G2-", "G3-", "G4-", "G5-", "G6" };
+const int kStepLabel[19] = { 13, 63, 112, 166, 218, 268, 323, 375, 427, 482, 533, 583, 638, 690,
+    740, 793, 846, 899, 952 };
+const int kStepField[19] = { 36, 83, 136, 190, 238, 292, 347, 398, 451, 506, 554, 607, 662, 711,
+    764, 817, 870, 923, 972 };
 
 } // namespace
 
@@ -179,7 +183,8 @@ void NoteArbeitUi::setupUi(QWidget* form)
     pal.setColor(QPalette::HighlightedText, Qt::black);
     ListBox1->setPalette(pal);
 
-    Berechne = push(form, "Berechne", QStringLiteral("Noten berechnen"), 678, 590, 131, 20, 0, true);
+    Berechne
+        = push(form, "Berechne", QStringLiteral("Noten berechnen"), 678, 590, 131, 20, 0, true);
 
     // ---- course labels (top right) ----
     stufe1 = label(form, "stufe1", {}, 961, 66, 41, 17, 0, false, blue);
@@ -192,13 +197,13 @@ void NoteArbeitUi::setupUi(QWidget* form)
     // ---- task header ----
     for (int i = 0; i < Tasks; ++i) {
         QLineEdit* s = field(form, "S", 152 + 60 * i, 16, i == 0 ? 56 : 53, 22, rgb(179, 0, 0),
-                             Qt::AlignLeft, 11, new LimitedField(form, QStringLiteral("."), 11));
+            Qt::AlignLeft, 11, new LimitedField(form, QStringLiteral("."), 11));
         s->setProperty("Index", i);
         S[i] = s;
     }
     for (int i = 0; i < Tasks; ++i) {
         QLineEdit* p = field(form, "pz", 152 + 60 * i, 38, 34, 22, rgb(0, 0, 128), Qt::AlignLeft, 0,
-                             new LimitedField(form, QStringLiteral("[0-9]"), 3));
+            new LimitedField(form, QStringLiteral("[0-9]"), 3));
         p->setProperty("Index", i);
         pz[i] = p;
     }
@@ -207,12 +212,12 @@ void NoteArbeitUi::setupUi(QWidget* form)
     }
     st[12] = label(form, "st", QStringLiteral("Aufgaben"), 152, 3, 85, 12, 9, false, red);
     st[21] = label(form, "st", QStringLiteral("Arbeit\nNr."), 751, 13, 45, 27, 11, false, darkBlue,
-                   Qt::AlignHCenter, true);
+        Qt::AlignHCenter, true);
     ArbeitNr = field(form, "ArbeitNr", 798, 16, 31, 22, rgb(128, 128, 128));
-    st[13] = label(form, "st", QStringLiteral("Punkte"), 751, 44, 39, 17, 11, false, red,
-                   Qt::AlignHCenter);
-    st[10] = label(form, "st", QStringLiteral("Note"), 793, 44, 35, 17, 11, false, red,
-                   Qt::AlignHCenter);
+    st[13] = label(
+        form, "st", QStringLiteral("Punkte"), 751, 44, 39, 17, 11, false, red, Qt::AlignHCenter);
+    st[10] = label(
+        form, "st", QStringLiteral("Note"), 793, 44, 35, 17, 11, false, red, Qt::AlignHCenter);
 
     // ---- top left ----
     GSListe = label(form, "GSListe", QStringLiteral("StS"), 12, 11, 30, 20);
@@ -223,7 +228,7 @@ void NoteArbeitUi::setupUi(QWidget* form)
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     place(CheckBox2, 111, 10, 36, 20);
     Gesamt = label(form, "Gesamt", QStringLiteral("0"), 28, 35, 32, 20, 0, true, rgb(0, 64, 128),
-                   Qt::AlignRight);
+        Qt::AlignRight);
     Prozent = push(form, "Prozent", QStringLiteral("% ?"), 71, 35, 76, 20, 12);
 
     // ---- student picture ----
@@ -233,82 +238,87 @@ void NoteArbeitUi::setupUi(QWidget* form)
     SchBild->setToolTip(QStringLiteral(
         "Name des Schülers anklicken und dann sein Bild per 'drag and drop' im Fenster ablegen."));
     StaticText7 = label(form, "StaticText7", QStringLiteral("Bild sichern"), 954, 114, 40, 23, 9,
-                        true, rgb(0, 128, 0), Qt::AlignHCenter, true);
+        true, rgb(0, 128, 0), Qt::AlignHCenter, true);
     export2 = iconButton(form, "export2", _x_txtout(), 956, 142, 30, 32);
     name = label(form, "name", {}, 847, 183, 151, 15, 11);
 
     // ---- assessment texts ----
-    BewertTexte = bevel(form, "BewertTexte", QStringLiteral("Bewertungstexte"), 840, 400, 143, 24,
-                        12);
+    BewertTexte
+        = bevel(form, "BewertTexte", QStringLiteral("Bewertungstexte"), 840, 400, 143, 24, 12);
     BewertTexte->setIcon(QIcon(_x_ArrowButtonRmin()));
     BewertTexte->setLayoutDirection(Qt::RightToLeft); // icon at the right end
     BewertTexte->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    StaticText41 = label(form, "StaticText41", QStringLiteral("Daten aus  \nden Bewer-\ntungstexten"),
-                         851, 428, 60, 38, 10, false, darkBlue, Qt::AlignRight, true);
+    StaticText41
+        = label(form, "StaticText41", QStringLiteral("Daten aus  \nden Bewer-\ntungstexten"), 851,
+            428, 60, 38, 10, false, darkBlue, Qt::AlignRight, true);
     PushButton2 = push(form, "PushButton2", QStringLiteral("importieren"), 919, 436, 82, 20, 11);
 
     // ---- test list ----
     Import = iconButton(form, "Import", _x_txtin(), 852, 550, 29, 32);
     StaticText5 = label(form, "StaticText5", QStringLiteral("Liste\nladen"), 888, 545, 31, 24, 9,
-                        true, blue, Qt::AlignLeft, true);
+        true, blue, Qt::AlignLeft, true);
     StaticText9 = label(form, "StaticText9", QStringLiteral("Liste\nsichern"), 888, 570, 34, 25, 9,
-                        true, rgb(0, 117, 0), Qt::AlignRight, true);
+        true, rgb(0, 117, 0), Qt::AlignRight, true);
     exportButton = iconButton(form, "export", _x_txtout(), 925, 557, 29, 32);
 
     // ---- bottom row ----
-    StaticText4 = label(form, "StaticText4", QStringLiteral("Neue Arbeit:"), 12, 592, 79, 16, 11,
-                        true, darkBlue);
+    StaticText4 = label(
+        form, "StaticText4", QStringLiteral("Neue Arbeit:"), 12, 592, 79, 16, 11, true, darkBlue);
     Import1 = push(form, "Import1", QStringLiteral("Erster Namensimport aus Kursliste"), 90, 590,
-                   261, 20, 0, true);
+        261, 20, 0, true);
     Rectangle1 = box(form, "Rectangle1", 385, 589, 275, 23, rgb(220, 58, 62), true);
 
     // ---- warning text ----
-    StaticText11 = label(Rectangle1, "StaticText11", QStringLiteral("Achtung! Nur ganze Punkte eingeben."),
-                         403, 586, 241, 23, 12, true, rgb(255, 255, 255), Qt::AlignHCenter);
+    StaticText11
+        = label(Rectangle1, "StaticText11", QStringLiteral("Achtung! Nur ganze Punkte eingeben."),
+            403, 586, 241, 23, 12, true, rgb(255, 255, 255), Qt::AlignHCenter);
     StaticText11->setAttribute(Qt::WA_TranslucentBackground);
 
     // ---- grade-step row ----
     Rectangle2 = box(form, "Rectangle2", 0, 619, 1014, 26, rgb(255, 255, 181), false);
     for (int i = 0; i < Steps; ++i) {
         QLabel* z = label(Rectangle2, "Z", QString::fromLatin1(kSteps[i]), kStepLabel[i], 621,
-                          i == 18 ? 19 : 23, 20, 11, false, rgb(0, 0, 0), Qt::AlignHCenter);
+            i == 18 ? 19 : 23, 20, 11, false, rgb(0, 0, 0), Qt::AlignHCenter);
         z->setProperty("Index", i);
         Z[i] = z;
         QLineEdit* n = field(Rectangle2, "N", kStepField[i], 621, i == 18 ? 31 : 29, 22,
-                             i <= 11 ? rgb(0, 0, 128) : rgb(255, 0, 0), Qt::AlignHCenter);
+            i <= 11 ? rgb(0, 0, 128) : rgb(255, 0, 0), Qt::AlignHCenter);
         n->setProperty("Index", i);
         N[i] = n;
     }
 
     // ---- corner-value box ----
     Rectangle3 = box(form, "Rectangle3", 839, 202, 168, 193, rgb(255, 255, 181), false);
-    st[14] = label(Rectangle3, "st", QStringLiteral("Eingabe der Ergebnisse als"), 842, 205, 161, 16,
-                   11, true, boxRed, Qt::AlignHCenter, true);
+    st[14] = label(Rectangle3, "st", QStringLiteral("Eingabe der Ergebnisse als"), 842, 205, 161,
+        16, 11, true, boxRed, Qt::AlignHCenter, true);
     RadioPunkte = radio(Rectangle3, "RadioPunkte", {}, 845, 224);
-    Label1 = label(Rectangle3, "Label1", QStringLiteral("Bewertungs-\npunkte"), 868, 222, 70, 28, 10,
-                   false, {}, Qt::AlignLeft, true);
+    Label1 = label(Rectangle3, "Label1", QStringLiteral("Bewertungs-\npunkte"), 868, 222, 70, 28,
+        10, false, {}, Qt::AlignLeft, true);
     RadioProzent = radio(Rectangle3, "RadioProzent", QStringLiteral("Noten"), 936, 224);
     Label2 = label(Rectangle3, "Label2", QStringLiteral("Noten-\npunkte"), 961, 220, 44, 29, 11,
-                   false, {}, Qt::AlignLeft, true);
-    st[11] = label(Rectangle3, "st", QStringLiteral("Notenvorgaben in % der erreichbaren Bew.punkte"),
-                   844, 247, 134, 27, 10, true, boxRed, Qt::AlignLeft, true);
+        false, {}, Qt::AlignLeft, true);
+    st[11]
+        = label(Rectangle3, "st", QStringLiteral("Notenvorgaben in % der erreichbaren Bew.punkte"),
+            844, 247, 134, 27, 10, true, boxRed, Qt::AlignLeft, true);
     InfoKomp12 = infoIcon(Rectangle3, "InfoKomp12", 980, 250);
-    const int cornerLeft[6] = {881, 881, 881, 965, 965, 965};
-    const int cornerTop[6] = {276, 299, 322, 276, 299, 322};
-    const int captionLeft[6] = {843, 843, 843, 927, 927, 927};
-    const int captionTop[6] = {276, 300, 323, 277, 300, 323};
-    const char* const captions[6] = {"E1- =", "E2- =", "E3- =", "E4- =", "G2- =", "G5- ="};
+    const int cornerLeft[6] = { 881, 881, 881, 965, 965, 965 };
+    const int cornerTop[6] = { 276, 299, 322, 276, 299, 322 };
+    const int captionLeft[6] = { 843, 843, 843, 927, 927, 927 };
+    const int captionTop[6] = { 276, 300, 323, 277, 300, 323 };
+    const char* const captions[6] = { "E1- =", "E2- =", "E3- =", "E4- =", "G2- =", "G5- =" };
     for (int k = 0; k < Corners; ++k) {
         st[15 + k] = label(Rectangle3, "st", QString::fromLatin1(captions[k]), captionLeft[k],
-                           captionTop[k], k == 0 ? 35 : 34, k == 0 ? 22 : 20);
+            captionTop[k], k == 0 ? 35 : 34, k == 0 ? 22 : 20);
         QLineEdit* e = field(Rectangle3, "E", cornerLeft[k], cornerTop[k], 40, 22, rgb(0, 0, 0));
         e->setProperty("Index", k);
         e->setValidator(lineTextValidator(e));
         E[k] = e;
     }
-    StaticText8 = label(Rectangle3, "StaticText8", QStringLiteral("Übernahme: 'Bewert.pnkte' anklicken"),
-                        841, 348, 165, 12, 9, false, rgb(210, 6, 11), Qt::AlignHCenter);
-    BewSpeichern = bevel(Rectangle3, "BewSpeichern", QStringLiteral("Sichern"), 847, 364, 54, 24, 11);
+    StaticText8
+        = label(Rectangle3, "StaticText8", QStringLiteral("Übernahme: 'Bewert.pnkte' anklicken"),
+            841, 348, 165, 12, 9, false, rgb(210, 6, 11), Qt::AlignHCenter);
+    BewSpeichern
+        = bevel(Rectangle3, "BewSpeichern", QStringLiteral("Sichern"), 847, 364, 54, 24, 11);
     PushButton1 = bevel(Rectangle3, "PushButton1", QStringLiteral("-"), 915, 364, 23, 24);
     BewLaden = bevel(Rectangle3, "BewLaden", QStringLiteral("Laden"), 951, 364, 47, 24, 11);
 
@@ -318,7 +328,7 @@ void NoteArbeitUi::setupUi(QWidget* form)
     // ---- print panel ----
     Rectangle4 = box(form, "Rectangle4", 840, 470, 168, 76, rgb(204, 255, 204), false);
     StaticText42 = label(Rectangle4, "StaticText42", QStringLiteral("Zeigen/Drucken"), 844, 473, 95,
-                         14, 11, true, rgb(0, 84, 0));
+        14, 11, true, rgb(0, 84, 0));
     GroupBox1 = new QGroupBox(Rectangle4);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     place(GroupBox1, 842, 491, 124, 50);

@@ -2,6 +2,8 @@
 // the course-level boxes, as loading and opening need them.
 #include "classtests/NoteArbeit.h"
 
+#include "classtests/NotenRechnung.h"
+#include "classtests/NotenSkala.h"
 #include "core/globalsModule.h"
 #include "platform/TextFuncs.h"
 
@@ -17,11 +19,12 @@
 
 namespace gm = globalsModule;
 
-namespace {
+namespace
+{
 
 bool levelledCourse()
 {
-    return gm::Schulform == QLatin1String("StS") && tk::IVal(gm::StufeKurz.left(2)) > 6;
+    return NotenSkala::stufenKurs(gm::Schulform, gm::StufeKurz);
 }
 
 } // namespace
@@ -52,11 +55,24 @@ void NoteArbeit::SchulformUndNiveau()
 
 void NoteArbeit::prozente()
 {
-    int sum = 0;
+    QStringList values;
     for (QLineEdit* p : ui.pz)
-        sum = int(std::clamp<double>(std::trunc(double(sum) + tk::Val(p->text())), -2147483648.0,
-                                     2147483647.0));
-    gm::sum = sum;
+        values << p->text();
+    gm::sum = NotenRechnung::prozente(values);
+}
+
+void NoteArbeit::Prozent_Action()
+{
+    prozente();
+    ui.Gesamt->setText(QString::number(gm::sum));
+    CheckPruef();
+    const bool steps = ui.RadioPunkte->isChecked() && gm::sum > 0;
+    for (int j = 0; j <= 15; ++j) {
+        ui.N[j]->setVisible(steps);
+        ui.Z[j]->setVisible(steps);
+    }
+    if (steps)
+        Punkteliste();
 }
 
 void NoteArbeit::UmschaltPunkte()
@@ -68,9 +84,8 @@ void NoteArbeit::UmschaltPunkte()
         ui.E[k]->show();
         ui.st[15 + k]->show();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.st[11], ui.st[13], ui.StaticText11,
-                                                      ui.StaticText8, ui.BewSpeichern, ui.BewLaden,
-                                                      ui.PushButton1})
+    for (QWidget* w : std::initializer_list<QWidget*> { ui.st[11], ui.st[13], ui.StaticText11,
+             ui.StaticText8, ui.BewSpeichern, ui.BewLaden, ui.PushButton1 })
         w->show();
     prozente();
     CheckPruef();
@@ -98,9 +113,8 @@ void NoteArbeit::UmschaltProzent()
         ui.E[k]->hide();
         ui.st[15 + k]->hide();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.st[11], ui.st[13], ui.StaticText8,
-                                                      ui.StaticText11, ui.BewSpeichern, ui.BewLaden,
-                                                      ui.PushButton1})
+    for (QWidget* w : std::initializer_list<QWidget*> { ui.st[11], ui.st[13], ui.StaticText8,
+             ui.StaticText11, ui.BewSpeichern, ui.BewLaden, ui.PushButton1 })
         w->hide();
     for (int j = 0; j < NoteArbeitUi::Steps; ++j) {
         ui.N[j]->hide();
@@ -123,7 +137,3 @@ void NoteArbeit::RadioPunkte_Action()
     UmschaltPunkte();
     m_sicher = false;
 }
-
-// The grade scales and the point thresholds belong to the grading.
-void NoteArbeit::CheckPruef() {}
-void NoteArbeit::Punkteliste() {}

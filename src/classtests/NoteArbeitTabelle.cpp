@@ -1,12 +1,12 @@
 // The results table of the class-test window (keys, clicks, painting), the task header's
 // change handlers and the student photo.
-#include "classtests/NoteArbeit.h"
 #include "classtests/LimitedField.h"
+#include "classtests/NoteArbeit.h"
 
 #include "app/WindowHelpers.h"
-#include "core/globalsModule.h"
 #include "controls/KursFotos.h"
 #include "controls/PhotoWell.h"
+#include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 
 #include <QKeyEvent>
@@ -19,7 +19,10 @@ namespace gm = globalsModule;
 
 // ---- the table's own events -------------------------------------------------------------
 
-ErgebnisTabelle::ErgebnisTabelle(QWidget* parent) : Grid(parent) {}
+ErgebnisTabelle::ErgebnisTabelle(QWidget* parent)
+    : Grid(parent)
+{
+}
 
 bool ErgebnisTabelle::CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
 {
@@ -29,7 +32,8 @@ bool ErgebnisTabelle::CellBackgroundPaint(QPainter& p, int row, int col, const Q
 
 bool ErgebnisTabelle::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
 {
-    return owner ? owner->ListBox1_CellTextPaint(p, row, col, r) : Grid::CellTextPaint(p, row, col, r);
+    return owner ? owner->ListBox1_CellTextPaint(p, row, col, r)
+                 : Grid::CellTextPaint(p, row, col, r);
 }
 
 bool ErgebnisTabelle::KeyDown(QKeyEvent* e)
@@ -168,10 +172,10 @@ bool NoteArbeit::ListBox1_KeyDown(QKeyEvent* e)
 bool NoteArbeit::ListBox1_CellBackgroundPaint(QPainter& g, int row, int, const QRect& r)
 {
     const bool selected = ui.ListBox1->selectionModel()
-                          && ui.ListBox1->selectionModel()->isRowSelected(row, QModelIndex());
+        && ui.ListBox1->selectionModel()->isRowSelected(row, QModelIndex());
     if (!selected)
         g.fillRect(QRect(r.x() + 1, r.y() + 1, r.width() - 2, r.height() - 2),
-                   row % 2 == 0 ? QColor(255, 247, 255) : QColor(255, 255, 255));
+            row % 2 == 0 ? QColor(255, 247, 255) : QColor(255, 255, 255));
     g.setPen(QColor(106, 0, 0));
     g.setBrush(Qt::NoBrush);
     g.drawRect(QRect(r.x() + 1, r.y() + 1, r.width(), r.height()));
@@ -190,12 +194,18 @@ bool NoteArbeit::ListBox1_CellTextPaint(QPainter& g, int row, int column, const 
     g.setFont(f);
     const QRect area = r.adjusted(3, 0, -3, 0);
     g.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-               g.fontMetrics().elidedText(t->Cell(row, column), Qt::ElideRight, area.width()));
+        g.fontMetrics().elidedText(t->Cell(row, column), Qt::ElideRight, area.width()));
     return true;
 }
 
-void NoteArbeit::S_TextChange(int) { m_sicher = false; }
-void NoteArbeit::pz_TextChange(int) { m_sicher = false; }
+void NoteArbeit::S_TextChange(int)
+{
+    m_sicher = false;
+}
+void NoteArbeit::pz_TextChange(int)
+{
+    m_sicher = false;
+}
 
 // ---- the student photo ------------------------------------------------------------------
 
@@ -213,8 +223,8 @@ void NoteArbeit::export2_Action()
         return;
     const QString key = ui.name->text();
     if (key.size() < 2) {
-        Dialogs::msgBox(QStringLiteral(
-            "Bitte klicken Sie zuerst den Namen des Schülers an, dessen Bild gespeichert werden soll."));
+        Dialogs::msgBox(QStringLiteral("Bitte klicken Sie zuerst den Namen des Schülers an, dessen "
+                                       "Bild gespeichert werden soll."));
         return;
     }
     const QString err = KursFotos::save(key, ui.SchBild->picture());

@@ -6,9 +6,11 @@
 #include "platform/FileIO.h"
 #include "platform/TextFuncs.h"
 
-namespace TestList {
+namespace TestList
+{
 
-namespace {
+namespace
+{
 
 // Fields 1..count of line, trimmed, as `wanted` texts ("" for the missing ones).
 QStringList fieldsOf(const QString& line, int wanted, int* count = nullptr)
@@ -64,7 +66,7 @@ Refusal read(const QByteArray& data, Content& out)
     for (int i = HeaderLines; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
             continue;
-        c.rows.push_back({i + 1, fieldsOf(lines[i], Cells)});
+        c.rows.push_back({ i + 1, fieldsOf(lines[i], Cells) });
     }
     out = c;
     return Refusal::None;
@@ -119,7 +121,7 @@ Stage stageOf(const QString& field)
         s.hj = digit % 2 == 1 ? 1 : 2;
     }
     s.stufeKurz = field.left(field.size() - 1);
-    static const char* const classes[] = {"05", "06", "07", "08", "09", "10"};
+    static const char* const classes[] = { "05", "06", "07", "08", "09", "10" };
     for (const char* k : classes) {
         if (tk::SameText(s.stufeKurz, QLatin1String(k))) {
             s.stufe = QStringLiteral("Klasse ") + QString::number(QString::fromLatin1(k).toInt());

@@ -11,7 +11,8 @@
 #include <QStringList>
 #include <QVector>
 
-namespace TestList {
+namespace TestList
+{
 
 inline constexpr int HeaderLines = 4;
 inline constexpr int MinLines = HeaderLines + 1;
@@ -27,19 +28,19 @@ inline constexpr int GradeCell = 12; // cell of the grade (field 13)
 enum HeaderField { Schulform = 0, StufeSem, KuA, KursNam, LehrerNam, Niveau, Modus };
 
 struct Row {
-    int line = 0;      // line number in the file (from 1); the student-table row is line - 4
+    int line = 0; // line number in the file (from 1); the student-table row is line - 4
     QStringList cells; // Cells texts
     int studentRow() const { return line - HeaderLines; }
 };
 
 struct Content {
-    QStringList header;     // HeaderFields texts
-    QStringList taskNames;  // Tasks texts
+    QStringList header; // HeaderFields texts
+    QStringList taskNames; // Tasks texts
     QStringList taskValues; // Tasks texts (maxima or weights)
     int taskValueCount = 0; // fields line 3 has, an empty last field not counted
-    QStringList corners;    // Corners texts
-    int lineCount = 0;      // lines of the file, empty ones included
-    QVector<Row> rows;      // the non-empty student lines, in file order
+    QStringList corners; // Corners texts
+    int lineCount = 0; // lines of the file, empty ones included
+    QVector<Row> rows; // the non-empty student lines, in file order
 
     // Lines a reader of this list counts as the course's students (lineCount - 4).
     int students() const { return lineCount - HeaderLines; }

@@ -4,8 +4,8 @@
 #include "classtests/NoteArbeit.h"
 
 #include "app/MenuBar1.h"
-#include "core/globalsModule.h"
 #include "controls/PhotoWell.h"
+#include "core/globalsModule.h"
 #include "platform/FileIO.h"
 #include "printing/Druckeinstellung.h"
 #include "support/ScriptedDialogs.h"
@@ -20,7 +20,8 @@
 namespace gm = globalsModule;
 
 // Scripted dialogs that also keep the folder each file dialog opened in.
-class FolderDialogs : public ScriptedDialogs {
+class FolderDialogs : public ScriptedDialogs
+{
 public:
     using ScriptedDialogs::openFile;
     using ScriptedDialogs::saveFile;
@@ -37,10 +38,11 @@ public:
     }
 };
 
-class ArbeitTest : public ProgramFolderTest {
+class ArbeitTest : public ProgramFolderTest
+{
 protected:
-    static constexpr const char* kAsk =
-        "Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?";
+    static constexpr const char* kAsk
+        = "Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?";
     static constexpr const char* kCourse = "081-K Mat 1 (Xy).txt";
 
     void SetUp() override
@@ -61,7 +63,7 @@ protected:
     // A course list in the program folder: header of a Stadtteilschule class 8 course at the
     // G level, then one line per student ("Name, Vorname;Klasse").
     QString courseFile(const QStringList& students, const QString& name = kCourse,
-                       const QString& header = "StS;1;Klasse 8;K;2;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;")
+        const QString& header = "StS;1;Klasse 8;K;2;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;")
     {
         QString text = header + "\n";
         for (const QString& s : students)
@@ -146,7 +148,7 @@ protected:
         const Grid* g = w->ui.ListBox1;
         // an edit field closed a moment ago may not be deleted yet
         if (!g->isEditing() || !g->ActiveEditor()->isVisible())
-            return {-1, -1};
-        return {g->currentColumn(), g->currentRow()};
+            return { -1, -1 };
+        return { g->currentColumn(), g->currentRow() };
     }
 };

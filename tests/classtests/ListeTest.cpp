@@ -11,7 +11,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-namespace {
+namespace
+{
 
 const char* kList = "A1-081-K Mat 1 (Xy).txt";
 
@@ -19,11 +20,12 @@ const char* kList = "A1-081-K Mat 1 (Xy).txt";
 
 TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
 {
-    const QString course = courseFile({"Adam, Eva;8a", " ;8b", "Berg, Jan;8a", "Celik, Ece;8b"});
+    const QString course = courseFile({ "Adam, Eva;8a", " ;8b", "Berg, Jan;8a", "Celik, Ece;8b" });
     NoteArbeit* w = openNew(course);
-    EXPECT_EQ(table(w), QStringList({"Adam, Eva;;;;;;;;;;;;", "Berg, Jan;;;;;;;;;;;;",
-                                     "Celik, Ece;;;;;;;;;;;;"}));
-    EXPECT_EQ(tags(w), QList<int>({1, 3, 4})) << "the blank student is skipped, not shifted";
+    EXPECT_EQ(table(w),
+        QStringList(
+            { "Adam, Eva;;;;;;;;;;;;", "Berg, Jan;;;;;;;;;;;;", "Celik, Ece;;;;;;;;;;;;" }));
+    EXPECT_EQ(tags(w), QList<int>({ 1, 3, 4 })) << "the blank student is skipped, not shifted";
     EXPECT_EQ(gm::Klausurdateinam, kList);
     EXPECT_EQ(w->ui.Kursname->text(), "Mathematik 1");
     EXPECT_EQ(w->ui.lehrername->text(), "Herr Xy");
@@ -64,8 +66,9 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
     key(w, Qt::Key_Up);
     EXPECT_EQ(editCell(w), QPoint(1, 2)) << "Up in the top row goes to the bottom";
     key(w, Qt::Key_Return);
-    EXPECT_EQ(table(w), QStringList({"Adam, Eva;7;4;;6;;;;;;;;", "Berg, Jan;9;5;;8;;;;;;;;",
-                                     "Celik, Ece;3;;;1;;;;;;;;"}));
+    EXPECT_EQ(table(w),
+        QStringList({ "Adam, Eva;7;4;;6;;;;;;;;", "Berg, Jan;9;5;;8;;;;;;;;",
+            "Celik, Ece;3;;;1;;;;;;;;" }));
 
     ASSERT_TRUE(QDir().mkpath(path("Arbeiten")));
     const QString target = path(QString("Arbeiten/") + kList);
@@ -75,20 +78,20 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
         QTest::mouseClick(w->ui.exportButton, Qt::LeftButton);
         EXPECT_TRUE(d.transcript.join('|').contains(QString("[") + kList + "]"))
             << d.transcript.join('|').toStdString();
-        EXPECT_EQ(d.folders, QStringList({path("Kurse")})) << "beside the course list";
+        EXPECT_EQ(d.folders, QStringList({ path("Kurse") })) << "beside the course list";
     }
     EXPECT_TRUE(w->sicher());
     EXPECT_EQ(gm::PfadKlausur, QDir::toNativeSeparators(path("Arbeiten")));
     EXPECT_EQ(gm::KursNiveau, 2);
     EXPECT_EQ(QString::fromUtf8(readFile(QString("Arbeiten/") + kList)),
-              "StS;081;K;Mathematik 1;Herr Xy;2;P\n"
-              "Algebra;;;;;;;;;\n"
-              "10;5;;8;;;;;;\n"
-              ";;;;;;\n"
-              "Adam, Eva;7;4;;6;;;;;;;;\n"
-              "\n"
-              "Berg, Jan;9;5;;8;;;;;;;;\n"
-              "Celik, Ece;3;;;1;;;;;;;;\n");
+        "StS;081;K;Mathematik 1;Herr Xy;2;P\n"
+        "Algebra;;;;;;;;;\n"
+        "10;5;;8;;;;;;\n"
+        "81.3;62.5;43.8;25;6.3;0;\n" // completed for the G scale of a G course
+        "Adam, Eva;7;4;;6;;;;;;;;\n"
+        "\n"
+        "Berg, Jan;9;5;;8;;;;;;;;\n"
+        "Celik, Ece;3;;;1;;;;;;;;\n");
 
     {
         ScriptedDialogs d; // saved: closing asks nothing
@@ -100,9 +103,10 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
     // Opened again: the remembered list of the course comes back without a question.
     gm::LehrerNam = "someone else"; // another window's course
     w = open();
-    EXPECT_EQ(table(w), QStringList({"Adam, Eva;7;4;;6;;;;;;;;", "Berg, Jan;9;5;;8;;;;;;;;",
-                                     "Celik, Ece;3;;;1;;;;;;;;"}));
-    EXPECT_EQ(tags(w), QList<int>({1, 3, 4}));
+    EXPECT_EQ(table(w),
+        QStringList({ "Adam, Eva;7;4;;6;;;;;;;;", "Berg, Jan;9;5;;8;;;;;;;;",
+            "Celik, Ece;3;;;1;;;;;;;;" }));
+    EXPECT_EQ(tags(w), QList<int>({ 1, 3, 4 }));
     EXPECT_EQ(gm::KGroesse, 4);
     EXPECT_EQ(gm::SchDat[3][1], "Berg, Jan");
     EXPECT_TRUE(gm::SchDat[2][1].isEmpty());
@@ -146,7 +150,7 @@ TEST_F(ArbeitTest, FullStudentTableIsWrittenAndReadBack)
 
 TEST_F(ArbeitTest, RefusedListChangesNothing)
 {
-    NoteArbeit* w = openNew(courseFile({"Adam, Eva;8a", "Berg, Jan;8a"}));
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a", "Berg, Jan;8a" }));
     QTest::keyClicks(w->ui.S[1], "Geometrie");
     w->ui.ArbeitNr->setText("3");
     ASSERT_TRUE(QDir().mkpath(path("Arbeiten")));
@@ -167,11 +171,12 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
         QString text;
         const char* message;
     } cases[] = {
-        {"A4-kurz.txt", "Gy;S3;P1;Bio;X;1;P\n;\n;\n", "Die Liste ist keine für Arbeiten/Klausuren."},
-        {"A4-lang.txt", many, "Die Liste ist keine für Arbeiten/Klausuren."},
-        {"A4-ohneKopf.txt", "  \nA;B\n1;2\n;;\nN, V;1\n",
-         "Liste kann nicht gelesen werden. Falsches Format."},
-        {"A4-leer.txt", "", "Die Liste ist keine für Arbeiten/Klausuren."},
+        { "A4-kurz.txt", "Gy;S3;P1;Bio;X;1;P\n;\n;\n",
+            "Die Liste ist keine für Arbeiten/Klausuren." },
+        { "A4-lang.txt", many, "Die Liste ist keine für Arbeiten/Klausuren." },
+        { "A4-ohneKopf.txt", "  \nA;B\n1;2\n;;\nN, V;1\n",
+            "Liste kann nicht gelesen werden. Falsches Format." },
+        { "A4-leer.txt", "", "Die Liste ist keine für Arbeiten/Klausuren." },
     };
     for (const auto& c : cases) {
         const QString file = listFile(c.name, c.text);
@@ -211,11 +216,11 @@ TEST_F(ArbeitTest, LoadedListSetsTheCourse)
         bool seki, voJa;
         int sem, hj;
     } cases[] = {
-        {"071", "07", "Klasse 7", true, false, 1, 1},
-        {"S4", "S", "Studienstufe", false, false, 4, 2},
-        {"vj2", "vj", "Vorbereitungsjahr", false, true, 2, 2},
-        {"110", "11", "", false, false, 1, 0},
-        {"VSx", "VS", "Vorstufe", false, false, 1, 0},
+        { "071", "07", "Klasse 7", true, false, 1, 1 },
+        { "S4", "S", "Studienstufe", false, false, 4, 2 },
+        { "vj2", "vj", "Vorbereitungsjahr", false, true, 2, 2 },
+        { "110", "11", "", false, false, 1, 0 },
+        { "VSx", "VS", "Vorstufe", false, false, 1, 0 },
     };
     NoteArbeit* w = nullptr;
     {
@@ -225,11 +230,12 @@ TEST_F(ArbeitTest, LoadedListSetsTheCourse)
         w = open();
     }
     for (const auto& c : cases) {
-        const QString file = listFile("A3-x.txt", QString("StS;%1;P2;Kurs %1;Frau Y;2;p\n"
-                                                          "T1;T2\n2.5;2.5;1\n10;;30;;;;\n"
-                                                          "Adam, Eva;1;2;;;;;;;;;3;2+\n\n"
-                                                          "Berg, Jan;0\n")
-                                                      .arg(c.stage));
+        const QString file = listFile("A3-x.txt",
+            QString("StS;%1;P2;Kurs %1;Frau Y;2;p\n"
+                    "T1;T2\n2.5;2.5;1\n30;;10;;;;\n"
+                    "Adam, Eva;1;2;;;;;;;;;3;2+\n\n"
+                    "Berg, Jan;0\n")
+                .arg(c.stage));
         gm::Hj = 0;
         ASSERT_TRUE(w->Datenlesen(file)) << c.stage;
         EXPECT_EQ(gm::StufeKurz, c.stufeKurz) << c.stage;
@@ -250,18 +256,18 @@ TEST_F(ArbeitTest, LoadedListSetsTheCourse)
     EXPECT_TRUE(w->ui.RadioPunkte->isChecked()) << "a lower-case p is points mode";
     EXPECT_EQ(w->ui.Gesamt->text(), "5") << "each addition is cut to a whole number";
     EXPECT_EQ(gm::sum, 5);
-    EXPECT_EQ(w->ui.E[0]->text(), "10");
-    EXPECT_EQ(w->ui.E[2]->text(), "30");
+    EXPECT_EQ(w->ui.E[0]->text(), "30");
+    EXPECT_EQ(w->ui.E[2]->text(), "10");
     EXPECT_EQ(w->ui.st[0]->text(), "P.");
     EXPECT_EQ(w->ui.ArbeitNr->text(), "3");
-    EXPECT_EQ(table(w), QStringList({"Adam, Eva;1;2;;;;;;;;;3;2+", "Berg, Jan;0;;;;;;;;;;;"}));
-    EXPECT_EQ(tags(w), QList<int>({1, 3}));
+    EXPECT_EQ(table(w), QStringList({ "Adam, Eva;1;2;;;;;;;;;3;2+", "Berg, Jan;0;;;;;;;;;;;" }));
+    EXPECT_EQ(tags(w), QList<int>({ 1, 3 }));
     EXPECT_EQ(w->ui.ListBox1->cellType(1, 12), Grid::TypeEditable) << "a loaded grade is editable";
 
     // Two maxima: the corner values are not read; a mode other than P is grade mode.
     const QString two = listFile("AB-zwei.txt", "Gy;S3;P1;Bio;X;1;%\nT1\n4;4\n55;;;;;;\nN, V;1\n");
     ASSERT_TRUE(w->Datenlesen(two));
-    EXPECT_EQ(w->ui.E[0]->text(), "10");
+    EXPECT_EQ(w->ui.E[0]->text(), "30");
     EXPECT_TRUE(w->ui.RadioProzent->isChecked());
     EXPECT_EQ(w->ui.st[0]->text(), "%");
     EXPECT_EQ(w->ui.ArbeitNr->text(), "3") << "no digit after the A";
@@ -270,7 +276,7 @@ TEST_F(ArbeitTest, LoadedListSetsTheCourse)
 
 TEST_F(ArbeitTest, NewCourseListWithoutStudentsChangesNothing)
 {
-    NoteArbeit* w = openNew(courseFile({"Adam, Eva;8a"}));
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
     QTest::keyClicks(w->ui.S[0], "T1");
     const QString empty = courseFile({}, "091-K Deu 2 (Xy).txt");
     ScriptedDialogs d;
@@ -278,19 +284,19 @@ TEST_F(ArbeitTest, NewCourseListWithoutStudentsChangesNothing)
     d.openFile(empty, "Wählen Sie eine Kursliste");
     w->Import1_Action();
     EXPECT_EQ(w->ui.S[0]->text(), "T1");
-    EXPECT_EQ(table(w), QStringList({"Adam, Eva;;;;;;;;;;;;"}));
+    EXPECT_EQ(table(w), QStringList({ "Adam, Eva;;;;;;;;;;;;" }));
 }
 
 TEST_F(ArbeitTest, NewListOverUnsavedResultsAsksFirst)
 {
-    NoteArbeit* w = openNew(courseFile({"Adam, Eva;8a"}));
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
     QTest::keyClicks(w->ui.S[0], "T1");
-    const QString other = courseFile({"Berg, Jan;9a"}, "091-K Deu 2 (Xy).txt");
+    const QString other = courseFile({ "Berg, Jan;9a" }, "091-K Deu 2 (Xy).txt");
     {
         ScriptedDialogs d;
         d.message("nicht gesichert", "Abbrechen");
         w->Import1_Action();
-        EXPECT_EQ(table(w), QStringList({"Adam, Eva;;;;;;;;;;;;"}));
+        EXPECT_EQ(table(w), QStringList({ "Adam, Eva;;;;;;;;;;;;" }));
     }
     {
         // "Daten sichern" with a cancelled save keeps the results.
@@ -298,7 +304,7 @@ TEST_F(ArbeitTest, NewListOverUnsavedResultsAsksFirst)
         d.message("nicht gesichert", "Daten sichern");
         d.saveFile("");
         w->Import1_Action();
-        EXPECT_EQ(table(w), QStringList({"Adam, Eva;;;;;;;;;;;;"}));
+        EXPECT_EQ(table(w), QStringList({ "Adam, Eva;;;;;;;;;;;;" }));
         EXPECT_FALSE(w->sicher());
     }
     {
@@ -307,7 +313,7 @@ TEST_F(ArbeitTest, NewListOverUnsavedResultsAsksFirst)
         d.saveFile(path("A1-erst.txt"));
         d.openFile(other);
         w->Import1_Action();
-        EXPECT_EQ(table(w), QStringList({"Berg, Jan;;;;;;;;;;;;"}));
+        EXPECT_EQ(table(w), QStringList({ "Berg, Jan;;;;;;;;;;;;" }));
         EXPECT_TRUE(w->ui.S[0]->text().isEmpty());
         EXPECT_TRUE(QFileInfo::exists(path("A1-erst.txt")));
     }
@@ -315,7 +321,7 @@ TEST_F(ArbeitTest, NewListOverUnsavedResultsAsksFirst)
 
 TEST_F(ArbeitTest, SavingKeepsTheWindowsOwnCourseAndTheCourseLevel)
 {
-    NoteArbeit* w = openNew(courseFile({"Adam, Eva;8a"}));
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
     w->ui.CheckBox1->setChecked(true); // both boxes: level 1
     // Another window loads another course meanwhile.
     gm::Schulform = "Gy";
@@ -325,25 +331,29 @@ TEST_F(ArbeitTest, SavingKeepsTheWindowsOwnCourseAndTheCourseLevel)
     ScriptedDialogs d;
     d.saveFile(path("A1-x.txt"));
     ASSERT_TRUE(w->Sichern());
-    EXPECT_TRUE(QString::fromUtf8(readFile("A1-x.txt")).startsWith("StS;081;K;Mathematik 1;Herr Xy;1;P\n"));
+    EXPECT_TRUE(
+        QString::fromUtf8(readFile("A1-x.txt")).startsWith("StS;081;K;Mathematik 1;Herr Xy;1;P\n"));
     EXPECT_EQ(gm::KursNiveau, 2) << "the course keeps its level";
     EXPECT_EQ(gm::Dateiname, "A1-x.txt");
     EXPECT_EQ(gm::Ordner, dir());
 }
 
-class TestListSaveFaults : public ArbeitTest, public WriteFaultParam {};
+class TestListSaveFaults : public ArbeitTest, public WriteFaultParam
+{
+};
 
 TEST_P(TestListSaveFaults, KeepTheOldListAndSaySo)
 {
-    NoteArbeit* w = openNew(courseFile({"Adam, Eva;8a"}));
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
     QTest::keyClicks(w->ui.S[0], "T1");
     const QString target = path("Arbeiten/A1-081-K Mat 1 (Xy).txt");
-    expectWriteFault(target,
-                     [&](ScriptedDialogs& d) {
-                         d.saveFile(target);
-                         QTest::mouseClick(w->ui.exportButton, Qt::LeftButton);
-                     },
-                     "Die Liste konnte nicht gesichert werden. Die bisherige Datei ist unverändert.");
+    expectWriteFault(
+        target,
+        [&](ScriptedDialogs& d) {
+            d.saveFile(target);
+            QTest::mouseClick(w->ui.exportButton, Qt::LeftButton);
+        },
+        "Die Liste konnte nicht gesichert werden. Die bisherige Datei ist unverändert.");
     EXPECT_FALSE(w->sicher()) << "a failed save leaves the window unsaved";
 }
 ZEL_WRITE_FAULTS(TestListSaveFaults);

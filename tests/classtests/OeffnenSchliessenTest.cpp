@@ -12,7 +12,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
-namespace {
+namespace
+{
 
 const char* kHeader = "StS;081;K;Mathematik 1;Herr Xy;2;P\nT1;T2\n10;5;;;;;;;;\n;;;;;;\n";
 
@@ -23,14 +24,15 @@ TEST_F(ArbeitTest, FirstOpeningAsksAndLoadsTheChosenList)
     // A course is loaded and the folder is set, but nothing was remembered yet: the question.
     gm::KGroesse = 3;
     gm::PfadKlausur = QDir::toNativeSeparators(path("Arbeiten"));
-    const QString other = writeFile("Anderswo/X1-Liste.txt", QString(kHeader + QString("Adam, Eva;4;2;;;;;;;;;;\n")).toUtf8());
+    const QString other = writeFile(
+        "Anderswo/X1-Liste.txt", QString(kHeader + QString("Adam, Eva;4;2;;;;;;;;;;\n")).toUtf8());
     FolderDialogs d;
     d.message(kAsk, "Laden");
     d.openFile(other, "Wählen Sie eine Liste mit einer Arbeit");
     d.message("Die Liste scheint nicht für eine Arbeit vorgesehen zu sein.");
     NoteArbeit* w = open();
-    EXPECT_EQ(d.folders, QStringList({path("Arbeiten")}));
-    EXPECT_EQ(table(w), QStringList({"Adam, Eva;4;2;;;;;;;;;;"}));
+    EXPECT_EQ(d.folders, QStringList({ path("Arbeiten") }));
+    EXPECT_EQ(table(w), QStringList({ "Adam, Eva;4;2;;;;;;;;;;" }));
     EXPECT_EQ(gm::PfadKlausur, QDir::toNativeSeparators(path("Anderswo")));
     EXPECT_EQ(gm::Klausurdateinam, "X1-Liste.txt");
     EXPECT_TRUE(w->sicher());
@@ -45,22 +47,23 @@ TEST_F(ArbeitTest, OpeningWithoutAListShowsTheEmptyForm)
     const struct {
         const char* answer;
         bool openDialog;
-    } cases[] = {{"Laden", true}, {"Neue Liste", false}};
+    } cases[] = { { "Laden", true }, { "Neue Liste", false } };
     for (const auto& c : cases) {
         FolderDialogs d;
         d.message(kAsk, c.answer);
         d.openFile("");
         NoteArbeit* w = open();
         if (c.openDialog) {
-            EXPECT_EQ(d.folders, QStringList({dir()})) << "the program folder without a class-test folder";
+            EXPECT_EQ(d.folders, QStringList({ dir() }))
+                << "the program folder without a class-test folder";
         }
         EXPECT_EQ(w->ui.ListBox1->RowCount(), 0);
         EXPECT_TRUE(w->sicher());
         EXPECT_TRUE(w->ui.RadioPunkte->isChecked());
         EXPECT_FALSE(w->ui.RadioProzent->isChecked());
         EXPECT_TRUE(Druckeinstellung::exists() && Druckeinstellung::instance()->isVisible());
-        EXPECT_TRUE(d.transcript.join('|').contains(c.openDialog ? "Wählen Sie eine Liste mit einer Arbeit"
-                                                                : "Wählen Sie eine Kursliste"))
+        EXPECT_TRUE(d.transcript.join('|').contains(
+            c.openDialog ? "Wählen Sie eine Liste mit einer Arbeit" : "Wählen Sie eine Kursliste"))
             << d.transcript.join('|').toStdString();
         delete w;
     }
@@ -79,8 +82,8 @@ TEST_F(ArbeitTest, OpeningSearchesTheClassTestFolder)
         const char* loaded; // first name in the table, "" for none
         const char* rememberedAfter;
     } cases[] = {
-        {"A9-gemerkt.txt", "Gemerkt, Test", "A9-gemerkt.txt"},
-        {"A1-weg.txt", "Vier, Test", "A4-081-K Mat 1 (Xy).txt"},
+        { "A9-gemerkt.txt", "Gemerkt, Test", "A9-gemerkt.txt" },
+        { "A1-weg.txt", "Vier, Test", "A4-081-K Mat 1 (Xy).txt" },
     };
     for (const auto& c : cases) {
         gm::Klausurdateinam = c.remembered;
@@ -108,7 +111,7 @@ TEST_F(ArbeitTest, ClosingWithUnsavedData)
 {
     ASSERT_TRUE(QDir().mkpath(path("Arbeiten")));
     const QString target = path("Arbeiten/A1-081-K Mat 1 (Xy).txt");
-    const QString course = courseFile({"Adam, Eva;8a"});
+    const QString course = courseFile({ "Adam, Eva;8a" });
     const struct {
         const char* what;
         const char* answer;
@@ -118,13 +121,13 @@ TEST_F(ArbeitTest, ClosingWithUnsavedData)
         bool written;
         const char* message;
     } cases[] = {
-        {"drop", "Schließen", {}, false, true, false, nullptr},
-        {"save", "Daten sichern", target, false, true, true, nullptr},
-        {"cancelled save", "Daten sichern", {}, false, false, false, nullptr},
-        {"target is a folder", "Daten sichern", path("Arbeiten"), false, false, false,
-         "Die Liste konnte nicht gesichert werden. Die bisherige Datei ist unverändert."},
-        {"write fails", "Daten sichern", target, true, false, false,
-         "Die Liste konnte nicht gesichert werden. Die bisherige Datei ist unverändert."},
+        { "drop", "Schließen", {}, false, true, false, nullptr },
+        { "save", "Daten sichern", target, false, true, true, nullptr },
+        { "cancelled save", "Daten sichern", {}, false, false, false, nullptr },
+        { "target is a folder", "Daten sichern", path("Arbeiten"), false, false, false,
+            "Die Liste konnte nicht gesichert werden. Die bisherige Datei ist unverändert." },
+        { "write fails", "Daten sichern", target, true, false, false,
+            "Die Liste konnte nicht gesichert werden. Die bisherige Datei ist unverändert." },
     };
     for (const auto& c : cases) {
         QFile::remove(target);
@@ -154,7 +157,8 @@ TEST_F(ArbeitTest, ClosingWithUnsavedData)
             EXPECT_EQ(QFileInfo::exists(target), c.written) << c.what;
         }
         if (c.written) {
-            EXPECT_TRUE(QString::fromUtf8(readFile("Arbeiten/A1-081-K Mat 1 (Xy).txt")).contains("T1;"));
+            EXPECT_TRUE(
+                QString::fromUtf8(readFile("Arbeiten/A1-081-K Mat 1 (Xy).txt")).contains("T1;"));
         }
         if (!c.closes) {
             EXPECT_TRUE(w->isVisible()) << c.what;
@@ -168,7 +172,7 @@ TEST_F(ArbeitTest, ClosingWithUnsavedData)
 
 TEST_F(ArbeitTest, QuitWithACancelledSaveKeepsTheWindow)
 {
-    NoteArbeit* w = openNew(courseFile({"Adam, Eva;8a"}));
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
     QTest::keyClicks(w->ui.pz[0], "5");
     ScriptedDialogs d;
     d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
@@ -181,7 +185,7 @@ TEST_F(ArbeitTest, QuitWithACancelledSaveKeepsTheWindow)
 
 TEST_F(ArbeitTest, ExitButtonUnloadsTheCourseOnlyWhenTheWindowGoes)
 {
-    NoteArbeit* w = openNew(courseFile({"Adam, Eva;8a", "Berg, Jan;8a"}));
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a", "Berg, Jan;8a" }));
     ASSERT_EQ(gm::KGroesse, 2);
     QTest::keyClicks(w->ui.S[0], "T1");
     {
@@ -204,7 +208,7 @@ TEST_F(ArbeitTest, ExitButtonUnloadsTheCourseOnlyWhenTheWindowGoes)
     EXPECT_FALSE(gm::KursNam.isEmpty()) << "the other course globals stay";
 
     // The close box leaves the course loaded.
-    w = openNew(courseFile({"Adam, Eva;8a", "Berg, Jan;8a"}));
+    w = openNew(courseFile({ "Adam, Eva;8a", "Berg, Jan;8a" }));
     EXPECT_TRUE(w->close());
     EXPECT_EQ(gm::KGroesse, 2);
 }

@@ -15,7 +15,8 @@
 #include <QToolButton>
 #include <QUrl>
 
-class TabelleTest : public ArbeitTest {
+class TabelleTest : public ArbeitTest
+{
 protected:
     QString picture(const QString& name, int w, int h)
     {
@@ -29,7 +30,7 @@ protected:
     void drop(PhotoWell* well, const QString& file)
     {
         QMimeData md;
-        md.setUrls({QUrl::fromLocalFile(file)});
+        md.setUrls({ QUrl::fromLocalFile(file) });
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &md, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(well, &enter);
         ASSERT_TRUE(enter.isAccepted());
@@ -40,26 +41,33 @@ protected:
 
 TEST_F(TabelleTest, KeysMoveTheEditCell)
 {
-    NoteArbeit* w = openNew(courseFile({"Adam, Eva;8a", "Berg, Jan;8a", "Celik, Ece;8b"}));
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a", "Berg, Jan;8a", "Celik, Ece;8b" }));
     // tasks 1, 2 and 5 in use
-    for (int i : {0, 1, 4})
+    for (int i : { 0, 1, 4 })
         w->ui.pz[i]->setText("5");
     const struct {
         QPoint from; // column, row
         Qt::Key key;
         QPoint to;
     } cases[] = {
-        {{2, 0}, Qt::Key_Tab, {5, 0}},   {{5, 0}, Qt::Key_Tab, {1, 1}},
-        {{5, 0}, Qt::Key_Left, {4, 0}},  {{1, 1}, Qt::Key_Left, {1, 1}},
-        {{5, 2}, Qt::Key_Right, {1, 2}}, {{10, 2}, Qt::Key_Tab, {1, 2}},
-        {{3, 2}, Qt::Key_Down, {3, 0}},  {{3, 0}, Qt::Key_Up, {3, 2}},
-        {{11, 1}, Qt::Key_Tab, {1, 2}},
+        { { 2, 0 }, Qt::Key_Tab, { 5, 0 } },
+        { { 5, 0 }, Qt::Key_Tab, { 1, 1 } },
+        { { 5, 0 }, Qt::Key_Left, { 4, 0 } },
+        { { 1, 1 }, Qt::Key_Left, { 1, 1 } },
+        { { 5, 2 }, Qt::Key_Right, { 1, 2 } },
+        { { 10, 2 }, Qt::Key_Tab, { 1, 2 } },
+        { { 3, 2 }, Qt::Key_Down, { 3, 0 } },
+        { { 3, 0 }, Qt::Key_Up, { 3, 2 } },
+        { { 11, 1 }, Qt::Key_Tab, { 1, 2 } },
     };
     for (const auto& c : cases) {
         w->ui.ListBox1->EditCell(c.from.y(), c.from.x());
         key(w, c.key);
         EXPECT_EQ(editCell(w), c.to) << c.from.x() << "," << c.from.y() << " key " << c.key;
-        EXPECT_EQ(w->ui.name->text(), QString(c.to.y() == 0 ? "AdamEva" : c.to.y() == 1 ? "BergJan" : "CelikEce"));
+        EXPECT_EQ(w->ui.name->text(),
+            QString(c.to.y() == 0   ? "AdamEva"
+                    : c.to.y() == 1 ? "BergJan"
+                                    : "CelikEce"));
     }
     // A moving key leaves no trace in the cell it opened, another key goes into the cell.
     w->ui.ListBox1->EditCell(0, 1);
@@ -74,7 +82,7 @@ TEST_F(TabelleTest, KeysMoveTheEditCell)
 
 TEST_F(TabelleTest, ListKeysShowTheStudentTheSelectionMovesTo)
 {
-    NoteArbeit* w = openNew(courseFile({"Adam, Eva;8a", "Berg, Jan;8a", "Celik, Ece;8b"}));
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a", "Berg, Jan;8a", "Celik, Ece;8b" }));
     Grid* g = w->ui.ListBox1;
     g->setFocus();
     QTest::keyClick(g, Qt::Key_Up);
@@ -89,7 +97,7 @@ TEST_F(TabelleTest, ListKeysShowTheStudentTheSelectionMovesTo)
 
 TEST_F(TabelleTest, ClicksShowTheStudentAndMarkTheListUnsaved)
 {
-    NoteArbeit* w = openNew(courseFile({"Adam, Eva;8a", "Ohnekomma;8a"}));
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a", "Ohnekomma;8a" }));
     ASSERT_TRUE(w->sicher());
     clickCell(w, 1, 0);
     EXPECT_EQ(w->ui.name->text(), "Ohnekomma");
@@ -106,11 +114,12 @@ TEST_F(TabelleTest, ClicksShowTheStudentAndMarkTheListUnsaved)
 
 TEST_F(TabelleTest, FieldsRefuseWhatTheListCannotHold)
 {
-    NoteArbeit* w = openNew(courseFile({"Adam, Eva;8a"}));
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
     QTest::keyClicks(w->ui.S[2], "Aufg;abe_mit_zwoelf");
     EXPECT_EQ(w->ui.S[2]->text(), "Aufgabe_mit") << "no ';', at most 11 characters";
     QTest::keyClicks(w->ui.pz[2], "1a2.34");
     EXPECT_EQ(w->ui.pz[2]->text(), "123");
+    w->ui.E[0]->clear();
     QTest::keyClicks(w->ui.E[0], "5;0");
     EXPECT_EQ(w->ui.E[0]->text(), "50");
     w->ui.ListBox1->EditCell(0, 1);
@@ -130,7 +139,7 @@ TEST_F(TabelleTest, FieldsRefuseWhatTheListCannotHold)
 
 TEST_F(TabelleTest, RowsAndCellsArePaintedAsDesigned)
 {
-    NoteArbeit* w = openNew(courseFile({"Adam, Eva;8a", "Berg, Jan;8a"}));
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a", "Berg, Jan;8a" }));
     Grid* g = w->ui.ListBox1;
     g->setCell(1, 11, "2,3");
     g->setCellBold(1, 11, true);
@@ -153,7 +162,8 @@ TEST_F(TabelleTest, RowsAndCellsArePaintedAsDesigned)
     EXPECT_EQ(QColor(even.pixel(1, 10)), QColor(106, 0, 0)) << "and along the left edge";
     EXPECT_EQ(QColor(paint(1, 3, false).pixel(10, 10)), QColor(255, 255, 255));
     g->setListIndex(0);
-    EXPECT_EQ(QColor(paint(0, 3, false).pixel(10, 10)), QColor(Qt::green)) << "a selected row gets no fill";
+    EXPECT_EQ(QColor(paint(0, 3, false).pixel(10, 10)), QColor(Qt::green))
+        << "a selected row gets no fill";
 
     auto hasColour = [](const QImage& img, const QColor& c) {
         for (int y = 0; y < img.height(); ++y)
@@ -169,7 +179,7 @@ TEST_F(TabelleTest, RowsAndCellsArePaintedAsDesigned)
 
 TEST_F(TabelleTest, PhotoOfTheStudentIsShownAndStored)
 {
-    NoteArbeit* w = openNew(courseFile({"Müller, Annika;8a", "Berg, Jan;8a"}));
+    NoteArbeit* w = openNew(courseFile({ "Müller, Annika;8a", "Berg, Jan;8a" }));
     clickCell(w, 0, 0);
     EXPECT_EQ(w->ui.name->text(), "MüllerAnn");
     EXPECT_TRUE(w->ui.SchBild->isEmpty());
@@ -196,10 +206,11 @@ TEST_F(TabelleTest, PhotoOfTheStudentIsShownAndStored)
 
 TEST_F(TabelleTest, PhotoNotStoredWithoutAStudent)
 {
-    NoteArbeit* w = openNew(courseFile({"Adam, Eva;8a"}));
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
     drop(w->ui.SchBild, picture("Fotos/neu.png", 50, 100));
     ScriptedDialogs d;
-    d.message("Bitte klicken Sie zuerst den Namen des Schülers an, dessen Bild gespeichert werden soll.");
+    d.message(
+        "Bitte klicken Sie zuerst den Namen des Schülers an, dessen Bild gespeichert werden soll.");
     w->export2_Action();
     EXPECT_FALSE(QFileInfo::exists(path("Bilder")));
 }
@@ -207,7 +218,7 @@ TEST_F(TabelleTest, PhotoNotStoredWithoutAStudent)
 TEST_F(TabelleTest, WindowWithTwentyFiveStudents)
 {
     NoteArbeit* w = openNew(courseFile(students(25)));
-    const char* names[] = {"Aufg. 1", "Aufg. 2", "Aufg. 3", "Aufg. 4", "Aufg. 5"};
+    const char* names[] = { "Aufg. 1", "Aufg. 2", "Aufg. 3", "Aufg. 4", "Aufg. 5" };
     for (int i = 0; i < 5; ++i) {
         w->ui.S[i]->setText(names[i]);
         w->ui.pz[i]->setText(QString::number(4 + i));
@@ -224,18 +235,21 @@ TEST_F(TabelleTest, WindowWithTwentyFiveStudents)
     EXPECT_TRUE(saveShot(shot, "classtests/NoteArbeit-25.png"));
 }
 
-class ArbeitPhotoFaults : public TabelleTest, public WriteFaultParam {};
+class ArbeitPhotoFaults : public TabelleTest, public WriteFaultParam
+{
+};
 
 TEST_P(ArbeitPhotoFaults, KeepTheOldPhotoAndSaySo)
 {
-    NoteArbeit* w = openNew(courseFile({"Berg, Anna;8a"}));
+    NoteArbeit* w = openNew(courseFile({ "Berg, Anna;8a" }));
     w->showStudent(0);
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(Qt::blue);
     w->SchBild_DropObject({}, img);
     ASSERT_EQ(w->ui.name->text(), "BergAnn");
-    expectWriteFault(path("Bilder/BergAnn.jpg"),
-                     [&](ScriptedDialogs&) { QTest::mouseClick(w->ui.export2, Qt::LeftButton); },
-                     "Das Bild konnte nicht gespeichert werden.");
+    expectWriteFault(
+        path("Bilder/BergAnn.jpg"),
+        [&](ScriptedDialogs&) { QTest::mouseClick(w->ui.export2, Qt::LeftButton); },
+        "Das Bild konnte nicht gespeichert werden.");
 }
 ZEL_WRITE_FAULTS(ArbeitPhotoFaults, WriteFaults::MakesFolder);

@@ -3,19 +3,20 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TestList::Content sample(int students)
 {
     TestList::Content c;
-    c.header = {"StS", "071", "K", "Mathematik 1", "Herr Xy", "2", "P"};
-    c.taskNames = {"A1", "A2 Text", "", "", "", "", "", "", "", "Zehn"};
-    c.taskValues = {"10", "5", "", "", "", "", "", "", "", "3"};
-    c.corners = {"87.5", "", "", "", "", ""};
+    c.header = { "StS", "071", "K", "Mathematik 1", "Herr Xy", "2", "P" };
+    c.taskNames = { "A1", "A2 Text", "", "", "", "", "", "", "", "Zehn" };
+    c.taskValues = { "10", "5", "", "", "", "", "", "", "", "3" };
+    c.corners = { "87.5", "", "", "", "", "" };
     for (int i = 1; i <= students; ++i) {
         TestList::Row r;
         r.line = i + TestList::HeaderLines;
-        r.cells = QStringList{QString("Name%1, Vor").arg(i), "7", "4.5"};
+        r.cells = QStringList { QString("Name%1, Vor").arg(i), "7", "4.5" };
         while (r.cells.size() < TestList::Cells)
             r.cells << QString();
         r.cells[12] = "2-";
@@ -31,9 +32,10 @@ TEST(TestListFormat, WrittenListReadsBack)
     TestList::Content c = sample(3);
     c.rows.removeAt(1); // student 2 has no row: his line stays empty
     const QString text = TestList::write(c, "\r\n");
-    EXPECT_TRUE(text.startsWith("StS;071;K;Mathematik 1;Herr Xy;2;P\r\nA1;A2 Text;;;;;;;;Zehn\r\n"
-                                "10;5;;;;;;;;3\r\n87.5;;;;;;\r\nName1, Vor;7;4.5;;;;;;;;;;2-\r\n\r\n"
-                                "Name3, Vor;"))
+    EXPECT_TRUE(
+        text.startsWith("StS;071;K;Mathematik 1;Herr Xy;2;P\r\nA1;A2 Text;;;;;;;;Zehn\r\n"
+                        "10;5;;;;;;;;3\r\n87.5;;;;;;\r\nName1, Vor;7;4.5;;;;;;;;;;2-\r\n\r\n"
+                        "Name3, Vor;"))
         << text.toStdString();
     TestList::Content back;
     ASSERT_EQ(TestList::read(text.toUtf8(), back), TestList::Refusal::None);
@@ -76,20 +78,22 @@ TEST(TestListFormat, LinesAndLimits)
         TestList::Refusal result;
         int students;
     } cases[] = {
-        {"one student", (head + students(1)).toUtf8(), TestList::Refusal::None, 1},
-        {"full table", (head + students(71)).toUtf8(), TestList::Refusal::None, 71},
-        {"one too many", (head + students(72)).toUtf8(), TestList::Refusal::LineCount, 0},
-        {"blank lines past the table", (head + students(71) + "\n \n\n").toUtf8(),
-         TestList::Refusal::None, 71},
-        {"blank lines at the end count", (head + students(2) + "\n\n").toUtf8(),
-         TestList::Refusal::None, 4},
-        {"header lines only", head.toUtf8(), TestList::Refusal::LineCount, 0},
-        {"empty", QByteArray(), TestList::Refusal::LineCount, 0},
-        {"empty header", (" \t\n" + head.mid(head.indexOf('\n') + 1) + students(1)).toUtf8(),
-         TestList::Refusal::EmptyHeader, 0},
-        {"byte-order mark, CR LF", "\xEF\xBB\xBF" + QString(head + students(2)).replace("\n", "\r\n").toUtf8(),
-         TestList::Refusal::None, 2},
-        {"CR only", QString(head + students(2)).replace("\n", "\r").toUtf8(), TestList::Refusal::None, 2},
+        { "one student", (head + students(1)).toUtf8(), TestList::Refusal::None, 1 },
+        { "full table", (head + students(71)).toUtf8(), TestList::Refusal::None, 71 },
+        { "one too many", (head + students(72)).toUtf8(), TestList::Refusal::LineCount, 0 },
+        { "blank lines past the table", (head + students(71) + "\n \n\n").toUtf8(),
+            TestList::Refusal::None, 71 },
+        { "blank lines at the end count", (head + students(2) + "\n\n").toUtf8(),
+            TestList::Refusal::None, 4 },
+        { "header lines only", head.toUtf8(), TestList::Refusal::LineCount, 0 },
+        { "empty", QByteArray(), TestList::Refusal::LineCount, 0 },
+        { "empty header", (" \t\n" + head.mid(head.indexOf('\n') + 1) + students(1)).toUtf8(),
+            TestList::Refusal::EmptyHeader, 0 },
+        { "byte-order mark, CR LF",
+            "\xEF\xBB\xBF" + QString(head + students(2)).replace("\n", "\r\n").toUtf8(),
+            TestList::Refusal::None, 2 },
+        { "CR only", QString(head + students(2)).replace("\n", "\r").toUtf8(),
+            TestList::Refusal::None, 2 },
     };
     for (const auto& c : cases) {
         TestList::Content out;
@@ -100,14 +104,15 @@ TEST(TestListFormat, LinesAndLimits)
         }
     }
     EXPECT_EQ(TestList::refusalText(TestList::Refusal::LineCount),
-              "Die Liste ist keine für Arbeiten/Klausuren.");
+        "Die Liste ist keine für Arbeiten/Klausuren.");
 }
 
 TEST(TestListFormat, ShortLinesReadAsEmptyFields)
 {
     TestList::Content c;
-    ASSERT_EQ(TestList::read("Gy;S3\nT1\n4;4\n10;20;30;;;;\nN, V\nM, W;1;2;3;4;5;6;7;8;9;10;11;12;13;14\n", c),
-              TestList::Refusal::None);
+    ASSERT_EQ(TestList::read(
+                  "Gy;S3\nT1\n4;4\n10;20;30;;;;\nN, V\nM, W;1;2;3;4;5;6;7;8;9;10;11;12;13;14\n", c),
+        TestList::Refusal::None);
     EXPECT_EQ(c.header.size(), TestList::HeaderFields);
     EXPECT_TRUE(c.header[TestList::Modus].isEmpty());
     EXPECT_FALSE(c.pointsMode());
@@ -115,7 +120,8 @@ TEST(TestListFormat, ShortLinesReadAsEmptyFields)
     EXPECT_EQ(c.taskValueCount, 2);
     EXPECT_TRUE(c.corners.isEmpty()) << "two maxima: the corner line is not read";
     ASSERT_EQ(c.rows.size(), 2);
-    EXPECT_EQ(c.rows[0].cells, QStringList({"N, V", "", "", "", "", "", "", "", "", "", "", "", ""}))
+    EXPECT_EQ(
+        c.rows[0].cells, QStringList({ "N, V", "", "", "", "", "", "", "", "", "", "", "", "" }))
         << "no field of the line before";
     EXPECT_EQ(c.rows[1].cells.size(), TestList::Cells);
     EXPECT_EQ(c.rows[1].cells[12], "12") << "fields past the thirteenth are ignored";
@@ -130,11 +136,15 @@ TEST(TestListFormat, StageAndSemester)
         bool seki, voJa;
         int sem, hj;
     } cases[] = {
-        {"071", "07", "Klasse 7", true, false, 1, 1}, {"102", "10", "Klasse 10", true, false, 2, 2},
-        {"S4", "S", "Studienstufe", false, false, 4, 2}, {"VJ2", "VJ", "Vorbereitungsjahr", false, true, 2, 2},
-        {"o1", "o", "Orientierungsphase", false, false, 1, 1}, {"110", "11", "", false, false, 1, 0},
-        {"VSa", "VS", "Vorstufe", false, false, 1, 0},     {"3", "", "", false, false, 3, 1},
-        {"", "", "", false, false, 1, 0},
+        { "071", "07", "Klasse 7", true, false, 1, 1 },
+        { "102", "10", "Klasse 10", true, false, 2, 2 },
+        { "S4", "S", "Studienstufe", false, false, 4, 2 },
+        { "VJ2", "VJ", "Vorbereitungsjahr", false, true, 2, 2 },
+        { "o1", "o", "Orientierungsphase", false, false, 1, 1 },
+        { "110", "11", "", false, false, 1, 0 },
+        { "VSa", "VS", "Vorstufe", false, false, 1, 0 },
+        { "3", "", "", false, false, 3, 1 },
+        { "", "", "", false, false, 1, 0 },
     };
     for (const auto& c : cases) {
         const TestList::Stage s = TestList::stageOf(c.field);

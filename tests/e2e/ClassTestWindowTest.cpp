@@ -10,7 +10,8 @@ TEST_F(E2ETest, ClassTestWindowOpensFromTheButtonAndTheMenu)
     ASSERT_TRUE(s);
     {
         ScriptedDialogs d;
-        d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
+        d.message(
+            "Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
         d.openFile("", "Wählen Sie eine Liste mit einer Arbeit");
         click(s->ui.ZensImport);
     }
@@ -25,7 +26,8 @@ TEST_F(E2ETest, ClassTestWindowOpensFromTheButtonAndTheMenu)
 
     {
         ScriptedDialogs d;
-        d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
+        d.message(
+            "Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
         d.openFile("");
         MenuBar1::instance().item("NotenArbeit")->trigger();
     }

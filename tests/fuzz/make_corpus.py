@@ -301,12 +301,29 @@ def test_list():
     return s
 
 
+CORNERS = "Bewertungseckpunkte Herr Xy;85;70;55;40;25;10\n"
+
+
+def corner_values():
+    s = common(CORNERS.encode())
+    s["valid"] = CORNERS.encode()
+    s["empty-sixth"] = b"Bewertungseckpunkte Herr Xy;85;70;55;40;20;\n"
+    s["padded"] = b"Bewertungseckpunkte ;  85 ; 70 ;55;;;\r\n"
+    s["three-fields"] = b"x;90;80\n"
+    s["blank-first-line"] = b"   \n;85;70\n"
+    s["many-fields"] = (";".join(["x"] + [str(i) for i in range(40)]) + "\n").encode()
+    s["numbers-odd"] = b"x;-5;abc;1e308;nan;120;0.05\n"
+    s["second-line-only"] = b"\nBewertungseckpunkte;1;2;3;4;5;6\n"
+    return s
+
+
 TARGETS = {
     "list_browser": list_browser,
     "course_txt": course_txt, "course_bin": course_bin, "course_clip": course_clip,
     "course_fields": course_fields, "blowfish": blowfish, "grades": grades, "prefs": prefs,
     "pagesetup": pagesetup, "snippets": snippets, "notes": notes, "holidays": holidays,
     "daytable": daytable, "test_list": test_list,
+    "corner_values": corner_values,
 }
 
 for target, make in TARGETS.items():

@@ -1,0 +1,38 @@
+#include "classtests/EckwertDatei.h"
+
+#include "core/Kurs.h"
+#include "core/globalsModule.h"
+#include "platform/Encodings.h"
+#include "platform/FileIO.h"
+
+namespace EckwertDatei
+{
+
+QString text(const QString& teacher, const QStringList& corners, const QString& lineEnd)
+{
+    QString line = zeilenfeld(QStringLiteral("Bewertungseckpunkte ") + teacher);
+    for (int k = 0; k < 6; ++k)
+        line += u';' + zeilenfeld(corners.value(k));
+    return line + lineEnd;
+}
+
+bool lesen(const QByteArray& data, QStringList& corners)
+{
+    QString all = Encodings::decode(data, QStringLiteral("UTF-8"));
+    if (all.startsWith(QChar(0xFEFF)))
+        all.remove(0, 1);
+    const QStringList lines = FileIO::splitLines(all);
+    if (lines.isEmpty() || lines.first().trimmed().isEmpty())
+        return false;
+    // Room for 12 fields; fields 2 to 7 are the corner values.
+    QStringList fields(14);
+    int n = 0;
+    globalsModule::zerlege(lines.first(), QStringLiteral(";"), fields, n);
+    QStringList out;
+    for (int k = 0; k < 6; ++k)
+        out << (k + 2 <= n ? fields[k + 2] : QString());
+    corners = out;
+    return true;
+}
+
+} // namespace EckwertDatei

@@ -1,0 +1,128 @@
+// The corner-value box of the class-test window: saving, loading and clearing the six corner
+// values, and its help.
+#include "classtests/NoteArbeit.h"
+
+#include "app/FileTypes.h"
+#include "classtests/EckwertDatei.h"
+#include "controls/InfoWindow.h"
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/FileIO.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace gm = globalsModule;
+
+namespace
+{
+
+QString lineEnd()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("\r\n");
+#else
+    return QStringLiteral("\n");
+#endif
+}
+
+} // namespace
+
+void NoteArbeit::BewSpeichern_Action()
+{
+    QStringList corners;
+    for (QLineEdit* e : ui.E)
+        corners << e->text();
+    const QString text = EckwertDatei::text(ui.lehrername->text(), corners, lineEnd());
+
+    // The file used last proposes the name; a corner-value file saved here is kept by the
+    // window, not as the program's list file, which other windows would save over.
+    const QString current = !m_eckDatei.isEmpty() ? m_eckDatei : gm::pfad;
+    const QFileInfo ci(current);
+    QString proposed, folder = ProgramFolder::path();
+    if (!current.isEmpty()) {
+        folder = ci.isDir() ? ci.absoluteFilePath() : ci.absolutePath();
+        if (!ci.isDir())
+            proposed = QStringLiteral("Bew-") + ci.fileName();
+    }
+    const QString chosen
+        = Dialogs::saveFile(QStringLiteral("Sichern Sie die Datei (Bew-...)"), proposed, folder);
+    if (chosen.isEmpty())
+        return;
+    m_eckDatei = chosen;
+    const QFileInfo fi(chosen);
+    if (fi.exists() && !fi.isDir() && !fi.isWritable()) {
+        Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
+        return;
+    }
+    const FileIO::WriteResult w
+        = FileIO::writeText(fi.absoluteFilePath(), text, QStringLiteral("UTF-8"));
+    if (!w)
+        Dialogs::msgBox(
+            QStringLiteral("Die Datei konnte nicht gesichert werden. Die bisherige Datei "
+                           "ist unverändert."),
+            w.message);
+}
+
+void NoteArbeit::BewLaden_Action()
+{
+    const QString current = !m_eckDatei.isEmpty() ? m_eckDatei : gm::pfad;
+    QString folder = ProgramFolder::path();
+    if (!current.isEmpty()) {
+        const QFileInfo ci(current);
+        folder = ci.isDir() ? ci.absoluteFilePath() : ci.absolutePath();
+    }
+    const QString file = Dialogs::openFile(
+        QStringLiteral("Wählen Sie eine Datei"), folder, FileTypes::Text().filter());
+    if (file.isEmpty())
+        return;
+    if (!eckwerteLaden(file))
+        return;
+    ui.RadioPunkte->setChecked(true);
+    CheckPruef();
+    m_sicher = false;
+}
+
+bool NoteArbeit::eckwerteLaden(const QString& file)
+{
+    bool ok = false;
+    const QByteArray data = FileIO::readBytes(file, &ok);
+    if (!ok) {
+        Dialogs::msgBox(
+            QStringLiteral("Die Datei kann nicht gelesen werden."), QDir::toNativeSeparators(file));
+        return false;
+    }
+    QStringList corners;
+    if (!EckwertDatei::lesen(data, corners)) {
+        Dialogs::msgBox(QStringLiteral("Liste kann nicht gelesen werden. Falsches Format."));
+        return false;
+    }
+    for (int k = 0; k < NoteArbeitUi::Corners; ++k)
+        ui.E[k]->setText(corners.value(k));
+    return true;
+}
+
+void NoteArbeit::PushButton1_Action()
+{
+    for (QLineEdit* e : ui.E)
+        e->clear();
+}
+
+void NoteArbeit::InfoKomp12_MouseDown()
+{
+    const QString nl = lineEnd();
+    InfoWindow::showText(nl
+        + QStringLiteral("Sie können einzelne Eckwerte als %-Zahlen eingeben und die übrigen "
+                         "vom Programm berechnen lassen. Das Programm setzt die Punktbereiche "
+                         "für die fehlenden Noten ")
+        + nl + QStringLiteral("passend zu den Vorgabewerten in gleichen Abständen.") + nl + nl
+        + QStringLiteral("'-' löscht die Tabelle für eine Neueingabe, ein Klick auf "
+                         "'Punktzahlen' übernimmt die Werte.")
+        + nl + nl + QStringLiteral("Die %-Werte können gespeichert werden.") + nl + nl
+        + QStringLiteral("Nachträgliche Änderungen erfordern natürlich eine Neuberechnung der "
+                         "Schülernoten."));
+}

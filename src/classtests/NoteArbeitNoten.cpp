@@ -1,0 +1,254 @@
+// The class-test window's grade scales, point thresholds and grading.
+#include "classtests/NoteArbeit.h"
+
+#include "classtests/NotenRechnung.h"
+#include "classtests/NotenSkala.h"
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFuncs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace gm = globalsModule;
+using NotenSkala::Skala;
+
+namespace
+{
+
+bool sekiKurs()
+{
+    return gm::SEKI || gm::VoJa;
+}
+
+} // namespace
+
+bool NoteArbeit::egSkala() const
+{
+    // "Kurs I" ticked, or neither box: the E/G scale (the level the list is saved with then).
+    const bool onlyII = ui.CheckBox2->isChecked() && !ui.CheckBox1->isChecked();
+    return NotenSkala::stufenKurs(gm::Schulform, gm::StufeKurz) && !onlyII;
+}
+
+// ---- scales -----------------------------------------------------------------------------
+
+void NoteArbeit::ANoten()
+{
+    if (ui.RadioProzent->isChecked())
+        return;
+    const QStringList z = NotenSkala::stufenNamen(Skala::G, sekiKurs());
+    for (int j = 0; j < z.size(); ++j)
+        ui.Z[j]->setText(z[j]);
+    for (int j = 16; j <= 18; ++j) {
+        ui.Z[j]->hide();
+        ui.N[j]->hide();
+    }
+    const QStringList e = NotenSkala::eckNamen(Skala::G, sekiKurs());
+    for (int k = 0; k < e.size(); ++k)
+        ui.st[15 + k]->setText(e[k]);
+    ui.st[20]->hide();
+    ui.E[5]->hide();
+}
+
+void NoteArbeit::BNoten()
+{
+    const QStringList z = NotenSkala::stufenNamen(Skala::EG, sekiKurs());
+    for (int j = 0; j < z.size(); ++j)
+        ui.Z[j]->setText(z[j]);
+    for (int j = 16; j <= 18; ++j) {
+        ui.Z[j]->show();
+        ui.N[j]->show();
+    }
+    const QStringList e = NotenSkala::eckNamen(Skala::EG, sekiKurs());
+    for (int k = 0; k < e.size(); ++k)
+        ui.st[15 + k]->setText(e[k]);
+    ui.st[20]->show();
+    ui.E[5]->show();
+}
+
+void NoteArbeit::NNoten()
+{
+    for (int j = 16; j <= 18; ++j) {
+        ui.N[j]->hide();
+        ui.Z[j]->hide();
+    }
+    const QStringList z = NotenSkala::stufenNamen(Skala::Plain, sekiKurs());
+    for (int j = 0; j < z.size(); ++j)
+        ui.Z[j]->setText(z[j]);
+    const QStringList e = NotenSkala::eckNamen(Skala::Plain, sekiKurs());
+    for (int k = 0; k < e.size(); ++k)
+        ui.st[15 + k]->setText(e[k]);
+    ui.st[20]->hide();
+    ui.E[5]->hide();
+}
+
+void NoteArbeit::CheckPruef()
+{
+    const bool total100 = ui.Gesamt->text() == QLatin1String("100");
+    auto steps = [this](int last, bool on) {
+        for (int j = 0; j <= last; ++j) {
+            ui.N[j]->setVisible(on);
+            ui.Z[j]->setVisible(on);
+        }
+    };
+    if (NotenSkala::stufenKurs(gm::Schulform, gm::StufeKurz) && ui.RadioPunkte->isChecked()) {
+        if (!egSkala()) {
+            ANoten();
+            if (total100) {
+                steps(15, true);
+                for (int j = 16; j <= 18; ++j) {
+                    ui.N[j]->hide();
+                    ui.Z[j]->hide();
+                }
+            }
+        } else {
+            BNoten();
+            steps(18, total100);
+        }
+    } else {
+        NNoten();
+        if (total100) {
+            steps(15, true);
+            for (int j = 16; j <= 18; ++j) {
+                ui.N[j]->hide();
+                ui.Z[j]->hide();
+            }
+        }
+    }
+    Punkteliste();
+}
+
+// ---- thresholds -------------------------------------------------------------------------
+
+void NoteArbeit::Prozentzahlen(std::array<double, 7>& corners, QVector<double>& steps)
+{
+    AB1 = egSkala();
+    NotenSkala::vervollstaendigen(corners, steps, AB1);
+}
+
+void NoteArbeit::Punkteliste()
+{
+    NotenSkala::Ecken c {};
+    for (int i = 0; i < 6; ++i)
+        c[i] = tk::Val(ui.E[i]->text());
+    Prozentzahlen(c, Proz);
+    QStringList written;
+    for (int i = 0; i < 6; ++i) {
+        ui.E[i]->setText(NotenSkala::zahlText(c[i]));
+        written << ui.E[i]->text();
+    }
+    gm::PSumme = tk::IVal(ui.Gesamt->text());
+    const QStringList n = NotenSkala::schwellen(c, Proz, gm::PSumme, AB1);
+    for (int j = 0; j < n.size(); ++j)
+        ui.N[j]->setText(n[j]);
+
+    // Odd corner values are used as they are; the teacher is told once per set of values.
+    if (ui.RadioPunkte->isChecked() && NotenSkala::negativeBreite(Proz, AB1)) {
+        const QString key = written.join(u';');
+        if (key != m_gewarnt) {
+            m_gewarnt = key;
+            Dialogs::msgBox(
+                QStringLiteral("Achtung! Die Eckwerte fallen nicht von oben nach unten: "
+                               "mindestens ein Notenbereich hat eine negative Breite."),
+                QStringLiteral("Bitte die Eckwerte prüfen."));
+        }
+    } else {
+        m_gewarnt.clear();
+    }
+}
+
+// ---- grading ----------------------------------------------------------------------------
+
+namespace
+{
+
+QVector<NotenRechnung::Zeile> rowsOf(const Grid* t)
+{
+    QVector<NotenRechnung::Zeile> rows;
+    for (int r = 0; r < t->RowCount(); ++r) {
+        NotenRechnung::Zeile z;
+        z.name = t->Cell(r, 0);
+        for (int c = 1; c <= 10; ++c)
+            z.tasks << t->Cell(r, c);
+        z.total = t->Cell(r, 11);
+        z.grade = t->Cell(r, 12);
+        const QTableWidgetItem* it = t->item(r, 11);
+        z.marked = it && it->font().bold();
+        rows << z;
+    }
+    return rows;
+}
+
+void writeBack(Grid* t, const QVector<NotenRechnung::Zeile>& rows)
+{
+    for (int r = 0; r < rows.size() && r < t->RowCount(); ++r) {
+        for (int c = 1; c <= 10; ++c)
+            if (t->Cell(r, c) != rows[r].tasks.value(c - 1))
+                t->setCell(r, c, rows[r].tasks.value(c - 1));
+        t->setCell(r, 11, rows[r].total);
+        t->setCell(r, 12, rows[r].grade);
+        t->setCellBold(r, 11, rows[r].marked);
+    }
+    t->viewport()->update();
+}
+
+void showMessages(const QStringList& messages)
+{
+    for (const QString& m : messages)
+        Dialogs::msgBox(m);
+}
+
+} // namespace
+
+void NoteArbeit::Berechne_Action()
+{
+    prozente();
+    ui.Gesamt->setText(QString::number(gm::sum));
+    ui.S[9]->setFocus(Qt::OtherFocusReason);
+    ui.ListBox1->commitEdit();
+    if (ui.RadioProzent->isChecked()) {
+        Berechnung();
+    } else {
+        // The thresholds must belong to the maxima now in the task row.
+        if (gm::PSumme != gm::sum || gm::sum <= 0) {
+            Dialogs::msgBox(QStringLiteral("Die Punktgrenzen passen nicht zur Summe der "
+                                           "Höchstpunkte. Bitte zuerst 'Summe?' anklicken."));
+            return;
+        }
+        PunkteNoten();
+    }
+    m_sicher = false;
+}
+
+void NoteArbeit::PunkteNoten()
+{
+    QStringList maxima, thresholds, labels;
+    for (QLineEdit* p : ui.pz)
+        maxima << p->text();
+    for (int j = 0; j < NoteArbeitUi::Steps; ++j) {
+        thresholds << ui.N[j]->text();
+        labels << ui.Z[j]->text();
+    }
+    QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1);
+    const QStringList messages = NotenRechnung::punkteNoten(rows, maxima, thresholds, labels);
+    writeBack(ui.ListBox1, rows);
+    showMessages(messages);
+}
+
+void NoteArbeit::Berechnung()
+{
+    prozente();
+    QStringList weights;
+    for (QLineEdit* p : ui.pz)
+        weights << p->text();
+    QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1);
+    const QStringList messages = NotenRechnung::gewichtet(
+        rows, weights, NotenSkala::stufenKurs(gm::Schulform, gm::StufeKurz));
+    if (gm::sum == 100) {
+        writeBack(ui.ListBox1, rows);
+        m_sicher = false;
+    }
+    showMessages(messages);
+}

@@ -1,0 +1,173 @@
+#include "classtests/NotenRechnung.h"
+
+#include "core/ZensurenDat.h"
+#include "platform/TextFuncs.h"
+
+#include <cmath>
+
+namespace NotenRechnung
+{
+
+namespace
+{
+
+// sum + value cut to a whole number, inside the range of int.
+int addCut(int sum, double value)
+{
+    const double v = std::trunc(double(sum) + value);
+    if (!(v == v))
+        return sum;
+    if (v > 2147483647.0)
+        return 2147483647;
+    if (v < -2147483648.0)
+        return -2147483647 - 1;
+    return int(v);
+}
+
+bool levelMark(const QString& t)
+{
+    return !t.isEmpty() && (t[0].toUpper() == u'G' || t[0].toUpper() == u'E');
+}
+
+// A grade a task may hold: 1 to 6, with a tendency sign, or with a level mark.
+bool acceptedGrade(const QString& t)
+{
+    const double v = levelMark(t) ? tk::Val(t.mid(1)) : tk::Val(t);
+    return v >= 1.0 && v <= 6.0;
+}
+
+// num / den rounded to a whole number, halves away from zero, exactly.
+long long divRound(long long num, long long den)
+{
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    const long long q = num / den, r = num % den;
+    if (2 * (r < 0 ? -r : r) >= den)
+        return num < 0 ? q - 1 : q + 1;
+    return q;
+}
+
+} // namespace
+
+int prozente(const QStringList& taskValues)
+{
+    int sum = 0;
+    for (int i = 0; i < 10; ++i)
+        sum = addCut(sum, tk::Val(taskValues.value(i)));
+    return sum;
+}
+
+QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
+    const QStringList& thresholds, const QStringList& labels)
+{
+    QStringList messages;
+    for (Zeile& row : rows) {
+        bool withinMaximum = true, valid = true, anyPoints = false;
+        int total = 0;
+        for (int j = 1; j <= 10; ++j) {
+            const QString t = row.tasks.value(j - 1);
+            if (t.contains(u',')) {
+                messages << QStringLiteral("Bitte nur ganze Bewertungspunkte verwenden: ")
+                        + row.name + QStringLiteral(" - ungültige Eingaben.");
+                return messages;
+            }
+            if (tk::Val(t) > tk::Val(maxima.value(j - 1)))
+                withinMaximum = false;
+            if (levelMark(t) || t.endsWith(u'-') || t.endsWith(u'+'))
+                valid = false;
+            if (!t.isEmpty() && valid) {
+                anyPoints = true;
+                total = addCut(total, tk::Val(t));
+            }
+        }
+        if (!withinMaximum)
+            messages << QStringLiteral("Punktzahl für Teilaufgabe bei ") + row.name
+                    + QStringLiteral(" größer als die Vorgabe.");
+        // A total is no part-weight mean.
+        row.marked = false;
+        if (anyPoints && valid) {
+            row.total = QString::number(total);
+            for (int j = 0; j <= 18; ++j) {
+                if (double(total) >= tk::Val(thresholds.value(j))) {
+                    row.grade = labels.value(j);
+                    break;
+                }
+            }
+        } else {
+            if (!valid)
+                messages << QStringLiteral("Bitte die Bewertungspunkte bei ") + row.name
+                        + QStringLiteral(" kontrollieren - ungültige Eingaben.");
+            row.total.clear();
+            row.grade.clear();
+        }
+    }
+    return messages;
+}
+
+QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, bool stufenKurs)
+{
+    if (prozente(weights) != 100)
+        return { QStringLiteral("Summe der Prozentzahlen <> 100") };
+    QStringList messages;
+    bool levelled = false, consistent = true;
+    for (Zeile& row : rows) {
+        if (stufenKurs) {
+            for (QString& t : row.tasks) {
+                if (levelMark(t)) {
+                    t = t[0].toUpper() + t.mid(1);
+                    levelled = true;
+                }
+            }
+        }
+        bool valid = true;
+        // Weighted sum as sum of weight x grade value (exact for whole weights), and the
+        // weights counted.
+        long long exact = 0;
+        double inexact = 0.0;
+        bool exactOk = true;
+        int counted = 0;
+        for (int j = 1; j <= 10; ++j) {
+            const QString t = row.tasks.value(j - 1).trimmed();
+            const bool entry = !t.isEmpty() && !t.startsWith(u'*');
+            if (entry) {
+                if (levelled && !levelMark(t))
+                    consistent = false;
+                // Level marks mean something only where the course has levels.
+                if (!acceptedGrade(t) || (levelMark(t) && !stufenKurs))
+                    valid = false;
+            }
+            const QString w = weights.value(j - 1).trimmed();
+            if (!valid || w.isEmpty() || !entry)
+                continue;
+            const double p = tk::Val(w);
+            const int v = ZensurenDat::WertSEKI(t);
+            counted = addCut(counted, p);
+            inexact += p * v;
+            if (exactOk && p == std::trunc(p) && std::fabs(p) < 1e9)
+                exact += static_cast<long long>(p) * v;
+            else
+                exactOk = false;
+        }
+        long long x = 0;
+        if (counted != 0) {
+            const long long den = counted >= 100 ? 100 : counted;
+            x = exactOk ? divRound(exact, den) : tk::RoundHalfAway(inexact / double(den));
+        }
+        row.marked = counted < 100;
+        if (counted == 0)
+            row.grade.clear();
+        else
+            row.grade = ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(x), levelled), false);
+        row.total.clear();
+        if (!valid)
+            messages << QStringLiteral("Bitte die Noten bei ") + row.name
+                    + QStringLiteral(" kontrollieren - ungültige Eingaben.");
+    }
+    if (!consistent)
+        messages << QStringLiteral("Noten mit Anforderungsniveau: Bitte die Eingaben prüfen.");
+    return messages;
+}
+
+} // namespace NotenRechnung

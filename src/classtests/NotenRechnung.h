@@ -1,0 +1,34 @@
+#pragma once
+// Grading the students of a class test: by points against the step thresholds, or by the
+// task grades weighted by the task percentages. Plain functions over the table's texts; the
+// messages are returned in the order the window shows them.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace NotenRechnung
+{
+
+struct Zeile {
+    QString name; // column 0
+    QStringList tasks; // columns 1 to 10 (10 texts)
+    QString total; // column 11
+    QString grade; // column 12
+    bool marked = false; // column 11 marked (grade from part of the weights)
+};
+
+// The sum of the task row: each addition cut to a whole number.
+int prozente(const QStringList& taskValues);
+
+// Points mode. maxima: the ten task maxima; thresholds and labels: the 19 threshold texts and
+// step labels. A cell with a comma ends the run at once (that row and the later ones keep
+// their results). Every graded row loses a mark of an earlier run in grade mode.
+QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
+    const QStringList& thresholds, const QStringList& labels);
+
+// Grade mode. weights: the ten task weights; stufenKurs: a Stadtteilschule class above 6.
+// Returns {"Summe der Prozentzahlen <> 100"} and changes nothing when the weights do not add
+// up to 100.
+QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, bool stufenKurs);
+
+} // namespace NotenRechnung

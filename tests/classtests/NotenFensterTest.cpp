@@ -1,0 +1,302 @@
+// Grading in the class-test window: points typed and graded, the thresholds bound to the sum of
+// maxima, grade mode, the scale of the course, the corner-value box and its file.
+#include "ArbeitTestEnv.h"
+
+#include "classtests/NotenSkala.h"
+#include "support/Shots.h"
+#include "support/WriteFaults.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace
+{
+
+const char* kGy9 = "Gy;2;Klasse 9;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;";
+const char* kSts8 = "StS;1;Klasse 8;K;1;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;";
+
+QStringList visibleSteps(const NoteArbeit* w)
+{
+    QStringList s;
+    for (int j = 0; j < NoteArbeitUi::Steps; ++j)
+        if (w->ui.N[j]->isVisible() && w->ui.Z[j]->isVisible())
+            s << w->ui.Z[j]->text();
+    return s;
+}
+
+QStringList texts(const std::array<QLineEdit*, 6>& e)
+{
+    QStringList s;
+    for (const QLineEdit* f : e)
+        s << f->text();
+    return s;
+}
+
+} // namespace
+
+class NotenFensterTest : public ArbeitTest
+{
+protected:
+    NoteArbeit* openCourse(const char* header, const char* file, int students)
+    {
+        QStringList names;
+        const char* first[] = { "Adam, Eva", "Berg, Jan", "Celik, Ece", "Dorn, Ida", "Ernst, Ole" };
+        for (int i = 0; i < students; ++i)
+            names << QString(first[i]) + ";9a";
+        return openNew(courseFile(names, file, header));
+    }
+    static QStringList graded(const NoteArbeit* w, int col)
+    {
+        QStringList s;
+        for (int r = 0; r < w->ui.ListBox1->RowCount(); ++r)
+            s << w->ui.ListBox1->Cell(r, col);
+        return s;
+    }
+};
+
+TEST_F(NotenFensterTest, PointsTypedAndGraded)
+{
+    NoteArbeit* w = openCourse(kGy9, "092-K Mat 1 (Xy).txt", 5);
+    QTest::keyClicks(w->ui.pz[0], "20");
+    QTest::keyClicks(w->ui.pz[1], "20");
+    QTest::keyClicks(w->ui.pz[2], "10");
+    QTest::mouseClick(w->ui.Prozent, Qt::LeftButton); // "Summe?"
+    EXPECT_EQ(w->ui.Gesamt->text(), "50");
+    EXPECT_EQ(visibleSteps(w), NotenSkala::stufenNamen(NotenSkala::Skala::Plain, true));
+    EXPECT_EQ(w->ui.N[0]->text(), "47");
+    EXPECT_EQ(w->ui.N[15]->text(), "<3");
+    EXPECT_EQ(texts(w->ui.E).mid(0, 5), QStringList({ "81.3", "62.5", "43.8", "25", "6.3" }));
+
+    const char* points[5][3] = { { "20", "20", "7" }, { "18", "17", "8" }, { "10", "10", "5" },
+        { "1", "1", "0" }, { "15", "10", "5" } };
+    clickCell(w, 0, 1);
+    for (int r = 0; r < 5; ++r)
+        for (int t = 0; t < 3; ++t) {
+            typeInCell(w, points[r][t]);
+            key(w, Qt::Key_Tab);
+        }
+    key(w, Qt::Key_Return);
+    {
+        ScriptedDialogs d; // nothing to say
+        QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    }
+    EXPECT_EQ(graded(w, 11), QStringList({ "47", "43", "25", "2", "30" }));
+    EXPECT_EQ(graded(w, 12), QStringList({ "1+", "1-", "3 ", "6", "3+" }));
+    EXPECT_FALSE(w->sicher());
+
+    // A changed maximum without "Summe?": nobody is graded.
+    w->ui.pz[2]->setText("20");
+    w->ui.ListBox1->setCell(3, 3, "10");
+    {
+        ScriptedDialogs d;
+        d.message("Bitte zuerst 'Summe?' anklicken.");
+        QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    }
+    EXPECT_EQ(w->ui.Gesamt->text(), "60");
+    EXPECT_EQ(graded(w, 11), QStringList({ "47", "43", "25", "2", "30" }));
+    EXPECT_EQ(w->ui.N[0]->text(), "47") << "the thresholds are not worked out by the button";
+
+    QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+    {
+        ScriptedDialogs d;
+        QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    }
+    EXPECT_EQ(graded(w, 11), QStringList({ "47", "43", "25", "12", "30" }));
+    EXPECT_EQ(w->ui.N[0]->text(), "56");
+}
+
+TEST_F(NotenFensterTest, GradeModeGradesByWeights)
+{
+    NoteArbeit* w = openCourse(kGy9, "092-K Mat 1 (Xy).txt", 2);
+    w->ui.RadioProzent->setChecked(true);
+    EXPECT_EQ(visibleSteps(w), QStringList());
+    EXPECT_FALSE(w->ui.E[0]->isVisible());
+    EXPECT_FALSE(w->ui.Rectangle1->isVisible());
+    EXPECT_EQ(w->ui.st[0]->text(), "%");
+    EXPECT_EQ(w->ui.Prozent->text(), "% ?");
+    for (int i = 0; i < 3; ++i)
+        w->ui.pz[i]->setText(QStringList({ "50", "30", "20" })[i]);
+    Grid* t = w->ui.ListBox1;
+    for (int c = 1; c <= 3; ++c) {
+        t->setCell(0, c, QStringList({ "2", "3+", "1-" })[c - 1]);
+        t->setCell(1, c, QStringList({ "2", "", "1-" })[c - 1]);
+    }
+    {
+        ScriptedDialogs d;
+        w->Berechne_Action();
+    }
+    EXPECT_EQ(graded(w, 12), QStringList({ "2 ", "2+" }));
+    EXPECT_FALSE(t->item(0, 11)->font().bold());
+    EXPECT_TRUE(t->item(1, 11)->font().bold()) << "graded from part of the weights";
+
+    w->ui.pz[2]->setText("10");
+    {
+        ScriptedDialogs d;
+        d.message("Summe der Prozentzahlen <> 100");
+        w->Berechne_Action();
+    }
+    EXPECT_EQ(w->ui.Gesamt->text(), "90");
+    EXPECT_EQ(graded(w, 12), QStringList({ "2 ", "2+" }));
+
+    // back to points mode: the box and the steps come back
+    QTest::mouseClick(w->ui.Label1, Qt::LeftButton);
+    EXPECT_TRUE(w->ui.RadioPunkte->isChecked());
+    EXPECT_TRUE(w->ui.E[0]->isVisible());
+    EXPECT_EQ(w->ui.st[0]->text(), "P.");
+}
+
+TEST_F(NotenFensterTest, ScaleFollowsTheCourseLevel)
+{
+    NoteArbeit* w = openCourse(kSts8, "081-K Mat 1 (Xy).txt", 1);
+    ASSERT_TRUE(w->ui.CheckBox1->isChecked()) << "an E course";
+    for (int i = 0; i < 4; ++i)
+        w->ui.pz[i]->setText("25");
+    QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+    const QStringList eg = visibleSteps(w);
+    ASSERT_EQ(eg.size(), 19);
+    EXPECT_EQ(eg.first(), "E1+");
+    EXPECT_EQ(eg[15], "G3");
+    EXPECT_EQ(eg.last(), "G6");
+    EXPECT_TRUE(w->ui.E[5]->isVisible());
+    EXPECT_EQ(w->ui.st[20]->text(), "G5- =");
+    EXPECT_TRUE(w->ui.N[18]->text().startsWith("< ")) << w->ui.N[18]->text().toStdString();
+    EXPECT_TRUE(w->AB1);
+
+    w->ui.CheckBox1->setChecked(false);
+    w->ui.CheckBox2->setChecked(true); // G course
+    const QStringList g = visibleSteps(w);
+    ASSERT_EQ(g.size(), 16);
+    EXPECT_EQ(g.first(), "G1+");
+    EXPECT_EQ(g.last(), "G6");
+    EXPECT_FALSE(w->ui.E[5]->isVisible());
+    EXPECT_EQ(w->ui.N[15]->text().left(1), "<");
+    EXPECT_FALSE(w->AB1);
+}
+
+TEST_F(NotenFensterTest, CornerValueFileRoundTrip)
+{
+    NoteArbeit* w = openCourse(kSts8, "081-K Mat 1 (Xy).txt", 1);
+    const QStringList six = { "85", "70", "55", "40", "25", "10" };
+    for (int k = 0; k < 6; ++k)
+        w->ui.E[k]->setText(six[k]);
+    ASSERT_TRUE(QDir().mkpath(path("Eck")));
+    const QString file = path("Eck/Bew-Mathe.txt");
+    {
+        ScriptedDialogs d;
+        d.saveFile(file, "Sichern Sie die Datei (Bew-...)");
+        QTest::mouseClick(w->ui.BewSpeichern, Qt::LeftButton);
+        EXPECT_TRUE(d.transcript.join('|').contains("[Bew-081-K Mat 1 (Xy).txt]"))
+            << d.transcript.join('|').toStdString();
+    }
+    EXPECT_EQ(QString::fromUtf8(readFile("Eck/Bew-Mathe.txt")),
+        "Bewertungseckpunkte Herr Xy;85;70;55;40;25;10\n");
+    EXPECT_FALSE(QFileInfo(gm::pfad).fileName().startsWith("Bew-"))
+        << "no list file of the program";
+
+    QTest::mouseClick(w->ui.PushButton1, Qt::LeftButton); // "-"
+    EXPECT_EQ(texts(w->ui.E), QStringList(6));
+    w->ui.RadioProzent->setChecked(true);
+    {
+        ScriptedDialogs d;
+        d.openFile(file, "Wählen Sie eine Datei");
+        QTest::mouseClick(w->ui.BewLaden, Qt::LeftButton);
+    }
+    EXPECT_EQ(texts(w->ui.E), six);
+    EXPECT_TRUE(w->ui.RadioPunkte->isChecked()) << "loading switches to points mode";
+    EXPECT_FALSE(w->sicher());
+    {
+        ScriptedDialogs d; // the next save proposes a name after the file just saved
+        d.saveFile("");
+        w->BewSpeichern_Action();
+        EXPECT_TRUE(d.transcript.join('|').contains("[Bew-Bew-Mathe.txt]"));
+    }
+
+    // Refused files change nothing.
+    for (const auto& [name, data, message] :
+        { std::tuple { "leer.txt", QByteArray(" \n85;70"),
+              "Liste kann nicht gelesen werden. Falsches Format." },
+            std::tuple { "nichts.txt", QByteArray(),
+                "Liste kann nicht gelesen werden. Falsches Format." } }) {
+        const QString f = writeFile(QString("Eck/") + name, data);
+        ScriptedDialogs d;
+        d.openFile(f);
+        d.message(message);
+        w->BewLaden_Action();
+        EXPECT_EQ(texts(w->ui.E), six) << name;
+    }
+    ScriptedDialogs d;
+    d.openFile(path("Eck"));
+    d.message("Die Datei kann nicht gelesen werden.");
+    w->BewLaden_Action();
+    EXPECT_EQ(texts(w->ui.E), six);
+
+    // Three fields: two values, the rest empty.
+    const QString three = writeFile("Eck/drei.txt",
+        "\xEF\xBB\xBF"
+        "Bewertungseckpunkte X; 90 ;80\r\nzweite");
+    ASSERT_TRUE(w->eckwerteLaden(three));
+    EXPECT_EQ(texts(w->ui.E), QStringList({ "90", "80", "", "", "", "" }));
+}
+
+class CornerFileSaveFaults : public NotenFensterTest, public WriteFaultParam
+{
+};
+
+TEST_P(CornerFileSaveFaults, KeepTheOldFileAndSaySo)
+{
+    NoteArbeit* w = openCourse(kGy9, "092-K Mat 1 (Xy).txt", 1);
+    w->ui.E[0]->setText("85");
+    const QString target = path("Eck/Bew-x.txt");
+    expectWriteFault(
+        target,
+        [&](ScriptedDialogs& d) {
+            d.saveFile(target);
+            QTest::mouseClick(w->ui.BewSpeichern, Qt::LeftButton);
+        },
+        "Die Datei konnte nicht gesichert werden. Die bisherige Datei ist unverändert.");
+}
+ZEL_WRITE_FAULTS(CornerFileSaveFaults);
+
+TEST_F(NotenFensterTest, RisingCornerValuesAreUsedWithAWarning)
+{
+    NoteArbeit* w = openCourse(kGy9, "092-K Mat 1 (Xy).txt", 1);
+    w->ui.pz[0]->setText("50");
+    w->ui.E[0]->setText("50");
+    w->ui.E[1]->setText("60");
+    {
+        ScriptedDialogs d;
+        d.message("negative Breite");
+        QTest::mouseClick(w->ui.Prozent, Qt::LeftButton); // worked out twice, told once
+    }
+    EXPECT_EQ(w->ui.E[0]->text(), "50");
+    EXPECT_EQ(w->ui.E[1]->text(), "60");
+    EXPECT_EQ(w->ui.N[2]->text(), "25");
+}
+
+TEST_F(NotenFensterTest, WindowAfterGrading)
+{
+    NoteArbeit* w = openCourse(kSts8, "081-K Mat 1 (Xy).txt", 5);
+    const char* maxima[] = { "30", "30", "40" };
+    for (int i = 0; i < 3; ++i) {
+        w->ui.S[i]->setText(QString("Teil %1").arg(i + 1));
+        w->ui.pz[i]->setText(maxima[i]);
+    }
+    QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+    const char* points[5][3] = { { "28", "27", "38" }, { "20", "22", "30" }, { "15", "14", "20" },
+        { "8", "10", "12" }, { "3", "2", "4" } };
+    for (int r = 0; r < 5; ++r)
+        for (int t = 0; t < 3; ++t)
+            w->ui.ListBox1->setCell(r, t + 1, points[r][t]);
+    {
+        ScriptedDialogs d;
+        w->Berechne_Action();
+    }
+    EXPECT_EQ(graded(w, 11), QStringList({ "93", "72", "49", "30", "9" }));
+    EXPECT_EQ(graded(w, 12).first(), "E1 ");
+    EXPECT_EQ(visibleSteps(w).size(), 19);
+    QApplication::processEvents();
+    EXPECT_TRUE(saveShot(w->grab(), "classtests/NoteArbeit-benotet.png"));
+}

@@ -1,0 +1,355 @@
+// The grade scales, the completion of the corner values, the point thresholds and the two ways
+// of grading, from the worked examples of the rules.
+#include "classtests/NotenRechnung.h"
+#include "classtests/NotenSkala.h"
+
+#include "core/globalsModule.h"
+
+#include <gtest/gtest.h>
+
+namespace gm = globalsModule;
+using NotenSkala::Ecken;
+using NotenSkala::Skala;
+
+namespace
+{
+
+QStringList texts(std::initializer_list<double> v)
+{
+    QStringList s;
+    for (double x : v)
+        s << NotenSkala::zahlText(x);
+    return s;
+}
+
+QStringList corners(const Ecken& c, int m)
+{
+    QStringList s;
+    for (int i = 0; i < m; ++i)
+        s << NotenSkala::zahlText(c[i]);
+    return s;
+}
+
+class NotenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { gm::resetAllForTests(); }
+    void TearDown() override { gm::resetAllForTests(); }
+    static void sekI(const char* schulform, const char* stufe)
+    {
+        gm::Schulform = schulform;
+        gm::StufeKurz = stufe;
+        gm::SEKI = true;
+    }
+};
+
+} // namespace
+
+TEST(Completion, WorkedExamples)
+{
+    const struct {
+        const char* what;
+        bool neunzehn;
+        Ecken given;
+        QStringList corners;
+        std::vector<double> widths; // s(1) ...
+    } cases[] = {
+        { "19 steps, none", true, {}, texts({ 84.2, 68.4, 52.6, 36.8, 21.1, 5.3 }),
+            std::vector<double>(6, 1.0 / 19) },
+        { "19 steps, c1 and c4", true, { 0, 73, 0, 0, 30, 0 },
+            texts({ 86.5, 73, 58.7, 44.3, 30, 7.5 }),
+            { 0.045, 0.045, 43.0 / 900, 43.0 / 900, 43.0 / 900, 0.075 } },
+        { "16 steps, none", false, {}, texts({ 81.3, 62.5, 43.8, 25, 6.3 }),
+            std::vector<double>(5, 0.0625) },
+        { "16 steps, c0 and c2", false, { 90, 0, 60 }, texts({ 90, 75, 60, 34.3, 8.6 }),
+            { 1.0 / 30, 0.05, 0.05, 6.0 / 70, 6.0 / 70 } },
+        { "19 steps, all six", true, { 87, 73, 59, 45, 30, 15 }, texts({ 87, 73, 59, 45, 30, 15 }),
+            { 13.0 / 300, 14.0 / 300, 14.0 / 300, 14.0 / 300, 0.05, 0.05 } },
+        { "19 steps, only c2", true, { 0, 0, 59 }, texts({ 86.3, 72.7, 59, 41.3, 23.6, 5.9 }),
+            { 41.0 / 900, 41.0 / 900, 41.0 / 900, 0.059, 0.059, 0.059 } },
+        { "19 steps, only c3", true, { 0, 0, 0, 40 }, texts({ 85, 70, 55, 40, 22.9, 5.7 }),
+            { 0.05, 0.05, 0.05, 0.05, 0.4 / 7, 0.4 / 7 } },
+        { "16 steps, only c3", false, { 0, 0, 0, 40 }, texts({ 85, 70, 55, 40, 10 }),
+            { 0.05, 0.05, 0.05, 0.05, 0.1 } },
+        { "19 steps, c0 c1 c5", true, { 87, 73, 0, 0, 0, 15 },
+            texts({ 87, 73, 58.5, 44, 29.5, 15 }),
+            { 13.0 / 300, 14.0 / 300, 29.0 / 600, 29.0 / 600, 29.0 / 600, 29.0 / 600 } },
+        { "negative counts as missing", false, { 0, -5, 60 }, texts({ 86.7, 73.3, 60, 34.3, 8.6 }),
+            { 4.0 / 90, 4.0 / 90, 4.0 / 90, 6.0 / 70, 6.0 / 70 } },
+        { "above 100", true, { 120 }, texts({ 120, 97.5, 75, 52.5, 30, 7.5 }),
+            { -20.0 / 300, 0.075, 0.075, 0.075, 0.075, 0.075 } },
+        { "rising", true, { 50, 60 }, texts({ 50, 60, 46.2, 32.3, 18.5, 4.6 }),
+            { 50.0 / 300, -10.0 / 300, 0.6 / 13, 0.6 / 13, 0.6 / 13, 0.6 / 13 } },
+        { "equal", false, { 60, 0, 60 }, texts({ 60, 60, 60, 34.3, 8.6 }),
+            { 40.0 / 300, 0, 0, 6.0 / 70, 6.0 / 70 } },
+    };
+    for (const auto& c : cases) {
+        Ecken e = c.given;
+        e[5] = c.neunzehn ? e[5] : 7.5; // the 16-step shape leaves c(5) alone
+        QVector<double> s(10, 0.0);
+        NotenSkala::vervollstaendigen(e, s, c.neunzehn);
+        EXPECT_EQ(corners(e, c.neunzehn ? 6 : 5), c.corners) << c.what;
+        if (!c.neunzehn)
+            EXPECT_EQ(e[5], 7.5) << c.what;
+        for (size_t b = 0; b < c.widths.size(); ++b)
+            EXPECT_NEAR(s[int(b) + 1], c.widths[b], 1e-7) << c.what << " band " << b + 1;
+        EXPECT_EQ(s[0], 0.0);
+        EXPECT_EQ(s[7], 0.0);
+        EXPECT_EQ(NotenSkala::negativeBreite(s, c.neunzehn),
+            QString(c.what) == "above 100" || QString(c.what) == "rising")
+            << c.what;
+    }
+}
+
+TEST(Thresholds, FromCornerValuesAndTotal)
+{
+    EXPECT_EQ(NotenSkala::round11(34.375), 34);
+    EXPECT_EQ(NotenSkala::round11(12.45), 13);
+    EXPECT_EQ(NotenSkala::round11(12.44), 12);
+    EXPECT_EQ(NotenSkala::round11(46.9), 47);
+    EXPECT_EQ(NotenSkala::round1(81.25), 81.3);
+
+    const struct {
+        const char* what;
+        bool neunzehn;
+        Ecken given;
+        int total;
+        QStringList thresholds;
+    } cases[] = {
+        { "plain, none, 50", false, {}, 50,
+            { "47", "44", "41", "38", "34", "31", "28", "25", "22", "19", "16", "13", "9", "6", "3",
+                "<3" } },
+        { "E/G, none, 60", true, {}, 60,
+            { "57", "54", "51", "47", "44", "41", "38", "35", "32", "28", "25", "22", "19", "16",
+                "13", "10", "6", "3", "< 3" } },
+        { "E/G, all given, 60", true, { 85, 70, 55, 40, 25, 10 }, 60,
+            { "57", "54", "51", "48", "45", "42", "39", "36", "33", "30", "27", "24", "21", "18",
+                "15", "12", "9", "6", "< 6" } },
+        { "no total", false, {}, 0,
+            { "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "<0" } },
+    };
+    for (const auto& c : cases) {
+        Ecken e = c.given;
+        QVector<double> s(10, 0.0);
+        NotenSkala::vervollstaendigen(e, s, c.neunzehn);
+        EXPECT_EQ(NotenSkala::schwellen(e, s, c.total, c.neunzehn), c.thresholds) << c.what;
+    }
+}
+
+TEST_F(NotenTest, StepLabelsOfTheThreeScales)
+{
+    sekI("StS", "08");
+    const QStringList g = NotenSkala::stufenNamen(Skala::G, true);
+    EXPECT_EQ(g,
+        QStringList({ "G1+", "G1 ", "G1-", "G2+", "G2 ", "G2-", "G3+", "G3 ", "G3-", "G4+", "G4 ",
+            "G4-", "G5+", "G5 ", "G5-", "G6" }));
+    EXPECT_EQ(NotenSkala::stufenNamen(Skala::EG, true),
+        QStringList({ "E1+", "E1 ", "E1-", "E2+", "E2 ", "E2-", "E3+", "E3 ", "E3-", "E4+", "E4 ",
+            "E4-", "G2+", "G2", "G2-", "G3" }));
+    EXPECT_EQ(NotenSkala::eckNamen(Skala::EG, true),
+        QStringList({ "E1- =", "E2- =", "E3- =", "E4- =", "G2- =", "G5- =" }));
+    EXPECT_EQ(NotenSkala::eckNamen(Skala::G, true),
+        QStringList({ "G1- =", "G2- =", "G3- =", "G4- =", "G5- =" }));
+
+    sekI("Gy", "09");
+    EXPECT_EQ(NotenSkala::stufenNamen(Skala::Plain, true),
+        QStringList({ "1+", "1 ", "1-", "2+", "2 ", "2-", "3+", "3 ", "3-", "4+", "4 ", "4-", "5+",
+            "5 ", "5-", "6" }));
+    EXPECT_EQ(NotenSkala::eckNamen(Skala::Plain, true),
+        QStringList({ "1- =", "2- =", "3- =", "4- =", "5- =" }));
+    gm::SEKI = false;
+    EXPECT_EQ(NotenSkala::stufenNamen(Skala::Plain, false).first(), "15");
+    EXPECT_EQ(NotenSkala::stufenNamen(Skala::Plain, false).last(), "0");
+    EXPECT_EQ(NotenSkala::eckNamen(Skala::Plain, false),
+        QStringList({ "13 =", "10 =", "7 =", "4 =", "1 =" }));
+
+    EXPECT_TRUE(NotenSkala::stufenKurs("StS", "07"));
+    EXPECT_FALSE(NotenSkala::stufenKurs("StS", "06"));
+    EXPECT_FALSE(NotenSkala::stufenKurs("Gy", "09"));
+    EXPECT_FALSE(NotenSkala::stufenKurs("StS", "VJ"));
+    EXPECT_FALSE(NotenSkala::neunzehnStufen("StS", "06", true));
+    EXPECT_TRUE(NotenSkala::neunzehnStufen("StS", "10", true));
+    EXPECT_FALSE(NotenSkala::neunzehnStufen("StS", "10", false));
+}
+
+namespace
+{
+
+NotenRechnung::Zeile row(const QString& name, const QStringList& tasks)
+{
+    NotenRechnung::Zeile z;
+    z.name = name;
+    z.tasks = tasks;
+    while (z.tasks.size() < 10)
+        z.tasks << QString();
+    z.total = "alt";
+    z.grade = "alt";
+    return z;
+}
+
+} // namespace
+
+TEST_F(NotenTest, GradingByPoints)
+{
+    sekI("Gy", "09");
+    const QStringList maxima = { "10", "10", "10", "10", "10" };
+    QStringList thresholds = { "47", "44", "41", "38", "34", "31", "28", "25", "22", "19", "16",
+        "13", "9", "6", "3", "<3" };
+    thresholds << ""
+               << ""
+               << "";
+    QStringList labels = NotenSkala::stufenNamen(Skala::Plain, true);
+    labels << "G4-"
+           << "G5-"
+           << "G6";
+
+    const struct {
+        QStringList tasks;
+        const char* total;
+        const char* grade;
+        const char* message; // "" for none
+    } cases[] = {
+        { { "9", "8", "10", "7", "9" }, "43", "1-", "" },
+        { { "9", "9", "9", "9", "9" }, "45", "1 ", "" },
+        { { "10", "10", "10", "10", "7" }, "47", "1+", "" },
+        { { "0", "0", "0", "0", "0" }, "0", "6", "" },
+        { { "2" }, "2", "6", "" },
+        { { "3.5", "2.5" }, "5", "5-", "" },
+        { { "-2", "10" }, "8", "5 ", "" },
+        { { " " }, "0", "6", "" },
+        { { "12", "10" }, "22", "3-", "Punktzahl für Teilaufgabe bei N größer als die Vorgabe." },
+        { { "5", "2+", "5" }, "", "",
+            "Bitte die Bewertungspunkte bei N kontrollieren - ungültige Eingaben." },
+        { { "g5" }, "", "",
+            "Bitte die Bewertungspunkte bei N kontrollieren - ungültige Eingaben." },
+        { {}, "", "", "" },
+        { { "x", "nb" }, "0", "6", "" },
+    };
+    for (const auto& c : cases) {
+        QVector<NotenRechnung::Zeile> rows { row("N", c.tasks) };
+        rows[0].marked = true;
+        const QStringList m = NotenRechnung::punkteNoten(rows, maxima, thresholds, labels);
+        EXPECT_EQ(rows[0].total, c.total) << c.tasks.join('|').toStdString();
+        EXPECT_EQ(rows[0].grade, c.grade) << c.tasks.join('|').toStdString();
+        EXPECT_EQ(m, QString(c.message).isEmpty() ? QStringList() : QStringList { c.message })
+            << c.tasks.join('|').toStdString();
+        EXPECT_FALSE(rows[0].marked) << "a total is no mean over part of the weights";
+    }
+
+    // A comma ends the run: earlier rows are graded, this one and later ones keep their results.
+    QVector<NotenRechnung::Zeile> rows { row("A", { "9", "9", "9", "9", "9" }), row("B", { "3,5" }),
+        row("C", { "1" }) };
+    const QStringList m = NotenRechnung::punkteNoten(rows, maxima, thresholds, labels);
+    EXPECT_EQ(
+        m, QStringList({ "Bitte nur ganze Bewertungspunkte verwenden: B - ungültige Eingaben." }));
+    EXPECT_EQ(rows[0].grade, "1 ");
+    EXPECT_EQ(rows[1].grade, "alt");
+    EXPECT_EQ(rows[2].grade, "alt");
+
+    // E/G thresholds of 60 points with all corners given.
+    sekI("StS", "08");
+    const QStringList eg = { "57", "54", "51", "48", "45", "42", "39", "36", "33", "30", "27", "24",
+        "21", "18", "15", "12", "9", "6", "< 6" };
+    QStringList egLabels = NotenSkala::stufenNamen(Skala::EG, true);
+    egLabels << "G4-"
+             << "G5-"
+             << "G6";
+    for (const auto& [points, grade] :
+        { std::pair { "30", "E4+" }, { "12", "G3" }, { "5", "G6" }, { "57", "E1+" } }) {
+        QVector<NotenRechnung::Zeile> r { row("N", { points }) };
+        NotenRechnung::punkteNoten(r, { "60" }, eg, egLabels);
+        EXPECT_EQ(r[0].grade, grade) << points;
+    }
+
+    // No thresholds worked out: every total gets step 0.
+    QVector<NotenRechnung::Zeile> r { row("N", { "1" }) };
+    NotenRechnung::punkteNoten(r, maxima, QStringList(19), labels);
+    EXPECT_EQ(r[0].grade, "1+");
+}
+
+TEST_F(NotenTest, GradingByWeightedTaskGrades)
+{
+    sekI("Gy", "09");
+    const QStringList w = { "50", "30", "20" };
+    const struct {
+        QStringList tasks;
+        const char* grade;
+        bool marked;
+        bool message;
+    } cases[] = {
+        { { "2", "3+", "1-" }, "2 ", false, false }, { { "2", "", "1-" }, "2+", true, false },
+        { { "2", "*", "1-" }, "2+", true, false }, { { "1+", "1+", "1+" }, "1+", false, false },
+        { { "6", "6", "6" }, "6", false, false },
+        { { "2", "nb", "1" }, "2 ", true, true }, // graded from the task before the bad cell
+        { { "kB" }, "", true, true }, { { "", "*", "" }, "", true, false },
+        { { "0", "2", "2" }, "", true, true },
+        { { "G4", "2", "2" }, "", true, true }, // a level mark where the course has none
+    };
+    for (const auto& c : cases) {
+        QVector<NotenRechnung::Zeile> rows { row("N", c.tasks) };
+        const QStringList m = NotenRechnung::gewichtet(rows, w, false);
+        EXPECT_EQ(rows[0].grade, c.grade) << c.tasks.join('|').toStdString();
+        EXPECT_EQ(rows[0].marked, c.marked) << c.tasks.join('|').toStdString();
+        EXPECT_TRUE(rows[0].total.isEmpty());
+        EXPECT_EQ(m,
+            c.message ? QStringList { "Bitte die Noten bei N kontrollieren - ungültige Eingaben." }
+                      : QStringList())
+            << c.tasks.join('|').toStdString();
+    }
+
+    // Weights not adding up to 100: only the message, nothing changes.
+    for (const QStringList& bad : { QStringList { "50", "49" }, QStringList { "50", "51" } }) {
+        QVector<NotenRechnung::Zeile> rows { row("N", { "2", "2" }) };
+        EXPECT_EQ(NotenRechnung::gewichtet(rows, bad, false),
+            QStringList({ "Summe der Prozentzahlen <> 100" }));
+        EXPECT_EQ(rows[0].grade, "alt");
+        EXPECT_EQ(rows[0].tasks[0], "2");
+    }
+
+    // A weight field left empty takes no part; "0" counts with weight 0.
+    QVector<NotenRechnung::Zeile> rows { row("N", { "1+", "6" }) };
+    NotenRechnung::gewichtet(rows, { "100", "" }, false);
+    EXPECT_EQ(rows[0].grade, "1+");
+    EXPECT_FALSE(rows[0].marked);
+
+    // The mark of an earlier run goes when the weights now cover 100.
+    rows = { row("N", { "2", "", "1-" }) };
+    NotenRechnung::gewichtet(rows, w, false);
+    ASSERT_TRUE(rows[0].marked);
+    rows[0].tasks[1] = "3+";
+    NotenRechnung::gewichtet(rows, w, false);
+    EXPECT_FALSE(rows[0].marked);
+}
+
+TEST_F(NotenTest, WeightedGradesWithCourseLevels)
+{
+    sekI("StS", "08");
+    const QStringList w = { "50", "50" };
+    const struct {
+        QStringList tasks;
+        const char* grade;
+    } cases[] = {
+        { { "e2", "g3" }, "E4 " },
+        { { "E1+", "E1+" }, "E1+" },
+        { { "G6", "G6" }, "G6" },
+        { { "G2+", "G2+" }, "G2+" },
+        { { "E4-", "E4-" }, "E4-" },
+    };
+    for (const auto& c : cases) {
+        QVector<NotenRechnung::Zeile> rows { row("N", c.tasks) };
+        EXPECT_TRUE(NotenRechnung::gewichtet(rows, w, true).isEmpty());
+        EXPECT_EQ(rows[0].grade, c.grade) << c.tasks.join('|').toStdString();
+    }
+    QVector<NotenRechnung::Zeile> rows { row("A", { "e2", "g3" }) };
+    NotenRechnung::gewichtet(rows, w, true);
+    EXPECT_EQ(rows[0].tasks.mid(0, 2), QStringList({ "E2", "G3" })) << "level letters upper-cased";
+
+    // Plain grades after a levelled row read back as G grades, with one message after the pass.
+    rows = { row("A", { "E2", "G3" }), row("B", { "3", "3" }) };
+    EXPECT_EQ(NotenRechnung::gewichtet(rows, w, true),
+        QStringList({ "Noten mit Anforderungsniveau: Bitte die Eingaben prüfen." }));
+    EXPECT_EQ(rows[1].grade, "G3 ");
+    rows = { row("B", { "3", "3" }), row("A", { "E2", "G3" }) };
+    EXPECT_TRUE(NotenRechnung::gewichtet(rows, w, true).isEmpty());
+    EXPECT_EQ(rows[0].grade, "3 ");
+}
