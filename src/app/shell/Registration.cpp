@@ -7,6 +7,7 @@
 #include "absences/FehlzeitenEingabe.h"
 #include "app/Pfaddaten.h"
 #include "classtests/NoteArbeit.h"
+#include "classtests/Bewertung.h"
 #include "competencies/Kompetenzen.h"
 #include "controls/InfoWindow.h"
 #include "controls/ListBrowser.h"
@@ -30,6 +31,7 @@ void registerAllWindows()
     registerWindow_Calendar();
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
+    registerWindow_Bewertung();
     registerWindow_Kompetenzen();
     registerWindow_NotenHalbjahr();
     registerWindow_DatenKalender();
