@@ -253,8 +253,9 @@ void Bewertung::closeEvent(QCloseEvent* e)
             done = false;
         }
     }
-    if (done)
+    if (done) {
         e->accept();
-    else
+        forgetInstance();
+    } else
         e->ignore();
 }

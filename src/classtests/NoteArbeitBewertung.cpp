@@ -38,6 +38,7 @@ void NoteArbeit::BewertTexte_Action()
     // The assessment window comes only once this window has really gone.
     if (!close())
         return;
+    forgetInstance(); // gone for good: the way back makes a new class-test window
     Bewertung* b = Bewertung::instance();
     b->show();
     b->raise();
