@@ -5,6 +5,7 @@
 #include "core/Gewichtung.h"
 #include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
+#include "exams/AbiturRules.h"
 
 #include "platform/TextFuncs.h"
 
@@ -123,5 +124,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const QString& part : parts)
             checkWeightings(part);
     }
+
+    // The written Abitur's weighting notation: the three expressions of a task line, parsed
+    // twice from different start states, must give the same weights; the marks placed by a
+    // scheme and weighted stay in their arrays.
+    const QStringList lines = text.split(u'\n');
+    AbiturRules::Gewichte g1, g2;
+    for (auto& a : g2.g)
+        for (auto& b : a)
+            for (int& c : b)
+                c = 7;
+    const QString e1 = AbiturRules::LeseGewichte(lines.value(0), lines.value(1), lines.value(2), g1);
+    const QString e2 = AbiturRules::LeseGewichte(lines.value(0), lines.value(1), lines.value(2), g2);
+    fuzz::check(e1 == e2, "the weighting parse depends on what it started from");
+    for (int p = 0; p <= 3; ++p)
+        for (int s = 0; s <= 2; ++s)
+            for (int k = 0; k <= 9; ++k)
+                fuzz::check(g1(p, s, k) == g2(p, s, k), "the weighting parse kept an old entry");
+    QVector<int> marks(11);
+    for (int i = 1; i <= 10; ++i)
+        marks[i] = AbiturRules::wert(lines.value(3 + i));
+    AbiturRules::Noten n;
+    AbiturRules::Noteberechnen1(lines.value(3), tk::IVal(lines.value(14)), marks, n);
+    AbiturRules::BerechneNote(n, g1);
+    AbiturRules::HoleEndergMathe1(tk::Val(lines.value(15)));
     return 0;
 }

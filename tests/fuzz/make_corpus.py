@@ -130,6 +130,13 @@ def grades():
     s["garbage"] = GARBAGE
     s["latin1"] = "Ä1+".encode("latin-1")
     s["huge-repeat"] = ("1+-" * 3000).encode()
+    # written-Abitur task weights: three expressions, a scheme, ten marks, a count, a fraction
+    s["abitur-weights"] = ("60=40+60=20-30-50+100\n40=25-25-50\n0\n(2+2)+(2+1)\n"
+                           "10\n12\n8\n9\n14\n13\n11\n\n\n\n7\n0.9\n").encode()
+    s["abitur-weights-errors"] = ("50=30+30+40=5-5+10+20\n=+=+\n==\n(9+9)+(9+9)\n"
+                                  "99\n-99\n1e9\n\n\n\n\n\n\n\n12\n-1\n").encode()
+    s["abitur-weights-long"] = ("70=" + "-".join(["5"] * 40) + "\n20=" + "+".join(["1"] * 30)
+                                + "\n10\n3+(2+3)\n").encode()
     return s
 
 
@@ -301,6 +308,77 @@ def test_list():
     return s
 
 
+EXAM_STS = ("StS;Klasse 10;WP1;Deutsch 1;Frau Xylander;Pr\n"
+            "Abel, Anna;;;E3;;;G2;E4 ;;G2;MSA;14,5;5;20;10;;;\n"
+            "Berg, Ben, zweites Komma;;;G4;;;G3;G4;;G3+;ESA;;;;;;;\n"
+            "Celik, Cem;;;;;;;;;;;;;;;;;\n")
+EXAM_GY = ("Gy;10;Krs;Mathematik 2;Herr Yilmaz;Pr;MSAGy\n"
+           "Ebert, Emil;;;;;;3;;2;;MSAGy;30;20;;10;;;\n")
+
+
+def exam_list():
+    s = common(EXAM_STS.encode())
+    s["valid-sts"] = EXAM_STS.encode()
+    s["valid-msagy"] = EXAM_GY.encode()
+    s["header-only"] = b"StS;10;WP1;Bio;Xy;Pr\n"
+    s["no-marker"] = b"Gy;1;Klasse 10;Krs;0;Deutsch 3;Frau Z;4\nGrau, Gina;10a (Za);3;2;1;2+\n"
+    s["first-line-empty"] = b"\nAbel, Anna;;;E3\n"
+    s["digit-school-form"] = b"xx9StS;Klasse 9;WP1;Mat;Xy;Pr\nA;;;;;;;;;;MSA;99;99;99;99\n"
+    s["short-lines"] = b"StS;10\nA\n;\n;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n"
+    s["60-pupils"] = ("\n".join(["Gy;10;Krs;Deutsch;Xy;Pr;MSAGy"]
+                                 + ["P%02d, V;;;2;;;3;;;;MSAGy;1,5;2;3;4" % i for i in range(60)])).encode()
+    s["huge-field"] = ("StS;10;WP1;Deutsch;" + "X" * 20000 + ";Pr\nA;;;1\n").encode()
+    return s
+
+
+ABI_TASKS = ("Mathematik eA Analysis;7;3+(2+2);70=12-18-20-25-25;20=100;10;a+b+c+d+e+f+g;Noten\n"
+             "Biologie gA;5;(2+1)+2;60=50+50=40-60+100;40=50-50;0;1a+1b+2+3a+3b;BWE\n"
+             "Deutsch eA;2;1+1;50=100;50=100;0;I+II;Noten\n")
+
+
+def abitur_tasks():
+    s = common(ABI_TASKS.encode())
+    s["valid"] = ABI_TASKS.encode()
+    s["short-lines"] = b"A\n\nB;3\n;;;;;;;;;;;;\n"
+    s["many-headings"] = ("X;11;9;100=" + "-".join(["9"] * 12) + ";;;"
+                          + "+".join("h%d" % i for i in range(15)) + ";Noten\n").encode()
+    s["sixty-tasks"] = "".join("T%d;2;2;100=50-50;;;a+b;Noten\n" % i for i in range(60)).encode()
+    s["bad-weights"] = b"Y;3;(9+9)+(9+9);=+=+=;+++;===;;\n"
+    return s
+
+
+ABI_LIST = ("GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n"
+            "12:Muster, Anna(w);11;12;+1;;12;4;5;6;7;;;;;;;;;;;;;Biologie gA Genetik;-1\n"
+            "1234:Berg, Ben(m);9;9;0;;9;;;;;;;;;;;;;;;;;Biologie gA Ökologie\n"
+            "Celik, Cem;;;;;;;;;;;;;;;;;;;;;;\n"
+            "7:Dorn, Dana;3;;;;;;;;;;;;;;;;;;;;;;-2\n")
+
+
+def abitur_list():
+    s = common(ABI_LIST.encode())
+    s["valid"] = ABI_LIST.encode()
+    s["header-only"] = b"GK;Bio;1;X;Bio;;;;;;sAbi\n"
+    s["odd-pupil-fields"] = b"K\n:;\n::((\n(:)\na:b(\n:(x)y;1;2;3;-2;-2;-1\n;;;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n"
+    s["80-pupils"] = ("GK;Mat;1;X;Mat;;;;;;sAbi\n" + "".join(
+        "%d:P%d, V(m);%d;%d;;;;;;;;;;;;;;;;;;;;Mathe eA;-1\n" % (i, i, i % 16, (i + 3) % 16)
+        for i in range(80))).encode()
+
+
+TEMPLATE = ("\nKlassenfahrt 8ä\n3\n40\n40\n53\n\n\n\n\n\nGeld\nZettel\nBemerkung\n"
+            "\n\n\n\n\n0\n")
+
+
+def list_template():
+    s = common(TEMPLATE.encode())
+    s["valid"] = TEMPLATE.encode()
+    s["count-9"] = TEMPLATE.replace("\n3\n", "\n9\n", 1).encode()
+    s["count-negative"] = TEMPLATE.replace("\n3\n", "\n-12\n", 1).encode()
+    s["count-huge"] = TEMPLATE.replace("\n3\n", "\n99999999999999999999\n", 1).encode()
+    s["count-text"] = TEMPLATE.replace("\n3\n", "\nvier\n", 1).encode()
+    s["thirty-lines"] = "".join("Zeile %d\n" % i for i in range(30)).encode()
+    s["only-count"] = b"\n\n8"
+
+
 CORNERS = "Bewertungseckpunkte Herr Xy;85;70;55;40;25;10\n"
 
 
@@ -340,10 +418,12 @@ TARGETS = {
     "course_txt": course_txt, "course_bin": course_bin, "course_clip": course_clip,
     "course_fields": course_fields, "blowfish": blowfish, "grades": grades, "prefs": prefs,
     "pagesetup": pagesetup, "snippets": snippets, "notes": notes, "holidays": holidays,
-    "daytable": daytable, "test_list": test_list,
+    "daytable": daytable, "test_list": test_list, "exam_list": exam_list,
+    "abitur_tasks": abitur_tasks, "abitur_list": abitur_list,
     "corner_values": corner_values,
     "assessment_texts": assessment_texts,
 }
+TARGETS["list_template"] = list_template
 
 for target, make in TARGETS.items():
     folder = os.path.join(HERE, "corpus", target)

@@ -14,8 +14,13 @@
 #include "controls/NoteEditor.h"
 #include "courses/KursDaten.h"
 #include "dates/Calendar.h"
+#include "exams/NotenPrufungenSEKI.h"
 #include "halfyear/NotenHalbjahr.h"
+#include "lists/Liste.h"
+#include "lists/Telefonkette.h"
+#include "lists/Window1.h"
 #include "printing/Druckeinstellung.h"
+#include "reportgrades/NotenSEKI.h"
 #include "start/Startfenster.h"
 
 namespace AppShell {
@@ -32,10 +37,15 @@ void registerAllWindows()
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
     registerWindow_Bewertung();
+    registerWindow_NotenSEKI();
     registerWindow_Kompetenzen();
     registerWindow_NotenHalbjahr();
     registerWindow_DatenKalender();
     registerWindow_FehlzeitenEingabe();
+    registerWindow_NotenPrufungenSEKI();
+    registerWindow_Liste();
+    registerWindow_Telefonkette();
+    registerWindow_Window1();
 }
 
 } // namespace AppShell

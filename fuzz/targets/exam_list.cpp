@@ -1,0 +1,112 @@
+// The SEK I exam list read by the examination window (NotenPrufungenSEKI::Datenlesen) and by
+// the import reader (ExamList::read): the input as a plain list, as the bytes of an
+// enciphered list and as a text enciphered under the list key, each as an exam list and in
+// the course-list mode. A refused list leaves the window as it was and says why; a read list
+// fills only whole rows without separators in their cells.
+#include "FuzzHarness.h"
+
+#include "core/ExamList.h"
+#include "core/globalsModule.h"
+#include "exams/ExamGrid.h"
+#include "exams/NotenPrufungenSEKI.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace
+{
+namespace gm = globalsModule;
+
+NotenPrufungenSEKI* window()
+{
+    static NotenPrufungenSEKI* w = nullptr;
+    if (!w) {
+        gm::PfadPruefnoten.clear(); // the opening stops at its folder message: no dialog
+        w = NotenPrufungenSEKI::instance();
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    return w;
+}
+
+QStringList state(NotenPrufungenSEKI* w)
+{
+    QStringList s;
+    const ExamGrid* g = w->ui.Listb;
+    s << QString::number(g->RowCount()) << QString::number(g->columnCount());
+    for (int r = 0; r < g->RowCount(); ++r)
+        for (int c = 0; c < g->columnCount(); ++c)
+            s << g->Cell(r, c);
+    auto b = [](bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); };
+    s << w->ui.Kursname->text() << w->ui.Stufe1->text() << w->ui.lehrername->text()
+      << w->ui.KursArt->text() << w->pfad() << w->schulform() << w->KursNam() << w->LehrerNam()
+      << w->KuA() << w->stufeKurz() << w->columnWidths() << QString::number(w->shownColumns())
+      << b(w->MSA()) << b(w->MSAGy()) << b(w->EG()) << b(w->sicher())
+      << b(w->ui.verschlu->isChecked()) << gm::Schulform << gm::stufe << gm::StufeKurz
+      << gm::Dateiname << gm::Ordner << b(gm::verschluesselt);
+    return s;
+}
+
+void readOne(const QString& path, const QByteArray& content, bool courseListMode, const char* what)
+{
+    NotenPrufungenSEKI* w = window();
+    // a known list first, so a refusal has something to keep
+    const QString good = fuzz::file(QStringLiteral("Pruefungen/Pr-gut.txt"));
+    fuzz::writeFile(good, "StS;Klasse 10;WP1;Deutsch 1;Xy;Pr\nA, B;;;E3;;;G2;;;;MSA;1;2;3;4;;;\n");
+    gm::prneu = false;
+    fuzz::check(w->Datenlesen(good), "the known list was not read");
+
+    fuzz::begin();
+    fuzz::writeFile(path, content);
+    gm::prneu = courseListMode;
+    const QStringList before = state(w);
+    const bool loaded = w->Datenlesen(path);
+    fuzz::noUnexpectedError();
+    fuzz::check(fuzz::readFile(path) == content, "reading changed the file");
+    const QString r = QString::fromLatin1(what);
+    if (!loaded) {
+        if (state(w) != before)
+            fuzz::fail(r + QStringLiteral(": a refused list changed the window"));
+        if (fuzz::messages().isEmpty())
+            fuzz::fail(r + QStringLiteral(": refused without a message"));
+        return;
+    }
+    fuzz::note(r + QStringLiteral(": read %1 rows").arg(w->ui.Listb->RowCount()));
+    const ExamGrid* g = w->ui.Listb;
+    fuzz::check(g->columnCount() == NotenPrufungenSEKI::Columns, "the table lost columns");
+    fuzz::check(w->sicher(), "a read list counts as unsaved");
+    fuzz::check(!gm::prneu, "a read list left the course-list mode on");
+    fuzz::check(w->shownColumns() == 9 || w->shownColumns() == 13, "a layout of another width");
+    for (int i = 0; i < g->RowCount(); ++i)
+        for (int c = 0; c < g->columnCount(); ++c) {
+            const QString t = g->Cell(i, c);
+            fuzz::check(!t.contains(u';') && !t.contains(u'\n') && !t.contains(u'\r'),
+                "a cell holds a separator or a line end");
+        }
+    // the import reader agrees on an exam list
+    ExamList::List list;
+    QString why;
+    const bool imported = ExamList::read(path, list, &why);
+    if (!courseListMode || imported) {
+        fuzz::check(imported, "the window read a list the import reader refuses");
+        fuzz::check(list.pupils.size() == g->RowCount(), "the import reader counts other pupils");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::begin();
+    const QByteArray bytes = fuzz::bytes(data, size);
+    const QString text = fuzz::text(data, size);
+    const QString plain = fuzz::file(QStringLiteral("Pruefungen/Pr-101-Liste.txt"));
+    const QString bin = fuzz::file(QStringLiteral("Pruefungen/Pr-101-Liste.bin"));
+    for (const bool mode : { false, true }) {
+        readOne(plain, bytes, mode, "exam list (.txt)");
+        readOne(bin, bytes, mode, "exam list (.bin bytes)");
+        readOne(bin, globalsModule::VerschluesselnBytes(text), mode, "exam list (.bin text)");
+    }
+    fuzz::remove(plain);
+    fuzz::remove(bin);
+    return 0;
+}

@@ -1,0 +1,207 @@
+#include "core/ExamList.h"
+
+#include "core/globalsModule.h"
+
+#include <QFileInfo>
+
+namespace ExamList
+{
+
+QStringList fields(const QString& line)
+{
+    QStringList parts = line.split(QLatin1Char(';'));
+    QStringList f(ReadFields);
+    for (int i = 0; i < ReadFields && i < parts.size(); ++i)
+        f[i] = parts[i].trimmed();
+    return f;
+}
+
+bool isExamListName(const QString& fileName)
+{
+    return fileName.startsWith(QLatin1String("Pr"), Qt::CaseInsensitive);
+}
+
+namespace
+{
+
+// A school form with a digit keeps the text from its first digit on.
+QString schoolFormField(const QString& f)
+{
+    for (int i = 0; i < f.size(); ++i)
+        if (f[i].isDigit())
+            return f.mid(i);
+    return f;
+}
+
+} // namespace
+
+Header examHeader(const QString& line)
+{
+    const QStringList f = fields(line);
+    Header h;
+    h.schoolForm = schoolFormField(f[0]);
+    h.level = f[1];
+    h.courseKind = f[2];
+    h.courseName = f[3];
+    h.teacher = f[4];
+    h.marked = f[5].compare(QLatin1String("Pr"), Qt::CaseInsensitive) == 0;
+    h.msaGy = f[6].compare(QLatin1String("MSAGy"), Qt::CaseInsensitive) == 0;
+    return h;
+}
+
+Header courseListHeader(const QString& line)
+{
+    const QStringList f = fields(line);
+    Header h;
+    h.schoolForm = schoolFormField(f[0]);
+    h.level = f[2];
+    h.courseKind = f[3];
+    h.courseName = f[5];
+    h.teacher = f[6];
+    return h;
+}
+
+QString pupilName(const QString& field)
+{
+    const qsizetype first = field.indexOf(QLatin1Char(','));
+    if (first < 0)
+        return field;
+    const qsizetype second = field.indexOf(QLatin1Char(','), first + 1);
+    return second < 0 ? field : field.left(second);
+}
+
+Pupil pupil(const QString& line)
+{
+    const QStringList f = fields(line);
+    Pupil p;
+    p.name = pupilName(f[0]);
+    p.written = f[3];
+    p.oral = f[6];
+    p.examGrade = f[7];
+    p.yearGrade = f[8];
+    p.popGrade = f[9];
+    p.target = f[10];
+    for (int i = 0; i < PointFields; ++i)
+        p.points[i] = f[11 + i];
+    return p;
+}
+
+Lines readLines(const QString& path)
+{
+    Lines r;
+    r.enciphered = path.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
+    if (!QFileInfo(path).isFile()) {
+        r.error = QStringLiteral("Die Datei ist nicht vorhanden oder kein Dokument.");
+        return r;
+    }
+    if (r.enciphered) {
+        bool ok = true;
+        QString text;
+        try {
+            text = globalsModule::Entschluesseln(path, &ok);
+        } catch (const std::exception&) {
+            r.error = QStringLiteral("Die Datei konnte nicht gelesen werden.");
+            return r;
+        }
+        if (!ok)
+            return r; // the decipherer told the user
+        for (const QString& l : FileIO::splitLines(text))
+            if (!l.isEmpty())
+                r.lines << l;
+        r.ok = true;
+        return r;
+    }
+    bool ok = false;
+    const QString text = FileIO::readText(path, QStringLiteral("UTF-8"), &ok);
+    if (!ok) {
+        r.error = QStringLiteral("Die Datei konnte nicht gelesen werden.");
+        return r;
+    }
+    r.lines = FileIO::splitLines(text);
+    // the line end of the last line closes it; it starts no further line
+    if (!r.lines.isEmpty() && r.lines.last().isEmpty())
+        r.lines.removeLast();
+    r.ok = true;
+    return r;
+}
+
+bool read(const QString& path, List& list, QString* why)
+{
+    auto refuse = [why](const QString& text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    if (!isExamListName(QFileInfo(path).fileName()))
+        return refuse(
+            QStringLiteral("Dateiname falsch. Es handelt sich nicht um eine Prüfungsliste."));
+    const Lines l = readLines(path);
+    if (!l.ok)
+        return refuse(l.error);
+    if (l.lines.isEmpty() || l.lines.first().trimmed().isEmpty()
+        || (!l.enciphered && l.lines.size() < 2))
+        return refuse(QStringLiteral("Datei leer ??"));
+    List out;
+    out.header = examHeader(l.lines.first());
+    if (!out.header.marked)
+        return refuse(QStringLiteral("Keine Prüfungsliste?"));
+    for (int i = 1; i < l.lines.size(); ++i)
+        if (!l.lines[i].trimmed().isEmpty())
+            out.pupils << pupil(l.lines[i]);
+    list = out;
+    return true;
+}
+
+QString field(const QString& text)
+{
+    QString t = text;
+    t.remove(QLatin1Char(';'));
+    t.remove(QLatin1Char('\r'));
+    t.remove(QLatin1Char('\n'));
+    return t;
+}
+
+QString headerLine(const Header& h)
+{
+    QStringList f { field(h.schoolForm), field(h.level), field(h.courseKind), field(h.courseName),
+        field(h.teacher), QStringLiteral("Pr") };
+    if (h.msaGy)
+        f << QStringLiteral("MSAGy");
+    return f.join(QLatin1Char(';'));
+}
+
+QString pupilLine(const Pupil& p)
+{
+    QStringList f(LineFields);
+    f[0] = p.name;
+    f[3] = p.written;
+    f[6] = p.oral;
+    f[7] = p.examGrade;
+    f[8] = p.yearGrade;
+    f[9] = p.popGrade;
+    f[10] = p.target;
+    for (int i = 0; i < PointFields; ++i)
+        f[11 + i] = p.points.value(i);
+    for (QString& s : f)
+        s = field(s);
+    return f.join(QLatin1Char(';'));
+}
+
+QString text(const QStringList& lines, bool enciphered)
+{
+    const QChar end = enciphered ? QChar(u'\r') : QChar(u'\n');
+    QString t;
+    for (const QString& l : lines) {
+        t += l;
+        t += end;
+    }
+    return t;
+}
+
+FileIO::WriteResult write(const QString& path, const QStringList& lines, bool enciphered)
+{
+    const QString t = text(lines, enciphered);
+    return enciphered ? globalsModule::verschluesseln(t, path) : FileIO::writeText(path, t);
+}
+
+} // namespace ExamList

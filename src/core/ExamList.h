@@ -1,0 +1,82 @@
+#pragma once
+// The SEK I exam list ("Pr-..." , plain ".txt" or enciphered ".bin"): a header line of six
+// fields (seven with "MSAGy"), then one line of 18 ";"-separated fields per pupil. The exam
+// window writes and reads it; the SEK I report-grade window imports its grades.
+#include "platform/FileIO.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace ExamList
+{
+
+inline constexpr int LineFields = 18; // fields of a pupil line
+inline constexpr int ReadFields = 26; // fields of a line the reader looks at, at most
+inline constexpr int PointFields = 7; // task-point fields 12 to 18
+
+struct Header {
+    QString schoolForm; // field 1 ("Gy", "StS", "AGy")
+    QString level; // field 2 (of a course list: field 3)
+    QString courseKind; // field 3 (4)
+    QString courseName; // field 4 (6)
+    QString teacher; // field 5 (7)
+    bool marked = false; // field 6 is "Pr"
+    bool msaGy = false; // field 7 is "MSAGy"
+};
+
+struct Pupil {
+    QString name; // field 1 up to its second comma
+    QString written; // field 4
+    QString oral; // field 7
+    QString examGrade; // field 8
+    QString yearGrade; // field 9 (provisional year grade)
+    QString popGrade; // field 10
+    QString target; // field 11: "ESA", "MSA", "MSAGy", "SEKII" or ""
+    QStringList points = QStringList(PointFields); // fields 12 to 18
+};
+
+// A line split at ";": fields 1..ReadFields at indexes 0.., trimmed; missing fields empty.
+QStringList fields(const QString& line);
+
+// The file name begins with "Pr" (letter case ignored).
+bool isExamListName(const QString& fileName);
+
+// Header of an exam list, and the same fields taken from a course list's header positions.
+Header examHeader(const QString& line);
+Header courseListHeader(const QString& line);
+Pupil pupil(const QString& line);
+// Field 1 of a pupil line up to, not including, its second comma.
+QString pupilName(const QString& field);
+
+// The lines of a list file. Plain: UTF-8, any line end, every line kept (empty ones too).
+// ".bin": deciphered whole; empty lines dropped. A file that cannot be read or deciphered is
+// refused (ok false; a damaged ".bin" has been reported to the user by the decipherer).
+struct Lines {
+    bool ok = false;
+    bool enciphered = false;
+    QStringList lines;
+    QString error; // why a plain file could not be read
+};
+Lines readLines(const QString& path);
+
+// A whole exam list as the report-grade import takes it.
+struct List {
+    Header header;
+    QVector<Pupil> pupils;
+};
+// Reads and checks an exam list: the name must begin "Pr", the text must hold a header with
+// the marker "Pr". On refusal returns false with the reason in why (a damaged ".bin" was told
+// already; why is then empty).
+bool read(const QString& path, List& list, QString* why);
+
+// A text made fit for one field: ";" and line ends removed.
+QString field(const QString& text);
+QString headerLine(const Header& h);
+QString pupilLine(const Pupil& p);
+// The file's content: lines each closed by "\n" (plain) or by CR (enciphered).
+QString text(const QStringList& lines, bool enciphered);
+// Writes the lines as the plain or enciphered form into path (safe write).
+FileIO::WriteResult write(const QString& path, const QStringList& lines, bool enciphered);
+
+} // namespace ExamList

@@ -1,0 +1,146 @@
+#include "exams/AbiturList.h"
+
+#include "core/ExamList.h"
+#include "core/globalsModule.h"
+
+#include <QFileInfo>
+
+namespace
+{
+
+// Split at ";": trimmed fields, at most 24, an empty last field not counted.
+QStringList fields(const QString& line)
+{
+    QStringList f = line.split(QLatin1Char(';'));
+    for (QString& s : f)
+        s = s.trimmed();
+    if (f.size() > 24)
+        f = f.mid(0, 24);
+    if (!f.isEmpty() && f.last().isEmpty())
+        f.removeLast();
+    return f;
+}
+
+} // namespace
+
+QString AbiturSchueler::schuelerfeld() const
+{
+    // the field as the department wrote it, also where it does not follow the form
+    if (!feld1.isEmpty() || !mitSchluessel)
+        return feld1;
+    if (!mitKlammer)
+        return schluessel + QLatin1Char(':') + name;
+    return schluessel + QLatin1Char(':') + name + QLatin1Char('(') + marke + QLatin1Char(')');
+}
+
+QString AbiturListe::kursnameLabel() const
+{
+    return kopf[0] + QLatin1Char(' ') + kopf[1] + QLatin1Char(' ') + kopf[2];
+}
+
+QString AbiturListe::kursNam() const
+{
+    return kopf[0] + QLatin1Char(' ') + kopf[4] + kopf[2];
+}
+
+AbiturSchueler AbiturListe::schuelerAus(const QString& line)
+{
+    const QStringList f = fields(line);
+    AbiturSchueler s;
+    s.feld1 = f.value(0);
+    const qsizetype colon = s.feld1.indexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        s.mitSchluessel = true;
+        s.schluessel = s.feld1.left(colon);
+        const qsizetype bracket = s.feld1.indexOf(QLatin1Char('('), colon + 1);
+        if (bracket >= 0) {
+            s.mitKlammer = true;
+            s.name = s.feld1.mid(colon + 1, bracket - colon - 1);
+            s.marke = s.feld1.mid(bracket + 1, 1);
+        } else {
+            s.name = s.feld1.mid(colon + 1);
+        }
+    } else {
+        s.name = s.feld1;
+    }
+    for (int k = 2; k <= 23; ++k)
+        s.zellen[k] = f.value(k - 1);
+    const QString d = f.value(23);
+    s.abzug = d == QLatin1String("-2") ? 2 : d == QLatin1String("-1") ? 1 : 0;
+    return s;
+}
+
+QString AbiturListe::kopfzeile(const QStringList& kopf)
+{
+    QStringList f;
+    for (int i = 0; i < KopfFelder; ++i)
+        f << ExamList::field(kopf.value(i));
+    f << QStringLiteral("sAbi");
+    return f.join(QLatin1Char(';'));
+}
+
+QString AbiturListe::schuelerzeile(const AbiturSchueler& s, const QString& aufgabe)
+{
+    QString l = ExamList::field(s.schuelerfeld()) + QLatin1Char(';');
+    for (int k = 2; k <= 22; ++k)
+        l += ExamList::field(s.zellen.value(k)) + QLatin1Char(';');
+    l += ExamList::field(aufgabe);
+    if (s.abzug == 2)
+        l += QStringLiteral(";-2");
+    else if (s.abzug == 1)
+        l += QStringLiteral(";-1");
+    return l;
+}
+
+bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered, QString* why)
+{
+    auto refuse = [why](const QString& t) {
+        if (why)
+            *why = t;
+        return false;
+    };
+    const ExamList::Lines l = ExamList::readLines(path);
+    if (!l.ok)
+        return refuse(l.error);
+    if (l.lines.isEmpty() || l.lines.first().trimmed().isEmpty())
+        return refuse(QStringLiteral("Die erste Zeile der Liste ist leer."));
+    if (l.lines.size() < 2)
+        return refuse(QStringLiteral("Die Liste enthält keine Schüler."));
+    AbiturListe out;
+    const QStringList head = fields(l.lines.first());
+    for (int i = 0; i < KopfFelder; ++i)
+        out.kopf[i] = head.value(i);
+    out.zeilenNachKopf = int(l.lines.size()) - 1;
+    for (int i = 1; i < l.lines.size(); ++i)
+        if (!l.lines[i].trimmed().isEmpty())
+            out.schueler << schuelerAus(l.lines[i]);
+    if (out.schueler.isEmpty())
+        return refuse(QStringLiteral("Die Liste enthält keine Schüler."));
+    if (enciphered)
+        *enciphered = l.enciphered;
+    liste = out;
+    return true;
+}
+
+QStringList AbiturListe::zeilen(const QStringList& aufgaben) const
+{
+    QStringList lines { kopfzeile(kopf) };
+    for (int i = 0; i < schueler.size(); ++i)
+        lines << schuelerzeile(schueler[i], aufgaben.value(i));
+    return lines;
+}
+
+FileIO::WriteResult AbiturListe::schreibe(
+    const QString& path, const QStringList& lines, bool enciphered)
+{
+    if (!enciphered) {
+        QString t;
+        for (const QString& l : lines)
+            t += l + QLatin1Char('\n');
+        return FileIO::writeText(path, t);
+    }
+    QString t = lines.join(QLatin1Char('\r'));
+    if (lines.size() == 1)
+        t += QLatin1Char('\r');
+    return globalsModule::verschluesseln(t, path);
+}

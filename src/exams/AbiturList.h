@@ -1,0 +1,56 @@
+#pragma once
+// The exam list of the written Abitur ("schrAbi-...", plain ".txt" or enciphered ".bin"), as a
+// plain value: a header of ten course fields (then "sAbi"), one line per pupil with the pupil
+// field ("key:name(mark)"), the 21 cells of grid columns 2 to 22, the task and the spelling
+// deduction. The department's data come back as they were read: the pupil key whole, a name
+// field without a colon as it stood.
+#include "platform/FileIO.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+struct AbiturSchueler {
+    QString feld1; // the pupil field as read ("12:Muster, Anna(w)")
+    bool mitSchluessel = false; // the field has a colon: key, name and mark below
+    QString schluessel; // the text before the colon, whole
+    QString name; // between the colon and the bracket (the rest without a bracket)
+    QString marke; // the character after the bracket
+    bool mitKlammer = false; // the field has the bracket after the colon
+    QStringList zellen = QStringList(24); // grid columns 2..23 at their index (0, 1 unused)
+    int abzug = 0; // spelling deduction: 1 ("-1") or 2 ("-2")
+
+    QString aufgabe() const { return zellen[23]; }
+    // The pupil field as written: as read; for a pupil made here key, ":", name, "(", mark, ")".
+    QString schuelerfeld() const;
+};
+
+struct AbiturListe {
+    static constexpr int KopfFelder = 10;
+    QStringList kopf = QStringList(KopfFelder); // KuA, Fachname, Nr, Lehrernam, FachKurz,
+                                                // Fachart, Ergaenzung, Niveau, Schule, Chiffre
+    QVector<AbiturSchueler> schueler;
+    int zeilenNachKopf = 0; // lines after the header, empty ones included
+
+    QString kuA() const { return kopf[0]; }
+    QString fachKurz() const { return kopf[4]; }
+    // "KuA Fachname Nr" and "KuA FachKurzNr".
+    QString kursnameLabel() const;
+    QString kursNam() const;
+
+    static AbiturSchueler schuelerAus(const QString& line);
+    static QString kopfzeile(const QStringList& kopf);
+    // A pupil line with the given task field.
+    static QString schuelerzeile(const AbiturSchueler& s, const QString& aufgabe);
+
+    // Reads a list file: ".bin" deciphered whole, other names as UTF-8 text. Refused (false,
+    // with the reason; a damaged ".bin" has been reported by the decipherer, why then empty):
+    // an unreadable file, an empty first line, no pupil line.
+    static bool lies(const QString& path, AbiturListe& liste, bool* enciphered, QString* why);
+    // The lines of the file: the header, then one line per pupil with its task field.
+    QStringList zeilen(const QStringList& aufgaben) const;
+    // Writes lines as the plain form ("\n" after every line) or the enciphered one (CR between
+    // lines; the header alone is followed by one CR).
+    static FileIO::WriteResult schreibe(
+        const QString& path, const QStringList& lines, bool enciphered);
+};

@@ -1,0 +1,244 @@
+#include "exams/AbiturRules.h"
+
+#include "platform/TextFuncs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace AbiturRules
+{
+
+namespace
+{
+
+// A text split at sep as the list splitter does: at most `most` fields, trimmed, a trailing
+// empty field not counted.
+QStringList split(const QString& text, QChar sep, int most)
+{
+    QStringList f = text.split(sep);
+    for (QString& s : f)
+        s = s.trimmed();
+    if (f.size() > most)
+        f = f.mid(0, most);
+    if (!f.isEmpty() && f.last().isEmpty())
+        f.removeLast();
+    return f;
+}
+
+int number(const QString& t)
+{
+    return tk::IVal(t.trimmed());
+}
+
+// Divides main part p from fields 2 and 3; false after the "more than two sub-parts" error.
+bool divide(int p, const QStringList& fields, Gewichte& gew, QString& error)
+{
+    const QString f2 = fields.value(1);
+    const QString tooMany = QStringLiteral("Fehler: mehr als 2 Unterteile in Hauptteil %1").arg(p);
+    if (f2.contains(QLatin1Char('+'))) {
+        const QStringList parts = split(f2, u'+', 9);
+        if (parts.size() > 2) {
+            error = tooMany;
+            return false;
+        }
+        gew(p, 1, 0) = number(parts.value(0));
+        gew(p, 2, 0) = number(parts.value(1));
+        const QStringList lists = split(fields.value(2), u'+', 9);
+        if (lists.size() > 2) {
+            error = tooMany;
+            return false;
+        }
+        for (int s = 1; s <= 2; ++s) {
+            const QStringList items = split(lists.value(s - 1), u'-', 9);
+            for (int k = 1; k <= items.size(); ++k)
+                gew(p, s, k) = number(items[k - 1]);
+        }
+        return true;
+    }
+    const QStringList items = split(f2, u'-', 9);
+    for (int k = 1; k <= items.size(); ++k)
+        gew(p, 1, k) = number(items[k - 1]);
+    gew(p, 1, 0) = 100;
+    return true;
+}
+
+} // namespace
+
+QString LeseGewichte(const QString& a, const QString& b, const QString& c, Gewichte& gew)
+{
+    for (int p = 0; p <= 3; ++p)
+        for (int s = 0; s <= 2; ++s)
+            for (int k = 0; k <= 9; ++k)
+                gew(p, s, k) = 0;
+    QString error;
+    gew(3, 0, 0) = number(split(c, u'=', 3).value(0));
+    const QStringList fa = split(a, u'=', 3);
+    gew(1, 0, 0) = number(fa.value(0));
+    if (!divide(1, fa, gew, error))
+        return error;
+    if (gew(1, 0, 0) != 100) {
+        const QStringList fb = split(b, u'=', 3);
+        gew(2, 0, 0) = number(fb.value(0));
+        if (!divide(2, fb, gew, error))
+            return error;
+    }
+    return {};
+}
+
+int wert(const QString& text)
+{
+    // digits with an optional sign and "." as decimal point, from the start
+    const QString t = text;
+    int i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    const int digitsFrom = i;
+    while (i < t.size() && (t[i].isDigit() || t[i] == u'.'))
+        ++i;
+    if (i == digitsFrom)
+        return 0;
+    bool ok = false;
+    double v = t.left(i).toDouble(&ok);
+    if (!ok) {
+        // "1.2.3": the number ends at the second point
+        const int second = int(t.indexOf(u'.', t.indexOf(u'.', digitsFrom) + 1));
+        v = second > 0 ? t.left(second).toDouble() : 0;
+    }
+    // a number beyond the integers counts as the nearest one
+    return int(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
+}
+
+void Noten::clear()
+{
+    for (int p = 0; p <= 2; ++p)
+        for (int s = 0; s <= 2; ++s)
+            for (int k = 0; k <= 9; ++k)
+                n[p][s][k] = 0;
+}
+
+void Noteberechnen1(const QString& scheme, int count, const QVector<int>& marks, Noten& note)
+{
+    const QString& S = scheme;
+    auto digitAt = [&S](int pos) { // 1-based; 0 for a character that is no digit
+        return pos >= 1 && pos <= S.size() && S[pos - 1].isDigit() ? S[pos - 1].digitValue() : 0;
+    };
+    struct Group {
+        int p, s, size; // size -1: the rest
+    };
+    QVector<Group> groups;
+    if (S.size() == 1)
+        groups = { { 1, 1, -1 } };
+    else if (S.size() == 3 && S[1] == u'+')
+        groups = { { 1, 1, digitAt(1) }, { 2, 1, -1 } };
+    else if (S.isEmpty() || S[0] != u'(')
+        groups = { { 1, 1, digitAt(1) }, { 2, 1, digitAt(4) }, { 2, 2, -1 } };
+    else if (!S.endsWith(u')'))
+        groups = { { 1, 1, digitAt(2) }, { 1, 2, digitAt(4) }, { 2, 1, -1 } };
+    else
+        groups = { { 1, 1, digitAt(2) }, { 1, 2, digitAt(4) }, { 2, 1, digitAt(8) }, { 2, 2, -1 } };
+    const int n = std::clamp(count, 0, 10);
+    int m = 1;
+    for (int g = 0; g < groups.size() && m <= n; ++g) {
+        const bool last = g == groups.size() - 1;
+        for (int k = 1; m <= n && (last || k <= groups[g].size); ++k, ++m)
+            if (k <= 11)
+                note(groups[g].p, groups[g].s, k) = marks.value(m);
+    }
+    note(3, 1, 0) = marks.value(n);
+}
+
+double BerechneNote(const Noten& note, const Gewichte& gew)
+{
+    double G[3][3] = {};
+    for (int p = 1; p <= 2; ++p)
+        for (int s = 1; s <= 2; ++s) {
+            double sum = 0;
+            for (int k = 1; k <= 7; ++k)
+                sum += double(note(p, s, k)) * double(gew(p, s, k)); // no overflow
+            G[p][s] = sum / 100.0;
+        }
+    const double T1 = (gew(1, 1, 0) * G[1][1] + gew(1, 2, 0) * G[1][2]) / 100.0;
+    const double T2 = (gew(2, 1, 0) * G[2][1] + gew(2, 2, 0) * G[2][2]) / 100.0;
+    const double P3 = gew(3, 0, 0) > 0 ? note(3, 1, 0) : 0;
+    const double X
+        = gew(1, 0, 0) * T1 / 100.0 + gew(2, 0, 0) * T2 / 100.0 + gew(3, 0, 0) * P3 / 100.0;
+    // halves away from zero, kept in double precision (any weights fit)
+    return X >= 0 ? std::floor(X + 0.5) : -std::floor(-X + 0.5);
+}
+
+int HoleEndergMathe1(double x)
+{
+    static const double below[]
+        = { 0.2, 0.266, 0.333, 0.4, 0.45, 0.5, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9, 0.95 };
+    for (int i = 0; i < 15; ++i)
+        if (x < below[i])
+            return i;
+    return x <= 1 ? 15 : -1;
+}
+
+void Tabelle::addRow(const QStringList& row, bool tick)
+{
+    QStringList r = row;
+    while (r.size() < 24)
+        r << QString();
+    cells << r;
+    ticked << tick;
+}
+
+void Tabelle::setCell(int r, int c, const QString& t)
+{
+    while (cells[r].size() <= c)
+        cells[r] << QString();
+    cells[r][c] = t;
+}
+
+QStringList kombiniere(Tabelle& t, bool noTask)
+{
+    QStringList messages;
+    for (int r = 0; r < t.cells.size(); ++r) {
+        if (!t.ticked.value(r) && !noTask)
+            continue;
+        if (t.cell(r, 2).isEmpty() || t.cell(r, 3).isEmpty())
+            continue;
+        const qint64 f = wert(t.cell(r, 2)), s = wert(t.cell(r, 3));
+        if (f < 0 || f > 15)
+            messages << QStringLiteral("Erstkorrektur: Note bei ") + t.cell(r, 0)
+                    + QStringLiteral(" falsch.");
+        else if (s < 0 || s > 15)
+            messages << QStringLiteral("Zweitkorrektur: Note bei ") + t.cell(r, 0)
+                    + QStringLiteral(" falsch.");
+        const qint64 d = f - s;
+        t.setCell(r, 4,
+            d == 0      ? QStringLiteral("0")
+                : d > 0 ? QLatin1Char('-') + QString::number(d)
+                        : QLatin1Char('+') + QString::number(-d));
+        if (d > 3 || d < -3)
+            t.setCell(r, 5, QStringLiteral("ja"));
+        else
+            t.setCell(r, 6, QString::number(tk::RoundHalfAway((f + s) / 2.0)));
+    }
+    return messages;
+}
+
+void uebertrage(Tabelle& t, const QString& fachKurz, int subTasks)
+{
+    const bool deu = tk::SameText(fachKurz, QStringLiteral("Deu"));
+    const bool all = deu || tk::SameText(fachKurz, QStringLiteral("Mat"));
+    for (int r = 0; r < t.cells.size(); ++r) {
+        if (!t.ticked.value(r) && !all)
+            continue;
+        if (!t.cell(r, 2).isEmpty() && t.cell(r, 2) == t.cell(r, 3))
+            for (int m = 0; m < subTasks; ++m)
+                if (!t.cell(r, 7 + 2 * m).isEmpty())
+                    t.setCell(r, 8 + 2 * m, t.cell(r, 7 + 2 * m));
+        if (deu)
+            for (int m = 0; m < subTasks; ++m) {
+                if (!t.cell(r, 7 + 2 * m).isEmpty())
+                    t.setCell(r, 2, t.cell(r, 7 + 2 * m));
+                if (!t.cell(r, 8 + 2 * m).isEmpty())
+                    t.setCell(r, 3, t.cell(r, 8 + 2 * m));
+            }
+    }
+}
+
+} // namespace AbiturRules

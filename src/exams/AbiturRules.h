@@ -1,0 +1,61 @@
+#pragma once
+// The computations of the written Abitur on a plain state, without widgets: the weighting
+// notation of a task, the integer value of a cell, the marks of one examiner placed by the
+// task's scheme, the weighted Abitur points, units to points, and the combining and transfer
+// of the two markings over the rows of the grade table.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace AbiturRules
+{
+
+// Weights of a task: (main part 1..3, 0, 0) in percent; (p, s, 0) sub-part s of main part p;
+// (p, s, k) the number given for sub-task k (k = 1..9).
+struct Gewichte {
+    int g[5][4][12] = {};
+    int& operator()(int p, int s, int k) { return g[p][s][k]; }
+    int operator()(int p, int s, int k) const { return g[p][s][k]; }
+};
+
+// Parses the three weighting expressions of a task ("60=40+60=20-30-50+100", "40=25-25-50",
+// "0"). Returns the error message shown to the user, "" when none; on an error the entries
+// set before it stay. A field, part or list the expression lacks reads as empty.
+QString LeseGewichte(const QString& a, const QString& b, const QString& c, Gewichte& gew);
+
+// The integer of the number at the start of a text ("7.9" 7, "7,5" 7, "-3" -3, "x" 0).
+int wert(const QString& text);
+
+// One examiner's marks placed by the scheme ("3+(2+3)"): (p, s, k) = k-th mark of group (p, s);
+// (3, 1, 0) the last mark.
+struct Noten {
+    int n[4][12][12] = {};
+    int& operator()(int p, int s, int k) { return n[p][s][k]; }
+    int operator()(int p, int s, int k) const { return n[p][s][k]; }
+    void clear(); // every (p <= 2, s <= 2, k <= 9); (3, 1, 0) stays
+};
+// marks[1..count] (index 0 unused).
+void Noteberechnen1(const QString& scheme, int count, const QVector<int>& marks, Noten& note);
+// The Abitur points of the marks in note under the weights, rounded (a half upward).
+double BerechneNote(const Noten& note, const Gewichte& gew);
+// Fraction of the maximum units to Abitur points 0..15; -1 above 1.
+int HoleEndergMathe1(double x);
+
+// The grade table as the two actions see it: per row the cell texts (columns 0..23) and the
+// tick of column 1 ("A").
+struct Tabelle {
+    QVector<QStringList> cells;
+    QVector<bool> ticked;
+    void addRow(const QStringList& row, bool tick);
+    QString cell(int r, int c) const { return cells[r].value(c); }
+    void setCell(int r, int c, const QString& t);
+};
+
+// "Endnoten aus Ref./Korr.": difference, third-examiner flag or final points. noTask: the task
+// pop-up is empty (every row takes part). Returns the messages, in order.
+QStringList kombiniere(Tabelle& t, bool noTask);
+// "Noten übertragen": equal markings copy the first examiner's sub-task results to the second;
+// in "Deu" the pairs are copied forward into the markings. subTasks: the chosen task's count.
+void uebertrage(Tabelle& t, const QString& fachKurz, int subTasks);
+
+} // namespace AbiturRules

@@ -1,0 +1,94 @@
+#include "exams/AbiturTasks.h"
+
+#include "platform/FileIO.h"
+#include "platform/TextFuncs.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace
+{
+
+// Split at sep: trimmed fields, at most `most`, an empty last field not counted.
+QStringList split(const QString& text, QChar sep, int most)
+{
+    QStringList f = text.split(sep);
+    for (QString& s : f)
+        s = s.trimmed();
+    if (f.size() > most)
+        f = f.mid(0, most);
+    if (!f.isEmpty() && f.last().isEmpty())
+        f.removeLast();
+    return f;
+}
+
+} // namespace
+
+bool AbiturAufgabe::notenModus() const
+{
+    return tk::SameText(bewert, QStringLiteral("Noten"));
+}
+
+AbiturAufgabe AbiturAufgabe::ausZeile(const QString& line)
+{
+    const QStringList f = split(line, u';', 9);
+    AbiturAufgabe a;
+    a.name = f.value(0);
+    a.spalten = tk::IVal(f.value(1));
+    a.schema = f.value(2);
+    a.gewicht1 = f.value(3);
+    a.gewicht2 = f.value(4);
+    a.gewicht3 = f.value(5);
+    a.ueberschriften = split(f.value(6), u'+', 9);
+    a.bewert = f.value(7);
+    return a;
+}
+
+QStringList AbiturAufgaben::namen() const
+{
+    QStringList n;
+    for (const AbiturAufgabe& a : aufgaben)
+        n << a.name;
+    return n;
+}
+
+QString AbiturAufgaben::dateiName(int year)
+{
+    return QStringLiteral("Abituraufgaben ") + QString::number(year) + QStringLiteral(".txt");
+}
+
+void AbiturAufgaben::liesText(const QString& text)
+{
+    aufgaben = QVector<AbiturAufgabe>(1);
+    for (const QString& line : FileIO::splitLines(text))
+        if (!line.trimmed().isEmpty())
+            aufgaben << AbiturAufgabe::ausZeile(line);
+}
+
+bool AbiturAufgaben::lies(const QString& folder, int year, QString* message)
+{
+    aufgaben = QVector<AbiturAufgabe>(1);
+    QString path = QDir(folder).filePath(dateiName(year));
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        path = info.symLinkTarget();
+    auto fail = [&](const QString& text) {
+        if (message)
+            *message = text;
+        return false;
+    };
+    if (!QFileInfo(path).fileName().left(14).startsWith(
+            QLatin1String("Abituraufgaben"), Qt::CaseInsensitive))
+        return fail(QStringLiteral("Das ist nicht die Liste mit den Abituraufgaben der Fächer"));
+    bool ok = false;
+    const QString text = QFileInfo(path).isFile()
+        ? FileIO::readText(path, QStringLiteral("UTF-8"), &ok)
+        : QString();
+    if (!ok)
+        return fail(
+            QStringLiteral("Die Datei \"%1\" mit den Abituraufgaben fehlt oder lässt sich nicht "
+                           "lesen. Die Noten lassen sich ohne Aufgabe eingeben.")
+                .arg(QDir::toNativeSeparators(path)));
+    liesText(text);
+    return true;
+}

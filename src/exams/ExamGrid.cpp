@@ -1,0 +1,72 @@
+#include "exams/ExamGrid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+
+ExamGrid::ExamGrid(QWidget* parent)
+    : Grid(parent)
+{
+    // a width of 2 pixels hides a column in practice; the header must not widen it
+    horizontalHeader()->setMinimumSectionSize(0);
+}
+
+bool ExamGrid::CellClick(int row, int col, const QPoint& pos)
+{
+    Grid::CellClick(row, col, pos);
+    return onCellClick && onCellClick(row, col);
+}
+
+bool ExamGrid::CellKeyDown(int row, int col, QKeyEvent* e)
+{
+    return onCellKey && onCellKey(row, col, e->key());
+}
+
+bool ExamGrid::CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
+{
+    return onBackground ? onBackground(p, row, col, r) : false;
+}
+
+bool ExamGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
+{
+    // black text in every cell, selected or not
+    p.setPen(Qt::black);
+    p.setFont(font());
+    p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        p.fontMetrics().elidedText(Cell(row, col), Qt::ElideRight, r.width() - 6));
+    return true;
+}
+
+bool ExamGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool opened = Grid::edit(index, trigger, event);
+    if (opened && ActiveEditor()) {
+        QLineEdit* ed = ActiveEditor();
+        const int row = index.row(), col = index.column();
+        m_row = row;
+        m_col = col;
+        // the cells go into ";"-separated lines: no ";" and no line end, typed or pasted
+        ed->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;\\r\\n]*")), ed));
+        ed->deselect();
+        ed->setCursorPosition(int(ed->text().size()));
+        connect(ed, &QLineEdit::textChanged, this, [this, row, col] {
+            if (onTextChange)
+                onTextChange(row, col);
+        });
+    }
+    return opened;
+}
+
+void ExamGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const int row = m_row, col = m_col;
+    m_row = m_col = -1;
+    // Tab and Return move nowhere by themselves; the window's key rules do the moving
+    Grid::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    Q_UNUSED(hint);
+    if (row >= 0 && onLostFocus)
+        onLostFocus(row, col);
+}

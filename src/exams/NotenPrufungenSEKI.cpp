@@ -1,0 +1,504 @@
+// The SEK I examinations window: opening, closing, buttons, switch and the table's editing.
+#include "exams/NotenPrufungenSEKI.h"
+
+#include "exams/ExamGrid.h"
+
+#include "app/App.h"
+#include "app/AutoButton.h"
+#include "app/FileTypes.h"
+#include "app/MenuBar1.h"
+#include "app/WindowHelpers.h"
+#include "controls/ListBoxHeader.h"
+#include "controls/NoteEditor.h"
+#include "controls/ToggleSwitch.h"
+#include "core/ExamList.h"
+#include "core/ZensurenDat.h"
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/EdgeLocks.h"
+#include "platform/TextFuncs.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace gm = globalsModule;
+
+void registerWindow_NotenPrufungenSEKI()
+{
+    // a found list is handed over in absfile, which the opening reads
+    registerWindow<NotenPrufungenSEKI>(QStringLiteral("NotenPrufungenSEKI"),
+        [](const QString&) { WindowRegistry::open(QStringLiteral("NotenPrufungenSEKI")); });
+}
+
+NotenPrufungenSEKI::NotenPrufungenSEKI()
+    : QWidget(nullptr)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Prüfungsergebnisse"));
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    auto* form = new QWidget(this);
+    form->setObjectName(QStringLiteral("NotenPrufungenSEKIForm"));
+    form->setGeometry(0, 0, NotenPrufungenSEKIUi::Width, NotenPrufungenSEKIUi::Height);
+    ui.setupUi(form);
+    EdgeLocks::apply(form);
+    MenuBar1::instance().attach(this);
+    resize(NotenPrufungenSEKIUi::Width, form->y() + NotenPrufungenSEKIUi::Height);
+
+    ExamGrid* g = ui.Listb;
+    g->onCellClick = [this](int r, int c) { return Listb_CellClick(r, c); };
+    g->onCellKey = [this](int r, int c, int key) { return Listb_CellKeyDown(r, c, key); };
+    g->onTextChange = [this](int r, int c) { Listb_CellTextChange(r, c); };
+    g->onLostFocus = [this](int r, int c) { Listb_CellLostFocus(r, c); };
+    g->onBackground = [this](QPainter& p, int r, int c, const QRect& rc) {
+        return Listb_CellBackgroundPaint(p, r, c, rc);
+    };
+    connect(ui.Ausg, &AutoButton::Action, this, [this] { Ausg_Action(); });
+    connect(ui.BerechneG, &QPushButton::clicked, this, [this] { BerechneG_Action(); });
+    connect(ui.AutoButton1, &AutoButton::Action, this, [this] { AutoButton1_Action(); });
+    connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
+    connect(ui.Import, &AutoButton::Action, this, [this] { Import_Action(); });
+    connect(ui.exportButton, &AutoButton::Action, this, [this] { export_Action(); });
+    connect(ui.verschlu, &QCheckBox::toggled, this, [this] { verschlu_Action(); });
+    ui.StaticText232->installEventFilter(this);
+    connect(ui.StS, &ToggleSwitch::ValueChanged, this, [this] { StS_ValueChanged(); });
+    connect(ui.BerechneS, &QPushButton::clicked, this, [this] { BerechneS_Action(); });
+
+    m_kurs.Schulform = gm::Schulform;
+    Listb_Open();
+    ui.StS->Initialize(12, QString(), false, Qt::black, Qt::black);
+    Event_Open();
+}
+
+NotenPrufungenSEKI::~NotenPrufungenSEKI() = default;
+
+bool NotenPrufungenSEKI::isSts() const
+{
+    return tk::SameText(m_kurs.Schulform, QStringLiteral("StS"));
+}
+
+// ---- layout ---------------------------------------------------------------------------------
+
+void NotenPrufungenSEKI::setShownColumns(int n)
+{
+    m_shownColumns = n;
+    for (int c = 0; c < Columns; ++c)
+        ui.Listb->setColumnHidden(c, c >= n);
+}
+
+void NotenPrufungenSEKI::setWidths(const QString& widths)
+{
+    // the grid holds all columns: the shown ones without a width share the rest, the hidden
+    // ones get none
+    m_widths = widths;
+    QStringList parts = widths.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    while (parts.size() < m_shownColumns)
+        parts << QStringLiteral("*");
+    while (parts.size() > m_shownColumns)
+        parts.removeLast();
+    while (parts.size() < Columns)
+        parts << QStringLiteral("0");
+    ui.Listb->setColumnWidths(parts.join(QLatin1Char(',')));
+}
+
+void NotenPrufungenSEKI::Listb_Open()
+{
+    for (int c = 0; c < Columns; ++c) {
+        const bool editable = c == 2 || c == 3 || c == 4 || c == 5 || c >= 8;
+        ui.Listb->setColumnType(c, editable ? Grid::TypeEditable : Grid::TypeNormal);
+    }
+    setShownColumns(9);
+    setWidths(isSts() ? QStringLiteral("180,8,2,") : QStringLiteral("180,8,"));
+    HeaderNormal();
+}
+
+void NotenPrufungenSEKI::HeaderNormal()
+{
+    ListBoxHeader1* h = ui.ListBoxHeader2;
+    h->Attach_to_Listbox(ui.Listb);
+    const bool sts = isSts();
+    h->Add_Header(QStringLiteral("Name"));
+    h->Add_Header(QStringLiteral(" "));
+    h->Add_Header(sts ? QStringLiteral(" ") : QStringLiteral("vorl.Jahresn."));
+    h->Add_Header(QStringLiteral("schriftl."));
+    h->Add_Header(QStringLiteral("mündlich"));
+    h->Add_Header(QStringLiteral("Endnote"));
+    h->Add_Header(sts ? QStringLiteral("Ziel ESA") : QStringLiteral(" "));
+    h->Add_Header(QStringLiteral("Ziel MSA"));
+    h->Add_Header(sts ? QStringLiteral("PoP-Note") : QStringLiteral(" "));
+}
+
+void NotenPrufungenSEKI::HeaderDeutsch()
+{
+    HeaderNormal();
+    ListBoxHeader1* h = ui.ListBoxHeader2;
+    h->Add_Header(QStringLiteral("I. Lesekomp."), 9);
+    h->Add_Header(QStringLiteral("I. E1"), 10);
+    h->Add_Header(QStringLiteral("II. Sprache"), 11);
+    h->Add_Header(QStringLiteral("III. Schr.komp."), 12);
+}
+
+void NotenPrufungenSEKI::HeaderMathe()
+{
+    HeaderNormal();
+    ListBoxHeader1* h = ui.ListBoxHeader2;
+    for (const char* t : { "I. ohne TR", "II. Raum", "III. Funkt.", "IV. Zufall" })
+        h->Add_Header(QString::fromLatin1(t));
+}
+
+// ---- opening and closing ------------------------------------------------------------------
+
+void NotenPrufungenSEKI::Event_Open()
+{
+    if (gm::PfadPruefnoten.isEmpty()) {
+        Dialogs::msgBox(QStringLiteral(
+            "Der Pfad zum Ordner mit den Prüfungslisten ist noch nicht festgelegt. Bitte legen Sie "
+            "den Pfad zuvor in 'Einstellungen - Pfadeinstellungen' fest."));
+        return;
+    }
+    if (isSts() && gm::PfadPoP.isEmpty()) {
+        Dialogs::msgBox(QStringLiteral(
+            "Der Pfad zum Ordner mit den PoP-Themen ist noch nicht festgelegt. Bitte legen Sie den "
+            "Pfad in 'Einstellungen - Pfadeinstellungen' fest."));
+        return;
+    }
+    ui.Import->setEnabled(true);
+    ui.BerechneG->setEnabled(false);
+    m_sicher = true;
+
+    if (!gm::absfile.isEmpty()) {
+        if (QFileInfo(gm::absfile).isFile())
+            Datenlesen(gm::absfile);
+    } else {
+        const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie eine Prüfungsnotenliste"),
+            gm::PfadPruefnoten, FileTypes::Text().filter());
+        if (!file.isEmpty()) {
+            if (!Datenlesen(file))
+                Dialogs::msgBox(QStringLiteral("Fehler ???"));
+            const QString folder = QFileInfo(file).absolutePath();
+            gm::PfadPruefnoten = QDir::toNativeSeparators(folder);
+            if (isSts() && gm::PfadPoP.isEmpty()) {
+                const QString pop = QDir(folder).filePath(QStringLiteral("PoP-Themen"));
+                if (QFileInfo(pop).isDir() || QDir().mkpath(pop)) {
+                    gm::PoPFolder = pop;
+                    gm::PfadPoP = QDir::toNativeSeparators(pop);
+                }
+            }
+            gm::prefspeichern(false);
+        }
+    }
+    if (isSts()) {
+        ui.StS->setValue(true);
+    } else {
+        ui.StaticText21122->hide();
+        ui.StS->setValue(false);
+    }
+    gm::SEKI = true;
+    gm::WindowToCenter(this);
+}
+
+void NotenPrufungenSEKI::Ausg_Action()
+{
+    // the close question and the save happen in closeEvent, for the close box as well
+    close();
+}
+
+void NotenPrufungenSEKI::closeEvent(QCloseEvent* e)
+{
+    ui.Listb->commitEdit();
+    if (m_sicher) {
+        e->accept();
+        return;
+    }
+    if (App::ConfirmEnde()) {
+        m_sicher = true;
+        e->accept();
+        return;
+    }
+    // "Daten sichern": the window closes only when the list was written
+    if (Sichern())
+        e->accept();
+    else
+        e->ignore();
+}
+
+void NotenPrufungenSEKI::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (ui.form)
+        ui.form->resize(width(), height() - ui.form->y());
+    if (ui.ListBoxHeader2)
+        ui.ListBoxHeader2->Attach_to_Listbox(ui.Listb);
+}
+
+bool NotenPrufungenSEKI::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui.StaticText232 && e->type() == QEvent::KeyPress) {
+        ui.verschlu->setChecked(!ui.verschlu->isChecked());
+        return false;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// ---- buttons ------------------------------------------------------------------------------
+
+void NotenPrufungenSEKI::AutoButton1_Action()
+{
+    Druck(true);
+}
+void NotenPrufungenSEKI::AutoButton2_Action()
+{
+    Druck(false);
+}
+void NotenPrufungenSEKI::Import_Action()
+{
+    LadeListe();
+}
+void NotenPrufungenSEKI::export_Action()
+{
+    Sichern();
+}
+void NotenPrufungenSEKI::verschlu_Action()
+{
+    gm::verschluesselt = ui.verschlu->isChecked();
+}
+
+void NotenPrufungenSEKI::StS_ValueChanged()
+{
+    m_kurs.Schulform = ui.StS->Value() ? QStringLiteral("StS") : QStringLiteral("Gy");
+    gm::Schulform = m_kurs.Schulform;
+    m_sicher = false; // the list's school form is saved with it
+}
+
+// ---- grade rules --------------------------------------------------------------------------
+
+ExamRules::Levels NotenPrufungenSEKI::levels() const
+{
+    ExamRules::Levels l;
+    l.eg = m_EG;
+    l.stsSwitch = ui.StS->Value();
+    l.msaGy = m_MSAGy;
+    l.schoolForm = m_kurs.Schulform;
+    l.stufeKurz = m_kurs.StufeKurz;
+    return l;
+}
+
+QString NotenPrufungenSEKI::NotePruefung(const QString& written, const QString& oral) const
+{
+    return ExamRules::NotePruefung(written, oral, levels());
+}
+
+void NotenPrufungenSEKI::BerechneG_Action()
+{
+    ui.Listb->commitEdit();
+    for (int r = 0; r < ui.Listb->RowCount(); ++r)
+        ui.Listb->setCell(
+            r, ColExam, NotePruefung(ui.Listb->Cell(r, ColWritten), ui.Listb->Cell(r, ColOral)));
+    m_sicher = false;
+    ui.Listb->viewport()->update();
+}
+
+void NotenPrufungenSEKI::BerechneS_Action()
+{
+    using ExamRules::Subject;
+    ui.Listb->commitEdit();
+    ExamGrid* g = ui.Listb;
+    const Subject s = ExamRules::subjectOf(m_kurs.KursNam);
+    QStringList noGrade;
+    for (int r = 0; r < g->RowCount() && s != Subject::None; ++r) {
+        if (!tk::SameText(g->Cell(r, ColMsa), QStringLiteral("x")))
+            continue;
+        double total = 0;
+        for (int a = 0; a < 4; ++a) {
+            QString t = g->Cell(r, ColPoints + a);
+            if (t.isEmpty())
+                continue;
+            const qsizetype comma = t.indexOf(QLatin1Char(','));
+            if (comma >= 0)
+                t[comma] = QLatin1Char('.');
+            g->setCell(r, ColPoints + a, t);
+            const double v = tk::Val(t);
+            if (int(v) > ExamRules::taskCap(s, a))
+                Dialogs::msgBox(ExamRules::capMessage(s, a));
+            total += v;
+        }
+        if (total <= 0)
+            continue;
+        const QString grade = s == Subject::Mathematics ? ExamRules::HoleEndergMathe(int(total))
+                                                        : ExamRules::HoleEndergDeu(total);
+        if (grade.isEmpty())
+            noGrade << g->Cell(r, ColName) + QStringLiteral(" (%1 Punkte)").arg(total);
+        else
+            g->setCell(r, ColWritten, grade);
+    }
+    if (!noGrade.isEmpty())
+        Dialogs::msgBox(QStringLiteral("Aus der Punktsumme ergibt sich keine Note bei: ")
+                + noGrade.join(QStringLiteral(", ")),
+            QStringLiteral("Die schriftliche Note bleibt bei ihnen unverändert. Bitte "
+                           "prüfen Sie die Punkte."));
+    m_sicher = false;
+    g->viewport()->update();
+}
+
+// ---- the table ----------------------------------------------------------------------------
+
+bool NotenPrufungenSEKI::Listb_CellClick(int row, int col)
+{
+    ExamGrid* g = ui.Listb;
+    if (col == ColEsa || col == ColMsa) {
+        g->commitEdit();
+        const int other = col == ColEsa ? ColMsa : ColEsa;
+        const QString t = g->Cell(row, col);
+        if (t.isEmpty()) {
+            g->setCell(row, col, QStringLiteral("x"));
+            g->setCell(row, other, QString());
+            m_sicher = false;
+        } else if (tk::SameText(t, QStringLiteral("x"))) {
+            g->setCell(row, col, QString());
+            m_sicher = false;
+        }
+        g->viewport()->update();
+    } else if (col == ColName) {
+        openTopic(row);
+    }
+    return false;
+}
+
+void NotenPrufungenSEKI::openTopic(int row)
+{
+    if (!isSts())
+        return;
+    if (gm::PfadPoP.isEmpty()) {
+        Dialogs::msgBox(QStringLiteral(
+            "Der Pfad zum Ordner mit den PoP-Themen ist noch nicht festgelegt. Bitte legen Sie den "
+            "Pfad in 'Einstellungen - Pfadeinstellungen' fest."));
+        return;
+    }
+    const QString name = ui.Listb->Cell(row, ColName);
+    gm::SchuelerName = name;
+    NoteFiles::Course c;
+    c.stufeKurz = m_kurs.StufeKurz.trimmed();
+    c.hj = gm::Hj;
+    c.fachkurz = gm::HoleFachkuerzel(m_kurs.KursNam.section(QLatin1Char(' '), 0, 0));
+    c.lehrerkurz = m_kurs.LehrerNam;
+    c.pfadNoten = gm::PfadNoten.isEmpty() ? gm::PfadPruefnoten : gm::PfadNoten;
+    NoteEditor::instance()->openNote(NoteFiles::Kind::Topic, name, c);
+}
+
+bool NotenPrufungenSEKI::Listb_CellKeyDown(int row, int col, int key)
+{
+    ExamGrid* g = ui.Listb;
+    const int rows = g->RowCount();
+    if (rows == 0)
+        return false;
+    int r = row, c = col;
+    switch (key) {
+    case Qt::Key_Down:
+        r = row + 1 >= rows ? 0 : row + 1;
+        break;
+    case Qt::Key_Up:
+        r = row == 0 ? rows - 1 : row - 1;
+        break;
+    case Qt::Key_Left:
+        if (col <= 1)
+            return false;
+        c = col - 1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+        if (col >= m_shownColumns - 1)
+            return false;
+        c = col + 1;
+        break;
+    default:
+        return false;
+    }
+    // the editor moves; the key is done with it
+    g->EditCell(r, c);
+    return true;
+}
+
+void NotenPrufungenSEKI::Listb_CellTextChange(int, int)
+{
+    m_sicher = false;
+}
+
+void NotenPrufungenSEKI::Listb_CellLostFocus(int row, int col)
+{
+    ExamGrid* g = ui.Listb;
+    QString t = g->Cell(row, col);
+    const QString clean = ExamList::field(t);
+    if (clean != t) {
+        t = clean;
+        g->setCell(row, col, t);
+    }
+    if (t.isEmpty())
+        return;
+    if ((col >= ColYear && col <= ColExam) || col == ColPop) {
+        const QString grade = ZensurenDat::korrekteZensurSEKI1(t, m_MSAGy);
+        g->setCell(row, col, grade);
+        if (grade.isEmpty())
+            Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"));
+    } else if (col == ColEsa || col == ColMsa) {
+        if (isSts()) {
+            if (!tk::SameText(t, QStringLiteral("x")))
+                g->setCell(row, col, QString());
+        } else if (col == ColEsa) {
+            g->setCell(row, col, QString());
+        }
+    }
+    g->viewport()->update();
+}
+
+bool NotenPrufungenSEKI::Listb_CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
+{
+    const bool selected = ui.Listb->ListIndex() == row;
+    QColor last = p.pen().color();
+    if (!selected) {
+        last = row % 2 == 0 ? QColor(229, 252, 255) : QColor(Qt::white);
+        p.fillRect(QRect(r.x() + 1, r.y() + 1, r.width() - 2, r.height() - 2), last);
+    }
+    QColor colour;
+    switch (col) {
+    case 1:
+        colour = QColor(232, 234, 236);
+        break;
+    case 2:
+        colour = Qt::white;
+        break;
+    case 3:
+        colour = QColor(255, 250, 234);
+        break;
+    case 4:
+        colour = QColor(255, 255, 220);
+        break;
+    case 5:
+        colour = QColor(190, 252, 229);
+        break;
+    case 6:
+    case 7:
+        colour = Qt::white;
+        break;
+    case 8:
+        if (isSts())
+            colour = QColor(255, 179, 167);
+        break;
+    default:
+        break;
+    }
+    if (colour.isValid()) {
+        p.fillRect(r, colour);
+        last = colour;
+    }
+    p.setPen(last);
+    p.drawRect(QRect(r.x() + 1, r.y() + 1, r.width(), r.height()));
+    return true;
+}

@@ -1,0 +1,153 @@
+#pragma once
+// The SEK I examinations window: per pupil the provisional year grade, the written and the
+// oral exam grade, the exam grade, the exam target (ESA / MSA), the PoP grade and, for the
+// written MSA exam in German and Mathematics, the points of four task areas; kept in an exam
+// list ("Pr-...").
+#include "exams/ExamRules.h"
+
+#include "core/Kurs.h"
+#include "platform/PageSurface.h"
+#include "platform/SingleInstance.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class AutoButton;
+class ExamGrid;
+class ListBoxHeader1;
+class ToggleSwitch;
+
+// Registers the window as "NotenPrufungenSEKI".
+void registerWindow_NotenPrufungenSEKI();
+
+// The controls, in the form's creation order.
+struct NotenPrufungenSEKIUi {
+    static constexpr int Width = 1104;
+    static constexpr int Height = 597;
+
+    QWidget* form = nullptr; // the area below the menu bar
+    ExamGrid* Listb = nullptr;
+    ListBoxHeader1* ListBoxHeader2 = nullptr;
+    AutoButton* Ausg = nullptr;
+    QLabel* lehrername = nullptr;
+    QLabel* Kursname = nullptr;
+    QPushButton* BerechneG = nullptr;
+    QLabel* StaticText43 = nullptr;
+    QLabel* StaticText45 = nullptr;
+    QLabel* StaticText23 = nullptr;
+    QLabel* KursArt = nullptr;
+    QLabel* Stufe1 = nullptr;
+    AutoButton* AutoButton1 = nullptr;
+    AutoButton* AutoButton2 = nullptr;
+    QLabel* StaticText21122 = nullptr;
+    AutoButton* Import = nullptr;
+    AutoButton* exportButton = nullptr; // "export"
+    QCheckBox* verschlu = nullptr;
+    QLabel* StaticText232 = nullptr;
+    QLabel* StaticText451 = nullptr;
+    QLabel* StaticText4511 = nullptr;
+    ToggleSwitch* StS = nullptr;
+    QLabel* StaticText4512 = nullptr;
+    QPushButton* BerechneS = nullptr;
+    QLabel* T1MSA = nullptr;
+    QLabel* StaticT = nullptr;
+
+    void setupUi(QWidget* form);
+};
+
+class NotenPrufungenSEKI : public QWidget, public SingleInstance<NotenPrufungenSEKI>
+{
+    Q_OBJECT
+public:
+    // Columns of the exam table.
+    enum Col {
+        ColName = 0,
+        ColYear = 2,
+        ColWritten = 3,
+        ColOral = 4,
+        ColExam = 5,
+        ColEsa = 6,
+        ColMsa = 7,
+        ColPop = 8,
+        ColPoints = 9,
+        Columns = 16
+    };
+
+    NotenPrufungenSEKI();
+    ~NotenPrufungenSEKI() override;
+
+    NotenPrufungenSEKIUi ui;
+
+    // State (the window's own; nothing here is shared with other windows).
+    bool sicher() const { return m_sicher; }
+    QString pfad() const { return m_pfad; } // the list this window read or wrote last
+    QString schulform() const { return m_kurs.Schulform; } // the list's school form
+    QString KursNam() const { return m_kurs.KursNam; }
+    QString LehrerNam() const { return m_kurs.LehrerNam; }
+    QString KuA() const { return m_kurs.KuA; }
+    QString stufeKurz() const { return m_kurs.StufeKurz; }
+    bool MSA() const { return m_MSA; }
+    bool MSAGy() const { return m_MSAGy; }
+    bool EG() const { return m_EG; }
+    int KGroesse() const { return m_kurs.KGroesse; }
+    int shownColumns() const { return m_shownColumns; }
+    QString columnWidths() const { return m_widths; } // as the layout gave them
+
+    // The list reader: true when a list was read; a refused file changes nothing.
+    bool Datenlesen(const QString& file);
+    void LadeListe();
+    bool Sichern(); // true when the list was written
+    void Druck(bool preview);
+    // The results printout on any surface (multi-page).
+    void Teilnehmer(PageSurface& g);
+
+    // Grade rules with the window's state.
+    ExamRules::Levels levels() const;
+    QString NotePruefung(const QString& written, const QString& oral) const;
+
+    // Layouts of the caption row.
+    void HeaderNormal();
+    void HeaderDeutsch();
+    void HeaderMathe();
+
+    // Handlers.
+    void Ausg_Action();
+    void BerechneG_Action();
+    void BerechneS_Action();
+    void AutoButton1_Action();
+    void AutoButton2_Action();
+    void Import_Action();
+    void export_Action();
+    void verschlu_Action();
+    void StS_ValueChanged();
+    bool Listb_CellClick(int row, int col);
+    bool Listb_CellKeyDown(int row, int col, int key);
+    void Listb_CellTextChange(int row, int col);
+    void Listb_CellLostFocus(int row, int col);
+    bool Listb_CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Listb_Open();
+    void Event_Open();
+    void openTopic(int row);
+    void setShownColumns(int n);
+    void setWidths(const QString& widths);
+    bool isSts() const;
+
+    bool m_sicher = false;
+    QString m_pfad; // the list file (its folder is the list's folder)
+    // The course of the list this window shows (header fields and pupils' names), taken when
+    // a list is read; the save writes it, whatever another window loaded since.
+    Kurs m_kurs;
+    bool m_MSA = false, m_MSAGy = false, m_EG = false;
+    int m_shownColumns = 9;
+    QString m_widths;
+    bool m_opening = false;
+};

@@ -1,0 +1,299 @@
+// The exam list of the SEK I examinations window: reading, the load command and saving.
+#include "exams/NotenPrufungenSEKI.h"
+
+#include "exams/ExamGrid.h"
+
+#include "app/App.h"
+#include "app/AutoButton.h"
+#include "app/FileTypes.h"
+#include "controls/ListBoxHeader.h"
+#include "controls/ToggleSwitch.h"
+#include "core/ExamList.h"
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TextFuncs.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+namespace gm = globalsModule;
+
+namespace
+{
+
+bool same(const QString& a, const char* b)
+{
+    return tk::SameText(a, QString::fromLatin1(b));
+}
+
+// Level code of a level text: "Klasse 9" -> " 9", "10" -> "10".
+QString levelCode(const QString& level)
+{
+    if (!level.isEmpty() && level[0].isDigit())
+        return level.left(2);
+    return level.right(2);
+}
+
+bool writable(const QFileInfo& f)
+{
+    if (f.exists())
+        return f.isWritable();
+    return QFileInfo(f.absolutePath()).isWritable();
+}
+
+} // namespace
+
+bool NotenPrufungenSEKI::Datenlesen(const QString& file)
+{
+    const QFileInfo info(file);
+    if (!ExamList::isExamListName(info.fileName())) {
+        Dialogs::msgBox(
+            QStringLiteral("Dateiname falsch. Es handelt sich nicht um eine Prüfungsliste."));
+        return false;
+    }
+    const ExamList::Lines read = ExamList::readLines(file);
+    if (!read.ok) {
+        if (!read.error.isEmpty())
+            Dialogs::msgBox(read.error, QDir::toNativeSeparators(file));
+        return false;
+    }
+    const QStringList& lines = read.lines;
+    if (lines.isEmpty() || (!read.enciphered && lines.size() < 2)
+        || lines.first().trimmed().isEmpty()) {
+        Dialogs::msgBox(QStringLiteral("Datei leer ??"));
+        return false;
+    }
+    if (!writable(info))
+        Dialogs::msgBox(QStringLiteral(
+            "Achtung! Datei oder Ordner ist schreibgeschützt. Speichern nicht möglich."));
+
+    // A list with the marker is read as an exam list; without it, it is refused once and taken
+    // as a course list the next time.
+    ExamList::Header h = ExamList::examHeader(lines.first());
+    const bool courseList = !h.marked;
+    if (courseList) {
+        if (!gm::prneu) {
+            Dialogs::msgBox(QStringLiteral("Keine Prüfungsliste?"));
+            gm::prneu = true;
+            return false;
+        }
+        h = ExamList::courseListHeader(lines.first());
+    }
+    const bool sts = same(h.schoolForm, "StS");
+    const bool msaGy = !courseList && !sts && h.msaGy;
+    bool msa = msaGy;
+    const ExamRules::Subject subject = ExamRules::subjectOf(h.courseName);
+    const bool taskSubject = subject != ExamRules::Subject::None;
+
+    // the rows, before anything of the window changes
+    QVector<QStringList> rows;
+    for (int i = 1; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        const ExamList::Pupil p = ExamList::pupil(lines[i]);
+        QStringList cells(Columns);
+        cells[ColName] = p.name;
+        if (!courseList) {
+            // a course list brings names only: its other fields are report grades
+            cells[ColYear] = p.yearGrade;
+            cells[ColWritten] = p.written;
+            cells[ColOral] = p.oral;
+            cells[ColExam] = p.examGrade;
+            cells[ColPop] = p.popGrade;
+            for (int k = 0; k < ExamList::PointFields; ++k)
+                cells[ColPoints + k] = p.points[k];
+        }
+        const QString target = courseList ? QString() : p.target;
+        if (!sts) {
+            cells[ColMsa] = QStringLiteral("x");
+        } else if (same(target, "ESA")) {
+            cells[ColEsa] = QStringLiteral("x");
+        } else if (!target.isEmpty()) {
+            cells[ColMsa] = QStringLiteral("x");
+            if (taskSubject)
+                msa = true;
+        }
+        if (msaGy && cells[ColWritten].isEmpty())
+            cells[ColWritten] = QStringLiteral("-");
+        rows << cells;
+    }
+
+    // from here on the list is taken
+    m_kurs = Kurs();
+    m_pfad = info.absoluteFilePath();
+    gm::Ordner = info.absolutePath();
+    gm::Dateiname = info.fileName();
+    {
+        const QSignalBlocker b(ui.verschlu);
+        ui.verschlu->setChecked(read.enciphered);
+    }
+    verschlu_Action();
+    m_kurs.Schulform = h.schoolForm;
+    gm::Schulform = h.schoolForm;
+    ui.StS->setValue(sts);
+    m_kurs.stufe = h.level;
+    m_kurs.StufeKurz = levelCode(h.level);
+    gm::stufe = m_kurs.stufe;
+    gm::StufeKurz = m_kurs.StufeKurz;
+    ui.Stufe1->setText(h.level);
+    m_kurs.KuA = h.courseKind;
+    ui.KursArt->setText(h.courseKind);
+    m_kurs.KursNam = h.courseName;
+    ui.Kursname->setText(h.courseName);
+    m_kurs.LehrerNam = h.teacher;
+    ui.lehrername->setText(h.teacher);
+    m_MSAGy = msaGy;
+    m_MSA = msa;
+    m_EG = sts || msaGy;
+
+    ExamGrid* g = ui.Listb;
+    g->commitEdit();
+    g->DeleteAllRows();
+    for (int r = 0; r < rows.size(); ++r) {
+        const int row = g->AddRow(rows[r].value(0));
+        for (int c = 1; c < Columns; ++c)
+            g->setCell(row, c, rows[r][c]);
+        g->setRowTag(row, r);
+    }
+    m_kurs.KGroesse = int(rows.size());
+    m_kurs.SchDat = QVector<QStringList>(m_kurs.KGroesse + 1, QStringList(2));
+    for (int r = 0; r < rows.size(); ++r)
+        m_kurs.SchDat[r + 1][1] = rows[r][ColName];
+    m_kurs.SEKI = true;
+
+    QString widths;
+    if (m_MSA)
+        widths = QStringLiteral("180,2,2,80,80,80,60,60,80,");
+    else
+        widths = sts ? QStringLiteral("180,2,2,") : QStringLiteral("180,8,");
+    ui.ListBoxHeader2->Remove_Header(0);
+    ui.T1MSA->setVisible(m_MSA);
+    ui.BerechneS->setVisible(m_MSA);
+    const int shown = m_MSA && taskSubject ? 13 : 9;
+    setShownColumns(shown);
+    setWidths(widths);
+    if (m_MSA && subject == ExamRules::Subject::German)
+        HeaderDeutsch();
+    else if (m_MSA && subject == ExamRules::Subject::Mathematics)
+        HeaderMathe();
+    else
+        HeaderNormal();
+    ui.ListBoxHeader2->Attach_to_Listbox(g);
+    ui.Import->setEnabled(true);
+    ui.BerechneG->setEnabled(true);
+    gm::prneu = false;
+    m_sicher = true;
+    g->viewport()->update();
+    return true;
+}
+
+void NotenPrufungenSEKI::LadeListe()
+{
+    ui.Listb->commitEdit();
+    if (!m_sicher) {
+        const QString a = Dialogs::ask(QStringLiteral("Wollen Sie wirklich neu laden?"),
+            QStringLiteral("Nicht gesicherte Daten gehen verloren."),
+            { QStringLiteral("Import"), QStringLiteral("Abbruch") }, 0, 1);
+        if (a != QLatin1String("Import"))
+            return;
+    }
+    QString folder = gm::PfadPruefnoten;
+    if (folder.isEmpty())
+        folder = m_pfad.isEmpty() ? ProgramFolder::path() : QFileInfo(m_pfad).absolutePath();
+    const QString file = Dialogs::openFile(
+        QStringLiteral("Wählen Sie eine Prüfungsnotenliste"), folder, FileTypes::Text().filter());
+    if (file.isEmpty())
+        return;
+    gm::PfadPruefnoten = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+    gm::prefspeichern(false);
+    if (!Datenlesen(file))
+        Dialogs::msgBox(QStringLiteral("Fehler beim Laden."));
+}
+
+bool NotenPrufungenSEKI::Sichern()
+{
+    ExamGrid* g = ui.Listb;
+    g->commitEdit();
+    ExamList::Header h;
+    h.schoolForm = m_kurs.Schulform;
+    h.level = ui.Stufe1->text();
+    h.courseKind = ui.KursArt->text();
+    h.courseName = ui.Kursname->text();
+    h.teacher = ui.lehrername->text();
+    h.msaGy = m_MSAGy;
+
+    QString proposed, folder;
+    if (!m_pfad.isEmpty()) {
+        proposed = QFileInfo(m_pfad).fileName();
+        if (!ExamList::isExamListName(proposed))
+            proposed.prepend(QStringLiteral("Pr-"));
+        folder = QFileInfo(m_pfad).absolutePath();
+    } else {
+        proposed = QStringLiteral("Pr-") + FileIO::sanitizeFileName(m_kurs.KursNam.trimmed())
+            + QStringLiteral(".txt");
+        folder = gm::PfadPruefnoten.isEmpty() ? ProgramFolder::path() : gm::PfadPruefnoten;
+    }
+    const QString chosen
+        = Dialogs::saveFile(QStringLiteral("Sichern Sie die Noten"), proposed, folder);
+    if (chosen.isEmpty())
+        return false;
+    const bool enciphered = gm::verschluesselt;
+    QString name = QFileInfo(chosen).fileName();
+    gm::FileNameKorrekt(name, enciphered);
+    const QString dir = QFileInfo(chosen).absolutePath();
+    const QString target = QDir(dir).filePath(name);
+    if (!writable(QFileInfo(target))) {
+        Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
+        return false;
+    }
+
+    QStringList lines { ExamList::headerLine(h) };
+    for (int r = 0; r < g->RowCount(); ++r) {
+        ExamList::Pupil p;
+        p.name = g->Cell(r, ColName);
+        p.written = g->Cell(r, ColWritten);
+        p.oral = g->Cell(r, ColOral);
+        p.examGrade = g->Cell(r, ColExam);
+        p.yearGrade = g->Cell(r, ColYear);
+        p.popGrade = g->Cell(r, ColPop);
+        for (int k = 0; k < ExamList::PointFields; ++k)
+            p.points[k] = g->Cell(r, ColPoints + k);
+        if (same(g->Cell(r, ColEsa), "x"))
+            p.target = QStringLiteral("ESA");
+        else if (same(g->Cell(r, ColMsa), "x"))
+            p.target = m_MSAGy                 ? QStringLiteral("MSAGy")
+                : same(m_kurs.Schulform, "Gy") ? QStringLiteral("SEKII")
+                                               : QStringLiteral("MSA");
+        else
+            Dialogs::msgBox(QStringLiteral("Das Abschlussziel fehlt bei ") + p.name
+                + QStringLiteral(". Bitte ergänzen."));
+        lines << ExamList::pupilLine(p);
+    }
+
+    // the plain twin of an enciphered list goes only once the new file is written
+    QString twin;
+    if (enciphered) {
+        twin = QDir(dir).filePath(name.chopped(4) + QStringLiteral(".txt"));
+        if (!QFileInfo(twin).isFile() || !App::ConfirmDelete1())
+            twin.clear();
+    }
+    const FileIO::WriteResult w = ExamList::write(target, lines, enciphered);
+    if (!w) {
+        Dialogs::msgBox(QStringLiteral("Die Prüfungsliste wurde nicht gesichert."),
+            QDir::toNativeSeparators(target) + QStringLiteral(": ") + w.message);
+        return false;
+    }
+    if (!twin.isEmpty() && !QFile::remove(twin))
+        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelöscht werden.")
+                            .arg(QDir::toNativeSeparators(twin)));
+    m_pfad = target;
+    gm::Dateiname = name;
+    gm::Ordner = dir;
+    m_sicher = true;
+    return true;
+}

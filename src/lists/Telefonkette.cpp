@@ -1,0 +1,381 @@
+// The phone chain: opening, placing students, filling and clearing, printing.
+#include "lists/Telefonkette.h"
+
+#include "app/AutoButton.h"
+#include "app/MenuBar1.h"
+#include "app/WindowHelpers.h"
+#include "core/globalsModule.h"
+#include "platform/Clock.h"
+#include "platform/WindowRegistry.h"
+#include "printing/Druckeinstellung.h"
+#include "printing/Drucken.h"
+
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+void registerWindow_Telefonkette()
+{
+    registerWindow<Telefonkette>(QStringLiteral("Telefonkette"));
+}
+
+// ---- the student list ------------------------------------------------------------------------
+
+bool KettenListe::isRowSelected(int row) const
+{
+    return selectionModel() && selectionModel()->isRowSelected(row, QModelIndex());
+}
+
+bool KettenListe::CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
+{
+    return backgroundPaint ? backgroundPaint(p, row, col, r) : false;
+}
+
+bool KettenListe::CellTextPaint(QPainter& p, int row, int, const QRect& r)
+{
+    if (isRowSelected(row) || !textColor)
+        return false;
+    p.setPen(textColor(row));
+    QFont f = font();
+    f.setBold(textColor(row) != QColor(Qt::black));
+    p.setFont(f);
+    const QRect t = r.adjusted(3, 0, -3, 0);
+    p.drawText(t, Qt::AlignLeft | Qt::AlignVCenter,
+        p.fontMetrics().elidedText(Cell(row, 0), Qt::ElideRight, t.width()));
+    return true;
+}
+
+// ---- the window ------------------------------------------------------------------------------
+
+Telefonkette::Telefonkette()
+    : QWidget(nullptr)
+{
+    ui.setupUi(this);
+    MenuBar1::instance().attach(this);
+    setFixedSize(TelefonketteUi::DesignWidth, ui.form->y() + TelefonketteUi::DesignHeight);
+    for (int i = 0; i < 32; ++i) {
+        ui.nam[i]->installEventFilter(this);
+        connect(ui.nam[i], &QLineEdit::textChanged, this, [this, i] { nam_TextChange(i); });
+    }
+    ui.Listbox1->backgroundPaint = [this](QPainter& g, int row, int col, const QRect& r) {
+        return Listbox1_CellBackgroundPaint(g, row, col, r);
+    };
+    ui.Listbox1->textColor
+        = [this](int row) { return marked(row) ? QColor(128, 0, 0) : QColor(Qt::black); };
+    connect(ui.PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    connect(ui.PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+    connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
+    connect(ui.AutoButton3, &AutoButton::Action, this, [this] { AutoButton3_Action(); });
+    connect(ui.AutoButton4, &AutoButton::Action, this, [this] { AutoButton4_Action(); });
+    connect(ui.Ausgang11, &AutoButton::Action, this, [this] { Ausgang11_Action(); });
+    Event_Open();
+}
+
+Telefonkette::~Telefonkette() = default;
+
+void Telefonkette::Event_Open()
+{
+    m_kurs = Kurs::fromGlobals();
+    if (m_kurs.KGroesse > 0) {
+        ui.Listbox1->DeleteAllRows();
+        const int last = std::min<int>(m_kurs.KGroesse, int(m_kurs.SchDat.size()) - 1);
+        for (int i = 1; i <= last; ++i)
+            ui.Listbox1->AddRow(displayName(m_kurs.SchDat[i].value(1)));
+    }
+    globalsModule::WindowToCenter1(this);
+    Druckeinstellung::instance()->show();
+    Druckeinstellung::follow(this, 25);
+}
+
+void Telefonkette::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!m_docked) {
+        m_docked = true;
+        Druckeinstellung::dock(this, 25);
+        QTimer::singleShot(0, this, [this] { Druckeinstellung::dock(this, 25); });
+    }
+}
+
+QString Telefonkette::displayName(const QString& cell)
+{
+    const int comma = int(cell.indexOf(u','));
+    if (comma < 0)
+        return cell;
+    return cell.mid(comma + 1).trimmed() + QLatin1Char(' ') + cell.left(comma);
+}
+
+bool Telefonkette::marked(int row) const
+{
+    return ui.Listbox1->item(row, 0) && ui.Listbox1->item(row, 0)->font().bold();
+}
+
+void Telefonkette::setMarked(int row, bool on)
+{
+    ui.Listbox1->setCellBold(row, 0, on);
+    ui.Listbox1->viewport()->update();
+}
+
+void Telefonkette::unmarkMatching(const QString& text)
+{
+    for (int r = 0; r < ui.Listbox1->RowCount(); ++r)
+        if (ui.Listbox1->Cell(r, 0) == text)
+            setMarked(r, false);
+}
+
+void Telefonkette::recomputeMarks()
+{
+    for (int r = 0; r < ui.Listbox1->RowCount(); ++r)
+        setMarked(r, false);
+    for (int j = 0; j < TelefonketteUi::Positions; ++j) {
+        const QString t = ui.nam[j]->text();
+        if (t.isEmpty())
+            continue;
+        for (int r = 0; r < ui.Listbox1->RowCount(); ++r)
+            if (ui.Listbox1->Cell(r, 0) == t)
+                setMarked(r, true);
+    }
+}
+
+bool Telefonkette::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress) {
+        for (int i = 0; i < 32; ++i)
+            if (o == ui.nam[i])
+                nam_MouseDown(i);
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+bool Telefonkette::nam_MouseDown(int index)
+{
+    if (index >= TelefonketteUi::Positions)
+        return false; // the field outside the window is no position
+    for (int r = 0; r < ui.Listbox1->RowCount(); ++r) {
+        if (!ui.Listbox1->isRowSelected(r) || marked(r))
+            continue;
+        QLineEdit* p = ui.nam[index];
+        if (!p->text().isEmpty())
+            unmarkMatching(p->text());
+        p->setText(ui.Listbox1->Cell(r, 0));
+        setMarked(r, true);
+        break;
+    }
+    return false;
+}
+
+void Telefonkette::nam_TextChange(int index)
+{
+    if (index >= TelefonketteUi::Positions || !ui.nam[index]->text().isEmpty())
+        return;
+    recomputeMarks();
+}
+
+bool Telefonkette::Listbox1_CellBackgroundPaint(QPainter& g, int row, int, const QRect& r)
+{
+    if (ui.Listbox1->isRowSelected(row))
+        return false; // the list's own highlight
+    g.fillRect(r, row % 2 == 0 ? QColor(255, 235, 232) : QColor(Qt::white));
+    return true;
+}
+
+void Telefonkette::PushButton1_Action()
+{
+    for (int r = 0; r < ui.Listbox1->RowCount(); ++r) {
+        if (marked(r))
+            continue;
+        for (int p = 0; p < TelefonketteUi::Positions; ++p) {
+            if (ui.nam[p]->text().isEmpty()) {
+                ui.nam[p]->setText(ui.Listbox1->Cell(r, 0));
+                setMarked(r, true);
+                break;
+            }
+        }
+    }
+}
+
+void Telefonkette::PushButton2_Action()
+{
+    for (int p = 0; p < TelefonketteUi::Positions; ++p) {
+        ui.nam[p]->setText(QString());
+        if (p < ui.Listbox1->RowCount())
+            setMarked(p, false);
+    }
+}
+
+QStringList Telefonkette::pageTexts() const
+{
+    QStringList t;
+    for (int p = 0; p < TelefonketteUi::Positions; ++p)
+        t << ui.nam[p]->text();
+    return t;
+}
+
+void Telefonkette::AutoButton2_Action()
+{
+    const Kurs k = m_kurs;
+    const QStringList texts = pageTexts();
+    Drucken::Ausdruck([k, texts](PageSurface& g) {
+        KettenDruck::Telefk(
+            g, Drucken::pageWidth(), k, texts, Clock::today().toString(Clock::shortDateFormat()));
+    });
+}
+
+void Telefonkette::AutoButton3_Action()
+{
+    const Kurs k = m_kurs;
+    const QStringList texts = pageTexts();
+    Drucken::Vorschau(
+        [k, texts](PageSurface& g) {
+            KettenDruck::Telefk(g, Drucken::pageWidth(), k, texts,
+                Clock::today().toString(Clock::shortDateFormat()));
+        },
+        1.75);
+}
+
+void Telefonkette::AutoButton4_Action()
+{
+    Druckeinstellung::showOrFocus();
+}
+
+void Telefonkette::Ausgang11_Action()
+{
+    close();
+}
+
+// ---- the page --------------------------------------------------------------------------------
+
+namespace KettenDruck
+{
+
+using namespace Drucken;
+
+namespace
+{
+
+int level(int p)
+{
+    int l = 0;
+    while ((2 << l) <= p + 1)
+        ++l;
+    return l;
+}
+
+int nth(int p)
+{
+    return p + 2 - (1 << level(p));
+}
+
+int anchor(int p)
+{
+    const int n = nth(p);
+    switch (level(p)) {
+    case 1:
+        return 80 + 340 * n;
+    case 2:
+        return 80 + 170 * n;
+    case 3:
+        return 80 + 85 * n;
+    case 4:
+        return 80 + (85 * n) / 2;
+    default:
+        return 0;
+    }
+}
+
+void line(PageSurface& g, int x1, int y1, int x2, int y2)
+{
+    drawline1(g, RaLi + x1, RaOb + y1, RaLi + x2, RaOb + y2);
+}
+
+void sides(PageSurface& g, const Box& b)
+{
+    line(g, b.x1, b.top, b.x2, b.top);
+    line(g, b.x1, b.bottom, b.x2, b.bottom);
+    line(g, b.x1, b.top, b.x1, b.bottom);
+    line(g, b.x2, b.top, b.x2, b.bottom);
+}
+
+} // namespace
+
+Box box(int p)
+{
+    const int A = anchor(p);
+    switch (level(p)) {
+    case 4:
+        return { 432, 550, A - 18, A + 15, A - 8 };
+    case 3:
+        return { 294, 412, A - 40, A - 8, A - 30 };
+    case 2:
+        return { 156, 274, A - 83, A - 50, A - 73 };
+    case 1:
+        return { 80, 198, A - 173, A - 140, A - 161 };
+    default:
+        return { 20, 138, 415, 447, 427 };
+    }
+}
+
+void Telefk(PageSurface& g, int W, const Kurs& k, const QStringList& texts, const QString& date)
+{
+    Texteigenschaft(g);
+    const int L = RaLi, T = RaOb;
+    g.Bold = true;
+    g.TextSize = float((FontSize + 4) * factor);
+    drawstring1(
+        g, QStringLiteral("Kurs ") + k.KuA + QStringLiteral(" ") + k.Fachnam, L + 50, T + 44);
+    RightPrinting1(g, W - 50 + L, T + 44, QStringLiteral("Telefonkette"));
+    RightPrinting1(g, W - 50 + L, T + 60, QStringLiteral("Stand ") + date);
+    drawstring1(g, k.LehrerNam.isEmpty() ? k.Lehrerkurz : k.LehrerNam, L + 50, T + 60);
+    drawline1(g, L + 45, T + 75, L + 550, T + 75);
+
+    // the leaves, then each level towards the root
+    for (int p = 15; p <= 30; ++p) {
+        const Box b = box(p);
+        sides(g, b);
+        line(g, 422, anchor(p), 432, anchor(p));
+    }
+    for (int p = 7; p <= 14; ++p) {
+        const Box b = box(p);
+        const int A = anchor(p);
+        line(g, 412, A - 23, 422, A - 23);
+        line(g, 422, A - 43, 422, A);
+        sides(g, b);
+        line(g, 284, A - 23, 294, A - 23);
+    }
+    for (int p = 3; p <= 6; ++p) {
+        const Box b = box(p);
+        const int A = anchor(p);
+        line(g, 274, A - 65, 284, A - 65);
+        line(g, 284, A - 108, 284, A - 23);
+        sides(g, b);
+        line(g, 146, A - 65, 156, A - 65);
+    }
+    for (int p = 1; p <= 2; ++p) {
+        const Box b = box(p);
+        const int A = anchor(p);
+        line(g, 146, A - 235, 146, b.top);
+        line(g, 146, b.bottom, 146, A - 65);
+        sides(g, b);
+        line(g, 70, A - 155, 80, A - 155);
+    }
+    line(g, 70, 265, 70, 415);
+    line(g, 70, 447, 70, 605);
+    sides(g, box(0));
+
+    g.TextSize = float(9 * factor);
+    for (int p = 0; p < TelefonketteUi::Positions; ++p) {
+        const Box b = box(p);
+        CntrPrinting1(g, L + b.x1, L + b.x2, T + b.baseline, texts.value(p));
+    }
+    g.Bold = false;
+    g.TextSize = float(FontSize * factor);
+    if (!Zusatztext.isEmpty()) {
+        int y = T + 760;
+        Wraptext1(g, Zusatztext, L + 50, y, 270);
+    }
+}
+
+} // namespace KettenDruck

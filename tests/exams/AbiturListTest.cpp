@@ -1,0 +1,84 @@
+// The written Abitur's exam list as a value: read, written back unchanged.
+#include "exams/AbiturList.h"
+
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+
+namespace
+{
+const char* kList = "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n"
+                    "12:Muster, Anna(w);11;12;+1;;12;4;5;6;7;;;;;;;;;;;;;Biologie gA Genetik;-1\n"
+                    "1234:Berg, Ben(m);9;9;0;;9;;;;;;;;;;;;;;;;;Biologie gA Ökologie\n"
+                    "Celik, Cem;;;;;;;;;;;;;;;;;;;;;;\n"
+                    "7:Dorn, Dana;3;;;;;;;;;;;;;;;;;;;;;;-2\n";
+} // namespace
+
+class AbiturListTest : public ProgramFolderTest
+{
+};
+
+TEST_F(AbiturListTest, ReadAndWrittenBackUnchanged)
+{
+    const QString plain = writeFile("Abi/schrAbi-Bio.txt", kList);
+    AbiturListe l;
+    bool enc = true;
+    QString why;
+    ASSERT_TRUE(AbiturListe::lies(plain, l, &enc, &why)) << why.toStdString();
+    EXPECT_FALSE(enc);
+    EXPECT_EQ(l.kursnameLabel(), "GK Biologie 3");
+    EXPECT_EQ(l.kursNam(), "GK Bio3");
+    ASSERT_EQ(l.schueler.size(), 4);
+    EXPECT_EQ(l.schueler[0].schluessel, "12");
+    EXPECT_EQ(l.schueler[0].name, "Muster, Anna");
+    EXPECT_EQ(l.schueler[0].marke, "w");
+    EXPECT_EQ(l.schueler[0].zellen[2], "11");
+    EXPECT_EQ(l.schueler[0].zellen[4], "+1");
+    EXPECT_EQ(l.schueler[0].abzug, 1);
+    EXPECT_EQ(l.schueler[1].schluessel, "1234"); // the department's key, whole
+    EXPECT_EQ(l.schueler[2].name, "Celik, Cem"); // no colon: the field is the name
+    EXPECT_EQ(l.schueler[3].name, "Dorn, Dana"); // a colon, no bracket: the rest, no mark
+    EXPECT_EQ(l.schueler[3].abzug, 2);
+    QStringList tasks;
+    for (const auto& s : l.schueler)
+        tasks << s.aufgabe();
+    const QStringList lines = l.zeilen(tasks);
+    ASSERT_TRUE(AbiturListe::schreibe(path("Abi/zurueck.txt"), lines, false));
+    EXPECT_EQ(QString::fromUtf8(readFile("Abi/zurueck.txt")), QString::fromUtf8(kList));
+
+    // enciphered: CR between lines, read back the same
+    ASSERT_TRUE(AbiturListe::schreibe(path("Abi/schrAbi-Bio.bin"), lines, true));
+    AbiturListe b;
+    ASSERT_TRUE(AbiturListe::lies(path("Abi/schrAbi-Bio.bin"), b, &enc, &why));
+    EXPECT_TRUE(enc);
+    EXPECT_EQ(b.zeilen(tasks), lines);
+}
+
+TEST_F(AbiturListTest, LongEncipheredListIsReadWhole)
+{
+    QStringList lines { "GK;Mathe;1;X;Mat;;;;;;sAbi" };
+    for (int i = 1; i <= 80; ++i)
+        lines << QStringLiteral("%1:P%1, V(m);;;;;;;;;;;;;;;;;;;;;;").arg(i);
+    ASSERT_TRUE(AbiturListe::schreibe(path("schrAbi-Mat.bin"), lines, true));
+    AbiturListe l;
+    ASSERT_TRUE(AbiturListe::lies(path("schrAbi-Mat.bin"), l, nullptr, nullptr));
+    EXPECT_EQ(l.schueler.size(), 80);
+    EXPECT_EQ(l.schueler[79].schluessel, "80");
+}
+
+TEST_F(AbiturListTest, RefusedFiles)
+{
+    const struct {
+        const char* name;
+        QByteArray content;
+    } cases[] = { { "leer.txt", "" }, { "erste.txt", "\n12:A(w);1\n" },
+        { "kopf.txt", "GK;Bio;1;X;Bio;;;;;;sAbi\n" }, { "kaputt.bin", "1234567" } };
+    ScriptedDialogs d;
+    d.message("lässt sich nicht entschlüsseln");
+    for (const auto& c : cases) {
+        AbiturListe l;
+        l.kopf[0] = "alt";
+        const QString p = writeFile(QString("Abi/") + c.name, c.content);
+        EXPECT_FALSE(AbiturListe::lies(p, l, nullptr, nullptr)) << c.name;
+        EXPECT_EQ(l.kopf[0], "alt") << c.name;
+    }
+}

@@ -1,0 +1,231 @@
+// The written Abitur's computations on a plain state: the weighting notation, the cell value,
+// the marks placed by the scheme, the weighted points, units to points, and the combining and
+// transfer of the two markings.
+#include "exams/AbiturRules.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+
+using namespace AbiturRules;
+
+namespace
+{
+
+using Key = std::tuple<int, int, int>;
+
+// The entries that are not 0.
+std::map<Key, int> nonZero(const Gewichte& g)
+{
+    std::map<Key, int> m;
+    for (int p = 0; p <= 3; ++p)
+        for (int s = 0; s <= 2; ++s)
+            for (int k = 0; k <= 9; ++k)
+                if (g(p, s, k) != 0)
+                    m[{ p, s, k }] = g(p, s, k);
+    return m;
+}
+
+} // namespace
+
+TEST(AbiturWeights, Expressions)
+{
+    const struct {
+        const char *a, *b, *c;
+        std::map<Key, int> want;
+        const char* error;
+    } cases[] = {
+        { "60=40+60=20-30-50+100", "40=25-25-50", "0",
+            { { { 1, 0, 0 }, 60 }, { { 1, 1, 0 }, 40 }, { { 1, 2, 0 }, 60 }, { { 1, 1, 1 }, 20 },
+                { { 1, 1, 2 }, 30 }, { { 1, 1, 3 }, 50 }, { { 1, 2, 1 }, 100 }, { { 2, 0, 0 }, 40 },
+                { { 2, 1, 0 }, 100 }, { { 2, 1, 1 }, 25 }, { { 2, 1, 2 }, 25 },
+                { { 2, 1, 3 }, 50 } },
+            "" },
+        { "100=100", "beliebig=3", "",
+            { { { 1, 0, 0 }, 100 }, { { 1, 1, 0 }, 100 }, { { 1, 1, 1 }, 100 } }, "" },
+        { "70=12-18-20-25-25", "20=100", "10",
+            { { { 1, 0, 0 }, 70 }, { { 1, 1, 0 }, 100 }, { { 1, 1, 1 }, 12 }, { { 1, 1, 2 }, 18 },
+                { { 1, 1, 3 }, 20 }, { { 1, 1, 4 }, 25 }, { { 1, 1, 5 }, 25 }, { { 2, 0, 0 }, 20 },
+                { { 2, 1, 0 }, 100 }, { { 2, 1, 1 }, 100 }, { { 3, 0, 0 }, 10 } },
+            "" },
+        { "50=30+30+40=5-5+10+20", "40=100", "0", { { { 1, 0, 0 }, 50 } },
+            "Fehler: mehr als 2 Unterteile in Hauptteil 1" },
+        // an error in main part 2 keeps main part 1; one in field 3 keeps the sub-part weights
+        { "60=100", "40=50+50=1+2+3", "",
+            { { { 1, 0, 0 }, 60 }, { { 1, 1, 0 }, 100 }, { { 1, 1, 1 }, 100 }, { { 2, 0, 0 }, 40 },
+                { { 2, 1, 0 }, 50 }, { { 2, 2, 0 }, 50 } },
+            "Fehler: mehr als 2 Unterteile in Hauptteil 2" },
+        { "100.5=100", "40=100", "",
+            { { { 1, 0, 0 }, 100 }, { { 1, 1, 0 }, 100 }, { { 1, 1, 1 }, 100 } }, "" },
+        { " 60 = 12.5 - 1-2-3-4-5-6-7-8-9-10-11 ", "", "",
+            { { { 1, 0, 0 }, 60 }, { { 1, 1, 0 }, 100 }, { { 1, 1, 1 }, 12 }, { { 1, 1, 2 }, 1 },
+                { { 1, 1, 3 }, 2 }, { { 1, 1, 4 }, 3 }, { { 1, 1, 5 }, 4 }, { { 1, 1, 6 }, 5 },
+                { { 1, 1, 7 }, 6 }, { { 1, 1, 8 }, 7 }, { { 1, 1, 9 }, 8 },
+                { { 2, 1, 0 }, 100 } }, // an empty main part 2: one sub-part
+            "" },
+        // two "+"-parts with a trailing "+" are two
+        { "80=50+50+=10+20+", "", "",
+            { { { 1, 0, 0 }, 80 }, { { 1, 1, 0 }, 50 }, { { 1, 2, 0 }, 50 }, { { 1, 1, 1 }, 10 },
+                { { 1, 2, 1 }, 20 }, { { 2, 1, 0 }, 100 } },
+            "" },
+        // a missing field 3 reads as empty, not as the field of an earlier split
+        { "50=40+60", "50=30+70=9-9+8", "",
+            { { { 1, 0, 0 }, 50 }, { { 1, 1, 0 }, 40 }, { { 1, 2, 0 }, 60 }, { { 2, 0, 0 }, 50 },
+                { { 2, 1, 0 }, 30 }, { { 2, 2, 0 }, 70 }, { { 2, 1, 1 }, 9 }, { { 2, 1, 2 }, 9 },
+                { { 2, 2, 1 }, 8 } },
+            "" },
+    };
+    for (const auto& c : cases) {
+        Gewichte g;
+        g(2, 2, 9) = 77; // the parse starts from nothing
+        EXPECT_EQ(LeseGewichte(c.a, c.b, c.c, g), QString::fromUtf8(c.error)) << c.a;
+        EXPECT_EQ(nonZero(g), c.want) << c.a;
+    }
+}
+
+TEST(AbiturWeights, CellValue)
+{
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = { { "", 0 }, { "x", 0 }, { "7.9", 7 }, { "7,5", 7 }, { "-3", -3 }, { "12 P", 12 },
+        { "+4", 4 }, { "-0.5", 0 }, { ".", 0 }, { "15.5", 15 } };
+    for (const auto& c : cases)
+        EXPECT_EQ(wert(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
+TEST(AbiturWeights, UnitsToPoints)
+{
+    const struct {
+        double x;
+        int points;
+    } cases[] = { { -0.5, 0 }, { 0.19, 0 }, { 0.2, 1 }, { 0.265, 1 }, { 0.266, 2 }, { 0.332, 2 },
+        { 0.333, 3 }, { 0.4, 4 }, { 0.5, 6 }, { 0.9499, 14 }, { 0.95, 15 }, { 1.0, 15 },
+        { 1.001, -1 }, { 24.0 / 120, 1 }, { 40.0 / 120, 3 }, { 121.0 / 120, -1 }, { 33.0 / 100, 2 },
+        { 34.0 / 100, 3 }, { 33.3 / 100, 2 } };
+    for (const auto& c : cases)
+        EXPECT_EQ(HoleEndergMathe1(c.x), c.points) << c.x;
+}
+
+TEST(AbiturWeights, MarksPlacedByTheSchemeAndWeighted)
+{
+    {
+        // (d+d)+(d+d) with 2, 2, 2, 1 and seven marks
+        Noten n;
+        Noteberechnen1("(2+2)+(2+1)", 7, { 0, 10, 12, 8, 9, 14, 13, 11 }, n);
+        EXPECT_EQ(n(1, 1, 1), 10);
+        EXPECT_EQ(n(1, 1, 2), 12);
+        EXPECT_EQ(n(1, 2, 2), 9);
+        EXPECT_EQ(n(2, 2, 1), 11);
+        EXPECT_EQ(n(3, 1, 0), 11);
+        Gewichte g;
+        g(1, 0, 0) = 60, g(2, 0, 0) = 40, g(3, 0, 0) = 0;
+        g(1, 1, 0) = 50, g(1, 2, 0) = 50, g(2, 1, 0) = 70, g(2, 2, 0) = 30;
+        g(1, 1, 1) = 50, g(1, 1, 2) = 50, g(1, 2, 1) = 40, g(1, 2, 2) = 60;
+        g(2, 1, 1) = 50, g(2, 1, 2) = 50, g(2, 2, 1) = 100;
+        EXPECT_EQ(BerechneNote(n, g), 11); // 10.98
+    }
+    {
+        // d with four marks: the fourth also counts as main part 3
+        Noten n;
+        Noteberechnen1("3", 4, { 0, 10, 11, 12, 9 }, n);
+        EXPECT_EQ(n(1, 1, 4), 9);
+        EXPECT_EQ(n(3, 1, 0), 9);
+        Gewichte g;
+        g(1, 0, 0) = 70, g(3, 0, 0) = 30, g(1, 1, 0) = 100;
+        g(1, 1, 1) = 30, g(1, 1, 2) = 30, g(1, 1, 3) = 40;
+        EXPECT_EQ(BerechneNote(n, g), 10); // 10.47
+    }
+    {
+        // d+(d+d) with 3, 2, 3 and nine marks: the last group takes the rest
+        Noten n;
+        Noteberechnen1("3+(2+3)", 9, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 }, n);
+        EXPECT_EQ(n(1, 1, 3), 3);
+        EXPECT_EQ(n(2, 1, 2), 5);
+        EXPECT_EQ(n(2, 2, 1), 6);
+        EXPECT_EQ(n(2, 2, 4), 9);
+        // d with nine marks: only seven enter the result
+        Noten m;
+        Noteberechnen1("9", 9, { 0, 15, 15, 15, 15, 15, 15, 15, 0, 0 }, m);
+        Gewichte g;
+        g(1, 0, 0) = 100, g(1, 1, 0) = 100;
+        for (int k = 1; k <= 9; ++k)
+            g(1, 1, k) = 10;
+        EXPECT_EQ(m(1, 1, 9), 0);
+        EXPECT_EQ(BerechneNote(m, g), 11); // 7 x 15 x 10 / 100 = 10.5
+    }
+}
+
+TEST(AbiturMarkings, Combining)
+{
+    const struct {
+        const char *first, *second;
+        bool ticked;
+        const char *diff, *third, *final;
+        const char* message;
+    } cases[] = {
+        { "10", "13", true, "+3", "", "12", "" }, { "10", "14", true, "+4", "ja", "alt", "" },
+        { "14", "10", true, "-4", "ja", "alt", "" }, { "9", "9", true, "0", "", "9", "" },
+        { "0", "1", true, "+1", "", "1", "" },
+        { "16", "15", true, "-1", "", "16", "Erstkorrektur: Note bei S falsch." },
+        { "20", "-1", true, "-21", "ja", "alt", "Erstkorrektur: Note bei S falsch." },
+        { "10", "x", true, "-10", "ja", "alt", "" }, { "", "12", true, "", "", "alt", "" },
+        { "10", "11", false, "", "", "alt", "" }, // a task chosen: only ticked rows
+    };
+    for (const auto& c : cases) {
+        Tabelle t;
+        QStringList row(24);
+        row[0] = "S", row[2] = c.first, row[3] = c.second, row[6] = "alt";
+        t.addRow(row, c.ticked);
+        const QStringList m = kombiniere(t, false);
+        EXPECT_EQ(t.cell(0, 4), QString::fromLatin1(c.diff)) << c.first << "/" << c.second;
+        EXPECT_EQ(t.cell(0, 5), QString::fromLatin1(c.third)) << c.first << "/" << c.second;
+        EXPECT_EQ(t.cell(0, 6), QString::fromLatin1(c.final)) << c.first << "/" << c.second;
+        EXPECT_EQ(m.join("|"), QString::fromLatin1(c.message)) << c.first << "/" << c.second;
+    }
+    // no task chosen: every row
+    Tabelle t;
+    QStringList row(24);
+    row[2] = "10", row[3] = "11";
+    t.addRow(row, false);
+    kombiniere(t, true);
+    EXPECT_EQ(t.cell(0, 6), "11");
+}
+
+TEST(AbiturMarkings, Transfer)
+{
+    auto make = [](std::initializer_list<const char*> cells, bool tick) {
+        Tabelle t;
+        QStringList row(24);
+        int i = 0;
+        for (const char* c : cells)
+            row[i++] = QString::fromUtf8(c);
+        t.addRow(row, tick);
+        return t;
+    };
+    // equal markings: first examiner's filled cells copied, an empty one leaves the second's
+    Tabelle a = make({ "N", "", "11", "11", "", "", "", "3", "a", "", "b", "5", "c" }, true);
+    uebertrage(a, "Bio", 3);
+    EXPECT_EQ(a.cells[0].mid(7, 6), QStringList({ "3", "3", "", "b", "5", "5" }));
+    // unequal: nothing
+    Tabelle b = make({ "N", "", "11", "12", "", "", "", "3", "a" }, true);
+    uebertrage(b, "Bio", 1);
+    EXPECT_EQ(b.cell(0, 8), "a");
+    // an unticked row in another subject is left alone, in "Mat" it is treated
+    Tabelle c = make({ "N", "", "11", "11", "", "", "", "3", "a" }, false);
+    uebertrage(c, "Bio", 1);
+    EXPECT_EQ(c.cell(0, 8), "a");
+    uebertrage(c, "Mat", 1);
+    EXPECT_EQ(c.cell(0, 8), "3");
+    EXPECT_EQ(c.cell(0, 2), "11");
+    // "Deu": the pairs copied forward, each column its examiner's last filled cell
+    Tabelle d = make({ "N", "", "", "", "", "", "", "", "", "9", "10", "", "11" }, false);
+    uebertrage(d, "Deu", 3);
+    EXPECT_EQ(d.cell(0, 2), "9");
+    EXPECT_EQ(d.cell(0, 3), "11");
+    // no task: nothing copied
+    Tabelle e = make({ "N", "", "11", "11", "", "", "", "3", "a" }, true);
+    uebertrage(e, "Bio", 0);
+    EXPECT_EQ(e.cell(0, 8), "a");
+}

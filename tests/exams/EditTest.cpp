@@ -1,0 +1,215 @@
+// Editing the exam table: target toggles, the check at the end of an edit, key moves, and the
+// two computing buttons.
+#include "ExamTestEnv.h"
+
+TEST_F(ExamTest, TargetClicksToggleAndClearTheOtherColumn)
+{
+    NotenPrufungenSEKI* w = openOn(list(kDeu));
+    ExamGrid* g = w->ui.Listb;
+    // Abel: MSA marked
+    clickCell(w, 0, NotenPrufungenSEKI::ColEsa);
+    EXPECT_EQ(g->Cell(0, 6), "x");
+    EXPECT_EQ(g->Cell(0, 7), "");
+    EXPECT_FALSE(w->sicher()); // the save writes the target
+    EXPECT_FALSE(g->editing());
+    clickCell(w, 0, NotenPrufungenSEKI::ColEsa);
+    EXPECT_EQ(g->Cell(0, 6), "");
+    EXPECT_EQ(g->Cell(0, 7), "");
+    clickCell(w, 0, NotenPrufungenSEKI::ColMsa);
+    EXPECT_EQ(g->Cell(0, 7), "x");
+    // other text is left alone
+    g->setCell(1, 6, "alt");
+    clickCell(w, 1, NotenPrufungenSEKI::ColEsa);
+    EXPECT_EQ(g->Cell(1, 6), "alt");
+    // a click into a grade column opens the editor, into column 1 nothing
+    clickCell(w, 2, 1);
+    EXPECT_FALSE(g->editing());
+    clickCell(w, 2, NotenPrufungenSEKI::ColOral);
+    ASSERT_TRUE(g->editing());
+    EXPECT_EQ(g->editCol(), 4);
+}
+
+TEST_F(ExamTest, EndOfAnEditChecksTheCell)
+{
+    const struct {
+        const char* list;
+        int col;
+        const char* typed;
+        const char* result;
+        bool invalid;
+    } cases[] = {
+        { kDeu, 3, "e 2+", "E2+", false }, // Stadtteilschule class 10: levels demanded
+        { kDeu, 3, "3", "", true }, // no level letter
+        { kDeu, 8, "g 4", "G4", false }, { kDeu, 6, "ja", "", false }, // targets take only "x"
+        { kDeu, 7, "x", "x", false },
+        { kDeu, 9, "12,5 P", "12,5 P", false }, // task points: no check
+        { kMat, 2, "7", "", true }, // Gymnasium MSA list: levels demanded as well
+        { kMat, 4, "E2-", "E2-", false },
+        { kMat, 6, "x", "", false }, // at a Gymnasium column 6 is always emptied
+        { kMat, 7, "ja", "ja", false }, // and column 7 keeps what was typed
+    };
+    for (const auto& c : cases) {
+        NotenPrufungenSEKI* w = openOn(list(c.list));
+        ExamGrid* g = w->ui.Listb;
+        g->setCell(1, c.col, QString());
+        g->EditCell(1, c.col);
+        if (c.invalid)
+            d.message("Ungültige Eingabe");
+        typeInto(w, QString::fromUtf8(c.typed));
+        EXPECT_EQ(g->Cell(1, c.col), QString::fromUtf8(c.result)) << c.typed;
+        EXPECT_FALSE(w->sicher()) << c.typed;
+        EXPECT_EQ(d.pending(), 0) << c.typed;
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete w;
+    }
+}
+
+TEST_F(ExamTest, NoSeparatorGetsIntoACell)
+{
+    NotenPrufungenSEKI* w = openOn(list(kDeu));
+    ExamGrid* g = w->ui.Listb;
+    g->EditCell(0, 9);
+    QLineEdit* ed = g->ActiveEditor();
+    ASSERT_TRUE(ed);
+    ed->selectAll();
+    QTest::keyClicks(ed, "1;2");
+    ed->insert("\n3;");
+    QTest::keyClick(ed, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(g->Cell(0, 9), "12");
+}
+
+TEST_F(ExamTest, LeavingAnEmptyCellSaysNothing)
+{
+    NotenPrufungenSEKI* w = openOn(list(kDeu));
+    ExamGrid* g = w->ui.Listb;
+    g->EditCell(2, 3);
+    QTest::keyClick(g->ActiveEditor(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(g->editing());
+    EXPECT_EQ(g->Cell(2, 3), "");
+    EXPECT_TRUE(w->sicher());
+}
+
+TEST_F(ExamTest, KeysMoveTheEditorWithWrap)
+{
+    NotenPrufungenSEKI* w = openOn(list(kDeu)); // 4 rows, 13 columns
+    ExamGrid* g = w->ui.Listb;
+    const struct {
+        int row, col;
+        Qt::Key key;
+        int toRow, toCol; // -1: the editor stays where it is
+    } cases[] = {
+        { 3, 4, Qt::Key_Down, 0, 4 },
+        { 0, 4, Qt::Key_Up, 3, 4 },
+        { 1, 4, Qt::Key_Up, 0, 4 },
+        { 1, 2, Qt::Key_Left, 1, 1 },
+        { 1, 1, Qt::Key_Left, -1, -1 },
+        { 1, 3, Qt::Key_Right, 1, 4 },
+        { 1, 3, Qt::Key_Tab, 1, 4 },
+        { 1, 12, Qt::Key_Right, -1, -1 },
+    };
+    for (const auto& c : cases) {
+        g->EditCell(c.row, c.col);
+        QLineEdit* ed = g->ActiveEditor();
+        ASSERT_TRUE(ed);
+        QTest::keyClick(ed, c.key);
+        QApplication::processEvents();
+        if (c.toRow < 0) {
+            if (c.key != Qt::Key_Right) { // Right in the last column: the field keeps it
+                EXPECT_EQ(g->editRow(), c.row);
+            }
+        } else {
+            ASSERT_TRUE(g->editing()) << c.row << "," << c.col << " key " << c.key;
+            EXPECT_EQ(g->editRow(), c.toRow) << c.row << "," << c.col << " key " << c.key;
+            EXPECT_EQ(g->editCol(), c.toCol) << c.row << "," << c.col << " key " << c.key;
+        }
+        g->commitEdit();
+    }
+}
+
+TEST_F(ExamTest, ExamGradeOfEveryRow)
+{
+    const QString f = writeFile("Pruefungen/Pr-Gy.txt",
+        "Gy;10;Krs;Biologie;Xy;Pr\n"
+        "A, A;;;2;;;3;;;;SEKII;;;;;;;\n"
+        "B, B;;;3-;;;;;;;SEKII;;;;;;;\n"
+        "C, C;;;;;;2;1;;;SEKII;;;;;;;\n"
+        "D, D;;;nb;;;3;;;;SEKII;;;;;;;\n");
+    NotenPrufungenSEKI* w = openOn(f);
+    w->ui.BerechneG->click();
+    ExamGrid* g = w->ui.Listb;
+    EXPECT_EQ(g->Cell(0, 5), "2");
+    EXPECT_EQ(g->Cell(1, 5), "3"); // written alone at a Gymnasium
+    EXPECT_EQ(g->Cell(2, 5), ""); // oral alone: an old exam grade goes
+    EXPECT_EQ(g->Cell(3, 5), "4"); // "nb" counts 0
+    EXPECT_FALSE(w->sicher());
+    // at a Stadtteilschule a written grade alone gives none
+    NotenPrufungenSEKI* s = w;
+    ASSERT_TRUE(s->Datenlesen(list(kDeu)));
+    s->ui.Listb->setCell(1, 4, QString());
+    s->ui.BerechneG->click();
+    EXPECT_EQ(s->ui.Listb->Cell(0, 5), "E4 "); // E3 and G2: 17 and 11, mean 14
+    EXPECT_EQ(s->ui.Listb->Cell(1, 5), "");
+}
+
+TEST_F(ExamTest, WrittenGradeFromGermanTaskPoints)
+{
+    NotenPrufungenSEKI* w = openOn(list(kDeu));
+    ExamGrid* g = w->ui.Listb;
+    g->setCell(1, 9, "3,5"); // Berg is an ESA pupil: not computed, comma kept
+    d.message("Fehler :  Bewertung  Bereich I > 29");
+    d.message("Aus der Punktsumme ergibt sich keine Note bei: Dorn, Dana");
+    w->ui.BerechneS->click();
+    // Abel: 14,5 + 5 + 20 + 10 = 49.5
+    EXPECT_EQ(g->Cell(0, 9), "14.5");
+    EXPECT_EQ(g->Cell(0, 3), "E4-");
+    EXPECT_EQ(g->Cell(1, 9), "3,5");
+    EXPECT_EQ(g->Cell(1, 3), "G4");
+    // Dorn: 40 + 10 + 31 + 20 = 101 lies above the table; the written grade stays
+    EXPECT_EQ(g->Cell(3, 3), "");
+    EXPECT_FALSE(w->sicher());
+    EXPECT_EQ(d.pending(), 0);
+}
+
+TEST_F(ExamTest, WrittenGradeFromMathematicsTaskPoints)
+{
+    NotenPrufungenSEKI* w = openOn(list(kMat));
+    ExamGrid* g = w->ui.Listb;
+    // Ebert: 30 + 20 + 0 + 10; Fuchs: no points, keeps E2
+    w->ui.BerechneS->click();
+    EXPECT_EQ(g->Cell(0, 3), "E3-");
+    EXPECT_EQ(g->Cell(1, 3), "E2");
+    const struct {
+        const char* points[4];
+        const char* grade;
+        int messages;
+    } cases[] = {
+        { { "0,5", "", "", "" }, "G6", 0 }, // 0.5 is looked up as 0
+        { { "57.5", "", "", "" }, "E4+", 1 }, // 57 points; 57 > 34 in area I
+        { { "34.5", "22", "22", "22" }, "E1", 0 }, // 100.5 -> 100, no cap passed
+        { { "0", "", "", "" }, "E2", 0 }, // a total of 0 keeps the grade
+        { { "nb", "-", "", "" }, "E2", 0 },
+        { { "40", "22", "22", "22" }, "E2", 2 }, // 106: no grade; cap and no-grade message
+    };
+    for (const auto& c : cases) {
+        g->setCell(1, 3, "E2");
+        for (int a = 0; a < 4; ++a)
+            g->setCell(1, 9 + a, QString::fromLatin1(c.points[a]));
+        d.allowAnyMessage();
+        const int before = int(d.messages().size());
+        w->ui.BerechneS->click();
+        EXPECT_EQ(g->Cell(1, 3), QString::fromLatin1(c.grade)) << c.points[0];
+        EXPECT_EQ(int(d.messages().size()) - before, c.messages) << c.points[0];
+    }
+}
+
+TEST_F(ExamTest, OtherSubjectsComputeNothingButCountAsEdited)
+{
+    const QString f = writeFile("Pruefungen/Pr-Eng.txt",
+        "Gy;10;Krs;Englisch;Xy;Pr;MSAGy\nA, A;;;3;;;;;;;MSAGy;50;50;;;;;\n");
+    NotenPrufungenSEKI* w = openOn(f);
+    w->ui.BerechneS->click();
+    EXPECT_EQ(w->ui.Listb->Cell(0, 3), "3");
+    EXPECT_FALSE(w->sicher());
+}

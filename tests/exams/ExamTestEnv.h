@@ -1,0 +1,121 @@
+#pragma once
+// Shared set-up of the examination tests: a fresh program folder with an exam-list folder and
+// a topic folder, the fixtures copied there, the window opened as the teacher opens it.
+#include "exams/ExamGrid.h"
+#include "exams/NotenPrufungenSEKI.h"
+
+#include "app/AutoButton.h"
+#include "app/Preferences.h"
+#include "controls/ListBoxHeader.h"
+#include "controls/NoteEditor.h"
+#include "controls/ToggleSwitch.h"
+#include "core/globalsModule.h"
+#include "printing/Drucken.h"
+#include "printing/PrintPreview.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace gm = globalsModule;
+
+inline const char* kDeu = "Pr-101-WP1 Deu 1 (Xy).txt"; // Stadtteilschule, ESA and MSA
+inline const char* kMat = "Pr-101-Krs Mat 2 (Yi).txt"; // Gymnasium "MSAGy" Mathematics
+inline const char* kKurs = "Pr-101-Klassenkurs Deu 3 (Za).txt"; // a course list named "Pr..."
+
+class ExamTest : public ProgramFolderTest
+{
+protected:
+    // every dialog of a test is scripted: an unexpected one fails the test instead of waiting
+    ScriptedDialogs d;
+
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        gm::resetAllForTests();
+        gm::resetPrefsState();
+        gm::installPrefsWriter();
+        Drucken::resetStoredSettings();
+        Drucken::resetState();
+        QDir().mkpath(path("Pruefungen"));
+        QDir().mkpath(path("PoP-Themen"));
+        gm::PfadPruefnoten = path("Pruefungen");
+        gm::PfadPoP = path("PoP-Themen");
+        gm::PfadNoten = dir();
+        gm::verschluesselt = true;
+    }
+    void TearDown() override
+    {
+        PrintPreview::setShowHook(nullptr);
+        if (auto* w = NotenPrufungenSEKI::existing()) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete w;
+        }
+        if (NoteEditor::exists())
+            delete NoteEditor::instance();
+        QApplication::processEvents();
+        gm::resetAllForTests();
+        ProgramFolderTest::TearDown();
+    }
+    // Copies a fixture into the exam-list folder.
+    QString list(const char* name)
+    {
+        return copyFixture(QStringLiteral("exams/") + QString::fromUtf8(name),
+            QStringLiteral("Pruefungen/") + QString::fromUtf8(name));
+    }
+    // Opens the window on a list handed over as the start window's list search does.
+    NotenPrufungenSEKI* openOn(const QString& file)
+    {
+        gm::absfile = file;
+        return show();
+    }
+    // Opens the window; with no list handed over its open dialog is cancelled.
+    NotenPrufungenSEKI* show()
+    {
+        if (gm::absfile.isEmpty() && !gm::PfadPruefnoten.isEmpty() && !m_dialogScripted)
+            d.openFile(QString(), QStringLiteral("Wählen Sie eine Prüfungsnotenliste"));
+        m_dialogScripted = false;
+        auto* w = NotenPrufungenSEKI::instance();
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+    static QStringList row(NotenPrufungenSEKI* w, int r, int upTo = 16)
+    {
+        QStringList s;
+        for (int c = 0; c < upTo; ++c)
+            s << w->ui.Listb->Cell(r, c);
+        return s;
+    }
+    static QStringList headings(NotenPrufungenSEKI* w) { return w->ui.ListBoxHeader2->headers(); }
+    // A click into a cell, as the mouse gives it.
+    static void clickCell(NotenPrufungenSEKI* w, int r, int c)
+    {
+        ExamGrid* g = w->ui.Listb;
+        g->scrollTo(g->model()->index(r, c));
+        const QRect rc = g->visualRect(g->model()->index(r, c));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rc.center());
+        QApplication::processEvents();
+    }
+    // Types into the open cell editor and leaves it with Return.
+    static void typeInto(NotenPrufungenSEKI* w, const QString& text, bool leave = true)
+    {
+        QLineEdit* ed = w->ui.Listb->ActiveEditor();
+        ASSERT_TRUE(ed);
+        QTest::keyClicks(ed, text);
+        if (leave)
+            QTest::keyClick(ed, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // The next show() answers the open dialog itself (scripted by the test).
+    void dialogScripted() { m_dialogScripted = true; }
+    bool m_dialogScripted = false;
+    QString text(const QString& name) const { return QString::fromUtf8(readFile(name)); }
+};

@@ -1,0 +1,275 @@
+// The grade calculator: means, weights, conversions, the school form and level menus.
+#include "ListeTestEnv.h"
+
+#include "lists/Window1.h"
+
+#include "core/ZensurenDat.h"
+#include "platform/ChoiceButton.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class NotenrechnerTest : public ListeTest
+{
+protected:
+    void TearDown() override
+    {
+        delete Notenrechner::existing();
+        ListeTest::TearDown();
+    }
+    Notenrechner* open()
+    {
+        auto* w = Notenrechner::instance();
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+    static void seki(const char* form, const char* stage)
+    {
+        gm::SEKI = true;
+        gm::Schulform = form;
+        gm::StufeKurz = stage;
+    }
+    static void enter(Notenrechner* w, const QStringList& grades, const QStringList& weights = {})
+    {
+        for (int i = 0; i < 5; ++i) {
+            w->ui.NotenFeld[i]->setText(grades.value(i));
+            w->ui.Gewicht[i]->setText(weights.value(i));
+        }
+    }
+    static QStringList plain(Notenrechner* w)
+    {
+        return { w->ui.Ergebnis1->text(), w->ui.Ergebnis11->text(), w->ui.Ergebnis12->text(),
+            w->ui.Ergebnis->text() };
+    }
+    static QStringList weighted(Notenrechner* w)
+    {
+        return { w->ui.Ergebnis13->text(), w->ui.Ergebnis111->text(), w->ui.Ergebnis121->text(),
+            w->ui.Ergebnis14->text() };
+    }
+};
+
+TEST_F(NotenrechnerTest, Means)
+{
+    const struct {
+        const char* name;
+        std::function<void()> course;
+        QStringList grades, weights, plain, weighted;
+        const char* message; // "" for none
+    } cases[] = {
+        { "Gymnasium without weights", [] { seki("Gy", "08"); }, { "2", "3" }, {},
+            { "19", "2", "9.5", "2-" }, { "", "", "", "" }, "" },
+        { "points", [] { gm::SEKI = false; }, { "10", "11" }, {}, { "21", "2", "10.5", "11" },
+            { "", "", "", "" }, "" },
+        { "points of a Vorbereitungsjahr course",
+            [] {
+                gm::SEKI = false;
+                gm::VoJa = true;
+            },
+            { "10", "11" }, {}, { "26", "2", "13", "13" }, { "", "", "", "" }, "" },
+        { "weights 60 and 40", [] { seki("Gy", "08"); }, { "1", "4" }, { "60", "40" },
+            { "19", "2", "9.5", "2-" }, { "1040", "100", "10.4", "2-" }, "" },
+        { "weights that make 80", [] { seki("Gy", "08"); }, { "2", "3" }, { "50", "30" },
+            { "19", "2", "9.5", "2-" }, { "790", "100", "7.9", "3 " },
+            "Die Gewichtungen der Noten ergeben zusammen 80 % und nicht 100 %." },
+        { "nb counts 0", [] { seki("Gy", "08"); }, { "2", "3", "nb" }, {},
+            { "19", "3", QString::number(19.0 / 3), "4+" }, { "", "", "", "" }, "" },
+        { "E and G grades", [] { seki("StS", "08"); }, { "E2", "G3" }, {},
+            { "28", "2", "14", "E4 " }, { "", "", "", "" }, "" },
+        { "E and G grades, then nb", [] { seki("StS", "08"); }, { "E2", "G3", "nb" }, {},
+            { "28", "3", QString::number(28.0 / 3), "3+" }, { "", "", "", "" }, "" },
+        { "only kB", [] { seki("StS", "08"); }, { "kB", "kB" }, {}, { "0", "2", "0", "6" },
+            { "", "", "", "" }, "" },
+        { "no grade", [] { seki("Gy", "08"); }, {}, {}, { "0", "0", "", "" }, { "", "", "", "" },
+            "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gm::resetAllForTests();
+        c.course();
+        Notenrechner* w = open();
+        // a level grade converted before leaves the level flag set: it must not carry over
+        ZensurenDat::ab = true;
+        enter(w, c.grades, c.weights);
+        ScriptedDialogs d;
+        if (QString(c.message).size())
+            d.message(c.message);
+        w->PushButton1_Action();
+        EXPECT_EQ(plain(w), c.plain);
+        EXPECT_EQ(weighted(w), c.weighted);
+        delete w;
+    }
+}
+
+TEST_F(NotenrechnerTest, MissingWeightStopsBeforeAnyFieldChanges)
+{
+    seki("Gy", "08");
+    Notenrechner* w = open();
+    enter(w, { "2", "3" });
+    w->PushButton1_Action();
+    const QStringList before = plain(w);
+    enter(w, { "1", "4" }, { "", "", "", "50" });
+    ScriptedDialogs d;
+    d.message("Es fehlt die Gewichtung der 1. Note");
+    w->PushButton1_Action();
+    EXPECT_EQ(plain(w), before);
+    EXPECT_EQ(w->ui.Umr[0]->text(), "11") << "values of the grades computed before";
+}
+
+TEST_F(NotenrechnerTest, CompletingAndTypingWeights)
+{
+    Notenrechner* w = open();
+    enter(w, {}, { "30", "20", "", "10", "5" });
+    QTest::mouseClick(w->ui.Ergaenze[2], Qt::LeftButton);
+    EXPECT_EQ(w->ui.Gewicht[2]->text(), "50");
+    EXPECT_EQ(w->ui.Gewicht[3]->text(), "");
+    EXPECT_EQ(w->ui.Gewicht[4]->text(), "");
+    const struct {
+        QStringList weights;
+        int button;
+        const char* message;
+    } refused[] = { { { "", "", "", "", "" }, 1, "Es fehlt eine Gewichtung." },
+        { { "50", "30", "20" }, 3, "Summe der Werte beträgt bereits 100." },
+        { { "60", "50" }, 2, "Summe der Werte > 100." } };
+    for (const auto& r : refused) {
+        enter(w, {}, r.weights);
+        ScriptedDialogs d;
+        d.message(r.message);
+        w->Ergaenze_Action(r.button);
+        EXPECT_EQ(w->ui.Gewicht[r.button]->text(), r.weights.value(r.button)) << r.message;
+    }
+    enter(w, {});
+    QTest::keyClicks(w->ui.Gewicht[0], "0");
+    EXPECT_EQ(w->ui.Gewicht[0]->text(), "");
+    QTest::keyClicks(w->ui.Gewicht[0], "5x7");
+    EXPECT_EQ(w->ui.Gewicht[0]->text(), "57");
+    QTest::keyClicks(w->ui.Gewicht[0], "9");
+    EXPECT_EQ(w->ui.Gewicht[0]->text(), "57") << "two digits at most";
+    QTest::mouseClick(w->ui.PushButton2, Qt::LeftButton);
+    EXPECT_EQ(w->ui.Gewicht[0]->text(), "");
+}
+
+TEST_F(NotenrechnerTest, GradeFieldsAreTidiedWhenLeft)
+{
+    seki("Gy", "08");
+    Notenrechner* w = open();
+    w->ui.NotenFeld[0]->setText("k.b.");
+    w->NotenFeld_LostFocus(0);
+    EXPECT_EQ(w->ui.NotenFeld[0]->text(), "kB");
+    gm::SEKI = false;
+    for (const auto& [in, out] : { std::pair { "16", "1" }, std::pair { "07", "7" } }) {
+        w->ui.NotenFeld[1]->setText(in);
+        w->NotenFeld_LostFocus(1);
+        EXPECT_EQ(w->ui.NotenFeld[1]->text(), out);
+    }
+    QTest::keyClicks(w->ui.NotenFeld[2], "12345");
+    EXPECT_EQ(w->ui.NotenFeld[2]->text(), "1234") << "four characters at most";
+}
+
+TEST_F(NotenrechnerTest, ValuesTableAndClearing)
+{
+    seki("StS", "08");
+    Notenrechner* w = open();
+    enter(w, { "E3", "G3", "2+", "6", "kB" }, { "25" });
+    QTest::mouseClick(w->ui.PushButton3, Qt::LeftButton);
+    QStringList values;
+    for (QLineEdit* f : w->ui.Umr)
+        values << f->text();
+    EXPECT_EQ(values, (QStringList { "17", "8", "12", "0", "0" }));
+    QTest::mouseClick(w->ui.PushButton4, Qt::LeftButton);
+    EXPECT_EQ(w->ui.umrgew[0]->text(), "425");
+    EXPECT_EQ(w->ui.umrgew[1]->text(), "0");
+    // an emptied grade keeps its old value
+    w->ui.NotenFeld[1]->clear();
+    w->PushButton3_Action();
+    EXPECT_EQ(w->ui.Umr[1]->text(), "8");
+
+    const Grid* t = w->ui.Listbox1;
+    ASSERT_EQ(t->RowCount(), 4);
+    EXPECT_EQ(t->Cell(0, 0), "G-Note");
+    EXPECT_EQ(t->Cell(0, 1), "G6");
+    EXPECT_EQ(t->Cell(0, 13), "G2+");
+    EXPECT_EQ(t->Cell(0, 17), "");
+    EXPECT_EQ(t->Cell(1, 13), "");
+    EXPECT_EQ(t->Cell(1, 14), "E4-");
+    EXPECT_EQ(t->Cell(1, 25), "E1+");
+    EXPECT_EQ(t->Cell(2, 25), "24");
+    EXPECT_EQ(t->Cell(3, 16), "1+");
+
+    w->ui.Ergebnis->setText("x");
+    QTest::mouseClick(w->ui.PushButton5, Qt::LeftButton);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(w->ui.NotenFeld[i]->text(), "");
+        EXPECT_EQ(w->ui.Umr[i]->text(), "");
+        EXPECT_EQ(w->ui.umrgew[i]->text(), "");
+    }
+    EXPECT_EQ(w->ui.Ergebnis->text(), "");
+    EXPECT_EQ(w->ui.Gewicht[0]->text(), "25") << "the weights stay";
+    saveShot(w->grab(), "lists/notenrechner.png");
+}
+
+TEST_F(NotenrechnerTest, MenusWriteTheCurrentCourse)
+{
+    {
+        Notenrechner* w = open();
+        EXPECT_EQ(w->ui.schulf->caption(), "");
+        EXPECT_EQ(w->ui.KlassStuf->caption(), "");
+        w->ui.KlassStuf->choose(4); // 8
+        EXPECT_EQ(gm::Schulform, "Gy");
+        EXPECT_EQ(gm::StufeKurz, "08");
+        EXPECT_TRUE(gm::SEKI);
+        w->ui.schulf->choose(2); // StS
+        w->ui.KlassStuf->choose(6); // 10
+        EXPECT_EQ(gm::Schulform, "StS");
+        EXPECT_EQ(gm::StufeKurz, "10");
+        EXPECT_EQ(ZensurenDat::WertSEKI("E3"), 17) << "E grades count now";
+        w->ui.KlassStuf->choose(7); // Oberstufe
+        EXPECT_FALSE(gm::SEKI);
+        EXPECT_EQ(gm::StufeKurz, "O");
+        w->ui.schulf->choose(1);
+        EXPECT_EQ(gm::Schulform, "Gy");
+        EXPECT_FALSE(gm::SEKI);
+        EXPECT_EQ(gm::StufeKurz, "O") << "a school form leaves the Oberstufe";
+        gm::vorstuf = true;
+        w->ui.KlassStuf->choose(0);
+        EXPECT_FALSE(gm::SEKI);
+        EXPECT_EQ(gm::StufeKurz, "");
+        EXPECT_FALSE(gm::vorstuf);
+        delete w;
+    }
+    gm::Schulform = "StS";
+    gm::StufeKurz = "09";
+    Notenrechner* w = open();
+    EXPECT_EQ(w->ui.schulf->caption(), "StS");
+    EXPECT_EQ(w->ui.KlassStuf->caption(), "9");
+    delete w;
+    gm::Schulform = "AGy";
+    gm::StufeKurz = "O";
+    w = open();
+    EXPECT_EQ(w->ui.schulf->caption(), "");
+    EXPECT_EQ(w->ui.KlassStuf->caption(), "");
+    w->ui.KlassStuf->choose(1);
+    EXPECT_EQ(gm::Schulform, "Gy");
+    EXPECT_EQ(gm::StufeKurz, "05");
+}
+
+TEST_F(NotenrechnerTest, FocusFollowsTheCreationOrder)
+{
+    Notenrechner* w = open();
+    auto next = [](QWidget* from) {
+        QWidget* n = from->nextInFocusChain();
+        while (n->focusPolicy() == Qt::NoFocus || !n->isEnabled())
+            n = n->nextInFocusChain();
+        return n;
+    };
+    EXPECT_EQ(next(w->ui.NotenFeld[2]), w->ui.NotenFeld[0]);
+    EXPECT_EQ(next(w->ui.NotenFeld[0]), w->ui.NotenFeld[1]);
+    EXPECT_EQ(next(w->ui.NotenFeld[3]), w->ui.Ergebnis);
+    EXPECT_EQ(next(w->ui.Ergebnis), w->ui.NotenFeld[4]);
+    EXPECT_EQ(w->ui.Ergaenze[0], nullptr) << "no completion under the first weight";
+    EXPECT_EQ(w->ui.NotenFeld[2]->geometry(), QRect(306, 76, 34, 22));
+    EXPECT_EQ(w->ui.Listbox1->geometry(), QRect(20, 261, 810, 101));
+    QTest::keyClicks(w->ui.Ergebnis1, "123456");
+    EXPECT_EQ(w->ui.Ergebnis1->text(), "123456") << "the sum fields take any length";
+}
