@@ -8,6 +8,7 @@
 #include "absences/FehlzeitenEingabe.h"
 #include "app/Pfaddaten.h"
 #include "classtests/NoteArbeit.h"
+#include "classtests/Bewertung.h"
 #include "competencies/Kompetenzen.h"
 #include "controls/InfoWindow.h"
 #include "controls/ListBrowser.h"
@@ -41,6 +42,7 @@ void registerAllWindows()
     registerWindow_Calendar();
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
+    registerWindow_Bewertung();
     registerWindow_NotenSEKI();
     registerWindow_Kompetenzen();
     registerWindow_NotenHalbjahr();
