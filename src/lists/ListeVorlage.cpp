@@ -11,8 +11,8 @@ namespace ListeVorlage
 
 int Vorlage::anzahlIndex() const
 {
-    const int i = tk::IVal(anzahl) - 1;
-    return i >= 0 && i <= 7 ? i : -1;
+    const int n = tk::IVal(anzahl);
+    return n >= 1 && n <= 8 ? n - 1 : -1;
 }
 
 QString ordner()

@@ -1,6 +1,7 @@
 #include "platform/TextFuncs.h"
 
 #include <cmath>
+#include <limits>
 
 namespace tk {
 
@@ -128,6 +129,17 @@ int IVal(const QString& s)
 
 bool SameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-long long RoundHalfAway(double v) { return static_cast<long long>(std::round(v)); }
+long long RoundHalfAway(double v)
+{
+    // Values beyond the integers stop at their ends; not a number gives 0.
+    if (std::isnan(v))
+        return 0;
+    const double r = std::round(v);
+    if (r >= 9.2e18)
+        return std::numeric_limits<long long>::max();
+    if (r <= -9.2e18)
+        return std::numeric_limits<long long>::min();
+    return static_cast<long long>(r);
+}
 
 } // namespace tk

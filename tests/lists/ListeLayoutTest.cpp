@@ -261,3 +261,17 @@ TEST_P(TemplateSaveFaults, KeepTheOldTemplateAndSaySo)
         "Die Vorlage konnte nicht gespeichert werden.");
 }
 ZEL_WRITE_FAULTS(TemplateSaveFaults);
+
+TEST(ListeVorlageTest, ColumnCountOutsideOneToEightNamesNoMenuEntry)
+{
+    const struct {
+        const char* anzahl;
+        int index;
+    } cases[] = {{"1", 0}, {"8", 7}, {"0", -1}, {"9", -1}, {"", -1}, {"vier", -1},
+                 {"-999999999999999999e9", -1}, {"99999999999999999999", -1}};
+    for (const auto& c : cases) {
+        ListeVorlage::Vorlage v;
+        v.anzahl = QString::fromLatin1(c.anzahl);
+        EXPECT_EQ(v.anzahlIndex(), c.index) << c.anzahl;
+    }
+}

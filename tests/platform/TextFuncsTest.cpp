@@ -1,5 +1,8 @@
 #include "platform/TextFuncs.h"
 
+#include <cmath>
+#include <limits>
+
 #include "support/QtPrinters.h"
 #include <gtest/gtest.h>
 
@@ -55,4 +58,8 @@ TEST(TextFuncs, ValReadsLeadingNumber)
     EXPECT_EQ(IVal("-2.9"), -2);
     EXPECT_EQ(RoundHalfAway(2.5), 3);
     EXPECT_EQ(RoundHalfAway(-2.5), -3);
+    // Beyond the integers the result stops at their ends instead of being undefined.
+    EXPECT_EQ(RoundHalfAway(8.125e40), std::numeric_limits<long long>::max());
+    EXPECT_EQ(RoundHalfAway(-1e300), std::numeric_limits<long long>::min());
+    EXPECT_EQ(RoundHalfAway(std::nan("")), 0);
 }
