@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/AutoButton.h"
 #include "platform/FileIO.h"
+#include "support/WriteFaults.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -380,36 +381,24 @@ TEST_F(KursDateiTest, ChosenNameGetsTxt)
     EXPECT_FALSE(QFileInfo(path("Liste.bin")).exists());
 }
 
-TEST_F(KursDateiTest, FailedWritesLeaveTheOldFile)
+class ListSaveFaults : public KursTest, public WriteFaultParam {};
+
+TEST_P(ListSaveFaults, KeepTheOldListAndSaySo)
 {
-    const QString p = writeFile("alt.txt", "alte Liste\n");
     setCourse(2);
     KursDaten* w = open();
     w->ui.nam[0]->setText("Neu");
-    {
-        ScriptedDialogs d;
-        d.saveFile(p);
-        d.message("nicht gesichert");
-        FileIO::setFailAfterBytes(10);
-        EXPECT_FALSE(w->sichern());
-        FileIO::setFailAfterBytes(-1);
-    }
-    EXPECT_EQ(readFile("alt.txt"), QByteArray("alte Liste\n"));
-    EXPECT_FALSE(w->sicher());
-    {
-        ScriptedDialogs d;
-        d.saveFile(path("fehlt/neu.txt"));
-        d.message("nicht gesichert");
-        EXPECT_FALSE(w->sichern());
-    }
-    QDir().mkpath(path("ordner.txt"));
-    {
-        ScriptedDialogs d;
-        d.saveFile(path("ordner.txt"));
-        d.message("schreibgeschützt!");
-        EXPECT_FALSE(w->sichern());
-    }
+    const QString target = path("Listen/alt.txt");
+    expectWriteFault(
+        target,
+        [&](ScriptedDialogs& d) {
+            d.saveFile(target);
+            EXPECT_FALSE(w->sichern());
+            EXPECT_FALSE(w->sicher());
+        },
+        QStringList{"nicht gesichert", "schreibgeschützt!"}, {"alte Liste\n"});
 }
+ZEL_WRITE_FAULTS(ListSaveFaults);
 
 TEST_F(KursDateiTest, ClosingWithUnsavedDataAsks)
 {

@@ -6,6 +6,7 @@
 #include "controls/ListBrowser.h"
 #include "platform/Grid.h"
 #include "platform/WindowRegistry.h"
+#include "reportgrades/NotenSEKI.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -127,9 +128,9 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         {s->ui.EingabVers, "FehlzeitenEingabe", true}, {s->ui.ZensImport, "NoteArbeit", true},
         {s->ui.DruPrognose1, "Liste", true},
         {s->ui.DruSpiegel1, "FehlzeitenDrucken", false}, {s->ui.EingabVers1, "DatenKalender", true},
-        {s->ui.DruKompetnz13, "NotenStudienst", false}, {s->ui.DruSEKIlang, "NotenSEKI", false},
+        {s->ui.DruKompetnz13, "NotenStudienst", false}, {s->ui.DruSEKIlang, "NotenSEKI", true},
         {s->ui.DruKompetnz1312, "NotenVorstufe", false},
-        {s->ui.DruKompetnz131, "NotenschrAbitur", false},
+        {s->ui.DruKompetnz131, "NotenschrAbitur", true},
         {s->ui.DruKompetnz1311, "NotenPrufungenSEKI", true},
         {s->ui.DruKompetnz11, "Kompetenzen", true},
     };
@@ -150,7 +151,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         const char* item;
         bool on;
     } items[] = {{"Dateneingabe", true}, {"Pfade", true},          {"HilfeKalender", true},
-                 {"FileQuit", true},     {"NotenJahrVers", false}, {"Noten_2", true},
+                 {"FileQuit", true},     {"NotenJahrVers", true}, {"Noten_2", true},
                  {"NotenArbeit", true}, {"kompet", true},         {"Fehlzeiteneingabe1", true},
                  {"InfoSchule", false}};
     for (const auto& i : items) {
@@ -226,15 +227,27 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
               QFileInfo(file).canonicalFilePath());
     shot(s, "start-window-found");
     const int kBefore = gm::KGroesse;
-    const QString absBefore = gm::absfile;
+    // Its window (SEK I report grades) opens with the list found.
+    auto expectSekiOpenAndClose = [&](const char* how) {
+        ASSERT_TRUE(NotenSEKI::exists()) << how;
+        NotenSEKI* n = NotenSEKI::existing();
+        EXPECT_TRUE(n->isVisible()) << how;
+        EXPECT_EQ(QFileInfo(n->datei()).canonicalFilePath(), QFileInfo(file).canonicalFilePath()) << how;
+        ASSERT_EQ(n->ui.Listb->rowCount(), 4) << how;
+        EXPECT_EQ(n->ui.Listb->text(0, 0), "Meier, Anna") << how;
+        EXPECT_TRUE(n->sicher()) << how;
+        n->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(NotenSEKI::exists()) << how;
+    };
     {
-        // Its window (SEK I report grades) is not in the program yet: said, nothing changes.
         ScriptedDialogs d;
-        d.message("gibt es in diesem Programm noch nicht");
         doubleClickRow(s->ui.Listbox1, 0, 1);
+        EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
     }
+    expectSekiOpenAndClose("start window");
     EXPECT_EQ(gm::KGroesse, kBefore);
-    EXPECT_EQ(gm::absfile, absBefore);
 
     // The list browser from the start window: the same file, the same answer.
     click(s->ui.SuchListe1);
@@ -255,11 +268,13 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     shot(o, "list-browser");
     {
         ScriptedDialogs d;
-        d.message("gibt es in diesem Programm noch nicht");
         doubleClickRow(l, row, 0);
+        EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
     }
+    expectSekiOpenAndClose("list browser");
     EXPECT_EQ(gm::KGroesse, kBefore);
-    o->close();
+    if (ListBrowser::exists()) // the browser goes by itself once a list opened
+        ListBrowser::existing()->close();
 
     // The editor again from the start window: filled from the current course the save left.
     click(s->ui.Bearbeiten);

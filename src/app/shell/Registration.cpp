@@ -14,12 +14,17 @@
 #include "courses/KursDaten.h"
 #include "dates/Calendar.h"
 #include "exams/NotenPrufungenSEKI.h"
+#include "exams/NotenschrAbitur.h"
 #include "halfyear/NotenHalbjahr.h"
 #include "lists/Liste.h"
 #include "lists/Telefonkette.h"
 #include "lists/Window1.h"
 #include "printing/Druckeinstellung.h"
+#include "reportgrades/NotenSEKI.h"
 #include "start/Startfenster.h"
+#include "update/AboutWindow.h"
+#include "update/Textwindow1.h"
+#include "update/cAutoUpdate.h"
 
 namespace AppShell {
 
@@ -34,14 +39,19 @@ void registerAllWindows()
     registerWindow_Calendar();
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
+    registerWindow_NotenSEKI();
     registerWindow_Kompetenzen();
     registerWindow_NotenHalbjahr();
     registerWindow_DatenKalender();
     registerWindow_FehlzeitenEingabe();
     registerWindow_NotenPrufungenSEKI();
+    registerWindow_NotenschrAbitur();
     registerWindow_Liste();
     registerWindow_Telefonkette();
     registerWindow_Window1();
+    registerWindow_AboutWindow();
+    registerWindow_Textwindow1();
+    registerUpdateModule();
 }
 
 } // namespace AppShell

@@ -1,0 +1,627 @@
+// The SEK I report-grade window: opening, the fill and the copy back, the option controls,
+// the commands, the table's clicks and checks, the help texts.
+#include "reportgrades/NotenSEKI.h"
+
+#include "reportgrades/ReportRules.h"
+#include "reportgrades/SekiEntry.h"
+#include "reportgrades/SekiTable.h"
+#include "reportgrades/WeightingFields.h"
+
+#include "app/AutoButton.h"
+#include "app/MenuBar1.h"
+#include "app/PrintSettings.h"
+#include "app/WindowHelpers.h"
+#include "controls/InfoWindow.h"
+#include "controls/ListBoxHeader.h"
+#include "controls/NoteEditor.h"
+#include "controls/ToggleSwitch.h"
+#include "core/CoreEvents.h"
+#include "core/globalsModule.h"
+#include "platform/ChoiceButton.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFuncs.h"
+#include "platform/WindowRegistry.h"
+#include "printing/Druckeinstellung.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace gm = globalsModule;
+using WeightingFields::Box;
+
+namespace {
+
+const QString kNichtSEKI = QStringLiteral("Die Liste ist nicht für die Sekundarstufe I vorgesehen.");
+
+bool isSts(const QString& schulform) { return tk::SameText(schulform, QStringLiteral("StS")); }
+
+int targetIndex(Target t)
+{
+    switch (t) {
+    case Target::Hj1: return 0;
+    case Target::Hj2: return 1;
+    case Target::Jahr: return 2;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+void registerWindow_NotenSEKI()
+{
+    registerWindow<NotenSEKI>(QStringLiteral("NotenSEKI"));
+}
+
+NotenSEKI::NotenSEKI() : QWidget(nullptr)
+{
+    ui.setupUi(this);
+    ui.schulf->clearItems();
+    ui.schulf->addItem(QString());
+    ui.schulf->addItem(QStringLiteral("Gy"));
+    ui.schulf->addItem(QStringLiteral("StS"));
+    ui.schulf->setCaption(QString());
+    ui.ListBoxHeader1->Attach_to_Listbox(ui.Listb);
+    for (const QString& c : SekiTable::captions())
+        ui.ListBoxHeader1->Add_Header(c);
+    connectControls();
+    MenuBar1::instance().attach(this);
+    Event_Open();
+}
+
+NotenSEKI::~NotenSEKI() = default;
+
+void NotenSEKI::connectControls()
+{
+    SekiGrid* g = ui.Listb;
+    g->onUnsaved = [this] { markUnsaved(); };
+    g->onCellClick = [this](int r, int c) { return Listb_CellClick(r, c); };
+    g->onTextChange = [this](int r, int c) { Listb_CellTextChange(r, c); };
+    g->onEditorClosed = [this](int r, int c) { Listb_CellLostFocus(r, c); };
+
+    for (int i = 0; i < 3; ++i)
+        connect(ui.Radio1[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                Radio1_Action(i);
+        });
+    const std::pair<QCheckBox*, Box> boxes[] = { { ui.ausTeilnoten, Box::ausTeilnoten },
+        { ui.gleichHj2, Box::gleichHj2 }, { ui.ausHj, Box::ausHj }, { ui.ausHj12, Box::ausHj12 },
+        { ui.ausallem, Box::ausallem }, { ui.ausallem1, Box::ausallem1 } };
+    for (const auto& [c, box] : boxes)
+        connect(c, &QCheckBox::toggled, this, [this, box = box](bool on) { sourceBox_Action(box, on); });
+    connect(ui.Gewauf2, &ToggleSwitch::ValueChanged, this, [this] {
+        m_opt.Gewauf2 = ui.Gewauf2->Value();
+        markUnsaved();
+    });
+    connect(ui.gewicht, &QLineEdit::textChanged, this, [this] { gewicht_TextChange(); });
+    connect(ui.gewichtS, &QLineEdit::textChanged, this, [this] { gewichtS_TextChange(); });
+    connect(ui.gewichtS2, &QLineEdit::textChanged, this, [this] { gewichtS2_TextChange(); });
+    ui.gewicht->installEventFilter(this);
+    ui.StaticText232->installEventFilter(this);
+
+    connect(ui.Vorschlag, &QPushButton::clicked, this, [this] { Vorschlag_Action(); });
+    connect(ui.Kontrolle, &QPushButton::clicked, this, [this] { Kontrolle_Action(); });
+    connect(ui.PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    connect(ui.PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Action(); });
+    connect(ui.schulf, &ChoiceButton::itemChosen, this, [this] { schulf_Action(); });
+    connect(ui.verschlu, &QCheckBox::toggled, this, [this] { verschlu_Action(); });
+    connect(ui.export_, &AutoButton::Action, this, [this] { export_Action(); });
+    connect(ui.Import, &AutoButton::Action, this, [this] { Import_Action(); });
+    connect(ui.Ausgang1, &AutoButton::Action, this, [this] { Ausgang1_Action(); });
+    connect(ui.AutoButton8, &AutoButton::Action, this, [this] { AutoButton8_Action(); });
+    connect(ui.AutoButton5, &AutoButton::Action, this, [this] { AutoButton5_Action(); });
+    connect(ui.Plus, &AutoButton::Action, this, [this] { Plus_Action(); });
+    connect(ui.Minus, &AutoButton::Action, this, [this] { Minus_Action(); });
+    connect(ui.info1, &AutoButton::Action, this, [this] { info1_Action(); });
+    connect(ui.infoNotenvorsch, &AutoButton::Action, this, [this] { infoNotenvorsch_Action(); });
+    connect(ui.infoGewicht, &AutoButton::Action, this, [this] { infoGewicht_Action(); });
+    connect(ui.infoNoten, &AutoButton::Action, this, [this] { infoNoten_Action(); });
+    connect(ui.infoNivo, &AutoButton::Action, this, [this] { infoNivo_Action(); });
+    connect(ui.info50, &AutoButton::Action, this, [this] { info50_Action(); });
+
+    // A course another window loads is no longer this window's: the copy back leaves it alone.
+    connect(&CoreEvents::instance(), &CoreEvents::courseLoaded, this, [this] { m_ownsCurrent = false; });
+}
+
+// ---- opening ------------------------------------------------------------------------------
+
+void NotenSEKI::Event_Open()
+{
+    Hide(false);
+    hideJahr(false);
+    showOptions();
+    m_sicher = true;
+    if (gm::KGroesse == 0) {
+        if (gm::LeseDaten(QStringLiteral("UTF-8"), gm::absfile)) {
+            ui.verschlu->setChecked(gm::verschluesselt);
+            if (!gm::SEKI)
+                Dialogs::msgBox(kNichtSEKI);
+        }
+    }
+    Schulform1();
+    if (gm::KGroesse > 0) {
+        ui.verschlu->setChecked(gm::verschluesselt);
+        takeCourse();
+        Dateneintrag();
+        if (!gm::SEKI)
+            Dialogs::msgBox(kNichtSEKI);
+    }
+    m_sicher = true;
+    if (Drucken::druckfenster) {
+        gm::WindowToCenter1(this);
+        Druckeinstellung::instance()->show();
+    } else {
+        gm::WindowToCenter(this);
+        Druckeinstellung::instance()->setVisible(false);
+    }
+}
+
+void NotenSEKI::takeCourse()
+{
+    m_kurs = Kurs::fromGlobals();
+    m_datei = gm::clipIn ? QString() : gm::pfad;
+    m_hasCourse = true;
+    m_ownsCurrent = true;
+}
+
+QVector<int> NotenSEKI::rowTags() const
+{
+    QVector<int> tags;
+    for (int r = 0; r < ui.Listb->rowCount(); ++r)
+        tags << ui.Listb->studentRow(r);
+    return tags;
+}
+
+bool NotenSEKI::examCourse() const
+{
+    return SekiTable::examColumns(m_kurs.Schulform, m_kurs.StufeKurz, m_kurs.Fachkurz);
+}
+
+CourseMode NotenSEKI::mode() const { return CourseMode::of(m_kurs); }
+
+Weightings NotenSEKI::weightings() const
+{
+    Weightings w;
+    w.gewicht = ui.gewicht->text();
+    w.gewichtS = ui.gewichtS->text();
+    w.gewichtS2 = ui.gewichtS2->text();
+    w.Gewauf2 = ui.Gewauf2->Value();
+    return w;
+}
+
+// ---- fill and copy back -------------------------------------------------------------------
+
+void NotenSEKI::Dateneintrag()
+{
+    m_filling = true;
+    const Kurs& k = m_kurs;
+    const bool sts = isSts(k.Schulform);
+    for (QWidget* w : { static_cast<QWidget*>(ui.KugelNiveau), static_cast<QWidget*>(ui.TextNiveau),
+             static_cast<QWidget*>(ui.infoNivo) })
+        w->setVisible(sts);
+    ui.stufe1->setText(k.stufe);
+    hidesem1();
+    ui.Kursart->setText(k.KuA);
+    ui.Kursname->setText(k.KursNam);
+    ui.lehrername->setText(k.LehrerNam);
+    ui.gewichtS->setText(k.GewKlaus1);
+    ui.gewichtS2->setText(k.GewKlaus2);
+    ui.gewicht->setText(k.GewichtLfkKl.isEmpty() ? QString::fromLatin1(WeightingFields::GewichtStandard)
+                                                 : k.GewichtLfkKl);
+    const SekiTable::StoredMode stored = SekiTable::fromArtBerechn(k.ArtBerechn, k.Hj);
+    if (stored.target)
+        m_opt.Radio1_Action(*stored.target);
+    for (const auto& [box, on] : stored.boxes)
+        m_opt.boxChanged(box, on);
+    m_opt.Gewauf2 = k.GewHj == QLatin1String("2");
+    m_opt.PushButton1Visible = k.Hj == 1;
+    showOptions();
+    fillTable();
+    m_filling = false;
+}
+
+void NotenSEKI::fillTable()
+{
+    const Kurs& k = m_kurs;
+    const bool sts = isSts(k.Schulform);
+    SekiGrid* g = ui.Listb;
+    g->clearRows();
+    g->setShownColumns(examCourse() ? 26 : 24);
+    for (int s : SekiTable::shownRows(k.SchDat, k.KGroesse)) {
+        QStringList cells;
+        for (int c = 0; c < SekiTable::Cells; ++c)
+            cells << (c == SekiTable::LevelCell1 || c == SekiTable::LevelCell2
+                    ? QString()
+                    : k.SchDat[s].value(SekiTable::studentColumn(c)));
+        const int r = g->addStudentRow(s, cells);
+        if (sts) {
+            for (int c : { SekiTable::LevelCell1, SekiTable::LevelCell2 })
+                g->setBold(r, c,
+                    k.SchDat[s].value(SekiTable::studentColumn(c)) == QLatin1String("1") || k.KursNiveau == 1);
+        }
+    }
+    ui.ListBoxHeader1->Attach_to_Listbox(g);
+}
+
+void NotenSEKI::DatenUebernehmen()
+{
+    Kurs& k = m_kurs;
+    k.stufe = ui.stufe1->text();
+    k.KuA = ui.Kursart->text();
+    k.KursNam = ui.Kursname->text();
+    k.LehrerNam = ui.lehrername->text();
+    k.GewKlaus1 = ui.gewichtS->text();
+    k.GewKlaus2 = ui.gewichtS2->text();
+    k.GewichtLfkKl = ui.gewicht->text();
+    if (const auto code = SekiTable::artBerechn(m_opt.target, m_opt.boxes))
+        k.ArtBerechn = *code;
+    k.GewHj = ui.Gewauf2->Value() ? QStringLiteral("2") : QStringLiteral("0");
+    const bool sts = isSts(k.Schulform);
+    for (int r = 0; r < ui.Listb->rowCount(); ++r) {
+        const int s = ui.Listb->studentRow(r);
+        if (s >= 1 && s < k.SchDat.size())
+            SekiTable::copyRowBack(*ui.Listb, r, k.SchDat[s], sts, k.KursNiveau);
+    }
+    // The program-wide course takes it only while it is still the one this window loaded.
+    if (m_ownsCurrent)
+        k.toGlobals();
+}
+
+// ---- option controls ----------------------------------------------------------------------
+
+void NotenSEKI::showOptions()
+{
+    const SekiOptions& o = m_opt;
+    {
+        const int sel = targetIndex(o.target);
+        for (int i = 0; i < 3; ++i) {
+            const QSignalBlocker block(ui.Radio1[i]);
+            ui.Radio1[i]->setAutoExclusive(false);
+            ui.Radio1[i]->setChecked(i == sel);
+            ui.Radio1[i]->setAutoExclusive(true);
+            ui.Radio1[i]->setVisible(o.radioVisible[i]);
+        }
+    }
+    auto box = [](QCheckBox* c, bool on, bool visible) {
+        const QSignalBlocker block(c);
+        c->setChecked(on);
+        c->setVisible(visible);
+    };
+    box(ui.ausTeilnoten, o.boxes.ausTeilnoten, o.ausTeilnotenVisible);
+    ui.ausTeilnoten->setText(o.ausTeilnotenCaption);
+    box(ui.gleichHj2, o.boxes.gleichHj2, o.gleichHj2Visible);
+    box(ui.ausHj, o.boxes.ausHj, o.ausHjVisible);
+    box(ui.ausHj12, o.boxes.ausHj12, o.ausHj12Visible);
+    box(ui.ausallem, o.boxes.ausallem, o.ausallemVisible);
+    box(ui.ausallem1, o.boxes.ausallem1, o.ausallem1Visible);
+    ui.aus->setVisible(o.ausVisible);
+    ui.Gewauf2->setValue(o.Gewauf2);
+    ui.Gewauf2->setVisible(o.boxes.Gewauf2Visible);
+    for (QWidget* w : { static_cast<QWidget*>(ui.gewichtS2), static_cast<QWidget*>(ui.StaticText1911),
+             static_cast<QWidget*>(ui.StaticText44221) })
+        w->setVisible(o.gewichtS2Visible);
+    ui.PushButton1->setVisible(o.PushButton1Visible);
+    for (QWidget* w : { static_cast<QWidget*>(ui.infoImportHj), static_cast<QWidget*>(ui.impor1),
+             static_cast<QWidget*>(ui.infoImportArbeiten), static_cast<QWidget*>(ui.BevelButton1),
+             static_cast<QWidget*>(ui.StaticText4211), static_cast<QWidget*>(ui.StaticText42111) })
+        w->setVisible(o.panelVisible);
+    for (QCheckBox* c : ui.Check)
+        c->setVisible(o.panelVisible);
+    ui.impor2->setVisible(o.examImportVisible);
+    ui.infoImportPruef->setVisible(o.examImportVisible);
+}
+
+void NotenSEKI::hidesem1()
+{
+    m_opt.hidesem1(m_kurs.Hj, m_kurs.StufeKurz);
+    showOptions();
+}
+
+void NotenSEKI::Hide(bool visible)
+{
+    m_opt.Hide(visible, examCourse());
+    showOptions();
+}
+
+void NotenSEKI::hideJahr(bool visible)
+{
+    m_opt.hideJahr(visible);
+    showOptions();
+}
+
+void NotenSEKI::Radio1_Action(int index)
+{
+    m_opt.Radio1_Action(index == 0 ? Target::Hj1 : index == 1 ? Target::Hj2 : Target::Jahr);
+    showOptions();
+    if (!m_filling)
+        markUnsaved();
+}
+
+void NotenSEKI::sourceBox_Action(Box box, bool on)
+{
+    m_opt.boxChanged(box, on);
+    showOptions();
+    if (!m_filling)
+        markUnsaved();
+}
+
+void NotenSEKI::AutoButton8_Action() { Hide(!m_opt.panelVisible); }
+
+void NotenSEKI::AutoButton5_Action() { Druckeinstellung::toggle(); }
+
+void NotenSEKI::PushButton1_Action()
+{
+    if (m_kurs.sem != 1) {
+        Dialogs::msgBox(QStringLiteral("Die Liste ist schon eine Liste des 2. Halbjahres."));
+        return;
+    }
+    if (!SekiTools::confirmHalfYear2(m_kurs.sem, m_kurs.Hj))
+        return;
+    m_kurs.Hj = 2;
+    m_kurs.sem = 2;
+    m_kurs.stufe = m_kurs.StufeKurz.left(2) + QStringLiteral("2");
+    if (m_ownsCurrent) {
+        gm::Hj = 2;
+        gm::sem = 2;
+        gm::stufe = m_kurs.stufe;
+    }
+    // hidesem1 selects "2.Halbjahr"; selecting it again changes nothing.
+    hidesem1();
+    m_opt.PushButton1Visible = false;
+    showOptions();
+    markUnsaved();
+}
+
+void NotenSEKI::PushButton3_Action() { SekiTools::nbFuerAlle(*ui.Listb, m_opt.target); }
+
+void NotenSEKI::Schulform1()
+{
+    const QString& s = m_hasCourse ? m_kurs.Schulform : gm::Schulform;
+    if (s == QLatin1String("Gy"))
+        ui.schulf->setCaption(ui.schulf->itemText(1));
+    else if (s == QLatin1String("StS"))
+        ui.schulf->setCaption(ui.schulf->itemText(2));
+    else
+        ui.schulf->setCaption(QString());
+}
+
+void NotenSEKI::schulf_Action()
+{
+    m_kurs.Schulform = ui.schulf->caption();
+    if (m_ownsCurrent || !m_hasCourse)
+        gm::Schulform = m_kurs.Schulform;
+    const bool sts = isSts(m_kurs.Schulform);
+    for (QWidget* w : { static_cast<QWidget*>(ui.KugelNiveau), static_cast<QWidget*>(ui.TextNiveau),
+             static_cast<QWidget*>(ui.infoNivo) })
+        w->setVisible(sts);
+    markUnsaved();
+}
+
+void NotenSEKI::Groesse(bool bigger)
+{
+    const int size = int(ui.Listb->textSize());
+    ui.Listb->setTextSize(bigger ? size + 1 : size - 1);
+}
+
+// ---- weighting fields ---------------------------------------------------------------------
+
+void NotenSEKI::gewicht_TextChange()
+{
+    const WeightingFields::GewichtState s = WeightingFields::gewichtChanged(ui.gewicht->text());
+    if (s.text != ui.gewicht->text()) {
+        const QSignalBlocker block(ui.gewicht);
+        ui.gewicht->setText(s.text);
+    }
+    ui.info50->setVisible(s.info50Visible);
+    if (!m_filling)
+        markUnsaved();
+}
+
+void NotenSEKI::gewicht_LostFocus() { WeightingFields::gewichtLeft(ui.gewicht->text()); }
+
+void NotenSEKI::gewichtS_TextChange()
+{
+    const WeightingFields::TeilgewichtState s = WeightingFields::gewichtSChanged(ui.gewichtS->text());
+    if (s.text != ui.gewichtS->text()) {
+        const QSignalBlocker block(ui.gewichtS);
+        ui.gewichtS->setText(s.text);
+    }
+    gm::KlausAnz = s.count;
+    if (s.hint)
+        ui.StaticText191->setText(*s.hint);
+    if (!m_filling)
+        markUnsaved();
+}
+
+void NotenSEKI::gewichtS2_TextChange()
+{
+    const WeightingFields::TeilgewichtState s = WeightingFields::gewichtSChanged(ui.gewichtS2->text());
+    if (s.text != ui.gewichtS2->text()) {
+        const QSignalBlocker block(ui.gewichtS2);
+        ui.gewichtS2->setText(s.text);
+    }
+    gm::KlausAnz2 = s.count;
+    if (s.hint)
+        ui.StaticText1911->setText(*s.hint);
+    if (!m_filling)
+        markUnsaved();
+}
+
+bool NotenSEKI::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui.gewicht) {
+        if (e->type() == QEvent::FocusOut)
+            gewicht_LostFocus();
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) {
+            ui.gewichtS->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    } else if (o == ui.StaticText232 && e->type() == QEvent::KeyPress) {
+        ui.verschlu->setChecked(!ui.verschlu->isChecked());
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void NotenSEKI::verschlu_Action() { gm::verschluesselt = ui.verschlu->isChecked(); }
+
+// ---- commands -----------------------------------------------------------------------------
+
+namespace {
+
+ColumnMap columnsOf(bool exam)
+{
+    ColumnMap m = ColumnMap::forSEKI();
+    // Without the exam columns the total is never computed: the hidden cells stay as read.
+    if (!exam)
+        m.exam = m.total = -1;
+    return m;
+}
+
+} // namespace
+
+void NotenSEKI::Vorschlag_Action()
+{
+    ui.Listb->commitEdit();
+    ReportRules rules(*ui.Listb, columnsOf(examCourse()), mode(), weightings());
+    rules.Vorschlag(m_opt.choice(), [this] { ui.gewicht->setFocus(Qt::OtherFocusReason); });
+}
+
+void NotenSEKI::Kontrolle_Action()
+{
+    ui.Listb->commitEdit();
+    ReportRules rules(*ui.Listb, columnsOf(examCourse()), mode(), weightings());
+    rules.Kontrolle(m_opt.choice(), [this] { ui.gewicht->setFocus(Qt::OtherFocusReason); });
+}
+
+// ---- the table ----------------------------------------------------------------------------
+
+bool NotenSEKI::Listb_CellClick(int row, int col)
+{
+    markUnsaved();
+    const int cols = ui.Listb->columnCount();
+    if (col == 25 && cols == 26) {
+        Dialogs::msgBox(QStringLiteral(
+            "Die Gesamtnote kannn nicht eingegeben werden. Sie kann nur aus Unterrichtsnote und "
+            "Prüfungsnote berechnet werden.\nAn der Stadtteilschule dienen Prüfungsnote und "
+            "Gesamtnote hier nur der Information: in das Zeugnisprogramm der SEK I wird nur die "
+            "Jahresnote übernommen. Prüfungsnoten können dort nur separat über die "
+            "Prüfungslisten eingelesen werden, wo sie zu einer Gesamtnote verrechnet werden.\n\n"
+            "Am Gymnasium können hier auch die Noten der Überprüfung eingegeben werden, wenn sie "
+            "nicht über die Prüfungslisten separat erfasst werden. Die Gesamtnote ist dann die "
+            "Note, die das Zeugnisprogramm übernimmt."));
+        ui.Listb->openEditor(row, 25);
+        return false;
+    }
+    if ((col >= 2 && col <= 11) || (col >= 13 && col <= 24)) {
+        ui.Listb->openEditor(row, col);
+        return false;
+    }
+    if ((col == SekiTable::LevelCell1 || col == SekiTable::LevelCell2) && isSts(m_kurs.Schulform)) {
+        ui.Listb->commitEdit();
+        ui.Listb->setBold(row, col, !ui.Listb->bold(row, col));
+        return false;
+    }
+    ui.Listb->commitEdit();
+    openRemark(row);
+    return false;
+}
+
+void NotenSEKI::openRemark(int row)
+{
+    const QString name = ui.Listb->text(row, 0);
+    gm::SchuelerName = name;
+    NoteFiles::Course c;
+    c.stufeKurz = m_kurs.StufeKurz;
+    c.hj = m_kurs.Hj;
+    c.fachkurz = m_kurs.Fachkurz;
+    c.lehrerkurz = m_kurs.Lehrerkurz;
+    c.pfadNoten = gm::PfadNoten;
+    NoteEditor::instance()->openNote(NoteFiles::Kind::Remark, name, c);
+}
+
+void NotenSEKI::Listb_CellTextChange(int row, int col)
+{
+    SekiEntry::cellEdited(*ui.Listb, row, col);
+    markUnsaved();
+}
+
+void NotenSEKI::Listb_CellLostFocus(int row, int col)
+{
+    SekiEntry::cellLeft(*ui.Listb, row, col, mode(), ui.Listb->columnCount() == 26);
+    ui.Listb->viewport()->update();
+}
+
+void NotenSEKI::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (ui.form)
+        ui.form->resize(width(), height() - ui.form->y());
+    ui.ListBoxHeader1->Attach_to_Listbox(ui.Listb);
+}
+
+// ---- help texts ---------------------------------------------------------------------------
+
+void NotenSEKI::info1_Action()
+{
+    InfoWindow::showText(QStringLiteral("\nDie Art der gedruckten Notenliste richtet sich nach der "
+                                        "Einstellung beim Notenvorschlag (Halbjahresliste / "
+                                        "Jahresliste) ."));
+}
+
+void NotenSEKI::infoGewicht_Action()
+{
+    InfoWindow::showText(QStringLiteral(
+        "\nSollen alle schriftlichen Noten eines Halbjahres gleich gewichtet werden, dann löschen "
+        "Sie die zugehörige Gewichtung.\n\nSonst geben Sie bitte die Gewichtung in der Form "
+        "'40:60', '20:40:40', '25:25:40:10' o.ä. ein. Die Summe je Halbjahr muss 100 ergeben."));
+}
+
+void NotenSEKI::infoNoten_Action()
+{
+    InfoWindow::showText(QStringLiteral(
+        "\nBesondere Noteneingaben:\n\nkB = keine Bewertung wegen schuldhaft versäumter "
+        "Leistungsnachweise,\nnb = nicht bewertbar (kein Verschulden des Schülers),\n * = Note "
+        "konnte aus anderen Gründen nicht gegeben werden, z.B. weil befreit o.ä. Im Zeugnis ist "
+        "eine Erläuterung nötig.\n *-Noten bekommen Schüler, die zieldifferenten Förderbedarf im "
+        "Fach haben. Für diese Noten kann keine Notenberechnung durchgeführt werden.\n\nSonst "
+        "werden nur Noten akzeptiert, die für die Schulform und die Klassenstufe vorgesehen sind."));
+}
+
+void NotenSEKI::infoNivo_Action()
+{
+    InfoWindow::showText(QStringLiteral(
+        "\nNiveauangaben:\n\nEin blauer Punkt im Feld hinter dem Schülernamen bedeutet, dass der "
+        "Schüler auf erhöhtem Anforderungsniveau bewertet wird. Im Zeugnis erscheint das "
+        "Kursniveau nur, wenn der Kurs eindeutig als Kurs I (K1) bzw. Kurs II (K2) definiert ist. "
+        "Bei diesen Kursen kann das Schülerniveau nicht verändert werden.\nBei anderen Kursen hat "
+        "das Anforderungsniveau nur eine interne Bedeutung.\nDer Eintrag / eine Änderung erfolgt "
+        "durch Klick in das Feld in der Spalte 'Hj1:' bzw. 'Hj2:'."));
+}
+
+QString NotenSEKI::infoNotenvorschText(const QString& schulform)
+{
+    QString t = QStringLiteral(
+        "\nWichtig: Noten am Schuljahresende:\n\nIn den Klassenstufen 5, 7, 8 müssen zum "
+        "Schuljahresende Halbjahresnoten eingetragen werden, es sei denn, im 1. Halbjahr wurden "
+        "die Zeugnisse durch Lernentwicklungsgespräche ersetzt. \n\nIn den Klassenstufen 6, 9, 10 "
+        "müssen Jahresnoten gegeben werden. ");
+    if (isSts(schulform))
+        t += QStringLiteral(
+            "\n\nPrüfungsnoten: Bitte beachten Sie, dass die Gesamtnote und die Noten der "
+            "Überprüfungen nicht über die Kurslisten in das Zeugnisprogramm der SEK I übernommen "
+            "werden, sondern nur die reinen Unterrichtsnoten. Die Prüfungs- und Gesamtnoten "
+            "dienen nur Ihrer Information, da sich die tatsächliche Unterrichtsnote noch bei "
+            "Zensurenzusammenfassungen verändern  kann.\nDie Prüfungsnoten gelangen nur über die "
+            "Prüfungslisten zusammen mit den mündlichen und schriftlichen Teilergebnissen in das "
+            "Zeugnisprogramm der SEK I.");
+    return t;
+}
+
+void NotenSEKI::infoNotenvorsch_Action() { InfoWindow::showText(infoNotenvorschText(m_kurs.Schulform)); }
+
+void NotenSEKI::info50_Action() { InfoWindow::showText(WeightingFields::info50Text()); }

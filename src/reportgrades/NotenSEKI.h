@@ -1,0 +1,190 @@
+#pragma once
+// The SEK I report-grade window: the grade table of both half-years, the year, exam and total
+// grades of one course, with entry checks, level marks, proposals and checks, "nb" for all,
+// the half-year switch, and saving the course list file with the grades.
+#include "reportgrades/SekiGrid.h"
+#include "reportgrades/SekiOptions.h"
+
+#include "core/Kurs.h"
+#include "platform/SingleInstance.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QFrame;
+class AutoButton;
+class ChoiceButton;
+class ListBoxHeader;
+class ToggleSwitch;
+
+// The controls of the window, under their given names, in creation order.
+struct NotenSEKIUi {
+    static constexpr int DesignWidth = 1158;
+    static constexpr int DesignHeight = 670;
+
+    QWidget* form = nullptr; // the area below the menu bar
+    QLabel* lehrername = nullptr;
+    QLabel* Kursart = nullptr;
+    QLabel* Kursname = nullptr;
+    QLineEdit* gewicht = nullptr;
+    QLabel* StaticText19 = nullptr;
+    QPushButton* Vorschlag = nullptr;
+    std::array<QRadioButton*, 3> Radio1 {};
+    QLabel* StaticText45 = nullptr;
+    QPushButton* PushButton1 = nullptr;
+    QLabel* StaticText251 = nullptr;
+    QPushButton* Kontrolle = nullptr;
+    QLabel* StaticText442 = nullptr;
+    QLabel* StaticText4421 = nullptr;
+    QCheckBox* verschlu = nullptr;
+    AutoButton* Druck = nullptr;
+    AutoButton* Vorschau = nullptr;
+    AutoButton* AutoButton5 = nullptr;
+    QLabel* StaticText181 = nullptr;
+    QLabel* StaticText232 = nullptr;
+    QPushButton* PushButton3 = nullptr;
+    QCheckBox* gleichHj2 = nullptr;
+    QLabel* StaticText2511 = nullptr;
+    AutoButton* ClipImp = nullptr;
+    AutoButton* ClipExp = nullptr;
+    SekiGrid* Listb = nullptr;
+    QLineEdit* gewichtS = nullptr;
+    QLabel* StaticText191 = nullptr;
+    QLabel* StaticText4422 = nullptr;
+    QCheckBox* ausallem = nullptr;
+    QCheckBox* ausHj = nullptr;
+    QLabel* aus = nullptr;
+    QCheckBox* ausHj12 = nullptr;
+    QLineEdit* gewichtS2 = nullptr;
+    QLabel* StaticText1911 = nullptr;
+    QLabel* StaticText44221 = nullptr;
+    ChoiceButton* schulf = nullptr;
+    QLabel* stufe1 = nullptr;
+    QCheckBox* ausTeilnoten = nullptr;
+    AutoButton* Plus = nullptr;
+    AutoButton* Minus = nullptr;
+    ListBoxHeader* ListBoxHeader1 = nullptr;
+    QLabel* TextNiveau = nullptr;
+    QLabel* KugelNiveau = nullptr;
+    AutoButton* info1 = nullptr;
+    AutoButton* infoNotenvorsch = nullptr;
+    AutoButton* infoGewicht = nullptr;
+    AutoButton* infoNoten = nullptr;
+    AutoButton* infoNivo = nullptr;
+    AutoButton* export_ = nullptr; // "export"
+    AutoButton* Import = nullptr;
+    AutoButton* Ausgang1 = nullptr;
+    QCheckBox* ausallem1 = nullptr;
+    AutoButton* info50 = nullptr;
+    ToggleSwitch* Gewauf2 = nullptr;
+    QFrame* Rectangle1 = nullptr;
+    std::array<QCheckBox*, 8> Check {};
+    QLabel* StaticText4211 = nullptr;
+    AutoButton* AutoButton8 = nullptr;
+    QLabel* ImportText = nullptr;
+    QPushButton* impor1 = nullptr;
+    AutoButton* infoImportHj = nullptr;
+    AutoButton* infoImportArbeiten = nullptr;
+    QLabel* StaticText42111 = nullptr;
+    QPushButton* impor2 = nullptr;
+    AutoButton* infoImportPruef = nullptr;
+    QPushButton* BevelButton1 = nullptr;
+    QPushButton* PushButton2 = nullptr;
+
+    void setupUi(QWidget* window);
+};
+
+class NotenSEKI : public QWidget, public SingleInstance<NotenSEKI> {
+    Q_OBJECT
+public:
+    NotenSEKI();
+    ~NotenSEKI() override;
+
+    NotenSEKIUi ui;
+
+    // State.
+    bool sicher() const { return m_sicher; } // nothing unsaved in this window
+    const Kurs& kurs() const { return m_kurs; } // the course the window shows
+    QString datei() const { return m_datei; } // the file it was loaded from or saved to
+    bool ownsCurrentCourse() const { return m_ownsCurrent; }
+    const SekiOptions& options() const { return m_opt; }
+    QVector<int> rowTags() const; // student row of each table row
+
+    // Methods.
+    void Dateneintrag();
+    void fillTable(); // the rows of the course, tagged with their student rows
+    void DatenUebernehmen();
+    bool Sichern(); // true when the file was written
+    void Schulform1();
+    void hidesem1();
+    void Hide(bool visible);
+    void hideJahr(bool visible);
+    void Groesse(bool bigger);
+    void markUnsaved() { m_sicher = false; }
+
+    // Handlers.
+    void Radio1_Action(int index);
+    void PushButton1_Action();
+    void PushButton3_Action();
+    void Vorschlag_Action();
+    void Kontrolle_Action();
+    void schulf_Action();
+    void sourceBox_Action(WeightingFields::Box box, bool on);
+    void gewicht_TextChange();
+    void gewicht_LostFocus();
+    void gewichtS_TextChange();
+    void gewichtS2_TextChange();
+    void verschlu_Action();
+    void export_Action();
+    void Import_Action();
+    void Ausgang1_Action();
+    void AutoButton8_Action();
+    void AutoButton5_Action();
+    void Plus_Action() { Groesse(true); }
+    void Minus_Action() { Groesse(false); }
+    void info1_Action();
+    void infoNotenvorsch_Action();
+    void infoGewicht_Action();
+    void infoNoten_Action();
+    void infoNivo_Action();
+    void info50_Action();
+    bool Listb_CellClick(int row, int col);
+    void Listb_CellTextChange(int row, int col);
+    void Listb_CellLostFocus(int row, int col);
+
+    // The help texts, as the buttons show them.
+    static QString infoNotenvorschText(const QString& schulform);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void connectControls();
+    void Event_Open();
+    void takeCourse(); // the current course becomes the window's own
+    void showOptions(); // the option controls after m_opt
+    void readOptions(); // m_opt's ticks from the controls
+    Weightings weightings() const;
+    CourseMode mode() const;
+    bool examCourse() const;
+    bool saveCheck(); // true: the window may close
+    void openRemark(int row);
+
+    SekiOptions m_opt;
+    Kurs m_kurs;
+    QString m_datei; // full path, "" for none
+    bool m_hasCourse = false;
+    bool m_ownsCurrent = false; // the program-wide course is still this window's
+    bool m_sicher = true;
+    bool m_filling = false;
+};
+
+void registerWindow_NotenSEKI();

@@ -1,0 +1,597 @@
+#include "NotenSEKITestEnv.h"
+
+#include "app/AutoButton.h"
+#include "controls/InfoWindow.h"
+#include "controls/NoteEditor.h"
+#include "controls/ToggleSwitch.h"
+#include "core/CoreEvents.h"
+#include "platform/ChoiceButton.h"
+#include "support/Shots.h"
+#include "support/WriteFaults.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace {
+
+const QString kStsName = QStringLiteral("091-K Mat 1 (Xy).txt");
+const QString kStsHeader = QStringLiteral("StS;1;091;K;0;Mathematik 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;12;ABC");
+const QString kGyName = QStringLiteral("091-K Deu 1 (Xy).txt");
+const QString kGyHeader = QStringLiteral("Gy;1;091;K;0;Deutsch 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;;ABC");
+
+// Two students with a blank line between them, grades in both half-years and the year.
+QStringList stsStudents()
+{
+    return { studentLine("Adler, Ben", { { 4, "2" }, { 7, "G2" }, { 11, "G2" }, { 12, "G3" },
+                                           { 14, "1" }, { 25, "2" }, { 26, "G3" }, { 27, "G2" } }),
+        QString(), studentLine("Celik, Ece", { { 11, "E3" }, { 12, "E2" }, { 14, "2" }, { 25, "1" } }) };
+}
+
+QStringList gyStudents()
+{
+    return { studentLine("Adler, Ben", { { 11, "2" }, { 12, "3" }, { 27, "2" }, { 28, "3" } }),
+        QString(), studentLine("Celik, Ece", { { 11, "1" }, { 12, "2" } }) };
+}
+
+QStringList rowTexts(SekiGrid* g, int row)
+{
+    QStringList t;
+    for (int c = 0; c < SekiTable::Cells; ++c)
+        t << g->text(row, c);
+    return t;
+}
+
+} // namespace
+
+TEST_F(SekiWindowTest, OpeningAsksForTheListAndFillsTheTableByStudentRow)
+{
+    const QString file = list(kStsName, kStsHeader, stsStudents());
+    ScriptedDialogs d;
+    d.openFile(file, "Wählen Sie eine Kursliste");
+    NotenSEKI* w = openWith(QString());
+    SekiGrid* g = w->ui.Listb;
+
+    // The blank line gives no row; each row keeps the student row it shows.
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(w->rowTags(), (QVector<int> { 1, 3 }));
+    EXPECT_EQ(g->text(0, 0), "Adler, Ben");
+    EXPECT_EQ(g->text(1, 0), "Celik, Ece");
+    EXPECT_EQ(g->text(0, 2), "2");
+    EXPECT_EQ(g->text(0, 5), "G2");
+    EXPECT_EQ(g->text(0, 23), "G3");
+    EXPECT_EQ(g->text(0, 24), "G2");
+    EXPECT_EQ(g->text(1, 9), "E3");
+    // Class 9 mathematics at a Stadtteilschule: exam columns; levels as bold level cells.
+    EXPECT_EQ(g->columnCount(), 26);
+    EXPECT_TRUE(g->bold(0, 1));
+    EXPECT_FALSE(g->bold(0, 12));
+    EXPECT_FALSE(g->bold(1, 1));
+    EXPECT_TRUE(g->bold(1, 12));
+    EXPECT_TRUE(w->ui.TextNiveau->isVisible());
+    EXPECT_EQ(w->ui.schulf->caption(), "StS");
+    EXPECT_EQ(w->ui.Kursname->text(), "Mathematik 1");
+    EXPECT_EQ(w->ui.gewicht->text(), "40:60");
+    // Stored mode 12: half-year 1 from S1 and M1.
+    EXPECT_TRUE(w->ui.Radio1[0]->isChecked());
+    EXPECT_TRUE(w->ui.ausTeilnoten->isChecked());
+    EXPECT_FALSE(w->ui.Radio1[1]->isVisible());
+    EXPECT_TRUE(w->ui.PushButton1->isVisible());
+    // The import panel is closed; its strip stays.
+    EXPECT_FALSE(w->ui.impor1->isVisible());
+    EXPECT_TRUE(w->ui.AutoButton8->isVisible());
+    EXPECT_TRUE(w->sicher());
+    EXPECT_EQ(w->windowTitle(), "Noteneingabe SEK I - Tipp: Bewegen Sie sich mit den Pfeiltasten im der Liste");
+}
+
+TEST_F(SekiWindowTest, GradesAreCheckedWhenTheirCellIsLeft)
+{
+    struct Case {
+        bool sts;
+        int col;
+        QString typed;
+        QString stays;
+        QString message; // "" for none
+    } cases[] = {
+        { true, 5, "e5", "G2", "" },
+        { true, 5, "2+", "", "Ungültige Eingabe" },
+        { true, 24, "G3+", "G3", "" },
+        { false, 5, "2 +", "2+", "" },
+        { false, 5, "n.b.", "nb", "" },
+        { false, 6, "x", "", "Ungültige Eingabe" },
+        { false, 2, "3a", "3", "Ungültige Eingabe" },
+        { false, 2, "0", "", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        if (c.sts)
+            list(kStsName, kStsHeader, stsStudents());
+        else
+            list(kGyName, kGyHeader, gyStudents());
+        NotenSEKI* w = openWith(path("SEK I/" + (c.sts ? kStsName : kGyName)));
+        {
+            ScriptedDialogs d;
+            if (!c.message.isEmpty())
+                d.message(c.message);
+            typeInto(w, 1, c.col, c.typed, Qt::Key_Return);
+        }
+        EXPECT_EQ(w->ui.Listb->text(1, c.col), c.stays);
+        EXPECT_FALSE(w->sicher());
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(SekiWindowTest, TypingClearsTheCheckMarksOfTheCell)
+{
+    list(kGyName, kGyHeader, gyStudents());
+    NotenSEKI* w = openWith(path("SEK I/" + kGyName));
+    w->ui.Listb->setBold(0, 11, true);
+    w->ui.Listb->setItalic(0, 11, true);
+    clickCell(w, 0, 11);
+    QTest::keyClicks(w->ui.Listb->ActiveEditor(), "2");
+    EXPECT_FALSE(w->ui.Listb->bold(0, 11));
+    EXPECT_FALSE(w->ui.Listb->italic(0, 11));
+}
+
+TEST_F(SekiWindowTest, KeysMoveTheEditorThroughTheBlocks)
+{
+    list(kGyName, kGyHeader, gyStudents());
+    NotenSEKI* w = openWith(path("SEK I/" + kGyName));
+    SekiGrid* g = w->ui.Listb;
+    clickCell(w, 0, 4);
+    QTest::keyClick(g->ActiveEditor(), Qt::Key_Tab);
+    EXPECT_EQ(std::pair(g->editRow(), g->editCol()), std::pair(1, 2));
+    QTest::keyClick(g->ActiveEditor(), Qt::Key_Down);
+    EXPECT_EQ(std::pair(g->editRow(), g->editCol()), std::pair(0, 2));
+    QTest::keyClick(g->ActiveEditor(), Qt::Key_Up);
+    EXPECT_EQ(std::pair(g->editRow(), g->editCol()), std::pair(0, 2));
+    clickCell(w, 1, 22);
+    QTest::keyClick(g->ActiveEditor(), Qt::Key_Tab);
+    EXPECT_EQ(std::pair(g->editRow(), g->editCol()), std::pair(0, 16));
+    QTest::keyClick(g->ActiveEditor(), Qt::Key_Left);
+    EXPECT_EQ(std::pair(g->editRow(), g->editCol()), std::pair(1, 16));
+}
+
+TEST_F(SekiWindowTest, LevelCellsToggleAtAStadtteilschuleAndOpenTheRemarkElsewhere)
+{
+    list(kStsName, kStsHeader, stsStudents());
+    NotenSEKI* w = openWith(path("SEK I/" + kStsName));
+    clickCell(w, 1, 1);
+    EXPECT_TRUE(w->ui.Listb->bold(1, 1));
+    EXPECT_FALSE(w->sicher());
+    EXPECT_EQ(w->ui.Listb->text(1, 9), "E3"); // the toggle changes nothing else
+    clickCell(w, 1, 1);
+    EXPECT_FALSE(w->ui.Listb->bold(1, 1));
+    TearDown();
+    SetUp();
+
+    // At a Gymnasium the level cell opens the student's remark, first line without a break.
+    list(kGyName, kGyHeader, gyStudents());
+    writeFile("Anm-091 Deu (Xy)/AnmDeu CelikEce.txt", "erste Zeile\nzweite\n");
+    NotenSEKI* g = openWith(path("SEK I/" + kGyName));
+    clickCell(g, 1, 1);
+    ASSERT_TRUE(NoteEditor::exists());
+    EXPECT_EQ(NoteEditor::existing()->windowTitle(), "Anmerkung: Celik, Ece");
+    EXPECT_TRUE(NoteEditor::existing()->ui.TextArea1->toPlainText().startsWith("erste Zeile"));
+    EXPECT_FALSE(g->ui.Listb->bold(1, 1));
+    delete NoteEditor::existing();
+}
+
+TEST_F(SekiWindowTest, ProposalAndCheckWorkOnTheTable)
+{
+    list(kGyName, kGyHeader, gyStudents());
+    NotenSEKI* w = openWith(path("SEK I/" + kGyName));
+    SekiGrid* g = w->ui.Listb;
+    ASSERT_TRUE(w->ui.ausTeilnoten->isVisible());
+    w->ui.ausTeilnoten->setChecked(true);
+    {
+        ScriptedDialogs d;
+        w->ui.Vorschlag->click();
+    }
+    // S 2 and M 3 at 40:60 give 3+; S 1 and M 2 give 2+.
+    EXPECT_EQ(g->text(0, 11), "3+");
+    EXPECT_EQ(g->text(1, 11), "2+");
+    EXPECT_FALSE(w->sicher());
+
+    // Check mode: an entered grade better than the computed one is marked bold (red).
+    g->setText(0, 11, "2");
+    {
+        ScriptedDialogs d;
+        w->ui.Kontrolle->click();
+    }
+    EXPECT_TRUE(g->bold(0, 11));
+    EXPECT_EQ(g->text(0, 11), "2");
+    EXPECT_FALSE(g->bold(1, 11));
+}
+
+TEST_F(SekiWindowTest, NbForAllWritesTheHalfYearOfTheTargetAndIsUnsavedData)
+{
+    list(kGyName, kGyHeader, gyStudents());
+    NotenSEKI* w = openWith(path("SEK I/" + kGyName));
+    {
+        ScriptedDialogs d;
+        d.message("wirklich bei allen Schülern", "Abbruch");
+        w->ui.PushButton3->click();
+    }
+    EXPECT_TRUE(w->sicher());
+    {
+        ScriptedDialogs d;
+        d.message("wirklich bei allen Schülern", "Eintragen");
+        w->ui.PushButton3->click();
+    }
+    EXPECT_EQ(w->ui.Listb->text(0, 11), "nb");
+    EXPECT_EQ(w->ui.Listb->text(1, 11), "nb");
+    EXPECT_EQ(w->ui.Listb->text(0, 22), "");
+    EXPECT_FALSE(w->sicher());
+}
+
+TEST_F(SekiWindowTest, HalfYearSwitchMovesTheListOnAndTheSaveWritesHalfYearTwo)
+{
+    const QString file = list(kGyName, kGyHeader, gyStudents());
+    NotenSEKI* w = openWith(file);
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie Noten für das 2. Halbjahr eingeben?", "Abbruch");
+        w->ui.PushButton1->click();
+    }
+    EXPECT_TRUE(w->ui.PushButton1->isVisible());
+    EXPECT_EQ(w->kurs().Hj, 1);
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie Noten für das 2. Halbjahr eingeben?", "Hj1->Hj2");
+        w->ui.PushButton1->click();
+    }
+    EXPECT_FALSE(w->ui.PushButton1->isVisible());
+    EXPECT_TRUE(w->ui.Radio1[1]->isChecked());
+    EXPECT_TRUE(w->ui.gewichtS2->isVisible());
+    EXPECT_TRUE(w->ui.ausHj->isVisible()); // class 9
+    EXPECT_FALSE(w->sicher());
+    const QString target = path("SEK I/092-K Deu 1 (Xy).txt");
+    {
+        ScriptedDialogs d;
+        d.saveFile(target, "Sichern Sie die Datei");
+        ASSERT_TRUE(w->Sichern());
+    }
+    const QString saved = QString::fromUtf8(readFile("SEK I/092-K Deu 1 (Xy).txt"));
+    EXPECT_TRUE(saved.startsWith("Gy;2;092;K;0;Deutsch 1;Frau Xy;4;Mo 1/2;0;;;40:60;0;;;;21;ABC\n"))
+        << saved.toStdString();
+}
+
+TEST_F(SekiWindowTest, HelpTextsFollowTheSchoolForm)
+{
+    const QString sts = NotenSEKI::infoNotenvorschText("sts");
+    const QString gy = NotenSEKI::infoNotenvorschText("Gy");
+    EXPECT_TRUE(gy.startsWith("\nWichtig: Noten am Schuljahresende:"));
+    EXPECT_TRUE(gy.endsWith("In den Klassenstufen 6, 9, 10 müssen Jahresnoten gegeben werden. "));
+    EXPECT_TRUE(sts.startsWith(gy));
+    EXPECT_TRUE(sts.contains("verändern  kann."));
+
+    list(kGyName, kGyHeader, gyStudents());
+    NotenSEKI* w = openWith(path("SEK I/" + kGyName));
+    w->infoNoten_Action();
+    ASSERT_TRUE(InfoWindow::exists());
+    EXPECT_TRUE(InfoWindow::existing()->ui.message->text().startsWith("\nBesondere Noteneingaben:"));
+    w->infoGewicht_Action(); // a second button replaces the text
+    EXPECT_TRUE(InfoWindow::existing()->ui.message->text().startsWith("\nSollen alle schriftlichen"));
+    delete InfoWindow::existing();
+}
+
+// ---- saving -------------------------------------------------------------------------------
+
+TEST_F(SekiWindowTest, SaveAndReloadKeepTheGradesWithTheirStudents)
+{
+    const QString file = list(kStsName, kStsHeader, stsStudents());
+    NotenSEKI* w = openWith(file);
+    {
+        ScriptedDialogs d;
+        typeInto(w, 1, 11, "E2");
+    }
+    clickCell(w, 1, 1); // Celik now on the raised level in half-year 1
+    {
+        ScriptedDialogs d;
+        d.saveFile(file, "Sichern Sie die Datei");
+        ASSERT_TRUE(w->Sichern());
+        EXPECT_TRUE(d.transcript.join("|").contains(kStsName));
+    }
+    EXPECT_TRUE(w->sicher());
+    const QStringList lines = QString::fromUtf8(readFile("SEK I/" + kStsName)).split('\n');
+    ASSERT_EQ(lines.size(), 4); // header, two students, the last line end
+    EXPECT_EQ(lines[0], "StS;1;091;K;0;Mathematik 1;Frau Xy;4;Mo 1/2;0;;;40:60;0;;;;12;ABC");
+    EXPECT_EQ(lines[1].count(';'), 27);
+    EXPECT_TRUE(lines[1].startsWith("Adler, Ben;9a (Ra);;2;;;G2;;;;G2;G3;;1;"));
+    EXPECT_TRUE(lines[2].startsWith("Celik, Ece;9a (Ra);;;;;;;;;E3;E2;E2;1;"));
+    EXPECT_EQ(lines[2].section(';', 24, 24), "1");
+    const QStringList before0 = rowTexts(w->ui.Listb, 0), before1 = rowTexts(w->ui.Listb, 1);
+    delete NotenSEKI::existing();
+
+    // Reloaded: the same table.
+    gm::resetAllForTests();
+    gm::PfadNoten = path("SEK I");
+    NotenSEKI* again = openWith(file);
+    ASSERT_EQ(again->ui.Listb->rowCount(), 2);
+    EXPECT_EQ(rowTexts(again->ui.Listb, 0), before0);
+    EXPECT_EQ(rowTexts(again->ui.Listb, 1), before1);
+    EXPECT_TRUE(again->ui.Listb->bold(1, 1));
+}
+
+TEST_F(SekiWindowTest, AnEncipheredSaveWritesTheBinAndThenOffersToDeleteThePlainTwin)
+{
+    const QString file = list(kGyName, kGyHeader, gyStudents());
+    NotenSEKI* w = openWith(file);
+    w->ui.verschlu->setChecked(true);
+    {
+        ScriptedDialogs d;
+        d.saveFile(file, "Sichern Sie die Datei");
+        d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Löschen");
+        ASSERT_TRUE(w->Sichern());
+    }
+    const QString bin = path("SEK I/091-K Deu 1 (Xy).bin");
+    EXPECT_TRUE(QFileInfo::exists(bin));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    const QStringList before0 = rowTexts(w->ui.Listb, 0);
+    delete NotenSEKI::existing();
+
+    gm::resetAllForTests();
+    gm::PfadNoten = path("SEK I");
+    NotenSEKI* again = openWith(bin);
+    ASSERT_EQ(again->ui.Listb->rowCount(), 2);
+    EXPECT_EQ(rowTexts(again->ui.Listb, 0), before0);
+    // The hidden exam and total cells of a 24-column course come back as they were.
+    EXPECT_EQ(again->ui.Listb->columnCount(), 24);
+    EXPECT_EQ(again->ui.Listb->text(0, 24), "2");
+    EXPECT_EQ(again->ui.Listb->text(0, 25), "3");
+}
+
+TEST_F(SekiWindowTest, ACourseLoadedElsewhereMeanwhileIsNotWrittenInto)
+{
+    const QString mine = list(kGyName, kGyHeader, gyStudents());
+    const QString other = list("081-K Eng 1 (Zz).txt", "Gy;1;081;K;0;Englisch 1;Herr Zz;3;;0;;;;;;;;;",
+        { studentLine("Other, One"), studentLine("Other, Two"), studentLine("Other, Three") });
+    NotenSEKI* w = openWith(mine);
+    {
+        ScriptedDialogs d;
+        typeInto(w, 0, 11, "1");
+    }
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", other)); // another window loads its course
+    EXPECT_FALSE(w->ownsCurrentCourse());
+    {
+        ScriptedDialogs d;
+        d.saveFile(mine, "Sichern Sie die Datei");
+        ASSERT_TRUE(w->Sichern());
+        // The save proposes the window's own file.
+        EXPECT_TRUE(d.transcript.join("|").contains(kGyName)) << d.transcript.join("|").toStdString();
+    }
+    EXPECT_TRUE(QString::fromUtf8(readFile("SEK I/" + kGyName)).contains("Adler, Ben;9a (Ra);;;;;;;;;2;3;1;"));
+    EXPECT_EQ(gm::KGroesse, 3);
+    EXPECT_EQ(gm::SchDat[1].value(1), "Other, One");
+    EXPECT_EQ(gm::SchDat[1].value(13), "");
+    EXPECT_EQ(gm::Fachkurz, "Eng");
+}
+
+TEST_F(SekiWindowTest, AListThatLookedCutOffIsReplacedOnlyWhenAsked)
+{
+    QStringList students = gyStudents();
+    students[2] = "Celik, Ece;9a"; // the last line ends early
+    const QString file = list(kGyName, kGyHeader, students);
+    NotenSEKI* w;
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage(); // the reader's own warning
+        w = openWith(file);
+    }
+    const QByteArray old = readFile("SEK I/" + kGyName);
+    {
+        ScriptedDialogs d;
+        d.saveFile(file, "Sichern Sie die Datei");
+        d.message("sah beim Laden unvollständig aus", "Abbrechen");
+        EXPECT_FALSE(w->Sichern());
+    }
+    EXPECT_EQ(readFile("SEK I/" + kGyName), old);
+    {
+        ScriptedDialogs d;
+        d.saveFile(file, "Sichern Sie die Datei");
+        d.message("sah beim Laden unvollständig aus", "Ersetzen");
+        EXPECT_TRUE(w->Sichern());
+    }
+    EXPECT_NE(readFile("SEK I/" + kGyName), old);
+}
+
+// ---- closing ------------------------------------------------------------------------------
+
+TEST_F(SekiWindowTest, ClosingWithUnsavedGradesClosesOnlyAfterASave)
+{
+    const QString file = list(kGyName, kGyHeader, gyStudents());
+    NotenSEKI* w = openWith(file);
+    {
+        ScriptedDialogs d;
+        typeInto(w, 0, 11, "1");
+    }
+    // "Daten sichern", the save dialog cancelled: the window stays, through either way.
+    for (bool exitButton : { false, true }) {
+        ScriptedDialogs d;
+        d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
+        d.saveFile(QString(), "Sichern Sie die Datei");
+        if (exitButton)
+            w->Ausgang1_Action();
+        else
+            w->close();
+        QApplication::processEvents();
+        ASSERT_TRUE(NotenSEKI::exists());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(w->sicher());
+    }
+    // "Daten sichern" with a save that goes through: saved, then closed.
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
+        d.saveFile(file, "Sichern Sie die Datei");
+        w->Ausgang1_Action();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(NotenSEKI::exists());
+    EXPECT_TRUE(QString::fromUtf8(readFile("SEK I/" + kGyName)).contains("Adler, Ben;9a (Ra);;;;;;;;;2;3;1;"));
+}
+
+TEST_F(SekiWindowTest, SchliessenLosesTheEditsAndSavedClosesWithoutAQuestion)
+{
+    const QString file = list(kGyName, kGyHeader, gyStudents());
+    const QByteArray old = readFile("SEK I/" + kGyName);
+    NotenSEKI* w = openWith(file);
+    {
+        ScriptedDialogs d; // saved: no question at all
+        w->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(NotenSEKI::exists());
+    w = openWith(file);
+    {
+        ScriptedDialogs d;
+        typeInto(w, 0, 11, "1");
+        d.message("Wollen Sie das Fenster wirklich schließen?", "Schließen");
+        w->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(NotenSEKI::exists());
+    EXPECT_EQ(readFile("SEK I/" + kGyName), old);
+}
+
+class SekiSaveFaults : public SekiWindowTest, public WriteFaultParam {};
+
+TEST_P(SekiSaveFaults, AFailedSaveKeepsTheOldListAndTheWindowOpen)
+{
+    list(kGyName, kGyHeader, gyStudents());
+    NotenSEKI* w = openWith(path("SEK I/" + kGyName));
+    {
+        ScriptedDialogs d;
+        typeInto(w, 0, 11, "1");
+    }
+    const QString target = path("Ziel/" + kGyName);
+    expectWriteFault(target,
+        [&](ScriptedDialogs& d) {
+            d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
+            d.saveFile(target, "Sichern Sie die Datei");
+            w->close();
+            QApplication::processEvents();
+            EXPECT_TRUE(NotenSEKI::exists());
+            EXPECT_FALSE(w->sicher());
+        },
+        QStringList { "Die Kursliste konnte nicht gesichert werden. Die bisherige Datei ist unverändert.",
+            "Datei oder Ordner ist schreibgeschützt!" });
+}
+ZEL_WRITE_FAULTS(SekiSaveFaults);
+
+// ---- looking at it --------------------------------------------------------------------------
+
+TEST_F(SekiWindowTest, ShotWithTwentyEightStudentsInBothHalfYears)
+{
+    QStringList students;
+    const char* grades[] = { "G1", "G2+", "G3", "G4-", "E2", "E3+", "E4", "G2" };
+    for (int i = 0; i < 28; ++i) {
+        const QString g = QString::fromLatin1(grades[i % 8]);
+        students << studentLine(QStringLiteral("Schüler%1, Vorname").arg(i + 1, 2, 10, QChar('0')),
+            { { 4, QString::number(i % 5) }, { 5, i % 5 > 2 ? "1" : "" }, { 7, g }, { 8, g }, { 11, g },
+                { 12, g }, { 13, g }, { 14, i % 3 == 0 ? "1" : "2" }, { 18, g }, { 22, g }, { 23, g },
+                { 24, g }, { 25, i % 4 == 0 ? "1" : "2" }, { 26, g }, { 27, "G3" } });
+    }
+    const QString file = list("092-K Mat 1 (Xy).txt",
+        "StS;2;092;K;0;Mathematik 1;Frau Xy;4;Mo 1/2;0;25:25:50;30:70;40:60;2;;;;31;ABC", students);
+    NotenSEKI* w = openWith(file);
+    ASSERT_EQ(w->ui.Listb->rowCount(), 28);
+    EXPECT_TRUE(w->ui.Radio1[2]->isChecked());
+    EXPECT_TRUE(w->ui.ausHj->isChecked());
+    EXPECT_TRUE(w->ui.Gewauf2->Value());
+    w->ui.Listb->setBold(2, 11, true);
+    w->ui.Listb->setItalic(3, 22, true);
+    w->resize(1158, w->height());
+    QApplication::processEvents();
+    EXPECT_TRUE(saveShot(w->grab(), "reportgrades/notenseki-28.png"));
+}
+
+// ---- opening and the small tools ----------------------------------------------------------
+
+TEST_F(SekiWindowTest, OpeningKeepsALoadedCourseAndPlacesThePalette)
+{
+    const QString file = list(kGyName, kGyHeader, gyStudents());
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", file));
+    Drucken::druckfenster = true;
+    NotenSEKI* w;
+    {
+        ScriptedDialogs d; // no dialog: the loaded course is shown
+        w = NotenSEKI::instance();
+        w->show();
+    }
+    EXPECT_EQ(w->ui.Listb->rowCount(), 2);
+    EXPECT_TRUE(Druckeinstellung::instance()->isVisible());
+    EXPECT_EQ(w->ui.Listb->columnCount(), 24); // Gymnasium class 9: no exam columns
+    Druckeinstellung::destroyInstance();
+}
+
+TEST_F(SekiWindowTest, AListNotMeantForSekOneIsShownWithTheMessageTwice)
+{
+    const QString file = list("VS1-K Bio 1 (Xy).txt", "Gy;1;VS1;K;0;Biologie 1;Frau Xy;3;;0;;;;;;;;;",
+        { studentLine("Adler, Ben") });
+    ScriptedDialogs d;
+    d.message("nicht für die Sekundarstufe I vorgesehen");
+    d.message("nicht für die Sekundarstufe I vorgesehen");
+    NotenSEKI* w = openWith(file);
+    EXPECT_EQ(w->ui.Listb->rowCount(), 1);
+}
+
+TEST_F(SekiWindowTest, SchoolFormTextSizeAndImportPanel)
+{
+    list(kGyName, kGyHeader, gyStudents());
+    NotenSEKI* w = openWith(path("SEK I/" + kGyName));
+    EXPECT_FALSE(w->ui.TextNiveau->isVisible());
+    w->ui.schulf->choose(2); // StS
+    EXPECT_TRUE(w->ui.TextNiveau->isVisible());
+    EXPECT_EQ(w->kurs().Schulform, "StS");
+    EXPECT_FALSE(w->sicher()); // the save writes it
+
+    // At a Stadtteilschule class 9 German has its exam import; a second click closes the panel.
+    w->AutoButton8_Action();
+    EXPECT_TRUE(w->ui.BevelButton1->isVisible());
+    EXPECT_TRUE(w->ui.impor2->isVisible());
+    w->ui.Check[6]->setChecked(true);
+    w->AutoButton8_Action();
+    EXPECT_FALSE(w->ui.BevelButton1->isVisible());
+    EXPECT_FALSE(w->ui.Check[6]->isVisible());
+    w->ui.schulf->choose(1); // Gy: class 9 has no exam
+    w->AutoButton8_Action();
+    EXPECT_FALSE(w->ui.impor2->isVisible());
+    EXPECT_TRUE(w->ui.Check[6]->isChecked());
+
+    for (int i = 0; i < 3; ++i)
+        w->Plus_Action();
+    EXPECT_EQ(w->ui.Listb->textSize(), 15);
+    for (int i = 0; i < 20; ++i)
+        w->Minus_Action();
+    EXPECT_EQ(w->ui.Listb->textSize(), 1);
+    EXPECT_EQ(w->ui.Listb->verticalHeader()->defaultSectionSize(), 24);
+}
+
+TEST_F(SekiWindowTest, TheEntryTargetAndTheSourceBoxesAreSavedData)
+{
+    const QString file = list("092-K Deu 1 (Xy).txt",
+        "Gy;2;092;K;0;Deutsch 1;Frau Xy;4;;0;;;40:60;;;;;21;ABC", gyStudents());
+    NotenSEKI* w = openWith(file);
+    EXPECT_TRUE(w->ui.Radio1[1]->isChecked());
+    EXPECT_TRUE(w->sicher());
+    QTest::mouseClick(w->ui.Radio1[2], Qt::LeftButton);
+    EXPECT_TRUE(w->ui.Radio1[2]->isChecked());
+    EXPECT_TRUE(w->ui.ausallem1->isVisible());
+    EXPECT_FALSE(w->ui.ausTeilnoten->isVisible());
+    EXPECT_FALSE(w->sicher());
+    w->ui.ausHj12->click();
+    EXPECT_TRUE(w->ui.Gewauf2->isVisible());
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        ASSERT_TRUE(w->Sichern());
+    }
+    EXPECT_EQ(QString::fromUtf8(readFile("SEK I/092-K Deu 1 (Xy).txt")).section('\n', 0, 0).section(';', 17, 17), "32");
+}
