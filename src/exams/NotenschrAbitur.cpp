@@ -135,11 +135,9 @@ NotenschrAbitur::NotenschrAbitur()
     connect(ui.PopupMenu3, &QComboBox::currentIndexChanged, this, [this] { PopupMenu3_Change(); });
     ui.StaticText232->installEventFilter(this);
 
-    // the correction protocols come with their own pages: until then their controls rest
-    ui.AutoButton1->setEnabled(false);
-    ui.AutoButton2->setEnabled(false);
+    connect(ui.AutoButton1, &AutoButton::Action, this, [this] { AutoButton1_Action(); });
+    connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
     ui.Teilaufg->Initialize(12, QString(), false, Qt::black, Qt::black);
-    ui.Teilaufg->setEnabled(false);
 
     Listb_Open();
     ui.Berechne->setVisible(!aufgabeText().isEmpty());

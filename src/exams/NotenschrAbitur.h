@@ -6,6 +6,7 @@
 #include "exams/AbiturRules.h"
 #include "exams/AbiturTasks.h"
 #include "exams/ExamGrid.h"
+#include "exams/ProtokollSeiten.h"
 
 #include "platform/SingleInstance.h"
 
@@ -116,6 +117,11 @@ public:
     bool Sichern(); // true when the list was written
     void AufgabenListe();
     void SchemaEintragen();
+    // The correction protocol through the print drivers: the detailed page while the switch
+    // "mit den Ergebnissen der Teilaufgaben" is on, else the official page.
+    void Druck(bool preview);
+    // What the protocol pages draw from: the course, the chosen task, the grade table.
+    AbiturProtokoll protokoll() const;
 
     // Handlers.
     void Berechne_Action();
@@ -124,6 +130,8 @@ public:
     void Ausgang1_Action();
     void Import_Action();
     void export_Action();
+    void AutoButton1_Action(); // preview of the correction protocol
+    void AutoButton2_Action(); // print it at once
     void AutoButton3_Action();
     void AutoButton4_Action();
     void verschlu_Action();

@@ -134,10 +134,10 @@ TEST_F(AbiturTest, OpensOnTheHandedListAndChoosesItsTask)
     // deductions as read: Anna 1 point, Dana 2
     EXPECT_EQ(w->ui.Listb->abzug(1), 1);
     EXPECT_EQ(w->ui.Listb->abzug(3), 2);
-    // the protocols come later
-    EXPECT_FALSE(w->ui.AutoButton1->isEnabled());
-    EXPECT_FALSE(w->ui.AutoButton2->isEnabled());
-    EXPECT_FALSE(w->ui.Teilaufg->isEnabled());
+    // the protocol buttons and the switch work
+    EXPECT_TRUE(w->ui.AutoButton1->isEnabled());
+    EXPECT_TRUE(w->ui.AutoButton2->isEnabled());
+    EXPECT_TRUE(w->ui.Teilaufg->isEnabled());
 }
 
 TEST_F(AbiturTest, OpeningWays)

@@ -1,0 +1,166 @@
+// The written-Abitur window's protocol buttons and switch, through the print drivers.
+#include "exams/NotenschrAbitur.h"
+
+#include "app/AutoButton.h"
+#include "app/Preferences.h"
+#include "controls/ToggleSwitch.h"
+#include "core/globalsModule.h"
+#include "platform/Clock.h"
+#include "platform/PageSetupText.h"
+#include "printing/Drucken.h"
+#include "printing/PrintPreview.h"
+#include "support/ScriptedDialogs.h"
+#include "support/Shots.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QTest>
+
+namespace gm = globalsModule;
+
+namespace
+{
+
+class ProtokollFenster : public ProgramFolderTest
+{
+protected:
+    ScriptedDialogs d;
+
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        gm::resetAllForTests();
+        gm::resetPrefsState();
+        gm::installPrefsWriter();
+        Drucken::resetStoredSettings();
+        Drucken::resetState();
+        Drucken::RaLi = 10;
+        Drucken::RaOb = 20;
+        Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+        Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+        QDir().mkpath(path("Abitur"));
+        gm::PfadAbitur = path("Abitur");
+        gm::start = false;
+        gm::SEKI = false;
+        gm::Schuljahr = "2024/2025";
+        copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
+        gm::absfile = copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
+        w = NotenschrAbitur::instance();
+        w->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        PrintPreview::setShowHook(nullptr);
+        if (auto* x = NotenschrAbitur::existing()) {
+            x->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete x;
+        }
+        QApplication::processEvents();
+        Clock::setNow(QDateTime());
+        Drucken::resetStoredSettings();
+        Drucken::resetState();
+        gm::resetAllForTests();
+        ProgramFolderTest::TearDown();
+    }
+    void choose(const QString& task)
+    {
+        const int i = w->ui.PopupMenu3->findText(task);
+        ASSERT_GE(i, 0);
+        w->ui.PopupMenu3->setCurrentIndex(i);
+        QApplication::processEvents();
+    }
+    void clickSwitch()
+    {
+        QTest::mouseClick(w->ui.Teilaufg, Qt::LeftButton, {}, w->ui.Teilaufg->rect().center());
+        QApplication::processEvents();
+    }
+    // dark pixels of the preview picture over a page rectangle (page units)
+    static int ink(const QImage& img, double f, int x, int y, int wd, int h)
+    {
+        int dark = 0;
+        for (int yy = int(y * f); yy < int((y + h) * f); ++yy)
+            for (int xx = int(x * f); xx < int((x + wd) * f); ++xx)
+                dark += qGray(img.pixel(xx, yy)) < 128;
+        return dark;
+    }
+    NotenschrAbitur* w = nullptr;
+};
+
+} // namespace
+
+TEST_F(ProtokollFenster, ButtonsEnabledAndTheSwitchShownWithATask)
+{
+    EXPECT_TRUE(w->ui.AutoButton1->isEnabled());
+    EXPECT_TRUE(w->ui.AutoButton2->isEnabled());
+    choose("Biologie gA Ökologie");
+    EXPECT_TRUE(w->ui.Teilaufg->isVisible());
+    EXPECT_TRUE(w->ui.Teilaufg->isEnabled());
+    EXPECT_FALSE(w->ui.Teilaufg->Value());
+    clickSwitch();
+    EXPECT_TRUE(w->ui.Teilaufg->Value());
+    choose("");
+    EXPECT_FALSE(w->ui.Teilaufg->isVisible());
+    // the protocol reads the window: course head, school, every grid row
+    const AbiturProtokoll p = w->protokoll();
+    EXPECT_EQ(p.fachname, "Biologie");
+    EXPECT_EQ(p.fachKurz, "Bio");
+    EXPECT_EQ(p.niveau, "gA");
+    EXPECT_EQ(p.schulname, "Gymnasium Nord");
+    EXPECT_EQ(p.aufgabeNr, 0); // the blank row: no task
+    ASSERT_EQ(p.zeilen.size(), w->ui.Listb->RowCount());
+    EXPECT_EQ(p.zeilen[1].value(2), "11");
+    EXPECT_EQ(p.zeilen[1].value(23), "Biologie gA Ökologie");
+}
+
+// preview at factor 2 and print at factor 1 through the window's buttons; the switch chooses
+TEST_F(ProtokollFenster, PreviewThenPrintEachPage)
+{
+    choose("Biologie gA Ökologie");
+    for (bool detailed : { false, true }) {
+        SCOPED_TRACE(detailed);
+        if (w->ui.Teilaufg->Value() != detailed)
+            clickSwitch();
+        const QString kind = detailed ? "detailed" : "official";
+        QImage picture;
+        PrintPreview::setShowHook([&](PrintPreview& p) {
+            EXPECT_EQ(Drucken::factor, 2.0);
+            picture = Drucken::p[0];
+            p.AutoButton3_Action();
+        });
+        QString pdf = shotPath("exams/window-protocol-" + kind + ".pdf");
+        if (pdf.isEmpty())
+            pdf = path(kind + ".pdf");
+        QFile::remove(pdf);
+        d.printDialog(true, [pdf](QPrinter* pr) {
+            pr->setOutputFormat(QPrinter::PdfFormat);
+            pr->setOutputFileName(pdf);
+        });
+        w->ui.AutoButton1->Action();
+        EXPECT_EQ(d.pending(), 0);
+        EXPECT_EQ(Drucken::factor, 1.0);
+        EXPECT_TRUE(QFile::exists(pdf));
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_TRUE(saveShot(picture, "exams/window-protocol-" + kind + "-preview.png"));
+        // only the official page has the caption "Vorsitz Prüfungsausschuss" (at 691)
+        const int chair = ink(picture, 2, 10 + 380, 20 + 683, 130, 9);
+        if (detailed)
+            EXPECT_EQ(chair, 0);
+        else
+            EXPECT_GT(chair, 0);
+    }
+}
+
+TEST_F(ProtokollFenster, CancelledPrinterDialogPrintsNothing)
+{
+    d.printDialog(false);
+    PrintPreview::setShowHook([](PrintPreview&) { ADD_FAILURE() << "no preview expected"; });
+    w->ui.AutoButton2->Action();
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_TRUE(d.messages().isEmpty());
+    EXPECT_EQ(Drucken::factor, 1.0); // unchanged from its start value
+}
