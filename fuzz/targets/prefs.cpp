@@ -21,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QString text = fuzz::text(data, size);
     const QVector<directiveClass> d = parseDirectives(text);
+    QString server;
+    for (const directiveClass& x : gDirectives)
+        if (x.name == QLatin1String("updateserver"))
+            server = x.text;
+    fuzz::check(UpdateServer == server, "the server address is not the file's last one");
     fuzz::check(d.size() <= text.count(u'#'), "more settings than number signs");
     for (const directiveClass& x : d)
         fuzz::check(!x.name.contains(u' '), "a setting name with a blank");

@@ -16,6 +16,7 @@
 namespace globalsModule {
 
 QVector<directiveClass> gDirectives;
+QString UpdateServer;
 
 namespace {
 
@@ -50,6 +51,7 @@ void resetSettings()
 {
     Drucken::resetStoredSettings();
     updatesuchen = false;
+    UpdateServer.clear();
     pref = false;
     PfadStandard.clear();
     PfadNotenSEKII.clear();
@@ -72,6 +74,8 @@ void apply(const directiveClass& d)
     auto is = [&](const char* key) { return k.compare(QLatin1String(key), Qt::CaseInsensitive) == 0; };
     if (is("update"))
         updatesuchen = v.trimmed().compare(QLatin1String("ja"), Qt::CaseInsensitive) == 0;
+    else if (is("updateserver"))
+        UpdateServer = v;
     else if (is("pref"))
         pref = v.compare(QLatin1String("nein"), Qt::CaseInsensitive) == 0;
     else if (is("druckfenster")) {
@@ -210,6 +214,7 @@ QString prefsText()
     l << QStringLiteral("#RaOben ") + QString::number(Drucken::RaOb);
     l << QStringLiteral("#RaLinks ") + QString::number(Drucken::RaLi);
     l << QStringLiteral("#Vorschau ") + (Drucken::vorschau ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+    l << QStringLiteral("#UpdateServer ") + UpdateServer;
     if (!Drucken::gThePrintSettings.isEmpty()) {
         l << QStringLiteral("#SeitenformatMac ") + Drucken::gThePrintSettings;
         l << QStringLiteral("#SeitenformatWin ") + Drucken::SeitenformatWin;

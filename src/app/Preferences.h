@@ -16,6 +16,9 @@ namespace globalsModule {
 
 extern QVector<directiveClass> gDirectives;
 
+// Scheme and host of the maker's web server ("#UpdateServer"); empty: no update requests.
+extern QString UpdateServer;
+
 // Reads the preferences file (creating it with the defaults when missing), applies every
 // setting and captions the menu items that show settings. Called first at start-up.
 void loadPrefs();

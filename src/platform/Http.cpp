@@ -9,7 +9,7 @@
 
 namespace Http {
 
-Result get(const QString& url, int timeoutMs)
+Result get(const QString& url, int timeoutMs, qint64 maxBytes)
 {
     Result r;
     QNetworkAccessManager nam;
@@ -25,19 +25,38 @@ Result get(const QString& url, int timeoutMs)
         loop.quit();
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    auto take = [&] {
+        if (r.tooLarge)
+            return;
+        r.body += reply->readAll();
+        if (maxBytes >= 0 && r.body.size() > maxBytes) {
+            r.tooLarge = true;
+            r.body.clear();
+            loop.quit();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, take);
     timer.start(timeoutMs);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (r.timedOut && !reply->isFinished()) {
+    if (r.tooLarge) {
         reply->abort();
+        r.timedOut = false;
+        r.error = QStringLiteral("reply too large");
+    } else if (r.timedOut && !reply->isFinished()) {
+        reply->abort();
+        r.body.clear();
         r.error = QStringLiteral("timeout");
     } else {
         r.timedOut = false;
         r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() == QNetworkReply::NoError || r.status > 0) {
-            r.ok = true;
-            r.body = reply->readAll();
+            take();
+            r.ok = !r.tooLarge;
+            if (r.tooLarge)
+                r.error = QStringLiteral("reply too large");
         } else {
+            r.body.clear();
             r.error = reply->errorString();
         }
     }

@@ -11,8 +11,11 @@ struct Result {
     int status = 0;       // HTTP status code, 0 when none
     QByteArray body;
     QString error;        // network error text when !ok
+    bool tooLarge = false; // the body passed maxBytes: the reply was aborted (ok is false)
 };
 
-Result get(const QString& url, int timeoutMs = 5000);
+// maxBytes < 0: no limit. The body is read as it arrives, so a reply past the limit is
+// aborted before it is held whole.
+Result get(const QString& url, int timeoutMs = 5000, qint64 maxBytes = -1);
 
 } // namespace Http

@@ -15,7 +15,8 @@ QString defaultsFor(const QString& folder)
     return QStringLiteral("#Update nein\n#Pref ja\n#Druckfenster nein\n#PfadStandard %1\n"
                           "#PfadNotenSEKII \n#Beginn4 0\n#PfadNoten %1\n#PfadPruefnoten \n"
                           "#PfadKlausur %1\n#PfadHj %1\n#PfadAbitur \n#PfadFehlz %1\n#PfadKomp \n"
-                          "#PfadPoP \n#Font Arial\n#Size 10\n#RaOben 0\n#RaLinks 0\n#Vorschau Ja\n")
+                          "#PfadPoP \n#Font Arial\n#Size 10\n#RaOben 0\n#RaLinks 0\n#Vorschau Ja\n"
+                          "#UpdateServer \n")
         .arg(folder);
 }
 
@@ -76,6 +77,7 @@ TEST_F(AppTest, EverySettingRoundTripsByteForByte)
     QPageLayout l(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(10, 20, 10, 20));
     Drucken::gThePrintSettings = PageSetupText::toText(l);
     Drucken::SeitenformatWin = "andere Plattform; bleibt";
+    UpdateServer = "https://updates.example.org:8443";
     ASSERT_TRUE(writePrefsNow());
     const QByteArray first = readFile("Zelmarant.pref");
 
@@ -88,6 +90,7 @@ TEST_F(AppTest, EverySettingRoundTripsByteForByte)
     EXPECT_EQ(PfadPruefnoten, "/a/Prüfungen");
     EXPECT_EQ(frueher, -21);
     EXPECT_EQ(Drucken::SeitenformatWin, "andere Plattform; bleibt");
+    EXPECT_EQ(UpdateServer, "https://updates.example.org:8443");
     EXPECT_EQ(caption(Menu::DruckPageSetup()), "DIN A3, quer");
     ASSERT_TRUE(writePrefsNow());
     EXPECT_EQ(readFile("Zelmarant.pref"), first);

@@ -152,6 +152,7 @@ PREFS = """#Update ja
 #RaOben 20
 #RaLinks 30
 #Vorschau Ja
+#UpdateServer http://127.0.0.1:8080
 #SeitenformatMac Paper=A4;Width=595;Height=842;Orientation=portrait;MarginLeft=2500;MarginTop=2500;MarginRight=2500;MarginBottom=2500
 #SeitenformatWin Paper=A4;MarginLeft=2500
 """
@@ -308,6 +309,43 @@ def test_list():
     return s
 
 
+RTF = (r"{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\froman Times;}}"
+       r"{\colortbl;\red255\green0\blue0;}\paperw11906\paperh16838\margl1134\margr1134"
+       r"{\*\generator Writer;}{\info{\title Neu}}\f0\fs28{\b\cf1 \'c4nderungen}\par"
+       r"\fs24 Neue {\i Listen}\tab und {\ul Drucke}\line \u8364?uro\par}")
+
+
+def rtf():
+    s = common(RTF.encode())
+    s["valid"] = RTF.encode()
+    s["deep"] = rb"{\rtf1 x" + rb"{" * 5000 + b"y" + b"}" * 5000 + b"}"
+    s["unclosed"] = rb"{\rtf1 offen{\b fett{\i mehr"
+    s["escapes-cut"] = rb"{\rtf1 a\'e"
+    s["unicode-odd"] = rb"{\rtf1\uc9 \u-99999999999??\u65535 \u \uc-1\u66 x}"
+    s["huge-params"] = rb"{\rtf1\fs-5\fs999999999999\paperw0\paperh-1\margl99999999 x}"
+    s["tables-bad"] = rb"{\rtf1{\fonttbl\f1 ;\f99999999999 X;}{\colortbl\red999;;}\f1\cf2 y}"
+    s["many-pars"] = rb"{\rtf1 " + rb"\par " * 3000 + b"}"
+    s["plain-text"] = "Keine RTF-Datei\nÄnderungen\n".encode()
+    return s
+
+
+INDEX = ("<version13>01.04.2020</version13>\n<name13>Zelmarant 2020</name13>\n"
+         "<description13>Neue Listen\nSchnellere Suche</description13>\n"
+         "<url13>https://example.org/z.exe</url13><url14>https://example.org/z.dmg</url14>\n")
+
+
+def update_index():
+    s = common(INDEX.encode())
+    s["valid"] = INDEX.encode()
+    s["capitals"] = INDEX.upper().encode()
+    s["reversed-tags"] = b"</version13>01.04.2020<version13>"
+    s["unclosed"] = b"<version13>01.04.2020"
+    s["twice"] = b"<name13>a</name13><name13>b</name13>"
+    s["bad-dates"] = b"<version13>31.02.2020</version13><version13>1.1.20</version13>"
+    s["nested"] = b"<version13><version13>01.01.2021</version13></version13>"
+    return s
+
+
 EXAM_STS = ("StS;Klasse 10;WP1;Deutsch 1;Frau Xylander;Pr\n"
             "Abel, Anna;;;E3;;;G2;E4 ;;G2;MSA;14,5;5;20;10;;;\n"
             "Berg, Ben, zweites Komma;;;G4;;;G3;G4;;G3+;ESA;;;;;;;\n"
@@ -362,6 +400,7 @@ def abitur_list():
     s["80-pupils"] = ("GK;Mat;1;X;Mat;;;;;;sAbi\n" + "".join(
         "%d:P%d, V(m);%d;%d;;;;;;;;;;;;;;;;;;;;Mathe eA;-1\n" % (i, i, i % 16, (i + 3) % 16)
         for i in range(80))).encode()
+    return s
 
 
 TEMPLATE = ("\nKlassenfahrt 8ä\n3\n40\n40\n53\n\n\n\n\n\nGeld\nZettel\nBemerkung\n"
@@ -377,6 +416,7 @@ def list_template():
     s["count-text"] = TEMPLATE.replace("\n3\n", "\nvier\n", 1).encode()
     s["thirty-lines"] = "".join("Zeile %d\n" % i for i in range(30)).encode()
     s["only-count"] = b"\n\n8"
+    return s
 
 
 CORNERS = "Bewertungseckpunkte Herr Xy;85;70;55;40;25;10\n"
@@ -402,7 +442,7 @@ TARGETS = {
     "pagesetup": pagesetup, "snippets": snippets, "notes": notes, "holidays": holidays,
     "daytable": daytable, "test_list": test_list, "exam_list": exam_list,
     "abitur_tasks": abitur_tasks, "abitur_list": abitur_list,
-    "corner_values": corner_values,
+    "corner_values": corner_values, "rtf": rtf, "update_index": update_index,
 }
 TARGETS["list_template"] = list_template
 

@@ -84,3 +84,19 @@ TEST(HttpTest, RefusedConnectionIsAnErrorNotATimeOut)
     EXPECT_FALSE(r.timedOut);
     EXPECT_FALSE(r.error.isEmpty());
 }
+
+TEST(HttpTest, ReplyPastTheByteLimitFails)
+{
+    const QByteArray body(300000, 'x');
+    struct Case {
+        qint64 limit;
+        bool ok;
+    } cases[] = {{-1, true}, {300000, true}, {299999, false}, {1000, false}};
+    for (const Case& c : cases) {
+        Server s("HTTP/1.1 200 OK\r\nContent-Length: 300000\r\nConnection: close\r\n\r\n" + body);
+        Http::Result r = Http::get(s.url(), 5000, c.limit);
+        EXPECT_EQ(r.ok, c.ok) << c.limit;
+        EXPECT_EQ(r.tooLarge, !c.ok) << c.limit;
+        EXPECT_EQ(r.body.size(), c.ok ? body.size() : 0) << c.limit;
+    }
+}

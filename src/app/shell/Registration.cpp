@@ -21,6 +21,9 @@
 #include "printing/Druckeinstellung.h"
 #include "reportgrades/NotenSEKI.h"
 #include "start/Startfenster.h"
+#include "update/AboutWindow.h"
+#include "update/Textwindow1.h"
+#include "update/cAutoUpdate.h"
 
 namespace AppShell {
 
@@ -44,6 +47,9 @@ void registerAllWindows()
     registerWindow_Liste();
     registerWindow_Telefonkette();
     registerWindow_Window1();
+    registerWindow_AboutWindow();
+    registerWindow_Textwindow1();
+    registerUpdateModule();
 }
 
 } // namespace AppShell

@@ -1,0 +1,25 @@
+// The change log as it comes from the server: read into the change-log view.
+#include "FuzzHarness.h"
+
+#include "update/PagedTextView.h"
+#include "update/RtfReader.h"
+
+#include <QTextDocument>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::begin();
+    static PagedTextView* view = new PagedTextView;
+    const QByteArray reply = fuzz::bytes(data, size);
+    const Rtf::Result r = view->setRTF(reply);
+    fuzz::check(!r.cut || r.rtf || view->document()->characterCount() > Rtf::MaxText, "cut without a limit reached");
+    fuzz::noUnexpectedError();
+    fuzz::check(fuzz::messages().isEmpty() && fuzz::dialogsOtherThanMessages() == 0,
+                "reading the change log asked something");
+    fuzz::check(view->document()->characterCount() <= Rtf::MaxText + 2, "more text than the limit");
+    fuzz::check(view->pageCount() >= 1, "no page");
+    fuzz::check(view->getMarginWidth() > 0 && view->getMarginHeight() > 0, "no text area on the page");
+    fuzz::check(view->pageWidth() >= 1 && view->pageWidth() <= 60, "page width out of range");
+    fuzz::note(QStringLiteral("rtf %1 cut %2 pages %3").arg(r.rtf).arg(r.cut).arg(view->pageCount()));
+    return 0;
+}

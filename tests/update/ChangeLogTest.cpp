@@ -1,0 +1,241 @@
+#include "UpdateTestEnv.h"
+
+#include "app/AutoButton.h"
+#include "platform/PageSetupText.h"
+#include "platform/PageSurface.h"
+#include "support/Shots.h"
+
+#include <QFile>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+
+// A change log of several pages.
+QByteArray longLog(int lines = 120)
+{
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red200\\green0\\blue0;}"
+                     "\\f0\\fs32{\\b\\cf1 \\'c4nderungen in Zelmarant}\\par\\fs24 ";
+    for (int i = 1; i <= lines; ++i)
+        rtf += "Zeile " + QByteArray::number(i) + ": {\\i Notenliste} verbessert\\par ";
+    return rtf + "}";
+}
+
+int menuBarHeight(QWidget* w)
+{
+    auto* bar = w->findChild<QMenuBar*>("MenuBar1");
+    return bar ? bar->height() : 0;
+}
+
+int pdfPages(const QByteArray& pdf)
+{
+    return int(pdf.count("/Type /Page") - pdf.count("/Type /Pages"));
+}
+
+} // namespace
+
+TEST_F(UpdateTest, FailedFetchSaysSoAndOpensNoWindow)
+{
+    LoopbackServer server(LoopbackServer::ok(longLog(), 500));
+    for (bool address : {false, true}) {
+        globalsModule::UpdateServer = address ? server.address() : QString();
+        ScriptedDialogs d;
+        d.message("Kein Zugriff auf das Internet");
+        cAutoUpdate().CheckVersion1();
+        EXPECT_FALSE(Textwindow1::exists());
+    }
+    EXPECT_EQ(server.connections(), 1);
+    EXPECT_TRUE(server.request().startsWith("GET /updates/AenderungenZelmarant.rtf "));
+}
+
+TEST_F(UpdateTest, FetchShowsTheLogAndASecondFetchReplacesIt)
+{
+    LoopbackServer server(LoopbackServer::ok("{\\rtf1 Erste Fassung}"));
+    serve(server);
+    ScriptedDialogs d;
+    cAutoUpdate().CheckVersion1();
+    Textwindow1* w = Textwindow1::existing();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Letzte Änderungen");
+    EXPECT_EQ(w->ui.TestDisplay->toPlainText(), "Erste Fassung");
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w->pos(), QPoint(int((avail.width() - w->width()) / 2.0), int((avail.height() - w->height()) / 2.0)));
+
+    w->move(10, 20);
+    server.setReply(LoopbackServer::ok("{\\rtf1 Zweite Fassung}"));
+    cAutoUpdate().CheckVersion1();
+    EXPECT_EQ(Textwindow1::existing(), w);
+    EXPECT_EQ(w->ui.TestDisplay->toPlainText(), "Zweite Fassung");
+    EXPECT_FALSE(w->ui.TestDisplay->document()->isUndoAvailable()); // nothing to undo into the first
+    EXPECT_EQ(w->pos(), QPoint(10, 20)); // not centred again
+}
+
+TEST_F(UpdateTest, ChangeLogWindowIsMadeHiddenAndCentred)
+{
+    Textwindow1* w = Textwindow1::accessor();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), " ");
+    const int bar = menuBarHeight(w);
+    EXPECT_EQ(w->size(), QSize(792, 842 + bar));
+    EXPECT_EQ(w->ui.TestDisplay->geometry(), QRect(20, 12 + bar, 752, 747));
+    EXPECT_EQ(w->ui.TestDisplay->horizontalScrollBar(), w->ui.HScrollbar);
+    EXPECT_EQ(w->ui.TestDisplay->verticalScrollBar(), w->ui.VScrollbar);
+}
+
+TEST_F(UpdateTest, ControlsFollowTheWindowEdges)
+{
+    Textwindow1* w = Textwindow1::accessor();
+    w->show();
+    const int bar = menuBarHeight(w);
+    struct Case {
+        QSize size; // content below the menu bar
+        QRect view, print, exit;
+    } cases[] = {
+        {{300, 300}, {20, 12, 260, 205}, {160, 236, 30, 27}, {249, 242, 29, 22}},
+        {{1200, 1000}, {20, 12, 1160, 905}, {1060, 936, 30, 27}, {1149, 942, 29, 22}},
+    };
+    for (const Case& c : cases) {
+        w->resize(c.size.width(), c.size.height() + bar);
+        QApplication::processEvents();
+        EXPECT_EQ(w->ui.TestDisplay->geometry(), c.view.translated(0, bar));
+        EXPECT_EQ(w->ui.AutoButton1->geometry(), c.print.translated(0, bar));
+        EXPECT_EQ(w->ui.Ausgang1->geometry(), c.exit.translated(0, bar));
+    }
+}
+
+TEST_F(UpdateTest, PageFooterPlaceAndSize)
+{
+    Textwindow1* w = Textwindow1::accessor();
+    Drucken::FontName = "Times";
+    struct Case {
+        int page;
+        bool printing;
+        double printScale;
+        const char* text;
+        double x, y, size;
+    } cases[] = {
+        {0, false, 7.0, "Seite 1", 486, 730.8, 12},      // screen: the display scale counts
+        {11, false, 1.0, "Seite 12", 486, 730.8, 12},
+        {1, true, 300.0 / 72, "Seite 2", 2025, 3045, 50}, // a 300-dpi printer
+        {0, true, 2.0, "Seite 1", 972, 1461.6, 24},
+    };
+    for (const Case& c : cases) {
+        RecordingSurface g;
+        g.TextSize = 99;
+        g.Bold = g.Italic = g.Underline = true;
+        w->TestDisplay_PostPageDraw(g, c.page, c.printing, c.printScale);
+        ASSERT_EQ(g.ops.size(), 1u);
+        const auto& op = g.ops[0];
+        EXPECT_EQ(op.text, c.text);
+        EXPECT_NEAR(op.x, c.x, 1e-3) << c.text;
+        EXPECT_NEAR(op.y, c.y, 1e-3) << c.text;
+        EXPECT_NEAR(op.size, c.size, 1e-3);
+        EXPECT_EQ(op.font, "Times");
+        EXPECT_FALSE(op.bold || op.italic || op.underline);
+        EXPECT_EQ(op.color, QColor(0, 0, 0));
+    }
+}
+
+TEST_F(UpdateTest, FooterFollowsThePaperTheDocumentSets)
+{
+    Textwindow1* w = Textwindow1::accessor();
+    // A4 with margins of 2 cm left and right, 1 inch top and bottom
+    w->ui.TestDisplay->setRTF(QByteArray("{\\rtf1\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1440\\margb1440 x}"));
+    RecordingSurface g;
+    w->TestDisplay_PostPageDraw(g, 0, false, 1);
+    ASSERT_EQ(g.ops.size(), 1u);
+    EXPECT_NEAR(g.ops[0].x, (11906 - 1134) / 20.0 - 54, 1e-6);
+    EXPECT_NEAR(g.ops[0].y, (16838 - 1440) / 20.0 + 10.8, 1e-6);
+}
+
+TEST_F(UpdateTest, PagesOnScreenCarryTheirFooters)
+{
+    LoopbackServer server(LoopbackServer::ok(longLog()));
+    serve(server);
+    cAutoUpdate().CheckVersion1();
+    Textwindow1* w = Textwindow1::existing();
+    ASSERT_TRUE(w);
+    PagedTextView* v = w->ui.TestDisplay;
+    EXPECT_GE(v->pageCount(), 3);
+    // the footer of page 1 stands where the page's text area ends: scroll it into view
+    v->verticalScrollBar()->setValue(792 - v->viewport()->height() + 20);
+    QApplication::processEvents();
+    saveShot(w->grab(), "update/changelog.png");
+    const QImage img = v->viewport()->grab().toImage();
+    const int dy = v->verticalScrollBar()->value();
+    const int dx = v->horizontalScrollBar()->value();
+    int dark = 0;
+    for (int y = 720; y <= 732; ++y)
+        for (int x = 486; x < 530; ++x) {
+            const QPoint p(x - dx, y - dy);
+            if (img.rect().contains(p) && qGray(img.pixel(p)) < 100)
+                ++dark;
+        }
+    EXPECT_GT(dark, 10);
+}
+
+TEST_F(UpdateTest, PrintsToAFileWithFooters)
+{
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    Textwindow1* w = Textwindow1::accessor();
+    w->ui.TestDisplay->setRTF(longLog(50));
+    ASSERT_EQ(w->ui.TestDisplay->pageCount(), 2);
+    const QString pdf = path("Aenderungen.pdf");
+    ScriptedDialogs d;
+    d.printDialog(true, [&](QPrinter* p) { p->setOutputFileName(pdf); });
+    w->show();
+    QTest::mouseClick(w->ui.AutoButton1, Qt::LeftButton, {}, w->ui.AutoButton1->rect().center());
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdfPages(f.readAll()), 2);
+    if (!shotsDir().isEmpty())
+    {
+        QFile::remove(shotPath("update/changelog.pdf"));
+        QFile::copy(pdf, shotPath("update/changelog.pdf"));
+    }
+}
+
+TEST_F(UpdateTest, PrintWithoutPageFormatAsksForItFirst)
+{
+    Textwindow1* w = Textwindow1::accessor();
+    w->ui.TestDisplay->setRTF(QByteArray("{\\rtf1 x}"));
+    const QString pdf = path("nie.pdf");
+    {
+        ScriptedDialogs d; // page set-up cancelled: the printer dialog opens all the same
+        d.pageSetup(false);
+        d.printDialog(true, [&](QPrinter* p) { p->setOutputFileName(pdf); });
+        w->AutoButton1_Action();
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+    {
+        ScriptedDialogs d; // printer dialog cancelled
+        d.pageSetup(true);
+        d.printDialog(false);
+        w->AutoButton1_Action();
+    }
+    EXPECT_FALSE(Drucken::gThePrintSettings.isEmpty());
+    ScriptedDialogs d; // stored now: straight to the printer dialog
+    d.printDialog(true, [&](QPrinter* p) { p->setOutputFileName(pdf); });
+    w->AutoButton1_Action();
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
+TEST_F(UpdateTest, ExitClosesAtOnceEvenAfterEdits)
+{
+    LoopbackServer server(LoopbackServer::ok("{\\rtf1 Text vom Server}"));
+    serve(server);
+    cAutoUpdate().CheckVersion1();
+    Textwindow1* w = Textwindow1::existing();
+    ASSERT_TRUE(w);
+    QTest::keyClicks(w->ui.TestDisplay, "Neu: ");
+    EXPECT_TRUE(w->ui.TestDisplay->toPlainText().startsWith("Neu: "));
+    ScriptedDialogs d; // nothing is asked
+    QTest::mouseClick(w->ui.Ausgang1, Qt::LeftButton, {}, w->ui.Ausgang1->rect().center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Textwindow1::exists());
+    cAutoUpdate().CheckVersion1();
+    ASSERT_TRUE(Textwindow1::existing());
+    EXPECT_EQ(Textwindow1::existing()->ui.TestDisplay->toPlainText(), "Text vom Server");
+}
