@@ -11,6 +11,7 @@
 
 #include "reportgrades/SekiSave.h"
 #include "reportgrades/SekiTable.h"
+#include "reportgrades/StudienstDaten.h"
 
 namespace
 {
@@ -128,6 +129,50 @@ void windowTables(const QString& text, const Choice& choice)
                         "a rule wrote a name or absence cell");
     }
 }
+// 3. The Studienstufe grade list: the text as a course list, filled, the rules run, copied
+//    back into the window's course, saved and read back: the same names and cells, 30 fields
+//    per line; the clipboard text has 14 fields per student line.
+void studienstCourseList(const QString& text, const Choice& choice)
+{
+    g::resetAllForTests();
+    if (!g::LeseKurslisteText(text, QStringLiteral("S1-K Bio 2 (Xy).txt")))
+        return;
+    Kurs kurs = Kurs::fromGlobals();
+    const QVector<int> rows = StudienstDaten::shownRows(kurs);
+    MemoryGradeTable table(int(rows.size()), StudienstDaten::Columns);
+    StudienstDaten::fill(kurs, rows, table);
+    Weightings w;
+    w.gewicht = kurs.GewichtLfkKl.isEmpty() ? QStringLiteral("40:60") : kurs.GewichtLfkKl;
+    w.gewichtS = kurs.GewKlaus1;
+    Choice c = choice;
+    c.target = Target::Hj1;
+    ReportRules r(table, ColumnMap::forStudienstufe(), CourseMode::of(kurs), w);
+    r.Vorschlag(c);
+    const int students = int(kurs.SchDat.size());
+    StudienstDaten::copyBack(kurs, table, rows);
+    fuzz::check(kurs.SchDat.size() == students, "the copy back wrote past the student table");
+    const QString saved = StudienstDaten::saveText(kurs, table, rows, false, QStringLiteral("\n"));
+    const QStringList lines = saved.split(u'\n');
+    for (int k = 1; k < lines.size() - 1; ++k)
+        fuzz::check(lines[k].count(u';') == 29, "a saved student line without 30 fields");
+    for (const QString& l : StudienstDaten::clipText(kurs, table, rows, QStringLiteral("\n"))
+                                .split(u'\n')
+                                .mid(1))
+        fuzz::check(l.count(u';') == 13, "a clipboard student line without 14 fields");
+    g::resetAllForTests();
+    fuzz::check(g::LeseKurslisteText(saved, QStringLiteral("S1-K Bio 2 (Xy).txt")),
+        "the saved text is refused");
+    const Kurs back = Kurs::fromGlobals();
+    const QVector<int> again = StudienstDaten::shownRows(back);
+    fuzz::check(again.size() == rows.size(), "the saved text has other students");
+    MemoryGradeTable reread(int(again.size()), StudienstDaten::Columns);
+    StudienstDaten::fill(back, again, reread);
+    for (int k = 0; k < again.size(); ++k)
+        for (int col = 2; col < StudienstDaten::Columns; ++col)
+            fuzz::check(reread.text(k, col) == table.text(k, col).trimmed()
+                    || reread.text(k, col) == zeilenfeld(table.text(k, col)).trimmed(),
+                "a saved cell reads back changed");
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -138,6 +183,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     sekiCourseList(text, choice);
     fuzz::begin();
     windowTables(text, choice);
+    fuzz::begin();
+    studienstCourseList(text, choice);
     fuzz::noUnexpectedError();
     g::resetAllForTests();
     return 0;

@@ -39,6 +39,7 @@ NoteArbeit::NoteArbeit()
     ui.setupUi(m_form);
     ui.ListBox1->owner = this;
     connectControls();
+    connectDruck();
     // The application's menu bar stands above the form.
     MenuBar1::instance().attach(this);
     setFixedSize(DesignWidth, m_form->y() + DesignHeight);

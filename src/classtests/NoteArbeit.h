@@ -29,6 +29,8 @@ class QToolButton;
 class AutoButton;
 class NoteArbeit;
 class PhotoWell;
+class PageSurface;
+class QColor;
 
 // Registers the window as "NoteArbeit" with the window registry.
 void registerWindow_NoteArbeit();
@@ -193,6 +195,20 @@ public:
     bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r);
     bool ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r);
 
+    // Printouts (only draw; the print buttons run the drivers).
+    void ZensArbeit(PageSurface& g);
+    void BewArbeit(PageSurface& g);
+    void barChartZensuren(PageSurface& g, int a, int b, const QString& title,
+        const QVector<int>& values, int top, int one, int bars, const QColor& colour);
+    QString Zahlnote1(const QString& text, bool levelled) const;
+    void AutoButton1_Action();
+    void AutoButton2_Action();
+    void AutoButton3_Action();
+    void InfoKomp121_MouseDown();
+    // Assessment texts: hand-over to the assessment window and import of its points.
+    void BewertTexte_Action();
+    void PushButton2_Action();
+
     void cellEdited() { m_sicher = false; } // a cell's text was changed by an edit
 
     // The student of a table row: photo key into `name`, photo into the well.
@@ -212,6 +228,7 @@ private:
     bool askBeforeReplacing(); // a new or loaded list over unsaved results
     void clearMode();
     void takeCourseHeader();
+    void connectDruck(); // print panel and assessment-text buttons
 
     QWidget* m_form = nullptr;
     bool m_sicher = true;

@@ -127,10 +127,10 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         {s->ui.SuchListe1, "WindowOrdner", true},     {s->ui.BerProgn, "NotenHalbjahr", true},
         {s->ui.EingabVers, "FehlzeitenEingabe", true}, {s->ui.ZensImport, "NoteArbeit", true},
         {s->ui.DruPrognose1, "Liste", true},
-        {s->ui.DruSpiegel1, "FehlzeitenDrucken", false}, {s->ui.EingabVers1, "DatenKalender", true},
-        {s->ui.DruKompetnz13, "NotenStudienst", false}, {s->ui.DruSEKIlang, "NotenSEKI", true},
+        {s->ui.DruSpiegel1, "FehlzeitenDrucken", true}, {s->ui.EingabVers1, "DatenKalender", true},
+        {s->ui.DruKompetnz13, "NotenStudienst", true}, {s->ui.DruSEKIlang, "NotenSEKI", true},
         {s->ui.DruKompetnz1312, "NotenVorstufe", false},
-        {s->ui.DruKompetnz131, "NotenschrAbitur", false},
+        {s->ui.DruKompetnz131, "NotenschrAbitur", true},
         {s->ui.DruKompetnz1311, "NotenPrufungenSEKI", true},
         {s->ui.DruKompetnz11, "Kompetenzen", true},
     };
@@ -153,6 +153,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
     } items[] = {{"Dateneingabe", true}, {"Pfade", true},          {"HilfeKalender", true},
                  {"FileQuit", true},     {"NotenJahrVers", true}, {"Noten_2", true},
                  {"NotenArbeit", true}, {"kompet", true},         {"Fehlzeiteneingabe1", true},
+                 {"NoteneingabeNotenStudienstufe", true}, {"Reportdrucken", true},
                  {"InfoSchule", false}};
     for (const auto& i : items) {
         QAction* a = MenuBar1::instance().item(i.item);

@@ -435,6 +435,24 @@ def corner_values():
     return s
 
 
+def assessment_texts():
+    good = "".join("Kommentar %d zur Aufgabe, gut & schön\n%d\n" % (k, k) for k in range(10))
+    s = common(good.encode())
+    s["valid"] = good.encode()
+    s["crlf"] = good.replace("\n", "\r\n").encode()
+    s["lone-cr"] = good.replace("\n", "\r").encode()
+    s["bom"] = b"\xef\xbb\xbf" + good.encode()
+    s["three-lines"] = b"Meier, Anna\n7\nrest\n"
+    s["one-line"] = b"nur eine Zeile"
+    s["thirty-lines"] = "".join("z%d\n" % i for i in range(30)).encode()
+    s["points-with-semicolon"] = b"Meier, Anna\n3;5\nx\n;\n"
+    s["name-dotdot"] = b"..\n1\n"
+    s["name-slash"] = b"../../etc, passwd\n1\n"
+    s["name-separators"] = b"a/b\\c, d\n2\n"
+    s["empty-name"] = b"\n5\n"
+    return s
+
+
 TARGETS = {
     "list_browser": list_browser,
     "course_txt": course_txt, "course_bin": course_bin, "course_clip": course_clip,
@@ -443,6 +461,7 @@ TARGETS = {
     "daytable": daytable, "test_list": test_list, "exam_list": exam_list,
     "abitur_tasks": abitur_tasks, "abitur_list": abitur_list,
     "corner_values": corner_values, "rtf": rtf, "update_index": update_index,
+    "assessment_texts": assessment_texts,
 }
 TARGETS["list_template"] = list_template
 

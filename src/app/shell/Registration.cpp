@@ -4,9 +4,11 @@
 #include "app/shell/AppShell.h"
 
 #include "absences/DatenKalender.h"
+#include "absences/FehlzeitenDrucken.h"
 #include "absences/FehlzeitenEingabe.h"
 #include "app/Pfaddaten.h"
 #include "classtests/NoteArbeit.h"
+#include "classtests/Bewertung.h"
 #include "competencies/Kompetenzen.h"
 #include "controls/InfoWindow.h"
 #include "controls/ListBrowser.h"
@@ -14,12 +16,14 @@
 #include "courses/KursDaten.h"
 #include "dates/Calendar.h"
 #include "exams/NotenPrufungenSEKI.h"
+#include "exams/NotenschrAbitur.h"
 #include "halfyear/NotenHalbjahr.h"
 #include "lists/Liste.h"
 #include "lists/Telefonkette.h"
 #include "lists/Window1.h"
 #include "printing/Druckeinstellung.h"
 #include "reportgrades/NotenSEKI.h"
+#include "reportgrades/NotenStudienst.h"
 #include "start/Startfenster.h"
 #include "update/AboutWindow.h"
 #include "update/Textwindow1.h"
@@ -38,18 +42,22 @@ void registerAllWindows()
     registerWindow_Calendar();
     registerWindow_Druckeinstellung();
     registerWindow_NoteArbeit();
+    registerWindow_Bewertung();
     registerWindow_NotenSEKI();
     registerWindow_Kompetenzen();
     registerWindow_NotenHalbjahr();
     registerWindow_DatenKalender();
     registerWindow_FehlzeitenEingabe();
+    registerWindow_FehlzeitenDrucken();
     registerWindow_NotenPrufungenSEKI();
+    registerWindow_NotenschrAbitur();
     registerWindow_Liste();
     registerWindow_Telefonkette();
     registerWindow_Window1();
     registerWindow_AboutWindow();
     registerWindow_Textwindow1();
     registerUpdateModule();
+    registerWindow_NotenStudienst();
 }
 
 } // namespace AppShell

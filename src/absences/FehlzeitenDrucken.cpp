@@ -1,0 +1,254 @@
+#include "absences/FehlzeitenDrucken.h"
+
+#include "absences/LessonPages.h"
+#include "app/AbsenceDatabase.h"
+#include "app/App.h"
+#include "app/AutoButton.h"
+#include "app/WindowHelpers.h"
+#include "controls/ToggleSwitch.h"
+#include "core/globalsModule.h"
+#include "dates/KalenderDat.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+#include "platform/TextFuncs.h"
+#include "platform/WindowRegistry.h"
+#include "printing/Druckeinstellung.h"
+#include "printing/Drucken.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QToolButton>
+#include <algorithm>
+
+namespace gm = globalsModule;
+
+void registerWindow_FehlzeitenDrucken()
+{
+    registerWindow<FehlzeitenDrucken>(QStringLiteral("FehlzeitenDrucken"));
+}
+
+FehlzeitenDrucken::FehlzeitenDrucken()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui.setupUi(this);
+    connect(ui.Import, &QToolButton::clicked, this, [this] { Import_Action(); });
+    connect(ui.BevelButton1, &QToolButton::clicked, this, [this] { BevelButton1_Action(); });
+    connect(ui.SchList, &Grid::headerPressedSignal, this,
+            [this](int c) { SchList_HeaderPressed(c); });
+    for (int i = 0; i < 2; ++i)
+        connect(ui.dru[std::size_t(i)], &ToggleSwitch::ValueChanged, this,
+                [this, i] { dru_ValueChanged(i); });
+    connect(ui.AutoButton3, &AutoButton::Action, this, [this] { AutoButton3_Action(); });
+    connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
+    connect(ui.AutoButton4, &AutoButton::Action, this, [this] { AutoButton4_Action(); });
+    connect(ui.Ausgang11, &AutoButton::Action, this, [this] { Ausgang11_Action(); });
+    ui.Datum11->installEventFilter(this);
+    ui.Datum21->installEventFilter(this);
+    Event_Open();
+}
+
+FehlzeitenDrucken::~FehlzeitenDrucken() = default;
+
+// ---- opening, course -------------------------------------------------------------------------
+
+void FehlzeitenDrucken::Event_Open()
+{
+    if (gm::KGroesse < 1)
+        gm::LeseDaten(QStringLiteral("UTF-8"), QString());
+    ui.Datum11->clear();
+    if (gm::KGroesse > 0) {
+        fillFromCourse();
+        ui.Datum11->setText(FehlzeitenReport::halfYearStart(m_course, gm::Jahr));
+    }
+    ui.Datum21->setText(Clock::dateText(Clock::today()));
+    ui.Fab->setText(QString::number(feab));
+    ui.Uab->setText(QString::number(ueab));
+    ui.Vab->setText(QString::number(Vsab));
+    // The program's one connection: opened when closed, never replaced or closed here.
+    if (!gm::TermineDB.isOpen())
+        App::fehlok = AbsenceDatabase::openOrCreate(gm::TermineDB);
+    if (!gm::TermineDB.isOpen())
+        return;
+    gm::WindowToCenter1(this);
+    Druckeinstellung* palette = Druckeinstellung::instance();
+    palette->show();
+    Druckeinstellung::dock(this, 0);
+    Druckeinstellung::follow(this, 0);
+}
+
+void FehlzeitenDrucken::fillFromCourse()
+{
+    FehlzeitenReport::Course c;
+    c.kuA = gm::KuA;
+    c.kursNam = gm::KursNam;
+    c.lehrerNam = gm::LehrerNam;
+    c.stufe = gm::stufe;
+    c.stufeKurz = gm::StufeKurz;
+    c.tutor = gm::Tutor;
+    c.wostSum = gm::WostSum;
+    c.stuPlan = gm::StuPlan;
+    c.schulform = gm::Schulform;
+    c.sem = gm::sem >= 1 && gm::sem <= 4 ? gm::sem : gm::Hj;
+    c.hj = LessonPages::halfYearOf(c.sem);
+    for (int i = 1; i <= gm::KGroesse && i < int(gm::SchDat.size()); ++i)
+        c.names << gm::SchDat[i].value(1);
+    m_course = c;
+
+    ui.Stufe1->setText(c.stufeKurz + QString::number(gm::sem));
+    ui.Kursart->setText(c.kuA);
+    ui.Kursname->setText(c.kursNam);
+    ui.lehrername->setText(c.lehrerNam);
+    ui.SchList->DeleteAllRows();
+    for (int i = 0; i < c.names.size(); ++i) {
+        const QString& t = c.names[i];
+        if (t.trimmed().isEmpty())
+            continue;
+        const qsizetype p = t.indexOf(u',');
+        const int r = ui.SchList->AddRow(p < 0 ? QString() : t.left(p));
+        ui.SchList->setCell(r, 1, (p < 0 ? t : t.mid(p + 1)).trimmed());
+        ui.SchList->setRowTag(r, i);
+    }
+    ui.SchList->clearSelection();
+}
+
+QString FehlzeitenDrucken::rowName(int row) const
+{
+    return m_course.names.value(ui.SchList->RowTag(row).toInt());
+}
+
+void FehlzeitenDrucken::Import_Action()
+{
+    if (!gm::LeseDaten(QStringLiteral("UTF-8"), QString()))
+        return;
+    if (gm::KGroesse <= 0)
+        return;
+    fillFromCourse();
+}
+
+// ---- selection -------------------------------------------------------------------------------
+
+void FehlzeitenDrucken::SchList_HeaderPressed(int)
+{
+    Grid* g = ui.SchList;
+    struct Row {
+        QString a, b, key;
+        QVariant tag;
+    };
+    QVector<Row> rows;
+    for (int r = 0; r < g->RowCount(); ++r)
+        rows.append({g->Cell(r, 0), g->Cell(r, 1),
+                     FehlzeitenReport::sortKey(g->Cell(r, 0), g->Cell(r, 1)), g->RowTag(r)});
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& x, const Row& y) {
+        return QString::compare(x.key, y.key, Qt::CaseInsensitive) < 0;
+    });
+    g->clearSelection();
+    for (int r = 0; r < rows.size(); ++r) {
+        g->setCell(r, 0, rows[r].a);
+        g->setCell(r, 1, rows[r].b);
+        g->setRowTag(r, rows[r].tag);
+    }
+}
+
+void FehlzeitenDrucken::BevelButton1_Action()
+{
+    for (int r = 0; r < ui.SchList->RowCount(); ++r)
+        ui.SchList->selectionModel()->select(ui.SchList->model()->index(r, 0),
+                                             QItemSelectionModel::Select
+                                                 | QItemSelectionModel::Rows);
+}
+
+void FehlzeitenDrucken::dru_ValueChanged(int index)
+{
+    for (int i = 0; i < 2; ++i)
+        ui.dru[std::size_t(i)]->setValue(i == index);
+}
+
+bool FehlzeitenDrucken::SchVorwahl()
+{
+    if (ui.SchList->selectionModel()->hasSelection())
+        return true;
+    Dialogs::msgBox(QStringLiteral("Es sind keine Schüler ausgewählt"));
+    return false;
+}
+
+bool FehlzeitenDrucken::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress && (o == ui.Datum11 || o == ui.Datum21))
+        KalenderDat::datum(static_cast<QLineEdit*>(o));
+    return QWidget::eventFilter(o, e);
+}
+
+// ---- output ----------------------------------------------------------------------------------
+
+void FehlzeitenDrucken::prepareRun()
+{
+    UDrab = int(tk::Val(ui.Uab->text()));
+    FDrab = int(tk::Val(ui.Fab->text()));
+    VDrab = int(tk::Val(ui.Vab->text()));
+    KalenderDat::vonTag = ui.Datum11->text();
+    KalenderDat::bisTag = ui.Datum21->text();
+}
+
+void FehlzeitenDrucken::Mitteilungen(PageSurface& g)
+{
+    const QString zusatz = Drucken::Zusatztext;
+    const QString today = Clock::dateText(Clock::today());
+    int letters = 0;
+    for (int r = 0; r < ui.SchList->RowCount(); ++r) {
+        if (!ui.SchList->selectionModel()->isRowSelected(r, QModelIndex()))
+            continue;
+        const QString name = rowName(r);
+        if (!FehlzeitenReport::PruefeZahlen(gm::TermineDB, name, FDrab, UDrab, VDrab,
+                                            KalenderDat::vonTag, KalenderDat::bisTag))
+            continue;
+        if (++letters > 1)
+            Drucken::neueSeite(g);
+        FehlzeitenReport::DruckeReport(g, gm::TermineDB, m_course, Drucken::pageHeight(), name,
+                                       zusatz, KalenderDat::vonTag, KalenderDat::bisTag, today);
+    }
+}
+
+void FehlzeitenDrucken::Formular(PageSurface& g)
+{
+    FehlzeitenReport::DruckeFormular(g, gm::TermineDB, m_course, ui.Datum11->text(),
+                                     ui.Datum21->text(), Drucken::Zusatztext,
+                                     Drucken::pageWidth(), Drucken::pageHeight(), gm::Jahr,
+                                     gm::frueher);
+}
+
+void FehlzeitenDrucken::AutoButton3_Action()
+{
+    prepareRun();
+    if (ui.dru[0]->Value()) {
+        if (!SchVorwahl())
+            return;
+        Drucken::VorschauOhneWarten([this](PageSurface& g) { Mitteilungen(g); }, 1.75, this);
+    } else if (ui.dru[1]->Value()) {
+        Drucken::VorschauOhneWarten([this](PageSurface& g) { Formular(g); }, 1.75, this);
+    }
+}
+
+void FehlzeitenDrucken::AutoButton2_Action()
+{
+    prepareRun();
+    if (ui.dru[0]->Value()) {
+        if (!SchVorwahl())
+            return;
+        Drucken::Ausdruck([this](PageSurface& g) { Mitteilungen(g); });
+    } else if (ui.dru[1]->Value()) {
+        Drucken::Ausdruck([this](PageSurface& g) { Formular(g); });
+    }
+}
+
+void FehlzeitenDrucken::AutoButton4_Action() { Druckeinstellung::showOrFocus(); }
+
+void FehlzeitenDrucken::Ausgang11_Action() { close(); }
+
+void FehlzeitenDrucken::closeEvent(QCloseEvent* e)
+{
+    // The shared connection stays open for the other absence windows.
+    e->accept();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The absence report window "Drucken": absence letters for the selected students whose
+// absences in a period pass one of three limits, or the blank absence form of the period, in
+// the page preview or on the printer.
+#include "absences/FehlzeitenDruckenReport.h"
+#include "platform/SingleInstance.h"
+
+#include <QWidget>
+#include <array>
+
+class AutoButton;
+class Grid;
+class PageSurface;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class ToggleSwitch;
+
+// Registers the window as "FehlzeitenDrucken" with the window registry.
+void registerWindow_FehlzeitenDrucken();
+
+struct FehlzeitenDruckenUi {
+    QLabel* StaticText3 = nullptr;
+    Grid* SchList = nullptr;
+    QLineEdit* Datum11 = nullptr;
+    QLineEdit* Datum21 = nullptr;
+    QLabel* PlanA1 = nullptr;
+    QLabel* PlanA11 = nullptr;
+    QLineEdit* Fab = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLineEdit* Uab = nullptr;
+    QLineEdit* Vab = nullptr;
+    QLabel* PlanA12 = nullptr;
+    QToolButton* BevelButton1 = nullptr;
+    QLabel* PlanA112 = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QLabel* StaticText7 = nullptr;
+    QLabel* StaticText8 = nullptr;
+    QLabel* StaticText13 = nullptr;
+    QLabel* StaticText14 = nullptr;
+    QLabel* StaticText15 = nullptr;
+    QLabel* lehrername = nullptr;
+    QLabel* Kursart = nullptr;
+    QLabel* Kursname = nullptr;
+    QLabel* StaticText31 = nullptr;
+    QLabel* Stufe1 = nullptr;
+    QToolButton* Import = nullptr;
+    QLabel* StaticText12 = nullptr;
+    AutoButton* AutoButton2 = nullptr;
+    AutoButton* AutoButton3 = nullptr;
+    QLabel* StaticText18 = nullptr;
+    AutoButton* AutoButton4 = nullptr;
+    std::array<ToggleSwitch*, 2> dru{};
+    AutoButton* Ausgang11 = nullptr;
+
+    void setupUi(QWidget* form);
+};
+
+class FehlzeitenDrucken : public QWidget, public SingleInstance<FehlzeitenDrucken> {
+    Q_OBJECT
+public:
+    FehlzeitenDrucken();
+    ~FehlzeitenDrucken() override;
+
+    FehlzeitenDruckenUi ui;
+
+    // Limits in force for the current output, and the ones the fields show at opening.
+    int UDrab = 0, VDrab = 0, FDrab = 0;
+    int feab = 0, ueab = 0, Vsab = 0;
+
+    // The course the window shows (kept from its last load).
+    const FehlzeitenReport::Course& course() const { return m_course; }
+
+    bool SchVorwahl();
+    // The stored name field of a list row (the row keeps the student it came from).
+    QString rowName(int row) const;
+    // The printouts as the output buttons draw them.
+    void Mitteilungen(PageSurface& g);
+    void Formular(PageSurface& g);
+
+    // Handlers.
+    void Import_Action();
+    void SchList_HeaderPressed(int column);
+    void BevelButton1_Action();
+    void dru_ValueChanged(int index);
+    void AutoButton3_Action();
+    void AutoButton2_Action();
+    void AutoButton4_Action();
+    void Ausgang11_Action();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Event_Open();
+    void fillFromCourse();
+    void prepareRun();
+
+    FehlzeitenReport::Course m_course;
+};

@@ -1,0 +1,448 @@
+#include "absences/FehlzeitenDruckenReport.h"
+
+#include "absences/LessonPages.h"
+#include "dates/KalenderDat.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFuncs.h"
+#include "printing/Drucken.h"
+
+#include <algorithm>
+
+namespace FehlzeitenReport {
+
+using namespace Drucken;
+
+QString halfYearStart(const Course& c, int jahr)
+{
+    return KalenderDat::halfYearStart(c.hj, c.schulform, jahr, 0);
+}
+
+QString sortKey(const QString& surname, const QString& firstName)
+{
+    QString k = surname;
+    for (const QString& particle : {QStringLiteral("von der "), QStringLiteral("von ")}) {
+        const qsizetype p = k.indexOf(particle, 0, Qt::CaseSensitive);
+        if (p >= 0)
+            k.remove(p, particle.size());
+    }
+    k.replace(QStringLiteral("ä"), QStringLiteral("ae"), Qt::CaseInsensitive);
+    k.replace(QStringLiteral("ö"), QStringLiteral("oe"), Qt::CaseInsensitive);
+    k.replace(QStringLiteral("ü"), QStringLiteral("ue"), Qt::CaseInsensitive);
+    k.replace(QStringLiteral("ß"), QStringLiteral("ss"), Qt::CaseInsensitive);
+    return k + firstName.left(2);
+}
+
+namespace {
+
+bool inPeriod(const QDate& d, const QDate& von, const QDate& bis)
+{
+    return d.isValid() && d >= von && d <= bis;
+}
+
+} // namespace
+
+bool PruefeZahlen(Database& db, const QString& name, qint64 fLimit, qint64 uLimit,
+                  qint64 vLimit, const QString& von, const QString& bis)
+{
+    const QDate a = KalenderDat::readDate(von), b = KalenderDat::readDate(bis);
+    if (!a.isValid() || !b.isValid())
+        return false;
+    const struct {
+        const char* kind;
+        qint64 limit;
+    } kinds[] = {{"F", fLimit}, {"U", uLimit}, {"V", vLimit}};
+    for (const auto& k : kinds) {
+        bool ok = false;
+        const auto rows = db.query(QStringLiteral("SELECT FehlzDatum, FehlzStdn FROM SchFehlz "
+                                                  "WHERE SchName = ?1 AND FehlzArt = ?2 "
+                                                  "ORDER BY rowid"),
+                                   {name, QString::fromLatin1(k.kind)}, &ok);
+        if (!ok)
+            continue;
+        qint64 total = 0;
+        for (const auto& r : rows) {
+            const qint64 hours = r.value(1).toLongLong();
+            const bool counts = inPeriod(KalenderDat::readDate(r.value(0).toString()), a, b)
+                                && (k.kind[0] != 'F' || hours > 0);
+            if (counts)
+                total += std::clamp<qint64>(hours, -1000000, 1000000);
+            if (total > k.limit)
+                return true;
+        }
+    }
+    return false;
+}
+
+// ---- the letter ---------------------------------------------------------------------------------
+
+void Titel(PageSurface& g, const Course& c, const QString& name, int& line, int& subColumnTop,
+           int& tableTop, int top, int lineStep, const QString& von, const QString& bis)
+{
+    const int L = RaLi;
+    const int p = line;
+    const auto y = [&](int n) { return top + lineStep * n; };
+    const auto size = [&](double s) { g.TextSize = s * factor; };
+    CntrPrinting1(g, L + 20, L + 550, y(p),
+                  c.stufe + QStringLiteral(", ") + QString::number(c.sem)
+                      + QStringLiteral(". Semester"));
+    drawstring1(g, QStringLiteral("Tutor: ") + c.tutor, L + 30, y(p));
+    line = p + 2;
+    size(FontSize + 2);
+    g.Bold = true;
+    drawstring1(g, QStringLiteral("Fehlzeiten: ") + name, L + 30, y(p + 2));
+    RightPrinting1(g, L + 550, y(p + 2),
+                   QStringLiteral("Zeitraum: ") + von + QStringLiteral(" - ") + bis);
+    g.Bold = false;
+    size(FontSize);
+    g.PenWidth = 0;
+    g.PenHeight = 0;
+    line = p + 4;
+    tableTop = y(p + 4) + 2;
+    drawline1(g, L + 29, tableTop, L + 550, tableTop);
+    line = p + 5;
+    drawstring1(g, QStringLiteral("Kurs"), L + 35, y(p + 6));
+    CntrPrinting1(g, L + 200, L + 290, y(p + 5), QStringLiteral("Fehlzeiten"));
+    size(9);
+    CntrPrinting1(g, L + 290, L + 380, y(p + 5), QStringLiteral("davon unentschuldigt"));
+    size(FontSize);
+    CntrPrinting1(g, L + 380, L + 500, y(p + 5), QStringLiteral("Verspätungen"));
+    subColumnTop = y(p + 5) + 5;
+    size(9);
+    line = p + 6;
+    const struct {
+        int a, b;
+        const char* text;
+    } heads[] = {{200, 260, "Datum"}, {260, 290, "Stdn"}, {290, 350, "Datum"}, {350, 380, "Stdn"},
+                 {380, 440, "Datum"}, {440, 500, "Datum"}, {500, 550, "gesamt"}};
+    for (const auto& h : heads)
+        CntrPrinting1(g, L + h.a, L + h.b, y(p + 6), QString::fromLatin1(h.text));
+    size(FontSize);
+    drawline1(g, L + 29, y(p + 6) + 3, L + 550, y(p + 6) + 3);
+}
+
+void Endlinien(PageSurface& g, int line, int lineStep, int top, int tableTop, int subColumnTop)
+{
+    const int L = RaLi;
+    const int bottom = top + line * lineStep + 3;
+    drawline1(g, L + 29, bottom, L + 550, bottom);
+    const struct {
+        int x;
+        bool group;
+    } seps[] = {{200, true},  {260, false}, {290, true}, {350, false},
+                {380, true},  {440, false}, {500, true}};
+    for (const auto& s : seps)
+        drawline1(g, L + s.x, s.group ? tableTop : subColumnTop, L + s.x, bottom);
+}
+
+void DruckeReport(PageSurface& g, Database& db, const Course& c, int pageHeight,
+                  const QString& name, const QString& zusatz, const QString& von,
+                  const QString& bis, const QString& today)
+{
+    Texteigenschaft(g);
+    const QDate a = KalenderDat::readDate(von), b = KalenderDat::readDate(bis);
+    if (!a.isValid() || !b.isValid()) {
+        Dialogs::msgBox(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen."));
+        return;
+    }
+    const int L = RaLi;
+    const int top = RaOb + 30;
+    RightPrinting1(g, L + 550, top, today);
+    int line = 1;
+    const int lineStep = std::max(1, int((FontSize + 6) * factor));
+    const int lineLimit = int(double(pageHeight - RaOb) / lineStep - 6);
+    const auto y = [&](int n) { return top + lineStep * n; };
+    int subColumnTop = 0, tableTop = 0;
+    Titel(g, c, name, line, subColumnTop, tableTop, top, lineStep, von, bis);
+
+    const int courseHours = int(tk::Val(c.wostSum));
+    ++line;
+    drawstring1(g, c.kuA + QStringLiteral(" ") + c.kursNam, L + 35, y(line));
+    RightPrinting1(g, L + 197, y(line), c.lehrerNam);
+
+    struct Entry {
+        QString date, hours;
+    };
+    QVector<Entry> absent, unexcused;
+    QStringList late;
+    qint64 absentSum = 0, unexcusedSum = 0;
+    bool ok = false;
+    const auto rows = db.query(QStringLiteral("SELECT FehlzDatum, FehlzStdn, FehlzArt FROM "
+                                              "SchFehlz WHERE Semester = ?1 AND SchName = ?2 "
+                                              "ORDER BY rowid"),
+                               {c.hj, name}, &ok);
+    qint64 absentTotal = 0, unexcusedTotal = 0, lateTotal = 0;
+    if (ok && !rows.isEmpty()) {
+        for (const auto& r : rows) {
+            const QString date = r.value(0).toString();
+            if (!inPeriod(KalenderDat::readDate(date), a, b))
+                continue;
+            const qint64 hours = std::clamp<qint64>(r.value(1).toLongLong(), -1000000, 1000000);
+            const QString art = r.value(2).toString();
+            if (art == QLatin1String("F") && hours > 0) {
+                absent.append({date, QString::number(hours)});
+                absentSum += hours;
+            } else if (art == QLatin1String("U")) {
+                unexcused.append({date, QString::number(hours)});
+                unexcusedSum += hours;
+            } else if (art == QLatin1String("V")) {
+                late << date;
+            }
+        }
+        const int lines = std::max({int(absent.size()), int(unexcused.size()),
+                                    int((late.size() + 1) / 2)});
+        for (int k = 1; k <= lines; ++k) {
+            if (k > 1) {
+                if (line + 1 > lineLimit) {
+                    Endlinien(g, line, lineStep, top, tableTop, subColumnTop);
+                    neueSeite(g);
+                    line = 1;
+                    Titel(g, c, name, line, subColumnTop, tableTop, top, lineStep, von, bis);
+                }
+                ++line;
+            }
+            const int yy = y(line);
+            if (k <= absent.size()) {
+                CntrPrinting1(g, L + 200, L + 260, yy, absent[k - 1].date);
+                CntrPrinting1(g, L + 260, L + 290, yy, absent[k - 1].hours);
+            }
+            if (k <= unexcused.size()) {
+                CntrPrinting1(g, L + 290, L + 350, yy, unexcused[k - 1].date);
+                CntrPrinting1(g, L + 350, L + 380, yy, unexcused[k - 1].hours);
+            }
+            if (2 * k - 1 <= late.size())
+                CntrPrinting1(g, L + 380, L + 440, yy, late[2 * k - 2]);
+            if (2 * k <= late.size())
+                CntrPrinting1(g, L + 440, L + 500, yy, late[2 * k - 1]);
+        }
+        if (!absent.isEmpty())
+            RightPrinting1(g, L + 515, y(line), QString::number(absentSum));
+        if (!unexcused.isEmpty() && unexcusedSum > 0)
+            RightPrinting1(g, L + 535, y(line), QStringLiteral("(%1)").arg(unexcusedSum));
+        if (!late.isEmpty())
+            RightPrinting1(g, L + 550, y(line), QString::number(late.size()));
+        if (lines >= 2) {
+            g.TextSize = 9 * factor;
+            RightPrinting1(g, L + 197, y(line),
+                           QString::number(courseHours)
+                               + QStringLiteral(" Unterrichtsstunden im Halbjahr"));
+            g.TextSize = FontSize * factor;
+        }
+        absentTotal += absent.isEmpty() ? 0 : absentSum;
+        unexcusedTotal += unexcused.isEmpty() ? 0 : unexcusedSum;
+        lateTotal += late.size();
+    }
+
+    drawline1(g, L + 29, y(line) + 2, L + 550, y(line) + 2);
+    drawline1(g, L + 29, y(line) + 4, L + 550, y(line) + 4);
+    ++line;
+    RightPrinting1(g, L + 515, y(line), QString::number(absentTotal));
+    if (unexcusedTotal > 0)
+        RightPrinting1(g, L + 535, y(line), QStringLiteral("(%1)").arg(unexcusedTotal));
+    RightPrinting1(g, L + 550, y(line), QString::number(lateTotal));
+    Endlinien(g, line, lineStep, top, tableTop, subColumnTop);
+    ++line;
+    RightPrinting1(g, L + 550, y(line),
+                   QStringLiteral("Summe aller Unterrichtsstunden im Halbjahr: ")
+                       + QString::number(courseHours));
+    line += 2;
+    if (!zusatz.isEmpty())
+        druckeZusatz(g, zusatz, y(line));
+}
+
+// ---- lesson dates of a range --------------------------------------------------------------------
+
+LessonDates Daten2(Database& db, const Course& c, const QString& von, const QString& bis,
+                   int jahr, int frueher)
+{
+    LessonDates out;
+    const LessonPages::Timetable t = LessonPages::timetable(c.stuPlan);
+    const int w1 = KalenderDat::tagnr(t.day1), w2 = KalenderDat::tagnr(t.day2);
+    out.lessons1 = t.lessons1;
+    out.lessons2 = t.lessons2;
+    out.weekday1 = w1;
+
+    KalenderDat::clearDayTable();
+    KalenderDat::Kalenderstart(c.tableSem(), c.schulform, jahr, frueher);
+    if (db.isOpen())
+        KalenderDat::Feriendaten(db, c.hj);
+
+    QDate start = KalenderDat::readDate(von);
+    const QDate end = KalenderDat::readDate(bis);
+    const QDate first = KalenderDat::readDate(KalenderDat::TagBeginn);
+    if (!start.isValid() || !end.isValid() || w1 < 1)
+        return out;
+    if (first.isValid() && start < first)
+        start = first;
+    // The walk counts weeks from the Monday of the start's week; days before the start are
+    // left out. It ends with the range, at most 60 weeks (a half-year has 27).
+    const QDate monday = start.addDays(1 - start.dayOfWeek());
+    QString current, lastWritten;
+    const auto take = [&](const QDate& d) {
+        if (d < start)
+            return;
+        const QString text = KalenderDat::dateText(d);
+        bool lesson = d <= end;
+        for (int r = 1; r <= KalenderDat::DayRows && lesson; ++r) {
+            const auto& row = KalenderDat::Dat[std::size_t(r)];
+            if (row[1].isEmpty()) {
+                lesson = false;
+                current.clear();
+            } else if (row[1] == text && !row[2].isEmpty()) {
+                lesson = false;
+                current = row[2];
+            }
+            if (row[1] == text)
+                break;
+        }
+        if (lesson) {
+            out.entries << text;
+            return;
+        }
+        const QString label = current.left(10);
+        if (d <= end && (lastWritten.isEmpty() || lastWritten != label)) {
+            out.entries << label;
+            lastWritten = label;
+        }
+    };
+    // weekday number (1 Sunday ... 7 Saturday) to days after Monday
+    const auto offset = [](int w) { return w == 1 ? -1 : w - 2; };
+    for (int week = 0; week < 60; ++week) {
+        const QDate base = monday.addDays(7 * week);
+        if (base.addDays(-1) > end)
+            break;
+        take(base.addDays(offset(w1)));
+        if (w2 >= 1)
+            take(base.addDays(offset(w2)));
+    }
+    return out;
+}
+
+// ---- the blank form -----------------------------------------------------------------------------
+
+int formRowsPerPage(int pageHeight)
+{
+    return std::max(1, (pageHeight - RaOb - 118 - 40) / 16);
+}
+
+namespace {
+
+void nameCell(PageSurface& g, const QString& name, int x, int y)
+{
+    double size = 9;
+    g.TextSize = size * factor;
+    while (g.StringWidth(name) / factor >= 72 && size > 7) {
+        size -= 1;
+        g.TextSize = size * factor;
+    }
+    drawstring2(g, name, x, y, 71, true);
+    g.TextSize = 9 * factor;
+}
+
+void formSheet(PageSurface& g, const Course& c, const LessonDates& ld, int firstColumn,
+               const QStringList& names, int pageWidth, const QString& von, const QString& bis,
+               int total, const QString& zusatz)
+{
+    const int L = RaLi, R = RaOb, W = pageWidth;
+    const int n = int(names.size());
+    g.TextSize = 12 * factor;
+    drawstring1(g, c.kuA + QStringLiteral(" ") + c.kursNam, L + 35, R + 36);
+    RightPrinting1(g, L + 197, R + 36, c.lehrerNam);
+    RightPrinting1(g, L + 540, R + 36,
+                   QStringLiteral(" Versäumnisse ") + von + QStringLiteral(" - ") + bis);
+    g.TextSize = 9 * factor;
+    drawline1(g, L + 29, R + 52, W - 40, R + 52);
+    drawstring1(g, QStringLiteral("Name"), L + 31, R + 68);
+    QVector<int> free;
+    for (int k = 1; k <= FormColumns; ++k) {
+        const QString e = ld.entries.value(firstColumn + k - 1);
+        CntrPrinting1(g, L + 66 + 36 * k, L + 102 + 36 * k, R + 68, e.left(6));
+        if (!e.isEmpty() && !KalenderDat::readDate(e).isValid())
+            free << k;
+    }
+    for (int k = 1; k <= FormColumns; ++k) {
+        const int x = L + 66 + 36 * k;
+        CntrPrinting1(g, x, x + 12, R + 84, QStringLiteral("F"));
+        CntrPrinting1(g, x + 12, x + 24, R + 84, QStringLiteral("u"));
+        CntrPrinting1(g, x + 24, x + 36, R + 84, QStringLiteral("V"));
+    }
+    drawline1(g, L + 29, R + 86, W - 40, R + 86);
+    for (int i = 1; i <= n; ++i) {
+        nameCell(g, names[i - 1], L + 31, R + 86 + 16 * i);
+        drawline1(g, L + 29, R + 88 + 16 * i, W - 40, R + 88 + 16 * i);
+    }
+    const int countRow = R + 102 + 16 * n;
+    for (int k = 1; k <= FormColumns; ++k) {
+        const QString e = ld.entries.value(firstColumn + k - 1);
+        const QDate d = KalenderDat::readDate(e);
+        if (e.isEmpty() || !d.isValid())
+            continue;
+        const int lessons = KalenderDat::WochenTag(e) == ld.weekday1 ? ld.lessons1 : ld.lessons2;
+        CntrPrinting1(g, L + 66 + 36 * k, L + 102 + 36 * k, countRow, QString::number(lessons));
+    }
+    drawstring1(g, QString::number(total), L + 790, countRow);
+    const int bottom = R + 118 + 16 * n;
+    for (int i = 1; i <= 3 * FormColumns + 1; ++i) {
+        const int x = L + 90 + 12 * i;
+        if (i % 3 == 1) {
+            g.PenWidth = g.PenHeight = 1;
+            drawline1(g, x, R + 52, x, bottom);
+            g.PenWidth = g.PenHeight = 0;
+        } else {
+            drawline1(g, x, R + 72, x, bottom);
+        }
+    }
+    for (int col : free) {
+        g.ForeColor = QColor(190, 190, 190);
+        FillRect1(g, L + 67 + 36 * col, R + 86, 35, 16 * n + 2);
+        g.ForeColor = QColor(0, 0, 0);
+    }
+    if (!zusatz.isEmpty())
+        druckeZusatz(g, zusatz, R + 134 + 16 * n);
+}
+
+} // namespace
+
+bool DruckeFormular(PageSurface& g, Database& db, const Course& c, const QString& von,
+                    const QString& bis, const QString& zusatz, int pageWidth, int pageHeight,
+                    int jahr, int frueher)
+{
+    Texteigenschaft(g);
+    KalenderDat::vonTag = von;
+    const QDate a = KalenderDat::readDate(von);
+    if (a.isValid())
+        KalenderDat::bisTag = bis;
+    const QDate b = KalenderDat::readDate(bis);
+    if (!a.isValid() || !b.isValid()) {
+        Dialogs::msgBox(QStringLiteral("Bitte den Zeitbereich der Übersicht eingrenzen."));
+        return false;
+    }
+    KalenderDat::vonTag = KalenderDat::dateText(a);
+    KalenderDat::bisTag = KalenderDat::dateText(b);
+    const LessonDates ld = Daten2(db, c, KalenderDat::vonTag, KalenderDat::bisTag, jahr, frueher);
+    int total = 0;
+    for (const QString& e : ld.entries)
+        if (KalenderDat::readDate(e).isValid())
+            total += KalenderDat::WochenTag(e) == ld.weekday1 ? ld.lessons1 : ld.lessons2;
+
+    const int perPage = formRowsPerPage(pageHeight);
+    const int sheets = std::max(1, int((ld.entries.size() + FormColumns - 1) / FormColumns));
+    const int studentPages = std::max(1, int((c.names.size() + perPage - 1) / perPage));
+    bool firstPage = true;
+    for (int s = 0; s < sheets; ++s) {
+        for (int p = 0; p < studentPages; ++p) {
+            if (!firstPage) {
+                neueSeite(g);
+                Texteigenschaft(g);
+            }
+            firstPage = false;
+            const bool last = s == sheets - 1 && p == studentPages - 1;
+            formSheet(g, c, ld, s * FormColumns, c.names.mid(p * perPage, perPage),
+                      pageWidth, KalenderDat::vonTag, KalenderDat::bisTag, total,
+                      last ? zusatz : QString());
+        }
+    }
+    return true;
+}
+
+} // namespace FehlzeitenReport

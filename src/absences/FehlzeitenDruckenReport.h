@@ -1,0 +1,62 @@
+#pragma once
+// The printouts of the absence report window: the threshold test, the absence letter with its
+// page head and closing lines, the lesson dates of a range and the blank absence form. Every
+// routine draws in page units through the print helpers (the print state's factor and margins).
+#include <QString>
+#include <QStringList>
+
+class Database;
+class PageSurface;
+
+namespace FehlzeitenReport {
+
+// The course a report is made for, kept by the window from its last load.
+struct Course {
+    QString kuA, kursNam, lehrerNam, stufe, stufeKurz, tutor, wostSum, stuPlan, schulform;
+    int sem = 0;    // the course's own semester (1 to 4; 0 none)
+    int hj = 1;     // the half-year number the absence rows carry: 1 or 2
+    QStringList names; // the name field of every student row, as stored (blank ones included)
+    int tableSem() const { return sem >= 1 && sem <= 4 ? sem : hj; }
+};
+
+// The first day of the course's half-year (the proposed start of the period).
+QString halfYearStart(const Course& c, int jahr);
+// The name sort key: "von der " then "von " removed once (exact), umlauts and "ß" folded,
+// then the first two characters of the first name.
+QString sortKey(const QString& surname, const QString& firstName);
+
+// True when within the period [von, bis] the absence hours, unexcused hours or latenesses of
+// the student (rows of every course and semester) exceed their limit.
+bool PruefeZahlen(Database& db, const QString& name, qint64 fLimit, qint64 uLimit,
+                  qint64 vLimit, const QString& von, const QString& bis);
+
+// The page head of a letter; line advances by six, the two heights come back for Endlinien.
+void Titel(PageSurface& g, const Course& c, const QString& name, int& line, int& subColumnTop,
+           int& tableTop, int top, int lineStep, const QString& von, const QString& bis);
+// The bottom rule and the column separators of a page of a letter.
+void Endlinien(PageSurface& g, int line, int lineStep, int top, int tableTop, int subColumnTop);
+// One student's letter for the period [von, bis] (date texts), on as many pages as it needs.
+void DruckeReport(PageSurface& g, Database& db, const Course& c, int pageHeight,
+                  const QString& name, const QString& zusatz, const QString& von,
+                  const QString& bis, const QString& today);
+
+// The column heads of the blank form: lesson dates and labels of school-free periods.
+struct LessonDates {
+    QStringList entries;     // a date text or up to ten characters of a free period's text
+    int lessons1 = 0, lessons2 = 0;
+    int weekday1 = 0;        // 1 Sunday ... 7 Saturday
+};
+// Lays out the half-year day table of the course (program-wide) and walks the timetable's
+// weekdays through the range, from the Monday of the range start's week.
+LessonDates Daten2(Database& db, const Course& c, const QString& von, const QString& bis,
+                   int jahr, int frueher);
+
+// Columns of one sheet of the blank form, and the number of student rows that fit a page.
+constexpr int FormColumns = 19;
+int formRowsPerPage(int pageHeight);
+// The blank form; a false return means the period could not be read (the message was shown).
+bool DruckeFormular(PageSurface& g, Database& db, const Course& c, const QString& von,
+                    const QString& bis, const QString& zusatz, int pageWidth, int pageHeight,
+                    int jahr, int frueher);
+
+} // namespace FehlzeitenReport

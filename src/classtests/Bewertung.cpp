@@ -1,0 +1,261 @@
+// The assessment window: opening from the hand-over, stepping from student to student, saving
+// and reading the assessment text files, leaving back to the class-test window.
+#include "classtests/Bewertung.h"
+
+#include "app/App.h"
+#include "app/AutoButton.h"
+#include "app/MenuBar1.h"
+#include "app/WindowHelpers.h"
+#include "classtests/Bewertungstext.h"
+#include "classtests/NoteArbeit.h"
+#include "controls/splitters/SmartSplitter.h"
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/FileIO.h"
+#include "platform/ProgramFolder.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace gm = globalsModule;
+
+namespace {
+
+QString lineEnd()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("\r\n");
+#else
+    return QStringLiteral("\n");
+#endif
+}
+
+QString studentName(int n)
+{
+    if (n < 1 || n >= gm::SchDat.size())
+        return {};
+    return gm::SchDat[n].value(1);
+}
+
+// A student row that names a file.
+bool hasFile(int n) { return !Bewertungstext::dateiName(studentName(n)).isEmpty(); }
+
+} // namespace
+
+void registerWindow_Bewertung()
+{
+    registerWindow<Bewertung>(QStringLiteral("Bewertung"));
+}
+
+Bewertung::Bewertung()
+    : QWidget(nullptr)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui.setupUi(this);
+    MenuBar1::instance().attach(this);
+    for (int k = 0; k < BewertungUi::Rows; ++k) {
+        connect(ui.Editf[k], &QTextEdit::textChanged, this, [this, k] { Editf_TextChange(k); });
+        connect(ui.Note[k], &QLineEdit::textChanged, this, [this, k] { Note_TextChange(k); });
+    }
+    for (int k = 0; k < BewertungUi::Bars; ++k)
+        connect(ui.SmSpl[k], &SmartSplitter::Open, this, [this, k] { SmSpl_Open(k); });
+    connect(ui.links1, &AutoButton::Action, this, [this] { links1_Action(); });
+    connect(ui.rechts1, &AutoButton::Action, this, [this] { rechts1_Action(); });
+    connect(ui.Ausgang1, &AutoButton::Action, this, [this] { Ausgang1_Action(); });
+    Event_Open();
+}
+
+Bewertung::~Bewertung() = default;
+
+void Bewertung::Event_Open()
+{
+    for (int i = 0; i < BewertungUi::Rows; ++i) {
+        const QString name = gm::AufgNamen.value(i);
+        const int max = gm::AufgPunkte.value(i);
+        ui.Aufg[i]->setText(name);
+        ui.pu[i]->setText(QStringLiteral("(") + QString::number(max) + QStringLiteral(")"));
+        if (max == 0 && name.isEmpty()) {
+            ui.Aufg[i]->hide();
+            ui.pu[i]->hide();
+            ui.Editf[i]->hide();
+            ui.Note[i]->hide();
+            int from = 8;
+            if (i == 3 || i == 4)
+                from = 4;
+            else if (i >= 5 && i <= 7)
+                from = i;
+            for (int b = from; b < BewertungUi::Bars; ++b)
+                ui.SmSpl[b]->hide();
+        }
+    }
+    // A hand-over naming a nameless row starts at the next student with a name.
+    int n = gm::SchNummer;
+    if (!hasFile(n)) {
+        for (int k = n + 1; k <= gm::KGroesse; ++k)
+            if (hasFile(k)) {
+                n = k;
+                break;
+            }
+        gm::SchNummer = n;
+    }
+    SchTextlesen(gm::SchNummer);
+    globalsModule::WindowToCenter(this);
+}
+
+void Bewertung::Editf_TextChange(int) { change = true; }
+void Bewertung::Note_TextChange(int) { change = true; }
+void Bewertung::SmSpl_Open(int index) { ui.SmSpl[index]->attachNearbyControls(); }
+
+void Bewertung::loescheText()
+{
+    for (int k = 0; k < BewertungUi::Rows; ++k) {
+        ui.Editf[k]->clear();
+        ui.Note[k]->clear();
+    }
+}
+
+QString Bewertung::folderFor(bool reading)
+{
+    QString start = QFileInfo(ProgramFolder::path()).absolutePath();
+    if (reading && !gm::pfad.isEmpty()) {
+        const QFileInfo f(QDir::fromNativeSeparators(gm::pfad));
+        const QString dir = f.isDir() ? f.absoluteFilePath() : f.absolutePath();
+        if (QFileInfo(dir).isDir())
+            start = dir;
+    }
+    const QString title = reading
+        ? QStringLiteral("Wählen Sie den Ordner für die Bewertungstexte bzw. richten Sie ihn ein")
+        : QStringLiteral("Wählen Sie den Ordner für die Bewertungstexte");
+    const QString chosen = Dialogs::selectFolder(title, start, QStringLiteral("Auswählen"));
+    if (!chosen.isEmpty())
+        path1 = QDir::toNativeSeparators(chosen);
+    return chosen.isEmpty() ? ProgramFolder::path() : QDir::fromNativeSeparators(path1);
+}
+
+void Bewertung::SchTextlesen(int n)
+{
+    const QString name = studentName(n);
+    ui.SchNam->setText(name);
+    Name1 = Bewertungstext::dateiName(name);
+    loescheText();
+    m_lesbar = !Name1.isEmpty();
+    file.clear();
+    if (m_lesbar) {
+        const QString folder = path1.isEmpty() ? folderFor(true) : QDir::fromNativeSeparators(path1);
+        file = QDir(folder).filePath(Name1);
+        const QFileInfo info(file);
+        if (info.exists()) {
+            bool ok = false;
+            const QByteArray bytes = info.isFile() ? FileIO::readBytes(file, &ok) : QByteArray();
+            if (!ok) {
+                // Nothing is saved over a file that could not be read.
+                m_lesbar = false;
+                Dialogs::msgBox(QStringLiteral("Der Bewertungstext kann nicht gelesen werden."),
+                    QDir::toNativeSeparators(file));
+            } else {
+                const Bewertungstext::Inhalt c = Bewertungstext::read(bytes);
+                for (int k = 0; k < c.zeilen; ++k) {
+                    ui.Editf[k]->setPlainText(c.kommentar[k]);
+                    ui.Note[k]->setText(c.punkte[k]);
+                }
+            }
+        }
+    }
+    change = false;
+}
+
+bool Bewertung::sichern()
+{
+    if (!change)
+        return true;
+    if (!m_lesbar) {
+        Dialogs::msgBox(QStringLiteral("Der Bewertungstext wird nicht gesichert."),
+            Name1.isEmpty() ? QStringLiteral("Der Schüler hat keinen Namen.")
+                            : QStringLiteral("Die bisherige Datei konnte nicht gelesen werden und "
+                                             "bleibt unverändert."));
+        return true;
+    }
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        const QString folder = path1.isEmpty() ? folderFor(false) : QDir::fromNativeSeparators(path1);
+        file = QDir(folder).filePath(Name1);
+    }
+    Bewertungstext::Inhalt c;
+    for (int k = 0; k < BewertungUi::Rows; ++k) {
+        c.kommentar[k] = ui.Editf[k]->toPlainText();
+        c.punkte[k] = ui.Note[k]->text();
+    }
+    const FileIO::WriteResult r = FileIO::writeText(file, Bewertungstext::text(c, lineEnd()));
+    if (!r) {
+        Dialogs::msgBox(QStringLiteral("Der Bewertungstext konnte nicht gesichert werden. Die "
+                                       "bisherige Datei ist unverändert."),
+            r.message);
+        return false;
+    }
+    return true;
+}
+
+void Bewertung::links1_Action()
+{
+    if (change && !sichern())
+        return;
+    int n = gm::SchNummer;
+    for (int k = n - 1; k >= 1; --k)
+        if (hasFile(k)) {
+            n = k;
+            break;
+        }
+    gm::SchNummer = std::max(1, n);
+    SchTextlesen(gm::SchNummer);
+}
+
+void Bewertung::rechts1_Action()
+{
+    if (change && !sichern())
+        return;
+    int n = gm::SchNummer;
+    for (int k = n + 1; k <= gm::KGroesse; ++k)
+        if (hasFile(k)) {
+            n = k;
+            break;
+        }
+    gm::SchNummer = n;
+    SchTextlesen(gm::SchNummer);
+}
+
+void Bewertung::Ausgang1_Action()
+{
+    if (!sichern())
+        return;
+    change = false; // saved: the close asks nothing
+    if (!close())
+        return;
+    NoteArbeit* w = NoteArbeit::instance();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void Bewertung::closeEvent(QCloseEvent* e)
+{
+    bool done = true;
+    if (change && m_lesbar) {
+        try {
+            done = App::ConfirmEnde() || sichern();
+        } catch (...) {
+            gm::HandleException(std::current_exception(), QStringLiteral("Bewertung"));
+            done = false;
+        }
+    }
+    if (done) {
+        e->accept();
+        forgetInstance();
+    } else
+        e->ignore();
+}

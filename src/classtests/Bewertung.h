@@ -1,0 +1,75 @@
+#pragma once
+// The assessment window "Bewertung der Teilaufgaben": one student of a class test at a time,
+// a comment and the points for each of ten tasks, kept in one assessment text file per student.
+#include "platform/SingleInstance.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class AutoButton;
+class QLabel;
+class QLineEdit;
+class QTextEdit;
+class SmartSplitter;
+
+struct BewertungUi {
+    static constexpr int Rows = 10;
+    static constexpr int Bars = 8;
+    std::array<QTextEdit*, Rows> Editf {}; // comment of task index + 1
+    std::array<QLabel*, Rows> Aufg {};     // task name
+    std::array<QLineEdit*, Rows> Note {};  // points reached
+    std::array<SmartSplitter*, Bars> SmSpl {};
+    std::array<QLabel*, Rows> pu {};       // maximum in brackets
+    QLabel* SchNam = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    AutoButton* links1 = nullptr;
+    AutoButton* rechts1 = nullptr;
+    SmartSplitter* SmartSplitter1 = nullptr;
+    AutoButton* Ausgang1 = nullptr;
+
+    void setupUi(QWidget* window);
+};
+
+class Bewertung : public QWidget, public SingleInstance<Bewertung> {
+    Q_OBJECT
+public:
+    Bewertung();
+    ~Bewertung() override;
+
+    BewertungUi ui;
+
+    // Own properties.
+    QString file;  // the current student's file (path), "" while none is named
+    QString path1; // folder of the assessment text files, "" until one is chosen
+    QString Name1; // file name of the current student
+    bool change = false;
+
+    // Shows student n (row of the student table), names the file and reads it.
+    void SchTextlesen(int n);
+    // Writes the rows into the current student's file when change is set; true when nothing
+    // had to be written or the file was written.
+    bool sichern();
+    void loescheText();
+    // Saving is off for a student whose file could not be read or whose name gives no file.
+    bool speichernErlaubt() const { return m_lesbar; }
+
+    void Editf_TextChange(int index);
+    void Note_TextChange(int index);
+    void SmSpl_Open(int index);
+    void links1_Action();
+    void rechts1_Action();
+    void Ausgang1_Action();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Event_Open();
+    QString folderFor(bool reading);
+    bool m_lesbar = true;
+};
+
+void registerWindow_Bewertung();

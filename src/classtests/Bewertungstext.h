@@ -1,0 +1,30 @@
+#pragma once
+// The assessment text file: one per student, no header, 20 lines: for each of the ten task
+// rows its comment line (line breaks written as "&") and its points line.
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+namespace Bewertungstext {
+
+constexpr int Rows = 10;
+
+struct Inhalt {
+    std::array<QString, Rows> kommentar;
+    std::array<QString, Rows> punkte;
+    int zeilen = 0; // task rows filled from the file (complete comment/points pairs, at most 10)
+};
+
+// File name of a student from the student table's name ("Meier, Anna" -> "Meier_Anna"): the
+// first ", " becomes "_", then separators and control characters are removed; "" when nothing
+// usable is left (such a name is never read or written).
+QString dateiName(const QString& schuelerName);
+
+// The file's text; every line ends with lineEnd. CR LF, a lone CR and LF inside a field
+// become "&", so each field stays on its one line.
+QString text(const Inhalt& c, const QString& lineEnd);
+
+// The rows of a file's bytes (UTF-8, byte-order mark ignored, CR, LF or CR LF end a line).
+Inhalt read(const QByteArray& bytes);
+
+} // namespace Bewertungstext

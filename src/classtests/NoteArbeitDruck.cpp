@@ -1,0 +1,487 @@
+// The class-test printouts: the results overview (table page, chart page) and the evaluation
+// sheets, plus the print panel's buttons.
+#include "classtests/NoteArbeit.h"
+
+#include "app/AutoButton.h"
+#include "controls/InfoWindow.h"
+#include "core/ZensurenDat.h"
+#include "core/globalsModule.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFuncs.h"
+#include "printing/Druckeinstellung.h"
+#include "printing/Drucken.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QPushButton>
+#include <cmath>
+
+namespace gm = globalsModule;
+namespace dr = Drucken;
+
+namespace {
+
+void setSize(PageSurface& g, int size) { g.TextSize = size * dr::factor; }
+
+QString lineEnd()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("\r\n");
+#else
+    return QStringLiteral("\n");
+#endif
+}
+
+// Left edge of results column j (1 to 12); each is 32 wide.
+int colLeft(int j) { return 130 + 32 * j; }
+int colRight(int j) { return 162 + 32 * j; }
+
+bool levelledCourse()
+{
+    return gm::Schulform == QLatin1String("StS") && tk::IVal(gm::StufeKurz) > 6;
+}
+
+bool countsInGrades() { return gm::SEKI || gm::VoJa; }
+
+// Spread with at most one decimal and no leading zero.
+QString spreadText(double v)
+{
+    QString t = QString::number(std::round(v * 10) / 10, 'f', 1);
+    if (t.endsWith(QLatin1String(".0")))
+        t.chop(2);
+    if (t.startsWith(QLatin1String("0.")))
+        t.remove(0, 1);
+    return t.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+}
+
+// Forwards a press on the info icon to the window.
+class PressFilter : public QObject {
+public:
+    PressFilter(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress)
+            m_f();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
+} // namespace
+
+void NoteArbeit::connectDruck()
+{
+    connect(ui.AutoButton1, &AutoButton::Action, this, [this] { AutoButton1_Action(); });
+    connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
+    connect(ui.AutoButton3, &AutoButton::Action, this, [this] { AutoButton3_Action(); });
+    ui.InfoKomp121->installEventFilter(new PressFilter(this, [this] { InfoKomp121_MouseDown(); }));
+    connect(ui.BewertTexte, &QToolButton::clicked, this, [this] { BewertTexte_Action(); });
+    connect(ui.PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+}
+
+// ---- print panel ----------------------------------------------------------------------------
+
+namespace {
+bool anyRowSelected(const Grid* grid)
+{
+    for (int r = 0; r < grid->RowCount(); ++r)
+        if (grid->selectionModel() && grid->selectionModel()->isRowSelected(r, QModelIndex()))
+            return true;
+    return false;
+}
+} // namespace
+
+void NoteArbeit::AutoButton1_Action()
+{
+    ui.ListBox1->commitEdit();
+    if (ui.RadioButton2->isChecked()) {
+        ui.S[9]->setFocus(Qt::OtherFocusReason);
+        dr::Ausdruck([this](PageSurface& g) { ZensArbeit(g); });
+    } else if (ui.RadioButton1->isChecked()) {
+        if (!anyRowSelected(ui.ListBox1)) {
+            Dialogs::msgBox(QStringLiteral("Bitte Schülerzeile(n) auswählen."));
+            return;
+        }
+        dr::Ausdruck([this](PageSurface& g) { BewArbeit(g); });
+    } else {
+        Dialogs::msgBox(QStringLiteral("Was soll gedruckt werden?"));
+    }
+}
+
+void NoteArbeit::AutoButton2_Action()
+{
+    ui.ListBox1->commitEdit();
+    if (ui.RadioButton2->isChecked()) {
+        ui.S[9]->setFocus(Qt::OtherFocusReason);
+        dr::Vorschau([this](PageSurface& g) { ZensArbeit(g); }, 1.75);
+    } else if (ui.RadioButton1->isChecked()) {
+        if (!anyRowSelected(ui.ListBox1)) {
+            Dialogs::msgBox(QStringLiteral("Bitte Schülerzeile(n) auswählen."));
+            return;
+        }
+        dr::Vorschau([this](PageSurface& g) { BewArbeit(g); }, 1.75);
+    } else {
+        Dialogs::msgBox(QStringLiteral("Was soll gezeigt werden?"));
+    }
+}
+
+void NoteArbeit::AutoButton3_Action() { Druckeinstellung::showOrFocus(); }
+
+void NoteArbeit::InfoKomp121_MouseDown()
+{
+    const QString nl = lineEnd();
+    InfoWindow::showText(nl + QStringLiteral("Speichern Sie vor dem Aufruf die Daten der Arbeit.") + nl
+        + QStringLiteral("Nach Eingabe der Bewertungstexte und der Bewertungen bitte die "
+                         "Bewertungen importieren.")
+        + nl);
+}
+
+// ---- results overview -----------------------------------------------------------------------
+
+QString NoteArbeit::Zahlnote1(const QString& text, bool levelled) const
+{
+    if (levelled) {
+        const int v = tk::IVal(text);
+        if (v >= 0 && v <= 12)
+            return QStringLiteral("G") + ZensurenDat::ZahlNote(QString::number(v), false);
+        if (v >= 13 && v <= 24)
+            return QStringLiteral("E") + ZensurenDat::ZahlNote(QString::number(v - 9), false);
+        return {};
+    }
+    return countsInGrades() ? ZensurenDat::ZahlNote(text, false) : text;
+}
+
+void NoteArbeit::barChartZensuren(PageSurface& g, int a, int b, const QString& title,
+    const QVector<int>& values, int top, int one, int bars, const QColor& colour)
+{
+    const int L = dr::RaLi;
+    const int T = dr::RaOb;
+    const int F = dr::FontSize;
+    const bool wide = bars - 1 > 18;
+    const int R = wide ? a + 165 : a;
+    const int bw = (a - 75) / 16 - 5;
+    // Scale top: the next ten above top, halves rounded up.
+    const int u = std::max(10, 10 * int(std::floor((top + 10) / 10.0 + 0.5)));
+
+    g.Bold = true;
+    const int width = int(g.StringWidth(title) / dr::factor);
+    dr::drawstring1(g, title, L + 20 + R / 2 - width / 2, T + 50);
+    dr::drawline1(g, L + 60, T + b, R, T + b);
+    dr::drawline1(g, L + 60, T + 60, L + 60, T + b);
+    dr::drawline1(g, R, T + 60, R, T + b);
+    g.Bold = false;
+
+    for (int t = 10; t <= u; t += 10) {
+        const int y = T + b - (b - 60) * t / u;
+        dr::drawline1(g, L + 60, y, R, y);
+        dr::drawstring1(g, QString::number(t) + QStringLiteral("%"), L + 30, y + 5);
+    }
+
+    const int ys = T + 30 + (b - 30 - (b - 60) * one / u);
+    for (int j = 0; j <= (R - 70) / 10.0; j += 2)
+        dr::drawline1(g, L + 60 + 10 * j, ys, L + 70 + 10 * j, ys);
+    setSize(g, F - 3);
+    dr::drawstring1(g, QStringLiteral("1 Sch."), L + 30, ys);
+    setSize(g, F);
+    g.Bold = false;
+
+    for (int k = 0; k < bars; ++k) {
+        const int x = L + 65 + k * (bw + 5);
+        const int hk = int(qint64(values.value(k)) * (b - 60) / u);
+        g.ForeColor = k <= 4 ? QColor(255, 0, 0) : colour;
+        dr::FillRect1(g, x, T + b - hk, bw, hk);
+        g.ForeColor = Qt::black;
+        if (countsInGrades()) {
+            if (wide)
+                setSize(g, F - 2);
+            dr::CntrPrinting1(g, x, x + bw, T + b + 20, Zahlnote1(QString::number(k), wide));
+        } else {
+            dr::CntrPrinting1(g, x, x + bw, T + b + 20, QString::number(k));
+        }
+        setSize(g, F);
+    }
+    setSize(g, F - 2);
+    dr::drawstring1(g, countsInGrades() ? QStringLiteral("Noten") : QStringLiteral("Punkte"), L + 30,
+        T + b + 20);
+}
+
+void NoteArbeit::ZensArbeit(PageSurface& g)
+{
+    const int L = dr::RaLi;
+    const int T = dr::RaOb;
+    const int F = dr::FontSize;
+    const int h = F + 5;
+    const int height = dr::pageHeight();
+    const bool punkte = ui.RadioPunkte->isChecked();
+    const Grid* t = ui.ListBox1;
+    const int N = t->RowCount();
+
+    g.TextFont = dr::FontName;
+    setSize(g, F);
+    g.ForeColor = Qt::black;
+
+    const QDate today = Clock::today();
+    gm::Schuljahr = today.month() > 7
+        ? QString::number(today.year()) + QStringLiteral(" / ") + QString::number(today.year() + 1)
+        : QString::number(today.year() - 1) + QStringLiteral(" / ") + QString::number(today.year());
+
+    // The head of a table page: school year, class level, course, teacher, column headings.
+    auto head = [&] {
+        setSize(g, F);
+        g.Bold = false;
+        dr::drawstring1(g, QStringLiteral("Schuljahr ") + gm::Schuljahr, L + 32, T + 25);
+        dr::RightPrinting1(g, L + 550, T + 25,
+            QStringLiteral("Jahrgang ") + gm::StufeKurz + QStringLiteral(" / ") + QString::number(gm::sem)
+                + QStringLiteral(". Halbjahr"));
+        const QString prefix = ui.Kursart->text().startsWith(QLatin1Char('W')) ? QStringLiteral("WP") : QString();
+        g.PenWidth = 0;
+        g.Bold = true;
+        setSize(g, F + 4);
+        dr::drawstring1(g, QStringLiteral("Kurs: ") + prefix + QStringLiteral(" ") + ui.Kursname->text(),
+            L + 32, T + 50);
+        dr::RightPrinting1(g, L + 550, T + 50, ui.lehrername->text());
+        g.Bold = false;
+        g.PenWidth = 0;
+        dr::drawline1(g, L + 20, T + 75, L + 560, T + 75);
+        setSize(g, 9);
+        for (int j = 1; j <= 10; ++j)
+            dr::CntrPrinting1(g, L + colLeft(j), L + colRight(j), T + 73, ui.S[j - 1]->text());
+        if (punkte) {
+            dr::CntrPrinting1(g, L + 487, L + 515, T + 64, QStringLiteral("Bewert."));
+            dr::CntrPrinting1(g, L + 485, L + 515, T + 73, QStringLiteral("punkte"));
+            dr::CntrPrinting1(g, L + colLeft(12), L + colRight(12), T + 73, QStringLiteral("Note"));
+        } else {
+            dr::CntrPrinting1(g, L + colLeft(11), L + colRight(11), T + 73, QStringLiteral("Note"));
+        }
+        setSize(g, F);
+    };
+    auto row = [&](int i, int slot) {
+        const int y = T + 76 + slot * h;
+        setSize(g, F - 2);
+        dr::RightPrinting1(g, L + 30, y, QString::number(i) + QStringLiteral("."));
+        const QString cell = t->Cell(i - 1, 0);
+        const int open = cell.indexOf(QLatin1Char('('));
+        if (open >= 0) {
+            const int close = cell.indexOf(QLatin1Char(')'), open + 1);
+            dr::drawstring1(g, cell.left(open), L + 32, y);
+            // Without a closing parenthesis the rest of the cell is the addition.
+            const QString addition = close >= 0 ? cell.mid(open + 1, close - open - 1) : cell.mid(open + 1);
+            dr::RightPrinting1(g, L + 161, y, addition);
+        } else {
+            dr::drawstring1(g, cell, L + 32, y);
+        }
+        setSize(g, F);
+        for (int j = 1; j <= 10; ++j)
+            dr::CntrPrinting1(g, L + colLeft(j), L + colRight(j), y, t->Cell(i - 1, j));
+        if (punkte) {
+            dr::CntrPrinting1(g, L + colLeft(11), L + colRight(11), y, t->Cell(i - 1, 11));
+            dr::CntrPrinting1(g, L + colLeft(12), L + colRight(12), y, t->Cell(i - 1, 12));
+        } else {
+            dr::CntrPrinting1(g, L + colLeft(11), L + colRight(11), y, t->Cell(i - 1, 12));
+        }
+        dr::drawline1(g, L + 20, y + 2, L + 560, y + 2);
+    };
+    auto verticals = [&](int bottom) {
+        for (int j = 1; j <= 11; ++j)
+            dr::drawline1(g, L + 130 + 32 * j, T + 60, L + 130 + 32 * j, bottom);
+        dr::drawline1(g, L + 484, T + 60, L + 484, bottom);
+        dr::drawline1(g, L + 165, T + 60, L + 165, bottom);
+    };
+
+    // Rows per page: a page that is not the last ends with its closing rule; the last one
+    // also holds the weights row or the grade-step table.
+    const int footRows = punkte ? 4 : 1;
+    auto fits = [&](int rows, int extra) { return T + 90 + (rows + extra) * h <= height; };
+    int capacity = 1;
+    while (fits(capacity + 1, 0))
+        ++capacity;
+    int lastCapacity = 0;
+    while (fits(lastCapacity + 1, footRows))
+        ++lastCapacity;
+    lastCapacity = std::max(lastCapacity, 1);
+
+    int first = 1;
+    int remaining = N;
+    while (remaining > lastCapacity) {
+        const int take = std::min(capacity, remaining - 1);
+        head();
+        for (int s = 1; s <= take; ++s)
+            row(first + s - 1, s);
+        dr::drawline1(g, L + 20, T + 80 + take * h, L + 560, T + 80 + take * h);
+        verticals(T + 80 + take * h);
+        first += take;
+        remaining -= take;
+        dr::neueSeite(g);
+    }
+
+    // The (last) table page, as one page when the whole table fits.
+    head();
+    const int n = remaining;
+    for (int s = 1; s <= n; ++s)
+        row(first + s - 1, s);
+    dr::drawline1(g, L + 20, T + 80 + n * h, L + 560, T + 80 + n * h);
+    const int r = n + 1;
+    if (!punkte) {
+        const int yw = T + 78 + r * h;
+        dr::RightPrinting1(g, L + 161, yw, QStringLiteral("%"));
+        for (int j = 1; j <= 10; ++j)
+            dr::CntrPrinting1(g, L + colLeft(j), L + colRight(j), yw, ui.pz[j - 1]->text());
+        dr::drawline1(g, L + 20, yw + 2, L + 560, yw + 2);
+    }
+    verticals(T + 90 + r * h);
+    if (punkte) {
+        const int s = n + 3;
+        dr::drawstring1(g, QStringLiteral("Note"), L + 32, T + 76 + s * h);
+        dr::drawstring1(g, QStringLiteral("Punkte"), L + 32, T + 76 + (s + 1) * h);
+        const int steps = egSkala() ? 19 : 16;
+        for (int k = 0; k < steps; ++k) {
+            dr::CntrPrinting1(g, L + 90 + 25 * k, L + 115 + 25 * k, T + 76 + s * h, ui.Z[k]->text());
+            dr::CntrPrinting1(g, L + 90 + 25 * k, L + 115 + 25 * k, T + 76 + (s + 1) * h, ui.N[k]->text());
+        }
+        setSize(g, F);
+    }
+
+    dr::neueSeite(g);
+
+    // Page 2: the distribution over the grade values or points.
+    const bool levelled = levelledCourse();
+    const int V = levelled ? 25 : 15;
+    const int K = levelled ? 25 : 16;
+    QVector<qint64> counts(K + 1, 0);
+    int graded = 0;
+    for (int i = 0; i < N; ++i) {
+        const QString grade = t->Cell(i, 12);
+        if (grade.isEmpty())
+            continue;
+        int v = 0;
+        if (levelled)
+            v = ZensurenDat::PunkteNach25(tk::IVal(ZensurenDat::ZahlNote(grade, true)));
+        else if (countsInGrades())
+            v = tk::IVal(ZensurenDat::ZahlNote(grade, true));
+        else
+            v = tk::IVal(grade);
+        // A grade outside the scale (a hand-edited list) is not counted.
+        if (v < 0 || v > V || (levelled && v > 24))
+            continue;
+        ++graded;
+        ++counts[v];
+    }
+    qint64 s1 = 0, s2 = 0;
+    for (int v = 0; v <= V && v <= K; ++v) {
+        s1 += v * counts[v];
+        s2 += qint64(v) * v * counts[v];
+    }
+    QVector<int> percent(K + 1, 0);
+    int top = 0;
+    int one = 0;
+    double mean = 0, spread = 0;
+    if (graded > 0) {
+        mean = double(s1) / graded;
+        spread = std::sqrt(std::max(0.0, double(s2) / graded - mean * mean));
+        one = int(100.0 / graded);
+        for (int v = 0; v <= V && v <= K; ++v) {
+            percent[v] = int(double(counts[v]) * 100 / graded);
+            top = std::max(top, percent[v]);
+        }
+    }
+    barChartZensuren(g, 400, 300, QStringLiteral("Auswertung"), percent, top, one, K,
+        QColor(0, 0, 255));
+
+    QString line;
+    if (graded == 0) {
+        line = QString::number(N) + QStringLiteral(" Schüler, keine Note vergeben");
+    } else {
+        const QString G = Zahlnote1(QString::number(int(std::floor(mean + 0.5))), levelled);
+        if (countsInGrades())
+            line = QString::number(N) + QStringLiteral(" Schüler, Durchschnittsnote: ") + G
+                + QStringLiteral(" (Streuung: ") + spreadText(spread) + QStringLiteral(" Punkte)");
+        else
+            line = QString::number(N) + QStringLiteral(" Schüler, DurchschnittsNote: ") + G
+                + QStringLiteral(" Punkte (Streuung: ") + spreadText(spread) + QStringLiteral(" Punkte)");
+    }
+    dr::drawstring1(g, line, L + 30, T + 355);
+    setSize(g, F);
+    if (!dr::Zusatztext.isEmpty())
+        dr::druckeZusatz(g, dr::Zusatztext, T + 375);
+}
+
+// ---- evaluation sheets ----------------------------------------------------------------------
+
+void NoteArbeit::BewArbeit(PageSurface& g)
+{
+    const int L = dr::RaLi;
+    const int T = dr::RaOb;
+    const int F = dr::FontSize;
+    const int height = dr::pageHeight();
+    struct Task {
+        QString name, max;
+    };
+    QVector<Task> tasks;
+    for (int j = 0; j < NoteArbeitUi::Tasks; ++j)
+        if (!ui.S[j]->text().trimmed().isEmpty())
+            tasks.push_back({ ui.S[j]->text(), ui.pz[j]->text() });
+    const int count = int(tasks.size());
+    const int lh = F + 3;
+    const int base = T + 73 + 2 * lh;
+    int lines = (height - 100) / ((count + 1) * lh);
+    // Many tasks: fewer writing lines, so the table and the band below it stay on the page.
+    auto yEnd = [&](int w) { return base + (count * (1 + w) + 1) * lh; };
+    while (lines > 0 && yEnd(lines) > height - 20)
+        --lines;
+    const bool punkte = ui.RadioPunkte->isChecked();
+    const QString heading = punkte ? QStringLiteral("Punkte") : QStringLiteral("Zensur");
+
+    bool firstSheet = true;
+    for (int row = 0; row < ui.ListBox1->RowCount(); ++row) {
+        if (!ui.ListBox1->selectionModel()
+            || !ui.ListBox1->selectionModel()->isRowSelected(row, QModelIndex()))
+            continue;
+        if (!firstSheet)
+            dr::neueSeite(g);
+        firstSheet = false;
+        g.Bold = true;
+        setSize(g, F + 4);
+        dr::drawstring1(g, ui.Kursname->text(), L + 32, T + 50);
+        dr::RightPrinting1(g, L + 530, T + 50, ui.ListBox1->Cell(row, 0));
+        g.Bold = false;
+        dr::drawline1(g, L + 20, T + 70, L + 530, T + 70);
+        setSize(g, F);
+        dr::CntrPrinting1(g, L + 20, L + 90, T + 70 + lh, QStringLiteral("Teilaufgabe"));
+        dr::CntrPrinting1(g, L + 90, L + 480, T + 70 + lh, QStringLiteral("Bewertung"));
+        dr::CntrPrinting1(g, L + 480, L + 530, T + 70 + lh, heading);
+        dr::drawline1(g, L + 20, T + 73 + lh, L + 530, T + 73 + lh);
+        dr::drawline1(g, L + 20, T + 75 + lh, L + 530, T + 75 + lh);
+        int r = -1;
+        for (const Task& task : tasks) {
+            ++r;
+            dr::drawstring1(g, task.name, L + 32, base + r * lh);
+            r += lines;
+            const QString max = task.max.isEmpty() ? QStringLiteral("      ") : task.max;
+            const QString bracket = punkte ? QStringLiteral("(von ") + max + QStringLiteral(")")
+                                           : QStringLiteral("( ") + max + QStringLiteral("% )");
+            dr::CntrPrinting1(g, L + 480, L + 530, base + r * lh - 5, bracket);
+            dr::drawline1(g, L + 20, base + r * lh, L + 530, base + r * lh);
+        }
+        r += 2;
+        const int end = base + r * lh;
+        dr::drawline1(g, L + 20, end, L + 530, end);
+        for (int x : { L + 20, L + 90, L + 530, L + 480 })
+            dr::drawline1(g, x, T + 70, x, end);
+        setSize(g, F);
+        g.Bold = false;
+        if (!dr::Zusatztext.isEmpty()) {
+            int y = end;
+            dr::Wraptext1(g, dr::Zusatztext, L + 30, y, 450);
+        }
+    }
+}

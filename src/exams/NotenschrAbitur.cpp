@@ -1,0 +1,671 @@
+// The written-Abitur window: opening, closing, buttons, the task choice and the grade table.
+#include "exams/NotenschrAbitur.h"
+
+#include "app/App.h"
+#include "app/AutoButton.h"
+#include "app/FileTypes.h"
+#include "app/WindowHelpers.h"
+#include "controls/InfoWindow.h"
+#include "controls/ListBoxHeader.h"
+#include "controls/ToggleSwitch.h"
+#include "core/globalsModule.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/EdgeLocks.h"
+#include "platform/TextFuncs.h"
+#include "platform/WindowRegistry.h"
+#include "printing/Druckeinstellung.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace gm = globalsModule;
+
+namespace
+{
+
+bool startsWith(const QString& text, const char* piece)
+{
+    return text.startsWith(QString::fromUtf8(piece), Qt::CaseInsensitive);
+}
+
+// Tasks in these languages carry no spelling deduction.
+bool languageTask(const QString& task)
+{
+    static const char* codes[] = { "Deu", "Eng", "Fra", "Spa", "Rus", "Pol", "Chi", "Tür" };
+    const QString s = task.left(3);
+    for (const char* c : codes)
+        if (tk::SameText(s, QString::fromUtf8(c)))
+            return true;
+    return false;
+}
+
+// Marks a scheme hands out to its groups before the last one takes the rest.
+int schemeMarks(const QString& s)
+{
+    auto d = [&s](int pos) { return pos <= s.size() && s[pos - 1].isDigit() ? s[pos - 1].digitValue() : 0; };
+    if (s.size() <= 1)
+        return 0;
+    if (s.size() == 3 && s[1] == u'+')
+        return d(1);
+    if (s[0] != u'(')
+        return d(1) + d(4);
+    if (!s.endsWith(u')'))
+        return d(2) + d(4);
+    return d(2) + d(4) + d(8);
+}
+
+} // namespace
+
+void registerWindow_NotenschrAbitur()
+{
+    // a found list is handed over in absfile, which the opening reads
+    registerWindow<NotenschrAbitur>(QStringLiteral("NotenschrAbitur"),
+        [](const QString&) { WindowRegistry::open(QStringLiteral("NotenschrAbitur")); });
+}
+
+void AbiturGrid::setAbzug(int row, int points)
+{
+    setCellTag(row, 0, points);
+    viewport()->update();
+}
+
+bool AbiturGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
+{
+    if (cellType(row, col) == TypeCheckbox)
+        return false; // the grid draws the box
+    QFont f = font();
+    QColor c = Qt::black;
+    if (col == 0) {
+        const int a = abzug(row);
+        f.setBold(a == 2);
+        f.setItalic(a == 1);
+        c = a == 2 ? QColor(255, 0, 0) : a == 1 ? QColor(0, 255, 0) : QColor(Qt::black);
+    }
+    p.setPen(c);
+    p.setFont(f);
+    p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        p.fontMetrics().elidedText(Cell(row, col), Qt::ElideRight, r.width() - 6));
+    return true;
+}
+
+NotenschrAbitur::NotenschrAbitur()
+    : QWidget(nullptr)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Noteneingabe schriftliches Abitur - Tipp: Bewegen Sie sich mit "
+                                  "den Pfeiltasten im der Liste"));
+    resize(NotenschrAbiturUi::Width, NotenschrAbiturUi::Height);
+    ui.setupUi(this);
+    // the locks keep the distances of the form as created
+    EdgeLocks::apply(this);
+    setMinimumSize(0, 0);
+    setMaximumSize(32000, NotenschrAbiturUi::Height);
+
+    AbiturGrid* g = ui.Listb;
+    g->onCellClick = [this](int r, int c) { return Listb_CellClick(r, c); };
+    g->onCellKey = [this](int r, int c, int key) { return Listb_CellKeyDown(r, c, key); };
+    g->onTextChange = [this](int r, int c) { Listb_CellTextChange(r, c); };
+    g->onLostFocus = [this](int r, int c) { Listb_CellLostFocus(r, c); };
+    g->onBackground = [this](QPainter& p, int r, int c, const QRect& rc) {
+        return Listb_CellBackgroundPaint(p, r, c, rc);
+    };
+    connect(ui.Berechne, &QPushButton::clicked, this, [this] { Berechne_Action(); });
+    connect(ui.Berechne1, &QPushButton::clicked, this, [this] { Berechne1_Action(); });
+    connect(ui.Uebertragen, &QPushButton::clicked, this, [this] { Uebertragen_Action(); });
+    connect(ui.Ausgang1, &AutoButton::Action, this, [this] { Ausgang1_Action(); });
+    connect(ui.Import, &AutoButton::Action, this, [this] { Import_Action(); });
+    connect(ui.exportButton, &AutoButton::Action, this, [this] { export_Action(); });
+    connect(ui.AutoButton3, &AutoButton::Action, this, [this] { AutoButton3_Action(); });
+    connect(ui.AutoButton4, &AutoButton::Action, this, [this] { AutoButton4_Action(); });
+    connect(ui.InfoKomp, &AutoButton::Action, this, [this] { InfoKomp_Action(); });
+    connect(ui.InfoKomp11, &AutoButton::Action, this, [this] { InfoKomp11_Action(); });
+    connect(ui.InfoKomp1, &AutoButton::Action, this, [this] { InfoKomp1_Action(); });
+    connect(ui.InfoKomp12, &AutoButton::Action, this, [this] { InfoKomp12_Action(); });
+    connect(ui.verschlu, &QCheckBox::toggled, this, [this] { verschlu_Action(); });
+    connect(ui.PopupMenu3, &QComboBox::currentIndexChanged, this, [this] { PopupMenu3_Change(); });
+    ui.StaticText232->installEventFilter(this);
+
+    // the correction protocols come with their own pages: until then their controls rest
+    ui.AutoButton1->setEnabled(false);
+    ui.AutoButton2->setEnabled(false);
+    ui.Teilaufg->Initialize(12, QString(), false, Qt::black, Qt::black);
+    ui.Teilaufg->setEnabled(false);
+
+    Listb_Open();
+    ui.Berechne->setVisible(!aufgabeText().isEmpty());
+    Event_Open();
+}
+
+NotenschrAbitur::~NotenschrAbitur() = default;
+
+QString NotenschrAbitur::aufgabeText() const
+{
+    return ui.PopupMenu3->currentText();
+}
+
+const AbiturAufgabe* NotenschrAbitur::gewaehlt() const
+{
+    if (!m_aufgabeOk || z.AufgabeNr <= 0 || z.AufgabeNr > z.aufgaben.anzahl())
+        return nullptr;
+    return &z.aufgaben.aufgaben[z.AufgabeNr];
+}
+
+// ---- layout ---------------------------------------------------------------------------------
+
+void NotenschrAbitur::setShownColumns(int n)
+{
+    m_shown = n;
+    QStringList widths { QStringLiteral("175"), QStringLiteral("22") };
+    for (int c = 2; c < Columns; ++c)
+        widths << (c < n ? QStringLiteral("*") : QStringLiteral("0"));
+    for (int c = 0; c < Columns; ++c)
+        ui.Listb->setColumnHidden(c, c >= n);
+    ui.Listb->setColumnWidths(widths.join(QLatin1Char(',')));
+    ui.ListBoxHeader2->Attach_to_Listbox(ui.Listb);
+}
+
+void NotenschrAbitur::Listb_Open()
+{
+    for (int c = 0; c < Columns; ++c)
+        ui.Listb->setColumnType(c, c >= 2 ? Grid::TypeEditable : Grid::TypeNormal);
+    ui.Listb->setColumnType(1, Grid::TypeCheckbox);
+    ui.ListBoxHeader2->Attach_to_Listbox(ui.Listb);
+    for (int c = 0; c < 7; ++c)
+        ui.ListBoxHeader2->Add_Header(QStringLiteral(" "));
+    setShownColumns(Columns);
+}
+
+// ---- opening and closing ------------------------------------------------------------------
+
+void NotenschrAbitur::Event_Open()
+{
+    if (gm::PfadAbitur.isEmpty()) {
+        Dialogs::msgBox(QStringLiteral(
+            "Der Pfad zum Ordner mit den Prüfungslisten ist noch nicht festgelegt. Bitte legen Sie "
+            "den Pfad zuvor in 'Einstellungen - Pfadeinstellungen' fest."));
+        return;
+    }
+    ui.Import->setEnabled(true);
+    ui.Berechne->hide();
+    m_sicher = true;
+    AufgabenListe();
+    if (!gm::start) {
+        if (!gm::absfile.isEmpty()) {
+            if (QFileInfo(gm::absfile).isFile() && Datenlesen(gm::absfile) && gm::SEKI)
+                Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Oberstufe vorgesehen."));
+        } else {
+            const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie eine Prüfungs-Kursliste"),
+                gm::PfadAbitur, FileTypes::Text().filter());
+            if (!file.isEmpty() && !Datenlesen(file))
+                Dialogs::msgBox(QStringLiteral("Fehler ???"));
+        }
+    }
+    ui.InfoKomp12->hide();
+    gm::start = false;
+    gm::WindowToCenter(this);
+}
+
+void NotenschrAbitur::Ausgang1_Action()
+{
+    // the close question and the save happen in closeEvent, for the close box as well
+    close();
+}
+
+void NotenschrAbitur::closeEvent(QCloseEvent* e)
+{
+    ui.Listb->commitEdit();
+    if (m_sicher) {
+        e->accept();
+        return;
+    }
+    if (App::ConfirmEnde()) {
+        m_sicher = true;
+        e->accept();
+        return;
+    }
+    // "Daten sichern": the window closes only when the list was written
+    if (Sichern())
+        e->accept();
+    else
+        e->ignore();
+}
+
+void NotenschrAbitur::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (ui.ListBoxHeader2)
+        ui.ListBoxHeader2->Attach_to_Listbox(ui.Listb);
+}
+
+bool NotenschrAbitur::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui.StaticText232 && e->type() == QEvent::KeyPress) {
+        ui.verschlu->setChecked(!ui.verschlu->isChecked());
+        return false;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// ---- buttons ------------------------------------------------------------------------------
+
+void NotenschrAbitur::Import_Action()
+{
+    LadeListe();
+}
+void NotenschrAbitur::export_Action()
+{
+    Sichern();
+}
+void NotenschrAbitur::verschlu_Action()
+{
+    gm::verschluesselt = ui.verschlu->isChecked();
+}
+void NotenschrAbitur::AutoButton3_Action()
+{
+    Druckeinstellung::toggle();
+}
+
+void NotenschrAbitur::AutoButton4_Action()
+{
+    ui.Listb->commitEdit();
+    bool any = false;
+    for (int r = 0; r < ui.Listb->RowCount(); ++r)
+        if (!ui.Listb->CellCheck(r, ColA) && ui.Listb->Cell(r, ColAufg).isEmpty()) {
+            ui.Listb->setCellCheck(r, ColA, true);
+            any = true;
+        }
+    if (!any)
+        return;
+    m_sicher = false; // the ticks decide the task fields the next save writes
+    const QString a = Dialogs::ask(QStringLiteral("Sollen die Zuordnungen sofort gesichert werden?"),
+        QString(), { QStringLiteral("Nein, weiter"), QStringLiteral("Sichern") }, 0, 1);
+    if (a == QLatin1String("Sichern"))
+        Sichern();
+}
+
+void NotenschrAbitur::InfoKomp_Action()
+{
+    InfoWindow::showText(QStringLiteral(
+        "\nWenn bei Referent und Korreferent das selbe Endergebnis eingetragen ist, werden die "
+        "Teilergebnisse des Referenten in die Spalten des Korreferenten übertragen.\nIn Deutsch "
+        "und Mathematik wird außerdem das Ergebnis von Referent und Korreferent vorne in die "
+        "jeweilige Hauptergebnisspalte übertragen."));
+}
+
+void NotenschrAbitur::InfoKomp11_Action()
+{
+    InfoWindow::showText(QStringLiteral(
+        "\nWenn für die Abituraufgabe ein festes Bewertungsschema mit den Gewichtungen der "
+        "Teilaufgaben vorliegt, kann damit die Endpunktzahl für die Aufgabe berechnet werden. Für "
+        "viele zentrale Fächer ist ein Bewertungsschema von der Behörde festgelegt, (zu finden im "
+        "Download).\nStehen in einem Fach mehrere Aufgaben zur Wahl, dann kennzeichnen Sie bitte "
+        "die Schüler in der Spalte 'A', die eine bestimmte Aufgabe behandelt haben.\nIn Deutsch "
+        "und Mathematik tragen Sie bitte nur die Endergebnisse in der zur Aufgabe gehörigen "
+        "Spalten ein. Mit 'Noten übertragen' können Sie in Deutsch das Ergebnis vorne in die "
+        "Hauptergebnisspalten übernehmen.\n\nSie können die Datei 'Abituraufgaben ")
+        + QString::number(Clock::today().year())
+        + QStringLiteral(".txt' im Ordner der Prüfungslisten ergänzen."));
+}
+
+void NotenschrAbitur::InfoKomp1_Action()
+{
+    InfoWindow::showText(QStringLiteral(
+        "\nDas Programm macht nur einen rechnerischen Notenvorschlag. Bitte beachten Sie bei der "
+        "Bestimmung der Endnote auch die Ausführungen in den Abiturrichtlinien."));
+}
+
+void NotenschrAbitur::InfoKomp12_Action()
+{
+    InfoWindow::showText(QStringLiteral(
+        "\nWenn im Kurs mehrere Aufgaben zur Wahl stehen, wird beim Schüler die bearbeitete "
+        "Aufgabe angegeben.\nDie Teilaufgaben und ihre Gewichtung werden dabei aber nur für die "
+        "im Fenster ausgewählte Aufgabe gedruckt. Bei Bedarf sollten Sie für jede Aufgabe eine "
+        "eigene Liste drucken."));
+}
+
+// ---- the task file and the task choice ----------------------------------------------------
+
+void NotenschrAbitur::AufgabenListe()
+{
+    QString message;
+    if (!z.aufgaben.lies(gm::PfadAbitur, Clock::today().year(), &message) && !message.isEmpty())
+        Dialogs::msgBox(message); // the window goes on without tasks
+    {
+        const QSignalBlocker block(ui.PopupMenu3);
+        ui.PopupMenu3->clear();
+        ui.PopupMenu3->addItems(z.aufgaben.namen());
+        ui.PopupMenu3->setCurrentIndex(0);
+    }
+    PopupMenu3_Change();
+}
+
+void NotenschrAbitur::PopupMenu3_Change()
+{
+    const QString task = aufgabeText();
+    const QString fachname = z.liste.kopf[1];
+    const QString kurz = z.liste.fachKurz();
+    QString word = fachname;
+    if (startsWith(fachname, "Politik"))
+        word = QStringLiteral("PGW");
+    else if (tk::SameText(kurz, QStringLiteral("Spn")))
+        word = QStringLiteral("Span.");
+    else if (tk::SameText(kurz, QStringLiteral("Frn")))
+        word = QStringLiteral("Franz.");
+    z.eA = false;
+    // before a list is read the word is empty: nothing to compare with
+    if (!task.isEmpty() && !word.isEmpty() && !task.contains(word, Qt::CaseInsensitive))
+        Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für das Fach vorgesehen."));
+    if (task.contains(QStringLiteral("eA"), Qt::CaseInsensitive))
+        z.eA = true;
+
+    m_aufgabeOk = false;
+    if (!task.isEmpty()) {
+        const int k = ui.PopupMenu3->currentIndex();
+        const AbiturAufgabe& a = z.aufgaben.aufgaben[k];
+        const int most = a.notenModus() ? 8 : 7;
+        if (a.spalten < 0 || a.spalten > most || schemeMarks(a.schema) > a.spalten) {
+            // refused: laid out as with no task, so nothing lands in the task column
+            Dialogs::msgBox(QStringLiteral("Die Aufgabe \"%1\" passt nicht in die Tabelle: sie hat "
+                                           "%2 Teilaufgaben (höchstens %3) oder ein Schema mit "
+                                           "mehr Teilaufgaben.")
+                                .arg(task)
+                                .arg(a.spalten)
+                                .arg(most));
+        } else {
+            m_aufgabeOk = true;
+        }
+    }
+    if (m_aufgabeOk) {
+        ui.TextProtokoll->show();
+        ui.Teilaufg->show();
+        ui.TextTeilaufg->show();
+        SchemaEintragen();
+        // a Deutsch task has no weights to compute with
+        ui.Berechne->setVisible(!startsWith(task, "Deutsch"));
+        if (!startsWith(fachname, "Deu"))
+            ui.InfoKomp12->show();
+        ui.TextAbzug->setVisible(!languageTask(task));
+    } else {
+        ui.InfoKomp12->hide();
+        ui.TextProtokoll->hide();
+        ui.Teilaufg->hide();
+        ui.TextTeilaufg->hide();
+        ui.Berechne->hide();
+        setShownColumns(7);
+        ui.ListBoxHeader2->Remove_Header(0);
+        z.Notenpunkte = true;
+    }
+    ui.Listb->viewport()->update();
+}
+
+void NotenschrAbitur::SchemaEintragen()
+{
+    const QString task = aufgabeText();
+    const int k = ui.PopupMenu3->currentIndex();
+    const AbiturAufgabe& a = z.aufgaben.aufgaben[k];
+    z.AufgabeNr = k;
+    z.Notenpunkte = a.notenModus();
+    const int n = a.spalten;
+    setShownColumns(z.Notenpunkte ? 2 * n + 7 : 2 * n + 9);
+    ui.Uebertragen->setText(
+        z.Notenpunkte ? QStringLiteral("Noten übertragen") : QStringLiteral("Punkte übertragen"));
+    ListBoxHeader1* h = ui.ListBoxHeader2;
+    h->Remove_Header(0);
+    for (int c = 0; c < 7; ++c)
+        h->Add_Header(QStringLiteral(" "));
+    for (int m = 0; m < n; ++m) {
+        h->Add_Header(a.ueberschriften.value(m));
+        h->Add_Header(QString());
+    }
+    if (!z.Notenpunkte)
+        h->Add_Header(QStringLiteral("Summe"));
+    const bool all = startsWith(task, "Mathem") || startsWith(task, "Deutsch");
+    for (int r = 0; r < ui.Listb->RowCount(); ++r)
+        ui.Listb->setCellCheck(r, ColA, all || ui.Listb->Cell(r, ColAufg) == task);
+    z.Gew = {};
+    if (!startsWith(task, "Deutsch")) {
+        const QString error = AbiturRules::LeseGewichte(a.gewicht1, a.gewicht2, a.gewicht3, z.Gew);
+        if (!error.isEmpty())
+            Dialogs::msgBox(error);
+    }
+}
+
+// ---- computing ----------------------------------------------------------------------------
+
+AbiturRules::Tabelle NotenschrAbitur::tabelle() const
+{
+    AbiturRules::Tabelle t;
+    for (int r = 0; r < ui.Listb->RowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < Columns; ++c)
+            row << ui.Listb->Cell(r, c);
+        t.addRow(row, ui.Listb->CellCheck(r, ColA));
+    }
+    return t;
+}
+
+void NotenschrAbitur::zurueck(const AbiturRules::Tabelle& t)
+{
+    for (int r = 0; r < t.cells.size(); ++r)
+        for (int c = 2; c < Columns; ++c)
+            if (ui.Listb->Cell(r, c) != t.cell(r, c))
+                ui.Listb->setCell(r, c, t.cell(r, c));
+    ui.Listb->viewport()->update();
+}
+
+void NotenschrAbitur::Berechne1_Action()
+{
+    ui.Listb->commitEdit();
+    AbiturRules::Tabelle t = tabelle();
+    const QStringList messages = AbiturRules::kombiniere(t, aufgabeText().isEmpty());
+    zurueck(t);
+    for (const QString& m : messages)
+        Dialogs::msgBox(m);
+    m_sicher = false;
+}
+
+void NotenschrAbitur::Uebertragen_Action()
+{
+    ui.Listb->commitEdit();
+    AbiturRules::Tabelle t = tabelle();
+    const AbiturAufgabe* a = gewaehlt();
+    AbiturRules::uebertrage(t, z.liste.fachKurz(), a ? a->spalten : 0);
+    zurueck(t);
+    m_sicher = false;
+}
+
+void NotenschrAbitur::Berechne_Action()
+{
+    ui.Listb->commitEdit();
+    AbiturGrid* g = ui.Listb;
+    const AbiturAufgabe* a = gewaehlt();
+    bool any = false;
+    for (int r = 0; r < g->RowCount(); ++r)
+        any = any || g->CellCheck(r, ColA);
+    if (!any) {
+        Dialogs::msgBox(
+            QStringLiteral("Es sind keine Schüler für diese Aufgabe gekennzeichnet (Spalte 'A' )."));
+        return;
+    }
+    if (!a)
+        return;
+    const int n = a->spalten;
+    QVector<int> marks(11);
+    for (int r = 0; r < g->RowCount(); ++r) {
+        if (!g->CellCheck(r, ColA))
+            continue;
+        for (int e = 0; e < 2; ++e) {
+            const int result = e == 0 ? ColRef : ColKorr;
+            const QString who = e == 0 ? QStringLiteral("Erstkorrektur") : QStringLiteral("Zweitkorrektur");
+            AbiturRules::Noten note;
+            note.clear();
+            bool reading = true;
+            double units = 0;
+            for (int i = 1; i <= n && reading; ++i) {
+                const QString text = g->Cell(r, ColSub + 2 * (i - 1) + e);
+                if (z.Notenpunkte) {
+                    if (text.isEmpty()) {
+                        reading = false;
+                        break;
+                    }
+                    const int v = AbiturRules::wert(text);
+                    marks[i] = v;
+                    if (v < 0 || v > 15) {
+                        Dialogs::msgBox(who + QStringLiteral(": Note ") + QString::number(i)
+                            + QStringLiteral(" bei ") + g->Cell(r, ColName) + QStringLiteral(" falsch."));
+                        reading = false;
+                    }
+                } else {
+                    QString t = text;
+                    const qsizetype comma = t.indexOf(QLatin1Char(','));
+                    if (comma >= 0)
+                        t[comma] = QLatin1Char('.');
+                    const double u = tk::Val(t);
+                    const int most = z.Gew(1, 1, i);
+                    if (u > most) {
+                        Dialogs::msgBox(QStringLiteral("Fehler %1: BWE ").arg(who) + QString::number(i)
+                            + QStringLiteral(" bei ") + g->Cell(r, ColName) + QStringLiteral(" > ")
+                            + QString::number(most));
+                        reading = false;
+                    } else {
+                        units += u;
+                    }
+                }
+            }
+            if (reading) {
+                if (z.Notenpunkte) {
+                    AbiturRules::Noteberechnen1(a->schema, n, marks, note);
+                    g->setCell(r, result, QString::number(qint64(AbiturRules::BerechneNote(note, z.Gew))));
+                } else {
+                    g->setCell(r, 2 * n + 7 + e, QString::number(units, 'g', 12));
+                    const int p = AbiturRules::HoleEndergMathe1(units / (z.eA ? 120.0 : 100.0));
+                    g->setCell(r, result, p < 0 ? QString() : QString::number(p));
+                }
+            } else if (z.Notenpunkte) {
+                g->setCell(r, result, QString());
+            }
+        }
+    }
+    m_sicher = false;
+    g->viewport()->update();
+}
+
+// ---- the table ----------------------------------------------------------------------------
+
+bool NotenschrAbitur::Listb_CellClick(int row, int col)
+{
+    AbiturGrid* g = ui.Listb;
+    g->commitEdit();
+    const QString task = aufgabeText();
+    if (col == ColName) {
+        if (!languageTask(task))
+            g->setAbzug(row, (g->abzug(row) + 1) % 3);
+    } else if (col == ColA) {
+        // the task field follows the tick only while a task is chosen
+        if (m_aufgabeOk) {
+            if (!g->CellCheck(row, ColA))
+                g->setCell(row, ColAufg, task);
+            else if (g->Cell(row, ColAufg) == task)
+                g->setCell(row, ColAufg, QString());
+        }
+    }
+    m_sicher = false;
+    return false;
+}
+
+bool NotenschrAbitur::Listb_CellKeyDown(int row, int col, int key)
+{
+    AbiturGrid* g = ui.Listb;
+    const int rows = g->RowCount();
+    if (rows == 0)
+        return false;
+    int r = row, c = col;
+    switch (key) {
+    case Qt::Key_Down:
+        r = row + 1 >= rows ? 0 : row + 1;
+        break;
+    case Qt::Key_Up:
+        r = row == 0 ? rows - 1 : row - 1;
+        break;
+    case Qt::Key_Left:
+        if (col <= 1)
+            return false;
+        c = col - 1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+        if (col >= m_shown - 1)
+            return false;
+        c = col + 1;
+        break;
+    default:
+        return false;
+    }
+    if (c == ColA)
+        g->commitEdit(); // the check-box cell has no editor
+    else
+        g->EditCell(r, c);
+    return true;
+}
+
+void NotenschrAbitur::Listb_CellTextChange(int, int)
+{
+    m_sicher = false;
+}
+
+void NotenschrAbitur::Listb_CellLostFocus(int row, int col)
+{
+    AbiturGrid* g = ui.Listb;
+    QString t = g->Cell(row, col);
+    QString clean = t;
+    clean.remove(QLatin1Char(';')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    if (clean != t) {
+        t = clean;
+        g->setCell(row, col, t);
+    }
+    if (t.isEmpty())
+        return;
+    if (col == ColRef || col == ColKorr || col == ColVorsitz) {
+        const double v = tk::Val(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
+        if (v < 0 || v > 15)
+            Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"));
+    }
+    g->viewport()->update();
+}
+
+bool NotenschrAbitur::Listb_CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
+{
+    const bool selected = ui.Listb->ListIndex() == row;
+    QColor last = p.pen().color();
+    if (!selected) {
+        last = row % 2 == 0 ? QColor(229, 252, 255) : QColor(Qt::white);
+        p.fillRect(QRect(r.x() + 1, r.y() + 1, r.width() - 2, r.height() - 2), last);
+    }
+    QColor colour;
+    switch (col) {
+    case 1: colour = QColor(232, 234, 236); break;
+    case 2:
+    case 3: colour = QColor(255, 255, 220); break;
+    case 4:
+    case 5: colour = Qt::white; break;
+    case 6: colour = QColor(190, 252, 229); break;
+    default: break;
+    }
+    if (colour.isValid()) {
+        p.fillRect(r, colour);
+        last = colour;
+    }
+    p.setPen(last);
+    p.drawRect(QRect(r.x() + 1, r.y() + 1, r.width(), r.height()));
+    return true;
+}

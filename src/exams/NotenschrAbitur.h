@@ -1,0 +1,157 @@
+#pragma once
+// The written-Abitur window: per pupil of one Abitur course the first and the second marking,
+// their difference, the third-examiner flag and the final points, and the sub-task results of
+// the chosen task of the yearly task file; kept in the department's exam list ("schrAbi...").
+#include "exams/AbiturList.h"
+#include "exams/AbiturRules.h"
+#include "exams/AbiturTasks.h"
+#include "exams/ExamGrid.h"
+
+#include "platform/SingleInstance.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class AutoButton;
+class ListBoxHeader1;
+class ToggleSwitch;
+
+// Registers the window as "NotenschrAbitur".
+void registerWindow_NotenschrAbitur();
+
+// The grade table: the name cell shows the spelling deduction (italic green 1 point, bold red
+// 2 points), kept as the name cell's tag.
+class AbiturGrid : public ExamGrid
+{
+    Q_OBJECT
+public:
+    using ExamGrid::ExamGrid;
+    int abzug(int row) const { return CellTag(row, 0).toInt(); }
+    void setAbzug(int row, int points);
+    bool CellTextPaint(QPainter& p, int row, int col, const QRect& r) override;
+};
+
+// The controls, in the form's creation order.
+struct NotenschrAbiturUi {
+    static constexpr int Width = 1116;
+    static constexpr int Height = 583;
+
+    QPushButton* Berechne = nullptr;
+    QLabel* lehrername = nullptr;
+    QLabel* StaticText25 = nullptr;
+    QLabel* StaticText26 = nullptr;
+    QLabel* Schule1 = nullptr;
+    AutoButton* AutoButton1 = nullptr;
+    AutoButton* AutoButton2 = nullptr;
+    AbiturGrid* Listb = nullptr;
+    ListBoxHeader1* ListBoxHeader2 = nullptr;
+    QLabel* Kursname = nullptr;
+    AutoButton* Ausgang1 = nullptr;
+    AutoButton* Import = nullptr;
+    AutoButton* exportButton = nullptr; // "export"
+    ToggleSwitch* Teilaufg = nullptr;
+    QLabel* TextTeilaufg = nullptr;
+    QLabel* TextProtokoll = nullptr;
+    QLineEdit* Schulname = nullptr;
+    QPushButton* Uebertragen = nullptr;
+    QPushButton* Berechne1 = nullptr;
+    QCheckBox* verschlu = nullptr;
+    QLabel* StaticText232 = nullptr;
+    QLabel* StaticText261 = nullptr;
+    AutoButton* InfoKomp = nullptr;
+    QFrame* Rectangle1 = nullptr;
+    QLabel* Schule11 = nullptr;
+    QComboBox* PopupMenu3 = nullptr;
+    AutoButton* InfoKomp11 = nullptr;
+    AutoButton* AutoButton3 = nullptr;
+    AutoButton* InfoKomp1 = nullptr;
+    AutoButton* InfoKomp12 = nullptr;
+    QLabel* TextTeilaufg1 = nullptr;
+    AutoButton* AutoButton4 = nullptr;
+    QLabel* TextTeilaufg11 = nullptr;
+    QLabel* TextAbzug = nullptr;
+
+    void setupUi(QWidget* window);
+};
+
+// What the correction protocols read of the window: the course, the chosen task and its
+// weights, the grade table.
+struct AbiturZustand {
+    AbiturListe liste; // header fields and pupils as read (cells: see the grid)
+    AbiturAufgaben aufgaben;
+    int AufgabeNr = 0; // the chosen task's index (0 none); stays when the blank row is chosen
+    bool Notenpunkte = true; // sub-tasks marked in points 0..15 (else in units)
+    bool eA = false; // raised level: units out of 120
+    AbiturRules::Gewichte Gew;
+};
+
+class NotenschrAbitur : public QWidget, public SingleInstance<NotenschrAbitur>
+{
+    Q_OBJECT
+public:
+    enum Col { ColName = 0, ColA = 1, ColRef = 2, ColKorr = 3, ColAbw = 4, ColDritt = 5,
+        ColVorsitz = 6, ColSub = 7, ColAufg = 23, Columns = 24 };
+
+    NotenschrAbitur();
+    ~NotenschrAbitur() override;
+
+    NotenschrAbiturUi ui;
+    AbiturZustand z;
+
+    bool sicher() const { return m_sicher; }
+    QString pfad() const { return m_pfad; }
+    int shownColumns() const { return m_shown; }
+    // The task the pop-up shows ("" for none).
+    QString aufgabeText() const;
+    // The chosen task while one is chosen and accepted, else nullptr.
+    const AbiturAufgabe* gewaehlt() const;
+
+    bool Datenlesen(const QString& file);
+    void LadeListe();
+    bool Sichern(); // true when the list was written
+    void AufgabenListe();
+    void SchemaEintragen();
+
+    // Handlers.
+    void Berechne_Action();
+    void Berechne1_Action();
+    void Uebertragen_Action();
+    void Ausgang1_Action();
+    void Import_Action();
+    void export_Action();
+    void AutoButton3_Action();
+    void AutoButton4_Action();
+    void verschlu_Action();
+    void PopupMenu3_Change();
+    void InfoKomp_Action();
+    void InfoKomp11_Action();
+    void InfoKomp1_Action();
+    void InfoKomp12_Action();
+    bool Listb_CellClick(int row, int col);
+    bool Listb_CellKeyDown(int row, int col, int key);
+    void Listb_CellTextChange(int row, int col);
+    void Listb_CellLostFocus(int row, int col);
+    bool Listb_CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Event_Open();
+    void Listb_Open();
+    void setShownColumns(int n);
+    AbiturRules::Tabelle tabelle() const;
+    void zurueck(const AbiturRules::Tabelle& t);
+
+    bool m_sicher = true;
+    QString m_pfad;
+    int m_shown = Columns;
+    bool m_aufgabeOk = false; // the chosen task fits the table
+};

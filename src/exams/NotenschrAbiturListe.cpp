@@ -1,0 +1,181 @@
+// The written-Abitur window's exam list: reading it into the grade table, the load command and
+// the save.
+#include "exams/NotenschrAbitur.h"
+
+#include "app/App.h"
+#include "app/AutoButton.h"
+#include "app/FileTypes.h"
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TextFuncs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace gm = globalsModule;
+
+bool NotenschrAbitur::Datenlesen(const QString& file)
+{
+    AbiturListe liste;
+    bool enciphered = false;
+    QString why;
+    // a refused file changes nothing of the window
+    if (!AbiturListe::lies(file, liste, &enciphered, &why)) {
+        if (!why.isEmpty())
+            Dialogs::msgBox(QStringLiteral("Die Liste wurde nicht gelesen."), why);
+        return false;
+    }
+    AbiturGrid* g = ui.Listb;
+    g->commitEdit();
+    z.liste = liste;
+    m_pfad = QFileInfo(file).absoluteFilePath();
+    ui.lehrername->setText(liste.kopf[3]);
+    ui.Kursname->setText(liste.kursnameLabel());
+    ui.Schulname->setText(liste.kopf[8]);
+    g->DeleteAllRows();
+    for (int r = 0; r < liste.schueler.size(); ++r) {
+        const AbiturSchueler& s = liste.schueler[r];
+        const int row = g->AddRow(s.name);
+        g->setRowTag(row, r);
+        g->setCellType(row, ColA, Grid::TypeCheckbox);
+        for (int c = 2; c <= ColAufg; ++c)
+            g->setCell(row, c, s.zellen[c]);
+        g->setAbzug(row, s.abzug);
+    }
+    ui.verschlu->setChecked(enciphered);
+    gm::verschluesselt = enciphered;
+    m_sicher = true;
+    ui.Rectangle1->show();
+    ui.InfoKomp1->setVisible(tk::SameText(liste.fachKurz(), QStringLiteral("Mat")));
+
+    // the task the list names, when the task file has it
+    int choice = 0;
+    const QStringList names = z.aufgaben.namen();
+    for (const AbiturSchueler& s : liste.schueler) {
+        const int k = s.aufgabe().isEmpty() ? -1 : int(names.indexOf(s.aufgabe()));
+        if (k > 0) {
+            choice = k;
+            break;
+        }
+    }
+    if (ui.PopupMenu3->currentIndex() == choice)
+        PopupMenu3_Change();
+    else
+        ui.PopupMenu3->setCurrentIndex(choice);
+    return true;
+}
+
+void NotenschrAbitur::LadeListe()
+{
+    ui.Listb->commitEdit();
+    if (!m_sicher) {
+        const QString a = Dialogs::ask(QStringLiteral("Wollen Sie wirklich neu laden?"),
+            QStringLiteral("Nicht gesicherte Daten gehen verloren."),
+            { QStringLiteral("Import"), QStringLiteral("Abbruch") }, 0, 1);
+        if (a != QLatin1String("Import"))
+            return;
+    }
+    const QString folder = m_pfad.isEmpty() ? gm::PfadAbitur : QFileInfo(m_pfad).absolutePath();
+    const QString file = Dialogs::openFile(
+        QStringLiteral("Wählen Sie eine Prüfungsliste"), folder, FileTypes::Text().filter());
+    if (file.isEmpty())
+        return;
+    const QString name = QFileInfo(file).fileName();
+    if (name.contains(QStringLiteral(".rtf"), Qt::CaseInsensitive)
+        || name.contains(QStringLiteral(".doc"), Qt::CaseInsensitive)) {
+        Dialogs::msgBox(QStringLiteral("Falsches Format. Es muss eine reine Textdatei sein."));
+        return;
+    }
+    if (!name.startsWith(QStringLiteral("schr"), Qt::CaseInsensitive))
+        Dialogs::msgBox(QStringLiteral("Es handelt sich nicht um eine Prüfungsliste. Lassen Sie "
+                                       "sich bitte von der Abteilungsleitung eine korrekte Liste "
+                                       "geben."));
+    if (!Datenlesen(file))
+        Dialogs::msgBox(QStringLiteral("Fehler ???"));
+}
+
+bool NotenschrAbitur::Sichern()
+{
+    AbiturGrid* g = ui.Listb;
+    g->commitEdit();
+    // the window's own list, whatever another window opened since
+    const QString proposed = m_pfad.isEmpty() ? QString() : QFileInfo(m_pfad).fileName();
+    const QString folder
+        = m_pfad.isEmpty() ? ProgramFolder::path() : QFileInfo(m_pfad).absolutePath();
+    const QString chosen
+        = Dialogs::saveFile(QStringLiteral("Sichern Sie die Prüfungsnoten"), proposed, folder);
+    if (chosen.isEmpty())
+        return false;
+    const bool enciphered = gm::verschluesselt;
+    QString name = QFileInfo(chosen).fileName();
+    gm::FileNameKorrekt(name, enciphered);
+    const QString dir = QFileInfo(chosen).absolutePath();
+    const QString target = QDir(dir).filePath(name);
+    const QFileInfo info(target);
+    if ((info.exists() && !info.isWritable())
+        || (QFileInfo(dir).isDir() && !QFileInfo(dir).isWritable())) {
+        Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
+        return false;
+    }
+
+    AbiturListe liste = z.liste;
+    const QString task = aufgabeText();
+    const bool chosenTask = gewaehlt() != nullptr;
+    QStringList aufgaben;
+    for (int r = 0; r < g->RowCount(); ++r) {
+        const int i = g->RowTag(r).toInt();
+        if (i < 0 || i >= liste.schueler.size())
+            continue;
+        AbiturSchueler& s = liste.schueler[i];
+        for (int c = 2; c <= 22; ++c)
+            s.zellen[c] = g->Cell(r, c);
+        s.abzug = g->abzug(r);
+    }
+    for (int i = 0; i < liste.schueler.size(); ++i) {
+        // the row that shows pupil i
+        int row = -1;
+        for (int r = 0; r < g->RowCount() && row < 0; ++r)
+            if (g->RowTag(r).toInt() == i)
+                row = r;
+        QString field = liste.schueler[i].aufgabe();
+        if (row >= 0) {
+            field = g->Cell(row, ColAufg);
+            if (chosenTask) {
+                if (g->CellCheck(row, ColA))
+                    field = task;
+                else if (field == task)
+                    field.clear();
+            }
+        }
+        aufgaben << field;
+    }
+
+    // the plain twin of an enciphered list goes only once the new file is written
+    QString twin;
+    if (enciphered) {
+        twin = QDir(dir).filePath(name.chopped(4) + QStringLiteral(".txt"));
+        if (!QFileInfo(twin).isFile() || !App::ConfirmDelete1())
+            twin.clear();
+    }
+    const FileIO::WriteResult w = AbiturListe::schreibe(target, liste.zeilen(aufgaben), enciphered);
+    if (!w) {
+        Dialogs::msgBox(QStringLiteral("Die Prüfungsliste wurde nicht gesichert."),
+            QDir::toNativeSeparators(target) + QStringLiteral(": ") + w.message);
+        return false;
+    }
+    if (!twin.isEmpty() && !QFile::remove(twin))
+        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelöscht werden.")
+                            .arg(QDir::toNativeSeparators(twin)));
+    for (int i = 0; i < liste.schueler.size(); ++i)
+        liste.schueler[i].zellen[ColAufg] = aufgaben.value(i);
+    z.liste = liste;
+    m_pfad = target;
+    m_sicher = true;
+    return true;
+}

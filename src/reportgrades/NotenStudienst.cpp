@@ -1,0 +1,376 @@
+// The Studienstufe window: building, opening, loading, closing, the import bar, the text
+// size, the weightings with proposal and check, and the information texts.
+#include "reportgrades/NotenStudienst.h"
+
+#include "reportgrades/CourseMode.h"
+#include "reportgrades/ReportRules.h"
+#include "reportgrades/StudienstDaten.h"
+
+#include "app/App.h"
+#include "app/AutoButton.h"
+#include "app/MenuBar1.h"
+#include "app/WindowHelpers.h"
+#include "controls/InfoWindow.h"
+#include "controls/ListBoxHeader.h"
+#include "core/ZensurenDat.h"
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/EdgeLocks.h"
+#include "platform/TextFuncs.h"
+#include "platform/WindowRegistry.h"
+#include "printing/Drucken.h"
+#include "printing/Druckeinstellung.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace gm = globalsModule;
+
+namespace
+{
+const QString kNichtStudienstufe
+    = QString::fromUtf8("Die Liste ist nicht für die Studienstufe vorgesehen.");
+}
+
+void registerWindow_NotenStudienst()
+{
+    registerWindow<NotenStudienst>(QStringLiteral("NotenStudienst"));
+}
+
+NotenStudienst::NotenStudienst()
+    : QWidget(nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui.setupUi(this);
+    ui.Listb->owner = this;
+    connectControls();
+    MenuBar1::instance().attach(this);
+    EdgeLocks::apply(ui.form);
+    resize(NotenStudienstUi::DesignWidth, ui.form->y() + NotenStudienstUi::DesignHeight);
+    // The list's open step: the caption row over it.
+    ui.ListBoxHeader1->Attach_to_Listbox(ui.Listb);
+    for (const char* c : { "Name", "N.", "Fehlz. ges.", "unentsch.", "Versp.", "schr 1", "schr 2",
+             "schr 3", "schr 4", "S", "M", "Ges." })
+        ui.ListBoxHeader1->Add_Header(QString::fromUtf8(c));
+    // The fields' opening steps.
+    ui.gewicht->setText(QStringLiteral("40:60"));
+    ui.gewichtS->setText(QString());
+    ui.Thema1->setText(QString());
+    gewicht_TextChange();
+    gewichtS_TextChange();
+    Event_Open();
+}
+
+NotenStudienst::~NotenStudienst() = default;
+
+void NotenStudienst::connectControls()
+{
+    connect(ui.Vorschlag, &QPushButton::clicked, this, [this] { Vorschlag_Action(); });
+    connect(ui.Kontrolle, &QPushButton::clicked, this, [this] { Kontrolle_Action(); });
+    connect(ui.verschlu, &QCheckBox::toggled, this, [this] { verschlu_Action(); });
+    connect(ui.Druck, &AutoButton::Action, this, [this] { Druck_Action(); });
+    connect(ui.Vorschau, &AutoButton::Action, this, [this] { Vorschau_Action(); });
+    connect(ui.AutoButton5, &AutoButton::Action, this, [this] { AutoButton5_Action(); });
+    ui.StaticText232->installEventFilter(this);
+    connect(ui.ClipImp, &AutoButton::Action, this, [this] { ClipImp_Action(); });
+    connect(ui.ClipExp, &AutoButton::Action, this, [this] { ClipExp_Action(); });
+    connect(ui.BevelButton1, &QToolButton::clicked, this, [this] { BevelButton1_Action(); });
+    connect(ui.AutoButton8, &AutoButton::Action, this, [this] { AutoButton8_Action(); });
+    connect(ui.impor1, &QPushButton::clicked, this, [this] { impor1_Action(); });
+    connect(ui.InfoKomp1, &AutoButton::Action, this, [this] { InfoKomp1_Action(); });
+    connect(ui.InfoKomp11, &AutoButton::Action, this, [this] { InfoKomp11_Action(); });
+    connect(ui.gewichtS, &QLineEdit::textChanged, this, [this] { gewichtS_TextChange(); });
+    connect(ui.Plus, &AutoButton::Action, this, [this] { Plus_Action(); });
+    connect(ui.Minus, &AutoButton::Action, this, [this] { Minus_Action(); });
+    connect(ui.InfoKomp111, &AutoButton::Action, this, [this] { InfoKomp111_Action(); });
+    connect(ui.Import, &AutoButton::Action, this, [this] { Import_Action(); });
+    connect(ui.exportButton, &AutoButton::Action, this, [this] { export_Action(); });
+    connect(ui.Ausgang1, &AutoButton::Action, this, [this] { Ausgang1_Action(); });
+    connect(ui.infoNivo, &AutoButton::Action, this, [this] { infoNivo_Action(); });
+    connect(ui.info50, &AutoButton::Action, this, [this] { info50_Action(); });
+    connect(ui.gewicht, &QLineEdit::textChanged, this, [this] { gewicht_TextChange(); });
+    connect(ui.gewicht, &QLineEdit::editingFinished, this, [this] { gewicht_LostFocus(); });
+    // No ";" or line end can reach a header field.
+    for (QLineEdit* e : { ui.gewicht, ui.gewichtS, ui.Thema1 })
+        connect(e, &QLineEdit::textChanged, this, [e] {
+            const QString t = e->text();
+            const QString clean = zeilenfeld(t);
+            if (clean != t)
+                e->setText(clean);
+        });
+}
+
+bool NotenStudienst::eventFilter(QObject* o, QEvent* e)
+{
+    // A key on the caption beside the box toggles it; the key goes on.
+    if (o == ui.StaticText232 && e->type() == QEvent::KeyPress)
+        ui.verschlu->setChecked(!ui.verschlu->isChecked());
+    return QWidget::eventFilter(o, e);
+}
+
+// ---- opening and loading --------------------------------------------------------------------
+
+void NotenStudienst::takeLoadedCourse()
+{
+    m_kurs = Kurs::fromGlobals();
+    m_path = gm::pfad;
+}
+
+void NotenStudienst::Event_Open()
+{
+    Hide(false);
+    m_sicher = true;
+    bool loaded = false;
+    if (gm::KGroesse == 0) {
+        if (gm::LeseDaten(QStringLiteral("UTF-8"), gm::absfile)) {
+            ui.verschlu->setChecked(gm::verschluesselt);
+            loaded = true;
+        }
+    }
+    if (gm::KGroesse > 0) {
+        ui.verschlu->setChecked(gm::verschluesselt);
+        takeLoadedCourse();
+        Dateneintrag();
+        loaded = true;
+    } else if (loaded) {
+        // A list without students: an empty window for that course.
+        takeLoadedCourse();
+        Dateneintrag();
+    }
+    if (loaded && m_kurs.SEKI)
+        Dialogs::msgBox(kNichtStudienstufe);
+    m_clipIn = gm::clipIn && loaded;
+    if (Drucken::druckfenster) {
+        gm::WindowToCenter1(this);
+        Druckeinstellung::instance()->show();
+    } else {
+        gm::WindowToCenter(this);
+        if (Druckeinstellung::exists())
+            Druckeinstellung::instance()->hide();
+    }
+}
+
+void NotenStudienst::Import_Action()
+{
+    if (!m_sicher) {
+        const QString a = Dialogs::ask(
+            QString::fromUtf8("Die Daten im Fenster sind nicht gesichert. Soll trotzdem eine "
+                              "andere Liste geladen werden?"),
+            QStringLiteral("Nicht gesicherte Daten gehen verloren."),
+            { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
+        if (a != QLatin1String("Laden"))
+            return;
+    }
+    if (!gm::LeseDaten(QStringLiteral("UTF-8"), QString()))
+        return;
+    if (gm::SEKI)
+        Dialogs::msgBox(kNichtStudienstufe);
+    takeLoadedCourse();
+    Dateneintrag();
+    m_sicher = true;
+    m_clipIn = false;
+    gm::clipIn = false;
+}
+
+// ---- closing -------------------------------------------------------------------------------
+
+bool NotenStudienst::saveCheck()
+{
+    if (m_sicher)
+        return true;
+    if (App::ConfirmEnde()) {
+        m_sicher = true;
+        return true;
+    }
+    return Sichern();
+}
+
+void NotenStudienst::Ausgang1_Action()
+{
+    if (!m_sicher) {
+        if (!App::ConfirmEnde())
+            return; // "Daten sichern": the user saves with the save button
+        m_sicher = true;
+    }
+    close();
+}
+
+void NotenStudienst::closeEvent(QCloseEvent* e)
+{
+    ui.Listb->commitEdit();
+    if (saveCheck())
+        e->accept();
+    else
+        e->ignore();
+}
+
+void NotenStudienst::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (ui.form)
+        ui.form->resize(width(), std::max(0, height() - ui.form->y()));
+    if (ui.ListBoxHeader1)
+        ui.ListBoxHeader1->Attach_to_Listbox(ui.Listb);
+}
+
+// ---- import bar, text size, encipherment ------------------------------------------------
+
+void NotenStudienst::Hide(bool visible)
+{
+    for (QWidget* w : std::initializer_list<QWidget*> { ui.InfoKomp11, ui.InfoKomp1, ui.impor1,
+             ui.BevelButton1, ui.Check[0], ui.Check[1], ui.Check[2], ui.Check[3] })
+        w->setVisible(visible);
+}
+
+void NotenStudienst::AutoButton8_Action() { Hide(ui.BevelButton1->isHidden()); }
+
+double NotenStudienst::listTextSize() const
+{
+    const QFont f = ui.Listb->font();
+    return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF();
+}
+
+void NotenStudienst::Groesse(bool larger)
+{
+    QFont f = ui.Listb->font();
+    const int s = int(listTextSize());
+    // The list stays readable: never below 6.
+    const int next = std::max(6, larger ? s + 1 : s - 1);
+    if (f.pixelSize() > 0)
+        f.setPixelSize(next);
+    else
+        f.setPointSizeF(next);
+    ui.Listb->setFont(f);
+    // Cells with a flag of their own keep it in the new size.
+    for (int r = 0; r < ui.Listb->RowCount(); ++r)
+        for (int c = 0; c < ui.Listb->ColumnCount(); ++c) {
+            ui.Listb->setBold(r, c, ui.Listb->bold(r, c));
+        }
+}
+
+void NotenStudienst::verschlu_Action() { gm::verschluesselt = ui.verschlu->isChecked(); }
+
+void NotenStudienst::AutoButton5_Action() { Druckeinstellung::toggle(); }
+
+// ---- weightings, proposal, check ---------------------------------------------------------
+
+void NotenStudienst::gewicht_TextChange()
+{
+    if (ui.gewicht->text().trimmed().isEmpty()) {
+        ui.gewicht->setText(QStringLiteral("40:60"));
+        ui.info50->setVisible(false);
+        return;
+    }
+    ui.info50->setVisible(ui.gewicht->text() == QLatin1String("50:50"));
+}
+
+void NotenStudienst::gewicht_LostFocus()
+{
+    const QString t = ui.gewicht->text();
+    const QStringList parts = t.split(u':');
+    const int written = int(tk::Val(parts.value(0)));
+    const int oral = int(tk::Val(parts.value(1)));
+    ZensurenDat::pruefegewichtung(written, oral, true);
+}
+
+void NotenStudienst::gewichtS_TextChange()
+{
+    const QString t = ui.gewichtS->text();
+    if (t.trimmed().isEmpty()) {
+        gm::KlausAnz = 4;
+        if (!t.isEmpty())
+            ui.gewichtS->setText(QString());
+        ui.StaticText191->setText(QStringLiteral("gleiche Gew."));
+        return;
+    }
+    const int n = t.split(u':').size();
+    gm::KlausAnz = n;
+    if (n == 2)
+        ui.StaticText191->setText(QStringLiteral("s1 : s2"));
+    else if (n == 3)
+        ui.StaticText191->setText(QStringLiteral("s1:s2:s3"));
+    else if (n == 4)
+        ui.StaticText191->setText(QStringLiteral("s1:s2:s3:s4"));
+}
+
+namespace
+{
+Weightings weightingsOf(const NotenStudienstUi& ui)
+{
+    Weightings w;
+    w.gewicht = ui.gewicht->text();
+    w.gewichtS = ui.gewichtS->text();
+    return w;
+}
+} // namespace
+
+void NotenStudienst::Vorschlag_Action()
+{
+    ui.Listb->commitEdit();
+    ReportRules rules(m_tabelle, ColumnMap::forStudienstufe(), CourseMode::of(m_kurs),
+        weightingsOf(ui));
+    Choice c;
+    c.target = Target::Hj1;
+    c.ausTeilnoten = ui.ausTeilnoten->isChecked();
+    rules.Vorschlag(c, [this] { ui.gewicht->setFocus(); });
+    m_sicher = false;
+}
+
+void NotenStudienst::Kontrolle_Action()
+{
+    ui.Listb->commitEdit();
+    ReportRules rules(m_tabelle, ColumnMap::forStudienstufe(), CourseMode::of(m_kurs),
+        weightingsOf(ui));
+    Choice c;
+    c.target = Target::Hj1;
+    c.ausTeilnoten = ui.ausTeilnoten->isChecked();
+    rules.Kontrolle(c, [this] { ui.gewicht->setFocus(); });
+}
+
+// ---- information texts -----------------------------------------------------------------
+
+void NotenStudienst::info50_Action()
+{
+    InfoWindow::showText(QString::fromUtf8(
+        "\nIm Zweifelsfall gibt die laufende Kursarbeit den Ausschlag.\n"));
+}
+
+void NotenStudienst::InfoKomp111_Action()
+{
+    InfoWindow::showText(QString::fromUtf8(
+        "\nSollen alle schriftlichen Noten eines Halbjahres gleich gewichtet werden, dann löschen "
+        "Sie die zugehörige Gewichtung.\n\nGeben Sie sonst die Gewichtung als Zahlen ein, die "
+        "durch \":\" getrennt sind, z.B. 40:60 bei zwei, 30:30:40 bei drei oder 20:20:30:30 bei "
+        "vier Arbeiten; die Summe muss für jedes Halbjahr 100 ergeben."));
+}
+
+void NotenStudienst::infoNivo_Action()
+{
+    InfoWindow::showText(QString::fromUtf8(
+        "\nNiveauangaben:\n\nEin blauer Punkt in der Spalte hinter dem Schülernamen bedeutet, dass "
+        "der Schüler auf erhöhtem Anforderungsniveau bewertet wird. Dieses ist in K1-, P1-Kursen "
+        "immer erfüllt, in binnendifferenzierten Kursen (K1/2, P1/2) mus die Angabe vom "
+        "Kurslehrer eingetragen werden.\nFür alle anderen Kurse ist nur grundlegendes Niveau "
+        "möglich.\nDer Eintrag / eine Änderung erfolgt durch Klick in das Feld."));
+}
+
+void NotenStudienst::InfoKomp1_Action()
+{
+    InfoWindow::showText(QString::fromUtf8(
+        "\nHier können die Noten importiert werden, die in der Halbjahresliste gesammelt "
+        "wurden.\n\nDie dort als schriftlich gekennzeichneten Noten werden einzeln importiert und "
+        "es wird eine Gesamtnote aus den übrigen mündlichen Leistungen erzeugt, entsprechend der "
+        "angegebenen Gewichtung. "));
+}
+
+void NotenStudienst::InfoKomp11_Action()
+{
+    InfoWindow::showText(QString::fromUtf8(
+        "\nNotenimport\n\nHier werden nur Noten der schriftlichen Arbeiten importiert, die mit "
+        "diesem Programm ausgewertet wurden."));
+}

@@ -1,0 +1,287 @@
+// The Studienstufe grade list without widgets.
+#include "reportgrades/StudienstDaten.h"
+
+#include "core/ZensurenDat.h"
+#include "core/globalsModule.h"
+#include "platform/TextFuncs.h"
+
+#include <cmath>
+
+namespace StudienstDaten
+{
+
+namespace
+{
+
+QString cellOf(const Kurs& kurs, int s, int c)
+{
+    if (s < 1 || s >= kurs.SchDat.size())
+        return {};
+    return kurs.SchDat[s].value(c);
+}
+
+QStringList fieldsOf(const QString& line)
+{
+    // zerlege: trimmed fields, at most 14; a field the line lacks reads empty.
+    QStringList f(16);
+    int count = 0;
+    globalsModule::zerlege(line, QStringLiteral(";"), f, count);
+    QStringList out;
+    for (int i = 1; i <= 14; ++i)
+        out << (i <= count ? f.value(i) : QString());
+    return out; // out[k-1] is field k
+}
+
+} // namespace
+
+QVector<int> shownRows(const Kurs& kurs)
+{
+    QVector<int> rows;
+    for (int i = 1; i <= kurs.KGroesse && i < kurs.SchDat.size(); ++i)
+        if (!kurs.SchDat[i].value(1).trimmed().isEmpty())
+            rows << i;
+    return rows;
+}
+
+bool niveauMark(int kursNiveau, const QString& column14)
+{
+    if (kursNiveau == 1)
+        return true;
+    if (kursNiveau == 2)
+        return false;
+    return column14 == QLatin1String("1");
+}
+
+QString niveauText(int kursNiveau, bool mark)
+{
+    return (mark || kursNiveau == 1) ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+void fill(const Kurs& kurs, const QVector<int>& rows, GradeTable& table)
+{
+    for (int r = 0; r < rows.size() && r < table.rowCount(); ++r) {
+        const int s = rows[r];
+        table.setText(r, 0, cellOf(kurs, s, 1));
+        for (int c = 2; c < Columns; ++c)
+            table.setText(r, c, cellOf(kurs, s, c + 2));
+        for (int c = 0; c < Columns; ++c) {
+            table.setBold(r, c, false);
+            table.setItalic(r, c, false);
+        }
+        table.setBold(r, Niveau, niveauMark(kurs.KursNiveau, cellOf(kurs, s, 14)));
+    }
+}
+
+void copyBack(Kurs& kurs, const GradeTable& table, const QVector<int>& rows)
+{
+    for (int r = 0; r < table.rowCount() && r < rows.size(); ++r) {
+        const int s = rows[r];
+        if (s < 1 || s >= kurs.SchDat.size() || table.text(r, 0).isEmpty())
+            continue;
+        QStringList& line = kurs.SchDat[s];
+        while (line.size() <= 14)
+            line << QString();
+        for (int c = 2; c < Columns; ++c)
+            line[c + 2] = zeilenfeld(table.text(r, c));
+        line[14] = niveauText(kurs.KursNiveau, table.bold(r, Niveau));
+    }
+}
+
+QString kopfzeile(const Kurs& kurs)
+{
+    Kopfzeile k;
+    k[KopfFeld::Schulform] = kurs.Schulform;
+    k[KopfFeld::Semester] = QString::number(kurs.sem);
+    k[KopfFeld::Stufe] = kurs.StufeKurz + QString::number(kurs.sem);
+    k[KopfFeld::Kursart] = kurs.KuA;
+    k[KopfFeld::Niveau] = QString::number(kurs.KursNiveau);
+    k[KopfFeld::Kursname] = kurs.Fachnam + u' ' + kurs.KursNr;
+    k[KopfFeld::Lehrer] = kurs.LehrerNam;
+    k[KopfFeld::Wochenstunden] = QString::number(kurs.WoSt);
+    k[KopfFeld::Stundenplan] = kurs.StuPlan;
+    k[KopfFeld::GewKlaus1] = kurs.GewKlaus1;
+    k[KopfFeld::GewichtLfkKl] = kurs.GewichtLfkKl;
+    k[KopfFeld::Thema] = kurs.Thema;
+    k[KopfFeld::WostSum] = kurs.WostSum;
+    k[KopfFeld::Berechnung] = QString::number(kurs.ArtBerechn);
+    k[KopfFeld::Schulkurz] = kurs.schulekurz;
+    return k.text();
+}
+
+namespace
+{
+QStringList lines(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows, int last,
+    bool skipEmptyName)
+{
+    QStringList out;
+    for (int r = 0; r < table.rowCount() && r < rows.size(); ++r) {
+        const int s = rows[r];
+        if (s < 1 || s >= kurs.SchDat.size())
+            continue;
+        if (skipEmptyName && table.text(r, 0).isEmpty())
+            continue;
+        QStringList f;
+        f << zeilenfeld(table.text(r, 0));
+        for (int c = 2; c <= last; ++c)
+            f << zeilenfeld(cellOf(kurs, s, c));
+        out << f.join(u';');
+    }
+    return out;
+}
+} // namespace
+
+QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows)
+{
+    return lines(kurs, table, rows, 30, false);
+}
+
+QString saveText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
+    bool enciphered, const QString& lineEnd)
+{
+    const QString end = enciphered ? QStringLiteral("\r") : lineEnd;
+    QString t = kopfzeile(kurs) + end;
+    for (const QString& l : schuelerzeilen(kurs, table, rows))
+        t += l + end;
+    return t;
+}
+
+QString clipText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
+    const QString& lineEnd)
+{
+    return kopfzeile(kurs) + lineEnd + lines(kurs, table, rows, 14, true).join(lineEnd);
+}
+
+// ---- class-test import ----
+
+QString testListKey(const QString& field1)
+{
+    QString k = field1;
+    if (k.endsWith(u','))
+        k.chop(1);
+    const int p = k.indexOf(u'(');
+    if (p >= 0)
+        k = k.left(p).trimmed();
+    return k;
+}
+
+QString rowKey(const QString& nameCell)
+{
+    const int p = nameCell.indexOf(u'(');
+    return p >= 0 ? nameCell.left(p).trimmed() : nameCell;
+}
+
+QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& rowNames, int col)
+{
+    QVector<Eintrag> out;
+    for (const TestList::Row& line : list.rows) {
+        const QString key = testListKey(line.cells.value(0));
+        const QString grade = line.cells.value(TestList::GradeCell).trimmed();
+        if (grade.isEmpty())
+            continue;
+        for (int r = 0; r < rowNames.size(); ++r)
+            if (rowKey(rowNames[r]).compare(key, Qt::CaseInsensitive) == 0)
+                out << Eintrag { r, col, grade };
+    }
+    return out;
+}
+
+// ---- half-year list import ----
+
+QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents)
+{
+    double acc = -1000;
+    long long used = 0;
+    bool level = false;
+    for (int i = 0; i < texts.size() && i < percents.size(); ++i) {
+        const int p = percents[i];
+        if (p == 0 || !ZensurenDat::IstNote(texts[i]))
+            continue;
+        if (acc == -1000)
+            acc = 0;
+        used += p;
+        const int v = ZensurenDat::WertSEKI(texts[i]);
+        level = ZensurenDat::ab;
+        acc += double(qint64(p) * v) / 100.0;
+    }
+    if (acc == -1000)
+        return {};
+    long long g = tk::RoundHalfAway(acc);
+    if (used < 100) {
+        if (used <= 0)
+            return {};
+        g = tk::RoundHalfAway(100.0 * acc / double(used));
+    }
+    ZensurenDat::ab = level;
+    return ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(g), level), false);
+}
+
+Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames)
+{
+    Halbjahr h;
+    for (int k = 1; k <= HalfYearList::WrittenColumns; ++k)
+        if (list.written[std::size_t(k - 1)])
+            h.written = k;
+    QVector<int> percent(10);
+    for (int k = 0; k < 10; ++k)
+        percent[k] = int(std::trunc(tk::Val(list.percentages.value(k))));
+    long long w = 0;
+    for (int k = 0; k < h.written; ++k)
+        w += percent[k];
+    if (w > 100) {
+        h.refusal = Halbjahr::Refusal::PercentOver100;
+        return h;
+    }
+    h.gewicht = QString::number(w) + u':' + QString::number(100 - w);
+
+    for (const HalfYearList::Row& line : list.rows) {
+        const QString name = line.cells.value(0);
+        int row = -1;
+        for (int r = 0; r < rowNames.size(); ++r)
+            if (rowNames[r].compare(name, Qt::CaseInsensitive) == 0) {
+                row = r;
+                break;
+            }
+        if (row < 0)
+            continue;
+        ZensurenDat::ab = false;
+        QStringList wTexts, oTexts;
+        QVector<int> wPct, oPct;
+        for (int n = 1; n <= h.written; ++n) {
+            const QString t = line.cells.value(n);
+            if (!t.isEmpty()) {
+                h.cells << Eintrag { row, 4 + n, t };
+                h.schr << Halbjahr::Schr { row, n, t };
+            }
+            wTexts << t;
+            wPct << percent[n - 1];
+        }
+        for (int k = h.written + 1; k <= 10; ++k) {
+            oTexts << line.cells.value(k);
+            oPct << percent[k - 1];
+        }
+        const QString S = halbjahrMittel(wTexts, wPct);
+        const QString M = halbjahrMittel(oTexts, oPct);
+        if (!S.isEmpty())
+            h.cells << Eintrag { row, 9, S };
+        if (!M.isEmpty())
+            h.cells << Eintrag { row, 10, M };
+        if (!line.cells.value(11).isEmpty())
+            h.cells << Eintrag { row, 11, line.cells.value(11) };
+    }
+    return h;
+}
+
+QString refusalText(Halbjahr::Refusal r)
+{
+    switch (r) {
+    case Halbjahr::Refusal::None:
+        return {};
+    case Halbjahr::Refusal::PercentOver100:
+        return QString::fromUtf8(
+            "Die Prozente der schriftlichen Spalten ergeben mehr als 100 %. Die Liste wird "
+            "nicht importiert.");
+    }
+    return {};
+}
+
+} // namespace StudienstDaten

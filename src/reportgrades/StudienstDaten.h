@@ -1,0 +1,89 @@
+#pragma once
+// The Studienstufe grade list without widgets: which student line each row shows, filling
+// and copying back, the saved and clipboard texts, and the two imports (class test and
+// half-year list) as plain computations on the rows' names.
+#include "core/HalfYearList.h"
+#include "core/Kurs.h"
+#include "core/TestList.h"
+#include "reportgrades/GradeTable.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+#include <optional>
+
+namespace StudienstDaten
+{
+
+inline constexpr int Columns = 12;
+inline constexpr int Niveau = 1; // the level mark: bold flag of cell 1
+
+// The row tags: the student lines with a non-blank name, in order.
+QVector<int> shownRows(const Kurs& kurs);
+
+// Level mark after filling, and column 14 after copying back.
+bool niveauMark(int kursNiveau, const QString& column14);
+QString niveauText(int kursNiveau, bool mark);
+
+// Fills an empty table: one row per tag, cell 0 the name, cells 2-11 columns 4-13, the level
+// mark as the bold flag of cell 1.
+void fill(const Kurs& kurs, const QVector<int>& rows, GradeTable& table);
+// Columns 4-14 of each tagged student line from its row; rows with an empty name cell and
+// untagged rows write nothing.
+void copyBack(Kurs& kurs, const GradeTable& table, const QVector<int>& rows);
+
+// Saved header line (19 fields): field 2 the semester, field 3 the stage and the semester,
+// field 6 subject, blank, course number; fields 10, 12, 14, 15 empty.
+QString kopfzeile(const Kurs& kurs);
+// One line of 30 fields per tagged row: the name cell, then columns 2-30 of its student line.
+QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows);
+// The file text: plain lines end with lineEnd, enciphered lines with a carriage return.
+QString saveText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
+    bool enciphered, const QString& lineEnd);
+// The clipboard text: the header and lineEnd, then one line of 14 fields per row with a
+// name, the lines separated by lineEnd (none after the last).
+QString clipText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
+    const QString& lineEnd);
+
+// ---- class-test import ----
+// Name of a test-list line: a last "," removed, then cut before the first "(" and trimmed.
+QString testListKey(const QString& field1);
+// Name of a grade-list row: cut before the first "(" and trimmed.
+QString rowKey(const QString& nameCell);
+struct Eintrag {
+    int row = 0;
+    int col = 0;
+    QString text;
+};
+// The cells a test list's student lines give: the grade (field 13) into column col of every
+// row whose key matches; a line without a grade gives nothing.
+QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& rowNames, int col);
+
+// ---- half-year list import ----
+struct Halbjahr {
+    enum class Refusal { None, PercentOver100 };
+    Refusal refusal = Refusal::None;
+    int written = 0; // written columns s
+    QString gewicht; // "w:100-w"
+    QVector<Eintrag> cells; // grade-list cells in order of writing
+    // Student table writes: row index of the grade list, written-test number 1-4, text.
+    struct Schr {
+        int row = 0;
+        int n = 0;
+        QString text;
+    };
+    QVector<Schr> schr;
+};
+// What a half-year list read by core's reader gives the grade list: written columns 1 to the
+// last marked of the first four, their cells into "schr n" and their mean into S, the mean of
+// columns up to 10 after them into M, column 11 into "Ges.". Refused when the written
+// percentages add up to more than 100.
+Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames);
+// The weighted mean of counted fields (empty when none counted): sum of p*v/100, rescaled to
+// 100 when the used percentages add up to less (and more than 0).
+QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents);
+QString refusalText(Halbjahr::Refusal r);
+
+} // namespace StudienstDaten

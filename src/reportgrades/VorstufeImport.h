@@ -1,0 +1,39 @@
+#pragma once
+// The class-test import of the Vorstufe window without widgets: the grades of a test list go
+// by name into one written-test column of the grade table.
+#include "core/Kurs.h"
+#include "reportgrades/CourseMode.h"
+#include "reportgrades/GradeTable.h"
+
+#include <QByteArray>
+#include <QVector>
+
+#include <array>
+#include <optional>
+
+namespace VorstufeImport
+{
+
+// The written-test column of the ticked boxes s1..s4 of half-year 1 and of half-year 2 (the
+// highest ticked index wins): 5..8 and 16..19; -1 when none is ticked.
+int klausurSpalte(const std::array<bool, 8>& ticks);
+
+// The name a test list line and a table row are compared by: one trailing "," dropped (list
+// side only), the text before a "(" trimmed.
+QString vergleichsname(const QString& name, bool listSide);
+
+// Reads the test list and writes each student's grade (field 13, when not empty) into the
+// column of every row of that name (letter case ignored; a later line wins). A list the reader
+// refuses shows the reader's message and changes nothing. Returns whether it was read; a read
+// list marks the table unsaved.
+bool klausur(GradeTable& table, const QByteArray& data, int spalte);
+
+// The half-year list import: asks first, then puts the grades of the written columns (1 to
+// the last of the first four headings marked written) into "schr 1".. of the half-year (cells
+// and student lines by row tag), and the weighted written and oral means into S and M of hj.
+// Returns the new written:oral weighting ("40:60"); nullopt when refused (the reader's message,
+// or written percentages over 100) or cancelled, with nothing changed. Hj1/Hj2 are not filled.
+std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int>& rows,
+    const QByteArray& data, int hj, const CourseMode& mode);
+
+} // namespace VorstufeImport

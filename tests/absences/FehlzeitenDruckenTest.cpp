@@ -1,0 +1,533 @@
+// The absence report window: selection and sort, the threshold test, the letter with its head,
+// the lesson dates of a range, the blank form, and both output buttons.
+#include "AbsTestEnv.h"
+
+#include "absences/FehlzeitenDrucken.h"
+#include "app/AutoButton.h"
+#include "controls/ToggleSwitch.h"
+#include "dates/KalenderDat.h"
+#include "platform/Grid.h"
+#include "platform/PageSetupText.h"
+#include "platform/PageSurface.h"
+#include "platform/WindowRegistry.h"
+#include "printing/Druckeinstellung.h"
+#include "printing/Drucken.h"
+#include "printing/PrintPreview.h"
+#include "support/Shots.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QToolButton>
+
+namespace {
+
+using FehlzeitenReport::Course;
+
+class ReportTest : public AbsencesTest {
+protected:
+    void SetUp() override
+    {
+        AbsencesTest::SetUp();
+        Drucken::resetState();
+        Drucken::factor = 1;
+        Drucken::FontSize = 10;
+        Drucken::RaLi = 0;
+        Drucken::RaOb = 0;
+        Drucken::Zusatztext.clear();
+        gm::frueher = 0;
+    }
+    void TearDown() override
+    {
+        PrintPreview::setShowHook(nullptr);
+        delete FehlzeitenDrucken::existing();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Druckeinstellung::destroyInstance();
+        Drucken::RaLi = 0;
+        Drucken::RaOb = 0;
+        AbsencesTest::TearDown();
+    }
+    // Rows "name|course|half-year|date|hours|kind".
+    static void absences(const QStringList& rows)
+    {
+        for (const QString& r : rows) {
+            const QStringList f = r.split('|');
+            ASSERT_TRUE(gm::TermineDB.exec("INSERT INTO SchFehlz VALUES (?1, '071', ?2, ?3, ?4, "
+                                           "?5, ?6)",
+                                           {f[0], f[1], f[2].toInt(), f[3], f[4].toInt(), f[5]}));
+        }
+    }
+    static Course course(int sem = 1)
+    {
+        Course c;
+        c.kuA = "GK";
+        c.kursNam = "Deutsch";
+        c.lehrerNam = "Frau Xylander";
+        c.stufe = "Klasse 9";
+        c.stufeKurz = "09";
+        c.wostSum = "38";
+        c.stuPlan = "Mo 1-2,Mi 3";
+        c.schulform = "Gy";
+        c.sem = sem;
+        c.hj = sem == 2 || sem == 4 ? 2 : 1;
+        return c;
+    }
+    // The program-wide course the window loads.
+    static void loadCourse(const QStringList& names, int sem = 1)
+    {
+        gm::Schulform = "Gy";
+        gm::StufeKurz = "09";
+        gm::stufe = "Klasse 9";
+        gm::KuA = "GK";
+        gm::KursNam = "Deutsch";
+        gm::LehrerNam = "Frau Xylander";
+        gm::WostSum = "38";
+        gm::StuPlan = "Mo 1-2,Mi 3";
+        gm::sem = gm::Hj = sem;
+        for (int i = 0; i < names.size(); ++i)
+            gm::SchDat[i + 1][1] = names[i];
+        gm::KGroesse = int(names.size());
+    }
+    FehlzeitenDrucken* openWindow()
+    {
+        auto* w = FehlzeitenDrucken::instance();
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+    static const RecordingSurface::Op* at(const RecordingSurface& g, const QString& text,
+                                          int nth = 0)
+    {
+        for (const auto& o : g.ops)
+            if (o.kind == "text" && o.text == text && nth-- == 0)
+                return &o;
+        return nullptr;
+    }
+    static bool hasLine(const RecordingSurface& g, double x1, double y1, double x2, double y2)
+    {
+        for (const auto& o : g.ops)
+            if (o.kind == "line" && o.x == x1 && o.y == y1 && o.w == x2 && o.h == y2)
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(ReportTest, ThresholdTest)
+{
+    const QString von = "01.10.2025", bis = "10.10.2025";
+    const struct {
+        const char* what;
+        QStringList rows;
+        qint64 f, u, v;
+        bool expected;
+        QString von = "01.10.2025";
+    } cases[] = {
+        {"one hour, limits 0", {"A|D|1|05.10.2025|1|F"}, 0, 0, 0, true},
+        {"hours equal to the limit", {"A|D|1|05.10.2025|2|F"}, 2, 0, 0, false},
+        {"hours above the limit", {"A|D|1|05.10.2025|3|F"}, 2, 0, 0, true},
+        {"first and last day count", {"A|D|1|01.10.2025|1|F", "A|D|1|10.10.2025|1|F"}, 1, 0, 0,
+         true},
+        {"day before and after do not", {"A|D|1|30.09.2025|5|F", "A|D|1|11.10.2025|5|F"}, 0, 0,
+         0, false},
+        {"school event neither adds nor subtracts",
+         {"A|D|1|02.10.2025|3|F", "A|D|1|03.10.2025|-2|F"}, 2, 0, 0, true},
+        {"school event alone", {"A|D|1|03.10.2025|-2|F"}, 0, 0, 0, false},
+        {"negative limit, row outside the period", {"A|D|1|01.01.2025|1|U"}, 0, -1, 0, true},
+        {"negative limit, no row of the kind", {"A|D|1|01.01.2025|1|U"}, -1, 0, -1, false},
+        {"unexcused above", {"A|D|1|04.10.2025|2|U"}, 5, 1, 5, true},
+        {"latenesses counted", {"A|D|1|04.10.2025|1|V", "A|D|1|05.10.2025|1|V"}, 9, 9, 1, true},
+        {"another course and semester count", {"A|Mathe|2|04.10.2025|1|F"}, 0, 0, 0, true},
+        {"invalid period", {"A|D|1|04.10.2025|1|F"}, 0, 0, 0, false, "1.Okt"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(db().exec("DELETE FROM SchFehlz"));
+        absences(c.rows);
+        EXPECT_EQ(FehlzeitenReport::PruefeZahlen(db(), "A", c.f, c.u, c.v, c.von, bis),
+                  c.expected)
+            << c.what;
+    }
+    absences({"Weber, Anna|D|1|04.10.2025|1|F"});
+    EXPECT_FALSE(FehlzeitenReport::PruefeZahlen(db(), "Weber,Anna", 0, 0, 0, von, bis));
+}
+
+TEST_F(ReportTest, LetterHeadPositions)
+{
+    RecordingSurface g;
+    Drucken::Texteigenschaft(g);
+    int line = 1, sub = 0, tableTop = 0;
+    Course c = course(3);
+    c.stufe = "Vorstufe";
+    FehlzeitenReport::Titel(g, c, "Berg, Anna", line, sub, tableTop, 40, 16, "01.08.2025",
+                            "06.10.2025");
+    EXPECT_EQ(line, 7);
+    EXPECT_EQ(tableTop, 122);
+    EXPECT_EQ(sub, 141);
+    EXPECT_EQ(at(g, "Vorstufe, 3. Semester")->y, 56);
+    EXPECT_EQ(at(g, "Tutor: ")->y, 56);
+    const auto* name = at(g, "Fehlzeiten: Berg, Anna");
+    EXPECT_EQ(name->y, 88);
+    EXPECT_TRUE(name->bold);
+    EXPECT_EQ(name->size, 12);
+    EXPECT_EQ(at(g, "Zeitraum: 01.08.2025 - 06.10.2025")->y, 88);
+    EXPECT_EQ(at(g, "Fehlzeiten")->y, 136);
+    EXPECT_EQ(at(g, "davon unentschuldigt")->size, 9);
+    EXPECT_EQ(at(g, "Kurs")->y, 152);
+    EXPECT_EQ(at(g, "gesamt")->y, 152);
+    EXPECT_TRUE(hasLine(g, 29, 122, 550, 122));
+    EXPECT_TRUE(hasLine(g, 29, 155, 550, 155));
+    EXPECT_FALSE(g.Bold);
+    EXPECT_EQ(g.TextSize, 10);
+
+    // No table row on the page: the bottom rule falls on the head's underline.
+    RecordingSurface e;
+    FehlzeitenReport::Endlinien(e, 7, 16, 40, 122, 141);
+    EXPECT_TRUE(hasLine(e, 29, 155, 550, 155));
+    EXPECT_TRUE(hasLine(e, 200, 122, 200, 155));
+    EXPECT_TRUE(hasLine(e, 260, 141, 260, 155));
+    EXPECT_EQ(e.ops.size(), 8u);
+}
+
+TEST_F(ReportTest, LetterWithThreeListingLines)
+{
+    absences({"Berg, Anna|Deutsch|1|01.10.2025|2|F", "Berg, Anna|Deutsch|1|02.10.2025|3|F",
+              "Berg, Anna|Mathe|1|03.10.2025|1|F", "Berg, Anna|Deutsch|1|02.10.2025|2|U",
+              "Berg, Anna|Deutsch|1|06.10.2025|-2|F", "Berg, Anna|Deutsch|1|30.09.2025|4|F",
+              "Berg, Anna|Deutsch|2|03.10.2025|7|F"});
+    for (int d = 1; d <= 5; ++d)
+        absences({QStringLiteral("Berg, Anna|Deutsch|1|0%1.10.2025|1|V").arg(d)});
+    RecordingSurface g;
+    FehlzeitenReport::DruckeReport(g, db(), course(), 842, "Berg, Anna", "Bitte unterschreiben",
+                                   "01.10.2025", "10.10.2025", "06.10.2025");
+    EXPECT_EQ(at(g, "06.10.2025")->y, 30);
+    EXPECT_EQ(at(g, "GK Deutsch")->y, 158);
+    EXPECT_EQ(at(g, "Frau Xylander")->x + g.StringWidth("Frau Xylander"), 197);
+    // Absences with hours, the unexcused entry only on the first line, latenesses in pairs.
+    const QStringList line1 = {"01.10.2025", "2", "02.10.2025", "2", "01.10.2025", "02.10.2025"};
+    QStringList t158, t174, t190;
+    for (const auto& o : g.ops) {
+        if (o.kind != "text")
+            continue;
+        if (o.y == 158)
+            t158 << o.text;
+        if (o.y == 174)
+            t174 << o.text;
+        if (o.y == 190)
+            t190 << o.text;
+    }
+    EXPECT_EQ(t158, (QStringList{"GK Deutsch", "Frau Xylander"} + line1));
+    EXPECT_EQ(t174, (QStringList{"02.10.2025", "3", "03.10.2025", "04.10.2025"}));
+    EXPECT_EQ(t190, (QStringList{"03.10.2025", "1", "05.10.2025", "6", "(2)", "5",
+                                 "38 Unterrichtsstunden im Halbjahr"}));
+    EXPECT_EQ(at(g, "38 Unterrichtsstunden im Halbjahr")->size, 9);
+    EXPECT_TRUE(hasLine(g, 29, 192, 550, 192));
+    EXPECT_TRUE(hasLine(g, 29, 194, 550, 194));
+    EXPECT_EQ(at(g, "6", 1)->y, 206);
+    EXPECT_EQ(at(g, "(2)", 1)->y, 206);
+    EXPECT_TRUE(hasLine(g, 29, 209, 550, 209));
+    EXPECT_EQ(at(g, "Summe aller Unterrichtsstunden im Halbjahr: 38")->y, 222);
+    EXPECT_EQ(at(g, "Bitte unterschreiben")->y, 274);
+    EXPECT_EQ(at(g, "Bitte unterschreiben")->x, 40);
+    EXPECT_EQ(g.PageCount(), 1);
+}
+
+TEST_F(ReportTest, LetterWithoutAbsencesAndWithABadPeriod)
+{
+    RecordingSurface g;
+    FehlzeitenReport::DruckeReport(g, db(), course(), 842, "Kahn, Tom", "", "01.10.2025",
+                                   "10.10.2025", "06.10.2025");
+    EXPECT_EQ(at(g, "0")->y, 174); // totals line right after the course line
+    EXPECT_EQ(at(g, "0", 1)->y, 174);
+    EXPECT_EQ(at(g, "Summe aller Unterrichtsstunden im Halbjahr: 38")->y, 190);
+
+    ScriptedDialogs d;
+    d.message("Bitte den Zeitbereich des Reports eingrenzen.");
+    RecordingSurface bad;
+    FehlzeitenReport::DruckeReport(bad, db(), course(), 842, "Kahn, Tom", "", "", "10.10.2025",
+                                   "06.10.2025");
+    EXPECT_TRUE(bad.texts().isEmpty());
+}
+
+TEST_F(ReportTest, LongLetterContinuesAtThePreviewFactor)
+{
+    for (int i = 1; i <= 35; ++i)
+        absences({QStringLiteral("Berg, Anna|Deutsch|1|%1.%2.2025|1|F")
+                      .arg(1 + (i - 1) % 28, 2, 10, QChar('0'))
+                      .arg(i <= 28 ? 10 : 11)});
+    Drucken::factor = 1.75;
+    RecordingSurface g(595 * 1.75, 842 * 1.75);
+    FehlzeitenReport::DruckeReport(g, db(), course(), 842, "Berg, Anna", "", "01.10.2025",
+                                   "30.11.2025", "06.10.2025");
+    // Rows 28 units apart, line limit 24: lines 1 to 17 on page 1, line 18 on row 8 of page 2.
+    ASSERT_EQ(g.PageCount(), 3);
+    const auto* l18 = at(g, "18.10.2025");
+    ASSERT_TRUE(l18);
+    EXPECT_EQ(l18->page, 2);
+    EXPECT_DOUBLE_EQ(l18->y, (30 + 28 * 8) * 1.75);
+    EXPECT_EQ(at(g, "17.10.2025")->page, 1);
+    EXPECT_DOUBLE_EQ(at(g, "17.10.2025")->y, (30 + 28 * 24) * 1.75);
+    EXPECT_TRUE(g.texts(2).contains("Fehlzeiten: Berg, Anna"));
+    // Every entry is listed (no cap at 30), the total counts all of them.
+    EXPECT_EQ(at(g, "07.11.2025")->page, 3);
+    EXPECT_TRUE(g.texts(3).contains("35"));
+}
+
+TEST_F(ReportTest, SortKeys)
+{
+    const struct {
+        const char *surname, *first, *key;
+    } keys[] = {{"von der Heide", "Anna", "HeideAn"}, {"Müller", "Hans", "MuellerHa"},
+                {"von Bülow", "Jan", "BuelowJa"},     {"Von der Heide", "Eva", "Von der HeideEv"},
+                {"Graf von Moltke", "Helmut", "Graf MoltkeHe"}, {"Öß", "U", "oessU"}};
+    for (const auto& k : keys)
+        EXPECT_EQ(FehlzeitenReport::sortKey(k.surname, k.first), k.key) << k.surname;
+}
+
+TEST_F(ReportTest, ListSelectionAndSort)
+{
+    loadCourse({"Zander, Ben", "zahn, Ute", "", "Müller, Hans", "Mueller, Anna",
+                "von der Heide, Anna", "Weber,Anna", "Klein, Maxi", "Klein, Max"});
+    auto* w = openWindow();
+    Grid* l = w->ui.SchList;
+    ASSERT_EQ(l->RowCount(), 8); // the blank name is left out
+    EXPECT_EQ(l->Cell(5, 0), "Weber");
+    EXPECT_EQ(l->Cell(5, 1), "Anna");
+    EXPECT_EQ(w->rowName(5), "Weber,Anna");
+    EXPECT_EQ(w->ui.Stufe1->text(), "091");
+    EXPECT_EQ(w->ui.Kursname->text(), "Deutsch");
+    EXPECT_EQ(w->ui.Fab->text(), "0");
+    EXPECT_FALSE(w->ui.dru[0]->Value());
+    EXPECT_FALSE(w->ui.dru[1]->Value());
+
+    w->SchList_HeaderPressed(1);
+    QStringList order;
+    for (int r = 0; r < l->RowCount(); ++r)
+        order << w->rowName(r);
+    EXPECT_EQ(order, (QStringList{"von der Heide, Anna", "Klein, Maxi", "Klein, Max",
+                                  "Mueller, Anna", "Müller, Hans", "Weber,Anna", "zahn, Ute",
+                                  "Zander, Ben"}));
+
+    EXPECT_FALSE(l->selectionModel()->hasSelection());
+    w->ui.BevelButton1->click();
+    EXPECT_EQ(l->selectionModel()->selectedRows().size(), 8);
+
+    QTest::mouseClick(w->ui.dru[0], Qt::LeftButton);
+    QTest::mouseClick(w->ui.dru[0], Qt::LeftButton);
+    EXPECT_TRUE(w->ui.dru[0]->Value());
+    QTest::mouseClick(w->ui.dru[1], Qt::LeftButton);
+    EXPECT_FALSE(w->ui.dru[0]->Value());
+    EXPECT_TRUE(w->ui.dru[1]->Value());
+    saveShot(w->grab().toImage(), "absences/FehlzeitenDrucken.png");
+}
+
+TEST_F(ReportTest, ProposedPeriodFollowsTheCoursesHalfYear)
+{
+    const struct {
+        int sem;
+        const char* start;
+    } cases[] = {{1, "01.08.2025"}, {2, "01.02.2026"}, {3, "01.08.2025"}, {4, "01.02.2026"}};
+    for (const auto& c : cases) {
+        loadCourse({"Berg, Anna"}, c.sem);
+        gm::Hj = 2; // what another window left
+        auto* w = openWindow();
+        EXPECT_EQ(w->ui.Datum11->text(), c.start) << c.sem;
+        EXPECT_EQ(w->ui.Datum21->text(), "06.10.2025");
+        EXPECT_EQ(w->course().hj, c.sem % 2 ? 1 : 2);
+        delete w;
+    }
+}
+
+TEST_F(ReportTest, LettersForSelectedStudentsWhoPass)
+{
+    loadCourse({"Berg, Anna", "Weber,Anna", "Kahn, Tom", "Öz, Ümit"});
+    absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F", "Weber,Anna|Deutsch|1|03.10.2025|1|V",
+              "Weber,Anna|Mathe|1|04.10.2025|3|F", "Öz, Ümit|Deutsch|1|03.10.2025|1|F"});
+    auto* w = openWindow();
+    w->ui.BevelButton1->click();
+    w->ui.SchList->selectionModel()->select(w->ui.SchList->model()->index(3, 0),
+                                            QItemSelectionModel::Deselect
+                                                | QItemSelectionModel::Rows);
+    w->ui.Datum11->setText("01.10.2025");
+    w->ui.Datum21->setText("10.10.2025");
+    w->ui.Fab->setText("1.9");
+    w->ui.Vab->setText("x");
+    KalenderDat::vonTag = w->ui.Datum11->text();
+    KalenderDat::bisTag = w->ui.Datum21->text();
+    w->FDrab = 1;
+    RecordingSurface g;
+    Drucken::Texteigenschaft(g);
+    w->Mitteilungen(g);
+    // Berg: 2 hours > 1; Weber (stored without a blank): a lateness and a Mathe absence;
+    // Kahn: nothing; Öz: not selected.
+    ASSERT_EQ(g.PageCount(), 2);
+    EXPECT_TRUE(g.texts(1).contains("Fehlzeiten: Berg, Anna"));
+    EXPECT_TRUE(g.texts(2).contains("Fehlzeiten: Weber,Anna"));
+    EXPECT_TRUE(g.texts(2).contains("04.10.2025")); // the other course's row
+    EXPECT_FALSE(g.texts().contains("Fehlzeiten: Kahn, Tom"));
+}
+
+TEST_F(ReportTest, LessonDatesFromAWednesdayWithHolidays)
+{
+    Course c = course(2);
+    addRows({"1|2|F|Osterferien|10.04.2017|21.04.2017", "2|2|A|1. Mai|01.05.2017|~"});
+    const auto ld = FehlzeitenReport::Daten2(db(), c, "01.02.2017", "15.05.2017", 2016, 0);
+    EXPECT_EQ(KalenderDat::TagBeginn, "30.01.2017");
+    ASSERT_EQ(ld.entries.size(), 27);
+    EXPECT_EQ(ld.entries.mid(0, 3), (QStringList{"01.02.2017", "06.02.2017", "08.02.2017"}));
+    EXPECT_EQ(ld.entries.mid(17, 5),
+              (QStringList{"03.04.2017", "05.04.2017", "Osterferie", "24.04.2017",
+                           "26.04.2017"}));
+    EXPECT_EQ(ld.entries.mid(22), (QStringList{"1. Mai", "03.05.2017", "08.05.2017",
+                                               "10.05.2017", "15.05.2017"}));
+    EXPECT_EQ(ld.lessons1, 2);
+    EXPECT_EQ(ld.lessons2, 1);
+    EXPECT_EQ(ld.weekday1, 2);
+}
+
+TEST_F(ReportTest, BlankFormOverSeveralSheets)
+{
+    Course c = course(2);
+    for (int i = 1; i <= 30; ++i)
+        c.names << QStringLiteral("Schüler %1, Vorname").arg(i);
+    c.names[1] = "Maximilian-Alexander von Hohenberg, Friederike";
+    addRows({"1|2|F|Osterferien|10.04.2017|21.04.2017", "2|2|A|1. Mai|01.05.2017|~"});
+    Drucken::FontSize = 11;
+    RecordingSurface g(842, 595);
+    ASSERT_TRUE(FehlzeitenReport::DruckeFormular(g, db(), c, "1.2.2017", "15.05.2017", "Zusatz",
+                                                 842, 595, 2016, 0));
+    EXPECT_EQ(Drucken::FontSize, 11);
+    EXPECT_EQ(KalenderDat::vonTag, "01.02.2017");
+    // 27 students a page, 19 columns a sheet: 2 x 2 pages.
+    ASSERT_EQ(g.PageCount(), 4);
+    EXPECT_EQ(at(g, "GK Deutsch")->y, 36);
+    EXPECT_EQ(at(g, "GK Deutsch")->size, 12);
+    EXPECT_EQ(at(g, " Versäumnisse 01.02.2017 - 15.05.2017")->y, 36);
+    const auto* head1 = at(g, "01.02.");
+    EXPECT_EQ(head1->y, 68);
+    EXPECT_EQ(head1->size, 9);
+    EXPECT_EQ(head1->x, (102 + 138 + 1 - g.StringWidth("01.02.")) / 2);
+    EXPECT_EQ(at(g, "Schüler 1, Vorname")->y, 102);
+    EXPECT_EQ(at(g, "Schüler 27, Vorname")->page, 1);
+    EXPECT_EQ(at(g, "Schüler 28, Vorname")->page, 2);
+    EXPECT_EQ(at(g, "Schüler 28, Vorname")->y, 102);
+    // A long name drops to 7 points and is condensed into its cell.
+    const auto* longName = at(g, c.names[1]);
+    EXPECT_EQ(longName->size, 7);
+    EXPECT_LT(longName->scaleX, 1);
+    // Lesson counts under the dates: Monday 2, Wednesday 1; the total of the period (37).
+    QStringList counts;
+    for (const auto& o : g.ops)
+        if (o.kind == "text" && o.page == 1 && o.y == 102 + 16 * 27)
+            counts << o.text;
+    EXPECT_EQ(counts.size(), 20);
+    EXPECT_EQ(counts.mid(0, 3), (QStringList{"1", "2", "1"}));
+    EXPECT_EQ(counts.last(), "37");
+    // Sheet 2: the holiday and "1. Mai" greyed (columns 1 and 4), no count there.
+    std::vector<double> fills;
+    for (const auto& o : g.ops)
+        if (o.kind == "fillrect" && o.page == 3) {
+            fills.push_back(o.x);
+            EXPECT_EQ(o.color, QColor(190, 190, 190));
+            EXPECT_EQ(o.h, 16 * 27 + 2);
+        }
+    EXPECT_EQ(fills, (std::vector<double>{67 + 36, 67 + 36 * 4}));
+    EXPECT_TRUE(g.texts(3).contains("1. Mai"));
+    EXPECT_TRUE(g.texts(4).contains("Zusatz"));
+    EXPECT_FALSE(g.texts(3).contains("Zusatz"));
+    EXPECT_TRUE(hasLine(g, 29, 52, 842 - 40, 52));
+
+    ScriptedDialogs d;
+    d.message("Bitte den Zeitbereich der Übersicht eingrenzen.");
+    RecordingSurface bad;
+    EXPECT_FALSE(FehlzeitenReport::DruckeFormular(bad, db(), c, "01.02.2017", "Mai", "", 842,
+                                                  595, 2016, 0));
+    EXPECT_TRUE(bad.texts().isEmpty());
+}
+
+TEST_F(ReportTest, OutputButtons)
+{
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    loadCourse({"Berg, Anna", "Kahn, Tom"});
+    absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F"});
+    auto* w = openWindow();
+    w->ui.Datum11->setText("01.10.2025");
+    QTest::mouseClick(w->ui.dru[0], Qt::LeftButton);
+    {
+        // No student selected: the message before any printer dialog, no preview.
+        ScriptedDialogs d;
+        d.message("Es sind keine Schüler ausgewählt");
+        d.message("Es sind keine Schüler ausgewählt");
+        bool previewed = false;
+        PrintPreview::setShowHook([&](PrintPreview&) { previewed = true; });
+        w->ui.AutoButton2->Action();
+        w->ui.AutoButton3->Action();
+        QApplication::processEvents();
+        EXPECT_FALSE(previewed);
+    }
+    w->ui.BevelButton1->click();
+    bool previewed = false;
+    PrintPreview::setShowHook([&](PrintPreview& p) {
+        previewed = true;
+        EXPECT_EQ(Drucken::factor, 1.75);
+        EXPECT_EQ(Drucken::Seitenzahl, 1);
+        EXPECT_TRUE(saveShot(Drucken::p[0], "absences/absence-letter.png"));
+        p.Ausgang11_Action();
+    });
+    w->ui.AutoButton3->Action();
+    for (int i = 0; i < 5 && !previewed; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(previewed);
+
+    for (int kind : {0, 1}) {
+        QTest::mouseClick(w->ui.dru[std::size_t(kind)], Qt::LeftButton);
+        if (kind) { // the form is laid out for a landscape set-up
+            QPageLayout landscape = Drucken::defaultLayout();
+            landscape.setOrientation(QPageLayout::Landscape);
+            Drucken::ThePrinter = landscape;
+            Drucken::gThePrintSettings = PageSetupText::toText(landscape);
+        }
+        const QString name = kind ? "absences/blank-form.pdf" : "absences/absence-letter.pdf";
+        QString pdf = shotPath(name);
+        if (pdf.isEmpty())
+            pdf = path(QStringLiteral("out%1.pdf").arg(kind));
+        QFile::remove(pdf);
+        {
+            ScriptedDialogs d;
+            d.printDialog(true, [pdf, kind](QPrinter* p) {
+                p->setOutputFormat(QPrinter::PdfFormat);
+                p->setOutputFileName(pdf);
+            });
+            w->ui.AutoButton2->Action();
+        }
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+    }
+    EXPECT_EQ(Drucken::factor, 1);
+}
+
+TEST_F(ReportTest, RegisteredOpensWithoutACourseAndLeavesTheConnectionOpen)
+{
+    registerWindow_FehlzeitenDrucken();
+    ASSERT_TRUE(WindowRegistry::has("FehlzeitenDrucken"));
+    {
+        // No course loaded: the open dialog; cancelled, the list and the start stay empty.
+        ScriptedDialogs d;
+        d.openFile("");
+        WindowRegistry::open("FehlzeitenDrucken");
+    }
+    ASSERT_TRUE(FehlzeitenDrucken::exists());
+    auto* w = FehlzeitenDrucken::instance();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->ui.SchList->RowCount(), 0);
+    EXPECT_TRUE(w->ui.Datum11->text().isEmpty());
+    EXPECT_EQ(w->ui.Datum21->text(), "06.10.2025");
+    EXPECT_TRUE(Druckeinstellung::instance()->isVisible());
+    w->ui.Ausgang11->Action();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(FehlzeitenDrucken::exists());
+    EXPECT_TRUE(gm::TermineDB.isOpen());
+    WindowRegistry::remove("FehlzeitenDrucken");
+}

@@ -1,0 +1,277 @@
+// The assessment text file, the assessment window, and the class-test window's hand-over and
+// import.
+#include "ArbeitTestEnv.h"
+
+#include "app/AutoButton.h"
+#include "classtests/Bewertung.h"
+#include "classtests/Bewertungstext.h"
+#include "controls/splitters/SmartSplitter.h"
+#include "support/Shots.h"
+#include "support/WriteFaults.h"
+
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTextEdit>
+#include <QToolButton>
+
+TEST(BewertungstextTest, FileNames)
+{
+    struct Case {
+        const char* student;
+        const char* file;
+    };
+    for (const Case& c : { Case { "Meier, Anna", "Meier_Anna" }, Case { "Meier, Anna, Lena", "Meier_Anna, Lena" },
+             Case { "Ohnekomma", "Ohnekomma" }, Case { "../x, y", "..x_y" }, Case { "a/b, c", "ab_c" },
+             Case { "", "" }, Case { "..", "" }, Case { "/", "" } })
+        EXPECT_EQ(Bewertungstext::dateiName(c.student), c.file) << c.student;
+}
+
+TEST(BewertungstextTest, CommentsStayOnOneLineAndReadBack)
+{
+    Bewertungstext::Inhalt c;
+    c.kommentar[0] = "gut\r\nweiter";
+    c.kommentar[1] = "a\nb";
+    c.kommentar[2] = "a\r\n\nb";
+    c.kommentar[3] = "lone\rcr & und";
+    c.punkte[0] = "7";
+    c.punkte[9] = "3,5";
+    const QString text = Bewertungstext::text(c, "\r\n");
+    const QStringList lines = text.split("\r\n");
+    ASSERT_EQ(lines.size(), 21); // 20 lines, each ended
+    EXPECT_EQ(lines[0], "gut&weiter");
+    EXPECT_EQ(lines[1], "7");
+    EXPECT_EQ(lines[2], "a&b");
+    EXPECT_EQ(lines[4], "a&&b");
+    EXPECT_EQ(lines[6], "lone&cr & und");
+    EXPECT_EQ(lines[19], "3,5");
+    const Bewertungstext::Inhalt back = Bewertungstext::read(text.toUtf8());
+    EXPECT_EQ(back.zeilen, 10);
+    EXPECT_EQ(back.kommentar[0], "gut&weiter");
+    EXPECT_EQ(back.punkte[9], "3,5");
+    // Saving what was read writes the same line again.
+    EXPECT_EQ(Bewertungstext::text(back, "\r\n"), text);
+}
+
+TEST(BewertungstextTest, ReadTakesCompletePairsOnly)
+{
+    auto numbered = [](int n, const char* end) {
+        QByteArray b;
+        for (int i = 1; i <= n; ++i)
+            b += QByteArray::number(i) + end;
+        return b;
+    };
+    struct Case {
+        QByteArray bytes;
+        int rows;
+    };
+    for (const Case& c : { Case { numbered(21, "\n"), 10 }, Case { numbered(3, "\n"), 1 }, Case { numbered(1, "\n"), 0 },
+             Case { "", 0 }, Case { numbered(30, "\r\n"), 10 }, Case { numbered(4, "\r"), 2 },
+             Case { "\xEF\xBB\xBF" "a\nb", 1 }, Case { numbered(2, ""), 0 } }) {
+        const Bewertungstext::Inhalt r = Bewertungstext::read(c.bytes);
+        EXPECT_EQ(r.zeilen, c.rows) << c.bytes.toStdString();
+    }
+    const Bewertungstext::Inhalt bom = Bewertungstext::read("\xEF\xBB\xBF" "a\nb\n");
+    EXPECT_EQ(bom.kommentar[0], "a");
+    EXPECT_EQ(bom.punkte[0], "b");
+}
+
+class BewertungTest : public ArbeitTest {
+protected:
+    void TearDown() override
+    {
+        delete Bewertung::existing();
+        ArbeitTest::TearDown();
+    }
+    // A course with a nameless student between two named ones, and a class test over it.
+    NoteArbeit* openCourse()
+    {
+        NoteArbeit* w = openNew(courseFile({ "Meier, Anna;8a", " ;8b", "Schulz, Bo;8a", "Zorn, Cem;8a" }));
+        w->ui.S[0]->setText("A1");
+        w->ui.S[2]->setText("A3");
+        w->ui.pz[0]->setText("12.5");
+        w->ui.pz[1]->setText("8");
+        w->ui.pz[2]->setText("x");
+        return w;
+    }
+    static void selectRow(NoteArbeit* w, int r)
+    {
+        w->ui.ListBox1->selectionModel()->select(w->ui.ListBox1->model()->index(r, 0),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    static void click(AutoButton* b)
+    {
+        b->MouseDownAt(3, 3);
+        b->MouseUpAt(3, 3);
+    }
+    QString texte() { return path("Texte"); }
+};
+
+TEST_F(BewertungTest, HandOverStepSaveAndImportBack)
+{
+    NoteArbeit* w = openCourse();
+    ASSERT_EQ(tags(w), QList<int>({ 1, 3, 4 }));
+    selectRow(w, 1); // Schulz, Bo: student 3
+    QDir().mkpath(texte());
+    ScriptedDialogs d;
+    d.message("Wollen Sie das Fenster wirklich schließen?", "Schließen");
+    d.folder(texte(), "Wählen Sie den Ordner für die Bewertungstexte bzw. richten Sie ihn ein");
+    QTest::mouseClick(w->ui.BewertTexte, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(NoteArbeit::exists());
+    ASSERT_TRUE(Bewertung::exists());
+    Bewertung* b = Bewertung::existing();
+    EXPECT_EQ(gm::SchNummer, 3);
+    EXPECT_EQ(b->ui.SchNam->text(), "Schulz, Bo");
+    EXPECT_EQ(b->ui.Aufg[0]->text(), "A1");
+    EXPECT_EQ(b->ui.pu[0]->text(), "(12)");
+    EXPECT_EQ(b->ui.pu[1]->text(), "(8)");
+    EXPECT_EQ(b->ui.pu[2]->text(), "(0)");
+    EXPECT_FALSE(b->ui.Editf[1]->isHidden()); // a maximum without a name stays
+    EXPECT_FALSE(b->ui.Editf[2]->isHidden()); // a name with maximum 0 stays
+    EXPECT_TRUE(b->ui.Editf[3]->isHidden());
+    EXPECT_TRUE(b->ui.SmSpl[4]->isHidden());
+    EXPECT_FALSE(b->ui.SmSpl[3]->isHidden());
+    EXPECT_FALSE(b->change);
+
+    b->ui.Editf[0]->setFocus();
+    QTest::keyClicks(b->ui.Editf[0], "gut");
+    QTest::keyClick(b->ui.Editf[0], Qt::Key_Return);
+    QTest::keyClicks(b->ui.Editf[0], "weiter");
+    QTest::keyClicks(b->ui.Note[0], "10;");
+    QTest::keyClicks(b->ui.Note[2], "4");
+    EXPECT_TRUE(b->change);
+    // Back passes over the nameless student 2.
+    click(b->ui.links1);
+    EXPECT_EQ(gm::SchNummer, 1);
+    EXPECT_EQ(b->ui.SchNam->text(), "Meier, Anna");
+    EXPECT_TRUE(b->ui.Note[0]->text().isEmpty());
+    const QByteArray saved = FileIO::readBytes(texte() + "/Schulz_Bo");
+    const QStringList lines = QString::fromUtf8(saved).split('\n');
+    ASSERT_EQ(lines.size(), 21);
+    EXPECT_EQ(lines[0], "gut&weiter");
+    EXPECT_EQ(lines[1], "10;");
+    EXPECT_EQ(lines[5], "4");
+    // Stepping without an edit writes nothing.
+    click(b->ui.rechts1);
+    EXPECT_EQ(gm::SchNummer, 3);
+    EXPECT_FALSE(QFileInfo::exists(texte() + "/Meier_Anna"));
+    EXPECT_EQ(b->ui.Editf[0]->toPlainText(), "gut&weiter");
+    EXPECT_EQ(b->ui.Note[0]->text(), "10;");
+    EXPECT_FALSE(b->change);
+    click(b->ui.rechts1);
+    click(b->ui.rechts1); // the last student stays
+    EXPECT_EQ(gm::SchNummer, 4);
+    QTest::keyClicks(b->ui.Note[1], "6");
+
+    // The exit saves and brings the class-test window back.
+    d.message(kAsk, "Neue Liste");
+    d.openFile(path("Kurse/") + kCourse, "Wählen Sie eine Kursliste");
+    click(b->ui.Ausgang1);
+    QApplication::processEvents();
+    EXPECT_FALSE(Bewertung::exists());
+    ASSERT_TRUE(NoteArbeit::exists());
+    EXPECT_TRUE(QFileInfo::exists(texte() + "/Zorn_Cem"));
+    w = NoteArbeit::existing();
+    ASSERT_EQ(tags(w), QList<int>({ 1, 3, 4 }));
+    w->ui.ListBox1->setCell(0, 1, "keep");
+
+    // The import fills each row through its row tag; no ";" reaches a cell.
+    d.folder(texte(), "Wählen Sie den Ordner für die Bewertungstexte");
+    w->PushButton2_Action();
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, 1), "keep"); // Meier has no file
+    EXPECT_EQ(w->ui.ListBox1->Cell(1, 1), "10 ");
+    EXPECT_EQ(w->ui.ListBox1->Cell(1, 3), "4");
+    EXPECT_EQ(w->ui.ListBox1->Cell(1, 2), "");
+    EXPECT_EQ(w->ui.ListBox1->Cell(2, 2), "6");
+    EXPECT_FALSE(w->sicher());
+}
+
+TEST_F(BewertungTest, CloseBoxAsksAndAFailedReadIsNeverOverwritten)
+{
+    gm::KGroesse = 2;
+    gm::SchDat[1] = QStringList({ "", "Meier, Anna" });
+    gm::SchDat[2] = QStringList({ "", "Schulz, Bo" });
+    gm::SchNummer = 1;
+    QDir().mkpath(texte() + "/Meier_Anna"); // a folder where the file should be: unreadable
+    ScriptedDialogs d;
+    d.folder(texte());
+    d.message("Der Bewertungstext kann nicht gelesen werden.");
+    Bewertung* b = Bewertung::instance();
+    EXPECT_FALSE(b->speichernErlaubt());
+    QTest::keyClicks(b->ui.Note[0], "5");
+    d.message("Der Bewertungstext wird nicht gesichert.");
+    click(b->ui.rechts1);
+    EXPECT_TRUE(QFileInfo(texte() + "/Meier_Anna").isDir());
+    EXPECT_TRUE(b->speichernErlaubt());
+
+    // Close box with edits: "Daten sichern" saves, then closes.
+    QTest::keyClicks(b->ui.Note[0], "7");
+    d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
+    EXPECT_TRUE(b->close());
+    EXPECT_EQ(QString::fromUtf8(FileIO::readBytes(texte() + "/Schulz_Bo")).split('\n').value(1), "7");
+    QApplication::processEvents();
+    EXPECT_FALSE(Bewertung::exists());
+}
+
+TEST_F(BewertungTest, FormOrderFocusAndPicture)
+{
+    gm::KGroesse = 1;
+    gm::SchDat[1] = QStringList({ "", "Meier, Anna" });
+    gm::SchNummer = 1;
+    for (int k = 0; k < 10; ++k) {
+        gm::AufgNamen[k] = QString("Aufgabe %1").arg(k + 1);
+        gm::AufgPunkte[k] = 10 + k;
+    }
+    ScriptedDialogs d;
+    d.folder(QString()); // cancelled: the program folder
+    Bewertung* b = Bewertung::instance();
+    b->show();
+    QApplication::processEvents();
+    EXPECT_EQ(b->size(), QSize(883, 550 + b->size().height() - 550));
+    auto next = [](QWidget* w) {
+        QWidget* n = w->nextInFocusChain();
+        while (w->isAncestorOf(n) || n->focusPolicy() == Qt::NoFocus)
+            n = n->nextInFocusChain();
+        return n;
+    };
+    EXPECT_EQ(next(b->ui.Editf[9]), b->ui.Note[1]);
+    EXPECT_EQ(next(b->ui.Editf[0]), b->ui.Editf[1]);
+    EXPECT_EQ(next(b->ui.Note[9]), b->ui.Note[0]);
+    EXPECT_TRUE(b->ui.Editf[0]->acceptRichText());
+    EXPECT_FALSE(b->ui.Editf[1]->acceptRichText());
+    EXPECT_EQ(b->ui.pu[9]->text(), "(19)");
+    for (int k = 0; k < 10; ++k)
+        EXPECT_FALSE(b->ui.Editf[k]->isHidden());
+    // Cancelled dialogs: the file goes beside the program.
+    QTest::keyClicks(b->ui.Note[0], "3");
+    d.folder(QString());
+    ASSERT_TRUE(b->sichern());
+    EXPECT_TRUE(QFileInfo::exists(path("Meier_Anna")));
+    saveShot(b->grab(), "classtests/Bewertung-10.png");
+}
+
+class BewertungSaveFaults : public BewertungTest, public WriteFaultParam {};
+TEST_P(BewertungSaveFaults, KeepTheOldTextAndSaySo)
+{
+    gm::KGroesse = 1;
+    gm::SchDat[1] = QStringList({ "", "Meier, Anna" });
+    gm::SchNummer = 1;
+    QDir().mkpath(texte());
+    Bewertung* b = nullptr;
+    {
+        ScriptedDialogs d;
+        d.folder(texte());
+        b = Bewertung::instance();
+    }
+    expectWriteFault(texte() + "/Meier_Anna",
+        [&](ScriptedDialogs&) {
+            b->loescheText();
+            b->file.clear();
+            b->ui.Note[0]->setText("9");
+            b->change = true;
+            EXPECT_FALSE(b->sichern());
+            EXPECT_TRUE(b->change);
+        },
+        "Der Bewertungstext konnte nicht gesichert werden. Die bisherige Datei ist unverändert.");
+}
+ZEL_WRITE_FAULTS(BewertungSaveFaults);

@@ -1,0 +1,438 @@
+// The class-test printouts on the recording surface, the print panel, and one PDF of each.
+#include "ArbeitTestEnv.h"
+
+#include "app/AutoButton.h"
+#include "core/ZensurenDat.h"
+#include "platform/Clock.h"
+#include "platform/PageSetupText.h"
+#include "printing/Drucken.h"
+#include "printing/PrintPreview.h"
+#include "support/Shots.h"
+
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+namespace {
+
+const RecordingSurface::Op* findOn(const RecordingSurface& g, const QString& text, int page)
+{
+    for (const auto& op : g.ops)
+        if (op.kind == "text" && op.text == text && op.page == page)
+            return &op;
+    return nullptr;
+}
+
+bool hasLine(const RecordingSurface& g, double x1, double y1, double x2, double y2, int page)
+{
+    for (const auto& op : g.ops)
+        if (op.kind == "line" && op.page == page && op.x == x1 && op.y == y1 && op.w == x2 && op.h == y2)
+            return true;
+    return false;
+}
+
+QString textStarting(const RecordingSurface& g, const QString& start)
+{
+    for (const auto& op : g.ops)
+        if (op.kind == "text" && op.text.startsWith(start))
+            return op.text;
+    return {};
+}
+
+} // namespace
+
+class DruckTest : public ArbeitTest {
+protected:
+    void SetUp() override
+    {
+        ArbeitTest::SetUp();
+        Drucken::resetState();
+        Drucken::FontSize = 10;
+        Drucken::RaOb = 0;
+        Drucken::RaLi = 0;
+        Drucken::factor = 1;
+        Drucken::ThePrinter = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+        Clock::setNow(QDateTime(QDate(2027, 3, 1), QTime(9, 0)));
+    }
+    void TearDown() override
+    {
+        Clock::setNow({});
+        Drucken::resetState();
+        ArbeitTest::TearDown();
+    }
+    using Routine = void (NoteArbeit::*)(PageSurface&);
+    static RecordingSurface draw(NoteArbeit* w, Routine routine)
+    {
+        RecordingSurface g(595, 842);
+        Drucken::factor = 1;
+        Drucken::Texteigenschaft(g);
+        (w->*routine)(g);
+        return g;
+    }
+    static void setCells(NoteArbeit* w, int r, const QStringList& cells)
+    {
+        for (int c = 0; c < cells.size(); ++c)
+            w->ui.ListBox1->setCell(r, c + 1, cells[c]);
+    }
+    static void select(NoteArbeit* w, std::initializer_list<int> rows)
+    {
+        auto* sm = w->ui.ListBox1->selectionModel();
+        sm->clearSelection();
+        for (int r : rows)
+            sm->select(w->ui.ListBox1->model()->index(r, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    // A Gymnasium SEK I course (grades 0 to 15, not levelled).
+    static void gymnasium()
+    {
+        gm::Schulform = "Gym";
+        gm::StufeKurz = "08";
+        gm::SEKI = true;
+        gm::VoJa = false;
+    }
+};
+
+TEST_F(DruckTest, OverviewHeaderTableAndStepsOfASmallTest)
+{
+    NoteArbeit* w = openNew(courseFile({ "Beispiel, Jana (Gast);8a", "Muster, Max;8a" }));
+    w->ui.S[0]->setText("A1");
+    w->ui.S[1]->setText("A2");
+    setCells(w, 0, { "10", "8", "", "", "", "", "", "", "", "", "18", "G2" });
+    gm::StufeKurz = "08";
+    gm::sem = 1;
+    const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+    EXPECT_EQ(g.PageCount(), 2);
+    EXPECT_EQ(gm::Schuljahr, "2026 / 2027");
+    const auto* year = findOn(g, "Schuljahr 2026 / 2027", 1);
+    ASSERT_TRUE(year);
+    EXPECT_EQ(year->x, 32);
+    EXPECT_EQ(year->y, 25);
+    const auto* level = findOn(g, "Jahrgang 08 / 1. Halbjahr", 1);
+    ASSERT_TRUE(level);
+    EXPECT_NEAR(level->x + level->w, 550, 1);
+    // Kind K: two blanks between the colon and the course name; bold at F + 4.
+    const QString course = textStarting(g, "Kurs: ");
+    EXPECT_TRUE(course.startsWith("Kurs:  ")) << course.toStdString();
+    const auto* c = findOn(g, course, 1);
+    EXPECT_TRUE(c->bold);
+    EXPECT_EQ(c->size, 14);
+    EXPECT_TRUE(hasLine(g, 20, 75, 560, 75, 1));
+    // Headings at size 9: task names over columns 1 and 2, points mode headings over 11/12.
+    const auto* a1 = findOn(g, "A1", 1);
+    ASSERT_TRUE(a1);
+    EXPECT_EQ(a1->size, 9);
+    EXPECT_NEAR(a1->x + a1->w / 2, 178, 1);
+    EXPECT_EQ(a1->y, 73);
+    ASSERT_TRUE(findOn(g, "Bewert.", 1));
+    EXPECT_EQ(findOn(g, "Bewert.", 1)->y, 64);
+    // Row 1 at T + 76 + h: number, name, addition, cells centred, total and grade.
+    const auto* no = findOn(g, "1.", 1);
+    ASSERT_TRUE(no);
+    EXPECT_NEAR(no->x + no->w, 30, 1);
+    EXPECT_EQ(no->y, 91);
+    EXPECT_EQ(no->size, 8);
+    const auto* name = findOn(g, "Beispiel, Jana ", 1);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->x, 32);
+    const auto* addition = findOn(g, "Gast", 1);
+    ASSERT_TRUE(addition);
+    EXPECT_NEAR(addition->x + addition->w, 161, 1);
+    const auto* total = findOn(g, "18", 1);
+    ASSERT_TRUE(total);
+    EXPECT_NEAR(total->x + total->w / 2, 498, 1);
+    const auto* grade = findOn(g, "G2", 1);
+    ASSERT_TRUE(grade);
+    EXPECT_NEAR(grade->x + grade->w / 2, 530, 1);
+    EXPECT_TRUE(findOn(g, "Muster, Max", 1));
+    EXPECT_TRUE(hasLine(g, 20, 93, 560, 93, 1));
+    // Closing rule, verticals down to T + 90 + r * h, the step table three rows further.
+    EXPECT_TRUE(hasLine(g, 20, 110, 560, 110, 1));
+    EXPECT_TRUE(hasLine(g, 162, 60, 162, 135, 1));
+    EXPECT_TRUE(hasLine(g, 484, 60, 484, 135, 1));
+    EXPECT_TRUE(hasLine(g, 165, 60, 165, 135, 1));
+    const auto* steps = findOn(g, "Note", 1);
+    ASSERT_TRUE(steps);
+    EXPECT_TRUE(findOn(g, "Punkte", 1));
+    EXPECT_EQ(findOn(g, "Punkte", 1)->y, 76 + 6 * 15);
+    // No weights row in points mode.
+    EXPECT_FALSE(findOn(g, "%", 1));
+}
+
+TEST_F(DruckTest, GradeModeShowsTheGradeUnderNoteAndTheWeightsRow)
+{
+    NoteArbeit* w = openNew(courseFile({ "Beispiel, Jana;8a" }));
+    w->ui.RadioProzent->setChecked(true);
+    w->ui.S[0]->setText("A1");
+    w->ui.pz[0]->setText("25");
+    setCells(w, 0, { "2", "", "", "", "", "", "", "", "", "", "99", "G3" });
+    const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+    const auto* grade = findOn(g, "G3", 1);
+    ASSERT_TRUE(grade);
+    EXPECT_NEAR(grade->x + grade->w / 2, 498, 1); // column 11
+    EXPECT_FALSE(findOn(g, "99", 1)); // the total is not printed
+    EXPECT_FALSE(findOn(g, "Bewert.", 1));
+    const auto* pct = findOn(g, "%", 1);
+    ASSERT_TRUE(pct);
+    EXPECT_EQ(pct->y, 78 + 2 * 15);
+    const auto* weight = findOn(g, "25", 1);
+    ASSERT_TRUE(weight);
+    EXPECT_EQ(weight->y, 108);
+    EXPECT_TRUE(hasLine(g, 20, 110, 560, 110, 1));
+}
+
+TEST_F(DruckTest, StatisticsLineAndChartBars)
+{
+    NoteArbeit* w = openNew(courseFile({ "A, a;8a", "B, b;8a", "C, c;8a", "D, d;8a" }));
+    gymnasium();
+    // Values 10, 10 and 13; the fourth student has no grade.
+    const QString g10 = ZensurenDat::ZahlNote("10", false);
+    const QString g13 = ZensurenDat::ZahlNote("13", false);
+    w->ui.ListBox1->setCell(0, 12, g10);
+    w->ui.ListBox1->setCell(1, 12, g10);
+    w->ui.ListBox1->setCell(2, 12, g13);
+    const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+    const QString line = textStarting(g, "4 Schüler");
+    EXPECT_EQ(line, "4 Schüler, Durchschnittsnote: " + ZensurenDat::ZahlNote("11", false) + " (Streuung: 1"
+            + QLocale::system().decimalPoint() + "4 Punkte)");
+    const auto* l = findOn(g, line, 2);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->x, 30);
+    EXPECT_EQ(l->y, 355);
+    EXPECT_EQ(l->size, 8);
+    // top 66 gives the scale top 80: bars 198 and 99 high, 20 units apart from L + 65.
+    std::vector<RecordingSurface::Op> bars;
+    for (const auto& op : g.ops)
+        if (op.kind == "fillrect" && op.page == 2)
+            bars.push_back(op);
+    ASSERT_EQ(bars.size(), 16u);
+    EXPECT_EQ(bars[10].x, 265);
+    EXPECT_EQ(bars[10].y, 102);
+    EXPECT_EQ(bars[10].w, 15);
+    EXPECT_EQ(bars[10].h, 198);
+    EXPECT_EQ(bars[10].color, QColor(0, 0, 255));
+    EXPECT_EQ(bars[13].h, 99);
+    EXPECT_EQ(bars[0].h, 0);
+    EXPECT_EQ(bars[4].color, QColor(255, 0, 0));
+    EXPECT_TRUE(findOn(g, "80%", 2));
+    EXPECT_FALSE(findOn(g, "90%", 2));
+    EXPECT_TRUE(findOn(g, "Auswertung", 2));
+    EXPECT_TRUE(findOn(g, "Noten", 2));
+    // One student is 33 %: the dashed line at T + 30 + (270 - 240 * 33 / 80).
+    EXPECT_TRUE(hasLine(g, 60, 201, 70, 201, 2));
+    const auto* one = findOn(g, "1 Sch.", 2);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->y, 201);
+}
+
+TEST_F(DruckTest, LevelledChartHas25BarsAndUpperSchoolTheSecondLine)
+{
+    NoteArbeit* w = openNew(courseFile({ "A, a;8a", "B, b;8a" }));
+    gm::Schulform = "StS";
+    gm::StufeKurz = "09";
+    gm::SEKI = true;
+    w->ui.ListBox1->setCell(0, 12, "E2");
+    w->ui.ListBox1->setCell(1, 12, "G2");
+    RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+    int bars = 0;
+    for (const auto& op : g.ops)
+        bars += op.kind == "fillrect" && op.page == 2;
+    EXPECT_EQ(bars, 25);
+    EXPECT_TRUE(hasLine(g, 565, 60, 565, 300, 2));
+    ASSERT_TRUE(findOn(g, "G6", 2));
+    EXPECT_EQ(findOn(g, "G6", 2)->size, 8);
+    EXPECT_TRUE(findOn(g, "E1+", 2));
+    EXPECT_EQ(w->Zahlnote1("12", true), "G2+");
+    EXPECT_EQ(w->Zahlnote1("13", true), "E4-");
+    EXPECT_EQ(w->Zahlnote1("25", true), "");
+    EXPECT_EQ(w->Zahlnote1("-1", true), "");
+
+    // Upper school: points, and a grade outside 0 to 15 is not counted.
+    gm::Schulform = "Gym";
+    gm::StufeKurz = "S1";
+    gm::SEKI = false;
+    gm::VoJa = false;
+    w->ui.ListBox1->setCell(0, 12, "12");
+    w->ui.ListBox1->setCell(1, 12, "20");
+    g = draw(w, &NoteArbeit::ZensArbeit);
+    EXPECT_TRUE(findOn(g, "2 Schüler, DurchschnittsNote: 12 Punkte (Streuung: 0 Punkte)", 2))
+        << textStarting(g, "2 Schüler").toStdString();
+    EXPECT_TRUE(findOn(g, "15", 2));
+    EXPECT_TRUE(findOn(g, "Punkte", 2));
+}
+
+TEST_F(DruckTest, NoGradedStudentPrintsWithoutDividingByZero)
+{
+    NoteArbeit* w = openNew(courseFile({ "A, a;8a", "B, b;8a" }));
+    gymnasium();
+    const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+    EXPECT_EQ(g.PageCount(), 2);
+    EXPECT_TRUE(findOn(g, "2 Schüler, keine Note vergeben", 2));
+    EXPECT_TRUE(findOn(g, "10%", 2));
+    EXPECT_FALSE(findOn(g, "20%", 2));
+}
+
+TEST_F(DruckTest, ALongTableContinuesUnderARepeatedHeading)
+{
+    // 25 students fit on one page as laid out.
+    NoteArbeit* w = openNew(courseFile(students(25)));
+    RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+    EXPECT_EQ(g.PageCount(), 2);
+    ASSERT_TRUE(findOn(g, "25.", 1));
+    EXPECT_EQ(findOn(g, "25.", 1)->y, 451);
+    EXPECT_TRUE(hasLine(g, 20, 455, 560, 455, 1));
+    EXPECT_TRUE(hasLine(g, 162, 60, 162, 480, 1));
+    delete w;
+
+    ScriptedDialogs d;
+    d.message(kAsk, "Neue Liste");
+    d.openFile(courseFile(students(71)), "Wählen Sie eine Kursliste");
+    w = open();
+    ASSERT_EQ(w->ui.ListBox1->RowCount(), 71);
+    g = draw(w, &NoteArbeit::ZensArbeit);
+    EXPECT_EQ(g.PageCount(), 3);
+    EXPECT_TRUE(findOn(g, "50.", 1));
+    EXPECT_FALSE(findOn(g, "51.", 1));
+    const auto* next = findOn(g, "51.", 2);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->y, 91);
+    EXPECT_TRUE(findOn(g, "71.", 2));
+    EXPECT_TRUE(findOn(g, "Schuljahr 2026 / 2027", 2));
+    EXPECT_TRUE(findOn(g, "Note", 2)); // grade steps after the last rows
+    EXPECT_TRUE(findOn(g, "Auswertung", 3));
+    for (const auto& op : g.ops)
+        if (op.kind == "text")
+            EXPECT_LE(op.y, 842) << op.text.toStdString();
+}
+
+TEST_F(DruckTest, EvaluationSheetsOnePerSelectedRow)
+{
+    NoteArbeit* w = openNew(courseFile({ "A, a;8a", "B, b;8a", "C, c;8a", "D, d;8a" }));
+    w->ui.S[0]->setText("A1");
+    w->ui.S[1]->setText("   ");
+    w->ui.S[2]->setText(" A3 ");
+    w->ui.S[3]->setText("A4");
+    w->ui.S[4]->setText("A5");
+    w->ui.pz[0]->setText("30");
+    w->ui.pz[2]->setText("");
+    select(w, { 0, 2, 3 });
+    RecordingSurface g = draw(w, &NoteArbeit::BewArbeit);
+    EXPECT_EQ(g.PageCount(), 3);
+    ASSERT_TRUE(findOn(g, "A, a", 1));
+    EXPECT_NEAR(findOn(g, "A, a", 1)->x + findOn(g, "A, a", 1)->w, 530, 1);
+    EXPECT_TRUE(findOn(g, "C, c", 2));
+    EXPECT_TRUE(findOn(g, "D, d", 3));
+    EXPECT_FALSE(textStarting(g, "B, b").size());
+    // Four named tasks, lh 13: 11 writing lines each; base = 73 + 26.
+    const auto* t1 = findOn(g, "A1", 1);
+    ASSERT_TRUE(t1);
+    EXPECT_EQ(t1->x, 32);
+    EXPECT_EQ(t1->y, 99);
+    const auto* t3 = findOn(g, " A3 ", 1);
+    ASSERT_TRUE(t3);
+    EXPECT_EQ(t3->y, 99 + 12 * 13);
+    const auto* b1 = findOn(g, "(von 30)", 1);
+    ASSERT_TRUE(b1);
+    EXPECT_EQ(b1->y, 99 + 11 * 13 - 5);
+    EXPECT_TRUE(findOn(g, "(von       )", 1));
+    EXPECT_TRUE(findOn(g, "Punkte", 1));
+    // y_end = base + (4 * 12 + 1) * lh.
+    const int end = 99 + 49 * 13;
+    EXPECT_TRUE(hasLine(g, 20, end, 530, end, 1));
+    EXPECT_TRUE(hasLine(g, 480, 70, 480, end, 1));
+
+    w->ui.RadioProzent->setChecked(true);
+    w->ui.pz[0]->setText("25");
+    Drucken::Zusatztext = "Unterschrift:";
+    g = draw(w, &NoteArbeit::BewArbeit);
+    EXPECT_TRUE(findOn(g, "( 25% )", 1));
+    EXPECT_TRUE(findOn(g, "Zensur", 1));
+    EXPECT_TRUE(findOn(g, "Unterschrift:", 1));
+}
+
+TEST_F(DruckTest, ManyTasksShortenTheWritingLinesToStayOnThePage)
+{
+    NoteArbeit* w = openNew(courseFile({ "A, a;8a" }));
+    for (int k = 0; k < 10; ++k)
+        w->ui.S[k]->setText(QString("T%1").arg(k + 1));
+    select(w, { 0 });
+    const RecordingSurface g = draw(w, &NoteArbeit::BewArbeit);
+    for (const auto& op : g.ops)
+        if (op.kind == "line")
+            EXPECT_LE(op.h, 822);
+    // Without any named task: the band two lines high right under the headings.
+    for (int k = 0; k < 10; ++k)
+        w->ui.S[k]->clear();
+    const RecordingSurface e = draw(w, &NoteArbeit::BewArbeit);
+    EXPECT_TRUE(hasLine(e, 20, 99 + 13, 530, 99 + 13, 1));
+}
+
+TEST_F(DruckTest, PrintPanelMessagesAndCaptions)
+{
+    NoteArbeit* w = openNew(courseFile({ "A, a;8a" }));
+    EXPECT_FALSE(w->ui.RadioButton1->isChecked());
+    EXPECT_FALSE(w->ui.RadioButton2->isChecked());
+    ScriptedDialogs d;
+    d.message("Was soll gedruckt werden?");
+    d.message("Was soll gezeigt werden?");
+    w->AutoButton1_Action();
+    w->AutoButton2_Action();
+    QTest::mouseClick(w->ui.Label4, Qt::LeftButton);
+    EXPECT_TRUE(w->ui.RadioButton1->isChecked());
+    d.message("Bitte Schülerzeile(n) auswählen.");
+    d.message("Bitte Schülerzeile(n) auswählen.");
+    w->AutoButton1_Action();
+    w->AutoButton2_Action();
+    QTest::mouseClick(w->ui.Label3, Qt::LeftButton);
+    EXPECT_TRUE(w->ui.RadioButton2->isChecked());
+    EXPECT_EQ(d.messages().size(), 4);
+}
+
+TEST_F(DruckTest, BothPrintoutsPrintToPdfAndPreview)
+{
+    NoteArbeit* w = openNew(courseFile(students(25)));
+    gymnasium();
+    for (int r = 0; r < 25; ++r)
+        w->ui.ListBox1->setCell(r, 12, ZensurenDat::ZahlNote(QString::number(r % 16), false));
+    w->ui.S[0]->setText("A1");
+    w->ui.S[1]->setText("A2");
+    w->ui.pz[0]->setText("12");
+    w->ui.pz[1]->setText("8");
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::ThePrinter);
+    struct Case {
+        QRadioButton* choice;
+        const char* file;
+        int pages;
+    };
+    select(w, { 0, 1 });
+    for (const Case& c : { Case { w->ui.RadioButton2, "classtests/ergebnisse.pdf", 2 },
+             Case { w->ui.RadioButton1, "classtests/bewertungsboegen.pdf", 2 } }) {
+        c.choice->setChecked(true);
+        QString pdf = shotPath(c.file);
+        if (pdf.isEmpty())
+            pdf = path(QFileInfo(c.file).fileName());
+        QFile::remove(pdf);
+        ScriptedDialogs d;
+        d.printDialog(true, [pdf](QPrinter* p) {
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(pdf);
+        });
+        w->ui.AutoButton1->MouseDownAt(3, 3);
+        w->ui.AutoButton1->MouseUpAt(3, 3);
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pdf.toStdString();
+        EXPECT_EQ(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page(?!s)")), c.pages);
+
+        // The preview renders the same pages at 1.75.
+        PrintPreview::setShowHook([&](PrintPreview& p) {
+            for (int i = 0; i < Drucken::Seitenzahl; ++i)
+                saveShot(Drucken::p.value(i), QString(c.file).replace(".pdf", QString("-%1.png").arg(i + 1)));
+            p.Ausgang11_Action();
+        });
+        w->ui.AutoButton2->MouseDownAt(3, 3);
+        w->ui.AutoButton2->MouseUpAt(3, 3);
+        PrintPreview::setShowHook({});
+        EXPECT_EQ(Drucken::Seitenzahl, c.pages);
+    }
+}

@@ -1,0 +1,608 @@
+// The written-Abitur window driven as the teacher drives it: opening with the task file and an
+// exam list, the task choice, ticks and deductions, both markings, saving and the close paths.
+#include "exams/NotenschrAbitur.h"
+
+#include "app/AutoButton.h"
+#include "app/Preferences.h"
+#include "controls/ListBoxHeader.h"
+#include "controls/ToggleSwitch.h"
+#include "core/globalsModule.h"
+#include "platform/Clock.h"
+#include "platform/FileIO.h"
+#include "support/ScriptedDialogs.h"
+#include "support/Shots.h"
+#include "support/TestEnv.h"
+#include "support/WriteFaults.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace gm = globalsModule;
+
+class AbiturTest : public ProgramFolderTest
+{
+protected:
+    ScriptedDialogs d;
+
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        gm::resetAllForTests();
+        gm::resetPrefsState();
+        gm::installPrefsWriter();
+        Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+        QDir().mkpath(path("Abitur"));
+        gm::PfadAbitur = path("Abitur");
+        gm::start = false;
+        gm::SEKI = false;
+        gm::verschluesselt = true;
+        copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
+    }
+    void TearDown() override
+    {
+        if (auto* w = NotenschrAbitur::existing()) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete w;
+        }
+        QApplication::processEvents();
+        Clock::setNow(QDateTime());
+        gm::resetAllForTests();
+        ProgramFolderTest::TearDown();
+    }
+    QString list(const char* name)
+    {
+        return copyFixture(QStringLiteral("exams/") + QString::fromUtf8(name),
+            QStringLiteral("Abitur/") + QString::fromUtf8(name));
+    }
+    NotenschrAbitur* openOn(const QString& file)
+    {
+        gm::absfile = file;
+        auto* w = NotenschrAbitur::instance();
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+    void reopen()
+    {
+        if (auto* w = NotenschrAbitur::existing()) {
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete w;
+        }
+    }
+    static void choose(NotenschrAbitur* w, const QString& task)
+    {
+        const int i = w->ui.PopupMenu3->findText(task);
+        ASSERT_GE(i, 0) << task.toStdString();
+        w->ui.PopupMenu3->setCurrentIndex(i);
+    }
+    static void clickCell(NotenschrAbitur* w, int r, int c)
+    {
+        Grid* g = w->ui.Listb;
+        const QRect rc = g->visualRect(g->model()->index(r, c));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rc.center());
+        QApplication::processEvents();
+    }
+    static void press(AutoButton* b)
+    {
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        QApplication::processEvents();
+    }
+    static QStringList ticks(NotenschrAbitur* w)
+    {
+        QStringList t;
+        for (int r = 0; r < w->ui.Listb->RowCount(); ++r)
+            t << (w->ui.Listb->CellCheck(r, 1) ? "x" : "-");
+        return t;
+    }
+    QString text(const QString& name) const { return QString::fromUtf8(readFile(name)); }
+    // Saves to a target through the save dialog.
+    bool saveTo(NotenschrAbitur* w, const QString& target)
+    {
+        d.saveFile(target, "Sichern Sie die Prüfungsnoten");
+        return w->Sichern();
+    }
+};
+
+TEST_F(AbiturTest, OpensOnTheHandedListAndChoosesItsTask)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    EXPECT_EQ(w->ui.Listb->RowCount(), 4);
+    EXPECT_EQ(w->ui.Kursname->text(), "GK Biologie 3");
+    EXPECT_EQ(w->ui.lehrername->text(), "Frau Xy");
+    EXPECT_EQ(w->ui.Schulname->text(), "Gymnasium Nord");
+    EXPECT_EQ(w->ui.Listb->Cell(2, 0), "Celik, Cem");
+    // the first pupil's task; its pupils ticked
+    EXPECT_EQ(w->aufgabeText(), "Biologie gA Genetik");
+    EXPECT_EQ(w->shownColumns(), 11);
+    EXPECT_EQ(ticks(w), QStringList({ "x", "-", "-", "x" }));
+    EXPECT_EQ(w->z.AufgabeNr, 1);
+    EXPECT_TRUE(w->z.Notenpunkte);
+    EXPECT_TRUE(w->ui.Berechne->isVisible());
+    EXPECT_FALSE(w->ui.InfoKomp12->isVisible()); // hidden at the end of the opening
+    EXPECT_FALSE(w->ui.InfoKomp1->isVisible());
+    EXPECT_FALSE(w->ui.verschlu->isChecked());
+    EXPECT_FALSE(gm::verschluesselt);
+    EXPECT_TRUE(w->sicher());
+    EXPECT_EQ(w->ui.ListBoxHeader2->headers().mid(7),
+        QStringList({ "Teil A", "", "Teil B", "" }));
+    // deductions as read: Anna 1 point, Dana 2
+    EXPECT_EQ(w->ui.Listb->abzug(1), 1);
+    EXPECT_EQ(w->ui.Listb->abzug(3), 2);
+    // the protocols come later
+    EXPECT_FALSE(w->ui.AutoButton1->isEnabled());
+    EXPECT_FALSE(w->ui.AutoButton2->isEnabled());
+    EXPECT_FALSE(w->ui.Teilaufg->isEnabled());
+}
+
+TEST_F(AbiturTest, OpeningWays)
+{
+    // no folder: only the folder message
+    gm::PfadAbitur.clear();
+    d.message("Der Pfad zum Ordner mit den Prüfungslisten ist noch nicht festgelegt.");
+    NotenschrAbitur* w = NotenschrAbitur::instance();
+    EXPECT_EQ(w->ui.PopupMenu3->count(), 0);
+    EXPECT_EQ(w->shownColumns(), 24);
+    reopen();
+
+    // the open dialog: a chosen list is read; the SEK I warning follows a handed list only
+    gm::PfadAbitur = path("Abitur");
+    d.openFile(list("schrAbi-Mat.txt"), "Wählen Sie eine Prüfungs-Kursliste");
+    w = NotenschrAbitur::instance();
+    EXPECT_EQ(w->ui.Listb->RowCount(), 2);
+    EXPECT_TRUE(w->ui.InfoKomp1->isVisible() || !w->isVisible());
+    EXPECT_EQ(w->pfad(), path("Abitur/schrAbi-Mat.txt"));
+    reopen();
+
+    gm::SEKI = true;
+    d.message("Die Liste ist nicht für die Oberstufe vorgesehen.");
+    w = openOn(path("Abitur/schrAbi-Mat.txt"));
+    EXPECT_EQ(w->ui.Listb->RowCount(), 2);
+    reopen();
+
+    // a path without a file: silently no list
+    gm::SEKI = false;
+    w = openOn(path("Abitur/fehlt.txt"));
+    EXPECT_EQ(w->ui.Listb->RowCount(), 0);
+    EXPECT_EQ(w->shownColumns(), 7);
+}
+
+TEST_F(AbiturTest, MissingTaskFileIsToldAndTheListStillRead)
+{
+    QFile::remove(path("Abitur/Abituraufgaben 2025.txt"));
+    d.message("Abituraufgaben 2025.txt");
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    EXPECT_EQ(w->ui.Listb->RowCount(), 4);
+    EXPECT_EQ(w->aufgabeText(), "");
+    EXPECT_EQ(w->shownColumns(), 7);
+    // the department's task fields go back as they were
+    w->ui.Listb->setCell(0, 2, "10");
+    ASSERT_TRUE(saveTo(w, path("Abitur/neu.txt")));
+    const QStringList lines = text("Abitur/neu.txt").split('\n');
+    EXPECT_TRUE(lines.value(1).startsWith("1234:Berg, Ben(m);10;"));
+    EXPECT_TRUE(lines.value(1).endsWith(";Biologie gA Genetik"));
+    EXPECT_TRUE(lines.value(2).endsWith(";Biologie gA Ökologie;-1"));
+}
+
+TEST_F(AbiturTest, TaskChoiceLaysOutTheTable)
+{
+    const struct {
+        const char* list;
+        const char* task;
+        int shown;
+        const char* transfer;
+        bool berechne;
+        bool abzugNote;
+        const char* message;
+    } cases[] = {
+        { "schrAbi-Bio.txt", "Biologie gA Ökologie", 13, "Noten übertragen", true, true, nullptr },
+        { "schrAbi-Mat.txt", "Mathematik eA Analysis", 15, "Punkte übertragen", true, true,
+            nullptr },
+        { "schrAbi-Deu.txt", "Deutsch gA Interpretation", 11, "Noten übertragen", false, false,
+            nullptr },
+        { "schrAbi-Bio.txt", "Mathematik eA Analysis", 15, "Punkte übertragen", true, true,
+            "Die Liste ist nicht für das Fach vorgesehen." },
+        { "schrAbi-Bio.txt", "Biologie zu breit", 7, nullptr, false, true,
+            "Die Aufgabe \"Biologie zu breit\" passt nicht in die Tabelle" },
+        { "schrAbi-Bio.txt", "", 7, nullptr, false, true, nullptr },
+    };
+    for (const auto& c : cases) {
+        NotenschrAbitur* w = openOn(list(c.list));
+        choose(w, ""); // the user's own choice, not the one the list made
+        if (c.message)
+            d.message(QString::fromUtf8(c.message));
+        choose(w, QString::fromUtf8(c.task));
+        EXPECT_EQ(w->shownColumns(), c.shown) << c.task;
+        if (c.transfer)
+            EXPECT_EQ(w->ui.Uebertragen->text(), QString::fromUtf8(c.transfer)) << c.task;
+        EXPECT_EQ(w->ui.Berechne->isVisible(), c.berechne) << c.task;
+        EXPECT_EQ(w->ui.TextAbzug->isVisible(), c.abzugNote) << c.task;
+        EXPECT_EQ(w->ui.InfoKomp12->isVisible(), c.shown > 7 && QString(c.list) != "schrAbi-Deu.txt")
+            << c.task;
+        EXPECT_EQ(d.pending(), 0) << c.task;
+        reopen();
+    }
+}
+
+TEST_F(AbiturTest, HiddenCellsSurviveAChangeOfTask)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    w->ui.Listb->setCell(0, 11, "7"); // third sub-task of the second task
+    choose(w, "");
+    choose(w, "Biologie gA Ökologie");
+    EXPECT_EQ(w->ui.Listb->Cell(0, 11), "7");
+    EXPECT_EQ(w->z.eA, false);
+    // a task the pupils did not write: nobody ticked except who wrote it
+    EXPECT_EQ(ticks(w), QStringList({ "-", "x", "-", "-" }));
+}
+
+TEST_F(AbiturTest, TicksWriteTheTaskAndNameClicksCycleTheDeduction)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    AbiturGrid* g = w->ui.Listb;
+    clickCell(w, 2, 1); // Celik ticked: gets the task
+    EXPECT_TRUE(g->CellCheck(2, 1));
+    EXPECT_EQ(g->Cell(2, 23), "Biologie gA Genetik");
+    EXPECT_FALSE(w->sicher());
+    clickCell(w, 2, 1); // unticked: emptied
+    EXPECT_FALSE(g->CellCheck(2, 1));
+    EXPECT_EQ(g->Cell(2, 23), "");
+    clickCell(w, 1, 1); // Anna wrote another task: untick leaves it, a tick replaces it
+    EXPECT_EQ(g->Cell(1, 23), "Biologie gA Genetik");
+
+    QVector<int> seen;
+    for (int i = 0; i < 3; ++i) {
+        clickCell(w, 2, 0);
+        seen << g->abzug(2);
+    }
+    EXPECT_EQ(seen, QVector<int>({ 1, 2, 0 }));
+    clickCell(w, 3, 0); // loaded bold: one click makes it plain
+    EXPECT_EQ(g->abzug(3), 0);
+
+    // a language task: the click changes nothing, the window counts as unsaved all the same
+    reopen();
+    w = openOn(list("schrAbi-Deu.txt"));
+    clickCell(w, 0, 0);
+    EXPECT_EQ(w->ui.Listb->abzug(0), 0);
+    EXPECT_FALSE(w->sicher());
+}
+
+TEST_F(AbiturTest, MarkingButtonTicksPupilsWithoutTask)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    d.message("Sollen die Zuordnungen sofort gesichert werden?", "Nein, weiter");
+    press(w->ui.AutoButton4);
+    EXPECT_EQ(ticks(w), QStringList({ "x", "-", "x", "x" }));
+    EXPECT_FALSE(w->sicher());
+    // nothing left to tick: no question
+    press(w->ui.AutoButton4);
+    EXPECT_EQ(d.pending(), 0);
+}
+
+TEST_F(AbiturTest, MarkingsFromSubTaskPoints)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    AbiturGrid* g = w->ui.Listb;
+    // Ben: 10 and 13 weighted 50:50 give 12 (11.5 away from zero); second examiner 9 and 9
+    g->setCell(0, 7, "10");
+    g->setCell(0, 9, "13");
+    g->setCell(0, 8, "9");
+    g->setCell(0, 10, "9,5");
+    // Dana: first examiner's sub-task 2 empty, second out of range
+    g->setCell(3, 2, "old");
+    g->setCell(3, 7, "8");
+    g->setCell(3, 8, "16");
+    g->setCell(3, 10, "3");
+    // Anna is not ticked: untouched
+    d.message("Zweitkorrektur: Note 1 bei Dorn, Dana falsch.");
+    w->ui.Berechne->click();
+    EXPECT_EQ(g->Cell(0, 2), "12");
+    EXPECT_EQ(g->Cell(0, 3), "9");
+    EXPECT_EQ(g->Cell(3, 2), "");
+    EXPECT_EQ(g->Cell(3, 3), "");
+    EXPECT_EQ(g->Cell(1, 2), "11");
+    EXPECT_FALSE(w->sicher());
+}
+
+TEST_F(AbiturTest, MarkingsFromUnitsAtTheRaisedLevel)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Mat.txt"));
+    AbiturGrid* g = w->ui.Listb;
+    EXPECT_TRUE(w->z.eA);
+    EXPECT_FALSE(w->z.Notenpunkte);
+    for (int c : { 7, 9, 11 })
+        g->setCell(0, c, "20"); // 60 of 120: 6 points
+    g->setCell(0, 8, "7,5");
+    g->setCell(0, 10, "21"); // above the maximum of 20
+    g->setCell(0, 14, "keep");
+    g->setCell(1, 7, "16");
+    g->setCell(1, 9, "16"); // 32 of 120 = 0.2667: 2 points
+    d.message("Fehler Zweitkorrektur: BWE 2 bei Abel, Anna > 20");
+    w->ui.Berechne->click();
+    EXPECT_EQ(g->Cell(0, 13), "60");
+    EXPECT_EQ(g->Cell(0, 2), "6");
+    EXPECT_EQ(g->Cell(0, 14), "keep"); // the failed examiner keeps the earlier texts
+    EXPECT_EQ(g->Cell(1, 13), "32");
+    EXPECT_EQ(g->Cell(1, 2), "2");
+    EXPECT_EQ(g->Cell(1, 14), "0");
+    EXPECT_EQ(g->Cell(1, 3), "0");
+}
+
+TEST_F(AbiturTest, NoTickedPupilNoComputation)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    for (int r = 0; r < 4; ++r)
+        w->ui.Listb->setCellCheck(r, 1, false);
+    d.message("Es sind keine Schüler für diese Aufgabe gekennzeichnet (Spalte 'A' ).");
+    w->ui.Berechne->click();
+    EXPECT_TRUE(w->sicher());
+}
+
+TEST_F(AbiturTest, CombiningAndTransferThroughTheButtons)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    AbiturGrid* g = w->ui.Listb;
+    g->setCell(0, 2, "10");
+    g->setCell(0, 3, "13");
+    g->setCell(3, 2, "14");
+    g->setCell(3, 3, "10");
+    g->setCell(1, 2, "10"); // Anna not ticked: left alone
+    g->setCell(1, 3, "10");
+    w->ui.Berechne1->click();
+    EXPECT_EQ(g->Cell(0, 4), "+3");
+    EXPECT_EQ(g->Cell(0, 6), "12");
+    EXPECT_EQ(g->Cell(3, 4), "-4");
+    EXPECT_EQ(g->Cell(3, 5), "ja");
+    EXPECT_EQ(g->Cell(1, 4), "+1");
+    EXPECT_FALSE(w->sicher());
+
+    g->setCell(0, 3, "10");
+    g->setCell(0, 7, "3");
+    g->setCell(0, 9, "5");
+    w->ui.Uebertragen->click();
+    EXPECT_EQ(g->Cell(0, 8), "3");
+    EXPECT_EQ(g->Cell(0, 10), "5");
+
+    // Deutsch: the pairs go forward into the markings
+    reopen();
+    w = openOn(list("schrAbi-Deu.txt"));
+    w->ui.Listb->setCell(0, 7, "9");
+    w->ui.Listb->setCell(0, 10, "11");
+    w->ui.Uebertragen->click();
+    EXPECT_EQ(w->ui.Listb->Cell(0, 2), "9");
+    EXPECT_EQ(w->ui.Listb->Cell(0, 3), "11");
+}
+
+TEST_F(AbiturTest, EntryCheckAndKeyMoves)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    AbiturGrid* g = w->ui.Listb;
+    clickCell(w, 3, 2);
+    ASSERT_TRUE(g->ActiveEditor());
+    EXPECT_EQ(g->ActiveEditor()->cursorPosition(), 1); // after the "9": typing appends
+    g->ActiveEditor()->clear();
+    d.message("Ungültige Eingabe");
+    QTest::keyClicks(g->ActiveEditor(), "15.5;");
+    QTest::keyClick(g->ActiveEditor(), Qt::Key_Down); // wraps to the first row
+    QApplication::processEvents();
+    EXPECT_EQ(g->Cell(3, 2), "15.5");
+    ASSERT_TRUE(g->ActiveEditor());
+    EXPECT_EQ(g->editRow(), 0);
+    EXPECT_EQ(g->editCol(), 2);
+    QTest::keyClicks(g->ActiveEditor(), "7");
+    QTest::keyClick(g->ActiveEditor(), Qt::Key_Up); // wraps to the last row
+    QApplication::processEvents();
+    EXPECT_EQ(g->Cell(0, 2), "7");
+    EXPECT_EQ(g->editRow(), 3);
+    d.message("Ungültige Eingabe"); // still out of range when left again
+    QTest::keyClick(g->ActiveEditor(), Qt::Key_Return);
+    EXPECT_FALSE(w->sicher());
+}
+
+TEST_F(AbiturTest, SaveReloadSaveGivesTheSameFile)
+{
+    for (const char* name : { "schrAbi-Bio.txt", "schrAbi-Phy.txt" }) {
+        const QString file = list(name);
+        const QByteArray before = readFile(QStringLiteral("Abitur/") + name);
+        NotenschrAbitur* w = openOn(file);
+        ASSERT_TRUE(saveTo(w, path("Abitur/eins.txt")));
+        EXPECT_EQ(readFile("Abitur/eins.txt"), before) << name;
+        reopen();
+        w = openOn(path("Abitur/eins.txt"));
+        ASSERT_TRUE(saveTo(w, path("Abitur/zwei.txt")));
+        EXPECT_EQ(readFile("Abitur/zwei.txt"), before) << name;
+        reopen();
+    }
+}
+
+TEST_F(AbiturTest, EditsAreSavedAndTheProposalIsTheWindowsOwnList)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    AbiturGrid* g = w->ui.Listb;
+    clickCell(w, 2, 1); // Celik wrote the chosen task
+    g->setCell(2, 2, "8");
+    clickCell(w, 2, 0); // 1 point deducted
+    gm::Dateiname = "anderes.txt"; // another window's list
+    d.saveFile(path("Abitur/schrAbi-Bio.txt"), "Sichern Sie die Prüfungsnoten");
+    ASSERT_TRUE(w->Sichern());
+    EXPECT_TRUE(w->sicher());
+    const QStringList lines = text("Abitur/schrAbi-Bio.txt").split('\n');
+    EXPECT_EQ(lines.value(3), "Celik, Cem;8;;;;;;;;;;;;;;;;;;;;;Biologie gA Genetik;-1");
+}
+
+TEST_F(AbiturTest, EncipheredListOfEightyPupils)
+{
+    QByteArray plain = "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n";
+    for (int i = 1; i <= 80; ++i)
+        plain += QByteArray::number(1000 + i) + ":Schüler " + QByteArray::number(i)
+            + "(m);" + QByteArray::number(i % 16) + ";;;;;;;;;;;;;;;;;;;;;Biologie gA Genetik\n";
+    NotenschrAbitur* w = openOn(writeFile("Abitur/schrAbi-Gross.txt", plain));
+    ASSERT_EQ(w->ui.Listb->RowCount(), 80);
+    w->ui.verschlu->setChecked(true);
+    EXPECT_TRUE(gm::verschluesselt);
+    d.saveFile(path("Abitur/schrAbi-Gross.txt"), "Sichern Sie die Prüfungsnoten");
+    d.message("", "Löschen"); // the plain twin
+    ASSERT_TRUE(w->Sichern());
+    EXPECT_TRUE(QFile::exists(path("Abitur/schrAbi-Gross.bin")));
+    EXPECT_FALSE(QFile::exists(path("Abitur/schrAbi-Gross.txt")));
+    reopen();
+    w = openOn(path("Abitur/schrAbi-Gross.bin"));
+    ASSERT_EQ(w->ui.Listb->RowCount(), 80);
+    EXPECT_TRUE(w->ui.verschlu->isChecked());
+    EXPECT_EQ(w->ui.Listb->Cell(79, 2), "0");
+    w->ui.verschlu->setChecked(false);
+    ASSERT_TRUE(saveTo(w, path("Abitur/schrAbi-Gross.txt")));
+    EXPECT_EQ(readFile("Abitur/schrAbi-Gross.txt"), plain);
+}
+
+TEST_F(AbiturTest, RefusedFileChangesNothing)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    for (const QByteArray& bad : { QByteArray("\nA;B\n"), QByteArray("GK;Bio;3;X;Bio;;;gA;S;C;sAbi\n\n"),
+             QByteArray("kein Schlüssel") }) {
+        const bool bin = bad == "kein Schlüssel";
+        const QString file = writeFile(bin ? "Abitur/schrAbi-Kaputt.bin" : "Abitur/schrAbi-Kaputt.txt", bad);
+        d.openFile(file, "Wählen Sie eine Prüfungsliste");
+        d.allowAnyMessage();
+        w->LadeListe();
+        EXPECT_TRUE(d.shown("Fehler ???"));
+        EXPECT_EQ(w->ui.Listb->RowCount(), 4);
+        EXPECT_EQ(w->ui.Kursname->text(), "GK Biologie 3");
+        EXPECT_EQ(w->pfad(), path("Abitur/schrAbi-Bio.txt"));
+        EXPECT_EQ(w->aufgabeText(), "Biologie gA Genetik");
+        d.allowAnyMessage(false);
+        d.transcript.clear();
+    }
+}
+
+TEST_F(AbiturTest, ClosePaths)
+{
+    const struct {
+        const char* answer;
+        const char* saveTo; // "" cancels the save dialog
+        bool closed;
+        bool written;
+    } cases[] = {
+        { "Schließen", nullptr, true, false },
+        { "Daten sichern", "Abitur/gesichert.txt", true, true },
+        { "Daten sichern", "", false, false },
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path("Abitur/gesichert.txt"));
+        NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+        w->ui.Berechne1->click(); // unsaved
+        d.message("Wollen Sie das Fenster wirklich schließen?", QString::fromUtf8(c.answer));
+        if (c.saveTo)
+            d.saveFile(*c.saveTo ? path(c.saveTo) : QString(), "Sichern Sie die Prüfungsnoten");
+        press(w->ui.Ausgang1);
+        QApplication::processEvents();
+        EXPECT_EQ(w->isVisible(), !c.closed) << c.answer << c.saveTo;
+        EXPECT_EQ(QFile::exists(path("Abitur/gesichert.txt")), c.written);
+        EXPECT_EQ(d.pending(), 0);
+        reopen();
+    }
+}
+
+class AbiturSaveFaults : public AbiturTest, public WriteFaultParam
+{
+};
+
+TEST_P(AbiturSaveFaults, KeepTheOldListAndSaySo)
+{
+    for (const bool enciphered : { false, true }) {
+        NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+        w->ui.Berechne1->click(); // unsaved
+        w->ui.verschlu->setChecked(enciphered);
+        const QString target = path(enciphered ? "Fehler/schrAbi-L.bin" : "Fehler/schrAbi-L.txt");
+        WriteFaults::Setup setup;
+        if (enciphered)
+            setup.beside = { { "schrAbi-L.txt", "alte Textliste\n" } };
+        expectWriteFault(
+            target,
+            [&](ScriptedDialogs& s) {
+                s.saveFile(target, "Sichern Sie die Prüfungsnoten");
+                s.allowAnyMessage();
+                EXPECT_FALSE(w->Sichern());
+                EXPECT_FALSE(w->sicher());
+            },
+            QStringList { "Die Prüfungsliste wurde nicht gesichert.", "schreibgeschützt" }, setup);
+        reopen();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+    }
+}
+ZEL_WRITE_FAULTS(AbiturSaveFaults);
+
+TEST_F(AbiturTest, FailedWriteAfterBytesKeepsTheWindowOpen)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    w->ui.Berechne1->click();
+    gm::verschluesselt = false;
+    const QByteArray before = readFile("Abitur/schrAbi-Bio.txt");
+    FileIO::setFailAfterBytes(10);
+    d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
+    d.saveFile(path("Abitur/schrAbi-Bio.txt"), "Sichern Sie die Prüfungsnoten");
+    d.message("Die Prüfungsliste wurde nicht gesichert.");
+    w->close();
+    FileIO::setFailAfterBytes(-1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->sicher());
+    EXPECT_EQ(readFile("Abitur/schrAbi-Bio.txt"), before);
+}
+
+TEST_F(AbiturTest, Picture)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Mat.txt"));
+    w->ui.Listb->setCell(0, 7, "20");
+    w->ui.Listb->setCell(0, 2, "12");
+    w->ui.Listb->setAbzug(1, 1);
+    EXPECT_TRUE(saveShot(w->grab(), "exams/abitur-window.png"));
+}
+
+TEST_F(AbiturTest, SubjectWordAndRaisedLevel)
+{
+    writeFile("Abitur/Abituraufgaben 2025.txt",
+        "PGW eA Aufgabe 1;1;1;100=100;0;0;A;Noten\n"
+        "Spanisch eA;1;1;100=100;0;0;A;Noten\n"
+        "Span. gA Theater;1;1;100=100;0;0;A;Noten\n");
+    const struct {
+        const char* fach;
+        const char* kurz;
+        const char* task;
+        bool message;
+        bool eA;
+    } cases[] = {
+        { "politik", "PGW", "PGW eA Aufgabe 1", false, true },
+        { "Spanisch", "Spn", "Spanisch eA", true, true },
+        { "Spanisch", "Spn", "Span. gA Theater", false, true }, // "ea" inside a word
+    };
+    for (const auto& c : cases) {
+        const QString file = writeFile("Abitur/schrAbi-X.txt",
+            QByteArray("GK;") + c.fach + ";1;X;" + c.kurz + ";;;eA;S;C;sAbi\n1:A, B(m)"
+                + QByteArray(22, ';') + "\n");
+        NotenschrAbitur* w = openOn(file);
+        if (c.message)
+            d.message("Die Liste ist nicht für das Fach vorgesehen.");
+        choose(w, QString::fromUtf8(c.task));
+        EXPECT_EQ(w->z.eA, c.eA) << c.task;
+        EXPECT_EQ(w->shownColumns(), 9) << c.task; // laid out all the same
+        EXPECT_EQ(d.pending(), 0) << c.task;
+        reopen();
+    }
+}
+
+TEST_F(AbiturTest, EncipheringLabelFlipsTheBox)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    QTest::keyClick(w->ui.StaticText232, Qt::Key_Space);
+    EXPECT_TRUE(w->ui.verschlu->isChecked());
+    EXPECT_TRUE(gm::verschluesselt);
+    QTest::keyClick(w->ui.StaticText232, Qt::Key_Space);
+    EXPECT_FALSE(w->ui.verschlu->isChecked());
+    EXPECT_FALSE(gm::verschluesselt);
+}

@@ -1,0 +1,197 @@
+// The Studienstufe grade list without widgets: level rule, saved and clipboard texts, the two
+// imports' matching and the half-year means.
+#include "reportgrades/StudienstDaten.h"
+
+#include "core/ZensurenDat.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+Kurs course(int niveau)
+{
+    Kurs k;
+    k.Schulform = "Gy";
+    k.sem = 3;
+    k.Hj = 3;
+    k.StufeKurz = "S";
+    k.KuA = "K";
+    k.KursNiveau = niveau;
+    k.Fachnam = "Biologie";
+    k.KursNr = "";
+    k.KursNam = "Biologie ";
+    k.LehrerNam = "Frau X";
+    k.WoSt = 4;
+    k.StuPlan = "Mo 1/2";
+    k.GewKlaus1 = "30:70";
+    k.GewKlaus2 = "lost";
+    k.GewichtLfkKl = "40:60";
+    k.Thema = "Zellen";
+    k.WostSum = "60";
+    k.ArtBerechn = 33;
+    k.schulekurz = "HH";
+    k.SchDat = QVector<QStringList>(5);
+    auto line = [](const QString& t) { return (";" + t).split(';'); };
+    k.SchDat[1] = line("Adam, Eva;S1 (Ab);x3;10;2;1;12;11;;;12;13;12;1;f15;;;;;;;;;;;;;;;p30");
+    k.SchDat[2] = line(";;;;;;;;;;;;;;");
+    k.SchDat[3] = line("Berg, Ann;S1 (Cd);y3;4;0;;9;;;;9;10;10;;g15");
+    k.KGroesse = 4;
+    return k;
+}
+
+} // namespace
+
+TEST(StudienstDaten, LevelRuleBothWays)
+{
+    struct Case {
+        int niveau;
+        QString col14;
+        bool mark;
+        bool userMark;
+        QString written;
+    };
+    const Case cases[] = {
+        { 1, "2", true, false, "1" },
+        { 2, "1", false, false, "2" },
+        { 2, "1", false, true, "1" },
+        { 0, "1", true, true, "1" },
+        { 0, "", false, false, "2" },
+        { 3, "x", false, false, "2" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StudienstDaten::niveauMark(c.niveau, c.col14), c.mark) << c.niveau;
+        EXPECT_EQ(StudienstDaten::niveauText(c.niveau, c.userMark), c.written) << c.niveau;
+    }
+}
+
+TEST(StudienstDaten, SavedTextGoesThroughRowTags)
+{
+    Kurs k = course(0);
+    const QVector<int> rows = StudienstDaten::shownRows(k);
+    EXPECT_EQ(rows, QVector<int>({ 1, 3 }));
+    MemoryGradeTable t(2, 12);
+    StudienstDaten::fill(k, rows, t);
+    EXPECT_TRUE(t.bold(0, 1));
+    EXPECT_EQ(t.text(1, 0), "Berg, Ann");
+    t.setText(1, 11, "14;");
+    t.setBold(1, 1, true);
+    StudienstDaten::copyBack(k, t, rows);
+    EXPECT_EQ(k.SchDat[2].join(';'), ";;;;;;;;;;;;;;;") << "the blank line stays untouched";
+    const QString text = StudienstDaten::saveText(k, t, rows, false, "\n");
+    const QStringList lines = text.split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], "Gy;3;S3;K;0;Biologie ;Frau X;4;Mo 1/2;;30:70;;40:60;;;Zellen;60;33;HH");
+    EXPECT_EQ(lines[1].split(';').size(), 30);
+    EXPECT_EQ(lines[1].split(';').last(), "p30");
+    EXPECT_EQ(lines[2], "Berg, Ann;S1 (Cd);y3;4;0;;9;;;;9;10;14 ;1;g15;;;;;;;;;;;;;;;");
+    EXPECT_EQ(lines[3], "");
+    const QString bin = StudienstDaten::saveText(k, t, rows, true, "\n");
+    EXPECT_EQ(bin.count('\r'), 3);
+    EXPECT_TRUE(bin.endsWith('\r'));
+}
+
+TEST(StudienstDaten, EmptyCourseSavesTheHeaderAlone)
+{
+    Kurs k = course(1);
+    k.KGroesse = 0;
+    MemoryGradeTable t(0, 12);
+    EXPECT_EQ(StudienstDaten::saveText(k, t, {}, true, "\n").count('\r'), 1);
+    EXPECT_EQ(StudienstDaten::clipText(k, t, {}, "\n"),
+        StudienstDaten::kopfzeile(k) + "\n");
+}
+
+TEST(StudienstDaten, ClipboardTextHasFourteenFieldsAndNoTrailingLineEnd)
+{
+    Kurs k = course(0);
+    const QVector<int> rows = StudienstDaten::shownRows(k);
+    MemoryGradeTable t(2, 12);
+    StudienstDaten::fill(k, rows, t);
+    StudienstDaten::copyBack(k, t, rows);
+    const QString text = StudienstDaten::clipText(k, t, rows, "\n");
+    const QStringList lines = text.split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1], "Adam, Eva;S1 (Ab);x3;10;2;1;12;11;;;12;13;12;1");
+    EXPECT_EQ(lines[2].split(';').size(), 14);
+}
+
+TEST(StudienstDaten, TestListNamesMatchRows)
+{
+    struct Case {
+        QString listName, rowName;
+        bool match;
+    };
+    const Case cases[] = {
+        { "Name, Vorname,", "Name, Vorname", true },
+        { "Name, Vorname (2b)", "Name, Vorname (Gast)", true },
+        { "Name, Vorname,", "Name, Vorname,", false },
+        { "NAME, VORNAME", "Name, Vorname", true },
+        { "Name, Vorname (2b),", "Name, Vorname", true },
+    };
+    for (const Case& c : cases) {
+        TestList::Content list;
+        TestList::Row r;
+        r.cells = QStringList(13);
+        r.cells[0] = c.listName;
+        r.cells[12] = "11";
+        list.rows << r;
+        const auto out = StudienstDaten::testImport(list, { c.rowName, c.rowName }, 7);
+        EXPECT_EQ(out.size(), c.match ? 2 : 0) << c.listName.toStdString();
+    }
+}
+
+namespace
+{
+StudienstDaten::Halbjahr imported(const QString& text, const QStringList& names)
+{
+    HalfYearList::Content c;
+    EXPECT_EQ(HalfYearList::read(text.toUtf8(), c), HalfYearList::Refusal::None);
+    return StudienstDaten::halbjahrImport(c, names);
+}
+} // namespace
+
+TEST(StudienstDaten, HalfYearWorkedExampleAndEdges)
+{
+    const QStringList names = { "Adam, Eva", "Berg, Ann" };
+    const StudienstDaten::Halbjahr h = imported("Gy;S1;K;Bio;Frau X;P\nKlausur (s);Test (S);m1;m2\n"
+                                                "20;20;30;30\nadam, eva;12;nb;10;11;9\n"
+                                                "Berg, Ann (S1);15\n\nBerg, Ann;;;;;;;;;;;x\n",
+        names);
+    ASSERT_EQ(h.refusal, StudienstDaten::Halbjahr::Refusal::None);
+    EXPECT_EQ(h.written, 2);
+    EXPECT_EQ(h.gewicht, "40:60");
+    QStringList cells;
+    for (const auto& e : h.cells)
+        cells << QString("%1,%2=%3").arg(e.row).arg(e.col).arg(e.text);
+    EXPECT_EQ(cells.join(' '), "0,5=12 0,6=nb 0,9=12 0,10=11 1,11=x");
+    ASSERT_EQ(h.schr.size(), 2);
+    EXPECT_EQ(h.schr[1].n, 2);
+
+    EXPECT_EQ(imported("x\na (s);b (s)\n60;50\n", names).refusal,
+        StudienstDaten::Halbjahr::Refusal::PercentOver100);
+    // Headings 1 and 3 marked: three written columns; heading 6 marked stays oral.
+    EXPECT_EQ(imported("x\na (s);b;c (s)\n10;10;10\n", names).written, 3);
+    const auto none = imported("x\na;b;c;d;e;f (s)\n50;50;;;;\n", names);
+    EXPECT_EQ(none.written, 0);
+    EXPECT_EQ(none.gewicht, "0:100");
+}
+
+TEST(StudienstDaten, HalfYearMeans)
+{
+    ZensurenDat::ab = false;
+    struct Case {
+        QStringList texts;
+        QVector<int> pct;
+        QString mean;
+    };
+    const Case cases[] = {
+        { { "10", "11" }, { 30, 30 }, "11" }, // 6.3 over 60 -> 10.5 -> 11
+        { { "12", "nb" }, { 20, 20 }, "12" },
+        { { "10", "12" }, { 80, 40 }, "13" }, // 12.8, no rescaling above 100
+        { { "*3", "kB" }, { 50, 50 }, "" },
+        { { "9", "" }, { 0, 50 }, "" }, // a field of percentage 0 never counts
+        { { "9" }, { -10 }, "" }, // negative used sum: no result
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StudienstDaten::halbjahrMittel(c.texts, c.pct), c.mean) << c.texts.join(',').toStdString();
+}

@@ -1,0 +1,120 @@
+#pragma once
+// Shared set-up of the Studienstufe window tests: a fresh program folder, a course list
+// written for the test, the window opened with scripted answers, and its list's cells.
+#include "reportgrades/NotenStudienst.h"
+
+#include "core/globalsModule.h"
+#include "platform/Clock.h"
+#include "platform/FileIO.h"
+#include "printing/Drucken.h"
+#include "printing/Druckeinstellung.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+namespace gm = globalsModule;
+
+class StudienstTest : public ProgramFolderTest {
+protected:
+    static constexpr const char* kCourse = "S1-K Bio 2 (Xy).txt";
+    static constexpr const char* kHeader
+        = "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH";
+
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        gm::resetAllForTests();
+        FileIO::setFailAfterBytes(-1);
+        gm::PfadNotenSEKII = QDir::toNativeSeparators(path("Kurse"));
+        QDir(dir()).mkpath("Kurse");
+        gm::verschluesselt = false;
+        Drucken::druckfenster = false;
+        Clock::setNow(QDateTime(QDate(2024, 10, 15), QTime(10, 0)));
+    }
+    void TearDown() override
+    {
+        if (NotenStudienst* w = NotenStudienst::existing()) {
+            w->markUnsaved();
+            delete w;
+        }
+        Druckeinstellung::destroyInstance();
+        FileIO::setFailAfterBytes(-1);
+        Clock::setNow({});
+        gm::resetAllForTests();
+        ProgramFolderTest::TearDown();
+    }
+
+    // A course list in "Kurse": the header, then the given student lines.
+    QString courseFile(const QStringList& students, const QString& name = kCourse,
+        const QString& header = kHeader)
+    {
+        QString text = header + "\n";
+        for (const QString& s : students)
+            text += s + "\n";
+        return writeFile("Kurse/" + name, text.toUtf8());
+    }
+    // Three students with a blank line between the first two.
+    static QStringList threeWithGap()
+    {
+        return { "Adam, Eva;S1 (Ab);x3;10;2;1;12;11;;;12;13;12;1;f15",
+            ";;;;;;;;;;;;;;",
+            "Berg, Ann;S1 (Cd);y3;4;0;;9;;;;9;10;10;2;g15",
+            "Chen, Li;(Ef);z3;;;;A;;;;;;;;" };
+    }
+
+    // Opens the window on that file (a route that set absfile).
+    NotenStudienst* openOn(const QString& file)
+    {
+        gm::KGroesse = 0;
+        gm::absfile = file;
+        NotenStudienst* w = NotenStudienst::instance();
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+
+    static QStringList row(const NotenStudienst* w, int r)
+    {
+        QStringList cells;
+        for (int c = 0; c < 12; ++c)
+            cells << w->ui.Listb->Cell(r, c);
+        return cells;
+    }
+    static void clickCell(NotenStudienst* w, int r, int c)
+    {
+        Grid* g = w->ui.Listb;
+        g->scrollTo(g->model()->index(r, c));
+        const QRect rect = g->visualRect(g->model()->index(r, c));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rect.center());
+        QApplication::processEvents();
+    }
+    static void key(NotenStudienst* w, Qt::Key k, Qt::KeyboardModifiers m = {})
+    {
+        QLineEdit* ed = w->ui.Listb->ActiveEditor();
+        ASSERT_TRUE(ed) << "no cell is being edited";
+        QTest::keyClick(ed, k, m);
+        QApplication::processEvents();
+    }
+    // Types into a cell and leaves it.
+    static void enter(NotenStudienst* w, int r, int c, const QString& text)
+    {
+        clickCell(w, r, c);
+        QLineEdit* ed = w->ui.Listb->ActiveEditor();
+        ASSERT_TRUE(ed);
+        ed->selectAll();
+        QTest::keyClicks(ed, text);
+        w->ui.Listb->commitEdit();
+        QApplication::processEvents();
+    }
+    static QPoint editing(const NotenStudienst* w)
+    {
+        const Grid* g = w->ui.Listb;
+        if (!g->ActiveEditor())
+            return { -1, -1 };
+        return { g->currentRow(), g->currentColumn() };
+    }
+};

@@ -1,0 +1,375 @@
+// The Studienstufe window driven as the teacher does: opening, filling, editing, weightings,
+// proposal and check, closing.
+#include "StudienstTestEnv.h"
+
+#include "app/AutoButton.h"
+#include "controls/InfoWindow.h"
+#include "controls/NoteEditor.h"
+#include "platform/WindowRegistry.h"
+#include "support/Shots.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QFrame>
+
+TEST_F(StudienstTest, OpensTheGivenListWithRowTagsPastABlankLine)
+{
+    NotenStudienst* w = openOn(courseFile(threeWithGap()));
+    ASSERT_EQ(w->ui.Listb->RowCount(), 3);
+    EXPECT_EQ(w->rowTags(), QVector<int>({ 1, 3, 4 }));
+    EXPECT_EQ(row(w, 0).join('|'), "Adam, Eva||10|2|1|12|11|||12|13|12");
+    EXPECT_EQ(row(w, 1).join('|'), "Berg, Ann||4|0||9||||9|10|10");
+    EXPECT_TRUE(w->ui.Listb->bold(0, 1)) << "column 14 holds 1";
+    EXPECT_FALSE(w->ui.Listb->bold(1, 1));
+    EXPECT_EQ(w->ui.Kursart->text(), "K");
+    EXPECT_EQ(w->ui.Kursname->text(), "Biologie 2");
+    EXPECT_EQ(w->ui.lehrername->text(), "Frau X");
+    EXPECT_EQ(w->ui.gewicht->text(), "40:60");
+    EXPECT_EQ(w->ui.Thema1->text(), "Zellen");
+    EXPECT_TRUE(w->sicher());
+    EXPECT_TRUE(w->ui.BevelButton1->isHidden()) << "the import bar starts hidden";
+    EXPECT_FALSE(w->ui.AutoButton8->isHidden());
+}
+
+TEST_F(StudienstTest, SekiListIsShownWithTheMessage)
+{
+    ScriptedDialogs d;
+    d.message("Die Liste ist nicht für die Studienstufe vorgesehen.");
+    NotenStudienst* w = openOn(courseFile({ "Adam, Eva;9a" }, "091-K Mat 1 (Xy).txt",
+        "Gy;1;091;K;0;Mathematik 1;Herr Y;4;Mo 1/2;0;;;;;;;;;"));
+    EXPECT_EQ(w->ui.Listb->RowCount(), 1);
+}
+
+TEST_F(StudienstTest, CancelledDialogOpensEmptyAndClosesWithoutAsking)
+{
+    ScriptedDialogs d;
+    d.openFile("", "Wählen Sie eine Kursliste");
+    NotenStudienst* w = openOn(QString());
+    EXPECT_EQ(w->ui.Listb->RowCount(), 0);
+    EXPECT_TRUE(w->sicher());
+    EXPECT_TRUE(w->close());
+}
+
+TEST_F(StudienstTest, FormPlacesAndLocks)
+{
+    NotenStudienst* w = openOn(courseFile(threeWithGap()));
+    EXPECT_EQ(w->ui.Check[2]->text(), "schr 3");
+    EXPECT_EQ(w->ui.gewichtS->text(), "");
+    const QPoint f = w->ui.form->pos();
+    w->resize(w->width() + 100, w->height() + 50);
+    QApplication::processEvents();
+    EXPECT_EQ(w->ui.Listb->geometry(), QRect(13, 31, 996, 556));
+    EXPECT_EQ(w->ui.Rectangle1->width(), 996);
+    EXPECT_EQ(w->ui.Rectangle1->y(), 587);
+    EXPECT_EQ(w->ui.Druck->pos(), QPoint(1086, 511));
+    EXPECT_EQ(w->ui.Kursart->pos(), QPoint(14, 620));
+    EXPECT_EQ(w->ui.Wostu1->pos(), QPoint(190, 664));
+    EXPECT_EQ(f, w->ui.form->pos());
+    w->ui.Wostu1->clear();
+    QTest::keyClicks(w->ui.Wostu1, "123");
+    EXPECT_EQ(w->ui.Wostu1->text(), "12");
+}
+
+TEST_F(StudienstTest, ClicksMarkUnsavedToggleLevelAndOpenEditors)
+{
+    NotenStudienst* w = openOn(courseFile(threeWithGap()));
+    clickCell(w, 1, 1);
+    EXPECT_TRUE(w->ui.Listb->bold(1, 1)) << "a click toggles the level mark";
+    EXPECT_FALSE(w->sicher());
+    clickCell(w, 0, 6);
+    EXPECT_EQ(editing(w), QPoint(0, 6));
+    EXPECT_EQ(w->ui.Listb->ActiveEditor()->cursorPosition(), 2) << "caret behind the text";
+}
+
+TEST_F(StudienstTest, KeysMoveTheEditorInTwoCycles)
+{
+    NotenStudienst* w = openOn(courseFile(threeWithGap()));
+    struct Case {
+        QPoint from;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        QPoint to;
+    };
+    // (row, column) as (x, y) = (row, col).
+    const Case cases[] = {
+        { { 2, 6 }, Qt::Key_Down, {}, { 0, 6 } },
+        { { 0, 6 }, Qt::Key_Up, {}, { 0, 6 } },
+        { { 0, 4 }, Qt::Key_Right, {}, { 1, 2 } },
+        { { 0, 4 }, Qt::Key_Tab, {}, { 1, 2 } },
+        { { 2, 11 }, Qt::Key_Tab, {}, { 0, 5 } },
+        { { 0, 11 }, Qt::Key_Backtab, Qt::ShiftModifier, { 1, 5 } },
+        { { 0, 2 }, Qt::Key_Left, {}, { 1, 2 } },
+        { { 0, 5 }, Qt::Key_Left, {}, { 1, 5 } },
+        { { 0, 6 }, Qt::Key_Left, {}, { 0, 5 } },
+        { { 1, 9 }, Qt::Key_Return, {}, { -1, -1 } },
+    };
+    for (const Case& c : cases) {
+        clickCell(w, c.from.x(), c.from.y());
+        key(w, c.key, c.mods);
+        const QPoint at = editing(w);
+        if (c.to.x() >= 0)
+            EXPECT_EQ(at, QPoint(c.to.x(), c.to.y())) << c.from.x() << "," << c.from.y();
+        else
+            EXPECT_TRUE(at == QPoint(1, 9) || at == QPoint(-1, -1)) << "Return moves nothing";
+        w->ui.Listb->commitEdit();
+    }
+}
+
+TEST_F(StudienstTest, LeavingACellChecksIt)
+{
+    NotenStudienst* w = openOn(courseFile(threeWithGap()));
+    struct Case {
+        int r, c;
+        QString typed;
+        QString stays;
+        QString message;
+    };
+    const Case cases[] = {
+        { 0, 3, "1a", "1", "Ungültige Eingabe" },
+        { 0, 4, "0", "", "" },
+        { 0, 9, "x", "", "Ungültige Eingabe" },
+        { 0, 9, "07", "7", "" },
+        { 0, 10, "16", "1", "" },
+        { 0, 11, "n", "nb", "" },
+        { 0, 11, "1;2", "12", "" },
+    };
+    for (const Case& c : cases) {
+        ScriptedDialogs d;
+        if (!c.message.isEmpty())
+            d.message(c.message);
+        enter(w, c.r, c.c, c.typed);
+        EXPECT_EQ(w->ui.Listb->Cell(c.r, c.c), c.stays) << c.typed.toStdString();
+    }
+    ScriptedDialogs d;
+    d.message("Die unentschuldigten Fehlzeiten dürfen die Gesamtfehlzeiten nicht überschreiten! "
+              "Zeile 2");
+    enter(w, 1, 3, "12");
+    EXPECT_EQ(w->ui.Listb->Cell(1, 3), "12");
+    EXPECT_EQ(w->ui.Listb->Cell(1, 2), "4") << "both stay as entered";
+}
+
+TEST_F(StudienstTest, WeightingFieldsFollowTheirTexts)
+{
+    NotenStudienst* w = openOn(courseFile(threeWithGap()));
+    w->ui.gewicht->setText("");
+    EXPECT_EQ(w->ui.gewicht->text(), "40:60");
+    w->ui.gewicht->setText("50:50");
+    EXPECT_FALSE(w->ui.info50->isHidden());
+    w->ui.gewicht->setText(" 50:50");
+    EXPECT_TRUE(w->ui.info50->isHidden());
+    struct Case {
+        QString text;
+        QString label;
+        int count;
+    };
+    const Case cases[] = { { "   ", "gleiche Gew.", 4 }, { "40:60", "s1 : s2", 2 },
+        { "100", "s1 : s2", 1 }, { "30:30:40", "s1:s2:s3", 3 },
+        { "20:20:20:20:20", "s1:s2:s3", 5 }, { "10:20:30:40", "s1:s2:s3:s4", 4 } };
+    for (const Case& c : cases) {
+        w->ui.gewichtS->setText(c.text);
+        EXPECT_EQ(w->ui.StaticText191->text(), c.label) << c.text.toStdString();
+        EXPECT_EQ(gm::KlausAnz, c.count);
+    }
+    EXPECT_TRUE(w->sicher()) << "the weightings leave the saved flag";
+    w->ui.Thema1->setText("a;b");
+    EXPECT_EQ(w->ui.Thema1->text(), "a b") << "no ';' reaches a header field";
+
+    struct Loss {
+        QString text, message;
+    };
+    for (const Loss& l : { Loss { "60:40", "Fehler? Soll die schriftliche Leistung überwiegen?" },
+             Loss { "40:50", "Fehler! Gewichtung mündl. bzw. schriftl. <> 100%." },
+             Loss { "33.5:66.5", "Fehler! Gewichtung mündl. bzw. schriftl. <> 100%." },
+             Loss { "40:60:10", "" } }) {
+        ScriptedDialogs d;
+        if (!l.message.isEmpty())
+            d.message(l.message);
+        w->ui.gewicht->setText(l.text);
+        w->gewicht_LostFocus();
+    }
+}
+
+TEST_F(StudienstTest, ProposalFillsAndCheckMarksAndAsksInTheSecondHalfYear)
+{
+    NotenStudienst* w = openOn(courseFile(threeWithGap()));
+    ScriptedDialogs abroad;
+    abroad.allowAnyMessage(); // "A" (abroad) in Chen's first test is no points value
+    w->ui.gewichtS->setText("");
+    // Adam: tests 12 and 11, M 13, total 12; S := 12 (equal weights), total 40:60 of 12/13.
+    w->ui.Listb->setCell(0, 11, "");
+    QTest::mouseClick(w->ui.Vorschlag, Qt::LeftButton);
+    EXPECT_EQ(w->ui.Listb->Cell(0, 9), "12");
+    EXPECT_EQ(w->ui.Listb->Cell(0, 11), "13");
+    EXPECT_FALSE(w->sicher());
+
+    // Check in October asks nothing; a total of 10 against 13 computed is marked italic.
+    w->ui.Listb->setCell(0, 11, "15");
+    QTest::mouseClick(w->ui.Kontrolle, Qt::LeftButton);
+    EXPECT_TRUE(w->ui.Listb->bold(0, 11)) << "computed lower than entered";
+    EXPECT_EQ(w->ui.Listb->Cell(0, 11), "15");
+
+    // In March the check asks; "Abbruch" computes nothing.
+    Clock::setNow(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
+    w->ui.Listb->setCell(1, 11, "");
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.message("Wollen Sie die Noten des 1. Halbjahres wirklich berechnen?", "Abbruch");
+        QTest::mouseClick(w->ui.Kontrolle, Qt::LeftButton);
+    }
+    EXPECT_EQ(w->ui.Listb->Cell(1, 11), "");
+    EXPECT_FALSE(w->ui.Listb->bold(0, 11)) << "the check cleared the marks first";
+}
+
+TEST_F(StudienstTest, ProposalWithSAndMOnly)
+{
+    NotenStudienst* w = openOn(courseFile(threeWithGap()));
+    ScriptedDialogs d;
+    d.message("Fehlerhafte Note bei Chen, Li");
+    w->ui.ausTeilnoten->setChecked(true);
+    w->ui.gewicht->setText("50:50");
+    // Berg: S 9, M 10 -> 48:52 gives 9.52 -> 10.
+    w->ui.Listb->setCell(1, 11, "");
+    QTest::mouseClick(w->ui.Vorschlag, Qt::LeftButton);
+    EXPECT_EQ(w->ui.Listb->Cell(1, 11), "10");
+    EXPECT_EQ(w->ui.Listb->Cell(1, 9), "9") << "S stays";
+}
+
+TEST_F(StudienstTest, ImportBarTextSizeAndEncipherLabel)
+{
+    NotenStudienst* w = openOn(courseFile(threeWithGap()));
+    QTest::mouseClick(w->ui.AutoButton8, Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_FALSE(w->ui.BevelButton1->isHidden());
+    EXPECT_FALSE(w->ui.Check[3]->isHidden());
+    QTest::mouseClick(w->ui.AutoButton8, Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_TRUE(w->ui.impor1->isHidden());
+    EXPECT_FALSE(w->ui.ImportText->isHidden());
+    const int start = int(w->listTextSize());
+    for (int i = 0; i < 3; ++i)
+        w->Plus_Action();
+    EXPECT_EQ(int(w->listTextSize()), start + 3);
+    w->Minus_Action();
+    EXPECT_EQ(int(w->listTextSize()), start + 2);
+    for (int i = 0; i < 20; ++i)
+        w->Minus_Action();
+    EXPECT_GT(w->listTextSize(), 0) << "the list stays readable";
+    const bool before = w->ui.verschlu->isChecked();
+    QTest::keyClick(w->ui.StaticText232, Qt::Key_Space);
+    EXPECT_NE(w->ui.verschlu->isChecked(), before);
+    EXPECT_EQ(gm::verschluesselt, w->ui.verschlu->isChecked());
+}
+
+TEST_F(StudienstTest, ExitButtonKeepsTheWindowOnDatenSichern)
+{
+    NotenStudienst* w = openOn(courseFile(threeWithGap()));
+    w->markUnsaved();
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
+        w->Ausgang1_Action();
+    }
+    ASSERT_TRUE(NotenStudienst::exists());
+    EXPECT_FALSE(w->sicher());
+    ScriptedDialogs d;
+    d.message("Wollen Sie das Fenster wirklich schließen?", "Schließen");
+    w->Ausgang1_Action();
+    QApplication::processEvents();
+    EXPECT_FALSE(NotenStudienst::exists());
+}
+
+TEST_F(StudienstTest, CloseWithCancelledSaveStaysOpen)
+{
+    NotenStudienst* w = openOn(courseFile(threeWithGap()));
+    w->markUnsaved();
+    ScriptedDialogs d;
+    d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
+    d.saveFile("");
+    EXPECT_FALSE(w->close()) << "a cancelled save keeps the window and its edits";
+    EXPECT_TRUE(NotenStudienst::exists());
+}
+
+TEST_F(StudienstTest, CloseWithDatenSichernSavesThenCloses)
+{
+    const QString file = courseFile(threeWithGap());
+    NotenStudienst* w = openOn(file);
+    w->ui.Listb->setCell(1, 11, "14");
+    w->markUnsaved();
+    ScriptedDialogs d;
+    d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
+    d.saveFile(file);
+    EXPECT_TRUE(w->close());
+    QApplication::processEvents();
+    EXPECT_TRUE(QString::fromUtf8(readFile("Kurse/S1-K Bio 2 (Xy).txt"))
+                    .contains("Berg, Ann;S1 (Cd);y3;4;0;;9;;;;9;10;14;2;g15"));
+}
+
+TEST_F(StudienstTest, LoadButtonAsksOverUnsavedGradesAndEmptiesForAListWithoutStudents)
+{
+    NotenStudienst* w = openOn(courseFile(threeWithGap()));
+    w->markUnsaved();
+    const QString empty = courseFile({}, "S2-K Che 1 (Xy).txt",
+        "Gy;2;S2;K;0;Chemie 1;Herr Z;4;Mo 1/2;0;;;;;;;;;");
+    {
+        ScriptedDialogs d;
+        d.message("Die Daten im Fenster sind nicht gesichert.", "Abbruch");
+        w->Import_Action();
+    }
+    EXPECT_EQ(w->ui.Listb->RowCount(), 3);
+    ScriptedDialogs d;
+    d.message("Die Daten im Fenster sind nicht gesichert.", "Laden");
+    d.openFile(empty, "Wählen Sie eine Kursliste");
+    w->Import_Action();
+    EXPECT_EQ(w->ui.Listb->RowCount(), 0);
+    EXPECT_EQ(w->ui.Kursname->text(), "Chemie 1");
+    EXPECT_TRUE(w->sicher());
+}
+
+TEST_F(StudienstTest, RemarkOpensWithThisWindowsCourse)
+{
+    gm::PfadNoten = QDir::toNativeSeparators(path("SEKI"));
+    QDir(dir()).mkpath("SEKI");
+    writeFile("Anm-S1 Bio (Xy)/AnmBio AdamEva.txt", "a\nb\n");
+    NotenStudienst* w = openOn(courseFile(threeWithGap()));
+    // Another window loads another course meanwhile.
+    gm::Fachkurz = "Mat";
+    clickCell(w, 0, 0);
+    ASSERT_TRUE(NoteEditor::exists());
+    EXPECT_EQ(NoteEditor::existing()->windowTitle(), "Anmerkung: Adam, Eva");
+    EXPECT_TRUE(NoteEditor::existing()->ui.TextArea1->toPlainText().contains("a\nb"));
+    EXPECT_FALSE(w->sicher());
+    delete NoteEditor::existing();
+}
+
+TEST_F(StudienstTest, ShotWithTwentyFiveStudents)
+{
+    QStringList s;
+    for (int i = 1; i <= 25; ++i)
+        s << QString("Schüler%1, Vorname%1;S1 (Ab);;%2;;;%3;%4;;;%3;%4;%4;%5").arg(i).arg(i % 7)
+                 .arg(5 + i % 10).arg(4 + i % 11).arg(i % 3 == 0 ? 1 : 2);
+    NotenStudienst* w = openOn(courseFile(s));
+    w->ui.Listb->setBold(2, 11, true);
+    w->ui.Listb->setItalic(3, 11, true);
+    QApplication::processEvents();
+    EXPECT_TRUE(saveShot(w->grab(), "reportgrades/NotenStudienst-25.png"));
+}
+
+TEST_F(StudienstTest, RegisteredWindowOpensAFoundListAndComesToTheFront)
+{
+    registerWindow_NotenStudienst();
+    gm::KGroesse = 0;
+    gm::absfile = courseFile(threeWithGap());
+    ASSERT_TRUE(WindowRegistry::has("NotenStudienst"));
+    WindowRegistry::open("NotenStudienst");
+    ASSERT_TRUE(NotenStudienst::exists());
+    NotenStudienst* w = NotenStudienst::existing();
+    EXPECT_EQ(w->ui.Listb->RowCount(), 3);
+    w->ui.Listb->setCell(0, 11, "3");
+    // Reached again while open: nothing is reloaded.
+    WindowRegistry::open("NotenStudienst");
+    EXPECT_EQ(NotenStudienst::existing(), w);
+    EXPECT_EQ(w->ui.Listb->Cell(0, 11), "3");
+}

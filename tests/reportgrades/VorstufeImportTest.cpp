@@ -1,0 +1,181 @@
+// The class-test import of the Vorstufe window: by name into the ticked column.
+#include "RulesTestEnv.h"
+
+#include "reportgrades/VorstufeImport.h"
+#include "reportgrades/VorstufeTable.h"
+
+namespace
+{
+QByteArray testList(const QStringList& students)
+{
+    QString t = "Gy;VS1;G;Deutsch 1;Herr Xyz;0;N\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n1;2;3;4;5;6;\n";
+    for (const QString& s : students)
+        t += s + "\n";
+    return t.toUtf8();
+}
+
+MemoryGradeTable table(const QStringList& names)
+{
+    MemoryGradeTable t(0, VorstufeTable::Cells);
+    for (const QString& n : names)
+        t.addRow({ n });
+    return t;
+}
+
+QString line(const QString& name, const QString& grade)
+{
+    return name + ";;;;;;;;;;;;" + grade;
+}
+} // namespace
+
+TEST_F(RulesTest, VorstufeTestImportTargetIsTheHighestTickedBox)
+{
+    std::array<bool, 8> ticks {};
+    EXPECT_EQ(VorstufeImport::klausurSpalte(ticks), -1);
+    ticks[4] = true;
+    EXPECT_EQ(VorstufeImport::klausurSpalte(ticks), 16);
+    ticks[1] = true;
+    ticks[6] = true;
+    EXPECT_EQ(VorstufeImport::klausurSpalte(ticks), 18);
+    ticks = {};
+    ticks[3] = true;
+    EXPECT_EQ(VorstufeImport::klausurSpalte(ticks), 8);
+}
+
+TEST_F(RulesTest, VorstufeTestImportMatchesByName)
+{
+    MemoryGradeTable t = table({ "Adam, Ana", "Berg, Bo", "Cem, Cy ", "Berg, Bo", "Dorn, Di" });
+    t.setText(4, 6, "07");
+    const QByteArray data = testList({ line("adam, ana (VS1)", "11"), line("Berg, Bo,", "09"),
+        line("Cem, Cy", "05"), line("Dorn, Di", ""), line("Berg, Bo", "10"), "Adam, Ana;1;2" });
+    ScriptedDialogs d;
+    ASSERT_TRUE(VorstufeImport::klausur(t, data, 6));
+    EXPECT_EQ(t.text(0, 6), "11") << "letter case and the addition in parentheses";
+    EXPECT_EQ(t.text(1, 6), "10") << "a later line wins";
+    EXPECT_EQ(t.text(3, 6), "10") << "both rows of that name";
+    EXPECT_EQ(t.text(2, 6), "") << "a row name with a trailing blank matches no line";
+    EXPECT_EQ(t.text(4, 6), "07") << "an empty grade keeps the cell";
+    EXPECT_EQ(t.text(0, 5), "");
+    EXPECT_EQ(t.unsavedMarks(), 1);
+}
+
+TEST_F(RulesTest, VorstufeTestImportRefusedListChangesNothing)
+{
+    MemoryGradeTable t = table({ "Adam, Ana" });
+    QByteArray blankHeader = testList({ line("Adam, Ana", "11") });
+    blankHeader.replace(0, blankHeader.indexOf('\n'), " ");
+    ScriptedDialogs d;
+    d.message("Liste kann nicht gelesen werden. Falsches Format.");
+    EXPECT_FALSE(VorstufeImport::klausur(t, blankHeader, 5));
+    EXPECT_EQ(t.text(0, 5), "");
+    EXPECT_EQ(t.unsavedMarks(), 0);
+}
+
+namespace
+{
+Kurs loadCourse(const QString& file, const QStringList& names)
+{
+    globalsModule::resetAllForTests();
+    QString t = "Gy;1;X;G;0;Deutsch 1;Herr Xyz;4;;;;;;;;;;;HH\n";
+    for (const QString& n : names)
+        t += n + ";VS\n";
+    EXPECT_TRUE(globalsModule::LeseKurslisteText(t, file));
+    return Kurs::fromGlobals();
+}
+
+QByteArray halfYearList(const QString& headings, const QString& percentages, const QStringList& students)
+{
+    QString t = "Gy;VS1;G;Deutsch 1;Herr Xyz;x\n" + headings + "\n" + percentages + "\n";
+    for (const QString& s : students)
+        t += s + "\n";
+    return t.toUtf8();
+}
+
+struct Imported {
+    Kurs kurs;
+    QVector<int> rows;
+    MemoryGradeTable table { 0, VorstufeTable::Cells };
+};
+
+Imported open(const QString& file, const QStringList& names)
+{
+    Imported i;
+    i.kurs = loadCourse(file, names);
+    i.rows = VorstufeTable::shownRows(i.kurs);
+    i.table = MemoryGradeTable(int(i.rows.size()), VorstufeTable::Cells);
+    VorstufeTable::fill(i.table, i.kurs, i.rows);
+    return i;
+}
+} // namespace
+
+TEST_F(RulesTest, VorstufeHalfYearImportWorkedExamples)
+{
+    struct Case {
+        const char* file;
+        int hj;
+        const char* headings;
+        const char* percentages;
+        const char* student;
+        const char* gewicht;
+        std::map<int, QString> cells;
+    };
+    const std::vector<Case> cases {
+        { "VJ1-G Deu 1 (Xy).txt", 1, "KA1(s);KA2(s);Test;Mitarbeit", "20;20;10;50",
+            "Adam, Ana;2;3-;nb;2+", "40:60", { { 5, "2" }, { 6, "3-" }, { 9, "3+" }, { 10, "2+" } } },
+        { "VS1-G Deu 1 (Xy).txt", 1, "K1(s);K2(s);T;M", "30;30;15;25", "Adam, Ana;10;12;;9", "60:40",
+            { { 5, "10" }, { 6, "12" }, { 9, "11" }, { 10, "9" } } },
+        { "VS2-G Deu 1 (Xy).txt", 2, "K1(s);K2(s);T;M", "30;30;15;25", "Adam, Ana;10;12;;9", "60:40",
+            { { 16, "10" }, { 17, "12" }, { 20, "11" }, { 21, "9" }, { 5, "" }, { 9, "" } } },
+        { "VS1-G Deu 1 (Xy).txt", 1, "A;B;C;D", "25;25;25;25", "Adam, Ana;4;8;;", "0:100",
+            { { 5, "" }, { 9, "" }, { 10, "6" } } },
+    };
+    for (const Case& c : cases) {
+        Imported i = open(c.file, { "Blank placeholder", "Adam, Ana" });
+        i.kurs.SchDat[1][1] = "";
+        i.rows = VorstufeTable::shownRows(i.kurs);
+        i.table = MemoryGradeTable(int(i.rows.size()), VorstufeTable::Cells);
+        VorstufeTable::fill(i.table, i.kurs, i.rows);
+        i.table.setText(0, 11, "07");
+        ScriptedDialogs d;
+        d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
+        const auto g = VorstufeImport::halbjahr(i.table, i.kurs, i.rows,
+            halfYearList(c.headings, c.percentages, { c.student, "Nobody, No;1;1;1;1" }), c.hj,
+            CourseMode::of(i.kurs));
+        ASSERT_TRUE(g) << c.file;
+        EXPECT_EQ(*g, c.gewicht) << c.file;
+        for (const auto& [cell, text] : c.cells)
+            EXPECT_EQ(i.table.text(0, cell), text) << c.file << " cell " << cell;
+        EXPECT_EQ(i.table.text(0, 11), "07") << "the half-year grade is not filled";
+        const int col = c.hj == 2 ? 18 : 7;
+        EXPECT_EQ(i.kurs.SchDat[2].value(col), i.table.text(0, col - 2)) << "the written test reaches the row's student";
+        EXPECT_EQ(i.kurs.SchDat[1].value(col), "") << "not the blank line before it";
+    }
+}
+
+TEST_F(RulesTest, VorstufeHalfYearImportRefusesWithoutChange)
+{
+    struct Case {
+        const char* percentages;
+        const char* answer; // "" : refused before the question
+        const char* message;
+    };
+    const std::vector<Case> cases { { "60;50;0;0", "", "mehr als 100" }, { "30;30;20;20", "Abbruch", "" } };
+    for (const Case& c : cases) {
+        Imported i = open("VS1-G Deu 1 (Xy).txt", { "Adam, Ana" });
+        ScriptedDialogs d;
+        if (*c.message)
+            d.message(c.message);
+        if (*c.answer)
+            d.message("Wollen Sie die Halbjahresnoten wirklich laden?", c.answer);
+        EXPECT_FALSE(VorstufeImport::halbjahr(i.table, i.kurs, i.rows,
+            halfYearList("K1(s);K2(s);T;M", c.percentages, { "Adam, Ana;10;12;5;9" }), 1,
+            CourseMode::of(i.kurs)));
+        for (int cell = 1; cell < VorstufeTable::Cells; ++cell)
+            EXPECT_EQ(i.table.text(0, cell), "") << cell;
+        EXPECT_EQ(i.table.unsavedMarks(), 0);
+    }
+    Imported i = open("VS1-G Deu 1 (Xy).txt", { "Adam, Ana" });
+    ScriptedDialogs d;
+    d.message("Liste kann nicht gelesen werden. Falsches Format.");
+    EXPECT_FALSE(VorstufeImport::halbjahr(i.table, i.kurs, i.rows, " \nA;B\n1;2\n", 1, CourseMode::of(i.kurs)));
+}
