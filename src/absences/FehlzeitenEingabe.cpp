@@ -11,7 +11,9 @@
 #include "app/MenuBar1.h"
 #include "app/WindowHelpers.h"
 #include "app/AutoButton.h"
+#include "app/FolderCheck.h"
 #include "controls/InfoWindow.h"
+#include "core/Kurs.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
@@ -19,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/EdgeLocks.h"
 #include "printing/Drucken.h"
+#include "reportgrades/NotenSEKI.h"
 #include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
 #include "platform/FormFont.h"
@@ -84,9 +87,7 @@ void FehlzeitenEingabe::connectHandlers()
     connect(ui.KursdatSpeichern, &AutoButton::Action, this, [this] { KursdatSpeichern_Action(); });
     connect(ui.AutoButton3, &AutoButton::Action, this, [this] { AutoButton3_Action(); });
     connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
-    // Not built in this program yet: the transfer to the SEK I report grades.
-    for (AutoButton* b : {ui.Speichern1})
-        b->setEnabled(false);
+    connect(ui.Speichern1, &AutoButton::Action, this, [this] { Speichern1_Action(); });
 }
 
 // ---- opening and filling ----------------------------------------------------------------------
@@ -254,6 +255,65 @@ void FehlzeitenEingabe::AutoButton3_Action()
 void FehlzeitenEingabe::AutoButton2_Action()
 {
     Drucken::Ausdruck([this](PageSurface& g) { Fehlzeiten(g); });
+}
+
+// ---- the totals into the SEK I report grades ---------------------------------------------------
+
+bool FehlzeitenEingabe::showsSameCourse(const Kurs& k) const
+{
+    if (k.KursNam != m_kursName || k.StufeKurz != m_stufeKurz || k.KGroesse != ui.Listb->rowCount())
+        return false;
+    for (int r = 0; r < ui.Listb->rowCount(); ++r) {
+        const int s = ui.Listb->RowTag(r).toInt();
+        if (s < 1 || s >= k.SchDat.size()
+            || k.SchDat[s].value(1).trimmed() != ui.Listb->Cell(r, 1).trimmed())
+            return false;
+    }
+    return true;
+}
+
+void FehlzeitenEingabe::Speichern1_Action()
+{
+    if (!FehlzSpeichern())
+        return; // the page keeps its entries; nothing is carried over
+    // The totals as stored now, not as they stood before the page's last clicks.
+    for (int r = 0; r < ui.Listb->rowCount(); ++r) {
+        const QString name = ui.Listb->Cell(r, 1);
+        if (!name.isEmpty() && !sharedRow(r))
+            SummenEintrag(r, name, m_kursName);
+    }
+    const int rows = ui.Listb->rowCount();
+    for (int r = 0; r < rows && r < int(KalenderDat::FehlzeitDaten.size()); ++r)
+        for (int i = 0; i < 3; ++i)
+            KalenderDat::FehlzeitDaten[r][1 + i] = ui.Listb->Cell(r, 38 + i);
+    if (!gm::PruefePfad(gm::PfadNoten))
+        return;
+
+    // The SEK I window takes the totals only when it shows, or would open with, this course.
+    const bool open = NotenSEKI::exists();
+    const bool same = open ? showsSameCourse(NotenSEKI::existing()->kurs())
+                           : gm::KGroesse > 0 && showsSameCourse(Kurs::fromGlobals());
+    if (!same) {
+        Dialogs::msgBox(open ? QStringLiteral("Das Fenster der Zeugnisnoten zeigt einen anderen "
+                                              "Kurs als \"%1\".")
+                                   .arg(m_kursName)
+                             : QStringLiteral("Geladen ist ein anderer Kurs als \"%1\".")
+                                   .arg(m_kursName),
+                        QStringLiteral("Die Fehlzeiten wurden nicht in die Zeugnisnoten "
+                                       "übertragen. Bitte dort den Kurs \"%1\" laden.")
+                            .arg(m_kursName));
+        return;
+    }
+    NotenSEKI* w = NotenSEKI::instance();
+    for (int r = 0; r < rows; ++r) {
+        if (ui.Listb->Cell(r, 1).isEmpty() || sharedRow(r))
+            continue; // nothing is stored under a name that stands twice
+        w->setAbsences(ui.Listb->RowTag(r).toInt(), m_hj,
+                       {ui.Listb->Cell(r, 38), ui.Listb->Cell(r, 39), ui.Listb->Cell(r, 40)});
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 // ---- timetable into a course list file ---------------------------------------------------------

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class PageSurface;
+struct Kurs;
 
 // Registers the window as "FehlzeitenEingabe" with the window registry.
 void registerWindow_FehlzeitenEingabe();
@@ -114,6 +115,7 @@ public:
     void info1_Action();
     void export_Action();
     void KursdatSpeichern_Action();
+    void Speichern1_Action(); // the totals into the SEK I report grades
     void AutoButton3_Action(); // the absence sheet in the preview
     void AutoButton2_Action(); // the absence sheet on the printer
     // The sheet of the window's course as the buttons draw it.
@@ -129,6 +131,7 @@ private:
     void connectHandlers();
     void setWidths();
     bool sharedRow(int row) const;
+    bool showsSameCourse(const Kurs& k) const; // the course of this window, same students
     // "Daten sichern" saves; true when the window may drop the page (saved or discarded).
     bool pageMayGo(bool closing);
 

@@ -177,6 +177,20 @@ QVector<int> NotenSEKI::rowTags() const
     return tags;
 }
 
+bool NotenSEKI::setAbsences(int studentRow, int halfYear, const std::array<QString, 3>& totals)
+{
+    const int first = halfYear == 2 ? 13 : 2;
+    for (int r = 0; r < ui.Listb->rowCount(); ++r) {
+        if (ui.Listb->studentRow(r) != studentRow)
+            continue;
+        for (int i = 0; i < 3; ++i)
+            ui.Listb->setText(r, first + i, totals[i]);
+        markUnsaved();
+        return true;
+    }
+    return false;
+}
+
 bool NotenSEKI::examCourse() const
 {
     return SekiTable::examColumns(m_kurs.Schulform, m_kurs.StufeKurz, m_kurs.Fachkurz);

@@ -127,6 +127,10 @@ public:
     void hideJahr(bool visible);
     void Groesse(bool bigger);
     void markUnsaved() { m_sicher = false; }
+    // Puts one student's absence totals (absent hours, unexcused hours, lateness) into the
+    // absence cells of the half-year (1: cells 2 to 4, 2: cells 13 to 15) of the row that
+    // shows student line `studentRow`, and marks the window unsaved. False when no row shows it.
+    bool setAbsences(int studentRow, int halfYear, const std::array<QString, 3>& totals);
 
     // Handlers.
     void Radio1_Action(int index);

@@ -5,9 +5,13 @@
 #include "app/AutoButton.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
+#include "printing/Druckeinstellung.h"
+#include "printing/Drucken.h"
+#include "reportgrades/NotenSEKI.h"
 #include "support/PictureButtons.h"
 #include "support/Shots.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -31,6 +35,8 @@ protected:
             d.allowAnyMessage();
             delete FehlzeitenEingabe::existing();
         }
+        delete NotenSEKI::existing();
+        Druckeinstellung::destroyInstance();
         AbsencesTest::TearDown();
     }
     static void course(const QStringList& names, const QString& plan, int sem)
@@ -212,6 +218,14 @@ TEST_F(AbsenceEntry, AFailingSaveKeepsThePageAndItsEntries)
     EXPECT_EQ(day(w, 1, 2), "4||");
     EXPECT_TRUE(stored().isEmpty());
     EXPECT_FALSE(w->sicher());
+    {
+        ScriptedDialogs d; // the transfer stops at the failed save
+        d.message("Datenbankfehler: voll");
+        w->ui.Speichern1->Action();
+    }
+    EXPECT_FALSE(NotenSEKI::exists());
+    EXPECT_EQ(KalenderDat::FehlzeitDaten[0][1], "");
+    EXPECT_EQ(day(w, 1, 2), "4||");
 
     // Closing: "Daten sichern" fails again, so the window stays open.
     {
@@ -369,4 +383,98 @@ TEST_F(AbsenceEntry, ClosingOneWindowLeavesTheOtherWriting)
     clickCell(w, 0, 2 + 3 * 2);
     QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
     EXPECT_EQ(stored().size(), 1);
+}
+
+TEST_F(AbsenceEntry, TheTransferFillsTheSekiAbsenceCellsOfEachStudentsHalfYear)
+{
+    struct Case {
+        int sem;
+        int first; // first absence cell of the half-year in the SEK I table
+        int other;
+    };
+    for (const Case c : {Case{1, 2, 13}, Case{2, 13, 2}}) {
+        SCOPED_TRACE(c.sem);
+        QDir().mkpath(path("SEK I"));
+        gm::PfadNoten = path("SEK I");
+        gm::SEKI = true;
+        Drucken::druckfenster = false;
+        course({"Berg, Anna", "", "Uhl, Max", "Wolf, Ida"}, "Di 1-4", c.sem);
+        for (int f = 4; f <= 6; ++f) {
+            gm::SchDat[3][f] = "9";      // Uhl, first half-year
+            gm::SchDat[3][f + 11] = "8"; // Uhl, second half-year
+            gm::SchDat[4][f + (c.sem == 2 ? 11 : 0)] = "5"; // Wolf: no absences now
+        }
+        FehlzeitenEingabe* w = openEntry();
+        const qsizetype before = stored().size();
+        clickCell(w, 0, 2 + 3 * 3); // Berg: 4, then 3
+        clickCell(w, 0, 2 + 3 * 3);
+        clickCell(w, 2, 2 + 3 * 4); // Uhl: 4 absent, 4 unexcused, late once
+        clickCell(w, 2, 3 + 3 * 4);
+        clickCell(w, 2, 4 + 3 * 5);
+        {
+            ScriptedDialogs d; // no question: the totals go over after the save
+            w->ui.Speichern1->Action();
+        }
+        EXPECT_TRUE(w->sicher());
+        EXPECT_EQ(stored().size() - before, 4);
+        EXPECT_EQ(totals(w, 2), "4|4|1"); // totals of the page just saved
+        EXPECT_EQ(KalenderDat::FehlzeitDaten[0][1], "3");
+        EXPECT_EQ(KalenderDat::FehlzeitDaten[1][1], "");
+        EXPECT_EQ((QStringList{KalenderDat::FehlzeitDaten[2][1], KalenderDat::FehlzeitDaten[2][2],
+                               KalenderDat::FehlzeitDaten[2][3]}),
+                  (QStringList{"4", "4", "1"}));
+
+        ASSERT_TRUE(NotenSEKI::exists());
+        NotenSEKI* s = NotenSEKI::existing();
+        EXPECT_TRUE(s->isVisible());
+        EXPECT_FALSE(s->sicher());
+        const SekiGrid* g = s->ui.Listb;
+        ASSERT_EQ(g->rowCount(), 3); // the blank line has no row there
+        auto cells = [g](int row, int first) {
+            return g->text(row, first) + "|" + g->text(row, first + 1) + "|" + g->text(row, first + 2);
+        };
+        EXPECT_EQ(g->text(1, 0), "Uhl, Max");
+        EXPECT_EQ(cells(0, c.first), "3||");
+        EXPECT_EQ(cells(1, c.first), "4|4|1");
+        EXPECT_EQ(cells(2, c.first), "||");
+        EXPECT_EQ(cells(1, c.other), c.sem == 1 ? "8|8|8" : "9|9|9");
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(AbsenceEntry, TheTransferLeavesOtherCoursesAndAMissingFolderAlone)
+{
+    gm::SEKI = true;
+    Drucken::druckfenster = false;
+    FehlzeitenEingabe* w = openEntry();
+    clickCell(w, 0, 2 + 3 * 2);
+    {
+        ScriptedDialogs d;
+        d.message("Der Pfad zu den Listen ist dem Programm nicht bekannt.");
+        w->ui.Speichern1->Action();
+    }
+    EXPECT_FALSE(NotenSEKI::exists());
+    EXPECT_EQ(stored().size(), 1);
+    EXPECT_EQ(KalenderDat::FehlzeitDaten[0][1], "4");
+
+    QDir().mkpath(path("SEK I"));
+    gm::PfadNoten = path("SEK I");
+    gm::KursNam = "Mathe 7b"; // another course was loaded meanwhile
+    {
+        ScriptedDialogs d;
+        d.message("Geladen ist ein anderer Kurs als \"Deutsch 7a\".");
+        w->ui.Speichern1->Action();
+    }
+    EXPECT_FALSE(NotenSEKI::exists());
+
+    NotenSEKI* s = NotenSEKI::instance(); // showing that other course
+    ASSERT_EQ(s->ui.Listb->rowCount(), 3);
+    {
+        ScriptedDialogs d;
+        d.message("Das Fenster der Zeugnisnoten zeigt einen anderen Kurs als \"Deutsch 7a\".");
+        w->ui.Speichern1->Action();
+    }
+    EXPECT_TRUE(s->sicher());
+    EXPECT_EQ(s->ui.Listb->text(0, 2), "");
 }
