@@ -145,6 +145,17 @@ bool ConfirmEnde()
         == QStringLiteral("Schließen");
 }
 
+bool mayClose(bool& sicher, const std::function<bool()>& save)
+{
+    if (sicher)
+        return true;
+    if (ConfirmEnde()) {
+        sicher = true;
+        return true;
+    }
+    return save();
+}
+
 bool ConfirmDelete1()
 {
     return Dialogs::ask(QStringLiteral("Soll die Textdatei mit dem selben Namen gelöscht werden?"),

@@ -186,13 +186,7 @@ void NoteArbeit::takeCourseHeader()
 
 bool NoteArbeit::saveCheck()
 {
-    if (m_sicher)
-        return true;
-    if (App::ConfirmEnde()) {
-        m_sicher = true;
-        return true;
-    }
-    return Sichern();
+    return App::mayClose(m_sicher, [this] { return Sichern(); });
 }
 
 bool NoteArbeit::askBeforeReplacing()

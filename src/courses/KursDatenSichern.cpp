@@ -211,13 +211,7 @@ void KursDaten::Ausgang11_Action() { close(); }
 
 bool KursDaten::confirmDiscard()
 {
-    if (m_sicher)
-        return true;
-    if (App::ConfirmEnde()) {
-        m_sicher = true;
-        return true;
-    }
-    return sichern();
+    return App::mayClose(m_sicher, [this] { return sichern(); });
 }
 
 void KursDaten::closeEvent(QCloseEvent* e)

@@ -214,17 +214,7 @@ void NotenPrufungenSEKI::Ausg_Action()
 void NotenPrufungenSEKI::closeEvent(QCloseEvent* e)
 {
     ui.Listb->commitEdit();
-    if (m_sicher) {
-        e->accept();
-        return;
-    }
-    if (App::ConfirmEnde()) {
-        m_sicher = true;
-        e->accept();
-        return;
-    }
-    // "Daten sichern": the window closes only when the list was written
-    if (Sichern())
+    if (App::mayClose(m_sicher, [this] { return Sichern(); }))
         e->accept();
     else
         e->ignore();

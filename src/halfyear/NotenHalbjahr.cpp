@@ -182,13 +182,7 @@ void NotenHalbjahr::setMode(const QString& stufeKurz)
 
 bool NotenHalbjahr::saveCheck()
 {
-    if (m_sicher)
-        return true;
-    if (App::ConfirmEnde()) {
-        m_sicher = true;
-        return true;
-    }
-    return Sichern();
+    return App::mayClose(m_sicher, [this] { return Sichern(); });
 }
 
 void NotenHalbjahr::closeEvent(QCloseEvent* e)

@@ -137,14 +137,7 @@ void NotenSEKI::Import_Action()
 bool NotenSEKI::saveCheck()
 {
     ui.Listb->commitEdit();
-    if (m_sicher)
-        return true;
-    if (App::ConfirmEnde()) {
-        m_sicher = true;
-        return true;
-    }
-    // "Daten sichern": the window goes only when the save went through.
-    return Sichern();
+    return App::mayClose(m_sicher, [this] { return Sichern(); });
 }
 
 void NotenSEKI::closeEvent(QCloseEvent* e)

@@ -181,13 +181,7 @@ void NotenStudienst::Import_Action()
 
 bool NotenStudienst::saveCheck()
 {
-    if (m_sicher)
-        return true;
-    if (App::ConfirmEnde()) {
-        m_sicher = true;
-        return true;
-    }
-    return Sichern();
+    return App::mayClose(m_sicher, [this] { return Sichern(); });
 }
 
 void NotenStudienst::Ausgang1_Action()
