@@ -3,6 +3,9 @@
 #include "reportgrades/StudienstDaten.h"
 
 #include "core/ZensurenDat.h"
+#include "core/globalsModule.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +116,60 @@ TEST(StudienstDaten, ClipboardTextHasFourteenFieldsAndNoTrailingLineEnd)
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[1], "Adam, Eva;S1 (Ab);x3;10;2;1;12;11;;;12;13;12;1");
     EXPECT_EQ(lines[2].split(';').size(), 14);
+}
+
+TEST(StudienstDaten, ClipboardFieldsCarryNoSeparatorOrLineEnd)
+{
+    // Where a ";" or a line end stands: header field, name cell, student table cell.
+    struct Case {
+        const char* where;
+        std::function<void(Kurs&, MemoryGradeTable&)> put;
+    };
+    const Case cases[] = {
+        { "topic", [](Kurs& k, MemoryGradeTable&) { k.Thema = "Zellen;\nGene"; } },
+        { "teacher", [](Kurs& k, MemoryGradeTable&) { k.LehrerNam = "Frau\r\nX"; } },
+        { "school", [](Kurs& k, MemoryGradeTable&) { k.schulekurz = "H;H\r"; } },
+        { "name cell", [](Kurs&, MemoryGradeTable& t) { t.setText(0, 0, "Adam;\nEva"); } },
+        { "class", [](Kurs& k, MemoryGradeTable&) { k.SchDat[1][2] = "S1\r(Ab);"; } },
+        { "column 3", [](Kurs& k, MemoryGradeTable&) { k.SchDat[3][3] = "\n;y3"; } },
+        { "grade cell", [](Kurs&, MemoryGradeTable& t) { t.setText(1, 11, "1\n;4"); } },
+    };
+    for (const Case& c : cases) {
+        Kurs k = course(0);
+        const QVector<int> rows = StudienstDaten::shownRows(k);
+        MemoryGradeTable t(2, 12);
+        StudienstDaten::fill(k, rows, t);
+        c.put(k, t);
+        StudienstDaten::copyBack(k, t, rows);
+        const QString text = StudienstDaten::clipText(k, t, rows, "\n");
+        EXPECT_FALSE(text.contains('\r')) << c.where;
+        const QStringList lines = text.split('\n');
+        ASSERT_EQ(lines.size(), 3) << c.where;
+        EXPECT_EQ(lines[0].count(';'), 18) << c.where;
+        EXPECT_EQ(lines[1].count(';'), 13) << c.where;
+        EXPECT_EQ(lines[2].count(';'), 13) << c.where;
+    }
+}
+
+TEST(StudienstDaten, HeaderOnlyListOnTheClipboardIsTheHeaderAndOneLineEnd)
+{
+    // A course list of one header line, as the grade tables' fuzz target met it.
+    namespace g = globalsModule;
+    g::resetAllForTests();
+    ASSERT_TRUE(g::LeseKurslisteText(
+        "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;30:70;;40:60;;;Zellen;60;-1themati"
+        "k 3;Herr Xyz;4;Mo 1/2,Do 1;3;25:25:50;30:70;40:60;50:50;Ann;S1;;4;0;;9;nb;*3;A;;10;;2\n",
+        "S1-K Bio 2 (Xy).txt"));
+    const Kurs k = Kurs::fromGlobals();
+    g::resetAllForTests();
+    const QVector<int> rows = StudienstDaten::shownRows(k);
+    EXPECT_TRUE(rows.isEmpty());
+    MemoryGradeTable t(0, 12);
+    StudienstDaten::fill(k, rows, t);
+    const QString text = StudienstDaten::clipText(k, t, rows, "\n");
+    EXPECT_EQ(text, StudienstDaten::kopfzeile(k) + "\n");
+    EXPECT_EQ(text.count('\n'), 1);
+    EXPECT_EQ(text.count(';'), 18);
 }
 
 TEST(StudienstDaten, TestListNamesMatchRows)
