@@ -55,13 +55,15 @@ int main(int argc, char** argv)
         Drucken::renderPreview(routine, f);
     const double program = t.nsecsElapsed() / 1e6 / runs;
 
+    // The pictures are made once, as the preview draws on the memory of its pictures before:
+    // each run only clears them, so neither side waits for fresh memory from the system.
+    QVector<QImage> images;
+    for (int p = 0; p < pages; ++p)
+        images.push_back(QImage(size, QImage::Format_ARGB32_Premultiplied));
     t.restart();
     for (int i = 0; i < runs; ++i) {
-        QVector<QImage> images;
-        for (int p = 0; p < pages; ++p) {
-            images.push_back(QImage(size, QImage::Format_ARGB32_Premultiplied));
-            images.back().fill(Qt::white);
-        }
+        for (QImage& image : images)
+            image.fill(Qt::white);
         for (int p = 0; p < pages; ++p) {
             QPainter painter(&images[p]);
             for (const auto& op : rec.ops) {

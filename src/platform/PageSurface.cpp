@@ -126,23 +126,51 @@ void PainterSurface::rebind(QPainter* painter, QPaintDevice* device)
     m_dev = device;
 }
 
-static QFont makeFont(const PageSurface& s, QPaintDevice* dev)
+static QFont makeFont(const QString& name, double size, bool bold, bool italic, bool underline,
+                      int dpi)
 {
-    QFont f(MapFontName(s.TextFont));
+    QFont f(MapFontName(name));
     // point size chosen so that one page unit of text size is one device pixel before scaling
-    double dpi = dev ? dev->logicalDpiY() : 72.0;
-    f.setPointSizeF(std::max(0.5, s.TextSize * 72.0 / dpi));
-    f.setBold(s.Bold);
-    f.setItalic(s.Italic);
-    f.setUnderline(s.Underline);
+    f.setPointSizeF(std::max(0.5, size * 72.0 / dpi));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
     return f;
+}
+
+size_t qHash(const PainterSurface::FontKey& k, size_t seed)
+{
+    return qHashMulti(seed, k.name, k.size, k.bold, k.italic, k.underline, k.dpi);
+}
+
+PainterSurface::FontEntry& PainterSurface::currentFont()
+{
+    const int dpi = m_dev ? m_dev->logicalDpiY() : 0; // 0: no device, metrics at the default
+    if (m_last && m_lastKey.size == TextSize && m_lastKey.bold == Bold
+        && m_lastKey.italic == Italic && m_lastKey.underline == Underline && m_lastKey.dpi == dpi
+        && m_lastKey.name == TextFont)
+        return *m_last;
+    FontKey key{TextFont, TextSize, Bold, Italic, Underline, dpi};
+    auto& slot = m_fonts[key];
+    if (!slot) {
+        // Printouts use a handful of fonts; a surface that meets very many starts over.
+        if (m_fonts.size() > 256) {
+            m_last = nullptr;
+            m_fonts.clear();
+            return currentFont();
+        }
+        QFont f = makeFont(TextFont, TextSize, Bold, Italic, Underline, dpi > 0 ? dpi : 72);
+        slot = std::make_shared<FontEntry>(FontEntry{f, QFontMetricsF(f, m_dev), {}});
+    }
+    m_lastKey = key;
+    m_last = slot.get();
+    return *m_last;
 }
 
 bool PainterSurface::applyState(bool fill)
 {
     if (!m_p && !reopen())
         return false;
-    m_p->setFont(makeFont(*this, m_dev));
     QPen pen(ForeColor);
     pen.setWidthF(std::max(PenWidth, PenHeight));
     pen.setCapStyle(Qt::SquareCap);
@@ -154,16 +182,28 @@ bool PainterSurface::applyState(bool fill)
 
 double PainterSurface::StringWidth(const QString& text)
 {
-    return QFontMetricsF(makeFont(*this, m_dev), m_dev).horizontalAdvance(text);
+    FontEntry& f = currentFont();
+    const auto it = f.widths.constFind(text);
+    if (it != f.widths.constEnd())
+        return *it;
+    if (f.widths.size() > 20000)
+        f.widths.clear();
+    const double w = f.metrics.horizontalAdvance(text);
+    f.widths.insert(text, w);
+    return w;
 }
 
-double PainterSurface::TextAscent() { return QFontMetricsF(makeFont(*this, m_dev), m_dev).ascent(); }
-double PainterSurface::TextHeight() { return QFontMetricsF(makeFont(*this, m_dev), m_dev).height(); }
+double PainterSurface::TextAscent() { return currentFont().metrics.ascent(); }
+double PainterSurface::TextHeight() { return currentFont().metrics.height(); }
 
 void PainterSurface::drawLine1(const QString& line, double x, double y, double scaleX)
 {
     if (!applyState(false))
         return;
+    // a painter keeps its font's glyph engine only while the font is not set again
+    const QFont& font = currentFont().font;
+    if (!(m_p->font() == font))
+        m_p->setFont(font);
     m_p->setPen(ForeColor);
     if (scaleX != 1.0) {
         m_p->save();

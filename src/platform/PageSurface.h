@@ -3,6 +3,9 @@
 // text is drawn with its baseline at y. Drawing state is set through the public fields before
 // each call, as on the classic Graphics object.
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -88,7 +91,7 @@ public:
 
 protected:
     void drawLine1(const QString& line, double x, double y, double scaleX) override;
-    // false when there is nothing to draw on (the job ended)
+    // Pen and brush of the drawing state; false when there is nothing to draw on (the job ended).
     bool applyState(bool fill);
     // Called when drawing finds no painter; true when one was set up again.
     virtual bool reopen() { return false; }
@@ -97,6 +100,27 @@ protected:
     QPaintDevice* m_dev;
     double m_scale;
     double m_w, m_h;
+
+private:
+    // A font of the text state on this device, made once: its metrics and the widths of the
+    // texts measured with it.
+    struct FontKey {
+        QString name;
+        double size = 0;
+        bool bold = false, italic = false, underline = false;
+        int dpi = 0;
+        bool operator==(const FontKey&) const = default;
+    };
+    friend size_t qHash(const FontKey& k, size_t seed);
+    struct FontEntry {
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, double> widths;
+    };
+    FontEntry& currentFont();
+    QHash<FontKey, std::shared_ptr<FontEntry>> m_fonts;
+    FontKey m_lastKey;
+    FontEntry* m_last = nullptr;
 };
 
 // Page pictures (the preview): each page a white QImage of (width x height) * factor pixels.

@@ -20,6 +20,9 @@ PagePictureSurface::PagePictureSurface(int pageWidth, int pageHeight, double f)
     : PainterSurface(nullptr, nullptr, 1.0, int(pageWidth * f), int(pageHeight * f)),
       m_pw(pageWidth), m_ph(pageHeight), m_f(f)
 {
+    for (QImage& img : p)
+        if (!img.isNull())
+            m_spare.push_back(std::move(img));
     // a fresh page list: exactly page 0 and one empty element
     Seitenzahl = 1;
     p = QVector<QImage>(2);
@@ -34,7 +37,17 @@ PagePictureSurface::~PagePictureSurface()
 
 void PagePictureSurface::begin()
 {
-    m_img = QImage(int(m_pw * m_f), int(m_ph * m_f), QImage::Format_RGB32);
+    const QSize size(int(m_pw * m_f), int(m_ph * m_f));
+    m_img = QImage();
+    while (!m_spare.empty() && m_img.isNull()) {
+        QImage img = std::move(m_spare.back());
+        m_spare.pop_back();
+        if (img.isDetached() && img.size() == size && img.format() == QImage::Format_RGB32
+            && img.devicePixelRatio() == 1.0)
+            m_img = std::move(img);
+    }
+    if (m_img.isNull())
+        m_img = QImage(size, QImage::Format_RGB32);
     m_img.fill(Qt::white);
     // 72 dpi, so a text size is a size in pixels
     m_img.setDotsPerMeterX(2835);
@@ -54,6 +67,7 @@ void PagePictureSurface::finish()
     rebind(nullptr, nullptr);
     if (bild >= 0 && bild < p.size())
         p[bild] = m_img;
+    m_img = QImage();
 }
 
 void PagePictureSurface::NextPage()

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <memory>
+#include <vector>
 
 class QPrinter;
 
@@ -28,6 +29,9 @@ private:
     double m_f;
     QImage m_img;
     std::unique_ptr<QPainter> m_painter;
+    // Pictures of the rendering before that nobody else holds: their memory is drawn on
+    // again, which spares the system handing out fresh pages for every picture.
+    std::vector<QImage> m_spare;
 };
 
 // A print job on a QPrinter, drawn through the platform's PrinterSurface. The job begins with
