@@ -5,6 +5,7 @@
 #include "platform/ProgramFolder.h"
 #include "reportgrades/NotenSEKI.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTableWidget>
@@ -37,6 +38,15 @@ void makeCourse()
     }
 }
 
+// Handles the events a fill caused and those they post in turn (a view lays out its new rows on
+// a zero timer and paints after that), so each side pays for its own painting and none of it
+// is left for the other side's turn.
+void settle()
+{
+    for (int i = 0; i < 50 && QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents); ++i) {
+    }
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -57,7 +67,7 @@ int main(int argc, char** argv)
     t.start();
     NotenSEKI* w = NotenSEKI::instance();
     w->show();
-    app.processEvents();
+    settle();
     const double open = double(t.nsecsElapsed()) / 1e6;
 
     // The two fills take turns, so a busy machine slows both alike.
@@ -66,11 +76,12 @@ int main(int argc, char** argv)
     QTableWidget table;
     table.resize(w->ui.Listb->size());
     table.show();
+    settle();
     for (int r = 0; r < runs; ++r) {
         t.restart();
         w->fillTable();
         fillOnly.push_back(double(t.nsecsElapsed()) / 1e6);
-        app.processEvents();
+        settle();
         fill.push_back(double(t.nsecsElapsed()) / 1e6);
 
         t.restart();
@@ -84,7 +95,7 @@ int main(int argc, char** argv)
                 table.setItem(row, c, new QTableWidgetItem(gm::SchDat[i][c < 12 ? c + 2 : c + 3]));
         }
         bareOnly.push_back(double(t.nsecsElapsed()) / 1e6);
-        app.processEvents();
+        settle();
         bare.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     // Where the time goes: repainting the filled grid alone, the bare table alone.

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QTextLayout>
 
 SekiGrid::SekiGrid(QWidget* parent) : Grid(parent)
 {
@@ -176,47 +177,86 @@ bool SekiGrid::CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r
     const auto colour = SekiTable::backgroundOf(row, col, selected);
     if (colour)
         p.fillRect(r, *colour);
-    p.setPen(colour ? *colour : QColor(Qt::black));
-    p.drawRect(r.adjusted(1, 1, -1, -1));
+    // An opaque fill already holds its own outline: only the black frame is drawn.
+    if (!colour || colour->alpha() != 255 || p.testRenderHint(QPainter::Antialiasing)) {
+        p.setPen(colour ? *colour : QColor(Qt::black));
+        p.drawRect(r.adjusted(1, 1, -1, -1));
+    }
     return true;
+}
+
+SekiGrid::Face& SekiGrid::faceOf(quint8 marks, int dpi)
+{
+    Face& f = m_faces[marks & 3];
+    if (f.dpi != dpi || !(f.base == font())) {
+        f.base = font();
+        f.font = f.base;
+        f.font.setBold(marks & 1);
+        f.font.setItalic(marks & 2);
+        f.dpi = dpi;
+        f.widths.clear();
+    }
+    return f;
 }
 
 bool SekiGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
 {
+    const quint8 marks = row >= 0 && row < m_rows.size() && col >= 0 && col < SekiTable::Cells
+        ? quint8(m_rows[row].marks[col] & 3)
+        : quint8(0);
+    const bool isBold = marks & 1, isItalic = marks & 2;
     QColor ink(Qt::black);
     const bool levelCell = col == SekiTable::LevelCell1 || col == SekiTable::LevelCell2;
-    if (levelCell && bold(row, col)) {
+    if (levelCell && isBold) {
         p.fillRect(r, Qt::white);
         p.drawPixmap(r.topLeft() + QPoint(6, 6), _x_Kugelblau11());
         ink = Qt::white;
-    } else if (bold(row, col)) {
+    } else if (isBold) {
         ink = QColor(255, 0, 0);
-    } else if (italic(row, col)) {
+    } else if (isItalic) {
         ink = QColor(0, 117, 58);
     }
     const QString t = Cell(row, col);
     if (t.isEmpty())
         return true;
-    if (bold(row, col) || italic(row, col)) {
-        QFont f = font();
-        f.setBold(bold(row, col));
-        f.setItalic(italic(row, col));
-        p.setFont(f);
-    } else {
-        p.setFont(font());
-    }
+    Face& face = faceOf(marks, p.device() ? p.device()->logicalDpiY() : 0);
+    // The painter keeps its font's glyph engine while the font is not set again.
+    if (!(p.font() == face.font))
+        p.setFont(face.font);
     p.setPen(ink);
     const QRect tr = r.adjusted(3, 0, -3, 0);
     const QFontMetrics fm = p.fontMetrics();
     // Most grades fit: only a text wider than its cell is cut with an ellipsis. The text is
-    // placed by hand on its baseline, which spares a text layout per cell.
-    int w = fm.horizontalAdvance(t);
-    const QString shown = w > tr.width() ? fm.elidedText(t, Qt::ElideRight, tr.width()) : t;
-    if (w > tr.width())
+    // placed by hand on its baseline, which spares a text layout per cell. The grades repeat,
+    // so their widths are measured once per font.
+    auto known = face.widths.constFind(t);
+    if (known == face.widths.constEnd()) {
+        if (face.widths.size() > 4096)
+            face.widths.clear();
+        Face::Shaped shaped;
+        shaped.width = fm.horizontalAdvance(t);
+        QTextLayout layout(t, face.font, p.device());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        shaped.runs = line.glyphRuns();
+        shaped.ascent = line.ascent();
+        known = face.widths.insert(t, shaped);
+    }
+    int w = known->width;
+    const bool fits = w <= tr.width();
+    const QString shown = fits ? t : fm.elidedText(t, Qt::ElideRight, tr.width());
+    if (!fits)
         w = fm.horizontalAdvance(shown);
     const int x = cellAlignment(row, col) == AlignCenter ? tr.x() + (tr.width() - w) / 2 : tr.x();
     const int y = tr.y() + (tr.height() + fm.ascent() - fm.descent()) / 2;
-    p.drawText(QPoint(x, y), shown);
+    if (fits) {
+        for (const QGlyphRun& run : known->runs)
+            p.drawGlyphRun(QPointF(x, y - known->ascent), run);
+    } else {
+        p.drawText(QPoint(x, y), shown);
+    }
     return true;
 }
 

@@ -7,6 +7,10 @@
 
 #include "platform/Grid.h"
 
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+
 #include <array>
 #include <functional>
 
@@ -65,6 +69,19 @@ private:
         std::array<QString, SekiTable::Cells> hidden; // cells beyond the shown columns
     };
     QVector<RowExtra> m_rows;
+    // The text fonts by marks (plain, bold, italic, both) and the widths of the texts drawn.
+    struct Face {
+        QFont base, font;
+        int dpi = -1;
+        struct Shaped {
+            int width = 0;
+            QList<QGlyphRun> runs;
+            qreal ascent = 0;
+        };
+        QHash<QString, Shaped> widths;
+    };
+    Face& faceOf(quint8 marks, int dpi);
+    std::array<Face, 4> m_faces;
     double m_size = 12;
     int m_editRow = -1, m_editCol = -1;
 };
