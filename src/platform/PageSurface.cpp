@@ -5,6 +5,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <QPaintEngine>
+#include <QTextLayout>
 
 namespace {
 // The first of the families that is installed, else the fallback; looked up once per run (a
@@ -143,6 +145,18 @@ size_t qHash(const PainterSurface::FontKey& k, size_t seed)
     return qHashMulti(seed, k.name, k.size, k.bold, k.italic, k.underline, k.dpi);
 }
 
+QHash<PainterSurface::FontKey, std::shared_ptr<PainterSurface::FontEntry>>& PainterSurface::fontStore()
+{
+    static QHash<FontKey, std::shared_ptr<FontEntry>> store;
+    return store;
+}
+
+namespace {
+// Bounds of the font store: printouts use a handful of fonts and repeat most of their texts.
+constexpr qsizetype MaxFonts = 32;
+constexpr qsizetype MaxTexts = 2000; // per font, measured and shaped each
+} // namespace
+
 PainterSurface::FontEntry& PainterSurface::currentFont()
 {
     const int dpi = m_dev ? m_dev->logicalDpiY() : 0; // 0: no device, metrics at the default
@@ -151,19 +165,16 @@ PainterSurface::FontEntry& PainterSurface::currentFont()
         && m_lastKey.name == TextFont)
         return *m_last;
     FontKey key{TextFont, TextSize, Bold, Italic, Underline, dpi};
-    auto& slot = m_fonts[key];
-    if (!slot) {
-        // Printouts use a handful of fonts; a surface that meets very many starts over.
-        if (m_fonts.size() > 256) {
-            m_last = nullptr;
-            m_fonts.clear();
-            return currentFont();
-        }
+    auto& store = fontStore();
+    auto it = store.find(key);
+    if (it == store.end()) {
+        if (store.size() >= MaxFonts)
+            store.clear();
         QFont f = makeFont(TextFont, TextSize, Bold, Italic, Underline, dpi > 0 ? dpi : 72);
-        slot = std::make_shared<FontEntry>(FontEntry{f, QFontMetricsF(f, m_dev), {}});
+        it = store.insert(key, std::make_shared<FontEntry>(FontEntry{f, QFontMetricsF(f, m_dev), {}, {}}));
     }
     m_lastKey = key;
-    m_last = slot.get();
+    m_last = *it;
     return *m_last;
 }
 
@@ -186,7 +197,7 @@ double PainterSurface::StringWidth(const QString& text)
     const auto it = f.widths.constFind(text);
     if (it != f.widths.constEnd())
         return *it;
-    if (f.widths.size() > 20000)
+    if (f.widths.size() >= MaxTexts)
         f.widths.clear();
     const double w = f.metrics.horizontalAdvance(text);
     f.widths.insert(text, w);
@@ -201,10 +212,30 @@ void PainterSurface::drawLine1(const QString& line, double x, double y, double s
     if (!applyState(false))
         return;
     // a painter keeps its font's glyph engine only while the font is not set again
-    const QFont& font = currentFont().font;
+    FontEntry& entry = currentFont();
+    const QFont& font = entry.font;
     if (!(m_p->font() == font))
         m_p->setFont(font);
     m_p->setPen(ForeColor);
+    // On page pictures a line is shaped once and its glyphs drawn where drawText puts them; a
+    // printer keeps drawText, which also hands the characters to the document.
+    const QPaintEngine* engine = m_p->paintEngine();
+    if (scaleX == 1.0 && !Underline && engine && engine->type() == QPaintEngine::Raster) {
+        auto it = entry.shaped.constFind(line);
+        if (it == entry.shaped.constEnd()) {
+            if (entry.shaped.size() >= MaxTexts)
+                entry.shaped.clear();
+            QTextLayout layout(line, font, m_dev);
+            layout.beginLayout();
+            QTextLine l = layout.createLine();
+            l.setLineWidth(1e6);
+            layout.endLayout();
+            it = entry.shaped.insert(line, Shaped{l.glyphRuns(), l.ascent()});
+        }
+        for (const QGlyphRun& run : it->runs)
+            m_p->drawGlyphRun(QPointF(x, y - it->ascent), run);
+        return;
+    }
     if (scaleX != 1.0) {
         m_p->save();
         m_p->translate(x, y);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -102,8 +103,8 @@ protected:
     double m_w, m_h;
 
 private:
-    // A font of the text state on this device, made once: its metrics and the widths of the
-    // texts measured with it.
+    // A font of the text state at a device resolution, made once: its metrics and the widths
+    // of the texts measured with it.
     struct FontKey {
         QString name;
         double size = 0;
@@ -112,15 +113,21 @@ private:
         bool operator==(const FontKey&) const = default;
     };
     friend size_t qHash(const FontKey& k, size_t seed);
+    struct Shaped {
+        QList<QGlyphRun> runs;
+        qreal ascent = 0;
+    };
     struct FontEntry {
         QFont font;
         QFontMetricsF metrics;
         QHash<QString, double> widths;
+        QHash<QString, Shaped> shaped; // lines drawn on page pictures, shaped once
     };
+    // One store for every surface, so a page drawn again finds its fonts and texts.
+    static QHash<FontKey, std::shared_ptr<FontEntry>>& fontStore();
     FontEntry& currentFont();
-    QHash<FontKey, std::shared_ptr<FontEntry>> m_fonts;
     FontKey m_lastKey;
-    FontEntry* m_last = nullptr;
+    std::shared_ptr<FontEntry> m_last; // stays while the store lets go of it
 };
 
 // Page pictures (the preview): each page a white QImage of (width x height) * factor pixels.
