@@ -63,7 +63,14 @@ void begin()
         qputenv("QT_LOGGING_RULES", "*.warning=false");
         g_state = new State;
         g_state->app = std::make_unique<QApplication>(g_argc, g_argv);
-        g_state->dir = std::make_unique<QTemporaryDir>();
+        // Readers write and remove files for every input: in memory (/dev/shm) that costs far
+        // less than on a disk's journal.
+        const QFileInfo shm(QStringLiteral("/dev/shm"));
+        g_state->dir = shm.isDir() && shm.isWritable()
+            ? std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/zel_fuzz-XXXXXX"))
+            : std::make_unique<QTemporaryDir>();
+        if (!g_state->dir->isValid())
+            g_state->dir = std::make_unique<QTemporaryDir>();
         if (!g_state->dir->isValid()) {
             std::fprintf(stderr, "fuzz: no temporary folder\n");
             std::abort();

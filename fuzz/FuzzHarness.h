@@ -10,7 +10,8 @@
 
 namespace fuzz {
 
-// Sets everything up on the first call; later calls only clear the message transcript.
+// Sets everything up on the first call (the program folder goes to /dev/shm when there is
+// one); later calls only clear the message transcript.
 // Call at the start of every input.
 void begin();
 
