@@ -162,7 +162,7 @@ void NoteArbeitUi::setupUi(QWidget* form)
     const QString boxRed = rgb(145, 4, 1);
 
     // ---- results table ----
-    ListBox1 = new ErgebnisTabelle(form);
+    ListBox1 = new GradeGrid(form);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     place(ListBox1, 12, 63, 822, 522);
     ListBox1->setColumnCount(NoteArbeit::Columns);

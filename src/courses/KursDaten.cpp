@@ -1,7 +1,6 @@
 // The course editor: opening and filling, menus, key navigation, resizing, photos.
 #include "courses/KursDaten.h"
 
-#include "controls/KursFotos.h"
 #include "courses/KursKern.h"
 #include "courses/KursListe.h"
 #include "controls/PhotoWell.h"
@@ -416,23 +415,10 @@ void KursDaten::showRowPhoto(int row)
 
 void KursDaten::SchBild_DropObject(const QString& path, const QImage& image)
 {
-    if (!path.isEmpty())
-        ui.SchBild->setPicture(KursFotos::thumbnail(QImage(path)));
-    else if (!image.isNull())
-        ui.SchBild->setPicture(KursFotos::thumbnail(image));
+    ui.SchBild->takeDrop(path, image);
 }
 
 void KursDaten::PushButton2_Action()
 {
-    if (ui.SchBild->isEmpty())
-        return;
-    const QString key = ui.name->text();
-    if (key.size() < 2) {
-        Dialogs::msgBox(QString::fromUtf8(
-            "Bitte klicken Sie zuerst den Namen des Schülers an, dessen Bild gespeichert werden soll."));
-        return;
-    }
-    const QString err = KursFotos::save(key, ui.SchBild->picture());
-    if (!err.isEmpty())
-        Dialogs::msgBox("Das Bild konnte nicht gespeichert werden.", err);
+    ui.SchBild->saveAsPhoto(ui.name->text());
 }

@@ -53,14 +53,7 @@ NotenPrufungenSEKI::NotenPrufungenSEKI()
     MenuBar1::instance().attach(this);
     resize(NotenPrufungenSEKIUi::Width, form->y() + NotenPrufungenSEKIUi::Height);
 
-    ExamGrid* g = ui.Listb;
-    g->onCellClick = [this](int r, int c) { return Listb_CellClick(r, c); };
-    g->onCellKey = [this](int r, int c, int key) { return Listb_CellKeyDown(r, c, key); };
-    g->onTextChange = [this](int r, int c) { Listb_CellTextChange(r, c); };
-    g->onLostFocus = [this](int r, int c) { Listb_CellLostFocus(r, c); };
-    g->onBackground = [this](QPainter& p, int r, int c, const QRect& rc) {
-        return Listb_CellBackgroundPaint(p, r, c, rc);
-    };
+    ui.Listb->handTo(this);
     connect(ui.Ausg, &AutoButton::Action, this, [this] { Ausg_Action(); });
     connect(ui.BerechneG, &QPushButton::clicked, this, [this] { BerechneG_Action(); });
     connect(ui.AutoButton1, &AutoButton::Action, this, [this] { AutoButton1_Action(); });
@@ -385,34 +378,11 @@ void NotenPrufungenSEKI::openTopic(int row)
 
 bool NotenPrufungenSEKI::Listb_CellKeyDown(int row, int col, int key)
 {
-    ExamGrid* g = ui.Listb;
-    const int rows = g->RowCount();
-    if (rows == 0)
+    const ExamGrid::Target to = ui.Listb->keyTarget(row, col, key, m_shownColumns);
+    if (!to.moves())
         return false;
-    int r = row, c = col;
-    switch (key) {
-    case Qt::Key_Down:
-        r = row + 1 >= rows ? 0 : row + 1;
-        break;
-    case Qt::Key_Up:
-        r = row == 0 ? rows - 1 : row - 1;
-        break;
-    case Qt::Key_Left:
-        if (col <= 1)
-            return false;
-        c = col - 1;
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Tab:
-        if (col >= m_shownColumns - 1)
-            return false;
-        c = col + 1;
-        break;
-    default:
-        return false;
-    }
     // the editor moves; the key is done with it
-    g->EditCell(r, c);
+    ui.Listb->EditCell(to.row, to.col);
     return true;
 }
 
@@ -450,12 +420,6 @@ void NotenPrufungenSEKI::Listb_CellLostFocus(int row, int col)
 
 bool NotenPrufungenSEKI::Listb_CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
 {
-    const bool selected = ui.Listb->ListIndex() == row;
-    QColor last = p.pen().color();
-    if (!selected) {
-        last = row % 2 == 0 ? QColor(229, 252, 255) : QColor(Qt::white);
-        p.fillRect(QRect(r.x() + 1, r.y() + 1, r.width() - 2, r.height() - 2), last);
-    }
     QColor colour;
     switch (col) {
     case 1:
@@ -484,11 +448,6 @@ bool NotenPrufungenSEKI::Listb_CellBackgroundPaint(QPainter& p, int row, int col
     default:
         break;
     }
-    if (colour.isValid()) {
-        p.fillRect(r, colour);
-        last = colour;
-    }
-    p.setPen(last);
-    p.drawRect(QRect(r.x() + 1, r.y() + 1, r.width(), r.height()));
+    ui.Listb->paintBackground(p, row, r, colour);
     return true;
 }

@@ -159,7 +159,7 @@ void NotenHalbjahrUi::setupUi(QWidget* form)
     };
 
     // ---- first step ----
-    ListBox1 = new HalbjahrTabelle(form);
+    ListBox1 = new GradeGrid(form);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     place(ListBox1, 20, 72, 822, 522);
     ListBox1->setColumnCount(NotenHalbjahr::Columns);
