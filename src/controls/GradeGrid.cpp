@@ -11,7 +11,10 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 
-GradeGrid::GradeGrid(QWidget* parent) : Grid(parent) {}
+GradeGrid::GradeGrid(QWidget* parent)
+    : Grid(parent)
+{
+}
 
 // ---- events to the window -------------------------------------------------------------------
 
@@ -23,7 +26,8 @@ bool GradeGrid::CellBackgroundPaint(QPainter& p, int row, int col, const QRect& 
 
 bool GradeGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
 {
-    return owner ? owner->ListBox1_CellTextPaint(p, row, col, r) : Grid::CellTextPaint(p, row, col, r);
+    return owner ? owner->ListBox1_CellTextPaint(p, row, col, r)
+                 : Grid::CellTextPaint(p, row, col, r);
 }
 
 bool GradeGrid::KeyDown(QKeyEvent* e)
@@ -66,8 +70,8 @@ bool GradeGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
     const bool started = Grid::edit(index, trigger, event);
     // A cell's text goes into a ";"-separated line.
     if (QLineEdit* ed = ActiveEditor(); ed && !ed->validator())
-        ed->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[^;\\r\\n]*")), ed));
+        ed->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;\\r\\n]*")), ed));
     return started;
 }
 
@@ -94,8 +98,8 @@ void GradeGrid::keepNameUnedited(int row, int column)
         setCellType(row, 0, Grid::TypeNormal);
 }
 
-int GradeGrid::moveEdit(int row, int column, int key, int lastColumn,
-                        const std::function<bool(int column)>& inUse)
+int GradeGrid::moveEdit(
+    int row, int column, int key, int lastColumn, const std::function<bool(int column)>& inUse)
 {
     const int n = RowCount();
     int toRow = -1, toCol = -1;
@@ -142,20 +146,20 @@ int GradeGrid::rowAfterKey(int key) const
     return -1;
 }
 
-void GradeGrid::paintStripes(QPainter& g, int row, const QRect& r, const QColor& even,
-                             const QColor& frame) const
+void GradeGrid::paintStripes(
+    QPainter& g, int row, const QRect& r, const QColor& even, const QColor& frame) const
 {
     const bool selected = selectionModel() && selectionModel()->isRowSelected(row, QModelIndex());
     if (!selected)
         g.fillRect(QRect(r.x() + 1, r.y() + 1, r.width() - 2, r.height() - 2),
-                   row % 2 == 0 ? even : QColor(255, 255, 255));
+            row % 2 == 0 ? even : QColor(255, 255, 255));
     g.setPen(frame);
     g.setBrush(Qt::NoBrush);
     g.drawRect(QRect(r.x() + 1, r.y() + 1, r.width(), r.height()));
 }
 
-void GradeGrid::paintCellText(QPainter& g, int row, int column, const QRect& r,
-                              int markedColumn) const
+void GradeGrid::paintCellText(
+    QPainter& g, int row, int column, const QRect& r, int markedColumn) const
 {
     QFont f = font();
     if (const QTableWidgetItem* it = item(row, column))
@@ -165,5 +169,5 @@ void GradeGrid::paintCellText(QPainter& g, int row, int column, const QRect& r,
     g.setFont(f);
     const QRect area = r.adjusted(3, 0, -3, 0);
     g.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-               g.fontMetrics().elidedText(Cell(row, column), Qt::ElideRight, area.width()));
+        g.fontMetrics().elidedText(Cell(row, column), Qt::ElideRight, area.width()));
 }

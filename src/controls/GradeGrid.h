@@ -10,17 +10,20 @@ class QColor;
 class QLabel;
 class PhotoWell;
 
-class GradeGrid : public Grid {
+class GradeGrid : public Grid
+{
     Q_OBJECT
 public:
     // The window's handlers of the grid's events.
-    class Handler {
+    class Handler
+    {
     public:
         virtual bool ListBox1_MouseDown() = 0;
         virtual bool ListBox1_CellClick(int row, int column) = 0;
         virtual bool ListBox1_CellKeyDown(int row, int column, QKeyEvent* e) = 0;
         virtual bool ListBox1_KeyDown(QKeyEvent* e) = 0;
-        virtual bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r) = 0;
+        virtual bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r)
+            = 0;
         virtual bool ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r) = 0;
         virtual void cellEdited() = 0; // a cell's text was changed by an edit
 
@@ -49,15 +52,15 @@ public:
     // wrap round, left stops at column 1, right and tab go to the next column up to lastColumn
     // that `inUse` accepts, else to column 1 of the next row (of this row at the end).
     // The row the edit moved to, -1 when the key does not move it.
-    int moveEdit(int row, int column, int key, int lastColumn,
-                 const std::function<bool(int column)>& inUse);
+    int moveEdit(
+        int row, int column, int key, int lastColumn, const std::function<bool(int column)>& inUse);
     // The row a key outside the edit field goes to: the next row for Down, the one before for
     // Up, clamped to the grid; -1 for other keys or an empty grid.
     int rowAfterKey(int key) const;
 
     // Rows striped in `even` and white (a selected row keeps its colour), each cell framed.
-    void paintStripes(QPainter& g, int row, const QRect& r, const QColor& even,
-                      const QColor& frame) const;
+    void paintStripes(
+        QPainter& g, int row, const QRect& r, const QColor& even, const QColor& frame) const;
     // The cell's text, left and cut to fit; a bold cell of markedColumn in blue (a result
     // computed from part of the weights), everything else black.
     void paintCellText(QPainter& g, int row, int column, const QRect& r, int markedColumn) const;

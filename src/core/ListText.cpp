@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-namespace ListText {
+namespace ListText
+{
 
 QStringList lines(const QByteArray& data)
 {

@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
-namespace ListText {
+namespace ListText
+{
 
 // The lines of a list file: UTF-8 (a byte-order mark is ignored; CR, LF and CR LF end a
 // line). The line end after the last line ends it and starts none; an empty file has no line.

@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace ExamForm {
+namespace ExamForm
+{
 
 void place(QWidget* w, const char* name, int l, int t, int wd, int h, int locks)
 {
@@ -31,8 +32,8 @@ QLabel* label(QWidget* form, const char* name, const QString& text, int l, int t
     return lb;
 }
 
-AutoButton* pictureButton(QWidget* form, const char* name, const QPixmap& picture, int l, int t,
-    int w, int h, int locks)
+AutoButton* pictureButton(
+    QWidget* form, const char* name, const QPixmap& picture, int l, int t, int w, int h, int locks)
 {
     auto* b = new AutoButton(form);
     // the picture first: the button derives its pressed and disabled looks from it

@@ -11,7 +11,8 @@ class QPixmap;
 class QPushButton;
 class QWidget;
 
-namespace ExamForm {
+namespace ExamForm
+{
 
 enum Lock { L = 1, T = 2, R = 4, B = 8 };
 

@@ -7,7 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace ExamSave {
+namespace ExamSave
+{
 
 bool mayReload(bool sicher)
 {

@@ -6,7 +6,8 @@
 
 #include <QString>
 
-namespace ExamSave {
+namespace ExamSave
+{
 
 // Asks before a reload when the window holds unsaved grades; true: go on.
 bool mayReload(bool sicher);

@@ -13,7 +13,8 @@
 #include <QTest>
 
 // Scripted dialogs that also keep the folder each file dialog opened in.
-class FolderDialogs : public ScriptedDialogs {
+class FolderDialogs : public ScriptedDialogs
+{
 public:
     using ScriptedDialogs::openFile;
     using ScriptedDialogs::saveFile;
@@ -30,8 +31,8 @@ public:
     }
 };
 
-template <class W>
-class GradeWindowTest : public ProgramFolderTest {
+template <class W> class GradeWindowTest : public ProgramFolderTest
+{
 protected:
     void SetUp() override
     {
@@ -123,7 +124,7 @@ protected:
         const Grid* g = w->ui.ListBox1;
         // an edit field closed a moment ago may not be deleted yet
         if (!g->isEditing() || !g->ActiveEditor()->isVisible())
-            return {-1, -1};
-        return {g->currentColumn(), g->currentRow()};
+            return { -1, -1 };
+        return { g->currentColumn(), g->currentRow() };
     }
 };
