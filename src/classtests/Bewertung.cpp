@@ -9,6 +9,7 @@
 #include "classtests/Bewertungstext.h"
 #include "classtests/NoteArbeit.h"
 #include "controls/splitters/SmartSplitter.h"
+#include "core/ListFile.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -26,14 +27,7 @@ namespace gm = globalsModule;
 
 namespace {
 
-QString lineEnd()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
+using ListFile::lineEnd;
 
 QString studentName(int n)
 {

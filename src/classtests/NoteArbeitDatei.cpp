@@ -1,6 +1,7 @@
 // The test list of the class-test window: saving, choosing a list to load, and reading it in.
 #include "classtests/NoteArbeit.h"
 
+#include "core/ListFile.h"
 #include "core/TestList.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -22,14 +23,7 @@ namespace gm = globalsModule;
 namespace
 {
 
-QString lineEnd()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
+using ListFile::lineEnd;
 
 // The folder a dialog starts in: the class-test folder, else the folder of the list file used
 // last, else the program folder.
@@ -110,9 +104,7 @@ bool NoteArbeit::Sichern()
     gm::Klausurdateinam = fi.fileName();
     gm::prefspeichern(gm::pref);
 
-    const QFileInfo folder(fi.absolutePath());
-    if ((fi.exists() && !fi.isDir() && !fi.isWritable())
-        || (folder.isDir() && !folder.isWritable())) {
+    if (ListFile::readOnly(fi)) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }

@@ -1,6 +1,6 @@
 #include "core/HalfYearList.h"
 
-#include "core/ListText.h"
+#include "core/ListFile.h"
 
 namespace HalfYearList {
 
@@ -12,7 +12,7 @@ const QLatin1String kWrittenMark("(s)");
 
 Refusal read(const QByteArray& data, Content& out)
 {
-    QStringList lines = ListText::lines(data);
+    QStringList lines = ListFile::lines(data);
     if (lines.size() < HeaderLines || lines[0].trimmed().isEmpty())
         return Refusal::Format;
     // Blank lines at the end past the student table carry no student.
@@ -22,20 +22,20 @@ Refusal read(const QByteArray& data, Content& out)
         return Refusal::TooManyLines;
 
     Content c;
-    c.header = ListText::fields(lines[0], HeaderFields);
-    c.headings = ListText::fields(lines[1], Columns);
+    c.header = ListFile::fields(lines[0], HeaderFields);
+    c.headings = ListFile::fields(lines[1], Columns);
     for (int i = 0; i < WrittenColumns; ++i) {
         QString& h = c.headings[i];
         c.written[i] = h.endsWith(kWrittenMark, Qt::CaseInsensitive);
         if (c.written[i])
             h.chop(3);
     }
-    c.percentages = ListText::fields(lines[2], Columns);
+    c.percentages = ListFile::fields(lines[2], Columns);
     c.studentLines = int(lines.size()) - HeaderLines;
     for (int i = HeaderLines; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
             continue;
-        c.rows.push_back({i - HeaderLines + 1, ListText::fields(lines[i], Cells)});
+        c.rows.push_back({i - HeaderLines + 1, ListFile::fields(lines[i], Cells)});
     }
     out = c;
     return Refusal::None;
@@ -57,7 +57,7 @@ QString refusalText(Refusal r)
 
 QString write(const Content& c, const QString& lineEnd)
 {
-    using ListText::join;
+    using ListFile::join;
     QStringList headings;
     for (int i = 0; i < Columns; ++i) {
         QString h = c.headings.value(i);
@@ -68,7 +68,7 @@ QString write(const Content& c, const QString& lineEnd)
     QString text = join(c.header, HeaderFields) + lineEnd;
     text += join(headings, Columns) + lineEnd;
     text += join(c.percentages, Columns) + lineEnd;
-    text += ListText::rowLines(c.rows, 1, Cells, lineEnd);
+    text += ListFile::rowLines(c.rows, 1, Cells, lineEnd);
     return text;
 }
 

@@ -1,7 +1,7 @@
 #include "core/TestList.h"
 
 #include "core/Kurs.h"
-#include "core/ListText.h"
+#include "core/ListFile.h"
 
 #include "platform/TextFuncs.h"
 
@@ -14,7 +14,7 @@ namespace
 // Fields 1..wanted of a line; count: how many it has, up to the 18 any line of the format needs.
 QStringList fieldsOf(const QString& line, int wanted, int* count = nullptr)
 {
-    return ListText::fields(line, wanted, count, 18);
+    return ListFile::fields(line, wanted, count, 18);
 }
 
 } // namespace
@@ -26,7 +26,7 @@ bool Content::pointsMode() const
 
 Refusal read(const QByteArray& data, Content& out)
 {
-    QStringList lines = ListText::lines(data);
+    QStringList lines = ListFile::lines(data);
     // Empty lines at the end beyond the student table carry no student.
     while (lines.size() > MaxLines && lines.last().trimmed().isEmpty())
         lines.removeLast();
@@ -68,7 +68,7 @@ QString refusalText(Refusal r)
 
 QString write(const Content& c, const QString& lineEnd)
 {
-    using ListText::join;
+    using ListFile::join;
     QString text = join(c.header, HeaderFields) + lineEnd;
     text += join(c.taskNames, Tasks) + lineEnd;
     text += join(c.taskValues, Tasks) + lineEnd;
@@ -77,7 +77,7 @@ QString write(const Content& c, const QString& lineEnd)
     text += lineEnd;
     // A row stands on its own line; a student without a row leaves his line empty, so every
     // later student keeps his place in the student table.
-    text += ListText::rowLines(c.rows, MinLines, Cells, lineEnd);
+    text += ListFile::rowLines(c.rows, MinLines, Cells, lineEnd);
     return text;
 }
 

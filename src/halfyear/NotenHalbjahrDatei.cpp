@@ -2,6 +2,7 @@
 #include "halfyear/NotenHalbjahr.h"
 
 #include "core/HalfYearList.h"
+#include "core/ListFile.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -19,18 +20,7 @@
 
 namespace gm = globalsModule;
 
-namespace {
-
-QString lineEnd()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
-
-} // namespace
+using ListFile::lineEnd;
 
 // sum + value cut to a whole number, kept inside the range of int.
 int halbjahrAddCut(int sum, double value)
@@ -98,8 +88,7 @@ bool NotenHalbjahr::Sichern()
     gm::HjDateiname = fi.fileName();
     m_hjDateiname = fi.fileName();
 
-    const QFileInfo dir(fi.absolutePath());
-    if ((fi.exists() && !fi.isDir() && !fi.isWritable()) || (dir.isDir() && !dir.isWritable())) {
+    if (ListFile::readOnly(fi)) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }

@@ -1,4 +1,4 @@
-#include "core/ListText.h"
+#include "core/ListFile.h"
 
 #include "core/Kurs.h"
 #include "core/globalsModule.h"
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace ListText
+namespace ListFile
 {
 
 QStringList lines(const QByteArray& data)
@@ -39,6 +39,22 @@ QStringList fields(const QString& line, int wanted, int* count, int most)
     return out;
 }
 
+QString lineEnd()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("\r\n");
+#else
+    return QStringLiteral("\n");
+#endif
+}
+
+bool readOnly(const QFileInfo& target)
+{
+    const QFileInfo folder(target.absolutePath());
+    return (target.exists() && !target.isDir() && !target.isWritable())
+        || (folder.isDir() && !folder.isWritable());
+}
+
 QString join(const QStringList& fields, int n)
 {
     QStringList f;
@@ -47,4 +63,4 @@ QString join(const QStringList& fields, int n)
     return f.join(u';');
 }
 
-} // namespace ListText
+} // namespace ListFile

@@ -1,12 +1,14 @@
 #pragma once
 // What the readers and writers of the ";"-separated grade lists (test lists, half-year lists)
-// share: the lines of a file, the fields of a line, a line of fields, the student lines.
+// share: the lines of a file, the fields of a line, a line of fields, the student lines, the
+// line end written, the read-only check before a save.
 #include <QByteArray>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-namespace ListText
+namespace ListFile
 {
 
 // The lines of a list file: UTF-8 (a byte-order mark is ignored; CR, LF and CR LF end a
@@ -19,6 +21,12 @@ QStringList fields(const QString& line, int wanted, int* count = nullptr, int mo
 
 // The first n fields, each made fit for the line (zeilenfeld), joined by ";".
 QString join(const QStringList& fields, int n);
+
+// The line end of the lists the program writes: CR LF on Windows, else LF.
+QString lineEnd();
+
+// A save to target would be refused: the file exists and is read-only, or its folder is.
+bool readOnly(const QFileInfo& target);
 
 // One line per row, each on its own line: a row whose line lies after the next free line
 // (starting at `next`) leaves the lines between empty, so every later student keeps his place.
@@ -35,4 +43,4 @@ QString rowLines(const QVector<Row>& rows, int next, int cells, const QString& l
     return text;
 }
 
-} // namespace ListText
+} // namespace ListFile
