@@ -2,6 +2,7 @@
 #include "classtests/NoteArbeit.h"
 
 #include "core/ListFile.h"
+#include "core/Sums.h"
 #include "core/TestList.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -38,18 +39,7 @@ QString startFolder()
     return ProgramFolder::path();
 }
 
-// sum + value cut to a whole number, kept inside the range of int.
-int addCut(int sum, double value)
-{
-    const double v = std::trunc(double(sum) + value);
-    if (!(v == v))
-        return sum;
-    if (v > 2147483647.0)
-        return 2147483647;
-    if (v < -2147483648.0)
-        return -2147483647 - 1;
-    return int(v);
-}
+using Sums::addCut;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The half-year grade: the percentage sum, the proposal in grade mode (SEK I) and in points mode.
 #include "halfyear/NotenHalbjahr.h"
 
+#include "core/Sums.h"
 #include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -12,7 +13,6 @@
 
 namespace gm = globalsModule;
 
-int halbjahrAddCut(int sum, double value); // NotenHalbjahrDatei.cpp
 
 namespace {
 
@@ -40,7 +40,7 @@ void NotenHalbjahr::prozente()
 {
     gm::sum = 0;
     for (const QLineEdit* f : ui.p)
-        gm::sum = halbjahrAddCut(gm::sum, tk::Val(f->text()));
+        gm::sum = Sums::addCut(gm::sum, tk::Val(f->text()));
 }
 
 void NotenHalbjahr::Prozent_Action()
