@@ -5,6 +5,8 @@
 #include "platform/FormFont.h"
 #include "platform/Grid.h"
 
+#include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -64,6 +66,12 @@ void gridLook(Grid* g)
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setDragEnabled(false);
+}
+
+void captionKey(QObject* o, QEvent* e, const QLabel* caption, QCheckBox* box)
+{
+    if (o == caption && e->type() == QEvent::KeyPress)
+        box->setChecked(!box->isChecked());
 }
 
 } // namespace ExamForm

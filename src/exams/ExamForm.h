@@ -6,7 +6,10 @@
 
 class AutoButton;
 class Grid;
+class QCheckBox;
+class QEvent;
 class QLabel;
+class QObject;
 class QPixmap;
 class QPushButton;
 class QWidget;
@@ -27,5 +30,9 @@ QPushButton* pushButton(
 // Rows 26 pixels high, dotted cell lines, a vertical scroll bar when needed, none across, no
 // dragging.
 void gridLook(Grid* g);
+
+// A key pressed on the caption beside the box ticks or unticks the box (event filter of the
+// window; the key goes on).
+void captionKey(QObject* o, QEvent* e, const QLabel* caption, QCheckBox* box);
 
 } // namespace ExamForm

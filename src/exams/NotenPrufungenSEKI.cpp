@@ -1,9 +1,10 @@
 // The SEK I examinations window: opening, closing, buttons, switch and the table's editing.
 #include "exams/NotenPrufungenSEKI.h"
 
+#include "exams/ExamForm.h"
 #include "exams/ExamGrid.h"
+#include "exams/ExamSave.h"
 
-#include "app/App.h"
 #include "app/AutoButton.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
@@ -206,11 +207,7 @@ void NotenPrufungenSEKI::Ausg_Action()
 
 void NotenPrufungenSEKI::closeEvent(QCloseEvent* e)
 {
-    ui.Listb->commitEdit();
-    if (App::mayClose(m_sicher, [this] { return Sichern(); }))
-        e->accept();
-    else
-        e->ignore();
+    e->setAccepted(ExamSave::mayClose(ui.Listb, m_sicher, [this] { return Sichern(); }));
 }
 
 void NotenPrufungenSEKI::resizeEvent(QResizeEvent* e)
@@ -224,10 +221,7 @@ void NotenPrufungenSEKI::resizeEvent(QResizeEvent* e)
 
 bool NotenPrufungenSEKI::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ui.StaticText232 && e->type() == QEvent::KeyPress) {
-        ui.verschlu->setChecked(!ui.verschlu->isChecked());
-        return false;
-    }
+    ExamForm::captionKey(o, e, ui.StaticText232, ui.verschlu);
     return QWidget::eventFilter(o, e);
 }
 

@@ -1,7 +1,9 @@
 // The written-Abitur window: opening, closing, buttons, the task choice and the grade table.
 #include "exams/NotenschrAbitur.h"
 
-#include "app/App.h"
+#include "exams/ExamForm.h"
+#include "exams/ExamSave.h"
+
 #include "app/AutoButton.h"
 #include "app/FileTypes.h"
 #include "app/WindowHelpers.h"
@@ -215,11 +217,7 @@ void NotenschrAbitur::Ausgang1_Action()
 
 void NotenschrAbitur::closeEvent(QCloseEvent* e)
 {
-    ui.Listb->commitEdit();
-    if (App::mayClose(m_sicher, [this] { return Sichern(); }))
-        e->accept();
-    else
-        e->ignore();
+    e->setAccepted(ExamSave::mayClose(ui.Listb, m_sicher, [this] { return Sichern(); }));
 }
 
 void NotenschrAbitur::resizeEvent(QResizeEvent* e)
@@ -231,10 +229,7 @@ void NotenschrAbitur::resizeEvent(QResizeEvent* e)
 
 bool NotenschrAbitur::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ui.StaticText232 && e->type() == QEvent::KeyPress) {
-        ui.verschlu->setChecked(!ui.verschlu->isChecked());
-        return false;
-    }
+    ExamForm::captionKey(o, e, ui.StaticText232, ui.verschlu);
     return QWidget::eventFilter(o, e);
 }
 
