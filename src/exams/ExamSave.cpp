@@ -1,6 +1,7 @@
 #include "exams/ExamSave.h"
 
 #include "app/App.h"
+#include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 
@@ -19,6 +20,16 @@ bool mayReload(bool sicher)
         QStringLiteral("Nicht gesicherte Daten gehen verloren."),
         { QStringLiteral("Import"), QStringLiteral("Abbruch") }, 0, 1);
     return a == QLatin1String("Import");
+}
+
+Target target(const QString& chosen, bool enciphered)
+{
+    Target t;
+    t.name = QFileInfo(chosen).fileName();
+    globalsModule::FileNameKorrekt(t.name, enciphered);
+    t.dir = QFileInfo(chosen).absolutePath();
+    t.path = QDir(t.dir).filePath(t.name);
+    return t;
 }
 
 QString twinToRemove(const QString& dir, const QString& name, bool enciphered)

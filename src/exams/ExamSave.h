@@ -14,6 +14,13 @@ namespace ExamSave
 
 // Asks before a reload when the window holds unsaved grades; true: go on.
 bool mayReload(bool sicher);
+// The file a save writes: the chosen file's name put right for the plain or enciphered form,
+// in the chosen folder.
+struct Target {
+    QString name, dir, path;
+};
+Target target(const QString& chosen, bool enciphered);
+
 // The plain twin of the enciphered list `name` in dir that the save is to remove: "" when the
 // list is plain, there is no twin, or the user keeps it.
 QString twinToRemove(const QString& dir, const QString& name, bool enciphered);

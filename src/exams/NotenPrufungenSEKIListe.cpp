@@ -237,10 +237,8 @@ bool NotenPrufungenSEKI::Sichern()
     if (chosen.isEmpty())
         return false;
     const bool enciphered = gm::verschluesselt;
-    QString name = QFileInfo(chosen).fileName();
-    gm::FileNameKorrekt(name, enciphered);
-    const QString dir = QFileInfo(chosen).absolutePath();
-    const QString target = QDir(dir).filePath(name);
+    const ExamSave::Target t = ExamSave::target(chosen, enciphered);
+    const QString &name = t.name, &dir = t.dir, &target = t.path;
     if (!writable(QFileInfo(target))) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;

@@ -108,10 +108,8 @@ bool NotenschrAbitur::Sichern()
     if (chosen.isEmpty())
         return false;
     const bool enciphered = gm::verschluesselt;
-    QString name = QFileInfo(chosen).fileName();
-    gm::FileNameKorrekt(name, enciphered);
-    const QString dir = QFileInfo(chosen).absolutePath();
-    const QString target = QDir(dir).filePath(name);
+    const ExamSave::Target t = ExamSave::target(chosen, enciphered);
+    const QString &name = t.name, &dir = t.dir, &target = t.path;
     const QFileInfo info(target);
     if ((info.exists() && !info.isWritable())
         || (QFileInfo(dir).isDir() && !QFileInfo(dir).isWritable())) {
