@@ -1,13 +1,15 @@
 #pragma once
-// Shared pieces of the printout tests on the recording surface: the print state they start
-// from, and look-ups of what a routine drew.
+// Shared pieces of the printout tests: the print state they start from, look-ups of what a
+// routine drew on the recording surface, the pages of a PDF.
 #include "platform/Clock.h"
 #include "platform/PageSurface.h"
 #include "printing/Drucken.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QRegularExpression>
 
 namespace PrintoutTest {
 
@@ -46,6 +48,16 @@ inline bool hasLine(const RecordingSurface& g, double x1, double y1, double x2, 
             && op.h == y2)
             return true;
     return false;
+}
+
+// Pages of a PDF written by Qt, -1 when the file cannot be read.
+inline int pdfPages(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression re(QStringLiteral("/Type\\s*/Page(?!s)"));
+    return int(QString::fromLatin1(f.readAll()).count(re));
 }
 
 } // namespace PrintoutTest
