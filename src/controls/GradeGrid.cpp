@@ -1,6 +1,7 @@
 #include "controls/GradeGrid.h"
 
 #include "app/WindowHelpers.h"
+#include "controls/LineTextValidator.h"
 #include "controls/PhotoWell.h"
 #include "core/globalsModule.h"
 
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 
 GradeGrid::GradeGrid(QWidget* parent)
     : Grid(parent)
@@ -70,8 +70,7 @@ bool GradeGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
     const bool started = Grid::edit(index, trigger, event);
     // A cell's text goes into a ";"-separated line.
     if (QLineEdit* ed = ActiveEditor(); ed && !ed->validator())
-        ed->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;\\r\\n]*")), ed));
+        ed->setValidator(lineTextValidator(ed));
     return started;
 }
 

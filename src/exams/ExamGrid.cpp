@@ -1,10 +1,11 @@
 #include "exams/ExamGrid.h"
 
+#include "controls/LineTextValidator.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 
 ExamGrid::ExamGrid(QWidget* parent)
     : Grid(parent)
@@ -93,8 +94,7 @@ bool ExamGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
         m_row = row;
         m_col = col;
         // the cells go into ";"-separated lines: no ";" and no line end, typed or pasted
-        ed->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;\\r\\n]*")), ed));
+        ed->setValidator(lineTextValidator(ed));
         ed->deselect();
         ed->setCursorPosition(int(ed->text().size()));
         connect(ed, &QLineEdit::textChanged, this, [this, row, col] {
