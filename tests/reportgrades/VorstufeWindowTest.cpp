@@ -627,5 +627,5 @@ TEST_F(VorstufeWindowTest, ScreenshotWithBothHalfYearsAndTwentyFiveStudents)
     w->ui.Listb->setBold(2, 22, true);
     w->ui.Listb->setItalic(3, 11, true);
     QApplication::processEvents();
-    saveShot(w->grab(), "reportgrades/vorstufe");
+    EXPECT_TRUE(saveShot(w->grab(), "reportgrades/vorstufe.png"));
 }
