@@ -2,7 +2,10 @@
 // the imports, saving and reloading, the clipboard, closing, and the two participant lists.
 #include "reportgrades/NotenVorstufe.h"
 
+#include "app/App.h"
 #include "app/AutoButton.h"
+#include "core/CoreEvents.h"
+#include "support/PictureButtons.h"
 #include "app/PrintSettings.h"
 #include "controls/NoteEditor.h"
 #include "core/globalsModule.h"
@@ -25,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <map>
 
@@ -197,6 +201,16 @@ TEST_F(VorstufeWindowTest, VorbereitungsjahrInHalfYearTwoOffersAllTargetsAndGrad
     EXPECT_TRUE(w->ui.Gewauf2->isHidden());
 }
 
+TEST_F(VorstufeWindowTest, PictureButtonsAreTheSharedOnes)
+{
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    NotenVorstufe* w = openVs(d);
+    for (const char* b : { "Vorschau", "AutoButton5", "Druck", "ClipImp", "ClipExp", "InfoKomp211", "InfoKomp21",
+             "Plus", "Minus", "Import", "export", "Ausgang1" })
+        expectPictureButton(w, QString::fromLatin1(b));
+}
+
 TEST_F(VorstufeWindowTest, ListOfAnotherLevelIsWarnedAboutOnceAndShown)
 {
     const QString file = writeFile("SEK I/091-K Mat 1 (Abc).txt",
@@ -206,6 +220,23 @@ TEST_F(VorstufeWindowTest, ListOfAnotherLevelIsWarnedAboutOnceAndShown)
     NotenVorstufe* w = openWith(file);
     EXPECT_EQ(d.pending(), 0);
     EXPECT_EQ(w->ui.Listb->rowCount(), 1);
+    delete w;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A Studienstufe list (semester 3): warned, no half-year 2 or year controls, no target.
+    const QString s3 = list("S3-K Mat 1 (Abc).txt", "Gy;3;S3;K;0;Mathematik 1;Herr Abc;4;;0;;;40:60;;;;;-1;HH",
+        { student("Adler, Ben") });
+    d.message("Die Liste ist nicht für die Vorstufe vorgesehen.");
+    w = openWith(s3);
+    EXPECT_EQ(d.pending(), 0);
+    for (QRadioButton* r : w->ui.Radio1)
+        EXPECT_FALSE(r->isChecked());
+    EXPECT_TRUE(w->ui.Radio1[2]->isHidden());
+    EXPECT_TRUE(w->ui.gewichtS2->isHidden());
+    EXPECT_TRUE(w->ui.ausallem->isHidden());
+    d.message("Bitte die Art der Berechnung wählen.");
+    QTest::mouseClick(w->ui.Kontrolle, Qt::LeftButton);
+    EXPECT_EQ(d.pending(), 0);
 }
 
 TEST_F(VorstufeWindowTest, TypedCellsAreCheckedWhenLeft)
@@ -413,6 +444,45 @@ TEST_F(VorstufeWindowTest, ClosePathsAskAndCloseOnlyAfterASave)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(NotenVorstufe::exists());
     EXPECT_TRUE(readFile(QStringLiteral("SEK II/") + kVsName).contains(";12;"));
+}
+
+TEST_F(VorstufeWindowTest, AQuitStopsAtTheUnsavedWindowAndItKeepsItsOwnCourse)
+{
+    ScriptedDialogs d;
+    NotenVorstufe* w = openVs(d);
+    typeInto(w, 1, 23, "14");
+    // Another window loads another course meanwhile.
+    const QString other = list("VS1-G Bio 1 (Abc).txt", "Gy;1;VS1;G;0;Biologie 1;Herr Abc;4;;0;;;;;;;;;HH",
+        { student("Zorn, Uli") });
+    ASSERT_TRUE(gm::LeseDaten(QStringLiteral("UTF-8"), other));
+    EXPECT_FALSE(w->ownsCurrentCourse());
+    // The quit asks; a cancelled save keeps the window and the program.
+    d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
+    d.saveFile(QString(), "Sichern Sie die Datei");
+    EXPECT_FALSE(App::quit());
+    EXPECT_TRUE(NotenVorstufe::exists());
+    EXPECT_EQ(gm::SchDat.value(1).value(1), "Zorn, Uli"); // the other course stays current
+    // Saving writes this window's course.
+    d.saveFile(path(QStringLiteral("SEK II/") + kVsName), "Sichern Sie die Datei");
+    click(w->ui.export_);
+    const QString saved = QString::fromUtf8(readFile(QStringLiteral("SEK II/") + kVsName));
+    EXPECT_TRUE(saved.contains("Celik, Ece;")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(";14;")) << saved.toStdString();
+    EXPECT_FALSE(saved.contains("Zorn"));
+    EXPECT_EQ(gm::SchDat.value(1).value(1), "Zorn, Uli");
+}
+
+TEST_F(VorstufeWindowTest, ARemarkOfTwoLinesOpensAsItStands)
+{
+    ScriptedDialogs d;
+    NotenVorstufe* w = openVs(d);
+    writeFile("Anm-VS1 Mat (Abc)/AnmMat CelikEce.txt", "Erste Zeile\nZweite Zeile\n");
+    clickCell(w, 1, 0);
+    ASSERT_TRUE(NoteEditor::exists());
+    NoteEditor* n = NoteEditor::existing();
+    EXPECT_EQ(n->ui.TextArea1->toPlainText(), "Erste Zeile\nZweite Zeile");
+    EXPECT_FALSE(n->ui.PushButton1->isHidden());
+    EXPECT_FALSE(w->sicher()); // a click on a name counts as an edit
 }
 
 TEST_F(VorstufeWindowTest, ClipboardExportIsReadBackWithItsStage)
