@@ -201,6 +201,60 @@ TEST_F(VorstufeWindowTest, VorbereitungsjahrInHalfYearTwoOffersAllTargetsAndGrad
     EXPECT_TRUE(w->ui.Gewauf2->isHidden());
 }
 
+TEST_F(VorstufeWindowTest, CancelledOpenDialogGivesAnEmptyWindow)
+{
+    ScriptedDialogs d;
+    d.openFile(QString(), "Wählen Sie eine Kursliste");
+    NotenVorstufe* w = openWith(QString());
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_TRUE(d.messages().isEmpty());
+    EXPECT_EQ(w->ui.Listb->rowCount(), 0);
+    EXPECT_FALSE(w->ui.ausallem->isHidden());
+    EXPECT_TRUE(w->ui.ausTeilnoten->isHidden());
+    EXPECT_TRUE(w->ui.impor1->isHidden());
+    for (QRadioButton* r : w->ui.Radio1)
+        EXPECT_FALSE(r->isChecked());
+    EXPECT_TRUE(w->sicher());
+}
+
+TEST_F(VorstufeWindowTest, FormFollowsTheWindowSizeAndItsSmallControlsWork)
+{
+    ScriptedDialogs d;
+    NotenVorstufe* w = openVs(d);
+    const QRect list = w->ui.Listb->geometry(), left = w->ui.Check[0]->geometry(),
+                right = w->ui.Check[4]->geometry(), exit = w->ui.Ausgang1->geometry(),
+                hint = w->ui.StaticText11->geometry();
+    w->resize(w->width() + 100, w->height() + 50);
+    QApplication::processEvents();
+    EXPECT_EQ(w->ui.Listb->width(), list.width() + 100);
+    EXPECT_EQ(w->ui.Listb->height(), list.height() + 50);
+    EXPECT_EQ(w->ui.Check[0]->geometry(), left);
+    EXPECT_EQ(w->ui.Check[4]->x(), right.x() + 100);
+    EXPECT_EQ(w->ui.Ausgang1->geometry().topLeft(), exit.topLeft() + QPoint(100, 50));
+    EXPECT_EQ(w->ui.StaticText11->geometry(), hint); // inside its box, which only moves
+
+    // A key on the label beside the box switches the encipherment both ways.
+    QTest::keyClick(w->ui.StaticText232, Qt::Key_Space);
+    EXPECT_TRUE(w->ui.verschlu->isChecked());
+    EXPECT_TRUE(gm::verschluesselt);
+    QTest::keyClick(w->ui.StaticText232, Qt::Key_Space);
+    EXPECT_FALSE(gm::verschluesselt);
+    // Equal weighting shows its help button; a cleared one is "40:60" again.
+    w->ui.gewicht->setText("50:50");
+    EXPECT_FALSE(w->ui.info50->isHidden());
+    w->ui.gewicht->setText(QString());
+    EXPECT_EQ(w->ui.gewicht->text(), "40:60");
+    EXPECT_TRUE(w->ui.info50->isHidden());
+    // Written weights label their columns.
+    w->ui.gewichtS->setText("40:60");
+    EXPECT_EQ(w->ui.StaticText191->text(), "s1 : s2");
+    EXPECT_EQ(gm::KlausAnz, 2);
+    // The text size has no upper bound.
+    for (int i = 0; i < 3; ++i)
+        click(w->ui.Plus);
+    EXPECT_EQ(w->ui.Listb->textSize(), 15);
+}
+
 TEST_F(VorstufeWindowTest, PictureButtonsAreTheSharedOnes)
 {
     ScriptedDialogs d;
@@ -237,6 +291,29 @@ TEST_F(VorstufeWindowTest, ListOfAnotherLevelIsWarnedAboutOnceAndShown)
     d.message("Bitte die Art der Berechnung wählen.");
     QTest::mouseClick(w->ui.Kontrolle, Qt::LeftButton);
     EXPECT_EQ(d.pending(), 0);
+}
+
+TEST_F(VorstufeWindowTest, ASekiListSavedHereKeepsEveryCourseLevel)
+{
+    const QString file = writeFile("SEK I/091-K Mat 1 (Abc).txt",
+        "StS;1;091;K;0;Mathematik 1;Herr Abc;4;Mo 1/2;0;;;40:60;;;;;;HH\n"
+            + student("Adler, Ben", { { 11, "E3" }, { 14, "1" }, { 25, "2" } }).toUtf8() + "\n"
+            + student("Celik, Ece", { { 14, "2" }, { 25, "1" } }).toUtf8() + "\n");
+    ScriptedDialogs d;
+    d.message("Die Liste ist nicht für die Vorstufe vorgesehen.");
+    NotenVorstufe* w = openWith(file);
+    typeInto(w, 1, 23, "");
+    d.saveFile(file, "Sichern Sie die Datei");
+    click(w->ui.export_);
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join('|').toStdString();
+    const QStringList lines = QString::fromUtf8(readFile("SEK I/091-K Mat 1 (Abc).txt")).split('\n');
+    ASSERT_GE(lines.size(), 3);
+    const QStringList adler = lines[1].split(';'), celik = lines[2].split(';');
+    EXPECT_EQ(adler.value(13), "1");
+    EXPECT_EQ(adler.value(24), "2");
+    EXPECT_EQ(adler.value(10), "E3");
+    EXPECT_EQ(celik.value(13), "2");
+    EXPECT_EQ(celik.value(24), "1");
 }
 
 TEST_F(VorstufeWindowTest, TypedCellsAreCheckedWhenLeft)
