@@ -150,6 +150,7 @@ void NotenVorstufe::takeCourse()
 {
     m_kurs = Kurs::fromGlobals();
     m_datei = gm::clipIn ? QString() : gm::pfad;
+    m_clipIn = gm::clipIn; // a list from the clipboard has no file to save into yet
     m_hasCourse = true;
     m_ownsCurrent = true;
 }
