@@ -733,19 +733,26 @@ TEST_F(VorstufeWindowTest, ManyRowsContinueOnAFurtherPage)
     EXPECT_TRUE(g.texts(g.PageCount()).contains("Name59, Vorname"));
 }
 
-TEST_F(VorstufeWindowTest, PrintedThroughTheDriverAsPdf)
+TEST_F(VorstufeWindowTest, BothListsPrintedThroughTheDriverAsPdf)
 {
-    const QString pdf = path("vorstufe.pdf");
     Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     ScriptedDialogs d;
-    NotenVorstufe* w = openVs(d);
-    d.printDialog(true, [pdf](QPrinter* p) { p->setOutputFileName(pdf); });
-    click(w->ui.Druck);
-    ASSERT_GT(QFileInfo(pdf).size(), 1000);
-    EXPECT_TRUE(readFile("vorstufe.pdf").startsWith("%PDF"));
-    const QString shot = shotPath("reportgrades/vorstufe-liste");
-    if (!shot.isEmpty())
-        QProcess::execute("pdftoppm", { "-png", "-r", "60", pdf, shot });
+    NotenVorstufe* w = openWith(list(kVjName, kVjHeader,
+        { student("Adler, Ben", { { 4, "2" }, { 11, "2" }, { 12, "3" }, { 13, "2-" }, { 22, "3" }, { 23, "2" },
+              { 24, "2" }, { 26, "2" } }),
+            student("Celik, Ece", { { 7, "A" }, { 13, "3" }, { 24, "2" } }) }));
+    for (int radio : { 1, 2 }) {
+        w->ui.Radio1[std::size_t(radio)]->setChecked(true);
+        const QString name = radio == 1 ? QStringLiteral("vorstufe-halbjahr") : QStringLiteral("vorstufe-jahr");
+        const QString pdf = path(name + ".pdf");
+        d.printDialog(true, [pdf](QPrinter* p) { p->setOutputFileName(pdf); });
+        click(w->ui.Druck);
+        ASSERT_GT(QFileInfo(pdf).size(), 1000) << radio;
+        EXPECT_TRUE(readFile(name + ".pdf").startsWith("%PDF"));
+        const QString shot = shotPath("reportgrades/" + name);
+        if (!shot.isEmpty())
+            QProcess::execute("pdftoppm", { "-png", "-r", "60", pdf, shot });
+    }
 }
 
 TEST_F(VorstufeWindowTest, ScreenshotWithBothHalfYearsAndTwentyFiveStudents)
@@ -775,4 +782,7 @@ TEST_F(VorstufeWindowTest, ScreenshotWithBothHalfYearsAndTwentyFiveStudents)
     w->ui.Listb->setItalic(3, 11, true);
     QApplication::processEvents();
     EXPECT_TRUE(saveShot(w->grab(), "reportgrades/vorstufe.png"));
+    click(w->ui.AutoButton8);
+    QApplication::processEvents();
+    EXPECT_TRUE(saveShot(w->grab(), "reportgrades/vorstufe-importleiste.png"));
 }
