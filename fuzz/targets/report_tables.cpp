@@ -260,9 +260,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::begin();
     windowTables(text, choice);
     fuzz::begin();
-    studienstCourseList(text, choice);
-    fuzz::begin();
     vorstufeCourseList(text, choice);
+    fuzz::begin();
+    studienstCourseList(text, choice);
     fuzz::noUnexpectedError();
     g::resetAllForTests();
     return 0;
