@@ -11,6 +11,7 @@
 #include "core/globalsModule.h"
 #include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
+#include "printing/PrintPreview.h"
 #include "platform/PageSetupText.h"
 #include <QPrinter>
 #include "support/ScriptedDialogs.h"
@@ -753,6 +754,31 @@ TEST_F(VorstufeWindowTest, BothListsPrintedThroughTheDriverAsPdf)
         if (!shot.isEmpty())
             QProcess::execute("pdftoppm", { "-png", "-r", "60", pdf, shot });
     }
+}
+
+TEST_F(VorstufeWindowTest, PreviewAtScaleTwoPrintsOnlyFromItsPrintButton)
+{
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    ScriptedDialogs d;
+    NotenVorstufe* w = openVs(d);
+    // Closed without printing: no printer dialog (an unexpected one fails the test).
+    QSize picture;
+    PrintPreview::setShowHook([&picture](PrintPreview& pv) {
+        picture = Drucken::p.value(0).size();
+        pv.Ausgang11_Action();
+    });
+    click(w->ui.Vorschau);
+    EXPECT_EQ(picture, QSize(595 * 2, 842 * 2));
+    EXPECT_FALSE(Drucken::gPrintOkay);
+    // Its print button prints the same list.
+    const QString pdf = path("vorschau.pdf");
+    d.printDialog(true, [pdf](QPrinter* p) { p->setOutputFileName(pdf); });
+    PrintPreview::setShowHook([](PrintPreview& pv) { pv.AutoButton3_Action(); });
+    click(w->ui.Vorschau);
+    PrintPreview::setShowHook(nullptr);
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_EQ(Drucken::factor, 1.0);
 }
 
 TEST_F(VorstufeWindowTest, ScreenshotWithBothHalfYearsAndTwentyFiveStudents)
