@@ -370,28 +370,28 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
 void FehlzeitenEingabe::Kurseintrag()
 {
     start = 0;
-    const LessonPages::Timetable t = LessonPages::timetable(m_stuPlan);
-    if (t.entries == 0) {
+    const Stundenplan t = leseStundenplan(m_stuPlan);
+    if (t.eintraege == 0) {
         ui.Stund1->clear();
         ui.stund2->clear();
         ui.Tag1Menu->setCaption(ui.Tag1Menu->itemText(0));
         ui.Tag2Menu->setCaption(ui.Tag2Menu->itemText(0));
     } else {
-        const int w1 = KalenderDat::tagnr(t.day1);
+        const int w1 = KalenderDat::tagnr(t.tag1);
         if (w1 > 0) {
             if (w1 >= 2 && w1 <= 6)
                 ui.Tag1Menu->setCaption(ui.Tag1Menu->itemText(w1 - 2));
             else
-                ui.Tag1Menu->setCaption(t.day1); // a weekend day: shown as it stands
-            ui.Stund1->setText(t.lessons1 > 0 ? QString::number(t.lessons1) : QString());
+                ui.Tag1Menu->setCaption(t.tag1); // a weekend day: shown as it stands
+            ui.Stund1->setText(t.stunden1 > 0 ? QString::number(t.stunden1) : QString());
         } else {
             ui.Stund1->clear();
         }
-        const int w2 = KalenderDat::tagnr(t.day2);
+        const int w2 = KalenderDat::tagnr(t.tag2);
         if (w2 > 0) {
-            ui.Tag2Menu->setCaption(w2 <= 6 ? ui.Tag2Menu->itemText(w2 - 1) : t.day2);
-            if (t.lessons2 > 0) {
-                ui.stund2->setText(QString::number(t.lessons2));
+            ui.Tag2Menu->setCaption(w2 <= 6 ? ui.Tag2Menu->itemText(w2 - 1) : t.tag2);
+            if (t.stunden2 > 0) {
+                ui.stund2->setText(QString::number(t.stunden2));
                 if (w2 < w1)
                     Dialogs::msgBox(QStringLiteral("Bitte die Reihenfolge der Wochentage korrigieren."));
             } else {
