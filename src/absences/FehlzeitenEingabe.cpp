@@ -644,8 +644,6 @@ void FehlzeitenEingabe::Event_Resized()
     auto scaled = [f](int v) { return int(float(v) * f); };
     for (int j = 0; j <= 12; ++j)
         ui.Stunden[j]->resize(scaled(ui.Stunden[j]->width()), ui.Stunden[j]->height());
-    for (int j = 0; j < 12; ++j)
-        ui.Datum[j]->resize(scaled(ui.Datum[j]->width()), ui.Datum[j]->height());
     for (QWidget* w : {static_cast<QWidget*>(ui.StaticText9), static_cast<QWidget*>(ui.StaticText11),
                        static_cast<QWidget*>(ui.Summ)})
         w->move(scaled(w->x()), w->y());
@@ -653,6 +651,10 @@ void FehlzeitenEingabe::Event_Resized()
     breiteCo1 = scaled(breiteCo1);
     breiteco2 = scaled(breiteco2);
     setWidths();
+    // A date label spans its day's three columns, so the date stands centred over them (the
+    // form's uneven label widths put the later dates onto the separator lines).
+    for (QLabel* d : ui.Datum)
+        d->resize(3 * breiteCo1, d->height());
     const int s = breiteCo0 + 20;
     ui.sep[0]->move(s, ui.sep[0]->y());
     ui.Stunden[0]->move(breiteCo0 + 25, ui.Stunden[0]->y());
