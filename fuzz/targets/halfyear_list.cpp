@@ -6,6 +6,8 @@
 
 #include "core/HalfYearList.h"
 #include "halfyear/NotenHalbjahr.h"
+#include "reportgrades/VorstufeImport.h"
+#include "reportgrades/VorstufeTable.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -35,8 +37,48 @@ QStringList windowState(const NotenHalbjahr* w)
     return s;
 }
 
+// The Vorstufe window's half-year list import (its question answered "Laden"): only the
+// written, S and M cells of the half-year and the written columns of the shown students'
+// lines change, the half-year grade never, nothing is written past the student table, and
+// the weighting it returns is "W:100-W" with W at most 100.
+void checkVorstufeImport(const QByteArray& input)
+{
+    globalsModule::resetAllForTests();
+    if (!globalsModule::LeseKurslisteText(QStringLiteral("Gy;1;VS1;G;0;Deutsch 1;Herr Xyz;4;;;;;;;;;;;HH\n"
+                                                          "Meier, Jana;VS\n\nx (7a);VS\n"),
+            QStringLiteral("VS1-G Deu 1 (Xy).txt")))
+        return;
+    Kurs kurs = Kurs::fromGlobals();
+    const Kurs before = kurs;
+    const QVector<int> rows = VorstufeTable::shownRows(kurs);
+    MemoryGradeTable table(int(rows.size()), VorstufeTable::Cells);
+    VorstufeTable::fill(table, kurs, rows);
+    table.setText(0, 11, QStringLiteral("12"));
+    const MemoryGradeTable shown = table;
+    const int hj = 1 + int(qHash(input) % 2);
+    const std::optional<QString> w = VorstufeImport::halbjahr(table, kurs, rows, input, hj, CourseMode::of(kurs));
+    const int first = hj == 1 ? 5 : 16;
+    fuzz::check(table.rowCount() == shown.rowCount(), "the import changed the rows");
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < VorstufeTable::Cells; ++c) {
+            if (!w || c < first || c > first + 5)
+                fuzz::check(table.text(r, c) == shown.text(r, c), "the import changed another cell");
+            fuzz::check(!table.text(r, c).contains(u';'), "an imported cell holds the separator");
+        }
+    fuzz::check(kurs.SchDat.size() == before.SchDat.size(), "the import wrote past the student table");
+    if (!w) {
+        fuzz::check(kurs.SchDat == before.SchDat, "a refused import changed the course");
+        return;
+    }
+    const QStringList parts = w->split(u':');
+    fuzz::check(parts.size() == 2 && parts[0].toInt() >= 0 && parts[0].toInt() <= 100
+            && parts[0].toInt() + parts[1].toInt() == 100,
+        "the import gave a weighting that is no share of 100");
+}
+
 void checkFormat(const QByteArray& input)
 {
+    checkVorstufeImport(input);
     HalfYearList::Content c;
     const HalfYearList::Refusal r = HalfYearList::read(input, c);
     if (r != HalfYearList::Refusal::None) {

@@ -450,6 +450,7 @@ def assessment_texts():
     s["name-slash"] = b"../../etc, passwd\n1\n"
     s["name-separators"] = b"a/b\\c, d\n2\n"
     s["empty-name"] = b"\n5\n"
+    s["name-colon-vtab"] = b":\x0b55\x0b"
     return s
 
 
