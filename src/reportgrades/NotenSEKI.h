@@ -4,6 +4,9 @@
 // the half-year switch, and saving the course list file with the grades.
 #include "reportgrades/SekiGrid.h"
 #include "reportgrades/SekiOptions.h"
+#include "reportgrades/SekiTeilnehmer.h"
+
+#include "controls/NoteFiles.h"
 
 #include "core/Kurs.h"
 #include "platform/SingleInstance.h"
@@ -165,6 +168,29 @@ public:
     // The help texts, as the buttons show them.
     static QString infoNotenvorschText(const QString& schulform);
 
+    // Exchange: the clipboard both ways and the three imports.
+    void clipb();
+    void ClipExp_Action() { clipb(); }
+    void ClipImp_Action();
+    void impor1_Action();
+    void impor2_Action();
+    void BevelButton1_Action();
+    void infoImportHj_Action();
+    void infoImportArbeiten_Action();
+    void infoImportPruef_Action();
+    static QString infoImportPruefText(const QString& schulform);
+
+    // Printouts: the participant list chosen by Radio1, and the remarks.
+    void Druck(bool preview);
+    void Druck_Action() { Druck(false); }
+    void Vorschau_Action() { Druck(true); }
+    void TeilnehmerMS(PageSurface& g, int hj);
+    void TeilnehmerMS12(PageSurface& g);
+    void PushButton2_Action();
+    void DruckAnmerkungen();
+    void ScanDirs(const QString& path, int depth = 0);
+    QStringList daten; // the files found below the remark folder by the last remarks printout
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -181,6 +207,13 @@ private:
     bool examCourse() const;
     bool saveCheck(); // true: the window may close
     void openRemark(int row);
+    void connectExchange();
+    QStringList rowNames() const;
+    SekiTeilnehmer::Liste teilnehmerListe() const;
+    NoteFiles::Course remarkCourse() const;
+    QString remarkTitle() const;
+    int remarkRow(const QString& file) const; // the row a remark file belongs to, -1 for none
+    QString remarkText();
 
     SekiOptions m_opt;
     Kurs m_kurs;
