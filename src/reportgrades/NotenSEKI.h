@@ -189,6 +189,10 @@ public:
     void PushButton2_Action();
     void DruckAnmerkungen();
     void ScanDirs(const QString& path, int depth = 0);
+    // The remarks page: the title, its rule and the text, continued on further pages.
+    static void Anmerkungen(PageSurface& g, const QString& title, const QString& text);
+    QString remarkTitle() const;
+    QString remarkText(); // the blocks of the remark files in daten matched to a row
     QStringList daten; // the files found below the remark folder by the last remarks printout
 
 protected:
@@ -211,9 +215,7 @@ private:
     QStringList rowNames() const;
     SekiTeilnehmer::Liste teilnehmerListe() const;
     NoteFiles::Course remarkCourse() const;
-    QString remarkTitle() const;
     int remarkRow(const QString& file) const; // the row a remark file belongs to, -1 for none
-    QString remarkText();
 
     SekiOptions m_opt;
     Kurs m_kurs;

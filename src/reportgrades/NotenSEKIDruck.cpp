@@ -193,23 +193,25 @@ void NotenSEKI::DruckAnmerkungen()
     ScanDirs(folder, 0);
     if (daten.isEmpty())
         return;
-    const bool enciphered = gm::verschluesseltAnm; // reading a plain remark must not change it
+    // Read here, not through the note editor's reader: the encipher setting stays as it is.
     const QString text = remarkText();
-    gm::verschluesseltAnm = enciphered;
     const QString title = remarkTitle();
-    Drucken::Ausdruck([text, title](PageSurface& g) {
-        Drucken::factor = 1;
-        Drucken::Texteigenschaft(g);
-        const int fs = Drucken::FontSize;
-        const int h = fs + 2;
-        g.TextSize = fs;
-        g.Bold = true;
-        Drucken::drawstring1(g, title, 47, 20 + h);
-        g.Bold = false;
-        Drucken::drawline1(g, 45, 20 + h + 2, 550, 20 + h + 2);
-        int y = 20 + 2 * h + 10;
-        int pages = 0;
-        Drucken::WraptextSeitenumbruch(g, Drucken::pageWidth(), Drucken::pageHeight(), text, 47, y, 490, 700,
-            title, pages);
-    });
+    Drucken::Ausdruck([text, title](PageSurface& g) { Anmerkungen(g, title, text); });
+}
+
+void NotenSEKI::Anmerkungen(PageSurface& g, const QString& title, const QString& text)
+{
+    Drucken::factor = 1;
+    Drucken::Texteigenschaft(g);
+    const int fs = Drucken::FontSize;
+    const int h = fs + 2;
+    g.TextSize = fs;
+    g.Bold = true;
+    Drucken::drawstring1(g, title, 47, 20 + h);
+    g.Bold = false;
+    Drucken::drawline1(g, 45, 20 + h + 2, 550, 20 + h + 2);
+    int y = 20 + 2 * h + 10;
+    int pages = 0;
+    Drucken::WraptextSeitenumbruch(g, Drucken::pageWidth(), Drucken::pageHeight(), text, 47, y, 490, 700, title,
+        pages);
 }

@@ -26,7 +26,7 @@ QString klasse(const QStringList& student)
 {
     const QString f = student.value(2).trimmed();
     const int p = f.indexOf(u'(');
-    return p >= 0 ? f.left(p) : f;
+    return (p >= 0 ? f.left(p) : f).trimmed();
 }
 
 namespace
