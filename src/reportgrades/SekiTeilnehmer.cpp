@@ -200,11 +200,11 @@ double yearCellSize(int cell)
     return (cell >= 2 && cell <= 4) || (cell >= 13 && cell <= 15) ? fs - 3 : fs - 1;
 }
 
-void end(Page& p, const Liste& l, int rowsOnPage, int dateX)
+void end(Page& p, const Liste& l, int rowsOnPage, int dateX, int dateDown)
 {
     const int h = rowHeight();
     const int y = 160 + rowsOnPage * h;
-    p.right(l.datum, dateX, y);
+    p.right(l.datum, dateX, y + dateDown);
     p.size(Drucken::FontSize);
     if (!l.zusatz.isEmpty())
         Drucken::druckeZusatz(p.g, l.zusatz, p.y0 + 160 + (rowsOnPage + 1) * h);
@@ -243,7 +243,7 @@ void halbjahr(PageSurface& g, const Liste& l, int hj)
         }
         halfYearLines(p, 160 + c * h);
         if (page + 1 == split.size())
-            end(p, l, c, 550);
+            end(p, l, c, 550, 0);
     }
 }
 
@@ -281,7 +281,7 @@ void jahr(PageSurface& g, const Liste& l)
         if (c == 0)
             p.size(headSize());
         if (page + 1 == split.size())
-            end(p, l, c, 530);
+            end(p, l, c, 530, 10); // below the column lines it would cross
     }
 }
 

@@ -140,6 +140,7 @@ TEST_F(SekiDruckTest, YearListWithAndWithoutExams)
         ASSERT_TRUE(year);
         EXPECT_EQ(at(g, "E2") != nullptr, c.exams);
         EXPECT_EQ(at(g, "15.10.2026")->x, 530 - 5 * 9) << "right-aligned at 530 in FS - 1";
+        EXPECT_EQ(at(g, "15.10.2026")->y, 160 + 2 * 15 + 10) << "under the end of the column lines";
         delete NotenSEKI::existing();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
