@@ -7,6 +7,7 @@
 #include "classtests/NoteArbeit.h"
 #include "core/TestList.h"
 #include "halfyear/NotenHalbjahr.h"
+#include "reportgrades/SekiImport.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -56,6 +57,18 @@ void checkHalfYearImport(const TestList::Content& c)
         fuzz::check(!t->Cell(r, 2).contains(u';'), "an imported cell holds the separator");
 }
 
+// The SEK I report-grade import: grades only into the chosen column of rows whose name
+// matches, never empty, never with a separator.
+void checkSekiImport(const TestList::Content& c)
+{
+    const QStringList names = { QStringLiteral("Meier, Jana"), QStringLiteral("x (9a)"), QStringLiteral("Meier, Jana") };
+    for (const SekiImport::Eintrag& e : SekiImport::testImport(c, names, 17)) {
+        fuzz::check(e.col == 17, "a test grade outside the chosen column");
+        fuzz::check(e.row >= 0 && e.row < names.size(), "a test grade in a missing row");
+        fuzz::check(!e.text.isEmpty() && !e.text.contains(u';'), "a test grade empty or with a separator");
+    }
+}
+
 void checkFormat(const QByteArray& input)
 {
     TestList::Content c;
@@ -76,6 +89,7 @@ void checkFormat(const QByteArray& input)
         last = row.line;
     }
     checkHalfYearImport(c);
+    checkSekiImport(c);
     if (c.rows.isEmpty())
         return;
     TestList::Content back;
