@@ -318,3 +318,17 @@ TEST_F(SekiAnmerkungenTest, TheQuestionTheMissingFolderAndThePrintout)
     w->ScanDirs(folder());
     EXPECT_EQ(w->daten, first);
 }
+
+TEST_F(SekiAnmerkungenTest, TheScanFollowsNoLinksAndStopsAtItsDepth)
+{
+    writeFile("Anm-092 Mat (Xy)/AnmMat AdlerBen.txt", "x");
+    // A link back to the remark folder would make the scan run round for ever.
+    ASSERT_TRUE(QFile::link(folder(), folder() + "/zurück (Xy)"));
+    QString deep = folder();
+    for (int i = 0; i < 12; ++i)
+        deep += QString("/t%1 (Xy)").arg(i);
+    writeFile(deep.mid(dir().size() + 1) + "/AnmMat CelikEce.txt", "too deep");
+    NotenSEKI* w = openFour();
+    w->ScanDirs(folder());
+    EXPECT_EQ(w->daten, (QStringList { QFileInfo(folder() + "/AnmMat AdlerBen.txt").absoluteFilePath() }));
+}
