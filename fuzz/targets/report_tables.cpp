@@ -158,7 +158,7 @@ void studienstCourseList(const QString& text, const Choice& choice)
         fuzz::check(lines[k].count(u';') == 29, "a saved student line without 30 fields");
     for (const QString& l : StudienstDaten::clipText(kurs, table, rows, QStringLiteral("\n"))
                                 .split(u'\n')
-                                .mid(1))
+                                .mid(1, rows.size())) // no student line after a header alone
         fuzz::check(l.count(u';') == 13, "a clipboard student line without 14 fields");
     g::resetAllForTests();
     fuzz::check(g::LeseKurslisteText(saved, QStringLiteral("S1-K Bio 2 (Xy).txt")),
