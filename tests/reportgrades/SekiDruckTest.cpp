@@ -229,6 +229,33 @@ TEST_F(SekiDruckTest, DriverPrintsTheChosenListAndThePreviewShowsIt)
     }
 }
 
+TEST_F(SekiDruckTest, ThePreviewsPrintButtonPrintsTheSameListAgain)
+{
+    NotenSEKI* w = open();
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    w->ui.Radio1[2]->setChecked(true);
+    const QString pdf = path("jahr.pdf");
+    double previewFactor = 0;
+    PrintPreview::setShowHook([&](PrintPreview& p) {
+        previewFactor = Drucken::factor;
+        p.AutoButton3_Action();
+    });
+    {
+        ScriptedDialogs d;
+        d.printDialog(true, [pdf](QPrinter* p) {
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(pdf);
+        });
+        w->Vorschau_Action();
+    }
+    PrintPreview::setShowHook({});
+    EXPECT_EQ(previewFactor, 2);
+    EXPECT_TRUE(Drucken::gPrintOkay);
+    EXPECT_EQ(Drucken::factor, 1);
+    EXPECT_TRUE(readFile("jahr.pdf").startsWith("%PDF"));
+    EXPECT_EQ(gm::Schuljahr, "2026 / 2027");
+}
+
 // ---- remarks ----
 
 class SekiAnmerkungenTest : public SekiDruckTest
