@@ -4,8 +4,12 @@
 
 #include "reportgrades/SekiImport.h"
 
+#include "app/AutoButton.h"
 #include "controls/InfoWindow.h"
 #include "core/ExamList.h"
+#include "platform/PageSetupText.h"
+#include "printing/Drucken.h"
+#include "printing/PrintPreview.h"
 #include "support/Shots.h"
 
 #include <QCheckBox>
@@ -393,4 +397,54 @@ TEST_F(SekiExchangeTest, ShotAfterTheThreeImports)
     EXPECT_EQ(w->ui.Listb->text(0, 5), "G3") << "the test list wrote after the half-year list";
     QApplication::processEvents();
     saveShot(w->grab(), "reportgrades/seki-after-imports.png");
+}
+
+TEST_F(SekiExchangeTest, TheButtonsRunTheirActions)
+{
+    NotenSEKI* w = open();
+    w->AutoButton8_Action();
+    auto press = [](AutoButton* b) {
+        b->MouseDownAt(3, 3);
+        b->MouseUpAt(3, 3);
+    };
+    QGuiApplication::clipboard()->clear();
+    press(w->ui.ClipExp);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("StS;1;091;"));
+    struct Case {
+        std::function<void()> click;
+        QString expected; // the first dialog the action shows
+        QString answer = "Abbruch";
+    } cases[] = {
+        { [&] { press(w->ui.ClipImp); }, "Wollen Sie eine Liste aus dem Clipboard laden?" },
+        { [&] { w->ui.impor1->click(); }, "Wählen Sie die Datei mit den Halbjahresnoten" },
+        { [&] { w->ui.impor2->click(); }, "Wählen Sie die Datei mit den Prüfungsnoten" },
+        { [&] { w->ui.BevelButton1->click(); }, "Bitte die Spalte für die Klausur kennzeichnen.", "OK" },
+        { [&] { w->ui.PushButton2->click(); }, "Sollen die Anmerkungen zu den Schülern des Kurses gedruckt werden?" },
+        { [&] { press(w->ui.infoImportPruef); }, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        ScriptedDialogs d;
+        if (c.expected.startsWith("Wählen"))
+            d.openFile("", c.expected);
+        else if (!c.expected.isEmpty())
+            d.message(c.expected, c.answer);
+        c.click();
+    }
+    EXPECT_TRUE(InfoWindow::instance()->ui.message->text().contains("Prüfungsnotenimport"));
+
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    {
+        ScriptedDialogs d;
+        d.printDialog(false); // the print button goes straight to the printer dialog
+        press(w->ui.Druck);
+    }
+    int previews = 0;
+    PrintPreview::setShowHook([&](PrintPreview& p) {
+        ++previews;
+        p.Ausgang11_Action();
+    });
+    press(w->ui.Vorschau);
+    PrintPreview::setShowHook({});
+    EXPECT_EQ(previews, 1);
 }
