@@ -1,7 +1,9 @@
 #pragma once
 // The SEK I report-grade window: the grade table of both half-years, the year, exam and total
 // grades of one course, with entry checks, level marks, proposals and checks, "nb" for all,
-// the half-year switch, and saving the course list file with the grades.
+// the half-year switch, and saving the course list file with the grades; the clipboard, the
+// imports of half-year, exam and test lists (NotenSEKIImport), the participant lists and the
+// remarks printout (NotenSEKIDruck).
 #include "reportgrades/SekiGrid.h"
 #include "reportgrades/SekiOptions.h"
 #include "reportgrades/SekiTeilnehmer.h"
