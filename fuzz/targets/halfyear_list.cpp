@@ -6,6 +6,7 @@
 
 #include "core/HalfYearList.h"
 #include "halfyear/NotenHalbjahr.h"
+#include "reportgrades/SekiImport.h"
 #include "reportgrades/VorstufeImport.h"
 #include "reportgrades/VorstufeTable.h"
 
@@ -76,6 +77,30 @@ void checkVorstufeImport(const QByteArray& input)
         "the import gave a weighting that is no share of 100");
 }
 
+// The SEK I report-grade import of a read list: a weighting that adds up to 100 or a refusal,
+// and cells only in s1-s4, S and M of the chosen half-year, in the first row of a name.
+void checkSekiImport(const HalfYearList::Content& c)
+{
+    const QStringList names = { QStringLiteral("Meier, Jana"), QStringLiteral("x"), QStringLiteral("Meier, Jana") };
+    for (int hj : { 1, 2 }) {
+        const SekiImport::Halbjahr h = SekiImport::halbjahrImport(c, names, hj);
+        if (h.refusal != SekiImport::Halbjahr::Refusal::None) {
+            fuzz::check(h.cells.isEmpty() && !SekiImport::refusalText(h.refusal).isEmpty(),
+                "a refused import with cells or without a text");
+            continue;
+        }
+        const QStringList w = h.gewicht.split(u':');
+        fuzz::check(w.size() == 2 && w[0].toLongLong() + w[1].toLongLong() == 100 && w[1].toLongLong() >= 0,
+            "a weighting that does not add up to 100");
+        const int first = hj == 2 ? 16 : 5;
+        for (const SekiImport::Eintrag& e : h.cells) {
+            fuzz::check(e.row == 0 || e.row == 1, "a cell in a missing or second row of a name");
+            fuzz::check(e.col >= first && e.col <= first + 5, "a cell outside the half-year's grades");
+            fuzz::check(!e.text.isEmpty() && !e.text.contains(u';'), "a cell empty or with a separator");
+        }
+    }
+}
+
 void checkFormat(const QByteArray& input)
 {
     checkVorstufeImport(input);
@@ -101,6 +126,7 @@ void checkFormat(const QByteArray& input)
     fuzz::check(HalfYearList::read(HalfYearList::write(c, QStringLiteral("\r\n")).toUtf8(), back)
                     == HalfYearList::Refusal::None,
                 "a written list is refused");
+    checkSekiImport(c);
     fuzz::check(back.header == c.header && back.percentages == c.percentages
                     && back.written == c.written,
                 "a written list reads back another header");

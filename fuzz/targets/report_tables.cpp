@@ -9,6 +9,7 @@
 
 #include "core/globalsModule.h"
 
+#include "reportgrades/SekiImport.h"
 #include "reportgrades/SekiSave.h"
 #include "reportgrades/SekiTable.h"
 #include "reportgrades/StudienstDaten.h"
@@ -160,7 +161,7 @@ void studienstCourseList(const QString& text, const Choice& choice)
         fuzz::check(lines[k].count(u';') == 29, "a saved student line without 30 fields");
     for (const QString& l : StudienstDaten::clipText(kurs, table, rows, QStringLiteral("\n"))
                                 .split(u'\n')
-                                .mid(1))
+                                .mid(1, rows.size())) // no student line after a header alone
         fuzz::check(l.count(u';') == 13, "a clipboard student line without 14 fields");
     g::resetAllForTests();
     fuzz::check(g::LeseKurslisteText(saved, QStringLiteral("S1-K Bio 2 (Xy).txt")),
@@ -249,6 +250,43 @@ void vorstufeCourseList(const QString& text, const Choice& choice)
         fuzz::check(stufe && stufe->kurz == QLatin1String("VS") && stufe->vorstuf,
             "the clipboard text lost its stage");
 }
+
+// 5. The SEK I clipboard: the text as a course list, filled, put on the clipboard as text and
+//    read back as the clipboard load reads it: the same students with the same cells, 28 fields
+//    per student line, and header field 3 tells a SEK I list.
+void sekiClipboard(const QString& text)
+{
+    g::resetAllForTests();
+    (void)SekiImport::clipSeki(text);
+    if (!g::LeseKurslisteText(text, QStringLiteral("092-K1 Deu1 (Mü).txt")))
+        return;
+    const bool sts = g::Schulform == QLatin1String("StS");
+    const Kurs kurs = Kurs::fromGlobals();
+    const QVector<int> rows = SekiTable::shownRows(kurs.SchDat, kurs.KGroesse);
+    MemoryGradeTable table(int(rows.size()), SekiTable::Cells);
+    for (int k = 0; k < rows.size(); ++k)
+        SekiTable::fillRow(table, k, kurs.SchDat[rows[k]], sts, kurs.KursNiveau);
+    const QString clip = SekiImport::clipText(kurs, table, rows, QStringLiteral("\n"));
+    fuzz::check(!clip.endsWith(u'\n') || rows.isEmpty(), "the clipboard text ends with a line end");
+    const QStringList lines = clip.split(u'\n');
+    fuzz::check(lines.size() == qMax(2, int(rows.size()) + 1), "the clipboard text has a line per row");
+    for (int k = 1; k <= rows.size(); ++k)
+        fuzz::check(lines[k].count(u';') == 27, "a clipboard student line without 28 fields");
+    fuzz::check(SekiImport::clipSeki(clip).value_or(false), "the clipboard header names no SEK I stage");
+    g::resetAllForTests();
+    fuzz::check(g::LeseKurslisteText(clip, QString()), "the clipboard text is refused");
+    const QVector<int> back = SekiTable::shownRows(g::SchDat, g::KGroesse);
+    fuzz::check(back.size() == rows.size(), "the clipboard text has other students");
+    MemoryGradeTable reread(int(back.size()), SekiTable::Cells);
+    for (int k = 0; k < back.size(); ++k) {
+        SekiTable::fillRow(reread, k, g::SchDat[back[k]], sts, g::KursNiveau);
+        for (int c = 0; c < SekiTable::Cells; ++c)
+            fuzz::check(reread.text(k, c) == zeilenfeld(table.text(k, c)).trimmed()
+                    || reread.text(k, c) == table.text(k, c).trimmed(),
+                "a cell came back from the clipboard otherwise");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -263,6 +301,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     vorstufeCourseList(text, choice);
     fuzz::begin();
     studienstCourseList(text, choice);
+    fuzz::begin();
+    sekiClipboard(text);
     fuzz::noUnexpectedError();
     g::resetAllForTests();
     return 0;

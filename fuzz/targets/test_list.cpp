@@ -7,6 +7,7 @@
 #include "classtests/NoteArbeit.h"
 #include "core/TestList.h"
 #include "halfyear/NotenHalbjahr.h"
+#include "reportgrades/SekiImport.h"
 #include "reportgrades/VorstufeImport.h"
 #include "reportgrades/VorstufeTable.h"
 
@@ -78,6 +79,18 @@ void checkVorstufeImport(const QByteArray& input)
     fuzz::check(read == (table.unsavedMarks() > 0), "an import read or refused without saying so");
 }
 
+// The SEK I report-grade import: grades only into the chosen column of rows whose name
+// matches, never empty, never with a separator.
+void checkSekiImport(const TestList::Content& c)
+{
+    const QStringList names = { QStringLiteral("Meier, Jana"), QStringLiteral("x (9a)"), QStringLiteral("Meier, Jana") };
+    for (const SekiImport::Eintrag& e : SekiImport::testImport(c, names, 17)) {
+        fuzz::check(e.col == 17, "a test grade outside the chosen column");
+        fuzz::check(e.row >= 0 && e.row < names.size(), "a test grade in a missing row");
+        fuzz::check(!e.text.isEmpty() && !e.text.contains(u';'), "a test grade empty or with a separator");
+    }
+}
+
 void checkFormat(const QByteArray& input)
 {
     checkVorstufeImport(input);
@@ -99,6 +112,7 @@ void checkFormat(const QByteArray& input)
         last = row.line;
     }
     checkHalfYearImport(c);
+    checkSekiImport(c);
     if (c.rows.isEmpty())
         return;
     TestList::Content back;

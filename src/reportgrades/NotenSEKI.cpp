@@ -123,6 +123,7 @@ void NotenSEKI::connectControls()
     connect(ui.infoNoten, &AutoButton::Action, this, [this] { infoNoten_Action(); });
     connect(ui.infoNivo, &AutoButton::Action, this, [this] { infoNivo_Action(); });
     connect(ui.info50, &AutoButton::Action, this, [this] { info50_Action(); });
+    connectExchange();
 
     // A course another window loads is no longer this window's: the copy back leaves it alone.
     connect(&CoreEvents::instance(), &CoreEvents::courseLoaded, this, [this] { m_ownsCurrent = false; });
@@ -549,13 +550,7 @@ void NotenSEKI::openRemark(int row)
 {
     const QString name = ui.Listb->text(row, 0);
     gm::SchuelerName = name;
-    NoteFiles::Course c;
-    c.stufeKurz = m_kurs.StufeKurz;
-    c.hj = m_kurs.Hj;
-    c.fachkurz = m_kurs.Fachkurz;
-    c.lehrerkurz = m_kurs.Lehrerkurz;
-    c.pfadNoten = gm::PfadNoten;
-    NoteEditor::instance()->openNote(NoteFiles::Kind::Remark, name, c);
+    NoteEditor::instance()->openNote(NoteFiles::Kind::Remark, name, remarkCourse());
 }
 
 void NotenSEKI::Listb_CellTextChange(int row, int col)
