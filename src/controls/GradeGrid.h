@@ -45,7 +45,7 @@ public:
     int studentRow(int row) const;
     // The student of a row: photo key into `name`, photo into the well.
     void showStudent(int row, QLabel* name, PhotoWell* well) const;
-    // Clicks: a name is not edited by a click.
+    // A click into the name column does not open the name for editing.
     void keepNameUnedited(int row, int column);
 
     // Moves the edit field for an arrow or tab key pressed in cell (row, column): up and down
