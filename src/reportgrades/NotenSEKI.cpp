@@ -168,6 +168,8 @@ void NotenSEKI::takeCourse()
     m_datei = gm::clipIn ? QString() : gm::pfad;
     m_hasCourse = true;
     m_ownsCurrent = true;
+    // The exam import belongs to the course now shown, so the bar follows it.
+    Hide(m_opt.panelVisible);
 }
 
 QVector<int> NotenSEKI::rowTags() const

@@ -368,6 +368,25 @@ TEST_F(SekiExchangeTest, ExamListIntoACourseWithoutExamColumnsWritesNothing)
     EXPECT_TRUE(w->sicher());
 }
 
+TEST_F(SekiExchangeTest, TheExamImportFollowsTheLoadedCourse)
+{
+    NotenSEKI* w = open();
+    w->AutoButton8_Action();
+    ASSERT_TRUE(w->ui.impor2->isVisible());
+    {
+        ScriptedDialogs d;
+        d.openFile(list("081-K Deu 1 (Xy).txt", "Gy;1;081;K;0;Deutsch 1;Frau Xy;4", { studentLine("Adler, Ben") }),
+            "Wählen Sie eine Kursliste");
+        w->Import_Action();
+    }
+    EXPECT_TRUE(w->ui.impor1->isVisible()) << "the bar stays open";
+    EXPECT_FALSE(w->ui.impor2->isVisible()) << "a Gymnasium course has no exam column";
+    ScriptedDialogs d;
+    d.openFile(list(kName, kHeader, students()), "Wählen Sie eine Kursliste");
+    w->Import_Action();
+    EXPECT_TRUE(w->ui.impor2->isVisible());
+}
+
 TEST_F(SekiExchangeTest, ImportHelpTexts)
 {
     NotenSEKI* w = open();
