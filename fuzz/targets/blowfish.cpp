@@ -63,12 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = fuzz::text(data, size);
     const QByteArray cipher = globalsModule::VerschluesselnBytes(text);
     const QString back = globalsModule::EntschluesselnBytes(cipher, &ok);
-    if (!padAmbiguous(text.toUtf8())) {
-        QString expected = text;
-        globalsModule::reinerText(expected);
-        fuzz::check(ok, "an enciphered text was refused");
-        fuzz::check(back == expected, "an enciphered text came back changed");
-    }
+    // Any text comes back, also one whose last byte looks like a pad count.
+    QString expected = text;
+    globalsModule::reinerText(expected);
+    fuzz::check(ok, "an enciphered text was refused");
+    fuzz::check(back == expected, "an enciphered text came back changed");
     fuzz::check(fuzz::messages().isEmpty(), "the byte decipher showed a message");
     return 0;
 }

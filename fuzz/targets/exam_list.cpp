@@ -9,6 +9,7 @@
 #include "core/globalsModule.h"
 #include "exams/ExamGrid.h"
 #include "exams/NotenPrufungenSEKI.h"
+#include "reportgrades/SekiImport.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -92,6 +93,26 @@ void readOne(const QString& path, const QByteArray& content, bool courseListMode
     }
 }
 
+// The SEK I report-grade import of the same file: exam grades only into the exam column of
+// rows that exist, one per pupil line at most, none with a separator or a line end.
+void sekiImport(const QString& path)
+{
+    fuzz::begin();
+    const ExamList::Lines l = ExamList::readLines(path);
+    if (!l.ok || l.lines.isEmpty())
+        return;
+    const QStringList names = { QStringLiteral("A, B"), QStringLiteral("A, B"), QStringLiteral("Meier, Jana") };
+    const QVector<SekiImport::Eintrag> cells = SekiImport::examImport(l.lines, names);
+    fuzz::check(cells.size() < l.lines.size(), "more exam grades than pupil lines");
+    for (const SekiImport::Eintrag& e : cells) {
+        fuzz::check(e.col == SekiImport::ExamColumn, "an exam grade outside the exam column");
+        fuzz::check(e.row == 0 || e.row == 2, "an exam grade in a missing or second row of a name");
+        fuzz::check(!e.text.isEmpty() && !e.text.contains(u';') && !e.text.contains(u'\n')
+                && !e.text.contains(u'\r'),
+            "an exam grade empty or with a separator");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -106,6 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         readOne(bin, bytes, mode, "exam list (.bin bytes)");
         readOne(bin, globalsModule::VerschluesselnBytes(text), mode, "exam list (.bin text)");
     }
+    fuzz::writeFile(plain, bytes);
+    sekiImport(plain);
+    fuzz::writeFile(bin, globalsModule::VerschluesselnBytes(text));
+    sekiImport(bin);
     fuzz::remove(plain);
     fuzz::remove(bin);
     return 0;

@@ -9,9 +9,13 @@
 
 #include "core/globalsModule.h"
 
+#include "reportgrades/SekiImport.h"
 #include "reportgrades/SekiSave.h"
 #include "reportgrades/SekiTable.h"
 #include "reportgrades/StudienstDaten.h"
+#include "reportgrades/VorstufeEntry.h"
+#include "reportgrades/VorstufeSave.h"
+#include "reportgrades/VorstufeTable.h"
 
 namespace
 {
@@ -157,7 +161,7 @@ void studienstCourseList(const QString& text, const Choice& choice)
         fuzz::check(lines[k].count(u';') == 29, "a saved student line without 30 fields");
     for (const QString& l : StudienstDaten::clipText(kurs, table, rows, QStringLiteral("\n"))
                                 .split(u'\n')
-                                .mid(1))
+                                .mid(1, rows.size())) // no student line after a header alone
         fuzz::check(l.count(u';') == 13, "a clipboard student line without 14 fields");
     g::resetAllForTests();
     fuzz::check(g::LeseKurslisteText(saved, QStringLiteral("S1-K Bio 2 (Xy).txt")),
@@ -173,6 +177,116 @@ void studienstCourseList(const QString& text, const Choice& choice)
                     || reread.text(k, col) == zeilenfeld(table.text(k, col)).trimmed(),
                 "a saved cell reads back changed");
 }
+// 4. The Vorstufe grade table: the text as a course list, filled, every cell left as the
+//    teacher leaves it, the rules run, copied back by row tag: nothing but grade columns of
+//    shown students changes and nothing is written past the student table; the saved text and
+//    the clipboard text (30 fields per student line, no ";" from a cell) read back to the same
+//    cells, the clipboard text with the stage it was written with.
+void vorstufeCourseList(const QString& text, const Choice& choice)
+{
+    g::resetAllForTests();
+    if (!g::LeseKurslisteText(text, QStringLiteral("VS1-G Deu 1 (Xy).txt")))
+        return;
+    Kurs kurs = Kurs::fromGlobals();
+    const Kurs before = kurs;
+    const QVector<int> rows = VorstufeTable::shownRows(kurs);
+    MemoryGradeTable table(int(rows.size()), VorstufeTable::Cells);
+    VorstufeTable::fill(table, kurs, rows);
+    const CourseMode mode = CourseMode::of(kurs);
+    for (int k = 0; k < rows.size(); ++k)
+        for (int c = 1; c < VorstufeTable::Cells; ++c)
+            VorstufeEntry::cellLeft(table, k, c, mode);
+    const VorstufeTable::Kopf kopf = VorstufeTable::kopfVon(kurs);
+    Weightings w;
+    w.gewicht = kopf.gewicht;
+    w.gewichtS = kopf.gewichtS;
+    w.gewichtS2 = kopf.gewichtS2;
+    w.Gewauf2 = kopf.gewauf2;
+    ReportRules r(table, ColumnMap::forVorstufe(), mode, w);
+    r.Vorschlag(choice);
+    r.Kontrolle(choice);
+    for (int k = 0; k < rows.size(); ++k)
+        for (int c : { 0, 1, 12 })
+            fuzz::check(table.text(k, c) == (c == 0 ? before.SchDat[rows[k]].value(1) : QString()),
+                "a name or block mark changed");
+    VorstufeTable::copyBack(table, kurs, rows);
+    VorstufeTable::uebernehmen(kurs, kopf);
+    fuzz::check(kurs.SchDat.size() == before.SchDat.size(), "the copy back wrote past the student table");
+    for (int i = 0; i < before.SchDat.size(); ++i) {
+        const bool shown = rows.contains(i);
+        for (int c = 0; c < before.SchDat[i].size(); ++c) {
+            const bool grade = shown && c >= 4 && c <= 26 && c != 14 && c != 25;
+            if (!grade)
+                fuzz::check(kurs.SchDat[i].value(c) == before.SchDat[i][c], "a cell outside the grades changed");
+        }
+    }
+
+    const auto readsBack = [&](const QString& saved, const QString& fileName, const char* what) {
+        const QStringList lines = saved.split(u'\n');
+        for (int k = 1; k <= rows.size() && k < lines.size(); ++k)
+            fuzz::check(lines[k].count(u';') == 29, "a student line without 30 fields");
+        g::resetAllForTests();
+        fuzz::check(g::LeseKurslisteText(saved, fileName), what);
+        const Kurs back = Kurs::fromGlobals();
+        const QVector<int> again = VorstufeTable::shownRows(back);
+        fuzz::check(again.size() == rows.size(), "the saved text has other students");
+        MemoryGradeTable reread(int(again.size()), VorstufeTable::Cells);
+        VorstufeTable::fill(reread, back, again);
+        for (int k = 0; k < again.size() && k < rows.size(); ++k)
+            for (int c = 2; c < VorstufeTable::Cells; ++c)
+                fuzz::check(reread.text(k, c) == zeilenfeld(table.text(k, c)).trimmed(),
+                    "a saved cell reads back changed");
+        return back;
+    };
+    readsBack(VorstufeSave::text(kurs, table, rows, false), QStringLiteral("VS1-G Deu 1 (Xy).txt"),
+        "the saved text is refused");
+    // The clipboard text has no file name: its stage is in header field 3.
+    const QString clip = VorstufeSave::clipboardText(kurs, table, rows);
+    if (rows.isEmpty())
+        return;
+    const Kurs back = readsBack(clip, QString(), "the clipboard text is refused");
+    const auto stufe = VorstufeTable::stufeAusFeld(Kopfzeile::lies(back.KopfzeileGelesen)[KopfFeld::Stufe]);
+    if (kurs.sem >= 0)
+        fuzz::check(stufe && stufe->kurz == QLatin1String("VS") && stufe->vorstuf,
+            "the clipboard text lost its stage");
+}
+
+// 5. The SEK I clipboard: the text as a course list, filled, put on the clipboard as text and
+//    read back as the clipboard load reads it: the same students with the same cells, 28 fields
+//    per student line, and header field 3 tells a SEK I list.
+void sekiClipboard(const QString& text)
+{
+    g::resetAllForTests();
+    (void)SekiImport::clipSeki(text);
+    if (!g::LeseKurslisteText(text, QStringLiteral("092-K1 Deu1 (Mü).txt")))
+        return;
+    const bool sts = g::Schulform == QLatin1String("StS");
+    const Kurs kurs = Kurs::fromGlobals();
+    const QVector<int> rows = SekiTable::shownRows(kurs.SchDat, kurs.KGroesse);
+    MemoryGradeTable table(int(rows.size()), SekiTable::Cells);
+    for (int k = 0; k < rows.size(); ++k)
+        SekiTable::fillRow(table, k, kurs.SchDat[rows[k]], sts, kurs.KursNiveau);
+    const QString clip = SekiImport::clipText(kurs, table, rows, QStringLiteral("\n"));
+    fuzz::check(!clip.endsWith(u'\n') || rows.isEmpty(), "the clipboard text ends with a line end");
+    const QStringList lines = clip.split(u'\n');
+    fuzz::check(lines.size() == qMax(2, int(rows.size()) + 1), "the clipboard text has a line per row");
+    for (int k = 1; k <= rows.size(); ++k)
+        fuzz::check(lines[k].count(u';') == 27, "a clipboard student line without 28 fields");
+    fuzz::check(SekiImport::clipSeki(clip).value_or(false), "the clipboard header names no SEK I stage");
+    g::resetAllForTests();
+    fuzz::check(g::LeseKurslisteText(clip, QString()), "the clipboard text is refused");
+    const QVector<int> back = SekiTable::shownRows(g::SchDat, g::KGroesse);
+    fuzz::check(back.size() == rows.size(), "the clipboard text has other students");
+    MemoryGradeTable reread(int(back.size()), SekiTable::Cells);
+    for (int k = 0; k < back.size(); ++k) {
+        SekiTable::fillRow(reread, k, g::SchDat[back[k]], sts, g::KursNiveau);
+        for (int c = 0; c < SekiTable::Cells; ++c)
+            fuzz::check(reread.text(k, c) == zeilenfeld(table.text(k, c)).trimmed()
+                    || reread.text(k, c) == table.text(k, c).trimmed(),
+                "a cell came back from the clipboard otherwise");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -184,7 +298,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::begin();
     windowTables(text, choice);
     fuzz::begin();
+    vorstufeCourseList(text, choice);
+    fuzz::begin();
     studienstCourseList(text, choice);
+    fuzz::begin();
+    sekiClipboard(text);
     fuzz::noUnexpectedError();
     g::resetAllForTests();
     return 0;

@@ -7,6 +7,9 @@
 #include "classtests/NoteArbeit.h"
 #include "core/TestList.h"
 #include "halfyear/NotenHalbjahr.h"
+#include "reportgrades/SekiImport.h"
+#include "reportgrades/VorstufeImport.h"
+#include "reportgrades/VorstufeTable.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -56,8 +59,41 @@ void checkHalfYearImport(const TestList::Content& c)
         fuzz::check(!t->Cell(r, 2).contains(u';'), "an imported cell holds the separator");
 }
 
+// The Vorstufe window's class-test import: a refused list changes nothing; a read one changes
+// only the chosen column, never the rows, and puts no separator into a cell.
+void checkVorstufeImport(const QByteArray& input)
+{
+    MemoryGradeTable table(0, VorstufeTable::Cells);
+    table.addRow({ QStringLiteral("Meier, Jana"), QString(), QStringLiteral("2") });
+    table.addRow({ QStringLiteral("x (7a)"), QString(), QString(), QString(), QString(), QString(), QStringLiteral("3") });
+    const MemoryGradeTable before = table;
+    const int col = 5 + int(qHash(input) % 4);
+    const bool read = VorstufeImport::klausur(table, input, col);
+    fuzz::check(table.rowCount() == 2, "the import changed the rows");
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < VorstufeTable::Cells; ++c) {
+            if (!read || c != col)
+                fuzz::check(table.text(r, c) == before.text(r, c), "the import changed another cell");
+            fuzz::check(!table.text(r, c).contains(u';'), "an imported cell holds the separator");
+        }
+    fuzz::check(read == (table.unsavedMarks() > 0), "an import read or refused without saying so");
+}
+
+// The SEK I report-grade import: grades only into the chosen column of rows whose name
+// matches, never empty, never with a separator.
+void checkSekiImport(const TestList::Content& c)
+{
+    const QStringList names = { QStringLiteral("Meier, Jana"), QStringLiteral("x (9a)"), QStringLiteral("Meier, Jana") };
+    for (const SekiImport::Eintrag& e : SekiImport::testImport(c, names, 17)) {
+        fuzz::check(e.col == 17, "a test grade outside the chosen column");
+        fuzz::check(e.row >= 0 && e.row < names.size(), "a test grade in a missing row");
+        fuzz::check(!e.text.isEmpty() && !e.text.contains(u';'), "a test grade empty or with a separator");
+    }
+}
+
 void checkFormat(const QByteArray& input)
 {
+    checkVorstufeImport(input);
     TestList::Content c;
     const TestList::Refusal r = TestList::read(input, c);
     if (r != TestList::Refusal::None) {
@@ -76,6 +112,7 @@ void checkFormat(const QByteArray& input)
         last = row.line;
     }
     checkHalfYearImport(c);
+    checkSekiImport(c);
     if (c.rows.isEmpty())
         return;
     TestList::Content back;

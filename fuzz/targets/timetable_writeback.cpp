@@ -60,8 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const QString file = fuzz::file(QStringLiteral("Kurs.bin"));
-    // The cipher pads with zero bytes, so a text with NUL characters cannot come back whole.
-    const QString text = fuzz::text(data + 1, size - 1).remove(QChar(0));
+    const QString text = fuzz::text(data + 1, size - 1);
     fuzz::check(bool(globalsModule::verschluesseln(text, file)), "no enciphered list");
     bool ok = false;
     const QString before = globalsModule::Entschluesseln(file, &ok);

@@ -1,6 +1,6 @@
 #include "absences/FehlzeitenDruckenReport.h"
 
-#include "absences/LessonPages.h"
+#include "core/Kurs.h"
 #include "dates/KalenderDat.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -256,10 +256,10 @@ LessonDates Daten2(Database& db, const Course& c, const QString& von, const QStr
                    int jahr, int frueher)
 {
     LessonDates out;
-    const LessonPages::Timetable t = LessonPages::timetable(c.stuPlan);
-    const int w1 = KalenderDat::tagnr(t.day1), w2 = KalenderDat::tagnr(t.day2);
-    out.lessons1 = t.lessons1;
-    out.lessons2 = t.lessons2;
+    const Stundenplan t = leseStundenplan(c.stuPlan);
+    const int w1 = KalenderDat::tagnr(t.tag1), w2 = KalenderDat::tagnr(t.tag2);
+    out.lessons1 = t.stunden1;
+    out.lessons2 = t.stunden2;
     out.weekday1 = w1;
 
     KalenderDat::clearDayTable();

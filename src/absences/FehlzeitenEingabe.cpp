@@ -370,28 +370,28 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
 void FehlzeitenEingabe::Kurseintrag()
 {
     start = 0;
-    const LessonPages::Timetable t = LessonPages::timetable(m_stuPlan);
-    if (t.entries == 0) {
+    const Stundenplan t = leseStundenplan(m_stuPlan);
+    if (t.eintraege == 0) {
         ui.Stund1->clear();
         ui.stund2->clear();
         ui.Tag1Menu->setCaption(ui.Tag1Menu->itemText(0));
         ui.Tag2Menu->setCaption(ui.Tag2Menu->itemText(0));
     } else {
-        const int w1 = KalenderDat::tagnr(t.day1);
+        const int w1 = KalenderDat::tagnr(t.tag1);
         if (w1 > 0) {
             if (w1 >= 2 && w1 <= 6)
                 ui.Tag1Menu->setCaption(ui.Tag1Menu->itemText(w1 - 2));
             else
-                ui.Tag1Menu->setCaption(t.day1); // a weekend day: shown as it stands
-            ui.Stund1->setText(t.lessons1 > 0 ? QString::number(t.lessons1) : QString());
+                ui.Tag1Menu->setCaption(t.tag1); // a weekend day: shown as it stands
+            ui.Stund1->setText(t.stunden1 > 0 ? QString::number(t.stunden1) : QString());
         } else {
             ui.Stund1->clear();
         }
-        const int w2 = KalenderDat::tagnr(t.day2);
+        const int w2 = KalenderDat::tagnr(t.tag2);
         if (w2 > 0) {
-            ui.Tag2Menu->setCaption(w2 <= 6 ? ui.Tag2Menu->itemText(w2 - 1) : t.day2);
-            if (t.lessons2 > 0) {
-                ui.stund2->setText(QString::number(t.lessons2));
+            ui.Tag2Menu->setCaption(w2 <= 6 ? ui.Tag2Menu->itemText(w2 - 1) : t.tag2);
+            if (t.stunden2 > 0) {
+                ui.stund2->setText(QString::number(t.stunden2));
                 if (w2 < w1)
                     Dialogs::msgBox(QStringLiteral("Bitte die Reihenfolge der Wochentage korrigieren."));
             } else {
@@ -644,8 +644,6 @@ void FehlzeitenEingabe::Event_Resized()
     auto scaled = [f](int v) { return int(float(v) * f); };
     for (int j = 0; j <= 12; ++j)
         ui.Stunden[j]->resize(scaled(ui.Stunden[j]->width()), ui.Stunden[j]->height());
-    for (int j = 0; j < 12; ++j)
-        ui.Datum[j]->resize(scaled(ui.Datum[j]->width()), ui.Datum[j]->height());
     for (QWidget* w : {static_cast<QWidget*>(ui.StaticText9), static_cast<QWidget*>(ui.StaticText11),
                        static_cast<QWidget*>(ui.Summ)})
         w->move(scaled(w->x()), w->y());
@@ -653,6 +651,10 @@ void FehlzeitenEingabe::Event_Resized()
     breiteCo1 = scaled(breiteCo1);
     breiteco2 = scaled(breiteco2);
     setWidths();
+    // A date label spans its day's three columns, so the date stands centred over them (the
+    // form's uneven label widths put the later dates onto the separator lines).
+    for (QLabel* d : ui.Datum)
+        d->resize(3 * breiteCo1, d->height());
     const int s = breiteCo0 + 20;
     ui.sep[0]->move(s, ui.sep[0]->y());
     ui.Stunden[0]->move(breiteCo0 + 25, ui.Stunden[0]->y());

@@ -1,9 +1,7 @@
 #include "absences/LessonPages.h"
 
-#include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "platform/Clock.h"
-#include "platform/TextFuncs.h"
 
 namespace LessonPages {
 
@@ -72,40 +70,6 @@ int halfYearOf(int sem)
         return 2;
     const int m = Clock::today().month();
     return m >= 2 && m <= 7 ? 2 : 1;
-}
-
-int lessonsOf(const QString& field)
-{
-    if (field.contains(u'/'))
-        return 2;
-    const int p = field.indexOf(u'-') + 1; // 1-based, 0 when absent
-    if (p > 0) {
-        const int a = p - 4 > 0 ? int(tk::Val(field.mid(3, p - 4))) : 0;
-        const int b = int(tk::Val(field.mid(p)));
-        return b - a + 1;
-    }
-    return 1;
-}
-
-Timetable timetable(const QString& stuPlan)
-{
-    Timetable t;
-    QStringList f(7);
-    int n = 0;
-    globalsModule::zerlege(stuPlan, QStringLiteral(","), f, n);
-    for (int i = 1; i <= n; ++i) {
-        if (f[i].isEmpty())
-            continue;
-        ++t.entries;
-        if (t.entries == 1) {
-            t.day1 = f[i].left(2);
-            t.lessons1 = lessonsOf(f[i]);
-        } else if (t.entries == 2) {
-            t.day2 = f[i].left(2);
-            t.lessons2 = lessonsOf(f[i]);
-        }
-    }
-    return t;
 }
 
 } // namespace LessonPages

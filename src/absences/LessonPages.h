@@ -1,6 +1,6 @@
 #pragma once
 // The lesson-day pages of the absence entry: twelve day columns from the course's one or two
-// weekdays laid over the day table of the half-year, and the course timetable they come from.
+// weekdays laid over the day table of the half-year.
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -24,15 +24,5 @@ QVector<Column> columns(const QStringList& dates, int w2, const QString& tagEnde
 QString halfYearEnd(int sem, const QString& schulform, int jahr);
 // The half-year number (1 or 2) of a semester; 0 (no course state) gives today's.
 int halfYearOf(int sem);
-
-// The course timetable: up to two days with their lessons ("Mo 1/2,Do 1").
-struct Timetable {
-    QString day1, day2;
-    int lessons1 = 0, lessons2 = 0;
-    int entries = 0;
-};
-Timetable timetable(const QString& stuPlan);
-// Lessons of one timetable field: "/" two, "a-b" b - a + 1, otherwise one.
-int lessonsOf(const QString& field);
 
 } // namespace LessonPages

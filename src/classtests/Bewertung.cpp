@@ -9,6 +9,7 @@
 #include "classtests/Bewertungstext.h"
 #include "classtests/NoteArbeit.h"
 #include "controls/splitters/SmartSplitter.h"
+#include "core/ListFile.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -26,14 +27,7 @@ namespace gm = globalsModule;
 
 namespace {
 
-QString lineEnd()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
+using ListFile::lineEnd;
 
 QString studentName(int n)
 {
@@ -44,6 +38,15 @@ QString studentName(int n)
 
 // A student row that names a file.
 bool hasFile(int n) { return !Bewertungstext::dateiName(studentName(n)).isEmpty(); }
+
+// The next student row after n that names a file, n when there is none.
+int nextWithFile(int n)
+{
+    for (int k = n + 1; k <= gm::KGroesse; ++k)
+        if (hasFile(k))
+            return k;
+    return n;
+}
 
 } // namespace
 
@@ -96,15 +99,8 @@ void Bewertung::Event_Open()
         }
     }
     // A hand-over naming a nameless row starts at the next student with a name.
-    int n = gm::SchNummer;
-    if (!hasFile(n)) {
-        for (int k = n + 1; k <= gm::KGroesse; ++k)
-            if (hasFile(k)) {
-                n = k;
-                break;
-            }
-        gm::SchNummer = n;
-    }
+    if (!hasFile(gm::SchNummer))
+        gm::SchNummer = nextWithFile(gm::SchNummer);
     SchTextlesen(gm::SchNummer);
     globalsModule::WindowToCenter(this);
 }
@@ -219,13 +215,7 @@ void Bewertung::rechts1_Action()
 {
     if (change && !sichern())
         return;
-    int n = gm::SchNummer;
-    for (int k = n + 1; k <= gm::KGroesse; ++k)
-        if (hasFile(k)) {
-            n = k;
-            break;
-        }
-    gm::SchNummer = n;
+    gm::SchNummer = nextWithFile(gm::SchNummer);
     SchTextlesen(gm::SchNummer);
 }
 

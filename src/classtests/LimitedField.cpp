@@ -35,12 +35,6 @@ private:
 
 } // namespace
 
-QValidator* lineTextValidator(QObject* parent)
-{
-    return new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[^;\\r\\n]*")), parent);
-}
-
 LimitedField::LimitedField(QWidget* parent, const QString& allowedChar, int maxLength)
     : QLineEdit(parent)
     , m_allowed(QRegularExpression::anchoredPattern(QStringLiteral("(?:%1)*").arg(allowedChar)))

@@ -2,13 +2,11 @@
 // Fields whose text goes into a ";"-separated line: no ";" or line end can be typed or pasted.
 // A LimitedField also takes only the allowed characters, and at most maxLength of them, as the
 // user types; a text set by code is never cut, and the user may shorten it.
+#include "controls/LineTextValidator.h"
+
 #include <QLineEdit>
 #include <QRegularExpression>
 
-class QValidator;
-
-// Refuses ";" and line ends, nothing else (the cell editors and the corner values).
-QValidator* lineTextValidator(QObject* parent);
 
 class LimitedField : public QLineEdit
 {

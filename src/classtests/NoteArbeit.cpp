@@ -5,6 +5,7 @@
 #include "app/AutoButton.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
+#include "app/ReplaceQuestion.h"
 #include "app/WindowHelpers.h"
 #include "controls/PhotoWell.h"
 #include "core/globalsModule.h"
@@ -191,20 +192,10 @@ bool NoteArbeit::saveCheck()
 
 bool NoteArbeit::askBeforeReplacing()
 {
-    if (m_sicher)
-        return true;
-    const QString answer = Dialogs::ask(
+    return App::mayReplace(m_sicher,
         QStringLiteral("Die Daten im Fenster sind nicht gesichert. Soll die Liste trotzdem ersetzt "
                        "werden?"),
-        QStringLiteral("Nicht gesicherte Daten gehen verloren."),
-        { QStringLiteral("Ersetzen"), QStringLiteral("Daten sichern"),
-            QStringLiteral("Abbrechen") },
-        1, 2);
-    if (answer == QLatin1String("Ersetzen"))
-        return true;
-    if (answer == QLatin1String("Daten sichern"))
-        return Sichern();
-    return false;
+        QStringLiteral("Nicht gesicherte Daten gehen verloren."), [this] { return Sichern(); });
 }
 
 void NoteArbeit::closeEvent(QCloseEvent* e)

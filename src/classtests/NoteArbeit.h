@@ -9,7 +9,7 @@
 // (NoteArbeitNoten, over the plain rules of NotenSkala and NotenRechnung) and the corner-value
 // box (NoteArbeitEckwerte).
 #include "core/Kurs.h"
-#include "platform/Grid.h"
+#include "controls/GradeGrid.h"
 #include "platform/SingleInstance.h"
 
 #include <QImage>
@@ -27,34 +27,12 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class AutoButton;
-class NoteArbeit;
 class PhotoWell;
 class PageSurface;
 class QColor;
 
 // Registers the window as "NoteArbeit" with the window registry.
 void registerWindow_NoteArbeit();
-
-// The results table: hands its events to the window's handlers.
-class ErgebnisTabelle : public Grid
-{
-    Q_OBJECT
-public:
-    explicit ErgebnisTabelle(QWidget* parent = nullptr);
-    NoteArbeit* owner = nullptr;
-
-    bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override;
-    bool CellTextPaint(QPainter& p, int row, int col, const QRect& r) override;
-    bool KeyDown(QKeyEvent* e) override;
-    bool CellKeyDown(int row, int col, QKeyEvent* e) override;
-    bool CellClick(int row, int col, const QPoint& pos) override;
-    void CellAction(int row, int col) override;
-
-protected:
-    using Grid::edit;
-    void mousePressEvent(QMouseEvent* e) override;
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-};
 
 // The controls of the window under their form names, in the form's creation order.
 struct NoteArbeitUi {
@@ -63,7 +41,7 @@ struct NoteArbeitUi {
     static constexpr int Corners = 6;
 
     // results area, task header, side controls
-    ErgebnisTabelle* ListBox1 = nullptr;
+    GradeGrid* ListBox1 = nullptr;
     QPushButton* Berechne = nullptr;
     QLabel* stufe1 = nullptr;
     QLabel* lehrername = nullptr;
@@ -124,7 +102,8 @@ struct NoteArbeitUi {
     void setupUi(QWidget* form);
 };
 
-class NoteArbeit : public QWidget, public SingleInstance<NoteArbeit>
+class NoteArbeit : public QWidget, public SingleInstance<NoteArbeit>,
+    public GradeGrid::Handler
 {
     Q_OBJECT
 public:
@@ -188,12 +167,12 @@ public:
     void InfoKomp12_MouseDown();
     void S_TextChange(int index);
     void pz_TextChange(int index);
-    bool ListBox1_MouseDown();
-    bool ListBox1_CellClick(int row, int column);
-    bool ListBox1_CellKeyDown(int row, int column, QKeyEvent* e);
-    bool ListBox1_KeyDown(QKeyEvent* e);
-    bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r);
-    bool ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r);
+    bool ListBox1_MouseDown() override;
+    bool ListBox1_CellClick(int row, int column) override;
+    bool ListBox1_CellKeyDown(int row, int column, QKeyEvent* e) override;
+    bool ListBox1_KeyDown(QKeyEvent* e) override;
+    bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r) override;
+    bool ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r) override;
 
     // Printouts (only draw; the print buttons run the drivers).
     void ZensArbeit(PageSurface& g);
@@ -209,7 +188,7 @@ public:
     void BewertTexte_Action();
     void PushButton2_Action();
 
-    void cellEdited() { m_sicher = false; } // a cell's text was changed by an edit
+    void cellEdited() override { m_sicher = false; } // a cell's text was changed by an edit
 
     // The student of a table row: photo key into `name`, photo into the well.
     void showStudent(int row);

@@ -1,6 +1,8 @@
 // The test list of the class-test window: saving, choosing a list to load, and reading it in.
 #include "classtests/NoteArbeit.h"
 
+#include "core/ListFile.h"
+#include "core/Sums.h"
 #include "core/TestList.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -22,14 +24,7 @@ namespace gm = globalsModule;
 namespace
 {
 
-QString lineEnd()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
+using ListFile::lineEnd;
 
 // The folder a dialog starts in: the class-test folder, else the folder of the list file used
 // last, else the program folder.
@@ -44,18 +39,7 @@ QString startFolder()
     return ProgramFolder::path();
 }
 
-// sum + value cut to a whole number, kept inside the range of int.
-int addCut(int sum, double value)
-{
-    const double v = std::trunc(double(sum) + value);
-    if (!(v == v))
-        return sum;
-    if (v > 2147483647.0)
-        return 2147483647;
-    if (v < -2147483648.0)
-        return -2147483647 - 1;
-    return int(v);
-}
+using Sums::addCut;
 
 } // namespace
 
@@ -110,9 +94,7 @@ bool NoteArbeit::Sichern()
     gm::Klausurdateinam = fi.fileName();
     gm::prefspeichern(gm::pref);
 
-    const QFileInfo folder(fi.absolutePath());
-    if ((fi.exists() && !fi.isDir() && !fi.isWritable())
-        || (folder.isDir() && !folder.isWritable())) {
+    if (ListFile::readOnly(fi)) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }

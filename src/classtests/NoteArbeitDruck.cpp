@@ -4,6 +4,7 @@
 
 #include "app/AutoButton.h"
 #include "controls/InfoWindow.h"
+#include "core/ListFile.h"
 #include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
@@ -31,14 +32,7 @@ namespace {
 
 void setSize(PageSurface& g, int size) { g.TextSize = size * dr::factor; }
 
-QString lineEnd()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
+using ListFile::lineEnd;
 
 // Left edge of results column j (1 to 12); each is 32 wide.
 int colLeft(int j) { return 130 + 32 * j; }

@@ -5,6 +5,7 @@
 #include "app/FileTypes.h"
 #include "classtests/EckwertDatei.h"
 #include "controls/InfoWindow.h"
+#include "core/ListFile.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -18,19 +19,7 @@
 
 namespace gm = globalsModule;
 
-namespace
-{
-
-QString lineEnd()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
-
-} // namespace
+using ListFile::lineEnd;
 
 void NoteArbeit::BewSpeichern_Action()
 {

@@ -6,6 +6,7 @@
 
 #include "app/AutoButton.h"
 #include "app/NamedPictures.h"
+#include "controls/FormParts.h"
 #include "controls/PhotoWell.h"
 #include "platform/FormFont.h"
 
@@ -21,44 +22,13 @@
 namespace
 {
 
-QString rgb(int r, int g, int b)
-{
-    return QStringLiteral("rgb(%1,%2,%3)").arg(r).arg(g).arg(b);
-}
-
-// Window coordinates into the coordinates of parent (a box on the form).
-void place(QWidget* w, int l, int t, int width, int height)
-{
-    QPoint origin(0, 0);
-    for (QWidget* p = w->parentWidget(); p && p->objectName() != QLatin1String("NoteArbeitForm");
-         p = p->parentWidget())
-        origin += p->pos();
-    w->setGeometry(l - origin.x(), t - origin.y(), width, height);
-}
-
-QLabel* label(QWidget* parent, const char* objName, const QString& text, int l, int t, int w, int h,
-    double size = 0, bool bold = false, const QString& color = {},
-    Qt::Alignment align = Qt::AlignLeft, bool multiLine = false)
-{
-    auto* lb = new QLabel(text, parent);
-    lb->setObjectName(QString::fromLatin1(objName));
-    place(lb, l, t, w, h);
-    lb->setFont(formFont(QStringLiteral("System"), size, bold));
-    if (!color.isEmpty())
-        lb->setStyleSheet(QStringLiteral("color: %1;").arg(color));
-    lb->setAlignment(align | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
-    lb->setWordWrap(multiLine);
-    lb->setTextInteractionFlags(Qt::NoTextInteraction);
-    return lb;
-}
-
-QLineEdit* field(QWidget* parent, const char* objName, int l, int t, int w, int h,
-    const QString& color = {}, Qt::Alignment align = Qt::AlignLeft, double size = 0,
+QLineEdit* field(const FormParts& parts, QWidget* parent, const char* objName, int l, int t, int w,
+    int h, const QString& color = {}, Qt::Alignment align = Qt::AlignLeft, double size = 0,
     QLineEdit* made = nullptr)
 {
     QLineEdit* e = made ? made : new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(objName));
-    place(e, l, t, w, h);
+    parts.place(e, l, t, w, h);
     e->setFont(formFont(QStringLiteral("System"), size));
     e->setAlignment(align | Qt::AlignVCenter);
     if (!color.isEmpty())
@@ -66,79 +36,21 @@ QLineEdit* field(QWidget* parent, const char* objName, int l, int t, int w, int 
     return e;
 }
 
-QPushButton* push(QWidget* parent, const char* objName, const QString& text, int l, int t, int w,
-    int h, double size = 0, bool bold = false)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(objName));
-    place(b, l, t, w, h);
-    b->setFont(formFont(QStringLiteral("System"), size, bold));
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
-QToolButton* bevel(QWidget* parent, const char* objName, const QString& text, int l, int t, int w,
-    int h, double size = 0)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(objName));
-    b->setText(text);
-    place(b, l, t, w, h);
-    b->setFont(formFont(QStringLiteral("System"), size));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QToolButton* iconButton(
-    QWidget* parent, const char* objName, const QPixmap& icon, int l, int t, int w, int h)
-{
-    QToolButton* b = bevel(parent, objName, {}, l, t, w, h);
-    b->setIcon(QIcon(icon));
-    b->setIconSize(QSize(w - 4, h - 4));
-    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    return b;
-}
-
-QFrame* box(QWidget* parent, const char* objName, int l, int t, int w, int h, const QString& fill,
-    bool border)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(objName));
-    place(f, l, t, w, h);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: %3; }")
-                         .arg(f->objectName(), fill,
-                             border ? QStringLiteral("1px solid black") : QStringLiteral("none")));
-    return f;
-}
-
-QRadioButton* radio(QWidget* parent, const char* objName, const QString& text, int l, int t)
+QRadioButton* radio(
+    const FormParts& parts, QWidget* parent, const char* objName, const QString& text, int l, int t)
 {
     auto* r = new QRadioButton(text, parent);
     r->setObjectName(QString::fromLatin1(objName));
-    place(r, l, t, 20, 20);
+    parts.place(r, l, t, 20, 20);
     r->setFont(formFont(QStringLiteral("System"), 11));
     return r;
 }
 
-AutoButton* pictureButton(
-    QWidget* parent, const char* objName, const QPixmap& picture, int l, int t, int w, int h)
-{
-    auto* b = new AutoButton(parent);
-    b->setObjectName(QString::fromLatin1(objName));
-    b->setBackdrop(picture);
-    b->Toggle = false;
-    b->toggleOn = false;
-    place(b, l, t, w, h);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QLabel* infoIcon(QWidget* parent, const char* objName, int l, int t)
+QLabel* infoIcon(const FormParts& parts, QWidget* parent, const char* objName, int l, int t)
 {
     auto* c = new QLabel(parent);
     c->setObjectName(QString::fromLatin1(objName));
-    place(c, l, t, 20, 20);
+    parts.place(c, l, t, 20, 20);
     c->setPixmap(_x_InfominiRot2().scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     c->setCursor(Qt::PointingHandCursor);
     return c;
@@ -156,15 +68,17 @@ const int kStepField[19] = { 36, 83, 136, 190, 238, 292, 347, 398, 451, 506, 554
 
 void NoteArbeitUi::setupUi(QWidget* form)
 {
+    const FormParts parts(form);
+    const auto rgb = &FormParts::rgb;
     const QString blue = rgb(0, 0, 255);
     const QString red = rgb(255, 0, 0);
     const QString darkBlue = rgb(5, 17, 255);
     const QString boxRed = rgb(145, 4, 1);
 
     // ---- results table ----
-    ListBox1 = new ErgebnisTabelle(form);
+    ListBox1 = new GradeGrid(form);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    place(ListBox1, 12, 63, 822, 522);
+    parts.place(ListBox1, 12, 63, 822, 522);
     ListBox1->setColumnCount(NoteArbeit::Columns);
     ListBox1->setColumnWidths(QStringLiteral("140,60,60,60,60,60,60,60,60,60,60,35,*"));
     ListBox1->setHasHeading(false);
@@ -183,166 +97,173 @@ void NoteArbeitUi::setupUi(QWidget* form)
     pal.setColor(QPalette::HighlightedText, Qt::black);
     ListBox1->setPalette(pal);
 
-    Berechne
-        = push(form, "Berechne", QStringLiteral("Noten berechnen"), 678, 590, 131, 20, 0, true);
+    Berechne = parts.push(
+        form, "Berechne", QStringLiteral("Noten berechnen"), 678, 590, 131, 20, 0, true);
 
     // ---- course labels (top right) ----
-    stufe1 = label(form, "stufe1", {}, 961, 66, 41, 17, 0, false, blue);
+    stufe1 = parts.label(form, "stufe1", {}, 961, 66, 41, 17, 0, false, blue);
     stufe1->hide();
-    lehrername = label(form, "lehrername", {}, 847, 39, 154, 20, 0, false, blue, Qt::AlignRight);
-    Kursname = label(form, "Kursname", {}, 876, 11, 125, 20, 0, false, blue, Qt::AlignRight);
-    Kursart = label(form, "Kursart", {}, 847, 11, 27, 20, 0, false, blue);
+    lehrername
+        = parts.label(form, "lehrername", {}, 847, 39, 154, 20, 0, false, blue, Qt::AlignRight);
+    Kursname = parts.label(form, "Kursname", {}, 876, 11, 125, 20, 0, false, blue, Qt::AlignRight);
+    Kursart = parts.label(form, "Kursart", {}, 847, 11, 27, 20, 0, false, blue);
     Kursart->hide();
 
     // ---- task header ----
     for (int i = 0; i < Tasks; ++i) {
-        QLineEdit* s = field(form, "S", 152 + 60 * i, 16, i == 0 ? 56 : 53, 22, rgb(179, 0, 0),
-            Qt::AlignLeft, 11, new LimitedField(form, QStringLiteral("."), 11));
+        QLineEdit* s = field(parts, form, "S", 152 + 60 * i, 16, i == 0 ? 56 : 53, 22,
+            rgb(179, 0, 0), Qt::AlignLeft, 11, new LimitedField(form, QStringLiteral("."), 11));
         s->setProperty("Index", i);
         S[i] = s;
     }
     for (int i = 0; i < Tasks; ++i) {
-        QLineEdit* p = field(form, "pz", 152 + 60 * i, 38, 34, 22, rgb(0, 0, 128), Qt::AlignLeft, 0,
-            new LimitedField(form, QStringLiteral("[0-9]"), 3));
+        QLineEdit* p = field(parts, form, "pz", 152 + 60 * i, 38, 34, 22, rgb(0, 0, 128),
+            Qt::AlignLeft, 0, new LimitedField(form, QStringLiteral("[0-9]"), 3));
         p->setProperty("Index", i);
         pz[i] = p;
     }
     for (int i = 0; i < Tasks; ++i) {
-        st[i] = label(form, "st", QStringLiteral("%"), kUnitLeft[i], 39, i == 0 ? 17 : 14, 20);
+        st[i]
+            = parts.label(form, "st", QStringLiteral("%"), kUnitLeft[i], 39, i == 0 ? 17 : 14, 20);
     }
-    st[12] = label(form, "st", QStringLiteral("Aufgaben"), 152, 3, 85, 12, 9, false, red);
-    st[21] = label(form, "st", QStringLiteral("Arbeit\nNr."), 751, 13, 45, 27, 11, false, darkBlue,
-        Qt::AlignHCenter, true);
-    ArbeitNr = field(form, "ArbeitNr", 798, 16, 31, 22, rgb(128, 128, 128));
-    st[13] = label(
+    st[12] = parts.label(form, "st", QStringLiteral("Aufgaben"), 152, 3, 85, 12, 9, false, red);
+    st[21] = parts.label(form, "st", QStringLiteral("Arbeit\nNr."), 751, 13, 45, 27, 11, false,
+        darkBlue, Qt::AlignHCenter, true);
+    ArbeitNr = field(parts, form, "ArbeitNr", 798, 16, 31, 22, rgb(128, 128, 128));
+    st[13] = parts.label(
         form, "st", QStringLiteral("Punkte"), 751, 44, 39, 17, 11, false, red, Qt::AlignHCenter);
-    st[10] = label(
+    st[10] = parts.label(
         form, "st", QStringLiteral("Note"), 793, 44, 35, 17, 11, false, red, Qt::AlignHCenter);
 
     // ---- top left ----
-    GSListe = label(form, "GSListe", QStringLiteral("StS"), 12, 11, 30, 20);
+    GSListe = parts.label(form, "GSListe", QStringLiteral("StS"), 12, 11, 30, 20);
     CheckBox1 = new QCheckBox(QStringLiteral("Kurs I"), form);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    place(CheckBox1, 48, 10, 60, 20);
+    parts.place(CheckBox1, 48, 10, 60, 20);
     CheckBox2 = new QCheckBox(QStringLiteral(" II"), form);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    place(CheckBox2, 111, 10, 36, 20);
-    Gesamt = label(form, "Gesamt", QStringLiteral("0"), 28, 35, 32, 20, 0, true, rgb(0, 64, 128),
-        Qt::AlignRight);
-    Prozent = push(form, "Prozent", QStringLiteral("% ?"), 71, 35, 76, 20, 12);
+    parts.place(CheckBox2, 111, 10, 36, 20);
+    Gesamt = parts.label(form, "Gesamt", QStringLiteral("0"), 28, 35, 32, 20, 0, true,
+        rgb(0, 64, 128), Qt::AlignRight);
+    Prozent = parts.push(form, "Prozent", QStringLiteral("% ?"), 71, 35, 76, 20, 12);
 
     // ---- student picture ----
     SchBild = new PhotoWell(form);
     SchBild->setObjectName(QStringLiteral("SchBild"));
-    place(SchBild, 844, 64, 106, 118);
+    parts.place(SchBild, 844, 64, 106, 118);
     SchBild->setToolTip(QStringLiteral(
         "Name des Schülers anklicken und dann sein Bild per 'drag and drop' im Fenster ablegen."));
-    StaticText7 = label(form, "StaticText7", QStringLiteral("Bild sichern"), 954, 114, 40, 23, 9,
-        true, rgb(0, 128, 0), Qt::AlignHCenter, true);
-    export2 = iconButton(form, "export2", _x_txtout(), 956, 142, 30, 32);
-    name = label(form, "name", {}, 847, 183, 151, 15, 11);
+    StaticText7 = parts.label(form, "StaticText7", QStringLiteral("Bild sichern"), 954, 114, 40, 23,
+        9, true, rgb(0, 128, 0), Qt::AlignHCenter, true);
+    export2 = parts.iconButton(form, "export2", _x_txtout(), 956, 142, 30, 32);
+    name = parts.label(form, "name", {}, 847, 183, 151, 15, 11);
 
     // ---- assessment texts ----
-    BewertTexte
-        = bevel(form, "BewertTexte", QStringLiteral("Bewertungstexte"), 840, 400, 143, 24, 12);
+    BewertTexte = parts.bevel(
+        form, "BewertTexte", QStringLiteral("Bewertungstexte"), 840, 400, 143, 24, 12);
     BewertTexte->setIcon(QIcon(_x_ArrowButtonRmin()));
     BewertTexte->setLayoutDirection(Qt::RightToLeft); // icon at the right end
     BewertTexte->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     StaticText41
-        = label(form, "StaticText41", QStringLiteral("Daten aus  \nden Bewer-\ntungstexten"), 851,
-            428, 60, 38, 10, false, darkBlue, Qt::AlignRight, true);
-    PushButton2 = push(form, "PushButton2", QStringLiteral("importieren"), 919, 436, 82, 20, 11);
+        = parts.label(form, "StaticText41", QStringLiteral("Daten aus  \nden Bewer-\ntungstexten"),
+            851, 428, 60, 38, 10, false, darkBlue, Qt::AlignRight, true);
+    PushButton2
+        = parts.push(form, "PushButton2", QStringLiteral("importieren"), 919, 436, 82, 20, 11);
 
     // ---- test list ----
-    Import = iconButton(form, "Import", _x_txtin(), 852, 550, 29, 32);
-    StaticText5 = label(form, "StaticText5", QStringLiteral("Liste\nladen"), 888, 545, 31, 24, 9,
-        true, blue, Qt::AlignLeft, true);
-    StaticText9 = label(form, "StaticText9", QStringLiteral("Liste\nsichern"), 888, 570, 34, 25, 9,
-        true, rgb(0, 117, 0), Qt::AlignRight, true);
-    exportButton = iconButton(form, "export", _x_txtout(), 925, 557, 29, 32);
+    Import = parts.iconButton(form, "Import", _x_txtin(), 852, 550, 29, 32);
+    StaticText5 = parts.label(form, "StaticText5", QStringLiteral("Liste\nladen"), 888, 545, 31, 24,
+        9, true, blue, Qt::AlignLeft, true);
+    StaticText9 = parts.label(form, "StaticText9", QStringLiteral("Liste\nsichern"), 888, 570, 34,
+        25, 9, true, rgb(0, 117, 0), Qt::AlignRight, true);
+    exportButton = parts.iconButton(form, "export", _x_txtout(), 925, 557, 29, 32);
 
     // ---- bottom row ----
-    StaticText4 = label(
+    StaticText4 = parts.label(
         form, "StaticText4", QStringLiteral("Neue Arbeit:"), 12, 592, 79, 16, 11, true, darkBlue);
-    Import1 = push(form, "Import1", QStringLiteral("Erster Namensimport aus Kursliste"), 90, 590,
-        261, 20, 0, true);
-    Rectangle1 = box(form, "Rectangle1", 385, 589, 275, 23, rgb(220, 58, 62), true);
+    Import1 = parts.push(form, "Import1", QStringLiteral("Erster Namensimport aus Kursliste"), 90,
+        590, 261, 20, 0, true);
+    Rectangle1 = parts.box(form, "Rectangle1", 385, 589, 275, 23, rgb(220, 58, 62), true);
 
     // ---- warning text ----
-    StaticText11
-        = label(Rectangle1, "StaticText11", QStringLiteral("Achtung! Nur ganze Punkte eingeben."),
-            403, 586, 241, 23, 12, true, rgb(255, 255, 255), Qt::AlignHCenter);
+    StaticText11 = parts.label(Rectangle1, "StaticText11",
+        QStringLiteral("Achtung! Nur ganze Punkte eingeben."), 403, 586, 241, 23, 12, true,
+        rgb(255, 255, 255), Qt::AlignHCenter);
     StaticText11->setAttribute(Qt::WA_TranslucentBackground);
 
     // ---- grade-step row ----
-    Rectangle2 = box(form, "Rectangle2", 0, 619, 1014, 26, rgb(255, 255, 181), false);
+    Rectangle2 = parts.box(form, "Rectangle2", 0, 619, 1014, 26, rgb(255, 255, 181), false);
     for (int i = 0; i < Steps; ++i) {
-        QLabel* z = label(Rectangle2, "Z", QString::fromLatin1(kSteps[i]), kStepLabel[i], 621,
+        QLabel* z = parts.label(Rectangle2, "Z", QString::fromLatin1(kSteps[i]), kStepLabel[i], 621,
             i == 18 ? 19 : 23, 20, 11, false, rgb(0, 0, 0), Qt::AlignHCenter);
         z->setProperty("Index", i);
         Z[i] = z;
-        QLineEdit* n = field(Rectangle2, "N", kStepField[i], 621, i == 18 ? 31 : 29, 22,
+        QLineEdit* n = field(parts, Rectangle2, "N", kStepField[i], 621, i == 18 ? 31 : 29, 22,
             i <= 11 ? rgb(0, 0, 128) : rgb(255, 0, 0), Qt::AlignHCenter);
         n->setProperty("Index", i);
         N[i] = n;
     }
 
     // ---- corner-value box ----
-    Rectangle3 = box(form, "Rectangle3", 839, 202, 168, 193, rgb(255, 255, 181), false);
-    st[14] = label(Rectangle3, "st", QStringLiteral("Eingabe der Ergebnisse als"), 842, 205, 161,
-        16, 11, true, boxRed, Qt::AlignHCenter, true);
-    RadioPunkte = radio(Rectangle3, "RadioPunkte", {}, 845, 224);
-    Label1 = label(Rectangle3, "Label1", QStringLiteral("Bewertungs-\npunkte"), 868, 222, 70, 28,
-        10, false, {}, Qt::AlignLeft, true);
-    RadioProzent = radio(Rectangle3, "RadioProzent", QStringLiteral("Noten"), 936, 224);
-    Label2 = label(Rectangle3, "Label2", QStringLiteral("Noten-\npunkte"), 961, 220, 44, 29, 11,
-        false, {}, Qt::AlignLeft, true);
-    st[11]
-        = label(Rectangle3, "st", QStringLiteral("Notenvorgaben in % der erreichbaren Bew.punkte"),
-            844, 247, 134, 27, 10, true, boxRed, Qt::AlignLeft, true);
-    InfoKomp12 = infoIcon(Rectangle3, "InfoKomp12", 980, 250);
+    Rectangle3 = parts.box(form, "Rectangle3", 839, 202, 168, 193, rgb(255, 255, 181), false);
+    st[14] = parts.label(Rectangle3, "st", QStringLiteral("Eingabe der Ergebnisse als"), 842, 205,
+        161, 16, 11, true, boxRed, Qt::AlignHCenter, true);
+    RadioPunkte = radio(parts, Rectangle3, "RadioPunkte", {}, 845, 224);
+    Label1 = parts.label(Rectangle3, "Label1", QStringLiteral("Bewertungs-\npunkte"), 868, 222, 70,
+        28, 10, false, {}, Qt::AlignLeft, true);
+    RadioProzent = radio(parts, Rectangle3, "RadioProzent", QStringLiteral("Noten"), 936, 224);
+    Label2 = parts.label(Rectangle3, "Label2", QStringLiteral("Noten-\npunkte"), 961, 220, 44, 29,
+        11, false, {}, Qt::AlignLeft, true);
+    st[11] = parts.label(Rectangle3, "st",
+        QStringLiteral("Notenvorgaben in % der erreichbaren Bew.punkte"), 844, 247, 134, 27, 10,
+        true, boxRed, Qt::AlignLeft, true);
+    InfoKomp12 = infoIcon(parts, Rectangle3, "InfoKomp12", 980, 250);
     const int cornerLeft[6] = { 881, 881, 881, 965, 965, 965 };
     const int cornerTop[6] = { 276, 299, 322, 276, 299, 322 };
     const int captionLeft[6] = { 843, 843, 843, 927, 927, 927 };
     const int captionTop[6] = { 276, 300, 323, 277, 300, 323 };
     const char* const captions[6] = { "E1- =", "E2- =", "E3- =", "E4- =", "G2- =", "G5- =" };
     for (int k = 0; k < Corners; ++k) {
-        st[15 + k] = label(Rectangle3, "st", QString::fromLatin1(captions[k]), captionLeft[k],
+        st[15 + k] = parts.label(Rectangle3, "st", QString::fromLatin1(captions[k]), captionLeft[k],
             captionTop[k], k == 0 ? 35 : 34, k == 0 ? 22 : 20);
-        QLineEdit* e = field(Rectangle3, "E", cornerLeft[k], cornerTop[k], 40, 22, rgb(0, 0, 0));
+        QLineEdit* e
+            = field(parts, Rectangle3, "E", cornerLeft[k], cornerTop[k], 40, 22, rgb(0, 0, 0));
         e->setProperty("Index", k);
         e->setValidator(lineTextValidator(e));
         E[k] = e;
     }
-    StaticText8
-        = label(Rectangle3, "StaticText8", QStringLiteral("Übernahme: 'Bewert.pnkte' anklicken"),
-            841, 348, 165, 12, 9, false, rgb(210, 6, 11), Qt::AlignHCenter);
+    StaticText8 = parts.label(Rectangle3, "StaticText8",
+        QStringLiteral("Übernahme: 'Bewert.pnkte' anklicken"), 841, 348, 165, 12, 9, false,
+        rgb(210, 6, 11), Qt::AlignHCenter);
     BewSpeichern
-        = bevel(Rectangle3, "BewSpeichern", QStringLiteral("Sichern"), 847, 364, 54, 24, 11);
-    PushButton1 = bevel(Rectangle3, "PushButton1", QStringLiteral("-"), 915, 364, 23, 24);
-    BewLaden = bevel(Rectangle3, "BewLaden", QStringLiteral("Laden"), 951, 364, 47, 24, 11);
+        = parts.bevel(Rectangle3, "BewSpeichern", QStringLiteral("Sichern"), 847, 364, 54, 24, 11);
+    PushButton1 = parts.bevel(Rectangle3, "PushButton1", QStringLiteral("-"), 915, 364, 23, 24);
+    BewLaden = parts.bevel(Rectangle3, "BewLaden", QStringLiteral("Laden"), 951, 364, 47, 24, 11);
 
     // ---- help icon of the assessment texts ----
-    InfoKomp121 = infoIcon(form, "InfoKomp121", 986, 403);
+    InfoKomp121 = infoIcon(parts, form, "InfoKomp121", 986, 403);
 
     // ---- print panel ----
-    Rectangle4 = box(form, "Rectangle4", 840, 470, 168, 76, rgb(204, 255, 204), false);
-    StaticText42 = label(Rectangle4, "StaticText42", QStringLiteral("Zeigen/Drucken"), 844, 473, 95,
-        14, 11, true, rgb(0, 84, 0));
+    Rectangle4 = parts.box(form, "Rectangle4", 840, 470, 168, 76, rgb(204, 255, 204), false);
+    StaticText42 = parts.label(Rectangle4, "StaticText42", QStringLiteral("Zeigen/Drucken"), 844,
+        473, 95, 14, 11, true, rgb(0, 84, 0));
     GroupBox1 = new QGroupBox(Rectangle4);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    place(GroupBox1, 842, 491, 124, 50);
-    RadioButton2 = radio(GroupBox1, "RadioButton2", {}, 846, 493);
-    RadioButton1 = radio(GroupBox1, "RadioButton1", {}, 846, 516);
-    Label3 = label(Rectangle4, "Label3", QStringLiteral("Ergebnisübersicht"), 865, 492, 99, 20, 11);
-    Label4 = label(Rectangle4, "Label4", QStringLiteral("Bewertungsbögen"), 866, 515, 99, 20, 11);
-    AutoButton2 = pictureButton(Rectangle4, "AutoButton2", _x_Screen1(), 973, 472, 28, 25);
-    AutoButton3 = pictureButton(Rectangle4, "AutoButton3", _x_applications(), 981, 499, 17, 17);
+    parts.place(GroupBox1, 842, 491, 124, 50);
+    RadioButton2 = radio(parts, GroupBox1, "RadioButton2", {}, 846, 493);
+    RadioButton1 = radio(parts, GroupBox1, "RadioButton1", {}, 846, 516);
+    Label3 = parts.label(
+        Rectangle4, "Label3", QStringLiteral("Ergebnisübersicht"), 865, 492, 99, 20, 11);
+    Label4 = parts.label(
+        Rectangle4, "Label4", QStringLiteral("Bewertungsbögen"), 866, 515, 99, 20, 11);
+    AutoButton2 = parts.pictureButton(Rectangle4, "AutoButton2", _x_Screen1(), 973, 472, 28, 25);
+    AutoButton3
+        = parts.pictureButton(Rectangle4, "AutoButton3", _x_applications(), 981, 499, 17, 17);
     AutoButton3->setToolTip(QStringLiteral("Druckeinstellungen zeigen"));
-    AutoButton1 = pictureButton(Rectangle4, "AutoButton1", _x_Print(), 973, 517, 30, 27);
+    AutoButton1 = parts.pictureButton(Rectangle4, "AutoButton1", _x_Print(), 973, 517, 30, 27);
 
     // ---- exit ----
-    Ausgang11 = pictureButton(form, "Ausgang11", _x_Exit1(), 971, 565, 29, 22);
+    Ausgang11 = parts.pictureButton(form, "Ausgang11", _x_Exit1(), 971, 565, 29, 22);
 
     for (int k = 0; k < 22; ++k) {
         if (st[k])

@@ -1,5 +1,6 @@
 #include "classtests/NotenRechnung.h"
 
+#include "core/Sums.h"
 #include "core/ZensurenDat.h"
 #include "platform/TextFuncs.h"
 
@@ -11,18 +12,7 @@ namespace NotenRechnung
 namespace
 {
 
-// sum + value cut to a whole number, inside the range of int.
-int addCut(int sum, double value)
-{
-    const double v = std::trunc(double(sum) + value);
-    if (!(v == v))
-        return sum;
-    if (v > 2147483647.0)
-        return 2147483647;
-    if (v < -2147483648.0)
-        return -2147483647 - 1;
-    return int(v);
-}
+using Sums::addCut;
 
 bool levelMark(const QString& t)
 {

@@ -1,6 +1,8 @@
 #include "controls/PhotoWell.h"
 
 #include "app/FileTypes.h"
+#include "controls/KursFotos.h"
+#include "platform/Dialogs.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -46,6 +48,28 @@ void PhotoWell::setPicture(const QImage& img)
     else
         setPixmap(QPixmap::fromImage(img));
     update();
+}
+
+void PhotoWell::takeDrop(const QString& path, const QImage& image)
+{
+    if (!path.isEmpty())
+        setPicture(KursFotos::thumbnail(QImage(path)));
+    else if (!image.isNull())
+        setPicture(KursFotos::thumbnail(image));
+}
+
+void PhotoWell::saveAsPhoto(const QString& key)
+{
+    if (isEmpty())
+        return;
+    if (key.size() < 2) {
+        Dialogs::msgBox(QStringLiteral(
+            "Bitte klicken Sie zuerst den Namen des Schülers an, dessen Bild gespeichert werden soll."));
+        return;
+    }
+    const QString err = KursFotos::save(key, picture());
+    if (!err.isEmpty())
+        Dialogs::msgBox(QStringLiteral("Das Bild konnte nicht gespeichert werden."), err);
 }
 
 void PhotoWell::dragEnterEvent(QDragEnterEvent* e)

@@ -13,6 +13,12 @@ public:
     void setPicture(const QImage& img);
     QImage picture() const;
     bool isEmpty() const;
+    // A dropped picture file, or else the dropped picture, as thumbnail into the well.
+    void takeDrop(const QString& path, const QImage& image);
+    // Saves the picture shown as the photo of `key`; tells the user when no student was chosen
+    // (a key of fewer than two characters) or the photo cannot be written. An empty well saves
+    // nothing.
+    void saveAsPhoto(const QString& key);
 
 signals:
     // A drop: the file path when the item carries a picture file, else "" and the picture.

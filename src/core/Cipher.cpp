@@ -32,6 +32,13 @@ const Blowfish& keyed()
 QByteArray VerschluesselnBytes(const QString& text)
 {
     QByteArray block = text.toUtf8();
+    // A text that fills its last group and ends in a byte 1 to 7 would read back as padded
+    // and lose its end; a line end after it keeps it whole (the reader drops line ends there).
+    if (!block.isEmpty() && block.size() % 8 == 0) {
+        const auto last = static_cast<unsigned char>(block.back());
+        if (last >= 1 && last <= 7)
+            block.append('\r');
+    }
     keyed().Encrypt(block);
     return block;
 }

@@ -1,25 +1,10 @@
 #include "core/HalfYearList.h"
 
-#include "core/Kurs.h"
-
-#include "platform/Encodings.h"
-#include "platform/FileIO.h"
+#include "core/ListFile.h"
 
 namespace HalfYearList {
 
 namespace {
-
-QStringList fieldsOf(const QString& line, int wanted)
-{
-    QStringList buf(wanted + 2);
-    int n = 0;
-    globalsModule::zerlege(line, QStringLiteral(";"), buf, n);
-    QStringList out;
-    out.reserve(wanted);
-    for (int i = 1; i <= wanted; ++i)
-        out << (i <= n ? buf[i] : QString());
-    return out;
-}
 
 const QLatin1String kWrittenMark("(s)");
 
@@ -27,15 +12,7 @@ const QLatin1String kWrittenMark("(s)");
 
 Refusal read(const QByteArray& data, Content& out)
 {
-    QString text = Encodings::decode(data, QStringLiteral("UTF-8"));
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    QStringList lines = FileIO::splitLines(text);
-    // The line end after the last line ends it and starts none.
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
-    if (lines.size() == 1 && lines.first().isEmpty())
-        lines.clear();
+    QStringList lines = ListFile::lines(data);
     if (lines.size() < HeaderLines || lines[0].trimmed().isEmpty())
         return Refusal::Format;
     // Blank lines at the end past the student table carry no student.
@@ -45,20 +22,20 @@ Refusal read(const QByteArray& data, Content& out)
         return Refusal::TooManyLines;
 
     Content c;
-    c.header = fieldsOf(lines[0], HeaderFields);
-    c.headings = fieldsOf(lines[1], Columns);
+    c.header = ListFile::fields(lines[0], HeaderFields);
+    c.headings = ListFile::fields(lines[1], Columns);
     for (int i = 0; i < WrittenColumns; ++i) {
         QString& h = c.headings[i];
         c.written[i] = h.endsWith(kWrittenMark, Qt::CaseInsensitive);
         if (c.written[i])
             h.chop(3);
     }
-    c.percentages = fieldsOf(lines[2], Columns);
+    c.percentages = ListFile::fields(lines[2], Columns);
     c.studentLines = int(lines.size()) - HeaderLines;
     for (int i = HeaderLines; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
             continue;
-        c.rows.push_back({i - HeaderLines + 1, fieldsOf(lines[i], Cells)});
+        c.rows.push_back({i - HeaderLines + 1, ListFile::fields(lines[i], Cells)});
     }
     out = c;
     return Refusal::None;
@@ -80,12 +57,7 @@ QString refusalText(Refusal r)
 
 QString write(const Content& c, const QString& lineEnd)
 {
-    auto join = [](const QStringList& fields, int n) {
-        QStringList f;
-        for (int i = 0; i < n; ++i)
-            f << zeilenfeld(fields.value(i));
-        return f.join(u';');
-    };
+    using ListFile::join;
     QStringList headings;
     for (int i = 0; i < Columns; ++i) {
         QString h = c.headings.value(i);
@@ -96,13 +68,7 @@ QString write(const Content& c, const QString& lineEnd)
     QString text = join(c.header, HeaderFields) + lineEnd;
     text += join(headings, Columns) + lineEnd;
     text += join(c.percentages, Columns) + lineEnd;
-    int next = 1;
-    for (const Row& r : c.rows) {
-        for (; r.line > next; ++next)
-            text += lineEnd;
-        text += join(r.cells, Cells) + lineEnd;
-        ++next;
-    }
+    text += ListFile::rowLines(c.rows, 1, Cells, lineEnd);
     return text;
 }
 

@@ -4,6 +4,10 @@
 #include "core/globalsModule.h"
 
 #include "platform/FileIO.h"
+#include "platform/TextFuncs.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace globalsModule
 {
@@ -87,6 +91,41 @@ QString stundenplanText(const QString& day1, const QString& day2, int lessons1, 
     if (!day2.isEmpty())
         t += u',' + day2 + u' ' + stundenText(lessons2);
     return t;
+}
+
+int stundenImFeld(const QString& field)
+{
+    if (field.contains(u'/'))
+        return 2;
+    const int p = int(field.indexOf(u'-')) + 1; // 1-based, 0 when absent
+    if (p == 0)
+        return 1;
+    // Characters 4 to p - 1: none when the "-" stands among the first four.
+    const qint64 a = p > 4 ? tk::IVal(field.mid(3, p - 4)) : 0;
+    const qint64 b = tk::IVal(field.mid(p));
+    return int(std::clamp<qint64>(b - a + 1, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
+}
+
+Stundenplan leseStundenplan(const QString& text)
+{
+    Stundenplan s;
+    QStringList f(7); // at most five fields
+    int n = 0;
+    gm::zerlege(text, QStringLiteral(","), f, n);
+    for (int i = 1; i <= n; ++i) {
+        if (f[i].isEmpty())
+            continue;
+        ++s.eintraege;
+        if (s.eintraege == 1) {
+            s.tag1 = f[i].left(2);
+            s.stunden1 = stundenImFeld(f[i]);
+        } else if (s.eintraege == 2) {
+            s.tag2 = f[i].left(2);
+            s.stunden2 = stundenImFeld(f[i]);
+        }
+    }
+    return s;
 }
 
 QString fotoSchluessel(const QString& surname, const QString& firstName)

@@ -81,6 +81,20 @@ QString stundenText(int lessons);
 // lesson text when there is a second day.
 QString stundenplanText(const QString& day1, const QString& day2, int lessons1, int lessons2);
 
+// A timetable text read back, in a form wider than the written one: split at "," into at most
+// five fields, each trimmed; empty fields are skipped; the first two others are day 1 and
+// day 2, each day the field's first two characters.
+struct Stundenplan {
+    QString tag1, tag2;
+    int stunden1 = 0, stunden2 = 0;
+    int eintraege = 0; // non-empty fields among the five
+};
+Stundenplan leseStundenplan(const QString& text);
+// Lessons of one timetable field: 2 when it holds "/"; else, with the first "-" at position p
+// (from 1), the number after it minus the number in characters 4 to p - 1, plus 1; else 1.
+// Numbers are read as the leading number of their text, cut toward zero.
+int stundenImFeld(const QString& field);
+
 // Photo key of a student: trimmed surname followed by the first three characters of the
 // trimmed first name, safe as a file-name part.
 QString fotoSchluessel(const QString& surname, const QString& firstName);

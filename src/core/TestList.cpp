@@ -1,9 +1,8 @@
 #include "core/TestList.h"
 
 #include "core/Kurs.h"
+#include "core/ListFile.h"
 
-#include "platform/Encodings.h"
-#include "platform/FileIO.h"
 #include "platform/TextFuncs.h"
 
 namespace TestList
@@ -12,20 +11,10 @@ namespace TestList
 namespace
 {
 
-// Fields 1..count of line, trimmed, as `wanted` texts ("" for the missing ones).
+// Fields 1..wanted of a line; count: how many it has, up to the 18 any line of the format needs.
 QStringList fieldsOf(const QString& line, int wanted, int* count = nullptr)
 {
-    // The splitter keeps at most 18 fields, as many as any line of the format needs.
-    QStringList buf(20);
-    int n = 0;
-    globalsModule::zerlege(line, QStringLiteral(";"), buf, n);
-    QStringList out;
-    out.reserve(wanted);
-    for (int i = 1; i <= wanted; ++i)
-        out << (i <= n ? buf[i] : QString());
-    if (count)
-        *count = n;
-    return out;
+    return ListFile::fields(line, wanted, count, 18);
 }
 
 } // namespace
@@ -37,15 +26,7 @@ bool Content::pointsMode() const
 
 Refusal read(const QByteArray& data, Content& out)
 {
-    QString text = Encodings::decode(data, QStringLiteral("UTF-8"));
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    QStringList lines = FileIO::splitLines(text);
-    // The line end after the last line ends it and starts none.
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
-    if (lines.size() == 1 && lines.first().isEmpty())
-        lines.clear();
+    QStringList lines = ListFile::lines(data);
     // Empty lines at the end beyond the student table carry no student.
     while (lines.size() > MaxLines && lines.last().trimmed().isEmpty())
         lines.removeLast();
@@ -87,12 +68,7 @@ QString refusalText(Refusal r)
 
 QString write(const Content& c, const QString& lineEnd)
 {
-    auto join = [](const QStringList& fields, int n) {
-        QStringList f;
-        for (int i = 0; i < n; ++i)
-            f << zeilenfeld(fields.value(i));
-        return f.join(u';');
-    };
+    using ListFile::join;
     QString text = join(c.header, HeaderFields) + lineEnd;
     text += join(c.taskNames, Tasks) + lineEnd;
     text += join(c.taskValues, Tasks) + lineEnd;
@@ -101,13 +77,7 @@ QString write(const Content& c, const QString& lineEnd)
     text += lineEnd;
     // A row stands on its own line; a student without a row leaves his line empty, so every
     // later student keeps his place in the student table.
-    int next = MinLines;
-    for (const Row& r : c.rows) {
-        for (; r.line > next; ++next)
-            text += lineEnd;
-        text += join(r.cells, Cells) + lineEnd;
-        ++next;
-    }
+    text += ListFile::rowLines(c.rows, MinLines, Cells, lineEnd);
     return text;
 }
 

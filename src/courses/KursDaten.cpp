@@ -1,13 +1,13 @@
 // The course editor: opening and filling, menus, key navigation, resizing, photos.
 #include "courses/KursDaten.h"
 
-#include "controls/KursFotos.h"
 #include "courses/KursKern.h"
 #include "courses/KursListe.h"
 #include "controls/PhotoWell.h"
 
 #include "app/MenuBar1.h"
 #include "app/AutoButton.h"
+#include "core/Kurs.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "app/WindowHelpers.h"
@@ -160,8 +160,8 @@ void KursDaten::Dateneintrag()
 
 void KursDaten::StuplaEintrag()
 {
-    const KursListe::Stundenplan s = KursListe::parseTimetable(KursKern::lies().StuPlan);
-    if (s.day1.isEmpty()) {
+    const Stundenplan s = leseStundenplan(KursKern::lies().StuPlan);
+    if (s.eintraege == 0) {
         ui.Stund1->clear();
         ui.Stund2->clear();
         ui.Tag1Menu->setCaption("Fr");
@@ -172,22 +172,22 @@ void KursDaten::StuplaEintrag()
     auto dayCaption = [](ChoiceButton* b, const QString& day, int d) {
         b->setCaption(d >= 2 && d <= 6 ? b->itemText(d - 2) : day);
     };
-    const int d1 = KalenderDat::tagnr(s.day1);
+    const int d1 = KalenderDat::tagnr(s.tag1);
     if (d1 >= 1) {
-        dayCaption(ui.Tag1Menu, s.day1, d1);
-        if (s.lessons1 >= 1)
-            ui.Stund1->setText(QString::number(s.lessons1));
+        dayCaption(ui.Tag1Menu, s.tag1, d1);
+        if (s.stunden1 >= 1)
+            ui.Stund1->setText(QString::number(s.stunden1));
         else
             ui.Stund1->clear();
     } else {
         ui.Tag1Menu->setCaption("Fr");
         ui.Stund1->clear();
     }
-    const int d2 = s.day2.isEmpty() ? 0 : KalenderDat::tagnr(s.day2);
+    const int d2 = s.tag2.isEmpty() ? 0 : KalenderDat::tagnr(s.tag2);
     if (d2 >= 1) {
-        dayCaption(ui.Tag2Menu, s.day2, d2);
-        if (s.lessons2 >= 1) {
-            ui.Stund2->setText(QString::number(s.lessons2));
+        dayCaption(ui.Tag2Menu, s.tag2, d2);
+        if (s.stunden2 >= 1) {
+            ui.Stund2->setText(QString::number(s.stunden2));
             if (d2 < d1)
                 Dialogs::msgBox("Bitte die Reihenfolge der Wochentage korrigieren.");
         } else {
@@ -416,23 +416,10 @@ void KursDaten::showRowPhoto(int row)
 
 void KursDaten::SchBild_DropObject(const QString& path, const QImage& image)
 {
-    if (!path.isEmpty())
-        ui.SchBild->setPicture(KursFotos::thumbnail(QImage(path)));
-    else if (!image.isNull())
-        ui.SchBild->setPicture(KursFotos::thumbnail(image));
+    ui.SchBild->takeDrop(path, image);
 }
 
 void KursDaten::PushButton2_Action()
 {
-    if (ui.SchBild->isEmpty())
-        return;
-    const QString key = ui.name->text();
-    if (key.size() < 2) {
-        Dialogs::msgBox(QString::fromUtf8(
-            "Bitte klicken Sie zuerst den Namen des Schülers an, dessen Bild gespeichert werden soll."));
-        return;
-    }
-    const QString err = KursFotos::save(key, ui.SchBild->picture());
-    if (!err.isEmpty())
-        Dialogs::msgBox("Das Bild konnte nicht gespeichert werden.", err);
+    ui.SchBild->saveAsPhoto(ui.name->text());
 }

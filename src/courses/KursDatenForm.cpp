@@ -1,5 +1,6 @@
 // The form of the course editor: every control with its place, caption, font and tab order.
 #include "courses/KursDatenForm.h"
+#include "controls/LineTextValidator.h"
 #include "controls/PhotoWell.h"
 
 #include "app/NamedPictures.h"
@@ -20,12 +21,6 @@ namespace {
 const char* kRed = "#ff0000";
 const char* kBlue = "#0000ff";
 const char* kBlack = "#000000";
-
-// Typed texts go into ";"-separated lines: the fields refuse ";" and line ends.
-QValidator* lineFieldValidator(QObject* parent)
-{
-    return new QRegularExpressionValidator(QRegularExpression("[^;\\r\\n]*"), parent);
-}
 
 void lockRightTop(QWidget* w) { EdgeLocks::set(w, false, true, true, false); }
 
@@ -79,7 +74,7 @@ QLineEdit* KursDatenUi::makeField(const QString& objName, int l, int t, int w, i
     auto* e = new QLineEdit(form);
     e->setObjectName(objName);
     e->setGeometry(l, t, w, h);
-    e->setValidator(lineFieldValidator(e));
+    e->setValidator(lineTextValidator(e));
     return e;
 }
 

@@ -1,6 +1,7 @@
 // Saving the course list file, importing one, and closing with unsaved data.
 #include "courses/KursDaten.h"
 
+#include "core/ListFile.h"
 #include "courses/KursKern.h"
 #include "courses/KursListe.h"
 
@@ -21,14 +22,7 @@ namespace {
 enum Part { pSchulf, pStufe, pHj, pFach1, pFach2, pFach2kurz, pKursart, pKursnr1, pKursnr2,
             pTag1, pTag2, pStund1, pStund2, pLKuerzel };
 
-QString lineEnd()
-{
-#ifdef Q_OS_WIN
-    return "\r\n";
-#else
-    return "\n";
-#endif
-}
+using ListFile::lineEnd;
 
 } // namespace
 

@@ -91,41 +91,6 @@ QString fileName(const QString& stufeKurz, int sem, const QString& kuA, const QS
     return n + " (" + lehrerkurz + ").txt";
 }
 
-namespace {
-
-int lessonsOf(const QString& part)
-{
-    if (part.contains('/'))
-        return 2;
-    const int p = tk::InStr(part, "-");
-    if (p > 0)
-        return tk::IVal(tk::Mid(part, p + 1)) - tk::IVal(tk::Mid(part, 4, p - 4)) + 1;
-    return 1;
-}
-
-} // namespace
-
-Stundenplan parseTimetable(const QString& text)
-{
-    Stundenplan s;
-    const QStringList parts = text.split(',');
-    int used = 0;
-    for (int i = 0; i < parts.size() && i < 5 && used < 2; ++i) {
-        const QString p = parts[i].trimmed();
-        if (p.isEmpty())
-            continue;
-        if (used == 0) {
-            s.day1 = p.left(2);
-            s.lessons1 = lessonsOf(p);
-        } else {
-            s.day2 = p.left(2);
-            s.lessons2 = lessonsOf(p);
-        }
-        ++used;
-    }
-    return s;
-}
-
 QString umlaute(const QString& text)
 {
     static const std::pair<const char*, const char*> steps[] = {

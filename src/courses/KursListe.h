@@ -1,6 +1,6 @@
 #pragma once
 // What the course editor builds and reads of a course list file: stage and
-// course-kind codes, the proposed file name, the timetable fields and the sort keys.
+// course-kind codes, the proposed file name and the sort keys.
 #include <QString>
 #include <QStringList>
 
@@ -28,13 +28,6 @@ int kursNrItem(const QString& kursNr);
 // ").txt".
 QString fileName(const QString& stufeKurz, int sem, const QString& kuA, const QString& fachkurz,
                  const QString& kursNr, const QString& lehrerkurz);
-
-// The first two days of a timetable text with their lessons.
-struct Stundenplan {
-    QString day1, day2;
-    int lessons1 = 0, lessons2 = 0;
-};
-Stundenplan parseTimetable(const QString& text);
 
 // Sort key folding: umlauts to two letters (first occurrence each), name particles removed.
 QString umlaute(const QString& text);

@@ -287,24 +287,15 @@ void Calendar::NextYearButton_Action()
 
 void Calendar::PreviousMonthButton_Action()
 {
-    int i = 0;
-    while (i < 12 && !ui.Mon[i]->isChecked())
-        ++i;
-    if (i == 12)
-        i = whichDate.date().month() - 1;
-    const int year = whichDate.date().year();
-    if (i == 0 && year <= FirstYear)
-        return;
-    removeMarks();
-    ui.Mon[i]->setChecked(false);
-    const int to = i == 0 ? 11 : i - 1;
-    setShownMonth(i == 0 ? year - 1 : year, to + 1);
-    ui.Mon[to]->setChecked(true);
-    altMon = to;
-    update();
+    stepMonth(-1);
 }
 
 void Calendar::NextMonthButton_Action()
+{
+    stepMonth(1);
+}
+
+void Calendar::stepMonth(int step)
 {
     int i = 0;
     while (i < 12 && !ui.Mon[i]->isChecked())
@@ -312,12 +303,13 @@ void Calendar::NextMonthButton_Action()
     if (i == 12)
         i = whichDate.date().month() - 1;
     const int year = whichDate.date().year();
-    if (i == 11 && year >= LastYear)
+    const int edge = step < 0 ? 0 : 11; // the month whose step turns the year
+    if (i == edge && (step < 0 ? year <= FirstYear : year >= LastYear))
         return;
     removeMarks();
     ui.Mon[i]->setChecked(false);
-    const int to = i == 11 ? 0 : i + 1;
-    setShownMonth(i == 11 ? year + 1 : year, to + 1);
+    const int to = (i + step + 12) % 12;
+    setShownMonth(i == edge ? year + step : year, to + 1);
     ui.Mon[to]->setChecked(true);
     altMon = to;
     update();

@@ -112,6 +112,8 @@ private:
     double result() const;
     void release();
     void setShownMonth(int year, int month);
+    // One month back (-1) or on (+1) from the month pressed, over the turn of the year.
+    void stepMonth(int step);
     CalendarBevelButton* dayButton(int day) const; // the shown button with that caption
 
     bool m_modal = false;

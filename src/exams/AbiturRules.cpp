@@ -11,20 +11,6 @@ namespace AbiturRules
 namespace
 {
 
-// A text split at sep as the list splitter does: at most `most` fields, trimmed, a trailing
-// empty field not counted.
-QStringList split(const QString& text, QChar sep, int most)
-{
-    QStringList f = text.split(sep);
-    for (QString& s : f)
-        s = s.trimmed();
-    if (f.size() > most)
-        f = f.mid(0, most);
-    if (!f.isEmpty() && f.last().isEmpty())
-        f.removeLast();
-    return f;
-}
-
 int number(const QString& t)
 {
     return tk::IVal(t.trimmed());
@@ -63,6 +49,18 @@ bool divide(int p, const QStringList& fields, Gewichte& gew, QString& error)
 }
 
 } // namespace
+
+QStringList split(const QString& text, QChar sep, int most)
+{
+    QStringList f = text.split(sep);
+    for (QString& s : f)
+        s = s.trimmed();
+    if (f.size() > most)
+        f = f.mid(0, most);
+    if (!f.isEmpty() && f.last().isEmpty())
+        f.removeLast();
+    return f;
+}
 
 QString LeseGewichte(const QString& a, const QString& b, const QString& c, Gewichte& gew)
 {

@@ -10,6 +10,10 @@
 namespace AbiturRules
 {
 
+// A text split at sep as the list splitter does: trimmed fields, at most `most`, an empty last
+// field not counted.
+QStringList split(const QString& text, QChar sep, int most);
+
 // Weights of a task: (main part 1..3, 0, 0) in percent; (p, s, 0) sub-part s of main part p;
 // (p, s, k) the number given for sub-task k (k = 1..9).
 struct Gewichte {

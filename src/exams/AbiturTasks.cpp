@@ -1,28 +1,14 @@
 #include "exams/AbiturTasks.h"
 
+#include "exams/AbiturRules.h"
+
 #include "platform/FileIO.h"
 #include "platform/TextFuncs.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace
-{
-
-// Split at sep: trimmed fields, at most `most`, an empty last field not counted.
-QStringList split(const QString& text, QChar sep, int most)
-{
-    QStringList f = text.split(sep);
-    for (QString& s : f)
-        s = s.trimmed();
-    if (f.size() > most)
-        f = f.mid(0, most);
-    if (!f.isEmpty() && f.last().isEmpty())
-        f.removeLast();
-    return f;
-}
-
-} // namespace
+using AbiturRules::split;
 
 bool AbiturAufgabe::notenModus() const
 {

@@ -1,10 +1,11 @@
 #include "exams/ExamGrid.h"
 
+#include "controls/LineTextValidator.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 
 ExamGrid::ExamGrid(QWidget* parent)
     : Grid(parent)
@@ -39,6 +40,51 @@ bool ExamGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
     return true;
 }
 
+ExamGrid::Target ExamGrid::keyTarget(int row, int col, int key, int shownColumns) const
+{
+    const int rows = RowCount();
+    if (rows == 0)
+        return {};
+    Target t { row, col };
+    switch (key) {
+    case Qt::Key_Down:
+        t.row = row + 1 >= rows ? 0 : row + 1;
+        break;
+    case Qt::Key_Up:
+        t.row = row == 0 ? rows - 1 : row - 1;
+        break;
+    case Qt::Key_Left:
+        if (col <= 1)
+            return {};
+        t.col = col - 1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+        if (col >= shownColumns - 1)
+            return {};
+        t.col = col + 1;
+        break;
+    default:
+        return {};
+    }
+    return t;
+}
+
+void ExamGrid::paintBackground(QPainter& p, int row, const QRect& r, const QColor& columnColour) const
+{
+    QColor last = p.pen().color();
+    if (ListIndex() != row) {
+        last = row % 2 == 0 ? QColor(229, 252, 255) : QColor(Qt::white);
+        p.fillRect(QRect(r.x() + 1, r.y() + 1, r.width() - 2, r.height() - 2), last);
+    }
+    if (columnColour.isValid()) {
+        p.fillRect(r, columnColour);
+        last = columnColour;
+    }
+    p.setPen(last);
+    p.drawRect(QRect(r.x() + 1, r.y() + 1, r.width(), r.height()));
+}
+
 bool ExamGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     const bool opened = Grid::edit(index, trigger, event);
@@ -48,8 +94,7 @@ bool ExamGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
         m_row = row;
         m_col = col;
         // the cells go into ";"-separated lines: no ";" and no line end, typed or pasted
-        ed->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;\\r\\n]*")), ed));
+        ed->setValidator(lineTextValidator(ed));
         ed->deselect();
         ed->setCursorPosition(int(ed->text().size()));
         connect(ed, &QLineEdit::textChanged, this, [this, row, col] {

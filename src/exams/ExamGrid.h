@@ -22,6 +22,31 @@ public:
     bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override;
     bool CellTextPaint(QPainter& p, int row, int col, const QRect& r) override;
 
+    // Hands the grid's events to the window's Listb handlers.
+    template <class W>
+    void handTo(W* w)
+    {
+        onCellClick = [w](int r, int c) { return w->Listb_CellClick(r, c); };
+        onCellKey = [w](int r, int c, int key) { return w->Listb_CellKeyDown(r, c, key); };
+        onTextChange = [w](int r, int c) { w->Listb_CellTextChange(r, c); };
+        onLostFocus = [w](int r, int c) { w->Listb_CellLostFocus(r, c); };
+        onBackground = [w](QPainter& p, int r, int c, const QRect& rc) {
+            return w->Listb_CellBackgroundPaint(p, r, c, rc);
+        };
+    }
+
+    // Where an arrow or tab key pressed in cell (row, col) moves the edit field: up and down
+    // wrap round, left stops at column 1, right and tab at the last of the shown columns.
+    struct Target {
+        int row = -1, col = -1;
+        bool moves() const { return row >= 0; }
+    };
+    Target keyTarget(int row, int col, int key, int shownColumns) const;
+    // Rows striped light blue and white (a selected row keeps its colour), a column's own
+    // colour over that where it has one (an invalid colour: none), the cell framed in the
+    // colour laid last.
+    void paintBackground(QPainter& p, int row, const QRect& r, const QColor& columnColour) const;
+
     bool editing() const { return m_row >= 0; } // an edit field is open
     int editRow() const { return m_row; }
     int editCol() const { return m_col; }

@@ -1,9 +1,10 @@
 // The SEK I examinations window: opening, closing, buttons, switch and the table's editing.
 #include "exams/NotenPrufungenSEKI.h"
 
+#include "exams/ExamForm.h"
 #include "exams/ExamGrid.h"
+#include "exams/ExamSave.h"
 
-#include "app/App.h"
 #include "app/AutoButton.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
@@ -53,14 +54,7 @@ NotenPrufungenSEKI::NotenPrufungenSEKI()
     MenuBar1::instance().attach(this);
     resize(NotenPrufungenSEKIUi::Width, form->y() + NotenPrufungenSEKIUi::Height);
 
-    ExamGrid* g = ui.Listb;
-    g->onCellClick = [this](int r, int c) { return Listb_CellClick(r, c); };
-    g->onCellKey = [this](int r, int c, int key) { return Listb_CellKeyDown(r, c, key); };
-    g->onTextChange = [this](int r, int c) { Listb_CellTextChange(r, c); };
-    g->onLostFocus = [this](int r, int c) { Listb_CellLostFocus(r, c); };
-    g->onBackground = [this](QPainter& p, int r, int c, const QRect& rc) {
-        return Listb_CellBackgroundPaint(p, r, c, rc);
-    };
+    ui.Listb->handTo(this);
     connect(ui.Ausg, &AutoButton::Action, this, [this] { Ausg_Action(); });
     connect(ui.BerechneG, &QPushButton::clicked, this, [this] { BerechneG_Action(); });
     connect(ui.AutoButton1, &AutoButton::Action, this, [this] { AutoButton1_Action(); });
@@ -213,11 +207,7 @@ void NotenPrufungenSEKI::Ausg_Action()
 
 void NotenPrufungenSEKI::closeEvent(QCloseEvent* e)
 {
-    ui.Listb->commitEdit();
-    if (App::mayClose(m_sicher, [this] { return Sichern(); }))
-        e->accept();
-    else
-        e->ignore();
+    e->setAccepted(ExamSave::mayClose(ui.Listb, m_sicher, [this] { return Sichern(); }));
 }
 
 void NotenPrufungenSEKI::resizeEvent(QResizeEvent* e)
@@ -231,10 +221,7 @@ void NotenPrufungenSEKI::resizeEvent(QResizeEvent* e)
 
 bool NotenPrufungenSEKI::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ui.StaticText232 && e->type() == QEvent::KeyPress) {
-        ui.verschlu->setChecked(!ui.verschlu->isChecked());
-        return false;
-    }
+    ExamForm::captionKey(o, e, ui.StaticText232, ui.verschlu);
     return QWidget::eventFilter(o, e);
 }
 
@@ -385,34 +372,11 @@ void NotenPrufungenSEKI::openTopic(int row)
 
 bool NotenPrufungenSEKI::Listb_CellKeyDown(int row, int col, int key)
 {
-    ExamGrid* g = ui.Listb;
-    const int rows = g->RowCount();
-    if (rows == 0)
+    const ExamGrid::Target to = ui.Listb->keyTarget(row, col, key, m_shownColumns);
+    if (!to.moves())
         return false;
-    int r = row, c = col;
-    switch (key) {
-    case Qt::Key_Down:
-        r = row + 1 >= rows ? 0 : row + 1;
-        break;
-    case Qt::Key_Up:
-        r = row == 0 ? rows - 1 : row - 1;
-        break;
-    case Qt::Key_Left:
-        if (col <= 1)
-            return false;
-        c = col - 1;
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Tab:
-        if (col >= m_shownColumns - 1)
-            return false;
-        c = col + 1;
-        break;
-    default:
-        return false;
-    }
     // the editor moves; the key is done with it
-    g->EditCell(r, c);
+    ui.Listb->EditCell(to.row, to.col);
     return true;
 }
 
@@ -450,12 +414,6 @@ void NotenPrufungenSEKI::Listb_CellLostFocus(int row, int col)
 
 bool NotenPrufungenSEKI::Listb_CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
 {
-    const bool selected = ui.Listb->ListIndex() == row;
-    QColor last = p.pen().color();
-    if (!selected) {
-        last = row % 2 == 0 ? QColor(229, 252, 255) : QColor(Qt::white);
-        p.fillRect(QRect(r.x() + 1, r.y() + 1, r.width() - 2, r.height() - 2), last);
-    }
     QColor colour;
     switch (col) {
     case 1:
@@ -484,11 +442,6 @@ bool NotenPrufungenSEKI::Listb_CellBackgroundPaint(QPainter& p, int row, int col
     default:
         break;
     }
-    if (colour.isValid()) {
-        p.fillRect(r, colour);
-        last = colour;
-    }
-    p.setPen(last);
-    p.drawRect(QRect(r.x() + 1, r.y() + 1, r.width(), r.height()));
+    ui.Listb->paintBackground(p, row, r, colour);
     return true;
 }

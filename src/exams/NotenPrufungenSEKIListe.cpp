@@ -2,8 +2,8 @@
 #include "exams/NotenPrufungenSEKI.h"
 
 #include "exams/ExamGrid.h"
+#include "exams/ExamSave.h"
 
-#include "app/App.h"
 #include "app/AutoButton.h"
 #include "app/FileTypes.h"
 #include "controls/ListBoxHeader.h"
@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -195,13 +194,8 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
 void NotenPrufungenSEKI::LadeListe()
 {
     ui.Listb->commitEdit();
-    if (!m_sicher) {
-        const QString a = Dialogs::ask(QStringLiteral("Wollen Sie wirklich neu laden?"),
-            QStringLiteral("Nicht gesicherte Daten gehen verloren."),
-            { QStringLiteral("Import"), QStringLiteral("Abbruch") }, 0, 1);
-        if (a != QLatin1String("Import"))
-            return;
-    }
+    if (!ExamSave::mayReload(m_sicher))
+        return;
     QString folder = gm::PfadPruefnoten;
     if (folder.isEmpty())
         folder = m_pfad.isEmpty() ? ProgramFolder::path() : QFileInfo(m_pfad).absolutePath();
@@ -243,10 +237,8 @@ bool NotenPrufungenSEKI::Sichern()
     if (chosen.isEmpty())
         return false;
     const bool enciphered = gm::verschluesselt;
-    QString name = QFileInfo(chosen).fileName();
-    gm::FileNameKorrekt(name, enciphered);
-    const QString dir = QFileInfo(chosen).absolutePath();
-    const QString target = QDir(dir).filePath(name);
+    const ExamSave::Target t = ExamSave::target(chosen, enciphered);
+    const QString &name = t.name, &dir = t.dir, &target = t.path;
     if (!writable(QFileInfo(target))) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
@@ -276,21 +268,10 @@ bool NotenPrufungenSEKI::Sichern()
     }
 
     // the plain twin of an enciphered list goes only once the new file is written
-    QString twin;
-    if (enciphered) {
-        twin = QDir(dir).filePath(name.chopped(4) + QStringLiteral(".txt"));
-        if (!QFileInfo(twin).isFile() || !App::ConfirmDelete1())
-            twin.clear();
-    }
+    const QString twin = ExamSave::twinToRemove(dir, name, enciphered);
     const FileIO::WriteResult w = ExamList::write(target, lines, enciphered);
-    if (!w) {
-        Dialogs::msgBox(QStringLiteral("Die Prüfungsliste wurde nicht gesichert."),
-            QDir::toNativeSeparators(target) + QStringLiteral(": ") + w.message);
+    if (!ExamSave::finish(w, target, twin))
         return false;
-    }
-    if (!twin.isEmpty() && !QFile::remove(twin))
-        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelöscht werden.")
-                            .arg(QDir::toNativeSeparators(twin)));
     m_pfad = target;
     gm::Dateiname = name;
     gm::Ordner = dir;

@@ -1,13 +1,16 @@
 // The written-Abitur window: opening, closing, buttons, the task choice and the grade table.
 #include "exams/NotenschrAbitur.h"
 
-#include "app/App.h"
+#include "exams/ExamForm.h"
+#include "exams/ExamSave.h"
+
 #include "app/AutoButton.h"
 #include "app/FileTypes.h"
 #include "app/WindowHelpers.h"
 #include "controls/InfoWindow.h"
 #include "controls/ListBoxHeader.h"
 #include "controls/ToggleSwitch.h"
+#include "core/ExamList.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -111,14 +114,7 @@ NotenschrAbitur::NotenschrAbitur()
     setMinimumSize(0, 0);
     setMaximumSize(32000, NotenschrAbiturUi::Height);
 
-    AbiturGrid* g = ui.Listb;
-    g->onCellClick = [this](int r, int c) { return Listb_CellClick(r, c); };
-    g->onCellKey = [this](int r, int c, int key) { return Listb_CellKeyDown(r, c, key); };
-    g->onTextChange = [this](int r, int c) { Listb_CellTextChange(r, c); };
-    g->onLostFocus = [this](int r, int c) { Listb_CellLostFocus(r, c); };
-    g->onBackground = [this](QPainter& p, int r, int c, const QRect& rc) {
-        return Listb_CellBackgroundPaint(p, r, c, rc);
-    };
+    ui.Listb->handTo(this);
     connect(ui.Berechne, &QPushButton::clicked, this, [this] { Berechne_Action(); });
     connect(ui.Berechne1, &QPushButton::clicked, this, [this] { Berechne1_Action(); });
     connect(ui.Uebertragen, &QPushButton::clicked, this, [this] { Uebertragen_Action(); });
@@ -221,11 +217,7 @@ void NotenschrAbitur::Ausgang1_Action()
 
 void NotenschrAbitur::closeEvent(QCloseEvent* e)
 {
-    ui.Listb->commitEdit();
-    if (App::mayClose(m_sicher, [this] { return Sichern(); }))
-        e->accept();
-    else
-        e->ignore();
+    e->setAccepted(ExamSave::mayClose(ui.Listb, m_sicher, [this] { return Sichern(); }));
 }
 
 void NotenschrAbitur::resizeEvent(QResizeEvent* e)
@@ -237,10 +229,7 @@ void NotenschrAbitur::resizeEvent(QResizeEvent* e)
 
 bool NotenschrAbitur::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ui.StaticText232 && e->type() == QEvent::KeyPress) {
-        ui.verschlu->setChecked(!ui.verschlu->isChecked());
-        return false;
-    }
+    ExamForm::captionKey(o, e, ui.StaticText232, ui.verschlu);
     return QWidget::eventFilter(o, e);
 }
 
@@ -574,35 +563,13 @@ bool NotenschrAbitur::Listb_CellClick(int row, int col)
 bool NotenschrAbitur::Listb_CellKeyDown(int row, int col, int key)
 {
     AbiturGrid* g = ui.Listb;
-    const int rows = g->RowCount();
-    if (rows == 0)
+    const ExamGrid::Target to = g->keyTarget(row, col, key, m_shown);
+    if (!to.moves())
         return false;
-    int r = row, c = col;
-    switch (key) {
-    case Qt::Key_Down:
-        r = row + 1 >= rows ? 0 : row + 1;
-        break;
-    case Qt::Key_Up:
-        r = row == 0 ? rows - 1 : row - 1;
-        break;
-    case Qt::Key_Left:
-        if (col <= 1)
-            return false;
-        c = col - 1;
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Tab:
-        if (col >= m_shown - 1)
-            return false;
-        c = col + 1;
-        break;
-    default:
-        return false;
-    }
-    if (c == ColA)
+    if (to.col == ColA)
         g->commitEdit(); // the check-box cell has no editor
     else
-        g->EditCell(r, c);
+        g->EditCell(to.row, to.col);
     return true;
 }
 
@@ -615,8 +582,7 @@ void NotenschrAbitur::Listb_CellLostFocus(int row, int col)
 {
     AbiturGrid* g = ui.Listb;
     QString t = g->Cell(row, col);
-    QString clean = t;
-    clean.remove(QLatin1Char(';')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    const QString clean = ExamList::field(t);
     if (clean != t) {
         t = clean;
         g->setCell(row, col, t);
@@ -633,12 +599,6 @@ void NotenschrAbitur::Listb_CellLostFocus(int row, int col)
 
 bool NotenschrAbitur::Listb_CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
 {
-    const bool selected = ui.Listb->ListIndex() == row;
-    QColor last = p.pen().color();
-    if (!selected) {
-        last = row % 2 == 0 ? QColor(229, 252, 255) : QColor(Qt::white);
-        p.fillRect(QRect(r.x() + 1, r.y() + 1, r.width() - 2, r.height() - 2), last);
-    }
     QColor colour;
     switch (col) {
     case 1: colour = QColor(232, 234, 236); break;
@@ -649,11 +609,6 @@ bool NotenschrAbitur::Listb_CellBackgroundPaint(QPainter& p, int row, int col, c
     case 6: colour = QColor(190, 252, 229); break;
     default: break;
     }
-    if (colour.isValid()) {
-        p.fillRect(r, colour);
-        last = colour;
-    }
-    p.setPen(last);
-    p.drawRect(QRect(r.x() + 1, r.y() + 1, r.width(), r.height()));
+    ui.Listb->paintBackground(p, row, r, colour);
     return true;
 }

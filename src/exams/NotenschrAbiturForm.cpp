@@ -1,11 +1,12 @@
 // The form of the written-Abitur window: its controls with place, caption, font, colour.
 #include "exams/NotenschrAbitur.h"
 
+#include "exams/ExamForm.h"
+
 #include "app/AutoButton.h"
 #include "app/NamedPictures.h"
 #include "controls/ListBoxHeader.h"
 #include "controls/ToggleSwitch.h"
-#include "platform/EdgeLocks.h"
 #include "platform/FormFont.h"
 
 #include <QCheckBox>
@@ -15,58 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace
-{
-
-enum Lock { L = 1, T = 2, R = 4, B = 8 };
-
-void place(QWidget* w, const char* name, int l, int t, int wd, int h, int locks)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(l, t, wd, h);
-    EdgeLocks::set(w, locks & L, locks & T, locks & R, locks & B);
-}
-
-QLabel* label(QWidget* form, const char* name, const QString& text, int l, int t, int w, int h,
-    int locks, double size = 0, bool bold = false, const char* color = nullptr,
-    Qt::Alignment align = Qt::AlignLeft, bool multiline = false)
-{
-    auto* lb = new QLabel(text, form);
-    place(lb, name, l, t, w, h, locks);
-    lb->setFont(formFont(QStringLiteral("System"), size, bold));
-    if (color)
-        lb->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(color)));
-    lb->setAlignment(align | (multiline ? Qt::AlignTop : Qt::AlignVCenter));
-    lb->setWordWrap(multiline);
-    lb->setTextInteractionFlags(Qt::NoTextInteraction);
-    return lb;
-}
-
-AutoButton* pictureButton(QWidget* form, const char* name, const QPixmap& picture, int l, int t,
-    int w, int h, int locks = R | B)
-{
-    auto* b = new AutoButton(form);
-    // the picture first: the button derives its pressed and disabled looks from it
-    b->setBackdrop(picture);
-    place(b, name, l, t, w, h, locks);
-    b->toggleOn = false;
-    b->Toggle = false;
-    b->ButtonType = 0;
-    return b;
-}
-
-QPushButton* pushButton(
-    QWidget* form, const char* name, const QString& caption, int l, int t, int w, int h)
-{
-    auto* b = new QPushButton(caption, form);
-    place(b, name, l, t, w, h, R | B);
-    b->setFont(formFont());
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
-} // namespace
+using namespace ExamForm;
 
 void NotenschrAbiturUi::setupUi(QWidget* f)
 {
@@ -98,12 +48,7 @@ void NotenschrAbiturUi::setupUi(QWidget* f)
         Listb->setHeading(8 + 2 * k, QStringLiteral("Korr."));
     }
     Listb->setHeading(23, QStringLiteral("Aufg."));
-    Listb->setDefaultRowHeight(26);
-    Listb->setShowGrid(true);
-    Listb->setGridStyle(Qt::DotLine);
-    Listb->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Listb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Listb->setDragEnabled(false);
+    gridLook(Listb);
 
     ListBoxHeader2 = new ListBoxHeader1(f);
     place(ListBoxHeader2, "ListBoxHeader2", 8, 11, 1096, 22, 0);

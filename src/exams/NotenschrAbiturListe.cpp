@@ -2,7 +2,8 @@
 // the save.
 #include "exams/NotenschrAbitur.h"
 
-#include "app/App.h"
+#include "exams/ExamSave.h"
+
 #include "app/AutoButton.h"
 #include "app/FileTypes.h"
 #include "core/globalsModule.h"
@@ -13,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,13 +74,8 @@ bool NotenschrAbitur::Datenlesen(const QString& file)
 void NotenschrAbitur::LadeListe()
 {
     ui.Listb->commitEdit();
-    if (!m_sicher) {
-        const QString a = Dialogs::ask(QStringLiteral("Wollen Sie wirklich neu laden?"),
-            QStringLiteral("Nicht gesicherte Daten gehen verloren."),
-            { QStringLiteral("Import"), QStringLiteral("Abbruch") }, 0, 1);
-        if (a != QLatin1String("Import"))
-            return;
-    }
+    if (!ExamSave::mayReload(m_sicher))
+        return;
     const QString folder = m_pfad.isEmpty() ? gm::PfadAbitur : QFileInfo(m_pfad).absolutePath();
     const QString file = Dialogs::openFile(
         QStringLiteral("Wählen Sie eine Prüfungsliste"), folder, FileTypes::Text().filter());
@@ -113,10 +108,8 @@ bool NotenschrAbitur::Sichern()
     if (chosen.isEmpty())
         return false;
     const bool enciphered = gm::verschluesselt;
-    QString name = QFileInfo(chosen).fileName();
-    gm::FileNameKorrekt(name, enciphered);
-    const QString dir = QFileInfo(chosen).absolutePath();
-    const QString target = QDir(dir).filePath(name);
+    const ExamSave::Target t = ExamSave::target(chosen, enciphered);
+    const QString &name = t.name, &dir = t.dir, &target = t.path;
     const QFileInfo info(target);
     if ((info.exists() && !info.isWritable())
         || (QFileInfo(dir).isDir() && !QFileInfo(dir).isWritable())) {
@@ -157,21 +150,10 @@ bool NotenschrAbitur::Sichern()
     }
 
     // the plain twin of an enciphered list goes only once the new file is written
-    QString twin;
-    if (enciphered) {
-        twin = QDir(dir).filePath(name.chopped(4) + QStringLiteral(".txt"));
-        if (!QFileInfo(twin).isFile() || !App::ConfirmDelete1())
-            twin.clear();
-    }
+    const QString twin = ExamSave::twinToRemove(dir, name, enciphered);
     const FileIO::WriteResult w = AbiturListe::schreibe(target, liste.zeilen(aufgaben), enciphered);
-    if (!w) {
-        Dialogs::msgBox(QStringLiteral("Die Prüfungsliste wurde nicht gesichert."),
-            QDir::toNativeSeparators(target) + QStringLiteral(": ") + w.message);
+    if (!ExamSave::finish(w, target, twin))
         return false;
-    }
-    if (!twin.isEmpty() && !QFile::remove(twin))
-        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelöscht werden.")
-                            .arg(QDir::toNativeSeparators(twin)));
     for (int i = 0; i < liste.schueler.size(); ++i)
         liste.schueler[i].zellen[ColAufg] = aufgaben.value(i);
     z.liste = liste;

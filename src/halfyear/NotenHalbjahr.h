@@ -7,7 +7,7 @@
 // list (NotenHalbjahr), the list file (NotenHalbjahrDatei), the grade computation
 // (NotenHalbjahrNoten), the grid, the class-test import and photos (NotenHalbjahrTabelle) and
 // the printout (NotenHalbjahrDruck).
-#include "platform/Grid.h"
+#include "controls/GradeGrid.h"
 #include "platform/SingleInstance.h"
 
 #include <QImage>
@@ -22,7 +22,6 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class AutoButton;
-class NotenHalbjahr;
 class PageSurface;
 class PhotoWell;
 namespace TestList {
@@ -32,31 +31,11 @@ struct Content;
 // Registers the window as "NotenHalbjahr" with the window registry.
 void registerWindow_NotenHalbjahr();
 
-// The grade grid: hands its events to the window's handlers.
-class HalbjahrTabelle : public Grid {
-    Q_OBJECT
-public:
-    explicit HalbjahrTabelle(QWidget* parent = nullptr);
-    NotenHalbjahr* owner = nullptr;
-
-    bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override;
-    bool CellTextPaint(QPainter& p, int row, int col, const QRect& r) override;
-    bool KeyDown(QKeyEvent* e) override;
-    bool CellKeyDown(int row, int col, QKeyEvent* e) override;
-    bool CellClick(int row, int col, const QPoint& pos) override;
-    void CellAction(int row, int col) override;
-
-protected:
-    using Grid::edit;
-    void mousePressEvent(QMouseEvent* e) override;
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-};
-
 // The controls of the window under their form names, in the form's creation order.
 struct NotenHalbjahrUi {
     static constexpr int Columns = 14;
 
-    HalbjahrTabelle* ListBox1 = nullptr;
+    GradeGrid* ListBox1 = nullptr;
     QPushButton* Berechne = nullptr;
     QLabel* stufe1 = nullptr;
     QLabel* lehrername = nullptr;
@@ -100,7 +79,8 @@ struct NotenHalbjahrUi {
     void setupUi(QWidget* form);
 };
 
-class NotenHalbjahr : public QWidget, public SingleInstance<NotenHalbjahr> {
+class NotenHalbjahr : public QWidget, public SingleInstance<NotenHalbjahr>,
+    public GradeGrid::Handler {
     Q_OBJECT
 public:
     static constexpr int DesignWidth = 1021;
@@ -147,19 +127,19 @@ public:
     void AutoButton3_Action();
     void AutoButton4_Action();
     void Ausgang1_Action();
-    bool ListBox1_MouseDown();
-    bool ListBox1_CellClick(int row, int column);
-    bool ListBox1_CellKeyDown(int row, int column, QKeyEvent* e);
-    bool ListBox1_KeyDown(QKeyEvent* e);
-    bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r);
-    bool ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r);
+    bool ListBox1_MouseDown() override;
+    bool ListBox1_CellClick(int row, int column) override;
+    bool ListBox1_CellKeyDown(int row, int column, QKeyEvent* e) override;
+    bool ListBox1_KeyDown(QKeyEvent* e) override;
+    bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r) override;
+    bool ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r) override;
 
     // The student of a grid row: photo key into `name`, photo into the well.
     void showStudent(int row);
     // Student line of a grid row (its row tag), -1 when none.
     int studentRow(int tableRow) const;
     bool resultMarked(int row) const; // the result of the row counts less than 100 percent
-    void cellEdited() { m_sicher = false; } // a cell's text was changed by an edit
+    void cellEdited() override { m_sicher = false; } // a cell's text was changed by an edit
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -1,7 +1,10 @@
 // The half-year list of the window: saving, choosing a list to load, and reading it in.
 #include "halfyear/NotenHalbjahr.h"
 
+#include "app/ReplaceQuestion.h"
 #include "core/HalfYearList.h"
+#include "core/Sums.h"
+#include "core/ListFile.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -19,31 +22,7 @@
 
 namespace gm = globalsModule;
 
-namespace {
-
-QString lineEnd()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
-
-} // namespace
-
-// sum + value cut to a whole number, kept inside the range of int.
-int halbjahrAddCut(int sum, double value)
-{
-    const double v = std::trunc(double(sum) + value);
-    if (!(v == v))
-        return sum;
-    if (v > 2147483647.0)
-        return 2147483647;
-    if (v < -2147483648.0)
-        return -2147483647 - 1;
-    return int(v);
-}
+using ListFile::lineEnd;
 
 // ---- saving -----------------------------------------------------------------------------
 
@@ -98,8 +77,7 @@ bool NotenHalbjahr::Sichern()
     gm::HjDateiname = fi.fileName();
     m_hjDateiname = fi.fileName();
 
-    const QFileInfo dir(fi.absolutePath());
-    if ((fi.exists() && !fi.isDir() && !fi.isWritable()) || (dir.isDir() && !dir.isWritable())) {
+    if (ListFile::readOnly(fi)) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }
@@ -145,19 +123,10 @@ void NotenHalbjahr::Import_Action()
 
 bool NotenHalbjahr::askBeforeReplacing()
 {
-    if (m_sicher)
-        return true;
-    const QString answer = Dialogs::ask(
+    return App::mayReplace(m_sicher,
         QStringLiteral("Die Noten im Fenster sind nicht gesichert. Soll die Liste trotzdem ersetzt "
                        "werden?"),
-        QStringLiteral("Nicht gesicherte Noten gehen verloren."),
-        {QStringLiteral("Ersetzen"), QStringLiteral("Daten sichern"), QStringLiteral("Abbrechen")},
-        1, 2);
-    if (answer == QLatin1String("Ersetzen"))
-        return true;
-    if (answer == QLatin1String("Daten sichern"))
-        return Sichern();
-    return false;
+        QStringLiteral("Nicht gesicherte Noten gehen verloren."), [this] { return Sichern(); });
 }
 
 bool NotenHalbjahr::Datenlesen(const QString& file)
@@ -206,7 +175,7 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
     gm::sum = 0;
     for (int i = 0; i < NotenHalbjahrUi::Columns; ++i) {
         ui.p[i]->setText(c.percentages[i]);
-        gm::sum = halbjahrAddCut(gm::sum, tk::Val(c.percentages[i]));
+        gm::sum = Sums::addCut(gm::sum, tk::Val(c.percentages[i]));
     }
     ui.Gesamt->setText(QString::number(gm::sum));
 

@@ -4,6 +4,7 @@
 
 #include "app/AutoButton.h"
 #include "app/NamedPictures.h"
+#include "controls/FormParts.h"
 #include "controls/PhotoWell.h"
 #include "platform/FormFont.h"
 
@@ -17,41 +18,14 @@
 
 namespace {
 
-QString rgb(int r, int g, int b) { return QStringLiteral("rgb(%1,%2,%3)").arg(r).arg(g).arg(b); }
-
-void place(QWidget* w, int l, int t, int width, int height)
-{
-    QPoint origin(0, 0);
-    for (QWidget* p = w->parentWidget(); p && p->objectName() != QLatin1String("NotenHalbjahrForm");
-         p = p->parentWidget())
-        origin += p->pos();
-    w->setGeometry(l - origin.x(), t - origin.y(), width, height);
-}
-
-QLabel* label(QWidget* parent, const char* objName, const QString& text, int l, int t, int w, int h,
-              double size = 0, bool bold = false, const QString& color = {},
-              Qt::Alignment align = Qt::AlignLeft, bool multiLine = false)
-{
-    auto* lb = new QLabel(text, parent);
-    lb->setObjectName(QString::fromLatin1(objName));
-    place(lb, l, t, w, h);
-    lb->setFont(formFont(QStringLiteral("System"), size, bold));
-    if (!color.isEmpty())
-        lb->setStyleSheet(QStringLiteral("color: %1;").arg(color));
-    lb->setAlignment(align | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
-    lb->setWordWrap(multiLine);
-    lb->setTextInteractionFlags(Qt::NoTextInteraction);
-    return lb;
-}
-
 // A field whose text goes into the list file: no ";" or line end, at most maxChars characters
 // as typed (pattern: one allowed character).
-QLineEdit* field(QWidget* parent, const char* objName, int l, int t, int w, int h,
-                 const QString& color, const QString& allowedChar, int maxChars)
+QLineEdit* field(const FormParts& parts, QWidget* parent, const char* objName, int l, int t, int w,
+    int h, const QString& color, const QString& allowedChar, int maxChars)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(objName));
-    place(e, l, t, w, h);
+    parts.place(e, l, t, w, h);
     e->setFont(formFont(QStringLiteral("System"), 12));
     e->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: white; }").arg(color));
     e->setValidator(new QRegularExpressionValidator(
@@ -59,70 +33,11 @@ QLineEdit* field(QWidget* parent, const char* objName, int l, int t, int w, int 
     return e;
 }
 
-QPushButton* push(QWidget* parent, const char* objName, const QString& text, int l, int t, int w,
-                  int h, double size = 0, bool bold = false)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(objName));
-    place(b, l, t, w, h);
-    b->setFont(formFont(QStringLiteral("System"), size, bold));
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
-QToolButton* bevel(QWidget* parent, const char* objName, const QString& text, int l, int t, int w,
-                   int h, double size = 0)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(objName));
-    b->setText(text);
-    place(b, l, t, w, h);
-    b->setFont(formFont(QStringLiteral("System"), size));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QToolButton* iconButton(QWidget* parent, const char* objName, const QPixmap& icon, int l, int t,
-                        int w, int h)
-{
-    QToolButton* b = bevel(parent, objName, {}, l, t, w, h);
-    b->setIcon(QIcon(icon));
-    b->setIconSize(QSize(w - 4, h - 4));
-    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    return b;
-}
-
-QFrame* box(QWidget* parent, const char* objName, int l, int t, int w, int h, const QString& fill,
-            bool border)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(objName));
-    place(f, l, t, w, h);
-    f->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: %3; }")
-                         .arg(f->objectName(), fill,
-                              border ? QStringLiteral("1px solid black") : QStringLiteral("none")));
-    return f;
-}
-
-AutoButton* pictureButton(QWidget* parent, const char* objName, const QPixmap& picture, int l, int t,
-                          int w, int h)
-{
-    auto* b = new AutoButton(parent);
-    b->setObjectName(QString::fromLatin1(objName));
-    b->setBackdrop(picture);
-    b->Toggle = false;
-    b->toggleOn = false;
-    place(b, l, t, w, h);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QCheckBox* check(QWidget* parent, const QString& text, int l, int t, int w)
+QCheckBox* check(const FormParts& parts, QWidget* parent, const QString& text, int l, int t, int w)
 {
     auto* c = new QCheckBox(text, parent);
     c->setObjectName(QStringLiteral("ImEx"));
-    place(c, l, t, w, 20);
+    parts.place(c, l, t, w, 20);
     c->setFont(formFont(QStringLiteral("System"), 0));
     return c;
 }
@@ -138,6 +53,8 @@ int percentLabel(int i) { return i < 10 ? i : i + 2; }
 
 void NotenHalbjahrUi::setupUi(QWidget* form)
 {
+    const FormParts parts(form);
+    const auto rgb = &FormParts::rgb;
     const QString blue = rgb(0, 0, 255);
     const QString red = rgb(255, 0, 0);
     const QString darkRed = rgb(179, 0, 0);
@@ -147,21 +64,22 @@ void NotenHalbjahrUi::setupUi(QWidget* form)
     const QString digit = QStringLiteral("[0-9]");
 
     auto heading = [&](int i) {
-        S[i] = field(form, "S", columnLeft(i), 14, 45, 22, darkRed, headingChar, 11);
+        S[i] = field(parts, form, "S", columnLeft(i), 14, 45, 22, darkRed, headingChar, 11);
         S[i]->setProperty("Index", i);
     };
     auto percent = [&](int i) {
-        p[i] = field(form, "p", columnLeft(i), i == 6 ? 41 : 42, 30, 22, navy, digit, 3);
+        p[i] = field(parts, form, "p", columnLeft(i), i == 6 ? 41 : 42, 30, 22, navy, digit, 3);
         p[i]->setProperty("Index", i);
     };
     auto percentSign = [&](int i) {
-        st[percentLabel(i)] = label(form, "st", QStringLiteral("%"), kPercentLeft[i], 43, 12, 20, 12);
+        st[percentLabel(i)]
+            = parts.label(form, "st", QStringLiteral("%"), kPercentLeft[i], 43, 12, 20, 12);
     };
 
     // ---- first step ----
-    ListBox1 = new HalbjahrTabelle(form);
+    ListBox1 = new GradeGrid(form);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    place(ListBox1, 20, 72, 822, 522);
+    parts.place(ListBox1, 20, 72, 822, 522);
     ListBox1->setColumnCount(NotenHalbjahr::Columns);
     ListBox1->setColumnWidths(QStringLiteral("120,45,45,45,45,45,45,45,45,45,45,45,45,45,45,*"));
     ListBox1->setHasHeading(false);
@@ -177,11 +95,12 @@ void NotenHalbjahrUi::setupUi(QWidget* form)
     pal.setColor(QPalette::HighlightedText, Qt::black);
     ListBox1->setPalette(pal);
 
-    Berechne = push(form, "Berechne", QStringLiteral("Notenvorschlag"), 858, 358, 143, 20, 0, true);
-    stufe1 = label(form, "stufe1", {}, 69, 14, 47, 20, 0, false, blue);
-    lehrername = label(form, "lehrername", {}, 858, 43, 154, 20, 0, false, blue);
-    Kursname = label(form, "Kursname", {}, 887, 15, 125, 20, 0, false, blue);
-    Kursart = label(form, "Kursart", {}, 858, 15, 27, 20, 0, false, blue);
+    Berechne = parts.push(
+        form, "Berechne", QStringLiteral("Notenvorschlag"), 858, 358, 143, 20, 0, true);
+    stufe1 = parts.label(form, "stufe1", {}, 69, 14, 47, 20, 0, false, blue);
+    lehrername = parts.label(form, "lehrername", {}, 858, 43, 154, 20, 0, false, blue);
+    Kursname = parts.label(form, "Kursname", {}, 887, 15, 125, 20, 0, false, blue);
+    Kursart = parts.label(form, "Kursart", {}, 858, 15, 27, 20, 0, false, blue);
     heading(0);
     percent(0);
     percentSign(0);
@@ -205,63 +124,65 @@ void NotenHalbjahrUi::setupUi(QWidget* form)
         percent(i);
         percentSign(i);
     }
-    st[10] = label(form, "st", QStringLiteral("Gesamt-\nnote"), 776, 33, 61, 30, 12, false, red,
-                   Qt::AlignHCenter, true);
-    Gesamt = label(form, "Gesamt", QStringLiteral("0"), 63, 41, 26, 20, 0, false, rgb(0, 64, 128),
-                   Qt::AlignRight);
-    st[11] = label(form, "st", QStringLiteral("Stufe:"), 20, 14, 41, 20, 0, false, red,
-                   Qt::AlignHCenter);
-    Prozent = push(form, "Prozent", QStringLiteral("% ?"), 98, 41, 39, 20);
-    StaticText2 = label(form, "StaticText2", QStringLiteral(" = noch unvollst."), 896, 383, 101, 20,
-                        11);
-    StaticText3 = label(form, "StaticText3", QStringLiteral("blau"), 864, 383, 27, 20, 11, true, blue,
-                        Qt::AlignRight);
-    ImEx[0] = check(form, QStringLiteral("A1"), 143, 600, 43);
-    ImEx[1] = check(form, QStringLiteral("A2"), 187, 600, 45);
-    ImEx[2] = check(form, QStringLiteral("A3"), 233, 599, 43);
-    impor = push(form, "impor", QStringLiteral("Import Arbeiten"), 20, 599, 118, 20, 11);
-    exportButton = iconButton(form, "export", _x_txtout(), 976, 512, 29, 32);
-    StaticText5 = label(form, "StaticText5", QStringLiteral("Liste\nladen"), 893, 508, 33, 28, 10,
-                        true, blue, Qt::AlignLeft, true);
-    Import = iconButton(form, "Import", _x_txtin(), 858, 508, 29, 32);
-    StaticText6 = label(form, "StaticText6", QStringLiteral("Liste\nsichern"), 930, 519, 42, 29, 10,
-                        true, rgb(0, 128, 0), Qt::AlignRight, true);
-    name = label(form, "name", {}, 858, 196, 150, 15, 11);
+    st[10] = parts.label(form, "st", QStringLiteral("Gesamt-\nnote"), 776, 33, 61, 30, 12, false,
+        red, Qt::AlignHCenter, true);
+    Gesamt = parts.label(form, "Gesamt", QStringLiteral("0"), 63, 41, 26, 20, 0, false,
+        rgb(0, 64, 128), Qt::AlignRight);
+    st[11] = parts.label(
+        form, "st", QStringLiteral("Stufe:"), 20, 14, 41, 20, 0, false, red, Qt::AlignHCenter);
+    Prozent = parts.push(form, "Prozent", QStringLiteral("% ?"), 98, 41, 39, 20);
+    StaticText2 = parts.label(
+        form, "StaticText2", QStringLiteral(" = noch unvollst."), 896, 383, 101, 20, 11);
+    StaticText3 = parts.label(form, "StaticText3", QStringLiteral("blau"), 864, 383, 27, 20, 11,
+        true, blue, Qt::AlignRight);
+    ImEx[0] = check(parts, form, QStringLiteral("A1"), 143, 600, 43);
+    ImEx[1] = check(parts, form, QStringLiteral("A2"), 187, 600, 45);
+    ImEx[2] = check(parts, form, QStringLiteral("A3"), 233, 599, 43);
+    impor = parts.push(form, "impor", QStringLiteral("Import Arbeiten"), 20, 599, 118, 20, 11);
+    exportButton = parts.iconButton(form, "export", _x_txtout(), 976, 512, 29, 32);
+    StaticText5 = parts.label(form, "StaticText5", QStringLiteral("Liste\nladen"), 893, 508, 33, 28,
+        10, true, blue, Qt::AlignLeft, true);
+    Import = parts.iconButton(form, "Import", _x_txtin(), 858, 508, 29, 32);
+    StaticText6 = parts.label(form, "StaticText6", QStringLiteral("Liste\nsichern"), 930, 519, 42,
+        29, 10, true, rgb(0, 128, 0), Qt::AlignRight, true);
+    name = parts.label(form, "name", {}, 858, 196, 150, 15, 11);
     SchBild = new PhotoWell(form);
     SchBild->setObjectName(QStringLiteral("SchBild"));
-    place(SchBild, 854, 75, 106, 118);
+    parts.place(SchBild, 854, 75, 106, 118);
     SchBild->setToolTip(QStringLiteral(
         "Name des Schülers anklicken und dann sein Bild per 'drag and drop' im Fenster ablegen."));
-    export2 = iconButton(form, "export2", _x_txtout(), 965, 154, 32, 32);
-    StaticText7 = label(form, "StaticText7", QStringLiteral("Bild\nsichern"), 961, 126, 40, 25, 9,
-                        true, rgb(0, 128, 0), Qt::AlignHCenter, true);
-    schulform1 = label(form, "schulform1", {}, 21, 41, 40, 20, 0, false, blue);
-    ImEx[3] = check(form, QStringLiteral("A4"), 277, 600, 43);
-    StaticText11 = label(form, "StaticText11",
-                         QStringLiteral("(Reservieren Sie bitte genügend Spalten für schriftliche "
-                                        "Arbeiten)"),
-                         620, 592, 222, 43, 11, true, hint, Qt::AlignLeft, true);
-    Rectangle1 = box(form, "Rectangle1", 849, 223, 167, 70, rgb(255, 255, 181), true);
-    sta = label(Rectangle1, "sta", QStringLiteral("aus Kursliste"), 858, 275, 144, 16, 11, false, red,
-                Qt::AlignHCenter, true);
-    StaticText8 = label(Rectangle1, "StaticText8", QStringLiteral("Neue Halbjahresliste:"), 856, 224,
-                        155, 23, 12, true, red, Qt::AlignHCenter);
+    export2 = parts.iconButton(form, "export2", _x_txtout(), 965, 154, 32, 32);
+    StaticText7 = parts.label(form, "StaticText7", QStringLiteral("Bild\nsichern"), 961, 126, 40,
+        25, 9, true, rgb(0, 128, 0), Qt::AlignHCenter, true);
+    schulform1 = parts.label(form, "schulform1", {}, 21, 41, 40, 20, 0, false, blue);
+    ImEx[3] = check(parts, form, QStringLiteral("A4"), 277, 600, 43);
+    StaticText11 = parts.label(form, "StaticText11",
+        QStringLiteral("(Reservieren Sie bitte genügend Spalten für schriftliche "
+                       "Arbeiten)"),
+        620, 592, 222, 43, 11, true, hint, Qt::AlignLeft, true);
+    Rectangle1 = parts.box(form, "Rectangle1", 849, 223, 167, 70, rgb(255, 255, 181), true);
+    sta = parts.label(Rectangle1, "sta", QStringLiteral("aus Kursliste"), 858, 275, 144, 16, 11,
+        false, red, Qt::AlignHCenter, true);
+    StaticText8 = parts.label(Rectangle1, "StaticText8", QStringLiteral("Neue Halbjahresliste:"),
+        856, 224, 155, 23, 12, true, red, Qt::AlignHCenter);
     QFont underlined = StaticText8->font();
     underlined.setUnderline(true);
     StaticText8->setFont(underlined);
 
     // ---- third step ----
-    BevelButton1 = bevel(Rectangle1, "BevelButton1", QStringLiteral("Erster Namensimport"), 864, 250,
-                         133, 22, 11);
-    Rectangle2 = box(form, "Rectangle2", 849, 422, 166, 82, rgb(204, 255, 204), false);
-    AutoButton2 = pictureButton(Rectangle2, "AutoButton2", _x_Print(), 952, 465, 30, 27);
-    AutoButton3 = pictureButton(Rectangle2, "AutoButton3", _x_Screen1(), 952, 436, 28, 26);
-    StaticText1 = label(Rectangle2, "StaticText1", QStringLiteral("Notenübersicht zeigen / drucken"),
-                        858, 428, 92, 53, 11, true, rgb(0, 84, 0), Qt::AlignLeft, true);
-    AutoButton4 = pictureButton(Rectangle2, "AutoButton4", _x_applications(), 991, 455, 17, 17);
+    BevelButton1 = parts.bevel(
+        Rectangle1, "BevelButton1", QStringLiteral("Erster Namensimport"), 864, 250, 133, 22, 11);
+    Rectangle2 = parts.box(form, "Rectangle2", 849, 422, 166, 82, rgb(204, 255, 204), false);
+    AutoButton2 = parts.pictureButton(Rectangle2, "AutoButton2", _x_Print(), 952, 465, 30, 27);
+    AutoButton3 = parts.pictureButton(Rectangle2, "AutoButton3", _x_Screen1(), 952, 436, 28, 26);
+    StaticText1
+        = parts.label(Rectangle2, "StaticText1", QStringLiteral("Notenübersicht zeigen / drucken"),
+            858, 428, 92, 53, 11, true, rgb(0, 84, 0), Qt::AlignLeft, true);
+    AutoButton4
+        = parts.pictureButton(Rectangle2, "AutoButton4", _x_applications(), 991, 455, 17, 17);
     AutoButton4->setToolTip(QStringLiteral("Druckeinstellungen zeigen"));
-    StaticText92 = label(Rectangle2, "StaticText92", QStringLiteral("Querformat!"), 858, 477, 82, 18, 0,
-                         true, rgb(145, 4, 1));
+    StaticText92 = parts.label(Rectangle2, "StaticText92", QStringLiteral("Querformat!"), 858, 477,
+        82, 18, 0, true, rgb(145, 4, 1));
     QFont under92 = StaticText92->font();
     under92.setUnderline(true);
     StaticText92->setFont(under92);
@@ -270,18 +191,19 @@ void NotenHalbjahrUi::setupUi(QWidget* form)
         percent(i);
         heading(i);
     }
-    StaticText111 = label(form, "StaticText111",
-                          QStringLiteral("<-- Kennzeichnung schriftlicher Arbeiten"), 335, 603, 241,
-                          16, 11, true, hint);
-    Ausgang1 = pictureButton(form, "Ausgang1", _x_Exit1(), 974, 597, 29, 22);
-    StaticText112 = label(form, "StaticText112",
-                          QStringLiteral("Bitte den Ort der zu sichernden Datei in "
-                                         "'Pfadeinstellungen' festlegen."),
-                          854, 550, 155, 42, 9, false, {}, Qt::AlignHCenter, true);
+    StaticText111 = parts.label(form, "StaticText111",
+        QStringLiteral("<-- Kennzeichnung schriftlicher Arbeiten"), 335, 603, 241, 16, 11, true,
+        hint);
+    Ausgang1 = parts.pictureButton(form, "Ausgang1", _x_Exit1(), 974, 597, 29, 22);
+    StaticText112 = parts.label(form, "StaticText112",
+        QStringLiteral("Bitte den Ort der zu sichernden Datei in "
+                       "'Pfadeinstellungen' festlegen."),
+        854, 550, 155, 42, 9, false, {}, Qt::AlignHCenter, true);
     StaticText112->setAttribute(Qt::WA_TranslucentBackground);
-    Rectangle3 = box(form, "Rectangle3", 849, 305, 165, 41, rgb(220, 58, 62), true);
-    StaticText113 = label(Rectangle3, "StaticText113", QStringLiteral("Bitte Punkte eingeben."), 859,
-                          312, 146, 23, 12, true, rgb(255, 255, 255), Qt::AlignHCenter);
+    Rectangle3 = parts.box(form, "Rectangle3", 849, 305, 165, 41, rgb(220, 58, 62), true);
+    StaticText113
+        = parts.label(Rectangle3, "StaticText113", QStringLiteral("Bitte Punkte eingeben."), 859,
+            312, 146, 23, 12, true, rgb(255, 255, 255), Qt::AlignHCenter);
     for (QWidget* w : {static_cast<QWidget*>(sta), static_cast<QWidget*>(StaticText8),
                        static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(StaticText92),
                        static_cast<QWidget*>(StaticText113)})

@@ -1,6 +1,7 @@
 // The half-year grade: the percentage sum, the proposal in grade mode (SEK I) and in points mode.
 #include "halfyear/NotenHalbjahr.h"
 
+#include "core/Sums.h"
 #include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -11,8 +12,6 @@
 #include <cmath>
 
 namespace gm = globalsModule;
-
-int halbjahrAddCut(int sum, double value); // NotenHalbjahrDatei.cpp
 
 namespace {
 
@@ -28,6 +27,29 @@ long long wholePart(const QString& text)
 
 bool counts(const QString& cell) { return !cell.isEmpty() && !cell.startsWith(u'*'); }
 
+// The weighted sum of a row: of every grade column with a percentage whose cell counts, the
+// percentage's whole part times value(cell) into total and the percentage into used.
+struct Weighted {
+    long long total = 0;
+    long long used = 0;
+};
+template <class Value>
+Weighted weighted(const std::array<QLineEdit*, NotenHalbjahrUi::Columns>& p, const Grid* t, int r,
+                  Value value)
+{
+    Weighted w;
+    for (int j = 1; j <= NotenHalbjahrUi::Columns; ++j) {
+        const QString weight = p[j - 1]->text();
+        const QString cell = t->Cell(r, j);
+        if (weight.trimmed().isEmpty() || !counts(cell))
+            continue;
+        const long long pw = wholePart(weight);
+        w.used += pw;
+        w.total += pw * value(cell);
+    }
+    return w;
+}
+
 // n / d rounded to the nearest whole number, halves away from zero (d != 0).
 long long divideRounded(long long n, long long d)
 {
@@ -40,7 +62,7 @@ void NotenHalbjahr::prozente()
 {
     gm::sum = 0;
     for (const QLineEdit* f : ui.p)
-        gm::sum = halbjahrAddCut(gm::sum, tk::Val(f->text()));
+        gm::sum = Sums::addCut(gm::sum, tk::Val(f->text()));
 }
 
 void NotenHalbjahr::Prozent_Action()
@@ -103,17 +125,9 @@ void NotenHalbjahr::Berechnung()
     const bool gradeTexts = tk::Val(ui.stufe1->text().left(2)) > 0;
     for (int r = 0; r < t->RowCount(); ++r) {
         ZensurenDat::ab = false;
-        long long total = 0; // sum of weight x value
-        long long used = 0;  // sum of the weights that counted
-        for (int j = 1; j <= 14; ++j) {
-            const QString weight = ui.p[j - 1]->text();
-            const QString cell = t->Cell(r, j);
-            if (weight.trimmed().isEmpty() || !counts(cell))
-                continue;
-            const long long pw = wholePart(weight);
-            used += pw;
-            total += pw * ZensurenDat::WertSEKI(cell);
-        }
+        const auto [total, used] = weighted(ui.p, t, r, [](const QString& cell) {
+            return (long long)ZensurenDat::WertSEKI(cell);
+        });
         if (used == 0) {
             t->setCell(r, Result, {});
             t->setCellBold(r, Result, false);
@@ -137,17 +151,7 @@ void NotenHalbjahr::Berechnung2()
         return;
     }
     for (int r = 0; r < t->RowCount(); ++r) {
-        long long total = 0;
-        long long used = 0;
-        for (int j = 1; j <= 14; ++j) {
-            const QString weight = ui.p[j - 1]->text();
-            const QString cell = t->Cell(r, j);
-            if (weight.trimmed().isEmpty() || !counts(cell))
-                continue;
-            const long long pw = wholePart(weight);
-            used += pw;
-            total += pw * wholePart(cell);
-        }
+        const auto [total, used] = weighted(ui.p, t, r, wholePart);
         if (total > 0 && used > 0) {
             t->setCell(r, Result, QString::number(divideRounded(total, used < 100 ? used : 100)));
             t->setCellBold(r, Result, used < 100);

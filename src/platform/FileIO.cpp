@@ -93,7 +93,8 @@ QStringList splitLines(const QString& text)
 
 bool isSafeFileName(const QString& name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+        || name.startsWith(u':'))
         return false;
     for (QChar c : name)
         if (c == u'/' || c == u'\\' || c.unicode() < 32 || c.unicode() == 127)
@@ -107,6 +108,8 @@ QString sanitizeFileName(const QString& name)
     for (QChar c : name)
         if (!(c == u'/' || c == u'\\' || c.unicode() < 32 || c.unicode() == 127))
             out += c;
+    while (out.startsWith(u':'))
+        out.remove(0, 1);
     if (out == QLatin1String(".") || out == QLatin1String(".."))
         out.clear();
     return out;

@@ -25,9 +25,10 @@ QString readText(const QString& path, const QString& encoding = "UTF-8", bool* o
 QStringList splitLines(const QString& text);
 
 // True when name can be used as one file-name part: not empty, no separators, not "." or "..",
-// no control characters.
+// no control characters, and no leading ":" (Qt takes ":x" for a resource path, which a folder
+// does not prefix).
 bool isSafeFileName(const QString& name);
-// name with separators and control characters removed.
+// name with separators and control characters removed, and the colons it then begins with.
 QString sanitizeFileName(const QString& name);
 
 // Test hook: when >= 0, the next writes fail after that many bytes (the old file stays whole).

@@ -123,6 +123,7 @@ void NotenSEKI::connectControls()
     connect(ui.infoNoten, &AutoButton::Action, this, [this] { infoNoten_Action(); });
     connect(ui.infoNivo, &AutoButton::Action, this, [this] { infoNivo_Action(); });
     connect(ui.info50, &AutoButton::Action, this, [this] { info50_Action(); });
+    connectExchange();
 
     // A course another window loads is no longer this window's: the copy back leaves it alone.
     connect(&CoreEvents::instance(), &CoreEvents::courseLoaded, this, [this] { m_ownsCurrent = false; });
@@ -167,6 +168,8 @@ void NotenSEKI::takeCourse()
     m_datei = gm::clipIn ? QString() : gm::pfad;
     m_hasCourse = true;
     m_ownsCurrent = true;
+    // The exam import belongs to the course now shown, so the bar follows it.
+    Hide(m_opt.panelVisible);
 }
 
 QVector<int> NotenSEKI::rowTags() const
@@ -549,13 +552,7 @@ void NotenSEKI::openRemark(int row)
 {
     const QString name = ui.Listb->text(row, 0);
     gm::SchuelerName = name;
-    NoteFiles::Course c;
-    c.stufeKurz = m_kurs.StufeKurz;
-    c.hj = m_kurs.Hj;
-    c.fachkurz = m_kurs.Fachkurz;
-    c.lehrerkurz = m_kurs.Lehrerkurz;
-    c.pfadNoten = gm::PfadNoten;
-    NoteEditor::instance()->openNote(NoteFiles::Kind::Remark, name, c);
+    NoteEditor::instance()->openNote(NoteFiles::Kind::Remark, name, remarkCourse());
 }
 
 void NotenSEKI::Listb_CellTextChange(int row, int col)

@@ -1,9 +1,14 @@
 #pragma once
 // The SEK I report-grade window: the grade table of both half-years, the year, exam and total
 // grades of one course, with entry checks, level marks, proposals and checks, "nb" for all,
-// the half-year switch, and saving the course list file with the grades.
+// the half-year switch, and saving the course list file with the grades; the clipboard, the
+// imports of half-year, exam and test lists (NotenSEKIImport), the participant lists and the
+// remarks printout (NotenSEKIDruck).
 #include "reportgrades/SekiGrid.h"
 #include "reportgrades/SekiOptions.h"
+#include "reportgrades/SekiTeilnehmer.h"
+
+#include "controls/NoteFiles.h"
 
 #include "core/Kurs.h"
 #include "platform/SingleInstance.h"
@@ -165,6 +170,33 @@ public:
     // The help texts, as the buttons show them.
     static QString infoNotenvorschText(const QString& schulform);
 
+    // Exchange: the clipboard both ways and the three imports.
+    void clipb();
+    void ClipExp_Action() { clipb(); }
+    void ClipImp_Action();
+    void impor1_Action();
+    void impor2_Action();
+    void BevelButton1_Action();
+    void infoImportHj_Action();
+    void infoImportArbeiten_Action();
+    void infoImportPruef_Action();
+    static QString infoImportPruefText(const QString& schulform);
+
+    // Printouts: the participant list chosen by Radio1, and the remarks.
+    void Druck(bool preview);
+    void Druck_Action() { Druck(false); }
+    void Vorschau_Action() { Druck(true); }
+    void TeilnehmerMS(PageSurface& g, int hj);
+    void TeilnehmerMS12(PageSurface& g);
+    void PushButton2_Action();
+    void DruckAnmerkungen();
+    void ScanDirs(const QString& path, int depth = 0);
+    // The remarks page: the title, its rule and the text, continued on further pages.
+    static void Anmerkungen(PageSurface& g, const QString& title, const QString& text);
+    QString remarkTitle() const;
+    QString remarkText(); // the blocks of the remark files in daten matched to a row
+    QStringList daten; // the files found below the remark folder by the last remarks printout
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -181,6 +213,11 @@ private:
     bool examCourse() const;
     bool saveCheck(); // true: the window may close
     void openRemark(int row);
+    void connectExchange();
+    QStringList rowNames() const;
+    SekiTeilnehmer::Liste teilnehmerListe() const;
+    NoteFiles::Course remarkCourse() const;
+    int remarkRow(const QString& file) const; // the row a remark file belongs to, -1 for none
 
     SekiOptions m_opt;
     Kurs m_kurs;

@@ -4,6 +4,7 @@
 #include "reportgrades/SekiSave.h"
 
 #include "app/App.h"
+#include "app/AutoButton.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -120,15 +121,15 @@ void NotenSEKI::Import_Action()
     }
     if (!gm::LeseDaten(QStringLiteral("UTF-8"), QString()))
         return;
+    gm::clipIn = false;
     m_hasCourse = false;
     Schulform1();
     if (!gm::SEKI)
         Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Sekundarstufe I vorgesehen."));
-    if (gm::KGroesse > 0) {
-        ui.verschlu->setChecked(gm::verschluesselt);
-        takeCourse();
-        Dateneintrag();
-    }
+    ui.verschlu->setChecked(gm::verschluesselt);
+    takeCourse();
+    Dateneintrag(); // a list without students empties the table
+    ui.Import->setEnabled(true);
     m_sicher = true;
 }
 

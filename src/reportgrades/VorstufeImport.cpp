@@ -6,6 +6,7 @@
 #include "core/ZensurenDat.h"
 #include "platform/TextFuncs.h"
 
+#include <algorithm>
 #include <cmath>
 #include "platform/Dialogs.h"
 
@@ -57,7 +58,7 @@ namespace
 QString teilnote(const QStringList& cells, const std::array<int, 11>& p, int von, int bis)
 {
     double acc = -1000;
-    int sum = 0;
+    double sum = 0;
     for (int c = von; c <= bis; ++c) {
         const QString g = cells.value(c);
         if (p[std::size_t(c)] == 0 || !ZensurenDat::IstNote(g))
@@ -65,11 +66,12 @@ QString teilnote(const QStringList& cells, const std::array<int, 11>& p, int von
         sum += p[std::size_t(c)];
         if (acc == -1000)
             acc = 0;
-        acc += double(p[std::size_t(c)] * ZensurenDat::WertSEKII(g)) / 100.0;
+        acc += double(p[std::size_t(c)]) * ZensurenDat::WertSEKII(g) / 100.0;
     }
     if (acc == -1000)
         return {};
-    const double x = sum < 100 ? 100.0 * acc / sum : acc;
+    // Percentages far beyond any list give a value far beyond any grade; it stays an integer.
+    const double x = std::clamp(sum < 100 ? 100.0 * acc / sum : acc, -1000.0, 1000.0);
     const int n = int(std::floor(x + 0.5));
     return ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(n, false), false);
 }
@@ -90,8 +92,8 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
             w = k;
     std::array<int, 11> p {};
     for (int c = 1; c <= 10; ++c)
-        p[std::size_t(c)] = tk::IVal(list.percentages.value(c - 1));
-    int W = 0;
+        p[std::size_t(c)] = std::max(0, tk::IVal(list.percentages.value(c - 1))); // no negative share
+    qint64 W = 0;
     for (int c = 1; c <= w; ++c)
         W += p[std::size_t(c)];
     if (W > 100) {

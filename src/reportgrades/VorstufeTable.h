@@ -67,4 +67,16 @@ Kopf kopfVon(const Kurs& kurs);
 // half-year weighting "2" or "0"; the weekly-lesson sums are joined into its field as "a/b".
 void uebernehmen(Kurs& kurs, const Kopf& kopf);
 
+// The stage a clipboard list names in header field 3: a class level code followed by the
+// semester ("VS1", "VJ2", "O1", "S3", "091") or a stage text ("Vorstufe"). A field of only a
+// semester digit (or nothing known) names no stage: nullopt.
+struct Stufe {
+    QString kurz; // "VJ", "VS", "O", "S", "05" to "10"
+    QString text; // "Vorstufe", "Klasse 9", ...
+    bool SEKI = false, vorstuf = false, VoJa = false;
+};
+std::optional<Stufe> stufeAusFeld(const QString& feld3);
+// Puts the stage into the course.
+void setzeStufe(Kurs& kurs, const Stufe& stufe);
+
 } // namespace VorstufeTable

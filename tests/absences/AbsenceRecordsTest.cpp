@@ -182,30 +182,11 @@ TEST_F(AbsencesTest, PageColumnsKnowTheSchoolFreeDays)
     }
 }
 
-TEST(LessonPagesHalfYear, EndsAndTimetables)
+TEST(LessonPagesHalfYear, Ends)
 {
     EXPECT_EQ(LessonPages::halfYearEnd(1, "Gy", 2019), "31.01.2020");
     EXPECT_EQ(LessonPages::halfYearEnd(2, "Gy", 2019), "31.07.2020");
     EXPECT_EQ(LessonPages::halfYearEnd(4, "StS", 2019), "31.07.2020");
     EXPECT_EQ(LessonPages::halfYearEnd(1, "Tormelin", 2019), "31.07.2020");
     EXPECT_EQ(LessonPages::halfYearEnd(2, "Tormelin", 2019), "31.01.2020");
-    const struct {
-        const char* plan;
-        const char *day1, *day2;
-        int l1, l2;
-    } cases[] = {
-        {"", "", "", 0, 0},
-        {"Di 1-4", "Di", "", 4, 0},
-        {"Mo 1/2,Do 1", "Mo", "Do", 2, 1},
-        {" Do 1 , , Mo 5/6 ,Fr 1", "Do", "Mo", 1, 2},
-        {"Mo 3-1,Mi", "Mo", "Mi", -1, 1},
-        {",Mi 1-3", "Mi", "", 3, 0},
-    };
-    for (const auto& c : cases) {
-        const auto t = LessonPages::timetable(c.plan);
-        EXPECT_EQ(t.day1, c.day1) << c.plan;
-        EXPECT_EQ(t.day2, c.day2) << c.plan;
-        EXPECT_EQ(t.lessons1, c.l1) << c.plan;
-        EXPECT_EQ(t.lessons2, c.l2) << c.plan;
-    }
 }

@@ -140,6 +140,28 @@ TEST_F(AbsenceEntry, PagesOfOneAndTwoWeekdaysWithTheSchoolFreeDays)
     EXPECT_EQ(labels(w).mid(4, 4), (QStringList{"14.08.2025", "11.08.2025", "21.08.2025",
                                                 "18.08.2025"}));
     EXPECT_EQ(hours(w).mid(4, 4), (QStringList{"1", "2", "1", "2"}));
+    clickCell(w, 0, 2 + 3 * 5); // F of 11.08.: 2
+    clickCell(w, 0, 4 + 3 * 6); // V of 21.08.: x
+    EXPECT_TRUE(saveShot(w->grab().toImage(), "absences/FehlzeitenEingabe-zwei-Tage.png"));
+}
+
+// Each date stands centred over its day's three columns, at the opening width and wider.
+TEST_F(AbsenceEntry, DateLabelsStandOverTheirDays)
+{
+    FehlzeitenEingabe* w = openEntry();
+    const int opening = w->width();
+    for (int width : {opening, opening + 200, opening + 413}) {
+        w->resize(width, w->height());
+        QApplication::processEvents();
+        Grid* g = w->ui.Listb;
+        for (int k = 0; k < 12; ++k) {
+            const int first = g->viewport()->mapTo(w, QPoint(g->columnViewportPosition(2 + 3 * k), 0)).x();
+            const int span = g->columnWidth(2 + 3 * k) * 3;
+            const QRect label = w->ui.Datum[k]->geometry();
+            EXPECT_EQ(label.width(), span) << width << " " << k;
+            EXPECT_LE(std::abs(label.center().x() - (first + span / 2)), 3) << width << " " << k;
+        }
+    }
 }
 
 TEST_F(AbsenceEntry, ClicksAreSavedReadBackAndTotalled)

@@ -7,6 +7,7 @@
 #include "platform/PageSetupText.h"
 #include "printing/Drucken.h"
 #include "printing/PrintPreview.h"
+#include "support/PrintoutTest.h"
 #include "support/Shots.h"
 
 #include <QFile>
@@ -15,23 +16,10 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+using PrintoutTest::findOn;
+using PrintoutTest::hasLine;
+
 namespace {
-
-const RecordingSurface::Op* findOn(const RecordingSurface& g, const QString& text, int page)
-{
-    for (const auto& op : g.ops)
-        if (op.kind == "text" && op.text == text && op.page == page)
-            return &op;
-    return nullptr;
-}
-
-bool hasLine(const RecordingSurface& g, double x1, double y1, double x2, double y2, int page)
-{
-    for (const auto& op : g.ops)
-        if (op.kind == "line" && op.page == page && op.x == x1 && op.y == y1 && op.w == x2 && op.h == y2)
-            return true;
-    return false;
-}
 
 QString textStarting(const RecordingSurface& g, const QString& start)
 {
@@ -48,18 +36,11 @@ protected:
     void SetUp() override
     {
         ArbeitTest::SetUp();
-        Drucken::resetState();
-        Drucken::FontSize = 10;
-        Drucken::RaOb = 0;
-        Drucken::RaLi = 0;
-        Drucken::factor = 1;
-        Drucken::ThePrinter = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
-        Clock::setNow(QDateTime(QDate(2027, 3, 1), QTime(9, 0)));
+        PrintoutTest::start(QPageLayout::Portrait);
     }
     void TearDown() override
     {
-        Clock::setNow({});
-        Drucken::resetState();
+        PrintoutTest::end();
         ArbeitTest::TearDown();
     }
     using Routine = void (NoteArbeit::*)(PageSurface&);

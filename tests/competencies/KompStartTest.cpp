@@ -27,6 +27,18 @@ protected:
         delete Kompetenzen::existing();
         E2ETest::TearDown();
     }
+    // The program started, then the window opened on the course list.
+    Kompetenzen* openOnCourse()
+    {
+        gridAndCourse();
+        startProgram();
+        ScriptedDialogs d;
+        d.openFile(course, "Kursliste");
+        Kompetenzen* w = Kompetenzen::instance();
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
     QString course;
 };
 
@@ -76,13 +88,7 @@ TEST_F(KompStart, ButtonAndMenuItemOpenTheWindow)
 
 TEST_F(KompStart, SplitterBarsResizeOnlyTheBoxBefore)
 {
-    gridAndCourse();
-    startProgram();
-    ScriptedDialogs d;
-    d.openFile(course, "Kursliste");
-    Kompetenzen* w = Kompetenzen::instance();
-    w->show();
-    QApplication::processEvents();
+    Kompetenzen* w = openOnCourse();
     const int l2 = w->ui.Libo[2]->x(), l4 = w->ui.Libo[4]->x(), r1 = w->ui.Rectangle1->x();
     w->ui.imSplitter1->MoveSplitter(50, 0);
     EXPECT_EQ(w->ui.Libo[1]->width(), 333);
@@ -94,13 +100,7 @@ TEST_F(KompStart, SplitterBarsResizeOnlyTheBoxBefore)
 
 TEST_F(KompStart, EveryLetterOfTheLocatorShows)
 {
-    gridAndCourse();
-    startProgram();
-    ScriptedDialogs d;
-    d.openFile(course, "Kursliste");
-    Kompetenzen* w = Kompetenzen::instance();
-    w->show();
-    QApplication::processEvents();
+    Kompetenzen* w = openOnCourse();
     const QRect last = w->ui.Alpha->visualRect(w->ui.Alpha->model()->index(1, 12));
     EXPECT_LE(last.right(), w->ui.Alpha->viewport()->width()) << last.right();
     EXPECT_LE(last.bottom(), w->ui.Alpha->viewport()->height()) << last.bottom();
@@ -108,13 +108,7 @@ TEST_F(KompStart, EveryLetterOfTheLocatorShows)
 
 TEST_F(KompStart, ALargerWindowMovesTheBottomRightControls)
 {
-    gridAndCourse();
-    startProgram();
-    ScriptedDialogs d;
-    d.openFile(course, "Kursliste");
-    Kompetenzen* w = Kompetenzen::instance();
-    w->show();
-    QApplication::processEvents();
+    Kompetenzen* w = openOnCourse();
     const QPoint exit = w->ui.Ausgang11->pos();
     const QRect list = w->ui.SchuelerList->geometry(), titel = w->ui.titel->geometry();
     const QRect box = w->ui.Libo[2]->geometry();

@@ -13,6 +13,7 @@
 #include "platform/PageSetupText.h"
 #include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
+#include "support/FirstStart.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 
@@ -38,11 +39,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        gm::resetAllForTests();
-        gm::resetPrefsState();
-        gm::installPrefsWriter();
-        Drucken::resetStoredSettings();
-        Drucken::resetState();
+        firstStartState();
         Clock::setNow(QDateTime(QDate(2021, 1, 31), QTime(10, 0)));
         Clock::setShortDateFormat("dd.MM.yyyy");
         for (const char* g : { "KompetenzenFueb.txt", "KompetenzIVK.txt", "KompetenzDeutsch.txt" })

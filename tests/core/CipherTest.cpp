@@ -34,6 +34,29 @@ TEST_F(Cipher, FileSizesFollowThePadRule)
     EXPECT_TRUE(ok);
 }
 
+// Texts whose last byte looks like a pad count: each comes back as written (cleaned).
+TEST_F(Cipher, ATextEndingLikeAPadComesBackWhole)
+{
+    const QString table[] = {
+        QString::fromUtf8("\xEF\xBF\xBD" "a\x07") + QChar(0) + QChar(0) + QChar(7),
+        QString("1234567") + QChar(1),
+        QString(15, 'x') + QChar(7),
+        QString::fromUtf8("\xC3\xA4" "bcde") + QChar(2), // 7 bytes and a pad-like end
+        QString("Kurs;1\r\x01\x02\x03\x04\x05\x06"),
+        // invalid UTF-8 and control characters, as a list pasted from elsewhere may hold
+        QString::fromUtf8(QByteArray::fromBase64("mzeH9v/znWFhBwGdYQAAKXhOYQc=")),
+        QString::fromUtf8(QByteArray::fromBase64("mzeH9v/znWFhBwGdYQAAKXhOYQc=")).remove(QChar(0)),
+    };
+    for (const QString& text : table) {
+        ASSERT_TRUE(verschluesseln(text, path("t.bin")));
+        bool ok = false;
+        QString expected = text;
+        reinerText(expected);
+        EXPECT_EQ(Entschluesseln(path("t.bin"), &ok), expected) << text.toStdString();
+        EXPECT_TRUE(ok) << text.toStdString();
+    }
+}
+
 TEST_F(Cipher, OnlyBinFilesAreDeciphered)
 {
     ASSERT_TRUE(verschluesseln("Zeile 1\rZeile 2\r", path("Liste.BIN")));

@@ -141,6 +141,74 @@ TEST_F(CoreTest, TimetableText)
     EXPECT_EQ(StuPlan, "Mo 1-3,Fr 1");
 }
 
+// Timetable texts as the course editor writes them, as older lists and hand edits hold them,
+// and odd ones: every reader of a timetable gets the same days and lessons.
+TEST(Stundenplan, ReadBack)
+{
+    const struct {
+        const char* text;
+        const char *tag1, *tag2;
+        int stunden1, stunden2, eintraege;
+    } cases[] = {
+        {"", "", "", 0, 0, 0},
+        {" , ,", "", "", 0, 0, 0},
+        {"Di 1-4", "Di", "", 4, 0, 1},
+        {"Mo 1/2,Do 1", "Mo", "Do", 2, 1, 2},
+        {"Do 1-3,Di 1", "Do", "Di", 3, 1, 2},
+        {"Mi 3-5", "Mi", "", 3, 0, 1},
+        {"Mo 3/4", "Mo", "", 2, 0, 1},
+        {"Mo 1/2/3", "Mo", "", 2, 0, 1},
+        {"Mo 5/6-9", "Mo", "", 2, 0, 1}, // "/" goes before "-"
+        {"Mo 2", "Mo", "", 1, 0, 1},
+        {"Mo 1.5", "Mo", "", 1, 0, 1},
+        {"Fr ,Mo ", "Fr", "Mo", 1, 1, 2}, // a day written without lessons
+        {"Mo", "Mo", "", 1, 0, 1},
+        {"Mo 3-1,Mi", "Mo", "Mi", -1, 1, 2},
+        {"Mo 2-", "Mo", "", -1, 0, 1},
+        {"Mo 1-3 Std.", "Mo", "", 3, 0, 1},
+        {"Mo 2.7-4.2", "Mo", "", 3, 0, 1}, // each number cut toward zero
+        {"Mo1-3", "Mo", "", 4, 0, 1}, // nothing between position 4 and the "-": 0
+        {"M-3", "M-", "", 4, 0, 1}, // the "-" among the first three characters
+        {"Mo -3", "Mo", "", 4, 0, 1},
+        {"Mo 1-99999999999", "Mo", "", 2147483647, 0, 1},
+        {"Mo 99999999999-1", "Mo", "", -2147483645, 0, 1},
+        {" Do 1 , , Mo 5/6 ,Fr 1", "Do", "Mo", 1, 2, 3},
+        {",Mi 1-3", "Mi", "", 3, 0, 1},
+        {",Fr 1,Mo 1-2", "Fr", "Mo", 1, 2, 2},
+        {"Mo 1,Di 1,Mi 1", "Mo", "Di", 1, 1, 3},
+        {"Mo 1,,,,Di 1/2", "Mo", "Di", 1, 2, 2}, // the fifth field still counts
+        {"Mo 1,,,,,Di 1/2", "Mo", "", 1, 0, 1}, // a sixth does not
+        {",,,,,Mo 1", "", "", 0, 0, 0},
+        {"Mo 1,", "Mo", "", 1, 0, 1},
+        {"M", "M", "", 1, 0, 1},
+        {"Sa 1,So 1-2", "Sa", "So", 1, 2, 2},
+        {"Mö\t1/2", "Mö", "", 2, 0, 1},
+        {"\tDi 1-3\t", "Di", "", 3, 0, 1},
+    };
+    for (const auto& c : cases) {
+        const Stundenplan s = leseStundenplan(QString::fromUtf8(c.text));
+        EXPECT_EQ(s.tag1, QString::fromUtf8(c.tag1)) << c.text;
+        EXPECT_EQ(s.tag2, QString::fromUtf8(c.tag2)) << c.text;
+        EXPECT_EQ(s.stunden1, c.stunden1) << c.text;
+        EXPECT_EQ(s.stunden2, c.stunden2) << c.text;
+        EXPECT_EQ(s.eintraege, c.eintraege) << c.text;
+    }
+}
+
+// What the course editor writes reads back as the days and lessons it was built from.
+TEST(Stundenplan, WrittenTextReadsBack)
+{
+    for (int l1 = 0; l1 <= 5; ++l1)
+        for (int l2 = 0; l2 <= 5; ++l2) {
+            const Stundenplan s = leseStundenplan(stundenplanText("Mo", "Do", l1, l2));
+            const auto back = [](int l) { return l >= 1 && l <= 4 ? l : 1; };
+            EXPECT_EQ(s.tag1, "Mo");
+            EXPECT_EQ(s.tag2, "Do");
+            EXPECT_EQ(s.stunden1, back(l1)) << l1;
+            EXPECT_EQ(s.stunden2, back(l2)) << l2;
+        }
+}
+
 TEST_F(CoreTest, MoreThanFortyStudents)
 {
     Kurs k;

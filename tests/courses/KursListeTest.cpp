@@ -80,25 +80,3 @@ TEST(KursListe, StagesAndCourseNumbers)
     EXPECT_EQ(fileName("07", 1, "WP2", "Mat", "2", "Xy"), "071-WP2 Mat 2 (Xy).txt");
     EXPECT_EQ(fileName("S", 3, "P3", "Bio", "", "Xy"), "S3-P3 Bio (Xy).txt");
 }
-
-TEST(KursListe, Timetables)
-{
-    struct {
-        const char* text;
-        const char* d1;
-        int l1;
-        const char* d2;
-        int l2;
-    } cases[] = {{"Mo 1/2,Do 1", "Mo", 2, "Do", 1}, {"Do 1-3,Di 1", "Do", 3, "Di", 1},
-                 {"Mi 3-5", "Mi", 3, "", 0},        {"Mo 3/4", "Mo", 2, "", 0},
-                 {",Fr 1,Mo 1-2", "Fr", 1, "Mo", 2}, {"Mo1-3", "Mo", 4, "", 0},
-                 {"Mo 1,Di 1,Mi 1", "Mo", 1, "Di", 1}, {"", "", 0, "", 0},
-                 {"Fr ,Mo ", "Fr", 1, "Mo", 1}};
-    for (const auto& c : cases) {
-        const Stundenplan s = parseTimetable(c.text);
-        EXPECT_EQ(s.day1, c.d1) << c.text;
-        EXPECT_EQ(s.lessons1, c.l1) << c.text;
-        EXPECT_EQ(s.day2, c.d2) << c.text;
-        EXPECT_EQ(s.lessons2, c.l2) << c.text;
-    }
-}

@@ -7,6 +7,7 @@
 #include "platform/Grid.h"
 #include "platform/WindowRegistry.h"
 #include "reportgrades/NotenSEKI.h"
+#include "reportgrades/NotenVorstufe.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -129,7 +130,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
         {s->ui.DruPrognose1, "Liste", true},
         {s->ui.DruSpiegel1, "FehlzeitenDrucken", true}, {s->ui.EingabVers1, "DatenKalender", true},
         {s->ui.DruKompetnz13, "NotenStudienst", true}, {s->ui.DruSEKIlang, "NotenSEKI", true},
-        {s->ui.DruKompetnz1312, "NotenVorstufe", false},
+        {s->ui.DruKompetnz1312, "NotenVorstufe", true},
         {s->ui.DruKompetnz131, "NotenschrAbitur", true},
         {s->ui.DruKompetnz1311, "NotenPrufungenSEKI", true},
         {s->ui.DruKompetnz11, "Kompetenzen", true},
@@ -154,6 +155,7 @@ TEST_F(E2ETest, FirstStartInAnEmptyFolder)
                  {"FileQuit", true},     {"NotenJahrVers", true}, {"Noten_2", true},
                  {"NotenArbeit", true}, {"kompet", true},         {"Fehlzeiteneingabe1", true},
                  {"NoteneingabeNotenStudienstufe", true}, {"Reportdrucken", true},
+                 {"NoteneingabeNotenStudienstufe0", true},
                  {"InfoSchule", false}};
     for (const auto& i : items) {
         QAction* a = MenuBar1::instance().item(i.item);
@@ -320,4 +322,67 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     }
     EXPECT_EQ(readFile("Listen/SEK I/" + QString(kFileName)), saved);
     shot(w, "course-editor-reopened");
+}
+
+// ---- Vorstufe report grades: found list, start button, menu item ----------------------------
+
+TEST_F(E2ETest, VorstufeListOpensFromTheSearchTheButtonAndTheMenu)
+{
+    Startfenster* s = startProgram();
+    ASSERT_TRUE(s);
+    const QString sek2 = path("Listen/SEK II");
+    ASSERT_TRUE(QDir().mkpath(sek2));
+    gm::PfadNotenSEKII = sek2;
+    const QString file = sek2 + "/VS1-G Mat 1 (Xy).txt";
+    writeFile("Listen/SEK II/VS1-G Mat 1 (Xy).txt",
+              "Gy;1;VS1;G;0;Mathematik 1;Frau Xy;4;Mo 1/2;0;;;40:60;0;;;4/3;11;ABC\n"
+              "Meier, Anna;VS (Mü);;2;;;10;;;;10;11;10;;;;;;;;;;;;;;;;;\n");
+    auto expectOpen = [&](const char* how) {
+        ASSERT_TRUE(NotenVorstufe::exists()) << how;
+        NotenVorstufe* n = NotenVorstufe::existing();
+        EXPECT_TRUE(n->isVisible()) << how;
+        ASSERT_EQ(n->ui.Listb->rowCount(), 1) << how;
+        EXPECT_EQ(n->ui.Listb->text(0, 0), "Meier, Anna") << how;
+        EXPECT_EQ(n->ui.Listb->text(0, 11), "10") << how;
+        EXPECT_TRUE(n->sicher()) << how;
+        n->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(NotenVorstufe::exists()) << how;
+    };
+
+    // A double-click on the list the search found.
+    typeText(s->ui.L_Name1, "Xy");
+    {
+        ScriptedDialogs d;
+        QTest::keyClick(s->ui.L_Name1, Qt::Key_Return);
+    }
+    ASSERT_EQ(s->ui.Listbox1->RowCount(), 1);
+    {
+        ScriptedDialogs d;
+        doubleClickRow(s->ui.Listbox1, 0, 1);
+        EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
+    }
+    expectOpen("list search");
+
+    // The start button always asks for the list.
+    {
+        ScriptedDialogs d;
+        d.openFile(file, "Wählen Sie eine Kursliste");
+        click(s->ui.DruKompetnz1312);
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    }
+    expectOpen("start button");
+
+    // The menu item opens on the course loaded before, without a dialog.
+    {
+        ScriptedDialogs d;
+        QAction* a = MenuBar1::instance().item("NoteneingabeNotenStudienstufe0");
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->text(), "Zeugnisse: Noteneingabe Vorstufe");
+        a->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(d.transcript.isEmpty()) << d.transcript.join(" / ").toStdString();
+    }
+    expectOpen("menu item");
 }

@@ -12,6 +12,7 @@
 #include "core/globalsModule.h"
 #include "printing/Drucken.h"
 #include "printing/PrintPreview.h"
+#include "support/FirstStart.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 
@@ -39,11 +40,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        gm::resetAllForTests();
-        gm::resetPrefsState();
-        gm::installPrefsWriter();
-        Drucken::resetStoredSettings();
-        Drucken::resetState();
+        firstStartState();
         QDir().mkpath(path("Pruefungen"));
         QDir().mkpath(path("PoP-Themen"));
         gm::PfadPruefnoten = path("Pruefungen");

@@ -3,6 +3,7 @@
 
 #include "platform/Clock.h"
 #include "platform/PageSetupText.h"
+#include "support/PrintoutTest.h"
 #include "support/Shots.h"
 
 #include <QFileInfo>
@@ -12,14 +13,7 @@
 namespace
 {
 
-int pdfPages(const QString& file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression re(QStringLiteral("/Type\\s*/Page(?!s)"));
-    return int(QString::fromLatin1(f.readAll()).count(re));
-}
+using PrintoutTest::pdfPages;
 
 class Printout : public ExamTest
 {

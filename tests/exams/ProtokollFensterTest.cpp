@@ -1,5 +1,5 @@
 // The written-Abitur window's protocol buttons and switch, through the print drivers.
-#include "exams/NotenschrAbitur.h"
+#include "AbiturTestEnv.h"
 
 #include "app/AutoButton.h"
 #include "app/Preferences.h"
@@ -25,29 +25,19 @@ namespace gm = globalsModule;
 namespace
 {
 
-class ProtokollFenster : public ProgramFolderTest
+class ProtokollFenster : public AbiturTest
 {
 protected:
-    ScriptedDialogs d;
-
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
-        gm::resetAllForTests();
-        gm::resetPrefsState();
-        gm::installPrefsWriter();
+        AbiturTest::SetUp();
+        gm::verschluesselt = false;
         Drucken::resetStoredSettings();
         Drucken::resetState();
         Drucken::RaLi = 10;
         Drucken::RaOb = 20;
         Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
-        Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
-        QDir().mkpath(path("Abitur"));
-        gm::PfadAbitur = path("Abitur");
-        gm::start = false;
-        gm::SEKI = false;
         gm::Schuljahr = "2024/2025";
-        copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
         gm::absfile = copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
         w = NotenschrAbitur::instance();
         w->show();
@@ -56,16 +46,11 @@ protected:
     void TearDown() override
     {
         PrintPreview::setShowHook(nullptr);
-        if (auto* x = NotenschrAbitur::existing()) {
-            x->setAttribute(Qt::WA_DeleteOnClose, false);
-            delete x;
-        }
+        reopen();
         QApplication::processEvents();
-        Clock::setNow(QDateTime());
         Drucken::resetStoredSettings();
         Drucken::resetState();
-        gm::resetAllForTests();
-        ProgramFolderTest::TearDown();
+        AbiturTest::TearDown();
     }
     void choose(const QString& task)
     {

@@ -5,6 +5,7 @@
 #include "core/globalsModule.h"
 #include "platform/PageSetupText.h"
 #include "printing/PrintPreview.h"
+#include "support/PrintoutTest.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
@@ -19,14 +20,7 @@ namespace
 using Op = RecordingSurface::Op;
 constexpr int LI = 10, OB = 20; // margins of every test
 
-int pdfPages(const QString& file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression re(QStringLiteral("/Type\\s*/Page(?!s)"));
-    return int(QString::fromLatin1(f.readAll()).count(re));
-}
+using PrintoutTest::pdfPages;
 
 QStringList pupil(const QString& name, const QString& first = {}, const QString& second = {})
 {

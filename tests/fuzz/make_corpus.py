@@ -294,6 +294,9 @@ def test_list():
     s["header-lines-only"] = TEST_HEAD.encode()
     s["71-students"] = (TEST_HEAD + "".join("N%02d, V;1;2\n" % i for i in range(71))).encode()
     s["72-students"] = (TEST_HEAD + "".join("N%02d, V;1;2\n" % i for i in range(72))).encode()
+    # report-grade import: a name with a trailing comma, one with an addition, no grade
+    s["report-import"] = (TEST_HEAD + "Meier, Jana,;1;;;;;;;;;;1;G3\nx (9b);;;;;;;;;;;;E2\n"
+                          "Meier, Jana;;;;;;;;;;;;\n").encode()
     s["71-students-trailing-blank"] = (
         TEST_HEAD + "".join("N%02d, V;1\n" % i for i in range(71)) + "\n \n\n\n").encode()
     s["empty-header"] = (" \n" + TEST_LIST.split("\n", 1)[1]).encode()
@@ -366,6 +369,9 @@ def exam_list():
     s["60-pupils"] = ("\n".join(["Gy;10;Krs;Deutsch;Xy;Pr;MSAGy"]
                                  + ["P%02d, V;;;2;;;3;;;;MSAGy;1,5;2;3;4" % i for i in range(60)])).encode()
     s["huge-field"] = ("StS;10;WP1;Deutsch;" + "X" * 20000 + ";Pr\nA;;;1\n").encode()
+    # report-grade import: matching names, a trailing comma, an addition, an empty grade
+    s["report-import"] = (b"StS;10;WP1;Mat;Xy;Pr\nA, B,;;;G3;;;G2;G2\n\nmeier, jana (10a);;;E3;;;E2;E1\n"
+                          b"A, B;;;;;;;\n")
     return s
 
 
@@ -450,6 +456,7 @@ def assessment_texts():
     s["name-slash"] = b"../../etc, passwd\n1\n"
     s["name-separators"] = b"a/b\\c, d\n2\n"
     s["empty-name"] = b"\n5\n"
+    s["name-colon-vtab"] = b":\x0b55\x0b"
     return s
 
 

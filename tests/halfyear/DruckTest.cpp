@@ -6,6 +6,7 @@
 #include "platform/PageSetupText.h"
 #include "printing/Drucken.h"
 #include "printing/PrintPreview.h"
+#include "support/PrintoutTest.h"
 #include "support/Shots.h"
 #include "support/WriteFaults.h"
 
@@ -14,44 +15,20 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
-namespace {
-
-const RecordingSurface::Op* findOn(const RecordingSurface& g, const QString& text, int page)
-{
-    for (const auto& op : g.ops)
-        if (op.kind == "text" && op.text == text && op.page == page)
-            return &op;
-    return nullptr;
-}
-
-bool hasLine(const RecordingSurface& g, double x1, double y1, double x2, double y2, int page)
-{
-    for (const auto& op : g.ops)
-        if (op.kind == "line" && op.page == page && op.x == x1 && op.y == y1 && op.w == x2 && op.h == y2)
-            return true;
-    return false;
-}
-
-} // namespace
+using PrintoutTest::findOn;
+using PrintoutTest::hasLine;
 
 class DruckTest : public HalbjahrTest {
 protected:
     void SetUp() override
     {
         HalbjahrTest::SetUp();
-        Drucken::resetState();
-        Drucken::FontSize = 10;
-        Drucken::RaOb = 0;
-        Drucken::RaLi = 0;
-        Drucken::factor = 1;
         // Landscape A4: 595 units high, so h = 15 and 31 rows a page.
-        Drucken::ThePrinter = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
-        Clock::setNow(QDateTime(QDate(2027, 3, 1), QTime(9, 0)));
+        PrintoutTest::start(QPageLayout::Landscape);
     }
     void TearDown() override
     {
-        Clock::setNow({});
-        Drucken::resetState();
+        PrintoutTest::end();
         HalbjahrTest::TearDown();
     }
     static RecordingSurface draw(NotenHalbjahr* w)

@@ -1,6 +1,7 @@
 // The printouts on the recording surface (fixed text metrics: a character is half the text size
 // wide, 0.6 when bold), and one PDF of each.
 #include "ListeTestEnv.h"
+#include "support/PrintoutTest.h"
 
 #include <QRegularExpression>
 
@@ -47,14 +48,7 @@ RecordingSurface surface()
     return g;
 }
 
-int pdfPages(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression re(QStringLiteral("/Type\\s*/Page(?!s)"));
-    return int(QString::fromLatin1(f.readAll()).count(re));
-}
+using PrintoutTest::pdfPages;
 
 } // namespace
 

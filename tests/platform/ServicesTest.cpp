@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 TEST(Encodings, AllFiveRoundTrip)
@@ -141,6 +142,23 @@ ZEL_WRITE_FAULTS(FileIOWriteFaults);
 
 TEST(FileIONames, SafeNames)
 {
+    // A name that a folder path joined with it would not keep inside the folder.
+    const QString folder = QDir::tempPath();
+    const struct {
+        const char* name;
+        bool safe;
+        const char* sanitized;
+    } cases[] = {
+        {":55", false, "55"}, {":\v55\v", false, "55"}, {"::/x", false, "x"}, {":", false, ""},
+        {"\t:a", false, "a"}, {"a:b", true, "a:b"}, {".:", true, ".:"}, {"/..:", false, "..:"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileIO::isSafeFileName(QString::fromUtf8(c.name)), c.safe) << c.name;
+        const QString name = FileIO::sanitizeFileName(QString::fromUtf8(c.name));
+        EXPECT_EQ(name, QString::fromUtf8(c.sanitized)) << c.name;
+        if (FileIO::isSafeFileName(name))
+            EXPECT_EQ(QFileInfo(QDir(folder).filePath(name)).absolutePath(), folder) << c.name;
+    }
     EXPECT_TRUE(FileIO::isSafeFileName("Meier, Anna"));
     EXPECT_FALSE(FileIO::isSafeFileName("../x"));
     EXPECT_FALSE(FileIO::isSafeFileName(".."));

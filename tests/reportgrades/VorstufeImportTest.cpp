@@ -179,3 +179,35 @@ TEST_F(RulesTest, VorstufeHalfYearImportRefusesWithoutChange)
     d.message("Liste kann nicht gelesen werden. Falsches Format.");
     EXPECT_FALSE(VorstufeImport::halbjahr(i.table, i.kurs, i.rows, " \nA;B\n1;2\n", 1, CourseMode::of(i.kurs)));
 }
+
+TEST_F(RulesTest, VorstufeHalfYearImportWithOutlandishPercentages)
+{
+    // Negative shares count as none; percentages beyond any int neither overflow the written
+    // sum nor the means.
+    struct Case {
+        const char* percentages;
+        const char* gewicht; // "" : refused
+        int S, M;
+    };
+    const std::vector<Case> cases { { "-20;40;30;30", "40:60", 12, 7 },
+        { "99999999999;99999999999;10;10", "", 0, 0 }, { "50;50;2147483647;2147483647", "100:0", 11, -1 } };
+    for (const Case& c : cases) {
+        Imported i = open("VS1-G Deu 1 (Xy).txt", { "Adam, Ana" });
+        ScriptedDialogs d;
+        if (*c.gewicht)
+            d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
+        else
+            d.message("mehr als 100");
+        const auto g = VorstufeImport::halbjahr(i.table, i.kurs, i.rows,
+            halfYearList("K1(s);K2(s);T;M", c.percentages, { "Adam, Ana;10;12;5;9" }), 1, CourseMode::of(i.kurs));
+        ASSERT_EQ(g.has_value(), *c.gewicht != 0) << c.percentages;
+        if (!g)
+            continue;
+        EXPECT_EQ(*g, c.gewicht) << c.percentages;
+        EXPECT_EQ(i.table.text(0, 9), QString::number(c.S)) << c.percentages;
+        if (c.M >= 0)
+            EXPECT_EQ(i.table.text(0, 10), QString::number(c.M)) << c.percentages;
+        else
+            EXPECT_FALSE(i.table.text(0, 10).isEmpty()) << c.percentages;
+    }
+}

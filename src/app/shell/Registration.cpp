@@ -24,6 +24,7 @@
 #include "printing/Druckeinstellung.h"
 #include "reportgrades/NotenSEKI.h"
 #include "reportgrades/NotenStudienst.h"
+#include "reportgrades/NotenVorstufe.h"
 #include "start/Startfenster.h"
 #include "update/AboutWindow.h"
 #include "update/Textwindow1.h"
@@ -58,6 +59,7 @@ void registerAllWindows()
     registerWindow_Textwindow1();
     registerUpdateModule();
     registerWindow_NotenStudienst();
+    registerWindow_NotenVorstufe();
 }
 
 } // namespace AppShell

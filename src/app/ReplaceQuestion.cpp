@@ -1,0 +1,23 @@
+#include "app/ReplaceQuestion.h"
+
+#include "platform/Dialogs.h"
+
+namespace App {
+
+bool mayReplace(bool sicher, const QString& question, const QString& detail,
+                const std::function<bool()>& save)
+{
+    if (sicher)
+        return true;
+    const QString answer = Dialogs::ask(
+        question, detail,
+        {QStringLiteral("Ersetzen"), QStringLiteral("Daten sichern"), QStringLiteral("Abbrechen")},
+        1, 2);
+    if (answer == QLatin1String("Ersetzen"))
+        return true;
+    if (answer == QLatin1String("Daten sichern"))
+        return save();
+    return false;
+}
+
+} // namespace App

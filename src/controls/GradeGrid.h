@@ -1,0 +1,72 @@
+#pragma once
+// The grade grid of the class-test and half-year windows: one row per student, a name column
+// and grade columns edited in place. It hands its events to the window's handlers and holds
+// what those handlers do alike.
+#include "platform/Grid.h"
+
+#include <functional>
+
+class QColor;
+class QLabel;
+class PhotoWell;
+
+class GradeGrid : public Grid
+{
+    Q_OBJECT
+public:
+    // The window's handlers of the grid's events.
+    class Handler
+    {
+    public:
+        virtual bool ListBox1_MouseDown() = 0;
+        virtual bool ListBox1_CellClick(int row, int column) = 0;
+        virtual bool ListBox1_CellKeyDown(int row, int column, QKeyEvent* e) = 0;
+        virtual bool ListBox1_KeyDown(QKeyEvent* e) = 0;
+        virtual bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r)
+            = 0;
+        virtual bool ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r) = 0;
+        virtual void cellEdited() = 0; // a cell's text was changed by an edit
+
+    protected:
+        ~Handler() = default;
+    };
+
+    explicit GradeGrid(QWidget* parent = nullptr);
+    Handler* owner = nullptr;
+
+    bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override;
+    bool CellTextPaint(QPainter& p, int row, int col, const QRect& r) override;
+    bool KeyDown(QKeyEvent* e) override;
+    bool CellKeyDown(int row, int col, QKeyEvent* e) override;
+    bool CellClick(int row, int col, const QPoint& pos) override;
+    void CellAction(int row, int col) override;
+
+    // Student line a row shows (its row tag), -1 when none.
+    int studentRow(int row) const;
+    // The student of a row: photo key into `name`, photo into the well.
+    void showStudent(int row, QLabel* name, PhotoWell* well) const;
+    // A click into the name column does not open the name for editing.
+    void keepNameUnedited(int row, int column);
+
+    // Moves the edit field for an arrow or tab key pressed in cell (row, column): up and down
+    // wrap round, left stops at column 1, right and tab go to the next column up to lastColumn
+    // that `inUse` accepts, else to column 1 of the next row (of this row at the end).
+    // The row the edit moved to, -1 when the key does not move it.
+    int moveEdit(
+        int row, int column, int key, int lastColumn, const std::function<bool(int column)>& inUse);
+    // The row a key outside the edit field goes to: the next row for Down, the one before for
+    // Up, clamped to the grid; -1 for other keys or an empty grid.
+    int rowAfterKey(int key) const;
+
+    // Rows striped in `even` and white (a selected row keeps its colour), each cell framed.
+    void paintStripes(
+        QPainter& g, int row, const QRect& r, const QColor& even, const QColor& frame) const;
+    // The cell's text, left and cut to fit; a bold cell of markedColumn in blue (a result
+    // computed from part of the weights), everything else black.
+    void paintCellText(QPainter& g, int row, int column, const QRect& r, int markedColumn) const;
+
+protected:
+    using Grid::edit;
+    void mousePressEvent(QMouseEvent* e) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+};

@@ -1,0 +1,66 @@
+#include "core/ListFile.h"
+
+#include "core/Kurs.h"
+#include "core/globalsModule.h"
+
+#include "platform/Encodings.h"
+#include "platform/FileIO.h"
+
+#include <algorithm>
+
+namespace ListFile
+{
+
+QStringList lines(const QByteArray& data)
+{
+    QString text = Encodings::decode(data, QStringLiteral("UTF-8"));
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QStringList lines = FileIO::splitLines(text);
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    if (lines.size() == 1 && lines.first().isEmpty())
+        lines.clear();
+    return lines;
+}
+
+QStringList fields(const QString& line, int wanted, int* count, int most)
+{
+    // the splitter keeps two fewer fields than its buffer holds
+    QStringList buf(std::max(wanted, most) + 2);
+    int n = 0;
+    globalsModule::zerlege(line, QStringLiteral(";"), buf, n);
+    QStringList out;
+    out.reserve(wanted);
+    for (int i = 1; i <= wanted; ++i)
+        out << (i <= n ? buf[i] : QString());
+    if (count)
+        *count = n;
+    return out;
+}
+
+QString lineEnd()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("\r\n");
+#else
+    return QStringLiteral("\n");
+#endif
+}
+
+bool readOnly(const QFileInfo& target)
+{
+    const QFileInfo folder(target.absolutePath());
+    return (target.exists() && !target.isDir() && !target.isWritable())
+        || (folder.isDir() && !folder.isWritable());
+}
+
+QString join(const QStringList& fields, int n)
+{
+    QStringList f;
+    for (int i = 0; i < n; ++i)
+        f << zeilenfeld(fields.value(i));
+    return f.join(u';');
+}
+
+} // namespace ListFile

@@ -1,0 +1,46 @@
+#pragma once
+// What the readers and writers of the ";"-separated grade lists (test lists, half-year lists)
+// share: the lines of a file, the fields of a line, a line of fields, the student lines, the
+// line end written, the read-only check before a save.
+#include <QByteArray>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace ListFile
+{
+
+// The lines of a list file: UTF-8 (a byte-order mark is ignored; CR, LF and CR LF end a
+// line). The line end after the last line ends it and starts none; an empty file has no line.
+QStringList lines(const QByteArray& data);
+
+// Fields 1..wanted of a ";"-separated line, trimmed, "" for the missing ones. count: how many
+// fields the line has, up to `most` (at least wanted), an empty last one not counted.
+QStringList fields(const QString& line, int wanted, int* count = nullptr, int most = 0);
+
+// The first n fields, each made fit for the line (zeilenfeld), joined by ";".
+QString join(const QStringList& fields, int n);
+
+// The line end of the lists the program writes: CR LF on Windows, else LF.
+QString lineEnd();
+
+// A save to target would be refused: the file exists and is read-only, or its folder is.
+bool readOnly(const QFileInfo& target);
+
+// One line per row, each on its own line: a row whose line lies after the next free line
+// (starting at `next`) leaves the lines between empty, so every later student keeps his place.
+template <class Row>
+QString rowLines(const QVector<Row>& rows, int next, int cells, const QString& lineEnd)
+{
+    QString text;
+    for (const Row& r : rows) {
+        for (; r.line > next; ++next)
+            text += lineEnd;
+        text += join(r.cells, cells) + lineEnd;
+        ++next;
+    }
+    return text;
+}
+
+} // namespace ListFile

@@ -1,0 +1,217 @@
+// The SEK I window's printouts: the print and preview driver, the half-year and the year
+// participant list, and the remarks of the course's students.
+#include "reportgrades/NotenSEKI.h"
+
+#include "reportgrades/SekiTeilnehmer.h"
+
+#include "controls/NoteFiles.h"
+#include "core/globalsModule.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/FileIO.h"
+#include "printing/Drucken.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace gm = globalsModule;
+
+// ---- participant lists -------------------------------------------------------------------
+
+void NotenSEKI::Druck(bool preview)
+{
+    ui.Listb->commitEdit();
+    // Radio1 is read on every pass: the preview is modal, so both passes draw the same list.
+    Drucken::Druck(preview, [this](PageSurface& g) {
+        if (ui.Radio1[0]->isChecked())
+            TeilnehmerMS(g, 1);
+        else if (ui.Radio1[1]->isChecked())
+            TeilnehmerMS(g, 2);
+        else
+            TeilnehmerMS12(g);
+    }, 2.0);
+}
+
+SekiTeilnehmer::Liste NotenSEKI::teilnehmerListe() const
+{
+    SekiTeilnehmer::Liste l;
+    const QDate today = Clock::today();
+    gm::Schuljahr = SekiTeilnehmer::schuljahr(today);
+    l.schuljahr = gm::Schuljahr;
+    l.stufeKurz = m_kurs.StufeKurz;
+    l.kuA = m_kurs.KuA;
+    l.kursNam = m_kurs.KursNam;
+    l.lehrer = m_kurs.LehrerNam;
+    l.pruefung = m_kurs.pruefung;
+    l.datum = today.toString(Clock::shortDateFormat());
+    l.zusatz = Drucken::Zusatztext;
+    const SekiGrid* g = ui.Listb;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        // The student line is the one the row was filled from, not the one after the row.
+        const int s = g->studentRow(r);
+        const QStringList student = s >= 1 && s < m_kurs.SchDat.size() ? m_kurs.SchDat[s] : QStringList();
+        SekiTeilnehmer::Zeile z;
+        z.name = SekiTeilnehmer::name(g->text(r, 0), student);
+        z.klasse = SekiTeilnehmer::klasse(student);
+        for (int c = 0; c < SekiTable::Cells; ++c)
+            z.zellen << g->text(r, c);
+        l.zeilen.push_back(z);
+    }
+    return l;
+}
+
+void NotenSEKI::TeilnehmerMS(PageSurface& g, int hj) { SekiTeilnehmer::halbjahr(g, teilnehmerListe(), hj); }
+
+void NotenSEKI::TeilnehmerMS12(PageSurface& g) { SekiTeilnehmer::jahr(g, teilnehmerListe()); }
+
+// ---- remarks -----------------------------------------------------------------------------
+
+void NotenSEKI::PushButton2_Action()
+{
+    const QString a = Dialogs::ask(
+        QStringLiteral("Sollen die Anmerkungen zu den Schülern des Kurses gedruckt werden?"), QString(),
+        { QStringLiteral("Drucken"), QStringLiteral("Abbruch") }, 0, 1);
+    if (a == QLatin1String("Drucken"))
+        DruckAnmerkungen();
+}
+
+namespace
+{
+
+constexpr int MaxDepth = 8; // folders below the remark folder that are looked into
+
+} // namespace
+
+void NotenSEKI::ScanDirs(const QString& path, int depth)
+{
+    const QFileInfo fi(path);
+    if (!fi.isDir() || fi.isSymLink() || depth > MaxDepth)
+        return;
+    const QFileInfoList entries = QDir(path).entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& e : entries) {
+        if (e.isSymLink())
+            continue;
+        if (e.isDir())
+            ScanDirs(e.absoluteFilePath(), depth + 1);
+        else
+            daten << e.absoluteFilePath();
+    }
+}
+
+QString NotenSEKI::remarkTitle() const
+{
+    return QStringLiteral("Anmerkungen ") + m_kurs.stufe + u'/' + QString::number(m_kurs.Hj)
+        + QStringLiteral(" - ") + m_kurs.LehrerNam + QStringLiteral(" (") + ui.Kursart->text() + u' '
+        + ui.Kursname->text() + u')';
+}
+
+NoteFiles::Course NotenSEKI::remarkCourse() const
+{
+    NoteFiles::Course c;
+    c.stufeKurz = m_kurs.StufeKurz;
+    c.hj = m_kurs.Hj;
+    c.fachkurz = m_kurs.Fachkurz;
+    c.lehrerkurz = m_kurs.Lehrerkurz;
+    c.pfadNoten = gm::PfadNoten;
+    return c;
+}
+
+int NotenSEKI::remarkRow(const QString& file) const
+{
+    const QFileInfo fi(file);
+    const NoteFiles::Course c = remarkCourse();
+    if (!fi.dir().dirName().endsWith(u'(' + NoteFiles::safePart(c.lehrerkurz) + u')', Qt::CaseInsensitive))
+        return -1;
+    const QString fileName = fi.fileName();
+    if (!fileName.startsWith(QStringLiteral("Anm") + NoteFiles::safePart(c.fachkurz), Qt::CaseInsensitive))
+        return -1;
+    const int blank = fileName.indexOf(u' ');
+    if (blank < 0)
+        return -1;
+    const QString part = fileName.mid(blank + 1);
+    for (int r = 0; r < ui.Listb->rowCount(); ++r) {
+        QString surname, firstName;
+        NoteFiles::splitName(ui.Listb->text(r, 0), surname, firstName);
+        const QString stem = NoteFiles::studentKey(surname, firstName);
+        if (stem.isEmpty() || part.size() <= stem.size() + 1)
+            continue;
+        // The stem, a dot and an extension: "MeierAnn" is not "MeierAnna".
+        if (part.left(stem.size() + 1).compare(stem + u'.', Qt::CaseInsensitive) == 0
+            && !part.mid(stem.size() + 1).contains(u'.'))
+            return r;
+    }
+    return -1;
+}
+
+QString NotenSEKI::remarkText()
+{
+    QString text;
+    bool first = true;
+    for (const QString& file : daten) {
+        const int row = remarkRow(file);
+        if (row < 0)
+            continue;
+        QString block = (first ? QString() : QStringLiteral("\n")) + ui.Listb->text(row, 0) + u':';
+        if (file.endsWith(QStringLiteral(".bin"), Qt::CaseInsensitive)) {
+            bool ok = true;
+            const QString t = gm::Entschluesseln(file, &ok); // reports a damaged file itself
+            if (!ok)
+                continue;
+            block += t;
+        } else if (file.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) {
+            bool ok = false;
+            const QByteArray bytes = FileIO::readBytes(file, &ok);
+            if (!ok) {
+                Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.")
+                                    .arg(QDir::toNativeSeparators(file)));
+                continue;
+            }
+            QString t = QString::fromUtf8(bytes);
+            t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+            if (t.endsWith(u'\n'))
+                t.chop(1);
+            for (const QString& line : t.split(u'\n'))
+                block += u'\n' + line;
+        }
+        first = false;
+        text += QStringLiteral("\n\n") + block;
+    }
+    return text;
+}
+
+void NotenSEKI::DruckAnmerkungen()
+{
+    ui.Listb->commitEdit();
+    daten.clear();
+    const QString folder = NoteFiles::remarkFolder(remarkCourse());
+    // Without a remark folder there is nothing to print: no printer dialog.
+    if (!QFileInfo(folder).isDir())
+        return;
+    ScanDirs(folder, 0);
+    if (daten.isEmpty())
+        return;
+    // Read here, not through the note editor's reader: the encipher setting stays as it is.
+    const QString text = remarkText();
+    const QString title = remarkTitle();
+    Drucken::Ausdruck([text, title](PageSurface& g) { Anmerkungen(g, title, text); });
+}
+
+void NotenSEKI::Anmerkungen(PageSurface& g, const QString& title, const QString& text)
+{
+    Drucken::factor = 1;
+    Drucken::Texteigenschaft(g);
+    const int fs = Drucken::FontSize;
+    const int h = fs + 2;
+    g.TextSize = fs;
+    g.Bold = true;
+    Drucken::drawstring1(g, title, 47, 20 + h);
+    g.Bold = false;
+    Drucken::drawline1(g, 45, 20 + h + 2, 550, 20 + h + 2);
+    int y = 20 + 2 * h + 10;
+    int pages = 0;
+    Drucken::WraptextSeitenumbruch(g, Drucken::pageWidth(), Drucken::pageHeight(), text, 47, y, 490, 700, title,
+        pages);
+}

@@ -1,0 +1,243 @@
+// The SEK I window's exchange: the clipboard both ways and the imports of half-year lists,
+// exam lists and test lists into the grade table, with their help texts.
+#include "reportgrades/NotenSEKI.h"
+
+#include "reportgrades/SekiImport.h"
+
+#include "app/AutoButton.h"
+#include "controls/InfoWindow.h"
+#include "core/ExamList.h"
+#include "core/HalfYearList.h"
+#include "core/TestList.h"
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/FileIO.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TextFuncs.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace gm = globalsModule;
+
+namespace
+{
+
+QString lineEnd()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("\r\n");
+#else
+    return QStringLiteral("\n");
+#endif
+}
+
+const QString kFormat = QStringLiteral("Liste kann nicht gelesen werden. Falsches Format.");
+
+// The folder of the list file opened or saved last, else the program's folder.
+QString lastListFolder()
+{
+    if (gm::pfad.isEmpty())
+        return ProgramFolder::path();
+    return QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath();
+}
+
+} // namespace
+
+void NotenSEKI::connectExchange()
+{
+    connect(ui.ClipExp, &AutoButton::Action, this, [this] { ClipExp_Action(); });
+    connect(ui.ClipImp, &AutoButton::Action, this, [this] { ClipImp_Action(); });
+    connect(ui.impor1, &QPushButton::clicked, this, [this] { impor1_Action(); });
+    connect(ui.impor2, &QPushButton::clicked, this, [this] { impor2_Action(); });
+    connect(ui.BevelButton1, &QPushButton::clicked, this, [this] { BevelButton1_Action(); });
+    connect(ui.infoImportHj, &AutoButton::Action, this, [this] { infoImportHj_Action(); });
+    connect(ui.infoImportArbeiten, &AutoButton::Action, this, [this] { infoImportArbeiten_Action(); });
+    connect(ui.infoImportPruef, &AutoButton::Action, this, [this] { infoImportPruef_Action(); });
+    connect(ui.Druck, &AutoButton::Action, this, [this] { Druck_Action(); });
+    connect(ui.Vorschau, &AutoButton::Action, this, [this] { Vorschau_Action(); });
+    connect(ui.PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+}
+
+QStringList NotenSEKI::rowNames() const
+{
+    QStringList names;
+    for (int r = 0; r < ui.Listb->rowCount(); ++r)
+        names << ui.Listb->text(r, 0);
+    return names;
+}
+
+// ---- clipboard ---------------------------------------------------------------------------
+
+void NotenSEKI::clipb()
+{
+    ui.Listb->commitEdit();
+    m_kurs.ArtBerechn = -1;
+    DatenUebernehmen();
+    QGuiApplication::clipboard()->setText(SekiImport::clipText(m_kurs, *ui.Listb, rowTags(), lineEnd()));
+    gm::clip = true;
+}
+
+void NotenSEKI::ClipImp_Action()
+{
+    const QString a = Dialogs::ask(QStringLiteral("Wollen Sie eine Liste aus dem Clipboard laden?"),
+        QStringLiteral("Wenn Sie gerade an einer Liste arbeiten, wird diese überschrieben."),
+        { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
+    if (a != QLatin1String("Laden"))
+        return;
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!gm::LeseDatenClip(QStringLiteral("UTF-8"), QString()))
+        return;
+    // The stage code of header field 3 tells the mode; a list without one counts as SEK I.
+    gm::SEKI = SekiImport::clipSeki(text).value_or(true);
+    gm::clipIn = true;
+    m_hasCourse = false;
+    Schulform1();
+    if (!gm::SEKI)
+        Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Sekundarstufe I vorgesehen."));
+    takeCourse();
+    Dateneintrag(); // a list without students empties the table
+    ui.Import->setEnabled(true);
+    m_sicher = false;
+}
+
+// ---- test list ---------------------------------------------------------------------------
+
+void NotenSEKI::BevelButton1_Action()
+{
+    bool ticked[8];
+    for (int i = 0; i < 8; ++i)
+        ticked[i] = ui.Check[i]->isChecked();
+    const std::optional<int> col = SekiImport::testColumn(ticked);
+    if (!col) {
+        Dialogs::msgBox(QStringLiteral("Bitte die Spalte für die Klausur kennzeichnen."));
+        return;
+    }
+    const QString file
+        = Dialogs::openFile(QStringLiteral("Wählen Sie die Klausurdatei mit den Noten"), lastListFolder());
+    if (file.isEmpty())
+        return;
+    bool ok = false;
+    const QByteArray data = FileIO::readBytes(file, &ok);
+    TestList::Content list;
+    const TestList::Refusal refusal = ok ? TestList::read(data, list) : TestList::Refusal::EmptyHeader;
+    if (!ok || refusal != TestList::Refusal::None) {
+        Dialogs::msgBox(ok ? TestList::refusalText(refusal) : kFormat);
+        return;
+    }
+    ui.Listb->commitEdit();
+    for (const SekiImport::Eintrag& e : SekiImport::testImport(list, rowNames(), *col))
+        ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
+    m_sicher = false;
+}
+
+// ---- half-year list ----------------------------------------------------------------------
+
+void NotenSEKI::impor1_Action()
+{
+    const QString start
+        = gm::PfadHj.isEmpty() ? ProgramFolder::path() : QDir::fromNativeSeparators(gm::PfadHj);
+    const QString file
+        = Dialogs::openFile(QStringLiteral("Wählen Sie die Datei mit den Halbjahresnoten"), start);
+    if (file.isEmpty())
+        return;
+    bool ok = false;
+    const QByteArray data = FileIO::readBytes(file, &ok);
+    HalfYearList::Content list;
+    const HalfYearList::Refusal refusal = ok ? HalfYearList::read(data, list) : HalfYearList::Refusal::Format;
+    if (!ok || refusal != HalfYearList::Refusal::None) {
+        Dialogs::msgBox(ok ? HalfYearList::refusalText(refusal) : kFormat);
+        return;
+    }
+    const QString a = Dialogs::ask(QStringLiteral("Wollen Sie die Halbjahresnoten wirklich laden?"),
+        QStringLiteral("Die Noten der Liste werden überschrieben."),
+        { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
+    if (a != QLatin1String("Laden"))
+        return;
+    ui.Listb->commitEdit();
+    const SekiImport::Halbjahr h = SekiImport::halbjahrImport(list, rowNames(), m_kurs.Hj == 2 ? 2 : 1);
+    if (h.refusal != SekiImport::Halbjahr::Refusal::None) {
+        Dialogs::msgBox(SekiImport::refusalText(h.refusal));
+        return;
+    }
+    ui.gewicht->setText(h.gewicht);
+    for (const SekiImport::Eintrag& e : h.cells)
+        ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
+    m_sicher = false;
+}
+
+// ---- exam list ---------------------------------------------------------------------------
+
+void NotenSEKI::impor2_Action()
+{
+    const QString file
+        = Dialogs::openFile(QStringLiteral("Wählen Sie die Datei mit den Prüfungsnoten"), lastListFolder());
+    if (file.isEmpty())
+        return;
+    if (!ExamList::isExamListName(QFileInfo(file).fileName())) {
+        Dialogs::msgBox(kFormat);
+        return;
+    }
+    const ExamList::Lines l = ExamList::readLines(file);
+    if (!l.ok) {
+        if (!l.error.isEmpty()) // a damaged ".bin" was reported by the decipherer
+            Dialogs::msgBox(l.error);
+        return;
+    }
+    if (l.lines.isEmpty() || l.lines.first().trimmed().isEmpty()) {
+        Dialogs::msgBox(QStringLiteral("Liste ist keine Prüfungsnotenliste"));
+        return;
+    }
+    // The exam column is part of the table only in courses with exams.
+    if (ui.Listb->columnCount() < SekiTable::Cells) {
+        Dialogs::msgBox(QStringLiteral("Dieser Kurs hat keine Spalte für Prüfungsnoten."));
+        return;
+    }
+    ui.Listb->commitEdit();
+    for (const SekiImport::Eintrag& e : SekiImport::examImport(l.lines, rowNames()))
+        ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
+    m_sicher = false;
+}
+
+// ---- help texts --------------------------------------------------------------------------
+
+void NotenSEKI::infoImportHj_Action()
+{
+    const QString n = lineEnd();
+    InfoWindow::showText(n
+        + QStringLiteral("Hier können die Noten importiert werden, die in der Halbjahresliste gesammelt wurden.")
+        + n + n
+        + QStringLiteral("Die dort als schriftlich gekennzeichneten Noten werden einzeln importiert und ")
+        + QStringLiteral("es wird eine Gesamtnote aus den übrigen mündlichen Leistungen erzeugt, "
+                         "entsprechend der angegebenen Gewichtung. "));
+}
+
+void NotenSEKI::infoImportArbeiten_Action()
+{
+    const QString n = lineEnd();
+    InfoWindow::showText(n + QStringLiteral("Notenimport") + n + n
+        + QStringLiteral("Hier werden nur Noten der schriftlichen Arbeiten importiert, die mit "
+                         "diesem Programm ausgewertet wurden."));
+}
+
+QString NotenSEKI::infoImportPruefText(const QString& schulform)
+{
+    const QString n = lineEnd();
+    QString t = n + QStringLiteral("Prüfungsnotenimport") + n + n
+        + QStringLiteral("Hier können Prüfungsnoten aus Prüfungslisten importiert werden, die mit "
+                         "diesem Programm bearbeitet wurden.");
+    if (tk::SameText(schulform, QStringLiteral("StS")))
+        t += n
+            + QStringLiteral("Bitte beachten Sie, dass die hier eingetragenen Prüfungsnoten nicht in "
+                             "das Zeugnisprogramm der SEK I übernommen werden, sondern nur Ihrer "
+                             "Information dienen. Die Prüfungsnoten müssen über die Prüfungslisten "
+                             "eingegeben werden.");
+    return t;
+}
+
+void NotenSEKI::infoImportPruef_Action() { InfoWindow::showText(infoImportPruefText(m_kurs.Schulform)); }

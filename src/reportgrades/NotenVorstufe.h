@@ -1,0 +1,196 @@
+#pragma once
+// The Vorstufe report-grade window: both half-years and the year grade of one course of the
+// Vorbereitungsjahr, the Vorstufe or the Orientierungsphase, with entry checks, proposals and
+// checks, the half-year switch, the class-test and half-year list imports, the course list
+// file, the clipboard both ways and the two participant lists.
+#include "reportgrades/ReportRules.h"
+#include "reportgrades/VorstufeGrid.h"
+#include "reportgrades/WeightingFields.h"
+
+#include "core/Kurs.h"
+#include "platform/PageSurface.h"
+#include "platform/SingleInstance.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class AutoButton;
+class ListBoxHeader;
+
+// The controls of the window, under their given names, in creation order.
+struct NotenVorstufeUi {
+    static constexpr int DesignWidth = 1159;
+    static constexpr int DesignHeight = 670;
+
+    QWidget* form = nullptr; // the area below the menu bar
+    // first part
+    QLabel* lehrername = nullptr;
+    QLabel* Kursart = nullptr;
+    QLabel* Kursname = nullptr;
+    QLabel* StaticText19 = nullptr;
+    QPushButton* Vorschlag = nullptr;
+    std::array<QRadioButton*, 3> Radio1 {};
+    QLabel* StaticText45 = nullptr;
+    QPushButton* PushButton1 = nullptr;
+    QLabel* StaticText251 = nullptr;
+    QPushButton* Kontrolle = nullptr;
+    QCheckBox* verschlu = nullptr;
+    AutoButton* Druck = nullptr;
+    AutoButton* Vorschau = nullptr;
+    AutoButton* AutoButton5 = nullptr;
+    QLabel* StaticText181 = nullptr;
+    QLabel* StaticText232 = nullptr;
+    QCheckBox* gleichHj2 = nullptr;
+    QLabel* StaticText2511 = nullptr;
+    AutoButton* ClipImp = nullptr;
+    AutoButton* ClipExp = nullptr;
+    QCheckBox* Gewauf2 = nullptr;
+    VorstufeGrid* Listb = nullptr;
+    QFrame* Rectangle1 = nullptr;
+    QPushButton* BevelButton1 = nullptr;
+    std::array<QCheckBox*, 8> Check {};
+    // second part
+    QLabel* StaticText4211 = nullptr;
+    AutoButton* AutoButton8 = nullptr;
+    QLabel* ImportText = nullptr;
+    QLabel* StaticText42111 = nullptr;
+    QPushButton* impor1 = nullptr;
+    AutoButton* InfoKomp1 = nullptr;
+    AutoButton* InfoKomp11 = nullptr;
+    QLineEdit* gewichtS = nullptr;
+    QLabel* StaticText191 = nullptr;
+    QLabel* StaticText4422 = nullptr;
+    QCheckBox* ausallem = nullptr;
+    QCheckBox* ausHj = nullptr;
+    QLabel* aus = nullptr;
+    QCheckBox* ausHj12 = nullptr;
+    QLineEdit* gewichtS2 = nullptr;
+    QLabel* StaticText1911 = nullptr;
+    QLabel* StaticText44221 = nullptr;
+    QCheckBox* ausTeilnoten = nullptr;
+    AutoButton* Plus = nullptr;
+    AutoButton* Minus = nullptr;
+    QLabel* StaticText421 = nullptr;
+    QLineEdit* Wostu2 = nullptr;
+    QLabel* StaticText42112 = nullptr;
+    QLineEdit* Wostu1 = nullptr;
+    QFrame* Rectangle2 = nullptr;
+    QLabel* StaticText11 = nullptr;
+    // third part
+    ListBoxHeader* ListBoxHeader1 = nullptr;
+    QLabel* StaticText421121 = nullptr;
+    AutoButton* InfoKomp211 = nullptr;
+    AutoButton* InfoKomp2 = nullptr;
+    AutoButton* InfoKomp21 = nullptr;
+    AutoButton* Import = nullptr;
+    AutoButton* export_ = nullptr; // "export"
+    AutoButton* Ausgang1 = nullptr;
+    QCheckBox* ausallem1 = nullptr;
+    AutoButton* info50 = nullptr;
+    QLineEdit* gewicht = nullptr;
+    QLineEdit* Thema1 = nullptr;
+
+    void setupUi(QWidget* window);
+};
+
+class NotenVorstufe : public QWidget, public SingleInstance<NotenVorstufe> {
+    Q_OBJECT
+public:
+    NotenVorstufe();
+    ~NotenVorstufe() override;
+
+    NotenVorstufeUi ui;
+
+    // State.
+    bool sicher() const { return m_sicher; } // nothing unsaved in this window
+    const Kurs& kurs() const { return m_kurs; } // the course the window shows
+    QString datei() const { return m_datei; } // the file it was loaded from or saved to
+    bool ownsCurrentCourse() const { return m_ownsCurrent; }
+    QVector<int> rowTags() const; // student row of each table row
+    void markUnsaved() { m_sicher = false; }
+
+    // Methods.
+    void Dateneintrag();
+    void DatenUebernehmen();
+    bool Sichern(); // true when the file was written
+    void clipb();
+    void Druck(bool preview);
+    void TeilnehmerMS(PageSurface& g, int hj);
+    void TeilnehmerMS12(PageSurface& g);
+    void hidesem1();
+    void Hide(bool visible);
+    void hideJahr(bool visible);
+    void Groesse(bool bigger);
+
+    // Handlers.
+    void Vorschlag_Action();
+    void Kontrolle_Action();
+    void Radio1_Action(int index);
+    void PushButton1_Action();
+    void sourceBox_Action(WeightingFields::Box box, bool on);
+    void verschlu_Action();
+    void Druck_Action() { Druck(false); }
+    void Vorschau_Action() { Druck(true); }
+    void AutoButton5_Action();
+    void ClipImp_Action();
+    void ClipExp_Action() { clipb(); }
+    void Import_Action();
+    void export_Action() { Sichern(); }
+    void Ausgang1_Action();
+    void BevelButton1_Action();
+    void AutoButton8_Action();
+    void impor1_Action();
+    void gewicht_TextChange();
+    void gewicht_LostFocus();
+    void gewichtS_TextChange();
+    void gewichtS2_TextChange();
+    void Plus_Action() { Groesse(true); }
+    void Minus_Action() { Groesse(false); }
+    void InfoKomp1_Action();
+    void InfoKomp11_Action();
+    void InfoKomp211_Action();
+    void InfoKomp2_Action();
+    void InfoKomp21_Action();
+    void info50_Action();
+    void Listb_CellClick(int row, int col);
+    void Listb_CellTextChange(int row, int col);
+    void Listb_CellLostFocus(int row, int col);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void connectControls();
+    void Event_Open();
+    void takeCourse(); // the current course becomes the window's own
+    void showHint();
+    void warnLevel();
+    void selectTarget(int index); // -1 clears
+    Target target() const;
+    WeightingFields::SourceBoxes boxes() const;
+    Choice choice() const;
+    Weightings weightings() const;
+    CourseMode mode() const;
+    VorstufeTable::Kopf kopf() const;
+    void openRemark(int row);
+    void run(bool fill);
+
+    Kurs m_kurs;
+    QString m_datei; // full path, "" for none
+    bool m_hasCourse = false;
+    bool m_ownsCurrent = false; // the program-wide course is still this window's
+    bool m_sicher = true;
+    bool m_clipIn = false;
+    bool m_filling = false;
+};
+
+void registerWindow_NotenVorstufe();

@@ -1,0 +1,132 @@
+// The Vorstufe window's participant lists: the print driver and the drawing on the page surface.
+#include "reportgrades/NotenVorstufe.h"
+
+#include "reportgrades/VorstufeTeilnehmer.h"
+
+#include "core/globalsModule.h"
+#include "platform/Clock.h"
+#include "printing/Drucken.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace gm = globalsModule;
+
+namespace {
+
+// The drawing calls of the lists on the print helpers (which scale by Drucken::factor).
+class DruckZeichner : public VorstufeTeilnehmer::Zeichner
+{
+public:
+    explicit DruckZeichner(PageSurface& g) : m_g(g) { }
+
+    void groesse(double points) override { m_g.TextSize = points * Drucken::factor; }
+    void fett(bool on) override { m_g.Bold = on; }
+    void links(const QString& text, double x, double y) override { Drucken::drawstring1(m_g, text, i(x), i(y)); }
+    void mitte(const QString& text, double x1, double x2, double y) override
+    {
+        if (!text.isEmpty())
+            Drucken::CntrPrinting1(m_g, i(x1), i(x2), i(y), text);
+    }
+    void rechts(const QString& text, double x, double y) override
+    {
+        if (!text.isEmpty())
+            Drucken::RightPrinting1(m_g, i(x), i(y), text);
+    }
+    void eingepasst(const QString& text, double x, double y, double width) override
+    {
+        // Shrinks from the current size; the size set next applies again.
+        const double size = m_g.TextSize;
+        Drucken::SpacePrinting1(m_g, i(x), i(y), i(width), text);
+        m_g.TextSize = size;
+    }
+    void linie(double x1, double y1, double x2, double y2) override
+    {
+        Drucken::drawline1(m_g, i(x1), i(y1), i(x2), i(y2));
+    }
+    void zusatz(const QString& text, double, double y) override
+    {
+        // The helper places the extra text 20 below the y it gets, at the left margin + 40.
+        Drucken::druckeZusatz(m_g, text, i(y) - 20);
+    }
+    void neueSeite() override { Drucken::neueSeite(m_g); }
+
+private:
+    static int i(double v) { return int(std::lround(v)); }
+    PageSurface& m_g;
+};
+
+} // namespace
+
+void NotenVorstufe::Druck(bool preview)
+{
+    ui.Listb->commitEdit();
+    const int hj = ui.Radio1[0]->isChecked() ? 1 : ui.Radio1[1]->isChecked() ? 2 : 0;
+    Drucken::Druck(
+        preview,
+        [this, hj](PageSurface& g) {
+            if (hj == 0)
+                TeilnehmerMS12(g);
+            else
+                TeilnehmerMS(g, hj);
+        },
+        2.0);
+}
+
+namespace {
+
+VorstufeTeilnehmer::Liste liste(const NotenVorstufeUi& ui, const Kurs& k, const QVector<int>& tags, int hj)
+{
+    VorstufeTeilnehmer::Liste l;
+    l.hj = hj;
+    const QDate today = Clock::today();
+    gm::Schuljahr = VorstufeTeilnehmer::schuljahr(today);
+    l.schuljahr = gm::Schuljahr;
+    l.stufe = k.stufe;
+    l.stufeKurz = k.StufeKurz;
+    l.kuA = k.KuA;
+    l.kursNam = k.KursNam;
+    l.lehrer = k.LehrerNam;
+    l.thema = ui.Thema1->text();
+    if (hj == 1 || (hj == 0 && k.sem == 1))
+        l.wostu = ui.Wostu1->text();
+    else
+        l.wostu = ui.Wostu2->text();
+    l.datum = today.toString(Clock::shortDateFormat());
+    l.gewicht = ui.gewicht->text();
+    l.gewichtS = ui.gewichtS->text();
+    l.gewichtS2 = ui.gewichtS2->text();
+    l.zusatz = Drucken::Zusatztext;
+    l.fs = Drucken::FontSize;
+    l.links = Drucken::RaLi;
+    l.oben = Drucken::RaOb;
+    l.za = Drucken::ZA;
+    l.seitenhoehe = Drucken::pageHeight();
+    for (int r = 0; r < ui.Listb->rowCount(); ++r) {
+        const int s = tags.value(r, -1);
+        const QStringList student = s >= 1 && s < k.SchDat.size() ? k.SchDat[s] : QStringList();
+        VorstufeTeilnehmer::Zeile z;
+        z.name = VorstufeTeilnehmer::name(ui.Listb->text(r, 0), student);
+        z.klasse = VorstufeTeilnehmer::klasse(student);
+        for (int c = 0; c < VorstufeTable::Cells; ++c)
+            z.zellen << ui.Listb->text(r, c);
+        l.zeilen.push_back(z);
+    }
+    return l;
+}
+
+} // namespace
+
+void NotenVorstufe::TeilnehmerMS(PageSurface& g, int hj)
+{
+    DruckZeichner z(g);
+    VorstufeTeilnehmer::zeichne(z, liste(ui, m_kurs, rowTags(), hj == 2 ? 2 : 1));
+}
+
+void NotenVorstufe::TeilnehmerMS12(PageSurface& g)
+{
+    DruckZeichner z(g);
+    VorstufeTeilnehmer::zeichne(z, liste(ui, m_kurs, rowTags(), 0));
+}

@@ -1,0 +1,61 @@
+#pragma once
+// What the SEK I window's exchange gives its grade table, without widgets: the clipboard text,
+// the stage a clipboard list names, and the cells the half-year list, exam list and test list
+// imports write, found by the names in column 0 of the table.
+#include "core/HalfYearList.h"
+#include "core/Kurs.h"
+#include "core/TestList.h"
+#include "reportgrades/GradeTable.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+namespace SekiImport
+{
+
+// The clipboard text: the saved header line with the semester in fields 2 and 3, then one
+// line of 28 fields per tagged row; lines separated by lineEnd, none after the last.
+QString clipText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
+    const QString& lineEnd);
+
+// Whether the clipboard list is a SEK I list, after its header field 3 (the stage code and
+// the semester digit): nullopt when the field holds no known stage code.
+std::optional<bool> clipSeki(const QString& clipText);
+
+struct Eintrag {
+    int row = 0;
+    int col = 0;
+    QString text;
+};
+
+// ---- test list ----
+// The grid column of a ticked box of the import bar (0-3: s1-s4 of half-year 1, 4-7 of
+// half-year 2); the highest ticked wins. nullopt when none is ticked.
+std::optional<int> testColumn(const bool (&ticked)[8]);
+// The grade of every pupil line into column col of every row whose name matches.
+QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& rowNames, int col);
+
+// ---- half-year list ----
+struct Halbjahr {
+    enum class Refusal { None, PercentOver100 };
+    Refusal refusal = Refusal::None;
+    int written = 0; // written columns: 1 to the last of the first four marked
+    QString gewicht; // "w:100-w"
+    QVector<Eintrag> cells; // in order of writing
+};
+// The cells of half-year hj (1 or 2): the written columns one by one into s1 to s4, their
+// weighted mean into S, the mean of the other columns into M. Each line goes to the first row
+// of its name. Refused when the written percentages add up to more than 100.
+Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames, int hj);
+QString refusalText(Halbjahr::Refusal r);
+
+// ---- exam list ----
+constexpr int ExamColumn = 24;
+// The exam grade (field 8) of each pupil line (after the header) into column 24 of the first
+// row whose name matches; lines without a grade give nothing.
+QVector<Eintrag> examImport(const QStringList& lines, const QStringList& rowNames);
+
+} // namespace SekiImport

@@ -1,0 +1,361 @@
+// The SEK I window's printouts: both participant lists on the recording surface, their pages
+// through the print and preview driver, and the remarks printout.
+#include "NotenSEKITestEnv.h"
+
+#include "printing/Drucken.h"
+#include "printing/PrintPreview.h"
+#include "platform/PageSetupText.h"
+#include "support/Shots.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+namespace
+{
+
+const QString kName = QStringLiteral("091-K Mat 1 (Xy).txt");
+const QString kHeader = QStringLiteral("StS;2;092;K;0;Mathematik 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;;ABC");
+
+// A blank line after the first student; the third line's student is abroad.
+QStringList students()
+{
+    return { studentLine("Adler, Ben", { { 4, "2" }, { 7, "G2" }, { 13, "G3" }, { 18, "G1" }, { 24, "G5" }, { 26, "G4" } }),
+        QString(), studentLine("Celik, Ece", { { 7, "a" }, { 15, "4" }, { 27, "E1" }, { 28, "E2" } }) };
+}
+
+const RecordingSurface::Op* at(const RecordingSurface& g, const QString& text, int page = 1)
+{
+    for (const auto& op : g.ops)
+        if (op.kind == "text" && op.text == text && op.page == page)
+            return &op;
+    return nullptr;
+}
+
+class SekiDruckTest : public SekiWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        SekiWindowTest::SetUp();
+        Drucken::resetState();
+        Drucken::FontSize = 10;
+        Drucken::ZA = 0;
+        Drucken::RaLi = 0;
+        Drucken::RaOb = 0;
+        Drucken::Zusatztext.clear();
+        Drucken::factor = 1;
+        Clock::setShortDateFormat("dd.MM.yyyy");
+        gm::Faecher = QStringList { "", "Deu: Deutsch", "Mat: Mathematik", "Eng: Englisch" };
+    }
+    NotenSEKI* open(const QStringList& s = students(), const QString& name = kName, const QString& header = kHeader)
+    {
+        ScriptedDialogs d;
+        d.openFile(list(name, header, s));
+        return openWith(QString());
+    }
+};
+
+} // namespace
+
+TEST_F(SekiDruckTest, HalfYearListReadsTheStudentLineOfEachRow)
+{
+    NotenSEKI* w = open();
+    ASSERT_EQ(w->ui.Listb->rowCount(), 2);
+    Drucken::Zusatztext = "Stand: vorläufig";
+    for (int hj : { 1, 2 }) {
+        SCOPED_TRACE(hj);
+        RecordingSurface g;
+        w->TeilnehmerMS(g, hj);
+        EXPECT_EQ(gm::Schuljahr, "2026 / 2027");
+        ASSERT_TRUE(at(g, "Kursteilnehmerliste"));
+        EXPECT_EQ(at(g, "Kursteilnehmerliste")->y, 25);
+        EXPECT_TRUE(at(g, QString("Jahrgang 09 / %1. Halbjahr").arg(hj)));
+        EXPECT_TRUE(at(g, "Kurs: K Mathematik 1"));
+        EXPECT_TRUE(at(g, "Schuljahr 2026 / 2027"));
+        // Row 1 shows student line 3: its abroad mark, its class.
+        ASSERT_TRUE(at(g, "Celik, Ece (Ausl.)"));
+        EXPECT_EQ(at(g, "Celik, Ece (Ausl.)")->y, 135 + 2 * 15);
+        EXPECT_TRUE(at(g, "Adler, Ben")) << "no mark for the first student";
+        const RecordingSurface::Op* number = nullptr;
+        for (const auto& op : g.ops)
+            if (op.kind == "text" && op.text == "2." && op.y > 135)
+                number = &op;
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->y, 165);
+        EXPECT_EQ(number->x, 60 - 2 * 4) << "right-aligned at 60 in FS - 2";
+        EXPECT_EQ(at(g, "9a")->size, 8);
+        // Half-year 1: absences from cell 2, s1 from cell 5; half-year 2 from cells 13 and 16.
+        const RecordingSurface::Op* cell = at(g, hj == 1 ? "G2" : "G1");
+        ASSERT_TRUE(cell);
+        EXPECT_GT(cell->x, 295);
+        EXPECT_LT(cell->x, 320);
+        EXPECT_EQ(at(g, "N o t e n (2. Hj)") != nullptr, hj == 2);
+        EXPECT_EQ(at(g, "Halbj.") != nullptr, hj == 2);
+        EXPECT_EQ(at(g, "Vor-") != nullptr, hj == 1);
+        // Half-year 2 shows the half-year 1 grade in the column 270-295.
+        const RecordingSurface::Op* hj1 = at(g, "G3");
+        if (hj == 2) {
+            ASSERT_TRUE(hj1);
+            EXPECT_GT(hj1->x, 270);
+            EXPECT_LT(hj1->x, 295);
+        }
+        const RecordingSurface::Op* date = at(g, "15.10.2026");
+        ASSERT_TRUE(date);
+        EXPECT_EQ(date->y, 160 + 2 * 15);
+        EXPECT_EQ(at(g, "Stand: vorläufig")->y, 160 + 3 * 15 + 20);
+        EXPECT_EQ(g.PageCount(), 1);
+    }
+}
+
+TEST_F(SekiDruckTest, YearListWithAndWithoutExams)
+{
+    struct Case {
+        QString name, header;
+        bool exams;
+    } cases[] = {
+        { kName, kHeader, true },
+        { "092-K Deu 1 (Xy).txt", "Gy;2;092;K;0;Deutsch 1;Frau Xy;4", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        NotenSEKI* w = open(students(), c.name, c.header);
+        RecordingSurface g;
+        w->TeilnehmerMS12(g);
+        EXPECT_TRUE(at(g, "Kursteilnehmerliste "));
+        EXPECT_TRUE(at(g, "Jahrgang 09"));
+        EXPECT_EQ(at(g, "mndl")->size, 7) << "headings at FS - 3, never above 9";
+        EXPECT_TRUE(at(g, "mndl."));
+        EXPECT_EQ(at(g, "Prüf.") != nullptr, c.exams);
+        EXPECT_EQ(at(g, "Ges.") != nullptr, c.exams);
+        bool line564 = false;
+        for (const auto& op : g.ops)
+            line564 |= op.kind == "line" && op.x == 564 && op.w == 564;
+        EXPECT_EQ(line564, c.exams);
+        // The year grade of row 0 in 525-545; with exams the exam and total grades of row 1.
+        const RecordingSurface::Op* year = at(g, "G4");
+        EXPECT_GT(year->x, 525);
+        EXPECT_LT(year->x, 545);
+        ASSERT_TRUE(year);
+        EXPECT_EQ(at(g, "E2") != nullptr, c.exams);
+        EXPECT_EQ(at(g, "15.10.2026")->x, 530 - 5 * 9) << "right-aligned at 530 in FS - 1";
+        EXPECT_EQ(at(g, "15.10.2026")->y, 160 + 2 * 15 + 10) << "under the end of the column lines";
+        delete NotenSEKI::existing();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(SekiDruckTest, ALongListContinuesOnAFurtherPageUnderTheHeadings)
+{
+    QStringList s;
+    for (int i = 1; i <= 60; ++i)
+        s << studentLine(QString("Schüler%1, Vorname").arg(i));
+    NotenSEKI* w = open(s);
+    Drucken::ZA = 24;
+    for (int list = 0; list < 2; ++list) {
+        SCOPED_TRACE(list);
+        RecordingSurface g(595, 842);
+        if (list == 0)
+            w->TeilnehmerMS(g, 1);
+        else
+            w->TeilnehmerMS12(g);
+        ASSERT_GE(g.PageCount(), 2);
+        EXPECT_TRUE(at(g, "60.", g.PageCount())) << "no row is lost";
+        EXPECT_TRUE(at(g, list == 0 ? "Kursteilnehmerliste" : "Kursteilnehmerliste ", 2));
+        EXPECT_TRUE(at(g, "s1", 2));
+        for (const auto& op : g.ops)
+            if (op.kind == "text" || op.kind == "line")
+                EXPECT_LE(op.y, 842) << op.text.toStdString();
+        EXPECT_TRUE(at(g, "15.10.2026", g.PageCount())) << "the date ends the last page";
+        EXPECT_FALSE(at(g, "15.10.2026", 1));
+    }
+}
+
+TEST_F(SekiDruckTest, EmptyTableGivesHeadingsAndTheDate)
+{
+    NotenSEKI* w = open({ QString() });
+    ASSERT_EQ(w->ui.Listb->rowCount(), 0);
+    RecordingSurface g;
+    w->TeilnehmerMS(g, 1);
+    EXPECT_EQ(at(g, "15.10.2026")->y, 160);
+    EXPECT_EQ(at(g, "15.10.2026")->size, 10);
+    RecordingSurface y;
+    w->TeilnehmerMS12(y);
+    EXPECT_EQ(at(y, "15.10.2026")->size, 7);
+}
+
+TEST_F(SekiDruckTest, DriverPrintsTheChosenListAndThePreviewShowsIt)
+{
+    NotenSEKI* w = open();
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    struct Case {
+        int radio;
+        const char* file;
+    } cases[] = { { 1, "reportgrades/seki-halbjahr" }, { 2, "reportgrades/seki-jahr" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        w->ui.Radio1[c.radio]->setChecked(true);
+        QString pdf = shotPath(QString(c.file) + ".pdf");
+        if (pdf.isEmpty())
+            pdf = path(QFileInfo(c.file).fileName() + ".pdf");
+        QFile::remove(pdf);
+        {
+            ScriptedDialogs d;
+            d.printDialog(true, [pdf](QPrinter* p) {
+                p->setOutputFormat(QPrinter::PdfFormat);
+                p->setOutputFileName(pdf);
+            });
+            w->Druck_Action();
+        }
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pdf.toStdString();
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF"));
+        EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page(?!s)")), 1);
+
+        // The preview draws the same page at twice the size; closing it prints nothing.
+        int shown = 0;
+        PrintPreview::setShowHook([&](PrintPreview& p) {
+            ++shown;
+            saveShot(Drucken::p.value(0), QString(c.file) + "-vorschau.png");
+            p.Ausgang11_Action();
+        });
+        w->Vorschau_Action();
+        PrintPreview::setShowHook({});
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(Drucken::Seitenzahl, 1);
+        EXPECT_FALSE(Drucken::gPrintOkay);
+    }
+}
+
+TEST_F(SekiDruckTest, ThePreviewsPrintButtonPrintsTheSameListAgain)
+{
+    NotenSEKI* w = open();
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    w->ui.Radio1[2]->setChecked(true);
+    const QString pdf = path("jahr.pdf");
+    double previewFactor = 0;
+    PrintPreview::setShowHook([&](PrintPreview& p) {
+        previewFactor = Drucken::factor;
+        p.AutoButton3_Action();
+    });
+    {
+        ScriptedDialogs d;
+        d.printDialog(true, [pdf](QPrinter* p) {
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(pdf);
+        });
+        w->Vorschau_Action();
+    }
+    PrintPreview::setShowHook({});
+    EXPECT_EQ(previewFactor, 2);
+    EXPECT_TRUE(Drucken::gPrintOkay);
+    EXPECT_EQ(Drucken::factor, 1);
+    EXPECT_TRUE(readFile("jahr.pdf").startsWith("%PDF"));
+    EXPECT_EQ(gm::Schuljahr, "2026 / 2027");
+}
+
+// ---- remarks ----
+
+class SekiAnmerkungenTest : public SekiDruckTest
+{
+protected:
+    QString folder() { return path("Anm-092 Mat (Xy)"); }
+    void remarks()
+    {
+        writeFile("Anm-092 Mat (Xy)/AnmMat AdlerBen.txt", "Gut mitgearbeitet.\nZweite Zeile\n");
+        writeFile("Anm-092 Mat (Xy)/anmmat adlerbenjamin.txt", "not Ben's");
+        ASSERT_TRUE(gm::verschluesseln("Fehlt oft.", folder() + "/AnmMat CelikEce.bin"));
+        writeFile("Anm-092 Mat (Xy)/AnmMat DahlIda.bin", "damaged");
+        writeFile("Anm-092 Mat (Xy)/AnmMat CelikEce.doc", "x");
+        writeFile("Anm-092 Mat (Xy)/PoPMat AdlerBen.txt", "topic");
+        writeFile("Anm-092 Mat (Xy)/alt/AnmMat AdlerBen.txt", "old");
+        writeFile("Anm-092 Mat (Xy)/alt (Xy)/AnmMat CelikEce.txt", "kept");
+    }
+    NotenSEKI* openFour()
+    {
+        QStringList s = students();
+        s << studentLine("Dahl, Ida");
+        return open(s);
+    }
+};
+
+TEST_F(SekiAnmerkungenTest, RemarksAreMatchedByTheWholeStemAndReadWithoutChangingTheSetting)
+{
+    remarks();
+    NotenSEKI* w = openFour();
+    gm::verschluesseltAnm = true;
+    ScriptedDialogs d;
+    d.message("Die Datei lässt sich nicht entschlüsseln");
+    w->ScanDirs(folder());
+    const QString text = w->remarkText();
+    EXPECT_EQ(text.toStdString(),
+        "\n\nAdler, Ben:\nGut mitgearbeitet.\nZweite Zeile"
+        "\n\n\nCelik, Ece:Fehlt oft."
+        "\n\n\nCelik, Ece:"
+        "\n\n\nCelik, Ece:\nkept");
+    EXPECT_TRUE(gm::verschluesseltAnm);
+    EXPECT_EQ(w->remarkTitle(), "Anmerkungen Klasse 9/2 - Frau Xy (K Mathematik 1)");
+
+    RecordingSurface g;
+    Drucken::Texteigenschaft(g);
+    NotenSEKI::Anmerkungen(g, w->remarkTitle(), text);
+    const RecordingSurface::Op* title = at(g, w->remarkTitle());
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->y, 32);
+    EXPECT_TRUE(title->bold);
+    EXPECT_TRUE(at(g, "Adler, Ben:"));
+    EXPECT_TRUE(at(g, "Celik, Ece:Fehlt oft."));
+}
+
+TEST_F(SekiAnmerkungenTest, TheQuestionTheMissingFolderAndThePrintout)
+{
+    NotenSEKI* w = openFour();
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    {
+        ScriptedDialogs d; // "Abbruch": no printer dialog
+        d.message("Sollen die Anmerkungen zu den Schülern des Kurses gedruckt werden?", "Abbruch");
+        w->PushButton2_Action();
+    }
+    {
+        ScriptedDialogs d; // no remark folder: no printer dialog either
+        d.message("Sollen die Anmerkungen zu den Schülern des Kurses gedruckt werden?", "Drucken");
+        w->PushButton2_Action();
+    }
+    remarks();
+    QString pdf = shotPath("reportgrades/seki-anmerkungen.pdf");
+    if (pdf.isEmpty())
+        pdf = path("anmerkungen.pdf");
+    QFile::remove(pdf);
+    ScriptedDialogs d;
+    d.message("Sollen die Anmerkungen zu den Schülern des Kurses gedruckt werden?", "Drucken");
+    d.message("Die Datei lässt sich nicht entschlüsseln");
+    d.printDialog(true, [pdf](QPrinter* p) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(pdf);
+    });
+    w->PushButton2_Action();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+    // Printing twice gives the same list of files.
+    const QStringList first = w->daten;
+    w->daten.clear();
+    w->ScanDirs(folder());
+    EXPECT_EQ(w->daten, first);
+}
+
+TEST_F(SekiAnmerkungenTest, TheScanFollowsNoLinksAndStopsAtItsDepth)
+{
+    writeFile("Anm-092 Mat (Xy)/AnmMat AdlerBen.txt", "x");
+    // A link back to the remark folder would make the scan run round for ever.
+    ASSERT_TRUE(QFile::link(folder(), folder() + "/zurück (Xy)"));
+    QString deep = folder();
+    for (int i = 0; i < 12; ++i)
+        deep += QString("/t%1 (Xy)").arg(i);
+    writeFile(deep.mid(dir().size() + 1) + "/AnmMat CelikEce.txt", "too deep");
+    NotenSEKI* w = openFour();
+    w->ScanDirs(folder());
+    EXPECT_EQ(w->daten, (QStringList { QFileInfo(folder() + "/AnmMat AdlerBen.txt").absoluteFilePath() }));
+}

@@ -1,0 +1,130 @@
+#pragma once
+// Shared set-up of the tests of a window with a grade grid `ui.ListBox1` (class-test and
+// half-year window): a fresh program folder, course list files written for the test, the
+// window opened with scripted answers, and the cells of its grid.
+#include "core/globalsModule.h"
+#include "platform/FileIO.h"
+#include "printing/Druckeinstellung.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+// Scripted dialogs that also keep the folder each file dialog opened in.
+class FolderDialogs : public ScriptedDialogs
+{
+public:
+    using ScriptedDialogs::openFile;
+    using ScriptedDialogs::saveFile;
+    QStringList folders;
+    QString openFile(const Dialogs::FileRequest& r) override
+    {
+        folders << r.folder;
+        return ScriptedDialogs::openFile(r);
+    }
+    QString saveFile(const Dialogs::FileRequest& r) override
+    {
+        folders << r.folder;
+        return ScriptedDialogs::saveFile(r);
+    }
+};
+
+template <class W> class GradeWindowTest : public ProgramFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        globalsModule::resetAllForTests();
+        FileIO::setFailAfterBytes(-1);
+    }
+    void TearDown() override
+    {
+        delete W::existing();
+        Druckeinstellung::destroyInstance();
+        FileIO::setFailAfterBytes(-1);
+        globalsModule::resetAllForTests();
+        ProgramFolderTest::TearDown();
+    }
+
+    // A course list in the folder "Kurse": the header, then one line per student.
+    QString writeCourse(const QStringList& students, const QString& name, const QString& header)
+    {
+        QString text = header + "\n";
+        for (const QString& s : students)
+            text += s + "\n";
+        return writeFile("Kurse/" + name, text.toUtf8());
+    }
+    // n students "SchülerNN, VornameNN" of class 8a.
+    static QStringList students(int n)
+    {
+        QStringList s;
+        for (int i = 1; i <= n; ++i)
+            s << QString("Schüler%1, Vorname%1;8a").arg(i, 2, 10, QChar('0'));
+        return s;
+    }
+
+    // Opens the window; the dialogs of the opening are answered by the script in force.
+    W* open()
+    {
+        W* w = W::instance();
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+
+    static QStringList row(const W* w, int r, int columns = W::Columns)
+    {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c)
+            cells << w->ui.ListBox1->Cell(r, c);
+        return cells;
+    }
+    static QStringList table(const W* w, int columns = W::Columns)
+    {
+        QStringList rows;
+        for (int r = 0; r < w->ui.ListBox1->RowCount(); ++r)
+            rows << row(w, r, columns).join(';');
+        return rows;
+    }
+    static QList<int> tags(const W* w)
+    {
+        QList<int> t;
+        for (int r = 0; r < w->ui.ListBox1->RowCount(); ++r)
+            t << w->studentRow(r);
+        return t;
+    }
+    // Clicks the cell as the teacher does.
+    static void clickCell(W* w, int r, int c)
+    {
+        Grid* g = w->ui.ListBox1;
+        g->scrollTo(g->model()->index(r, c));
+        const QRect rect = g->visualRect(g->model()->index(r, c));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    // Keys into the open edit field of the grid.
+    static void key(W* w, Qt::Key k, Qt::KeyboardModifiers m = {})
+    {
+        QLineEdit* ed = w->ui.ListBox1->ActiveEditor();
+        ASSERT_TRUE(ed) << "no cell is being edited";
+        QTest::keyClick(ed, k, m);
+        QApplication::processEvents();
+    }
+    static void typeInCell(W* w, const QString& text)
+    {
+        QLineEdit* ed = w->ui.ListBox1->ActiveEditor();
+        ASSERT_TRUE(ed) << "no cell is being edited";
+        QTest::keyClicks(ed, text);
+    }
+    // Column and row of the open edit field, (-1, -1) when none is open.
+    static QPoint editCell(const W* w)
+    {
+        const Grid* g = w->ui.ListBox1;
+        // an edit field closed a moment ago may not be deleted yet
+        if (!g->isEditing() || !g->ActiveEditor()->isVisible())
+            return { -1, -1 };
+        return { g->currentColumn(), g->currentRow() };
+    }
+};
