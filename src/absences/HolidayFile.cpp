@@ -1,5 +1,6 @@
 #include "absences/HolidayFile.h"
 
+#include "core/ListFile.h"
 #include "core/globalsModule.h"
 #include "platform/Encodings.h"
 #include "platform/ProgramFolder.h"
@@ -8,19 +9,6 @@
 #include <algorithm>
 
 namespace HolidayFile {
-
-namespace {
-
-QString lineEnd()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
-
-} // namespace
 
 QString path() { return ProgramFolder::file(QStringLiteral("Ferien.txt")); }
 
@@ -125,7 +113,7 @@ FileIO::WriteResult write(const QStringList& lines)
 {
     QString text;
     for (const QString& l : lines)
-        text += l + lineEnd();
+        text += l + ListFile::lineEnd();
     return FileIO::writeText(path(), text, QStringLiteral("UTF-8"));
 }
 

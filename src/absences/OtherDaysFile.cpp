@@ -1,20 +1,12 @@
 #include "absences/OtherDaysFile.h"
 
+#include "core/ListFile.h"
 #include "core/globalsModule.h"
 #include "platform/FileIO.h"
 
 namespace OtherDaysFile {
 
 namespace {
-
-QString lineEnd()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
 
 QString oneField(const QString& s)
 {
@@ -63,7 +55,7 @@ QString text(const QStringList& lines)
 {
     QString t;
     for (const QString& l : lines)
-        t += l + lineEnd();
+        t += l + ListFile::lineEnd();
     return t;
 }
 

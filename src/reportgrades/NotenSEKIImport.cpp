@@ -8,6 +8,7 @@
 #include "controls/InfoWindow.h"
 #include "core/ExamList.h"
 #include "core/HalfYearList.h"
+#include "core/ListFile.h"
 #include "core/TestList.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -27,15 +28,6 @@ namespace gm = globalsModule;
 
 namespace
 {
-
-QString lineEnd()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
 
 const QString kFormat = QStringLiteral("Liste kann nicht gelesen werden. Falsches Format.");
 
@@ -79,7 +71,8 @@ void NotenSEKI::clipb()
     ui.Listb->commitEdit();
     m_kurs.ArtBerechn = -1;
     DatenUebernehmen();
-    QGuiApplication::clipboard()->setText(SekiImport::clipText(m_kurs, *ui.Listb, rowTags(), lineEnd()));
+    QGuiApplication::clipboard()->setText(
+        SekiImport::clipText(m_kurs, *ui.Listb, rowTags(), ListFile::lineEnd()));
     gm::clip = true;
 }
 
@@ -208,7 +201,7 @@ void NotenSEKI::impor2_Action()
 
 void NotenSEKI::infoImportHj_Action()
 {
-    const QString n = lineEnd();
+    const QString n = ListFile::lineEnd();
     InfoWindow::showText(n
         + QStringLiteral("Hier können die Noten importiert werden, die in der Halbjahresliste gesammelt wurden.")
         + n + n
@@ -219,7 +212,7 @@ void NotenSEKI::infoImportHj_Action()
 
 void NotenSEKI::infoImportArbeiten_Action()
 {
-    const QString n = lineEnd();
+    const QString n = ListFile::lineEnd();
     InfoWindow::showText(n + QStringLiteral("Notenimport") + n + n
         + QStringLiteral("Hier werden nur Noten der schriftlichen Arbeiten importiert, die mit "
                          "diesem Programm ausgewertet wurden."));
@@ -227,7 +220,7 @@ void NotenSEKI::infoImportArbeiten_Action()
 
 QString NotenSEKI::infoImportPruefText(const QString& schulform)
 {
-    const QString n = lineEnd();
+    const QString n = ListFile::lineEnd();
     QString t = n + QStringLiteral("Prüfungsnotenimport") + n + n
         + QStringLiteral("Hier können Prüfungsnoten aus Prüfungslisten importiert werden, die mit "
                          "diesem Programm bearbeitet wurden.");

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/AutoButton.h"
+#include "core/ListFile.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -17,19 +18,6 @@
 #include <QFileInfo>
 
 namespace gm = globalsModule;
-
-namespace {
-
-QString lineEnd()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
-
-} // namespace
 
 void NotenSEKI::export_Action() { Sichern(); }
 
@@ -82,7 +70,7 @@ bool NotenSEKI::Sichern()
             return false;
     }
 
-    const QString text = SekiSave::text(m_kurs, *ui.Listb, rowTags(), enc, lineEnd());
+    const QString text = SekiSave::text(m_kurs, *ui.Listb, rowTags(), enc, ListFile::lineEnd());
     const FileIO::WriteResult r
         = enc ? gm::verschluesseln(text, target) : FileIO::writeText(target, text, QStringLiteral("UTF-8"));
     if (!r) {

@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/AutoButton.h"
 #include "core/HalfYearList.h"
+#include "core/ListFile.h"
 #include "core/TestList.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -25,14 +26,6 @@ namespace gm = globalsModule;
 
 namespace
 {
-QString lineEnd()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
 const QString kFormat = QString::fromUtf8("Liste kann nicht gelesen werden. Falsches Format.");
 } // namespace
 
@@ -84,7 +77,7 @@ bool NotenStudienst::Sichern()
         if (a != QLatin1String("Ersetzen"))
             return false;
     }
-    const QString text = StudienstDaten::saveText(k, m_tabelle, m_rows, enciphered, lineEnd());
+    const QString text = StudienstDaten::saveText(k, m_tabelle, m_rows, enciphered, ListFile::lineEnd());
     if (!writeList(target, text, enciphered))
         return false;
     gm::NotendateiName = fileName;
@@ -127,7 +120,7 @@ void NotenStudienst::clipb()
     m_kurs.ArtBerechn = -1;
     DatenUebernehmen();
     QApplication::clipboard()->setText(
-        StudienstDaten::clipText(m_kurs, m_tabelle, m_rows, lineEnd()));
+        StudienstDaten::clipText(m_kurs, m_tabelle, m_rows, ListFile::lineEnd()));
     gm::clip = true;
 }
 

@@ -7,6 +7,7 @@
 #include "reportgrades/VorstufeTable.h"
 
 #include "app/App.h"
+#include "core/ListFile.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -24,15 +25,6 @@ namespace gm = globalsModule;
 
 namespace {
 
-QString lineEnd()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("\r\n");
-#else
-    return QStringLiteral("\n");
-#endif
-}
-
 const QString kFormat = QStringLiteral("Liste kann nicht gelesen werden. Falsches Format.");
 
 } // namespace
@@ -47,7 +39,7 @@ bool NotenVorstufe::Sichern()
     req.datei = m_datei;
     req.vonClipboard = m_clipIn;
     req.verschluesselt = ui.verschlu->isChecked();
-    req.lineEnd = lineEnd();
+    req.lineEnd = ListFile::lineEnd();
     const std::optional<QString> written = VorstufeSave::sichern(m_kurs, *ui.Listb, rowTags(), req);
     if (!written)
         return false;
@@ -95,7 +87,8 @@ void NotenVorstufe::clipb()
 {
     ui.Listb->commitEdit();
     DatenUebernehmen();
-    QApplication::clipboard()->setText(VorstufeSave::clipboardText(m_kurs, *ui.Listb, rowTags(), lineEnd()));
+    QApplication::clipboard()->setText(
+        VorstufeSave::clipboardText(m_kurs, *ui.Listb, rowTags(), ListFile::lineEnd()));
     gm::clip = true;
 }
 
