@@ -1,0 +1,107 @@
+#pragma once
+// What the report-grade tables on the grid share: a fixed number of cells per row (cells
+// beyond the shown columns kept aside), a bold and an italic mark per cell, the row tags of the
+// fill, the cell editor with its hooks, the text size, and marked text drawn with each grade
+// shaped once per font.
+#include "reportgrades/GradeTable.h"
+
+#include "platform/Grid.h"
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class MarkedGradeGrid : public Grid, public GradeTable {
+    Q_OBJECT
+public:
+    // cells: the cells every row keeps, shown or not (at most MaxCells).
+    MarkedGradeGrid(int cells, QWidget* parent = nullptr);
+
+    static constexpr int MaxCells = 26;
+
+    // GradeTable
+    int rowCount() const override { return Grid::rowCount(); }
+    QString text(int row, int col) const override;
+    void setText(int row, int col, const QString& text) override;
+    bool bold(int row, int col) const override;
+    bool italic(int row, int col) const override;
+    void setBold(int row, int col, bool on) override;
+    void setItalic(int row, int col, bool on) override;
+    void markUnsaved() override
+    {
+        if (onUnsaved)
+            onUnsaved();
+    }
+
+    // Rows
+    void clearRows();
+    // A row of all cells (texts as given, the rest empty) tagged with the student row.
+    int addStudentRow(int studentRow, const QStringList& cells = {});
+    int studentRow(int row) const { return RowTag(row).toInt(); }
+
+    // Opens the cell editor with the caret after the text.
+    void openEditor(int row, int col);
+    int editRow() const { return m_editRow; }
+    int editCol() const { return m_editCol; }
+
+    // Text size in points (12 at the start).
+    double textSize() const { return m_size; }
+    void setTextSize(double size);
+
+    // Hooks of the window.
+    std::function<void()> onUnsaved;
+    std::function<void(int, int)> onTextChange;
+    std::function<void(int, int)> onEditorClosed;
+    std::function<void(int, int)> onCellClick;
+
+    bool CellKeyDown(int row, int col, QKeyEvent* e) override;
+    bool CellClick(int row, int col, const QPoint& pos) override;
+
+protected:
+    enum class Key { Down, Up, Left, Right };
+    // The cell the editor moves to on a key (Tab as Right); nullopt where it moves nothing.
+    virtual std::optional<std::pair<int, int>> editorTarget(int row, int col, Key key) const = 0;
+
+    // Shows n columns; cells that stop showing keep their texts, cells that show again take
+    // theirs back.
+    void showColumns(int n);
+    // The marks of a cell: bit 0 bold, bit 1 italic.
+    quint8 marksOf(int row, int col) const;
+    // The cell's text in its marked font and the given ink, centred where the column is; a
+    // text wider than the cell is cut with an ellipsis.
+    void drawCellText(QPainter& p, int row, int col, const QRect& r, const QColor& ink);
+
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    bool inTable(int row, int col) const
+    {
+        return row >= 0 && row < m_rows.size() && col >= 0 && col < m_cells;
+    }
+    struct RowExtra {
+        std::array<quint8, MaxCells> marks {}; // bit 0 bold, bit 1 italic
+        std::array<QString, MaxCells> hidden; // cells beyond the shown columns
+    };
+    QVector<RowExtra> m_rows;
+    // The text fonts by marks (plain, bold, italic, both) and the texts drawn, shaped.
+    struct Face {
+        QFont base, font;
+        int dpi = -1;
+        struct Shaped {
+            int width = 0;
+            QList<QGlyphRun> runs;
+            qreal ascent = 0;
+        };
+        QHash<QString, Shaped> widths;
+    };
+    Face& faceOf(quint8 marks, int dpi);
+    std::array<Face, 4> m_faces;
+    int m_cells;
+    double m_size = 12;
+    int m_editRow = -1, m_editCol = -1;
+};
