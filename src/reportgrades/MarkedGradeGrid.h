@@ -3,6 +3,7 @@
 // beyond the shown columns kept aside), a bold and an italic mark per cell, the row tags of the
 // fill, the cell editor with its hooks, the text size, and marked text drawn with each grade
 // shaped once per font.
+#include "reportgrades/GradeEntry.h"
 #include "reportgrades/GradeTable.h"
 
 #include "platform/Grid.h"
@@ -63,7 +64,7 @@ public:
     bool CellClick(int row, int col, const QPoint& pos) override;
 
 protected:
-    enum class Key { Down, Up, Left, Right };
+    using Key = GradeEntry::Move;
     // The cell the editor moves to on a key (Tab as Right); nullopt where it moves nothing.
     virtual std::optional<std::pair<int, int>> editorTarget(int row, int col, Key key) const = 0;
 

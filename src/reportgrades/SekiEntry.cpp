@@ -1,6 +1,8 @@
 // The entry checks of the SEK I grade table.
 #include "reportgrades/SekiEntry.h"
 
+#include "reportgrades/GradeEntry.h"
+
 #include "core/ZensurenDat.h"
 
 #include "platform/Dialogs.h"
@@ -11,6 +13,8 @@ namespace SekiEntry
 
 namespace
 {
+using GradeEntry::set;
+
 const QString kInvalid = QStringLiteral("Ungültige Eingabe");
 
 bool isStS(const CourseMode& mode)
@@ -18,28 +22,7 @@ bool isStS(const CourseMode& mode)
     return tk::SameText(mode.Schulform, QStringLiteral("StS"));
 }
 
-void set(GradeTable& table, int row, int col, const QString& text)
-{
-    if (table.text(row, col) == text)
-        return;
-    table.setText(row, col, text);
-    table.markUnsaved();
-}
-
-void absencesChecked(const GradeTable& table, int row, int absent, int unexcused)
-{
-    if (tk::Val(table.text(row, unexcused)) > tk::Val(table.text(row, absent)))
-        Dialogs::msgBox(QStringLiteral("Die unentschuldigten Fehlzeiten dürfen die "
-                                       "Gesamtfehlzeiten nicht überschreiten! Zeile ")
-            + QString::number(row + 1));
-}
 } // namespace
-
-void cellEdited(GradeTable& table, int row, int col)
-{
-    table.setBold(row, col, false);
-    table.setItalic(row, col, false);
-}
 
 void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns)
 {
@@ -75,15 +58,8 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool 
             Dialogs::msgBox(kInvalid);
         return;
     }
-    if ((col >= 2 && col <= 4) || (col >= 13 && col <= 15)) {
-        QString digits = text;
-        if (!ZensurenDat::korrekteZahlBoolean(digits))
-            Dialogs::msgBox(kInvalid);
-        set(table, row, col, digits);
-        if (col == 2 || col == 3)
-            absencesChecked(table, row, 2, 3);
-        else if (col == 13 || col == 14)
-            absencesChecked(table, row, 13, 14);
+    if (GradeEntry::countCell(col)) {
+        GradeEntry::countLeft(table, row, col);
         return;
     }
     if (col == 1 || col == 12) {

@@ -2,13 +2,14 @@
 // The entry checks of the SEK I grade table, without widgets: what happens to a cell when the
 // teacher edits it and when its cell editor closes.
 #include "reportgrades/CourseMode.h"
+#include "reportgrades/GradeEntry.h"
 #include "reportgrades/GradeTable.h"
 
 namespace SekiEntry
 {
 
 // Typing into a cell removes the marks a check run left on it.
-void cellEdited(GradeTable& table, int row, int col);
+using GradeEntry::cellEdited;
 
 // The cell editor of (row, col) closed: absences become whole numbers (the unexcused hours may
 // not exceed the hours absent), grades are normalised to the course's notation or refused,

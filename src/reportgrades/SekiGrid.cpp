@@ -69,5 +69,5 @@ bool SekiGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
 
 std::optional<std::pair<int, int>> SekiGrid::editorTarget(int row, int col, Key key) const
 {
-    return SekiTable::editorMove(row, col, SekiTable::Move(int(key)), Grid::rowCount());
+    return SekiTable::editorMove(row, col, key, Grid::rowCount());
 }

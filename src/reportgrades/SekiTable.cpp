@@ -197,42 +197,7 @@ std::optional<QColor> backgroundOf(int row, int col, bool selected)
 
 std::optional<std::pair<int, int>> editorMove(int row, int col, Move move, int rowCount)
 {
-    if (rowCount <= 0)
-        return std::nullopt;
-    const int next = row + 1 >= rowCount ? 0 : row + 1;
-    switch (move) {
-    case Move::Down:
-        return std::pair { next, col };
-    case Move::Up:
-        return std::pair { row > 0 ? row - 1 : 0, col };
-    case Move::Left:
-        if (col == 2 || col == 5 || col == 13 || col == 16)
-            return std::pair { next, col };
-        if ((col >= 3 && col <= 4) || (col >= 6 && col <= 11) || (col >= 14 && col <= 15)
-            || (col >= 17 && col <= 22))
-            return std::pair { row, col - 1 };
-        return std::nullopt;
-    case Move::Right:
-        switch (col) {
-        case 4:
-            return std::pair { next, 2 };
-        case 11:
-            return std::pair { next, 5 };
-        case 15:
-            return std::pair { next, 13 };
-        case 22:
-            return std::pair { next, 16 };
-        case 23:
-            return std::pair { next, 23 };
-        default:
-            break;
-        }
-        if ((col >= 2 && col <= 3) || (col >= 5 && col <= 10) || (col >= 13 && col <= 14)
-            || (col >= 16 && col <= 21))
-            return std::pair { row, col + 1 };
-        return std::nullopt;
-    }
-    return std::nullopt;
+    return GradeEntry::editorMove(row, col, move, rowCount, true);
 }
 
 } // namespace SekiTable

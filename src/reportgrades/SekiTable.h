@@ -2,6 +2,7 @@
 // The SEK I grade table against the student table: which student column each cell belongs to,
 // which students become rows, the E/G level marks, the exam columns and the stored
 // calculation mode. No widgets: the window applies this to its grid and controls.
+#include "reportgrades/GradeEntry.h"
 #include "reportgrades/GradeTable.h"
 #include "reportgrades/ReportRules.h"
 #include "reportgrades/WeightingFields.h"
@@ -67,7 +68,7 @@ std::optional<QColor> backgroundOf(int row, int col, bool selected);
 // The cell the editor moves to on a key in the edited cell (Tab moves as Right): a block of
 // columns is run through and continues in the next row (after the last row in row 0); Up
 // stays in row 0. nullopt where the key does nothing.
-enum class Move { Down, Up, Left, Right };
+using Move = GradeEntry::Move;
 std::optional<std::pair<int, int>> editorMove(int row, int col, Move move, int rowCount);
 
 } // namespace SekiTable

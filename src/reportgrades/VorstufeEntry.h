@@ -2,6 +2,7 @@
 // The Vorstufe grade table's entry rules, without widgets: what a cell does when the teacher
 // edits or leaves it, its colour and where the cell editor moves on a key.
 #include "reportgrades/CourseMode.h"
+#include "reportgrades/GradeEntry.h"
 #include "reportgrades/GradeTable.h"
 
 #include <QColor>
@@ -13,7 +14,7 @@ namespace VorstufeEntry
 {
 
 // Typing into a cell removes the marks a check run left on it.
-void cellEdited(GradeTable& table, int row, int col);
+using GradeEntry::cellEdited;
 
 // The cell editor of (row, col) closed: grades are normalised to the course's notation
 // (grade texts in the Vorbereitungsjahr, else points) or refused; absences, unexcused hours
@@ -27,7 +28,7 @@ std::optional<QColor> backgroundOf(int row, int col, bool selected);
 
 // The cell the editor moves to on a key in the edited cell (Tab moves as Right); nullopt where
 // the key moves nothing.
-enum class Move { Down, Up, Left, Right };
+using Move = GradeEntry::Move;
 std::optional<std::pair<int, int>> editorMove(int row, int col, Move move, int rowCount);
 
 } // namespace VorstufeEntry

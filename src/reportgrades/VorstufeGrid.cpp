@@ -53,5 +53,5 @@ bool VorstufeGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
 
 std::optional<std::pair<int, int>> VorstufeGrid::editorTarget(int row, int col, Key key) const
 {
-    return VorstufeEntry::editorMove(row, col, VorstufeEntry::Move(int(key)), Grid::rowCount());
+    return VorstufeEntry::editorMove(row, col, key, Grid::rowCount());
 }

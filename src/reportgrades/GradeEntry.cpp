@@ -1,0 +1,90 @@
+// The entry checks the report-grade tables share.
+#include "reportgrades/GradeEntry.h"
+
+#include "core/ZensurenDat.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFuncs.h"
+
+namespace GradeEntry
+{
+
+namespace
+{
+
+void absencesChecked(const GradeTable& table, int row, int absent, int unexcused)
+{
+    if (tk::Val(table.text(row, unexcused)) > tk::Val(table.text(row, absent)))
+        Dialogs::msgBox(QStringLiteral("Die unentschuldigten Fehlzeiten dürfen die "
+                                       "Gesamtfehlzeiten nicht überschreiten! Zeile ")
+            + QString::number(row + 1));
+}
+
+} // namespace
+
+void set(GradeTable& table, int row, int col, const QString& text)
+{
+    if (table.text(row, col) == text)
+        return;
+    table.setText(row, col, text);
+    table.markUnsaved();
+}
+
+void cellEdited(GradeTable& table, int row, int col)
+{
+    table.setBold(row, col, false);
+    table.setItalic(row, col, false);
+}
+
+bool countCell(int col) { return (col >= 2 && col <= 4) || (col >= 13 && col <= 15); }
+
+void countLeft(GradeTable& table, int row, int col)
+{
+    // Lateness counts get the digit check too: they go into the list file as they stand.
+    QString digits = table.text(row, col);
+    if (!ZensurenDat::korrekteZahlBoolean(digits))
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"));
+    set(table, row, col, digits);
+    if (col == 2 || col == 3)
+        absencesChecked(table, row, 2, 3);
+    else if (col == 13 || col == 14)
+        absencesChecked(table, row, 13, 14);
+}
+
+std::optional<std::pair<int, int>> editorMove(int row, int col, Move move, int rowCount, bool yearMovesDown)
+{
+    if (rowCount <= 0)
+        return std::nullopt;
+    const int next = row + 1 >= rowCount ? 0 : row + 1;
+    switch (move) {
+    case Move::Down:
+        return std::pair { next, col };
+    case Move::Up:
+        return std::pair { row > 0 ? row - 1 : 0, col };
+    case Move::Left:
+        if (col == 2 || col == 5 || col == 13 || col == 16)
+            return std::pair { next, col };
+        if ((col >= 3 && col <= 4) || (col >= 6 && col <= 11) || (col >= 14 && col <= 15)
+            || (col >= 17 && col <= 22))
+            return std::pair { row, col - 1 };
+        return std::nullopt;
+    case Move::Right:
+        switch (col) {
+        case 4: return std::pair { next, 2 };
+        case 11: return std::pair { next, 5 };
+        case 15: return std::pair { next, 13 };
+        case 22: return std::pair { next, 16 };
+        case 23:
+            if (yearMovesDown)
+                return std::pair { next, 23 };
+            return std::nullopt;
+        default: break;
+        }
+        if ((col >= 2 && col <= 3) || (col >= 5 && col <= 10) || (col >= 13 && col <= 14)
+            || (col >= 16 && col <= 21))
+            return std::pair { row, col + 1 };
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace GradeEntry

@@ -1,0 +1,34 @@
+#pragma once
+// The entry checks the report-grade tables share, without widgets: a cell set and marked
+// unsaved, the marks typing removes, the count cells, and the editor's moves through the blocks.
+#include "reportgrades/GradeTable.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+namespace GradeEntry
+{
+
+// Sets the cell's text; a change marks the table unsaved.
+void set(GradeTable& table, int row, int col, const QString& text);
+
+// Typing into a cell removes the marks a check run left on it.
+void cellEdited(GradeTable& table, int row, int col);
+
+// The count cells of both half-years: hours absent, unexcused hours, lateness (2-4, 13-15).
+bool countCell(int col);
+// A count cell left: it keeps its digits (a message where it had others), and the unexcused
+// hours may not exceed the hours absent.
+void countLeft(GradeTable& table, int row, int col);
+
+// The cell the editor moves to on a key in the edited cell (Tab moves as Right): a block of
+// columns is run through and continues in the next row (after the last row in row 0); Up
+// stays in row 0. yearMovesDown: Right in the year cell 23 moves to the next row's. nullopt
+// where the key does nothing.
+enum class Move { Down, Up, Left, Right };
+std::optional<std::pair<int, int>> editorMove(
+    int row, int col, Move move, int rowCount, bool yearMovesDown);
+
+} // namespace GradeEntry
