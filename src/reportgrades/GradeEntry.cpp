@@ -50,7 +50,36 @@ void countLeft(GradeTable& table, int row, int col)
         absencesChecked(table, row, 13, 14);
 }
 
-std::optional<std::pair<int, int>> editorMove(int row, int col, Move move, int rowCount, bool yearMovesDown)
+std::optional<QColor> columnColour(int col, const QColor& countColour)
+{
+    if (col == 1 || col == 12)
+        return QColor(255, 255, 255);
+    if (countCell(col))
+        return countColour;
+    if ((col >= 5 && col <= 8) || (col >= 16 && col <= 19))
+        return QColor(255, 250, 234);
+    if (col == 9 || col == 20)
+        return QColor(255, 255, 220);
+    if (col == 10 || col == 21)
+        return QColor(190, 252, 229);
+    if (col == 11 || col == 22)
+        return QColor(255, 229, 226);
+    if (col == 23)
+        return QColor(255, 179, 167);
+    return std::nullopt;
+}
+
+std::optional<QColor> backgroundOf(const std::optional<QColor>& column, int row, bool selected)
+{
+    if (column)
+        return column;
+    if (selected)
+        return std::nullopt;
+    return row % 2 == 0 ? QColor(229, 252, 255) : QColor(255, 255, 255);
+}
+
+std::optional<std::pair<int, int>> editorMove(
+    int row, int col, Move move, int rowCount, bool yearMovesDown)
 {
     if (rowCount <= 0)
         return std::nullopt;

@@ -3,6 +3,7 @@
 // unsaved, the marks typing removes, the count cells, and the editor's moves through the blocks.
 #include "reportgrades/GradeTable.h"
 
+#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -22,6 +23,13 @@ bool countCell(int col);
 // A count cell left: it keeps its digits (a message where it had others), and the unexcused
 // hours may not exceed the hours absent.
 void countLeft(GradeTable& table, int row, int col);
+
+// The fill colour of the column groups 1 to 23, the count cells in countColour; nullopt for
+// the name column and any other.
+std::optional<QColor> columnColour(int col, const QColor& countColour);
+// The fill of a cell whose column has that colour; the name cell (no colour) alternates
+// (229, 252, 255) in even rows and white in odd rows, and is not filled in the selected row.
+std::optional<QColor> backgroundOf(const std::optional<QColor>& column, int row, bool selected);
 
 // The cell the editor moves to on a key in the edited cell (Tab moves as Right): a block of
 // columns is run through and continues in the next row (after the last row in row 0); Up

@@ -165,34 +165,16 @@ QStringList captions()
 
 std::optional<QColor> columnColour(int col)
 {
-    if (col == 1 || col == 12)
-        return QColor(255, 255, 255);
-    if ((col >= 2 && col <= 4) || (col >= 13 && col <= 15))
-        return QColor(238, 238, 238);
-    if ((col >= 5 && col <= 8) || (col >= 16 && col <= 19))
-        return QColor(255, 250, 234);
-    if (col == 9 || col == 20)
-        return QColor(255, 255, 220);
-    if (col == 10 || col == 21)
-        return QColor(190, 252, 229);
-    if (col == 11 || col == 22)
-        return QColor(255, 229, 226);
-    if (col == 23)
-        return QColor(255, 179, 167);
     if (col == 24)
         return QColor(233, 255, 217);
     if (col == 25)
         return QColor(255, 248, 207);
-    return std::nullopt;
+    return GradeEntry::columnColour(col, QColor(238, 238, 238));
 }
 
 std::optional<QColor> backgroundOf(int row, int col, bool selected)
 {
-    if (const auto c = columnColour(col))
-        return c;
-    if (selected)
-        return std::nullopt;
-    return row % 2 == 0 ? QColor(229, 252, 255) : QColor(255, 255, 255);
+    return GradeEntry::backgroundOf(columnColour(col), row, selected);
 }
 
 std::optional<std::pair<int, int>> editorMove(int row, int col, Move move, int rowCount)
