@@ -14,6 +14,15 @@ MarkedGradeGrid::MarkedGradeGrid(int cells, QWidget* parent)
     : Grid(parent)
     , m_cells(std::clamp(cells, 0, MaxCells))
 {
+    setObjectName(QStringLiteral("Listb"));
+    setDefaultRowHeight(24);
+    setTextSize(12);
+    setHasHeading(false);
+    setShowGrid(true);
+    setGridStyle(Qt::DotLine);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 QString MarkedGradeGrid::text(int row, int col) const

@@ -20,7 +20,8 @@
 class MarkedGradeGrid : public Grid, public GradeTable {
     Q_OBJECT
 public:
-    // cells: the cells every row keeps, shown or not (at most MaxCells).
+    // cells: the cells every row keeps, shown or not (at most MaxCells). Rows 24 pixels high,
+    // dotted grid lines, no heading, one row selected at a time.
     MarkedGradeGrid(int cells, QWidget* parent = nullptr);
 
     static constexpr int MaxCells = 26;

@@ -10,18 +10,9 @@ static_assert(SekiTable::Cells <= MarkedGradeGrid::MaxCells);
 
 SekiGrid::SekiGrid(QWidget* parent) : MarkedGradeGrid(SekiTable::Cells, parent)
 {
-    setObjectName(QStringLiteral("Listb"));
     setShownColumns(24);
     // Column 0 takes 11 % of the width, the level columns 30 pixels, the rest share equally.
     setColumnWidths(QStringLiteral("11%,30,*,*,*,*,*,*,*,*,*,*,30"));
-    setDefaultRowHeight(24);
-    setTextSize(12);
-    setHasHeading(false);
-    setShowGrid(true);
-    setGridStyle(Qt::DotLine);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 void SekiGrid::setShownColumns(int n)

@@ -10,21 +10,12 @@ static_assert(VorstufeTable::Cells <= MarkedGradeGrid::MaxCells);
 
 VorstufeGrid::VorstufeGrid(QWidget* parent) : MarkedGradeGrid(VorstufeTable::Cells, parent)
 {
-    setObjectName(QStringLiteral("Listb"));
     Grid::setColumnCount(VorstufeTable::Cells);
     // Column 0 takes 11 % of the width, the two block marks 35 pixels, the rest share equally.
     setColumnWidths(QStringLiteral("11%,35,*,*,*,*,*,*,*,*,*,*,35"));
     for (int c = 0; c < VorstufeTable::Cells; ++c)
         if (VorstufeTable::centred(c))
             setColumnAlignment(c, AlignCenter);
-    setDefaultRowHeight(24);
-    setTextSize(12);
-    setHasHeading(false);
-    setShowGrid(true);
-    setGridStyle(Qt::DotLine);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 bool VorstufeGrid::CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
