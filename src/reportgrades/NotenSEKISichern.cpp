@@ -1,6 +1,7 @@
 // The SEK I window: saving the course list file with the grades, loading another, closing.
 #include "reportgrades/NotenSEKI.h"
 
+#include "reportgrades/KursDatei.h"
 #include "reportgrades/SekiSave.h"
 
 #include "app/App.h"
@@ -88,26 +89,15 @@ bool NotenSEKI::Sichern()
     m_datei = target;
     m_kurs.KopfzeileGelesen = SekiSave::kopfzeile(m_kurs);
     m_kurs.looksIncomplete = false;
-    if (m_ownsCurrent) {
-        gm::pfad = QDir::toNativeSeparators(target);
-        gm::Ordner = QDir::toNativeSeparators(ci.absolutePath());
-        gm::NotendateiName = name;
-        gm::ListeUnvollstaendig = false;
-    }
+    if (m_ownsCurrent)
+        KursDatei::alsAktuell(target, ci.absolutePath(), name);
     m_sicher = true;
     return true;
 }
 
 void NotenSEKI::Import_Action()
 {
-    if (!m_sicher) {
-        const QString a = Dialogs::ask(QStringLiteral("Wollen Sie wirklich neu laden?"),
-            QStringLiteral("Nicht gesicherte Daten gehen verloren."),
-            { QStringLiteral("Import"), QStringLiteral("Abbruch") }, 0, 1);
-        if (a != QLatin1String("Import"))
-            return;
-    }
-    if (!gm::LeseDaten(QStringLiteral("UTF-8"), QString()))
+    if (!KursDatei::neuLaden(m_sicher))
         return;
     gm::clipIn = false;
     m_hasCourse = false;

@@ -173,6 +173,7 @@ private:
     void Event_Open();
     void takeCourse(); // the current course becomes the window's own
     void showHint();
+    void geladen(bool ausClipboard); // after a list was read: hint, table, saved state
     void warnLevel();
     void selectTarget(int index); // -1 clears
     Target target() const;

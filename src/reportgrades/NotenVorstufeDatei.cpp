@@ -2,6 +2,7 @@
 // ways, the class-test and half-year list imports, closing.
 #include "reportgrades/NotenVorstufe.h"
 
+#include "reportgrades/KursDatei.h"
 #include "reportgrades/VorstufeImport.h"
 #include "reportgrades/VorstufeSave.h"
 #include "reportgrades/VorstufeTable.h"
@@ -47,12 +48,8 @@ bool NotenVorstufe::Sichern()
     m_datei = *written;
     m_kurs.KopfzeileGelesen = VorstufeSave::kopfzeile(m_kurs);
     m_kurs.looksIncomplete = false;
-    if (m_ownsCurrent) {
-        gm::pfad = QDir::toNativeSeparators(*written);
-        gm::Ordner = QDir::toNativeSeparators(fi.absolutePath());
-        gm::NotendateiName = fi.fileName();
-        gm::ListeUnvollstaendig = false;
-    }
+    if (m_ownsCurrent)
+        KursDatei::alsAktuell(*written, fi.absolutePath(), fi.fileName());
     m_sicher = true;
     return true;
 }
@@ -61,24 +58,12 @@ bool NotenVorstufe::Sichern()
 
 void NotenVorstufe::Import_Action()
 {
-    if (!m_sicher) {
-        const QString a = Dialogs::ask(QStringLiteral("Wollen Sie wirklich neu laden?"),
-            QStringLiteral("Nicht gesicherte Daten gehen verloren."),
-            { QStringLiteral("Import"), QStringLiteral("Abbruch") }, 0, 1);
-        if (a != QLatin1String("Import"))
-            return;
-    }
-    if (!gm::LeseDaten(QStringLiteral("UTF-8"), QString()))
+    if (!KursDatei::neuLaden(m_sicher))
         return;
     gm::clipIn = false;
     takeCourse();
     warnLevel();
-    showHint();
-    ui.verschlu->setChecked(gm::verschluesselt);
-    // A list without students empties the table: no row of the list before stays to be saved.
-    Dateneintrag();
-    m_sicher = true;
-    m_clipIn = false;
+    geladen(false);
 }
 
 // ---- clipboard ----------------------------------------------------------------------------
@@ -115,11 +100,18 @@ void NotenVorstufe::ClipImp_Action()
         gm::VoJa = m_kurs.VoJa;
         warnLevel();
     }
+    geladen(true);
+}
+
+void NotenVorstufe::geladen(bool ausClipboard)
+{
     showHint();
     ui.verschlu->setChecked(gm::verschluesselt);
+    // A list without students empties the table: no row of the list before stays to be saved.
     Dateneintrag();
-    m_sicher = false;
-    m_clipIn = true;
+    // A list from the clipboard has no file yet.
+    m_sicher = !ausClipboard;
+    m_clipIn = ausClipboard;
 }
 
 // ---- class-test import --------------------------------------------------------------------
