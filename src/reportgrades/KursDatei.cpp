@@ -3,6 +3,7 @@
 #include "core/Kurs.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
+#include "platform/FileIO.h"
 
 #include <QDir>
 
@@ -29,6 +30,24 @@ void alsAktuell(const QString& pfad, const QString& ordner, const QString& name)
     gm::Ordner = QDir::toNativeSeparators(ordner);
     gm::NotendateiName = name;
     gm::ListeUnvollstaendig = false;
+}
+
+std::optional<TestList::Content> klausurliste(const QString& start)
+{
+    const QString file
+        = Dialogs::openFile(QStringLiteral("Wählen Sie die Klausurdatei mit den Noten"), start);
+    if (file.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const QByteArray data = FileIO::readBytes(file, &ok);
+    TestList::Content list;
+    const TestList::Refusal refusal = ok ? TestList::read(data, list) : TestList::Refusal::EmptyHeader;
+    if (!ok || refusal != TestList::Refusal::None) {
+        Dialogs::msgBox(ok ? TestList::refusalText(refusal)
+                           : QStringLiteral("Liste kann nicht gelesen werden. Falsches Format."));
+        return std::nullopt;
+    }
+    return list;
 }
 
 } // namespace KursDatei

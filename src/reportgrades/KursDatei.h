@@ -1,6 +1,11 @@
 #pragma once
-// Steps the grade windows share when a course list file is loaded or has been saved.
+// Steps the grade windows share when a course list or a class-test list is read, or a course
+// list has been saved.
+#include "core/TestList.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace KursDatei
 {
@@ -11,5 +16,9 @@ bool neuLaden(bool gesichert);
 
 // The saved file becomes the program's current course list.
 void alsAktuell(const QString& pfad, const QString& ordner, const QString& name);
+
+// Reads the class-test list the teacher picks, starting in folder start. Nothing if none was
+// picked or it cannot be read; the reason is shown.
+std::optional<TestList::Content> klausurliste(const QString& start);
 
 } // namespace KursDatei

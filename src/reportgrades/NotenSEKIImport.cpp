@@ -2,6 +2,7 @@
 // exam lists and test lists into the grade table, with their help texts.
 #include "reportgrades/NotenSEKI.h"
 
+#include "reportgrades/KursDatei.h"
 #include "reportgrades/SekiImport.h"
 
 #include "app/AutoButton.h"
@@ -111,20 +112,11 @@ void NotenSEKI::BevelButton1_Action()
         Dialogs::msgBox(QStringLiteral("Bitte die Spalte für die Klausur kennzeichnen."));
         return;
     }
-    const QString file
-        = Dialogs::openFile(QStringLiteral("Wählen Sie die Klausurdatei mit den Noten"), lastListFolder());
-    if (file.isEmpty())
+    const std::optional<TestList::Content> list = KursDatei::klausurliste(lastListFolder());
+    if (!list)
         return;
-    bool ok = false;
-    const QByteArray data = FileIO::readBytes(file, &ok);
-    TestList::Content list;
-    const TestList::Refusal refusal = ok ? TestList::read(data, list) : TestList::Refusal::EmptyHeader;
-    if (!ok || refusal != TestList::Refusal::None) {
-        Dialogs::msgBox(ok ? TestList::refusalText(refusal) : kFormat);
-        return;
-    }
     ui.Listb->commitEdit();
-    for (const SekiImport::Eintrag& e : SekiImport::testImport(list, rowNames(), *col))
+    for (const SekiImport::Eintrag& e : SekiImport::testImport(*list, rowNames(), *col))
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
     m_sicher = false;
 }

@@ -2,6 +2,7 @@
 // class-test import and the half-year list import.
 #include "reportgrades/NotenStudienst.h"
 
+#include "reportgrades/KursDatei.h"
 #include "reportgrades/StudienstDaten.h"
 
 #include "app/App.h"
@@ -158,23 +159,14 @@ void NotenStudienst::BevelButton1_Action()
     }
     const QString start
         = m_path.isEmpty() ? ProgramFolder::path() : QFileInfo(m_path).absolutePath();
-    const QString file
-        = Dialogs::openFile(QString::fromUtf8("Wählen Sie die Klausurdatei mit den Noten"), start);
-    if (file.isEmpty())
+    const std::optional<TestList::Content> list = KursDatei::klausurliste(start);
+    if (!list)
         return;
-    bool ok = false;
-    const QByteArray data = FileIO::readBytes(file, &ok);
-    TestList::Content list;
-    const TestList::Refusal refusal = ok ? TestList::read(data, list) : TestList::Refusal::EmptyHeader;
-    if (!ok || refusal != TestList::Refusal::None) {
-        Dialogs::msgBox(ok ? TestList::refusalText(refusal) : kFormat);
-        return;
-    }
     ui.Listb->commitEdit();
     QStringList names;
     for (int r = 0; r < ui.Listb->RowCount(); ++r)
         names << ui.Listb->Cell(r, 0);
-    for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(list, names, target + 4))
+    for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(*list, names, target + 4))
         m_tabelle.setText(e.row, e.col, zeilenfeld(e.text));
     m_sicher = false;
 }
