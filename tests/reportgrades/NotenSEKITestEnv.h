@@ -2,6 +2,7 @@
 // Fixture of the SEK I window tests: a program folder with a SEK I list folder, course list
 // files written there, the window opened as its openers open it, clicks and keys in the table.
 #include "reportgrades/NotenSEKI.h"
+#include "ReportWindowTest.h"
 
 #include "app/PrintSettings.h"
 #include "core/globalsModule.h"
@@ -46,15 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        if (NotenSEKI::exists()) {
-            ScriptedDialogs d;
-            d.allowAnyMessage();
-            NotenSEKI* w = NotenSEKI::existing();
-            w->markUnsaved();
-            d.message("Wollen Sie das Fenster wirklich schließen?", "Schließen");
-            w->close();
-        }
-        delete NotenSEKI::existing();
+        reportwindow::close<NotenSEKI>();
         Druckeinstellung::destroyInstance();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         gm::resetAllForTests();
@@ -68,15 +61,7 @@ protected:
     }
 
     // The window as the start window opens it without a loaded course: it asks for the list.
-    NotenSEKI* openWith(const QString& file)
-    {
-        gm::KGroesse = 0;
-        gm::absfile = file;
-        NotenSEKI* w = NotenSEKI::instance();
-        w->show();
-        QApplication::processEvents();
-        return w;
-    }
+    NotenSEKI* openWith(const QString& file) { return reportwindow::openWith<NotenSEKI>(file); }
 
     static QPoint cellCentre(SekiGrid* g, int row, int col)
     {

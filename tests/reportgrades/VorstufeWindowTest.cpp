@@ -1,6 +1,7 @@
 // The Vorstufe window driven as the teacher uses it: opening, typing, proposals and checks,
 // the imports, saving and reloading, the clipboard, closing, and the two participant lists.
 #include "reportgrades/NotenVorstufe.h"
+#include "ReportWindowTest.h"
 
 #include "app/App.h"
 #include "app/AutoButton.h"
@@ -76,15 +77,7 @@ protected:
     }
     void TearDown() override
     {
-        if (NotenVorstufe::exists()) {
-            ScriptedDialogs d;
-            d.allowAnyMessage();
-            NotenVorstufe* w = NotenVorstufe::existing();
-            w->markUnsaved();
-            d.message("Wollen Sie das Fenster wirklich schließen?", "Schließen");
-            w->close();
-        }
-        delete NotenVorstufe::existing();
+        reportwindow::close<NotenVorstufe>();
         delete NoteEditor::existing();
         Druckeinstellung::destroyInstance();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -98,15 +91,7 @@ protected:
     }
 
     // The window as the start window opens it: it reads the list the script or absfile names.
-    NotenVorstufe* openWith(const QString& file)
-    {
-        gm::KGroesse = 0;
-        gm::absfile = file;
-        NotenVorstufe* w = NotenVorstufe::instance();
-        w->show();
-        QApplication::processEvents();
-        return w;
-    }
+    NotenVorstufe* openWith(const QString& file) { return reportwindow::openWith<NotenVorstufe>(file); }
     NotenVorstufe* openVs(ScriptedDialogs&) { return openWith(list(kVsName, kVsHeader, vsStudents())); }
 
     static QPoint cellCentre(VorstufeGrid* g, int row, int col)
