@@ -83,6 +83,15 @@ QString readText(const QString& path, const QString& encoding, bool* ok)
     return k ? Encodings::decode(b, encoding) : QString();
 }
 
+Encodings::ListText readListText(const QString& path, bool* ok)
+{
+    bool k = false;
+    const QByteArray b = readBytes(path, &k);
+    if (ok)
+        *ok = k;
+    return k ? Encodings::decodeList(b) : Encodings::ListText {};
+}
+
 QStringList splitLines(const QString& text)
 {
     QString t = text;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/Encodings.h"
+
 namespace FileIO {
 
 enum class Error { None, OpenFailed, WriteFailed, CommitFailed, ParentMissing, IsFolder };
@@ -20,6 +22,9 @@ WriteResult writeText(const QString& path, const QString& text, const QString& e
 // Reads the whole file; ok=false when missing or unreadable.
 QByteArray readBytes(const QString& path, bool* ok = nullptr);
 QString readText(const QString& path, const QString& encoding = "UTF-8", bool* ok = nullptr);
+// A list file read by the rule of Encodings::decodeList; ok=false when missing or unreadable
+// (then the result is empty UTF-8).
+Encodings::ListText readListText(const QString& path, bool* ok = nullptr);
 
 // Splits text at CR LF, CR or LF.
 QStringList splitLines(const QString& text);

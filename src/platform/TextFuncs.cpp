@@ -117,14 +117,28 @@ double Val(const QString& s)
     return ok ? v : 0.0;
 }
 
-int IVal(const QString& s)
+int IVal(const QString& s) { return ToInt(Val(s)); }
+
+int ToInt(double v)
 {
-    double v = Val(s);
-    if (v > 2147483647.0)
+    if (std::isnan(v))
+        return 0;
+    if (v >= 2147483647.0)
         return 2147483647;
-    if (v < -2147483648.0)
+    if (v <= -2147483648.0)
         return -2147483647 - 1;
     return static_cast<int>(std::trunc(v));
+}
+
+long long ToLong(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= 9.2e18)
+        return std::numeric_limits<long long>::max();
+    if (v <= -9.2e18)
+        return std::numeric_limits<long long>::min();
+    return static_cast<long long>(std::trunc(v));
 }
 
 bool SameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }

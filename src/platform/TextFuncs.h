@@ -23,6 +23,11 @@ QString Right(const QString& s, int n);
 double Val(const QString& s);
 // Integer part of Val, cut towards zero.
 int IVal(const QString& s);
+// A number as an int, cut towards zero and held at the ends of the int range; not a number
+// gives 0. Every conversion of a read number to int goes through this (never int(double)).
+int ToInt(double v);
+// The same for a 64-bit count.
+long long ToLong(double v);
 // Case-insensitive equality, as text comparisons of the program are.
 bool SameText(const QString& a, const QString& b);
 // Round half away from zero.
