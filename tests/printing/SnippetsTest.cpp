@@ -243,7 +243,7 @@ TEST_P(SnippetWriteFaults, KeepTheOldFileAndSaySo)
         EXPECT_EQ(pal->ui.ComboBem1->currentText(), QStringLiteral("2: Neu"));
     }, QStringList{"Die Zusatztexte konnten nicht gespeichert werden.",
                    "Der Ordner 'Listen_Vorlagen' konnte nicht angelegt werden."},
-        {"(1: Alt)alter Text\n"});
+        {"(1: Alt)alter Text\n", {}});
 }
 ZEL_WRITE_FAULTS(SnippetWriteFaults, WriteFaults::MakesFolder);
 
