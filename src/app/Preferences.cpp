@@ -28,19 +28,6 @@ const QString kWriteProtected = QStringLiteral(
     "Die Datei Zelmarant.pref oder der Programmordner sind schreibgeschützt! Bitte Schreibschutz "
     "entfernen.");
 
-// The decimal number at the start of v, cut toward zero (held within int).
-int number(const QString& v)
-{
-    const double d = tk::Val(v);
-    if (!(d == d))
-        return 0;
-    if (d >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (d <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(d);
-}
-
 void setCaption(QAction* a, const QString& text)
 {
     if (a)
@@ -88,7 +75,7 @@ void apply(const directiveClass& d)
     else if (is("pfadnotensekii"))
         PfadNotenSEKII = v;
     else if (is("beginn4"))
-        frueher = number(v);
+        frueher = tk::ToInt(tk::Val(v));
     else if (is("pfadnoten"))
         PfadNoten = v;
     else if (is("pfadpruefnoten"))
@@ -109,12 +96,12 @@ void apply(const directiveClass& d)
         Drucken::FontName = v;
         setCaption(Menu::SchriftFonts(), v);
     } else if (is("size")) {
-        Drucken::FontSize = number(v);
+        Drucken::FontSize = Drucken::boundedSize(tk::Val(v));
         setCaption(Menu::Fontgroesse(), QStringLiteral("Größe ") + QString::number(Drucken::FontSize));
     } else if (is("raoben"))
-        Drucken::RaOb = number(v);
+        Drucken::RaOb = Drucken::boundedMargin(tk::Val(v));
     else if (is("ralinks"))
-        Drucken::RaLi = number(v);
+        Drucken::RaLi = Drucken::boundedMargin(tk::Val(v));
     else if (is("seitenformatmac") || is("seitenformat"))
         Drucken::gThePrintSettings = v;
     else if (is("seitenformatwin"))

@@ -8,6 +8,7 @@
 #include "app/NamedPictures.h"
 #include "core/globalsModule.h"
 #include "platform/ChoiceButton.h"
+#include "platform/TextFuncs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -103,11 +104,11 @@ Druckeinstellung::Druckeinstellung()
     ui.CheckLinien->setChecked(true);
 
     connect(ui.RaOben2, &QLineEdit::textChanged, this,
-            [](const QString& t) { Drucken::RaOb = numberOf(t); });
+            [](const QString& t) { Drucken::RaOb = Drucken::boundedMargin(numberOf(t)); });
     connect(ui.RaLinks2, &QLineEdit::textChanged, this,
-            [](const QString& t) { Drucken::RaLi = numberOf(t); });
+            [](const QString& t) { Drucken::RaLi = Drucken::boundedMargin(numberOf(t)); });
     connect(ui.ZA, &QLineEdit::textChanged, this,
-            [](const QString& t) { Drucken::ZA = numberOf(t); });
+            [](const QString& t) { Drucken::ZA = Drucken::boundedSpacing(numberOf(t)); });
     connect(ui.exportButton, &QToolButton::clicked, this, [this] { export_Action(); });
     connect(ui.SizeMenu, &ChoiceButton::itemChosen, this,
             [this](int, const QString& t) { SizeMenu_Action(t); });
@@ -174,20 +175,20 @@ double leadingNumber(const QString& text)
 
 int Druckeinstellung::numberOf(const QString& text)
 {
-    return int(leadingNumber(text));
+    return tk::ToInt(leadingNumber(text));
 }
 
 void Druckeinstellung::export_Action()
 {
-    Drucken::RaOb = numberOf(ui.RaOben2->text());
-    Drucken::RaLi = numberOf(ui.RaLinks2->text());
+    Drucken::RaOb = Drucken::boundedMargin(numberOf(ui.RaOben2->text()));
+    Drucken::RaLi = Drucken::boundedMargin(numberOf(ui.RaLinks2->text()));
     globalsModule::prefspeichern(false);
 }
 
 void Druckeinstellung::SizeMenu_Action(const QString& entry)
 {
     ui.SizeMenu->setCaption(entry);
-    Drucken::FontSize = numberOf(entry);
+    Drucken::FontSize = Drucken::boundedSize(numberOf(entry));
 }
 
 void Druckeinstellung::Schrift_Action(const QString& font)

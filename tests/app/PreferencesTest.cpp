@@ -262,3 +262,30 @@ TEST_F(AppTest, MalformedFilesNeverBreakTheReader)
     prefspeichern(false);
     EXPECT_TRUE(prefs().startsWith("#Update nein\n"));
 }
+
+// Print size and margins are bounded where the file is read: a printout never gets a size of
+// zero or less, nor a margin beyond the page, nor the wrapped-around int of a huge number.
+TEST_F(AppTest, PrintSettingsAreBoundedWhenRead)
+{
+    const struct {
+        const char* file;
+        int size, top, left;
+    } cases[] = {
+        {"#Size 12\n#RaOben 7\n#RaLinks -3\n", 12, 7, -3},
+        {"#Size 0\n#RaOben 0\n#RaLinks 0\n", 7, 0, 0},
+        {"#Size -5\n#RaOben -5000\n#RaLinks -21\n", 7, -20, -20},
+        {"#Size 1000\n#RaOben 99999999999\n#RaLinks 201\n", 72, 200, 200},
+        {"#Size 99999999999\n#RaOben 1e300\n#RaLinks -1e300\n", 72, 200, -20},
+        {"#Size abc\n#RaOben nan\n#RaLinks 200\n", 7, 0, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        resetAllForTests();
+        writeFile("Zelmarant.pref", c.file);
+        loadPrefs();
+        EXPECT_EQ(Drucken::FontSize, c.size);
+        EXPECT_EQ(Drucken::RaOb, c.top);
+        EXPECT_EQ(Drucken::RaLi, c.left);
+        EXPECT_EQ(caption(Menu::Fontgroesse()), QStringLiteral("Größe %1").arg(c.size));
+    }
+}

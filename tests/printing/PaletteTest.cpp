@@ -90,6 +90,23 @@ TEST_F(Palette, FieldsSetTheStateOnEveryKeystroke)
     QTest::keyClicks(pal->ui.ZA, "24");
     EXPECT_EQ(Drucken::ZA, 24);
 
+    // typed values are bounded to what a page holds
+    const struct {
+        const char* typed;
+        int margin, spacing;
+    } bounds[] = {{"99999999999", 200, 200}, {"-99999999999", -20, 0}, {"201", 200, 200},
+                  {"-7", -7, 0}, {"36", 36, 36}};
+    for (const auto& b : bounds) {
+        SCOPED_TRACE(b.typed);
+        pal->ui.RaOben2->setText(QString::fromUtf8(b.typed));
+        pal->ui.RaLinks2->setText(QString::fromUtf8(b.typed));
+        pal->ui.ZA->setText(QString::fromUtf8(b.typed));
+        EXPECT_EQ(Drucken::RaOb, b.margin);
+        EXPECT_EQ(Drucken::RaLi, b.margin);
+        EXPECT_EQ(Drucken::ZA, b.spacing);
+    }
+    pal->ui.ZA->clear();
+
     const struct {
         const char* text;
         int n;
