@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 TEST(Encodings, AllFiveRoundTrip)
@@ -156,8 +157,9 @@ TEST(FileIONames, SafeNames)
         EXPECT_EQ(FileIO::isSafeFileName(QString::fromUtf8(c.name)), c.safe) << c.name;
         const QString name = FileIO::sanitizeFileName(QString::fromUtf8(c.name));
         EXPECT_EQ(name, QString::fromUtf8(c.sanitized)) << c.name;
-        if (FileIO::isSafeFileName(name))
+        if (FileIO::isSafeFileName(name)) {
             EXPECT_EQ(QFileInfo(QDir(folder).filePath(name)).absolutePath(), folder) << c.name;
+        }
     }
     EXPECT_TRUE(FileIO::isSafeFileName("Meier, Anna"));
     EXPECT_FALSE(FileIO::isSafeFileName("../x"));
@@ -270,4 +272,40 @@ TEST_F(DatabaseTest, FailedCommitRollsBack)
     EXPECT_TRUE(db.exec("INSERT INTO P VALUES (?)", {1}));
     EXPECT_TRUE(next.commit());
     EXPECT_EQ(db.query("SELECT id FROM P").size(), 1);
+}
+
+// A database another connection holds locked: a statement waits about a second, then fails
+// with SQLite's message; a transaction that met the lock waits once, not per statement.
+TEST_F(DatabaseTest, LockedByAnotherConnectionFailsAfterAboutASecond)
+{
+    Database mine, other;
+    ASSERT_TRUE(mine.open(path("t.rbd"), true));
+    ASSERT_TRUE(mine.exec("CREATE TABLE T (n INTEGER)"));
+    ASSERT_TRUE(other.open(path("t.rbd")));
+    ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+    ASSERT_TRUE(other.exec("INSERT INTO T VALUES (1)"));
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(mine.exec("INSERT INTO T VALUES (2)"));
+    const qint64 once = clock.elapsed();
+    EXPECT_GE(once, 800);
+    EXPECT_LT(once, 1800);
+    EXPECT_EQ(mine.error(), "database is locked");
+
+    clock.restart();
+    {
+        Transaction t(mine);
+        ASSERT_TRUE(t.active());
+        for (int i = 0; i < 10; ++i)
+            EXPECT_FALSE(mine.exec("INSERT INTO T VALUES (?)", {i}));
+        EXPECT_EQ(mine.error(), "database is locked");
+        EXPECT_FALSE(t.commit());
+    }
+    EXPECT_LT(clock.elapsed(), 2500);
+
+    // once the lock is gone the same connection writes again
+    ASSERT_TRUE(other.exec("COMMIT"));
+    EXPECT_TRUE(mine.exec("INSERT INTO T VALUES (3)"));
+    EXPECT_EQ(mine.query("SELECT n FROM T ORDER BY n").size(), 2);
 }
