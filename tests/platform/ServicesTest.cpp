@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLocale>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 TEST(Encodings, AllFiveRoundTrip)
@@ -308,4 +311,33 @@ TEST_F(DatabaseTest, LockedByAnotherConnectionFailsAfterAboutASecond)
     ASSERT_TRUE(other.exec("COMMIT"));
     EXPECT_TRUE(mine.exec("INSERT INTO T VALUES (3)"));
     EXPECT_EQ(mine.query("SELECT n FROM T ORDER BY n").size(), 2);
+}
+
+// Dates take the German short form whatever the system's locale. The system locale is read
+// once per process, so the check runs in a child process of this test binary under English.
+TEST(ClockTest, ShortDateIsGermanUnderAnEnglishSystemLocale)
+{
+    if (qEnvironmentVariableIsSet("ZEL_ENGLISH_CHILD")) {
+        ASSERT_EQ(QLocale::system().language(), QLocale::English);
+        Clock::setNow(QDateTime(QDate(2026, 12, 19), QTime(8, 0)));
+        EXPECT_EQ(Clock::shortDateFormat(), "dd.MM.yyyy");
+        EXPECT_EQ(Clock::today().toString(Clock::shortDateFormat()), "19.12.2026");
+        EXPECT_EQ(QDate::fromString("05.03.2026", Clock::shortDateFormat()), QDate(2026, 3, 5));
+        Clock::setNow({});
+        return;
+    }
+    EXPECT_EQ(Clock::shortDateFormat(), "dd.MM.yyyy");
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZEL_ENGLISH_CHILD", "1");
+    env.insert("LC_ALL", "en_US.UTF-8");
+    env.insert("LANG", "en_US.UTF-8");
+    env.insert("LANGUAGE", "en_US");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=ClockTest.ShortDateIsGermanUnderAnEnglishSystemLocale"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray out = child.readAllStandardOutput();
+    EXPECT_EQ(child.exitCode(), 0) << out.constData();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.constData();
 }
