@@ -3,6 +3,7 @@
 #include "app/MenuBar1.h"
 #include "app/PrintSettings.h"
 #include "platform/Dialogs.h"
+#include "platform/Encodings.h"
 #include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
@@ -171,10 +172,14 @@ bool extractDirectives(const QString& path)
     if (path.isEmpty())
         return false;
     bool ok = false;
-    const QString text = FileIO::readText(path, QStringLiteral("UTF-8"), &ok);
+    const Encodings::ListText text = FileIO::readListText(path, &ok);
     if (!ok || QFileInfo(path).isDir())
         return false;
-    gDirectives += parseDirectives(text);
+    // not UTF-8: read as Windows Latin 1 (the next write is UTF-8); UTF-16 or binary: nothing
+    // read, the start goes on with the start values
+    if (text.kind != Encodings::ListText::Kind::Utf8)
+        Dialogs::msgBox(text.message(QFileInfo(path).fileName()));
+    gDirectives += parseDirectives(text.text);
     return true;
 }
 

@@ -255,6 +255,8 @@ TEST_F(AppTest, MalformedFilesNeverBreakTheReader)
     for (const QByteArray& c : cases) {
         resetAllForTests();
         writeFile("Zelmarant.pref", c);
+        ScriptedDialogs d;
+        d.allowAnyMessage(); // bytes that are not UTF-8 are named
         loadPrefs();
         EXPECT_FALSE(prefsLocked());
     }
@@ -287,5 +289,40 @@ TEST_F(AppTest, PrintSettingsAreBoundedWhenRead)
         EXPECT_EQ(Drucken::RaOb, c.top);
         EXPECT_EQ(Drucken::RaLi, c.left);
         EXPECT_EQ(caption(Menu::Fontgroesse()), QStringLiteral("Größe %1").arg(c.size));
+    }
+}
+
+// The file is read by the rule of list files: not UTF-8 is Windows Latin 1 (said once), and
+// the next write is UTF-8 with every letter kept; UTF-16 is refused and the start values hold.
+TEST_F(AppTest, PreferencesNotInUtf8)
+{
+    const struct {
+        const char* name;
+        QByteArray file;
+        const char* told;
+        QString noten;
+    } cases[] = {
+        {"UTF-8", "#PfadNoten /x/Sch\xC3\xBCler\n", "", "/x/Sch\u00FCler"},
+        {"Latin 1", "#PfadNoten /x/Sch\xFCler\n#Font Stra\xDF\n", "als Windows Latin 1 gelesen",
+         "/x/Sch\u00FCler"},
+        {"UTF-16", QByteArray("\xFF\xFE#\0P\0f\0a\0d\0", 12), "UTF-16", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetAllForTests();
+        writeFile("Zelmarant.pref", c.file);
+        {
+            ScriptedDialogs d;
+            if (*c.told)
+                d.message(c.told);
+            loadPrefs();
+        }
+        EXPECT_EQ(PfadNoten, c.noten);
+        if (c.noten.isEmpty())
+            continue;
+        prefspeichern(false);
+        const QByteArray written = readFile("Zelmarant.pref");
+        EXPECT_TRUE(written.contains("#PfadNoten /x/Sch\xC3\xBCler\n"));
+        EXPECT_FALSE(written.contains("\xEF\xBF\xBD"));
     }
 }
