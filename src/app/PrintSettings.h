@@ -22,7 +22,7 @@ extern QString SeitenformatWin;   // page set-up text of the other platform, car
 constexpr int kSmallestSize = 7;
 constexpr int kLargestSize = 72;
 constexpr int kSmallestMargin = -20; // a little toward the sheet's edge
-constexpr int kLargestMargin = 200;  // about 7 cm
+constexpr int kLargestMargin = 60;   // about 2 cm: the one-page layouts still fit
 constexpr int kLargestSpacing = 200; // line spacing of lists; 0 = from the print size
 int boundedSize(double size);
 int boundedMargin(double margin);

@@ -276,9 +276,9 @@ TEST_F(AppTest, PrintSettingsAreBoundedWhenRead)
         {"#Size 12\n#RaOben 7\n#RaLinks -3\n", 12, 7, -3},
         {"#Size 0\n#RaOben 0\n#RaLinks 0\n", 7, 0, 0},
         {"#Size -5\n#RaOben -5000\n#RaLinks -21\n", 7, -20, -20},
-        {"#Size 1000\n#RaOben 99999999999\n#RaLinks 201\n", 72, 200, 200},
-        {"#Size 99999999999\n#RaOben 1e300\n#RaLinks -1e300\n", 72, 200, -20},
-        {"#Size abc\n#RaOben nan\n#RaLinks 200\n", 7, 0, 200},
+        {"#Size 1000\n#RaOben 99999999999\n#RaLinks 61\n", 72, 60, 60},
+        {"#Size 99999999999\n#RaOben 1e300\n#RaLinks -1e300\n", 72, 60, -20},
+        {"#Size abc\n#RaOben nan\n#RaLinks 60\n", 7, 0, 60},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

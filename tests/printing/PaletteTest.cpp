@@ -95,8 +95,8 @@ TEST_F(Palette, FieldsSetTheStateOnEveryKeystroke)
     const struct {
         const char* typed;
         int margin, spacing;
-    } bounds[] = {{"99999999999", 200, 200}, {"-99999999999", -20, 0}, {"201", 200, 200},
-                  {"-7", -7, 0}, {"36", 36, 36}};
+    } bounds[] = {{"99999999999", 60, 200}, {"-99999999999", -20, 0}, {"201", 60, 200},
+                  {"-7", -7, 0}, {"36", 36, 36}, {"60", 60, 60}, {"61", 60, 61}};
     for (const auto& b : bounds) {
         SCOPED_TRACE(b.typed);
         pal->ui.RaOben2->setText(QString::fromUtf8(b.typed));
