@@ -195,4 +195,11 @@ QString capMessage(Subject s, int area)
     return QString::fromLatin1(s == Subject::Mathematics ? mathe[area] : deutsch[area]);
 }
 
+QString negativeMessage(Subject s, int area)
+{
+    QString m = capMessage(s, area);
+    const qsizetype gt = m.lastIndexOf(QLatin1Char('>'));
+    return gt < 0 ? m : m.left(gt) + QStringLiteral("< 0");
+}
+
 } // namespace ExamRules

@@ -39,5 +39,7 @@ Subject subjectOf(const QString& courseName);
 // Cap of task area i (0..3) and its message.
 int taskCap(Subject s, int area);
 QString capMessage(Subject s, int area);
+// The message for negative points in task area i, in the form of the cap message.
+QString negativeMessage(Subject s, int area);
 
 } // namespace ExamRules

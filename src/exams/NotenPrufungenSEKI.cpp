@@ -276,6 +276,13 @@ QString NotenPrufungenSEKI::NotePruefung(const QString& written, const QString& 
 void NotenPrufungenSEKI::BerechneG_Action()
 {
     ui.Listb->commitEdit();
+    // levelled grades need the class number: without it "E3" would count as no grade
+    if (m_EG && tk::IVal(m_kurs.StufeKurz) <= 0) {
+        Dialogs::msgBox(QStringLiteral("Die Klassenstufe der Liste (\"%1\") enthält keine "
+                                       "Klassennummer. Die Endnoten werden nicht berechnet.")
+                            .arg(m_kurs.stufe));
+        return;
+    }
     for (int r = 0; r < ui.Listb->RowCount(); ++r)
         ui.Listb->setCell(
             r, ColExam, NotePruefung(ui.Listb->Cell(r, ColWritten), ui.Listb->Cell(r, ColOral)));
@@ -294,6 +301,7 @@ void NotenPrufungenSEKI::BerechneS_Action()
         if (!tk::SameText(g->Cell(r, ColMsa), QStringLiteral("x")))
             continue;
         double total = 0;
+        bool refused = false;
         for (int a = 0; a < 4; ++a) {
             QString t = g->Cell(r, ColPoints + a);
             if (t.isEmpty())
@@ -303,14 +311,20 @@ void NotenPrufungenSEKI::BerechneS_Action()
                 t[comma] = QLatin1Char('.');
             g->setCell(r, ColPoints + a, t);
             const double v = tk::Val(t);
-            if (int(v) > ExamRules::taskCap(s, a))
+            if (v < 0) {
+                // refused: the row keeps its written grade
+                Dialogs::msgBox(ExamRules::negativeMessage(s, a));
+                refused = true;
+            } else if (tk::ToInt(v) > ExamRules::taskCap(s, a)) {
                 Dialogs::msgBox(ExamRules::capMessage(s, a));
+            }
             total += v;
         }
-        if (total <= 0)
+        if (refused || total <= 0)
             continue;
-        const QString grade = s == Subject::Mathematics ? ExamRules::HoleEndergMathe(int(total))
-                                                        : ExamRules::HoleEndergDeu(total);
+        const QString grade = s == Subject::Mathematics
+            ? ExamRules::HoleEndergMathe(tk::ToInt(total))
+            : ExamRules::HoleEndergDeu(total);
         if (grade.isEmpty())
             noGrade << g->Cell(r, ColName) + QStringLiteral(" (%1 Punkte)").arg(total);
         else

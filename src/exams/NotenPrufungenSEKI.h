@@ -147,6 +147,7 @@ private:
     // a list is read; the save writes it, whatever another window loaded since.
     Kurs m_kurs;
     bool m_MSA = false, m_MSAGy = false, m_EG = false;
+    QVector<bool> m_prefilled; // by row tag: the written grade "-" is the reader's prefill
     int m_shownColumns = 9;
     QString m_widths;
     bool m_opening = false;

@@ -30,12 +30,21 @@ bool same(const QString& a, const char* b)
     return tk::SameText(a, QString::fromLatin1(b));
 }
 
-// Level code of a level text: "Klasse 9" -> " 9", "10" -> "10".
+// Level code of a level text: "Klasse 9" -> " 9", "10" -> "10", "Klasse 10a" -> "10"; the
+// class number is the first run of digits ("Klasse" has none and keeps its last two letters).
 QString levelCode(const QString& level)
 {
     if (!level.isEmpty() && level[0].isDigit())
         return level.left(2);
-    return level.right(2);
+    qsizetype from = 0;
+    while (from < level.size() && !level[from].isDigit())
+        ++from;
+    if (from == level.size())
+        return level.right(2);
+    qsizetype to = from;
+    while (to < level.size() && to - from < 2 && level[to].isDigit())
+        ++to;
+    return level.mid(from, to - from).rightJustified(2, QLatin1Char(' '));
 }
 
 bool writable(const QFileInfo& f)
@@ -67,6 +76,8 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         Dialogs::msgBox(QStringLiteral("Datei leer ??"));
         return false;
     }
+    if (!read.notice.isEmpty())
+        Dialogs::msgBox(read.notice);
     if (!writable(info))
         Dialogs::msgBox(QStringLiteral(
             "Achtung! Datei oder Ordner ist schreibgeschützt. Speichern nicht möglich."));
@@ -91,10 +102,12 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
 
     // the rows, before anything of the window changes
     QVector<QStringList> rows;
+    QVector<bool> prefilled; // the written grade's "-" was put in here, the file had none
+    bool cut = false; // a field was longer than its bound
     for (int i = 1; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
             continue;
-        const ExamList::Pupil p = ExamList::pupil(lines[i]);
+        const ExamList::Pupil p = ExamList::pupil(lines[i], &cut);
         QStringList cells(Columns);
         cells[ColName] = p.name;
         if (!courseList) {
@@ -117,10 +130,15 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
             if (taskSubject)
                 msa = true;
         }
-        if (msaGy && cells[ColWritten].isEmpty())
+        const bool prefill = msaGy && cells[ColWritten].isEmpty();
+        if (prefill)
             cells[ColWritten] = QStringLiteral("-");
+        prefilled << prefill;
         rows << cells;
     }
+
+    if (cut)
+        Dialogs::msgBox(ExamList::cutMessage());
 
     // from here on the list is taken
     m_kurs = Kurs();
@@ -148,6 +166,7 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     ui.lehrername->setText(h.teacher);
     m_MSAGy = msaGy;
     m_MSA = msa;
+    m_prefilled = prefilled;
     m_EG = sts || msaGy;
 
     ExamGrid* g = ui.Listb;
@@ -249,6 +268,9 @@ bool NotenPrufungenSEKI::Sichern()
         ExamList::Pupil p;
         p.name = g->Cell(r, ColName);
         p.written = g->Cell(r, ColWritten);
+        // the "-" put into an empty written grade goes back as the empty field it was
+        if (p.written == QLatin1String("-") && m_prefilled.value(g->RowTag(r).toInt()))
+            p.written.clear();
         p.oral = g->Cell(r, ColOral);
         p.examGrade = g->Cell(r, ColExam);
         p.yearGrade = g->Cell(r, ColYear);
