@@ -291,7 +291,9 @@ void NotenschrAbitur::InfoKomp11_Action()
         "Spalten ein. Mit 'Noten übertragen' können Sie in Deutsch das Ergebnis vorne in die "
         "Hauptergebnisspalten übernehmen.\n\nSie können die Datei 'Abituraufgaben ")
         + QString::number(Clock::today().year())
-        + QStringLiteral(".txt' im Ordner der Prüfungslisten ergänzen."));
+        + QStringLiteral("' mit den Bewertungen auch mit eigenen Schemata für weitere Fächer "
+                         "ergänzen, um so eine gleiche Bewertung aller Schüler im Fach zu "
+                         "erreichen."));
 }
 
 void NotenschrAbitur::InfoKomp1_Action()

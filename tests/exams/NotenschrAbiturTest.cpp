@@ -111,8 +111,9 @@ TEST_F(AbiturTest, TaskChoiceLaysOutTheTable)
             d.message(QString::fromUtf8(c.message));
         choose(w, QString::fromUtf8(c.task));
         EXPECT_EQ(w->shownColumns(), c.shown) << c.task;
-        if (c.transfer)
+        if (c.transfer) {
             EXPECT_EQ(w->ui.Uebertragen->text(), QString::fromUtf8(c.transfer)) << c.task;
+        }
         EXPECT_EQ(w->ui.Berechne->isVisible(), c.berechne) << c.task;
         EXPECT_EQ(w->ui.TextAbzug->isVisible(), c.abzugNote) << c.task;
         EXPECT_EQ(w->ui.InfoKomp12->isVisible(), c.shown > 7 && QString(c.list) != "schrAbi-Deu.txt")
@@ -524,4 +525,23 @@ TEST_F(AbiturTest, EncipheringLabelFlipsTheBox)
     QTest::keyClick(w->ui.StaticText232, Qt::Key_Space);
     EXPECT_FALSE(w->ui.verschlu->isChecked());
     EXPECT_FALSE(gm::verschluesselt);
+}
+
+TEST_F(AbiturTest, TaskHelpText)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    press(w->ui.InfoKomp11);
+    ASSERT_TRUE(InfoWindow::exists());
+    EXPECT_EQ(InfoWindow::instance()->ui.message->text(),
+        "\nWenn für die Abituraufgabe ein festes Bewertungsschema mit den Gewichtungen der "
+        "Teilaufgaben vorliegt, kann damit die Endpunktzahl für die Aufgabe berechnet werden. Für "
+        "viele zentrale Fächer ist ein Bewertungsschema von der Behörde festgelegt, (zu finden im "
+        "Download).\nStehen in einem Fach mehrere Aufgaben zur Wahl, dann kennzeichnen Sie bitte "
+        "die Schüler in der Spalte 'A', die eine bestimmte Aufgabe behandelt haben.\nIn Deutsch "
+        "und Mathematik tragen Sie bitte nur die Endergebnisse in der zur Aufgabe gehörigen "
+        "Spalten ein. Mit 'Noten übertragen' können Sie in Deutsch das Ergebnis vorne in die "
+        "Hauptergebnisspalten übernehmen.\n\nSie können die Datei 'Abituraufgaben 2025' mit den "
+        "Bewertungen auch mit eigenen Schemata für weitere Fächer ergänzen, um so eine gleiche "
+        "Bewertung aller Schüler im Fach zu erreichen.");
+    delete InfoWindow::instance();
 }
