@@ -37,6 +37,10 @@ TEST_F(AbiturTaskSearch, TheListsTaskIsFoundWhateverItsLetterCase)
     EXPECT_EQ(w->z.AufgabeNr, 2);
     EXPECT_EQ(w->shownColumns(), 13);
     EXPECT_EQ(ticks(w), QStringList({ "x", "x", "-" }));
+    // chosen again by hand: the ticks compare the task names without letter case as well
+    choose(w, "");
+    choose(w, "Biologie gA Ökologie");
+    EXPECT_EQ(ticks(w), QStringList({ "x", "x", "-" }));
     // saved untouched: the ticked pupils get the pop-up's spelling, the others keep theirs
     ASSERT_TRUE(saveTo(w, path("Abitur/neu.txt")));
     const QStringList lines = text("Abitur/neu.txt").split('\n');
