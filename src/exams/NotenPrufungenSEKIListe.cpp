@@ -141,7 +141,8 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         Dialogs::msgBox(ExamList::cutMessage());
 
     // from here on the list is taken
-    m_kurs = Kurs();
+    m_course = ShownCourse();
+    m_course.hatKurs = true;
     m_pfad = info.absoluteFilePath();
     gm::Ordner = info.absolutePath();
     gm::Dateiname = info.fileName();
@@ -150,19 +151,19 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         ui.verschlu->setChecked(read.enciphered);
     }
     verschlu_Action();
-    m_kurs.Schulform = h.schoolForm;
+    m_course.kurs.Schulform = h.schoolForm;
     gm::Schulform = h.schoolForm;
     ui.StS->setValue(sts);
-    m_kurs.stufe = h.level;
-    m_kurs.StufeKurz = levelCode(h.level);
-    gm::stufe = m_kurs.stufe;
-    gm::StufeKurz = m_kurs.StufeKurz;
+    m_course.kurs.stufe = h.level;
+    m_course.kurs.StufeKurz = levelCode(h.level);
+    gm::stufe = m_course.kurs.stufe;
+    gm::StufeKurz = m_course.kurs.StufeKurz;
     ui.Stufe1->setText(h.level);
-    m_kurs.KuA = h.courseKind;
+    m_course.kurs.KuA = h.courseKind;
     ui.KursArt->setText(h.courseKind);
-    m_kurs.KursNam = h.courseName;
+    m_course.kurs.KursNam = h.courseName;
     ui.Kursname->setText(h.courseName);
-    m_kurs.LehrerNam = h.teacher;
+    m_course.kurs.LehrerNam = h.teacher;
     ui.lehrername->setText(h.teacher);
     m_MSAGy = msaGy;
     m_MSA = msa;
@@ -178,11 +179,11 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
             g->setCell(row, c, rows[r][c]);
         g->setRowTag(row, r);
     }
-    m_kurs.KGroesse = int(rows.size());
-    m_kurs.SchDat = QVector<QStringList>(m_kurs.KGroesse + 1, QStringList(2));
+    m_course.kurs.KGroesse = int(rows.size());
+    m_course.kurs.SchDat = QVector<QStringList>(m_course.kurs.KGroesse + 1, QStringList(2));
     for (int r = 0; r < rows.size(); ++r)
-        m_kurs.SchDat[r + 1][1] = rows[r][ColName];
-    m_kurs.SEKI = true;
+        m_course.kurs.SchDat[r + 1][1] = rows[r][ColName];
+    m_course.kurs.SEKI = true;
 
     QString widths;
     if (m_MSA)
@@ -233,7 +234,7 @@ bool NotenPrufungenSEKI::Sichern()
     ExamGrid* g = ui.Listb;
     g->commitEdit();
     ExamList::Header h;
-    h.schoolForm = m_kurs.Schulform;
+    h.schoolForm = m_course.kurs.Schulform;
     h.level = ui.Stufe1->text();
     h.courseKind = ui.KursArt->text();
     h.courseName = ui.Kursname->text();
@@ -247,7 +248,7 @@ bool NotenPrufungenSEKI::Sichern()
             proposed.prepend(QStringLiteral("Pr-"));
         folder = QFileInfo(m_pfad).absolutePath();
     } else {
-        proposed = QStringLiteral("Pr-") + FileIO::sanitizeFileName(m_kurs.KursNam.trimmed())
+        proposed = QStringLiteral("Pr-") + FileIO::sanitizeFileName(m_course.kurs.KursNam.trimmed())
             + QStringLiteral(".txt");
         folder = gm::PfadPruefnoten.isEmpty() ? ProgramFolder::path() : gm::PfadPruefnoten;
     }
@@ -281,7 +282,7 @@ bool NotenPrufungenSEKI::Sichern()
             p.target = QStringLiteral("ESA");
         else if (same(g->Cell(r, ColMsa), "x"))
             p.target = m_MSAGy                 ? QStringLiteral("MSAGy")
-                : same(m_kurs.Schulform, "Gy") ? QStringLiteral("SEKII")
+                : same(m_course.kurs.Schulform, "Gy") ? QStringLiteral("SEKII")
                                                : QStringLiteral("MSA");
         else
             Dialogs::msgBox(QStringLiteral("Das Abschlussziel fehlt bei ") + p.name

@@ -143,3 +143,22 @@ TEST_F(ExamTest, OverlongFieldsAreCutAndSaid)
     EXPECT_TRUE(l.cut);
     EXPECT_EQ(l.pupils[0].examGrade.size(), ExamList::MaxField);
 }
+
+TEST_F(ExamTest, ACourseLoadedElsewhereChangesNoGradeOfTheList)
+{
+    NotenPrufungenSEKI* w = openOn(list(kDeu)); // Stadtteilschule, class 10: levelled grades
+    // another window loads a Gymnasium class-5 course into the program-wide table
+    gm::Schulform = "Gy";
+    gm::StufeKurz = " 5";
+    gm::stufe = "5";
+    gm::SEKI = true;
+    ExamGrid* g = w->ui.Listb;
+    clickCell(w, 2, 3);
+    typeInto(w, "e2");
+    EXPECT_EQ(g->Cell(2, 3), "E2"); // refused in a class-5 course
+    EXPECT_EQ(d.pending(), 0);
+    g->setCell(2, 4, "G1");
+    w->ui.BerechneG->click();
+    EXPECT_EQ(g->Cell(0, 5), "E4 ");
+    EXPECT_EQ(g->Cell(2, 5), "E3 "); // E2 (20) and G1 (14): 17 -> "-8"
+}
