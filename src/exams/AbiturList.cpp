@@ -33,6 +33,16 @@ QString after(const QString& line, int n)
     return line.mid(at + 1);
 }
 
+// The same without the white space at its end (the reader trims every field); "" when only
+// white space follows.
+QString rest(const QString& line, int n)
+{
+    QString r = after(line, n);
+    while (!r.isEmpty() && r.back().isSpace())
+        r.chop(1);
+    return r;
+}
+
 } // namespace
 
 QString AbiturSchueler::schuelerfeld() const
@@ -80,7 +90,7 @@ AbiturSchueler AbiturListe::schuelerAus(const QString& line)
     const QString d = f.value(23);
     s.abzug = d == QLatin1String("-2") ? 2 : d == QLatin1String("-1") ? 1 : 0;
     s.feld24 = d;
-    s.rest = after(line, 24);
+    s.rest = rest(line, 24);
     return s;
 }
 
@@ -131,7 +141,7 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
     const QStringList head = fields(l.lines.first());
     for (int i = 0; i < KopfFelder; ++i)
         out.kopf[i] = head.value(i);
-    out.kopfRest = after(l.lines.first(), KopfFelder + 1);
+    out.kopfRest = rest(l.lines.first(), KopfFelder + 1);
     out.zeilenNachKopf = int(l.lines.size()) - 1;
     out.notice = l.notice;
     for (int i = 1; i < l.lines.size(); ++i)

@@ -8,7 +8,7 @@
 namespace ExamRules
 {
 
-// What the conversions look at.
+// What the exam grade looks at.
 struct Levels {
     bool eg = false; // levelled grades (E/G) count, as set when the list was read
     bool stsSwitch = false; // the school-form switch is on (Stadtteilschule)
