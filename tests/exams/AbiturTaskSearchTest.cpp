@@ -180,3 +180,16 @@ TEST_F(AbiturTaskSearch, UnitsBelowZeroAreRefusedAsUnitsAboveTheMaximum)
     EXPECT_EQ(g->Cell(0, 2), "9");
     EXPECT_EQ(g->Cell(0, 13), "");
 }
+
+TEST_F(AbiturTaskSearch, AListNotInUtf8IsReadAsLatin1AndSaid)
+{
+    const QString file = writeFile("Abitur/schrAbi-Bio2.txt",
+        QByteArray("GK;Biologie;3;Frau M\xFCller;Bio;;;gA;Gymnasium S\xFC" "d;B3;sAbi\n")
+            + pupil("1:M\xFCller, J\xF6rg(m)", "Biologie gA \xD6kologie"));
+    d.message("Windows Latin 1");
+    NotenschrAbitur* w = openOn(file);
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_EQ(w->ui.Listb->Cell(0, 0), "Müller, Jörg");
+    EXPECT_EQ(w->ui.lehrername->text(), "Frau Müller");
+    EXPECT_EQ(w->aufgabeText(), "Biologie gA Ökologie");
+}

@@ -153,6 +153,29 @@ protected:
 
 } // namespace
 
+TEST_F(ProtokollTest, ExtremePrintSettingsEnd)
+{
+    pupils(30);
+    task(3, "3", { "a", "b", "c" });
+    const struct {
+        int size, top, left;
+    } cases[] = { { -5, 20, 10 }, { 0, 20, 10 }, { 10, -100, -100 }, { 10, 5000, 10 },
+        { 10, 20, 5000 } };
+    for (const auto& c : cases)
+        for (const bool detailed : { false, true }) {
+            Drucken::FontSize = c.size;
+            Drucken::RaOb = c.top;
+            Drucken::RaLi = c.left;
+            const RecordingSurface g = draw(detailed);
+            // every pupil printed once, on at most one page each
+            EXPECT_LE(g.PageCount(), 31) << c.size << " " << c.top << " " << detailed;
+            int names = 0;
+            for (const Op& o : g.ops)
+                names += o.kind == "text" && o.text.startsWith("Name") && o.text.endsWith(", V");
+            EXPECT_EQ(names, 30) << c.size << " " << c.top << " " << detailed;
+        }
+}
+
 // ---- official page -------------------------------------------------------------------------
 
 TEST_F(ProtokollTest, OfficialHeadCourseBlockAndRow)
