@@ -67,6 +67,7 @@ NotenPrufungenSEKI::NotenPrufungenSEKI()
     connect(ui.BerechneS, &QPushButton::clicked, this, [this] { BerechneS_Action(); });
 
     m_course.kurs.Schulform = gm::Schulform;
+    m_stand = ShownCourse::stand();
     Listb_Open();
     ui.StS->Initialize(12, QString(), false, Qt::black, Qt::black);
     Event_Open();
@@ -251,7 +252,9 @@ void NotenPrufungenSEKI::verschlu_Action()
 void NotenPrufungenSEKI::StS_ValueChanged()
 {
     m_course.kurs.Schulform = ui.StS->Value() ? QStringLiteral("StS") : QStringLiteral("Gy");
-    gm::Schulform = m_course.kurs.Schulform;
+    // the program-wide course is this list's until another window loads one
+    if (ShownCourse::stand() == m_stand)
+        gm::Schulform = m_course.kurs.Schulform;
     m_sicher = false; // the list's school form is saved with it
 }
 

@@ -149,6 +149,7 @@ private:
     // a list is read; the grade checks and the save go by it, whatever another window loaded
     // since. An exam list is no course list: nothing is handed back to the program-wide table.
     ShownCourse m_course;
+    quint64 m_stand = 0; // the count of course loads when this list set the program-wide course
     bool m_MSA = false, m_MSAGy = false, m_EG = false;
     QVector<bool> m_prefilled; // by row tag: the written grade "-" is the reader's prefill
     int m_shownColumns = 9;

@@ -153,6 +153,7 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     verschlu_Action();
     m_course.kurs.Schulform = h.schoolForm;
     gm::Schulform = h.schoolForm;
+    m_stand = ShownCourse::stand();
     ui.StS->setValue(sts);
     m_course.kurs.stufe = h.level;
     m_course.kurs.StufeKurz = levelCode(h.level);
