@@ -8,6 +8,7 @@
 #include "app/PrintSettings.h"
 #include "core/globalsModule.h"
 #include "platform/Database.h"
+#include "platform/ProgramFolder.h"
 #include "platform/WindowRegistry.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Shots.h"
@@ -418,4 +419,16 @@ TEST_F(StartupTest, ASecondStartInTheSameFolderIsRefused)
         EXPECT_TRUE(AppShell::claimProgramFolder());
     }
     AppShell::releaseProgramFolder();
+}
+
+// A program folder where no lock file can be made (here: one that is not there; read-only
+// bits do not hold for root) starts as before: write errors are the preferences writer's to
+// report.
+TEST_F(StartupTest, AFolderWithoutALockFileStillStarts)
+{
+    ProgramFolder::setPath(dir() + "/fehlt");
+    ScriptedDialogs d;
+    EXPECT_TRUE(AppShell::claimProgramFolder());
+    AppShell::releaseProgramFolder();
+    ProgramFolder::setPath(dir());
 }

@@ -157,17 +157,15 @@ bool claimProgramFolder()
     auto lock = std::make_unique<QLockFile>(ProgramFolder::file(lockFileName()));
     // only the owner's death frees it, never its age: a long run keeps its folder
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        if (lock->error() == QLockFile::LockFailedError)
-            Dialogs::msgBox(QStringLiteral("Zelmarant läuft bereits in diesem Programmordner."),
-                            ProgramFolder::path());
-        else
-            Dialogs::msgBox(QStringLiteral("Zelmarant kann im Programmordner nicht starten."),
-                            ProgramFolder::path());
-        return false;
+    if (lock->tryLock(0)) {
+        g_lock = std::move(lock);
+        return true;
     }
-    g_lock = std::move(lock);
-    return true;
+    if (lock->error() != QLockFile::LockFailedError)
+        return true; // a folder without write access: the preferences writer says so later
+    Dialogs::msgBox(QStringLiteral("Zelmarant läuft bereits in diesem Programmordner."),
+                    ProgramFolder::path());
+    return false;
 }
 
 void releaseProgramFolder() { g_lock.reset(); }
