@@ -126,6 +126,9 @@ void FehlzeitenDrucken::Import_Action()
     if (gm::KGroesse <= 0)
         return;
     fillFromCourse();
+    // A window opened without a course has no start of the period yet: the course gives it.
+    if (ui.Datum11->text().trimmed().isEmpty())
+        ui.Datum11->setText(FehlzeitenReport::halfYearStart(m_course, gm::Jahr));
 }
 
 // ---- selection -------------------------------------------------------------------------------
@@ -185,9 +188,9 @@ bool FehlzeitenDrucken::eventFilter(QObject* o, QEvent* e)
 
 void FehlzeitenDrucken::prepareRun()
 {
-    UDrab = int(tk::Val(ui.Uab->text()));
-    FDrab = int(tk::Val(ui.Fab->text()));
-    VDrab = int(tk::Val(ui.Vab->text()));
+    UDrab = tk::ToLong(tk::Val(ui.Uab->text()));
+    FDrab = tk::ToLong(tk::Val(ui.Fab->text()));
+    VDrab = tk::ToLong(tk::Val(ui.Vab->text()));
     KalenderDat::vonTag = ui.Datum11->text();
     KalenderDat::bisTag = ui.Datum21->text();
 }
@@ -219,11 +222,20 @@ void FehlzeitenDrucken::Formular(PageSurface& g)
                                      gm::frueher);
 }
 
+bool FehlzeitenDrucken::periodValid()
+{
+    if (KalenderDat::readDate(KalenderDat::vonTag).isValid()
+        && KalenderDat::readDate(KalenderDat::bisTag).isValid())
+        return true;
+    Dialogs::msgBox(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen."));
+    return false;
+}
+
 void FehlzeitenDrucken::AutoButton3_Action()
 {
     prepareRun();
     if (ui.dru[0]->Value()) {
-        if (!SchVorwahl())
+        if (!SchVorwahl() || !periodValid())
             return;
         Drucken::VorschauOhneWarten([this](PageSurface& g) { Mitteilungen(g); }, 1.75, this);
     } else if (ui.dru[1]->Value()) {
@@ -235,7 +247,7 @@ void FehlzeitenDrucken::AutoButton2_Action()
 {
     prepareRun();
     if (ui.dru[0]->Value()) {
-        if (!SchVorwahl())
+        if (!SchVorwahl() || !periodValid())
             return;
         Drucken::Ausdruck([this](PageSurface& g) { Mitteilungen(g); });
     } else if (ui.dru[1]->Value()) {

@@ -65,7 +65,7 @@ public:
     FehlzeitenDruckenUi ui;
 
     // Limits in force for the current output, and the ones the fields show at opening.
-    int UDrab = 0, VDrab = 0, FDrab = 0;
+    long long UDrab = 0, VDrab = 0, FDrab = 0;
     int feab = 0, ueab = 0, Vsab = 0;
 
     // The course the window shows (kept from its last load).
@@ -96,6 +96,7 @@ private:
     void Event_Open();
     void fillFromCourse();
     void prepareRun();
+    bool periodValid(); // the period of the letters is two dates, else the user is told
 
     FehlzeitenReport::Course m_course;
 };

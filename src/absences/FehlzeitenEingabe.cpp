@@ -419,7 +419,7 @@ void FehlzeitenEingabe::SummeStundenplus()
             continue;
         }
         ui.Stunden[k]->setText(lessons);
-        StundenSum = int(tk::Val(lessons) + StundenSum);
+        StundenSum = tk::ToInt(tk::Val(lessons) + StundenSum);
     }
     ui.Stunden[12]->setText(QString::number(StundenSum));
 }
@@ -461,6 +461,7 @@ void FehlzeitenEingabe::TermineEintragen(int page)
         }
         SummenEintrag(r, name, m_kursName);
     }
+    m_shown = gridRows();
     m_saved = true;
 }
 
@@ -483,7 +484,7 @@ void FehlzeitenEingabe::links_Action()
         --start;
         for (int k = 0; k < 12; ++k)
             if (!ui.Stunden[k]->text().isEmpty())
-                StundenSum = int(StundenSum - tk::Val(ui.Stunden[k]->text()));
+                StundenSum = tk::ToInt(StundenSum - tk::Val(ui.Stunden[k]->text()));
         TermineEintragen(start);
         ui.Stunden[12]->setText(QString::number(StundenSum));
     }
@@ -556,10 +557,13 @@ bool FehlzeitenEingabe::FehlzSpeichern()
     page.halfYear = m_hj;
     for (QLabel* d : ui.Datum)
         page.dates << d->text();
-    const auto o = AbsenceRecords::savePage(gm::TermineDB, page, gridRows());
+    const QVector<AbsenceRecords::StudentRow> rows = gridRows();
+    const auto o = AbsenceRecords::savePage(gm::TermineDB, page, rows, m_shown);
     CalendarTable::report(o);
-    if (o.ok())
+    if (o.ok()) {
+        m_shown = rows;
         m_saved = true;
+    }
     return o.ok();
 }
 

@@ -140,6 +140,7 @@ private:
     int m_courseSem = 0; // the course's own semester as loaded
     QString m_kursName, m_stufeKurz, m_schulform, m_stuPlan, m_lehrer;
     QStringList m_shared;
+    QVector<AbsenceRecords::StudentRow> m_shown; // the page as filled or last saved
     bool m_toldShared = false;
     bool m_saved = true;
     std::array<bool, 12> m_lessonDay{};

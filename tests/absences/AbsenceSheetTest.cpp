@@ -162,8 +162,10 @@ TEST_F(SheetTest, TheWindowsButtonsShowAndPrintTheSheet)
         });
         w->ui.AutoButton2->Action();
     }
-    QFile f(pdf);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains("Deutsch 7a")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Berg, Anna")) << text.toStdString();
+    EXPECT_TRUE(text.contains("12.08.2025")) << text.toStdString();
+    EXPECT_FALSE(text.contains("ein anderer Kurs"));
     delete w;
 }

@@ -12,6 +12,7 @@
 #include "support/Shots.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -221,6 +222,79 @@ TEST_F(AbsenceEntry, ABlankNameIsPassedOverAndSchoolEventsKeepTheirHours)
     w->ui.rechts->Action();
     w->ui.links->Action();
     EXPECT_EQ(day(w, 2, 3), "(12)||S");
+}
+
+TEST_F(AbsenceEntry, DecimalLessonHoursStepByOneAndAnEventWithoutHoursKeepsItsMark)
+{
+    FehlzeitenEingabe* w = openEntry();
+    w->ui.Stunden[2]->setText("2.5");
+    w->ui.Stunden[3]->setText("1.5");
+    w->ui.Stunden[4]->clear(); // a lesson day whose hours were taken out
+    clickCell(w, 0, 2 + 3 * 2);
+    clickCell(w, 0, 2 + 3 * 2);
+    EXPECT_EQ(day(w, 0, 2), "1.5||");
+    clickCell(w, 0, 2 + 3 * 3);
+    clickCell(w, 0, 2 + 3 * 3);
+    EXPECT_EQ(day(w, 0, 3), "0.5||");
+    clickCell(w, 1, 4 + 3 * 4);
+    clickCell(w, 1, 4 + 3 * 4);
+    EXPECT_EQ(day(w, 1, 4), "()||S");
+
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    // Hours are stored cut to whole hours; half an hour is no absence of 0 hours.
+    EXPECT_EQ(stored(), (QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|1|F",
+                                     "Öz, Ümit|071|Deutsch 7a|1|26.08.2025|0|S"}));
+    EXPECT_EQ(totals(w, 0), "1||");
+    EXPECT_EQ(totals(w, 1), "||");
+    w->ui.rechts->Action();
+    w->ui.links->Action();
+    EXPECT_EQ(day(w, 0, 2), "1||");
+    EXPECT_EQ(day(w, 0, 3), "||");
+    EXPECT_EQ(day(w, 1, 4), "()||S");
+}
+
+TEST_F(AbsenceEntry, ASaveWritesOnlyTheDaysThePageChanged)
+{
+    FehlzeitenEingabe* w = openEntry();
+    // Another program in the same folder stores an absence after this page was filled.
+    Database other;
+    ASSERT_TRUE(other.open(AbsenceDatabase::path()));
+    ASSERT_TRUE(other.exec("INSERT INTO SchFehlz (SchName, Stufe, KursName, Semester, FehlzDatum, "
+                           "FehlzStdn, FehlzArt) VALUES ('Berg, Anna', '071', 'Deutsch 7a', 1, "
+                           "'12.08.2025', 2, 'F')"));
+    clickCell(w, 1, 2 + 3 * 3); // Öz on 19.08.
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    EXPECT_EQ(stored(), (QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|2|F",
+                                     "Öz, Ümit|071|Deutsch 7a|1|19.08.2025|4|F"}));
+    EXPECT_EQ(totals(w, 0), "2||");
+    // A day changed here is written as it shows, also over the other program's entry.
+    clickCell(w, 0, 4 + 3 * 2);
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    EXPECT_EQ(stored(), (QStringList{"Öz, Ümit|071|Deutsch 7a|1|19.08.2025|4|F",
+                                     "Berg, Anna|071|Deutsch 7a|1|12.08.2025|1|V"}));
+}
+
+TEST_F(AbsenceEntry, ALockedDatabaseSaysSoAndKeepsTheEntriesUnsaved)
+{
+    FehlzeitenEingabe* w = openEntry();
+    Database other;
+    ASSERT_TRUE(other.open(AbsenceDatabase::path()));
+    ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+    clickCell(w, 0, 2 + 3 * 2);
+    QElapsedTimer t;
+    t.start();
+    {
+        ScriptedDialogs d;
+        d.message("Datenbankfehler: database is locked");
+        QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    }
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_FALSE(w->sicher());
+    EXPECT_EQ(day(w, 0, 2), "4||");
+    ASSERT_TRUE(other.exec("ROLLBACK"));
+    EXPECT_TRUE(stored().isEmpty());
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton); // free again: stored
+    EXPECT_EQ(stored(), QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|4|F"});
 }
 
 TEST_F(AbsenceEntry, AFailingSaveKeepsThePageAndItsEntries)
