@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -80,7 +81,9 @@ public:
     QDateTime whichDate;
     bool abbr = false;
     int altMon = 0;
-    QStringList feriendat;
+    // The days of the holiday file's periods, one flag per day from 1 January of FirstYear.
+    std::vector<bool> feriendat;
+    bool isFerientag(const QDate& d) const;
 
     static constexpr int FirstYear = 1904;
     static constexpr int LastYear = 2039;
