@@ -97,8 +97,38 @@ Calendar::Calendar()
     Event_Open();
 }
 
+bool Calendar::eventFilter(QObject* o, QEvent* e)
+{
+    // The year menu takes typed digits as a whole year: "19.10.2026" shows 2026, where the
+    // menu's own search would stop at the first year beginning with "19".
+    if (o == ui.PopupYear && e->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent*>(e)->text();
+        if (t.isEmpty() || !t.at(0).isPrint())
+            return QDialog::eventFilter(o, e);
+        for (const QChar c : t) {
+            if (c.isDigit() && c.unicode() < 128) {
+                m_typedYear += c;
+            } else {
+                m_typedYear.clear();
+                continue;
+            }
+            if (m_typedYear.size() == 4) {
+                const int year = m_typedYear.toInt();
+                m_typedYear.clear();
+                if (year >= FirstYear && year <= LastYear)
+                    ui.PopupYear->setCurrentIndex(year - FirstYear);
+            }
+        }
+        return true;
+    }
+    if (o == ui.PopupYear && e->type() == QEvent::FocusOut)
+        m_typedYear.clear();
+    return QDialog::eventFilter(o, e);
+}
+
 void Calendar::connectControls()
 {
+    ui.PopupYear->installEventFilter(this);
     connect(ui.PopupYear, &QComboBox::currentIndexChanged, this, [this](int i) { PopupYear_Change(i); });
     for (int i = 0; i < int(ui.BevelButton1.size()); ++i)
         connect(ui.BevelButton1[i], &QPushButton::clicked, this, [this, i] { BevelButton1_Action(i); });

@@ -93,6 +93,7 @@ signals:
 
 protected:
     void reject() override; // Esc: as PushButton4
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void connectControls();
@@ -120,6 +121,7 @@ private:
     CalendarBevelButton* dayButton(int day) const; // the shown button with that caption
 
     bool m_modal = false;
+    QString m_typedYear; // digits typed into the year menu since the last year or other key
 };
 
 // Registers "Calendar" with the window registry: open shows the calendar on today's month

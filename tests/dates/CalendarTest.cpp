@@ -284,6 +284,26 @@ TEST_F(CalendarWindow, PickerWritesTheDayChosenWithTheKeyboard)
     EXPECT_EQ(field.text(), "16.05.2022");
 }
 
+TEST_F(CalendarWindow, ADateTypedIntoThePickerShowsItsYear)
+{
+    QLineEdit field;
+    field.setText("15.03.2021");
+    QDate shown, afterText;
+    QTimer::singleShot(0, [&] {
+        Calendar* c = Calendar::instance();
+        QApplication::setActiveWindow(c);
+        c->ui.PopupYear->setFocus();
+        QTest::keyClicks(c->ui.PopupYear, "19.10.2026");
+        shown = c->whichDate.date();
+        QTest::keyClicks(c->ui.PopupYear, "abc"); // no year: nothing changes
+        afterText = c->whichDate.date();
+        click(c->ui.PushButton4);
+    });
+    KalenderDat::datum(&field);
+    EXPECT_EQ(shown, QDate(2026, 3, 1));
+    EXPECT_EQ(afterText, QDate(2026, 3, 1));
+}
+
 TEST_F(CalendarWindow, NoDateEscapeAndDaysOf1904EmptyTheField)
 {
     Clock::setNow(QDateTime(QDate(2023, 11, 20), QTime(9, 0)));
