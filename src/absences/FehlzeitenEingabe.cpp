@@ -30,6 +30,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,23 @@
 #include <QToolButton>
 
 namespace gm = globalsModule;
+
+namespace {
+
+// A day's date label shows its whole text: where the system's font is wider than the form's,
+// the text is set smaller (not below 7 pixels) instead of being cut.
+void fitLabel(QLabel* l)
+{
+    QFont f = l->font();
+    int px = 11;
+    f.setPixelSize(px);
+    while (px > 7 && QFontMetrics(f).horizontalAdvance(l->text()) > l->contentsRect().width())
+        f.setPixelSize(--px);
+    if (f != l->font())
+        l->setFont(f);
+}
+
+} // namespace
 
 void registerWindow_FehlzeitenEingabe() { registerWindow<FehlzeitenEingabe>(QStringLiteral("FehlzeitenEingabe")); }
 
@@ -439,6 +457,7 @@ void FehlzeitenEingabe::TermineEintragen(int page)
         const auto& c = cols[k];
         m_lessonDay[k] = c.lessons;
         ui.Datum[k]->setText(c.label);
+        fitLabel(ui.Datum[k]);
         ui.Datum[k]->setStyleSheet(c.lessons ? QStringLiteral("color: #0000ff;")
                                              : QStringLiteral("color: #ff0000;"));
         ui.Stunden[k]->setText(c.lessons ? (c.firstWeekday ? ui.Stund1->text() : ui.stund2->text())
@@ -657,8 +676,10 @@ void FehlzeitenEingabe::Event_Resized()
     setWidths();
     // A date label spans its day's three columns, so the date stands centred over them (the
     // form's uneven label widths put the later dates onto the separator lines).
-    for (QLabel* d : ui.Datum)
+    for (QLabel* d : ui.Datum) {
         d->resize(3 * breiteCo1, d->height());
+        fitLabel(d);
+    }
     const int s = breiteCo0 + 20;
     ui.sep[0]->move(s, ui.sep[0]->y());
     ui.Stunden[0]->move(breiteCo0 + 25, ui.Stunden[0]->y());

@@ -224,6 +224,24 @@ TEST_F(AbsenceEntry, ABlankNameIsPassedOverAndSchoolEventsKeepTheirHours)
     EXPECT_EQ(day(w, 2, 3), "(12)||S");
 }
 
+TEST_F(AbsenceEntry, EveryDateLabelShowsItsWholeText)
+{
+    addRows({"4|1|F|Weihnachtsferien|22.12.2025|02.01.2026", "5|1|A|Wandertag|12.08.2025|~"});
+    FehlzeitenEingabe* w = openEntry();
+    for (QLabel* d : w->ui.Datum) { // a system without the narrow sans font of the form
+        QFont f = d->font();
+        f.setFamily("DejaVu Sans");
+        d->setFont(f);
+    }
+    for (AutoButton* step : {w->ui.rechts, w->ui.rechts, w->ui.links, w->ui.links}) {
+        step->Action();
+        for (QLabel* d : w->ui.Datum)
+            EXPECT_LE(d->fontMetrics().horizontalAdvance(d->text()), d->contentsRect().width())
+                << d->text().toStdString() << " on page " << w->start;
+    }
+    EXPECT_EQ(w->ui.Datum[0]->text(), "Sommerferi");
+}
+
 TEST_F(AbsenceEntry, DecimalLessonHoursStepByOneAndAnEventWithoutHoursKeepsItsMark)
 {
     FehlzeitenEingabe* w = openEntry();
