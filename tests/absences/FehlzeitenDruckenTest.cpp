@@ -453,6 +453,28 @@ TEST_F(ReportTest, ACourseLoadedLaterGivesThePeriodAndABadPeriodIsTold)
     EXPECT_FALSE(previewed);
 }
 
+TEST_F(ReportTest, DatesArePrintedDayMonthYearUnderAnEnglishLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Clock::setShortDateFormat("M/d/yy");
+    loadCourse({"Berg, Anna"});
+    absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F"});
+    auto* w = openWindow();
+    EXPECT_EQ(w->ui.Datum11->text(), "01.08.2025");
+    EXPECT_EQ(w->ui.Datum21->text(), "06.10.2025");
+    w->ui.BevelButton1->click();
+    KalenderDat::vonTag = w->ui.Datum11->text();
+    KalenderDat::bisTag = w->ui.Datum21->text();
+    RecordingSurface g;
+    Drucken::Texteigenschaft(g);
+    w->Mitteilungen(g);
+    EXPECT_TRUE(g.texts().contains("06.10.2025")); // today, top right
+    EXPECT_TRUE(g.texts().contains("Zeitraum: 01.08.2025 - 06.10.2025"));
+    Clock::setShortDateFormat("");
+    QLocale::setDefault(before);
+}
+
 TEST_F(ReportTest, LessonDatesFromAWednesdayWithHolidays)
 {
     Course c = course(2);
