@@ -528,7 +528,7 @@ TEST_F(ReportTest, BlankFormOverSeveralSheets)
     for (const auto& o : g.ops)
         if (o.kind == "text" && o.page == 1 && o.y == 102 + 16 * 27)
             counts << o.text;
-    EXPECT_EQ(counts.size(), 20);
+    ASSERT_EQ(counts.size(), 20);
     EXPECT_EQ(counts.mid(0, 3), (QStringList{"1", "2", "1"}));
     EXPECT_EQ(counts.last(), "37");
     // Sheet 2: the holiday and "1. Mai" greyed (columns 1 and 4), no count there.

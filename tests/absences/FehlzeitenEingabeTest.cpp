@@ -271,6 +271,16 @@ TEST_F(AbsenceEntry, DecimalLessonHoursStepByOneAndAnEventWithoutHoursKeepsItsMa
     EXPECT_EQ(day(w, 1, 4), "()||S");
 }
 
+TEST_F(AbsenceEntry, HugeLessonHoursHoldTheTotalAtTheLargestWholeNumber)
+{
+    FehlzeitenEingabe* w = openEntry();
+    w->ui.Stund1->setText("99999999999");
+    w->ui.rechts->Action(); // the new page's hours added
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "2147483647");
+    w->ui.links->Action(); // and taken off again: held at the other end
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "-2147483648");
+}
+
 TEST_F(AbsenceEntry, ASaveWritesOnlyTheDaysThePageChanged)
 {
     FehlzeitenEingabe* w = openEntry();
