@@ -6,6 +6,7 @@
 #include "app/AutoButton.h"
 #include "app/WindowHelpers.h"
 #include "controls/ToggleSwitch.h"
+#include "core/ShownCourse.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "platform/Clock.h"
@@ -81,23 +82,26 @@ void FehlzeitenDrucken::Event_Open()
 
 void FehlzeitenDrucken::fillFromCourse()
 {
+    // The course is taken once here; the letters and the form are drawn from it.
+    m_shown = ShownCourse::nimmAktuellen();
+    const Kurs& k = m_shown.kurs;
     FehlzeitenReport::Course c;
-    c.kuA = gm::KuA;
-    c.kursNam = gm::KursNam;
-    c.lehrerNam = gm::LehrerNam;
-    c.stufe = gm::stufe;
-    c.stufeKurz = gm::StufeKurz;
-    c.tutor = gm::Tutor;
-    c.wostSum = gm::WostSum;
-    c.stuPlan = gm::StuPlan;
-    c.schulform = gm::Schulform;
-    c.sem = gm::sem >= 1 && gm::sem <= 4 ? gm::sem : gm::Hj;
+    c.kuA = k.KuA;
+    c.kursNam = k.KursNam;
+    c.lehrerNam = k.LehrerNam;
+    c.stufe = k.stufe;
+    c.stufeKurz = k.StufeKurz;
+    c.tutor = gm::Tutor; // no course field holds it
+    c.wostSum = k.WostSum;
+    c.stuPlan = k.StuPlan;
+    c.schulform = k.Schulform;
+    c.sem = k.sem >= 1 && k.sem <= 4 ? k.sem : k.Hj;
     c.hj = LessonPages::halfYearOf(c.sem);
-    for (int i = 1; i <= gm::KGroesse && i < int(gm::SchDat.size()); ++i)
-        c.names << gm::SchDat[i].value(1);
+    for (int i = 1; i <= k.KGroesse && i < int(k.SchDat.size()); ++i)
+        c.names << k.SchDat[i].value(1);
     m_course = c;
 
-    ui.Stufe1->setText(c.stufeKurz + QString::number(gm::sem));
+    ui.Stufe1->setText(c.stufeKurz + QString::number(k.sem));
     ui.Kursart->setText(c.kuA);
     ui.Kursname->setText(c.kursNam);
     ui.lehrername->setText(c.lehrerNam);

@@ -3,6 +3,7 @@
 // absences in a period pass one of three limits, or the blank absence form of the period, in
 // the page preview or on the printer.
 #include "absences/FehlzeitenDruckenReport.h"
+#include "core/ShownCourse.h"
 #include "platform/SingleInstance.h"
 
 #include <QWidget>
@@ -98,5 +99,6 @@ private:
     void prepareRun();
     bool periodValid(); // the period of the letters is two dates, else the user is told
 
-    FehlzeitenReport::Course m_course;
+    ShownCourse m_shown; // the course as taken at opening or the last load
+    FehlzeitenReport::Course m_course; // what the printouts read of it
 };

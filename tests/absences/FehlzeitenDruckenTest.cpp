@@ -3,6 +3,7 @@
 #include "AbsTestEnv.h"
 
 #include "absences/FehlzeitenDrucken.h"
+#include "core/ShownCourse.h"
 #include "app/AutoButton.h"
 #include "controls/ToggleSwitch.h"
 #include "dates/KalenderDat.h"
@@ -473,6 +474,38 @@ TEST_F(ReportTest, DatesArePrintedDayMonthYearUnderAnEnglishLocale)
     EXPECT_TRUE(g.texts().contains("Zeitraum: 01.08.2025 - 06.10.2025"));
     Clock::setShortDateFormat("");
     QLocale::setDefault(before);
+}
+
+TEST_F(ReportTest, TheLettersAndTheFormAreOfTheCourseTheWindowShows)
+{
+    loadCourse({"Berg, Anna"});
+    absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F"});
+    auto* w = openWindow();
+    // Another window loads another course of the other half-year.
+    gm::KuA = "P1";
+    gm::KursNam = "Physik";
+    gm::LehrerNam = "Herr Y";
+    gm::stufe = "Studienstufe";
+    gm::WostSum = "99";
+    gm::sem = gm::Hj = 2;
+    gm::SchDat[1][1] = "Zorn, Eva";
+    ShownCourse::neuerStand();
+    w->ui.BevelButton1->click();
+    KalenderDat::vonTag = "01.08.2025";
+    KalenderDat::bisTag = "06.10.2025";
+    RecordingSurface g;
+    Drucken::Texteigenschaft(g);
+    w->Mitteilungen(g);
+    EXPECT_TRUE(g.texts().contains("GK Deutsch"));
+    EXPECT_TRUE(g.texts().contains("Frau Xylander"));
+    EXPECT_TRUE(g.texts().contains("Klasse 9, 1. Semester"));
+    EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 38"));
+    EXPECT_TRUE(g.texts().contains("02.10.2025"));
+    RecordingSurface f(842, 595);
+    Drucken::Texteigenschaft(f);
+    w->Formular(f);
+    EXPECT_FALSE(f.texts().contains("Zorn, Eva"));
+    EXPECT_FALSE(f.texts().join(' ').contains("Physik"));
 }
 
 TEST_F(ReportTest, LessonDatesFromAWednesdayWithHolidays)

@@ -2,6 +2,7 @@
 #include "AbsTestEnv.h"
 
 #include "absences/FehlzeitenEingabe.h"
+#include "core/ShownCourse.h"
 #include "app/AutoButton.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
@@ -240,6 +241,31 @@ TEST_F(AbsenceEntry, EveryDateLabelShowsItsWholeText)
                 << d->text().toStdString() << " on page " << w->start;
     }
     EXPECT_EQ(w->ui.Datum[0]->text(), "Sommerferi");
+}
+
+TEST_F(AbsenceEntry, ACourseLoadedElsewhereChangesNothingTheWindowDoes)
+{
+    FehlzeitenEingabe* w = openEntry();
+    // Another window loads another course into the program-wide table.
+    course({"Zorn, Eva"}, "Fr 1-2", 2);
+    gm::KursNam = "Mathematik 9b";
+    gm::StufeKurz = "09";
+    ShownCourse::neuerStand();
+    clickCell(w, 0, 2 + 3 * 2);
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    EXPECT_EQ(stored(), QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|4|F"});
+    EXPECT_EQ(totals(w, 0), "4||");
+    w->ui.rechts->Action();
+    w->ui.links->Action();
+    EXPECT_EQ(day(w, 0, 2), "4||");
+    EXPECT_EQ(w->ui.Semester->text(), "071");
+    // The timetable is written from the window's course; the other course keeps its own.
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    gm::PfadNoten.clear();
+    w->ui.KursdatSpeichern->Action();
+    EXPECT_EQ(w->kurs().StuPlan, "Di 1-4");
+    EXPECT_EQ(gm::StuPlan, "Fr 1-2");
 }
 
 TEST_F(AbsenceEntry, DecimalLessonHoursStepByOneAndAnEventWithoutHoursKeepsItsMark)
