@@ -112,13 +112,16 @@ CalendarTable::Outcome savePage(Database& db, const Page& page, const QVector<St
                 return true;
         return false;
     };
-    // The cells of a day as the page showed them when it was filled (or last saved).
-    auto unchanged = [&](int row, int k, const DayCells& d) {
+    // The cells of a day as the page showed them when it was filled (or last saved); without
+    // them every cell counts as changed.
+    auto before = [&](int row, int k) -> const DayCells* {
         if (row >= shown.size() || shown[row].name != rows[row].name
             || k >= shown[row].days.size())
-            return false;
-        return shown[row].days[k] == d;
+            return nullptr;
+        return &shown[row].days[k];
     };
+    const auto isEvent = [](const DayCells& d) { return d.v == QLatin1String("S"); };
+    const auto isLate = [](const DayCells& d) { return d.v == QLatin1String("x"); };
     return Transactional::run(db, [&]() -> CalendarTable::Outcome {
         const QString ins = QStringLiteral(
             "INSERT INTO SchFehlz (SchName, Stufe, KursName, Semester, FehlzDatum, FehlzStdn, "
@@ -132,17 +135,34 @@ CalendarTable::Outcome savePage(Database& db, const Page& page, const QVector<St
                 if (date.isEmpty() || !KalenderDat::readDate(date).isValid())
                     continue;
                 const DayCells& d = r.days[k];
-                if (unchanged(row, k, d))
-                    continue; // what another program stored since stays
-                if (!db.exec(QStringLiteral("DELETE FROM SchFehlz WHERE SchName = ?1 AND "
-                                            "KursName = ?2 AND FehlzDatum = ?3"),
-                             {r.name, page.kursName, date}))
-                    return Transactional::failed(db);
+                // Only the kinds of row whose cells changed here are rewritten, so what another
+                // program stored meanwhile in the other cells stays.
+                const DayCells* b = before(row, k);
+                const bool absent = !b || b->f != d.f || isEvent(*b) != isEvent(d);
+                const bool unexcused = !b || b->u != d.u;
+                const bool late = !b || isLate(*b) != isLate(d);
+                auto drop = [&](const char* kind, const char* other) {
+                    return db.exec(QStringLiteral("DELETE FROM SchFehlz WHERE SchName = ?1 AND "
+                                                  "KursName = ?2 AND FehlzDatum = ?3 AND "
+                                                  "FehlzArt IN (?4, ?5)"),
+                                   {r.name, page.kursName, date, QString::fromLatin1(kind),
+                                    QString::fromLatin1(other)});
+                };
                 auto add = [&](int hours, const char* art) {
                     return db.exec(ins, {r.name, page.stufe, page.kursName, page.halfYear, date,
                                          hours, QString::fromLatin1(art)});
                 };
-                if (d.v == QLatin1String("S")) {
+                if (!b) {
+                    // Every row of the day goes, of whatever kind.
+                    if (!db.exec(QStringLiteral("DELETE FROM SchFehlz WHERE SchName = ?1 AND "
+                                                "KursName = ?2 AND FehlzDatum = ?3"),
+                                 {r.name, page.kursName, date}))
+                        return Transactional::failed(db);
+                } else if ((absent && !drop("F", "S")) || (unexcused && !drop("U", "U"))
+                           || (late && !drop("V", "V"))) {
+                    return Transactional::failed(db);
+                }
+                if (absent && isEvent(d)) {
                     const int event = bracketHours(d.f);
                     const int hours = d.f.isEmpty()
                         ? 0
@@ -150,17 +170,17 @@ CalendarTable::Outcome savePage(Database& db, const Page& page, const QVector<St
                     // A school event without hours keeps its mark in a row of its own.
                     if (!(hours > 0 ? add(-hours, "F") : add(0, "S")))
                         return Transactional::failed(db);
-                } else if (!d.f.isEmpty()) {
+                } else if (absent && !d.f.isEmpty()) {
                     const int hours = tk::IVal(d.f);
                     if (hours > 0 && !add(hours, "F"))
                         return Transactional::failed(db);
                 }
-                if (!d.u.isEmpty()) {
+                if (unexcused && !d.u.isEmpty()) {
                     const int hours = tk::IVal(d.u);
                     if (hours > 0 && !add(hours, "U"))
                         return Transactional::failed(db);
                 }
-                if (d.v == QLatin1String("x") && !add(1, "V"))
+                if (late && isLate(d) && !add(1, "V"))
                     return Transactional::failed(db);
             }
         }

@@ -321,11 +321,19 @@ TEST_F(AbsenceEntry, ASaveWritesOnlyTheDaysThePageChanged)
     EXPECT_EQ(stored(), (QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|2|F",
                                      "Öz, Ümit|071|Deutsch 7a|1|19.08.2025|4|F"}));
     EXPECT_EQ(totals(w, 0), "2||");
-    // A day changed here is written as it shows, also over the other program's entry.
+    // On a day changed here only the changed cell is written: the other F stays, and a
+    // cell changed here is written as it shows.
     clickCell(w, 0, 4 + 3 * 2);
     QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
-    EXPECT_EQ(stored(), (QStringList{"Öz, Ümit|071|Deutsch 7a|1|19.08.2025|4|F",
+    EXPECT_EQ(stored(), (QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|2|F",
+                                     "Öz, Ümit|071|Deutsch 7a|1|19.08.2025|4|F",
                                      "Berg, Anna|071|Deutsch 7a|1|12.08.2025|1|V"}));
+    clickCell(w, 0, 2 + 3 * 2); // F: the lesson hours, over the other program's 2
+    clickCell(w, 1, 2 + 3 * 3); // Öz: 4 to 3
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    EXPECT_EQ(stored(), (QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|1|V",
+                                     "Berg, Anna|071|Deutsch 7a|1|12.08.2025|4|F",
+                                     "Öz, Ümit|071|Deutsch 7a|1|19.08.2025|3|F"}));
 }
 
 TEST_F(AbsenceEntry, ALockedDatabaseSaysSoAndKeepsTheEntriesUnsaved)
