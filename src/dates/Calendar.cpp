@@ -103,8 +103,8 @@ bool Calendar::eventFilter(QObject* o, QEvent* e)
     // menu's own search would stop at the first year beginning with "19".
     if (o == ui.PopupYear && e->type() == QEvent::KeyPress) {
         const QString t = static_cast<QKeyEvent*>(e)->text();
-        if (t.isEmpty() || !t.at(0).isPrint())
-            return QDialog::eventFilter(o, e);
+        if (t.isEmpty() || !t.at(0).isPrint() || t.at(0).isSpace())
+            return QDialog::eventFilter(o, e); // arrows and Space work the menu as ever
         for (const QChar c : t) {
             if (c.isDigit() && c.unicode() < 128) {
                 m_typedYear += c;

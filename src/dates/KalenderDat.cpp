@@ -1,12 +1,12 @@
 #include "dates/KalenderDat.h"
 
-#include <QRegularExpression>
-
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/TextFuncs.h"
 
 #include "core/globalsModule.h"
+
+#include <QRegularExpression>
 
 namespace KalenderDat
 {
