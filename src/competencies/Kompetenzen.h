@@ -70,6 +70,10 @@ public:
     void AutoButton2_Action();
     void InfoKomp_Action();
     static QString infoText();
+    // The report card's issue date for the sheet ("" for a plain sheet); false after a message.
+    bool issueDate(QString& date);
+    // The text mark over level column c of a grid of that many levels.
+    static QString levelSymbol(int c, int levels);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -91,11 +95,14 @@ private:
     int firstSelectedRow() const;
     QString rowName(int listRow) const; // first name, blank, surname
     QStringList othersName1(int exceptRow) const;
+    // Names of the other students whose level file has the same name as this row's.
+    QStringList sharingFile(int listRow) const;
+    // Says so and returns true when the row's level file is shared.
+    bool tellSharedFile(int listRow) const;
     // The note editor, when it holds this window's remarks.
     NoteEditor* editor() const;
     void putEditor(const QString& title, const QString& text, bool hideSave);
     void takeOverEditor();
-    bool issueDate(QString& date);
     bool printout(bool preview);
 
     KompRaster m_raster;
