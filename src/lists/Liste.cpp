@@ -291,7 +291,7 @@ Drucken::Printout Liste::printout(int kind)
         return [k, s](PageSurface& g) {
             Drucken::DruckLinie = Druckeinstellung::instance()->ui.CheckLinien->isChecked();
             ListenDruck::Schuelerliste list = s;
-            list.stand = Clock::today().toString(Clock::shortDateFormat());
+            list.stand = Clock::dateText(Clock::today());
             ListenDruck::Liste1(g, k, list, Drucken::pageWidth(), Drucken::pageHeight());
         };
     }
@@ -306,7 +306,7 @@ Drucken::Printout Liste::printout(int kind)
             };
         return [k](PageSurface& g) { ListenDruck::Teilnehmer2(g, k, Drucken::pageHeight()); };
     case 3:
-        return [k](PageSurface& g) { ListenDruck::Anwesenheit(g, k, Drucken::pageHeight()); };
+        return [k](PageSurface& g) { ListenDruck::Anwesenheit(g, k, Drucken::pageWidth(), Drucken::pageHeight()); };
     default:
         return {};
     }

@@ -192,11 +192,19 @@ void Liste::ListeExport()
             QDir::toNativeSeparators(folder));
         return;
     }
-    const FileIO::WriteResult r = FileIO::writeText(
-        path, ExportDatei::text(rows, ex), ExportDatei::encoding(ui.PopCode1->caption()));
+    const QString encoding = ExportDatei::encoding(ui.PopCode1->caption());
+    QStringList inexact;
+    const FileIO::WriteResult r
+        = FileIO::writeText(path, ExportDatei::text(rows, ex, encoding, &inexact), encoding);
     if (!r)
         Dialogs::msgBox(
             QStringLiteral("Die Exportdatei konnte nicht geschrieben werden."), r.message);
+    else if (!inexact.isEmpty())
+        Dialogs::msgBox(QStringLiteral("Nicht alle Namen konnten genau geschrieben werden: %1")
+                            .arg(inexact.join(QStringLiteral("; "))),
+            QStringLiteral("Buchstaben, die die Kodierung „%1“ nicht kennt, stehen in der Datei "
+                           "als „?“.")
+                .arg(ui.PopCode1->caption()));
 }
 
 // ---- encoding menus ------------------------------------------------------------------------

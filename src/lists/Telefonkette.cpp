@@ -220,7 +220,7 @@ void Telefonkette::AutoButton2_Action()
     const QStringList texts = pageTexts();
     Drucken::Ausdruck([k, texts](PageSurface& g) {
         KettenDruck::Telefk(
-            g, Drucken::pageWidth(), k, texts, Clock::today().toString(Clock::shortDateFormat()));
+            g, Drucken::pageWidth(), k, texts, Clock::dateText(Clock::today()));
     });
 }
 
@@ -231,7 +231,7 @@ void Telefonkette::AutoButton3_Action()
     Drucken::Vorschau(
         [k, texts](PageSurface& g) {
             KettenDruck::Telefk(g, Drucken::pageWidth(), k, texts,
-                Clock::today().toString(Clock::shortDateFormat()));
+                Clock::dateText(Clock::today()));
         },
         1.75);
 }
