@@ -192,20 +192,20 @@ void Kompetenzen::Start(int ask)
             return; // the chosen save failed: the course and its marks stay
         if (globalsModule::LeseDaten(QStringLiteral("UTF-8"), QString())) {
             ui.Hj1->setText(globalsModule::stufe);
-            m_kurs = Kurs::fromGlobals();
+            m_shown = ShownCourse::nimmAktuellen();
             clearStudent();
         } else if (ask == 1) {
             return; // nothing loaded: the window keeps its course
         } else {
-            m_kurs = Kurs::fromGlobals();
+            m_shown = ShownCourse::nimmAktuellen();
         }
     } else {
-        m_kurs = Kurs::fromGlobals();
+        m_shown = ShownCourse::nimmAktuellen();
     }
-    ui.Kurs->setText(m_kurs.KursNam);
-    ui.Lehrername->setText(m_kurs.LehrerNam);
+    ui.Kurs->setText(m_shown.kurs.KursNam);
+    ui.Lehrername->setText(m_shown.kurs.LehrerNam);
     fillStudents();
-    if (m_kurs.KGroesse <= 0)
+    if (m_shown.kurs.KGroesse <= 0)
         return;
     settleFolder();
 }
@@ -214,8 +214,8 @@ void Kompetenzen::fillStudents()
 {
     m_busy = true;
     ui.SchuelerList->DeleteAllRows();
-    for (int i = 1; i <= m_kurs.KGroesse && i < m_kurs.SchDat.size(); ++i) {
-        const QString name = m_kurs.SchDat[i].value(1);
+    for (int i = 1; i <= m_shown.kurs.KGroesse && i < m_shown.kurs.SchDat.size(); ++i) {
+        const QString name = m_shown.kurs.SchDat[i].value(1);
         if (name.trimmed().isEmpty())
             continue;
         const int c = name.indexOf(u',');
@@ -239,9 +239,9 @@ bool Kompetenzen::settleFolder()
         const QString base = noten.isEmpty()
             ? ProgramFolder::path()
             : QFileInfo(QDir::cleanPath(QDir::fromNativeSeparators(noten))).absolutePath();
-        const QString name = FileIO::sanitizeFileName(QStringLiteral("Komp-") + m_kurs.StufeKurz
-            + QString::number(m_kurs.Hj) + u' ' + m_kurs.Fachkurz + QStringLiteral(" (")
-            + m_kurs.Lehrerkurz + u')');
+        const QString name = FileIO::sanitizeFileName(QStringLiteral("Komp-")
+            + m_shown.kurs.StufeKurz + QString::number(m_shown.kurs.Hj) + u' '
+            + m_shown.kurs.Fachkurz + QStringLiteral(" (") + m_shown.kurs.Lehrerkurz + u')');
         folder = QDir(base).filePath(name);
         if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
             m_ordner.clear();
@@ -554,8 +554,8 @@ bool Kompetenzen::sichern(const QString& n1)
             QDir::toNativeSeparators(m_ordner));
         return false;
     }
-    const QString sub
-        = QDir(m_ordner).filePath(Stufen::subjectFolderName(m_raster.KompArt, m_kurs.Fachkurz));
+    const QString sub = QDir(m_ordner).filePath(
+        Stufen::subjectFolderName(m_raster.KompArt, m_shown.kurs.Fachkurz));
     if (!QFileInfo(sub).isDir() && !QDir().mkpath(sub)) {
         Dialogs::msgBox(QStringLiteral("Die Kompetenzen konnten nicht gesichert werden: der "
                                        "Ordner konnte nicht angelegt werden."),
@@ -581,8 +581,8 @@ bool Kompetenzen::sichern(const QString& n1)
 
 void Kompetenzen::KompetenzSchLesen(const QString& n1)
 {
-    const QString path
-        = Stufen::finde(m_ordner, m_raster.KompArt, m_kurs.Fachkurz, n1, othersName1(m_chosenRow));
+    const QString path = Stufen::finde(
+        m_ordner, m_raster.KompArt, m_shown.kurs.Fachkurz, n1, othersName1(m_chosenRow));
     if (path.isEmpty())
         return;
     QString text;

@@ -5,7 +5,7 @@
 #include "competencies/Raster.h"
 #include "competencies/Stufen.h"
 
-#include "core/Kurs.h"
+#include "core/ShownCourse.h"
 #include "platform/SingleInstance.h"
 
 #include <QPointer>
@@ -36,7 +36,7 @@ public:
     QString name1() const { return m_name1; }
     QString zusatztext() const { return m_zusatztext; }
     bool change() const { return m_change; }
-    const Kurs& kurs() const { return m_kurs; }
+    const Kurs& kurs() const { return m_shown.kurs; }
     QString ordner() const { return m_ordner; } // the course competency folder
     int studentRow(int listRow) const; // student-table row of a list row (-1: none)
 
@@ -112,7 +112,7 @@ private:
     int m_chosenRow = -1; // list row of the chosen student
     QString m_zusatztext;
     bool m_change = false;
-    Kurs m_kurs; // the course this window took or loaded
+    ShownCourse m_shown; // the course this window took or loaded
     QString m_ordner; // its course competency folder
     bool m_busy = false; // selection changed by the window itself
 

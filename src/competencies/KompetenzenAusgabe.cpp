@@ -54,7 +54,7 @@ bool Kompetenzen::printout(bool preview)
     const QString first = r >= 0 ? ui.SchuelerList->Cell(r, 1) : QString();
     const int sr = studentRow(r);
     const QString klass
-        = sr > 0 && sr < m_kurs.SchDat.size() ? m_kurs.SchDat[sr].value(2) : QString();
+        = sr > 0 && sr < m_shown.kurs.SchDat.size() ? m_shown.kurs.SchDat[sr].value(2) : QString();
     // The sheet is taken whole now: the preview's print button prints exactly the sheet it
     // shows, whatever student the window shows by then.
     takeOverEditor();

@@ -170,8 +170,9 @@ void Liste::ListeExport()
         if (!ui.Listbox2->isRowSelected(r))
             continue;
         const int i = schuelerZeile(r);
-        const QString field
-            = i >= 0 && i < m_kurs.SchDat.size() ? m_kurs.SchDat[i].value(2) : QString();
+        const QString field = i >= 0 && i < m_shown.kurs.SchDat.size()
+            ? m_shown.kurs.SchDat[i].value(2)
+            : QString();
         const ExportDatei::KlasseTutor kt = ExportDatei::klasseTutor(field);
         Klas = kt.klasse;
         Tutor = kt.tutor;
@@ -183,7 +184,7 @@ void Liste::ListeExport()
     else if (ui.mitKlass[2]->Value())
         ex = ExportDatei::Extra::Tutor;
 
-    const QString name = ExportDatei::dateiName(m_kurs.KursNam);
+    const QString name = ExportDatei::dateiName(m_shown.kurs.KursNam);
     const QString path = QDir(folder).filePath(name);
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         Dialogs::msgBox(QStringLiteral("Die Datei „%1“ gibt es in diesem Ordner schon. Sie wird "
