@@ -109,8 +109,7 @@ QString writable(const QString& s, const QString& encoding, bool& exact)
 
 } // namespace
 
-QString text(const QList<Zeile>& zeilen, Extra extra, const QString& encoding,
-    QStringList* inexact)
+QString text(const QList<Zeile>& zeilen, Extra extra, const QString& encoding, QStringList* inexact)
 {
     QStringList lines;
     QString head = QStringLiteral("Name\tVorname");

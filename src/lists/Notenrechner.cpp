@@ -95,9 +95,8 @@ void Notenrechner::Event_Open()
 void Notenrechner::NotenFeld_LostFocus(int index)
 {
     QLineEdit* f = ui.NotenFeld[index];
-    f->setText(
-        m_mode.SEKI ? zd::korrekteZensurSEKI1(f->text(), false, m_mode)
-                    : zd::korrektePunkte(f->text()));
+    f->setText(m_mode.SEKI ? zd::korrekteZensurSEKI1(f->text(), false, m_mode)
+                           : zd::korrektePunkte(f->text()));
 }
 
 void Notenrechner::Gewicht_TextChange(int index)

@@ -270,7 +270,8 @@ private:
         if (w == QLatin1String("f")) { flushText(); m_state.font = n; return; }
         if (w == QLatin1String("fs")) {
             flushText();
-            m_state.size = hasParam && n > 0 ? std::clamp(n / 2.0, 1.0, MaxFontSize) : m_defaultSize;
+            m_state.size =
+                hasParam && n > 0 ? std::clamp(n / 2.0, 1.0, MaxFontSize) : m_defaultSize;
             return;
         }
         if (w == QLatin1String("cf")) { flushText(); m_state.color = std::max(0, n); return; }

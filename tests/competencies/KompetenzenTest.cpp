@@ -466,10 +466,11 @@ TEST_F(KompFenster, TheViewOffersExactlyTheGridsLevels)
 TEST_F(KompFenster, StudentsSharingALevelFileAreRefused)
 {
     const QString course = writeFile("Listen/andere/071-WP2 Deu 01 (Xy).txt",
-        QString::fromUtf8("Gy;1;Klasse 7;WP2;0;Deutsch 01;Frau Xylander;3;Mi 1-3;2;40;50;40:60;1:1;;"
-                          "Lesen;3/3;2;GyN\n"
-                          "van Beispiel, Anna;7a\nvanBeispiel, Anna;7b\nvan Bei spiel, Ann a;7c\n"
-                          "Berg, Jan;7a\n")
+        QString::fromUtf8(
+            "Gy;1;Klasse 7;WP2;0;Deutsch 01;Frau Xylander;3;Mi 1-3;2;40;50;40:60;1:1;;"
+            "Lesen;3/3;2;GyN\n"
+            "van Beispiel, Anna;7a\nvanBeispiel, Anna;7b\nvan Bei spiel, Ann a;7c\n"
+            "Berg, Jan;7a\n")
             .toUtf8());
     ScriptedDialogs d;
     d.openFile(course, "Kursliste");
@@ -505,7 +506,10 @@ TEST_F(KompFenster, GridAndLevelFilesThatAreNotUtf8)
     writeFile("Kompetenzraster/KompetenzLatin.txt",
         QByteArray("Sprachstand\nRaster:3\nTexte:wenig, einiges, viel\nSchule:x\n1.0 H\xF6ren\n"
                    "1.1 - versteht Fragen\n--\n"));
-    writeFile("Kompetenzraster/KompetenzBreit.txt", QByteArray("\xFF\xFE" "S\0p\0", 6));
+    writeFile("Kompetenzraster/KompetenzBreit.txt",
+        QByteArray("\xFF\xFE"
+                   "S\0p\0",
+            6));
     ScriptedDialogs d;
     Kompetenzen* w = open(d);
     d.message("KompetenzLatin.txt\" ist nicht in UTF-8 geschrieben");

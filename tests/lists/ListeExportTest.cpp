@@ -197,14 +197,16 @@ TEST_F(ListeExportTest, LettersTheEncodingLacksBecomeAQuestionMarkAndAreNamed)
         const char* folder;
         QByteArray bytes;
     } cases[] = {
-        { 0, "win", QByteArray("Name\tVorname\r"
-                               "N\xfa?ez\tAna\r"
-                               "Y?lmaz\t?\xfcl\r"
-                               "M\xfcller\tJan\r") },
-        { 1, "mac", QByteArray("Name\tVorname\r"
-                               "N\x9c?ez\tAna\r"
-                               "Y?lmaz\t?\x9fl\r"
-                               "M\x9fller\tJan\r") },
+        { 0, "win",
+            QByteArray("Name\tVorname\r"
+                       "N\xfa?ez\tAna\r"
+                       "Y?lmaz\t?\xfcl\r"
+                       "M\xfcller\tJan\r") },
+        { 1, "mac",
+            QByteArray("Name\tVorname\r"
+                       "N\x9c?ez\tAna\r"
+                       "Y?lmaz\t?\x9fl\r"
+                       "M\x9fller\tJan\r") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);

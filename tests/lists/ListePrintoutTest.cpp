@@ -636,7 +636,9 @@ TEST_F(ListeTest, EveryPrintoutGoesIntoAPdf)
                 Teilnehmer2(g, u, Drucken::pageHeight());
             } },
         { "anwesenheit", 3,
-            [](PageSurface& g, const Kurs& k) { Anwesenheit(g, k, Drucken::pageWidth(), Drucken::pageHeight()); } },
+            [](PageSurface& g, const Kurs& k) {
+                Anwesenheit(g, k, Drucken::pageWidth(), Drucken::pageHeight());
+            } },
     };
     sekiCourse();
     setStudents(students(62));
