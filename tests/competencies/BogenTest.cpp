@@ -244,6 +244,25 @@ TEST_F(BogenTest, LevelsBeyondTheGridAndPictureHeadings)
         EXPECT_NE(o.text, "X") << "a level above the grid's three printed at " << o.x;
 }
 
+// A grid of six levels: the sixth is printed in the sixth column.
+TEST_F(BogenTest, TheSixthLevelOfASixLevelGrid)
+{
+    Raster::lies(b.raster, "KompetenzDeutsch.txt",
+        "R\nRaster:6\nTexte:a, b, c, d, e, f\nSchule:x\n1.0 K\n1.1 - x\n--\n1.2 - y\n--\n");
+    ASSERT_EQ(b.raster.SkalaAnz, 6);
+    b.stufen[1] = "61";
+    const RecordingSurface g = draw();
+    std::vector<double> crosses;
+    for (const Op& o : g.ops)
+        if (o.text == "X")
+            crosses.push_back(o.x);
+    ASSERT_EQ(crosses.size(), 2u);
+    const double six = (KompBogen::xL(6, 6) + KompBogen::xR(6, 6)) / 2.0;
+    const double one = (KompBogen::xL(1, 6) + KompBogen::xR(1, 6)) / 2.0;
+    EXPECT_NEAR(crosses[0], six, 5) << "level 6 of row 1";
+    EXPECT_NEAR(crosses[1], one, 5) << "level 1 of row 2";
+}
+
 TEST_F(BogenTest, PrintedThroughTheWindowAsPdf)
 {
     const QString pdf = path("bogen.pdf");
