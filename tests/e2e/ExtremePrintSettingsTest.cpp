@@ -95,7 +95,7 @@ std::vector<std::pair<const char*, Run>> printouts()
         ListenDruck::Teilnehmer2(g, k, Drucken::pageHeight());
     }});
     out.push_back({"attendance list", [k](PageSurface& g) {
-        ListenDruck::Anwesenheit(g, k, Drucken::pageHeight());
+        ListenDruck::Anwesenheit(g, k, Drucken::pageWidth(), Drucken::pageHeight());
     }});
     out.push_back({"phone chain", [k](PageSurface& g) {
         QStringList texts;
@@ -215,10 +215,11 @@ QString offPage(const RecordingSurface& g)
 // Printouts of other folders that still draw off the sheet under a setting the read bounds
 // allow; each must still fail, so the list shrinks as they are mended.
 const QStringList kOffPageStill = {
-    "course list / size 1000",     "course list / size huge",     "course list / all large",
-    "course list / spacing huge",  "SEK I half-year list / size 1000",
-    "SEK I half-year list / size huge", "SEK I year list / size 1000", "SEK I year list / size huge",
-    "absence report / size 1000",  "absence report / size huge",  "absence report / all large",
+    "course list / all large",          "course list / spacing huge",
+    "SEK I half-year list / size 1000", "SEK I half-year list / size huge",
+    "SEK I year list / size 1000",      "SEK I year list / size huge",
+    "absence report / size 1000",       "absence report / size huge",
+    "absence report / all large",
 };
 
 } // namespace
