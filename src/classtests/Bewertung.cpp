@@ -157,6 +157,11 @@ void Bewertung::SchTextlesen(int n)
                     QDir::toNativeSeparators(file));
             } else {
                 const Bewertungstext::Inhalt c = Bewertungstext::read(bytes);
+                if (!c.hinweis.isEmpty())
+                    Dialogs::msgBox(c.hinweis, QDir::toNativeSeparators(file));
+                // Nothing is saved over a file that could not be read.
+                if (c.abgelehnt)
+                    m_lesbar = false;
                 for (int k = 0; k < c.zeilen; ++k) {
                     ui.Editf[k]->setPlainText(c.kommentar[k]);
                     ui.Note[k]->setText(c.punkte[k]);

@@ -142,6 +142,10 @@ public:
     void Prozentzahlen(std::array<double, 7>& corners, QVector<double>& steps);
     // The shape with 19 steps and six corner values (the E/G scale).
     bool egSkala() const;
+    // The window's course is a Stadtteilschule class above 6 (levels E and G count).
+    bool stufenKurs() const;
+    // The window's course counts in grades (SEK I or Vorbereitungsjahr), not in points.
+    bool sekiKurs() const;
 
     // Grading.
     void PunkteNoten();
@@ -214,6 +218,5 @@ private:
     // The course the window's list belongs to, for the header of the list it writes: another
     // window may load another course meanwhile.
     Kurs m_kurs;
-    QString m_eckDatei; // corner-value file saved last ("" for none)
     QString m_gewarnt; // corner values last warned about
 };

@@ -30,11 +30,6 @@ bool stufenKurs(const QString& schulform, const QString& stufeKurz)
     return schulform == QLatin1String("StS") && tk::Val(stufeKurz.left(2)) > 6;
 }
 
-bool neunzehnStufen(const QString& schulform, const QString& stufeKurz, bool kursI)
-{
-    return schulform == QLatin1String("StS") && kursI && tk::Val(stufeKurz.left(2)) > 6;
-}
-
 void vervollstaendigen(Ecken& c, QVector<double>& s, bool neunzehn)
 {
     if (s.size() < 10)

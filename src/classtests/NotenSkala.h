@@ -27,8 +27,6 @@ QString zahlText(double x);
 
 // The course is a Stadtteilschule class above 6 (levels E and G count).
 bool stufenKurs(const QString& schulform, const QString& stufeKurz);
-// The 19-step shape: such a course with "Kurs I" ticked.
-bool neunzehnStufen(const QString& schulform, const QString& stufeKurz, bool kursI);
 
 // Completes the missing corner values at equal intervals between 100 %, the given ones and
 // 0 %, and writes the step width of every band (as a fraction of the total) into s[1..6]

@@ -65,13 +65,15 @@ protected:
             sm->select(w->ui.ListBox1->model()->index(r, 0),
                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    // A Gymnasium SEK I course (grades 0 to 15, not levelled).
-    static void gymnasium()
+    // Course headers: a Gymnasium SEK I course (grades 0 to 15, not levelled), a
+    // Stadtteilschule class 9 (levelled) and an upper-school course (points).
+    static constexpr const char* kGymnasium = "Gy;1;Klasse 8;K;1;Mathematik 1;Herr Xy;4;;0;;;;;;;;;";
+    static constexpr const char* kStS9 = "StS;1;Klasse 9;K;1;Mathematik 1;Herr Xy;4;;0;;;;;;;;;";
+    static constexpr const char* kUpper = "Gy;3;Studienstufe;GK;0;Mathematik;Herr Xy;4;;0;;;;;;;;;";
+    NoteArbeit* openCourse(const QStringList& students, const char* header,
+        const char* file = kCourse)
     {
-        gm::Schulform = "Gym";
-        gm::StufeKurz = "08";
-        gm::SEKI = true;
-        gm::VoJa = false;
+        return openNew(courseFile(students, file, header));
     }
 };
 
@@ -81,8 +83,6 @@ TEST_F(DruckTest, OverviewHeaderTableAndStepsOfASmallTest)
     w->ui.S[0]->setText("A1");
     w->ui.S[1]->setText("A2");
     setCells(w, 0, { "10", "8", "", "", "", "", "", "", "", "", "18", "G2" });
-    gm::StufeKurz = "08";
-    gm::sem = 1;
     const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
     EXPECT_EQ(g.PageCount(), 2);
     EXPECT_EQ(gm::Schuljahr, "2026 / 2027");
@@ -165,8 +165,7 @@ TEST_F(DruckTest, GradeModeShowsTheGradeUnderNoteAndTheWeightsRow)
 
 TEST_F(DruckTest, StatisticsLineAndChartBars)
 {
-    NoteArbeit* w = openNew(courseFile({ "A, a;8a", "B, b;8a", "C, c;8a", "D, d;8a" }));
-    gymnasium();
+    NoteArbeit* w = openCourse({ "A, a;8a", "B, b;8a", "C, c;8a", "D, d;8a" }, kGymnasium);
     // Values 10, 10 and 13; the fourth student has no grade.
     const QString g10 = ZensurenDat::ZahlNote("10", false);
     const QString g13 = ZensurenDat::ZahlNote("13", false);
@@ -209,10 +208,7 @@ TEST_F(DruckTest, StatisticsLineAndChartBars)
 
 TEST_F(DruckTest, LevelledChartHas25BarsAndUpperSchoolTheSecondLine)
 {
-    NoteArbeit* w = openNew(courseFile({ "A, a;8a", "B, b;8a" }));
-    gm::Schulform = "StS";
-    gm::StufeKurz = "09";
-    gm::SEKI = true;
+    NoteArbeit* w = openCourse({ "A, a;8a", "B, b;8a" }, kStS9, "091-K Mat 1 (Xy).txt");
     w->ui.ListBox1->setCell(0, 12, "E2");
     w->ui.ListBox1->setCell(1, 12, "G2");
     RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
@@ -230,10 +226,9 @@ TEST_F(DruckTest, LevelledChartHas25BarsAndUpperSchoolTheSecondLine)
     EXPECT_EQ(w->Zahlnote1("-1", true), "");
 
     // Upper school: points, and a grade outside 0 to 15 is not counted.
-    gm::Schulform = "Gym";
-    gm::StufeKurz = "S1";
-    gm::SEKI = false;
-    gm::VoJa = false;
+    delete NoteArbeit::existing();
+    gm::resetAllForTests(); // the next window asks for its course again
+    w = openCourse({ "A, a;S1", "B, b;S1" }, kUpper, "S3-GK Mat 1 (Xy).txt");
     w->ui.ListBox1->setCell(0, 12, "12");
     w->ui.ListBox1->setCell(1, 12, "20");
     g = draw(w, &NoteArbeit::ZensArbeit);
@@ -245,8 +240,7 @@ TEST_F(DruckTest, LevelledChartHas25BarsAndUpperSchoolTheSecondLine)
 
 TEST_F(DruckTest, NoGradedStudentPrintsWithoutDividingByZero)
 {
-    NoteArbeit* w = openNew(courseFile({ "A, a;8a", "B, b;8a" }));
-    gymnasium();
+    NoteArbeit* w = openCourse({ "A, a;8a", "B, b;8a" }, kGymnasium);
     const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
     EXPECT_EQ(g.PageCount(), 2);
     EXPECT_TRUE(findOn(g, "2 Schüler, keine Note vergeben", 2));
@@ -372,8 +366,7 @@ TEST_F(DruckTest, PrintPanelMessagesAndCaptions)
 
 TEST_F(DruckTest, BothPrintoutsPrintToPdfAndPreview)
 {
-    NoteArbeit* w = openNew(courseFile(students(25)));
-    gymnasium();
+    NoteArbeit* w = openCourse(students(25), kGymnasium);
     for (int r = 0; r < 25; ++r)
         w->ui.ListBox1->setCell(r, 12, ZensurenDat::ZahlNote(QString::number(r % 16), false));
     w->ui.S[0]->setText("A1");

@@ -88,10 +88,10 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
         "Algebra;;;;;;;;;\n"
         "10;5;;8;;;;;;\n"
         "81.3;62.5;43.8;25;6.3;0;\n" // completed for the G scale of a G course
-        "Adam, Eva;7;4;;6;;;;;;;;\n"
-        "\n"
+        "Adam, Eva;7;4;;6;;;;;;;;\n" // the rows one after another
         "Berg, Jan;9;5;;8;;;;;;;;\n"
         "Celik, Ece;3;;;1;;;;;;;;\n");
+    EXPECT_EQ(gm::pfad, target) << "the saved list is the list file used last";
 
     {
         ScriptedDialogs d; // saved: closing asks nothing
@@ -106,10 +106,9 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
     EXPECT_EQ(table(w),
         QStringList({ "Adam, Eva;7;4;;6;;;;;;;;", "Berg, Jan;9;5;;8;;;;;;;;",
             "Celik, Ece;3;;;1;;;;;;;;" }));
-    EXPECT_EQ(tags(w), QList<int>({ 1, 3, 4 }));
-    EXPECT_EQ(gm::KGroesse, 4);
-    EXPECT_EQ(gm::SchDat[3][1], "Berg, Jan");
-    EXPECT_TRUE(gm::SchDat[2][1].isEmpty());
+    EXPECT_EQ(tags(w), QList<int>({ 1, 2, 3 }));
+    EXPECT_EQ(gm::KGroesse, 3);
+    EXPECT_EQ(gm::SchDat[2][1], "Berg, Jan");
     EXPECT_EQ(w->ui.S[0]->text(), "Algebra");
     EXPECT_EQ(w->ui.pz[3]->text(), "8");
     EXPECT_EQ(w->ui.Gesamt->text(), "23");
@@ -122,7 +121,7 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
     EXPECT_TRUE(gm::NotendateiName.isEmpty());
     EXPECT_TRUE(gm::HjDateiname.isEmpty());
     EXPECT_TRUE(gm::KlausurDateiname.value(1).isEmpty());
-    EXPECT_FALSE(QFileInfo(gm::pfad).isFile());
+    EXPECT_EQ(gm::pfad, target) << "loading leaves the list file used last as it was";
 }
 
 TEST_F(ArbeitTest, FullStudentTableIsWrittenAndReadBack)

@@ -167,9 +167,6 @@ TEST_F(NotenTest, StepLabelsOfTheThreeScales)
     EXPECT_FALSE(NotenSkala::stufenKurs("StS", "06"));
     EXPECT_FALSE(NotenSkala::stufenKurs("Gy", "09"));
     EXPECT_FALSE(NotenSkala::stufenKurs("StS", "VJ"));
-    EXPECT_FALSE(NotenSkala::neunzehnStufen("StS", "06", true));
-    EXPECT_TRUE(NotenSkala::neunzehnStufen("StS", "10", true));
-    EXPECT_FALSE(NotenSkala::neunzehnStufen("StS", "10", false));
 }
 
 namespace
@@ -217,13 +214,19 @@ TEST_F(NotenTest, GradingByPoints)
         { { "3.5", "2.5" }, "5", "5-", "" },
         { { "-2", "10" }, "8", "5 ", "" },
         { { " " }, "0", "6", "" },
-        { { "12", "10" }, "22", "3-", "Punktzahl für Teilaufgabe bei N größer als die Vorgabe." },
+        // Points above a maximum: the message, and no grade until they are mended.
+        { { "12", "10" }, "", "", "Punktzahl für Teilaufgabe bei N größer als die Vorgabe." },
         { { "5", "2+", "5" }, "", "",
             "Bitte die Bewertungspunkte bei N kontrollieren - ungültige Eingaben." },
         { { "g5" }, "", "",
             "Bitte die Bewertungspunkte bei N kontrollieren - ungültige Eingaben." },
         { {}, "", "", "" },
-        { { "x", "nb" }, "0", "6", "" },
+        // A text that is no number is refused as a grade mark is.
+        { { "x", "nb" }, "", "",
+            "Bitte die Bewertungspunkte bei N kontrollieren - ungültige Eingaben." },
+        { { "5", "abc" }, "", "",
+            "Bitte die Bewertungspunkte bei N kontrollieren - ungültige Eingaben." },
+        { { "4", ".5", "3." }, "7", "5 ", "" },
     };
     for (const auto& c : cases) {
         QVector<NotenRechnung::Zeile> rows { row("N", c.tasks) };
