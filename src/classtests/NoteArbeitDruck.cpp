@@ -424,7 +424,7 @@ void NoteArbeit::BewArbeit(PageSurface& g)
         if (!ui.S[j]->text().trimmed().isEmpty())
             tasks.push_back({ ui.S[j]->text(), ui.pz[j]->text() });
     const int count = int(tasks.size());
-    const int lh = F + 3;
+    const int lh = std::max(1, F + 3);
     const int base = T + 73 + 2 * lh;
     int lines = (height - 100) / ((count + 1) * lh);
     // Many tasks: fewer writing lines, so the table and the band below it stay on the page.

@@ -10,6 +10,7 @@
 #include "support/PrintoutTest.h"
 #include "support/Shots.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QPrinter>
@@ -408,5 +409,89 @@ TEST_F(DruckTest, BothPrintoutsPrintToPdfAndPreview)
         w->ui.AutoButton2->MouseUpAt(3, 3);
         PrintPreview::setShowHook({});
         EXPECT_EQ(Drucken::Seitenzahl, c.pages);
+    }
+}
+
+// Another window loads an upper-school course: the overview still prints the test shown.
+TEST_F(DruckTest, OverviewPrintsTheTestShownAfterAnotherCourseWasLoaded)
+{
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
+    w->ui.ListBox1->setCell(0, 12, "G2");
+    ASSERT_TRUE(gm::LeseDaten("UTF-8",
+        writeCourse({ "Zorn, Ina;S3" }, "S3-GK Bio 1 (Ab).txt", "Gy;3;Studienstufe;GK;0;Bio;Frau Ab;4;;0;;;;;;;;;")));
+    ASSERT_FALSE(gm::SEKI);
+    const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+    EXPECT_TRUE(findOn(g, "Jahrgang 08 / 1. Halbjahr", 1)) << textStarting(g, "Jahrgang").toStdString();
+    EXPECT_TRUE(textStarting(g, "1 Schüler, ").startsWith("1 Schüler, Durchschnittsnote: G2"))
+        << textStarting(g, "1 Schüler").toStdString();
+    EXPECT_TRUE(findOn(g, "Noten", 2));
+    int bars = 0;
+    for (const auto& op : g.ops)
+        bars += op.kind == "fillrect" && op.page == 2;
+    EXPECT_EQ(bars, 25) << "the levelled scale of the test";
+    EXPECT_TRUE(w->egSkala() || w->ui.CheckBox2->isChecked());
+    EXPECT_TRUE(w->stufenKurs());
+}
+
+// One graded student: the one-student line at T + 30 + trunc(270 - 240 * 100 / 110).
+TEST_F(DruckTest, OneStudentLineOfTheChart)
+{
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
+    w->ui.ListBox1->setCell(0, 12, "G2");
+    const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+    EXPECT_TRUE(hasLine(g, 60, 81, 70, 81, 2));
+    ASSERT_TRUE(findOn(g, "1 Sch.", 2));
+    EXPECT_EQ(findOn(g, "1 Sch.", 2)->y, 81);
+}
+
+// Long task names stay in their columns; points mode prints the maxima under the table.
+TEST_F(DruckTest, TaskHeadingsStayInTheirColumnsAndTheMaximaArePrinted)
+{
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a", "Berg, Jan;8a" }));
+    const QStringList names = { "Terme", "Gleichungen", "Geometrie", "Sachaufgabe" };
+    const QStringList maxima = { "10", "12", "8", "20" };
+    for (int j = 0; j < names.size(); ++j) {
+        w->ui.S[j]->setText(names[j]);
+        w->ui.pz[j]->setText(maxima[j]);
+    }
+    const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+    for (int j = 1; j <= names.size(); ++j) {
+        const auto* h = findOn(g, names[j - 1], 1);
+        ASSERT_TRUE(h) << names[j - 1].toStdString();
+        EXPECT_EQ(h->y, 73);
+        EXPECT_GE(h->x, 130 + 32 * j) << names[j - 1].toStdString();
+        EXPECT_LE(h->x + h->w, 162 + 32 * j + 0.5) << names[j - 1].toStdString();
+    }
+    // The row under the two students (r = 3) holds "P." and the maxima.
+    const int y = 78 + 3 * 15;
+    const auto* label = findOn(g, "P.", 1);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->y, y);
+    EXPECT_NEAR(label->x + label->w, 161, 1);
+    for (int j = 1; j <= maxima.size(); ++j) {
+        const RecordingSurface::Op* m = nullptr;
+        for (const auto& op : g.ops)
+            if (op.kind == "text" && op.page == 1 && op.text == maxima[j - 1] && op.y == y)
+                m = &op;
+        ASSERT_TRUE(m) << maxima[j - 1].toStdString();
+        EXPECT_NEAR(m->x + m->w / 2, 130 + 32 * j + 16, 1);
+    }
+}
+
+// Print sizes that make a row no higher than zero: both printouts end and stay on the page.
+TEST_F(DruckTest, PrintoutsEndWithAPrintSizeOfZeroOrLess)
+{
+    NoteArbeit* w = openNew(courseFile(students(30)));
+    w->ui.S[0]->setText("A1");
+    select(w, { 0, 1 });
+    for (int size : { -5, -8, -100 }) {
+        Drucken::FontSize = size;
+        for (Routine r : { &NoteArbeit::ZensArbeit, &NoteArbeit::BewArbeit }) {
+            const RecordingSurface g = draw(w, r);
+            EXPECT_LE(g.PageCount(), 40) << size;
+            for (const auto& op : g.ops)
+                if (op.kind == "text")
+                    EXPECT_LT(op.y, 842) << size << " " << op.text.toStdString();
+        }
     }
 }

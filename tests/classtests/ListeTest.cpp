@@ -356,3 +356,31 @@ TEST_P(TestListSaveFaults, KeepTheOldListAndSaySo)
     EXPECT_FALSE(w->sicher()) << "a failed save leaves the window unsaved";
 }
 ZEL_WRITE_FAULTS(TestListSaveFaults);
+
+// A window without students saves nothing and says so: the list remembered stays whole.
+TEST_F(ArbeitTest, AnEmptyWindowSavesNothingAndSaysSo)
+{
+    const QString good = listFile(kList, "StS;081;K;Mathematik 1;Herr Xy;1;P\n"
+                                         "A1;;;;;;;;;\n10;;;;;;;;;\n;;;;;;\n"
+                                         "Adam, Eva;7;;;;;;;;;;7;G3\n");
+    const QByteArray before = readFile(QString("Arbeiten/") + kList);
+    gm::KGroesse = 0; // after the exit button
+    gm::Klausurdateinam = kList;
+    gm::PfadKlausur = QDir::toNativeSeparators(QFileInfo(good).absolutePath());
+    NoteArbeit* w = nullptr;
+    {
+        ScriptedDialogs d;
+        d.message(kAsk, "Laden");
+        d.openFile("");
+        w = open();
+    }
+    ASSERT_EQ(w->ui.ListBox1->RowCount(), 0);
+    {
+        ScriptedDialogs d; // no save dialog: nothing is offered for saving
+        d.message("Die Liste enthält keine Schüler.");
+        d.message("Die Liste enthält keine Schüler.");
+        QTest::mouseClick(w->ui.exportButton, Qt::LeftButton);
+        EXPECT_FALSE(w->Sichern());
+    }
+    EXPECT_EQ(readFile(QString("Arbeiten/") + kList), before);
+}
