@@ -2,6 +2,8 @@
 // import.
 #include "ArbeitTestEnv.h"
 
+#include <QMenuBar>
+
 #include "app/AutoButton.h"
 #include "classtests/Bewertung.h"
 #include "classtests/Bewertungstext.h"
@@ -227,7 +229,13 @@ TEST_F(BewertungTest, FormOrderFocusAndPicture)
     Bewertung* b = Bewertung::instance();
     b->show();
     QApplication::processEvents();
-    EXPECT_EQ(b->size(), QSize(883, 550 + b->size().height() - 550));
+    // The form's 883 x 550 below the menu bar, which moved every control down by its height.
+    const QMenuBar* bar = b->findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    const int barHeight = bar->sizeHint().height();
+    EXPECT_GT(barHeight, 0);
+    EXPECT_EQ(b->size(), QSize(883, 550 + barHeight));
+    EXPECT_GE(b->ui.Aufg[0]->y(), barHeight);
     auto next = [](QWidget* w) {
         QWidget* n = w->nextInFocusChain();
         while (w->isAncestorOf(n) || n->focusPolicy() == Qt::NoFocus)

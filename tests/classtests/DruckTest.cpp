@@ -98,6 +98,7 @@ TEST_F(DruckTest, OverviewHeaderTableAndStepsOfASmallTest)
     const QString course = textStarting(g, "Kurs: ");
     EXPECT_TRUE(course.startsWith("Kurs:  ")) << course.toStdString();
     const auto* c = findOn(g, course, 1);
+    ASSERT_TRUE(c);
     EXPECT_TRUE(c->bold);
     EXPECT_EQ(c->size, 14);
     EXPECT_TRUE(hasLine(g, 20, 75, 560, 75, 1));
@@ -136,7 +137,7 @@ TEST_F(DruckTest, OverviewHeaderTableAndStepsOfASmallTest)
     EXPECT_TRUE(hasLine(g, 165, 60, 165, 135, 1));
     const auto* steps = findOn(g, "Note", 1);
     ASSERT_TRUE(steps);
-    EXPECT_TRUE(findOn(g, "Punkte", 1));
+    ASSERT_TRUE(findOn(g, "Punkte", 1));
     EXPECT_EQ(findOn(g, "Punkte", 1)->y, 76 + 6 * 15);
     // No weights row in points mode.
     EXPECT_FALSE(findOn(g, "%", 1));

@@ -210,3 +210,36 @@ TEST_F(NotenTest, AClickOnANameShowsTheStudentAndNeverEditsIt)
     EXPECT_FALSE(w->ui.ListBox1->isEditing());
     EXPECT_EQ(w->ui.ListBox1->cellType(0, 0), Grid::TypeNormal);
 }
+
+// Entries a proposal cannot use: each named once, and the row gets no result from them.
+TEST_F(NotenTest, FaultyEntriesAreNamedOnceAndGiveNoResult)
+{
+    const QString named = "Fehlerhafte Note bei Schüler01, Vorname01";
+    const struct {
+        const char* what;
+        const char* header;
+        QStringList grades;
+        QStringList messages;
+        const char* result;
+    } cases[] = {
+        {"points far beyond any number", kUpper, {"1e300", "10"}, {named}, ""},
+        {"points above 15", kUpper, {"15", "99999"}, {named}, ""},
+        {"negative points", kUpper, {"-1", "10"}, {named}, ""},
+        {"16 points", kUpper, {"16", "10"}, {named}, ""},
+        {"points at the ends", kUpper, {"15", "0"}, {}, "8"},
+        {"a 7 among levelled grades", kStS, {"E3", "7"}, {named}, ""},
+        {"a 7 among plain grades", kSekI, {"2", "7"}, {named}, ""},
+        {"nb among levelled grades keeps the level", kStS, {"E3", "nb"},
+         {"Fehlerhafte Note in Zeile 1"}, "G3+"},
+    };
+    for (const auto& c : cases) {
+        NotenHalbjahr* w = course(c.header);
+        setWeights(w, {"50", "50"});
+        setRow(w, 0, c.grades);
+        w->ui.ListBox1->setCell(0, NotenHalbjahr::Result, "alt");
+        const QStringList shown = propose(w);
+        EXPECT_EQ(shown, c.messages) << c.what;
+        EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), c.result) << c.what;
+        delete w;
+    }
+}

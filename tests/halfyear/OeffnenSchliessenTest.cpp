@@ -7,6 +7,7 @@
 #include "platform/WindowRegistry.h"
 #include "support/Shots.h"
 
+#include <QTextEdit>
 #include <QFrame>
 #include <QPushButton>
 #include <QScreen>
@@ -264,6 +265,11 @@ TEST_F(HalbjahrTest, CentredWithThePaletteDockedBeside)
     w->ui.AutoButton4->MouseDownAt(3, 3);
     w->ui.AutoButton4->MouseUpAt(3, 3);
     EXPECT_TRUE(p->isVisible());
+    EXPECT_NE(p->focusWidget(), static_cast<QWidget*>(p->ui.Zusatztext1));
+    w->ui.AutoButton4->MouseDownAt(3, 3);
+    w->ui.AutoButton4->MouseUpAt(3, 3);
+    EXPECT_TRUE(p->isVisible()) << "the button never hides the palette";
+    EXPECT_EQ(p->focusWidget(), static_cast<QWidget*>(p->ui.Zusatztext1));
 }
 
 TEST_F(HalbjahrTest, RegisteredWindowOpensFromTheMenuAfterTheFolderCheck)
@@ -305,5 +311,24 @@ TEST_F(HalbjahrTest, ShotWithTwentyFiveStudents)
     EXPECT_TRUE(w->resultMarked(0));
     EXPECT_FALSE(w->resultMarked(1));
     QApplication::processEvents();
-    saveShot(w->grab(), "halfyear/NotenHalbjahr-25.png");
+    const QPixmap shot = w->grab();
+    saveShot(shot, "halfyear/NotenHalbjahr-25.png");
+    // The grab shows the incomplete result of row 1 in blue, the complete one of row 2 not.
+    const QImage img = shot.toImage();
+    Grid* g = w->ui.ListBox1;
+    auto bluePixels = [&](int row) {
+        const QRect cell = g->visualRect(g->model()->index(row, NotenHalbjahr::Result));
+        const QRect r(g->viewport()->mapTo(w, cell.topLeft()), cell.size());
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.blue() > 150 && c.red() < 100 && c.green() < 100;
+            }
+        return n;
+    };
+    ASSERT_FALSE(g->Cell(0, NotenHalbjahr::Result).isEmpty());
+    ASSERT_FALSE(g->Cell(1, NotenHalbjahr::Result).isEmpty());
+    EXPECT_GT(bluePixels(0), 0);
+    EXPECT_EQ(bluePixels(1), 0);
 }
