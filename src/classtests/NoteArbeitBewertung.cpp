@@ -35,9 +35,14 @@ void NoteArbeit::BewertTexte_Action()
             gm::SchNummer = std::max(1, studentRow(r));
             break;
         }
+    // The assessment window steps through this window's students.
+    QStringList schueler { QString() };
+    for (int i = 1; i <= m_kurs.KGroesse && i < m_kurs.SchDat.size(); ++i)
+        schueler << m_kurs.SchDat[i].value(1);
     // The assessment window comes only once this window has really gone.
     if (!close())
         return;
+    Bewertung::uebergeben(schueler);
     forgetInstance(); // gone for good: the way back makes a new class-test window
     Bewertung* b = Bewertung::instance();
     b->show();

@@ -318,3 +318,30 @@ TEST(BewertungstextTest, TextsNotInUtf8)
     EXPECT_EQ(wide.zeilen, 0);
     EXPECT_FALSE(wide.hinweis.isEmpty());
 }
+
+// The hand-over gives the assessment window the class test's students, whatever course was
+// loaded since; stepping stays among them.
+TEST_F(BewertungTest, HandOverTakesTheStudentsOfTheTestShown)
+{
+    NoteArbeit* w = openCourse();
+    ASSERT_TRUE(gm::LeseDaten("UTF-8",
+        writeCourse({ "Other, One;9a", "Other, Two;9a", "Other, Three;9a", "Other, Four;9a", "Other, Five;9a" },
+            "092-K Deu 1 (Xy).txt", "Gy;2;Klasse 9;K;0;Deutsch 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;")));
+    selectRow(w, 1); // Schulz, Bo: student 3
+    QDir().mkpath(texte());
+    ScriptedDialogs d;
+    d.message("Wollen Sie das Fenster wirklich schließen?", "Schließen");
+    d.folder(texte(), "Wählen Sie den Ordner für die Bewertungstexte bzw. richten Sie ihn ein");
+    QTest::mouseClick(w->ui.BewertTexte, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(Bewertung::exists());
+    Bewertung* b = Bewertung::existing();
+    EXPECT_EQ(b->ui.SchNam->text(), "Schulz, Bo");
+    click(b->ui.rechts1);
+    EXPECT_EQ(b->ui.SchNam->text(), "Zorn, Cem");
+    click(b->ui.rechts1);
+    EXPECT_EQ(b->ui.SchNam->text(), "Zorn, Cem") << "the last student of the test stays";
+    click(b->ui.links1);
+    click(b->ui.links1);
+    EXPECT_EQ(b->ui.SchNam->text(), "Meier, Anna");
+}
