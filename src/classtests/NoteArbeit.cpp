@@ -180,7 +180,7 @@ void NoteArbeit::Event_Open()
 
 void NoteArbeit::takeCourseHeader()
 {
-    m_kurs = Kurs::fromGlobals();
+    m_course = ShownCourse::nimmAktuellen();
 }
 
 // ---- closing ----------------------------------------------------------------------------

@@ -66,7 +66,7 @@ bool NoteArbeit::Sichern()
     const int niveau = ui.CheckBox2->isChecked() && !ui.CheckBox1->isChecked() ? 2 : 1;
 
     TestList::Content c;
-    c.header = { m_kurs.Schulform, m_kurs.StufeKurz + QString::number(m_kurs.sem), m_kurs.KuA,
+    c.header = { m_course.kurs.Schulform, m_course.kurs.StufeKurz + QString::number(m_course.kurs.sem), m_course.kurs.KuA,
         ui.Kursname->text(), ui.lehrername->text(), QString::number(niveau), modus };
     for (int i = 0; i < NoteArbeitUi::Tasks; ++i) {
         c.taskNames << ui.S[i]->text();

@@ -150,12 +150,12 @@ QString NoteArbeit::Zahlnote1(const QString& text, bool levelled) const
     if (levelled) {
         const int v = tk::IVal(text);
         if (v >= 0 && v <= 12)
-            return QStringLiteral("G") + ZensurenDat::ZahlNote(QString::number(v), false);
+            return QStringLiteral("G") + ZensurenDat::ZahlNote(QString::number(v), false, mode());
         if (v >= 13 && v <= 24)
-            return QStringLiteral("E") + ZensurenDat::ZahlNote(QString::number(v - 9), false);
+            return QStringLiteral("E") + ZensurenDat::ZahlNote(QString::number(v - 9), false, mode());
         return {};
     }
-    return sekiKurs() ? ZensurenDat::ZahlNote(text, false) : text;
+    return sekiKurs() ? ZensurenDat::ZahlNote(text, false, mode()) : text;
 }
 
 void NoteArbeit::barChartZensuren(PageSurface& g, int a, int b, const QString& title,
@@ -238,7 +238,7 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
         g.Bold = false;
         dr::drawstring1(g, QStringLiteral("Schuljahr ") + gm::Schuljahr, L + 32, T + 25);
         dr::RightPrinting1(g, L + 550, T + 25,
-            QStringLiteral("Jahrgang ") + m_kurs.StufeKurz + QStringLiteral(" / ") + QString::number(m_kurs.sem)
+            QStringLiteral("Jahrgang ") + m_course.kurs.StufeKurz + QStringLiteral(" / ") + QString::number(m_course.kurs.sem)
                 + QStringLiteral(". Halbjahr"));
         const QString prefix = ui.Kursart->text().startsWith(QLatin1Char('W')) ? QStringLiteral("WP") : QString();
         g.PenWidth = 0;
@@ -358,9 +358,9 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
             continue;
         int v = 0;
         if (levelled)
-            v = ZensurenDat::PunkteNach25(tk::IVal(ZensurenDat::ZahlNote(grade, true)));
+            v = ZensurenDat::PunkteNach25(tk::IVal(ZensurenDat::ZahlNote(grade, true, mode())));
         else if (sekiKurs())
-            v = tk::IVal(ZensurenDat::ZahlNote(grade, true));
+            v = tk::IVal(ZensurenDat::ZahlNote(grade, true, mode()));
         else
             v = tk::IVal(grade);
         // A grade outside the scale (a hand-edited list) is not counted.

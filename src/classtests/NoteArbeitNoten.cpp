@@ -15,15 +15,9 @@
 namespace gm = globalsModule;
 using NotenSkala::Skala;
 
-bool NoteArbeit::sekiKurs() const
-{
-    return m_kurs.SEKI || m_kurs.VoJa;
-}
+bool NoteArbeit::sekiKurs() const { return mode().grades(); }
 
-bool NoteArbeit::stufenKurs() const
-{
-    return NotenSkala::stufenKurs(m_kurs.Schulform, m_kurs.StufeKurz);
-}
+bool NoteArbeit::stufenKurs() const { return mode().levelled(); }
 
 bool NoteArbeit::egSkala() const
 {
@@ -38,7 +32,7 @@ void NoteArbeit::ANoten()
 {
     if (ui.RadioProzent->isChecked())
         return;
-    const QStringList z = NotenSkala::stufenNamen(Skala::G, sekiKurs());
+    const QStringList z = NotenSkala::stufenNamen(Skala::G, mode());
     for (int j = 0; j < z.size(); ++j)
         ui.Z[j]->setText(z[j]);
     for (int j = 16; j <= 18; ++j) {
@@ -54,7 +48,7 @@ void NoteArbeit::ANoten()
 
 void NoteArbeit::BNoten()
 {
-    const QStringList z = NotenSkala::stufenNamen(Skala::EG, sekiKurs());
+    const QStringList z = NotenSkala::stufenNamen(Skala::EG, mode());
     for (int j = 0; j < z.size(); ++j)
         ui.Z[j]->setText(z[j]);
     for (int j = 16; j <= 18; ++j) {
@@ -74,7 +68,7 @@ void NoteArbeit::NNoten()
         ui.N[j]->hide();
         ui.Z[j]->hide();
     }
-    const QStringList z = NotenSkala::stufenNamen(Skala::Plain, sekiKurs());
+    const QStringList z = NotenSkala::stufenNamen(Skala::Plain, mode());
     for (int j = 0; j < z.size(); ++j)
         ui.Z[j]->setText(z[j]);
     const QStringList e = NotenSkala::eckNamen(Skala::Plain, sekiKurs());
@@ -249,7 +243,7 @@ void NoteArbeit::Berechnung()
     for (QLineEdit* p : ui.pz)
         weights << p->text();
     QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1);
-    const QStringList messages = NotenRechnung::gewichtet(rows, weights, stufenKurs());
+    const QStringList messages = NotenRechnung::gewichtet(rows, weights, mode());
     if (gm::sum == 100) {
         writeBack(ui.ListBox1, rows);
         m_sicher = false;

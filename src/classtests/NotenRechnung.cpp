@@ -106,8 +106,9 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
     return messages;
 }
 
-QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, bool stufenKurs)
+QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, const CourseMode& mode)
 {
+    const bool stufenKurs = mode.levelled();
     if (prozente(weights) != 100)
         return { QStringLiteral("Summe der Prozentzahlen <> 100") };
     QStringList messages;
@@ -142,7 +143,7 @@ QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, bool stu
             if (!valid || w.isEmpty() || !entry)
                 continue;
             const double p = tk::Val(w);
-            const int v = ZensurenDat::WertSEKI(t);
+            const int v = ZensurenDat::WertSEKI(t, mode).value;
             counted = addCut(counted, p);
             inexact += p * v;
             if (exactOk && p == std::trunc(p) && std::fabs(p) < 1e9)
@@ -159,7 +160,7 @@ QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, bool stu
         if (counted == 0)
             row.grade.clear();
         else
-            row.grade = ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(x), levelled), false);
+            row.grade = ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(x), levelled), false, mode);
         row.total.clear();
         if (!valid)
             messages << QStringLiteral("Bitte die Noten bei ") + row.name

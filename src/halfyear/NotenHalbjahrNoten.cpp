@@ -86,7 +86,6 @@ void NotenHalbjahr::Berechnung()
 {
     Grid* t = ui.ListBox1;
     prozente();
-    ZensurenDat::ab = false;
 
     // Every entry normalised, each faulty one named once; a row with one gets no result.
     QVector<bool> faulty(t->RowCount(), false);
@@ -106,8 +105,7 @@ void NotenHalbjahr::Berechnung()
     }
     // A list whose first grade carries a level needs a level on every grade.
     if (t->RowCount() > 0 && counts(t->Cell(0, 1))) {
-        ZensurenDat::WertSEKI(t->Cell(0, 1));
-        if (ZensurenDat::ab) {
+        if (ZensurenDat::WertSEKI(t->Cell(0, 1), m_mode).levelled) {
             for (int r = 0; r < t->RowCount(); ++r) {
                 for (int c = 1; c <= 14; ++c) {
                     const QString cell = t->Cell(r, c);
@@ -130,11 +128,10 @@ void NotenHalbjahr::Berechnung()
     for (int r = 0; r < t->RowCount(); ++r) {
         // The result carries a level when a grade of the row does.
         bool levelled = false;
-        const auto [total, used] = weighted(ui.p, t, r, [&levelled](const QString& cell) {
-            ZensurenDat::ab = false;
-            const long long v = ZensurenDat::WertSEKI(cell);
-            levelled = levelled || ZensurenDat::ab;
-            return v;
+        const auto [total, used] = weighted(ui.p, t, r, [&](const QString& cell) {
+            const ZensurenDat::Wert v = ZensurenDat::WertSEKI(cell, m_mode);
+            levelled = levelled || v.levelled;
+            return (long long)v.value;
         });
         if (used == 0 || faulty[r]) {
             t->setCell(r, Result, {});
@@ -144,7 +141,7 @@ void NotenHalbjahr::Berechnung()
         const long long value = divideRounded(total, used < 100 ? used : 100);
         const QString code = ZensurenDat::codNoteAus25(int(std::clamp(value, -1000000LL, 1000000LL)),
                                                        levelled);
-        t->setCell(r, Result, gradeTexts ? ZensurenDat::ZahlNote(code, false) : code);
+        t->setCell(r, Result, gradeTexts ? ZensurenDat::ZahlNote(code, false, m_mode) : code);
         t->setCellBold(r, Result, used < 100);
     }
     m_sicher = false;

@@ -67,7 +67,7 @@ TEST_F(NotenFensterTest, PointsTypedAndGraded)
     QTest::keyClicks(w->ui.pz[2], "10");
     QTest::mouseClick(w->ui.Prozent, Qt::LeftButton); // "Summe?"
     EXPECT_EQ(w->ui.Gesamt->text(), "50");
-    EXPECT_EQ(visibleSteps(w), NotenSkala::stufenNamen(NotenSkala::Skala::Plain, true));
+    EXPECT_EQ(visibleSteps(w), NotenSkala::stufenNamen(NotenSkala::Skala::Plain, w->mode()));
     EXPECT_EQ(w->ui.N[0]->text(), "47");
     EXPECT_EQ(w->ui.N[15]->text(), "<3");
     EXPECT_EQ(texts(w->ui.E).mid(0, 5), QStringList({ "81.3", "62.5", "43.8", "25", "6.3" }));
