@@ -278,3 +278,30 @@ TEST_F(NotenTest, TypingAndProposingLeaveNoQtWarnings)
     EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "2-");
     EXPECT_EQ(w->ui.ListBox1->Cell(1, NotenHalbjahr::Result), "1 ");
 }
+
+// The proposal of a loaded list follows the list's school form and level, whatever course
+// another window loaded into the program-wide table since.
+TEST_F(NotenTest, ProposalFollowsTheListShownAfterAnotherCourseWasLoaded)
+{
+    const QString list = listFile("H-082-K Mat 1 (Xy).txt",
+                                  "StS;082;K;Mathematik 1;Herr Xy;N\n"
+                                  "A;B;C;;;;;;;;;;;\n"
+                                  "30;30;40;;;;;;;;;;;\n"
+                                  "Beispiel, Jana;2;3-;1-;;;;;;;;;;;\n"
+                                  "Levelled, Lea;E3;G2;E2;;;;;;;;;;;\n");
+    NotenHalbjahr* w = openList(list);
+    const struct {
+        const char* course;
+        const char* header;
+    } elsewhere[] = {
+        {"081-K Mat 1 (Xy).txt", "Gy;1;Klasse 8;K;0;Mathematik 1;Herr Xy;4;;0;;;;;;;;;"},
+        {"S3-GK Bio 1 (Ab).txt", kUpper},
+    };
+    for (const auto& e : elsewhere) {
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", courseFile({"Zorn, Ina;9a"}, e.course, e.header)));
+        const QStringList shown = propose(w);
+        EXPECT_TRUE(shown.isEmpty()) << e.course << ": " << shown.join('|').toStdString();
+        EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "2 ") << e.course;
+        EXPECT_EQ(w->ui.ListBox1->Cell(1, NotenHalbjahr::Result), "E3-") << e.course;
+    }
+}

@@ -233,17 +233,24 @@ TEST_F(HalbjahrTest, ACourseLoadedElsewhereDoesNotMoveTheSave)
     gm::PfadHj = QDir::toNativeSeparators(path("Halbjahr"));
     NotenHalbjahr* w = openNew(courseFile({"Adam, Eva;8a"}));
     w->ui.ListBox1->setCell(0, 1, "2");
-    // Another window loads another course meanwhile.
-    ASSERT_TRUE(gm::LeseDaten("UTF-8", courseFile({"Zorn, Ina;9a"}, "092-K Mat 2 (Xy).txt",
-                                                  "Gy;2;Klasse 9;K;0;Mathematik 2;Herr Xy;4;;0;;;;;;;;;")));
-    ASSERT_EQ(gm::HjDateiname, "H-092-K Mat 2 (Xy).txt");
-    gm::SEKI = false;
+    w->ui.ListBox1->setCell(0, 2, "3-");
+    w->ui.p[0]->setText("50");
+    w->ui.p[1]->setText("50");
+    // Another window loads an upper-school course meanwhile.
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", courseFile({"Zorn, Ina;9a"}, "S3-GK Mat 2 (Xy).txt",
+                                                  "Gy;3;Studienstufe;GK;0;Mathematik 2;Herr Xy;4;;0;;;;;;;;;")));
+    ASSERT_EQ(gm::HjDateiname, "H-S3-GK Mat 2 (Xy).txt");
+    ASSERT_FALSE(gm::SEKI);
     ScriptedDialogs d;
+    // The proposal still counts the list's SEK I grades: 2 (11) and 3- (7) give 9, "3+".
+    QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "3+");
     QTest::mouseClick(w->ui.exportButton, Qt::LeftButton);
     EXPECT_TRUE(w->sicher());
-    EXPECT_FALSE(QFileInfo::exists(path("Halbjahr/H-092-K Mat 2 (Xy).txt")));
-    EXPECT_TRUE(QString::fromUtf8(readFile("Halbjahr/H-082-K Mat 1 (Xy).txt"))
-                    .startsWith("Gy;082;K;Mathematik 1;Herr Xy;N\n"));
+    EXPECT_FALSE(QFileInfo::exists(path("Halbjahr/H-S3-GK Mat 2 (Xy).txt")));
+    const QString saved = QString::fromUtf8(readFile("Halbjahr/H-082-K Mat 1 (Xy).txt"));
+    EXPECT_TRUE(saved.startsWith("Gy;082;K;Mathematik 1;Herr Xy;N\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\nAdam, Eva;2;3-;")) << saved.toStdString();
 }
 
 TEST_F(HalbjahrTest, CentredWithThePaletteDockedBeside)
