@@ -92,6 +92,14 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
         "Berg, Jan;9;5;;8;;;;;;;;\n"
         "Celik, Ece;3;;;1;;;;;;;;\n");
     EXPECT_EQ(gm::pfad, target) << "the saved list is the list file used last";
+    {
+        FolderDialogs d; // the corner-value save proposes a name after the saved list
+        d.saveFile("");
+        w->BewSpeichern_Action();
+        EXPECT_TRUE(d.transcript.join('|').contains(QString("[Bew-") + kList + "]"))
+            << d.transcript.join('|').toStdString();
+        EXPECT_EQ(d.folders, QStringList({ path("Arbeiten") }));
+    }
 
     {
         ScriptedDialogs d; // saved: closing asks nothing

@@ -257,6 +257,22 @@ TEST_F(NotenFensterTest, AnECourseOpensWithTheEgDefaultsAndGradesOnItsLowestStep
     EXPECT_TRUE(w->ui.Z[17]->isVisible());
 }
 
+// Grade mode grades on the test's course levels after a Gymnasium course was loaded elsewhere.
+TEST_F(NotenFensterTest, GradeModeKeepsTheLevelsOfTheTestShown)
+{
+    NoteArbeit* w = openCourse(kSts8, "081-K Mat 1 (Xy).txt", 1);
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", writeCourse({ "Zorn, Ina;9a" }, "092-K Mat 1 (Xy).txt", kGy9)));
+    w->ui.RadioProzent->setChecked(true);
+    w->ui.pz[0]->setText("50");
+    w->ui.pz[1]->setText("50");
+    w->ui.ListBox1->setCell(0, 1, "e2");
+    w->ui.ListBox1->setCell(0, 2, "g3");
+    ScriptedDialogs d;
+    QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    EXPECT_EQ(graded(w, 12), QStringList({ "E4 " }));
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, 1), "E2");
+}
+
 TEST_F(NotenFensterTest, GradingWithoutMaximaAsksForTheMaxima)
 {
     NoteArbeit* w = openCourse(kGy9, "092-K Mat 1 (Xy).txt", 1);
