@@ -261,5 +261,6 @@ void NoteArbeit::NeueListe()
     ui.Berechne->setEnabled(true);
     takeCourseHeader();
     SchulformUndNiveau();
+    CheckPruef(); // the scale and its labels of the course taken
     m_sicher = true;
 }

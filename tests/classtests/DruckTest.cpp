@@ -169,14 +169,14 @@ TEST_F(DruckTest, StatisticsLineAndChartBars)
 {
     NoteArbeit* w = openCourse({ "A, a;8a", "B, b;8a", "C, c;8a", "D, d;8a" }, kGymnasium);
     // Values 10, 10 and 13; the fourth student has no grade.
-    const QString g10 = ZensurenDat::ZahlNote("10", false);
-    const QString g13 = ZensurenDat::ZahlNote("13", false);
+    const QString g10 = ZensurenDat::ZahlNote("10", false, w->mode());
+    const QString g13 = ZensurenDat::ZahlNote("13", false, w->mode());
     w->ui.ListBox1->setCell(0, 12, g10);
     w->ui.ListBox1->setCell(1, 12, g10);
     w->ui.ListBox1->setCell(2, 12, g13);
     const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
     const QString line = textStarting(g, "4 Schüler");
-    EXPECT_EQ(line, "4 Schüler, Durchschnittsnote: " + ZensurenDat::ZahlNote("11", false) + " (Streuung: 1"
+    EXPECT_EQ(line, "4 Schüler, Durchschnittsnote: " + ZensurenDat::ZahlNote("11", false, w->mode()) + " (Streuung: 1"
             + QLocale::system().decimalPoint() + "4 Punkte)");
     const auto* l = findOn(g, line, 2);
     ASSERT_TRUE(l);
@@ -370,11 +370,15 @@ TEST_F(DruckTest, BothPrintoutsPrintToPdfAndPreview)
 {
     NoteArbeit* w = openCourse(students(25), kGymnasium);
     for (int r = 0; r < 25; ++r)
-        w->ui.ListBox1->setCell(r, 12, ZensurenDat::ZahlNote(QString::number(r % 16), false));
-    w->ui.S[0]->setText("A1");
-    w->ui.S[1]->setText("A2");
-    w->ui.pz[0]->setText("12");
-    w->ui.pz[1]->setText("8");
+        w->ui.ListBox1->setCell(r, 12, ZensurenDat::ZahlNote(QString::number(r % 16), false, w->mode()));
+    const QStringList names = { "Terme", "Gleichungen", "Geometrie", "Sachaufgabe" };
+    const QStringList maxima = { "12", "8", "10", "20" };
+    for (int j = 0; j < names.size(); ++j) {
+        w->ui.S[j]->setText(names[j]);
+        w->ui.pz[j]->setText(maxima[j]);
+        for (int r = 0; r < 25; ++r)
+            w->ui.ListBox1->setCell(r, j + 1, QString::number((r + j) % 8));
+    }
     Drucken::gThePrintSettings = PageSetupText::toText(Drucken::ThePrinter);
     struct Case {
         QRadioButton* choice;

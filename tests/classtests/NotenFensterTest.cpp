@@ -210,6 +210,7 @@ TEST_F(NotenFensterTest, ScaleShapeAndVisibleStepsAtATotalOtherThan100)
         EXPECT_EQ(w->AB1, c.eg) << label << ": thresholds and completion take the same shape";
         const QStringList shown = visibleSteps(w);
         EXPECT_EQ(shown.size(), c.steps) << label;
+        EXPECT_EQ(shown.value(0), c.eg ? "E1+" : c.kursII ? "G1+" : "1+") << label;
         // Every step shown has its threshold, the lowest one the "<" step.
         for (int j = 0; j < c.steps; ++j)
             EXPECT_FALSE(w->ui.N[j]->text().isEmpty()) << label << " step " << j;
@@ -276,6 +277,8 @@ TEST_F(NotenFensterTest, GradeModeKeepsTheLevelsOfTheTestShown)
 TEST_F(NotenFensterTest, GradingWithoutMaximaAsksForTheMaxima)
 {
     NoteArbeit* w = openCourse(kGy9, "092-K Mat 1 (Xy).txt", 1);
+    EXPECT_EQ(w->ui.Z[0]->text(), "1+") << "a new list shows the grade steps of its course";
+    EXPECT_EQ(w->ui.Z[15]->text(), "6");
     w->ui.ListBox1->setCell(0, 1, "5");
     ScriptedDialogs d;
     d.message("Bitte zuerst die Höchstpunkte der Aufgaben eingeben.");
