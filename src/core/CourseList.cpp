@@ -344,7 +344,7 @@ std::optional<QString> sichern(const Sicherung& s)
             && Dialogs::ask(zwillingFrage(),
                    QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren."),
                    { QStringLiteral("Löschen"), QStringLiteral("Abbruch") }, 0, 1)
-                == QLatin1String("Löschen");
+                == QStringLiteral("Löschen");
         if (!drop)
             twin.clear();
     }

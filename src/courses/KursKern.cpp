@@ -42,6 +42,7 @@ void gesichert(const QString& header)
 {
     gm::KopfzeileGelesen = header;
     gm::ListeUnvollstaendig = false;
+    gm::KursAusKursliste = true;
 }
 
 int kGroesse() { return gm::KGroesse; }
