@@ -29,6 +29,19 @@ namespace gm = globalsModule;
 namespace
 {
 const QString kFormat = QString::fromUtf8("Liste kann nicht gelesen werden. Falsches Format.");
+
+// The program-wide course is still the one the window took: no other list was read into it
+// since (the same header as read, file or clipboard origin, and students).
+bool nochAktuell(const Kurs& k, const QString& path, bool clipIn)
+{
+    if (gm::KopfzeileGelesen != k.KopfzeileGelesen || gm::clipIn != clipIn
+        || gm::KGroesse != k.KGroesse || (!clipIn && gm::pfad != path))
+        return false;
+    for (int i = 1; i <= k.KGroesse && i < k.SchDat.size() && i < gm::SchDat.size(); ++i)
+        if (gm::SchDat[i].value(1) != k.SchDat[i].value(1))
+            return false;
+    return true;
+}
 } // namespace
 
 // ---- saving ------------------------------------------------------------------------------
@@ -49,16 +62,23 @@ bool NotenStudienst::Sichern()
     s.kopf = StudienstDaten::kopfzeile(k);
     s.zeilen = StudienstDaten::schuelerzeilen(k, m_tabelle, m_rows);
     s.lineEnd = ListFile::lineEnd();
+    const bool current = nochAktuell(k, m_path, m_clipIn);
     const std::optional<QString> written = CourseList::sichern(s);
     if (!written)
         return false;
-    const QFileInfo fi(*written);
-    gm::NotendateiName = fi.fileName();
-    gm::pfad = *written;
-    gm::Ordner = fi.absolutePath();
     m_path = *written;
     k.KopfzeileGelesen = s.kopf;
     k.looksIncomplete = false;
+    // The saved course and its file go back into the program-wide table while it is still this
+    // window's, so the window opened again shows what was saved; another course loaded since
+    // keeps its own file.
+    if (current) {
+        const QFileInfo fi(*written);
+        k.toGlobals();
+        gm::NotendateiName = fi.fileName();
+        gm::pfad = *written;
+        gm::Ordner = fi.absolutePath();
+    }
     m_sicher = true;
     return true;
 }

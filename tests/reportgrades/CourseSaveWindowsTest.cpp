@@ -4,6 +4,7 @@
 #include "reportgrades/NotenStudienst.h"
 #include "reportgrades/NotenVorstufe.h"
 #include "ReportWindowTest.h"
+#include "StudienstTestEnv.h"
 
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
@@ -18,6 +19,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace gm = globalsModule;
 
@@ -148,4 +150,57 @@ TEST_F(CourseSaveWindowsTest, StudienstufeBoxFollowsAClipboardListAndTheSaveWrit
     ASSERT_TRUE(w->Sichern());
     EXPECT_TRUE(readFile("Kurse/S1-K Bio 2 (Ab).txt").startsWith("Gy;1;"));
     EXPECT_FALSE(QFile::exists(path("Kurse/S1-K Bio 2 (Ab).bin")));
+}
+
+// ---- the Studienstufe window hands its saved course back -----------------------------------
+
+class StudienstHandBackTest : public StudienstTest {};
+
+TEST_F(StudienstHandBackTest, AReopenedWindowShowsTheSavedGrades)
+{
+    const QString file = courseFile(threeWithGap());
+    NotenStudienst* w = openOn(file);
+    enter(w, 1, 9, "14"); // S of Berg, Ann (the file holds 9)
+    {
+        ScriptedDialogs d;
+        d.saveFile(file, "Sichern Sie die Datei");
+        ASSERT_TRUE(w->Sichern());
+    }
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(NotenStudienst::exists());
+
+    // Opened again from the menu or the start window: the program-wide course, no file asked.
+    gm::absfile.clear();
+    NotenStudienst* again = NotenStudienst::instance();
+    again->show();
+    QApplication::processEvents();
+    EXPECT_EQ(again->ui.Listb->Cell(1, 9), "14");
+    EXPECT_TRUE(again->sicher());
+    again->markUnsaved();
+    ScriptedDialogs d;
+    d.saveFile(file, "Sichern Sie die Datei");
+    ASSERT_TRUE(again->Sichern());
+    EXPECT_TRUE(QString::fromUtf8(readFile("Kurse/S1-K Bio 2 (Xy).txt"))
+                    .contains("Berg, Ann;S1 (Cd);y3;4;0;;9;;;;14;"));
+}
+
+TEST_F(StudienstHandBackTest, ACourseLoadedElsewhereSinceKeepsItsPlace)
+{
+    const QString file = courseFile(threeWithGap());
+    NotenStudienst* w = openOn(file);
+    enter(w, 1, 9, "14");
+    // Another window reads another course meanwhile.
+    const QString other = courseFile({ "Zeh, Ida;S1;;;;;;;;;;;;;" }, "S1-K Che 1 (Xy).txt");
+    {
+        ScriptedDialogs told;
+        told.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", other));
+    }
+    ScriptedDialogs d;
+    d.saveFile(file, "Sichern Sie die Datei");
+    ASSERT_TRUE(w->Sichern());
+    EXPECT_EQ(gm::SchDat[1][1], "Zeh, Ida");
+    EXPECT_EQ(gm::KGroesse, 1);
+    EXPECT_EQ(QFileInfo(gm::pfad), QFileInfo(other));
 }
