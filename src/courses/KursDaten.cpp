@@ -73,7 +73,9 @@ void KursDaten::connectControls()
 
 void KursDaten::Event_Open()
 {
-    if (KursKern::kGroesse() > 0) {
+    // Only a course list is a course the editor edits: a table filled from a list of another
+    // kind (a half-year or class-test list: names only) opens an empty form.
+    if (KursKern::kGroesse() > 0 && KursKern::lies().ausKursliste) {
         if (KursKern::lies().zuVieleSchueler())
             refuseTooMany();
         else
