@@ -54,7 +54,7 @@ bool KursDaten::sichern()
     }
     // The window's own course: the one it was filled with, none for a course typed in. The
     // fields it has no controls for are written as that course had them.
-    Kurs k = m_geladen.valid ? m_geladen.kurs : Kurs {};
+    Kurs k = m_kurs.hatKurs ? m_kurs.kurs : Kurs {};
     QStringList lines;
 
     // Timetable: written anew only when its controls changed.
@@ -123,15 +123,15 @@ bool KursDaten::sichern()
     // An untouched course is proposed under the name of the file it came from.
     const bool nameFields = untouched({pSchulf, pStufe, pHj, pFach1, pFach2, pFach2kurz, pKursart,
                                        pKursnr1, pKursnr2, pLKuerzel});
-    if (nameFields && !m_loadedPath.isEmpty())
-        proposed = KursKern::fileNameKorrekt(QFileInfo(m_loadedPath).fileName(), false);
+    if (nameFields && !m_kurs.datei.isEmpty())
+        proposed = KursKern::fileNameKorrekt(QFileInfo(m_kurs.datei).fileName(), false);
     proposed = FileIO::sanitizeFileName(proposed);
 
     KursKern::schreib(k);
     SchLesen(lines);
 
     CourseList::Sicherung save;
-    save.datei = m_loadedPath;
+    save.datei = m_kurs.datei;
     save.vorschlag = proposed;
     save.ordner = KursKern::pfadOrdner().isEmpty() ? ProgramFolder::path() : KursKern::pfadOrdner();
     save.verschluesselt = false; // the editor writes plain lists
@@ -144,16 +144,16 @@ bool KursDaten::sichern()
         return false;
     const QString target = *written;
     // From now on this window shows the file just written.
-    m_loadedPath = target;
-    m_geladen.valid = true;
-    m_geladen.state = headerState();
+    m_kurs.datei = target;
+    m_kurs.hatKurs = true;
+    m_zustand = headerState();
     k.KopfzeileGelesen = header;
     k.looksIncomplete = false;
     k.ausKursliste = true;
     const Kurs now = KursKern::lies();
     k.SchDat = now.SchDat;
     k.KGroesse = now.KGroesse;
-    m_geladen.kurs = k;
+    m_kurs.kurs = k;
     KursKern::gesichert(header);
     m_sicher = true;
     return true;

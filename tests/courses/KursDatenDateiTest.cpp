@@ -397,7 +397,7 @@ TEST_P(ListSaveFaults, KeepTheOldListAndSaySo)
             EXPECT_FALSE(w->sichern());
             EXPECT_FALSE(w->sicher());
         },
-        QStringList{"nicht gesichert", "schreibgeschützt!"}, {"alte Liste\n"});
+        QStringList{"nicht gesichert", "schreibgeschützt!"}, WriteFaults::Setup{"alte Liste\n", {}});
 }
 ZEL_WRITE_FAULTS(ListSaveFaults);
 
