@@ -93,6 +93,9 @@ private:
     QStringList headerState() const;
     QString photoKey(int row) const;
     bool confirmDiscard(); // true: go on (saved or discarded)
+    // The window's own course once another course was loaded into the program-wide table since
+    // it was filled; null while the program-wide course is still the window's (or none was).
+    Kurs* eigenerKurs() { return m_kurs.hatKurs && !m_kurs.istAktuell() ? &m_kurs.kurs : nullptr; }
 
     int m_Breite = 0;
     int m_Hoehe = 0;

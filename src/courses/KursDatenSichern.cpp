@@ -52,6 +52,10 @@ bool KursDaten::sichern()
         Dialogs::msgBox(CourseList::leerText());
         return false;
     }
+    // Another course loaded meanwhile stays in the program-wide table: the save then works on
+    // the window's copy.
+    Kurs* own = eigenerKurs();
+    const KursKern::Ziel ziel(own);
     // The window's own course: the one it was filled with, none for a course typed in. The
     // fields it has no controls for are written as that course had them.
     Kurs k = m_kurs.hatKurs ? m_kurs.kurs : Kurs {};
@@ -155,6 +159,13 @@ bool KursDaten::sichern()
     k.KGroesse = now.KGroesse;
     m_kurs.kurs = k;
     KursKern::gesichert(header);
+    if (!own) {
+        // The program-wide course is the one just saved.
+        const Kurs saved = m_kurs.kurs;
+        m_kurs = ShownCourse::nimmAktuellen();
+        m_kurs.kurs = saved;
+        m_kurs.datei = target;
+    }
     m_sicher = true;
     return true;
 }

@@ -103,3 +103,37 @@ TEST_F(KurslisteTest, AFirstNameWithoutSurnameIsReportedBeforeTheSave)
     ASSERT_EQ(d.transcript.size(), 2);
     EXPECT_TRUE(d.transcript[0].contains("Tim")) << "told before the save dialog";
 }
+
+TEST_F(KurslisteTest, ACourseLoadedElsewhereMeanwhileIsNotOverwrittenBySaveOrSort)
+{
+    const QString mine = courseList("082-K Mat 1 (Xy).txt",
+        "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;25:75;;;;;;;;", { "Zeh, Ida;8a;;1", "Adam, Eva;8a;;2" });
+    const QString other = courseList("092-K Deu 1 (Ab).txt",
+        "StS;2;Klasse 9;K;0;Deutsch 1;Frau Ab;4;Di 1/2;0;40:60;;;;;;;;", { "Berg, Bo;9b;;5" });
+    {
+        ScriptedDialogs d;
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", mine));
+    }
+    KursDaten* w = open();
+    {
+        ScriptedDialogs d; // another window reads another course
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", other));
+    }
+    w->Ordnen_Action();
+    EXPECT_EQ(w->ui.nam[0]->text(), "Adam");
+    QTest::keyClicks(w->ui.nam[1], "r");
+    ScriptedDialogs d;
+    d.saveFile(mine, "Sichern Sie die Datei");
+    ASSERT_TRUE(w->sichern());
+    const QStringList lines = QString::fromUtf8(readFile("082-K Mat 1 (Xy).txt")).split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;25:75;"));
+    EXPECT_TRUE(lines[1].startsWith("Adam, Eva;8a;;2"));
+    EXPECT_TRUE(lines[2].startsWith("Zehr, Ida;8a;;1"));
+    // The program-wide course is still the other one, whole.
+    EXPECT_EQ(gm::KGroesse, 1);
+    EXPECT_EQ(gm::SchDat[1][1], "Berg, Bo");
+    EXPECT_EQ(gm::Schulform, "StS");
+    EXPECT_EQ(gm::GewKlaus1, "40:60");
+    EXPECT_EQ(gm::LehrerNam, "Frau Ab");
+}
