@@ -136,6 +136,7 @@ void NotenSEKI::Event_Open()
     Hide(false);
     hideJahr(false);
     showOptions();
+    gewicht_TextChange();
     m_sicher = true;
     if (gm::KGroesse == 0) {
         if (gm::LeseDaten(QStringLiteral("UTF-8"), gm::absfile)) {
@@ -230,6 +231,7 @@ void NotenSEKI::Dateneintrag()
     ui.gewichtS2->setText(k.GewKlaus2);
     ui.gewicht->setText(k.GewichtLfkKl.isEmpty() ? QString::fromLatin1(WeightingFields::GewichtStandard)
                                                  : k.GewichtLfkKl);
+    gewicht_TextChange(); // the help button follows the text also when it did not change
     const SekiTable::StoredMode stored = SekiTable::fromArtBerechn(k.ArtBerechn, k.Hj);
     if (stored.target)
         m_opt.Radio1_Action(*stored.target);
@@ -399,9 +401,9 @@ void NotenSEKI::PushButton3_Action() { SekiTools::nbFuerAlle(*ui.Listb, m_opt.ta
 void NotenSEKI::Schulform1()
 {
     const QString& s = m_hasCourse ? m_kurs.Schulform : gm::Schulform;
-    if (s == QLatin1String("Gy"))
+    if (tk::SameText(s, QStringLiteral("Gy")))
         ui.schulf->setCaption(ui.schulf->itemText(1));
-    else if (s == QLatin1String("StS"))
+    else if (isSts(s))
         ui.schulf->setCaption(ui.schulf->itemText(2));
     else
         ui.schulf->setCaption(QString());
@@ -488,30 +490,19 @@ void NotenSEKI::verschlu_Action() { gm::verschluesselt = ui.verschlu->isChecked(
 
 // ---- commands -----------------------------------------------------------------------------
 
-namespace {
-
-ColumnMap columnsOf(bool exam)
-{
-    ColumnMap m = ColumnMap::forSEKI();
-    // Without the exam columns the total is never computed: the hidden cells stay as read.
-    if (!exam)
-        m.exam = m.total = -1;
-    return m;
-}
-
-} // namespace
-
+// Every row keeps the exam and total cells, shown or not: a year proposal empties the total of
+// a course without its exam in this half-year whatever the table shows.
 void NotenSEKI::Vorschlag_Action()
 {
     ui.Listb->commitEdit();
-    ReportRules rules(*ui.Listb, columnsOf(examCourse()), mode(), weightings());
+    ReportRules rules(*ui.Listb, ColumnMap::forSEKI(), mode(), weightings());
     rules.Vorschlag(m_opt.choice(), [this] { ui.gewicht->setFocus(Qt::OtherFocusReason); });
 }
 
 void NotenSEKI::Kontrolle_Action()
 {
     ui.Listb->commitEdit();
-    ReportRules rules(*ui.Listb, columnsOf(examCourse()), mode(), weightings());
+    ReportRules rules(*ui.Listb, ColumnMap::forSEKI(), mode(), weightings());
     rules.Kontrolle(m_opt.choice(), [this] { ui.gewicht->setFocus(Qt::OtherFocusReason); });
 }
 
@@ -563,7 +554,8 @@ void NotenSEKI::Listb_CellTextChange(int row, int col)
 
 void NotenSEKI::Listb_CellLostFocus(int row, int col)
 {
-    SekiEntry::cellLeft(*ui.Listb, row, col, mode(), ui.Listb->columnCount() == 26);
+    SekiEntry::cellLeft(
+        *ui.Listb, row, col, mode(), ui.Listb->columnCount() == 26, ui.Listb->editStart());
     ui.Listb->viewport()->update();
 }
 

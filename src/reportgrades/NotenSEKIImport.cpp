@@ -84,11 +84,12 @@ void NotenSEKI::ClipImp_Action()
         { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
     if (a != QLatin1String("Laden"))
         return;
-    const QString text = QGuiApplication::clipboard()->text();
     if (!gm::LeseDatenClip(QStringLiteral("UTF-8"), QString()))
         return;
-    // The stage code of header field 3 tells the mode; a list without one counts as SEK I.
-    gm::SEKI = SekiImport::clipSeki(text).value_or(true);
+    // The stage code of header field 3 tells stage and mode; a list without one counts as SEK I.
+    KursDatei::stufeAusKopfzeile();
+    if (gm::StufeKurz.isEmpty())
+        gm::SEKI = true;
     gm::clipIn = true;
     m_hasCourse = false;
     Schulform1();

@@ -3,6 +3,7 @@
 #include "reportgrades/NotenStudienst.h"
 
 #include "reportgrades/CourseMode.h"
+#include "reportgrades/KursDatei.h"
 #include "reportgrades/ReportRules.h"
 #include "reportgrades/StudienstDaten.h"
 
@@ -94,7 +95,8 @@ void NotenStudienst::connectControls()
     connect(ui.infoNivo, &AutoButton::Action, this, [this] { infoNivo_Action(); });
     connect(ui.info50, &AutoButton::Action, this, [this] { info50_Action(); });
     connect(ui.gewicht, &QLineEdit::textChanged, this, [this] { gewicht_TextChange(); });
-    connect(ui.gewicht, &QLineEdit::editingFinished, this, [this] { gewicht_LostFocus(); });
+    // The weighting is checked on every leaving of the field, edited or not.
+    ui.gewicht->installEventFilter(this);
     // No ";" or line end can reach a header field.
     for (QLineEdit* e : { ui.gewicht, ui.gewichtS, ui.Thema1 })
         connect(e, &QLineEdit::textChanged, this, [e] {
@@ -110,6 +112,8 @@ bool NotenStudienst::eventFilter(QObject* o, QEvent* e)
     // A key on the caption beside the box toggles it; the key goes on.
     if (o == ui.StaticText232 && e->type() == QEvent::KeyPress)
         ui.verschlu->setChecked(!ui.verschlu->isChecked());
+    else if (o == ui.gewicht && e->type() == QEvent::FocusOut)
+        gewicht_LostFocus();
     return QWidget::eventFilter(o, e);
 }
 
@@ -117,6 +121,8 @@ bool NotenStudienst::eventFilter(QObject* o, QEvent* e)
 
 void NotenStudienst::takeLoadedCourse()
 {
+    // A clipboard list names its stage in header field 3 only; it is kept for the save.
+    KursDatei::stufeAusKopfzeile();
     m_kurs = Kurs::fromGlobals();
     m_path = gm::pfad;
 }
@@ -157,19 +163,11 @@ void NotenStudienst::Event_Open()
 
 void NotenStudienst::Import_Action()
 {
-    if (!m_sicher) {
-        const QString a = Dialogs::ask(
-            QString::fromUtf8("Die Daten im Fenster sind nicht gesichert. Soll trotzdem eine "
-                              "andere Liste geladen werden?"),
-            QStringLiteral("Nicht gesicherte Daten gehen verloren."),
-            { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
-        if (a != QLatin1String("Laden"))
-            return;
-    }
-    if (!gm::LeseDaten(QStringLiteral("UTF-8"), QString()))
+    if (!KursDatei::neuLaden(m_sicher))
         return;
     if (gm::SEKI)
         Dialogs::msgBox(kNichtStudienstufe);
+    ui.verschlu->setChecked(gm::verschluesselt);
     takeLoadedCourse();
     Dateneintrag();
     m_sicher = true;

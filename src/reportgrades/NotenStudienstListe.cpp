@@ -59,9 +59,26 @@ void StudienstListe::CellAction(int row, int col)
     // The teacher's edit: the check marks go, then the cell is checked.
     setBold(row, col, false);
     setItalic(row, col, false);
-    if (owner)
+    if (owner) {
+        owner->markUnsaved();
         owner->Listb_CellLostFocus(row, col);
+    }
+    m_checked = true;
     Grid::CellAction(row, col);
+}
+
+void StudienstListe::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The view and commitEdit may both close one editor: it is checked once.
+    const bool again = editor == m_closed;
+    m_closed = editor;
+    const int row = currentRow(), col = currentColumn();
+    Grid::closeEditor(editor, hint);
+    const bool checked = m_checked;
+    m_checked = false;
+    if (again || checked || !owner || row < 0 || col < 2)
+        return;
+    owner->Listb_CellLostFocus(row, col);
 }
 
 namespace
@@ -249,7 +266,8 @@ bool NotenStudienst::Listb_CellKeyDown(int row, int col, int key)
 void NotenStudienst::Listb_CellLostFocus(int row, int col)
 {
     StudienstListe* l = ui.Listb;
-    QString t = l->Cell(row, col);
+    const QString before = l->Cell(row, col);
+    QString t = before;
     if (t.isEmpty())
         return;
     if (col >= 5 && col <= 11) {
@@ -272,7 +290,9 @@ void NotenStudienst::Listb_CellLostFocus(int row, int col)
                     + QString::number(row + 1));
         }
     }
-    m_sicher = false;
+    // The check itself marks the list unsaved only where it changed the cell.
+    if (l->Cell(row, col) != before)
+        m_sicher = false;
 }
 
 // ---- painting ----------------------------------------------------------------------------

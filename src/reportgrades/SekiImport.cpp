@@ -22,16 +22,6 @@ QString clipText(const Kurs& kurs, const GradeTable& table, const QVector<int>& 
     return SekiSave::kopfzeile(k) + lineEnd + SekiSave::schuelerzeilen(kurs, table, rows).join(lineEnd);
 }
 
-std::optional<bool> clipSeki(const QString& clipText)
-{
-    const int end = clipText.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    const QString header = end < 0 ? clipText : clipText.left(end);
-    const TestList::Stage s = TestList::stageOf(header.section(u';', 2, 2).trimmed());
-    if (s.stufe.isEmpty())
-        return std::nullopt;
-    return s.seki;
-}
-
 std::optional<int> testColumn(const bool (&ticked)[8])
 {
     std::optional<int> col;
