@@ -303,6 +303,8 @@ bool NotenStudienst::Listb_CellBackgroundPaint(QPainter& p, int row, int col, co
     if (!ui.Listb->selectionModel()->isRowSelected(row, {})) {
         c = (row % 2 == 0) ? QColor(229, 252, 255) : QColor(255, 255, 255);
         p.fillRect(r.adjusted(1, 1, -1, -1), c);
+    } else if (col == 0) {
+        p.fillRect(r, Qt::white); // the selected name cell is framed, not highlighted by the view
     }
     static const QColor colours[12] = { QColor(), QColor(255, 255, 255), QColor(229, 252, 255),
         QColor(229, 252, 255), QColor(229, 252, 255), QColor(255, 250, 234), QColor(255, 250, 234),

@@ -141,10 +141,14 @@ TEST_F(StudienstTest, ClipboardRoundTrip)
     EXPECT_EQ(QStringList({ row(w, 0).join('|'), row(w, 1).join('|'), row(w, 2).join('|') }),
         before);
     EXPECT_FALSE(w->sicher());
+    EXPECT_EQ(w->kurs().StufeKurz, "S") << "the stage code of header field 3 is kept";
+    EXPECT_EQ(w->kurs().stufe, "Studienstufe");
     // A clipboard course is saved under a proposed name with "(??)".
     d.message("Bitte ersetzen Sie beim Sichern '??'");
     d.saveFile(path("Kurse/S1-K Bio 2 (Xy).txt"));
     ASSERT_TRUE(w->Sichern());
+    EXPECT_TRUE(d.transcript.join('|').contains("S1-K Bio 2 (??)")) << d.transcript.join('|').toStdString();
+    EXPECT_EQ(QString::fromUtf8(readFile("Kurse/S1-K Bio 2 (Xy).txt")).section(';', 2, 2), "S1");
 }
 
 TEST_F(StudienstTest, ClassTestImportIntoTheHighestTickedColumn)
