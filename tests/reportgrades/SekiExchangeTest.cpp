@@ -106,7 +106,7 @@ TEST_F(SekiExchangeTest, ClipboardRoundTripGoesThroughTheRowTags)
     EXPECT_EQ(g->columnCount(), 26) << "a class-9 StS maths course shows its exam columns";
 }
 
-// The save names a clipboard list "(??)" by its origin; today it keys on an empty stage.
+// The save names a clipboard list "(\?\?)" by its origin; today it keys on an empty stage.
 TEST_F(SekiExchangeTest, DISABLED_AClipboardListProposesTheQuestionMarkName)
 {
     NotenSEKI* w = open();
@@ -114,10 +114,10 @@ TEST_F(SekiExchangeTest, DISABLED_AClipboardListProposesTheQuestionMarkName)
     ScriptedDialogs d;
     d.message("Wollen Sie eine Liste aus dem Clipboard laden?", "Laden");
     w->ClipImp_Action();
-    d.message("Bitte ersetzen Sie beim Sichern '??' in der Klammer durch das Lehrerkürzel und prüfen Sie das Fachkürzel.");
+    d.message("Bitte ersetzen Sie beim Sichern '\?\?' in der Klammer durch das Lehrerkürzel und prüfen Sie das Fachkürzel.");
     d.saveFile("", "Sichern Sie die Datei");
     EXPECT_FALSE(w->Sichern());
-    EXPECT_TRUE(d.transcript.join('|').contains("091-K Mat 1 (??).txt")) << d.transcript.join('|').toStdString();
+    EXPECT_TRUE(d.transcript.join('|').contains("091-K Mat 1 (\?\?).txt")) << d.transcript.join('|').toStdString();
 }
 
 TEST_F(SekiExchangeTest, AClipboardListSavedAndReloadedKeepsStageGradesAndExamColumns)

@@ -143,11 +143,11 @@ TEST_F(StudienstTest, ClipboardRoundTrip)
     EXPECT_FALSE(w->sicher());
     EXPECT_EQ(w->kurs().StufeKurz, "S") << "the stage code of header field 3 is kept";
     EXPECT_EQ(w->kurs().stufe, "Studienstufe");
-    // A clipboard course is saved under a proposed name with "(??)".
-    d.message("Bitte ersetzen Sie beim Sichern '??'");
+    // A clipboard course is saved under a proposed name with "(\?\?)".
+    d.message("Bitte ersetzen Sie beim Sichern '\?\?'");
     d.saveFile(path("Kurse/S1-K Bio 2 (Xy).txt"));
     ASSERT_TRUE(w->Sichern());
-    EXPECT_TRUE(d.transcript.join('|').contains("S1-K Bio 2 (??)")) << d.transcript.join('|').toStdString();
+    EXPECT_TRUE(d.transcript.join('|').contains("S1-K Bio 2 (\?\?)")) << d.transcript.join('|').toStdString();
     EXPECT_EQ(QString::fromUtf8(readFile("Kurse/S1-K Bio 2 (Xy).txt")).section(';', 2, 2), "S1");
 }
 
@@ -257,7 +257,7 @@ TEST_F(StudienstTest, ParticipantListOnTheRecordingSurface)
     Drucken::RaOb = 0;
     Drucken::factor = 1;
     Drucken::Zusatztext = "Ende";
-    Clock::setShortDateFormat("dd.MM.yyyy");
+    Clock::setShortDateFormat("MM/dd/yyyy"); // another language: the date stays German
     RecordingSurface g;
     w->TeilnehmerMS(g, 1);
     Clock::setShortDateFormat({});
@@ -298,9 +298,11 @@ TEST_F(StudienstTest, LongParticipantListGoesOnAFurtherPage)
     w->TeilnehmerMS(g, 1);
     EXPECT_GE(g.PageCount(), 2);
     EXPECT_TRUE(g.find("60.")) << "no row is lost";
-    for (const auto& op : g.ops)
-        if (op.kind == "text")
+    for (const auto& op : g.ops) {
+        if (op.kind == "text") {
             EXPECT_LE(op.y, 842) << op.text.toStdString();
+        }
+    }
 }
 
 TEST_F(StudienstTest, ParticipantListPrintedAsPdf)

@@ -678,12 +678,14 @@ TEST_F(VorstufeWindowTest, HalfYearAndYearListsDrawTheRowsOfTheTable)
     s[2] = student("Celik, Ece", { { 7, "a" }, { 13, "9" } });
     NotenVorstufe* w = openWith(list(kVsName, kVsHeader, s));
     Drucken::factor = 1;
+    Clock::setShortDateFormat("MM/dd/yyyy"); // another language: the date stays German
     {
         RecordingSurface g;
         Drucken::Texteigenschaft(g);
         w->TeilnehmerMS(g, 1);
         const QStringList t = g.texts();
         EXPECT_TRUE(t.contains("Kursteilnehmerliste")) << t.join('|').toStdString();
+        EXPECT_TRUE(t.contains("15.10.2026")) << t.join('|').toStdString();
         EXPECT_TRUE(t.contains("Schuljahr 2026 / 2027"));
         EXPECT_TRUE(t.contains("Celik, Ece (Ausl.)"));
         EXPECT_TRUE(t.contains("VS"));
