@@ -185,9 +185,13 @@ void NotenSEKI::impor2_Action()
         return;
     }
     ui.Listb->commitEdit();
-    for (const SekiImport::Eintrag& e : SekiImport::examImport(l.lines, rowNames()))
+    QStringList refused;
+    for (const SekiImport::Eintrag& e : SekiImport::examImport(l.lines, rowNames(), mode(), &refused))
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
     m_sicher = false;
+    // Grades a typed entry would refuse are not taken; the cells keep what they held.
+    if (!refused.isEmpty())
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), refused.join(QStringLiteral(", ")));
 }
 
 // ---- help texts --------------------------------------------------------------------------

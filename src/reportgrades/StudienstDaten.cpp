@@ -175,7 +175,7 @@ QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& ro
     QVector<Eintrag> out;
     for (const TestList::Row& line : list.rows) {
         const QString key = testListKey(line.cells.value(0));
-        const QString grade = line.cells.value(TestList::GradeCell).trimmed();
+        const QString grade = importText(line.cells.value(TestList::GradeCell).trimmed());
         if (grade.isEmpty())
             continue;
         for (int r = 0; r < rowNames.size(); ++r)
@@ -215,22 +215,41 @@ QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents)
     return ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(g), level), false);
 }
 
+QVector<int> halbjahrProzente(const HalfYearList::Content& list, int columns)
+{
+    QVector<int> percent(columns);
+    for (int k = 0; k < columns; ++k)
+        percent[k] = std::max(0, tk::IVal(list.percentages.value(k)));
+    return percent;
+}
+
+Halbjahr::Refusal halbjahrSummen(const QVector<int>& percent, int written, int columns)
+{
+    long long w = 0, o = 0;
+    for (int k = 0; k < columns && k < percent.size(); ++k)
+        (k < written ? w : o) += percent[k];
+    if (w > 100)
+        return Halbjahr::Refusal::PercentOver100;
+    if (o > 100)
+        return Halbjahr::Refusal::OralOver100;
+    return Halbjahr::Refusal::None;
+}
+
+QString importText(const QString& text) { return text.left(ImportTextLength); }
+
 Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames)
 {
     Halbjahr h;
     for (int k = 1; k <= HalfYearList::WrittenColumns; ++k)
         if (list.written[std::size_t(k - 1)])
             h.written = k;
-    QVector<int> percent(10);
-    for (int k = 0; k < 10; ++k)
-        percent[k] = int(std::trunc(tk::Val(list.percentages.value(k))));
+    const QVector<int> percent = halbjahrProzente(list, 10);
+    h.refusal = halbjahrSummen(percent, h.written, 10);
+    if (h.refusal != Halbjahr::Refusal::None)
+        return h;
     long long w = 0;
     for (int k = 0; k < h.written; ++k)
         w += percent[k];
-    if (w > 100) {
-        h.refusal = Halbjahr::Refusal::PercentOver100;
-        return h;
-    }
     h.gewicht = QString::number(w) + u':' + QString::number(100 - w);
 
     for (const HalfYearList::Row& line : list.rows) {
@@ -247,7 +266,7 @@ Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& ro
         QStringList wTexts, oTexts;
         QVector<int> wPct, oPct;
         for (int n = 1; n <= h.written; ++n) {
-            const QString t = line.cells.value(n);
+            const QString t = importText(line.cells.value(n));
             if (!t.isEmpty()) {
                 h.cells << Eintrag { row, 4 + n, t };
                 h.schr << Halbjahr::Schr { row, n, t };
@@ -266,7 +285,7 @@ Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& ro
         if (!M.isEmpty())
             h.cells << Eintrag { row, 10, M };
         if (!line.cells.value(11).isEmpty())
-            h.cells << Eintrag { row, 11, line.cells.value(11) };
+            h.cells << Eintrag { row, 11, importText(line.cells.value(11)) };
     }
     return h;
 }
@@ -279,6 +298,10 @@ QString refusalText(Halbjahr::Refusal r)
     case Halbjahr::Refusal::PercentOver100:
         return QString::fromUtf8(
             "Die Prozente der schriftlichen Spalten ergeben mehr als 100 %. Die Liste wird "
+            "nicht importiert.");
+    case Halbjahr::Refusal::OralOver100:
+        return QString::fromUtf8(
+            "Die Prozente der mündlichen Spalten ergeben mehr als 100 %. Die Liste wird "
             "nicht importiert.");
     }
     return {};

@@ -1,6 +1,8 @@
 // The class-test import of the Vorstufe window.
 #include "reportgrades/VorstufeImport.h"
 
+#include "reportgrades/StudienstDaten.h"
+
 #include "core/HalfYearList.h"
 #include "core/TestList.h"
 #include "core/ZensurenDat.h"
@@ -40,7 +42,7 @@ bool klausur(GradeTable& table, const QByteArray& data, int spalte)
         return false;
     }
     for (const TestList::Row& row : list.rows) {
-        const QString grade = row.cells.value(TestList::GradeCell);
+        const QString grade = StudienstDaten::importText(row.cells.value(TestList::GradeCell));
         if (grade.isEmpty())
             continue;
         const QString name = vergleichsname(row.cells.value(0), true);
@@ -90,16 +92,24 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
     for (int k = 1; k <= 4; ++k)
         if (list.written[std::size_t(k - 1)])
             w = k;
+    const QVector<int> percent = StudienstDaten::halbjahrProzente(list, 10);
     std::array<int, 11> p {};
     for (int c = 1; c <= 10; ++c)
-        p[std::size_t(c)] = std::max(0, tk::IVal(list.percentages.value(c - 1))); // no negative share
+        p[std::size_t(c)] = percent[c - 1];
     qint64 W = 0;
     for (int c = 1; c <= w; ++c)
         W += p[std::size_t(c)];
-    if (W > 100) {
+    switch (StudienstDaten::halbjahrSummen(percent, w, 10)) {
+    case StudienstDaten::Halbjahr::Refusal::PercentOver100:
         Dialogs::msgBox(QStringLiteral("Die Prozentsätze der schriftlichen Spalten ergeben mehr als 100."),
             QStringLiteral("Die Halbjahresnoten wurden nicht geladen."));
         return std::nullopt;
+    case StudienstDaten::Halbjahr::Refusal::OralOver100:
+        Dialogs::msgBox(QStringLiteral("Die Prozentsätze der mündlichen Spalten ergeben mehr als 100."),
+            QStringLiteral("Die Halbjahresnoten wurden nicht geladen."));
+        return std::nullopt;
+    case StudienstDaten::Halbjahr::Refusal::None:
+        break;
     }
     if (Dialogs::ask(QStringLiteral("Wollen Sie die Halbjahresnoten wirklich laden?"),
             QStringLiteral("Die Noten der Liste werden überschrieben."),
@@ -121,7 +131,7 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
             continue;
         ZensurenDat::ab = false;
         for (int c = 1; c <= w; ++c) {
-            const QString g = row.cells.value(c);
+            const QString g = StudienstDaten::importText(row.cells.value(c));
             if (g.isEmpty())
                 continue;
             const int cell = (zwei ? 15 : 4) + c;

@@ -357,6 +357,24 @@ TEST_F(SekiExchangeTest, ExamListGradesGoIntoTheExamColumn)
     EXPECT_FALSE(w->sicher());
 }
 
+TEST_F(SekiExchangeTest, ExamListGradesAreCheckedAsTypedOnes)
+{
+    NotenSEKI* w = open();
+    SekiGrid* g = w->ui.Listb;
+    g->setText(2, 24, "G5");
+    const QString file = writeFile("Listen/Pr-091-K Mat 1 (Xy).txt",
+        ("StS;09;K;Mathematik 1;Frau Xy;Pr\nAdler, Ben;;;;;;;E2+;\nCelik, Ece;;;;;;;G7;\nDahl, Ida;;;;;;;"
+            + QString(100000, u'2') + ";\n")
+            .toUtf8());
+    ScriptedDialogs d;
+    d.openFile(file, "Wählen Sie die Datei mit den Prüfungsnoten");
+    d.message("Ungültige Eingabe");
+    w->impor2_Action();
+    EXPECT_EQ(column(g, 24), (QStringList { "E2", "", "G5" }))
+        << "the tendency goes; refused grades leave the cells as they were";
+    EXPECT_TRUE(d.transcript.join('|').contains("Celik, Ece, Dahl, Ida")) << d.transcript.join('|').toStdString();
+}
+
 TEST_F(SekiExchangeTest, ExamListEncipheredTakesEveryLine)
 {
     NotenSEKI* w = open();
