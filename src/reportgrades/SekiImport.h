@@ -5,7 +5,7 @@
 #include "core/HalfYearList.h"
 #include "core/Kurs.h"
 #include "core/TestList.h"
-#include "reportgrades/CourseMode.h"
+#include "core/CourseMode.h"
 #include "reportgrades/GradeTable.h"
 #include "reportgrades/StudienstDaten.h"
 
