@@ -229,6 +229,9 @@ void NotenSEKI::Dateneintrag()
     ui.lehrername->setText(k.LehrerNam);
     ui.gewichtS->setText(k.GewKlaus1);
     ui.gewichtS2->setText(k.GewKlaus2);
+    // The counts follow the texts also when they did not change.
+    gewichtS_TextChange();
+    gewichtS2_TextChange();
     ui.gewicht->setText(k.GewichtLfkKl.isEmpty() ? QString::fromLatin1(WeightingFields::GewichtStandard)
                                                  : k.GewichtLfkKl);
     gewicht_TextChange(); // the help button follows the text also when it did not change
@@ -450,7 +453,9 @@ void NotenSEKI::gewichtS_TextChange()
         const QSignalBlocker block(ui.gewichtS);
         ui.gewichtS->setText(s.text);
     }
-    gm::KlausAnz = s.count;
+    // The count belongs to the program-wide course: only while that is this window's.
+    if (m_ownsCurrent)
+        gm::KlausAnz = s.count;
     if (s.hint)
         ui.StaticText191->setText(*s.hint);
     if (!m_filling)
@@ -464,7 +469,8 @@ void NotenSEKI::gewichtS2_TextChange()
         const QSignalBlocker block(ui.gewichtS2);
         ui.gewichtS2->setText(s.text);
     }
-    gm::KlausAnz2 = s.count;
+    if (m_ownsCurrent)
+        gm::KlausAnz2 = s.count;
     if (s.hint)
         ui.StaticText1911->setText(*s.hint);
     if (!m_filling)

@@ -146,7 +146,7 @@ void NotenSEKI::impor1_Action()
     if (a != QLatin1String("Laden"))
         return;
     ui.Listb->commitEdit();
-    const SekiImport::Halbjahr h = SekiImport::halbjahrImport(list, rowNames(), m_kurs.Hj == 2 ? 2 : 1);
+    const SekiImport::Halbjahr h = SekiImport::halbjahrImport(list, rowNames(), m_kurs.Hj == 2 ? 2 : 1, mode());
     if (h.refusal != SekiImport::Halbjahr::Refusal::None) {
         Dialogs::msgBox(SekiImport::refusalText(h.refusal));
         return;

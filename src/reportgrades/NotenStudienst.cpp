@@ -3,6 +3,7 @@
 #include "reportgrades/NotenStudienst.h"
 
 #include "core/CourseMode.h"
+#include "core/ShownCourse.h"
 #include "reportgrades/KursDatei.h"
 #include "reportgrades/ReportRules.h"
 #include "reportgrades/StudienstDaten.h"
@@ -123,6 +124,7 @@ void NotenStudienst::takeLoadedCourse()
 {
     // A clipboard list names its stage in header field 3 only; it is kept for the save.
     KursDatei::stufeAusKopfzeile();
+    m_stand = ShownCourse::stand();
     m_kurs = Kurs::fromGlobals();
     m_path = gm::pfad;
 }
@@ -273,15 +275,19 @@ void NotenStudienst::gewicht_LostFocus()
 void NotenStudienst::gewichtS_TextChange()
 {
     const QString t = ui.gewichtS->text();
+    // The count belongs to the program-wide course: only while that is this window's.
+    const bool current = m_stand != 0 && m_stand == ShownCourse::stand();
     if (t.trimmed().isEmpty()) {
-        gm::KlausAnz = 4;
+        if (current)
+            gm::KlausAnz = 4;
         if (!t.isEmpty())
             ui.gewichtS->setText(QString());
         ui.StaticText191->setText(QStringLiteral("gleiche Gew."));
         return;
     }
     const int n = t.split(u':').size();
-    gm::KlausAnz = n;
+    if (current)
+        gm::KlausAnz = n;
     if (n == 2)
         ui.StaticText191->setText(QStringLiteral("s1 : s2"));
     else if (n == 3)

@@ -210,5 +210,6 @@ private:
     QVector<int> m_rows;     // row tags: the student line each row shows
     QString m_path;          // the file the course came from or was saved to
     bool m_clipIn = false;   // the course came from the clipboard
+    quint64 m_stand = 0;     // the load count when the course was taken (0: none)
     StudienstTabelle m_tabelle { *this };
 };

@@ -155,6 +155,7 @@ void NotenStudienst::Dateneintrag()
     ui.Kursname->setText(m_kurs.KursNam);
     ui.lehrername->setText(m_kurs.LehrerNam);
     ui.gewichtS->setText(m_kurs.GewKlaus1);
+    gewichtS_TextChange(); // the count follows the text also when it did not change
     ui.gewicht->setText(
         m_kurs.GewichtLfkKl.isEmpty() ? QStringLiteral("40:60") : m_kurs.GewichtLfkKl);
     ui.Thema1->setText(m_kurs.Thema);

@@ -23,6 +23,16 @@ QString clipText(const Kurs& kurs, const GradeTable& table, const QVector<int>& 
     return SekiSave::kopfzeile(k) + lineEnd + SekiSave::schuelerzeilen(kurs, table, rows).join(lineEnd);
 }
 
+std::optional<bool> clipSeki(const QString& clipText)
+{
+    const int end = clipText.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    const QString header = end < 0 ? clipText : clipText.left(end);
+    const TestList::Stage s = TestList::stageOf(header.section(u';', 2, 2).trimmed());
+    if (s.stufe.isEmpty())
+        return std::nullopt;
+    return s.seki;
+}
+
 std::optional<int> testColumn(const bool (&ticked)[8])
 {
     std::optional<int> col;
@@ -55,7 +65,8 @@ int firstRow(const QStringList& rowNames, const QString& key, bool cutRowNames)
 
 } // namespace
 
-Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames, int hj)
+Halbjahr halbjahrImport(
+    const HalfYearList::Content& list, const QStringList& rowNames, int hj, const CourseMode& mode)
 {
     Halbjahr h;
     for (int k = 1; k <= HalfYearList::WrittenColumns; ++k)
@@ -88,8 +99,8 @@ Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& ro
             oTexts << line.cells.value(k);
             oPct << percent[k - 1];
         }
-        const QString S = h.written > 0 ? StudienstDaten::halbjahrMittel(wTexts, wPct) : QString();
-        const QString M = StudienstDaten::halbjahrMittel(oTexts, oPct);
+        const QString S = h.written > 0 ? StudienstDaten::halbjahrMittel(wTexts, wPct, mode) : QString();
+        const QString M = StudienstDaten::halbjahrMittel(oTexts, oPct, mode);
         if (!S.isEmpty())
             h.cells << Eintrag { row, first + 5, S };
         if (!M.isEmpty())
@@ -103,7 +114,6 @@ QString refusalText(Halbjahr::Refusal r) { return StudienstDaten::refusalText(r)
 QVector<Eintrag> examImport(
     const QStringList& lines, const QStringList& rowNames, const CourseMode& mode, QStringList* refused)
 {
-    ModeScope scope(mode);
     QVector<Eintrag> out;
     for (int i = 1; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
@@ -116,7 +126,7 @@ QVector<Eintrag> examImport(
         QString g = StudienstDaten::importText(grade.trimmed());
         if (g.endsWith(u'+') || g.endsWith(u'-'))
             g.chop(1);
-        g = ZensurenDat::korrekteZensurSEKI1(g, false);
+        g = ZensurenDat::korrekteZensurSEKI1(g, false, mode);
         if (g.isEmpty() || grade.size() > StudienstDaten::ImportTextLength) {
             if (refused)
                 *refused << rowNames.value(row);

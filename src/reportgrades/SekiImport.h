@@ -1,6 +1,6 @@
 #pragma once
-// What the SEK I window's exchange gives its grade table, without widgets: the clipboard text
-// and the cells the half-year list, exam list and test list
+// What the SEK I window's exchange gives its grade table, without widgets: the clipboard text,
+// the stage a clipboard list names, and the cells the half-year list, exam list and test list
 // imports write, found by the names in column 0 of the table.
 #include "core/HalfYearList.h"
 #include "core/Kurs.h"
@@ -22,6 +22,10 @@ namespace SekiImport
 // line of 28 fields per tagged row; lines separated by lineEnd, none after the last.
 QString clipText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
     const QString& lineEnd);
+
+// Whether the clipboard list is a SEK I list, after its header field 3 (the stage code and
+// the semester digit): nullopt when the field holds no known stage code.
+std::optional<bool> clipSeki(const QString& clipText);
 
 struct Eintrag {
     int row = 0;
@@ -47,7 +51,8 @@ struct Halbjahr {
 // The cells of half-year hj (1 or 2): the written columns one by one into s1 to s4, their
 // weighted mean into S, the mean of the other columns into M. Each line goes to the first row
 // of its name. Refused when the written or the oral percentages add up to more than 100.
-Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames, int hj);
+Halbjahr halbjahrImport(
+    const HalfYearList::Content& list, const QStringList& rowNames, int hj, const CourseMode& mode);
 QString refusalText(Halbjahr::Refusal r);
 
 // ---- exam list ----

@@ -187,7 +187,7 @@ QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& ro
 
 // ---- half-year list import ----
 
-QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents)
+QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents, const CourseMode& mode)
 {
     double acc = -1000;
     long long used = 0;
@@ -199,9 +199,9 @@ QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents)
         if (acc == -1000)
             acc = 0;
         used += p;
-        const int v = ZensurenDat::WertSEKI(texts[i]);
-        level = ZensurenDat::ab;
-        acc += double(qint64(p) * v) / 100.0;
+        const ZensurenDat::Wert v = ZensurenDat::WertSEKI(texts[i], mode);
+        level = v.levelled;
+        acc += double(qint64(p) * v.value) / 100.0;
     }
     if (acc == -1000)
         return {};
@@ -211,8 +211,7 @@ QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents)
             return {};
         g = tk::RoundHalfAway(100.0 * acc / double(used));
     }
-    ZensurenDat::ab = level;
-    return ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(g), level), false);
+    return ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(g), level), false, mode);
 }
 
 QVector<int> halbjahrProzente(const HalfYearList::Content& list, int columns)
@@ -237,7 +236,8 @@ Halbjahr::Refusal halbjahrSummen(const QVector<int>& percent, int written, int c
 
 QString importText(const QString& text) { return text.left(ImportTextLength); }
 
-Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames)
+Halbjahr halbjahrImport(
+    const HalfYearList::Content& list, const QStringList& rowNames, const CourseMode& mode)
 {
     Halbjahr h;
     for (int k = 1; k <= HalfYearList::WrittenColumns; ++k)
@@ -262,7 +262,6 @@ Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& ro
             }
         if (row < 0)
             continue;
-        ZensurenDat::ab = false;
         QStringList wTexts, oTexts;
         QVector<int> wPct, oPct;
         for (int n = 1; n <= h.written; ++n) {
@@ -278,8 +277,8 @@ Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& ro
             oTexts << line.cells.value(k);
             oPct << percent[k - 1];
         }
-        const QString S = halbjahrMittel(wTexts, wPct);
-        const QString M = halbjahrMittel(oTexts, oPct);
+        const QString S = halbjahrMittel(wTexts, wPct, mode);
+        const QString M = halbjahrMittel(oTexts, oPct, mode);
         if (!S.isEmpty())
             h.cells << Eintrag { row, 9, S };
         if (!M.isEmpty())

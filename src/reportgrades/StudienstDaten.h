@@ -2,6 +2,7 @@
 // The Studienstufe grade list without widgets: which student line each row shows, filling
 // and copying back, the saved and clipboard texts, and the two imports (class test and
 // half-year list) as plain computations on the rows' names.
+#include "core/CourseMode.h"
 #include "core/HalfYearList.h"
 #include "core/Kurs.h"
 #include "core/TestList.h"
@@ -90,10 +91,12 @@ inline constexpr int ImportTextLength = 12;
 // last marked of the first four, their cells into "schr n" and their mean into S, the mean of
 // columns up to 10 after them into M, column 11 into "Ges.". Refused when the written or the
 // oral percentages add up to more than 100.
-Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames);
+// The mode is the course's (the Studienstufe counts points, which a default mode is).
+Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames,
+    const CourseMode& mode = CourseMode());
 // The weighted mean of counted fields (empty when none counted): sum of p*v/100, rescaled to
-// 100 when the used percentages add up to less (and more than 0).
-QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents);
+// 100 when the used percentages add up to less (and more than 0), in the course's notation.
+QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents, const CourseMode& mode);
 QString refusalText(Halbjahr::Refusal r);
 
 } // namespace StudienstDaten

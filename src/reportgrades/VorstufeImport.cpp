@@ -57,7 +57,8 @@ bool klausur(GradeTable& table, const QByteArray& data, int spalte)
 namespace
 {
 // The weighted mean of the counted columns as the cell text; "" when none counted.
-QString teilnote(const QStringList& cells, const std::array<int, 11>& p, int von, int bis)
+QString teilnote(
+    const QStringList& cells, const std::array<int, 11>& p, int von, int bis, const CourseMode& mode)
 {
     double acc = -1000;
     double sum = 0;
@@ -68,14 +69,14 @@ QString teilnote(const QStringList& cells, const std::array<int, 11>& p, int von
         sum += p[std::size_t(c)];
         if (acc == -1000)
             acc = 0;
-        acc += double(p[std::size_t(c)]) * ZensurenDat::WertSEKII(g) / 100.0;
+        acc += double(p[std::size_t(c)]) * ZensurenDat::WertSEKII(g, mode) / 100.0;
     }
     if (acc == -1000)
         return {};
     // Percentages far beyond any list give a value far beyond any grade; it stays an integer.
     const double x = std::clamp(sum < 100 ? 100.0 * acc / sum : acc, -1000.0, 1000.0);
     const int n = int(std::floor(x + 0.5));
-    return ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(n, false), false);
+    return ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(n, false), false, mode);
 }
 } // namespace
 
@@ -117,7 +118,6 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
         != QLatin1String("Laden"))
         return std::nullopt;
 
-    ModeScope scope(mode);
     const bool zwei = hj == 2;
     for (const HalfYearList::Row& row : list.rows) {
         const QString name = row.cells.value(0);
@@ -129,7 +129,6 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
             }
         if (t < 0)
             continue;
-        ZensurenDat::ab = false;
         for (int c = 1; c <= w; ++c) {
             const QString g = StudienstDaten::importText(row.cells.value(c));
             if (g.isEmpty())
@@ -144,8 +143,8 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
                 line[(zwei ? 17 : 6) + c] = g;
             }
         }
-        const QString S = w > 0 ? teilnote(row.cells, p, 1, w) : QString();
-        const QString M = teilnote(row.cells, p, w + 1, 10);
+        const QString S = w > 0 ? teilnote(row.cells, p, 1, w, mode) : QString();
+        const QString M = teilnote(row.cells, p, w + 1, 10, mode);
         if (!S.isEmpty())
             table.setText(t, zwei ? 20 : 9, S);
         if (!M.isEmpty())

@@ -303,10 +303,10 @@ TEST_F(SekiExchangeTest, HalfYearListRefusals)
 TEST(SekiImportTest, HalfYearGroupGrades)
 {
     // Names of the rows; the list's lines carry the cells of columns 1 to 14.
-    gm::resetAllForTests();
-    gm::SEKI = true;
-    gm::Schulform = "StS";
-    gm::StufeKurz = "09";
+    CourseMode mode;
+    mode.SEKI = true;
+    mode.Schulform = "StS";
+    mode.StufeKurz = "09";
     const QStringList rows = { "Adler, Ben", "Adler, Ben" };
     struct Case {
         const char* text;
@@ -328,7 +328,7 @@ TEST(SekiImportTest, HalfYearGroupGrades)
         SCOPED_TRACE(c.text);
         HalfYearList::Content list;
         ASSERT_EQ(HalfYearList::read(c.text, list), HalfYearList::Refusal::None);
-        const SekiImport::Halbjahr h = SekiImport::halbjahrImport(list, rows, c.hj);
+        const SekiImport::Halbjahr h = SekiImport::halbjahrImport(list, rows, c.hj, mode);
         EXPECT_EQ(h.gewicht, c.gewicht);
         QStringList got;
         for (const SekiImport::Eintrag& e : h.cells) {

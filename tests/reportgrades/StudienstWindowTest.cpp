@@ -229,6 +229,19 @@ TEST_F(StudienstTest, WeightingFieldsFollowTheirTexts)
     }
 }
 
+TEST_F(StudienstTest, TheWrittenCountFollowsTheFieldOnlyWhileTheCourseIsCurrent)
+{
+    NotenStudienst* w = openOn(courseFile(threeWithGap()));
+    w->ui.gewichtS->setText("40:60");
+    EXPECT_EQ(gm::KlausAnz, 2);
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", courseFile({ "Other, One;S2" }, "S2-K Che 1 (Zz).txt",
+                                           "Gy;2;S2;K;0;Chemie 1;Herr Z;4;Mo 1/2;0;;;;;;;;;")));
+    gm::KlausAnz = 4;
+    w->ui.gewichtS->setText("30:30:40");
+    EXPECT_EQ(gm::KlausAnz, 4) << "another window's course keeps its count";
+    EXPECT_EQ(w->ui.StaticText191->text(), "s1:s2:s3");
+}
+
 TEST_F(StudienstTest, ProposalFillsAndCheckMarksAndAsksInTheSecondHalfYear)
 {
     NotenStudienst* w = openOn(courseFile(threeWithGap()));
@@ -424,6 +437,30 @@ TEST_F(StudienstTest, ShotWithTwentyFiveStudents)
         }
     EXPECT_TRUE(blue) << "the level dot";
     EXPECT_TRUE(saveShot(QPixmap::fromImage(shot), "reportgrades/NotenStudienst-25.png"));
+}
+
+// The reopen takes the program-wide course; it shows the saved grades once the save hands the
+// saved course back.
+TEST_F(StudienstTest, DISABLED_AReopenShowsTheSavedGrades)
+{
+    registerWindow_NotenStudienst();
+    const QString file = courseFile(threeWithGap());
+    NotenStudienst* w = openOn(file);
+    {
+        ScriptedDialogs d;
+        enter(w, 1, 9, "14");
+        d.saveFile(file, "Sichern Sie die Datei");
+        ASSERT_TRUE(w->Sichern());
+    }
+    ASSERT_TRUE(w->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(NotenStudienst::exists());
+    WindowRegistry::open("NotenStudienst");
+    ASSERT_TRUE(NotenStudienst::exists());
+    w = NotenStudienst::existing();
+    EXPECT_EQ(w->ui.Listb->Cell(1, 9), "14") << "the saved grade, not the one first loaded";
+    EXPECT_EQ(w->loadedPath(), file);
+    EXPECT_TRUE(w->sicher());
 }
 
 TEST_F(StudienstTest, RegisteredWindowOpensAFoundListAndComesToTheFront)

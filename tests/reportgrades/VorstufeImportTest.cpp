@@ -237,7 +237,7 @@ TEST_F(RulesTest, HalfYearPercentagesCountAlikeInTheThreeImports)
 
         const StudienstDaten::Halbjahr st = StudienstDaten::halbjahrImport(list, { "Adam, Ana" });
         EXPECT_EQ(st.refusal, c.refusal) << "Studienstufe";
-        const SekiImport::Halbjahr se = SekiImport::halbjahrImport(list, { "Adam, Ana" }, 1);
+        const SekiImport::Halbjahr se = SekiImport::halbjahrImport(list, { "Adam, Ana" }, 1, sekiMode());
         EXPECT_EQ(se.refusal, c.refusal) << "SEK I";
         if (c.refusal == R::None) {
             EXPECT_EQ(st.gewicht, c.gewicht) << "Studienstufe";
@@ -267,7 +267,7 @@ TEST_F(RulesTest, ImportedCellTextsAreBounded)
     ASSERT_EQ(HalfYearList::read(data, list), HalfYearList::Refusal::None);
     for (const auto& e : StudienstDaten::halbjahrImport(list, { "Adam, Ana" }).cells)
         EXPECT_LE(e.text.size(), StudienstDaten::ImportTextLength) << e.col;
-    for (const auto& e : SekiImport::halbjahrImport(list, { "Adam, Ana" }, 1).cells)
+    for (const auto& e : SekiImport::halbjahrImport(list, { "Adam, Ana" }, 1, sekiMode()).cells)
         EXPECT_LE(e.text.size(), StudienstDaten::ImportTextLength) << e.col;
     Imported i = open("VS1-G Deu 1 (Xy).txt", { "Adam, Ana" });
     ScriptedDialogs d;
