@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -474,7 +475,22 @@ TEST_F(SekiExchangeTest, ShotAfterTheThreeImports)
     w->impor2_Action();
     EXPECT_EQ(w->ui.Listb->text(0, 5), "G3") << "the test list wrote after the half-year list";
     QApplication::processEvents();
-    saveShot(w->grab(), "reportgrades/seki-after-imports.png");
+    SekiGrid* g = w->ui.Listb;
+    const QImage shot = w->grab().toImage();
+    // Dark pixels of a cell's text: the imported grade shows, an empty cell shows none.
+    auto ink = [&](int row, int col) {
+        const QRect r = g->visualRect(g->model()->index(row, col)).adjusted(3, 3, -3, -3);
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += shot.pixelColor(g->viewport()->mapTo(w, QPoint(x, y))).lightness() < 100;
+        return n;
+    };
+    ASSERT_TRUE(g->text(2, 8).isEmpty());
+    EXPECT_GT(ink(0, 5), 0) << "G3 is drawn";
+    EXPECT_EQ(ink(2, 8), 0) << "an empty cell";
+    EXPECT_TRUE(w->ui.Check[0]->isVisible()) << "the import bar stays open";
+    EXPECT_TRUE(saveShot(QPixmap::fromImage(shot), "reportgrades/seki-after-imports.png"));
 }
 
 TEST_F(SekiExchangeTest, TheButtonsRunTheirActions)
