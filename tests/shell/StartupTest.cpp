@@ -122,8 +122,8 @@ TEST_F(StartupTest, SecondStartReadsTheSettingsBack)
     MenuBar1::reset();
     AppShell::prepare();
     ScriptedDialogs d;
-    // the update check runs; with no server address set it gets no index
-    d.message("Kein Zugriff auf Information über Updates.");
+    // the update check is on; with no server address set there is nothing to ask, and it says
+    // nothing
     AppShell::Event_Open();
     EXPECT_TRUE(updatesuchen);
     EXPECT_EQ(caption("Updatesuche"), "Updatesuche: Ja");

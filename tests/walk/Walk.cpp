@@ -4,7 +4,7 @@
 // that hangs, a Qt warning of a widget used after its deletion or an editor of another view,
 // and a file written outside the program folder. On a failure it prints the seed and the steps.
 //
-//   walk [--seed N] [--steps N] [--seconds N] [--hang N]
+//   walk [--seed N] [--steps N] [--seconds N] [--hang N] [--allow <warning text>]
 //
 // The same seed walks the same steps again (as far as the windows' timing allows);
 // ZEL_WALK_VERBOSE=1 prints every step, ZEL_WALK_LOG=<file> keeps the whole walk of a failure.
@@ -123,10 +123,15 @@ const char* const kFatalWarnings[] = {
 
 QtMessageHandler g_previous = nullptr;
 
+QStringList g_allowed; // warnings a search run passes over (--allow), to find the next fault
+
 void onMessage(QtMsgType type, const QMessageLogContext& ctx, const QString& text)
 {
+    bool allowed = false;
+    for (const QString& a : g_allowed)
+        allowed = allowed || text.contains(a);
     for (const char* w : kFatalWarnings)
-        if (text.contains(QLatin1String(w)))
+        if (!allowed && text.contains(QLatin1String(w)))
             fail(QStringLiteral("Qt warning: ") + text);
     if (type == QtFatalMsg)
         fail(QStringLiteral("Qt fatal: ") + text);
@@ -503,6 +508,8 @@ int main(int argc, char** argv)
             seconds = int(v);
         else if (k == "--hang")
             g_hangSeconds = int(v);
+        else if (k == "--allow")
+            g_allowed << QString::fromLocal8Bit(argv[i + 1]);
     }
     g_rand.seed(g_seed);
     std::signal(SIGSEGV, onSignal);
