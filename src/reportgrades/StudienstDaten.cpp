@@ -20,18 +20,6 @@ QString cellOf(const Kurs& kurs, int s, int c)
     return kurs.SchDat[s].value(c);
 }
 
-QStringList fieldsOf(const QString& line)
-{
-    // zerlege: trimmed fields, at most 14; a field the line lacks reads empty.
-    QStringList f(16);
-    int count = 0;
-    globalsModule::zerlege(line, QStringLiteral(";"), f, count);
-    QStringList out;
-    for (int i = 1; i <= 14; ++i)
-        out << (i <= count ? f.value(i) : QString());
-    return out; // out[k-1] is field k
-}
-
 } // namespace
 
 QVector<int> shownRows(const Kurs& kurs)
