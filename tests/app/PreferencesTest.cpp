@@ -326,6 +326,8 @@ TEST_F(AppTest, PreferencesNotInUtf8)
         EXPECT_EQ(PfadNoten, c.noten);
         if (refused) {
             // Like an unreadable file: never written over in this session.
+            ScriptedDialogs d;
+            d.message("schreibgeschützt");
             prefspeichern(false);
             EXPECT_EQ(readFile("Zelmarant.pref"), c.file);
             continue;
