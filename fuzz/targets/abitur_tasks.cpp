@@ -5,6 +5,7 @@
 
 #include "exams/AbiturRules.h"
 #include "exams/AbiturTasks.h"
+#include "platform/Encodings.h"
 
 #include <QDir>
 
@@ -20,11 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QString why;
     const bool read = t.lies(folder, 2025, &why);
     fuzz::noUnexpectedError();
-    fuzz::check(read, "a task file that exists was refused");
+    // only a UTF-16 (or NUL-holding) file is refused, and says why
+    const Encodings::ListText decoded = Encodings::decodeList(content);
+    fuzz::check(read != decoded.refused(), "a task file that exists was refused");
+    fuzz::check(read || !why.isEmpty(), "refused without a reason");
     fuzz::check(fuzz::readFile(file) == content, "reading changed the task file");
     fuzz::check(!t.aufgaben.isEmpty() && t.aufgaben[0].name.isEmpty(), "row 0 is a task");
+    for (const AbiturAufgabe& a : t.aufgaben)
+        fuzz::check(!a.name.contains(QChar(0xFFFD)) || decoded.text.contains(QChar(0xFFFD)),
+            "a task name holds a replacement character the file lacked");
     AbiturAufgaben again;
-    again.liesText(fuzz::text(data, size));
+    again.liesText(decoded.text);
     fuzz::check(again.anzahl() == t.anzahl(), "the same text gave another number of tasks");
     for (int i = 1; i <= t.anzahl(); ++i) {
         const AbiturAufgabe& a = t.aufgaben[i];

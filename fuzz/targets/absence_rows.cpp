@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                  f.value(6)});
         keys.insert(f.value(0) + u'\n' + f.value(2) + u'\n' + f.value(4));
     }
-    static const QRegularExpression hoursText(QStringLiteral("^(\\d+|\\(\\d+\\))?$"));
+    static const QRegularExpression hoursText(QStringLiteral("^(\\d+|\\(\\d*\\))?$"));
     static const QRegularExpression number(QStringLiteral("^-?\\d*$"));
     for (const QString& k : keys) {
         const QStringList p = k.split(u'\n');
@@ -47,8 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         // A consistent day saved again reads back as it was.
         const bool event = d.f.startsWith(u'(');
+        // Hours of 0 or less are not stored again (a row of them means no absence).
         if (event != (d.v == QLatin1String("S")) || p[0].isEmpty() || d.f.size() > 9
-            || d.u.size() > 9 || d.f == QLatin1String("(0)"))
+            || d.u.size() > 9 || d.f == QLatin1String("(0)") || d.f == QLatin1String("0")
+            || d.u == QLatin1String("0") || d.u.startsWith(u'-'))
             continue;
         AbsenceRecords::Page page;
         page.kursName = p[1];

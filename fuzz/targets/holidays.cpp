@@ -7,6 +7,7 @@
 #include "platform/FileIO.h"
 
 #include <QDate>
+#include <algorithm>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -32,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QDate& m : months) {
         c->openOn(QDateTime(m, QTime(12, 0)));
         fuzz::noUnexpectedError();
-        fuzz::note(QStringLiteral("%1 lines, %2 holiday days").arg(lines).arg(c->feriendat.size()));
-        fuzz::check(c->feriendat.size() <= qsizetype(lines) * 61,
+        const auto days = std::count(c->feriendat.begin(), c->feriendat.end(), true);
+        fuzz::note(QStringLiteral("%1 lines, %2 holiday days").arg(lines).arg(days));
+        fuzz::check(days <= qsizetype(lines) * 61,
                     "more holiday days than the file's periods allow");
         for (int i = 0; i <= 36; ++i) {
             CalendarBevelButton* b = c->ui.BevelButton1[i];

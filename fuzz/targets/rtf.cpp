@@ -12,7 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static PagedTextView* view = new PagedTextView;
     const QByteArray reply = fuzz::bytes(data, size);
     const Rtf::Result r = view->setRTF(reply);
-    fuzz::check(!r.cut || r.rtf || view->document()->characterCount() > Rtf::MaxText, "cut without a limit reached");
+    fuzz::check(!r.cut || r.rtf || view->document()->characterCount() > Rtf::MaxText
+                    || view->document()->toPlainText().count(u'\n') >= Rtf::MaxLineEnds,
+                "cut without a limit reached");
     fuzz::noUnexpectedError();
     fuzz::check(fuzz::messages().isEmpty() && fuzz::dialogsOtherThanMessages() == 0,
                 "reading the change log asked something");

@@ -22,6 +22,12 @@ namespace {
 
 QString bracketed(const QString& s) { return QStringLiteral("(") + s + QStringLiteral(")"); }
 
+// A count of hours as a cell shows it: no fraction when whole ("3", "1.5").
+QString hoursText(double v) { return QString::number(v, 'g', 15); }
+
+// One hour less than the cell reads (it reads above 1); decimal hours keep their fraction.
+QString oneLess(const QString& cell) { return hoursText(tk::Val(cell) - 1); }
+
 // The F text without its brackets ("(12)" gives "12"); other texts unchanged.
 QString unbracketed(const QString& f)
 {
@@ -43,7 +49,7 @@ void click(DayCells& d, Kind kind, const QString& h)
         if (d.f.isEmpty()) {
             d.f = d.v == QLatin1String("S") ? bracketed(h) : h;
         } else if (tk::Val(d.f) > 1) {
-            d.f = QString::number(tk::IVal(d.f) - 1);
+            d.f = oneLess(d.f);
         } else if (d.f.startsWith(u'(')) {
             const int n = tk::IVal(unbracketed(d.f));
             d.f = n > 1 ? bracketed(QString::number(n - 1)) : QString();
@@ -56,7 +62,7 @@ void click(DayCells& d, Kind kind, const QString& h)
         if (d.v == QLatin1String("S"))
             return;
         if (!d.u.isEmpty()) {
-            d.u = tk::Val(d.u) > 1 ? QString::number(tk::IVal(d.u) - 1) : QString();
+            d.u = tk::Val(d.u) > 1 ? oneLess(d.u) : QString();
         } else if (!d.f.isEmpty()) {
             d.u = d.f;
         } else {
@@ -96,7 +102,8 @@ QStringList sharedNames(const QVector<StudentRow>& rows)
     return out;
 }
 
-CalendarTable::Outcome savePage(Database& db, const Page& page, const QVector<StudentRow>& rows)
+CalendarTable::Outcome savePage(Database& db, const Page& page, const QVector<StudentRow>& rows,
+                                const QVector<StudentRow>& shown)
 {
     const QStringList shared = sharedNames(rows);
     auto isShared = [&](const QString& n) {
@@ -105,37 +112,75 @@ CalendarTable::Outcome savePage(Database& db, const Page& page, const QVector<St
                 return true;
         return false;
     };
+    // The cells of a day as the page showed them when it was filled (or last saved); without
+    // them every cell counts as changed.
+    auto before = [&](int row, int k) -> const DayCells* {
+        if (row >= shown.size() || shown[row].name != rows[row].name
+            || k >= shown[row].days.size())
+            return nullptr;
+        return &shown[row].days[k];
+    };
+    const auto isEvent = [](const DayCells& d) { return d.v == QLatin1String("S"); };
+    const auto isLate = [](const DayCells& d) { return d.v == QLatin1String("x"); };
     return Transactional::run(db, [&]() -> CalendarTable::Outcome {
         const QString ins = QStringLiteral(
             "INSERT INTO SchFehlz (SchName, Stufe, KursName, Semester, FehlzDatum, FehlzStdn, "
             "FehlzArt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-        for (const StudentRow& r : rows) {
+        for (int row = 0; row < rows.size(); ++row) {
+            const StudentRow& r = rows[row];
             if (r.name.isEmpty() || isShared(r.name))
                 continue;
             for (int k = 0; k < page.dates.size() && k < r.days.size(); ++k) {
                 const QString& date = page.dates[k];
                 if (date.isEmpty() || !KalenderDat::readDate(date).isValid())
                     continue;
-                if (!db.exec(QStringLiteral("DELETE FROM SchFehlz WHERE SchName = ?1 AND "
-                                            "KursName = ?2 AND FehlzDatum = ?3"),
-                             {r.name, page.kursName, date}))
-                    return Transactional::failed(db);
                 const DayCells& d = r.days[k];
+                // Only the kinds of row whose cells changed here are rewritten, so what another
+                // program stored meanwhile in the other cells stays.
+                const DayCells* b = before(row, k);
+                const bool absent = !b || b->f != d.f || isEvent(*b) != isEvent(d);
+                const bool unexcused = !b || b->u != d.u;
+                const bool late = !b || isLate(*b) != isLate(d);
+                auto drop = [&](const char* kind, const char* other) {
+                    return db.exec(QStringLiteral("DELETE FROM SchFehlz WHERE SchName = ?1 AND "
+                                                  "KursName = ?2 AND FehlzDatum = ?3 AND "
+                                                  "FehlzArt IN (?4, ?5)"),
+                                   {r.name, page.kursName, date, QString::fromLatin1(kind),
+                                    QString::fromLatin1(other)});
+                };
                 auto add = [&](int hours, const char* art) {
                     return db.exec(ins, {r.name, page.stufe, page.kursName, page.halfYear, date,
                                          hours, QString::fromLatin1(art)});
                 };
-                if (!d.f.isEmpty()) {
+                if (!b) {
+                    // Every row of the day goes, of whatever kind.
+                    if (!db.exec(QStringLiteral("DELETE FROM SchFehlz WHERE SchName = ?1 AND "
+                                                "KursName = ?2 AND FehlzDatum = ?3"),
+                                 {r.name, page.kursName, date}))
+                        return Transactional::failed(db);
+                } else if ((absent && !drop("F", "S")) || (unexcused && !drop("U", "U"))
+                           || (late && !drop("V", "V"))) {
+                    return Transactional::failed(db);
+                }
+                if (absent && isEvent(d)) {
                     const int event = bracketHours(d.f);
-                    const int hours = d.v == QLatin1String("S")
-                        ? -std::max(0, event >= 0 ? event : tk::IVal(d.f.mid(1)))
-                        : tk::IVal(d.f);
-                    if (!add(hours, "F"))
+                    const int hours = d.f.isEmpty()
+                        ? 0
+                        : std::max(0, event >= 0 ? event : tk::IVal(d.f.mid(1)));
+                    // A school event without hours keeps its mark in a row of its own.
+                    if (!(hours > 0 ? add(-hours, "F") : add(0, "S")))
+                        return Transactional::failed(db);
+                } else if (absent && !d.f.isEmpty()) {
+                    const int hours = tk::IVal(d.f);
+                    if (hours > 0 && !add(hours, "F"))
                         return Transactional::failed(db);
                 }
-                if (!d.u.isEmpty() && !add(tk::IVal(d.u), "U"))
-                    return Transactional::failed(db);
-                if (d.v == QLatin1String("x") && !add(1, "V"))
+                if (unexcused && !d.u.isEmpty()) {
+                    const int hours = tk::IVal(d.u);
+                    if (hours > 0 && !add(hours, "U"))
+                        return Transactional::failed(db);
+                }
+                if (late && isLate(d) && !add(1, "V"))
                     return Transactional::failed(db);
             }
         }
@@ -159,13 +204,16 @@ DayCells storedDay(Database& db, const QString& name, const QString& kursName,
         const quint64 size = n < 0 ? quint64(-(n + 1)) + 1 : quint64(n);
         if (art == QLatin1String("V")) {
             d.v = QStringLiteral("x");
+        } else if (art == QLatin1String("S")) {
+            d.v = QStringLiteral("S");
+            d.f = bracketed(QString());
         } else if (art == QLatin1String("F")) {
             d.f = QString::number(size);
             if (n < 0) {
                 d.v = QStringLiteral("S");
                 d.f = bracketed(d.f);
             }
-        } else {
+        } else if (art == QLatin1String("U")) {
             d.u = QString::number(n);
         }
     }
@@ -220,7 +268,8 @@ QStringList exportLines(Database& db, const QStringList& names, const QString& s
         done.insert(n.toCaseFolded());
         const auto rows = db.query(
             QStringLiteral("SELECT FehlzArt, FehlzDatum, FehlzStdn FROM SchFehlz WHERE SchName = "
-                           "?1 AND Stufe = ?2 AND Semester = ?3 AND KursName = ?4 ORDER BY rowid"),
+                           "?1 AND Stufe = ?2 AND Semester = ?3 AND KursName = ?4 AND FehlzArt IN "
+                           "('F', 'U', 'V') ORDER BY rowid"),
             {n, stufe, halfYear, kursName});
         for (const auto& r : rows)
             out << n + u';' + r.value(0).toString() + u';' + r.value(1).toString() + u';'

@@ -1,7 +1,8 @@
 #pragma once
 // The absences of a course in table SchFehlz: per student, course and lesson date at most one
 // row of each kind, "F" (hours absent; negative for a school event), "U" (unexcused hours) and
-// "V" (lateness, 1). The grid cells of one day and their click cycle.
+// "V" (lateness, 1); a school event without hours is one row "S" with 0. The grid cells of one
+// day and their click cycle.
 #include "absences/CalendarTable.h"
 
 #include <QString>
@@ -40,8 +41,11 @@ struct StudentRow {
 QStringList sharedNames(const QVector<StudentRow>& rows);
 
 // Writes the page in one transaction: per student and date the old rows removed, the cells'
-// rows added. Rows with an empty name and rows of a shared name are passed over.
-CalendarTable::Outcome savePage(Database& db, const Page& page, const QVector<StudentRow>& rows);
+// rows added (no row of 0 hours). Rows with an empty name and rows of a shared name are passed
+// over. Given the rows as the page showed them when filled, only the days changed since are
+// written, so what another program stored meanwhile on the other days stays.
+CalendarTable::Outcome savePage(Database& db, const Page& page, const QVector<StudentRow>& rows,
+                                const QVector<StudentRow>& shown = {});
 
 // The cells stored for one student, course and date (no rows: empty cells).
 DayCells storedDay(Database& db, const QString& name, const QString& kursName,

@@ -113,6 +113,13 @@ void DatenKalender::connectHandlers()
     for (QLineEdit* f : {ui.Datum1, ui.Datum2, ui.FerienVon, ui.FerienBIs})
         f->installEventFilter(this);
     ui.Textdaten->installEventFilter(this);
+    // A typed date is written in the one stored form as soon as it is read.
+    for (QLineEdit* f : {ui.Datum1, ui.Datum2})
+        connect(f, &QLineEdit::editingFinished, this, [f] {
+            const QDate d = KalenderDat::readTypedDate(f->text());
+            if (d.isValid() && f->text() != KalenderDat::dateText(d))
+                f->setText(KalenderDat::dateText(d));
+        });
 }
 
 // ---- opening --------------------------------------------------------------------------------
@@ -226,8 +233,29 @@ QString entryText(const QString& typed)
 
 } // namespace
 
+bool DatenKalender::typedDateOk(QLineEdit* field)
+{
+    const QString typed = field->text().trimmed();
+    if (typed.isEmpty()) {
+        field->clear();
+        return true;
+    }
+    const QDate d = KalenderDat::readTypedDate(typed);
+    if (!d.isValid()) {
+        Dialogs::msgBox(QStringLiteral("\"%1\" ist kein Datum.").arg(typed),
+                        QStringLiteral("Bitte das Datum in der Form TT.MM.JJJJ eingeben."));
+        return false;
+    }
+    const QString normal = KalenderDat::dateText(d);
+    if (field->text() != normal)
+        field->setText(normal);
+    return true;
+}
+
 void DatenKalender::TerminSpeichern_Action()
 {
+    if (!typedDateOk(ui.Datum1) || !typedDateOk(ui.Datum2))
+        return; // nothing is stored under a text that is no date
     QString first = ui.Datum1->text();
     QString last = ui.Datum2->text();
     CalendarTable::orderDates(first, last);

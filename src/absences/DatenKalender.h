@@ -131,6 +131,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // A typed date in Datum1 or Datum2 as dd.mm.yyyy; false (the user told) when it is none.
+    bool typedDateOk(QLineEdit* field);
     void Event_Open();
     void connectHandlers();
     bool connection(); // TermineDB open, opened here when it was closed

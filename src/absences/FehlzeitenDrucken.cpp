@@ -6,6 +6,7 @@
 #include "app/AutoButton.h"
 #include "app/WindowHelpers.h"
 #include "controls/ToggleSwitch.h"
+#include "core/ShownCourse.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "platform/Clock.h"
@@ -81,23 +82,26 @@ void FehlzeitenDrucken::Event_Open()
 
 void FehlzeitenDrucken::fillFromCourse()
 {
+    // The course is taken once here; the letters and the form are drawn from it.
+    m_shown = ShownCourse::nimmAktuellen();
+    const Kurs& k = m_shown.kurs;
     FehlzeitenReport::Course c;
-    c.kuA = gm::KuA;
-    c.kursNam = gm::KursNam;
-    c.lehrerNam = gm::LehrerNam;
-    c.stufe = gm::stufe;
-    c.stufeKurz = gm::StufeKurz;
-    c.tutor = gm::Tutor;
-    c.wostSum = gm::WostSum;
-    c.stuPlan = gm::StuPlan;
-    c.schulform = gm::Schulform;
-    c.sem = gm::sem >= 1 && gm::sem <= 4 ? gm::sem : gm::Hj;
+    c.kuA = k.KuA;
+    c.kursNam = k.KursNam;
+    c.lehrerNam = k.LehrerNam;
+    c.stufe = k.stufe;
+    c.stufeKurz = k.StufeKurz;
+    c.tutor = gm::Tutor; // no course field holds it
+    c.wostSum = k.WostSum;
+    c.stuPlan = k.StuPlan;
+    c.schulform = k.Schulform;
+    c.sem = k.sem >= 1 && k.sem <= 4 ? k.sem : k.Hj;
     c.hj = LessonPages::halfYearOf(c.sem);
-    for (int i = 1; i <= gm::KGroesse && i < int(gm::SchDat.size()); ++i)
-        c.names << gm::SchDat[i].value(1);
+    for (int i = 1; i <= k.KGroesse && i < int(k.SchDat.size()); ++i)
+        c.names << k.SchDat[i].value(1);
     m_course = c;
 
-    ui.Stufe1->setText(c.stufeKurz + QString::number(gm::sem));
+    ui.Stufe1->setText(c.stufeKurz + QString::number(k.sem));
     ui.Kursart->setText(c.kuA);
     ui.Kursname->setText(c.kursNam);
     ui.lehrername->setText(c.lehrerNam);
@@ -126,6 +130,9 @@ void FehlzeitenDrucken::Import_Action()
     if (gm::KGroesse <= 0)
         return;
     fillFromCourse();
+    // A window opened without a course has no start of the period yet: the course gives it.
+    if (ui.Datum11->text().trimmed().isEmpty())
+        ui.Datum11->setText(FehlzeitenReport::halfYearStart(m_course, gm::Jahr));
 }
 
 // ---- selection -------------------------------------------------------------------------------
@@ -185,9 +192,9 @@ bool FehlzeitenDrucken::eventFilter(QObject* o, QEvent* e)
 
 void FehlzeitenDrucken::prepareRun()
 {
-    UDrab = int(tk::Val(ui.Uab->text()));
-    FDrab = int(tk::Val(ui.Fab->text()));
-    VDrab = int(tk::Val(ui.Vab->text()));
+    UDrab = tk::ToLong(tk::Val(ui.Uab->text()));
+    FDrab = tk::ToLong(tk::Val(ui.Fab->text()));
+    VDrab = tk::ToLong(tk::Val(ui.Vab->text()));
     KalenderDat::vonTag = ui.Datum11->text();
     KalenderDat::bisTag = ui.Datum21->text();
 }
@@ -219,11 +226,20 @@ void FehlzeitenDrucken::Formular(PageSurface& g)
                                      gm::frueher);
 }
 
+bool FehlzeitenDrucken::periodValid()
+{
+    if (KalenderDat::readDate(KalenderDat::vonTag).isValid()
+        && KalenderDat::readDate(KalenderDat::bisTag).isValid())
+        return true;
+    Dialogs::msgBox(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen."));
+    return false;
+}
+
 void FehlzeitenDrucken::AutoButton3_Action()
 {
     prepareRun();
     if (ui.dru[0]->Value()) {
-        if (!SchVorwahl())
+        if (!SchVorwahl() || !periodValid())
             return;
         Drucken::VorschauOhneWarten([this](PageSurface& g) { Mitteilungen(g); }, 1.75, this);
     } else if (ui.dru[1]->Value()) {
@@ -235,7 +251,7 @@ void FehlzeitenDrucken::AutoButton2_Action()
 {
     prepareRun();
     if (ui.dru[0]->Value()) {
-        if (!SchVorwahl())
+        if (!SchVorwahl() || !periodValid())
             return;
         Drucken::Ausdruck([this](PageSurface& g) { Mitteilungen(g); });
     } else if (ui.dru[1]->Value()) {

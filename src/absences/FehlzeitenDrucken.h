@@ -3,6 +3,7 @@
 // absences in a period pass one of three limits, or the blank absence form of the period, in
 // the page preview or on the printer.
 #include "absences/FehlzeitenDruckenReport.h"
+#include "core/ShownCourse.h"
 #include "platform/SingleInstance.h"
 
 #include <QWidget>
@@ -65,7 +66,7 @@ public:
     FehlzeitenDruckenUi ui;
 
     // Limits in force for the current output, and the ones the fields show at opening.
-    int UDrab = 0, VDrab = 0, FDrab = 0;
+    long long UDrab = 0, VDrab = 0, FDrab = 0;
     int feab = 0, ueab = 0, Vsab = 0;
 
     // The course the window shows (kept from its last load).
@@ -96,6 +97,8 @@ private:
     void Event_Open();
     void fillFromCourse();
     void prepareRun();
+    bool periodValid(); // the period of the letters is two dates, else the user is told
 
-    FehlzeitenReport::Course m_course;
+    ShownCourse m_shown; // the course as taken at opening or the last load
+    FehlzeitenReport::Course m_course; // what the printouts read of it
 };

@@ -155,7 +155,7 @@ void DruckeReport(PageSurface& g, Database& db, const Course& c, int pageHeight,
     int subColumnTop = 0, tableTop = 0;
     Titel(g, c, name, line, subColumnTop, tableTop, top, lineStep, von, bis);
 
-    const int courseHours = int(tk::Val(c.wostSum));
+    const int courseHours = tk::ToInt(tk::Val(c.wostSum));
     ++line;
     drawstring1(g, c.kuA + QStringLiteral(" ") + c.kursNam, L + 35, y(line));
     RightPrinting1(g, L + 197, y(line), c.lehrerNam);

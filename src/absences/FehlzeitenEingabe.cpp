@@ -14,6 +14,7 @@
 #include "app/FolderCheck.h"
 #include "controls/InfoWindow.h"
 #include "core/Kurs.h"
+#include "core/ShownCourse.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
@@ -30,6 +31,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,23 @@
 #include <QToolButton>
 
 namespace gm = globalsModule;
+
+namespace {
+
+// A day's date label shows its whole text: where the system's font is wider than the form's,
+// the text is set smaller (not below 7 pixels) instead of being cut.
+void fitLabel(QLabel* l)
+{
+    QFont f = l->font();
+    int px = 11;
+    f.setPixelSize(px);
+    while (px > 7 && QFontMetrics(f).horizontalAdvance(l->text()) > l->contentsRect().width())
+        f.setPixelSize(--px);
+    if (f != l->font())
+        l->setFont(f);
+}
+
+} // namespace
 
 void registerWindow_FehlzeitenEingabe() { registerWindow<FehlzeitenEingabe>(QStringLiteral("FehlzeitenEingabe")); }
 
@@ -111,25 +130,23 @@ void FehlzeitenEingabe::SchuelerEintragen()
     if (gm::KGroesse < 1)
         gm::LeseDaten(QStringLiteral("UTF-8"), QString());
     if (gm::KGroesse >= 1) {
-        m_kursName = gm::KursNam;
-        m_stufeKurz = gm::StufeKurz;
-        m_schulform = gm::Schulform;
-        m_stuPlan = gm::StuPlan;
-        m_lehrer = gm::LehrerNam;
-        const int courseSem = gm::sem >= 1 && gm::sem <= 4 ? gm::sem : gm::Hj;
+        // The course is taken once here; pages, totals, the sheet and the export read it.
+        m_course = ShownCourse::nimmAktuellen();
+        const Kurs& k = m_course.kurs;
+        const int courseSem = k.sem >= 1 && k.sem <= 4 ? k.sem : k.Hj;
         m_courseSem = courseSem;
         m_hj = LessonPages::halfYearOf(courseSem);
         m_tableSem = courseSem >= 1 && courseSem <= 4 ? courseSem : m_hj;
-        ui.kursname2->setText(m_kursName);
+        ui.kursname2->setText(kurs().KursNam);
         ui.Listb->DeleteAllRows();
-        for (int i = 1; i <= gm::KGroesse && i < int(gm::SchDat.size()); ++i) {
+        for (int i = 1; i <= k.KGroesse && i < int(k.SchDat.size()); ++i) {
             const int r = ui.Listb->AddRow(QString());
-            ui.Listb->setCell(r, 1, gm::SchDat[i].value(1));
+            ui.Listb->setCell(r, 1, k.SchDat[i].value(1));
             ui.Listb->setRowTag(r, i);
         }
     }
-    KalenderDat::TagEnde = LessonPages::halfYearEnd(m_tableSem, m_schulform, gm::Jahr);
-    ui.Semester->setText(m_stufeKurz + QString::number(m_hj));
+    KalenderDat::TagEnde = LessonPages::halfYearEnd(m_tableSem, kurs().Schulform, gm::Jahr);
+    ui.Semester->setText(kurs().StufeKurz + QString::number(m_hj));
     start = 0;
     FensterNeu();
     StundenSum = 0;
@@ -150,7 +167,7 @@ void FehlzeitenEingabe::SchuelerEintragen()
 void FehlzeitenEingabe::FensterNeu()
 {
     KalenderDat::clearDayTable();
-    KalenderDat::Kalenderstart(m_tableSem, m_schulform, gm::Jahr, gm::frueher);
+    KalenderDat::Kalenderstart(m_tableSem, kurs().Schulform, gm::Jahr, gm::frueher);
     KalenderDat::Feriendaten(gm::TermineDB, m_hj);
 }
 
@@ -212,10 +229,10 @@ void FehlzeitenEingabe::export_Action()
     for (int r = 0; r < ui.Listb->rowCount(); ++r)
         if (!sharedRow(r))
             names << ui.Listb->Cell(r, 1);
-    QStringList lines{QString::number(m_hj) + u';' + m_stufeKurz + QString::number(m_courseSem)
+    QStringList lines{QString::number(m_hj) + u';' + kurs().StufeKurz + QString::number(m_courseSem)
                       + QStringLiteral(";;") + ui.kursname2->text() + u';'
                       + ui.Lehrername2->text()};
-    lines << AbsenceRecords::exportLines(gm::TermineDB, names, stufe(), m_hj, m_kursName);
+    lines << AbsenceRecords::exportLines(gm::TermineDB, names, stufe(), m_hj, kurs().KursNam);
 #ifdef Q_OS_WIN
     const QString end = QStringLiteral("\r\n");
 #else
@@ -239,10 +256,10 @@ void FehlzeitenEingabe::Fehlzeiten(PageSurface& g)
     for (int r = 0; r < ui.Listb->rowCount(); ++r)
         if (!sharedRow(r))
             names << ui.Listb->Cell(r, 1);
-    AbsenceSheet::Sheet s = AbsenceSheet::collect(gm::TermineDB, names, m_hj, m_kursName);
+    AbsenceSheet::Sheet s = AbsenceSheet::collect(gm::TermineDB, names, m_hj, kurs().KursNam);
     s.semester = ui.Semester->text();
-    s.kursName = m_kursName;
-    s.lehrer = m_lehrer;
+    s.kursName = kurs().KursNam;
+    s.lehrer = kurs().LehrerNam;
     s.today = Clock::dateText(Clock::today());
     AbsenceSheet::draw(g, s);
 }
@@ -261,7 +278,7 @@ void FehlzeitenEingabe::AutoButton2_Action()
 
 bool FehlzeitenEingabe::showsSameCourse(const Kurs& k) const
 {
-    if (k.KursNam != m_kursName || k.StufeKurz != m_stufeKurz || k.KGroesse != ui.Listb->rowCount())
+    if (k.KursNam != kurs().KursNam || k.StufeKurz != kurs().StufeKurz || k.KGroesse != ui.Listb->rowCount())
         return false;
     for (int r = 0; r < ui.Listb->rowCount(); ++r) {
         const int s = ui.Listb->RowTag(r).toInt();
@@ -280,7 +297,7 @@ void FehlzeitenEingabe::Speichern1_Action()
     for (int r = 0; r < ui.Listb->rowCount(); ++r) {
         const QString name = ui.Listb->Cell(r, 1);
         if (!name.isEmpty() && !sharedRow(r))
-            SummenEintrag(r, name, m_kursName);
+            SummenEintrag(r, name, kurs().KursNam);
     }
     const int rows = ui.Listb->rowCount();
     for (int r = 0; r < rows && r < int(KalenderDat::FehlzeitDaten.size()); ++r)
@@ -296,12 +313,12 @@ void FehlzeitenEingabe::Speichern1_Action()
     if (!same) {
         Dialogs::msgBox(open ? QStringLiteral("Das Fenster der Zeugnisnoten zeigt einen anderen "
                                               "Kurs als \"%1\".")
-                                   .arg(m_kursName)
+                                   .arg(kurs().KursNam)
                              : QStringLiteral("Geladen ist ein anderer Kurs als \"%1\".")
-                                   .arg(m_kursName),
+                                   .arg(kurs().KursNam),
                         QStringLiteral("Die Fehlzeiten wurden nicht in die Zeugnisnoten "
                                        "übertragen. Bitte dort den Kurs \"%1\" laden.")
-                            .arg(m_kursName));
+                            .arg(kurs().KursNam));
         return;
     }
     NotenSEKI* w = NotenSEKI::instance();
@@ -322,9 +339,14 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
 {
     if (!FehlzSpeichern())
         return; // the page keeps its entries
+    // The timetable text is built in the program-wide course; another course loaded since
+    // keeps its own.
+    const QString otherPlan = gm::StuPlan;
     gm::Stupl(ui.Tag1Menu->caption(), ui.Tag2Menu->caption(), tk::IVal(ui.Stund1->text()),
               tk::IVal(ui.stund2->text()));
-    m_stuPlan = gm::StuPlan;
+    m_course.kurs.StuPlan = gm::StuPlan;
+    if (!m_course.istAktuell())
+        gm::StuPlan = otherPlan;
     if (!gm::PfadNoten.isEmpty()) {
         const QString folder = gm::pfad.isEmpty() ? ProgramFolder::path()
                                                   : QFileInfo(gm::pfad).absolutePath();
@@ -333,7 +355,7 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
         if (!file.isEmpty()) {
             QString why;
             const QString name = QFileInfo(file).fileName();
-            switch (TimetableFile::write(file, m_stuPlan, &why)) {
+            switch (TimetableFile::write(file, kurs().StuPlan, &why)) {
             case TimetableFile::Result::Written:
                 gm::pfad = file;
                 break;
@@ -370,7 +392,7 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
 void FehlzeitenEingabe::Kurseintrag()
 {
     start = 0;
-    const Stundenplan t = leseStundenplan(m_stuPlan);
+    const Stundenplan t = leseStundenplan(kurs().StuPlan);
     if (t.eintraege == 0) {
         ui.Stund1->clear();
         ui.stund2->clear();
@@ -419,7 +441,7 @@ void FehlzeitenEingabe::SummeStundenplus()
             continue;
         }
         ui.Stunden[k]->setText(lessons);
-        StundenSum = int(tk::Val(lessons) + StundenSum);
+        StundenSum = tk::ToInt(tk::Val(lessons) + StundenSum);
     }
     ui.Stunden[12]->setText(QString::number(StundenSum));
 }
@@ -439,6 +461,7 @@ void FehlzeitenEingabe::TermineEintragen(int page)
         const auto& c = cols[k];
         m_lessonDay[k] = c.lessons;
         ui.Datum[k]->setText(c.label);
+        fitLabel(ui.Datum[k]);
         ui.Datum[k]->setStyleSheet(c.lessons ? QStringLiteral("color: #0000ff;")
                                              : QStringLiteral("color: #ff0000;"));
         ui.Stunden[k]->setText(c.lessons ? (c.firstWeekday ? ui.Stund1->text() : ui.stund2->text())
@@ -453,14 +476,15 @@ void FehlzeitenEingabe::TermineEintragen(int page)
         if (name.isEmpty() || sharedRow(r))
             continue;
         for (int k = 0; k < 12; ++k) {
-            const auto d = AbsenceRecords::storedDay(gm::TermineDB, name, m_kursName,
+            const auto d = AbsenceRecords::storedDay(gm::TermineDB, name, kurs().KursNam,
                                                      ui.Datum[k]->text());
             g->setCell(r, 2 + 3 * k, d.f);
             g->setCell(r, 3 + 3 * k, d.u);
             g->setCell(r, 4 + 3 * k, d.v);
         }
-        SummenEintrag(r, name, m_kursName);
+        SummenEintrag(r, name, kurs().KursNam);
     }
+    m_pageAsShown = gridRows();
     m_saved = true;
 }
 
@@ -483,7 +507,7 @@ void FehlzeitenEingabe::links_Action()
         --start;
         for (int k = 0; k < 12; ++k)
             if (!ui.Stunden[k]->text().isEmpty())
-                StundenSum = int(StundenSum - tk::Val(ui.Stunden[k]->text()));
+                StundenSum = tk::ToInt(StundenSum - tk::Val(ui.Stunden[k]->text()));
         TermineEintragen(start);
         ui.Stunden[12]->setText(QString::number(StundenSum));
     }
@@ -551,15 +575,18 @@ QVector<AbsenceRecords::StudentRow> FehlzeitenEingabe::gridRows() const
 bool FehlzeitenEingabe::FehlzSpeichern()
 {
     AbsenceRecords::Page page;
-    page.kursName = m_kursName;
+    page.kursName = kurs().KursNam;
     page.stufe = stufe();
     page.halfYear = m_hj;
     for (QLabel* d : ui.Datum)
         page.dates << d->text();
-    const auto o = AbsenceRecords::savePage(gm::TermineDB, page, gridRows());
+    const QVector<AbsenceRecords::StudentRow> rows = gridRows();
+    const auto o = AbsenceRecords::savePage(gm::TermineDB, page, rows, m_pageAsShown);
     CalendarTable::report(o);
-    if (o.ok())
+    if (o.ok()) {
+        m_pageAsShown = rows;
         m_saved = true;
+    }
     return o.ok();
 }
 
@@ -579,7 +606,7 @@ void FehlzeitenEingabe::Speichern_Action()
     for (int r = 0; r < ui.Listb->rowCount(); ++r) {
         const QString name = ui.Listb->Cell(r, 1);
         if (!name.isEmpty() && !sharedRow(r))
-            SummenEintrag(r, name, m_kursName);
+            SummenEintrag(r, name, kurs().KursNam);
     }
 }
 
@@ -653,8 +680,10 @@ void FehlzeitenEingabe::Event_Resized()
     setWidths();
     // A date label spans its day's three columns, so the date stands centred over them (the
     // form's uneven label widths put the later dates onto the separator lines).
-    for (QLabel* d : ui.Datum)
+    for (QLabel* d : ui.Datum) {
         d->resize(3 * breiteCo1, d->height());
+        fitLabel(d);
+    }
     const int s = breiteCo0 + 20;
     ui.sep[0]->move(s, ui.sep[0]->y());
     ui.Stunden[0]->move(breiteCo0 + 25, ui.Stunden[0]->y());

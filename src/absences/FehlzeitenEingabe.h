@@ -4,6 +4,7 @@
 // SchFehlz of the absence database, and each student's half-year totals.
 #include "absences/AbsenceRecords.h"
 #include "controls/SelectCellLB.h"
+#include "core/ShownCourse.h"
 #include "platform/SingleInstance.h"
 
 #include <QStringList>
@@ -17,7 +18,6 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class PageSurface;
-struct Kurs;
 
 // Registers the window as "FehlzeitenEingabe" with the window registry.
 void registerWindow_FehlzeitenEingabe();
@@ -86,8 +86,10 @@ public:
     int halfYear() const { return m_hj; } // 1 or 2: the rows' half-year number
     bool sicher() const { return m_saved; } // nothing unsaved on the page shown
     // The course the window shows (kept from its fill).
-    QString kursName() const { return m_kursName; }
-    QString stufe() const { return m_stufeKurz + QString::number(m_hj); }
+    QString kursName() const { return kurs().KursNam; }
+    QString stufe() const { return kurs().StufeKurz + QString::number(m_hj); }
+    const ShownCourse& shownCourse() const { return m_course; }
+    const Kurs& kurs() const { return m_course.kurs; }
 
     // Methods.
     void SchuelerEintragen();
@@ -138,8 +140,9 @@ private:
     int m_hj = 1;
     int m_tableSem = 1;
     int m_courseSem = 0; // the course's own semester as loaded
-    QString m_kursName, m_stufeKurz, m_schulform, m_stuPlan, m_lehrer;
+    ShownCourse m_course; // taken when the window fills its rows
     QStringList m_shared;
+    QVector<AbsenceRecords::StudentRow> m_pageAsShown; // the page as filled or last saved
     bool m_toldShared = false;
     bool m_saved = true;
     std::array<bool, 12> m_lessonDay{};

@@ -154,7 +154,7 @@ void KompBogen::KompTitel(PageSurface& g)
     g.Bold = false;
     size(g, FontSize);
     const QString datum = ausgabe.isEmpty()
-        ? QStringLiteral("Stand: ") + Clock::today().toString(Clock::shortDateFormat())
+        ? QStringLiteral("Stand: ") + Clock::dateText(Clock::today())
         : QStringLiteral("Datum: ") + ausgabe;
     Drucken::RightPrinting1(g, RaLi() + 540, RaOb() + 20 + hh, datum);
     size(g, FontSize + 2);
@@ -228,7 +228,7 @@ void KompBogen::KompKategorie(PageSurface& g, int k, int h, int& y0, int& n, int
     const QString& levels = stufen[std::size_t(k)];
     auto levelOf = [&](int i) {
         const int v = tk::IVal(levels.mid(i - 1, 1));
-        return v > 0 && v <= anz && v <= 5 ? v : 0; // a level beyond the grid is not assessed
+        return v > 0 && v <= anz ? v : 0; // a level beyond the grid is not assessed
     };
     auto cross = [&](int v, int y) {
         Drucken::CntrPrinting1(g, RaLi() + xL(v, anz), RaLi() + xR(v, anz), y, QStringLiteral("X"));

@@ -1,7 +1,7 @@
 #pragma once
 // A category box of the competency window: nine rows (heading and eight competencies), a text
-// column and five level columns, every cell painted by the window. A level mark is the bold
-// flag of a cell in rows 1..8, columns 1..5.
+// column and one column per level of the grid (at most MaxLevels), every cell painted by the
+// window. A level mark is the bold flag of a cell in rows 1..8, columns 1..levels().
 #include "platform/Grid.h"
 
 #include <array>
@@ -14,9 +14,14 @@ public:
     KompLibo(int index, QWidget* parent = nullptr);
     int index() const { return m_index; }
 
+    static constexpr int MaxLevels = 6;
+    // The level columns shown (1..MaxLevels); marks beyond them go.
+    void setLevels(int n);
+    int levels() const { return m_levels; }
+
     bool CellBold(int row, int col) const;
     void setMark(int row, int col, bool on);
-    void clearMarks(); // rows 1..8, columns 1..5
+    void clearMarks(); // rows 1..8, every level column
 
     std::function<void(int row, int col)> onCellClick;
     std::function<void(QPainter&, int row, int col, const QRect&)> onBackground;
@@ -28,7 +33,8 @@ public:
 
 private:
     int m_index;
-    std::array<std::array<bool, 6>, 9> m_marks {};
+    int m_levels = 5;
+    std::array<std::array<bool, MaxLevels + 1>, 9> m_marks {};
 };
 
 // The student list: a grid whose cell backgrounds the window paints.

@@ -43,6 +43,25 @@ const QString kSaveQuestion = QStringLiteral("Sollen die Kompetenzen gesichert w
 const QString kSaveExplanation = QStringLiteral("(Ungesicherte Eingaben gehen verloren.)");
 const QString kNoSave = QStringLiteral("Nein, weiter");
 const QString kSave = QStringLiteral("Sichern");
+
+// A grid or level file: UTF-8, else Windows Latin 1 with the message; UTF-16 is refused. False
+// (with failText or the refusal shown) when there is no text to take.
+bool readCompetencyFile(const QString& path, const QString& failText, QString& text)
+{
+    bool ok = false;
+    const Encodings::ListText t = FileIO::readListText(path, &ok);
+    if (!ok) {
+        Dialogs::msgBox(failText, QDir::toNativeSeparators(path));
+        return false;
+    }
+    const QString message = t.message(QFileInfo(path).fileName());
+    if (!message.isEmpty())
+        Dialogs::msgBox(message, QDir::toNativeSeparators(path));
+    if (t.refused())
+        return false;
+    text = t.text;
+    return true;
+}
 } // namespace
 
 Kompetenzen::Kompetenzen()
@@ -173,20 +192,20 @@ void Kompetenzen::Start(int ask)
             return; // the chosen save failed: the course and its marks stay
         if (globalsModule::LeseDaten(QStringLiteral("UTF-8"), QString())) {
             ui.Hj1->setText(globalsModule::stufe);
-            m_kurs = Kurs::fromGlobals();
+            m_shown = ShownCourse::nimmAktuellen();
             clearStudent();
         } else if (ask == 1) {
             return; // nothing loaded: the window keeps its course
         } else {
-            m_kurs = Kurs::fromGlobals();
+            m_shown = ShownCourse::nimmAktuellen();
         }
     } else {
-        m_kurs = Kurs::fromGlobals();
+        m_shown = ShownCourse::nimmAktuellen();
     }
-    ui.Kurs->setText(m_kurs.KursNam);
-    ui.Lehrername->setText(m_kurs.LehrerNam);
+    ui.Kurs->setText(m_shown.kurs.KursNam);
+    ui.Lehrername->setText(m_shown.kurs.LehrerNam);
     fillStudents();
-    if (m_kurs.KGroesse <= 0)
+    if (m_shown.kurs.KGroesse <= 0)
         return;
     settleFolder();
 }
@@ -195,8 +214,8 @@ void Kompetenzen::fillStudents()
 {
     m_busy = true;
     ui.SchuelerList->DeleteAllRows();
-    for (int i = 1; i <= m_kurs.KGroesse && i < m_kurs.SchDat.size(); ++i) {
-        const QString name = m_kurs.SchDat[i].value(1);
+    for (int i = 1; i <= m_shown.kurs.KGroesse && i < m_shown.kurs.SchDat.size(); ++i) {
+        const QString name = m_shown.kurs.SchDat[i].value(1);
         if (name.trimmed().isEmpty())
             continue;
         const int c = name.indexOf(u',');
@@ -220,9 +239,9 @@ bool Kompetenzen::settleFolder()
         const QString base = noten.isEmpty()
             ? ProgramFolder::path()
             : QFileInfo(QDir::cleanPath(QDir::fromNativeSeparators(noten))).absolutePath();
-        const QString name = FileIO::sanitizeFileName(QStringLiteral("Komp-") + m_kurs.StufeKurz
-            + QString::number(m_kurs.Hj) + u' ' + m_kurs.Fachkurz + QStringLiteral(" (")
-            + m_kurs.Lehrerkurz + u')');
+        const QString name = FileIO::sanitizeFileName(QStringLiteral("Komp-")
+            + m_shown.kurs.StufeKurz + QString::number(m_shown.kurs.Hj) + u' '
+            + m_shown.kurs.Fachkurz + QStringLiteral(" (") + m_shown.kurs.Lehrerkurz + u')');
         folder = QDir(base).filePath(name);
         if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
             m_ordner.clear();
@@ -279,13 +298,10 @@ bool Kompetenzen::KompetenzenLesen(const QString& name)
             return false;
         }
     }
-    bool ok = false;
-    const QString text = FileIO::readText(path, QStringLiteral("UTF-8"), &ok);
-    if (!ok) {
-        Dialogs::msgBox(QStringLiteral("Das Kompetenzraster konnte nicht gelesen werden."),
-            QDir::toNativeSeparators(path));
+    QString text;
+    if (!readCompetencyFile(
+            path, QStringLiteral("Das Kompetenzraster konnte nicht gelesen werden."), text))
         return false;
-    }
     const int hinweise = Raster::lies(m_raster, name, text);
     ui.Numm->setChecked(m_raster.Nummer);
     if (hinweise)
@@ -395,6 +411,39 @@ QStringList Kompetenzen::othersName1(int exceptRow) const
     return l;
 }
 
+QStringList Kompetenzen::sharingFile(int listRow) const
+{
+    QStringList names;
+    if (listRow < 0 || listRow >= ui.SchuelerList->RowCount())
+        return names;
+    const QString own
+        = Stufen::name1(ui.SchuelerList->Cell(listRow, 0), ui.SchuelerList->Cell(listRow, 1));
+    for (int r = 0; r < ui.SchuelerList->RowCount(); ++r)
+        if (r != listRow
+            && Stufen::name1(ui.SchuelerList->Cell(r, 0), ui.SchuelerList->Cell(r, 1))
+                    .compare(own, Qt::CaseInsensitive)
+                == 0)
+            names << rowName(r);
+    return names;
+}
+
+bool Kompetenzen::tellSharedFile(int listRow) const
+{
+    const QStringList others = sharingFile(listRow);
+    if (others.isEmpty())
+        return false;
+    QStringList quoted;
+    for (const QString& n : QStringList { rowName(listRow) } + others)
+        quoted << QStringLiteral("„") + n + QStringLiteral("“");
+    const QString last = quoted.takeLast();
+    Dialogs::msgBox(QStringLiteral("Die Kompetenzen von %1 und %2 kämen in dieselbe Datei „%3“.")
+                        .arg(quoted.join(QStringLiteral(", ")), last,
+                            Stufen::fileName(m_raster.KompArt, m_name1)),
+        QStringLiteral("Sie werden weder gelesen noch gesichert. Bitte die Namen in der "
+                       "Kursliste unterscheiden."));
+    return true;
+}
+
 void Kompetenzen::SchuelerList_Change()
 {
     if (m_busy)
@@ -418,7 +467,9 @@ void Kompetenzen::SchuelerList_Change()
     for (int i = 1; i <= 4; ++i)
         ui.Libo[std::size_t(i)]->clearMarks();
     m_zusatztext.clear();
-    KompetenzSchLesen(m_name1);
+    // A file that another student's name also gives is nobody's: it is not shown.
+    if (!tellSharedFile(r))
+        KompetenzSchLesen(m_name1);
     if (NoteEditor* ed = editor()) {
         m_fillingEditor = true;
         ed->ui.TextArea1->setPlainText(m_zusatztext);
@@ -487,17 +538,24 @@ void Kompetenzen::LocateSchueler(const QString& letter)
 bool Kompetenzen::sichern(const QString& n1)
 {
     if (n1.isEmpty()) {
-        m_change = false;
-        return true;
+        if (!m_change)
+            return true; // nothing marked, nothing to keep
+        // the levels belong to nobody yet: they stay on screen, still unsaved
+        Dialogs::msgBox(QStringLiteral("Es ist kein Schüler gewählt. Die Kompetenzen wurden "
+                                       "nicht gesichert."),
+            QStringLiteral("Bitte zuerst einen Schüler in der Liste wählen."));
+        return false;
     }
+    if (n1 == m_name1 && tellSharedFile(m_chosenRow))
+        return false; // it would overwrite another student's levels
     if (m_ordner.isEmpty() || !QFileInfo(m_ordner).isDir()) {
         Dialogs::msgBox(QStringLiteral("Die Kompetenzen konnten nicht gesichert werden: der "
                                        "Ordner für die Kompetenzen fehlt."),
             QDir::toNativeSeparators(m_ordner));
         return false;
     }
-    const QString sub
-        = QDir(m_ordner).filePath(Stufen::subjectFolderName(m_raster.KompArt, m_kurs.Fachkurz));
+    const QString sub = QDir(m_ordner).filePath(
+        Stufen::subjectFolderName(m_raster.KompArt, m_shown.kurs.Fachkurz));
     if (!QFileInfo(sub).isDir() && !QDir().mkpath(sub)) {
         Dialogs::msgBox(QStringLiteral("Die Kompetenzen konnten nicht gesichert werden: der "
                                        "Ordner konnte nicht angelegt werden."),
@@ -523,18 +581,14 @@ bool Kompetenzen::sichern(const QString& n1)
 
 void Kompetenzen::KompetenzSchLesen(const QString& n1)
 {
-    const QString path
-        = Stufen::finde(m_ordner, m_raster.KompArt, m_kurs.Fachkurz, n1, othersName1(m_chosenRow));
+    const QString path = Stufen::finde(
+        m_ordner, m_raster.KompArt, m_shown.kurs.Fachkurz, n1, othersName1(m_chosenRow));
     if (path.isEmpty())
         return;
-    bool ok = false;
-    const QString text = FileIO::readText(path, QStringLiteral("UTF-8"), &ok);
-    if (!ok) {
-        Dialogs::msgBox(
-            QStringLiteral("Die Kompetenzen des Schülers konnten nicht gelesen werden."),
-            QDir::toNativeSeparators(path));
+    QString text;
+    if (!readCompetencyFile(path,
+            QStringLiteral("Die Kompetenzen des Schülers konnten nicht gelesen werden."), text))
         return;
-    }
     const Stufen::Stand s = Stufen::parse(text);
     m_zusatztext = s.zusatztext;
     KompDaten(s.c);
@@ -559,7 +613,7 @@ void Kompetenzen::KompDaten(const std::array<QString, 5>& c)
         putEditor(QStringLiteral("Zusatztext: ") + name, m_zusatztext, true);
         NoteEditor::instance()->Show();
     }
-    const int anz = std::min(5, m_raster.SkalaAnz);
+    const int anz = ui.Libo[1]->levels();
     bool beyond = false;
     for (int k = 1; k <= 4; ++k) {
         for (int i = 1; i <= 8; ++i) {
@@ -655,13 +709,9 @@ void Kompetenzen::Auswaehlen1_Action()
             QStringLiteral("Textdateien (*.txt *.text *.asc *.ascii *.bin);;Alle Dateien (*)"));
     if (path.isEmpty())
         return;
-    bool ok = false;
-    const QString text = FileIO::readText(path, QStringLiteral("UTF-8"), &ok);
-    if (!ok) {
-        Dialogs::msgBox(QStringLiteral("Die Datei konnte nicht gelesen werden."),
-            QDir::toNativeSeparators(path));
+    QString text;
+    if (!readCompetencyFile(path, QStringLiteral("Die Datei konnte nicht gelesen werden."), text))
         return;
-    }
     const Stufen::Stand s = Stufen::parse(text);
     m_zusatztext = s.zusatztext;
     for (int i = 1; i <= 4; ++i)

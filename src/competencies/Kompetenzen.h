@@ -5,7 +5,7 @@
 #include "competencies/Raster.h"
 #include "competencies/Stufen.h"
 
-#include "core/Kurs.h"
+#include "core/ShownCourse.h"
 #include "platform/SingleInstance.h"
 
 #include <QPointer>
@@ -36,7 +36,7 @@ public:
     QString name1() const { return m_name1; }
     QString zusatztext() const { return m_zusatztext; }
     bool change() const { return m_change; }
-    const Kurs& kurs() const { return m_kurs; }
+    const Kurs& kurs() const { return m_shown.kurs; }
     QString ordner() const { return m_ordner; } // the course competency folder
     int studentRow(int listRow) const; // student-table row of a list row (-1: none)
 
@@ -70,6 +70,10 @@ public:
     void AutoButton2_Action();
     void InfoKomp_Action();
     static QString infoText();
+    // The report card's issue date for the sheet ("" for a plain sheet); false after a message.
+    bool issueDate(QString& date);
+    // The text mark over level column c of a grid of that many levels.
+    static QString levelSymbol(int c, int levels);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -91,11 +95,14 @@ private:
     int firstSelectedRow() const;
     QString rowName(int listRow) const; // first name, blank, surname
     QStringList othersName1(int exceptRow) const;
+    // Names of the other students whose level file has the same name as this row's.
+    QStringList sharingFile(int listRow) const;
+    // Says so and returns true when the row's level file is shared.
+    bool tellSharedFile(int listRow) const;
     // The note editor, when it holds this window's remarks.
     NoteEditor* editor() const;
     void putEditor(const QString& title, const QString& text, bool hideSave);
     void takeOverEditor();
-    bool issueDate(QString& date);
     bool printout(bool preview);
 
     KompRaster m_raster;
@@ -105,7 +112,7 @@ private:
     int m_chosenRow = -1; // list row of the chosen student
     QString m_zusatztext;
     bool m_change = false;
-    Kurs m_kurs; // the course this window took or loaded
+    ShownCourse m_shown; // the course this window took or loaded
     QString m_ordner; // its course competency folder
     bool m_busy = false; // selection changed by the window itself
 

@@ -11,11 +11,22 @@
 
 // ---- grid view --------------------------------------------------------------------------
 
+// The text mark over level column c: the five symbols from "- -" to "+ +" for a grid of five
+// levels, the level's number for any other grid.
+QString Kompetenzen::levelSymbol(int c, int levels)
+{
+    if (levels != 5)
+        return c >= 1 && c <= levels ? QString::number(c) : QString();
+    static const char* marks[] = { "", "-\n-", "-", "o", "+", "+\n+" };
+    return c >= 1 && c <= 5 ? QString::fromLatin1(marks[c]) : QString();
+}
+
 void Kompetenzen::KompetenzEintrag()
 {
     for (int i = 1; i <= 4; ++i) {
         KompLibo* lb = ui.Libo[std::size_t(i)];
         lb->DeleteAllRows();
+        lb->setLevels(m_raster.SkalaAnz); // exactly the grid's levels can be marked
         for (int r = 0; r < 9; ++r)
             lb->AddRow(QString());
         lb->clearMarks();
@@ -26,16 +37,14 @@ void Kompetenzen::Libo_CellClick(int box, int row, int col)
 {
     if (col < 1 || row < 1 || row > 8)
         return;
-    // Only the levels the grid has can be chosen.
-    if (col > std::min(5, m_raster.SkalaAnz))
-        return;
     KompLibo* lb = ui.Libo[std::size_t(box)];
-    if (row >= lb->RowCount())
+    // Only the levels the grid has can be chosen.
+    if (col > lb->levels() || row >= lb->RowCount())
         return;
     if (tk::SameText(m_KompetenzListe, QStringLiteral("KompetenzIVK.txt")))
         lb->clearMarks();
     else
-        for (int c = 1; c <= 5; ++c)
+        for (int c = 1; c <= lb->levels(); ++c)
             lb->setMark(row, c, false);
     lb->setMark(row, col, true);
     m_change = true;
@@ -56,7 +65,7 @@ void Kompetenzen::Libo_CellBackgroundPaint(QPainter& p, int row, int col, const 
     p.fillRect(QRect(r.x() + 1, r.y() + 1, r.width() - 2, r.height() - 2), c);
     p.setPen(c);
     p.drawRect(QRect(r.x() + 1, r.y() + 1, r.width() - 1, r.height() - 1));
-    if (row == 0 && col >= 1 && col <= 5) {
+    if (row == 0 && col >= 1 && col <= 5 && ui.Libo[1]->levels() == 5) {
         const QPixmap pics[] = { {}, _x_minusminusminiMini(), _x_minusminiMini(), _x_ominiMini(),
             _x_plusminiMini(), _x_plusPlusminiMini() };
         const QPixmap& pic = pics[col];
@@ -84,9 +93,8 @@ void Kompetenzen::Libo_CellTextPaint(int i, QPainter& p, int row, int col, const
             } else if (!T.isEmpty()) {
                 draw(T + QStringLiteral("\n\nDer Schüler ... / Die Schülerin ..."), 2, 16, true);
             }
-        } else if (col <= 5) {
-            static const char* marks[] = { "", "-\n-", "-", "o", "+", "+\n+" };
-            draw(QString::fromLatin1(marks[col]), 0, 16, false);
+        } else {
+            draw(levelSymbol(col, ui.Libo[std::size_t(i)]->levels()), 0, 16, false);
         }
         return;
     }
@@ -119,7 +127,7 @@ void Kompetenzen::KompAuswerten(std::array<QString, 5>& c) const
         for (int row = 1; row <= 8; ++row) {
             if (m_raster.komp(k, row).isEmpty())
                 continue;
-            for (int l = 1; l <= 5; ++l)
+            for (int l = 1; l <= lb->levels(); ++l)
                 if (lb->CellBold(row, l))
                     s[row - 1] = QChar(u'0' + l);
         }

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 // ---- sheets -----------------------------------------------------------------------------
 
@@ -24,14 +25,20 @@ bool Kompetenzen::issueDate(QString& date)
         Dialogs::msgBox(QStringLiteral("Das Ausgabedatum des Zeugnisses fehlt. Bitte eintragen."));
         return false;
     }
+    // German short form whatever the system's locale: d.m.yyyy, or d.m.yy for 20yy
     QDate d = Clock::parseDateText(t);
-    if (!d.isValid())
-        d = QDate::fromString(t, Clock::shortDateFormat());
+    if (!d.isValid()) {
+        static const QRegularExpression shortYear(
+            QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{2})\\s*$"));
+        const QRegularExpressionMatch m = shortYear.match(t);
+        if (m.hasMatch())
+            d = QDate(2000 + m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    }
     if (!d.isValid()) {
         Dialogs::msgBox(QStringLiteral("Zeugnisdatum nicht korrekt"));
         return false;
     }
-    date = d.toString(Clock::shortDateFormat());
+    date = Clock::dateText(d);
     return true;
 }
 
@@ -47,29 +54,28 @@ bool Kompetenzen::printout(bool preview)
     const QString first = r >= 0 ? ui.SchuelerList->Cell(r, 1) : QString();
     const int sr = studentRow(r);
     const QString klass
-        = sr > 0 && sr < m_kurs.SchDat.size() ? m_kurs.SchDat[sr].value(2) : QString();
-    const bool fett = ui.fett->isChecked(), kurz = ui.kurz->isChecked();
-    const QString titel = ui.titel->text();
+        = sr > 0 && sr < m_shown.kurs.SchDat.size() ? m_shown.kurs.SchDat[sr].value(2) : QString();
+    // The sheet is taken whole now: the preview's print button prints exactly the sheet it
+    // shows, whatever student the window shows by then.
+    takeOverEditor();
+    KompBogen b;
+    b.raster = m_raster;
+    KompAuswerten(b.stufen);
+    b.zusatztext = m_zusatztext;
+    b.name = first + u' ' + surname;
+    b.klass = klass;
+    b.ausgabe = date;
+    b.titel = ui.titel->text();
+    b.fett = ui.fett->isChecked();
+    b.kurz = ui.kurz->isChecked();
+    b.bildOrdner = Raster::ordner();
     QPointer<Kompetenzen> self(this);
-    Drucken::Printout routine
-        = [self, surname, first, klass, date, fett, kurz, titel](PageSurface& g) {
-              if (!self)
-                  return;
-              self->takeOverEditor();
-              KompBogen b;
-              b.raster = self->m_raster;
-              self->KompAuswerten(b.stufen);
-              b.zusatztext = self->m_zusatztext;
-              b.name = first + u' ' + surname;
-              b.klass = klass;
-              b.ausgabe = date;
-              b.titel = titel;
-              b.fett = fett;
-              b.kurz = kurz;
-              b.bildOrdner = Raster::ordner();
-              b.Schuelerkomp(g);
-              self->m_raster.Kompetenzname = b.raster.Kompetenzname;
-          };
+    Drucken::Printout routine = [self, b](PageSurface& g) {
+        KompBogen sheet = b;
+        sheet.Schuelerkomp(g);
+        if (self)
+            self->m_raster.Kompetenzname = sheet.raster.Kompetenzname;
+    };
     if (preview)
         Drucken::VorschauOhneWarten(routine, 2.0, this);
     else

@@ -189,10 +189,9 @@ void KompetenzenUi::setupUi(QWidget* window)
         auto* lb = new KompLibo(i, f);
         place(lb, "Libo", liboLeft[i], liboTop[i], 283, 585, T | L);
         lb->setProperty("Index", i);
-        lb->setColumnCount(6);
         lb->setHasHeading(false);
         lb->horizontalHeader()->setMinimumSectionSize(1);
-        lb->setColumnWidths(QStringLiteral("200,*,*,*,*,*"));
+        lb->setLevels(5);
         lb->setDefaultRowHeight(65);
         lb->setSelectionMode(QAbstractItemView::SingleSelection);
         lb->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

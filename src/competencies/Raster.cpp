@@ -28,6 +28,29 @@ QString removeFirstCR(QString s)
     return s;
 }
 
+// Every CR LF, then every LF left, as one CR, in one pass (QString::replace moves the rest of
+// the text for each batch of matches, which grows with the square of the line count).
+QString singleCR(const QString& in)
+{
+    QString out;
+    out.reserve(in.size());
+    const QChar* p = in.constData();
+    const qsizetype n = in.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] == u'\r' && i + 1 < n && p[i + 1] == u'\n')
+            ++i;
+        out += p[i] == u'\n' ? QChar(u'\r') : p[i];
+    }
+    return out;
+}
+
+// Digits, dots and hyphens have no letter case: the plain search finds what the search that
+// ignores case finds, many times faster on a large file.
+int plain(int start, const QString& text, const QString& find)
+{
+    return tk::InStrB(start, text, find);
+}
+
 QString marker(int i, int k)
 {
     return QString::number(i) + u'.' + QString::number(k);
@@ -104,16 +127,14 @@ int lies(KompRaster& r, const QString& fileName, const QString& textIn)
     if (textIn.isEmpty())
         return hinweise;
 
-    QString text = textIn;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-    text.replace(u'\n', u'\r');
+    const QString text = singleCR(textIn);
 
     const int R = tk::InStr(text, QStringLiteral("Raster:"));
     const int T = tk::InStr(text, QStringLiteral("Texte:"));
     const int S = tk::InStr(text, QStringLiteral("Schule:"));
     const int U = tk::InStr(text, QStringLiteral("Überschrift:"));
     const int N = tk::InStr(text, QStringLiteral("Nummerierung:"));
-    const int P = tk::InStr(text, QStringLiteral("1.0"));
+    const int P = plain(1, text, QStringLiteral("1.0"));
 
     // Title.
     if (R > 0)
@@ -164,10 +185,10 @@ int lies(KompRaster& r, const QString& fileName, const QString& textIn)
 
     // Categories.
     for (int i = 1; i <= 4; ++i) {
-        const int A = tk::InStr(text, marker(i, 0));
+        const int A = plain(1, text, marker(i, 0));
         QString heading;
         if (A > 0) {
-            const int B = tk::InStr(A, text, marker(i, 1));
+            const int B = plain(A, text, marker(i, 1));
             heading = cut(text, A + 3, B - A - 3).trimmed();
         }
         QString anrede = defaultAnrede();
@@ -180,9 +201,9 @@ int lies(KompRaster& r, const QString& fileName, const QString& textIn)
         r.KompetenzTitel[std::size_t(i)] = heading;
         r.KompetenzAnrede[std::size_t(i)] = anrede;
         for (int k = 1; k <= 8; ++k) {
-            const int C = tk::InStr(text, marker(i, k));
+            const int C = plain(1, text, marker(i, k));
             if (C > 0) {
-                const int D = tk::InStr(C, text, QStringLiteral("--"));
+                const int D = plain(C, text, QStringLiteral("--"));
                 r.komp(i, k) = cut(text, C, D - C);
             }
         }

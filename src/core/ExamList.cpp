@@ -70,20 +70,37 @@ QString pupilName(const QString& field)
     return second < 0 ? field : field.left(second);
 }
 
-Pupil pupil(const QString& line)
+Pupil pupil(const QString& line, bool* cut)
 {
     const QStringList f = fields(line);
+    bool over = false;
+    auto bounded = [&over](const QString& t, int most) {
+        if (t.size() <= most)
+            return t;
+        over = true;
+        return t.left(most);
+    };
     Pupil p;
-    p.name = pupilName(f[0]);
-    p.written = f[3];
-    p.oral = f[6];
-    p.examGrade = f[7];
-    p.yearGrade = f[8];
-    p.popGrade = f[9];
-    p.target = f[10];
+    p.name = bounded(pupilName(f[0]), MaxName);
+    p.written = bounded(f[3], MaxField);
+    p.oral = bounded(f[6], MaxField);
+    p.examGrade = bounded(f[7], MaxField);
+    p.yearGrade = bounded(f[8], MaxField);
+    p.popGrade = bounded(f[9], MaxField);
+    p.target = bounded(f[10], MaxField);
     for (int i = 0; i < PointFields; ++i)
-        p.points[i] = f[11 + i];
+        p.points[i] = bounded(f[11 + i], MaxField);
+    if (cut && over)
+        *cut = true;
     return p;
+}
+
+QString cutMessage()
+{
+    return QStringLiteral("Einige Felder der Liste waren zu lang (Namen über %1, Noten und Punkte "
+                          "über %2 Zeichen) und wurden gekürzt.")
+        .arg(MaxName)
+        .arg(MaxField);
 }
 
 Lines readLines(const QString& path)
@@ -112,12 +129,17 @@ Lines readLines(const QString& path)
         return r;
     }
     bool ok = false;
-    const QString text = FileIO::readText(path, QStringLiteral("UTF-8"), &ok);
+    const Encodings::ListText text = FileIO::readListText(path, &ok);
     if (!ok) {
         r.error = QStringLiteral("Die Datei konnte nicht gelesen werden.");
         return r;
     }
-    r.lines = FileIO::splitLines(text);
+    if (text.refused()) {
+        r.error = text.message(QFileInfo(path).fileName());
+        return r;
+    }
+    r.notice = text.message(QFileInfo(path).fileName());
+    r.lines = FileIO::splitLines(text.text);
     // the line end of the last line closes it; it starts no further line
     if (!r.lines.isEmpty() && r.lines.last().isEmpty())
         r.lines.removeLast();
@@ -142,12 +164,13 @@ bool read(const QString& path, List& list, QString* why)
         || (!l.enciphered && l.lines.size() < 2))
         return refuse(QStringLiteral("Datei leer ??"));
     List out;
+    out.notice = l.notice;
     out.header = examHeader(l.lines.first());
     if (!out.header.marked)
         return refuse(QStringLiteral("Keine Prüfungsliste?"));
     for (int i = 1; i < l.lines.size(); ++i)
         if (!l.lines[i].trimmed().isEmpty())
-            out.pupils << pupil(l.lines[i]);
+            out.pupils << pupil(l.lines[i], &out.cut);
     list = out;
     return true;
 }

@@ -14,6 +14,8 @@ namespace ExamList
 inline constexpr int LineFields = 18; // fields of a pupil line
 inline constexpr int ReadFields = 26; // fields of a line the reader looks at, at most
 inline constexpr int PointFields = 7; // task-point fields 12 to 18
+inline constexpr int MaxName = 100; // a pupil's name is cut to this many characters
+inline constexpr int MaxField = 20; // grade, target and point fields likewise
 
 struct Header {
     QString schoolForm; // field 1 ("Gy", "StS", "AGy")
@@ -45,11 +47,13 @@ bool isExamListName(const QString& fileName);
 // Header of an exam list, and the same fields taken from a course list's header positions.
 Header examHeader(const QString& line);
 Header courseListHeader(const QString& line);
-Pupil pupil(const QString& line);
+// A pupil line; fields longer than their bound are cut (*cut set).
+Pupil pupil(const QString& line, bool* cut = nullptr);
 // Field 1 of a pupil line up to, not including, its second comma.
 QString pupilName(const QString& field);
 
-// The lines of a list file. Plain: UTF-8, any line end, every line kept (empty ones too).
+// The lines of a list file. Plain: UTF-8 (else Windows Latin 1 with a notice; UTF-16
+// refused), any line end, every line kept (empty ones too).
 // ".bin": deciphered whole; empty lines dropped. A file that cannot be read or deciphered is
 // refused (ok false; a damaged ".bin" has been reported to the user by the decipherer).
 struct Lines {
@@ -57,6 +61,7 @@ struct Lines {
     bool enciphered = false;
     QStringList lines;
     QString error; // why a plain file could not be read
+    QString notice; // a plain file not in UTF-8, read as Windows Latin 1: what to tell the user
 };
 Lines readLines(const QString& path);
 
@@ -64,7 +69,11 @@ Lines readLines(const QString& path);
 struct List {
     Header header;
     QVector<Pupil> pupils;
+    QString notice; // as Lines::notice
+    bool cut = false; // a field was longer than its bound and was cut
 };
+// What to tell the user when fields were cut.
+QString cutMessage();
 // Reads and checks an exam list: the name must begin "Pr", the text must hold a header with
 // the marker "Pr". On refusal returns false with the reason in why (a damaged ".bin" was told
 // already; why is then empty).

@@ -1,6 +1,5 @@
 // Normalising typed grades, points and numbers. No messages here: callers show their own.
 #include "core/ZensurenDat.h"
-#include "core/globalsModule.h"
 
 #include "platform/TextFuncs.h"
 
@@ -69,12 +68,6 @@ void charFilter(QString& t, const QRegularExpression& outside)
     const auto m = outside.match(t);
     if (m.hasMatch())
         t.remove(m.capturedStart(), m.capturedLength());
-}
-
-bool levelledCourse()
-{
-    return tk::SameText(globalsModule::Schulform, QStringLiteral("StS"))
-        && tk::Val(globalsModule::StufeKurz.left(2)) > 6;
 }
 
 bool isGradeMark(const QString& t)
@@ -248,6 +241,11 @@ void NoteKorrekt(QString& text, bool& valid)
 
 QString korrekteZensurSEKI1(const QString& text, bool levelled)
 {
+    return korrekteZensurSEKI1(text, levelled, CourseMode::fromGlobals());
+}
+
+QString korrekteZensurSEKI1(const QString& text, bool levelled, const CourseMode& mode)
+{
     QString t = text;
     t.remove(u' ');
     t.remove(u'.');
@@ -263,7 +261,7 @@ QString korrekteZensurSEKI1(const QString& text, bool levelled)
     removeFirst(t, QStringLiteral("-+"));
     if (!t.isEmpty() && isTendency(t[0]))
         t.remove(0, 1);
-    const bool lv = levelled || levelledCourse();
+    const bool lv = levelled || mode.levelled();
     t = lv ? levelledGrade(t) : notLevelled(t);
     return wellFormedGrade(t, lv) ? t : QString();
 }

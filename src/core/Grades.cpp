@@ -1,6 +1,5 @@
 // Grade notation and grade values: grade texts, value texts and the levelled 25-point scale.
 #include "core/ZensurenDat.h"
-#include "core/globalsModule.h"
 
 #include "platform/TextFuncs.h"
 
@@ -12,34 +11,26 @@ namespace ZensurenDat {
 bool ab = false;
 
 namespace {
-bool levelCondition()
-{
-    return tk::SameText(globalsModule::Schulform, QStringLiteral("StS"))
-        && tk::Val(globalsModule::StufeKurz.left(2)) > 6;
-}
-
 bool isMark(const QString& t)
 {
     return t.startsWith(u'*') || tk::SameText(t, QStringLiteral("nb"))
         || tk::SameText(t, QStringLiteral("kB"));
 }
 
-QString toValue(QString t)
+QString toValue(QString t, const CourseMode& mode)
 {
     if (t.isEmpty())
         return {};
     if (isMark(t))
         return t;
     int level = 0; // 1 = G, -1 = E
-    if (levelCondition()) {
+    if (mode.levelled()) {
         if (t.startsWith(u'G', Qt::CaseInsensitive))
             level = 1;
         else if (t.startsWith(u'E', Qt::CaseInsensitive))
             level = -1;
-        if (level != 0) {
-            ab = true;
+        if (level != 0)
             t.remove(0, 1);
-        }
     }
     if (t.size() == 1)
         t += u' ';
@@ -56,13 +47,13 @@ QString toValue(QString t)
     return QString::number(level == 1 ? v + 100 : level == -1 ? -v : v);
 }
 
-QString toText(const QString& t)
+QString toText(const QString& t, const CourseMode& mode)
 {
     if (isMark(t))
         return t;
     if (t == QLatin1String("0"))
         return QStringLiteral("6");
-    if (t == QLatin1String("100") && tk::SameText(globalsModule::Schulform, QStringLiteral("StS")))
+    if (t == QLatin1String("100") && tk::SameText(mode.Schulform, QStringLiteral("StS")))
         return QStringLiteral("G6");
     if (t.isEmpty())
         return {};
@@ -90,29 +81,45 @@ QString toText(const QString& t)
 }
 } // namespace
 
-QString ZahlNote(const QString& text, bool toValueDirection)
+QString ZahlNote(const QString& text, bool toValueDirection, const CourseMode& mode)
 {
-    if (!globalsModule::SEKI && !globalsModule::VoJa)
+    if (!mode.grades())
         return text;
     const QString t = text.trimmed();
-    return toValueDirection ? toValue(t) : toText(t);
+    return toValueDirection ? toValue(t, mode) : toText(t, mode);
+}
+
+Wert WertSEKI(const QString& grade, const CourseMode& mode)
+{
+    if (tk::SameText(grade, QStringLiteral("kB")))
+        return {0, false};
+    const int v = tk::IVal(ZahlNote(grade, true, mode));
+    if (v < 0)
+        return {PunkteNach25(v), true};
+    if (v >= 100)
+        return {v - 100, true};
+    return {v, false};
+}
+
+QString ZahlNote(const QString& text, bool toValueDirection)
+{
+    const CourseMode mode = CourseMode::fromGlobals();
+    const QString r = ZahlNote(text, toValueDirection, mode);
+    // A levelled grade read sets the level flag, as the globals' callers expect.
+    if (toValueDirection && mode.grades() && mode.levelled()) {
+        const QString t = text.trimmed();
+        if (t.startsWith(u'G', Qt::CaseInsensitive) || t.startsWith(u'E', Qt::CaseInsensitive))
+            ab = true;
+    }
+    return r;
 }
 
 int WertSEKI(const QString& grade)
 {
-    if (tk::SameText(grade, QStringLiteral("kB")))
-        return 0;
-    const int v = tk::IVal(ZahlNote(grade, true));
-    if (v < 0) {
-        ab = true;
-        return PunkteNach25(v);
-    }
-    if (v >= 100) {
-        ab = true;
-        return v - 100;
-    }
-    ab = false;
-    return v;
+    const Wert w = WertSEKI(grade, CourseMode::fromGlobals());
+    if (!tk::SameText(grade, QStringLiteral("kB")))
+        ab = w.levelled;
+    return w.value;
 }
 
 int PunkteNach25(int value)
@@ -134,12 +141,14 @@ QString codNoteAus25(int value25, bool levelled)
     return QString::number(value25);
 }
 
-int WertSEKII(const QString& text)
+int WertSEKII(const QString& text, const CourseMode& mode)
 {
-    if (globalsModule::VoJa)
-        return tk::IVal(ZahlNote(text, true));
+    if (mode.VoJa)
+        return tk::IVal(ZahlNote(text, true, mode));
     return tk::IVal(text);
 }
+
+int WertSEKII(const QString& text) { return WertSEKII(text, CourseMode::fromGlobals()); }
 
 bool IstNote(const QString& cell)
 {

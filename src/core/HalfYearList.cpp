@@ -12,7 +12,10 @@ const QLatin1String kWrittenMark("(s)");
 
 Refusal read(const QByteArray& data, Content& out)
 {
-    QStringList lines = ListFile::lines(data);
+    Encodings::ListText encoding;
+    QStringList lines = ListFile::lines(data, &encoding);
+    if (encoding.refused())
+        return Refusal::Encoding;
     if (lines.size() < HeaderLines || lines[0].trimmed().isEmpty())
         return Refusal::Format;
     // Blank lines at the end past the student table carry no student.
@@ -38,6 +41,7 @@ Refusal read(const QByteArray& data, Content& out)
         c.rows.push_back({i - HeaderLines + 1, ListFile::fields(lines[i], Cells)});
     }
     out = c;
+    ListFile::tellEncoding(encoding);
     return Refusal::None;
 }
 
@@ -49,6 +53,8 @@ QString refusalText(Refusal r)
     case Refusal::TooManyLines:
         return QStringLiteral("Die Halbjahresliste hat mehr als 71 Schülerzeilen und kann nicht "
                               "geladen werden.");
+    case Refusal::Encoding:
+        return Encodings::ListText {{}, Encodings::ListText::Kind::Refused}.message();
     case Refusal::None:
         break;
     }

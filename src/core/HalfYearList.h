@@ -39,7 +39,8 @@ struct Content {
     QVector<Row> rows;       // the non-blank student lines, in file order
 };
 
-enum class Refusal { None, Format, TooManyLines };
+// Encoding: UTF-16 or binary bytes.
+enum class Refusal { None, Format, TooManyLines, Encoding };
 
 // Reads the bytes of a half-year list (UTF-8; a byte-order mark is ignored; CR, LF and CR LF
 // end a line). Missing fields read as "". Refusal::None when the list can be used.

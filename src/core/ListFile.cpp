@@ -3,6 +3,7 @@
 #include "core/Kurs.h"
 #include "core/globalsModule.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Encodings.h"
 #include "platform/FileIO.h"
 
@@ -11,17 +12,27 @@
 namespace ListFile
 {
 
-QStringList lines(const QByteArray& data)
+QStringList lines(const QByteArray& data, Encodings::ListText* encoding)
 {
-    QString text = Encodings::decode(data, QStringLiteral("UTF-8"));
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    Encodings::ListText decoded = Encodings::decodeList(data);
+    const QString text = decoded.text;
+    decoded.text.clear();
+    if (encoding)
+        *encoding = decoded;
+    if (decoded.refused())
+        return {};
     QStringList lines = FileIO::splitLines(text);
     if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast();
     if (lines.size() == 1 && lines.first().isEmpty())
         lines.clear();
     return lines;
+}
+
+void tellEncoding(const Encodings::ListText& encoding)
+{
+    if (encoding.kind == Encodings::ListText::Kind::Latin1)
+        Dialogs::msgBox(encoding.message());
 }
 
 QStringList fields(const QString& line, int wanted, int* count, int most)

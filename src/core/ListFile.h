@@ -8,12 +8,18 @@
 #include <QStringList>
 #include <QVector>
 
+#include "platform/Encodings.h"
+
 namespace ListFile
 {
 
 // The lines of a list file: UTF-8 (a byte-order mark is ignored; CR, LF and CR LF end a
-// line). The line end after the last line ends it and starts none; an empty file has no line.
-QStringList lines(const QByteArray& data);
+// line), else read as Encodings::decodeList does (Windows Latin 1, UTF-16 refused: no lines,
+// *encoding says so). The line end after the last line ends it and starts none; an empty file
+// has no line.
+QStringList lines(const QByteArray& data, Encodings::ListText* encoding = nullptr);
+// After a read: tells the user that a list was not UTF-8 (nothing for UTF-8 or a refusal).
+void tellEncoding(const Encodings::ListText& encoding);
 
 // Fields 1..wanted of a ";"-separated line, trimmed, "" for the missing ones. count: how many
 // fields the line has, up to `most` (at least wanted), an empty last one not counted.

@@ -1,6 +1,5 @@
 // Weighted means of grade texts and the checks of typed weightings.
 #include "core/ZensurenDat.h"
-#include "core/globalsModule.h"
 
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"
@@ -10,53 +9,62 @@
 namespace ZensurenDat {
 
 namespace {
-bool gradeMode()
-{
-    return globalsModule::SEKI || globalsModule::VoJa;
-}
+// Counts grades of one mean; the result takes the level of the last grade counted.
+struct Counter {
+    const CourseMode& mode;
+    bool levelled = false;
 
-int countingValue(const QString& t)
-{
-    return gradeMode() ? WertSEKI(t) : tk::IVal(t);
-}
+    int value(const QString& t)
+    {
+        if (!mode.grades())
+            return tk::IVal(t);
+        const Wert w = WertSEKI(t, mode);
+        if (!tk::SameText(t, QStringLiteral("kB")))
+            levelled = w.levelled;
+        return w.value;
+    }
 
-QString resultText(long long x)
-{
-    if (gradeMode())
-        return ZahlNote(codNoteAus25(int(x), ab), false);
-    return QString::number(x);
-}
+    QString resultText(long long x) const
+    {
+        if (mode.grades())
+            return ZahlNote(codNoteAus25(int(x), levelled), false, mode);
+        return QString::number(x);
+    }
 
-// The rounded mean as a grade text; a mean that is no finite number in the range of values
-// (from huge or opposite weights) has none.
-QString meanText(double x)
-{
-    if (!std::isfinite(x) || std::abs(x) >= 1e9)
-        return {};
-    return resultText(tk::RoundHalfAway(x));
-}
+    // The rounded mean as a grade text; a mean that is no finite number in the range of
+    // values (from huge or opposite weights) has none.
+    QString meanText(double x) const
+    {
+        if (!std::isfinite(x) || std::abs(x) >= 1e9)
+            return {};
+        return resultText(tk::RoundHalfAway(x));
+    }
+};
 } // namespace
 
 QString BerechneNotenSumme(const QString& grade1, const QString& grade2, int weight1, int weight2,
-                           bool useWeights)
+                           bool useWeights, const CourseMode& mode)
 {
+    Counter c {mode};
     const QString t1 = grade1.trimmed(), t2 = grade2.trimmed();
     int c1 = 0, c2 = 0;
     const bool n1 = IstNote(t1);
     if (n1)
-        c1 = countingValue(t1);
+        c1 = c.value(t1);
     const bool n2 = IstNote(t2);
     if (n2)
-        c2 = countingValue(t2);
+        c2 = c.value(t2);
     if (!n1 || !n2)
         return t1.isEmpty() ? t2 : t1;
     const double s = useWeights ? double(weight1) * c1 + double(weight2) * c2 : 52.0 * c1 + 48.0 * c2;
-    return meanText(s / 100.0);
+    return c.meanText(s / 100.0);
 }
 
 QString BerechneNotenSumme4(const QString& g1, const QString& g2, const QString& g3,
-                            const QString& g4, int w1, int w2, int w3, int w4)
+                            const QString& g4, int w1, int w2, int w3, int w4,
+                            const CourseMode& mode)
 {
+    Counter c {mode};
     const QString t[4] = {g1.trimmed(), g2.trimmed(), g3.trimmed(), g4.trimmed()};
     const int w[4] = {w1, w2, w3, w4};
     // Weights 1, 1, 1, 1 mean equal weighting; otherwise every weight counts as given.
@@ -66,7 +74,7 @@ QString BerechneNotenSumme4(const QString& g1, const QString& g2, const QString&
     for (int i = 0; i < 4; ++i) {
         if (!IstNote(t[i]))
             continue;
-        s += double(w[i]) * countingValue(t[i]);
+        s += double(w[i]) * c.value(t[i]);
         if (!equal)
             sw += w[i];
         ++n;
@@ -80,11 +88,13 @@ QString BerechneNotenSumme4(const QString& g1, const QString& g2, const QString&
     // Under a weighting that gives every counting grade the weight 0 nothing counts.
     if (!equal && sw == 0)
         return {};
-    return meanText(sw > 0 ? s / sw : s / n);
+    return c.meanText(sw > 0 ? s / sw : s / n);
 }
 
-QString BerechneNotenSummealle(const QStringList& grades, const QStringList& weights)
+QString BerechneNotenSummealle(const QStringList& grades, const QStringList& weights,
+                               const CourseMode& mode)
 {
+    Counter c {mode};
     // Both sums are cut to whole numbers after every addition; kept in double so that a
     // weight of any size cannot overflow them.
     double total = 0, sw = 0;
@@ -92,14 +102,46 @@ QString BerechneNotenSummealle(const QStringList& grades, const QStringList& wei
         const QString g = grades.value(i);
         if (!IstNote(g))
             continue;
-        const int v = countingValue(g);
+        const int v = c.value(g);
         const double p = tk::Val(weights.value(i));
         total = std::trunc(total + p * v);
         sw = std::trunc(sw + p);
     }
     if (!(sw >= 1))
         return {};
-    return meanText(total / sw);
+    return c.meanText(total / sw);
+}
+
+// The forms that read the current course keep the level flag of the globals' callers.
+namespace {
+template <class F> QString withGlobals(F f)
+{
+    const CourseMode mode = CourseMode::fromGlobals();
+    const QString r = f(mode);
+    return r;
+}
+} // namespace
+
+QString BerechneNotenSumme(const QString& grade1, const QString& grade2, int weight1, int weight2,
+                           bool useWeights)
+{
+    return withGlobals([&](const CourseMode& m) {
+        return BerechneNotenSumme(grade1, grade2, weight1, weight2, useWeights, m);
+    });
+}
+
+QString BerechneNotenSumme4(const QString& g1, const QString& g2, const QString& g3,
+                            const QString& g4, int w1, int w2, int w3, int w4)
+{
+    return withGlobals([&](const CourseMode& m) {
+        return BerechneNotenSumme4(g1, g2, g3, g4, w1, w2, w3, w4, m);
+    });
+}
+
+QString BerechneNotenSummealle(const QStringList& grades, const QStringList& weights)
+{
+    return withGlobals(
+        [&](const CourseMode& m) { return BerechneNotenSummealle(grades, weights, m); });
 }
 
 bool pruefegewichtung(int written, int oral, bool strict)

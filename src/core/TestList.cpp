@@ -26,7 +26,10 @@ bool Content::pointsMode() const
 
 Refusal read(const QByteArray& data, Content& out)
 {
-    QStringList lines = ListFile::lines(data);
+    Encodings::ListText encoding;
+    QStringList lines = ListFile::lines(data, &encoding);
+    if (encoding.refused())
+        return Refusal::Encoding;
     // Empty lines at the end beyond the student table carry no student.
     while (lines.size() > MaxLines && lines.last().trimmed().isEmpty())
         lines.removeLast();
@@ -50,6 +53,7 @@ Refusal read(const QByteArray& data, Content& out)
         c.rows.push_back({ i + 1, fieldsOf(lines[i], Cells) });
     }
     out = c;
+    ListFile::tellEncoding(encoding);
     return Refusal::None;
 }
 
@@ -60,6 +64,8 @@ QString refusalText(Refusal r)
         return QStringLiteral("Die Liste ist keine für Arbeiten/Klausuren.");
     case Refusal::EmptyHeader:
         return QStringLiteral("Liste kann nicht gelesen werden. Falsches Format.");
+    case Refusal::Encoding:
+        return Encodings::ListText {{}, Encodings::ListText::Kind::Refused}.message();
     case Refusal::None:
         break;
     }

@@ -48,10 +48,11 @@ struct Content {
     bool pointsMode() const;
 };
 
-enum class Refusal { None, LineCount, EmptyHeader };
+// Encoding: UTF-16 or binary bytes.
+enum class Refusal { None, LineCount, EmptyHeader, Encoding };
 
 // Reads the bytes of a test list (UTF-8; a byte-order mark is ignored; CR, LF and CR LF end
-// a line). Missing fields read as "". Refusal::None when the list can be used.
+// a line; other 8-bit text is read as Windows Latin 1 and the user told so). Missing fields read as "". Refusal::None when the list can be used.
 Refusal read(const QByteArray& data, Content& out);
 // The message for a refused list.
 QString refusalText(Refusal r);

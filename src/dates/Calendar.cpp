@@ -97,8 +97,38 @@ Calendar::Calendar()
     Event_Open();
 }
 
+bool Calendar::eventFilter(QObject* o, QEvent* e)
+{
+    // The year menu takes typed digits as a whole year: "19.10.2026" shows 2026, where the
+    // menu's own search would stop at the first year beginning with "19".
+    if (o == ui.PopupYear && e->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent*>(e)->text();
+        if (t.isEmpty() || !t.at(0).isPrint() || t.at(0).isSpace())
+            return QDialog::eventFilter(o, e); // arrows and Space work the menu as ever
+        for (const QChar c : t) {
+            if (c.isDigit() && c.unicode() < 128) {
+                m_typedYear += c;
+            } else {
+                m_typedYear.clear();
+                continue;
+            }
+            if (m_typedYear.size() == 4) {
+                const int year = m_typedYear.toInt();
+                m_typedYear.clear();
+                if (year >= FirstYear && year <= LastYear)
+                    ui.PopupYear->setCurrentIndex(year - FirstYear);
+            }
+        }
+        return true;
+    }
+    if (o == ui.PopupYear && e->type() == QEvent::FocusOut)
+        m_typedYear.clear();
+    return QDialog::eventFilter(o, e);
+}
+
 void Calendar::connectControls()
 {
+    ui.PopupYear->installEventFilter(this);
     connect(ui.PopupYear, &QComboBox::currentIndexChanged, this, [this](int i) { PopupYear_Change(i); });
     for (int i = 0; i < int(ui.BevelButton1.size()); ++i)
         connect(ui.BevelButton1[i], &QPushButton::clicked, this, [this, i] { BevelButton1_Action(i); });
@@ -317,6 +347,20 @@ void Calendar::stepMonth(int step)
 
 // ---- holiday marks -------------------------------------------------------------------------
 
+namespace
+{
+const qint64 kFirstDay = QDate(Calendar::FirstYear, 1, 1).toJulianDay();
+const qint64 kLastDay = QDate(Calendar::LastYear, 12, 31).toJulianDay();
+} // namespace
+
+bool Calendar::isFerientag(const QDate& d) const
+{
+    if (!d.isValid() || d.toJulianDay() < kFirstDay || d.toJulianDay() > kLastDay)
+        return false;
+    const auto i = std::size_t(d.toJulianDay() - kFirstDay);
+    return i < feriendat.size() && feriendat[i];
+}
+
 void Calendar::LeseFerien()
 {
     feriendat.clear();
@@ -327,26 +371,32 @@ void Calendar::LeseFerien()
     const QString text = FileIO::readText(path, QStringLiteral("UTF-8"), &ok);
     if (!ok)
         return;
-    for (const QString& line : FileIO::splitLines(text)) {
-        const QString from = tk::NthField(line, QStringLiteral(";"), 3).trimmed();
-        const QString to = tk::NthField(line, QStringLiteral(";"), 4).trimmed();
-        const QDate f = KalenderDat::readDate(from);
-        if (!f.isValid()) {
-            feriendat << from;
-            continue;
+    // One flag per day of the years the calendar offers: however many periods the file
+    // holds, the days are marked once and a month looks up its own days only.
+    std::vector<bool> days(std::size_t(kLastDay - kFirstDay + 1), false);
+    bool any = false;
+    auto mark = [&](qint64 julian) {
+        if (julian >= kFirstDay && julian <= kLastDay) {
+            days[std::size_t(julian - kFirstDay)] = true;
+            any = true;
         }
-        feriendat << KalenderDat::dateText(f);
-        const QDate t = KalenderDat::readDate(to);
+    };
+    for (const QString& line : FileIO::splitLines(text)) {
+        const QDate f = KalenderDat::readDate(tk::NthField(line, QStringLiteral(";"), 3).trimmed());
+        if (!f.isValid())
+            continue; // a text no date is read from marks nothing
+        mark(f.toJulianDay());
+        const QDate t = KalenderDat::readDate(tk::NthField(line, QStringLiteral(";"), 4).trimmed());
         // The days of the period, dates compared as dates; a to-date that is missing, not a
         // date or before the from-date gives the from-date alone. At most 60 further days.
         if (!t.isValid() || t <= f)
             continue;
-        QDate d = f;
-        for (int added = 0; d != t && added < 60; ++added) {
-            d = d.addDays(1);
-            feriendat << KalenderDat::dateText(d);
-        }
+        const qint64 last = std::min(t.toJulianDay(), f.toJulianDay() + 60);
+        for (qint64 j = f.toJulianDay() + 1; j <= last; ++j)
+            mark(j);
     }
+    if (any)
+        feriendat = std::move(days);
 }
 
 CalendarBevelButton* Calendar::dayButton(int day) const
@@ -364,7 +414,6 @@ void Calendar::FTage(const QDateTime& shown)
     const int year = shown.date().year();
     const int month = shown.date().month();
     const QStringList holidays = KalenderDat::Feiertage(year);
-    LeseFerien();
 
     for (const QString& h : holidays) {
         const QDate d = KalenderDat::readDate(h);
@@ -373,19 +422,13 @@ void Calendar::FTage(const QDateTime& shown)
         if (auto* b = dayButton(d.day()))
             b->setPicture(_x_rosa(), QStringLiteral("rosa.png"));
     }
-    // A date of the list is a date text ("dd.mm.yyyy") or a text no date is read from, so only
-    // entries ending in the shown month and year are read.
-    const QString monthAndYear = KalenderDat::dateText(QDate(year, month, 1)).mid(2);
-    std::array<CalendarBevelButton*, 32> byDay{};
-    for (int day = 1; day <= 31; ++day)
-        byDay[day] = dayButton(day);
-    for (const QString& entry : feriendat) {
-        if (!entry.endsWith(monthAndYear))
+    // The holiday file was read when the window opened.
+    const QDate first(year, month, 1);
+    for (int day = 1; day <= first.daysInMonth(); ++day) {
+        const QDate d(year, month, day);
+        if (d.dayOfWeek() >= 6 || !isFerientag(d))
             continue;
-        const QDate d = KalenderDat::readDate(entry);
-        if (!d.isValid() || d.dayOfWeek() >= 6 || d.month() != month || d.year() != year)
-            continue;
-        if (auto* b = byDay[d.day()])
+        if (auto* b = dayButton(day))
             b->setPicture(_x_gelb(), QStringLiteral("gelb.png"));
     }
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -80,7 +81,9 @@ public:
     QDateTime whichDate;
     bool abbr = false;
     int altMon = 0;
-    QStringList feriendat;
+    // The days of the holiday file's periods, one flag per day from 1 January of FirstYear.
+    std::vector<bool> feriendat;
+    bool isFerientag(const QDate& d) const;
 
     static constexpr int FirstYear = 1904;
     static constexpr int LastYear = 2039;
@@ -90,6 +93,7 @@ signals:
 
 protected:
     void reject() override; // Esc: as PushButton4
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void connectControls();
@@ -117,6 +121,7 @@ private:
     CalendarBevelButton* dayButton(int day) const; // the shown button with that caption
 
     bool m_modal = false;
+    QString m_typedYear; // digits typed into the year menu since the last year or other key
 };
 
 // Registers "Calendar" with the window registry: open shows the calendar on today's month

@@ -6,6 +6,8 @@
 
 #include "core/globalsModule.h"
 
+#include <QRegularExpression>
+
 namespace KalenderDat
 {
 
@@ -25,6 +27,16 @@ const QDate kEpoch(1904, 1, 1);
 QDate readDate(const QString& text)
 {
     return Clock::parseDateText(text);
+}
+
+QDate readTypedDate(const QString& text)
+{
+    static const QRegularExpression shortYear(
+        QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{2})\\s*$"));
+    const auto m = shortYear.match(text);
+    if (m.hasMatch())
+        return QDate(2000 + m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    return readDate(text);
 }
 
 QString dateText(const QDate& d)

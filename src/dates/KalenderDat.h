@@ -19,6 +19,8 @@ namespace KalenderDat
 
 // The date a text denotes: dd.mm.yyyy (also d.m.yyyy, blanks around allowed); invalid else.
 QDate readDate(const QString& text);
+// A date as the user types it: d.m.yyyy, or d.m.yy for the year 20yy; invalid for anything else.
+QDate readTypedDate(const QString& text);
 // dd.mm.yyyy; "" for an invalid date.
 QString dateText(const QDate& d);
 

@@ -21,6 +21,28 @@ QStringList fields(const QString& line)
     return f;
 }
 
+// The text after the n-th ";" of a line, "" when it has fewer.
+QString after(const QString& line, int n)
+{
+    qsizetype at = -1;
+    for (int i = 0; i < n; ++i) {
+        at = line.indexOf(QLatin1Char(';'), at + 1);
+        if (at < 0)
+            return {};
+    }
+    return line.mid(at + 1);
+}
+
+// The same without the white space at its end (the reader trims every field); "" when only
+// white space follows.
+QString rest(const QString& line, int n)
+{
+    QString r = after(line, n);
+    while (!r.isEmpty() && r.back().isSpace())
+        r.chop(1);
+    return r;
+}
+
 } // namespace
 
 QString AbiturSchueler::schuelerfeld() const
@@ -67,15 +89,19 @@ AbiturSchueler AbiturListe::schuelerAus(const QString& line)
         s.zellen[k] = f.value(k - 1);
     const QString d = f.value(23);
     s.abzug = d == QLatin1String("-2") ? 2 : d == QLatin1String("-1") ? 1 : 0;
+    s.feld24 = d;
+    s.rest = rest(line, 24);
     return s;
 }
 
-QString AbiturListe::kopfzeile(const QStringList& kopf)
+QString AbiturListe::kopfzeile(const QStringList& kopf, const QString& rest)
 {
     QStringList f;
     for (int i = 0; i < KopfFelder; ++i)
         f << ExamList::field(kopf.value(i));
     f << QStringLiteral("sAbi");
+    if (!rest.isEmpty())
+        f << rest; // one line of the file: no line end
     return f.join(QLatin1Char(';'));
 }
 
@@ -85,10 +111,15 @@ QString AbiturListe::schuelerzeile(const AbiturSchueler& s, const QString& aufga
     for (int k = 2; k <= 22; ++k)
         l += ExamList::field(s.zellen.value(k)) + QLatin1Char(';');
     l += ExamList::field(aufgabe);
-    if (s.abzug == 2)
-        l += QStringLiteral(";-2");
-    else if (s.abzug == 1)
-        l += QStringLiteral(";-1");
+    // a field 24 that is no deduction goes back as it was read
+    QString abzug = s.abzug == 2 ? QStringLiteral("-2")
+        : s.abzug == 1           ? QStringLiteral("-1")
+        : s.feld24 == QLatin1String("-1") || s.feld24 == QLatin1String("-2") ? QString()
+                                                                              : s.feld24;
+    if (!s.rest.isEmpty())
+        l += QLatin1Char(';') + ExamList::field(abzug) + QLatin1Char(';') + s.rest;
+    else if (!abzug.isEmpty())
+        l += QLatin1Char(';') + ExamList::field(abzug);
     return l;
 }
 
@@ -110,7 +141,9 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
     const QStringList head = fields(l.lines.first());
     for (int i = 0; i < KopfFelder; ++i)
         out.kopf[i] = head.value(i);
+    out.kopfRest = rest(l.lines.first(), KopfFelder + 1);
     out.zeilenNachKopf = int(l.lines.size()) - 1;
+    out.notice = l.notice;
     for (int i = 1; i < l.lines.size(); ++i)
         if (!l.lines[i].trimmed().isEmpty())
             out.schueler << schuelerAus(l.lines[i]);
@@ -124,7 +157,7 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
 
 QStringList AbiturListe::zeilen(const QStringList& aufgaben) const
 {
-    QStringList lines { kopfzeile(kopf) };
+    QStringList lines { kopfzeile(kopf, kopfRest) };
     for (int i = 0; i < schueler.size(); ++i)
         lines << schuelerzeile(schueler[i], aufgaben.value(i));
     return lines;

@@ -19,6 +19,8 @@ struct AbiturSchueler {
     bool mitKlammer = false; // the field has the bracket after the colon
     QStringList zellen = QStringList(24); // grid columns 2..23 at their index (0, 1 unused)
     int abzug = 0; // spelling deduction: 1 ("-1") or 2 ("-2")
+    QString feld24; // field 24 as read
+    QString rest; // what followed field 24, as read: written back unchanged
 
     QString aufgabe() const { return zellen[23]; }
     // The pupil field as written: as read; for a pupil made here key, ":", name, "(", mark, ")".
@@ -31,6 +33,8 @@ struct AbiturListe {
                                                 // Fachart, Ergaenzung, Niveau, Schule, Chiffre
     QVector<AbiturSchueler> schueler;
     int zeilenNachKopf = 0; // lines after the header, empty ones included
+    QString kopfRest; // the header's fields after "sAbi", as read: written back unchanged
+    QString notice; // the file was not UTF-8 and was read as Windows Latin 1: what to say
 
     QString kuA() const { return kopf[0]; }
     QString fachKurz() const { return kopf[4]; }
@@ -39,11 +43,12 @@ struct AbiturListe {
     QString kursNam() const;
 
     static AbiturSchueler schuelerAus(const QString& line);
-    static QString kopfzeile(const QStringList& kopf);
+    static QString kopfzeile(const QStringList& kopf, const QString& rest = {});
     // A pupil line with the given task field.
     static QString schuelerzeile(const AbiturSchueler& s, const QString& aufgabe);
 
-    // Reads a list file: ".bin" deciphered whole, other names as UTF-8 text. Refused (false,
+    // Reads a list file: ".bin" deciphered whole, other names as UTF-8 text (else Windows
+    // Latin 1, with the notice; UTF-16 refused). Refused (false,
     // with the reason; a damaged ".bin" has been reported by the decipherer, why then empty):
     // an unreadable file, an empty first line, no pupil line.
     static bool lies(const QString& path, AbiturListe& liste, bool* enciphered, QString* why);

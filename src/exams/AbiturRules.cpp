@@ -103,7 +103,7 @@ int wert(const QString& text)
         v = second > 0 ? t.left(second).toDouble() : 0;
     }
     // a number beyond the integers counts as the nearest one
-    return int(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
+    return tk::ToInt(v);
 }
 
 void Noten::clear()

@@ -67,14 +67,19 @@ bool AbiturAufgaben::lies(const QString& folder, int year, QString* message)
             QLatin1String("Abituraufgaben"), Qt::CaseInsensitive))
         return fail(QStringLiteral("Das ist nicht die Liste mit den Abituraufgaben der Fächer"));
     bool ok = false;
-    const QString text = QFileInfo(path).isFile()
-        ? FileIO::readText(path, QStringLiteral("UTF-8"), &ok)
-        : QString();
+    const Encodings::ListText text = QFileInfo(path).isFile()
+        ? FileIO::readListText(path, &ok)
+        : Encodings::ListText {};
     if (!ok)
         return fail(
             QStringLiteral("Die Datei \"%1\" mit den Abituraufgaben fehlt oder lässt sich nicht "
                            "lesen. Die Noten lassen sich ohne Aufgabe eingeben.")
                 .arg(QDir::toNativeSeparators(path)));
-    liesText(text);
+    if (text.refused())
+        return fail(text.message(QDir::toNativeSeparators(path)));
+    // read as Windows Latin 1: the tasks are there, the user is told
+    if (message)
+        *message = text.message(QDir::toNativeSeparators(path));
+    liesText(text.text);
     return true;
 }

@@ -30,7 +30,8 @@ struct AbiturAufgaben {
     static QString dateiName(int year); // "Abituraufgaben <year>.txt"
     // Reads the task file of the year from folder. A missing, unreadable or misnamed file
     // leaves no tasks and returns false with the message to show (the file named); every line
-    // is read, blank lines add no task.
+    // is read, blank lines add no task. A file not in UTF-8 is read as Windows Latin 1 (true,
+    // with the message that says so); a UTF-16 file is refused.
     bool lies(const QString& folder, int year, QString* message);
     // The same on a text (the file's content).
     void liesText(const QString& text);

@@ -1,5 +1,6 @@
 #include "exams/ExamRules.h"
 
+#include "core/ZensurenDat.h"
 #include "platform/TextFuncs.h"
 
 #include <cmath>
@@ -7,103 +8,19 @@
 namespace ExamRules
 {
 
-namespace
+CourseMode gradeMode(const Levels& l)
 {
-
-bool isMark(const QString& t)
-{
-    return t.startsWith(QLatin1Char('*'))
-        || t.compare(QLatin1String("nb"), Qt::CaseInsensitive) == 0
-        || t.compare(QLatin1String("kB"), Qt::CaseInsensitive) == 0;
-}
-
-bool aboveClass6(const QString& stufeKurz)
-{
-    return tk::IVal(stufeKurz.left(2)) > 6;
-}
-
-} // namespace
-
-QString ZahlNote(const QString& text, bool toValue, bool levelled, const Levels& l, bool* ab)
-{
-    QString t = text.trimmed();
-    if (toValue) {
-        if (t.isEmpty() || isMark(t))
-            return t;
-        int level = 0; // 1 G, -1 E
-        if (levelled && aboveClass6(l.stufeKurz)) {
-            const QChar c = t[0].toUpper();
-            if (c == u'G' || c == u'E') {
-                level = c == u'G' ? 1 : -1;
-                if (ab)
-                    *ab = true;
-                t.remove(0, 1);
-            }
-        }
-        if (t.size() == 1)
-            t += QLatin1Char(' ');
-        const int d = !t.isEmpty() && t[0].isDigit() ? t[0].digitValue() : 0;
-        int tendency = 0;
-        if (d != 6 && !t.isEmpty()) {
-            const QChar last = t.back();
-            tendency = last == u' ' ? 1 : last == u'+' ? 2 : 0;
-        }
-        int v = std::max(16 - 3 * d, 0) + tendency;
-        if (level == 1)
-            v += 100;
-        else if (level == -1)
-            v = -v;
-        return QString::number(v);
-    }
-    if (t.isEmpty() || isMark(t))
-        return t;
-    if (t == QLatin1String("0"))
-        return QStringLiteral("6");
-    if (t == QLatin1String("100") && tk::SameText(l.schoolForm, QStringLiteral("StS")))
-        return QStringLiteral("G6");
-    const int v = tk::IVal(t);
-    QString prefix;
-    int rest = v;
-    if (v > 99) {
-        prefix = QStringLiteral("G");
-        rest = v - 100;
-    } else if (v < 0) {
-        prefix = QStringLiteral("E");
-        rest = -v;
-    }
-    const int n = 16 - rest;
-    // the values that reach here lie from 0 to 15; n is then 1 to 16
-    const int m = ((n % 3) + 3) % 3;
-    if (m == 0)
-        return prefix + QString::number(n / 3) + QLatin1Char('-');
-    if (m == 1)
-        return prefix + QString::number((n + 2) / 3) + QLatin1Char('+');
-    return prefix + QString::number((n + 1) / 3) + QLatin1Char(' ');
-}
-
-int WertSEKI(const QString& text, const Levels& l, bool& ab)
-{
-    if (text.trimmed().compare(QLatin1String("kB"), Qt::CaseInsensitive) == 0)
-        return 0;
-    const int v = tk::IVal(ZahlNote(text, true, l.eg, l));
-    if (v < 0) {
-        ab = true;
-        return -v + 9;
-    }
-    if (v > 99) {
-        ab = true;
-        return v - 100;
-    }
-    ab = false;
-    return v;
-}
-
-QString PunkteAus25(int value, bool levelled)
-{
-    if (!levelled)
-        return QString::number(value);
-    return value > 12 ? QLatin1Char('-') + QString::number(value - 9)
-                      : QString::number(value + 100);
+    CourseMode m;
+    m.SEKI = true;
+    m.StufeKurz = l.stufeKurz;
+    // the grade notation takes level letters at a Stadtteilschule: a list read with levelled
+    // grades counts as one, a list read without them as none
+    if (l.eg)
+        m.Schulform = QStringLiteral("StS");
+    else
+        m.Schulform = tk::SameText(l.schoolForm, QStringLiteral("StS")) ? QStringLiteral("Gy")
+                                                                       : l.schoolForm;
+    return m;
 }
 
 QString NotePruefung(const QString& writtenCell, const QString& oral, const Levels& l)
@@ -118,12 +35,16 @@ QString NotePruefung(const QString& writtenCell, const QString& oral, const Leve
         return {};
     if (oral.isEmpty())
         return !l.stsSwitch && !l.msaGy ? dropTendency(written) : QString();
-    bool ab = false;
-    const int b = WertSEKI(written, l, ab);
-    const int c = WertSEKI(oral, l, ab);
-    // halves upwards; the sum is a whole number, so (b + c + 1) / 2 for non-negative sums
-    const int mean = int(std::floor((b + c) / 2.0 + 0.5));
-    return dropTendency(ZahlNote(PunkteAus25(mean, ab), false, l.eg, l));
+    const CourseMode mode = gradeMode(l);
+    const ZensurenDat::Wert b = ZensurenDat::WertSEKI(written, mode);
+    const ZensurenDat::Wert c = ZensurenDat::WertSEKI(oral, mode);
+    // the level of the oral grade decides the way back; "kB" has none and leaves the written's
+    const bool levelled
+        = tk::SameText(oral, QStringLiteral("kB")) ? b.levelled : c.levelled;
+    // halves upwards; the sum is a whole number
+    const int mean = int(std::floor((b.value + c.value) / 2.0 + 0.5));
+    return dropTendency(
+        ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(mean, levelled), false, mode));
 }
 
 QString HoleEndergMathe(int p)
@@ -193,6 +114,13 @@ QString capMessage(Subject s, int area)
     if (area < 0 || area > 3 || s == Subject::None)
         return {};
     return QString::fromLatin1(s == Subject::Mathematics ? mathe[area] : deutsch[area]);
+}
+
+QString negativeMessage(Subject s, int area)
+{
+    QString m = capMessage(s, area);
+    const qsizetype gt = m.lastIndexOf(QLatin1Char('>'));
+    return gt < 0 ? m : m.left(gt) + QStringLiteral("< 0");
 }
 
 } // namespace ExamRules

@@ -66,7 +66,8 @@ NotenPrufungenSEKI::NotenPrufungenSEKI()
     connect(ui.StS, &ToggleSwitch::ValueChanged, this, [this] { StS_ValueChanged(); });
     connect(ui.BerechneS, &QPushButton::clicked, this, [this] { BerechneS_Action(); });
 
-    m_kurs.Schulform = gm::Schulform;
+    m_course.kurs.Schulform = gm::Schulform;
+    m_stand = ShownCourse::stand();
     Listb_Open();
     ui.StS->Initialize(12, QString(), false, Qt::black, Qt::black);
     Event_Open();
@@ -76,7 +77,7 @@ NotenPrufungenSEKI::~NotenPrufungenSEKI() = default;
 
 bool NotenPrufungenSEKI::isSts() const
 {
-    return tk::SameText(m_kurs.Schulform, QStringLiteral("StS"));
+    return tk::SameText(m_course.kurs.Schulform, QStringLiteral("StS"));
 }
 
 // ---- layout ---------------------------------------------------------------------------------
@@ -250,8 +251,10 @@ void NotenPrufungenSEKI::verschlu_Action()
 
 void NotenPrufungenSEKI::StS_ValueChanged()
 {
-    m_kurs.Schulform = ui.StS->Value() ? QStringLiteral("StS") : QStringLiteral("Gy");
-    gm::Schulform = m_kurs.Schulform;
+    m_course.kurs.Schulform = ui.StS->Value() ? QStringLiteral("StS") : QStringLiteral("Gy");
+    // the program-wide course is this list's until another window loads one
+    if (ShownCourse::stand() == m_stand)
+        gm::Schulform = m_course.kurs.Schulform;
     m_sicher = false; // the list's school form is saved with it
 }
 
@@ -263,9 +266,16 @@ ExamRules::Levels NotenPrufungenSEKI::levels() const
     l.eg = m_EG;
     l.stsSwitch = ui.StS->Value();
     l.msaGy = m_MSAGy;
-    l.schoolForm = m_kurs.Schulform;
-    l.stufeKurz = m_kurs.StufeKurz;
+    l.schoolForm = m_course.kurs.Schulform;
+    l.stufeKurz = m_course.kurs.StufeKurz;
     return l;
+}
+
+CourseMode NotenPrufungenSEKI::mode() const
+{
+    CourseMode m = m_course.mode();
+    m.SEKI = true;
+    return m;
 }
 
 QString NotenPrufungenSEKI::NotePruefung(const QString& written, const QString& oral) const
@@ -276,6 +286,13 @@ QString NotenPrufungenSEKI::NotePruefung(const QString& written, const QString& 
 void NotenPrufungenSEKI::BerechneG_Action()
 {
     ui.Listb->commitEdit();
+    // levelled grades need the class number: without it "E3" would count as no grade
+    if (m_EG && tk::IVal(m_course.kurs.StufeKurz) <= 0) {
+        Dialogs::msgBox(QStringLiteral("Die Klassenstufe der Liste (\"%1\") enthält keine "
+                                       "Klassennummer. Die Endnoten werden nicht berechnet.")
+                            .arg(m_course.kurs.stufe));
+        return;
+    }
     for (int r = 0; r < ui.Listb->RowCount(); ++r)
         ui.Listb->setCell(
             r, ColExam, NotePruefung(ui.Listb->Cell(r, ColWritten), ui.Listb->Cell(r, ColOral)));
@@ -288,12 +305,13 @@ void NotenPrufungenSEKI::BerechneS_Action()
     using ExamRules::Subject;
     ui.Listb->commitEdit();
     ExamGrid* g = ui.Listb;
-    const Subject s = ExamRules::subjectOf(m_kurs.KursNam);
+    const Subject s = ExamRules::subjectOf(m_course.kurs.KursNam);
     QStringList noGrade;
     for (int r = 0; r < g->RowCount() && s != Subject::None; ++r) {
         if (!tk::SameText(g->Cell(r, ColMsa), QStringLiteral("x")))
             continue;
         double total = 0;
+        bool refused = false;
         for (int a = 0; a < 4; ++a) {
             QString t = g->Cell(r, ColPoints + a);
             if (t.isEmpty())
@@ -303,14 +321,20 @@ void NotenPrufungenSEKI::BerechneS_Action()
                 t[comma] = QLatin1Char('.');
             g->setCell(r, ColPoints + a, t);
             const double v = tk::Val(t);
-            if (int(v) > ExamRules::taskCap(s, a))
+            if (v < 0) {
+                // refused: the row keeps its written grade
+                Dialogs::msgBox(ExamRules::negativeMessage(s, a));
+                refused = true;
+            } else if (tk::ToInt(v) > ExamRules::taskCap(s, a)) {
                 Dialogs::msgBox(ExamRules::capMessage(s, a));
+            }
             total += v;
         }
-        if (total <= 0)
+        if (refused || total <= 0)
             continue;
-        const QString grade = s == Subject::Mathematics ? ExamRules::HoleEndergMathe(int(total))
-                                                        : ExamRules::HoleEndergDeu(total);
+        const QString grade = s == Subject::Mathematics
+            ? ExamRules::HoleEndergMathe(tk::ToInt(total))
+            : ExamRules::HoleEndergDeu(total);
         if (grade.isEmpty())
             noGrade << g->Cell(r, ColName) + QStringLiteral(" (%1 Punkte)").arg(total);
         else
@@ -362,10 +386,10 @@ void NotenPrufungenSEKI::openTopic(int row)
     const QString name = ui.Listb->Cell(row, ColName);
     gm::SchuelerName = name;
     NoteFiles::Course c;
-    c.stufeKurz = m_kurs.StufeKurz.trimmed();
+    c.stufeKurz = m_course.kurs.StufeKurz.trimmed();
     c.hj = gm::Hj;
-    c.fachkurz = gm::HoleFachkuerzel(m_kurs.KursNam.section(QLatin1Char(' '), 0, 0));
-    c.lehrerkurz = m_kurs.LehrerNam;
+    c.fachkurz = gm::HoleFachkuerzel(m_course.kurs.KursNam.section(QLatin1Char(' '), 0, 0));
+    c.lehrerkurz = m_course.kurs.LehrerNam;
     c.pfadNoten = gm::PfadNoten.isEmpty() ? gm::PfadPruefnoten : gm::PfadNoten;
     NoteEditor::instance()->openNote(NoteFiles::Kind::Topic, name, c);
 }
@@ -397,7 +421,7 @@ void NotenPrufungenSEKI::Listb_CellLostFocus(int row, int col)
     if (t.isEmpty())
         return;
     if ((col >= ColYear && col <= ColExam) || col == ColPop) {
-        const QString grade = ZensurenDat::korrekteZensurSEKI1(t, m_MSAGy);
+        const QString grade = ZensurenDat::korrekteZensurSEKI1(t, m_MSAGy, mode());
         g->setCell(row, col, grade);
         if (grade.isEmpty())
             Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"));

@@ -5,7 +5,7 @@
 // list ("Pr-...").
 #include "exams/ExamRules.h"
 
-#include "core/Kurs.h"
+#include "core/ShownCourse.h"
 #include "platform/PageSurface.h"
 #include "platform/SingleInstance.h"
 
@@ -83,15 +83,15 @@ public:
     // State (the window's own; nothing here is shared with other windows).
     bool sicher() const { return m_sicher; }
     QString pfad() const { return m_pfad; } // the list this window read or wrote last
-    QString schulform() const { return m_kurs.Schulform; } // the list's school form
-    QString KursNam() const { return m_kurs.KursNam; }
-    QString LehrerNam() const { return m_kurs.LehrerNam; }
-    QString KuA() const { return m_kurs.KuA; }
-    QString stufeKurz() const { return m_kurs.StufeKurz; }
+    QString schulform() const { return m_course.kurs.Schulform; } // the list's school form
+    QString KursNam() const { return m_course.kurs.KursNam; }
+    QString LehrerNam() const { return m_course.kurs.LehrerNam; }
+    QString KuA() const { return m_course.kurs.KuA; }
+    QString stufeKurz() const { return m_course.kurs.StufeKurz; }
     bool MSA() const { return m_MSA; }
     bool MSAGy() const { return m_MSAGy; }
     bool EG() const { return m_EG; }
-    int KGroesse() const { return m_kurs.KGroesse; }
+    int KGroesse() const { return m_course.kurs.KGroesse; }
     int shownColumns() const { return m_shownColumns; }
     QString columnWidths() const { return m_widths; } // as the layout gave them
 
@@ -105,6 +105,8 @@ public:
 
     // Grade rules with the window's state.
     ExamRules::Levels levels() const;
+    // The mode of the list's course (its school form as the switch now says) for the checks.
+    CourseMode mode() const;
     QString NotePruefung(const QString& written, const QString& oral) const;
 
     // Layouts of the caption row.
@@ -144,9 +146,12 @@ private:
     bool m_sicher = false;
     QString m_pfad; // the list file (its folder is the list's folder)
     // The course of the list this window shows (header fields and pupils' names), taken when
-    // a list is read; the save writes it, whatever another window loaded since.
-    Kurs m_kurs;
+    // a list is read; the grade checks and the save go by it, whatever another window loaded
+    // since. An exam list is no course list: nothing is handed back to the program-wide table.
+    ShownCourse m_course;
+    quint64 m_stand = 0; // the count of course loads when this list set the program-wide course
     bool m_MSA = false, m_MSAGy = false, m_EG = false;
+    QVector<bool> m_prefilled; // by row tag: the written grade "-" is the reader's prefill
     int m_shownColumns = 9;
     QString m_widths;
     bool m_opening = false;

@@ -9,6 +9,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -104,14 +106,14 @@ void NotenPrufungenSEKI::Teilnehmer(PageSurface& g)
     globalsModule::Schuljahr = year;
 
     const int F = FontSize;
-    const int L = F + 5;
+    const int L = std::max(1, F + 5); // a row is at least one point high
     // rows a page holds: the last row's lines and the date stay on the sheet
     const int perPage = std::max(1, (pageHeight() - RaOb - 170) / L);
     const ExamGrid* t = ui.Listb;
     const int n = t->RowCount();
     const bool sts = isSts();
     auto pageHead
-        = [&] { head(g, year, m_kurs.StufeKurz, ui.Kursname->text(), ui.lehrername->text(), sts); };
+        = [&] { head(g, year, m_course.kurs.StufeKurz, ui.Kursname->text(), ui.lehrername->text(), sts); };
     pageHead();
     int onPage = 0;
     for (int r = 1; r <= n; ++r) {
@@ -158,5 +160,6 @@ void NotenPrufungenSEKI::Teilnehmer(PageSurface& g)
     }
     const int bottom = 160 + onPage * L;
     verticals(g, bottom);
-    RightPrinting1(g, X(550), Y(bottom), today.toString(Clock::shortDateFormat()));
+    // the German short form whatever the system's locale
+    RightPrinting1(g, X(550), Y(bottom), Clock::dateText(today));
 }

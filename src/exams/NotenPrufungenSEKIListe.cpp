@@ -30,12 +30,21 @@ bool same(const QString& a, const char* b)
     return tk::SameText(a, QString::fromLatin1(b));
 }
 
-// Level code of a level text: "Klasse 9" -> " 9", "10" -> "10".
+// Level code of a level text: "Klasse 9" -> " 9", "10" -> "10", "Klasse 10a" -> "10"; the
+// class number is the first run of digits ("Klasse" has none and keeps its last two letters).
 QString levelCode(const QString& level)
 {
     if (!level.isEmpty() && level[0].isDigit())
         return level.left(2);
-    return level.right(2);
+    qsizetype from = 0;
+    while (from < level.size() && !level[from].isDigit())
+        ++from;
+    if (from == level.size())
+        return level.right(2);
+    qsizetype to = from;
+    while (to < level.size() && to - from < 2 && level[to].isDigit())
+        ++to;
+    return level.mid(from, to - from).rightJustified(2, QLatin1Char(' '));
 }
 
 bool writable(const QFileInfo& f)
@@ -67,6 +76,8 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         Dialogs::msgBox(QStringLiteral("Datei leer ??"));
         return false;
     }
+    if (!read.notice.isEmpty())
+        Dialogs::msgBox(read.notice);
     if (!writable(info))
         Dialogs::msgBox(QStringLiteral(
             "Achtung! Datei oder Ordner ist schreibgeschützt. Speichern nicht möglich."));
@@ -91,10 +102,12 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
 
     // the rows, before anything of the window changes
     QVector<QStringList> rows;
+    QVector<bool> prefilled; // the written grade's "-" was put in here, the file had none
+    bool cut = false; // a field was longer than its bound
     for (int i = 1; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
             continue;
-        const ExamList::Pupil p = ExamList::pupil(lines[i]);
+        const ExamList::Pupil p = ExamList::pupil(lines[i], &cut);
         QStringList cells(Columns);
         cells[ColName] = p.name;
         if (!courseList) {
@@ -117,13 +130,19 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
             if (taskSubject)
                 msa = true;
         }
-        if (msaGy && cells[ColWritten].isEmpty())
+        const bool prefill = msaGy && cells[ColWritten].isEmpty();
+        if (prefill)
             cells[ColWritten] = QStringLiteral("-");
+        prefilled << prefill;
         rows << cells;
     }
 
+    if (cut)
+        Dialogs::msgBox(ExamList::cutMessage());
+
     // from here on the list is taken
-    m_kurs = Kurs();
+    m_course = ShownCourse();
+    m_course.hatKurs = true;
     m_pfad = info.absoluteFilePath();
     gm::Ordner = info.absolutePath();
     gm::Dateiname = info.fileName();
@@ -132,22 +151,24 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         ui.verschlu->setChecked(read.enciphered);
     }
     verschlu_Action();
-    m_kurs.Schulform = h.schoolForm;
+    m_course.kurs.Schulform = h.schoolForm;
     gm::Schulform = h.schoolForm;
+    m_stand = ShownCourse::stand();
     ui.StS->setValue(sts);
-    m_kurs.stufe = h.level;
-    m_kurs.StufeKurz = levelCode(h.level);
-    gm::stufe = m_kurs.stufe;
-    gm::StufeKurz = m_kurs.StufeKurz;
+    m_course.kurs.stufe = h.level;
+    m_course.kurs.StufeKurz = levelCode(h.level);
+    gm::stufe = m_course.kurs.stufe;
+    gm::StufeKurz = m_course.kurs.StufeKurz;
     ui.Stufe1->setText(h.level);
-    m_kurs.KuA = h.courseKind;
+    m_course.kurs.KuA = h.courseKind;
     ui.KursArt->setText(h.courseKind);
-    m_kurs.KursNam = h.courseName;
+    m_course.kurs.KursNam = h.courseName;
     ui.Kursname->setText(h.courseName);
-    m_kurs.LehrerNam = h.teacher;
+    m_course.kurs.LehrerNam = h.teacher;
     ui.lehrername->setText(h.teacher);
     m_MSAGy = msaGy;
     m_MSA = msa;
+    m_prefilled = prefilled;
     m_EG = sts || msaGy;
 
     ExamGrid* g = ui.Listb;
@@ -159,11 +180,11 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
             g->setCell(row, c, rows[r][c]);
         g->setRowTag(row, r);
     }
-    m_kurs.KGroesse = int(rows.size());
-    m_kurs.SchDat = QVector<QStringList>(m_kurs.KGroesse + 1, QStringList(2));
+    m_course.kurs.KGroesse = int(rows.size());
+    m_course.kurs.SchDat = QVector<QStringList>(m_course.kurs.KGroesse + 1, QStringList(2));
     for (int r = 0; r < rows.size(); ++r)
-        m_kurs.SchDat[r + 1][1] = rows[r][ColName];
-    m_kurs.SEKI = true;
+        m_course.kurs.SchDat[r + 1][1] = rows[r][ColName];
+    m_course.kurs.SEKI = true;
 
     QString widths;
     if (m_MSA)
@@ -214,7 +235,7 @@ bool NotenPrufungenSEKI::Sichern()
     ExamGrid* g = ui.Listb;
     g->commitEdit();
     ExamList::Header h;
-    h.schoolForm = m_kurs.Schulform;
+    h.schoolForm = m_course.kurs.Schulform;
     h.level = ui.Stufe1->text();
     h.courseKind = ui.KursArt->text();
     h.courseName = ui.Kursname->text();
@@ -228,7 +249,7 @@ bool NotenPrufungenSEKI::Sichern()
             proposed.prepend(QStringLiteral("Pr-"));
         folder = QFileInfo(m_pfad).absolutePath();
     } else {
-        proposed = QStringLiteral("Pr-") + FileIO::sanitizeFileName(m_kurs.KursNam.trimmed())
+        proposed = QStringLiteral("Pr-") + FileIO::sanitizeFileName(m_course.kurs.KursNam.trimmed())
             + QStringLiteral(".txt");
         folder = gm::PfadPruefnoten.isEmpty() ? ProgramFolder::path() : gm::PfadPruefnoten;
     }
@@ -249,6 +270,9 @@ bool NotenPrufungenSEKI::Sichern()
         ExamList::Pupil p;
         p.name = g->Cell(r, ColName);
         p.written = g->Cell(r, ColWritten);
+        // the "-" put into an empty written grade goes back as the empty field it was
+        if (p.written == QLatin1String("-") && m_prefilled.value(g->RowTag(r).toInt()))
+            p.written.clear();
         p.oral = g->Cell(r, ColOral);
         p.examGrade = g->Cell(r, ColExam);
         p.yearGrade = g->Cell(r, ColYear);
@@ -259,7 +283,7 @@ bool NotenPrufungenSEKI::Sichern()
             p.target = QStringLiteral("ESA");
         else if (same(g->Cell(r, ColMsa), "x"))
             p.target = m_MSAGy                 ? QStringLiteral("MSAGy")
-                : same(m_kurs.Schulform, "Gy") ? QStringLiteral("SEKII")
+                : same(m_course.kurs.Schulform, "Gy") ? QStringLiteral("SEKII")
                                                : QStringLiteral("MSA");
         else
             Dialogs::msgBox(QStringLiteral("Das Abschlussziel fehlt bei ") + p.name

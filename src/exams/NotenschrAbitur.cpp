@@ -291,7 +291,9 @@ void NotenschrAbitur::InfoKomp11_Action()
         "Spalten ein. Mit 'Noten übertragen' können Sie in Deutsch das Ergebnis vorne in die "
         "Hauptergebnisspalten übernehmen.\n\nSie können die Datei 'Abituraufgaben ")
         + QString::number(Clock::today().year())
-        + QStringLiteral(".txt' im Ordner der Prüfungslisten ergänzen."));
+        + QStringLiteral("' mit den Bewertungen auch mit eigenen Schemata für weitere Fächer "
+                         "ergänzen, um so eine gleiche Bewertung aller Schüler im Fach zu "
+                         "erreichen."));
 }
 
 void NotenschrAbitur::InfoKomp1_Action()
@@ -315,8 +317,9 @@ void NotenschrAbitur::InfoKomp12_Action()
 void NotenschrAbitur::AufgabenListe()
 {
     QString message;
-    if (!z.aufgaben.lies(gm::PfadAbitur, Clock::today().year(), &message) && !message.isEmpty())
-        Dialogs::msgBox(message); // the window goes on without tasks
+    z.aufgaben.lies(gm::PfadAbitur, Clock::today().year(), &message);
+    if (!message.isEmpty())
+        Dialogs::msgBox(message); // without tasks, or with the tasks read as Latin 1
     {
         const QSignalBlocker block(ui.PopupMenu3);
         ui.PopupMenu3->clear();
@@ -346,15 +349,15 @@ void NotenschrAbitur::PopupMenu3_Change()
         z.eA = true;
 
     m_aufgabeOk = false;
-    if (!task.isEmpty()) {
-        const int k = ui.PopupMenu3->currentIndex();
+    const int k = aufgabeIndex(task);
+    if (!task.isEmpty() && k > 0) {
         const AbiturAufgabe& a = z.aufgaben.aufgaben[k];
         const int most = a.notenModus() ? 8 : 7;
-        if (a.spalten < 0 || a.spalten > most || schemeMarks(a.schema) > a.spalten) {
+        if (a.spalten < 1 || a.spalten > most || schemeMarks(a.schema) > a.spalten) {
             // refused: laid out as with no task, so nothing lands in the task column
             Dialogs::msgBox(QStringLiteral("Die Aufgabe \"%1\" passt nicht in die Tabelle: sie hat "
-                                           "%2 Teilaufgaben (höchstens %3) oder ein Schema mit "
-                                           "mehr Teilaufgaben.")
+                                           "%2 Teilaufgaben (mindestens 1, höchstens %3) oder ein "
+                                           "Schema mit mehr Teilaufgaben.")
                                 .arg(task)
                                 .arg(a.spalten)
                                 .arg(most));
@@ -385,30 +388,72 @@ void NotenschrAbitur::PopupMenu3_Change()
     ui.Listb->viewport()->update();
 }
 
+int NotenschrAbitur::aufgabeIndex(const QString& name) const
+{
+    // of equal names the last one
+    int found = -1;
+    for (int i = 1; i <= z.aufgaben.anzahl(); ++i)
+        if (tk::SameText(z.aufgaben.aufgaben[i].name, name))
+            found = i;
+    return found;
+}
+
+QStringList NotenschrAbitur::captions(const AbiturAufgabe& a, const QString& task)
+{
+    const bool split = startsWith(task, "Mathem") || startsWith(task, "Deutsch");
+    const QStringList& headings = a.ueberschriften;
+    QStringList c;
+    // a single heading gets no captions
+    if (headings.size() >= 2) {
+        for (int j = 0; j < headings.size(); ++j) {
+            const QString& t = headings[j];
+            const bool last = j == headings.size() - 1;
+            if (t.endsWith(QStringLiteral("))"))) {
+                c << t.left(t.size() - 2)
+                  << (last ? QStringLiteral("   ))") : QStringLiteral("   )) +"));
+            } else if (t.endsWith(QLatin1Char(')'))) {
+                c << t.left(t.size() - 1)
+                  << (last ? QStringLiteral("   )") : QStringLiteral("   ) +"));
+            } else if (split) {
+                const qsizetype blank = t.indexOf(QLatin1Char(' '));
+                if (blank < 0)
+                    c << QString() << t;
+                else
+                    c << t.left(blank) << t.mid(blank + 1);
+            } else {
+                c << t << QStringLiteral(" ");
+            }
+        }
+    }
+    if (!a.notenModus())
+        c << QStringLiteral("Summe") << QStringLiteral("Summe");
+    return c;
+}
+
 void NotenschrAbitur::SchemaEintragen()
 {
     const QString task = aufgabeText();
-    const int k = ui.PopupMenu3->currentIndex();
-    const AbiturAufgabe& a = z.aufgaben.aufgaben[k];
-    z.AufgabeNr = k;
+    const int found = aufgabeIndex(task);
+    if (found > 0)
+        z.AufgabeNr = found;
+    if (z.AufgabeNr < 0 || z.AufgabeNr > z.aufgaben.anzahl())
+        z.AufgabeNr = 0;
+    const AbiturAufgabe& a = z.aufgaben.aufgaben[z.AufgabeNr];
     z.Notenpunkte = a.notenModus();
     const int n = a.spalten;
-    setShownColumns(z.Notenpunkte ? 2 * n + 7 : 2 * n + 9);
+    if (found > 0)
+        setShownColumns(z.Notenpunkte ? 2 * n + 7 : 2 * n + 9);
     ui.Uebertragen->setText(
         z.Notenpunkte ? QStringLiteral("Noten übertragen") : QStringLiteral("Punkte übertragen"));
     ListBoxHeader1* h = ui.ListBoxHeader2;
     h->Remove_Header(0);
     for (int c = 0; c < 7; ++c)
         h->Add_Header(QStringLiteral(" "));
-    for (int m = 0; m < n; ++m) {
-        h->Add_Header(a.ueberschriften.value(m));
-        h->Add_Header(QString());
-    }
-    if (!z.Notenpunkte)
-        h->Add_Header(QStringLiteral("Summe"));
+    for (const QString& c : captions(a, task))
+        h->Add_Header(c);
     const bool all = startsWith(task, "Mathem") || startsWith(task, "Deutsch");
     for (int r = 0; r < ui.Listb->RowCount(); ++r)
-        ui.Listb->setCellCheck(r, ColA, all || ui.Listb->Cell(r, ColAufg) == task);
+        ui.Listb->setCellCheck(r, ColA, all || tk::SameText(ui.Listb->Cell(r, ColAufg), task));
     z.Gew = {};
     if (!startsWith(task, "Deutsch")) {
         const QString error = AbiturRules::LeseGewichte(a.gewicht1, a.gewicht2, a.gewicht3, z.Gew);
@@ -487,6 +532,7 @@ void NotenschrAbitur::Berechne_Action()
             AbiturRules::Noten note;
             note.clear();
             bool reading = true;
+            bool entered = false; // units mode: the examiner entered some units
             double units = 0;
             for (int i = 1; i <= n && reading; ++i) {
                 const QString text = g->Cell(r, ColSub + 2 * (i - 1) + e);
@@ -503,22 +549,27 @@ void NotenschrAbitur::Berechne_Action()
                         reading = false;
                     }
                 } else {
+                    if (!text.trimmed().isEmpty())
+                        entered = true;
                     QString t = text;
                     const qsizetype comma = t.indexOf(QLatin1Char(','));
                     if (comma >= 0)
                         t[comma] = QLatin1Char('.');
                     const double u = tk::Val(t);
                     const int most = z.Gew(1, 1, i);
-                    if (u > most) {
+                    if (u < 0 || u > most) {
                         Dialogs::msgBox(QStringLiteral("Fehler %1: BWE ").arg(who) + QString::number(i)
-                            + QStringLiteral(" bei ") + g->Cell(r, ColName) + QStringLiteral(" > ")
-                            + QString::number(most));
+                            + QStringLiteral(" bei ") + g->Cell(r, ColName)
+                            + (u < 0 ? QStringLiteral(" < 0") : QStringLiteral(" > ") + QString::number(most)));
                         reading = false;
                     } else {
                         units += u;
                     }
                 }
             }
+            // an examiner without any units keeps the marking, as in marks mode
+            if (reading && !z.Notenpunkte && !entered)
+                continue;
             if (reading) {
                 if (z.Notenpunkte) {
                     AbiturRules::Noteberechnen1(a->schema, n, marks, note);
@@ -552,7 +603,7 @@ bool NotenschrAbitur::Listb_CellClick(int row, int col)
         if (m_aufgabeOk) {
             if (!g->CellCheck(row, ColA))
                 g->setCell(row, ColAufg, task);
-            else if (g->Cell(row, ColAufg) == task)
+            else if (tk::SameText(g->Cell(row, ColAufg), task))
                 g->setCell(row, ColAufg, QString());
         }
     }

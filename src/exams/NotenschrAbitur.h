@@ -117,6 +117,8 @@ public:
     bool Sichern(); // true when the list was written
     void AufgabenListe();
     void SchemaEintragen();
+    // The captions of the second caption row over the sub-task and sum columns of a task.
+    static QStringList captions(const AbiturAufgabe& a, const QString& task);
     // The correction protocol through the print drivers: the detailed page while the switch
     // "mit den Ergebnissen der Teilaufgaben" is on, else the official page.
     void Druck(bool preview);
@@ -155,6 +157,8 @@ private:
     void Event_Open();
     void Listb_Open();
     void setShownColumns(int n);
+    // The task of that name (letter case ignored; of equal names the last), -1 when none.
+    int aufgabeIndex(const QString& name) const;
     AbiturRules::Tabelle tabelle() const;
     void zurueck(const AbiturRules::Tabelle& t);
 

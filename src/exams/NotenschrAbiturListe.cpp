@@ -31,6 +31,8 @@ bool NotenschrAbitur::Datenlesen(const QString& file)
             Dialogs::msgBox(QStringLiteral("Die Liste wurde nicht gelesen."), why);
         return false;
     }
+    if (!liste.notice.isEmpty())
+        Dialogs::msgBox(liste.notice);
     AbiturGrid* g = ui.Listb;
     g->commitEdit();
     z.liste = liste;
@@ -54,20 +56,23 @@ bool NotenschrAbitur::Datenlesen(const QString& file)
     ui.Rectangle1->show();
     ui.InfoKomp1->setVisible(tk::SameText(liste.fachKurz(), QStringLiteral("Mat")));
 
-    // the task the list names, when the task file has it
-    int choice = 0;
-    const QStringList names = z.aufgaben.namen();
-    for (const AbiturSchueler& s : liste.schueler) {
-        const int k = s.aufgabe().isEmpty() ? -1 : int(names.indexOf(s.aufgabe()));
-        if (k > 0) {
-            choice = k;
-            break;
-        }
-    }
-    if (ui.PopupMenu3->currentIndex() == choice)
+    // the list's task: that of the first pupil who names one; a task the task file lacks, or
+    // none, keeps the task chosen in the pop-up
+    int naming = -1;
+    for (int r = 0; r < liste.schueler.size() && naming < 0; ++r)
+        if (!liste.schueler[r].aufgabe().isEmpty())
+            naming = r;
+    const QString listTask = naming < 0 ? QString() : liste.schueler[naming].aufgabe();
+    const int choice = listTask.isEmpty() ? -1 : aufgabeIndex(listTask);
+    if (choice < 0 || ui.PopupMenu3->currentIndex() == choice)
         PopupMenu3_Change();
     else
         ui.PopupMenu3->setCurrentIndex(choice);
+    // from that pupil on (all pupils when none names a task) the tick says who wrote the
+    // list's task; in a Deu course everybody
+    const bool deu = tk::SameText(liste.fachKurz(), QStringLiteral("Deu"));
+    for (int r = std::max(naming, 0); r < g->RowCount(); ++r)
+        g->setCellCheck(r, ColA, deu || tk::SameText(g->Cell(r, ColAufg), listTask));
     return true;
 }
 
@@ -76,7 +81,8 @@ void NotenschrAbitur::LadeListe()
     ui.Listb->commitEdit();
     if (!ExamSave::mayReload(m_sicher))
         return;
-    const QString folder = m_pfad.isEmpty() ? gm::PfadAbitur : QFileInfo(m_pfad).absolutePath();
+    const QString folder
+        = m_pfad.isEmpty() ? ProgramFolder::path() : QFileInfo(m_pfad).absolutePath();
     const QString file = Dialogs::openFile(
         QStringLiteral("Wählen Sie eine Prüfungsliste"), folder, FileTypes::Text().filter());
     if (file.isEmpty())
@@ -142,7 +148,7 @@ bool NotenschrAbitur::Sichern()
             if (chosenTask) {
                 if (g->CellCheck(row, ColA))
                     field = task;
-                else if (field == task)
+                else if (tk::SameText(field, task))
                     field.clear();
             }
         }

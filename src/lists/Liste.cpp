@@ -87,9 +87,9 @@ void Liste::Event_Open()
     Listenspaltenbreite();
     for (ToggleSwitch* m : ui.mitKlass)
         m->setVisible(false);
-    m_kurs = Kurs::fromGlobals();
-    if (m_kurs.KGroesse > 0) {
-        ui.KuNam->setText(header(m_kurs.Fachnam));
+    m_shown = ShownCourse::nimmAktuellen();
+    if (m_shown.kurs.KGroesse > 0) {
+        ui.KuNam->setText(header(m_shown.kurs.Fachnam));
         fillList(false);
         ListeUi::setFillColor(ui.Rectangle2, Qt::white);
     } else {
@@ -115,8 +115,9 @@ void Liste::showEvent(QShowEvent* e)
 
 QString Liste::header(const QString& courseName) const
 {
-    const QString teacher = m_kurs.LehrerNam.isEmpty() ? m_kurs.Lehrerkurz : m_kurs.LehrerNam;
-    return QStringLiteral("Kurs: ") + m_kurs.KuA + QStringLiteral(" ") + courseName
+    const QString teacher
+        = m_shown.kurs.LehrerNam.isEmpty() ? m_shown.kurs.Lehrerkurz : m_shown.kurs.LehrerNam;
+    return QStringLiteral("Kurs: ") + m_shown.kurs.KuA + QStringLiteral(" ") + courseName
         + QStringLiteral(" (") + teacher + QStringLiteral(")");
 }
 
@@ -124,9 +125,9 @@ QString Liste::header(const QString& courseName) const
 void Liste::fillList(bool skipBlank)
 {
     ui.Listbox2->DeleteAllRows();
-    const int last = std::min<int>(m_kurs.KGroesse, int(m_kurs.SchDat.size()) - 1);
+    const int last = std::min<int>(m_shown.kurs.KGroesse, int(m_shown.kurs.SchDat.size()) - 1);
     for (int i = 1; i <= last; ++i) {
-        const QString name = m_kurs.SchDat[i].value(1);
+        const QString name = m_shown.kurs.SchDat[i].value(1);
         if (skipBlank && name.trimmed().isEmpty())
             continue;
         const int row = ui.Listbox2->AddRow(name);
@@ -216,9 +217,9 @@ void Liste::Import1_Action()
     ui.KuNam->setText(QStringLiteral("Kurs: "));
     if (gm::KursNam.isEmpty())
         gm::KursNam = gm::Fachnam;
-    m_kurs = Kurs::fromGlobals();
-    ui.KuNam->setText(header(m_kurs.KursNam));
-    if (m_kurs.KGroesse < 1) {
+    m_shown = ShownCourse::nimmAktuellen();
+    ui.KuNam->setText(header(m_shown.kurs.KursNam));
+    if (m_shown.kurs.KGroesse < 1) {
         // a course without students: nothing of the previous course stays to be printed
         ui.Listbox2->DeleteAllRows();
         ListeUi::setFillColor(ui.Rectangle2, Importrot);
@@ -284,14 +285,14 @@ ListenDruck::Schuelerliste Liste::schuelerliste() const
 
 Drucken::Printout Liste::printout(int kind)
 {
-    const Kurs k = m_kurs;
+    const Kurs k = m_shown.kurs;
     switch (kind) {
     case 0: {
         const ListenDruck::Schuelerliste s = schuelerliste();
         return [k, s](PageSurface& g) {
             Drucken::DruckLinie = Druckeinstellung::instance()->ui.CheckLinien->isChecked();
             ListenDruck::Schuelerliste list = s;
-            list.stand = Clock::today().toString(Clock::shortDateFormat());
+            list.stand = Clock::dateText(Clock::today());
             ListenDruck::Liste1(g, k, list, Drucken::pageWidth(), Drucken::pageHeight());
         };
     }
@@ -306,7 +307,9 @@ Drucken::Printout Liste::printout(int kind)
             };
         return [k](PageSurface& g) { ListenDruck::Teilnehmer2(g, k, Drucken::pageHeight()); };
     case 3:
-        return [k](PageSurface& g) { ListenDruck::Anwesenheit(g, k, Drucken::pageHeight()); };
+        return [k](PageSurface& g) {
+            ListenDruck::Anwesenheit(g, k, Drucken::pageWidth(), Drucken::pageHeight());
+        };
     default:
         return {};
     }

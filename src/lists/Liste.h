@@ -5,7 +5,7 @@
 #include "lists/ListeDrucke.h"
 #include "lists/ListeForm.h"
 
-#include "core/Kurs.h"
+#include "core/ShownCourse.h"
 #include "platform/SingleInstance.h"
 #include "printing/Drucken.h"
 
@@ -25,7 +25,7 @@ public:
     ListeUi ui; // the controls, under their given names
 
     // The course the window shows and prints (taken at opening or by its own import).
-    const Kurs& kurs() const { return m_kurs; }
+    const Kurs& kurs() const { return m_shown.kurs; }
     // Student-table row a list row stands for.
     int schuelerZeile(int row) const;
     // Working values: the name-part widths (entries 1, 9 and 10 used), class and tutor of the
@@ -82,6 +82,6 @@ private:
     int listKind() const;
     ListenDruck::Extra extra() const;
 
-    Kurs m_kurs;
+    ShownCourse m_shown; // the course this window took or loaded
     bool m_docked = false;
 };

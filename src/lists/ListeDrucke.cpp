@@ -4,6 +4,7 @@
 #include "platform/TextFuncs.h"
 #include "printing/Drucken.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ListenDruck
@@ -48,14 +49,21 @@ int zeilenProSeite(int pageHeight, int raOb, int pitch)
     return std::max(1, (pageHeight - raOb - 110) / pitch);
 }
 
-QVector<int> spaltenKanten(const Schuelerliste& s, int raLi)
+int rechterRand(int pageWidth)
 {
+    return std::max(0, pageWidth - 15);
+}
+
+QVector<int> spaltenKanten(const Schuelerliste& s, int raLi, int pageWidth)
+{
+    const double right = rechterRand(pageWidth);
+    auto onPage = [right](double x) { return tk::ToInt(std::clamp(x, 0.0, right)); };
     QVector<int> edges;
-    edges << raLi + 20 + s.spalten.abstand + s.spalten.name;
+    edges << onPage(double(raLi) + 20 + s.spalten.abstand + s.spalten.name);
     if (s.extra != Extra::Keine)
-        edges << edges.last() + s.spalten.klasse;
+        edges << onPage(double(edges.last()) + s.spalten.klasse);
     for (int j = 0; j < s.anzahl && j < 8; ++j)
-        edges << int(edges.last() + tk::Val(s.breiten.value(j)) * kMm);
+        edges << onPage(edges.last() + tk::Val(s.breiten.value(j)) * kMm);
     return edges;
 }
 
@@ -98,7 +106,7 @@ int listeTitel(PageSurface& g, const Schuelerliste& s, const QVector<int>& edges
     // only the columns in use have edges; a heading beyond them is not printed
     for (int j = 0; j < s.anzahl && first + j + 1 < edges.size(); ++j)
         CntrPrinting1(g, edges[first + j], edges[first + j + 1], b + 36, s.titel.value(j));
-    drawline1(g, L + 15, b + 38, W - 15 + L, b + 38);
+    drawline1(g, L + 15, b + 38, std::min(W - 15 + L, rechterRand(W)), b + 38);
     return b;
 }
 
@@ -111,7 +119,8 @@ void Liste1(PageSurface& g, const Kurs& k, const Schuelerliste& s, int W, int P)
     const int T = RaOb;
     const int H = ZA > 0 ? ZA : FontSize + 2;
     const int R = zeilenProSeite(P, T, H);
-    const QVector<int> edges = spaltenKanten(s, L);
+    const QVector<int> edges = spaltenKanten(s, L, W);
+    const int rechts = std::min(W - 15 + L, rechterRand(W)); // the rules end at the margin
 
     const int b = listeTitel(g, s, edges, W);
     const int h = b > T + 30 ? 10 : 0;
@@ -140,7 +149,7 @@ void Liste1(PageSurface& g, const Kurs& k, const Schuelerliste& s, int W, int P)
         RightPrinting1(g, L + 28, y(r), QString::number(count) + QStringLiteral(". "));
         SpacePrinting1(g, L + 30, y(r), s.spalten.name + L - 5, z.name);
         if (DruckLinie)
-            drawline1(g, L + 15, y(r) + 2, W - 15 + L, y(r) + 2);
+            drawline1(g, L + 15, y(r) + 2, rechts, y(r) + 2);
         ++r;
     }
     const int bottom = closePage(r);

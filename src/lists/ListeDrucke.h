@@ -46,9 +46,13 @@ struct Schuelerliste {
     QString stand; // the date printed after "Stand: "
 };
 
-// Rows per page and the x positions of the column edges for a page height.
+// Rows per page for a page height.
 int zeilenProSeite(int pageHeight, int raOb, int pitch);
-QVector<int> spaltenKanten(const Schuelerliste& s, int raLi);
+// The x positions of the column edges, each held between 0 and the right margin of a page of
+// width pageWidth (rechterRand), whatever widths were typed.
+QVector<int> spaltenKanten(const Schuelerliste& s, int raLi, int pageWidth);
+// Where the rules of a list end on a page of that width: 15 units inside its right edge.
+int rechterRand(int pageWidth);
 // Class and tutor of a class field as the student list prints them.
 struct KlasseTutor {
     QString klasse, tutor;
@@ -78,6 +82,6 @@ void Teilnehmer2(PageSurface& g, const Kurs& k, int pageHeight);
 // Rows that fit on one page of the participant lists and of the attendance list.
 int teilnehmerProSeite(int pageHeight, int raOb, int pitch);
 int anwesenheitProSeite(int pageHeight, int raOb);
-void Anwesenheit(PageSurface& g, const Kurs& k, int pageHeight);
+void Anwesenheit(PageSurface& g, const Kurs& k, int pageWidth, int pageHeight);
 
 } // namespace ListenDruck

@@ -170,8 +170,9 @@ void Liste::ListeExport()
         if (!ui.Listbox2->isRowSelected(r))
             continue;
         const int i = schuelerZeile(r);
-        const QString field
-            = i >= 0 && i < m_kurs.SchDat.size() ? m_kurs.SchDat[i].value(2) : QString();
+        const QString field = i >= 0 && i < m_shown.kurs.SchDat.size()
+            ? m_shown.kurs.SchDat[i].value(2)
+            : QString();
         const ExportDatei::KlasseTutor kt = ExportDatei::klasseTutor(field);
         Klas = kt.klasse;
         Tutor = kt.tutor;
@@ -183,7 +184,7 @@ void Liste::ListeExport()
     else if (ui.mitKlass[2]->Value())
         ex = ExportDatei::Extra::Tutor;
 
-    const QString name = ExportDatei::dateiName(m_kurs.KursNam);
+    const QString name = ExportDatei::dateiName(m_shown.kurs.KursNam);
     const QString path = QDir(folder).filePath(name);
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         Dialogs::msgBox(QStringLiteral("Die Datei „%1“ gibt es in diesem Ordner schon. Sie wird "
@@ -192,11 +193,19 @@ void Liste::ListeExport()
             QDir::toNativeSeparators(folder));
         return;
     }
-    const FileIO::WriteResult r = FileIO::writeText(
-        path, ExportDatei::text(rows, ex), ExportDatei::encoding(ui.PopCode1->caption()));
+    const QString encoding = ExportDatei::encoding(ui.PopCode1->caption());
+    QStringList inexact;
+    const FileIO::WriteResult r
+        = FileIO::writeText(path, ExportDatei::text(rows, ex, encoding, &inexact), encoding);
     if (!r)
         Dialogs::msgBox(
             QStringLiteral("Die Exportdatei konnte nicht geschrieben werden."), r.message);
+    else if (!inexact.isEmpty())
+        Dialogs::msgBox(QStringLiteral("Nicht alle Namen konnten genau geschrieben werden: %1")
+                            .arg(inexact.join(QStringLiteral("; "))),
+            QStringLiteral("Buchstaben, die die Kodierung „%1“ nicht kennt, stehen in der Datei "
+                           "als „?“.")
+                .arg(ui.PopCode1->caption()));
 }
 
 // ---- encoding menus ------------------------------------------------------------------------

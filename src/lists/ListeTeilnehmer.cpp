@@ -7,6 +7,8 @@
 #include "platform/TextFuncs.h"
 #include "printing/Drucken.h"
 
+#include <algorithm>
+
 namespace ListenDruck
 {
 
@@ -265,11 +267,11 @@ void teilnehmerListe(
 
 // ---- attendance list --------------------------------------------------------------------------
 
-void anwesenheitHead(PageSurface& g, const Kurs& k)
+void anwesenheitHead(PageSurface& g, const Kurs& k, int rechts)
 {
     const int L = RaLi, T = RaOb, S = FontSize;
     size(g, S + 4);
-    drawline1(g, L + 20, T + 20, L + 600, T + 20);
+    drawline1(g, L + 20, T + 20, rechts, T + 20);
     drawstring1(g, QStringLiteral("Anwesenheitsliste"), L + 40, T + 45);
     CntrPrinting1(g, L + 550, L + 235, T + 45, QStringLiteral("Noten"));
     size(g, S - 2);
@@ -284,7 +286,7 @@ void anwesenheitHead(PageSurface& g, const Kurs& k)
     }
     CntrPrinting1(g, L + 347, L + 600, T + 75, QStringLiteral("laufende Kursarbeit"));
     g.Bold = false;
-    drawline1(g, L + 15, T + 83, L + 600, T + 83);
+    drawline1(g, L + 15, T + 83, rechts, T + 83);
 }
 
 QString anwesenheitKlasse(const Kurs& k, const QString& field)
@@ -346,16 +348,17 @@ void Teilnehmer2(PageSurface& g, const Kurs& k, int pageHeight)
     teilnehmerListe(g, k, false, QString(), pageHeight);
 }
 
-void Anwesenheit(PageSurface& g, const Kurs& k, int pageHeight)
+void Anwesenheit(PageSurface& g, const Kurs& k, int pageWidth, int pageHeight)
 {
     Texteigenschaft(g);
     const int L = RaLi, T = RaOb;
+    const int rechts = std::min(L + 600, rechterRand(pageWidth)); // the rules end at the margin
     const auto all = pages(listenSchueler(k), anwesenheitProSeite(pageHeight, T));
     int number = 0;
     for (int pg = 0; pg < all.size(); ++pg) {
         if (pg > 0)
             neueSeite(g);
-        anwesenheitHead(g, k);
+        anwesenheitHead(g, k, rechts);
         size(g, FontSize);
         int row = 0;
         for (int i : all[pg]) {
@@ -372,7 +375,7 @@ void Anwesenheit(PageSurface& g, const Kurs& k, int pageHeight)
                 else if (c == QLatin1String("1"))
                     RightPrinting1(g, L + 200, y, QStringLiteral("*"));
             }
-            drawline1(g, L + 15, y + 2, L + 600, y + 2);
+            drawline1(g, L + 15, y + 2, rechts, y + 2);
             ++row;
         }
         const int B = 160 + 24 * (row - 1);

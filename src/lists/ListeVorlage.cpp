@@ -87,9 +87,29 @@ QString cell(QString s)
     return s;
 }
 
+// s with every character the encoding cannot write replaced by "?"; exact tells whether none was.
+QString writable(const QString& s, const QString& encoding, bool& exact)
+{
+    if (encoding.isEmpty() || Encodings::canEncode(s, encoding))
+        return s;
+    QString out;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const qsizetype n = s.at(i).isHighSurrogate() && i + 1 < s.size() ? 2 : 1;
+        const QString ch = s.mid(i, n);
+        if (Encodings::canEncode(ch, encoding)) {
+            out += ch;
+        } else {
+            out += u'?';
+            exact = false;
+        }
+        i += n - 1;
+    }
+    return out;
+}
+
 } // namespace
 
-QString text(const QList<Zeile>& zeilen, Extra extra)
+QString text(const QList<Zeile>& zeilen, Extra extra, const QString& encoding, QStringList* inexact)
 {
     QStringList lines;
     QString head = QStringLiteral("Name\tVorname");
@@ -108,6 +128,10 @@ QString text(const QList<Zeile>& zeilen, Extra extra)
             line += QLatin1Char('\t') + cell(kt.klasse);
         else if (extra == Extra::Tutor)
             line += QLatin1Char('\t') + cell(kt.tutor);
+        bool exact = true;
+        line = writable(line, encoding, exact);
+        if (!exact && inexact)
+            *inexact << z.name;
         lines << line;
     }
     QString t;

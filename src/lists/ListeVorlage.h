@@ -49,8 +49,10 @@ struct Zeile {
     QString klassenfeld; // class field of the student-table row the list row came from
 };
 
-// The lines of the export, each ended by CR, cells separated by TAB.
-QString text(const QList<Zeile>& zeilen, Extra extra);
+// The lines of the export, each ended by CR, cells separated by TAB. With an encoding, every
+// letter it cannot write becomes "?", and the names of those students go into inexact.
+QString text(const QList<Zeile>& zeilen, Extra extra, const QString& encoding = {},
+    QStringList* inexact = nullptr);
 // "Daten <course name>.xls" as one file-name part.
 QString dateiName(const QString& kursName);
 // "windows-1250" for a caption beginning with "Win", else "x-mac-ce".

@@ -3,7 +3,6 @@
 
 #include "app/MenuBar1.h"
 #include "core/ZensurenDat.h"
-#include "core/globalsModule.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"
@@ -15,7 +14,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-namespace gm = globalsModule;
 namespace zd = ZensurenDat;
 
 const QColor Notenrechner::Hellblau(229, 252, 255);
@@ -40,6 +38,7 @@ Notenrechner::Notenrechner()
     ui.setupUi(this);
     MenuBar1::instance().attach(this);
     setFixedSize(NotenrechnerUi::DesignWidth, ui.form->y() + NotenrechnerUi::DesignHeight);
+    m_mode = CourseMode::fromGlobals(); // the calculator's own from here on
     schulf_Open();
     KlassStuf_Open();
     for (int i = 0; i < 5; ++i) {
@@ -96,8 +95,8 @@ void Notenrechner::Event_Open()
 void Notenrechner::NotenFeld_LostFocus(int index)
 {
     QLineEdit* f = ui.NotenFeld[index];
-    f->setText(
-        gm::SEKI ? zd::korrekteZensurSEKI1(f->text(), false) : zd::korrektePunkte(f->text()));
+    f->setText(m_mode.SEKI ? zd::korrekteZensurSEKI1(f->text(), false, m_mode)
+                           : zd::korrektePunkte(f->text()));
 }
 
 void Notenrechner::Gewicht_TextChange(int index)
@@ -136,9 +135,11 @@ void Notenrechner::Ergaenze_Action(int index)
 
 // ---- means -----------------------------------------------------------------------------------
 
-qint64 Notenrechner::wert(const QString& grade)
+zd::Wert Notenrechner::wert(const QString& grade) const
 {
-    return gm::SEKI ? zd::WertSEKI(grade) : zd::WertSEKII(grade);
+    if (m_mode.SEKI)
+        return zd::WertSEKI(grade, m_mode);
+    return { zd::WertSEKII(grade, m_mode), false };
 }
 
 void Notenrechner::PushButton1_Action()
@@ -177,16 +178,18 @@ void Notenrechner::PushButton1_Action()
     qint64 weightSum = 0;
     bool levelled = false;
     for (int k = 1; k <= n; ++k) {
-        const qint64 v = wert(note[k]);
-        if (gm::SEKI && note[k] != QLatin1String("kB"))
-            levelled = zd::ab;
+        const zd::Wert w = wert(note[k]);
+        const qint64 v = w.value;
+        if (m_mode.SEKI && note[k] != QLatin1String("kB"))
+            levelled = w.levelled;
         weighted += v * gew[k];
         plain += v;
         weightSum += gew[k];
     }
     auto grade = [&](double mean) {
         const int x = int(tk::RoundHalfAway(mean));
-        return gm::SEKI ? zd::ZahlNote(zd::codNoteAus25(x, levelled), false) : QString::number(x);
+        return m_mode.SEKI ? zd::ZahlNote(zd::codNoteAus25(x, levelled), false, m_mode)
+                           : QString::number(x);
     };
 
     if (gewichtung) {
@@ -223,15 +226,15 @@ void Notenrechner::umrechnung1()
 {
     for (int i = 0; i < 5; ++i)
         if (!ui.NotenFeld[i]->text().isEmpty())
-            ui.Umr[i]->setText(QString::number(wert(ui.NotenFeld[i]->text())));
+            ui.Umr[i]->setText(QString::number(wert(ui.NotenFeld[i]->text()).value));
 }
 
 void Notenrechner::umrechnung2()
 {
     for (int i = 0; i < 5; ++i)
         if (!ui.NotenFeld[i]->text().isEmpty())
-            ui.umrgew[i]->setText(QString::number(
-                wert(ui.NotenFeld[i]->text()) * qint64(tk::IVal(ui.Gewicht[i]->text()))));
+            ui.umrgew[i]->setText(QString::number(qint64(wert(ui.NotenFeld[i]->text()).value)
+                * qint64(tk::IVal(ui.Gewicht[i]->text()))));
 }
 
 void Notenrechner::PushButton3_Action()
@@ -263,9 +266,9 @@ void Notenrechner::schulf_Open()
     ui.schulf->clearItems();
     for (const char* r : { "", "Gy", "StS" })
         ui.schulf->addItem(QString::fromLatin1(r));
-    if (gm::Schulform == QLatin1String("StS"))
+    if (m_mode.Schulform == QLatin1String("StS"))
         ui.schulf->setCaption(ui.schulf->itemText(2));
-    else if (gm::Schulform == QLatin1String("Gy"))
+    else if (m_mode.Schulform == QLatin1String("Gy"))
         ui.schulf->setCaption(ui.schulf->itemText(1));
     else
         ui.schulf->setCaption(QString());
@@ -276,7 +279,7 @@ void Notenrechner::KlassStuf_Open()
     ui.KlassStuf->clearItems();
     for (const char* r : { "", "5", "6", "7", "8", "9", "10", "Oberstufe" })
         ui.KlassStuf->addItem(QString::fromLatin1(r));
-    const int level = tk::IVal(gm::StufeKurz);
+    const int level = tk::IVal(m_mode.StufeKurz);
     const int row = level - 4;
     // a stage without a row shows no level
     ui.KlassStuf->setCaption(
@@ -300,16 +303,16 @@ void Notenrechner::schulf_Action(int row)
     const QString level = ui.KlassStuf->caption();
     if (!level.isEmpty()) {
         if (level.at(0).isDigit()) {
-            gm::StufeKurz = levelCode(level);
-            gm::SEKI = true;
+            m_mode.StufeKurz = levelCode(level);
+            m_mode.SEKI = true;
         } else {
-            gm::SEKI = false;
+            m_mode.SEKI = false;
         }
     }
     if (c == QLatin1String("StS"))
-        gm::Schulform = QStringLiteral("StS");
+        m_mode.Schulform = QStringLiteral("StS");
     else if (c == QLatin1String("Gy"))
-        gm::Schulform = QStringLiteral("Gy");
+        m_mode.Schulform = QStringLiteral("Gy");
 }
 
 void Notenrechner::KlassStuf_Action(int row)
@@ -317,17 +320,15 @@ void Notenrechner::KlassStuf_Action(int row)
     const QString c = ui.KlassStuf->itemText(row);
     ui.KlassStuf->setCaption(c);
     if (ui.schulf->caption() == QLatin1String("StS")) {
-        gm::Schulform = QStringLiteral("StS");
+        m_mode.Schulform = QStringLiteral("StS");
     } else {
-        gm::Schulform = QStringLiteral("Gy");
-        gm::vorstuf = false;
+        m_mode.Schulform = QStringLiteral("Gy");
     }
     if (!c.isEmpty() && c.at(0).isDigit()) {
-        gm::StufeKurz = levelCode(c);
-        gm::SEKI = true;
-        gm::vorstuf = false;
+        m_mode.StufeKurz = levelCode(c);
+        m_mode.SEKI = true;
     } else {
-        gm::SEKI = false;
-        gm::StufeKurz = c.left(1);
+        m_mode.SEKI = false;
+        m_mode.StufeKurz = c.left(1);
     }
 }

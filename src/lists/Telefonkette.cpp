@@ -78,12 +78,12 @@ Telefonkette::~Telefonkette() = default;
 
 void Telefonkette::Event_Open()
 {
-    m_kurs = Kurs::fromGlobals();
-    if (m_kurs.KGroesse > 0) {
+    m_shown = ShownCourse::nimmAktuellen();
+    if (m_shown.kurs.KGroesse > 0) {
         ui.Listbox1->DeleteAllRows();
-        const int last = std::min<int>(m_kurs.KGroesse, int(m_kurs.SchDat.size()) - 1);
+        const int last = std::min<int>(m_shown.kurs.KGroesse, int(m_shown.kurs.SchDat.size()) - 1);
         for (int i = 1; i <= last; ++i)
-            ui.Listbox1->AddRow(displayName(m_kurs.SchDat[i].value(1)));
+            ui.Listbox1->AddRow(displayName(m_shown.kurs.SchDat[i].value(1)));
     }
     globalsModule::WindowToCenter1(this);
     Druckeinstellung::instance()->show();
@@ -216,22 +216,20 @@ QStringList Telefonkette::pageTexts() const
 
 void Telefonkette::AutoButton2_Action()
 {
-    const Kurs k = m_kurs;
+    const Kurs k = m_shown.kurs;
     const QStringList texts = pageTexts();
     Drucken::Ausdruck([k, texts](PageSurface& g) {
-        KettenDruck::Telefk(
-            g, Drucken::pageWidth(), k, texts, Clock::today().toString(Clock::shortDateFormat()));
+        KettenDruck::Telefk(g, Drucken::pageWidth(), k, texts, Clock::dateText(Clock::today()));
     });
 }
 
 void Telefonkette::AutoButton3_Action()
 {
-    const Kurs k = m_kurs;
+    const Kurs k = m_shown.kurs;
     const QStringList texts = pageTexts();
     Drucken::Vorschau(
         [k, texts](PageSurface& g) {
-            KettenDruck::Telefk(g, Drucken::pageWidth(), k, texts,
-                Clock::today().toString(Clock::shortDateFormat()));
+            KettenDruck::Telefk(g, Drucken::pageWidth(), k, texts, Clock::dateText(Clock::today()));
         },
         1.75);
 }

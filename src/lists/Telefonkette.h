@@ -2,7 +2,7 @@
 // The phone chain "Telefonkette": the students of a course placed into a chain of 31 positions
 // (one caller, who calls two, each of whom calls two more, over five levels), shown as a tree
 // of name fields beside the student list, and printed as one page.
-#include "core/Kurs.h"
+#include "core/ShownCourse.h"
 #include "platform/Grid.h"
 #include "platform/SingleInstance.h"
 
@@ -89,7 +89,7 @@ public:
     TelefonketteUi ui;
 
     // The course whose students the window took when it opened.
-    const Kurs& kurs() const { return m_kurs; }
+    const Kurs& kurs() const { return m_shown.kurs; }
     bool marked(int row) const;
     QStringList pageTexts() const;
     static QString displayName(const QString& cell);
@@ -115,6 +115,6 @@ private:
     void unmarkMatching(const QString& text);
     void recomputeMarks();
 
-    Kurs m_kurs;
+    ShownCourse m_shown; // the course this window took or loaded
     bool m_docked = false;
 };

@@ -2,6 +2,8 @@
 // The grade calculator "Notenrechner" (registered as "Window1"): up to five grades or points with
 // optional weights in percent, their plain and weighted mean with the sums behind them, the
 // school form and class level by which grades are read, and the grade conversion table.
+#include "core/CourseMode.h"
+#include "core/ZensurenDat.h"
 #include "platform/Grid.h"
 #include "platform/SingleInstance.h"
 
@@ -91,10 +93,15 @@ public:
 
     static const QColor Hellblau;
 
+    // The school form and level grades are read by: the current course's when the window was
+    // made, then what the two menus chose. The current course itself is left alone.
+    const CourseMode& mode() const { return m_mode; }
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void Event_Open();
-    static qint64 wert(const QString& grade);
+    ZensurenDat::Wert wert(const QString& grade) const;
+    CourseMode m_mode;
 };

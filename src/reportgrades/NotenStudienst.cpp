@@ -2,7 +2,7 @@
 // size, the weightings with proposal and check, and the information texts.
 #include "reportgrades/NotenStudienst.h"
 
-#include "reportgrades/CourseMode.h"
+#include "core/CourseMode.h"
 #include "reportgrades/ReportRules.h"
 #include "reportgrades/StudienstDaten.h"
 

@@ -8,7 +8,7 @@
 // Kontrolle. Fill mode writes the computed grades; check mode fills only empty result cells
 // and marks an entered grade bold when the computed one is lower, italic when it is higher.
 // Messages and the date question go through Dialogs; today's month comes from Clock.
-#include "reportgrades/CourseMode.h"
+#include "core/CourseMode.h"
 #include "reportgrades/GradeTable.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // The entry checks of the SEK I grade table, without widgets: what happens to a cell when the
 // teacher edits it and when its cell editor closes.
-#include "reportgrades/CourseMode.h"
+#include "core/CourseMode.h"
 #include "reportgrades/GradeEntry.h"
 #include "reportgrades/GradeTable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Vorstufe grade table's entry rules, without widgets: what a cell does when the teacher
 // edits or leaves it, its colour and where the cell editor moves on a key.
-#include "reportgrades/CourseMode.h"
+#include "core/CourseMode.h"
 #include "reportgrades/GradeEntry.h"
 #include "reportgrades/GradeTable.h"
 

@@ -2,7 +2,7 @@
 // The class-test import of the Vorstufe window without widgets: the grades of a test list go
 // by name into one written-test column of the grade table.
 #include "core/Kurs.h"
-#include "reportgrades/CourseMode.h"
+#include "core/CourseMode.h"
 #include "reportgrades/GradeTable.h"
 
 #include <QByteArray>

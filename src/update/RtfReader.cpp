@@ -67,6 +67,15 @@ public:
 
     Result run()
     {
+        m_cursor.beginEditBlock();
+        Result r = read();
+        m_cursor.endEditBlock();
+        return r;
+    }
+
+private:
+    Result read()
+    {
         m_result.rtf = true;
         const qsizetype end = std::min(m_src.size(), MaxInput);
         if (m_src.size() > MaxInput)
@@ -239,7 +248,11 @@ private:
         if (w == QLatin1String("margb")) { setLength(m_result.page.bottom, n, 0.0, 20.0); return; }
         if (w == QLatin1String("par") || w == QLatin1String("sect")) { paragraph(); return; }
         if (w == QLatin1String("page")) { paragraph(true); return; }
-        if (w == QLatin1String("line")) { character(QChar::LineSeparator); return; }
+        if (w == QLatin1String("line")) {
+            if (m_state.dest == Dest::Text && lineEnd())
+                character(QChar::LineSeparator);
+            return;
+        }
         if (w == QLatin1String("tab")) { character(QLatin1Char('\t')); return; }
         if (w == QLatin1String("b")) { setFlag(m_state.bold, !hasParam || n != 0); return; }
         if (w == QLatin1String("i")) { setFlag(m_state.italic, !hasParam || n != 0); return; }
@@ -257,7 +270,8 @@ private:
         if (w == QLatin1String("f")) { flushText(); m_state.font = n; return; }
         if (w == QLatin1String("fs")) {
             flushText();
-            m_state.size = hasParam && n > 0 ? std::clamp(n / 2.0, 1.0, 400.0) : m_defaultSize;
+            m_state.size =
+                hasParam && n > 0 ? std::clamp(n / 2.0, 1.0, MaxFontSize) : m_defaultSize;
             return;
         }
         if (w == QLatin1String("cf")) { flushText(); m_state.color = std::max(0, n); return; }
@@ -408,6 +422,18 @@ private:
         m_pending.clear();
     }
 
+    // Counts one more line end; false (the reading stops) when the document has all it takes.
+    bool lineEnd()
+    {
+        if (m_lineEnds >= MaxLineEnds) {
+            m_result.cut = true;
+            m_stop = true;
+            return false;
+        }
+        ++m_lineEnds;
+        return true;
+    }
+
     void paragraph(bool pageBreak = false)
     {
         if (m_state.dest != Dest::Text)
@@ -417,6 +443,8 @@ private:
             m_stop = true;
             return;
         }
+        if (!lineEnd())
+            return;
         flushText();
         QTextBlockFormat b;
         b.setAlignment(m_align);
@@ -444,6 +472,7 @@ private:
     QByteArray m_bytes;
     QString m_pending;
     qsizetype m_written = 0;
+    int m_lineEnds = 0; // paragraph ends and line breaks put into the document
     int m_skipChars = 0;
     bool m_starred = false;
     bool m_stop = false;
@@ -469,14 +498,30 @@ Result read(const QString& text, QTextDocument* doc, const QString& defaultFont,
     base.setFontPointSize(defaultSize);
     base.setForeground(QColor(Qt::black));
     if (!looksLikeRtf(text)) {
+        // as much as the limits take: MaxText characters, MaxLineEnds line ends
+        qsizetype n = std::min(text.size(), MaxText);
+        int ends = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            if ((text[i] == u'\n' || text[i] == u'\r' || text[i] == QChar::LineSeparator
+                    || text[i] == QChar::ParagraphSeparator)
+                && ++ends > MaxLineEnds) {
+                n = i;
+                break;
+            }
         QTextCursor c(doc);
-        c.insertText(text.left(MaxText), base);
+        c.insertText(text.left(n), base);
         Result r;
-        r.cut = text.size() > MaxText;
+        r.cut = text.size() > n;
         return r;
     }
+    // One edit block without undo records: the layout follows once, at the end, not after
+    // each inserted paragraph.
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
     Reader reader(text, doc, defaultFont, defaultSize);
-    return reader.run();
+    const Result r = reader.run();
+    doc->setUndoRedoEnabled(undo);
+    return r;
 }
 
 } // namespace Rtf

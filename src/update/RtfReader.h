@@ -2,8 +2,9 @@
 // A small reader of RTF documents into a Qt text document: groups, paragraphs, line breaks
 // and tabs, bold, italic, underline, the font and colour tables, font sizes, \'hh and \uN
 // characters, alignment, and the paper size and margins. Unknown control words and
-// destinations are skipped. The input is untrusted: nesting deeper than MaxDepth and text
-// past MaxText are not read (what came before stays), and no input makes it fail.
+// destinations are skipped. The input is untrusted: nesting deeper than MaxDepth, text past
+// MaxText and line ends past MaxLineEnds are not read (what came before stays), and no
+// input makes it fail.
 #include <QByteArray>
 #include <QString>
 
@@ -14,6 +15,11 @@ namespace Rtf {
 constexpr int MaxDepth = 64;
 constexpr qsizetype MaxText = 1'000'000;  // characters put into the document
 constexpr qsizetype MaxInput = 4 * 1024 * 1024; // characters of the source read
+// Paragraph ends and line breaks put into the document: the layout's time grows with them,
+// whatever their size.
+constexpr int MaxLineEnds = 20'000;
+// Largest font size taken (points): the layout's time per character grows with the size.
+constexpr double MaxFontSize = 72;
 
 // Page geometry in inches; a value below 0 is not set by the document.
 struct PageGeometry {

@@ -1,6 +1,7 @@
 #include "update/cAutoUpdate.h"
 
 #include "update/AboutWindow.h"
+#include "update/ServerGet.h"
 #include "update/Textwindow1.h"
 
 #include "app/App.h"
@@ -9,7 +10,6 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Encodings.h"
-#include "platform/Http.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
@@ -74,7 +74,8 @@ QByteArray cAutoUpdate::fetch(const QString& path, qint64 maxBytes)
     const QString url = address(path);
     if (url.isEmpty())
         return {};
-    const Http::Result r = Http::get(url, TimeoutSeconds * 1000, maxBytes);
+    // a redirect is not followed: its 3xx answer fails like any other that is not 2xx
+    const Http::Result r = ServerGet::get(url, TimeoutSeconds * 1000, maxBytes);
     if (!r.ok || r.status < 200 || r.status > 299)
         return {};
     return r.body;
@@ -95,6 +96,18 @@ void cAutoUpdate::CheckVersion()
     const QDate own = readDate(VersionDatum);
     if (!own.isValid())
         return;
+    if (address(IndexPath).isEmpty()) {
+        // no server set: nothing to check, and nothing to say at start-up
+        if (start) {
+            start = false;
+            closeAboutBox();
+            showStartWindow();
+        } else {
+            Dialogs::msgBox(QStringLiteral("Es ist kein Server für die Updatesuche eingestellt."));
+            closeAboutBox();
+        }
+        return;
+    }
     const QString index = replyText(fetch(IndexPath, MaxIndexBytes));
     UpdateVersion = ParseKey(QStringLiteral("version13"), index);
     const QDate offered = readDate(UpdateVersion);

@@ -14,6 +14,7 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QTest>
 
 namespace gm = globalsModule;
@@ -25,6 +26,16 @@ inline QString rowText(const QVariantList& r)
     for (const QVariant& v : r)
         f << (v.isNull() ? QStringLiteral("~") : v.toString());
     return f.join(u'|');
+}
+
+// The text of a printed PDF, page by page as pdftotext lays it out ("" when it cannot be read).
+inline QString pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 class AbsencesTest : public ProgramFolderTest {

@@ -67,6 +67,9 @@ TEST(AbsenceCells, ClickCycles)
         {"|1|S", U, "3", {"|1|S"}},          // u takes no click on a school event
         {"abc||", F, "3", {"||"}},
         {"1||", F, "3", {"||"}},
+        {"||", F, "2.5", {"2.5||", "1.5||", "0.5||", "||"}}, // decimal hours step by one
+        {"1.5||", U, "1.5", {"1.5|1.5|", "1.5|0.5|", "1.5||"}},
+        {"||", V, "2.5", {"||x", "(2.5)||S", "2.5||"}},
     };
     for (const auto& c : cases) {
         const QStringList s = QString(c.start).split('|');
@@ -114,6 +117,25 @@ TEST_F(AbsencesTest, APageIsStoredPerStudentAndDate)
     ASSERT_TRUE(savePage(db(), page(dates), rows).ok());
     EXPECT_EQ(schFehlz().size(), 3);
     EXPECT_EQ(totals(db(), "Berg, Anna", "071", 1, "Deutsch 7a").late, 0);
+}
+
+TEST_F(AbsencesTest, NoRowOfZeroHoursAndSchoolEventsWithoutHoursKeepTheirMark)
+{
+    const QStringList dates{"06.10.2025", "07.10.2025", "08.10.2025", "09.10.2025"};
+    ASSERT_TRUE(savePage(db(), page(dates),
+                         {student("Berg, Anna", {{"0.5", "0.5", ""}, {"()", "", "S"},
+                                                 {"-2", "", ""}, {"1.5", "", "x"}})})
+                    .ok());
+    EXPECT_EQ(schFehlz(), (QStringList{"Berg, Anna|071|Deutsch 7a|1|07.10.2025|0|S",
+                                       "Berg, Anna|071|Deutsch 7a|1|09.10.2025|1|F",
+                                       "Berg, Anna|071|Deutsch 7a|1|09.10.2025|1|V"}));
+    EXPECT_EQ(cells(storedDay(db(), "Berg, Anna", "Deutsch 7a", "06.10.2025")), "||");
+    EXPECT_EQ(cells(storedDay(db(), "Berg, Anna", "Deutsch 7a", "07.10.2025")), "()||S");
+    const Totals t = totals(db(), "Berg, Anna", "071", 1, "Deutsch 7a");
+    EXPECT_EQ(t.absent + t.unexcused + t.late, 2);
+    // The export file keeps its three kinds.
+    EXPECT_EQ(exportLines(db(), {"Berg, Anna"}, "071", 1, "Deutsch 7a"),
+              (QStringList{"Berg, Anna;F;09.10.2025;1", "Berg, Anna;V;09.10.2025;1"}));
 }
 
 TEST_F(AbsencesTest, AFailingStatementKeepsTheStoredPage)

@@ -84,12 +84,15 @@ TEST_F(SheetTest, RowsTotalsAndWhoIsLeftOut)
     const int oz = int(t.indexOf("Öz, Ümit"));
     EXPECT_EQ(t.mid(oz), (QStringList{"Öz, Ümit", "01.10.2025", "02.10.2025", "03.10.2025", "3"}));
     for (const auto& o : g.ops) {
-        if (o.text == "Berg, Anna")
+        if (o.text == "Berg, Anna") {
             EXPECT_EQ(o.y, 129);
-        if (o.text == "Öz, Ümit")
+        }
+        if (o.text == "Öz, Ümit") {
             EXPECT_EQ(o.y, 165);
-        if (o.text == "(2)")
+        }
+        if (o.text == "(2)") {
             EXPECT_EQ(o.y, 147);
+        }
     }
     EXPECT_EQ(g.PageCount(), 1);
 }
@@ -118,9 +121,11 @@ TEST_F(SheetTest, ManyEntriesContinueUnderTheRepeatedHead)
     EXPECT_EQ(dates, 35 + 2); // and the date in the head of each page
     EXPECT_TRUE(g.texts(2).contains("Fehlzeiten - 071"));
     EXPECT_TRUE(g.texts(2).contains("davon unentschuldigt"));
-    for (const auto& o : g.ops)
-        if (o.kind == "text")
+    for (const auto& o : g.ops) {
+        if (o.kind == "text") {
             EXPECT_LE(o.y, Drucken::pageHeight() - 30) << o.text.toStdString();
+        }
+    }
     EXPECT_TRUE(g.texts(1).contains("(35)"));
     EXPECT_TRUE(g.texts(2).contains("Schüler 6"));
 }
@@ -162,8 +167,10 @@ TEST_F(SheetTest, TheWindowsButtonsShowAndPrintTheSheet)
         });
         w->ui.AutoButton2->Action();
     }
-    QFile f(pdf);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains("Deutsch 7a")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Berg, Anna")) << text.toStdString();
+    EXPECT_TRUE(text.contains("12.08.2025")) << text.toStdString();
+    EXPECT_FALSE(text.contains("ein anderer Kurs"));
     delete w;
 }

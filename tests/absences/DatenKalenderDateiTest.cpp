@@ -98,9 +98,9 @@ TEST_F(HolidayFileWindow, SavingReplacesByKeyAndTheListIsSortedByYear)
     EXPECT_EQ(w->ui.FerienBIs->text(), "30.10.2025");
     Calendar* c = Calendar::instance();
     c->openOn(QDateTime(QDate(2025, 10, 1), QTime(12, 0)));
-    EXPECT_TRUE(c->feriendat.contains("20.10.2025"));
-    EXPECT_TRUE(c->feriendat.contains("30.10.2025"));
-    EXPECT_FALSE(c->feriendat.contains("31.10.2025"));
+    EXPECT_TRUE(c->isFerientag(QDate(2025, 10, 20)));
+    EXPECT_TRUE(c->isFerientag(QDate(2025, 10, 30)));
+    EXPECT_FALSE(c->isFerientag(QDate(2025, 10, 31)));
     delete c;
 }
 

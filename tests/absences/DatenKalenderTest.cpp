@@ -197,6 +197,39 @@ TEST_F(AbsencesTest, SavingNewAndChosenEntries)
     EXPECT_EQ(w->ui.Art1->caption(), "F");
 }
 
+TEST_F(AbsencesTest, TypedDatesAreStoredInTheOneFormOrRefused)
+{
+    DatenKalender* w = open();
+    choose(w->ui.Art1, "A");
+    typeInto(w->ui.Textdaten, "Studientag");
+    typeInto(w->ui.Datum1, "6.10.2025");
+    QTest::keyClick(w->ui.Datum1, Qt::Key_Return); // read when typed
+    EXPECT_EQ(w->ui.Datum1->text(), "06.10.2025");
+    typeInto(w->ui.Datum2, "07.10.25");
+    QTest::mouseClick(w->ui.TerminSpeichern, Qt::LeftButton);
+    EXPECT_EQ(w->ui.Datum2->text(), "07.10.2025");
+    EXPECT_EQ(rows(), QStringList{"1|1|A|Studientag|06.10.2025|07.10.2025"});
+    KalenderDat::clearDayTable();
+    KalenderDat::Kalenderstart(1, "Gy", 2025, 0);
+    KalenderDat::Feriendaten(db(), 1);
+    QStringList free;
+    for (int r = 1; r <= KalenderDat::DayRows; ++r)
+        if (KalenderDat::Dat[r][3] == "F")
+            free << KalenderDat::Dat[r][1];
+    EXPECT_EQ(free, (QStringList{"06.10.2025", "07.10.2025"}));
+
+    // Texts that are no date are refused with a message; nothing is stored.
+    for (const char* bad : {"abc", "31.02.2026", "7.10.", "07.10.125"}) {
+        QTest::mouseClick(w->ui.TerminNeu, Qt::LeftButton);
+        typeInto(w->ui.Datum2, bad);
+        ScriptedDialogs d;
+        d.message(QStringLiteral("\"%1\" ist kein Datum.").arg(bad));
+        QTest::mouseClick(w->ui.TerminSpeichern, Qt::LeftButton);
+        EXPECT_EQ(w->ui.Datum2->text(), bad);
+    }
+    EXPECT_EQ(rows().size(), 1);
+}
+
 TEST_F(AbsencesTest, DeletingSelectedEntriesAndSavingOneThatIsGone)
 {
     addRows({"1|1|A|a|~|~", "2|1|A|b|~|~", "3|1|A|c|~|~", "4|1|A|d|~|~", "9|2|A|e|~|~"});

@@ -3,6 +3,7 @@
 #include "AbsTestEnv.h"
 
 #include "absences/FehlzeitenDrucken.h"
+#include "core/ShownCourse.h"
 #include "app/AutoButton.h"
 #include "controls/ToggleSwitch.h"
 #include "dates/KalenderDat.h"
@@ -96,13 +97,18 @@ protected:
         QApplication::processEvents();
         return w;
     }
+    // The nth drawing of a text; a text not drawn fails the test (at a place off every page).
     static const RecordingSurface::Op* at(const RecordingSurface& g, const QString& text,
                                           int nth = 0)
     {
         for (const auto& o : g.ops)
             if (o.kind == "text" && o.text == text && nth-- == 0)
                 return &o;
-        return nullptr;
+        ADD_FAILURE() << "not drawn: " << text.toStdString();
+        static RecordingSurface::Op missing;
+        missing = {};
+        missing.x = missing.y = -1e9;
+        return &missing;
     }
     static bool hasLine(const RecordingSurface& g, double x1, double y1, double x2, double y2)
     {
@@ -341,31 +347,165 @@ TEST_F(ReportTest, ProposedPeriodFollowsTheCoursesHalfYear)
 
 TEST_F(ReportTest, LettersForSelectedStudentsWhoPass)
 {
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     loadCourse({"Berg, Anna", "Weber,Anna", "Kahn, Tom", "Öz, Ümit"});
     absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F", "Weber,Anna|Deutsch|1|03.10.2025|1|V",
               "Weber,Anna|Mathe|1|04.10.2025|3|F", "Öz, Ümit|Deutsch|1|03.10.2025|1|F"});
     auto* w = openWindow();
+    QTest::mouseClick(w->ui.dru[0], Qt::LeftButton);
     w->ui.BevelButton1->click();
     w->ui.SchList->selectionModel()->select(w->ui.SchList->model()->index(3, 0),
                                             QItemSelectionModel::Deselect
                                                 | QItemSelectionModel::Rows);
     w->ui.Datum11->setText("01.10.2025");
     w->ui.Datum21->setText("10.10.2025");
-    w->ui.Fab->setText("1.9");
-    w->ui.Vab->setText("x");
-    KalenderDat::vonTag = w->ui.Datum11->text();
-    KalenderDat::bisTag = w->ui.Datum21->text();
-    w->FDrab = 1;
+    PrintPreview::setShowHook([](PrintPreview& p) { p.Ausgang11_Action(); });
+    // Berg: 2 absence hours; Weber (stored without a blank): a lateness and 3 hours in another
+    // course; Kahn: nothing; Öz: not selected.
+    const struct {
+        const char *fab, *uab, *vab;
+        long long f, u, v;
+        QStringList letters;
+    } cases[] = {
+        {"2.9", "0", "0", 2, 0, 0, {"Weber,Anna"}},
+        {"1.9", "abc", "x", 1, 0, 0, {"Berg, Anna", "Weber,Anna"}},
+        {"99999999999", "99999999999", "99999999999", 99999999999LL, 99999999999LL,
+         99999999999LL, {}},
+        {"99999999999", "99999999999", "-1", 99999999999LL, 99999999999LL, -1, {"Weber,Anna"}},
+    };
+    for (const auto& c : cases) {
+        for (auto [field, text] : {std::pair{w->ui.Fab, c.fab}, std::pair{w->ui.Uab, c.uab},
+                                   std::pair{w->ui.Vab, c.vab}}) {
+            field->clear();
+            QTest::keyClicks(field, text);
+        }
+        w->ui.AutoButton3->Action();
+        QApplication::processEvents();
+        EXPECT_EQ(w->FDrab, c.f) << c.fab;
+        EXPECT_EQ(w->UDrab, c.u) << c.uab;
+        EXPECT_EQ(w->VDrab, c.v) << c.vab;
+        RecordingSurface g;
+        Drucken::Texteigenschaft(g);
+        w->Mitteilungen(g);
+        QStringList letters;
+        for (const QString& t : g.texts())
+            if (t.startsWith("Fehlzeiten: "))
+                letters << t.mid(12);
+        EXPECT_EQ(letters, c.letters) << c.fab << " " << c.uab << " " << c.vab;
+        if (letters.contains("Weber,Anna")) {
+            EXPECT_TRUE(g.texts(int(letters.size())).contains("04.10.2025")); // the other course
+        }
+    }
+}
+
+TEST_F(ReportTest, ACourseLoadedLaterGivesThePeriodAndABadPeriodIsTold)
+{
+    // A restart: no course yet, the open dialog cancelled.
+    const QString list = path("092-K Mat 1 (Xy).txt");
+    ASSERT_TRUE(FileIO::writeText(list,
+                                  "Gy;2;Klasse 9;K;0;Mathematik 1;Frau Xylander;4;Mo 1-2,Mi 3-4;0;"
+                                  ";;;;;;24;;\nBerg, Anna;9a;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n",
+                                  "UTF-8"));
+    absences({"Berg, Anna|Mathematik 1|2|02.03.2026|2|F"});
+    FehlzeitenDrucken* w = nullptr;
+    {
+        ScriptedDialogs d;
+        d.openFile("");
+        w = openWindow();
+    }
+    EXPECT_TRUE(w->ui.Datum11->text().isEmpty());
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    QTest::mouseClick(w->ui.dru[0], Qt::LeftButton);
+    w->ui.BevelButton1->click();
+    bool previewed = false;
+    PrintPreview::setShowHook([&](PrintPreview& p) {
+        previewed = true;
+        p.Ausgang11_Action();
+    });
+    {
+        ScriptedDialogs d;
+        d.openFile(list);
+        w->ui.Import->click();
+    }
+    EXPECT_EQ(w->ui.Datum11->text(), "01.02.2026");
+    EXPECT_EQ(w->ui.Kursname->text(), "Mathematik 1");
+    w->ui.Datum21->setText("31.03.2026");
+    w->ui.BevelButton1->click();
+    w->ui.AutoButton3->Action();
+    QApplication::processEvents();
+    EXPECT_TRUE(previewed);
     RecordingSurface g;
     Drucken::Texteigenschaft(g);
     w->Mitteilungen(g);
-    // Berg: 2 hours > 1; Weber (stored without a blank): a lateness and a Mathe absence;
-    // Kahn: nothing; Öz: not selected.
-    ASSERT_EQ(g.PageCount(), 2);
-    EXPECT_TRUE(g.texts(1).contains("Fehlzeiten: Berg, Anna"));
-    EXPECT_TRUE(g.texts(2).contains("Fehlzeiten: Weber,Anna"));
-    EXPECT_TRUE(g.texts(2).contains("04.10.2025")); // the other course's row
-    EXPECT_FALSE(g.texts().contains("Fehlzeiten: Kahn, Tom"));
+    EXPECT_TRUE(g.texts().contains("K Mathematik 1"));
+    EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 24"));
+
+    // A period that is not two dates: said, and no blank preview.
+    previewed = false;
+    w->ui.Datum11->clear();
+    {
+        ScriptedDialogs d;
+        d.message("Bitte den Zeitbereich des Reports eingrenzen.");
+        d.message("Bitte den Zeitbereich des Reports eingrenzen.");
+        w->ui.AutoButton3->Action();
+        w->ui.AutoButton2->Action();
+        QApplication::processEvents();
+    }
+    EXPECT_FALSE(previewed);
+}
+
+TEST_F(ReportTest, DatesArePrintedDayMonthYearUnderAnEnglishLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Clock::setShortDateFormat("M/d/yy");
+    loadCourse({"Berg, Anna"});
+    absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F"});
+    auto* w = openWindow();
+    EXPECT_EQ(w->ui.Datum11->text(), "01.08.2025");
+    EXPECT_EQ(w->ui.Datum21->text(), "06.10.2025");
+    w->ui.BevelButton1->click();
+    KalenderDat::vonTag = w->ui.Datum11->text();
+    KalenderDat::bisTag = w->ui.Datum21->text();
+    RecordingSurface g;
+    Drucken::Texteigenschaft(g);
+    w->Mitteilungen(g);
+    EXPECT_TRUE(g.texts().contains("06.10.2025")); // today, top right
+    EXPECT_TRUE(g.texts().contains("Zeitraum: 01.08.2025 - 06.10.2025"));
+    Clock::setShortDateFormat("");
+    QLocale::setDefault(before);
+}
+
+TEST_F(ReportTest, TheLettersAndTheFormAreOfTheCourseTheWindowShows)
+{
+    loadCourse({"Berg, Anna"});
+    absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F"});
+    auto* w = openWindow();
+    // Another window loads another course of the other half-year.
+    gm::KuA = "P1";
+    gm::KursNam = "Physik";
+    gm::LehrerNam = "Herr Y";
+    gm::stufe = "Studienstufe";
+    gm::WostSum = "99";
+    gm::sem = gm::Hj = 2;
+    gm::SchDat[1][1] = "Zorn, Eva";
+    ShownCourse::neuerStand();
+    w->ui.BevelButton1->click();
+    KalenderDat::vonTag = "01.08.2025";
+    KalenderDat::bisTag = "06.10.2025";
+    RecordingSurface g;
+    Drucken::Texteigenschaft(g);
+    w->Mitteilungen(g);
+    EXPECT_TRUE(g.texts().contains("GK Deutsch"));
+    EXPECT_TRUE(g.texts().contains("Frau Xylander"));
+    EXPECT_TRUE(g.texts().contains("Klasse 9, 1. Semester"));
+    EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 38"));
+    EXPECT_TRUE(g.texts().contains("02.10.2025"));
+    RecordingSurface f(842, 595);
+    Drucken::Texteigenschaft(f);
+    w->Formular(f);
+    EXPECT_FALSE(f.texts().contains("Zorn, Eva"));
+    EXPECT_FALSE(f.texts().join(' ').contains("Physik"));
 }
 
 TEST_F(ReportTest, LessonDatesFromAWednesdayWithHolidays)
@@ -421,7 +561,7 @@ TEST_F(ReportTest, BlankFormOverSeveralSheets)
     for (const auto& o : g.ops)
         if (o.kind == "text" && o.page == 1 && o.y == 102 + 16 * 27)
             counts << o.text;
-    EXPECT_EQ(counts.size(), 20);
+    ASSERT_EQ(counts.size(), 20);
     EXPECT_EQ(counts.mid(0, 3), (QStringList{"1", "2", "1"}));
     EXPECT_EQ(counts.last(), "37");
     // Sheet 2: the holiday and "1. Mai" greyed (columns 1 and 4), no count there.
@@ -501,9 +641,16 @@ TEST_F(ReportTest, OutputButtons)
             });
             w->ui.AutoButton2->Action();
         }
-        QFile f(pdf);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-        EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+        const QString text = pdfText(pdf);
+        ASSERT_FALSE(text.isEmpty()) << name.toStdString();
+        if (kind == 0) {
+            EXPECT_TRUE(text.contains("Fehlzeiten: Berg, Anna")) << text.toStdString();
+            EXPECT_TRUE(text.contains("02.10.2025")) << text.toStdString();
+            EXPECT_FALSE(text.contains("Kahn, Tom")) << text.toStdString(); // no absences
+        } else {
+            EXPECT_TRUE(text.contains("Berg")) << text.toStdString();
+            EXPECT_TRUE(text.contains("Kahn")) << text.toStdString();
+        }
     }
     EXPECT_EQ(Drucken::factor, 1);
 }

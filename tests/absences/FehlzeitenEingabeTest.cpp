@@ -2,6 +2,7 @@
 #include "AbsTestEnv.h"
 
 #include "absences/FehlzeitenEingabe.h"
+#include "core/ShownCourse.h"
 #include "app/AutoButton.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
@@ -12,6 +13,7 @@
 #include "support/Shots.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -221,6 +223,140 @@ TEST_F(AbsenceEntry, ABlankNameIsPassedOverAndSchoolEventsKeepTheirHours)
     w->ui.rechts->Action();
     w->ui.links->Action();
     EXPECT_EQ(day(w, 2, 3), "(12)||S");
+}
+
+TEST_F(AbsenceEntry, EveryDateLabelShowsItsWholeText)
+{
+    addRows({"4|1|F|Weihnachtsferien|22.12.2025|02.01.2026", "5|1|A|Wandertag|12.08.2025|~"});
+    FehlzeitenEingabe* w = openEntry();
+    for (QLabel* d : w->ui.Datum) { // a system without the narrow sans font of the form
+        QFont f = d->font();
+        f.setFamily("DejaVu Sans");
+        d->setFont(f);
+    }
+    for (AutoButton* step : {w->ui.rechts, w->ui.rechts, w->ui.links, w->ui.links}) {
+        step->Action();
+        for (QLabel* d : w->ui.Datum)
+            EXPECT_LE(d->fontMetrics().horizontalAdvance(d->text()), d->contentsRect().width())
+                << d->text().toStdString() << " on page " << w->start;
+    }
+    EXPECT_EQ(w->ui.Datum[0]->text(), "Sommerferi");
+}
+
+TEST_F(AbsenceEntry, ACourseLoadedElsewhereChangesNothingTheWindowDoes)
+{
+    FehlzeitenEingabe* w = openEntry();
+    // Another window loads another course into the program-wide table.
+    course({"Zorn, Eva"}, "Fr 1-2", 2);
+    gm::KursNam = "Mathematik 9b";
+    gm::StufeKurz = "09";
+    ShownCourse::neuerStand();
+    clickCell(w, 0, 2 + 3 * 2);
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    EXPECT_EQ(stored(), QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|4|F"});
+    EXPECT_EQ(totals(w, 0), "4||");
+    w->ui.rechts->Action();
+    w->ui.links->Action();
+    EXPECT_EQ(day(w, 0, 2), "4||");
+    EXPECT_EQ(w->ui.Semester->text(), "071");
+    // The timetable is written from the window's course; the other course keeps its own.
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    gm::PfadNoten.clear();
+    w->ui.KursdatSpeichern->Action();
+    EXPECT_EQ(w->kurs().StuPlan, "Di 1-4");
+    EXPECT_EQ(gm::StuPlan, "Fr 1-2");
+}
+
+TEST_F(AbsenceEntry, DecimalLessonHoursStepByOneAndAnEventWithoutHoursKeepsItsMark)
+{
+    FehlzeitenEingabe* w = openEntry();
+    w->ui.Stunden[2]->setText("2.5");
+    w->ui.Stunden[3]->setText("1.5");
+    w->ui.Stunden[4]->clear(); // a lesson day whose hours were taken out
+    clickCell(w, 0, 2 + 3 * 2);
+    clickCell(w, 0, 2 + 3 * 2);
+    EXPECT_EQ(day(w, 0, 2), "1.5||");
+    clickCell(w, 0, 2 + 3 * 3);
+    clickCell(w, 0, 2 + 3 * 3);
+    EXPECT_EQ(day(w, 0, 3), "0.5||");
+    clickCell(w, 1, 4 + 3 * 4);
+    clickCell(w, 1, 4 + 3 * 4);
+    EXPECT_EQ(day(w, 1, 4), "()||S");
+
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    // Hours are stored cut to whole hours; half an hour is no absence of 0 hours.
+    EXPECT_EQ(stored(), (QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|1|F",
+                                     "Öz, Ümit|071|Deutsch 7a|1|26.08.2025|0|S"}));
+    EXPECT_EQ(totals(w, 0), "1||");
+    EXPECT_EQ(totals(w, 1), "||");
+    w->ui.rechts->Action();
+    w->ui.links->Action();
+    EXPECT_EQ(day(w, 0, 2), "1||");
+    EXPECT_EQ(day(w, 0, 3), "||");
+    EXPECT_EQ(day(w, 1, 4), "()||S");
+}
+
+TEST_F(AbsenceEntry, HugeLessonHoursHoldTheTotalAtTheLargestWholeNumber)
+{
+    FehlzeitenEingabe* w = openEntry();
+    w->ui.Stund1->setText("99999999999");
+    w->ui.rechts->Action(); // the new page's hours added
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "2147483647");
+    w->ui.links->Action(); // and taken off again: held at the other end
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "-2147483648");
+}
+
+TEST_F(AbsenceEntry, ASaveWritesOnlyTheDaysThePageChanged)
+{
+    FehlzeitenEingabe* w = openEntry();
+    // Another program in the same folder stores an absence after this page was filled.
+    Database other;
+    ASSERT_TRUE(other.open(AbsenceDatabase::path()));
+    ASSERT_TRUE(other.exec("INSERT INTO SchFehlz (SchName, Stufe, KursName, Semester, FehlzDatum, "
+                           "FehlzStdn, FehlzArt) VALUES ('Berg, Anna', '071', 'Deutsch 7a', 1, "
+                           "'12.08.2025', 2, 'F')"));
+    clickCell(w, 1, 2 + 3 * 3); // Öz on 19.08.
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    EXPECT_EQ(stored(), (QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|2|F",
+                                     "Öz, Ümit|071|Deutsch 7a|1|19.08.2025|4|F"}));
+    EXPECT_EQ(totals(w, 0), "2||");
+    // On a day changed here only the changed cell is written: the other F stays, and a
+    // cell changed here is written as it shows.
+    clickCell(w, 0, 4 + 3 * 2);
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    EXPECT_EQ(stored(), (QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|2|F",
+                                     "Öz, Ümit|071|Deutsch 7a|1|19.08.2025|4|F",
+                                     "Berg, Anna|071|Deutsch 7a|1|12.08.2025|1|V"}));
+    clickCell(w, 0, 2 + 3 * 2); // F: the lesson hours, over the other program's 2
+    clickCell(w, 1, 2 + 3 * 3); // Öz: 4 to 3
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    EXPECT_EQ(stored(), (QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|1|V",
+                                     "Berg, Anna|071|Deutsch 7a|1|12.08.2025|4|F",
+                                     "Öz, Ümit|071|Deutsch 7a|1|19.08.2025|3|F"}));
+}
+
+TEST_F(AbsenceEntry, ALockedDatabaseSaysSoAndKeepsTheEntriesUnsaved)
+{
+    FehlzeitenEingabe* w = openEntry();
+    Database other;
+    ASSERT_TRUE(other.open(AbsenceDatabase::path()));
+    ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+    clickCell(w, 0, 2 + 3 * 2);
+    QElapsedTimer t;
+    t.start();
+    {
+        ScriptedDialogs d;
+        d.message("Datenbankfehler: database is locked");
+        QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    }
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_FALSE(w->sicher());
+    EXPECT_EQ(day(w, 0, 2), "4||");
+    ASSERT_TRUE(other.exec("ROLLBACK"));
+    EXPECT_TRUE(stored().isEmpty());
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton); // free again: stored
+    EXPECT_EQ(stored(), QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|4|F"});
 }
 
 TEST_F(AbsenceEntry, AFailingSaveKeepsThePageAndItsEntries)

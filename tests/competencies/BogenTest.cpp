@@ -8,6 +8,7 @@
 
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace
 {
@@ -65,6 +66,14 @@ protected:
             if (o.kind == "line" && o.x == x1 && o.y == y1 && o.w == x2 && o.h == y2)
                 return true;
         return false;
+    }
+    // The text of a printed PDF, as pdftotext reads it.
+    static QString pdfText(const QString& pdf)
+    {
+        QProcess p;
+        p.start("pdftotext", { pdf, "-" });
+        p.waitForFinished(20000);
+        return QString::fromUtf8(p.readAllStandardOutput());
     }
     KompBogen b;
 };
@@ -235,6 +244,25 @@ TEST_F(BogenTest, LevelsBeyondTheGridAndPictureHeadings)
         EXPECT_NE(o.text, "X") << "a level above the grid's three printed at " << o.x;
 }
 
+// A grid of six levels: the sixth is printed in the sixth column.
+TEST_F(BogenTest, TheSixthLevelOfASixLevelGrid)
+{
+    Raster::lies(b.raster, "KompetenzDeutsch.txt",
+        "R\nRaster:6\nTexte:a, b, c, d, e, f\nSchule:x\n1.0 K\n1.1 - x\n--\n1.2 - y\n--\n");
+    ASSERT_EQ(b.raster.SkalaAnz, 6);
+    b.stufen[1] = "61";
+    const RecordingSurface g = draw();
+    std::vector<double> crosses;
+    for (const Op& o : g.ops)
+        if (o.text == "X")
+            crosses.push_back(o.x);
+    ASSERT_EQ(crosses.size(), 2u);
+    const double six = (KompBogen::xL(6, 6) + KompBogen::xR(6, 6)) / 2.0;
+    const double one = (KompBogen::xL(1, 6) + KompBogen::xR(1, 6)) / 2.0;
+    EXPECT_NEAR(crosses[0], six, 5) << "level 6 of row 1";
+    EXPECT_NEAR(crosses[1], one, 5) << "level 1 of row 2";
+}
+
 TEST_F(BogenTest, PrintedThroughTheWindowAsPdf)
 {
     const QString pdf = path("bogen.pdf");
@@ -246,8 +274,15 @@ TEST_F(BogenTest, PrintedThroughTheWindowAsPdf)
     w->setRemarks("Arbeitet sorgfältig.\nFragt nach.");
     d.printDialog(true, [pdf](QPrinter* p) { p->setOutputFileName(pdf); });
     w->AutoButton2_Action();
-    ASSERT_TRUE(QFileInfo(pdf).size() > 1000);
-    EXPECT_TRUE(readFile("bogen.pdf").startsWith("%PDF"));
+    ASSERT_TRUE(readFile("bogen.pdf").startsWith("%PDF"));
+    const QString t = pdfText(pdf);
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Einschätzungsbogen für überfachliche Kompetenzen")))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains("für Anna M. van Beispiel")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Stand: 31.01.2021")) << t.toStdString();
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Arbeitet sorgfältig."))) << t.toStdString();
+    EXPECT_TRUE(t.contains("Fragt nach.")) << t.toStdString();
+    EXPECT_EQ(t.count(QRegularExpression("\\bX\\b")), 1) << "one level marked";
     EXPECT_EQ(Drucken::FontSize, 12);
     const QString shot = shotPath("competencies/bogen");
     if (!shot.isEmpty())
@@ -286,4 +321,56 @@ TEST_F(BogenTest, PreviewOfTheFirstSelectedStudentOnly)
     EXPECT_TRUE(saveShot(Drucken::p.first(), "competencies/preview.png"));
     EXPECT_EQ(w->name1(), "vanBeispielAnnaM.txt");
     PrintPreview::current()->close();
+}
+
+// The preview's print button prints the sheet the preview shows, whatever student the window
+// has chosen since.
+TEST_F(BogenTest, ThePreviewPrintsTheSheetItShows)
+{
+    const QString pdf = path("vorschau.pdf");
+    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 0);
+    clickCell(w, 1, 1, 5);
+    w->setRemarks("Liest viel.");
+    w->SchSpeichern_Action();
+    w->AutoButton3_Action();
+    ASSERT_TRUE(PrintPreview::current());
+    // Another student, saved, then a level and a remark of hers.
+    choose(w, 1);
+    w->SchSpeichern_Action();
+    clickCell(w, 1, 1, 1);
+    w->setRemarks("Schreibt sauber.");
+    d.printDialog(true, [pdf](QPrinter* p) { p->setOutputFileName(pdf); });
+    PrintPreview::current()->AutoButton3_Action();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString t = pdfText(pdf);
+    EXPECT_TRUE(t.contains("für Anna van Beispiel")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Liest viel.")) << t.toStdString();
+    EXPECT_FALSE(t.contains("Schreibt sauber.")) << t.toStdString();
+    EXPECT_FALSE(t.contains("Anna M.")) << t.toStdString();
+}
+
+// Dates on the sheet are German short dates whatever the system's format.
+TEST_F(BogenTest, DatesInGermanShortFormWhateverTheSystemFormat)
+{
+    Clock::setShortDateFormat("MMM d, yyyy");
+    const RecordingSurface g = draw();
+    EXPECT_TRUE(text(g, "Stand: 31.01.2021"));
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    w->ui.zeugnis1->setChecked(true);
+    for (const char* typed : { "5.2.2021", "05.02.21" }) {
+        w->ui.Ausgabe->setText(typed);
+        QString date;
+        EXPECT_TRUE(w->issueDate(date)) << typed;
+        EXPECT_EQ(date, "05.02.2021") << typed;
+    }
+    w->ui.Ausgabe->setText("Feb 5, 2021");
+    d.message("Zeugnisdatum nicht korrekt");
+    QString date;
+    EXPECT_FALSE(w->issueDate(date));
 }

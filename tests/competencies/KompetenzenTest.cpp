@@ -334,8 +334,12 @@ TEST_F(KompFenster, InformationOnTheLevels)
     Kompetenzen* w = open(d);
     w->InfoKomp_Action();
     ASSERT_TRUE(InfoWindow::exists());
-    EXPECT_EQ(InfoWindow::existing()->ui.message->text(), Kompetenzen::infoText());
-    EXPECT_TRUE(Kompetenzen::infoText().startsWith("\nDie Kompetenzen sind aufsteigend mit  den"));
+    EXPECT_EQ(InfoWindow::existing()->ui.message->text(),
+        QString::fromUtf8("\nDie Kompetenzen sind aufsteigend mit  den Ausprägungen:\n"
+                          " 1 = sehr schwach, 2 = schwach, 3 = mittel, 4 = stark, 5 = sehr stark\n"
+                          "zu lesen.\n\n"
+                          "Es können eigene Kompetenzraster angelegt werden.\n"
+                          "Siehe dazu das Merkblatt 'Info Kompetenzraster'"));
     InfoWindow::existing()->close();
 }
 
@@ -384,4 +388,145 @@ TEST_F(KompFenster, ThePaletteStandsBesideTheWindow)
     p->hide();
     w->AutoButton4_Action();
     EXPECT_TRUE(p->isVisible());
+}
+
+TEST_F(KompFenster, LevelsWithNoStudentChosenStayUnsavedAndTheWindowSaysSo)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    clickCell(w, 1, 1, 3); // nobody chosen yet
+    ASSERT_TRUE(w->change());
+    d.message("Es ist kein Schüler gewählt.");
+    w->SchSpeichern_Action();
+    EXPECT_TRUE(w->change());
+    EXPECT_EQ(levels(w, 1), "30000000");
+    // Closing with "Sichern": nothing can be saved, so the window stays with its marks.
+    d.message("Sollen die Kompetenzen gesichert werden?", "Sichern");
+    d.message("Es ist kein Schüler gewählt.");
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(Kompetenzen::exists());
+    EXPECT_EQ(levels(w, 1), "30000000");
+    // Imported levels likewise.
+    const QString imp = writeFile("anderswo/KompFueb x.txt", "5;;;;\n");
+    d.openFile(imp, "Kompetenztext");
+    w->Auswaehlen1_Action();
+    d.message("Es ist kein Schüler gewählt.");
+    w->SchSpeichern_Action();
+    EXPECT_TRUE(w->change());
+    EXPECT_EQ(levels(w, 1), "50000000");
+    EXPECT_EQ(d.pending(), 0);
+    d.message("Sollen die Kompetenzen gesichert werden?", "Nein, weiter");
+    EXPECT_TRUE(w->close());
+}
+
+// The grid view has one level column per level of the grid, and only those can be marked.
+TEST_F(KompFenster, TheViewOffersExactlyTheGridsLevels)
+{
+    writeFile("Kompetenzraster/KompetenzSechs.txt",
+        "Sechs Stufen\nRaster:6\nTexte:a, b, c, d, e, f\nSchule:x\n1.0 Lesen\n1.1 - liest\n--\n"
+        "1.2 - schreibt\n--\n");
+    struct Case {
+        const char* grid;
+        int levels;
+        QStringList symbols;
+    } cases[] = {
+        { "KompetenzenFueb.txt", 5, { "-\n-", "-", "o", "+", "+\n+" } },
+        { "KompetenzIVK.txt", 3, { "1", "2", "3" } },
+        { "KompetenzSechs.txt", 6, { "1", "2", "3", "4", "5", "6" } },
+    };
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 0);
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        if (!first) // the marks of the grid before are dropped
+            d.message("Sollen die Kompetenzen gesichert werden?", "Nein, weiter");
+        first = false;
+        w->ui.PopupMenu1->choose(w->ui.PopupMenu1->indexOf(c.grid));
+        ASSERT_EQ(w->raster().SkalaAnz, c.levels);
+        for (int box = 1; box <= 4; ++box)
+            EXPECT_EQ(w->ui.Libo[std::size_t(box)]->columnCount(), 1 + c.levels) << box;
+        QStringList shown;
+        for (int col = 1; col <= c.levels; ++col)
+            shown << Kompetenzen::levelSymbol(col, c.levels);
+        EXPECT_EQ(shown, c.symbols);
+        // The highest level can be marked and is saved; nothing beyond it exists.
+        clickCell(w, 1, 1, c.levels);
+        EXPECT_EQ(levels(w, 1), QString::number(c.levels) + "0000000");
+        EXPECT_FALSE(w->ui.Libo[1]->CellBold(1, c.levels + 1));
+    }
+    // A level file's "6" is shown in the six-level grid.
+    w->KompDaten({ QString(), "06", "", "", "" });
+    EXPECT_TRUE(w->ui.Libo[1]->CellBold(2, 6));
+}
+
+// Names whose level files would have one name: neither is read or saved, and the message names
+// both; a student without a clash keeps the file name.
+TEST_F(KompFenster, StudentsSharingALevelFileAreRefused)
+{
+    const QString course = writeFile("Listen/andere/071-WP2 Deu 01 (Xy).txt",
+        QString::fromUtf8(
+            "Gy;1;Klasse 7;WP2;0;Deutsch 01;Frau Xylander;3;Mi 1-3;2;40;50;40:60;1:1;;"
+            "Lesen;3/3;2;GyN\n"
+            "van Beispiel, Anna;7a\nvanBeispiel, Anna;7b\nvan Bei spiel, Ann a;7c\n"
+            "Berg, Jan;7a\n")
+            .toUtf8());
+    ScriptedDialogs d;
+    d.openFile(course, "Kursliste");
+    Kompetenzen* w = Kompetenzen::instance();
+    w->show();
+    const QString shared = subjectFile("Fueb", "vanBeispielAnna.txt");
+    writeFile(shared.mid(dir().size() + 1), "4;;;;von wem?\n");
+    d.message("„Anna van Beispiel“, „Anna vanBeispiel“ und „Ann a van Bei spiel“ kämen in "
+              "dieselbe Datei „KompFueb vanBeispielAnna.txt“");
+    choose(w, rowOf(w, "van Beispiel", "Anna"));
+    EXPECT_EQ(levels(w, 1), "00000000") << "another student's levels shown";
+    EXPECT_TRUE(w->zusatztext().isEmpty());
+    clickCell(w, 1, 1, 2);
+    d.message("„Anna van Beispiel“, „Anna vanBeispiel“ und „Ann a van Bei spiel“");
+    w->SchSpeichern_Action();
+    EXPECT_TRUE(w->change());
+    EXPECT_EQ(readFile(shared.mid(dir().size() + 1)), "4;;;;von wem?\n");
+    // Jan's file keeps its name.
+    d.message("Sollen die Kompetenzen gesichert werden?", "Nein, weiter");
+    choose(w, rowOf(w, "Berg", "Jan"));
+    EXPECT_EQ(w->name1(), "BergJan.txt");
+    clickCell(w, 1, 1, 3);
+    w->SchSpeichern_Action();
+    EXPECT_FALSE(w->change());
+    EXPECT_EQ(readFile(subjectFile("Fueb", "BergJan.txt").mid(dir().size() + 1)),
+        "30000000;00000000;00000000;00000000;\n");
+    EXPECT_EQ(d.pending(), 0);
+}
+
+// Grid and level files in Windows Latin 1 are read with a message; UTF-16 is refused.
+TEST_F(KompFenster, GridAndLevelFilesThatAreNotUtf8)
+{
+    writeFile("Kompetenzraster/KompetenzLatin.txt",
+        QByteArray("Sprachstand\nRaster:3\nTexte:wenig, einiges, viel\nSchule:x\n1.0 H\xF6ren\n"
+                   "1.1 - versteht Fragen\n--\n"));
+    writeFile("Kompetenzraster/KompetenzBreit.txt",
+        QByteArray("\xFF\xFE"
+                   "S\0p\0",
+            6));
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    d.message("KompetenzLatin.txt\" ist nicht in UTF-8 geschrieben");
+    w->ui.PopupMenu1->choose(w->ui.PopupMenu1->indexOf("KompetenzLatin.txt"));
+    EXPECT_EQ(w->raster().KompetenzTitel[1], QString::fromUtf8("Hören"));
+    const KompRaster before = w->raster();
+    d.message("KompetenzBreit.txt\" ist in UTF-16");
+    w->ui.PopupMenu1->choose(w->ui.PopupMenu1->indexOf("KompetenzBreit.txt"));
+    EXPECT_EQ(w->raster().KompetenzTitel[1], before.KompetenzTitel[1]);
+    // A level file in Latin 1: levels and remarks with their umlauts.
+    d.message("KompetenzLatin.txt\" ist nicht in UTF-8 geschrieben");
+    w->ui.PopupMenu1->choose(w->ui.PopupMenu1->indexOf("KompetenzLatin.txt"));
+    const QString file = subjectFile("zLatin", "vanBeispielAnna.txt");
+    writeFile(file.mid(dir().size() + 1), QByteArray("2;;;;Sch\xF6n gel\xF6st\n"));
+    d.message("vanBeispielAnna.txt\" ist nicht in UTF-8 geschrieben");
+    choose(w, 0);
+    EXPECT_EQ(levels(w, 1), "20000000");
+    EXPECT_EQ(w->zusatztext(), QString::fromUtf8("Schön gelöst"));
+    EXPECT_FALSE(w->zusatztext().contains(QChar(0xFFFD)));
 }

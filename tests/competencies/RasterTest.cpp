@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace
@@ -178,4 +179,31 @@ TEST_F(RasterOrdner, CrossSubjectGridFirstOthersInListingOrder)
     EXPECT_TRUE(files.contains("KompetenzDeutsch.txt"));
     EXPECT_TRUE(files.contains("kompetenzMathe.txt"));
     EXPECT_TRUE(Raster::HoleFiles(path("fehlt")).isEmpty());
+}
+
+// The reader's time grows with the size of the grid, not with its square: a grid of many CR LF
+// lines takes per megabyte at 8 MB about what it takes at 1 MB.
+TEST(RasterLesen, TimePerMegabyteIsFlat)
+{
+    // a small grid repeated: most markers are missing, so every search runs to the end
+    auto grid = [](int megabytes) {
+        const QString one = "Raster\r\nRaster:5\r\nTexte:a, b, c, d, e\r\nSchule:x\r\n"
+                            "1.0 Lesen\r\n1.1 liest\r\n--\r\n1.2 schreibt\r\n--\r\n";
+        QString t;
+        while (t.size() < megabytes * 1000000)
+            t += one;
+        return t;
+    };
+    auto msPerMb = [&](int megabytes) {
+        const QString t = grid(megabytes);
+        QElapsedTimer clock;
+        clock.start();
+        KompRaster r;
+        Raster::lies(r, "KompetenzDeutsch.txt", t);
+        EXPECT_EQ(r.komp(1, 1), "1.1 liest\r") << megabytes;
+        return double(std::max<qint64>(clock.elapsed(), 1)) / megabytes;
+    };
+    const double one = std::max(msPerMb(1), 20.0); // below 20 ms the clock says little
+    const double eight = msPerMb(8);
+    EXPECT_LT(eight, 3 * one) << "1 MB: " << one << " ms/MB, 8 MB: " << eight << " ms/MB";
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <ctime>
@@ -283,6 +284,26 @@ TEST_F(CalendarWindow, PickerWritesTheDayChosenWithTheKeyboard)
     EXPECT_EQ(field.text(), "16.05.2022");
 }
 
+TEST_F(CalendarWindow, ADateTypedIntoThePickerShowsItsYear)
+{
+    QLineEdit field;
+    field.setText("15.03.2021");
+    QDate shown, afterText;
+    QTimer::singleShot(0, [&] {
+        Calendar* c = Calendar::instance();
+        QApplication::setActiveWindow(c);
+        c->ui.PopupYear->setFocus();
+        QTest::keyClicks(c->ui.PopupYear, "19.10.2026");
+        shown = c->whichDate.date();
+        QTest::keyClicks(c->ui.PopupYear, "abc"); // no year: nothing changes
+        afterText = c->whichDate.date();
+        click(c->ui.PushButton4);
+    });
+    KalenderDat::datum(&field);
+    EXPECT_EQ(shown, QDate(2026, 3, 1));
+    EXPECT_EQ(afterText, QDate(2026, 3, 1));
+}
+
 TEST_F(CalendarWindow, NoDateEscapeAndDaysOf1904EmptyTheField)
 {
     Clock::setNow(QDateTime(QDate(2023, 11, 20), QTime(9, 0)));
@@ -332,7 +353,7 @@ TEST_F(CalendarWindow, GetDateReturnsSecondsAndANewWindowHasTheDesignedTexts)
     c = Calendar::instance();
     EXPECT_EQ(c->windowTitle(), QString::fromUtf8("Datum wählen"));
     EXPECT_EQ(c->ui.PushButton4->text(), "kein Datum");
-    EXPECT_TRUE(c->feriendat.isEmpty());
+    EXPECT_TRUE(c->feriendat.empty());
     QTimer::singleShot(0, [&] { click(Calendar::instance()->ui.PushButton4); });
     EXPECT_EQ(c->GetDate(QDateTime(QDate(2020, 12, 24), QTime(8, 30))), 0.0);
 }
@@ -457,10 +478,10 @@ TEST_F(CalendarWindow, HolidayPeriodsFromTheHolidayFile)
     click(c->ui.PrevYearButton);
     EXPECT_EQ(weekdayMarks(c),
         "1:gelb 2:gelb 3:gelb 6:gelb 7:gelb 8:gelb 9:gelb 10:gelb 13:gelb 14:gelb");
-    EXPECT_EQ(c->feriendat.count("01.04.2020"), 1);
-    EXPECT_EQ(c->feriendat.count("30.08.2020"), 1);
-    EXPECT_EQ(c->feriendat.count("31.08.2020"), 0);
-    EXPECT_EQ(c->feriendat.count("06.10.2020"), 0);
+    EXPECT_TRUE(c->isFerientag(QDate(2020, 4, 1)));
+    EXPECT_TRUE(c->isFerientag(QDate(2020, 8, 30)));
+    EXPECT_FALSE(c->isFerientag(QDate(2020, 8, 31)));
+    EXPECT_FALSE(c->isFerientag(QDate(2020, 10, 6)));
 }
 
 TEST_F(CalendarWindow, APickerOnAnOpenCalendarShowsNoMarksOfTheEarlierMonth)
@@ -480,13 +501,42 @@ TEST_F(CalendarWindow, APickerOnAnOpenCalendarShowsNoMarksOfTheEarlierMonth)
 TEST_F(CalendarWindow, WithoutTheHolidayFileOnlyPublicHolidays)
 {
     Calendar* c = openOn(2020, 4);
-    EXPECT_TRUE(c->feriendat.isEmpty());
+    EXPECT_TRUE(c->feriendat.empty());
     EXPECT_EQ(weekdayMarks(c), "10:rosa 13:rosa");
-    // the file is read again at the next month drawn
+    // the file is read once per opening: the next opening shows it
     writeFerien("2020;Osterferien;30.03.2020;03.04.2020\n");
     click(c->ui.PreviousMonthButton);
     click(c->ui.NextMonthButton);
+    EXPECT_EQ(weekdayMarks(c), "10:rosa 13:rosa");
+    c->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    c = openOn(2020, 4);
     EXPECT_EQ(weekdayMarks(c), "1:gelb 2:gelb 3:gelb 10:rosa 13:rosa");
+}
+
+TEST_F(CalendarWindow, ALargeHolidayFileIsReadOnceAndMonthsStepQuickly)
+{
+    QString file;
+    for (int i = 0; i < 200000; ++i) {
+        const QDate f = QDate(1990, 1, 1).addDays(i % 20000);
+        file += QStringLiteral("%1;Ferien %2;%3;%4\n")
+                    .arg(f.year())
+                    .arg(i)
+                    .arg(KalenderDat::dateText(f), KalenderDat::dateText(f.addDays(59)));
+    }
+    writeFerien(file);
+    QElapsedTimer t;
+    t.start();
+    Calendar* c = openOn(2020, 4);
+    for (int i = 0; i < 24; ++i)
+        click(c->ui.NextMonthButton);
+    EXPECT_LT(t.elapsed(), 5000);
+    // April 2022: every Monday to Friday lies in a period.
+    QStringList all;
+    for (int d = 1; d <= 30; ++d)
+        if (QDate(2022, 4, d).dayOfWeek() < 6)
+            all << QString::number(d) + ":gelb";
+    EXPECT_EQ(weekdayMarks(c), all.join(' '));
 }
 
 TEST_F(CalendarWindow, NoWeekendButtonShowsAPeriodMark)

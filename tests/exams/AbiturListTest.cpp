@@ -82,3 +82,57 @@ TEST_F(AbiturListTest, RefusedFiles)
         EXPECT_EQ(l.kopf[0], "alt") << c.name;
     }
 }
+
+TEST_F(AbiturListTest, FieldsAfterTheMarkerAndTheDeductionGoBackUnchanged)
+{
+    // the department's own fields: after "sAbi", after the deduction, after an empty one
+    const QByteArray list = "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi;2025;Stand 1\n"
+                            "12:Muster, Anna(w);11;;;;;;;;;;;;;;;;;;;;;Biologie gA Genetik;-1;x1;;y\n"
+                            "13:Berg, Ben(m);9;;;;;;;;;;;;;;;;;;;;;;;frei\n"
+                            "14:Celik, Cem(m);;;;;;;;;;;;;;;;;;;;;;;?\n";
+    const QString plain = writeFile("Abi/schrAbi-Bio.txt", list);
+    AbiturListe l;
+    ASSERT_TRUE(AbiturListe::lies(plain, l, nullptr, nullptr));
+    QStringList tasks;
+    for (const auto& s : l.schueler)
+        tasks << s.aufgabe();
+    ASSERT_TRUE(AbiturListe::schreibe(path("Abi/zurueck.txt"), l.zeilen(tasks), false));
+    EXPECT_EQ(readFile("Abi/zurueck.txt"), list);
+    // a deduction taken away keeps the fields behind it in place
+    l.schueler[0].abzug = 0;
+    const QStringList lines = l.zeilen(tasks);
+    EXPECT_TRUE(lines[1].endsWith(";Biologie gA Genetik;;x1;;y"));
+}
+
+TEST_F(AbiturListTest, ListsNotInUtf8)
+{
+    const QByteArray latin1 = "GK;Biologie;3;Frau M\xFCller;Bio;;;gA;Gymnasium S\xFC"
+                              "d;B3;sAbi\n12:M\xFCller, J\xF6rg(m);11;;;;;;;;;;;;;;;;;;;;;Biologie gA \xD6kologie\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool read;
+        const char* told; // part of the notice or of the reason
+    } cases[] = {
+        { "latin1.txt", latin1, true, "Windows Latin 1" },
+        { "utf8bom.txt", "\xEF\xBB\xBF" + QString::fromLatin1(latin1).toUtf8(), true, nullptr },
+        { "utf16.txt", QByteArray("\xFF\xFE", 2) + QByteArray("G\0K\0;\0", 6), false, "UTF-16" },
+    };
+    for (const auto& c : cases) {
+        AbiturListe l;
+        QString why;
+        const QString p = writeFile(QString("Abi/") + c.name, c.bytes);
+        ASSERT_EQ(AbiturListe::lies(p, l, nullptr, &why), c.read) << c.name;
+        if (!c.read) {
+            EXPECT_TRUE(why.contains(c.told)) << c.name;
+            continue;
+        }
+        EXPECT_EQ(l.notice.contains("Windows Latin 1"), c.told != nullptr) << c.name;
+        EXPECT_EQ(l.kopf[3], "Frau Müller") << c.name;
+        EXPECT_EQ(l.schueler[0].name, "Müller, Jörg") << c.name;
+        QStringList tasks { l.schueler[0].aufgabe() };
+        ASSERT_TRUE(AbiturListe::schreibe(path("Abi/neu.txt"), l.zeilen(tasks), false));
+        // written as UTF-8, no replacement character
+        EXPECT_EQ(readFile("Abi/neu.txt"), QString::fromLatin1(latin1).toUtf8()) << c.name;
+    }
+}

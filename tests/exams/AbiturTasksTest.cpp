@@ -71,3 +71,30 @@ TEST_F(AbiturTasksTest, MissingFileIsNamedAndLeavesNoTasks)
     EXPECT_TRUE(t.lies(path("Abi"), 2023, &why));
     EXPECT_EQ(t.namen(), QStringList { "" });
 }
+
+TEST_F(AbiturTasksTest, TaskFileNotInUtf8)
+{
+    const struct {
+        QByteArray bytes;
+        bool read;
+        const char* told;
+    } cases[] = {
+        { "Biologie gA \xD6kologie;2;1;100=50-50;0;0;Teil A+Teil B;Noten\n", true, "Windows Latin 1" },
+        { "Biologie gA \xC3\x96kologie;2;1;100=50-50;0;0;Teil A+Teil B;Noten\n", true, nullptr },
+        { QByteArray("\xFE\xFF\0B\0i", 6), false, "UTF-16" },
+    };
+    for (const auto& c : cases) {
+        writeFile("Abi/Abituraufgaben 2025.txt", c.bytes);
+        AbiturAufgaben t;
+        QString message;
+        EXPECT_EQ(t.lies(path("Abi"), 2025, &message), c.read);
+        EXPECT_EQ(message.contains(c.told ? c.told : "\x01"), c.told != nullptr) << message.toStdString();
+        EXPECT_EQ(message.isEmpty(), c.told == nullptr);
+        if (c.read) {
+            ASSERT_EQ(t.anzahl(), 1);
+            EXPECT_EQ(t.aufgaben[1].name, "Biologie gA Ökologie");
+        } else {
+            EXPECT_EQ(t.anzahl(), 0);
+        }
+    }
+}

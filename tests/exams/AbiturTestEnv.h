@@ -13,6 +13,7 @@
 #include "platform/FileIO.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Shots.h"
+#include "controls/InfoWindow.h"
 #include "support/TestEnv.h"
 #include "support/WriteFaults.h"
 

@@ -1,6 +1,8 @@
 // The exam grade rule and the point tables of the written German and Mathematics exams.
 #include "exams/ExamRules.h"
 
+#include "core/ZensurenDat.h"
+
 #include <gtest/gtest.h>
 
 using namespace ExamRules;
@@ -66,21 +68,30 @@ TEST(ExamGrade, GradeValuesBothWays)
     } toValue[] = { { "1+", "15" }, { "2+", "12" }, { "5-", "1" }, { "6+", "0" }, { "G2", "111" },
         { "E3", "-8" }, { "E1+", "-15" }, { "nb", "nb" }, { "", "" } };
     for (const auto& c : toValue)
-        EXPECT_EQ(ZahlNote(QString::fromUtf8(c.text), true, true, l), QString::fromUtf8(c.value))
+        EXPECT_EQ(ZensurenDat::ZahlNote(QString::fromUtf8(c.text), true, gradeMode(l)),
+            QString::fromUtf8(c.value))
             << c.text;
     // below class 7 a level letter is no level: the text reads as no digit
-    EXPECT_EQ(ZahlNote(QStringLiteral("G2"), true, true, { true, true, false, "StS", "06" }), "16");
+    EXPECT_EQ(ZensurenDat::ZahlNote(
+                  QStringLiteral("G2"), true, gradeMode({ true, true, false, "StS", "06" })),
+        "16");
     const struct {
         const char *value, *text;
     } back[] = { { "15", "1+" }, { "14", "1 " }, { "13", "1-" }, { "1", "5-" }, { "0", "6" },
         { "111", "G2 " }, { "-8", "E3 " }, { "-15", "E1+" }, { "100", "G6" } };
     for (const auto& c : back)
-        EXPECT_EQ(ZahlNote(QString::fromUtf8(c.value), false, true, l), QString::fromUtf8(c.text))
+        EXPECT_EQ(ZensurenDat::ZahlNote(QString::fromUtf8(c.value), false, gradeMode(l)),
+            QString::fromUtf8(c.text))
             << c.value;
-    EXPECT_EQ(ZahlNote(QStringLiteral("100"), false, true, gymnasium()), "G6+");
-    EXPECT_EQ(PunkteAus25(14, true), "-5");
-    EXPECT_EQ(PunkteAus25(12, true), "112");
-    EXPECT_EQ(PunkteAus25(12, false), "12");
+    EXPECT_EQ(ZensurenDat::ZahlNote(QStringLiteral("100"), false, gradeMode(gymnasium())), "G6+");
+    // levels count as the list was read: in a Gymnasium MSA list, and after the switch was
+    // turned off; a list read without levels takes none when the switch is turned on
+    const ZensurenDat::Wert e3 = ZensurenDat::WertSEKI(QStringLiteral("E3"), gradeMode(msaGy()));
+    EXPECT_EQ(e3.value, 17);
+    EXPECT_TRUE(e3.levelled);
+    EXPECT_EQ(NotePruefung("E3", "G2", { true, false, false, "Gy", " 9" }), "E4 ");
+    EXPECT_EQ(NotePruefung("2", "3", { false, true, false, "StS", " 9" }), "2");
+    EXPECT_FALSE(ZensurenDat::WertSEKI(QStringLiteral("G2"), gradeMode({ false, true, false, "StS", " 9" })).levelled);
 }
 
 TEST(PointTables, MathematicsBandEdges)

@@ -1,8 +1,13 @@
 // Saving the exam list, plain and enciphered, reading it back, and what a failed write leaves.
 #include "ExamTestEnv.h"
 
+#include "../reportgrades/ReportWindowTest.h"
+
 #include "core/ExamList.h"
 #include "platform/FileIO.h"
+#include "reportgrades/NotenSEKI.h"
+#include "reportgrades/SekiGrid.h"
+#include "reportgrades/SekiImport.h"
 #include "support/WriteFaults.h"
 
 #include <QFileInfo>
@@ -96,7 +101,8 @@ TEST_F(ExamTest, EncipheredSaveReplacesThePlainTwinOnlyAfterWriting)
     ASSERT_TRUE(l.ok);
     EXPECT_TRUE(l.enciphered);
     EXPECT_EQ(l.lines.value(0), "Gy;10;Krs;Mathematik 2;Herr Yilmaz;Pr;MSAGy");
-    EXPECT_EQ(l.lines.value(1), "Ebert, Emil;;;-;;;3;;2;;MSAGy;30;20;;10;;;");
+    // the "-" shown for an empty written grade is not written
+    EXPECT_EQ(l.lines.value(1), "Ebert, Emil;;;;;;3;;2;;MSAGy;30;20;;10;;;");
     // the deciphered text is the lines each closed by CR
     bool ok = false;
     EXPECT_TRUE(
@@ -176,6 +182,39 @@ TEST_F(ExamTest, WrittenListIsReadByTheImportReader)
     // and refuses what is no exam list
     EXPECT_FALSE(ExamList::read(copyFixture("exams/" + QString(kKurs), "Kurs.txt"), l, &why));
     EXPECT_TRUE(why.contains("Dateiname falsch"));
+
+    // the SEK I window imports it into the rows of the same pupils, a blank line in its course
+    // moving nobody
+    auto line = [](const QString& name) {
+        QStringList f(28);
+        f[0] = name;
+        f[1] = QStringLiteral("9a (Ra)");
+        return f.join(u';');
+    };
+    QDir().mkpath(path("SEK I"));
+    gm::PfadNoten = path("SEK I");
+    const QString course = writeFile("SEK I/091-K Mat 1 (Xy).txt",
+        (QStringList { "StS;1;091;K;0;Mathematik 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;;ABC",
+             line("Berg, Ben"), QString(), line("Abel, Anna"), line("Dorn, Dana") }
+            .join(u'\n')
+            + u'\n')
+            .toUtf8());
+    gm::KGroesse = 0;
+    gm::absfile = course;
+    NotenSEKI* s = NotenSEKI::instance();
+    s->show();
+    QApplication::processEvents();
+    ASSERT_EQ(s->ui.Listb->rowCount(), 3);
+    s->AutoButton8_Action();
+    ASSERT_TRUE(s->ui.impor2->isVisible());
+    d.openFile(target, "Wählen Sie die Datei mit den Prüfungsnoten");
+    s->impor2_Action();
+    QStringList imported;
+    for (int r = 0; r < s->ui.Listb->rowCount(); ++r)
+        imported << s->ui.Listb->text(r, SekiImport::ExamColumn);
+    EXPECT_EQ(imported, QStringList({ "G3", "E4", "" }));
+    EXPECT_FALSE(s->sicher());
+    reportwindow::close<NotenSEKI>();
 }
 
 class ExamSaveFaults : public ExamTest, public WriteFaultParam

@@ -23,7 +23,7 @@ TEST_F(AbiturTest, OpensOnTheHandedListAndChoosesItsTask)
     EXPECT_FALSE(gm::verschluesselt);
     EXPECT_TRUE(w->sicher());
     EXPECT_EQ(w->ui.ListBoxHeader2->headers().mid(7),
-        QStringList({ "Teil A", "", "Teil B", "" }));
+        QStringList({ "Teil A", " ", "Teil B", " " }));
     // deductions as read: Anna 1 point, Dana 2
     EXPECT_EQ(w->ui.Listb->abzug(1), 1);
     EXPECT_EQ(w->ui.Listb->abzug(3), 2);
@@ -111,8 +111,9 @@ TEST_F(AbiturTest, TaskChoiceLaysOutTheTable)
             d.message(QString::fromUtf8(c.message));
         choose(w, QString::fromUtf8(c.task));
         EXPECT_EQ(w->shownColumns(), c.shown) << c.task;
-        if (c.transfer)
+        if (c.transfer) {
             EXPECT_EQ(w->ui.Uebertragen->text(), QString::fromUtf8(c.transfer)) << c.task;
+        }
         EXPECT_EQ(w->ui.Berechne->isVisible(), c.berechne) << c.task;
         EXPECT_EQ(w->ui.TextAbzug->isVisible(), c.abzugNote) << c.task;
         EXPECT_EQ(w->ui.InfoKomp12->isVisible(), c.shown > 7 && QString(c.list) != "schrAbi-Deu.txt")
@@ -215,6 +216,7 @@ TEST_F(AbiturTest, MarkingsFromUnitsAtTheRaisedLevel)
     g->setCell(0, 14, "keep");
     g->setCell(1, 7, "16");
     g->setCell(1, 9, "16"); // 32 of 120 = 0.2667: 2 points
+    g->setCell(1, 3, "4"); // typed by hand: the second examiner entered no units
     d.message("Fehler Zweitkorrektur: BWE 2 bei Abel, Anna > 20");
     w->ui.Berechne->click();
     EXPECT_EQ(g->Cell(0, 13), "60");
@@ -222,8 +224,16 @@ TEST_F(AbiturTest, MarkingsFromUnitsAtTheRaisedLevel)
     EXPECT_EQ(g->Cell(0, 14), "keep"); // the failed examiner keeps the earlier texts
     EXPECT_EQ(g->Cell(1, 13), "32");
     EXPECT_EQ(g->Cell(1, 2), "2");
-    EXPECT_EQ(g->Cell(1, 14), "0");
-    EXPECT_EQ(g->Cell(1, 3), "0");
+    EXPECT_EQ(g->Cell(1, 14), "");
+    EXPECT_EQ(g->Cell(1, 3), "4");
+    // nobody marked: no final points from "Endnoten aus Ref./Korr."
+    reopen();
+    w = openOn(list("schrAbi-Mat.txt"));
+    w->ui.Berechne->click();
+    d.allowAnyMessage();
+    w->ui.Berechne1->click();
+    for (int c = 2; c <= 6; ++c)
+        EXPECT_EQ(w->ui.Listb->Cell(0, c), "") << c;
 }
 
 TEST_F(AbiturTest, NoTickedPupilNoComputation)
@@ -454,7 +464,24 @@ TEST_F(AbiturTest, Picture)
     w->ui.Listb->setCell(0, 7, "20");
     w->ui.Listb->setCell(0, 2, "12");
     w->ui.Listb->setAbzug(1, 1);
-    EXPECT_TRUE(saveShot(w->grab(), "exams/abitur-window.png"));
+    const QImage shot = w->grab().toImage();
+    EXPECT_TRUE(saveShot(shot, "exams/abitur-window.png"));
+    ASSERT_EQ(shot.size(), w->size() * shot.devicePixelRatio());
+    // what the grab shows: the first examiner's column in its colour, the italic name in green
+    AbiturGrid* g = w->ui.Listb;
+    auto cell = [&](int r, int c) {
+        const QRect rc = g->visualRect(g->model()->index(r, c));
+        return QRect(g->viewport()->mapTo(w, rc.topLeft()), rc.size());
+    };
+    EXPECT_EQ(shot.pixelColor(cell(1, 2).topLeft() + QPoint(4, 4)), QColor(255, 255, 220));
+    int green = 0;
+    const QRect name = cell(1, 0);
+    for (int y = name.top(); y <= name.bottom(); ++y)
+        for (int x = name.left(); x <= name.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            green += c.green() > 200 && c.red() < 120 && c.blue() < 120;
+        }
+    EXPECT_GT(green, 10);
 }
 
 TEST_F(AbiturTest, SubjectWordAndRaisedLevel)
@@ -498,4 +525,23 @@ TEST_F(AbiturTest, EncipheringLabelFlipsTheBox)
     QTest::keyClick(w->ui.StaticText232, Qt::Key_Space);
     EXPECT_FALSE(w->ui.verschlu->isChecked());
     EXPECT_FALSE(gm::verschluesselt);
+}
+
+TEST_F(AbiturTest, TaskHelpText)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    press(w->ui.InfoKomp11);
+    ASSERT_TRUE(InfoWindow::exists());
+    EXPECT_EQ(InfoWindow::instance()->ui.message->text(),
+        "\nWenn für die Abituraufgabe ein festes Bewertungsschema mit den Gewichtungen der "
+        "Teilaufgaben vorliegt, kann damit die Endpunktzahl für die Aufgabe berechnet werden. Für "
+        "viele zentrale Fächer ist ein Bewertungsschema von der Behörde festgelegt, (zu finden im "
+        "Download).\nStehen in einem Fach mehrere Aufgaben zur Wahl, dann kennzeichnen Sie bitte "
+        "die Schüler in der Spalte 'A', die eine bestimmte Aufgabe behandelt haben.\nIn Deutsch "
+        "und Mathematik tragen Sie bitte nur die Endergebnisse in der zur Aufgabe gehörigen "
+        "Spalten ein. Mit 'Noten übertragen' können Sie in Deutsch das Ergebnis vorne in die "
+        "Hauptergebnisspalten übernehmen.\n\nSie können die Datei 'Abituraufgaben 2025' mit den "
+        "Bewertungen auch mit eigenen Schemata für weitere Fächer ergänzen, um so eine gleiche "
+        "Bewertung aller Schüler im Fach zu erreichen.");
+    delete InfoWindow::instance();
 }

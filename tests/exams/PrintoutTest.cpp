@@ -158,6 +158,7 @@ TEST_F(Printout, RowsThatDoNotFitGoOnUnderTheRepeatedHead)
         last = int(o->y);
         lastPage = o->page;
     }
+    ASSERT_TRUE(op(g, "45."));
     EXPECT_EQ(op(g, "45.")->page, 2);
     const auto* date = op(g, "15.08.2024");
     ASSERT_TRUE(date);
@@ -165,10 +166,37 @@ TEST_F(Printout, RowsThatDoNotFitGoOnUnderTheRepeatedHead)
     EXPECT_LE(date->y, Drucken::pageHeight());
     // the first row of page 2 stands under the head again
     int first = 0;
-    for (int r = 45; r >= 1 && op(g, QString::number(r) + ".")->page == 2; --r)
+    for (int r = 45; r >= 1 && op(g, QString::number(r) + ".")
+         && op(g, QString::number(r) + ".")->page == 2;
+         --r)
         first = r;
     ASSERT_GT(first, 1);
     EXPECT_EQ(op(g, QString::number(first) + ".")->y, Drucken::RaOb + 150);
+}
+
+TEST_F(Printout, DateInTheGermanFormWhateverTheLocale)
+{
+    Clock::setShortDateFormat(QStringLiteral("MM/dd/yy"));
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    NotenPrufungenSEKI* w = openOn(list(kDeu));
+    const RecordingSurface g = draw(w);
+    QLocale::setDefault(before);
+    EXPECT_TRUE(op(g, "15.08.2024"));
+    EXPECT_FALSE(op(g, "08/15/24"));
+}
+
+TEST_F(Printout, ExtremeFontSizesEndOnThePage)
+{
+    NotenPrufungenSEKI* w = openOn(pupils(3));
+    for (const int size : { -5, -6, 0, -1000 }) {
+        Drucken::FontSize = size;
+        const RecordingSurface g = draw(w); // a row height of 0 or less divided the page
+        const auto* date = op(g, "15.08.2024");
+        ASSERT_TRUE(date) << size;
+        EXPECT_LE(date->y, Drucken::pageHeight()) << size;
+        ASSERT_TRUE(op(g, "3.")) << size;
+    }
 }
 
 TEST_F(Printout, PreviewAndPdf)

@@ -33,7 +33,7 @@ QStringList pupil(const QString& name, const QString& first = {}, const QString&
     return z;
 }
 
-class Protokoll : public ProgramFolderTest
+class ProtokollTest : public ProgramFolderTest
 {
 protected:
     ScriptedDialogs dialogs;
@@ -101,6 +101,14 @@ protected:
                 return &o;
         return nullptr;
     }
+    // o, or a blank op after a failure: a text not drawn fails the test instead of crashing it
+    static const Op* found(const Op* o)
+    {
+        static const Op none {};
+        if (!o)
+            ADD_FAILURE() << "text not drawn";
+        return o ? o : &none;
+    }
     // the text op of a text on a baseline (page offset)
     static const Op* textAt(const RecordingSurface& g, const QString& t, int y)
     {
@@ -145,9 +153,32 @@ protected:
 
 } // namespace
 
+TEST_F(ProtokollTest, ExtremePrintSettingsEnd)
+{
+    pupils(30);
+    task(3, "3", { "a", "b", "c" });
+    const struct {
+        int size, top, left;
+    } cases[] = { { -5, 20, 10 }, { 0, 20, 10 }, { 10, -100, -100 }, { 10, 5000, 10 },
+        { 10, 20, 5000 } };
+    for (const auto& c : cases)
+        for (const bool detailed : { false, true }) {
+            Drucken::FontSize = c.size;
+            Drucken::RaOb = c.top;
+            Drucken::RaLi = c.left;
+            const RecordingSurface g = draw(detailed);
+            // every pupil printed once, on at most one page each
+            EXPECT_LE(g.PageCount(), 31) << c.size << " " << c.top << " " << detailed;
+            int names = 0;
+            for (const Op& o : g.ops)
+                names += o.kind == "text" && o.text.startsWith("Name") && o.text.endsWith(", V");
+            EXPECT_EQ(names, 30) << c.size << " " << c.top << " " << detailed;
+        }
+}
+
 // ---- official page -------------------------------------------------------------------------
 
-TEST_F(Protokoll, OfficialHeadCourseBlockAndRow)
+TEST_F(ProtokollTest, OfficialHeadCourseBlockAndRow)
 {
     d.ergaenzung = " bilingual ";
     d.zeilen << pupil("Abel, Anna", "11", "12");
@@ -173,7 +204,7 @@ TEST_F(Protokoll, OfficialHeadCourseBlockAndRow)
     // row 1 at 215, in plain size 11; the name's style in the grid does not reach the page
     expectCentred(g, "1", 80, 104, 215, 11);
     expectAt(g, "Abel, Anna", 120, 215, 11);
-    EXPECT_FALSE(text(g, "Abel, Anna")->bold);
+    EXPECT_FALSE(found(text(g, "Abel, Anna"))->bold);
     expectCentred(g, "11", 329, 369, 215, 11);
     expectCentred(g, "+1", 409, 431, 215, 11);
     const Op* finalPoints = nullptr;
@@ -184,7 +215,7 @@ TEST_F(Protokoll, OfficialHeadCourseBlockAndRow)
     EXPECT_TRUE(line(g, 80, 217, 517, 217));
 }
 
-TEST_F(Protokoll, OfficialCourseTextAndYear)
+TEST_F(ProtokollTest, OfficialCourseTextAndYear)
 {
     const struct {
         const char* ergaenzung;
@@ -206,7 +237,7 @@ TEST_F(Protokoll, OfficialCourseTextAndYear)
 }
 
 // 0, 25 and 26 pupils: at least 26 ruled rows, the summary row right after the last pupil
-TEST_F(Protokoll, OfficialSummaryAndSignaturesFollowTheTable)
+TEST_F(ProtokollTest, OfficialSummaryAndSignaturesFollowTheTable)
 {
     for (int n : { 0, 25, 26 }) {
         SCOPED_TRACE(n);
@@ -217,7 +248,7 @@ TEST_F(Protokoll, OfficialSummaryAndSignaturesFollowTheTable)
         const int yR = 199 + 16 * R;
         const QString count = QStringLiteral("Anzahl der Schüler:  %1").arg(n);
         expectAt(g, count, 120, yR, 9);
-        EXPECT_TRUE(text(g, count)->bold);
+        EXPECT_TRUE(found(text(g, count))->bold);
         const QString avg = "Durchschnitte:";
         expectAt(g, avg, right(avg, 9, true, 327), yR, 9);
         expectAt(g, "Anz.: ", 413, yR, 11);
@@ -225,7 +256,7 @@ TEST_F(Protokoll, OfficialSummaryAndSignaturesFollowTheTable)
         expectAt(g, share, right(share, 9, true, 327), yR + 18, 9);
         expectAt(g, "Datum, Unterschriften:  ", 80, yR + 36, 8);
         expectCentred(g, "Vorsitz Prüfungsausschuss", 370, 517, yR + 76, 8);
-        EXPECT_FALSE(text(g, "Referent")->bold);
+        EXPECT_FALSE(found(text(g, "Referent"))->bold);
         EXPECT_TRUE(line(g, 228, yR + 68, 367, yR + 68));
         // every row up to R - 1 is ruled, the frame closes under the share row
         for (int k = 1; k < R; ++k)
@@ -237,15 +268,15 @@ TEST_F(Protokoll, OfficialSummaryAndSignaturesFollowTheTable)
         EXPECT_TRUE(line(g, 431, 163, 431, yR - 14));
         if (n) {
             EXPECT_TRUE(text(g, QString::number(n)));
-            EXPECT_EQ(text(g, QStringLiteral("Name%1, V").arg(n))->y, OB + 199 + 16 * n);
+            EXPECT_EQ(found(text(g, QStringLiteral("Name%1, V").arg(n)))->y, OB + 199 + 16 * n);
         }
     }
     // with up to 25 pupils the signature labels stand at 691
     pupils(3);
-    EXPECT_EQ(text(draw(false), "Zweitdurchsicht")->y, OB + 691);
+    EXPECT_EQ(found(text(draw(false), "Zweitdurchsicht"))->y, OB + 691);
 }
 
-TEST_F(Protokoll, OfficialLongCourseContinuesUnderTheRepeatedHeads)
+TEST_F(ProtokollTest, OfficialLongCourseContinuesUnderTheRepeatedHeads)
 {
     pupils(45);
     const RecordingSurface g = draw(false);
@@ -273,7 +304,7 @@ TEST_F(Protokoll, OfficialLongCourseContinuesUnderTheRepeatedHeads)
     ASSERT_GT(firstOn2, 26);
     // the numbering goes on; the first row of the new sheet stands where row 1 stood
     expectCentred(g, QString::number(firstOn2), 80, 104, 215, 11, 2);
-    EXPECT_EQ(text(g, QStringLiteral("Name%1, V").arg(firstOn2), 2)->y, OB + 215);
+    EXPECT_EQ(found(text(g, QStringLiteral("Name%1, V").arg(firstOn2), 2))->y, OB + 215);
     const int rows2 = 45 - firstOn2 + 1;
     const int yR = 199 + 16 * (rows2 + 1);
     expectAt(g, "Anzahl der Schüler:  45", 120, yR, 9, 2);
@@ -290,7 +321,7 @@ TEST_F(Protokoll, OfficialLongCourseContinuesUnderTheRepeatedHeads)
 
 // ---- detailed page -------------------------------------------------------------------------
 
-TEST_F(Protokoll, DetailedGeometryBySubjectAndColumns)
+TEST_F(ProtokollTest, DetailedGeometryBySubjectAndColumns)
 {
     const struct {
         const char* fach;
@@ -314,7 +345,7 @@ TEST_F(Protokoll, DetailedGeometryBySubjectAndColumns)
     }
 }
 
-TEST_F(Protokoll, DetailedWithoutWeightingRows)
+TEST_F(ProtokollTest, DetailedWithoutWeightingRows)
 {
     // "Deu" prints no weighting rows: the table head starts at 175
     d.fachname = "Deutsch";
@@ -377,7 +408,7 @@ TEST_F(Protokoll, DetailedWithoutWeightingRows)
     EXPECT_FALSE(line(g, xGesamt + 25, 168, xGesamt + 25, 606));
 }
 
-TEST_F(Protokoll, DetailedMathematicsPrintsTheUnitsPair)
+TEST_F(ProtokollTest, DetailedMathematicsPrintsTheUnitsPair)
 {
     d.fachname = "Mathematik";
     d.fachKurz = "Mat";
@@ -397,7 +428,7 @@ TEST_F(Protokoll, DetailedMathematicsPrintsTheUnitsPair)
     EXPECT_FALSE(text(g, "Gewichtung für Aufgabe:"));
 }
 
-TEST_F(Protokoll, DetailedWithoutTask)
+TEST_F(ProtokollTest, DetailedWithoutTask)
 {
     pupils(1);
     d.zeilen[0][7] = "7";
@@ -413,7 +444,7 @@ TEST_F(Protokoll, DetailedWithoutTask)
 }
 
 // The weighting rows of each scheme form: every number with its place, every bracket.
-TEST_F(Protokoll, WeightingRowsOfEveryForm)
+TEST_F(ProtokollTest, WeightingRowsOfEveryForm)
 {
     struct W {
         int p, s, k, v;
@@ -526,7 +557,7 @@ TEST_F(Protokoll, WeightingRowsOfEveryForm)
     }
 }
 
-TEST_F(Protokoll, TaskLegendAndRowNumbers)
+TEST_F(ProtokollTest, TaskLegendAndRowNumbers)
 {
     const struct {
         std::vector<const char*> tasks; // column 23 per pupil
@@ -565,7 +596,7 @@ TEST_F(Protokoll, TaskLegendAndRowNumbers)
     }
 }
 
-TEST_F(Protokoll, DetailedLongCourseContinues)
+TEST_F(ProtokollTest, DetailedLongCourseContinues)
 {
     task(4, "(2+2)+1");
     d.gew(1, 1, 1) = 50;
@@ -590,7 +621,7 @@ TEST_F(Protokoll, DetailedLongCourseContinues)
     }
     ASSERT_GT(first2, 26);
     // the row under the repeated head: the table head at 211, the first row at 238
-    EXPECT_EQ(text(g, QStringLiteral("Name%1, V").arg(first2), 2)->y, OB + 238);
+    EXPECT_EQ(found(text(g, QStringLiteral("Name%1, V").arg(first2), 2))->y, OB + 238);
     EXPECT_FALSE(text(g, "Datum, Unterschriften:  ", 1));
     const Op* sig = text(g, "Zweitdurchsicht", 2);
     ASSERT_TRUE(sig);
@@ -611,7 +642,7 @@ TEST(ProtokollAufteilen, RowsPerSheet)
 
 // ---- through the print drivers -------------------------------------------------------------
 
-TEST_F(Protokoll, PreviewAndPrintShowTheSameLayoutAndTheSwitchChoosesThePage)
+TEST_F(ProtokollTest, PreviewAndPrintShowTheSameLayoutAndTheSwitchChoosesThePage)
 {
     task(4, "(2+2)+1", { "1a)", "1b)", "2a)", "2b)" });
     d.gew(1, 1, 1) = 40;
@@ -663,7 +694,7 @@ TEST_F(Protokoll, PreviewAndPrintShowTheSameLayoutAndTheSwitchChoosesThePage)
     }
 }
 
-TEST_F(Protokoll, DirectPrintAndCancelledDialog)
+TEST_F(ProtokollTest, DirectPrintAndCancelledDialog)
 {
     pupils(3);
     // the printer button: the dialog at once, no preview pictures

@@ -177,3 +177,45 @@ TEST_P(ExportFaults, OldFileStaysAndTheUserIsTold)
             "Die Exportdatei konnte nicht geschrieben werden.", "gibt es in diesem Ordner schon" });
 }
 ZEL_WRITE_FAULTS(ExportFaults);
+
+// Letters the encoding lacks become "?", and the students whose names lost them are named.
+TEST_F(ListeExportTest, LettersTheEncodingLacksBecomeAQuestionMarkAndAreNamed)
+{
+    Liste* w = open();
+    const QString course = writeFile("kurs/082-K Deu 1 (Ab).txt",
+        QString::fromUtf8("Gy;1;Klasse 8;K;0;Deutsch 1;Frau Abel;4;Mo 1/2;0;;;;;;;;;\n"
+                          "Núñez, Ana;8a\nYılmaz, Ğül;8b\nMüller, Jan;8c\n")
+            .toUtf8());
+    {
+        ScriptedDialogs d;
+        d.openFile(course);
+        w->Import1_Action();
+    }
+    selectAll(w);
+    struct Case {
+        int menu;
+        const char* folder;
+        QByteArray bytes;
+    } cases[] = {
+        { 0, "win",
+            QByteArray("Name\tVorname\r"
+                       "N\xfa?ez\tAna\r"
+                       "Y?lmaz\t?\xfcl\r"
+                       "M\xfcller\tJan\r") },
+        { 1, "mac",
+            QByteArray("Name\tVorname\r"
+                       "N\x9c?ez\tAna\r"
+                       "Y?lmaz\t?\x9fl\r"
+                       "M\x9fller\tJan\r") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        w->ui.PopCode1->choose(c.menu);
+        QDir().mkpath(path(c.folder));
+        ScriptedDialogs d;
+        d.folder(path(c.folder));
+        d.message("Nicht alle Namen konnten genau geschrieben werden: Núñez, Ana; Yılmaz, Ğül");
+        w->PushButton3_Action();
+        EXPECT_EQ(readFile(QString(c.folder) + "/Daten Deutsch 1.xls"), c.bytes);
+    }
+}

@@ -71,13 +71,21 @@ TEST_F(ListeTest, FormPlacesAndOrder)
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(w->ui.Ueberschr[i]->property("Index").toInt(), i);
 
-    // tab order follows creation: the headings 5, 6, 7, 4 ... 0 come before the widths 7 ... 0
+    // The tab key follows creation: the headings 5, 6, 7, 4 ... 0, then the widths 7 ... 0.
+    QList<QWidget*> chain; // the text fields in the order the tab key reaches them
+    for (QWidget* c = w->ui.Listbox2->nextInFocusChain(); c != w->ui.Listbox2;
+         c = c->nextInFocusChain())
+        if (qobject_cast<QLineEdit*>(c) && c->property("Index").isValid())
+            chain << c;
+    QList<QWidget*> expected;
+    for (int i : { 5, 6, 7, 4, 3, 2, 1, 0 })
+        expected << w->ui.Ueberschr[std::size_t(i)];
+    for (int i = 7; i >= 0; --i)
+        expected << w->ui.Spaltebr[std::size_t(i)];
+    EXPECT_EQ(chain, expected);
     const QList<QWidget*> order = w->ui.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    auto at = [&](QWidget* c) { return order.indexOf(c); };
-    EXPECT_LT(at(w->ui.Ueberschr[5]), at(w->ui.Ueberschr[0]));
-    EXPECT_LT(at(w->ui.Ueberschr[0]), at(w->ui.Spaltebr[7]));
-    EXPECT_LT(at(w->ui.Spaltebr[7]), at(w->ui.Spaltebr[0]));
-    EXPECT_LT(at(w->ui.Rectangle1), at(w->ui.Ueberschrift)) << "the panel lies under its fields";
+    EXPECT_LT(order.indexOf(w->ui.Rectangle1), order.indexOf(w->ui.Ueberschrift))
+        << "the panel lies under its fields";
 
     EXPECT_TRUE(EdgeLocks::right(w->ui.Ausgang1));
     EXPECT_TRUE(EdgeLocks::bottom(w->ui.Listbox2));

@@ -92,12 +92,45 @@ TEST_F(StudentList, FreeWidthFollowsThePrintSize)
 TEST_F(StudentList, ColumnEdges)
 {
     Schuelerliste s = list(0, { "40", "40", "53" });
-    EXPECT_EQ(spaltenKanten(s, 0), (QVector<int> { 171, 285, 399, 550 }));
+    EXPECT_EQ(spaltenKanten(s, 0, 595), (QVector<int> { 171, 285, 399, 550 }));
     s = list(0, { "133" });
     s.extra = Extra::Klasse;
-    EXPECT_EQ(spaltenKanten(s, 0), (QVector<int> { 171, 202, 581 }));
+    EXPECT_EQ(spaltenKanten(s, 0, 595), (QVector<int> { 171, 202, 580 })) << "held at the margin";
     s = list(0, { "abc", "-10" });
-    EXPECT_EQ(spaltenKanten(s, 0), (QVector<int> { 171, 171, 142 })) << "no number counts 0";
+    EXPECT_EQ(spaltenKanten(s, 0, 595), (QVector<int> { 171, 171, 142 })) << "no number counts 0";
+    // widths beyond any page (and beyond the int range) keep the edges on the page
+    s = list(0, { "99999999999", "-99999999999", "1e300" });
+    EXPECT_EQ(spaltenKanten(s, 0, 595), (QVector<int> { 171, 580, 0, 580 }));
+    s = list(0, { "40" });
+    EXPECT_EQ(spaltenKanten(s, 10, 420), (QVector<int> { 181, 295 }));
+    s = list(0, { "100" });
+    EXPECT_EQ(spaltenKanten(s, 10, 420), (QVector<int> { 181, 405 }));
+}
+
+// With any left margin the row rules of the student and attendance lists end at the right margin.
+TEST_F(StudentList, RulesEndAtTheRightMargin)
+{
+    setStudents(students(3));
+    Drucken::DruckLinie = true;
+    for (int left : { 0, 10, 30 }) {
+        Drucken::RaLi = left;
+        for (int kind = 0; kind < 2; ++kind) {
+            RecordingSurface g = surface();
+            if (kind == 0)
+                Liste1(g, Kurs::fromGlobals(), list(3, { "60", "60" }), 595, 842);
+            else
+                Anwesenheit(g, Kurs::fromGlobals(), 595, 842);
+            const auto lines = lineOps(g);
+            ASSERT_FALSE(lines.empty());
+            double right = 0; // the right end of the horizontal rules
+            for (const Op& o : lines)
+                if (o.y == o.h)
+                    right = std::max({ right, o.x, o.w });
+            EXPECT_EQ(right, 580) << (kind == 0 ? "student list" : "attendance list")
+                                  << ", left margin " << left;
+        }
+    }
+    Drucken::RaLi = 0;
 }
 
 TEST_F(StudentList, SixtyTwoStudentsFillOnePageAndBeginTheNext)
@@ -460,7 +493,7 @@ TEST_F(ListeTest, ParticipantAndAttendanceListsPassOverABlankNameAndPrintEveryon
         else if (kind == 1)
             Teilnehmer2(g, k, 842);
         else
-            Anwesenheit(g, k, 842);
+            Anwesenheit(g, k, 595, 842);
         EXPECT_EQ(textOps(g, "2.").size() + textOps(g, "Celik, Ece").size(), kind == 1 ? 3u : 2u)
             << kind;
         EXPECT_EQ(textOps(g, "3.").size(), kind == 1 ? 1u : 0u) << "at most the test heading";
@@ -469,7 +502,7 @@ TEST_F(ListeTest, ParticipantAndAttendanceListsPassOverABlankNameAndPrintEveryon
     gm::resetAllForTests();
     sekiCourse();
     RecordingSurface g = surface();
-    Anwesenheit(g, Kurs::fromGlobals(), 842);
+    Anwesenheit(g, Kurs::fromGlobals(), 595, 842);
     EXPECT_EQ(textOps(g, "1.").size(), 1u);
     EXPECT_EQ(verticals(g, 205), (std::vector<std::pair<double, double>> { { 20, 160 } }));
 }
@@ -522,7 +555,7 @@ TEST_F(ListeTest, AttendanceListOfFortyFiveStudentsTakesTwoPages)
     gm::SchDat[4][13] = "0";
     EXPECT_EQ(anwesenheitProSeite(842, 0), 29);
     RecordingSurface g = surface();
-    Anwesenheit(g, Kurs::fromGlobals(), 842);
+    Anwesenheit(g, Kurs::fromGlobals(), 595, 842);
     ASSERT_EQ(g.PageCount(), 2);
     EXPECT_EQ(textOps(g, "Anwesenheitsliste").size(), 2u);
     EXPECT_EQ(textOps(g, "schriftliche").size(), 2u);
@@ -553,7 +586,7 @@ TEST_F(ListeTest, AttendanceListUpperSchoolAndLeftMargin)
     setStudents({ "Kaya, Deniz;S1 (Mül);12", "Lund, Mia;S2;0", "Roth, Ida;S2;" });
     Drucken::RaLi = 10;
     RecordingSurface g = surface();
-    Anwesenheit(g, Kurs::fromGlobals(), 842);
+    Anwesenheit(g, Kurs::fromGlobals(), 595, 842);
     EXPECT_EQ(textOps(g, "Klausuren").size(), 1u);
     EXPECT_EQ(textOps(g, "Mül").size(), 1u) << "the tutor alone";
     EXPECT_EQ(textOps(g, "S2").size(), 2u);
@@ -603,7 +636,9 @@ TEST_F(ListeTest, EveryPrintoutGoesIntoAPdf)
                 Teilnehmer2(g, u, Drucken::pageHeight());
             } },
         { "anwesenheit", 3,
-            [](PageSurface& g, const Kurs& k) { Anwesenheit(g, k, Drucken::pageHeight()); } },
+            [](PageSurface& g, const Kurs& k) {
+                Anwesenheit(g, k, Drucken::pageWidth(), Drucken::pageHeight());
+            } },
     };
     sekiCourse();
     setStudents(students(62));

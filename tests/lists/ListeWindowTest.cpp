@@ -279,6 +279,15 @@ TEST_F(ListeWindow, PrintsTheCourseItShowsWhateverWasLoadedSince)
     EXPECT_EQ(gm::Schuljahr, "2020 / 2021") << "the SEK I list leaves its school year";
 }
 
+TEST_F(ListeWindow, TheStudentListIsDatedInGermanShortFormWhateverTheSystemsForm)
+{
+    sekiStudents();
+    Liste* w = open();
+    selectRows(w, { 0, 1 });
+    Clock::setShortDateFormat("M/d/yy");
+    EXPECT_TRUE(drawn(w, 0).contains("Stand: 15.03.2021"));
+}
+
 TEST_F(ListeWindow, UpperSchoolCourseGetsTheUpperSchoolParticipantList)
 {
     upperCourse("Studienstufe", 3, false);

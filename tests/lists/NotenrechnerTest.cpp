@@ -157,7 +157,7 @@ TEST_F(NotenrechnerTest, GradeFieldsAreTidiedWhenLeft)
     w->ui.NotenFeld[0]->setText("k.b.");
     w->NotenFeld_LostFocus(0);
     EXPECT_EQ(w->ui.NotenFeld[0]->text(), "kB");
-    gm::SEKI = false;
+    w->ui.KlassStuf->choose(7); // Oberstufe: points
     for (const auto& [in, out] : { std::pair { "16", "1" }, std::pair { "07", "7" } }) {
         w->ui.NotenFeld[1]->setText(in);
         w->NotenFeld_LostFocus(1);
@@ -209,40 +209,61 @@ TEST_F(NotenrechnerTest, ValuesTableAndClearing)
     saveShot(w->grab(), "lists/notenrechner.png");
 }
 
-TEST_F(NotenrechnerTest, MenusWriteTheCurrentCourse)
+// The two menus set the calculator's own mode; the current course keeps its school form, stage,
+// SEK I flag and Vorstufe flag, so no window opened later takes the calculator's choice.
+TEST_F(NotenrechnerTest, MenusSetTheCalculatorsModeAndLeaveTheCurrentCourse)
 {
+    gm::vorstuf = true;
+    auto courseUntouched = [] {
+        EXPECT_EQ(gm::Schulform, "");
+        EXPECT_EQ(gm::StufeKurz, "");
+        EXPECT_FALSE(gm::SEKI);
+        EXPECT_TRUE(gm::vorstuf);
+    };
     {
         Notenrechner* w = open();
         EXPECT_EQ(w->ui.schulf->caption(), "");
         EXPECT_EQ(w->ui.KlassStuf->caption(), "");
         w->ui.KlassStuf->choose(4); // 8
-        EXPECT_EQ(gm::Schulform, "Gy");
-        EXPECT_EQ(gm::StufeKurz, "08");
-        EXPECT_TRUE(gm::SEKI);
+        EXPECT_EQ(w->mode().Schulform, "Gy");
+        EXPECT_EQ(w->mode().StufeKurz, "08");
+        EXPECT_TRUE(w->mode().SEKI);
+        courseUntouched();
         w->ui.schulf->choose(2); // StS
         w->ui.KlassStuf->choose(6); // 10
-        EXPECT_EQ(gm::Schulform, "StS");
-        EXPECT_EQ(gm::StufeKurz, "10");
-        EXPECT_EQ(ZensurenDat::WertSEKI("E3"), 17) << "E grades count now";
+        EXPECT_EQ(w->mode().Schulform, "StS");
+        EXPECT_EQ(w->mode().StufeKurz, "10");
+        enter(w, { "E3" });
+        w->PushButton3_Action();
+        EXPECT_EQ(w->ui.Umr[0]->text(), "17") << "E grades count in the calculator";
+        EXPECT_EQ(ZensurenDat::WertSEKI("E3"), 0) << "but not in the current course";
         w->ui.KlassStuf->choose(7); // Oberstufe
-        EXPECT_FALSE(gm::SEKI);
-        EXPECT_EQ(gm::StufeKurz, "O");
+        EXPECT_FALSE(w->mode().SEKI);
+        EXPECT_EQ(w->mode().StufeKurz, "O");
         w->ui.schulf->choose(1);
-        EXPECT_EQ(gm::Schulform, "Gy");
-        EXPECT_FALSE(gm::SEKI);
-        EXPECT_EQ(gm::StufeKurz, "O") << "a school form leaves the Oberstufe";
-        gm::vorstuf = true;
+        EXPECT_EQ(w->mode().Schulform, "Gy");
+        EXPECT_FALSE(w->mode().SEKI);
+        EXPECT_EQ(w->mode().StufeKurz, "O") << "a school form leaves the Oberstufe";
         w->ui.KlassStuf->choose(0);
-        EXPECT_FALSE(gm::SEKI);
-        EXPECT_EQ(gm::StufeKurz, "");
-        EXPECT_FALSE(gm::vorstuf);
+        EXPECT_FALSE(w->mode().SEKI);
+        EXPECT_EQ(w->mode().StufeKurz, "");
+        courseUntouched();
+        EXPECT_EQ(Kurs::fromGlobals().Schulform, "");
         delete w;
     }
     gm::Schulform = "StS";
     gm::StufeKurz = "09";
+    gm::SEKI = true;
     Notenrechner* w = open();
     EXPECT_EQ(w->ui.schulf->caption(), "StS");
     EXPECT_EQ(w->ui.KlassStuf->caption(), "9");
+    // A course loaded by another window meanwhile changes nothing in the calculator.
+    gm::Schulform = "Gy";
+    gm::StufeKurz = "O";
+    gm::SEKI = false;
+    enter(w, { "E2", "G3" });
+    w->PushButton1_Action();
+    EXPECT_EQ(w->ui.Ergebnis->text(), "E4 ");
     delete w;
     gm::Schulform = "AGy";
     gm::StufeKurz = "O";
@@ -250,8 +271,10 @@ TEST_F(NotenrechnerTest, MenusWriteTheCurrentCourse)
     EXPECT_EQ(w->ui.schulf->caption(), "");
     EXPECT_EQ(w->ui.KlassStuf->caption(), "");
     w->ui.KlassStuf->choose(1);
-    EXPECT_EQ(gm::Schulform, "Gy");
-    EXPECT_EQ(gm::StufeKurz, "05");
+    EXPECT_EQ(w->mode().Schulform, "Gy");
+    EXPECT_EQ(w->mode().StufeKurz, "05");
+    EXPECT_EQ(gm::Schulform, "AGy");
+    EXPECT_EQ(gm::StufeKurz, "O");
 }
 
 TEST_F(NotenrechnerTest, FocusFollowsTheCreationOrder)

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QProcess>
 #include <QTest>
 
 using Op = RecordingSurface::Op;
@@ -283,8 +284,15 @@ TEST_F(TelefonketteTest, PreviewAtOnePointSevenFiveAndOnePdf)
     const QString pdf = pdfPath("telefonkette");
     ScriptedDialogs d;
     d.printDialog(true, toPdf(pdf));
+    Clock::setShortDateFormat("M/d/yy"); // the system's form plays no part
     QTest::mouseClick(w->ui.AutoButton2, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    QProcess text;
+    text.start("pdftotext", { pdf, "-" });
+    text.waitForFinished(20000);
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains("Stand 15.03.2021")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Bitte bis 20 Uhr weitergeben.")) << printed.toStdString();
     saveShot(w->grab(), "lists/telefonkette.png");
 }
 

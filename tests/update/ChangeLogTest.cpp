@@ -5,6 +5,7 @@
 #include "platform/PageSurface.h"
 #include "support/Shots.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
 #include <QScreen>
@@ -238,4 +239,45 @@ TEST_F(UpdateTest, ExitClosesAtOnceEvenAfterEdits)
     cAutoUpdate().CheckVersion1();
     ASSERT_TRUE(Textwindow1::existing());
     EXPECT_EQ(Textwindow1::existing()->ui.TestDisplay->toPlainText(), "Text vom Server");
+}
+
+// Replies within the size limit that would lay out hundreds of thousands of lines or pages:
+// the window shows what the limits take, in a time that does not freeze it.
+TEST_F(UpdateTest, AChangeLogOfVeryManyPagesIsShownInBoundedTime)
+{
+    auto repeated = [](const QByteArray& head, int n, const QByteArray& unit) {
+        QByteArray r = head;
+        for (int i = 0; i < n; ++i)
+            r += unit;
+        return r + "}";
+    };
+    struct Case {
+        const char* name;
+        QByteArray reply;
+        int maxPages;
+    } cases[] = {
+        { "huge size, 200,000 paragraphs", repeated("{\\rtf1\\fs800 ", 200000, "x\\par "), 3000 },
+        { "500,000 line breaks", repeated("{\\rtf1\\fs800 ", 500000, "a\\line "), 3000 },
+        { "200,000 page breaks", repeated("{\\rtf1\\fs24 ", 200000, "x\\page "), 20001 },
+        { "a million characters at a huge size", repeated("{\\rtf1\\fs800 ", 200000, "abcd "),
+            15000 },
+        { "a million lines of plain text", QByteArray(1000000, '\n'), 1000 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.reply.size(), cAutoUpdate::MaxChangeLogBytes);
+        LoopbackServer server(LoopbackServer::ok(c.reply));
+        serve(server);
+        QElapsedTimer clock;
+        clock.start();
+        cAutoUpdate().CheckVersion1();
+        Textwindow1* w = Textwindow1::existing();
+        ASSERT_TRUE(w);
+        PagedTextView* v = w->ui.TestDisplay;
+        const int pages = v->pageCount();
+        QApplication::processEvents();
+        EXPECT_LT(clock.elapsed(), 4000) << pages << " pages";
+        EXPECT_LE(pages, c.maxPages);
+        EXPECT_LE(v->document()->blockCount(), Rtf::MaxLineEnds + 1);
+    }
 }

@@ -159,3 +159,29 @@ TEST(RtfReaderTest, NoRtfIsShownAsPlainText)
     EXPECT_TRUE(Rtf::looksLikeRtf(" \n{\\rtf1 x}"));
     EXPECT_FALSE(Rtf::looksLikeRtf("<html>"));
 }
+
+// What the layout is given is bounded: line ends past MaxLineEnds and sizes past MaxFontSize.
+TEST(RtfReaderTest, LineEndsAndSizesPastTheLimitsAreNotTaken)
+{
+    QString pars = "{\\rtf1\\fs800 ";
+    QString lines = "{\\rtf1 ";
+    for (int i = 0; i < Rtf::MaxLineEnds + 10; ++i) {
+        pars += "x\\par ";
+        lines += "y\\line ";
+    }
+    Read p(pars + "}");
+    EXPECT_TRUE(p.result.cut);
+    EXPECT_EQ(p.doc.blockCount(), Rtf::MaxLineEnds + 1);
+    EXPECT_DOUBLE_EQ(p.at("x").fontPointSize(), Rtf::MaxFontSize);
+    Read l(lines + "}");
+    EXPECT_TRUE(l.result.cut);
+    EXPECT_EQ(l.doc.blockCount(), 1);
+    EXPECT_EQ(l.text().count(u'\n'), Rtf::MaxLineEnds); // the plain text shows a break as a line end
+    Read plain(QString(Rtf::MaxLineEnds + 5, u'\n'));
+    EXPECT_TRUE(plain.result.cut);
+    EXPECT_EQ(plain.doc.blockCount(), Rtf::MaxLineEnds + 1);
+    Read small("{\\rtf1 a\\par b\\line c}");
+    EXPECT_FALSE(small.result.cut);
+    EXPECT_EQ(small.doc.blockCount(), 2);
+    EXPECT_EQ(small.text(), "a\nb\nc");
+}

@@ -112,15 +112,57 @@ TEST_F(UpdateTest, NoReplyWithinTheTimeOut)
     EXPECT_FALSE(aboutOpen());
 }
 
+// Without a server there is nothing to check: the start-up check says nothing, the menu item
+// says that no server is set.
 TEST_F(UpdateTest, NoAddressNoRequest)
 {
     LoopbackServer server(LoopbackServer::ok(index("01.04.2020")));
     globalsModule::UpdateServer.clear();
-    ScriptedDialogs d;
-    d.message("Kein Zugriff auf Information über Updates.");
-    cAutoUpdate().CheckVersion();
-    EXPECT_EQ(server.connections(), 0);
+    {
+        ScriptedDialogs d;
+        d.message("Es ist kein Server für die Updatesuche eingestellt.");
+        cAutoUpdate().CheckVersion();
+    }
     EXPECT_EQ(StartStandIn::shown, 1);
+    for (const char* setting : { "", "ftp://updates.example.org" }) {
+        SCOPED_TRACE(setting);
+        globalsModule::UpdateServer = setting;
+        start = true;
+        StartStandIn::shown = 0;
+        ScriptedDialogs d; // no message
+        globalsModule::SucheUpdate();
+        EXPECT_TRUE(d.transcript.isEmpty()) << d.transcript.join(" / ").toStdString();
+        EXPECT_GE(StartStandIn::shown, 1);
+        EXPECT_TRUE(StartStandIn::existing()->isVisible());
+        EXPECT_FALSE(start);
+    }
+    EXPECT_EQ(server.connections(), 0);
+}
+
+// A redirect is not followed, to another server or to the same: only the configured one is
+// asked, and the answer counts as none.
+TEST_F(UpdateTest, ARedirectIsNotFollowed)
+{
+    LoopbackServer other(LoopbackServer::ok(index("01.04.2020")));
+    for (const QString& target : { other.address() + "/autoupdate/index.txt",
+             QString("https://127.0.0.1:1/autoupdate/index.txt"), QString("/anderswo.txt") }) {
+        SCOPED_TRACE(target.toStdString());
+        LoopbackServer server("HTTP/1.1 302 Found\r\nLocation: " + target.toUtf8()
+            + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        serve(server);
+        {
+            ScriptedDialogs d;
+            d.message("Kein Zugriff auf Information über Updates.");
+            cAutoUpdate().CheckVersion();
+        }
+        {
+            ScriptedDialogs d;
+            d.message("Kein Zugriff auf das Internet");
+            cAutoUpdate().CheckVersion1();
+        }
+        EXPECT_EQ(server.connections(), 2);
+    }
+    EXPECT_EQ(other.connections(), 0);
 }
 
 TEST_F(UpdateTest, NewerVersionDialogAndAbbruch)

@@ -1,7 +1,6 @@
 #pragma once
-// The grade mode of the course a report window shows. The conversions of the grade notation
-// read the current course's globals; a rule run puts its window's mode in force for its own
-// duration, so a course that another window loaded meanwhile never changes a result.
+// The grade mode of the course a window shows: the grade functions take it as a parameter, so a
+// course that another window loaded meanwhile never changes a result.
 #include <QString>
 
 struct Kurs;
@@ -19,6 +18,11 @@ struct CourseMode {
     static CourseMode fromGlobals();
     // The mode of a course a window keeps as its own copy.
     static CourseMode of(const Kurs& kurs);
+
+    // Grades (SEK I or Vorbereitungsjahr) rather than points.
+    bool grades() const { return SEKI || VoJa; }
+    // The course has E and G levels: a Stadtteilschule from class 7.
+    bool levelled() const;
 };
 
 // Puts a mode into the globals and gives them back (and the grade level flag) on destruction.

@@ -1,9 +1,11 @@
-// The course mode of a rule run.
-#include "reportgrades/CourseMode.h"
+// The course mode of a window's course.
+#include "core/CourseMode.h"
 
 #include "core/Kurs.h"
 #include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
+
+#include "platform/TextFuncs.h"
 
 namespace g = globalsModule;
 
@@ -32,6 +34,11 @@ CourseMode CourseMode::fromGlobals()
     m.hjversetzt = g::hjversetzt;
     m.pruefung = g::pruefung;
     return m;
+}
+
+bool CourseMode::levelled() const
+{
+    return tk::SameText(Schulform, QStringLiteral("StS")) && tk::Val(StufeKurz.left(2)) > 6;
 }
 
 CourseMode CourseMode::of(const Kurs& kurs)

@@ -1,0 +1,38 @@
+#pragma once
+// The course a window shows: the window's own copy of the course, the list file it came from,
+// and whether the program-wide course is still this one. A window takes it once, when it opens
+// or loads a list, and computes, prints, imports and saves from it alone.
+#include "core/CourseMode.h"
+#include "core/Kurs.h"
+
+#include <QString>
+
+class ShownCourse
+{
+public:
+    Kurs kurs;
+    QString datei; // the course list file; "" for a clipboard list or a course typed in
+    bool ausZwischenablage = false; // the list came from the clipboard
+    bool hatKurs = false; // a course was taken
+
+    // The program-wide course as it stands now (right after a load): its file is
+    // globalsModule::pfad unless the list came from the clipboard.
+    static ShownCourse nimmAktuellen();
+
+    CourseMode mode() const { return CourseMode::of(kurs); }
+    // No other course was loaded into the program-wide table since this one was taken.
+    bool istAktuell() const;
+    // After a save: the saved course (and its file) goes back into the program-wide table while
+    // it is still this window's; returns whether it did.
+    bool zurueckgeben();
+    // The window lets go of the program-wide course (it no longer hands anything back).
+    void loslassen() { m_stand = 0; }
+
+    // Counts the loads into the program-wide table; a load calls it (CoreEvents::courseLoaded
+    // does so for every course-list load).
+    static void neuerStand();
+    static quint64 stand();
+
+private:
+    quint64 m_stand = 0; // 0: never the current course
+};
