@@ -685,7 +685,9 @@ void Kompetenzen::setRemarks(const QString& text)
 
 bool Kompetenzen::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == m_editor && e->type() == QEvent::Close)
+    // The type first: the editor's last events come while it is destroyed, when it may no
+    // longer be taken as a note editor.
+    if (e->type() == QEvent::Close && o == m_editor)
         takeOverEditor(); // typed remarks reach the next save
     if (o == ui.Ausgabe && e->type() == QEvent::MouseButtonPress)
         KalenderDat::datum(ui.Ausgabe);

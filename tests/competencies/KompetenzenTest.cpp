@@ -268,6 +268,23 @@ TEST_F(KompFenster, RemarksThroughTheNoteEditor)
     EXPECT_TRUE(NoteEditor::instance()->ui.TextArea1->toPlainText().isEmpty());
 }
 
+TEST_F(KompFenster, TheNoteEditorDeletedWhileTheWindowWatchesIt)
+{
+    // Under the sanitizers the window's filter must not take the dying editor for a note
+    // editor (it did, on every event of the editor's destruction).
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 0);
+    w->Zusatz_Action();
+    ASSERT_TRUE(NoteEditor::exists());
+    NoteEditor::instance()->ui.TextArea1->setPlainText("Getippt");
+    delete NoteEditor::instance();
+    QApplication::processEvents();
+    EXPECT_FALSE(NoteEditor::exists());
+    w->SchSpeichern_Action();
+    EXPECT_TRUE(w->isVisible());
+}
+
 TEST_F(KompFenster, ImportReplacesMarksAndRemarks)
 {
     ScriptedDialogs d;

@@ -266,8 +266,9 @@ TEST_F(TelefonketteTest, PreviewAtOnePointSevenFiveAndOnePdf)
 {
     sekiCourse();
     setStudents(students(31));
-    Drucken::Zusatztext = "Bitte bis 20 Uhr weitergeben.";
     Telefonkette* w = open();
+    // The extra text as typed into the print palette, which opens with the window.
+    Drucken::Zusatztext = "Bitte bis 20 Uhr weitergeben.";
     w->PushButton1_Action();
     double f = 0;
     QSize size;
