@@ -1,8 +1,24 @@
 # Shared by run.sh and test.sh: install missing Debian packages, configure, build.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libsqlite3-dev
-          libgtest-dev libbenchmark-dev libssl-dev libgl1-mesa-dev qt6-translations-l10n xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation)
+JOBS="${JOBS:-$(nproc)}"
+PACKAGES=(
+    build-essential        # the C++ compiler and make tools
+    cmake                  # the build configuration
+    ninja-build            # the build tool cmake generates for
+    clang                  # the sanitizer and fuzz stages of scripts/test.sh (with libFuzzer)
+    qt6-base-dev           # Qt Core, Gui, Widgets, PrintSupport, Network, Test
+    qt6-svg-dev            # Qt Svg: nothing in the build uses it yet (resources/svg are sources)
+    libsqlite3-dev         # the absence database
+    libgtest-dev           # the tests
+    libbenchmark-dev       # the programs in bench/
+    libssl-dev             # bench/CoreBench.cpp compares the list cipher with OpenSSL's
+    libgl1-mesa-dev        # OpenGL headers that Qt Gui's CMake package asks for
+    qt6-translations-l10n  # Qt's own German texts in the dialogs
+    xvfb xauth             # a virtual display for scripts/run.sh and the pictures
+    poppler-utils          # pdftoppm: printouts made pictures to look at
+    fonts-dejavu-core fonts-liberation  # fonts for the names the forms ask for
+)
 
 install_missing() {
     local missing=()
@@ -24,5 +40,5 @@ build() {
     if [ ! -f build/build.ninja ]; then
         cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     fi
-    cmake --build build --parallel "$(nproc)"
+    cmake --build build --parallel "$JOBS"
 }
