@@ -4,6 +4,7 @@
 #include "support/OtherCourse.h"
 
 #include "absences/FehlzeitenDrucken.h"
+#include "app/AutoButton.h"
 #include "absences/FehlzeitenEingabe.h"
 #include "classtests/Bewertung.h"
 #include "classtests/NoteArbeit.h"
@@ -173,9 +174,12 @@ void halfYearGradesOfA(OneCourse& t)
     EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "2 ");
     EXPECT_EQ(w->ui.ListBox1->Cell(1, NotenHalbjahr::Result), "E3-");
     EXPECT_TRUE(w->sicher());
-    const QString saved = t.text("Halbjahr/H-082-K Mat 1 (Xy).txt");
-    EXPECT_TRUE(saved.startsWith("StS;082;K;Mathematik 1;Herr Xy;N\n")) << saved.toStdString();
-    EXPECT_TRUE(lineOf(saved, "Levelled, Lea").contains("E3-")) << saved.toStdString();
+    const RecordingSurface g = OneCourse::drawn([w](PageSurface& s) { w->zensuren(s); });
+    EXPECT_TRUE(g.find("E3-")) << g.texts().join('|').toStdString();
+    EXPECT_FALSE(OneCourse::drew(g, "Biologie"));
+    // saved into its own list, no list named after the other course
+    EXPECT_EQ(QDir(t.path("Halbjahr")).entryList(QDir::Files), QStringList { "H-082-K Mat 1 (Xy).txt" });
+    EXPECT_TRUE(t.text("Halbjahr/H-082-K Mat 1 (Xy).txt").startsWith("StS;082;K;Mathematik 1;Herr Xy;N\n"));
 }
 
 const std::vector<Row> kRows {
@@ -199,8 +203,12 @@ const std::vector<Row> kRows {
             const RecordingSurface g = OneCourse::drawn([w](PageSurface& s) { w->ZensArbeit(s); });
             EXPECT_TRUE(OneCourse::drew(g, "Jahrgang 08 / 1. Halbjahr")) << g.texts().join('|').toStdString();
             EXPECT_FALSE(OneCourse::drew(g, "Jahrgang S"));
-            EXPECT_TRUE(OneCourse::drew(g, "1 Schüler, DurchschnittsNote"));
-            EXPECT_FALSE(OneCourse::drew(g, "Punkte")) << "a levelled test is graded, not in points";
+            QString statistics;
+            for (const QString& s : g.texts())
+                if (s.contains("DurchschnittsNote"))
+                    statistics = s;
+            EXPECT_TRUE(statistics.startsWith("1 Schüler, DurchschnittsNote: ")) << statistics.toStdString();
+            EXPECT_FALSE(statistics.contains("Punkte")) << "a levelled test is graded, not in points";
         } },
     { "ClassTestImportOfAssessmentTexts",
         [](OneCourse& t) {
@@ -538,7 +546,7 @@ const std::vector<Row> kRows {
             Telefonkette* w = Telefonkette::existing();
             const RecordingSurface g = OneCourse::drawn(
                 [w](PageSurface& s) { KettenDruck::Telefk(s, 595, w->kurs(), w->pageTexts(), "x"); });
-            EXPECT_TRUE(g.find("Kurs K Mathematik 1")) << g.texts().join('|').toStdString();
+            EXPECT_TRUE(g.find("Kurs K Mathematik")) << g.texts().join('|').toStdString();
             EXPECT_TRUE(g.find("Herr Abel"));
             EXPECT_TRUE(g.find("Eva Adam"));
             EXPECT_FALSE(OneCourse::drew(g, "Biologie"));

@@ -30,6 +30,13 @@ public:
     // B by default: a Gymnasium upper-school course of semester 3, graded in points.
     static constexpr const char* kOther = "Andere/S3-P3 Bio (Xy).txt";
 
+    // The program folder's helpers, for the lambdas of a table of windows.
+    using ProgramFolderTest::copyFixture;
+    using ProgramFolderTest::dir;
+    using ProgramFolderTest::path;
+    using ProgramFolderTest::readFile;
+    using ProgramFolderTest::writeFile;
+
     // A list file in the program folder: the header, then one line per student.
     QString writeList(const QString& name, const QString& header, const QStringList& students)
     {
