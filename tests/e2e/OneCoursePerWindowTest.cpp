@@ -383,17 +383,27 @@ const std::vector<Row> kRows {
             ScriptedDialogs d;
             openWith<NotenPrufungenSEKI>(t.fileA);
         },
-        [](OneCourse&) {
+        [](OneCourse& t) {
             NotenPrufungenSEKI* w = NotenPrufungenSEKI::existing();
             ScriptedDialogs d;
             w->ui.Listb->setCell(2, 3, "E2");
             w->ui.Listb->setCell(2, 4, "G1");
             w->ui.BerechneG->click();
+            d.saveFile(t.fileA, "Sichern Sie die Noten");
+            d.message("Das Abschlussziel fehlt bei Celik, Cem.");
+            ASSERT_TRUE(w->Sichern());
         },
-        [](OneCourse&) {
-            ExamGrid* g = NotenPrufungenSEKI::existing()->ui.Listb;
+        [](OneCourse& t) {
+            NotenPrufungenSEKI* w = NotenPrufungenSEKI::existing();
+            ExamGrid* g = w->ui.Listb;
             EXPECT_EQ(g->Cell(0, 5), "E4 ");
             EXPECT_EQ(g->Cell(2, 5), "E3 ");
+            const QString saved = t.text("Pruefungen/Pr-101-WP1 Deu 1 (Xy).txt");
+            EXPECT_TRUE(saved.startsWith("StS;Klasse 10;WP1;Deutsch 1;Frau Xylander;Pr")) << saved.toStdString();
+            EXPECT_TRUE(lineOf(saved, "Celik, Cem").contains(";E2;;;G1;E3 ;")) << saved.toStdString();
+            const RecordingSurface p = OneCourse::drawn([w](PageSurface& s) { w->Teilnehmer(s); });
+            EXPECT_TRUE(OneCourse::drew(p, "Deutsch 1")) << p.texts().join('|').toStdString();
+            EXPECT_FALSE(OneCourse::drew(p, "Biologie"));
         } },
     { "WrittenAbiturMarkingsAndSave",
         [](OneCourse& t) {
