@@ -184,7 +184,7 @@ void halfYearGradesOfA(OneCourse& t)
 const std::vector<Row> kRows {
     { "ClassTestOverviewPrintout",
         [](OneCourse& t) {
-            NoteArbeit* w = t.openClassTest();
+            NoteArbeit* w = t.openClassTest(kStsStudents + QStringList { "Celik, Cem;8b" });
             w->ui.S[0]->setText("A1");
             w->ui.S[1]->setText("A2");
             const QStringList cells { "10", "8", "", "", "", "", "", "", "", "", "18", "G2" };
@@ -204,10 +204,10 @@ const std::vector<Row> kRows {
             EXPECT_FALSE(OneCourse::drew(g, "Jahrgang S"));
             QString statistics;
             for (const QString& s : g.texts())
-                if (s.contains("DurchschnittsNote"))
+                if (s.contains("Schüler, Durchschnitt"))
                     statistics = s;
-            EXPECT_TRUE(statistics.startsWith("1 Schüler, DurchschnittsNote: ")) << statistics.toStdString();
-            EXPECT_FALSE(statistics.contains("Punkte")) << "a levelled test is graded, not in points";
+            // the test's three students (B has two), its mean as a level grade
+            EXPECT_TRUE(statistics.startsWith("3 Schüler, Durchschnittsnote: G2 ")) << g.texts().join('|').toStdString();
         } },
     { "ClassTestImportOfAssessmentTexts",
         [](OneCourse& t) {
@@ -583,7 +583,8 @@ const std::map<std::string, const char*> kWaiting {
 TEST_P(OneCourse, ActsOnTheCourseItShows)
 {
     const Row& r = GetParam();
-    if (const auto waiting = kWaiting.find(r.name); waiting != kWaiting.end())
+    // ZEL_RUN_WAITING=1 runs them anyway, to see whether a mend makes them pass
+    if (const auto waiting = kWaiting.find(r.name); waiting != kWaiting.end() && qgetenv("ZEL_RUN_WAITING") != "1")
         GTEST_SKIP() << waiting->second;
     r.openOnA(*this);
     if (HasFatalFailure() || IsSkipped())
