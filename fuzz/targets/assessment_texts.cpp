@@ -74,11 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         b = Bewertung::instance(); // the folder dialog is cancelled: the program folder
     }
     b->path1 = QDir::toNativeSeparators(folder);
+    b->schueler = QStringList({ QString(), name });
     b->SchTextlesen(1);
     fuzz::noUnexpectedError();
     fuzz::check(!b->change, "reading left the window changed");
     fuzz::check(b->file.isEmpty() == dn.isEmpty(), "a file named for a nameless student");
-    if (!dn.isEmpty()) {
+    fuzz::check(!c.abgelehnt || dn.isEmpty() || !b->speichernErlaubt(),
+        "a refused file may be saved over");
+    if (!dn.isEmpty() && !c.abgelehnt) {
         fuzz::check(QFileInfo(b->file).absolutePath() == folder, "the file lies outside the folder");
         for (int k = 0; k < Bewertungstext::Rows; ++k) {
             fuzz::check(b->ui.Editf[k]->toPlainText() == c.kommentar[k] || k >= c.zeilen,
@@ -100,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     NoteArbeit* w = testWindow();
     gm::SchDat[1] = QStringList({ QString(), name });
     gm::KGroesse = 1;
+    w->ui.ListBox1->setCell(0, 0, name);
     for (int col = 1; col <= 10; ++col)
         w->ui.ListBox1->setCell(0, col, QStringLiteral("alt"));
     if (!dn.isEmpty())

@@ -102,7 +102,7 @@ void sekiImport(const QString& path)
     if (!l.ok || l.lines.isEmpty())
         return;
     const QStringList names = { QStringLiteral("A, B"), QStringLiteral("A, B"), QStringLiteral("Meier, Jana") };
-    const QVector<SekiImport::Eintrag> cells = SekiImport::examImport(l.lines, names);
+    const QVector<SekiImport::Eintrag> cells = SekiImport::examImport(l.lines, names, CourseMode::fromGlobals());
     fuzz::check(cells.size() < l.lines.size(), "more exam grades than pupil lines");
     for (const SekiImport::Eintrag& e : cells) {
         fuzz::check(e.col == SekiImport::ExamColumn, "an exam grade outside the exam column");

@@ -83,7 +83,7 @@ void checkSekiImport(const HalfYearList::Content& c)
 {
     const QStringList names = { QStringLiteral("Meier, Jana"), QStringLiteral("x"), QStringLiteral("Meier, Jana") };
     for (int hj : { 1, 2 }) {
-        const SekiImport::Halbjahr h = SekiImport::halbjahrImport(c, names, hj);
+        const SekiImport::Halbjahr h = SekiImport::halbjahrImport(c, names, hj, CourseMode::fromGlobals());
         if (h.refusal != SekiImport::Halbjahr::Refusal::None) {
             fuzz::check(h.cells.isEmpty() && !SekiImport::refusalText(h.refusal).isEmpty(),
                 "a refused import with cells or without a text");

@@ -5,6 +5,7 @@
 #include "FuzzHarness.h"
 
 #include "controls/NoteFiles.h"
+#include "platform/Encodings.h"
 #include "core/globalsModule.h"
 
 #include <QDir>
@@ -79,9 +80,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::begin();
         fuzz::writeFile(plain, content);
         globalsModule::verschluesseltAnm = true;
-        const auto p = NoteFiles::readNote(kind, student, c);
-        fuzz::check(p.has_value(), "a readable plain note was not read");
-        fuzz::check(!globalsModule::verschluesseltAnm, "plain note left the cipher flag");
+        bool unreadable = false;
+        const auto p = NoteFiles::readNote(kind, student, c, &unreadable);
+        if (Encodings::decodeList(content).refused()) {
+            fuzz::check(!p && unreadable && !fuzz::messages().isEmpty(),
+                        "a UTF-16 note not refused with a message");
+        } else {
+            fuzz::check(p.has_value(), "a readable plain note was not read");
+            fuzz::check(!globalsModule::verschluesseltAnm, "plain note left the cipher flag");
+            fuzz::check(!p->contains(QChar(0xFFFD)) || QString::fromUtf8(content).contains(QChar(0xFFFD)),
+                        "a replacement character the file did not hold");
+        }
         fuzz::check(fuzz::readFile(plain) == content, "reading changed the note file");
         fuzz::remove(plain);
 

@@ -3,6 +3,7 @@
 
 #include "app/Preferences.h"
 #include "app/PrintSettings.h"
+#include "platform/Encodings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -14,12 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     loadPrefs();
     fuzz::noUnexpectedError();
-    fuzz::check(!prefsLocked(), "a readable preferences file was taken as unreadable");
+    // UTF-16 or binary bytes are refused and the file is left alone; other bytes are read
+    const Encodings::ListText decoded = Encodings::decodeList(content);
+    fuzz::check(prefsLocked() == decoded.refused(),
+                "a readable preferences file was taken as unreadable, or a refused one written");
     fuzz::check(fuzz::readFile(path) == content, "reading rewrote the preferences file");
     fuzz::check(fuzz::dialogsOtherThanMessages() == 0, "reading opened a dialog");
     Drucken::storedPageLayout();
 
-    const QString text = fuzz::text(data, size);
+    const QString text = decoded.text;
     const QVector<directiveClass> d = parseDirectives(text);
     QString server;
     for (const directiveClass& x : gDirectives)
@@ -31,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::check(!x.name.contains(u' '), "a setting name with a blank");
 
     resetPrefsState();
-    fuzz::check(extractDirectives(path), "a readable file was not read");
-    fuzz::check(gDirectives.size() == d.size() || text.contains(QChar(0xFFFD)),
-                "file and text give other settings");
+    fuzz::check(extractDirectives(path) != decoded.refused(), "a readable file was not read");
+    fuzz::check(gDirectives.size() == d.size(), "file and text give other settings");
+    fuzz::check(!text.contains(QChar(0xFFFD)), "a replacement character the file lacked");
     resetPrefsState();
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "FuzzHarness.h"
 
 #include "printing/Druckeinstellung.h"
+#include "platform/Encodings.h"
 
 #include <QComboBox>
 #include <QTextEdit>
@@ -29,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::check(palette->ui.ComboBem1->itemText(i) == palette->bemerku[i].keyword,
                     "a menu entry that is not its keyword");
     fuzz::check(fuzz::readFile(path) == content, "reading changed the snippet file");
-    fuzz::check(fuzz::messages().isEmpty() && fuzz::dialogsOtherThanMessages() == 0,
+    // a file that is not UTF-8 is told once (read as Latin 1, or refused); nothing else is asked
+    const bool utf8 = Encodings::decodeList(content).kind == Encodings::ListText::Kind::Utf8;
+    fuzz::check(int(fuzz::messages().size()) == (utf8 ? 0 : 1) && fuzz::dialogsOtherThanMessages() == 0,
                 "reading the snippets asked something");
     return 0;
 }

@@ -175,10 +175,12 @@ bool extractDirectives(const QString& path)
     const Encodings::ListText text = FileIO::readListText(path, &ok);
     if (!ok || QFileInfo(path).isDir())
         return false;
-    // not UTF-8: read as Windows Latin 1 (the next write is UTF-8); UTF-16 or binary: nothing
-    // read, the start goes on with the start values
+    // not UTF-8: read as Windows Latin 1 (the next write is UTF-8); UTF-16 or binary: not read,
+    // and like an unreadable file never written over in this session
     if (text.kind != Encodings::ListText::Kind::Utf8)
         Dialogs::msgBox(text.message(QFileInfo(path).fileName()));
+    if (text.refused())
+        return false;
     gDirectives += parseDirectives(text.text);
     return true;
 }

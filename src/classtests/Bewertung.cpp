@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <optional>
 
 namespace gm = globalsModule;
 
@@ -29,21 +30,25 @@ namespace {
 
 using ListFile::lineEnd;
 
-QString studentName(int n)
+// Students handed over by the class-test window for the next opening.
+std::optional<QStringList> g_uebergabe;
+
+QString studentName(const QStringList& schueler, int n)
 {
-    if (n < 1 || n >= gm::SchDat.size())
-        return {};
-    return gm::SchDat[n].value(1);
+    return n >= 1 ? schueler.value(n) : QString();
 }
 
 // A student row that names a file.
-bool hasFile(int n) { return !Bewertungstext::dateiName(studentName(n)).isEmpty(); }
+bool hasFile(const QStringList& schueler, int n)
+{
+    return !Bewertungstext::dateiName(studentName(schueler, n)).isEmpty();
+}
 
 // The next student row after n that names a file, n when there is none.
-int nextWithFile(int n)
+int nextWithFile(const QStringList& schueler, int n)
 {
-    for (int k = n + 1; k <= gm::KGroesse; ++k)
-        if (hasFile(k))
+    for (int k = n + 1; k < schueler.size(); ++k)
+        if (hasFile(schueler, k))
             return k;
     return n;
 }
@@ -77,8 +82,18 @@ Bewertung::Bewertung()
 
 Bewertung::~Bewertung() = default;
 
+void Bewertung::uebergeben(const QStringList& schueler) { g_uebergabe = schueler; }
+
 void Bewertung::Event_Open()
 {
+    if (g_uebergabe) {
+        schueler = *g_uebergabe;
+        g_uebergabe.reset();
+    } else {
+        schueler = QStringList { QString() };
+        for (int i = 1; i <= gm::KGroesse && i < gm::SchDat.size(); ++i)
+            schueler << gm::SchDat[i].value(1);
+    }
     for (int i = 0; i < BewertungUi::Rows; ++i) {
         const QString name = gm::AufgNamen.value(i);
         const int max = gm::AufgPunkte.value(i);
@@ -99,8 +114,8 @@ void Bewertung::Event_Open()
         }
     }
     // A hand-over naming a nameless row starts at the next student with a name.
-    if (!hasFile(gm::SchNummer))
-        gm::SchNummer = nextWithFile(gm::SchNummer);
+    if (!hasFile(schueler, gm::SchNummer))
+        gm::SchNummer = nextWithFile(schueler, gm::SchNummer);
     SchTextlesen(gm::SchNummer);
     globalsModule::WindowToCenter(this);
 }
@@ -137,7 +152,7 @@ QString Bewertung::folderFor(bool reading)
 
 void Bewertung::SchTextlesen(int n)
 {
-    const QString name = studentName(n);
+    const QString name = studentName(schueler, n);
     ui.SchNam->setText(name);
     Name1 = Bewertungstext::dateiName(name);
     loescheText();
@@ -157,6 +172,11 @@ void Bewertung::SchTextlesen(int n)
                     QDir::toNativeSeparators(file));
             } else {
                 const Bewertungstext::Inhalt c = Bewertungstext::read(bytes);
+                if (!c.hinweis.isEmpty())
+                    Dialogs::msgBox(c.hinweis, QDir::toNativeSeparators(file));
+                // Nothing is saved over a file that could not be read.
+                if (c.abgelehnt)
+                    m_lesbar = false;
                 for (int k = 0; k < c.zeilen; ++k) {
                     ui.Editf[k]->setPlainText(c.kommentar[k]);
                     ui.Note[k]->setText(c.punkte[k]);
@@ -203,7 +223,7 @@ void Bewertung::links1_Action()
         return;
     int n = gm::SchNummer;
     for (int k = n - 1; k >= 1; --k)
-        if (hasFile(k)) {
+        if (hasFile(schueler, k)) {
             n = k;
             break;
         }
@@ -215,7 +235,7 @@ void Bewertung::rechts1_Action()
 {
     if (change && !sichern())
         return;
-    gm::SchNummer = nextWithFile(gm::SchNummer);
+    gm::SchNummer = nextWithFile(schueler, gm::SchNummer);
     SchTextlesen(gm::SchNummer);
 }
 

@@ -41,6 +41,12 @@ public:
 
     BewertungUi ui;
 
+    // The students the window steps through: element n the name of student n (0 unused).
+    // Taken once when the window opens: the class-test window's students when it handed
+    // them over (schueler), else the current course's.
+    QStringList schueler;
+    static void uebergeben(const QStringList& schueler);
+
     // Own properties.
     QString file;  // the current student's file (path), "" while none is named
     QString path1; // folder of the assessment text files, "" until one is chosen

@@ -1,5 +1,6 @@
 #include "classtests/Bewertungstext.h"
 
+#include "platform/Encodings.h"
 #include "platform/FileIO.h"
 
 #include <QStringList>
@@ -40,14 +41,20 @@ QString text(const Inhalt& c, const QString& lineEnd)
 
 Inhalt read(const QByteArray& bytes)
 {
-    QString t = QString::fromUtf8(bytes);
+    const Encodings::ListText decoded = Encodings::decodeList(bytes);
+    Inhalt c;
+    c.hinweis = decoded.message();
+    if (decoded.refused()) {
+        c.abgelehnt = true;
+        return c;
+    }
+    QString t = decoded.text;
     if (t.startsWith(QChar(0xFEFF)))
         t.remove(0, 1);
     QStringList lines = FileIO::splitLines(t);
     // The line end of the last line starts no further line (and an empty file has none).
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    Inhalt c;
     for (int k = 0; k < Rows && 2 * k + 1 < lines.size(); ++k) {
         c.kommentar[k] = lines[2 * k];
         c.punkte[k] = lines[2 * k + 1];

@@ -13,6 +13,8 @@ struct Inhalt {
     std::array<QString, Rows> kommentar;
     std::array<QString, Rows> punkte;
     int zeilen = 0; // task rows filled from the file (complete comment/points pairs, at most 10)
+    bool abgelehnt = false; // UTF-16 or binary: nothing read
+    QString hinweis; // for the user: how the text was read ("" for UTF-8)
 };
 
 // File name of a student from the student table's name ("Meier, Anna" -> "Meier_Anna"): the
@@ -25,6 +27,7 @@ QString dateiName(const QString& schuelerName);
 QString text(const Inhalt& c, const QString& lineEnd);
 
 // The rows of a file's bytes (UTF-8, byte-order mark ignored, CR, LF or CR LF end a line).
+// Bytes that are not UTF-8 are read as Windows Latin 1 (hinweis says so); UTF-16 is refused.
 Inhalt read(const QByteArray& bytes);
 
 } // namespace Bewertungstext

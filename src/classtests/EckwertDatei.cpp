@@ -16,14 +16,22 @@ QString text(const QString& teacher, const QStringList& corners, const QString& 
     return line + lineEnd;
 }
 
-bool lesen(const QByteArray& data, QStringList& corners)
+bool lesen(const QByteArray& data, QStringList& corners, QString* note)
 {
-    QString all = Encodings::decode(data, QStringLiteral("UTF-8"));
+    const Encodings::ListText decoded = Encodings::decodeList(data);
+    if (note)
+        *note = decoded.message();
+    if (decoded.refused())
+        return false;
+    QString all = decoded.text;
     if (all.startsWith(QChar(0xFEFF)))
         all.remove(0, 1);
     const QStringList lines = FileIO::splitLines(all);
-    if (lines.isEmpty() || lines.first().trimmed().isEmpty())
+    if (lines.isEmpty() || lines.first().trimmed().isEmpty()) {
+        if (note)
+            note->clear();
         return false;
+    }
     // Room for 12 fields; fields 2 to 7 are the corner values.
     QStringList fields(14);
     int n = 0;

@@ -13,7 +13,9 @@ namespace EckwertDatei
 QString text(const QString& teacher, const QStringList& corners, const QString& lineEnd);
 
 // Reads the first line's fields 2 to 7 (trimmed; missing ones "") into corners. False when the
-// file has no first line or only blanks in it (corners then untouched).
-bool lesen(const QByteArray& data, QStringList& corners);
+// file has no first line or only blanks in it, or is UTF-16 (corners then untouched). Bytes
+// that are not UTF-8 are read as Windows Latin 1. note: the message for the user about the
+// text's encoding ("" for UTF-8 and for a refused format).
+bool lesen(const QByteArray& data, QStringList& corners, QString* note = nullptr);
 
 } // namespace EckwertDatei

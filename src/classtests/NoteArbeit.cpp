@@ -180,7 +180,7 @@ void NoteArbeit::Event_Open()
 
 void NoteArbeit::takeCourseHeader()
 {
-    m_kurs = Kurs::fromGlobals();
+    m_course = ShownCourse::nimmAktuellen();
 }
 
 // ---- closing ----------------------------------------------------------------------------
@@ -261,5 +261,6 @@ void NoteArbeit::NeueListe()
     ui.Berechne->setEnabled(true);
     takeCourseHeader();
     SchulformUndNiveau();
+    CheckPruef(); // the scale and its labels of the course taken
     m_sicher = true;
 }

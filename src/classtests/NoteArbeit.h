@@ -8,7 +8,7 @@
 // photos (NoteArbeitTabelle), the input mode (NoteArbeitModus), scales, thresholds and grading
 // (NoteArbeitNoten, over the plain rules of NotenSkala and NotenRechnung) and the corner-value
 // box (NoteArbeitEckwerte).
-#include "core/Kurs.h"
+#include "core/ShownCourse.h"
 #include "controls/GradeGrid.h"
 #include "platform/SingleInstance.h"
 
@@ -142,6 +142,12 @@ public:
     void Prozentzahlen(std::array<double, 7>& corners, QVector<double>& steps);
     // The shape with 19 steps and six corner values (the E/G scale).
     bool egSkala() const;
+    // The window's course is a Stadtteilschule class above 6 (levels E and G count).
+    bool stufenKurs() const;
+    // The window's course counts in grades (SEK I or Vorbereitungsjahr), not in points.
+    bool sekiKurs() const;
+    // The grade mode of the window's course.
+    CourseMode mode() const { return m_course.mode(); }
 
     // Grading.
     void PunkteNoten();
@@ -211,9 +217,8 @@ private:
 
     QWidget* m_form = nullptr;
     bool m_sicher = true;
-    // The course the window's list belongs to, for the header of the list it writes: another
+    // The course the window's list belongs to: its header, scale and grade notation. Another
     // window may load another course meanwhile.
-    Kurs m_kurs;
-    QString m_eckDatei; // corner-value file saved last ("" for none)
+    ShownCourse m_course;
     QString m_gewarnt; // corner values last warned about
 };

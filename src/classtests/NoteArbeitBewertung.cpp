@@ -25,7 +25,7 @@ void NoteArbeit::BewertTexte_Action()
         gm::AufgPunkte.append(0);
     for (int k = 0; k < NoteArbeitUi::Tasks; ++k) {
         gm::AufgNamen[k] = ui.S[k]->text();
-        gm::AufgPunkte[k] = int(tk::Val(ui.pz[k]->text()));
+        gm::AufgPunkte[k] = tk::ToInt(tk::Val(ui.pz[k]->text()));
     }
     // The student of the first selected row (its row tag), else the first student.
     gm::SchNummer = 1;
@@ -35,9 +35,14 @@ void NoteArbeit::BewertTexte_Action()
             gm::SchNummer = std::max(1, studentRow(r));
             break;
         }
+    // The assessment window steps through this window's students.
+    QStringList schueler { QString() };
+    for (int i = 1; i <= m_course.kurs.KGroesse && i < m_course.kurs.SchDat.size(); ++i)
+        schueler << m_course.kurs.SchDat[i].value(1);
     // The assessment window comes only once this window has really gone.
     if (!close())
         return;
+    Bewertung::uebergeben(schueler);
     forgetInstance(); // gone for good: the way back makes a new class-test window
     Bewertung* b = Bewertung::instance();
     b->show();
@@ -48,9 +53,12 @@ void NoteArbeit::BewertTexte_Action()
 void NoteArbeit::PushButton2_Action()
 {
     ui.ListBox1->commitEdit();
+    Grid* t = ui.ListBox1;
     QString folder; // chosen for this import only
-    for (int i = 1; i <= gm::KGroesse && i < gm::SchDat.size(); ++i) {
-        const QString name = Bewertungstext::dateiName(gm::SchDat[i].value(1));
+    bool told = false; // the encoding message comes once per import
+    // Each row's file is named for the student the row shows.
+    for (int row = 0; row < t->RowCount(); ++row) {
+        const QString name = Bewertungstext::dateiName(t->Cell(row, 0));
         if (name.isEmpty())
             continue;
         QString dir = folder;
@@ -74,19 +82,14 @@ void NoteArbeit::PushButton2_Action()
             continue;
         }
         const Bewertungstext::Inhalt c = Bewertungstext::read(bytes);
-        // The row that shows student i (its row tag).
-        int row = -1;
-        for (int r = 0; r < ui.ListBox1->RowCount(); ++r)
-            if (studentRow(r) == i) {
-                row = r;
-                break;
-            }
-        if (row < 0)
-            continue;
+        if (!c.hinweis.isEmpty() && (!told || c.abgelehnt)) {
+            told = told || !c.abgelehnt;
+            Dialogs::msgBox(c.hinweis, QDir::toNativeSeparators(path));
+        }
         for (int k = 0; k < c.zeilen; ++k) {
             QString points = c.punkte[k];
             points.replace(QLatin1Char(';'), QLatin1Char(' '));
-            ui.ListBox1->setCell(row, k + 1, points);
+            t->setCell(row, k + 1, points);
         }
     }
     m_sicher = false;

@@ -55,12 +55,18 @@ void NoteArbeit::export_Action()
 bool NoteArbeit::Sichern()
 {
     ui.ListBox1->commitEdit();
+    // A list without students would be refused on reading: nothing is written over a list.
+    if (ui.ListBox1->RowCount() == 0) {
+        Dialogs::msgBox(QStringLiteral("Die Liste enthält keine Schüler."),
+            QStringLiteral("Es wurde nichts gesichert."));
+        return false;
+    }
     const QString modus = ui.RadioPunkte->isChecked() ? QStringLiteral("P") : QStringLiteral("%");
     // The level written into the list; the course's own level stays as it is.
     const int niveau = ui.CheckBox2->isChecked() && !ui.CheckBox1->isChecked() ? 2 : 1;
 
     TestList::Content c;
-    c.header = { m_kurs.Schulform, m_kurs.StufeKurz + QString::number(m_kurs.sem), m_kurs.KuA,
+    c.header = { m_course.kurs.Schulform, m_course.kurs.StufeKurz + QString::number(m_course.kurs.sem), m_course.kurs.KuA,
         ui.Kursname->text(), ui.lehrername->text(), QString::number(niveau), modus };
     for (int i = 0; i < NoteArbeitUi::Tasks; ++i) {
         c.taskNames << ui.S[i]->text();
@@ -69,11 +75,9 @@ bool NoteArbeit::Sichern()
     for (int i = 0; i < NoteArbeitUi::Corners; ++i)
         c.corners << ui.E[i]->text();
     const Grid* t = ui.ListBox1;
+    // The rows one after another, in table order.
     for (int r = 0; r < t->RowCount(); ++r) {
         TestList::Row row;
-        // Each row on the line of its student.
-        const int student = studentRow(r);
-        row.line = student > 0 ? student + TestList::HeaderLines : 0;
         for (int m = 0; m < Columns; ++m)
             row.cells << t->Cell(r, m);
         c.rows.push_back(row);
@@ -89,6 +93,7 @@ bool NoteArbeit::Sichern()
 
     const QFileInfo fi(chosen);
     gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
+    gm::pfad = fi.absoluteFilePath();
     gm::Ordner = fi.absolutePath();
     gm::Dateiname = fi.fileName();
     gm::Klausurdateinam = fi.fileName();
@@ -188,6 +193,8 @@ bool NoteArbeit::Datenlesen(const QString& file)
     ui.lehrername->setText(c.header[LehrerNam]);
     gm::LehrerNam = c.header[LehrerNam];
     gm::KursNiveau = tk::IVal(c.header[Niveau]);
+    // The scale and level boxes follow the list's course from here on.
+    takeCourseHeader();
 
     clearMode();
     if (c.pointsMode())
@@ -230,7 +237,6 @@ bool NoteArbeit::Datenlesen(const QString& file)
     gm::HjDateiname.clear();
     for (int n = 1; n <= 4; ++n)
         gm::KlausurDateiname[n].clear();
-    gm::pfad = fi.absolutePath();
     takeCourseHeader();
 
     m_sicher = true;

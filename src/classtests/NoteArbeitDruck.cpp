@@ -38,12 +38,15 @@ using ListFile::lineEnd;
 int colLeft(int j) { return 130 + 32 * j; }
 int colRight(int j) { return 162 + 32 * j; }
 
-bool levelledCourse()
+// A task heading in its column: centred, squeezed into the column when wider.
+void columnHeading(PageSurface& g, int left, int right, int y, const QString& text)
 {
-    return gm::Schulform == QLatin1String("StS") && tk::IVal(gm::StufeKurz) > 6;
+    const int room = right - left - 2;
+    if (g.StringWidth(text) / dr::factor <= room)
+        dr::CntrPrinting1(g, left, right, y, text);
+    else
+        dr::drawstring2(g, text, left + 1, y, room, true);
 }
-
-bool countsInGrades() { return gm::SEKI || gm::VoJa; }
 
 // Spread with at most one decimal and no leading zero.
 QString spreadText(double v)
@@ -147,12 +150,12 @@ QString NoteArbeit::Zahlnote1(const QString& text, bool levelled) const
     if (levelled) {
         const int v = tk::IVal(text);
         if (v >= 0 && v <= 12)
-            return QStringLiteral("G") + ZensurenDat::ZahlNote(QString::number(v), false);
+            return QStringLiteral("G") + ZensurenDat::ZahlNote(QString::number(v), false, mode());
         if (v >= 13 && v <= 24)
-            return QStringLiteral("E") + ZensurenDat::ZahlNote(QString::number(v - 9), false);
+            return QStringLiteral("E") + ZensurenDat::ZahlNote(QString::number(v - 9), false, mode());
         return {};
     }
-    return countsInGrades() ? ZensurenDat::ZahlNote(text, false) : text;
+    return sekiKurs() ? ZensurenDat::ZahlNote(text, false, mode()) : text;
 }
 
 void NoteArbeit::barChartZensuren(PageSurface& g, int a, int b, const QString& title,
@@ -181,7 +184,7 @@ void NoteArbeit::barChartZensuren(PageSurface& g, int a, int b, const QString& t
         dr::drawstring1(g, QString::number(t) + QStringLiteral("%"), L + 30, y + 5);
     }
 
-    const int ys = T + 30 + (b - 30 - (b - 60) * one / u);
+    const int ys = T + 30 + int(std::trunc(b - 30 - double(b - 60) * one / u));
     for (int j = 0; j <= (R - 70) / 10.0; j += 2)
         dr::drawline1(g, L + 60 + 10 * j, ys, L + 70 + 10 * j, ys);
     setSize(g, F - 3);
@@ -195,7 +198,7 @@ void NoteArbeit::barChartZensuren(PageSurface& g, int a, int b, const QString& t
         g.ForeColor = k <= 4 ? QColor(255, 0, 0) : colour;
         dr::FillRect1(g, x, T + b - hk, bw, hk);
         g.ForeColor = Qt::black;
-        if (countsInGrades()) {
+        if (sekiKurs()) {
             if (wide)
                 setSize(g, F - 2);
             dr::CntrPrinting1(g, x, x + bw, T + b + 20, Zahlnote1(QString::number(k), wide));
@@ -205,7 +208,7 @@ void NoteArbeit::barChartZensuren(PageSurface& g, int a, int b, const QString& t
         setSize(g, F);
     }
     setSize(g, F - 2);
-    dr::drawstring1(g, countsInGrades() ? QStringLiteral("Noten") : QStringLiteral("Punkte"), L + 30,
+    dr::drawstring1(g, sekiKurs() ? QStringLiteral("Noten") : QStringLiteral("Punkte"), L + 30,
         T + b + 20);
 }
 
@@ -214,7 +217,7 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
     const int L = dr::RaLi;
     const int T = dr::RaOb;
     const int F = dr::FontSize;
-    const int h = F + 5;
+    const int h = std::max(1, F + 5);
     const int height = dr::pageHeight();
     const bool punkte = ui.RadioPunkte->isChecked();
     const Grid* t = ui.ListBox1;
@@ -235,7 +238,7 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
         g.Bold = false;
         dr::drawstring1(g, QStringLiteral("Schuljahr ") + gm::Schuljahr, L + 32, T + 25);
         dr::RightPrinting1(g, L + 550, T + 25,
-            QStringLiteral("Jahrgang ") + gm::StufeKurz + QStringLiteral(" / ") + QString::number(gm::sem)
+            QStringLiteral("Jahrgang ") + m_course.kurs.StufeKurz + QStringLiteral(" / ") + QString::number(m_course.kurs.sem)
                 + QStringLiteral(". Halbjahr"));
         const QString prefix = ui.Kursart->text().startsWith(QLatin1Char('W')) ? QStringLiteral("WP") : QString();
         g.PenWidth = 0;
@@ -249,7 +252,7 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
         dr::drawline1(g, L + 20, T + 75, L + 560, T + 75);
         setSize(g, 9);
         for (int j = 1; j <= 10; ++j)
-            dr::CntrPrinting1(g, L + colLeft(j), L + colRight(j), T + 73, ui.S[j - 1]->text());
+            columnHeading(g, L + colLeft(j), L + colRight(j), T + 73, ui.S[j - 1]->text());
         if (punkte) {
             dr::CntrPrinting1(g, L + 487, L + 515, T + 64, QStringLiteral("Bewert."));
             dr::CntrPrinting1(g, L + 485, L + 515, T + 73, QStringLiteral("punkte"));
@@ -295,14 +298,9 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
     // Rows per page: a page that is not the last ends with its closing rule; the last one
     // also holds the weights row or the grade-step table.
     const int footRows = punkte ? 4 : 1;
-    auto fits = [&](int rows, int extra) { return T + 90 + (rows + extra) * h <= height; };
-    int capacity = 1;
-    while (fits(capacity + 1, 0))
-        ++capacity;
-    int lastCapacity = 0;
-    while (fits(lastCapacity + 1, footRows))
-        ++lastCapacity;
-    lastCapacity = std::max(lastCapacity, 1);
+    const int rowsOnPage = std::max(0, height - T - 90) / h;
+    const int capacity = std::max(1, rowsOnPage);
+    const int lastCapacity = std::max(1, rowsOnPage - footRows);
 
     int first = 1;
     int remaining = N;
@@ -325,9 +323,10 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
         row(first + s - 1, s);
     dr::drawline1(g, L + 20, T + 80 + n * h, L + 560, T + 80 + n * h);
     const int r = n + 1;
-    if (!punkte) {
+    {
+        // The weights in grade mode, the task maxima in points mode.
         const int yw = T + 78 + r * h;
-        dr::RightPrinting1(g, L + 161, yw, QStringLiteral("%"));
+        dr::RightPrinting1(g, L + 161, yw, punkte ? QStringLiteral("P.") : QStringLiteral("%"));
         for (int j = 1; j <= 10; ++j)
             dr::CntrPrinting1(g, L + colLeft(j), L + colRight(j), yw, ui.pz[j - 1]->text());
         dr::drawline1(g, L + 20, yw + 2, L + 560, yw + 2);
@@ -348,7 +347,7 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
     dr::neueSeite(g);
 
     // Page 2: the distribution over the grade values or points.
-    const bool levelled = levelledCourse();
+    const bool levelled = stufenKurs();
     const int V = levelled ? 25 : 15;
     const int K = levelled ? 25 : 16;
     QVector<qint64> counts(K + 1, 0);
@@ -359,9 +358,9 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
             continue;
         int v = 0;
         if (levelled)
-            v = ZensurenDat::PunkteNach25(tk::IVal(ZensurenDat::ZahlNote(grade, true)));
-        else if (countsInGrades())
-            v = tk::IVal(ZensurenDat::ZahlNote(grade, true));
+            v = ZensurenDat::PunkteNach25(tk::IVal(ZensurenDat::ZahlNote(grade, true, mode())));
+        else if (sekiKurs())
+            v = tk::IVal(ZensurenDat::ZahlNote(grade, true, mode()));
         else
             v = tk::IVal(grade);
         // A grade outside the scale (a hand-edited list) is not counted.
@@ -396,7 +395,7 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
         line = QString::number(N) + QStringLiteral(" Schüler, keine Note vergeben");
     } else {
         const QString G = Zahlnote1(QString::number(int(std::floor(mean + 0.5))), levelled);
-        if (countsInGrades())
+        if (sekiKurs())
             line = QString::number(N) + QStringLiteral(" Schüler, Durchschnittsnote: ") + G
                 + QStringLiteral(" (Streuung: ") + spreadText(spread) + QStringLiteral(" Punkte)");
         else
@@ -425,7 +424,7 @@ void NoteArbeit::BewArbeit(PageSurface& g)
         if (!ui.S[j]->text().trimmed().isEmpty())
             tasks.push_back({ ui.S[j]->text(), ui.pz[j]->text() });
     const int count = int(tasks.size());
-    const int lh = F + 3;
+    const int lh = std::max(1, F + 3);
     const int base = T + 73 + 2 * lh;
     int lines = (height - 100) / ((count + 1) * lh);
     // Many tasks: fewer writing lines, so the table and the band below it stay on the page.

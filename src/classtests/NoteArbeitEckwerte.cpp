@@ -28,9 +28,8 @@ void NoteArbeit::BewSpeichern_Action()
         corners << e->text();
     const QString text = EckwertDatei::text(ui.lehrername->text(), corners, lineEnd());
 
-    // The file used last proposes the name; a corner-value file saved here is kept by the
-    // window, not as the program's list file, which other windows would save over.
-    const QString current = !m_eckDatei.isEmpty() ? m_eckDatei : gm::pfad;
+    // The file used last proposes the name.
+    const QString current = QDir::fromNativeSeparators(gm::pfad);
     const QFileInfo ci(current);
     QString proposed, folder = ProgramFolder::path();
     if (!current.isEmpty()) {
@@ -42,8 +41,8 @@ void NoteArbeit::BewSpeichern_Action()
         = Dialogs::saveFile(QStringLiteral("Sichern Sie die Datei (Bew-...)"), proposed, folder);
     if (chosen.isEmpty())
         return;
-    m_eckDatei = chosen;
     const QFileInfo fi(chosen);
+    gm::pfad = fi.absoluteFilePath();
     if (fi.exists() && !fi.isDir() && !fi.isWritable()) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return;
@@ -59,7 +58,7 @@ void NoteArbeit::BewSpeichern_Action()
 
 void NoteArbeit::BewLaden_Action()
 {
-    const QString current = !m_eckDatei.isEmpty() ? m_eckDatei : gm::pfad;
+    const QString current = QDir::fromNativeSeparators(gm::pfad);
     QString folder = ProgramFolder::path();
     if (!current.isEmpty()) {
         const QFileInfo ci(current);
@@ -86,10 +85,15 @@ bool NoteArbeit::eckwerteLaden(const QString& file)
         return false;
     }
     QStringList corners;
-    if (!EckwertDatei::lesen(data, corners)) {
-        Dialogs::msgBox(QStringLiteral("Liste kann nicht gelesen werden. Falsches Format."));
+    QString note;
+    if (!EckwertDatei::lesen(data, corners, &note)) {
+        Dialogs::msgBox(note.isEmpty()
+                ? QStringLiteral("Liste kann nicht gelesen werden. Falsches Format.")
+                : note);
         return false;
     }
+    if (!note.isEmpty())
+        Dialogs::msgBox(note);
     for (int k = 0; k < NoteArbeitUi::Corners; ++k)
         ui.E[k]->setText(corners.value(k));
     return true;

@@ -19,26 +19,16 @@
 
 namespace gm = globalsModule;
 
-namespace
-{
-
-bool levelledCourse()
-{
-    return NotenSkala::stufenKurs(gm::Schulform, gm::StufeKurz);
-}
-
-} // namespace
-
 void NoteArbeit::SchulformUndNiveau()
 {
     ui.CheckBox2->setChecked(false);
     ui.CheckBox1->setChecked(false);
-    if (levelledCourse()) {
-        ui.GSListe->setText(gm::Schulform);
+    if (stufenKurs()) {
+        ui.GSListe->setText(m_course.kurs.Schulform);
         ui.GSListe->show();
         ui.CheckBox2->show();
         ui.CheckBox1->show();
-        if (gm::KursNiveau == 2)
+        if (m_course.kurs.KursNiveau == 2)
             ui.CheckBox2->setChecked(true);
         else
             ui.CheckBox1->setChecked(true);
@@ -66,12 +56,7 @@ void NoteArbeit::Prozent_Action()
     prozente();
     ui.Gesamt->setText(QString::number(gm::sum));
     CheckPruef();
-    const bool steps = ui.RadioPunkte->isChecked() && gm::sum > 0;
-    for (int j = 0; j <= 15; ++j) {
-        ui.N[j]->setVisible(steps);
-        ui.Z[j]->setVisible(steps);
-    }
-    if (steps)
+    if (ui.RadioPunkte->isChecked() && gm::sum > 0)
         Punkteliste();
 }
 
@@ -88,20 +73,9 @@ void NoteArbeit::UmschaltPunkte()
              ui.StaticText8, ui.BewSpeichern, ui.BewLaden, ui.PushButton1 })
         w->show();
     prozente();
-    CheckPruef();
     ui.Gesamt->setText(QString::number(gm::sum));
-    const bool steps = gm::sum > 0;
-    for (int j = 0; j <= 15; ++j) {
-        ui.N[j]->setVisible(steps);
-        ui.Z[j]->setVisible(steps);
-    }
+    CheckPruef(); // shows the steps of the scale once there are maxima
     Punkteliste();
-    if (gm::Schulform == QLatin1String("StS") && ui.CheckBox1->isChecked()) {
-        for (int j = 16; j <= 18; ++j) {
-            ui.N[j]->setVisible(steps);
-            ui.Z[j]->setVisible(steps);
-        }
-    }
 }
 
 void NoteArbeit::UmschaltProzent()

@@ -15,21 +15,15 @@
 namespace gm = globalsModule;
 using NotenSkala::Skala;
 
-namespace
-{
+bool NoteArbeit::sekiKurs() const { return mode().grades(); }
 
-bool sekiKurs()
-{
-    return gm::SEKI || gm::VoJa;
-}
-
-} // namespace
+bool NoteArbeit::stufenKurs() const { return mode().levelled(); }
 
 bool NoteArbeit::egSkala() const
 {
     // "Kurs I" ticked, or neither box: the E/G scale (the level the list is saved with then).
     const bool onlyII = ui.CheckBox2->isChecked() && !ui.CheckBox1->isChecked();
-    return NotenSkala::stufenKurs(gm::Schulform, gm::StufeKurz) && !onlyII;
+    return stufenKurs() && !onlyII;
 }
 
 // ---- scales -----------------------------------------------------------------------------
@@ -38,7 +32,7 @@ void NoteArbeit::ANoten()
 {
     if (ui.RadioProzent->isChecked())
         return;
-    const QStringList z = NotenSkala::stufenNamen(Skala::G, sekiKurs());
+    const QStringList z = NotenSkala::stufenNamen(Skala::G, mode());
     for (int j = 0; j < z.size(); ++j)
         ui.Z[j]->setText(z[j]);
     for (int j = 16; j <= 18; ++j) {
@@ -54,7 +48,7 @@ void NoteArbeit::ANoten()
 
 void NoteArbeit::BNoten()
 {
-    const QStringList z = NotenSkala::stufenNamen(Skala::EG, sekiKurs());
+    const QStringList z = NotenSkala::stufenNamen(Skala::EG, mode());
     for (int j = 0; j < z.size(); ++j)
         ui.Z[j]->setText(z[j]);
     for (int j = 16; j <= 18; ++j) {
@@ -74,7 +68,7 @@ void NoteArbeit::NNoten()
         ui.N[j]->hide();
         ui.Z[j]->hide();
     }
-    const QStringList z = NotenSkala::stufenNamen(Skala::Plain, sekiKurs());
+    const QStringList z = NotenSkala::stufenNamen(Skala::Plain, mode());
     for (int j = 0; j < z.size(); ++j)
         ui.Z[j]->setText(z[j]);
     const QStringList e = NotenSkala::eckNamen(Skala::Plain, sekiKurs());
@@ -86,36 +80,24 @@ void NoteArbeit::NNoten()
 
 void NoteArbeit::CheckPruef()
 {
-    const bool total100 = ui.Gesamt->text() == QLatin1String("100");
-    auto steps = [this](int last, bool on) {
-        for (int j = 0; j <= last; ++j) {
-            ui.N[j]->setVisible(on);
-            ui.Z[j]->setVisible(on);
-        }
-    };
-    if (NotenSkala::stufenKurs(gm::Schulform, gm::StufeKurz) && ui.RadioPunkte->isChecked()) {
+    // Every step of the scale chosen is shown with its threshold once there are maxima;
+    // the steps the scale does not have are hidden.
+    const bool maxima = ui.RadioPunkte->isChecked() && tk::Val(ui.Gesamt->text()) > 0;
+    int last = 15;
+    if (stufenKurs() && ui.RadioPunkte->isChecked()) {
         if (!egSkala()) {
             ANoten();
-            if (total100) {
-                steps(15, true);
-                for (int j = 16; j <= 18; ++j) {
-                    ui.N[j]->hide();
-                    ui.Z[j]->hide();
-                }
-            }
         } else {
             BNoten();
-            steps(18, total100);
+            last = 18;
         }
     } else {
         NNoten();
-        if (total100) {
-            steps(15, true);
-            for (int j = 16; j <= 18; ++j) {
-                ui.N[j]->hide();
-                ui.Z[j]->hide();
-            }
-        }
+    }
+    for (int j = 0; j < NoteArbeitUi::Steps; ++j) {
+        const bool on = maxima && j <= last;
+        ui.N[j]->setVisible(on);
+        ui.Z[j]->setVisible(on);
     }
     Punkteliste();
 }
@@ -133,6 +115,18 @@ void NoteArbeit::Punkteliste()
     NotenSkala::Ecken c {};
     for (int i = 0; i < 6; ++i)
         c[i] = tk::Val(ui.E[i]->text());
+    // Corner values that are still the defaults of the other shape give way to the defaults
+    // of this one (a course's scale chosen after the fields were first completed).
+    if (egSkala() != AB1) {
+        NotenSkala::Ecken other {};
+        QVector<double> widths(10, 0.0);
+        NotenSkala::vervollstaendigen(other, widths, !egSkala());
+        bool defaults = true;
+        for (int i = 0; i < 6 && defaults; ++i)
+            defaults = ui.E[i]->text() == NotenSkala::zahlText(other[i]);
+        if (defaults)
+            c = {};
+    }
     Prozentzahlen(c, Proz);
     QStringList written;
     for (int i = 0; i < 6; ++i) {
@@ -212,7 +206,12 @@ void NoteArbeit::Berechne_Action()
         Berechnung();
     } else {
         // The thresholds must belong to the maxima now in the task row.
-        if (gm::PSumme != gm::sum || gm::sum <= 0) {
+        if (gm::sum <= 0) {
+            Dialogs::msgBox(QStringLiteral("Es sind keine Höchstpunkte eingetragen. Bitte zuerst "
+                                           "die Höchstpunkte der Aufgaben eingeben."));
+            return;
+        }
+        if (gm::PSumme != gm::sum) {
             Dialogs::msgBox(QStringLiteral("Die Punktgrenzen passen nicht zur Summe der "
                                            "Höchstpunkte. Bitte zuerst 'Summe?' anklicken."));
             return;
@@ -244,8 +243,7 @@ void NoteArbeit::Berechnung()
     for (QLineEdit* p : ui.pz)
         weights << p->text();
     QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1);
-    const QStringList messages = NotenRechnung::gewichtet(
-        rows, weights, NotenSkala::stufenKurs(gm::Schulform, gm::StufeKurz));
+    const QStringList messages = NotenRechnung::gewichtet(rows, weights, mode());
     if (gm::sum == 100) {
         writeBack(ui.ListBox1, rows);
         m_sicher = false;

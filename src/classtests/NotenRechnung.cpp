@@ -4,6 +4,7 @@
 #include "core/ZensurenDat.h"
 #include "platform/TextFuncs.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace NotenRechnung
@@ -24,6 +25,14 @@ bool acceptedGrade(const QString& t)
 {
     const double v = levelMark(t) ? tk::Val(t.mid(1)) : tk::Val(t);
     return v >= 1.0 && v <= 6.0;
+}
+
+// A points entry: blanks only, or a number (a whole number, or one whose decimals are cut).
+bool pointsText(const QString& t)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    const QString s = t.trimmed();
+    return s.isEmpty() || number.match(s).hasMatch();
 }
 
 // num / den rounded to a whole number, halves away from zero, exactly.
@@ -65,7 +74,7 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
             }
             if (tk::Val(t) > tk::Val(maxima.value(j - 1)))
                 withinMaximum = false;
-            if (levelMark(t) || t.endsWith(u'-') || t.endsWith(u'+'))
+            if (levelMark(t) || t.endsWith(u'-') || t.endsWith(u'+') || !pointsText(t))
                 valid = false;
             if (!t.isEmpty() && valid) {
                 anyPoints = true;
@@ -77,7 +86,8 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
                     + QStringLiteral(" größer als die Vorgabe.");
         // A total is no part-weight mean.
         row.marked = false;
-        if (anyPoints && valid) {
+        // A row with points above a maximum gets no grade until the points are mended.
+        if (anyPoints && valid && withinMaximum) {
             row.total = QString::number(total);
             for (int j = 0; j <= 18; ++j) {
                 if (double(total) >= tk::Val(thresholds.value(j))) {
@@ -96,8 +106,9 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
     return messages;
 }
 
-QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, bool stufenKurs)
+QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, const CourseMode& mode)
 {
+    const bool stufenKurs = mode.levelled();
     if (prozente(weights) != 100)
         return { QStringLiteral("Summe der Prozentzahlen <> 100") };
     QStringList messages;
@@ -132,7 +143,7 @@ QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, bool stu
             if (!valid || w.isEmpty() || !entry)
                 continue;
             const double p = tk::Val(w);
-            const int v = ZensurenDat::WertSEKI(t);
+            const int v = ZensurenDat::WertSEKI(t, mode).value;
             counted = addCut(counted, p);
             inexact += p * v;
             if (exactOk && p == std::trunc(p) && std::fabs(p) < 1e9)
@@ -149,7 +160,7 @@ QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, bool stu
         if (counted == 0)
             row.grade.clear();
         else
-            row.grade = ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(x), levelled), false);
+            row.grade = ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(x), levelled), false, mode);
         row.total.clear();
         if (!valid)
             messages << QStringLiteral("Bitte die Noten bei ") + row.name

@@ -2,6 +2,8 @@
 // Grading the students of a class test: by points against the step thresholds, or by the
 // task grades weighted by the task percentages. Plain functions over the table's texts; the
 // messages are returned in the order the window shows them.
+#include "core/CourseMode.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -26,9 +28,9 @@ int prozente(const QStringList& taskValues);
 QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
     const QStringList& thresholds, const QStringList& labels);
 
-// Grade mode. weights: the ten task weights; stufenKurs: a Stadtteilschule class above 6.
-// Returns {"Summe der Prozentzahlen <> 100"} and changes nothing when the weights do not add
-// up to 100.
-QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, bool stufenKurs);
+// Grade mode. weights: the ten task weights; mode: the course's, whose grade notation is used
+// and whose levels (a Stadtteilschule class above 6) count. Returns {"Summe der Prozentzahlen
+// <> 100"} and changes nothing when the weights do not add up to 100.
+QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, const CourseMode& mode);
 
 } // namespace NotenRechnung

@@ -30,11 +30,6 @@ bool stufenKurs(const QString& schulform, const QString& stufeKurz)
     return schulform == QLatin1String("StS") && tk::Val(stufeKurz.left(2)) > 6;
 }
 
-bool neunzehnStufen(const QString& schulform, const QString& stufeKurz, bool kursI)
-{
-    return schulform == QLatin1String("StS") && kursI && tk::Val(stufeKurz.left(2)) > 6;
-}
-
 void vervollstaendigen(Ecken& c, QVector<double>& s, bool neunzehn)
 {
     if (s.size() < 10)
@@ -85,24 +80,25 @@ void vervollstaendigen(Ecken& c, QVector<double>& s, bool neunzehn)
         s[b] /= 100.0;
 }
 
-QStringList stufenNamen(Skala skala, bool seki)
+QStringList stufenNamen(Skala skala, const CourseMode& mode)
 {
+    const bool seki = mode.grades();
     QStringList z;
     switch (skala) {
     case Skala::G:
         for (int j = 0; j <= 14; ++j)
-            z << ZensurenDat::ZahlNote(QString::number(115 - j), false);
+            z << ZensurenDat::ZahlNote(QString::number(115 - j), false, mode);
         z << QStringLiteral("G6");
         break;
     case Skala::EG:
         for (int j = 0; j <= 11; ++j)
-            z << ZensurenDat::ZahlNote(QString::number(j - 15), false);
+            z << ZensurenDat::ZahlNote(QString::number(j - 15), false, mode);
         z << QStringLiteral("G2+") << QStringLiteral("G2") << QStringLiteral("G2-")
           << QStringLiteral("G3");
         break;
     case Skala::Plain:
         for (int j = 0; j <= 15; ++j)
-            z << (seki ? ZensurenDat::ZahlNote(QString::number(15 - j), false)
+            z << (seki ? ZensurenDat::ZahlNote(QString::number(15 - j), false, mode)
                        : QString::number(15 - j));
         break;
     }

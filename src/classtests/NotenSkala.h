@@ -6,6 +6,8 @@
 // E/G scale) is the steps 3(b-1) to 3(b-1)+2; corner value c(b-1), in percent of the total
 // points, is the lower bound of its lowest step. The E/G scale has 19 steps and six corner
 // values, the G and plain scales 16 steps and five.
+#include "core/CourseMode.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -27,17 +29,16 @@ QString zahlText(double x);
 
 // The course is a Stadtteilschule class above 6 (levels E and G count).
 bool stufenKurs(const QString& schulform, const QString& stufeKurz);
-// The 19-step shape: such a course with "Kurs I" ticked.
-bool neunzehnStufen(const QString& schulform, const QString& stufeKurz, bool kursI);
 
 // Completes the missing corner values at equal intervals between 100 %, the given ones and
 // 0 %, and writes the step width of every band (as a fraction of the total) into s[1..6]
 // (s[1..5] in the 16-step shape, where c[5] is left alone).
 void vervollstaendigen(Ecken& c, QVector<double>& s, bool neunzehn);
 
-// Step labels written for a scale: 16 texts (slots 16 to 18 keep the form's captions).
-// seki: a SEK I or Vorbereitungsjahr course (grades, not points, on the plain scale).
-QStringList stufenNamen(Skala skala, bool seki);
+// Step labels written for a scale: 16 texts (slots 16 to 18 keep the form's captions), in the
+// notation of the course's mode (grades in SEK I and the Vorbereitungsjahr, else points on the
+// plain scale).
+QStringList stufenNamen(Skala skala, const CourseMode& mode);
 // Captions of the corner fields: six on the E/G scale, five on the others.
 QStringList eckNamen(Skala skala, bool seki);
 

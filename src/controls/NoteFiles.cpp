@@ -4,6 +4,7 @@
 #include "app/FolderCheck.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
+#include "platform/Encodings.h"
 #include "platform/FileIO.h"
 
 #include <QDir>
@@ -30,10 +31,19 @@ void failMessage(const QString& path, const QString& reason)
                     reason);
 }
 
-// Plain file text read line by line and joined with the platform's line end.
-QString readPlain(const QString& path, bool* ok)
+// Plain file text read line by line and joined with the platform's line end. Text that is not
+// UTF-8 is read as Windows Latin 1; note: the message about that, or why it was refused.
+QString readPlain(const QString& path, bool* ok, QString* note)
 {
-    QString t = FileIO::readText(path, QStringLiteral("UTF-8"), ok);
+    bool read = false;
+    const Encodings::ListText decoded = FileIO::readListText(path, &read);
+    *note = read ? decoded.message(QFileInfo(path).fileName()) : QString();
+    *ok = read && !decoded.refused();
+    if (!*ok)
+        return {};
+    QString t = decoded.text;
+    if (t.startsWith(QChar(0xFEFF)))
+        t.remove(0, 1);
     if (t.endsWith(QLatin1String("\r\n")))
         t.chop(2);
     else if (t.endsWith(QLatin1Char('\n')) || t.endsWith(QLatin1Char('\r')))
@@ -231,10 +241,14 @@ std::optional<QString> readNote(Kind kind, const QString& studentName, const Cou
     const QString plain = dir.filePath(plainFileName(kind, c, key));
     if (QFileInfo(plain).isFile()) {
         bool ok = false;
-        const QString t = readPlain(plain, &ok);
+        QString note;
+        const QString t = readPlain(plain, &ok, &note);
+        if (!note.isEmpty())
+            Dialogs::msgBox(note, QDir::toNativeSeparators(plain));
         if (!ok) {
-            Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.")
-                                .arg(QDir::toNativeSeparators(plain)));
+            if (note.isEmpty())
+                Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.")
+                                    .arg(QDir::toNativeSeparators(plain)));
             if (unreadable)
                 *unreadable = true;
             return std::nullopt;

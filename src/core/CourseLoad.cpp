@@ -1,5 +1,6 @@
 // Reading a course list (file or clipboard) into the current course.
 #include "core/CoreEvents.h"
+#include "core/CourseList.h"
 #include "core/Kurs.h"
 #include "core/globalsModule.h"
 
@@ -18,8 +19,6 @@ namespace {
 // Same filter as the program's text file type (".bin" included).
 const char* const kTextFilter = "text/plain (*.asc *.ascii *.bin *.text *.txt)";
 
-enum class Refusal { None, TooMany, NoList };
-
 QString encodingFor(const QString& name)
 {
     if (name == QLatin1String("UTF-8"))
@@ -31,68 +30,6 @@ QString encodingFor(const QString& name)
     return QStringLiteral("UTF-8");
 }
 
-// Lines of a plain list: every line, empty ones included; the line end after the last line
-// ends that line and starts none.
-QStringList plainLines(const QString& text)
-{
-    QStringList lines = FileIO::splitLines(text);
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-// Lines of a deciphered list: the non-empty lines, trimmed, in their order.
-QStringList cipherLines(const QString& text)
-{
-    QStringList lines;
-    for (const QString& l : text.split(u'\n')) {
-        const QString t = l.trimmed();
-        if (!t.isEmpty())
-            lines << t;
-    }
-    return lines;
-}
-
-Refusal check(QStringList& lines)
-{
-    if (lines.isEmpty() || lines.join(QString()).trimmed().isEmpty())
-        return Refusal::NoList;
-    for (const QString& l : lines)
-        if (l.contains(QChar(0)))
-            return Refusal::NoList;
-    // Empty lines at the end beyond the table's rows carry no student.
-    while (lines.size() > MaxStudents + 1 && lines.last().trimmed().isEmpty())
-        lines.removeLast();
-    if (lines.size() > MaxStudents + 1)
-        return Refusal::TooMany;
-    return Refusal::None;
-}
-
-QString refusalText(Refusal r, bool clipboard)
-{
-    if (r == Refusal::TooMany)
-        return QStringLiteral("Die Kursliste hat mehr als %1 Schülerzeilen und kann nicht "
-                              "geladen werden.")
-            .arg(MaxStudents);
-    return clipboard ? QStringLiteral("Die Daten im Clipboard sind keine Kursliste.")
-                     : QStringLiteral("Die Datei enthält keine Kursliste.");
-}
-
-// The format has no length or checksum: a last student line with fewer fields than the one
-// before it is what a list cut off inside that line looks like.
-bool looksCutOff(const QStringList& lines)
-{
-    int last = int(lines.size()) - 1;
-    while (last > 0 && lines[last].trimmed().isEmpty())
-        --last;
-    int before = last - 1;
-    while (before > 0 && lines[before].trimmed().isEmpty())
-        --before;
-    if (before < 1)
-        return false;
-    return lines[last].count(u';') < lines[before].count(u';');
-}
-
 void tellIfCutOff(const QString& where)
 {
     if (ListeUnvollstaendig)
@@ -102,19 +39,14 @@ void tellIfCutOff(const QString& where)
             where);
 }
 
-// Clears the course and reads the lines into it. A failure leaves the course cleared.
+// Reads the lines into a course and makes it the current one. A failure leaves the course
+// cleared.
 void fillCourse(const QStringList& lines, const QString& fileName)
 {
-    LeereGlobal();
-    KGroesse = 0;
     try {
-        if (!fileName.isEmpty())
-            LeseFachLehrer(fileName);
-        LeseKursdaten(lines.value(0));
-        LeseSchDaten(lines);
-        KGroesse = int(lines.size()) - 1;
-        KopfzeileGelesen = lines.value(0);
-        ListeUnvollstaendig = looksCutOff(lines);
+        const Kurs k = CourseList::lies(lines, fileName, Kurs::fromGlobals());
+        LeereGlobal();
+        k.toGlobals();
     } catch (...) {
         LeereGlobal();
         KGroesse = 0;
@@ -154,24 +86,40 @@ bool loadFile(const QString& encoding, const QString& path)
     // Read and check everything before the current course is touched.
     const bool enciphered = name.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
     QStringList lines;
+    QString latin1Message;
     if (enciphered) {
         bool ok = false;
         const QString text = Entschluesseln(file, &ok);
         if (!ok)
             return false; // already told
-        lines = cipherLines(text);
+        lines = CourseList::cipherLines(text);
     } else {
         bool ok = false;
         const QByteArray bytes = FileIO::readBytes(file, &ok);
         if (!ok)
             throw std::runtime_error("Datei nicht lesbar: " + file.toStdString());
-        lines = plainLines(Encodings::decode(bytes, encodingFor(encoding)));
+        const QString enc = encodingFor(encoding);
+        if (enc == QLatin1String("UTF-8")) {
+            // Bytes that are not UTF-8 are read as Windows Latin 1, and the user is told.
+            const Encodings::ListText t = Encodings::decodeList(bytes);
+            if (t.refused()) {
+                Dialogs::msgBox(CourseList::refusalText(CourseList::Refusal::NoList, false),
+                    t.message(name));
+                return false;
+            }
+            latin1Message = t.message(name);
+            lines = CourseList::plainLines(t.text);
+        } else {
+            lines = CourseList::plainLines(Encodings::decode(bytes, enc));
+        }
     }
-    const Refusal r = check(lines);
-    if (r != Refusal::None) {
-        Dialogs::msgBox(refusalText(r, false), QDir::toNativeSeparators(file));
+    const CourseList::Refusal r = CourseList::check(lines);
+    if (r != CourseList::Refusal::None) {
+        Dialogs::msgBox(CourseList::refusalText(r, false), QDir::toNativeSeparators(file));
         return false;
     }
+    if (!latin1Message.isEmpty())
+        Dialogs::msgBox(latin1Message);
 
     // Saving writes beside the file and renames, so the folder must be writable too.
     if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
@@ -182,7 +130,9 @@ bool loadFile(const QString& encoding, const QString& path)
     fillCourse(lines, name);
 
     pfad = info.absoluteFilePath();
-    if (wasSEKI)
+    // The folder is remembered as the list's own stage has it (a SEK I list's folder is no
+    // upper-school folder); a name without a stage leaves it to the course before.
+    if (StufeKurz.isEmpty() ? wasSEKI : SEKI)
         PfadNoten = QDir::toNativeSeparators(info.absolutePath());
     else
         PfadNotenSEKII = QDir::toNativeSeparators(info.absolutePath());
@@ -213,11 +163,11 @@ bool LeseDaten(const QString& encoding, const QString& path)
 
 bool LeseKurslisteText(const QString& text, const QString& fileName, QString* error)
 {
-    QStringList lines = plainLines(text);
-    const Refusal r = check(lines);
-    if (r != Refusal::None) {
+    QStringList lines = CourseList::plainLines(text);
+    const CourseList::Refusal r = CourseList::check(lines);
+    if (r != CourseList::Refusal::None) {
         if (error)
-            *error = refusalText(r, fileName.isEmpty());
+            *error = CourseList::refusalText(r, fileName.isEmpty());
         return false;
     }
     fillCourse(lines, fileName);

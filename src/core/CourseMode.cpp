@@ -2,26 +2,11 @@
 #include "core/CourseMode.h"
 
 #include "core/Kurs.h"
-#include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
 
 #include "platform/TextFuncs.h"
 
 namespace g = globalsModule;
-
-namespace
-{
-void apply(const CourseMode& m)
-{
-    g::SEKI = m.SEKI;
-    g::VoJa = m.VoJa;
-    g::Schulform = m.Schulform;
-    g::StufeKurz = m.StufeKurz;
-    g::Hj = m.Hj;
-    g::hjversetzt = m.hjversetzt;
-    g::pruefung = m.pruefung;
-}
-} // namespace
 
 CourseMode CourseMode::fromGlobals()
 {
@@ -52,17 +37,4 @@ CourseMode CourseMode::of(const Kurs& kurs)
     m.hjversetzt = kurs.hjversetzt;
     m.pruefung = kurs.pruefung;
     return m;
-}
-
-ModeScope::ModeScope(const CourseMode& mode)
-    : m_saved(CourseMode::fromGlobals())
-    , m_savedLevel(ZensurenDat::ab)
-{
-    apply(mode);
-}
-
-ModeScope::~ModeScope()
-{
-    apply(m_saved);
-    ZensurenDat::ab = m_savedLevel;
 }

@@ -24,17 +24,3 @@ struct CourseMode {
     // The course has E and G levels: a Stadtteilschule from class 7.
     bool levelled() const;
 };
-
-// Puts a mode into the globals and gives them back (and the grade level flag) on destruction.
-class ModeScope
-{
-public:
-    explicit ModeScope(const CourseMode& mode);
-    ~ModeScope();
-    ModeScope(const ModeScope&) = delete;
-    ModeScope& operator=(const ModeScope&) = delete;
-
-private:
-    CourseMode m_saved;
-    bool m_savedLevel;
-};

@@ -13,6 +13,7 @@ namespace globalsModule
 {
 QString KopfzeileGelesen;
 bool ListeUnvollstaendig = false;
+bool KursAusKursliste = false;
 } // namespace globalsModule
 
 namespace gm = globalsModule;
@@ -172,6 +173,8 @@ Kurs Kurs::fromGlobals()
     k.KGroesse = gm::KGroesse;
     k.KopfzeileGelesen = gm::KopfzeileGelesen;
     k.looksIncomplete = gm::ListeUnvollstaendig;
+    // A cleared header (LeereGlobal) is no course list.
+    k.ausKursliste = gm::KursAusKursliste && !gm::KopfzeileGelesen.isEmpty();
     return k;
 }
 
@@ -217,6 +220,7 @@ void Kurs::toGlobals() const
     gm::KGroesse = KGroesse;
     gm::KopfzeileGelesen = KopfzeileGelesen;
     gm::ListeUnvollstaendig = looksIncomplete;
+    gm::KursAusKursliste = ausKursliste;
 }
 
 Kopfzeile Kurs::kopfzeile() const

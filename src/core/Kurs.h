@@ -13,6 +13,9 @@ namespace globalsModule
 // typed in) and whether the list looked cut off inside its last line.
 extern QString KopfzeileGelesen;
 extern bool ListeUnvollstaendig;
+// The current course was read from a course list (file or clipboard) or saved as one; a list
+// of another kind (half-year, class test) that fills the table clears it.
+extern bool KursAusKursliste;
 } // namespace globalsModule
 
 // The fields of a course list's header line, numbered as they stand in the line.
@@ -123,6 +126,7 @@ struct Kurs {
 
     QString KopfzeileGelesen; // the header line as read, "" for a course typed in
     bool looksIncomplete = false; // the list looked cut off inside its last line
+    bool ausKursliste = false;    // read from a course list or saved as one
 
     static Kurs fromGlobals();
     void toGlobals() const;

@@ -73,7 +73,9 @@ void KursDaten::connectControls()
 
 void KursDaten::Event_Open()
 {
-    if (KursKern::kGroesse() > 0) {
+    // Only a course list is a course the editor edits: a table filled from a list of another
+    // kind (a half-year or class-test list: names only) opens an empty form.
+    if (KursKern::kGroesse() > 0 && KursKern::lies().ausKursliste) {
         if (KursKern::lies().zuVieleSchueler())
             refuseTooMany();
         else
@@ -101,7 +103,6 @@ void KursDaten::fillFromCourse()
 {
     Dateneintrag();
     SchEintrag();
-    m_loadedPath = KursKern::kursDatei();
     rememberHeader();
     m_gesperrt = false;
     ui.export_->setEnabled(true);
@@ -211,18 +212,19 @@ QStringList KursDaten::headerState() const
 
 void KursDaten::rememberHeader()
 {
-    m_geladen.valid = true;
-    m_geladen.state = headerState();
-    m_geladen.kurs = KursKern::lies();
+    m_kurs = ShownCourse::nimmAktuellen();
+    m_kurs.kurs = KursKern::lies();
+    m_kurs.datei = KursKern::kursDatei();
+    m_zustand = headerState();
 }
 
 bool KursDaten::untouched(std::initializer_list<int> parts) const
 {
-    if (!m_geladen.valid)
+    if (!m_kurs.hatKurs)
         return false;
     const QStringList now = headerState();
     for (int p : parts)
-        if (now.value(p) != m_geladen.state.value(p))
+        if (now.value(p) != m_zustand.value(p))
             return false;
     return true;
 }

@@ -5,6 +5,7 @@
 #include "courses/KursDatenForm.h"
 
 #include "core/Kurs.h"
+#include "core/ShownCourse.h"
 #include "platform/SingleInstance.h"
 
 #include <QImage>
@@ -44,7 +45,7 @@ public:
     bool gesperrt() const { return m_gesperrt; }
     int Breite() const { return m_Breite; }
     int Hoehe() const { return m_Hoehe; }
-    QString loadedPath() const { return m_loadedPath; } // the file this window shows
+    QString loadedPath() const { return m_kurs.datei; } // the file this window shows
     const KursZeile& zeile(int r) const { return m_zeilen.at(r); }
 
     // Methods.
@@ -92,6 +93,9 @@ private:
     QStringList headerState() const;
     QString photoKey(int row) const;
     bool confirmDiscard(); // true: go on (saved or discarded)
+    // The window's own course once another course was loaded into the program-wide table since
+    // it was filled; null while the program-wide course is still the window's (or none was).
+    Kurs* eigenerKurs() { return m_kurs.hatKurs && !m_kurs.istAktuell() ? &m_kurs.kurs : nullptr; }
 
     int m_Breite = 0;
     int m_Hoehe = 0;
@@ -99,13 +103,9 @@ private:
     bool m_gesperrt = false;
     int m_kGroesse = 0;       // students this window was filled with
     QVector<KursZeile> m_zeilen;
-    QString m_loadedPath;     // file this window was filled from ("" for none)
-
-    // The window's own course, as filled in or last saved: what it writes for the values whose
-    // controls stay untouched, whatever another window loads meanwhile.
-    struct Geladen {
-        bool valid = false;
-        QStringList state; // control texts right after filling
-        Kurs kurs;
-    } m_geladen;
+    // The window's own course, as filled in or last saved, and its file ("" for none): what it
+    // writes for the values whose controls stay untouched, whatever another window loads
+    // meanwhile.
+    ShownCourse m_kurs;
+    QStringList m_zustand; // control texts right after filling or saving
 };

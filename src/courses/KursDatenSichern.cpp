@@ -1,6 +1,7 @@
 // Saving the course list file, importing one, and closing with unsaved data.
 #include "courses/KursDaten.h"
 
+#include "core/CourseList.h"
 #include "core/ListFile.h"
 #include "courses/KursKern.h"
 #include "courses/KursListe.h"
@@ -34,9 +35,30 @@ bool KursDaten::sichern()
         Dialogs::msgBox(Kurs::zuVieleSchuelerText());
         return false;
     }
+    // A row with a first name but no surname is left out: the user is told before the save.
+    QStringList dropped;
+    for (int r = 0; r < Rows; ++r)
+        if (ui.nam[r]->text().trimmed().isEmpty() && !ui.vornam[r]->text().trimmed().isEmpty())
+            dropped << QString::fromUtf8("Zeile %1: \"%2\"").arg(r + 1).arg(ui.vornam[r]->text().trimmed());
+    if (!dropped.isEmpty())
+        Dialogs::msgBox(QString::fromUtf8("Diese Vornamen stehen ohne Nachnamen und werden nicht "
+                                          "gesichert: %1.").arg(dropped.join(QStringLiteral(", "))),
+            QString::fromUtf8("Ein Schüler braucht einen Nachnamen."));
+    // An empty window never overwrites a list with an empty one.
+    bool anyStudent = false;
+    for (int r = 0; r < Rows && !anyStudent; ++r)
+        anyStudent = !ui.nam[r]->text().trimmed().isEmpty();
+    if (!anyStudent) {
+        Dialogs::msgBox(CourseList::leerText());
+        return false;
+    }
+    // Another course loaded meanwhile stays in the program-wide table: the save then works on
+    // the window's copy.
+    Kurs* own = eigenerKurs();
+    const KursKern::Ziel ziel(own);
     // The window's own course: the one it was filled with, none for a course typed in. The
     // fields it has no controls for are written as that course had them.
-    Kurs k = m_geladen.valid ? m_geladen.kurs : Kurs {};
+    Kurs k = m_kurs.hatKurs ? m_kurs.kurs : Kurs {};
     QStringList lines;
 
     // Timetable: written anew only when its controls changed.
@@ -105,65 +127,45 @@ bool KursDaten::sichern()
     // An untouched course is proposed under the name of the file it came from.
     const bool nameFields = untouched({pSchulf, pStufe, pHj, pFach1, pFach2, pFach2kurz, pKursart,
                                        pKursnr1, pKursnr2, pLKuerzel});
-    if (nameFields && !m_loadedPath.isEmpty())
-        proposed = KursKern::fileNameKorrekt(QFileInfo(m_loadedPath).fileName(), false);
+    if (nameFields && !m_kurs.datei.isEmpty())
+        proposed = KursKern::fileNameKorrekt(QFileInfo(m_kurs.datei).fileName(), false);
     proposed = FileIO::sanitizeFileName(proposed);
 
     KursKern::schreib(k);
     SchLesen(lines);
 
-    QString folder;
-    if (!m_loadedPath.isEmpty())
-        folder = QFileInfo(m_loadedPath).absolutePath();
-    else if (!KursKern::pfadOrdner().isEmpty())
-        folder = KursKern::pfadOrdner();
-    else
-        folder = ProgramFolder::path();
-    const QString chosen = Dialogs::saveFile("Sichern Sie die Datei", proposed, folder);
-    if (chosen.isEmpty())
+    CourseList::Sicherung save;
+    save.datei = m_kurs.datei;
+    save.vorschlag = proposed;
+    save.ordner = KursKern::pfadOrdner().isEmpty() ? ProgramFolder::path() : KursKern::pfadOrdner();
+    save.verschluesselt = false; // the editor writes plain lists
+    save.unvollstaendig = k.looksIncomplete;
+    save.kopf = header;
+    save.zeilen = lines;
+    save.lineEnd = lineEnd();
+    const std::optional<QString> written = CourseList::sichern(save);
+    if (!written)
         return false;
-    QFileInfo fi(chosen);
-    if (fi.exists() && (!fi.isWritable() || fi.isDir())) {
-        Dialogs::msgBox(QString::fromUtf8("Datei oder Ordner ist schreibgeschützt!"));
-        return false;
-    }
-    const QString target =
-        fi.absolutePath() + "/" + KursKern::fileNameKorrekt(fi.fileName(), false);
-
-    // A list that looked cut off when it was read is not replaced unasked.
-    if (k.looksIncomplete && !m_loadedPath.isEmpty()
-        && QFileInfo(target) == QFileInfo(m_loadedPath)) {
-        const QString a = Dialogs::ask(
-            QString::fromUtf8("Die Kursliste sah beim Laden unvollständig aus. Wollen Sie die "
-                              "Datei trotzdem ersetzen?"),
-            QString::fromUtf8("Schüler, die in der Datei fehlten, fehlen dann auch in der "
-                              "gesicherten Liste."),
-            { "Ersetzen", "Abbrechen" }, 1, 1);
-        if (a != "Ersetzen")
-            return false;
-    }
-
-    QString text = header + lineEnd();
-    for (const QString& l : lines)
-        text += l + lineEnd();
-    const FileIO::WriteResult r = FileIO::writeText(target, text, "UTF-8");
-    if (!r) {
-        Dialogs::msgBox(QString::fromUtf8("Die Kursliste konnte nicht gesichert werden. Die "
-                                          "bisherige Datei ist unverändert."),
-                        r.message);
-        return false;
-    }
+    const QString target = *written;
     // From now on this window shows the file just written.
-    m_loadedPath = target;
-    m_geladen.valid = true;
-    m_geladen.state = headerState();
+    m_kurs.datei = target;
+    m_kurs.hatKurs = true;
+    m_zustand = headerState();
     k.KopfzeileGelesen = header;
     k.looksIncomplete = false;
+    k.ausKursliste = true;
     const Kurs now = KursKern::lies();
     k.SchDat = now.SchDat;
     k.KGroesse = now.KGroesse;
-    m_geladen.kurs = k;
+    m_kurs.kurs = k;
     KursKern::gesichert(header);
+    if (!own) {
+        // The program-wide course is the one just saved.
+        const Kurs saved = m_kurs.kurs;
+        m_kurs = ShownCourse::nimmAktuellen();
+        m_kurs.kurs = saved;
+        m_kurs.datei = target;
+    }
     m_sicher = true;
     return true;
 }

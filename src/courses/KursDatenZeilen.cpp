@@ -117,6 +117,7 @@ void KursDaten::Ordnen_Action()
 {
     if (m_gesperrt)
         return;
+    const KursKern::Ziel ziel(eigenerKurs());
     QStringList lines;
     SchLesen(lines);
     const KursListe::Order order = KursListe::orderOf(ui.PopupMenu1->caption());

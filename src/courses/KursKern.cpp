@@ -9,9 +9,30 @@ namespace gm = globalsModule;
 
 namespace KursKern {
 
+namespace {
+Kurs* s_ziel = nullptr;
+
+QVector<QStringList>& table() { return s_ziel ? s_ziel->SchDat : gm::SchDat; }
+} // namespace
+
+Ziel::Ziel(Kurs* kurs)
+    : m_vorher(s_ziel)
+{
+    if (kurs) {
+        // The table keeps the shape of the program-wide one.
+        kurs->SchDat.resize(gm::SchDatRows);
+        for (QStringList& row : kurs->SchDat)
+            while (row.size() < gm::SchDatCols)
+                row << QString();
+    }
+    s_ziel = kurs;
+}
+
+Ziel::~Ziel() { s_ziel = m_vorher; }
+
 Kurs lies()
 {
-    Kurs k = Kurs::fromGlobals();
+    Kurs k = s_ziel ? *s_ziel : Kurs::fromGlobals();
     // The number the list's file name gives stands between blanks; a list without one
     // leaves only a blank.
     k.KursNr = k.KursNr.trimmed();
@@ -20,6 +41,20 @@ Kurs lies()
 
 void schreib(const Kurs& k)
 {
+    if (s_ziel) {
+        Kurs& z = *s_ziel;
+        for (auto [to, from] : { std::pair { &z.StuPlan, &k.StuPlan }, { &z.Schulform, &k.Schulform },
+                 { &z.StufeKurz, &k.StufeKurz }, { &z.stufe, &k.stufe }, { &z.Fachnam, &k.Fachnam },
+                 { &z.Fachkurz, &k.Fachkurz }, { &z.KuA, &k.KuA }, { &z.KursNr, &k.KursNr },
+                 { &z.KursNam, &k.KursNam }, { &z.LehrerNam, &k.LehrerNam },
+                 { &z.Lehrerkurz, &k.Lehrerkurz }, { &z.schulekurz, &k.schulekurz } })
+            *to = *from;
+        z.sem = k.sem;
+        z.SEKI = k.SEKI;
+        z.KursNiveau = k.KursNiveau;
+        z.WoSt = k.WoSt;
+        return;
+    }
     gm::StuPlan = k.StuPlan;
     gm::Schulform = k.Schulform;
     gm::sem = k.sem;
@@ -40,28 +75,35 @@ void schreib(const Kurs& k)
 
 void gesichert(const QString& header)
 {
+    if (s_ziel) {
+        s_ziel->KopfzeileGelesen = header;
+        s_ziel->looksIncomplete = false;
+        s_ziel->ausKursliste = true;
+        return;
+    }
     gm::KopfzeileGelesen = header;
     gm::ListeUnvollstaendig = false;
+    gm::KursAusKursliste = true;
 }
 
-int kGroesse() { return gm::KGroesse; }
+int kGroesse() { return s_ziel ? s_ziel->KGroesse : gm::KGroesse; }
 void setKGroesse(int n)
 {
-    gm::KGroesse = n;
+    (s_ziel ? s_ziel->KGroesse : gm::KGroesse) = n;
 }
 
 QString cell(int row, int col)
 {
-    if (row < 0 || row >= gm::SchDat.size())
+    if (row < 0 || row >= table().size())
         return {};
-    return gm::SchDat[row].value(col);
+    return table()[row].value(col);
 }
 
 void setCell(int row, int col, const QString& text)
 {
-    if (row < 0 || row >= gm::SchDat.size())
+    if (row < 0 || row >= table().size())
         return;
-    QStringList& r = gm::SchDat[row];
+    QStringList& r = table()[row];
     while (r.size() <= col)
         r << QString();
     r[col] = text;

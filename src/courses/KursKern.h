@@ -8,6 +8,20 @@ class QWidget;
 
 namespace KursKern {
 
+// While one lives, the functions below work on the given course instead of the current one:
+// the editor's own copy, once another window has loaded a course into the program-wide table.
+// A null course leaves them on the current course.
+class Ziel {
+public:
+    explicit Ziel(Kurs* kurs);
+    ~Ziel();
+    Ziel(const Ziel&) = delete;
+    Ziel& operator=(const Ziel&) = delete;
+
+private:
+    Kurs* m_vorher;
+};
+
 // The course fields of the current course.
 Kurs lies();
 // Takes the fields the editor sets into the current course (not the weightings 10 to 17 and

@@ -159,21 +159,29 @@ void NotenHalbjahr::NeueListe()
         for (int c = 0; c <= 14; ++c)
             t->setCellType(r, c, Grid::TypeEditable);
     }
-    setMode(gm::StufeKurz);
+    setMode(gm::Schulform, gm::StufeKurz);
     ui.Berechne->setEnabled(true);
     m_hjDateiname = gm::HjDateiname;
     m_sicher = true;
 }
 
-void NotenHalbjahr::setMode(const QString& stufeKurz)
+void NotenHalbjahr::setMode(const QString& schulform, const QString& stufeKurz)
 {
     const bool seki = !stufeKurz.isEmpty() && stufeKurz[0] >= u'0' && stufeKurz[0] <= u'9';
+    const bool voJa
+        = !seki && stufeKurz.left(2).compare(QLatin1String("Vj"), Qt::CaseInsensitive) == 0;
     gm::SEKI = seki;
     if (!seki) {
-        gm::VoJa = stufeKurz.left(2).compare(QLatin1String("Vj"), Qt::CaseInsensitive) == 0;
-        ui.StaticText113->setText(gm::VoJa ? QStringLiteral("Bitte Noten eingeben.")
-                                           : QStringLiteral("Bitte Punkte eingeben."));
+        gm::VoJa = voJa;
+        ui.StaticText113->setText(voJa ? QStringLiteral("Bitte Noten eingeben.")
+                                       : QStringLiteral("Bitte Punkte eingeben."));
     }
+    m_mode = CourseMode();
+    m_mode.SEKI = seki;
+    m_mode.VoJa = voJa;
+    m_mode.Schulform = schulform;
+    m_mode.StufeKurz = stufeKurz;
+    m_mode.Hj = gm::Hj;
     m_seki = seki;
     ui.Rectangle3->setVisible(!seki);
 }

@@ -8,6 +8,7 @@
 // (NotenHalbjahrNoten), the grid, the class-test import and photos (NotenHalbjahrTabelle) and
 // the printout (NotenHalbjahrDruck).
 #include "controls/GradeGrid.h"
+#include "core/CourseMode.h"
 #include "platform/SingleInstance.h"
 
 #include <QImage>
@@ -139,6 +140,7 @@ public:
     // Student line of a grid row (its row tag), -1 when none.
     int studentRow(int tableRow) const;
     bool resultMarked(int row) const; // the result of the row counts less than 100 percent
+    const CourseMode& mode() const { return m_mode; }
     void cellEdited() override { m_sicher = false; } // a cell's text was changed by an edit
 
 protected:
@@ -151,7 +153,8 @@ private:
     void Entscheide();
     bool saveCheck(); // true: nothing unsaved any more (saved or dropped)
     bool askBeforeReplacing(); // a new or loaded list over unsaved grades
-    void setMode(const QString& stufeKurz);
+    // The grade mode of the list shown, from its school form and level code.
+    void setMode(const QString& schulform, const QString& stufeKurz);
     void rememberList(const QString& file);
 
     QWidget* m_form = nullptr;
@@ -159,4 +162,5 @@ private:
     // The list the window saves into, whatever another window loads meanwhile.
     QString m_hjDateiname;
     bool m_seki = false;
+    CourseMode m_mode; // the list's: every grade conversion of the window uses it
 };

@@ -159,7 +159,7 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
     gm::Hj = level.hj;
     gm::StufeKurz = level.stufeKurz;
     ui.stufe1->setText(gm::StufeKurz + QString::number(gm::sem));
-    setMode(gm::StufeKurz);
+    setMode(gm::Schulform, gm::StufeKurz);
     gm::KuA = c.header[KuA];
     ui.Kursart->setText(gm::KuA);
     gm::KursNam = c.header[KursNam];

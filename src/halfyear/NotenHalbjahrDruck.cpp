@@ -43,7 +43,7 @@ void NotenHalbjahr::AutoButton4_Action() { Druckeinstellung::showOrFocus(); }
 void NotenHalbjahr::zensuren(PageSurface& g)
 {
     const int F = Drucken::FontSize;
-    const int h = F + 5;
+    const int h = std::max(1, F + 5);
     const int L = Drucken::RaLi;
     const int T = Drucken::RaOb;
     const int height = dr::pageHeight();
@@ -117,7 +117,8 @@ void NotenHalbjahr::zensuren(PageSurface& g)
         setSize(g, F);
         for (int j = 1; j <= 14; ++j)
             dr::CntrPrinting1(g, L + columnLeft(j), L + columnRight(j), T + 76 + n * h, t->Cell(i, j));
-        dr::CntrPrinting1(g, L + 730, L + 770, T + 78 + n * h, t->Cell(i, Result));
+        // The result on the row's baseline, above the row's rule like the grades.
+        dr::CntrPrinting1(g, L + 730, L + 770, T + 76 + n * h, t->Cell(i, Result));
         dr::drawline1(g, L + 20, T + 78 + n * h, 780, T + 78 + n * h);
     }
     foot(n);

@@ -8,6 +8,7 @@
 #include "platform/TextFuncs.h"
 
 #include <QLabel>
+#include <QSet>
 #include <QLineEdit>
 #include <cmath>
 
@@ -19,10 +20,7 @@ namespace {
 // of up to three digits, summed over fourteen columns, stay exact.
 long long wholePart(const QString& text)
 {
-    const double v = std::trunc(tk::Val(text));
-    if (!(v == v))
-        return 0;
-    return (long long)std::clamp(v, -1e12, 1e12);
+    return std::clamp<long long>(tk::ToLong(tk::Val(text)), -1000000000000LL, 1000000000000LL);
 }
 
 bool counts(const QString& cell) { return !cell.isEmpty() && !cell.startsWith(u'*'); }
@@ -88,27 +86,31 @@ void NotenHalbjahr::Berechnung()
 {
     Grid* t = ui.ListBox1;
     prozente();
-    ZensurenDat::ab = false;
 
-    // Every entry normalised, each faulty one named.
+    // Every entry normalised, each faulty one named once; a row with one gets no result.
+    QVector<bool> faulty(t->RowCount(), false);
+    QSet<QPair<int, int>> named;
     for (int r = 0; r < t->RowCount(); ++r) {
         for (int c = 1; c <= 14; ++c) {
             QString text = t->Cell(r, c);
             bool valid = true;
             ZensurenDat::NoteKorrekt(text, valid);
             t->setCell(r, c, text);
-            if (!valid)
+            if (!valid) {
+                faulty[r] = true;
+                named.insert({ r, c });
                 Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei ") + t->Cell(r, 0));
+            }
         }
     }
     // A list whose first grade carries a level needs a level on every grade.
     if (t->RowCount() > 0 && counts(t->Cell(0, 1))) {
-        ZensurenDat::WertSEKI(t->Cell(0, 1));
-        if (ZensurenDat::ab) {
+        if (ZensurenDat::WertSEKI(t->Cell(0, 1), m_mode).levelled) {
             for (int r = 0; r < t->RowCount(); ++r) {
                 for (int c = 1; c <= 14; ++c) {
                     const QString cell = t->Cell(r, c);
-                    if (!counts(cell) || cell.compare(QLatin1String("kB"), Qt::CaseInsensitive) == 0)
+                    if (!counts(cell) || cell.compare(QLatin1String("kB"), Qt::CaseInsensitive) == 0
+                        || named.contains({ r, c }))
                         continue;
                     if (!cell.startsWith(u'G', Qt::CaseInsensitive)
                         && !cell.startsWith(u'E', Qt::CaseInsensitive))
@@ -124,35 +126,63 @@ void NotenHalbjahr::Berechnung()
     }
     const bool gradeTexts = tk::Val(ui.stufe1->text().left(2)) > 0;
     for (int r = 0; r < t->RowCount(); ++r) {
-        ZensurenDat::ab = false;
-        const auto [total, used] = weighted(ui.p, t, r, [](const QString& cell) {
-            return (long long)ZensurenDat::WertSEKI(cell);
+        // The result carries a level when a grade of the row does.
+        bool levelled = false;
+        const auto [total, used] = weighted(ui.p, t, r, [&](const QString& cell) {
+            const ZensurenDat::Wert v = ZensurenDat::WertSEKI(cell, m_mode);
+            levelled = levelled || v.levelled;
+            return (long long)v.value;
         });
-        if (used == 0) {
+        if (used == 0 || faulty[r]) {
             t->setCell(r, Result, {});
             t->setCellBold(r, Result, false);
             continue;
         }
         const long long value = divideRounded(total, used < 100 ? used : 100);
         const QString code = ZensurenDat::codNoteAus25(int(std::clamp(value, -1000000LL, 1000000LL)),
-                                                       ZensurenDat::ab);
-        t->setCell(r, Result, gradeTexts ? ZensurenDat::ZahlNote(code, false) : code);
+                                                       levelled);
+        t->setCell(r, Result, gradeTexts ? ZensurenDat::ZahlNote(code, false, m_mode) : code);
         t->setCellBold(r, Result, used < 100);
     }
     m_sicher = false;
 }
 
+namespace {
+
+// A points entry that counts with a number outside 0 to 15 ("nb" and "kB" count 0).
+bool faultyPoints(const QString& cell)
+{
+    const QString t = cell.trimmed();
+    if (!counts(cell) || t.compare(QLatin1String("nb"), Qt::CaseInsensitive) == 0
+        || t.compare(QLatin1String("kB"), Qt::CaseInsensitive) == 0)
+        return false;
+    const double v = tk::Val(t);
+    return !(v >= 0.0 && v < 16.0);
+}
+
+} // namespace
+
 void NotenHalbjahr::Berechnung2()
 {
     Grid* t = ui.ListBox1;
     prozente();
+    // Points outside 0 to 15 are named as faulty grades are; such a row gets no result.
+    QVector<bool> faulty(t->RowCount(), false);
+    for (int r = 0; r < t->RowCount(); ++r) {
+        for (int c = 1; c <= 14; ++c) {
+            if (faultyPoints(t->Cell(r, c))) {
+                faulty[r] = true;
+                Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei ") + t->Cell(r, 0));
+            }
+        }
+    }
     if (gm::sum != 100) {
         Dialogs::msgBox(QStringLiteral("Summe der Prozentzahlen <> 100"));
         return;
     }
     for (int r = 0; r < t->RowCount(); ++r) {
         const auto [total, used] = weighted(ui.p, t, r, wholePart);
-        if (total > 0 && used > 0) {
+        if (!faulty[r] && total > 0 && used > 0) {
             t->setCell(r, Result, QString::number(divideRounded(total, used < 100 ? used : 100)));
             t->setCellBold(r, Result, used < 100);
         } else {

@@ -163,6 +163,7 @@ void Grid::DeleteAllRows()
 {
     if (m_editor)
         m_editor->deleteLater();
+    m_editor = nullptr;
     setRowCount(0);
 }
 
@@ -314,6 +315,13 @@ void Grid::commitEdit()
         commitData(ed);
         closeEditor(ed, QAbstractItemDelegate::NoHint);
     }
+}
+
+void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (editor == m_editor)
+        m_editor = nullptr;
+    QTableWidget::closeEditor(editor, hint);
 }
 
 void Grid::itemChangedSlot(QTableWidgetItem* it)

@@ -95,6 +95,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The view closes the edit field itself (another cell clicked, focus lost) and deletes it
+    // later: from then on it is no longer the grid's active editor.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     friend class GridDelegate;

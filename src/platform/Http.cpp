@@ -9,13 +9,14 @@
 
 namespace Http {
 
-Result get(const QString& url, int timeoutMs, qint64 maxBytes)
+Result get(const QString& url, int timeoutMs, qint64 maxBytes, Redirects redirects)
 {
     Result r;
     QNetworkAccessManager nam;
     QNetworkRequest req{QUrl(url)};
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                     QNetworkRequest::NoLessSafeRedirectPolicy);
+                     redirects == Redirects::Follow ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                    : QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = nam.get(req);
     QEventLoop loop;
     QTimer timer;

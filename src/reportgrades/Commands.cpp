@@ -11,7 +11,6 @@ const QString kChooseKind = QStringLiteral("Bitte die Art der Berechnung wählen
 
 Outcome ReportRules::Vorschlag(const Choice& choice, const std::function<void()>& focusGewicht)
 {
-    ModeScope scope(m_mode);
     if (m_cols.window == ReportWindow::Studienstufe)
         return runStudienstufe(choice, true, focusGewicht);
     Notenkontrolle();
@@ -46,7 +45,6 @@ Outcome ReportRules::Vorschlag(const Choice& choice, const std::function<void()>
 
 Outcome ReportRules::Kontrolle(const Choice& choice, const std::function<void()>& focusGewicht)
 {
-    ModeScope scope(m_mode);
     if (m_cols.window == ReportWindow::Studienstufe)
         return runStudienstufe(choice, false, focusGewicht);
     Notenkontrolle();

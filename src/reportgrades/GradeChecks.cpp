@@ -22,7 +22,6 @@ void ReportRules::checkColumns(QVector<int>& columns) const
 
 void ReportRules::PruefeNoten()
 {
-    ModeScope scope(m_mode);
     QVector<int> columns;
     checkColumns(columns);
     const bool points = m_cols.window == ReportWindow::Studienstufe
@@ -54,7 +53,6 @@ void ReportRules::PruefeNoten()
 
 void ReportRules::Notenkontrolle()
 {
-    ModeScope scope(m_mode);
     PruefeNoten();
     const QString fields[2] = { m_weights.gewichtS, m_weights.gewichtS2 };
     for (int h = 0; h < m_cols.halfYears; ++h) {

@@ -11,7 +11,6 @@ void ReportRules::BerechnungAlles(int half, bool fill)
 {
     if (half < 0 || half >= m_cols.halfYears)
         return;
-    ModeScope scope(m_mode);
     int W = 0, O = 0;
     if (!writtenOral(W, O))
         return;
@@ -29,11 +28,11 @@ void ReportRules::BerechnungAlles(int half, bool fill)
     for (int row = 0; row < m_table.rowCount(); ++row) {
         const QString S = ZensurenDat::BerechneNotenSumme4(m_table.text(row, c.written[0]),
             m_table.text(row, c.written[1]), m_table.text(row, c.written[2]),
-            m_table.text(row, c.written[3]), w[0], w[1], w[2], w[3]);
+            m_table.text(row, c.written[3]), w[0], w[1], w[2], w[3], m_mode);
         // S is refreshed in both modes; only the half-year grade is compared.
         if (!S.isEmpty())
             put(row, c.S, S);
-        const QString H = BerechneNotenSumme(m_table.text(row, c.M), S, O, W, true);
+        const QString H = BerechneNotenSumme(m_table.text(row, c.M), S, O, W, true, m_mode);
         EintrKontrolleErg(H, row, c.grade, fill);
     }
 }
@@ -42,7 +41,6 @@ void ReportRules::BerechnungTeiln(int half, bool fill)
 {
     if (half < 0 || half >= m_cols.halfYears)
         return;
-    ModeScope scope(m_mode);
     int W = 0, O = 0;
     if (!writtenOral(W, O))
         return;
@@ -52,6 +50,6 @@ void ReportRules::BerechnungTeiln(int half, bool fill)
         const QString M = m_table.text(row, c.M);
         if (S.isEmpty() || M.isEmpty())
             continue;
-        EintrKontrolleErg(BerechneNotenSumme(M, S, O, W, true), row, c.grade, fill);
+        EintrKontrolleErg(BerechneNotenSumme(M, S, O, W, true, m_mode), row, c.grade, fill);
     }
 }

@@ -4,6 +4,7 @@
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
+#include "platform/TextFuncs.h"
 
 #include <QDir>
 
@@ -22,6 +23,26 @@ bool neuLaden(bool gesichert)
             return false;
     }
     return gm::LeseDaten(QStringLiteral("UTF-8"), QString());
+}
+
+void stufeAusKopfzeile()
+{
+    if (!gm::StufeKurz.isEmpty())
+        return;
+    const TestList::Stage s
+        = TestList::stageOf(Kopfzeile::lies(gm::KopfzeileGelesen)[KopfFeld::Stufe].trimmed());
+    if (s.stufe.isEmpty())
+        return;
+    gm::StufeKurz = s.stufeKurz;
+    gm::stufe = s.stufe;
+    gm::SEKI = s.seki;
+    gm::VoJa = s.voJa;
+    gm::vorstuf = s.voJa || tk::SameText(s.stufeKurz, QStringLiteral("VS"))
+        || tk::SameText(s.stufeKurz, QStringLiteral("O"));
+    if (gm::Fachkurz.isEmpty())
+        gm::Fachkurz = gm::HoleFachkuerzel(gm::Fachnam);
+    // Semester, half-year and exam follow the stage as on a load from a file.
+    gm::LeseKursdaten(gm::KopfzeileGelesen);
 }
 
 void alsAktuell(const QString& pfad, const QString& ordner, const QString& name)

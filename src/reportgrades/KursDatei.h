@@ -14,6 +14,11 @@ namespace KursDatei
 // teacher picks. True once a list was read.
 bool neuLaden(bool gesichert);
 
+// A list read without a file name (the clipboard) names its stage only in header field 3 (the
+// stage code and the semester digit): the current course takes stage, mode, subject code and
+// exam half-year from there. Nothing when the course has a stage or the field names none.
+void stufeAusKopfzeile();
+
 // The saved file becomes the program's current course list.
 void alsAktuell(const QString& pfad, const QString& ordner, const QString& name);
 

@@ -130,6 +130,7 @@ void MarkedGradeGrid::openEditor(int row, int col)
         return;
     m_editRow = row;
     m_editCol = col;
+    m_editStart = text(row, col);
     ed->setCursorPosition(ed->text().size());
     connect(ed, &QLineEdit::textEdited, this, [this, row, col] {
         if (onTextChange)

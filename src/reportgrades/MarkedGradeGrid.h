@@ -50,6 +50,8 @@ public:
     void openEditor(int row, int col);
     int editRow() const { return m_editRow; }
     int editCol() const { return m_editCol; }
+    // The text of the edited cell when its editor opened.
+    QString editStart() const { return m_editStart; }
 
     // Text size in points (12 at the start).
     double textSize() const { return m_size; }
@@ -106,4 +108,5 @@ private:
     int m_cells;
     double m_size = 12;
     int m_editRow = -1, m_editCol = -1;
+    QString m_editStart;
 };

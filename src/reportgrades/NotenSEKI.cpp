@@ -136,6 +136,7 @@ void NotenSEKI::Event_Open()
     Hide(false);
     hideJahr(false);
     showOptions();
+    gewicht_TextChange();
     m_sicher = true;
     if (gm::KGroesse == 0) {
         if (gm::LeseDaten(QStringLiteral("UTF-8"), gm::absfile)) {
@@ -228,8 +229,12 @@ void NotenSEKI::Dateneintrag()
     ui.lehrername->setText(k.LehrerNam);
     ui.gewichtS->setText(k.GewKlaus1);
     ui.gewichtS2->setText(k.GewKlaus2);
+    // The counts follow the texts also when they did not change.
+    gewichtS_TextChange();
+    gewichtS2_TextChange();
     ui.gewicht->setText(k.GewichtLfkKl.isEmpty() ? QString::fromLatin1(WeightingFields::GewichtStandard)
                                                  : k.GewichtLfkKl);
+    gewicht_TextChange(); // the help button follows the text also when it did not change
     const SekiTable::StoredMode stored = SekiTable::fromArtBerechn(k.ArtBerechn, k.Hj);
     if (stored.target)
         m_opt.Radio1_Action(*stored.target);
@@ -399,9 +404,9 @@ void NotenSEKI::PushButton3_Action() { SekiTools::nbFuerAlle(*ui.Listb, m_opt.ta
 void NotenSEKI::Schulform1()
 {
     const QString& s = m_hasCourse ? m_kurs.Schulform : gm::Schulform;
-    if (s == QLatin1String("Gy"))
+    if (tk::SameText(s, QStringLiteral("Gy")))
         ui.schulf->setCaption(ui.schulf->itemText(1));
-    else if (s == QLatin1String("StS"))
+    else if (isSts(s))
         ui.schulf->setCaption(ui.schulf->itemText(2));
     else
         ui.schulf->setCaption(QString());
@@ -448,7 +453,9 @@ void NotenSEKI::gewichtS_TextChange()
         const QSignalBlocker block(ui.gewichtS);
         ui.gewichtS->setText(s.text);
     }
-    gm::KlausAnz = s.count;
+    // The count belongs to the program-wide course: only while that is this window's.
+    if (m_ownsCurrent)
+        gm::KlausAnz = s.count;
     if (s.hint)
         ui.StaticText191->setText(*s.hint);
     if (!m_filling)
@@ -462,7 +469,8 @@ void NotenSEKI::gewichtS2_TextChange()
         const QSignalBlocker block(ui.gewichtS2);
         ui.gewichtS2->setText(s.text);
     }
-    gm::KlausAnz2 = s.count;
+    if (m_ownsCurrent)
+        gm::KlausAnz2 = s.count;
     if (s.hint)
         ui.StaticText1911->setText(*s.hint);
     if (!m_filling)
@@ -488,30 +496,19 @@ void NotenSEKI::verschlu_Action() { gm::verschluesselt = ui.verschlu->isChecked(
 
 // ---- commands -----------------------------------------------------------------------------
 
-namespace {
-
-ColumnMap columnsOf(bool exam)
-{
-    ColumnMap m = ColumnMap::forSEKI();
-    // Without the exam columns the total is never computed: the hidden cells stay as read.
-    if (!exam)
-        m.exam = m.total = -1;
-    return m;
-}
-
-} // namespace
-
+// Every row keeps the exam and total cells, shown or not: a year proposal empties the total of
+// a course without its exam in this half-year whatever the table shows.
 void NotenSEKI::Vorschlag_Action()
 {
     ui.Listb->commitEdit();
-    ReportRules rules(*ui.Listb, columnsOf(examCourse()), mode(), weightings());
+    ReportRules rules(*ui.Listb, ColumnMap::forSEKI(), mode(), weightings());
     rules.Vorschlag(m_opt.choice(), [this] { ui.gewicht->setFocus(Qt::OtherFocusReason); });
 }
 
 void NotenSEKI::Kontrolle_Action()
 {
     ui.Listb->commitEdit();
-    ReportRules rules(*ui.Listb, columnsOf(examCourse()), mode(), weightings());
+    ReportRules rules(*ui.Listb, ColumnMap::forSEKI(), mode(), weightings());
     rules.Kontrolle(m_opt.choice(), [this] { ui.gewicht->setFocus(Qt::OtherFocusReason); });
 }
 
@@ -563,7 +560,8 @@ void NotenSEKI::Listb_CellTextChange(int row, int col)
 
 void NotenSEKI::Listb_CellLostFocus(int row, int col)
 {
-    SekiEntry::cellLeft(*ui.Listb, row, col, mode(), ui.Listb->columnCount() == 26);
+    SekiEntry::cellLeft(
+        *ui.Listb, row, col, mode(), ui.Listb->columnCount() == 26, ui.Listb->editStart());
     ui.Listb->viewport()->update();
 }
 

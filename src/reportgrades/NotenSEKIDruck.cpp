@@ -45,7 +45,7 @@ SekiTeilnehmer::Liste NotenSEKI::teilnehmerListe() const
     l.kursNam = m_kurs.KursNam;
     l.lehrer = m_kurs.LehrerNam;
     l.pruefung = m_kurs.pruefung;
-    l.datum = today.toString(Clock::shortDateFormat());
+    l.datum = Clock::dateText(today); // German short form whatever the system's language
     l.zusatz = Drucken::Zusatztext;
     const SekiGrid* g = ui.Listb;
     for (int r = 0; r < g->rowCount(); ++r) {

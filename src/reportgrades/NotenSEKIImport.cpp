@@ -84,11 +84,12 @@ void NotenSEKI::ClipImp_Action()
         { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
     if (a != QLatin1String("Laden"))
         return;
-    const QString text = QGuiApplication::clipboard()->text();
     if (!gm::LeseDatenClip(QStringLiteral("UTF-8"), QString()))
         return;
-    // The stage code of header field 3 tells the mode; a list without one counts as SEK I.
-    gm::SEKI = SekiImport::clipSeki(text).value_or(true);
+    // The stage code of header field 3 tells stage and mode; a list without one counts as SEK I.
+    KursDatei::stufeAusKopfzeile();
+    if (gm::StufeKurz.isEmpty())
+        gm::SEKI = true;
     gm::clipIn = true;
     m_hasCourse = false;
     Schulform1();
@@ -145,7 +146,7 @@ void NotenSEKI::impor1_Action()
     if (a != QLatin1String("Laden"))
         return;
     ui.Listb->commitEdit();
-    const SekiImport::Halbjahr h = SekiImport::halbjahrImport(list, rowNames(), m_kurs.Hj == 2 ? 2 : 1);
+    const SekiImport::Halbjahr h = SekiImport::halbjahrImport(list, rowNames(), m_kurs.Hj == 2 ? 2 : 1, mode());
     if (h.refusal != SekiImport::Halbjahr::Refusal::None) {
         Dialogs::msgBox(SekiImport::refusalText(h.refusal));
         return;
@@ -184,9 +185,13 @@ void NotenSEKI::impor2_Action()
         return;
     }
     ui.Listb->commitEdit();
-    for (const SekiImport::Eintrag& e : SekiImport::examImport(l.lines, rowNames()))
+    QStringList refused;
+    for (const SekiImport::Eintrag& e : SekiImport::examImport(l.lines, rowNames(), mode(), &refused))
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
     m_sicher = false;
+    // Grades a typed entry would refuse are not taken; the cells keep what they held.
+    if (!refused.isEmpty())
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), refused.join(QStringLiteral(", ")));
 }
 
 // ---- help texts --------------------------------------------------------------------------

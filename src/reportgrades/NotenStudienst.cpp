@@ -3,6 +3,8 @@
 #include "reportgrades/NotenStudienst.h"
 
 #include "core/CourseMode.h"
+#include "core/ShownCourse.h"
+#include "reportgrades/KursDatei.h"
 #include "reportgrades/ReportRules.h"
 #include "reportgrades/StudienstDaten.h"
 
@@ -94,7 +96,8 @@ void NotenStudienst::connectControls()
     connect(ui.infoNivo, &AutoButton::Action, this, [this] { infoNivo_Action(); });
     connect(ui.info50, &AutoButton::Action, this, [this] { info50_Action(); });
     connect(ui.gewicht, &QLineEdit::textChanged, this, [this] { gewicht_TextChange(); });
-    connect(ui.gewicht, &QLineEdit::editingFinished, this, [this] { gewicht_LostFocus(); });
+    // The weighting is checked on every leaving of the field, edited or not.
+    ui.gewicht->installEventFilter(this);
     // No ";" or line end can reach a header field.
     for (QLineEdit* e : { ui.gewicht, ui.gewichtS, ui.Thema1 })
         connect(e, &QLineEdit::textChanged, this, [e] {
@@ -110,6 +113,8 @@ bool NotenStudienst::eventFilter(QObject* o, QEvent* e)
     // A key on the caption beside the box toggles it; the key goes on.
     if (o == ui.StaticText232 && e->type() == QEvent::KeyPress)
         ui.verschlu->setChecked(!ui.verschlu->isChecked());
+    else if (o == ui.gewicht && e->type() == QEvent::FocusOut)
+        gewicht_LostFocus();
     return QWidget::eventFilter(o, e);
 }
 
@@ -117,6 +122,9 @@ bool NotenStudienst::eventFilter(QObject* o, QEvent* e)
 
 void NotenStudienst::takeLoadedCourse()
 {
+    // A clipboard list names its stage in header field 3 only; it is kept for the save.
+    KursDatei::stufeAusKopfzeile();
+    m_stand = ShownCourse::stand();
     m_kurs = Kurs::fromGlobals();
     m_path = gm::pfad;
 }
@@ -157,19 +165,11 @@ void NotenStudienst::Event_Open()
 
 void NotenStudienst::Import_Action()
 {
-    if (!m_sicher) {
-        const QString a = Dialogs::ask(
-            QString::fromUtf8("Die Daten im Fenster sind nicht gesichert. Soll trotzdem eine "
-                              "andere Liste geladen werden?"),
-            QStringLiteral("Nicht gesicherte Daten gehen verloren."),
-            { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
-        if (a != QLatin1String("Laden"))
-            return;
-    }
-    if (!gm::LeseDaten(QStringLiteral("UTF-8"), QString()))
+    if (!KursDatei::neuLaden(m_sicher))
         return;
     if (gm::SEKI)
         Dialogs::msgBox(kNichtStudienstufe);
+    ui.verschlu->setChecked(gm::verschluesselt);
     takeLoadedCourse();
     Dateneintrag();
     m_sicher = true;
@@ -275,15 +275,19 @@ void NotenStudienst::gewicht_LostFocus()
 void NotenStudienst::gewichtS_TextChange()
 {
     const QString t = ui.gewichtS->text();
+    // The count belongs to the program-wide course: only while that is this window's.
+    const bool current = m_stand != 0 && m_stand == ShownCourse::stand();
     if (t.trimmed().isEmpty()) {
-        gm::KlausAnz = 4;
+        if (current)
+            gm::KlausAnz = 4;
         if (!t.isEmpty())
             ui.gewichtS->setText(QString());
         ui.StaticText191->setText(QStringLiteral("gleiche Gew."));
         return;
     }
     const int n = t.split(u':').size();
-    gm::KlausAnz = n;
+    if (current)
+        gm::KlausAnz = n;
     if (n == 2)
         ui.StaticText191->setText(QStringLiteral("s1 : s2"));
     else if (n == 3)

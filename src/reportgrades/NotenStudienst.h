@@ -47,6 +47,14 @@ public:
     bool italic(int row, int col) const;
     void setBold(int row, int col, bool on);
     void setItalic(int row, int col, bool on);
+
+protected:
+    // A cell left without a change is checked too (a wrong value read from the file).
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    bool m_checked = false; // the edit ending now was checked by CellAction
+    QPointer<QWidget> m_closed; // the editor closed last
 };
 
 // The grade list as the report-grade rules see it.
@@ -202,5 +210,6 @@ private:
     QVector<int> m_rows;     // row tags: the student line each row shows
     QString m_path;          // the file the course came from or was saved to
     bool m_clipIn = false;   // the course came from the clipboard
+    quint64 m_stand = 0;     // the load count when the course was taken (0: none)
     StudienstTabelle m_tabelle { *this };
 };

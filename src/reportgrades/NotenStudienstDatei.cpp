@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/AutoButton.h"
+#include "core/CourseList.h"
 #include "core/HalfYearList.h"
 #include "core/ListFile.h"
 #include "core/TestList.h"
@@ -28,6 +29,19 @@ namespace gm = globalsModule;
 namespace
 {
 const QString kFormat = QString::fromUtf8("Liste kann nicht gelesen werden. Falsches Format.");
+
+// The program-wide course is still the one the window took: no other list was read into it
+// since (the same header as read, file or clipboard origin, and students).
+bool nochAktuell(const Kurs& k, const QString& path, bool clipIn)
+{
+    if (gm::KopfzeileGelesen != k.KopfzeileGelesen || gm::clipIn != clipIn
+        || gm::KGroesse != k.KGroesse || (!clipIn && gm::pfad != path))
+        return false;
+    for (int i = 1; i <= k.KGroesse && i < k.SchDat.size() && i < gm::SchDat.size(); ++i)
+        if (gm::SchDat[i].value(1) != k.SchDat[i].value(1))
+            return false;
+    return true;
+}
 } // namespace
 
 // ---- saving ------------------------------------------------------------------------------
@@ -36,81 +50,36 @@ bool NotenStudienst::Sichern()
 {
     DatenUebernehmen();
     Kurs& k = m_kurs;
-    const bool enciphered = gm::verschluesselt;
-    QString name = m_path.isEmpty() ? QString() : QFileInfo(m_path).fileName();
-    if (m_clipIn) {
-        name = k.StufeKurz + QString::number(k.Hj) + u'-' + k.KuA + u' '
-            + gm::HoleFachkuerzel(k.Fachnam) + u' ' + k.KursNr + QStringLiteral(" (\?\?).bin");
-        Dialogs::msgBox(QString::fromUtf8("Bitte ersetzen Sie beim Sichern '??' in der Klammer "
-                                          "durch das Lehrerkürzel und prüfen Sie das Fachkürzel."));
-    }
-    QString folder;
-    QString proposed;
-    if (!m_path.isEmpty() || !gm::pfad.isEmpty()) {
-        proposed = name;
-        if (!proposed.isEmpty())
-            gm::FileNameKorrekt(proposed, enciphered);
-        folder = QFileInfo(m_path.isEmpty() ? gm::pfad : m_path).absolutePath();
-    } else {
-        folder = ProgramFolder::path();
-    }
-    const QString chosen = Dialogs::saveFile(
-        QStringLiteral("Sichern Sie die Datei"), FileIO::sanitizeFileName(proposed), folder);
-    if (chosen.isEmpty())
+    CourseList::Sicherung s;
+    s.datei = m_path;
+    s.ausZwischenablage = m_clipIn;
+    s.zwischenablageName = CourseList::zwischenablageName(k);
+    s.ordner = gm::pfad.isEmpty() ? ProgramFolder::path()
+                                  : QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath();
+    // The file takes the form the window's box shows.
+    s.verschluesselt = ui.verschlu->isChecked();
+    s.unvollstaendig = k.looksIncomplete;
+    s.kopf = StudienstDaten::kopfzeile(k);
+    s.zeilen = StudienstDaten::schuelerzeilen(k, m_tabelle, m_rows);
+    s.lineEnd = ListFile::lineEnd();
+    const bool current = nochAktuell(k, m_path, m_clipIn);
+    const std::optional<QString> written = CourseList::sichern(s);
+    if (!written)
         return false;
-    const QFileInfo fi(chosen);
-    QString fileName = fi.fileName();
-    gm::FileNameKorrekt(fileName, enciphered);
-    const QString target = QDir(fi.absolutePath()).filePath(fileName);
-    const QFileInfo ti(target);
-    if (ti.exists() && (!ti.isWritable() || ti.isDir())) {
-        Dialogs::msgBox(QString::fromUtf8("Datei oder Ordner ist schreibgeschützt!"));
-        return false;
-    }
-    // A list that looked cut off when it was read is not replaced unasked.
-    if (k.looksIncomplete && !m_path.isEmpty() && QFileInfo(target) == QFileInfo(m_path)) {
-        const QString a = Dialogs::ask(
-            QString::fromUtf8("Die Kursliste sah beim Laden unvollständig aus. Wollen Sie die "
-                              "Datei trotzdem ersetzen?"),
-            QString::fromUtf8("Schüler, die in der Datei fehlten, fehlen dann auch in der "
-                              "gesicherten Liste."),
-            { QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen") }, 1, 1);
-        if (a != QLatin1String("Ersetzen"))
-            return false;
-    }
-    const QString text = StudienstDaten::saveText(k, m_tabelle, m_rows, enciphered, ListFile::lineEnd());
-    if (!writeList(target, text, enciphered))
-        return false;
-    gm::NotendateiName = fileName;
-    gm::pfad = target;
-    gm::Ordner = fi.absolutePath();
-    m_path = target;
+    m_path = *written;
+    k.KopfzeileGelesen = s.kopf;
     k.looksIncomplete = false;
+    // The saved course and its file go back into the program-wide table while it is still this
+    // window's, so the window opened again shows what was saved; another course loaded since
+    // keeps its own file.
+    if (current) {
+        const QFileInfo fi(*written);
+        k.toGlobals();
+        gm::NotendateiName = fi.fileName();
+        gm::pfad = *written;
+        gm::Ordner = fi.absolutePath();
+    }
     m_sicher = true;
-    return true;
-}
-
-bool NotenStudienst::writeList(const QString& target, const QString& text, bool enciphered)
-{
-    FileIO::WriteResult r;
-    QString twin;
-    if (enciphered) {
-        twin = target.left(target.size() - 4) + QStringLiteral(".txt");
-        if (!QFileInfo(twin).isFile() || !App::ConfirmDelete1())
-            twin.clear();
-        r = gm::verschluesseln(text, target);
-    } else {
-        r = FileIO::writeText(target, text, QStringLiteral("UTF-8"));
-    }
-    if (!r) {
-        Dialogs::msgBox(QString::fromUtf8("Die Kursliste konnte nicht gesichert werden. Die "
-                                          "bisherige Datei ist unverändert."),
-            r.message);
-        return false;
-    }
-    // The plain twin goes only after the enciphered list is written.
-    if (!twin.isEmpty())
-        QFile::remove(twin);
     return true;
 }
 
@@ -137,6 +106,8 @@ void NotenStudienst::ClipImp_Action()
         return;
     takeLoadedCourse();
     m_path.clear();
+    // A clipboard list is plain: the box shows the form it will be saved in.
+    ui.verschlu->setChecked(gm::verschluesselt);
     // A text without students empties the window: nothing of the course before stays.
     Dateneintrag();
     ui.Import->setEnabled(true);

@@ -104,7 +104,8 @@ void NotenStudienst::TeilnehmerMS(PageSurface& g, int semester)
 {
     Drucken::Texteigenschaft(g);
     const int fs = Drucken::FontSize;
-    const int Z = Drucken::ZA != 0 ? Drucken::ZA : fs + 5;
+    // A row is one point high at least, whatever the settings hold.
+    const int Z = std::max(1, Drucken::ZA != 0 ? Drucken::ZA : fs + 5);
     gm::Schuljahr = schoolYear(Clock::today());
     Page p { g, Drucken::RaLi, Drucken::RaOb };
     const QString thema = ui.Thema1->text();
@@ -155,7 +156,7 @@ void NotenStudienst::TeilnehmerMS(PageSurface& g, int semester)
     columnLines(p, 160 + n * Z);
     if (rows == 0)
         p.size(fs);
-    p.right(Clock::today().toString(Clock::shortDateFormat()), 550, 160 + n * Z);
+    p.right(Clock::dateText(Clock::today()), 550, 160 + n * Z); // German whatever the system's language
     p.size(9);
     const QString gs = ui.gewichtS->text();
     const QString note = gs.isEmpty()

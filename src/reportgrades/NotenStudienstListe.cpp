@@ -59,9 +59,26 @@ void StudienstListe::CellAction(int row, int col)
     // The teacher's edit: the check marks go, then the cell is checked.
     setBold(row, col, false);
     setItalic(row, col, false);
-    if (owner)
+    if (owner) {
+        owner->markUnsaved();
         owner->Listb_CellLostFocus(row, col);
+    }
+    m_checked = true;
     Grid::CellAction(row, col);
+}
+
+void StudienstListe::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The view and commitEdit may both close one editor: it is checked once.
+    const bool again = editor == m_closed;
+    m_closed = editor;
+    const int row = currentRow(), col = currentColumn();
+    Grid::closeEditor(editor, hint);
+    const bool checked = m_checked;
+    m_checked = false;
+    if (again || checked || !owner || row < 0 || col < 2)
+        return;
+    owner->Listb_CellLostFocus(row, col);
 }
 
 namespace
@@ -138,6 +155,7 @@ void NotenStudienst::Dateneintrag()
     ui.Kursname->setText(m_kurs.KursNam);
     ui.lehrername->setText(m_kurs.LehrerNam);
     ui.gewichtS->setText(m_kurs.GewKlaus1);
+    gewichtS_TextChange(); // the count follows the text also when it did not change
     ui.gewicht->setText(
         m_kurs.GewichtLfkKl.isEmpty() ? QStringLiteral("40:60") : m_kurs.GewichtLfkKl);
     ui.Thema1->setText(m_kurs.Thema);
@@ -249,7 +267,8 @@ bool NotenStudienst::Listb_CellKeyDown(int row, int col, int key)
 void NotenStudienst::Listb_CellLostFocus(int row, int col)
 {
     StudienstListe* l = ui.Listb;
-    QString t = l->Cell(row, col);
+    const QString before = l->Cell(row, col);
+    QString t = before;
     if (t.isEmpty())
         return;
     if (col >= 5 && col <= 11) {
@@ -272,7 +291,9 @@ void NotenStudienst::Listb_CellLostFocus(int row, int col)
                     + QString::number(row + 1));
         }
     }
-    m_sicher = false;
+    // The check itself marks the list unsaved only where it changed the cell.
+    if (l->Cell(row, col) != before)
+        m_sicher = false;
 }
 
 // ---- painting ----------------------------------------------------------------------------
@@ -283,6 +304,8 @@ bool NotenStudienst::Listb_CellBackgroundPaint(QPainter& p, int row, int col, co
     if (!ui.Listb->selectionModel()->isRowSelected(row, {})) {
         c = (row % 2 == 0) ? QColor(229, 252, 255) : QColor(255, 255, 255);
         p.fillRect(r.adjusted(1, 1, -1, -1), c);
+    } else if (col == 0) {
+        p.fillRect(r, Qt::white); // the selected name cell is framed, not highlighted by the view
     }
     static const QColor colours[12] = { QColor(), QColor(255, 255, 255), QColor(229, 252, 255),
         QColor(229, 252, 255), QColor(229, 252, 255), QColor(255, 250, 234), QColor(255, 250, 234),

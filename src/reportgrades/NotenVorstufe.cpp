@@ -260,6 +260,7 @@ void NotenVorstufe::Dateneintrag()
     ui.lehrername->setText(f.lehrer);
     ui.gewichtS->setText(f.gewichtS);
     ui.gewichtS2->setText(f.gewichtS2);
+    gewichtS_TextChange(); // the count follows the text also when it did not change
     ui.gewicht->setText(f.gewicht);
     ui.Thema1->setText(f.thema);
     ui.Wostu1->setText(QString::number(f.wostu1));
@@ -445,7 +446,9 @@ void NotenVorstufe::gewichtS_TextChange()
         const QSignalBlocker block(ui.gewichtS);
         ui.gewichtS->setText(s.text);
     }
-    gm::KlausAnz = s.count;
+    // The count belongs to the program-wide course: only while that is this window's.
+    if (m_ownsCurrent)
+        gm::KlausAnz = s.count;
     if (s.hint)
         ui.StaticText191->setText(*s.hint);
 }

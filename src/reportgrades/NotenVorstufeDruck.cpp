@@ -94,7 +94,7 @@ VorstufeTeilnehmer::Liste liste(const NotenVorstufeUi& ui, const Kurs& k, const 
         l.wostu = ui.Wostu1->text();
     else
         l.wostu = ui.Wostu2->text();
-    l.datum = today.toString(Clock::shortDateFormat());
+    l.datum = Clock::dateText(today); // German short form whatever the system's language
     l.gewicht = ui.gewicht->text();
     l.gewichtS = ui.gewichtS->text();
     l.gewichtS2 = ui.gewichtS2->text();

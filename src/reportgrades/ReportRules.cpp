@@ -66,8 +66,7 @@ void ReportRules::clearMarks(int row, int col)
 
 int ReportRules::comparisonValue(const QString& text) const
 {
-    ModeScope scope(m_mode);
-    const int v = tk::IVal(ZensurenDat::ZahlNote(text, true));
+    const int v = tk::IVal(ZensurenDat::ZahlNote(text, true, m_mode));
     // SEK I compares on the levelled 25-point scale: E grades above every G grade.
     if (m_cols.window == ReportWindow::SEKI)
         return ZensurenDat::PunkteNach25(v);

@@ -104,8 +104,8 @@ public:
     void EintrKontrolleErg(const QString& computed, int row, int col, bool fill);
     // The whole number a check compares (the levelled 25-point scale in SEK I).
     int comparisonValue(const QString& text) const;
-    // The examination grade's value: negative for a levelled grade; sets the level flag.
-    static int wert(const QString& text);
+    // The examination grade's value: negative for a levelled grade, which also sets *levelled.
+    static int wert(const QString& text, const CourseMode& mode, bool* levelled = nullptr);
 
 private:
     // Reads gewicht with the equal-weights shift and checks it; false stops the rule.

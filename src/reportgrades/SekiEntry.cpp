@@ -24,9 +24,9 @@ bool isStS(const CourseMode& mode)
 
 } // namespace
 
-void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns)
+void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns,
+    const QString& before)
 {
-    ModeScope scope(mode);
     QString text = table.text(row, col);
     if (text.isEmpty())
         return;
@@ -46,14 +46,15 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool 
                                "Gesamtnote."));
             return;
         }
-        set(table, row, col, ZensurenDat::korrekteZensurSEKI1(text, false));
+        set(table, row, col, ZensurenDat::korrekteZensurSEKI1(text, false, mode));
         return;
     }
     const bool grade
         = (col >= 5 && col <= 11) || (col >= 16 && col <= 23) || (examColumns && col == 24);
     if (grade) {
-        const QString g = ZensurenDat::korrekteZensurSEKI1(text, false);
-        set(table, row, col, g);
+        const QString g = ZensurenDat::korrekteZensurSEKI1(text, false, mode);
+        // A refused entry throws away nothing: the cell keeps what it held.
+        set(table, row, col, g.isEmpty() ? before : g);
         if (g.isEmpty())
             Dialogs::msgBox(kInvalid);
         return;

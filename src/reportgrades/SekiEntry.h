@@ -15,7 +15,9 @@ using GradeEntry::cellEdited;
 // not exceed the hours absent), grades are normalised to the course's notation or refused,
 // the exam grade loses its tendency, a total needs a year and an exam grade, and the level
 // cells keep only "1" or "2" at a Stadtteilschule. examColumns: the table shows 24 and 25.
-// Changes only that cell; messages through Dialogs.
-void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns);
+// A grade refused is told and the cell gets back `before`, what it held when the editor
+// opened. Changes only that cell; messages through Dialogs.
+void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns,
+    const QString& before = {});
 
 } // namespace SekiEntry

@@ -31,6 +31,8 @@ bool SekiGrid::CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r
     const auto colour = SekiTable::backgroundOf(row, col, selected);
     if (colour)
         p.fillRect(r, *colour);
+    else if (selected)
+        p.fillRect(r, Qt::white); // the selected name cell shows its frame, not the view's highlight
     // An opaque fill already holds its own outline: only the black frame is drawn.
     if (!colour || colour->alpha() != 255 || p.testRenderHint(QPainter::Antialiasing)) {
         p.setPen(colour ? *colour : QColor(Qt::black));

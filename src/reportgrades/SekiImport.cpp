@@ -5,6 +5,7 @@
 #include "reportgrades/StudienstDaten.h"
 
 #include "core/ExamList.h"
+#include "core/ZensurenDat.h"
 #include "platform/TextFuncs.h"
 
 #include <QRegularExpression>
@@ -64,24 +65,20 @@ int firstRow(const QStringList& rowNames, const QString& key, bool cutRowNames)
 
 } // namespace
 
-Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames, int hj)
+Halbjahr halbjahrImport(
+    const HalfYearList::Content& list, const QStringList& rowNames, int hj, const CourseMode& mode)
 {
     Halbjahr h;
     for (int k = 1; k <= HalfYearList::WrittenColumns; ++k)
         if (list.written[std::size_t(k - 1)])
             h.written = k;
-    QVector<int> percent(HalfYearList::Columns);
-    for (int k = 0; k < HalfYearList::Columns; ++k) {
-        const double v = std::trunc(tk::Val(list.percentages.value(k)));
-        percent[k] = std::isfinite(v) && std::abs(v) < 1e6 ? int(v) : 0;
-    }
+    const QVector<int> percent = StudienstDaten::halbjahrProzente(list, HalfYearList::Columns);
+    h.refusal = StudienstDaten::halbjahrSummen(percent, h.written, HalfYearList::Columns);
+    if (h.refusal != Halbjahr::Refusal::None)
+        return h;
     long long w = 0;
     for (int k = 0; k < h.written; ++k)
         w += percent[k];
-    if (w > 100) {
-        h.refusal = Halbjahr::Refusal::PercentOver100;
-        return h;
-    }
     h.gewicht = QString::number(w) + u':' + QString::number(100 - w);
 
     const int first = hj == 2 ? 15 : 4; // s1 is first + 1
@@ -92,7 +89,7 @@ Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& ro
         QStringList wTexts, oTexts;
         QVector<int> wPct, oPct;
         for (int n = 1; n <= h.written; ++n) {
-            const QString t = line.cells.value(n);
+            const QString t = StudienstDaten::importText(line.cells.value(n));
             if (!t.isEmpty())
                 h.cells << Eintrag { row, first + n, t };
             wTexts << t;
@@ -102,8 +99,8 @@ Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& ro
             oTexts << line.cells.value(k);
             oPct << percent[k - 1];
         }
-        const QString S = h.written > 0 ? StudienstDaten::halbjahrMittel(wTexts, wPct) : QString();
-        const QString M = StudienstDaten::halbjahrMittel(oTexts, oPct);
+        const QString S = h.written > 0 ? StudienstDaten::halbjahrMittel(wTexts, wPct, mode) : QString();
+        const QString M = StudienstDaten::halbjahrMittel(oTexts, oPct, mode);
         if (!S.isEmpty())
             h.cells << Eintrag { row, first + 5, S };
         if (!M.isEmpty())
@@ -112,14 +109,10 @@ Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& ro
     return h;
 }
 
-QString refusalText(Halbjahr::Refusal r)
-{
-    return StudienstDaten::refusalText(r == Halbjahr::Refusal::PercentOver100
-            ? StudienstDaten::Halbjahr::Refusal::PercentOver100
-            : StudienstDaten::Halbjahr::Refusal::None);
-}
+QString refusalText(Halbjahr::Refusal r) { return StudienstDaten::refusalText(r); }
 
-QVector<Eintrag> examImport(const QStringList& lines, const QStringList& rowNames)
+QVector<Eintrag> examImport(
+    const QStringList& lines, const QStringList& rowNames, const CourseMode& mode, QStringList* refused)
 {
     QVector<Eintrag> out;
     for (int i = 1; i < lines.size(); ++i) {
@@ -128,8 +121,18 @@ QVector<Eintrag> examImport(const QStringList& lines, const QStringList& rowName
         const QStringList f = ExamList::fields(lines[i]);
         const QString grade = f.value(7);
         const int row = firstRow(rowNames, StudienstDaten::testListKey(f.value(0)), true);
-        if (row >= 0 && !grade.isEmpty())
-            out << Eintrag { row, ExamColumn, grade };
+        if (row < 0 || grade.isEmpty())
+            continue;
+        QString g = StudienstDaten::importText(grade.trimmed());
+        if (g.endsWith(u'+') || g.endsWith(u'-'))
+            g.chop(1);
+        g = ZensurenDat::korrekteZensurSEKI1(g, false, mode);
+        if (g.isEmpty() || grade.size() > StudienstDaten::ImportTextLength) {
+            if (refused)
+                *refused << rowNames.value(row);
+            continue;
+        }
+        out << Eintrag { row, ExamColumn, g };
     }
     return out;
 }

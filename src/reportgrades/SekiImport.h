@@ -5,7 +5,9 @@
 #include "core/HalfYearList.h"
 #include "core/Kurs.h"
 #include "core/TestList.h"
+#include "core/CourseMode.h"
 #include "reportgrades/GradeTable.h"
+#include "reportgrades/StudienstDaten.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,7 +42,7 @@ QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& ro
 
 // ---- half-year list ----
 struct Halbjahr {
-    enum class Refusal { None, PercentOver100 };
+    using Refusal = StudienstDaten::Halbjahr::Refusal;
     Refusal refusal = Refusal::None;
     int written = 0; // written columns: 1 to the last of the first four marked
     QString gewicht; // "w:100-w"
@@ -48,14 +50,17 @@ struct Halbjahr {
 };
 // The cells of half-year hj (1 or 2): the written columns one by one into s1 to s4, their
 // weighted mean into S, the mean of the other columns into M. Each line goes to the first row
-// of its name. Refused when the written percentages add up to more than 100.
-Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames, int hj);
+// of its name. Refused when the written or the oral percentages add up to more than 100.
+Halbjahr halbjahrImport(
+    const HalfYearList::Content& list, const QStringList& rowNames, int hj, const CourseMode& mode);
 QString refusalText(Halbjahr::Refusal r);
 
 // ---- exam list ----
 constexpr int ExamColumn = 24;
 // The exam grade (field 8) of each pupil line (after the header) into column 24 of the first
-// row whose name matches; lines without a grade give nothing.
-QVector<Eintrag> examImport(const QStringList& lines, const QStringList& rowNames);
+// row whose name matches, checked as a typed exam grade is (the tendency goes); lines without
+// a grade give nothing, the names of rows whose grade is refused go into `refused`.
+QVector<Eintrag> examImport(const QStringList& lines, const QStringList& rowNames,
+    const CourseMode& mode, QStringList* refused = nullptr);
 
 } // namespace SekiImport

@@ -1,6 +1,8 @@
 // The text of a SEK I course list saved with its grades.
 #include "reportgrades/SekiSave.h"
 
+#include "core/CourseList.h"
+
 namespace SekiSave
 {
 
@@ -20,11 +22,7 @@ QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVec
         const int s = rows[row];
         if (s < 1 || s >= kurs.SchDat.size())
             continue;
-        QStringList f;
-        f << zeilenfeld(table.text(row, 0));
-        for (int c = 2; c <= 28; ++c)
-            f << zeilenfeld(kurs.SchDat[s].value(c));
-        lines << f.join(u';');
+        lines << CourseList::schuelerzeile(table.text(row, 0), kurs.SchDat[s], 28);
     }
     return lines;
 }
@@ -32,11 +30,7 @@ QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVec
 QString text(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows, bool enciphered,
     const QString& lineEnd)
 {
-    const QString end = enciphered ? QStringLiteral("\r") : lineEnd;
-    QString t = kopfzeile(kurs) + end;
-    for (const QString& l : schuelerzeilen(kurs, table, rows))
-        t += l + end;
-    return t;
+    return CourseList::text(kopfzeile(kurs), schuelerzeilen(kurs, table, rows), enciphered, lineEnd);
 }
 
 } // namespace SekiSave

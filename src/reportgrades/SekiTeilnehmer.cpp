@@ -45,7 +45,8 @@ struct Page {
     void line(int x1, int y1, int x2, int y2) { Drucken::drawline1(g, x0 + x1, y0 + y1, x0 + x2, y0 + y2); }
 };
 
-int rowHeight() { return Drucken::ZA != 0 ? Drucken::ZA : Drucken::FontSize + 5; }
+// At least one point, whatever the settings hold: the pages are counted by it.
+int rowHeight() { return std::max(1, Drucken::ZA != 0 ? Drucken::ZA : Drucken::FontSize + 5); }
 
 // Rows on each page: the first page and every further one hold as many as fit above the
 // page's lower edge (at least one).

@@ -20,18 +20,6 @@ QString cellOf(const Kurs& kurs, int s, int c)
     return kurs.SchDat[s].value(c);
 }
 
-QStringList fieldsOf(const QString& line)
-{
-    // zerlege: trimmed fields, at most 14; a field the line lacks reads empty.
-    QStringList f(16);
-    int count = 0;
-    globalsModule::zerlege(line, QStringLiteral(";"), f, count);
-    QStringList out;
-    for (int i = 1; i <= 14; ++i)
-        out << (i <= count ? f.value(i) : QString());
-    return out; // out[k-1] is field k
-}
-
 } // namespace
 
 QVector<int> shownRows(const Kurs& kurs)
@@ -175,7 +163,7 @@ QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& ro
     QVector<Eintrag> out;
     for (const TestList::Row& line : list.rows) {
         const QString key = testListKey(line.cells.value(0));
-        const QString grade = line.cells.value(TestList::GradeCell).trimmed();
+        const QString grade = importText(line.cells.value(TestList::GradeCell).trimmed());
         if (grade.isEmpty())
             continue;
         for (int r = 0; r < rowNames.size(); ++r)
@@ -187,7 +175,7 @@ QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& ro
 
 // ---- half-year list import ----
 
-QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents)
+QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents, const CourseMode& mode)
 {
     double acc = -1000;
     long long used = 0;
@@ -199,9 +187,9 @@ QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents)
         if (acc == -1000)
             acc = 0;
         used += p;
-        const int v = ZensurenDat::WertSEKI(texts[i]);
-        level = ZensurenDat::ab;
-        acc += double(qint64(p) * v) / 100.0;
+        const ZensurenDat::Wert v = ZensurenDat::WertSEKI(texts[i], mode);
+        level = v.levelled;
+        acc += double(qint64(p) * v.value) / 100.0;
     }
     if (acc == -1000)
         return {};
@@ -211,26 +199,45 @@ QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents)
             return {};
         g = tk::RoundHalfAway(100.0 * acc / double(used));
     }
-    ZensurenDat::ab = level;
-    return ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(g), level), false);
+    return ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(g), level), false, mode);
 }
 
-Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames)
+QVector<int> halbjahrProzente(const HalfYearList::Content& list, int columns)
+{
+    QVector<int> percent(columns);
+    for (int k = 0; k < columns; ++k)
+        percent[k] = std::max(0, tk::IVal(list.percentages.value(k)));
+    return percent;
+}
+
+Halbjahr::Refusal halbjahrSummen(const QVector<int>& percent, int written, int columns)
+{
+    long long w = 0, o = 0;
+    for (int k = 0; k < columns && k < percent.size(); ++k)
+        (k < written ? w : o) += percent[k];
+    if (w > 100)
+        return Halbjahr::Refusal::PercentOver100;
+    if (o > 100)
+        return Halbjahr::Refusal::OralOver100;
+    return Halbjahr::Refusal::None;
+}
+
+QString importText(const QString& text) { return text.left(ImportTextLength); }
+
+Halbjahr halbjahrImport(
+    const HalfYearList::Content& list, const QStringList& rowNames, const CourseMode& mode)
 {
     Halbjahr h;
     for (int k = 1; k <= HalfYearList::WrittenColumns; ++k)
         if (list.written[std::size_t(k - 1)])
             h.written = k;
-    QVector<int> percent(10);
-    for (int k = 0; k < 10; ++k)
-        percent[k] = int(std::trunc(tk::Val(list.percentages.value(k))));
+    const QVector<int> percent = halbjahrProzente(list, 10);
+    h.refusal = halbjahrSummen(percent, h.written, 10);
+    if (h.refusal != Halbjahr::Refusal::None)
+        return h;
     long long w = 0;
     for (int k = 0; k < h.written; ++k)
         w += percent[k];
-    if (w > 100) {
-        h.refusal = Halbjahr::Refusal::PercentOver100;
-        return h;
-    }
     h.gewicht = QString::number(w) + u':' + QString::number(100 - w);
 
     for (const HalfYearList::Row& line : list.rows) {
@@ -243,11 +250,10 @@ Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& ro
             }
         if (row < 0)
             continue;
-        ZensurenDat::ab = false;
         QStringList wTexts, oTexts;
         QVector<int> wPct, oPct;
         for (int n = 1; n <= h.written; ++n) {
-            const QString t = line.cells.value(n);
+            const QString t = importText(line.cells.value(n));
             if (!t.isEmpty()) {
                 h.cells << Eintrag { row, 4 + n, t };
                 h.schr << Halbjahr::Schr { row, n, t };
@@ -259,14 +265,14 @@ Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& ro
             oTexts << line.cells.value(k);
             oPct << percent[k - 1];
         }
-        const QString S = halbjahrMittel(wTexts, wPct);
-        const QString M = halbjahrMittel(oTexts, oPct);
+        const QString S = halbjahrMittel(wTexts, wPct, mode);
+        const QString M = halbjahrMittel(oTexts, oPct, mode);
         if (!S.isEmpty())
             h.cells << Eintrag { row, 9, S };
         if (!M.isEmpty())
             h.cells << Eintrag { row, 10, M };
         if (!line.cells.value(11).isEmpty())
-            h.cells << Eintrag { row, 11, line.cells.value(11) };
+            h.cells << Eintrag { row, 11, importText(line.cells.value(11)) };
     }
     return h;
 }
@@ -279,6 +285,10 @@ QString refusalText(Halbjahr::Refusal r)
     case Halbjahr::Refusal::PercentOver100:
         return QString::fromUtf8(
             "Die Prozente der schriftlichen Spalten ergeben mehr als 100 %. Die Liste wird "
+            "nicht importiert.");
+    case Halbjahr::Refusal::OralOver100:
+        return QString::fromUtf8(
+            "Die Prozente der mündlichen Spalten ergeben mehr als 100 %. Die Liste wird "
             "nicht importiert.");
     }
     return {};

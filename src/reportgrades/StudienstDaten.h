@@ -2,6 +2,7 @@
 // The Studienstufe grade list without widgets: which student line each row shows, filling
 // and copying back, the saved and clipboard texts, and the two imports (class test and
 // half-year list) as plain computations on the rows' names.
+#include "core/CourseMode.h"
 #include "core/HalfYearList.h"
 #include "core/Kurs.h"
 #include "core/TestList.h"
@@ -63,7 +64,7 @@ QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& ro
 
 // ---- half-year list import ----
 struct Halbjahr {
-    enum class Refusal { None, PercentOver100 };
+    enum class Refusal { None, PercentOver100, OralOver100 };
     Refusal refusal = Refusal::None;
     int written = 0; // written columns s
     QString gewicht; // "w:100-w"
@@ -76,14 +77,26 @@ struct Halbjahr {
     };
     QVector<Schr> schr;
 };
+// The percentage of each of the first `columns` columns of a half-year list: the whole number
+// its text starts with, held in the int range; none and a negative one count 0.
+QVector<int> halbjahrProzente(const HalfYearList::Content& list, int columns);
+// The written columns (1 to written) and the oral ones after them up to `columns` may each
+// add up to 100 at most.
+Halbjahr::Refusal halbjahrSummen(const QVector<int>& percent, int written, int columns);
+// A cell text from an imported list, cut to what a grade cell holds.
+QString importText(const QString& text);
+inline constexpr int ImportTextLength = 12;
+
 // What a half-year list read by core's reader gives the grade list: written columns 1 to the
 // last marked of the first four, their cells into "schr n" and their mean into S, the mean of
-// columns up to 10 after them into M, column 11 into "Ges.". Refused when the written
-// percentages add up to more than 100.
-Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames);
+// columns up to 10 after them into M, column 11 into "Ges.". Refused when the written or the
+// oral percentages add up to more than 100.
+// The mode is the course's (the Studienstufe counts points, which a default mode is).
+Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames,
+    const CourseMode& mode = CourseMode());
 // The weighted mean of counted fields (empty when none counted): sum of p*v/100, rescaled to
-// 100 when the used percentages add up to less (and more than 0).
-QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents);
+// 100 when the used percentages add up to less (and more than 0), in the course's notation.
+QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents, const CourseMode& mode);
 QString refusalText(Halbjahr::Refusal r);
 
 } // namespace StudienstDaten

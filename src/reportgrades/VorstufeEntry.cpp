@@ -24,7 +24,6 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode)
     if (text.isEmpty())
         return;
     if ((col >= 5 && col <= 11) || (col >= 16 && col <= 23)) {
-        ModeScope scope(mode);
         const QString g = mode.VoJa ? ZensurenDat::korrekteZensurVJ(text) : ZensurenDat::korrektePunkte(text);
         set(table, row, col, g);
         if (g.isEmpty())

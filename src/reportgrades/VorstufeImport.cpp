@@ -1,6 +1,8 @@
 // The class-test import of the Vorstufe window.
 #include "reportgrades/VorstufeImport.h"
 
+#include "reportgrades/StudienstDaten.h"
+
 #include "core/HalfYearList.h"
 #include "core/TestList.h"
 #include "core/ZensurenDat.h"
@@ -40,7 +42,7 @@ bool klausur(GradeTable& table, const QByteArray& data, int spalte)
         return false;
     }
     for (const TestList::Row& row : list.rows) {
-        const QString grade = row.cells.value(TestList::GradeCell);
+        const QString grade = StudienstDaten::importText(row.cells.value(TestList::GradeCell));
         if (grade.isEmpty())
             continue;
         const QString name = vergleichsname(row.cells.value(0), true);
@@ -55,7 +57,8 @@ bool klausur(GradeTable& table, const QByteArray& data, int spalte)
 namespace
 {
 // The weighted mean of the counted columns as the cell text; "" when none counted.
-QString teilnote(const QStringList& cells, const std::array<int, 11>& p, int von, int bis)
+QString teilnote(
+    const QStringList& cells, const std::array<int, 11>& p, int von, int bis, const CourseMode& mode)
 {
     double acc = -1000;
     double sum = 0;
@@ -66,14 +69,14 @@ QString teilnote(const QStringList& cells, const std::array<int, 11>& p, int von
         sum += p[std::size_t(c)];
         if (acc == -1000)
             acc = 0;
-        acc += double(p[std::size_t(c)]) * ZensurenDat::WertSEKII(g) / 100.0;
+        acc += double(p[std::size_t(c)]) * ZensurenDat::WertSEKII(g, mode) / 100.0;
     }
     if (acc == -1000)
         return {};
     // Percentages far beyond any list give a value far beyond any grade; it stays an integer.
     const double x = std::clamp(sum < 100 ? 100.0 * acc / sum : acc, -1000.0, 1000.0);
     const int n = int(std::floor(x + 0.5));
-    return ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(n, false), false);
+    return ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(n, false), false, mode);
 }
 } // namespace
 
@@ -90,16 +93,24 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
     for (int k = 1; k <= 4; ++k)
         if (list.written[std::size_t(k - 1)])
             w = k;
+    const QVector<int> percent = StudienstDaten::halbjahrProzente(list, 10);
     std::array<int, 11> p {};
     for (int c = 1; c <= 10; ++c)
-        p[std::size_t(c)] = std::max(0, tk::IVal(list.percentages.value(c - 1))); // no negative share
+        p[std::size_t(c)] = percent[c - 1];
     qint64 W = 0;
     for (int c = 1; c <= w; ++c)
         W += p[std::size_t(c)];
-    if (W > 100) {
+    switch (StudienstDaten::halbjahrSummen(percent, w, 10)) {
+    case StudienstDaten::Halbjahr::Refusal::PercentOver100:
         Dialogs::msgBox(QStringLiteral("Die Prozentsätze der schriftlichen Spalten ergeben mehr als 100."),
             QStringLiteral("Die Halbjahresnoten wurden nicht geladen."));
         return std::nullopt;
+    case StudienstDaten::Halbjahr::Refusal::OralOver100:
+        Dialogs::msgBox(QStringLiteral("Die Prozentsätze der mündlichen Spalten ergeben mehr als 100."),
+            QStringLiteral("Die Halbjahresnoten wurden nicht geladen."));
+        return std::nullopt;
+    case StudienstDaten::Halbjahr::Refusal::None:
+        break;
     }
     if (Dialogs::ask(QStringLiteral("Wollen Sie die Halbjahresnoten wirklich laden?"),
             QStringLiteral("Die Noten der Liste werden überschrieben."),
@@ -107,7 +118,6 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
         != QLatin1String("Laden"))
         return std::nullopt;
 
-    ModeScope scope(mode);
     const bool zwei = hj == 2;
     for (const HalfYearList::Row& row : list.rows) {
         const QString name = row.cells.value(0);
@@ -119,9 +129,8 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
             }
         if (t < 0)
             continue;
-        ZensurenDat::ab = false;
         for (int c = 1; c <= w; ++c) {
-            const QString g = row.cells.value(c);
+            const QString g = StudienstDaten::importText(row.cells.value(c));
             if (g.isEmpty())
                 continue;
             const int cell = (zwei ? 15 : 4) + c;
@@ -134,8 +143,8 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
                 line[(zwei ? 17 : 6) + c] = g;
             }
         }
-        const QString S = w > 0 ? teilnote(row.cells, p, 1, w) : QString();
-        const QString M = teilnote(row.cells, p, w + 1, 10);
+        const QString S = w > 0 ? teilnote(row.cells, p, 1, w, mode) : QString();
+        const QString M = teilnote(row.cells, p, w + 1, 10, mode);
         if (!S.isEmpty())
             table.setText(t, zwei ? 20 : 9, S);
         if (!M.isEmpty())

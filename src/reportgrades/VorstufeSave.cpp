@@ -1,16 +1,8 @@
 // Saving a Vorstufe course list with its grades.
 #include "reportgrades/VorstufeSave.h"
 
-#include "core/globalsModule.h"
-#include "platform/Dialogs.h"
-#include "platform/FileIO.h"
+#include "core/CourseList.h"
 #include "platform/ProgramFolder.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-namespace gm = globalsModule;
 
 namespace VorstufeSave
 {
@@ -33,11 +25,7 @@ std::optional<QString> zeile(const Kurs& kurs, const GradeTable& table, const QV
     const int s = rows.value(row, -1);
     if (s < 1 || s >= kurs.SchDat.size())
         return std::nullopt;
-    QStringList f;
-    f << zeilenfeld(table.text(row, 0));
-    for (int c = 2; c <= 30; ++c)
-        f << zeilenfeld(kurs.SchDat[s].value(c));
-    return f.join(u';');
+    return CourseList::schuelerzeile(table.text(row, 0), kurs.SchDat[s], 30);
 }
 } // namespace
 
@@ -53,11 +41,7 @@ QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVec
 QString text(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows, bool enciphered,
     const QString& lineEnd)
 {
-    const QString end = enciphered ? QStringLiteral("\r") : lineEnd;
-    QString t = kopfzeile(kurs) + end;
-    for (const QString& l : schuelerzeilen(kurs, table, rows))
-        t += l + end;
-    return t;
+    return CourseList::text(kopfzeile(kurs), schuelerzeilen(kurs, table, rows), enciphered, lineEnd);
 }
 
 QString clipboardText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
@@ -76,73 +60,23 @@ QString clipboardText(const Kurs& kurs, const GradeTable& table, const QVector<i
 
 QString clipboardName(const Kurs& kurs)
 {
-    return kurs.StufeKurz + QString::number(kurs.Hj) + u'-' + kurs.KuA + u' '
-        + gm::HoleFachkuerzel(kurs.Fachnam) + u' ' + kurs.KursNr + QStringLiteral(" (?" "?).bin");
+    return CourseList::zwischenablageName(kurs);
 }
 
 std::optional<QString> sichern(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
     const Request& req)
 {
-    const bool enc = req.verschluesselt;
-    QString proposed;
-    QString folder = ProgramFolder::path();
-    if (req.vonClipboard) {
-        proposed = clipboardName(kurs);
-        Dialogs::msgBox(QStringLiteral("Bitte ersetzen Sie beim Sichern '?" "?' in der Klammer durch "
-                                       "das Lehrerkürzel und prüfen Sie das Fachkürzel."));
-    } else if (!req.datei.isEmpty()) {
-        proposed = QFileInfo(req.datei).fileName();
-    }
-    if (!req.datei.isEmpty())
-        folder = QFileInfo(req.datei).absolutePath();
-    if (!proposed.isEmpty())
-        gm::FileNameKorrekt(proposed, enc);
-    proposed = FileIO::sanitizeFileName(proposed);
-
-    const QString chosen = Dialogs::saveFile(QStringLiteral("Sichern Sie die Datei"), proposed, folder);
-    if (chosen.isEmpty())
-        return std::nullopt;
-    const QFileInfo ci(chosen);
-    QString name = ci.fileName();
-    gm::FileNameKorrekt(name, enc);
-    const QString target = ci.absolutePath() + u'/' + name;
-    const QFileInfo ti(target);
-    if (ti.exists() && (ti.isDir() || !ti.isWritable())) {
-        Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
-        return std::nullopt;
-    }
-    // A list that looked cut off when it was read is not replaced unasked.
-    if (kurs.looksIncomplete && !req.datei.isEmpty() && ti == QFileInfo(req.datei)) {
-        const QString a = Dialogs::ask(
-            QStringLiteral("Die Kursliste sah beim Laden unvollständig aus. Wollen Sie die Datei "
-                           "trotzdem ersetzen?"),
-            QStringLiteral("Schüler, die in der Datei fehlten, fehlen dann auch in der gesicherten "
-                           "Liste."),
-            { QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen") }, 1, 1);
-        if (a != QLatin1String("Ersetzen"))
-            return std::nullopt;
-    }
-
-    const QString t = text(kurs, table, rows, enc, req.lineEnd);
-    const FileIO::WriteResult r
-        = enc ? gm::verschluesseln(t, target) : FileIO::writeText(target, t, QStringLiteral("UTF-8"));
-    if (!r) {
-        Dialogs::msgBox(QStringLiteral("Die Kursliste konnte nicht gesichert werden. Die bisherige "
-                                       "Datei ist unverändert."),
-            r.message);
-        return std::nullopt;
-    }
-    if (enc) {
-        // The plain twin goes only now that the enciphered list is written.
-        const QString plain = target.left(target.size() - 4) + QStringLiteral(".txt");
-        if (QFileInfo(plain).isFile()
-            && Dialogs::ask(QStringLiteral("Soll die Textdatei mit dem selben Namen gelöscht werden?"),
-                   QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren."),
-                   { QStringLiteral("Löschen"), QStringLiteral("Abbruch") }, 0, 1)
-                == QStringLiteral("Löschen"))
-            QFile::remove(plain);
-    }
-    return target;
+    CourseList::Sicherung s;
+    s.datei = req.datei;
+    s.ausZwischenablage = req.vonClipboard;
+    s.zwischenablageName = clipboardName(kurs);
+    s.ordner = ProgramFolder::path();
+    s.verschluesselt = req.verschluesselt;
+    s.unvollstaendig = kurs.looksIncomplete;
+    s.kopf = kopfzeile(kurs);
+    s.zeilen = schuelerzeilen(kurs, table, rows);
+    s.lineEnd = req.lineEnd;
+    return CourseList::sichern(s);
 }
 
 } // namespace VorstufeSave

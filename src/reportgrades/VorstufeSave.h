@@ -41,9 +41,8 @@ struct Request {
     QString lineEnd = QStringLiteral("\n");
 };
 
-// Asks for the file ("Sichern Sie die Datei") and writes the list. Returns the file written;
-// nullopt when cancelled, refused or failed (a failed write says so and leaves the old file
-// whole). After an enciphered save, a plain list of the same stem is offered for deletion.
+// Saves the list through the one course-list save procedure (CourseList::sichern). Returns the
+// file written; nullopt when cancelled, refused or failed.
 std::optional<QString> sichern(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
     const Request& request);
 

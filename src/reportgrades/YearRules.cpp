@@ -45,7 +45,6 @@ void ReportRules::Berechnung1_2(bool fill)
 {
     if (m_cols.year < 0 || m_cols.halfYears < 2)
         return;
-    ModeScope scope(m_mode);
     int H2 = 0, H1 = 0;
     halfYearWeights(H2, H1);
     for (int row = 0; row < m_table.rowCount(); ++row) {
@@ -53,7 +52,7 @@ void ReportRules::Berechnung1_2(bool fill)
         if (h2.isEmpty())
             continue;
         const QString h1 = m_table.text(row, m_cols.half[0].grade);
-        yearEntry(BerechneNotenSumme(h2, h1, H2, H1, true), row, fill, false);
+        yearEntry(BerechneNotenSumme(h2, h1, H2, H1, true, m_mode), row, fill, false);
     }
 }
 
@@ -61,7 +60,6 @@ void ReportRules::Berechnung12(bool fill)
 {
     if (m_cols.year < 0 || m_cols.halfYears < 2)
         return;
-    ModeScope scope(m_mode);
     int W = 0, O = 0;
     if (!writtenOral(W, O))
         return;
@@ -72,9 +70,9 @@ void ReportRules::Berechnung12(bool fill)
         const QString S2 = m_table.text(row, b.S), M2 = m_table.text(row, b.M);
         if (S2.isEmpty() || M2.isEmpty())
             continue;
-        const QString written = BerechneNotenSumme(S2, m_table.text(row, a.S), H2, H1, true);
-        const QString oral = BerechneNotenSumme(M2, m_table.text(row, a.M), H2, H1, true);
-        yearEntry(BerechneNotenSumme(oral, written, O, W, true), row, fill, false);
+        const QString written = BerechneNotenSumme(S2, m_table.text(row, a.S), H2, H1, true, m_mode);
+        const QString oral = BerechneNotenSumme(M2, m_table.text(row, a.M), H2, H1, true, m_mode);
+        yearEntry(BerechneNotenSumme(oral, written, O, W, true, m_mode), row, fill, false);
     }
 }
 
@@ -82,7 +80,6 @@ void ReportRules::Berechne12alles(bool fill)
 {
     if (m_cols.year < 0 || m_cols.halfYears < 2)
         return;
-    ModeScope scope(m_mode);
     int W = 0, O = 0;
     if (!writtenOral(W, O))
         return;
@@ -99,10 +96,10 @@ void ReportRules::Berechne12alles(bool fill)
             grades << m_table.text(row, col);
         for (int col : b.written)
             grades << m_table.text(row, col);
-        const QString written = ZensurenDat::BerechneNotenSummealle(grades, weights);
+        const QString written = ZensurenDat::BerechneNotenSummealle(grades, weights, m_mode);
         const QString oral
-            = BerechneNotenSumme(m_table.text(row, b.M), m_table.text(row, a.M), H2, H1, true);
-        yearEntry(BerechneNotenSumme(oral, written, O, W, true), row, fill, trim);
+            = BerechneNotenSumme(m_table.text(row, b.M), m_table.text(row, a.M), H2, H1, true, m_mode);
+        yearEntry(BerechneNotenSumme(oral, written, O, W, true, m_mode), row, fill, trim);
     }
 }
 
@@ -110,7 +107,6 @@ void ReportRules::Berechne12allesM2(bool fill)
 {
     if (m_cols.year < 0 || m_cols.halfYears < 2)
         return;
-    ModeScope scope(m_mode);
     int W = 0, O = 0;
     if (!writtenOral(W, O))
         return;
@@ -124,16 +120,18 @@ void ReportRules::Berechne12allesM2(bool fill)
             grades << m_table.text(row, col);
         for (int col : b.written)
             grades << m_table.text(row, col);
-        const QString written = ZensurenDat::BerechneNotenSummealle(grades, weights);
-        yearEntry(BerechneNotenSumme(m_table.text(row, b.M), written, O, W, true), row, fill, true);
+        const QString written = ZensurenDat::BerechneNotenSummealle(grades, weights, m_mode);
+        yearEntry(BerechneNotenSumme(m_table.text(row, b.M), written, O, W, true, m_mode), row, fill, true);
     }
 }
 
-int ReportRules::wert(const QString& text)
+int ReportRules::wert(const QString& text, const CourseMode& mode, bool* levelled)
 {
     if (tk::SameText(text, QStringLiteral("kB")))
         return 0;
-    const long long v = tk::IVal(ZensurenDat::ZahlNote(text, true));
+    const long long v = tk::IVal(ZensurenDat::ZahlNote(text, true, mode));
+    if (levelled && (v < 0 || v > 99))
+        *levelled = true;
     long long r = v;
     if (v < 0)
         r = v - 9;
@@ -148,25 +146,25 @@ void ReportRules::BerechnungPrf(bool fill)
 {
     if (m_cols.year < 0 || m_cols.exam < 0 || m_cols.total < 0)
         return;
-    ModeScope scope(m_mode);
     const int w = tk::SameText(m_mode.Schulform, QStringLiteral("StS")) ? 40 : 30;
     for (int row = 0; row < m_table.rowCount(); ++row) {
-        ZensurenDat::ab = false;
         const QString year = m_table.text(row, m_cols.year);
         if (!ZensurenDat::IstNote(year)) {
             put(row, m_cols.total, QString());
             continue;
         }
-        const long long y = ZensurenDat::WertSEKI(year);
+        const ZensurenDat::Wert y = ZensurenDat::WertSEKI(year, m_mode);
         const QString exam = m_table.text(row, m_cols.exam);
         if (!m_mode.pruefung || exam.isEmpty()) {
             put(row, m_cols.total, QString());
             continue;
         }
-        const long long x = std::llabs(wert(exam));
-        const long long t = roundedQuotient((100 - w) * y + w * x, 100);
+        // The total is levelled when the year grade or the exam grade is.
+        bool levelled = y.levelled;
+        const long long x = std::llabs(wert(exam, m_mode, &levelled));
+        const long long t = roundedQuotient((100 - w) * (long long)y.value + w * x, 100);
         const QString total
-            = ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(t), ZensurenDat::ab), false);
+            = ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(t), levelled), false, m_mode);
         EintrKontrolleErg(total, row, m_cols.total, fill);
     }
 }

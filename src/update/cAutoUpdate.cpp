@@ -1,7 +1,7 @@
 #include "update/cAutoUpdate.h"
 
 #include "update/AboutWindow.h"
-#include "update/ServerGet.h"
+#include "platform/Http.h"
 #include "update/Textwindow1.h"
 
 #include "app/App.h"
@@ -75,7 +75,7 @@ QByteArray cAutoUpdate::fetch(const QString& path, qint64 maxBytes)
     if (url.isEmpty())
         return {};
     // a redirect is not followed: its 3xx answer fails like any other that is not 2xx
-    const Http::Result r = ServerGet::get(url, TimeoutSeconds * 1000, maxBytes);
+    const Http::Result r = Http::get(url, TimeoutSeconds * 1000, maxBytes, Http::Redirects::None);
     if (!r.ok || r.status < 200 || r.status > 299)
         return {};
     return r.body;

@@ -1,3 +1,4 @@
+#include "platform/Encodings.h"
 #include "AppTestSupport.h"
 
 #include "platform/PageSetupText.h"
@@ -249,16 +250,18 @@ TEST_F(AppTest, MalformedFilesNeverBreakTheReader)
         x = x * 1103515245u + 12345u;
         noise.append(char(x >> 24));
     }
-    const QByteArray cases[] = {"", "#", "# ", "ohne Schlüssel\nnoch eine Zeile\n",
-                                QByteArray("#Size \0 12\n", 11), "#Size 99999999999999999999\n",
-                                QByteArray(100000, '#'), noise, "\xff\xfe#Font X\n"};
+    const QByteArray cases[] = {"\xff\xfe#Font X\n", QByteArray("#Size \0 12\n", 11), noise, "",
+                                "#", "# ", "ohne Schlüssel\nnoch eine Zeile\n",
+                                "#Size 99999999999999999999\n", QByteArray(100000, '#'),
+                                "#Font Stra\xDF\n"};
     for (const QByteArray& c : cases) {
         resetAllForTests();
         writeFile("Zelmarant.pref", c);
         ScriptedDialogs d;
         d.allowAnyMessage(); // bytes that are not UTF-8 are named
         loadPrefs();
-        EXPECT_FALSE(prefsLocked());
+        // UTF-16 or binary bytes are not read, and the file is then never written over
+        EXPECT_EQ(prefsLocked(), Encodings::decodeList(c).refused()) << c.left(20).toHex().constData();
     }
     // A run that read a strange file writes a sound one.
     prefspeichern(false);
@@ -311,15 +314,22 @@ TEST_F(AppTest, PreferencesNotInUtf8)
         SCOPED_TRACE(c.name);
         resetAllForTests();
         writeFile("Zelmarant.pref", c.file);
+        const bool refused = c.noten.isEmpty();
         {
             ScriptedDialogs d;
             if (*c.told)
                 d.message(c.told);
+            if (refused)
+                d.message("Die Datei Zelmarant.pref konnte nicht gelesen werden.");
             loadPrefs();
         }
         EXPECT_EQ(PfadNoten, c.noten);
-        if (c.noten.isEmpty())
+        if (refused) {
+            // Like an unreadable file: never written over in this session.
+            prefspeichern(false);
+            EXPECT_EQ(readFile("Zelmarant.pref"), c.file);
             continue;
+        }
         prefspeichern(false);
         const QByteArray written = readFile("Zelmarant.pref");
         EXPECT_TRUE(written.contains("#PfadNoten /x/Sch\xC3\xBCler\n"));

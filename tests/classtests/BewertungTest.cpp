@@ -2,6 +2,8 @@
 // import.
 #include "ArbeitTestEnv.h"
 
+#include <QMenuBar>
+
 #include "app/AutoButton.h"
 #include "classtests/Bewertung.h"
 #include "classtests/Bewertungstext.h"
@@ -227,7 +229,13 @@ TEST_F(BewertungTest, FormOrderFocusAndPicture)
     Bewertung* b = Bewertung::instance();
     b->show();
     QApplication::processEvents();
-    EXPECT_EQ(b->size(), QSize(883, 550 + b->size().height() - 550));
+    // The form's 883 x 550 below the menu bar, which moved every control down by its height.
+    const QMenuBar* bar = b->findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    const int barHeight = bar->sizeHint().height();
+    EXPECT_GT(barHeight, 0);
+    EXPECT_EQ(b->size(), QSize(883, 550 + barHeight));
+    EXPECT_GE(b->ui.Aufg[0]->y(), barHeight);
     auto next = [](QWidget* w) {
         QWidget* n = w->nextInFocusChain();
         while (w->isAncestorOf(n) || n->focusPolicy() == Qt::NoFocus)
@@ -275,3 +283,65 @@ TEST_P(BewertungSaveFaults, KeepTheOldTextAndSaySo)
         "Der Bewertungstext konnte nicht gesichert werden. Die bisherige Datei ist unverändert.");
 }
 ZEL_WRITE_FAULTS(BewertungSaveFaults);
+
+// Each row's assessment text is found by the row's own student, whatever course another
+// window loaded since; a text that is not UTF-8 is read as Windows Latin 1 and said so once.
+TEST_F(BewertungTest, ImportFindsEachRowsFileByItsOwnStudent)
+{
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a", "Berg, Jan;8a" }));
+    QDir().mkpath(texte());
+    writeFile("Texte/Adam_Eva", "gut\n1\n");
+    writeFile("Texte/Berg_Jan", "sch\xF6n\n9\n"); // Latin 1
+    ASSERT_TRUE(gm::LeseDaten("UTF-8",
+        writeCourse({ "Berg, Jan;8a", "Adam, Eva;8a" }, "081-K Deu 1 (Xy).txt",
+            "StS;1;Klasse 8;K;2;Deutsch 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;")));
+    ScriptedDialogs d;
+    d.folder(texte(), "Wählen Sie den Ordner für die Bewertungstexte");
+    d.message("nicht in UTF-8 geschrieben");
+    w->PushButton2_Action();
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, 0), "Adam, Eva");
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, 1), "1");
+    EXPECT_EQ(w->ui.ListBox1->Cell(1, 1), "9");
+}
+
+TEST(BewertungstextTest, TextsNotInUtf8)
+{
+    const Bewertungstext::Inhalt latin = Bewertungstext::read("M\xFC" "de\n3\n");
+    EXPECT_EQ(latin.kommentar[0], QString::fromUtf8("Müde"));
+    EXPECT_FALSE(latin.hinweis.isEmpty());
+    EXPECT_FALSE(latin.abgelehnt);
+    const Bewertungstext::Inhalt utf8 = Bewertungstext::read("M\xC3\xBC" "de\n3\n");
+    EXPECT_EQ(utf8.kommentar[0], QString::fromUtf8("Müde"));
+    EXPECT_TRUE(utf8.hinweis.isEmpty());
+    const Bewertungstext::Inhalt wide = Bewertungstext::read(QByteArray("\xFF\xFEM\0\n\0", 6));
+    EXPECT_TRUE(wide.abgelehnt);
+    EXPECT_EQ(wide.zeilen, 0);
+    EXPECT_FALSE(wide.hinweis.isEmpty());
+}
+
+// The hand-over gives the assessment window the class test's students, whatever course was
+// loaded since; stepping stays among them.
+TEST_F(BewertungTest, HandOverTakesTheStudentsOfTheTestShown)
+{
+    NoteArbeit* w = openCourse();
+    ASSERT_TRUE(gm::LeseDaten("UTF-8",
+        writeCourse({ "Other, One;9a", "Other, Two;9a", "Other, Three;9a", "Other, Four;9a", "Other, Five;9a" },
+            "092-K Deu 1 (Xy).txt", "Gy;2;Klasse 9;K;0;Deutsch 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;")));
+    selectRow(w, 1); // Schulz, Bo: student 3
+    QDir().mkpath(texte());
+    ScriptedDialogs d;
+    d.message("Wollen Sie das Fenster wirklich schließen?", "Schließen");
+    d.folder(texte(), "Wählen Sie den Ordner für die Bewertungstexte bzw. richten Sie ihn ein");
+    QTest::mouseClick(w->ui.BewertTexte, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(Bewertung::exists());
+    Bewertung* b = Bewertung::existing();
+    EXPECT_EQ(b->ui.SchNam->text(), "Schulz, Bo");
+    click(b->ui.rechts1);
+    EXPECT_EQ(b->ui.SchNam->text(), "Zorn, Cem");
+    click(b->ui.rechts1);
+    EXPECT_EQ(b->ui.SchNam->text(), "Zorn, Cem") << "the last student of the test stays";
+    click(b->ui.links1);
+    click(b->ui.links1);
+    EXPECT_EQ(b->ui.SchNam->text(), "Meier, Anna");
+}

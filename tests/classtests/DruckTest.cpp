@@ -10,6 +10,7 @@
 #include "support/PrintoutTest.h"
 #include "support/Shots.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QPrinter>
@@ -65,13 +66,15 @@ protected:
             sm->select(w->ui.ListBox1->model()->index(r, 0),
                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    // A Gymnasium SEK I course (grades 0 to 15, not levelled).
-    static void gymnasium()
+    // Course headers: a Gymnasium SEK I course (grades 0 to 15, not levelled), a
+    // Stadtteilschule class 9 (levelled) and an upper-school course (points).
+    static constexpr const char* kGymnasium = "Gy;1;Klasse 8;K;1;Mathematik 1;Herr Xy;4;;0;;;;;;;;;";
+    static constexpr const char* kStS9 = "StS;1;Klasse 9;K;1;Mathematik 1;Herr Xy;4;;0;;;;;;;;;";
+    static constexpr const char* kUpper = "Gy;3;Studienstufe;GK;0;Mathematik;Herr Xy;4;;0;;;;;;;;;";
+    NoteArbeit* openCourse(const QStringList& students, const char* header,
+        const char* file = kCourse)
     {
-        gm::Schulform = "Gym";
-        gm::StufeKurz = "08";
-        gm::SEKI = true;
-        gm::VoJa = false;
+        return openNew(courseFile(students, file, header));
     }
 };
 
@@ -81,8 +84,6 @@ TEST_F(DruckTest, OverviewHeaderTableAndStepsOfASmallTest)
     w->ui.S[0]->setText("A1");
     w->ui.S[1]->setText("A2");
     setCells(w, 0, { "10", "8", "", "", "", "", "", "", "", "", "18", "G2" });
-    gm::StufeKurz = "08";
-    gm::sem = 1;
     const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
     EXPECT_EQ(g.PageCount(), 2);
     EXPECT_EQ(gm::Schuljahr, "2026 / 2027");
@@ -97,6 +98,7 @@ TEST_F(DruckTest, OverviewHeaderTableAndStepsOfASmallTest)
     const QString course = textStarting(g, "Kurs: ");
     EXPECT_TRUE(course.startsWith("Kurs:  ")) << course.toStdString();
     const auto* c = findOn(g, course, 1);
+    ASSERT_TRUE(c);
     EXPECT_TRUE(c->bold);
     EXPECT_EQ(c->size, 14);
     EXPECT_TRUE(hasLine(g, 20, 75, 560, 75, 1));
@@ -135,7 +137,7 @@ TEST_F(DruckTest, OverviewHeaderTableAndStepsOfASmallTest)
     EXPECT_TRUE(hasLine(g, 165, 60, 165, 135, 1));
     const auto* steps = findOn(g, "Note", 1);
     ASSERT_TRUE(steps);
-    EXPECT_TRUE(findOn(g, "Punkte", 1));
+    ASSERT_TRUE(findOn(g, "Punkte", 1));
     EXPECT_EQ(findOn(g, "Punkte", 1)->y, 76 + 6 * 15);
     // No weights row in points mode.
     EXPECT_FALSE(findOn(g, "%", 1));
@@ -165,17 +167,16 @@ TEST_F(DruckTest, GradeModeShowsTheGradeUnderNoteAndTheWeightsRow)
 
 TEST_F(DruckTest, StatisticsLineAndChartBars)
 {
-    NoteArbeit* w = openNew(courseFile({ "A, a;8a", "B, b;8a", "C, c;8a", "D, d;8a" }));
-    gymnasium();
+    NoteArbeit* w = openCourse({ "A, a;8a", "B, b;8a", "C, c;8a", "D, d;8a" }, kGymnasium);
     // Values 10, 10 and 13; the fourth student has no grade.
-    const QString g10 = ZensurenDat::ZahlNote("10", false);
-    const QString g13 = ZensurenDat::ZahlNote("13", false);
+    const QString g10 = ZensurenDat::ZahlNote("10", false, w->mode());
+    const QString g13 = ZensurenDat::ZahlNote("13", false, w->mode());
     w->ui.ListBox1->setCell(0, 12, g10);
     w->ui.ListBox1->setCell(1, 12, g10);
     w->ui.ListBox1->setCell(2, 12, g13);
     const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
     const QString line = textStarting(g, "4 Schüler");
-    EXPECT_EQ(line, "4 Schüler, Durchschnittsnote: " + ZensurenDat::ZahlNote("11", false) + " (Streuung: 1"
+    EXPECT_EQ(line, "4 Schüler, Durchschnittsnote: " + ZensurenDat::ZahlNote("11", false, w->mode()) + " (Streuung: 1"
             + QLocale::system().decimalPoint() + "4 Punkte)");
     const auto* l = findOn(g, line, 2);
     ASSERT_TRUE(l);
@@ -209,10 +210,7 @@ TEST_F(DruckTest, StatisticsLineAndChartBars)
 
 TEST_F(DruckTest, LevelledChartHas25BarsAndUpperSchoolTheSecondLine)
 {
-    NoteArbeit* w = openNew(courseFile({ "A, a;8a", "B, b;8a" }));
-    gm::Schulform = "StS";
-    gm::StufeKurz = "09";
-    gm::SEKI = true;
+    NoteArbeit* w = openCourse({ "A, a;8a", "B, b;8a" }, kStS9, "091-K Mat 1 (Xy).txt");
     w->ui.ListBox1->setCell(0, 12, "E2");
     w->ui.ListBox1->setCell(1, 12, "G2");
     RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
@@ -230,10 +228,9 @@ TEST_F(DruckTest, LevelledChartHas25BarsAndUpperSchoolTheSecondLine)
     EXPECT_EQ(w->Zahlnote1("-1", true), "");
 
     // Upper school: points, and a grade outside 0 to 15 is not counted.
-    gm::Schulform = "Gym";
-    gm::StufeKurz = "S1";
-    gm::SEKI = false;
-    gm::VoJa = false;
+    delete NoteArbeit::existing();
+    gm::resetAllForTests(); // the next window asks for its course again
+    w = openCourse({ "A, a;S1", "B, b;S1" }, kUpper, "S3-GK Mat 1 (Xy).txt");
     w->ui.ListBox1->setCell(0, 12, "12");
     w->ui.ListBox1->setCell(1, 12, "20");
     g = draw(w, &NoteArbeit::ZensArbeit);
@@ -245,8 +242,7 @@ TEST_F(DruckTest, LevelledChartHas25BarsAndUpperSchoolTheSecondLine)
 
 TEST_F(DruckTest, NoGradedStudentPrintsWithoutDividingByZero)
 {
-    NoteArbeit* w = openNew(courseFile({ "A, a;8a", "B, b;8a" }));
-    gymnasium();
+    NoteArbeit* w = openCourse({ "A, a;8a", "B, b;8a" }, kGymnasium);
     const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
     EXPECT_EQ(g.PageCount(), 2);
     EXPECT_TRUE(findOn(g, "2 Schüler, keine Note vergeben", 2));
@@ -372,14 +368,17 @@ TEST_F(DruckTest, PrintPanelMessagesAndCaptions)
 
 TEST_F(DruckTest, BothPrintoutsPrintToPdfAndPreview)
 {
-    NoteArbeit* w = openNew(courseFile(students(25)));
-    gymnasium();
+    NoteArbeit* w = openCourse(students(25), kGymnasium);
     for (int r = 0; r < 25; ++r)
-        w->ui.ListBox1->setCell(r, 12, ZensurenDat::ZahlNote(QString::number(r % 16), false));
-    w->ui.S[0]->setText("A1");
-    w->ui.S[1]->setText("A2");
-    w->ui.pz[0]->setText("12");
-    w->ui.pz[1]->setText("8");
+        w->ui.ListBox1->setCell(r, 12, ZensurenDat::ZahlNote(QString::number(r % 16), false, w->mode()));
+    const QStringList names = { "Terme", "Gleichungen", "Geometrie", "Sachaufgabe" };
+    const QStringList maxima = { "12", "8", "10", "20" };
+    for (int j = 0; j < names.size(); ++j) {
+        w->ui.S[j]->setText(names[j]);
+        w->ui.pz[j]->setText(maxima[j]);
+        for (int r = 0; r < 25; ++r)
+            w->ui.ListBox1->setCell(r, j + 1, QString::number((r + j) % 8));
+    }
     Drucken::gThePrintSettings = PageSetupText::toText(Drucken::ThePrinter);
     struct Case {
         QRadioButton* choice;
@@ -415,5 +414,89 @@ TEST_F(DruckTest, BothPrintoutsPrintToPdfAndPreview)
         w->ui.AutoButton2->MouseUpAt(3, 3);
         PrintPreview::setShowHook({});
         EXPECT_EQ(Drucken::Seitenzahl, c.pages);
+    }
+}
+
+// Another window loads an upper-school course: the overview still prints the test shown.
+TEST_F(DruckTest, OverviewPrintsTheTestShownAfterAnotherCourseWasLoaded)
+{
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
+    w->ui.ListBox1->setCell(0, 12, "G2");
+    ASSERT_TRUE(gm::LeseDaten("UTF-8",
+        writeCourse({ "Zorn, Ina;S3" }, "S3-GK Bio 1 (Ab).txt", "Gy;3;Studienstufe;GK;0;Bio;Frau Ab;4;;0;;;;;;;;;")));
+    ASSERT_FALSE(gm::SEKI);
+    const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+    EXPECT_TRUE(findOn(g, "Jahrgang 08 / 1. Halbjahr", 1)) << textStarting(g, "Jahrgang").toStdString();
+    EXPECT_TRUE(textStarting(g, "1 Schüler, ").startsWith("1 Schüler, Durchschnittsnote: G2"))
+        << textStarting(g, "1 Schüler").toStdString();
+    EXPECT_TRUE(findOn(g, "Noten", 2));
+    int bars = 0;
+    for (const auto& op : g.ops)
+        bars += op.kind == "fillrect" && op.page == 2;
+    EXPECT_EQ(bars, 25) << "the levelled scale of the test";
+    EXPECT_TRUE(w->egSkala() || w->ui.CheckBox2->isChecked());
+    EXPECT_TRUE(w->stufenKurs());
+}
+
+// One graded student: the one-student line at T + 30 + trunc(270 - 240 * 100 / 110).
+TEST_F(DruckTest, OneStudentLineOfTheChart)
+{
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
+    w->ui.ListBox1->setCell(0, 12, "G2");
+    const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+    EXPECT_TRUE(hasLine(g, 60, 81, 70, 81, 2));
+    ASSERT_TRUE(findOn(g, "1 Sch.", 2));
+    EXPECT_EQ(findOn(g, "1 Sch.", 2)->y, 81);
+}
+
+// Long task names stay in their columns; points mode prints the maxima under the table.
+TEST_F(DruckTest, TaskHeadingsStayInTheirColumnsAndTheMaximaArePrinted)
+{
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a", "Berg, Jan;8a" }));
+    const QStringList names = { "Terme", "Gleichungen", "Geometrie", "Sachaufgabe" };
+    const QStringList maxima = { "10", "12", "8", "20" };
+    for (int j = 0; j < names.size(); ++j) {
+        w->ui.S[j]->setText(names[j]);
+        w->ui.pz[j]->setText(maxima[j]);
+    }
+    const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+    for (int j = 1; j <= names.size(); ++j) {
+        const auto* h = findOn(g, names[j - 1], 1);
+        ASSERT_TRUE(h) << names[j - 1].toStdString();
+        EXPECT_EQ(h->y, 73);
+        EXPECT_GE(h->x, 130 + 32 * j) << names[j - 1].toStdString();
+        EXPECT_LE(h->x + h->w, 162 + 32 * j + 0.5) << names[j - 1].toStdString();
+    }
+    // The row under the two students (r = 3) holds "P." and the maxima.
+    const int y = 78 + 3 * 15;
+    const auto* label = findOn(g, "P.", 1);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->y, y);
+    EXPECT_NEAR(label->x + label->w, 161, 1);
+    for (int j = 1; j <= maxima.size(); ++j) {
+        const RecordingSurface::Op* m = nullptr;
+        for (const auto& op : g.ops)
+            if (op.kind == "text" && op.page == 1 && op.text == maxima[j - 1] && op.y == y)
+                m = &op;
+        ASSERT_TRUE(m) << maxima[j - 1].toStdString();
+        EXPECT_NEAR(m->x + m->w / 2, 130 + 32 * j + 16, 1);
+    }
+}
+
+// Print sizes that make a row no higher than zero: both printouts end and stay on the page.
+TEST_F(DruckTest, PrintoutsEndWithAPrintSizeOfZeroOrLess)
+{
+    NoteArbeit* w = openNew(courseFile(students(30)));
+    w->ui.S[0]->setText("A1");
+    select(w, { 0, 1 });
+    for (int size : { -5, -8, -100 }) {
+        Drucken::FontSize = size;
+        for (Routine r : { &NoteArbeit::ZensArbeit, &NoteArbeit::BewArbeit }) {
+            const RecordingSurface g = draw(w, r);
+            EXPECT_LE(g.PageCount(), 40) << size;
+            for (const auto& op : g.ops)
+                if (op.kind == "text")
+                    EXPECT_LT(op.y, 842) << size << " " << op.text.toStdString();
+        }
     }
 }

@@ -88,10 +88,18 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
         "Algebra;;;;;;;;;\n"
         "10;5;;8;;;;;;\n"
         "81.3;62.5;43.8;25;6.3;0;\n" // completed for the G scale of a G course
-        "Adam, Eva;7;4;;6;;;;;;;;\n"
-        "\n"
+        "Adam, Eva;7;4;;6;;;;;;;;\n" // the rows one after another
         "Berg, Jan;9;5;;8;;;;;;;;\n"
         "Celik, Ece;3;;;1;;;;;;;;\n");
+    EXPECT_EQ(gm::pfad, target) << "the saved list is the list file used last";
+    {
+        FolderDialogs d; // the corner-value save proposes a name after the saved list
+        d.saveFile("");
+        w->BewSpeichern_Action();
+        EXPECT_TRUE(d.transcript.join('|').contains(QString("[Bew-") + kList + "]"))
+            << d.transcript.join('|').toStdString();
+        EXPECT_EQ(d.folders, QStringList({ path("Arbeiten") }));
+    }
 
     {
         ScriptedDialogs d; // saved: closing asks nothing
@@ -106,10 +114,9 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
     EXPECT_EQ(table(w),
         QStringList({ "Adam, Eva;7;4;;6;;;;;;;;", "Berg, Jan;9;5;;8;;;;;;;;",
             "Celik, Ece;3;;;1;;;;;;;;" }));
-    EXPECT_EQ(tags(w), QList<int>({ 1, 3, 4 }));
-    EXPECT_EQ(gm::KGroesse, 4);
-    EXPECT_EQ(gm::SchDat[3][1], "Berg, Jan");
-    EXPECT_TRUE(gm::SchDat[2][1].isEmpty());
+    EXPECT_EQ(tags(w), QList<int>({ 1, 2, 3 }));
+    EXPECT_EQ(gm::KGroesse, 3);
+    EXPECT_EQ(gm::SchDat[2][1], "Berg, Jan");
     EXPECT_EQ(w->ui.S[0]->text(), "Algebra");
     EXPECT_EQ(w->ui.pz[3]->text(), "8");
     EXPECT_EQ(w->ui.Gesamt->text(), "23");
@@ -122,7 +129,7 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
     EXPECT_TRUE(gm::NotendateiName.isEmpty());
     EXPECT_TRUE(gm::HjDateiname.isEmpty());
     EXPECT_TRUE(gm::KlausurDateiname.value(1).isEmpty());
-    EXPECT_FALSE(QFileInfo(gm::pfad).isFile());
+    EXPECT_EQ(gm::pfad, target) << "loading leaves the list file used last as it was";
 }
 
 TEST_F(ArbeitTest, FullStudentTableIsWrittenAndReadBack)
@@ -357,3 +364,31 @@ TEST_P(TestListSaveFaults, KeepTheOldListAndSaySo)
     EXPECT_FALSE(w->sicher()) << "a failed save leaves the window unsaved";
 }
 ZEL_WRITE_FAULTS(TestListSaveFaults);
+
+// A window without students saves nothing and says so: the list remembered stays whole.
+TEST_F(ArbeitTest, AnEmptyWindowSavesNothingAndSaysSo)
+{
+    const QString good = listFile(kList, "StS;081;K;Mathematik 1;Herr Xy;1;P\n"
+                                         "A1;;;;;;;;;\n10;;;;;;;;;\n;;;;;;\n"
+                                         "Adam, Eva;7;;;;;;;;;;7;G3\n");
+    const QByteArray before = readFile(QString("Arbeiten/") + kList);
+    gm::KGroesse = 0; // after the exit button
+    gm::Klausurdateinam = kList;
+    gm::PfadKlausur = QDir::toNativeSeparators(QFileInfo(good).absolutePath());
+    NoteArbeit* w = nullptr;
+    {
+        ScriptedDialogs d;
+        d.message(kAsk, "Laden");
+        d.openFile("");
+        w = open();
+    }
+    ASSERT_EQ(w->ui.ListBox1->RowCount(), 0);
+    {
+        ScriptedDialogs d; // no save dialog: nothing is offered for saving
+        d.message("Die Liste enthält keine Schüler.");
+        d.message("Die Liste enthält keine Schüler.");
+        QTest::mouseClick(w->ui.exportButton, Qt::LeftButton);
+        EXPECT_FALSE(w->Sichern());
+    }
+    EXPECT_EQ(readFile(QString("Arbeiten/") + kList), before);
+}

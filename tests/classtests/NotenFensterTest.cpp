@@ -2,6 +2,8 @@
 // maxima, grade mode, the scale of the course, the corner-value box and its file.
 #include "ArbeitTestEnv.h"
 
+#include "platform/Encodings.h"
+
 #include "classtests/NotenSkala.h"
 #include "support/Shots.h"
 #include "support/WriteFaults.h"
@@ -65,7 +67,7 @@ TEST_F(NotenFensterTest, PointsTypedAndGraded)
     QTest::keyClicks(w->ui.pz[2], "10");
     QTest::mouseClick(w->ui.Prozent, Qt::LeftButton); // "Summe?"
     EXPECT_EQ(w->ui.Gesamt->text(), "50");
-    EXPECT_EQ(visibleSteps(w), NotenSkala::stufenNamen(NotenSkala::Skala::Plain, true));
+    EXPECT_EQ(visibleSteps(w), NotenSkala::stufenNamen(NotenSkala::Skala::Plain, w->mode()));
     EXPECT_EQ(w->ui.N[0]->text(), "47");
     EXPECT_EQ(w->ui.N[15]->text(), "<3");
     EXPECT_EQ(texts(w->ui.E).mid(0, 5), QStringList({ "81.3", "62.5", "43.8", "25", "6.3" }));
@@ -176,6 +178,115 @@ TEST_F(NotenFensterTest, ScaleFollowsTheCourseLevel)
     EXPECT_FALSE(w->AB1);
 }
 
+// The shape the window grades with, and the steps it shows at a total of 60 points.
+TEST_F(NotenFensterTest, ScaleShapeAndVisibleStepsAtATotalOtherThan100)
+{
+    const char* kSts6 = "StS;1;Klasse 6;K;1;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;";
+    const struct {
+        const char* header;
+        const char* file;
+        bool kursI, kursII;
+        bool eg;
+        int steps;
+    } cases[] = {
+        { kSts8, "081-K Mat 1 (Xy).txt", true, false, true, 19 },
+        { kSts8, "081-K Mat 1 (Xy).txt", true, true, true, 19 },
+        // neither ticked: the E/G scale, thresholds alike
+        { kSts8, "081-K Mat 1 (Xy).txt", false, false, true, 19 },
+        { kSts8, "081-K Mat 1 (Xy).txt", false, true, false, 16 },
+        { kGy9, "092-K Mat 1 (Xy).txt", false, false, false, 16 },
+        { kSts6, "061-K Mat 1 (Xy).txt", false, false, false, 16 },
+    };
+    for (const auto& c : cases) {
+        NoteArbeit* w = openCourse(c.header, c.file, 1);
+        w->ui.pz[0]->setText("40");
+        w->ui.pz[1]->setText("20");
+        QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+        w->ui.CheckBox1->setChecked(c.kursI);
+        w->ui.CheckBox2->setChecked(c.kursII);
+        const std::string label = std::string(c.file).substr(0, 3) + (c.kursI ? " I" : "")
+            + (c.kursII ? " II" : "");
+        EXPECT_EQ(w->egSkala(), c.eg) << label;
+        EXPECT_EQ(w->AB1, c.eg) << label << ": thresholds and completion take the same shape";
+        const QStringList shown = visibleSteps(w);
+        EXPECT_EQ(shown.size(), c.steps) << label;
+        EXPECT_EQ(shown.value(0), c.eg ? "E1+" : c.kursII ? "G1+" : "1+") << label;
+        // Every step shown has its threshold, the lowest one the "<" step.
+        for (int j = 0; j < c.steps; ++j)
+            EXPECT_FALSE(w->ui.N[j]->text().isEmpty()) << label << " step " << j;
+        EXPECT_TRUE(w->ui.N[c.steps - 1]->text().startsWith("<")) << label;
+        delete NoteArbeit::existing();
+        gm::resetAllForTests(); // the next window asks for its course again
+    }
+}
+
+TEST_F(NotenFensterTest, AnECourseOpensWithTheEgDefaultsAndGradesOnItsLowestSteps)
+{
+    NoteArbeit* w = openCourse(kSts8, "081-K Mat 1 (Xy).txt", 2);
+    ASSERT_TRUE(w->ui.CheckBox1->isChecked());
+    const QStringList egDefaults = { "84.2", "68.4", "52.6", "36.8", "21.1", "5.3" };
+    EXPECT_EQ(texts(w->ui.E), egDefaults);
+    // The G scale brings its own defaults; values typed stay whatever the scale.
+    w->ui.CheckBox1->setChecked(false);
+    w->ui.CheckBox2->setChecked(true);
+    EXPECT_EQ(texts(w->ui.E), QStringList({ "81.3", "62.5", "43.8", "25", "6.3", "0" }));
+    w->ui.CheckBox2->setChecked(false);
+    w->ui.CheckBox1->setChecked(true);
+    EXPECT_EQ(texts(w->ui.E), egDefaults);
+    w->ui.E[0]->setText("90");
+    w->ui.CheckBox1->setChecked(false);
+    w->ui.CheckBox2->setChecked(true);
+    EXPECT_EQ(w->ui.E[0]->text(), "90");
+    w->ui.CheckBox2->setChecked(false);
+    w->ui.CheckBox1->setChecked(true);
+    w->ui.E[0]->setText("");
+    w->PushButton1_Action();
+
+    // 60 points: a student on the three lowest steps is graded on steps the window shows.
+    w->ui.pz[0]->setText("60");
+    QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+    EXPECT_EQ(texts(w->ui.E), egDefaults);
+    ASSERT_EQ(visibleSteps(w).size(), 19);
+    EXPECT_EQ(w->ui.N[16]->text(), "6");
+    EXPECT_EQ(w->ui.N[17]->text(), "3");
+    EXPECT_EQ(w->ui.N[18]->text(), "< 3");
+    w->ui.ListBox1->setCell(0, 1, "4");
+    w->ui.ListBox1->setCell(1, 1, "59");
+    ScriptedDialogs d;
+    QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    EXPECT_EQ(graded(w, 12), QStringList({ w->ui.Z[17]->text(), "E1+" }));
+    EXPECT_TRUE(w->ui.Z[17]->isVisible());
+}
+
+// Grade mode grades on the test's course levels after a Gymnasium course was loaded elsewhere.
+TEST_F(NotenFensterTest, GradeModeKeepsTheLevelsOfTheTestShown)
+{
+    NoteArbeit* w = openCourse(kSts8, "081-K Mat 1 (Xy).txt", 1);
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", writeCourse({ "Zorn, Ina;9a" }, "092-K Mat 1 (Xy).txt", kGy9)));
+    w->ui.RadioProzent->setChecked(true);
+    w->ui.pz[0]->setText("50");
+    w->ui.pz[1]->setText("50");
+    w->ui.ListBox1->setCell(0, 1, "e2");
+    w->ui.ListBox1->setCell(0, 2, "g3");
+    ScriptedDialogs d;
+    QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    EXPECT_EQ(graded(w, 12), QStringList({ "E4 " }));
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, 1), "E2");
+}
+
+TEST_F(NotenFensterTest, GradingWithoutMaximaAsksForTheMaxima)
+{
+    NoteArbeit* w = openCourse(kGy9, "092-K Mat 1 (Xy).txt", 1);
+    EXPECT_EQ(w->ui.Z[0]->text(), "1+") << "a new list shows the grade steps of its course";
+    EXPECT_EQ(w->ui.Z[15]->text(), "6");
+    w->ui.ListBox1->setCell(0, 1, "5");
+    ScriptedDialogs d;
+    d.message("Bitte zuerst die Höchstpunkte der Aufgaben eingeben.");
+    QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    EXPECT_EQ(d.messages().size(), 1);
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, 12), "");
+}
+
 TEST_F(NotenFensterTest, CornerValueFileRoundTrip)
 {
     NoteArbeit* w = openCourse(kSts8, "081-K Mat 1 (Xy).txt", 1);
@@ -193,8 +304,7 @@ TEST_F(NotenFensterTest, CornerValueFileRoundTrip)
     }
     EXPECT_EQ(QString::fromUtf8(readFile("Eck/Bew-Mathe.txt")),
         "Bewertungseckpunkte Herr Xy;85;70;55;40;25;10\n");
-    EXPECT_FALSE(QFileInfo(gm::pfad).fileName().startsWith("Bew-"))
-        << "no list file of the program";
+    EXPECT_EQ(gm::pfad, file) << "the file chosen is the file used last";
 
     QTest::mouseClick(w->ui.PushButton1, Qt::LeftButton); // "-"
     EXPECT_EQ(texts(w->ui.E), QStringList(6));
@@ -239,6 +349,23 @@ TEST_F(NotenFensterTest, CornerValueFileRoundTrip)
         "Bewertungseckpunkte X; 90 ;80\r\nzweite");
     ASSERT_TRUE(w->eckwerteLaden(three));
     EXPECT_EQ(texts(w->ui.E), QStringList({ "90", "80", "", "", "", "" }));
+
+    // Not UTF-8: read as Windows Latin 1 and said so; UTF-16 refused with its message.
+    {
+        const QString latin = writeFile("Eck/latin.txt", "Bewertungseckpunkte Frau M\xFCller;88;77\n");
+        ScriptedDialogs d;
+        d.message(Encodings::decodeList("\xFC").message());
+        ASSERT_TRUE(w->eckwerteLaden(latin));
+        EXPECT_EQ(texts(w->ui.E), QStringList({ "88", "77", "", "", "", "" }));
+    }
+    {
+        const QByteArray utf16("\xFF\xFE" "B\0e\0;\0" "1\0" "2\0\n\0", 14);
+        const QString wide = writeFile("Eck/utf16.txt", utf16);
+        ScriptedDialogs d;
+        d.message(Encodings::decodeList(utf16).message());
+        EXPECT_FALSE(w->eckwerteLaden(wide));
+        EXPECT_EQ(texts(w->ui.E), QStringList({ "88", "77", "", "", "", "" }));
+    }
 }
 
 class CornerFileSaveFaults : public NotenFensterTest, public WriteFaultParam

@@ -30,6 +30,15 @@ QStringList corners(const Ecken& c, int m)
     return s;
 }
 
+CourseMode sekIMode(const char* schulform, const char* stufe)
+{
+    CourseMode m;
+    m.Schulform = schulform;
+    m.StufeKurz = stufe;
+    m.SEKI = true;
+    return m;
+}
+
 class NotenTest : public ::testing::Test
 {
 protected:
@@ -139,11 +148,11 @@ TEST(Thresholds, FromCornerValuesAndTotal)
 TEST_F(NotenTest, StepLabelsOfTheThreeScales)
 {
     sekI("StS", "08");
-    const QStringList g = NotenSkala::stufenNamen(Skala::G, true);
+    const QStringList g = NotenSkala::stufenNamen(Skala::G, sekIMode("StS", "08"));
     EXPECT_EQ(g,
         QStringList({ "G1+", "G1 ", "G1-", "G2+", "G2 ", "G2-", "G3+", "G3 ", "G3-", "G4+", "G4 ",
             "G4-", "G5+", "G5 ", "G5-", "G6" }));
-    EXPECT_EQ(NotenSkala::stufenNamen(Skala::EG, true),
+    EXPECT_EQ(NotenSkala::stufenNamen(Skala::EG, sekIMode("StS", "08")),
         QStringList({ "E1+", "E1 ", "E1-", "E2+", "E2 ", "E2-", "E3+", "E3 ", "E3-", "E4+", "E4 ",
             "E4-", "G2+", "G2", "G2-", "G3" }));
     EXPECT_EQ(NotenSkala::eckNamen(Skala::EG, true),
@@ -152,14 +161,14 @@ TEST_F(NotenTest, StepLabelsOfTheThreeScales)
         QStringList({ "G1- =", "G2- =", "G3- =", "G4- =", "G5- =" }));
 
     sekI("Gy", "09");
-    EXPECT_EQ(NotenSkala::stufenNamen(Skala::Plain, true),
+    EXPECT_EQ(NotenSkala::stufenNamen(Skala::Plain, sekIMode("Gy", "09")),
         QStringList({ "1+", "1 ", "1-", "2+", "2 ", "2-", "3+", "3 ", "3-", "4+", "4 ", "4-", "5+",
             "5 ", "5-", "6" }));
     EXPECT_EQ(NotenSkala::eckNamen(Skala::Plain, true),
         QStringList({ "1- =", "2- =", "3- =", "4- =", "5- =" }));
     gm::SEKI = false;
-    EXPECT_EQ(NotenSkala::stufenNamen(Skala::Plain, false).first(), "15");
-    EXPECT_EQ(NotenSkala::stufenNamen(Skala::Plain, false).last(), "0");
+    EXPECT_EQ(NotenSkala::stufenNamen(Skala::Plain, CourseMode()).first(), "15");
+    EXPECT_EQ(NotenSkala::stufenNamen(Skala::Plain, CourseMode()).last(), "0");
     EXPECT_EQ(NotenSkala::eckNamen(Skala::Plain, false),
         QStringList({ "13 =", "10 =", "7 =", "4 =", "1 =" }));
 
@@ -167,9 +176,6 @@ TEST_F(NotenTest, StepLabelsOfTheThreeScales)
     EXPECT_FALSE(NotenSkala::stufenKurs("StS", "06"));
     EXPECT_FALSE(NotenSkala::stufenKurs("Gy", "09"));
     EXPECT_FALSE(NotenSkala::stufenKurs("StS", "VJ"));
-    EXPECT_FALSE(NotenSkala::neunzehnStufen("StS", "06", true));
-    EXPECT_TRUE(NotenSkala::neunzehnStufen("StS", "10", true));
-    EXPECT_FALSE(NotenSkala::neunzehnStufen("StS", "10", false));
 }
 
 namespace
@@ -198,7 +204,7 @@ TEST_F(NotenTest, GradingByPoints)
     thresholds << ""
                << ""
                << "";
-    QStringList labels = NotenSkala::stufenNamen(Skala::Plain, true);
+    QStringList labels = NotenSkala::stufenNamen(Skala::Plain, sekIMode("Gy", "09"));
     labels << "G4-"
            << "G5-"
            << "G6";
@@ -217,13 +223,19 @@ TEST_F(NotenTest, GradingByPoints)
         { { "3.5", "2.5" }, "5", "5-", "" },
         { { "-2", "10" }, "8", "5 ", "" },
         { { " " }, "0", "6", "" },
-        { { "12", "10" }, "22", "3-", "Punktzahl für Teilaufgabe bei N größer als die Vorgabe." },
+        // Points above a maximum: the message, and no grade until they are mended.
+        { { "12", "10" }, "", "", "Punktzahl für Teilaufgabe bei N größer als die Vorgabe." },
         { { "5", "2+", "5" }, "", "",
             "Bitte die Bewertungspunkte bei N kontrollieren - ungültige Eingaben." },
         { { "g5" }, "", "",
             "Bitte die Bewertungspunkte bei N kontrollieren - ungültige Eingaben." },
         { {}, "", "", "" },
-        { { "x", "nb" }, "0", "6", "" },
+        // A text that is no number is refused as a grade mark is.
+        { { "x", "nb" }, "", "",
+            "Bitte die Bewertungspunkte bei N kontrollieren - ungültige Eingaben." },
+        { { "5", "abc" }, "", "",
+            "Bitte die Bewertungspunkte bei N kontrollieren - ungültige Eingaben." },
+        { { "4", ".5", "3." }, "7", "5 ", "" },
     };
     for (const auto& c : cases) {
         QVector<NotenRechnung::Zeile> rows { row("N", c.tasks) };
@@ -250,7 +262,7 @@ TEST_F(NotenTest, GradingByPoints)
     sekI("StS", "08");
     const QStringList eg = { "57", "54", "51", "48", "45", "42", "39", "36", "33", "30", "27", "24",
         "21", "18", "15", "12", "9", "6", "< 6" };
-    QStringList egLabels = NotenSkala::stufenNamen(Skala::EG, true);
+    QStringList egLabels = NotenSkala::stufenNamen(Skala::EG, sekIMode("StS", "08"));
     egLabels << "G4-"
              << "G5-"
              << "G6";
@@ -287,7 +299,7 @@ TEST_F(NotenTest, GradingByWeightedTaskGrades)
     };
     for (const auto& c : cases) {
         QVector<NotenRechnung::Zeile> rows { row("N", c.tasks) };
-        const QStringList m = NotenRechnung::gewichtet(rows, w, false);
+        const QStringList m = NotenRechnung::gewichtet(rows, w, sekIMode("Gy", "09"));
         EXPECT_EQ(rows[0].grade, c.grade) << c.tasks.join('|').toStdString();
         EXPECT_EQ(rows[0].marked, c.marked) << c.tasks.join('|').toStdString();
         EXPECT_TRUE(rows[0].total.isEmpty());
@@ -300,7 +312,7 @@ TEST_F(NotenTest, GradingByWeightedTaskGrades)
     // Weights not adding up to 100: only the message, nothing changes.
     for (const QStringList& bad : { QStringList { "50", "49" }, QStringList { "50", "51" } }) {
         QVector<NotenRechnung::Zeile> rows { row("N", { "2", "2" }) };
-        EXPECT_EQ(NotenRechnung::gewichtet(rows, bad, false),
+        EXPECT_EQ(NotenRechnung::gewichtet(rows, bad, sekIMode("Gy", "09")),
             QStringList({ "Summe der Prozentzahlen <> 100" }));
         EXPECT_EQ(rows[0].grade, "alt");
         EXPECT_EQ(rows[0].tasks[0], "2");
@@ -308,16 +320,16 @@ TEST_F(NotenTest, GradingByWeightedTaskGrades)
 
     // A weight field left empty takes no part; "0" counts with weight 0.
     QVector<NotenRechnung::Zeile> rows { row("N", { "1+", "6" }) };
-    NotenRechnung::gewichtet(rows, { "100", "" }, false);
+    NotenRechnung::gewichtet(rows, { "100", "" }, sekIMode("Gy", "09"));
     EXPECT_EQ(rows[0].grade, "1+");
     EXPECT_FALSE(rows[0].marked);
 
     // The mark of an earlier run goes when the weights now cover 100.
     rows = { row("N", { "2", "", "1-" }) };
-    NotenRechnung::gewichtet(rows, w, false);
+    NotenRechnung::gewichtet(rows, w, sekIMode("Gy", "09"));
     ASSERT_TRUE(rows[0].marked);
     rows[0].tasks[1] = "3+";
-    NotenRechnung::gewichtet(rows, w, false);
+    NotenRechnung::gewichtet(rows, w, sekIMode("Gy", "09"));
     EXPECT_FALSE(rows[0].marked);
 }
 
@@ -337,19 +349,19 @@ TEST_F(NotenTest, WeightedGradesWithCourseLevels)
     };
     for (const auto& c : cases) {
         QVector<NotenRechnung::Zeile> rows { row("N", c.tasks) };
-        EXPECT_TRUE(NotenRechnung::gewichtet(rows, w, true).isEmpty());
+        EXPECT_TRUE(NotenRechnung::gewichtet(rows, w, sekIMode("StS", "08")).isEmpty());
         EXPECT_EQ(rows[0].grade, c.grade) << c.tasks.join('|').toStdString();
     }
     QVector<NotenRechnung::Zeile> rows { row("A", { "e2", "g3" }) };
-    NotenRechnung::gewichtet(rows, w, true);
+    NotenRechnung::gewichtet(rows, w, sekIMode("StS", "08"));
     EXPECT_EQ(rows[0].tasks.mid(0, 2), QStringList({ "E2", "G3" })) << "level letters upper-cased";
 
     // Plain grades after a levelled row read back as G grades, with one message after the pass.
     rows = { row("A", { "E2", "G3" }), row("B", { "3", "3" }) };
-    EXPECT_EQ(NotenRechnung::gewichtet(rows, w, true),
+    EXPECT_EQ(NotenRechnung::gewichtet(rows, w, sekIMode("StS", "08")),
         QStringList({ "Noten mit Anforderungsniveau: Bitte die Eingaben prüfen." }));
     EXPECT_EQ(rows[1].grade, "G3 ");
     rows = { row("B", { "3", "3" }), row("A", { "E2", "G3" }) };
-    EXPECT_TRUE(NotenRechnung::gewichtet(rows, w, true).isEmpty());
+    EXPECT_TRUE(NotenRechnung::gewichtet(rows, w, sekIMode("StS", "08")).isEmpty());
     EXPECT_EQ(rows[0].grade, "3 ");
 }

@@ -232,7 +232,18 @@ TEST_F(TabelleTest, WindowWithTwentyFiveStudents)
     QApplication::processEvents();
     const QPixmap shot = w->grab();
     EXPECT_EQ(shot.size(), w->size());
-    EXPECT_TRUE(saveShot(shot, "classtests/NoteArbeit-25.png"));
+    saveShot(shot, "classtests/NoteArbeit-25.png");
+    // The grab shows the striped rows: an even row tinted, an odd one white, both framed.
+    const QImage img = shot.toImage();
+    Grid* g = w->ui.ListBox1;
+    auto at = [&](int row, int col, QPoint offset) {
+        const QRect cell = g->visualRect(g->model()->index(row, col));
+        return img.pixelColor(g->viewport()->mapTo(w, cell.topLeft() + offset));
+    };
+    EXPECT_EQ(at(0, 8, { 10, 10 }), QColor(255, 247, 255));
+    EXPECT_EQ(at(1, 8, { 10, 10 }), QColor(255, 255, 255));
+    EXPECT_EQ(at(0, 8, { 10, 1 }), QColor(106, 0, 0));
+    EXPECT_EQ(g->ListIndex(), 3);
 }
 
 class ArbeitPhotoFaults : public TabelleTest, public WriteFaultParam

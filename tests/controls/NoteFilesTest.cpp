@@ -237,3 +237,32 @@ TEST_F(NoteTest, ReadingTellsAnUnreadableNoteFromNoNote)
     EXPECT_FALSE(NoteFiles::readNote(NoteFiles::Kind::Remark, "Berg, Anna M.", course, &unreadable));
     EXPECT_TRUE(unreadable);
 }
+
+// A remark file not in UTF-8: Latin 1 read with a message; UTF-16 refused and never saved over.
+TEST_F(NoteTest, RemarksNotInUtf8)
+{
+    QDir().mkpath(remarkDir());
+    const struct {
+        QByteArray bytes;
+        std::optional<QString> text;
+        bool unreadable;
+        const char* message;
+    } cases[] = {
+        { "Sch\xFCler arbeitet gut\n", QString::fromUtf8("Schüler arbeitet gut"), false,
+            "als Windows Latin 1" },
+        { "\xEF\xBB\xBF" "Sch\xC3\xBCler\n", QString::fromUtf8("Schüler"), false, nullptr },
+        { QByteArray("\xFF\xFES\0c\0h\0", 8), std::nullopt, true, "UTF-16" },
+    };
+    for (const auto& c : cases) {
+        writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt", c.bytes);
+        ScriptedDialogs d;
+        if (c.message)
+            d.message(c.message);
+        bool unreadable = false;
+        const std::optional<QString> back
+            = NoteFiles::readNote(Kind::Remark, "Berg, Anna M.", course, &unreadable);
+        EXPECT_EQ(back, c.text) << c.bytes.toStdString();
+        EXPECT_EQ(unreadable, c.unreadable) << c.bytes.toStdString();
+        EXPECT_EQ(d.messages().size(), c.message ? 1 : 0) << c.bytes.toStdString();
+    }
+}

@@ -76,8 +76,8 @@ TEST_F(CourseLoad, GoodPlainList)
     EXPECT_EQ(Hj, 2);
     EXPECT_FALSE(verschluesselt);
     EXPECT_EQ(pfad, QFileInfo(file).absoluteFilePath());
-    EXPECT_EQ(PfadNotenSEKII, QDir::toNativeSeparators(dir())) << "SEKI was false before the load";
-    EXPECT_EQ(PfadNoten, "");
+    EXPECT_EQ(PfadNoten, QDir::toNativeSeparators(dir())) << "a SEK I list's folder";
+    EXPECT_EQ(PfadNotenSEKII, "") << "SEKI was false before the load: no upper-school folder";
     EXPECT_EQ(NotendateiName, QString("%1.txt").arg(kGood));
     EXPECT_EQ(HjDateiname, QString("H-%1.txt").arg(kGood));
     EXPECT_EQ(KlausurDateiname[1], QString("A1-%1.txt").arg(kGood));
@@ -332,9 +332,25 @@ TEST_F(CourseLoad, Encodings)
         EXPECT_EQ(stufe, "Klasse 8");
         EXPECT_EQ(KGroesse, 1);
     }
+    {
+        // Under "UTF-8" bytes that are not UTF-8 read as Windows Latin 1, and the user is told.
+        ScriptedDialogs d;
+        d.message("ist nicht in UTF-8 geschrieben. Sie wurde als Windows Latin 1 gelesen");
+        ASSERT_TRUE(LeseDaten("UTF-8", copyFixture("core/081-K Deu 2 (Ahm) latin1.txt")));
+        EXPECT_EQ(SchDat[1][1], "Ärger, Jörg-Nicolà");
+        EXPECT_EQ(LehrerNam, "Frau Ähm");
+        EXPECT_FALSE(SchDat[1][1].contains(QChar::ReplacementCharacter));
+    }
+    {
+        ScriptedDialogs d;
+        d.message("als Windows Latin 1 gelesen");
+        ASSERT_TRUE(LeseDaten("UTF-8", copyFixture("core/081-K Deu 2 (Ahm) mac.txt")));
+        EXPECT_NE(SchDat[1][1], "Ärger, Jörg") << "the Mac bytes are no Latin 1 umlauts";
+        EXPECT_FALSE(SchDat[1][1].contains(QChar::ReplacementCharacter));
+    }
+    // A valid UTF-8 list says nothing (the script has no message).
     ScriptedDialogs d;
-    ASSERT_TRUE(LeseDaten("UTF-8", copyFixture("core/081-K Deu 2 (Ahm) mac.txt")));
-    EXPECT_NE(SchDat[1][1], "Ärger, Jörg") << "read as UTF-8 the Mac bytes are no umlauts";
+    ASSERT_TRUE(LeseDaten("UTF-8", copyFixture("core/102-P1 Mat 3 (Xyz).txt")));
 }
 
 TEST_F(CourseLoad, ReadOnlyFileWarnsAndLoads)

@@ -326,6 +326,7 @@ TEST_F(KursDateiTest, CancelledDialogStillTakesTheWindowOver)
     w->ui.nam[1]->clear();
     QTest::keyClicks(w->ui.LName, " B");
     ScriptedDialogs d;
+    d.message("ohne Nachnamen");
     d.saveFile("");
     EXPECT_FALSE(w->sichern());
     EXPECT_EQ(gm::KGroesse, 2);
@@ -396,7 +397,7 @@ TEST_P(ListSaveFaults, KeepTheOldListAndSaySo)
             EXPECT_FALSE(w->sichern());
             EXPECT_FALSE(w->sicher());
         },
-        QStringList{"nicht gesichert", "schreibgeschützt!"}, {"alte Liste\n"});
+        QStringList{"nicht gesichert", "schreibgeschützt!"}, WriteFaults::Setup{"alte Liste\n", {}});
 }
 ZEL_WRITE_FAULTS(ListSaveFaults);
 
@@ -476,7 +477,11 @@ TEST_F(KursDateiTest, ImportInEachEncoding)
         QStringEncoder enc(c.codec);
         const QByteArray bytes = enc.encode(text);
         const QString p = writeFile(QString("S3-P2 Mus (%1).txt").arg(c.choice), bytes);
-        ASSERT_TRUE(load(p)) << c.choice;
+        {
+            ScriptedDialogs told;
+            told.allowAnyMessage(); // 8-bit bytes read under "UTF-8" are reported
+            ASSERT_TRUE(load(p)) << c.choice;
+        }
         gm::resetAllForTests();
         gm::Faecher = startSubjects();
         w->ui.PopCode->choose(w->ui.PopCode->indexOf(c.choice));

@@ -111,7 +111,7 @@ TEST_F(KursOeffnenTest, LevelItemsAndTimetable)
     }
 }
 
-TEST_F(KursOeffnenTest, HiddenLevelAndEmptyRowsSave)
+TEST_F(KursOeffnenTest, HiddenLevelSavesZeroAndEmptyRowsSaveNothing)
 {
     setCourse(2);
     gm::Schulform = "Gy";
@@ -120,13 +120,23 @@ TEST_F(KursOeffnenTest, HiddenLevelAndEmptyRowsSave)
     KursDaten* w = open();
     w->ui.Niveau1->choose(2);
     EXPECT_FALSE(w->ui.Niveau1->isVisible());
-    for (int r = 0; r < 40; ++r)
+    {
+        ScriptedDialogs d;
+        d.saveFile(path("kurs.txt"));
+        ASSERT_TRUE(w->sichern());
+        const QString text = QString::fromUtf8(readFile("kurs.txt"));
+        EXPECT_EQ(text.count('\n'), 3);
+        EXPECT_EQ(text.section(';', 4, 4), "0");
+    }
+    // Every row emptied: nothing is written over the list, and the user is told.
+    const QByteArray before = readFile("kurs.txt");
+    for (int r = 0; r < 40; ++r) {
         w->ui.nam[r]->clear();
+        w->ui.vornam[r]->clear();
+    }
     ScriptedDialogs d;
-    d.saveFile(path("leer.txt"));
-    ASSERT_TRUE(w->sichern());
-    const QString text = QString::fromUtf8(readFile("leer.txt"));
-    EXPECT_EQ(text.count('\n'), 1);
-    EXPECT_EQ(text.section(';', 4, 4), "0");
-    EXPECT_EQ(gm::KGroesse, 0);
+    d.message("Die Liste enthält keine Schüler. Es wurde nichts gesichert.");
+    EXPECT_FALSE(w->sichern());
+    EXPECT_EQ(readFile("kurs.txt"), before);
+    EXPECT_EQ(gm::KGroesse, 2) << "the course is not emptied either";
 }

@@ -51,6 +51,7 @@ protected:
     {
         ProgramFolderTest::SetUp();
         gm::resetAllForTests();
+        gm::KursAusKursliste = false;
         gm::Faecher = startSubjects();
     }
     void TearDown() override
@@ -69,6 +70,7 @@ protected:
                 row[k] = k - 1 < f.size() ? f[k - 1] : QString();
         }
         gm::KGroesse = int(lines.size());
+        gm::KursAusKursliste = true; // as a course list leaves the table
     }
     // A Studienstufe course of n students with grades in cells 3 to 30.
     static void setCourse(int n)
@@ -109,6 +111,9 @@ protected:
     }
     KursDaten* open()
     {
+        // A course set up here stands for a course list read with the header it would write.
+        if (gm::KursAusKursliste && gm::KopfzeileGelesen.isEmpty())
+            gm::KopfzeileGelesen = Kurs::fromGlobals().kopfzeile().text();
         auto* w = KursDaten::instance();
         w->show();
         QApplication::processEvents();

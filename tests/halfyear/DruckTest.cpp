@@ -69,7 +69,7 @@ TEST_F(DruckTest, TitleHeadingsRowsAndFoot)
     ASSERT_TRUE(head);
     EXPECT_EQ(head->y, 73);
     EXPECT_EQ(head->size, 9);
-    // Row 1: number, name and class apart, grades on the row, the result 2 units lower.
+    // Row 1: number, name and class apart, grades and result on the row's baseline.
     const auto* nr = g.find("1.");
     ASSERT_TRUE(nr);
     EXPECT_EQ(nr->y, 76 + 15);
@@ -81,8 +81,10 @@ TEST_F(DruckTest, TitleHeadingsRowsAndFoot)
     EXPECT_TRUE(g.find("Ohne, Klasse ")) << "a class without its bracket prints no class";
     EXPECT_FALSE(g.find("9c"));
     EXPECT_TRUE(g.find("Gast"));
+    ASSERT_TRUE(g.find("3-"));
     EXPECT_EQ(g.find("3-")->y, 91);
-    EXPECT_EQ(g.find("2-")->y, 93);
+    ASSERT_TRUE(g.find("2-"));
+    EXPECT_EQ(g.find("2-")->y, 91) << "the result above the row's rule, not across it";
     // Foot after row 3: double rule, percentages, the rules down to it.
     EXPECT_TRUE(hasLine(g, 20, 78 + 3 * 15, 780, 78 + 3 * 15, 1));
     EXPECT_TRUE(hasLine(g, 20, 80 + 3 * 15, 770, 80 + 3 * 15, 1));
@@ -133,6 +135,7 @@ TEST_F(DruckTest, AnEmptyGridPrintsTitleAndAnEmptyFoot)
     const RecordingSurface g = draw(w);
     EXPECT_TRUE(g.find("Schuljahr 2026 / 2027"));
     EXPECT_TRUE(hasLine(g, 20, 80, 770, 80, 1));
+    ASSERT_TRUE(g.find("%"));
     EXPECT_EQ(g.find("%")->y, 78 + 15);
     Clock::setNow(QDateTime(QDate(2027, 8, 1), QTime(9, 0)));
     EXPECT_TRUE(draw(w).find("Schuljahr 2027 / 2028"));

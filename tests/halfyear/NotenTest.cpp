@@ -210,3 +210,98 @@ TEST_F(NotenTest, AClickOnANameShowsTheStudentAndNeverEditsIt)
     EXPECT_FALSE(w->ui.ListBox1->isEditing());
     EXPECT_EQ(w->ui.ListBox1->cellType(0, 0), Grid::TypeNormal);
 }
+
+// Entries a proposal cannot use: each named once, and the row gets no result from them.
+TEST_F(NotenTest, FaultyEntriesAreNamedOnceAndGiveNoResult)
+{
+    const QString named = "Fehlerhafte Note bei Schüler01, Vorname01";
+    const struct {
+        const char* what;
+        const char* header;
+        QStringList grades;
+        QStringList messages;
+        const char* result;
+    } cases[] = {
+        {"points far beyond any number", kUpper, {"1e300", "10"}, {named}, ""},
+        {"points above 15", kUpper, {"15", "99999"}, {named}, ""},
+        {"negative points", kUpper, {"-1", "10"}, {named}, ""},
+        {"16 points", kUpper, {"16", "10"}, {named}, ""},
+        {"points at the ends", kUpper, {"15", "0"}, {}, "8"},
+        {"a 7 among levelled grades", kStS, {"E3", "7"}, {named}, ""},
+        {"a 7 among plain grades", kSekI, {"2", "7"}, {named}, ""},
+        {"nb among levelled grades keeps the level", kStS, {"E3", "nb"},
+         {"Fehlerhafte Note in Zeile 1"}, "G3+"},
+    };
+    for (const auto& c : cases) {
+        NotenHalbjahr* w = course(c.header);
+        setWeights(w, {"50", "50"});
+        setRow(w, 0, c.grades);
+        w->ui.ListBox1->setCell(0, NotenHalbjahr::Result, "alt");
+        const QStringList shown = propose(w);
+        EXPECT_EQ(shown, c.messages) << c.what;
+        EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), c.result) << c.what;
+        delete w;
+    }
+}
+
+namespace {
+QStringList g_qtWarnings;
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& msg)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        g_qtWarnings << msg;
+}
+} // namespace
+
+// Typing from cell to cell and proposing with an edit field open: each field is committed and
+// closed once, so Qt reports nothing.
+TEST_F(NotenTest, TypingAndProposingLeaveNoQtWarnings)
+{
+    NotenHalbjahr* w = course(kSekI, 2);
+    setWeights(w, {"50", "50"});
+    g_qtWarnings.clear();
+    QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    clickCell(w, 0, 1);
+    typeInCell(w, "2");
+    clickCell(w, 0, 2);
+    typeInCell(w, "3");
+    clickCell(w, 1, 1);
+    typeInCell(w, "1");
+    {
+        ScriptedDialogs d;
+        QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    }
+    QApplication::processEvents();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_qtWarnings.join('\n').toStdString(), "");
+    EXPECT_EQ(row(w, 0, 3), QStringList({"Schüler01, Vorname01", "2", "3"}));
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "2-");
+    EXPECT_EQ(w->ui.ListBox1->Cell(1, NotenHalbjahr::Result), "1 ");
+}
+
+// The proposal of a loaded list follows the list's school form and level, whatever course
+// another window loaded into the program-wide table since.
+TEST_F(NotenTest, ProposalFollowsTheListShownAfterAnotherCourseWasLoaded)
+{
+    const QString list = listFile("H-082-K Mat 1 (Xy).txt",
+                                  "StS;082;K;Mathematik 1;Herr Xy;N\n"
+                                  "A;B;C;;;;;;;;;;;\n"
+                                  "30;30;40;;;;;;;;;;;\n"
+                                  "Beispiel, Jana;2;3-;1-;;;;;;;;;;;\n"
+                                  "Levelled, Lea;E3;G2;E2;;;;;;;;;;;\n");
+    NotenHalbjahr* w = openList(list);
+    const struct {
+        const char* course;
+        const char* header;
+    } elsewhere[] = {
+        {"081-K Mat 1 (Xy).txt", "Gy;1;Klasse 8;K;0;Mathematik 1;Herr Xy;4;;0;;;;;;;;;"},
+        {"S3-GK Bio 1 (Ab).txt", kUpper},
+    };
+    for (const auto& e : elsewhere) {
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", courseFile({"Zorn, Ina;9a"}, e.course, e.header)));
+        const QStringList shown = propose(w);
+        EXPECT_TRUE(shown.isEmpty()) << e.course << ": " << shown.join('|').toStdString();
+        EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "2 ") << e.course;
+        EXPECT_EQ(w->ui.ListBox1->Cell(1, NotenHalbjahr::Result), "E3-") << e.course;
+    }
+}

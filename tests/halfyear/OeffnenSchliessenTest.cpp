@@ -7,6 +7,7 @@
 #include "platform/WindowRegistry.h"
 #include "support/Shots.h"
 
+#include <QTextEdit>
 #include <QFrame>
 #include <QPushButton>
 #include <QScreen>
@@ -232,17 +233,24 @@ TEST_F(HalbjahrTest, ACourseLoadedElsewhereDoesNotMoveTheSave)
     gm::PfadHj = QDir::toNativeSeparators(path("Halbjahr"));
     NotenHalbjahr* w = openNew(courseFile({"Adam, Eva;8a"}));
     w->ui.ListBox1->setCell(0, 1, "2");
-    // Another window loads another course meanwhile.
-    ASSERT_TRUE(gm::LeseDaten("UTF-8", courseFile({"Zorn, Ina;9a"}, "092-K Mat 2 (Xy).txt",
-                                                  "Gy;2;Klasse 9;K;0;Mathematik 2;Herr Xy;4;;0;;;;;;;;;")));
-    ASSERT_EQ(gm::HjDateiname, "H-092-K Mat 2 (Xy).txt");
-    gm::SEKI = false;
+    w->ui.ListBox1->setCell(0, 2, "3-");
+    w->ui.p[0]->setText("50");
+    w->ui.p[1]->setText("50");
+    // Another window loads an upper-school course meanwhile.
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", courseFile({"Zorn, Ina;9a"}, "S3-GK Mat 2 (Xy).txt",
+                                                  "Gy;3;Studienstufe;GK;0;Mathematik 2;Herr Xy;4;;0;;;;;;;;;")));
+    ASSERT_EQ(gm::HjDateiname, "H-S3-GK Mat 2 (Xy).txt");
+    ASSERT_FALSE(gm::SEKI);
     ScriptedDialogs d;
+    // The proposal still counts the list's SEK I grades: 2 (11) and 3- (7) give 9, "3+".
+    QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "3+");
     QTest::mouseClick(w->ui.exportButton, Qt::LeftButton);
     EXPECT_TRUE(w->sicher());
-    EXPECT_FALSE(QFileInfo::exists(path("Halbjahr/H-092-K Mat 2 (Xy).txt")));
-    EXPECT_TRUE(QString::fromUtf8(readFile("Halbjahr/H-082-K Mat 1 (Xy).txt"))
-                    .startsWith("Gy;082;K;Mathematik 1;Herr Xy;N\n"));
+    EXPECT_FALSE(QFileInfo::exists(path("Halbjahr/H-S3-GK Mat 2 (Xy).txt")));
+    const QString saved = QString::fromUtf8(readFile("Halbjahr/H-082-K Mat 1 (Xy).txt"));
+    EXPECT_TRUE(saved.startsWith("Gy;082;K;Mathematik 1;Herr Xy;N\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\nAdam, Eva;2;3-;")) << saved.toStdString();
 }
 
 TEST_F(HalbjahrTest, CentredWithThePaletteDockedBeside)
@@ -264,6 +272,11 @@ TEST_F(HalbjahrTest, CentredWithThePaletteDockedBeside)
     w->ui.AutoButton4->MouseDownAt(3, 3);
     w->ui.AutoButton4->MouseUpAt(3, 3);
     EXPECT_TRUE(p->isVisible());
+    EXPECT_NE(p->focusWidget(), static_cast<QWidget*>(p->ui.Zusatztext1));
+    w->ui.AutoButton4->MouseDownAt(3, 3);
+    w->ui.AutoButton4->MouseUpAt(3, 3);
+    EXPECT_TRUE(p->isVisible()) << "the button never hides the palette";
+    EXPECT_EQ(p->focusWidget(), static_cast<QWidget*>(p->ui.Zusatztext1));
 }
 
 TEST_F(HalbjahrTest, RegisteredWindowOpensFromTheMenuAfterTheFolderCheck)
@@ -305,5 +318,24 @@ TEST_F(HalbjahrTest, ShotWithTwentyFiveStudents)
     EXPECT_TRUE(w->resultMarked(0));
     EXPECT_FALSE(w->resultMarked(1));
     QApplication::processEvents();
-    saveShot(w->grab(), "halfyear/NotenHalbjahr-25.png");
+    const QPixmap shot = w->grab();
+    saveShot(shot, "halfyear/NotenHalbjahr-25.png");
+    // The grab shows the incomplete result of row 1 in blue, the complete one of row 2 not.
+    const QImage img = shot.toImage();
+    Grid* g = w->ui.ListBox1;
+    auto bluePixels = [&](int row) {
+        const QRect cell = g->visualRect(g->model()->index(row, NotenHalbjahr::Result));
+        const QRect r(g->viewport()->mapTo(w, cell.topLeft()), cell.size());
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.blue() > 150 && c.red() < 100 && c.green() < 100;
+            }
+        return n;
+    };
+    ASSERT_FALSE(g->Cell(0, NotenHalbjahr::Result).isEmpty());
+    ASSERT_FALSE(g->Cell(1, NotenHalbjahr::Result).isEmpty());
+    EXPECT_GT(bluePixels(0), 0);
+    EXPECT_EQ(bluePixels(1), 0);
 }

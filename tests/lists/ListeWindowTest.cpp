@@ -417,7 +417,7 @@ TEST_F(ListeWindow, PhoneChainButtonWaitsForThePhoneChain)
     WindowRegistry::remove("Telefonkette");
 }
 
-TEST_F(ListeWindow, CloseButtonClosesWithoutAskingAndLeavesThePalette)
+TEST_F(ListeWindow, CloseButtonClosesWithoutAskingAndTakesThePaletteAlong)
 {
     Liste* w = open();
     ScriptedDialogs d;
@@ -425,6 +425,7 @@ TEST_F(ListeWindow, CloseButtonClosesWithoutAskingAndLeavesThePalette)
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Liste::exists());
-    EXPECT_TRUE(Druckeinstellung::instance()->isVisible());
+    // The palette belongs to the window that showed it and goes with it.
+    EXPECT_FALSE(Druckeinstellung::instance()->isVisible());
     EXPECT_TRUE(d.transcript.isEmpty());
 }

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,6 +101,7 @@ TEST_F(SekiWindowTest, GradesAreCheckedWhenTheirCellIsLeft)
         { true, 5, "e5", "G2", "" },
         { true, 5, "2+", "", "Ungültige Eingabe" },
         { true, 24, "G3+", "G3", "" },
+        { true, 9, "7", "E3", "Ungültige Eingabe" }, // a refused grade keeps the one it replaced
         { false, 5, "2 +", "2+", "" },
         { false, 5, "n.b.", "nb", "" },
         { false, 6, "x", "", "Ungültige Eingabe" },
@@ -207,6 +209,47 @@ TEST_F(SekiWindowTest, ProposalAndCheckWorkOnTheTable)
     EXPECT_TRUE(g->bold(0, 11));
     EXPECT_EQ(g->text(0, 11), "2");
     EXPECT_FALSE(g->bold(1, 11));
+}
+
+TEST_F(SekiWindowTest, AYearProposalEmptiesTheHiddenTotalOfACourseWithoutExam)
+{
+    // Class 9 at a Gymnasium: no exam, the table shows 24 columns; Adler's line holds a total.
+    const QString file = list("092-K Deu 1 (Xy).txt", "Gy;2;092;K;0;Deutsch 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;;ABC",
+        { studentLine("Adler, Ben", { { 11, "2" }, { 22, "3" }, { 26, "2" }, { 27, "2" }, { 28, "3" } }) });
+    NotenSEKI* w = openWith(file);
+    SekiGrid* g = w->ui.Listb;
+    ASSERT_EQ(g->columnCount(), 24);
+    ASSERT_EQ(g->text(0, 25), "3");
+    ASSERT_FALSE(w->ui.Radio1[2]->isHidden());
+    w->ui.Radio1[2]->setChecked(true);
+    w->ui.ausHj->setChecked(true); // the year from the two half-year grades
+    {
+        ScriptedDialogs d;
+        w->ui.Vorschlag->click();
+    }
+    EXPECT_FALSE(g->text(0, 23).isEmpty()) << "a year grade was proposed";
+    EXPECT_EQ(g->text(0, 25), "") << "the total of a course without its exam now is emptied";
+    EXPECT_EQ(g->text(0, 24), "2") << "the exam cell stays as read";
+}
+
+TEST_F(SekiWindowTest, TheFiftyFiftyHelpFollowsEveryLoadAndTheSchoolFormIsReadInAnyCase)
+{
+    NotenSEKI* w = openWith(list(kGyName, kGyHeader, gyStudents()));
+    EXPECT_TRUE(w->ui.info50->isHidden()) << "40:60 read";
+    const QString fifty = list("092-K Deu 2 (Xy).txt", "sts;2;092;K;0;Deutsch 2;Frau Xy;4;Mo 1/2;0;;;50:50;;;;;;ABC",
+        gyStudents());
+    {
+        ScriptedDialogs d;
+        d.openFile(fifty, "Wählen Sie eine Kursliste");
+        w->Import_Action();
+    }
+    EXPECT_FALSE(w->ui.info50->isHidden());
+    EXPECT_EQ(w->ui.schulf->caption(), "StS") << "\"sts\" names the Stadtteilschule";
+    ScriptedDialogs d;
+    d.openFile(path("SEK I/" + kGyName), "Wählen Sie eine Kursliste");
+    w->Import_Action();
+    EXPECT_TRUE(w->ui.info50->isHidden());
+    EXPECT_EQ(w->ui.schulf->caption(), "Gy");
 }
 
 TEST_F(SekiWindowTest, NbForAllWritesTheHalfYearOfTheTargetAndIsUnsavedData)
@@ -345,6 +388,24 @@ TEST_F(SekiWindowTest, AnEncipheredSaveWritesTheBinAndThenOffersToDeleteThePlain
     EXPECT_EQ(again->ui.Listb->columnCount(), 24);
     EXPECT_EQ(again->ui.Listb->text(0, 24), "2");
     EXPECT_EQ(again->ui.Listb->text(0, 25), "3");
+}
+
+TEST_F(SekiWindowTest, TheWrittenCountsFollowTheFieldsOnlyWhileTheCourseIsCurrent)
+{
+    NotenSEKI* w = openWith(list(kGyName, kGyHeader, gyStudents()));
+    w->ui.gewichtS->setText("40:60");
+    w->ui.gewichtS2->setText("30:30:40");
+    EXPECT_EQ(gm::KlausAnz, 2);
+    EXPECT_EQ(gm::KlausAnz2, 3);
+    ASSERT_TRUE(gm::LeseDaten("UTF-8",
+        list("081-K Eng 1 (Zz).txt", "Gy;1;081;K;0;Englisch 1;Herr Zz;3", { studentLine("Other, One") })));
+    gm::KlausAnz = 4; // the other course's
+    gm::KlausAnz2 = 4;
+    w->ui.gewichtS->setText("20:20:60");
+    w->ui.gewichtS2->setText("");
+    EXPECT_EQ(gm::KlausAnz, 4) << "another window's course keeps its count";
+    EXPECT_EQ(gm::KlausAnz2, 4);
+    EXPECT_EQ(w->ui.StaticText191->text(), "s1:s2:s3") << "the window's own hint follows";
 }
 
 TEST_F(SekiWindowTest, ACourseLoadedElsewhereMeanwhileIsNotWrittenInto)
@@ -505,11 +566,23 @@ TEST_F(SekiWindowTest, ShotWithTwentyEightStudentsInBothHalfYears)
     EXPECT_TRUE(w->ui.Radio1[2]->isChecked());
     EXPECT_TRUE(w->ui.ausHj->isChecked());
     EXPECT_TRUE(w->ui.Gewauf2->Value());
-    w->ui.Listb->setBold(2, 11, true);
-    w->ui.Listb->setItalic(3, 22, true);
+    SekiGrid* g = w->ui.Listb;
+    g->setBold(2, 11, true);
+    g->setItalic(3, 22, true);
+    g->selectRow(1);
     w->resize(1158, w->height());
     QApplication::processEvents();
-    EXPECT_TRUE(saveShot(w->grab(), "reportgrades/notenseki-28.png"));
+    const QImage shot = w->grab().toImage();
+    auto at = [&](int row, int col, QPoint offset) {
+        const QRect r = g->visualRect(g->model()->index(row, col));
+        return shot.pixelColor(g->viewport()->mapTo(w, r.topLeft() + offset));
+    };
+    // The selected row shows its name cell framed in black on white, not the view's highlight.
+    EXPECT_EQ(at(1, 0, { 1, 12 }), QColor(Qt::black)) << "the frame";
+    EXPECT_EQ(at(1, 0, { 4, 4 }), QColor(Qt::white)) << "no highlight fill";
+    EXPECT_EQ(at(0, 0, { 4, 4 }), QColor(229, 252, 255)) << "an even row's name cell";
+    EXPECT_EQ(at(1, 5, { 4, 4 }), at(0, 5, { 4, 4 })) << "a grade column keeps its colour when selected";
+    EXPECT_TRUE(saveShot(QPixmap::fromImage(shot), "reportgrades/notenseki-28.png"));
 }
 
 // ---- opening and the small tools ----------------------------------------------------------

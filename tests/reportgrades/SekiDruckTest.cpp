@@ -33,6 +33,18 @@ const RecordingSurface::Op* at(const RecordingSurface& g, const QString& text, i
     return nullptr;
 }
 
+// The text's op; a text not drawn fails the test and gives an op off every page.
+RecordingSurface::Op op(const RecordingSurface& g, const QString& text, int page = 1)
+{
+    if (const RecordingSurface::Op* o = at(g, text, page))
+        return *o;
+    ADD_FAILURE() << "not drawn on page " << page << ": " << text.toStdString();
+    RecordingSurface::Op none;
+    none.x = none.y = -100000;
+    none.size = -1;
+    return none;
+}
+
 class SekiDruckTest : public SekiWindowTest
 {
 protected:
@@ -46,7 +58,8 @@ protected:
         Drucken::RaOb = 0;
         Drucken::Zusatztext.clear();
         Drucken::factor = 1;
-        Clock::setShortDateFormat("dd.MM.yyyy");
+        // A system in another language: the printouts still date in the German short form.
+        Clock::setShortDateFormat("MM/dd/yyyy");
         gm::Faecher = QStringList { "", "Deu: Deutsch", "Mat: Mathematik", "Eng: Englisch" };
     }
     NotenSEKI* open(const QStringList& s = students(), const QString& name = kName, const QString& header = kHeader)
@@ -70,13 +83,13 @@ TEST_F(SekiDruckTest, HalfYearListReadsTheStudentLineOfEachRow)
         w->TeilnehmerMS(g, hj);
         EXPECT_EQ(gm::Schuljahr, "2026 / 2027");
         ASSERT_TRUE(at(g, "Kursteilnehmerliste"));
-        EXPECT_EQ(at(g, "Kursteilnehmerliste")->y, 25);
+        EXPECT_EQ(op(g, "Kursteilnehmerliste").y, 25);
         EXPECT_TRUE(at(g, QString("Jahrgang 09 / %1. Halbjahr").arg(hj)));
         EXPECT_TRUE(at(g, "Kurs: K Mathematik 1"));
         EXPECT_TRUE(at(g, "Schuljahr 2026 / 2027"));
         // Row 1 shows student line 3: its abroad mark, its class.
         ASSERT_TRUE(at(g, "Celik, Ece (Ausl.)"));
-        EXPECT_EQ(at(g, "Celik, Ece (Ausl.)")->y, 135 + 2 * 15);
+        EXPECT_EQ(op(g, "Celik, Ece (Ausl.)").y, 135 + 2 * 15);
         EXPECT_TRUE(at(g, "Adler, Ben")) << "no mark for the first student";
         const RecordingSurface::Op* number = nullptr;
         for (const auto& op : g.ops)
@@ -85,7 +98,7 @@ TEST_F(SekiDruckTest, HalfYearListReadsTheStudentLineOfEachRow)
         ASSERT_TRUE(number);
         EXPECT_EQ(number->y, 165);
         EXPECT_EQ(number->x, 60 - 2 * 4) << "right-aligned at 60 in FS - 2";
-        EXPECT_EQ(at(g, "9a")->size, 8);
+        EXPECT_EQ(op(g, "9a").size, 8);
         // Half-year 1: absences from cell 2, s1 from cell 5; half-year 2 from cells 13 and 16.
         const RecordingSurface::Op* cell = at(g, hj == 1 ? "G2" : "G1");
         ASSERT_TRUE(cell);
@@ -104,7 +117,7 @@ TEST_F(SekiDruckTest, HalfYearListReadsTheStudentLineOfEachRow)
         const RecordingSurface::Op* date = at(g, "15.10.2026");
         ASSERT_TRUE(date);
         EXPECT_EQ(date->y, 160 + 2 * 15);
-        EXPECT_EQ(at(g, "Stand: vorläufig")->y, 160 + 3 * 15 + 20);
+        EXPECT_EQ(op(g, "Stand: vorläufig").y, 160 + 3 * 15 + 20);
         EXPECT_EQ(g.PageCount(), 1);
     }
 }
@@ -125,7 +138,7 @@ TEST_F(SekiDruckTest, YearListWithAndWithoutExams)
         w->TeilnehmerMS12(g);
         EXPECT_TRUE(at(g, "Kursteilnehmerliste "));
         EXPECT_TRUE(at(g, "Jahrgang 09"));
-        EXPECT_EQ(at(g, "mndl")->size, 7) << "headings at FS - 3, never above 9";
+        EXPECT_EQ(op(g, "mndl").size, 7) << "headings at FS - 3, never above 9";
         EXPECT_TRUE(at(g, "mndl."));
         EXPECT_EQ(at(g, "Prüf.") != nullptr, c.exams);
         EXPECT_EQ(at(g, "Ges.") != nullptr, c.exams);
@@ -135,14 +148,36 @@ TEST_F(SekiDruckTest, YearListWithAndWithoutExams)
         EXPECT_EQ(line564, c.exams);
         // The year grade of row 0 in 525-545; with exams the exam and total grades of row 1.
         const RecordingSurface::Op* year = at(g, "G4");
+        ASSERT_TRUE(year);
         EXPECT_GT(year->x, 525);
         EXPECT_LT(year->x, 545);
-        ASSERT_TRUE(year);
         EXPECT_EQ(at(g, "E2") != nullptr, c.exams);
-        EXPECT_EQ(at(g, "15.10.2026")->x, 530 - 5 * 9) << "right-aligned at 530 in FS - 1";
-        EXPECT_EQ(at(g, "15.10.2026")->y, 160 + 2 * 15 + 10) << "under the end of the column lines";
+        EXPECT_EQ(op(g, "15.10.2026").x, 530 - 5 * 9) << "right-aligned at 530 in FS - 1";
+        EXPECT_EQ(op(g, "15.10.2026").y, 160 + 2 * 15 + 10) << "under the end of the column lines";
         delete NotenSEKI::existing();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(SekiDruckTest, SizesAndSpacingsThatGiveNoRowHeightStillEndOnThePage)
+{
+    QStringList s;
+    for (int i = 1; i <= 30; ++i)
+        s << studentLine(QString("Schüler%1, Vorname").arg(i));
+    NotenSEKI* w = open(s);
+    struct Case {
+        int size, spacing;
+    };
+    for (const Case c : { Case { -5, 0 }, Case { 10, -24 }, Case { -5, -1 }, Case { 0, 0 } }) {
+        SCOPED_TRACE(QString("#Size %1, spacing %2").arg(c.size).arg(c.spacing).toStdString());
+        Drucken::FontSize = c.size;
+        Drucken::ZA = c.spacing;
+        for (int list = 0; list < 2; ++list) {
+            RecordingSurface g(595, 842);
+            list == 0 ? w->TeilnehmerMS(g, 1) : w->TeilnehmerMS12(g);
+            EXPECT_TRUE(at(g, "Kursteilnehmerliste") || at(g, "Kursteilnehmerliste "));
+            EXPECT_TRUE(at(g, "30.", g.PageCount())) << "every row is drawn";
+        }
     }
 }
 
@@ -164,9 +199,11 @@ TEST_F(SekiDruckTest, ALongListContinuesOnAFurtherPageUnderTheHeadings)
         EXPECT_TRUE(at(g, "60.", g.PageCount())) << "no row is lost";
         EXPECT_TRUE(at(g, list == 0 ? "Kursteilnehmerliste" : "Kursteilnehmerliste ", 2));
         EXPECT_TRUE(at(g, "s1", 2));
-        for (const auto& op : g.ops)
-            if (op.kind == "text" || op.kind == "line")
+        for (const auto& op : g.ops) {
+            if (op.kind == "text" || op.kind == "line") {
                 EXPECT_LE(op.y, 842) << op.text.toStdString();
+            }
+        }
         EXPECT_TRUE(at(g, "15.10.2026", g.PageCount())) << "the date ends the last page";
         EXPECT_FALSE(at(g, "15.10.2026", 1));
     }
@@ -178,11 +215,11 @@ TEST_F(SekiDruckTest, EmptyTableGivesHeadingsAndTheDate)
     ASSERT_EQ(w->ui.Listb->rowCount(), 0);
     RecordingSurface g;
     w->TeilnehmerMS(g, 1);
-    EXPECT_EQ(at(g, "15.10.2026")->y, 160);
-    EXPECT_EQ(at(g, "15.10.2026")->size, 10);
+    EXPECT_EQ(op(g, "15.10.2026").y, 160);
+    EXPECT_EQ(op(g, "15.10.2026").size, 10);
     RecordingSurface y;
     w->TeilnehmerMS12(y);
-    EXPECT_EQ(at(y, "15.10.2026")->size, 7);
+    EXPECT_EQ(op(y, "15.10.2026").size, 7);
 }
 
 TEST_F(SekiDruckTest, DriverPrintsTheChosenListAndThePreviewShowsIt)

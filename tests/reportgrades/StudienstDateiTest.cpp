@@ -141,10 +141,14 @@ TEST_F(StudienstTest, ClipboardRoundTrip)
     EXPECT_EQ(QStringList({ row(w, 0).join('|'), row(w, 1).join('|'), row(w, 2).join('|') }),
         before);
     EXPECT_FALSE(w->sicher());
-    // A clipboard course is saved under a proposed name with "(??)".
-    d.message("Bitte ersetzen Sie beim Sichern '??'");
+    EXPECT_EQ(w->kurs().StufeKurz, "S") << "the stage code of header field 3 is kept";
+    EXPECT_EQ(w->kurs().stufe, "Studienstufe");
+    // A clipboard course is saved under a proposed name with "(\?\?)".
+    d.message("Bitte ersetzen Sie beim Sichern '\?\?'");
     d.saveFile(path("Kurse/S1-K Bio 2 (Xy).txt"));
     ASSERT_TRUE(w->Sichern());
+    EXPECT_TRUE(d.transcript.join('|').contains("S1-K Bio 2 (\?\?)")) << d.transcript.join('|').toStdString();
+    EXPECT_EQ(QString::fromUtf8(readFile("Kurse/S1-K Bio 2 (Xy).txt")).section(';', 2, 2), "S1");
 }
 
 TEST_F(StudienstTest, ClassTestImportIntoTheHighestTickedColumn)
@@ -253,7 +257,7 @@ TEST_F(StudienstTest, ParticipantListOnTheRecordingSurface)
     Drucken::RaOb = 0;
     Drucken::factor = 1;
     Drucken::Zusatztext = "Ende";
-    Clock::setShortDateFormat("dd.MM.yyyy");
+    Clock::setShortDateFormat("MM/dd/yyyy"); // another language: the date stays German
     RecordingSurface g;
     w->TeilnehmerMS(g, 1);
     Clock::setShortDateFormat({});
@@ -294,9 +298,11 @@ TEST_F(StudienstTest, LongParticipantListGoesOnAFurtherPage)
     w->TeilnehmerMS(g, 1);
     EXPECT_GE(g.PageCount(), 2);
     EXPECT_TRUE(g.find("60.")) << "no row is lost";
-    for (const auto& op : g.ops)
-        if (op.kind == "text")
+    for (const auto& op : g.ops) {
+        if (op.kind == "text") {
             EXPECT_LE(op.y, 842) << op.text.toStdString();
+        }
+    }
 }
 
 TEST_F(StudienstTest, ParticipantListPrintedAsPdf)

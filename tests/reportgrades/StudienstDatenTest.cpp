@@ -235,7 +235,6 @@ TEST(StudienstDaten, HalfYearWorkedExampleAndEdges)
 
 TEST(StudienstDaten, HalfYearMeans)
 {
-    ZensurenDat::ab = false;
     struct Case {
         QStringList texts;
         QVector<int> pct;
@@ -250,5 +249,5 @@ TEST(StudienstDaten, HalfYearMeans)
         { { "9" }, { -10 }, "" }, // negative used sum: no result
     };
     for (const Case& c : cases)
-        EXPECT_EQ(StudienstDaten::halbjahrMittel(c.texts, c.pct), c.mean) << c.texts.join(',').toStdString();
+        EXPECT_EQ(StudienstDaten::halbjahrMittel(c.texts, c.pct, CourseMode()), c.mean) << c.texts.join(',').toStdString();
 }

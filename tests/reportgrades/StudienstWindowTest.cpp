@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QFrame>
+#include <QImage>
 
 TEST_F(StudienstTest, OpensTheGivenListWithRowTagsPastABlankLine)
 {
@@ -105,18 +106,24 @@ TEST_F(StudienstTest, KeysMoveTheEditorInTwoCycles)
         { { 0, 2 }, Qt::Key_Left, {}, { 1, 2 } },
         { { 0, 5 }, Qt::Key_Left, {}, { 1, 5 } },
         { { 0, 6 }, Qt::Key_Left, {}, { 0, 5 } },
-        { { 1, 9 }, Qt::Key_Return, {}, { -1, -1 } },
     };
     for (const Case& c : cases) {
         clickCell(w, c.from.x(), c.from.y());
         key(w, c.key, c.mods);
         const QPoint at = editing(w);
-        if (c.to.x() >= 0)
-            EXPECT_EQ(at, QPoint(c.to.x(), c.to.y())) << c.from.x() << "," << c.from.y();
-        else
-            EXPECT_TRUE(at == QPoint(1, 9) || at == QPoint(-1, -1)) << "Return moves nothing";
+        EXPECT_EQ(at, QPoint(c.to.x(), c.to.y())) << c.from.x() << "," << c.from.y();
         w->ui.Listb->commitEdit();
     }
+    // Return moves the editor to no other cell: it closes it where it was.
+    clickCell(w, 1, 9);
+    QPointer<QLineEdit> ed = w->ui.Listb->ActiveEditor();
+    ASSERT_TRUE(ed);
+    ed->setText("11");
+    key(w, Qt::Key_Return);
+    EXPECT_TRUE(ed.isNull() || !ed->isVisible()) << "no editor is open after Return";
+    EXPECT_EQ(w->ui.Listb->currentRow(), 1);
+    EXPECT_EQ(w->ui.Listb->currentColumn(), 9);
+    EXPECT_EQ(w->ui.Listb->Cell(1, 9), "11");
 }
 
 TEST_F(StudienstTest, LeavingACellChecksIt)
@@ -150,6 +157,27 @@ TEST_F(StudienstTest, LeavingACellChecksIt)
     enter(w, 1, 3, "12");
     EXPECT_EQ(w->ui.Listb->Cell(1, 3), "12");
     EXPECT_EQ(w->ui.Listb->Cell(1, 2), "4") << "both stay as entered";
+}
+
+TEST_F(StudienstTest, ACellOpenedAndLeftWithoutTypingIsCheckedToo)
+{
+    NotenStudienst* w = openOn(courseFile(threeWithGap()));
+    ASSERT_EQ(w->ui.Listb->Cell(2, 5), "A") << "Chen's first test as read";
+    w->markUnsaved();
+    {
+        ScriptedDialogs d;
+        d.message("Ungültige Eingabe");
+        clickCell(w, 2, 5);
+        clickCell(w, 2, 6); // leaves the cell untouched
+        EXPECT_EQ(d.messages().size(), 1) << "checked once";
+    }
+    EXPECT_EQ(w->ui.Listb->Cell(2, 5), "");
+    ScriptedDialogs quiet; // a valid value left untouched says nothing and stays
+    clickCell(w, 0, 6);
+    clickCell(w, 0, 9);
+    w->ui.Listb->commitEdit();
+    EXPECT_EQ(w->ui.Listb->Cell(0, 6), "11");
+    EXPECT_EQ(w->ui.Listb->Cell(0, 9), "12");
 }
 
 TEST_F(StudienstTest, WeightingFieldsFollowTheirTexts)
@@ -191,24 +219,56 @@ TEST_F(StudienstTest, WeightingFieldsFollowTheirTexts)
         w->ui.gewicht->setText(l.text);
         w->gewicht_LostFocus();
     }
+    // Every leaving of the field checks, also one without an edit.
+    for (int i = 0; i < 2; ++i) {
+        ScriptedDialogs d;
+        d.message("Fehler? Soll die schriftliche Leistung überwiegen?");
+        w->ui.gewicht->setText("60:40");
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w->ui.gewicht, &out);
+    }
+}
+
+TEST_F(StudienstTest, TheWrittenCountFollowsTheFieldOnlyWhileTheCourseIsCurrent)
+{
+    NotenStudienst* w = openOn(courseFile(threeWithGap()));
+    w->ui.gewichtS->setText("40:60");
+    EXPECT_EQ(gm::KlausAnz, 2);
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", courseFile({ "Other, One;S2" }, "S2-K Che 1 (Zz).txt",
+                                           "Gy;2;S2;K;0;Chemie 1;Herr Z;4;Mo 1/2;0;;;;;;;;;")));
+    gm::KlausAnz = 4;
+    w->ui.gewichtS->setText("30:30:40");
+    EXPECT_EQ(gm::KlausAnz, 4) << "another window's course keeps its count";
+    EXPECT_EQ(w->ui.StaticText191->text(), "s1:s2:s3");
 }
 
 TEST_F(StudienstTest, ProposalFillsAndCheckMarksAndAsksInTheSecondHalfYear)
 {
     NotenStudienst* w = openOn(courseFile(threeWithGap()));
-    ScriptedDialogs abroad;
-    abroad.allowAnyMessage(); // "A" (abroad) in Chen's first test is no points value
     w->ui.gewichtS->setText("");
     // Adam: tests 12 and 11, M 13, total 12; S := 12 (equal weights), total 40:60 of 12/13.
     w->ui.Listb->setCell(0, 11, "");
-    QTest::mouseClick(w->ui.Vorschlag, Qt::LeftButton);
+    {
+        ScriptedDialogs d; // "A" (abroad) in Chen's first test is no points value
+        d.message("Fehlerhafte Note bei Chen, Li");
+        QTest::mouseClick(w->ui.Vorschlag, Qt::LeftButton);
+    }
     EXPECT_EQ(w->ui.Listb->Cell(0, 9), "12");
     EXPECT_EQ(w->ui.Listb->Cell(0, 11), "13");
     EXPECT_FALSE(w->sicher());
 
-    // Check in October asks nothing; a total of 10 against 13 computed is marked italic.
+    // Check in October asks nothing (no date question); a total of 15 against 13 computed is
+    // marked bold.
     w->ui.Listb->setCell(0, 11, "15");
-    QTest::mouseClick(w->ui.Kontrolle, Qt::LeftButton);
+    // The proposal carried Chen's "A" into S and the total: three cells are reported.
+    const QStringList chen(3, "Fehlerhafte Note bei Chen, Li");
+    {
+        ScriptedDialogs d;
+        for (const QString& m : chen)
+            d.message(m);
+        QTest::mouseClick(w->ui.Kontrolle, Qt::LeftButton);
+        EXPECT_EQ(d.messages(), chen) << d.transcript.join('|').toStdString();
+    }
     EXPECT_TRUE(w->ui.Listb->bold(0, 11)) << "computed lower than entered";
     EXPECT_EQ(w->ui.Listb->Cell(0, 11), "15");
 
@@ -217,7 +277,8 @@ TEST_F(StudienstTest, ProposalFillsAndCheckMarksAndAsksInTheSecondHalfYear)
     w->ui.Listb->setCell(1, 11, "");
     {
         ScriptedDialogs d;
-        d.allowAnyMessage();
+        for (const QString& m : chen)
+            d.message(m);
         d.message("Wollen Sie die Noten des 1. Halbjahres wirklich berechnen?", "Abbruch");
         QTest::mouseClick(w->ui.Kontrolle, Qt::LeftButton);
     }
@@ -315,12 +376,14 @@ TEST_F(StudienstTest, LoadButtonAsksOverUnsavedGradesAndEmptiesForAListWithoutSt
         "Gy;2;S2;K;0;Chemie 1;Herr Z;4;Mo 1/2;0;;;;;;;;;");
     {
         ScriptedDialogs d;
-        d.message("Die Daten im Fenster sind nicht gesichert.", "Abbruch");
+        d.message("Wollen Sie wirklich neu laden?", "Abbruch");
         w->Import_Action();
+        EXPECT_TRUE(d.transcript.join('|').contains("Nicht gesicherte Daten gehen verloren."))
+            << "the question the other report windows ask";
     }
     EXPECT_EQ(w->ui.Listb->RowCount(), 3);
     ScriptedDialogs d;
-    d.message("Die Daten im Fenster sind nicht gesichert.", "Laden");
+    d.message("Wollen Sie wirklich neu laden?", "Import");
     d.openFile(empty, "Wählen Sie eine Kursliste");
     w->Import_Action();
     EXPECT_EQ(w->ui.Listb->RowCount(), 0);
@@ -351,10 +414,53 @@ TEST_F(StudienstTest, ShotWithTwentyFiveStudents)
         s << QString("Schüler%1, Vorname%1;S1 (Ab);;%2;;;%3;%4;;;%3;%4;%4;%5").arg(i).arg(i % 7)
                  .arg(5 + i % 10).arg(4 + i % 11).arg(i % 3 == 0 ? 1 : 2);
     NotenStudienst* w = openOn(courseFile(s));
-    w->ui.Listb->setBold(2, 11, true);
-    w->ui.Listb->setItalic(3, 11, true);
+    StudienstListe* g = w->ui.Listb;
+    g->setBold(2, 11, true);
+    g->setItalic(3, 11, true);
+    g->selectRow(1);
     QApplication::processEvents();
-    EXPECT_TRUE(saveShot(w->grab(), "reportgrades/NotenStudienst-25.png"));
+    const QImage shot = w->grab().toImage();
+    auto at = [&](int row, int col, QPoint offset) {
+        const QRect r = g->visualRect(g->model()->index(row, col));
+        return shot.pixelColor(g->viewport()->mapTo(w, r.topLeft() + offset));
+    };
+    EXPECT_EQ(at(0, 0, { 4, 4 }), QColor(229, 252, 255)) << "an even row's name cell";
+    EXPECT_EQ(at(1, 9, { 4, 4 }), QColor(255, 255, 220)) << "S keeps its colour in the selected row";
+    EXPECT_EQ(at(1, 11, { 4, 4 }), QColor(255, 229, 226));
+    EXPECT_NE(at(1, 0, { 4, 4 }), g->palette().color(QPalette::Highlight)) << "no highlight";
+    // Row 2 has a level mark: its "N." cell is white with the blue dot.
+    bool blue = false;
+    for (int y = 6; y < 16; ++y)
+        for (int x = 1; x < 11; ++x) {
+            const QColor c = at(2, 1, { x, y });
+            blue = blue || (c.blue() > 150 && c.red() < 120);
+        }
+    EXPECT_TRUE(blue) << "the level dot";
+    EXPECT_TRUE(saveShot(QPixmap::fromImage(shot), "reportgrades/NotenStudienst-25.png"));
+}
+
+// The reopen takes the program-wide course; it shows the saved grades once the save hands the
+// saved course back.
+TEST_F(StudienstTest, DISABLED_AReopenShowsTheSavedGrades)
+{
+    registerWindow_NotenStudienst();
+    const QString file = courseFile(threeWithGap());
+    NotenStudienst* w = openOn(file);
+    {
+        ScriptedDialogs d;
+        enter(w, 1, 9, "14");
+        d.saveFile(file, "Sichern Sie die Datei");
+        ASSERT_TRUE(w->Sichern());
+    }
+    ASSERT_TRUE(w->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(NotenStudienst::exists());
+    WindowRegistry::open("NotenStudienst");
+    ASSERT_TRUE(NotenStudienst::exists());
+    w = NotenStudienst::existing();
+    EXPECT_EQ(w->ui.Listb->Cell(1, 9), "14") << "the saved grade, not the one first loaded";
+    EXPECT_EQ(w->loadedPath(), file);
+    EXPECT_TRUE(w->sicher());
 }
 
 TEST_F(StudienstTest, RegisteredWindowOpensAFoundListAndComesToTheFront)

@@ -1,6 +1,8 @@
 // The class-test import of the Vorstufe window: by name into the ticked column.
 #include "RulesTestEnv.h"
 
+#include "reportgrades/SekiImport.h"
+#include "reportgrades/StudienstDaten.h"
 #include "reportgrades/VorstufeImport.h"
 #include "reportgrades/VorstufeTable.h"
 
@@ -190,7 +192,7 @@ TEST_F(RulesTest, VorstufeHalfYearImportWithOutlandishPercentages)
         int S, M;
     };
     const std::vector<Case> cases { { "-20;40;30;30", "40:60", 12, 7 },
-        { "99999999999;99999999999;10;10", "", 0, 0 }, { "50;50;2147483647;2147483647", "100:0", 11, -1 } };
+        { "99999999999;99999999999;10;10", "", 0, 0 }, { "50;50;2147483647;2147483647", "", 0, 0 } };
     for (const Case& c : cases) {
         Imported i = open("VS1-G Deu 1 (Xy).txt", { "Adam, Ana" });
         ScriptedDialogs d;
@@ -210,4 +212,67 @@ TEST_F(RulesTest, VorstufeHalfYearImportWithOutlandishPercentages)
         else
             EXPECT_FALSE(i.table.text(0, 10).isEmpty()) << c.percentages;
     }
+}
+
+// The percentages of a half-year list count the same in the SEK I, Studienstufe and Vorstufe
+// imports: a negative share counts 0, a number beyond the int range is held there, and the
+// oral columns may add up to 100 at most, as the written ones may.
+TEST_F(RulesTest, HalfYearPercentagesCountAlikeInTheThreeImports)
+{
+    using R = StudienstDaten::Halbjahr::Refusal;
+    struct Case {
+        const char* percentages;
+        R refusal;
+        const char* gewicht;
+    };
+    const std::vector<Case> cases { { "20;20;30;30", R::None, "40:60" },
+        { "-50;60;90;0", R::None, "60:40" }, { "3000000000;0;0;0", R::PercentOver100, "" },
+        { "-3000000000;30;30;40", R::None, "30:70" }, { "20;20;60;60", R::OralOver100, "" },
+        { "0;0;3000000000;-3000000000", R::OralOver100, "" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percentages);
+        const QByteArray data = halfYearList("K1(s);K2(s);T;M", c.percentages, { "Adam, Ana;10;12;5;9" });
+        HalfYearList::Content list;
+        ASSERT_EQ(HalfYearList::read(data, list), HalfYearList::Refusal::None);
+
+        const StudienstDaten::Halbjahr st = StudienstDaten::halbjahrImport(list, { "Adam, Ana" });
+        EXPECT_EQ(st.refusal, c.refusal) << "Studienstufe";
+        const SekiImport::Halbjahr se = SekiImport::halbjahrImport(list, { "Adam, Ana" }, 1, sekiMode());
+        EXPECT_EQ(se.refusal, c.refusal) << "SEK I";
+        if (c.refusal == R::None) {
+            EXPECT_EQ(st.gewicht, c.gewicht) << "Studienstufe";
+            EXPECT_EQ(se.gewicht, c.gewicht) << "SEK I";
+        } else {
+            EXPECT_FALSE(StudienstDaten::refusalText(c.refusal).isEmpty());
+        }
+
+        Imported i = open("VS1-G Deu 1 (Xy).txt", { "Adam, Ana" });
+        ScriptedDialogs d;
+        if (c.refusal == R::None)
+            d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
+        else
+            d.message(c.refusal == R::OralOver100 ? "mündlichen Spalten ergeben mehr als 100"
+                                                  : "schriftlichen Spalten ergeben mehr als 100");
+        const auto g = VorstufeImport::halbjahr(i.table, i.kurs, i.rows, data, 1, CourseMode::of(i.kurs));
+        EXPECT_EQ(g.value_or(QString()), QString(c.gewicht)) << "Vorstufe";
+    }
+}
+
+// Cell texts taken from a list are as long as a grade cell holds at most.
+TEST_F(RulesTest, ImportedCellTextsAreBounded)
+{
+    const QString huge(100000, u'1');
+    const QByteArray data = halfYearList("K1(s);K2(s);T;M", "20;20;30;30", { "Adam, Ana;" + huge + ";12;5;9" });
+    HalfYearList::Content list;
+    ASSERT_EQ(HalfYearList::read(data, list), HalfYearList::Refusal::None);
+    for (const auto& e : StudienstDaten::halbjahrImport(list, { "Adam, Ana" }).cells)
+        EXPECT_LE(e.text.size(), StudienstDaten::ImportTextLength) << e.col;
+    for (const auto& e : SekiImport::halbjahrImport(list, { "Adam, Ana" }, 1, sekiMode()).cells)
+        EXPECT_LE(e.text.size(), StudienstDaten::ImportTextLength) << e.col;
+    Imported i = open("VS1-G Deu 1 (Xy).txt", { "Adam, Ana" });
+    ScriptedDialogs d;
+    d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
+    ASSERT_TRUE(VorstufeImport::halbjahr(i.table, i.kurs, i.rows, data, 1, CourseMode::of(i.kurs)));
+    for (int cell = 0; cell < VorstufeTable::Cells; ++cell)
+        EXPECT_LE(i.table.text(0, cell).size(), StudienstDaten::ImportTextLength) << cell;
 }

@@ -126,6 +126,19 @@ QStringList rowTexts(VorstufeGrid* g, int row)
 
 } // namespace
 
+TEST_F(VorstufeWindowTest, TheWrittenCountFollowsTheFieldOnlyWhileTheCourseIsCurrent)
+{
+    ScriptedDialogs d;
+    NotenVorstufe* w = openVs(d);
+    w->ui.gewichtS->setText("40:60");
+    EXPECT_EQ(gm::KlausAnz, 2);
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", list("VS2-G Che 1 (Zz).txt", "Gy;2;VS2;G;0;Chemie 1;Herr Z;3", { "Other, One;VS" })));
+    gm::KlausAnz = 4;
+    w->ui.gewichtS->setText("30:30:40");
+    EXPECT_EQ(gm::KlausAnz, 4) << "another window's course keeps its count";
+    EXPECT_EQ(w->ui.StaticText191->text(), "s1:s2:s3");
+}
+
 TEST_F(VorstufeWindowTest, OpeningReadsTheListAndFillsTheTableByStudentRow)
 {
     ScriptedDialogs d;
@@ -678,12 +691,14 @@ TEST_F(VorstufeWindowTest, HalfYearAndYearListsDrawTheRowsOfTheTable)
     s[2] = student("Celik, Ece", { { 7, "a" }, { 13, "9" } });
     NotenVorstufe* w = openWith(list(kVsName, kVsHeader, s));
     Drucken::factor = 1;
+    Clock::setShortDateFormat("MM/dd/yyyy"); // another language: the date stays German
     {
         RecordingSurface g;
         Drucken::Texteigenschaft(g);
         w->TeilnehmerMS(g, 1);
         const QStringList t = g.texts();
         EXPECT_TRUE(t.contains("Kursteilnehmerliste")) << t.join('|').toStdString();
+        EXPECT_TRUE(t.contains("15.10.2026")) << t.join('|').toStdString();
         EXPECT_TRUE(t.contains("Schuljahr 2026 / 2027"));
         EXPECT_TRUE(t.contains("Celik, Ece (Ausl.)"));
         EXPECT_TRUE(t.contains("VS"));

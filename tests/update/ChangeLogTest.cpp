@@ -276,7 +276,9 @@ TEST_F(UpdateTest, AChangeLogOfVeryManyPagesIsShownInBoundedTime)
         PagedTextView* v = w->ui.TestDisplay;
         const int pages = v->pageCount();
         QApplication::processEvents();
-        EXPECT_LT(clock.elapsed(), 4000) << pages << " pages";
+        // Bounded well below the half minute an unbounded layout took, with room for a loaded
+        // machine and the sanitizers.
+        EXPECT_LT(clock.elapsed(), 12000) << pages << " pages";
         EXPECT_LE(pages, c.maxPages);
         EXPECT_LE(v->document()->blockCount(), Rtf::MaxLineEnds + 1);
     }

@@ -1,0 +1,365 @@
+// The course list file: reading into a Kurs, writing from one, and the one save procedure.
+#include "core/CourseList.h"
+
+#include "core/globalsModule.h"
+
+#include "platform/Dialogs.h"
+#include "platform/FileIO.h"
+#include "platform/TextFuncs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace gm = globalsModule;
+
+namespace CourseList
+{
+
+// ---- reading ----------------------------------------------------------------------------
+
+QStringList plainLines(const QString& text)
+{
+    QStringList lines = FileIO::splitLines(text);
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList cipherLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& l : text.split(u'\n')) {
+        const QString t = l.trimmed();
+        if (!t.isEmpty())
+            lines << t;
+    }
+    return lines;
+}
+
+Refusal check(QStringList& lines)
+{
+    if (lines.isEmpty() || lines.join(QString()).trimmed().isEmpty())
+        return Refusal::NoList;
+    for (const QString& l : lines)
+        if (l.contains(QChar(0)))
+            return Refusal::NoList;
+    // Empty lines at the end beyond the table's rows carry no student.
+    while (lines.size() > gm::MaxStudents + 1 && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    if (lines.size() > gm::MaxStudents + 1)
+        return Refusal::TooMany;
+    return Refusal::None;
+}
+
+QString refusalText(Refusal r, bool clipboard)
+{
+    if (r == Refusal::TooMany)
+        return QStringLiteral("Die Kursliste hat mehr als %1 Schülerzeilen und kann nicht "
+                              "geladen werden.")
+            .arg(gm::MaxStudents);
+    return clipboard ? QStringLiteral("Die Daten im Clipboard sind keine Kursliste.")
+                     : QStringLiteral("Die Datei enthält keine Kursliste.");
+}
+
+bool looksCutOff(const QStringList& lines)
+{
+    int last = int(lines.size()) - 1;
+    while (last > 0 && lines[last].trimmed().isEmpty())
+        --last;
+    int before = last - 1;
+    while (before > 0 && lines[before].trimmed().isEmpty())
+        --before;
+    if (before < 1)
+        return false;
+    return lines[last].count(u';') < lines[before].count(u';');
+}
+
+void leere(Kurs& k)
+{
+    for (QString* s : { &k.KuA, &k.Schulform, &k.stufe, &k.StufeKurz, &k.Lehrerkurz, &k.LehrerNam,
+             &k.Fachkurz, &k.Fachnam, &k.KursNr, &k.WostSum, &k.GewPrfg, &k.GewKlaus1,
+             &k.GewKlaus2, &k.GewichtLfkKl, &k.Thema })
+        s->clear();
+    k.vorstuf = false;
+    k.pruefung = false;
+    k.KursNiveau = 0;
+    k.sem = 0;
+    k.WoSt = 0;
+    k.KlausAnz = 0;
+    k.Hj = 0;
+    k.KopfzeileGelesen.clear();
+    k.looksIncomplete = false;
+    k.SchDat = QVector<QStringList>(gm::SchDatRows, QStringList(gm::SchDatCols));
+    k.KGroesse = 0;
+}
+
+void leseDateiname(Kurs& k, const QString& name)
+{
+    const int dash = int(name.indexOf(u'-')); // 0-based, -1 when absent
+    k.StufeKurz = dash > 0 ? name.left(dash - 1) : QString();
+    k.Hj = (k.sem == 2 || k.sem == 4) ? 2 : 1;
+
+    k.SEKI = false;
+    k.vorstuf = false;
+    k.VoJa = false;
+    static const char* const classes[] = { "05", "06", "07", "08", "09", "10" };
+    for (const char* c : classes) {
+        if (tk::SameText(k.StufeKurz, QLatin1String(c))) {
+            k.stufe = QStringLiteral("Klasse ") + QString::number(QString::fromLatin1(c).toInt());
+            k.SEKI = true;
+        }
+    }
+    if (tk::SameText(k.StufeKurz, QStringLiteral("VJ"))) {
+        k.stufe = QStringLiteral("Vorbereitungsjahr");
+        k.vorstuf = true;
+        k.VoJa = true;
+    } else if (tk::SameText(k.StufeKurz, QStringLiteral("VS"))) {
+        k.stufe = QStringLiteral("Vorstufe");
+        k.vorstuf = true;
+    } else if (tk::SameText(k.StufeKurz, QStringLiteral("O"))) {
+        k.stufe = QStringLiteral("Orientierungsphase");
+        k.vorstuf = true;
+    } else if (tk::SameText(k.StufeKurz, QStringLiteral("S"))) {
+        k.stufe = QStringLiteral("Studienstufe");
+    }
+
+    const int open = int(name.indexOf(u'('));
+    const int close = int(name.indexOf(u')'));
+    if (open >= 0 && close >= 0)
+        k.Lehrerkurz = close > open ? name.mid(open + 1, close - open - 1) : QString();
+
+    k.pruefung = false;
+
+    const int blank = int(name.indexOf(u' '));
+    if (blank < 0)
+        return;
+    // Course number: from the fourth character after the blank up to "(" (or the extension).
+    int end = open;
+    if (end < 0) {
+        end = int(name.lastIndexOf(u'.'));
+        if (end <= blank)
+            end = int(name.size());
+    }
+    k.KursNr = end > blank + 4 ? name.mid(blank + 4, end - blank - 4) : QString();
+    k.Fachkurz = name.mid(blank + 1, 3);
+    k.KursNiveau = 0;
+    k.KuA = blank > dash ? name.mid(dash + 1, blank - dash - 1) : QString();
+
+    static const struct {
+        const char* kind;
+        int level;
+    } levels[] = { { "K1", 1 }, { "P1", 1 }, { "Krs", 2 }, { "K2", 2 }, { "Pro", 2 }, { "P2", 2 },
+        { "K3", 3 }, { "K1-2", 3 }, { "K1/2", 3 }, { "P3", 3 } };
+    for (const auto& l : levels)
+        if (tk::SameText(k.KuA, QLatin1String(l.kind)))
+            k.KursNiveau = l.level;
+}
+
+void leseKopf(Kurs& k, const QString& header)
+{
+    if (header.trimmed().isEmpty())
+        return;
+    k.hjversetzt = false;
+    const Kopfzeile f = Kopfzeile::lies(header);
+    using F = KopfFeld;
+
+    k.Schulform = f[F::Schulform];
+    k.schulekurz = f[F::Schulkurz];
+    k.hjversetzt = tk::SameText(k.schulekurz, QStringLiteral("VQR"));
+
+    k.sem = tk::IVal(f[F::Semester]);
+    if (k.sem == 0)
+        k.sem = 1;
+    else if (k.sem > 2 && k.SEKI)
+        k.sem = 2;
+    k.Hj = k.sem;
+
+    k.pruefung = false;
+    if (k.sem == 2
+        && (tk::SameText(k.StufeKurz, QStringLiteral("10"))
+            || tk::SameText(k.StufeKurz, QStringLiteral("09")))
+        && !k.Fachkurz.isEmpty()) {
+        for (int i = 1; i <= 7 && i < gm::Faecher.size(); ++i)
+            if (tk::SameText(k.Fachkurz, gm::Faecher[i].left(3)))
+                k.pruefung = true;
+    }
+    if (k.pruefung && tk::SameText(k.StufeKurz, QStringLiteral("09"))
+        && !tk::SameText(k.Schulform, QStringLiteral("StS")))
+        k.pruefung = false;
+
+    if (k.KuA.isEmpty())
+        k.KuA = f[F::Kursart];
+    if (k.KursNiveau == 0)
+        k.KursNiveau = tk::IVal(f[F::Niveau]);
+
+    k.KursNam = f[F::Kursname];
+    int n1 = int(k.KursNam.indexOf(u' '));
+    if (n1 >= 0) {
+        const int n2 = int(k.KursNam.indexOf(u' ', n1 + 1));
+        if (n2 >= 0)
+            n1 = n2;
+        k.Fachnam = k.KursNam.left(n1).trimmed();
+        k.KursNr = k.KursNam.mid(n1 + 1);
+    } else {
+        k.Fachnam = k.KursNam;
+    }
+
+    k.LehrerNam = f[F::Lehrer];
+    k.WoSt = tk::IVal(f[F::Wochenstunden]);
+    k.StuPlan = f[F::Stundenplan];
+    k.GewKlaus1 = f[F::GewKlaus1];
+    k.GewKlaus2 = f[F::GewKlaus2];
+    k.GewichtLfkKl = f[F::GewichtLfkKl];
+    k.GewHj = f[F::GewHj];
+    k.GewPrfg = f[F::GewPrfg];
+    k.Thema = f[F::Thema];
+    k.WostSum = f[F::WostSum];
+    k.ArtBerechn = f[F::Berechnung].isEmpty() ? -1 : tk::IVal(f[F::Berechnung]);
+}
+
+void leseSchueler(Kurs& k, const QStringList& lines)
+{
+    QStringList f(32); // upper bound 31: the 30 fields a writer puts in a line
+    for (int i = 1; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        if (i >= k.SchDat.size())
+            throw std::out_of_range("Kursliste: mehr Schülerzeilen als die Tabelle fasst");
+        int n = 0;
+        gm::zerlege(lines[i], QStringLiteral(";"), f, n);
+        QStringList& row = k.SchDat[i];
+        for (int c = 1; c <= n && c < row.size(); ++c)
+            row[c] = f[c];
+    }
+}
+
+Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher)
+{
+    Kurs k = vorher;
+    leere(k);
+    if (!fileName.isEmpty())
+        leseDateiname(k, fileName);
+    leseKopf(k, lines.value(0));
+    leseSchueler(k, lines);
+    k.KGroesse = std::max(0, int(lines.size()) - 1);
+    k.KopfzeileGelesen = lines.value(0);
+    k.looksIncomplete = looksCutOff(lines);
+    k.ausKursliste = true;
+    return k;
+}
+
+// ---- writing ----------------------------------------------------------------------------
+
+QString schuelerzeile(const QString& name, const QStringList& row, int lastField)
+{
+    QStringList f;
+    f << zeilenfeld(name);
+    for (int c = 2; c <= lastField; ++c)
+        f << zeilenfeld(row.value(c));
+    return f.join(u';');
+}
+
+QString text(const QString& header, const QStringList& lines, bool enciphered,
+    const QString& lineEnd)
+{
+    const QString end = enciphered ? QStringLiteral("\r") : lineEnd;
+    QString t = header + end;
+    for (const QString& l : lines)
+        t += l + end;
+    return t;
+}
+
+QString zwischenablageName(const Kurs& kurs)
+{
+    return kurs.StufeKurz + QString::number(kurs.Hj) + u'-' + kurs.KuA + u' '
+        + gm::HoleFachkuerzel(kurs.Fachnam) + u' ' + kurs.KursNr + QStringLiteral(" (?" "?).bin");
+}
+
+// ---- the save procedure -----------------------------------------------------------------
+
+QString leerText()
+{
+    return QStringLiteral("Die Liste enthält keine Schüler. Es wurde nichts gesichert.");
+}
+
+QString zwillingFrage()
+{
+    return QStringLiteral("Soll die Textdatei mit dem selben Namen gelöscht werden?");
+}
+
+std::optional<QString> sichern(const Sicherung& s)
+{
+    // An empty window never overwrites a list with an empty one.
+    if (s.zeilen.isEmpty()) {
+        Dialogs::msgBox(leerText());
+        return std::nullopt;
+    }
+    const bool enc = s.verschluesselt;
+    QString proposed;
+    if (s.ausZwischenablage) {
+        proposed = s.zwischenablageName;
+        Dialogs::msgBox(QStringLiteral("Bitte ersetzen Sie beim Sichern '?" "?' in der Klammer "
+                                       "durch das Lehrerkürzel und prüfen Sie das Fachkürzel."));
+    } else if (!s.vorschlag.isEmpty()) {
+        proposed = s.vorschlag;
+    } else if (!s.datei.isEmpty()) {
+        proposed = QFileInfo(s.datei).fileName();
+    }
+    if (!proposed.isEmpty())
+        gm::FileNameKorrekt(proposed, enc);
+    proposed = FileIO::sanitizeFileName(proposed);
+    const QString folder = s.datei.isEmpty() ? s.ordner : QFileInfo(s.datei).absolutePath();
+
+    const QString chosen = Dialogs::saveFile(QStringLiteral("Sichern Sie die Datei"), proposed, folder);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    const QFileInfo ci(chosen);
+    QString name = ci.fileName();
+    gm::FileNameKorrekt(name, enc);
+    const QString target = ci.absolutePath() + u'/' + name;
+    const QFileInfo ti(target);
+    if (ti.exists() && (ti.isDir() || !ti.isWritable())) {
+        Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
+        return std::nullopt;
+    }
+    // A list that looked cut off when it was read is not replaced unasked.
+    if (s.unvollstaendig && !s.datei.isEmpty() && ti == QFileInfo(s.datei)) {
+        const QString a = Dialogs::ask(
+            QStringLiteral("Die Kursliste sah beim Laden unvollständig aus. Wollen Sie die Datei "
+                           "trotzdem ersetzen?"),
+            QStringLiteral("Schüler, die in der Datei fehlten, fehlen dann auch in der gesicherten "
+                           "Liste."),
+            { QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen") }, 1, 1);
+        if (a != QLatin1String("Ersetzen"))
+            return std::nullopt;
+    }
+    // The question about the plain twin comes before the write, its deletion after it.
+    QString twin;
+    if (enc) {
+        twin = target.left(target.size() - 4) + QStringLiteral(".txt");
+        const bool drop = QFileInfo(twin).isFile()
+            && Dialogs::ask(zwillingFrage(),
+                   QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren."),
+                   { QStringLiteral("Löschen"), QStringLiteral("Abbruch") }, 0, 1)
+                == QStringLiteral("Löschen");
+        if (!drop)
+            twin.clear();
+    }
+    const QString t = text(s.kopf, s.zeilen, enc, s.lineEnd);
+    const FileIO::WriteResult r
+        = enc ? gm::verschluesseln(t, target) : FileIO::writeText(target, t, QStringLiteral("UTF-8"));
+    if (!r) {
+        Dialogs::msgBox(QStringLiteral("Die Kursliste konnte nicht gesichert werden. Die bisherige "
+                                       "Datei ist unverändert."),
+            r.message);
+        return std::nullopt;
+    }
+    if (!twin.isEmpty())
+        QFile::remove(twin);
+    return target;
+}
+
+} // namespace CourseList

@@ -1,0 +1,88 @@
+#pragma once
+// The course list file: reading one into a Kurs, the text written from one, and the one save
+// procedure of every window that writes a course list (the SEK I, Studienstufe and Vorstufe
+// windows and the course editor). The file: line 1 the header line (19 fields, see Kurs.h),
+// then one line per student; fields are separated by ";". A ".bin" file holds the same lines
+// enciphered, each ended by a carriage return.
+#include "core/Kurs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace CourseList
+{
+
+// ---- reading ----------------------------------------------------------------------------
+
+// Lines of a plain list: every line, empty ones included; the line end after the last line
+// ends that line and starts none.
+QStringList plainLines(const QString& text);
+// Lines of a deciphered list: the non-empty lines, trimmed, in their order.
+QStringList cipherLines(const QString& text);
+
+enum class Refusal { None, TooMany, NoList };
+// Checks the lines of a list; drops empty lines at the end beyond the table's rows.
+Refusal check(QStringList& lines);
+QString refusalText(Refusal r, bool clipboard);
+
+// The course the lines give. `vorher` is the course before: what a list does not name (the
+// stage of a clipboard list, the timetable of a list with a blank header) stays as it was.
+// fileName, when not empty, gives the name parts (stage, kind, subject, teacher). Throws
+// std::out_of_range when there are more student lines than the table holds.
+Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher);
+
+// The parsers of lies(), each on a course.
+void leere(Kurs& k);                                  // the fields a load clears
+void leseDateiname(Kurs& k, const QString& fileName); // name parts
+void leseKopf(Kurs& k, const QString& header);        // header line
+void leseSchueler(Kurs& k, const QStringList& lines); // student lines 1 and up
+
+// The format has no length or checksum: a last student line with fewer fields than the one
+// before it is what a list cut off inside that line looks like.
+bool looksCutOff(const QStringList& lines);
+
+// ---- writing ----------------------------------------------------------------------------
+
+// One student line: the name, then fields 2 to lastField of the student's row; no ";" or line
+// end of a field reaches the line.
+QString schuelerzeile(const QString& name, const QStringList& row, int lastField);
+
+// The file's text: the header line, then the student lines. Plain lines end with lineEnd; the
+// enciphered form ends every line with a carriage return.
+QString text(const QString& header, const QStringList& lines, bool enciphered,
+    const QString& lineEnd = QStringLiteral("\n"));
+
+// The name proposed for a list that came from the clipboard (the teacher's short is unknown).
+QString zwischenablageName(const Kurs& kurs);
+
+// ---- the save procedure -----------------------------------------------------------------
+
+struct Sicherung {
+    QString datei;              // the file the window shows; "" for none
+    bool ausZwischenablage = false; // the list came from the clipboard: the "(??)" name
+    QString zwischenablageName; // that name (zwischenablageName() of the window's course)
+    QString vorschlag;          // the name to propose otherwise; "" proposes datei's name
+    QString ordner;             // start folder when there is no file
+    bool verschluesselt = false; // enciphered: what the window's box shows
+    bool unvollstaendig = false; // the list looked cut off when it was read
+    QString kopf;               // the header line
+    QStringList zeilen;         // the student lines
+    QString lineEnd = QStringLiteral("\n");
+};
+
+// A list without students is not saved; the message says so.
+QString leerText();
+// Asked before an enciphered save when a plain list of the same name exists.
+QString zwillingFrage();
+
+// Saves a course list: refuses a list without students (leerText), proposes the name
+// ("(??)" for a clipboard list, with the request to replace it), asks for the file ("Sichern
+// Sie die Datei"), corrects its extension, refuses a locked target, asks before a list that
+// looked cut off is replaced, asks before an enciphered save whether the plain twin goes,
+// writes (a failed write says so and leaves the old file whole), and only then deletes the
+// twin. Returns the file written; nullopt when refused, cancelled or failed.
+std::optional<QString> sichern(const Sicherung& s);
+
+} // namespace CourseList

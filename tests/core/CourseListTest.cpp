@@ -1,0 +1,190 @@
+// The course list read into a course and written from one, and the one save procedure.
+#include "CoreTestEnv.h"
+#include "core/CourseList.h"
+#include "core/Kurs.h"
+#include "platform/FileIO.h"
+#include "support/WriteFaults.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace gm = globalsModule;
+
+namespace {
+
+CourseList::Sicherung request(const QStringList& zeilen)
+{
+    CourseList::Sicherung s;
+    s.kopf = QStringLiteral("Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;;;;40:60;;;;;-1;HH");
+    s.zeilen = zeilen;
+    return s;
+}
+
+const QStringList kZwei { QStringLiteral("Adam, Eva;S1;;1"), QStringLiteral("Berg, Ann;S1;;2") };
+
+} // namespace
+
+class CourseListTest : public CoreTest {
+protected:
+    void TearDown() override
+    {
+        FileIO::setFailAfterBytes(-1);
+        CoreTest::TearDown();
+    }
+};
+
+TEST_F(CourseListTest, ReadsIntoACourseAndLeavesTheProgramWideTableAlone)
+{
+    gm::KGroesse = 1;
+    gm::SchDat[1][1] = "Alt, Anna";
+    Kurs vorher;
+    vorher.StuPlan = "Fr 1"; // a blank header keeps what the course before had
+    const Kurs k = CourseList::lies(sampleCourseLines(2), "102-P1 Mat 3 (Xyz).txt", vorher);
+    EXPECT_EQ(k.KGroesse, 2);
+    EXPECT_EQ(k.SchDat[2][1], "Name2, Vorname");
+    EXPECT_EQ(k.SchDat[2][29], "2.29");
+    EXPECT_EQ(k.StufeKurz, "10");
+    EXPECT_TRUE(k.SEKI);
+    EXPECT_EQ(k.Lehrerkurz, "Xyz");
+    EXPECT_EQ(k.Fachnam, "Mathematik");
+    EXPECT_EQ(k.sem, 2);
+    EXPECT_EQ(k.KursNiveau, 1);
+    EXPECT_EQ(k.StuPlan, "Mo 1/2,Do 1");
+    EXPECT_TRUE(k.ausKursliste);
+    EXPECT_EQ(gm::KGroesse, 1);
+    EXPECT_EQ(gm::SchDat[1][1], "Alt, Anna");
+
+    const Kurs blank = CourseList::lies({ QString(), "A, B;7a" }, {}, vorher);
+    EXPECT_EQ(blank.StuPlan, "Fr 1");
+    EXPECT_EQ(blank.SchDat[1][1], "A, B");
+}
+
+TEST_F(CourseListTest, TextWrittenFromACourseReadsBackAsThatCourse)
+{
+    const Kurs k = CourseList::lies(sampleCourseLines(3), "102-P1 Mat 3 (Xyz).txt", {});
+    QStringList lines;
+    for (int i = 1; i <= k.KGroesse; ++i)
+        lines << CourseList::schuelerzeile(k.SchDat[i][1], k.SchDat[i], 30);
+    const QString header = k.kopfzeile().text();
+    const QString plain = CourseList::text(header, lines, false, "\r\n");
+    EXPECT_EQ(plain, sampleCourseLines(3).join("\r\n") + "\r\n");
+    const Kurs back = CourseList::lies(CourseList::plainLines(plain), "102-P1 Mat 3 (Xyz).txt", {});
+    EXPECT_EQ(back.SchDat, k.SchDat);
+    EXPECT_EQ(back.kopfzeile().text(), header);
+
+    const QString enc = CourseList::text(header, lines, true, "\r\n");
+    EXPECT_EQ(enc.count('\r'), 4);
+    EXPECT_FALSE(enc.contains('\n'));
+    // No ";" or line end of a cell reaches the line.
+    EXPECT_EQ(CourseList::schuelerzeile("A;B", { "", "", "7\na" }, 3), "A B;7 a;");
+}
+
+TEST_F(CourseListTest, AListWithoutStudentsIsNotSavedAndTheUserIsTold)
+{
+    const QString file = writeFile("Kurse/S1-K Bio 2 (Xy).txt", "Kopf\nAdam, Eva\n");
+    CourseList::Sicherung s = request({});
+    s.datei = file;
+    ScriptedDialogs d; // no save dialog
+    d.message("Die Liste enthält keine Schüler. Es wurde nichts gesichert.");
+    EXPECT_FALSE(CourseList::sichern(s));
+    EXPECT_EQ(readFile("Kurse/S1-K Bio 2 (Xy).txt"), "Kopf\nAdam, Eva\n");
+}
+
+TEST_F(CourseListTest, ProposedNameAndFolder)
+{
+    QDir(dir()).mkpath("Kurse");
+    QDir(dir()).mkpath("Start");
+    struct C {
+        const char* what;
+        QString datei;
+        bool clip;
+        QString vorschlag;
+        bool enc;
+        QString proposed; // in the save dialog's transcript line
+        QString folder;
+    } table[] = {
+        { "file, plain", path("Kurse/S1-K Bio 2 (Xy).txt"), false, {}, false,
+            "S1-K Bio 2 (Xy).txt", path("Kurse") },
+        { "file, enciphered", path("Kurse/S1-K Bio 2 (Xy).txt"), false, {}, true,
+            "S1-K Bio 2 (Xy).bin", path("Kurse") },
+        { "clipboard", {}, true, {}, true, "S1-K Bio 2 (?" "?).bin", path("Start") },
+        { "the caller's name wins over the file's", path("Kurse/S1-K Bio 2 (Xy).txt"), false,
+            "S2-K Bio 2 (Xy).txt", false, "S2-K Bio 2 (Xy).txt", path("Kurse") },
+        { "nothing", {}, false, {}, false, "", path("Start") },
+    };
+    for (const C& c : table) {
+        SCOPED_TRACE(c.what);
+        CourseList::Sicherung s = request(kZwei);
+        s.datei = c.datei;
+        s.ausZwischenablage = c.clip;
+        s.zwischenablageName = "S1-K Bio 2 (?" "?).bin";
+        s.vorschlag = c.vorschlag;
+        s.verschluesselt = c.enc;
+        s.ordner = path("Start");
+        ScriptedDialogs d;
+        if (c.clip)
+            d.message("in der Klammer durch das Lehrerkürzel");
+        d.saveFile("", "Sichern Sie die Datei");
+        EXPECT_FALSE(CourseList::sichern(s));
+        EXPECT_TRUE(d.transcript.contains("save: Sichern Sie die Datei [" + c.proposed + "]"))
+            << d.transcript.join(" / ").toStdString();
+    }
+}
+
+TEST_F(CourseListTest, TheTwinIsAskedForBeforeTheWriteAndDeletedOnlyAfterIt)
+{
+    QDir(dir()).mkpath("Kurse");
+    const QString plain = path("Kurse/S1-K Bio 2 (Xy).txt");
+    const QString bin = path("Kurse/S1-K Bio 2 (Xy).bin");
+    CourseList::Sicherung s = request(kZwei);
+    s.datei = plain;
+    s.verschluesselt = true;
+
+    // The write fails: the question came before it, and the twin stays.
+    writeFile("Kurse/S1-K Bio 2 (Xy).txt", "alt\n");
+    FileIO::setFailAfterBytes(1);
+    {
+        ScriptedDialogs d;
+        d.saveFile(bin);
+        d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Löschen");
+        d.message("Die Kursliste konnte nicht gesichert werden.");
+        EXPECT_FALSE(CourseList::sichern(s));
+        ASSERT_EQ(d.messages().size(), 2);
+        EXPECT_TRUE(d.messages()[0].contains("Textdatei mit dem selben Namen"));
+    }
+    EXPECT_EQ(readFile("Kurse/S1-K Bio 2 (Xy).txt"), "alt\n");
+    FileIO::setFailAfterBytes(-1);
+
+    for (const char* answer : { "Abbruch", "Löschen" }) {
+        ScriptedDialogs d;
+        d.saveFile(bin);
+        d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", answer);
+        EXPECT_EQ(CourseList::sichern(s), std::optional<QString>(bin));
+        EXPECT_EQ(QFile::exists(plain), QString(answer) == "Abbruch") << answer;
+        bool ok = false;
+        EXPECT_EQ(gm::Entschluesseln(bin, &ok), s.kopf + "\n" + kZwei.join("\n"));
+    }
+    // A plain save asks nothing about a ".bin" beside it.
+    s.verschluesselt = false;
+    ScriptedDialogs d;
+    d.saveFile(plain);
+    EXPECT_TRUE(CourseList::sichern(s));
+    EXPECT_TRUE(QFile::exists(bin));
+}
+
+class CourseListSaveFaults : public CourseListTest, public WriteFaultParam {};
+
+TEST_P(CourseListSaveFaults, KeepTheOldListAndSaySo)
+{
+    const QString target = path("Ziel/S1-K Bio 2 (Xy).txt");
+    expectWriteFault(target,
+        [&](ScriptedDialogs& d) {
+            d.saveFile(target);
+            CourseList::Sicherung s = request(kZwei);
+            s.datei = target;
+            EXPECT_FALSE(CourseList::sichern(s));
+        },
+        QStringList { "Die Kursliste konnte nicht gesichert werden. Die bisherige Datei ist unverändert.",
+            "Datei oder Ordner ist schreibgeschützt!" });
+}
+ZEL_WRITE_FAULTS(CourseListSaveFaults);

@@ -1,0 +1,139 @@
+// What the course editor takes for its course and what its save leaves: only a course list is
+// edited, no folder setting moves, and a first name without a surname is reported.
+#include "KursTestUtil.h"
+
+#include "halfyear/NotenHalbjahr.h"
+
+#include <QDir>
+
+class KurslisteTest : public KursTest {
+protected:
+    void TearDown() override
+    {
+        if (NotenHalbjahr* h = NotenHalbjahr::existing()) {
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            delete h;
+        }
+        KursTest::TearDown();
+    }
+    QString courseList(const QString& name, const QString& header, const QStringList& students)
+    {
+        return writeFile(name, (QStringList { header } + students).join('\n').toUtf8() + "\n");
+    }
+};
+
+TEST_F(KurslisteTest, AHalfYearListIsNoCourseTheEditorEdits)
+{
+    QDir(dir()).mkpath("Halbjahr");
+    const QString list = writeFile("Halbjahr/H-082-K Mat 1 (Xy).txt",
+        "StS;082;K;Mathematik 1;Herr Xy;N\n"
+        "A;B;C;;;;;;;;;;;\n"
+        "30;30;40;;;;;;;;;;;\n"
+        "Beispiel, Jana;2;3-;1-;;;;;;;;;;;\n"
+        "Levelled, Lea;E3;G2;E2;;;;;;;;;;;\n");
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.message("Soll eine Halbjahresliste geladen oder eine neu erstellt werden?", "Laden");
+        d.openFile(list, "Wählen Sie eine Datei");
+        NotenHalbjahr::instance()->show();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(gm::KGroesse, 2) << "the half-year window filled the table with its names";
+
+    KursDaten* w = open();
+    for (int r = 0; r < 40; ++r)
+        EXPECT_TRUE(w->ui.nam[r]->text().isEmpty()) << r;
+    EXPECT_TRUE(w->ui.LName->text().isEmpty());
+    EXPECT_TRUE(w->loadedPath().isEmpty());
+    ScriptedDialogs d;
+    d.message("Die Liste enthält keine Schüler. Es wurde nichts gesichert.");
+    EXPECT_FALSE(w->sichern());
+}
+
+TEST_F(KurslisteTest, ACourseListReadIsTheCourseTheEditorEdits)
+{
+    const QString file = courseList("082-K Mat 1 (Xy).txt",
+        "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;", { "Adam, Eva;8a" });
+    {
+        ScriptedDialogs d;
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", file));
+    }
+    KursDaten* w = open();
+    EXPECT_EQ(w->ui.nam[0]->text(), "Adam");
+    EXPECT_EQ(w->ui.LName->text(), "Herr Xy");
+    EXPECT_EQ(w->loadedPath(), QFileInfo(file).absoluteFilePath());
+}
+
+TEST_F(KurslisteTest, SavingIntoAnotherFolderMovesNoFolderSetting)
+{
+    QDir(dir()).mkpath("SEK I");
+    QDir(dir()).mkpath("Anderswo");
+    gm::PfadNoten = QDir::toNativeSeparators(path("SEK I"));
+    gm::PfadNotenSEKII.clear();
+    const QString file = writeFile("SEK I/082-K Mat 1 (Xy).txt",
+        "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;\nAdam, Eva;8a\n");
+    KursDaten* w = open();
+    {
+        ScriptedDialogs d;
+        d.openFile(file, "Wählen Sie eine Kursliste");
+        w->Import1_Action();
+    }
+    EXPECT_EQ(gm::PfadNoten, QDir::toNativeSeparators(path("SEK I")));
+    EXPECT_TRUE(gm::PfadNotenSEKII.isEmpty()) << "a SEK I list's folder is no upper-school folder";
+    {
+        ScriptedDialogs d;
+        d.saveFile(path("Anderswo/082-K Mat 1 (Xy).txt"), "Sichern Sie die Datei");
+        ASSERT_TRUE(w->sichern());
+    }
+    EXPECT_EQ(gm::PfadNoten, QDir::toNativeSeparators(path("SEK I")));
+    EXPECT_TRUE(gm::PfadNotenSEKII.isEmpty());
+}
+
+TEST_F(KurslisteTest, AFirstNameWithoutSurnameIsReportedBeforeTheSave)
+{
+    setCourse(2);
+    KursDaten* w = open();
+    w->ui.vornam[2]->setText("Tim");
+    ScriptedDialogs d;
+    d.message("Diese Vornamen stehen ohne Nachnamen und werden nicht gesichert: Zeile 3: \"Tim\".");
+    d.saveFile("", "Sichern Sie die Datei");
+    EXPECT_FALSE(w->sichern());
+    ASSERT_EQ(d.transcript.size(), 2);
+    EXPECT_TRUE(d.transcript[0].contains("Tim")) << "told before the save dialog";
+}
+
+TEST_F(KurslisteTest, ACourseLoadedElsewhereMeanwhileIsNotOverwrittenBySaveOrSort)
+{
+    const QString mine = courseList("082-K Mat 1 (Xy).txt",
+        "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;25:75;;;;;;;;", { "Zeh, Ida;8a;;1", "Adam, Eva;8a;;2" });
+    const QString other = courseList("092-K Deu 1 (Ab).txt",
+        "StS;2;Klasse 9;K;0;Deutsch 1;Frau Ab;4;Di 1/2;0;40:60;;;;;;;;", { "Berg, Bo;9b;;5" });
+    {
+        ScriptedDialogs d;
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", mine));
+    }
+    KursDaten* w = open();
+    {
+        ScriptedDialogs d; // another window reads another course
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", other));
+    }
+    w->Ordnen_Action();
+    EXPECT_EQ(w->ui.nam[0]->text(), "Adam");
+    QTest::keyClicks(w->ui.nam[1], "r");
+    ScriptedDialogs d;
+    d.saveFile(mine, "Sichern Sie die Datei");
+    ASSERT_TRUE(w->sichern());
+    const QStringList lines = QString::fromUtf8(readFile("082-K Mat 1 (Xy).txt")).split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;25:75;"));
+    EXPECT_TRUE(lines[1].startsWith("Adam, Eva;8a;;2"));
+    EXPECT_TRUE(lines[2].startsWith("Zehr, Ida;8a;;1"));
+    // The program-wide course is still the other one, whole.
+    EXPECT_EQ(gm::KGroesse, 1);
+    EXPECT_EQ(gm::SchDat[1][1], "Berg, Bo");
+    EXPECT_EQ(gm::Schulform, "StS");
+    EXPECT_EQ(gm::GewKlaus1, "40:60");
+    EXPECT_EQ(gm::LehrerNam, "Frau Ab");
+}

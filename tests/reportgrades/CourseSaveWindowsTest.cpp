@@ -1,0 +1,206 @@
+// The one course-list save procedure as the three report-grade windows use it: a window
+// without students, the plain twin of an enciphered list, the encipherment box after a load.
+#include "reportgrades/NotenSEKI.h"
+#include "reportgrades/NotenStudienst.h"
+#include "reportgrades/NotenVorstufe.h"
+#include "ReportWindowTest.h"
+#include "StudienstTestEnv.h"
+
+#include "core/globalsModule.h"
+#include "platform/Clock.h"
+#include "platform/FileIO.h"
+#include "printing/Druckeinstellung.h"
+#include "printing/Drucken.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace gm = globalsModule;
+
+namespace {
+
+const QString kSekiName = QStringLiteral("092-K Deu 1 (Xy).txt");
+const QString kSekiHeader = QStringLiteral("Gy;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH");
+const QString kStudName = QStringLiteral("S1-K Bio 2 (Xy).txt");
+const QString kStudHeader = QStringLiteral("Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH");
+const QString kVsName = QStringLiteral("VS1-G Mat 1 (Abc).txt");
+const QString kVsHeader = QStringLiteral("Gy;1;VS1;G;0;Mathematik 1;Herr Abc;4;Mo 1/2;2;;;40:60;0;;Zahlen;4/3;11;HH");
+
+QString students(int fields)
+{
+    QStringList a(fields), b(fields);
+    a[0] = "Adam, Eva";
+    a[1] = "9a";
+    b[0] = "Berg, Ann";
+    b[1] = "9a";
+    return a.join(';') + "\n" + b.join(';') + "\n";
+}
+
+} // namespace
+
+class CourseSaveWindowsTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        gm::resetAllForTests();
+        FileIO::setFailAfterBytes(-1);
+        Drucken::druckfenster = false;
+        Clock::setNow(QDateTime(QDate(2026, 10, 15), QTime(10, 0)));
+        QDir().mkpath(path("Kurse"));
+        gm::PfadNoten = path("Kurse");
+        gm::PfadNotenSEKII = path("Kurse");
+    }
+    void TearDown() override
+    {
+        reportwindow::close<NotenSEKI>();
+        reportwindow::close<NotenStudienst>();
+        reportwindow::close<NotenVorstufe>();
+        Druckeinstellung::destroyInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FileIO::setFailAfterBytes(-1);
+        gm::resetAllForTests();
+        ProgramFolderTest::TearDown();
+    }
+
+    // Opens the window without a course: the list dialog is cancelled.
+    template <class W> W* openEmpty()
+    {
+        ScriptedDialogs d;
+        d.openFile("", "Wählen Sie eine Kursliste");
+        return reportwindow::openWith<W>(QString());
+    }
+
+    template <class W> void emptyWindowSavesNothing(const char* what)
+    {
+        SCOPED_TRACE(what);
+        W* w = openEmpty<W>();
+        ScriptedDialogs d; // no save dialog
+        d.message("Die Liste enthält keine Schüler. Es wurde nichts gesichert.");
+        EXPECT_FALSE(w->Sichern());
+        EXPECT_FALSE(d.transcript.join('|').contains("save:"));
+        EXPECT_TRUE(QDir(path("Kurse")).entryList(QDir::Files).isEmpty());
+        EXPECT_TRUE(QDir(dir()).entryList({ "*.txt", "*.bin" }, QDir::Files).isEmpty());
+    }
+
+    // A failing enciphered save over a plain list: the twin question comes before the write,
+    // and the plain list stays.
+    template <class W> void twinAskedBeforeAFailedWrite(const QString& name, const QString& header, int fields)
+    {
+        SCOPED_TRACE(name.toStdString());
+        const QString plain = writeFile("Kurse/" + name, (header + "\n" + students(fields)).toUtf8());
+        W* w = nullptr;
+        {
+            ScriptedDialogs told;
+            told.allowAnyMessage();
+            w = reportwindow::openWith<W>(plain);
+        }
+        w->ui.verschlu->setChecked(true);
+        FileIO::setFailAfterBytes(1);
+        ScriptedDialogs d;
+        d.saveFile(plain, "Sichern Sie die Datei");
+        d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Löschen");
+        d.message("Die Kursliste konnte nicht gesichert werden.");
+        EXPECT_FALSE(w->Sichern());
+        FileIO::setFailAfterBytes(-1);
+        ASSERT_EQ(d.messages().size(), 2) << d.transcript.join(" / ").toStdString();
+        EXPECT_TRUE(d.messages()[0].contains("Textdatei mit dem selben Namen"));
+        EXPECT_TRUE(QFile::exists(plain));
+        EXPECT_FALSE(QFile::exists(QString(plain).replace(".txt", ".bin")));
+        reportwindow::close<W>();
+    }
+};
+
+TEST_F(CourseSaveWindowsTest, AWindowWithoutStudentsSavesNothingAndSaysSo)
+{
+    emptyWindowSavesNothing<NotenSEKI>("SEK I");
+    emptyWindowSavesNothing<NotenStudienst>("Studienstufe");
+    emptyWindowSavesNothing<NotenVorstufe>("Vorstufe");
+}
+
+TEST_F(CourseSaveWindowsTest, ThePlainTwinIsAskedForBeforeTheWrite)
+{
+    twinAskedBeforeAFailedWrite<NotenSEKI>(kSekiName, kSekiHeader, 28);
+    twinAskedBeforeAFailedWrite<NotenStudienst>(kStudName, kStudHeader, 30);
+    twinAskedBeforeAFailedWrite<NotenVorstufe>(kVsName, kVsHeader, 30);
+}
+
+TEST_F(CourseSaveWindowsTest, StudienstufeBoxFollowsAClipboardListAndTheSaveWritesWhatItShows)
+{
+    const QString file = writeFile("Kurse/" + kStudName, (kStudHeader + "\n" + students(30)).toUtf8());
+    NotenStudienst* w = reportwindow::openWith<NotenStudienst>(file);
+    w->ui.verschlu->setChecked(true);
+    QApplication::clipboard()->setText(kStudHeader + "\n" + students(30).trimmed());
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie eine Liste aus dem Clipboard laden?", "Laden");
+        w->ClipImp_Action();
+    }
+    EXPECT_FALSE(w->ui.verschlu->isChecked()) << "a clipboard list is plain";
+    const QString target = path("Kurse/S1-K Bio 2 (Ab).txt");
+    ScriptedDialogs d;
+    d.message("in der Klammer durch das Lehrerkürzel");
+    d.saveFile(target);
+    ASSERT_TRUE(w->Sichern());
+    EXPECT_TRUE(readFile("Kurse/S1-K Bio 2 (Ab).txt").startsWith("Gy;1;"));
+    EXPECT_FALSE(QFile::exists(path("Kurse/S1-K Bio 2 (Ab).bin")));
+}
+
+// ---- the Studienstufe window hands its saved course back -----------------------------------
+
+class StudienstHandBackTest : public StudienstTest {};
+
+TEST_F(StudienstHandBackTest, AReopenedWindowShowsTheSavedGrades)
+{
+    const QString file = courseFile(threeWithGap());
+    NotenStudienst* w = openOn(file);
+    enter(w, 1, 9, "14"); // S of Berg, Ann (the file holds 9)
+    {
+        ScriptedDialogs d;
+        d.saveFile(file, "Sichern Sie die Datei");
+        ASSERT_TRUE(w->Sichern());
+    }
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(NotenStudienst::exists());
+
+    // Opened again from the menu or the start window: the program-wide course, no file asked.
+    gm::absfile.clear();
+    NotenStudienst* again = NotenStudienst::instance();
+    again->show();
+    QApplication::processEvents();
+    EXPECT_EQ(again->ui.Listb->Cell(1, 9), "14");
+    EXPECT_TRUE(again->sicher());
+    again->markUnsaved();
+    ScriptedDialogs d;
+    d.saveFile(file, "Sichern Sie die Datei");
+    ASSERT_TRUE(again->Sichern());
+    EXPECT_TRUE(QString::fromUtf8(readFile("Kurse/S1-K Bio 2 (Xy).txt"))
+                    .contains("Berg, Ann;S1 (Cd);y3;4;0;;9;;;;14;"));
+}
+
+TEST_F(StudienstHandBackTest, ACourseLoadedElsewhereSinceKeepsItsPlace)
+{
+    const QString file = courseFile(threeWithGap());
+    NotenStudienst* w = openOn(file);
+    enter(w, 1, 9, "14");
+    // Another window reads another course meanwhile.
+    const QString other = courseFile({ "Zeh, Ida;S1;;;;;;;;;;;;;" }, "S1-K Che 1 (Xy).txt");
+    {
+        ScriptedDialogs told;
+        told.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", other));
+    }
+    ScriptedDialogs d;
+    d.saveFile(file, "Sichern Sie die Datei");
+    ASSERT_TRUE(w->Sichern());
+    EXPECT_EQ(gm::SchDat[1][1], "Zeh, Ida");
+    EXPECT_EQ(gm::KGroesse, 1);
+    EXPECT_EQ(QFileInfo(gm::pfad), QFileInfo(other));
+}
