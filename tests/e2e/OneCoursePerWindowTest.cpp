@@ -563,37 +563,19 @@ const std::vector<Row> kRows {
         } },
 };
 
-// Rows whose window still reads the program-wide course; its mend has not landed yet.
-const std::map<std::string, const char*> kWaiting {
-    { "ClassTestOverviewPrintout",
-        "NoteArbeit: the overview's header, mode and statistics read the program-wide StufeKurz, sem, SEKI, KGroesse" },
-    { "ClassTestImportOfAssessmentTexts",
-        "NoteArbeit: the import finds each row's file through the program-wide SchDat" },
-    { "AssessmentTextsSaveForTheStudentShown", "Bewertung: stepping to a student reads the program-wide SchDat" },
-    { "HalfYearProposalAfterAnUpperSchoolCourse",
-        "NotenHalbjahr: the proposal converts through the program-wide SEKI, Schulform, StufeKurz" },
-    { "HalfYearProposalAfterAGymnasiumClass8Course",
-        "NotenHalbjahr: the proposal converts through the program-wide SEKI, Schulform, StufeKurz" },
-    { "StudienstufeSaveReopenAndSaveAgain",
-        "NotenStudienst: a save hands the saved course not back, and sets the program-wide pfad while another course is current" },
-};
-
 } // namespace
 
 TEST_P(OneCourse, ActsOnTheCourseItShows)
 {
     const Row& r = GetParam();
-    // ZEL_RUN_WAITING=1 runs them anyway, to see whether a mend makes them pass
-    if (const auto waiting = kWaiting.find(r.name); waiting != kWaiting.end() && qgetenv("ZEL_RUN_WAITING") != "1")
-        GTEST_SKIP() << waiting->second;
     r.openOnA(*this);
-    if (HasFatalFailure() || IsSkipped())
+    if (HasFatalFailure())
         return;
     loadOther(r.other ? r.other(*this) : QString());
     if (HasFatalFailure())
         return;
     r.act(*this);
-    if (HasFatalFailure() || IsSkipped())
+    if (HasFatalFailure())
         return;
     r.check(*this);
     expectOtherUntouched();
