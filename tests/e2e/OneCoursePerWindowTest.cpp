@@ -143,7 +143,7 @@ public:
 
 namespace {
 
-// Issue 37, fault 1: the half-year list of a Stadtteilschule class 8 test with levels.
+// The half-year list of a Stadtteilschule class 8 course with levels.
 void openHalfYear(OneCourse& t)
 {
     QDir().mkpath(t.path("Halbjahr"));
@@ -305,7 +305,7 @@ const std::vector<Row> kRows {
             EXPECT_EQ(lineOf(saved, "Berg, Jan").split(';').value(12).trimmed(), "G2");
             EXPECT_EQ(NotenSEKI::existing()->kurs().KursNam, "Mathematik 1");
         } },
-    // Issue 37, fault 4: the saved grade is what the window shows when it opens again.
+    // The saved grade is what the window shows when it opens again.
     { "StudienstufeSaveReopenAndSaveAgain",
         [](OneCourse& t) {
             QDir().mkpath(t.path("Kurse"));
