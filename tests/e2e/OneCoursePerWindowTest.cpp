@@ -1,0 +1,585 @@
+// Every grade window keeps to the course it shows: it opens on course A, another window then
+// loads course B into the program-wide table, and what the window computes, prints, imports
+// and saves is still A's; B stays the program-wide course and its file is untouched.
+#include "support/OtherCourse.h"
+
+#include "absences/FehlzeitenDrucken.h"
+#include "app/AutoButton.h"
+#include "absences/FehlzeitenEingabe.h"
+#include "classtests/Bewertung.h"
+#include "classtests/NoteArbeit.h"
+#include "competencies/KompLibo.h"
+#include "competencies/Kompetenzen.h"
+#include "dates/KalenderDat.h"
+#include "exams/ExamGrid.h"
+#include "exams/NotenPrufungenSEKI.h"
+#include "exams/NotenschrAbitur.h"
+#include "halfyear/NotenHalbjahr.h"
+#include "lists/Liste.h"
+#include "lists/Telefonkette.h"
+#include "platform/PageSetupText.h"
+#include "reportgrades/NotenSEKI.h"
+#include "reportgrades/NotenStudienst.h"
+#include "reportgrades/NotenVorstufe.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <map>
+
+namespace gm = globalsModule;
+
+class OneCourse;
+
+namespace {
+
+// One window and what it does: opened on course A, B loaded (the upper-school course unless
+// `other` names another list), then `act`, then `check` on what the window did.
+struct Row {
+    const char* name;
+    std::function<void(OneCourse&)> openOnA;
+    std::function<void(OneCourse&)> act;
+    std::function<void(OneCourse&)> check;
+    std::function<QString(OneCourse&)> other = {};
+};
+
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+
+// A Stadtteilschule class 8 course with E/G levels, first half-year.
+const char* kStsName = "Kurse/081-K Mat 1 (Ab).txt";
+const char* kStsHeader = "StS;1;Klasse 8;K;1;Mathematik 1;Herr Abel;4;Di 1-4;0;;;;;;;;;";
+const QStringList kStsStudents { "Adam, Eva;8a (Ab)", "Berg, Jan;8a" };
+
+const char* kClassTestAsk = "Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?";
+const char* kHalfYearAsk = "Soll eine Halbjahresliste geladen oder eine neu erstellt werden?";
+
+// A student line of n fields: name, class, then field k from the list (1-based, from 3 on).
+QString line(const QString& name, const QString& klass, const std::map<int, QString>& fields, int n)
+{
+    QStringList f(n);
+    f[0] = name;
+    f[1] = klass;
+    for (const auto& [k, v] : fields)
+        f[k - 1] = v;
+    return f.join(u';');
+}
+
+// The line of the file that starts with the student's name.
+QString lineOf(const QString& text, const QString& name)
+{
+    for (const QString& l : text.split(u'\n'))
+        if (l.startsWith(name + ";"))
+            return l;
+    return {};
+}
+
+// Clicks a grid cell, types into its edit field and leaves it with Tab.
+template <class G> void typeInto(G* g, int row, int col, const QString& text)
+{
+    g->scrollTo(g->model()->index(row, col));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, col)).center());
+    QLineEdit* ed = g->ActiveEditor();
+    ASSERT_TRUE(ed) << row << "," << col;
+    ed->selectAll();
+    QTest::keyClicks(ed, text);
+    QTest::keyClick(ed, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+template <class W> W* shown()
+{
+    W* w = W::instance();
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
+// The window as the start window opens it on a list file.
+template <class W> W* openWith(const QString& file)
+{
+    gm::KGroesse = 0;
+    gm::absfile = file;
+    return shown<W>();
+}
+
+} // namespace
+
+class OneCourse : public OtherCourseTest, public ::testing::WithParamInterface<Row>
+{
+public:
+    QString fileA; // the list the window opened
+
+    // Course A loaded as the current course, as the start window leaves it.
+    void loadStsCourse()
+    {
+        fileA = writeList(kStsName, kStsHeader, kStsStudents);
+        ScriptedDialogs d;
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", fileA));
+    }
+    // The class-test window with a new list of A's students.
+    NoteArbeit* openClassTest(const QStringList& students = kStsStudents)
+    {
+        fileA = writeList(kStsName, kStsHeader, students);
+        ScriptedDialogs d;
+        d.message(kClassTestAsk, "Neue Liste");
+        d.openFile(fileA, "Wählen Sie eine Kursliste");
+        return shown<NoteArbeit>();
+    }
+    QString texte() { return path("Texte"); }
+    // An assessment text whose first task has these points.
+    void assessment(const QString& file, const QString& points)
+    {
+        QStringList lines(20);
+        lines[1] = points;
+        writeFile("Texte/" + file, (lines.join('\n') + "\n").toUtf8());
+    }
+};
+
+namespace {
+
+// The half-year list of a Stadtteilschule class 8 course with levels.
+void openHalfYear(OneCourse& t)
+{
+    QDir().mkpath(t.path("Halbjahr"));
+    gm::PfadHj = QDir::toNativeSeparators(t.path("Halbjahr"));
+    t.fileA = t.writeFile("Halbjahr/H-082-K Mat 1 (Xy).txt",
+        "StS;082;K;Mathematik 1;Herr Xy;N\n"
+        "A;B;C;;;;;;;;;;;\n"
+        "30;30;40;;;;;;;;;;;\n"
+        "Beispiel, Jana;2;3-;1-;;;;;;;;;;;\n"
+        "Levelled, Lea;E3;G2;E2;;;;;;;;;;;\n");
+    ScriptedDialogs d;
+    d.message(kHalfYearAsk, "Laden");
+    d.openFile(t.fileA, "Wählen Sie eine Datei");
+    NotenHalbjahr* w = shown<NotenHalbjahr>();
+    ASSERT_EQ(w->ui.ListBox1->RowCount(), 2);
+}
+void proposeAndSaveHalfYear(OneCourse&)
+{
+    NotenHalbjahr* w = NotenHalbjahr::existing();
+    ScriptedDialogs d;
+    QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    QTest::mouseClick(w->ui.exportButton, Qt::LeftButton);
+}
+void halfYearGradesOfA(OneCourse& t)
+{
+    NotenHalbjahr* w = NotenHalbjahr::existing();
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "2 ");
+    EXPECT_EQ(w->ui.ListBox1->Cell(1, NotenHalbjahr::Result), "E3-");
+    EXPECT_TRUE(w->sicher());
+    const RecordingSurface g = OneCourse::drawn([w](PageSurface& s) { w->zensuren(s); });
+    EXPECT_TRUE(g.find("E3-")) << g.texts().join('|').toStdString();
+    EXPECT_FALSE(OneCourse::drew(g, "Biologie"));
+    // saved into its own list, no list named after the other course
+    EXPECT_EQ(QDir(t.path("Halbjahr")).entryList(QDir::Files), QStringList { "H-082-K Mat 1 (Xy).txt" });
+    EXPECT_TRUE(t.text("Halbjahr/H-082-K Mat 1 (Xy).txt").startsWith("StS;082;K;Mathematik 1;Herr Xy;N\n"));
+}
+
+const std::vector<Row> kRows {
+    { "ClassTestOverviewPrintout",
+        [](OneCourse& t) {
+            NoteArbeit* w = t.openClassTest(kStsStudents + QStringList { "Celik, Cem;8b" });
+            w->ui.S[0]->setText("A1");
+            w->ui.S[1]->setText("A2");
+            const QStringList cells { "10", "8", "", "", "", "", "", "", "", "", "18", "G2" };
+            for (int c = 0; c < cells.size(); ++c)
+                w->ui.ListBox1->setCell(0, c + 1, cells[c]);
+        },
+        [](OneCourse&) {},
+        [](OneCourse&) {
+            Drucken::resetState();
+            Drucken::FontSize = 10;
+            Drucken::RaOb = 0;
+            Drucken::RaLi = 0;
+            Drucken::ThePrinter = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+            NoteArbeit* w = NoteArbeit::existing();
+            const RecordingSurface g = OneCourse::drawn([w](PageSurface& s) { w->ZensArbeit(s); });
+            EXPECT_TRUE(OneCourse::drew(g, "Jahrgang 08 / 1. Halbjahr")) << g.texts().join('|').toStdString();
+            EXPECT_FALSE(OneCourse::drew(g, "Jahrgang S"));
+            QString statistics;
+            for (const QString& s : g.texts())
+                if (s.contains("Schüler, Durchschnitt"))
+                    statistics = s;
+            // the test's three students (B has two), its mean as a level grade
+            EXPECT_TRUE(statistics.startsWith("3 Schüler, Durchschnittsnote: G2 ")) << g.texts().join('|').toStdString();
+        } },
+    { "ClassTestImportOfAssessmentTexts",
+        [](OneCourse& t) {
+            NoteArbeit* w = t.openClassTest();
+            w->ui.S[0]->setText("A1");
+            w->ui.pz[0]->setText("10");
+            t.assessment("Adam_Eva", "1");
+            t.assessment("Berg_Jan", "9");
+        },
+        [](OneCourse& t) {
+            ScriptedDialogs d;
+            d.folder(t.texte(), "Wählen Sie den Ordner für die Bewertungstexte");
+            NoteArbeit::existing()->PushButton2_Action();
+        },
+        [](OneCourse&) {
+            NoteArbeit* w = NoteArbeit::existing();
+            EXPECT_EQ(w->ui.ListBox1->Cell(0, 0).left(4), "Adam");
+            EXPECT_EQ(w->ui.ListBox1->Cell(0, 1).trimmed(), "1");
+            EXPECT_EQ(w->ui.ListBox1->Cell(1, 1).trimmed(), "9");
+        },
+        // another course of the same class, its students in the other order
+        [](OneCourse& t) {
+            t.writeList("Kurse/081-K Deu 1 (Ab).txt", "StS;1;Klasse 8;K;1;Deutsch 1;Herr Abel;4;Mo 1/2;0;;;;;;;;;",
+                { "Berg, Jan;8a", "Adam, Eva;8a (Ab)" });
+            return QString("Kurse/081-K Deu 1 (Ab).txt");
+        } },
+    { "AssessmentTextsSaveForTheStudentShown",
+        [](OneCourse& t) {
+            NoteArbeit* w = t.openClassTest();
+            w->ui.S[0]->setText("A1");
+            w->ui.pz[0]->setText("10");
+            w->ui.ListBox1->selectionModel()->select(w->ui.ListBox1->model()->index(1, 0),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            QDir().mkpath(t.texte());
+            ScriptedDialogs d;
+            d.message("Wollen Sie das Fenster wirklich schließen?", "Schließen");
+            d.folder(t.texte(), "Wählen Sie den Ordner für die Bewertungstexte bzw. richten Sie ihn ein");
+            QTest::mouseClick(w->ui.BewertTexte, Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_TRUE(Bewertung::exists());
+            ASSERT_EQ(Bewertung::existing()->ui.SchNam->text(), "Berg, Jan");
+        },
+        [](OneCourse&) {
+            Bewertung* b = Bewertung::existing();
+            QTest::keyClicks(b->ui.Note[0], "5");
+            ScriptedDialogs d;
+            QTest::mouseClick(b->ui.links1, Qt::LeftButton, {}, b->ui.links1->rect().center());
+            QApplication::processEvents();
+        },
+        [](OneCourse& t) {
+            Bewertung* b = Bewertung::existing();
+            EXPECT_EQ(b->ui.SchNam->text(), "Adam, Eva");
+            EXPECT_EQ(t.text("Texte/Berg_Jan").split('\n').value(1), "5");
+            EXPECT_FALSE(QFileInfo::exists(t.texte() + "/Berg_Bo"));
+            EXPECT_FALSE(QFileInfo::exists(t.texte() + "/Adam_Ada"));
+        } },
+    { "HalfYearProposalAfterAnUpperSchoolCourse", openHalfYear, proposeAndSaveHalfYear, halfYearGradesOfA },
+    { "HalfYearProposalAfterAGymnasiumClass8Course", openHalfYear, proposeAndSaveHalfYear, halfYearGradesOfA,
+        [](OneCourse& t) {
+            t.writeList("Kurse/082-K Mat 2 (Xy).txt", "Gy;2;Klasse 8;K;0;Mathematik 2;Herr Xy;4;Mo 1/2;0;;;;;;;;;",
+                { "Zorn, Ina;8b" });
+            return QString("Kurse/082-K Mat 2 (Xy).txt");
+        } },
+    { "SekIProposalCheckAndSave",
+        [](OneCourse& t) {
+            QDir().mkpath(t.path("SEK I"));
+            gm::PfadNoten = t.path("SEK I");
+            t.fileA = t.writeList("SEK I/081-K Mat 1 (Ab).txt",
+                "StS;1;081;K;0;Mathematik 1;Herr Abel;4;Mo 1/2;0;;;40:60;;;;;12;ABC",
+                { line("Adam, Eva", "8a (Ab)", { { 11, "E3" }, { 12, "E3" } }, 28),
+                    line("Berg, Jan", "8a", { { 11, "G2" }, { 12, "G2" } }, 28) });
+            openWith<NotenSEKI>(t.fileA);
+        },
+        [](OneCourse& t) {
+            NotenSEKI* w = NotenSEKI::existing();
+            w->ui.ausTeilnoten->setChecked(true);
+            {
+                ScriptedDialogs d;
+                w->ui.Vorschlag->click();
+            }
+            EXPECT_EQ(w->ui.Listb->text(0, 11).trimmed(), "E3");
+            EXPECT_EQ(w->ui.Listb->text(1, 11).trimmed(), "G2");
+            {
+                ScriptedDialogs d; // a level grade is no fault at a Stadtteilschule
+                w->ui.Kontrolle->click();
+            }
+            EXPECT_FALSE(w->ui.Listb->bold(0, 11));
+            ScriptedDialogs d;
+            d.saveFile(t.fileA, "Sichern Sie die Datei");
+            ASSERT_TRUE(w->Sichern());
+        },
+        [](OneCourse& t) {
+            const QString saved = t.text("SEK I/081-K Mat 1 (Ab).txt");
+            EXPECT_EQ(lineOf(saved, "Adam, Eva").split(';').value(12).trimmed(), "E3") << saved.toStdString();
+            EXPECT_EQ(lineOf(saved, "Berg, Jan").split(';').value(12).trimmed(), "G2");
+            EXPECT_EQ(NotenSEKI::existing()->kurs().KursNam, "Mathematik 1");
+        } },
+    // The saved grade is what the window shows when it opens again.
+    { "StudienstufeSaveReopenAndSaveAgain",
+        [](OneCourse& t) {
+            QDir().mkpath(t.path("Kurse"));
+            gm::PfadNotenSEKII = QDir::toNativeSeparators(t.path("Kurse"));
+            t.fileA = t.writeList("Kurse/S1-K Bio 2 (Xy).txt",
+                "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH",
+                { "Adam, Eva;S1 (Ab);x3;10;2;1;12;11;;;12;13;12;1;f15", ";;;;;;;;;;;;;;",
+                    "Berg, Ann;S1 (Cd);y3;4;0;;9;;;;9;10;10;2;g15" });
+            NotenStudienst* w = openWith<NotenStudienst>(t.fileA);
+            typeInto(w->ui.Listb, 1, 9, "14");
+            {
+                ScriptedDialogs d;
+                d.saveFile(t.fileA, "Sichern Sie die Datei");
+                ASSERT_TRUE(w->Sichern());
+            }
+            ASSERT_EQ(lineOf(t.text("Kurse/S1-K Bio 2 (Xy).txt"), "Berg, Ann").split(';').value(10), "14");
+            w->close();
+            QApplication::processEvents();
+            // opened again from the menu: the current course, no list named
+            gm::absfile.clear();
+            w = shown<NotenStudienst>();
+            EXPECT_EQ(w->ui.Listb->Cell(1, 9), "14");
+            EXPECT_TRUE(w->sicher());
+        },
+        [](OneCourse& t) {
+            NotenStudienst* w = NotenStudienst::existing();
+            typeInto(w->ui.Listb, 0, 9, "7");
+            ScriptedDialogs d;
+            d.saveFile(t.fileA, "Sichern Sie die Datei");
+            ASSERT_TRUE(w->Sichern());
+            EXPECT_TRUE(d.transcript.join('|').contains("S1-K Bio 2")) << d.transcript.join('|').toStdString();
+        },
+        [](OneCourse& t) {
+            const QString saved = t.text("Kurse/S1-K Bio 2 (Xy).txt");
+            EXPECT_EQ(lineOf(saved, "Adam, Eva").split(';').value(10), "7") << saved.toStdString();
+            EXPECT_EQ(lineOf(saved, "Berg, Ann").split(';').value(10), "14");
+        } },
+    { "VorstufeEntryAndSave",
+        [](OneCourse& t) {
+            QDir().mkpath(t.path("SEK II"));
+            gm::PfadNotenSEKII = t.path("SEK II");
+            t.fileA = t.writeList("SEK II/VS1-G Mat 1 (Abc).txt",
+                "Gy;1;VS1;G;0;Mathematik 1;Herr Abc;4;Mo 1/2;2;;;40:60;0;;Zahlen;4/3;11;HH",
+                { line("Adler, Ben", "VS (Tut)", { { 4, "2" }, { 7, "10" }, { 11, "10" }, { 12, "12" }, { 13, "11" } }, 30),
+                    line("Celik, Ece", "VS (Tut)", { { 7, "8" }, { 11, "8" }, { 12, "9" } }, 30) });
+            openWith<NotenVorstufe>(t.fileA);
+        },
+        [](OneCourse& t) {
+            NotenVorstufe* w = NotenVorstufe::existing();
+            {
+                ScriptedDialogs d; // points are no fault in the Vorstufe
+                typeInto(w->ui.Listb, 1, 23, "13");
+            }
+            ScriptedDialogs d;
+            d.saveFile(t.fileA, "Sichern Sie die Datei");
+            ASSERT_TRUE(w->Sichern());
+        },
+        [](OneCourse& t) {
+            EXPECT_EQ(NotenVorstufe::existing()->ui.Listb->text(1, 23), "13");
+            EXPECT_TRUE(lineOf(t.text("SEK II/VS1-G Mat 1 (Abc).txt"), "Celik, Ece").contains(";13;"));
+        },
+        // a Stadtteilschule class 8 course with levels
+        [](OneCourse& t) {
+            t.writeList(kStsName, kStsHeader, kStsStudents);
+            return QString(kStsName);
+        } },
+    { "SekIExamsLevelledGrades",
+        [](OneCourse& t) {
+            QDir().mkpath(t.path("Pruefungen"));
+            QDir().mkpath(t.path("PoP-Themen"));
+            gm::PfadPruefnoten = t.path("Pruefungen");
+            gm::PfadPoP = t.path("PoP-Themen");
+            gm::PfadNoten = t.dir();
+            t.fileA = t.copyFixture("exams/Pr-101-WP1 Deu 1 (Xy).txt", "Pruefungen/Pr-101-WP1 Deu 1 (Xy).txt");
+            ScriptedDialogs d;
+            openWith<NotenPrufungenSEKI>(t.fileA);
+        },
+        [](OneCourse& t) {
+            NotenPrufungenSEKI* w = NotenPrufungenSEKI::existing();
+            ScriptedDialogs d;
+            w->ui.Listb->setCell(2, 3, "E2");
+            w->ui.Listb->setCell(2, 4, "G1");
+            w->ui.BerechneG->click();
+            d.saveFile(t.fileA, "Sichern Sie die Noten");
+            d.message("Das Abschlussziel fehlt bei Celik, Cem.");
+            ASSERT_TRUE(w->Sichern());
+        },
+        [](OneCourse& t) {
+            NotenPrufungenSEKI* w = NotenPrufungenSEKI::existing();
+            ExamGrid* g = w->ui.Listb;
+            EXPECT_EQ(g->Cell(0, 5), "E4 ");
+            EXPECT_EQ(g->Cell(2, 5), "E3 ");
+            const QString saved = t.text("Pruefungen/Pr-101-WP1 Deu 1 (Xy).txt");
+            EXPECT_TRUE(saved.startsWith("StS;Klasse 10;WP1;Deutsch 1;Frau Xylander;Pr")) << saved.toStdString();
+            EXPECT_TRUE(lineOf(saved, "Celik, Cem").contains(";E2;;;G1;E3 ;")) << saved.toStdString();
+            const RecordingSurface p = OneCourse::drawn([w](PageSurface& s) { w->Teilnehmer(s); });
+            EXPECT_TRUE(OneCourse::drew(p, "Deutsch 1")) << p.texts().join('|').toStdString();
+            EXPECT_FALSE(OneCourse::drew(p, "Biologie"));
+        } },
+    { "WrittenAbiturMarkingsAndSave",
+        [](OneCourse& t) {
+            Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+            QDir().mkpath(t.path("Abitur"));
+            gm::PfadAbitur = t.path("Abitur");
+            gm::start = false;
+            gm::SEKI = false;
+            t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
+            t.fileA = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
+            ScriptedDialogs d;
+            openWith<NotenschrAbitur>(t.fileA);
+        },
+        [](OneCourse& t) {
+            NotenschrAbitur* w = NotenschrAbitur::existing();
+            AbiturGrid* g = w->ui.Listb;
+            g->setCell(0, 7, "10");
+            g->setCell(0, 9, "13");
+            g->setCell(0, 8, "9");
+            g->setCell(0, 10, "9,5");
+            {
+                ScriptedDialogs d;
+                w->ui.Berechne->click();
+            }
+            ScriptedDialogs d;
+            d.saveFile(t.fileA, "Sichern Sie die Prüfungsnoten");
+            ASSERT_TRUE(w->Sichern());
+        },
+        [](OneCourse& t) {
+            AbiturGrid* g = NotenschrAbitur::existing()->ui.Listb;
+            EXPECT_EQ(g->Cell(0, 2), "12");
+            EXPECT_EQ(g->Cell(0, 3), "9");
+            EXPECT_EQ(g->Cell(1, 2), "11");
+            const QStringList lines = t.text("Abitur/schrAbi-Bio.txt").split('\n');
+            EXPECT_EQ(lines.value(1).split(';').value(1), "12") << lines.value(1).toStdString();
+        },
+        [](OneCourse& t) {
+            t.writeList(kStsName, kStsHeader, kStsStudents);
+            return QString(kStsName);
+        } },
+    { "CompetenciesSaveIntoTheCoursesFolder",
+        [](OneCourse& t) {
+            for (const char* g : { "KompetenzenFueb.txt", "KompetenzIVK.txt", "KompetenzDeutsch.txt" })
+                t.copyFixture(QString("competencies/Kompetenzraster/") + g, QString("Kompetenzraster/") + g);
+            QDir().mkpath(t.path("Listen/SEKI"));
+            gm::PfadNoten = t.path("Listen/SEKI");
+            t.fileA = t.copyFixture("competencies/071-WP2 Deu 01 (Xy).txt", "Listen/SEKI/071-WP2 Deu 01 (Xy).txt");
+            ScriptedDialogs d;
+            d.openFile(t.fileA, "Kursliste");
+            Kompetenzen* w = shown<Kompetenzen>();
+            ASSERT_EQ(w->ui.SchuelerList->Cell(1, 1), "Anna M.");
+        },
+        [](OneCourse&) {
+            Kompetenzen* w = Kompetenzen::existing();
+            w->ui.SchuelerList->clearSelection();
+            w->ui.SchuelerList->selectRow(1);
+            KompLibo* lb = w->ui.Libo[1];
+            QTest::mouseClick(lb->viewport(), Qt::LeftButton, {}, lb->visualRect(lb->model()->index(1, 1)).center());
+            ScriptedDialogs d;
+            w->SchSpeichern_Action();
+        },
+        [](OneCourse& t) {
+            Kompetenzen* w = Kompetenzen::existing();
+            EXPECT_FALSE(w->change());
+            EXPECT_TRUE(QFileInfo::exists(t.path("Listen/Komp-071 Deu (Xy)/KompFueb Deu/KompFueb vanBeispielAnnaM.txt")));
+            EXPECT_FALSE(QDir(t.path("Listen/Komp-071 Deu (Xy)/KompFueb Bio")).exists());
+            EXPECT_EQ(w->ui.Kurs->text(), "Deutsch 01");
+            EXPECT_EQ(w->ui.Lehrername->text(), "Frau Xylander");
+        } },
+    { "AbsenceEntryStoresForTheCourseShown",
+        [](OneCourse& t) {
+            t.loadStsCourse();
+            shown<FehlzeitenEingabe>();
+        },
+        [](OneCourse&) {
+            FehlzeitenEingabe* w = FehlzeitenEingabe::existing();
+            Grid* g = w->ui.Listb;
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 2 + 3 * 2)).center());
+            QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+        },
+        [](OneCourse&) {
+            FehlzeitenEingabe* w = FehlzeitenEingabe::existing();
+            QStringList stored;
+            for (const auto& r : gm::TermineDB.query("SELECT SchName, Stufe, KursName, Semester, FehlzDatum, "
+                                                     "FehlzStdn, FehlzArt FROM SchFehlz ORDER BY rowid")) {
+                QStringList f;
+                for (const QVariant& v : r)
+                    f << v.toString();
+                stored << f.join('|');
+            }
+            EXPECT_EQ(stored, QStringList { "Adam, Eva|081|Mathematik 1|1|12.08.2025|4|F" });
+            EXPECT_EQ(w->ui.Semester->text(), "081");
+            EXPECT_EQ(w->kurs().KursNam, "Mathematik 1");
+        } },
+    { "AbsenceReportsLettersAndForm",
+        [](OneCourse& t) {
+            t.loadStsCourse();
+            ASSERT_TRUE(gm::TermineDB.exec("INSERT INTO SchFehlz VALUES ('Adam, Eva', '081', 'Mathematik 1', 1, "
+                                           "'02.10.2025', 2, 'F')"));
+            Drucken::resetState();
+            Drucken::FontSize = 10;
+            Drucken::RaLi = 0;
+            Drucken::RaOb = 0;
+            Drucken::Zusatztext.clear();
+            gm::frueher = 0;
+            shown<FehlzeitenDrucken>();
+        },
+        [](OneCourse&) {
+            FehlzeitenDrucken::existing()->ui.BevelButton1->click();
+            KalenderDat::vonTag = "01.08.2025";
+            KalenderDat::bisTag = "06.10.2025";
+        },
+        [](OneCourse&) {
+            FehlzeitenDrucken* w = FehlzeitenDrucken::existing();
+            const RecordingSurface g = OneCourse::drawn([w](PageSurface& s) { w->Mitteilungen(s); });
+            EXPECT_TRUE(g.texts().contains("K Mathematik 1")) << g.texts().join('|').toStdString();
+            EXPECT_TRUE(g.texts().contains("Herr Abel"));
+            EXPECT_TRUE(g.texts().contains("Klasse 8, 1. Semester"));
+            EXPECT_TRUE(g.texts().contains("02.10.2025"));
+            const RecordingSurface f = OneCourse::drawn([w](PageSurface& s) { w->Formular(s); }, 842, 595);
+            EXPECT_TRUE(OneCourse::drew(f, "Adam, Eva"));
+            EXPECT_FALSE(OneCourse::drew(f, "Adam, Ada"));
+            EXPECT_FALSE(OneCourse::drew(f, "Biologie"));
+        } },
+    { "CourseListsPrintouts",
+        [](OneCourse& t) {
+            Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+            t.loadStsCourse();
+            shown<Liste>();
+        },
+        [](OneCourse&) {},
+        [](OneCourse&) {
+            Liste* w = Liste::existing();
+            const RecordingSurface labels = OneCourse::drawn(w->printout(1));
+            EXPECT_TRUE(labels.texts().contains("Mathematik 1")) << labels.texts().join('|').toStdString();
+            EXPECT_FALSE(OneCourse::drew(labels, "Biologie"));
+            const RecordingSurface list = OneCourse::drawn(w->printout(2));
+            EXPECT_TRUE(list.texts().contains("Kursteilnehmerliste")) << list.texts().join('|').toStdString();
+            EXPECT_TRUE(OneCourse::drew(list, "Adam, Eva"));
+            EXPECT_FALSE(OneCourse::drew(list, "Adam, Ada"));
+        } },
+    { "PhoneChainPage",
+        [](OneCourse& t) {
+            t.loadStsCourse();
+            shown<Telefonkette>()->PushButton1_Action();
+        },
+        [](OneCourse&) {},
+        [](OneCourse&) {
+            Telefonkette* w = Telefonkette::existing();
+            const RecordingSurface g = OneCourse::drawn(
+                [w](PageSurface& s) { KettenDruck::Telefk(s, 595, w->kurs(), w->pageTexts(), "x"); });
+            EXPECT_TRUE(g.find("Kurs K Mathematik")) << g.texts().join('|').toStdString();
+            EXPECT_TRUE(g.find("Herr Abel"));
+            EXPECT_TRUE(g.find("Eva Adam"));
+            EXPECT_FALSE(OneCourse::drew(g, "Biologie"));
+            EXPECT_FALSE(OneCourse::drew(g, "Ada Adam"));
+        } },
+};
+
+} // namespace
+
+TEST_P(OneCourse, ActsOnTheCourseItShows)
+{
+    const Row& r = GetParam();
+    r.openOnA(*this);
+    if (HasFatalFailure())
+        return;
+    loadOther(r.other ? r.other(*this) : QString());
+    if (HasFatalFailure())
+        return;
+    r.act(*this);
+    if (HasFatalFailure())
+        return;
+    r.check(*this);
+    expectOtherUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OneCourse, ::testing::ValuesIn(kRows),
+    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
