@@ -448,7 +448,7 @@ bool FontsFont_Action(int index)
 bool FSize_Action(int index)
 {
     const QString t = caption(Menu::FSize(index));
-    Drucken::FontSize = tk::IVal(t);
+    Drucken::FontSize = Drucken::boundedSize(tk::Val(t));
     setCaption(Menu::Fontgroesse(), QStringLiteral("Größe ") + t);
     globalsModule::prefspeichern(globalsModule::pref);
     return false;

@@ -3,6 +3,7 @@
 #include "app/MenuBar1.h"
 #include "app/PrintSettings.h"
 #include "platform/Dialogs.h"
+#include "platform/Encodings.h"
 #include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
@@ -27,19 +28,6 @@ bool g_locked = false;
 const QString kWriteProtected = QStringLiteral(
     "Die Datei Zelmarant.pref oder der Programmordner sind schreibgeschützt! Bitte Schreibschutz "
     "entfernen.");
-
-// The decimal number at the start of v, cut toward zero (held within int).
-int number(const QString& v)
-{
-    const double d = tk::Val(v);
-    if (!(d == d))
-        return 0;
-    if (d >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (d <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(d);
-}
 
 void setCaption(QAction* a, const QString& text)
 {
@@ -88,7 +76,7 @@ void apply(const directiveClass& d)
     else if (is("pfadnotensekii"))
         PfadNotenSEKII = v;
     else if (is("beginn4"))
-        frueher = number(v);
+        frueher = tk::ToInt(tk::Val(v));
     else if (is("pfadnoten"))
         PfadNoten = v;
     else if (is("pfadpruefnoten"))
@@ -109,12 +97,12 @@ void apply(const directiveClass& d)
         Drucken::FontName = v;
         setCaption(Menu::SchriftFonts(), v);
     } else if (is("size")) {
-        Drucken::FontSize = number(v);
+        Drucken::FontSize = Drucken::boundedSize(tk::Val(v));
         setCaption(Menu::Fontgroesse(), QStringLiteral("Größe ") + QString::number(Drucken::FontSize));
     } else if (is("raoben"))
-        Drucken::RaOb = number(v);
+        Drucken::RaOb = Drucken::boundedMargin(tk::Val(v));
     else if (is("ralinks"))
-        Drucken::RaLi = number(v);
+        Drucken::RaLi = Drucken::boundedMargin(tk::Val(v));
     else if (is("seitenformatmac") || is("seitenformat"))
         Drucken::gThePrintSettings = v;
     else if (is("seitenformatwin"))
@@ -184,10 +172,14 @@ bool extractDirectives(const QString& path)
     if (path.isEmpty())
         return false;
     bool ok = false;
-    const QString text = FileIO::readText(path, QStringLiteral("UTF-8"), &ok);
+    const Encodings::ListText text = FileIO::readListText(path, &ok);
     if (!ok || QFileInfo(path).isDir())
         return false;
-    gDirectives += parseDirectives(text);
+    // not UTF-8: read as Windows Latin 1 (the next write is UTF-8); UTF-16 or binary: nothing
+    // read, the start goes on with the start values
+    if (text.kind != Encodings::ListText::Kind::Utf8)
+        Dialogs::msgBox(text.message(QFileInfo(path).fileName()));
+    gDirectives += parseDirectives(text.text);
     return true;
 }
 

@@ -3,6 +3,9 @@
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/PageSetupText.h"
+#include "platform/TextFuncs.h"
+
+#include <algorithm>
 
 #include <QPrinter>
 
@@ -18,6 +21,21 @@ QString gThePrintSettings;
 QString SeitenformatWin;
 std::function<void()> pageSetupChanged;
 std::function<void()> menuPageSetup;
+
+int boundedSize(double size)
+{
+    return std::clamp(tk::ToInt(size), kSmallestSize, kLargestSize);
+}
+
+int boundedMargin(double margin)
+{
+    return std::clamp(tk::ToInt(margin), kSmallestMargin, kLargestMargin);
+}
+
+int boundedSpacing(double spacing)
+{
+    return std::clamp(tk::ToInt(spacing), 0, kLargestSpacing);
+}
 
 void resetStoredSettings()
 {

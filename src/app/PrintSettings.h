@@ -16,6 +16,18 @@ extern bool druckfenster;         // working windows show the print-settings pal
 extern QString gThePrintSettings; // page set-up of this platform as text (PageSetupText), "" = none
 extern QString SeitenformatWin;   // page set-up text of the other platform, carried unchanged
 
+// The print settings are bounded wherever they are read (preferences file, palette fields),
+// so no printout divides by a size of zero or less or draws beyond the sheet: the print size
+// to what the palette offers, margins and line spacing to what a page holds.
+constexpr int kSmallestSize = 7;
+constexpr int kLargestSize = 72;
+constexpr int kSmallestMargin = -20; // a little toward the sheet's edge
+constexpr int kLargestMargin = 60;   // about 2 cm: the one-page layouts still fit
+constexpr int kLargestSpacing = 200; // line spacing of lists; 0 = from the print size
+int boundedSize(double size);
+int boundedMargin(double margin);
+int boundedSpacing(double spacing);
+
 // Sets the start values above (done by the preferences reader before it reads the file).
 void resetStoredSettings();
 

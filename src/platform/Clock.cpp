@@ -13,7 +13,13 @@ QDate today() { return now().date(); }
 QDateTime now() { return g_now.isValid() ? g_now : QDateTime::currentDateTime(); }
 QString shortDateFormat()
 {
-    return g_fmt.isEmpty() ? QLocale::system().dateFormat(QLocale::ShortFormat) : g_fmt;
+    if (!g_fmt.isEmpty())
+        return g_fmt;
+    // the program's date texts are dd.mm.yyyy; the locale's short form may have a two-digit year
+    QString fmt = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!fmt.contains(QLatin1String("yyyy")))
+        fmt.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return fmt;
 }
 void setNow(const QDateTime& dt) { g_now = dt; }
 void setShortDateFormat(const QString& fmt) { g_fmt = fmt; }

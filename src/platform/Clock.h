@@ -8,7 +8,8 @@ namespace Clock {
 
 QDate today();
 QDateTime now();
-// The system's short date format (as the toolkit reports it), e.g. "dd.MM.yyyy".
+// The short date format of the program's locale (German, set at start-up, whatever the
+// system's), with a four-digit year: "dd.MM.yyyy".
 QString shortDateFormat();
 
 // Test hooks: an invalid value restores the system clock.

@@ -19,12 +19,14 @@ bool Database::open(const QString& path, bool create)
     m_db = db;
     m_path = path;
     m_error.clear();
-    sqlite3_busy_timeout(m_db, 2000);
+    m_busy = false;
+    sqlite3_busy_timeout(m_db, kBusyWaitMs);
     return true;
 }
 
 void Database::close()
 {
+    m_busy = false;
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -36,10 +38,24 @@ void Database::setError()
     m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("Keine Verbindung");
 }
 
+void Database::noteBusy(int rc)
+{
+    if ((rc & 0xff) != SQLITE_BUSY || !m_db || sqlite3_get_autocommit(m_db))
+        return;
+    m_busy = true;
+    m_busyError = m_error;
+}
+
 sqlite3_stmt* Database::prepare(const QString& sql, const QVariantList& params)
 {
     if (!m_db) {
         m_error = QStringLiteral("Keine Verbindung zur Datenbank.");
+        return nullptr;
+    }
+    if (m_busy && sqlite3_get_autocommit(m_db))
+        m_busy = false; // the transaction that met the lock has ended
+    if (m_busy && sql.trimmed().compare(QLatin1String("ROLLBACK"), Qt::CaseInsensitive) != 0) {
+        m_error = m_busyError;
         return nullptr;
     }
     sqlite3_stmt* st = nullptr;
@@ -95,8 +111,10 @@ bool Database::exec(const QString& sql, const QVariantList& params)
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
     bool ok = rc == SQLITE_DONE;
-    if (!ok)
+    if (!ok) {
         setError();
+        noteBusy(rc);
+    }
     sqlite3_finalize(st);
     return ok;
 }
@@ -132,8 +150,10 @@ QVector<QVariantList> Database::query(const QString& sql, const QVariantList& pa
         rows << row;
     }
     bool good = rc == SQLITE_DONE;
-    if (!good)
+    if (!good) {
         setError();
+        noteBusy(rc);
+    }
     if (ok)
         *ok = good;
     sqlite3_finalize(st);

@@ -15,6 +15,10 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    // How long a statement waits for a database that another connection holds locked
+    // before it fails with SQLite's "database is locked".
+    static constexpr int kBusyWaitMs = 1000;
+
     // Opens (create=true also creates the file). Returns false and sets error() on failure.
     bool open(const QString& path, bool create = false);
     void close();
@@ -38,7 +42,12 @@ public:
 private:
     sqlite3_stmt* prepare(const QString& sql, const QVariantList& params);
     void setError();
+    void noteBusy(int rc);
     sqlite3* m_db = nullptr;
+    // The open transaction met a lock: its further statements fail at once (ROLLBACK runs),
+    // so a writer waits once, not once per statement.
+    bool m_busy = false;
+    QString m_busyError;
     QString m_error;
     QString m_path;
 };

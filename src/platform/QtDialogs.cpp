@@ -9,19 +9,40 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QWindow>
 
 namespace Dialogs {
 namespace {
 
 QPointer<QWidget> g_parent;
 
-QWidget* parentWidget() { return g_parent ? g_parent.data() : QApplication::activeWindow(); }
+QWidget* ownerWindow()
+{
+    QWidget* w = g_parent ? g_parent.data() : QApplication::activeWindow();
+    return w ? w->window() : nullptr;
+}
+
+// A dialog is never the child of a window: a window deleted while the dialog runs (a preview
+// that deletes itself when it closes) would delete the dialog under its own exec(). It is an
+// application-modal top-level window whose transient parent is the owner window; Qt keeps
+// that link by a guarded pointer.
+int run(QDialog& d)
+{
+    d.setWindowModality(Qt::ApplicationModal);
+    QWidget* owner = ownerWindow();
+    if (owner && owner->isVisible() && owner->windowHandle()) {
+        d.winId();
+        if (QWindow* h = d.windowHandle())
+            h->setTransientParent(owner->windowHandle());
+    }
+    return d.exec();
+}
 
 class QtProvider final : public Provider {
 public:
     int message(const MessageRequest& r) override
     {
-        QMessageBox box(parentWidget());
+        QMessageBox box;
         box.setWindowTitle(r.title.isEmpty() ? QStringLiteral("Zelmarant") : r.title);
         box.setText(r.text);
         box.setInformativeText(r.explanation);
@@ -37,41 +58,51 @@ public:
             box.setDefaultButton(btns[r.defaultButton]);
         if (r.cancelButton >= 0 && r.cancelButton < btns.size())
             box.setEscapeButton(btns[r.cancelButton]);
-        box.exec();
+        run(box);
         int idx = btns.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
         return idx < 0 ? r.cancelButton : idx;
     }
     QString openFile(const FileRequest& r) override
     {
-        return QFileDialog::getOpenFileName(parentWidget(), r.title, r.folder, r.filter);
+        QFileDialog d(nullptr, r.title, r.folder, r.filter);
+        d.setAcceptMode(QFileDialog::AcceptOpen);
+        d.setFileMode(QFileDialog::ExistingFile);
+        if (run(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return {};
+        return d.selectedFiles().first();
     }
     QString saveFile(const FileRequest& r) override
     {
         QString start = r.folder;
         if (!r.proposedName.isEmpty())
             start = r.folder.isEmpty() ? r.proposedName : r.folder + QLatin1Char('/') + r.proposedName;
-        return QFileDialog::getSaveFileName(parentWidget(), r.title, start, r.filter);
+        QFileDialog d(nullptr, r.title, start, r.filter);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        if (run(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return {};
+        return d.selectedFiles().first();
     }
     QString folder(const FileRequest& r) override
     {
-        QFileDialog d(parentWidget(), r.title, r.folder);
+        QFileDialog d(nullptr, r.title, r.folder);
         d.setFileMode(QFileDialog::Directory);
         d.setOption(QFileDialog::ShowDirsOnly, true);
         if (!r.acceptCaption.isEmpty())
             d.setLabelText(QFileDialog::Accept, r.acceptCaption);
-        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        if (run(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
             return {};
         return d.selectedFiles().first();
     }
     bool pageSetup(QPrinter* printer) override
     {
-        QPageSetupDialog d(printer, parentWidget());
-        return d.exec() == QDialog::Accepted;
+        QPageSetupDialog d(printer, nullptr);
+        return run(d) == QDialog::Accepted;
     }
     bool printDialog(QPrinter* printer) override
     {
-        QPrintDialog d(printer, parentWidget());
-        return d.exec() == QDialog::Accepted;
+        QPrintDialog d(printer, nullptr);
+        return run(d) == QDialog::Accepted;
     }
 };
 

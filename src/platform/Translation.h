@@ -9,6 +9,10 @@ namespace Translation {
 // with a warning, when the translation is not installed.
 bool installQtGerman();
 
+// Makes German (Germany) the default locale, so dates, numbers and Qt's dialogs take the
+// German forms whatever the system's locale; call first thing at start-up.
+void useGermanLocale();
+
 // The folder the translation is loaded from.
 QString qtTranslationsFolder();
 

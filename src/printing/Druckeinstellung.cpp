@@ -8,6 +8,7 @@
 #include "app/NamedPictures.h"
 #include "core/globalsModule.h"
 #include "platform/ChoiceButton.h"
+#include "platform/TextFuncs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,21 +28,57 @@
 namespace {
 
 
-// Moves a docked palette along with its window.
+QPointer<QWidget> s_owner;
+
+void hideWithOwner(QObject* window, bool gone = false)
+{
+    // a window being deleted has cleared the guarded pointer already
+    const bool owns = s_owner.data() == window || (gone && s_owner.isNull());
+    if (owns && Druckeinstellung::exists())
+        Druckeinstellung::existing()->hide();
+}
+
+// On a window the palette served: keeps a docked palette beside it while it moves, and hides
+// the palette when the window it belongs to closes.
 class Follower : public QObject {
 public:
-    Follower(QWidget* window, int top) : QObject(window), m_top(top), m_window(window) {}
+    explicit Follower(QWidget* window) : QObject(window), m_window(window)
+    {
+        connect(window, &QObject::destroyed, this, [window] { hideWithOwner(window, true); });
+    }
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o == m_window && e->type() == QEvent::Move && Druckeinstellung::exists())
+        if (o != m_window)
+            return false;
+        if (e->type() == QEvent::Move && m_docked && Druckeinstellung::exists())
             Druckeinstellung::dock(m_window, m_top);
+        else if (e->type() == QEvent::Hide && !e->spontaneous())
+            hideWithOwner(m_window);
         return false;
     }
-    int m_top;
+    bool m_docked = false;
+    int m_top = 0;
 
 private:
     QWidget* m_window;
 };
+
+Follower* followerOf(QWidget* window)
+{
+    for (QObject* c : window->children())
+        if (auto* f = dynamic_cast<Follower*>(c))
+            return f;
+    auto* f = new Follower(window);
+    window->installEventFilter(f);
+    return f;
+}
+
+// The window a print-settings button was pressed in.
+QWidget* activeWorkWindow()
+{
+    QWidget* w = QApplication::activeWindow();
+    return w && !qobject_cast<Druckeinstellung*>(w) ? w : nullptr;
+}
 
 } // namespace
 
@@ -66,17 +103,26 @@ void Druckeinstellung::follow(QWidget* window, int topOffset)
 {
     if (!window)
         return;
-    for (QObject* c : window->children()) {
-        if (auto* f = dynamic_cast<Follower*>(c)) {
-            f->m_top = topOffset;
-            return;
-        }
-    }
-    window->installEventFilter(new Follower(window, topOffset));
+    Follower* f = followerOf(window);
+    f->m_docked = true;
+    f->m_top = topOffset;
+    s_owner = window;
 }
+
+void Druckeinstellung::belongTo(QWidget* window)
+{
+    if (!window)
+        return;
+    window = window->window();
+    followerOf(window);
+    s_owner = window;
+}
+
+QWidget* Druckeinstellung::owner() { return s_owner.data(); }
 
 void Druckeinstellung::showOrFocus()
 {
+    belongTo(activeWorkWindow());
     Druckeinstellung* pal = instance();
     if (!pal->isVisible())
         pal->show();
@@ -86,6 +132,7 @@ void Druckeinstellung::showOrFocus()
 
 void Druckeinstellung::toggle()
 {
+    belongTo(activeWorkWindow());
     Druckeinstellung* pal = instance();
     if (pal->isVisible()) {
         pal->hide();
@@ -103,11 +150,11 @@ Druckeinstellung::Druckeinstellung()
     ui.CheckLinien->setChecked(true);
 
     connect(ui.RaOben2, &QLineEdit::textChanged, this,
-            [](const QString& t) { Drucken::RaOb = numberOf(t); });
+            [](const QString& t) { Drucken::RaOb = Drucken::boundedMargin(numberOf(t)); });
     connect(ui.RaLinks2, &QLineEdit::textChanged, this,
-            [](const QString& t) { Drucken::RaLi = numberOf(t); });
+            [](const QString& t) { Drucken::RaLi = Drucken::boundedMargin(numberOf(t)); });
     connect(ui.ZA, &QLineEdit::textChanged, this,
-            [](const QString& t) { Drucken::ZA = numberOf(t); });
+            [](const QString& t) { Drucken::ZA = Drucken::boundedSpacing(numberOf(t)); });
     connect(ui.exportButton, &QToolButton::clicked, this, [this] { export_Action(); });
     connect(ui.SizeMenu, &ChoiceButton::itemChosen, this,
             [this](int, const QString& t) { SizeMenu_Action(t); });
@@ -135,6 +182,7 @@ Druckeinstellung::Druckeinstellung()
     ui.Schrift->setCaption(Drucken::FontName);
     Event_Open();
     QWidget* front = QApplication::activeWindow();
+    belongTo(activeWorkWindow());
     const QRect over = front ? front->geometry()
                              : (QGuiApplication::primaryScreen()
                                     ? QGuiApplication::primaryScreen()->availableGeometry()
@@ -174,20 +222,20 @@ double leadingNumber(const QString& text)
 
 int Druckeinstellung::numberOf(const QString& text)
 {
-    return int(leadingNumber(text));
+    return tk::ToInt(leadingNumber(text));
 }
 
 void Druckeinstellung::export_Action()
 {
-    Drucken::RaOb = numberOf(ui.RaOben2->text());
-    Drucken::RaLi = numberOf(ui.RaLinks2->text());
+    Drucken::RaOb = Drucken::boundedMargin(numberOf(ui.RaOben2->text()));
+    Drucken::RaLi = Drucken::boundedMargin(numberOf(ui.RaLinks2->text()));
     globalsModule::prefspeichern(false);
 }
 
 void Druckeinstellung::SizeMenu_Action(const QString& entry)
 {
     ui.SizeMenu->setCaption(entry);
-    Drucken::FontSize = numberOf(entry);
+    Drucken::FontSize = Drucken::boundedSize(numberOf(entry));
 }
 
 void Druckeinstellung::Schrift_Action(const QString& font)

@@ -63,9 +63,15 @@ public:
     // Docking for the working windows: left edge 4 px right of the window's right edge, top
     // edge topOffset px below the window's top edge, redrawn at once.
     static void dock(QWidget* window, int topOffset);
-    // Keeps the palette docked while the window moves (an event filter on the window).
+    // Keeps the palette docked while the window moves (an event filter on the window), and
+    // makes the palette the window's (below).
     static void follow(QWidget* window, int topOffset);
-    // The print-settings buttons: show when hidden, else focus Zusatztext1 / toggle.
+    // The palette belongs to the window that last docked or showed it: when that window
+    // closes (hides or goes), the palette hides with it.
+    static void belongTo(QWidget* window);
+    static QWidget* owner();
+    // The print-settings buttons: show when hidden, else focus Zusatztext1 / toggle; the
+    // active window becomes the owner.
     static void showOrFocus();
     static void toggle();
 

@@ -113,7 +113,12 @@ void PrintPreview::Preview_Paint(QPainter& g)
         g.drawRect(area.adjusted(0, 0, -1, -1));
         return;
     }
-    rangeRule(Drucken::p[i], area.width(), area.height());
+    // The ranges follow the page as drawn; setting them repaints the scroll bars, which must
+    // not happen inside this paint event, so they are set right after it.
+    if (!m_rangesPosted) {
+        m_rangesPosted = true;
+        QMetaObject::invokeMethod(this, [this] { rangesOfCurrentPage(); }, Qt::QueuedConnection);
+    }
     m_factor1 = std::max(double(ui.Preview->width()) / m_pic.width(),
                          double(ui.Preview->height()) / m_pic.height());
     Drucken::p[i] = ScalePicture(m_pic, m_factor1);
@@ -121,6 +126,15 @@ void PrintPreview::Preview_Paint(QPainter& g)
         return; // no copy could be made: the page area stays grey
     g.drawImage(QPoint(m_leftmargin - ui.HorzScrollBar->value(), -ui.vertScrollBar->value()),
                 Drucken::p[i]);
+}
+
+void PrintPreview::rangesOfCurrentPage()
+{
+    m_rangesPosted = false;
+    const int i = Drucken::bild;
+    if (i < 0 || i >= Drucken::p.size() || Drucken::p[i].isNull())
+        return;
+    rangeRule(Drucken::p[i], ui.Preview->width(), ui.Preview->height());
 }
 
 void PrintPreview::enterPage()

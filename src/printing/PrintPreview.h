@@ -85,11 +85,13 @@ private:
     void Event_Open();
     void Preview_Paint(QPainter& g);
     void rangeRule(const QImage& page, int areaW, int areaH);
+    void rangesOfCurrentPage();
     void enterPage();
-    
+
     QImage m_pic;
     double m_factor1 = 1;
     int m_leftmargin = 0;
     bool m_print = false;
     bool m_closing = false;
+    bool m_rangesPosted = false;
 };

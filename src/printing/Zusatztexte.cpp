@@ -146,9 +146,14 @@ void Druckeinstellung::BemTextlesen(const QString& path)
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     bool ok = false;
-    QString text = FileIO::readText(path, QStringLiteral("UTF-8"), &ok);
+    const Encodings::ListText read = FileIO::readListText(path, &ok);
     if (!ok)
         return;
+    if (read.kind != Encodings::ListText::Kind::Utf8)
+        Dialogs::msgBox(read.message(QFileInfo(path).fileName()));
+    if (read.refused())
+        return;
+    QString text = read.text;
     // lines as read one by one: a last line end starts no further line
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -255,10 +255,74 @@ TEST_F(AppTest, MalformedFilesNeverBreakTheReader)
     for (const QByteArray& c : cases) {
         resetAllForTests();
         writeFile("Zelmarant.pref", c);
+        ScriptedDialogs d;
+        d.allowAnyMessage(); // bytes that are not UTF-8 are named
         loadPrefs();
         EXPECT_FALSE(prefsLocked());
     }
     // A run that read a strange file writes a sound one.
     prefspeichern(false);
     EXPECT_TRUE(prefs().startsWith("#Update nein\n"));
+}
+
+// Print size and margins are bounded where the file is read: a printout never gets a size of
+// zero or less, nor a margin beyond the page, nor the wrapped-around int of a huge number.
+TEST_F(AppTest, PrintSettingsAreBoundedWhenRead)
+{
+    const struct {
+        const char* file;
+        int size, top, left;
+    } cases[] = {
+        {"#Size 12\n#RaOben 7\n#RaLinks -3\n", 12, 7, -3},
+        {"#Size 0\n#RaOben 0\n#RaLinks 0\n", 7, 0, 0},
+        {"#Size -5\n#RaOben -5000\n#RaLinks -21\n", 7, -20, -20},
+        {"#Size 1000\n#RaOben 99999999999\n#RaLinks 61\n", 72, 60, 60},
+        {"#Size 99999999999\n#RaOben 1e300\n#RaLinks -1e300\n", 72, 60, -20},
+        {"#Size abc\n#RaOben nan\n#RaLinks 60\n", 7, 0, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        resetAllForTests();
+        writeFile("Zelmarant.pref", c.file);
+        loadPrefs();
+        EXPECT_EQ(Drucken::FontSize, c.size);
+        EXPECT_EQ(Drucken::RaOb, c.top);
+        EXPECT_EQ(Drucken::RaLi, c.left);
+        EXPECT_EQ(caption(Menu::Fontgroesse()), QStringLiteral("Größe %1").arg(c.size));
+    }
+}
+
+// The file is read by the rule of list files: not UTF-8 is Windows Latin 1 (said once), and
+// the next write is UTF-8 with every letter kept; UTF-16 is refused and the start values hold.
+TEST_F(AppTest, PreferencesNotInUtf8)
+{
+    const struct {
+        const char* name;
+        QByteArray file;
+        const char* told;
+        QString noten;
+    } cases[] = {
+        {"UTF-8", "#PfadNoten /x/Sch\xC3\xBCler\n", "", "/x/Sch\u00FCler"},
+        {"Latin 1", "#PfadNoten /x/Sch\xFCler\n#Font Stra\xDF\n", "als Windows Latin 1 gelesen",
+         "/x/Sch\u00FCler"},
+        {"UTF-16", QByteArray("\xFF\xFE#\0P\0f\0a\0d\0", 12), "UTF-16", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetAllForTests();
+        writeFile("Zelmarant.pref", c.file);
+        {
+            ScriptedDialogs d;
+            if (*c.told)
+                d.message(c.told);
+            loadPrefs();
+        }
+        EXPECT_EQ(PfadNoten, c.noten);
+        if (c.noten.isEmpty())
+            continue;
+        prefspeichern(false);
+        const QByteArray written = readFile("Zelmarant.pref");
+        EXPECT_TRUE(written.contains("#PfadNoten /x/Sch\xC3\xBCler\n"));
+        EXPECT_FALSE(written.contains("\xEF\xBF\xBD"));
+    }
 }

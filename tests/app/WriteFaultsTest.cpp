@@ -38,7 +38,7 @@ TEST_P(ScreenWriteFaults, PrintIntoAFileKeepsTheOldFileAndSaysSo)
             p->setOutputFileName(pdf);
         });
         MenuBar1::instance().item("BildschDruck")->trigger();
-    }, "Die Druckdatei konnte nicht geschrieben werden.", {"%PDF-1.4 ein älterer Ausdruck\n"});
+    }, "Die Druckdatei konnte nicht geschrieben werden.", {"%PDF-1.4 ein älterer Ausdruck\n", {}});
 }
 ZEL_WRITE_FAULTS(ScreenWriteFaults);
 
@@ -51,6 +51,6 @@ TEST_P(PrefsWriteFaults, KeepTheOldFileAndSaySo)
     const QString target = path("Programm/Zelmarant.pref");
     globalsModule::PfadNoten = "/neu";
     expectWriteFault(target, [&](ScriptedDialogs&) { globalsModule::prefspeichern(false); },
-                     "schreibgeschützt", {"#PfadNoten /alt\n"});
+                     "schreibgeschützt", {"#PfadNoten /alt\n", {}});
 }
 ZEL_WRITE_FAULTS(PrefsWriteFaults);

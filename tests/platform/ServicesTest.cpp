@@ -10,6 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 TEST(Encodings, AllFiveRoundTrip)
@@ -156,8 +160,9 @@ TEST(FileIONames, SafeNames)
         EXPECT_EQ(FileIO::isSafeFileName(QString::fromUtf8(c.name)), c.safe) << c.name;
         const QString name = FileIO::sanitizeFileName(QString::fromUtf8(c.name));
         EXPECT_EQ(name, QString::fromUtf8(c.sanitized)) << c.name;
-        if (FileIO::isSafeFileName(name))
+        if (FileIO::isSafeFileName(name)) {
             EXPECT_EQ(QFileInfo(QDir(folder).filePath(name)).absolutePath(), folder) << c.name;
+        }
     }
     EXPECT_TRUE(FileIO::isSafeFileName("Meier, Anna"));
     EXPECT_FALSE(FileIO::isSafeFileName("../x"));
@@ -270,4 +275,69 @@ TEST_F(DatabaseTest, FailedCommitRollsBack)
     EXPECT_TRUE(db.exec("INSERT INTO P VALUES (?)", {1}));
     EXPECT_TRUE(next.commit());
     EXPECT_EQ(db.query("SELECT id FROM P").size(), 1);
+}
+
+// A database another connection holds locked: a statement waits about a second, then fails
+// with SQLite's message; a transaction that met the lock waits once, not per statement.
+TEST_F(DatabaseTest, LockedByAnotherConnectionFailsAfterAboutASecond)
+{
+    Database mine, other;
+    ASSERT_TRUE(mine.open(path("t.rbd"), true));
+    ASSERT_TRUE(mine.exec("CREATE TABLE T (n INTEGER)"));
+    ASSERT_TRUE(other.open(path("t.rbd")));
+    ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+    ASSERT_TRUE(other.exec("INSERT INTO T VALUES (1)"));
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(mine.exec("INSERT INTO T VALUES (2)"));
+    const qint64 once = clock.elapsed();
+    EXPECT_GE(once, 800);
+    EXPECT_LT(once, 1800);
+    EXPECT_EQ(mine.error(), "database is locked");
+
+    clock.restart();
+    {
+        Transaction t(mine);
+        ASSERT_TRUE(t.active());
+        for (int i = 0; i < 10; ++i)
+            EXPECT_FALSE(mine.exec("INSERT INTO T VALUES (?)", {i}));
+        EXPECT_EQ(mine.error(), "database is locked");
+        EXPECT_FALSE(t.commit());
+    }
+    EXPECT_LT(clock.elapsed(), 2500);
+
+    // once the lock is gone the same connection writes again
+    ASSERT_TRUE(other.exec("COMMIT"));
+    EXPECT_TRUE(mine.exec("INSERT INTO T VALUES (3)"));
+    EXPECT_EQ(mine.query("SELECT n FROM T ORDER BY n").size(), 2);
+}
+
+// Dates take the German short form whatever the system's locale. The system locale is read
+// once per process, so the check runs in a child process of this test binary under English.
+TEST(ClockTest, ShortDateIsGermanUnderAnEnglishSystemLocale)
+{
+    if (qEnvironmentVariableIsSet("ZEL_ENGLISH_CHILD")) {
+        ASSERT_EQ(QLocale::system().language(), QLocale::English);
+        Clock::setNow(QDateTime(QDate(2026, 12, 19), QTime(8, 0)));
+        EXPECT_EQ(Clock::shortDateFormat(), "dd.MM.yyyy");
+        EXPECT_EQ(Clock::today().toString(Clock::shortDateFormat()), "19.12.2026");
+        EXPECT_EQ(QDate::fromString("05.03.2026", Clock::shortDateFormat()), QDate(2026, 3, 5));
+        Clock::setNow({});
+        return;
+    }
+    EXPECT_EQ(Clock::shortDateFormat(), "dd.MM.yyyy");
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZEL_ENGLISH_CHILD", "1");
+    env.insert("LC_ALL", "en_US.UTF-8");
+    env.insert("LANG", "en_US.UTF-8");
+    env.insert("LANGUAGE", "en_US");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=ClockTest.ShortDateIsGermanUnderAnEnglishSystemLocale"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray out = child.readAllStandardOutput();
+    EXPECT_EQ(child.exitCode(), 0) << out.constData();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.constData();
 }

@@ -68,6 +68,7 @@ TEST_F(Helpers, CentringAndRightAlignment)
     g.ops.clear();
     start(1);
     Drucken::CntrPrinting1(g, 100, 120, 10, chars(10));
+    ASSERT_GT(g.ops.size(), 0u);
     EXPECT_LT(g.ops[0].x, 100);
     EXPECT_GT(g.ops[0].x + g.ops[0].w, 120);
 
@@ -76,10 +77,12 @@ TEST_F(Helpers, CentringAndRightAlignment)
     start(1);
     g.TextSize = 10.2; // 6 chars * 5.1 = 30.6
     Drucken::RightPrinting1(g, 100, 20, chars(6));
+    ASSERT_GT(g.ops.size(), 0u);
     EXPECT_DOUBLE_EQ(g.ops[0].x, 69);
     g.ops.clear();
     start(2);
     Drucken::RightPrinting1(g, 100, 20, chars(6)); // 60 / 2 = 30 -> 70
+    ASSERT_GT(g.ops.size(), 0u);
     EXPECT_DOUBLE_EQ(g.ops[0].x, 140);
 }
 
@@ -97,6 +100,7 @@ TEST_F(Helpers, ShrinkLoopsStopAtTheFloor)
     g.ops.clear();
     start(1.75);
     Drucken::SpacePrinting1(g, 10, 10, 5, chars(40));
+    ASSERT_GT(g.ops.size(), 0u);
     EXPECT_DOUBLE_EQ(g.ops[0].size, 12.25);
     EXPECT_EQ(g.TextSize, 17.5);
 
@@ -105,6 +109,7 @@ TEST_F(Helpers, ShrinkLoopsStopAtTheFloor)
     start(1);
     g.TextSize = 6;
     Drucken::SpacePrinting1(g, 10, 10, 5, chars(40));
+    ASSERT_GT(g.ops.size(), 0u);
     EXPECT_DOUBLE_EQ(g.ops[0].size, 6);
     EXPECT_EQ(g.TextSize, 10);
 
@@ -112,6 +117,7 @@ TEST_F(Helpers, ShrinkLoopsStopAtTheFloor)
     g.ops.clear();
     start(1);
     Drucken::SpacePrinting1(g, 10, 10, 55, chars(12));
+    ASSERT_GT(g.ops.size(), 0u);
     EXPECT_DOUBLE_EQ(g.ops[0].size, 9);
     EXPECT_DOUBLE_EQ(g.ops[0].scaleX, 1);
 }
@@ -135,6 +141,7 @@ TEST_F(Helpers, UnscaledShrinkCondensesAndReturnsToThePrintSize)
     g.ops.clear();
     g.TextSize = 15.75;
     Drucken::SpacePrinting(g, 0, 0, 500, chars(3));
+    ASSERT_GT(g.ops.size(), 0u);
     EXPECT_DOUBLE_EQ(g.ops[0].size, 15.75);
     EXPECT_EQ(g.TextSize, 9);
 }
@@ -145,8 +152,10 @@ TEST_F(Helpers, WrapTextTrimsAndAdvancesByTheLinesDrawn)
     int y = 100;
     Drucken::Wraptext1(g, QStringLiteral("  eins\r\nzwei\n"), 20, y, 300);
     EXPECT_EQ(g.texts(), (QStringList{"eins", "zwei"}));
+    ASSERT_GT(g.ops.size(), 0u);
     EXPECT_EQ(g.ops[0].x, 20);
     EXPECT_EQ(g.ops[0].y, 100);
+    ASSERT_GT(g.ops.size(), 1u);
     EXPECT_EQ(g.ops[1].y, 112);
     EXPECT_EQ(y, 124); // two lines of 12
 
@@ -156,6 +165,7 @@ TEST_F(Helpers, WrapTextTrimsAndAdvancesByTheLinesDrawn)
     y = 100;
     Drucken::Wraptext1(g, QStringLiteral("a\rb\rc"), 20, y, 300);
     EXPECT_EQ(g.texts().size(), 3);
+    ASSERT_GT(g.ops.size(), 0u);
     EXPECT_EQ(g.ops[0].x, 40);
     EXPECT_EQ(g.ops[0].y, 200);
     EXPECT_EQ(y, 136); // 3 * 24 / 2
@@ -173,6 +183,7 @@ TEST_F(Helpers, WrapTextTrimsAndAdvancesByTheLinesDrawn)
     start(2);
     y = 10;
     Drucken::wraptext(g, QStringLiteral(" x\ny "), 5, y, 300);
+    ASSERT_GT(g.ops.size(), 0u);
     EXPECT_EQ(g.ops[0].x, 5);
     EXPECT_EQ(g.ops[0].y, 10);
     EXPECT_EQ(y, 10 + 48);
@@ -214,6 +225,7 @@ TEST_F(Helpers, ExtraEndTextBelowTheList)
     g.ops.clear();
     start(1.75);
     Drucken::druckeZusatz(g, QStringLiteral("Ende"), 600);
+    ASSERT_GT(g.ops.size(), 0u);
     EXPECT_DOUBLE_EQ(g.ops[0].x, 43 * 1.75);
 }
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -89,6 +90,23 @@ TEST_F(Palette, FieldsSetTheStateOnEveryKeystroke)
     EXPECT_EQ(Drucken::RaLi, -3);
     QTest::keyClicks(pal->ui.ZA, "24");
     EXPECT_EQ(Drucken::ZA, 24);
+
+    // typed values are bounded to what a page holds
+    const struct {
+        const char* typed;
+        int margin, spacing;
+    } bounds[] = {{"99999999999", 60, 200}, {"-99999999999", -20, 0}, {"201", 60, 200},
+                  {"-7", -7, 0}, {"36", 36, 36}, {"60", 60, 60}, {"61", 60, 61}};
+    for (const auto& b : bounds) {
+        SCOPED_TRACE(b.typed);
+        pal->ui.RaOben2->setText(QString::fromUtf8(b.typed));
+        pal->ui.RaLinks2->setText(QString::fromUtf8(b.typed));
+        pal->ui.ZA->setText(QString::fromUtf8(b.typed));
+        EXPECT_EQ(Drucken::RaOb, b.margin);
+        EXPECT_EQ(Drucken::RaLi, b.margin);
+        EXPECT_EQ(Drucken::ZA, b.spacing);
+    }
+    pal->ui.ZA->clear();
 
     const struct {
         const char* text;
@@ -194,4 +212,53 @@ TEST_F(Palette, DocksBesideAWindowAndFollowsIt)
                 pal->geometry().y() - win.geometry().y() + 10, pw);
     g.end();
     EXPECT_TRUE(saveShot(both, "printing/palette-docked.png"));
+}
+
+// The palette belongs to the window that docked or showed it last and hides when that window
+// closes or is deleted; a window it no longer belongs to changes nothing.
+TEST_F(Palette, HidesWithTheWindowItBelongsTo)
+{
+    for (const char* how : {"close", "delete", "shown by its button"}) {
+        SCOPED_TRACE(how);
+        auto* window = new QWidget(nullptr, Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setGeometry(100, 100, 300, 200);
+        window->show();
+        QPointer<QWidget> guard(window);
+        Druckeinstellung* pal = Druckeinstellung::instance();
+        if (std::string(how) == "shown by its button") {
+            pal->hide();
+            Druckeinstellung::belongTo(window); // what the button does for the active window
+            Druckeinstellung::showOrFocus();
+        } else {
+            pal->show();
+            Druckeinstellung::dock(window, 35);
+            Druckeinstellung::follow(window, 35);
+        }
+        ASSERT_TRUE(pal->isVisible());
+        EXPECT_EQ(Druckeinstellung::owner(), window);
+        if (std::string(how) == "delete")
+            delete window;
+        else
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(guard.isNull());
+        EXPECT_FALSE(pal->isVisible());
+    }
+
+    // two windows: the first one closing leaves the palette with the second
+    auto* first = new QWidget(nullptr, Qt::Window);
+    auto* second = new QWidget(nullptr, Qt::Window);
+    first->show();
+    second->show();
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    pal->show();
+    Druckeinstellung::follow(first, 0);
+    Druckeinstellung::follow(second, 0);
+    first->close();
+    EXPECT_TRUE(pal->isVisible());
+    second->close();
+    EXPECT_FALSE(pal->isVisible());
+    delete first;
+    delete second;
 }

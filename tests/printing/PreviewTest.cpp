@@ -244,3 +244,56 @@ TEST_F(Preview, Screenshot)
         EXPECT_EQ(w->ui.bildz->text(), want);
     }
 }
+
+// Enlarging the window or paging to a small page changes the scroll ranges; they are set
+// outside the repaint, and every repaint draws the page.
+TEST_F(Preview, EnlargedWindowsAndSmallPagesRepaint)
+{
+    struct Case {
+        QPageSize size;
+        QPageLayout::Orientation orientation;
+        QSize window;
+        bool nextPage;
+    };
+    const Case cases[] = {
+        {QPageSize(QPageSize::A4), QPageLayout::Portrait, QSize(1600, 900), false},
+        {QPageSize(QPageSize::A5), QPageLayout::Portrait, QSize(1800, 1200), false},
+        {QPageSize(QPageSize::A4), QPageLayout::Landscape, QSize(1800, 1200), true},
+        {QPageSize(QSizeF(130, 130), QPageSize::Point), QPageLayout::Portrait, QSize(), true},
+        {QPageSize(QSizeF(100, 60), QPageSize::Point), QPageLayout::Portrait, QSize(1600, 900), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size.name().toStdString() + " " + std::to_string(c.window.width()));
+        Drucken::ThePrinter = QPageLayout(c.size, c.orientation, QMarginsF());
+        pages(2, 2.0);
+        PrintPreview* w = open();
+        if (c.nextPage) {
+            QTest::mouseClick(w->ui.AutoButton1, Qt::LeftButton);
+            ASSERT_EQ(w->ui.bildz->text(), "2");
+        }
+        if (c.window.isValid()) {
+            w->resize(c.window);
+        }
+        for (int i = 0; i < 3; ++i) { // the repaint, then what it posted
+            w->repaint();
+            QApplication::processEvents();
+        }
+        const QImage shot = w->ui.Preview->grab().toImage();
+        ASSERT_FALSE(shot.isNull());
+        const QImage& page = Drucken::p[Drucken::bild];
+        ASSERT_FALSE(page.isNull());
+        // the ranges follow the page as drawn
+        const int h = int(page.width() - w->ui.Preview->width() / 2.0);
+        if (h > 0) {
+            EXPECT_EQ(w->ui.HorzScrollBar->minimum(), -h);
+            EXPECT_EQ(w->ui.HorzScrollBar->maximum(), h);
+        }
+        const int v = int(page.height() - w->ui.Preview->height() / 2.0);
+        if (v > 0) {
+            EXPECT_EQ(w->ui.vertScrollBar->maximum(), v);
+        }
+        w->close();
+        QApplication::processEvents();
+    }
+    Drucken::ThePrinter = QPageLayout();
+}

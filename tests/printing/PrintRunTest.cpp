@@ -247,7 +247,7 @@ TEST_P(PrintRunWriteFaults, PrintIntoAFileThatCannotBeWrittenIsReportedAndKeepsT
     expectWriteFault(pdf, [&](ScriptedDialogs& d) {
         d.printDialog(true, toPdf(pdf));
         EXPECT_FALSE(Drucken::druckePfad(threePages));
-    }, "Die Druckdatei konnte nicht geschrieben werden.", {"%PDF alte Liste"});
+    }, "Die Druckdatei konnte nicht geschrieben werden.", {"%PDF alte Liste", {}});
 }
 ZEL_WRITE_FAULTS(PrintRunWriteFaults);
 

@@ -243,7 +243,7 @@ TEST_P(SnippetWriteFaults, KeepTheOldFileAndSaySo)
         EXPECT_EQ(pal->ui.ComboBem1->currentText(), QStringLiteral("2: Neu"));
     }, QStringList{"Die Zusatztexte konnten nicht gespeichert werden.",
                    "Der Ordner 'Listen_Vorlagen' konnte nicht angelegt werden."},
-        {"(1: Alt)alter Text\n"});
+        {"(1: Alt)alter Text\n", {}});
 }
 ZEL_WRITE_FAULTS(SnippetWriteFaults, WriteFaults::MakesFolder);
 
@@ -298,4 +298,43 @@ TEST_F(Snippets, HelpText)
     ScriptedDialogs d;
     d.message("Zusatztexte speichern:");
     QTest::mousePress(pal->ui.InfoKomp11, Qt::LeftButton);
+}
+
+// The snippet file is read by the rule of list files: Latin 1 is read (and said), the next save
+// writes UTF-8 with every letter kept; UTF-16 is refused and no snippet is taken.
+TEST_F(Snippets, FilesNotInUtf8)
+{
+    const struct {
+        const char* name;
+        QByteArray file;
+        const char* told;
+        QStringList entries;
+    } cases[] = {
+        {"UTF-8", "(1: Gr\xC3\xBC\xC3\x9F" "e)Sch\xC3\xB6ne Ferien\n", "",
+         {"1: Grüße", "2:", "3:", "4:"}},
+        {"Latin 1", "(1: Gr\xFC\xDF" "e)Sch\xF6ne Ferien\n", "als Windows Latin 1 gelesen",
+         {"1: Grüße", "2:", "3:", "4:"}},
+        {"UTF-16", QByteArray("\xFF\xFE(\0" "1\0:\0", 8), "UTF-16", {"1:", "2:", "3:"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Druckeinstellung::destroyInstance();
+        storeFile(c.file);
+        Druckeinstellung* pal = nullptr;
+        {
+            ScriptedDialogs d;
+            if (*c.told)
+                d.message(c.told);
+            pal = Druckeinstellung::instance();
+        }
+        EXPECT_EQ(entries(pal), c.entries);
+        if (c.entries.size() == 3)
+            continue;
+        pal->ui.ComboBem1->setCurrentIndex(0);
+        EXPECT_EQ(Drucken::Zusatztext, QStringLiteral("Schöne Ferien"));
+        save(pal, "2: Neu", "Neuer Text");
+        const QByteArray written = readFile("Listen_Vorlagen/Zusatztexte.txt");
+        EXPECT_TRUE(written.startsWith("(1: Gr\xC3\xBC\xC3\x9F" "e)Sch\xC3\xB6ne Ferien\n"));
+        EXPECT_FALSE(written.contains("\xEF\xBF\xBD"));
+    }
 }

@@ -104,7 +104,9 @@ TEST_F(WrapPages, OneBreakWithPageNumbersHeaderAndRule)
             rule = op.x == 45 && op.y == 47 && op.w == 550 && op.h == 47;
     EXPECT_TRUE(rule);
     EXPECT_EQ(body(2), lines(51, 60).split('\n'));
-    EXPECT_EQ(textOn(2, QStringLiteral("Zeile 51"))->y, 67);
+    const auto* first = textOn(2, QStringLiteral("Zeile 51"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->y, 67);
     EXPECT_EQ(g.TextSize, 10);
 }
 
@@ -112,9 +114,13 @@ TEST_F(WrapPages, MarginOffsetMovesHeaderAndRule)
 {
     Drucken::RaLi = 5;
     run(lines(1, 60));
-    EXPECT_EQ(textOn(2, QStringLiteral("Bemerkungen 9a"))->x, 52);
-    EXPECT_EQ(textOn(2, QStringLiteral("Seite 2"))->x, 535 - 35);
-    EXPECT_EQ(textOn(1, QStringLiteral("Seite 1"))->x, int(530 - 31.5)); // no offset
+    const auto* header = textOn(2, QStringLiteral("Bemerkungen 9a"));
+    const auto* number2 = textOn(2, QStringLiteral("Seite 2"));
+    const auto* number1 = textOn(1, QStringLiteral("Seite 1"));
+    ASSERT_TRUE(header && number2 && number1);
+    EXPECT_EQ(header->x, 52);
+    EXPECT_EQ(number2->x, 535 - 35);
+    EXPECT_EQ(number1->x, int(530 - 31.5)); // no offset
 }
 
 TEST_F(WrapPages, LineEndingWithColonMovesToTheNextPage)

@@ -8,6 +8,7 @@
 #include "app/PrintSettings.h"
 #include "core/globalsModule.h"
 #include "platform/Database.h"
+#include "platform/ProgramFolder.h"
 #include "platform/WindowRegistry.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Shots.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QSysInfo>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -387,4 +389,46 @@ TEST(ShellStartUp, QtDialogsSpeakGermanAfterStartUp)
     QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
     EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove('&'), "Abbrechen");
     EXPECT_EQ(box.button(QDialogButtonBox::Save)->text().remove('&'), "Speichern");
+}
+
+// One program per program folder: a second start is refused while the first runs; a lock
+// left by a program that died is taken over.
+TEST_F(StartupTest, ASecondStartInTheSameFolderIsRefused)
+{
+    ASSERT_TRUE(AppShell::claimProgramFolder());
+    EXPECT_TRUE(QFile::exists(path(AppShell::lockFileName())));
+    {
+        ScriptedDialogs d;
+        d.message("Zelmarant läuft bereits in diesem Programmordner.");
+        EXPECT_FALSE(AppShell::claimProgramFolder());
+    }
+    AppShell::releaseProgramFolder();
+    EXPECT_FALSE(QFile::exists(path(AppShell::lockFileName())));
+
+    // the lock of a program that is no longer running
+    QProcess gone;
+    gone.start("true");
+    ASSERT_TRUE(gone.waitForStarted(10000));
+    const qint64 deadPid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished(10000));
+    writeFile(AppShell::lockFileName(),
+              QByteArray::number(deadPid) + "\nzelmarant\n" + QSysInfo::machineHostName().toUtf8()
+                  + "\n");
+    {
+        ScriptedDialogs d;
+        EXPECT_TRUE(AppShell::claimProgramFolder());
+    }
+    AppShell::releaseProgramFolder();
+}
+
+// A program folder where no lock file can be made (here: one that is not there; read-only
+// bits do not hold for root) starts as before: write errors are the preferences writer's to
+// report.
+TEST_F(StartupTest, AFolderWithoutALockFileStillStarts)
+{
+    ProgramFolder::setPath(dir() + "/fehlt");
+    ScriptedDialogs d;
+    EXPECT_TRUE(AppShell::claimProgramFolder());
+    AppShell::releaseProgramFolder();
+    ProgramFolder::setPath(dir());
 }

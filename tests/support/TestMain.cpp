@@ -3,6 +3,7 @@
 #include "platform/QtDialogs.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     KeyState::install();
     Dialogs::useQtDialogs();
+    // as the program's start-up does: German dates whatever the system's locale
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,6 +7,7 @@
 #include "app/Preferences.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/KeyState.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
@@ -16,8 +17,10 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLockFile>
 #include <QTimer>
 #include <exception>
+#include <memory>
 
 #include "controls/InfoWindow.h"
 #include "dates/Calendar.h"
@@ -143,9 +146,35 @@ void lastWindowClosed()
     });
 }
 
+namespace {
+std::unique_ptr<QLockFile> g_lock;
+} // namespace
+
+QString lockFileName() { return AbsenceDatabase::fileName() + QStringLiteral(".lock"); }
+
+bool claimProgramFolder()
+{
+    auto lock = std::make_unique<QLockFile>(ProgramFolder::file(lockFileName()));
+    // only the owner's death frees it, never its age: a long run keeps its folder
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        g_lock = std::move(lock);
+        return true;
+    }
+    if (lock->error() != QLockFile::LockFailedError)
+        return true; // a folder without write access: the preferences writer says so later
+    Dialogs::msgBox(QStringLiteral("Zelmarant läuft bereits in diesem Programmordner."),
+                    ProgramFolder::path());
+    return false;
+}
+
+void releaseProgramFolder() { g_lock.reset(); }
+
 void startUp()
 {
-    // Before any window, so every Qt dialog speaks German like the program.
+    // Before any window, so every Qt dialog speaks German like the program, and dates take
+    // the German form on any system.
+    Translation::useGermanLocale();
     Translation::installQtGerman();
     KeyState::install();
     Dialogs::useQtDialogs();
@@ -156,6 +185,8 @@ int run(int argc, char** argv)
     ZelApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmarant"));
     startUp();
+    if (!claimProgramFolder())
+        return 0;
     prepare();
     // Closing the last window ends the program, through the one quit path.
     app.setQuitOnLastWindowClosed(false);

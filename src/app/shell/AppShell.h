@@ -21,6 +21,14 @@ void registerAllWindows();
 // Qt dialogs.
 void startUp();
 
+// One program per program folder: a lock file beside the absence database, held for the run
+// (a crashed program's lock is taken over). False, after saying so, when another program
+// holds it; the start then ends. A folder where no lock can be made (no write access) starts
+// as before.
+bool claimProgramFolder();
+void releaseProgramFolder(); // tests
+QString lockFileName();      // "KursFehlzeiten.rbd.lock"
+
 // Before the event loop: file types, menu bar, menu handlers, windows.
 void prepare();
 
