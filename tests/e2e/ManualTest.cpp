@@ -31,7 +31,7 @@ TEST_F(E2ETest, ManualBesideTheProgramHoldsItsTextAndPictures)
     ASSERT_FALSE(text.isEmpty()) << "pdftotext could not read " << kManual.toStdString();
     const QString flat = QString(text).replace(QRegularExpression(QStringLiteral("\\s+")),
                                                QStringLiteral(" "));
-    EXPECT_TRUE(flat.startsWith(QStringLiteral("Zelmarant Bedienungsanleitung")))
+    EXPECT_TRUE(flat.startsWith(QStringLiteral("Zelmarant – Bedienungsanleitung")))
         << flat.left(200).toStdString();
     for (const char* heading : {"Das Startfenster", "Wo die Listen liegen",
                                 "Vom Kurs zu den Zeugnisnoten", "Fehlzeiten", "Drucken"})
