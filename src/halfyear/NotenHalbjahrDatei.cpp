@@ -3,6 +3,7 @@
 
 #include "app/ReplaceQuestion.h"
 #include "core/HalfYearList.h"
+#include "core/Kurs.h"
 #include "core/Sums.h"
 #include "core/ListFile.h"
 #include "core/globalsModule.h"
@@ -184,6 +185,8 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
         for (int col = 0; col < gm::SchDatCols; ++col)
             gm::SchDat[r][col].clear();
     gm::KGroesse = c.studentLines;
+    // The table holds a half-year list now, which the course editor never edits.
+    gm::KursAusKursliste = false;
     Grid* t = ui.ListBox1;
     t->DeleteAllRows();
     for (const Row& row : c.rows) {

@@ -95,6 +95,8 @@ void NotenSEKI::ClipImp_Action()
     Schulform1();
     if (!gm::SEKI)
         Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Sekundarstufe I vorgesehen."));
+    // A clipboard list is plain; the box shows what the save writes.
+    ui.verschlu->setChecked(gm::verschluesselt);
     takeCourse();
     Dateneintrag(); // a list without students empties the table
     ui.Import->setEnabled(true);
@@ -179,6 +181,8 @@ void NotenSEKI::impor2_Action()
         Dialogs::msgBox(QStringLiteral("Liste ist keine Prüfungsnotenliste"));
         return;
     }
+    if (!l.notice.isEmpty()) // not UTF-8: read as Windows Latin 1
+        Dialogs::msgBox(l.notice);
     // The exam column is part of the table only in courses with exams.
     if (ui.Listb->columnCount() < SekiTable::Cells) {
         Dialogs::msgBox(QStringLiteral("Dieser Kurs hat keine Spalte für Prüfungsnoten."));

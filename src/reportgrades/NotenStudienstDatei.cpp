@@ -165,16 +165,18 @@ void NotenStudienst::impor1_Action()
     QStringList names;
     for (int r = 0; r < ui.Listb->RowCount(); ++r)
         names << ui.Listb->Cell(r, 0);
-    const StudienstDaten::Halbjahr h = StudienstDaten::halbjahrImport(list, names);
+    const StudienstDaten::Halbjahr h
+        = StudienstDaten::halbjahrImport(list, names, CourseMode::of(m_kurs));
+    // A list that cannot be taken is refused before anything is asked.
+    if (h.refusal != StudienstDaten::Halbjahr::Refusal::None) {
+        Dialogs::msgBox(StudienstDaten::refusalText(h.refusal));
+        return;
+    }
     const QString a = Dialogs::ask(QStringLiteral("Wollen Sie die Halbjahresnoten wirklich laden?"),
         QString::fromUtf8("Die Noten der Liste werden überschrieben."),
         { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
     if (a != QLatin1String("Laden"))
         return;
-    if (h.refusal != StudienstDaten::Halbjahr::Refusal::None) {
-        Dialogs::msgBox(StudienstDaten::refusalText(h.refusal));
-        return;
-    }
     ui.gewicht->setText(h.gewicht);
     for (const StudienstDaten::Eintrag& e : h.cells)
         m_tabelle.setText(e.row, e.col, zeilenfeld(e.text));

@@ -1,5 +1,6 @@
 // The written-Abitur window driven as the teacher drives it: opening with the task file and an
 // exam list, the task choice, ticks and deductions, both markings, saving and the close paths.
+#include <QPointer>
 #include "AbiturTestEnv.h"
 
 TEST_F(AbiturTest, OpensOnTheHandedListAndChoosesItsTask)
@@ -397,14 +398,15 @@ TEST_F(AbiturTest, ClosePaths)
     };
     for (const auto& c : cases) {
         QFile::remove(path("Abitur/gesichert.txt"));
-        NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+        // A window that closes is deleted: the pointer is held as one that knows.
+        QPointer<NotenschrAbitur> w = openOn(list("schrAbi-Bio.txt"));
         w->ui.Berechne1->click(); // unsaved
         d.message("Wollen Sie das Fenster wirklich schließen?", QString::fromUtf8(c.answer));
         if (c.saveTo)
             d.saveFile(*c.saveTo ? path(c.saveTo) : QString(), "Sichern Sie die Prüfungsnoten");
         press(w->ui.Ausgang1);
         QApplication::processEvents();
-        EXPECT_EQ(w->isVisible(), !c.closed) << c.answer << c.saveTo;
+        EXPECT_EQ(w && w->isVisible(), !c.closed) << c.answer << c.saveTo;
         EXPECT_EQ(QFile::exists(path("Abitur/gesichert.txt")), c.written);
         EXPECT_EQ(d.pending(), 0);
         reopen();

@@ -108,7 +108,7 @@ TEST_F(SekiExchangeTest, ClipboardRoundTripGoesThroughTheRowTags)
 }
 
 // The save names a clipboard list "(\?\?)" by its origin; today it keys on an empty stage.
-TEST_F(SekiExchangeTest, DISABLED_AClipboardListProposesTheQuestionMarkName)
+TEST_F(SekiExchangeTest, AClipboardListProposesTheQuestionMarkName)
 {
     NotenSEKI* w = open();
     w->ClipExp_Action();

@@ -228,7 +228,8 @@ TEST_F(StudienstTest, HalfYearImportRefusesBadLists)
         { "\nK1 (s)\n20\nBerg, Ann;1\n", false, "Liste kann nicht gelesen werden. Falsches Format." },
         { "", false, "Liste kann nicht gelesen werden. Falsches Format." },
         { "Gy;S1\n", false, "Liste kann nicht gelesen werden. Falsches Format." },
-        { "Gy\nK1 (s);K2 (s)\n60;50\nBerg, Ann;1;1\n", true,
+        // the list is checked before the question, as in the Vorstufe
+        { "Gy\nK1 (s);K2 (s)\n60;50\nBerg, Ann;1;1\n", false,
             "Die Prozente der schriftlichen Spalten ergeben mehr als 100 %." },
     };
     for (const Case& c : cases) {

@@ -441,7 +441,7 @@ TEST_F(StudienstTest, ShotWithTwentyFiveStudents)
 
 // The reopen takes the program-wide course; it shows the saved grades once the save hands the
 // saved course back.
-TEST_F(StudienstTest, DISABLED_AReopenShowsTheSavedGrades)
+TEST_F(StudienstTest, AReopenShowsTheSavedGrades)
 {
     registerWindow_NotenStudienst();
     const QString file = courseFile(threeWithGap());
