@@ -146,7 +146,8 @@ QString BerechneNotenSummealle(const QStringList& grades, const QStringList& wei
 
 bool pruefegewichtung(int written, int oral, bool strict)
 {
-    if (written + oral != 100) {
+    // Summed in 64 bits: weights held at the ends of the int range must not overflow.
+    if (qint64(written) + oral != 100) {
         Dialogs::msgBox(strict ? QStringLiteral("Fehler! Gewichtung mündl. bzw. schriftl. <> 100%.")
                                : QStringLiteral("Fehler! Gewichtung mündl.+schriftl. <> 100%."));
         return false;
@@ -158,7 +159,7 @@ bool pruefegewichtung(int written, int oral, bool strict)
 
 bool pruefegewichtung4(int w1, int w2, int w3, int w4)
 {
-    if (w1 + w2 + w3 + w4 != 100) {
+    if (qint64(w1) + w2 + w3 + w4 != 100) {
         Dialogs::msgBox(QStringLiteral("Fehler! Gewichtung schriftl. <> 100%."));
         return false;
     }

@@ -267,8 +267,9 @@ void NotenStudienst::gewicht_LostFocus()
 {
     const QString t = ui.gewicht->text();
     const QStringList parts = t.split(u':');
-    const int written = int(tk::Val(parts.value(0)));
-    const int oral = int(tk::Val(parts.value(1)));
+    // Numbers beyond the int range are held at its end, and so refused as any sum over 100.
+    const int written = tk::IVal(parts.value(0));
+    const int oral = tk::IVal(parts.value(1));
     ZensurenDat::pruefegewichtung(written, oral, true);
 }
 

@@ -212,7 +212,11 @@ TEST_F(StudienstTest, WeightingFieldsFollowTheirTexts)
     for (const Loss& l : { Loss { "60:40", "Fehler? Soll die schriftliche Leistung überwiegen?" },
              Loss { "40:50", "Fehler! Gewichtung mündl. bzw. schriftl. <> 100%." },
              Loss { "33.5:66.5", "Fehler! Gewichtung mündl. bzw. schriftl. <> 100%." },
-             Loss { "40:60:10", "" } }) {
+             Loss { "40:60:10", "" },
+             // beyond the int range: held at its end, never overflowing into a sum of 100
+             Loss { "3000000000:60", "Fehler! Gewichtung mündl. bzw. schriftl. <> 100%." },
+             Loss { "1e300:-1e300", "Fehler! Gewichtung mündl. bzw. schriftl. <> 100%." },
+             Loss { "-2147483648:2147483748", "Fehler! Gewichtung mündl. bzw. schriftl. <> 100%." } }) {
         ScriptedDialogs d;
         if (!l.message.isEmpty())
             d.message(l.message);
