@@ -20,6 +20,19 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=0:detect_stac
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 status=0
 ctest --output-on-failure --parallel "$JOBS" "$@" || status=$?
+# The random walk through every window, for a fixed seed and about three minutes
+# (WALK_SECONDS=0 skips it; WALK_SEED changes the seed).
+if [ "${WALK_SECONDS:-170}" != 0 ]; then
+    if ! ./tests/walk/walk --seed "${WALK_SEED:-1}" --steps 100000000 --seconds "${WALK_SECONDS:-170}" \
+        > walk.log 2>&1; then
+        grep -v "^  " walk.log | tail -5
+        tail -70 walk.log
+        echo "walk: failed (build-fuzz/clang/walk.log)"
+        status=1
+    else
+        grep "walk: seed" walk.log
+    fi
+fi
 # a report in a process whose failure no test saw
 reports='^==[0-9]+==ERROR: |runtime error: '
 if grep -qE "$reports" Testing/Temporary/LastTest.log; then

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TextFuncs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -66,7 +67,7 @@ void Druckeinstellung::BevelButton1_Action()
     static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
     const auto m = re.match(numberPart);
     const double n = m.hasMatch() ? m.captured(1).toDouble() : 0.0;
-    const int r = int(n - 1);
+    const int r = tk::ToInt(n - 1); // held at the ends of the int range
     // only rows that a save writes can take a snippet
     if (r < 0 || r >= BemAnz || r >= bemerku.size()) {
         Dialogs::msgBox(QStringLiteral("Bitte wählen Sie eine Nummer von 1 bis %1.").arg(BemAnz),

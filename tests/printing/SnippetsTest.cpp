@@ -338,3 +338,14 @@ TEST_F(Snippets, FilesNotInUtf8)
         EXPECT_FALSE(written.contains("\xEF\xBF\xBD"));
     }
 }
+
+TEST_F(Snippets, NumbersOutsideTheRowsAreRefusedWhateverTheirSize)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    for (const char* combo : {"99999999999: Elternabend", "-99999999999: x"}) {
+        ScriptedDialogs d;
+        d.message("Bitte wählen Sie eine Nummer von 1 bis");
+        save(pal, QString::fromLatin1(combo), "Text");
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("Listen_Vorlagen/Zusatztexte.txt")));
+}
