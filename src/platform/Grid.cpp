@@ -310,6 +310,10 @@ void Grid::editorCreated(QLineEdit* ed, int row, int col)
 
 void Grid::commitEdit()
 {
+    // An editor the view let go of by itself (its row removed) is hidden and waits for its
+    // deletion: it is no longer this grid's to commit.
+    if (m_editor && m_editor->isHidden())
+        m_editor = nullptr;
     if (m_editor) {
         QLineEdit* ed = m_editor;
         commitData(ed);

@@ -48,8 +48,9 @@ public:
 
     // editing
     void EditCell(int row, int col);
-    QLineEdit* ActiveEditor() const { return m_editor; }
-    bool isEditing() const { return !m_editor.isNull(); }
+    // An editor the view let go of by itself (hidden, waiting for its deletion) is none.
+    QLineEdit* ActiveEditor() const { return m_editor && !m_editor->isHidden() ? m_editor : nullptr; }
+    bool isEditing() const { return ActiveEditor() != nullptr; }
     void commitEdit(); // ends an open edit, keeping its text
 
     // selection

@@ -69,3 +69,24 @@ TEST(GridEditTest, ClickingFromCellToCellCommitsEachFieldOnceWithoutWarnings)
     EXPECT_EQ(g.log, typed);
     EXPECT_FALSE(g.isEditing());
 }
+
+TEST(GridEditTest, AnEditorTheViewLetGoOfIsNotCommittedAgain)
+{
+    // The view drops its editors when its rows go by any way (a refill, a new font of the
+    // window): a later commit must not hand that editor back to the view.
+    ActionGrid g;
+    g.resize(300, 200);
+    g.setColumnCount(2);
+    g.AddRow(QStringList{"n", ""});
+    g.setColumnType(1, Grid::TypeEditable);
+    g.show();
+    QApplication::processEvents();
+    WarningCatcher catcher;
+    g.EditCell(0, 1);
+    ASSERT_NE(g.ActiveEditor(), nullptr);
+    g.setRowCount(0);
+    g.commitEdit();
+    QApplication::processEvents();
+    EXPECT_EQ(g_warnings.join(u'\n').toStdString(), "");
+    EXPECT_FALSE(g.isEditing());
+}
