@@ -184,7 +184,7 @@ void NoteArbeit::barChartZensuren(PageSurface& g, int a, int b, const QString& t
         dr::drawstring1(g, QString::number(t) + QStringLiteral("%"), L + 30, y + 5);
     }
 
-    const int ys = T + 30 + int(std::trunc(b - 30 - double(b - 60) * one / u));
+    const int ys = T + 30 + tk::ToInt(b - 30 - double(b - 60) * one / u);
     for (int j = 0; j <= (R - 70) / 10.0; j += 2)
         dr::drawline1(g, L + 60 + 10 * j, ys, L + 70 + 10 * j, ys);
     setSize(g, F - 3);

@@ -224,12 +224,11 @@ const QStringList kOffPageStill = {
 
 } // namespace
 
-// Runs in the child: one line per case begun and one per case ended, so the parent can name
-// the case that did not end.
-TEST_F(E2ETest, ExtremePrintSettingsChild)
+// Runs in the child only (disabled in the parent's run, which starts it with the disabled
+// tests allowed): one line per case begun and one per case ended, so the parent can name the
+// case that did not end.
+TEST_F(E2ETest, DISABLED_ExtremePrintSettingsChild)
 {
-    if (!qEnvironmentVariableIsSet("ZEL_EXTREME_PRINT_CHILD"))
-        GTEST_SKIP() << "runs as the child of ExtremePrintSettings";
     {
         ScriptedDialogs quiet;
         quiet.allowAnyMessage();
@@ -296,15 +295,11 @@ TEST_F(E2ETest, ExtremePrintSettingsChild)
 
 TEST(ExtremePrintSettings, EveryPrintoutEndsAndStaysOnThePage)
 {
-    if (qEnvironmentVariableIsSet("ZEL_EXTREME_PRINT_CHILD"))
-        GTEST_SKIP();
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("ZEL_EXTREME_PRINT_CHILD", "1");
-    child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=E2ETest.ExtremePrintSettingsChild"});
+                {"--gtest_filter=E2ETest.DISABLED_ExtremePrintSettingsChild",
+                 "--gtest_also_run_disabled_tests"});
     ASSERT_TRUE(child.waitForStarted(10000));
     const bool ended = child.waitForFinished(90000);
     if (!ended)
