@@ -2,7 +2,7 @@
 // the same strings and lines drawn at the same places with a bare QPainter into images of the
 // same size. Prints both times and their ratio.
 #include "classtests/NoteArbeit.h"
-#include "core/ZensurenDat.h"
+#include "core/Grades.h"
 #include "core/globalsModule.h"
 #include "platform/PageSurface.h"
 #include "platform/ProgramFolder.h"
@@ -28,13 +28,14 @@ int main(int argc, char** argv)
     gm::SEKI = true;
     gm::KGroesse = 0;
     NoteArbeit* w = NoteArbeit::instance();
+    const CourseMode mode = CourseMode::fromGlobals();
     for (int i = 0; i < 71; ++i) {
         const int r = w->ui.ListBox1->AddRow(QStringLiteral("Schüler%1, Vorname (8a)").arg(i + 1));
         w->ui.ListBox1->setRowTag(r, i + 1);
         for (int c = 1; c <= 10; ++c)
             w->ui.ListBox1->setCell(r, c, QString::number((i + c) % 12));
         w->ui.ListBox1->setCell(r, 11, QString::number(40 + i % 50));
-        w->ui.ListBox1->setCell(r, 12, ZensurenDat::ZahlNote(QString::number(i % 16), false));
+        w->ui.ListBox1->setCell(r, 12, ZensurenDat::ZahlNote(QString::number(i % 16), false, mode));
     }
     Drucken::ThePrinter = Drucken::defaultLayout();
     const double f = 1.75;

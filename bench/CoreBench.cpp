@@ -1,7 +1,9 @@
 // Enciphering, deciphering and parsing a 40-student course list; OpenSSL's BF-ECB over the
 // same bytes in the same run is the yardstick of the cipher.
 #include "core/Blowfish.h"
-#include "core/ZensurenDat.h"
+#include "core/Cipher.h"
+#include "core/CourseLoad.h"
+#include "core/GradeInput.h"
 #include "core/globalsModule.h"
 
 #include <openssl/blowfish.h>
@@ -142,8 +144,9 @@ void BM_GradeInput(benchmark::State& st)
     while (typed.size() < chars)
         typed += QStringLiteral("22++--EEgg33");
     typed.truncate(chars);
+    const CourseMode mode; // a levelled entry takes its level letter in any course
     for (auto _ : st) {
-        benchmark::DoNotOptimize(ZensurenDat::korrekteZensurSEKI1(typed, true));
+        benchmark::DoNotOptimize(ZensurenDat::korrekteZensurSEKI1(typed, true, mode));
         benchmark::DoNotOptimize(ZensurenDat::korrekteZensurVJ(typed));
     }
     st.counters["ms_per_MB"] = benchmark::Counter(double(st.range(0)) / 1000.0,

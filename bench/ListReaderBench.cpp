@@ -17,7 +17,7 @@
 #include "platform/Encodings.h"
 #include "platform/FileIO.h"
 #include "update/PagedTextView.h"
-#include "update/cAutoUpdate.h"
+#include "update/AutoUpdate.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,9 +212,9 @@ void registerAll()
     reg("update_index", [](qsizetype mb) -> Read {
         g_input = grown(seed("update_index/seed-valid"), 0, mb);
         return [] {
-            const QString text = cAutoUpdate::replyText(g_input);
+            const QString text = AutoUpdate::replyText(g_input);
             for (const char* key : {"version13", "name13", "description13", "url13", "url14"})
-                benchmark::DoNotOptimize(cAutoUpdate::ParseKey(QString::fromLatin1(key), text).size());
+                benchmark::DoNotOptimize(AutoUpdate::ParseKey(QString::fromLatin1(key), text).size());
         };
     });
     reg("change_log", [](qsizetype mb) -> Read {

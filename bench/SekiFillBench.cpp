@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     ProgramFolder::setPath(dir.path());
-    Drucken::druckfenster = false;
+    PrintSettings::druckfenster = false;
     makeCourse();
 
     QElapsedTimer t;

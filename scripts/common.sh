@@ -35,10 +35,14 @@ install_missing() {
     fi
 }
 
+# Arguments go to cmake's configure step (scripts/test.sh passes -DZEL_WERROR=ON); without
+# them an existing build folder keeps its settings.
 build() {
     cd "$ROOT"
     if [ ! -f build/build.ninja ]; then
-        cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    elif [ $# -gt 0 ]; then
+        cmake -S . -B build "$@" >/dev/null
     fi
     cmake --build build --parallel "$JOBS"
 }

@@ -21,12 +21,10 @@ export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 status=0
 ctest --output-on-failure --parallel "$JOBS" "$@" || status=$?
 # The random walk through every window, for a fixed seed and about three minutes
-# (WALK_SECONDS=0 skips it; WALK_SEED changes the seed). The report-grade grids still commit an
-# editor their view dropped on some long walks; that warning is passed over here until they
-# are mended (a walk without --allow finds it).
+# (WALK_SECONDS=0 skips it; WALK_SEED changes the seed).
 if [ "${WALK_SECONDS:-170}" != 0 ]; then
     if ! ./tests/walk/walk --seed "${WALK_SEED:-1}" --steps 100000000 --seconds "${WALK_SECONDS:-170}" \
-        --allow "does not belong to this view" > walk.log 2>&1; then
+        > walk.log 2>&1; then
         grep -v "^  " walk.log | tail -5
         tail -70 walk.log
         echo "walk: failed (build-fuzz/clang/walk.log)"

@@ -5,7 +5,7 @@
 # JOBS (default: one per core) bounds the parallel builds, tests and fuzz targets.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing
-build
+build -DZEL_WERROR=ON
 cd "$ROOT/build"
 export QT_QPA_PLATFORM=offscreen
 ctest --output-on-failure --parallel "$JOBS" "$@"

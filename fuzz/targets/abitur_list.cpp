@@ -3,7 +3,7 @@
 // value as it was and says why; a read list written back and read again gives the same lines.
 #include "FuzzHarness.h"
 
-#include "core/globalsModule.h"
+#include "core/Cipher.h"
 #include "exams/AbiturList.h"
 
 namespace

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     c.names = QStringList(names.begin(), names.end());
     Drucken::factor = 1;
-    Drucken::FontSize = 10;
+    PrintSettings::FontSize = 10;
     for (const QString& n : std::as_const(c.names)) {
         FehlzeitenReport::PruefeZahlen(db, n, tk::IVal(head.value(4)), tk::IVal(head.value(5)),
                                        tk::IVal(head.value(6)), von, bis);
@@ -64,6 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RecordingSurface form(842, 595);
     FehlzeitenReport::DruckeFormular(form, db, c, von, bis, QString(), 842, 595, 2025, 0);
     fuzz::noUnexpectedError();
-    fuzz::check(Drucken::FontSize == 10, "the print size changed");
+    fuzz::check(PrintSettings::FontSize == 10, "the print size changed");
     return 0;
 }

@@ -77,25 +77,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     b->schueler = QStringList({ QString(), name });
     b->SchTextlesen(1);
     fuzz::noUnexpectedError();
-    fuzz::check(!b->change, "reading left the window changed");
+    fuzz::check(b->sicher(), "reading left the window changed");
     fuzz::check(b->file.isEmpty() == dn.isEmpty(), "a file named for a nameless student");
     fuzz::check(!c.abgelehnt || dn.isEmpty() || !b->speichernErlaubt(),
         "a refused file may be saved over");
     if (!dn.isEmpty() && !c.abgelehnt) {
         fuzz::check(QFileInfo(b->file).absolutePath() == folder, "the file lies outside the folder");
         for (int k = 0; k < Bewertungstext::Rows; ++k) {
-            fuzz::check(b->ui.Editf[k]->toPlainText() == c.kommentar[k] || k >= c.zeilen,
-                "a comment other than the file's");
+            // the editor shows the other line separators as line breaks
+            QString shown = c.kommentar[k];
+            for (QChar& ch : shown)
+                if (ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator
+                    || ch == QChar(0xFDD0) || ch == QChar(0xFDD1))
+                    ch = u'\n';
+            fuzz::check(b->kommentar(k) == shown || k >= c.zeilen, "a comment other than the file's");
             fuzz::check(b->ui.Note[k]->text() == c.punkte[k] || k >= c.zeilen,
                 "points other than the file's");
         }
-        b->change = true;
+        b->ui.Editf[0]->setPlainText(b->ui.Editf[0]->toPlainText()); // an edit keeping the text
+        fuzz::check(!b->sicher(), "an edit left the window saved");
         fuzz::check(b->sichern(), "saving a read file failed");
         const Bewertungstext::Inhalt saved
             = Bewertungstext::read(fuzz::readFile(folder + QLatin1Char('/') + dn));
         fuzz::check(saved.zeilen == Bewertungstext::Rows, "a saved file does not give ten rows");
+        b->SchTextlesen(1); // the saved file shown again: nothing unsaved
     }
-    b->change = false;
     fuzz::check(filesIn(folder) == before, "files appeared in the folder");
     fuzz::check(filesIn(fuzz::folder()) == programBefore, "files appeared in the program folder");
 

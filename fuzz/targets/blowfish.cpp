@@ -3,7 +3,7 @@
 #include "FuzzHarness.h"
 
 #include "core/Blowfish.h"
-#include "core/globalsModule.h"
+#include "core/Cipher.h"
 
 #include <stdexcept>
 

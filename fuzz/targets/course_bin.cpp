@@ -1,6 +1,8 @@
 // The enciphered course list file (".bin") read by LeseDaten: the input once as the file's
 // bytes (damaged or foreign files) and once as the text enciphered under the list key.
 #include "CourseState.h"
+#include "core/Cipher.h"
+#include "core/CourseLoad.h"
 
 namespace {
 void readBin(const QString& path, const QByteArray& content, const char* what)

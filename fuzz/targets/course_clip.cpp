@@ -1,5 +1,6 @@
 // The course list taken from the clipboard (LeseDatenClip).
 #include "CourseState.h"
+#include "core/CourseLoad.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

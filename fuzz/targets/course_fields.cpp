@@ -3,6 +3,8 @@
 // input: the file name; the rest: the list.
 #include "CourseState.h"
 
+#include "core/CourseFile.h"
+#include "core/CourseLoad.h"
 #include "platform/TextFuncs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,5 +1,6 @@
 // The plain course list file (".txt") read by LeseDaten in each of its encodings.
 #include "CourseState.h"
+#include "core/CourseLoad.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,6 +5,7 @@
 // fills only whole rows without separators in their cells.
 #include "FuzzHarness.h"
 
+#include "core/Cipher.h"
 #include "core/ExamList.h"
 #include "core/globalsModule.h"
 #include "exams/ExamGrid.h"

@@ -3,7 +3,9 @@
 #include "FuzzHarness.h"
 
 #include "core/Gewichtung.h"
-#include "core/ZensurenDat.h"
+#include "core/GradeInput.h"
+#include "core/Grades.h"
+#include "core/Means.h"
 #include "core/globalsModule.h"
 #include "exams/AbiturRules.h"
 
@@ -59,13 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace ZensurenDat;
     const QString text = fuzz::text(data, size);
 
-    // Once in a plain course, once in a levelled one (StS, stage 8).
+    // Once in a plain SEK I course, once in a levelled one (StS, stage 8).
     for (int levelledCourse = 0; levelledCourse < 2; ++levelledCourse) {
         fuzz::begin();
         globalsModule::resetAllForTests();
+        CourseMode mode;
+        mode.SEKI = true;
         if (levelledCourse) {
-            globalsModule::Schulform = QStringLiteral("StS");
-            globalsModule::StufeKurz = QStringLiteral("08");
+            mode.Schulform = QStringLiteral("StS");
+            mode.StufeKurz = QStringLiteral("08");
         }
         QString t = text;
         bool valid = false;
@@ -73,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::check(t.size() <= text.size() + 2, "NoteKorrekt grew the text");
 
         for (bool levelled : {false, true}) {
-            const QString g = korrekteZensurSEKI1(text, levelled);
+            const QString g = korrekteZensurSEKI1(text, levelled, mode);
             if (!gradeOrMark(g))
                 fuzz::fail(QStringLiteral("korrekteZensurSEKI1 gave \"%1\"").arg(g));
         }
@@ -97,10 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         korrekteZahlBoolean(z2);
         fuzz::check(digitsOnly(z2), "korrekteZahlBoolean kept a non-digit");
 
-        ZahlNote(text, true);
-        ZahlNote(text, false);
-        WertSEKI(text);
-        WertSEKII(text);
+        ZahlNote(text, true, mode);
+        ZahlNote(text, false, mode);
+        WertSEKI(text, mode);
+        WertSEKII(text, mode);
         IstNote(text);
         // Grade values are small numbers made by the converters above.
         const int n = std::clamp(tk::IVal(text.left(12)), -999, 999);
@@ -109,12 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         codNoteAus25(n, true);
         const QStringList parts = text.split(u';');
         BerechneNotenSumme(parts.value(0), parts.value(1), tk::IVal(parts.value(2)),
-                           tk::IVal(parts.value(3)), true);
+                           tk::IVal(parts.value(3)), true, mode);
         BerechneNotenSumme4(parts.value(0), parts.value(1), parts.value(2), parts.value(3),
                             tk::IVal(parts.value(4)), tk::IVal(parts.value(5)),
-                            tk::IVal(parts.value(6)), tk::IVal(parts.value(7)));
+                            tk::IVal(parts.value(6)), tk::IVal(parts.value(7)), mode);
         const int half = int(parts.size() / 2);
-        BerechneNotenSummealle(parts.mid(0, half), parts.mid(half));
+        BerechneNotenSummealle(parts.mid(0, half), parts.mid(half), mode);
         fuzz::check(fuzz::messages().isEmpty(), "a normaliser showed a message");
         // Weightings come from the shared "a:b" parser: one to three digits each.
         auto w = [&](int i) { return std::clamp(tk::IVal(parts.value(i)), -999, 999); };

@@ -4,6 +4,7 @@
 // they were; a loaded one fits the student table, and what is written of it reads back the same.
 #include "CourseState.h"
 
+#include "core/CourseLoad.h"
 #include "core/HalfYearList.h"
 #include "halfyear/NotenHalbjahr.h"
 #include "reportgrades/SekiImport.h"

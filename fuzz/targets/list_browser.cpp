@@ -3,7 +3,7 @@
 #include "FuzzHarness.h"
 
 #include "controls/ListBrowser.h"
-#include "core/globalsModule.h"
+#include "core/Cipher.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

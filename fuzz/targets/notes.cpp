@@ -1,10 +1,11 @@
-// The remark and topic files of the note editor (NoteFiles::readNote): the input as a plain
+// The remark and topic files of the note editor (RemarkFiles::readNote): the input as a plain
 // file, as the bytes of an enciphered file and as a text enciphered under the list key. The
 // first line of the input is also used as a student name and the second as course parts, to
 // hold the file names to one folder.
 #include "FuzzHarness.h"
 
-#include "controls/NoteFiles.h"
+#include "controls/RemarkFiles.h"
+#include "core/Cipher.h"
 #include "platform/Encodings.h"
 #include "core/globalsModule.h"
 
@@ -12,7 +13,7 @@
 #include <QFileInfo>
 
 namespace {
-using NoteFiles::Kind;
+using RemarkFiles::Kind;
 
 bool padAmbiguous(const QByteArray& b)
 {
@@ -23,20 +24,20 @@ bool padAmbiguous(const QByteArray& b)
 }
 
 // The note files of a name stay inside their folder.
-void checkNames(const QString& name, const NoteFiles::Course& c)
+void checkNames(const QString& name, const RemarkFiles::Place& c)
 {
     QString surname, first;
-    NoteFiles::splitName(name, surname, first);
-    const QString key = NoteFiles::studentKey(surname, first);
-    const QString folderName = NoteFiles::remarkFolderName(c);
+    RemarkFiles::splitName(name, surname, first);
+    const QString key = RemarkFiles::studentKey(surname, first);
+    const QString folderName = RemarkFiles::remarkFolderName(c);
     fuzz::check(!folderName.contains(u'/') && !folderName.contains(u'\\'),
                 "a remark folder name with a separator");
     if (key.isEmpty())
         return;
     const QString base = fuzz::folder() + QStringLiteral("/notes");
     for (Kind k : {Kind::Remark, Kind::Topic}) {
-        for (const QString& n : {NoteFiles::plainFileName(k, c, key),
-                                 NoteFiles::cipherFileName(k, c, key)}) {
+        for (const QString& n : {RemarkFiles::plainFileName(k, c, key),
+                                 RemarkFiles::cipherFileName(k, c, key)}) {
             fuzz::check(!n.contains(u'/') && !n.contains(u'\\') && n != QLatin1String("..")
                             && n != QLatin1String("."),
                         "a note file name that leaves its folder");
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray content = fuzz::bytes(data, size);
     const QString text = fuzz::text(data, size);
 
-    NoteFiles::Course c;
+    RemarkFiles::Place c;
     c.stufeKurz = QStringLiteral("07");
     c.hj = 1;
     c.fachkurz = QStringLiteral("Bio");
@@ -61,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     c.pfadNoten = fuzz::file(QStringLiteral("SEKI/Listen/x")).chopped(2);
     QDir().mkpath(c.pfadNoten);
     const QString student = QStringLiteral("Muster, Anna");
-    const QString key = NoteFiles::studentKey(QStringLiteral("Muster"), QStringLiteral(" Anna"));
+    const QString key = RemarkFiles::studentKey(QStringLiteral("Muster"), QStringLiteral(" Anna"));
 
-    const QString remarks = NoteFiles::remarkFolder(c);
+    const QString remarks = RemarkFiles::remarkFolder(c);
     const QString topics = fuzz::file(QStringLiteral("PoP/x")).chopped(2);
     fuzz::remove(remarks);
     fuzz::remove(topics);
@@ -73,15 +74,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     for (Kind kind : {Kind::Remark, Kind::Topic}) {
         const QDir dir(kind == Kind::Remark ? remarks : topics);
-        const QString plain = dir.filePath(NoteFiles::plainFileName(kind, c, key));
-        const QString cipher = dir.filePath(NoteFiles::cipherFileName(kind, c, key));
+        const QString plain = dir.filePath(RemarkFiles::plainFileName(kind, c, key));
+        const QString cipher = dir.filePath(RemarkFiles::cipherFileName(kind, c, key));
 
         // Plain form.
         fuzz::begin();
         fuzz::writeFile(plain, content);
         globalsModule::verschluesseltAnm = true;
         bool unreadable = false;
-        const auto p = NoteFiles::readNote(kind, student, c, &unreadable);
+        const auto p = RemarkFiles::readNote(kind, student, c, &unreadable);
         if (Encodings::decodeList(content).refused()) {
             fuzz::check(!p && unreadable && !fuzz::messages().isEmpty(),
                         "a UTF-16 note not refused with a message");
@@ -98,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::begin();
         fuzz::writeFile(cipher, content);
         globalsModule::verschluesseltAnm = true;
-        const auto b = NoteFiles::readNote(kind, student, c);
+        const auto b = RemarkFiles::readNote(kind, student, c);
         fuzz::noUnexpectedError();
         if (!b)
             fuzz::check(!fuzz::messages().isEmpty() || content.isEmpty(),
@@ -109,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // Enciphered form of the text.
         fuzz::begin();
         fuzz::writeFile(cipher, globalsModule::VerschluesselnBytes(text));
-        const auto e = NoteFiles::readNote(kind, student, c);
+        const auto e = RemarkFiles::readNote(kind, student, c);
         if (!padAmbiguous(text.toUtf8())) {
             QString expected = text;
             // a byte-order mark at the start of the deciphered bytes is not part of the text
@@ -123,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     const QStringList lines = text.split(u'\n');
-    NoteFiles::Course named = c;
+    RemarkFiles::Place named = c;
     const QStringList parts = lines.value(1).split(u';');
     named.stufeKurz = parts.value(0);
     named.fachkurz = parts.value(1);

@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::check(fixed.size() <= text.size(), "the margin fix-up grew the text");
 
     Drucken::resetState();
-    Drucken::gThePrintSettings = text;
-    Drucken::storedPageLayout();
+    PrintSettings::gThePrintSettings = text;
+    PrintSettings::storedPageLayout();
     const QPageLayout cur = Drucken::currentLayout();
     fuzz::check(cur.isValid(), "no layout in force");
     const int w = Drucken::pageWidth(), h = Drucken::pageHeight();
@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::check(pages >= 1 && !Drucken::p.isEmpty() && !Drucken::p[0].isNull(),
                 "the preview on the stored set-up has no page picture");
     fuzz::check(w > 0 && h > 0, "a page without size");
-    Drucken::pageFormatCaption(w, h);
-    Drucken::gThePrintSettings.clear();
+    PrintSettings::pageFormatCaption(w, h);
+    PrintSettings::gThePrintSettings.clear();
     fuzz::check(fuzz::messages().isEmpty(), "reading the set-up showed a message");
     return 0;
 }

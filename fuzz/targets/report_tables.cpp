@@ -7,6 +7,7 @@
 //    absence cell and keep the row count.
 #include "FuzzHarness.h"
 
+#include "core/CourseLoad.h"
 #include "core/globalsModule.h"
 
 #include "reportgrades/SekiImport.h"
@@ -266,7 +267,7 @@ void sekiClipboard(const QString& text)
     MemoryGradeTable table(int(rows.size()), SekiTable::Cells);
     for (int k = 0; k < rows.size(); ++k)
         SekiTable::fillRow(table, k, kurs.SchDat[rows[k]], sts, kurs.KursNiveau);
-    const QString clip = SekiImport::clipText(kurs, table, rows, QStringLiteral("\n"));
+    const QString clip = SekiSave::clipboardText(kurs, table, rows, QStringLiteral("\n"));
     fuzz::check(!clip.endsWith(u'\n') || rows.isEmpty(), "the clipboard text ends with a line end");
     const QStringList lines = clip.split(u'\n');
     fuzz::check(lines.size() == qMax(2, int(rows.size()) + 1), "the clipboard text has a line per row");

@@ -3,7 +3,7 @@
 #include "FuzzHarness.h"
 
 #include "absences/TimetableFile.h"
-#include "core/globalsModule.h"
+#include "core/Cipher.h"
 
 namespace {
 

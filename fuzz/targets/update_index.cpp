@@ -2,17 +2,17 @@
 #include "FuzzHarness.h"
 
 #include "platform/Clock.h"
-#include "update/cAutoUpdate.h"
+#include "update/AutoUpdate.h"
 
 #include <QRegularExpression>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::begin();
-    const QString text = cAutoUpdate::replyText(fuzz::bytes(data, size));
+    const QString text = AutoUpdate::replyText(fuzz::bytes(data, size));
     for (const char* key : {"version13", "name13", "description13", "url13", "url14"}) {
         const QString k = QString::fromLatin1(key);
-        const QString value = cAutoUpdate::ParseKey(k, text);
+        const QString value = AutoUpdate::ParseKey(k, text);
         fuzz::check(value.size() <= text.size(), "a value longer than the index");
         if (!value.isEmpty())
             fuzz::check(text.contains(QLatin1Char('<') + k + QLatin1Char('>') + value + QStringLiteral("</") + k
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::check(!d.isValid() || form.match(value.trimmed()).hasMatch(),
                     "a date read in another form than day.month.year");
     }
-    fuzz::check(cAutoUpdate::ParseKey(QStringLiteral("version13"), QString()).isEmpty(),
+    fuzz::check(AutoUpdate::ParseKey(QStringLiteral("version13"), QString()).isEmpty(),
                 "a value in an empty index");
     fuzz::noUnexpectedError();
     return 0;

@@ -54,6 +54,7 @@ Sheet collect(Database& db, const QStringList& names, int halfYear, const QStrin
 namespace {
 
 using namespace Drucken;
+using namespace PrintSettings;
 
 int baseline(int row) { return 75 + 18 * row; }
 

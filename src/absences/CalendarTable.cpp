@@ -5,6 +5,8 @@
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 
+#include <algorithm>
+
 namespace CalendarTable {
 
 namespace {
@@ -225,14 +227,28 @@ Outcome deleteEntries(Database& db, const QVector<qint64>& numbers)
 
 Outcome importOtherDays(Database& db, int halfYear, const QVector<ImportedDay>& days)
 {
+    // The rows go in blocks of one statement each, numbered on from the highest number read
+    // once: the same rows and numbers as one insert per day, without a scan of the table and a
+    // new statement for every day.
+    constexpr int block = 100; // 6 parameters a row, well within SQLite's limit per statement
     return inTransaction(db, [&]() -> Outcome {
-        for (const ImportedDay& d : days) {
-            bool ok = false;
-            const qint64 n = highestNumber(db, &ok);
-            if (!ok)
-                return failed(db);
-            if (!insert(db, n + 1, halfYear, QStringLiteral("A"), d.text,
-                        textOrNull(d.first, d.fields >= 2), textOrNull(d.last, d.fields >= 3)))
+        bool ok = false;
+        qint64 next = highestNumber(db, &ok);
+        if (!ok)
+            return failed(db);
+        for (qsizetype at = 0; at < days.size(); at += block) {
+            const qsizetype n = std::min<qsizetype>(block, days.size() - at);
+            QString sql = QStringLiteral("INSERT INTO Termine (TerminNummer, Semester, TerminArt, "
+                                         "TerminText, TerminDat1, TerminDat2) VALUES ");
+            QVariantList params;
+            params.reserve(6 * n);
+            for (qsizetype i = 0; i < n; ++i) {
+                const ImportedDay& d = days[at + i];
+                sql += i == 0 ? QStringLiteral("(?,?,?,?,?,?)") : QStringLiteral(",(?,?,?,?,?,?)");
+                params << ++next << halfYear << QStringLiteral("A") << d.text
+                       << textOrNull(d.first, d.fields >= 2) << textOrNull(d.last, d.fields >= 3);
+            }
+            if (!db.exec(sql, params))
                 return failed(db);
         }
         return {};

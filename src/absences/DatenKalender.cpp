@@ -7,8 +7,9 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/WindowHelpers.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "controls/ToggleSwitch.h"
+#include "core/Errors.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
@@ -133,7 +134,7 @@ void DatenKalender::Event_Open()
     ui.frueh->setText(QString::number(std::abs(gm::frueher) / 7));
     if (connection()) {
         TermineUpdate();
-        gm::WindowToCenter(this);
+        WindowHelpers::WindowToCenter(this);
     }
 }
 

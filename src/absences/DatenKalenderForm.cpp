@@ -2,10 +2,10 @@
 #include "absences/DatenKalender.h"
 
 #include "app/NamedPictures.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
+#include "controls/FormParts.h"
 #include "controls/ToggleSwitch.h"
 #include "platform/ChoiceButton.h"
-#include "platform/EdgeLocks.h"
 #include "platform/FormFont.h"
 
 #include <QFrame>
@@ -20,9 +20,7 @@
 
 namespace {
 
-// Edge locks as the form table writes them.
-enum Lock { L = 1, T = 2, R = 4, B = 8 };
-void lock(QWidget* w, int m) { EdgeLocks::set(w, m & L, m & T, m & R, m & B); }
+enum Lock { L = FormParts::Left, T = FormParts::Top, R = FormParts::Right, B = FormParts::Bottom };
 
 const char* kBlack = "#000000";
 const char* kRed = "#ff0000";
@@ -31,96 +29,55 @@ const char* kDarkRed = "#800000";
 const char* kDarkGreen = "#005400";
 const char* kGrey = "#999999";
 
-// Places a control given in window coordinates on its parent (the panel has its own origin).
-void place(QWidget* w, int l, int t, int wd, int h, QPoint origin = {})
+// A label of this form: its colour and locks always set.
+FormStyle text(double size, bool bold, const char* color, Qt::Alignment align, bool wrap, int locks)
 {
-    w->setGeometry(l - origin.x(), t - origin.y(), wd, h);
+    return FormStyle()
+        .size(size)
+        .bold(bold)
+        .color(QString::fromLatin1(color))
+        .align(align)
+        .wrap(wrap)
+        .lock(locks);
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, QRect g, double size,
-              bool bold, const char* color, Qt::Alignment align, bool wrap, int locks,
-              QPoint origin = {})
+FormStyle locked(int locks)
 {
-    auto* lb = new QLabel(text, parent);
-    lb->setObjectName(QString::fromLatin1(name));
-    place(lb, g.x(), g.y(), g.width(), g.height(), origin);
-    lb->setFont(formFont(QStringLiteral("System"), size, bold));
-    lb->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(color)));
-    lb->setAlignment(align | (wrap ? Qt::AlignTop : Qt::AlignVCenter));
-    lb->setWordWrap(wrap);
-    lb->setTextInteractionFlags(Qt::NoTextInteraction);
-    lb->setFocusPolicy(Qt::NoFocus);
-    lock(lb, locks);
-    return lb;
+    return FormStyle().lock(locks);
 }
-
-QPushButton* push(QWidget* parent, const char* name, const QString& text, QRect g, double size,
-                  bool bold, int locks)
+// Fields and pictures keep the inherited font.
+FormStyle plain(int locks)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    place(b, g.x(), g.y(), g.width(), g.height());
-    b->setFont(formFont(QStringLiteral("System"), size, bold));
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    lock(b, locks);
-    return b;
-}
-
-QToolButton* picture(QWidget* parent, const char* name, const QPixmap& pic, QRect g, int locks,
-                     QPoint origin = {})
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setIcon(QIcon(pic));
-    b->setIconSize(QSize(g.width() - 4, g.height() - 4));
-    place(b, g.x(), g.y(), g.width(), g.height(), origin);
-    b->setFocusPolicy(Qt::NoFocus);
-    lock(b, locks);
-    return b;
+    return FormStyle().keepFont().lock(locks);
 }
 
 // Typed texts go into ";"-separated lines: the fields refuse ";" and line ends.
-QValidator* lineFieldValidator(QObject* parent)
+QLineEdit* lineField(QLineEdit* e)
 {
-    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;\\r\\n]*")),
-                                           parent);
-}
-
-QLineEdit* field(QWidget* parent, const char* name, QRect g, int locks, QPoint origin = {})
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    place(e, g.x(), g.y(), g.width(), g.height(), origin);
-    e->setValidator(lineFieldValidator(e));
-    lock(e, locks);
+    e->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;\\r\\n]*")), e));
     return e;
 }
 
-ChoiceButton* choice(QWidget* parent, const char* name, QRect g, int locks)
+KalenderListe* list(const FormParts& parts, QWidget* parent, const char* name, FormRect r,
+    int columns, const char* widths, int locks)
 {
-    auto* b = new ChoiceButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    place(b, g.x(), g.y(), g.width(), g.height());
-    b->setFocusPolicy(Qt::NoFocus);
-    lock(b, locks);
-    return b;
-}
-
-KalenderListe* list(QWidget* parent, const char* name, QRect g, int columns, const char* widths,
-                    int locks)
-{
-    auto* l = new KalenderListe(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    place(l, g.x(), g.y(), g.width(), g.height());
+    auto* l = parts.put(new KalenderListe(parent), name, r, locked(locks));
     l->setColumnCount(columns);
     l->setColumnWidths(QString::fromLatin1(widths));
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);
     l->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     l->setShowGrid(false);
-    lock(l, locks);
     return l;
+}
+
+ChoiceButton* choice(
+    const FormParts& parts, QWidget* parent, const char* name, FormRect r, int locks)
+{
+    auto* b = parts.put(new ChoiceButton(parent), name, r, locked(locks));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
 }
 
 } // namespace
@@ -136,11 +93,12 @@ bool KalenderListe::CellTextPaint(QPainter& p, int, int, const QRect& r)
 
 void DatenKalenderUi::setupUi(QWidget* form)
 {
+    const FormParts parts(form);
     const auto C = Qt::AlignHCenter;
     const auto Lf = Qt::AlignLeft;
     const auto Rt = Qt::AlignRight;
 
-    ListBox1 = list(form, "ListBox1", {29, 19, 527, 448}, 5, "0,25,330,80,*", T | B);
+    ListBox1 = list(parts, form, "ListBox1", { 29, 19, 527, 448 }, 5, "0,25,330,80,*", T | B);
     ListBox1->setHasHeading(true);
     const QStringList headings{QString(), QStringLiteral("Art"), QStringLiteral("Text"),
                                QStringLiteral("Datum 1"), QStringLiteral("Datum 2")};
@@ -148,76 +106,74 @@ void DatenKalenderUi::setupUi(QWidget* form)
         ListBox1->setHeading(c, headings[c]);
     ListBox1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    FerienEintrag = push(form, "FerienEintrag", QStringLiteral("ausgewählte Ferien eintragen"),
-                         {579, 342, 203, 20}, 11, true, B);
-    Schuljahr2 = label(form, "Schuljahr2", QString(), {579, 19, 117, 20}, 0, true, kRed, C, false,
-                       T | R);
-    FeierEintrag = push(form, "FeierEintrag", QStringLiteral("Feiertage eintragen"),
-                        {578, 49, 203, 20}, 0, true, T | R);
-    StaticText2 = label(form, "StaticText2", QStringLiteral("Ferientermine"), {578, 207, 100, 12},
-                        11, true, kRed, Lf, false, T | R);
-    FerienList = list(form, "FerienList", {578, 222, 203, 116}, 4, "0,0,45,*", T | R | B);
+    FerienEintrag
+        = parts.push(form, "FerienEintrag", QStringLiteral("ausgewählte Ferien eintragen"),
+            { 579, 342, 203, 20 }, FormStyle().size(11).bold().lock(B));
+    Schuljahr2 = parts.label(
+        form, "Schuljahr2", QString(), { 579, 19, 117, 20 }, text(0, true, kRed, C, false, T | R));
+    FeierEintrag = parts.push(form, "FeierEintrag", QStringLiteral("Feiertage eintragen"),
+        { 578, 49, 203, 20 }, FormStyle().bold().lock(T | R));
+    StaticText2 = parts.label(form, "StaticText2", QStringLiteral("Ferientermine"),
+        { 578, 207, 100, 12 }, text(11, true, kRed, Lf, false, T | R));
+    FerienList = list(parts, form, "FerienList", { 578, 222, 203, 116 }, 4, "0,0,45,*", T | R | B);
 
-    Textdaten = new QTextEdit(form);
-    Textdaten->setObjectName(QStringLiteral("Textdaten"));
-    place(Textdaten, 108, 488, 263, 48);
+    Textdaten = parts.put(new QTextEdit(form), "Textdaten", { 108, 488, 263, 48 }, locked(B));
     Textdaten->setFont(formFont(QStringLiteral("System"), 12));
     Textdaten->setAcceptRichText(false);
     Textdaten->setTabChangesFocus(true);
-    lock(Textdaten, B);
 
-    Datum1 = field(form, "Datum1", {374, 487, 84, 22}, B);
-    Datum2 = field(form, "Datum2", {374, 513, 84, 22}, B);
-    Terminnr = label(form, "Terminnr", QString(), {483, 515, 26, 20}, 11, true, kGrey, Lf, false,
-                     B);
-    TerminNeu = push(form, "TerminNeu", QStringLiteral("neuer Termin"), {200, 550, 119, 20}, 0,
-                     false, B);
-    StaticText9 = label(form, "StaticText9", QStringLiteral("Art"), {29, 491, 17, 15}, 11, false,
-                        kBlue, Lf, false, B);
-    StaticText12 = label(form, "StaticText12", QStringLiteral("ausgewählte Termine löschen"),
-                         {49, 547, 91, 29}, 11, false, kRed, Rt, true, B);
-    StaticText13 = label(form, "StaticText13", QStringLiteral("Codierung:"), {590, 138, 84, 16},
-                         11, true, kBlue, C, false, T | R);
-    TerminLoesch = picture(form, "TerminLoesch", _x_close(), {149, 551, 24, 21}, B);
-    TerminSpeichern = picture(form, "TerminSpeichern", _x_DataIn(), {417, 547, 32, 32}, B);
-    StaticText14 = label(form, "StaticText14", QStringLiteral("Text / Termin sichern"),
-                         {323, 550, 86, 29}, 11, false, kRed, Rt, true, B);
-    AnderesSpeichern = picture(form, "AnderesSpeichern", _x_txtout(), {730, 84, 32, 40}, T | R);
-    StaticText17 = label(form, "StaticText17", QStringLiteral("A-Termine\nladen /"),
-                         {655, 87, 61, 23}, 10, true, kBlue, C, true, T | R);
-    AnderesLaden2 = picture(form, "AnderesLaden2", _x_txtin(), {614, 84, 32, 40}, T | R);
-    Schuljahr21 = label(form, "Schuljahr21", QStringLiteral("Hj:"), {696, 18, 26, 20}, 0, true,
-                        kRed, C, false, T | R);
-    StaticText171 = label(form, "StaticText171", QStringLiteral("sichern"), {680, 113, 47, 17}, 10,
-                          true, kDarkGreen, C, false, T | R);
-    StaticText131 = label(form, "StaticText131", QStringLiteral("4. Semester: Halbjahr beginnt"),
-                          {582, 166, 101, 29}, 11, false, kBlue, Rt, true, T | R);
+    Datum1 = lineField(parts.field(form, "Datum1", { 374, 487, 84, 22 }, plain(B)));
+    Datum2 = lineField(parts.field(form, "Datum2", { 374, 513, 84, 22 }, plain(B)));
+    Terminnr = parts.label(
+        form, "Terminnr", QString(), { 483, 515, 26, 20 }, text(11, true, kGrey, Lf, false, B));
+    TerminNeu = parts.push(form, "TerminNeu", QStringLiteral("neuer Termin"), { 200, 550, 119, 20 },
+        FormStyle().lock(B));
+    StaticText9 = parts.label(form, "StaticText9", QStringLiteral("Art"), { 29, 491, 17, 15 },
+        text(11, false, kBlue, Lf, false, B));
+    StaticText12 = parts.label(form, "StaticText12", QStringLiteral("ausgewählte Termine löschen"),
+        { 49, 547, 91, 29 }, text(11, false, kRed, Rt, true, B));
+    StaticText13 = parts.label(form, "StaticText13", QStringLiteral("Codierung:"),
+        { 590, 138, 84, 16 }, text(11, true, kBlue, C, false, T | R));
+    TerminLoesch
+        = parts.iconButton(form, "TerminLoesch", _x_close(), { 149, 551, 24, 21 }, plain(B));
+    TerminSpeichern
+        = parts.iconButton(form, "TerminSpeichern", _x_DataIn(), { 417, 547, 32, 32 }, plain(B));
+    StaticText14 = parts.label(form, "StaticText14", QStringLiteral("Text / Termin sichern"),
+        { 323, 550, 86, 29 }, text(11, false, kRed, Rt, true, B));
+    AnderesSpeichern = parts.iconButton(
+        form, "AnderesSpeichern", _x_txtout(), { 730, 84, 32, 40 }, plain(T | R));
+    StaticText17 = parts.label(form, "StaticText17", QStringLiteral("A-Termine\nladen /"),
+        { 655, 87, 61, 23 }, text(10, true, kBlue, C, true, T | R));
+    AnderesLaden2
+        = parts.iconButton(form, "AnderesLaden2", _x_txtin(), { 614, 84, 32, 40 }, plain(T | R));
+    Schuljahr21 = parts.label(form, "Schuljahr21", QStringLiteral("Hj:"), { 696, 18, 26, 20 },
+        text(0, true, kRed, C, false, T | R));
+    StaticText171 = parts.label(form, "StaticText171", QStringLiteral("sichern"),
+        { 680, 113, 47, 17 }, text(10, true, kDarkGreen, C, false, T | R));
+    StaticText131
+        = parts.label(form, "StaticText131", QStringLiteral("4. Semester: Halbjahr beginnt"),
+            { 582, 166, 101, 29 }, text(11, false, kBlue, Rt, true, T | R));
 
-    frueh = new QLineEdit(form);
-    frueh->setObjectName(QStringLiteral("frueh"));
-    place(frueh, 691, 169, 27, 22);
+    frueh = parts.field(form, "frueh", { 691, 169, 27, 22 }, plain(T | R));
     // One digit or a blank.
     frueh->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]?")), frueh));
-    lock(frueh, T | R);
 
-    StaticText1311 = label(form, "StaticText1311", QStringLiteral("Wochen früher"),
-                           {726, 166, 47, 29}, 11, false, kBlue, Lf, true, T | R);
-    StaticText201 = label(form, "StaticText201",
-                          QStringLiteral("F = Ferien, Feier-\ntage (von - bis)\n\nA = Andere "
-                                         "unterrichtsfreie Termine (Einzeltermine)"),
-                          {470, 484, 90, 93}, 10, false, kBlack, Lf, true, B);
-    StaticText31 = label(form, "StaticText31", QStringLiteral("Termine"), {374, 474, 77, 13}, 11,
-                         false, kBlue, C, false, B);
-    Halbj = choice(form, "Halbj", {728, 18, 56, 22}, L | T);
+    StaticText1311 = parts.label(form, "StaticText1311", QStringLiteral("Wochen früher"),
+        { 726, 166, 47, 29 }, text(11, false, kBlue, Lf, true, T | R));
+    StaticText201 = parts.label(form, "StaticText201",
+        QStringLiteral("F = Ferien, Feier-\ntage (von - bis)\n\nA = Andere "
+                       "unterrichtsfreie Termine (Einzeltermine)"),
+        { 470, 484, 90, 93 }, text(10, false, kBlack, Lf, true, B));
+    StaticText31 = parts.label(form, "StaticText31", QStringLiteral("Termine"),
+        { 374, 474, 77, 13 }, text(11, false, kBlue, C, false, B));
+    Halbj = choice(parts, form, "Halbj", { 728, 18, 56, 22 }, L | T);
     // The kind menu stands in the bottom row of the entry controls and moves with them.
-    Art1 = choice(form, "Art1", {52, 488, 47, 22}, L | B);
-    PopCode = choice(form, "PopCode", {677, 136, 94, 22}, L | T);
+    Art1 = choice(parts, form, "Art1", { 52, 488, 47, 22 }, L | B);
+    PopCode = choice(parts, form, "PopCode", { 677, 136, 94, 22 }, L | T);
 
     // The holiday panel follows the bottom edge with the holiday list's button above it.
-    Rectangle1 = new QFrame(form);
-    Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
-    place(Rectangle1, 561, 391, 232, 147);
+    Rectangle1 = parts.put(new QFrame(form), "Rectangle1", { 561, 391, 232, 147 }, locked(L | B));
     Rectangle1->setFrameShape(QFrame::NoFrame);
     Rectangle1->setAutoFillBackground(true);
     {
@@ -225,44 +181,35 @@ void DatenKalenderUi::setupUi(QWidget* form)
         pal.setColor(QPalette::Window, Qt::white);
         Rectangle1->setPalette(pal);
     }
-    lock(Rectangle1, L | B);
-    const QPoint o(561, 391);
     QWidget* panel = Rectangle1;
-    StaticText20 = label(panel, "StaticText20", QStringLiteral("(Korrektur bei\nNeustart)"),
-                         {583, 503, 81, 25}, 11, false, kDarkRed, C, true, 0, o);
-    FerienSpeichern1 = picture(panel, "FerienSpeichern1", _x_txtout(), {728, 462, 33, 40}, 0, o);
-    StaticText15 = label(panel, "StaticText15", QStringLiteral("Ferien-\ntermin\nsichern:"),
-                         {678, 463, 45, 37}, 10, true, kRed, C, true, 0, o);
-    StaticText16 = label(panel, "StaticText16", QStringLiteral("Ferien-\neintrag\nlöschen"),
-                         {610, 463, 51, 37}, 10, true, kDarkRed, C, true, 0, o);
-    FerienLoeschen1 = picture(panel, "FerienLoeschen1", _x_close(), {580, 469, 24, 21}, 0, o);
-    FerienBIs = field(panel, "FerienBIs", {686, 437, 91, 22}, 0, o);
-    FerienVon = field(panel, "FerienVon", {574, 437, 96, 22}, 0, o);
+    StaticText20 = parts.label(panel, "StaticText20", QStringLiteral("(Korrektur bei\nNeustart)"),
+        { 583, 503, 81, 25 }, text(11, false, kDarkRed, C, true, 0));
+    FerienSpeichern1
+        = parts.iconButton(panel, "FerienSpeichern1", _x_txtout(), { 728, 462, 33, 40 }, plain(0));
+    StaticText15 = parts.label(panel, "StaticText15", QStringLiteral("Ferien-\ntermin\nsichern:"),
+        { 678, 463, 45, 37 }, text(10, true, kRed, C, true, 0));
+    StaticText16 = parts.label(panel, "StaticText16", QStringLiteral("Ferien-\neintrag\nlöschen"),
+        { 610, 463, 51, 37 }, text(10, true, kDarkRed, C, true, 0));
+    FerienLoeschen1
+        = parts.iconButton(panel, "FerienLoeschen1", _x_close(), { 580, 469, 24, 21 }, plain(0));
+    FerienBIs = lineField(parts.field(panel, "FerienBIs", { 686, 437, 91, 22 }, plain(0)));
+    FerienVon = lineField(parts.field(panel, "FerienVon", { 574, 437, 96, 22 }, plain(0)));
     // Digits in the places of dd.mm.yyyy.
     FerienVon->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,2}(\\.[0-9]{0,2}(\\.[0-9]{0,4})?)?")),
         FerienVon));
-    StaticText4 = label(panel, "StaticText4", QStringLiteral("bis"), {686, 421, 90, 13}, 11, false,
-                        kBlue, C, false, 0, o);
-    StaticText3 = label(panel, "StaticText3", QStringLiteral("von"), {580, 421, 90, 13}, 11, false,
-                        kBlue, C, false, 0, o);
-    NamFerien = field(panel, "NamFerien", {574, 400, 203, 22}, 0, o);
+    StaticText4 = parts.label(panel, "StaticText4", QStringLiteral("bis"), { 686, 421, 90, 13 },
+        text(11, false, kBlue, C, false, 0));
+    StaticText3 = parts.label(panel, "StaticText3", QStringLiteral("von"), { 580, 421, 90, 13 },
+        text(11, false, kBlue, C, false, 0));
+    NamFerien = lineField(parts.field(panel, "NamFerien", { 574, 400, 203, 22 }, plain(0)));
 
-    auto* toggle = new ToggleSwitch(form);
-    toggle->setObjectName(QStringLiteral("class_iOS_Button1"));
+    auto* toggle = parts.put(
+        new ToggleSwitch(form), "class_iOS_Button1", { 578, 369, 204, 22 }, locked(L | B));
     toggle->setProperty("Index", 0);
-    place(toggle, 578, 369, 204, 22);
     toggle->Initialize(0, QString(), false, Qt::black, Qt::black);
-    lock(toggle, L | B);
     class_iOS_Button1[0] = toggle;
 
-    Ausgang1 = new AutoButton(form);
-    Ausgang1->setObjectName(QStringLiteral("Ausgang1"));
-    Ausgang1->setBackdrop(_x_Exit1());
-    Ausgang1->toggleOn = false;
-    Ausgang1->ButtonType = 0;
-    Ausgang1->Toggle = false;
-    place(Ausgang1, 755, 554, 29, 22);
-    Ausgang1->setFocusPolicy(Qt::NoFocus);
-    lock(Ausgang1, L | B);
+    Ausgang1
+        = parts.pictureButton(form, "Ausgang1", _x_Exit1(), { 755, 554, 29, 22 }, locked(L | B));
 }

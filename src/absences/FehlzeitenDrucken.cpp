@@ -3,9 +3,11 @@
 #include "absences/LessonPages.h"
 #include "app/AbsenceDatabase.h"
 #include "app/App.h"
-#include "app/AutoButton.h"
+#include "app/WindowClose.h"
 #include "app/WindowHelpers.h"
+#include "controls/AutoButton.h"
 #include "controls/ToggleSwitch.h"
+#include "core/CourseLoad.h"
 #include "core/ShownCourse.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
@@ -73,7 +75,7 @@ void FehlzeitenDrucken::Event_Open()
         App::fehlok = AbsenceDatabase::openOrCreate(gm::TermineDB);
     if (!gm::TermineDB.isOpen())
         return;
-    gm::WindowToCenter1(this);
+    WindowHelpers::WindowToCenter1(this);
     Druckeinstellung* palette = Druckeinstellung::instance();
     palette->show();
     Druckeinstellung::dock(this, 0);
@@ -266,5 +268,5 @@ void FehlzeitenDrucken::Ausgang11_Action() { close(); }
 void FehlzeitenDrucken::closeEvent(QCloseEvent* e)
 {
     // The shared connection stays open for the other absence windows.
-    e->accept();
+    App::closeIf(e, QStringLiteral("FehlzeitenDrucken"), [] { return true; });
 }

@@ -12,6 +12,7 @@
 namespace FehlzeitenReport {
 
 using namespace Drucken;
+using namespace PrintSettings;
 
 QString halfYearStart(const Course& c, int jahr)
 {
@@ -34,6 +35,8 @@ QString sortKey(const QString& surname, const QString& firstName)
 }
 
 namespace {
+
+constexpr int kFoot = 10; // units kept free at the foot of a page
 
 bool inPeriod(const QDate& d, const QDate& von, const QDate& bis)
 {
@@ -149,7 +152,10 @@ void DruckeReport(PageSurface& g, Database& db, const Course& c, int pageHeight,
     const int top = RaOb + 30;
     RightPrinting1(g, L + 550, top, today);
     int line = 1;
-    const int lineStep = std::max(1, int((FontSize + 6) * factor));
+    // A fresh page holds the head, the course line and the closing down to the end text (row
+    // 12 and 20 units below it), whatever the print size: the step is held to that.
+    const int largestStep = (pageHeight - kFoot - 20 - top) / 12;
+    const int lineStep = std::max(1, std::min(int((FontSize + 6) * factor), largestStep));
     const int lineLimit = int(double(pageHeight - RaOb) / lineStep - 6);
     const auto y = [&](int n) { return top + lineStep * n; };
     int subColumnTop = 0, tableTop = 0;
@@ -233,6 +239,14 @@ void DruckeReport(PageSurface& g, Database& db, const Course& c, int pageHeight,
         lateTotal += late.size();
     }
 
+    // the closing goes to a new page when its last text would run past the page's foot
+    const int closingEnd = zusatz.isEmpty() ? y(line + 2) : y(line + 4) + 20;
+    if (closingEnd > pageHeight - kFoot) {
+        Endlinien(g, line, lineStep, top, tableTop, subColumnTop);
+        neueSeite(g);
+        line = 1;
+        Titel(g, c, name, line, subColumnTop, tableTop, top, lineStep, von, bis);
+    }
     drawline1(g, L + 29, y(line) + 2, L + 550, y(line) + 2);
     drawline1(g, L + 29, y(line) + 4, L + 550, y(line) + 4);
     ++line;

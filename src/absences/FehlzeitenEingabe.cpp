@@ -9,10 +9,13 @@
 #include "app/FileTypes.h"
 #include "app/App.h"
 #include "app/MenuBar1.h"
+#include "app/WindowClose.h"
 #include "app/WindowHelpers.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/FolderCheck.h"
 #include "controls/InfoWindow.h"
+#include "core/CourseFile.h"
+#include "core/CourseLoad.h"
 #include "core/Kurs.h"
 #include "core/ShownCourse.h"
 #include "core/globalsModule.h"
@@ -122,7 +125,7 @@ void FehlzeitenEingabe::Event_Open()
     if (!gm::TermineDB.isOpen())
         return;
     SchuelerEintragen();
-    gm::WindowToCenter(this);
+    WindowHelpers::WindowToCenter(this);
 }
 
 void FehlzeitenEingabe::SchuelerEintragen()
@@ -303,7 +306,7 @@ void FehlzeitenEingabe::Speichern1_Action()
     for (int r = 0; r < rows && r < int(KalenderDat::FehlzeitDaten.size()); ++r)
         for (int i = 0; i < 3; ++i)
             KalenderDat::FehlzeitDaten[r][1 + i] = ui.Listb->Cell(r, 38 + i);
-    if (!gm::PruefePfad(gm::PfadNoten))
+    if (!FolderCheck::PruefePfad(gm::PfadNoten))
         return;
 
     // The SEK I window takes the totals only when it shows, or would open with, this course.
@@ -631,11 +634,7 @@ bool FehlzeitenEingabe::pageMayGo(bool closing)
 
 void FehlzeitenEingabe::closeEvent(QCloseEvent* e)
 {
-    if (!pageMayGo(true)) {
-        e->ignore();
-        return;
-    }
-    e->accept();
+    App::closeIf(e, QStringLiteral("FehlzeitenEingabe"), [this] { return pageMayGo(true); });
 }
 
 // ---- width ------------------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "absences/HolidayFile.h"
 
+#include "core/CourseFile.h"
 #include "core/ListFile.h"
-#include "core/globalsModule.h"
 #include "platform/Encodings.h"
 #include "platform/ProgramFolder.h"
 

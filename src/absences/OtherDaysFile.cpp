@@ -1,7 +1,7 @@
 #include "absences/OtherDaysFile.h"
 
+#include "core/CourseFile.h"
 #include "core/ListFile.h"
-#include "core/globalsModule.h"
 #include "platform/FileIO.h"
 
 namespace OtherDaysFile {

@@ -1,6 +1,6 @@
 #include "absences/TimetableFile.h"
 
-#include "core/globalsModule.h"
+#include "core/Cipher.h"
 #include "platform/Encodings.h"
 #include "platform/FileIO.h"
 

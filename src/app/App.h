@@ -1,6 +1,7 @@
 #pragma once
 // What the application object offers the windows: the two confirmation questions, the
-// window text font, the handler of unexpected errors, the quit path and the 32 menu commands.
+// window text font, the handler of unexpected errors, the quit path, the hooks of
+// the modules above and the menu bar's command table (the handlers are the shell's).
 #include <QString>
 #include <exception>
 #include <functional>
@@ -41,53 +42,26 @@ bool quit();
 // registerUpdateModule() sets them; the shell calls it). While unset, their menu items stay
 // disabled and start-up opens the start window directly.
 void setUpdateCheck(std::function<void()> checkVersion, std::function<void()> changeLog);
-bool hasUpdateCheck();
 // The start-up form of the update check (it brings up the start window itself).
 void setStartupUpdateCheck(std::function<void()> check);
 // Runs it; false when there is none.
 bool runStartupUpdateCheck();
 // The month calendar run as the help menu's calendar (modal); set by the shell.
 void setCalendar(std::function<void()> showCalendar);
+// What was set; empty while unset.
+const std::function<void()>& updateCheck();
+const std::function<void()>& changeLog();
+const std::function<void()>& calendar();
 
-// Binds the 32 command items to their handlers (once, before the event loop).
-void addMenuHandlers();
+// The menu bar's command table: the shell binds each command item's handler by its name
+// (letter case ignored); available tells whether the item can run now (empty: always).
+void clearMenuHandlers();
+void bindMenuHandler(const QString& itemName, std::function<bool(int)> handler,
+                     std::function<bool()> available = {});
 // Runs the handler bound to that item name (letter case ignored) with a member's index.
 // False when none is bound.
 bool dispatch(const QString& itemName, int index = 0);
 // A handler is bound to the name and can run now (its window or module exists).
 bool handlerAvailable(const QString& itemName);
-
-bool AppleAboutVelko_Action();
-bool DruckPageSetup_Action();
-bool FontsFont_Action(int index);
-bool FSize_Action(int index);
-bool HilfeAnleitung_Action();
-bool Druckeinst_Action();
-bool Noten_2_Action();
-bool NotenArbeit_Action();
-bool Dateneingabe_Action();
-bool HilfenachUpdatesuchen_Action();
-bool Auswahllisten_Action();
-bool Hinweise_Action();
-bool BildschDruck_Action();
-bool BildschSpeichern_Action();
-bool NoteneingabeNotenStudienstufe_Action();
-bool FehlzeitenDaten_Action();
-bool Fehlzeiteneingabe1_Action();
-bool kompet_Action();
-bool Pfade_Action();
-bool Reportdrucken_Action();
-bool UpdateSuche_Action();
-bool HilfeKalender_Action();
-bool InfoSchule_Action();
-bool ZeichensFont_Action(int index);
-bool EinstellungenStartDruckfensterzeigen_Action();
-bool Abitur_Action();
-bool UeberPr_Action();
-bool NotenJahrVers_Action();
-bool FileQuit_Action();
-bool Notenrechn_Action();
-bool NoteneingabeNotenStudienstufe0_Action();
-bool Neues_Action();
 
 } // namespace App

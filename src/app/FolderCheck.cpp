@@ -4,7 +4,7 @@
 
 #include <QFileInfo>
 
-namespace globalsModule {
+namespace FolderCheck {
 
 bool PruefePfad(const QString& path)
 {
@@ -23,4 +23,4 @@ bool PruefePfad(const QString& path)
     return true;
 }
 
-} // namespace globalsModule
+} // namespace FolderCheck

@@ -2,6 +2,8 @@
 
 #include "app/MenuBar1.h"
 #include "app/PrintSettings.h"
+#include "core/Errors.h"
+#include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/Encodings.h"
 #include "platform/FileIO.h"
@@ -14,7 +16,9 @@
 
 #include <limits>
 
-namespace globalsModule {
+namespace Preferences {
+
+using namespace globalsModule;
 
 QVector<directiveClass> gDirectives;
 QString UpdateServer;
@@ -37,7 +41,7 @@ void setCaption(QAction* a, const QString& text)
 
 void resetSettings()
 {
-    Drucken::resetStoredSettings();
+    PrintSettings::resetStoredSettings();
     updatesuchen = false;
     UpdateServer.clear();
     pref = false;
@@ -67,9 +71,9 @@ void apply(const directiveClass& d)
     else if (is("pref"))
         pref = v.compare(QLatin1String("nein"), Qt::CaseInsensitive) == 0;
     else if (is("druckfenster")) {
-        Drucken::druckfenster = v.compare(QLatin1String("ja"), Qt::CaseInsensitive) == 0;
+        PrintSettings::druckfenster = v.compare(QLatin1String("ja"), Qt::CaseInsensitive) == 0;
         setCaption(Menu::EinstellungenStartDruckfensterzeigen(),
-                   Drucken::druckfenster ? QStringLiteral("Start: Druckfenster zeigen")
+                   PrintSettings::druckfenster ? QStringLiteral("Start: Druckfenster zeigen")
                                          : QStringLiteral("Start: kein Druckfenster"));
     } else if (is("pfadstandard"))
         PfadStandard = v;
@@ -94,42 +98,42 @@ void apply(const directiveClass& d)
     else if (is("pfadpop"))
         PfadPoP = v;
     else if (is("font")) {
-        Drucken::FontName = v;
+        PrintSettings::FontName = v;
         setCaption(Menu::SchriftFonts(), v);
     } else if (is("size")) {
-        Drucken::FontSize = Drucken::boundedSize(tk::Val(v));
-        setCaption(Menu::Fontgroesse(), QStringLiteral("Größe ") + QString::number(Drucken::FontSize));
+        PrintSettings::FontSize = PrintSettings::boundedSize(tk::Val(v));
+        setCaption(Menu::Fontgroesse(), QStringLiteral("Größe ") + QString::number(PrintSettings::FontSize));
     } else if (is("raoben"))
-        Drucken::RaOb = Drucken::boundedMargin(tk::Val(v));
+        PrintSettings::RaOb = PrintSettings::boundedMargin(tk::Val(v));
     else if (is("ralinks"))
-        Drucken::RaLi = Drucken::boundedMargin(tk::Val(v));
+        PrintSettings::RaLi = PrintSettings::boundedMargin(tk::Val(v));
     else if (is("seitenformatmac") || is("seitenformat"))
-        Drucken::gThePrintSettings = v;
+        PrintSettings::gThePrintSettings = v;
     else if (is("seitenformatwin"))
-        Drucken::SeitenformatWin = v;
+        PrintSettings::SeitenformatWin = v;
 }
 
 // When no file could be read, the menu still names the settings in force.
 void captionFromSettings()
 {
     setCaption(Menu::EinstellungenStartDruckfensterzeigen(),
-               Drucken::druckfenster ? QStringLiteral("Start: Druckfenster zeigen")
+               PrintSettings::druckfenster ? QStringLiteral("Start: Druckfenster zeigen")
                                      : QStringLiteral("Start: kein Druckfenster"));
-    setCaption(Menu::SchriftFonts(), Drucken::FontName);
-    setCaption(Menu::Fontgroesse(), QStringLiteral("Größe ") + QString::number(Drucken::FontSize));
+    setCaption(Menu::SchriftFonts(), PrintSettings::FontName);
+    setCaption(Menu::Fontgroesse(), QStringLiteral("Größe ") + QString::number(PrintSettings::FontSize));
 }
 
 void restorePageSetup()
 {
-    if (Drucken::gThePrintSettings.isEmpty())
+    if (PrintSettings::gThePrintSettings.isEmpty())
         return;
-    const QPageLayout l = Drucken::storedPageLayout();
+    const QPageLayout l = PrintSettings::storedPageLayout();
     if (l.isValid()) {
         const QRectF r = l.fullRect(QPageLayout::Point);
-        setCaption(Menu::DruckPageSetup(), Drucken::pageFormatCaption(r.width(), r.height()));
+        setCaption(Menu::DruckPageSetup(), PrintSettings::pageFormatCaption(r.width(), r.height()));
     }
-    if (Drucken::pageSetupChanged)
-        Drucken::pageSetupChanged();
+    if (PrintSettings::pageSetupChanged)
+        PrintSettings::pageSetupChanged();
 }
 
 } // namespace
@@ -191,7 +195,7 @@ QString prefsText()
     l << QStringLiteral("#Update ") + (updatesuchen ? QStringLiteral("ja") : QStringLiteral("nein"));
     l << QStringLiteral("#Pref ") + (pref ? QStringLiteral("nein") : QStringLiteral("ja"));
     l << QStringLiteral("#Druckfenster ")
-            + (Drucken::druckfenster ? QStringLiteral("ja") : QStringLiteral("nein"));
+            + (PrintSettings::druckfenster ? QStringLiteral("ja") : QStringLiteral("nein"));
     l << QStringLiteral("#PfadStandard ") + PfadStandard;
     l << QStringLiteral("#PfadNotenSEKII ") + PfadNotenSEKII;
     l << QStringLiteral("#Beginn4 ") + QString::number(frueher);
@@ -203,15 +207,15 @@ QString prefsText()
     l << QStringLiteral("#PfadFehlz ") + PfadFehlz;
     l << QStringLiteral("#PfadKomp ") + PfadKomp;
     l << QStringLiteral("#PfadPoP ") + PfadPoP;
-    l << QStringLiteral("#Font ") + Drucken::FontName;
-    l << QStringLiteral("#Size ") + QString::number(Drucken::FontSize);
-    l << QStringLiteral("#RaOben ") + QString::number(Drucken::RaOb);
-    l << QStringLiteral("#RaLinks ") + QString::number(Drucken::RaLi);
-    l << QStringLiteral("#Vorschau ") + (Drucken::vorschau ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+    l << QStringLiteral("#Font ") + PrintSettings::FontName;
+    l << QStringLiteral("#Size ") + QString::number(PrintSettings::FontSize);
+    l << QStringLiteral("#RaOben ") + QString::number(PrintSettings::RaOb);
+    l << QStringLiteral("#RaLinks ") + QString::number(PrintSettings::RaLi);
+    l << QStringLiteral("#Vorschau ") + (PrintSettings::vorschau ? QStringLiteral("Ja") : QStringLiteral("Nein"));
     l << QStringLiteral("#UpdateServer ") + UpdateServer;
-    if (!Drucken::gThePrintSettings.isEmpty()) {
-        l << QStringLiteral("#SeitenformatMac ") + Drucken::gThePrintSettings;
-        l << QStringLiteral("#SeitenformatWin ") + Drucken::SeitenformatWin;
+    if (!PrintSettings::gThePrintSettings.isEmpty()) {
+        l << QStringLiteral("#SeitenformatMac ") + PrintSettings::gThePrintSettings;
+        l << QStringLiteral("#SeitenformatWin ") + PrintSettings::SeitenformatWin;
     }
     return l.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
@@ -271,4 +275,4 @@ void loadPrefs()
     restorePageSetup();
 }
 
-} // namespace globalsModule
+} // namespace Preferences

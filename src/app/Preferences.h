@@ -1,7 +1,6 @@
 #pragma once
 // The preferences file "Zelmarant.pref" in the program folder: one line per setting, a number
 // sign, the key, a blank and the value. The folder globals themselves are in core/globalsModule.h.
-#include "core/globalsModule.h"
 
 #include <QString>
 #include <QVector>
@@ -12,7 +11,7 @@ public:
     QString text; // value (everything after the first blank)
 };
 
-namespace globalsModule {
+namespace Preferences {
 
 extern QVector<directiveClass> gDirectives;
 
@@ -50,4 +49,4 @@ void installPrefsWriter();
 // Test hook: forget the state of the last reading (lock, directives).
 void resetPrefsState();
 
-} // namespace globalsModule
+} // namespace Preferences

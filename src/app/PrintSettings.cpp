@@ -1,6 +1,6 @@
 #include "app/PrintSettings.h"
 
-#include "core/globalsModule.h"
+#include "core/Errors.h"
 #include "platform/Dialogs.h"
 #include "platform/PageSetupText.h"
 #include "platform/TextFuncs.h"
@@ -9,7 +9,7 @@
 
 #include <QPrinter>
 
-namespace Drucken {
+namespace PrintSettings {
 
 QString FontName = QStringLiteral("Arial");
 int FontSize = 10;
@@ -76,4 +76,4 @@ bool runPageSetupDialog()
     return true;
 }
 
-} // namespace Drucken
+} // namespace PrintSettings

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-namespace Drucken {
+namespace PrintSettings {
 
 extern QString FontName;          // print font, start value "Arial"
 extern int FontSize;              // print size in points, start value 10
@@ -50,4 +50,4 @@ extern std::function<void()> pageSetupChanged;
 // points it at the printing code. While empty, runPageSetupDialog serves.
 extern std::function<void()> menuPageSetup;
 
-} // namespace Drucken
+} // namespace PrintSettings

@@ -1,6 +1,6 @@
 #include "app/WindowHelpers.h"
 
-#include "core/globalsModule.h"
+#include "core/Helpers.h"
 #include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
 
@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace globalsModule {
+namespace WindowHelpers {
 
 namespace {
 void center(QWidget* w, int reserve)
@@ -54,11 +54,11 @@ void SchuelerBild(QLabel* well, const QString& key)
     const QString file = folder + u'/' + safe + QStringLiteral(".jpg");
     if (!QFileInfo(file).isFile())
         return;
-    const QImage thumb = GetThumbnail(QImage(file));
+    const QImage thumb = globalsModule::GetThumbnail(QImage(file));
     if (thumb.isNull())
         return;
     well->setPixmap(QPixmap::fromImage(thumb));
     well->update();
 }
 
-} // namespace globalsModule
+} // namespace WindowHelpers

@@ -5,7 +5,7 @@
 class QLabel;
 class QWidget;
 
-namespace globalsModule {
+namespace WindowHelpers {
 
 // Centres the window on the first screen's free area.
 void WindowToCenter(QWidget* w);
@@ -14,4 +14,4 @@ void WindowToCenter1(QWidget* w);
 // Shows the student's own photo "Bilder/<key>.jpg" as a thumbnail in the well, or clears it.
 void SchuelerBild(QLabel* well, const QString& key);
 
-} // namespace globalsModule
+} // namespace WindowHelpers

@@ -3,8 +3,9 @@
 #include "classtests/Bewertung.h"
 
 #include "app/App.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/MenuBar1.h"
+#include "app/WindowClose.h"
 #include "app/WindowHelpers.h"
 #include "classtests/Bewertungstext.h"
 #include "classtests/NoteArbeit.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <optional>
 
@@ -117,11 +119,11 @@ void Bewertung::Event_Open()
     if (!hasFile(schueler, gm::SchNummer))
         gm::SchNummer = nextWithFile(schueler, gm::SchNummer);
     SchTextlesen(gm::SchNummer);
-    globalsModule::WindowToCenter(this);
+    WindowHelpers::WindowToCenter(this);
 }
 
-void Bewertung::Editf_TextChange(int) { change = true; }
-void Bewertung::Note_TextChange(int) { change = true; }
+void Bewertung::Editf_TextChange(int) { m_saved = false; }
+void Bewertung::Note_TextChange(int) { m_saved = false; }
 void Bewertung::SmSpl_Open(int index) { ui.SmSpl[index]->attachNearbyControls(); }
 
 void Bewertung::loescheText()
@@ -184,12 +186,23 @@ void Bewertung::SchTextlesen(int n)
             }
         }
     }
-    change = false;
+    m_saved = true;
+}
+
+QString Bewertung::kommentar(int k) const
+{
+    // toPlainText would turn no-break spaces into blanks
+    QString t = ui.Editf[k]->document()->toRawText();
+    for (QChar& ch : t)
+        if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator || ch == QChar(0xFDD0)
+            || ch == QChar(0xFDD1))
+            ch = u'\n';
+    return t;
 }
 
 bool Bewertung::sichern()
 {
-    if (!change)
+    if (m_saved)
         return true;
     if (!m_lesbar) {
         Dialogs::msgBox(QStringLiteral("Der Bewertungstext wird nicht gesichert."),
@@ -204,7 +217,7 @@ bool Bewertung::sichern()
     }
     Bewertungstext::Inhalt c;
     for (int k = 0; k < BewertungUi::Rows; ++k) {
-        c.kommentar[k] = ui.Editf[k]->toPlainText();
+        c.kommentar[k] = kommentar(k);
         c.punkte[k] = ui.Note[k]->text();
     }
     const FileIO::WriteResult r = FileIO::writeText(file, Bewertungstext::text(c, lineEnd()));
@@ -219,7 +232,7 @@ bool Bewertung::sichern()
 
 void Bewertung::links1_Action()
 {
-    if (change && !sichern())
+    if (!m_saved && !sichern())
         return;
     int n = gm::SchNummer;
     for (int k = n - 1; k >= 1; --k)
@@ -233,7 +246,7 @@ void Bewertung::links1_Action()
 
 void Bewertung::rechts1_Action()
 {
-    if (change && !sichern())
+    if (!m_saved && !sichern())
         return;
     gm::SchNummer = nextWithFile(schueler, gm::SchNummer);
     SchTextlesen(gm::SchNummer);
@@ -243,7 +256,7 @@ void Bewertung::Ausgang1_Action()
 {
     if (!sichern())
         return;
-    change = false; // saved: the close asks nothing
+    m_saved = true; // saved: the close asks nothing
     if (!close())
         return;
     NoteArbeit* w = NoteArbeit::instance();
@@ -254,18 +267,10 @@ void Bewertung::Ausgang1_Action()
 
 void Bewertung::closeEvent(QCloseEvent* e)
 {
-    bool done = true;
-    if (change && m_lesbar) {
-        try {
-            done = App::ConfirmEnde() || sichern();
-        } catch (...) {
-            gm::HandleException(std::current_exception(), QStringLiteral("Bewertung"));
-            done = false;
-        }
-    }
-    if (done) {
-        e->accept();
+    // a student whose file gives nothing to save over closes without the question
+    App::closeIf(e, QStringLiteral("Bewertung"), [this] {
+        return m_saved || !m_lesbar || App::ConfirmEnde() || sichern();
+    });
+    if (e->isAccepted())
         forgetInstance();
-    } else
-        e->ignore();
 }

@@ -51,13 +51,16 @@ public:
     QString file;  // the current student's file (path), "" while none is named
     QString path1; // folder of the assessment text files, "" until one is chosen
     QString Name1; // file name of the current student
-    bool change = false;
+    bool sicher() const { return m_saved; } // nothing unsaved for the student shown
 
     // Shows student n (row of the student table), names the file and reads it.
     void SchTextlesen(int n);
-    // Writes the rows into the current student's file when change is set; true when nothing
+    // Writes the rows into the current student's file when something is unsaved; true when nothing
     // had to be written or the file was written.
     bool sichern();
+    // The comment of task row k as it is written: the editor's text with its line and paragraph
+    // breaks as "\n" and every other character kept (no-break spaces too).
+    QString kommentar(int k) const;
     void loescheText();
     // Saving is off for a student whose file could not be read or whose name gives no file.
     bool speichernErlaubt() const { return m_lesbar; }
@@ -76,6 +79,7 @@ private:
     void Event_Open();
     QString folderFor(bool reading);
     bool m_lesbar = true;
+    bool m_saved = true; // nothing unsaved for the student shown
 };
 
 void registerWindow_Bewertung();

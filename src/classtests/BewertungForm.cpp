@@ -1,8 +1,9 @@
 // The form of the assessment window: ten task rows in two columns, splitter bars, bottom line.
 #include "classtests/Bewertung.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/NamedPictures.h"
+#include "controls/FormParts.h"
 #include "controls/splitters/SmartSplitter.h"
 #include "platform/EdgeLocks.h"
 #include "platform/FormFont.h"
@@ -43,78 +44,51 @@ void lockSide(QWidget* w, int k)
     EdgeLocks::set(w, leftColumn(k), false, !leftColumn(k), false);
 }
 
-QLabel* label(QWidget* window, const QString& name, const QString& text, const QRect& r,
-    const QColor& colour, double size, bool bold = false, bool underline = false)
-{
-    auto* l = new QLabel(text, window);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    l->setFont(formFont(QStringLiteral("System"), size, bold, false, underline));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-    return l;
-}
-
-AutoButton* pictureButton(QWidget* window, const QString& name, const QPixmap& picture, const QRect& r)
-{
-    auto* b = new AutoButton(window);
-    b->setObjectName(name);
-    b->setBackdrop(picture);
-    b->Toggle = false;
-    b->setGeometry(r);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 } // namespace
 
 void BewertungUi::setupUi(QWidget* window)
 {
     window->setWindowTitle(QStringLiteral("Bewertung der Teilaufgaben"));
     window->setFixedSize(883, 550);
+    const FormParts parts(window);
+    const int L = FormParts::Left, R = FormParts::Right, B = FormParts::Bottom;
 
     auto makeEditf = [&](int k) {
-        auto* e = new QTextEdit(window);
-        e->setObjectName(QStringLiteral("Editf"));
-        e->setProperty("Index", k);
         const RowPlace& p = RowPlaces[k];
-        e->setGeometry(p.editX, p.editY, leftColumn(k) ? 363 : 356, 90);
+        auto* e = parts.put(new QTextEdit(window), "Editf",
+            { p.editX, p.editY, leftColumn(k) ? 363 : 356, 90 },
+            FormStyle().lock(FormParts::Left | FormParts::Top | R | B));
+        e->setProperty("Index", k);
         e->setFont(formFont());
         e->setAcceptRichText(k == 0);
         e->setTabChangesFocus(true);
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         e->setStyleSheet(QStringLiteral("QTextEdit { background: white; color: black; }"));
-        EdgeLocks::set(e, true, true, true, true);
         Editf[k] = e;
     };
     auto makeAufg = [&](int k) {
         const RowPlace& p = RowPlaces[k];
-        QLabel* l = label(window, QStringLiteral("Aufg"), QStringLiteral("Ohne Titel"),
-            QRect(p.aufgX, p.aufgY, leftColumn(k) ? 58 : 56, 38), QColor(255, 0, 0), 11);
+        QLabel* l = parts.label(window, "Aufg", QStringLiteral("Ohne Titel"),
+            { p.aufgX, p.aufgY, leftColumn(k) ? 58 : 56, 38 },
+            FormStyle().ink(QColor(255, 0, 0)).size(11).align(Qt::AlignHCenter).wrap());
         l->setProperty("Index", k);
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setWordWrap(true);
         lockSide(l, k);
         Aufg[k] = l;
     };
     auto makeNote = [&](int k) {
-        auto* f = new QLineEdit(window);
-        f->setObjectName(QStringLiteral("Note"));
-        f->setProperty("Index", k);
         const RowPlace& p = RowPlaces[k];
-        f->setGeometry(p.noteX, p.noteY, leftColumn(k) ? 29 : 27, 22);
-        f->setFont(formFont());
-        f->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; }"));
+        QLineEdit* f
+            = parts.field(window, "Note", { p.noteX, p.noteY, leftColumn(k) ? 29 : 27, 22 },
+                FormStyle().color(QStringLiteral("black")).fill(QStringLiteral("white")));
+        f->setProperty("Index", k);
         lockSide(f, k);
         Note[k] = f;
     };
     auto makeBar = [&](int k) {
-        auto* s = new SmartSplitter(window);
-        s->setObjectName(QStringLiteral("SmSpl"));
+        auto* s = parts.put(new SmartSplitter(window), "SmSpl",
+            { BarPlaces[k].x, BarPlaces[k].y, BarPlaces[k].w, 14 }, FormStyle().lock(L | R));
         s->setProperty("Index", k);
-        s->setGeometry(BarPlaces[k].x, BarPlaces[k].y, BarPlaces[k].w, 14);
         s->MinLimit = 0;
         s->MaxLimit = 0;
         s->MinLimitOffset = 0;
@@ -122,15 +96,13 @@ void BewertungUi::setupUi(QWidget* window)
         s->StopAtMinOffset = true;
         s->StopAtMaxOffset = true;
         s->setFocusPolicy(Qt::NoFocus);
-        EdgeLocks::set(s, true, false, true, false);
         SmSpl[k] = s;
     };
     auto makePu = [&](int k) {
         const RowPlace& p = RowPlaces[k];
-        QLabel* l = label(window, QStringLiteral("pu"), QStringLiteral("(22)"), QRect(p.puX, p.puY, 32, 20),
-            QColor(0, 0, 255), 11);
+        QLabel* l = parts.label(window, "pu", QStringLiteral("(22)"), { p.puX, p.puY, 32, 20 },
+            FormStyle().ink(QColor(0, 0, 255)).size(11).align(Qt::AlignCenter));
         l->setProperty("Index", k);
-        l->setAlignment(Qt::AlignCenter);
         lockSide(l, k);
         pu[k] = l;
     };
@@ -149,32 +121,27 @@ void BewertungUi::setupUi(QWidget* window)
     makeNote(0);
     for (int k = 0; k < 10; ++k)
         makePu(k);
-    SchNam = label(window, QStringLiteral("SchNam"), QString(), QRect(145, 519, 293, 20), QColor(255, 0, 0), 0,
-        true, true);
-    EdgeLocks::set(SchNam, true, false, false, true);
-    StaticText1 = label(window, QStringLiteral("StaticText1"), QStringLiteral("Bewertungstext für:"),
-        QRect(14, 519, 130, 20), QColor(255, 0, 0), 0);
-    EdgeLocks::set(StaticText1, true, false, false, true);
-    StaticText2 = label(window, QStringLiteral("StaticText2"), QStringLiteral("Sichern und weiter :"),
-        QRect(454, 520, 116, 20), Qt::black, 11, true);
-    EdgeLocks::set(StaticText2, false, false, true, true);
-    StaticText3 = label(window, QStringLiteral("StaticText3"), QStringLiteral("Sichern und zur Übersicht"),
-        QRect(677, 520, 155, 20), Qt::black, 11, true);
-    StaticText3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    EdgeLocks::set(StaticText3, false, false, true, true);
-    links1 = pictureButton(window, QStringLiteral("links1"), _x_ArrowButtonL(), QRect(575, 518, 24, 24));
-    EdgeLocks::set(links1, true, false, true, true);
-    rechts1 = pictureButton(window, QStringLiteral("rechts1"), _x_ArrowButtonR(), QRect(613, 518, 24, 24));
-    EdgeLocks::set(rechts1, true, false, true, true);
+    const FormStyle red = FormStyle().ink(QColor(255, 0, 0)).lock(L | B);
+    const FormStyle black = FormStyle().ink(Qt::black).size(11).bold().lock(R | B);
+    SchNam
+        = parts.label(window, "SchNam", QString(), { 145, 519, 293, 20 }, red.bold().underline());
+    StaticText1 = parts.label(
+        window, "StaticText1", QStringLiteral("Bewertungstext für:"), { 14, 519, 130, 20 }, red);
+    StaticText2 = parts.label(window, "StaticText2", QStringLiteral("Sichern und weiter :"),
+        { 454, 520, 116, 20 }, black);
+    StaticText3 = parts.label(window, "StaticText3", QStringLiteral("Sichern und zur Übersicht"),
+        { 677, 520, 155, 20 }, black.align(Qt::AlignRight));
+    links1 = parts.pictureButton(
+        window, "links1", _x_ArrowButtonL(), { 575, 518, 24, 24 }, FormStyle().lock(L | R | B));
+    rechts1 = parts.pictureButton(
+        window, "rechts1", _x_ArrowButtonR(), { 613, 518, 24, 24 }, FormStyle().lock(L | R | B));
     for (int k : { 1, 4, 0 })
         makeBar(k);
-    SmartSplitter1 = new SmartSplitter(window);
-    SmartSplitter1->setObjectName(QStringLiteral("SmartSplitter1"));
-    SmartSplitter1->setGeometry(440, 12, 11, 498);
+    SmartSplitter1 = parts.put(new SmartSplitter(window), "SmartSplitter1", { 440, 12, 11, 498 },
+        FormStyle().lock(L | FormParts::Top));
     SmartSplitter1->setFocusPolicy(Qt::NoFocus);
-    EdgeLocks::set(SmartSplitter1, true, true, false, false);
-    Ausgang1 = pictureButton(window, QStringLiteral("Ausgang1"), _x_Exit1(), QRect(844, 519, 29, 22));
-    EdgeLocks::set(Ausgang1, false, false, true, true);
+    Ausgang1 = parts.pictureButton(
+        window, "Ausgang1", _x_Exit1(), { 844, 519, 29, 22 }, FormStyle().lock(R | B));
 
     // Focus: the comment areas, then points 2 to 10, then the points of task 1.
     QWidget* prev = Editf[0];

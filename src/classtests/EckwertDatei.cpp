@@ -1,7 +1,7 @@
 #include "classtests/EckwertDatei.h"
 
+#include "core/CourseFile.h"
 #include "core/Kurs.h"
-#include "core/globalsModule.h"
 #include "platform/Encodings.h"
 #include "platform/FileIO.h"
 

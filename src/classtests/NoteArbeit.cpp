@@ -2,12 +2,15 @@
 #include "classtests/NoteArbeit.h"
 
 #include "app/App.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
 #include "app/ReplaceQuestion.h"
+#include "app/WindowClose.h"
 #include "app/WindowHelpers.h"
 #include "controls/PhotoWell.h"
+#include "core/CourseLoad.h"
+#include "core/Errors.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FormFont.h"
@@ -117,7 +120,7 @@ bool NoteArbeit::eventFilter(QObject* o, QEvent* e)
 void NoteArbeit::Event_Open()
 {
     ui.RadioPunkte->setChecked(true);
-    m_sicher = true; // the fresh window holds nothing to lose
+    m_saved = true; // the fresh window holds nothing to lose
     takeCourseHeader();
 
     const bool search
@@ -170,8 +173,8 @@ void NoteArbeit::Event_Open()
         }
     }
 
-    m_sicher = true;
-    gm::WindowToCenter1(this);
+    m_saved = true;
+    WindowHelpers::WindowToCenter1(this);
     Druckeinstellung* palette = Druckeinstellung::instance();
     palette->show();
     Druckeinstellung::dock(this, 35);
@@ -187,12 +190,12 @@ void NoteArbeit::takeCourseHeader()
 
 bool NoteArbeit::saveCheck()
 {
-    return App::mayClose(m_sicher, [this] { return Sichern(); });
+    return App::mayClose(m_saved, [this] { return Sichern(); });
 }
 
 bool NoteArbeit::askBeforeReplacing()
 {
-    return App::mayReplace(m_sicher,
+    return App::mayReplace(m_saved,
         QStringLiteral("Die Daten im Fenster sind nicht gesichert. Soll die Liste trotzdem ersetzt "
                        "werden?"),
         QStringLiteral("Nicht gesicherte Daten gehen verloren."), [this] { return Sichern(); });
@@ -200,17 +203,7 @@ bool NoteArbeit::askBeforeReplacing()
 
 void NoteArbeit::closeEvent(QCloseEvent* e)
 {
-    bool done = false;
-    try {
-        done = saveCheck();
-    } catch (...) {
-        gm::HandleException(std::current_exception(), QStringLiteral("Noten - Arbeit"));
-        done = false;
-    }
-    if (done)
-        e->accept();
-    else
-        e->ignore();
+    App::closeIf(e, QStringLiteral("Noten - Arbeit"), [this] { return saveCheck(); });
 }
 
 void NoteArbeit::Ausgang11_Action()
@@ -262,5 +255,5 @@ void NoteArbeit::NeueListe()
     takeCourseHeader();
     SchulformUndNiveau();
     CheckPruef(); // the scale and its labels of the course taken
-    m_sicher = true;
+    m_saved = true;
 }

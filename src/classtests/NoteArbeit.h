@@ -122,7 +122,7 @@ public:
     bool AB1 = false;
 
     QWidget* form() const { return m_form; }
-    bool sicher() const { return m_sicher; } // nothing unsaved in this window
+    bool sicher() const { return m_saved; } // nothing unsaved in this window
 
     // The test list.
     bool Sichern(); // true when the list was written
@@ -194,7 +194,7 @@ public:
     void BewertTexte_Action();
     void PushButton2_Action();
 
-    void cellEdited() override { m_sicher = false; } // a cell's text was changed by an edit
+    void cellEdited() override { m_saved = false; } // a cell's text was changed by an edit
 
     // The student of a table row: photo key into `name`, photo into the well.
     void showStudent(int row);
@@ -216,7 +216,7 @@ private:
     void connectDruck(); // print panel and assessment-text buttons
 
     QWidget* m_form = nullptr;
-    bool m_sicher = true;
+    bool m_saved = true;
     // The course the window's list belongs to: its header, scale and grade notation. Another
     // window may load another course meanwhile.
     ShownCourse m_course;

@@ -92,5 +92,5 @@ void NoteArbeit::PushButton2_Action()
             t->setCell(row, k + 1, points);
         }
     }
-    m_sicher = false;
+    m_saved = false;
 }

@@ -1,6 +1,7 @@
 // The test list of the class-test window: saving, choosing a list to load, and reading it in.
 #include "classtests/NoteArbeit.h"
 
+#include "core/Errors.h"
 #include "core/ListFile.h"
 #include "core/Sums.h"
 #include "core/TestList.h"
@@ -112,7 +113,7 @@ bool NoteArbeit::Sichern()
             w.message);
         return false;
     }
-    m_sicher = true;
+    m_saved = true;
     return true;
 }
 
@@ -239,7 +240,7 @@ bool NoteArbeit::Datenlesen(const QString& file)
         gm::KlausurDateiname[n].clear();
     takeCourseHeader();
 
-    m_sicher = true;
+    m_saved = true;
     ui.Berechne->setEnabled(true);
     return true;
 }

@@ -2,10 +2,11 @@
 // sheets, plus the print panel's buttons.
 #include "classtests/NoteArbeit.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "controls/InfoWindow.h"
+#include "core/Grades.h"
 #include "core/ListFile.h"
-#include "core/ZensurenDat.h"
+#include "core/SchoolYear.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -161,9 +162,9 @@ QString NoteArbeit::Zahlnote1(const QString& text, bool levelled) const
 void NoteArbeit::barChartZensuren(PageSurface& g, int a, int b, const QString& title,
     const QVector<int>& values, int top, int one, int bars, const QColor& colour)
 {
-    const int L = dr::RaLi;
-    const int T = dr::RaOb;
-    const int F = dr::FontSize;
+    const int L = PrintSettings::RaLi;
+    const int T = PrintSettings::RaOb;
+    const int F = PrintSettings::FontSize;
     const bool wide = bars - 1 > 18;
     const int R = wide ? a + 165 : a;
     const int bw = (a - 75) / 16 - 5;
@@ -214,23 +215,20 @@ void NoteArbeit::barChartZensuren(PageSurface& g, int a, int b, const QString& t
 
 void NoteArbeit::ZensArbeit(PageSurface& g)
 {
-    const int L = dr::RaLi;
-    const int T = dr::RaOb;
-    const int F = dr::FontSize;
+    const int L = PrintSettings::RaLi;
+    const int T = PrintSettings::RaOb;
+    const int F = PrintSettings::FontSize;
     const int h = std::max(1, F + 5);
     const int height = dr::pageHeight();
     const bool punkte = ui.RadioPunkte->isChecked();
     const Grid* t = ui.ListBox1;
     const int N = t->RowCount();
 
-    g.TextFont = dr::FontName;
+    g.TextFont = PrintSettings::FontName;
     setSize(g, F);
     g.ForeColor = Qt::black;
 
-    const QDate today = Clock::today();
-    gm::Schuljahr = today.month() > 7
-        ? QString::number(today.year()) + QStringLiteral(" / ") + QString::number(today.year() + 1)
-        : QString::number(today.year() - 1) + QStringLiteral(" / ") + QString::number(today.year());
+    gm::Schuljahr = SchoolYear::text(Clock::today());
 
     // The head of a table page: school year, class level, course, teacher, column headings.
     auto head = [&] {
@@ -412,9 +410,9 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
 
 void NoteArbeit::BewArbeit(PageSurface& g)
 {
-    const int L = dr::RaLi;
-    const int T = dr::RaOb;
-    const int F = dr::FontSize;
+    const int L = PrintSettings::RaLi;
+    const int T = PrintSettings::RaOb;
+    const int F = PrintSettings::FontSize;
     const int height = dr::pageHeight();
     struct Task {
         QString name, max;

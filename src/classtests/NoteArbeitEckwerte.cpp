@@ -72,7 +72,7 @@ void NoteArbeit::BewLaden_Action()
         return;
     ui.RadioPunkte->setChecked(true);
     CheckPruef();
-    m_sicher = false;
+    m_saved = false;
 }
 
 bool NoteArbeit::eckwerteLaden(const QString& file)

@@ -4,7 +4,7 @@
 #include "classtests/LimitedField.h"
 #include "classtests/NoteArbeit.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/NamedPictures.h"
 #include "controls/FormParts.h"
 #include "controls/PhotoWell.h"
@@ -22,35 +22,9 @@
 namespace
 {
 
-QLineEdit* field(const FormParts& parts, QWidget* parent, const char* objName, int l, int t, int w,
-    int h, const QString& color = {}, Qt::Alignment align = Qt::AlignLeft, double size = 0,
-    QLineEdit* made = nullptr)
-{
-    QLineEdit* e = made ? made : new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(objName));
-    parts.place(e, l, t, w, h);
-    e->setFont(formFont(QStringLiteral("System"), size));
-    e->setAlignment(align | Qt::AlignVCenter);
-    if (!color.isEmpty())
-        e->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: white; }").arg(color));
-    return e;
-}
-
-QRadioButton* radio(
-    const FormParts& parts, QWidget* parent, const char* objName, const QString& text, int l, int t)
-{
-    auto* r = new QRadioButton(text, parent);
-    r->setObjectName(QString::fromLatin1(objName));
-    parts.place(r, l, t, 20, 20);
-    r->setFont(formFont(QStringLiteral("System"), 11));
-    return r;
-}
-
 QLabel* infoIcon(const FormParts& parts, QWidget* parent, const char* objName, int l, int t)
 {
-    auto* c = new QLabel(parent);
-    c->setObjectName(QString::fromLatin1(objName));
-    parts.place(c, l, t, 20, 20);
+    auto* c = parts.put(new QLabel(parent), objName, { l, t, 20, 20 });
     c->setPixmap(_x_InfominiRot2().scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     c->setCursor(Qt::PointingHandCursor);
     return c;
@@ -74,11 +48,10 @@ void NoteArbeitUi::setupUi(QWidget* form)
     const QString red = rgb(255, 0, 0);
     const QString darkBlue = rgb(5, 17, 255);
     const QString boxRed = rgb(145, 4, 1);
+    const QString white = QStringLiteral("white");
 
     // ---- results table ----
-    ListBox1 = new GradeGrid(form);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    parts.place(ListBox1, 12, 63, 822, 522);
+    ListBox1 = parts.put(new GradeGrid(form), "ListBox1", { 12, 63, 822, 522 });
     ListBox1->setColumnCount(NoteArbeit::Columns);
     ListBox1->setColumnWidths(QStringLiteral("140,60,60,60,60,60,60,60,60,60,60,35,*"));
     ListBox1->setHasHeading(false);
@@ -97,126 +70,137 @@ void NoteArbeitUi::setupUi(QWidget* form)
     pal.setColor(QPalette::HighlightedText, Qt::black);
     ListBox1->setPalette(pal);
 
-    Berechne = parts.push(
-        form, "Berechne", QStringLiteral("Noten berechnen"), 678, 590, 131, 20, 0, true);
+    Berechne = parts.push(form, "Berechne", QStringLiteral("Noten berechnen"),
+        { 678, 590, 131, 20 }, FormStyle().bold());
 
     // ---- course labels (top right) ----
-    stufe1 = parts.label(form, "stufe1", {}, 961, 66, 41, 17, 0, false, blue);
+    stufe1 = parts.label(form, "stufe1", {}, { 961, 66, 41, 17 }, FormStyle().color(blue));
     stufe1->hide();
-    lehrername
-        = parts.label(form, "lehrername", {}, 847, 39, 154, 20, 0, false, blue, Qt::AlignRight);
-    Kursname = parts.label(form, "Kursname", {}, 876, 11, 125, 20, 0, false, blue, Qt::AlignRight);
-    Kursart = parts.label(form, "Kursart", {}, 847, 11, 27, 20, 0, false, blue);
+    lehrername = parts.label(form, "lehrername", {}, { 847, 39, 154, 20 },
+        FormStyle().color(blue).align(Qt::AlignRight));
+    Kursname = parts.label(
+        form, "Kursname", {}, { 876, 11, 125, 20 }, FormStyle().color(blue).align(Qt::AlignRight));
+    Kursart = parts.label(form, "Kursart", {}, { 847, 11, 27, 20 }, FormStyle().color(blue));
     Kursart->hide();
 
     // ---- task header ----
     for (int i = 0; i < Tasks; ++i) {
-        QLineEdit* s = field(parts, form, "S", 152 + 60 * i, 16, i == 0 ? 56 : 53, 22,
-            rgb(179, 0, 0), Qt::AlignLeft, 11, new LimitedField(form, QStringLiteral("."), 11));
+        QLineEdit* s = parts.field(form, "S", { 152 + 60 * i, 16, i == 0 ? 56 : 53, 22 },
+            FormStyle().size(11).color(rgb(179, 0, 0)).fill(white),
+            new LimitedField(form, QStringLiteral("."), 11));
         s->setProperty("Index", i);
         S[i] = s;
     }
     for (int i = 0; i < Tasks; ++i) {
-        QLineEdit* p = field(parts, form, "pz", 152 + 60 * i, 38, 34, 22, rgb(0, 0, 128),
-            Qt::AlignLeft, 0, new LimitedField(form, QStringLiteral("[0-9]"), 3));
+        QLineEdit* p = parts.field(form, "pz", { 152 + 60 * i, 38, 34, 22 },
+            FormStyle().color(rgb(0, 0, 128)).fill(white),
+            new LimitedField(form, QStringLiteral("[0-9]"), 3));
         p->setProperty("Index", i);
         pz[i] = p;
     }
     for (int i = 0; i < Tasks; ++i) {
-        st[i]
-            = parts.label(form, "st", QStringLiteral("%"), kUnitLeft[i], 39, i == 0 ? 17 : 14, 20);
+        st[i] = parts.label(
+            form, "st", QStringLiteral("%"), { kUnitLeft[i], 39, i == 0 ? 17 : 14, 20 });
     }
-    st[12] = parts.label(form, "st", QStringLiteral("Aufgaben"), 152, 3, 85, 12, 9, false, red);
-    st[21] = parts.label(form, "st", QStringLiteral("Arbeit\nNr."), 751, 13, 45, 27, 11, false,
-        darkBlue, Qt::AlignHCenter, true);
-    ArbeitNr = field(parts, form, "ArbeitNr", 798, 16, 31, 22, rgb(128, 128, 128));
-    st[13] = parts.label(
-        form, "st", QStringLiteral("Punkte"), 751, 44, 39, 17, 11, false, red, Qt::AlignHCenter);
-    st[10] = parts.label(
-        form, "st", QStringLiteral("Note"), 793, 44, 35, 17, 11, false, red, Qt::AlignHCenter);
+    st[12] = parts.label(
+        form, "st", QStringLiteral("Aufgaben"), { 152, 3, 85, 12 }, FormStyle().size(9).color(red));
+    st[21] = parts.label(form, "st", QStringLiteral("Arbeit\nNr."), { 751, 13, 45, 27 },
+        FormStyle().size(11).color(darkBlue).align(Qt::AlignHCenter).wrap());
+    ArbeitNr = parts.field(
+        form, "ArbeitNr", { 798, 16, 31, 22 }, FormStyle().color(rgb(128, 128, 128)).fill(white));
+    st[13] = parts.label(form, "st", QStringLiteral("Punkte"), { 751, 44, 39, 17 },
+        FormStyle().size(11).color(red).align(Qt::AlignHCenter));
+    st[10] = parts.label(form, "st", QStringLiteral("Note"), { 793, 44, 35, 17 },
+        FormStyle().size(11).color(red).align(Qt::AlignHCenter));
 
     // ---- top left ----
-    GSListe = parts.label(form, "GSListe", QStringLiteral("StS"), 12, 11, 30, 20);
-    CheckBox1 = new QCheckBox(QStringLiteral("Kurs I"), form);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    parts.place(CheckBox1, 48, 10, 60, 20);
-    CheckBox2 = new QCheckBox(QStringLiteral(" II"), form);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    parts.place(CheckBox2, 111, 10, 36, 20);
-    Gesamt = parts.label(form, "Gesamt", QStringLiteral("0"), 28, 35, 32, 20, 0, true,
-        rgb(0, 64, 128), Qt::AlignRight);
-    Prozent = parts.push(form, "Prozent", QStringLiteral("% ?"), 71, 35, 76, 20, 12);
+    GSListe = parts.label(form, "GSListe", QStringLiteral("StS"), { 12, 11, 30, 20 });
+    CheckBox1 = parts.check(
+        form, "CheckBox1", QStringLiteral("Kurs I"), { 48, 10, 60, 20 }, FormStyle().keepFont());
+    CheckBox2 = parts.check(
+        form, "CheckBox2", QStringLiteral(" II"), { 111, 10, 36, 20 }, FormStyle().keepFont());
+    Gesamt = parts.label(form, "Gesamt", QStringLiteral("0"), { 28, 35, 32, 20 },
+        FormStyle().bold().color(rgb(0, 64, 128)).align(Qt::AlignRight));
+    Prozent = parts.push(
+        form, "Prozent", QStringLiteral("% ?"), { 71, 35, 76, 20 }, FormStyle().size(12));
 
     // ---- student picture ----
-    SchBild = new PhotoWell(form);
-    SchBild->setObjectName(QStringLiteral("SchBild"));
-    parts.place(SchBild, 844, 64, 106, 118);
+    SchBild = parts.put(new PhotoWell(form), "SchBild", { 844, 64, 106, 118 });
     SchBild->setToolTip(QStringLiteral(
         "Name des Schülers anklicken und dann sein Bild per 'drag and drop' im Fenster ablegen."));
-    StaticText7 = parts.label(form, "StaticText7", QStringLiteral("Bild sichern"), 954, 114, 40, 23,
-        9, true, rgb(0, 128, 0), Qt::AlignHCenter, true);
-    export2 = parts.iconButton(form, "export2", _x_txtout(), 956, 142, 30, 32);
-    name = parts.label(form, "name", {}, 847, 183, 151, 15, 11);
+    StaticText7
+        = parts.label(form, "StaticText7", QStringLiteral("Bild sichern"), { 954, 114, 40, 23 },
+            FormStyle().size(9).bold().color(rgb(0, 128, 0)).align(Qt::AlignHCenter).wrap());
+    export2 = parts.iconButton(form, "export2", _x_txtout(), { 956, 142, 30, 32 });
+    name = parts.label(form, "name", {}, { 847, 183, 151, 15 }, FormStyle().size(11));
 
     // ---- assessment texts ----
-    BewertTexte = parts.bevel(
-        form, "BewertTexte", QStringLiteral("Bewertungstexte"), 840, 400, 143, 24, 12);
+    BewertTexte = parts.bevel(form, "BewertTexte", QStringLiteral("Bewertungstexte"),
+        { 840, 400, 143, 24 }, FormStyle().size(12));
     BewertTexte->setIcon(QIcon(_x_ArrowButtonRmin()));
     BewertTexte->setLayoutDirection(Qt::RightToLeft); // icon at the right end
     BewertTexte->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    StaticText41
-        = parts.label(form, "StaticText41", QStringLiteral("Daten aus  \nden Bewer-\ntungstexten"),
-            851, 428, 60, 38, 10, false, darkBlue, Qt::AlignRight, true);
-    PushButton2
-        = parts.push(form, "PushButton2", QStringLiteral("importieren"), 919, 436, 82, 20, 11);
+    StaticText41 = parts.label(form, "StaticText41",
+        QStringLiteral("Daten aus  \nden Bewer-\ntungstexten"), { 851, 428, 60, 38 },
+        FormStyle().size(10).color(darkBlue).align(Qt::AlignRight).wrap());
+    PushButton2 = parts.push(form, "PushButton2", QStringLiteral("importieren"),
+        { 919, 436, 82, 20 }, FormStyle().size(11));
 
     // ---- test list ----
-    Import = parts.iconButton(form, "Import", _x_txtin(), 852, 550, 29, 32);
-    StaticText5 = parts.label(form, "StaticText5", QStringLiteral("Liste\nladen"), 888, 545, 31, 24,
-        9, true, blue, Qt::AlignLeft, true);
-    StaticText9 = parts.label(form, "StaticText9", QStringLiteral("Liste\nsichern"), 888, 570, 34,
-        25, 9, true, rgb(0, 117, 0), Qt::AlignRight, true);
-    exportButton = parts.iconButton(form, "export", _x_txtout(), 925, 557, 29, 32);
+    Import = parts.iconButton(form, "Import", _x_txtin(), { 852, 550, 29, 32 });
+    StaticText5 = parts.label(form, "StaticText5", QStringLiteral("Liste\nladen"),
+        { 888, 545, 31, 24 }, FormStyle().size(9).bold().color(blue).wrap());
+    StaticText9
+        = parts.label(form, "StaticText9", QStringLiteral("Liste\nsichern"), { 888, 570, 34, 25 },
+            FormStyle().size(9).bold().color(rgb(0, 117, 0)).align(Qt::AlignRight).wrap());
+    exportButton = parts.iconButton(form, "export", _x_txtout(), { 925, 557, 29, 32 });
 
     // ---- bottom row ----
-    StaticText4 = parts.label(
-        form, "StaticText4", QStringLiteral("Neue Arbeit:"), 12, 592, 79, 16, 11, true, darkBlue);
-    Import1 = parts.push(form, "Import1", QStringLiteral("Erster Namensimport aus Kursliste"), 90,
-        590, 261, 20, 0, true);
-    Rectangle1 = parts.box(form, "Rectangle1", 385, 589, 275, 23, rgb(220, 58, 62), true);
+    StaticText4 = parts.label(form, "StaticText4", QStringLiteral("Neue Arbeit:"),
+        { 12, 592, 79, 16 }, FormStyle().size(11).bold().color(darkBlue));
+    Import1 = parts.push(form, "Import1", QStringLiteral("Erster Namensimport aus Kursliste"),
+        { 90, 590, 261, 20 }, FormStyle().bold());
+    Rectangle1 = parts.box(form, "Rectangle1", { 385, 589, 275, 23 }, rgb(220, 58, 62), true);
 
     // ---- warning text ----
     StaticText11 = parts.label(Rectangle1, "StaticText11",
-        QStringLiteral("Achtung! Nur ganze Punkte eingeben."), 403, 586, 241, 23, 12, true,
-        rgb(255, 255, 255), Qt::AlignHCenter);
+        QStringLiteral("Achtung! Nur ganze Punkte eingeben."), { 403, 586, 241, 23 },
+        FormStyle().size(12).bold().color(rgb(255, 255, 255)).align(Qt::AlignHCenter));
     StaticText11->setAttribute(Qt::WA_TranslucentBackground);
 
     // ---- grade-step row ----
-    Rectangle2 = parts.box(form, "Rectangle2", 0, 619, 1014, 26, rgb(255, 255, 181), false);
+    Rectangle2 = parts.box(form, "Rectangle2", { 0, 619, 1014, 26 }, rgb(255, 255, 181), false);
     for (int i = 0; i < Steps; ++i) {
-        QLabel* z = parts.label(Rectangle2, "Z", QString::fromLatin1(kSteps[i]), kStepLabel[i], 621,
-            i == 18 ? 19 : 23, 20, 11, false, rgb(0, 0, 0), Qt::AlignHCenter);
+        QLabel* z = parts.label(Rectangle2, "Z", QString::fromLatin1(kSteps[i]),
+            { kStepLabel[i], 621, i == 18 ? 19 : 23, 20 },
+            FormStyle().size(11).color(rgb(0, 0, 0)).align(Qt::AlignHCenter));
         z->setProperty("Index", i);
         Z[i] = z;
-        QLineEdit* n = field(parts, Rectangle2, "N", kStepField[i], 621, i == 18 ? 31 : 29, 22,
-            i <= 11 ? rgb(0, 0, 128) : rgb(255, 0, 0), Qt::AlignHCenter);
+        QLineEdit* n = parts.field(Rectangle2, "N", { kStepField[i], 621, i == 18 ? 31 : 29, 22 },
+            FormStyle()
+                .color(i <= 11 ? rgb(0, 0, 128) : rgb(255, 0, 0))
+                .fill(white)
+                .align(Qt::AlignHCenter));
         n->setProperty("Index", i);
         N[i] = n;
     }
 
     // ---- corner-value box ----
-    Rectangle3 = parts.box(form, "Rectangle3", 839, 202, 168, 193, rgb(255, 255, 181), false);
-    st[14] = parts.label(Rectangle3, "st", QStringLiteral("Eingabe der Ergebnisse als"), 842, 205,
-        161, 16, 11, true, boxRed, Qt::AlignHCenter, true);
-    RadioPunkte = radio(parts, Rectangle3, "RadioPunkte", {}, 845, 224);
-    Label1 = parts.label(Rectangle3, "Label1", QStringLiteral("Bewertungs-\npunkte"), 868, 222, 70,
-        28, 10, false, {}, Qt::AlignLeft, true);
-    RadioProzent = radio(parts, Rectangle3, "RadioProzent", QStringLiteral("Noten"), 936, 224);
-    Label2 = parts.label(Rectangle3, "Label2", QStringLiteral("Noten-\npunkte"), 961, 220, 44, 29,
-        11, false, {}, Qt::AlignLeft, true);
+    Rectangle3 = parts.box(form, "Rectangle3", { 839, 202, 168, 193 }, rgb(255, 255, 181), false);
+    st[14] = parts.label(Rectangle3, "st", QStringLiteral("Eingabe der Ergebnisse als"),
+        { 842, 205, 161, 16 },
+        FormStyle().size(11).bold().color(boxRed).align(Qt::AlignHCenter).wrap());
+    RadioPunkte
+        = parts.radio(Rectangle3, "RadioPunkte", {}, { 845, 224, 20, 20 }, FormStyle().size(11));
+    Label1 = parts.label(Rectangle3, "Label1", QStringLiteral("Bewertungs-\npunkte"),
+        { 868, 222, 70, 28 }, FormStyle().size(10).wrap());
+    RadioProzent = parts.radio(Rectangle3, "RadioProzent", QStringLiteral("Noten"),
+        { 936, 224, 20, 20 }, FormStyle().size(11));
+    Label2 = parts.label(Rectangle3, "Label2", QStringLiteral("Noten-\npunkte"),
+        { 961, 220, 44, 29 }, FormStyle().size(11).wrap());
     st[11] = parts.label(Rectangle3, "st",
-        QStringLiteral("Notenvorgaben in % der erreichbaren Bew.punkte"), 844, 247, 134, 27, 10,
-        true, boxRed, Qt::AlignLeft, true);
+        QStringLiteral("Notenvorgaben in % der erreichbaren Bew.punkte"), { 844, 247, 134, 27 },
+        FormStyle().size(10).bold().color(boxRed).wrap());
     InfoKomp12 = infoIcon(parts, Rectangle3, "InfoKomp12", 980, 250);
     const int cornerLeft[6] = { 881, 881, 881, 965, 965, 965 };
     const int cornerTop[6] = { 276, 299, 322, 276, 299, 322 };
@@ -224,46 +208,48 @@ void NoteArbeitUi::setupUi(QWidget* form)
     const int captionTop[6] = { 276, 300, 323, 277, 300, 323 };
     const char* const captions[6] = { "E1- =", "E2- =", "E3- =", "E4- =", "G2- =", "G5- =" };
     for (int k = 0; k < Corners; ++k) {
-        st[15 + k] = parts.label(Rectangle3, "st", QString::fromLatin1(captions[k]), captionLeft[k],
-            captionTop[k], k == 0 ? 35 : 34, k == 0 ? 22 : 20);
-        QLineEdit* e
-            = field(parts, Rectangle3, "E", cornerLeft[k], cornerTop[k], 40, 22, rgb(0, 0, 0));
+        st[15 + k] = parts.label(Rectangle3, "st", QString::fromLatin1(captions[k]),
+            { captionLeft[k], captionTop[k], k == 0 ? 35 : 34, k == 0 ? 22 : 20 });
+        QLineEdit* e = parts.field(Rectangle3, "E", { cornerLeft[k], cornerTop[k], 40, 22 },
+            FormStyle().color(rgb(0, 0, 0)).fill(white));
         e->setProperty("Index", k);
         e->setValidator(lineTextValidator(e));
         E[k] = e;
     }
     StaticText8 = parts.label(Rectangle3, "StaticText8",
-        QStringLiteral("Übernahme: 'Bewert.pnkte' anklicken"), 841, 348, 165, 12, 9, false,
-        rgb(210, 6, 11), Qt::AlignHCenter);
-    BewSpeichern
-        = parts.bevel(Rectangle3, "BewSpeichern", QStringLiteral("Sichern"), 847, 364, 54, 24, 11);
-    PushButton1 = parts.bevel(Rectangle3, "PushButton1", QStringLiteral("-"), 915, 364, 23, 24);
-    BewLaden = parts.bevel(Rectangle3, "BewLaden", QStringLiteral("Laden"), 951, 364, 47, 24, 11);
+        QStringLiteral("Übernahme: 'Bewert.pnkte' anklicken"), { 841, 348, 165, 12 },
+        FormStyle().size(9).color(rgb(210, 6, 11)).align(Qt::AlignHCenter));
+    BewSpeichern = parts.bevel(Rectangle3, "BewSpeichern", QStringLiteral("Sichern"),
+        { 847, 364, 54, 24 }, FormStyle().size(11));
+    PushButton1 = parts.bevel(Rectangle3, "PushButton1", QStringLiteral("-"), { 915, 364, 23, 24 });
+    BewLaden = parts.bevel(Rectangle3, "BewLaden", QStringLiteral("Laden"), { 951, 364, 47, 24 },
+        FormStyle().size(11));
 
     // ---- help icon of the assessment texts ----
     InfoKomp121 = infoIcon(parts, form, "InfoKomp121", 986, 403);
 
     // ---- print panel ----
-    Rectangle4 = parts.box(form, "Rectangle4", 840, 470, 168, 76, rgb(204, 255, 204), false);
-    StaticText42 = parts.label(Rectangle4, "StaticText42", QStringLiteral("Zeigen/Drucken"), 844,
-        473, 95, 14, 11, true, rgb(0, 84, 0));
-    GroupBox1 = new QGroupBox(Rectangle4);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    parts.place(GroupBox1, 842, 491, 124, 50);
-    RadioButton2 = radio(parts, GroupBox1, "RadioButton2", {}, 846, 493);
-    RadioButton1 = radio(parts, GroupBox1, "RadioButton1", {}, 846, 516);
-    Label3 = parts.label(
-        Rectangle4, "Label3", QStringLiteral("Ergebnisübersicht"), 865, 492, 99, 20, 11);
-    Label4 = parts.label(
-        Rectangle4, "Label4", QStringLiteral("Bewertungsbögen"), 866, 515, 99, 20, 11);
-    AutoButton2 = parts.pictureButton(Rectangle4, "AutoButton2", _x_Screen1(), 973, 472, 28, 25);
+    Rectangle4 = parts.box(form, "Rectangle4", { 840, 470, 168, 76 }, rgb(204, 255, 204), false);
+    StaticText42 = parts.label(Rectangle4, "StaticText42", QStringLiteral("Zeigen/Drucken"),
+        { 844, 473, 95, 14 }, FormStyle().size(11).bold().color(rgb(0, 84, 0)));
+    GroupBox1 = parts.put(new QGroupBox(Rectangle4), "GroupBox1", { 842, 491, 124, 50 });
+    RadioButton2
+        = parts.radio(GroupBox1, "RadioButton2", {}, { 846, 493, 20, 20 }, FormStyle().size(11));
+    RadioButton1
+        = parts.radio(GroupBox1, "RadioButton1", {}, { 846, 516, 20, 20 }, FormStyle().size(11));
+    Label3 = parts.label(Rectangle4, "Label3", QStringLiteral("Ergebnisübersicht"),
+        { 865, 492, 99, 20 }, FormStyle().size(11));
+    Label4 = parts.label(Rectangle4, "Label4", QStringLiteral("Bewertungsbögen"),
+        { 866, 515, 99, 20 }, FormStyle().size(11));
+    AutoButton2
+        = parts.pictureButton(Rectangle4, "AutoButton2", _x_Screen1(), { 973, 472, 28, 25 });
     AutoButton3
-        = parts.pictureButton(Rectangle4, "AutoButton3", _x_applications(), 981, 499, 17, 17);
+        = parts.pictureButton(Rectangle4, "AutoButton3", _x_applications(), { 981, 499, 17, 17 });
     AutoButton3->setToolTip(QStringLiteral("Druckeinstellungen zeigen"));
-    AutoButton1 = parts.pictureButton(Rectangle4, "AutoButton1", _x_Print(), 973, 517, 30, 27);
+    AutoButton1 = parts.pictureButton(Rectangle4, "AutoButton1", _x_Print(), { 973, 517, 30, 27 });
 
     // ---- exit ----
-    Ausgang11 = parts.pictureButton(form, "Ausgang11", _x_Exit1(), 971, 565, 29, 22);
+    Ausgang11 = parts.pictureButton(form, "Ausgang11", _x_Exit1(), { 971, 565, 29, 22 });
 
     for (int k = 0; k < 22; ++k) {
         if (st[k])

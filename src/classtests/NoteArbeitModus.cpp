@@ -102,12 +102,12 @@ void NoteArbeit::RadioProzent_Action()
 {
     ui.Rectangle1->hide();
     UmschaltProzent();
-    m_sicher = false;
+    m_saved = false;
 }
 
 void NoteArbeit::RadioPunkte_Action()
 {
     ui.Rectangle1->show();
     UmschaltPunkte();
-    m_sicher = false;
+    m_saved = false;
 }

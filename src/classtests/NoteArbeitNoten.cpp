@@ -218,7 +218,7 @@ void NoteArbeit::Berechne_Action()
         }
         PunkteNoten();
     }
-    m_sicher = false;
+    m_saved = false;
 }
 
 void NoteArbeit::PunkteNoten()
@@ -246,7 +246,7 @@ void NoteArbeit::Berechnung()
     const QStringList messages = NotenRechnung::gewichtet(rows, weights, mode());
     if (gm::sum == 100) {
         writeBack(ui.ListBox1, rows);
-        m_sicher = false;
+        m_saved = false;
     }
     showMessages(messages);
 }

@@ -21,7 +21,7 @@ void NoteArbeit::showStudent(int row)
 
 bool NoteArbeit::ListBox1_MouseDown()
 {
-    m_sicher = false;
+    m_saved = false;
     return false;
 }
 
@@ -62,11 +62,11 @@ bool NoteArbeit::ListBox1_CellTextPaint(QPainter& g, int row, int column, const 
 
 void NoteArbeit::S_TextChange(int)
 {
-    m_sicher = false;
+    m_saved = false;
 }
 void NoteArbeit::pz_TextChange(int)
 {
-    m_sicher = false;
+    m_saved = false;
 }
 
 // ---- the student photo ------------------------------------------------------------------

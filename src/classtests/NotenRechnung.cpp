@@ -1,7 +1,7 @@
 #include "classtests/NotenRechnung.h"
 
+#include "core/Grades.h"
 #include "core/Sums.h"
-#include "core/ZensurenDat.h"
 #include "platform/TextFuncs.h"
 
 #include <QRegularExpression>

@@ -14,11 +14,11 @@ namespace
 {
 int RaLi()
 {
-    return Drucken::RaLi;
+    return PrintSettings::RaLi;
 }
 int RaOb()
 {
-    return Drucken::RaOb;
+    return PrintSettings::RaOb;
 }
 
 // An item text split into at most five lines, each trimmed; a trailing empty line dropped.

@@ -4,12 +4,15 @@
 
 #include "competencies/KompLibo.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/MenuBar1.h"
+#include "app/WindowClose.h"
 #include "app/WindowHelpers.h"
-#include "controls/NoteEditor.h"
+#include "controls/RemarkEditor.h"
 #include "controls/SelectCellLB.h"
 #include "controls/splitters/imSplitter.h"
+#include "core/CourseLoad.h"
+#include "core/Errors.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
@@ -177,18 +180,18 @@ void Kompetenzen::Event_Open()
         Dialogs::msgBox(QStringLiteral("Der Ordner 'Kompetenzraster' existiert nicht. Bitte diesen "
                                        "Ordner in den Programmordner kopieren."));
     }
-    globalsModule::WindowToCenter1(this);
+    WindowHelpers::WindowToCenter1(this);
     Druckeinstellung* palette = Druckeinstellung::instance();
     palette->show();
     Druckeinstellung::dock(this, 0);
     Druckeinstellung::follow(this, 0);
-    m_change = false;
+    m_saved = true;
 }
 
 void Kompetenzen::Start(int ask)
 {
     if (globalsModule::KGroesse == 0 || ask == 1) {
-        if (ask == 1 && m_change && !gesichert())
+        if (ask == 1 && !m_saved && !gesichert())
             return; // the chosen save failed: the course and its marks stay
         if (globalsModule::LeseDaten(QStringLiteral("UTF-8"), QString())) {
             ui.Hj1->setText(globalsModule::stufe);
@@ -267,12 +270,12 @@ void Kompetenzen::clearStudent()
     m_name1.clear();
     m_chosenRow = -1;
     ui.SchName->clear();
-    if (NoteEditor* ed = editor()) {
+    if (RemarkEditor* ed = editor()) {
         m_fillingEditor = true;
         ed->ui.TextArea1->clear();
         m_fillingEditor = false;
     }
-    m_change = false;
+    m_saved = true;
 }
 
 int Kompetenzen::studentRow(int listRow) const
@@ -313,7 +316,7 @@ void Kompetenzen::PopupMenu1_Action(const QString& caption)
 {
     const QString before = m_KompetenzListe;
     if (!tk::SameText(caption, m_KompetenzListe)) {
-        if (m_change && !gesichert()) {
+        if (!m_saved && !gesichert()) {
             ui.PopupMenu1->setCaption(before); // the chosen save failed: the grid stays
             return;
         }
@@ -362,17 +365,15 @@ void Kompetenzen::resizeEvent(QResizeEvent* e)
 
 void Kompetenzen::closeEvent(QCloseEvent* e)
 {
-    takeOverEditor();
-    if (m_change && !gesichert()) {
-        e->ignore();
-        return;
-    }
-    e->accept();
+    App::closeIf(e, QStringLiteral("Kompetenzen"), [this] {
+        takeOverEditor();
+        return m_saved || gesichert();
+    });
 }
 
 bool Kompetenzen::gesichert()
 {
-    if (!m_change)
+    if (m_saved)
         return true;
     const QString answer = Dialogs::ask(kSaveQuestion, kSaveExplanation, { kNoSave, kSave }, 0, 1);
     if (answer == kSave) {
@@ -380,7 +381,7 @@ bool Kompetenzen::gesichert()
         if (!sichern(m_name1))
             return false;
     }
-    m_change = false;
+    m_saved = true;
     return true;
 }
 
@@ -452,7 +453,7 @@ void Kompetenzen::SchuelerList_Change()
     if (r < 0)
         return; // nothing selected: the chosen student stays
     takeOverEditor();
-    if (m_change && !gesichert()) {
+    if (!m_saved && !gesichert()) {
         // The chosen save failed: back to the student whose levels are shown.
         m_busy = true;
         ui.SchuelerList->clearSelection();
@@ -470,13 +471,13 @@ void Kompetenzen::SchuelerList_Change()
     // A file that another student's name also gives is nobody's: it is not shown.
     if (!tellSharedFile(r))
         KompetenzSchLesen(m_name1);
-    if (NoteEditor* ed = editor()) {
+    if (RemarkEditor* ed = editor()) {
         m_fillingEditor = true;
         ed->ui.TextArea1->setPlainText(m_zusatztext);
         m_fillingEditor = false;
         ed->setVisible(!m_zusatztext.isEmpty());
     }
-    m_change = false;
+    m_saved = true;
 }
 
 bool Kompetenzen::SchuelerList_CellBackgroundPaint(QPainter& p, int row, int, const QRect& r)
@@ -538,7 +539,7 @@ void Kompetenzen::LocateSchueler(const QString& letter)
 bool Kompetenzen::sichern(const QString& n1)
 {
     if (n1.isEmpty()) {
-        if (!m_change)
+        if (m_saved)
             return true; // nothing marked, nothing to keep
         // the levels belong to nobody yet: they stay on screen, still unsaved
         Dialogs::msgBox(QStringLiteral("Es ist kein Schüler gewählt. Die Kompetenzen wurden "
@@ -575,7 +576,7 @@ bool Kompetenzen::sichern(const QString& n1)
             QDir::toNativeSeparators(path) + QStringLiteral("\n") + res.message);
         return false;
     }
-    m_change = false;
+    m_saved = true;
     return true;
 }
 
@@ -598,20 +599,20 @@ void Kompetenzen::KompDaten(const std::array<QString, 5>& c)
 {
     const int r = m_chosenRow >= 0 ? m_chosenRow : firstSelectedRow();
     const QString name = r >= 0 ? rowName(r) : QString();
-    NoteEditor* ed = editor();
+    RemarkEditor* ed = editor();
     if (!ed && !globalsModule::windowisopen && !m_zusatztext.isEmpty()) {
         putEditor(QStringLiteral("Zusatztext: ") + name, m_zusatztext, true);
-        NoteEditor::instance()->Show();
+        RemarkEditor::instance()->Show();
     } else if (ed) {
         m_editorTitle = QStringLiteral("Zusatztext: ") + name;
         m_fillingEditor = true;
         ed->setWindowTitle(m_editorTitle);
         ed->ui.TextArea1->setPlainText(m_zusatztext);
         m_fillingEditor = false;
-    } else if (globalsModule::windowisopen && NoteEditor::exists() && !m_zusatztext.isEmpty()) {
+    } else if (globalsModule::windowisopen && RemarkEditor::exists() && !m_zusatztext.isEmpty()) {
         // the note editor shows another window's note: it now shows these remarks
         putEditor(QStringLiteral("Zusatztext: ") + name, m_zusatztext, true);
-        NoteEditor::instance()->Show();
+        RemarkEditor::instance()->Show();
     }
     const int anz = ui.Libo[1]->levels();
     bool beyond = false;
@@ -642,9 +643,9 @@ void Kompetenzen::SchSpeichern_Action()
 
 // ---- remarks ----------------------------------------------------------------------------
 
-NoteEditor* Kompetenzen::editor() const
+RemarkEditor* Kompetenzen::editor() const
 {
-    if (!m_editor || !NoteEditor::exists())
+    if (!m_editor || !RemarkEditor::exists())
         return nullptr;
     if (m_editor->windowTitle() != m_editorTitle)
         return nullptr; // another window's note is in it now
@@ -653,7 +654,7 @@ NoteEditor* Kompetenzen::editor() const
 
 void Kompetenzen::putEditor(const QString& title, const QString& text, bool hideSave)
 {
-    NoteEditor* ed = NoteEditor::instance();
+    RemarkEditor* ed = RemarkEditor::instance();
     if (ed != m_editor) {
         if (m_editor)
             m_editor->removeEventFilter(this);
@@ -661,7 +662,7 @@ void Kompetenzen::putEditor(const QString& title, const QString& text, bool hide
         ed->installEventFilter(this);
         connect(ed->ui.TextArea1, &QTextEdit::textChanged, this, [this] {
             if (!m_fillingEditor && editor())
-                m_change = true;
+                m_saved = false;
         });
     }
     m_editorTitle = title;
@@ -674,7 +675,7 @@ void Kompetenzen::putEditor(const QString& title, const QString& text, bool hide
 
 void Kompetenzen::takeOverEditor()
 {
-    if (NoteEditor* ed = editor())
+    if (RemarkEditor* ed = editor())
         m_zusatztext = ed->ui.TextArea1->toPlainText();
 }
 
@@ -697,7 +698,7 @@ bool Kompetenzen::eventFilter(QObject* o, QEvent* e)
 void Kompetenzen::Zusatz_Action()
 {
     putEditor(QStringLiteral("Anmerkung: "), m_zusatztext, true);
-    NoteEditor* ed = NoteEditor::instance();
+    RemarkEditor* ed = RemarkEditor::instance();
     ed->ui.CheckBox1->hide();
     ed->Show();
 }
@@ -719,5 +720,5 @@ void Kompetenzen::Auswaehlen1_Action()
     for (int i = 1; i <= 4; ++i)
         ui.Libo[std::size_t(i)]->clearMarks();
     KompDaten(s.c);
-    m_change = true;
+    m_saved = false;
 }

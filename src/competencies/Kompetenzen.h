@@ -14,7 +14,7 @@
 #include <QVector>
 #include <QWidget>
 
-class NoteEditor;
+class RemarkEditor;
 class QPainter;
 
 // Registers the window as "Kompetenzen" with the window registry.
@@ -31,11 +31,10 @@ public:
 
     // State (read by tests).
     const KompRaster& raster() const { return m_raster; }
-    QString KompetenzListe() const { return m_KompetenzListe; }
     QStringList KompFiles() const { return m_KompFiles; }
     QString name1() const { return m_name1; }
     QString zusatztext() const { return m_zusatztext; }
-    bool change() const { return m_change; }
+    bool sicher() const { return m_saved; } // nothing unsaved in this window
     const Kurs& kurs() const { return m_shown.kurs; }
     QString ordner() const { return m_ordner; } // the course competency folder
     int studentRow(int listRow) const; // student-table row of a list row (-1: none)
@@ -49,7 +48,7 @@ public:
     void KompetenzSchLesen(const QString& name1);
     void KompDaten(const std::array<QString, 5>& c);
     void LocateSchueler(const QString& letter);
-    // The save prompt while `change` is set; false when a chosen save failed (stay).
+    // The save prompt while something is unsaved; false when a chosen save failed (stay).
     bool gesichert();
     void setRemarks(const QString& text); // tests: as if read from a file
 
@@ -100,7 +99,7 @@ private:
     // Says so and returns true when the row's level file is shared.
     bool tellSharedFile(int listRow) const;
     // The note editor, when it holds this window's remarks.
-    NoteEditor* editor() const;
+    RemarkEditor* editor() const;
     void putEditor(const QString& title, const QString& text, bool hideSave);
     void takeOverEditor();
     bool printout(bool preview);
@@ -111,12 +110,12 @@ private:
     QString m_name1;
     int m_chosenRow = -1; // list row of the chosen student
     QString m_zusatztext;
-    bool m_change = false;
+    bool m_saved = true; // nothing unsaved in this window
     ShownCourse m_shown; // the course this window took or loaded
     QString m_ordner; // its course competency folder
     bool m_busy = false; // selection changed by the window itself
 
-    QPointer<NoteEditor> m_editor; // the note editor holding this window's remarks
+    QPointer<RemarkEditor> m_editor; // the note editor holding this window's remarks
     QString m_editorTitle;
     bool m_fillingEditor = false;
 };

@@ -47,7 +47,7 @@ void Kompetenzen::Libo_CellClick(int box, int row, int col)
         for (int c = 1; c <= lb->levels(); ++c)
             lb->setMark(row, c, false);
     lb->setMark(row, col, true);
-    m_change = true;
+    m_saved = false;
 }
 
 void Kompetenzen::Numm_Action()

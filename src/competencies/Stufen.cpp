@@ -1,6 +1,6 @@
 #include "competencies/Stufen.h"
 
-#include "core/globalsModule.h"
+#include "core/Helpers.h"
 #include "platform/FileIO.h"
 
 #include <QDir>

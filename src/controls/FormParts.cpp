@@ -1,97 +1,296 @@
 #include "controls/FormParts.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
+#include "platform/EdgeLocks.h"
 #include "platform/FormFont.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
 #include <QToolButton>
+
+namespace
+{
+
+Qt::Alignment withVertical(Qt::Alignment a, bool top)
+{
+    if (a & Qt::AlignVertical_Mask)
+        return a;
+    return a | (top ? Qt::AlignTop : Qt::AlignVCenter);
+}
+
+// The style sheet declarations of the style's colour and fill.
+QString colours(const FormStyle& s)
+{
+    QStringList d;
+    if (!s.textColor().isEmpty())
+        d << QStringLiteral("color: %1;").arg(s.textColor());
+    if (!s.background().isEmpty())
+        d << QStringLiteral("background: %1;").arg(s.background());
+    return d.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+FormStyle FormStyle::size(double points) const
+{
+    auto s = *this;
+    s.m_size = points;
+    return s;
+}
+
+FormStyle FormStyle::bold(bool on) const
+{
+    auto s = *this;
+    s.m_bold = on;
+    return s;
+}
+
+FormStyle FormStyle::underline(bool on) const
+{
+    auto s = *this;
+    s.m_underline = on;
+    return s;
+}
+
+FormStyle FormStyle::keepFont() const
+{
+    auto s = *this;
+    s.m_keepFont = true;
+    return s;
+}
+
+FormStyle FormStyle::color(const QString& css) const
+{
+    auto s = *this;
+    s.m_color = css;
+    return s;
+}
+
+FormStyle FormStyle::ink(const QColor& c) const
+{
+    auto s = *this;
+    s.m_ink = c;
+    return s;
+}
+
+FormStyle FormStyle::fill(const QString& css) const
+{
+    auto s = *this;
+    s.m_fill = css;
+    return s;
+}
+
+FormStyle FormStyle::align(Qt::Alignment a) const
+{
+    auto s = *this;
+    s.m_align = a;
+    return s;
+}
+
+FormStyle FormStyle::wrap(bool on) const
+{
+    auto s = *this;
+    s.m_wrap = on;
+    return s;
+}
+
+FormStyle FormStyle::focus(Qt::FocusPolicy f) const
+{
+    auto s = *this;
+    s.m_focus = f;
+    return s;
+}
+
+FormStyle FormStyle::lock(int edges) const
+{
+    auto s = *this;
+    s.m_locks = edges;
+    return s;
+}
 
 QString FormParts::rgb(int r, int g, int b)
 {
     return QStringLiteral("rgb(%1,%2,%3)").arg(r).arg(g).arg(b);
 }
 
-void FormParts::place(QWidget* w, int l, int t, int width, int height) const
+void FormParts::lock(QWidget* w, const FormStyle& s)
+{
+    if (const auto m = s.locks())
+        EdgeLocks::set(w, *m & Left, *m & Top, *m & Right, *m & Bottom);
+}
+
+void FormParts::setFont(QWidget* w, const FormStyle& s)
+{
+    if (!s.keepsFont())
+        w->setFont(
+            formFont(QStringLiteral("System"), s.pointSize(), s.isBold(), false, s.isUnderlined()));
+}
+
+void FormParts::finish(QWidget* w, const FormStyle& s)
+{
+    if (s.inkColor().isValid()) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::WindowText, s.inkColor());
+        p.setColor(QPalette::ButtonText, s.inkColor());
+        p.setColor(QPalette::Text, s.inkColor());
+        w->setPalette(p);
+    }
+    if (const auto f = s.focusPolicy())
+        w->setFocusPolicy(*f);
+    lock(w, s);
+}
+
+void FormParts::name(QWidget* w, const char* objName)
+{
+    w->setObjectName(QString::fromLatin1(objName));
+}
+
+void FormParts::place(QWidget* w, FormRect r) const
 {
     QPoint origin(0, 0);
     for (QWidget* p = w->parentWidget(); p && p != m_form; p = p->parentWidget())
         origin += p->pos();
-    w->setGeometry(l - origin.x(), t - origin.y(), width, height);
+    w->setGeometry(r.l - origin.x(), r.t - origin.y(), r.w, r.h);
 }
 
-QLabel* FormParts::label(QWidget* parent, const char* objName, const QString& text, int l, int t,
-    int w, int h, double size, bool bold, const QString& color, Qt::Alignment align,
-    bool multiLine) const
+QLabel* FormParts::label(QWidget* parent, const char* objName, const QString& text, FormRect r,
+    const FormStyle& s, QLabel* made) const
 {
-    auto* lb = new QLabel(text, parent);
-    lb->setObjectName(QString::fromLatin1(objName));
-    place(lb, l, t, w, h);
-    lb->setFont(formFont(QStringLiteral("System"), size, bold));
-    if (!color.isEmpty())
-        lb->setStyleSheet(QStringLiteral("color: %1;").arg(color));
-    lb->setAlignment(align | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
-    lb->setWordWrap(multiLine);
+    QLabel* lb = made;
+    if (lb) {
+        lb->setParent(parent);
+        lb->setText(text);
+    } else {
+        lb = new QLabel(text, parent);
+    }
+    name(lb, objName);
+    place(lb, r);
+    setFont(lb, s);
+    const QString sheet = colours(s);
+    if (!sheet.isEmpty())
+        lb->setStyleSheet(sheet);
+    lb->setAlignment(withVertical(s.alignment().value_or(Qt::AlignLeft), s.wraps()));
+    lb->setWordWrap(s.wraps());
     lb->setTextInteractionFlags(Qt::NoTextInteraction);
+    finish(lb, s);
     return lb;
 }
 
-QPushButton* FormParts::push(QWidget* parent, const char* objName, const QString& text, int l,
-    int t, int w, int h, double size, bool bold) const
+QLineEdit* FormParts::field(
+    QWidget* parent, const char* objName, FormRect r, const FormStyle& s, QLineEdit* made) const
+{
+    QLineEdit* e = made ? made : new QLineEdit(parent);
+    name(e, objName);
+    place(e, r);
+    setFont(e, s);
+    if (const auto a = s.alignment())
+        e->setAlignment(withVertical(*a, false));
+    const QString sheet = colours(s);
+    if (!sheet.isEmpty())
+        e->setStyleSheet(QStringLiteral("QLineEdit { %1 }").arg(sheet));
+    finish(e, s);
+    return e;
+}
+
+QPushButton* FormParts::push(
+    QWidget* parent, const char* objName, const QString& text, FormRect r, const FormStyle& s) const
 {
     auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(objName));
-    place(b, l, t, w, h);
-    b->setFont(formFont(QStringLiteral("System"), size, bold));
+    name(b, objName);
+    place(b, r);
+    setFont(b, s);
     b->setAutoDefault(false);
     b->setDefault(false);
+    finish(b, s);
     return b;
 }
 
-QToolButton* FormParts::bevel(QWidget* parent, const char* objName, const QString& text, int l,
-    int t, int w, int h, double size) const
+QCheckBox* FormParts::check(
+    QWidget* parent, const char* objName, const QString& text, FormRect r, const FormStyle& s) const
+{
+    auto* c = new QCheckBox(text, parent);
+    name(c, objName);
+    place(c, r);
+    setFont(c, s);
+    finish(c, s);
+    return c;
+}
+
+QRadioButton* FormParts::radio(
+    QWidget* parent, const char* objName, const QString& text, FormRect r, const FormStyle& s) const
+{
+    auto* b = new QRadioButton(text, parent);
+    name(b, objName);
+    place(b, r);
+    setFont(b, s);
+    finish(b, s);
+    return b;
+}
+
+QComboBox* FormParts::combo(
+    QWidget* parent, const char* objName, FormRect r, const FormStyle& s) const
+{
+    auto* c = new QComboBox(parent);
+    name(c, objName);
+    place(c, r);
+    setFont(c, s);
+    finish(c, s);
+    return c;
+}
+
+QToolButton* FormParts::bevel(
+    QWidget* parent, const char* objName, const QString& text, FormRect r, const FormStyle& s) const
 {
     auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(objName));
+    name(b, objName);
     b->setText(text);
-    place(b, l, t, w, h);
-    b->setFont(formFont(QStringLiteral("System"), size));
+    place(b, r);
+    setFont(b, s);
     b->setFocusPolicy(Qt::NoFocus);
+    finish(b, s);
     return b;
 }
 
 QToolButton* FormParts::iconButton(
-    QWidget* parent, const char* objName, const QPixmap& icon, int l, int t, int w, int h) const
+    QWidget* parent, const char* objName, const QPixmap& icon, FormRect r, const FormStyle& s) const
 {
-    QToolButton* b = bevel(parent, objName, {}, l, t, w, h);
+    QToolButton* b = bevel(parent, objName, {}, r, s);
     b->setIcon(QIcon(icon));
-    b->setIconSize(QSize(w - 4, h - 4));
+    b->setIconSize(QSize(r.w - 4, r.h - 4));
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return b;
 }
 
-QFrame* FormParts::box(QWidget* parent, const char* objName, int l, int t, int w, int h,
-    const QString& fill, bool border) const
+QFrame* FormParts::box(QWidget* parent, const char* objName, FormRect r, const QString& fill,
+    bool border, const FormStyle& s) const
 {
     auto* f = new QFrame(parent);
-    f->setObjectName(QString::fromLatin1(objName));
-    place(f, l, t, w, h);
+    name(f, objName);
+    place(f, r);
     f->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: %3; }")
                          .arg(f->objectName(), fill,
                              border ? QStringLiteral("1px solid black") : QStringLiteral("none")));
+    finish(f, s);
     return f;
 }
 
-AutoButton* FormParts::pictureButton(
-    QWidget* parent, const char* objName, const QPixmap& picture, int l, int t, int w, int h) const
+AutoButton* FormParts::pictureButton(QWidget* parent, const char* objName, const QPixmap& picture,
+    FormRect r, const FormStyle& s) const
 {
     auto* b = new AutoButton(parent);
-    b->setObjectName(QString::fromLatin1(objName));
+    name(b, objName);
+    // the picture first: the button derives its pressed and disabled looks from it
     b->setBackdrop(picture);
     b->Toggle = false;
     b->toggleOn = false;
-    place(b, l, t, w, h);
+    place(b, r);
     b->setFocusPolicy(Qt::NoFocus);
+    finish(b, s);
     return b;
 }

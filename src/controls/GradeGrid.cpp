@@ -3,7 +3,7 @@
 #include "app/WindowHelpers.h"
 #include "controls/LineTextValidator.h"
 #include "controls/PhotoWell.h"
-#include "core/globalsModule.h"
+#include "core/Helpers.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -88,7 +88,7 @@ void GradeGrid::showStudent(int row, QLabel* name, PhotoWell* well) const
         return;
     const QString key = globalsModule::BildSchluessel(Cell(row, 0));
     name->setText(key);
-    globalsModule::SchuelerBild(well, key);
+    WindowHelpers::SchuelerBild(well, key);
 }
 
 void GradeGrid::keepNameUnedited(int row, int column)

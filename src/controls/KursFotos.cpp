@@ -1,6 +1,6 @@
 #include "controls/KursFotos.h"
 
-#include "core/globalsModule.h"
+#include "core/Helpers.h"
 #include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
 

@@ -3,6 +3,7 @@
 #include "app/FolderCheck.h"
 #include "app/MenuBar1.h"
 #include "controls/DirViewList.h"
+#include "core/Cipher.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
@@ -105,7 +106,7 @@ void ListBrowser::DirView1_DoubleClick()
     globalsModule::absfile = QDir::toNativeSeparators(fi.absoluteFilePath());
     globalsModule::SEKI = seki;
     const QString path = globalsModule::absfile;
-    if (globalsModule::PruefePfad(seki ? globalsModule::PfadNoten : globalsModule::PfadNotenSEKII)) {
+    if (FolderCheck::PruefePfad(seki ? globalsModule::PfadNoten : globalsModule::PfadNotenSEKII)) {
         if (!WindowRegistry::openFile(window, path))
             WindowRegistry::open(window);
     }

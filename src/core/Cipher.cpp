@@ -1,4 +1,6 @@
 // Enciphered list files: Blowfish (ECB, big-endian words, last-byte pad) under the list key.
+#include "core/Cipher.h"
+
 #include "core/Blowfish.h"
 #include "core/globalsModule.h"
 
@@ -102,6 +104,10 @@ void reinerText(QString& text)
     text.replace(u'\n', u'\r');
     text.replace(u'\r', u'\n');
     text = text.trimmed();
+    // A byte-order mark the white space before it kept from the decoder: the written text
+    // would begin with it, and the decoder would take it away there.
+    while (text.startsWith(QChar(0xFEFF)))
+        text = text.mid(1).trimmed();
 }
 
 void FileNameKorrekt(QString& name, bool enciphered)

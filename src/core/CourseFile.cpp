@@ -1,10 +1,12 @@
 // The course list file's parsers: field splitter, file name, header line and student lines.
+#include "core/CourseFile.h"
+
 #include "core/CourseList.h"
+#include "core/Errors.h"
 #include "core/Kurs.h"
 #include "core/globalsModule.h"
 
 #include "platform/TextFuncs.h"
-
 
 namespace globalsModule {
 

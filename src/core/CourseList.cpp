@@ -1,6 +1,9 @@
 // The course list file: reading into a Kurs, writing from one, and the one save procedure.
 #include "core/CourseList.h"
 
+#include "core/Cipher.h"
+#include "core/CourseFile.h"
+#include "core/Helpers.h"
 #include "core/globalsModule.h"
 
 #include "platform/Dialogs.h"

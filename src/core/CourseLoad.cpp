@@ -1,6 +1,10 @@
 // Reading a course list (file or clipboard) into the current course.
+#include "core/CourseLoad.h"
+
+#include "core/Cipher.h"
 #include "core/CoreEvents.h"
 #include "core/CourseList.h"
+#include "core/Errors.h"
 #include "core/Kurs.h"
 #include "core/globalsModule.h"
 

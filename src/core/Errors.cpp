@@ -1,5 +1,5 @@
 // Reports of unexpected failures and file-system error codes.
-#include "core/globalsModule.h"
+#include "core/Errors.h"
 
 #include "platform/Dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "core/ExamList.h"
 
-#include "core/globalsModule.h"
+#include "core/Cipher.h"
 
 #include <QFileInfo>
 

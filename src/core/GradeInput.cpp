@@ -1,5 +1,5 @@
 // Normalising typed grades, points and numbers. No messages here: callers show their own.
-#include "core/ZensurenDat.h"
+#include "core/GradeInput.h"
 
 #include "platform/TextFuncs.h"
 
@@ -237,11 +237,6 @@ void NoteKorrekt(QString& text, bool& valid)
         valid = plainGrade(t.mid(1), '4');
     else
         valid = plainGrade(t, '6');
-}
-
-QString korrekteZensurSEKI1(const QString& text, bool levelled)
-{
-    return korrekteZensurSEKI1(text, levelled, CourseMode::fromGlobals());
 }
 
 QString korrekteZensurSEKI1(const QString& text, bool levelled, const CourseMode& mode)

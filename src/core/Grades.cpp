@@ -1,5 +1,5 @@
 // Grade notation and grade values: grade texts, value texts and the levelled 25-point scale.
-#include "core/ZensurenDat.h"
+#include "core/Grades.h"
 
 #include "platform/TextFuncs.h"
 
@@ -7,8 +7,6 @@
 #include <climits>
 
 namespace ZensurenDat {
-
-bool ab = false;
 
 namespace {
 bool isMark(const QString& t)
@@ -101,27 +99,6 @@ Wert WertSEKI(const QString& grade, const CourseMode& mode)
     return {v, false};
 }
 
-QString ZahlNote(const QString& text, bool toValueDirection)
-{
-    const CourseMode mode = CourseMode::fromGlobals();
-    const QString r = ZahlNote(text, toValueDirection, mode);
-    // A levelled grade read sets the level flag, as the globals' callers expect.
-    if (toValueDirection && mode.grades() && mode.levelled()) {
-        const QString t = text.trimmed();
-        if (t.startsWith(u'G', Qt::CaseInsensitive) || t.startsWith(u'E', Qt::CaseInsensitive))
-            ab = true;
-    }
-    return r;
-}
-
-int WertSEKI(const QString& grade)
-{
-    const Wert w = WertSEKI(grade, CourseMode::fromGlobals());
-    if (!tk::SameText(grade, QStringLiteral("kB")))
-        ab = w.levelled;
-    return w.value;
-}
-
 int PunkteNach25(int value)
 {
     // Points read from any text may be as low as the integer range goes.
@@ -147,8 +124,6 @@ int WertSEKII(const QString& text, const CourseMode& mode)
         return tk::IVal(ZahlNote(text, true, mode));
     return tk::IVal(text);
 }
-
-int WertSEKII(const QString& text) { return WertSEKII(text, CourseMode::fromGlobals()); }
 
 bool IstNote(const QString& cell)
 {

@@ -1,7 +1,10 @@
 // Small shared helpers: photo thumbnails, per-student file names, subject short names, folder items.
+#include "core/Helpers.h"
+
+#include "core/GradeInput.h"
 #include "core/Kurs.h"
-#include "core/ZensurenDat.h"
-#include "core/globalsModule.h"
+
+#include "platform/FileIO.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

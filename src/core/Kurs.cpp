@@ -1,6 +1,7 @@
 // The course value type, the header line's fields and the course rules shared by every window.
 #include "core/Kurs.h"
 
+#include "core/CourseFile.h"
 #include "core/globalsModule.h"
 
 #include "platform/FileIO.h"
@@ -8,13 +9,6 @@
 
 #include <algorithm>
 #include <limits>
-
-namespace globalsModule
-{
-QString KopfzeileGelesen;
-bool ListeUnvollstaendig = false;
-bool KursAusKursliste = false;
-} // namespace globalsModule
 
 namespace gm = globalsModule;
 

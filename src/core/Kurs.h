@@ -7,17 +7,6 @@
 #include <QVector>
 #include <array>
 
-namespace globalsModule
-{
-// What a load learnt of the list beyond its fields: the header line as read ("" for a course
-// typed in) and whether the list looked cut off inside its last line.
-extern QString KopfzeileGelesen;
-extern bool ListeUnvollstaendig;
-// The current course was read from a course list (file or clipboard) or saved as one; a list
-// of another kind (half-year, class test) that fills the table clears it.
-extern bool KursAusKursliste;
-} // namespace globalsModule
-
 // The fields of a course list's header line, numbered as they stand in the line.
 enum class KopfFeld : int {
     Schulform = 1,

@@ -1,7 +1,7 @@
 #include "core/ListFile.h"
 
+#include "core/CourseFile.h"
 #include "core/Kurs.h"
-#include "core/globalsModule.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Encodings.h"

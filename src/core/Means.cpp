@@ -1,5 +1,7 @@
 // Weighted means of grade texts and the checks of typed weightings.
-#include "core/ZensurenDat.h"
+#include "core/Means.h"
+
+#include "core/Grades.h"
 
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"
@@ -110,38 +112,6 @@ QString BerechneNotenSummealle(const QStringList& grades, const QStringList& wei
     if (!(sw >= 1))
         return {};
     return c.meanText(total / sw);
-}
-
-// The forms that read the current course keep the level flag of the globals' callers.
-namespace {
-template <class F> QString withGlobals(F f)
-{
-    const CourseMode mode = CourseMode::fromGlobals();
-    const QString r = f(mode);
-    return r;
-}
-} // namespace
-
-QString BerechneNotenSumme(const QString& grade1, const QString& grade2, int weight1, int weight2,
-                           bool useWeights)
-{
-    return withGlobals([&](const CourseMode& m) {
-        return BerechneNotenSumme(grade1, grade2, weight1, weight2, useWeights, m);
-    });
-}
-
-QString BerechneNotenSumme4(const QString& g1, const QString& g2, const QString& g3,
-                            const QString& g4, int w1, int w2, int w3, int w4)
-{
-    return withGlobals([&](const CourseMode& m) {
-        return BerechneNotenSumme4(g1, g2, g3, g4, w1, w2, w3, w4, m);
-    });
-}
-
-QString BerechneNotenSummealle(const QStringList& grades, const QStringList& weights)
-{
-    return withGlobals(
-        [&](const CourseMode& m) { return BerechneNotenSummealle(grades, weights, m); });
 }
 
 bool pruefegewichtung(int written, int oral, bool strict)

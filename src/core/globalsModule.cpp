@@ -1,7 +1,6 @@
 #include "core/globalsModule.h"
 
-#include "core/Kurs.h"
-#include "core/ZensurenDat.h"
+#include "core/Grades.h"
 
 namespace globalsModule {
 
@@ -49,6 +48,10 @@ QString Tutor;
 
 QVector<QStringList> SchDat = table(SchDatRows, SchDatCols);
 int KGroesse = 0;
+
+QString KopfzeileGelesen;
+bool ListeUnvollstaendig = false;
+bool KursAusKursliste = false;
 
 QString NotendateiName;
 QString HjDateiname;
@@ -148,7 +151,6 @@ void resetAllForTests()
                     &windowisopen, &SchuleInfo})
         *b = false;
     Listenschluessel = QString::fromLatin1(ListenschluesselStandard);
-    ZensurenDat::ab = false;
     KopfzeileGelesen.clear();
     ListeUnvollstaendig = false;
     SchDat = table(SchDatRows, SchDatCols);

@@ -1,15 +1,13 @@
 #pragma once
-// Program-wide state of the current course and the helpers every window shares.
+// Program-wide state: the current course, its list files, the hand-over between windows,
+// folders and settings. The functions on it live in their own headers (CourseFile.h,
+// CourseLoad.h, Cipher.h, Errors.h, Helpers.h).
 // File references are absolute native paths held as text; the empty text means "none".
 #include "platform/Database.h"
-#include "platform/FileIO.h"
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <exception>
-#include <functional>
 
 namespace globalsModule {
 
@@ -55,6 +53,14 @@ constexpr int SchDatCols = 32;    // columns 0..31
 constexpr int MaxStudents = SchDatRows - 1; // student lines a list may hold
 extern QVector<QStringList> SchDat; // SchDat[row][column]
 extern int KGroesse;
+
+// What a load learnt of the list beyond its fields: the header line as read ("" for a course
+// typed in) and whether the list looked cut off inside its last line.
+extern QString KopfzeileGelesen;
+extern bool ListeUnvollstaendig;
+// The current course was read from a course list (file or clipboard) or saved as one; a list
+// of another kind (half-year, class test) that fills the table clears it.
+extern bool KursAusKursliste;
 
 // ---- List file names of the current course ----
 extern QString NotendateiName;
@@ -120,61 +126,11 @@ extern int Jahr;
 extern QStringList Faecher; // 0..25
 extern Database TermineDB;
 
-// Restores every global (and ZensurenDat::ab) to its start value; tests use it between cases.
+// Restores every global to its start value; tests use it between cases.
 void resetAllForTests();
 
-// ---- Current course ----
+// Empties the current course: most header fields, what the load learnt, the student table
+// and the hand-over tables.
 void LeereGlobal();
-
-// ---- Course list file ----
-// Splits line at sep into fields[1..count] (trimmed); count is capped at fields.size() - 2.
-void zerlege(const QString& line, const QString& sep, QStringList& fields, int& count);
-void zerlege(const QString& line, const QString& sep, QStringList& fields, qint64& count);
-void LeseFachLehrer(const QString& fileName);
-void LeseKursdaten(const QString& header);
-void LeseSchDaten(const QStringList& lines);
-QString HoleKlasse(const QString& classField);
-QString HoleTutor(const QString& classField);
-void Stupl(const QString& day1, const QString& day2, int count1, int count2);
-
-// ---- Course list loading ----
-bool LeseDaten(const QString& encoding, const QString& path);
-bool LeseDatenClip(const QString& encoding, const QString& path);
-// Parses a whole course list text (header line and student lines) into the current course.
-// fileName, when not empty, gives the name parts. Returns false with a message when refused.
-bool LeseKurslisteText(const QString& text, const QString& fileName, QString* error = nullptr);
-
-// ---- Enciphered list files ----
-// Enciphers text (UTF-8) under Listenschluessel and writes it as the whole file.
-FileIO::WriteResult verschluesseln(const QString& text, const QString& file);
-// Deciphered and cleaned content of a ".bin" file; "" for a missing file or another name.
-// A damaged file (size no multiple of 8, or no UTF-8 text after deciphering, as under another
-// key) is refused with a message: "" and ok = false. Callers must not save over it unasked.
-QString Entschluesseln(const QString& file, bool* ok = nullptr);
-// As Entschluesseln on bytes, without any message; ok=false when refused.
-QString EntschluesselnBytes(const QByteArray& data, bool* ok = nullptr);
-QByteArray VerschluesselnBytes(const QString& text);
-void reinerText(QString& text);
-void FileNameKorrekt(QString& name, bool enciphered);
-
-// ---- Error reporting ----
-bool HandleException(const std::exception& e, const QString& place);
-bool HandleException(std::exception_ptr e, const QString& place);
-void GetLastErrorCode(int code, const QString& text);
-
-// ---- Preferences writer (the app registers the real one) ----
-void setPrefsWriter(std::function<void()> writer);
-// Rewrites the preferences file unless flag is true.
-void prefspeichern(bool flag);
-
-// ---- Shared helpers ----
-QImage GetThumbnail(const QImage& picture);
-// Photo key of a student name "Surname, First": surname and the first three letters of the
-// first name, safe as a file-name part.
-QString BildSchluessel(const QString& studentName);
-QString NameFuerSchDat(const QString& surname, const QString& firstName);
-QString HoleFachkuerzel(const QString& subject);
-QStringList ItemNames(const QString& folder, bool files, bool folders);
-bool korrekteZahlBoolean(QString& text);
 
 } // namespace globalsModule

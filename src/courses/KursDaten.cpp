@@ -6,9 +6,8 @@
 #include "controls/PhotoWell.h"
 
 #include "app/MenuBar1.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "core/Kurs.h"
-#include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "app/WindowHelpers.h"
 #include "platform/ChoiceButton.h"
@@ -81,7 +80,7 @@ void KursDaten::Event_Open()
         else
             fillFromCourse();
     }
-    m_sicher = true;
+    m_saved = true;
     ui.HinwKlasse->hide();
     m_Breite = width();
     m_Hoehe = ui.form->height();
@@ -286,8 +285,8 @@ void KursDaten::PopupMenu1_Action()
     ui.HinwKlasse->setVisible(ui.PopupMenu1->caption().left(8) == "nach Kla");
 }
 
-void KursDaten::headerChanged() { m_sicher = false; }
-void KursDaten::rowTextChanged() { m_sicher = false; }
+void KursDaten::headerChanged() { m_saved = false; }
+void KursDaten::rowTextChanged() { m_saved = false; }
 
 // ---- keys and clicks in the student rows --------------------------------------------------
 
@@ -413,7 +412,7 @@ QString KursDaten::photoKey(int row) const
 void KursDaten::showRowPhoto(int row)
 {
     ui.name->setText(photoKey(row));
-    globalsModule::SchuelerBild(ui.SchBild, ui.name->text());
+    WindowHelpers::SchuelerBild(ui.SchBild, ui.name->text());
 }
 
 void KursDaten::SchBild_DropObject(const QString& path, const QImage& image)

@@ -39,7 +39,7 @@ public:
     KursDatenUi ui; // the controls, under their given names
 
     // State.
-    bool sicher() const { return m_sicher; }      // nothing unsaved
+    bool sicher() const { return m_saved; }      // nothing unsaved
     // A course the window cannot show was refused: nothing here touches the current course
     // or a file until a course it can show is filled in.
     bool gesperrt() const { return m_gesperrt; }
@@ -99,7 +99,7 @@ private:
 
     int m_Breite = 0;
     int m_Hoehe = 0;
-    bool m_sicher = true;
+    bool m_saved = true;
     bool m_gesperrt = false;
     int m_kGroesse = 0;       // students this window was filled with
     QVector<KursZeile> m_zeilen;

@@ -4,9 +4,9 @@
 #include "controls/PhotoWell.h"
 
 #include "app/NamedPictures.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
+#include "controls/FormParts.h"
 #include "platform/ChoiceButton.h"
-#include "platform/EdgeLocks.h"
 #include "platform/FormFont.h"
 
 #include <QFrame>
@@ -22,7 +22,11 @@ const char* kRed = "#ff0000";
 const char* kBlue = "#0000ff";
 const char* kBlack = "#000000";
 
-void lockRightTop(QWidget* w) { EdgeLocks::set(w, false, true, true, false); }
+const FormStyle kRightTop = FormStyle().lock(FormParts::Right | FormParts::Top);
+void lockRightTop(QWidget* w)
+{
+    FormParts::lock(w, kRightTop);
+}
 
 } // namespace
 
@@ -52,39 +56,32 @@ void KursDatenUi::setupUi(QWidget* window)
 QLabel* KursDatenUi::makeLabel(int index, const QString& text, int l, int t, int w, int h, int size,
     const QString& color, Qt::Alignment align, bool wrap, int tab)
 {
-    auto* lb = new QLabel(text, form);
+    // size 0: the window's font
+    const FormStyle style = (size > 0 ? FormStyle().size(size) : FormStyle().keepFont())
+                                .color(color)
+                                .align(align)
+                                .wrap(wrap);
+    QLabel* lb = FormParts(form).label(form, index >= 0 ? "st" : "", text, { l, t, w, h }, style);
     if (index >= 0) {
-        lb->setObjectName("st");
         lb->setProperty("Index", index);
         st[index] = lb;
     }
     lb->setProperty("TabIndex", tab);
-    lb->setGeometry(l, t, w, h);
-    if (size > 0)
-        lb->setFont(formFont("System", size));
-    lb->setStyleSheet(QString("color: %1;").arg(color));
-    lb->setAlignment(align | (wrap ? Qt::AlignTop : Qt::AlignVCenter));
-    lb->setWordWrap(wrap);
-    lb->setTextInteractionFlags(Qt::NoTextInteraction);
     return lb;
 }
 
 QLineEdit* KursDatenUi::makeField(const QString& objName, int l, int t, int w, int h)
 {
-    auto* e = new QLineEdit(form);
-    e->setObjectName(objName);
-    e->setGeometry(l, t, w, h);
+    QLineEdit* e = FormParts(form).field(
+        form, objName.toLatin1().constData(), { l, t, w, h }, FormStyle().keepFont());
     e->setValidator(lineTextValidator(e));
     return e;
 }
 
 ChoiceButton* KursDatenUi::makeChoice(const QString& objName, int l, int t, int w, int h)
 {
-    auto* b = new ChoiceButton(form);
-    b->setObjectName(objName);
-    b->setGeometry(l, t, w, h);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
+    return FormParts(form).put(new ChoiceButton(form), objName.toLatin1().constData(),
+        { l, t, w, h }, FormStyle().focus(Qt::NoFocus));
 }
 
 void KursDatenUi::buildNameRow(int i)
@@ -134,6 +131,7 @@ void KursDatenUi::CreateControls2()
 
 void KursDatenUi::CreateControls3()
 {
+    const FormParts parts(form);
     makeLabel(14, "Halbjahr/Semester:", 499, 16, 128, 20, 0, kRed, Qt::AlignLeft, false, 95);
 
     StaticText1
@@ -143,13 +141,9 @@ void KursDatenUi::CreateControls3()
     StaticText1->setFont(bold);
     lockRightTop(StaticText1);
 
-    export_ = new QToolButton(form);
-    export_->setObjectName("export");
+    export_ = parts.bevel(form, "export", {}, { 898, 511, 32, 37 }, kRightTop.keepFont());
     export_->setIcon(QIcon(_x_txtout()));
     export_->setIconSize(QSize(28, 32));
-    export_->setGeometry(898, 511, 32, 37);
-    export_->setFocusPolicy(Qt::NoFocus);
-    lockRightTop(export_);
 
     const QFont heading = formFont("System", 10, true, false, true);
     StaticText2 = makeLabel(
@@ -158,13 +152,9 @@ void KursDatenUi::CreateControls3()
     StaticText2->setFont(heading);
     lockRightTop(StaticText2);
 
-    Import1 = new QToolButton(form);
-    Import1->setObjectName("Import1");
+    Import1 = parts.bevel(form, "Import1", {}, { 723, 511, 32, 37 }, kRightTop.keepFont());
     Import1->setIcon(QIcon(_x_txtin()));
     Import1->setIconSize(QSize(28, 32));
-    Import1->setGeometry(723, 511, 32, 37);
-    Import1->setFocusPolicy(Qt::NoFocus);
-    lockRightTop(Import1);
 
     StaticText3
         = makeLabel(-1, "Liste sichern", 898, 484, 108, 16, 0, kBlack, Qt::AlignLeft, false, 101);
@@ -172,24 +162,17 @@ void KursDatenUi::CreateControls3()
     StaticText3->setFont(heading);
     lockRightTop(StaticText3);
 
-    SchBild = new PhotoWell(form);
-    SchBild->setObjectName("SchBild");
-    SchBild->setGeometry(722, 136, 106, 118);
+    SchBild = parts.put(new PhotoWell(form), "SchBild", { 722, 136, 106, 118 }, kRightTop);
     SchBild->setToolTip(QString::fromUtf8(
         "Name des Schülers anklicken und dann sein Bild per 'drag and drop' im Fenster ablegen."));
-    lockRightTop(SchBild);
 
     name = makeLabel(-1, "", 703, 256, 145, 20, 11, kBlack, Qt::AlignHCenter, false, 105);
     name->setObjectName("name");
     // Follows the well above it, so in a widened window it does not cover the student rows.
     lockRightTop(name);
 
-    PushButton2 = new QPushButton("Bild speichern", form);
-    PushButton2->setObjectName("PushButton2");
-    PushButton2->setGeometry(717, 282, 122, 20);
-    PushButton2->setFont(formFont("System", 11));
-    PushButton2->setAutoDefault(false);
-    lockRightTop(PushButton2);
+    PushButton2 = parts.push(
+        form, "PushButton2", "Bild speichern", { 717, 282, 122, 20 }, kRightTop.size(11));
 
     EditField1 = makeField("EditField1", 947, 526, 59, 22);
     EditField1->setText("UTF-8");
@@ -259,31 +242,27 @@ void KursDatenUi::CreateControls6()
 
 void KursDatenUi::CreateControls7()
 {
-    Ordnen = new QPushButton("Liste ordnen", form);
-    Ordnen->setObjectName("Ordnen");
-    Ordnen->setGeometry(712, 361, 131, 20);
-    Ordnen->setAutoDefault(false);
-    lockRightTop(Ordnen);
+    const FormParts parts(form);
+    Ordnen
+        = parts.push(form, "Ordnen", "Liste ordnen", { 712, 361, 131, 20 }, kRightTop.keepFont());
 
-    Rectangle1 = new QFrame(form);
-    Rectangle1->setObjectName("Rectangle1");
-    Rectangle1->setGeometry(859, 138, 152, 312);
-    Rectangle1->setStyleSheet("QFrame#Rectangle1 { background: rgb(255,255,181); "
-                              "border: 1px solid black; }");
-    lockRightTop(Rectangle1);
-    Label1 = new QLabel(Rectangle1);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(863 - 859, 151 - 138, 144, 281);
-    Label1->setText(QString::fromUtf8(
-        "Die Änderung von Schülernamen führt dazu, dass die Daten dieser Schüler (Noten!) nicht "
-        "mehr von anderen Programmen gelesen werden können.\n"
-        "Bitte ändern Sie deshalb Schülernamen nur in Absprache mit der Abteilungsleitung.\n"
-        "Ändern Sie auch nicht den vorgegebenen Namen der Liste; auch dieser enthält "
-        "Informationen, die die Programme benötigen."));
-    Label1->setFont(formFont("System", 12));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setStyleSheet("color: rgb(210,6,11); background: transparent;");
+    Rectangle1 = parts.box(
+        form, "Rectangle1", { 859, 138, 152, 312 }, FormParts::rgb(255, 255, 181), true, kRightTop);
+    Label1 = parts.label(Rectangle1, "Label1",
+        QString::fromUtf8(
+            "Die Änderung von Schülernamen führt dazu, dass die Daten dieser Schüler (Noten!) "
+            "nicht "
+            "mehr von anderen Programmen gelesen werden können.\n"
+            "Bitte ändern Sie deshalb Schülernamen nur in Absprache mit der Abteilungsleitung.\n"
+            "Ändern Sie auch nicht den vorgegebenen Namen der Liste; auch dieser enthält "
+            "Informationen, die die Programme benötigen."),
+        { 863, 151, 144, 281 },
+        FormStyle()
+            .size(12)
+            .color(FormParts::rgb(210, 6, 11))
+            .fill("transparent")
+            .align(Qt::AlignHCenter)
+            .wrap());
 
     makeLabel(19, "Schule (Kurzbezeichnung)", 863, 90, 153, 17, 11, kRed, Qt::AlignHCenter, false,
               216);
@@ -312,21 +291,11 @@ void KursDatenUi::CreateControls7()
     HinwKlasse->setObjectName("HinwKlasse");
     lockRightTop(HinwKlasse);
 
-    Ausgang11 = new AutoButton(form);
-    Ausgang11->setObjectName("Ausgang11");
-    Ausgang11->setBackdrop(_x_Exit1());
-    Ausgang11->Toggle = false;
-    Ausgang11->toggleOn = false;
-    Ausgang11->ButtonType = 0;
-    Ausgang11->setGeometry(978, 595, 29, 22);
-    Ausgang11->setFocusPolicy(Qt::NoFocus);
-    EdgeLocks::set(Ausgang11, false, false, true, true);
+    Ausgang11 = parts.pictureButton(form, "Ausgang11", _x_Exit1(), { 978, 595, 29, 22 },
+        FormStyle().lock(FormParts::Right | FormParts::Bottom));
 
-    Ordnen1 = new QPushButton("Klasse --> Tutor", form);
-    Ordnen1->setObjectName("Ordnen1");
-    Ordnen1->setGeometry(722, 593, 147, 20);
-    Ordnen1->setAutoDefault(false);
-    lockRightTop(Ordnen1);
+    Ordnen1 = parts.push(
+        form, "Ordnen1", "Klasse --> Tutor", { 722, 593, 147, 20 }, kRightTop.keepFont());
 
     StaticText121
         = makeLabel(-1, "Korrektur:", 722, 570, 71, 20, 11, kBlack, Qt::AlignHCenter, false, 240);

@@ -7,6 +7,7 @@
 #include "courses/KursListe.h"
 
 #include "app/App.h"
+#include "app/WindowClose.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -166,7 +167,7 @@ bool KursDaten::sichern()
         m_kurs.kurs = saved;
         m_kurs.datei = target;
     }
-    m_sicher = true;
+    m_saved = true;
     return true;
 }
 
@@ -179,7 +180,7 @@ void KursDaten::Import1_Action()
 
 void KursDaten::Datenimport2(const QString& encoding)
 {
-    if (!m_sicher) {
+    if (!m_saved) {
         const QString a = Dialogs::ask(
             QString::fromUtf8("Die Daten im Fenster sind nicht gesichert. Wollen Sie trotzdem "
                               "eine Liste importieren?"),
@@ -198,7 +199,7 @@ void KursDaten::Datenimport2(const QString& encoding)
              ui.Stund1, ui.Stund2 })
         e->clear();
     fillFromCourse();
-    m_sicher = true;
+    m_saved = true;
 }
 
 // ---- closing ----------------------------------------------------------------------------
@@ -207,13 +208,10 @@ void KursDaten::Ausgang11_Action() { close(); }
 
 bool KursDaten::confirmDiscard()
 {
-    return App::mayClose(m_sicher, [this] { return sichern(); });
+    return App::mayClose(m_saved, [this] { return sichern(); });
 }
 
 void KursDaten::closeEvent(QCloseEvent* e)
 {
-    if (confirmDiscard())
-        e->accept();
-    else
-        e->ignore();
+    App::closeIf(e, QStringLiteral("KursDaten"), [this] { return confirmDiscard(); });
 }

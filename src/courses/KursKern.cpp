@@ -1,6 +1,8 @@
 #include "courses/KursKern.h"
 
 #include "app/WindowHelpers.h"
+#include "core/Cipher.h"
+#include "core/CourseLoad.h"
 #include "core/globalsModule.h"
 
 #include <QFileInfo>
@@ -136,6 +138,6 @@ QString fileNameKorrekt(const QString& name, bool enciphered)
     return n;
 }
 
-void windowToCenter(QWidget* w) { gm::WindowToCenter(w); }
+void windowToCenter(QWidget* w) { WindowHelpers::WindowToCenter(w); }
 
 } // namespace KursKern

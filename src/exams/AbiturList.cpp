@@ -1,7 +1,7 @@
 #include "exams/AbiturList.h"
 
+#include "core/Cipher.h"
 #include "core/ExamList.h"
-#include "core/globalsModule.h"
 
 #include <QFileInfo>
 
@@ -141,6 +141,10 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
     const QStringList head = fields(l.lines.first());
     for (int i = 0; i < KopfFelder; ++i)
         out.kopf[i] = head.value(i);
+    // A byte-order mark behind white space at the start of the file is no text: written back
+    // at the start it would be read as the mark it is.
+    while (out.kopf[0].startsWith(QChar(0xFEFF)))
+        out.kopf[0] = out.kopf[0].mid(1).trimmed();
     out.kopfRest = rest(l.lines.first(), KopfFelder + 1);
     out.zeilenNachKopf = int(l.lines.size()) - 1;
     out.notice = l.notice;

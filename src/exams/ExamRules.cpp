@@ -1,6 +1,6 @@
 #include "exams/ExamRules.h"
 
-#include "core/ZensurenDat.h"
+#include "core/Grades.h"
 #include "platform/TextFuncs.h"
 
 #include <cmath>

@@ -1,9 +1,8 @@
 #include "exams/ExamSave.h"
 
 #include "app/App.h"
-#include "core/globalsModule.h"
+#include "core/Cipher.h"
 #include "platform/Dialogs.h"
-#include "platform/Grid.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,12 +52,6 @@ bool finish(const FileIO::WriteResult& w, const QString& target, const QString& 
         Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelöscht werden.")
                             .arg(QDir::toNativeSeparators(twin)));
     return true;
-}
-
-bool mayClose(Grid* table, bool& sicher, const std::function<bool()>& save)
-{
-    table->commitEdit();
-    return App::mayClose(sicher, save);
 }
 
 } // namespace ExamSave

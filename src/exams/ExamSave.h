@@ -5,9 +5,6 @@
 #include "platform/FileIO.h"
 
 #include <QString>
-#include <functional>
-
-class Grid;
 
 namespace ExamSave
 {
@@ -27,8 +24,5 @@ QString twinToRemove(const QString& dir, const QString& name, bool enciphered);
 // After writing target: tells the user of a failed write (false); else removes the twin, if
 // any, and says so when it cannot.
 bool finish(const FileIO::WriteResult& w, const QString& target, const QString& twin);
-
-// Closing the window: the open edit goes into the table first, then App::mayClose decides.
-bool mayClose(Grid* table, bool& sicher, const std::function<bool()>& save);
 
 } // namespace ExamSave

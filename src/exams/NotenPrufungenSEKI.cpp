@@ -1,19 +1,23 @@
 // The SEK I examinations window: opening, closing, buttons, switch and the table's editing.
 #include "exams/NotenPrufungenSEKI.h"
 
+#include "app/App.h"
+#include "app/WindowClose.h"
 #include "exams/ExamForm.h"
 #include "exams/ExamGrid.h"
 #include "exams/ExamSave.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
 #include "app/WindowHelpers.h"
 #include "controls/ListBoxHeader.h"
-#include "controls/NoteEditor.h"
+#include "controls/RemarkEditor.h"
 #include "controls/ToggleSwitch.h"
+#include "core/Errors.h"
 #include "core/ExamList.h"
-#include "core/ZensurenDat.h"
+#include "core/GradeInput.h"
+#include "core/Helpers.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
@@ -167,7 +171,7 @@ void NotenPrufungenSEKI::Event_Open()
     }
     ui.Import->setEnabled(true);
     ui.BerechneG->setEnabled(false);
-    m_sicher = true;
+    m_saved = true;
 
     if (!gm::absfile.isEmpty()) {
         if (QFileInfo(gm::absfile).isFile())
@@ -197,7 +201,7 @@ void NotenPrufungenSEKI::Event_Open()
         ui.StS->setValue(false);
     }
     gm::SEKI = true;
-    gm::WindowToCenter(this);
+    WindowHelpers::WindowToCenter(this);
 }
 
 void NotenPrufungenSEKI::Ausg_Action()
@@ -208,7 +212,10 @@ void NotenPrufungenSEKI::Ausg_Action()
 
 void NotenPrufungenSEKI::closeEvent(QCloseEvent* e)
 {
-    e->setAccepted(ExamSave::mayClose(ui.Listb, m_sicher, [this] { return Sichern(); }));
+    App::closeIf(e, QStringLiteral("NotenPrufungenSEKI"), [this] {
+        ui.Listb->commitEdit();
+        return App::mayClose(m_saved, [this] { return Sichern(); });
+    });
 }
 
 void NotenPrufungenSEKI::resizeEvent(QResizeEvent* e)
@@ -255,7 +262,7 @@ void NotenPrufungenSEKI::StS_ValueChanged()
     // the program-wide course is this list's until another window loads one
     if (ShownCourse::stand() == m_stand)
         gm::Schulform = m_course.kurs.Schulform;
-    m_sicher = false; // the list's school form is saved with it
+    m_saved = false; // the list's school form is saved with it
 }
 
 // ---- grade rules --------------------------------------------------------------------------
@@ -296,7 +303,7 @@ void NotenPrufungenSEKI::BerechneG_Action()
     for (int r = 0; r < ui.Listb->RowCount(); ++r)
         ui.Listb->setCell(
             r, ColExam, NotePruefung(ui.Listb->Cell(r, ColWritten), ui.Listb->Cell(r, ColOral)));
-    m_sicher = false;
+    m_saved = false;
     ui.Listb->viewport()->update();
 }
 
@@ -345,7 +352,7 @@ void NotenPrufungenSEKI::BerechneS_Action()
                 + noGrade.join(QStringLiteral(", ")),
             QStringLiteral("Die schriftliche Note bleibt bei ihnen unverändert. Bitte "
                            "prüfen Sie die Punkte."));
-    m_sicher = false;
+    m_saved = false;
     g->viewport()->update();
 }
 
@@ -361,10 +368,10 @@ bool NotenPrufungenSEKI::Listb_CellClick(int row, int col)
         if (t.isEmpty()) {
             g->setCell(row, col, QStringLiteral("x"));
             g->setCell(row, other, QString());
-            m_sicher = false;
+            m_saved = false;
         } else if (tk::SameText(t, QStringLiteral("x"))) {
             g->setCell(row, col, QString());
-            m_sicher = false;
+            m_saved = false;
         }
         g->viewport()->update();
     } else if (col == ColName) {
@@ -385,13 +392,13 @@ void NotenPrufungenSEKI::openTopic(int row)
     }
     const QString name = ui.Listb->Cell(row, ColName);
     gm::SchuelerName = name;
-    NoteFiles::Course c;
+    RemarkFiles::Place c;
     c.stufeKurz = m_course.kurs.StufeKurz.trimmed();
     c.hj = gm::Hj;
     c.fachkurz = gm::HoleFachkuerzel(m_course.kurs.KursNam.section(QLatin1Char(' '), 0, 0));
     c.lehrerkurz = m_course.kurs.LehrerNam;
     c.pfadNoten = gm::PfadNoten.isEmpty() ? gm::PfadPruefnoten : gm::PfadNoten;
-    NoteEditor::instance()->openNote(NoteFiles::Kind::Topic, name, c);
+    RemarkEditor::instance()->openNote(RemarkFiles::Kind::Topic, name, c);
 }
 
 bool NotenPrufungenSEKI::Listb_CellKeyDown(int row, int col, int key)
@@ -406,7 +413,7 @@ bool NotenPrufungenSEKI::Listb_CellKeyDown(int row, int col, int key)
 
 void NotenPrufungenSEKI::Listb_CellTextChange(int, int)
 {
-    m_sicher = false;
+    m_saved = false;
 }
 
 void NotenPrufungenSEKI::Listb_CellLostFocus(int row, int col)

@@ -81,7 +81,7 @@ public:
     NotenPrufungenSEKIUi ui;
 
     // State (the window's own; nothing here is shared with other windows).
-    bool sicher() const { return m_sicher; }
+    bool sicher() const { return m_saved; }
     QString pfad() const { return m_pfad; } // the list this window read or wrote last
     QString schulform() const { return m_course.kurs.Schulform; } // the list's school form
     QString KursNam() const { return m_course.kurs.KursNam; }
@@ -143,7 +143,7 @@ private:
     void setWidths(const QString& widths);
     bool isSts() const;
 
-    bool m_sicher = false;
+    bool m_saved = false;
     QString m_pfad; // the list file (its folder is the list's folder)
     // The course of the list this window shows (header fields and pupils' names), taken when
     // a list is read; the grade checks and the save go by it, whatever another window loaded

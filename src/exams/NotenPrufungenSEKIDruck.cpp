@@ -3,6 +3,7 @@
 
 #include "exams/ExamGrid.h"
 
+#include "core/SchoolYear.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "printing/Drucken.h"
@@ -15,6 +16,7 @@ namespace
 {
 
 using namespace Drucken;
+using namespace PrintSettings;
 
 void textSize(PageSurface& g, int s)
 {
@@ -100,9 +102,7 @@ void NotenPrufungenSEKI::Druck(bool preview)
 void NotenPrufungenSEKI::Teilnehmer(PageSurface& g)
 {
     const QDate today = Clock::today();
-    const int y = today.year();
-    const QString year = today.month() > 7 ? QStringLiteral("%1 / %2").arg(y).arg(y + 1)
-                                           : QStringLiteral("%1 / %2").arg(y - 1).arg(y);
+    const QString year = SchoolYear::text(today);
     globalsModule::Schuljahr = year;
 
     const int F = FontSize;

@@ -4,10 +4,11 @@
 #include "exams/ExamGrid.h"
 #include "exams/ExamSave.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/FileTypes.h"
 #include "controls/ListBoxHeader.h"
 #include "controls/ToggleSwitch.h"
+#include "core/Errors.h"
 #include "core/ExamList.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -174,12 +175,16 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     ExamGrid* g = ui.Listb;
     g->commitEdit();
     g->DeleteAllRows();
+    // all rows at once, painted once afterwards
+    const bool updates = g->updatesEnabled();
+    g->setUpdatesEnabled(false);
+    g->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
-        const int row = g->AddRow(rows[r].value(0));
-        for (int c = 1; c < Columns; ++c)
-            g->setCell(row, c, rows[r][c]);
-        g->setRowTag(row, r);
+        for (int c = 0; c < Columns; ++c)
+            g->setCell(r, c, rows[r][c]);
+        g->setRowTag(r, r);
     }
+    g->setUpdatesEnabled(updates);
     m_course.kurs.KGroesse = int(rows.size());
     m_course.kurs.SchDat = QVector<QStringList>(m_course.kurs.KGroesse + 1, QStringList(2));
     for (int r = 0; r < rows.size(); ++r)
@@ -207,7 +212,7 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     ui.Import->setEnabled(true);
     ui.BerechneG->setEnabled(true);
     gm::prneu = false;
-    m_sicher = true;
+    m_saved = true;
     g->viewport()->update();
     return true;
 }
@@ -215,7 +220,7 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
 void NotenPrufungenSEKI::LadeListe()
 {
     ui.Listb->commitEdit();
-    if (!ExamSave::mayReload(m_sicher))
+    if (!ExamSave::mayReload(m_saved))
         return;
     QString folder = gm::PfadPruefnoten;
     if (folder.isEmpty())
@@ -299,6 +304,6 @@ bool NotenPrufungenSEKI::Sichern()
     m_pfad = target;
     gm::Dateiname = name;
     gm::Ordner = dir;
-    m_sicher = true;
+    m_saved = true;
     return true;
 }

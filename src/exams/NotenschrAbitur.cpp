@@ -1,10 +1,12 @@
 // The written-Abitur window: opening, closing, buttons, the task choice and the grade table.
 #include "exams/NotenschrAbitur.h"
 
+#include "app/App.h"
+#include "app/WindowClose.h"
 #include "exams/ExamForm.h"
 #include "exams/ExamSave.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/FileTypes.h"
 #include "app/WindowHelpers.h"
 #include "controls/InfoWindow.h"
@@ -191,7 +193,7 @@ void NotenschrAbitur::Event_Open()
     }
     ui.Import->setEnabled(true);
     ui.Berechne->hide();
-    m_sicher = true;
+    m_saved = true;
     AufgabenListe();
     if (!gm::start) {
         if (!gm::absfile.isEmpty()) {
@@ -206,7 +208,7 @@ void NotenschrAbitur::Event_Open()
     }
     ui.InfoKomp12->hide();
     gm::start = false;
-    gm::WindowToCenter(this);
+    WindowHelpers::WindowToCenter(this);
 }
 
 void NotenschrAbitur::Ausgang1_Action()
@@ -217,7 +219,10 @@ void NotenschrAbitur::Ausgang1_Action()
 
 void NotenschrAbitur::closeEvent(QCloseEvent* e)
 {
-    e->setAccepted(ExamSave::mayClose(ui.Listb, m_sicher, [this] { return Sichern(); }));
+    App::closeIf(e, QStringLiteral("NotenschrAbitur"), [this] {
+        ui.Listb->commitEdit();
+        return App::mayClose(m_saved, [this] { return Sichern(); });
+    });
 }
 
 void NotenschrAbitur::resizeEvent(QResizeEvent* e)
@@ -263,7 +268,7 @@ void NotenschrAbitur::AutoButton4_Action()
         }
     if (!any)
         return;
-    m_sicher = false; // the ticks decide the task fields the next save writes
+    m_saved = false; // the ticks decide the task fields the next save writes
     const QString a = Dialogs::ask(QStringLiteral("Sollen die Zuordnungen sofort gesichert werden?"),
         QString(), { QStringLiteral("Nein, weiter"), QStringLiteral("Sichern") }, 0, 1);
     if (a == QLatin1String("Sichern"))
@@ -493,7 +498,7 @@ void NotenschrAbitur::Berechne1_Action()
     zurueck(t);
     for (const QString& m : messages)
         Dialogs::msgBox(m);
-    m_sicher = false;
+    m_saved = false;
 }
 
 void NotenschrAbitur::Uebertragen_Action()
@@ -503,7 +508,7 @@ void NotenschrAbitur::Uebertragen_Action()
     const AbiturAufgabe* a = gewaehlt();
     AbiturRules::uebertrage(t, z.liste.fachKurz(), a ? a->spalten : 0);
     zurueck(t);
-    m_sicher = false;
+    m_saved = false;
 }
 
 void NotenschrAbitur::Berechne_Action()
@@ -584,7 +589,7 @@ void NotenschrAbitur::Berechne_Action()
             }
         }
     }
-    m_sicher = false;
+    m_saved = false;
     g->viewport()->update();
 }
 
@@ -607,7 +612,7 @@ bool NotenschrAbitur::Listb_CellClick(int row, int col)
                 g->setCell(row, ColAufg, QString());
         }
     }
-    m_sicher = false;
+    m_saved = false;
     return false;
 }
 
@@ -626,7 +631,7 @@ bool NotenschrAbitur::Listb_CellKeyDown(int row, int col, int key)
 
 void NotenschrAbitur::Listb_CellTextChange(int, int)
 {
-    m_sicher = false;
+    m_saved = false;
 }
 
 void NotenschrAbitur::Listb_CellLostFocus(int row, int col)

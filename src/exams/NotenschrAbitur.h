@@ -104,7 +104,7 @@ public:
     NotenschrAbiturUi ui;
     AbiturZustand z;
 
-    bool sicher() const { return m_sicher; }
+    bool sicher() const { return m_saved; }
     QString pfad() const { return m_pfad; }
     int shownColumns() const { return m_shown; }
     // The task the pop-up shows ("" for none).
@@ -162,7 +162,7 @@ private:
     AbiturRules::Tabelle tabelle() const;
     void zurueck(const AbiturRules::Tabelle& t);
 
-    bool m_sicher = true;
+    bool m_saved = true;
     QString m_pfad;
     int m_shown = Columns;
     bool m_aufgabeOk = false; // the chosen task fits the table

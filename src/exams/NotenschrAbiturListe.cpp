@@ -4,7 +4,7 @@
 
 #include "exams/ExamSave.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/FileTypes.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -52,7 +52,7 @@ bool NotenschrAbitur::Datenlesen(const QString& file)
     }
     ui.verschlu->setChecked(enciphered);
     gm::verschluesselt = enciphered;
-    m_sicher = true;
+    m_saved = true;
     ui.Rectangle1->show();
     ui.InfoKomp1->setVisible(tk::SameText(liste.fachKurz(), QStringLiteral("Mat")));
 
@@ -79,7 +79,7 @@ bool NotenschrAbitur::Datenlesen(const QString& file)
 void NotenschrAbitur::LadeListe()
 {
     ui.Listb->commitEdit();
-    if (!ExamSave::mayReload(m_sicher))
+    if (!ExamSave::mayReload(m_saved))
         return;
     const QString folder
         = m_pfad.isEmpty() ? ProgramFolder::path() : QFileInfo(m_pfad).absolutePath();
@@ -164,6 +164,6 @@ bool NotenschrAbitur::Sichern()
         liste.schueler[i].zellen[ColAufg] = aufgaben.value(i);
     z.liste = liste;
     m_pfad = target;
-    m_sicher = true;
+    m_saved = true;
     return true;
 }

@@ -7,6 +7,7 @@ namespace
 {
 
 using namespace Drucken;
+using namespace PrintSettings;
 
 int X(int x)
 {

@@ -3,11 +3,14 @@
 #include "halfyear/NotenHalbjahr.h"
 
 #include "app/App.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
+#include "app/WindowClose.h"
 #include "app/WindowHelpers.h"
 #include "controls/PhotoWell.h"
+#include "core/CourseLoad.h"
+#include "core/Errors.h"
 #include "core/HalfYearList.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -64,10 +67,10 @@ void NotenHalbjahr::connectControls()
     for (int i = 0; i < NotenHalbjahrUi::Columns; ++i) {
         connect(ui.S[i], &QLineEdit::textChanged, this, [this, i] { S_TextChange(i); });
         // Percentages and written-test marks are saved with the list as well.
-        connect(ui.p[i], &QLineEdit::textChanged, this, [this] { m_sicher = false; });
+        connect(ui.p[i], &QLineEdit::textChanged, this, [this] { m_saved = false; });
     }
     for (QCheckBox* b : ui.ImEx)
-        connect(b, &QCheckBox::toggled, this, [this] { m_sicher = false; });
+        connect(b, &QCheckBox::toggled, this, [this] { m_saved = false; });
     connect(ui.Berechne, &QPushButton::clicked, this, [this] { Berechne_Action(); });
     connect(ui.Prozent, &QPushButton::clicked, this, [this] { Prozent_Action(); });
     connect(ui.impor, &QPushButton::clicked, this, [this] { impor_Action(); });
@@ -87,10 +90,10 @@ void NotenHalbjahr::connectControls()
 
 void NotenHalbjahr::Event_Open()
 {
-    m_sicher = true;
+    m_saved = true;
     Entscheide();
-    m_sicher = true;
-    gm::WindowToCenter1(this);
+    m_saved = true;
+    WindowHelpers::WindowToCenter1(this);
     Druckeinstellung* palette = Druckeinstellung::instance();
     palette->show();
     Druckeinstellung::dock(this, 35);
@@ -162,7 +165,7 @@ void NotenHalbjahr::NeueListe()
     setMode(gm::Schulform, gm::StufeKurz);
     ui.Berechne->setEnabled(true);
     m_hjDateiname = gm::HjDateiname;
-    m_sicher = true;
+    m_saved = true;
 }
 
 void NotenHalbjahr::setMode(const QString& schulform, const QString& stufeKurz)
@@ -190,22 +193,12 @@ void NotenHalbjahr::setMode(const QString& schulform, const QString& stufeKurz)
 
 bool NotenHalbjahr::saveCheck()
 {
-    return App::mayClose(m_sicher, [this] { return Sichern(); });
+    return App::mayClose(m_saved, [this] { return Sichern(); });
 }
 
 void NotenHalbjahr::closeEvent(QCloseEvent* e)
 {
-    bool done = false;
-    try {
-        done = saveCheck();
-    } catch (...) {
-        gm::HandleException(std::current_exception(), QStringLiteral("Halbjahresnoten"));
-        done = false;
-    }
-    if (done)
-        e->accept();
-    else
-        e->ignore();
+    App::closeIf(e, QStringLiteral("Halbjahresnoten"), [this] { return saveCheck(); });
 }
 
 void NotenHalbjahr::Ausgang1_Action() { close(); }

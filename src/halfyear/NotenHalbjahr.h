@@ -95,7 +95,7 @@ public:
     NotenHalbjahrUi ui;
 
     QWidget* form() const { return m_form; }
-    bool sicher() const { return m_sicher; } // nothing unsaved in this window
+    bool sicher() const { return m_saved; } // nothing unsaved in this window
     // The file the next save writes without a dialog ("" until a list was made or loaded).
     QString listFile() const { return m_hjDateiname; }
 
@@ -141,7 +141,7 @@ public:
     int studentRow(int tableRow) const;
     bool resultMarked(int row) const; // the result of the row counts less than 100 percent
     const CourseMode& mode() const { return m_mode; }
-    void cellEdited() override { m_sicher = false; } // a cell's text was changed by an edit
+    void cellEdited() override { m_saved = false; } // a cell's text was changed by an edit
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -158,7 +158,7 @@ private:
     void rememberList(const QString& file);
 
     QWidget* m_form = nullptr;
-    bool m_sicher = true;
+    bool m_saved = true;
     // The list the window saves into, whatever another window loads meanwhile.
     QString m_hjDateiname;
     bool m_seki = false;

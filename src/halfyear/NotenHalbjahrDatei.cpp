@@ -2,6 +2,7 @@
 #include "halfyear/NotenHalbjahr.h"
 
 #include "app/ReplaceQuestion.h"
+#include "core/Errors.h"
 #include "core/HalfYearList.h"
 #include "core/Kurs.h"
 #include "core/Sums.h"
@@ -90,7 +91,7 @@ bool NotenHalbjahr::Sichern()
                         w.message);
         return false;
     }
-    m_sicher = true;
+    m_saved = true;
     return true;
 }
 
@@ -124,7 +125,7 @@ void NotenHalbjahr::Import_Action()
 
 bool NotenHalbjahr::askBeforeReplacing()
 {
-    return App::mayReplace(m_sicher,
+    return App::mayReplace(m_saved,
         QStringLiteral("Die Noten im Fenster sind nicht gesichert. Soll die Liste trotzdem ersetzt "
                        "werden?"),
         QStringLiteral("Nicht gesicherte Noten gehen verloren."), [this] { return Sichern(); });
@@ -202,7 +203,7 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
     for (int n = 1; n <= 4; ++n)
         gm::KlausurDateiname[n].clear();
 
-    m_sicher = true;
+    m_saved = true;
     ui.Berechne->setEnabled(true);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "halfyear/NotenHalbjahr.h"
 
 #include "core/HalfYearList.h"
+#include "core/SchoolYear.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "printing/Druckeinstellung.h"
@@ -42,17 +43,13 @@ void NotenHalbjahr::AutoButton4_Action() { Druckeinstellung::showOrFocus(); }
 
 void NotenHalbjahr::zensuren(PageSurface& g)
 {
-    const int F = Drucken::FontSize;
+    const int F = PrintSettings::FontSize;
     const int h = std::max(1, F + 5);
-    const int L = Drucken::RaLi;
-    const int T = Drucken::RaOb;
+    const int L = PrintSettings::RaLi;
+    const int T = PrintSettings::RaOb;
     const int height = dr::pageHeight();
 
-    const QDate today = Clock::today();
-    const int year = today.year();
-    gm::Schuljahr = today.month() >= 8
-                        ? QString::number(year) + QStringLiteral(" / ") + QString::number(year + 1)
-                        : QString::number(year - 1) + QStringLiteral(" / ") + QString::number(year);
+    gm::Schuljahr = SchoolYear::text(Clock::today());
 
     // The level of the list shown (another window may have loaded another course since).
     const HalfYearList::Level level = HalfYearList::levelOf(ui.stufe1->text());

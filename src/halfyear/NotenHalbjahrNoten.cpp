@@ -1,8 +1,9 @@
 // The half-year grade: the percentage sum, the proposal in grade mode (SEK I) and in points mode.
 #include "halfyear/NotenHalbjahr.h"
 
+#include "core/GradeInput.h"
+#include "core/Grades.h"
 #include "core/Sums.h"
-#include "core/ZensurenDat.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"
@@ -69,7 +70,7 @@ void NotenHalbjahr::Prozent_Action()
     ui.Gesamt->setText(QString::number(gm::sum));
 }
 
-void NotenHalbjahr::S_TextChange(int) { m_sicher = false; }
+void NotenHalbjahr::S_TextChange(int) { m_saved = false; }
 
 void NotenHalbjahr::Berechne_Action()
 {
@@ -79,7 +80,7 @@ void NotenHalbjahr::Berechne_Action()
         Berechnung();
     else
         Berechnung2();
-    m_sicher = false;
+    m_saved = false;
 }
 
 void NotenHalbjahr::Berechnung()
@@ -144,7 +145,7 @@ void NotenHalbjahr::Berechnung()
         t->setCell(r, Result, gradeTexts ? ZensurenDat::ZahlNote(code, false, m_mode) : code);
         t->setCellBold(r, Result, used < 100);
     }
-    m_sicher = false;
+    m_saved = false;
 }
 
 namespace {
@@ -190,5 +191,5 @@ void NotenHalbjahr::Berechnung2()
             t->setCellBold(r, Result, false);
         }
     }
-    m_sicher = false;
+    m_saved = false;
 }

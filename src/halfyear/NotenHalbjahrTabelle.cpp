@@ -37,7 +37,7 @@ void NotenHalbjahr::showStudent(int row)
 
 bool NotenHalbjahr::ListBox1_MouseDown()
 {
-    m_sicher = false;
+    m_saved = false;
     return false;
 }
 
@@ -128,7 +128,7 @@ void NotenHalbjahr::importGrades(const TestList::Content& c, int column)
             if (tk::SameText(t->Cell(r, 0), student))
                 t->setCell(r, column, grade);
     }
-    m_sicher = false;
+    m_saved = false;
 }
 
 // ---- the student photo ------------------------------------------------------------------

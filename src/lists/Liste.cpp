@@ -2,10 +2,12 @@
 // the output buttons and the palette beside the window.
 #include "lists/Liste.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/MenuBar1.h"
 #include "app/WindowHelpers.h"
 #include "controls/ToggleSwitch.h"
+#include "core/CourseLoad.h"
+#include "core/SchoolYear.h"
 #include "core/globalsModule.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Clock.h"
@@ -97,7 +99,7 @@ void Liste::Event_Open()
     }
     // the phone chain opens from here once the program has it
     ui.ListeDruck1->setEnabled(WindowRegistry::has(QStringLiteral("Telefonkette")));
-    gm::WindowToCenter1(this);
+    WindowHelpers::WindowToCenter1(this);
     Druckeinstellung::instance()->show();
     Druckeinstellung::follow(this, 25);
 }
@@ -302,7 +304,7 @@ Drucken::Printout Liste::printout(int kind)
         if (k.SEKI)
             return [k](PageSurface& g) {
                 // the list prints the school year of today and leaves it for the program
-                gm::Schuljahr = ListenDruck::schuljahrText(Clock::today());
+                gm::Schuljahr = SchoolYear::text(Clock::today());
                 ListenDruck::Teilnehmer(g, k, gm::Schuljahr, Drucken::pageHeight());
             };
         return [k](PageSurface& g) { ListenDruck::Teilnehmer2(g, k, Drucken::pageHeight()); };

@@ -11,11 +11,13 @@ namespace ListenDruck
 {
 
 using namespace Drucken;
+using namespace PrintSettings;
 
 namespace
 {
 
 constexpr double kMm = 2.857; // page units per millimetre
+constexpr int kFoot = 10;     // units kept free at the foot of a page
 
 QString zelle(const Kurs& k, int row, int col)
 {
@@ -45,8 +47,11 @@ int zeilenProSeite(int pageHeight, int raOb, int pitch)
 {
     if (pitch <= 0)
         return 1;
-    // at least one row on every page, whatever the margins and the line spacing
-    return std::max(1, (pageHeight - raOb - 110) / pitch);
+    // at least one row on every page, whatever the margins and the line spacing; the column
+    // rules, which run a row below the last one (raOb + 76 + pitch x (rows + 1) under a
+    // heading), end above the page's foot
+    const int ruled = (pageHeight - kFoot - raOb - 76 - pitch) / pitch;
+    return std::max(1, std::min((pageHeight - raOb - 110) / pitch, ruled));
 }
 
 int rechterRand(int pageWidth)
@@ -131,11 +136,18 @@ void Liste1(PageSurface& g, const Kurs& k, const Schuelerliste& s, int W, int P)
         return T + 66 + h + (m + 1) * H;
     };
 
+    // The end text stands 20 units under the rules: a last page too full for it hands its
+    // last row on to a page of its own.
+    const int n = int(s.zeilen.size());
+    const int lastRows = n - R * ((n - 1) / std::max(1, R));
+    const int endFits = (P - kFoot - 20 - T - 66 - h) / H - 1;
+    const bool lastAlone = !Zusatztext.isEmpty() && n > 1 && lastRows > std::max(1, endFits);
+
     int count = 0; // students drawn
     int r = 0; // row on the page
     for (const Zeile& z : s.zeilen) {
         const KlasseTutor kt = klasseTutorListe(zelle(k, z.schueler, 2));
-        if (count >= 1 && count % R == 0) {
+        if (count >= 1 && (count % R == 0 || (lastAlone && count == n - 1))) {
             closePage(r);
             neueSeite(g);
             listeTitel(g, s, edges, W);

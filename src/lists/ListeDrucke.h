@@ -69,8 +69,6 @@ void Aufkleber(PageSurface& g, const Kurs& k, const QDate& today);
 
 // ---- participant lists and attendance list -----------------------------------------------------
 
-// The school-year text of the SEK I participant list ("2019 / 2020").
-QString schuljahrText(const QDate& today);
 // The students a participant or attendance list prints: every student of the course with a
 // name (blank names are passed over), at least one row.
 QVector<int> listenSchueler(const Kurs& k);

@@ -95,11 +95,5 @@ private:
     void CreateControls0(); // Listbox2 .. Spaltebr member 7
     void CreateControls1(); // Spaltebr member 6 .. Ausgang1
 
-    QLabel* label(const char* name, const QString& text, int l, int t, int w, int h, int size,
-        bool bold, const QColor& color, Qt::Alignment align, bool wrap = false);
-    QLineEdit* field(const char* name, int index, int l, int t, int w, int h);
-    QToolButton* bevel(
-        const char* name, const QString& caption, int l, int t, int w, int h, int size);
-    AutoButton* picture(const char* name, const QPixmap& pic, int l, int t, int w, int h);
     ToggleSwitch* switchMember(const char* name, int index, int l, int t, int w, int h);
 };

@@ -29,11 +29,11 @@ constexpr qint64 kLargestTemplate = 1 << 20; // a template is a few hundred byte
 
 void Liste::Listenspaltenbreite()
 {
-    const ListenDruck::NamensSpalten s = ListenDruck::namensSpalten(Drucken::FontSize);
+    const ListenDruck::NamensSpalten s = ListenDruck::namensSpalten(PrintSettings::FontSize);
     spalte[1] = s.klasse;
     spalte[9] = s.abstand;
     spalte[10] = s.name;
-    const QString free = QString::number(ListenDruck::freieBreite(s, Drucken::RaLi));
+    const QString free = QString::number(ListenDruck::freieBreite(s, PrintSettings::RaLi));
     ui.Sbreite->setText(free);
     ui.Spaltebr[0]->setText(free);
 }

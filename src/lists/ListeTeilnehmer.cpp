@@ -3,7 +3,7 @@
 // one under the same head.
 #include "lists/ListeDrucke.h"
 
-#include "core/globalsModule.h"
+#include "core/CourseFile.h"
 #include "platform/TextFuncs.h"
 #include "printing/Drucken.h"
 
@@ -13,6 +13,7 @@ namespace ListenDruck
 {
 
 using namespace Drucken;
+using namespace PrintSettings;
 
 namespace
 {
@@ -301,13 +302,6 @@ QString anwesenheitKlasse(const Kurs& k, const QString& field)
 }
 
 } // namespace
-
-QString schuljahrText(const QDate& today)
-{
-    const int y = today.year();
-    return today.month() >= 8 ? QStringLiteral("%1 / %2").arg(y).arg(y + 1)
-                              : QStringLiteral("%1 / %2").arg(y - 1).arg(y);
-}
 
 QVector<int> listenSchueler(const Kurs& k)
 {

@@ -1,8 +1,9 @@
 // The grade calculator: input normalising, weights, means, conversions, the two menus.
-#include "lists/Window1.h"
+#include "lists/Notenrechner.h"
 
 #include "app/MenuBar1.h"
-#include "core/ZensurenDat.h"
+#include "core/GradeInput.h"
+#include "core/Grades.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"

@@ -1,6 +1,6 @@
 // The form of the grade calculator: every control with its place and caption, in creation
 // (tab) order.
-#include "lists/Window1.h"
+#include "lists/Notenrechner.h"
 
 #include "platform/ChoiceButton.h"
 #include "platform/FormFont.h"

@@ -1,10 +1,9 @@
 // The phone chain: opening, placing students, filling and clearing, printing.
 #include "lists/Telefonkette.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/MenuBar1.h"
 #include "app/WindowHelpers.h"
-#include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "platform/WindowRegistry.h"
 #include "printing/Druckeinstellung.h"
@@ -85,7 +84,7 @@ void Telefonkette::Event_Open()
         for (int i = 1; i <= last; ++i)
             ui.Listbox1->AddRow(displayName(m_shown.kurs.SchDat[i].value(1)));
     }
-    globalsModule::WindowToCenter1(this);
+    WindowHelpers::WindowToCenter1(this);
     Druckeinstellung::instance()->show();
     Druckeinstellung::follow(this, 25);
 }
@@ -250,6 +249,7 @@ namespace KettenDruck
 {
 
 using namespace Drucken;
+using namespace PrintSettings;
 
 namespace
 {

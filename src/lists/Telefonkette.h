@@ -60,8 +60,6 @@ struct TelefonketteUi {
 private:
     QLineEdit* nameField(int index);
     void line(const QString& name, int index, int l, int t, int w, int h);
-    QLabel* label(const char* name, const QString& text, int l, int t, int w, int h, int size,
-        bool bold, const QColor& color, bool wrap);
 };
 
 namespace KettenDruck

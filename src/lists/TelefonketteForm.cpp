@@ -2,9 +2,9 @@
 // creation (tab) order.
 #include "lists/Telefonkette.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/NamedPictures.h"
-#include "platform/EdgeLocks.h"
+#include "controls/FormParts.h"
 #include "platform/FormFont.h"
 
 #include <QFrame>
@@ -127,27 +127,21 @@ const Line kLeafLines[32] = {
     { 29, 58, 629, 22, 1, 6 },
 };
 
-AutoButton* picture(QWidget* form, const char* name, const QPixmap& pic, int l, int t, int w, int h)
+// Labels of this form: centred, coloured through the palette.
+FormStyle text(int size, bool bold, const QColor& color, bool wrap)
 {
-    auto* b = new AutoButton(form);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setBackdrop(pic);
-    b->Toggle = false;
-    b->toggleOn = false;
-    b->ButtonType = 0;
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setGeometry(l, t, w, h);
-    return b;
+    return FormStyle().size(size).bold(bold).ink(color).align(Qt::AlignHCenter).wrap(wrap);
 }
+
+const FormStyle LB = FormStyle().lock(FormParts::Left | FormParts::Bottom);
 
 } // namespace
 
 QLineEdit* TelefonketteUi::nameField(int i)
 {
-    auto* e = new QLineEdit(form);
-    e->setObjectName(QStringLiteral("nam"));
+    QLineEdit* e = FormParts(form).field(form, "nam",
+        { kFields[i].left, kFields[i].top, kFields[i].width, 22 }, FormStyle().keepFont());
     e->setProperty("Index", i);
-    e->setGeometry(kFields[i].left, kFields[i].top, kFields[i].width, 22);
     nam[i] = e;
     return e;
 }
@@ -165,21 +159,6 @@ void TelefonketteUi::line(const QString& name, int index, int l, int t, int w, i
     lines.insert(name, f);
 }
 
-QLabel* TelefonketteUi::label(const char* name, const QString& text, int l, int t, int w, int h,
-    int size, bool bold, const QColor& color, bool wrap)
-{
-    auto* lb = new QLabel(text, form);
-    lb->setObjectName(QString::fromLatin1(name));
-    lb->setGeometry(l, t, w, h);
-    lb->setFont(formFont(QStringLiteral("System"), size, bold));
-    lb->setAlignment(Qt::AlignHCenter | (wrap ? Qt::AlignTop : Qt::AlignVCenter));
-    lb->setWordWrap(wrap);
-    QPalette pal = lb->palette();
-    pal.setColor(QPalette::WindowText, color);
-    lb->setPalette(pal);
-    return lb;
-}
-
 void TelefonketteUi::setupUi(QWidget* window)
 {
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -190,6 +169,7 @@ void TelefonketteUi::setupUi(QWidget* window)
     form->setObjectName(QStringLiteral("TelefonketteForm"));
     form->setGeometry(0, 0, DesignWidth, DesignHeight);
     window->setFixedSize(DesignWidth, DesignHeight);
+    const FormParts parts(form);
 
     for (int i = 0; i <= 7; ++i)
         nameField(i);
@@ -197,9 +177,7 @@ void TelefonketteUi::setupUi(QWidget* window)
     for (int i = 8; i <= 30; ++i)
         nameField(i);
 
-    Listbox1 = new KettenListe(form);
-    Listbox1->setObjectName(QStringLiteral("Listbox1"));
-    Listbox1->setGeometry(19, 21, 149, 446);
+    Listbox1 = parts.put(new KettenListe(form), "Listbox1", { 19, 21, 149, 446 });
     Listbox1->setColumnCount(1);
     Listbox1->setColumnWidths(QStringLiteral("*"));
     Listbox1->setHasHeading(false);
@@ -211,37 +189,30 @@ void TelefonketteUi::setupUi(QWidget* window)
     for (const Line& l : kPlainLines)
         line(QStringLiteral("Separator%1").arg(l.number), l.index, l.l, l.t, l.w, l.h);
 
-    PushButton1 = new QPushButton(QStringLiteral("eintragen"), form);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(837, 78, 68, 20);
-    PushButton1->setFont(formFont(QStringLiteral("System"), 11));
-    PushButton2 = new QPushButton(QStringLiteral(" löschen"), form);
-    PushButton2->setObjectName(QStringLiteral("PushButton2"));
-    PushButton2->setGeometry(837, 129, 68, 20);
-    for (QPushButton* b : { PushButton1, PushButton2 }) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    PushButton1 = parts.push(form, "PushButton1", QStringLiteral("eintragen"), { 837, 78, 68, 20 },
+        FormStyle().size(11));
+    PushButton2 = parts.push(form, "PushButton2", QStringLiteral(" löschen"), { 837, 129, 68, 20 },
+        FormStyle().keepFont());
     const QColor blue(5, 17, 255);
-    StaticText6 = label(
-        "StaticText6", QStringLiteral("Alle Schüler"), 831, 107, 79, 20, 12, false, blue, false);
-    StaticText7 = label("StaticText7",
+    StaticText6 = parts.label(form, "StaticText6", QStringLiteral("Alle Schüler"),
+        { 831, 107, 79, 20 }, text(12, false, blue, false));
+    StaticText7 = parts.label(form, "StaticText7",
         QStringLiteral("Individuelle Reihenfolge: Schüler in der Liste links "
                        "auswählen und dann das für ihn gewünschte Feld anklicken."),
-        830, 166, 84, 155, 11, true, QColor(145, 4, 1), true);
-    AutoButton2 = picture(form, "AutoButton2", _x_Print(), 877, 355, 30, 27);
-    AutoButton3 = picture(form, "AutoButton3", _x_Screen1(), 841, 356, 28, 25);
-    StaticText18 = label("StaticText18", QStringLiteral("Zeigen/ drucken  "), 849, 324, 51, 28, 10,
-        false, QColor(0, 0, 255), true);
-    AutoButton4 = picture(form, "AutoButton4", _x_applications(), 866, 387, 17, 17);
-    for (AutoButton* b : { AutoButton2, AutoButton3, AutoButton4 })
-        EdgeLocks::set(b, true, false, false, true);
+        { 830, 166, 84, 155 }, text(11, true, QColor(145, 4, 1), true));
+    AutoButton2 = parts.pictureButton(form, "AutoButton2", _x_Print(), { 877, 355, 30, 27 }, LB);
+    AutoButton3 = parts.pictureButton(form, "AutoButton3", _x_Screen1(), { 841, 356, 28, 25 }, LB);
+    StaticText18 = parts.label(form, "StaticText18", QStringLiteral("Zeigen/ drucken  "),
+        { 849, 324, 51, 28 }, text(10, false, QColor(0, 0, 255), true));
+    AutoButton4
+        = parts.pictureButton(form, "AutoButton4", _x_applications(), { 866, 387, 17, 17 }, LB);
 
     for (const Line& l : kLeafLines)
         line(QStringLiteral("Separator%1").arg(l.number), l.index, l.l, l.t, l.w, l.h);
 
-    Ausgang11 = picture(form, "Ausgang11", _x_Exit1(), 864, 442, 29, 22);
-    EdgeLocks::set(Ausgang11, false, false, true, true);
-    StaticText61 = label("StaticText61", QStringLiteral("Alle noch nicht gesetzten Schüler"), 829,
-        8, 79, 67, 12, false, blue, true);
+    Ausgang11 = parts.pictureButton(form, "Ausgang11", _x_Exit1(), { 864, 442, 29, 22 },
+        FormStyle().lock(FormParts::Right | FormParts::Bottom));
+    StaticText61
+        = parts.label(form, "StaticText61", QStringLiteral("Alle noch nicht gesetzten Schüler"),
+            { 829, 8, 79, 67 }, text(12, false, blue, true));
 }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QValidator>
 
 namespace {
 constexpr int RoleTag = Qt::UserRole + 1;
@@ -72,13 +73,33 @@ public:
     // (Tab, Return, Escape too) before the delegate commits or closes the field.
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::KeyPress && o == m_g->m_editor
-            && m_g->CellKeyDown(m_g->m_editRow, m_g->m_editCol, static_cast<QKeyEvent*>(e)))
-            return true;
+        if (e->type() == QEvent::KeyPress && o == m_g->m_editor) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (m_g->CellKeyDown(m_g->m_editRow, m_g->m_editCol, k))
+                return true;
+            // Return ends the edit at once. The delegate's own way commits and closes later,
+            // by when the grid may have closed this editor itself (a click, a button).
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                if (o == m_g->m_editor && acceptable(m_g->m_editor))
+                    m_g->commitEdit();
+                return true;
+            }
+        }
         return QStyledItemDelegate::eventFilter(o, e);
     }
 
 private:
+    // As the delegate does: an entry its validator refuses is fixed up, or the edit stays open.
+    static bool acceptable(QLineEdit* ed)
+    {
+        if (ed->hasAcceptableInput() || !ed->validator())
+            return ed->hasAcceptableInput();
+        QString t = ed->text();
+        ed->validator()->fixup(t);
+        ed->setText(t);
+        return ed->hasAcceptableInput();
+    }
+
     Grid* m_g;
 };
 

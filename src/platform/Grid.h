@@ -27,7 +27,6 @@ public:
     void InsertRow(int row, const QString& firstCell = {});
     void RemoveRow(int row);
     void DeleteAllRows();
-    int LastIndex() const { return rowCount() - 1; }
 
     // cells
     QString Cell(int row, int col) const;
@@ -60,7 +59,6 @@ public:
     // layout
     // Widths list: "40,*,20%,2*" (pixels, shares of the rest, percent of the width).
     void setColumnWidths(const QString& list);
-    QString columnWidthsList() const { return m_widths; }
     void setHasHeading(bool on);
     void setHeading(int col, const QString& text);
     QString heading(int col) const;

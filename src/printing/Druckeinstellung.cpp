@@ -1,12 +1,13 @@
 #include "printing/Druckeinstellung.h"
 
+#include "app/WindowClose.h"
 #include "platform/WindowRegistry.h"
 
 #include "printing/Drucken.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/NamedPictures.h"
-#include "core/globalsModule.h"
+#include "core/Errors.h"
 #include "platform/ChoiceButton.h"
 #include "platform/TextFuncs.h"
 
@@ -150,11 +151,11 @@ Druckeinstellung::Druckeinstellung()
     ui.CheckLinien->setChecked(true);
 
     connect(ui.RaOben2, &QLineEdit::textChanged, this,
-            [](const QString& t) { Drucken::RaOb = Drucken::boundedMargin(numberOf(t)); });
+            [](const QString& t) { PrintSettings::RaOb = PrintSettings::boundedMargin(numberOf(t)); });
     connect(ui.RaLinks2, &QLineEdit::textChanged, this,
-            [](const QString& t) { Drucken::RaLi = Drucken::boundedMargin(numberOf(t)); });
+            [](const QString& t) { PrintSettings::RaLi = PrintSettings::boundedMargin(numberOf(t)); });
     connect(ui.ZA, &QLineEdit::textChanged, this,
-            [](const QString& t) { Drucken::ZA = Drucken::boundedSpacing(numberOf(t)); });
+            [](const QString& t) { Drucken::ZA = PrintSettings::boundedSpacing(numberOf(t)); });
     connect(ui.exportButton, &QToolButton::clicked, this, [this] { export_Action(); });
     connect(ui.SizeMenu, &ChoiceButton::itemChosen, this,
             [this](int, const QString& t) { SizeMenu_Action(t); });
@@ -176,10 +177,10 @@ Druckeinstellung::Druckeinstellung()
             [this](int i) { ComboBem1_Change(i); });
     for (const QString& s : sizeEntries())
         ui.SizeMenu->addItem(s);
-    ui.SizeMenu->setCaption(QString::number(Drucken::FontSize));
+    ui.SizeMenu->setCaption(QString::number(PrintSettings::FontSize));
     for (const QString& f : QFontDatabase::families())
         ui.Schrift->addItem(f);
-    ui.Schrift->setCaption(Drucken::FontName);
+    ui.Schrift->setCaption(PrintSettings::FontName);
     Event_Open();
     QWidget* front = QApplication::activeWindow();
     belongTo(activeWorkWindow());
@@ -198,10 +199,10 @@ void registerWindow_Druckeinstellung()
 
 void Druckeinstellung::Event_Open()
 {
-    ui.SizeMenu->setCaption(QString::number(Drucken::FontSize));
-    ui.Schrift->setCaption(Drucken::FontName);
-    ui.RaLinks2->setText(QString::number(Drucken::RaLi));
-    ui.RaOben2->setText(QString::number(Drucken::RaOb));
+    ui.SizeMenu->setCaption(QString::number(PrintSettings::FontSize));
+    ui.Schrift->setCaption(PrintSettings::FontName);
+    ui.RaLinks2->setText(QString::number(PrintSettings::RaLi));
+    ui.RaOben2->setText(QString::number(PrintSettings::RaOb));
 }
 
 QStringList Druckeinstellung::sizeEntries()
@@ -227,21 +228,21 @@ int Druckeinstellung::numberOf(const QString& text)
 
 void Druckeinstellung::export_Action()
 {
-    Drucken::RaOb = Drucken::boundedMargin(numberOf(ui.RaOben2->text()));
-    Drucken::RaLi = Drucken::boundedMargin(numberOf(ui.RaLinks2->text()));
+    PrintSettings::RaOb = PrintSettings::boundedMargin(numberOf(ui.RaOben2->text()));
+    PrintSettings::RaLi = PrintSettings::boundedMargin(numberOf(ui.RaLinks2->text()));
     globalsModule::prefspeichern(false);
 }
 
 void Druckeinstellung::SizeMenu_Action(const QString& entry)
 {
     ui.SizeMenu->setCaption(entry);
-    Drucken::FontSize = Drucken::boundedSize(numberOf(entry));
+    PrintSettings::FontSize = PrintSettings::boundedSize(numberOf(entry));
 }
 
 void Druckeinstellung::Schrift_Action(const QString& font)
 {
     ui.Schrift->setCaption(font);
-    Drucken::FontName = font;
+    PrintSettings::FontName = font;
 }
 
 void Druckeinstellung::StaticText111_MouseDown()
@@ -257,7 +258,7 @@ void Druckeinstellung::AutoButton1_Action()
 void Druckeinstellung::closeEvent(QCloseEvent* e)
 {
     // the palette lives for the run: closing only hides it
-    e->ignore();
+    App::closeIf(e, QStringLiteral("Druckeinstellung"), [] { return false; });
     hide();
 }
 

@@ -1,7 +1,7 @@
 // The form of the print-settings palette.
 #include "printing/Druckeinstellung.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/NamedPictures.h"
 #include "platform/ChoiceButton.h"
 

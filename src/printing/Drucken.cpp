@@ -1,12 +1,14 @@
 #include "printing/Drucken.h"
 
-#include "core/globalsModule.h"
+#include "core/Errors.h"
 #include "platform/Dialogs.h"
 #include "platform/PageSetupText.h"
 
 #include <QPageSize>
 #include <QPrinter>
 #include <QRegularExpression>
+
+using namespace PrintSettings;
 
 namespace Drucken {
 
@@ -260,31 +262,11 @@ void SpacePrinting1(PageSurface& g, int x, int y, int width, const QString& text
     g.TextSize = float(FontSize * factor);
 }
 
-void SpacePrinting(PageSurface& g, int x, int y, int width, const QString& text)
-{
-    if (g.StringWidth(text) > width) {
-        while (true) {
-            if (g.StringWidth(text) < width + 1 || g.TextSize <= 7)
-                break;
-            g.TextSize -= 1;
-        }
-    }
-    g.DrawString(text, x, y, width, true);
-    g.TextSize = FontSize;
-}
-
 void Wraptext1(PageSurface& g, const QString& text, int x, int& y, int width)
 {
     const QString t = prepareText(text);
     drawstring2(g, t, x, y, width, false);
     y = int(y + g.StringHeight(t, width * factor) / factor);
-}
-
-void wraptext(PageSurface& g, const QString& text, int x, int& y, int width)
-{
-    const QString t = prepareText(text);
-    g.DrawString(t, x, y, width, false);
-    y = int(y + g.StringHeight(t, width));
 }
 
 void druckeZusatz(PageSurface& g, const QString& text, int y)

@@ -19,13 +19,13 @@
 //       RecordingSurface g; Drucken::factor = 1; Drucken::Texteigenschaft(g); routine(g);
 //     or fill the page pictures without a window: Drucken::renderPreview(routine, 2.0).
 //     A test that runs a driver stores a set-up first
-//       (Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout()))
+//       (PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout()))
 //     or scripts the page set-up dialog, answers the preview with PrintPreview::setShowHook
 //     (a modal preview waits for its buttons), and scripts the printer dialog with a PDF file
 //     (ScriptedDialogs::printDialog(true, [](QPrinter* p) { p->setOutputFileName(...); })).
 //   - On the printer, page units count from the sheet's top-left corner, as on the page
 //     pictures, so the sheet looks like the preview whatever margins the set-up holds.
-#include "app/PrintSettings.h" // FontName, FontSize, RaOb, RaLi, vorschau, druckfenster, ...
+#include "app/PrintSettings.h" // PrintSettings: FontName, FontSize, RaOb, RaLi, vorschau, druckfenster, ...
 #include "platform/PageSurface.h"
 
 #include <QImage>
@@ -93,9 +93,6 @@ void Texteigenschaft(PageSurface& g);
 // Ends the current page and starts the next (printer sheet or new page picture; a new page
 // picture gets the print text attributes).
 void neueSeite(PageSurface& g);
-inline void neueSeite(PageSurface& g, int, int) { neueSeite(g); }
-// The drivers start every rendering; a printout that still calls this changes nothing.
-inline void SeiteEinrichten(PageSurface&, int, int) {}
 
 // A printout routine (see the top of this file).
 using Printout = std::function<void(PageSurface& g)>;
@@ -131,9 +128,7 @@ void drawpicture1(PageSurface& g, const QImage& picture, double scale, int x, in
 void CntrPrinting1(PageSurface& g, int a, int b, int y, const QString& text);
 void RightPrinting1(PageSurface& g, int a, int y, const QString& text);
 void SpacePrinting1(PageSurface& g, int x, int y, int width, const QString& text);
-void SpacePrinting(PageSurface& g, int x, int y, int width, const QString& text);
 void Wraptext1(PageSurface& g, const QString& text, int x, int& y, int width);
-void wraptext(PageSurface& g, const QString& text, int x, int& y, int width);
 void druckeZusatz(PageSurface& g, const QString& text, int y);
 // Long text over several sheets, breaking at line ends (see the implementation).
 void WraptextSeitenumbruch(PageSurface& g, int pageWidth, int pageHeight, const QString& text,

@@ -1,10 +1,10 @@
 #include "printing/PrintPreview.h"
 
+#include "app/WindowClose.h"
 #include "printing/Drucken.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/WindowHelpers.h"
-#include "core/globalsModule.h"
 #include "platform/EdgeLocks.h"
 
 #include <QCloseEvent>
@@ -67,7 +67,7 @@ void PrintPreview::Event_Open()
         m_leftmargin = allowance + 2;
     rangeRule(first, ui.Preview->width(), ui.Preview->height());
     m_factor1 = 1;
-    globalsModule::WindowToCenter(this);
+    WindowHelpers::WindowToCenter(this);
 }
 
 void PrintPreview::rangeRule(const QImage& page, int areaW, int areaH)
@@ -216,13 +216,13 @@ void PrintPreview::resizeEvent(QResizeEvent* e)
 
 void PrintPreview::closeEvent(QCloseEvent* e)
 {
+    App::closeIf(e, QStringLiteral("PrintPreview"), [] { return true; });
     if (!m_closing) {
         m_closing = true;
         // the next preview is a new window, even before this one is deleted
         forgetInstance();
         emit finished(m_print);
     }
-    QWidget::closeEvent(e);
 }
 
 bool PrintPreview::showModal()

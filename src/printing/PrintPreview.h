@@ -64,7 +64,6 @@ public:
     // Scaled copy of a picture (the same picture when empty or factor is exactly 1).
     static QImage ScalePicture(const QImage& pic, double factor);
 
-    bool printPressed() const { return m_print; }
     double factor1() const { return m_factor1; }
     int leftmargin() const { return m_leftmargin; }
 

@@ -1,7 +1,7 @@
 // The form of the page preview.
 #include "printing/PrintPreview.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/NamedPictures.h"
 #include "platform/EdgeLocks.h"
 

@@ -1,6 +1,8 @@
 // Long text over several printer sheets, broken only at its own line ends.
 #include "printing/Drucken.h"
 
+using namespace PrintSettings;
+
 namespace Drucken {
 
 namespace {

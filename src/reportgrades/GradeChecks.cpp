@@ -2,7 +2,7 @@
 #include "reportgrades/ReportRules.h"
 
 #include "core/Gewichtung.h"
-#include "core/ZensurenDat.h"
+#include "core/GradeInput.h"
 
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"

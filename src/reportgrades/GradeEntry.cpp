@@ -1,7 +1,7 @@
 // The entry checks the report-grade tables share.
 #include "reportgrades/GradeEntry.h"
 
-#include "core/ZensurenDat.h"
+#include "core/GradeInput.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"
 

@@ -3,7 +3,7 @@
 #include "reportgrades/ReportRules.h"
 
 #include "core/Gewichtung.h"
-#include "core/ZensurenDat.h"
+#include "core/Means.h"
 
 using ZensurenDat::BerechneNotenSumme;
 

@@ -1,5 +1,8 @@
 #include "reportgrades/KursDatei.h"
 
+#include "core/CourseFile.h"
+#include "core/CourseLoad.h"
+#include "core/Helpers.h"
 #include "core/Kurs.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -12,6 +15,14 @@ namespace gm = globalsModule;
 
 namespace KursDatei
 {
+
+bool ausZwischenablageLaden()
+{
+    const QString a = Dialogs::ask(QStringLiteral("Wollen Sie eine Liste aus dem Clipboard laden?"),
+        QStringLiteral("Wenn Sie gerade an einer Liste arbeiten, wird diese überschrieben."),
+        { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
+    return a == QLatin1String("Laden") && gm::LeseDatenClip(QStringLiteral("UTF-8"), QString());
+}
 
 bool neuLaden(bool gesichert)
 {

@@ -14,6 +14,9 @@ namespace KursDatei
 // teacher picks. True once a list was read.
 bool neuLaden(bool gesichert);
 
+// Asks whether a list from the clipboard is to be loaded, then reads it. True once it was read.
+bool ausZwischenablageLaden();
+
 // A list read without a file name (the clipboard) names its stage only in header field 3 (the
 // stage code and the semester digit): the current course takes stage, mode, subject code and
 // exam half-year from there. Nothing when the course has a stage or the field names none.

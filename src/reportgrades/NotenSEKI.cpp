@@ -2,20 +2,21 @@
 // the commands, the table's clicks and checks, the help texts.
 #include "reportgrades/NotenSEKI.h"
 
+#include "reportgrades/OptionBlock.h"
 #include "reportgrades/ReportRules.h"
 #include "reportgrades/SekiEntry.h"
 #include "reportgrades/SekiTable.h"
 #include "reportgrades/WeightingFields.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/MenuBar1.h"
 #include "app/PrintSettings.h"
 #include "app/WindowHelpers.h"
 #include "controls/InfoWindow.h"
 #include "controls/ListBoxHeader.h"
-#include "controls/NoteEditor.h"
+#include "controls/RemarkEditor.h"
 #include "controls/ToggleSwitch.h"
-#include "core/CoreEvents.h"
+#include "core/CourseLoad.h"
 #include "core/globalsModule.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
@@ -25,7 +26,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,24 +84,24 @@ void NotenSEKI::connectControls()
     g->onTextChange = [this](int r, int c) { Listb_CellTextChange(r, c); };
     g->onEditorClosed = [this](int r, int c) { Listb_CellLostFocus(r, c); };
 
-    for (int i = 0; i < 3; ++i)
-        connect(ui.Radio1[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                Radio1_Action(i);
-        });
-    const std::pair<QCheckBox*, Box> boxes[] = { { ui.ausTeilnoten, Box::ausTeilnoten },
-        { ui.gleichHj2, Box::gleichHj2 }, { ui.ausHj, Box::ausHj }, { ui.ausHj12, Box::ausHj12 },
-        { ui.ausallem, Box::ausallem }, { ui.ausallem1, Box::ausallem1 } };
-    for (const auto& [c, box] : boxes)
-        connect(c, &QCheckBox::toggled, this, [this, box = box](bool on) { sourceBox_Action(box, on); });
+    const OptionBlock::Controls oc = OptionBlock::Controls::of(ui);
+    OptionBlock::Handlers oh;
+    oh.onUnsaved = [this] {
+        if (!m_filling)
+            markUnsaved();
+    };
+    // The counts belong to the program-wide course: only while that is this window's.
+    oh.onCount = [this](int halfYear, int count) {
+        if (m_shown.istAktuell())
+            (halfYear == 2 ? gm::KlausAnz2 : gm::KlausAnz) = count;
+    };
+    oh.onTarget = [this](int index) { Radio1_Action(index); };
+    oh.onBox = [this](Box box, bool on) { sourceBox_Action(box, on); };
+    m_options = new OptionBlock(this, oc, { .anyTextChangeUnsaved = true, .tabToWrittenWeights = true }, oh);
     connect(ui.Gewauf2, &ToggleSwitch::ValueChanged, this, [this] {
         m_opt.Gewauf2 = ui.Gewauf2->Value();
         markUnsaved();
     });
-    connect(ui.gewicht, &QLineEdit::textChanged, this, [this] { gewicht_TextChange(); });
-    connect(ui.gewichtS, &QLineEdit::textChanged, this, [this] { gewichtS_TextChange(); });
-    connect(ui.gewichtS2, &QLineEdit::textChanged, this, [this] { gewichtS2_TextChange(); });
-    ui.gewicht->installEventFilter(this);
     ui.StaticText232->installEventFilter(this);
 
     connect(ui.Vorschlag, &QPushButton::clicked, this, [this] { Vorschlag_Action(); });
@@ -124,9 +124,6 @@ void NotenSEKI::connectControls()
     connect(ui.infoNivo, &AutoButton::Action, this, [this] { infoNivo_Action(); });
     connect(ui.info50, &AutoButton::Action, this, [this] { info50_Action(); });
     connectExchange();
-
-    // A course another window loads is no longer this window's: the copy back leaves it alone.
-    connect(&CoreEvents::instance(), &CoreEvents::courseLoaded, this, [this] { m_ownsCurrent = false; });
 }
 
 // ---- opening ------------------------------------------------------------------------------
@@ -136,8 +133,8 @@ void NotenSEKI::Event_Open()
     Hide(false);
     hideJahr(false);
     showOptions();
-    gewicht_TextChange();
-    m_sicher = true;
+    m_options->gewichtChanged();
+    m_saved = true;
     if (gm::KGroesse == 0) {
         if (gm::LeseDaten(QStringLiteral("UTF-8"), gm::absfile)) {
             ui.verschlu->setChecked(gm::verschluesselt);
@@ -153,22 +150,19 @@ void NotenSEKI::Event_Open()
         if (!gm::SEKI)
             Dialogs::msgBox(kNichtSEKI);
     }
-    m_sicher = true;
-    if (Drucken::druckfenster) {
-        gm::WindowToCenter1(this);
+    m_saved = true;
+    if (PrintSettings::druckfenster) {
+        WindowHelpers::WindowToCenter1(this);
         Druckeinstellung::instance()->show();
     } else {
-        gm::WindowToCenter(this);
+        WindowHelpers::WindowToCenter(this);
         Druckeinstellung::instance()->setVisible(false);
     }
 }
 
 void NotenSEKI::takeCourse()
 {
-    m_kurs = Kurs::fromGlobals();
-    m_datei = gm::clipIn ? QString() : gm::pfad;
-    m_hasCourse = true;
-    m_ownsCurrent = true;
+    m_shown = ShownCourse::nimmAktuellen();
     // The exam import belongs to the course now shown, so the bar follows it.
     Hide(m_opt.panelVisible);
 }
@@ -197,19 +191,14 @@ bool NotenSEKI::setAbsences(int studentRow, int halfYear, const std::array<QStri
 
 bool NotenSEKI::examCourse() const
 {
-    return SekiTable::examColumns(m_kurs.Schulform, m_kurs.StufeKurz, m_kurs.Fachkurz);
+    return SekiTable::examColumns(m_shown.kurs.Schulform, m_shown.kurs.StufeKurz, m_shown.kurs.Fachkurz);
 }
 
-CourseMode NotenSEKI::mode() const { return CourseMode::of(m_kurs); }
+CourseMode NotenSEKI::mode() const { return CourseMode::of(m_shown.kurs); }
 
 Weightings NotenSEKI::weightings() const
 {
-    Weightings w;
-    w.gewicht = ui.gewicht->text();
-    w.gewichtS = ui.gewichtS->text();
-    w.gewichtS2 = ui.gewichtS2->text();
-    w.Gewauf2 = ui.Gewauf2->Value();
-    return w;
+    return m_options->weightings(ui.Gewauf2->Value());
 }
 
 // ---- fill and copy back -------------------------------------------------------------------
@@ -217,7 +206,7 @@ Weightings NotenSEKI::weightings() const
 void NotenSEKI::Dateneintrag()
 {
     m_filling = true;
-    const Kurs& k = m_kurs;
+    const Kurs& k = m_shown.kurs;
     const bool sts = isSts(k.Schulform);
     for (QWidget* w : { static_cast<QWidget*>(ui.KugelNiveau), static_cast<QWidget*>(ui.TextNiveau),
              static_cast<QWidget*>(ui.infoNivo) })
@@ -230,11 +219,11 @@ void NotenSEKI::Dateneintrag()
     ui.gewichtS->setText(k.GewKlaus1);
     ui.gewichtS2->setText(k.GewKlaus2);
     // The counts follow the texts also when they did not change.
-    gewichtS_TextChange();
-    gewichtS2_TextChange();
+    m_options->gewichtSChanged(1);
+    m_options->gewichtSChanged(2);
     ui.gewicht->setText(k.GewichtLfkKl.isEmpty() ? QString::fromLatin1(WeightingFields::GewichtStandard)
                                                  : k.GewichtLfkKl);
-    gewicht_TextChange(); // the help button follows the text also when it did not change
+    m_options->gewichtChanged(); // the help button follows the text also when it did not change
     const SekiTable::StoredMode stored = SekiTable::fromArtBerechn(k.ArtBerechn, k.Hj);
     if (stored.target)
         m_opt.Radio1_Action(*stored.target);
@@ -249,7 +238,7 @@ void NotenSEKI::Dateneintrag()
 
 void NotenSEKI::fillTable()
 {
-    const Kurs& k = m_kurs;
+    const Kurs& k = m_shown.kurs;
     const bool sts = isSts(k.Schulform);
     SekiGrid* g = ui.Listb;
     g->clearRows();
@@ -272,7 +261,7 @@ void NotenSEKI::fillTable()
 
 void NotenSEKI::DatenUebernehmen()
 {
-    Kurs& k = m_kurs;
+    Kurs& k = m_shown.kurs;
     k.stufe = ui.stufe1->text();
     k.KuA = ui.Kursart->text();
     k.KursNam = ui.Kursname->text();
@@ -290,7 +279,7 @@ void NotenSEKI::DatenUebernehmen()
             SekiTable::copyRowBack(*ui.Listb, r, k.SchDat[s], sts, k.KursNiveau);
     }
     // The program-wide course takes it only while it is still the one this window loaded.
-    if (m_ownsCurrent)
+    if (m_shown.istAktuell())
         k.toGlobals();
 }
 
@@ -299,28 +288,17 @@ void NotenSEKI::DatenUebernehmen()
 void NotenSEKI::showOptions()
 {
     const SekiOptions& o = m_opt;
-    {
-        const int sel = targetIndex(o.target);
-        for (int i = 0; i < 3; ++i) {
-            const QSignalBlocker block(ui.Radio1[i]);
-            ui.Radio1[i]->setAutoExclusive(false);
-            ui.Radio1[i]->setChecked(i == sel);
-            ui.Radio1[i]->setAutoExclusive(true);
-            ui.Radio1[i]->setVisible(o.radioVisible[i]);
-        }
-    }
-    auto box = [](QCheckBox* c, bool on, bool visible) {
-        const QSignalBlocker block(c);
-        c->setChecked(on);
-        c->setVisible(visible);
-    };
-    box(ui.ausTeilnoten, o.boxes.ausTeilnoten, o.ausTeilnotenVisible);
+    m_options->showTarget(targetIndex(o.target));
+    for (int i = 0; i < 3; ++i)
+        ui.Radio1[i]->setVisible(o.radioVisible[i]);
+    m_options->showTicks(o.boxes);
+    ui.ausTeilnoten->setVisible(o.ausTeilnotenVisible);
     ui.ausTeilnoten->setText(o.ausTeilnotenCaption);
-    box(ui.gleichHj2, o.boxes.gleichHj2, o.gleichHj2Visible);
-    box(ui.ausHj, o.boxes.ausHj, o.ausHjVisible);
-    box(ui.ausHj12, o.boxes.ausHj12, o.ausHj12Visible);
-    box(ui.ausallem, o.boxes.ausallem, o.ausallemVisible);
-    box(ui.ausallem1, o.boxes.ausallem1, o.ausallem1Visible);
+    ui.gleichHj2->setVisible(o.gleichHj2Visible);
+    ui.ausHj->setVisible(o.ausHjVisible);
+    ui.ausHj12->setVisible(o.ausHj12Visible);
+    ui.ausallem->setVisible(o.ausallemVisible);
+    ui.ausallem1->setVisible(o.ausallem1Visible);
     ui.aus->setVisible(o.ausVisible);
     ui.Gewauf2->setValue(o.Gewauf2);
     ui.Gewauf2->setVisible(o.boxes.Gewauf2Visible);
@@ -340,7 +318,7 @@ void NotenSEKI::showOptions()
 
 void NotenSEKI::hidesem1()
 {
-    m_opt.hidesem1(m_kurs.Hj, m_kurs.StufeKurz);
+    m_opt.hidesem1(m_shown.kurs.Hj, m_shown.kurs.StufeKurz);
     showOptions();
 }
 
@@ -378,19 +356,19 @@ void NotenSEKI::AutoButton5_Action() { Druckeinstellung::toggle(); }
 
 void NotenSEKI::PushButton1_Action()
 {
-    if (m_kurs.sem != 1) {
+    if (m_shown.kurs.sem != 1) {
         Dialogs::msgBox(QStringLiteral("Die Liste ist schon eine Liste des 2. Halbjahres."));
         return;
     }
-    if (!SekiTools::confirmHalfYear2(m_kurs.sem, m_kurs.Hj))
+    if (!SekiTools::confirmHalfYear2(m_shown.kurs.sem, m_shown.kurs.Hj))
         return;
-    m_kurs.Hj = 2;
-    m_kurs.sem = 2;
-    m_kurs.stufe = m_kurs.StufeKurz.left(2) + QStringLiteral("2");
-    if (m_ownsCurrent) {
+    m_shown.kurs.Hj = 2;
+    m_shown.kurs.sem = 2;
+    m_shown.kurs.stufe = m_shown.kurs.StufeKurz.left(2) + QStringLiteral("2");
+    if (m_shown.istAktuell()) {
         gm::Hj = 2;
         gm::sem = 2;
-        gm::stufe = m_kurs.stufe;
+        gm::stufe = m_shown.kurs.stufe;
     }
     // hidesem1 selects "2.Halbjahr"; selecting it again changes nothing.
     hidesem1();
@@ -403,7 +381,7 @@ void NotenSEKI::PushButton3_Action() { SekiTools::nbFuerAlle(*ui.Listb, m_opt.ta
 
 void NotenSEKI::Schulform1()
 {
-    const QString& s = m_hasCourse ? m_kurs.Schulform : gm::Schulform;
+    const QString& s = m_shown.hatKurs ? m_shown.kurs.Schulform : gm::Schulform;
     if (tk::SameText(s, QStringLiteral("Gy")))
         ui.schulf->setCaption(ui.schulf->itemText(1));
     else if (isSts(s))
@@ -414,10 +392,10 @@ void NotenSEKI::Schulform1()
 
 void NotenSEKI::schulf_Action()
 {
-    m_kurs.Schulform = ui.schulf->caption();
-    if (m_ownsCurrent || !m_hasCourse)
-        gm::Schulform = m_kurs.Schulform;
-    const bool sts = isSts(m_kurs.Schulform);
+    m_shown.kurs.Schulform = ui.schulf->caption();
+    if (m_shown.istAktuell() || !m_shown.hatKurs)
+        gm::Schulform = m_shown.kurs.Schulform;
+    const bool sts = isSts(m_shown.kurs.Schulform);
     for (QWidget* w : { static_cast<QWidget*>(ui.KugelNiveau), static_cast<QWidget*>(ui.TextNiveau),
              static_cast<QWidget*>(ui.infoNivo) })
         w->setVisible(sts);
@@ -430,65 +408,10 @@ void NotenSEKI::Groesse(bool bigger)
     ui.Listb->setTextSize(bigger ? size + 1 : size - 1);
 }
 
-// ---- weighting fields ---------------------------------------------------------------------
-
-void NotenSEKI::gewicht_TextChange()
-{
-    const WeightingFields::GewichtState s = WeightingFields::gewichtChanged(ui.gewicht->text());
-    if (s.text != ui.gewicht->text()) {
-        const QSignalBlocker block(ui.gewicht);
-        ui.gewicht->setText(s.text);
-    }
-    ui.info50->setVisible(s.info50Visible);
-    if (!m_filling)
-        markUnsaved();
-}
-
-void NotenSEKI::gewicht_LostFocus() { WeightingFields::gewichtLeft(ui.gewicht->text()); }
-
-void NotenSEKI::gewichtS_TextChange()
-{
-    const WeightingFields::TeilgewichtState s = WeightingFields::gewichtSChanged(ui.gewichtS->text());
-    if (s.text != ui.gewichtS->text()) {
-        const QSignalBlocker block(ui.gewichtS);
-        ui.gewichtS->setText(s.text);
-    }
-    // The count belongs to the program-wide course: only while that is this window's.
-    if (m_ownsCurrent)
-        gm::KlausAnz = s.count;
-    if (s.hint)
-        ui.StaticText191->setText(*s.hint);
-    if (!m_filling)
-        markUnsaved();
-}
-
-void NotenSEKI::gewichtS2_TextChange()
-{
-    const WeightingFields::TeilgewichtState s = WeightingFields::gewichtSChanged(ui.gewichtS2->text());
-    if (s.text != ui.gewichtS2->text()) {
-        const QSignalBlocker block(ui.gewichtS2);
-        ui.gewichtS2->setText(s.text);
-    }
-    if (m_ownsCurrent)
-        gm::KlausAnz2 = s.count;
-    if (s.hint)
-        ui.StaticText1911->setText(*s.hint);
-    if (!m_filling)
-        markUnsaved();
-}
-
 bool NotenSEKI::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ui.gewicht) {
-        if (e->type() == QEvent::FocusOut)
-            gewicht_LostFocus();
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) {
-            ui.gewichtS->setFocus(Qt::TabFocusReason);
-            return true;
-        }
-    } else if (o == ui.StaticText232 && e->type() == QEvent::KeyPress) {
+    if (o == ui.StaticText232 && e->type() == QEvent::KeyPress)
         ui.verschlu->setChecked(!ui.verschlu->isChecked());
-    }
     return QWidget::eventFilter(o, e);
 }
 
@@ -535,7 +458,7 @@ bool NotenSEKI::Listb_CellClick(int row, int col)
         ui.Listb->openEditor(row, col);
         return false;
     }
-    if ((col == SekiTable::LevelCell1 || col == SekiTable::LevelCell2) && isSts(m_kurs.Schulform)) {
+    if ((col == SekiTable::LevelCell1 || col == SekiTable::LevelCell2) && isSts(m_shown.kurs.Schulform)) {
         ui.Listb->commitEdit();
         ui.Listb->setBold(row, col, !ui.Listb->bold(row, col));
         return false;
@@ -549,7 +472,7 @@ void NotenSEKI::openRemark(int row)
 {
     const QString name = ui.Listb->text(row, 0);
     gm::SchuelerName = name;
-    NoteEditor::instance()->openNote(NoteFiles::Kind::Remark, name, remarkCourse());
+    RemarkEditor::instance()->openNote(RemarkFiles::Kind::Remark, name, remarkCourse());
 }
 
 void NotenSEKI::Listb_CellTextChange(int row, int col)
@@ -631,6 +554,6 @@ QString NotenSEKI::infoNotenvorschText(const QString& schulform)
     return t;
 }
 
-void NotenSEKI::infoNotenvorsch_Action() { InfoWindow::showText(infoNotenvorschText(m_kurs.Schulform)); }
+void NotenSEKI::infoNotenvorsch_Action() { InfoWindow::showText(infoNotenvorschText(m_shown.kurs.Schulform)); }
 
 void NotenSEKI::info50_Action() { InfoWindow::showText(WeightingFields::info50Text()); }

@@ -8,9 +8,9 @@
 #include "reportgrades/SekiOptions.h"
 #include "reportgrades/SekiTeilnehmer.h"
 
-#include "controls/NoteFiles.h"
+#include "controls/RemarkFiles.h"
 
-#include "core/Kurs.h"
+#include "core/ShownCourse.h"
 #include "platform/SingleInstance.h"
 
 #include <QWidget>
@@ -18,6 +18,7 @@
 #include <array>
 
 class QCheckBox;
+class OptionBlock;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -114,10 +115,10 @@ public:
     NotenSEKIUi ui;
 
     // State.
-    bool sicher() const { return m_sicher; } // nothing unsaved in this window
-    const Kurs& kurs() const { return m_kurs; } // the course the window shows
-    QString datei() const { return m_datei; } // the file it was loaded from or saved to
-    bool ownsCurrentCourse() const { return m_ownsCurrent; }
+    bool sicher() const { return m_saved; } // nothing unsaved in this window
+    const Kurs& kurs() const { return m_shown.kurs; } // the course the window shows
+    QString datei() const { return m_shown.datei; } // the file it was loaded from or saved to
+    bool ownsCurrentCourse() const { return m_shown.istAktuell(); }
     const SekiOptions& options() const { return m_opt; }
     QVector<int> rowTags() const; // student row of each table row
 
@@ -131,7 +132,7 @@ public:
     void Hide(bool visible);
     void hideJahr(bool visible);
     void Groesse(bool bigger);
-    void markUnsaved() { m_sicher = false; }
+    void markUnsaved() { m_saved = false; }
     // Puts one student's absence totals (absent hours, unexcused hours, lateness) into the
     // absence cells of the half-year (1: cells 2 to 4, 2: cells 13 to 15) of the row that
     // shows student line `studentRow`, and marks the window unsaved. False when no row shows it.
@@ -145,10 +146,6 @@ public:
     void Kontrolle_Action();
     void schulf_Action();
     void sourceBox_Action(WeightingFields::Box box, bool on);
-    void gewicht_TextChange();
-    void gewicht_LostFocus();
-    void gewichtS_TextChange();
-    void gewichtS2_TextChange();
     void verschlu_Action();
     void export_Action();
     void Import_Action();
@@ -206,6 +203,7 @@ private:
     void connectControls();
     void Event_Open();
     void takeCourse(); // the current course becomes the window's own
+    void showReadList(bool fromClipboard);
     void showOptions(); // the option controls after m_opt
     void readOptions(); // m_opt's ticks from the controls
     Weightings weightings() const;
@@ -216,15 +214,13 @@ private:
     void connectExchange();
     QStringList rowNames() const;
     SekiTeilnehmer::Liste teilnehmerListe() const;
-    NoteFiles::Course remarkCourse() const;
+    RemarkFiles::Place remarkCourse() const;
     int remarkRow(const QString& file) const; // the row a remark file belongs to, -1 for none
 
     SekiOptions m_opt;
-    Kurs m_kurs;
-    QString m_datei; // full path, "" for none
-    bool m_hasCourse = false;
-    bool m_ownsCurrent = false; // the program-wide course is still this window's
-    bool m_sicher = true;
+    ShownCourse m_shown; // the course this window took or loaded
+    OptionBlock* m_options = nullptr; // weighting fields, target and source boxes
+    bool m_saved = true; // nothing unsaved in this window
     bool m_filling = false;
 };
 

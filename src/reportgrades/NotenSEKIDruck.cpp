@@ -4,7 +4,9 @@
 
 #include "reportgrades/SekiTeilnehmer.h"
 
-#include "controls/NoteFiles.h"
+#include "controls/RemarkFiles.h"
+#include "core/Cipher.h"
+#include "core/SchoolYear.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -38,20 +40,20 @@ SekiTeilnehmer::Liste NotenSEKI::teilnehmerListe() const
 {
     SekiTeilnehmer::Liste l;
     const QDate today = Clock::today();
-    gm::Schuljahr = SekiTeilnehmer::schuljahr(today);
+    gm::Schuljahr = SchoolYear::text(today);
     l.schuljahr = gm::Schuljahr;
-    l.stufeKurz = m_kurs.StufeKurz;
-    l.kuA = m_kurs.KuA;
-    l.kursNam = m_kurs.KursNam;
-    l.lehrer = m_kurs.LehrerNam;
-    l.pruefung = m_kurs.pruefung;
+    l.stufeKurz = m_shown.kurs.StufeKurz;
+    l.kuA = m_shown.kurs.KuA;
+    l.kursNam = m_shown.kurs.KursNam;
+    l.lehrer = m_shown.kurs.LehrerNam;
+    l.pruefung = m_shown.kurs.pruefung;
     l.datum = Clock::dateText(today); // German short form whatever the system's language
     l.zusatz = Drucken::Zusatztext;
     const SekiGrid* g = ui.Listb;
     for (int r = 0; r < g->rowCount(); ++r) {
         // The student line is the one the row was filled from, not the one after the row.
         const int s = g->studentRow(r);
-        const QStringList student = s >= 1 && s < m_kurs.SchDat.size() ? m_kurs.SchDat[s] : QStringList();
+        const QStringList student = s >= 1 && s < m_shown.kurs.SchDat.size() ? m_shown.kurs.SchDat[s] : QStringList();
         SekiTeilnehmer::Zeile z;
         z.name = SekiTeilnehmer::name(g->text(r, 0), student);
         z.klasse = SekiTeilnehmer::klasse(student);
@@ -103,30 +105,25 @@ void NotenSEKI::ScanDirs(const QString& path, int depth)
 
 QString NotenSEKI::remarkTitle() const
 {
-    return QStringLiteral("Anmerkungen ") + m_kurs.stufe + u'/' + QString::number(m_kurs.Hj)
-        + QStringLiteral(" - ") + m_kurs.LehrerNam + QStringLiteral(" (") + ui.Kursart->text() + u' '
+    return QStringLiteral("Anmerkungen ") + m_shown.kurs.stufe + u'/' + QString::number(m_shown.kurs.Hj)
+        + QStringLiteral(" - ") + m_shown.kurs.LehrerNam + QStringLiteral(" (") + ui.Kursart->text() + u' '
         + ui.Kursname->text() + u')';
 }
 
-NoteFiles::Course NotenSEKI::remarkCourse() const
+RemarkFiles::Place NotenSEKI::remarkCourse() const
 {
-    NoteFiles::Course c;
-    c.stufeKurz = m_kurs.StufeKurz;
-    c.hj = m_kurs.Hj;
-    c.fachkurz = m_kurs.Fachkurz;
-    c.lehrerkurz = m_kurs.Lehrerkurz;
-    c.pfadNoten = gm::PfadNoten;
+    const RemarkFiles::Place c = RemarkFiles::Place::of(m_shown.kurs, gm::PfadNoten);
     return c;
 }
 
 int NotenSEKI::remarkRow(const QString& file) const
 {
     const QFileInfo fi(file);
-    const NoteFiles::Course c = remarkCourse();
-    if (!fi.dir().dirName().endsWith(u'(' + NoteFiles::safePart(c.lehrerkurz) + u')', Qt::CaseInsensitive))
+    const RemarkFiles::Place c = remarkCourse();
+    if (!fi.dir().dirName().endsWith(u'(' + RemarkFiles::safePart(c.lehrerkurz) + u')', Qt::CaseInsensitive))
         return -1;
     const QString fileName = fi.fileName();
-    if (!fileName.startsWith(QStringLiteral("Anm") + NoteFiles::safePart(c.fachkurz), Qt::CaseInsensitive))
+    if (!fileName.startsWith(QStringLiteral("Anm") + RemarkFiles::safePart(c.fachkurz), Qt::CaseInsensitive))
         return -1;
     const int blank = fileName.indexOf(u' ');
     if (blank < 0)
@@ -134,8 +131,8 @@ int NotenSEKI::remarkRow(const QString& file) const
     const QString part = fileName.mid(blank + 1);
     for (int r = 0; r < ui.Listb->rowCount(); ++r) {
         QString surname, firstName;
-        NoteFiles::splitName(ui.Listb->text(r, 0), surname, firstName);
-        const QString stem = NoteFiles::studentKey(surname, firstName);
+        RemarkFiles::splitName(ui.Listb->text(r, 0), surname, firstName);
+        const QString stem = RemarkFiles::studentKey(surname, firstName);
         if (stem.isEmpty() || part.size() <= stem.size() + 1)
             continue;
         // The stem, a dot and an extension: "MeierAnn" is not "MeierAnna".
@@ -186,7 +183,7 @@ void NotenSEKI::DruckAnmerkungen()
 {
     ui.Listb->commitEdit();
     daten.clear();
-    const QString folder = NoteFiles::remarkFolder(remarkCourse());
+    const QString folder = RemarkFiles::remarkFolder(remarkCourse());
     // Without a remark folder there is nothing to print: no printer dialog.
     if (!QFileInfo(folder).isDir())
         return;
@@ -203,7 +200,7 @@ void NotenSEKI::Anmerkungen(PageSurface& g, const QString& title, const QString&
 {
     Drucken::factor = 1;
     Drucken::Texteigenschaft(g);
-    const int fs = Drucken::FontSize;
+    const int fs = PrintSettings::FontSize;
     const int h = fs + 2;
     g.TextSize = fs;
     g.Bold = true;

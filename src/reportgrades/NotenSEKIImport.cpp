@@ -4,9 +4,11 @@
 
 #include "reportgrades/KursDatei.h"
 #include "reportgrades/SekiImport.h"
+#include "reportgrades/SekiSave.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "controls/InfoWindow.h"
+#include "core/CourseLoad.h"
 #include "core/ExamList.h"
 #include "core/HalfYearList.h"
 #include "core/ListFile.h"
@@ -70,37 +72,22 @@ QStringList NotenSEKI::rowNames() const
 void NotenSEKI::clipb()
 {
     ui.Listb->commitEdit();
-    m_kurs.ArtBerechn = -1;
+    m_shown.kurs.ArtBerechn = -1;
     DatenUebernehmen();
     QGuiApplication::clipboard()->setText(
-        SekiImport::clipText(m_kurs, *ui.Listb, rowTags(), ListFile::lineEnd()));
+        SekiSave::clipboardText(m_shown.kurs, *ui.Listb, rowTags(), ListFile::lineEnd()));
     gm::clip = true;
 }
 
 void NotenSEKI::ClipImp_Action()
 {
-    const QString a = Dialogs::ask(QStringLiteral("Wollen Sie eine Liste aus dem Clipboard laden?"),
-        QStringLiteral("Wenn Sie gerade an einer Liste arbeiten, wird diese überschrieben."),
-        { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
-    if (a != QLatin1String("Laden"))
-        return;
-    if (!gm::LeseDatenClip(QStringLiteral("UTF-8"), QString()))
+    if (!KursDatei::ausZwischenablageLaden())
         return;
     // The stage code of header field 3 tells stage and mode; a list without one counts as SEK I.
     KursDatei::stufeAusKopfzeile();
     if (gm::StufeKurz.isEmpty())
         gm::SEKI = true;
-    gm::clipIn = true;
-    m_hasCourse = false;
-    Schulform1();
-    if (!gm::SEKI)
-        Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Sekundarstufe I vorgesehen."));
-    // A clipboard list is plain; the box shows what the save writes.
-    ui.verschlu->setChecked(gm::verschluesselt);
-    takeCourse();
-    Dateneintrag(); // a list without students empties the table
-    ui.Import->setEnabled(true);
-    m_sicher = false;
+    showReadList(true);
 }
 
 // ---- test list ---------------------------------------------------------------------------
@@ -121,7 +108,7 @@ void NotenSEKI::BevelButton1_Action()
     ui.Listb->commitEdit();
     for (const SekiImport::Eintrag& e : SekiImport::testImport(*list, rowNames(), *col))
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
-    m_sicher = false;
+    m_saved = false;
 }
 
 // ---- half-year list ----------------------------------------------------------------------
@@ -148,7 +135,7 @@ void NotenSEKI::impor1_Action()
     if (a != QLatin1String("Laden"))
         return;
     ui.Listb->commitEdit();
-    const SekiImport::Halbjahr h = SekiImport::halbjahrImport(list, rowNames(), m_kurs.Hj == 2 ? 2 : 1, mode());
+    const SekiImport::Halbjahr h = SekiImport::halbjahrImport(list, rowNames(), m_shown.kurs.Hj == 2 ? 2 : 1, mode());
     if (h.refusal != SekiImport::Halbjahr::Refusal::None) {
         Dialogs::msgBox(SekiImport::refusalText(h.refusal));
         return;
@@ -156,7 +143,7 @@ void NotenSEKI::impor1_Action()
     ui.gewicht->setText(h.gewicht);
     for (const SekiImport::Eintrag& e : h.cells)
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
-    m_sicher = false;
+    m_saved = false;
 }
 
 // ---- exam list ---------------------------------------------------------------------------
@@ -192,7 +179,7 @@ void NotenSEKI::impor2_Action()
     QStringList refused;
     for (const SekiImport::Eintrag& e : SekiImport::examImport(l.lines, rowNames(), mode(), &refused))
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
-    m_sicher = false;
+    m_saved = false;
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), refused.join(QStringLiteral(", ")));
@@ -234,4 +221,4 @@ QString NotenSEKI::infoImportPruefText(const QString& schulform)
     return t;
 }
 
-void NotenSEKI::infoImportPruef_Action() { InfoWindow::showText(infoImportPruefText(m_kurs.Schulform)); }
+void NotenSEKI::infoImportPruef_Action() { InfoWindow::showText(infoImportPruefText(m_shown.kurs.Schulform)); }

@@ -9,12 +9,14 @@
 #include "reportgrades/StudienstDaten.h"
 
 #include "app/App.h"
-#include "app/AutoButton.h"
+#include "app/WindowClose.h"
+#include "controls/AutoButton.h"
 #include "app/MenuBar1.h"
 #include "app/WindowHelpers.h"
 #include "controls/InfoWindow.h"
 #include "controls/ListBoxHeader.h"
-#include "core/ZensurenDat.h"
+#include "core/CourseLoad.h"
+#include "core/Means.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
@@ -49,7 +51,10 @@ NotenStudienst::NotenStudienst()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     ui.setupUi(this);
-    ui.Listb->owner = this;
+    StudienstGrid* g = ui.Listb;
+    g->onUnsaved = [this] { markUnsaved(); };
+    g->onCellClick = [this](int r, int c) { Listb_CellClick(r, c); };
+    g->onEditorClosed = [this](int r, int c) { Listb_CellLostFocus(r, c); };
     connectControls();
     MenuBar1::instance().attach(this);
     EdgeLocks::apply(ui.form);
@@ -120,19 +125,18 @@ bool NotenStudienst::eventFilter(QObject* o, QEvent* e)
 
 // ---- opening and loading --------------------------------------------------------------------
 
-void NotenStudienst::takeLoadedCourse()
+void NotenStudienst::takeLoadedCourse(bool fromClipboard)
 {
     // A clipboard list names its stage in header field 3 only; it is kept for the save.
     KursDatei::stufeAusKopfzeile();
-    m_stand = ShownCourse::stand();
-    m_kurs = Kurs::fromGlobals();
-    m_path = gm::pfad;
+    gm::clipIn = fromClipboard;
+    m_shown = ShownCourse::nimmAktuellen();
 }
 
 void NotenStudienst::Event_Open()
 {
     Hide(false);
-    m_sicher = true;
+    m_saved = true;
     bool loaded = false;
     if (gm::KGroesse == 0) {
         if (gm::LeseDaten(QStringLiteral("UTF-8"), gm::absfile)) {
@@ -142,22 +146,21 @@ void NotenStudienst::Event_Open()
     }
     if (gm::KGroesse > 0) {
         ui.verschlu->setChecked(gm::verschluesselt);
-        takeLoadedCourse();
+        takeLoadedCourse(gm::clipIn);
         Dateneintrag();
         loaded = true;
     } else if (loaded) {
         // A list without students: an empty window for that course.
-        takeLoadedCourse();
+        takeLoadedCourse(gm::clipIn);
         Dateneintrag();
     }
-    if (loaded && m_kurs.SEKI)
+    if (loaded && m_shown.kurs.SEKI)
         Dialogs::msgBox(kNichtStudienstufe);
-    m_clipIn = gm::clipIn && loaded;
-    if (Drucken::druckfenster) {
-        gm::WindowToCenter1(this);
+    if (PrintSettings::druckfenster) {
+        WindowHelpers::WindowToCenter1(this);
         Druckeinstellung::instance()->show();
     } else {
-        gm::WindowToCenter(this);
+        WindowHelpers::WindowToCenter(this);
         if (Druckeinstellung::exists())
             Druckeinstellung::instance()->hide();
     }
@@ -165,42 +168,39 @@ void NotenStudienst::Event_Open()
 
 void NotenStudienst::Import_Action()
 {
-    if (!KursDatei::neuLaden(m_sicher))
+    if (!KursDatei::neuLaden(m_saved))
         return;
     if (gm::SEKI)
         Dialogs::msgBox(kNichtStudienstufe);
     ui.verschlu->setChecked(gm::verschluesselt);
-    takeLoadedCourse();
+    takeLoadedCourse(false);
     Dateneintrag();
-    m_sicher = true;
-    m_clipIn = false;
-    gm::clipIn = false;
+    m_saved = true;
 }
 
 // ---- closing -------------------------------------------------------------------------------
 
 bool NotenStudienst::saveCheck()
 {
-    return App::mayClose(m_sicher, [this] { return Sichern(); });
+    return App::mayClose(m_saved, [this] { return Sichern(); });
 }
 
 void NotenStudienst::Ausgang1_Action()
 {
-    if (!m_sicher) {
+    if (!m_saved) {
         if (!App::ConfirmEnde())
             return; // "Daten sichern": the user saves with the save button
-        m_sicher = true;
+        m_saved = true;
     }
     close();
 }
 
 void NotenStudienst::closeEvent(QCloseEvent* e)
 {
-    ui.Listb->commitEdit();
-    if (saveCheck())
-        e->accept();
-    else
-        e->ignore();
+    App::closeIf(e, QStringLiteral("NotenStudienst"), [this] {
+        ui.Listb->commitEdit();
+        return saveCheck();
+    });
 }
 
 void NotenStudienst::resizeEvent(QResizeEvent* e)
@@ -223,28 +223,11 @@ void NotenStudienst::Hide(bool visible)
 
 void NotenStudienst::AutoButton8_Action() { Hide(ui.BevelButton1->isHidden()); }
 
-double NotenStudienst::listTextSize() const
-{
-    const QFont f = ui.Listb->font();
-    return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF();
-}
-
 void NotenStudienst::Groesse(bool larger)
 {
-    QFont f = ui.Listb->font();
     const int s = int(listTextSize());
     // The list stays readable: never below 6.
-    const int next = std::max(6, larger ? s + 1 : s - 1);
-    if (f.pixelSize() > 0)
-        f.setPixelSize(next);
-    else
-        f.setPointSizeF(next);
-    ui.Listb->setFont(f);
-    // Cells with a flag of their own keep it in the new size.
-    for (int r = 0; r < ui.Listb->RowCount(); ++r)
-        for (int c = 0; c < ui.Listb->ColumnCount(); ++c) {
-            ui.Listb->setBold(r, c, ui.Listb->bold(r, c));
-        }
+    ui.Listb->setTextSize(std::max(6, larger ? s + 1 : s - 1));
 }
 
 void NotenStudienst::verschlu_Action() { gm::verschluesselt = ui.verschlu->isChecked(); }
@@ -277,7 +260,7 @@ void NotenStudienst::gewichtS_TextChange()
 {
     const QString t = ui.gewichtS->text();
     // The count belongs to the program-wide course: only while that is this window's.
-    const bool current = m_stand != 0 && m_stand == ShownCourse::stand();
+    const bool current = m_shown.istAktuell();
     if (t.trimmed().isEmpty()) {
         if (current)
             gm::KlausAnz = 4;
@@ -311,19 +294,19 @@ Weightings weightingsOf(const NotenStudienstUi& ui)
 void NotenStudienst::Vorschlag_Action()
 {
     ui.Listb->commitEdit();
-    ReportRules rules(m_tabelle, ColumnMap::forStudienstufe(), CourseMode::of(m_kurs),
+    ReportRules rules(*ui.Listb, ColumnMap::forStudienstufe(), m_shown.mode(),
         weightingsOf(ui));
     Choice c;
     c.target = Target::Hj1;
     c.ausTeilnoten = ui.ausTeilnoten->isChecked();
     rules.Vorschlag(c, [this] { ui.gewicht->setFocus(); });
-    m_sicher = false;
+    m_saved = false;
 }
 
 void NotenStudienst::Kontrolle_Action()
 {
     ui.Listb->commitEdit();
-    ReportRules rules(m_tabelle, ColumnMap::forStudienstufe(), CourseMode::of(m_kurs),
+    ReportRules rules(*ui.Listb, ColumnMap::forStudienstufe(), m_shown.mode(),
         weightingsOf(ui));
     Choice c;
     c.target = Target::Hj1;

@@ -3,14 +3,14 @@
 // to 15. A grade list of one row per student (absences, four written tests, S, M, the
 // semester total, the level mark), the import bar under it, the weightings, proposal and
 // check, saving, clipboard exchange and the participant list printout.
-// Parts: the form (NotenStudienstForm), the list and its behaviour (NotenStudienstListe), the
-// file, clipboard and imports (NotenStudienstDatei), the printout (NotenStudienstDruck), the
+// Parts: the form (NotenStudienstForm), the grade table (StudienstGrid), the list's filling,
+// checks and clicks (NotenStudienstListe), the file, clipboard and imports (NotenStudienstDatei), the printout (NotenStudienstDruck), the
 // widget-free data (StudienstDaten).
 #include "core/Kurs.h"
-#include "platform/Grid.h"
+#include "core/ShownCourse.h"
 #include "platform/PageSurface.h"
 #include "platform/SingleInstance.h"
-#include "reportgrades/GradeTable.h"
+#include "reportgrades/StudienstGrid.h"
 
 #include <QVector>
 #include <QWidget>
@@ -24,55 +24,9 @@ class QPushButton;
 class QToolButton;
 class AutoButton;
 class ListBoxHeader;
-class NotenStudienst;
 
 // Registers the window as "NotenStudienst".
 void registerWindow_NotenStudienst();
-
-// The grade list: hands its events to the window.
-class StudienstListe : public Grid {
-    Q_OBJECT
-public:
-    explicit StudienstListe(QWidget* parent = nullptr);
-    NotenStudienst* owner = nullptr;
-
-    bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override;
-    bool CellTextPaint(QPainter& p, int row, int col, const QRect& r) override;
-    bool CellKeyDown(int row, int col, QKeyEvent* e) override;
-    bool CellClick(int row, int col, const QPoint& pos) override;
-    void CellAction(int row, int col) override;
-
-    // The two flags of a cell (bold: level mark in column 1, check marks elsewhere).
-    bool bold(int row, int col) const;
-    bool italic(int row, int col) const;
-    void setBold(int row, int col, bool on);
-    void setItalic(int row, int col, bool on);
-
-protected:
-    // A cell left without a change is checked too (a wrong value read from the file).
-    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
-
-private:
-    bool m_checked = false; // the edit ending now was checked by CellAction
-    QPointer<QWidget> m_closed; // the editor closed last
-};
-
-// The grade list as the report-grade rules see it.
-class StudienstTabelle : public GradeTable {
-public:
-    explicit StudienstTabelle(NotenStudienst& w) : m_w(w) {}
-    int rowCount() const override;
-    QString text(int row, int col) const override;
-    void setText(int row, int col, const QString& text) override;
-    bool bold(int row, int col) const override;
-    bool italic(int row, int col) const override;
-    void setBold(int row, int col, bool on) override;
-    void setItalic(int row, int col, bool on) override;
-    void markUnsaved() override;
-
-private:
-    NotenStudienst& m_w;
-};
 
 struct NotenStudienstUi {
     static constexpr int DesignWidth = 1038;
@@ -96,7 +50,7 @@ struct NotenStudienstUi {
     QLabel* StaticText2511 = nullptr;
     AutoButton* ClipImp = nullptr;
     AutoButton* ClipExp = nullptr;
-    StudienstListe* Listb = nullptr;
+    StudienstGrid* Listb = nullptr;
     QFrame* Rectangle1 = nullptr;
     QToolButton* BevelButton1 = nullptr;
     std::array<QCheckBox*, 4> Check {};
@@ -140,12 +94,11 @@ public:
 
     NotenStudienstUi ui;
 
-    bool sicher() const { return m_sicher; }
-    const Kurs& kurs() const { return m_kurs; }
+    bool sicher() const { return m_saved; }
+    const Kurs& kurs() const { return m_shown.kurs; }
     const QVector<int>& rowTags() const { return m_rows; }
-    QString loadedPath() const { return m_path; }
-    double listTextSize() const;
-    StudienstTabelle& tabelle() { return m_tabelle; }
+    QString loadedPath() const { return m_shown.datei; }
+    double listTextSize() const { return ui.Listb->textSize(); }
 
     // Methods.
     void Dateneintrag();
@@ -184,13 +137,10 @@ public:
     void Ausgang1_Action();
 
     // List handlers.
-    bool Listb_CellClick(int row, int col);
-    bool Listb_CellKeyDown(int row, int col, int key);
+    void Listb_CellClick(int row, int col);
     void Listb_CellLostFocus(int row, int col);
-    bool Listb_CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r);
-    bool Listb_CellTextPaint(QPainter& p, int row, int col, const QRect& r);
 
-    void markUnsaved() { m_sicher = false; }
+    void markUnsaved() { m_saved = false; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -200,16 +150,12 @@ protected:
 private:
     void connectControls();
     void Event_Open();
-    void takeLoadedCourse(); // the course the globals now hold becomes the window's
+    // The course the globals now hold becomes the window's; fromClipboard: it came from there.
+    void takeLoadedCourse(bool fromClipboard);
     void showRemark(int row);
     bool saveCheck();
-    bool writeList(const QString& target, const QString& text, bool enciphered);
 
-    bool m_sicher = true;
-    Kurs m_kurs;             // the window's own course
+    bool m_saved = true;
+    ShownCourse m_shown;     // the course the window shows, its file and clipboard origin
     QVector<int> m_rows;     // row tags: the student line each row shows
-    QString m_path;          // the file the course came from or was saved to
-    bool m_clipIn = false;   // the course came from the clipboard
-    quint64 m_stand = 0;     // the load count when the course was taken (0: none)
-    StudienstTabelle m_tabelle { *this };
 };

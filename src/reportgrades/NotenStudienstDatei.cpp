@@ -6,8 +6,9 @@
 #include "reportgrades/StudienstDaten.h"
 
 #include "app/App.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "core/CourseList.h"
+#include "core/CourseLoad.h"
 #include "core/HalfYearList.h"
 #include "core/ListFile.h"
 #include "core/TestList.h"
@@ -29,19 +30,6 @@ namespace gm = globalsModule;
 namespace
 {
 const QString kFormat = QString::fromUtf8("Liste kann nicht gelesen werden. Falsches Format.");
-
-// The program-wide course is still the one the window took: no other list was read into it
-// since (the same header as read, file or clipboard origin, and students).
-bool nochAktuell(const Kurs& k, const QString& path, bool clipIn)
-{
-    if (gm::KopfzeileGelesen != k.KopfzeileGelesen || gm::clipIn != clipIn
-        || gm::KGroesse != k.KGroesse || (!clipIn && gm::pfad != path))
-        return false;
-    for (int i = 1; i <= k.KGroesse && i < k.SchDat.size() && i < gm::SchDat.size(); ++i)
-        if (gm::SchDat[i].value(1) != k.SchDat[i].value(1))
-            return false;
-    return true;
-}
 } // namespace
 
 // ---- saving ------------------------------------------------------------------------------
@@ -49,10 +37,10 @@ bool nochAktuell(const Kurs& k, const QString& path, bool clipIn)
 bool NotenStudienst::Sichern()
 {
     DatenUebernehmen();
-    Kurs& k = m_kurs;
+    Kurs& k = m_shown.kurs;
     CourseList::Sicherung s;
-    s.datei = m_path;
-    s.ausZwischenablage = m_clipIn;
+    s.datei = m_shown.datei;
+    s.ausZwischenablage = m_shown.ausZwischenablage;
     s.zwischenablageName = CourseList::zwischenablageName(k);
     s.ordner = gm::pfad.isEmpty() ? ProgramFolder::path()
                                   : QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath();
@@ -60,26 +48,22 @@ bool NotenStudienst::Sichern()
     s.verschluesselt = ui.verschlu->isChecked();
     s.unvollstaendig = k.looksIncomplete;
     s.kopf = StudienstDaten::kopfzeile(k);
-    s.zeilen = StudienstDaten::schuelerzeilen(k, m_tabelle, m_rows);
+    s.zeilen = StudienstDaten::schuelerzeilen(k, *ui.Listb, m_rows);
     s.lineEnd = ListFile::lineEnd();
-    const bool current = nochAktuell(k, m_path, m_clipIn);
     const std::optional<QString> written = CourseList::sichern(s);
     if (!written)
         return false;
-    m_path = *written;
+    m_shown.datei = *written;
     k.KopfzeileGelesen = s.kopf;
     k.looksIncomplete = false;
     // The saved course and its file go back into the program-wide table while it is still this
     // window's, so the window opened again shows what was saved; another course loaded since
     // keeps its own file.
-    if (current) {
+    if (m_shown.zurueckgeben()) {
         const QFileInfo fi(*written);
-        k.toGlobals();
-        gm::NotendateiName = fi.fileName();
-        gm::pfad = *written;
-        gm::Ordner = fi.absolutePath();
+        KursDatei::alsAktuell(*written, fi.absolutePath(), fi.fileName());
     }
-    m_sicher = true;
+    m_saved = true;
     return true;
 }
 
@@ -87,33 +71,24 @@ bool NotenStudienst::Sichern()
 
 void NotenStudienst::clipb()
 {
-    m_kurs.ArtBerechn = -1;
+    m_shown.kurs.ArtBerechn = -1;
     DatenUebernehmen();
     QApplication::clipboard()->setText(
-        StudienstDaten::clipText(m_kurs, m_tabelle, m_rows, ListFile::lineEnd()));
+        StudienstDaten::clipText(m_shown.kurs, *ui.Listb, m_rows, ListFile::lineEnd()));
     gm::clip = true;
 }
 
 void NotenStudienst::ClipImp_Action()
 {
-    const QString a = Dialogs::ask(
-        QStringLiteral("Wollen Sie eine Liste aus dem Clipboard laden?"),
-        QString::fromUtf8("Wenn Sie gerade an einer Liste arbeiten, wird diese überschrieben."),
-        { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
-    if (a != QLatin1String("Laden"))
+    if (!KursDatei::ausZwischenablageLaden())
         return;
-    if (!gm::LeseDatenClip(QStringLiteral("UTF-8"), QString()))
-        return;
-    takeLoadedCourse();
-    m_path.clear();
+    takeLoadedCourse(true);
     // A clipboard list is plain: the box shows the form it will be saved in.
     ui.verschlu->setChecked(gm::verschluesselt);
     // A text without students empties the window: nothing of the course before stays.
     Dateneintrag();
     ui.Import->setEnabled(true);
-    m_sicher = false;
-    m_clipIn = true;
-    gm::clipIn = true;
+    m_saved = false;
 }
 
 // ---- class-test import -------------------------------------------------------------------
@@ -129,7 +104,7 @@ void NotenStudienst::BevelButton1_Action()
         return;
     }
     const QString start
-        = m_path.isEmpty() ? ProgramFolder::path() : QFileInfo(m_path).absolutePath();
+        = m_shown.datei.isEmpty() ? ProgramFolder::path() : QFileInfo(m_shown.datei).absolutePath();
     const std::optional<TestList::Content> list = KursDatei::klausurliste(start);
     if (!list)
         return;
@@ -138,8 +113,8 @@ void NotenStudienst::BevelButton1_Action()
     for (int r = 0; r < ui.Listb->RowCount(); ++r)
         names << ui.Listb->Cell(r, 0);
     for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(*list, names, target + 4))
-        m_tabelle.setText(e.row, e.col, zeilenfeld(e.text));
-    m_sicher = false;
+        ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
+    m_saved = false;
 }
 
 // ---- half-year list import ---------------------------------------------------------------
@@ -166,7 +141,7 @@ void NotenStudienst::impor1_Action()
     for (int r = 0; r < ui.Listb->RowCount(); ++r)
         names << ui.Listb->Cell(r, 0);
     const StudienstDaten::Halbjahr h
-        = StudienstDaten::halbjahrImport(list, names, CourseMode::of(m_kurs));
+        = StudienstDaten::halbjahrImport(list, names, m_shown.mode());
     // A list that cannot be taken is refused before anything is asked.
     if (h.refusal != StudienstDaten::Halbjahr::Refusal::None) {
         Dialogs::msgBox(StudienstDaten::refusalText(h.refusal));
@@ -179,15 +154,15 @@ void NotenStudienst::impor1_Action()
         return;
     ui.gewicht->setText(h.gewicht);
     for (const StudienstDaten::Eintrag& e : h.cells)
-        m_tabelle.setText(e.row, e.col, zeilenfeld(e.text));
+        ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
     for (const StudienstDaten::Halbjahr::Schr& s : h.schr) {
         const int line = s.row < m_rows.size() ? m_rows[s.row] : -1;
-        if (line < 1 || line >= m_kurs.SchDat.size())
+        if (line < 1 || line >= m_shown.kurs.SchDat.size())
             continue;
-        QStringList& l = m_kurs.SchDat[line];
+        QStringList& l = m_shown.kurs.SchDat[line];
         while (l.size() <= s.n + 6)
             l << QString();
         l[s.n + 6] = zeilenfeld(s.text);
     }
-    m_sicher = false;
+    m_saved = false;
 }

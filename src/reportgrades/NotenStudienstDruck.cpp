@@ -1,6 +1,8 @@
 // The participant list of the semester ("Kursteilnehmerliste"): the driver and the page.
 #include "reportgrades/NotenStudienst.h"
 
+#include "core/CourseFile.h"
+#include "core/SchoolYear.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "printing/Drucken.h"
@@ -12,7 +14,7 @@ namespace gm = globalsModule;
 void NotenStudienst::Druck(bool preview)
 {
     ui.Listb->commitEdit();
-    const int semester = m_kurs.sem;
+    const int semester = kurs().sem;
     Drucken::Druck(preview, [this, semester](PageSurface& g) { TeilnehmerMS(g, semester); }, 2.0);
 }
 
@@ -36,16 +38,9 @@ struct Page {
     }
 };
 
-QString schoolYear(const QDate& today)
-{
-    const int y = today.year();
-    return today.month() > 7 ? QStringLiteral("%1 / %2").arg(y).arg(y + 1)
-                             : QStringLiteral("%1 / %2").arg(y - 1).arg(y);
-}
-
 void headings(Page& p, const Kurs& k, int semester, const QString& thema, const QString& wostu)
 {
-    const int fs = Drucken::FontSize;
+    const int fs = PrintSettings::FontSize;
     p.g.Bold = false;
     p.size(fs);
     p.text(QStringLiteral("Kursteilnehmerliste"), 50, 25);
@@ -103,36 +98,43 @@ void columnLines(Page& p, int bottom)
 void NotenStudienst::TeilnehmerMS(PageSurface& g, int semester)
 {
     Drucken::Texteigenschaft(g);
-    const int fs = Drucken::FontSize;
+    const int fs = PrintSettings::FontSize;
     // A row is one point high at least, whatever the settings hold.
     const int Z = std::max(1, Drucken::ZA != 0 ? Drucken::ZA : fs + 5);
-    gm::Schuljahr = schoolYear(Clock::today());
-    Page p { g, Drucken::RaLi, Drucken::RaOb };
+    gm::Schuljahr = SchoolYear::text(Clock::today());
+    Page p { g, PrintSettings::RaLi, PrintSettings::RaOb };
     const QString thema = ui.Thema1->text();
     const QString wostu = ui.Wostu1->text();
-    headings(p, m_kurs, semester, thema, wostu);
+    headings(p, kurs(), semester, thema, wostu);
 
     static const int cellBounds[10][2] = { { 195, 220 }, { 220, 245 }, { 245, 270 }, { 295, 320 },
         { 320, 345 }, { 345, 370 }, { 370, 395 }, { 395, 420 }, { 420, 445 }, { 445, 470 } };
-    // Rows that do not fit go on a further page with the headings again.
-    const int bottom = std::max(160 + Z, Drucken::pageHeight() - Drucken::RaOb - 40);
+    // Rows that do not fit go on a further page with the headings again; so does the last
+    // row when the weighting note a row below it (and the end text 20 units lower) would
+    // run past the page's foot.
+    const int bottom = std::max(160 + Z, Drucken::pageHeight() - PrintSettings::RaOb - 40);
+    const int endBelow = Drucken::Zusatztext.isEmpty() ? 0 : 20;
+    const auto endFits = [&](int rowsOnPage) {
+        return PrintSettings::RaOb + 160 + (rowsOnPage + 1) * Z + endBelow
+            <= Drucken::pageHeight() - 10;
+    };
     const int rows = ui.Listb->RowCount();
     int n = 0; // rows on this page
     for (int i = 0; i < rows; ++i) {
-        if (n > 0 && 160 + (n + 1) * Z > bottom) {
+        if (n > 0 && (160 + (n + 1) * Z > bottom || (i == rows - 1 && !endFits(n + 1)))) {
             columnLines(p, 160 + n * Z);
             Drucken::neueSeite(g);
-            headings(p, m_kurs, semester, thema, wostu);
+            headings(p, kurs(), semester, thema, wostu);
             n = 0;
         }
         ++n;
         const int y = 135 + n * Z;
         const int s = m_rows.value(i, -1);
-        const QString klassenfeld = (s >= 1 && s < m_kurs.SchDat.size())
-            ? m_kurs.SchDat[s].value(2)
+        const QString klassenfeld = (s >= 1 && s < kurs().SchDat.size())
+            ? kurs().SchDat[s].value(2)
             : QString();
-        const QString abroad = (s >= 1 && s < m_kurs.SchDat.size())
-            ? m_kurs.SchDat[s].value(7)
+        const QString abroad = (s >= 1 && s < kurs().SchDat.size())
+            ? kurs().SchDat[s].value(7)
             : QString();
         p.g.Bold = false;
         p.size(fs - 2);
@@ -165,5 +167,5 @@ void NotenStudienst::TeilnehmerMS(PageSurface& g, int semester)
     p.right(note, 550, 160 + (n + 1) * Z);
     p.size(fs);
     if (!Drucken::Zusatztext.isEmpty())
-        Drucken::druckeZusatz(g, Drucken::Zusatztext, Drucken::RaOb + 160 + (n + 1) * Z);
+        Drucken::druckeZusatz(g, Drucken::Zusatztext, PrintSettings::RaOb + 160 + (n + 1) * Z);
 }

@@ -2,19 +2,20 @@
 // controls, the commands, the table's clicks and checks, the help texts.
 #include "reportgrades/NotenVorstufe.h"
 
+#include "reportgrades/OptionBlock.h"
 #include "reportgrades/SekiOptions.h"
 #include "reportgrades/SekiTable.h"
 #include "reportgrades/VorstufeEntry.h"
 #include "reportgrades/VorstufeTable.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/MenuBar1.h"
 #include "app/PrintSettings.h"
 #include "app/WindowHelpers.h"
 #include "controls/InfoWindow.h"
 #include "controls/ListBoxHeader.h"
-#include "controls/NoteEditor.h"
-#include "core/CoreEvents.h"
+#include "controls/RemarkEditor.h"
+#include "core/CourseLoad.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
@@ -54,9 +55,9 @@ NotenVorstufe::NotenVorstufe() : QWidget(nullptr)
     ui.gewichtS->setText(QString());
     ui.gewichtS2->setText(QString());
     ui.Thema1->setText(QString());
-    gewicht_TextChange();
-    gewichtS_TextChange();
-    gewichtS2_TextChange();
+    m_options->gewichtChanged();
+    m_options->gewichtSChanged(1);
+    m_options->gewichtSChanged(2);
     m_filling = false;
     Event_Open();
 }
@@ -71,27 +72,26 @@ void NotenVorstufe::connectControls()
     g->onTextChange = [this](int r, int c) { Listb_CellTextChange(r, c); };
     g->onEditorClosed = [this](int r, int c) { Listb_CellLostFocus(r, c); };
 
-    for (int i = 0; i < 3; ++i)
-        connect(ui.Radio1[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                Radio1_Action(i);
-        });
-    const std::pair<QCheckBox*, Box> boxes[] = { { ui.ausTeilnoten, Box::ausTeilnoten },
-        { ui.gleichHj2, Box::gleichHj2 }, { ui.ausHj, Box::ausHj }, { ui.ausHj12, Box::ausHj12 },
-        { ui.ausallem, Box::ausallem }, { ui.ausallem1, Box::ausallem1 } };
-    for (const auto& [c, box] : boxes)
-        connect(c, &QCheckBox::toggled, this, [this, box = box](bool on) { sourceBox_Action(box, on); });
+    const OptionBlock::Controls oc = OptionBlock::Controls::of(ui);
+    OptionBlock::Handlers oh;
+    oh.onUnsaved = [this] { markUnsaved(); };
+    // The count belongs to the program-wide course: only while that is this window's. The
+    // half-year 2 count is not kept.
+    oh.onCount = [this](int halfYear, int count) {
+        if (halfYear == 1 && m_shown.istAktuell())
+            gm::KlausAnz = count;
+    };
+    oh.onTarget = [this](int index) { Radio1_Action(index); };
+    oh.onBox = [this](Box box, bool on) { sourceBox_Action(box, on); };
+    // Only what the teacher types into a weighting field leaves the window unsaved.
+    m_options = new OptionBlock(this, oc, { .anyTextChangeUnsaved = false, .tabToWrittenWeights = false }, oh);
     connect(ui.Gewauf2, &QCheckBox::toggled, this, [this] {
         if (!m_filling)
             markUnsaved();
     });
-    connect(ui.gewicht, &QLineEdit::textChanged, this, [this] { gewicht_TextChange(); });
-    connect(ui.gewichtS, &QLineEdit::textChanged, this, [this] { gewichtS_TextChange(); });
-    connect(ui.gewichtS2, &QLineEdit::textChanged, this, [this] { gewichtS2_TextChange(); });
-    // What the teacher types into a field that is saved leaves the window unsaved.
-    for (QLineEdit* e : { ui.gewicht, ui.gewichtS, ui.gewichtS2, ui.Thema1, ui.Wostu1, ui.Wostu2 })
+    // What the teacher types into the other fields that are saved leaves the window unsaved.
+    for (QLineEdit* e : { ui.Thema1, ui.Wostu1, ui.Wostu2 })
         connect(e, &QLineEdit::textEdited, this, [this] { markUnsaved(); });
-    ui.gewicht->installEventFilter(this);
     ui.StaticText232->installEventFilter(this);
 
     connect(ui.Vorschlag, &QPushButton::clicked, this, [this] { Vorschlag_Action(); });
@@ -112,9 +112,6 @@ void NotenVorstufe::connectControls()
         { ui.info50, &NotenVorstufe::info50_Action } };
     for (const auto& [b, handler] : buttons)
         connect(b, &AutoButton::Action, this, [this, handler = handler] { (this->*handler)(); });
-
-    // A course another window loads is no longer this window's: the copy back leaves it alone.
-    connect(&CoreEvents::instance(), &CoreEvents::courseLoaded, this, [this] { m_ownsCurrent = false; });
 }
 
 // ---- opening ------------------------------------------------------------------------------
@@ -124,46 +121,37 @@ void NotenVorstufe::Event_Open()
     Hide(false);
     hideJahr(true);
     ui.ausTeilnoten->hide();
-    m_sicher = true;
+    m_saved = true;
     bool read = gm::KGroesse > 0;
     if (!read)
         read = gm::LeseDaten(QStringLiteral("UTF-8"), gm::absfile);
     if (read) {
         ui.verschlu->setChecked(gm::verschluesselt);
-        takeCourse();
-        if (m_kurs.KGroesse > 0)
+        m_shown = ShownCourse::nimmAktuellen();
+        if (m_shown.kurs.KGroesse > 0)
             Dateneintrag();
         warnLevel();
     }
     showHint();
-    m_sicher = true;
-    if (Drucken::druckfenster) {
-        gm::WindowToCenter1(this);
+    m_saved = true;
+    if (PrintSettings::druckfenster) {
+        WindowHelpers::WindowToCenter1(this);
         Druckeinstellung::instance()->show();
     } else {
-        gm::WindowToCenter(this);
+        WindowHelpers::WindowToCenter(this);
         Druckeinstellung::instance()->setVisible(false);
     }
 }
 
-void NotenVorstufe::takeCourse()
-{
-    m_kurs = Kurs::fromGlobals();
-    m_datei = gm::clipIn ? QString() : gm::pfad;
-    m_clipIn = gm::clipIn; // a list from the clipboard has no file to save into yet
-    m_hasCourse = true;
-    m_ownsCurrent = true;
-}
-
 void NotenVorstufe::warnLevel()
 {
-    if (m_kurs.SEKI || !m_kurs.vorstuf)
+    if (m_shown.kurs.SEKI || !m_shown.kurs.vorstuf)
         Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Vorstufe vorgesehen."));
 }
 
 void NotenVorstufe::showHint()
 {
-    const bool voJa = m_hasCourse ? m_kurs.VoJa : gm::VoJa;
+    const bool voJa = m_shown.hatKurs ? m_shown.kurs.VoJa : gm::VoJa;
     ui.StaticText11->setText(voJa ? QStringLiteral("Bitte Noten eingeben.") : QStringLiteral("Bitte Punkte eingeben."));
 }
 
@@ -175,60 +163,33 @@ QVector<int> NotenVorstufe::rowTags() const
     return tags;
 }
 
-CourseMode NotenVorstufe::mode() const { return CourseMode::of(m_kurs); }
+CourseMode NotenVorstufe::mode() const { return CourseMode::of(m_shown.kurs); }
 
 Weightings NotenVorstufe::weightings() const
 {
-    Weightings w;
-    w.gewicht = ui.gewicht->text();
-    w.gewichtS = ui.gewichtS->text();
-    w.gewichtS2 = ui.gewichtS2->text();
-    w.Gewauf2 = ui.Gewauf2->isChecked();
-    return w;
+    return m_options->weightings(ui.Gewauf2->isChecked());
 }
 
 Target NotenVorstufe::target() const
 {
-    if (ui.Radio1[0]->isChecked())
-        return Target::Hj1;
-    if (ui.Radio1[1]->isChecked())
-        return Target::Hj2;
-    if (ui.Radio1[2]->isChecked())
-        return Target::Jahr;
-    return Target::None;
+    switch (m_options->target()) {
+    case 0: return Target::Hj1;
+    case 1: return Target::Hj2;
+    case 2: return Target::Jahr;
+    default: return Target::None;
+    }
 }
 
 WeightingFields::SourceBoxes NotenVorstufe::boxes() const
 {
-    WeightingFields::SourceBoxes b;
-    b.ausTeilnoten = ui.ausTeilnoten->isChecked();
-    b.gleichHj2 = ui.gleichHj2->isChecked();
-    b.ausHj = ui.ausHj->isChecked();
-    b.ausHj12 = ui.ausHj12->isChecked();
-    b.ausallem = ui.ausallem->isChecked();
-    b.ausallem1 = ui.ausallem1->isChecked();
+    WeightingFields::SourceBoxes b = m_options->ticks();
     b.Gewauf2Visible = !ui.Gewauf2->isHidden();
     return b;
 }
 
 Choice NotenVorstufe::choice() const
 {
-    Choice c;
-    c.target = target();
-    const WeightingFields::SourceBoxes b = boxes();
-    c.ausTeilnoten = b.ausTeilnoten;
-    // The first ticked year box decides, in the order the commands look at them.
-    if (b.gleichHj2)
-        c.year = YearSource::gleichHj2;
-    else if (b.ausHj)
-        c.year = YearSource::ausHj;
-    else if (b.ausHj12)
-        c.year = YearSource::ausHj12;
-    else if (b.ausallem)
-        c.year = YearSource::ausallem;
-    else if (b.ausallem1)
-        c.year = YearSource::ausallem1;
-    return c;
+    return OptionBlock::choice(target(), boxes());
 }
 
 VorstufeTable::Kopf NotenVorstufe::kopf() const
@@ -252,7 +213,7 @@ VorstufeTable::Kopf NotenVorstufe::kopf() const
 void NotenVorstufe::Dateneintrag()
 {
     m_filling = true;
-    const Kurs& k = m_kurs;
+    const Kurs& k = m_shown.kurs;
     hidesem1();
     const VorstufeTable::Kopf f = VorstufeTable::kopfVon(k);
     ui.Kursart->setText(f.kursart);
@@ -260,7 +221,7 @@ void NotenVorstufe::Dateneintrag()
     ui.lehrername->setText(f.lehrer);
     ui.gewichtS->setText(f.gewichtS);
     ui.gewichtS2->setText(f.gewichtS2);
-    gewichtS_TextChange(); // the count follows the text also when it did not change
+    m_options->gewichtSChanged(1); // the count follows the text also when it did not change
     ui.gewicht->setText(f.gewicht);
     ui.Thema1->setText(f.thema);
     ui.Wostu1->setText(QString::number(f.wostu1));
@@ -268,13 +229,8 @@ void NotenVorstufe::Dateneintrag()
     const SekiTable::StoredMode stored = SekiTable::fromArtBerechn(k.ArtBerechn, k.Hj);
     if (stored.target)
         selectTarget(*stored.target == Target::Hj1 ? 0 : *stored.target == Target::Hj2 ? 1 : 2);
-    const std::pair<Box, QCheckBox*> boxWidgets[] = { { Box::ausTeilnoten, ui.ausTeilnoten },
-        { Box::gleichHj2, ui.gleichHj2 }, { Box::ausHj, ui.ausHj }, { Box::ausHj12, ui.ausHj12 },
-        { Box::ausallem, ui.ausallem }, { Box::ausallem1, ui.ausallem1 } };
     for (const auto& [box, on] : stored.boxes)
-        for (const auto& [b, w] : boxWidgets)
-            if (b == box)
-                w->setChecked(on);
+        m_options->box(box)->setChecked(on);
     ui.Gewauf2->setChecked(f.gewauf2);
     ui.PushButton1->setVisible(k.Hj == 1);
 
@@ -290,13 +246,13 @@ void NotenVorstufe::Dateneintrag()
 
 void NotenVorstufe::DatenUebernehmen()
 {
-    Kurs& k = m_kurs;
+    Kurs& k = m_shown.kurs;
     VorstufeTable::copyBack(*ui.Listb, k, rowTags());
     VorstufeTable::uebernehmen(k, kopf());
     if (const auto code = SekiTable::artBerechn(target(), boxes()))
         k.ArtBerechn = *code;
     // The program-wide course takes it only while it is still the one this window loaded.
-    if (m_ownsCurrent)
+    if (m_shown.istAktuell())
         k.toGlobals();
 }
 
@@ -308,17 +264,12 @@ void NotenVorstufe::selectTarget(int index)
         ui.Radio1[std::size_t(index)]->setChecked(true);
         return;
     }
-    for (QRadioButton* r : ui.Radio1) {
-        const QSignalBlocker block(r);
-        r->setAutoExclusive(false);
-        r->setChecked(false);
-        r->setAutoExclusive(true);
-    }
+    m_options->showTarget(-1);
 }
 
 void NotenVorstufe::hidesem1()
 {
-    const int hj = m_kurs.Hj;
+    const int hj = m_shown.kurs.Hj;
     if (hj == 1) {
         ui.InfoKomp2->hide();
         selectTarget(0);
@@ -373,13 +324,7 @@ void NotenVorstufe::sourceBox_Action(Box box, bool on)
 {
     WeightingFields::SourceBoxes b = boxes();
     b.changed(box, on);
-    const std::pair<QCheckBox*, bool> ticks[] = { { ui.ausTeilnoten, b.ausTeilnoten },
-        { ui.gleichHj2, b.gleichHj2 }, { ui.ausHj, b.ausHj }, { ui.ausHj12, b.ausHj12 },
-        { ui.ausallem, b.ausallem }, { ui.ausallem1, b.ausallem1 } };
-    for (const auto& [c, tick] : ticks) {
-        const QSignalBlocker block(c);
-        c->setChecked(tick);
-    }
+    m_options->showTicks(b);
     if (on && box != Box::ausTeilnoten)
         ui.Gewauf2->setVisible(b.Gewauf2Visible);
     if (!m_filling)
@@ -388,19 +333,19 @@ void NotenVorstufe::sourceBox_Action(Box box, bool on)
 
 void NotenVorstufe::PushButton1_Action()
 {
-    if (m_kurs.sem != 1) {
+    if (m_shown.kurs.sem != 1) {
         Dialogs::msgBox(QStringLiteral("Die Liste ist schon eine Liste des 2. Halbjahres."));
         return;
     }
-    if (!SekiTools::confirmHalfYear2(m_kurs.sem, m_kurs.Hj))
+    if (!SekiTools::confirmHalfYear2(m_shown.kurs.sem, m_shown.kurs.Hj))
         return;
-    m_kurs.Hj = 2;
-    m_kurs.sem += 1;
-    m_kurs.stufe = m_kurs.StufeKurz.left(2) + QStringLiteral("2");
-    if (m_ownsCurrent) {
-        gm::Hj = m_kurs.Hj;
-        gm::sem = m_kurs.sem;
-        gm::stufe = m_kurs.stufe;
+    m_shown.kurs.Hj = 2;
+    m_shown.kurs.sem += 1;
+    m_shown.kurs.stufe = m_shown.kurs.StufeKurz.left(2) + QStringLiteral("2");
+    if (m_shown.istAktuell()) {
+        gm::Hj = m_shown.kurs.Hj;
+        gm::sem = m_shown.kurs.sem;
+        gm::stufe = m_shown.kurs.stufe;
     }
     hidesem1();
     {
@@ -425,50 +370,9 @@ void NotenVorstufe::Groesse(bool bigger)
 
 void NotenVorstufe::verschlu_Action() { gm::verschluesselt = ui.verschlu->isChecked(); }
 
-// ---- weighting fields ---------------------------------------------------------------------
-
-void NotenVorstufe::gewicht_TextChange()
-{
-    const WeightingFields::GewichtState s = WeightingFields::gewichtChanged(ui.gewicht->text());
-    if (s.text != ui.gewicht->text()) {
-        const QSignalBlocker block(ui.gewicht);
-        ui.gewicht->setText(s.text);
-    }
-    ui.info50->setVisible(s.info50Visible);
-}
-
-void NotenVorstufe::gewicht_LostFocus() { WeightingFields::gewichtLeft(ui.gewicht->text()); }
-
-void NotenVorstufe::gewichtS_TextChange()
-{
-    const WeightingFields::TeilgewichtState s = WeightingFields::gewichtSChanged(ui.gewichtS->text());
-    if (s.text != ui.gewichtS->text()) {
-        const QSignalBlocker block(ui.gewichtS);
-        ui.gewichtS->setText(s.text);
-    }
-    // The count belongs to the program-wide course: only while that is this window's.
-    if (m_ownsCurrent)
-        gm::KlausAnz = s.count;
-    if (s.hint)
-        ui.StaticText191->setText(*s.hint);
-}
-
-void NotenVorstufe::gewichtS2_TextChange()
-{
-    const WeightingFields::TeilgewichtState s = WeightingFields::gewichtSChanged(ui.gewichtS2->text());
-    if (s.text != ui.gewichtS2->text()) {
-        const QSignalBlocker block(ui.gewichtS2);
-        ui.gewichtS2->setText(s.text);
-    }
-    if (s.hint)
-        ui.StaticText1911->setText(*s.hint);
-}
-
 bool NotenVorstufe::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ui.gewicht && e->type() == QEvent::FocusOut)
-        gewicht_LostFocus();
-    else if (o == ui.StaticText232 && e->type() == QEvent::KeyPress)
+    if (o == ui.StaticText232 && e->type() == QEvent::KeyPress)
         ui.verschlu->setChecked(!ui.verschlu->isChecked());
     return QWidget::eventFilter(o, e);
 }
@@ -507,13 +411,8 @@ void NotenVorstufe::openRemark(int row)
 {
     const QString name = ui.Listb->text(row, 0);
     gm::SchuelerName = name;
-    NoteFiles::Course c;
-    c.stufeKurz = m_kurs.StufeKurz;
-    c.hj = m_kurs.Hj;
-    c.fachkurz = m_kurs.Fachkurz;
-    c.lehrerkurz = m_kurs.Lehrerkurz;
-    c.pfadNoten = gm::PfadNoten;
-    NoteEditor::instance()->openNote(NoteFiles::Kind::Remark, name, c);
+    const RemarkFiles::Place c = RemarkFiles::Place::of(m_shown.kurs, gm::PfadNoten);
+    RemarkEditor::instance()->openNote(RemarkFiles::Kind::Remark, name, c);
 }
 
 void NotenVorstufe::Listb_CellTextChange(int row, int col) { VorstufeEntry::cellEdited(*ui.Listb, row, col); }

@@ -7,7 +7,7 @@
 #include "reportgrades/VorstufeGrid.h"
 #include "reportgrades/WeightingFields.h"
 
-#include "core/Kurs.h"
+#include "core/ShownCourse.h"
 #include "platform/PageSurface.h"
 #include "platform/SingleInstance.h"
 
@@ -16,6 +16,7 @@
 #include <array>
 
 class QCheckBox;
+class OptionBlock;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -109,12 +110,12 @@ public:
     NotenVorstufeUi ui;
 
     // State.
-    bool sicher() const { return m_sicher; } // nothing unsaved in this window
-    const Kurs& kurs() const { return m_kurs; } // the course the window shows
-    QString datei() const { return m_datei; } // the file it was loaded from or saved to
-    bool ownsCurrentCourse() const { return m_ownsCurrent; }
+    bool sicher() const { return m_saved; } // nothing unsaved in this window
+    const Kurs& kurs() const { return m_shown.kurs; } // the course the window shows
+    QString datei() const { return m_shown.datei; } // the file it was loaded from or saved to
+    bool ownsCurrentCourse() const { return m_shown.istAktuell(); }
     QVector<int> rowTags() const; // student row of each table row
-    void markUnsaved() { m_sicher = false; }
+    void markUnsaved() { m_saved = false; }
 
     // Methods.
     void Dateneintrag();
@@ -147,10 +148,6 @@ public:
     void BevelButton1_Action();
     void AutoButton8_Action();
     void impor1_Action();
-    void gewicht_TextChange();
-    void gewicht_LostFocus();
-    void gewichtS_TextChange();
-    void gewichtS2_TextChange();
     void Plus_Action() { Groesse(true); }
     void Minus_Action() { Groesse(false); }
     void InfoKomp1_Action();
@@ -171,7 +168,6 @@ protected:
 private:
     void connectControls();
     void Event_Open();
-    void takeCourse(); // the current course becomes the window's own
     void showHint();
     void geladen(bool ausClipboard); // after a list was read: hint, table, saved state
     void warnLevel();
@@ -185,12 +181,9 @@ private:
     void openRemark(int row);
     void run(bool fill);
 
-    Kurs m_kurs;
-    QString m_datei; // full path, "" for none
-    bool m_hasCourse = false;
-    bool m_ownsCurrent = false; // the program-wide course is still this window's
-    bool m_sicher = true;
-    bool m_clipIn = false;
+    ShownCourse m_shown; // the course this window took or loaded
+    OptionBlock* m_options = nullptr; // weighting fields, target and source boxes
+    bool m_saved = true; // nothing unsaved in this window
     bool m_filling = false;
 };
 

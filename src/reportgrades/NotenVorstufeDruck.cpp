@@ -3,6 +3,7 @@
 
 #include "reportgrades/VorstufeTeilnehmer.h"
 
+#include "core/SchoolYear.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "printing/Drucken.h"
@@ -82,7 +83,7 @@ VorstufeTeilnehmer::Liste liste(const NotenVorstufeUi& ui, const Kurs& k, const 
     VorstufeTeilnehmer::Liste l;
     l.hj = hj;
     const QDate today = Clock::today();
-    gm::Schuljahr = VorstufeTeilnehmer::schuljahr(today);
+    gm::Schuljahr = SchoolYear::text(today);
     l.schuljahr = gm::Schuljahr;
     l.stufe = k.stufe;
     l.stufeKurz = k.StufeKurz;
@@ -99,9 +100,9 @@ VorstufeTeilnehmer::Liste liste(const NotenVorstufeUi& ui, const Kurs& k, const 
     l.gewichtS = ui.gewichtS->text();
     l.gewichtS2 = ui.gewichtS2->text();
     l.zusatz = Drucken::Zusatztext;
-    l.fs = Drucken::FontSize;
-    l.links = Drucken::RaLi;
-    l.oben = Drucken::RaOb;
+    l.fs = PrintSettings::FontSize;
+    l.links = PrintSettings::RaLi;
+    l.oben = PrintSettings::RaOb;
     l.za = Drucken::ZA;
     l.seitenhoehe = Drucken::pageHeight();
     for (int r = 0; r < ui.Listb->rowCount(); ++r) {
@@ -122,11 +123,11 @@ VorstufeTeilnehmer::Liste liste(const NotenVorstufeUi& ui, const Kurs& k, const 
 void NotenVorstufe::TeilnehmerMS(PageSurface& g, int hj)
 {
     DruckZeichner z(g);
-    VorstufeTeilnehmer::zeichne(z, liste(ui, m_kurs, rowTags(), hj == 2 ? 2 : 1));
+    VorstufeTeilnehmer::zeichne(z, liste(ui, m_shown.kurs, rowTags(), hj == 2 ? 2 : 1));
 }
 
 void NotenVorstufe::TeilnehmerMS12(PageSurface& g)
 {
     DruckZeichner z(g);
-    VorstufeTeilnehmer::zeichne(z, liste(ui, m_kurs, rowTags(), 0));
+    VorstufeTeilnehmer::zeichne(z, liste(ui, m_shown.kurs, rowTags(), 0));
 }

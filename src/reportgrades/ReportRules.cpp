@@ -2,7 +2,8 @@
 #include "reportgrades/ReportRules.h"
 
 #include "core/Gewichtung.h"
-#include "core/ZensurenDat.h"
+#include "core/Grades.h"
+#include "core/Means.h"
 
 #include "platform/TextFuncs.h"
 

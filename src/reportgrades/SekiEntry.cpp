@@ -3,7 +3,7 @@
 
 #include "reportgrades/GradeEntry.h"
 
-#include "core/ZensurenDat.h"
+#include "core/GradeInput.h"
 
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"

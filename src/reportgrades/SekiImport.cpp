@@ -1,11 +1,10 @@
 // What the SEK I window's exchange gives its grade table.
 #include "reportgrades/SekiImport.h"
 
-#include "reportgrades/SekiSave.h"
 #include "reportgrades/StudienstDaten.h"
 
 #include "core/ExamList.h"
-#include "core/ZensurenDat.h"
+#include "core/GradeInput.h"
 #include "platform/TextFuncs.h"
 
 #include <QRegularExpression>
@@ -14,14 +13,6 @@
 
 namespace SekiImport
 {
-
-QString clipText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
-    const QString& lineEnd)
-{
-    Kurs k = kurs;
-    k.Hj = kurs.sem; // the clipboard carries the semester the list was loaded with
-    return SekiSave::kopfzeile(k) + lineEnd + SekiSave::schuelerzeilen(kurs, table, rows).join(lineEnd);
-}
 
 std::optional<bool> clipSeki(const QString& clipText)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// What the SEK I window's exchange gives its grade table, without widgets: the clipboard text,
-// the stage a clipboard list names, and the cells the half-year list, exam list and test list
+// What the SEK I window's exchange gives its grade table, without widgets: the stage a
+// clipboard list names, and the cells the half-year list, exam list and test list
 // imports write, found by the names in column 0 of the table.
 #include "core/HalfYearList.h"
 #include "core/Kurs.h"
@@ -17,11 +17,6 @@
 
 namespace SekiImport
 {
-
-// The clipboard text: the saved header line with the semester in fields 2 and 3, then one
-// line of 28 fields per tagged row; lines separated by lineEnd, none after the last.
-QString clipText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
-    const QString& lineEnd);
 
 // Whether the clipboard list is a SEK I list, after its header field 3 (the stage code and
 // the semester digit): nullopt when the field holds no known stage code.

@@ -1,6 +1,8 @@
 // The option controls of the SEK I window as state.
 #include "reportgrades/SekiOptions.h"
 
+#include "reportgrades/OptionBlock.h"
+
 #include "platform/Dialogs.h"
 
 using WeightingFields::Box;
@@ -65,23 +67,7 @@ void SekiOptions::boxChanged(Box box, bool on)
     boxes.changed(box, on);
 }
 
-Choice SekiOptions::choice() const
-{
-    Choice c;
-    c.target = target;
-    c.ausTeilnoten = boxes.ausTeilnoten;
-    if (boxes.gleichHj2)
-        c.year = YearSource::gleichHj2;
-    else if (boxes.ausHj)
-        c.year = YearSource::ausHj;
-    else if (boxes.ausHj12)
-        c.year = YearSource::ausHj12;
-    else if (boxes.ausallem)
-        c.year = YearSource::ausallem;
-    else if (boxes.ausallem1)
-        c.year = YearSource::ausallem1;
-    return c;
-}
+Choice SekiOptions::choice() const { return OptionBlock::choice(target, boxes); }
 
 namespace SekiTools
 {

@@ -1,4 +1,4 @@
-// The text of a SEK I course list saved with its grades.
+// Saving a SEK I course list with its grades.
 #include "reportgrades/SekiSave.h"
 
 #include "core/CourseList.h"
@@ -31,6 +31,20 @@ QString text(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows
     const QString& lineEnd)
 {
     return CourseList::text(kopfzeile(kurs), schuelerzeilen(kurs, table, rows), enciphered, lineEnd);
+}
+
+QString clipboardText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
+    const QString& lineEnd)
+{
+    Kurs k = kurs;
+    k.Hj = kurs.sem; // the clipboard carries the semester the list was loaded with
+    return kopfzeile(k) + lineEnd + schuelerzeilen(kurs, table, rows).join(lineEnd);
+}
+
+std::optional<QString> sichern(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
+    const Request& req)
+{
+    return CourseSave::sichern(kurs, kopfzeile(kurs), schuelerzeilen(kurs, table, rows), req);
 }
 
 } // namespace SekiSave

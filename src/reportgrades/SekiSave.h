@@ -1,11 +1,15 @@
 #pragma once
-// The text of a SEK I course list saved with its grades: the header line of the window's
+// Saving a SEK I course list with its grades: the text (the header line of the window's
 // course and one line of 28 fields per table row, written with the student line the row was
-// filled from. No ";" or line end of a cell reaches the file.
+// filled from), the clipboard text and the save itself (dialog, file name, write, the plain
+// twin of an enciphered list). No ";" or line end of a cell reaches the file.
 #include "core/Kurs.h"
+#include "reportgrades/CourseSave.h"
 #include "reportgrades/GradeTable.h"
 
 #include <QVector>
+
+#include <optional>
 
 namespace SekiSave
 {
@@ -24,5 +28,17 @@ QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVec
 // carriage return.
 QString text(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows, bool enciphered,
     const QString& lineEnd = QStringLiteral("\n"));
+
+// The clipboard text: the saved header line with the semester in fields 2 and 3, then one
+// line of 28 fields per tagged row; lines separated by lineEnd, none after the last.
+QString clipboardText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
+    const QString& lineEnd);
+
+using Request = CourseSave::Request;
+
+// Saves the list through the one course-list save procedure (CourseList::sichern). Returns the
+// file written; nullopt when cancelled, refused or failed.
+std::optional<QString> sichern(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
+    const Request& request);
 
 } // namespace SekiSave

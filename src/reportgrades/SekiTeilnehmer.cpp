@@ -8,13 +8,6 @@
 namespace SekiTeilnehmer
 {
 
-QString schuljahr(const QDate& today)
-{
-    const int y = today.year();
-    return today.month() > 7 ? QString::number(y) + QStringLiteral(" / ") + QString::number(y + 1)
-                             : QString::number(y - 1) + QStringLiteral(" / ") + QString::number(y);
-}
-
 QString name(const QString& nameCell, const QStringList& student)
 {
     if (student.value(7).contains(u'A', Qt::CaseInsensitive))
@@ -35,8 +28,8 @@ namespace
 // Positions from the margins; sizes relative to the print size, times the factor.
 struct Page {
     PageSurface& g;
-    int x0 = Drucken::RaLi;
-    int y0 = Drucken::RaOb;
+    int x0 = PrintSettings::RaLi;
+    int y0 = PrintSettings::RaOb;
     void size(double points) { g.TextSize = points * Drucken::factor; }
     void text(const QString& t, int x, int y) { Drucken::drawstring1(g, t, x0 + x, y0 + y); }
     void right(const QString& t, int x, int y) { Drucken::RightPrinting1(g, x0 + x, y0 + y, t); }
@@ -46,26 +39,34 @@ struct Page {
 };
 
 // At least one point, whatever the settings hold: the pages are counted by it.
-int rowHeight() { return std::max(1, Drucken::ZA != 0 ? Drucken::ZA : Drucken::FontSize + 5); }
+int rowHeight() { return std::max(1, Drucken::ZA != 0 ? Drucken::ZA : PrintSettings::FontSize + 5); }
+
+constexpr int kFoot = 10; // units kept free at the foot of a page
 
 // Rows on each page: the first page and every further one hold as many as fit above the
-// page's lower edge (at least one).
-std::vector<int> pages(int rows)
+// page's lower edge (at least one). With an end text, which stands a row and 20 units below
+// the last row, a last page too full for it hands its last row on to a page of its own.
+std::vector<int> pages(int rows, bool endText)
 {
     const int h = rowHeight();
-    const int bottom = std::max(160 + h, Drucken::pageHeight() - Drucken::RaOb - 40);
+    const int bottom = std::max(160 + h, Drucken::pageHeight() - PrintSettings::RaOb - 40);
     const int perPage = std::max(1, (bottom - 160) / h);
     std::vector<int> out;
     do {
         out.push_back(std::min(rows, perPage));
         rows -= out.back();
     } while (rows > 0);
+    const int endFits = (Drucken::pageHeight() - kFoot - 20 - PrintSettings::RaOb - 160) / h - 1;
+    if (endText && out.back() > std::max(1, endFits)) {
+        --out.back();
+        out.push_back(1);
+    }
     return out;
 }
 
 void title(Page& p, const Liste& l, const QString& left, const QString& right)
 {
-    const int fs = Drucken::FontSize;
+    const int fs = PrintSettings::FontSize;
     p.g.Bold = false;
     p.size(fs);
     p.text(left, 50, 25);
@@ -111,7 +112,7 @@ std::vector<Column> halfYearColumns(int hj)
 
 void halfYearHead(Page& p, const Liste& l, int hj, const std::vector<Column>& cols)
 {
-    const int fs = Drucken::FontSize;
+    const int fs = PrintSettings::FontSize;
     title(p, l, QStringLiteral("Kursteilnehmerliste"),
         QStringLiteral("Jahrgang ") + l.stufeKurz.left(2) + QStringLiteral(" / ") + QString::number(hj)
             + QStringLiteral(". Halbjahr"));
@@ -162,11 +163,11 @@ std::vector<Column> yearColumns(bool exams)
     return c;
 }
 
-double headSize() { return std::min(Drucken::FontSize - 3, 9); }
+double headSize() { return std::min(PrintSettings::FontSize - 3, 9); }
 
 void yearHead(Page& p, const Liste& l, const std::vector<Column>& cols)
 {
-    const int fs = Drucken::FontSize;
+    const int fs = PrintSettings::FontSize;
     title(p, l, QStringLiteral("Kursteilnehmerliste "), QStringLiteral("Jahrgang ") + l.stufeKurz.left(2));
     p.line(25, 75, 580, 75);
     p.size(fs);
@@ -197,7 +198,7 @@ void yearLines(Page& p, int bottom, bool exams)
 // Size of a year-list cell: the absences smaller than the grades.
 double yearCellSize(int cell)
 {
-    const int fs = Drucken::FontSize;
+    const int fs = PrintSettings::FontSize;
     return (cell >= 2 && cell <= 4) || (cell >= 13 && cell <= 15) ? fs - 3 : fs - 1;
 }
 
@@ -206,7 +207,7 @@ void end(Page& p, const Liste& l, int rowsOnPage, int dateX, int dateDown)
     const int h = rowHeight();
     const int y = 160 + rowsOnPage * h;
     p.right(l.datum, dateX, y + dateDown);
-    p.size(Drucken::FontSize);
+    p.size(PrintSettings::FontSize);
     if (!l.zusatz.isEmpty())
         Drucken::druckeZusatz(p.g, l.zusatz, p.y0 + 160 + (rowsOnPage + 1) * h);
 }
@@ -216,10 +217,10 @@ void end(Page& p, const Liste& l, int rowsOnPage, int dateX, int dateDown)
 void halbjahr(PageSurface& g, const Liste& l, int hj)
 {
     Page p { g };
-    const int fs = Drucken::FontSize;
+    const int fs = PrintSettings::FontSize;
     const int h = rowHeight();
     const std::vector<Column> cols = halfYearColumns(hj);
-    const std::vector<int> split = pages(int(l.zeilen.size()));
+    const std::vector<int> split = pages(int(l.zeilen.size()), !l.zusatz.isEmpty());
     int i = 0;
     for (std::size_t page = 0; page < split.size(); ++page) {
         if (page > 0)
@@ -251,10 +252,10 @@ void halbjahr(PageSurface& g, const Liste& l, int hj)
 void jahr(PageSurface& g, const Liste& l)
 {
     Page p { g };
-    const int fs = Drucken::FontSize;
+    const int fs = PrintSettings::FontSize;
     const int h = rowHeight();
     const std::vector<Column> cols = yearColumns(l.pruefung);
-    const std::vector<int> split = pages(int(l.zeilen.size()));
+    const std::vector<int> split = pages(int(l.zeilen.size()), !l.zusatz.isEmpty());
     int i = 0;
     for (std::size_t page = 0; page < split.size(); ++page) {
         if (page > 0)

@@ -5,7 +5,6 @@
 // total grade). Rows that do not fit go on a further page under the headings again.
 #include "platform/PageSurface.h"
 
-#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +13,6 @@
 namespace SekiTeilnehmer
 {
 
-// "2026 / 2027" from August to December 2026, "2025 / 2026" from January to July 2026.
-QString schuljahr(const QDate& today);
 // The name cell, with " (Ausl.)" when field 7 of the student line holds an "A" (any case).
 QString name(const QString& nameCell, const QStringList& student);
 // The class of the student line: field 2 before the tutor's parenthesis, trimmed.

@@ -1,8 +1,7 @@
 // The Studienstufe grade list without widgets.
 #include "reportgrades/StudienstDaten.h"
 
-#include "core/ZensurenDat.h"
-#include "core/globalsModule.h"
+#include "core/Grades.h"
 #include "platform/TextFuncs.h"
 
 #include <cmath>

@@ -3,9 +3,9 @@
 
 #include "reportgrades/StudienstDaten.h"
 
+#include "core/Grades.h"
 #include "core/HalfYearList.h"
 #include "core/TestList.h"
-#include "core/ZensurenDat.h"
 #include "platform/TextFuncs.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 #include "reportgrades/VorstufeSave.h"
 
 #include "core/CourseList.h"
-#include "platform/ProgramFolder.h"
 
 namespace VorstufeSave
 {
@@ -66,17 +65,7 @@ QString clipboardName(const Kurs& kurs)
 std::optional<QString> sichern(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
     const Request& req)
 {
-    CourseList::Sicherung s;
-    s.datei = req.datei;
-    s.ausZwischenablage = req.vonClipboard;
-    s.zwischenablageName = clipboardName(kurs);
-    s.ordner = ProgramFolder::path();
-    s.verschluesselt = req.verschluesselt;
-    s.unvollstaendig = kurs.looksIncomplete;
-    s.kopf = kopfzeile(kurs);
-    s.zeilen = schuelerzeilen(kurs, table, rows);
-    s.lineEnd = req.lineEnd;
-    return CourseList::sichern(s);
+    return CourseSave::sichern(kurs, kopfzeile(kurs), schuelerzeilen(kurs, table, rows), req);
 }
 
 } // namespace VorstufeSave

@@ -4,6 +4,7 @@
 // from) and the save itself (dialog, file name, write, the plain twin of an enciphered list).
 // No ";" or line end of a cell or field reaches the file.
 #include "core/Kurs.h"
+#include "reportgrades/CourseSave.h"
 #include "reportgrades/GradeTable.h"
 
 #include <QVector>
@@ -34,12 +35,7 @@ QString clipboardText(const Kurs& kurs, const GradeTable& table, const QVector<i
 // The name proposed for a list that came from the clipboard (the teacher's short is unknown).
 QString clipboardName(const Kurs& kurs);
 
-struct Request {
-    QString datei; // the file the list was read from or last saved to; "" for none
-    bool vonClipboard = false;
-    bool verschluesselt = false;
-    QString lineEnd = QStringLiteral("\n");
-};
+using Request = CourseSave::Request;
 
 // Saves the list through the one course-list save procedure (CourseList::sichern). Returns the
 // file written; nullopt when cancelled, refused or failed.

@@ -9,13 +9,6 @@
 namespace VorstufeTeilnehmer
 {
 
-QString schuljahr(const QDate& today)
-{
-    const int y = today.year();
-    return today.month() >= 8 ? QString::number(y) + QStringLiteral(" / ") + QString::number(y + 1)
-                              : QString::number(y - 1) + QStringLiteral(" / ") + QString::number(y);
-}
-
 QString name(const QString& nameCell, const QStringList& student)
 {
     if (student.value(7).contains(u'A', Qt::CaseInsensitive))

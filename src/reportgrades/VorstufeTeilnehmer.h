@@ -3,7 +3,6 @@
 // (school year, name with the abroad mark, class, weighting note), the columns with their
 // headings and grid cells, and how the rows are spread over pages. The window draws this on
 // the page surface.
-#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -12,9 +11,6 @@
 
 namespace VorstufeTeilnehmer
 {
-
-// "2026 / 2027" from August to December 2026, "2025 / 2026" from January to July 2026.
-QString schuljahr(const QDate& today);
 
 // The grid's name cell, with " (Ausl.)" when column 7 of the student line holds an "A" (in any
 // letter case, as the program compares texts).

@@ -2,7 +2,7 @@
 #include "reportgrades/WeightingFields.h"
 
 #include "core/Gewichtung.h"
-#include "core/ZensurenDat.h"
+#include "core/Means.h"
 
 namespace WeightingFields
 {

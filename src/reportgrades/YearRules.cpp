@@ -2,7 +2,8 @@
 // with the examination.
 #include "reportgrades/ReportRules.h"
 
-#include "core/ZensurenDat.h"
+#include "core/Grades.h"
+#include "core/Means.h"
 
 #include "platform/TextFuncs.h"
 

@@ -40,12 +40,12 @@ void attachMenuBar(QWidget* window)
 
 void centre(QWidget* window)
 {
-    globalsModule::WindowToCenter(window);
+    WindowHelpers::WindowToCenter(window);
 }
 
 bool folderOk(const QString& path)
 {
-    return globalsModule::PruefePfad(path);
+    return FolderCheck::PruefePfad(path);
 }
 
 void emptyOwnClipboard(bool resetFlag)

@@ -3,8 +3,9 @@
 #include "start/StartDeps.h"
 #include "start/Startfenster.h"
 
-#include "platform/Grid.h"
+#include "controls/FormParts.h"
 #include "platform/FormFont.h"
+#include "platform/Grid.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -14,15 +15,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Places w at window coordinates (left, top) whatever its parent frame is.
-void place(QWidget* window, QWidget* w, int left, int top, int width, int height)
-{
-    QPoint origin(0, 0);
-    if (w->parentWidget() && w->parentWidget() != window)
-        origin = w->parentWidget()->mapTo(window, QPoint(0, 0));
-    w->setGeometry(left - origin.x(), top - origin.y(), width, height);
-}
 
 QFont systemFont(int points = 0, bool bold = false, bool italic = false, bool underline = false)
 {
@@ -77,8 +69,11 @@ void StartfensterUi::setupUi(QWidget* window)
 
 namespace {
 
+// The start window's own parts: texts shrink until they fit the installed font, labels are
+// top-aligned unless wrapped and let the mouse through, bevels are the window's own class.
 struct FormBuilder {
     QWidget* window;
+    FormParts parts { window };
 
     QPushButton* push(QWidget* parent, const char* name, const QString& text, int l, int t, int w,
                       int h, const QFont& f = systemFont())
@@ -90,7 +85,7 @@ struct FormBuilder {
         b->setFont(f);
         b->setFocusPolicy(Qt::StrongFocus);
         fitText(b, text, w - 12);
-        place(window, b, l, t, w, h);
+        parts.place(b, { l, t, w, h });
         return b;
     }
 
@@ -109,7 +104,7 @@ struct FormBuilder {
         lb->setTextInteractionFlags(Qt::NoTextInteraction);
         lb->setAttribute(Qt::WA_TransparentForMouseEvents);
         fitText(lb, text, w, h, wrap);
-        place(window, lb, l, t, w, h);
+        parts.place(lb, { l, t, w, h });
         return lb;
     }
 
@@ -125,7 +120,7 @@ struct FormBuilder {
         b->setCaptionColor(rgb(color));
         b->setCaptionAlignment(align);
         fitText(b, text, w - 12 - (icon.isNull() ? 0 : 26));
-        place(window, b, l, t, w, 24);
+        parts.place(b, { l, t, w, 24 });
         return b;
     }
 
@@ -134,7 +129,7 @@ struct FormBuilder {
     {
         auto* r = new StartRect(parent, rgb(fill), border, rgb(tl), rgb(br));
         r->setObjectName(QString::fromLatin1(name));
-        place(window, r, l, t, w, h);
+        parts.place(r, { l, t, w, h });
         return r;
     }
 
@@ -143,7 +138,7 @@ struct FormBuilder {
     {
         auto* c = new StartCanvas(parent, pic);
         c->setObjectName(QString::fromLatin1(name));
-        place(window, c, l, t, w, h);
+        parts.place(c, { l, t, w, h });
         return c;
     }
 
@@ -161,7 +156,7 @@ struct FormBuilder {
         g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         g->setFocusPolicy(Qt::StrongFocus);
-        place(window, g, l, t, w, h);
+        parts.place(g, { l, t, w, h });
         g->setColumnWidths(QStringLiteral("0,*"));
         return g;
     }
@@ -176,7 +171,7 @@ struct FormBuilder {
         pal.setColor(QPalette::Base, Qt::white);
         e->setPalette(pal);
         e->setFocusPolicy(Qt::StrongFocus);
-        place(window, e, l, t, w, 22);
+        parts.place(e, { l, t, w, 22 });
         return e;
     }
 };
@@ -311,7 +306,7 @@ void StartfensterUi::createListSearchAndExams(QWidget* window)
     sep->setObjectName(QStringLiteral("Separator1"));
     sep->setFrameShape(QFrame::HLine);
     sep->setFrameShadow(QFrame::Sunken);
-    place(window, sep, 639, 45, 218, 4);
+    fb.parts.place(sep, { 639, 45, 218, 4 });
     Separator1 = sep;
     PushButton2 = fb.push(win, "PushButton2", QStringLiteral("Ende"), 20, 487, 57, 20);
 

@@ -1,7 +1,7 @@
 #include "update/AboutWindow.h"
 
 #include "update/Installer.h"
-#include "update/cAutoUpdate.h"
+#include "update/AutoUpdate.h"
 
 #include "app/WindowHelpers.h"
 #include "platform/Shell.h"
@@ -54,15 +54,15 @@ bool AboutWindow::StaticText10_MouseDown()
     return false;
 }
 
-void AboutWindow::BevelButton2_Action() { globalsModule::Updateladen(); }
+void AboutWindow::BevelButton2_Action() { Installer::Updateladen(); }
 
 void AboutWindow::BevelButton3_Action()
 {
-    cAutoUpdate checker;
+    AutoUpdate checker;
     checker.CheckVersion1(QApplication::activeWindow());
 }
 
-void AboutWindow::Event_Open() { globalsModule::WindowToCenter(this); }
+void AboutWindow::Event_Open() { WindowHelpers::WindowToCenter(this); }
 
 void AboutWindow::Event_Close() { WindowRegistry::open(QStringLiteral("Startfenster")); }
 

@@ -67,10 +67,6 @@ QString find(const Row& row)
     return found;
 }
 
-} // namespace Installer
-
-namespace globalsModule {
-
 void Updateladen()
 {
     const std::optional<Installer::Row> row = Installer::rowForThisPlatform();
@@ -99,4 +95,4 @@ void Updateladen()
     Shell::openDocument(installer);
 }
 
-} // namespace globalsModule
+} // namespace Installer

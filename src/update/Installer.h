@@ -24,12 +24,8 @@ void setRowForTests(std::optional<Row> row);
 // when neither holds one.
 QString find(const Row& row);
 
-} // namespace Installer
-
-namespace globalsModule {
-
 // Finds the installer, asks, quits the program and starts the installer only once every
 // window has closed. Says so when there is none.
 void Updateladen();
 
-} // namespace globalsModule
+} // namespace Installer

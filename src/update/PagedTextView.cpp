@@ -57,6 +57,9 @@ Rtf::Result PagedTextView::setRTF(const QByteArray& reply)
 
 Rtf::Result PagedTextView::setRTF(const QString& text)
 {
+    // A document without a page size is not laid out: the new text is laid out once, in the
+    // geometry it sets, instead of first in the old one.
+    document()->setPageSize(QSizeF(0, 0));
     const Rtf::Result r = Rtf::read(text, document(), DefaultFont, DefaultFontSize);
     const Rtf::PageGeometry& g = r.page;
     m_width = g.width > 0 ? g.width : PageWidth;

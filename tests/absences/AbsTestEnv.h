@@ -7,17 +7,12 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/Preferences.h"
-#include "core/globalsModule.h"
 #include "platform/Database.h"
-#include "platform/FileIO.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TestEnv.h"
+#include "support/WindowTest.h"
 
 #include <QApplication>
 #include <QProcess>
 #include <QTest>
-
-namespace gm = globalsModule;
 
 // One row of Termine as text: "number|half-year|kind|text|first|last" (NULL as "~").
 inline QString rowText(const QVariantList& r)
@@ -38,13 +33,12 @@ inline QString pdfText(const QString& pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-class AbsencesTest : public ProgramFolderTest {
+class AbsencesTest : public WindowTest<DatenKalender> {
 protected:
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
-        gm::resetAllForTests();
-        gm::resetPrefsState();
+        WindowTest::SetUp();
+        Preferences::resetPrefsState();
         MenuBar1::reset();
         gm::Schuljahr = QStringLiteral("2025/2026");
         gm::Jahr = 2025;
@@ -55,13 +49,8 @@ protected:
     }
     void TearDown() override
     {
-        delete DatenKalender::existing();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FileIO::setFailAfterBytes(-1);
-        gm::TermineDB.close();
+        WindowTest::TearDown();
         MenuBar1::reset();
-        gm::resetAllForTests();
-        ProgramFolderTest::TearDown();
     }
 
     static Database& db() { return gm::TermineDB; }
@@ -103,13 +92,5 @@ protected:
                                              "NEW.TerminText = '%1' BEGIN SELECT RAISE(ABORT, "
                                              "'kein Platz fuer %1'); END")
                                   .arg(text)));
-    }
-
-    DatenKalender* open()
-    {
-        auto* w = DatenKalender::instance();
-        w->show();
-        QApplication::processEvents();
-        return w;
     }
 };

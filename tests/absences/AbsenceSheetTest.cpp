@@ -3,7 +3,7 @@
 
 #include "absences/AbsenceSheet.h"
 #include "absences/FehlzeitenEingabe.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "platform/PageSetupText.h"
 #include "platform/PageSurface.h"
 #include "printing/Drucken.h"
@@ -22,13 +22,13 @@ protected:
         AbsencesTest::SetUp();
         Drucken::resetState();
         Drucken::factor = 1;
-        Drucken::FontSize = 10;
-        Drucken::RaLi = 0;
+        PrintSettings::FontSize = 10;
+        PrintSettings::RaLi = 0;
     }
     void TearDown() override
     {
         PrintPreview::setShowHook(nullptr);
-        Drucken::RaLi = 0;
+        PrintSettings::RaLi = 0;
         AbsencesTest::TearDown();
     }
     static void addAbsences(const QStringList& rows)
@@ -132,7 +132,7 @@ TEST_F(SheetTest, ManyEntriesContinueUnderTheRepeatedHead)
 
 TEST_F(SheetTest, TheWindowsButtonsShowAndPrintTheSheet)
 {
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     gm::Schulform = "Gy";
     gm::StufeKurz = "07";
     gm::KursNam = "Deutsch 7a";

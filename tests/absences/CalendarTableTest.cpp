@@ -194,6 +194,25 @@ TEST_F(AbsencesTest, ImportLinesAndExportLines)
     EXPECT_EQ(OtherDaysFile::parse("X;1\nY;2").size(), 1);
 }
 
+TEST_F(AbsencesTest, ALongImportNumbersOnFromTheHighestNumberInFileOrder)
+{
+    // More days than one statement takes, after rows whose highest number is not the last.
+    addRows({"41|2|F|Ferien|~|~", "7|1|A|alt|~|~"});
+    QString file = QStringLiteral("Termine 1. Semester\n");
+    for (int i = 1; i <= 250; ++i)
+        file += i % 3 == 0 ? QStringLiteral("Tag %1\n").arg(i)
+                           : QStringLiteral("Tag %1;%1.01.2026;\n").arg(i);
+    const auto days = OtherDaysFile::parse(file);
+    ASSERT_EQ(days.size(), 250);
+    ASSERT_TRUE(importOtherDays(db(), 1, days).ok());
+    const QStringList r = rows();
+    ASSERT_EQ(r.size(), 252);
+    for (int i = 1; i <= 250; ++i)
+        EXPECT_EQ(r[i + 1], i % 3 == 0 ? QStringLiteral("%1|1|A|Tag %2|~|~").arg(41 + i).arg(i)
+                                       : QStringLiteral("%1|1|A|Tag %2|%2.01.2026|~").arg(41 + i).arg(i));
+    EXPECT_EQ(highestNumber(db()), 291);
+}
+
 TEST(OtherDaysFileNames, EncodingCaptionsAndFileNames)
 {
     EXPECT_EQ(OtherDaysFile::encodingFor("UTF-8"), "UTF-8");

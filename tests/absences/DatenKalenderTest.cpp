@@ -1,7 +1,7 @@
 // The school calendar window: opening, half-year, event list and single entries.
 #include "AbsTestEnv.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "controls/ToggleSwitch.h"
 #include "dates/Calendar.h"
 #include "dates/KalenderDat.h"
@@ -313,7 +313,7 @@ TEST_F(AbsencesTest, ChoosingTheOtherHalfYearSwitchesTheWindow)
 
 TEST_F(AbsencesTest, TheWeeksOfTheEarlierStartGoIntoThePreferences)
 {
-    gm::loadPrefs(); // writes the defaults: "#Beginn4 0"
+    Preferences::loadPrefs(); // writes the defaults: "#Beginn4 0"
     ASSERT_TRUE(readFile("Zelmarant.pref").contains("#Beginn4 0\n"));
     gm::frueher = -14;
     DatenKalender* w = open();

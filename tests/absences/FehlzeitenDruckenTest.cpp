@@ -4,7 +4,7 @@
 
 #include "absences/FehlzeitenDrucken.h"
 #include "core/ShownCourse.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "controls/ToggleSwitch.h"
 #include "dates/KalenderDat.h"
 #include "platform/Grid.h"
@@ -33,9 +33,9 @@ protected:
         AbsencesTest::SetUp();
         Drucken::resetState();
         Drucken::factor = 1;
-        Drucken::FontSize = 10;
-        Drucken::RaLi = 0;
-        Drucken::RaOb = 0;
+        PrintSettings::FontSize = 10;
+        PrintSettings::RaLi = 0;
+        PrintSettings::RaOb = 0;
         Drucken::Zusatztext.clear();
         gm::frueher = 0;
     }
@@ -45,8 +45,8 @@ protected:
         delete FehlzeitenDrucken::existing();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Druckeinstellung::destroyInstance();
-        Drucken::RaLi = 0;
-        Drucken::RaOb = 0;
+        PrintSettings::RaLi = 0;
+        PrintSettings::RaOb = 0;
         AbsencesTest::TearDown();
     }
     // Rows "name|course|half-year|date|hours|kind".
@@ -280,6 +280,36 @@ TEST_F(ReportTest, LongLetterContinuesAtThePreviewFactor)
     EXPECT_TRUE(g.texts(3).contains("35"));
 }
 
+TEST_F(ReportTest, ClosingThatWouldRunPastTheFootGoesToANewPage)
+{
+    // 39 listing lines fill rows 8 to 46, the last the line limit lets the first page hold
+    for (int i = 1; i <= 39; ++i)
+        absences({QStringLiteral("Berg, Anna|Deutsch|1|%1.%2.2025|1|F")
+                      .arg(1 + (i - 1) % 31, 2, 10, QChar('0'))
+                      .arg(i <= 31 ? 10 : 11)});
+    const QString sum = "Summe aller Unterrichtsstunden im Halbjahr: 38";
+    // without an end text the closing fits under the last line (down to row 48)
+    RecordingSurface plain;
+    FehlzeitenReport::DruckeReport(plain, db(), course(), 842, "Berg, Anna", "", "01.10.2025",
+                                   "30.11.2025", "06.10.2025");
+    EXPECT_EQ(plain.PageCount(), 1);
+    EXPECT_EQ(at(plain, sum)->y, 30 + 16 * 48);
+
+    // the end text would stand at 30 + 16 x 50 + 20 = 850, below the sheet
+    RecordingSurface g;
+    FehlzeitenReport::DruckeReport(g, db(), course(), 842, "Berg, Anna", "Bitte unterschreiben",
+                                   "01.10.2025", "30.11.2025", "06.10.2025");
+    ASSERT_EQ(g.PageCount(), 2);
+    EXPECT_EQ(at(g, "08.11.2025")->page, 1);
+    EXPECT_EQ(at(g, "08.11.2025")->y, 30 + 16 * 46);
+    EXPECT_TRUE(hasLine(g, 29, 30 + 16 * 46 + 3, 550, 30 + 16 * 46 + 3)); // first page closed
+    EXPECT_TRUE(g.texts(2).contains("Fehlzeiten: Berg, Anna")); // under a new head
+    EXPECT_EQ(at(g, sum)->page, 2);
+    EXPECT_EQ(at(g, "39", 1)->page, 2); // the totals line
+    EXPECT_EQ(at(g, "Bitte unterschreiben")->page, 2);
+    EXPECT_LE(at(g, "Bitte unterschreiben")->y, 832);
+}
+
 TEST_F(ReportTest, SortKeys)
 {
     const struct {
@@ -347,7 +377,7 @@ TEST_F(ReportTest, ProposedPeriodFollowsTheCoursesHalfYear)
 
 TEST_F(ReportTest, LettersForSelectedStudentsWhoPass)
 {
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     loadCourse({"Berg, Anna", "Weber,Anna", "Kahn, Tom", "Öz, Ümit"});
     absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F", "Weber,Anna|Deutsch|1|03.10.2025|1|V",
               "Weber,Anna|Mathe|1|04.10.2025|3|F", "Öz, Ümit|Deutsch|1|03.10.2025|1|F"});
@@ -414,7 +444,7 @@ TEST_F(ReportTest, ACourseLoadedLaterGivesThePeriodAndABadPeriodIsTold)
         w = openWindow();
     }
     EXPECT_TRUE(w->ui.Datum11->text().isEmpty());
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     QTest::mouseClick(w->ui.dru[0], Qt::LeftButton);
     w->ui.BevelButton1->click();
     bool previewed = false;
@@ -533,11 +563,11 @@ TEST_F(ReportTest, BlankFormOverSeveralSheets)
         c.names << QStringLiteral("Schüler %1, Vorname").arg(i);
     c.names[1] = "Maximilian-Alexander von Hohenberg, Friederike";
     addRows({"1|2|F|Osterferien|10.04.2017|21.04.2017", "2|2|A|1. Mai|01.05.2017|~"});
-    Drucken::FontSize = 11;
+    PrintSettings::FontSize = 11;
     RecordingSurface g(842, 595);
     ASSERT_TRUE(FehlzeitenReport::DruckeFormular(g, db(), c, "1.2.2017", "15.05.2017", "Zusatz",
                                                  842, 595, 2016, 0));
-    EXPECT_EQ(Drucken::FontSize, 11);
+    EXPECT_EQ(PrintSettings::FontSize, 11);
     EXPECT_EQ(KalenderDat::vonTag, "01.02.2017");
     // 27 students a page, 19 columns a sheet: 2 x 2 pages.
     ASSERT_EQ(g.PageCount(), 4);
@@ -588,7 +618,7 @@ TEST_F(ReportTest, BlankFormOverSeveralSheets)
 
 TEST_F(ReportTest, OutputButtons)
 {
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     loadCourse({"Berg, Anna", "Kahn, Tom"});
     absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F"});
     auto* w = openWindow();
@@ -626,7 +656,7 @@ TEST_F(ReportTest, OutputButtons)
             QPageLayout landscape = Drucken::defaultLayout();
             landscape.setOrientation(QPageLayout::Landscape);
             Drucken::ThePrinter = landscape;
-            Drucken::gThePrintSettings = PageSetupText::toText(landscape);
+            PrintSettings::gThePrintSettings = PageSetupText::toText(landscape);
         }
         const QString name = kind ? "absences/blank-form.pdf" : "absences/absence-letter.pdf";
         QString pdf = shotPath(name);
@@ -635,7 +665,7 @@ TEST_F(ReportTest, OutputButtons)
         QFile::remove(pdf);
         {
             ScriptedDialogs d;
-            d.printDialog(true, [pdf, kind](QPrinter* p) {
+            d.printDialog(true, [pdf](QPrinter* p) {
                 p->setOutputFormat(QPrinter::PdfFormat);
                 p->setOutputFileName(pdf);
             });

@@ -3,7 +3,7 @@
 
 #include "absences/FehlzeitenEingabe.h"
 #include "core/ShownCourse.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
 #include "printing/Druckeinstellung.h"
@@ -555,7 +555,7 @@ TEST_F(AbsenceEntry, TheTransferFillsTheSekiAbsenceCellsOfEachStudentsHalfYear)
         QDir().mkpath(path("SEK I"));
         gm::PfadNoten = path("SEK I");
         gm::SEKI = true;
-        Drucken::druckfenster = false;
+        PrintSettings::druckfenster = false;
         course({"Berg, Anna", "", "Uhl, Max", "Wolf, Ida"}, "Di 1-4", c.sem);
         for (int f = 4; f <= 6; ++f) {
             gm::SchDat[3][f] = "9";      // Uhl, first half-year
@@ -604,7 +604,7 @@ TEST_F(AbsenceEntry, TheTransferFillsTheSekiAbsenceCellsOfEachStudentsHalfYear)
 TEST_F(AbsenceEntry, TheTransferLeavesOtherCoursesAndAMissingFolderAlone)
 {
     gm::SEKI = true;
-    Drucken::druckfenster = false;
+    PrintSettings::druckfenster = false;
     FehlzeitenEingabe* w = openEntry();
     clickCell(w, 0, 2 + 3 * 2);
     {

@@ -1,9 +1,11 @@
 // The timetable written into field 9 of a course list file, plain and enciphered.
 #include "AbsTestEnv.h"
+#include "support/CourseListText.h"
 
 #include "absences/FehlzeitenEingabe.h"
 #include "absences/TimetableFile.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
+#include "core/Cipher.h"
 #include "platform/ChoiceButton.h"
 
 #include <QAction>
@@ -18,10 +20,10 @@ const QString kHeader = "StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2,Do 
 // A list of 71 students, each line with its own line end, blank lines after them.
 QString list(const QString& header, const QString& end)
 {
-    QString t = header + end;
+    QStringList students;
     for (int i = 1; i <= 71; ++i)
-        t += QStringLiteral("Name%1, Vorname; 10a (Xyz) ;;2;;").arg(i) + end;
-    return t + end + "  " + end;
+        students << QStringLiteral("Name%1, Vorname; 10a (Xyz) ;;2;;").arg(i);
+    return courseListText(header, students, end) + end + "  " + end;
 }
 
 } // namespace
@@ -65,6 +67,21 @@ TEST_F(AbsencesTest, AnEncipheredListKeepsEveryLine)
     d.message("Die Datei lässt sich nicht entschlüsseln");
     EXPECT_EQ(TimetableFile::write(path("Kaputt.bin"), "Fr 1"), TimetableFile::Result::Refused);
     EXPECT_EQ(readFile("Kaputt.bin"), QByteArray(13, 'x'));
+}
+
+// An enciphered text whose white space at the start hides a byte-order mark: the mark is no
+// part of the school form, before the write-back or after it.
+TEST_F(AbsencesTest, AMarkBehindWhiteSpaceInAnEncipheredListIsNoText)
+{
+    const QString before = list(kHeader, "\n");
+    ASSERT_TRUE(gm::verschluesseln(QStringLiteral(" \t\uFEFF") + before, path("Kurs.bin")));
+    bool ok = false;
+    EXPECT_TRUE(gm::Entschluesseln(path("Kurs.bin"), &ok).startsWith("StS;2;"));
+    ASSERT_EQ(TimetableFile::write(path("Kurs.bin"), "Fr 1"), TimetableFile::Result::Written);
+    QString expected = before;
+    gm::reinerText(expected);
+    expected.replace("Mo 1/2,Do 1", "Fr 1");
+    EXPECT_EQ(gm::Entschluesseln(path("Kurs.bin"), &ok), expected);
 }
 
 TEST_F(AbsencesTest, TheWindowWritesItsTimetableIntoTheChosenList)

@@ -3,7 +3,7 @@
 #include "support/WriteFaults.h"
 
 #include "absences/FehlzeitenEingabe.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "platform/ChoiceButton.h"
 
 #include <QLineEdit>

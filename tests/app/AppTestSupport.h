@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the app tests: a fresh program folder, start values, the menu bar built
-// anew and the handlers bound.
+// Shared set-up of the app tests: a fresh program folder, start values and the menu bar built
+// anew (the shell's menu tests bind the handlers on top).
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/Preferences.h"
@@ -19,11 +19,10 @@ protected:
     {
         ProgramFolderTest::SetUp();
         globalsModule::resetAllForTests();
-        globalsModule::resetPrefsState();
-        Drucken::resetStoredSettings();
+        Preferences::resetPrefsState();
+        PrintSettings::resetStoredSettings();
         MenuBar1::reset();
-        App::addMenuHandlers();
-        globalsModule::installPrefsWriter();
+        Preferences::installPrefsWriter();
     }
     void TearDown() override
     {

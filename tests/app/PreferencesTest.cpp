@@ -1,6 +1,7 @@
 #include "platform/Encodings.h"
 #include "AppTestSupport.h"
 
+#include "core/Errors.h"
 #include "platform/PageSetupText.h"
 
 #include <QDir>
@@ -25,7 +26,7 @@ QString defaultsFor(const QString& folder)
 
 TEST_F(AppTest, FirstStartWritesTheDefaultsAndCaptionsTheMenu)
 {
-    loadPrefs();
+    Preferences::loadPrefs();
     EXPECT_EQ(prefs(), defaultsFor(dir()));
     EXPECT_EQ(PfadNoten, dir());
     EXPECT_EQ(DBPfad, dir());
@@ -40,15 +41,15 @@ TEST_F(AppTest, SecondStartReadsTheSettingsBack)
 {
     writeFile("Zelmarant.pref", "#Update ja\n#Pref nein\n#Druckfenster ja\n#PfadNoten /x/SEK I\n"
                                 "#Font Geneva\n#Size 12\n#RaOben 7\n#RaLinks -3\n#Beginn4 -14\n");
-    loadPrefs();
+    Preferences::loadPrefs();
     EXPECT_TRUE(updatesuchen);
     EXPECT_TRUE(pref);
-    EXPECT_TRUE(Drucken::druckfenster);
+    EXPECT_TRUE(PrintSettings::druckfenster);
     EXPECT_EQ(PfadNoten, "/x/SEK I");
-    EXPECT_EQ(Drucken::FontName, "Geneva");
-    EXPECT_EQ(Drucken::FontSize, 12);
-    EXPECT_EQ(Drucken::RaOb, 7);
-    EXPECT_EQ(Drucken::RaLi, -3);
+    EXPECT_EQ(PrintSettings::FontName, "Geneva");
+    EXPECT_EQ(PrintSettings::FontSize, 12);
+    EXPECT_EQ(PrintSettings::RaOb, 7);
+    EXPECT_EQ(PrintSettings::RaLi, -3);
     EXPECT_EQ(frueher, -14);
     EXPECT_TRUE(DBPfad.isEmpty()); // only a run without a file sets it
     EXPECT_EQ(caption(Menu::EinstellungenStartDruckfensterzeigen()), "Start: Druckfenster zeigen");
@@ -59,7 +60,7 @@ TEST_F(AppTest, EverySettingRoundTripsByteForByte)
 {
     updatesuchen = true;
     pref = true;
-    Drucken::druckfenster = true;
+    PrintSettings::druckfenster = true;
     PfadStandard = "/a/Standard ";
     PfadNotenSEKII = "/a/Oberstufe";
     frueher = -21;
@@ -71,29 +72,29 @@ TEST_F(AppTest, EverySettingRoundTripsByteForByte)
     PfadFehlz = "/a/Fehlzeiten";
     PfadKomp = "/a/Kompetenzen";
     PfadPoP = "/a/PoP-Themen";
-    Drucken::FontName = "DejaVu Sans";
-    Drucken::FontSize = 14;
-    Drucken::RaOb = 12;
-    Drucken::RaLi = -5;
+    PrintSettings::FontName = "DejaVu Sans";
+    PrintSettings::FontSize = 14;
+    PrintSettings::RaOb = 12;
+    PrintSettings::RaLi = -5;
     QPageLayout l(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(10, 20, 10, 20));
-    Drucken::gThePrintSettings = PageSetupText::toText(l);
-    Drucken::SeitenformatWin = "andere Plattform; bleibt";
-    UpdateServer = "https://updates.example.org:8443";
-    ASSERT_TRUE(writePrefsNow());
+    PrintSettings::gThePrintSettings = PageSetupText::toText(l);
+    PrintSettings::SeitenformatWin = "andere Plattform; bleibt";
+    Preferences::UpdateServer = "https://updates.example.org:8443";
+    ASSERT_TRUE(Preferences::writePrefsNow());
     const QByteArray first = readFile("Zelmarant.pref");
 
     resetAllForTests();
-    Drucken::resetStoredSettings();
-    loadPrefs();
+    PrintSettings::resetStoredSettings();
+    Preferences::loadPrefs();
     EXPECT_TRUE(updatesuchen);
     EXPECT_TRUE(pref);
     EXPECT_EQ(PfadStandard, "/a/Standard ");
     EXPECT_EQ(PfadPruefnoten, "/a/Prüfungen");
     EXPECT_EQ(frueher, -21);
-    EXPECT_EQ(Drucken::SeitenformatWin, "andere Plattform; bleibt");
-    EXPECT_EQ(UpdateServer, "https://updates.example.org:8443");
+    EXPECT_EQ(PrintSettings::SeitenformatWin, "andere Plattform; bleibt");
+    EXPECT_EQ(Preferences::UpdateServer, "https://updates.example.org:8443");
     EXPECT_EQ(caption(Menu::DruckPageSetup()), "DIN A3, quer");
-    ASSERT_TRUE(writePrefsNow());
+    ASSERT_TRUE(Preferences::writePrefsNow());
     EXPECT_EQ(readFile("Zelmarant.pref"), first);
 }
 
@@ -112,29 +113,29 @@ TEST_F(AppTest, DirectivesAreReadAsTheFileSays)
         {"keys in any case", "", "#UPDATE JA\n#DRUCKFENSTER Ja\n",
          [] {
              EXPECT_TRUE(updatesuchen);
-             EXPECT_TRUE(Drucken::druckfenster);
+             EXPECT_TRUE(PrintSettings::druckfenster);
          }},
         {"blank after ja: update on, palette off", "#Druckfenster ja\n", "#Update ja \n#Druckfenster ja \n",
          [] {
              EXPECT_TRUE(updatesuchen);
-             EXPECT_FALSE(Drucken::druckfenster);
+             EXPECT_FALSE(PrintSettings::druckfenster);
          }},
         {"nein with a blank does not lock", "#Pref nein\n", "#Pref nein \n", [] { EXPECT_FALSE(pref); }},
         {"ja unlocks", "#Pref nein\n", "#Pref ja\n", [] { EXPECT_FALSE(pref); }},
         {"numbers cut toward zero", "#RaOben 7\n", "#Size 11.9\n#Beginn4 -14\n#RaOben abc\n",
          [] {
-             EXPECT_EQ(Drucken::FontSize, 11);
+             EXPECT_EQ(PrintSettings::FontSize, 11);
              EXPECT_EQ(MenuBar1::instance().item("Fontgroesse")->text(), "Größe 11");
              EXPECT_EQ(frueher, -14);
-             EXPECT_EQ(Drucken::RaOb, 0);
+             EXPECT_EQ(PrintSettings::RaOb, 0);
          }},
         {"line without blank skipped, empty key sets nothing", "#PfadNoten /alt\n",
          "#PfadNoten/x\n# /y\n#PfadHj /z\n",
          [] {
              EXPECT_EQ(PfadNoten, "/alt");
              EXPECT_EQ(PfadHj, "/z");
-             EXPECT_EQ(gDirectives.size(), 3);
-             EXPECT_EQ(gDirectives[1].name, "");
+             EXPECT_EQ(Preferences::gDirectives.size(), 3);
+             EXPECT_EQ(Preferences::gDirectives[1].name, "");
          }},
         {"value continued on the next line", "", "#PfadNoten /Users/a\nb\n#PfadHj /h\n",
          [] { EXPECT_EQ(PfadNoten, "/Users/ab"); }},
@@ -144,11 +145,11 @@ TEST_F(AppTest, DirectivesAreReadAsTheFileSays)
          [] {
              EXPECT_EQ(PfadNoten, "/n");
              EXPECT_EQ(PfadHj, "/h");
-             EXPECT_EQ(Drucken::FontName, "Geneva");
+             EXPECT_EQ(PrintSettings::FontName, "Geneva");
          }},
         {"inner and trailing blanks kept", "", "#PfadNoten /a b  \n",
          [] { EXPECT_EQ(PfadNoten, "/a b  "); }},
-        {"value with a number sign", "", "#Font #1 Font\n", [] { EXPECT_EQ(Drucken::FontName, "#1 Font"); }},
+        {"value with a number sign", "", "#Font #1 Font\n", [] { EXPECT_EQ(PrintSettings::FontName, "#1 Font"); }},
         {"byte-order mark before the first key", "", "\xef\xbb\xbf#Update ja\n#PfadNoten /n\n",
          [] {
              EXPECT_TRUE(updatesuchen);
@@ -159,7 +160,7 @@ TEST_F(AppTest, DirectivesAreReadAsTheFileSays)
         SCOPED_TRACE(c.name);
         resetAllForTests();
         writeFile("Zelmarant.pref", c.start + c.file);
-        loadPrefs();
+        Preferences::loadPrefs();
         c.check();
     }
 }
@@ -169,8 +170,8 @@ TEST_F(AppTest, OlderPageSetupKeyIsStoredUnderThePlatformKey)
     QPageLayout l(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(20, 20, 20, 20));
     const QString text = PageSetupText::toText(l);
     writeFile("Zelmarant.pref", ("#Seitenformat " + text + "\n").toUtf8());
-    loadPrefs();
-    EXPECT_EQ(Drucken::gThePrintSettings, text);
+    Preferences::loadPrefs();
+    EXPECT_EQ(PrintSettings::gThePrintSettings, text);
     EXPECT_EQ(caption(Menu::DruckPageSetup()), "DIN A4, quer");
     prefspeichern(false);
     EXPECT_TRUE(prefs().endsWith("#SeitenformatMac " + text + "\n#SeitenformatWin \n"));
@@ -179,7 +180,7 @@ TEST_F(AppTest, OlderPageSetupKeyIsStoredUnderThePlatformKey)
 TEST_F(AppTest, WithoutStoredPageSetupNeitherPageLineIsWritten)
 {
     writeFile("Zelmarant.pref", "#SeitenformatWin von drueben\n");
-    loadPrefs();
+    Preferences::loadPrefs();
     prefspeichern(false);
     EXPECT_FALSE(prefs().contains("Seitenformat"));
 }
@@ -192,7 +193,7 @@ TEST_F(AppTest, PaperFormatCaptionAtTheEdges)
     } cases[] = {{842, 595, "DIN A4, quer"}, {1100, 800, "DIN A4, quer"},
                  {1101, 842, "DIN A3, quer"}, {842, 1101, "DIN A3"}, {595, 842, "DIN A4"}};
     for (const auto& c : cases)
-        EXPECT_EQ(Drucken::pageFormatCaption(c.w, c.h), QString::fromUtf8(c.caption)) << c.w << "x" << c.h;
+        EXPECT_EQ(PrintSettings::pageFormatCaption(c.w, c.h), QString::fromUtf8(c.caption)) << c.w << "x" << c.h;
 }
 
 TEST_F(AppTest, AWriteWithTheFlagSetLeavesTheFileAlone)
@@ -210,7 +211,7 @@ TEST_F(AppTest, FirstStartInAFolderThatRefusesTheFileKeepsTheDefaults)
     ScriptedDialogs d;
     d.message("Die Datei Zelmarant.pref oder der Programmordner sind schreibgeschützt! Bitte "
               "Schreibschutz entfernen.");
-    loadPrefs();
+    Preferences::loadPrefs();
     EXPECT_EQ(PfadNoten, missing);
     EXPECT_FALSE(QFileInfo::exists(missing));
     // The menu names the settings in force, as after a file was read.
@@ -227,11 +228,11 @@ TEST_F(AppTest, AnUnreadableFileIsReportedAndNeverReplaced)
     {
         ScriptedDialogs d;
         d.message("Die Datei Zelmarant.pref konnte nicht gelesen werden.");
-        loadPrefs();
-        EXPECT_TRUE(prefsLocked());
+        Preferences::loadPrefs();
+        EXPECT_TRUE(Preferences::prefsLocked());
     }
     EXPECT_TRUE(PfadNoten.isEmpty()); // start values, no program-folder defaults
-    EXPECT_EQ(Drucken::FontName, "Arial");
+    EXPECT_EQ(PrintSettings::FontName, "Arial");
     EXPECT_EQ(caption(Menu::EinstellungenStartDruckfensterzeigen()), "Start: kein Druckfenster");
     EXPECT_EQ(caption(Menu::Fontgroesse()), "Größe 10");
     ScriptedDialogs d;
@@ -259,9 +260,9 @@ TEST_F(AppTest, MalformedFilesNeverBreakTheReader)
         writeFile("Zelmarant.pref", c);
         ScriptedDialogs d;
         d.allowAnyMessage(); // bytes that are not UTF-8 are named
-        loadPrefs();
+        Preferences::loadPrefs();
         // UTF-16 or binary bytes are not read, and the file is then never written over
-        EXPECT_EQ(prefsLocked(), Encodings::decodeList(c).refused()) << c.left(20).toHex().constData();
+        EXPECT_EQ(Preferences::prefsLocked(), Encodings::decodeList(c).refused()) << c.left(20).toHex().constData();
     }
     // A run that read a strange file writes a sound one.
     prefspeichern(false);
@@ -287,10 +288,10 @@ TEST_F(AppTest, PrintSettingsAreBoundedWhenRead)
         SCOPED_TRACE(c.file);
         resetAllForTests();
         writeFile("Zelmarant.pref", c.file);
-        loadPrefs();
-        EXPECT_EQ(Drucken::FontSize, c.size);
-        EXPECT_EQ(Drucken::RaOb, c.top);
-        EXPECT_EQ(Drucken::RaLi, c.left);
+        Preferences::loadPrefs();
+        EXPECT_EQ(PrintSettings::FontSize, c.size);
+        EXPECT_EQ(PrintSettings::RaOb, c.top);
+        EXPECT_EQ(PrintSettings::RaLi, c.left);
         EXPECT_EQ(caption(Menu::Fontgroesse()), QStringLiteral("Größe %1").arg(c.size));
     }
 }
@@ -321,7 +322,7 @@ TEST_F(AppTest, PreferencesNotInUtf8)
                 d.message(c.told);
             if (refused)
                 d.message("Die Datei Zelmarant.pref konnte nicht gelesen werden.");
-            loadPrefs();
+            Preferences::loadPrefs();
         }
         EXPECT_EQ(PfadNoten, c.noten);
         if (refused) {

@@ -40,7 +40,7 @@ TEST_F(AppTest, FolderCheckTellsWhyAFolderCannotBeUsed)
         ScriptedDialogs d;
         if (c.message)
             d.message(QString::fromUtf8(c.message));
-        EXPECT_EQ(PruefePfad(c.path), c.message == nullptr);
+        EXPECT_EQ(FolderCheck::PruefePfad(c.path), c.message == nullptr);
         EXPECT_EQ(d.messages().size(), c.message ? 1 : 0);
         if (c.message) {
             EXPECT_EQ(d.messages().value(0), QString::fromUtf8(c.message));

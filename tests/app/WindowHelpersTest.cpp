@@ -8,11 +8,9 @@
 #include <QScreen>
 #include <QWidget>
 
-using namespace globalsModule;
+class WindowHelpersTest : public ProgramFolderTest {};
 
-class WindowHelpers : public ProgramFolderTest {};
-
-TEST_F(WindowHelpers, WindowToCenter)
+TEST_F(WindowHelpersTest, WindowToCenter)
 {
     const QRect avail = QGuiApplication::screens().first()->availableGeometry();
     struct C {
@@ -21,27 +19,27 @@ TEST_F(WindowHelpers, WindowToCenter)
     for (const C& c : table) {
         QWidget w;
         w.resize(c.w, c.h);
-        WindowToCenter(&w);
+        WindowHelpers::WindowToCenter(&w);
         EXPECT_EQ(w.x(), int((avail.width() - c.w) / 2.0)) << c.w;
         EXPECT_EQ(w.y(), int((avail.height() - c.h) / 2.0)) << c.h;
-        WindowToCenter1(&w);
+        WindowHelpers::WindowToCenter1(&w);
         EXPECT_EQ(w.x(), int((avail.width() - c.w - 130) / 2.0)) << c.w;
         EXPECT_EQ(w.y(), int((avail.height() - c.h) / 2.0)) << c.h;
     }
     // A window wider than the screen gets a negative left edge, cut toward zero.
     QWidget wide;
     wide.resize(avail.width() + 201, 100);
-    WindowToCenter(&wide);
+    WindowHelpers::WindowToCenter(&wide);
     EXPECT_EQ(wide.x(), -100);
 }
 
-TEST_F(WindowHelpers, SchuelerBildShowsOnlyTheStudentsOwnPhoto)
+TEST_F(WindowHelpersTest, SchuelerBildShowsOnlyTheStudentsOwnPhoto)
 {
     QLabel well;
     QPixmap old(10, 10);
     old.fill(Qt::blue);
     well.setPixmap(old);
-    SchuelerBild(&well, "MuellerAnn");
+    WindowHelpers::SchuelerBild(&well, "MuellerAnn");
     EXPECT_TRUE(well.pixmap().isNull()) << "no folder Bilder: the well is cleared";
 
     QDir().mkpath(path("Bilder"));
@@ -49,20 +47,20 @@ TEST_F(WindowHelpers, SchuelerBildShowsOnlyTheStudentsOwnPhoto)
     photo.fill(Qt::green);
     ASSERT_TRUE(photo.save(path("Bilder/MuellerAn.jpg")));
     well.setPixmap(old);
-    SchuelerBild(&well, "MuellerAnn");
+    WindowHelpers::SchuelerBild(&well, "MuellerAnn");
     EXPECT_TRUE(well.pixmap().isNull()) << "a shortened key may be another student";
 
     ASSERT_TRUE(photo.save(path("Bilder/MuellerAnn.jpg")));
-    SchuelerBild(&well, "MuellerAnn");
+    WindowHelpers::SchuelerBild(&well, "MuellerAnn");
     ASSERT_FALSE(well.pixmap().isNull());
     EXPECT_EQ(well.pixmap().size(), QSize(96, 48));
 
     // A key with path parts cannot reach outside the photo folder.
     ASSERT_TRUE(photo.save(path("geheim.jpg")));
-    SchuelerBild(&well, "../geheim");
+    WindowHelpers::SchuelerBild(&well, "../geheim");
     EXPECT_TRUE(well.pixmap().isNull());
 
     writeFile("Bilder/Kaputt.jpg", "no picture");
-    SchuelerBild(&well, "Kaputt");
+    WindowHelpers::SchuelerBild(&well, "Kaputt");
     EXPECT_TRUE(well.pixmap().isNull());
 }

@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace gm = globalsModule;
-
 class ArbeitTest : public GradeWindowTest<NoteArbeit> {
 protected:
     static constexpr const char* kAsk

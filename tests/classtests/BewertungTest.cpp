@@ -4,10 +4,11 @@
 
 #include <QMenuBar>
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "classtests/Bewertung.h"
 #include "classtests/Bewertungstext.h"
 #include "controls/splitters/SmartSplitter.h"
+#include "core/CourseLoad.h"
 #include "support/Shots.h"
 #include "support/WriteFaults.h"
 
@@ -133,7 +134,7 @@ TEST_F(BewertungTest, HandOverStepSaveAndImportBack)
     EXPECT_TRUE(b->ui.Editf[3]->isHidden());
     EXPECT_TRUE(b->ui.SmSpl[4]->isHidden());
     EXPECT_FALSE(b->ui.SmSpl[3]->isHidden());
-    EXPECT_FALSE(b->change);
+    EXPECT_TRUE(b->sicher());
 
     b->ui.Editf[0]->setFocus();
     QTest::keyClicks(b->ui.Editf[0], "gut");
@@ -141,7 +142,7 @@ TEST_F(BewertungTest, HandOverStepSaveAndImportBack)
     QTest::keyClicks(b->ui.Editf[0], "weiter");
     QTest::keyClicks(b->ui.Note[0], "10;");
     QTest::keyClicks(b->ui.Note[2], "4");
-    EXPECT_TRUE(b->change);
+    EXPECT_FALSE(b->sicher());
     // Back passes over the nameless student 2.
     click(b->ui.links1);
     EXPECT_EQ(gm::SchNummer, 1);
@@ -159,7 +160,7 @@ TEST_F(BewertungTest, HandOverStepSaveAndImportBack)
     EXPECT_FALSE(QFileInfo::exists(texte() + "/Meier_Anna"));
     EXPECT_EQ(b->ui.Editf[0]->toPlainText(), "gut&weiter");
     EXPECT_EQ(b->ui.Note[0]->text(), "10;");
-    EXPECT_FALSE(b->change);
+    EXPECT_TRUE(b->sicher());
     click(b->ui.rechts1);
     click(b->ui.rechts1); // the last student stays
     EXPECT_EQ(gm::SchNummer, 4);
@@ -276,13 +277,56 @@ TEST_P(BewertungSaveFaults, KeepTheOldTextAndSaySo)
             b->loescheText();
             b->file.clear();
             b->ui.Note[0]->setText("9");
-            b->change = true;
+            ASSERT_FALSE(b->sicher()); // the typed grade is unsaved
             EXPECT_FALSE(b->sichern());
-            EXPECT_TRUE(b->change);
+            EXPECT_FALSE(b->sicher());
         },
         "Der Bewertungstext konnte nicht gesichert werden. Die bisherige Datei ist unverändert.");
 }
 ZEL_WRITE_FAULTS(BewertungSaveFaults);
+
+// A file read and saved again keeps its comments as they were, no-break spaces too (from a
+// UTF-8 file and from a Latin 1 one); a line break typed into a comment is saved as "&".
+TEST_F(BewertungTest, ReadAndSavedCommentsKeepTheirCharacters)
+{
+    gm::KGroesse = 1;
+    gm::SchDat[1] = QStringList({ "", "Meier, Anna" });
+    gm::SchNummer = 1;
+    QDir().mkpath(texte());
+    const struct {
+        QByteArray file;
+        QString comment;
+        bool latin1;
+    } cases[] = {
+        { "gut\xC2\xA0gemacht\n3\n", QString::fromUtf8("gut\u00A0gemacht"), false },
+        { "sch\xF6n\xA0und 2\xA0" "Fehler\n3\n", QString::fromUtf8("sch\u00F6n\u00A0und 2\u00A0Fehler"), true },
+    };
+    for (const auto& c : cases) {
+        writeFile("Texte/Meier_Anna", c.file);
+        delete Bewertung::existing();
+        ScriptedDialogs d;
+        d.folder(texte());
+        if (c.latin1)
+            d.message("nicht in UTF-8 geschrieben");
+        Bewertung* b = Bewertung::instance();
+        EXPECT_EQ(b->kommentar(0), c.comment);
+        // an edit that leaves the text as read: the save writes it back
+        b->ui.Note[0]->clear();
+        b->ui.Note[0]->setText("3");
+        ASSERT_FALSE(b->sicher());
+        ASSERT_TRUE(b->sichern());
+        const Bewertungstext::Inhalt saved
+            = Bewertungstext::read(FileIO::readBytes(texte() + "/Meier_Anna"));
+        EXPECT_EQ(saved.kommentar[0], c.comment);
+        EXPECT_EQ(saved.punkte[0], "3");
+    }
+    Bewertung* b = Bewertung::existing();
+    b->ui.Editf[1]->setPlainText("a\nb\u2029c\u2028d");
+    ASSERT_FALSE(b->sicher());
+    ASSERT_TRUE(b->sichern());
+    EXPECT_EQ(Bewertungstext::read(FileIO::readBytes(texte() + "/Meier_Anna")).kommentar[1],
+        "a&b&c&d");
+}
 
 // Each row's assessment text is found by the row's own student, whatever course another
 // window loaded since; a text that is not UTF-8 is read as Windows Latin 1 and said so once.

@@ -1,8 +1,9 @@
 // The class-test printouts on the recording surface, the print panel, and one PDF of each.
 #include "ArbeitTestEnv.h"
 
-#include "app/AutoButton.h"
-#include "core/ZensurenDat.h"
+#include "controls/AutoButton.h"
+#include "core/CourseLoad.h"
+#include "core/Grades.h"
 #include "platform/Clock.h"
 #include "platform/PageSetupText.h"
 #include "printing/Drucken.h"
@@ -279,8 +280,9 @@ TEST_F(DruckTest, ALongTableContinuesUnderARepeatedHeading)
     EXPECT_TRUE(findOn(g, "Note", 2)); // grade steps after the last rows
     EXPECT_TRUE(findOn(g, "Auswertung", 3));
     for (const auto& op : g.ops)
-        if (op.kind == "text")
+        if (op.kind == "text") {
             EXPECT_LE(op.y, 842) << op.text.toStdString();
+        }
 }
 
 TEST_F(DruckTest, EvaluationSheetsOnePerSelectedRow)
@@ -336,8 +338,9 @@ TEST_F(DruckTest, ManyTasksShortenTheWritingLinesToStayOnThePage)
     select(w, { 0 });
     const RecordingSurface g = draw(w, &NoteArbeit::BewArbeit);
     for (const auto& op : g.ops)
-        if (op.kind == "line")
+        if (op.kind == "line") {
             EXPECT_LE(op.h, 822);
+        }
     // Without any named task: the band two lines high right under the headings.
     for (int k = 0; k < 10; ++k)
         w->ui.S[k]->clear();
@@ -379,7 +382,7 @@ TEST_F(DruckTest, BothPrintoutsPrintToPdfAndPreview)
         for (int r = 0; r < 25; ++r)
             w->ui.ListBox1->setCell(r, j + 1, QString::number((r + j) % 8));
     }
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::ThePrinter);
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::ThePrinter);
     struct Case {
         QRadioButton* choice;
         const char* file;
@@ -490,13 +493,14 @@ TEST_F(DruckTest, PrintoutsEndWithAPrintSizeOfZeroOrLess)
     w->ui.S[0]->setText("A1");
     select(w, { 0, 1 });
     for (int size : { -5, -8, -100 }) {
-        Drucken::FontSize = size;
+        PrintSettings::FontSize = size;
         for (Routine r : { &NoteArbeit::ZensArbeit, &NoteArbeit::BewArbeit }) {
             const RecordingSurface g = draw(w, r);
             EXPECT_LE(g.PageCount(), 40) << size;
             for (const auto& op : g.ops)
-                if (op.kind == "text")
+                if (op.kind == "text") {
                     EXPECT_LT(op.y, 842) << size << " " << op.text.toStdString();
+                }
         }
     }
 }

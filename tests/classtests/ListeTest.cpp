@@ -2,7 +2,7 @@
 // refused files; a list of a full student table.
 #include "ArbeitTestEnv.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "support/WriteFaults.h"
 
 #include <QCheckBox>

@@ -5,6 +5,7 @@
 #include "platform/Encodings.h"
 
 #include "classtests/NotenSkala.h"
+#include "core/CourseLoad.h"
 #include "support/Shots.h"
 #include "support/WriteFaults.h"
 

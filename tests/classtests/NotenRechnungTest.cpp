@@ -98,8 +98,9 @@ TEST(Completion, WorkedExamples)
         QVector<double> s(10, 0.0);
         NotenSkala::vervollstaendigen(e, s, c.neunzehn);
         EXPECT_EQ(corners(e, c.neunzehn ? 6 : 5), c.corners) << c.what;
-        if (!c.neunzehn)
+        if (!c.neunzehn) {
             EXPECT_EQ(e[5], 7.5) << c.what;
+        }
         for (size_t b = 0; b < c.widths.size(); ++b)
             EXPECT_NEAR(s[int(b) + 1], c.widths[b], 1e-7) << c.what << " band " << b + 1;
         EXPECT_EQ(s[0], 0.0);

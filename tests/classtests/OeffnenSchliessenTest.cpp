@@ -3,7 +3,8 @@
 #include "ArbeitTestEnv.h"
 
 #include "app/App.h"
-#include "app/AutoButton.h"
+#include "app/shell/MenuHandlers.h"
+#include "controls/AutoButton.h"
 #include "platform/WindowRegistry.h"
 
 #include <QCloseEvent>
@@ -237,12 +238,12 @@ TEST_F(ArbeitTest, RegisteredWindowOpensFromTheMenuHandler)
     ScriptedDialogs d;
     d.message(kAsk, "Laden");
     d.openFile("");
-    EXPECT_TRUE(App::NotenArbeit_Action());
+    EXPECT_TRUE(MenuHandlers::NotenArbeit_Action());
     ASSERT_TRUE(NoteArbeit::exists());
     EXPECT_TRUE(NoteArbeit::existing()->isVisible());
     EXPECT_TRUE(WindowRegistry::isOpen("NoteArbeit"));
     // Asked again, the open window comes to the front: no second opening.
-    EXPECT_TRUE(App::NotenArbeit_Action());
+    EXPECT_TRUE(MenuHandlers::NotenArbeit_Action());
     EXPECT_EQ(d.messages().size(), 1);
     WindowRegistry::remove("NoteArbeit");
 }

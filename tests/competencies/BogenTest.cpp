@@ -38,9 +38,9 @@ protected:
     {
         KompTest::SetUp();
         Drucken::factor = 1;
-        Drucken::RaLi = 0;
-        Drucken::RaOb = 0;
-        Drucken::FontSize = 12;
+        PrintSettings::RaLi = 0;
+        PrintSettings::RaOb = 0;
+        PrintSettings::FontSize = 12;
         b.name = "Anna van Beispiel";
         b.klass = "7a (Mü)";
         Raster::lies(b.raster, "KompetenzDeutsch.txt", grid(2, 2));
@@ -139,7 +139,7 @@ TEST_F(BogenTest, PlainSheetHeaderAndFirstCategory)
                 found = true;
         EXPECT_TRUE(found) << x;
     }
-    EXPECT_EQ(Drucken::FontSize, 12);
+    EXPECT_EQ(PrintSettings::FontSize, 12);
     EXPECT_EQ(b.raster.KompetenzAnrede[1], "Der Schüler/die Schülerin"); // restored
 }
 
@@ -266,7 +266,7 @@ TEST_F(BogenTest, TheSixthLevelOfASixLevelGrid)
 TEST_F(BogenTest, PrintedThroughTheWindowAsPdf)
 {
     const QString pdf = path("bogen.pdf");
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     ScriptedDialogs d;
     Kompetenzen* w = open(d);
     choose(w, 1);
@@ -283,7 +283,7 @@ TEST_F(BogenTest, PrintedThroughTheWindowAsPdf)
     EXPECT_TRUE(t.contains(QString::fromUtf8("Arbeitet sorgfältig."))) << t.toStdString();
     EXPECT_TRUE(t.contains("Fragt nach.")) << t.toStdString();
     EXPECT_EQ(t.count(QRegularExpression("\\bX\\b")), 1) << "one level marked";
-    EXPECT_EQ(Drucken::FontSize, 12);
+    EXPECT_EQ(PrintSettings::FontSize, 12);
     const QString shot = shotPath("competencies/bogen");
     if (!shot.isEmpty())
         QProcess::execute("pdftoppm", { "-png", "-r", "60", pdf, shot });
@@ -305,7 +305,7 @@ TEST_F(BogenTest, IssueDateIsChecked)
 
 TEST_F(BogenTest, PreviewOfTheFirstSelectedStudentOnly)
 {
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     ScriptedDialogs d;
     Kompetenzen* w = open(d);
     w->AutoButton3_Action(); // nobody selected: nothing
@@ -328,7 +328,7 @@ TEST_F(BogenTest, PreviewOfTheFirstSelectedStudentOnly)
 TEST_F(BogenTest, ThePreviewPrintsTheSheetItShows)
 {
     const QString pdf = path("vorschau.pdf");
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     ScriptedDialogs d;
     Kompetenzen* w = open(d);
     choose(w, 0);

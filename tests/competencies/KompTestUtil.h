@@ -5,7 +5,7 @@
 #include "competencies/Kompetenzen.h"
 
 #include "app/Preferences.h"
-#include "controls/NoteEditor.h"
+#include "controls/RemarkEditor.h"
 #include "core/globalsModule.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Clock.h"
@@ -54,8 +54,8 @@ protected:
     {
         FileIO::setFailAfterBytes(-1);
         delete Kompetenzen::existing();
-        if (NoteEditor::exists())
-            delete NoteEditor::instance();
+        if (RemarkEditor::exists())
+            delete RemarkEditor::instance();
         gm::windowisopen = false;
         Druckeinstellung::destroyInstance();
         QApplication::processEvents();

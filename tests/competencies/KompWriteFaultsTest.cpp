@@ -18,7 +18,7 @@ TEST_P(KompWriteFaults, KeepTheOldFileAndSaySo)
         subjectFile("Fueb", "vanBeispielAnna.txt"),
         [&](ScriptedDialogs&) {
             w->SchSpeichern_Action();
-            EXPECT_TRUE(w->change());
+            EXPECT_FALSE(w->sicher());
         },
         "Die Kompetenzen konnten nicht gesichert werden");
 }

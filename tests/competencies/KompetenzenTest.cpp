@@ -36,7 +36,7 @@ TEST_F(KompFenster, OpensWithTheCourseTheGridsAndTheFolder)
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(QDir::fromNativeSeparators(gm::PfadKomp), folder);
     EXPECT_TRUE(readFile("Zelmarant.pref").contains("#PfadKomp " + folder.toUtf8()));
-    EXPECT_FALSE(w->change());
+    EXPECT_TRUE(w->sicher());
     EXPECT_TRUE(Druckeinstellung::instance()->isVisible());
 }
 
@@ -62,7 +62,7 @@ TEST_F(KompFenster, LevelClicksKeepOneMarkPerRow)
     clickCell(w, 1, 0, 1); // heading row
     clickCell(w, 1, 3, 0); // text column
     EXPECT_EQ(levels(w, 1), "43000000");
-    EXPECT_TRUE(w->change());
+    EXPECT_FALSE(w->sicher());
     // A row without a competency can be marked but saves "0".
     clickCell(w, 1, 5, 5);
     EXPECT_EQ(levels(w, 1), "43000000");
@@ -97,7 +97,7 @@ TEST_F(KompFenster, SaveWritesTheFileAndAChoiceReadsItBack)
     clickCell(w, 1, 1, 3);
     clickCell(w, 1, 2, 4);
     w->SchSpeichern_Action();
-    EXPECT_FALSE(w->change());
+    EXPECT_TRUE(w->sicher());
     EXPECT_EQ(readFile(subjectFile("Fueb", "vanBeispielAnnaM.txt").mid(dir().size() + 1)),
         "34000000;00000000;00000000;00000000;\n");
     choose(w, 0);
@@ -151,7 +151,7 @@ TEST_P(KompPrompt, AsksBeforeLevelsAreDropped)
     Kompetenzen* w = open(d);
     choose(w, 0);
     clickCell(w, 1, 1, 5);
-    ASSERT_TRUE(w->change());
+    ASSERT_FALSE(w->sicher());
     d.message("Sollen die Kompetenzen gesichert werden?", QString::fromUtf8(c.answer));
     const QString what = c.what;
     if (what == "student") {
@@ -172,7 +172,7 @@ TEST_P(KompPrompt, AsksBeforeLevelsAreDropped)
     EXPECT_EQ(QFile::exists(subjectFile("Fueb", "vanBeispielAnna.txt")), c.saved) << c.what;
     EXPECT_EQ(Kompetenzen::exists(), what != "close" || c.stays);
     if (Kompetenzen::exists()) {
-        EXPECT_FALSE(w->change());
+        EXPECT_TRUE(w->sicher());
     }
     EXPECT_EQ(d.pending(), 0);
 }
@@ -205,7 +205,7 @@ TEST_F(KompFenster, AFailedWriteIsReportedAndNothingIsLost)
     FileIO::setFailAfterBytes(1);
     d.message("konnten nicht gesichert werden");
     w->SchSpeichern_Action();
-    EXPECT_TRUE(w->change());
+    EXPECT_FALSE(w->sicher());
     EXPECT_EQ(readFile(file.mid(dir().size() + 1)), old);
     // Closing: "Sichern" fails again, the window stays with its marks.
     d.message("Sollen die Kompetenzen gesichert werden?", "Sichern");
@@ -221,7 +221,7 @@ TEST_F(KompFenster, AFailedWriteIsReportedAndNothingIsLost)
     EXPECT_EQ(levels(w, 1), "40000000");
     FileIO::setFailAfterBytes(-1);
     w->SchSpeichern_Action();
-    EXPECT_FALSE(w->change());
+    EXPECT_TRUE(w->sicher());
     EXPECT_EQ(readFile(file.mid(dir().size() + 1)), "40000000;00000000;00000000;00000000;\n");
 }
 
@@ -231,13 +231,13 @@ TEST_F(KompFenster, RemarksThroughTheNoteEditor)
     Kompetenzen* w = open(d);
     choose(w, 0);
     w->Zusatz_Action();
-    NoteEditor* ed = NoteEditor::instance();
+    RemarkEditor* ed = RemarkEditor::instance();
     EXPECT_EQ(ed->windowTitle(), "Anmerkung: ");
     EXPECT_FALSE(ed->ui.PushButton1->isVisible());
     EXPECT_FALSE(ed->ui.CheckBox1->isVisible());
-    EXPECT_FALSE(w->change());
+    EXPECT_TRUE(w->sicher());
     ed->ui.TextArea1->setPlainText("Zeile eins; mit Semikolon\nZeile zwei");
-    EXPECT_TRUE(w->change());
+    EXPECT_FALSE(w->sicher());
     w->SchSpeichern_Action();
     const QString file = subjectFile("Fueb", "vanBeispielAnna.txt").mid(dir().size() + 1);
     EXPECT_EQ(readFile(file),
@@ -249,23 +249,23 @@ TEST_F(KompFenster, RemarksThroughTheNoteEditor)
     QApplication::processEvents();
     EXPECT_FALSE(gm::windowisopen);
     EXPECT_EQ(w->zusatztext(), "Neu getippt");
-    EXPECT_TRUE(w->change());
+    EXPECT_FALSE(w->sicher());
     w->SchSpeichern_Action();
     EXPECT_TRUE(readFile(file).endsWith(";Neu getippt\n"));
 
     // Choosing the student again opens the editor with the remarks, titled with the name.
     choose(w, 2);
-    EXPECT_FALSE(NoteEditor::exists() && gm::windowisopen);
+    EXPECT_FALSE(RemarkEditor::exists() && gm::windowisopen);
     choose(w, 0);
-    ASSERT_TRUE(NoteEditor::exists());
-    EXPECT_EQ(NoteEditor::instance()->windowTitle(), "Zusatztext: Anna van Beispiel");
-    EXPECT_EQ(NoteEditor::instance()->ui.TextArea1->toPlainText(), "Neu getippt");
-    EXPECT_FALSE(w->change());
+    ASSERT_TRUE(RemarkEditor::exists());
+    EXPECT_EQ(RemarkEditor::instance()->windowTitle(), "Zusatztext: Anna van Beispiel");
+    EXPECT_EQ(RemarkEditor::instance()->ui.TextArea1->toPlainText(), "Neu getippt");
+    EXPECT_TRUE(w->sicher());
     // A student without remarks hides the open editor, without closing it.
     choose(w, 2);
     EXPECT_TRUE(gm::windowisopen);
-    EXPECT_FALSE(NoteEditor::instance()->isVisible());
-    EXPECT_TRUE(NoteEditor::instance()->ui.TextArea1->toPlainText().isEmpty());
+    EXPECT_FALSE(RemarkEditor::instance()->isVisible());
+    EXPECT_TRUE(RemarkEditor::instance()->ui.TextArea1->toPlainText().isEmpty());
 }
 
 TEST_F(KompFenster, TheNoteEditorDeletedWhileTheWindowWatchesIt)
@@ -276,11 +276,11 @@ TEST_F(KompFenster, TheNoteEditorDeletedWhileTheWindowWatchesIt)
     Kompetenzen* w = open(d);
     choose(w, 0);
     w->Zusatz_Action();
-    ASSERT_TRUE(NoteEditor::exists());
-    NoteEditor::instance()->ui.TextArea1->setPlainText("Getippt");
-    delete NoteEditor::instance();
+    ASSERT_TRUE(RemarkEditor::exists());
+    RemarkEditor::instance()->ui.TextArea1->setPlainText("Getippt");
+    delete RemarkEditor::instance();
     QApplication::processEvents();
-    EXPECT_FALSE(NoteEditor::exists());
+    EXPECT_FALSE(RemarkEditor::exists());
     w->SchSpeichern_Action();
     EXPECT_TRUE(w->isVisible());
 }
@@ -300,8 +300,8 @@ TEST_F(KompFenster, ImportReplacesMarksAndRemarks)
     EXPECT_EQ(levels(w, 1), "12000000");
     EXPECT_EQ(levels(w, 2), "00000000"); // row 4 of box 2 has no competency
     EXPECT_EQ(w->zusatztext(), "Aus der Datei");
-    EXPECT_TRUE(w->change());
-    EXPECT_EQ(NoteEditor::instance()->windowTitle(), "Zusatztext: Anna van Beispiel");
+    EXPECT_FALSE(w->sicher());
+    EXPECT_EQ(RemarkEditor::instance()->windowTitle(), "Zusatztext: Anna van Beispiel");
     EXPECT_EQ(QDir::fromNativeSeparators(gm::pfad), QDir::fromNativeSeparators(gm::PfadKomp));
 }
 
@@ -371,7 +371,7 @@ TEST_F(KompFenster, QuitWithAFailedSaveKeepsTheWindow)
     d.message("konnten nicht gesichert werden");
     EXPECT_FALSE(App::quit());
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(w->change());
+    EXPECT_FALSE(w->sicher());
     EXPECT_EQ(levels(w, 1), "05000000");
 }
 
@@ -412,10 +412,10 @@ TEST_F(KompFenster, LevelsWithNoStudentChosenStayUnsavedAndTheWindowSaysSo)
     ScriptedDialogs d;
     Kompetenzen* w = open(d);
     clickCell(w, 1, 1, 3); // nobody chosen yet
-    ASSERT_TRUE(w->change());
+    ASSERT_FALSE(w->sicher());
     d.message("Es ist kein Schüler gewählt.");
     w->SchSpeichern_Action();
-    EXPECT_TRUE(w->change());
+    EXPECT_FALSE(w->sicher());
     EXPECT_EQ(levels(w, 1), "30000000");
     // Closing with "Sichern": nothing can be saved, so the window stays with its marks.
     d.message("Sollen die Kompetenzen gesichert werden?", "Sichern");
@@ -429,7 +429,7 @@ TEST_F(KompFenster, LevelsWithNoStudentChosenStayUnsavedAndTheWindowSaysSo)
     w->Auswaehlen1_Action();
     d.message("Es ist kein Schüler gewählt.");
     w->SchSpeichern_Action();
-    EXPECT_TRUE(w->change());
+    EXPECT_FALSE(w->sicher());
     EXPECT_EQ(levels(w, 1), "50000000");
     EXPECT_EQ(d.pending(), 0);
     d.message("Sollen die Kompetenzen gesichert werden?", "Nein, weiter");
@@ -503,7 +503,7 @@ TEST_F(KompFenster, StudentsSharingALevelFileAreRefused)
     clickCell(w, 1, 1, 2);
     d.message("„Anna van Beispiel“, „Anna vanBeispiel“ und „Ann a van Bei spiel“");
     w->SchSpeichern_Action();
-    EXPECT_TRUE(w->change());
+    EXPECT_FALSE(w->sicher());
     EXPECT_EQ(readFile(shared.mid(dir().size() + 1)), "4;;;;von wem?\n");
     // Jan's file keeps its name.
     d.message("Sollen die Kompetenzen gesichert werden?", "Nein, weiter");
@@ -511,7 +511,7 @@ TEST_F(KompFenster, StudentsSharingALevelFileAreRefused)
     EXPECT_EQ(w->name1(), "BergJan.txt");
     clickCell(w, 1, 1, 3);
     w->SchSpeichern_Action();
-    EXPECT_FALSE(w->change());
+    EXPECT_TRUE(w->sicher());
     EXPECT_EQ(readFile(subjectFile("Fueb", "BergJan.txt").mid(dir().size() + 1)),
         "30000000;00000000;00000000;00000000;\n");
     EXPECT_EQ(d.pending(), 0);

@@ -1,5 +1,5 @@
 #include "ControlsTestUtil.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 
 #include <QLabel>
 #include <QTest>

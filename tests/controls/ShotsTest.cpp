@@ -2,11 +2,11 @@
 // folder (for example under xvfb-run).
 #include "ControlsTestUtil.h"
 #include "app/NamedPictures.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "controls/DirViewList.h"
 #include "controls/ListBoxHeader.h"
 #include "controls/InfoWindow.h"
-#include "controls/NoteEditor.h"
+#include "controls/RemarkEditor.h"
 #include "controls/SelectCellLB.h"
 #include "controls/ListBrowser.h"
 #include "controls/ToggleSwitch.h"
@@ -133,7 +133,7 @@ TEST_F(Shots, Windows)
     save(o, "windowordner");
     delete o;
 
-    NoteEditor* p = NoteEditor::instance();
+    RemarkEditor* p = RemarkEditor::instance();
     p->putNote("Anmerkung: Berg, Anna M.", "Arbeitet im Unterricht gut mit.\nHausaufgaben oft "
                                            "unvollständig.");
     save(p, "preview1");

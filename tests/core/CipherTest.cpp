@@ -1,5 +1,6 @@
 #include "CoreTestEnv.h"
 #include "core/Blowfish.h"
+#include "core/Cipher.h"
 #include "platform/FileIO.h"
 #include "support/WriteFaults.h"
 

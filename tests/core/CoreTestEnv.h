@@ -1,33 +1,17 @@
 #pragma once
-// Fixture of the core tests: fresh globals, a program folder and a recording preferences writer.
-#include "core/globalsModule.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TestEnv.h"
+// Fixture of the core tests: fresh globals, a program folder and a counting preferences writer.
+#include "support/ProgramStateTest.h"
 
-// Lets QString texts follow gtest's << in failure notes.
-inline std::ostream& operator<<(std::ostream& os, const QString& s)
-{
-    return os << '"' << s.toStdString() << '"';
-}
-
-class CoreTest : public ProgramFolderTest {
+class CoreTest : public ProgramStateTest {
 protected:
     void SetUp() override
     {
         // The support library is built without the fixture folder; hand it over.
         if (qEnvironmentVariableIsEmpty("ZEL_FIXTURES"))
             qputenv("ZEL_FIXTURES", ZEL_FIXTURES);
-        ProgramFolderTest::SetUp();
-        globalsModule::resetAllForTests();
-        globalsModule::setPrefsWriter([this] { ++prefsWrites; });
+        ProgramStateTest::SetUp();
+        countPrefsWrites();
     }
-    void TearDown() override
-    {
-        globalsModule::setPrefsWriter({});
-        globalsModule::resetAllForTests();
-        ProgramFolderTest::TearDown();
-    }
-    int prefsWrites = 0;
 };
 
 // A course list as the writers produce it: 19 header fields, 30 fields per student.

@@ -1,4 +1,5 @@
 #include "CoreTestEnv.h"
+#include "core/CourseFile.h"
 
 using namespace globalsModule;
 

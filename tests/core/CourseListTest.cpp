@@ -1,5 +1,6 @@
 // The course list read into a course and written from one, and the one save procedure.
 #include "CoreTestEnv.h"
+#include "core/Cipher.h"
 #include "core/CourseList.h"
 #include "core/Kurs.h"
 #include "platform/FileIO.h"

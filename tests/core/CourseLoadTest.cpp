@@ -1,5 +1,7 @@
 #include "CoreTestEnv.h"
+#include "core/Cipher.h"
 #include "core/CoreEvents.h"
+#include "core/CourseLoad.h"
 #include "core/Kurs.h"
 #include "support/WriteFaults.h"
 

@@ -1,5 +1,6 @@
 #include "CoreTestEnv.h"
-#include "core/ZensurenDat.h"
+#include "core/GradeInput.h"
+#include "core/Helpers.h"
 
 using namespace ZensurenDat;
 namespace g = globalsModule;
@@ -10,17 +11,20 @@ struct Case {
     const char* result;
 };
 
-void notLevelledCourse()
+CourseMode course(const char* schulform, const char* stufe)
 {
-    g::resetAllForTests();
-    g::Schulform = "Gy";
-    g::StufeKurz = "08";
+    CourseMode m;
+    m.Schulform = schulform;
+    m.StufeKurz = stufe;
+    return m;
 }
+
+CourseMode notLevelledCourse() { return course("Gy", "08"); }
 } // namespace
 
 TEST(KorrekteZensurSEKI1, NotLevelled)
 {
-    notLevelledCourse();
+    const CourseMode m = notLevelledCourse();
     const Case table[] = {
         {"2 -", "2-"}, {"2.", "2"},    {"2++", "2+"}, {"22", "2"},    {"2+-", "2"},
         {"+2", "2"},   {"6+", "6"},    {"7", ""},     {"0", ""},      {"12", "1"},
@@ -32,12 +36,12 @@ TEST(KorrekteZensurSEKI1, NotLevelled)
         {"1xy", "1"},  {"1x", "1"},
     };
     for (const Case& c : table)
-        EXPECT_EQ(korrekteZensurSEKI1(c.typed, false), c.result) << "typed " << c.typed;
+        EXPECT_EQ(korrekteZensurSEKI1(c.typed, false, m), c.result) << "typed " << c.typed;
 }
 
 TEST(KorrekteZensurSEKI1, Levelled)
 {
-    notLevelledCourse();
+    const CourseMode m = notLevelledCourse();
     const Case table[] = {
         {"e2", "E2"},     {"g3-", "G3-"},  {"E 2 +", "E2+"}, {"-E2", "E2"}, {"Ee3", "E3"},
         {"E5", "G2"},     {"E5+", "G2+"},  {"e6-", "G3-"},   {"G6+", "G6"}, {"*e3", "*E3"},
@@ -47,7 +51,7 @@ TEST(KorrekteZensurSEKI1, Levelled)
         {"A3", ""},       {"*A3", ""},     {"x2+", ""},
     };
     for (const Case& c : table)
-        EXPECT_EQ(korrekteZensurSEKI1(c.typed, true), c.result) << "typed " << c.typed;
+        EXPECT_EQ(korrekteZensurSEKI1(c.typed, true, m), c.result) << "typed " << c.typed;
 }
 
 TEST(KorrekteZensurSEKI1, LevelledModeFromTheCourse)
@@ -59,13 +63,10 @@ TEST(KorrekteZensurSEKI1, LevelledModeFromTheCourse)
     } table[] = {{"StS", "06", false}, {"StS", "07", true}, {"StS", "10", true},
                  {"Gy", "08", false},  {"StS", "VJ", false}};
     for (const C& c : table) {
-        g::resetAllForTests();
-        g::Schulform = c.schulform;
-        g::StufeKurz = c.stufe;
-        EXPECT_EQ(korrekteZensurSEKI1("e2", false), c.levelled ? "E2" : "") << c.stufe;
-        EXPECT_EQ(korrekteZensurSEKI1("2", false), c.levelled ? "" : "2") << c.stufe;
+        const CourseMode m = course(c.schulform, c.stufe);
+        EXPECT_EQ(korrekteZensurSEKI1("e2", false, m), c.levelled ? "E2" : "") << c.stufe;
+        EXPECT_EQ(korrekteZensurSEKI1("2", false, m), c.levelled ? "" : "2") << c.stufe;
     }
-    g::resetAllForTests();
 }
 
 TEST(KorrekteZensurVJ, Table)
@@ -85,15 +86,15 @@ TEST(KorrekteZensurVJ, Table)
 // up into its place is kept unchecked: runs of three or more are not cut to one.
 TEST(DoubledCharacters, RunsAreHalvedNotCollapsed)
 {
-    notLevelledCourse();
+    const CourseMode m = notLevelledCourse();
     const Case plain[] = {{"22+", "2+"}, {"222+", "2"}, {"2222+", "2"}, {"22222+", "2"},
                           {"2+++", "2+"}, {"2+2+", "2+"}};
     for (const Case& c : plain)
-        EXPECT_EQ(korrekteZensurSEKI1(c.typed, false), c.result) << "typed " << c.typed;
+        EXPECT_EQ(korrekteZensurSEKI1(c.typed, false, m), c.result) << "typed " << c.typed;
     const Case levelled[] = {{"EE3", "E3"}, {"Ee3", "E3"}, {"EEE3", ""}, {"EEEE3", ""},
                              {"eEe3+", ""}, {"E33-", "E3-"}};
     for (const Case& c : levelled)
-        EXPECT_EQ(korrekteZensurSEKI1(c.typed, true), c.result) << "typed " << c.typed;
+        EXPECT_EQ(korrekteZensurSEKI1(c.typed, true, m), c.result) << "typed " << c.typed;
     const Case vj[] = {{"2+++", ""}, {"2++-", "2"}, {"nnb", "nb"}, {"nNnb", ""}, {"22-", "2-"},
                        {"2--", "2-"}};
     for (const Case& c : vj)
@@ -102,12 +103,12 @@ TEST(DoubledCharacters, RunsAreHalvedNotCollapsed)
 
 TEST(DoubledCharacters, LongTypedTextGivesTheSameResult)
 {
-    notLevelledCourse();
+    const CourseMode m = notLevelledCourse();
     const QString pluses = QStringLiteral("2") + QString(100000, u'+');
-    EXPECT_EQ(korrekteZensurSEKI1(pluses, false), QStringLiteral("2+"));
+    EXPECT_EQ(korrekteZensurSEKI1(pluses, false, m), QStringLiteral("2+"));
     EXPECT_EQ(korrekteZensurVJ(pluses), QString());
     EXPECT_EQ(korrekteZensurVJ(QString(100000, u'2') + QStringLiteral("-")), QString());
-    EXPECT_EQ(korrekteZensurSEKI1(QStringLiteral("e") + QString(99999, u'3'), true),
+    EXPECT_EQ(korrekteZensurSEKI1(QStringLiteral("e") + QString(99999, u'3'), true, m),
               QStringLiteral("E3"));
 }
 

@@ -1,21 +1,21 @@
 #include "CoreTestEnv.h"
-#include "core/ZensurenDat.h"
+#include "core/Grades.h"
+#include "core/Means.h"
 
 #include <climits>
 
 using namespace ZensurenDat;
-namespace g = globalsModule;
 
 namespace {
-// Course settings the conversions read.
-void course(bool seki, bool voja, const QString& schulform, const QString& stufe)
+// The course settings the conversions read.
+CourseMode course(bool seki, bool voja, const QString& schulform, const QString& stufe)
 {
-    g::resetAllForTests();
-    g::SEKI = seki;
-    g::VoJa = voja;
-    g::Schulform = schulform;
-    g::StufeKurz = stufe;
-    ab = false;
+    CourseMode m;
+    m.SEKI = seki;
+    m.VoJa = voja;
+    m.Schulform = schulform;
+    m.StufeKurz = stufe;
+    return m;
 }
 } // namespace
 
@@ -37,26 +37,28 @@ TEST(GradeValues, CompleteTable)
     };
     for (const Row& r : table) {
         SCOPED_TRACE(r.grade.toStdString());
-        course(true, false, "StS", "08");
-        EXPECT_EQ(ZahlNote(r.grade, true), QString::number(r.value));
-        EXPECT_FALSE(ab);
-        EXPECT_EQ(ZahlNote("G" + r.grade, true), QString::number(r.g));
-        EXPECT_TRUE(ab);
-        EXPECT_EQ(ZahlNote("E" + r.grade, true), QString::number(r.e));
-        EXPECT_EQ(ZahlNote(QString::number(r.value), false), r.back);
-        EXPECT_EQ(ZahlNote(QString::number(r.g), false), "G" + r.back);
-        EXPECT_EQ(ZahlNote(QString::number(r.e), false), "E" + r.back);
-        EXPECT_EQ(WertSEKI("G" + r.grade), r.g25);
-        EXPECT_TRUE(ab);
-        EXPECT_EQ(WertSEKI("E" + r.grade), r.e25);
-        EXPECT_EQ(WertSEKI(r.grade), r.value);
-        EXPECT_FALSE(ab);
+        CourseMode m = course(true, false, "StS", "08");
+        EXPECT_EQ(ZahlNote(r.grade, true, m), QString::number(r.value));
+        EXPECT_EQ(ZahlNote("G" + r.grade, true, m), QString::number(r.g));
+        EXPECT_EQ(ZahlNote("E" + r.grade, true, m), QString::number(r.e));
+        EXPECT_EQ(ZahlNote(QString::number(r.value), false, m), r.back);
+        EXPECT_EQ(ZahlNote(QString::number(r.g), false, m), "G" + r.back);
+        EXPECT_EQ(ZahlNote(QString::number(r.e), false, m), "E" + r.back);
+        const Wert g = WertSEKI("G" + r.grade, m);
+        EXPECT_EQ(g.value, r.g25);
+        EXPECT_TRUE(g.levelled);
+        const Wert e = WertSEKI("E" + r.grade, m);
+        EXPECT_EQ(e.value, r.e25);
+        EXPECT_TRUE(e.levelled);
+        const Wert plain = WertSEKI(r.grade, m);
+        EXPECT_EQ(plain.value, r.value);
+        EXPECT_FALSE(plain.levelled);
         EXPECT_EQ(PunkteNach25(r.g), r.g25);
         EXPECT_EQ(PunkteNach25(r.e), r.e25);
         EXPECT_EQ(PunkteNach25(r.value), r.value);
         // Way back from the 25-point scale: up to 12 a G grade, above an E grade.
-        const QString fromG = ZahlNote(codNoteAus25(r.g25, true), false);
-        const QString fromE = ZahlNote(codNoteAus25(r.e25, true), false);
+        const QString fromG = ZahlNote(codNoteAus25(r.g25, true), false, m);
+        const QString fromE = ZahlNote(codNoteAus25(r.e25, true), false, m);
         if (r.g25 <= 12) {
             EXPECT_EQ(fromG, "G" + r.back);
         }
@@ -68,7 +70,7 @@ TEST(GradeValues, CompleteTable)
 
 TEST(GradeValues, EdgeCases)
 {
-    course(true, false, "StS", "08");
+    CourseMode m = course(true, false, "StS", "08");
     struct C {
         QString in;
         bool toValue;
@@ -85,54 +87,59 @@ TEST(GradeValues, EdgeCases)
         {"1e30", false, ""},  {"16.5", false, "0-"},
     };
     for (const C& c : sts)
-        EXPECT_EQ(ZahlNote(c.in, c.toValue), c.out) << c.in.toStdString() << " " << c.toValue;
+        EXPECT_EQ(ZahlNote(c.in, c.toValue, m), c.out) << c.in.toStdString() << " " << c.toValue;
 
-    course(true, false, "Gy", "08");
-    EXPECT_EQ(ZahlNote("G2", true), "16");
-    EXPECT_FALSE(ab);
-    EXPECT_EQ(ZahlNote("100", false), "G6+");
-    course(true, false, "StS", "06");
-    EXPECT_EQ(ZahlNote("G2", true), "16");
-    course(false, true, "StS", "VJ");
-    EXPECT_EQ(ZahlNote("G2", true), "16");
-    EXPECT_EQ(ZahlNote("2-", true), "10");
+    m = course(true, false, "Gy", "08");
+    EXPECT_EQ(ZahlNote("G2", true, m), "16");
+    EXPECT_FALSE(WertSEKI("G2", m).levelled) << "a Gymnasium has no levels";
+    EXPECT_EQ(ZahlNote("100", false, m), "G6+");
+    m = course(true, false, "StS", "06");
+    EXPECT_EQ(ZahlNote("G2", true, m), "16");
+    m = course(false, true, "StS", "VJ");
+    EXPECT_EQ(ZahlNote("G2", true, m), "16");
+    EXPECT_EQ(ZahlNote("2-", true, m), "10");
 
     // Outside SEK I and the Vorbereitungsjahr nothing is converted.
-    course(false, false, "Gy", "S");
-    EXPECT_EQ(ZahlNote(" 2+ ", true), " 2+ ");
-    EXPECT_EQ(ZahlNote(" 11 ", false), " 11 ");
-    EXPECT_EQ(WertSEKI("11"), 11);
-    EXPECT_EQ(WertSEKII("12"), 12);
+    m = course(false, false, "Gy", "S");
+    EXPECT_EQ(ZahlNote(" 2+ ", true, m), " 2+ ");
+    EXPECT_EQ(ZahlNote(" 11 ", false, m), " 11 ");
+    EXPECT_EQ(WertSEKI("11", m).value, 11);
+    EXPECT_EQ(WertSEKII("12", m), 12);
     // A negative number of any size stays inside the integer range on the 25-point scale.
-    EXPECT_EQ(WertSEKI("-3"), 12);
-    EXPECT_EQ(WertSEKI("-99999999999"), INT_MAX);
+    EXPECT_EQ(WertSEKI("-3", m).value, 12);
+    EXPECT_EQ(WertSEKI("-99999999999", m).value, INT_MAX);
     EXPECT_EQ(PunkteNach25(INT_MIN), INT_MAX);
     EXPECT_EQ(PunkteNach25(-INT_MAX + 9), INT_MAX);
-    course(false, true, "Gy", "VJ");
-    EXPECT_EQ(WertSEKII("2-"), 10);
+    m = course(false, true, "Gy", "VJ");
+    EXPECT_EQ(WertSEKII("2-", m), 10);
 }
 
 TEST(GradeValues, LevelFlag)
 {
-    course(true, false, "StS", "08");
-    EXPECT_EQ(WertSEKI("E6"), 0);
-    EXPECT_FALSE(ab) << "E6 loses its level";
-    EXPECT_EQ(WertSEKI("E5-"), 10);
-    EXPECT_TRUE(ab);
-    EXPECT_EQ(WertSEKI("kB"), 0);
-    EXPECT_TRUE(ab) << "kB leaves the flag";
-    EXPECT_EQ(WertSEKI("G1+"), 15);
-    EXPECT_EQ(WertSEKI("nb"), 0);
-    EXPECT_FALSE(ab);
-    ZahlNote("G3", true);
-    EXPECT_TRUE(ab);
-    ZahlNote("3", true);
-    EXPECT_TRUE(ab) << "ZahlNote never clears the flag";
+    CourseMode m = course(true, false, "StS", "08");
+    struct C {
+        QString grade;
+        int value;
+        bool levelled;
+    } table[] = {
+        {"E6", 0, false}, // E6 loses its level
+        {"E5-", 10, true},
+        {"kB", 0, false},
+        {"G1+", 15, true},
+        {"nb", 0, false},
+        {"G3", 8, true},
+        {"3", 8, false},
+    };
+    for (const C& c : table) {
+        const Wert w = WertSEKI(c.grade, m);
+        EXPECT_EQ(w.value, c.value) << c.grade.toStdString();
+        EXPECT_EQ(w.levelled, c.levelled) << c.grade.toStdString();
+    }
 
-    EXPECT_EQ(ZahlNote(codNoteAus25(12, true), false), "G2+");
-    EXPECT_EQ(ZahlNote(codNoteAus25(13, true), false), "E4-");
-    EXPECT_EQ(ZahlNote(codNoteAus25(0, true), false), "G6");
-    EXPECT_EQ(ZahlNote(codNoteAus25(7, false), false), "3-");
+    EXPECT_EQ(ZahlNote(codNoteAus25(12, true), false, m), "G2+");
+    EXPECT_EQ(ZahlNote(codNoteAus25(13, true), false, m), "E4-");
+    EXPECT_EQ(ZahlNote(codNoteAus25(0, true), false, m), "G6");
+    EXPECT_EQ(ZahlNote(codNoteAus25(7, false), false, m), "3-");
 }
 
 TEST(GradeValues, IstNote)
@@ -148,7 +155,7 @@ TEST(GradeValues, IstNote)
 
 TEST(Means, TwoGrades)
 {
-    course(true, false, "Gy", "08");
+    CourseMode m = course(true, false, "Gy", "08");
     struct C {
         QString g1, g2;
         int w1, w2;
@@ -161,75 +168,75 @@ TEST(Means, TwoGrades)
         {"", "", 50, 50, true, ""},       {" 2+ ", "", 50, 50, true, "2+"},
     };
     for (const C& c : seki)
-        EXPECT_EQ(BerechneNotenSumme(c.g1, c.g2, c.w1, c.w2, c.use), c.out)
+        EXPECT_EQ(BerechneNotenSumme(c.g1, c.g2, c.w1, c.w2, c.use, m), c.out)
             << c.g1.toStdString() << "|" << c.g2.toStdString();
 
-    course(true, false, "StS", "08");
-    EXPECT_EQ(BerechneNotenSumme("E3", "G2", 50, 50, true), "E4 ");
-    EXPECT_EQ(BerechneNotenSumme("G2", "E3", 50, 50, true), "E4 ");
+    m = course(true, false, "StS", "08");
+    EXPECT_EQ(BerechneNotenSumme("E3", "G2", 50, 50, true, m), "E4 ");
+    EXPECT_EQ(BerechneNotenSumme("G2", "E3", 50, 50, true, m), "E4 ");
     // A level grade before one without: (24 + 14) / 2 = 19 is no grade, so no result.
-    EXPECT_EQ(BerechneNotenSumme("E1+", "1", 50, 50, true), "");
+    EXPECT_EQ(BerechneNotenSumme("E1+", "1", 50, 50, true, m), "");
 
-    course(false, false, "Gy", "S");
-    EXPECT_EQ(BerechneNotenSumme("11", "12", 50, 50, true), "12");
-    EXPECT_EQ(BerechneNotenSumme("11", "12", 40, 60, true), "12");
-    EXPECT_EQ(BerechneNotenSumme("10", "13", 60, 40, true), "11");
+    m = course(false, false, "Gy", "S");
+    EXPECT_EQ(BerechneNotenSumme("11", "12", 50, 50, true, m), "12");
+    EXPECT_EQ(BerechneNotenSumme("11", "12", 40, 60, true, m), "12");
+    EXPECT_EQ(BerechneNotenSumme("10", "13", 60, 40, true, m), "11");
 }
 
 TEST(Means, FourGrades)
 {
-    course(true, false, "Gy", "08");
-    EXPECT_EQ(BerechneNotenSumme4("1", "2", "", "", 1, 1, 1, 1), "1-");
+    CourseMode m = course(true, false, "Gy", "08");
+    EXPECT_EQ(BerechneNotenSumme4("1", "2", "", "", 1, 1, 1, 1, m), "1-");
     // Only the weights of counting grades divide: (40*14 + 30*11) / 70 = 12.71 -> 13.
-    EXPECT_EQ(BerechneNotenSumme4("1", "2", "", "", 40, 30, 20, 10), "1-");
-    EXPECT_EQ(BerechneNotenSumme4("", "nb", "3", "", 25, 25, 25, 25), "nb");
-    EXPECT_EQ(BerechneNotenSumme4("", "", "", "", 25, 25, 25, 25), "");
+    EXPECT_EQ(BerechneNotenSumme4("1", "2", "", "", 40, 30, 20, 10, m), "1-");
+    EXPECT_EQ(BerechneNotenSumme4("", "nb", "3", "", 25, 25, 25, 25, m), "nb");
+    EXPECT_EQ(BerechneNotenSumme4("", "", "", "", 25, 25, 25, 25, m), "");
     // Grades that all weigh 0 give no mean (not the value 0, a 6).
-    EXPECT_EQ(BerechneNotenSumme4("2", "3", "", "", 0, 0, 0, 0), "");
-    EXPECT_EQ(BerechneNotenSumme4("", "", "2", "3", 50, 50, 0, 0), "");
-    EXPECT_EQ(BerechneNotenSumme4("2", "", "2", "3", 50, 50, 0, 0), "2 ");
+    EXPECT_EQ(BerechneNotenSumme4("2", "3", "", "", 0, 0, 0, 0, m), "");
+    EXPECT_EQ(BerechneNotenSumme4("", "", "2", "3", 50, 50, 0, 0, m), "");
+    EXPECT_EQ(BerechneNotenSumme4("2", "", "2", "3", 50, 50, 0, 0, m), "2 ");
     // A weight of 1 among given weights counts as given: (49*11 + 50*10 + 1*6) / 100 = 10.45
     // gives 2-; leaving the 1 out of the divisor would give 1045 / 99 = 10.56, so 2.
-    EXPECT_EQ(BerechneNotenSumme4("2", "2-", "4+", "", 49, 50, 1, 0), "2-");
+    EXPECT_EQ(BerechneNotenSumme4("2", "2-", "4+", "", 49, 50, 1, 0, m), "2-");
 
-    course(false, false, "Gy", "S");
-    EXPECT_EQ(BerechneNotenSumme4("10", "13", "", "", 1, 1, 1, 1), "12");
-    EXPECT_EQ(BerechneNotenSumme4("10", "", "", "", 1, 1, 1, 1), "10");
+    m = course(false, false, "Gy", "S");
+    EXPECT_EQ(BerechneNotenSumme4("10", "13", "", "", 1, 1, 1, 1, m), "12");
+    EXPECT_EQ(BerechneNotenSumme4("10", "", "", "", 1, 1, 1, 1, m), "10");
 }
 
 TEST(Means, AllGrades)
 {
-    course(true, false, "Gy", "08");
+    CourseMode m = course(true, false, "Gy", "08");
     QStringList grades(10), weights(10);
     grades[3] = "3+";
     weights[3] = "25";
-    EXPECT_EQ(BerechneNotenSummealle(grades, weights), "3+");
+    EXPECT_EQ(BerechneNotenSummealle(grades, weights, m), "3+");
     weights[3] = "0";
-    EXPECT_EQ(BerechneNotenSummealle(grades, weights), "");
+    EXPECT_EQ(BerechneNotenSummealle(grades, weights, m), "");
     grades[3].clear();
-    EXPECT_EQ(BerechneNotenSummealle(grades, weights), "");
+    EXPECT_EQ(BerechneNotenSummealle(grades, weights, m), "");
     grades[0] = "1";
     weights[0] = "100";
     grades[9] = "1";
     weights[9] = "100";
-    EXPECT_EQ(BerechneNotenSummealle(grades, weights), "") << "indexes 0 and 9 are not read";
+    EXPECT_EQ(BerechneNotenSummealle(grades, weights, m), "") << "indexes 0 and 9 are not read";
     grades = QStringList{"", "1", "2", "3", "4", "1", "2", "3", "4", ""};
     weights = QStringList{"", "25", "25", "25", "25", "25", "25", "25", "25", ""};
-    EXPECT_EQ(BerechneNotenSummealle(grades, weights), "2-"); // 1900 / 200 = 9.5 -> 10
+    EXPECT_EQ(BerechneNotenSummealle(grades, weights, m), "2-"); // 1900 / 200 = 9.5 -> 10
 
     // Weights too large for whole-number sums still give the weighted mean.
     const QString huge = "1" + QString(40, '0');
     grades = QStringList{"", "2", "4", "", "", "", "", "", "", ""};
     weights = QStringList{"", huge, "1", "", "", "", "", "", "", ""};
-    EXPECT_EQ(BerechneNotenSummealle(grades, weights), "2 ");
+    EXPECT_EQ(BerechneNotenSummealle(grades, weights, m), "2 ");
     weights = QStringList{"", "1e30", "-1e30", "", "", "", "", "", "", ""};
     weights[3] = "1";
     grades[3] = "1";
-    EXPECT_EQ(BerechneNotenSummealle(grades, weights), "") << "opposite weights: no grade";
-    course(false, false, "Gy", "S");
+    EXPECT_EQ(BerechneNotenSummealle(grades, weights, m), "") << "opposite weights: no grade";
+    m = course(false, false, "Gy", "S");
     grades = QStringList{"", "11", "5", "", "", "", "", "", "", ""};
     weights = QStringList{"", huge, "25", "", "", "", "", "", "", ""};
-    EXPECT_EQ(BerechneNotenSummealle(grades, weights), "11");
+    EXPECT_EQ(BerechneNotenSummealle(grades, weights, m), "11");
 }
 
 TEST(WeightingChecks, Messages)

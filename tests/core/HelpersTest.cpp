@@ -1,4 +1,6 @@
 #include "CoreTestEnv.h"
+#include "core/Errors.h"
+#include "core/Helpers.h"
 
 #include <QDir>
 #include <QFile>

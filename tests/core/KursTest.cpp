@@ -1,3 +1,5 @@
+#include "core/CourseFile.h"
+#include "core/Helpers.h"
 #include "core/Kurs.h"
 #include "CoreTestEnv.h"
 

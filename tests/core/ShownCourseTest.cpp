@@ -1,8 +1,10 @@
 // The course mode as a parameter of the grade functions, and the course a window shows.
 #include "CoreTestEnv.h"
 #include "core/CoreEvents.h"
+#include "core/GradeInput.h"
+#include "core/Grades.h"
+#include "core/Means.h"
 #include "core/ShownCourse.h"
-#include "core/ZensurenDat.h"
 
 using namespace ZensurenDat;
 namespace g = globalsModule;
@@ -44,8 +46,8 @@ TEST(CourseModeParameter, ConversionsFollowTheModeNotTheCurrentCourse)
     EXPECT_EQ(ZahlNote(QStringLiteral("E3-"), true, sts8), QStringLiteral("-7"));
     EXPECT_EQ(ZahlNote(QStringLiteral("2 "), true, gy8), QStringLiteral("11"));
     EXPECT_EQ(ZahlNote(QStringLiteral("11"), false, gy8), QStringLiteral("2 "));
-    // The points course in the globals changes none of it.
-    EXPECT_EQ(ZahlNote(QStringLiteral("2 "), true), QStringLiteral("2 "));
+    // The points course in the globals changes none of it; its own mode converts nothing.
+    EXPECT_EQ(ZahlNote(QStringLiteral("2 "), true, CourseMode::fromGlobals()), QStringLiteral("2 "));
     EXPECT_EQ(korrekteZensurSEKI1(QStringLiteral("e3-"), false, sts8), QStringLiteral("E3-"));
     EXPECT_EQ(korrekteZensurSEKI1(QStringLiteral("e3-"), false, gy8), QStringLiteral("3-"));
 }
@@ -55,7 +57,6 @@ TEST(CourseModeParameter, MeansKeepTheLevelOfTheirOwnGrades)
     upperSchoolIsCurrent();
     const CourseMode sts8 = mode("StS", "08", true);
     const CourseMode gy8 = mode("Gy", "08", true);
-    ab = false;
     EXPECT_EQ(BerechneNotenSumme(QStringLiteral("E3"), QStringLiteral("E3"), 50, 50, true, sts8),
               QStringLiteral("E3 "));
     EXPECT_EQ(BerechneNotenSumme(QStringLiteral("2"), QStringLiteral("3"), 50, 50, true, gy8),
@@ -73,7 +74,6 @@ TEST(CourseModeParameter, MeansKeepTheLevelOfTheirOwnGrades)
     const CourseMode points = mode("Gy", "S", false);
     EXPECT_EQ(BerechneNotenSumme(QStringLiteral("10"), QStringLiteral("13"), 50, 50, true, points),
               QStringLiteral("12"));
-    EXPECT_FALSE(ab) << "a mean with a mode leaves the globals' level flag alone";
 }
 
 TEST(ShownCourseTest, StaysCurrentUntilAnotherCourseIsLoaded)

@@ -1,7 +1,9 @@
 #include "KursTestUtil.h"
 
 #include "app/App.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
+#include "core/Cipher.h"
+#include "core/CourseLoad.h"
 #include "platform/FileIO.h"
 #include "support/WriteFaults.h"
 

@@ -1,6 +1,6 @@
 #include "KursTestUtil.h"
 
-#include "app/App.h"
+#include "app/shell/MenuHandlers.h"
 #include "platform/WindowRegistry.h"
 #include "support/Shots.h"
 
@@ -142,7 +142,7 @@ TEST_F(KursDatenFormTest, RegistryOpensOneWindow)
     EXPECT_TRUE(WindowRegistry::isOpen("KursDaten"));
     // the menu item reaches the same window, with what was typed still there
     KursDaten::existing()->ui.nam[0]->setText("Getippt");
-    EXPECT_TRUE(App::Dateneingabe_Action());
+    EXPECT_TRUE(MenuHandlers::Dateneingabe_Action());
     EXPECT_EQ(KursDaten::existing(), a);
     EXPECT_EQ(KursDaten::existing()->ui.nam[0]->text(), "Getippt");
 }

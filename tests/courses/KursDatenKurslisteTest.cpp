@@ -1,7 +1,9 @@
 // What the course editor takes for its course and what its save leaves: only a course list is
 // edited, no folder setting moves, and a first name without a surname is reported.
 #include "KursTestUtil.h"
+#include "support/CourseListText.h"
 
+#include "core/CourseLoad.h"
 #include "halfyear/NotenHalbjahr.h"
 
 #include <QDir>
@@ -19,7 +21,7 @@ protected:
     }
     QString courseList(const QString& name, const QString& header, const QStringList& students)
     {
-        return writeFile(name, (QStringList { header } + students).join('\n').toUtf8() + "\n");
+        return writeFile(name, courseListText(header, students).toUtf8());
     }
 };
 

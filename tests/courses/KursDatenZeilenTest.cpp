@@ -1,5 +1,6 @@
 #include "KursTestUtil.h"
 
+#include "core/CourseFile.h"
 #include "platform/KeyState.h"
 
 #include <QTest>

@@ -1,6 +1,7 @@
 #include "KursTestUtil.h"
 
 #include "controls/KursFotos.h"
+#include "core/Helpers.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

@@ -1,9 +1,10 @@
 // First start, the folder settings, a course typed, saved, found and reopened.
 #include "E2EEnv.h"
 
-#include "app/Pfaddaten.h"
+#include "start/Pfaddaten.h"
 #include "controls/DirViewList.h"
 #include "controls/ListBrowser.h"
+#include "core/Cipher.h"
 #include "platform/Grid.h"
 #include "platform/WindowRegistry.h"
 #include "reportgrades/NotenSEKI.h"

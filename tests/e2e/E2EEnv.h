@@ -13,7 +13,7 @@
 #include "printing/Drucken.h"
 #include "start/StartControls.h"
 #include "start/Startfenster.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
@@ -67,8 +67,8 @@ protected:
             keys = true;
         }
         gm::resetAllForTests();
-        gm::resetPrefsState();
-        Drucken::resetStoredSettings();
+        Preferences::resetPrefsState();
+        PrintSettings::resetStoredSettings();
         MenuBar1::reset();
         gm::TermineDB.close();
         Clock::setNow(QDateTime(QDate(2021, 1, 31), QTime(10, 0)));

@@ -77,13 +77,15 @@ std::vector<std::pair<const char*, Run>> printouts()
         ListenDruck::Schuelerliste s;
         for (int i = 1; i <= k.KGroesse; ++i)
             s.zeilen.push_back({k.SchDat[i][1], i});
-        s.spalten = ListenDruck::namensSpalten(Drucken::FontSize);
+        s.spalten = ListenDruck::namensSpalten(PrintSettings::FontSize);
         s.anzahl = 3;
         s.breiten = QStringList{"10", "20", "30", "", "", "", "", ""};
         s.titel = QStringList{"a", "b", "c", "", "", "", "", ""};
         s.ueberschrift = "Liste";
         s.stand = "19.12.2026";
+        Drucken::Zusatztext = "Zusatz";
         ListenDruck::Liste1(g, k, s, Drucken::pageWidth(), Drucken::pageHeight());
+        Drucken::Zusatztext.clear();
     }});
     out.push_back({"course labels", [k](PageSurface& g) {
         ListenDruck::Aufkleber(g, k, QDate(2026, 12, 19));
@@ -194,7 +196,7 @@ std::vector<std::pair<const char*, Run>> printouts()
 // margins give by design.
 QString offPage(const RecordingSurface& g)
 {
-    const double w = std::max(g.Width(), g.Height()) + Drucken::RaLi + 20;
+    const double w = std::max(g.Width(), g.Height()) + PrintSettings::RaLi + 20;
     const double h = g.Height() + 20;
     for (const auto& o : g.ops) {
         if (o.kind == "page")
@@ -211,16 +213,6 @@ QString offPage(const RecordingSurface& g)
     }
     return {};
 }
-
-// Printouts of other folders that still draw off the sheet under a setting the read bounds
-// allow; each must still fail, so the list shrinks as they are mended.
-const QStringList kOffPageStill = {
-    "course list / all large",          "course list / spacing huge",
-    "SEK I half-year list / size 1000", "SEK I half-year list / size huge",
-    "SEK I year list / size 1000",      "SEK I year list / size huge",
-    "absence report / size 1000",       "absence report / size huge",
-    "absence report / all large",
-};
 
 } // namespace
 
@@ -249,14 +241,14 @@ TEST_F(E2ETest, DISABLED_ExtremePrintSettingsChild)
     }
     ASSERT_TRUE(NoteArbeit::exists());
     for (const Setting& s : kSettings) {
-        gm::resetPrefsState();
-        Drucken::resetStoredSettings();
+        Preferences::resetPrefsState();
+        PrintSettings::resetStoredSettings();
         Drucken::resetState();
         writeFile("Zelmarant.pref", s.prefs);
         {
             ScriptedDialogs quiet;
             quiet.allowAnyMessage();
-            gm::loadPrefs();
+            Preferences::loadPrefs();
             Druckeinstellung* pal = Druckeinstellung::instance();
             pal->ui.ZA->setText(QString::fromUtf8(s.spacing));
         }
@@ -280,11 +272,7 @@ TEST_F(E2ETest, DISABLED_ExtremePrintSettingsChild)
             EXPECT_LT(clock.elapsed(), 5000) << name << " / " << s.name;
             EXPECT_LE(g.PageCount(), 60) << name << " / " << s.name;
             const QString off = offPage(g);
-            const QString which = QStringLiteral("%1 / %2").arg(name, s.name);
-            if (kOffPageStill.contains(which))
-                EXPECT_FALSE(off.isEmpty()) << which.toStdString() << " now stays on the sheet";
-            else
-                EXPECT_TRUE(off.isEmpty()) << which.toStdString() << ": " << off.toStdString();
+            EXPECT_TRUE(off.isEmpty()) << name << " / " << s.name << ": " << off.toStdString();
             std::printf("END %s / %s\n", name, s.name);
             std::fflush(stdout);
         }

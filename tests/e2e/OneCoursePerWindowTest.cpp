@@ -4,12 +4,13 @@
 #include "support/OtherCourse.h"
 
 #include "absences/FehlzeitenDrucken.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "absences/FehlzeitenEingabe.h"
 #include "classtests/Bewertung.h"
 #include "classtests/NoteArbeit.h"
 #include "competencies/KompLibo.h"
 #include "competencies/Kompetenzen.h"
+#include "core/CourseLoad.h"
 #include "dates/KalenderDat.h"
 #include "exams/ExamGrid.h"
 #include "exams/NotenPrufungenSEKI.h"
@@ -194,9 +195,9 @@ const std::vector<Row> kRows {
         [](OneCourse&) {},
         [](OneCourse&) {
             Drucken::resetState();
-            Drucken::FontSize = 10;
-            Drucken::RaOb = 0;
-            Drucken::RaLi = 0;
+            PrintSettings::FontSize = 10;
+            PrintSettings::RaOb = 0;
+            PrintSettings::RaLi = 0;
             Drucken::ThePrinter = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
             NoteArbeit* w = NoteArbeit::existing();
             const RecordingSurface g = OneCourse::drawn([w](PageSurface& s) { w->ZensArbeit(s); });
@@ -467,7 +468,7 @@ const std::vector<Row> kRows {
         },
         [](OneCourse& t) {
             Kompetenzen* w = Kompetenzen::existing();
-            EXPECT_FALSE(w->change());
+            EXPECT_TRUE(w->sicher());
             EXPECT_TRUE(QFileInfo::exists(t.path("Listen/Komp-071 Deu (Xy)/KompFueb Deu/KompFueb vanBeispielAnnaM.txt")));
             EXPECT_FALSE(QDir(t.path("Listen/Komp-071 Deu (Xy)/KompFueb Bio")).exists());
             EXPECT_EQ(w->ui.Kurs->text(), "Deutsch 01");
@@ -504,9 +505,9 @@ const std::vector<Row> kRows {
             ASSERT_TRUE(gm::TermineDB.exec("INSERT INTO SchFehlz VALUES ('Adam, Eva', '081', 'Mathematik 1', 1, "
                                            "'02.10.2025', 2, 'F')"));
             Drucken::resetState();
-            Drucken::FontSize = 10;
-            Drucken::RaLi = 0;
-            Drucken::RaOb = 0;
+            PrintSettings::FontSize = 10;
+            PrintSettings::RaLi = 0;
+            PrintSettings::RaOb = 0;
             Drucken::Zusatztext.clear();
             gm::frueher = 0;
             shown<FehlzeitenDrucken>();
@@ -530,7 +531,7 @@ const std::vector<Row> kRows {
         } },
     { "CourseListsPrintouts",
         [](OneCourse& t) {
-            Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+            PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
             t.loadStsCourse();
             shown<Liste>();
         },

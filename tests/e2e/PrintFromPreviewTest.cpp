@@ -29,7 +29,7 @@ TEST_F(E2ETest, PrintingTheBlankFormFromItsPreview)
     gm::KGroesse = 2;
     QPageLayout landscape = Drucken::defaultLayout();
     landscape.setOrientation(QPageLayout::Landscape);
-    Drucken::gThePrintSettings = PageSetupText::toText(landscape);
+    PrintSettings::gThePrintSettings = PageSetupText::toText(landscape);
 
     click(s->ui.DruSpiegel1);
     QApplication::processEvents();

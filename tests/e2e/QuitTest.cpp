@@ -2,7 +2,8 @@
 #include "E2EEnv.h"
 
 #include "controls/InfoWindow.h"
-#include "controls/NoteEditor.h"
+#include "controls/RemarkEditor.h"
+#include "core/CourseLoad.h"
 #include "dates/Calendar.h"
 #include "platform/Grid.h"
 
@@ -195,10 +196,10 @@ TEST_P(QuitWay, NothingUnsavedEndsWithoutAQuestion)
     ASSERT_TRUE(w->sicher());
     // The hints in the note editor: text typed there is never asked about.
     MenuBar1::instance().item("Hinweise")->trigger();
-    ASSERT_TRUE(NoteEditor::exists() && NoteEditor::instance()->isVisible());
-    typeText(NoteEditor::instance()->ui.TextArea1, "Notiz");
+    ASSERT_TRUE(RemarkEditor::exists() && RemarkEditor::instance()->isVisible());
+    typeText(RemarkEditor::instance()->ui.TextArea1, "Notiz");
     if (GetParam() == Way::LastWindow)
-        NoteEditor::instance()->close();
+        RemarkEditor::instance()->close();
     programCopies("Meier, Anna");
     {
         ScriptedDialogs d; // no dialog at all

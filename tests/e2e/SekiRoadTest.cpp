@@ -3,6 +3,7 @@
 #include "E2EEnv.h"
 
 #include "classtests/NoteArbeit.h"
+#include "core/CourseLoad.h"
 #include "reportgrades/NotenSEKI.h"
 
 #include <QCheckBox>

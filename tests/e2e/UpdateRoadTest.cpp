@@ -3,7 +3,7 @@
 
 #include "update/AboutWindow.h"
 #include "update/LoopbackServer.h"
-#include "update/Textwindow1.h"
+#include "update/ChangeLogWindow.h"
 
 namespace {
 QByteArray index(const char* date)
@@ -66,9 +66,9 @@ TEST_F(E2ETest, NewVersionAtStartupLeadsToTheInstallerButton)
         ScriptedDialogs d;
         App::dispatch("Neues");
     }
-    ASSERT_TRUE(Textwindow1::existing());
-    EXPECT_TRUE(Textwindow1::existing()->isVisible());
-    EXPECT_EQ(Textwindow1::existing()->ui.TestDisplay->toPlainText(), "Neu: bessere Listen");
-    shot(Textwindow1::existing(), "changelog");
-    delete Textwindow1::existing();
+    ASSERT_TRUE(ChangeLogWindow::existing());
+    EXPECT_TRUE(ChangeLogWindow::existing()->isVisible());
+    EXPECT_EQ(ChangeLogWindow::existing()->ui.TestDisplay->toPlainText(), "Neu: bessere Listen");
+    shot(ChangeLogWindow::existing(), "changelog");
+    delete ChangeLogWindow::existing();
 }

@@ -1,6 +1,9 @@
 // The written Abitur's exam list as a value: read, written back unchanged.
 #include "exams/AbiturList.h"
 
+#include "core/Cipher.h"
+#include "core/globalsModule.h"
+
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 
@@ -51,6 +54,30 @@ TEST_F(AbiturListTest, ReadAndWrittenBackUnchanged)
     ASSERT_TRUE(AbiturListe::lies(path("Abi/schrAbi-Bio.bin"), b, &enc, &why));
     EXPECT_TRUE(enc);
     EXPECT_EQ(b.zeilen(tasks), lines);
+}
+
+// A byte-order mark behind white space at the start is not part of the first field, plain or
+// enciphered: the list written back, either way, reads the same.
+TEST_F(AbiturListTest, AMarkBehindWhiteSpaceAtTheStartIsNoText)
+{
+    const QString text = QString::fromUtf8("GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n"
+                                           "12:Muster, Anna(w);11;12;+1;;12;;;;;;;;;;;;;;;;;Genetik\n");
+    const QString plain = writeFile("Abi/schrAbi-Bio.txt", QByteArray(" \t\xEF\xBB\xBF") + text.toUtf8());
+    const QString bin = path("Abi/schrAbi-Bio.bin");
+    ASSERT_TRUE(globalsModule::verschluesseln(QStringLiteral("\t\uFEFF") + text, bin));
+    for (const QString& file : { plain, bin }) {
+        AbiturListe l;
+        ASSERT_TRUE(AbiturListe::lies(file, l, nullptr, nullptr)) << file.toStdString();
+        EXPECT_EQ(l.kuA(), "GK") << file.toStdString();
+        const QStringList lines = l.zeilen({ l.schueler[0].aufgabe() });
+        for (const bool enciphered : { false, true }) {
+            const QString back = path(enciphered ? "Abi/zurueck.bin" : "Abi/zurueck.txt");
+            ASSERT_TRUE(AbiturListe::schreibe(back, lines, enciphered));
+            AbiturListe again;
+            ASSERT_TRUE(AbiturListe::lies(back, again, nullptr, nullptr));
+            EXPECT_EQ(again.zeilen({ again.schueler[0].aufgabe() }), lines) << file.toStdString();
+        }
+    }
 }
 
 TEST_F(AbiturListTest, LongEncipheredListIsReadWhole)

@@ -4,17 +4,14 @@
 // clicks into it.
 #include "exams/NotenschrAbitur.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/Preferences.h"
 #include "controls/ListBoxHeader.h"
 #include "controls/ToggleSwitch.h"
-#include "core/globalsModule.h"
 #include "platform/Clock.h"
-#include "platform/FileIO.h"
-#include "support/ScriptedDialogs.h"
 #include "support/Shots.h"
 #include "controls/InfoWindow.h"
-#include "support/TestEnv.h"
+#include "support/WindowTest.h"
 #include "support/WriteFaults.h"
 
 #include <QApplication>
@@ -26,19 +23,16 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace gm = globalsModule;
-
-class AbiturTest : public ProgramFolderTest
+class AbiturTest : public WindowTest<NotenschrAbitur>
 {
 protected:
     ScriptedDialogs d;
 
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
-        gm::resetAllForTests();
-        gm::resetPrefsState();
-        gm::installPrefsWriter();
+        WindowTest::SetUp();
+        Preferences::resetPrefsState();
+        Preferences::installPrefsWriter();
         Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
         QDir().mkpath(path("Abitur"));
         gm::PfadAbitur = path("Abitur");
@@ -47,16 +41,10 @@ protected:
         gm::verschluesselt = true;
         copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
     }
-    void TearDown() override
+    void closeWindow() override
     {
-        if (auto* w = NotenschrAbitur::existing()) {
-            w->setAttribute(Qt::WA_DeleteOnClose, false);
-            delete w;
-        }
+        WindowTest::closeWindow();
         QApplication::processEvents();
-        Clock::setNow(QDateTime());
-        gm::resetAllForTests();
-        ProgramFolderTest::TearDown();
     }
     QString list(const char* name)
     {
@@ -71,13 +59,7 @@ protected:
         QApplication::processEvents();
         return w;
     }
-    void reopen()
-    {
-        if (auto* w = NotenschrAbitur::existing()) {
-            w->setAttribute(Qt::WA_DeleteOnClose, false);
-            delete w;
-        }
-    }
+    void reopen() { discard(NotenschrAbitur::existing()); }
     static void choose(NotenschrAbitur* w, const QString& task)
     {
         const int i = w->ui.PopupMenu3->findText(task);
@@ -86,9 +68,7 @@ protected:
     }
     static void clickCell(NotenschrAbitur* w, int r, int c)
     {
-        Grid* g = w->ui.Listb;
-        const QRect rc = g->visualRect(g->model()->index(r, c));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rc.center());
+        clickGridCell(w->ui.Listb, r, c);
         QApplication::processEvents();
     }
     static void press(AutoButton* b)

@@ -1,7 +1,7 @@
 // The exam grade rule and the point tables of the written German and Mathematics exams.
 #include "exams/ExamRules.h"
 
-#include "core/ZensurenDat.h"
+#include "core/Grades.h"
 
 #include <gtest/gtest.h>
 

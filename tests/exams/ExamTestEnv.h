@@ -4,17 +4,15 @@
 #include "exams/ExamGrid.h"
 #include "exams/NotenPrufungenSEKI.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/Preferences.h"
 #include "controls/ListBoxHeader.h"
-#include "controls/NoteEditor.h"
+#include "controls/RemarkEditor.h"
 #include "controls/ToggleSwitch.h"
-#include "core/globalsModule.h"
 #include "printing/Drucken.h"
 #include "printing/PrintPreview.h"
 #include "support/FirstStart.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TestEnv.h"
+#include "support/WindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,13 +23,11 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace gm = globalsModule;
-
 inline const char* kDeu = "Pr-101-WP1 Deu 1 (Xy).txt"; // Stadtteilschule, ESA and MSA
 inline const char* kMat = "Pr-101-Krs Mat 2 (Yi).txt"; // Gymnasium "MSAGy" Mathematics
 inline const char* kKurs = "Pr-101-Klassenkurs Deu 3 (Za).txt"; // a course list named "Pr..."
 
-class ExamTest : public ProgramFolderTest
+class ExamTest : public WindowTest<NotenPrufungenSEKI>
 {
 protected:
     // every dialog of a test is scripted: an unexpected one fails the test instead of waiting
@@ -39,7 +35,7 @@ protected:
 
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
+        WindowTest::SetUp();
         firstStartState();
         QDir().mkpath(path("Pruefungen"));
         QDir().mkpath(path("PoP-Themen"));
@@ -48,18 +44,14 @@ protected:
         gm::PfadNoten = dir();
         gm::verschluesselt = true;
     }
-    void TearDown() override
+    // The window and the remark editor go, with the preview hook.
+    void closeWindow() override
     {
         PrintPreview::setShowHook(nullptr);
-        if (auto* w = NotenPrufungenSEKI::existing()) {
-            w->setAttribute(Qt::WA_DeleteOnClose, false);
-            delete w;
-        }
-        if (NoteEditor::exists())
-            delete NoteEditor::instance();
+        WindowTest::closeWindow();
+        if (RemarkEditor::exists())
+            delete RemarkEditor::instance();
         QApplication::processEvents();
-        gm::resetAllForTests();
-        ProgramFolderTest::TearDown();
     }
     // Copies a fixture into the exam-list folder.
     QString list(const char* name)
@@ -95,10 +87,7 @@ protected:
     // A click into a cell, as the mouse gives it.
     static void clickCell(NotenPrufungenSEKI* w, int r, int c)
     {
-        ExamGrid* g = w->ui.Listb;
-        g->scrollTo(g->model()->index(r, c));
-        const QRect rc = g->visualRect(g->model()->index(r, c));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rc.center());
+        clickGridCell(w->ui.Listb, r, c);
         QApplication::processEvents();
     }
     // Types into the open cell editor and leaves it with Return.

@@ -3,6 +3,7 @@
 
 #include "../reportgrades/ReportWindowTest.h"
 
+#include "core/Cipher.h"
 #include "core/ExamList.h"
 #include "platform/FileIO.h"
 #include "reportgrades/NotenSEKI.h"

@@ -4,7 +4,7 @@
 
 #include "exams/NotenschrAbitur.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "controls/ListBoxHeader.h"
 #include "platform/Clock.h"
 

@@ -23,9 +23,9 @@ protected:
         ExamTest::SetUp();
         Clock::setNow(QDateTime(QDate(2024, 8, 15), QTime(9, 0)));
         Clock::setShortDateFormat(QStringLiteral("dd.MM.yyyy"));
-        Drucken::RaLi = 10;
-        Drucken::RaOb = 20;
-        Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+        PrintSettings::RaLi = 10;
+        PrintSettings::RaOb = 20;
+        PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     }
     void TearDown() override
     {
@@ -66,7 +66,7 @@ TEST_F(Printout, HeadRowsAndNameParts)
     w->ui.Listb->setCell(0, 0, "Abel (10b) Gastschülerin");
     const RecordingSurface g = draw(w);
     EXPECT_EQ(gm::Schuljahr, "2024 / 2025");
-    const int X = Drucken::RaLi, Y = Drucken::RaOb;
+    const int X = PrintSettings::RaLi, Y = PrintSettings::RaOb;
     const auto* title = op(g, "Prüfungsergebnisse");
     ASSERT_TRUE(title);
     EXPECT_EQ(title->x, X + 50);
@@ -134,7 +134,7 @@ TEST_F(Printout, EmptyTable)
     const RecordingSurface g = draw(w);
     const auto* date = op(g, "15.08.2024");
     ASSERT_TRUE(date);
-    EXPECT_EQ(date->y, Drucken::RaOb + 160);
+    EXPECT_EQ(date->y, PrintSettings::RaOb + 160);
     EXPECT_EQ(date->size, 7); // the size set last: the column headings
     EXPECT_FALSE(op(g, "1."));
 }
@@ -171,7 +171,7 @@ TEST_F(Printout, RowsThatDoNotFitGoOnUnderTheRepeatedHead)
          --r)
         first = r;
     ASSERT_GT(first, 1);
-    EXPECT_EQ(op(g, QString::number(first) + ".")->y, Drucken::RaOb + 150);
+    EXPECT_EQ(op(g, QString::number(first) + ".")->y, PrintSettings::RaOb + 150);
 }
 
 TEST_F(Printout, DateInTheGermanFormWhateverTheLocale)
@@ -190,7 +190,7 @@ TEST_F(Printout, ExtremeFontSizesEndOnThePage)
 {
     NotenPrufungenSEKI* w = openOn(pupils(3));
     for (const int size : { -5, -6, 0, -1000 }) {
-        Drucken::FontSize = size;
+        PrintSettings::FontSize = size;
         const RecordingSurface g = draw(w); // a row height of 0 or less divided the page
         const auto* date = op(g, "15.08.2024");
         ASSERT_TRUE(date) << size;

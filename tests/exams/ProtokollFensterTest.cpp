@@ -1,7 +1,7 @@
 // The written-Abitur window's protocol buttons and switch, through the print drivers.
 #include "AbiturTestEnv.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/Preferences.h"
 #include "controls/ToggleSwitch.h"
 #include "core/globalsModule.h"
@@ -32,11 +32,11 @@ protected:
     {
         AbiturTest::SetUp();
         gm::verschluesselt = false;
-        Drucken::resetStoredSettings();
+        PrintSettings::resetStoredSettings();
         Drucken::resetState();
-        Drucken::RaLi = 10;
-        Drucken::RaOb = 20;
-        Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+        PrintSettings::RaLi = 10;
+        PrintSettings::RaOb = 20;
+        PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
         gm::Schuljahr = "2024/2025";
         gm::absfile = copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
         w = NotenschrAbitur::instance();
@@ -48,7 +48,7 @@ protected:
         PrintPreview::setShowHook(nullptr);
         reopen();
         QApplication::processEvents();
-        Drucken::resetStoredSettings();
+        PrintSettings::resetStoredSettings();
         Drucken::resetState();
         AbiturTest::TearDown();
     }

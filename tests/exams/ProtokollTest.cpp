@@ -2,7 +2,6 @@
 // print drivers into page pictures and a PDF.
 #include "exams/ProtokollSeiten.h"
 
-#include "core/globalsModule.h"
 #include "platform/PageSetupText.h"
 #include "printing/PrintPreview.h"
 #include "support/PrintoutTest.h"
@@ -42,12 +41,12 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        Drucken::resetStoredSettings();
+        PrintSettings::resetStoredSettings();
         Drucken::resetState();
-        Drucken::RaLi = LI;
-        Drucken::RaOb = OB;
-        Drucken::FontSize = 10;
-        Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+        PrintSettings::RaLi = LI;
+        PrintSettings::RaOb = OB;
+        PrintSettings::FontSize = 10;
+        PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
         defaults();
     }
     void defaults()
@@ -65,7 +64,7 @@ protected:
     void TearDown() override
     {
         PrintPreview::setShowHook(nullptr);
-        Drucken::resetStoredSettings();
+        PrintSettings::resetStoredSettings();
         Drucken::resetState();
         ProgramFolderTest::TearDown();
     }
@@ -163,9 +162,9 @@ TEST_F(ProtokollTest, ExtremePrintSettingsEnd)
         { 10, 20, 5000 } };
     for (const auto& c : cases)
         for (const bool detailed : { false, true }) {
-            Drucken::FontSize = c.size;
-            Drucken::RaOb = c.top;
-            Drucken::RaLi = c.left;
+            PrintSettings::FontSize = c.size;
+            PrintSettings::RaOb = c.top;
+            PrintSettings::RaLi = c.left;
             const RecordingSurface g = draw(detailed);
             // every pupil printed once, on at most one page each
             EXPECT_LE(g.PageCount(), 31) << c.size << " " << c.top << " " << detailed;

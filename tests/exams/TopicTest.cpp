@@ -10,8 +10,8 @@ TEST_F(ExamTest, TopicRoundTripPlainAndEnciphered)
 {
     NotenPrufungenSEKI* w = openOn(list(kDeu));
     clickCell(w, 0, NotenPrufungenSEKI::ColName);
-    ASSERT_TRUE(NoteEditor::exists());
-    NoteEditor* p = NoteEditor::instance();
+    ASSERT_TRUE(RemarkEditor::exists());
+    RemarkEditor* p = RemarkEditor::instance();
     EXPECT_EQ(p->windowTitle(), "PoP-Thema :Abel, Anna");
     EXPECT_EQ(gm::SchuelerName, "Abel, Anna");
     EXPECT_EQ(p->ui.TextArea1->toPlainText(), "");
@@ -20,7 +20,7 @@ TEST_F(ExamTest, TopicRoundTripPlainAndEnciphered)
     gm::verschluesseltAnm = false;
     p->ui.CheckBox1->setChecked(false);
     p->ui.TextArea1->setPlainText("Klimawandel in Hamburg");
-    EXPECT_EQ(p->PushButton1_Action(), NoteFiles::StoreResult::Stored);
+    EXPECT_EQ(p->PushButton1_Action(), RemarkFiles::StoreResult::Stored);
     EXPECT_TRUE(QFileInfo::exists(path("PoP-Themen/PoP AbelAnna.txt")));
     p->ui.TextArea1->clear();
     clickCell(w, 0, NotenPrufungenSEKI::ColName);
@@ -31,7 +31,7 @@ TEST_F(ExamTest, TopicRoundTripPlainAndEnciphered)
     ASSERT_TRUE(gm::verschluesseltAnm);
     p->ui.TextArea1->setPlainText("Stadtentwicklung");
     d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Löschen");
-    EXPECT_EQ(p->PushButton1_Action(), NoteFiles::StoreResult::Stored);
+    EXPECT_EQ(p->PushButton1_Action(), RemarkFiles::StoreResult::Stored);
     EXPECT_FALSE(QFileInfo::exists(path("PoP-Themen/PoP AbelAnna.txt")));
     EXPECT_TRUE(QFileInfo::exists(path("PoP-Themen/PoP AbelAnna.bin")));
     p->ui.TextArea1->clear();
@@ -47,7 +47,7 @@ TEST_F(ExamTest, UndecipherableTopicIsNotSavedOver)
     NotenPrufungenSEKI* w = openOn(list(kDeu));
     d.message("lässt sich nicht entschlüsseln");
     clickCell(w, 1, NotenPrufungenSEKI::ColName);
-    NoteEditor* p = NoteEditor::instance();
+    RemarkEditor* p = RemarkEditor::instance();
     EXPECT_EQ(p->windowTitle(), "PoP-Thema :Berg, Ben");
     EXPECT_FALSE(p->ui.PushButton1->isVisible());
     EXPECT_EQ(readFile("PoP-Themen/PoP BergBen.bin"), damaged);
@@ -57,11 +57,11 @@ TEST_F(ExamTest, TopicOnlyAtAStadtteilschule)
 {
     NotenPrufungenSEKI* w = openOn(list(kMat));
     clickCell(w, 0, NotenPrufungenSEKI::ColName);
-    EXPECT_FALSE(NoteEditor::exists());
+    EXPECT_FALSE(RemarkEditor::exists());
     // without a topic folder the click says so
     ASSERT_TRUE(w->Datenlesen(list(kDeu)));
     gm::PfadPoP.clear();
     d.message("Der Pfad zum Ordner mit den PoP-Themen ist noch nicht festgelegt");
     clickCell(w, 0, NotenPrufungenSEKI::ColName);
-    EXPECT_FALSE(NoteEditor::exists());
+    EXPECT_FALSE(RemarkEditor::exists());
 }

@@ -3,6 +3,7 @@
 #include "HalbjahrTestEnv.h"
 
 #include "classtests/NoteArbeit.h"
+#include "core/CourseLoad.h"
 #include "core/TestList.h"
 #include "support/WriteFaults.h"
 

@@ -1,7 +1,7 @@
 // The printout of the half-year list on the recording surface and as PDF, and the student photos.
 #include "HalbjahrTestEnv.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "controls/PhotoWell.h"
 #include "platform/PageSetupText.h"
 #include "printing/Drucken.h"
@@ -154,7 +154,7 @@ TEST_F(DruckTest, PrintButtonPrintsToPdf)
         d.allowAnyMessage();
         w->Berechne_Action();
     }
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::ThePrinter);
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::ThePrinter);
     QString pdf = shotPath("halfyear/zensuren.pdf");
     if (pdf.isEmpty())
         pdf = path("zensuren.pdf");
@@ -217,7 +217,7 @@ ZEL_WRITE_FAULTS(HalfYearPhotoFaults, WriteFaults::MakesFolder);
 TEST_F(DruckTest, PreviewDrawsAtOneAndThreeQuartersAndItsPrintButtonPrints)
 {
     NotenHalbjahr* w = openNew(courseFile(students(3)));
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::ThePrinter);
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::ThePrinter);
     const QString pdf = path("vorschau.pdf");
     ScriptedDialogs d;
     d.printDialog(true, [pdf](QPrinter* p) {

@@ -10,8 +10,6 @@
 #include <QFileInfo>
 #include <QLabel>
 
-namespace gm = globalsModule;
-
 class HalbjahrTest : public GradeWindowTest<NotenHalbjahr> {
 protected:
     static constexpr const char* kAsk = "Soll eine Halbjahresliste geladen oder eine neu erstellt werden?";

@@ -100,8 +100,9 @@ TEST(HalfYearListFormat, RefusesWhatIsNoList)
         HalfYearList::Content out;
         out.studentLines = -7;
         EXPECT_EQ(HalfYearList::read(c.data, out), c.refusal) << c.what;
-        if (c.refusal != R::None)
+        if (c.refusal != R::None) {
             EXPECT_EQ(out.studentLines, -7) << c.what << ": a refusal leaves the result alone";
+        }
     }
     EXPECT_EQ(HalfYearList::refusalText(R::Format), "Liste kann nicht gelesen werden. Falsches Format.");
     EXPECT_EQ(HalfYearList::refusalText(R::TooManyLines),

@@ -1,6 +1,8 @@
 // The half-year grade ("Notenvorschlag") in grade and points mode, the percentage sum, and the
 // keyboard in the grade grid.
 #include "HalbjahrTestEnv.h"
+#include "core/CourseLoad.h"
+#include "support/QtWarnings.h"
 
 #include <QPushButton>
 
@@ -244,36 +246,29 @@ TEST_F(NotenTest, FaultyEntriesAreNamedOnceAndGiveNoResult)
     }
 }
 
-namespace {
-QStringList g_qtWarnings;
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& msg)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg)
-        g_qtWarnings << msg;
-}
-} // namespace
-
 // Typing from cell to cell and proposing with an edit field open: each field is committed and
 // closed once, so Qt reports nothing.
 TEST_F(NotenTest, TypingAndProposingLeaveNoQtWarnings)
 {
     NotenHalbjahr* w = course(kSekI, 2);
     setWeights(w, {"50", "50"});
-    g_qtWarnings.clear();
-    QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
-    clickCell(w, 0, 1);
-    typeInCell(w, "2");
-    clickCell(w, 0, 2);
-    typeInCell(w, "3");
-    clickCell(w, 1, 1);
-    typeInCell(w, "1");
+    QString warned;
     {
-        ScriptedDialogs d;
-        QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+        QtWarnings warnings;
+        clickCell(w, 0, 1);
+        typeInCell(w, "2");
+        clickCell(w, 0, 2);
+        typeInCell(w, "3");
+        clickCell(w, 1, 1);
+        typeInCell(w, "1");
+        {
+            ScriptedDialogs d;
+            QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+        }
+        QApplication::processEvents();
+        warned = warnings.text();
     }
-    QApplication::processEvents();
-    qInstallMessageHandler(previous);
-    EXPECT_EQ(g_qtWarnings.join('\n').toStdString(), "");
+    EXPECT_EQ(warned.toStdString(), "");
     EXPECT_EQ(row(w, 0, 3), QStringList({"Schüler01, Vorname01", "2", "3"}));
     EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "2-");
     EXPECT_EQ(w->ui.ListBox1->Cell(1, NotenHalbjahr::Result), "1 ");

@@ -3,7 +3,9 @@
 #include "HalbjahrTestEnv.h"
 
 #include "app/App.h"
-#include "app/AutoButton.h"
+#include "app/shell/MenuHandlers.h"
+#include "controls/AutoButton.h"
+#include "core/CourseLoad.h"
 #include "platform/WindowRegistry.h"
 #include "support/Shots.h"
 
@@ -77,8 +79,9 @@ TEST_F(HalbjahrTest, OpeningWithoutAListLeavesAnEmptySavedWindow)
         d.message(kAsk, answer);
         d.openFile("");
         NotenHalbjahr* w = open();
-        if (QString(answer) == "Laden")
+        if (QString(answer) == "Laden") {
             EXPECT_EQ(d.folders, QStringList({dir()})) << "no half-year folder: the program folder";
+        }
         EXPECT_EQ(w->ui.ListBox1->RowCount(), 0);
         EXPECT_TRUE(w->sicher());
         EXPECT_TRUE(w->ui.Rectangle3->isVisible());
@@ -287,10 +290,10 @@ TEST_F(HalbjahrTest, RegisteredWindowOpensFromTheMenuAfterTheFolderCheck)
     ScriptedDialogs d;
     d.message(kAsk, "Laden");
     d.openFile("");
-    App::Noten_2_Action();
+    MenuHandlers::Noten_2_Action();
     ASSERT_TRUE(NotenHalbjahr::exists());
     EXPECT_TRUE(NotenHalbjahr::existing()->isVisible());
-    App::Noten_2_Action();
+    MenuHandlers::Noten_2_Action();
     EXPECT_EQ(d.messages().size(), 1) << "the open window comes to the front";
     WindowRegistry::remove("NotenHalbjahr");
 }

@@ -60,7 +60,7 @@ protected:
         Schuelerliste s;
         for (int i = 1; i <= n; ++i)
             s.zeilen.append({ gm::SchDat[i][1], i });
-        s.spalten = namensSpalten(Drucken::FontSize);
+        s.spalten = namensSpalten(PrintSettings::FontSize);
         s.anzahl = int(widths.size());
         s.breiten = widths;
         while (s.breiten.size() < 8)
@@ -113,7 +113,7 @@ TEST_F(StudentList, RulesEndAtTheRightMargin)
     setStudents(students(3));
     Drucken::DruckLinie = true;
     for (int left : { 0, 10, 30 }) {
-        Drucken::RaLi = left;
+        PrintSettings::RaLi = left;
         for (int kind = 0; kind < 2; ++kind) {
             RecordingSurface g = surface();
             if (kind == 0)
@@ -130,7 +130,7 @@ TEST_F(StudentList, RulesEndAtTheRightMargin)
                                   << ", left margin " << left;
         }
     }
-    Drucken::RaLi = 0;
+    PrintSettings::RaLi = 0;
 }
 
 TEST_F(StudentList, SixtyTwoStudentsFillOnePageAndBeginTheNext)
@@ -192,12 +192,37 @@ TEST_F(StudentList, ListHeadingMovesTheTableDownTenUnits)
     EXPECT_EQ(textOps(g2, "1. ")[0].y, 78);
 }
 
+TEST_F(StudentList, EndTextUnderAFullLastPageTakesTheLastRowToANewPage)
+{
+    Drucken::Zusatztext = "Ende";
+    const struct {
+        int students;
+        int lastPage; // of the last row and the end text
+    } table[] = { { 60, 1 }, { 61, 2 }, { 62, 2 } };
+    for (const auto& c : table) {
+        setStudents(students(c.students));
+        Schuelerliste s = list(c.students);
+        s.ueberschrift = "Exkursion 8a";
+        RecordingSurface g = surface();
+        Liste1(g, Kurs::fromGlobals(), s, 595, 842);
+        const QString last = QStringLiteral("%1. ").arg(c.students);
+        EXPECT_EQ(textOps(g, last)[0].page, c.lastPage) << c.students;
+        EXPECT_EQ(textOps(g, "60. ")[0].page, 1) << c.students;
+        const Op end = textOps(g, "Ende")[0];
+        EXPECT_EQ(end.page, c.lastPage) << c.students;
+        EXPECT_LE(end.y, 832) << c.students; // 66 + 10 + 62 x 12 + 20 = 840 with 61 rows
+    }
+}
+
 TEST_F(StudentList, RowsPerPageFollowLineSpacingAndTopMarginButNeverDropBelowOne)
 {
     EXPECT_EQ(zeilenProSeite(842, 0, 12), 61);
     EXPECT_EQ(zeilenProSeite(842, 0, 24), 30);
     EXPECT_EQ(zeilenProSeite(842, 800, 12), 1);
     EXPECT_EQ(zeilenProSeite(842, 0, 900), 1);
+    // large spacing: the column rules, a row below the last one, end above the page's foot
+    EXPECT_EQ(zeilenProSeite(842, 0, 200), 2); // 76 + 3 x 200 = 676; three rows: 876
+    EXPECT_EQ(zeilenProSeite(842, 60, 74), 8);
 
     Drucken::ZA = 24;
     setStudents(students(31));
@@ -208,7 +233,7 @@ TEST_F(StudentList, RowsPerPageFollowLineSpacingAndTopMarginButNeverDropBelowOne
     EXPECT_EQ(textOps(g, "31. ")[0].page, 2);
 
     Drucken::ZA = 0;
-    Drucken::RaOb = 800;
+    PrintSettings::RaOb = 800;
     setStudents(students(3));
     RecordingSurface g2 = surface();
     Liste1(g2, Kurs::fromGlobals(), list(3), 595, 842);
@@ -289,7 +314,7 @@ TEST_F(ListeTest, FourLabelsInTwoRows)
     sekiCourse(2);
     gm::stufe = "Studienstufe";
     gm::sem = 3;
-    Drucken::FontSize = 14;
+    PrintSettings::FontSize = 14;
     Drucken::Zusatztext = "Ende";
     Kurs k = Kurs::fromGlobals();
     RecordingSurface g = surface();
@@ -373,13 +398,6 @@ TEST_F(ListeTest, LabelsInThePreviewAreScaled)
 }
 
 // ---- participant lists -------------------------------------------------------------------------
-
-TEST_F(ListeTest, SchoolYearOfTheParticipantList)
-{
-    EXPECT_EQ(schuljahrText(QDate(2020, 3, 1)), "2019 / 2020");
-    EXPECT_EQ(schuljahrText(QDate(2020, 7, 31)), "2019 / 2020");
-    EXPECT_EQ(schuljahrText(QDate(2020, 8, 1)), "2020 / 2021");
-}
 
 TEST_F(ListeTest, SekIParticipantListOfTwentyFiveStudents)
 {
@@ -584,7 +602,7 @@ TEST_F(ListeTest, AttendanceListUpperSchoolAndLeftMargin)
 {
     upperCourse("Studienstufe", 1, false);
     setStudents({ "Kaya, Deniz;S1 (Mül);12", "Lund, Mia;S2;0", "Roth, Ida;S2;" });
-    Drucken::RaLi = 10;
+    PrintSettings::RaLi = 10;
     RecordingSurface g = surface();
     Anwesenheit(g, Kurs::fromGlobals(), 595, 842);
     EXPECT_EQ(textOps(g, "Klausuren").size(), 1u);
@@ -611,7 +629,7 @@ TEST_F(ListeTest, EveryPrintoutGoesIntoAPdf)
                 for (int i = 1; i <= 62; ++i)
                     s.zeilen.append({ k.SchDat[i][1], i });
                 s.extra = Extra::Klasse;
-                s.spalten = namensSpalten(Drucken::FontSize);
+                s.spalten = namensSpalten(PrintSettings::FontSize);
                 s.anzahl = 3;
                 s.breiten = QStringList { "40", "40", "42", "", "", "", "", "" };
                 s.titel = QStringList { "Geld", "Zettel", "Bemerkung", "", "", "", "", "" };

@@ -3,8 +3,9 @@
 
 #include "lists/Liste.h"
 #include "lists/Telefonkette.h"
-#include "lists/Window1.h"
+#include "lists/Notenrechner.h"
 
+#include "core/CourseLoad.h"
 #include "platform/WindowRegistry.h"
 #include "printing/Druckeinstellung.h"
 

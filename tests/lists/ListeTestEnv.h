@@ -4,51 +4,44 @@
 #include "lists/Liste.h"
 #include "lists/ListeDrucke.h"
 
-#include "core/globalsModule.h"
 #include "platform/Clock.h"
-#include "platform/FileIO.h"
 #include "platform/PageSetupText.h"
-#include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
 #include "printing/PrintPreview.h"
-#include "support/ScriptedDialogs.h"
 #include "support/Shots.h"
-#include "support/TestEnv.h"
+#include "support/WindowTest.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPrinter>
 
-namespace gm = globalsModule;
-
-class ListeTest : public ProgramFolderTest
+class ListeTest : public WindowTest<Liste>
 {
 protected:
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
-        gm::resetAllForTests();
-        Drucken::resetStoredSettings();
+        WindowTest::SetUp();
+        PrintSettings::resetStoredSettings();
         Drucken::resetState();
-        Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
-        Drucken::RaLi = 0;
-        Drucken::RaOb = 0;
+        PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+        PrintSettings::RaLi = 0;
+        PrintSettings::RaOb = 0;
         Clock::setNow(QDateTime(QDate(2021, 3, 15), QTime(9, 0)));
         Clock::setShortDateFormat(QStringLiteral("dd.MM.yyyy"));
     }
     void TearDown() override
     {
+        WindowTest::TearDown();
+        Drucken::resetState();
+    }
+    // The preview closes, its hook goes, then the window.
+    void closeWindow() override
+    {
         PrintPreview::setShowHook(nullptr);
         if (auto* p = PrintPreview::current())
             p->close();
-        delete Liste::existing();
+        WindowTest::closeWindow();
         QApplication::processEvents();
-        FileIO::setFailAfterBytes(-1);
-        Clock::setNow(QDateTime());
-        Clock::setShortDateFormat(QString());
-        Drucken::resetState();
-        gm::resetAllForTests();
-        ProgramFolderTest::TearDown();
     }
 
     // Puts students ("Name, Vorname;Klasse (Tutor);cell3;...") into the current course.
@@ -101,13 +94,6 @@ protected:
         gm::KursNam = "Biologie 2";
         gm::LehrerNam = "Herr Xylander";
         gm::Lehrerkurz = "Xy";
-    }
-    Liste* open()
-    {
-        auto* w = Liste::instance();
-        w->show();
-        QApplication::processEvents();
-        return w;
     }
     QString fixture(const QString& name) { return copyFixture("lists/" + name, name); }
     static std::function<void(QPrinter*)> toPdf(const QString& file)

@@ -2,7 +2,7 @@
 // output buttons and the palette beside it.
 #include "ListeTestEnv.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "app/WindowHelpers.h"
 #include "controls/ToggleSwitch.h"
 #include "platform/ChoiceButton.h"

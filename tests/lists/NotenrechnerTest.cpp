@@ -1,9 +1,9 @@
 // The grade calculator: means, weights, conversions, the school form and level menus.
 #include "ListeTestEnv.h"
 
-#include "lists/Window1.h"
+#include "lists/Notenrechner.h"
 
-#include "core/ZensurenDat.h"
+#include "core/Grades.h"
 #include "platform/ChoiceButton.h"
 
 #include <QLineEdit>
@@ -89,8 +89,6 @@ TEST_F(NotenrechnerTest, Means)
         gm::resetAllForTests();
         c.course();
         Notenrechner* w = open();
-        // a level grade converted before leaves the level flag set: it must not carry over
-        ZensurenDat::ab = true;
         enter(w, c.grades, c.weights);
         ScriptedDialogs d;
         if (QString(c.message).size())
@@ -236,7 +234,7 @@ TEST_F(NotenrechnerTest, MenusSetTheCalculatorsModeAndLeaveTheCurrentCourse)
         enter(w, { "E3" });
         w->PushButton3_Action();
         EXPECT_EQ(w->ui.Umr[0]->text(), "17") << "E grades count in the calculator";
-        EXPECT_EQ(ZensurenDat::WertSEKI("E3"), 0) << "but not in the current course";
+        EXPECT_EQ(ZensurenDat::WertSEKI("E3", CourseMode::fromGlobals()).value, 0) << "but not in the current course";
         w->ui.KlassStuf->choose(7); // Oberstufe
         EXPECT_FALSE(w->mode().SEKI);
         EXPECT_EQ(w->mode().StufeKurz, "O");

@@ -3,7 +3,7 @@
 
 #include "lists/Telefonkette.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -193,8 +193,8 @@ TEST_F(TelefonketteTest, PageBoxesAndLines)
     }
     for (int margin : { 0, 10 }) {
         SCOPED_TRACE(margin);
-        Drucken::RaLi = margin;
-        Drucken::RaOb = margin;
+        PrintSettings::RaLi = margin;
+        PrintSettings::RaOb = margin;
         Kurs k;
         k.KuA = "K";
         k.Fachnam = "Deutsch";

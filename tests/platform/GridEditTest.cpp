@@ -5,28 +5,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/QtWarnings.h"
+
 namespace {
-QStringList g_warnings;
-QtMessageHandler g_previous = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg)
-        g_warnings << msg;
-    if (g_previous)
-        g_previous(type, ctx, msg);
-}
-
-// Collects Qt's warnings while it lives.
-struct WarningCatcher {
-    WarningCatcher()
-    {
-        g_warnings.clear();
-        g_previous = qInstallMessageHandler(collect);
-    }
-    ~WarningCatcher() { qInstallMessageHandler(g_previous); }
-};
-
 class ActionGrid : public Grid {
 public:
     QStringList log;
@@ -52,7 +33,7 @@ TEST(GridEditTest, ClickingFromCellToCellCommitsEachFieldOnceWithoutWarnings)
     g.show();
     QApplication::processEvents();
 
-    WarningCatcher catcher;
+    QtWarnings warnings;
     const QList<std::pair<int, int>> cells = {{0, 1}, {1, 1}, {1, 2}, {2, 2}};
     QStringList typed;
     for (int i = 0; i < cells.size(); ++i) {
@@ -65,7 +46,7 @@ TEST(GridEditTest, ClickingFromCellToCellCommitsEachFieldOnceWithoutWarnings)
     g.commitEdit();
     QApplication::processEvents();
 
-    EXPECT_EQ(g_warnings.join(u'\n').toStdString(), "");
+    EXPECT_EQ(warnings.text().toStdString(), "");
     EXPECT_EQ(g.log, typed);
     EXPECT_FALSE(g.isEditing());
 }
@@ -81,12 +62,36 @@ TEST(GridEditTest, AnEditorTheViewLetGoOfIsNotCommittedAgain)
     g.setColumnType(1, Grid::TypeEditable);
     g.show();
     QApplication::processEvents();
-    WarningCatcher catcher;
+    QtWarnings warnings;
     g.EditCell(0, 1);
     ASSERT_NE(g.ActiveEditor(), nullptr);
     g.setRowCount(0);
     g.commitEdit();
     QApplication::processEvents();
-    EXPECT_EQ(g_warnings.join(u'\n').toStdString(), "");
+    EXPECT_EQ(warnings.text().toStdString(), "");
     EXPECT_FALSE(g.isEditing());
+}
+
+TEST(GridEditTest, ReturnThenAClickElsewhereCommitsOnceWithoutWarnings)
+{
+    // Return ends the edit at once: a click that comes before the event loop ran again finds no
+    // editor of the grid's own still waiting for its commit.
+    ActionGrid g;
+    g.resize(300, 200);
+    g.setColumnCount(2);
+    g.AddRow(QStringList{"n", ""});
+    g.AddRow(QStringList{"m", ""});
+    g.setColumnType(1, Grid::TypeEditable);
+    g.show();
+    QApplication::processEvents();
+    QtWarnings warnings;
+    clickCell(g, 0, 1);
+    ASSERT_NE(g.ActiveEditor(), nullptr);
+    QTest::keyClicks(g.ActiveEditor(), "7");
+    QTest::keyClick(g.ActiveEditor(), Qt::Key_Return);
+    clickCell(g, 1, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(warnings.text().toStdString(), "");
+    EXPECT_EQ(g.log, QStringList{"0,1=7"});
+    EXPECT_TRUE(g.isEditing()) << "the clicked cell is being edited";
 }

@@ -10,10 +10,10 @@ protected:
     void SetUp() override
     {
         Drucken::resetState();
-        Drucken::FontName = QStringLiteral("Arial");
-        Drucken::FontSize = 10;
-        Drucken::RaLi = 0;
-        Drucken::RaOb = 0;
+        PrintSettings::FontName = QStringLiteral("Arial");
+        PrintSettings::FontSize = 10;
+        PrintSettings::RaLi = 0;
+        PrintSettings::RaOb = 0;
     }
     void start(double f)
     {
@@ -122,30 +122,6 @@ TEST_F(Helpers, ShrinkLoopsStopAtTheFloor)
     EXPECT_DOUBLE_EQ(g.ops[0].scaleX, 1);
 }
 
-TEST_F(Helpers, UnscaledShrinkCondensesAndReturnsToThePrintSize)
-{
-    // a surface at 15.75 (size 9 at factor 1.75): 14.75 ... 7.75, stops at 6.75
-    start(1.75);
-    Drucken::FontSize = 9;
-    g.TextSize = 15.75;
-    Drucken::SpacePrinting(g, 10, 12, 20, chars(40));
-    ASSERT_EQ(g.ops.size(), 1u);
-    EXPECT_DOUBLE_EQ(g.ops[0].size, 6.75);
-    EXPECT_DOUBLE_EQ(g.ops[0].x, 10); // unscaled
-    EXPECT_DOUBLE_EQ(g.ops[0].y, 12);
-    EXPECT_LT(g.ops[0].scaleX, 1); // condensed into the width
-    EXPECT_NEAR(g.ops[0].w, 20, 1e-9);
-    EXPECT_EQ(g.TextSize, 9); // FontSize, not times factor
-
-    // a text that fits at once keeps the size, then the size is still FontSize
-    g.ops.clear();
-    g.TextSize = 15.75;
-    Drucken::SpacePrinting(g, 0, 0, 500, chars(3));
-    ASSERT_GT(g.ops.size(), 0u);
-    EXPECT_DOUBLE_EQ(g.ops[0].size, 15.75);
-    EXPECT_EQ(g.TextSize, 9);
-}
-
 TEST_F(Helpers, WrapTextTrimsAndAdvancesByTheLinesDrawn)
 {
     start(1);
@@ -177,16 +153,6 @@ TEST_F(Helpers, WrapTextTrimsAndAdvancesByTheLinesDrawn)
     Drucken::Wraptext1(g, QStringLiteral("aaaa bbbb"), 0, y, 30);
     EXPECT_EQ(g.texts(), (QStringList{"aaaa", "bbbb"}));
     EXPECT_EQ(y, 24);
-
-    // the unscaled twin
-    g.ops.clear();
-    start(2);
-    y = 10;
-    Drucken::wraptext(g, QStringLiteral(" x\ny "), 5, y, 300);
-    ASSERT_GT(g.ops.size(), 0u);
-    EXPECT_EQ(g.ops[0].x, 5);
-    EXPECT_EQ(g.ops[0].y, 10);
-    EXPECT_EQ(y, 10 + 48);
 }
 
 TEST_F(Helpers, ScaledPrimitives)
@@ -216,7 +182,7 @@ TEST_F(Helpers, ScaledPrimitives)
 
 TEST_F(Helpers, ExtraEndTextBelowTheList)
 {
-    Drucken::RaLi = 3;
+    PrintSettings::RaLi = 3;
     start(1);
     Drucken::druckeZusatz(g, QStringLiteral("Ende"), 600);
     ASSERT_EQ(g.ops.size(), 1u);
@@ -241,7 +207,7 @@ TEST_F(Helpers, NewPageKeepsOrResetsTheTextAttributes)
     EXPECT_TRUE(g.Bold); // bold is not touched
     Drucken::gPrintOkay = true; // the printer sheet keeps them
     g.TextSize = 30;
-    Drucken::neueSeite(g, 595, 842);
+    Drucken::neueSeite(g);
     EXPECT_EQ(g.PageCount(), 3);
     EXPECT_EQ(g.TextSize, 30);
 }

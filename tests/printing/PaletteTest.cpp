@@ -28,10 +28,10 @@ protected:
     {
         ProgramFolderTest::SetUp();
         Druckeinstellung::destroyInstance();
-        Drucken::resetStoredSettings();
+        PrintSettings::resetStoredSettings();
         Drucken::resetState();
-        globalsModule::resetPrefsState();
-        globalsModule::installPrefsWriter();
+        Preferences::resetPrefsState();
+        Preferences::installPrefsWriter();
     }
     void TearDown() override
     {
@@ -47,9 +47,9 @@ protected:
 
 TEST_F(Palette, NewPaletteShowsThePrintState)
 {
-    Drucken::FontSize = 8; // set through the menu bar: not an entry of the palette's menu
-    Drucken::FontName = QStringLiteral("Gibt es nicht");
-    Drucken::RaOb = 7;
+    PrintSettings::FontSize = 8; // set through the menu bar: not an entry of the palette's menu
+    PrintSettings::FontName = QStringLiteral("Gibt es nicht");
+    PrintSettings::RaOb = 7;
     Druckeinstellung* pal = Druckeinstellung::instance();
     EXPECT_EQ(Druckeinstellung::instance(), pal);
     EXPECT_TRUE(pal->isVisible());
@@ -65,7 +65,7 @@ TEST_F(Palette, NewPaletteShowsThePrintState)
     EXPECT_TRUE(pal->ui.ZA->text().isEmpty());
     EXPECT_TRUE(pal->ui.CheckLinien->isChecked());
     EXPECT_FALSE(Drucken::DruckLinie);
-    EXPECT_EQ(Drucken::RaOb, 7);
+    EXPECT_EQ(PrintSettings::RaOb, 7);
     EXPECT_EQ(pal->ui.RaOben2->geometry(), QRect(95, 112, 29, 22));
     EXPECT_EQ(pal->ui.Zusatztext1->geometry(), QRect(8, 268, 117, 127));
     EXPECT_EQ(pal->ui.RaOben2->toolTip(), QStringLiteral("Ein Wert von 3 ergibt etwas mehr als 1 mm."));
@@ -78,16 +78,16 @@ TEST_F(Palette, FieldsSetTheStateOnEveryKeystroke)
     pal->ui.RaOben2->clear();
     pal->ui.RaOben2->setFocus();
     QTest::keyClick(pal->ui.RaOben2, Qt::Key_1);
-    EXPECT_EQ(Drucken::RaOb, 1);
+    EXPECT_EQ(PrintSettings::RaOb, 1);
     QTest::keyClick(pal->ui.RaOben2, Qt::Key_2);
-    EXPECT_EQ(Drucken::RaOb, 12);
+    EXPECT_EQ(PrintSettings::RaOb, 12);
     QTest::keyClick(pal->ui.RaOben2, Qt::Key_A);
-    EXPECT_EQ(Drucken::RaOb, 12);
+    EXPECT_EQ(PrintSettings::RaOb, 12);
     pal->ui.RaOben2->clear();
-    EXPECT_EQ(Drucken::RaOb, 0);
+    EXPECT_EQ(PrintSettings::RaOb, 0);
     pal->ui.RaLinks2->clear();
     QTest::keyClicks(pal->ui.RaLinks2, "-3");
-    EXPECT_EQ(Drucken::RaLi, -3);
+    EXPECT_EQ(PrintSettings::RaLi, -3);
     QTest::keyClicks(pal->ui.ZA, "24");
     EXPECT_EQ(Drucken::ZA, 24);
 
@@ -102,8 +102,8 @@ TEST_F(Palette, FieldsSetTheStateOnEveryKeystroke)
         pal->ui.RaOben2->setText(QString::fromUtf8(b.typed));
         pal->ui.RaLinks2->setText(QString::fromUtf8(b.typed));
         pal->ui.ZA->setText(QString::fromUtf8(b.typed));
-        EXPECT_EQ(Drucken::RaOb, b.margin);
-        EXPECT_EQ(Drucken::RaLi, b.margin);
+        EXPECT_EQ(PrintSettings::RaOb, b.margin);
+        EXPECT_EQ(PrintSettings::RaLi, b.margin);
         EXPECT_EQ(Drucken::ZA, b.spacing);
     }
     pal->ui.ZA->clear();
@@ -119,14 +119,14 @@ TEST_F(Palette, FieldsSetTheStateOnEveryKeystroke)
 
 TEST_F(Palette, MenusAndExportReachThePreferencesFile)
 {
-    Drucken::RaLi = 0;
+    PrintSettings::RaLi = 0;
     Druckeinstellung* pal = Druckeinstellung::instance();
     pal->ui.SizeMenu->choose(pal->ui.SizeMenu->indexOf("14"));
-    EXPECT_EQ(Drucken::FontSize, 14);
+    EXPECT_EQ(PrintSettings::FontSize, 14);
     EXPECT_EQ(pal->ui.SizeMenu->caption(), QStringLiteral("14"));
     const QString font = pal->ui.Schrift->itemText(0);
     pal->ui.Schrift->choose(0);
-    EXPECT_EQ(Drucken::FontName, font);
+    EXPECT_EQ(PrintSettings::FontName, font);
     EXPECT_EQ(pal->ui.Schrift->caption(), font);
     pal->ui.RaOben2->setText(QStringLiteral("5"));
     pal->ui.RaLinks2->setText(QStringLiteral("3 mm"));

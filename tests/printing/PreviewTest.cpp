@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         Drucken::resetState();
-        Drucken::resetStoredSettings();
+        PrintSettings::resetStoredSettings();
     }
     void TearDown() override
     {
@@ -226,7 +226,7 @@ TEST_F(Preview, EmptyPageLeavesTheAreaGrey)
 
 TEST_F(Preview, Screenshot)
 {
-    Drucken::FontSize = 10;
+    PrintSettings::FontSize = 10;
     Drucken::Zusatztext = QStringLiteral("Zusatz");
     Drucken::renderPreview(threePages, 2.0);
     PrintPreview* w = open();

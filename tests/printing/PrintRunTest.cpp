@@ -4,6 +4,7 @@
 #include "printing/PrintPreview.h"
 
 #include "app/Preferences.h"
+#include "core/Errors.h"
 #include "platform/FileIO.h"
 #include "platform/PageSetupText.h"
 #include "support/ScriptedDialogs.h"
@@ -27,10 +28,10 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        Drucken::resetStoredSettings();
+        PrintSettings::resetStoredSettings();
         Drucken::resetState();
-        globalsModule::resetPrefsState();
-        globalsModule::installPrefsWriter();
+        Preferences::resetPrefsState();
+        Preferences::installPrefsWriter();
     }
     void TearDown() override
     {
@@ -48,7 +49,7 @@ protected:
             p->setOutputFileName(file);
         };
     }
-    void store(const QPageLayout& l) { Drucken::gThePrintSettings = PageSetupText::toText(l); }
+    void store(const QPageLayout& l) { PrintSettings::gThePrintSettings = PageSetupText::toText(l); }
 };
 
 } // namespace
@@ -79,8 +80,8 @@ TEST_F(PrintRun, FirstPrintAsksForThePageSetUpAndStoresIt)
     Drucken::gPrintOkay = true;
     Drucken::printsettings(Drucken::ThePrinter);
     EXPECT_FALSE(Drucken::gPrintOkay);
-    EXPECT_FALSE(Drucken::gThePrintSettings.isEmpty());
-    EXPECT_TRUE(prefs().contains("#SeitenformatMac " + Drucken::gThePrintSettings));
+    EXPECT_FALSE(PrintSettings::gThePrintSettings.isEmpty());
+    EXPECT_TRUE(prefs().contains("#SeitenformatMac " + PrintSettings::gThePrintSettings));
     EXPECT_EQ(Drucken::ThePrinter.orientation(), QPageLayout::Landscape);
     EXPECT_EQ(Drucken::pageWidth(), 842);
     EXPECT_EQ(Drucken::pageHeight(), 595);
@@ -100,7 +101,7 @@ TEST_F(PrintRun, CancelledFirstPageSetUpSaysSoAndGoesOnWithTheDefault)
     Drucken::gPrintOkay = true;
     Drucken::printsettings(Drucken::ThePrinter);
     EXPECT_TRUE(Drucken::gPrintOkay); // left as it was
-    EXPECT_TRUE(Drucken::gThePrintSettings.isEmpty());
+    EXPECT_TRUE(PrintSettings::gThePrintSettings.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path("Zelmarant.pref")));
     EXPECT_EQ(Drucken::pageWidth(), 595);
     EXPECT_EQ(Drucken::pageHeight(), 842);
@@ -109,7 +110,7 @@ TEST_F(PrintRun, CancelledFirstPageSetUpSaysSoAndGoesOnWithTheDefault)
 TEST_F(PrintRun, StoredTextThatDoesNotParseGivesTheDefaultAndStaysStored)
 {
     ScriptedDialogs d; // no dialog expected
-    Drucken::gThePrintSettings = QStringLiteral("{Mac-Druckdaten 0x00ff}");
+    PrintSettings::gThePrintSettings = QStringLiteral("{Mac-Druckdaten 0x00ff}");
     Drucken::printsettings(Drucken::ThePrinter);
     EXPECT_FALSE(Drucken::gPrintOkay);
     EXPECT_EQ(Drucken::pageWidth(), 595);
@@ -127,13 +128,13 @@ TEST_F(PrintRun, ConfirmedSetUpKeepsTheDialogMarginsInMemory)
     d.pageSetup(true);
     QPageLayout setup = Drucken::defaultLayout();
     Drucken::PageSetup(setup);
-    EXPECT_TRUE(Drucken::gThePrintSettings.contains("MarginLeft=10"));
-    EXPECT_TRUE(Drucken::gThePrintSettings.contains("MarginTop=10;"));
-    EXPECT_TRUE(Drucken::gThePrintSettings.contains("MarginRight=2500;")); // only the two keys
-    EXPECT_TRUE(prefs().contains("#SeitenformatMac " + Drucken::gThePrintSettings + "\n"));
+    EXPECT_TRUE(PrintSettings::gThePrintSettings.contains("MarginLeft=10"));
+    EXPECT_TRUE(PrintSettings::gThePrintSettings.contains("MarginTop=10;"));
+    EXPECT_TRUE(PrintSettings::gThePrintSettings.contains("MarginRight=2500;")); // only the two keys
+    EXPECT_TRUE(prefs().contains("#SeitenformatMac " + PrintSettings::gThePrintSettings + "\n"));
     EXPECT_NEAR(setup.margins(QPageLayout::Millimeter).left(), 25, 0.1);
     // after a restart the stored margins count
-    const QPageLayout restored = PageSetupText::fromText(Drucken::gThePrintSettings);
+    const QPageLayout restored = PageSetupText::fromText(PrintSettings::gThePrintSettings);
     EXPECT_NEAR(restored.margins(QPageLayout::Millimeter).left(), 0.1, 0.05);
 }
 
@@ -143,10 +144,10 @@ TEST_F(PrintRun, CancelledPageSetUpChangesNothing)
     d.pageSetup(false);
     const QPageLayout a3(QPageSize(QPageSize::A3), QPageLayout::Portrait, QMarginsF());
     store(a3);
-    const QString before = Drucken::gThePrintSettings;
+    const QString before = PrintSettings::gThePrintSettings;
     QPageLayout setup = a3;
     Drucken::PageSetup(setup);
-    EXPECT_EQ(Drucken::gThePrintSettings, before);
+    EXPECT_EQ(PrintSettings::gThePrintSettings, before);
     EXPECT_TRUE(setup.isEquivalentTo(a3));
     EXPECT_FALSE(QFileInfo::exists(path("Zelmarant.pref")));
 }
@@ -409,12 +410,12 @@ TEST_F(PrintRun, PageFormatMenuItemPutsInANewSetUp)
 {
     const QPageLayout a3(QPageSize(QPageSize::A3), QPageLayout::Portrait, QMarginsF());
     store(a3);
-    const QString before = Drucken::gThePrintSettings;
+    const QString before = PrintSettings::gThePrintSettings;
     ScriptedDialogs d;
     d.pageSetup(false);
     Drucken::DruckPageSetup();
     // cancelled: the set-up in force and the stored text are kept
-    EXPECT_EQ(Drucken::gThePrintSettings, before);
+    EXPECT_EQ(PrintSettings::gThePrintSettings, before);
     EXPECT_EQ(Drucken::pageHeight(), 1191);
     EXPECT_TRUE(prefs().contains("#SeitenformatMac " + before + "\n"));
     d.pageSetup(true, [](QPrinter* p) { p->setPageSize(QPageSize(QPageSize::A4)); });
@@ -423,8 +424,8 @@ TEST_F(PrintRun, PageFormatMenuItemPutsInANewSetUp)
     d.pageSetup(true, [](QPrinter* p) { p->setPageSize(QPageSize(QPageSize::A3)); });
     Drucken::DruckPageSetup();
     EXPECT_EQ(Drucken::pageHeight(), 1191); // 420 mm in whole points
-    EXPECT_NE(Drucken::gThePrintSettings, before);
-    EXPECT_TRUE(prefs().contains("#SeitenformatMac " + Drucken::gThePrintSettings + "\n"));
+    EXPECT_NE(PrintSettings::gThePrintSettings, before);
+    EXPECT_TRUE(prefs().contains("#SeitenformatMac " + PrintSettings::gThePrintSettings + "\n"));
 }
 
 TEST_F(PrintRun, NewPreviewClosesOneStillOpen)

@@ -8,6 +8,7 @@
 inline void threePages(PageSurface& g)
 {
     using namespace Drucken;
+    using namespace PrintSettings;
     for (int page = 1; page <= 3; ++page) {
         if (page > 1)
             neueSeite(g);

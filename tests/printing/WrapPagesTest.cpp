@@ -13,9 +13,9 @@ protected:
     void SetUp() override
     {
         Drucken::resetState();
-        Drucken::FontName = QStringLiteral("Arial");
-        Drucken::FontSize = 10;
-        Drucken::RaLi = 0;
+        PrintSettings::FontName = QStringLiteral("Arial");
+        PrintSettings::FontSize = 10;
+        PrintSettings::RaLi = 0;
         Drucken::factor = 1;
         Drucken::gPrintOkay = true;
         Drucken::Texteigenschaft(g);
@@ -112,7 +112,7 @@ TEST_F(WrapPages, OneBreakWithPageNumbersHeaderAndRule)
 
 TEST_F(WrapPages, MarginOffsetMovesHeaderAndRule)
 {
-    Drucken::RaLi = 5;
+    PrintSettings::RaLi = 5;
     run(lines(1, 60));
     const auto* header = textOn(2, QStringLiteral("Bemerkungen 9a"));
     const auto* number2 = textOn(2, QStringLiteral("Seite 2"));

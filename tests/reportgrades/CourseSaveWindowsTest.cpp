@@ -6,6 +6,7 @@
 #include "ReportWindowTest.h"
 #include "StudienstTestEnv.h"
 
+#include "core/CourseLoad.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "platform/FileIO.h"
@@ -51,7 +52,7 @@ protected:
         ProgramFolderTest::SetUp();
         gm::resetAllForTests();
         FileIO::setFailAfterBytes(-1);
-        Drucken::druckfenster = false;
+        PrintSettings::druckfenster = false;
         Clock::setNow(QDateTime(QDate(2026, 10, 15), QTime(10, 0)));
         QDir().mkpath(path("Kurse"));
         gm::PfadNoten = path("Kurse");

@@ -5,10 +5,7 @@
 #include "ReportWindowTest.h"
 
 #include "app/PrintSettings.h"
-#include "core/globalsModule.h"
-#include "printing/Druckeinstellung.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TestEnv.h"
+#include "support/WindowTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,9 +15,6 @@
 
 #include <map>
 #include <ostream>
-
-
-namespace gm = globalsModule;
 
 // One student line of 28 fields: name, class, then field k from the map (others empty).
 inline QString studentLine(const QString& name, const std::map<int, QString>& fields = {})
@@ -33,45 +27,30 @@ inline QString studentLine(const QString& name, const std::map<int, QString>& fi
     return f.join(u';');
 }
 
-class SekiWindowTest : public ProgramFolderTest
+class SekiWindowTest : public WindowTest<NotenSEKI>
 {
 protected:
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
-        gm::resetAllForTests();
-        Drucken::druckfenster = false;
+        WindowTest::SetUp();
+        PrintSettings::druckfenster = false;
         Clock::setNow(QDateTime(QDate(2026, 10, 15), QTime(10, 0)));
         QDir().mkpath(path("SEK I"));
         gm::PfadNoten = path("SEK I");
     }
-    void TearDown() override
-    {
-        reportwindow::close<NotenSEKI>();
-        Druckeinstellung::destroyInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        gm::resetAllForTests();
-        ProgramFolderTest::TearDown();
-    }
+    // The window goes through its close question.
+    void closeWindow() override { reportwindow::close<NotenSEKI>(); }
 
     // A course list in the SEK I folder.
     QString list(const QString& name, const QString& header, const QStringList& students)
     {
-        return writeFile("SEK I/" + name, (QStringList{header} + students).join('\n').toUtf8() + "\n");
+        return writeCourseList("SEK I/" + name, header, students);
     }
 
     // The window as the start window opens it without a loaded course: it asks for the list.
     NotenSEKI* openWith(const QString& file) { return reportwindow::openWith<NotenSEKI>(file); }
 
-    static QPoint cellCentre(SekiGrid* g, int row, int col)
-    {
-        g->scrollTo(g->model()->index(row, col));
-        return g->visualRect(g->model()->index(row, col)).center();
-    }
-    static void clickCell(NotenSEKI* w, int row, int col)
-    {
-        QTest::mouseClick(w->ui.Listb->viewport(), Qt::LeftButton, {}, cellCentre(w->ui.Listb, row, col));
-    }
+    static void clickCell(NotenSEKI* w, int row, int col) { clickGridCell(w->ui.Listb, row, col); }
     // Clicks the cell, types the text and leaves with the key.
     static void typeInto(NotenSEKI* w, int row, int col, const QString& text, Qt::Key leave = Qt::Key_Tab)
     {

@@ -1,10 +1,11 @@
 #include "NotenSEKITestEnv.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "controls/InfoWindow.h"
-#include "controls/NoteEditor.h"
+#include "controls/RemarkEditor.h"
 #include "controls/ToggleSwitch.h"
 #include "core/CoreEvents.h"
+#include "core/CourseLoad.h"
 #include "platform/ChoiceButton.h"
 #include "support/Shots.h"
 #include "support/WriteFaults.h"
@@ -177,11 +178,11 @@ TEST_F(SekiWindowTest, LevelCellsToggleAtAStadtteilschuleAndOpenTheRemarkElsewhe
     writeFile("Anm-091 Deu (Xy)/AnmDeu CelikEce.txt", "erste Zeile\nzweite\n");
     NotenSEKI* g = openWith(path("SEK I/" + kGyName));
     clickCell(g, 1, 1);
-    ASSERT_TRUE(NoteEditor::exists());
-    EXPECT_EQ(NoteEditor::existing()->windowTitle(), "Anmerkung: Celik, Ece");
-    EXPECT_TRUE(NoteEditor::existing()->ui.TextArea1->toPlainText().startsWith("erste Zeile"));
+    ASSERT_TRUE(RemarkEditor::exists());
+    EXPECT_EQ(RemarkEditor::existing()->windowTitle(), "Anmerkung: Celik, Ece");
+    EXPECT_TRUE(RemarkEditor::existing()->ui.TextArea1->toPlainText().startsWith("erste Zeile"));
     EXPECT_FALSE(g->ui.Listb->bold(1, 1));
-    delete NoteEditor::existing();
+    delete RemarkEditor::existing();
 }
 
 TEST_F(SekiWindowTest, ProposalAndCheckWorkOnTheTable)
@@ -591,7 +592,7 @@ TEST_F(SekiWindowTest, OpeningKeepsALoadedCourseAndPlacesThePalette)
 {
     const QString file = list(kGyName, kGyHeader, gyStudents());
     ASSERT_TRUE(gm::LeseDaten("UTF-8", file));
-    Drucken::druckfenster = true;
+    PrintSettings::druckfenster = true;
     NotenSEKI* w;
     {
         ScriptedDialogs d; // no dialog: the loaded course is shown

@@ -1,35 +1,22 @@
 #pragma once
 // Fixture of the report-grade rule tests: fresh globals, a program folder, a set clock and
 // small grade tables built cell by cell.
-#include "core/globalsModule.h"
 #include "reportgrades/ReportRules.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TestEnv.h"
+#include "support/ProgramStateTest.h"
 
 #include <map>
 #include <vector>
 
-inline std::ostream& operator<<(std::ostream& os, const QString& s)
-{
-    return os << '"' << s.toStdString() << '"';
-}
-
 // One student row: column -> text; column 0 (the name) is filled in when missing.
 using Row = std::map<int, QString>;
 
-class RulesTest : public ProgramFolderTest
+class RulesTest : public ProgramStateTest
 {
 protected:
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
-        globalsModule::resetAllForTests();
+        ProgramStateTest::SetUp();
         setMonth(10);
-    }
-    void TearDown() override
-    {
-        globalsModule::resetAllForTests();
-        ProgramFolderTest::TearDown();
     }
     static void setMonth(int month)
     {

@@ -2,6 +2,7 @@
 // through the print and preview driver, and the remarks printout.
 #include "NotenSEKITestEnv.h"
 
+#include "core/Cipher.h"
 #include "printing/Drucken.h"
 #include "printing/PrintPreview.h"
 #include "platform/PageSetupText.h"
@@ -52,10 +53,10 @@ protected:
     {
         SekiWindowTest::SetUp();
         Drucken::resetState();
-        Drucken::FontSize = 10;
+        PrintSettings::FontSize = 10;
         Drucken::ZA = 0;
-        Drucken::RaLi = 0;
-        Drucken::RaOb = 0;
+        PrintSettings::RaLi = 0;
+        PrintSettings::RaOb = 0;
         Drucken::Zusatztext.clear();
         Drucken::factor = 1;
         // A system in another language: the printouts still date in the German short form.
@@ -170,7 +171,7 @@ TEST_F(SekiDruckTest, SizesAndSpacingsThatGiveNoRowHeightStillEndOnThePage)
     };
     for (const Case c : { Case { -5, 0 }, Case { 10, -24 }, Case { -5, -1 }, Case { 0, 0 } }) {
         SCOPED_TRACE(QString("#Size %1, spacing %2").arg(c.size).arg(c.spacing).toStdString());
-        Drucken::FontSize = c.size;
+        PrintSettings::FontSize = c.size;
         Drucken::ZA = c.spacing;
         for (int list = 0; list < 2; ++list) {
             RecordingSurface g(595, 842);
@@ -225,7 +226,7 @@ TEST_F(SekiDruckTest, EmptyTableGivesHeadingsAndTheDate)
 TEST_F(SekiDruckTest, DriverPrintsTheChosenListAndThePreviewShowsIt)
 {
     NotenSEKI* w = open();
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     struct Case {
         int radio;
         const char* file;
@@ -269,7 +270,7 @@ TEST_F(SekiDruckTest, DriverPrintsTheChosenListAndThePreviewShowsIt)
 TEST_F(SekiDruckTest, ThePreviewsPrintButtonPrintsTheSameListAgain)
 {
     NotenSEKI* w = open();
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     w->ui.Radio1[2]->setChecked(true);
     const QString pdf = path("jahr.pdf");
     double previewFactor = 0;
@@ -349,7 +350,7 @@ TEST_F(SekiAnmerkungenTest, RemarksAreMatchedByTheWholeStemAndReadWithoutChangin
 TEST_F(SekiAnmerkungenTest, TheQuestionTheMissingFolderAndThePrintout)
 {
     NotenSEKI* w = openFour();
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     {
         ScriptedDialogs d; // "Abbruch": no printer dialog
         d.message("Sollen die Anmerkungen zu den Schülern des Kurses gedruckt werden?", "Abbruch");

@@ -4,7 +4,7 @@
 
 #include "reportgrades/SekiImport.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "controls/InfoWindow.h"
 #include "core/ExamList.h"
 #include "platform/PageSetupText.h"
@@ -527,7 +527,7 @@ TEST_F(SekiExchangeTest, TheButtonsRunTheirActions)
     }
     EXPECT_TRUE(InfoWindow::instance()->ui.message->text().contains("Prüfungsnotenimport"));
 
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     {
         ScriptedDialogs d;
         d.printDialog(false); // the print button goes straight to the printer dialog

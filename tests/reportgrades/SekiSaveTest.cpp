@@ -1,6 +1,7 @@
 // The saved text of a SEK I course list with grades, read back by the course list reader.
 #include "RulesTestEnv.h"
 
+#include "core/CourseLoad.h"
 #include "reportgrades/SekiSave.h"
 #include "reportgrades/SekiTable.h"
 

@@ -2,6 +2,7 @@
 // write faults, and the participant list printout.
 #include "StudienstTestEnv.h"
 
+#include "core/Cipher.h"
 #include "platform/PageSetupText.h"
 #include "printing/PrintPreview.h"
 #include "support/WriteFaults.h"
@@ -252,10 +253,10 @@ TEST_F(StudienstTest, ParticipantListOnTheRecordingSurface)
 {
     NotenStudienst* w = openOn(courseFile(threeWithGap()));
     w->ui.gewichtS->setText("20:40:40");
-    Drucken::FontSize = 10;
+    PrintSettings::FontSize = 10;
     Drucken::ZA = 0;
-    Drucken::RaLi = 0;
-    Drucken::RaOb = 0;
+    PrintSettings::RaLi = 0;
+    PrintSettings::RaOb = 0;
     Drucken::factor = 1;
     Drucken::Zusatztext = "Ende";
     Clock::setShortDateFormat("MM/dd/yyyy"); // another language: the date stays German
@@ -292,7 +293,7 @@ TEST_F(StudienstTest, LongParticipantListGoesOnAFurtherPage)
     for (int i = 1; i <= 60; ++i)
         s << QString("S%1, V;S1").arg(i);
     NotenStudienst* w = openOn(courseFile(s));
-    Drucken::FontSize = 10;
+    PrintSettings::FontSize = 10;
     Drucken::ZA = 24;
     Drucken::factor = 1;
     RecordingSurface g(595, 842);
@@ -306,11 +307,35 @@ TEST_F(StudienstTest, LongParticipantListGoesOnAFurtherPage)
     }
 }
 
+TEST_F(StudienstTest, TheLastRowGoesOnWithTheNoteWhenTheNoteWouldRunPastTheFoot)
+{
+    QStringList s;
+    for (int i = 1; i <= 6; ++i)
+        s << QString("S%1, V;S1").arg(i);
+    NotenStudienst* w = openOn(courseFile(s));
+    PrintSettings::FontSize = 10;
+    Drucken::ZA = 100; // six rows fit above 802; the note would stand at 160 + 7 x 100
+    PrintSettings::RaOb = 0;
+    Drucken::factor = 1;
+    for (const char* end : { "", "Ende" }) {
+        Drucken::Zusatztext = end;
+        RecordingSurface g(595, 842);
+        w->TeilnehmerMS(g, 1);
+        ASSERT_EQ(g.PageCount(), 2) << end;
+        ASSERT_TRUE(g.find("5.") && g.find("6.")) << end;
+        EXPECT_EQ(g.find("5.")->page, 1) << end;
+        EXPECT_EQ(g.find("6.")->page, 2) << end;
+        for (const auto& op : g.ops)
+            EXPECT_LE(op.kind == "text" ? op.y : 0, 832) << op.text.toStdString();
+    }
+    Drucken::Zusatztext.clear();
+}
+
 TEST_F(StudienstTest, ParticipantListPrintedAsPdf)
 {
     NotenStudienst* w = openOn(courseFile(threeWithGap()));
     const QString pdf = path("liste.pdf");
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     ScriptedDialogs d;
     d.printDialog(true, [pdf](QPrinter* p) { p->setOutputFileName(pdf); });
     w->Druck_Action();

@@ -2,7 +2,7 @@
 // imports' matching and the half-year means.
 #include "reportgrades/StudienstDaten.h"
 
-#include "core/ZensurenDat.h"
+#include "core/CourseLoad.h"
 #include "core/globalsModule.h"
 
 #include <functional>

@@ -3,22 +3,16 @@
 // written for the test, the window opened with scripted answers, and its list's cells.
 #include "reportgrades/NotenStudienst.h"
 
-#include "core/globalsModule.h"
 #include "platform/Clock.h"
-#include "platform/FileIO.h"
 #include "printing/Drucken.h"
-#include "printing/Druckeinstellung.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TestEnv.h"
+#include "support/WindowTest.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
-namespace gm = globalsModule;
-
-class StudienstTest : public ProgramFolderTest {
+class StudienstTest : public WindowTest<NotenStudienst> {
 protected:
     static constexpr const char* kCourse = "S1-K Bio 2 (Xy).txt";
     static constexpr const char* kHeader
@@ -26,36 +20,27 @@ protected:
 
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
-        gm::resetAllForTests();
-        FileIO::setFailAfterBytes(-1);
+        WindowTest::SetUp();
         gm::PfadNotenSEKII = QDir::toNativeSeparators(path("Kurse"));
         QDir(dir()).mkpath("Kurse");
         gm::verschluesselt = false;
-        Drucken::druckfenster = false;
+        PrintSettings::druckfenster = false;
         Clock::setNow(QDateTime(QDate(2024, 10, 15), QTime(10, 0)));
     }
-    void TearDown() override
+    // The window is deleted marked unsaved.
+    void closeWindow() override
     {
         if (NotenStudienst* w = NotenStudienst::existing()) {
             w->markUnsaved();
             delete w;
         }
-        Druckeinstellung::destroyInstance();
-        FileIO::setFailAfterBytes(-1);
-        Clock::setNow({});
-        gm::resetAllForTests();
-        ProgramFolderTest::TearDown();
     }
 
     // A course list in "Kurse": the header, then the given student lines.
     QString courseFile(const QStringList& students, const QString& name = kCourse,
         const QString& header = kHeader)
     {
-        QString text = header + "\n";
-        for (const QString& s : students)
-            text += s + "\n";
-        return writeFile("Kurse/" + name, text.toUtf8());
+        return writeCourseList("Kurse/" + name, header, students);
     }
     // Three students with a blank line between the first two.
     static QStringList threeWithGap()
@@ -86,17 +71,12 @@ protected:
     }
     static void clickCell(NotenStudienst* w, int r, int c)
     {
-        Grid* g = w->ui.Listb;
-        g->scrollTo(g->model()->index(r, c));
-        const QRect rect = g->visualRect(g->model()->index(r, c));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rect.center());
+        clickGridCell(w->ui.Listb, r, c);
         QApplication::processEvents();
     }
     static void key(NotenStudienst* w, Qt::Key k, Qt::KeyboardModifiers m = {})
     {
-        QLineEdit* ed = w->ui.Listb->ActiveEditor();
-        ASSERT_TRUE(ed) << "no cell is being edited";
-        QTest::keyClick(ed, k, m);
+        keyIntoGrid(w->ui.Listb, k, m);
         QApplication::processEvents();
     }
     // Types into a cell and leaves it.

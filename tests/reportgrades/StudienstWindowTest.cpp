@@ -2,9 +2,10 @@
 // proposal and check, closing.
 #include "StudienstTestEnv.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "controls/InfoWindow.h"
-#include "controls/NoteEditor.h"
+#include "controls/RemarkEditor.h"
+#include "core/CourseLoad.h"
 #include "platform/WindowRegistry.h"
 #include "support/Shots.h"
 
@@ -404,11 +405,11 @@ TEST_F(StudienstTest, RemarkOpensWithThisWindowsCourse)
     // Another window loads another course meanwhile.
     gm::Fachkurz = "Mat";
     clickCell(w, 0, 0);
-    ASSERT_TRUE(NoteEditor::exists());
-    EXPECT_EQ(NoteEditor::existing()->windowTitle(), "Anmerkung: Adam, Eva");
-    EXPECT_TRUE(NoteEditor::existing()->ui.TextArea1->toPlainText().contains("a\nb"));
+    ASSERT_TRUE(RemarkEditor::exists());
+    EXPECT_EQ(RemarkEditor::existing()->windowTitle(), "Anmerkung: Adam, Eva");
+    EXPECT_TRUE(RemarkEditor::existing()->ui.TextArea1->toPlainText().contains("a\nb"));
     EXPECT_FALSE(w->sicher());
-    delete NoteEditor::existing();
+    delete RemarkEditor::existing();
 }
 
 TEST_F(StudienstTest, ShotWithTwentyFiveStudents)
@@ -418,7 +419,7 @@ TEST_F(StudienstTest, ShotWithTwentyFiveStudents)
         s << QString("Schüler%1, Vorname%1;S1 (Ab);;%2;;;%3;%4;;;%3;%4;%4;%5").arg(i).arg(i % 7)
                  .arg(5 + i % 10).arg(4 + i % 11).arg(i % 3 == 0 ? 1 : 2);
     NotenStudienst* w = openOn(courseFile(s));
-    StudienstListe* g = w->ui.Listb;
+    StudienstGrid* g = w->ui.Listb;
     g->setBold(2, 11, true);
     g->setItalic(3, 11, true);
     g->selectRow(1);

@@ -1,6 +1,7 @@
 // The class-test import of the Vorstufe window: by name into the ticked column.
 #include "RulesTestEnv.h"
 
+#include "core/CourseLoad.h"
 #include "reportgrades/SekiImport.h"
 #include "reportgrades/StudienstDaten.h"
 #include "reportgrades/VorstufeImport.h"

@@ -2,6 +2,8 @@
 // dialog and file names, the plain twin, and the write-fault table.
 #include "RulesTestEnv.h"
 
+#include "core/Cipher.h"
+#include "core/CourseLoad.h"
 #include "reportgrades/VorstufeSave.h"
 #include "reportgrades/VorstufeTable.h"
 #include "support/WriteFaults.h"

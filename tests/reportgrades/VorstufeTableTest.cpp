@@ -2,6 +2,7 @@
 // beside it.
 #include "RulesTestEnv.h"
 
+#include "core/CourseLoad.h"
 #include "reportgrades/VorstufeTable.h"
 
 namespace g = globalsModule;

@@ -7,14 +7,6 @@
 
 namespace T = VorstufeTeilnehmer;
 
-TEST_F(RulesTest, VorstufeListSchoolYearTurnsInAugust)
-{
-    EXPECT_EQ(T::schuljahr(QDate(2026, 8, 1)), "2026 / 2027");
-    EXPECT_EQ(T::schuljahr(QDate(2026, 12, 31)), "2026 / 2027");
-    EXPECT_EQ(T::schuljahr(QDate(2026, 7, 31)), "2025 / 2026");
-    EXPECT_EQ(T::schuljahr(QDate(2026, 1, 1)), "2025 / 2026");
-}
-
 TEST_F(RulesTest, VorstufeListNameAndClass)
 {
     const QStringList abroad { "", "Adam, Ana", "VS (Tut)", "", "", "", "", "A" };

@@ -4,11 +4,12 @@
 #include "ReportWindowTest.h"
 
 #include "app/App.h"
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "core/CoreEvents.h"
+#include "core/CourseLoad.h"
 #include "support/PictureButtons.h"
 #include "app/PrintSettings.h"
-#include "controls/NoteEditor.h"
+#include "controls/RemarkEditor.h"
 #include "core/globalsModule.h"
 #include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
@@ -17,7 +18,7 @@
 #include <QPrinter>
 #include "support/ScriptedDialogs.h"
 #include "support/Shots.h"
-#include "support/TestEnv.h"
+#include "support/WindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,48 +62,36 @@ QStringList vsStudents()
         student("Celik, Ece", { { 7, "8" }, { 11, "8" }, { 12, "9" }, { 28, "x28" } }) };
 }
 
-class VorstufeWindowTest : public ProgramFolderTest
+class VorstufeWindowTest : public WindowTest<NotenVorstufe>
 {
 protected:
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
-        gm::resetAllForTests();
-        Drucken::druckfenster = false;
+        WindowTest::SetUp();
+        PrintSettings::druckfenster = false;
         Clock::setNow(QDateTime(QDate(2026, 10, 15), QTime(10, 0)));
         QDir().mkpath(path("SEK II"));
         QDir().mkpath(path("SEK I"));
         gm::PfadNotenSEKII = path("SEK II");
         gm::PfadNoten = path("SEK I");
     }
-    void TearDown() override
+    // The window goes through its close question, then the remark editor.
+    void closeWindow() override
     {
         reportwindow::close<NotenVorstufe>();
-        delete NoteEditor::existing();
-        Druckeinstellung::destroyInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        gm::resetAllForTests();
-        ProgramFolderTest::TearDown();
+        delete RemarkEditor::existing();
     }
 
     QString list(const QString& name, const QString& header, const QStringList& students)
     {
-        return writeFile("SEK II/" + name, (QStringList { header } + students).join('\n').toUtf8() + "\n");
+        return writeCourseList("SEK II/" + name, header, students);
     }
 
     // The window as the start window opens it: it reads the list the script or absfile names.
     NotenVorstufe* openWith(const QString& file) { return reportwindow::openWith<NotenVorstufe>(file); }
     NotenVorstufe* openVs(ScriptedDialogs&) { return openWith(list(kVsName, kVsHeader, vsStudents())); }
 
-    static QPoint cellCentre(VorstufeGrid* g, int row, int col)
-    {
-        g->scrollTo(g->model()->index(row, col));
-        return g->visualRect(g->model()->index(row, col)).center();
-    }
-    static void clickCell(NotenVorstufe* w, int row, int col)
-    {
-        QTest::mouseClick(w->ui.Listb->viewport(), Qt::LeftButton, {}, cellCentre(w->ui.Listb, row, col));
-    }
+    static void clickCell(NotenVorstufe* w, int row, int col) { clickGridCell(w->ui.Listb, row, col); }
     static void typeInto(NotenVorstufe* w, int row, int col, const QString& text, Qt::Key leave = Qt::Key_Return)
     {
         clickCell(w, row, col);
@@ -554,8 +543,8 @@ TEST_F(VorstufeWindowTest, ARemarkOfTwoLinesOpensAsItStands)
     NotenVorstufe* w = openVs(d);
     writeFile("Anm-VS1 Mat (Abc)/AnmMat CelikEce.txt", "Erste Zeile\nZweite Zeile\n");
     clickCell(w, 1, 0);
-    ASSERT_TRUE(NoteEditor::exists());
-    NoteEditor* n = NoteEditor::existing();
+    ASSERT_TRUE(RemarkEditor::exists());
+    RemarkEditor* n = RemarkEditor::existing();
     EXPECT_EQ(n->ui.TextArea1->toPlainText(), "Erste Zeile\nZweite Zeile");
     EXPECT_FALSE(n->ui.PushButton1->isHidden());
     EXPECT_FALSE(w->sicher()); // a click on a name counts as an edit
@@ -673,8 +662,8 @@ TEST_F(VorstufeWindowTest, SwitchToHalfYearTwoAndRemarksOfThisCourse)
     EXPECT_TRUE(w->ui.PushButton1->isHidden());
 
     clickCell(w, 1, 0);
-    ASSERT_TRUE(NoteEditor::exists());
-    NoteEditor* n = NoteEditor::existing();
+    ASSERT_TRUE(RemarkEditor::exists());
+    RemarkEditor* n = RemarkEditor::existing();
     EXPECT_EQ(n->windowTitle(), "Anmerkung: Celik, Ece");
     EXPECT_EQ(n->course().stufeKurz, "VS");
     EXPECT_EQ(n->course().fachkurz, "Mat");
@@ -705,7 +694,7 @@ TEST_F(VorstufeWindowTest, HalfYearAndYearListsDrawTheRowsOfTheTable)
         const auto* adler = g.find("Adler, Ben");
         const auto* celik = g.find("Celik, Ece (Ausl.)");
         ASSERT_TRUE(adler && celik);
-        EXPECT_EQ(adler->x, Drucken::RaLi + 62);
+        EXPECT_EQ(adler->x, PrintSettings::RaLi + 62);
         EXPECT_GT(celik->y, adler->y);
         EXPECT_TRUE(t.contains("11")); // the half-year grade of row 1
     }
@@ -736,7 +725,7 @@ TEST_F(VorstufeWindowTest, ManyRowsContinueOnAFurtherPage)
 
 TEST_F(VorstufeWindowTest, BothListsPrintedThroughTheDriverAsPdf)
 {
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     ScriptedDialogs d;
     NotenVorstufe* w = openWith(list(kVjName, kVjHeader,
         { student("Adler, Ben", { { 4, "2" }, { 11, "2" }, { 12, "3" }, { 13, "2-" }, { 22, "3" }, { 23, "2" },
@@ -758,7 +747,7 @@ TEST_F(VorstufeWindowTest, BothListsPrintedThroughTheDriverAsPdf)
 
 TEST_F(VorstufeWindowTest, PreviewAtScaleTwoPrintsOnlyFromItsPrintButton)
 {
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     ScriptedDialogs d;
     NotenVorstufe* w = openVs(d);
     // Closed without printing: no printer dialog (an unexpected one fails the test).

@@ -3,7 +3,7 @@
 #include "app/AbsenceDatabase.h"
 #include "app/App.h"
 #include "app/MenuBar1.h"
-#include "app/Pfaddaten.h"
+#include "start/Pfaddaten.h"
 #include "app/Preferences.h"
 #include "app/PrintSettings.h"
 #include "core/globalsModule.h"
@@ -60,8 +60,8 @@ protected:
     {
         ProgramFolderTest::SetUp();
         resetAllForTests();
-        resetPrefsState();
-        Drucken::resetStoredSettings();
+        Preferences::resetPrefsState();
+        PrintSettings::resetStoredSettings();
         MenuBar1::reset();
         TermineDB.close();
         Clock::setNow(QDateTime(QDate(2021, 1, 31), QTime(10, 0)));
@@ -326,12 +326,12 @@ TEST_F(StartupTest, CancelledPageSetupKeepsTheSetUpInForce)
     ScriptedDialogs d;
     d.pageSetup(true, [](QPrinter* p) { p->setPageOrientation(QPageLayout::Landscape); });
     MenuBar1::instance().item("DruckPageSetup")->trigger();
-    const QString stored = Drucken::gThePrintSettings;
+    const QString stored = PrintSettings::gThePrintSettings;
     ASSERT_TRUE(stored.contains("landscape"));
     EXPECT_EQ(Drucken::currentLayout().orientation(), QPageLayout::Landscape);
     d.pageSetup(false);
     MenuBar1::instance().item("Druckeinst")->trigger();
-    EXPECT_EQ(Drucken::gThePrintSettings, stored);
+    EXPECT_EQ(PrintSettings::gThePrintSettings, stored);
     EXPECT_EQ(Drucken::currentLayout().orientation(), QPageLayout::Landscape);
     EXPECT_TRUE(QString::fromUtf8(readFile("Zelmarant.pref")).contains("#SeitenformatMac " + stored + "\n"));
 }

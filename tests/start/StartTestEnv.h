@@ -5,10 +5,8 @@
 #include "start/Startfenster.h"
 
 #include "controls/InfoWindow.h"
-#include "core/globalsModule.h"
 #include "platform/WindowRegistry.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TestEnv.h"
+#include "support/ProgramStateTest.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -53,12 +51,11 @@ struct RecordedWindow {
     }
 };
 
-class StartWindowTest : public ProgramFolderTest {
+class StartWindowTest : public ProgramStateTest {
 protected:
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
-        globalsModule::resetAllForTests();
+        ProgramStateTest::SetUp();
         registerWindow_Startfenster();
         for (const char* n : kWindows)
             WindowRegistry::remove(QString::fromLatin1(n));
@@ -75,7 +72,7 @@ protected:
         for (const char* n : kWindows)
             WindowRegistry::remove(QString::fromLatin1(n));
         QApplication::processEvents();
-        ProgramFolderTest::TearDown();
+        ProgramStateTest::TearDown();
     }
 
     // Registers a recorded working window under name.

@@ -11,8 +11,8 @@
 inline void firstStartState()
 {
     globalsModule::resetAllForTests();
-    globalsModule::resetPrefsState();
-    globalsModule::installPrefsWriter();
-    Drucken::resetStoredSettings();
+    Preferences::resetPrefsState();
+    Preferences::installPrefsWriter();
+    PrintSettings::resetStoredSettings();
     Drucken::resetState();
 }

@@ -1,12 +1,9 @@
 #pragma once
 // Shared set-up of the tests of a window with a grade grid `ui.ListBox1` (class-test and
 // half-year window): a fresh program folder, course list files written for the test, the
-// window opened with scripted answers, and the cells of its grid.
-#include "core/globalsModule.h"
-#include "platform/FileIO.h"
-#include "printing/Druckeinstellung.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TestEnv.h"
+// window opened with scripted answers, and the cells of its grid; the rest in
+// support/WindowTest.h.
+#include "support/WindowTest.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -31,31 +28,13 @@ public:
     }
 };
 
-template <class W> class GradeWindowTest : public ProgramFolderTest
+template <class W> class GradeWindowTest : public WindowTest<W>
 {
 protected:
-    void SetUp() override
-    {
-        ProgramFolderTest::SetUp();
-        globalsModule::resetAllForTests();
-        FileIO::setFailAfterBytes(-1);
-    }
-    void TearDown() override
-    {
-        delete W::existing();
-        Druckeinstellung::destroyInstance();
-        FileIO::setFailAfterBytes(-1);
-        globalsModule::resetAllForTests();
-        ProgramFolderTest::TearDown();
-    }
-
     // A course list in the folder "Kurse": the header, then one line per student.
     QString writeCourse(const QStringList& students, const QString& name, const QString& header)
     {
-        QString text = header + "\n";
-        for (const QString& s : students)
-            text += s + "\n";
-        return writeFile("Kurse/" + name, text.toUtf8());
+        return this->writeCourseList("Kurse/" + name, header, students);
     }
     // n students "SchülerNN, VornameNN" of class 8a.
     static QStringList students(int n)
@@ -64,15 +43,6 @@ protected:
         for (int i = 1; i <= n; ++i)
             s << QString("Schüler%1, Vorname%1;8a").arg(i, 2, 10, QChar('0'));
         return s;
-    }
-
-    // Opens the window; the dialogs of the opening are answered by the script in force.
-    W* open()
-    {
-        W* w = W::instance();
-        w->show();
-        QApplication::processEvents();
-        return w;
     }
 
     static QStringList row(const W* w, int r, int columns = W::Columns)
@@ -97,19 +67,11 @@ protected:
         return t;
     }
     // Clicks the cell as the teacher does.
-    static void clickCell(W* w, int r, int c)
-    {
-        Grid* g = w->ui.ListBox1;
-        g->scrollTo(g->model()->index(r, c));
-        const QRect rect = g->visualRect(g->model()->index(r, c));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rect.center());
-    }
+    static void clickCell(W* w, int r, int c) { clickGridCell(w->ui.ListBox1, r, c); }
     // Keys into the open edit field of the grid.
     static void key(W* w, Qt::Key k, Qt::KeyboardModifiers m = {})
     {
-        QLineEdit* ed = w->ui.ListBox1->ActiveEditor();
-        ASSERT_TRUE(ed) << "no cell is being edited";
-        QTest::keyClick(ed, k, m);
+        keyIntoGrid(w->ui.ListBox1, k, m);
         QApplication::processEvents();
     }
     static void typeInCell(W* w, const QString& text)

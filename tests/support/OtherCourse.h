@@ -6,6 +6,7 @@
 #include "app/AbsenceDatabase.h"
 #include "app/App.h"
 #include "app/MenuBar1.h"
+#include "core/CourseLoad.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "platform/FileIO.h"
@@ -14,8 +15,7 @@
 #include "printing/Drucken.h"
 #include "printing/PrintPreview.h"
 #include "support/FirstStart.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TestEnv.h"
+#include "support/ProgramStateTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +24,7 @@
 #include <QPointer>
 #include <functional>
 
-class OtherCourseTest : public ProgramFolderTest
+class OtherCourseTest : public ProgramStateTest
 {
 public:
     // B by default: a Gymnasium upper-school course of semester 3, graded in points.
@@ -40,7 +40,7 @@ public:
     // A list file in the program folder: the header, then one line per student.
     QString writeList(const QString& name, const QString& header, const QStringList& students)
     {
-        return writeFile(name, (QStringList { header } + students).join('\n').toUtf8() + "\n");
+        return writeCourseList(name, header, students);
     }
     QString text(const QString& name) const { return QString::fromUtf8(readFile(name)); }
 
@@ -84,7 +84,7 @@ public:
 protected:
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
+        ProgramStateTest::SetUp();
         firstStartState();
         MenuBar1::reset();
         FileIO::setFailAfterBytes(-1);
@@ -93,7 +93,7 @@ protected:
         globalsModule::Schuljahr = "2025/2026";
         globalsModule::Jahr = 2025;
         globalsModule::verschluesselt = false;
-        Drucken::druckfenster = false;
+        PrintSettings::druckfenster = false;
         {
             ScriptedDialogs quiet;
             quiet.allowAnyMessage();
@@ -126,8 +126,7 @@ protected:
         Drucken::resetState();
         globalsModule::TermineDB.close();
         MenuBar1::reset();
-        globalsModule::resetAllForTests();
-        ProgramFolderTest::TearDown();
+        ProgramStateTest::TearDown();
     }
 
 private:

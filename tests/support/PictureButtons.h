@@ -2,7 +2,7 @@
 // Checks that a window's button is the shared picture button: shown with its picture, the
 // pressed face while the mouse is down, Action on release inside, the disabled face when
 // disabled.
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 
 #include <QApplication>
 #include <QMouseEvent>

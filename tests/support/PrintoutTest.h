@@ -18,9 +18,9 @@ namespace PrintoutTest {
 inline void start(QPageLayout::Orientation orientation)
 {
     Drucken::resetState();
-    Drucken::FontSize = 10;
-    Drucken::RaOb = 0;
-    Drucken::RaLi = 0;
+    PrintSettings::FontSize = 10;
+    PrintSettings::RaOb = 0;
+    PrintSettings::RaLi = 0;
     Drucken::factor = 1;
     Drucken::ThePrinter = QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF());
     Clock::setNow(QDateTime(QDate(2027, 3, 1), QTime(9, 0)));

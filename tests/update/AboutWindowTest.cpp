@@ -17,7 +17,7 @@ TEST_F(UpdateTest, AboutBoxIsCentredAndShowsTheVersionDate)
     const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(a->pos(), QPoint(int((avail.width() - 442) / 2.0), int((avail.height() - 558) / 2.0)));
     EXPECT_EQ(a->ui.StaticText4->text(), "Version vom ");
-    EXPECT_EQ(a->ui.StaticText5->text(), cAutoUpdate::VersionDatum);
+    EXPECT_EQ(a->ui.StaticText5->text(), AutoUpdate::VersionDatum);
     EXPECT_FALSE(a->ui.Canvas1->isVisible());
     EXPECT_FALSE(a->ui.Canvas1->pixmap().isNull());
     EXPECT_FALSE(a->ui.Canvas2->pixmap().isNull());
@@ -56,7 +56,7 @@ TEST_F(UpdateTest, ChangeLogButtonWithoutNetworkKeepsTheBoxOpen)
     d.message("Kein Zugriff auf das Internet");
     QTest::mouseClick(a->ui.BevelButton3, Qt::LeftButton);
     EXPECT_TRUE(aboutOpen());
-    EXPECT_FALSE(Textwindow1::exists());
+    EXPECT_FALSE(ChangeLogWindow::exists());
 }
 
 TEST_F(UpdateTest, NoInstallerForThisSystem)

@@ -1,6 +1,6 @@
 #include "UpdateTestEnv.h"
 
-#include "app/AutoButton.h"
+#include "controls/AutoButton.h"
 #include "platform/PageSetupText.h"
 #include "platform/PageSurface.h"
 #include "support/Shots.h"
@@ -40,11 +40,11 @@ TEST_F(UpdateTest, FailedFetchSaysSoAndOpensNoWindow)
 {
     LoopbackServer server(LoopbackServer::ok(longLog(), 500));
     for (bool address : {false, true}) {
-        globalsModule::UpdateServer = address ? server.address() : QString();
+        Preferences::UpdateServer = address ? server.address() : QString();
         ScriptedDialogs d;
         d.message("Kein Zugriff auf das Internet");
-        cAutoUpdate().CheckVersion1();
-        EXPECT_FALSE(Textwindow1::exists());
+        AutoUpdate().CheckVersion1();
+        EXPECT_FALSE(ChangeLogWindow::exists());
     }
     EXPECT_EQ(server.connections(), 1);
     EXPECT_TRUE(server.request().startsWith("GET /updates/AenderungenZelmarant.rtf "));
@@ -55,8 +55,8 @@ TEST_F(UpdateTest, FetchShowsTheLogAndASecondFetchReplacesIt)
     LoopbackServer server(LoopbackServer::ok("{\\rtf1 Erste Fassung}"));
     serve(server);
     ScriptedDialogs d;
-    cAutoUpdate().CheckVersion1();
-    Textwindow1* w = Textwindow1::existing();
+    AutoUpdate().CheckVersion1();
+    ChangeLogWindow* w = ChangeLogWindow::existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Letzte Änderungen");
@@ -66,8 +66,8 @@ TEST_F(UpdateTest, FetchShowsTheLogAndASecondFetchReplacesIt)
 
     w->move(10, 20);
     server.setReply(LoopbackServer::ok("{\\rtf1 Zweite Fassung}"));
-    cAutoUpdate().CheckVersion1();
-    EXPECT_EQ(Textwindow1::existing(), w);
+    AutoUpdate().CheckVersion1();
+    EXPECT_EQ(ChangeLogWindow::existing(), w);
     EXPECT_EQ(w->ui.TestDisplay->toPlainText(), "Zweite Fassung");
     EXPECT_FALSE(w->ui.TestDisplay->document()->isUndoAvailable()); // nothing to undo into the first
     EXPECT_EQ(w->pos(), QPoint(10, 20)); // not centred again
@@ -75,7 +75,7 @@ TEST_F(UpdateTest, FetchShowsTheLogAndASecondFetchReplacesIt)
 
 TEST_F(UpdateTest, ChangeLogWindowIsMadeHiddenAndCentred)
 {
-    Textwindow1* w = Textwindow1::accessor();
+    ChangeLogWindow* w = ChangeLogWindow::accessor();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), " ");
     const int bar = menuBarHeight(w);
@@ -87,7 +87,7 @@ TEST_F(UpdateTest, ChangeLogWindowIsMadeHiddenAndCentred)
 
 TEST_F(UpdateTest, ControlsFollowTheWindowEdges)
 {
-    Textwindow1* w = Textwindow1::accessor();
+    ChangeLogWindow* w = ChangeLogWindow::accessor();
     w->show();
     const int bar = menuBarHeight(w);
     struct Case {
@@ -108,8 +108,8 @@ TEST_F(UpdateTest, ControlsFollowTheWindowEdges)
 
 TEST_F(UpdateTest, PageFooterPlaceAndSize)
 {
-    Textwindow1* w = Textwindow1::accessor();
-    Drucken::FontName = "Times";
+    ChangeLogWindow* w = ChangeLogWindow::accessor();
+    PrintSettings::FontName = "Times";
     struct Case {
         int page;
         bool printing;
@@ -141,7 +141,7 @@ TEST_F(UpdateTest, PageFooterPlaceAndSize)
 
 TEST_F(UpdateTest, FooterFollowsThePaperTheDocumentSets)
 {
-    Textwindow1* w = Textwindow1::accessor();
+    ChangeLogWindow* w = ChangeLogWindow::accessor();
     // A4 with margins of 2 cm left and right, 1 inch top and bottom
     w->ui.TestDisplay->setRTF(QByteArray("{\\rtf1\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1440\\margb1440 x}"));
     RecordingSurface g;
@@ -155,8 +155,8 @@ TEST_F(UpdateTest, PagesOnScreenCarryTheirFooters)
 {
     LoopbackServer server(LoopbackServer::ok(longLog()));
     serve(server);
-    cAutoUpdate().CheckVersion1();
-    Textwindow1* w = Textwindow1::existing();
+    AutoUpdate().CheckVersion1();
+    ChangeLogWindow* w = ChangeLogWindow::existing();
     ASSERT_TRUE(w);
     PagedTextView* v = w->ui.TestDisplay;
     EXPECT_GE(v->pageCount(), 3);
@@ -179,8 +179,8 @@ TEST_F(UpdateTest, PagesOnScreenCarryTheirFooters)
 
 TEST_F(UpdateTest, PrintsToAFileWithFooters)
 {
-    Drucken::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
-    Textwindow1* w = Textwindow1::accessor();
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    ChangeLogWindow* w = ChangeLogWindow::accessor();
     w->ui.TestDisplay->setRTF(longLog(50));
     ASSERT_EQ(w->ui.TestDisplay->pageCount(), 2);
     const QString pdf = path("Aenderungen.pdf");
@@ -200,7 +200,7 @@ TEST_F(UpdateTest, PrintsToAFileWithFooters)
 
 TEST_F(UpdateTest, PrintWithoutPageFormatAsksForItFirst)
 {
-    Textwindow1* w = Textwindow1::accessor();
+    ChangeLogWindow* w = ChangeLogWindow::accessor();
     w->ui.TestDisplay->setRTF(QByteArray("{\\rtf1 x}"));
     const QString pdf = path("nie.pdf");
     {
@@ -216,7 +216,7 @@ TEST_F(UpdateTest, PrintWithoutPageFormatAsksForItFirst)
         d.printDialog(false);
         w->AutoButton1_Action();
     }
-    EXPECT_FALSE(Drucken::gThePrintSettings.isEmpty());
+    EXPECT_FALSE(PrintSettings::gThePrintSettings.isEmpty());
     ScriptedDialogs d; // stored now: straight to the printer dialog
     d.printDialog(true, [&](QPrinter* p) { p->setOutputFileName(pdf); });
     w->AutoButton1_Action();
@@ -227,18 +227,18 @@ TEST_F(UpdateTest, ExitClosesAtOnceEvenAfterEdits)
 {
     LoopbackServer server(LoopbackServer::ok("{\\rtf1 Text vom Server}"));
     serve(server);
-    cAutoUpdate().CheckVersion1();
-    Textwindow1* w = Textwindow1::existing();
+    AutoUpdate().CheckVersion1();
+    ChangeLogWindow* w = ChangeLogWindow::existing();
     ASSERT_TRUE(w);
     QTest::keyClicks(w->ui.TestDisplay, "Neu: ");
     EXPECT_TRUE(w->ui.TestDisplay->toPlainText().startsWith("Neu: "));
     ScriptedDialogs d; // nothing is asked
     QTest::mouseClick(w->ui.Ausgang1, Qt::LeftButton, {}, w->ui.Ausgang1->rect().center());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(Textwindow1::exists());
-    cAutoUpdate().CheckVersion1();
-    ASSERT_TRUE(Textwindow1::existing());
-    EXPECT_EQ(Textwindow1::existing()->ui.TestDisplay->toPlainText(), "Text vom Server");
+    EXPECT_FALSE(ChangeLogWindow::exists());
+    AutoUpdate().CheckVersion1();
+    ASSERT_TRUE(ChangeLogWindow::existing());
+    EXPECT_EQ(ChangeLogWindow::existing()->ui.TestDisplay->toPlainText(), "Text vom Server");
 }
 
 // Replies within the size limit that would lay out hundreds of thousands of lines or pages:
@@ -265,13 +265,13 @@ TEST_F(UpdateTest, AChangeLogOfVeryManyPagesIsShownInBoundedTime)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_LT(c.reply.size(), cAutoUpdate::MaxChangeLogBytes);
+        ASSERT_LT(c.reply.size(), AutoUpdate::MaxChangeLogBytes);
         LoopbackServer server(LoopbackServer::ok(c.reply));
         serve(server);
         QElapsedTimer clock;
         clock.start();
-        cAutoUpdate().CheckVersion1();
-        Textwindow1* w = Textwindow1::existing();
+        AutoUpdate().CheckVersion1();
+        ChangeLogWindow* w = ChangeLogWindow::existing();
         ASSERT_TRUE(w);
         PagedTextView* v = w->ui.TestDisplay;
         const int pages = v->pageCount();

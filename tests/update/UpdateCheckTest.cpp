@@ -22,13 +22,13 @@ TEST(ParseKeyTest, TagLookup)
         {"other key only", "version13", "<version14>01.01.2030</version14>", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(cAutoUpdate::ParseKey(c.key, c.text), c.value) << c.name;
+        EXPECT_EQ(AutoUpdate::ParseKey(c.key, c.text), c.value) << c.name;
 }
 
 TEST(ReplyTextTest, Utf8WhenValidElseWindows1252)
 {
-    EXPECT_EQ(cAutoUpdate::replyText("Gr\xc3\xbc\xc3\x9f" "e"), QString::fromUtf8("Grüße"));
-    EXPECT_EQ(cAutoUpdate::replyText("Gr\xfc\xdf" "e \x80"), QString::fromUtf8("Grüße €"));
+    EXPECT_EQ(AutoUpdate::replyText("Gr\xc3\xbc\xc3\x9f" "e"), QString::fromUtf8("Grüße"));
+    EXPECT_EQ(AutoUpdate::replyText("Gr\xfc\xdf" "e \x80"), QString::fromUtf8("Grüße €"));
 }
 
 TEST_F(UpdateTest, AddressOnlyFromAnHttpSetting)
@@ -47,15 +47,15 @@ TEST_F(UpdateTest, AddressOnlyFromAnHttpSetting)
         {"updates.example.org", ""},
     };
     for (const auto& c : cases) {
-        globalsModule::UpdateServer = c.setting;
-        EXPECT_EQ(cAutoUpdate::address(cAutoUpdate::IndexPath), c.address) << c.setting;
+        Preferences::UpdateServer = c.setting;
+        EXPECT_EQ(AutoUpdate::address(AutoUpdate::IndexPath), c.address) << c.setting;
     }
 }
 
 // One check in the menu form against each kind of answer.
 TEST_F(UpdateTest, MenuCheckReportsEveryOutcome)
 {
-    QByteArray big = index("01.04.2020") + QByteArray(cAutoUpdate::MaxIndexBytes + 10, 'x');
+    QByteArray big = index("01.04.2020") + QByteArray(AutoUpdate::MaxIndexBytes + 10, 'x');
     struct Case {
         const char* name;
         QByteArray reply;
@@ -83,7 +83,7 @@ TEST_F(UpdateTest, MenuCheckReportsEveryOutcome)
         {
             ScriptedDialogs d;
             d.message(c.message);
-            cAutoUpdate checker;
+            AutoUpdate checker;
             checker.CheckVersion();
             EXPECT_EQ(d.messages(), QStringList{c.message});
         }
@@ -105,7 +105,7 @@ TEST_F(UpdateTest, NoReplyWithinTheTimeOut)
     d.message("Kein Zugriff auf Information über Updates.");
     QElapsedTimer t;
     t.start();
-    cAutoUpdate().CheckVersion();
+    AutoUpdate().CheckVersion();
     EXPECT_GE(t.elapsed(), 4500);
     EXPECT_LT(t.elapsed(), 9000);
     EXPECT_EQ(StartStandIn::shown, 1);
@@ -117,20 +117,20 @@ TEST_F(UpdateTest, NoReplyWithinTheTimeOut)
 TEST_F(UpdateTest, NoAddressNoRequest)
 {
     LoopbackServer server(LoopbackServer::ok(index("01.04.2020")));
-    globalsModule::UpdateServer.clear();
+    Preferences::UpdateServer.clear();
     {
         ScriptedDialogs d;
         d.message("Es ist kein Server für die Updatesuche eingestellt.");
-        cAutoUpdate().CheckVersion();
+        AutoUpdate().CheckVersion();
     }
     EXPECT_EQ(StartStandIn::shown, 1);
     for (const char* setting : { "", "ftp://updates.example.org" }) {
         SCOPED_TRACE(setting);
-        globalsModule::UpdateServer = setting;
+        Preferences::UpdateServer = setting;
         start = true;
         StartStandIn::shown = 0;
         ScriptedDialogs d; // no message
-        globalsModule::SucheUpdate();
+        AutoUpdate::SucheUpdate();
         EXPECT_TRUE(d.transcript.isEmpty()) << d.transcript.join(" / ").toStdString();
         EXPECT_GE(StartStandIn::shown, 1);
         EXPECT_TRUE(StartStandIn::existing()->isVisible());
@@ -153,12 +153,12 @@ TEST_F(UpdateTest, ARedirectIsNotFollowed)
         {
             ScriptedDialogs d;
             d.message("Kein Zugriff auf Information über Updates.");
-            cAutoUpdate().CheckVersion();
+            AutoUpdate().CheckVersion();
         }
         {
             ScriptedDialogs d;
             d.message("Kein Zugriff auf das Internet");
-            cAutoUpdate().CheckVersion1();
+            AutoUpdate().CheckVersion1();
         }
         EXPECT_EQ(server.connections(), 2);
     }
@@ -174,7 +174,7 @@ TEST_F(UpdateTest, NewerVersionDialogAndAbbruch)
     AboutWindow::accessor();
     ScriptedDialogs d;
     d.message("Zelmarant 2020", "Abbruch");
-    cAutoUpdate checker;
+    AutoUpdate checker;
     checker.CheckVersion();
     ASSERT_EQ(d.messages().size(), 1);
     EXPECT_EQ(d.messages()[0], "Zelmarant 2020\nNeue Version vom 15.06.2020:\n\nNeue Listen\nSchnellere Suche");
@@ -197,7 +197,7 @@ TEST_F(UpdateTest, LadenOpensTheAboutBoxWithThePointer)
         {
             ScriptedDialogs d;
             d.message("Neue Version vom 01.04.2020:", "Laden");
-            cAutoUpdate().CheckVersion();
+            AutoUpdate().CheckVersion();
         }
         ASSERT_TRUE(aboutOpen());
         EXPECT_TRUE(AboutWindow::existing()->ui.Canvas1->isVisible());
@@ -208,7 +208,7 @@ TEST_F(UpdateTest, LadenOpensTheAboutBoxWithThePointer)
             ScriptedDialogs d;
             d.message("Neue Version", "Laden");
             AboutWindow* before = AboutWindow::existing();
-            cAutoUpdate().CheckVersion();
+            AutoUpdate().CheckVersion();
             EXPECT_EQ(AboutWindow::existing(), before);
         }
         AboutWindow::existing()->close();
@@ -240,7 +240,7 @@ TEST_F(UpdateTest, StartupFormTellsNothingWhenCurrentAndKeepsTheFlagOtherwise)
             ScriptedDialogs d;
             if (*c.message)
                 d.message(c.message, c.answer);
-            globalsModule::SucheUpdate();
+            AutoUpdate::SucheUpdate();
             EXPECT_EQ(d.messages().size(), *c.message ? 1 : 0) << d.transcript.join(" / ").toStdString();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -259,17 +259,17 @@ TEST_F(UpdateTest, AfterAStartupAbbruchTheNextMenuCheckTakesTheStartupForm)
     {
         ScriptedDialogs d;
         d.message("Neue Version", "Abbruch");
-        globalsModule::SucheUpdate();
+        AutoUpdate::SucheUpdate();
     }
     server.setReply(LoopbackServer::ok(index("31.03.2020")));
     {
         ScriptedDialogs d; // no message
-        cAutoUpdate().CheckVersion();
+        AutoUpdate().CheckVersion();
     }
     EXPECT_FALSE(start);
     ScriptedDialogs d;
     d.message("Sie benutzen die aktuelle Version.");
-    cAutoUpdate().CheckVersion();
+    AutoUpdate().CheckVersion();
 }
 
 TEST_F(UpdateTest, DatesAreReadDayMonthYearWhateverTheRegionalFormat)
@@ -279,10 +279,10 @@ TEST_F(UpdateTest, DatesAreReadDayMonthYearWhateverTheRegionalFormat)
     serve(server);
     ScriptedDialogs d;
     d.message("Neue Version vom 01.04.2020:", "Abbruch"); // April 1st, not January 4th
-    cAutoUpdate().CheckVersion();
+    AutoUpdate().CheckVersion();
     server.setReply(LoopbackServer::ok(index("04/01/2020")));
     d.message("Kein Zugriff auf Information über Updates.");
-    cAutoUpdate().CheckVersion();
+    AutoUpdate().CheckVersion();
 }
 
 TEST_F(UpdateTest, AnUnexpectedFailureInTheStartupCheckStillBringsTheStartWindow)
@@ -303,7 +303,7 @@ TEST_F(UpdateTest, AnUnexpectedFailureInTheStartupCheckStillBringsTheStartWindow
                                           {}});
     ScriptedDialogs d;
     d.allowAnyMessage();
-    globalsModule::SucheUpdate();
+    AutoUpdate::SucheUpdate();
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(StartStandIn::existing() && StartStandIn::existing()->isVisible());
 }

@@ -3,16 +3,14 @@
 // program folder. No test reaches another address.
 #include "update/AboutWindow.h"
 #include "update/Installer.h"
-#include "update/Textwindow1.h"
-#include "update/cAutoUpdate.h"
+#include "update/ChangeLogWindow.h"
+#include "update/AutoUpdate.h"
 
 #include "app/MenuBar1.h"
 #include "app/Preferences.h"
-#include "core/globalsModule.h"
 #include "platform/WindowRegistry.h"
 #include "printing/Drucken.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TestEnv.h"
+#include "support/ProgramStateTest.h"
 #include "update/LoopbackServer.h"
 
 #include <QApplication>
@@ -30,14 +28,13 @@ public:
     static inline int shown = 0;
 };
 
-class UpdateTest : public ProgramFolderTest {
+class UpdateTest : public ProgramStateTest {
 protected:
     void SetUp() override
     {
-        ProgramFolderTest::SetUp();
-        globalsModule::resetAllForTests();
-        globalsModule::UpdateServer.clear();
-        Drucken::resetStoredSettings();
+        ProgramStateTest::SetUp();
+        Preferences::UpdateServer.clear();
+        PrintSettings::resetStoredSettings();
         Clock::setShortDateFormat({});
         StartStandIn::shown = 0;
         WindowRegistry::add("Startfenster", {[]() -> QWidget* {
@@ -58,14 +55,14 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && !qobject_cast<QMenu*>(w))
                 w->close();
-        delete Textwindow1::existing(); // made hidden, closing leaves it
+        delete ChangeLogWindow::existing(); // made hidden, closing leaves it
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         WindowRegistry::remove("Startfenster");
-        globalsModule::UpdateServer.clear();
+        Preferences::UpdateServer.clear();
         Clock::setShortDateFormat({});
-        ProgramFolderTest::TearDown();
+        ProgramStateTest::TearDown();
     }
-    void serve(LoopbackServer& s) { globalsModule::UpdateServer = s.address(); }
+    void serve(LoopbackServer& s) { Preferences::UpdateServer = s.address(); }
     static QByteArray index(const QByteArray& version, const QByteArray& more = {})
     {
         return "<version13>" + version + "</version13>\n" + more;

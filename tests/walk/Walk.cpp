@@ -12,7 +12,6 @@
 
 #include "app/MenuBar1.h"
 #include "app/shell/AppShell.h"
-#include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"

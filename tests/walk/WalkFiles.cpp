@@ -1,6 +1,5 @@
 #include "WalkFiles.h"
 
-#include "core/globalsModule.h"
 #include "platform/FileIO.h"
 
 #include <QCoreApplication>

@@ -5,6 +5,7 @@
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
 #include "app/Preferences.h"
+#include "app/shell/MenuHandlers.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -54,11 +55,11 @@ void connectServices()
     });
     // The dialog starts from the default set-up; only a confirmed choice replaces the set-up
     // in force (a cancelled dialog leaves ThePrinter and the stored text as they were).
-    Drucken::menuPageSetup = [] {
+    PrintSettings::menuPageSetup = [] {
         QPageLayout setup = Drucken::defaultLayout();
-        const QString before = Drucken::gThePrintSettings;
+        const QString before = PrintSettings::gThePrintSettings;
         Drucken::PageSetup(setup);
-        if (Drucken::gThePrintSettings != before)
+        if (PrintSettings::gThePrintSettings != before)
             Drucken::ThePrinter = setup;
     };
     Druckeinstellung::showInfo = [](const QString& text) { InfoWindow::showText(text); };
@@ -69,7 +70,7 @@ void prepare()
     connectServices();
     FileTypes::build();
     MenuBar1::instance();
-    App::addMenuHandlers();
+    MenuHandlers::addMenuHandlers();
     registerAllWindows();
     MenuBar1::instance().updateEnabled();
 }
@@ -113,7 +114,7 @@ void Event_Open()
 {
     using namespace globalsModule;
     const QDate today = Clock::today();
-    loadPrefs();
+    Preferences::loadPrefs();
     verschluesselt = true;
     if (QAction* a = Menu::Updatesuche())
         a->setText(updatesuchen ? QStringLiteral("Updatesuche: Ja") : QStringLiteral("Updatesuche: Nein"));

@@ -1,0 +1,292 @@
+#include "controls/RemarkFiles.h"
+
+#include "app/App.h"
+#include "app/FolderCheck.h"
+#include "core/Cipher.h"
+#include "core/Errors.h"
+#include "core/Kurs.h"
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/Encodings.h"
+#include "platform/FileIO.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace RemarkFiles {
+
+namespace {
+
+const QString kNl = QStringLiteral("\n"); // the platform's line end
+
+QString parentOf(const QString& folder)
+{
+    QDir d(QDir::cleanPath(folder));
+    d.cdUp();
+    return d.absolutePath();
+}
+
+void failMessage(const QString& path, const QString& reason)
+{
+    Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.")
+                        .arg(QDir::toNativeSeparators(path)),
+                    reason);
+}
+
+// Plain file text read line by line and joined with the platform's line end. Text that is not
+// UTF-8 is read as Windows Latin 1; note: the message about that, or why it was refused.
+QString readPlain(const QString& path, bool* ok, QString* note)
+{
+    bool read = false;
+    const Encodings::ListText decoded = FileIO::readListText(path, &read);
+    *note = read ? decoded.message(QFileInfo(path).fileName()) : QString();
+    *ok = read && !decoded.refused();
+    if (!*ok)
+        return {};
+    QString t = decoded.text;
+    if (t.startsWith(QChar(0xFEFF)))
+        t.remove(0, 1);
+    if (t.endsWith(QLatin1String("\r\n")))
+        t.chop(2);
+    else if (t.endsWith(QLatin1Char('\n')) || t.endsWith(QLatin1Char('\r')))
+        t.chop(1);
+    if (t.isEmpty())
+        return t;
+    return FileIO::splitLines(t).join(kNl);
+}
+
+} // namespace
+
+Place Place::of(const Kurs& k, const QString& pfadNoten)
+{
+    Place c;
+    c.stufeKurz = k.StufeKurz;
+    c.hj = k.Hj;
+    c.fachkurz = k.Fachkurz;
+    c.lehrerkurz = k.Lehrerkurz;
+    c.pfadNoten = pfadNoten;
+    return c;
+}
+
+Place Place::current()
+{
+    Place c;
+    c.stufeKurz = globalsModule::StufeKurz;
+    c.hj = globalsModule::Hj;
+    c.fachkurz = globalsModule::Fachkurz;
+    c.lehrerkurz = globalsModule::Lehrerkurz;
+    c.pfadNoten = globalsModule::PfadNoten;
+    return c;
+}
+
+void splitName(const QString& name, QString& surname, QString& firstName)
+{
+    const int comma = name.indexOf(QLatin1Char(','));
+    if (comma < 0) {
+        surname.clear();
+        firstName = name;
+    } else {
+        surname = name.left(comma);
+        firstName = name.mid(comma + 1);
+    }
+}
+
+QString safePart(const QString& s)
+{
+    QString out;
+    for (QChar c : s)
+        if (!(c == u'/' || c == u'\\' || c.unicode() < 32 || c.unicode() == 127))
+            out += c;
+    return out;
+}
+
+QString studentKey(const QString& surname, const QString& firstName)
+{
+    QString k = surname + firstName;
+    k.remove(QLatin1Char(' '));
+    k.remove(QLatin1Char('.'));
+    return safePart(k);
+}
+
+QString remarkFolderName(const Place& c)
+{
+    return QStringLiteral("Anm-") + safePart(c.stufeKurz) + QString::number(c.hj) + QLatin1Char(' ')
+        + safePart(c.fachkurz) + QStringLiteral(" (") + safePart(c.lehrerkurz) + QLatin1Char(')');
+}
+
+QString remarkFolder(const Place& c)
+{
+    return QDir(parentOf(c.pfadNoten)).filePath(remarkFolderName(c));
+}
+
+QString defaultTopicFolder(const Place& c)
+{
+    return QDir(parentOf(c.pfadNoten)).filePath(QStringLiteral("PoP-Themen"));
+}
+
+QString topicFolder()
+{
+    const QString p = globalsModule::PfadPoP;
+    return (!p.isEmpty() && QFileInfo(p).isDir()) ? p : QString();
+}
+
+QString plainFileName(Kind kind, const Place& c, const QString& key)
+{
+    if (kind == Kind::Topic)
+        return QStringLiteral("PoP ") + key + QStringLiteral(".txt");
+    return QStringLiteral("Anm") + safePart(c.fachkurz) + QLatin1Char(' ') + key
+        + QStringLiteral(".txt");
+}
+
+QString cipherFileName(Kind kind, const Place& c, const QString& key)
+{
+    QString n = plainFileName(kind, c, key);
+    n.chop(4);
+    return n + QStringLiteral(".bin");
+}
+
+StoreResult storeNote(Kind kind, const QString& surname, const QString& firstName,
+                      const QString& text, const Place& c)
+{
+    // A remark's folder and file are named after stage, subject and teacher; a topic's name
+    // holds the student only, and its folder needs the list folder only when no topic folder
+    // is set.
+    if (kind == Kind::Remark
+        && (c.stufeKurz.trimmed().isEmpty() || c.fachkurz.trimmed().isEmpty()
+            || c.lehrerkurz.trimmed().isEmpty())) {
+        Dialogs::msgBox(QStringLiteral("Der Text kann nicht gespeichert werden, weil Stufe, Fach "
+                                       "oder Lehrerkürzel des Kurses fehlen."),
+                        QStringLiteral("Bitte laden Sie zuerst die Kursliste."));
+        return StoreResult::Refused;
+    }
+    if ((kind == Kind::Remark || topicFolder().isEmpty()) && !FolderCheck::PruefePfad(c.pfadNoten))
+        return StoreResult::Refused;
+
+    const QString key = studentKey(surname, firstName);
+    if (key.isEmpty()) {
+        Dialogs::msgBox(QStringLiteral("Der Text kann nicht gespeichert werden, weil der Name "
+                                       "des Schülers fehlt."));
+        return StoreResult::Refused;
+    }
+
+    QString folder;
+    if (kind == Kind::Remark) {
+        folder = remarkFolder(c);
+    } else {
+        folder = topicFolder();
+        if (folder.isEmpty()) {
+            folder = defaultTopicFolder(c);
+            if (!QDir().mkpath(folder)) {
+                failMessage(folder, QStringLiteral("Der Ordner konnte nicht angelegt werden."));
+                return StoreResult::Failed;
+            }
+            globalsModule::PfadPoP = QDir::toNativeSeparators(folder);
+            globalsModule::prefspeichern(false);
+        }
+    }
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        failMessage(folder, QStringLiteral("Der Ordner konnte nicht angelegt werden."));
+        return StoreResult::Failed;
+    }
+
+    const QDir dir(folder);
+    const QString plain = dir.filePath(plainFileName(kind, c, key));
+    const QString cipher = dir.filePath(cipherFileName(kind, c, key));
+    const bool enciphered = globalsModule::verschluesseltAnm;
+    const QString target = enciphered ? cipher : plain;
+    const QString other = enciphered ? plain : cipher;
+
+    bool deleteOther = false;
+    if (QFileInfo::exists(other)) {
+        deleteOther = App::ConfirmDelete1();
+        if (!deleteOther && enciphered) {
+            // A kept plain file would hide the enciphered note from every reader.
+            Dialogs::msgBox(QStringLiteral("Die verschlüsselte Datei wurde nicht gespeichert."),
+                            QStringLiteral("Die Textdatei mit dem selben Namen bleibt erhalten und "
+                                           "würde beim Einlesen vorgezogen. Der Text bleibt im "
+                                           "Fenster."));
+            return StoreResult::Cancelled;
+        }
+    }
+
+    const FileIO::WriteResult w = enciphered ? globalsModule::verschluesseln(text, target)
+                                             : FileIO::writeText(target, text + kNl);
+    if (!w) {
+        failMessage(target, w.message);
+        return StoreResult::Failed;
+    }
+    if (deleteOther && !QFile::remove(other)) {
+        const QString text = QStringLiteral("Die Datei \"%1\" konnte nicht gelöscht werden.")
+                                 .arg(QDir::toNativeSeparators(other));
+        if (!enciphered) {
+            Dialogs::msgBox(text);
+            return StoreResult::Stored;
+        }
+        // The plain file left behind is read instead of the note just written.
+        Dialogs::msgBox(text, QStringLiteral("Sie würde beim Einlesen vorgezogen, der neue Text "
+                                             "wäre nicht zu sehen. Der Text bleibt im Fenster."));
+        return StoreResult::Failed;
+    }
+    return StoreResult::Stored;
+}
+
+std::optional<QString> readNote(Kind kind, const QString& studentName, const Place& c,
+                                bool* unreadable)
+{
+    if (unreadable)
+        *unreadable = false;
+    QString surname, firstName;
+    splitName(studentName, surname, firstName);
+    const QString key = studentKey(surname, firstName);
+    if (key.isEmpty())
+        return std::nullopt;
+    QString folder;
+    if (kind == Kind::Remark) {
+        folder = remarkFolder(c);
+    } else {
+        folder = topicFolder();
+        if (folder.isEmpty())
+            folder = defaultTopicFolder(c);
+    }
+    if (!QFileInfo(folder).isDir())
+        return std::nullopt;
+    const QDir dir(folder);
+    const QString plain = dir.filePath(plainFileName(kind, c, key));
+    if (QFileInfo(plain).isFile()) {
+        bool ok = false;
+        QString note;
+        const QString t = readPlain(plain, &ok, &note);
+        if (!note.isEmpty())
+            Dialogs::msgBox(note, QDir::toNativeSeparators(plain));
+        if (!ok) {
+            if (note.isEmpty())
+                Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.")
+                                    .arg(QDir::toNativeSeparators(plain)));
+            if (unreadable)
+                *unreadable = true;
+            return std::nullopt;
+        }
+        globalsModule::verschluesseltAnm = false;
+        return t;
+    }
+    const QString cipher = dir.filePath(cipherFileName(kind, c, key));
+    if (QFileInfo(cipher).isFile()) {
+        bool ok = true;
+        const QString t = globalsModule::Entschluesseln(cipher, &ok); // tells the user itself
+        if (!ok) {
+            if (unreadable)
+                *unreadable = true;
+            return std::nullopt;
+        }
+        return t;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> readNote(Kind kind, const QString& studentName)
+{
+    return readNote(kind, studentName, Place::current());
+}
+
+} // namespace RemarkFiles

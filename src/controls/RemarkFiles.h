@@ -1,0 +1,56 @@
+#pragma once
+// Remark and topic files: one small text per student, plain UTF-8 ".txt" or enciphered ".bin".
+// Remarks lie in "Anm-<stage><half-year> <subject> (<teacher>)" beside the SEK I list folder,
+// topics in the topic folder (default "PoP-Themen" beside the SEK I list folder).
+#include <QString>
+#include <optional>
+
+struct Kurs;
+
+namespace RemarkFiles {
+
+enum class Kind { Remark, Topic };
+
+// Where a student's remark or topic file lies: the short names of the course's stage, subject
+// and teacher, its half-year, and the SEK I list folder; taken when the note is put into the
+// editor.
+struct Place {
+    QString stufeKurz;
+    int hj = 1;
+    QString fachkurz;
+    QString lehrerkurz;
+    QString pfadNoten; // SEK I list folder
+    static Place of(const Kurs& k, const QString& pfadNoten); // the course's own short names
+    static Place current(); // from the globals of the current course
+};
+
+// "Surname, First" -> surname (before the first comma) and first-name part (after it).
+void splitName(const QString& name, QString& surname, QString& firstName);
+// Student key: surname + first-name part without blanks, dots, separators or control chars.
+QString studentKey(const QString& surname, const QString& firstName);
+// A name part made safe for a file or folder name: separators and control characters removed.
+QString safePart(const QString& s);
+
+QString remarkFolderName(const Place& c);
+QString remarkFolder(const Place& c); // full path, beside the SEK I list folder
+QString defaultTopicFolder(const Place& c);
+// PfadPoP when it names an existing folder, else "".
+QString topicFolder();
+QString plainFileName(Kind kind, const Place& c, const QString& key);
+QString cipherFileName(Kind kind, const Place& c, const QString& key);
+
+enum class StoreResult { Stored, Refused, Cancelled, Failed };
+
+// Stores the note by the rules: asks about a file of the other form and deletes it (on
+// "Löschen") only after the new file is written. Shows its own messages on refusal/failure.
+StoreResult storeNote(Kind kind, const QString& surname, const QString& firstName,
+                      const QString& text, const Place& c);
+
+// The note text, or nothing when neither form exists or the file cannot be read (then
+// *unreadable is set and the user was told; a caller must not save an empty note over it).
+// Reading the plain form clears globalsModule::verschluesseltAnm.
+std::optional<QString> readNote(Kind kind, const QString& studentName, const Place& c,
+                                bool* unreadable = nullptr);
+std::optional<QString> readNote(Kind kind, const QString& studentName);
+
+} // namespace RemarkFiles

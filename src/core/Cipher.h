@@ -1,0 +1,22 @@
+#pragma once
+// Enciphered list files under the list key (globalsModule::Listenschluessel).
+#include "platform/FileIO.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace globalsModule {
+
+// Enciphers text (UTF-8) under Listenschluessel and writes it as the whole file.
+FileIO::WriteResult verschluesseln(const QString& text, const QString& file);
+// Deciphered and cleaned content of a ".bin" file; "" for a missing file or another name.
+// A damaged file (size no multiple of 8, or no UTF-8 text after deciphering, as under another
+// key) is refused with a message: "" and ok = false. Callers must not save over it unasked.
+QString Entschluesseln(const QString& file, bool* ok = nullptr);
+// As Entschluesseln on bytes, without any message; ok=false when refused.
+QString EntschluesselnBytes(const QByteArray& data, bool* ok = nullptr);
+QByteArray VerschluesselnBytes(const QString& text);
+void reinerText(QString& text);
+void FileNameKorrekt(QString& name, bool enciphered);
+
+} // namespace globalsModule

@@ -1,0 +1,85 @@
+// The SEK I window: saving the course list file with the grades, loading another, closing.
+#include "reportgrades/NotenSEKI.h"
+
+#include "reportgrades/KursDatei.h"
+#include "reportgrades/SekiSave.h"
+
+#include "app/App.h"
+#include "app/WindowClose.h"
+#include "controls/AutoButton.h"
+#include "core/ListFile.h"
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+
+namespace gm = globalsModule;
+
+void NotenSEKI::export_Action() { Sichern(); }
+
+bool NotenSEKI::Sichern()
+{
+    ui.Listb->commitEdit();
+    DatenUebernehmen();
+    SekiSave::Request req;
+    req.datei = m_shown.datei;
+    // A list from the clipboard has no file yet: the teacher's abbreviation is unknown.
+    req.vonClipboard = m_shown.hatKurs && m_shown.datei.isEmpty();
+    req.ordner = req.vonClipboard && !gm::PfadNoten.isEmpty() ? QDir::fromNativeSeparators(gm::PfadNoten)
+                                                              : ProgramFolder::path();
+    req.verschluesselt = ui.verschlu->isChecked();
+    req.lineEnd = ListFile::lineEnd();
+    const std::optional<QString> written = SekiSave::sichern(m_shown.kurs, *ui.Listb, rowTags(), req);
+    if (!written)
+        return false;
+    const QFileInfo fi(*written);
+    m_shown.datei = *written;
+    m_shown.kurs.KopfzeileGelesen = SekiSave::kopfzeile(m_shown.kurs);
+    m_shown.kurs.looksIncomplete = false;
+    if (m_shown.zurueckgeben())
+        KursDatei::alsAktuell(*written, fi.absolutePath(), fi.fileName());
+    m_saved = true;
+    return true;
+}
+
+void NotenSEKI::Import_Action()
+{
+    if (!KursDatei::neuLaden(m_saved))
+        return;
+    showReadList(false);
+}
+
+// A list just read (from a file or the clipboard) becomes the window's course and fills it.
+void NotenSEKI::showReadList(bool fromClipboard)
+{
+    gm::clipIn = fromClipboard;
+    m_shown.hatKurs = false;
+    Schulform1();
+    if (!gm::SEKI)
+        Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Sekundarstufe I vorgesehen."));
+    // A clipboard list is plain; the box shows what the save writes.
+    ui.verschlu->setChecked(gm::verschluesselt);
+    takeCourse();
+    Dateneintrag(); // a list without students empties the table
+    ui.Import->setEnabled(true);
+    m_saved = !fromClipboard;
+}
+
+// ---- closing ------------------------------------------------------------------------------
+
+bool NotenSEKI::saveCheck()
+{
+    ui.Listb->commitEdit();
+    return App::mayClose(m_saved, [this] { return Sichern(); });
+}
+
+void NotenSEKI::closeEvent(QCloseEvent* e)
+{
+    App::closeIf(e, QStringLiteral("NotenSEKI"), [this] { return saveCheck(); });
+}
+
+void NotenSEKI::Ausgang1_Action() { close(); }

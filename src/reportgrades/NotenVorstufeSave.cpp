@@ -1,0 +1,85 @@
+// The Vorstufe window: saving the course list file with the grades, loading another, closing.
+#include "reportgrades/NotenVorstufe.h"
+
+#include "reportgrades/KursDatei.h"
+#include "reportgrades/VorstufeSave.h"
+
+#include "app/App.h"
+#include "app/WindowClose.h"
+#include "core/ListFile.h"
+#include "core/globalsModule.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+
+namespace gm = globalsModule;
+
+// ---- saving -------------------------------------------------------------------------------
+
+bool NotenVorstufe::Sichern()
+{
+    ui.Listb->commitEdit();
+    DatenUebernehmen();
+    VorstufeSave::Request req;
+    req.datei = m_shown.datei;
+    req.vonClipboard = m_shown.ausZwischenablage;
+    req.verschluesselt = ui.verschlu->isChecked();
+    req.lineEnd = ListFile::lineEnd();
+    const std::optional<QString> written = VorstufeSave::sichern(m_shown.kurs, *ui.Listb, rowTags(), req);
+    if (!written)
+        return false;
+    const QFileInfo fi(*written);
+    m_shown.datei = *written;
+    m_shown.kurs.KopfzeileGelesen = VorstufeSave::kopfzeile(m_shown.kurs);
+    m_shown.kurs.looksIncomplete = false;
+    if (m_shown.zurueckgeben())
+        KursDatei::alsAktuell(*written, fi.absolutePath(), fi.fileName());
+    m_saved = true;
+    return true;
+}
+
+// ---- loading a course list ----------------------------------------------------------------
+
+void NotenVorstufe::Import_Action()
+{
+    if (!KursDatei::neuLaden(m_saved))
+        return;
+    gm::clipIn = false;
+    m_shown = ShownCourse::nimmAktuellen();
+    warnLevel();
+    geladen(false);
+}
+
+void NotenVorstufe::geladen(bool ausClipboard)
+{
+    showHint();
+    ui.verschlu->setChecked(gm::verschluesselt);
+    // A list without students empties the table: no row of the list before stays to be saved.
+    Dateneintrag();
+    // A list from the clipboard has no file yet.
+    m_saved = !ausClipboard;
+    m_shown.ausZwischenablage = ausClipboard;
+}
+
+// ---- closing ------------------------------------------------------------------------------
+
+void NotenVorstufe::closeEvent(QCloseEvent* e)
+{
+    App::closeIf(e, QStringLiteral("NotenVorstufe"), [this] {
+        ui.Listb->commitEdit();
+        return App::mayClose(m_saved, [this] { return Sichern(); });
+    });
+}
+
+void NotenVorstufe::Ausgang1_Action()
+{
+    ui.Listb->commitEdit();
+    if (!m_saved) {
+        // "Daten sichern" here keeps the window open; the save button saves.
+        if (!App::ConfirmEnde())
+            return;
+        m_saved = true;
+    }
+    close();
+}

@@ -1,0 +1,126 @@
+// The Studienstufe grade table: columns, colours, the level dot and the editor's moves.
+#include "reportgrades/StudienstGrid.h"
+
+#include "reportgrades/StudienstDaten.h"
+
+#include "app/NamedPictures.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QPainter>
+
+static_assert(StudienstDaten::Columns <= MarkedGradeGrid::MaxCells);
+
+StudienstGrid::StudienstGrid(QWidget* parent) : MarkedGradeGrid(StudienstDaten::Columns, parent)
+{
+    Grid::setColumnCount(StudienstDaten::Columns);
+    // The name takes 18 % of the width, the level mark 3 %, the rest share equally.
+    setColumnWidths(QStringLiteral("18%,3%,*,*,*,*,*,*,*,*,*,*"));
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int c = 2; c < StudienstDaten::Columns; ++c)
+        setColumnAlignment(c, AlignCenter);
+}
+
+bool StudienstGrid::CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
+{
+    QColor c = p.pen().color();
+    if (!selectionModel()->isRowSelected(row, {})) {
+        c = (row % 2 == 0) ? QColor(229, 252, 255) : QColor(255, 255, 255);
+        p.fillRect(r.adjusted(1, 1, -1, -1), c);
+    } else if (col == 0) {
+        p.fillRect(r, Qt::white); // the selected name cell is framed, not highlighted by the view
+    }
+    static const QColor colours[12] = { QColor(), QColor(255, 255, 255), QColor(229, 252, 255),
+        QColor(229, 252, 255), QColor(229, 252, 255), QColor(255, 250, 234), QColor(255, 250, 234),
+        QColor(255, 250, 234), QColor(255, 250, 234), QColor(255, 255, 220), QColor(190, 252, 229),
+        QColor(255, 229, 226) };
+    if (col >= 1 && col < 12) {
+        c = colours[col];
+        p.fillRect(r, c);
+    }
+    p.setPen(c);
+    p.drawRect(r.adjusted(1, 1, 0, 0));
+    return true;
+}
+
+bool StudienstGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
+{
+    const quint8 marks = marksOf(row, col);
+    if (col == 1) {
+        if (marks & 1) {
+            p.fillRect(r, Qt::white);
+            static const QPixmap dot = _x_Kugelblau11();
+            p.drawPixmap(r.left() + 1, r.top() + 6, dot);
+        }
+        return true; // the level cell has no text
+    }
+    QColor ink(0, 0, 0);
+    if (marks & 1)
+        ink = QColor(255, 0, 0);
+    else if (marks & 2)
+        ink = QColor(0, 117, 58);
+    drawCellText(p, row, col, r, ink);
+    return true;
+}
+
+bool StudienstGrid::CellKeyDown(int row, int col, QKeyEvent* e)
+{
+    std::optional<Key> key;
+    switch (e->key()) {
+    case Qt::Key_Down: key = Key::Down; break;
+    case Qt::Key_Up: key = Key::Up; break;
+    case Qt::Key_Left: key = Key::Left; break;
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: key = Key::Right; break;
+    default: break;
+    }
+    const auto target = key ? editorTarget(row, col, *key) : std::nullopt;
+    if (!target)
+        return false;
+    openEditor(target->first, target->second);
+    // An editor reached by a key holds its text selected: what is typed replaces it.
+    if (QLineEdit* ed = ActiveEditor())
+        ed->selectAll();
+    return true;
+}
+
+void StudienstGrid::CellAction(int row, int col)
+{
+    setBold(row, col, false);
+    setItalic(row, col, false);
+    markUnsaved();
+    MarkedGradeGrid::CellAction(row, col);
+}
+
+std::optional<std::pair<int, int>> StudienstGrid::editorTarget(int row, int col, Key key) const
+{
+    const int n = Grid::rowCount();
+    if (n == 0)
+        return std::nullopt;
+    const int next = row >= n - 1 ? 0 : row + 1;
+    switch (key) {
+    case Key::Down:
+        return std::pair { next, col };
+    case Key::Up:
+        return std::pair { row > 0 ? row - 1 : 0, col };
+    case Key::Left:
+        // The first cell of each cycle goes on to the next row.
+        if (col == 2 || col == 5)
+            return std::pair { next, col };
+        if (col >= 3)
+            return std::pair { row, col - 1 };
+        return std::nullopt;
+    case Key::Right:
+        // Absences 2 to 4, then tests to total 5 to 11, each cycle row by row.
+        if (col == 4)
+            return std::pair { next, 2 };
+        if (col == 11)
+            return std::pair { next, 5 };
+        if (col >= 2)
+            return std::pair { row, col + 1 };
+        return std::nullopt;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,268 @@
+#include "RemarkTestEnv.h"
+#include "platform/FileIO.h"
+
+using RemarkFiles::Kind;
+using RemarkFiles::StoreResult;
+
+TEST_F(NoteTest, NamesOfFoldersAndFiles)
+{
+    QString s, f;
+    RemarkFiles::splitName("Berg, Anna M.", s, f);
+    EXPECT_EQ(s, "Berg");
+    EXPECT_EQ(f, " Anna M.");
+    const QString key = RemarkFiles::studentKey(s, f);
+    EXPECT_EQ(key, "BergAnnaM");
+    EXPECT_EQ(RemarkFiles::remarkFolderName(course), "Anm-091 Deu (Abc)");
+    EXPECT_EQ(RemarkFiles::plainFileName(Kind::Remark, course, key), "AnmDeu BergAnnaM.txt");
+    EXPECT_EQ(RemarkFiles::cipherFileName(Kind::Remark, course, key), "AnmDeu BergAnnaM.bin");
+    EXPECT_EQ(RemarkFiles::plainFileName(Kind::Topic, course, key), "PoP BergAnnaM.txt");
+    EXPECT_EQ(RemarkFiles::cipherFileName(Kind::Topic, course, key), "PoP BergAnnaM.bin");
+    EXPECT_EQ(QDir::cleanPath(RemarkFiles::remarkFolder(course)), remarkDir());
+
+    RemarkFiles::splitName("Anna Lena", s, f);
+    EXPECT_EQ(s, "");
+    EXPECT_EQ(RemarkFiles::studentKey(s, f), "AnnaLena");
+
+    RemarkFiles::Place none;
+    EXPECT_EQ(RemarkFiles::remarkFolderName(none), "Anm-1  ()");
+    EXPECT_EQ(RemarkFiles::plainFileName(Kind::Remark, none, "X"), "Anm X.txt");
+}
+
+TEST_F(NoteTest, NamesLoseSeparatorsAndControlCharacters)
+{
+    struct Case {
+        QString surname, first, fach, teacher;
+        QString folder, file;
+    };
+    const QVector<Case> cases = {
+        {"Berg", " Anna M.", "Deu", "Abc", "Anm-091 Deu (Abc)", "AnmDeu BergAnnaM.txt"},
+        {"Müller-Lüdenscheidt", " Jörg", "Ge-Po", "Bö", "Anm-091 Ge-Po (Bö)",
+         "AnmGe-Po Müller-LüdenscheidtJörg.txt"},
+        {"../../x", " y", "D/e\\u", "A\tb", "Anm-091 Deu (Ab)", "AnmDeu xy.txt"},
+        {"Be\nrg", " An/na", "Deu", "Abc", "Anm-091 Deu (Abc)", "AnmDeu BergAnna.txt"},
+    };
+    for (const Case& c : cases) {
+        RemarkFiles::Place k = course;
+        k.fachkurz = c.fach;
+        k.lehrerkurz = c.teacher;
+        const QString key = RemarkFiles::studentKey(c.surname, c.first);
+        EXPECT_EQ(RemarkFiles::remarkFolderName(k), c.folder);
+        EXPECT_EQ(RemarkFiles::plainFileName(Kind::Remark, k, key), c.file);
+        EXPECT_TRUE(FileIO::isSafeFileName(RemarkFiles::remarkFolderName(k)));
+        EXPECT_TRUE(FileIO::isSafeFileName(RemarkFiles::plainFileName(Kind::Remark, k, key)));
+    }
+    // a stored note with an unsafe name lands inside the remark folder
+    ScriptedDialogs d;
+    EXPECT_EQ(RemarkFiles::storeNote(Kind::Remark, "../../evil", " x", "t", course), StoreResult::Stored);
+    EXPECT_TRUE(exists(remarkDir() + "/AnmDeu evilx.txt"));
+}
+
+TEST_F(NoteTest, PlainNoteRoundTripsUnchanged)
+{
+    ScriptedDialogs d;
+    const QString text = "Zeile eins\nZeile zwei\n\nZeile vier";
+    std::optional<QString> back = text;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", *back, course),
+                  StoreResult::Stored);
+        back = RemarkFiles::readNote(Kind::Remark, "Berg, Anna M.", course);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, text);
+    }
+    EXPECT_EQ(bytes(remark("txt")), (text + "\n").toUtf8());
+    EXPECT_FALSE(exists(remark("bin")));
+    EXPECT_TRUE(d.transcript.isEmpty()); // no message after a successful save
+}
+
+TEST_F(NoteTest, PlainReadAcceptsAnyLineEnd)
+{
+    QDir().mkpath(remarkDir());
+    writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt", "a\r\nb\rc\n");
+    globalsModule::verschluesseltAnm = true;
+    EXPECT_EQ(RemarkFiles::readNote(Kind::Remark, "Berg, Anna M.", course), QString("a\nb\nc"));
+    EXPECT_FALSE(globalsModule::verschluesseltAnm); // reading plain clears the flag
+}
+
+TEST_F(NoteTest, EncipheredNoteRoundTripsTrimmedAndKeepsFlag)
+{
+    ScriptedDialogs d;
+    globalsModule::verschluesseltAnm = true;
+    ASSERT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "\n\nGeheim\nzwei\n\n", course),
+              StoreResult::Stored);
+    EXPECT_TRUE(exists(remark("bin")));
+    EXPECT_FALSE(exists(remark("txt")));
+    EXPECT_FALSE(bytes(remark("bin")).contains("Geheim"));
+    EXPECT_EQ(RemarkFiles::readNote(Kind::Remark, "Berg, Anna M.", course), QString("Geheim\nzwei"));
+    EXPECT_TRUE(globalsModule::verschluesseltAnm);
+}
+
+TEST_F(NoteTest, NoNoteWhenNothingStored)
+{
+    EXPECT_FALSE(RemarkFiles::readNote(Kind::Remark, "Berg, Anna M.", course).has_value());
+    EXPECT_FALSE(exists(remarkDir())); // reading creates nothing
+}
+
+TEST_F(NoteTest, EncipheredSaveDeletesPlainAfterWriting)
+{
+    ScriptedDialogs d;
+    ASSERT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "alt", course), StoreResult::Stored);
+    globalsModule::verschluesseltAnm = true;
+    d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Löschen");
+    ASSERT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "neu", course), StoreResult::Stored);
+    EXPECT_FALSE(exists(remark("txt")));
+    EXPECT_EQ(RemarkFiles::readNote(Kind::Remark, "Berg, Anna M.", course), QString("neu"));
+}
+
+TEST_F(NoteTest, EncipheredSaveStopsWhenPlainIsKept)
+{
+    ScriptedDialogs d;
+    ASSERT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "alt", course), StoreResult::Stored);
+    globalsModule::verschluesseltAnm = true;
+    d.message("Soll die Textdatei", "Abbruch");
+    d.message("nicht gespeichert");
+    EXPECT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "neu", course),
+              StoreResult::Cancelled);
+    EXPECT_FALSE(exists(remark("bin")));
+    EXPECT_EQ(bytes(remark("txt")), QByteArray("alt\n"));
+}
+
+TEST_F(NoteTest, PlainSaveBesideEncipheredAsksAndDeletesOnlyOnLoeschen)
+{
+    ScriptedDialogs d;
+    globalsModule::verschluesseltAnm = true;
+    ASSERT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "geheim", course), StoreResult::Stored);
+    globalsModule::verschluesseltAnm = false;
+    d.message("Soll die Textdatei", "Abbruch");
+    ASSERT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "offen", course), StoreResult::Stored);
+    EXPECT_TRUE(exists(remark("bin")));
+    EXPECT_EQ(bytes(remark("txt")), QByteArray("offen\n"));
+    d.message("Soll die Textdatei", "Löschen");
+    ASSERT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "offen2", course), StoreResult::Stored);
+    EXPECT_FALSE(exists(remark("bin")));
+}
+
+TEST_F(NoteTest, RefusesWithoutCourseOrListFolder)
+{
+    struct Case {
+        const char* name;
+        std::function<void(RemarkFiles::Place&)> change;
+        const char* message;
+    };
+    const QVector<Case> cases = {
+        {"no stage", [](RemarkFiles::Place& c) { c.stufeKurz.clear(); }, "Stufe, Fach oder Lehrerkürzel"},
+        {"no subject", [](RemarkFiles::Place& c) { c.fachkurz.clear(); }, "Stufe, Fach oder Lehrerkürzel"},
+        {"no teacher", [](RemarkFiles::Place& c) { c.lehrerkurz = " "; }, "Stufe, Fach oder Lehrerkürzel"},
+        {"no list folder", [](RemarkFiles::Place& c) { c.pfadNoten.clear(); }, "dem Programm nicht bekannt"},
+        {"list folder missing", [this](RemarkFiles::Place& c) { c.pfadNoten = path("fehlt"); },
+         "existiert nicht"},
+    };
+    for (const Case& c : cases) {
+        RemarkFiles::Place k = course;
+        c.change(k);
+        ScriptedDialogs d;
+        d.message(c.message);
+        EXPECT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "t", k), StoreResult::Refused)
+            << c.name;
+        EXPECT_EQ(QDir(path("Listen")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList({"SEKI"}))
+            << c.name;
+    }
+}
+
+TEST_F(NoteTest, TopicNeedsOnlyTheStudentAndItsFolder)
+{
+    // stage, subject and teacher name remarks only: a topic is stored without them
+    RemarkFiles::Place bare = course;
+    bare.stufeKurz.clear();
+    bare.fachkurz.clear();
+    bare.lehrerkurz = " ";
+    {
+        ScriptedDialogs d;
+        ASSERT_EQ(RemarkFiles::storeNote(Kind::Topic, "Berg", " Anna M.", "Thema", bare), StoreResult::Stored);
+        EXPECT_TRUE(exists(path("Listen/PoP-Themen/PoP BergAnnaM.txt")));
+    }
+    // with the topic folder set, the list folder is not needed either
+    QDir().mkpath(path("Themen"));
+    globalsModule::PfadPoP = path("Themen");
+    bare.pfadNoten.clear();
+    {
+        ScriptedDialogs d;
+        ASSERT_EQ(RemarkFiles::storeNote(Kind::Topic, "Berg", " Anna M.", "Thema2", bare), StoreResult::Stored);
+        EXPECT_EQ(RemarkFiles::readNote(Kind::Topic, "Berg, Anna M.", bare), QString("Thema2"));
+    }
+    // what the topic's own name and folder need is still checked
+    {
+        ScriptedDialogs d;
+        d.message("Name des Schülers fehlt");
+        EXPECT_EQ(RemarkFiles::storeNote(Kind::Topic, "", " ", "t", bare), StoreResult::Refused);
+    }
+    globalsModule::PfadPoP = path("geloescht");
+    {
+        ScriptedDialogs d;
+        d.message("dem Programm nicht bekannt");
+        EXPECT_EQ(RemarkFiles::storeNote(Kind::Topic, "Berg", " Anna M.", "t", bare), StoreResult::Refused);
+        EXPECT_FALSE(exists(path("geloescht")));
+    }
+}
+
+TEST_F(NoteTest, TopicGoesToDefaultFolderWhenSettingIsGone)
+{
+    ScriptedDialogs d;
+    globalsModule::PfadPoP = path("geloescht");
+    ASSERT_EQ(RemarkFiles::storeNote(Kind::Topic, "Berg", " Anna M.", "Thema", course), StoreResult::Stored);
+    EXPECT_TRUE(exists(path("Listen/PoP-Themen/PoP BergAnnaM.txt")));
+    EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(globalsModule::PfadPoP)), path("Listen/PoP-Themen"));
+    EXPECT_EQ(prefsWrites, 1);
+
+    QDir().mkpath(path("Themen"));
+    globalsModule::PfadPoP = path("Themen");
+    ASSERT_EQ(RemarkFiles::storeNote(Kind::Topic, "Berg", " Anna M.", "Thema2", course), StoreResult::Stored);
+    EXPECT_TRUE(exists(path("Themen/PoP BergAnnaM.txt")));
+    EXPECT_EQ(prefsWrites, 1);
+    EXPECT_EQ(RemarkFiles::readNote(Kind::Topic, "Berg, Anna M.", course), QString("Thema2"));
+}
+
+TEST_F(NoteTest, ReadingTellsAnUnreadableNoteFromNoNote)
+{
+    ScriptedDialogs d;
+    bool unreadable = true;
+    EXPECT_FALSE(RemarkFiles::readNote(RemarkFiles::Kind::Remark, "Berg, Anna M.", course, &unreadable));
+    EXPECT_FALSE(unreadable);
+    QDir().mkpath(remarkDir());
+    QFile f(remark("bin"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("kaputt");
+    f.close();
+    d.message("lässt sich nicht entschlüsseln");
+    EXPECT_FALSE(RemarkFiles::readNote(RemarkFiles::Kind::Remark, "Berg, Anna M.", course, &unreadable));
+    EXPECT_TRUE(unreadable);
+}
+
+// A remark file not in UTF-8: Latin 1 read with a message; UTF-16 refused and never saved over.
+TEST_F(NoteTest, RemarksNotInUtf8)
+{
+    QDir().mkpath(remarkDir());
+    const struct {
+        QByteArray bytes;
+        std::optional<QString> text;
+        bool unreadable;
+        const char* message;
+    } cases[] = {
+        { "Sch\xFCler arbeitet gut\n", QString::fromUtf8("Schüler arbeitet gut"), false,
+            "als Windows Latin 1" },
+        { "\xEF\xBB\xBF" "Sch\xC3\xBCler\n", QString::fromUtf8("Schüler"), false, nullptr },
+        { QByteArray("\xFF\xFES\0c\0h\0", 8), std::nullopt, true, "UTF-16" },
+    };
+    for (const auto& c : cases) {
+        writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt", c.bytes);
+        ScriptedDialogs d;
+        if (c.message)
+            d.message(c.message);
+        bool unreadable = false;
+        const std::optional<QString> back
+            = RemarkFiles::readNote(Kind::Remark, "Berg, Anna M.", course, &unreadable);
+        EXPECT_EQ(back, c.text) << c.bytes.toStdString();
+        EXPECT_EQ(unreadable, c.unreadable) << c.bytes.toStdString();
+        EXPECT_EQ(d.messages().size(), c.message ? 1 : 0) << c.bytes.toStdString();
+    }
+}

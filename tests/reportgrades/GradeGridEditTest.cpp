@@ -1,0 +1,78 @@
+// The report-grade tables' cell editor as the teacher ends it: Return, then at once another
+// cell. Each edit is committed once, and the view is never handed an editor it let go of.
+#include "reportgrades/SekiGrid.h"
+#include "reportgrades/StudienstGrid.h"
+#include "reportgrades/VorstufeGrid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "support/QtWarnings.h"
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+struct Table {
+    const char* name;
+    std::function<MarkedGradeGrid*()> make;
+    int first, second; // two editable cells of a row
+};
+
+void PrintTo(const Table& t, std::ostream* os) { *os << t.name; }
+
+class GradeGridEdit : public ::testing::TestWithParam<Table> {
+protected:
+    void SetUp() override
+    {
+        grid.reset(GetParam().make());
+        grid->resize(1000, 300);
+        for (int s = 1; s <= 3; ++s)
+            grid->addStudentRow(s, { QStringLiteral("Name%1").arg(s) });
+        // As the windows do: a click opens the editor in the cell; each close is counted.
+        grid->onCellClick = [this](int r, int c) { grid->openEditor(r, c); };
+        grid->onEditorClosed = [this](int r, int c) { closed << QStringLiteral("%1,%2").arg(r).arg(c); };
+        grid->show();
+        QApplication::processEvents();
+    }
+    void click(int row, int col)
+    {
+        const QRect r = grid->visualRect(grid->model()->index(row, col));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    std::unique_ptr<MarkedGradeGrid> grid;
+    QStringList closed;
+};
+} // namespace
+
+TEST_P(GradeGridEdit, ReturnThenAnotherCellCommitsOnceWithoutWarnings)
+{
+    const Table& t = GetParam();
+    QtWarnings warnings;
+    click(0, t.first);
+    QPointer<QLineEdit> ed = grid->ActiveEditor();
+    ASSERT_TRUE(ed);
+    QTest::keyClicks(ed, "7");
+    QTest::keyClick(ed, Qt::Key_Return);
+    // The next click comes before the program got back to its event loop.
+    click(1, t.second);
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    EXPECT_EQ(warnings.text().toStdString(), "");
+    EXPECT_EQ(grid->text(0, t.first), "7");
+    EXPECT_EQ(closed, QStringList { QStringLiteral("0,%1").arg(t.first) }) << "closed once";
+    ASSERT_TRUE(grid->ActiveEditor()) << "the clicked cell is being edited";
+    EXPECT_EQ(grid->editRow(), 1);
+    EXPECT_EQ(grid->editCol(), t.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, GradeGridEdit,
+    ::testing::Values(Table { "Seki", [] { return new SekiGrid; }, 5, 6 },
+        Table { "Vorstufe", [] { return new VorstufeGrid; }, 5, 6 },
+        Table { "Studienstufe", [] { return new StudienstGrid; }, 5, 9 }),
+    [](const ::testing::TestParamInfo<Table>& i) { return std::string(i.param.name); });

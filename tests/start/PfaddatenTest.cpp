@@ -1,0 +1,201 @@
+#include "app/AppTestSupport.h"
+
+#include "start/Pfaddaten.h"
+#include "support/PictureButtons.h"
+#include "support/Shots.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+using namespace globalsModule;
+
+class PfaddatenTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        PfadNoten = "/alt/SEK I";
+        PfadPruefnoten = "/alt/Pruef";
+        PfadStandard = "/alt/Suche";
+        w = Pfaddaten::instance();
+        w->show();
+    }
+    void TearDown() override
+    {
+        if (Pfaddaten::exists())
+            Pfaddaten::instance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AppTest::TearDown();
+    }
+    QString folder(const QString& name)
+    {
+        QDir().mkpath(path(name));
+        return path(name);
+    }
+    Pfaddaten* w = nullptr;
+};
+
+TEST_F(PfaddatenTest, OpensWithTheSettingsInItsFields)
+{
+    EXPECT_EQ(w->windowTitle(), "Wo ist was?");
+    EXPECT_EQ(w->size(), QSize(829, 703));
+    EXPECT_EQ(w->ui.PfadNoten1->toPlainText(), "/alt/SEK I");
+    EXPECT_EQ(w->ui.PfadPoP1->toPlainText(), "/alt/Pruef"); // the exam-list row
+    EXPECT_EQ(w->ui.PfadStandard1->toPlainText(), "/alt/Suche");
+    EXPECT_FALSE(w->ui.CheckBox1->isChecked());
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w->x(), (avail.width() - w->width()) / 2);
+    EXPECT_EQ(w, Pfaddaten::instance()); // one instance
+}
+
+TEST_F(PfaddatenTest, AChosenFolderIsStoredShownAndWritten)
+{
+    const QString chosen = folder("Noten SEK I");
+    ScriptedDialogs d;
+    d.folder(chosen);
+    QTest::mouseClick(w->ui.AuswahlNoten, Qt::LeftButton);
+    EXPECT_EQ(PfadNoten, chosen);
+    EXPECT_EQ(w->ui.PfadNoten1->toPlainText(), chosen);
+    EXPECT_TRUE(prefs().contains("#PfadNoten " + chosen + "\n"));
+    EXPECT_TRUE(prefs().contains("#Pref ja\n"));
+    EXPECT_TRUE(d.transcript.value(0).endsWith("[Auswählen]")) << d.transcript.value(0).toStdString();
+}
+
+TEST_F(PfaddatenTest, EachRowChangesItsOwnSetting)
+{
+    struct {
+        QPushButton* button;
+        QPlainTextEdit* field;
+        QString* setting;
+        const char* key;
+    } rows[] = {{w->ui.AuswahlNoten1, w->ui.PfadStandard1, &PfadStandard, "#PfadStandard "},
+                {w->ui.AuswahlNoten2, w->ui.PfadNoten11, &PfadNotenSEKII, "#PfadNotenSEKII "},
+                {w->ui.AuswKlausur, w->ui.PfadKlausur1, &PfadKlausur, "#PfadKlausur "},
+                {w->ui.AuswHJ, w->ui.PfadHj1, &PfadHj, "#PfadHj "},
+                {w->ui.AuswKomp, w->ui.PfadKomp1, &PfadKomp, "#PfadKomp "},
+                {w->ui.AuswFehlz, w->ui.PfadFehlz1, &PfadFehlz, "#PfadFehlz "},
+                {w->ui.AuswKomp111, w->ui.PfadPoP111, &PfadAbitur, "#PfadAbitur "}};
+    int n = 0;
+    for (const auto& r : rows) {
+        const QString chosen = folder(QStringLiteral("Ordner%1").arg(n++));
+        ScriptedDialogs d;
+        d.folder(chosen);
+        QTest::mouseClick(r.button, Qt::LeftButton);
+        EXPECT_EQ(*r.setting, chosen) << r.key;
+        EXPECT_EQ(r.field->toPlainText(), chosen) << r.key;
+        EXPECT_TRUE(prefs().contains(QString::fromLatin1(r.key) + chosen + "\n")) << r.key;
+    }
+    EXPECT_EQ(PfadNoten, "/alt/SEK I");
+}
+
+TEST_F(PfaddatenTest, CancelChangesNothing)
+{
+    w->ui.CheckBox1->setChecked(true);
+    ScriptedDialogs d;
+    d.folder(""); // cancelled
+    QTest::mouseClick(w->ui.AuswahlNoten, Qt::LeftButton);
+    EXPECT_EQ(PfadNoten, "/alt/SEK I");
+    EXPECT_EQ(w->ui.PfadNoten1->toPlainText(), "/alt/SEK I");
+    EXPECT_FALSE(pref);
+    EXPECT_FALSE(QFileInfo::exists(path("Zelmarant.pref")));
+}
+
+TEST_F(PfaddatenTest, ExamFolderAlsoGivesTheTopicFolderWhenThatIsUnset)
+{
+    const QString exams = folder("Pruefungen");
+    ScriptedDialogs d;
+    d.folder(exams);
+    QTest::mouseClick(w->ui.AuswKomp1, Qt::LeftButton);
+    EXPECT_EQ(PfadPruefnoten, exams);
+    EXPECT_EQ(PfadPoP, exams + "/PoP-Themen");
+    EXPECT_TRUE(QFileInfo(exams + "/PoP-Themen").isDir());
+    EXPECT_EQ(w->ui.PfadPoP1->toPlainText(), exams);
+    EXPECT_EQ(w->ui.PfadPoP11->toPlainText(), exams + "/PoP-Themen");
+    // A topic folder already set stays.
+    const QString other = folder("Andere");
+    d.folder(other);
+    QTest::mouseClick(w->ui.AuswKomp1, Qt::LeftButton);
+    EXPECT_EQ(PfadPruefnoten, other);
+    EXPECT_EQ(PfadPoP, exams + "/PoP-Themen");
+    EXPECT_FALSE(QFileInfo::exists(other + "/PoP-Themen"));
+}
+
+TEST_F(PfaddatenTest, TopicRowStoresAFolderNamedPoPThemenOrItsChild)
+{
+    const QString named = folder("x/pop-themen");
+    ScriptedDialogs d;
+    d.folder(named);
+    QTest::mouseClick(w->ui.AuswKomp11, Qt::LeftButton);
+    EXPECT_EQ(PfadPoP, named);
+    const QString parent = folder("Schule");
+    d.folder(parent);
+    QTest::mouseClick(w->ui.AuswKomp11, Qt::LeftButton);
+    EXPECT_EQ(PfadPoP, parent + "/PoP-Themen");
+    EXPECT_EQ(w->ui.PfadPoP11->toPlainText(), parent + "/PoP-Themen");
+    d.folder(parent); // the same parent again: same path, nothing new
+    QTest::mouseClick(w->ui.AuswKomp11, Qt::LeftButton);
+    EXPECT_EQ(PfadPoP, parent + "/PoP-Themen");
+    EXPECT_EQ(QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"PoP-Themen"}));
+}
+
+TEST_F(PfaddatenTest, TheLockIsTakenOverOnlyWithAChoice)
+{
+    QTest::mouseClick(w->ui.CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(w->ui.CheckBox1->isChecked());
+    EXPECT_FALSE(pref);
+    ScriptedDialogs d;
+    d.folder(folder("Hj"));
+    QTest::mouseClick(w->ui.AuswHJ, Qt::LeftButton);
+    EXPECT_TRUE(pref);
+    EXPECT_TRUE(prefs().contains("#Pref nein\n"));
+    // Locked, a choice here is still written.
+    const QString next = folder("Hj2");
+    d.folder(next);
+    QTest::mouseClick(w->ui.AuswHJ, Qt::LeftButton);
+    EXPECT_TRUE(prefs().contains("#PfadHj " + next + "\n"));
+    QTest::mouseClick(w->ui.CheckBox1, Qt::LeftButton);
+    d.folder(next);
+    QTest::mouseClick(w->ui.AuswHJ, Qt::LeftButton);
+    EXPECT_FALSE(pref);
+    EXPECT_TRUE(prefs().contains("#Pref ja\n"));
+}
+
+TEST_F(PfaddatenTest, TypedTextIsNotStoredAndTheExitButtonCloses)
+{
+    w->ui.PfadNoten1->setFocus();
+    QTest::keyClicks(w->ui.PfadNoten1, "/getippt");
+    EXPECT_EQ(PfadNoten, "/alt/SEK I");
+    QTest::mouseClick(w->ui.Ausgang11, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Pfaddaten::exists());
+    Pfaddaten* again = Pfaddaten::instance();
+    EXPECT_EQ(again->ui.PfadNoten1->toPlainText(), "/alt/SEK I");
+    EXPECT_FALSE(QFileInfo::exists(path("Zelmarant.pref")));
+}
+
+TEST_F(PfaddatenTest, ExitButtonIsThePictureButton)
+{
+    expectPictureButton(w, "Ausgang11");
+}
+
+TEST_F(PfaddatenTest, ExitButtonStaysBottomRightOnResize)
+{
+    w->resize(929, 803);
+    EXPECT_EQ(w->ui.Ausgang11->pos(), QPoint(890, 761));
+    EXPECT_EQ(w->ui.CheckBox1->pos(), QPoint(35, 656));
+}
+
+TEST_F(PfaddatenTest, Screenshot)
+{
+    PfadKomp = "/home/lehrer/Schule/Kompetenzen";
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = Pfaddaten::instance();
+    w->show();
+    EXPECT_TRUE(saveShot(w->grab(), "app/Pfaddaten.png"));
+}
