@@ -134,8 +134,8 @@ void FehlzeitenEingabe::SchuelerEintragen()
         gm::LeseDaten(QStringLiteral("UTF-8"), QString());
     if (gm::KGroesse >= 1) {
         // The course is taken once here; pages, totals, the sheet and the export read it.
-        m_course = ShownCourse::nimmAktuellen();
-        const Kurs& k = m_course.kurs;
+        m_shown = ShownCourse::nimmAktuellen();
+        const Kurs& k = m_shown.kurs;
         const int courseSem = k.sem >= 1 && k.sem <= 4 ? k.sem : k.Hj;
         m_courseSem = courseSem;
         m_hj = LessonPages::halfYearOf(courseSem);
@@ -347,8 +347,8 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
     const QString otherPlan = gm::StuPlan;
     gm::Stupl(ui.Tag1Menu->caption(), ui.Tag2Menu->caption(), tk::IVal(ui.Stund1->text()),
               tk::IVal(ui.stund2->text()));
-    m_course.kurs.StuPlan = gm::StuPlan;
-    if (!m_course.istAktuell())
+    m_shown.kurs.StuPlan = gm::StuPlan;
+    if (!m_shown.istAktuell())
         gm::StuPlan = otherPlan;
     if (!gm::PfadNoten.isEmpty()) {
         const QString folder = gm::pfad.isEmpty() ? ProgramFolder::path()

@@ -88,8 +88,8 @@ public:
     // The course the window shows (kept from its fill).
     QString kursName() const { return kurs().KursNam; }
     QString stufe() const { return kurs().StufeKurz + QString::number(m_hj); }
-    const ShownCourse& shownCourse() const { return m_course; }
-    const Kurs& kurs() const { return m_course.kurs; }
+    const ShownCourse& shownCourse() const { return m_shown; }
+    const Kurs& kurs() const { return m_shown.kurs; }
 
     // Methods.
     void SchuelerEintragen();
@@ -140,7 +140,7 @@ private:
     int m_hj = 1;
     int m_tableSem = 1;
     int m_courseSem = 0; // the course's own semester as loaded
-    ShownCourse m_course; // taken when the window fills its rows
+    ShownCourse m_shown; // taken when the window fills its rows
     QStringList m_shared;
     QVector<AbsenceRecords::StudentRow> m_pageAsShown; // the page as filled or last saved
     bool m_toldShared = false;

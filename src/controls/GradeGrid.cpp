@@ -3,7 +3,7 @@
 #include "app/WindowHelpers.h"
 #include "controls/LineTextValidator.h"
 #include "controls/PhotoWell.h"
-#include "core/Helpers.h"
+#include "core/Kurs.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -86,7 +86,7 @@ void GradeGrid::showStudent(int row, QLabel* name, PhotoWell* well) const
 {
     if (row < 0 || row >= RowCount())
         return;
-    const QString key = globalsModule::BildSchluessel(Cell(row, 0));
+    const QString key = BildSchluessel(Cell(row, 0));
     name->setText(key);
     WindowHelpers::SchuelerBild(well, key);
 }

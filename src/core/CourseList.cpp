@@ -94,7 +94,7 @@ void leere(Kurs& k)
     k.KlausAnz = 0;
     k.Hj = 0;
     k.KopfzeileGelesen.clear();
-    k.looksIncomplete = false;
+    k.ListeUnvollstaendig = false;
     k.SchDat = QVector<QStringList>(gm::SchDatRows, QStringList(gm::SchDatCols));
     k.KGroesse = 0;
 }
@@ -249,7 +249,7 @@ Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher)
     leseSchueler(k, lines);
     k.KGroesse = std::max(0, int(lines.size()) - 1);
     k.KopfzeileGelesen = lines.value(0);
-    k.looksIncomplete = looksCutOff(lines);
+    k.ListeUnvollstaendig = looksCutOff(lines);
     k.ausKursliste = true;
     return k;
 }

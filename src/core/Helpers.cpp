@@ -30,13 +30,6 @@ QImage GetThumbnail(const QImage& picture)
     return thumb;
 }
 
-QString BildSchluessel(const QString& studentName)
-{
-    const int comma = int(studentName.indexOf(u','));
-    return comma >= 0 ? fotoSchluessel(studentName.left(comma), studentName.mid(comma + 1))
-                      : fotoSchluessel(studentName, QString());
-}
-
 QString NameFuerSchDat(const QString& surname, const QString& firstName)
 {
     QString n = surname + firstName;

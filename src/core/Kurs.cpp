@@ -123,9 +123,16 @@ Stundenplan leseStundenplan(const QString& text)
     return s;
 }
 
-QString fotoSchluessel(const QString& surname, const QString& firstName)
+QString BildSchluessel(const QString& surname, const QString& firstName)
 {
     return FileIO::sanitizeFileName(surname.trimmed() + firstName.trimmed().left(3));
+}
+
+QString BildSchluessel(const QString& studentName)
+{
+    const int comma = int(studentName.indexOf(u','));
+    return comma >= 0 ? BildSchluessel(studentName.left(comma), studentName.mid(comma + 1))
+                      : BildSchluessel(studentName, QString());
 }
 
 // ---- the course value ---------------------------------------------------------------------
@@ -166,7 +173,7 @@ Kurs Kurs::fromGlobals()
     k.SchDat = gm::SchDat;
     k.KGroesse = gm::KGroesse;
     k.KopfzeileGelesen = gm::KopfzeileGelesen;
-    k.looksIncomplete = gm::ListeUnvollstaendig;
+    k.ListeUnvollstaendig = gm::ListeUnvollstaendig;
     // A cleared header (LeereGlobal) is no course list.
     k.ausKursliste = gm::KursAusKursliste && !gm::KopfzeileGelesen.isEmpty();
     return k;
@@ -213,7 +220,7 @@ void Kurs::toGlobals() const
     gm::SchDat = table;
     gm::KGroesse = KGroesse;
     gm::KopfzeileGelesen = KopfzeileGelesen;
-    gm::ListeUnvollstaendig = looksIncomplete;
+    gm::ListeUnvollstaendig = ListeUnvollstaendig;
     gm::KursAusKursliste = ausKursliste;
 }
 

@@ -89,7 +89,9 @@ int stundenImFeld(const QString& field);
 
 // Photo key of a student: trimmed surname followed by the first three characters of the
 // trimmed first name, safe as a file-name part.
-QString fotoSchluessel(const QString& surname, const QString& firstName);
+QString BildSchluessel(const QString& surname, const QString& firstName);
+// The same of a student name "Surname, First" (no comma: all of it is the surname).
+QString BildSchluessel(const QString& studentName);
 
 struct Kurs {
     // Header, under the names of the program-wide course.
@@ -114,7 +116,7 @@ struct Kurs {
     int KGroesse = 0;
 
     QString KopfzeileGelesen; // the header line as read, "" for a course typed in
-    bool looksIncomplete = false; // the list looked cut off inside its last line
+    bool ListeUnvollstaendig = false; // the list looked cut off inside its last line
     bool ausKursliste = false;    // read from a course list or saved as one
 
     static Kurs fromGlobals();

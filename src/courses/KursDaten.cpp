@@ -211,15 +211,15 @@ QStringList KursDaten::headerState() const
 
 void KursDaten::rememberHeader()
 {
-    m_kurs = ShownCourse::nimmAktuellen();
-    m_kurs.kurs = KursKern::lies();
-    m_kurs.datei = KursKern::kursDatei();
+    m_shown = ShownCourse::nimmAktuellen();
+    m_shown.kurs = KursKern::lies();
+    m_shown.datei = KursKern::kursDatei();
     m_zustand = headerState();
 }
 
 bool KursDaten::untouched(std::initializer_list<int> parts) const
 {
-    if (!m_kurs.hatKurs)
+    if (!m_shown.hatKurs)
         return false;
     const QStringList now = headerState();
     for (int p : parts)
@@ -406,7 +406,7 @@ void KursDaten::Event_Resized()
 
 QString KursDaten::photoKey(int row) const
 {
-    return fotoSchluessel(ui.nam[row]->text(), ui.vornam[row]->text());
+    return BildSchluessel(ui.nam[row]->text(), ui.vornam[row]->text());
 }
 
 void KursDaten::showRowPhoto(int row)

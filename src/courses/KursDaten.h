@@ -45,7 +45,7 @@ public:
     bool gesperrt() const { return m_gesperrt; }
     int Breite() const { return m_Breite; }
     int Hoehe() const { return m_Hoehe; }
-    QString loadedPath() const { return m_kurs.datei; } // the file this window shows
+    QString loadedPath() const { return m_shown.datei; } // the file this window shows
     const KursZeile& zeile(int r) const { return m_zeilen.at(r); }
 
     // Methods.
@@ -95,7 +95,7 @@ private:
     bool confirmDiscard(); // true: go on (saved or discarded)
     // The window's own course once another course was loaded into the program-wide table since
     // it was filled; null while the program-wide course is still the window's (or none was).
-    Kurs* eigenerKurs() { return m_kurs.hatKurs && !m_kurs.istAktuell() ? &m_kurs.kurs : nullptr; }
+    Kurs* eigenerKurs() { return m_shown.hatKurs && !m_shown.istAktuell() ? &m_shown.kurs : nullptr; }
 
     int m_Breite = 0;
     int m_Hoehe = 0;
@@ -106,6 +106,6 @@ private:
     // The window's own course, as filled in or last saved, and its file ("" for none): what it
     // writes for the values whose controls stay untouched, whatever another window loads
     // meanwhile.
-    ShownCourse m_kurs;
+    ShownCourse m_shown;
     QStringList m_zustand; // control texts right after filling or saving
 };

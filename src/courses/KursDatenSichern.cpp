@@ -59,7 +59,7 @@ bool KursDaten::sichern()
     const KursKern::Ziel ziel(own);
     // The window's own course: the one it was filled with, none for a course typed in. The
     // fields it has no controls for are written as that course had them.
-    Kurs k = m_kurs.hatKurs ? m_kurs.kurs : Kurs {};
+    Kurs k = m_shown.hatKurs ? m_shown.kurs : Kurs {};
     QStringList lines;
 
     // Timetable: written anew only when its controls changed.
@@ -128,19 +128,19 @@ bool KursDaten::sichern()
     // An untouched course is proposed under the name of the file it came from.
     const bool nameFields = untouched({pSchulf, pStufe, pHj, pFach1, pFach2, pFach2kurz, pKursart,
                                        pKursnr1, pKursnr2, pLKuerzel});
-    if (nameFields && !m_kurs.datei.isEmpty())
-        proposed = KursKern::fileNameKorrekt(QFileInfo(m_kurs.datei).fileName(), false);
+    if (nameFields && !m_shown.datei.isEmpty())
+        proposed = KursKern::fileNameKorrekt(QFileInfo(m_shown.datei).fileName(), false);
     proposed = FileIO::sanitizeFileName(proposed);
 
     KursKern::schreib(k);
     SchLesen(lines);
 
     CourseList::Sicherung save;
-    save.datei = m_kurs.datei;
+    save.datei = m_shown.datei;
     save.vorschlag = proposed;
     save.ordner = KursKern::pfadOrdner().isEmpty() ? ProgramFolder::path() : KursKern::pfadOrdner();
     save.verschluesselt = false; // the editor writes plain lists
-    save.unvollstaendig = k.looksIncomplete;
+    save.unvollstaendig = k.ListeUnvollstaendig;
     save.kopf = header;
     save.zeilen = lines;
     save.lineEnd = lineEnd();
@@ -149,23 +149,23 @@ bool KursDaten::sichern()
         return false;
     const QString target = *written;
     // From now on this window shows the file just written.
-    m_kurs.datei = target;
-    m_kurs.hatKurs = true;
+    m_shown.datei = target;
+    m_shown.hatKurs = true;
     m_zustand = headerState();
     k.KopfzeileGelesen = header;
-    k.looksIncomplete = false;
+    k.ListeUnvollstaendig = false;
     k.ausKursliste = true;
     const Kurs now = KursKern::lies();
     k.SchDat = now.SchDat;
     k.KGroesse = now.KGroesse;
-    m_kurs.kurs = k;
+    m_shown.kurs = k;
     KursKern::gesichert(header);
     if (!own) {
         // The program-wide course is the one just saved.
-        const Kurs saved = m_kurs.kurs;
-        m_kurs = ShownCourse::nimmAktuellen();
-        m_kurs.kurs = saved;
-        m_kurs.datei = target;
+        const Kurs saved = m_shown.kurs;
+        m_shown = ShownCourse::nimmAktuellen();
+        m_shown.kurs = saved;
+        m_shown.datei = target;
     }
     m_saved = true;
     return true;

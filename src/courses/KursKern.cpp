@@ -79,7 +79,7 @@ void gesichert(const QString& header)
 {
     if (s_ziel) {
         s_ziel->KopfzeileGelesen = header;
-        s_ziel->looksIncomplete = false;
+        s_ziel->ListeUnvollstaendig = false;
         s_ziel->ausKursliste = true;
         return;
     }

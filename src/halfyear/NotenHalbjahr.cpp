@@ -64,7 +64,7 @@ void NotenHalbjahr::Layout()
 
 void NotenHalbjahr::connectControls()
 {
-    for (int i = 0; i < NotenHalbjahrUi::Columns; ++i) {
+    for (int i = 0; i < HalfYearList::Columns; ++i) {
         connect(ui.S[i], &QLineEdit::textChanged, this, [this, i] { S_TextChange(i); });
         // Percentages and written-test marks are saved with the list as well.
         connect(ui.p[i], &QLineEdit::textChanged, this, [this] { m_saved = false; });

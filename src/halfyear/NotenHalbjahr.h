@@ -9,6 +9,7 @@
 // the printout (NotenHalbjahrDruck).
 #include "controls/GradeGrid.h"
 #include "core/CourseMode.h"
+#include "core/HalfYearList.h"
 #include "platform/SingleInstance.h"
 
 #include <QImage>
@@ -34,7 +35,6 @@ void registerWindow_NotenHalbjahr();
 
 // The controls of the window under their form names, in the form's creation order.
 struct NotenHalbjahrUi {
-    static constexpr int Columns = 14;
 
     GradeGrid* ListBox1 = nullptr;
     QPushButton* Berechne = nullptr;
@@ -42,8 +42,8 @@ struct NotenHalbjahrUi {
     QLabel* lehrername = nullptr;
     QLabel* Kursname = nullptr;
     QLabel* Kursart = nullptr;
-    std::array<QLineEdit*, Columns> S{};
-    std::array<QLineEdit*, Columns> p{};
+    std::array<QLineEdit*, HalfYearList::Columns> S{};
+    std::array<QLineEdit*, HalfYearList::Columns> p{};
     std::array<QLabel*, 16> st{};
     QLabel* Gesamt = nullptr;
     QPushButton* Prozent = nullptr;
@@ -86,7 +86,7 @@ class NotenHalbjahr : public QWidget, public SingleInstance<NotenHalbjahr>,
 public:
     static constexpr int DesignWidth = 1021;
     static constexpr int DesignHeight = 628;
-    static constexpr int Columns = 16; // name, fourteen grades, result
+    static constexpr int Columns = HalfYearList::Cells + 1; // name, the grades, result
     static constexpr int Result = 15;
 
     NotenHalbjahr();

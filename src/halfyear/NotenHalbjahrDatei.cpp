@@ -41,7 +41,7 @@ bool NotenHalbjahr::Sichern()
     c.header = {ui.schulform1->text(), ui.stufe1->text(),     ui.Kursart->text(),
                 ui.Kursname->text(),   ui.lehrername->text(), m_seki ? QStringLiteral("N")
                                                                       : QStringLiteral("P")};
-    for (int i = 0; i < NotenHalbjahrUi::Columns; ++i) {
+    for (int i = 0; i < HalfYearList::Columns; ++i) {
         c.headings << ui.S[i]->text();
         c.percentages << ui.p[i]->text();
     }
@@ -169,13 +169,13 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
     gm::LehrerNam = c.header[LehrerNam];
     ui.lehrername->setText(gm::LehrerNam);
 
-    for (int i = 0; i < NotenHalbjahrUi::Columns; ++i) {
+    for (int i = 0; i < HalfYearList::Columns; ++i) {
         if (i < WrittenColumns)
             ui.ImEx[i]->setChecked(c.written[i]);
         ui.S[i]->setText(c.headings[i]);
     }
     gm::sum = 0;
-    for (int i = 0; i < NotenHalbjahrUi::Columns; ++i) {
+    for (int i = 0; i < HalfYearList::Columns; ++i) {
         ui.p[i]->setText(c.percentages[i]);
         gm::sum = Sums::addCut(gm::sum, tk::Val(c.percentages[i]));
     }

@@ -33,11 +33,11 @@ struct Weighted {
     long long used = 0;
 };
 template <class Value>
-Weighted weighted(const std::array<QLineEdit*, NotenHalbjahrUi::Columns>& p, const Grid* t, int r,
+Weighted weighted(const std::array<QLineEdit*, HalfYearList::Columns>& p, const Grid* t, int r,
                   Value value)
 {
     Weighted w;
-    for (int j = 1; j <= NotenHalbjahrUi::Columns; ++j) {
+    for (int j = 1; j <= HalfYearList::Columns; ++j) {
         const QString weight = p[j - 1]->text();
         const QString cell = t->Cell(r, j);
         if (weight.trimmed().isEmpty() || !counts(cell))

@@ -51,7 +51,7 @@ bool NotenHalbjahr::ListBox1_CellClick(int row, int column)
 bool NotenHalbjahr::ListBox1_CellKeyDown(int row, int column, QKeyEvent* e)
 {
     // Right and tab: the next weighted column.
-    const int to = ui.ListBox1->moveEdit(row, column, e->key(), NotenHalbjahrUi::Columns,
+    const int to = ui.ListBox1->moveEdit(row, column, e->key(), HalfYearList::Columns,
         [this](int c) { return !ui.p[c - 1]->text().isEmpty(); });
     showStudent(to >= 0 ? to : row);
     // A key that moved the edit is done with; the field must not act on it once more.

@@ -16,7 +16,7 @@ std::optional<QString> sichern(const Kurs& kurs, const QString& kopf, const QStr
     s.zwischenablageName = CourseList::zwischenablageName(kurs);
     s.ordner = req.ordner.isEmpty() ? ProgramFolder::path() : req.ordner;
     s.verschluesselt = req.verschluesselt;
-    s.unvollstaendig = kurs.looksIncomplete;
+    s.unvollstaendig = kurs.ListeUnvollstaendig;
     s.kopf = kopf;
     s.zeilen = zeilen;
     s.lineEnd = req.lineEnd;

@@ -46,7 +46,7 @@ bool NotenStudienst::Sichern()
                                   : QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath();
     // The file takes the form the window's box shows.
     s.verschluesselt = ui.verschlu->isChecked();
-    s.unvollstaendig = k.looksIncomplete;
+    s.unvollstaendig = k.ListeUnvollstaendig;
     s.kopf = StudienstDaten::kopfzeile(k);
     s.zeilen = StudienstDaten::schuelerzeilen(k, *ui.Listb, m_rows);
     s.lineEnd = ListFile::lineEnd();
@@ -55,7 +55,7 @@ bool NotenStudienst::Sichern()
         return false;
     m_shown.datei = *written;
     k.KopfzeileGelesen = s.kopf;
-    k.looksIncomplete = false;
+    k.ListeUnvollstaendig = false;
     // The saved course and its file go back into the program-wide table while it is still this
     // window's, so the window opened again shows what was saved; another course loaded since
     // keeps its own file.

@@ -32,7 +32,7 @@ bool NotenVorstufe::Sichern()
     const QFileInfo fi(*written);
     m_shown.datei = *written;
     m_shown.kurs.KopfzeileGelesen = VorstufeSave::kopfzeile(m_shown.kurs);
-    m_shown.kurs.looksIncomplete = false;
+    m_shown.kurs.ListeUnvollstaendig = false;
     if (m_shown.zurueckgeben())
         KursDatei::alsAktuell(*written, fi.absolutePath(), fi.fileName());
     m_saved = true;

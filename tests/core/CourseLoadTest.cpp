@@ -204,7 +204,7 @@ TEST_F(CourseLoad, ListCutOffInsideItsLastLineIsMarked)
         EXPECT_EQ(SchDat[3][1], "Schne");
         EXPECT_EQ(SchDat[3][2], "");
         EXPECT_TRUE(ListeUnvollstaendig);
-        EXPECT_TRUE(Kurs::fromGlobals().looksIncomplete);
+        EXPECT_TRUE(Kurs::fromGlobals().ListeUnvollstaendig);
     }
     // The enciphered list cut to 200 of its 288 bytes still deciphers (a multiple of 8).
     const QByteArray whole = FileIO::readBytes(copyFixture(QString("core/%1.bin").arg(kGood)));
@@ -222,7 +222,7 @@ TEST_F(CourseLoad, ListCutOffInsideItsLastLineIsMarked)
         ScriptedDialogs d;
         ASSERT_TRUE(LeseDaten("UTF-8", copyFixture(QString("core/%1.txt").arg(kGood))));
         EXPECT_FALSE(ListeUnvollstaendig);
-        EXPECT_FALSE(Kurs::fromGlobals().looksIncomplete);
+        EXPECT_FALSE(Kurs::fromGlobals().ListeUnvollstaendig);
     }
 }
 

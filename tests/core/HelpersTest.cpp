@@ -35,11 +35,6 @@ TEST(NameHelpers, FileNamesOfStudents)
     EXPECT_EQ(NameFuerSchDat("Meier-Schulz,", "Eva"), "Meier-Schulz,Eva.txt");
     EXPECT_EQ(NameFuerSchDat("../../etc/x", "y"), "etcxy.txt");
     EXPECT_EQ(NameFuerSchDat("a\\b", "c\td"), "abcd.txt");
-
-    EXPECT_EQ(BildSchluessel("Mueller, Anna"), "MuellerAnn");
-    EXPECT_EQ(BildSchluessel("van der Berg, Jo"), "van der BergJo");
-    EXPECT_EQ(BildSchluessel("../x, Ab/c"), "..xAb");
-    EXPECT_EQ(BildSchluessel("Einzel"), "Einzel");
 }
 
 TEST(NameHelpers, HoleFachkuerzel)

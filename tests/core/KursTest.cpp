@@ -128,10 +128,12 @@ TEST_F(CoreTest, ClassFieldSplit)
 
 TEST_F(CoreTest, PhotoKeyTrimmedAlike)
 {
-    EXPECT_EQ(fotoSchluessel(" Müller ", " Annabell"), "MüllerAnn");
+    EXPECT_EQ(BildSchluessel(" Müller ", " Annabell"), "MüllerAnn");
     EXPECT_EQ(BildSchluessel("Müller , Annabell"), "MüllerAnn");
     EXPECT_EQ(BildSchluessel(" Müller"), "Müller");
-    EXPECT_EQ(fotoSchluessel("a/b", "Jo"), BildSchluessel("a/b, Jo"));
+    EXPECT_EQ(BildSchluessel("a/b", "Jo"), BildSchluessel("a/b, Jo"));
+    EXPECT_EQ(BildSchluessel("van der Berg, Jo"), "van der BergJo");
+    EXPECT_EQ(BildSchluessel("../x, Ab/c"), "..xAb");
 }
 
 TEST_F(CoreTest, TimetableText)

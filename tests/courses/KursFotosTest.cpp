@@ -1,7 +1,7 @@
 #include "KursTestUtil.h"
 
 #include "controls/KursFotos.h"
-#include "core/Helpers.h"
+#include "core/Kurs.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -143,5 +143,5 @@ TEST_F(KursFotosTest, KeyOfARowIsTheKeyOfItsStoredName)
     EXPECT_EQ(w->ui.name->text(), "LiWei");
     QStringList lines;
     w->SchLesen(lines);
-    EXPECT_EQ(gm::BildSchluessel(gm::SchDat[1][1]), "LiWei");
+    EXPECT_EQ(BildSchluessel(gm::SchDat[1][1]), "LiWei");
 }

@@ -91,7 +91,7 @@ TEST_F(StudienstTest, IncompleteListIsReplacedOnlyWhenAsked)
         told.allowAnyMessage(); // the reader says the list looks cut off
         w = openOn(file);
     }
-    ASSERT_TRUE(w->kurs().looksIncomplete);
+    ASSERT_TRUE(w->kurs().ListeUnvollstaendig);
     ScriptedDialogs d;
     d.saveFile(file, "Sichern Sie die Datei");
     d.message("Die Kursliste sah beim Laden unvollständig aus.", "Abbrechen");
