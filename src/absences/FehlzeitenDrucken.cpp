@@ -1,7 +1,7 @@
 #include "absences/FehlzeitenDrucken.h"
 
+#include "absences/AbsenceDatabase.h"
 #include "absences/LessonPages.h"
-#include "app/AbsenceDatabase.h"
 #include "app/App.h"
 #include "app/WindowClose.h"
 #include "app/WindowHelpers.h"

@@ -4,9 +4,9 @@
 // divides by zero or loops is named instead of taking the suite down.
 #include "E2EEnv.h"
 
+#include "absences/AbsenceDatabase.h"
 #include "absences/AbsenceSheet.h"
 #include "absences/FehlzeitenDruckenReport.h"
-#include "app/AbsenceDatabase.h"
 #include "classtests/NoteArbeit.h"
 #include "exams/ProtokollSeiten.h"
 #include "lists/ListeDrucke.h"
