@@ -29,11 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 "no calendar table");
     const QStringList lines = fuzz::text(data, size).split(u'\n');
     const QStringList head = lines.value(0).split(u';');
-    FehlzeitenReport::Course c;
-    c.sem = std::clamp(tk::IVal(head.value(0)), 0, 5);
-    c.hj = c.sem == 2 || c.sem == 4 ? 2 : 1;
-    c.stuPlan = head.value(1);
-    c.kursNam = QStringLiteral("Kurs");
+    FehlzeitenReport::ReportCourse c;
+    // both semester fields: a semester outside 1 to 4 is named as it is
+    c.kurs.sem = c.kurs.Hj = std::clamp(tk::IVal(head.value(0)), 0, 5);
+    c.hj = c.kurs.sem == 2 || c.kurs.sem == 4 ? 2 : 1;
+    c.kurs.StuPlan = head.value(1);
+    c.kurs.KursNam = QStringLiteral("Kurs");
     const QString von = head.value(2), bis = head.value(3);
     QSet<QString> names;
     for (int i = 1; i < lines.size() && i < 300; ++i) {
@@ -49,10 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             names.insert(f.value(1));
         }
     }
-    c.names = QStringList(names.begin(), names.end());
+    const QStringList students(names.begin(), names.end());
+    c.kurs.SchDat.resize(students.size() + 1);
+    for (int i = 0; i < students.size(); ++i)
+        c.kurs.SchDat[i + 1] = QStringList{QString(), students[i]};
+    c.kurs.KGroesse = int(students.size());
     Drucken::factor = 1;
     PrintSettings::FontSize = 10;
-    for (const QString& n : std::as_const(c.names)) {
+    for (const QString& n : students) {
         FehlzeitenReport::PruefeZahlen(db, n, tk::IVal(head.value(4)), tk::IVal(head.value(5)),
                                        tk::IVal(head.value(6)), von, bis);
         RecordingSurface g;

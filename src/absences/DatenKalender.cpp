@@ -1,9 +1,9 @@
 // The school calendar window: opening, half-year, the event list and its single entries.
 #include "absences/DatenKalender.h"
 
+#include "absences/AbsenceDatabase.h"
 #include "absences/CalendarTable.h"
 
-#include "app/AbsenceDatabase.h"
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/WindowHelpers.h"

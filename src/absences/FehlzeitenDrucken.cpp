@@ -1,7 +1,7 @@
 #include "absences/FehlzeitenDrucken.h"
 
+#include "absences/AbsenceDatabase.h"
 #include "absences/LessonPages.h"
-#include "app/AbsenceDatabase.h"
 #include "app/App.h"
 #include "app/WindowClose.h"
 #include "app/WindowHelpers.h"
@@ -64,7 +64,7 @@ void FehlzeitenDrucken::Event_Open()
     ui.Datum11->clear();
     if (gm::KGroesse > 0) {
         fillFromCourse();
-        ui.Datum11->setText(FehlzeitenReport::halfYearStart(m_course, gm::Jahr));
+        ui.Datum11->setText(FehlzeitenReport::halfYearStart(course(), gm::Jahr));
     }
     ui.Datum21->setText(Clock::dateText(Clock::today()));
     ui.Fab->setText(QString::number(feab));
@@ -87,29 +87,18 @@ void FehlzeitenDrucken::fillFromCourse()
     // The course is taken once here; the letters and the form are drawn from it.
     m_shown = ShownCourse::nimmAktuellen();
     const Kurs& k = m_shown.kurs;
-    FehlzeitenReport::Course c;
-    c.kuA = k.KuA;
-    c.kursNam = k.KursNam;
-    c.lehrerNam = k.LehrerNam;
-    c.stufe = k.stufe;
-    c.stufeKurz = k.StufeKurz;
-    c.tutor = gm::Tutor; // no course field holds it
-    c.wostSum = k.WostSum;
-    c.stuPlan = k.StuPlan;
-    c.schulform = k.Schulform;
-    c.sem = k.sem >= 1 && k.sem <= 4 ? k.sem : k.Hj;
-    c.hj = LessonPages::halfYearOf(c.sem);
-    for (int i = 1; i <= k.KGroesse && i < int(k.SchDat.size()); ++i)
-        c.names << k.SchDat[i].value(1);
-    m_course = c;
+    m_tutor = gm::Tutor; // no course field holds it
+    m_hj = LessonPages::halfYearOf(FehlzeitenReport::semesterOf(k));
 
-    ui.Stufe1->setText(c.stufeKurz + QString::number(k.sem));
-    ui.Kursart->setText(c.kuA);
-    ui.Kursname->setText(c.kursNam);
-    ui.lehrername->setText(c.lehrerNam);
+    ui.Stufe1->setText(k.StufeKurz + QString::number(k.sem));
+    ui.Kursart->setText(k.KuA);
+    ui.Kursname->setText(k.KursNam);
+    ui.lehrername->setText(k.LehrerNam);
     ui.SchList->DeleteAllRows();
-    for (int i = 0; i < c.names.size(); ++i) {
-        const QString& t = c.names[i];
+    // A row's tag is its student's place among the course's student rows (0 the first).
+    const QStringList names = FehlzeitenReport::studentNames(k);
+    for (int i = 0; i < names.size(); ++i) {
+        const QString& t = names[i];
         if (t.trimmed().isEmpty())
             continue;
         const qsizetype p = t.indexOf(u',');
@@ -122,7 +111,9 @@ void FehlzeitenDrucken::fillFromCourse()
 
 QString FehlzeitenDrucken::rowName(int row) const
 {
-    return m_course.names.value(ui.SchList->RowTag(row).toInt());
+    const Kurs& k = m_shown.kurs;
+    const int i = ui.SchList->RowTag(row).toInt() + 1; // the student row
+    return i >= 1 && i <= k.KGroesse ? k.SchDat.value(i).value(1) : QString();
 }
 
 void FehlzeitenDrucken::Import_Action()
@@ -134,7 +125,7 @@ void FehlzeitenDrucken::Import_Action()
     fillFromCourse();
     // A window opened without a course has no start of the period yet: the course gives it.
     if (ui.Datum11->text().trimmed().isEmpty())
-        ui.Datum11->setText(FehlzeitenReport::halfYearStart(m_course, gm::Jahr));
+        ui.Datum11->setText(FehlzeitenReport::halfYearStart(course(), gm::Jahr));
 }
 
 // ---- selection -------------------------------------------------------------------------------
@@ -205,6 +196,7 @@ void FehlzeitenDrucken::Mitteilungen(PageSurface& g)
 {
     const QString zusatz = Drucken::Zusatztext;
     const QString today = Clock::dateText(Clock::today());
+    const FehlzeitenReport::ReportCourse c = course();
     int letters = 0;
     for (int r = 0; r < ui.SchList->RowCount(); ++r) {
         if (!ui.SchList->selectionModel()->isRowSelected(r, QModelIndex()))
@@ -215,14 +207,14 @@ void FehlzeitenDrucken::Mitteilungen(PageSurface& g)
             continue;
         if (++letters > 1)
             Drucken::neueSeite(g);
-        FehlzeitenReport::DruckeReport(g, gm::TermineDB, m_course, Drucken::pageHeight(), name,
-                                       zusatz, KalenderDat::vonTag, KalenderDat::bisTag, today);
+        FehlzeitenReport::DruckeReport(g, gm::TermineDB, c, Drucken::pageHeight(), name, zusatz,
+                                       KalenderDat::vonTag, KalenderDat::bisTag, today);
     }
 }
 
 void FehlzeitenDrucken::Formular(PageSurface& g)
 {
-    FehlzeitenReport::DruckeFormular(g, gm::TermineDB, m_course, ui.Datum11->text(),
+    FehlzeitenReport::DruckeFormular(g, gm::TermineDB, course(), ui.Datum11->text(),
                                      ui.Datum21->text(), Drucken::Zusatztext,
                                      Drucken::pageWidth(), Drucken::pageHeight(), gm::Jahr,
                                      gm::frueher);

@@ -69,8 +69,8 @@ public:
     long long UDrab = 0, VDrab = 0, FDrab = 0;
     int feab = 0, ueab = 0, Vsab = 0;
 
-    // The course the window shows (kept from its last load).
-    const FehlzeitenReport::Course& course() const { return m_course; }
+    // The course the window shows (kept from its last load), as the printouts read it.
+    FehlzeitenReport::ReportCourse course() const { return {m_shown.kurs, m_tutor, m_hj}; }
 
     bool SchVorwahl();
     // The stored name field of a list row (the row keeps the student it came from).
@@ -100,5 +100,6 @@ private:
     bool periodValid(); // the period of the letters is two dates, else the user is told
 
     ShownCourse m_shown; // the course as taken at opening or the last load
-    FehlzeitenReport::Course m_course; // what the printouts read of it
+    QString m_tutor;     // the program's tutor when the course was taken
+    int m_hj = 1;        // the half-year number the course's absence rows carry
 };

@@ -14,9 +14,28 @@ namespace FehlzeitenReport {
 using namespace Drucken;
 using namespace PrintSettings;
 
-QString halfYearStart(const Course& c, int jahr)
+int semesterOf(const Kurs& k)
 {
-    return KalenderDat::halfYearStart(c.hj, c.schulform, jahr, 0);
+    return k.sem >= 1 && k.sem <= 4 ? k.sem : k.Hj;
+}
+
+QStringList studentNames(const Kurs& k)
+{
+    QStringList names;
+    for (int i = 1; i <= k.KGroesse && i < int(k.SchDat.size()); ++i)
+        names << k.SchDat[i].value(1);
+    return names;
+}
+
+int ReportCourse::tableSem() const
+{
+    const int sem = semesterOf(kurs);
+    return sem >= 1 && sem <= 4 ? sem : hj;
+}
+
+QString halfYearStart(const ReportCourse& c, int jahr)
+{
+    return KalenderDat::halfYearStart(c.hj, c.kurs.Schulform, jahr, 0);
 }
 
 QString sortKey(const QString& surname, const QString& firstName)
@@ -79,7 +98,7 @@ bool PruefeZahlen(Database& db, const QString& name, qint64 fLimit, qint64 uLimi
 
 // ---- the letter ---------------------------------------------------------------------------------
 
-void Titel(PageSurface& g, const Course& c, const QString& name, int& line, int& subColumnTop,
+void Titel(PageSurface& g, const ReportCourse& c, const QString& name, int& line, int& subColumnTop,
            int& tableTop, int top, int lineStep, const QString& von, const QString& bis)
 {
     const int L = RaLi;
@@ -87,7 +106,7 @@ void Titel(PageSurface& g, const Course& c, const QString& name, int& line, int&
     const auto y = [&](int n) { return top + lineStep * n; };
     const auto size = [&](double s) { g.TextSize = s * factor; };
     CntrPrinting1(g, L + 20, L + 550, y(p),
-                  c.stufe + QStringLiteral(", ") + QString::number(c.sem)
+                  c.kurs.stufe + QStringLiteral(", ") + QString::number(semesterOf(c.kurs))
                       + QStringLiteral(". Semester"));
     drawstring1(g, QStringLiteral("Tutor: ") + c.tutor, L + 30, y(p));
     line = p + 2;
@@ -138,7 +157,7 @@ void Endlinien(PageSurface& g, int line, int lineStep, int top, int tableTop, in
         drawline1(g, L + s.x, s.group ? tableTop : subColumnTop, L + s.x, bottom);
 }
 
-void DruckeReport(PageSurface& g, Database& db, const Course& c, int pageHeight,
+void DruckeReport(PageSurface& g, Database& db, const ReportCourse& c, int pageHeight,
                   const QString& name, const QString& zusatz, const QString& von,
                   const QString& bis, const QString& today)
 {
@@ -161,10 +180,10 @@ void DruckeReport(PageSurface& g, Database& db, const Course& c, int pageHeight,
     int subColumnTop = 0, tableTop = 0;
     Titel(g, c, name, line, subColumnTop, tableTop, top, lineStep, von, bis);
 
-    const int courseHours = tk::ToInt(tk::Val(c.wostSum));
+    const int courseHours = tk::ToInt(tk::Val(c.kurs.WostSum));
     ++line;
-    drawstring1(g, c.kuA + QStringLiteral(" ") + c.kursNam, L + 35, y(line));
-    RightPrinting1(g, L + 197, y(line), c.lehrerNam);
+    drawstring1(g, c.kurs.KuA + QStringLiteral(" ") + c.kurs.KursNam, L + 35, y(line));
+    RightPrinting1(g, L + 197, y(line), c.kurs.LehrerNam);
 
     struct Entry {
         QString date, hours;
@@ -266,18 +285,18 @@ void DruckeReport(PageSurface& g, Database& db, const Course& c, int pageHeight,
 
 // ---- lesson dates of a range --------------------------------------------------------------------
 
-LessonDates Daten2(Database& db, const Course& c, const QString& von, const QString& bis,
+LessonDates Daten2(Database& db, const ReportCourse& c, const QString& von, const QString& bis,
                    int jahr, int frueher)
 {
     LessonDates out;
-    const Stundenplan t = leseStundenplan(c.stuPlan);
+    const Stundenplan t = leseStundenplan(c.kurs.StuPlan);
     const int w1 = KalenderDat::tagnr(t.tag1), w2 = KalenderDat::tagnr(t.tag2);
     out.lessons1 = t.stunden1;
     out.lessons2 = t.stunden2;
     out.weekday1 = w1;
 
     KalenderDat::clearDayTable();
-    KalenderDat::Kalenderstart(c.tableSem(), c.schulform, jahr, frueher);
+    KalenderDat::Kalenderstart(c.tableSem(), c.kurs.Schulform, jahr, frueher);
     if (db.isOpen())
         KalenderDat::Feriendaten(db, c.hj);
 
@@ -353,15 +372,15 @@ void nameCell(PageSurface& g, const QString& name, int x, int y)
     g.TextSize = 9 * factor;
 }
 
-void formSheet(PageSurface& g, const Course& c, const LessonDates& ld, int firstColumn,
+void formSheet(PageSurface& g, const ReportCourse& c, const LessonDates& ld, int firstColumn,
                const QStringList& names, int pageWidth, const QString& von, const QString& bis,
                int total, const QString& zusatz)
 {
     const int L = RaLi, R = RaOb, W = pageWidth;
     const int n = int(names.size());
     g.TextSize = 12 * factor;
-    drawstring1(g, c.kuA + QStringLiteral(" ") + c.kursNam, L + 35, R + 36);
-    RightPrinting1(g, L + 197, R + 36, c.lehrerNam);
+    drawstring1(g, c.kurs.KuA + QStringLiteral(" ") + c.kurs.KursNam, L + 35, R + 36);
+    RightPrinting1(g, L + 197, R + 36, c.kurs.LehrerNam);
     RightPrinting1(g, L + 540, R + 36,
                    QStringLiteral(" Versäumnisse ") + von + QStringLiteral(" - ") + bis);
     g.TextSize = 9 * factor;
@@ -417,7 +436,7 @@ void formSheet(PageSurface& g, const Course& c, const LessonDates& ld, int first
 
 } // namespace
 
-bool DruckeFormular(PageSurface& g, Database& db, const Course& c, const QString& von,
+bool DruckeFormular(PageSurface& g, Database& db, const ReportCourse& c, const QString& von,
                     const QString& bis, const QString& zusatz, int pageWidth, int pageHeight,
                     int jahr, int frueher)
 {
@@ -439,9 +458,10 @@ bool DruckeFormular(PageSurface& g, Database& db, const Course& c, const QString
         if (KalenderDat::readDate(e).isValid())
             total += KalenderDat::WochenTag(e) == ld.weekday1 ? ld.lessons1 : ld.lessons2;
 
+    const QStringList names = studentNames(c.kurs);
     const int perPage = formRowsPerPage(pageHeight);
     const int sheets = std::max(1, int((ld.entries.size() + FormColumns - 1) / FormColumns));
-    const int studentPages = std::max(1, int((c.names.size() + perPage - 1) / perPage));
+    const int studentPages = std::max(1, int((names.size() + perPage - 1) / perPage));
     bool firstPage = true;
     for (int s = 0; s < sheets; ++s) {
         for (int p = 0; p < studentPages; ++p) {
@@ -451,7 +471,7 @@ bool DruckeFormular(PageSurface& g, Database& db, const Course& c, const QString
             }
             firstPage = false;
             const bool last = s == sheets - 1 && p == studentPages - 1;
-            formSheet(g, c, ld, s * FormColumns, c.names.mid(p * perPage, perPage),
+            formSheet(g, c, ld, s * FormColumns, names.mid(p * perPage, perPage),
                       pageWidth, KalenderDat::vonTag, KalenderDat::bisTag, total,
                       last ? zusatz : QString());
         }

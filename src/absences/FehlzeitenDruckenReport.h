@@ -2,6 +2,8 @@
 // The printouts of the absence report window: the threshold test, the absence letter with its
 // page head and closing lines, the lesson dates of a range and the blank absence form. Every
 // routine draws in page units through the print helpers (the print state's factor and margins).
+#include "core/Kurs.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,17 +12,22 @@ class PageSurface;
 
 namespace FehlzeitenReport {
 
-// The course a report is made for, kept by the window from its last load.
-struct Course {
-    QString kuA, kursNam, lehrerNam, stufe, stufeKurz, tutor, wostSum, stuPlan, schulform;
-    int sem = 0;    // the course's own semester (1 to 4; 0 none)
-    int hj = 1;     // the half-year number the absence rows carry: 1 or 2
-    QStringList names; // the name field of every student row, as stored (blank ones included)
-    int tableSem() const { return sem >= 1 && sem <= 4 ? sem : hj; }
+// The semester a course's report names: its own (1 to 4), else its half-year field.
+int semesterOf(const Kurs& k);
+// The name field of every student row of a course, as stored (blank ones included).
+QStringList studentNames(const Kurs& k);
+
+// The course a report is made for, with what no course field holds.
+struct ReportCourse {
+    Kurs kurs;
+    QString tutor; // the class's tutor (the program's, when the course was taken)
+    int hj = 1;    // the half-year number the absence rows carry: 1 or 2
+    // The semester the day table is laid out for: semesterOf(kurs) when 1 to 4, else hj.
+    int tableSem() const;
 };
 
 // The first day of the course's half-year (the proposed start of the period).
-QString halfYearStart(const Course& c, int jahr);
+QString halfYearStart(const ReportCourse& c, int jahr);
 // The name sort key: "von der " then "von " removed once (exact), umlauts and "ß" folded,
 // then the first two characters of the first name.
 QString sortKey(const QString& surname, const QString& firstName);
@@ -31,12 +38,12 @@ bool PruefeZahlen(Database& db, const QString& name, qint64 fLimit, qint64 uLimi
                   qint64 vLimit, const QString& von, const QString& bis);
 
 // The page head of a letter; line advances by six, the two heights come back for Endlinien.
-void Titel(PageSurface& g, const Course& c, const QString& name, int& line, int& subColumnTop,
+void Titel(PageSurface& g, const ReportCourse& c, const QString& name, int& line, int& subColumnTop,
            int& tableTop, int top, int lineStep, const QString& von, const QString& bis);
 // The bottom rule and the column separators of a page of a letter.
 void Endlinien(PageSurface& g, int line, int lineStep, int top, int tableTop, int subColumnTop);
 // One student's letter for the period [von, bis] (date texts), on as many pages as it needs.
-void DruckeReport(PageSurface& g, Database& db, const Course& c, int pageHeight,
+void DruckeReport(PageSurface& g, Database& db, const ReportCourse& c, int pageHeight,
                   const QString& name, const QString& zusatz, const QString& von,
                   const QString& bis, const QString& today);
 
@@ -48,14 +55,14 @@ struct LessonDates {
 };
 // Lays out the half-year day table of the course (program-wide) and walks the timetable's
 // weekdays through the range, from the Monday of the range start's week.
-LessonDates Daten2(Database& db, const Course& c, const QString& von, const QString& bis,
+LessonDates Daten2(Database& db, const ReportCourse& c, const QString& von, const QString& bis,
                    int jahr, int frueher);
 
 // Columns of one sheet of the blank form, and the number of student rows that fit a page.
 constexpr int FormColumns = 19;
 int formRowsPerPage(int pageHeight);
 // The blank form; a false return means the period could not be read (the message was shown).
-bool DruckeFormular(PageSurface& g, Database& db, const Course& c, const QString& von,
+bool DruckeFormular(PageSurface& g, Database& db, const ReportCourse& c, const QString& von,
                     const QString& bis, const QString& zusatz, int pageWidth, int pageHeight,
                     int jahr, int frueher);
 

@@ -1,11 +1,11 @@
 // The absence entry window: opening, the course it shows, pages, clicks, saving and totals.
 #include "absences/FehlzeitenEingabe.h"
 
+#include "absences/AbsenceDatabase.h"
 #include "absences/AbsenceSheet.h"
 #include "absences/LessonPages.h"
 #include "absences/TimetableFile.h"
 
-#include "app/AbsenceDatabase.h"
 #include "app/FileTypes.h"
 #include "app/App.h"
 #include "app/MenuBar1.h"

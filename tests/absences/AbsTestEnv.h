@@ -3,7 +3,7 @@
 // opened as start-up opens it, the school year 2025/2026, and helpers on table Termine.
 #include "absences/DatenKalender.h"
 
-#include "app/AbsenceDatabase.h"
+#include "absences/AbsenceDatabase.h"
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/Preferences.h"

@@ -24,7 +24,7 @@
 
 namespace {
 
-using FehlzeitenReport::Course;
+using FehlzeitenReport::ReportCourse;
 
 class ReportTest : public AbsencesTest {
 protected:
@@ -59,18 +59,18 @@ protected:
                                            {f[0], f[1], f[2].toInt(), f[3], f[4].toInt(), f[5]}));
         }
     }
-    static Course course(int sem = 1)
+    static ReportCourse course(int sem = 1)
     {
-        Course c;
-        c.kuA = "GK";
-        c.kursNam = "Deutsch";
-        c.lehrerNam = "Frau Xylander";
-        c.stufe = "Klasse 9";
-        c.stufeKurz = "09";
-        c.wostSum = "38";
-        c.stuPlan = "Mo 1-2,Mi 3";
-        c.schulform = "Gy";
-        c.sem = sem;
+        ReportCourse c;
+        c.kurs.KuA = "GK";
+        c.kurs.KursNam = "Deutsch";
+        c.kurs.LehrerNam = "Frau Xylander";
+        c.kurs.stufe = "Klasse 9";
+        c.kurs.StufeKurz = "09";
+        c.kurs.WostSum = "38";
+        c.kurs.StuPlan = "Mo 1-2,Mi 3";
+        c.kurs.Schulform = "Gy";
+        c.kurs.sem = sem;
         c.hj = sem == 2 || sem == 4 ? 2 : 1;
         return c;
     }
@@ -164,8 +164,8 @@ TEST_F(ReportTest, LetterHeadPositions)
     RecordingSurface g;
     Drucken::Texteigenschaft(g);
     int line = 1, sub = 0, tableTop = 0;
-    Course c = course(3);
-    c.stufe = "Vorstufe";
+    ReportCourse c = course(3);
+    c.kurs.stufe = "Vorstufe";
     FehlzeitenReport::Titel(g, c, "Berg, Anna", line, sub, tableTop, 40, 16, "01.08.2025",
                             "06.10.2025");
     EXPECT_EQ(line, 7);
@@ -540,7 +540,7 @@ TEST_F(ReportTest, TheLettersAndTheFormAreOfTheCourseTheWindowShows)
 
 TEST_F(ReportTest, LessonDatesFromAWednesdayWithHolidays)
 {
-    Course c = course(2);
+    ReportCourse c = course(2);
     addRows({"1|2|F|Osterferien|10.04.2017|21.04.2017", "2|2|A|1. Mai|01.05.2017|~"});
     const auto ld = FehlzeitenReport::Daten2(db(), c, "01.02.2017", "15.05.2017", 2016, 0);
     EXPECT_EQ(KalenderDat::TagBeginn, "30.01.2017");
@@ -558,10 +558,12 @@ TEST_F(ReportTest, LessonDatesFromAWednesdayWithHolidays)
 
 TEST_F(ReportTest, BlankFormOverSeveralSheets)
 {
-    Course c = course(2);
+    ReportCourse c = course(2);
+    c.kurs.SchDat.resize(31);
     for (int i = 1; i <= 30; ++i)
-        c.names << QStringLiteral("Schüler %1, Vorname").arg(i);
-    c.names[1] = "Maximilian-Alexander von Hohenberg, Friederike";
+        c.kurs.SchDat[i] = QStringList{"", QStringLiteral("Schüler %1, Vorname").arg(i)};
+    c.kurs.SchDat[2][1] = "Maximilian-Alexander von Hohenberg, Friederike";
+    c.kurs.KGroesse = 30;
     addRows({"1|2|F|Osterferien|10.04.2017|21.04.2017", "2|2|A|1. Mai|01.05.2017|~"});
     PrintSettings::FontSize = 11;
     RecordingSurface g(842, 595);
@@ -583,7 +585,7 @@ TEST_F(ReportTest, BlankFormOverSeveralSheets)
     EXPECT_EQ(at(g, "Schüler 28, Vorname")->page, 2);
     EXPECT_EQ(at(g, "Schüler 28, Vorname")->y, 102);
     // A long name drops to 7 points and is condensed into its cell.
-    const auto* longName = at(g, c.names[1]);
+    const auto* longName = at(g, c.kurs.SchDat[2][1]);
     EXPECT_EQ(longName->size, 7);
     EXPECT_LT(longName->scaleX, 1);
     // Lesson counts under the dates: Monday 2, Wednesday 1; the total of the period (37).

@@ -1,18 +1,13 @@
-// Folder check, confirmation questions, file types, named pictures, absence database.
+// Folder check, confirmation questions, file types, named pictures.
 #include "AppTestSupport.h"
 
-#include "app/AbsenceDatabase.h"
 #include "app/FileTypes.h"
 #include "app/FolderCheck.h"
 #include "app/NamedPictures.h"
-#include "platform/Database.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 using namespace globalsModule;
 
@@ -143,99 +138,4 @@ TEST_F(AppTest, AMissingPictureIsTriedAgainAndAFoundOneIsKept)
     EXPECT_EQ(_x_Print().cacheKey(), first.cacheKey()); // not read again
     EXPECT_EQ(_x_Print().size(), QSize(4, 4));
     NamedPictures::setFolder({});
-}
-
-namespace {
-
-QStringList tablesOf(const QString& file)
-{
-    // Ask the real sqlite3 tool when it is there, else the wrapper.
-    const QString tool = QStandardPaths::findExecutable("sqlite3");
-    if (!tool.isEmpty()) {
-        QProcess p;
-        p.start(tool, {file, ".tables"});
-        p.waitForFinished(10000);
-        return QString::fromUtf8(p.readAllStandardOutput()).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
-    }
-    Database db;
-    db.open(file);
-    QStringList t;
-    for (const QVariantList& row : db.query("SELECT name FROM sqlite_master WHERE type='table'"))
-        t << row.value(0).toString();
-    return t;
-}
-
-} // namespace
-
-TEST_F(AppTest, AbsenceDatabaseIsCreatedWithBothTables)
-{
-    Database db;
-    ScriptedDialogs d;
-    EXPECT_TRUE(AbsenceDatabase::openOrCreate(db));
-    EXPECT_TRUE(db.isOpen());
-    db.close();
-    QStringList t = tablesOf(path("KursFehlzeiten.rbd"));
-    t.sort();
-    EXPECT_EQ(t, QStringList({"SchFehlz", "Termine"}));
-    Database check;
-    ASSERT_TRUE(check.open(path("KursFehlzeiten.rbd")));
-    const auto cols = check.query("PRAGMA table_info(SchFehlz)");
-    ASSERT_EQ(cols.size(), 7);
-    EXPECT_EQ(cols[3].value(1).toString(), "Semester");
-    const auto sql = check.query("SELECT sql FROM sqlite_master WHERE name='SchFehlz'");
-    ASSERT_EQ(sql.size(), 1);
-    EXPECT_TRUE(sql[0].value(0).toString().contains("Semester integer,")); // as declared
-    EXPECT_EQ(check.query("PRAGMA table_info(Termine)").size(), 7);
-}
-
-TEST_F(AppTest, AbsenceDatabaseWithoutTablesGetsThem)
-{
-    {
-        Database raw;
-        ASSERT_TRUE(raw.open(path("KursFehlzeiten.rbd"), true));
-        ASSERT_TRUE(raw.exec("CREATE TABLE Termine (TerminNummer Integer)"));
-        ASSERT_TRUE(raw.exec("INSERT INTO Termine VALUES (5)"));
-    }
-    Database db;
-    ScriptedDialogs d;
-    EXPECT_TRUE(AbsenceDatabase::openOrCreate(db));
-    EXPECT_TRUE(db.tableExists("SchFehlz"));
-    EXPECT_EQ(db.query("SELECT TerminNummer FROM Termine").size(), 1); // kept as it was
-}
-
-TEST_F(AppTest, AbsenceDatabaseThatIsNoDatabaseIsReportedAndKept)
-{
-    // A file that is there but no database does not open: only the connection message.
-    writeFile("KursFehlzeiten.rbd", QByteArray(2048, 'x'));
-    Database db;
-    ScriptedDialogs d;
-    d.message("Keine Verbindung zur Datenbank.");
-    EXPECT_FALSE(AbsenceDatabase::openOrCreate(db));
-    EXPECT_EQ(d.messages(), QStringList{"Keine Verbindung zur Datenbank."});
-    EXPECT_FALSE(db.isOpen());
-    EXPECT_EQ(readFile("KursFehlzeiten.rbd"), QByteArray(2048, 'x'));
-}
-
-TEST_F(AppTest, AbsenceDatabaseThatCannotBeCreatedShowsBothMessages)
-{
-    ProgramFolder::setPath(dir() + "/fehlt");
-    Database db;
-    ScriptedDialogs d;
-    d.message("Fehler beim Einrichten der Datenbank.");
-    d.message("Keine Verbindung zur Datenbank.");
-    EXPECT_FALSE(AbsenceDatabase::openOrCreate(db));
-    EXPECT_EQ(d.messages().value(0), "Datenbankfehler\n\nFehler beim Einrichten der Datenbank.");
-}
-
-TEST_F(AppTest, AbsenceDatabaseWhoseTablesFailIsRolledBackAndRemoved)
-{
-    // The journal cannot be made where a folder takes its name, so the first write fails.
-    QDir().mkpath(path("KursFehlzeiten.rbd-journal"));
-    Database db;
-    ScriptedDialogs d;
-    d.message("Datenbankfehler: ");
-    EXPECT_FALSE(AbsenceDatabase::openOrCreate(db));
-    EXPECT_FALSE(db.isOpen());
-    EXPECT_FALSE(QFileInfo::exists(path("KursFehlzeiten.rbd")));
-    EXPECT_GT(d.messages().value(0).size(), QString("Datenbankfehler: ").size()); // with the reason
 }

@@ -1,4 +1,4 @@
-#include "app/AbsenceDatabase.h"
+#include "absences/AbsenceDatabase.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "platform/Database.h"

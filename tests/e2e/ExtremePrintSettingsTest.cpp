@@ -4,9 +4,9 @@
 // divides by zero or loops is named instead of taking the suite down.
 #include "E2EEnv.h"
 
+#include "absences/AbsenceDatabase.h"
 #include "absences/AbsenceSheet.h"
 #include "absences/FehlzeitenDruckenReport.h"
-#include "app/AbsenceDatabase.h"
 #include "classtests/NoteArbeit.h"
 #include "exams/ProtokollSeiten.h"
 #include "lists/ListeDrucke.h"
@@ -143,20 +143,8 @@ std::vector<std::pair<const char*, Run>> printouts()
         }
         AbsenceSheet::draw(g, s);
     }});
-    auto report = [] {
-        FehlzeitenReport::Course c;
-        c.kuA = "GK";
-        c.kursNam = "Deutsch";
-        c.lehrerNam = "Frau Xylander";
-        c.stufe = "Klasse 9";
-        c.stufeKurz = "09";
-        c.wostSum = "38";
-        c.stuPlan = "Mo 1-2,Mi 3";
-        c.schulform = "Gy";
-        c.sem = 1;
-        c.hj = 1;
-        return c;
-    };
+    // the course without students: the form is its head and columns
+    auto report = [] { return FehlzeitenReport::ReportCourse{course(0), QString(), 1}; };
     out.push_back({"absence report", [report](PageSurface& g) {
         FehlzeitenReport::DruckeReport(g, gm::TermineDB, report(), Drucken::pageHeight(),
                                        "Schüler1, Vorname", "Zusatz", "01.09.2026", "19.12.2026",

@@ -1,6 +1,6 @@
 #include "app/shell/AppShell.h"
 
-#include "app/AbsenceDatabase.h"
+#include "absences/AbsenceDatabase.h"
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "start/Pfaddaten.h"

@@ -3,7 +3,7 @@
 // The fixture keeps the program folder with the absence database and the calendar, loads B as
 // a course-list load does, and checks afterwards that B is still the program-wide course and
 // its file unchanged. What the window does and shows is for the test to check.
-#include "app/AbsenceDatabase.h"
+#include "absences/AbsenceDatabase.h"
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "core/CourseLoad.h"

@@ -1,4 +1,4 @@
-#include "app/AbsenceDatabase.h"
+#include "absences/AbsenceDatabase.h"
 
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
