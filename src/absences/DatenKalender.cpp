@@ -86,14 +86,14 @@ DatenKalender::~DatenKalender() = default;
 
 void DatenKalender::connectHandlers()
 {
-    ui.ListBox1->backgroundPaint = [this](QPainter& g, int r, int c, const QRect& rc) {
+    ui.ListBox1->onBackground = [this](QPainter& g, int r, int c, const QRect& rc) {
         return ListBox1_CellBackgroundPaint(g, r, c, rc);
     };
-    ui.FerienList->backgroundPaint = [this](QPainter& g, int r, int c, const QRect& rc) {
+    ui.FerienList->onBackground = [this](QPainter& g, int r, int c, const QRect& rc) {
         return FerienList_CellBackgroundPaint(g, r, c, rc);
     };
-    connect(ui.ListBox1, &Grid::changeSignal, this, [this] { ListBox1_Change(); });
-    connect(ui.FerienList, &Grid::changeSignal, this, [this] { FerienList_Change(); });
+    ui.ListBox1->onChange = [this] { ListBox1_Change(); };
+    ui.FerienList->onChange = [this] { FerienList_Change(); };
     connect(ui.FerienEintrag, &QPushButton::clicked, this, [this] { FerienEintrag_Action(); });
     connect(ui.FeierEintrag, &QPushButton::clicked, this, [this] { FeierEintrag_Action(); });
     connect(ui.TerminNeu, &QPushButton::clicked, this, [this] { TerminNeu_Action(); });

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
-#include <functional>
 
 class AutoButton;
 class ChoiceButton;
@@ -23,16 +22,11 @@ class QToolButton;
 // Registers the window as "DatenKalender" with the window registry.
 void registerWindow_DatenKalender();
 
-// A list whose cell backgrounds the window paints (returns true when it painted).
+// A list whose cell backgrounds the window paints (onBackground, true when it painted).
 class KalenderListe : public Grid {
     Q_OBJECT
 public:
     using Grid::Grid;
-    std::function<bool(QPainter&, int, int, const QRect&)> backgroundPaint;
-    bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override
-    {
-        return backgroundPaint ? backgroundPaint(p, row, col, r) : false;
-    }
     // Thin dotted vertical lines between the columns; the text is the grid's.
     bool CellTextPaint(QPainter& p, int row, int col, const QRect& r) override;
 };

@@ -39,8 +39,10 @@ FehlzeitenDrucken::FehlzeitenDrucken()
     ui.setupUi(this);
     connect(ui.Import, &QToolButton::clicked, this, [this] { Import_Action(); });
     connect(ui.BevelButton1, &QToolButton::clicked, this, [this] { BevelButton1_Action(); });
-    connect(ui.SchList, &Grid::headerPressedSignal, this,
-            [this](int c) { SchList_HeaderPressed(c); });
+    ui.SchList->onHeaderPressed = [this](int c) {
+        SchList_HeaderPressed(c);
+        return true;
+    };
     for (int i = 0; i < 2; ++i)
         connect(ui.dru[std::size_t(i)], &ToggleSwitch::ValueChanged, this,
                 [this, i] { dru_ValueChanged(i); });

@@ -93,8 +93,8 @@ FehlzeitenEingabe::~FehlzeitenEingabe() = default;
 
 void FehlzeitenEingabe::connectHandlers()
 {
-    ui.Listb->onCellClick = [this](int r, int c, int, int) { return Listb_CellClick(r, c); };
-    ui.Listb->onCellBackgroundPaint = [this](QPainter& g, int r, int c, const QRect& rc) {
+    ui.Listb->onCellClick = [this](int r, int c, const QPoint&) { return Listb_CellClick(r, c); };
+    ui.Listb->onBackground = [this](QPainter& g, int r, int c, const QRect& rc) {
         return Listb_CellBackgroundPaint(g, r, c, rc);
     };
     connect(ui.Speichern, &QToolButton::clicked, this, [this] { Speichern_Action(); });

@@ -41,7 +41,7 @@ NoteArbeit::NoteArbeit()
 {
     Layout();
     ui.setupUi(m_form);
-    ui.ListBox1->owner = this;
+    ui.ListBox1->handTo(this);
     connectControls();
     connectDruck();
     // The application's menu bar stands above the form.

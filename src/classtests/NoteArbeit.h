@@ -102,8 +102,7 @@ struct NoteArbeitUi {
     void setupUi(QWidget* form);
 };
 
-class NoteArbeit : public QWidget, public SingleInstance<NoteArbeit>,
-    public GradeGrid::Handler
+class NoteArbeit : public QWidget, public SingleInstance<NoteArbeit>
 {
     Q_OBJECT
 public:
@@ -173,12 +172,12 @@ public:
     void InfoKomp12_MouseDown();
     void S_TextChange(int index);
     void pz_TextChange(int index);
-    bool ListBox1_MouseDown() override;
-    bool ListBox1_CellClick(int row, int column) override;
-    bool ListBox1_CellKeyDown(int row, int column, QKeyEvent* e) override;
-    bool ListBox1_KeyDown(QKeyEvent* e) override;
-    bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r) override;
-    bool ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r) override;
+    bool ListBox1_MouseDown();
+    bool ListBox1_CellClick(int row, int column);
+    bool ListBox1_CellKeyDown(int row, int column, QKeyEvent* e);
+    bool ListBox1_KeyDown(QKeyEvent* e);
+    bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r);
+    bool ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r);
 
     // Printouts (only draw; the print buttons run the drivers).
     void ZensArbeit(PageSurface& g);
@@ -194,7 +193,7 @@ public:
     void BewertTexte_Action();
     void PushButton2_Action();
 
-    void cellEdited() override { m_saved = false; } // a cell's text was changed by an edit
+    void cellEdited() { m_saved = false; } // a cell's text was changed by an edit
 
     // The student of a table row: photo key into `name`, photo into the well.
     void showStudent(int row);

@@ -45,24 +45,3 @@ void KompLibo::clearMarks()
         for (int c = 1; c <= MaxLevels; ++c)
             setMark(r, c, false);
 }
-
-bool KompLibo::CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
-{
-    if (onBackground)
-        onBackground(p, row, col, r);
-    return true;
-}
-
-bool KompLibo::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
-{
-    if (onText)
-        onText(p, row, col, r);
-    return true;
-}
-
-bool KompLibo::CellClick(int row, int col, const QPoint&)
-{
-    if (onCellClick)
-        onCellClick(row, col);
-    return false;
-}

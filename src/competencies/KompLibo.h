@@ -1,11 +1,10 @@
 #pragma once
 // A category box of the competency window: nine rows (heading and eight competencies), a text
 // column and one column per level of the grid (at most MaxLevels), every cell painted by the
-// window. A level mark is the bold flag of a cell in rows 1..8, columns 1..levels().
+// window's handlers. A level mark is the bold flag of a cell in rows 1..8, columns 1..levels().
 #include "platform/Grid.h"
 
 #include <array>
-#include <functional>
 
 class KompLibo : public Grid
 {
@@ -23,29 +22,8 @@ public:
     void setMark(int row, int col, bool on);
     void clearMarks(); // rows 1..8, every level column
 
-    std::function<void(int row, int col)> onCellClick;
-    std::function<void(QPainter&, int row, int col, const QRect&)> onBackground;
-    std::function<void(QPainter&, int row, int col, const QRect&)> onText;
-
-    bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override;
-    bool CellTextPaint(QPainter& p, int row, int col, const QRect& r) override;
-    bool CellClick(int row, int col, const QPoint& pos) override;
-
 private:
     int m_index;
     int m_levels = 5;
     std::array<std::array<bool, MaxLevels + 1>, 9> m_marks {};
-};
-
-// The student list: a grid whose cell backgrounds the window paints.
-class KompListe : public Grid
-{
-    Q_OBJECT
-public:
-    using Grid::Grid;
-    std::function<bool(QPainter&, int row, int col, const QRect&)> onBackground;
-    bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override
-    {
-        return onBackground ? onBackground(p, row, col, r) : false;
-    }
 };

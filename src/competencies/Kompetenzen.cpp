@@ -90,8 +90,7 @@ void Kompetenzen::connectControls()
     ui.SchuelerList->onBackground = [this](QPainter& p, int row, int col, const QRect& r) {
         return SchuelerList_CellBackgroundPaint(p, row, col, r);
     };
-    connect(ui.SchuelerList, &QTableWidget::itemSelectionChanged, this,
-        [this] { SchuelerList_Change(); });
+    ui.SchuelerList->onChange = [this] { SchuelerList_Change(); };
     connect(ui.Zusatz, &QPushButton::clicked, this, [this] { Zusatz_Action(); });
     connect(ui.AutoButton3, &AutoButton::Action, this, [this] { AutoButton3_Action(); });
     connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
@@ -102,12 +101,17 @@ void Kompetenzen::connectControls()
     connect(ui.Ausgang11, &AutoButton::Action, this, [this] { Ausgang11_Action(); });
     for (int i = 1; i <= 4; ++i) {
         KompLibo* lb = ui.Libo[std::size_t(i)];
-        lb->onCellClick = [this, i](int row, int col) { Libo_CellClick(i, row, col); };
+        lb->onCellClick = [this, i](int row, int col, const QPoint&) {
+            Libo_CellClick(i, row, col);
+            return false;
+        };
         lb->onBackground = [this](QPainter& p, int row, int col, const QRect& r) {
             Libo_CellBackgroundPaint(p, row, col, r);
+            return true;
         };
         lb->onText = [this, i](QPainter& p, int row, int col, const QRect& r) {
             Libo_CellTextPaint(i, p, row, col, r);
+            return true;
         };
     }
     imSplitter* bars[]
@@ -115,7 +119,7 @@ void Kompetenzen::connectControls()
     for (int b = 1; b <= 4; ++b)
         connect(bars[b], &imSplitter::Open, this, [this, b] { splitterOpen(b); });
     Alpha_Open();
-    ui.Alpha->onCellClick = [this](int row, int col, int, int) {
+    ui.Alpha->onCellClick = [this](int row, int col, const QPoint&) {
         Alpha_CellClick(row, col);
         return false;
     };
@@ -517,7 +521,7 @@ void Kompetenzen::Alpha_CellClick(int row, int col)
 
 void Kompetenzen::LocateSchueler(const QString& letter)
 {
-    KompListe* list = ui.SchuelerList;
+    Grid* list = ui.SchuelerList;
     for (int r = 0; r < list->RowCount(); ++r)
         list->setCellBold(r, 0, false);
     bool first = true;

@@ -93,7 +93,7 @@ void KompetenzenUi::setupUi(QWidget* window)
     Kurs = parts.field(f, "Kurs", { 455, 627, 80, 22 }, FormStyle().lock(T | L).size(11));
     Hj1 = parts.field(f, "Hj1", { 538, 627, 64, 22 }, FormStyle().lock(T | L).size(11));
 
-    SchuelerList = new KompListe(f);
+    SchuelerList = new Grid(f);
     parts.put(SchuelerList, "SchuelerList", { 17, 628, 181, 84 }, locked(T | L | B));
     SchuelerList->setColumnCount(2);
     SchuelerList->setHasHeading(true);

@@ -12,7 +12,6 @@ class QWidget;
 class AutoButton;
 class ChoiceButton;
 class Grid;
-class KompListe;
 class KompLibo;
 class SelectCellLB;
 class imSplitter;
@@ -31,7 +30,7 @@ struct KompetenzenUi {
            *SchName = nullptr, *StaticText5211 = nullptr;
     QLineEdit *Kurs = nullptr, *Hj1 = nullptr, *Lehrername = nullptr, *Ausgabe = nullptr,
               *titel = nullptr, *titel1 = nullptr;
-    KompListe* SchuelerList = nullptr;
+    Grid* SchuelerList = nullptr;
     QCheckBox *fett = nullptr, *kurz = nullptr, *zeugnis1 = nullptr, *Numm = nullptr;
     AutoButton *AutoButton3 = nullptr, *AutoButton2 = nullptr, *AutoButton4 = nullptr,
                *Ausgang11 = nullptr, *Import1 = nullptr, *SchSpeichern = nullptr,

@@ -104,7 +104,6 @@ void DirViewList::showEvent(QShowEvent* e)
     if (!m_opened) {
         m_opened = true;
         openSetup();
-        emit Open();
     }
 }
 
@@ -321,12 +320,13 @@ void DirViewList::Change()
     if (row < 0)
         return;
     const QString item = rowItem(row);
-    emit itemClicked(item);
+    if (onItemClicked)
+        onItemClicked(item);
     globalsModule::showitem = item;
-    emit ChangeEvent();
+    Grid::Change();
 }
 
-void DirViewList::DoubleClick(int, int)
+void DirViewList::DoubleClick(int, int col)
 {
     const int row = ListIndex();
     if (row < 0)
@@ -341,10 +341,11 @@ void DirViewList::DoubleClick(int, int)
         return; // the list was rebuilt meanwhile
     const QString item = rowItem(now);
     globalsModule::showitem = item;
-    emit itemDoubleClicked(item);
+    if (onItemDoubleClicked)
+        onItemDoubleClicked(item);
     if (!*alive)
         return;
-    emit DoubleClickEvent();
+    Grid::DoubleClick(rowOfId(id), col);
 }
 
 bool DirViewList::KeyDown(QKeyEvent* e)
@@ -369,7 +370,7 @@ bool DirViewList::KeyDown(QKeyEvent* e)
         const int row = ListIndex();
         if (m_scanning > 0)
             return true;
-        if (row >= 0 && shouldRemoveItem && shouldRemoveItem(rowItem(row))) {
+        if (row >= 0 && onRemoveItem && onRemoveItem(rowItem(row))) {
             if (isExpanded(row))
                 collapse(row);
             RemoveRow(row);

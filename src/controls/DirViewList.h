@@ -33,8 +33,14 @@ public:
     // Lets pending events run once during a long scan (default: QCoreApplication).
     static std::function<void()> processEvents;
 
-    // Window handler: true removes the row (the file is left alone).
-    std::function<bool(const QString& item)> shouldRemoveItem;
+    // The window's handlers of the list's own events. A selection hands its item to
+    // onItemClicked before it becomes showitem, then tells onChange; a double click opens or
+    // closes the row, hands the item to onItemDoubleClicked once it is showitem, then tells
+    // onDoubleClick. onRemoveItem: Backspace or Delete on a row; true removes the row (the
+    // file is left alone).
+    std::function<void(const QString& item)> onItemClicked;
+    std::function<void(const QString& item)> onItemDoubleClicked;
+    std::function<bool(const QString& item)> onRemoveItem;
 
     bool KeyDown(QKeyEvent* e) override;
     bool HeaderPressed(int col) override;
@@ -46,13 +52,6 @@ public:
 
     QPixmap docIcon();
     QPixmap dirIcon();
-
-signals:
-    void itemClicked(const QString& item);
-    void itemDoubleClicked(const QString& item);
-    void DoubleClickEvent();
-    void ChangeEvent();
-    void Open();
 
 protected:
     void showEvent(QShowEvent* e) override;

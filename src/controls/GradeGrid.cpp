@@ -16,49 +16,9 @@ GradeGrid::GradeGrid(QWidget* parent)
 {
 }
 
-// ---- events to the window -------------------------------------------------------------------
-
-bool GradeGrid::CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
-{
-    return owner ? owner->ListBox1_CellBackgroundPaint(p, row, col, r)
-                 : Grid::CellBackgroundPaint(p, row, col, r);
-}
-
-bool GradeGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
-{
-    return owner ? owner->ListBox1_CellTextPaint(p, row, col, r)
-                 : Grid::CellTextPaint(p, row, col, r);
-}
-
-bool GradeGrid::KeyDown(QKeyEvent* e)
-{
-    if (owner && owner->ListBox1_KeyDown(e))
-        return true;
-    return Grid::KeyDown(e);
-}
-
-bool GradeGrid::CellKeyDown(int row, int col, QKeyEvent* e)
-{
-    return owner ? owner->ListBox1_CellKeyDown(row, col, e) : false;
-}
-
-bool GradeGrid::CellClick(int row, int col, const QPoint& pos)
-{
-    if (owner && owner->ListBox1_CellClick(row, col))
-        return true;
-    return Grid::CellClick(row, col, pos);
-}
-
-void GradeGrid::CellAction(int row, int col)
-{
-    if (owner)
-        owner->cellEdited();
-    Grid::CellAction(row, col);
-}
-
 void GradeGrid::mousePressEvent(QMouseEvent* e)
 {
-    if (owner && owner->ListBox1_MouseDown()) {
+    if (onMouseDown && onMouseDown()) {
         e->accept();
         return;
     }

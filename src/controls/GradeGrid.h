@@ -1,7 +1,7 @@
 #pragma once
 // The grade grid of the class-test and half-year windows: one row per student, a name column
-// and grade columns edited in place. It hands its events to the window's handlers and holds
-// what those handlers do alike.
+// and grade columns edited in place. It hands its events to the window's handlers (handTo) and
+// holds what those handlers do alike.
 #include "platform/Grid.h"
 
 #include <functional>
@@ -14,32 +14,28 @@ class GradeGrid : public Grid
 {
     Q_OBJECT
 public:
-    // The window's handlers of the grid's events.
-    class Handler
-    {
-    public:
-        virtual bool ListBox1_MouseDown() = 0;
-        virtual bool ListBox1_CellClick(int row, int column) = 0;
-        virtual bool ListBox1_CellKeyDown(int row, int column, QKeyEvent* e) = 0;
-        virtual bool ListBox1_KeyDown(QKeyEvent* e) = 0;
-        virtual bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r)
-            = 0;
-        virtual bool ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r) = 0;
-        virtual void cellEdited() = 0; // a cell's text was changed by an edit
-
-    protected:
-        ~Handler() = default;
-    };
-
     explicit GradeGrid(QWidget* parent = nullptr);
-    Handler* owner = nullptr;
 
-    bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override;
-    bool CellTextPaint(QPainter& p, int row, int col, const QRect& r) override;
-    bool KeyDown(QKeyEvent* e) override;
-    bool CellKeyDown(int row, int col, QKeyEvent* e) override;
-    bool CellClick(int row, int col, const QPoint& pos) override;
-    void CellAction(int row, int col) override;
+    // A mouse press anywhere in the grid, before it reaches a cell; true swallows it.
+    std::function<bool()> onMouseDown;
+
+    // Hands the grid's events to the window's ListBox1 handlers; an edit that changed a cell
+    // goes to cellEdited().
+    template <class W>
+    void handTo(W* w)
+    {
+        onMouseDown = [w] { return w->ListBox1_MouseDown(); };
+        onCellClick = [w](int r, int c, const QPoint&) { return w->ListBox1_CellClick(r, c); };
+        onCellKey = [w](int r, int c, QKeyEvent* e) { return w->ListBox1_CellKeyDown(r, c, e); };
+        onKey = [w](QKeyEvent* e) { return w->ListBox1_KeyDown(e); };
+        onBackground = [w](QPainter& p, int r, int c, const QRect& rc) {
+            return w->ListBox1_CellBackgroundPaint(p, r, c, rc);
+        };
+        onText = [w](QPainter& p, int r, int c, const QRect& rc) {
+            return w->ListBox1_CellTextPaint(p, r, c, rc);
+        };
+        onCellAction = [w](int, int) { w->cellEdited(); };
+    }
 
     // Student line a row shows (its row tag), -1 when none.
     int studentRow(int row) const;

@@ -23,7 +23,7 @@ ListBrowser::ListBrowser() : QWidget(nullptr, Qt::Window)
     ui.setupUi(this);
     m_menuBar = MenuBar1::instance().attach(this);
     connect(ui.PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
-    connect(ui.DirView1, &DirViewList::DoubleClickEvent, this, [this] { DirView1_DoubleClick(); });
+    ui.DirView1->onDoubleClick = [this](int, int) { DirView1_DoubleClick(); };
     Open();
 }
 

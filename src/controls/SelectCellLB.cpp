@@ -20,25 +20,8 @@ void SelectCellLB::showEvent(QShowEvent* e)
     m_opened = true;
     SelectedRow = -1;
     SelectedColumn = -1;
-    WindowOpen();
-}
-
-void SelectCellLB::WindowOpen()
-{
     if (onOpen)
         onOpen();
-    emit opened();
-}
-
-bool SelectCellLB::WindowCellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
-{
-    return onCellBackgroundPaint ? onCellBackgroundPaint(p, row, col, r) : false;
-}
-
-bool SelectCellLB::WindowCellClick(int row, int col, int x, int y)
-{
-    emit cellClicked(row, col, x, y);
-    return onCellClick ? onCellClick(row, col, x, y) : false;
 }
 
 int SelectCellLB::rowAtPoint(const QPoint& viewportPos) const
@@ -55,11 +38,11 @@ bool SelectCellLB::CellBackgroundPaint(QPainter& p, int row, int col, const QRec
         QPen pen(palette().highlight().color());
         pen.setWidth(3);
         p.setPen(pen);
-        WindowCellBackgroundPaint(p, row, col, r);
+        Grid::CellBackgroundPaint(p, row, col, r);
         return true;
     }
     p.fillRect(r, palette().base());
-    WindowCellBackgroundPaint(p, row, col, r);
+    Grid::CellBackgroundPaint(p, row, col, r);
     if (m_mouseInside) {
         const int hover = rowAtPoint(m_mouse);
         if (hover == row && !selectionModel()->isRowSelected(row, QModelIndex()))
@@ -76,7 +59,7 @@ bool SelectCellLB::CellClick(int row, int col, const QPoint& pos)
     if (oldRow != -1 && oldCol != -1)
         redraw(int(oldRow), int(oldCol));
     redraw(row, col);
-    WindowCellClick(row, col, pos.x(), pos.y());
+    Grid::CellClick(row, col, pos);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Grid that remembers the cell clicked last as the current cell and fills it with the system
-// highlight colour, and paints the row under the mouse yellow. A window hooks in through the
-// handler members (or subclasses and overrides the Window* functions).
+// highlight colour, and paints the row under the mouse yellow. The window's onBackground paints
+// over the cell's fill and under the yellow; the control ignores the results of onBackground and
+// onCellClick (it paints every cell and takes every click).
 #include "platform/Grid.h"
 
 #include <functional>
@@ -14,10 +15,8 @@ public:
     int currentRow() const { return int(SelectedRow); }
     int currentColumn() const { return int(SelectedColumn); }
 
-    // Window handlers; results are ignored by the control.
+    // The grid was shown the first time.
     std::function<void()> onOpen;
-    std::function<bool(QPainter& p, int row, int col, const QRect& r)> onCellBackgroundPaint;
-    std::function<bool(int row, int col, int x, int y)> onCellClick;
 
     bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override;
     bool CellClick(int row, int col, const QPoint& pos) override;
@@ -27,15 +26,7 @@ public:
     // Redraw requests the control made (row, column; -1 = all), for tests.
     QVector<QPair<int, int>> redrawLog;
 
-signals:
-    void opened();
-    void cellClicked(int row, int col, int x, int y);
-
 protected:
-    virtual void WindowOpen();
-    virtual bool WindowCellBackgroundPaint(QPainter& p, int row, int col, const QRect& r);
-    virtual bool WindowCellClick(int row, int col, int x, int y);
-
     void showEvent(QShowEvent* e) override;
     bool viewportEvent(QEvent* e) override;
 

@@ -14,22 +14,6 @@ ExamGrid::ExamGrid(QWidget* parent)
     horizontalHeader()->setMinimumSectionSize(0);
 }
 
-bool ExamGrid::CellClick(int row, int col, const QPoint& pos)
-{
-    Grid::CellClick(row, col, pos);
-    return onCellClick && onCellClick(row, col);
-}
-
-bool ExamGrid::CellKeyDown(int row, int col, QKeyEvent* e)
-{
-    return onCellKey && onCellKey(row, col, e->key());
-}
-
-bool ExamGrid::CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
-{
-    return onBackground ? onBackground(p, row, col, r) : false;
-}
-
 bool ExamGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
 {
     // black text in every cell, selected or not
@@ -112,6 +96,6 @@ void ExamGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     // Tab and Return move nowhere by themselves; the window's key rules do the moving
     Grid::closeEditor(editor, QAbstractItemDelegate::NoHint);
     Q_UNUSED(hint);
-    if (row >= 0 && onLostFocus)
-        onLostFocus(row, col);
+    if (row >= 0 && onEditorClosed)
+        onEditorClosed(row, col);
 }

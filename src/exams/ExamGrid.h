@@ -3,6 +3,8 @@
 // in it and its closing, so the window can mark edits unsaved and check a finished cell.
 #include "platform/Grid.h"
 
+#include <QKeyEvent>
+
 #include <functional>
 
 class ExamGrid : public Grid
@@ -11,25 +13,22 @@ class ExamGrid : public Grid
 public:
     explicit ExamGrid(QWidget* parent = nullptr);
 
-    std::function<bool(int row, int col)> onCellClick; // true: swallow the click
-    std::function<bool(int row, int col, int key)> onCellKey; // true: key handled
+    // The edit field's text changed (typed or set); the edit field closed.
     std::function<void(int row, int col)> onTextChange;
-    std::function<void(int row, int col)> onLostFocus;
-    std::function<bool(QPainter&, int row, int col, const QRect&)> onBackground;
+    std::function<void(int row, int col)> onEditorClosed;
 
-    bool CellClick(int row, int col, const QPoint& pos) override;
-    bool CellKeyDown(int row, int col, QKeyEvent* e) override;
-    bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override;
     bool CellTextPaint(QPainter& p, int row, int col, const QRect& r) override;
 
-    // Hands the grid's events to the window's Listb handlers.
+    // Hands the grid's events to the window's Listb handlers (a cell key as its key code).
     template <class W>
     void handTo(W* w)
     {
-        onCellClick = [w](int r, int c) { return w->Listb_CellClick(r, c); };
-        onCellKey = [w](int r, int c, int key) { return w->Listb_CellKeyDown(r, c, key); };
+        onCellClick = [w](int r, int c, const QPoint&) { return w->Listb_CellClick(r, c); };
+        onCellKey = [w](int r, int c, QKeyEvent* e) {
+            return w->Listb_CellKeyDown(r, c, e->key());
+        };
         onTextChange = [w](int r, int c) { w->Listb_CellTextChange(r, c); };
-        onLostFocus = [w](int r, int c) { w->Listb_CellLostFocus(r, c); };
+        onEditorClosed = [w](int r, int c) { w->Listb_CellLostFocus(r, c); };
         onBackground = [w](QPainter& p, int r, int c, const QRect& rc) {
             return w->Listb_CellBackgroundPaint(p, r, c, rc);
         };

@@ -80,8 +80,7 @@ struct NotenHalbjahrUi {
     void setupUi(QWidget* form);
 };
 
-class NotenHalbjahr : public QWidget, public SingleInstance<NotenHalbjahr>,
-    public GradeGrid::Handler {
+class NotenHalbjahr : public QWidget, public SingleInstance<NotenHalbjahr> {
     Q_OBJECT
 public:
     static constexpr int DesignWidth = 1021;
@@ -128,12 +127,12 @@ public:
     void AutoButton3_Action();
     void AutoButton4_Action();
     void Ausgang1_Action();
-    bool ListBox1_MouseDown() override;
-    bool ListBox1_CellClick(int row, int column) override;
-    bool ListBox1_CellKeyDown(int row, int column, QKeyEvent* e) override;
-    bool ListBox1_KeyDown(QKeyEvent* e) override;
-    bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r) override;
-    bool ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r) override;
+    bool ListBox1_MouseDown();
+    bool ListBox1_CellClick(int row, int column);
+    bool ListBox1_CellKeyDown(int row, int column, QKeyEvent* e);
+    bool ListBox1_KeyDown(QKeyEvent* e);
+    bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r);
+    bool ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r);
 
     // The student of a grid row: photo key into `name`, photo into the well.
     void showStudent(int row);
@@ -141,7 +140,7 @@ public:
     int studentRow(int tableRow) const;
     bool resultMarked(int row) const; // the result of the row counts less than 100 percent
     const CourseMode& mode() const { return m_mode; }
-    void cellEdited() override { m_saved = false; } // a cell's text was changed by an edit
+    void cellEdited() { m_saved = false; } // a cell's text was changed by an edit
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -57,7 +57,7 @@ Liste::~Liste() = default;
 
 void Liste::connectControls()
 {
-    ui.Listbox2->backgroundPaint = [this](QPainter& g, int row, int col, const QRect& r) {
+    ui.Listbox2->onBackground = [this](QPainter& g, int row, int col, const QRect& r) {
         return Listbox2_CellBackgroundPaint(g, row, col, r);
     };
     connect(ui.Auswaehlen, &QPushButton::clicked, this, [this] { Auswaehlen_Action(); });

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <array>
-#include <functional>
 
 class QComboBox;
 class QFrame;
@@ -19,7 +18,7 @@ class AutoButton;
 class ChoiceButton;
 class ToggleSwitch;
 
-// The student selection list: the window paints the row backgrounds.
+// The student selection list: the window paints the row backgrounds (onBackground).
 class ListeListbox : public Grid
 {
     Q_OBJECT
@@ -28,14 +27,7 @@ public:
         : Grid(parent)
     {
     }
-    std::function<bool(QPainter&, int row, int col, const QRect&)> backgroundPaint;
     bool isRowSelected(int row) const;
-
-protected:
-    bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override
-    {
-        return backgroundPaint ? backgroundPaint(p, row, col, r) : false;
-    }
 };
 
 struct ListeUi {

@@ -28,18 +28,13 @@ bool KettenListe::isRowSelected(int row) const
     return selectionModel() && selectionModel()->isRowSelected(row, QModelIndex());
 }
 
-bool KettenListe::CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
-{
-    return backgroundPaint ? backgroundPaint(p, row, col, r) : false;
-}
-
 bool KettenListe::CellTextPaint(QPainter& p, int row, int, const QRect& r)
 {
-    if (isRowSelected(row) || !textColor)
+    if (isRowSelected(row) || !onTextColor)
         return false;
-    p.setPen(textColor(row));
+    p.setPen(onTextColor(row));
     QFont f = font();
-    f.setBold(textColor(row) != QColor(Qt::black));
+    f.setBold(onTextColor(row) != QColor(Qt::black));
     p.setFont(f);
     const QRect t = r.adjusted(3, 0, -3, 0);
     p.drawText(t, Qt::AlignLeft | Qt::AlignVCenter,
@@ -59,10 +54,10 @@ Telefonkette::Telefonkette()
         ui.nam[i]->installEventFilter(this);
         connect(ui.nam[i], &QLineEdit::textChanged, this, [this, i] { nam_TextChange(i); });
     }
-    ui.Listbox1->backgroundPaint = [this](QPainter& g, int row, int col, const QRect& r) {
+    ui.Listbox1->onBackground = [this](QPainter& g, int row, int col, const QRect& r) {
         return Listbox1_CellBackgroundPaint(g, row, col, r);
     };
-    ui.Listbox1->textColor
+    ui.Listbox1->onTextColor
         = [this](int row) { return marked(row) ? QColor(128, 0, 0) : QColor(Qt::black); };
     connect(ui.PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
     connect(ui.PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });

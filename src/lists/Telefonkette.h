@@ -31,12 +31,11 @@ public:
         : Grid(parent)
     {
     }
-    std::function<bool(QPainter&, int, int, const QRect&)> backgroundPaint;
-    std::function<QColor(int row)> textColor;
+    // The text colour of a row not selected (other than black: bold).
+    std::function<QColor(int row)> onTextColor;
     bool isRowSelected(int row) const;
 
 protected:
-    bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r) override;
     bool CellTextPaint(QPainter& p, int row, int col, const QRect& r) override;
 };
 

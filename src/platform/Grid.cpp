@@ -455,32 +455,47 @@ void Grid::setTextFont(const QString& family, double size)
     setFont(formFont(family, size));
 }
 
-bool Grid::CellBackgroundPaint(QPainter&, int, int, const QRect&) { return false; }
-bool Grid::CellTextPaint(QPainter&, int, int, const QRect&) { return false; }
-
-bool Grid::KeyDown(QKeyEvent* e)
+bool Grid::CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)
 {
-    emit keyDownSignal(e->key(), e->text());
-    return false;
+    return onBackground && onBackground(p, row, col, r);
 }
 
-bool Grid::CellKeyDown(int, int, QKeyEvent*) { return false; }
-void Grid::CellAction(int row, int col) { emit cellActionSignal(row, col); }
-void Grid::DoubleClick(int row, int col) { emit doubleClickSignal(row, col); }
-
-bool Grid::HeaderPressed(int col)
+bool Grid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
 {
-    emit headerPressedSignal(col);
-    return true;
+    return onText && onText(p, row, col, r);
 }
 
-bool Grid::CellClick(int row, int col, const QPoint&)
+bool Grid::KeyDown(QKeyEvent* e) { return onKey && onKey(e); }
+
+bool Grid::CellKeyDown(int row, int col, QKeyEvent* e)
 {
-    emit cellClickSignal(row, col);
-    return false;
+    return onCellKey && onCellKey(row, col, e);
 }
 
-void Grid::Change() { emit changeSignal(); }
+void Grid::CellAction(int row, int col)
+{
+    if (onCellAction)
+        onCellAction(row, col);
+}
+
+void Grid::DoubleClick(int row, int col)
+{
+    if (onDoubleClick)
+        onDoubleClick(row, col);
+}
+
+bool Grid::HeaderPressed(int col) { return onHeaderPressed ? onHeaderPressed(col) : true; }
+
+bool Grid::CellClick(int row, int col, const QPoint& pos)
+{
+    return onCellClick && onCellClick(row, col, pos);
+}
+
+void Grid::Change()
+{
+    if (onChange)
+        onChange();
+}
 
 void Grid::resizeEvent(QResizeEvent* e)
 {

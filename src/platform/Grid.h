@@ -2,11 +2,14 @@
 // The grid (the classic toolkit's list box) on QTableWidget: cell texts and tags, row tags,
 // check cells, editable cells with an active edit field, column-width lists, a heading, and
 // hooks for cell painting, keys, cell action, double click and header press.
-// Override the virtual hooks, or connect to the signals they emit by default.
+// A window binds its handlers through the on* members; a grid type overrides the virtuals for
+// its own look and behaviour and calls Grid's where the window is to be told.
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
 #include <QVariant>
+
+#include <functional>
 
 class QPainter;
 
@@ -65,7 +68,20 @@ public:
     void setDefaultRowHeight(int h);
     void setTextFont(const QString& family, double size); // as formFont: pixels, mapped name
 
-    // hooks
+    // The window's handlers, called by the virtuals below unless a grid type overrides them.
+    // Each has the signature of its virtual; a bool result means "handled".
+    std::function<bool(QPainter& p, int row, int col, const QRect& r)> onBackground;
+    std::function<bool(QPainter& p, int row, int col, const QRect& r)> onText;
+    std::function<bool(QKeyEvent* e)> onKey;
+    std::function<bool(int row, int col, QKeyEvent* e)> onCellKey;
+    std::function<void(int row, int col)> onCellAction;
+    std::function<void(int row, int col)> onDoubleClick;
+    std::function<bool(int col)> onHeaderPressed;
+    // pos: the click within the cell; true swallows the click.
+    std::function<bool(int row, int col, const QPoint& pos)> onCellClick;
+    std::function<void()> onChange;
+
+    // The virtual hooks; by default each calls its handler where one is set.
     virtual bool CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r);
     virtual bool CellTextPaint(QPainter& p, int row, int col, const QRect& r);
     // Key pressed in the grid (not in an edit field); true when handled.
@@ -75,18 +91,10 @@ public:
     // After an edit was committed with a changed text, or a check cell was toggled by the user.
     virtual void CellAction(int row, int col);
     virtual void DoubleClick(int row, int col);
-    // true when handled (no sorting happens either way).
+    // true when handled (no sorting happens either way); true without a handler.
     virtual bool HeaderPressed(int col);
     virtual bool CellClick(int row, int col, const QPoint& pos);
     virtual void Change(); // selected row changed
-
-signals:
-    void cellActionSignal(int row, int col);
-    void doubleClickSignal(int row, int col);
-    void headerPressedSignal(int col);
-    void cellClickSignal(int row, int col);
-    void changeSignal();
-    void keyDownSignal(int key, const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

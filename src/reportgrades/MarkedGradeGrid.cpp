@@ -246,10 +246,9 @@ bool MarkedGradeGrid::CellKeyDown(int row, int col, QKeyEvent* e)
     return e->key() == Qt::Key_Tab;
 }
 
-bool MarkedGradeGrid::CellClick(int row, int col, const QPoint&)
+bool MarkedGradeGrid::CellClick(int row, int col, const QPoint& pos)
 {
     selectRow(row);
-    if (onCellClick)
-        onCellClick(row, col);
+    Grid::CellClick(row, col, pos);
     return true;
 }

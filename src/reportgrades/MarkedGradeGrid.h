@@ -57,11 +57,12 @@ public:
     double textSize() const { return m_size; }
     void setTextSize(double size);
 
-    // Hooks of the window.
+    // The window's handlers of the table's own events: its contents changed (onUnsaved), a text
+    // typed into the editor, the editor closed. A click selects the row, goes to onCellClick
+    // and no further, whatever that returns.
     std::function<void()> onUnsaved;
-    std::function<void(int, int)> onTextChange;
-    std::function<void(int, int)> onEditorClosed;
-    std::function<void(int, int)> onCellClick;
+    std::function<void(int row, int col)> onTextChange;
+    std::function<void(int row, int col)> onEditorClosed;
 
     bool CellKeyDown(int row, int col, QKeyEvent* e) override;
     bool CellClick(int row, int col, const QPoint& pos) override;

@@ -80,7 +80,7 @@ void NotenSEKI::connectControls()
 {
     SekiGrid* g = ui.Listb;
     g->onUnsaved = [this] { markUnsaved(); };
-    g->onCellClick = [this](int r, int c) { return Listb_CellClick(r, c); };
+    g->onCellClick = [this](int r, int c, const QPoint&) { return Listb_CellClick(r, c); };
     g->onTextChange = [this](int r, int c) { Listb_CellTextChange(r, c); };
     g->onEditorClosed = [this](int r, int c) { Listb_CellLostFocus(r, c); };
 

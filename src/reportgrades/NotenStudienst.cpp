@@ -53,7 +53,10 @@ NotenStudienst::NotenStudienst()
     ui.setupUi(this);
     StudienstGrid* g = ui.Listb;
     g->onUnsaved = [this] { markUnsaved(); };
-    g->onCellClick = [this](int r, int c) { Listb_CellClick(r, c); };
+    g->onCellClick = [this](int r, int c, const QPoint&) {
+        Listb_CellClick(r, c);
+        return false;
+    };
     g->onEditorClosed = [this](int r, int c) { Listb_CellLostFocus(r, c); };
     connectControls();
     MenuBar1::instance().attach(this);

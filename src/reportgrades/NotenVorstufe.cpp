@@ -68,7 +68,10 @@ void NotenVorstufe::connectControls()
 {
     VorstufeGrid* g = ui.Listb;
     g->onUnsaved = [this] { markUnsaved(); };
-    g->onCellClick = [this](int r, int c) { Listb_CellClick(r, c); };
+    g->onCellClick = [this](int r, int c, const QPoint&) {
+        Listb_CellClick(r, c);
+        return false;
+    };
     g->onTextChange = [this](int r, int c) { Listb_CellTextChange(r, c); };
     g->onEditorClosed = [this](int r, int c) { Listb_CellLostFocus(r, c); };
 

@@ -44,8 +44,8 @@ Startfenster::Startfenster() : QWidget(nullptr)
     connect(ui.SuchPrSEKI, &QPushButton::clicked, this, &Startfenster::SuchPrSEKI_Action);
     connect(ui.SuchPrAbi, &QPushButton::clicked, this, &Startfenster::SuchPrAbi_Action);
     connect(ui.PushButton2, &QPushButton::clicked, this, &Startfenster::PushButton2_Action);
-    connect(ui.Listbox1, &Grid::doubleClickSignal, this, [this](int, int) { Listbox1_DoubleClick(); });
-    connect(ui.Listbox2, &Grid::doubleClickSignal, this, [this](int, int) { Listbox2_DoubleClick(); });
+    ui.Listbox1->onDoubleClick = [this](int, int) { Listbox1_DoubleClick(); };
+    ui.Listbox2->onDoubleClick = [this](int, int) { Listbox2_DoubleClick(); };
     ui.InfoKomp->MouseDown = [this](int x, int y) { return InfoKomp_MouseDown(x, y); };
     ui.InfoKomp121->MouseDown = [this](int x, int y) { return InfoKomp121_MouseDown(x, y); };
     ui.InfoKomp11->MouseDown = [this](int x, int y) { return InfoKomp11_MouseDown(x, y); };

@@ -195,11 +195,11 @@ TEST_F(DirTest, SelectionStoresItemAndRaisesEventsInOrder)
     list->scanDir(makeTree());
     list->setExpanded(0, true);
     QStringList log;
-    QObject::connect(list, &DirViewList::itemClicked, [&](const QString& item) {
+    list->onItemClicked = [&](const QString& item) {
         log << "clicked:" + QFileInfo(item).fileName() + " showitem:" + QFileInfo(globalsModule::showitem).fileName();
-    });
-    QObject::connect(list, &DirViewList::ChangeEvent,
-                     [&] { log << "change showitem:" + QFileInfo(globalsModule::showitem).fileName(); });
+    };
+    list->onChange
+        = [&] { log << "change showitem:" + QFileInfo(globalsModule::showitem).fileName(); };
     globalsModule::showitem = "vorher";
     list->setListIndex(rowNamed("Archiv"));
     EXPECT_EQ(log, QStringList({"clicked:Archiv showitem:vorher", "change showitem:Archiv"}));
@@ -213,19 +213,19 @@ TEST_F(DirTest, DoubleClickOpensOrClosesThenRaisesEvents)
 {
     list->scanDir(makeTree());
     QStringList log;
-    QObject::connect(list, &DirViewList::itemDoubleClicked, [&](const QString& item) {
+    list->onItemDoubleClicked = [&](const QString& item) {
         log << "item:" + QFileInfo(item).fileName() + QString(" rows:%1").arg(list->RowCount());
-    });
-    QObject::connect(list, &DirViewList::DoubleClickEvent, [&] { log << "double"; });
+    };
+    list->onDoubleClick = [&](int row, int) { log << QString("double %1").arg(row); };
     QApplication::processEvents();
     const QPoint p = list->visualRect(list->model()->index(0, 1)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, p); // the double click's first press
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, p);
-    EXPECT_EQ(log, QStringList({"item:Kurse rows:5", "double"}));
+    EXPECT_EQ(log, QStringList({"item:Kurse rows:5", "double 0"}));
     EXPECT_TRUE(list->isExpanded(0));
     log.clear();
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, p);
-    EXPECT_EQ(log, QStringList({"item:Kurse rows:1", "double"}));
+    EXPECT_EQ(log, QStringList({"item:Kurse rows:1", "double 0"}));
     EXPECT_FALSE(list->isExpanded(0));
 }
 
@@ -250,7 +250,7 @@ TEST_F(DirTest, ScanDirWithFileGivesRowWithoutItem)
     EXPECT_EQ(list->Cell(0, 0), "09a Deu.txt");
     EXPECT_EQ(list->Cell(0, 1), "");
     QString clicked = "none yet";
-    QObject::connect(list, &DirViewList::itemClicked, [&](const QString& i) { clicked = i; });
+    list->onItemClicked = [&](const QString& i) { clicked = i; };
     globalsModule::showitem = "x";
     list->setListIndex(0);
     EXPECT_EQ(clicked, "");
@@ -262,7 +262,7 @@ TEST_F(DirTest, RemovalAsksWindowAndActsOnSelectedRow)
     list->scanDir(makeTree());
     list->setExpanded(0, true);
     QString asked;
-    list->shouldRemoveItem = [&](const QString& item) {
+    list->onRemoveItem = [&](const QString& item) {
         asked = QFileInfo(item).fileName();
         return true;
     };

@@ -22,8 +22,8 @@ struct GridRig {
         for (int r = 0; r < rows; ++r)
             lb->AddRow(QStringList{QString::number(r), "b", "c", "d"});
         lb->onOpen = [this] { ++opens; };
-        lb->onCellClick = [this](int r, int c, int x, int y) {
-            clicks.append({r, c, x, y});
+        lb->onCellClick = [this](int r, int c, const QPoint& pos) {
+            clicks.append({r, c, pos.x(), pos.y()});
             return false;
         };
         window.show();
@@ -101,7 +101,7 @@ TEST(SelectCellLB, CurrentCellFillLeavesRightStripAndLiesUnderWindowPaint)
     EXPECT_EQ(QColor(img.pixel(29, 5)), QColor(90, 90, 90));
 
     int penWidth = 0;
-    r.lb->onCellBackgroundPaint = [&](QPainter& p, int, int, const QRect& rc) {
+    r.lb->onBackground = [&](QPainter& p, int, int, const QRect& rc) {
         penWidth = p.pen().width();
         p.fillRect(rc, Qt::green);
         return false;
@@ -114,7 +114,7 @@ TEST(SelectCellLB, CurrentCellFillLeavesRightStripAndLiesUnderWindowPaint)
 TEST(SelectCellLB, HoverRowYellowUnlessSelectedOrCurrent)
 {
     GridRig r;
-    r.lb->onCellBackgroundPaint = [](QPainter& p, int, int, const QRect& rc) {
+    r.lb->onBackground = [](QPainter& p, int, int, const QRect& rc) {
         p.fillRect(rc, Qt::green); // as the absence entry paints its rows
         return true;
     };

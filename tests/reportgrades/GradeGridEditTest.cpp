@@ -34,7 +34,10 @@ protected:
         for (int s = 1; s <= 3; ++s)
             grid->addStudentRow(s, { QStringLiteral("Name%1").arg(s) });
         // As the windows do: a click opens the editor in the cell; each close is counted.
-        grid->onCellClick = [this](int r, int c) { grid->openEditor(r, c); };
+        grid->onCellClick = [this](int r, int c, const QPoint&) {
+            grid->openEditor(r, c);
+            return false;
+        };
         grid->onEditorClosed = [this](int r, int c) { closed << QStringLiteral("%1,%2").arg(r).arg(c); };
         grid->show();
         QApplication::processEvents();
