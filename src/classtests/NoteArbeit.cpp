@@ -183,7 +183,7 @@ void NoteArbeit::Event_Open()
 
 void NoteArbeit::takeCourseHeader()
 {
-    m_course = ShownCourse::nimmAktuellen();
+    m_shown = ShownCourse::nimmAktuellen();
 }
 
 // ---- closing ----------------------------------------------------------------------------

@@ -146,7 +146,7 @@ public:
     // The window's course counts in grades (SEK I or Vorbereitungsjahr), not in points.
     bool sekiKurs() const;
     // The grade mode of the window's course.
-    CourseMode mode() const { return m_course.mode(); }
+    CourseMode mode() const { return m_shown.mode(); }
 
     // Grading.
     void PunkteNoten();
@@ -218,6 +218,6 @@ private:
     bool m_saved = true;
     // The course the window's list belongs to: its header, scale and grade notation. Another
     // window may load another course meanwhile.
-    ShownCourse m_course;
+    ShownCourse m_shown;
     QString m_gewarnt; // corner values last warned about
 };

@@ -37,8 +37,8 @@ void NoteArbeit::BewertTexte_Action()
         }
     // The assessment window steps through this window's students.
     QStringList schueler { QString() };
-    for (int i = 1; i <= m_course.kurs.KGroesse && i < m_course.kurs.SchDat.size(); ++i)
-        schueler << m_course.kurs.SchDat[i].value(1);
+    for (int i = 1; i <= m_shown.kurs.KGroesse && i < m_shown.kurs.SchDat.size(); ++i)
+        schueler << m_shown.kurs.SchDat[i].value(1);
     // The assessment window comes only once this window has really gone.
     if (!close())
         return;

@@ -67,7 +67,7 @@ bool NoteArbeit::Sichern()
     const int niveau = ui.CheckBox2->isChecked() && !ui.CheckBox1->isChecked() ? 2 : 1;
 
     TestList::Content c;
-    c.header = { m_course.kurs.Schulform, m_course.kurs.StufeKurz + QString::number(m_course.kurs.sem), m_course.kurs.KuA,
+    c.header = { m_shown.kurs.Schulform, m_shown.kurs.StufeKurz + QString::number(m_shown.kurs.sem), m_shown.kurs.KuA,
         ui.Kursname->text(), ui.lehrername->text(), QString::number(niveau), modus };
     for (int i = 0; i < NoteArbeitUi::Tasks; ++i) {
         c.taskNames << ui.S[i]->text();

@@ -236,7 +236,7 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
         g.Bold = false;
         dr::drawstring1(g, QStringLiteral("Schuljahr ") + gm::Schuljahr, L + 32, T + 25);
         dr::RightPrinting1(g, L + 550, T + 25,
-            QStringLiteral("Jahrgang ") + m_course.kurs.StufeKurz + QStringLiteral(" / ") + QString::number(m_course.kurs.sem)
+            QStringLiteral("Jahrgang ") + m_shown.kurs.StufeKurz + QStringLiteral(" / ") + QString::number(m_shown.kurs.sem)
                 + QStringLiteral(". Halbjahr"));
         const QString prefix = ui.Kursart->text().startsWith(QLatin1Char('W')) ? QStringLiteral("WP") : QString();
         g.PenWidth = 0;

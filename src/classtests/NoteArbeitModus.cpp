@@ -24,11 +24,11 @@ void NoteArbeit::SchulformUndNiveau()
     ui.CheckBox2->setChecked(false);
     ui.CheckBox1->setChecked(false);
     if (stufenKurs()) {
-        ui.GSListe->setText(m_course.kurs.Schulform);
+        ui.GSListe->setText(m_shown.kurs.Schulform);
         ui.GSListe->show();
         ui.CheckBox2->show();
         ui.CheckBox1->show();
-        if (m_course.kurs.KursNiveau == 2)
+        if (m_shown.kurs.KursNiveau == 2)
             ui.CheckBox2->setChecked(true);
         else
             ui.CheckBox1->setChecked(true);

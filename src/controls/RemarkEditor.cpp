@@ -60,7 +60,7 @@ void RemarkEditor::putNote(const QString& title, const QString& text, const Rema
 
 void RemarkEditor::setCourse(const RemarkFiles::Place& course)
 {
-    m_course = course;
+    m_place = course;
     m_hasCourse = true;
 }
 
@@ -101,7 +101,7 @@ RemarkFiles::StoreResult RemarkEditor::PushButton1_Action()
     QString surname, firstName;
     RemarkFiles::splitName(title.mid(11), surname, firstName);
     return RemarkFiles::storeNote(kind, surname, firstName, ui.TextArea1->toPlainText(),
-                                m_hasCourse ? m_course : RemarkFiles::Place{});
+                                m_hasCourse ? m_place : RemarkFiles::Place{});
 }
 
 void RemarkEditor::CheckBox1_Action() { globalsModule::verschluesseltAnm = ui.CheckBox1->isChecked(); }

@@ -45,7 +45,7 @@ public:
     // cannot be read) and the window.
     void openNote(RemarkFiles::Kind kind, const QString& studentName,
                   const RemarkFiles::Place& course = RemarkFiles::Place::current());
-    RemarkFiles::Place course() const { return m_course; }
+    RemarkFiles::Place place() const { return m_place; }
 
     void Show();
     double textSize() const;
@@ -63,7 +63,7 @@ private:
     void Open();
     void setTextSize(double size);
 
-    RemarkFiles::Place m_course;
+    RemarkFiles::Place m_place;
     bool m_hasCourse = false;
     bool m_settingNote = false;     // putNote is setting the title
     bool m_explicitCourse = false;  // putNote gave the course since the last Show

@@ -70,7 +70,7 @@ NotenPrufungenSEKI::NotenPrufungenSEKI()
     connect(ui.StS, &ToggleSwitch::ValueChanged, this, [this] { StS_ValueChanged(); });
     connect(ui.BerechneS, &QPushButton::clicked, this, [this] { BerechneS_Action(); });
 
-    m_course.kurs.Schulform = gm::Schulform;
+    m_shown.kurs.Schulform = gm::Schulform;
     m_stand = ShownCourse::stand();
     Listb_Open();
     ui.StS->Initialize(12, QString(), false, Qt::black, Qt::black);
@@ -81,7 +81,7 @@ NotenPrufungenSEKI::~NotenPrufungenSEKI() = default;
 
 bool NotenPrufungenSEKI::isSts() const
 {
-    return tk::SameText(m_course.kurs.Schulform, QStringLiteral("StS"));
+    return tk::SameText(m_shown.kurs.Schulform, QStringLiteral("StS"));
 }
 
 // ---- layout ---------------------------------------------------------------------------------
@@ -258,10 +258,10 @@ void NotenPrufungenSEKI::verschlu_Action()
 
 void NotenPrufungenSEKI::StS_ValueChanged()
 {
-    m_course.kurs.Schulform = ui.StS->Value() ? QStringLiteral("StS") : QStringLiteral("Gy");
+    m_shown.kurs.Schulform = ui.StS->Value() ? QStringLiteral("StS") : QStringLiteral("Gy");
     // the program-wide course is this list's until another window loads one
     if (ShownCourse::stand() == m_stand)
-        gm::Schulform = m_course.kurs.Schulform;
+        gm::Schulform = m_shown.kurs.Schulform;
     m_saved = false; // the list's school form is saved with it
 }
 
@@ -273,14 +273,14 @@ ExamRules::Levels NotenPrufungenSEKI::levels() const
     l.eg = m_EG;
     l.stsSwitch = ui.StS->Value();
     l.msaGy = m_MSAGy;
-    l.schoolForm = m_course.kurs.Schulform;
-    l.stufeKurz = m_course.kurs.StufeKurz;
+    l.schoolForm = m_shown.kurs.Schulform;
+    l.stufeKurz = m_shown.kurs.StufeKurz;
     return l;
 }
 
 CourseMode NotenPrufungenSEKI::mode() const
 {
-    CourseMode m = m_course.mode();
+    CourseMode m = m_shown.mode();
     m.SEKI = true;
     return m;
 }
@@ -294,10 +294,10 @@ void NotenPrufungenSEKI::BerechneG_Action()
 {
     ui.Listb->commitEdit();
     // levelled grades need the class number: without it "E3" would count as no grade
-    if (m_EG && tk::IVal(m_course.kurs.StufeKurz) <= 0) {
+    if (m_EG && tk::IVal(m_shown.kurs.StufeKurz) <= 0) {
         Dialogs::msgBox(QStringLiteral("Die Klassenstufe der Liste (\"%1\") enthält keine "
                                        "Klassennummer. Die Endnoten werden nicht berechnet.")
-                            .arg(m_course.kurs.stufe));
+                            .arg(m_shown.kurs.stufe));
         return;
     }
     for (int r = 0; r < ui.Listb->RowCount(); ++r)
@@ -312,7 +312,7 @@ void NotenPrufungenSEKI::BerechneS_Action()
     using ExamRules::Subject;
     ui.Listb->commitEdit();
     ExamGrid* g = ui.Listb;
-    const Subject s = ExamRules::subjectOf(m_course.kurs.KursNam);
+    const Subject s = ExamRules::subjectOf(m_shown.kurs.KursNam);
     QStringList noGrade;
     for (int r = 0; r < g->RowCount() && s != Subject::None; ++r) {
         if (!tk::SameText(g->Cell(r, ColMsa), QStringLiteral("x")))
@@ -393,10 +393,10 @@ void NotenPrufungenSEKI::openTopic(int row)
     const QString name = ui.Listb->Cell(row, ColName);
     gm::SchuelerName = name;
     RemarkFiles::Place c;
-    c.stufeKurz = m_course.kurs.StufeKurz.trimmed();
+    c.stufeKurz = m_shown.kurs.StufeKurz.trimmed();
     c.hj = gm::Hj;
-    c.fachkurz = gm::HoleFachkuerzel(m_course.kurs.KursNam.section(QLatin1Char(' '), 0, 0));
-    c.lehrerkurz = m_course.kurs.LehrerNam;
+    c.fachkurz = gm::HoleFachkuerzel(m_shown.kurs.KursNam.section(QLatin1Char(' '), 0, 0));
+    c.lehrerkurz = m_shown.kurs.LehrerNam;
     c.pfadNoten = gm::PfadNoten.isEmpty() ? gm::PfadPruefnoten : gm::PfadNoten;
     RemarkEditor::instance()->openNote(RemarkFiles::Kind::Topic, name, c);
 }

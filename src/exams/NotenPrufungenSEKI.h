@@ -83,15 +83,15 @@ public:
     // State (the window's own; nothing here is shared with other windows).
     bool sicher() const { return m_saved; }
     QString pfad() const { return m_pfad; } // the list this window read or wrote last
-    QString schulform() const { return m_course.kurs.Schulform; } // the list's school form
-    QString KursNam() const { return m_course.kurs.KursNam; }
-    QString LehrerNam() const { return m_course.kurs.LehrerNam; }
-    QString KuA() const { return m_course.kurs.KuA; }
-    QString stufeKurz() const { return m_course.kurs.StufeKurz; }
+    QString schulform() const { return m_shown.kurs.Schulform; } // the list's school form
+    QString KursNam() const { return m_shown.kurs.KursNam; }
+    QString LehrerNam() const { return m_shown.kurs.LehrerNam; }
+    QString KuA() const { return m_shown.kurs.KuA; }
+    QString stufeKurz() const { return m_shown.kurs.StufeKurz; }
     bool MSA() const { return m_MSA; }
     bool MSAGy() const { return m_MSAGy; }
     bool EG() const { return m_EG; }
-    int KGroesse() const { return m_course.kurs.KGroesse; }
+    int KGroesse() const { return m_shown.kurs.KGroesse; }
     int shownColumns() const { return m_shownColumns; }
     QString columnWidths() const { return m_widths; } // as the layout gave them
 
@@ -148,7 +148,7 @@ private:
     // The course of the list this window shows (header fields and pupils' names), taken when
     // a list is read; the grade checks and the save go by it, whatever another window loaded
     // since. An exam list is no course list: nothing is handed back to the program-wide table.
-    ShownCourse m_course;
+    ShownCourse m_shown;
     quint64 m_stand = 0; // the count of course loads when this list set the program-wide course
     bool m_MSA = false, m_MSAGy = false, m_EG = false;
     QVector<bool> m_prefilled; // by row tag: the written grade "-" is the reader's prefill

@@ -113,7 +113,7 @@ void NotenPrufungenSEKI::Teilnehmer(PageSurface& g)
     const int n = t->RowCount();
     const bool sts = isSts();
     auto pageHead
-        = [&] { head(g, year, m_course.kurs.StufeKurz, ui.Kursname->text(), ui.lehrername->text(), sts); };
+        = [&] { head(g, year, m_shown.kurs.StufeKurz, ui.Kursname->text(), ui.lehrername->text(), sts); };
     pageHead();
     int onPage = 0;
     for (int r = 1; r <= n; ++r) {

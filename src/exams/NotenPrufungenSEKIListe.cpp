@@ -142,8 +142,8 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         Dialogs::msgBox(ExamList::cutMessage());
 
     // from here on the list is taken
-    m_course = ShownCourse();
-    m_course.hatKurs = true;
+    m_shown = ShownCourse();
+    m_shown.hatKurs = true;
     m_pfad = info.absoluteFilePath();
     gm::Ordner = info.absolutePath();
     gm::Dateiname = info.fileName();
@@ -152,20 +152,20 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         ui.verschlu->setChecked(read.enciphered);
     }
     verschlu_Action();
-    m_course.kurs.Schulform = h.schoolForm;
+    m_shown.kurs.Schulform = h.schoolForm;
     gm::Schulform = h.schoolForm;
     m_stand = ShownCourse::stand();
     ui.StS->setValue(sts);
-    m_course.kurs.stufe = h.level;
-    m_course.kurs.StufeKurz = levelCode(h.level);
-    gm::stufe = m_course.kurs.stufe;
-    gm::StufeKurz = m_course.kurs.StufeKurz;
+    m_shown.kurs.stufe = h.level;
+    m_shown.kurs.StufeKurz = levelCode(h.level);
+    gm::stufe = m_shown.kurs.stufe;
+    gm::StufeKurz = m_shown.kurs.StufeKurz;
     ui.Stufe1->setText(h.level);
-    m_course.kurs.KuA = h.courseKind;
+    m_shown.kurs.KuA = h.courseKind;
     ui.KursArt->setText(h.courseKind);
-    m_course.kurs.KursNam = h.courseName;
+    m_shown.kurs.KursNam = h.courseName;
     ui.Kursname->setText(h.courseName);
-    m_course.kurs.LehrerNam = h.teacher;
+    m_shown.kurs.LehrerNam = h.teacher;
     ui.lehrername->setText(h.teacher);
     m_MSAGy = msaGy;
     m_MSA = msa;
@@ -185,11 +185,11 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         g->setRowTag(r, r);
     }
     g->setUpdatesEnabled(updates);
-    m_course.kurs.KGroesse = int(rows.size());
-    m_course.kurs.SchDat = QVector<QStringList>(m_course.kurs.KGroesse + 1, QStringList(2));
+    m_shown.kurs.KGroesse = int(rows.size());
+    m_shown.kurs.SchDat = QVector<QStringList>(m_shown.kurs.KGroesse + 1, QStringList(2));
     for (int r = 0; r < rows.size(); ++r)
-        m_course.kurs.SchDat[r + 1][1] = rows[r][ColName];
-    m_course.kurs.SEKI = true;
+        m_shown.kurs.SchDat[r + 1][1] = rows[r][ColName];
+    m_shown.kurs.SEKI = true;
 
     QString widths;
     if (m_MSA)
@@ -240,7 +240,7 @@ bool NotenPrufungenSEKI::Sichern()
     ExamGrid* g = ui.Listb;
     g->commitEdit();
     ExamList::Header h;
-    h.schoolForm = m_course.kurs.Schulform;
+    h.schoolForm = m_shown.kurs.Schulform;
     h.level = ui.Stufe1->text();
     h.courseKind = ui.KursArt->text();
     h.courseName = ui.Kursname->text();
@@ -254,7 +254,7 @@ bool NotenPrufungenSEKI::Sichern()
             proposed.prepend(QStringLiteral("Pr-"));
         folder = QFileInfo(m_pfad).absolutePath();
     } else {
-        proposed = QStringLiteral("Pr-") + FileIO::sanitizeFileName(m_course.kurs.KursNam.trimmed())
+        proposed = QStringLiteral("Pr-") + FileIO::sanitizeFileName(m_shown.kurs.KursNam.trimmed())
             + QStringLiteral(".txt");
         folder = gm::PfadPruefnoten.isEmpty() ? ProgramFolder::path() : gm::PfadPruefnoten;
     }
@@ -288,7 +288,7 @@ bool NotenPrufungenSEKI::Sichern()
             p.target = QStringLiteral("ESA");
         else if (same(g->Cell(r, ColMsa), "x"))
             p.target = m_MSAGy                 ? QStringLiteral("MSAGy")
-                : same(m_course.kurs.Schulform, "Gy") ? QStringLiteral("SEKII")
+                : same(m_shown.kurs.Schulform, "Gy") ? QStringLiteral("SEKII")
                                                : QStringLiteral("MSA");
         else
             Dialogs::msgBox(QStringLiteral("Das Abschlussziel fehlt bei ") + p.name

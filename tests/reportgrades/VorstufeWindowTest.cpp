@@ -665,10 +665,10 @@ TEST_F(VorstufeWindowTest, SwitchToHalfYearTwoAndRemarksOfThisCourse)
     ASSERT_TRUE(RemarkEditor::exists());
     RemarkEditor* n = RemarkEditor::existing();
     EXPECT_EQ(n->windowTitle(), "Anmerkung: Celik, Ece");
-    EXPECT_EQ(n->course().stufeKurz, "VS");
-    EXPECT_EQ(n->course().fachkurz, "Mat");
-    EXPECT_EQ(n->course().lehrerkurz, "Abc");
-    EXPECT_EQ(n->course().hj, 2);
+    EXPECT_EQ(n->place().stufeKurz, "VS");
+    EXPECT_EQ(n->place().fachkurz, "Mat");
+    EXPECT_EQ(n->place().lehrerkurz, "Abc");
+    EXPECT_EQ(n->place().hj, 2);
 }
 
 // ---- participant lists ----------------------------------------------------------------------
