@@ -4,12 +4,14 @@
 #include "core/CourseLoad.h"
 #include "core/Helpers.h"
 #include "core/Kurs.h"
+#include "core/ShownCourse.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
 #include "platform/TextFuncs.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace gm = globalsModule;
 
@@ -62,6 +64,17 @@ void alsAktuell(const QString& pfad, const QString& ordner, const QString& name)
     gm::Ordner = QDir::toNativeSeparators(ordner);
     gm::NotendateiName = name;
     gm::ListeUnvollstaendig = false;
+}
+
+void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeile)
+{
+    shown.datei = datei;
+    shown.kurs.KopfzeileGelesen = kopfzeile;
+    shown.kurs.ListeUnvollstaendig = false;
+    if (shown.zurueckgeben()) {
+        const QFileInfo fi(datei);
+        alsAktuell(datei, fi.absolutePath(), fi.fileName());
+    }
 }
 
 std::optional<TestList::Content> klausurliste(const QString& start)

@@ -3,6 +3,8 @@
 // list has been saved.
 #include "core/TestList.h"
 
+class ShownCourse;
+
 #include <QString>
 
 #include <optional>
@@ -24,6 +26,12 @@ void stufeAusKopfzeile();
 
 // The saved file becomes the program's current course list.
 void alsAktuell(const QString& pfad, const QString& ordner, const QString& name);
+
+// After a window saved its course into datei with header line kopfzeile: the course keeps its
+// file and header, no longer looks cut off, and goes back into the program-wide table while
+// it is still this window's, so the window opened again shows what was saved; another course
+// loaded since keeps its own file.
+void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeile);
 
 // Reads the class-test list the teacher picks, starting in folder start. Nothing if none was
 // picked or it cannot be read; the reason is shown.

@@ -223,18 +223,23 @@ void MarkedGradeGrid::drawCellText(QPainter& p, int row, int col, const QRect& r
     }
 }
 
-bool MarkedGradeGrid::CellKeyDown(int row, int col, QKeyEvent* e)
+std::optional<MarkedGradeGrid::Key> MarkedGradeGrid::moveOf(const QKeyEvent* e, bool backtab)
 {
     // The key of the event decides, not the keyboard's state.
-    std::optional<Key> key;
     switch (e->key()) {
-    case Qt::Key_Down: key = Key::Down; break;
-    case Qt::Key_Up: key = Key::Up; break;
-    case Qt::Key_Left: key = Key::Left; break;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Left: return Key::Left;
     case Qt::Key_Right:
-    case Qt::Key_Tab: key = Key::Right; break;
-    default: break;
+    case Qt::Key_Tab: return Key::Right;
+    case Qt::Key_Backtab: return backtab ? std::optional(Key::Right) : std::nullopt;
+    default: return std::nullopt;
     }
+}
+
+bool MarkedGradeGrid::CellKeyDown(int row, int col, QKeyEvent* e)
+{
+    const std::optional<Key> key = moveOf(e, false);
     if (!key)
         return false;
     const auto target = editorTarget(row, col, *key);

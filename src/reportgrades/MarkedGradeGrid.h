@@ -69,6 +69,8 @@ public:
 
 protected:
     using Key = GradeEntry::Move;
+    // The move a key asks for: arrows, Tab as Right, Backtab as Right where backtab is set.
+    static std::optional<Key> moveOf(const QKeyEvent* e, bool backtab);
     // The cell the editor moves to on a key (Tab as Right); nullopt where it moves nothing.
     virtual std::optional<std::pair<int, int>> editorTarget(int row, int col, Key key) const = 0;
 

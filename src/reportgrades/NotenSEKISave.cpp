@@ -36,12 +36,7 @@ bool NotenSEKI::Sichern()
     const std::optional<QString> written = SekiSave::sichern(m_shown.kurs, *ui.Listb, rowTags(), req);
     if (!written)
         return false;
-    const QFileInfo fi(*written);
-    m_shown.datei = *written;
-    m_shown.kurs.KopfzeileGelesen = SekiSave::kopfzeile(m_shown.kurs);
-    m_shown.kurs.ListeUnvollstaendig = false;
-    if (m_shown.zurueckgeben())
-        KursDatei::alsAktuell(*written, fi.absolutePath(), fi.fileName());
+    KursDatei::gesichert(m_shown, *written, SekiSave::kopfzeile(m_shown.kurs));
     m_saved = true;
     return true;
 }

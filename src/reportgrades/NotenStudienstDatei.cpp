@@ -53,16 +53,7 @@ bool NotenStudienst::Sichern()
     const std::optional<QString> written = CourseList::sichern(s);
     if (!written)
         return false;
-    m_shown.datei = *written;
-    k.KopfzeileGelesen = s.kopf;
-    k.ListeUnvollstaendig = false;
-    // The saved course and its file go back into the program-wide table while it is still this
-    // window's, so the window opened again shows what was saved; another course loaded since
-    // keeps its own file.
-    if (m_shown.zurueckgeben()) {
-        const QFileInfo fi(*written);
-        KursDatei::alsAktuell(*written, fi.absolutePath(), fi.fileName());
-    }
+    KursDatei::gesichert(m_shown, *written, s.kopf);
     m_saved = true;
     return true;
 }

@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 
 namespace gm = globalsModule;
 
@@ -29,12 +28,7 @@ bool NotenVorstufe::Sichern()
     const std::optional<QString> written = VorstufeSave::sichern(m_shown.kurs, *ui.Listb, rowTags(), req);
     if (!written)
         return false;
-    const QFileInfo fi(*written);
-    m_shown.datei = *written;
-    m_shown.kurs.KopfzeileGelesen = VorstufeSave::kopfzeile(m_shown.kurs);
-    m_shown.kurs.ListeUnvollstaendig = false;
-    if (m_shown.zurueckgeben())
-        KursDatei::alsAktuell(*written, fi.absolutePath(), fi.fileName());
+    KursDatei::gesichert(m_shown, *written, VorstufeSave::kopfzeile(m_shown.kurs));
     m_saved = true;
     return true;
 }

@@ -66,16 +66,7 @@ bool StudienstGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
 
 bool StudienstGrid::CellKeyDown(int row, int col, QKeyEvent* e)
 {
-    std::optional<Key> key;
-    switch (e->key()) {
-    case Qt::Key_Down: key = Key::Down; break;
-    case Qt::Key_Up: key = Key::Up; break;
-    case Qt::Key_Left: key = Key::Left; break;
-    case Qt::Key_Right:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: key = Key::Right; break;
-    default: break;
-    }
+    const std::optional<Key> key = moveOf(e, true);
     const auto target = key ? editorTarget(row, col, *key) : std::nullopt;
     if (!target)
         return false;
