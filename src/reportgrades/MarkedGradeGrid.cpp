@@ -223,6 +223,15 @@ void MarkedGradeGrid::drawCellText(QPainter& p, int row, int col, const QRect& r
     }
 }
 
+QColor MarkedGradeGrid::markInk(quint8 marks)
+{
+    if (marks & 1)
+        return QColor(255, 0, 0);
+    if (marks & 2)
+        return QColor(0, 117, 58);
+    return QColor(Qt::black);
+}
+
 std::optional<MarkedGradeGrid::Key> MarkedGradeGrid::moveOf(const QKeyEvent* e, bool backtab)
 {
     // The key of the event decides, not the keyboard's state.

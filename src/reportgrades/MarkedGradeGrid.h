@@ -82,6 +82,8 @@ protected:
     // The cell's text in its marked font and the given ink, centred where the column is; a
     // text wider than the cell is cut with an ellipsis.
     void drawCellText(QPainter& p, int row, int col, const QRect& r, const QColor& ink);
+    // The ink of a cell's marks: bold red, else italic green, else black.
+    static QColor markInk(quint8 marks);
 
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 

@@ -29,9 +29,13 @@ namespace {
 
 const QString kFormat = QStringLiteral("Liste kann nicht gelesen werden. Falsches Format.");
 
-// The bytes of a file the teacher picked; nothing, after the message, when it cannot be read.
-std::optional<QByteArray> readPicked(const QString& file)
+// The bytes of a file the teacher picks (title, starting in start); nothing when none was
+// picked, or, after the message, when it cannot be read.
+std::optional<QByteArray> readPicked(const QString& title, const QString& start)
 {
+    const QString file = Dialogs::openFile(title, start);
+    if (file.isEmpty())
+        return std::nullopt;
     bool ok = false;
     QByteArray data = FileIO::readBytes(file, &ok);
     if (!ok) {
@@ -90,10 +94,8 @@ void NotenVorstufe::BevelButton1_Action()
     const QString start = !m_shown.datei.isEmpty() ? QFileInfo(m_shown.datei).absolutePath()
         : !gm::pfad.isEmpty()                ? QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath()
                                              : ProgramFolder::path();
-    const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie die Klausurdatei mit den Noten"), start);
-    if (file.isEmpty())
-        return;
-    const std::optional<QByteArray> data = readPicked(file);
+    const std::optional<QByteArray> data
+        = readPicked(QStringLiteral("Wählen Sie die Klausurdatei mit den Noten"), start);
     if (!data)
         return;
     ui.Listb->commitEdit();
@@ -106,10 +108,8 @@ void NotenVorstufe::BevelButton1_Action()
 void NotenVorstufe::impor1_Action()
 {
     const QString start = gm::PfadHj.isEmpty() ? ProgramFolder::path() : QDir::fromNativeSeparators(gm::PfadHj);
-    const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie die Datei mit den Halbjahresnoten"), start);
-    if (file.isEmpty())
-        return;
-    const std::optional<QByteArray> data = readPicked(file);
+    const std::optional<QByteArray> data
+        = readPicked(QStringLiteral("Wählen Sie die Datei mit den Halbjahresnoten"), start);
     if (!data)
         return;
     ui.Listb->commitEdit();

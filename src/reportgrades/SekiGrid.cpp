@@ -44,17 +44,13 @@ bool SekiGrid::CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r
 bool SekiGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
 {
     const quint8 marks = marksOf(row, col);
-    const bool isBold = marks & 1, isItalic = marks & 2;
-    QColor ink(Qt::black);
+    const bool isBold = marks & 1;
+    QColor ink = markInk(marks);
     const bool levelCell = col == SekiTable::LevelCell1 || col == SekiTable::LevelCell2;
     if (levelCell && isBold) {
         p.fillRect(r, Qt::white);
         p.drawPixmap(r.topLeft() + QPoint(6, 6), _x_Kugelblau11());
         ink = Qt::white;
-    } else if (isBold) {
-        ink = QColor(255, 0, 0);
-    } else if (isItalic) {
-        ink = QColor(0, 117, 58);
     }
     drawCellText(p, row, col, r, ink);
     return true;

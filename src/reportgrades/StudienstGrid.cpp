@@ -55,12 +55,7 @@ bool StudienstGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
         }
         return true; // the level cell has no text
     }
-    QColor ink(0, 0, 0);
-    if (marks & 1)
-        ink = QColor(255, 0, 0);
-    else if (marks & 2)
-        ink = QColor(0, 117, 58);
-    drawCellText(p, row, col, r, ink);
+    drawCellText(p, row, col, r, markInk(marks));
     return true;
 }
 

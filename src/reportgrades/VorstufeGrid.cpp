@@ -32,13 +32,7 @@ bool VorstufeGrid::CellBackgroundPaint(QPainter& p, int row, int col, const QRec
 
 bool VorstufeGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
 {
-    const quint8 marks = marksOf(row, col);
-    QColor ink(Qt::black);
-    if (marks & 1)
-        ink = QColor(255, 0, 0);
-    else if (marks & 2)
-        ink = QColor(0, 117, 58);
-    drawCellText(p, row, col, r, ink);
+    drawCellText(p, row, col, r, markInk(marksOf(row, col)));
     return true;
 }
 
