@@ -6,11 +6,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStringList>
 #include <QToolButton>
 
@@ -33,6 +36,22 @@ QString colours(const FormStyle& s)
     if (!s.background().isEmpty())
         d << QStringLiteral("background: %1;").arg(s.background());
     return d.join(QLatin1Char(' '));
+}
+
+// Shrinks the label's font a pixel at a time, to 8 at the least, until every line fits width.
+void shrinkToWidth(QLabel* lb, const QString& text, int width)
+{
+    QFont f = lb->font();
+    while (f.pixelSize() > 8) {
+        const QFontMetrics fm(f);
+        int widest = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        if (widest <= width)
+            break;
+        f.setPixelSize(f.pixelSize() - 1);
+    }
+    lb->setFont(f);
 }
 
 } // namespace
@@ -65,6 +84,20 @@ FormStyle FormStyle::keepFont() const
     return s;
 }
 
+FormStyle FormStyle::inheritedFace() const
+{
+    auto s = *this;
+    s.m_inheritFace = true;
+    return s;
+}
+
+FormStyle FormStyle::shrinkToFit() const
+{
+    auto s = *this;
+    s.m_shrink = true;
+    return s;
+}
+
 FormStyle FormStyle::color(const QString& css) const
 {
     auto s = *this;
@@ -83,6 +116,13 @@ FormStyle FormStyle::fill(const QString& css) const
 {
     auto s = *this;
     s.m_fill = css;
+    return s;
+}
+
+FormStyle FormStyle::paper(const QColor& c) const
+{
+    auto s = *this;
+    s.m_paper = c;
     return s;
 }
 
@@ -114,6 +154,13 @@ FormStyle FormStyle::lock(int edges) const
     return s;
 }
 
+FormStyle FormStyle::stretchIcon() const
+{
+    auto s = *this;
+    s.m_stretchIcon = true;
+    return s;
+}
+
 QString FormParts::rgb(int r, int g, int b)
 {
     return QStringLiteral("rgb(%1,%2,%3)").arg(r).arg(g).arg(b);
@@ -127,18 +174,31 @@ void FormParts::lock(QWidget* w, const FormStyle& s)
 
 void FormParts::setFont(QWidget* w, const FormStyle& s)
 {
-    if (!s.keepsFont())
+    if (s.keepsFont())
+        return;
+    if (!s.inheritsFace()) {
         w->setFont(
             formFont(QStringLiteral("System"), s.pointSize(), s.isBold(), false, s.isUnderlined()));
+        return;
+    }
+    QFont f = w->font();
+    f.setPixelSize(s.pointSize() > 0 ? int(s.pointSize() + 0.5) : 12); // as formFont
+    f.setBold(s.isBold());
+    f.setUnderline(s.isUnderlined());
+    w->setFont(f);
 }
 
 void FormParts::finish(QWidget* w, const FormStyle& s)
 {
-    if (s.inkColor().isValid()) {
+    if (s.inkColor().isValid() || s.paperColor().isValid()) {
         QPalette p = w->palette();
-        p.setColor(QPalette::WindowText, s.inkColor());
-        p.setColor(QPalette::ButtonText, s.inkColor());
-        p.setColor(QPalette::Text, s.inkColor());
+        if (s.inkColor().isValid()) {
+            p.setColor(QPalette::WindowText, s.inkColor());
+            p.setColor(QPalette::ButtonText, s.inkColor());
+            p.setColor(QPalette::Text, s.inkColor());
+        }
+        if (s.paperColor().isValid())
+            p.setColor(QPalette::Base, s.paperColor());
         w->setPalette(p);
     }
     if (const auto f = s.focusPolicy())
@@ -172,6 +232,8 @@ QLabel* FormParts::label(QWidget* parent, const char* objName, const QString& te
     name(lb, objName);
     place(lb, r);
     setFont(lb, s);
+    if (s.shrinks())
+        shrinkToWidth(lb, text, r.w);
     const QString sheet = colours(s);
     if (!sheet.isEmpty())
         lb->setStyleSheet(sheet);
@@ -261,8 +323,19 @@ QToolButton* FormParts::iconButton(
     QWidget* parent, const char* objName, const QPixmap& icon, FormRect r, const FormStyle& s) const
 {
     QToolButton* b = bevel(parent, objName, {}, r, s);
-    b->setIcon(QIcon(icon));
-    b->setIconSize(QSize(r.w - 4, r.h - 4));
+    const QSize size(r.w - 4, r.h - 4);
+    if (s.stretchesIcon() && !icon.isNull()) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter g(&img);
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        g.drawPixmap(img.rect(), icon);
+        g.end();
+        b->setIcon(QPixmap::fromImage(img));
+    } else {
+        b->setIcon(QIcon(icon));
+    }
+    b->setIconSize(size);
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return b;
 }
@@ -278,6 +351,21 @@ QFrame* FormParts::box(QWidget* parent, const char* objName, FormRect r, const Q
                              border ? QStringLiteral("1px solid black") : QStringLiteral("none")));
     finish(f, s);
     return f;
+}
+
+QScrollBar* FormParts::scrollBar(
+    QWidget* parent, const char* objName, Qt::Orientation o, FormRect r, const FormStyle& s) const
+{
+    auto* b = new QScrollBar(o, parent);
+    name(b, objName);
+    place(b, r);
+    b->setRange(0, 100);
+    b->setValue(0);
+    b->setSingleStep(1);
+    b->setPageStep(20);
+    b->setFocusPolicy(Qt::NoFocus);
+    finish(b, s);
+    return b;
 }
 
 AutoButton* FormParts::pictureButton(QWidget* parent, const char* objName, const QPixmap& picture,

@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 class QToolButton;
 class QWidget;
 
@@ -32,7 +33,8 @@ struct FormRect {
 };
 
 // The look of a part. Setters return a changed copy, so a form can derive its styles from one.
-// Every text part gets the form font ("System", size, bold, underline) unless keepFont().
+// Every text part gets the form font ("System", size, bold, underline) unless keepFont() or
+// inheritedFace().
 class FormStyle
 {
 public:
@@ -42,6 +44,12 @@ public:
     [[nodiscard]] FormStyle underline(bool on = true) const;
     // The part keeps the font it inherits (no form font is set).
     [[nodiscard]] FormStyle keepFont() const;
+    // Size, weight and underline go on the font the part inherits (its family stays) instead of
+    // the form font.
+    [[nodiscard]] FormStyle inheritedFace() const;
+    // Labels: the font shrinks a pixel at a time, to 8 at the least, until every line of the
+    // text fits the width (the installed fonts run wider than the form's).
+    [[nodiscard]] FormStyle shrinkToFit() const;
     // Text colour (a style sheet colour such as "#ff0000" or "rgb(255,0,0)").
     [[nodiscard]] FormStyle color(const QString& css) const;
     [[nodiscard]] FormStyle color(const QColor& c) const { return color(c.name()); }
@@ -50,6 +58,8 @@ public:
     [[nodiscard]] FormStyle ink(const QColor& c) const;
     // Background (style sheet) of a label or field.
     [[nodiscard]] FormStyle fill(const QString& css) const;
+    // Background through the palette (base: fields and text areas) instead of a style sheet.
+    [[nodiscard]] FormStyle paper(const QColor& c) const;
     // Alignment; without a vertical flag labels and fields centre vertically (wrapped labels:
     // top).
     [[nodiscard]] FormStyle align(Qt::Alignment a) const;
@@ -60,28 +70,39 @@ public:
     // Edge locks, an or of FormParts::Left, Top, Right, Bottom (0 locks none; without lock()
     // the part keeps the default left and top).
     [[nodiscard]] FormStyle lock(int edges) const;
+    // Icon buttons: the picture is stretched to the icon size, whatever its own size and
+    // proportions (else it is only shrunk to fit).
+    [[nodiscard]] FormStyle stretchIcon() const;
 
     double pointSize() const { return m_size; }
     bool isBold() const { return m_bold; }
     bool isUnderlined() const { return m_underline; }
     bool keepsFont() const { return m_keepFont; }
+    bool inheritsFace() const { return m_inheritFace; }
+    bool shrinks() const { return m_shrink; }
     const QString& textColor() const { return m_color; }
     const QColor& inkColor() const { return m_ink; }
+    const QColor& paperColor() const { return m_paper; }
     const QString& background() const { return m_fill; }
     std::optional<Qt::Alignment> alignment() const { return m_align; }
     bool wraps() const { return m_wrap; }
     std::optional<int> locks() const { return m_locks; }
     std::optional<Qt::FocusPolicy> focusPolicy() const { return m_focus; }
+    bool stretchesIcon() const { return m_stretchIcon; }
 
 private:
     double m_size = 0;
     bool m_bold = false;
     bool m_underline = false;
     bool m_keepFont = false;
+    bool m_inheritFace = false;
+    bool m_shrink = false;
     bool m_wrap = false;
+    bool m_stretchIcon = false;
     QString m_color;
     QString m_fill;
     QColor m_ink;
+    QColor m_paper;
     std::optional<Qt::Alignment> m_align;
     std::optional<int> m_locks;
     std::optional<Qt::FocusPolicy> m_focus;
@@ -106,7 +127,7 @@ public:
     // Form coordinates into the coordinates of w's parent.
     void place(QWidget* w, FormRect r) const;
     // Names and places a control made by the form (grids, lists, own classes), with the style's
-    // palette colour, focus policy and locks (no font).
+    // palette colours, focus policy and locks (no font).
     template <class W> W* put(W* w, const char* objName, FormRect r, const FormStyle& s = {}) const
     {
         name(w, objName);
@@ -141,13 +162,17 @@ public:
     // A box filled with fill, with or without a black border.
     QFrame* box(QWidget* parent, const char* objName, FormRect r, const QString& fill, bool border,
         const FormStyle& s = {}) const;
+    // A scroll bar as the form tables give one: 0 to 100 at 0, line step 1, page step 20; it
+    // takes no focus.
+    QScrollBar* scrollBar(QWidget* parent, const char* objName, Qt::Orientation o, FormRect r,
+        const FormStyle& s = {}) const;
     // A picture button that takes no focus (no toggling).
     AutoButton* pictureButton(QWidget* parent, const char* objName, const QPixmap& picture,
         FormRect r, const FormStyle& s = {}) const;
 
 private:
     static void name(QWidget* w, const char* objName);
-    // The style's palette colour, focus policy and locks on w.
+    // The style's palette colours, focus policy and locks on w.
     static void finish(QWidget* w, const FormStyle& s);
     const QWidget* m_form;
 };

@@ -52,12 +52,6 @@ struct NotenrechnerUi {
     ChoiceButton *schulf = nullptr, *KlassStuf = nullptr;
 
     void setupUi(QWidget* window);
-
-private:
-    void label(int index);
-    QLineEdit* field(
-        const char* name, int index, int l, int t, int w, bool limited, const QColor& back);
-    QPushButton* button(const char* name, int index, const QString& caption, int l, int t, int w);
 };
 
 class Notenrechner : public QWidget, public SingleInstance<Notenrechner>

@@ -2,6 +2,7 @@
 // (tab) order.
 #include "lists/Notenrechner.h"
 
+#include "controls/FormParts.h"
 #include "platform/ChoiceButton.h"
 #include "platform/FormFont.h"
 
@@ -64,56 +65,19 @@ const QColor kRose(255, 229, 226);
 
 const int kColumnLeft[5] = { 193, 247, 306, 364, 419 };
 
+// A field of this form: centred black text on its colour, in the window's font.
+FormStyle cell(const QColor& back)
+{
+    return FormStyle().keepFont().align(Qt::AlignHCenter).paper(back).ink(Qt::black);
+}
+
+// At most four typed characters (a validator, so texts set by code are never cut).
+void limit(QLineEdit* e)
+{
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(".{0,4}"), e));
+}
+
 } // namespace
-
-void NotenrechnerUi::label(int i)
-{
-    const LabelPlace& p = kLabels[i];
-    auto* l = new QLabel(QString::fromUtf8(p.text), form);
-    l->setObjectName(QStringLiteral("Label1"));
-    l->setProperty("Index", i);
-    l->setGeometry(p.l, p.t, p.w, p.h);
-    if (p.size > 0)
-        l->setFont(formFont(QStringLiteral("System"), p.size));
-    l->setAlignment(p.align | Qt::AlignVCenter);
-    l->setWordWrap(i == 29);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, p.red ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    l->setPalette(pal);
-    Label1[i] = l;
-}
-
-QLineEdit* NotenrechnerUi::field(
-    const char* name, int index, int l, int t, int w, bool limited, const QColor& back)
-{
-    auto* e = new QLineEdit(form);
-    e->setObjectName(QString::fromLatin1(name));
-    if (index >= 0)
-        e->setProperty("Index", index);
-    e->setGeometry(l, t, w, 22);
-    e->setAlignment(Qt::AlignHCenter);
-    // at most four typed characters (a validator, so texts set by code are never cut)
-    if (limited)
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(".{0,4}"), e));
-    QPalette pal = e->palette();
-    pal.setColor(QPalette::Base, back);
-    pal.setColor(QPalette::Text, Qt::black);
-    e->setPalette(pal);
-    return e;
-}
-
-QPushButton* NotenrechnerUi::button(
-    const char* name, int index, const QString& caption, int l, int t, int w)
-{
-    auto* b = new QPushButton(caption, form);
-    b->setObjectName(QString::fromLatin1(name));
-    if (index >= 0)
-        b->setProperty("Index", index);
-    b->setGeometry(l, t, w, 20);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
 
 void NotenrechnerUi::setupUi(QWidget* window)
 {
@@ -126,43 +90,70 @@ void NotenrechnerUi::setupUi(QWidget* window)
     form->setGeometry(0, 0, DesignWidth, DesignHeight);
     window->setFixedSize(DesignWidth, DesignHeight);
 
+    const FormParts parts(form);
+    const FormStyle plain = FormStyle().keepFont();
+    // Label1 member i as the table gives it
+    const auto tableLabel = [&](int i) {
+        const LabelPlace& p = kLabels[i];
+        const FormStyle size = p.size > 0 ? FormStyle().size(p.size) : plain;
+        Label1[i] = parts.label(form, "Label1", QString::fromUtf8(p.text), { p.l, p.t, p.w, p.h },
+            size.align(p.align | Qt::AlignVCenter)
+                .wrap(i == 29)
+                .ink(p.red ? QColor(255, 0, 0) : QColor(0, 0, 0)));
+        Label1[i]->setProperty("Index", i);
+    };
+
     // 1 .. 30
-    for (int i : { 2, 0, 1, 3 })
-        NotenFeld[i] = field("NotenFeld", i, kColumnLeft[i], 76, 34, true, kYellow);
-    label(0);
-    label(8);
-    label(7);
-    Ergebnis = field("Ergebnis", -1, 754, 108, 38, true, kRose);
+    for (int i : { 2, 0, 1, 3 }) {
+        NotenFeld[i]
+            = parts.field(form, "NotenFeld", { kColumnLeft[i], 76, 34, 22 }, cell(kYellow));
+        NotenFeld[i]->setProperty("Index", i);
+        limit(NotenFeld[i]);
+    }
+    tableLabel(0);
+    tableLabel(8);
+    tableLabel(7);
+    Ergebnis = parts.field(form, "Ergebnis", { 754, 108, 38, 22 }, cell(kRose));
+    limit(Ergebnis);
     for (int i : { 6, 5, 4, 3, 2 })
-        label(i);
-    NotenFeld[4] = field("NotenFeld", 4, 419, 76, 35, true, kYellow);
-    PushButton1 = button("PushButton1", -1, QStringLiteral("Berechnen"), 697, 75, 84);
-    PushButton2 = button("PushButton2", -1, QStringLiteral("="), 154, 177, 27);
+        tableLabel(i);
+    NotenFeld[4] = parts.field(form, "NotenFeld", { 419, 76, 35, 22 }, cell(kYellow));
+    NotenFeld[4]->setProperty("Index", 4);
+    limit(NotenFeld[4]);
+    PushButton1
+        = parts.push(form, "PushButton1", QStringLiteral("Berechnen"), { 697, 75, 84, 20 }, plain);
+    PushButton2 = parts.push(form, "PushButton2", QStringLiteral("="), { 154, 177, 27, 20 }, plain);
     for (int i : { 1, 14, 13, 12, 11, 10 })
-        label(i);
+        tableLabel(i);
     for (int i = 0; i < 5; ++i) {
-        Gewicht[i] = field("Gewicht", i, kColumnLeft[i], 177, i == 3 ? 35 : 34, false, kGreen);
+        Gewicht[i] = parts.field(
+            form, "Gewicht", { kColumnLeft[i], 177, i == 3 ? 35 : 34, 22 }, cell(kGreen));
+        Gewicht[i]->setProperty("Index", i);
         // digits only, at most two
         Gewicht[i]->setValidator(
             new QRegularExpressionValidator(QRegularExpression("\\d{0,2}"), Gewicht[i]));
     }
-    label(9);
+    tableLabel(9);
     const int ergLeft[5] = { 0, 251, 310, 368, 423 };
-    for (int i = 1; i <= 4; ++i)
-        Ergaenze[i] = button("Ergaenze", i, QStringLiteral("^"), ergLeft[i], 203, 27);
+    for (int i = 1; i <= 4; ++i) {
+        Ergaenze[i]
+            = parts.push(form, "Ergaenze", QStringLiteral("^"), { ergLeft[i], 203, 27, 20 }, plain);
+        Ergaenze[i]->setProperty("Index", i);
+    }
     // 31 .. 60
-    Ergebnis1 = field("Ergebnis1", -1, 483, 106, 39, false, kCyan);
-    Ergebnis11 = field("Ergebnis11", -1, 538, 106, 29, false, kCyan);
-    Ergebnis12 = field("Ergebnis12", -1, 589, 106, 62, false, kCyan);
-    for (int i = 0; i < 5; ++i)
-        Umr[i] = field("Umr", i, kColumnLeft[i], 106, 34, true, kWhite);
-    label(15);
-    PushButton3 = button("PushButton3", -1, QStringLiteral(">"), 154, 107, 27);
-    label(16);
-    label(17);
-    Listbox1 = new NotenTabelle(form);
-    Listbox1->setObjectName(QStringLiteral("Listbox1"));
-    Listbox1->setGeometry(20, 261, 810, 101);
+    Ergebnis1 = parts.field(form, "Ergebnis1", { 483, 106, 39, 22 }, cell(kCyan));
+    Ergebnis11 = parts.field(form, "Ergebnis11", { 538, 106, 29, 22 }, cell(kCyan));
+    Ergebnis12 = parts.field(form, "Ergebnis12", { 589, 106, 62, 22 }, cell(kCyan));
+    for (int i = 0; i < 5; ++i) {
+        Umr[i] = parts.field(form, "Umr", { kColumnLeft[i], 106, 34, 22 }, cell(kWhite));
+        Umr[i]->setProperty("Index", i);
+        limit(Umr[i]);
+    }
+    tableLabel(15);
+    PushButton3 = parts.push(form, "PushButton3", QStringLiteral(">"), { 154, 107, 27, 20 }, plain);
+    tableLabel(16);
+    tableLabel(17);
+    Listbox1 = parts.put(new NotenTabelle(form), "Listbox1", { 20, 261, 810, 101 });
     Listbox1->setColumnCount(26);
     QString widths = QStringLiteral("50");
     for (int c = 1; c < 26; ++c)
@@ -175,33 +166,32 @@ void NotenrechnerUi::setupUi(QWidget* window)
     Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int i : { 18, 19, 20, 21 })
-        label(i);
+        tableLabel(i);
     Separator1 = new QFrame(form);
-    Separator1->setObjectName(QStringLiteral("Separator1"));
     Separator1->setFrameShape(QFrame::HLine);
     Separator1->setFrameShadow(QFrame::Sunken);
-    Separator1->setGeometry(20, 136, 803, 4);
-    for (int i = 0; i < 5; ++i)
-        umrgew[i] = field("umrgew", i, kColumnLeft[i], 147, 34, true, kWhite);
-    label(22);
-    PushButton4 = button("PushButton4", -1, QStringLiteral(">"), 154, 148, 27);
+    parts.put(Separator1, "Separator1", { 20, 136, 803, 4 });
+    for (int i = 0; i < 5; ++i) {
+        umrgew[i] = parts.field(form, "umrgew", { kColumnLeft[i], 147, 34, 22 }, cell(kWhite));
+        umrgew[i]->setProperty("Index", i);
+        limit(umrgew[i]);
+    }
+    tableLabel(22);
+    PushButton4 = parts.push(form, "PushButton4", QStringLiteral(">"), { 154, 148, 27, 20 }, plain);
     for (int i : { 23, 24, 25, 26 })
-        label(i);
+        tableLabel(i);
     // 61 .. 71
-    Ergebnis13 = field("Ergebnis13", -1, 483, 147, 39, false, kCyan);
-    Ergebnis111 = field("Ergebnis111", -1, 538, 147, 29, false, kCyan);
-    Ergebnis121 = field("Ergebnis121", -1, 589, 147, 62, false, kCyan);
-    label(27);
-    label(28);
-    label(29);
-    Ergebnis14 = field("Ergebnis14", -1, 754, 148, 38, true, kRose);
-    schulf = new ChoiceButton(form);
-    schulf->setObjectName(QStringLiteral("schulf"));
-    schulf->setGeometry(310, 18, 143, 22);
-    schulf->setFocusPolicy(Qt::NoFocus);
-    KlassStuf = new ChoiceButton(form);
-    KlassStuf->setObjectName(QStringLiteral("KlassStuf"));
-    KlassStuf->setGeometry(524, 18, 169, 22);
-    KlassStuf->setFocusPolicy(Qt::NoFocus);
-    PushButton5 = button("PushButton5", -1, QStringLiteral("Löschen"), 697, 192, 84);
+    Ergebnis13 = parts.field(form, "Ergebnis13", { 483, 147, 39, 22 }, cell(kCyan));
+    Ergebnis111 = parts.field(form, "Ergebnis111", { 538, 147, 29, 22 }, cell(kCyan));
+    Ergebnis121 = parts.field(form, "Ergebnis121", { 589, 147, 62, 22 }, cell(kCyan));
+    tableLabel(27);
+    tableLabel(28);
+    tableLabel(29);
+    Ergebnis14 = parts.field(form, "Ergebnis14", { 754, 148, 38, 22 }, cell(kRose));
+    limit(Ergebnis14);
+    const FormStyle noFocus = FormStyle().focus(Qt::NoFocus);
+    schulf = parts.put(new ChoiceButton(form), "schulf", { 310, 18, 143, 22 }, noFocus);
+    KlassStuf = parts.put(new ChoiceButton(form), "KlassStuf", { 524, 18, 169, 22 }, noFocus);
+    PushButton5
+        = parts.push(form, "PushButton5", QStringLiteral("Löschen"), { 697, 192, 84, 20 }, plain);
 }

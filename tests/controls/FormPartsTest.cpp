@@ -1,12 +1,15 @@
 #include "controls/FormParts.h"
 
 #include "platform/EdgeLocks.h"
+#include "platform/FormFont.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -112,4 +115,142 @@ TEST(FormParts, FontColourAndFocusFromStyle)
         &form, "t", QStringLiteral("t"), { 0, 0, 10, 10 }, FormStyle().focus(Qt::TabFocus));
     EXPECT_EQ(bevel->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(tabbed->focusPolicy(), Qt::TabFocus);
+}
+
+// A scroll bar as the form tables give one, placed in form coordinates and locked.
+TEST(FormParts, ScrollBarHasTheFormRangeAndTakesNoFocus)
+{
+    QWidget form;
+    const FormParts parts(&form);
+    QFrame* box = parts.box(&form, "box", { 10, 10, 200, 200 }, QStringLiteral("white"), false);
+    QScrollBar* s = parts.scrollBar(box, "bar", Qt::Horizontal, { 20, 100, 150, 15 },
+        FormStyle().lock(FormParts::Left | FormParts::Right));
+    EXPECT_EQ(s->objectName(), QStringLiteral("bar"));
+    EXPECT_EQ(s->orientation(), Qt::Horizontal);
+    EXPECT_EQ(s->geometry(), QRect(10, 90, 150, 15));
+    EXPECT_EQ(s->minimum(), 0);
+    EXPECT_EQ(s->maximum(), 100);
+    EXPECT_EQ(s->value(), 0);
+    EXPECT_EQ(s->singleStep(), 1);
+    EXPECT_EQ(s->pageStep(), 20);
+    EXPECT_EQ(s->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(EdgeLocks::left(s) && EdgeLocks::right(s));
+    EXPECT_FALSE(EdgeLocks::top(s) || EdgeLocks::bottom(s));
+}
+
+// inheritedFace sets size, weight and underline on the inherited family; the form font
+// replaces the family.
+TEST(FormParts, InheritedFaceKeepsTheFamily)
+{
+    QWidget form;
+    QFont inherited(QStringLiteral("Liberation Serif"));
+    inherited.setPixelSize(17);
+    inherited.setItalic(true);
+    form.setFont(inherited);
+    const FormParts parts(&form);
+
+    QLabel* own = parts.label(&form, "own", QStringLiteral("x"), { 0, 0, 10, 10 },
+        FormStyle().inheritedFace().size(11).bold().underline());
+    EXPECT_EQ(own->font().family(), inherited.family());
+    EXPECT_TRUE(own->font().italic()); // the rest of the inherited font stays
+    EXPECT_EQ(own->font().pixelSize(), 11);
+    EXPECT_TRUE(own->font().bold());
+    EXPECT_TRUE(own->font().underline());
+
+    QToolButton* system = parts.bevel(
+        &form, "system", QStringLiteral("x"), { 0, 0, 10, 10 }, FormStyle().inheritedFace());
+    EXPECT_EQ(system->font().family(), inherited.family());
+    EXPECT_EQ(system->font().pixelSize(), 12); // size 0: the system size
+    EXPECT_FALSE(system->font().bold());
+
+    QLabel* form12 = parts.label(&form, "form", QStringLiteral("x"), { 0, 0, 10, 10 });
+    EXPECT_EQ(form12->font().family(), formFont().family());
+    EXPECT_FALSE(form12->font().italic());
+}
+
+// A shrinking label takes the largest size up to the asked one at which its widest line fits,
+// never below 8; without shrinkToFit the size stays.
+TEST(FormParts, ShrinkToFitTakesTheLargestSizeThatFits)
+{
+    struct Case {
+        const char* text;
+        int width;
+    };
+    const Case cases[] = {
+        { "ok", 200 },
+        { "Zeilenabstand", 50 },
+        { "kurz\nviel l\u00e4ngere Zeile", 80 },
+        { "eine Zeile, die in keiner Gr\u00f6\u00dfe in zwanzig Pixel passt", 20 },
+    };
+    QWidget form;
+    const FormParts parts(&form);
+    const auto widest = [](const QFont& f, const QString& text) {
+        int w = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            w = std::max(w, QFontMetrics(f).horizontalAdvance(line));
+        return w;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        const FormStyle style = FormStyle().size(14).bold();
+        QLabel* l = parts.label(&form, "l", text, { 0, 0, c.width, 20 }, style.shrinkToFit());
+        const QFont f = l->font();
+        EXPECT_TRUE(f.bold());
+        EXPECT_GE(f.pixelSize(), 8);
+        EXPECT_LE(f.pixelSize(), 14);
+        if (f.pixelSize() > 8) {
+            EXPECT_LE(widest(f, text), c.width);
+        }
+        if (f.pixelSize() < 14) {
+            QFont larger = f;
+            larger.setPixelSize(f.pixelSize() + 1);
+            EXPECT_GT(widest(larger, text), c.width);
+        }
+        EXPECT_EQ(
+            parts.label(&form, "k", text, { 0, 0, c.width, 20 }, style)->font().pixelSize(), 14);
+    }
+    // the last case ends at the floor
+    const QString tooLong = QString::fromUtf8(cases[3].text);
+    QLabel* floor
+        = parts.label(&form, "f", tooLong, { 0, 0, 20, 20 }, FormStyle().size(14).shrinkToFit());
+    EXPECT_EQ(floor->font().pixelSize(), 8);
+}
+
+// paper fills through the palette's base, leaving the style sheet empty.
+TEST(FormParts, PaperIsThePaletteBase)
+{
+    QWidget form;
+    const FormParts parts(&form);
+    QLineEdit* e = parts.field(&form, "e", { 0, 0, 10, 10 },
+        FormStyle().keepFont().paper(QColor(255, 255, 191)).ink(Qt::black));
+    EXPECT_EQ(e->palette().color(QPalette::Base), QColor(255, 255, 191));
+    EXPECT_EQ(e->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_TRUE(e->styleSheet().isEmpty());
+    auto* area = parts.put(
+        new QPlainTextEdit(&form), "area", { 0, 0, 50, 50 }, FormStyle().paper(Qt::white));
+    EXPECT_EQ(area->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+// An icon button shows a small picture at its own size unless stretchIcon, which fills the
+// icon size whatever the picture's proportions.
+TEST(FormParts, StretchIconFillsTheIconSize)
+{
+    QPixmap small(8, 4);
+    small.fill(Qt::red);
+    QWidget form;
+    const FormParts parts(&form);
+    QToolButton* plain = parts.iconButton(&form, "p", small, { 0, 0, 20, 24 });
+    QToolButton* stretched
+        = parts.iconButton(&form, "s", small, { 0, 0, 20, 24 }, FormStyle().stretchIcon());
+    for (QToolButton* b : { plain, stretched }) {
+        EXPECT_EQ(b->iconSize(), QSize(16, 20));
+        EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+    }
+    EXPECT_EQ(plain->icon().actualSize(QSize(16, 20)), QSize(8, 4));
+    EXPECT_EQ(stretched->icon().actualSize(QSize(16, 20)), QSize(16, 20));
+    const QImage face = stretched->icon().pixmap(QSize(16, 20)).toImage();
+    EXPECT_EQ(face.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(face.pixelColor(15, 19), QColor(Qt::red));
 }
