@@ -126,6 +126,20 @@ FormStyle FormStyle::paper(const QColor& c) const
     return s;
 }
 
+FormStyle FormStyle::textInk(const QColor& c) const
+{
+    auto s = *this;
+    s.m_textInk = c;
+    return s;
+}
+
+FormStyle FormStyle::ground(const QColor& c) const
+{
+    auto s = *this;
+    s.m_ground = c;
+    return s;
+}
+
 FormStyle FormStyle::align(Qt::Alignment a) const
 {
     auto s = *this;
@@ -190,17 +204,24 @@ void FormParts::setFont(QWidget* w, const FormStyle& s)
 
 void FormParts::finish(QWidget* w, const FormStyle& s)
 {
-    if (s.inkColor().isValid() || s.paperColor().isValid()) {
+    if (s.inkColor().isValid() || s.textInkColor().isValid() || s.paperColor().isValid()
+        || s.groundColor().isValid()) {
         QPalette p = w->palette();
         if (s.inkColor().isValid()) {
             p.setColor(QPalette::WindowText, s.inkColor());
             p.setColor(QPalette::ButtonText, s.inkColor());
             p.setColor(QPalette::Text, s.inkColor());
         }
+        if (s.textInkColor().isValid())
+            p.setColor(QPalette::Text, s.textInkColor());
         if (s.paperColor().isValid())
             p.setColor(QPalette::Base, s.paperColor());
+        if (s.groundColor().isValid())
+            p.setColor(QPalette::Window, s.groundColor());
         w->setPalette(p);
     }
+    if (s.groundColor().isValid())
+        w->setAutoFillBackground(true);
     if (const auto f = s.focusPolicy())
         w->setFocusPolicy(*f);
     lock(w, s);
@@ -260,10 +281,17 @@ QLineEdit* FormParts::field(
     return e;
 }
 
-QPushButton* FormParts::push(
-    QWidget* parent, const char* objName, const QString& text, FormRect r, const FormStyle& s) const
+QPushButton* FormParts::push(QWidget* parent, const char* objName, const QString& text, FormRect r,
+    const FormStyle& s, QPushButton* made) const
 {
-    auto* b = new QPushButton(text, parent);
+    QPushButton* b = made;
+    if (b) {
+        if (b->parentWidget() != parent)
+            b->setParent(parent);
+        b->setText(text);
+    } else {
+        b = new QPushButton(text, parent);
+    }
     name(b, objName);
     place(b, r);
     setFont(b, s);

@@ -60,6 +60,11 @@ public:
     [[nodiscard]] FormStyle fill(const QString& css) const;
     // Background through the palette (base: fields and text areas) instead of a style sheet.
     [[nodiscard]] FormStyle paper(const QColor& c) const;
+    // Text colour of fields and text areas through the palette's text role alone (ink also sets
+    // window and button text, which a text area hands on to its scroll bars).
+    [[nodiscard]] FormStyle textInk(const QColor& c) const;
+    // Panels: the palette's window colour, filled (auto-fill background).
+    [[nodiscard]] FormStyle ground(const QColor& c) const;
     // Alignment; without a vertical flag labels and fields centre vertically (wrapped labels:
     // top).
     [[nodiscard]] FormStyle align(Qt::Alignment a) const;
@@ -83,6 +88,8 @@ public:
     const QString& textColor() const { return m_color; }
     const QColor& inkColor() const { return m_ink; }
     const QColor& paperColor() const { return m_paper; }
+    const QColor& textInkColor() const { return m_textInk; }
+    const QColor& groundColor() const { return m_ground; }
     const QString& background() const { return m_fill; }
     std::optional<Qt::Alignment> alignment() const { return m_align; }
     bool wraps() const { return m_wrap; }
@@ -103,6 +110,8 @@ private:
     QString m_fill;
     QColor m_ink;
     QColor m_paper;
+    QColor m_textInk;
+    QColor m_ground;
     std::optional<Qt::Alignment> m_align;
     std::optional<int> m_locks;
     std::optional<Qt::FocusPolicy> m_focus;
@@ -144,9 +153,10 @@ public:
     // to set up instead of a plain one.
     QLineEdit* field(QWidget* parent, const char* objName, FormRect r, const FormStyle& s = {},
         QLineEdit* made = nullptr) const;
-    // Never the default button.
+    // Never the default button. made: a button of an own class (made under parent or without
+    // one) to set up instead of a plain one.
     QPushButton* push(QWidget* parent, const char* objName, const QString& text, FormRect r,
-        const FormStyle& s = {}) const;
+        const FormStyle& s = {}, QPushButton* made = nullptr) const;
     QCheckBox* check(QWidget* parent, const char* objName, const QString& text, FormRect r,
         const FormStyle& s = {}) const;
     QRadioButton* radio(QWidget* parent, const char* objName, const QString& text, FormRect r,

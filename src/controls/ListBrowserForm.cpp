@@ -2,11 +2,18 @@
 #include "controls/ListBrowser.h"
 
 #include "controls/DirViewList.h"
+#include "controls/FormParts.h"
 #include "platform/EdgeLocks.h"
-#include "platform/FormFont.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+namespace
+{
+
+enum Lock { L = FormParts::Left, T = FormParts::Top, R = FormParts::Right, B = FormParts::Bottom };
+
+} // namespace
 
 void ListBrowserUi::setupUi(QWidget* window)
 {
@@ -15,34 +22,20 @@ void ListBrowserUi::setupUi(QWidget* window)
     window->setMinimumSize(64, 64);
     window->setMaximumSize(32000, 32000);
 
-    form = new QWidget(window);
-    form->setObjectName(QStringLiteral("ListBrowserForm"));
-    form->setGeometry(0, 0, 425, 548);
-    EdgeLocks::set(form, true, true, true, true);
+    const FormParts parts(window);
+    form = parts.put(new QWidget(window), "ListBrowserForm", { 0, 0, 425, 548 },
+        FormStyle().lock(L | T | R | B));
+    PushButton1 = parts.push(form, "PushButton1", QStringLiteral("Schließen"), { 286, 517, 95, 20 },
+        FormStyle().lock(L | B));
+    Label1 = parts.label(form, "Label1", QStringLiteral("Auswahl durch Doppelklick"),
+        { 22, 516, 230, 20 },
+        FormStyle().size(11).bold().ink(QColor(0xD2, 0x06, 0x0B)).lock(L | B));
 
-    PushButton1 = new QPushButton(QStringLiteral("Schließen"), form);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(286, 517, 95, 20);
-    PushButton1->setAutoDefault(false);
-    setFormFont(PushButton1, QStringLiteral("System"), 0);
-    EdgeLocks::set(PushButton1, true, false, false, true);
-
-    Label1 = new QLabel(QStringLiteral("Auswahl durch Doppelklick"), form);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(22, 516, 230, 20);
-    setFormFont(Label1, QStringLiteral("System"), 11, true);
-    QPalette lp = Label1->palette();
-    lp.setColor(QPalette::WindowText, QColor(0xD2, 0x06, 0x0B));
-    Label1->setPalette(lp);
-    EdgeLocks::set(Label1, true, false, false, true);
-
-    DirView1 = new DirViewList(form);
-    DirView1->setObjectName(QStringLiteral("DirView1"));
-    DirView1->setGeometry(10, 1, 405, 503);
-    setFormFont(DirView1, QStringLiteral("System"), 12);
+    auto* list = new DirViewList(form);
+    FormParts::setFont(list, FormStyle().size(12));
+    DirView1 = parts.put(list, "DirView1", { 10, 1, 405, 503 }, FormStyle().lock(L | T | R | B));
     DirView1->displayFinderIcons = true;
     DirView1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    EdgeLocks::set(DirView1, true, true, true, true);
 
     QWidget::setTabOrder(PushButton1, DirView1);
     EdgeLocks::apply(form);

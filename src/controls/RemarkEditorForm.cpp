@@ -3,14 +3,26 @@
 
 #include "app/NamedPictures.h"
 #include "controls/AutoButton.h"
+#include "controls/FormParts.h"
 #include "core/globalsModule.h"
 #include "platform/EdgeLocks.h"
-#include "platform/FormFont.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
+
+namespace
+{
+
+enum Lock { L = FormParts::Left, T = FormParts::Top, R = FormParts::Right, B = FormParts::Bottom };
+
+FormStyle locked(int m)
+{
+    return FormStyle().lock(m);
+}
+
+} // namespace
 
 void RemarkEditorUi::setupUi(QWidget* window)
 {
@@ -19,59 +31,27 @@ void RemarkEditorUi::setupUi(QWidget* window)
     window->setMinimumSize(64, 64);
     window->setMaximumSize(32000, 32000);
 
-    TextArea1 = new QTextEdit(window);
-    TextArea1->setObjectName(QStringLiteral("TextArea1"));
-    TextArea1->setGeometry(11, 0, 652, 513);
+    const FormParts parts(window);
+    TextArea1 = parts.put(new QTextEdit(window), "TextArea1", { 11, 0, 652, 513 },
+        locked(L | T | R | B).paper(Qt::white).textInk(Qt::black));
     TextArea1->setAcceptRichText(false);
     TextArea1->setTabChangesFocus(true);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette tp = TextArea1->palette();
-    tp.setColor(QPalette::Base, Qt::white);
-    tp.setColor(QPalette::Text, Qt::black);
-    TextArea1->setPalette(tp);
-    EdgeLocks::set(TextArea1, true, true, true, true);
 
-    StaticText1 = new QLabel(QStringLiteral("Schrift-\ngröße"), window);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(20, 517, 51, 31);
-    setFormFont(StaticText1, QStringLiteral("System"), 11);
-    QPalette lp = StaticText1->palette();
-    lp.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
-    StaticText1->setPalette(lp);
-    EdgeLocks::set(StaticText1, true, false, false, true);
-
-    AutoButton1 = new AutoButton(window);
-    AutoButton1->setObjectName(QStringLiteral("AutoButton1"));
-    AutoButton1->setBackdrop(_x_plus2mini());
-    AutoButton1->setGeometry(99, 519, 26, 26);
-    EdgeLocks::set(AutoButton1, true, false, false, true);
-
-    AutoButton2 = new AutoButton(window);
-    AutoButton2->setObjectName(QStringLiteral("AutoButton2"));
-    AutoButton2->setBackdrop(_x_minus2mini());
-    AutoButton2->setGeometry(68, 519, 26, 26);
-    EdgeLocks::set(AutoButton2, true, false, false, true);
-
-    PushButton1 = new QPushButton(QStringLiteral("sichern"), window);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(389, 521, 103, 20);
-    PushButton1->setAutoDefault(false);
-    setFormFont(PushButton1, QStringLiteral("System"), 0);
-    EdgeLocks::set(PushButton1, false, false, true, true);
-
-    CheckBox1 = new QCheckBox(QStringLiteral("verschlüsselt"), window);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(258, 521, 109, 20);
+    StaticText1 = parts.label(window, "StaticText1", QStringLiteral("Schrift-\ngröße"),
+        { 20, 517, 51, 31 }, locked(L | B).size(11).ink(QColor(0x80, 0x00, 0x00)));
+    AutoButton1 = parts.pictureButton(
+        window, "AutoButton1", _x_plus2mini(), { 99, 519, 26, 26 }, locked(L | B));
+    AutoButton2 = parts.pictureButton(
+        window, "AutoButton2", _x_minus2mini(), { 68, 519, 26, 26 }, locked(L | B));
+    PushButton1 = parts.push(
+        window, "PushButton1", QStringLiteral("sichern"), { 389, 521, 103, 20 }, locked(R | B));
+    CheckBox1 = parts.check(
+        window, "CheckBox1", QStringLiteral("verschlüsselt"), { 258, 521, 109, 20 }, locked(L | B));
     CheckBox1->setChecked(globalsModule::verschluesseltAnm);
-    setFormFont(CheckBox1, QStringLiteral("System"), 0);
-    EdgeLocks::set(CheckBox1, true, false, false, true);
-
-    Ausgang11 = new AutoButton(window);
-    Ausgang11->setObjectName(QStringLiteral("Ausgang11"));
-    Ausgang11->setBackdrop(_x_Exit1());
-    Ausgang11->setGeometry(626, 522, 29, 22);
-    EdgeLocks::set(Ausgang11, false, false, true, true);
+    Ausgang11
+        = parts.pictureButton(window, "Ausgang11", _x_Exit1(), { 626, 522, 29, 22 }, locked(R | B));
 
     EdgeLocks::apply(window);
 }

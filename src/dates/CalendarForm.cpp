@@ -2,7 +2,7 @@
 #include "dates/Calendar.h"
 
 #include "app/NamedPictures.h"
-#include "platform/FormFont.h"
+#include "controls/FormParts.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -21,6 +21,17 @@ bool isWeekendIndex(int i)
     return i % 7 == 0 || i % 7 == 6;
 }
 
+// Sunday red, Saturday dark red above the days and red below them, the others blue.
+QColor captionColor(int i)
+{
+    const int col = i % 7;
+    if (col == 0 || (col == 6 && i >= 7))
+        return QColor(0xFF, 0x00, 0x02);
+    if (col == 6)
+        return QColor(0xD2, 0x06, 0x0B);
+    return QColor(0x05, 0x11, 0xFF);
+}
+
 } // namespace
 
 void CalendarUi::setupUi(QDialog* window)
@@ -34,88 +45,58 @@ void CalendarUi::setupUi(QDialog* window)
     window->setPalette(pal);
     window->setAutoFillBackground(true);
 
-    const QFont geneva = formFont(QStringLiteral("Geneva"));
-    const QFont genevaBold = formFont(QStringLiteral("Geneva"), 0, true);
-    const QFont small = formFont(QStringLiteral("SmallSystem"), 11, true);
+    // The form's Geneva and SmallSystem faces are the System font.
+    const FormParts parts(window);
+    const FormStyle geneva;
+    const FormStyle genevaBold = geneva.bold();
+    const FormStyle small = FormStyle().size(11).bold();
 
-    PopupYear = new QComboBox(window);
-    PopupYear->setObjectName(QStringLiteral("PopupYear"));
-    PopupYear->setGeometry(96, 19, 73, 20);
-    PopupYear->setFont(geneva);
-    PopupYear->setFocusPolicy(Qt::StrongFocus);
+    PopupYear = parts.combo(window, "PopupYear", { 96, 19, 73, 20 }, geneva.focus(Qt::StrongFocus));
 
     // Day buttons take the focus by Tab only; arrows move between them, Space or Return picks.
+    const FormStyle tabbed = genevaBold.focus(Qt::TabFocus);
     auto* dayGroup = new QButtonGroup(window);
     dayGroup->setExclusive(false);
-    auto makeDay = [&](int i) {
+    for (int i = 0; i <= 36; ++i) {
         auto* b = new CalendarBevelButton(i, window);
-        b->setObjectName(QStringLiteral("BevelButton1"));
         if (isWeekendIndex(i))
             b->setPicture(_x_rosa(), QStringLiteral("rosa.png"));
-        b->setText(QStringLiteral("1"));
-        b->setFont(genevaBold);
-        b->setGeometry(24 + 31 * (i % 7), 136 + 23 * (i / 7), 30, 24);
-        b->setFocusPolicy(Qt::TabFocus);
+        parts.push(window, "BevelButton1", QStringLiteral("1"),
+            { 24 + 31 * (i % 7), 136 + 23 * (i / 7), 30, 24 }, tabbed, b);
         dayGroup->addButton(b, i);
         BevelButton1[i] = b;
-    };
-    auto makeCaption = [&](int i) {
+    }
+    const auto caption = [&](int i) {
         const int col = i % 7;
-        auto* l = new QLabel(QString::fromLatin1(kDays[col]), window);
-        l->setObjectName(QStringLiteral("StaticText1"));
-        l->setProperty("Index", i);
-        l->setGeometry(kCaptionLeft[col], i < 7 ? 113 : 276, 30, 20);
-        l->setFont(genevaBold);
-        l->setAlignment(Qt::AlignCenter);
-        QColor c(0x05, 0x11, 0xFF);
-        if (col == 0 || (col == 6 && i >= 7))
-            c = QColor(0xFF, 0x00, 0x02);
-        else if (col == 6)
-            c = QColor(0xD2, 0x06, 0x0B);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, c);
-        l->setPalette(pal);
-        StaticText1[i] = l;
+        StaticText1[i] = parts.label(window, "StaticText1", QString::fromLatin1(kDays[col]),
+            { kCaptionLeft[col], i < 7 ? 113 : 276, 30, 20 },
+            genevaBold.align(Qt::AlignCenter).ink(captionColor(i)));
+        StaticText1[i]->setProperty("Index", i);
     };
-
-    for (int i = 0; i <= 36; ++i)
-        makeDay(i);
     for (int i = 0; i <= 6; ++i)
-        makeCaption(i);
+        caption(i);
     for (int k = 0; k < 12; ++k) {
-        auto* b = new CalendarBevelButton(k, window);
-        b->setObjectName(QStringLiteral("Mon"));
-        b->setText(QString::fromUtf8(kMonths[k]));
-        b->setFont(genevaBold);
-        b->setCheckable(true);
-        b->setGeometry(22 + 37 * (k % 6), 51 + 25 * (k / 6), 36, 24);
-        b->setFocusPolicy(Qt::TabFocus);
-        Mon[k] = b;
+        Mon[k] = new CalendarBevelButton(k, window);
+        parts.push(window, "Mon", QString::fromUtf8(kMonths[k]),
+            { 22 + 37 * (k % 6), 51 + 25 * (k / 6), 36, 24 }, tabbed, Mon[k]);
+        Mon[k]->setCheckable(true);
     }
     for (int i = 7; i <= 13; ++i)
-        makeCaption(i);
+        caption(i);
 
     PushButton4 = new CalendarBevelButton(0, window);
-    PushButton4->setObjectName(QStringLiteral("PushButton4"));
-    PushButton4->setText(QStringLiteral("kein Datum"));
-    PushButton4->setFont(small);
-    PushButton4->setGeometry(83, 311, 99, 24);
-    PushButton4->setFocusPolicy(Qt::NoFocus);
+    parts.push(window, "PushButton4", QStringLiteral("kein Datum"), { 83, 311, 99, 24 },
+        small.focus(Qt::NoFocus), PushButton4);
 
-    auto makeStep = [&](const char* name, const QString& text, int x, int w) {
-        auto* b = new QPushButton(text, window);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(x, 352, w, 20);
-        b->setFont(small);
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    PrevYearButton = makeStep("PrevYearButton", QStringLiteral("<<"), 55, 34);
-    PreviousMonthButton = makeStep("PreviousMonthButton", QStringLiteral("<"), 95, 30);
-    NextMonthButton = makeStep("NextMonthButton", QStringLiteral(">"), 144, 30);
-    NextYearButton = makeStep("NextYearButton", QStringLiteral(">>"), 180, 34);
+    const FormStyle step = small.focus(Qt::NoFocus);
+    PrevYearButton
+        = parts.push(window, "PrevYearButton", QStringLiteral("<<"), { 55, 352, 34, 20 }, step);
+    PreviousMonthButton
+        = parts.push(window, "PreviousMonthButton", QStringLiteral("<"), { 95, 352, 30, 20 }, step);
+    NextMonthButton
+        = parts.push(window, "NextMonthButton", QStringLiteral(">"), { 144, 352, 30, 20 }, step);
+    NextYearButton
+        = parts.push(window, "NextYearButton", QStringLiteral(">>"), { 180, 352, 34, 20 }, step);
 
     // Keyboard order: year, month, day.
     QWidget* prev = PopupYear;
@@ -128,4 +109,3 @@ void CalendarUi::setupUi(QDialog* window)
         prev = d;
     }
 }
-

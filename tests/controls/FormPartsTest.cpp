@@ -4,6 +4,7 @@
 #include "platform/FormFont.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -253,4 +254,72 @@ TEST(FormParts, StretchIconFillsTheIconSize)
     const QImage face = stretched->icon().pixmap(QSize(16, 20)).toImage();
     EXPECT_EQ(face.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(face.pixelColor(15, 19), QColor(Qt::red));
+}
+
+// textInk colours the text role alone; ink and paper set beside it keep their roles.
+TEST(FormParts, TextInkIsThePaletteTextAlone)
+{
+    QWidget form;
+    const FormParts parts(&form);
+    const QPalette base = form.palette();
+    auto* area = parts.put(new QPlainTextEdit(&form), "area", { 0, 0, 50, 50 },
+        FormStyle().paper(Qt::white).textInk(QColor(1, 2, 3)));
+    EXPECT_EQ(area->palette().color(QPalette::Text), QColor(1, 2, 3));
+    EXPECT_EQ(area->palette().color(QPalette::Base), QColor(Qt::white));
+    for (auto role : { QPalette::WindowText, QPalette::ButtonText })
+        EXPECT_EQ(area->palette().color(role), base.color(role));
+    EXPECT_EQ(area->verticalScrollBar()->palette().color(QPalette::ButtonText),
+        base.color(QPalette::ButtonText));
+    QLineEdit* both = parts.field(
+        &form, "both", { 0, 0, 10, 10 }, FormStyle().ink(QColor(9, 9, 9)).textInk(QColor(1, 2, 3)));
+    EXPECT_EQ(both->palette().color(QPalette::Text), QColor(1, 2, 3));
+    EXPECT_EQ(both->palette().color(QPalette::WindowText), QColor(9, 9, 9));
+}
+
+// ground fills a panel with the palette's window colour, behind the parts on it.
+TEST(FormParts, GroundFillsAPanel)
+{
+    QWidget form;
+    form.resize(60, 40);
+    const FormParts parts(&form);
+    QWidget* panel = parts.put(
+        new QWidget(&form), "panel", { 10, 10, 40, 20 }, FormStyle().ground(QColor(28, 28, 28)));
+    EXPECT_TRUE(panel->autoFillBackground());
+    EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(28, 28, 28));
+    EXPECT_TRUE(panel->styleSheet().isEmpty());
+    const QImage shot = form.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(30, 20), QColor(28, 28, 28));
+    EXPECT_NE(shot.pixelColor(5, 5), QColor(28, 28, 28));
+    EXPECT_FALSE(parts.put(new QWidget(&form), "plain", { 0, 0, 5, 5 })->autoFillBackground());
+}
+
+// A button of an own class is set up as a plain one: under the parent, in its place among the
+// parent's children, never the default button of a dialog.
+TEST(FormParts, PushSetsUpAButtonOfAnOwnClass)
+{
+    struct Own : QPushButton {
+        using QPushButton::QPushButton;
+    };
+    QDialog form;
+    const FormParts parts(&form);
+    auto* under = new Own(&form);
+    auto* next = new QLabel(&form);
+    QPushButton* b = parts.push(&form, "under", QStringLiteral("u"), { 5, 6, 30, 20 },
+        FormStyle().size(11).bold().focus(Qt::TabFocus).lock(FormParts::Right), under);
+    EXPECT_EQ(b, under);
+    EXPECT_EQ(b->objectName(), QStringLiteral("under"));
+    EXPECT_EQ(b->text(), QStringLiteral("u"));
+    EXPECT_EQ(b->geometry(), QRect(5, 6, 30, 20));
+    EXPECT_EQ(b->font(), formFont(QStringLiteral("System"), 11, true));
+    EXPECT_EQ(b->focusPolicy(), Qt::TabFocus);
+    EXPECT_TRUE(EdgeLocks::right(b));
+    EXPECT_FALSE(b->autoDefault() || b->isDefault());
+    EXPECT_EQ(form.children().indexOf(under), form.children().indexOf(next) - 1);
+    EXPECT_EQ(b->nextInFocusChain(), next);
+
+    QPushButton* loose
+        = parts.push(&form, "loose", QStringLiteral("l"), { 0, 0, 10, 10 }, {}, new Own);
+    EXPECT_EQ(loose->parentWidget(), &form);
+    EXPECT_FALSE(loose->isWindow());
+    EXPECT_FALSE(loose->autoDefault());
 }
