@@ -90,7 +90,7 @@ void FehlzeitenDrucken::fillFromCourse()
     m_shown = ShownCourse::nimmAktuellen();
     const Kurs& k = m_shown.kurs;
     m_tutor = gm::Tutor; // no course field holds it
-    m_hj = LessonPages::halfYearOf(FehlzeitenReport::semesterOf(k));
+    m_hj = LessonPages::halfYearOf(LessonPages::semesterOf(k));
 
     ui.Stufe1->setText(k.StufeKurz + QString::number(k.sem));
     ui.Kursart->setText(k.KuA);

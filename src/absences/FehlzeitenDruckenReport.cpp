@@ -1,5 +1,6 @@
 #include "absences/FehlzeitenDruckenReport.h"
 
+#include "absences/LessonPages.h"
 #include "core/Kurs.h"
 #include "dates/KalenderDat.h"
 #include "platform/Database.h"
@@ -14,11 +15,6 @@ namespace FehlzeitenReport {
 using namespace Drucken;
 using namespace PrintSettings;
 
-int semesterOf(const Kurs& k)
-{
-    return k.sem >= 1 && k.sem <= 4 ? k.sem : k.Hj;
-}
-
 QStringList studentNames(const Kurs& k)
 {
     QStringList names;
@@ -29,7 +25,7 @@ QStringList studentNames(const Kurs& k)
 
 int ReportCourse::tableSem() const
 {
-    const int sem = semesterOf(kurs);
+    const int sem = LessonPages::semesterOf(kurs);
     return sem >= 1 && sem <= 4 ? sem : hj;
 }
 
@@ -106,7 +102,7 @@ void Titel(PageSurface& g, const ReportCourse& c, const QString& name, int& line
     const auto y = [&](int n) { return top + lineStep * n; };
     const auto size = [&](double s) { g.TextSize = s * factor; };
     CntrPrinting1(g, L + 20, L + 550, y(p),
-                  c.kurs.stufe + QStringLiteral(", ") + QString::number(semesterOf(c.kurs))
+                  c.kurs.stufe + QStringLiteral(", ") + QString::number(LessonPages::semesterOf(c.kurs))
                       + QStringLiteral(". Semester"));
     drawstring1(g, QStringLiteral("Tutor: ") + c.tutor, L + 30, y(p));
     line = p + 2;

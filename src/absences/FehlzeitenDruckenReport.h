@@ -12,8 +12,6 @@ class PageSurface;
 
 namespace FehlzeitenReport {
 
-// The semester a course's report names: its own (1 to 4), else its half-year field.
-int semesterOf(const Kurs& k);
 // The name field of every student row of a course, as stored (blank ones included).
 QStringList studentNames(const Kurs& k);
 

@@ -136,7 +136,7 @@ void FehlzeitenEingabe::SchuelerEintragen()
         // The course is taken once here; pages, totals, the sheet and the export read it.
         m_shown = ShownCourse::nimmAktuellen();
         const Kurs& k = m_shown.kurs;
-        const int courseSem = k.sem >= 1 && k.sem <= 4 ? k.sem : k.Hj;
+        const int courseSem = LessonPages::semesterOf(k);
         m_courseSem = courseSem;
         m_hj = LessonPages::halfYearOf(courseSem);
         m_tableSem = courseSem >= 1 && courseSem <= 4 ? courseSem : m_hj;

@@ -1,5 +1,6 @@
 #include "absences/LessonPages.h"
 
+#include "core/Kurs.h"
 #include "dates/KalenderDat.h"
 #include "platform/Clock.h"
 
@@ -60,6 +61,11 @@ QString halfYearEnd(int sem, const QString& schulform, int jahr)
         return {};
     // The last day of the sixth month from the start: 31.01. or 31.07.
     return KalenderDat::dateText(start.addMonths(6).addDays(-1));
+}
+
+int semesterOf(const Kurs& k)
+{
+    return k.sem >= 1 && k.sem <= 4 ? k.sem : k.Hj;
 }
 
 int halfYearOf(int sem)

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+struct Kurs;
+
 namespace LessonPages {
 
 // The twelve dates of page n (0 to 10) from the table's first Monday; w1, w2 weekday numbers
@@ -24,5 +26,8 @@ QVector<Column> columns(const QStringList& dates, int w2, const QString& tagEnde
 QString halfYearEnd(int sem, const QString& schulform, int jahr);
 // The half-year number (1 or 2) of a semester; 0 (no course state) gives today's.
 int halfYearOf(int sem);
+// The semester of a course's absence rows and reports: its own (1 to 4), else its half-year
+// field.
+int semesterOf(const Kurs& k);
 
 } // namespace LessonPages
