@@ -56,124 +56,39 @@ void shrinkToWidth(QLabel* lb, const QString& text, int width)
 
 } // namespace
 
-FormStyle FormStyle::size(double points) const
-{
-    auto s = *this;
-    s.m_size = points;
-    return s;
-}
+FormStyle FormStyle::size(double points) const { return with(&FormStyle::m_size, points); }
 
-FormStyle FormStyle::bold(bool on) const
-{
-    auto s = *this;
-    s.m_bold = on;
-    return s;
-}
+FormStyle FormStyle::bold(bool on) const { return with(&FormStyle::m_bold, on); }
 
-FormStyle FormStyle::underline(bool on) const
-{
-    auto s = *this;
-    s.m_underline = on;
-    return s;
-}
+FormStyle FormStyle::underline(bool on) const { return with(&FormStyle::m_underline, on); }
 
-FormStyle FormStyle::keepFont() const
-{
-    auto s = *this;
-    s.m_keepFont = true;
-    return s;
-}
+FormStyle FormStyle::keepFont() const { return with(&FormStyle::m_keepFont, true); }
 
-FormStyle FormStyle::inheritedFace() const
-{
-    auto s = *this;
-    s.m_inheritFace = true;
-    return s;
-}
+FormStyle FormStyle::inheritedFace() const { return with(&FormStyle::m_inheritFace, true); }
 
-FormStyle FormStyle::shrinkToFit() const
-{
-    auto s = *this;
-    s.m_shrink = true;
-    return s;
-}
+FormStyle FormStyle::shrinkToFit() const { return with(&FormStyle::m_shrink, true); }
 
-FormStyle FormStyle::color(const QString& css) const
-{
-    auto s = *this;
-    s.m_color = css;
-    return s;
-}
+FormStyle FormStyle::color(const QString& css) const { return with(&FormStyle::m_color, css); }
 
-FormStyle FormStyle::ink(const QColor& c) const
-{
-    auto s = *this;
-    s.m_ink = c;
-    return s;
-}
+FormStyle FormStyle::ink(const QColor& c) const { return with(&FormStyle::m_ink, c); }
 
-FormStyle FormStyle::fill(const QString& css) const
-{
-    auto s = *this;
-    s.m_fill = css;
-    return s;
-}
+FormStyle FormStyle::fill(const QString& css) const { return with(&FormStyle::m_fill, css); }
 
-FormStyle FormStyle::paper(const QColor& c) const
-{
-    auto s = *this;
-    s.m_paper = c;
-    return s;
-}
+FormStyle FormStyle::paper(const QColor& c) const { return with(&FormStyle::m_paper, c); }
 
-FormStyle FormStyle::textInk(const QColor& c) const
-{
-    auto s = *this;
-    s.m_textInk = c;
-    return s;
-}
+FormStyle FormStyle::textInk(const QColor& c) const { return with(&FormStyle::m_textInk, c); }
 
-FormStyle FormStyle::ground(const QColor& c) const
-{
-    auto s = *this;
-    s.m_ground = c;
-    return s;
-}
+FormStyle FormStyle::ground(const QColor& c) const { return with(&FormStyle::m_ground, c); }
 
-FormStyle FormStyle::align(Qt::Alignment a) const
-{
-    auto s = *this;
-    s.m_align = a;
-    return s;
-}
+FormStyle FormStyle::align(Qt::Alignment a) const { return with(&FormStyle::m_align, a); }
 
-FormStyle FormStyle::wrap(bool on) const
-{
-    auto s = *this;
-    s.m_wrap = on;
-    return s;
-}
+FormStyle FormStyle::wrap(bool on) const { return with(&FormStyle::m_wrap, on); }
 
-FormStyle FormStyle::focus(Qt::FocusPolicy f) const
-{
-    auto s = *this;
-    s.m_focus = f;
-    return s;
-}
+FormStyle FormStyle::focus(Qt::FocusPolicy f) const { return with(&FormStyle::m_focus, f); }
 
-FormStyle FormStyle::lock(int edges) const
-{
-    auto s = *this;
-    s.m_locks = edges;
-    return s;
-}
+FormStyle FormStyle::lock(int edges) const { return with(&FormStyle::m_locks, edges); }
 
-FormStyle FormStyle::stretchIcon() const
-{
-    auto s = *this;
-    s.m_stretchIcon = true;
-    return s;
-}
+FormStyle FormStyle::stretchIcon() const { return with(&FormStyle::m_stretchIcon, true); }
 
 QString FormParts::rgb(int r, int g, int b)
 {

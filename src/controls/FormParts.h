@@ -98,6 +98,14 @@ public:
     bool stretchesIcon() const { return m_stretchIcon; }
 
 private:
+    // A copy with one field changed: every setter above.
+    template <class T, class V> [[nodiscard]] FormStyle with(T FormStyle::*field, V value) const
+    {
+        FormStyle s = *this;
+        s.*field = T(value);
+        return s;
+    }
+
     double m_size = 0;
     bool m_bold = false;
     bool m_underline = false;
