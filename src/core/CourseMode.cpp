@@ -2,23 +2,12 @@
 #include "core/CourseMode.h"
 
 #include "core/Kurs.h"
-#include "core/globalsModule.h"
 
 #include "platform/TextFuncs.h"
 
-namespace g = globalsModule;
-
 CourseMode CourseMode::fromGlobals()
 {
-    CourseMode m;
-    m.SEKI = g::SEKI;
-    m.VoJa = g::VoJa;
-    m.Schulform = g::Schulform;
-    m.StufeKurz = g::StufeKurz;
-    m.Hj = g::Hj;
-    m.hjversetzt = g::hjversetzt;
-    m.pruefung = g::pruefung;
-    return m;
+    return of(Kurs::fromGlobals());
 }
 
 bool CourseMode::levelled() const
