@@ -328,6 +328,9 @@ std::optional<QString> sichern(const Sicherung& s)
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return std::nullopt;
     }
+    // Another window or program changed the file since this window read it.
+    if (!SaveCheck::mayWrite(target, s.gelesen, SaveCheck::Target::Chosen))
+        return std::nullopt;
     // A list that looked cut off when it was read is not replaced unasked.
     if (s.unvollstaendig && !s.datei.isEmpty() && ti == QFileInfo(s.datei)) {
         const QString a = Dialogs::ask(
@@ -343,10 +346,17 @@ std::optional<QString> sichern(const Sicherung& s)
     QString twin;
     if (enc) {
         twin = target.left(target.size() - 4) + QStringLiteral(".txt");
+        // A twin this window did not read as it stands now may hold another window's work.
+        const bool known = s.gelesen.isFile(twin) && s.gelesen.unchanged();
+        const QString why = known
+            ? QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren.")
+            : QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren. "
+                             "Achtung: Die Textdatei ist nicht die Liste, die dieses Fenster "
+                             "geladen hat, oder sie wurde seitdem geändert; beim Löschen geht "
+                             "verloren, was nur in ihr steht.");
         const bool drop = QFileInfo(twin).isFile()
-            && Dialogs::ask(zwillingFrage(),
-                   QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren."),
-                   { QStringLiteral("Löschen"), QStringLiteral("Abbruch") }, 0, 1)
+            && Dialogs::ask(zwillingFrage(), why,
+                   { QStringLiteral("Löschen"), QStringLiteral("Abbruch") }, known ? 0 : 1, 1)
                 == QStringLiteral("Löschen");
         if (!drop)
             twin.clear();

@@ -4,6 +4,7 @@
 // windows and the course editor). The file: line 1 the header line (19 fields, see Kurs.h),
 // then one line per student; fields are separated by ";". A ".bin" file holds the same lines
 // enciphered, each ended by a carriage return.
+#include "core/FileStamp.h"
 #include "core/Kurs.h"
 
 #include <QString>
@@ -70,6 +71,7 @@ struct Sicherung {
     QString kopf;               // the header line
     QStringList zeilen;         // the student lines
     QString lineEnd = QStringLiteral("\n");
+    FileStamp gelesen;          // what the window read of datei (or wrote last)
 };
 
 // A list without students is not saved; the message says so.
@@ -80,7 +82,8 @@ QString zwillingFrage();
 // Saves a course list: refuses a list without students (leerText), proposes the name
 // ("(??)" for a clipboard list, with the request to replace it), asks for the file ("Sichern
 // Sie die Datei"), corrects its extension, refuses a locked target, asks before a list that
-// looked cut off is replaced, asks before an enciphered save whether the plain twin goes,
+// looked cut off is replaced, asks before a file that changed since the window read it is
+// replaced (SaveCheck), asks before an enciphered save whether the plain twin goes,
 // writes (a failed write says so and leaves the old file whole), and only then deletes the
 // twin. Returns the file written; nullopt when refused, cancelled or failed.
 std::optional<QString> sichern(const Sicherung& s);

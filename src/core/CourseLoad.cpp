@@ -4,6 +4,7 @@
 #include "core/Cipher.h"
 #include "core/CoreEvents.h"
 #include "core/CourseList.h"
+#include "core/CurrentCourse.h"
 #include "core/Errors.h"
 #include "core/Kurs.h"
 #include "core/globalsModule.h"
@@ -50,7 +51,7 @@ void fillCourse(const QStringList& lines, const QString& fileName)
     try {
         const Kurs k = CourseList::lies(lines, fileName, Kurs::fromGlobals());
         LeereGlobal();
-        k.toGlobals();
+        CurrentCourse::ersetzen(k);
     } catch (...) {
         LeereGlobal();
         KGroesse = 0;
@@ -91,7 +92,9 @@ bool loadFile(const QString& encoding, const QString& path)
     const bool enciphered = name.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
     QStringList lines;
     QString latin1Message;
+    FileStamp stamp;
     if (enciphered) {
+        stamp = FileStamp::of(file);
         bool ok = false;
         const QString text = Entschluesseln(file, &ok);
         if (!ok)
@@ -102,6 +105,7 @@ bool loadFile(const QString& encoding, const QString& path)
         const QByteArray bytes = FileIO::readBytes(file, &ok);
         if (!ok)
             throw std::runtime_error("Datei nicht lesbar: " + file.toStdString());
+        stamp = FileStamp::ofBytes(file, bytes);
         const QString enc = encodingFor(encoding);
         if (enc == QLatin1String("UTF-8")) {
             // Bytes that are not UTF-8 are read as Windows Latin 1, and the user is told.
@@ -132,8 +136,9 @@ bool loadFile(const QString& encoding, const QString& path)
 
     const bool wasSEKI = SEKI;
     fillCourse(lines, name);
+    // A list read from a file is no clipboard list, whatever was loaded before.
+    CurrentCourse::ersetzen(Kurs::fromGlobals(), info.absoluteFilePath(), false, stamp);
 
-    pfad = info.absoluteFilePath();
     // The folder is remembered as the list's own stage has it (a SEK I list's folder is no
     // upper-school folder); a name without a stage leaves it to the course before.
     if (StufeKurz.isEmpty() ? wasSEKI : SEKI)
@@ -192,6 +197,7 @@ bool LeseDatenClip(const QString& /*encoding*/, const QString& /*path*/)
             return false;
         }
         verschluesselt = false;
+        CurrentCourse::ersetzen(Kurs::fromGlobals(), {}, true);
         tellIfCutOff({});
         emit CoreEvents::instance().courseLoaded();
         return true;

@@ -2,6 +2,7 @@
 #include "core/ShownCourse.h"
 
 #include "core/CoreEvents.h"
+#include "core/CurrentCourse.h"
 #include "core/globalsModule.h"
 
 #include <QDir>
@@ -38,6 +39,9 @@ ShownCourse ShownCourse::nimmAktuellen()
     c.ausZwischenablage = gm::clipIn;
     c.datei = gm::clipIn ? QString() : gm::pfad;
     c.hatKurs = true;
+    const FileStamp loaded = CurrentCourse::gelesen();
+    if (!c.datei.isEmpty())
+        c.gelesen = loaded.isFile(c.datei) ? loaded : FileStamp::of(c.datei);
     c.m_stand = stand();
     return c;
 }
@@ -54,4 +58,15 @@ bool ShownCourse::zurueckgeben()
         gm::clipIn = false;
     }
     return true;
+}
+
+bool ShownCourse::gesichert(const QString& file)
+{
+    datei = file;
+    ausZwischenablage = false;
+    gelesen = FileStamp::of(file);
+    const bool back = zurueckgeben();
+    if (back)
+        CurrentCourse::gesichert(gelesen);
+    return back;
 }

@@ -3,6 +3,7 @@
 // and whether the program-wide course is still this one. A window takes it once, when it opens
 // or loads a list, and computes, prints, imports and saves from it alone.
 #include "core/CourseMode.h"
+#include "core/FileStamp.h"
 #include "core/Kurs.h"
 
 #include <QString>
@@ -14,6 +15,7 @@ public:
     QString datei; // the course list file; "" for a clipboard list or a course typed in
     bool ausZwischenablage = false; // the list came from the clipboard
     bool hatKurs = false; // a course was taken
+    FileStamp gelesen; // what was read of datei (or written last): a save checks against it
 
     // The program-wide course as it stands now (right after a load): its file is
     // globalsModule::pfad unless the list came from the clipboard.
@@ -25,6 +27,10 @@ public:
     // After a save: the saved course (and its file) goes back into the program-wide table while
     // it is still this window's; returns whether it did.
     bool zurueckgeben();
+    // After the window saved its course into datei: that file is now what the window read, no
+    // longer a clipboard list; the course goes back as zurueckgeben() does.
+    bool gesichert(const QString& datei);
+
     // The window lets go of the program-wide course (it no longer hands anything back).
     void loslassen() { m_stand = 0; }
 

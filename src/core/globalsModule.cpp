@@ -1,6 +1,7 @@
 #include "core/globalsModule.h"
 
 #include "core/Grades.h"
+#include "core/ShownCourse.h"
 
 namespace globalsModule {
 
@@ -130,6 +131,7 @@ void LeereGlobal()
     HjDaten = table(42, 17);
     for (int i = 0; i <= 9; ++i)
         AufgNamen[i].clear();
+    ShownCourse::neuerStand(); // the course is replaced
 }
 
 void resetAllForTests()

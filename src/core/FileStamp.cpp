@@ -1,0 +1,105 @@
+// Stamps of files read, and the question before a changed or foreign file is replaced.
+#include "core/FileStamp.h"
+
+#include "platform/Dialogs.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+QByteArray hashOf(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+QString canonical(const QString& path)
+{
+    const QFileInfo fi(QDir::cleanPath(QDir::fromNativeSeparators(path)));
+    const QString c = fi.canonicalFilePath();
+    return c.isEmpty() ? fi.absoluteFilePath() : c;
+}
+} // namespace
+
+FileStamp FileStamp::of(const QString& path)
+{
+    FileStamp s;
+    if (path.isEmpty())
+        return s;
+    s.m_path = canonical(path);
+    QFile f(s.m_path);
+    if (QFileInfo(s.m_path).isFile() && f.open(QIODevice::ReadOnly)) {
+        s.m_existed = true;
+        s.m_hash = hashOf(f.readAll());
+    }
+    return s;
+}
+
+FileStamp FileStamp::ofBytes(const QString& path, const QByteArray& bytes)
+{
+    FileStamp s;
+    if (path.isEmpty())
+        return s;
+    s.m_path = canonical(path);
+    s.m_existed = true;
+    s.m_hash = hashOf(bytes);
+    return s;
+}
+
+bool FileStamp::isFile(const QString& path) const
+{
+    return isSet() && !path.isEmpty() && canonical(path) == m_path;
+}
+
+bool FileStamp::unchanged() const
+{
+    if (!isSet())
+        return false;
+    const FileStamp now = of(m_path);
+    return now.m_existed == m_existed && now.m_hash == m_hash;
+}
+
+namespace SaveCheck
+{
+
+QString changedText(const QString& target)
+{
+    return QStringLiteral("Die Datei \"%1\" wurde geändert, seit dieses Fenster sie gelesen hat "
+                          "(von einem anderen Fenster oder Programm). Wollen Sie sie trotzdem "
+                          "ersetzen?")
+        .arg(QFileInfo(target).fileName());
+}
+
+QString foreignText(const QString& target)
+{
+    return QStringLiteral("Die Datei \"%1\" gibt es schon, und sie ist nicht die Liste, die "
+                          "dieses Fenster geladen hat. Wollen Sie sie ersetzen?")
+        .arg(QFileInfo(target).fileName());
+}
+
+namespace
+{
+bool ask(const QString& text, const QString& target)
+{
+    return Dialogs::ask(text,
+               QStringLiteral("Beim Ersetzen geht verloren, was in der Datei steht und dieses "
+                              "Fenster nicht zeigt. Mit \"Abbrechen\" bleiben Datei und Fenster, "
+                              "wie sie sind.\n%1")
+                   .arg(QDir::toNativeSeparators(target)),
+               { QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen") }, 1, 1)
+        == QLatin1String("Ersetzen");
+}
+} // namespace
+
+bool mayWrite(const QString& target, const FileStamp& read, Target how)
+{
+    if (read.isFile(target))
+        return read.unchanged() || ask(changedText(target), target);
+    if (how == Target::Named && QFileInfo(target).exists())
+        return ask(foreignText(target), target);
+    return true;
+}
+
+} // namespace SaveCheck

@@ -1,0 +1,47 @@
+#pragma once
+// What a window read of a list file (or wrote last), so that a save can tell whether another
+// window or program changed the file since; and the one question a save asks before it
+// replaces a file that is not what the window read.
+#include <QByteArray>
+#include <QString>
+
+class FileStamp
+{
+public:
+    FileStamp() = default; // nothing read: every existing target is "not this window's"
+
+    // The file as it is now; a missing file gives a stamp that says it was missing.
+    static FileStamp of(const QString& path);
+    // The file as these bytes were read from it (or written to it).
+    static FileStamp ofBytes(const QString& path, const QByteArray& bytes);
+
+    bool isSet() const { return !m_path.isEmpty(); }
+    QString path() const { return m_path; }
+    // path names the file this stamp was taken of (same file, whatever the spelling).
+    bool isFile(const QString& path) const;
+    // The file is still what was read: same bytes, or still missing.
+    bool unchanged() const;
+
+private:
+    QString m_path;
+    bool m_existed = false;
+    QByteArray m_hash;
+};
+
+namespace SaveCheck
+{
+
+// How the target was reached: chosen by the teacher in a save dialog (which asked before an
+// existing file is replaced) or named by the window itself.
+enum class Target { Chosen, Named };
+
+// Before a save writes target: true when it may. It asks ("Ersetzen" / "Abbrechen") when the
+// target is the file the window read and changed since, and, for a target the window named
+// itself, when it exists and is not the file the window read or wrote.
+bool mayWrite(const QString& target, const FileStamp& read, Target how);
+
+// The texts of the two questions (tests assert on them).
+QString changedText(const QString& target);
+QString foreignText(const QString& target);
+
+} // namespace SaveCheck

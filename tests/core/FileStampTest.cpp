@@ -1,0 +1,110 @@
+// What a window read of a file, the question before a changed or foreign file is replaced, and
+// the counted replacement of the program-wide course.
+#include "CoreTestEnv.h"
+#include "core/CourseLoad.h"
+#include "core/CourseList.h"
+#include "core/CurrentCourse.h"
+#include "core/FileStamp.h"
+#include "core/ShownCourse.h"
+#include "core/globalsModule.h"
+#include "platform/FileIO.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace g = globalsModule;
+
+namespace {
+class FileStampTest : public CoreTest {
+protected:
+    QString file(const QString& name, const QByteArray& bytes) { return writeFile(name, bytes); }
+};
+} // namespace
+
+TEST_F(FileStampTest, AStampTellsWhetherTheFileChangedSince)
+{
+    const QString p = file("a.txt", "eins\n");
+    const FileStamp s = FileStamp::of(p);
+    EXPECT_TRUE(s.unchanged());
+    EXPECT_TRUE(s.isFile(dir() + "/./a.txt"));
+    file("a.txt", "zwei\n");
+    EXPECT_FALSE(s.unchanged());
+    EXPECT_TRUE(FileStamp::ofBytes(p, "zwei\n").unchanged());
+    QFile::remove(p);
+    EXPECT_FALSE(FileStamp::ofBytes(p, "zwei\n").unchanged());
+    EXPECT_TRUE(FileStamp::of(p).unchanged()); // still missing
+    EXPECT_FALSE(FileStamp().unchanged());
+}
+
+TEST_F(FileStampTest, TheSaveAsksOnlyWhereAFileIsNotWhatTheWindowRead)
+{
+    const QString mine = file("mine.txt", "1\n");
+    const QString other = file("other.txt", "2\n");
+    const QString absent = path("neu.txt");
+    const FileStamp read = FileStamp::of(mine);
+    using SaveCheck::Target;
+    {
+        ScriptedDialogs d; // no question: unchanged, new, or chosen in the save dialog
+        EXPECT_TRUE(SaveCheck::mayWrite(mine, read, Target::Named));
+        EXPECT_TRUE(SaveCheck::mayWrite(absent, read, Target::Named));
+        EXPECT_TRUE(SaveCheck::mayWrite(other, read, Target::Chosen));
+    }
+    {
+        ScriptedDialogs d;
+        d.message("nicht die Liste", "Abbrechen");
+        EXPECT_FALSE(SaveCheck::mayWrite(other, read, Target::Named));
+    }
+    file("mine.txt", "1\n2\n");
+    for (const Target how : { Target::Named, Target::Chosen }) {
+        ScriptedDialogs d;
+        d.message("wurde geändert, seit dieses Fenster sie gelesen hat", "Abbrechen");
+        EXPECT_FALSE(SaveCheck::mayWrite(mine, read, how));
+    }
+    ScriptedDialogs d;
+    d.message("wurde geändert", "Ersetzen");
+    EXPECT_TRUE(SaveCheck::mayWrite(mine, read, Target::Named));
+}
+
+TEST_F(FileStampTest, EveryReplacementOfTheProgramWideCourseCounts)
+{
+    const quint64 before = ShownCourse::stand();
+    Kurs k;
+    CurrentCourse::ersetzen(k);
+    EXPECT_GT(ShownCourse::stand(), before);
+    quint64 s = ShownCourse::stand();
+    g::LeereGlobal();
+    EXPECT_GT(ShownCourse::stand(), s);
+    s = ShownCourse::stand();
+    CurrentCourse::leeren();
+    EXPECT_GT(ShownCourse::stand(), s);
+    EXPECT_EQ(g::KGroesse, 0);
+}
+
+TEST_F(FileStampTest, AListReadFromAFileIsNoClipboardListAndKeepsWhatWasRead)
+{
+    const QStringList lines = sampleCourseLines(2);
+    const QString p = file("081-K Deu 1 (Xy).txt", (lines.join('\n') + '\n').toUtf8());
+    g::clipIn = true; // a clipboard load before
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    ASSERT_TRUE(g::LeseDaten("UTF-8", p));
+    EXPECT_FALSE(g::clipIn);
+    ShownCourse shown = ShownCourse::nimmAktuellen();
+    EXPECT_FALSE(shown.ausZwischenablage);
+    EXPECT_TRUE(shown.gelesen.isFile(p));
+    EXPECT_TRUE(shown.gelesen.unchanged());
+
+    // Another program writes the file: the window's save asks before it replaces it.
+    file("081-K Deu 1 (Xy).txt", (lines.join('\n') + "\nNeumann, Ida\n").toUtf8());
+    CourseList::Sicherung s;
+    s.datei = p;
+    s.kopf = lines.first();
+    s.zeilen = lines.mid(1);
+    s.gelesen = shown.gelesen;
+    ScriptedDialogs d2;
+    d2.saveFile(p);
+    d2.message("wurde geändert", "Abbrechen");
+    EXPECT_FALSE(CourseList::sichern(s).has_value());
+    EXPECT_TRUE(FileIO::readBytes(p).contains("Neumann, Ida"));
+}
