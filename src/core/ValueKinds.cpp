@@ -1,0 +1,91 @@
+// The checks of the kinds of value.
+#include "core/ValueKinds.h"
+
+#include "core/GradeInput.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace ValueKinds
+{
+
+std::optional<double> zahl(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    QString t = text.trimmed();
+    if (!form.match(t).hasMatch())
+        return std::nullopt;
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<long long> ganzeZahl(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^[+-]?\\d+$"));
+    const QString t = text.trimmed();
+    if (!form.match(t).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const long long v = t.toLongLong(&ok);
+    if (!ok || v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min())
+        return std::nullopt;
+    return v;
+}
+
+namespace
+{
+std::optional<int> ganzIn(const QString& text, int lo, int hi)
+{
+    const auto v = ganzeZahl(text);
+    if (!v || *v < lo || *v > hi)
+        return std::nullopt;
+    return int(*v);
+}
+} // namespace
+
+std::optional<int> punkte(const QString& text) { return ganzIn(text, 0, 15); }
+std::optional<int> prozent(const QString& text) { return ganzIn(text, 0, 100); }
+std::optional<int> semester(const QString& text) { return ganzIn(text, 1, 4); }
+std::optional<int> stunden(const QString& text) { return ganzIn(text, 0, 99); }
+
+std::optional<double> aufgabenpunkte(const QString& text, double maximum)
+{
+    const auto v = zahl(text);
+    if (!v || *v < 0 || *v > maximum)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<QString> note(const QString& text, const CourseMode& mode)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    const QString g = ZensurenDat::korrekteZensurSEKI1(text, false, mode);
+    if (g.isEmpty())
+        return std::nullopt;
+    return g;
+}
+
+std::optional<QString> datum(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{2}|\\d{4})$"));
+    const auto m = form.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    int y = m.captured(3).toInt();
+    if (m.captured(3).size() == 2)
+        y += 2000;
+    const QDate d(y, m.captured(2).toInt(), m.captured(1).toInt());
+    if (!d.isValid())
+        return std::nullopt;
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+} // namespace ValueKinds

@@ -1,0 +1,67 @@
+// The checks of the kinds of value, with the bad values every entry point is run against.
+#include "core/ValueKinds.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const char* const kBad[] = { "abc", "1e300", "99999999999", "NaN", "inf", "0x10", "12,5,5", "",
+                             "1O" };
+}
+
+TEST(ValueKinds, NumbersTakeADecimalCommaAndNothingElse)
+{
+    EXPECT_EQ(ValueKinds::zahl("7,5"), 7.5);
+    EXPECT_EQ(ValueKinds::zahl(" 7.5 "), 7.5);
+    EXPECT_EQ(ValueKinds::zahl("-3"), -3.0);
+    for (const char* bad : kBad) {
+        if (QString(bad) != "99999999999") {
+            EXPECT_FALSE(ValueKinds::zahl(bad).has_value()) << bad;
+        }
+    }
+    EXPECT_FALSE(ValueKinds::ganzeZahl("99999999999").has_value());
+    EXPECT_FALSE(ValueKinds::ganzeZahl("7,5").has_value());
+}
+
+TEST(ValueKinds, EachKindHoldsItsRangeWithBothBoundsIn)
+{
+    struct Case { std::optional<int> (*check)(const QString&); int lo, hi; };
+    for (const Case c : { Case { ValueKinds::punkte, 0, 15 }, Case { ValueKinds::prozent, 0, 100 },
+                          Case { ValueKinds::semester, 1, 4 }, Case { ValueKinds::stunden, 0, 99 } }) {
+        EXPECT_EQ(c.check(QString::number(c.lo)), c.lo);
+        EXPECT_EQ(c.check(QString::number(c.hi)), c.hi);
+        EXPECT_FALSE(c.check(QString::number(c.lo - 1)).has_value());
+        EXPECT_FALSE(c.check(QString::number(c.hi + 1)).has_value());
+        EXPECT_FALSE(c.check("7,5").has_value());
+        for (const char* bad : kBad)
+            EXPECT_FALSE(c.check(bad).has_value()) << bad;
+    }
+    EXPECT_EQ(ValueKinds::aufgabenpunkte("10", 10), 10.0);
+    EXPECT_EQ(ValueKinds::aufgabenpunkte("0", 10), 0.0);
+    EXPECT_EQ(ValueKinds::aufgabenpunkte("7,5", 10), 7.5);
+    EXPECT_FALSE(ValueKinds::aufgabenpunkte("-9", 10).has_value());
+    EXPECT_FALSE(ValueKinds::aufgabenpunkte("10.5", 10).has_value());
+}
+
+TEST(ValueKinds, GradesFollowTheCoursesMode)
+{
+    CourseMode gy8;
+    gy8.Schulform = "Gy";
+    gy8.StufeKurz = "08";
+    gy8.SEKI = true;
+    CourseMode sts8 = gy8;
+    sts8.Schulform = "StS";
+    EXPECT_EQ(ValueKinds::note("2-", gy8), QString("2-"));
+    EXPECT_FALSE(ValueKinds::note("E2", gy8).has_value());
+    EXPECT_TRUE(ValueKinds::note("E2", sts8).has_value());
+    for (const char* bad : { "7", "0", "abc", "" })
+        EXPECT_FALSE(ValueKinds::note(bad, gy8).has_value()) << bad;
+}
+
+TEST(ValueKinds, DatesBecomeDayMonthYearOrAreRefused)
+{
+    EXPECT_EQ(ValueKinds::datum("6.10.25"), QString("06.10.2025"));
+    EXPECT_EQ(ValueKinds::datum("07.10.2025"), QString("07.10.2025"));
+    EXPECT_EQ(ValueKinds::datum("29.2.2024"), QString("29.02.2024"));
+    for (const char* bad : { "31.02.2025", "99.99.9999", "abc", "x", "6.10.", "6-10-2025", "" })
+        EXPECT_FALSE(ValueKinds::datum(bad).has_value()) << bad;
+}
