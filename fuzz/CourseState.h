@@ -99,8 +99,9 @@ inline void checkOutcome(bool loaded, const QStringList& before, int loadsBefore
         fuzz::fail(r + QStringLiteral(": student count %1 outside the table").arg(KGroesse));
     if (SchDat.size() != SchDatRows)
         fuzz::fail(r + QStringLiteral(": student table has %1 rows").arg(SchDat.size()));
+    // A row holds the table's columns; fields a line held after them are kept behind them.
     for (const QStringList& row : SchDat)
-        if (row.size() != SchDatCols)
+        if (row.size() < SchDatCols)
             fuzz::fail(r + QStringLiteral(": a student row has %1 columns").arg(row.size()));
     // No student of the course before survives in a row the new list did not fill.
     for (int i = KGroesse + 1; i < SchDatRows; ++i) {

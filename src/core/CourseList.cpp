@@ -21,6 +21,11 @@ namespace gm = globalsModule;
 namespace CourseList
 {
 
+namespace
+{
+constexpr int kGeleseneFelder = 30; // the fields of a student line the table holds
+}
+
 // ---- reading ----------------------------------------------------------------------------
 
 QStringList plainLines(const QString& text)
@@ -223,6 +228,11 @@ void leseKopf(Kurs& k, const QString& header)
     k.ArtBerechn = f[F::Berechnung].isEmpty() ? -1 : tk::IVal(f[F::Berechnung]);
 }
 
+QStringList weitereFelder(const QStringList& row)
+{
+    return row.size() > gm::SchDatCols ? row.mid(gm::SchDatCols) : QStringList();
+}
+
 void leseSchueler(Kurs& k, const QStringList& lines)
 {
     QStringList f(32); // upper bound 31: the 30 fields a writer puts in a line
@@ -236,6 +246,13 @@ void leseSchueler(Kurs& k, const QStringList& lines)
         QStringList& row = k.SchDat[i];
         for (int c = 1; c <= n && c < row.size(); ++c)
             row[c] = f[c];
+        // Fields after the 30th are kept as read, behind the table's columns.
+        const QStringList parts = lines[i].split(u';');
+        if (parts.size() > kGeleseneFelder) {
+            while (row.size() < gm::SchDatCols)
+                row << QString();
+            row += parts.mid(kGeleseneFelder);
+        }
     }
 }
 
@@ -260,8 +277,13 @@ QString schuelerzeile(const QString& name, const QStringList& row, int lastField
 {
     QStringList f;
     f << zeilenfeld(name);
-    for (int c = 2; c <= lastField; ++c)
+    const QStringList weitere = weitereFelder(row);
+    // A line that held fields after the 30th keeps them, and the fields before them.
+    const int last = weitere.isEmpty() ? lastField : std::max(lastField, kGeleseneFelder);
+    for (int c = 2; c <= last; ++c)
         f << zeilenfeld(row.value(c));
+    for (const QString& w : weitere)
+        f << zeilenfeld(w);
     return f.join(u';');
 }
 

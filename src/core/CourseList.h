@@ -46,7 +46,12 @@ bool looksCutOff(const QStringList& lines);
 
 // ---- writing ----------------------------------------------------------------------------
 
-// One student line: the name, then fields 2 to lastField of the student's row; no ";" or line
+// The fields after the 30th of a student line as it was read (kept behind the table's columns
+// of the row, so they move with it).
+QStringList weitereFelder(const QStringList& row);
+
+// One student line: the name, then fields 2 to lastField of the student's row, then the fields
+// after the 30th it held when read (with the fields up to the 30th before them); no ";" or line
 // end of a field reaches the line.
 QString schuelerzeile(const QString& name, const QStringList& row, int lastField);
 

@@ -38,7 +38,18 @@ QString Kopfzeile::text() const
     QStringList parts;
     for (int i = 1; i <= Felder; ++i)
         parts << zeilenfeld(m_felder[std::size_t(i)]);
+    for (const QString& r : m_rest)
+        parts << zeilenfeld(r);
     return parts.join(u';');
+}
+
+QStringList Kopfzeile::rest(const QString& line)
+{
+    QString l = line;
+    while (l.endsWith(u'\r') || l.endsWith(u'\n'))
+        l.chop(1);
+    const QStringList parts = l.split(u';');
+    return parts.size() > Felder ? parts.mid(Felder) : QStringList();
 }
 
 // ---- class field, timetable, photo key ----------------------------------------------------
@@ -249,6 +260,7 @@ Kopfzeile Kurs::kopfzeile() const
     k[KopfFeld::WostSum] = WostSum;
     k[KopfFeld::Berechnung] = ArtBerechn < 0 ? QString() : QString::number(ArtBerechn);
     k[KopfFeld::Schulkurz] = schulekurz;
+    k.setRest(Kopfzeile::rest(KopfzeileGelesen));
     return k;
 }
 

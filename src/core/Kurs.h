@@ -45,12 +45,17 @@ public:
     const QString& operator[](KopfFeld f) const { return m_felder[std::size_t(f)]; }
     int anzahl() const { return m_anzahl; } // fields the line held when read
 
-    // The 19 fields joined by ";"; a ";" or line end inside a field becomes a blank.
+    // The 19 fields joined by ";"; a ";" or line end inside a field becomes a blank. Fields
+    // after the 19th that the line held when read follow as they were read.
     QString text() const;
+    // The fields after the 19th of a header line, untrimmed (none for a shorter line).
+    static QStringList rest(const QString& line);
+    void setRest(const QStringList& rest) { m_rest = rest; }
 
 private:
     std::array<QString, Gelesen + 1> m_felder {}; // 1..27; 0 unused
     int m_anzahl = 0;
+    QStringList m_rest; // fields 20 and on, as read
 };
 
 // A text made fit for one field of a ";"-separated line: ";" and line ends become blanks.

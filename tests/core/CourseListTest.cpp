@@ -189,3 +189,28 @@ TEST_P(CourseListSaveFaults, KeepTheOldListAndSaySo)
             "Datei oder Ordner ist schreibgeschützt!" });
 }
 ZEL_WRITE_FAULTS(CourseListSaveFaults);
+
+TEST(CourseListFields, FieldsAfterTheLastKnownOneAreKeptAsRead)
+{
+    // A header as the writers write it, with three fields after the 19th.
+    const QString known = QStringLiteral("Gy;1;Studienstufe;K;0;Biologie 2;Frau X;4;Mo 1/2;;;;40:60;;;;;;HH");
+    const QString header = known + QStringLiteral(";Zusatz; frei ;");
+    QStringList student;
+    student << QStringLiteral("Adam, Eva") << QStringLiteral("S1");
+    for (int c = 3; c <= 30; ++c)
+        student << QString::number(c);
+    student << QStringLiteral("x31") << QString() << QStringLiteral(" y33 ");
+    const QStringList lines { header, student.join(u';'), QStringLiteral("Berg, Ann;S1;;2") };
+    const Kurs k = CourseList::lies(lines, QStringLiteral("S1-K Bio 2 (Xy).txt"), Kurs());
+
+    EXPECT_EQ(k.kopfzeile().text(), header);
+    EXPECT_EQ(CourseList::schuelerzeile("Adam, Eva", k.SchDat[1], 30), student.join(u';'));
+    // A writer that writes fewer fields keeps the ones after the 30th with those before them.
+    EXPECT_EQ(CourseList::schuelerzeile("Adam, Eva", k.SchDat[1], 28), student.join(u';'));
+    // A line without further fields is written as before.
+    EXPECT_EQ(CourseList::schuelerzeile("Berg, Ann", k.SchDat[2], 4), "Berg, Ann;S1;;2");
+    EXPECT_TRUE(CourseList::weitereFelder(k.SchDat[2]).isEmpty());
+    // A 19-field header gains nothing.
+    const Kurs plain = CourseList::lies({ known, lines[2] }, QStringLiteral("S1-K Bio 2 (Xy).txt"), Kurs());
+    EXPECT_EQ(plain.kopfzeile().text(), known);
+}
