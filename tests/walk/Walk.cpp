@@ -2,13 +2,16 @@
 // through its start-window button or menu item, then clicks, keys, typed texts, resizes and
 // random answers to every dialog. Fails on a crash (the sanitizers' report or a signal), a step
 // that hangs, a Qt warning of a widget used after its deletion or an editor of another view,
-// and a file written outside the program folder. On a failure it prints the seed and the steps.
+// a file written outside the program folder, and a list file written with a value outside its
+// kind, a replacement character or in a form its own reader refuses (WalkOracle). On a failure
+// it prints the seed and the steps.
 //
 //   walk [--seed N] [--steps N] [--seconds N] [--hang N] [--allow <warning text>]
 //
 // The same seed walks the same steps again (as far as the windows' timing allows);
 // ZEL_WALK_VERBOSE=1 prints every step, ZEL_WALK_LOG=<file> keeps the whole walk of a failure.
 #include "WalkFiles.h"
+#include "WalkOracle.h"
 
 #include "app/MenuBar1.h"
 #include "app/shell/AppShell.h"
@@ -45,6 +48,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <thread>
 #include <unistd.h>
 
@@ -228,7 +232,9 @@ const QStringList kTexts = {
     QStringLiteral("14"),    QStringLiteral("7"),   QStringLiteral("abc"), QStringLiteral("1e300"),
     QStringLiteral("-5"),    QStringLiteral(";"),   QStringLiteral("a;b"), QStringLiteral("nb"),
     QStringLiteral("40:60"), QStringLiteral("0"),   QStringLiteral("99999999999"),
-    QStringLiteral("12.08.2025"), QStringLiteral("Müller"),
+    QStringLiteral("12.08.2025"), QStringLiteral("Müller"), QStringLiteral("7,5"),
+    QStringLiteral("NaN"), QStringLiteral("-9"), QStringLiteral("1.5"), QStringLiteral("16"),
+    QStringLiteral("31.02.2025"), QStringLiteral("6.10.25"), QStringLiteral("inf"),
 };
 
 const Qt::Key kKeys[] = {Qt::Key_0,     Qt::Key_1,      Qt::Key_5,     Qt::Key_7,    Qt::Key_A,
@@ -494,7 +500,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    int steps = 3000;
+    int steps = -1; // unset: 3,000, or as many as the seconds allow
     int seconds = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const QByteArray k = argv[i];
@@ -510,6 +516,8 @@ int main(int argc, char** argv)
         else if (k == "--allow")
             g_allowed << QString::fromLocal8Bit(argv[i + 1]);
     }
+    if (steps < 0)
+        steps = seconds > 0 ? std::numeric_limits<int>::max() : 3000;
     g_rand.seed(g_seed);
     std::signal(SIGSEGV, onSignal);
     std::signal(SIGABRT, onSignal);
@@ -542,6 +550,8 @@ int main(int argc, char** argv)
     AppShell::prepare();
     AppShell::Event_Open();
 
+    WalkOracle::Files files(g_folder);
+    files.take();
     std::thread(watchdog).detach();
     QElapsedTimer clock;
     clock.start();
@@ -561,6 +571,9 @@ int main(int argc, char** argv)
         ++depth;
         g_inStep = true;
         step();
+        const QStringList faults = files.check();
+        if (!faults.isEmpty())
+            fail(QStringLiteral("list file written wrong: ") + faults.join(QStringLiteral("; ")));
         --depth;
         g_inStep = depth > 0;
         g_stepStarted = QDateTime::currentMSecsSinceEpoch();

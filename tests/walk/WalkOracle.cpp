@@ -1,0 +1,191 @@
+#include "WalkOracle.h"
+
+#include "core/Cipher.h"
+#include "core/CourseList.h"
+#include "core/Kurs.h"
+#include "core/HalfYearList.h"
+#include "core/TestList.h"
+#include "core/ValueKinds.h"
+#include "platform/Encodings.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cmath>
+
+namespace WalkOracle
+{
+
+namespace
+{
+
+const QChar kReplacement(0xFFFD);
+
+// A number in a form no column of the program holds: exponents, hex, nan, inf.
+bool oddNumber(const QString& field)
+{
+    static const QRegularExpression odd(
+        QStringLiteral("^[+-]?(\\d+(\\.\\d*)?[eE][+-]?\\d+|0[xX][0-9a-fA-F]+|nan|inf(inity)?)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return odd.match(field.trimmed()).hasMatch();
+}
+
+// A student field holding a number: within 0..hi, finite, written plainly.
+void checkNumber(const QString& where, const QString& field, double hi, QStringList& out)
+{
+    const QString f = field.trimmed();
+    if (f.isEmpty())
+        return;
+    if (oddNumber(f)) {
+        out << QStringLiteral("%1: \"%2\" is no value of any column").arg(where, f.left(40));
+        return;
+    }
+    const auto v = ValueKinds::zahl(f);
+    if (v && (*v < 0 || *v > hi))
+        out << QStringLiteral("%1: %2 lies outside 0..%3").arg(where, f).arg(hi);
+}
+
+QString nameOf(const QString& fileName) { return QFileInfo(fileName).fileName(); }
+
+QStringList kindFaults(const QString& fileName, const QByteArray& bytes, const QByteArray& before);
+} // namespace
+
+QStringList faultsOf(const QString& fileName, const QByteArray& bytes, const QByteArray& before)
+{
+    QStringList found = kindFaults(fileName, bytes, before);
+    // A value the file held before the step came from outside (a fixture, another program):
+    // only what the program put in is its fault.
+    if (before.isEmpty() || found.isEmpty())
+        return found;
+    QSet<QString> held;
+    for (const QString& l : Encodings::decodeList(before).text.split(u'\n'))
+        for (const QString& f : l.split(u';'))
+            held.insert(f.trimmed());
+    QStringList out;
+    for (const QString& f : found) {
+        const qsizetype q = f.indexOf(QLatin1String(": "));
+        const QString value = f.mid(q + 2).section(u' ', 0, 0).remove(u'"');
+        if (!held.contains(value))
+            out << f;
+    }
+    return out;
+}
+
+namespace
+{
+QStringList kindFaults(const QString& fileName, const QByteArray& bytes, const QByteArray& before)
+{
+    QStringList out;
+    const QString n = nameOf(fileName);
+    if (bytes.isEmpty() || n.startsWith(QLatin1String("Anm")))
+        return out; // being written or emptied on purpose; a remark is free text
+    for (const char* magic : { "\x89PNG", "%PDF", "\xFF\xD8\xFF", "BM" })
+        if (bytes.startsWith(magic))
+            return out; // a picture or printout saved under that name
+    // A ".bin" name may hold a plain file when the teacher chose it for a plain writer.
+    QString text;
+    bool enciphered = false;
+    if (n.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const QString t = globalsModule::EntschluesselnBytes(bytes, &ok);
+        if (ok) {
+            text = t;
+            enciphered = true;
+        }
+    }
+    if (!enciphered) {
+        const Encodings::ListText t = Encodings::decodeList(bytes);
+        if (t.refused()) {
+            out << n + QStringLiteral(": the list reader refuses the file the program wrote");
+            return out;
+        }
+        text = t.text;
+    }
+    const int was = before.isEmpty() ? 0 : int(Encodings::decodeList(before).text.count(kReplacement));
+    if (text.count(kReplacement) > was)
+        out << n + QStringLiteral(": a field holds U+FFFD that was not in the file before");
+
+    // The kind of list by its content (the walk saves under any name).
+    const QStringList lines = enciphered ? CourseList::cipherLines(text) : CourseList::plainLines(text);
+    if (lines.isEmpty())
+        return out;
+    const QStringList head = lines[0].split(u';');
+    const QByteArray plain = text.toUtf8();
+    if (head.size() == TestList::HeaderFields) {
+        TestList::Content c;
+        if (TestList::read(plain, c) == TestList::Refusal::None) {
+            for (const TestList::Row& r : c.rows)
+                for (int i = 1; i < r.cells.size(); ++i)
+                    checkNumber(QStringLiteral("%1 line %2 cell %3").arg(n).arg(r.line).arg(i),
+                        r.cells[i], 9999, out);
+            return out;
+        }
+    }
+    const bool exam = head.value(5).trimmed() == QLatin1String("Pr");
+    if (head.size() == HalfYearList::HeaderFields && !exam) {
+        HalfYearList::Content c;
+        if (HalfYearList::read(plain, c) == HalfYearList::Refusal::None) {
+            for (const HalfYearList::Row& r : c.rows)
+                for (int i = 1; i < r.cells.size(); ++i)
+                    checkNumber(QStringLiteral("%1 line %2 column %3").arg(n).arg(r.line).arg(i),
+                        r.cells[i], 15, out);
+            return out;
+        }
+    }
+    const bool abitur = head.value(10).trimmed() == QLatin1String("sAbi");
+    const bool courseList = head.size() >= Kopfzeile::Felder;
+    if (!abitur && !courseList && !exam)
+        return out; // a task file, corner values, a grid, a template: not read here
+    // Each student field that holds a number. In a written Abitur list the deviation (field 4)
+    // and the spelling deduction (field 24) carry a sign, the markings are points.
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList f = lines[i].split(u';');
+        for (int c = 1; c < f.size(); ++c) {
+            const int field = c + 1;
+            if (field == 2 && !abitur)
+                continue; // the class field: free text
+            if (abitur && (field == 4 || field == 24))
+                continue;
+            const double hi = abitur && (field == 2 || field == 3 || field == 6) ? 15 : 9999;
+            checkNumber(QStringLiteral("%1 line %2 field %3").arg(n).arg(i + 1).arg(field), f[c],
+                hi, out);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void Files::take()
+{
+    m_bytes.clear();
+    QDirIterator it(m_folder + QStringLiteral("/Listen"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        QFile file(f);
+        if (file.open(QIODevice::ReadOnly))
+            m_bytes.insert(f, file.readAll());
+    }
+}
+
+QStringList Files::check()
+{
+    QStringList out;
+    const QHash<QString, QByteArray> before = m_bytes;
+    take();
+    for (auto it = m_bytes.cbegin(); it != m_bytes.cend(); ++it) {
+        const auto old = before.constFind(it.key());
+        if (old != before.cend() && old.value() == it.value())
+            continue;
+        const QString suffix = QFileInfo(it.key()).suffix().toLower();
+        if (suffix != QLatin1String("txt") && suffix != QLatin1String("bin"))
+            continue;
+        out << faultsOf(it.key(), it.value(), old == before.cend() ? QByteArray() : old.value());
+    }
+    return out;
+}
+
+} // namespace WalkOracle
