@@ -4,7 +4,9 @@
 #include "CourseState.h"
 
 #include "core/CourseFile.h"
+#include "core/CourseList.h"
 #include "core/CourseLoad.h"
+#include "core/Kurs.h"
 #include "platform/TextFuncs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -34,8 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     HoleTutor(name);
 
     resetAllForTests();
-    LeseFachLehrer(name);
-    LeseKursdaten(firstLine);
+    Kurs parsed;
+    CourseList::leere(parsed);
+    CourseList::leseDateiname(parsed, name);
+    CourseList::leseKopf(parsed, firstLine);
     fuzz::noUnexpectedError();
 
     course::setSentinel();

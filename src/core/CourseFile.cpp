@@ -47,25 +47,10 @@ void zerlege(const QString& line, const QString& sep, QStringList& fields, qint6
     count = n;
 }
 
-// The globals' forms of the parsers: each runs on the current course.
-void LeseFachLehrer(const QString& name)
-{
-    Kurs k = Kurs::fromGlobals();
-    CourseList::leseDateiname(k, name);
-    k.toGlobals();
-}
-
 void LeseKursdaten(const QString& header)
 {
     Kurs k = Kurs::fromGlobals();
     CourseList::leseKopf(k, header);
-    k.toGlobals();
-}
-
-void LeseSchDaten(const QStringList& lines)
-{
-    Kurs k = Kurs::fromGlobals();
-    CourseList::leseSchueler(k, lines);
     k.toGlobals();
 }
 

@@ -1,5 +1,7 @@
 #include "CoreTestEnv.h"
 #include "core/CourseFile.h"
+#include "core/CourseList.h"
+#include "core/Kurs.h"
 
 using namespace globalsModule;
 
@@ -49,7 +51,7 @@ TEST(Zerlege, SplitsTrimsAndCaps)
     EXPECT_EQ(n, 0);
 }
 
-TEST(LeseFachLehrer, NameParts)
+TEST(CourseListName, NameParts)
 {
     struct C {
         QString name;
@@ -72,24 +74,25 @@ TEST(LeseFachLehrer, NameParts)
     };
     for (const C& c : table) {
         resetAllForTests();
-        LeereGlobal();
-        LeseFachLehrer(c.name);
-        EXPECT_EQ(StufeKurz, c.stufeKurz) << c.name;
-        EXPECT_EQ(stufe, c.stufe) << c.name;
-        EXPECT_EQ(KuA, c.kua) << c.name;
-        EXPECT_EQ(Fachkurz, c.fachkurz) << c.name;
-        EXPECT_EQ(KursNr, c.kursnr) << c.name;
-        EXPECT_EQ(Lehrerkurz, c.lehrer) << c.name;
-        EXPECT_EQ(KursNiveau, c.niveau) << c.name;
-        EXPECT_EQ(SEKI, c.seki) << c.name;
-        EXPECT_EQ(vorstuf, c.vorstuf) << c.name;
-        EXPECT_EQ(VoJa, c.voja) << c.name;
-        EXPECT_EQ(Hj, 1) << c.name;
-        EXPECT_FALSE(pruefung);
+        Kurs k;
+        CourseList::leere(k);
+        CourseList::leseDateiname(k, c.name);
+        EXPECT_EQ(k.StufeKurz, c.stufeKurz) << c.name;
+        EXPECT_EQ(k.stufe, c.stufe) << c.name;
+        EXPECT_EQ(k.KuA, c.kua) << c.name;
+        EXPECT_EQ(k.Fachkurz, c.fachkurz) << c.name;
+        EXPECT_EQ(k.KursNr, c.kursnr) << c.name;
+        EXPECT_EQ(k.Lehrerkurz, c.lehrer) << c.name;
+        EXPECT_EQ(k.KursNiveau, c.niveau) << c.name;
+        EXPECT_EQ(k.SEKI, c.seki) << c.name;
+        EXPECT_EQ(k.vorstuf, c.vorstuf) << c.name;
+        EXPECT_EQ(k.VoJa, c.voja) << c.name;
+        EXPECT_EQ(k.Hj, 1) << c.name;
+        EXPECT_FALSE(k.pruefung);
     }
 }
 
-class LeseKursdatenTest : public ::testing::Test {
+class CourseListHeader : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -103,35 +106,37 @@ protected:
     void TearDown() override { resetAllForTests(); }
 };
 
-TEST_F(LeseKursdatenTest, ReadsEveryField)
+TEST_F(CourseListHeader, ReadsEveryField)
 {
-    LeseFachLehrer("102-P1 Mat 3 (Xyz).txt");
-    LeseKursdaten(sampleCourseLines().first());
-    EXPECT_EQ(Schulform, "StS");
-    EXPECT_EQ(sem, 2);
-    EXPECT_EQ(Hj, 2);
-    EXPECT_EQ(KuA, "P1"); // the name wins over field 4
-    EXPECT_EQ(KursNiveau, 1);
-    EXPECT_EQ(KursNam, "Mathematik 3");
-    EXPECT_EQ(Fachnam, "Mathematik");
-    EXPECT_EQ(KursNr, "3");
-    EXPECT_EQ(LehrerNam, "Herr Xyz");
-    EXPECT_EQ(WoSt, 4);
-    EXPECT_EQ(StuPlan, "Mo 1/2,Do 1");
-    EXPECT_EQ(GewKlaus1, "25:25:50");
-    EXPECT_EQ(GewKlaus2, "30:70");
-    EXPECT_EQ(GewichtLfkKl, "40:60");
-    EXPECT_EQ(GewHj, "50:50");
-    EXPECT_EQ(GewPrfg, "");
-    EXPECT_EQ(Thema, "Funktionen");
-    EXPECT_EQ(WostSum, "4");
-    EXPECT_EQ(ArtBerechn, 2);
-    EXPECT_EQ(schulekurz, "HH1");
-    EXPECT_FALSE(hjversetzt);
-    EXPECT_TRUE(pruefung); // class 10, half-year 2, an examination subject
+    Kurs k;
+    CourseList::leere(k);
+    CourseList::leseDateiname(k, "102-P1 Mat 3 (Xyz).txt");
+    CourseList::leseKopf(k, sampleCourseLines().first());
+    EXPECT_EQ(k.Schulform, "StS");
+    EXPECT_EQ(k.sem, 2);
+    EXPECT_EQ(k.Hj, 2);
+    EXPECT_EQ(k.KuA, "P1"); // the name wins over field 4
+    EXPECT_EQ(k.KursNiveau, 1);
+    EXPECT_EQ(k.KursNam, "Mathematik 3");
+    EXPECT_EQ(k.Fachnam, "Mathematik");
+    EXPECT_EQ(k.KursNr, "3");
+    EXPECT_EQ(k.LehrerNam, "Herr Xyz");
+    EXPECT_EQ(k.WoSt, 4);
+    EXPECT_EQ(k.StuPlan, "Mo 1/2,Do 1");
+    EXPECT_EQ(k.GewKlaus1, "25:25:50");
+    EXPECT_EQ(k.GewKlaus2, "30:70");
+    EXPECT_EQ(k.GewichtLfkKl, "40:60");
+    EXPECT_EQ(k.GewHj, "50:50");
+    EXPECT_EQ(k.GewPrfg, "");
+    EXPECT_EQ(k.Thema, "Funktionen");
+    EXPECT_EQ(k.WostSum, "4");
+    EXPECT_EQ(k.ArtBerechn, 2);
+    EXPECT_EQ(k.schulekurz, "HH1");
+    EXPECT_FALSE(k.hjversetzt);
+    EXPECT_TRUE(k.pruefung); // class 10, half-year 2, an examination subject
 }
 
-TEST_F(LeseKursdatenTest, Rules)
+TEST_F(CourseListHeader, Rules)
 {
     struct C {
         QString name; // "" = no name parsed (clipboard)
@@ -152,76 +157,79 @@ TEST_F(LeseKursdatenTest, Rules)
         {"", "Gy;1;;;;Theater", 1, 0, -1, false, false, "", "Theater", ""},
     };
     for (const C& c : table) {
-        SetUp();
-        LeereGlobal();
+        Kurs k;
+        CourseList::leere(k);
         if (!c.name.isEmpty())
-            LeseFachLehrer(c.name);
-        LeseKursdaten(c.header);
+            CourseList::leseDateiname(k, c.name);
+        CourseList::leseKopf(k, c.header);
         const std::string what = c.header.toStdString();
-        EXPECT_EQ(sem, c.sem) << what;
-        EXPECT_EQ(Hj, c.sem) << what;
-        EXPECT_EQ(KursNiveau, c.kursNiveau) << what;
-        EXPECT_EQ(ArtBerechn, c.artBerechn) << what;
-        EXPECT_EQ(pruefung, c.pruefung) << what;
-        EXPECT_EQ(hjversetzt, c.hjversetzt) << what;
-        EXPECT_EQ(KuA, c.kua) << what;
-        EXPECT_EQ(Fachnam, c.fachnam) << what;
+        EXPECT_EQ(k.sem, c.sem) << what;
+        EXPECT_EQ(k.Hj, c.sem) << what;
+        EXPECT_EQ(k.KursNiveau, c.kursNiveau) << what;
+        EXPECT_EQ(k.ArtBerechn, c.artBerechn) << what;
+        EXPECT_EQ(k.pruefung, c.pruefung) << what;
+        EXPECT_EQ(k.hjversetzt, c.hjversetzt) << what;
+        EXPECT_EQ(k.KuA, c.kua) << what;
+        EXPECT_EQ(k.Fachnam, c.fachnam) << what;
         if (!c.kursnr.isEmpty()) {
-            EXPECT_EQ(KursNr, c.kursnr) << what;
+            EXPECT_EQ(k.KursNr, c.kursnr) << what;
         }
     }
 }
 
-TEST_F(LeseKursdatenTest, BlankHeaderChangesNothing)
+TEST_F(CourseListHeader, BlankHeaderChangesNothing)
 {
-    hjversetzt = true;
-    sem = 0;
-    Hj = 1;
-    Schulform = "Gy";
-    LeseKursdaten("   \t ");
-    EXPECT_TRUE(hjversetzt);
-    EXPECT_EQ(sem, 0);
-    EXPECT_EQ(Hj, 1);
-    EXPECT_EQ(Schulform, "Gy");
+    Kurs k;
+    k.hjversetzt = true;
+    k.sem = 0;
+    k.Hj = 1;
+    k.Schulform = "Gy";
+    CourseList::leseKopf(k, "   \t ");
+    EXPECT_TRUE(k.hjversetzt);
+    EXPECT_EQ(k.sem, 0);
+    EXPECT_EQ(k.Hj, 1);
+    EXPECT_EQ(k.Schulform, "Gy");
 }
 
-TEST(LeseSchDaten, RowsFollowLineNumbersAndAllThirtyFieldsAreRead)
+TEST(CourseListStudents, RowsFollowLineNumbersAndAllThirtyFieldsAreRead)
 {
-    resetAllForTests();
+    Kurs k;
+    CourseList::leere(k);
     QStringList lines = sampleCourseLines(2);
     lines.insert(2, "   "); // empty line 2
-    SchDat[2][1] = "kept";
-    SchDat[1][31] = "col31";
-    LeseSchDaten(lines);
-    EXPECT_EQ(SchDat[1][1], "Name1, Vorname");
-    EXPECT_EQ(SchDat[1][2], "10a (Xyz)");
-    EXPECT_EQ(SchDat[1][29], "1.29");
-    EXPECT_EQ(SchDat[1][30], "") << "field 30 is empty in the sample";
-    EXPECT_EQ(SchDat[2][1], "kept") << "an empty line leaves its row";
-    EXPECT_EQ(SchDat[3][1], "Name2, Vorname");
-    EXPECT_EQ(SchDat[1][31], "col31");
+    k.SchDat[2][1] = "kept";
+    k.SchDat[1][31] = "col31";
+    CourseList::leseSchueler(k, lines);
+    EXPECT_EQ(k.SchDat[1][1], "Name1, Vorname");
+    EXPECT_EQ(k.SchDat[1][2], "10a (Xyz)");
+    EXPECT_EQ(k.SchDat[1][29], "1.29");
+    EXPECT_EQ(k.SchDat[1][30], "") << "field 30 is empty in the sample";
+    EXPECT_EQ(k.SchDat[2][1], "kept") << "an empty line leaves its row";
+    EXPECT_EQ(k.SchDat[3][1], "Name2, Vorname");
+    EXPECT_EQ(k.SchDat[1][31], "col31");
 
-    resetAllForTests();
-    SchDat[1][30] = "old";
-    SchDat[1][3] = "old3";
-    LeseSchDaten({"header", "A, B;7b;;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;"
+    CourseList::leere(k);
+    k.SchDat[1][30] = "old";
+    k.SchDat[1][3] = "old3";
+    CourseList::leseSchueler(k, {"header", "A, B;7b;;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;"
                             "26;27;28;29;dreissig"});
-    EXPECT_EQ(SchDat[1][29], "29");
-    EXPECT_EQ(SchDat[1][30], "dreissig");
-    EXPECT_EQ(SchDat[1][3], "");
+    EXPECT_EQ(k.SchDat[1][29], "29");
+    EXPECT_EQ(k.SchDat[1][30], "dreissig");
+    EXPECT_EQ(k.SchDat[1][3], "");
 
-    resetAllForTests();
-    SchDat[1][3] = "old3";
-    LeseSchDaten({"header", "A, B;7b;"});
-    EXPECT_EQ(SchDat[1][2], "7b");
-    EXPECT_EQ(SchDat[1][3], "old3") << "the empty last field is not stored";
+    CourseList::leere(k);
+    k.SchDat[1][3] = "old3";
+    CourseList::leseSchueler(k, {"header", "A, B;7b;"});
+    EXPECT_EQ(k.SchDat[1][2], "7b");
+    EXPECT_EQ(k.SchDat[1][3], "old3") << "the empty last field is not stored";
 }
 
-TEST(LeseSchDaten, MoreLinesThanRowsFail)
+TEST(CourseListStudents, MoreLinesThanRowsFail)
 {
-    resetAllForTests();
+    Kurs k;
+    CourseList::leere(k);
     QStringList lines = sampleCourseLines(72);
-    EXPECT_THROW(LeseSchDaten(lines), std::out_of_range);
+    EXPECT_THROW(CourseList::leseSchueler(k, lines), std::out_of_range);
 }
 
 TEST(LeereGlobal, ClearsTheCourseAndTheWholeTables)

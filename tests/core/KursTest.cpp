@@ -2,6 +2,7 @@
 #include "core/Helpers.h"
 #include "core/Kurs.h"
 #include "CoreTestEnv.h"
+#include "core/CourseList.h"
 
 using namespace globalsModule;
 
@@ -32,14 +33,12 @@ TEST_F(CoreTest, HeaderFieldsReadAndWrittenBackUnchanged)
         { "S1-P1 Phy 1 (Q).txt", "Gy;1;Studienstufe;P1;1;Physik 1;Q;4;Do 1/2;;;;;;;;;;" },
     };
     for (const C& c : table) {
-        resetAllForTests();
-        LeereGlobal();
-        LeseFachLehrer(c.fileName);
-        LeseKursdaten(c.header);
-        KopfzeileGelesen = c.header;
-        EXPECT_EQ(
-            Kurs::fromGlobals().kopfzeile().text(), c.written.isEmpty() ? c.header : c.written)
-            << c.header;
+        Kurs k;
+        CourseList::leere(k);
+        CourseList::leseDateiname(k, c.fileName);
+        CourseList::leseKopf(k, c.header);
+        k.KopfzeileGelesen = c.header;
+        EXPECT_EQ(k.kopfzeile().text(), c.written.isEmpty() ? c.header : c.written) << c.header;
     }
 }
 
@@ -72,8 +71,12 @@ TEST_F(CoreTest, WrittenTestsFieldOfACourseTypedIn)
 
 TEST_F(CoreTest, CourseValueCopiesTheProgramWideCourse)
 {
-    LeseFachLehrer("102-P1 Mat 3 (Xyz).txt");
-    LeseKursdaten("StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2;3;25:75;;40:60;;;T;4;1;HH");
+    {
+        Kurs k = Kurs::fromGlobals();
+        CourseList::leseDateiname(k, "102-P1 Mat 3 (Xyz).txt");
+        CourseList::leseKopf(k, "StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2;3;25:75;;40:60;;;T;4;1;HH");
+        k.toGlobals();
+    }
     SchDat[1][1] = "Meier, Anna";
     SchDat[1][30] = "z";
     KGroesse = 1;
