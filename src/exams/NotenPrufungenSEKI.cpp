@@ -14,10 +14,12 @@
 #include "controls/ListBoxHeader.h"
 #include "controls/RemarkEditor.h"
 #include "controls/ToggleSwitch.h"
+#include "core/CurrentCourse.h"
 #include "core/Errors.h"
 #include "core/ExamList.h"
 #include "core/GradeInput.h"
 #include "core/Helpers.h"
+#include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
@@ -259,9 +261,14 @@ void NotenPrufungenSEKI::verschlu_Action()
 void NotenPrufungenSEKI::StS_ValueChanged()
 {
     m_shown.kurs.Schulform = ui.StS->Value() ? QStringLiteral("StS") : QStringLiteral("Gy");
-    // the program-wide course is this list's until another window loads one
-    if (ShownCourse::stand() == m_stand)
-        gm::Schulform = m_shown.kurs.Schulform;
+    // the program-wide course is this list's until another window loads one; changing its
+    // school form replaces it, counted
+    if (ShownCourse::stand() == m_stand && gm::Schulform != m_shown.kurs.Schulform) {
+        Kurs current = Kurs::fromGlobals();
+        current.Schulform = m_shown.kurs.Schulform;
+        CurrentCourse::ersetzen(current);
+        m_stand = ShownCourse::stand();
+    }
     m_saved = false; // the list's school form is saved with it
 }
 
@@ -323,19 +330,24 @@ void NotenPrufungenSEKI::BerechneS_Action()
             QString t = g->Cell(r, ColPoints + a);
             if (t.isEmpty())
                 continue;
-            const qsizetype comma = t.indexOf(QLatin1Char(','));
-            if (comma >= 0)
-                t[comma] = QLatin1Char('.');
-            g->setCell(r, ColPoints + a, t);
-            const double v = tk::Val(t);
-            if (v < 0) {
-                // refused: the row keeps its written grade
-                Dialogs::msgBox(ExamRules::negativeMessage(s, a));
+            // task points are 0 up to the area's maximum; what is not is named and the row
+            // keeps its written grade
+            const int cap = ExamRules::taskCap(s, a);
+            const std::optional<double> v = ValueKinds::aufgabenpunkte(t, cap);
+            if (!v) {
+                const std::optional<double> n = ValueKinds::zahl(t);
+                Dialogs::msgBox(!n   ? ExamRules::invalidMessage(s, a)
+                        : *n < 0     ? ExamRules::negativeMessage(s, a)
+                                     : ExamRules::capMessage(s, a));
                 refused = true;
-            } else if (tk::ToInt(v) > ExamRules::taskCap(s, a)) {
-                Dialogs::msgBox(ExamRules::capMessage(s, a));
+                continue;
             }
-            total += v;
+            const qsizetype comma = t.indexOf(QLatin1Char(','));
+            if (comma >= 0) {
+                t[comma] = QLatin1Char('.');
+                g->setCell(r, ColPoints + a, t);
+            }
+            total += *v;
         }
         if (refused || total <= 0)
             continue;
