@@ -6,6 +6,7 @@
 #include "exams/ExamForm.h"
 #include "exams/ExamGrid.h"
 #include "exams/ExamSave.h"
+#include "exams/ExamWindow.h"
 
 #include "controls/AutoButton.h"
 #include "app/FileTypes.h"
@@ -159,12 +160,8 @@ void NotenPrufungenSEKI::HeaderMathe()
 
 void NotenPrufungenSEKI::Event_Open()
 {
-    if (gm::PfadPruefnoten.isEmpty()) {
-        Dialogs::msgBox(QStringLiteral(
-            "Der Pfad zum Ordner mit den Prüfungslisten ist noch nicht festgelegt. Bitte legen Sie "
-            "den Pfad zuvor in 'Einstellungen - Pfadeinstellungen' fest."));
+    if (!ExamWindow::folderKnown(gm::PfadPruefnoten))
         return;
-    }
     if (isSts() && gm::PfadPoP.isEmpty()) {
         Dialogs::msgBox(QStringLiteral(
             "Der Pfad zum Ordner mit den PoP-Themen ist noch nicht festgelegt. Bitte legen Sie den "
@@ -175,12 +172,13 @@ void NotenPrufungenSEKI::Event_Open()
     ui.BerechneG->setEnabled(false);
     m_saved = true;
 
-    if (!gm::absfile.isEmpty()) {
-        if (QFileInfo(gm::absfile).isFile())
-            Datenlesen(gm::absfile);
+    const ExamWindow::Choice list = ExamWindow::listToOpen(
+        QStringLiteral("Wählen Sie eine Prüfungsnotenliste"), gm::PfadPruefnoten);
+    const QString& file = list.file;
+    if (list.handedOver) {
+        if (!file.isEmpty())
+            Datenlesen(file);
     } else {
-        const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie eine Prüfungsnotenliste"),
-            gm::PfadPruefnoten, FileTypes::Text().filter());
         if (!file.isEmpty()) {
             if (!Datenlesen(file))
                 Dialogs::msgBox(QStringLiteral("Fehler ???"));
@@ -214,10 +212,8 @@ void NotenPrufungenSEKI::Ausg_Action()
 
 void NotenPrufungenSEKI::closeEvent(QCloseEvent* e)
 {
-    App::closeIf(e, QStringLiteral("NotenPrufungenSEKI"), [this] {
-        ui.Listb->commitEdit();
-        return App::mayClose(m_saved, [this] { return Sichern(); });
-    });
+    ExamWindow::closeIf(
+        e, QStringLiteral("NotenPrufungenSEKI"), ui.Listb, m_saved, [this] { return Sichern(); });
 }
 
 void NotenPrufungenSEKI::resizeEvent(QResizeEvent* e)

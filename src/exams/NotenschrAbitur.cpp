@@ -5,6 +5,7 @@
 #include "app/WindowClose.h"
 #include "exams/ExamForm.h"
 #include "exams/ExamSave.h"
+#include "exams/ExamWindow.h"
 
 #include "controls/AutoButton.h"
 #include "app/FileTypes.h"
@@ -186,25 +187,20 @@ void NotenschrAbitur::Listb_Open()
 
 void NotenschrAbitur::Event_Open()
 {
-    if (gm::PfadAbitur.isEmpty()) {
-        Dialogs::msgBox(QStringLiteral(
-            "Der Pfad zum Ordner mit den Prüfungslisten ist noch nicht festgelegt. Bitte legen Sie "
-            "den Pfad zuvor in 'Einstellungen - Pfadeinstellungen' fest."));
+    if (!ExamWindow::folderKnown(gm::PfadAbitur))
         return;
-    }
     ui.Import->setEnabled(true);
     ui.Berechne->hide();
     m_saved = true;
     AufgabenListe();
     if (!gm::start) {
-        if (!gm::absfile.isEmpty()) {
-            if (QFileInfo(gm::absfile).isFile() && Datenlesen(gm::absfile) && gm::SEKI)
+        const ExamWindow::Choice list = ExamWindow::listToOpen(
+            QStringLiteral("Wählen Sie eine Prüfungs-Kursliste"), gm::PfadAbitur);
+        if (list.handedOver) {
+            if (!list.file.isEmpty() && Datenlesen(list.file) && gm::SEKI)
                 Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Oberstufe vorgesehen."));
-        } else {
-            const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie eine Prüfungs-Kursliste"),
-                gm::PfadAbitur, FileTypes::Text().filter());
-            if (!file.isEmpty() && !Datenlesen(file))
-                Dialogs::msgBox(QStringLiteral("Fehler ???"));
+        } else if (!list.file.isEmpty() && !Datenlesen(list.file)) {
+            Dialogs::msgBox(QStringLiteral("Fehler ???"));
         }
     }
     ui.InfoKomp12->hide();
@@ -220,10 +216,8 @@ void NotenschrAbitur::Ausgang1_Action()
 
 void NotenschrAbitur::closeEvent(QCloseEvent* e)
 {
-    App::closeIf(e, QStringLiteral("NotenschrAbitur"), [this] {
-        ui.Listb->commitEdit();
-        return App::mayClose(m_saved, [this] { return Sichern(); });
-    });
+    ExamWindow::closeIf(
+        e, QStringLiteral("NotenschrAbitur"), ui.Listb, m_saved, [this] { return Sichern(); });
 }
 
 void NotenschrAbitur::resizeEvent(QResizeEvent* e)
