@@ -1,7 +1,8 @@
 #pragma once
 // What the exam windows' load and save commands share: the question before a reload drops
-// unsaved grades, and the end of a save (the message on failure, the plain twin of an
-// enciphered list removed once the new file is written).
+// unsaved grades, the question before a save replaces a list that changed since the window read
+// it, and the end of a save (the message on failure, the plain twin of an enciphered list
+// removed once the new file is written).
 #include "core/FileStamp.h"
 #include "platform/FileIO.h"
 
