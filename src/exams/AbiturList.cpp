@@ -105,6 +105,37 @@ QString AbiturListe::kopfzeile(const QStringList& kopf, const QString& rest)
     return f.join(QLatin1Char(';'));
 }
 
+namespace
+{
+// Field 24 as written: the deduction, or what was read there when it was none.
+QString abzugFeld(const AbiturSchueler& s)
+{
+    if (s.abzug == 2)
+        return QStringLiteral("-2");
+    if (s.abzug == 1)
+        return QStringLiteral("-1");
+    if (s.feld24 == QLatin1String("-1") || s.feld24 == QLatin1String("-2"))
+        return {};
+    return s.feld24;
+}
+} // namespace
+
+QString AbiturListe::zeileFuer(int i, const AbiturSchueler& jetzt, const QString& aufgabe) const
+{
+    if (!gelesen.gesetzt || i < 0 || i >= gelesen.zeilen.size() || i >= schueler.size())
+        return schuelerzeile(jetzt, aufgabe);
+    const AbiturSchueler& vorher = schueler[i];
+    QMap<int, QString> changed;
+    for (int k = 2; k <= 22; ++k)
+        if (jetzt.zellen.value(k) != vorher.zellen.value(k))
+            changed[k - 1] = ExamList::field(jetzt.zellen.value(k));
+    if (aufgabe != vorher.aufgabe())
+        changed[22] = ExamList::field(aufgabe);
+    if (jetzt.abzug != vorher.abzug)
+        changed[23] = ExamList::field(abzugFeld(jetzt));
+    return changed.isEmpty() ? gelesen.zeilen[i] : ExamFile::ersetze(gelesen.zeilen[i], changed);
+}
+
 QString AbiturListe::schuelerzeile(const AbiturSchueler& s, const QString& aufgabe)
 {
     QString l = ExamList::field(s.schuelerfeld()) + QLatin1Char(';');
@@ -112,10 +143,7 @@ QString AbiturListe::schuelerzeile(const AbiturSchueler& s, const QString& aufga
         l += ExamList::field(s.zellen.value(k)) + QLatin1Char(';');
     l += ExamList::field(aufgabe);
     // a field 24 that is no deduction goes back as it was read
-    QString abzug = s.abzug == 2 ? QStringLiteral("-2")
-        : s.abzug == 1           ? QStringLiteral("-1")
-        : s.feld24 == QLatin1String("-1") || s.feld24 == QLatin1String("-2") ? QString()
-                                                                              : s.feld24;
+    const QString abzug = abzugFeld(s);
     if (!s.rest.isEmpty())
         l += QLatin1Char(';') + ExamList::field(abzug) + QLatin1Char(';') + s.rest;
     else if (!abzug.isEmpty())
@@ -148,6 +176,8 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
     out.kopfRest = rest(l.lines.first(), KopfFelder + 1);
     out.zeilenNachKopf = int(l.lines.size()) - 1;
     out.notice = l.notice;
+    out.gelesen = ExamFile::aus(
+        l.lines, l.enciphered ? QString() : FileIO::readListText(path).text);
     for (int i = 1; i < l.lines.size(); ++i)
         if (!l.lines[i].trimmed().isEmpty())
             out.schueler << schuelerAus(l.lines[i]);

@@ -4,6 +4,8 @@
 // field ("key:name(mark)"), the 21 cells of grid columns 2 to 22, the task and the spelling
 // deduction. The department's data come back as they were read: the pupil key whole, a name
 // field without a colon as it stood.
+#include "exams/ExamFile.h"
+
 #include "platform/FileIO.h"
 
 #include <QString>
@@ -35,6 +37,7 @@ struct AbiturListe {
     int zeilenNachKopf = 0; // lines after the header, empty ones included
     QString kopfRest; // the header's fields after "sAbi", as read: written back unchanged
     QString notice; // the file was not UTF-8 and was read as Windows Latin 1: what to say
+    ExamFile::Gelesen gelesen; // the file's lines as read (or last written)
 
     QString kuA() const { return kopf[0]; }
     QString fachKurz() const { return kopf[4]; }
@@ -54,6 +57,9 @@ struct AbiturListe {
     static bool lies(const QString& path, AbiturListe& liste, bool* enciphered, QString* why);
     // The lines of the file: the header, then one line per pupil with its task field.
     QStringList zeilen(const QStringList& aufgaben) const;
+    // The line of pupil i as it is now (jetzt, with its task field): the line as read when
+    // nothing of it changed since, else that line with the changed fields replaced.
+    QString zeileFuer(int i, const AbiturSchueler& jetzt, const QString& aufgabe) const;
     // Writes lines as the plain form ("\n" after every line) or the enciphered one (CR between
     // lines; the header alone is followed by one CR).
     static FileIO::WriteResult schreibe(

@@ -1,5 +1,6 @@
 #include "exams/AbiturRules.h"
 
+#include "core/ValueKinds.h"
 #include "platform/TextFuncs.h"
 
 #include <algorithm>
@@ -81,29 +82,6 @@ QString LeseGewichte(const QString& a, const QString& b, const QString& c, Gewic
             return error;
     }
     return {};
-}
-
-int wert(const QString& text)
-{
-    // digits with an optional sign and "." as decimal point, from the start
-    const QString t = text;
-    int i = 0;
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
-        ++i;
-    const int digitsFrom = i;
-    while (i < t.size() && (t[i].isDigit() || t[i] == u'.'))
-        ++i;
-    if (i == digitsFrom)
-        return 0;
-    bool ok = false;
-    double v = t.left(i).toDouble(&ok);
-    if (!ok) {
-        // "1.2.3": the number ends at the second point
-        const int second = int(t.indexOf(u'.', t.indexOf(u'.', digitsFrom) + 1));
-        v = second > 0 ? t.left(second).toDouble() : 0;
-    }
-    // a number beyond the integers counts as the nearest one
-    return tk::ToInt(v);
 }
 
 void Noten::clear()
@@ -198,14 +176,21 @@ QStringList kombiniere(Tabelle& t, bool noTask)
             continue;
         if (t.cell(r, 2).isEmpty() || t.cell(r, 3).isEmpty())
             continue;
-        const qint64 f = wert(t.cell(r, 2)), s = wert(t.cell(r, 3));
-        if (f < 0 || f > 15)
+        // a marking is points 0..15; a row with another text is named and stays as it is
+        const std::optional<int> first = ValueKinds::punkte(t.cell(r, 2));
+        const std::optional<int> second = ValueKinds::punkte(t.cell(r, 3));
+        if (!first) {
             messages << QStringLiteral("Erstkorrektur: Note bei ") + t.cell(r, 0)
                     + QStringLiteral(" falsch.");
-        else if (s < 0 || s > 15)
+            continue;
+        }
+        if (!second) {
             messages << QStringLiteral("Zweitkorrektur: Note bei ") + t.cell(r, 0)
                     + QStringLiteral(" falsch.");
-        const qint64 d = f - s;
+            continue;
+        }
+        const int f = *first, s = *second;
+        const int d = f - s;
         t.setCell(r, 4,
             d == 0      ? QStringLiteral("0")
                 : d > 0 ? QLatin1Char('-') + QString::number(d)

@@ -1,8 +1,8 @@
 #pragma once
 // The computations of the written Abitur on a plain state, without widgets: the weighting
-// notation of a task, the integer value of a cell, the marks of one examiner placed by the
-// task's scheme, the weighted Abitur points, units to points, and the combining and transfer
-// of the two markings over the rows of the grade table.
+// notation of a task, the marks of one examiner placed by the task's scheme, the weighted
+// Abitur points, units to points, and the combining and transfer of the two markings over the
+// rows of the grade table.
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -26,9 +26,6 @@ struct Gewichte {
 // "0"). Returns the error message shown to the user, "" when none; on an error the entries
 // set before it stay. A field, part or list the expression lacks reads as empty.
 QString LeseGewichte(const QString& a, const QString& b, const QString& c, Gewichte& gew);
-
-// The integer of the number at the start of a text ("7.9" 7, "7,5" 7, "-3" -3, "x" 0).
-int wert(const QString& text);
 
 // One examiner's marks placed by the scheme ("3+(2+3)"): (p, s, k) = k-th mark of group (p, s);
 // (3, 1, 0) the last mark.
@@ -56,7 +53,8 @@ struct Tabelle {
 };
 
 // "Endnoten aus Ref./Korr.": difference, third-examiner flag or final points. noTask: the task
-// pop-up is empty (every row takes part). Returns the messages, in order.
+// pop-up is empty (every row takes part). A marking that is no points 0..15 is named and its
+// row stays unchanged. Returns the messages, in order.
 QStringList kombiniere(Tabelle& t, bool noTask);
 // "Noten übertragen": equal markings copy the first examiner's sub-task results to the second;
 // in "Deu" the pairs are copied forward into the markings. subTasks: the chosen task's count.

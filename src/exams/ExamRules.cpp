@@ -123,4 +123,11 @@ QString negativeMessage(Subject s, int area)
     return gt < 0 ? m : m.left(gt) + QStringLiteral("< 0");
 }
 
+QString invalidMessage(Subject s, int area)
+{
+    QString m = capMessage(s, area);
+    const qsizetype gt = m.lastIndexOf(QLatin1Char('>'));
+    return gt < 0 ? m : m.left(gt) + QStringLiteral("keine Punktzahl");
+}
+
 } // namespace ExamRules

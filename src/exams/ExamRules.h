@@ -36,5 +36,7 @@ int taskCap(Subject s, int area);
 QString capMessage(Subject s, int area);
 // The message for negative points in task area i, in the form of the cap message.
 QString negativeMessage(Subject s, int area);
+// The message for a text that is no number of points, in the same form.
+QString invalidMessage(Subject s, int area);
 
 } // namespace ExamRules

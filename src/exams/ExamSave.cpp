@@ -1,6 +1,7 @@
 #include "exams/ExamSave.h"
 
 #include "app/App.h"
+#include "app/ReplaceQuestion.h"
 #include "core/Cipher.h"
 #include "platform/Dialogs.h"
 
@@ -11,14 +12,17 @@
 namespace ExamSave
 {
 
-bool mayReload(bool sicher)
+bool mayReload(bool sicher, const std::function<bool()>& save)
 {
-    if (sicher)
-        return true;
-    const QString a = Dialogs::ask(QStringLiteral("Wollen Sie wirklich neu laden?"),
-        QStringLiteral("Nicht gesicherte Daten gehen verloren."),
-        { QStringLiteral("Import"), QStringLiteral("Abbruch") }, 0, 1);
-    return a == QLatin1String("Import");
+    return App::mayReplace(sicher, QStringLiteral("Wollen Sie wirklich neu laden?"),
+        QStringLiteral("Nicht gesicherte Daten gehen verloren."), save);
+}
+
+bool mayWrite(const QString& chosen, const QString& target, const FileStamp& read)
+{
+    const bool offered = QFileInfo(chosen).absoluteFilePath() == QFileInfo(target).absoluteFilePath();
+    return SaveCheck::mayWrite(
+        target, read, offered ? SaveCheck::Target::Chosen : SaveCheck::Target::Named);
 }
 
 Target target(const QString& chosen, bool enciphered)

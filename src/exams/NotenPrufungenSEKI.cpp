@@ -6,6 +6,7 @@
 #include "exams/ExamForm.h"
 #include "exams/ExamGrid.h"
 #include "exams/ExamSave.h"
+#include "exams/ExamWindow.h"
 
 #include "controls/AutoButton.h"
 #include "app/FileTypes.h"
@@ -14,10 +15,12 @@
 #include "controls/ListBoxHeader.h"
 #include "controls/RemarkEditor.h"
 #include "controls/ToggleSwitch.h"
+#include "core/CurrentCourse.h"
 #include "core/Errors.h"
 #include "core/ExamList.h"
 #include "core/GradeInput.h"
 #include "core/Helpers.h"
+#include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
@@ -157,12 +160,8 @@ void NotenPrufungenSEKI::HeaderMathe()
 
 void NotenPrufungenSEKI::Event_Open()
 {
-    if (gm::PfadPruefnoten.isEmpty()) {
-        Dialogs::msgBox(QStringLiteral(
-            "Der Pfad zum Ordner mit den Prüfungslisten ist noch nicht festgelegt. Bitte legen Sie "
-            "den Pfad zuvor in 'Einstellungen - Pfadeinstellungen' fest."));
+    if (!ExamWindow::folderKnown(gm::PfadPruefnoten))
         return;
-    }
     if (isSts() && gm::PfadPoP.isEmpty()) {
         Dialogs::msgBox(QStringLiteral(
             "Der Pfad zum Ordner mit den PoP-Themen ist noch nicht festgelegt. Bitte legen Sie den "
@@ -173,12 +172,13 @@ void NotenPrufungenSEKI::Event_Open()
     ui.BerechneG->setEnabled(false);
     m_saved = true;
 
-    if (!gm::absfile.isEmpty()) {
-        if (QFileInfo(gm::absfile).isFile())
-            Datenlesen(gm::absfile);
+    const ExamWindow::Choice list = ExamWindow::listToOpen(
+        QStringLiteral("Wählen Sie eine Prüfungsnotenliste"), gm::PfadPruefnoten);
+    const QString& file = list.file;
+    if (list.handedOver) {
+        if (!file.isEmpty())
+            Datenlesen(file);
     } else {
-        const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie eine Prüfungsnotenliste"),
-            gm::PfadPruefnoten, FileTypes::Text().filter());
         if (!file.isEmpty()) {
             if (!Datenlesen(file))
                 Dialogs::msgBox(QStringLiteral("Fehler ???"));
@@ -212,10 +212,8 @@ void NotenPrufungenSEKI::Ausg_Action()
 
 void NotenPrufungenSEKI::closeEvent(QCloseEvent* e)
 {
-    App::closeIf(e, QStringLiteral("NotenPrufungenSEKI"), [this] {
-        ui.Listb->commitEdit();
-        return App::mayClose(m_saved, [this] { return Sichern(); });
-    });
+    ExamWindow::closeIf(
+        e, QStringLiteral("NotenPrufungenSEKI"), ui.Listb, m_saved, [this] { return Sichern(); });
 }
 
 void NotenPrufungenSEKI::resizeEvent(QResizeEvent* e)
@@ -259,9 +257,14 @@ void NotenPrufungenSEKI::verschlu_Action()
 void NotenPrufungenSEKI::StS_ValueChanged()
 {
     m_shown.kurs.Schulform = ui.StS->Value() ? QStringLiteral("StS") : QStringLiteral("Gy");
-    // the program-wide course is this list's until another window loads one
-    if (ShownCourse::stand() == m_stand)
-        gm::Schulform = m_shown.kurs.Schulform;
+    // the program-wide course is this list's until another window loads one; changing its
+    // school form replaces it, counted
+    if (ShownCourse::stand() == m_stand && gm::Schulform != m_shown.kurs.Schulform) {
+        Kurs current = Kurs::fromGlobals();
+        current.Schulform = m_shown.kurs.Schulform;
+        CurrentCourse::ersetzen(current);
+        m_stand = ShownCourse::stand();
+    }
     m_saved = false; // the list's school form is saved with it
 }
 
@@ -323,19 +326,24 @@ void NotenPrufungenSEKI::BerechneS_Action()
             QString t = g->Cell(r, ColPoints + a);
             if (t.isEmpty())
                 continue;
-            const qsizetype comma = t.indexOf(QLatin1Char(','));
-            if (comma >= 0)
-                t[comma] = QLatin1Char('.');
-            g->setCell(r, ColPoints + a, t);
-            const double v = tk::Val(t);
-            if (v < 0) {
-                // refused: the row keeps its written grade
-                Dialogs::msgBox(ExamRules::negativeMessage(s, a));
+            // task points are 0 up to the area's maximum; what is not is named and the row
+            // keeps its written grade
+            const int cap = ExamRules::taskCap(s, a);
+            const std::optional<double> v = ValueKinds::aufgabenpunkte(t, cap);
+            if (!v) {
+                const std::optional<double> n = ValueKinds::zahl(t);
+                Dialogs::msgBox(!n   ? ExamRules::invalidMessage(s, a)
+                        : *n < 0     ? ExamRules::negativeMessage(s, a)
+                                     : ExamRules::capMessage(s, a));
                 refused = true;
-            } else if (tk::ToInt(v) > ExamRules::taskCap(s, a)) {
-                Dialogs::msgBox(ExamRules::capMessage(s, a));
+                continue;
             }
-            total += v;
+            const qsizetype comma = t.indexOf(QLatin1Char(','));
+            if (comma >= 0) {
+                t[comma] = QLatin1Char('.');
+                g->setCell(r, ColPoints + a, t);
+            }
+            total += *v;
         }
         if (refused || total <= 0)
             continue;

@@ -3,7 +3,10 @@
 // oral exam grade, the exam grade, the exam target (ESA / MSA), the PoP grade and, for the
 // written MSA exam in German and Mathematics, the points of four task areas; kept in an exam
 // list ("Pr-...").
+#include "exams/ExamFile.h"
 #include "exams/ExamRules.h"
+
+#include "core/FileStamp.h"
 
 #include "core/ShownCourse.h"
 #include "platform/PageSurface.h"
@@ -152,6 +155,13 @@ private:
     quint64 m_stand = 0; // the count of course loads when this list set the program-wide course
     bool m_MSA = false, m_MSAGy = false, m_EG = false;
     QVector<bool> m_prefilled; // by row tag: the written grade "-" is the reader's prefill
+    // What the file held and what the window showed of it right after the read: a save writes
+    // what the window did not change as it was read.
+    ExamFile::Gelesen m_gelesen;
+    QVector<QStringList> m_geladen; // by row tag: the cells as read
+    QString m_geladenSchulform; // the school form as read
+    bool m_ausKursliste = false; // the rows came from a course list: the save writes them anew
+    FileStamp m_stamp; // the file as read or last written
     int m_shownColumns = 9;
     QString m_widths;
     bool m_opening = false;

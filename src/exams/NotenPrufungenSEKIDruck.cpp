@@ -11,6 +11,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -23,10 +24,21 @@ void textSize(PageSurface& g, int s)
     g.TextSize = s * factor;
 }
 
+// The layout spans x 45 to 550 of a sheet 595 wide; on a sheet that cannot hold it beside the
+// left margin its columns narrow, so that it still ends at the right margin.
+constexpr int kLeft = 45, kRight = 550, kRightMargin = 20;
+double s_scale = 1;
+
+void fitToSheet()
+{
+    const double room = pageWidth() - kRightMargin - RaLi - kLeft;
+    s_scale = std::clamp(room / (kRight - kLeft), 0.1, 1.0);
+}
+
 // x and y of the form are counted from the print offsets
 int X(int x)
 {
-    return RaLi + x;
+    return RaLi + kLeft + int(std::lround((x - kLeft) * s_scale));
 }
 int Y(int y)
 {
@@ -37,7 +49,7 @@ int Y(int y)
 void head(PageSurface& g, const QString& year, const QString& level, const QString& course,
     const QString& teacher, bool sts)
 {
-    const int F = FontSize;
+    const int F = std::max(4, FontSize);
     textSize(g, F);
     g.Bold = false;
     drawstring1(g, QStringLiteral("Prüfungsergebnisse"), X(50), Y(25));
@@ -105,7 +117,8 @@ void NotenPrufungenSEKI::Teilnehmer(PageSurface& g)
     const QString year = SchoolYear::text(today);
     globalsModule::Schuljahr = year;
 
-    const int F = FontSize;
+    fitToSheet();
+    const int F = std::max(4, FontSize); // the smallest text the head draws is F - 3
     const int L = std::max(1, F + 5); // a row is at least one point high
     // rows a page holds: the last row's lines and the date stay on the sheet
     const int perPage = std::max(1, (pageHeight() - RaOb - 170) / L);

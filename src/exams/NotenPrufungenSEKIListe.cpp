@@ -8,6 +8,7 @@
 #include "app/FileTypes.h"
 #include "controls/ListBoxHeader.h"
 #include "controls/ToggleSwitch.h"
+#include "core/CurrentCourse.h"
 #include "core/Errors.h"
 #include "core/ExamList.h"
 #include "core/globalsModule.h"
@@ -55,6 +56,31 @@ bool writable(const QFileInfo& f)
     return QFileInfo(f.absolutePath()).isWritable();
 }
 
+// The target field of a row by its two marks: "" when neither is ticked.
+QString targetOf(const QString& esa, const QString& msa, bool msaGy, const QString& schoolForm)
+{
+    if (same(esa, "x"))
+        return QStringLiteral("ESA");
+    if (!same(msa, "x"))
+        return {};
+    if (msaGy)
+        return QStringLiteral("MSAGy");
+    return same(schoolForm, "Gy") ? QStringLiteral("SEKII") : QStringLiteral("MSA");
+}
+
+// Pupil-line fields (0-based) and the table columns they come from.
+struct FieldColumn {
+    int field, column;
+};
+constexpr FieldColumn kPupilFields[] = { { 0, NotenPrufungenSEKI::ColName },
+    { 3, NotenPrufungenSEKI::ColWritten }, { 6, NotenPrufungenSEKI::ColOral },
+    { 7, NotenPrufungenSEKI::ColExam }, { 8, NotenPrufungenSEKI::ColYear },
+    { 9, NotenPrufungenSEKI::ColPop }, { 11, NotenPrufungenSEKI::ColPoints },
+    { 12, NotenPrufungenSEKI::ColPoints + 1 }, { 13, NotenPrufungenSEKI::ColPoints + 2 },
+    { 14, NotenPrufungenSEKI::ColPoints + 3 }, { 15, NotenPrufungenSEKI::ColPoints + 4 },
+    { 16, NotenPrufungenSEKI::ColPoints + 5 }, { 17, NotenPrufungenSEKI::ColPoints + 6 } };
+constexpr int kTargetField = 10;
+
 } // namespace
 
 bool NotenPrufungenSEKI::Datenlesen(const QString& file)
@@ -72,6 +98,8 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         return false;
     }
     const QStringList& lines = read.lines;
+    const QString plainText
+        = read.enciphered ? QString() : FileIO::readListText(file).text;
     if (lines.isEmpty() || (!read.enciphered && lines.size() < 2)
         || lines.first().trimmed().isEmpty()) {
         Dialogs::msgBox(QStringLiteral("Datei leer ??"));
@@ -145,6 +173,11 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     m_shown = ShownCourse();
     m_shown.hatKurs = true;
     m_pfad = info.absoluteFilePath();
+    m_stamp = FileStamp::of(m_pfad);
+    m_gelesen = ExamFile::aus(lines, plainText);
+    m_geladen = rows;
+    m_geladenSchulform = h.schoolForm;
+    m_ausKursliste = courseList;
     gm::Ordner = info.absolutePath();
     gm::Dateiname = info.fileName();
     {
@@ -153,13 +186,16 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     }
     verschlu_Action();
     m_shown.kurs.Schulform = h.schoolForm;
-    gm::Schulform = h.schoolForm;
-    m_stand = ShownCourse::stand();
     ui.StS->setValue(sts);
     m_shown.kurs.stufe = h.level;
     m_shown.kurs.StufeKurz = levelCode(h.level);
-    gm::stufe = m_shown.kurs.stufe;
-    gm::StufeKurz = m_shown.kurs.StufeKurz;
+    // the list's school form and level become the program-wide course's: a load, counted
+    Kurs current = Kurs::fromGlobals();
+    current.Schulform = m_shown.kurs.Schulform;
+    current.stufe = m_shown.kurs.stufe;
+    current.StufeKurz = m_shown.kurs.StufeKurz;
+    CurrentCourse::ersetzen(current);
+    m_stand = ShownCourse::stand();
     ui.Stufe1->setText(h.level);
     m_shown.kurs.KuA = h.courseKind;
     ui.KursArt->setText(h.courseKind);
@@ -220,7 +256,7 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
 void NotenPrufungenSEKI::LadeListe()
 {
     ui.Listb->commitEdit();
-    if (!ExamSave::mayReload(m_saved))
+    if (!ExamSave::mayReload(m_saved, [this] { return Sichern(); }))
         return;
     QString folder = gm::PfadPruefnoten;
     if (folder.isEmpty())
@@ -269,14 +305,25 @@ bool NotenPrufungenSEKI::Sichern()
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }
+    if (!ExamSave::mayWrite(chosen, target, m_stamp))
+        return false;
 
-    QStringList lines { ExamList::headerLine(h) };
+    // An exam list read from a file keeps what the window did not change as it was read; the
+    // rows of a course list are written anew.
+    const bool asRead = m_gelesen.gesetzt && !m_ausKursliste;
+    QString header = ExamList::headerLine(h);
+    if (asRead)
+        header = h.schoolForm == m_geladenSchulform
+            ? m_gelesen.kopf
+            : ExamFile::ersetze(m_gelesen.kopf, { { 0, ExamList::field(h.schoolForm) } });
+    QStringList rows;
     for (int r = 0; r < g->RowCount(); ++r) {
+        const int tag = g->RowTag(r).toInt();
         ExamList::Pupil p;
         p.name = g->Cell(r, ColName);
         p.written = g->Cell(r, ColWritten);
         // the "-" put into an empty written grade goes back as the empty field it was
-        if (p.written == QLatin1String("-") && m_prefilled.value(g->RowTag(r).toInt()))
+        if (p.written == QLatin1String("-") && m_prefilled.value(tag))
             p.written.clear();
         p.oral = g->Cell(r, ColOral);
         p.examGrade = g->Cell(r, ColExam);
@@ -284,24 +331,51 @@ bool NotenPrufungenSEKI::Sichern()
         p.popGrade = g->Cell(r, ColPop);
         for (int k = 0; k < ExamList::PointFields; ++k)
             p.points[k] = g->Cell(r, ColPoints + k);
-        if (same(g->Cell(r, ColEsa), "x"))
-            p.target = QStringLiteral("ESA");
-        else if (same(g->Cell(r, ColMsa), "x"))
-            p.target = m_MSAGy                 ? QStringLiteral("MSAGy")
-                : same(m_shown.kurs.Schulform, "Gy") ? QStringLiteral("SEKII")
-                                               : QStringLiteral("MSA");
-        else
+        p.target = targetOf(g->Cell(r, ColEsa), g->Cell(r, ColMsa), m_MSAGy, h.schoolForm);
+        if (p.target.isEmpty())
             Dialogs::msgBox(QStringLiteral("Das Abschlussziel fehlt bei ") + p.name
                 + QStringLiteral(". Bitte ergänzen."));
-        lines << ExamList::pupilLine(p);
+        if (!asRead || tag < 0 || tag >= m_gelesen.zeilen.size() || tag >= m_geladen.size()) {
+            rows << ExamList::pupilLine(p);
+            continue;
+        }
+        // only the fields whose cells changed since the read are written anew
+        const QStringList& before = m_geladen[tag];
+        QMap<int, QString> changed;
+        for (const FieldColumn& fc : kPupilFields)
+            if (g->Cell(r, fc.column) != before.value(fc.column))
+                changed[fc.field] = ExamList::field(
+                    fc.column == ColWritten ? p.written : g->Cell(r, fc.column));
+        if (p.target
+            != targetOf(before.value(ColEsa), before.value(ColMsa), m_MSAGy, m_geladenSchulform))
+            changed[kTargetField] = p.target;
+        rows << (changed.isEmpty() ? m_gelesen.zeilen[tag]
+                                   : ExamFile::ersetze(m_gelesen.zeilen[tag], changed));
     }
 
     // the plain twin of an enciphered list goes only once the new file is written
     const QString twin = ExamSave::twinToRemove(dir, name, enciphered);
-    const FileIO::WriteResult w = ExamList::write(target, lines, enciphered);
+    const QString plain = enciphered ? QString()
+        : asRead                         ? ExamFile::text(m_gelesen, header, rows)
+                                         : ExamList::text(QStringList { header } + rows, false);
+    const FileIO::WriteResult w = enciphered
+        ? ExamList::write(target, QStringList { header } + rows, true)
+        : FileIO::writeText(target, plain);
     if (!ExamSave::finish(w, target, twin))
         return false;
+    // what the file now holds is what the next save compares with
+    m_gelesen = ExamFile::geschrieben(header, rows, plain);
+    m_geladen.clear();
+    for (int r = 0; r < g->RowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < Columns; ++c)
+            cells << g->Cell(r, c);
+        m_geladen << cells;
+    }
+    m_geladenSchulform = h.schoolForm;
+    m_ausKursliste = false;
     m_pfad = target;
+    m_stamp = FileStamp::of(target);
     gm::Dateiname = name;
     gm::Ordner = dir;
     m_saved = true;

@@ -5,6 +5,7 @@
 #include "app/WindowClose.h"
 #include "exams/ExamForm.h"
 #include "exams/ExamSave.h"
+#include "exams/ExamWindow.h"
 
 #include "controls/AutoButton.h"
 #include "app/FileTypes.h"
@@ -13,6 +14,7 @@
 #include "controls/ListBoxHeader.h"
 #include "controls/ToggleSwitch.h"
 #include "core/ExamList.h"
+#include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -185,25 +187,20 @@ void NotenschrAbitur::Listb_Open()
 
 void NotenschrAbitur::Event_Open()
 {
-    if (gm::PfadAbitur.isEmpty()) {
-        Dialogs::msgBox(QStringLiteral(
-            "Der Pfad zum Ordner mit den Prüfungslisten ist noch nicht festgelegt. Bitte legen Sie "
-            "den Pfad zuvor in 'Einstellungen - Pfadeinstellungen' fest."));
+    if (!ExamWindow::folderKnown(gm::PfadAbitur))
         return;
-    }
     ui.Import->setEnabled(true);
     ui.Berechne->hide();
     m_saved = true;
     AufgabenListe();
     if (!gm::start) {
-        if (!gm::absfile.isEmpty()) {
-            if (QFileInfo(gm::absfile).isFile() && Datenlesen(gm::absfile) && gm::SEKI)
+        const ExamWindow::Choice list = ExamWindow::listToOpen(
+            QStringLiteral("Wählen Sie eine Prüfungs-Kursliste"), gm::PfadAbitur);
+        if (list.handedOver) {
+            if (!list.file.isEmpty() && Datenlesen(list.file) && gm::SEKI)
                 Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Oberstufe vorgesehen."));
-        } else {
-            const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie eine Prüfungs-Kursliste"),
-                gm::PfadAbitur, FileTypes::Text().filter());
-            if (!file.isEmpty() && !Datenlesen(file))
-                Dialogs::msgBox(QStringLiteral("Fehler ???"));
+        } else if (!list.file.isEmpty() && !Datenlesen(list.file)) {
+            Dialogs::msgBox(QStringLiteral("Fehler ???"));
         }
     }
     ui.InfoKomp12->hide();
@@ -219,10 +216,8 @@ void NotenschrAbitur::Ausgang1_Action()
 
 void NotenschrAbitur::closeEvent(QCloseEvent* e)
 {
-    App::closeIf(e, QStringLiteral("NotenschrAbitur"), [this] {
-        ui.Listb->commitEdit();
-        return App::mayClose(m_saved, [this] { return Sichern(); });
-    });
+    ExamWindow::closeIf(
+        e, QStringLiteral("NotenschrAbitur"), ui.Listb, m_saved, [this] { return Sichern(); });
 }
 
 void NotenschrAbitur::resizeEvent(QResizeEvent* e)
@@ -539,36 +534,39 @@ void NotenschrAbitur::Berechne_Action()
             bool reading = true;
             bool entered = false; // units mode: the examiner entered some units
             double units = 0;
+            bool refused = false; // a sub-task cell held no value of its kind
             for (int i = 1; i <= n && reading; ++i) {
                 const QString text = g->Cell(r, ColSub + 2 * (i - 1) + e);
+                const QString where = QString::number(i) + QStringLiteral(" bei ") + g->Cell(r, ColName);
                 if (z.Notenpunkte) {
                     if (text.isEmpty()) {
                         reading = false;
                         break;
                     }
-                    const int v = AbiturRules::wert(text);
-                    marks[i] = v;
-                    if (v < 0 || v > 15) {
-                        Dialogs::msgBox(who + QStringLiteral(": Note ") + QString::number(i)
-                            + QStringLiteral(" bei ") + g->Cell(r, ColName) + QStringLiteral(" falsch."));
+                    const std::optional<int> v = ValueKinds::punkte(text);
+                    if (!v) {
+                        Dialogs::msgBox(who + QStringLiteral(": Note ") + where + QStringLiteral(" falsch."));
                         reading = false;
+                        refused = true;
+                    } else {
+                        marks[i] = *v;
                     }
                 } else {
-                    if (!text.trimmed().isEmpty())
-                        entered = true;
-                    QString t = text;
-                    const qsizetype comma = t.indexOf(QLatin1Char(','));
-                    if (comma >= 0)
-                        t[comma] = QLatin1Char('.');
-                    const double u = tk::Val(t);
+                    // an empty cell counts no units; anything else is a number up to the maximum
+                    if (text.trimmed().isEmpty())
+                        continue;
+                    entered = true;
+                    const std::optional<double> u = ValueKinds::zahl(text);
                     const int most = z.Gew(1, 1, i);
-                    if (u < 0 || u > most) {
-                        Dialogs::msgBox(QStringLiteral("Fehler %1: BWE ").arg(who) + QString::number(i)
-                            + QStringLiteral(" bei ") + g->Cell(r, ColName)
-                            + (u < 0 ? QStringLiteral(" < 0") : QStringLiteral(" > ") + QString::number(most)));
+                    if (!u || *u < 0 || *u > most) {
+                        const QString why = !u ? QStringLiteral(" falsch.")
+                            : *u < 0           ? QStringLiteral(" < 0")
+                                               : QStringLiteral(" > ") + QString::number(most);
+                        Dialogs::msgBox(QStringLiteral("Fehler %1: BWE ").arg(who) + where + why);
                         reading = false;
+                        refused = true;
                     } else {
-                        units += u;
+                        units += *u;
                     }
                 }
             }
@@ -584,7 +582,8 @@ void NotenschrAbitur::Berechne_Action()
                     const int p = AbiturRules::HoleEndergMathe1(units / (z.eA ? 120.0 : 100.0));
                     g->setCell(r, result, p < 0 ? QString() : QString::number(p));
                 }
-            } else if (z.Notenpunkte) {
+            } else if (z.Notenpunkte && !refused) {
+                // an examiner who left a sub-task empty has no marking yet
                 g->setCell(r, result, QString());
             }
         }
@@ -646,8 +645,7 @@ void NotenschrAbitur::Listb_CellLostFocus(int row, int col)
     if (t.isEmpty())
         return;
     if (col == ColRef || col == ColKorr || col == ColVorsitz) {
-        const double v = tk::Val(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
-        if (v < 0 || v > 15)
+        if (!ValueKinds::punkte(t))
             Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"));
     }
     g->viewport()->update();

@@ -8,6 +8,7 @@
 #include "exams/ExamGrid.h"
 #include "exams/ProtokollSeiten.h"
 
+#include "core/FileStamp.h"
 #include "platform/SingleInstance.h"
 
 #include <QWidget>
@@ -164,6 +165,7 @@ private:
 
     bool m_saved = true;
     QString m_pfad;
+    FileStamp m_stamp; // the list as read or last written
     int m_shown = Columns;
     bool m_aufgabeOk = false; // the chosen task fits the table
 };

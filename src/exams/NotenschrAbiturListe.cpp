@@ -37,6 +37,7 @@ bool NotenschrAbitur::Datenlesen(const QString& file)
     g->commitEdit();
     z.liste = liste;
     m_pfad = QFileInfo(file).absoluteFilePath();
+    m_stamp = FileStamp::of(m_pfad);
     ui.lehrername->setText(liste.kopf[3]);
     ui.Kursname->setText(liste.kursnameLabel());
     ui.Schulname->setText(liste.kopf[8]);
@@ -68,18 +69,20 @@ bool NotenschrAbitur::Datenlesen(const QString& file)
         PopupMenu3_Change();
     else
         ui.PopupMenu3->setCurrentIndex(choice);
-    // from that pupil on (all pupils when none names a task) the tick says who wrote the
-    // list's task; in a Deu course everybody
+    // from that pupil on the tick says who wrote the list's task; in a Deu course everybody.
+    // A list in which no pupil names a task ticks nobody (outside Deu): the task still chosen
+    // from the list before is no task of this list's pupils.
     const bool deu = tk::SameText(liste.fachKurz(), QStringLiteral("Deu"));
     for (int r = std::max(naming, 0); r < g->RowCount(); ++r)
-        g->setCellCheck(r, ColA, deu || tk::SameText(g->Cell(r, ColAufg), listTask));
+        g->setCellCheck(r, ColA,
+            deu || (!listTask.isEmpty() && tk::SameText(g->Cell(r, ColAufg), listTask)));
     return true;
 }
 
 void NotenschrAbitur::LadeListe()
 {
     ui.Listb->commitEdit();
-    if (!ExamSave::mayReload(m_saved))
+    if (!ExamSave::mayReload(m_saved, [this] { return Sichern(); }))
         return;
     const QString folder
         = m_pfad.isEmpty() ? ProgramFolder::path() : QFileInfo(m_pfad).absolutePath();
@@ -155,15 +158,32 @@ bool NotenschrAbitur::Sichern()
         aufgaben << field;
     }
 
+    if (!ExamSave::mayWrite(chosen, target, m_stamp))
+        return false;
+
+    // the lines as read where nothing of them changed (z.liste holds the pupils as read)
+    QStringList lines = liste.zeilen(aufgaben);
+    if (z.liste.gelesen.gesetzt) {
+        lines[0] = z.liste.gelesen.kopf;
+        for (int i = 0; i < liste.schueler.size(); ++i)
+            lines[i + 1] = z.liste.zeileFuer(i, liste.schueler[i], aufgaben.value(i));
+    }
+    const QString header = lines.takeFirst();
+    const QString plain = enciphered ? QString() : ExamFile::text(z.liste.gelesen, header, lines);
+
     // the plain twin of an enciphered list goes only once the new file is written
     const QString twin = ExamSave::twinToRemove(dir, name, enciphered);
-    const FileIO::WriteResult w = AbiturListe::schreibe(target, liste.zeilen(aufgaben), enciphered);
+    const FileIO::WriteResult w = enciphered
+        ? AbiturListe::schreibe(target, QStringList { header } + lines, true)
+        : FileIO::writeText(target, plain);
     if (!ExamSave::finish(w, target, twin))
         return false;
     for (int i = 0; i < liste.schueler.size(); ++i)
         liste.schueler[i].zellen[ColAufg] = aufgaben.value(i);
+    liste.gelesen = ExamFile::geschrieben(header, lines, plain);
     z.liste = liste;
     m_pfad = target;
+    m_stamp = FileStamp::of(target);
     m_saved = true;
     return true;
 }

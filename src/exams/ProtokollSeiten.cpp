@@ -303,12 +303,21 @@ int kopfDetail(PageSurface& g, const AbiturProtokoll& d, const Geo& o)
     titel(g, d, 44);
     if (o.mehrere()) {
         Texteigenschaft(g);
-        for (int i = 1; i <= o.aufgaben.size(); ++i) {
-            // four lines a column; further tasks in columns to the right
+        // four lines a column; up to eight tasks in two columns at 50 and 280, more in as many
+        // columns as they need, spread to the sheet's right edge; a line is cut at its column's
+        // end, so no line runs off the sheet
+        const int n = int(o.aufgaben.size());
+        const int spalten = (n + 3) / 4;
+        const int rechts = std::max(X(60), pageWidth() - 20);
+        const int breite = spalten <= 2 ? 230 : std::max(10, (rechts - X(50)) / spalten);
+        for (int i = 1; i <= n; ++i) {
             const int spalte = (i - 1) / 4;
-            const int x = spalte == 0 ? 50 : 280 + 230 * (spalte - 1);
-            drawstring1(g, num(i) + QStringLiteral(" = ") + o.aufgaben.at(i - 1), X(x),
-                Y(63 + 10 * ((i - 1) % 4)));
+            const int x = X(50 + breite * spalte);
+            const int bis = std::min(rechts, x + breite - 5);
+            QString text = num(i) + QStringLiteral(" = ") + o.aufgaben.at(i - 1);
+            while (!text.isEmpty() && x + g.StringWidth(text) / factor > bis)
+                text.chop(1);
+            drawstring1(g, text, x, Y(63 + 10 * ((i - 1) % 4)));
         }
     }
     for (int y : { 50, 95, 109, 129 })

@@ -84,17 +84,6 @@ TEST(AbiturWeights, Expressions)
     }
 }
 
-TEST(AbiturWeights, CellValue)
-{
-    const struct {
-        const char* text;
-        int value;
-    } cases[] = { { "", 0 }, { "x", 0 }, { "7.9", 7 }, { "7,5", 7 }, { "-3", -3 }, { "12 P", 12 },
-        { "+4", 4 }, { "-0.5", 0 }, { ".", 0 }, { "15.5", 15 } };
-    for (const auto& c : cases)
-        EXPECT_EQ(wert(QString::fromLatin1(c.text)), c.value) << c.text;
-}
-
 TEST(AbiturWeights, UnitsToPoints)
 {
     const struct {
@@ -168,9 +157,18 @@ TEST(AbiturMarkings, Combining)
         { "10", "13", true, "+3", "", "12", "" }, { "10", "14", true, "+4", "ja", "alt", "" },
         { "14", "10", true, "-4", "ja", "alt", "" }, { "9", "9", true, "0", "", "9", "" },
         { "0", "1", true, "+1", "", "1", "" },
-        { "16", "15", true, "-1", "", "16", "Erstkorrektur: Note bei S falsch." },
-        { "20", "-1", true, "-21", "ja", "alt", "Erstkorrektur: Note bei S falsch." },
-        { "10", "x", true, "-10", "ja", "alt", "" }, { "", "12", true, "", "", "alt", "" },
+        // exactly on the threshold, both ways: 3 apart is no third marking
+        { "13", "10", true, "-3", "", "12", "" }, { "15", "12", true, "-3", "", "14", "" },
+        { "15", "11", true, "-4", "ja", "alt", "" },
+        // a marking that is no points 0..15 is named and the row stays as it was
+        { "16", "15", true, "", "", "alt", "Erstkorrektur: Note bei S falsch." },
+        { "20", "-1", true, "", "", "alt", "Erstkorrektur: Note bei S falsch." },
+        { "10", "-1", true, "", "", "alt", "Zweitkorrektur: Note bei S falsch." },
+        { "abc", "12", true, "", "", "alt", "Erstkorrektur: Note bei S falsch." },
+        { "10", "x", true, "", "", "alt", "Zweitkorrektur: Note bei S falsch." },
+        { "12.7", "12", true, "", "", "alt", "Erstkorrektur: Note bei S falsch." },
+        { "1O", "12", true, "", "", "alt", "Erstkorrektur: Note bei S falsch." },
+        { " 12 ", "12", true, "0", "", "12", "" }, { "", "12", true, "", "", "alt", "" },
         { "10", "11", false, "", "", "alt", "" }, // a task chosen: only ticked rows
     };
     for (const auto& c : cases) {

@@ -159,14 +159,13 @@ TEST_F(ExamTest, WrittenGradeFromGermanTaskPoints)
     ExamGrid* g = w->ui.Listb;
     g->setCell(1, 9, "3,5"); // Berg is an ESA pupil: not computed, comma kept
     d.message("Fehler :  Bewertung  Bereich I > 29");
-    d.message("Aus der Punktsumme ergibt sich keine Note bei: Dorn, Dana");
     w->ui.BerechneS->click();
     // Abel: 14,5 + 5 + 20 + 10 = 49.5
     EXPECT_EQ(g->Cell(0, 9), "14.5");
     EXPECT_EQ(g->Cell(0, 3), "E4-");
     EXPECT_EQ(g->Cell(1, 9), "3,5");
     EXPECT_EQ(g->Cell(1, 3), "G4");
-    // Dorn: 40 + 10 + 31 + 20 = 101 lies above the table; the written grade stays
+    // Dorn: 40 points lie above area I's 29: refused, the written grade stays
     EXPECT_EQ(g->Cell(3, 3), "");
     EXPECT_FALSE(w->sicher());
     EXPECT_EQ(d.pending(), 0);
@@ -186,11 +185,13 @@ TEST_F(ExamTest, WrittenGradeFromMathematicsTaskPoints)
         int messages;
     } cases[] = {
         { { "0,5", "", "", "" }, "G6", 0 }, // 0.5 is looked up as 0
-        { { "57.5", "", "", "" }, "E4+", 1 }, // 57 points; 57 > 34 in area I
-        { { "34.5", "22", "22", "22" }, "E1", 0 }, // 100.5 -> 100, no cap passed
+        { { "34", "22", "22", "22" }, "E1", 0 }, // every area on its maximum: 100
+        // points above an area's maximum, or no number, are refused: the grade stays
+        { { "57.5", "", "", "" }, "E2", 1 },
+        { { "34.5", "22", "22", "22" }, "E2", 1 },
         { { "0", "", "", "" }, "E2", 0 }, // a total of 0 keeps the grade
-        { { "nb", "-", "", "" }, "E2", 0 },
-        { { "40", "22", "22", "22" }, "E2", 2 }, // 106: no grade; cap and no-grade message
+        { { "nb", "-", "", "" }, "E2", 2 },
+        { { "40", "22", "22", "22" }, "E2", 1 },
     };
     for (const auto& c : cases) {
         g->setCell(1, 3, "E2");

@@ -54,7 +54,7 @@ TEST_F(ExamTest, TaskPointsBelowZeroOrBeyondTheIntRange)
         { { "-30", "90", "", "" },
             { "Fehler :  Bewertung Aufgabe I < 0", "Fehler :  Bewertung Aufgabe II > 22" }, "-" },
         { { "10", "-0.5", "", "" }, { "Fehler :  Bewertung Aufgabe II < 0" }, "-" },
-        // beyond the int range: the cap message, no grade from the total
+        // beyond the int range: the cap message, and no grade
         { { "3000000000", "", "", "" }, { "Fehler :  Bewertung Aufgabe I > 34" }, "-" },
         { { "30", "20", "", "10" }, {}, "E3-" },
     };
@@ -64,8 +64,6 @@ TEST_F(ExamTest, TaskPointsBelowZeroOrBeyondTheIntRange)
             w->ui.Listb->setCell(0, 9 + a, QString::fromUtf8(c.points[a]));
         for (const QString& m : c.messages)
             d.message(m);
-        if (QString::fromUtf8(c.points[0]) == "3000000000")
-            d.message("Aus der Punktsumme ergibt sich keine Note bei: Ebert, Emil");
         w->ui.BerechneS->click();
         EXPECT_EQ(d.pending(), 0) << c.points[0];
         EXPECT_EQ(w->ui.Listb->Cell(0, 3), c.written) << c.points[0];

@@ -43,7 +43,7 @@ TEST_F(ExamTest, PlainSaveWritesTheFormatAndReadsBackCellForCell)
     EXPECT_EQ(w->pfad(), target);
     EXPECT_EQ(text("Pruefungen/Pr-Deu neu.txt"),
         "StS;Klasse 10;WP1;Deutsch 1;Frau Xylander;Pr\n"
-        "Abel, Anna;;;E3;;;G2;E4;;G2;MSA;14,5;5.5;20;10;;;p7\n"
+        "Abel, Anna;;;E3;;;G2;E4 ;;G2;MSA;14,5;5.5;20;10;;;p7\n"
         "Berg, Ben;;;G4;;;G3;G4;;G3+;ESA;;;;;;;\n"
         "Celik, Cem;;;;;;;;;;;;;;;;;\n"
         "Dorn, Dana;;;;;;;;;;MSA;40;10;31;20;;;\n");
@@ -68,10 +68,18 @@ TEST_F(ExamTest, TargetsAsSaved)
     for (const auto& c : cases) {
         NotenPrufungenSEKI* w = openOn(
             writeFile("Pruefungen/Pr-T.txt", QByteArray(c.header) + "\nA, B;;;;;;;;;;;;;;;;;\n"));
-        w->ui.Listb->setCell(0, 6, c.esa);
-        w->ui.Listb->setCell(0, 7, c.msa);
         const QString target = path("Pruefungen/Pr-T2.txt");
         gm::verschluesselt = false;
+        // a row keeps the target it was read with until its marks change: outside the
+        // Stadtteilschule every row is read with the MSA mark, so it is taken away first
+        if (!QByteArray(c.header).startsWith("StS")) {
+            w->ui.Listb->setCell(0, 7, "");
+            d.saveFile(target);
+            d.message("Das Abschlussziel fehlt bei A, B. Bitte ergänzen.");
+            ASSERT_TRUE(w->Sichern());
+        }
+        w->ui.Listb->setCell(0, 6, c.esa);
+        w->ui.Listb->setCell(0, 7, c.msa);
         d.saveFile(target);
         ASSERT_TRUE(w->Sichern());
         const QStringList lines = text("Pruefungen/Pr-T2.txt").split('\n');

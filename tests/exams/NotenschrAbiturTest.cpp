@@ -187,8 +187,9 @@ TEST_F(AbiturTest, MarkingsFromSubTaskPoints)
     g->setCell(0, 7, "10");
     g->setCell(0, 9, "13");
     g->setCell(0, 8, "9");
-    g->setCell(0, 10, "9,5");
-    // Dana: first examiner's sub-task 2 empty, second out of range
+    g->setCell(0, 10, "9");
+    // Dana: first examiner's sub-task 2 empty (no marking), second out of range (the marking
+    // stays as it was)
     g->setCell(3, 2, "old");
     g->setCell(3, 7, "8");
     g->setCell(3, 8, "16");
@@ -240,10 +241,26 @@ TEST_F(AbiturTest, MarkingsFromUnitsAtTheRaisedLevel)
 TEST_F(AbiturTest, NoTickedPupilNoComputation)
 {
     NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    AbiturGrid* g = w->ui.Listb;
+    ASSERT_EQ(w->aufgabeText(), "Biologie gA Genetik");
+    // Ben's sub-task marks would give both markings 10, were he ticked
+    for (int c = 7; c <= 10; ++c)
+        g->setCell(0, c, "10");
+    g->setCell(3, 2, "9");
     for (int r = 0; r < 4; ++r)
-        w->ui.Listb->setCellCheck(r, 1, false);
+        g->setCellCheck(r, 1, false);
+    QVector<QStringList> before;
+    for (int r = 0; r < 4; ++r) {
+        QStringList row;
+        for (int c = 0; c < NotenschrAbitur::Columns; ++c)
+            row << g->Cell(r, c);
+        before << row;
+    }
     d.message("Es sind keine Schüler für diese Aufgabe gekennzeichnet (Spalte 'A' ).");
     w->ui.Berechne->click();
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < NotenschrAbitur::Columns; ++c)
+            EXPECT_EQ(g->Cell(r, c), before[r][c]) << r << "," << c;
     EXPECT_TRUE(w->sicher());
 }
 

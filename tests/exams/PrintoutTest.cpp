@@ -60,6 +60,30 @@ protected:
 
 } // namespace
 
+// At the largest left margin, the largest print size and spacing, every rule of the results
+// ends on the sheet, and a long list still ends (a row per page at least).
+TEST_F(Printout, RulesStayOnTheSheetAtTheBoundsOfTheSettings)
+{
+    NotenPrufungenSEKI* w = openOn(pupils(12));
+    for (const int left : { 10, PrintSettings::kLargestMargin }) {
+        PrintSettings::RaLi = left;
+        PrintSettings::FontSize = PrintSettings::kLargestSize;
+        const RecordingSurface g = draw(w);
+        int names = 0;
+        for (const auto& o : g.ops) {
+            names += o.kind == "text" && o.text.startsWith("Name");
+            if (o.kind != "line")
+                continue;
+            for (const double x : { o.x, o.w })
+                EXPECT_TRUE(x >= 0 && x <= g.Width()) << left << ": x " << x;
+            for (const double y : { o.y, o.h })
+                EXPECT_TRUE(y >= 0 && y <= g.Height()) << left << ": y " << y;
+        }
+        EXPECT_EQ(names, 12);
+        EXPECT_GT(g.PageCount(), 1);
+    }
+}
+
 TEST_F(Printout, HeadRowsAndNameParts)
 {
     NotenPrufungenSEKI* w = openOn(list(kDeu));

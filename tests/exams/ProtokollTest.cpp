@@ -595,6 +595,40 @@ TEST_F(ProtokollTest, TaskLegendAndRowNumbers)
     }
 }
 
+// Nine and more tasks: every legend line, whatever its length, ends on the sheet, also at the
+// largest left margin; the first eight keep their places.
+TEST_F(ProtokollTest, EveryTaskLegendLineStaysOnTheSheet)
+{
+    for (const int left : { LI, 60 }) {
+        PrintSettings::RaLi = left;
+        for (const int n : { 9, 10, 12, 13 }) {
+            d.zeilen.clear();
+            for (int i = 1; i <= n; ++i) {
+                d.zeilen << pupil(QStringLiteral("P%1").arg(i));
+                d.zeilen.last()[23] = QStringLiteral("Biologie gA Aufgabe %1 mit einem langen Namen")
+                                          .arg(i);
+            }
+            RecordingSurface g = draw(true);
+            int legend = 0;
+            for (const Op& o : g.ops) {
+                if (o.kind != "text" || !o.text.contains(" = "))
+                    continue;
+                ++legend;
+                g.TextSize = o.size;
+                EXPECT_GE(o.x, 0) << o.text.toStdString();
+                EXPECT_LE(o.x + g.StringWidth(o.text), g.Width()) << o.text.toStdString();
+            }
+            EXPECT_EQ(legend, n) << n;
+            // the first task heads the first column, the fifth the second, at their places
+            for (const Op& o : g.ops)
+                if (o.kind == "text" && o.text.startsWith("1 = ")) {
+                    EXPECT_EQ(o.x, left + 50);
+                    EXPECT_EQ(o.y, OB + 63);
+                }
+        }
+    }
+}
+
 TEST_F(ProtokollTest, DetailedLongCourseContinues)
 {
     task(4, "(2+2)+1");

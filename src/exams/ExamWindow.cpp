@@ -1,0 +1,48 @@
+#include "exams/ExamWindow.h"
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/WindowClose.h"
+#include "core/globalsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+
+#include <QFileInfo>
+
+namespace ExamWindow
+{
+
+bool folderKnown(const QString& folder)
+{
+    if (!folder.isEmpty())
+        return true;
+    Dialogs::msgBox(QStringLiteral(
+        "Der Pfad zum Ordner mit den Prüfungslisten ist noch nicht festgelegt. Bitte legen Sie "
+        "den Pfad zuvor in 'Einstellungen - Pfadeinstellungen' fest."));
+    return false;
+}
+
+Choice listToOpen(const QString& title, const QString& folder)
+{
+    Choice c;
+    const QString& handed = globalsModule::absfile;
+    if (!handed.isEmpty()) {
+        c.handedOver = true;
+        if (QFileInfo(handed).isFile())
+            c.file = handed;
+        return c;
+    }
+    c.file = Dialogs::openFile(title, folder, FileTypes::Text().filter());
+    return c;
+}
+
+void closeIf(QCloseEvent* e, const QString& name, Grid* table, bool& saved,
+    const std::function<bool()>& save)
+{
+    App::closeIf(e, name, [&] {
+        table->commitEdit();
+        return App::mayClose(saved, save);
+    });
+}
+
+} // namespace ExamWindow

@@ -1,0 +1,31 @@
+#pragma once
+// What the two exam windows share in opening and closing: the check of the exam-list folder
+// setting, the list a window opens on (handed over by the start window, or picked), and the
+// close decision.
+#include <QString>
+
+#include <functional>
+
+class Grid;
+class QCloseEvent;
+
+namespace ExamWindow
+{
+
+// The folder setting is not empty; else says so and returns false.
+bool folderKnown(const QString& folder);
+
+// The list the opening reads: the one handed over in globalsModule::absfile (file "" when that
+// is no file), or else the one picked in the open dialog (title, folder; "" when cancelled).
+struct Choice {
+    QString file;
+    bool handedOver = false;
+};
+Choice listToOpen(const QString& title, const QString& folder);
+
+// closeEvent of an exam window: the open cell into the table, then the close question while
+// something is unsaved ("Daten sichern" runs save; the window closes only when it succeeded).
+void closeIf(QCloseEvent* e, const QString& name, Grid* table, bool& saved,
+    const std::function<bool()>& save);
+
+} // namespace ExamWindow

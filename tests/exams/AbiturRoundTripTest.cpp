@@ -1,0 +1,120 @@
+// The written-Abitur list opened and saved untouched comes back byte for byte; a change rewrites
+// only its fields; the ticks and the task field come from the list just loaded; a save asks
+// before replacing a list changed on disk; values that are no markings are refused.
+#include "AbiturTestEnv.h"
+
+#include "core/FileStamp.h"
+
+namespace
+{
+const QByteArray kUnusual
+    = "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi;Extra\r\n"
+      "12:Muster, Anna(w); 11 ;12;+1;;12;4;5;6;;;;;;;;;;;;;;Biologie gA Ökologie;-1;Feld25\r\n"
+      "1234:Berg, Ben(m);;;;\r\n"
+      "\r\n"
+      "Celik, Cem;;;;;;;;;;;;;;;;;;;;;;;\r\n";
+}
+
+TEST_F(AbiturTest, UntouchedListIsSavedByteForByte)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        { "CRLF, padded cells, extra fields, short line, blank line, empty last field", kUnusual },
+        { "LF, no line end after the last line",
+            "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n"
+            "7:Dorn, Dana(w);9;;;;;;;;;;;;;;;;;;;;;Biologie gA Genetik;-2\n"
+            "8:Ernst, Eva(w);10;11" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = writeFile("Abitur/schrAbi-Bio.txt", c.bytes);
+        NotenschrAbitur* w = openOn(file);
+        ASSERT_EQ(w->pfad(), file);
+        ASSERT_TRUE(saveTo(w, file));
+        EXPECT_EQ(readFile("Abitur/schrAbi-Bio.txt"), c.bytes);
+        reopen();
+        gm::absfile.clear();
+    }
+}
+
+TEST_F(AbiturTest, AChangedCellRewritesItsFieldAlone)
+{
+    const QString file = writeFile("Abitur/schrAbi-Bio.txt", kUnusual);
+    NotenschrAbitur* w = openOn(file);
+    AbiturGrid* g = w->ui.Listb;
+    ASSERT_EQ(g->Cell(1, 0), "Berg, Ben");
+    g->setCell(1, NotenschrAbitur::ColKorr, "9");
+    ASSERT_TRUE(saveTo(w, file));
+    QByteArray want = kUnusual;
+    want.replace("1234:Berg, Ben(m);;;;\r\n", "1234:Berg, Ben(m);;9;;\r\n");
+    EXPECT_EQ(readFile("Abitur/schrAbi-Bio.txt"), want);
+}
+
+// After a list whose pupils name a task, a list in which nobody names one ticks nobody, and the
+// save writes the task still chosen into no line.
+TEST_F(AbiturTest, TicksAndTaskFieldsComeFromTheListJustLoaded)
+{
+    const QString first = writeFile("Abitur/schrAbi-Bio1.txt",
+        "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n"
+        "1:Adam, Ali(m);;;;;;;;;;;;;;;;;;;;;;Biologie gA Ökologie\n");
+    NotenschrAbitur* w = openOn(first);
+    ASSERT_EQ(w->aufgabeText(), "Biologie gA Ökologie");
+    EXPECT_EQ(ticks(w), QStringList({ "x" }));
+    const QByteArray second = "GK;Biologie;4;Frau Xy;Bio;;;gA;Gymnasium Nord;B4;sAbi\n"
+                              "2:Berg, Ben(m);10;;;;;;;;;;;;;;;;;;;;;\n"
+                              "3:Celik, Cem(m);11;\n";
+    const QString other = writeFile("Abitur/schrAbi-Bio2.txt", second);
+    d.openFile(other, "Wählen Sie eine Prüfungsliste");
+    w->Import_Action();
+    ASSERT_EQ(w->ui.Listb->Cell(0, 0), "Berg, Ben");
+    EXPECT_EQ(ticks(w), QStringList({ "-", "-" }));
+    ASSERT_TRUE(saveTo(w, other));
+    EXPECT_EQ(readFile("Abitur/schrAbi-Bio2.txt"), second);
+    // the teacher ticks Cem: his line alone gets the task
+    clickCell(w, 1, NotenschrAbitur::ColA);
+    ASSERT_TRUE(saveTo(w, other));
+    EXPECT_EQ(text("Abitur/schrAbi-Bio2.txt"),
+        QString::fromUtf8("GK;Biologie;4;Frau Xy;Bio;;;gA;Gymnasium Nord;B4;sAbi\n"
+                          "2:Berg, Ben(m);10;;;;;;;;;;;;;;;;;;;;;\n"
+                          "3:Celik, Cem(m);11;;;;;;;;;;;;;;;;;;;;;Biologie gA Ökologie\n"));
+}
+
+TEST_F(AbiturTest, ASaveAsksBeforeReplacingAListChangedOnDisk)
+{
+    const QString file = list("schrAbi-Bio.txt");
+    NotenschrAbitur* w = openOn(file);
+    w->ui.Listb->setCell(0, NotenschrAbitur::ColRef, "8");
+    const QByteArray changed = readFile("Abitur/schrAbi-Bio.txt") + "9:Neu, Nina(w);;\n";
+    writeFile("Abitur/schrAbi-Bio.txt", changed);
+    d.saveFile(file, "Sichern Sie die Prüfungsnoten");
+    d.message(SaveCheck::changedText(file), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_EQ(readFile("Abitur/schrAbi-Bio.txt"), changed);
+    d.saveFile(file, "Sichern Sie die Prüfungsnoten");
+    d.message(SaveCheck::changedText(file), "Ersetzen");
+    EXPECT_TRUE(w->Sichern());
+    EXPECT_TRUE(text("Abitur/schrAbi-Bio.txt").contains("1234:Berg, Ben(m);8;"));
+}
+
+// Loading another list over unsaved grades asks the program's question before unsaved data is
+// replaced; "Daten sichern" saves first.
+TEST_F(AbiturTest, LoadOverUnsavedGradesAsksAndCanSaveFirst)
+{
+    const QString file = list("schrAbi-Bio.txt");
+    NotenschrAbitur* w = openOn(file);
+    clickCell(w, 0, NotenschrAbitur::ColRef);
+    QTest::keyClicks(w->ui.Listb->ActiveEditor(), "8");
+    QTest::keyClick(w->ui.Listb->ActiveEditor(), Qt::Key_Return);
+    ASSERT_FALSE(w->sicher());
+    d.message("Wollen Sie wirklich neu laden?", "Abbrechen");
+    w->Import_Action();
+    EXPECT_EQ(w->ui.Listb->Cell(0, NotenschrAbitur::ColRef), "8");
+    d.message("Wollen Sie wirklich neu laden?", "Daten sichern");
+    d.saveFile(file, "Sichern Sie die Prüfungsnoten");
+    d.openFile(QString(), "Wählen Sie eine Prüfungsliste");
+    w->Import_Action();
+    EXPECT_TRUE(text("Abitur/schrAbi-Bio.txt").contains("1234:Berg, Ben(m);8;"));
+    EXPECT_TRUE(w->sicher());
+}

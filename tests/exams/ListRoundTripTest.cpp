@@ -1,0 +1,168 @@
+// An exam list and an Abitur list opened and saved untouched come back byte for byte (line ends,
+// padded cells, short lines, fields the windows do not know, blank lines); a change rewrites
+// only the fields it changed; a save asks before it replaces a list another program changed.
+#include "ExamTestEnv.h"
+
+#include "core/FileStamp.h"
+
+namespace
+{
+
+struct Case {
+    const char* name;
+    QByteArray bytes;
+    QStringList messages; // shown by the load and the save, in order
+};
+
+// Saves the window's list into file through the save dialog; the save shows messages.
+bool saveOver(ScriptedDialogs& d, NotenPrufungenSEKI* w, const QString& file,
+    const QStringList& messages = {})
+{
+    d.saveFile(file, "Sichern Sie die Noten");
+    for (const QString& m : messages)
+        d.message(m);
+    return w->Sichern();
+}
+
+} // namespace
+
+TEST_F(ExamTest, UntouchedListIsSavedByteForByte)
+{
+    const Case cases[] = {
+        { "CRLF, padded cells, extra fields, short line, blank line, nameless line",
+            "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr;;Extra\r\n"
+            "Abel, Anna, 10b;;; 2 ;;;3;2 ;;;SEKII;1;2;3;4;;;;Zusatz19;Zusatz20\r\n"
+            "Berg, Ben;;;4;;;;;;;MSA\r\n"
+            "\r\n"
+            "Celik, Cem;;;;;;;;;;;;;;;;;;\r\n"
+            ";;;5;;;;;;;SEKII;;;;;;;\r\n",
+            {} },
+        { "LF, no line end after the last line", "Gy;9;Krs;Physik 1;Frau Zu;Pr\nAdam, Ali;;;3\nBerg, Ben;;;2;;;1",
+            {} },
+        { "Stadtteilschule with targets, an empty last field",
+            "StS;Klasse 10;WP1;Deutsch 1;Frau Xylander;Pr;\n"
+            "Abel, Anna;;;E3;;;G2;E4 ;;G2;MSA;14,5;5;20;10;;;\n"
+            "Berg, Ben;;;G4;;;G3;G4;;G3+;ESA;;;;;;;;x;\n"
+            "Celik, Cem;;;;;;;;;;;;;;;;;\n",
+            { "Das Abschlussziel fehlt bei Celik, Cem. Bitte ergänzen." } },
+        { "CR line ends", "Gy;10;Krs;Chemie 2;Herr Yi;Pr;MSAGy\rAdam, Ali;;;;;;;;;;MSAGy\r", {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = writeFile("Pruefungen/Pr-Liste.txt", c.bytes);
+        NotenPrufungenSEKI* w = openOn(file);
+        ASSERT_EQ(w->pfad(), file);
+        ASSERT_TRUE(saveOver(d, w, file, c.messages));
+        EXPECT_EQ(readFile("Pruefungen/Pr-Liste.txt"), c.bytes);
+        discard(NotenPrufungenSEKI::existing());
+        gm::absfile.clear();
+    }
+}
+
+TEST_F(ExamTest, AChangedCellRewritesItsFieldAlone)
+{
+    const QByteArray before = "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr;;Extra\r\n"
+                              "Abel, Anna, 10b;;; 2 ;;;3;2 ;;;MSA;1;2;3;4;;;;Zusatz19;Zusatz20\r\n"
+                              "Berg, Ben;;;4;;;;;;;MSA\r\n";
+    const QString file = writeFile("Pruefungen/Pr-Liste.txt", before);
+    NotenPrufungenSEKI* w = openOn(file);
+    w->ui.Listb->EditCell(1, NotenPrufungenSEKI::ColOral);
+    typeInto(w, "2");
+    const QByteArray typed = w->ui.Listb->Cell(1, NotenPrufungenSEKI::ColOral).toUtf8();
+    ASSERT_TRUE(typed.startsWith('2'));
+    EXPECT_FALSE(w->sicher());
+    ASSERT_TRUE(saveOver(d, w, file));
+    // Ben's oral grade (field 7) is new; his short line gets the fields up to it, the school
+    // form's target "MSA" stays as read, and Anna's line and the header are as they were
+    EXPECT_EQ(readFile("Pruefungen/Pr-Liste.txt"),
+        QByteArray("Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr;;Extra\r\n"
+                   "Abel, Anna, 10b;;; 2 ;;;3;2 ;;;MSA;1;2;3;4;;;;Zusatz19;Zusatz20\r\n"
+                   "Berg, Ben;;;4;;;" + typed + ";;;;MSA\r\n"));
+    // the switch changes the school form in the header and the target of every MSA pupil
+    QTest::mouseClick(w->ui.StS, Qt::LeftButton);
+    ASSERT_TRUE(saveOver(d, w, file));
+    EXPECT_EQ(readFile("Pruefungen/Pr-Liste.txt"),
+        QByteArray("StS;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr;;Extra\r\n"
+                   "Abel, Anna, 10b;;; 2 ;;;3;2 ;;;MSA;1;2;3;4;;;;Zusatz19;Zusatz20\r\n"
+                   "Berg, Ben;;;4;;;" + typed + ";;;;MSA\r\n"));
+}
+
+TEST_F(ExamTest, ACourseListTakenAsANewExamListIsWrittenAsAnExamList)
+{
+    const QString file = list(kKurs);
+    const QByteArray course = readFile(QStringLiteral("Pruefungen/") + kKurs);
+    d.message("Keine Prüfungsliste?");
+    NotenPrufungenSEKI* w = openOn(file);
+    ASSERT_TRUE(w->Datenlesen(file));
+    const QString target = path("Pruefungen/Pr-Neu.txt");
+    ASSERT_TRUE(saveOver(d, w, target));
+    const QStringList lines = text("Pruefungen/Pr-Neu.txt").split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith(";Pr")) << lines[0].toStdString();
+    for (int i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i].count(';'), 17) << lines[i].toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("Pruefungen/") + kKurs), course);
+}
+
+// Another program changes the list after the window read it: the save asks before replacing
+// it, and "Abbrechen" leaves the file and the window as they were.
+TEST_F(ExamTest, ASaveAsksBeforeReplacingAListChangedOnDisk)
+{
+    const QString file = writeFile("Pruefungen/Pr-Liste.txt",
+        "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr\nAbel, Anna;;;2;;;;;;;MSA\n");
+    NotenPrufungenSEKI* w = openOn(file);
+    w->ui.Listb->EditCell(0, NotenPrufungenSEKI::ColOral);
+    typeInto(w, "3");
+    const QByteArray other = "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr\nAbel, Anna;;;1;;;;;;;MSA\n";
+    writeFile("Pruefungen/Pr-Liste.txt", other);
+    d.saveFile(file, "Sichern Sie die Noten");
+    d.message(SaveCheck::changedText(file), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_EQ(readFile("Pruefungen/Pr-Liste.txt"), other);
+    EXPECT_FALSE(w->sicher());
+    d.saveFile(file, "Sichern Sie die Noten");
+    d.message(SaveCheck::changedText(file), "Ersetzen");
+    EXPECT_TRUE(w->Sichern());
+    EXPECT_TRUE(text("Pruefungen/Pr-Liste.txt").contains("Abel, Anna;;;2;;;3;"));
+    // what the window wrote is now what it read: the next save asks nothing
+    EXPECT_TRUE(saveOver(d, w, file));
+}
+
+// The name the dialog chose is put right (".bin" for an enciphered list): an existing file of
+// the corrected name, which the dialog did not offer, is not replaced without a question.
+TEST_F(ExamTest, ASaveAsksBeforeReplacingAFileTheDialogDidNotOffer)
+{
+    const QString file = list(kDeu);
+    NotenPrufungenSEKI* w = openOn(file);
+    const QByteArray foreign = "schon da";
+    writeFile("Pruefungen/Pr-Andere.bin", foreign);
+    w->ui.verschlu->setChecked(true);
+    d.saveFile(path("Pruefungen/Pr-Andere.txt"), "Sichern Sie die Noten");
+    d.message(SaveCheck::foreignText(path("Pruefungen/Pr-Andere.bin")), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_EQ(readFile("Pruefungen/Pr-Andere.bin"), foreign);
+}
+
+// The list's school form and level are the program-wide course's after the load: that counts as
+// a load, so a window that showed another course no longer hands it back over this one.
+TEST_F(ExamTest, TheLoadCountsAsALoadOfTheProgramWideCourse)
+{
+    gm::Schulform = "Gy";
+    gm::stufe = "Klasse 8";
+    gm::StufeKurz = " 8";
+    gm::KGroesse = 1;
+    gm::SchDat[1][1] = "Adler, Ben";
+    ShownCourse other = ShownCourse::nimmAktuellen();
+    ASSERT_TRUE(other.istAktuell());
+    NotenPrufungenSEKI* w = openOn(list(kDeu));
+    EXPECT_FALSE(other.istAktuell());
+    EXPECT_FALSE(other.zurueckgeben());
+    EXPECT_EQ(gm::Schulform, "StS");
+    EXPECT_EQ(gm::StufeKurz, "10");
+    EXPECT_EQ(gm::SchDat[1][1], "Adler, Ben"); // the table is not the exam list's
+    // the school-form switch changes the program-wide course as a load too
+    ShownCourse again = ShownCourse::nimmAktuellen();
+    QTest::mouseClick(w->ui.StS, Qt::LeftButton);
+    EXPECT_EQ(gm::Schulform, "Gy");
+    EXPECT_FALSE(again.istAktuell());
+}

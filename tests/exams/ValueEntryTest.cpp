@@ -1,0 +1,163 @@
+// Every way a value enters the exam windows, against the bad values of its kind: what is no
+// value of the kind is named and nothing is computed or written from it.
+#include "AbiturTestEnv.h"
+#include "ExamTestEnv.h"
+
+#include "core/ValueKinds.h"
+
+namespace
+{
+
+// The bad values every entry point is run against, and two that are not bad everywhere.
+const QStringList& values()
+{
+    static const QStringList v { "-3", "16", "99", "abc", "1e300", "99999999999", "NaN", "nan",
+        "inf", "0x10", "1O", "12,5,5", "7,5", "", QString(5000, QLatin1Char('1')) };
+    return v;
+}
+
+QString shown(const QString& v)
+{
+    return v.size() > 20 ? QStringLiteral("<%1 characters>").arg(v.size()) : v;
+}
+
+void typeCell(Grid* g, int row, int col, const QString& text)
+{
+    g->EditCell(row, col);
+    QLineEdit* ed = g->ActiveEditor();
+    ASSERT_TRUE(ed);
+    ed->setText(text);
+    QTest::keyClick(ed, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// SEK I: a typed grade, and the task points of the written German exam (area I: 0 to 29).
+TEST_F(ExamTest, EveryEntryRefusesWhatIsNoValueOfItsKind)
+{
+    NotenPrufungenSEKI* w = openOn(list(kDeu));
+    ExamGrid* g = w->ui.Listb;
+    ASSERT_EQ(g->Cell(0, NotenPrufungenSEKI::ColWritten), "E3");
+    g->setCell(3, NotenPrufungenSEKI::ColPoints, "29"); // Dana's 40 lie above area I's 29
+    for (const QString& v : values()) {
+        SCOPED_TRACE(shown(v).toStdString());
+        // a typed oral grade: only grades of the course's mode
+        g->setCell(1, NotenPrufungenSEKI::ColOral, "G3");
+        if (!v.isEmpty())
+            d.message("Ungültige Eingabe");
+        typeCell(g, 1, NotenPrufungenSEKI::ColOral, v);
+        EXPECT_EQ(g->Cell(1, NotenPrufungenSEKI::ColOral), "");
+        EXPECT_EQ(d.pending(), 0);
+
+        // task points of area I: 0 to 29 (7,5 is 7.5; an empty cell counts nothing)
+        g->setCell(0, NotenPrufungenSEKI::ColWritten, "E3");
+        g->setCell(0, NotenPrufungenSEKI::ColPoints, v);
+        const bool good = v.isEmpty() || v == "7,5" || v == "16";
+        if (!good)
+            d.message("Fehler :  Bewertung  Bereich I");
+        w->ui.BerechneS->click();
+        EXPECT_EQ(d.pending(), 0);
+        const QString written = g->Cell(0, NotenPrufungenSEKI::ColWritten);
+        if (v.isEmpty())
+            EXPECT_EQ(written, "G3"); // 35 points
+        else if (v == "7,5")
+            EXPECT_EQ(written, "G2"); // 42.5 points
+        else if (v == "16")
+            EXPECT_EQ(written, "E4-"); // 51 points
+        else
+            EXPECT_EQ(written, "E3"); // refused: the row keeps its written grade
+    }
+}
+
+// The points exactly on an area's maximum count; a half point above it is refused.
+TEST_F(ExamTest, TaskPointsOnTheMaximumCount)
+{
+    NotenPrufungenSEKI* w = openOn(list(kDeu));
+    ExamGrid* g = w->ui.Listb;
+    g->setCell(3, NotenPrufungenSEKI::ColPoints, "29"); // Dana: 90 points, the table's top
+    g->setCell(0, NotenPrufungenSEKI::ColPoints, "29");
+    w->ui.BerechneS->click();
+    EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColWritten), "E3"); // 64 points
+    EXPECT_EQ(g->Cell(3, NotenPrufungenSEKI::ColWritten), "E1");
+    g->setCell(0, NotenPrufungenSEKI::ColWritten, "E4");
+    g->setCell(0, NotenPrufungenSEKI::ColPoints, "29,5");
+    d.message("Fehler :  Bewertung  Bereich I > 29");
+    w->ui.BerechneS->click();
+    EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColWritten), "E4");
+}
+
+// Written Abitur: a typed marking, the combining of the two markings, the sub-task marks of a
+// task marked in points and the units of a task marked in units.
+TEST_F(AbiturTest, EveryEntryRefusesWhatIsNoValueOfItsKind)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    AbiturGrid* g = w->ui.Listb;
+    ASSERT_EQ(w->aufgabeText(), "Biologie gA Genetik");
+    ASSERT_EQ(g->Cell(0, 0), "Berg, Ben");
+    ASSERT_TRUE(g->CellCheck(0, NotenschrAbitur::ColA));
+    for (const QString& v : values()) {
+        SCOPED_TRACE(shown(v).toStdString());
+        ASSERT_FALSE(ValueKinds::punkte(v).has_value());
+        // typed marking
+        if (!v.isEmpty())
+            d.message("Ungültige Eingabe");
+        typeCell(g, 0, NotenschrAbitur::ColRef, v);
+        EXPECT_EQ(d.pending(), 0);
+
+        // combining: the row stays as it was
+        for (int c = 4; c <= 6; ++c)
+            g->setCell(0, c, "alt");
+        g->setCell(0, NotenschrAbitur::ColRef, v);
+        g->setCell(0, NotenschrAbitur::ColKorr, "10");
+        if (!v.isEmpty())
+            d.message("Erstkorrektur: Note bei Berg, Ben falsch.");
+        w->ui.Berechne1->click();
+        EXPECT_EQ(d.pending(), 0);
+        for (int c = 4; c <= 6; ++c)
+            EXPECT_EQ(g->Cell(0, c), "alt") << c;
+
+        // sub-task marks: the first examiner's marking stays; the second one is computed
+        g->setCell(0, NotenschrAbitur::ColRef, "5");
+        g->setCell(0, NotenschrAbitur::ColKorr, "");
+        g->setCell(0, 7, v);
+        g->setCell(0, 9, "12");
+        g->setCell(0, 8, "10");
+        g->setCell(0, 10, "10");
+        if (!v.isEmpty())
+            d.message("Erstkorrektur: Note 1 bei Berg, Ben falsch.");
+        w->ui.Berechne->click();
+        EXPECT_EQ(d.pending(), 0);
+        // an empty sub-task leaves the examiner without a marking, as before
+        EXPECT_EQ(g->Cell(0, NotenschrAbitur::ColRef), v.isEmpty() ? "" : "5");
+        EXPECT_EQ(g->Cell(0, NotenschrAbitur::ColKorr), "10");
+    }
+}
+
+TEST_F(AbiturTest, UnitsThatAreNoNumberUpToTheMaximumAreRefused)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Mat.txt"));
+    AbiturGrid* g = w->ui.Listb;
+    ASSERT_EQ(w->aufgabeText(), "Mathematik eA Analysis");
+    ASSERT_FALSE(w->z.Notenpunkte);
+    ASSERT_EQ(w->z.Gew(1, 1, 1), 20);
+    for (const QString& v : values()) {
+        SCOPED_TRACE(shown(v).toStdString());
+        g->setCell(0, NotenschrAbitur::ColRef, "7");
+        g->setCell(0, 7, v);
+        g->setCell(0, 9, "20");
+        g->setCell(0, 11, "20");
+        const std::optional<double> u = ValueKinds::zahl(v);
+        const bool good = v.isEmpty() || (u && *u >= 0 && *u <= 20);
+        if (!good)
+            d.message("Fehler Erstkorrektur: BWE 1 bei Abel, Anna");
+        w->ui.Berechne->click();
+        EXPECT_EQ(d.pending(), 0);
+        if (good) {
+            // the units total of the three sub-tasks
+            EXPECT_EQ(g->Cell(0, 13), v == "7,5" ? "47.5" : v == "16" ? "56" : "40");
+        } else {
+            EXPECT_EQ(g->Cell(0, NotenschrAbitur::ColRef), "7"); // the marking stays
+        }
+    }
+}
