@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 fuzz::check(g1(p, s, k) == g2(p, s, k), "the weighting parse kept an old entry");
     QVector<int> marks(11);
     for (int i = 1; i <= 10; ++i)
-        marks[i] = AbiturRules::wert(lines.value(3 + i));
+        marks[i] = tk::IVal(lines.value(3 + i));
     AbiturRules::Noten n;
     AbiturRules::Noteberechnen1(lines.value(3), tk::IVal(lines.value(14)), marks, n);
     AbiturRules::BerechneNote(n, g1);

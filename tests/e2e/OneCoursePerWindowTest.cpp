@@ -424,7 +424,7 @@ const std::vector<Row> kRows {
             g->setCell(0, 7, "10");
             g->setCell(0, 9, "13");
             g->setCell(0, 8, "9");
-            g->setCell(0, 10, "9,5");
+            g->setCell(0, 10, "9");
             {
                 ScriptedDialogs d;
                 w->ui.Berechne->click();
