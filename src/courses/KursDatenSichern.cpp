@@ -147,10 +147,11 @@ bool KursDaten::sichern()
 
     CourseList::Sicherung save;
     save.datei = m_shown.datei;
-    // A list from the clipboard is proposed as "(??)" until its name is given here, so it is
-    // not saved over the list file it was copied from.
-    save.ausZwischenablage = m_shown.ausZwischenablage && nameFields;
-    save.zwischenablageName = CourseList::zwischenablageName(k);
+    // A list from the clipboard is proposed with "(??)" for its teacher, with the note, so it
+    // is not saved unawares over the list file it was copied from.
+    save.ausZwischenablage = m_shown.ausZwischenablage;
+    save.zwischenablageName = KursListe::fileName(
+        k.StufeKurz, k.sem, k.KuA, k.Fachkurz, k.KursNr, QStringLiteral("?" "?"));
     save.vorschlag = proposed;
     save.ordner = KursKern::pfadOrdner().isEmpty() ? ProgramFolder::path() : KursKern::pfadOrdner();
     save.verschluesselt = false; // the editor writes plain lists
