@@ -145,12 +145,29 @@ void KursDaten::fillFromCourse()
     ui.Ordnen->setEnabled(true);
 }
 
-void KursDaten::inAktuellen(const Kurs& k)
+void KursDaten::inAktuellen(const Kurs& k, bool kopf)
 {
     if (!m_shown.istAktuell())
         return;
+    // The rows, and with kopf the fields the editor has controls for; the rest of the current
+    // course stays as it is.
     ShownCourse c = m_shown;
-    c.kurs = k;
+    c.kurs = Kurs::fromGlobals();
+    c.kurs.SchDat = k.SchDat;
+    c.kurs.KGroesse = k.KGroesse;
+    if (kopf) {
+        Kurs& z = c.kurs;
+        for (auto [to, from] : { std::pair { &z.StuPlan, &k.StuPlan }, { &z.Schulform, &k.Schulform },
+                 { &z.StufeKurz, &k.StufeKurz }, { &z.stufe, &k.stufe }, { &z.Fachnam, &k.Fachnam },
+                 { &z.Fachkurz, &k.Fachkurz }, { &z.KuA, &k.KuA }, { &z.KursNr, &k.KursNr },
+                 { &z.KursNam, &k.KursNam }, { &z.LehrerNam, &k.LehrerNam },
+                 { &z.Lehrerkurz, &k.Lehrerkurz }, { &z.schulekurz, &k.schulekurz } })
+            *to = *from;
+        z.sem = k.sem;
+        z.SEKI = k.SEKI;
+        z.KursNiveau = k.KursNiveau;
+        z.WoSt = k.WoSt;
+    }
     c.zurueckgeben();
 }
 

@@ -84,9 +84,9 @@ private:
     void refuseTooMany();
     void takeCourse(const QStringList& roh, const QString& zeilenende);
     void fillFromCourse();
-    // The window's course, with the rows read back, into the program-wide table while it is
-    // still the current one.
-    void inAktuellen(const Kurs& k);
+    // The rows of k (with kopf also the fields the editor sets) into the program-wide course
+    // while it is still the window's.
+    void inAktuellen(const Kurs& k, bool kopf);
     // Before rows are read back for a save or a sort: asks about the rows that would be left
     // out and about rows that now name another student than the one whose cells they carry.
     // False when the teacher cancels; ohneNoten gets the rows whose cells go.

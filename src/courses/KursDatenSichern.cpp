@@ -134,7 +134,7 @@ bool KursDaten::sichern()
     k.KGroesse = m_shown.kurs.KGroesse;
     // The window's values are the current course's from here on, whether or not a file is
     // written, while the current course is still the window's.
-    inAktuellen(k);
+    inAktuellen(k, true);
     // Lines kept as read may leave a short line last; the list must not look cut off when it
     // did not when read.
     if (!k.ListeUnvollstaendig && CourseList::looksCutOff(QStringList { header } + lines)) {

@@ -90,7 +90,7 @@ void KursDaten::SchEintrag()
         z.kls = ui.kls[r]->text();
         z.tut = ui.tut[r]->text();
     }
-    m_kGroesse = n;
+    m_kGroesse = std::max(0, n);
 }
 
 void KursDaten::SchLesen(QStringList& lines, const QVector<int>& ohneNoten)
@@ -153,7 +153,7 @@ void KursDaten::SchLesen(QStringList& lines, const QVector<int>& ohneNoten)
             m_zeilen[r] = r < kept.size() ? kept[r] : KursZeile{};
         m_kGroesse = int(kept.size());
     }
-    inAktuellen(kurs);
+    inAktuellen(kurs, false);
 }
 
 // ---- what reading back would leave out or hand to another student -------------------------
@@ -301,7 +301,7 @@ void KursDaten::Ordnen_Action()
         m_roh[i] = entries[i - 1].roh;
     }
     SchEintrag();
-    inAktuellen(kurs);
+    inAktuellen(kurs, false);
 }
 
 void KursDaten::Ordnen1_Action()
