@@ -1,7 +1,12 @@
 #pragma once
 // The course data editor: course fields at the top, forty student rows (surname, first name,
 // class, tutor) in two blocks of twenty, photo well, sorting, import and saving of the course
-// list file.
+// list file. The window works on its own course (m_shown) and hands it to the program-wide
+// table only while that is still its course.
+// Files: KursDatenForm (the form), KursDaten.cpp (opening, filling, menus, keys, photos),
+// KursDatenZeilen (rows read back, sorting, the questions before rows go), KursDatenSichern
+// (saving, import, closing), KursListe (the list file's names, codes and lines), KursKern (what
+// the editor needs of the rest of the program).
 #include "courses/KursDatenForm.h"
 
 #include "core/Kurs.h"
