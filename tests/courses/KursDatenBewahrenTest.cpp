@@ -83,6 +83,15 @@ TEST_F(KursBewahrenTest, RefusedImportChangesNothing)
     EXPECT_FALSE(w->gesperrt());
     EXPECT_TRUE(w->ui.export_->isEnabled());
     EXPECT_EQ(w->loadedPath(), QFileInfo(mine).absoluteFilePath());
+
+    // A list it can show is read as every load is, and counts as one.
+    const QString small = list("Anderswo/S1-P1 Deu (Xy).txt",
+        "Gy;1;Studienstufe;P1;1;Deutsch ;Frau X;4;Mo 1/2;0;;;;;;;;;", { "Zorn, Zoe;S1" });
+    d.openFile(small, "Wählen Sie eine Kursliste");
+    w->Import1_Action();
+    EXPECT_EQ(w->ui.nam[0]->text(), "Zorn");
+    EXPECT_GT(ShownCourse::stand(), stand);
+    EXPECT_EQ(gm::PfadNotenSEKII, QDir::toNativeSeparators(path("Anderswo")));
 }
 
 // A nameless line read from the file and a typed row with only a class and a tutor are named
