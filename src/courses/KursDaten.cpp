@@ -74,11 +74,12 @@ void KursDaten::Event_Open()
 {
     // Only a course list is a course the editor edits: a table filled from a list of another
     // kind (a half-year or class-test list: names only) opens an empty form.
-    if (KursKern::kGroesse() > 0 && KursKern::lies().ausKursliste) {
-        if (KursKern::lies().zuVieleSchueler())
+    const Kurs aktuell = Kurs::fromGlobals();
+    if (aktuell.KGroesse > 0 && aktuell.ausKursliste) {
+        if (aktuell.zuVieleSchueler())
             refuseTooMany();
         else
-            fillFromCourse();
+            takeCourse({}, {});
     }
     m_saved = true;
     ui.HinwKlasse->hide();
@@ -92,25 +93,87 @@ void KursDaten::Event_Open()
 void KursDaten::refuseTooMany()
 {
     Dialogs::msgBox(Kurs::zuVieleSchuelerText());
+    m_shown = ShownCourse {};
+    m_roh.clear();
     m_gesperrt = true;
     ui.export_->setEnabled(false);
     ui.Ordnen->setEnabled(false);
 }
 
-// Shows the current course and keeps it as the window's own copy.
+// Takes the program-wide course as the window's own, with the lines of its file as read (roh:
+// given by the import; otherwise read again while the file is what the loader read), and
+// shows it.
+void KursDaten::takeCourse(const QStringList& roh, const QString& zeilenende)
+{
+    m_shown = ShownCourse::nimmAktuellen();
+    // The number the list's file name gives stands between blanks; a list without one
+    // leaves only a blank.
+    m_shown.kurs.KursNr = m_shown.kurs.KursNr.trimmed();
+    m_shown.datei = KursKern::vorhandeneDatei(m_shown.datei);
+    m_roh = roh;
+    m_zeilenende = zeilenende;
+    if (m_roh.isEmpty() && !m_shown.datei.isEmpty() && m_shown.gelesen.isFile(m_shown.datei)
+        && m_shown.gelesen.unchanged()) {
+        const KursKern::Datei d
+            = KursKern::leseStill(m_shown.datei, QStringLiteral("UTF-8"), m_shown.kurs);
+        if (d.gelesen) {
+            m_roh = d.zeilen;
+            m_zeilenende = d.zeilenende;
+        }
+    }
+    // A line stands for its student only while it reads as the student's cells do: a student
+    // another window changed meanwhile is written from the cells.
+    const QVector<QStringList>& table = m_shown.kurs.SchDat;
+    for (int i = 1; i < m_roh.size(); ++i) {
+        QStringList cells;
+        for (int c = 1; c <= 30; ++c)
+            cells << (i < table.size() ? table[i].value(c).trimmed() : QString());
+        if (i > m_shown.kurs.KGroesse || KursListe::gelesen(m_roh[i]) != cells)
+            m_roh[i].clear();
+    }
+    fillFromCourse();
+}
+
+// Shows the window's course.
 void KursDaten::fillFromCourse()
 {
     Dateneintrag();
     SchEintrag();
-    rememberHeader();
+    m_zustand = headerState();
     m_gesperrt = false;
     ui.export_->setEnabled(true);
     ui.Ordnen->setEnabled(true);
 }
 
+void KursDaten::inAktuellen(const Kurs& k, bool kopf)
+{
+    if (!m_shown.istAktuell())
+        return;
+    // The rows, and with kopf the fields the editor has controls for; the rest of the current
+    // course stays as it is.
+    ShownCourse c = m_shown;
+    c.kurs = Kurs::fromGlobals();
+    c.kurs.SchDat = k.SchDat;
+    c.kurs.KGroesse = k.KGroesse;
+    if (kopf) {
+        Kurs& z = c.kurs;
+        for (auto [to, from] : { std::pair { &z.StuPlan, &k.StuPlan }, { &z.Schulform, &k.Schulform },
+                 { &z.StufeKurz, &k.StufeKurz }, { &z.stufe, &k.stufe }, { &z.Fachnam, &k.Fachnam },
+                 { &z.Fachkurz, &k.Fachkurz }, { &z.KuA, &k.KuA }, { &z.KursNr, &k.KursNr },
+                 { &z.KursNam, &k.KursNam }, { &z.LehrerNam, &k.LehrerNam },
+                 { &z.Lehrerkurz, &k.Lehrerkurz }, { &z.schulekurz, &k.schulekurz } })
+            *to = *from;
+        z.sem = k.sem;
+        z.SEKI = k.SEKI;
+        z.KursNiveau = k.KursNiveau;
+        z.WoSt = k.WoSt;
+    }
+    c.zurueckgeben();
+}
+
 void KursDaten::Dateneintrag()
 {
-    const Kurs k = KursKern::lies();
+    const Kurs& k = m_shown.kurs;
     StuplaEintrag();
     ui.Wostu->setText(QString::number(k.WoSt));
     if (k.sem >= 0 && k.sem <= 4)
@@ -160,7 +223,7 @@ void KursDaten::Dateneintrag()
 
 void KursDaten::StuplaEintrag()
 {
-    const Stundenplan s = leseStundenplan(KursKern::lies().StuPlan);
+    const Stundenplan s = leseStundenplan(m_shown.kurs.StuPlan);
     if (s.eintraege == 0) {
         ui.Stund1->clear();
         ui.Stund2->clear();
@@ -209,13 +272,6 @@ QStringList KursDaten::headerState() const
         ui.Stund2->text(), ui.LKuerzel->text() };
 }
 
-void KursDaten::rememberHeader()
-{
-    m_shown = ShownCourse::nimmAktuellen();
-    m_shown.kurs = KursKern::lies();
-    m_shown.datei = KursKern::kursDatei();
-    m_zustand = headerState();
-}
 
 bool KursDaten::untouched(std::initializer_list<int> parts) const
 {

@@ -1,7 +1,12 @@
 #pragma once
 // The course data editor: course fields at the top, forty student rows (surname, first name,
 // class, tutor) in two blocks of twenty, photo well, sorting, import and saving of the course
-// list file.
+// list file. The window works on its own course (m_shown) and hands it to the program-wide
+// table only while that is still its course.
+// Files: KursDatenForm (the form), KursDaten.cpp (opening, filling, menus, keys, photos),
+// KursDatenZeilen (rows read back, sorting, the questions before rows go), KursDatenSichern
+// (saving, import, closing), KursListe (the list file's names, codes and lines), KursKern (what
+// the editor needs of the rest of the program).
 #include "courses/KursDatenForm.h"
 
 #include "core/Kurs.h"
@@ -17,12 +22,14 @@
 void registerWindow_KursDaten();
 
 // What one student row was filled with: the cells it shows, the cells it carries along
-// (3 to 30) and the field texts at filling, so an untouched row is written as it was read.
+// (3 to 30), the line as read and the field texts at filling, so an untouched row is written
+// as it was read.
 struct KursZeile {
     bool filled = false;        // filled from a student of the course
     QString nameCell;           // cell 1 as read
     QString classCell;          // cell 2 as read
     QStringList further;        // cells 3 to 30 (28 texts)
+    QString roh;                // the line as read or last written; "" when not known
     QString nam, vornam, kls, tut; // field texts right after filling
 };
 
@@ -53,7 +60,9 @@ public:
     void Datenimport2(const QString& encoding);
     void Dateneintrag();
     void SchEintrag();
-    void SchLesen(QStringList& lines);
+    // Reads the rows back into the window's course; rows listed in ohneNoten (rows that now
+    // name another student) are written without the cells they carried.
+    void SchLesen(QStringList& lines, const QVector<int>& ohneNoten = {});
     void StuplaEintrag();
     static QString Umlaute(const QString& text);
 
@@ -78,7 +87,19 @@ private:
     void Event_Open();
     void Event_Resized();
     void refuseTooMany();
+    void takeCourse(const QStringList& roh, const QString& zeilenende);
     void fillFromCourse();
+    // The rows of k (with kopf also the fields the editor sets) into the program-wide course
+    // while it is still the window's.
+    void inAktuellen(const Kurs& k, bool kopf);
+    // Before rows are read back for a save or a sort: asks about the rows that would be left
+    // out and about rows that now name another student than the one whose cells they carry.
+    // False when the teacher cancels; ohneNoten gets the rows whose cells go.
+    bool zeilenPruefen(bool fuerSicherung, QVector<int>& ohneNoten);
+    QStringList ungeschriebeneZeilen() const;
+    QVector<int> andereSchueler() const;
+    QString kopfzeile(const Kurs& k) const;
+    void twinAfterSave(const QString& target);
 
     bool nam_KeyDown(int row, int key);
     bool vornam_KeyDown(int row, int key);
@@ -87,15 +108,11 @@ private:
     void headerChanged();
     void schulf_Action();
     void PopupMenu1_Action();
-    void rememberHeader();
     bool untouched(std::initializer_list<int> parts) const;
     int lastStudentRow() const;
     QStringList headerState() const;
     QString photoKey(int row) const;
     bool confirmDiscard(); // true: go on (saved or discarded)
-    // The window's own course once another course was loaded into the program-wide table since
-    // it was filled; null while the program-wide course is still the window's (or none was).
-    Kurs* eigenerKurs() { return m_shown.hatKurs && !m_shown.istAktuell() ? &m_shown.kurs : nullptr; }
 
     int m_Breite = 0;
     int m_Hoehe = 0;
@@ -107,5 +124,7 @@ private:
     // writes for the values whose controls stay untouched, whatever another window loads
     // meanwhile.
     ShownCourse m_shown;
+    QStringList m_roh;      // line i: student line i as read or last written ("" unknown)
+    QString m_zeilenende;   // line end of the file read; "" for the platform's
     QStringList m_zustand; // control texts right after filling or saving
 };

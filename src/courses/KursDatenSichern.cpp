@@ -2,6 +2,8 @@
 #include "courses/KursDaten.h"
 
 #include "core/CourseList.h"
+#include "core/CurrentCourse.h"
+#include "core/FileStamp.h"
 #include "core/ListFile.h"
 #include "courses/KursKern.h"
 #include "courses/KursListe.h"
@@ -15,6 +17,8 @@
 #include "platform/TextFuncs.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -36,15 +40,6 @@ bool KursDaten::sichern()
         Dialogs::msgBox(Kurs::zuVieleSchuelerText());
         return false;
     }
-    // A row with a first name but no surname is left out: the user is told before the save.
-    QStringList dropped;
-    for (int r = 0; r < Rows; ++r)
-        if (ui.nam[r]->text().trimmed().isEmpty() && !ui.vornam[r]->text().trimmed().isEmpty())
-            dropped << QString::fromUtf8("Zeile %1: \"%2\"").arg(r + 1).arg(ui.vornam[r]->text().trimmed());
-    if (!dropped.isEmpty())
-        Dialogs::msgBox(QString::fromUtf8("Diese Vornamen stehen ohne Nachnamen und werden nicht "
-                                          "gesichert: %1.").arg(dropped.join(QStringLiteral(", "))),
-            QString::fromUtf8("Ein Schüler braucht einen Nachnamen."));
     // An empty window never overwrites a list with an empty one.
     bool anyStudent = false;
     for (int r = 0; r < Rows && !anyStudent; ++r)
@@ -53,14 +48,9 @@ bool KursDaten::sichern()
         Dialogs::msgBox(CourseList::leerText());
         return false;
     }
-    // Another course loaded meanwhile stays in the program-wide table: the save then works on
-    // the window's copy.
-    Kurs* own = eigenerKurs();
-    const KursKern::Ziel ziel(own);
     // The window's own course: the one it was filled with, none for a course typed in. The
     // fields it has no controls for are written as that course had them.
     Kurs k = m_shown.hatKurs ? m_shown.kurs : Kurs {};
-    QStringList lines;
 
     // Timetable: written anew only when its controls changed.
     const int lessons1 = tk::IVal(ui.Stund1->text());
@@ -94,6 +84,12 @@ bool KursDaten::sichern()
             QString::fromUtf8("Ohne Fach wird die Liste nicht gesichert."));
         return false;
     }
+    // Rows that would be left out, or that carry another student's grades: asked before
+    // anything is written.
+    QVector<int> ohneNoten;
+    if (!zeilenPruefen(true, ohneNoten))
+        return false;
+
     const QString kuA
         = untouched({ pKursart }) ? k.KuA : KursListe::kindCode(ui.Kursart1->caption());
     const int niveau = (ui.Niveau1->caption().isEmpty() || ui.Niveau1->isHidden())
@@ -121,7 +117,7 @@ bool KursDaten::sichern()
     k.Lehrerkurz = ui.LKuerzel->text();
     k.WoSt = tk::IVal(ui.Wostu->text());
     k.schulekurz = ui.Schule->text();
-    const QString header = k.kopfzeile().text();
+    const QString header = kopfzeile(k);
 
     QString proposed
         = KursListe::fileName(k.StufeKurz, k.sem, k.KuA, k.Fachkurz, k.KursNr, ui.LKuerzel->text());
@@ -132,43 +128,101 @@ bool KursDaten::sichern()
         proposed = KursKern::fileNameKorrekt(QFileInfo(m_shown.datei).fileName(), false);
     proposed = FileIO::sanitizeFileName(proposed);
 
-    KursKern::schreib(k);
-    SchLesen(lines);
+    QStringList lines;
+    SchLesen(lines, ohneNoten);
+    k.SchDat = m_shown.kurs.SchDat;
+    k.KGroesse = m_shown.kurs.KGroesse;
+    // The window's values are the current course's from here on, whether or not a file is
+    // written, while the current course is still the window's.
+    inAktuellen(k, true);
+    // Lines kept as read may leave a short line last; the list must not look cut off when it
+    // did not when read.
+    if (!k.ListeUnvollstaendig && CourseList::looksCutOff(QStringList { header } + lines)) {
+        int before = int(lines.size()) - 2;
+        while (before > 0 && lines[before].trimmed().isEmpty())
+            --before;
+        QString& last = lines.last();
+        last += QString(u';').repeated(std::max<qsizetype>(0, lines[before].count(u';') - last.count(u';')));
+    }
 
     CourseList::Sicherung save;
     save.datei = m_shown.datei;
+    // A list from the clipboard is proposed with "(??)" for its teacher, with the note, so it
+    // is not saved unawares over the list file it was copied from.
+    save.ausZwischenablage = m_shown.ausZwischenablage;
+    save.zwischenablageName = KursListe::fileName(
+        k.StufeKurz, k.sem, k.KuA, k.Fachkurz, k.KursNr, QStringLiteral("?" "?"));
     save.vorschlag = proposed;
     save.ordner = KursKern::pfadOrdner().isEmpty() ? ProgramFolder::path() : KursKern::pfadOrdner();
     save.verschluesselt = false; // the editor writes plain lists
     save.unvollstaendig = k.ListeUnvollstaendig;
     save.kopf = header;
     save.zeilen = lines;
-    save.lineEnd = lineEnd();
+    save.lineEnd = m_zeilenende.isEmpty() ? lineEnd() : m_zeilenende;
+    save.gelesen = m_shown.gelesen;
     const std::optional<QString> written = CourseList::sichern(save);
     if (!written)
         return false;
     const QString target = *written;
+    twinAfterSave(target);
     // From now on this window shows the file just written.
-    m_shown.datei = target;
-    m_shown.hatKurs = true;
-    m_zustand = headerState();
     k.KopfzeileGelesen = header;
     k.ListeUnvollstaendig = false;
     k.ausKursliste = true;
-    const Kurs now = KursKern::lies();
-    k.SchDat = now.SchDat;
-    k.KGroesse = now.KGroesse;
-    m_shown.kurs = k;
-    KursKern::gesichert(header);
-    if (!own) {
-        // The program-wide course is the one just saved.
-        const Kurs saved = m_shown.kurs;
+    if (m_shown.hatKurs) {
+        m_shown.kurs = k;
+        m_shown.gesichert(target);
+    } else {
+        // A course typed in becomes the program-wide course, as a load does.
+        CurrentCourse::ersetzen(k, target, false, FileStamp::of(target));
         m_shown = ShownCourse::nimmAktuellen();
-        m_shown.kurs = saved;
+        m_shown.kurs.KursNr = m_shown.kurs.KursNr.trimmed();
         m_shown.datei = target;
     }
+    m_roh = QStringList { header } + lines;
+    m_zeilenende = save.lineEnd;
+    for (int r = 0; r < Rows; ++r)
+        m_zeilen[r].roh = m_zeilen[r].filled ? m_roh.value(r + 1) : QString();
+    m_zustand = headerState();
     m_saved = true;
     return true;
+}
+
+// The header line: what the controls give, in the spelling of the header as read wherever a
+// field is the same, with the fields after the nineteenth as read.
+QString KursDaten::kopfzeile(const Kurs& k) const
+{
+    const Kopfzeile f = k.kopfzeile();
+    QStringList neu;
+    for (int i = 1; i <= Kopfzeile::Felder; ++i)
+        neu << zeilenfeld(f[KopfFeld(i)]);
+    return KursListe::wieGelesen(neu, k.KopfzeileGelesen);
+}
+
+// A plain list written beside its enciphered twin: the two would disagree, so the teacher is
+// asked whether the enciphered one goes; it goes only now that the plain one is written.
+void KursDaten::twinAfterSave(const QString& target)
+{
+    if (!target.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+        return;
+    const QString twin = target.left(target.size() - 4) + QStringLiteral(".bin");
+    if (!QFileInfo(twin).isFile())
+        return;
+    // A twin this window did not read as it stands now may hold another window's work.
+    const bool known = m_shown.gelesen.isFile(twin) && m_shown.gelesen.unchanged();
+    const QString why = known
+        ? QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren.")
+        : QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren. "
+                         "Achtung: Die verschlüsselte Datei ist nicht die Liste, die dieses "
+                         "Fenster geladen hat, oder sie wurde seitdem geändert; beim Löschen geht "
+                         "verloren, was nur in ihr steht.");
+    const QString a = Dialogs::ask(
+        QStringLiteral("Die Liste wurde als Textdatei gesichert. Soll die verschlüsselte Datei "
+                       "mit dem selben Namen gelöscht werden?"),
+        why, { QStringLiteral("Löschen"), QStringLiteral("Abbruch") }, known ? 0 : 1, 1);
+    if (a == QStringLiteral("Löschen") && !QFile::remove(twin))
+        Dialogs::msgBox(QStringLiteral("Die verschlüsselte Datei konnte nicht gelöscht werden."),
+            QDir::toNativeSeparators(twin));
 }
 
 // ---- import -----------------------------------------------------------------------------
@@ -188,9 +242,21 @@ void KursDaten::Datenimport2(const QString& encoding)
         if (a != "Importieren")
             return;
     }
-    if (!KursKern::leseDaten(encoding))
+    const QString file = KursKern::waehleKursliste();
+    if (file.isEmpty())
         return;
-    if (KursKern::lies().zuVieleSchueler()) {
+    // A course the window cannot show is refused before it becomes the program-wide course:
+    // the current course, the folder settings and the preferences stay as they were.
+    const KursKern::Datei vorab = KursKern::leseStill(file, encoding, Kurs::fromGlobals());
+    if (vorab.gelesen && vorab.kurs.zuVieleSchueler()) {
+        Dialogs::msgBox(Kurs::zuVieleSchuelerText(), QDir::toNativeSeparators(file));
+        return;
+    }
+    if (!KursKern::leseDaten(encoding, file))
+        return;
+    if (Kurs::fromGlobals().zuVieleSchueler()) {
+        // The file grew between the two readings: it is the current course now, and the
+        // window shows none.
         refuseTooMany();
         return;
     }
@@ -198,7 +264,7 @@ void KursDaten::Datenimport2(const QString& encoding)
     for (QLineEdit* e : { ui.Fach2kurz, ui.Fach2, ui.Kursnr2, ui.LKuerzel, ui.Schule, ui.Wostu,
              ui.Stund1, ui.Stund2 })
         e->clear();
-    fillFromCourse();
+    takeCourse(vorab.gelesen ? vorab.zeilen : QStringList(), vorab.zeilenende);
     m_saved = true;
 }
 

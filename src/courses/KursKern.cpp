@@ -1,10 +1,17 @@
 #include "courses/KursKern.h"
 
+#include "app/FileTypes.h"
 #include "app/WindowHelpers.h"
 #include "core/Cipher.h"
+#include "core/CourseList.h"
 #include "core/CourseLoad.h"
 #include "core/globalsModule.h"
 
+#include "platform/Dialogs.h"
+#include "platform/Encodings.h"
+#include "platform/FileIO.h"
+
+#include <QDir>
 #include <QFileInfo>
 
 namespace gm = globalsModule;
@@ -12,115 +19,95 @@ namespace gm = globalsModule;
 namespace KursKern {
 
 namespace {
-Kurs* s_ziel = nullptr;
 
-QVector<QStringList>& table() { return s_ziel ? s_ziel->SchDat : gm::SchDat; }
+// The reader's encoding names: "Win…" Windows Latin 1, "Mac…" Mac Roman, else UTF-8.
+QString codecFor(const QString& name)
+{
+    if (name.startsWith(QLatin1String("Win"), Qt::CaseInsensitive))
+        return QStringLiteral("windows-1252");
+    if (name.startsWith(QLatin1String("Mac"), Qt::CaseInsensitive))
+        return QStringLiteral("macintosh");
+    return QStringLiteral("UTF-8");
+}
+
+QString lineEndOf(const QString& text)
+{
+    const qsizetype lf = text.indexOf(u'\n');
+    const qsizetype cr = text.indexOf(u'\r');
+    if (cr >= 0 && (lf < 0 || cr < lf))
+        return cr + 1 == lf ? QStringLiteral("\r\n") : QStringLiteral("\r");
+    return lf >= 0 ? QStringLiteral("\n") : QString();
+}
+
 } // namespace
-
-Ziel::Ziel(Kurs* kurs)
-    : m_vorher(s_ziel)
-{
-    if (kurs) {
-        // The table keeps the shape of the program-wide one.
-        kurs->SchDat.resize(gm::SchDatRows);
-        for (QStringList& row : kurs->SchDat)
-            while (row.size() < gm::SchDatCols)
-                row << QString();
-    }
-    s_ziel = kurs;
-}
-
-Ziel::~Ziel() { s_ziel = m_vorher; }
-
-Kurs lies()
-{
-    Kurs k = s_ziel ? *s_ziel : Kurs::fromGlobals();
-    // The number the list's file name gives stands between blanks; a list without one
-    // leaves only a blank.
-    k.KursNr = k.KursNr.trimmed();
-    return k;
-}
-
-void schreib(const Kurs& k)
-{
-    if (s_ziel) {
-        Kurs& z = *s_ziel;
-        for (auto [to, from] : { std::pair { &z.StuPlan, &k.StuPlan }, { &z.Schulform, &k.Schulform },
-                 { &z.StufeKurz, &k.StufeKurz }, { &z.stufe, &k.stufe }, { &z.Fachnam, &k.Fachnam },
-                 { &z.Fachkurz, &k.Fachkurz }, { &z.KuA, &k.KuA }, { &z.KursNr, &k.KursNr },
-                 { &z.KursNam, &k.KursNam }, { &z.LehrerNam, &k.LehrerNam },
-                 { &z.Lehrerkurz, &k.Lehrerkurz }, { &z.schulekurz, &k.schulekurz } })
-            *to = *from;
-        z.sem = k.sem;
-        z.SEKI = k.SEKI;
-        z.KursNiveau = k.KursNiveau;
-        z.WoSt = k.WoSt;
-        return;
-    }
-    gm::StuPlan = k.StuPlan;
-    gm::Schulform = k.Schulform;
-    gm::sem = k.sem;
-    gm::StufeKurz = k.StufeKurz;
-    gm::stufe = k.stufe;
-    gm::SEKI = k.SEKI;
-    gm::Fachnam = k.Fachnam;
-    gm::Fachkurz = k.Fachkurz;
-    gm::KuA = k.KuA;
-    gm::KursNiveau = k.KursNiveau;
-    gm::KursNr = k.KursNr;
-    gm::KursNam = k.KursNam;
-    gm::LehrerNam = k.LehrerNam;
-    gm::Lehrerkurz = k.Lehrerkurz;
-    gm::WoSt = k.WoSt;
-    gm::schulekurz = k.schulekurz;
-}
-
-void gesichert(const QString& header)
-{
-    if (s_ziel) {
-        s_ziel->KopfzeileGelesen = header;
-        s_ziel->ListeUnvollstaendig = false;
-        s_ziel->ausKursliste = true;
-        return;
-    }
-    gm::KopfzeileGelesen = header;
-    gm::ListeUnvollstaendig = false;
-    gm::KursAusKursliste = true;
-}
-
-int kGroesse() { return s_ziel ? s_ziel->KGroesse : gm::KGroesse; }
-void setKGroesse(int n)
-{
-    (s_ziel ? s_ziel->KGroesse : gm::KGroesse) = n;
-}
-
-QString cell(int row, int col)
-{
-    if (row < 0 || row >= table().size())
-        return {};
-    return table()[row].value(col);
-}
-
-void setCell(int row, int col, const QString& text)
-{
-    if (row < 0 || row >= table().size())
-        return;
-    QStringList& r = table()[row];
-    while (r.size() <= col)
-        r << QString();
-    r[col] = text;
-}
 
 QString faecher(int i) { return gm::Faecher.value(i); }
 
-bool leseDaten(const QString& encoding) { return gm::LeseDaten(encoding, QString()); }
-
-QString kursDatei()
+Datei leseStill(const QString& file, const QString& encoding, const Kurs& vorher)
 {
-    if (gm::clipIn)
+    Datei d;
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return d;
+    bool ok = false;
+    const QByteArray bytes = FileIO::readBytes(file, &ok);
+    if (!ok)
+        return d;
+    QStringList lines;
+    if (info.fileName().endsWith(QLatin1String(".bin"), Qt::CaseInsensitive)) {
+        const QString text = gm::EntschluesselnBytes(bytes, &ok);
+        if (!ok)
+            return d;
+        lines = CourseList::cipherLines(text);
+    } else {
+        QString text;
+        const QString codec = codecFor(encoding);
+        if (codec == QLatin1String("UTF-8")) {
+            const Encodings::ListText t = Encodings::decodeList(bytes);
+            if (t.refused())
+                return d;
+            text = t.text;
+        } else {
+            text = Encodings::decode(bytes, codec);
+        }
+        d.zeilenende = lineEndOf(text);
+        lines = CourseList::plainLines(text);
+    }
+    if (CourseList::check(lines) != CourseList::Refusal::None)
+        return d;
+    try {
+        d.kurs = CourseList::lies(lines, info.fileName(), vorher);
+    } catch (const std::exception&) {
+        return d;
+    }
+    d.zeilen = lines;
+    d.gelesen = true;
+    return d;
+}
+
+QString waehleKursliste()
+{
+    // The reader's own start: beside the list folder of the stage, else beside the list
+    // loaded last, else the standard folder.
+    QString ref = gm::pfad;
+    if (gm::SEKI && !gm::PfadNoten.isEmpty())
+        ref = gm::PfadNoten;
+    else if (!gm::SEKI && !gm::PfadNotenSEKII.isEmpty())
+        ref = gm::PfadNotenSEKII;
+    const QString folder
+        = ref.isEmpty() ? gm::PfadStandard : QFileInfo(QDir::cleanPath(ref)).absolutePath();
+    return Dialogs::openFile(
+        QStringLiteral("Wählen Sie eine Kursliste"), folder, FileTypes::Text().filter());
+}
+
+bool leseDaten(const QString& encoding, const QString& file) { return gm::LeseDaten(encoding, file); }
+
+QString vorhandeneDatei(const QString& path)
+{
+    if (path.isEmpty())
         return {};
-    const QFileInfo fi(gm::pfad);
-    return !gm::pfad.isEmpty() && fi.isFile() ? fi.absoluteFilePath() : QString();
+    const QFileInfo fi(QDir::fromNativeSeparators(path));
+    return fi.isFile() ? fi.absoluteFilePath() : QString();
 }
 
 QString pfadOrdner()

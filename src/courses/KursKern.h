@@ -1,46 +1,33 @@
 #pragma once
-// What the course editor reads and writes of the current course, in one place.
+// What the course editor needs of the program beyond its own course: the subject list, the
+// course list reader, the file dialog of the reader, file names and centring.
 #include "core/Kurs.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
 namespace KursKern {
 
-// While one lives, the functions below work on the given course instead of the current one:
-// the editor's own copy, once another window has loaded a course into the program-wide table.
-// A null course leaves them on the current course.
-class Ziel {
-public:
-    explicit Ziel(Kurs* kurs);
-    ~Ziel();
-    Ziel(const Ziel&) = delete;
-    Ziel& operator=(const Ziel&) = delete;
-
-private:
-    Kurs* m_vorher;
-};
-
-// The course fields of the current course.
-Kurs lies();
-// Takes the fields the editor sets into the current course (not the weightings 10 to 17 and
-// not the calculation mode, which the editor has no controls for).
-void schreib(const Kurs& k);
-// The current course was just written with this header line: it is whole again.
-void gesichert(const QString& header);
-
-int kGroesse();
-void setKGroesse(int n);
-QString cell(int row, int col);
-void setCell(int row, int col, const QString& text);
-
 QString faecher(int i);
 
-// Reads a course list file chosen by the user into the current course.
-bool leseDaten(const QString& encoding);
-// The file the current course was read from ("" when it came from the clipboard or none).
-QString kursDatei();
+// A course list file read as the program's reader reads it, without a message and without
+// touching the program-wide course.
+struct Datei {
+    bool gelesen = false; // the file was read and holds a course list
+    QStringList zeilen;   // the lines the reader takes, the header line first
+    QString zeilenende;   // the file's line end; "" when it has none or is enciphered
+    Kurs kurs;            // the course the lines give
+};
+Datei leseStill(const QString& file, const QString& encoding, const Kurs& vorher);
+
+// Asks for a course list file to read, in the folder the reader starts in; "" when cancelled.
+QString waehleKursliste();
+// Reads that file into the program-wide course (the reader's checks and messages).
+bool leseDaten(const QString& encoding, const QString& file);
+// The path of a file that exists, absolute; "" for none.
+QString vorhandeneDatei(const QString& path);
 // Folder of the list file last read or saved ("" when none).
 QString pfadOrdner();
 QString fileNameKorrekt(const QString& name, bool enciphered);

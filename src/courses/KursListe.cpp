@@ -3,6 +3,8 @@
 #include "core/Kurs.h"
 #include "platform/TextFuncs.h"
 
+#include <algorithm>
+
 namespace KursListe {
 
 namespace {
@@ -129,6 +131,100 @@ QString comparisonText(const QString& line, Order order)
         return (k.mitTutor ? k.tutor : QStringLiteral(" ")) + key + "&" + line;
     }
     return line;
+}
+
+// ---- writing over what was read ----------------------------------------------------------
+
+QStringList gelesen(const QString& line)
+{
+    const QStringList f = line.split(u';');
+    QStringList cells;
+    for (int i = 0; i < 30; ++i)
+        cells << (i < f.size() ? f[i].trimmed() : QString());
+    return cells;
+}
+
+QString wieGelesen(const QStringList& neu, const QString& alt)
+{
+    if (alt.isEmpty())
+        return neu.join(u';');
+    const QStringList was = alt.split(u';');
+    QStringList out = was;
+    for (int i = 0; i < neu.size(); ++i) {
+        if (i >= out.size())
+            out << neu[i];
+        else if (out[i].trimmed() != neu[i].trimmed())
+            out[i] = neu[i];
+    }
+    while (out.size() > was.size() && out.last().isEmpty())
+        out.removeLast();
+    return out.join(u';');
+}
+
+namespace {
+
+// Letters and digits, lower case, umlauts as two letters.
+QString folded(const QString& text)
+{
+    QString s;
+    for (QChar c : text.toLower()) {
+        if (c == u'ä')
+            s += QStringLiteral("ae");
+        else if (c == u'ö')
+            s += QStringLiteral("oe");
+        else if (c == u'ü')
+            s += QStringLiteral("ue");
+        else if (c == u'ß')
+            s += QStringLiteral("ss");
+        else if (c.isLetterOrNumber())
+            s += c;
+    }
+    return s;
+}
+
+int distance(const QString& a, const QString& b)
+{
+    QVector<int> row(b.size() + 1);
+    for (int j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (int i = 1; i <= a.size(); ++i) {
+        int diag = row[0];
+        row[0] = i;
+        for (int j = 1; j <= b.size(); ++j) {
+            const int up = row[j];
+            row[j] = std::min({ row[j] + 1, row[j - 1] + 1, diag + (a[i - 1] == b[j - 1] ? 0 : 1) });
+            diag = up;
+        }
+    }
+    return row[b.size()];
+}
+
+// b spells the name a anew: a shortening or completion of it, or, in a name of four letters
+// or more, one or two letters changed.
+bool respelled(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return true; // a name added or left out
+    if (a.startsWith(b) || b.startsWith(a))
+        return true;
+    const int shorter = int(std::min(a.size(), b.size()));
+    return shorter >= 4 && distance(a, b) <= (shorter >= 6 ? 2 : 1);
+}
+
+} // namespace
+
+bool gleicherSchueler(const QString& nam1, const QString& vornam1, const QString& nam2,
+    const QString& vornam2)
+{
+    const QString n1 = folded(nam1), n2 = folded(nam2);
+    const QString v1 = folded(vornam1), v2 = folded(vornam2);
+    if (n1 + v1 == n2 + v2)
+        return true;
+    if (n1 == n2)
+        return !v1.isEmpty() && !v2.isEmpty() ? respelled(v1, v2) : true;
+    if (v1 == v2)
+        return !n1.isEmpty() && !n2.isEmpty() && respelled(n1, n2);
+    return false;
 }
 
 } // namespace KursListe

@@ -1,6 +1,7 @@
 #pragma once
 // What the course editor builds and reads of a course list file: stage and
-// course-kind codes, the proposed file name and the sort keys.
+// course-kind codes, the proposed file name, the sort keys, lines written over the lines
+// they replace, and when a row names another student.
 #include <QString>
 #include <QStringList>
 
@@ -36,5 +37,20 @@ enum class Order { Name, Klasse, Tutor };
 Order orderOf(const QString& caption);
 // Comparison text of a student line (name cell ";" class cell ...).
 QString comparisonText(const QString& line, Order order);
+
+// ---- writing over what was read ----------------------------------------------------------
+
+// Fields 1 to 30 of a line as the reader takes them (trimmed, "" for a field the line lacks).
+QStringList gelesen(const QString& line);
+// A line of fields written where the line `alt` stood: a field whose text, trimmed, is what
+// alt holds there keeps alt's spelling; the fields of alt after those of `neu` stay; and the
+// line keeps alt's length where the fields it would add are empty. Without alt, neu joined.
+QString wieGelesen(const QStringList& neu, const QString& alt);
+
+// The new name of a row (surname, first name) is the student it showed, spelled anew: the
+// same letters but for case, umlauts and blanks; one name the same and the other one a
+// shortening, a completion or one or two letters changed in a name of four letters or more.
+bool gleicherSchueler(const QString& nam1, const QString& vornam1, const QString& nam2,
+    const QString& vornam2);
 
 } // namespace KursListe

@@ -328,7 +328,7 @@ TEST_F(KursDateiTest, CancelledDialogStillTakesTheWindowOver)
     w->ui.nam[1]->clear();
     QTest::keyClicks(w->ui.LName, " B");
     ScriptedDialogs d;
-    d.message("ohne Nachnamen");
+    d.message("ohne Nachnamen", "Ohne diese Zeilen sichern");
     d.saveFile("");
     EXPECT_FALSE(w->sichern());
     EXPECT_EQ(gm::KGroesse, 2);
@@ -390,7 +390,7 @@ TEST_P(ListSaveFaults, KeepTheOldListAndSaySo)
 {
     setCourse(2);
     KursDaten* w = open();
-    w->ui.nam[0]->setText("Neu");
+    w->ui.nam[2]->setText("Neu");
     const QString target = path("Listen/alt.txt");
     expectWriteFault(
         target,
@@ -528,6 +528,8 @@ TEST_F(KursDateiTest, QuittingAsksLikeTheExitButton)
     EXPECT_EQ(w->ui.kls[1]->text(), "9z");
 }
 
+// A list read from ".bin" is saved as the same plain list; the enciphered twin then goes only
+// when the teacher says so, and only after the plain list is written.
 TEST_F(KursDateiTest, EncipheredListIsSavedAsTheSamePlainList)
 {
     const QString txt = fixture("071-WP2 Mat 03 (Xy).txt");
@@ -536,15 +538,61 @@ TEST_F(KursDateiTest, EncipheredListIsSavedAsTheSamePlainList)
     ASSERT_TRUE(gm::verschluesseln(QString::fromUtf8(plain), bin));
     QFile::remove(txt);
     const QByteArray cipher = readFile("071-WP2 Mat 03 (Xy).bin");
-    requireReader(bin);
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        requireReader(bin);
+    }
     KursDaten* w = open();
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage(); // the timetable's note
+        d.saveFile(bin); // the dialog proposes the plain name; the user keeps ".bin"
+        d.message("verschlüsselte Datei mit dem selben Namen gelöscht", "Abbruch");
+        ASSERT_TRUE(w->sichern());
+        EXPECT_TRUE(d.transcript.join("|").contains("[071-WP2 Mat 03 (Xy).txt]"));
+    }
+    EXPECT_EQ(readFile("071-WP2 Mat 03 (Xy).txt"), plain);
+    EXPECT_EQ(readFile("071-WP2 Mat 03 (Xy).bin"), cipher); // "Abbruch": it stays
+
+    // Read from ".bin" anew and saved with "Löschen": the twin goes after the write.
+    QFile::remove(txt);
+    delete KursDaten::existing();
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        requireReader(bin);
+    }
+    w = open();
     ScriptedDialogs d;
     d.allowAnyMessage();
-    d.saveFile(bin); // the dialog proposes the plain name; the user keeps ".bin"
+    d.saveFile(txt);
+    d.message("verschlüsselte Datei mit dem selben Namen gelöscht", "Löschen");
     ASSERT_TRUE(w->sichern());
-    EXPECT_TRUE(d.transcript.join("|").contains("071-WP2 Mat 03 (Xy).txt"));
     EXPECT_EQ(readFile("071-WP2 Mat 03 (Xy).txt"), plain);
-    EXPECT_EQ(readFile("071-WP2 Mat 03 (Xy).bin"), cipher); // the enciphered file stays
+    EXPECT_FALSE(QFileInfo::exists(bin));
+}
+
+// An enciphered twin the window did not read may hold another window's work: the question
+// says so and defaults to keeping it.
+TEST_F(KursDateiTest, ForeignEncipheredTwinIsKeptUnlessTheTeacherSaysSo)
+{
+    const QString txt = fixture("082-K Ges 1 (Ab).txt");
+    const QString bin = path("082-K Ges 1 (Ab).bin");
+    ASSERT_TRUE(gm::verschluesseln(QStringLiteral("StS;2;Klasse 8;K;3;Gesellschaft 1;Herr Abel;2;"
+                                                  "Mo 1/2;0;;;;;;;;;\nKaya, Deniz;8c;1;2\n"),
+        bin));
+    const QByteArray cipher = readFile("082-K Ges 1 (Ab).bin");
+    requireReader(txt);
+    KursDaten* w = open();
+    QTest::keyClicks(w->ui.LName, "x");
+    ScriptedDialogs d;
+    d.saveFile(txt);
+    d.message("gelöscht", "Abbruch");
+    ASSERT_TRUE(w->sichern());
+    ASSERT_EQ(d.transcript.size(), 2);
+    EXPECT_TRUE(d.transcript[1].contains("nicht die Liste, die dieses Fenster geladen hat"));
+    EXPECT_EQ(readFile("082-K Ges 1 (Ab).bin"), cipher);
 }
 
 TEST_F(KursDateiTest, KindWithoutMenuItemIsKeptUntilAnotherIsPicked)

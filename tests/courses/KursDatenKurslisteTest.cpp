@@ -99,7 +99,9 @@ TEST_F(KurslisteTest, AFirstNameWithoutSurnameIsReportedBeforeTheSave)
     KursDaten* w = open();
     w->ui.vornam[2]->setText("Tim");
     ScriptedDialogs d;
-    d.message("Diese Vornamen stehen ohne Nachnamen und werden nicht gesichert: Zeile 3: \"Tim\".");
+    d.message("Diese Zeilen stehen ohne Nachnamen und werden nicht gesichert: Zeile 3: Vorname "
+              "\"Tim\".",
+        "Ohne diese Zeilen sichern");
     d.saveFile("", "Sichern Sie die Datei");
     EXPECT_FALSE(w->sichern());
     ASSERT_EQ(d.transcript.size(), 2);

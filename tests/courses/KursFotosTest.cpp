@@ -143,5 +143,6 @@ TEST_F(KursFotosTest, KeyOfARowIsTheKeyOfItsStoredName)
     EXPECT_EQ(w->ui.name->text(), "LiWei");
     QStringList lines;
     w->SchLesen(lines);
-    EXPECT_EQ(BildSchluessel(gm::SchDat[1][1]), "LiWei");
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(BildSchluessel(lines[0].section(';', 0, 0)), "LiWei");
 }

@@ -80,3 +80,55 @@ TEST(KursListe, StagesAndCourseNumbers)
     EXPECT_EQ(fileName("07", 1, "WP2", "Mat", "2", "Xy"), "071-WP2 Mat 2 (Xy).txt");
     EXPECT_EQ(fileName("S", 3, "P3", "Bio", "", "Xy"), "S3-P3 Bio (Xy).txt");
 }
+
+// A line written over the line as read keeps the spelling of every field that stays the same,
+// the fields after the new ones, and the old length where the added fields are empty.
+TEST(KursListe, LinesWrittenOverWhatWasRead)
+{
+    struct {
+        QStringList neu;
+        const char* alt;
+        const char* out;
+    } cases[] = {
+        { { "Berg, Bo", "S3", "2", "3" }, "Berg, Bo;S3; 2 ;3", "Berg, Bo;S3; 2 ;3" },
+        { { "Berg, Bo", "S3", "", "" }, "Berg, Bo;S3", "Berg, Bo;S3" },
+        { { "Bergh, Bo", "S3", "2" }, "Berg,Bo ; S3 ;2;;x31", "Bergh, Bo; S3 ;2;;x31" },
+        { { "Berg, Bo", "S3", "", "4" }, "Berg, Bo;S3", "Berg, Bo;S3;;4" },
+        { { "Berg, Bo", "S3", "" }, "Berg, Bo;S3;1;", "Berg, Bo;S3;;" },
+        { { "Berg, Bo", "S3", "" }, "", "Berg, Bo;S3;" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wieGelesen(c.neu, QString::fromUtf8(c.alt)), QString::fromUtf8(c.out)) << c.alt;
+    EXPECT_EQ(gelesen(" Berg, Bo ;S3; 2 ").mid(0, 4), QStringList({ "Berg, Bo", "S3", "2", "" }));
+    EXPECT_EQ(gelesen("a").size(), 30);
+}
+
+// When a row's new name is the student it showed: the same letters, a completion, or a small
+// change in a longer name; another first name or another surname is another student.
+TEST(KursListe, SameStudentSpelledAnew)
+{
+    struct {
+        const char *n1, *v1, *n2, *v2;
+        bool same;
+    } cases[] = {
+        { "Meier", "Anna", "meier", " Anna", true },
+        { "Müller", "Jörg", "Mueller", "Joerg", true },
+        { "Meier", "Anna", "Meyer", "Anna", true },
+        { "Schmidt", "Jan", "Schmitt", "Jan", true },
+        { "Dahl", "Ole", "Dahlmann", "Ole", true },
+        { "Meier", "A", "Meier", "Anna", true },
+        { "Meier", "", "Meier", "Anna", true },
+        { "Celik", "Cem", "Celick", "Cem", true },
+        { "Adler", "Ben", "Ahrens", "Jörn", false },
+        { "Meier", "Anna", "Meier", "Paul", false },
+        { "Berg", "Bo", "Berg", "Jo", false },
+        { "Li", "Wei", "Lu", "Wei", false },
+        { "Meier", "Anna", "Schulz", "Anna", false },
+        { "Meier", "Anna", "", "Anna", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gleicherSchueler(QString::fromUtf8(c.n1), QString::fromUtf8(c.v1),
+                      QString::fromUtf8(c.n2), QString::fromUtf8(c.v2)),
+            c.same)
+            << c.n1 << ", " << c.v1 << " / " << c.n2 << ", " << c.v2;
+}
