@@ -315,6 +315,11 @@ QString zwillingFrage()
     return QStringLiteral("Soll die Textdatei mit dem selben Namen gelöscht werden?");
 }
 
+QString binZwillingFrage()
+{
+    return QStringLiteral("Soll die verschlüsselte Datei mit dem selben Namen gelöscht werden?");
+}
+
 std::optional<QString> sichern(const Sicherung& s)
 {
     // An empty window never overwrites a list with an empty one.
@@ -364,24 +369,24 @@ std::optional<QString> sichern(const Sicherung& s)
         if (a != QLatin1String("Ersetzen"))
             return std::nullopt;
     }
-    // The question about the plain twin comes before the write, its deletion after it.
-    QString twin;
-    if (enc) {
-        twin = target.left(target.size() - 4) + QStringLiteral(".txt");
+    // The question about the other form's twin comes before the write, its deletion after it.
+    const QString twin = target.left(target.size() - 4)
+        + (enc ? QStringLiteral(".txt") : QStringLiteral(".bin"));
+    bool dropTwin = false;
+    if (QFileInfo(twin).isFile() && twin != target) {
         // A twin this window did not read as it stands now may hold another window's work.
         const bool known = s.gelesen.isFile(twin) && s.gelesen.unchanged();
-        const QString why = known
-            ? QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren.")
-            : QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren. "
-                             "Achtung: Die Textdatei ist nicht die Liste, die dieses Fenster "
-                             "geladen hat, oder sie wurde seitdem geändert; beim Löschen geht "
-                             "verloren, was nur in ihr steht.");
-        const bool drop = QFileInfo(twin).isFile()
-            && Dialogs::ask(zwillingFrage(), why,
-                   { QStringLiteral("Löschen"), QStringLiteral("Abbruch") }, known ? 0 : 1, 1)
-                == QStringLiteral("Löschen");
-        if (!drop)
-            twin.clear();
+        QString why = QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren.");
+        if (!known)
+            why += enc ? QStringLiteral(" Achtung: Die Textdatei ist nicht die Liste, die dieses "
+                                        "Fenster geladen hat, oder sie wurde seitdem geändert; beim "
+                                        "Löschen geht verloren, was nur in ihr steht.")
+                       : QStringLiteral(" Achtung: Die verschlüsselte Datei ist nicht die Liste, die "
+                                        "dieses Fenster geladen hat, oder sie wurde seitdem geändert; "
+                                        "beim Löschen geht verloren, was nur in ihr steht.");
+        dropTwin = Dialogs::ask(enc ? zwillingFrage() : binZwillingFrage(), why,
+                       { QStringLiteral("Löschen"), QStringLiteral("Abbruch") }, known ? 0 : 1, 1)
+            == QStringLiteral("Löschen");
     }
     const QString t = text(s.kopf, s.zeilen, enc, s.lineEnd);
     const FileIO::WriteResult r
@@ -392,8 +397,9 @@ std::optional<QString> sichern(const Sicherung& s)
             r.message);
         return std::nullopt;
     }
-    if (!twin.isEmpty())
-        QFile::remove(twin);
+    if (dropTwin && !QFile::remove(twin))
+        Dialogs::msgBox(QStringLiteral("Die andere Form der Liste konnte nicht gelöscht werden."),
+            QDir::toNativeSeparators(twin));
     return target;
 }
 

@@ -81,15 +81,17 @@ struct Sicherung {
 
 // A list without students is not saved; the message says so.
 QString leerText();
-// Asked before an enciphered save when a plain list of the same name exists.
+// Asked before an enciphered save when a plain list of the same name exists, and before a plain
+// save when an enciphered one does.
 QString zwillingFrage();
+QString binZwillingFrage();
 
 // Saves a course list: refuses a list without students (leerText), proposes the name
 // ("(??)" for a clipboard list, with the request to replace it), asks for the file ("Sichern
 // Sie die Datei"), corrects its extension, refuses a locked target, asks before a list that
 // looked cut off is replaced, asks before a file that changed since the window read it is
-// replaced (SaveCheck), asks before an enciphered save whether the plain twin goes,
-// writes (a failed write says so and leaves the old file whole), and only then deletes the
+// replaced (SaveCheck), asks whether the other form's twin of the same name goes (with a
+// warning when it is not what the window read), writes (a failed write says so and leaves the old file whole), and only then deletes the
 // twin. Returns the file written; nullopt when refused, cancelled or failed.
 std::optional<QString> sichern(const Sicherung& s);
 

@@ -99,7 +99,6 @@ private:
     QStringList ungeschriebeneZeilen() const;
     QVector<int> andereSchueler() const;
     QString kopfzeile(const Kurs& k) const;
-    void twinAfterSave(const QString& target);
 
     bool nam_KeyDown(int row, int key);
     bool vornam_KeyDown(int row, int key);

@@ -164,7 +164,6 @@ bool KursDaten::sichern()
     if (!written)
         return false;
     const QString target = *written;
-    twinAfterSave(target);
     // From now on this window shows the file just written.
     k.KopfzeileGelesen = header;
     k.ListeUnvollstaendig = false;
@@ -199,31 +198,6 @@ QString KursDaten::kopfzeile(const Kurs& k) const
     return KursListe::wieGelesen(neu, k.KopfzeileGelesen);
 }
 
-// A plain list written beside its enciphered twin: the two would disagree, so the teacher is
-// asked whether the enciphered one goes; it goes only now that the plain one is written.
-void KursDaten::twinAfterSave(const QString& target)
-{
-    if (!target.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
-        return;
-    const QString twin = target.left(target.size() - 4) + QStringLiteral(".bin");
-    if (!QFileInfo(twin).isFile())
-        return;
-    // A twin this window did not read as it stands now may hold another window's work.
-    const bool known = m_shown.gelesen.isFile(twin) && m_shown.gelesen.unchanged();
-    const QString why = known
-        ? QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren.")
-        : QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren. "
-                         "Achtung: Die verschlüsselte Datei ist nicht die Liste, die dieses "
-                         "Fenster geladen hat, oder sie wurde seitdem geändert; beim Löschen geht "
-                         "verloren, was nur in ihr steht.");
-    const QString a = Dialogs::ask(
-        QStringLiteral("Die Liste wurde als Textdatei gesichert. Soll die verschlüsselte Datei "
-                       "mit dem selben Namen gelöscht werden?"),
-        why, { QStringLiteral("Löschen"), QStringLiteral("Abbruch") }, known ? 0 : 1, 1);
-    if (a == QStringLiteral("Löschen") && !QFile::remove(twin))
-        Dialogs::msgBox(QStringLiteral("Die verschlüsselte Datei konnte nicht gelöscht werden."),
-            QDir::toNativeSeparators(twin));
-}
 
 // ---- import -----------------------------------------------------------------------------
 

@@ -165,12 +165,25 @@ TEST_F(CourseListTest, TheTwinIsAskedForBeforeTheWriteAndDeletedOnlyAfterIt)
         bool ok = false;
         EXPECT_EQ(gm::Entschluesseln(bin, &ok), s.kopf + "\n" + kZwei.join("\n"));
     }
-    // A plain save asks nothing about a ".bin" beside it.
+    // A plain save beside a ".bin" asks the same in the other direction; a twin the window did
+    // not read is named as such and kept by default.
     s.verschluesselt = false;
+    {
+        ScriptedDialogs d;
+        d.saveFile(plain);
+        d.message("Soll die verschlüsselte Datei mit dem selben Namen gelöscht werden?", "Abbruch");
+        EXPECT_TRUE(CourseList::sichern(s));
+        EXPECT_TRUE(d.messages().value(0).contains("nicht die Liste, die dieses Fenster geladen hat"));
+        EXPECT_TRUE(QFile::exists(bin));
+    }
+    s.gelesen = FileStamp::of(bin);
     ScriptedDialogs d;
     d.saveFile(plain);
+    d.message("Soll die verschlüsselte Datei mit dem selben Namen gelöscht werden?", "Löschen");
     EXPECT_TRUE(CourseList::sichern(s));
-    EXPECT_TRUE(QFile::exists(bin));
+    EXPECT_FALSE(d.messages().value(0).contains("Achtung"));
+    EXPECT_FALSE(QFile::exists(bin));
+    EXPECT_TRUE(QFile::exists(plain));
 }
 
 class CourseListSaveFaults : public CourseListTest, public WriteFaultParam {};

@@ -318,6 +318,7 @@ TEST_F(E2ETest, CourseTypedSavedFoundAndReopened)
     {
         ScriptedDialogs d;
         d.saveFile(file);
+        d.message("verschlüsselte Datei mit dem selben Namen gelöscht", "Abbruch");
         click(w->ui.export_);
         EXPECT_TRUE(d.transcript.join("|").contains(kFileName)) << d.transcript.join("|").toStdString();
     }
