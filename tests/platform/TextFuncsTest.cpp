@@ -50,13 +50,18 @@ TEST(TextFuncs, InStrMidOutOfRange)
 
 TEST(TextFuncs, ValReadsLeadingNumber)
 {
-    EXPECT_DOUBLE_EQ(Val("12abc"), 12);
-    EXPECT_DOUBLE_EQ(Val("  -3.5x"), -3.5);
-    EXPECT_DOUBLE_EQ(Val("abc"), 0);
-    EXPECT_DOUBLE_EQ(Val(""), 0);
-    EXPECT_DOUBLE_EQ(Val("1e2"), 100);
-    EXPECT_DOUBLE_EQ(Val("7."), 7);
+    struct Case { const char* s; double want; };
+    const Case cases[] = {
+        {"12abc", 12}, {"  -3.5x", -3.5}, {"abc", 0}, {"", 0}, {"1e2", 100}, {"7.", 7},
+        // a decimal comma is the decimal point, never the end of the number
+        {"7,5", 7.5}, {" -0,25", -0.25}, {"7,5 Punkte", 7.5}, {",5", 0.5}, {"7,", 7},
+        {"1,2;3", 1.2}, {"12,5,5", 12.5}, {"1.234,5", 1.234}, {"7,5e1", 75}, {",", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(Val(c.s), c.want) << c.s;
     EXPECT_EQ(IVal("-2.9"), -2);
+    EXPECT_EQ(IVal("7,5"), 7);
+    EXPECT_EQ(IVal("-2,9"), -2);
     EXPECT_EQ(RoundHalfAway(2.5), 3);
     EXPECT_EQ(RoundHalfAway(-2.5), -3);
     // Beyond the integers the result stops at their ends instead of being undefined.
