@@ -2,6 +2,7 @@
 // while they are open (a preview that deletes itself when it closes).
 #include "platform/Dialogs.h"
 #include "platform/QtDialogs.h"
+#include "support/RealDialogs.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -23,6 +24,7 @@
 
 TEST(QtDialogs, AnOwnerWindowDeletedWhileTheDialogRunsLeavesTheDialogWhole)
 {
+    const RealDialogs real;
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const std::pair<const char*, std::function<void()>> cases[] = {
@@ -61,6 +63,7 @@ TEST(QtDialogs, AnOwnerWindowDeletedWhileTheDialogRunsLeavesTheDialogWhole)
 // (the tests run under the C locale, which writes "27 Dec 2026").
 TEST(QtDialogs, FileDialogsShowDatesAsDayMonthYear)
 {
+    const RealDialogs real;
     QTemporaryDir dir;
     const QDateTime stamp(QDate(2026, 12, 27), QTime(14, 5));
     QFile file(dir.filePath(QStringLiteral("Kurs.txt")));
