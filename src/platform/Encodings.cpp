@@ -129,12 +129,14 @@ const EightBit& macRoman()
     return t;
 }
 
-// A letter as names have them (upper or lower case, not a modifier sign).
+// A letter as names have them: upper or lower case Latin (no modifier sign, no ligature, no
+// florin sign, which Mac Roman has where Windows Latin 1 has umlauts).
 bool nameLetter(QChar c)
 {
     const QChar::Category k = c.category();
-    return k == QChar::Letter_Uppercase || k == QChar::Letter_Lowercase
-        || k == QChar::Letter_Titlecase;
+    return c.unicode() < 0x180
+        && (k == QChar::Letter_Uppercase || k == QChar::Letter_Lowercase
+            || k == QChar::Letter_Titlecase);
 }
 
 // Windows Latin 1 unless every byte reads as a letter in Mac Roman and not every one does in

@@ -123,6 +123,8 @@ TEST(Encodings, ListTextTable)
         // Windows punctuation at 0x80-0x9F beside a Windows umlaut stays Windows Latin 1
         {"Sch\xF6n \x84gut\x93", K::Latin1, QString::fromUtf8("Schön „gut“"), win, {1},
          QString::fromUtf8("Schön „gut“")},
+        {"Stra\xDF" "e \x96 5 \x80", K::Latin1, QString::fromUtf8("Straße – 5 €"), win, {1},
+         QString::fromUtf8("Straße – 5 €")},
         // Mac Roman: the umlauts at 0x80-0x9F are punctuation or rare letters in Windows
         {"M\x9Fller, J\x9Arg; Stra\xA7" "e; \x80" "bel", K::Latin1,
          QString::fromUtf8("Müller, Jörg; Straße; Äbel"), mac, {1},
