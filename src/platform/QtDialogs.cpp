@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPointer>
@@ -38,6 +41,30 @@ int run(QDialog& d)
     return d.exec();
 }
 
+// The file dates of a file dialog as every printout writes them (27.12.2026 14:05), whatever
+// the system's language: the file model formats them by the system locale, not the dialog's.
+class GermanDates final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int kModifiedColumn = 3;
+        if (index.column() == kModifiedColumn && role == Qt::DisplayRole)
+            if (auto* files = qobject_cast<QFileSystemModel*>(sourceModel())) {
+                const QDateTime t = files->lastModified(mapToSource(index));
+                return t.isValid() ? t.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QString();
+            }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// A file dialog in German: its dates and numbers as the program writes them.
+void german(QFileDialog& d)
+{
+    d.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    d.setProxyModel(new GermanDates(&d));
+}
+
 class QtProvider final : public Provider {
 public:
     int message(const MessageRequest& r) override
@@ -65,6 +92,7 @@ public:
     QString openFile(const FileRequest& r) override
     {
         QFileDialog d(nullptr, r.title, r.folder, r.filter);
+        german(d);
         d.setAcceptMode(QFileDialog::AcceptOpen);
         d.setFileMode(QFileDialog::ExistingFile);
         if (run(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
@@ -77,6 +105,7 @@ public:
         if (!r.proposedName.isEmpty())
             start = r.folder.isEmpty() ? r.proposedName : r.folder + QLatin1Char('/') + r.proposedName;
         QFileDialog d(nullptr, r.title, start, r.filter);
+        german(d);
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setFileMode(QFileDialog::AnyFile);
         if (run(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
@@ -86,6 +115,7 @@ public:
     QString folder(const FileRequest& r) override
     {
         QFileDialog d(nullptr, r.title, r.folder);
+        german(d);
         d.setFileMode(QFileDialog::Directory);
         d.setOption(QFileDialog::ShowDirsOnly, true);
         if (!r.acceptCaption.isEmpty())

@@ -87,7 +87,10 @@ double Val(const QString& s)
         ++i;
         ++digits;
     }
-    if (i < s.size() && s[i] == u'.') {
+    // a decimal comma is the decimal point: "7,5" is 7.5, never 7
+    qsizetype point = -1;
+    if (i < s.size() && (s[i] == u'.' || s[i] == u',')) {
+        point = i;
         ++i;
         while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) {
             ++i;
@@ -110,6 +113,8 @@ double Val(const QString& s)
             i = j;
     }
     QString num = s.mid(b, i - b);
+    if (point >= 0)
+        num[point - b] = u'.';
     if (num.endsWith(u'.'))
         num.chop(1);
     bool ok = false;

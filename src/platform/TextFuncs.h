@@ -19,7 +19,8 @@ int InStrB(int start, const QString& s, const QString& find);
 QString Mid(const QString& s, int start, int len = -1);
 QString Left(const QString& s, int n);
 QString Right(const QString& s, int n);
-// Decimal number at the start of s (leading blanks skipped), 0 when there is none.
+// Decimal number at the start of s (leading blanks skipped), 0 when there is none; the
+// decimal point may be a comma ("7,5" is 7.5), and the number ends at a second one.
 double Val(const QString& s);
 // Integer part of Val, cut towards zero.
 int IVal(const QString& s);

@@ -1,5 +1,6 @@
-// Lists that are not UTF-8: every list reader of core reads Windows Latin 1 with a message and
-// refuses UTF-16; what it read never holds a U+FFFD the file did not hold.
+// Lists that are not UTF-8: every list reader of core reads Windows Latin 1 or Mac Roman with a
+// message, keeps the UTF-8 letters of a list with one stray line, and
+// refuses UTF-16 with or without its mark; what it read never holds a U+FFFD the file lacked.
 #include "CoreTestEnv.h"
 #include "core/HalfYearList.h"
 #include "core/TestList.h"
@@ -47,10 +48,10 @@ const Reader kReaders[] = {
      }},
 };
 
-QByteArray utf16(const QByteArray& utf8)
+QByteArray utf16(const QByteArray& utf8, bool mark = true)
 {
     const QString t = QString::fromUtf8(utf8);
-    QByteArray b("\xFF\xFE");
+    QByteArray b = mark ? QByteArray("\xFF\xFE") : QByteArray();
     b.append(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
     return b;
 }
@@ -58,7 +59,7 @@ QByteArray utf16(const QByteArray& utf8)
 
 class ListEncodingTest : public CoreTest {};
 
-TEST_F(ListEncodingTest, EveryListReaderTakesLatin1WithAMessageAndRefusesUtf16)
+TEST_F(ListEncodingTest, EveryListReaderTakesLatin1AndMacRomanWithAMessageAndRefusesUtf16)
 {
     for (const Reader& r : kReaders) {
         SCOPED_TRACE(r.name);
@@ -79,9 +80,30 @@ TEST_F(ListEncodingTest, EveryListReaderTakesLatin1WithAMessageAndRefusesUtf16)
             EXPECT_FALSE(all.contains(QChar(0xFFFD)));
         }
         {
+            // a list written on a Mac
+            ScriptedDialogs d;
+            d.message("als Mac Roman gelesen");
+            QString all;
+            ASSERT_TRUE(r.read(r.make("\x9F", "\x9A"), all));
+            EXPECT_TRUE(all.contains(QString::fromUtf8("Frau Müller"))) << all;
+            EXPECT_TRUE(all.contains(QString::fromUtf8("Müller, Jörg"))) << all;
+        }
+        {
+            // one line a Latin 1 editor added to a UTF-8 list: the UTF-8 letters stay
+            ScriptedDialogs d;
+            d.message(QString::fromUtf8("nicht ganz in UTF-8 geschrieben. Was in Zeile %1 kein "
+                                        "UTF-8 ist, wurde als Windows Latin 1 gelesen")
+                          .arg(r.make("", "").count('\n') + 1));
+            QString all;
+            ASSERT_TRUE(r.read(r.make("\xC3\xBC", "\xC3\xB6") + "\xE9t\xE9;1\n", all));
+            EXPECT_TRUE(all.contains(QString::fromUtf8("Frau Müller"))) << all;
+            EXPECT_TRUE(all.contains(QString::fromUtf8("Müller, Jörg"))) << all;
+            EXPECT_TRUE(d.transcript.join('|').contains(QString::fromUtf8("\"été\"")));
+        }
+        for (const bool mark : {true, false}) {
             ScriptedDialogs d;
             QString all;
-            EXPECT_FALSE(r.read(utf16(r.make("\xC3\xBC", "\xC3\xB6")), all));
+            EXPECT_FALSE(r.read(utf16(r.make("\xC3\xBC", "\xC3\xB6"), mark), all)) << mark;
         }
     }
     EXPECT_TRUE(TestList::refusalText(TestList::Refusal::Encoding).contains("UTF-16"));

@@ -26,6 +26,38 @@ TEST(Dialogs, UnexpectedMessageFailsTheTest)
         "unexpected message: Überraschung");
 }
 
+// Outside every script (and after an inner scope ended) a dialog fails the test with its text
+// at once, answered as cancelled: no real box waits for an answer nobody gives.
+TEST(Dialogs, ADialogNoScriptAnswersFailsTheTestWithItsText)
+{
+    EXPECT_NONFATAL_FAILURE(Dialogs::msgBox("Fehlerhafte Note", "bei Berg"),
+                            "message no script answers: Fehlerhafte Note | bei Berg");
+    QString answer = QStringLiteral("x");
+    EXPECT_NONFATAL_FAILURE(
+        answer = Dialogs::ask("Sichern?", {}, {"Ja", "Nein"}, 0, 1), "Sichern?");
+    EXPECT_EQ(answer, "Nein");
+    EXPECT_NONFATAL_FAILURE(answer = Dialogs::openFile("Kursliste laden"),
+                            "open dialog no script answers: Kursliste laden");
+    EXPECT_TRUE(answer.isEmpty());
+    EXPECT_NONFATAL_FAILURE(Dialogs::saveFile("Sichern", "Kurs.txt"), "Kurs.txt");
+    EXPECT_NONFATAL_FAILURE(Dialogs::selectFolder("Ordner"), "folder dialog");
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(Dialogs::printDialog(nullptr)), "printer dialog");
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(Dialogs::pageSetup(nullptr)), "page set-up dialog");
+}
+
+TEST(Dialogs, AnInnerScriptHandsBackToTheOuterOne)
+{
+    ScriptedDialogs outer;
+    outer.message("nach innen");
+    {
+        ScriptedDialogs inner;
+        inner.message("innen");
+        Dialogs::msgBox("innen");
+    }
+    Dialogs::msgBox("nach innen");
+    EXPECT_EQ(outer.transcript, QStringList {"nach innen"});
+}
+
 TEST(Dialogs, ExpectationNeverUsedFails)
 {
     EXPECT_NONFATAL_FAILURE({ ScriptedDialogs d; d.message("nie"); }, "never shown");

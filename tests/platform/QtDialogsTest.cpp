@@ -2,18 +2,29 @@
 // while they are open (a preview that deletes itself when it closes).
 #include "platform/Dialogs.h"
 #include "platform/QtDialogs.h"
+#include "support/RealDialogs.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPrinter>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
 TEST(QtDialogs, AnOwnerWindowDeletedWhileTheDialogRunsLeavesTheDialogWhole)
 {
+    const RealDialogs real;
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const std::pair<const char*, std::function<void()>> cases[] = {
@@ -45,5 +56,55 @@ TEST(QtDialogs, AnOwnerWindowDeletedWhileTheDialogRunsLeavesTheDialogWhole)
         EXPECT_TRUE(owner.isNull());
         Dialogs::setParentWindow(nullptr);
         QApplication::processEvents();
+    }
+}
+
+// The file dialogs write a file's date as every printout does, whatever the system's language
+// (the tests run under the C locale, which writes "27 Dec 2026").
+TEST(QtDialogs, FileDialogsShowDatesAsDayMonthYear)
+{
+    const RealDialogs real;
+    QTemporaryDir dir;
+    const QDateTime stamp(QDate(2026, 12, 27), QTime(14, 5));
+    QFile file(dir.filePath(QStringLiteral("Kurs.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.flush();
+    ASSERT_TRUE(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Ordner")));
+
+    const QString d = dir.path();
+    const std::tuple<const char*, QString, std::function<void()>> cases[] = {
+        {"open file", QStringLiteral("Kurs.txt"), [d] { Dialogs::openFile(QStringLiteral("Kursliste"), d); }},
+        {"save file", QStringLiteral("Kurs.txt"),
+         [d] { Dialogs::saveFile(QStringLiteral("Sichern"), QStringLiteral("Neu.txt"), d); }},
+        {"folder", QStringLiteral("Ordner"), [d] { Dialogs::selectFolder(QStringLiteral("Ordner"), d); }},
+    };
+    for (const auto& [name, row, open] : cases) {
+        SCOPED_TRACE(name);
+        QString shown;
+        QTimer::singleShot(0, [&, row = row] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QTreeView* view = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+            // the file model reads the folder in its own thread
+            for (int k = 0; view && k < 500 && shown.isEmpty(); ++k) {
+                QApplication::processEvents();
+                const QAbstractItemModel* m = view->model();
+                const QModelIndex root = view->rootIndex();
+                for (int r = 0; r < m->rowCount(root); ++r)
+                    if (m->index(r, 0, root).data().toString() == row)
+                        shown = m->index(r, 3, root).data().toString();
+                QThread::msleep(5);
+            }
+            if (dialog)
+                dialog->reject();
+        });
+        open();
+        const QDateTime when = QFileInfo(dir.filePath(row)).lastModified();
+        EXPECT_EQ(shown, when.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+        if (row == QLatin1String("Kurs.txt")) {
+            EXPECT_EQ(shown, QStringLiteral("27.12.2026 14:05"));
+        }
     }
 }

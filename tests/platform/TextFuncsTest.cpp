@@ -50,13 +50,18 @@ TEST(TextFuncs, InStrMidOutOfRange)
 
 TEST(TextFuncs, ValReadsLeadingNumber)
 {
-    EXPECT_DOUBLE_EQ(Val("12abc"), 12);
-    EXPECT_DOUBLE_EQ(Val("  -3.5x"), -3.5);
-    EXPECT_DOUBLE_EQ(Val("abc"), 0);
-    EXPECT_DOUBLE_EQ(Val(""), 0);
-    EXPECT_DOUBLE_EQ(Val("1e2"), 100);
-    EXPECT_DOUBLE_EQ(Val("7."), 7);
+    struct Case { const char* s; double want; };
+    const Case cases[] = {
+        {"12abc", 12}, {"  -3.5x", -3.5}, {"abc", 0}, {"", 0}, {"1e2", 100}, {"7.", 7},
+        // a decimal comma is the decimal point, never the end of the number
+        {"7,5", 7.5}, {" -0,25", -0.25}, {"7,5 Punkte", 7.5}, {",5", 0.5}, {"7,", 7},
+        {"1,2;3", 1.2}, {"12,5,5", 12.5}, {"1.234,5", 1.234}, {"7,5e1", 75}, {",", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(Val(c.s), c.want) << c.s;
     EXPECT_EQ(IVal("-2.9"), -2);
+    EXPECT_EQ(IVal("7,5"), 7);
+    EXPECT_EQ(IVal("-2,9"), -2);
     EXPECT_EQ(RoundHalfAway(2.5), 3);
     EXPECT_EQ(RoundHalfAway(-2.5), -3);
     // Beyond the integers the result stops at their ends instead of being undefined.
@@ -94,28 +99,100 @@ TEST(TextFuncs, ToIntHoldsAtTheEndsOfTheRange)
 TEST(Encodings, ListTextTable)
 {
     using K = Encodings::ListText::Kind;
+    const QString win = QStringLiteral("windows-1252"), mac = QStringLiteral("macintosh");
     struct Case {
         QByteArray bytes;
         K kind;
         QString text;
+        QString encoding = {};
+        QList<int> lines = {};
+        QString firstName = {};
+        bool partly = false;
     } cases[] = {
         {"M\xC3\xBCller, J\xC3\xB6rg;5", K::Utf8, QString::fromUtf8("Müller, Jörg;5")},
         {"\xEF\xBB\xBFM\xC3\xBCller", K::Utf8, QString::fromUtf8("Müller")},
-        {"M\xFCller, J\xF6rg;5", K::Latin1, QString::fromUtf8("Müller, Jörg;5")},
+        {"M\xFCller, J\xF6rg;5", K::Latin1, QString::fromUtf8("Müller, Jörg;5"), win, {1},
+         QString::fromUtf8("Müller, Jörg")},
         {"Gymnasium S\xFC" "d\r\nFrau M\xFCller", K::Latin1,
-         QString::fromUtf8("Gymnasium Süd\r\nFrau Müller")},
-        {"\x80 und \x81", K::Latin1, QString::fromUtf8("€ und \u0081")},
-        {"abc\xC3", K::Latin1, QString::fromUtf8("abcÃ")},
+         QString::fromUtf8("Gymnasium Süd\r\nFrau Müller"), win, {1, 2},
+         QString::fromUtf8("Gymnasium Süd")},
+        // unmapped bytes of Windows Latin 1 stand for themselves
+        {"\x80 und \x81 f\xFCr", K::Latin1, QString::fromUtf8("€ und \u0081 für"), win, {1},
+         QString::fromUtf8("€ und \u0081 für")},
+        {"abc\xC3", K::Latin1, QString::fromUtf8("abcÃ"), win, {1}, QString::fromUtf8("abcÃ")},
+        // Windows punctuation at 0x80-0x9F beside a Windows umlaut stays Windows Latin 1
+        {"Sch\xF6n \x84gut\x93", K::Latin1, QString::fromUtf8("Schön „gut“"), win, {1},
+         QString::fromUtf8("Schön „gut“")},
+        {"Stra\xDF" "e \x96 5 \x80", K::Latin1, QString::fromUtf8("Straße – 5 €"), win, {1},
+         QString::fromUtf8("Straße – 5 €")},
+        // Mac Roman: the umlauts at 0x80-0x9F are punctuation or rare letters in Windows
+        {"M\x9Fller, J\x9Arg; Stra\xA7" "e; \x80" "bel", K::Latin1,
+         QString::fromUtf8("Müller, Jörg; Straße; Äbel"), mac, {1},
+         QString::fromUtf8("Müller, Jörg")},
+        {"Gy;1;K;Bio;Frau M\x9Fller;P\nGymnasium S\x9F" "d\n", K::Latin1,
+         QString::fromUtf8("Gy;1;K;Bio;Frau Müller;P\nGymnasium Süd\n"), mac, {1, 2},
+         QString::fromUtf8("Frau Müller")},
+        // one stray line in a UTF-8 list: only its bytes are read as 8-bit
+        {"M\xC3\xBCller, J\xC3\xB6rg;Stra\xC3\x9F" "e\n\xE9t\xE9\n", K::Latin1,
+         QString::fromUtf8("Müller, Jörg;Straße\nété\n"), win, {2}, QString::fromUtf8("été"),
+         true},
+        {"\xC3\x84" "bel\r\nBerg\r\nGymnasium S\x9F" "d;\xF0\x9F\x98\x80", K::Latin1,
+         QString::fromUtf8("Äbel\r\nBerg\r\nGymnasium Süd;😀"), mac, {3},
+         QString::fromUtf8("Gymnasium Süd"), true},
+        // overlong forms and encoded surrogates are no UTF-8
+        {"a\xC0\xAF" "b", K::Latin1, QString::fromUtf8("aÀ¯b"), win, {1},
+         QString::fromUtf8("aÀ¯b")},
+        {"\xED\xA0\x80", K::Latin1, QString::fromUtf8("í\u00A0€"), win, {1},
+         QString::fromUtf8("í\u00A0€")},
         {QByteArray("\xFF\xFEM\0\xFC\0", 6), K::Refused, QString()},
         {QByteArray("\xFE\xFF\0M", 4), K::Refused, QString()},
+        // UTF-16 without its byte-order mark, either byte order
         {QByteArray("M\0\xFC\0", 4), K::Refused, QString()},
+        {QByteArray("M\0\xFC\0l\0l\0e\0r\0;\0" "5\0\n\0", 18), K::Refused, QString()},
+        {QByteArray("\0M\0\xFC\0l\0l\0e\0r\0;\0" "5\0\n", 18), K::Refused, QString()},
         {"", K::Utf8, QString()},
     };
     for (const Case& c : cases) {
         const Encodings::ListText t = Encodings::decodeList(c.bytes);
-        EXPECT_EQ(t.kind, c.kind) << c.bytes.toHex().constData();
-        EXPECT_EQ(t.text, c.text) << c.bytes.toHex().constData();
-        EXPECT_FALSE(t.text.contains(QChar(0xFFFD))) << c.bytes.toHex().constData();
+        SCOPED_TRACE(c.bytes.toHex().constData());
+        EXPECT_EQ(t.kind, c.kind);
+        EXPECT_EQ(t.text, c.text);
+        EXPECT_FALSE(t.text.contains(QChar(0xFFFD)));
         EXPECT_EQ(t.message().isEmpty(), c.kind == K::Utf8);
+        EXPECT_EQ(t.encoding, c.encoding);
+        EXPECT_EQ(t.lines, c.lines);
+        EXPECT_EQ(t.firstName, c.firstName);
+        EXPECT_EQ(t.partly, c.partly);
+    }
+}
+
+// The message names the encoding used, the lines and the first name so read.
+TEST(Encodings, ListTextMessage)
+{
+    struct Case {
+        QByteArray bytes;
+        QStringList parts;
+    } cases[] = {
+        {"M\xFCller\nBerg\nJ\xF6rg",
+         {"Die Datei \"a%1.txt\" ist nicht in UTF-8 geschrieben. Sie wurde als Windows Latin 1 "
+          "gelesen; beim nächsten Sichern wird sie in UTF-8 geschrieben.",
+          "Betroffen: Zeilen 1 und 3.", "\"Müller\""}},
+        {"M\x9Fller",
+         {"ist nicht in UTF-8 geschrieben. Sie wurde als Mac Roman gelesen", "Zeile 1.",
+          "\"Müller\": bitte prüfen Sie vor dem Sichern, ob er stimmt."}},
+        {"J\xC3\xB6rg\n\xE9t\xE9",
+         {"ist nicht ganz in UTF-8 geschrieben. Was in Zeile 2 kein UTF-8 ist, wurde als "
+          "Windows Latin 1 gelesen, alles andere als UTF-8",
+          "\"été\""}},
+        {"\xFC\n\xFC\n\xFC\n\xFC\n\xFC\n\xFC\n\xFC\n\xFC\n\xFC\n\xFC\n\xFC\n\xFC\n",
+         {"Zeilen 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 und 2 weitere."}},
+        // a long line shows the word with the letter
+        {"Das war eine sehr gute Arbeit, sch\xF6n gel\xF6st und sauber aufgeschrieben.",
+         {"\"schön\""}},
+    };
+    for (const Case& c : cases) {
+        const QString m = Encodings::decodeList(c.bytes).message(QStringLiteral("a%1.txt"));
+        for (const QString& part : c.parts)
+            EXPECT_TRUE(m.contains(part)) << m.toStdString() << "\n" << part.toStdString();
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Translation.h"
 #include "support/QtPrinters.h"
+#include "support/RealDialogs.h"
 #include "support/Shots.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ TEST(Translation, StandardButtonsSpeakGerman)
 // The save dialog the program shows through the dialog seam, in German.
 TEST(Translation, SaveDialogSpeaksGerman)
 {
+    const RealDialogs real;
     ASSERT_TRUE(Translation::installQtGerman());
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -2,11 +2,26 @@
 
 #include <gtest/gtest.h>
 
-ScriptedDialogs::ScriptedDialogs() { Dialogs::setProvider(this); }
+namespace {
+ScriptedDialogs* g_innermost = nullptr;
+}
+
+ScriptedDialogs::ScriptedDialogs()
+    : m_outer(g_innermost)
+{
+    g_innermost = this;
+    Dialogs::setProvider(this);
+}
 
 ScriptedDialogs::~ScriptedDialogs()
 {
-    Dialogs::setProvider(nullptr);
+    // out of the chain of open scopes, wherever this one stands in it
+    ScriptedDialogs** link = &g_innermost;
+    while (*link && *link != this)
+        link = &(*link)->m_outer;
+    if (*link)
+        *link = m_outer;
+    Dialogs::setProvider(g_innermost);
     for (const auto& e : m_script)
         ADD_FAILURE() << "expected dialog never shown: " << e.match.toStdString();
 }

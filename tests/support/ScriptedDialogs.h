@@ -23,7 +23,11 @@ public:
     };
 
     ScriptedDialogs();   // installs itself
-    ~ScriptedDialogs() override; // restores the Qt provider and fails on unused expectations
+    // restores the scope around it (or the test main's failing dialogs) and fails on unused
+    // expectations
+    ~ScriptedDialogs() override;
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
     ScriptedDialogs& message(const QString& match, const QString& buttonCaption = "OK");
     ScriptedDialogs& openFile(const QString& path, const QString& match = {});
@@ -53,4 +57,5 @@ private:
     Expect m_last;
     QStringList m_messages;
     bool m_anyMessage = false;
+    ScriptedDialogs* m_outer = nullptr;
 };

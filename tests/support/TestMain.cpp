@@ -1,6 +1,6 @@
 // Test main of the window tests: headless Qt before the application object exists.
 #include "platform/KeyState.h"
-#include "platform/QtDialogs.h"
+#include "support/UnansweredDialogs.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -12,7 +12,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     KeyState::install();
-    Dialogs::useQtDialogs();
+    // no real box: a dialog no script answers fails the test with its text
+    UnansweredDialogs::install();
     // as the program's start-up does: German dates whatever the system's locale
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ::testing::InitGoogleTest(&argc, argv);
