@@ -355,7 +355,7 @@ TEST_F(NotenFensterTest, CornerValueFileRoundTrip)
     {
         const QString latin = writeFile("Eck/latin.txt", "Bewertungseckpunkte Frau M\xFCller;88;77\n");
         ScriptedDialogs d;
-        d.message(Encodings::decodeList("\xFC").message());
+        d.message(Encodings::decodeList(readFile("Eck/latin.txt")).message());
         ASSERT_TRUE(w->eckwerteLaden(latin));
         EXPECT_EQ(texts(w->ui.E), QStringList({ "88", "77", "", "", "", "" }));
     }

@@ -344,10 +344,12 @@ TEST_F(CourseLoad, Encodings)
         EXPECT_FALSE(SchDat[1][1].contains(QChar::ReplacementCharacter));
     }
     {
+        // Mac umlauts at 0x80-0x9F read as Mac Roman, and the message says so.
         ScriptedDialogs d;
-        d.message("als Windows Latin 1 gelesen");
+        d.message("als Mac Roman gelesen");
         ASSERT_TRUE(LeseDaten("UTF-8", copyFixture("core/081-K Deu 2 (Ahm) mac.txt")));
-        EXPECT_NE(SchDat[1][1], "Ärger, Jörg") << "the Mac bytes are no Latin 1 umlauts";
+        EXPECT_EQ(SchDat[1][1], "Ärger, Jörg");
+        EXPECT_EQ(LehrerNam, "Frau Ähm");
         EXPECT_FALSE(SchDat[1][1].contains(QChar::ReplacementCharacter));
     }
     // A valid UTF-8 list says nothing (the script has no message).
