@@ -105,6 +105,27 @@ TEST_F(PfaddatenTest, CancelChangesNothing)
     EXPECT_FALSE(QFileInfo::exists(path("Zelmarant.pref")));
 }
 
+// A folder name with a line end would put a line of its own into the preferences file
+// ("#Pref nein" locks the folder settings at the next start): it is refused with a message.
+TEST_F(PfaddatenTest, AFolderWhosePathHoldsALineEndIsRefused)
+{
+    writeFile("Zelmarant.pref", "#PfadNoten /alt/SEK I\n");
+    for (const char* end : {"\n", "\r", "\r\n"}) {
+        SCOPED_TRACE(QByteArray(end).toHex().constData());
+        const QString chosen = folder(QStringLiteral("Kurse") + QString::fromLatin1(end) + "#Pref nein");
+        ScriptedDialogs d;
+        d.folder(chosen);
+        d.message("Der Pfad des gewählten Ordners enthält einen Zeilenumbruch");
+        EXPECT_TRUE(w->OrdnerSuchen(1).isEmpty());
+        EXPECT_EQ(PfadNoten, "/alt/SEK I");
+        EXPECT_EQ(readFile("Zelmarant.pref"), "#PfadNoten /alt/SEK I\n");
+    }
+    ScriptedDialogs d;
+    d.folder(folder("Kurse #Pref nein"));
+    QTest::mouseClick(w->ui.AuswahlNoten, Qt::LeftButton);
+    EXPECT_EQ(PfadNoten, path("Kurse #Pref nein"));
+}
+
 TEST_F(PfaddatenTest, ExamFolderAlsoGivesTheTopicFolderWhenThatIsUnset)
 {
     const QString exams = folder("Pruefungen");
