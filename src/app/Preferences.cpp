@@ -73,10 +73,9 @@ constexpr int kSettingCount = int(std::size(kSettings));
 // The setting a key names (lower case, without "#"), -1 for none.
 int settingOf(const QString& name)
 {
-    if (name == QLatin1String("seitenformat"))
-        return 20;
+    const QString key = name == QLatin1String("seitenformat") ? QStringLiteral("seitenformatmac") : name;
     for (int i = 0; i < kSettingCount; ++i)
-        if (name == QString::fromLatin1(kSettings[i].key).toLower())
+        if (key == QString::fromLatin1(kSettings[i].key).toLower())
             return i;
     return -1;
 }
