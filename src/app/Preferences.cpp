@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <iterator>
 #include <limits>
 
 namespace Preferences {
@@ -32,6 +33,240 @@ bool g_locked = false;
 const QString kWriteProtected = QStringLiteral(
     "Die Datei Zelmarant.pref oder der Programmordner sind schreibgeschützt! Bitte Schreibschutz "
     "entfernen.");
+
+QString yesNo(bool on) { return on ? QStringLiteral("ja") : QStringLiteral("nein"); }
+
+// The settings the writer writes, in its order: the key as written and the value now. A key
+// read under another name (the older "Seitenformat") is the same setting.
+struct Setting {
+    const char* key;
+    QString (*value)();
+    bool pageSetup = false; // written only while a page set-up is stored
+};
+
+const Setting kSettings[] = {
+    {"Update", [] { return yesNo(updatesuchen); }},
+    {"Pref", [] { return yesNo(!pref); }},
+    {"Druckfenster", [] { return yesNo(PrintSettings::druckfenster); }},
+    {"PfadStandard", [] { return PfadStandard; }},
+    {"PfadNotenSEKII", [] { return PfadNotenSEKII; }},
+    {"Beginn4", [] { return QString::number(frueher); }},
+    {"PfadNoten", [] { return PfadNoten; }},
+    {"PfadPruefnoten", [] { return PfadPruefnoten; }},
+    {"PfadKlausur", [] { return PfadKlausur; }},
+    {"PfadHj", [] { return PfadHj; }},
+    {"PfadAbitur", [] { return PfadAbitur; }},
+    {"PfadFehlz", [] { return PfadFehlz; }},
+    {"PfadKomp", [] { return PfadKomp; }},
+    {"PfadPoP", [] { return PfadPoP; }},
+    {"Font", [] { return PrintSettings::FontName; }},
+    {"Size", [] { return QString::number(PrintSettings::FontSize); }},
+    {"RaOben", [] { return QString::number(PrintSettings::RaOb); }},
+    {"RaLinks", [] { return QString::number(PrintSettings::RaLi); }},
+    {"Vorschau", [] { return PrintSettings::vorschau ? QStringLiteral("Ja") : QStringLiteral("Nein"); }},
+    {"UpdateServer", [] { return UpdateServer; }},
+    {"SeitenformatMac", [] { return PrintSettings::gThePrintSettings; }, true},
+    {"SeitenformatWin", [] { return PrintSettings::SeitenformatWin; }, true},
+};
+constexpr int kSettingCount = int(std::size(kSettings));
+
+// The setting a key names (lower case, without "#"), -1 for none.
+int settingOf(const QString& name)
+{
+    const QString key = name == QLatin1String("seitenformat") ? QStringLiteral("seitenformatmac") : name;
+    for (int i = 0; i < kSettingCount; ++i)
+        if (key == QString::fromLatin1(kSettings[i].key).toLower())
+            return i;
+    return -1;
+}
+
+bool isWritten(int setting)
+{
+    return !kSettings[setting].pageSetup || !PrintSettings::gThePrintSettings.isEmpty();
+}
+
+// A value with a control character (a line end above all) cannot stand on its line as it is:
+// the key then ends in "%" and the value's control characters and per cent signs are written
+// as %XX. Every other value is written as it is.
+bool needsEscape(const QString& v)
+{
+    for (QChar c : v)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return true;
+    return false;
+}
+
+QString escaped(const QString& v)
+{
+    QString out;
+    for (QChar c : v) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'%')
+            out += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString unescaped(const QString& v)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(v.toUtf8()));
+}
+
+QString lineFor(int setting)
+{
+    const QString key = QString::fromLatin1(kSettings[setting].key);
+    const QString v = kSettings[setting].value();
+    if (needsEscape(v))
+        return QLatin1Char('#') + key + QStringLiteral("% ") + escaped(v);
+    return QLatin1Char('#') + key + QLatin1Char(' ') + v;
+}
+
+// One line of the file as read, with its own line end.
+struct FileLine {
+    QString text;
+    QString end; // "\n", "\r\n", "\r", or "" for a last line without one
+    int record = -1; // the directive this line starts or continues (index into gDirectives)
+    bool starts = false;
+};
+
+// What was read of the file, so that a write keeps what it does not change: unknown keys,
+// the order of the lines, their line ends, spellings of values that give the same setting.
+struct ReadFile {
+    bool read = false;
+    bool bom = false;
+    QString end = QStringLiteral("\n"); // for lines the file did not have
+    QVector<FileLine> lines;
+    QVector<QString> gave; // per directive: its setting's value right after it was applied
+};
+ReadFile g_read;
+
+struct Parsed {
+    QVector<directiveClass> records;
+    QVector<FileLine> lines;
+};
+
+Parsed parse(const QString& text, int firstRecord)
+{
+    Parsed p;
+    int i = 0;
+    while (i < text.size()) {
+        FileLine l;
+        int j = i;
+        while (j < text.size() && text[j] != u'\n' && text[j] != u'\r')
+            ++j;
+        l.text = text.mid(i, j - i);
+        if (j < text.size()) {
+            const bool crlf = text[j] == u'\r' && j + 1 < text.size() && text[j + 1] == u'\n';
+            l.end = text.mid(j, crlf ? 2 : 1);
+        }
+        i = j + l.end.size();
+        p.lines << l;
+    }
+    QVector<bool> escapedText;
+    for (FileLine& line : p.lines) {
+        if (line.text.startsWith(QLatin1Char('#'))) {
+            const int b = line.text.indexOf(QLatin1Char(' '));
+            if (b < 0)
+                continue; // skipped; what follows still continues the directive before
+            directiveClass d;
+            d.name = line.text.mid(1, b - 1).toLower();
+            d.text = line.text.mid(b + 1);
+            const bool esc = d.name.endsWith(QLatin1Char('%'));
+            if (esc)
+                d.name.chop(1);
+            p.records << d;
+            escapedText << esc;
+            line.record = firstRecord + int(p.records.size()) - 1;
+            line.starts = true;
+        } else if (!p.records.isEmpty()) {
+            p.records.last().text += line.text;
+            line.record = firstRecord + int(p.records.size()) - 1;
+        }
+    }
+    for (int r = 0; r < p.records.size(); ++r)
+        if (escapedText[r])
+            p.records[r].text = unescaped(p.records[r].text);
+    return p;
+}
+
+// The file as it is to be written now: the lines read, each setting's line replaced where its
+// value changed, settings the file lacked after the setting before them in the writer's order.
+QString fileText()
+{
+    QStringList canonical;
+    if (!g_read.read) {
+        for (int s = 0; s < kSettingCount; ++s)
+            if (isWritten(s))
+                canonical << lineFor(s);
+        return canonical.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+    const int records = int(gDirectives.size());
+    QVector<int> settingOfRecord(records, -1);
+    QVector<int> live(kSettingCount, -1);
+    for (int r = 0; r < records; ++r) {
+        settingOfRecord[r] = settingOf(gDirectives[r].name);
+        if (settingOfRecord[r] >= 0)
+            live[settingOfRecord[r]] = r;
+    }
+    // Settings without a line: after the line of the nearest setting before them that stays.
+    QVector<QVector<int>> after(records);
+    QVector<int> front;
+    for (int s = 0; s < kSettingCount; ++s) {
+        if (live[s] >= 0 || !isWritten(s))
+            continue;
+        int anchor = -1;
+        for (int p = s - 1; p >= 0 && anchor < 0; --p)
+            if (live[p] >= 0 && isWritten(p))
+                anchor = live[p];
+        (anchor < 0 ? front : after[anchor]) << s;
+    }
+
+    QVector<FileLine> out;
+    auto insert = [&](const QVector<int>& settings) {
+        for (int s : settings)
+            out << FileLine{lineFor(s), g_read.end};
+    };
+    QVector<bool> rewritten(records, false);
+    QVector<bool> dropped(records, false);
+    static const QVector<int> kNone;
+    const QVector<int>* pending = &front; // goes in before the next directive line
+    for (const FileLine& l : g_read.lines) {
+        if (l.starts) {
+            insert(*pending);
+            pending = &kNone;
+        }
+        const int r = l.record;
+        const int s = r >= 0 ? settingOfRecord[r] : -1;
+        if (s >= 0 && l.starts) {
+            if (!isWritten(s)) {
+                dropped[r] = true;
+                continue;
+            }
+            if (r == live[s]) {
+                pending = &after[r];
+                const bool same = g_read.gave.value(r) == kSettings[s].value()
+                    && gDirectives[r].name != QLatin1String("seitenformat");
+                if (!same) {
+                    rewritten[r] = true;
+                    out << FileLine{lineFor(s), l.end};
+                    continue;
+                }
+            }
+        } else if (r >= 0 && (rewritten[r] || dropped[r])) {
+            continue; // a continuation of a line written anew or left out
+        }
+        out << l;
+    }
+    insert(*pending);
+
+    QString text = g_read.bom ? QStringLiteral("\uFEFF") : QString();
+    for (int i = 0; i < out.size(); ++i) {
+        text += out[i].text;
+        text += out[i].end.isEmpty() && i + 1 < out.size() ? g_read.end : out[i].end;
+    }
+    return text;
+}
 
 void setCaption(QAction* a, const QString& text)
 {
@@ -146,29 +381,12 @@ void resetPrefsState()
 {
     g_locked = false;
     gDirectives.clear();
+    g_read = ReadFile();
 }
 
 QVector<directiveClass> parseDirectives(const QString& text)
 {
-    QVector<directiveClass> out;
-    QStringList lines = FileIO::splitLines(text);
-    // A final line end ends the last line; it does not start an empty one.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (const QString& line : lines) {
-        if (line.startsWith(QLatin1Char('#'))) {
-            const int p = line.indexOf(QLatin1Char(' '));
-            if (p < 0)
-                continue;
-            directiveClass d;
-            d.name = line.mid(1, p - 1).toLower();
-            d.text = line.mid(p + 1);
-            out << d;
-        } else if (!out.isEmpty()) {
-            out.last().text += line;
-        }
-    }
-    return out;
+    return parse(text, 0).records;
 }
 
 bool extractDirectives(const QString& path)
@@ -185,39 +403,33 @@ bool extractDirectives(const QString& path)
         Dialogs::msgBox(text.message(QFileInfo(path).fileName()));
     if (text.refused())
         return false;
-    gDirectives += parseDirectives(text.text);
+    const Parsed p = parse(text.text, int(gDirectives.size()));
+    gDirectives += p.records;
+    g_read.read = true;
+    g_read.bom = FileIO::readBytes(path).startsWith("\xEF\xBB\xBF");
+    g_read.lines = p.lines;
+    g_read.end = QStringLiteral("\n");
+    for (const FileLine& l : p.lines) {
+        if (!l.end.isEmpty()) {
+            g_read.end = l.end;
+            break;
+        }
+    }
+    g_read.gave.resize(gDirectives.size());
     return true;
 }
 
-QString prefsText()
+QString prefsText() { return fileText(); }
+
+bool holdsLineEnd(const QString& path)
 {
-    QStringList l;
-    l << QStringLiteral("#Update ") + (updatesuchen ? QStringLiteral("ja") : QStringLiteral("nein"));
-    l << QStringLiteral("#Pref ") + (pref ? QStringLiteral("nein") : QStringLiteral("ja"));
-    l << QStringLiteral("#Druckfenster ")
-            + (PrintSettings::druckfenster ? QStringLiteral("ja") : QStringLiteral("nein"));
-    l << QStringLiteral("#PfadStandard ") + PfadStandard;
-    l << QStringLiteral("#PfadNotenSEKII ") + PfadNotenSEKII;
-    l << QStringLiteral("#Beginn4 ") + QString::number(frueher);
-    l << QStringLiteral("#PfadNoten ") + PfadNoten;
-    l << QStringLiteral("#PfadPruefnoten ") + PfadPruefnoten;
-    l << QStringLiteral("#PfadKlausur ") + PfadKlausur;
-    l << QStringLiteral("#PfadHj ") + PfadHj;
-    l << QStringLiteral("#PfadAbitur ") + PfadAbitur;
-    l << QStringLiteral("#PfadFehlz ") + PfadFehlz;
-    l << QStringLiteral("#PfadKomp ") + PfadKomp;
-    l << QStringLiteral("#PfadPoP ") + PfadPoP;
-    l << QStringLiteral("#Font ") + PrintSettings::FontName;
-    l << QStringLiteral("#Size ") + QString::number(PrintSettings::FontSize);
-    l << QStringLiteral("#RaOben ") + QString::number(PrintSettings::RaOb);
-    l << QStringLiteral("#RaLinks ") + QString::number(PrintSettings::RaLi);
-    l << QStringLiteral("#Vorschau ") + (PrintSettings::vorschau ? QStringLiteral("Ja") : QStringLiteral("Nein"));
-    l << QStringLiteral("#UpdateServer ") + UpdateServer;
-    if (!PrintSettings::gThePrintSettings.isEmpty()) {
-        l << QStringLiteral("#SeitenformatMac ") + PrintSettings::gThePrintSettings;
-        l << QStringLiteral("#SeitenformatWin ") + PrintSettings::SeitenformatWin;
-    }
-    return l.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'));
+}
+
+QString lineEndFolderText()
+{
+    return QStringLiteral("Der Pfad des gewählten Ordners enthält einen Zeilenumbruch und kann nicht "
+                          "gespeichert werden. Bitte einen anderen Ordner wählen.");
 }
 
 bool writePrefsNow()
@@ -270,8 +482,13 @@ void loadPrefs()
         captionFromSettings();
         return;
     }
-    for (const directiveClass& d : gDirectives)
-        apply(d);
+    g_read.gave.resize(gDirectives.size());
+    for (int r = 0; r < gDirectives.size(); ++r) {
+        apply(gDirectives[r]);
+        const int s = settingOf(gDirectives[r].name);
+        if (s >= 0)
+            g_read.gave[r] = kSettings[s].value();
+    }
     restorePageSetup();
 }
 

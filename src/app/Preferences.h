@@ -1,6 +1,6 @@
 #pragma once
 // The preferences file "Zelmarant.pref" in the program folder: one line per setting, a number
-// sign, the key, a blank and the value. The folder globals themselves are in core/globalsModule.h.
+// sign, the key, a blank and the value (a key ending in "%": the value is written escaped). The folder globals themselves are in core/globalsModule.h.
 
 #include <QString>
 #include <QVector>
@@ -29,8 +29,18 @@ bool extractDirectives(const QString& path);
 // Splits preferences text into directive records (the part of extractDirectives after reading).
 QVector<directiveClass> parseDirectives(const QString& text);
 
-// The complete file text for the current settings (LF line ends).
+// The complete file text for the current settings. Without a file read, the writer's lines
+// in its order (LF line ends). After a file was read, that file with each setting's line
+// replaced where the setting changed: unknown keys, order, line ends and the spelling of values
+// that give the same setting stay; a setting the file lacked follows the one before it in the
+// writer's order; an older "#Seitenformat" becomes "#SeitenformatMac"; the page lines go when
+// no page set-up is stored. A value with a control character (a line end) is written after
+// its key and "%" with those characters and "%" as %XX, so no value starts a line.
 QString prefsText();
+
+// A folder whose path holds a line end is refused where it is chosen, with this message.
+bool holdsLineEnd(const QString& path);
+QString lineEndFolderText();
 
 // The writer registered with setPrefsWriter: rewrites the whole file. Shows the
 // write-protection message and writes nothing when that fails (or when the file that was

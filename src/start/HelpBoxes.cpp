@@ -85,9 +85,11 @@ QString Startfenster::textAbiturFolder()
 bool Startfenster::InfoKomp_MouseDown(int, int)
 {
     const QString doc = ProgramFolder::file(QStringLiteral("InfoSchule.pdf"));
-    if (QFileInfo(doc).isFile()) // follows a link to its target
-        Shell::openDocument(doc);
-    else
+    if (QFileInfo(doc).isFile()) { // follows a link to its target
+        if (!Shell::openDocument(doc))
+            StartDeps::showInfo(QStringLiteral("Die Schulinformation (InfoSchule.pdf) konnte nicht geöffnet werden: "
+                                               "Es ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet."));
+    } else
         StartDeps::showInfo(QStringLiteral("Es wurde keine Schulinformation (InfoSchule.pdf) gefunden."));
     return false;
 }

@@ -2,6 +2,7 @@
 #include "start/StartDeps.h"
 #include "start/Startfenster.h"
 
+#include "core/CurrentCourse.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -169,7 +170,7 @@ void Startfenster::openFoundList(const QString& window, const QString& path, boo
             Dialogs::msgBox(textAbiturFolder());
         return;
     }
-    globalsModule::KGroesse = 0;
+    CurrentCourse::leeren();
     globalsModule::absfile = path;
     globalsModule::SEKI = seki;
     if (!WindowRegistry::openFile(window, path))

@@ -1,6 +1,7 @@
 #include "start/Pfaddaten.h"
 
 #include "controls/AutoButton.h"
+#include "app/Preferences.h"
 #include "app/WindowHelpers.h"
 #include "core/Errors.h"
 #include "core/globalsModule.h"
@@ -66,6 +67,10 @@ QString Pfaddaten::OrdnerSuchen(int index)
     const QString path = Dialogs::selectFolder(QString(), QString(), QStringLiteral("Auswählen"));
     if (path.isEmpty())
         return {};
+    if (Preferences::holdsLineEnd(path)) {
+        Dialogs::msgBox(Preferences::lineEndFolderText());
+        return {};
+    }
     switch (index) {
     case 0: PfadStandard = path; break;
     case 1: PfadNoten = path; break;

@@ -3,6 +3,7 @@
 #include "start/StartControls.h"
 #include "start/StartDeps.h"
 
+#include "core/CurrentCourse.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -183,7 +184,7 @@ void Startfenster::DruKompetnz13_Action()
     if (!StartDeps::folderOk(globalsModule::PfadNotenSEKII))
         return;
     if (globalsModule::SEKI)
-        globalsModule::KGroesse = 0;
+        CurrentCourse::leeren();
     globalsModule::absfile.clear();
     showWindow(QStringLiteral("NotenStudienst"));
 }
@@ -193,7 +194,7 @@ void Startfenster::DruSEKIlang_Action()
     if (!StartDeps::folderOk(globalsModule::PfadNoten))
         return;
     if (!globalsModule::SEKI)
-        globalsModule::KGroesse = 0;
+        CurrentCourse::leeren();
     globalsModule::absfile.clear();
     showWindow(QStringLiteral("NotenSEKI"));
 }
@@ -202,7 +203,7 @@ void Startfenster::DruKompetnz1312_Action()
 {
     if (!StartDeps::folderOk(globalsModule::PfadNotenSEKII))
         return;
-    globalsModule::KGroesse = 0;
+    CurrentCourse::leeren();
     globalsModule::absfile.clear();
     showWindow(QStringLiteral("NotenVorstufe"));
 }
@@ -227,20 +228,15 @@ void Startfenster::DruKompetnz1311_Action()
 void Startfenster::DruKompetnz11_Action()
 {
     if (!globalsModule::SEKI)
-        globalsModule::KGroesse = 0;
+        CurrentCourse::leeren();
     showWindow(QStringLiteral("Kompetenzen"));
 }
 
-// "Neu": no course counts as loaded, five folders are forgotten in memory, the window is back
-// in its built state; nothing is closed, asked or written.
+// "Neu": no course counts as loaded and the window is back in its built state; the folder
+// settings stay; nothing is closed, asked or written.
 void Startfenster::PushButton1_Action()
 {
-    globalsModule::PfadNoten.clear();
-    globalsModule::PfadKlausur.clear();
-    globalsModule::PfadHj.clear();
-    globalsModule::PfadFehlz.clear();
-    globalsModule::PfadKomp.clear();
-    globalsModule::KGroesse = 0;
+    CurrentCourse::leeren();
     m_courseLoaded = false;
     ui.Mitteilng->setEnabled(false);
     for (Grid* g : {ui.Listbox1, ui.Listbox2}) {

@@ -35,6 +35,11 @@ QDate readDate(const QString& text) { return Clock::parseDateText(text.trimmed()
 
 } // namespace
 
+QString AutoUpdate::noServerText()
+{
+    return QStringLiteral("Es ist kein Server für die Updatesuche eingestellt.");
+}
+
 QString AutoUpdate::ParseKey(const QString& key, const QString& indexText)
 {
     const QString open = QLatin1Char('<') + key + QLatin1Char('>');
@@ -98,7 +103,7 @@ void AutoUpdate::CheckVersion()
             closeAboutBox();
             showStartWindow();
         } else {
-            Dialogs::msgBox(QStringLiteral("Es ist kein Server für die Updatesuche eingestellt."));
+            Dialogs::msgBox(noServerText());
             closeAboutBox();
         }
         return;
@@ -127,7 +132,7 @@ void AutoUpdate::CheckVersion()
     // This build reads the download entry of the builds without their own key.
     UpdateURL = ParseKey(QStringLiteral("url13"), index);
     const QString text = UpdateName + QLatin1Char('\n') + QStringLiteral("Neue Version vom ")
-        + UpdateVersion + QLatin1Char(':') + QStringLiteral("\n\n") + UpdateDescription;
+        + UpdateVersion.trimmed() + QLatin1Char(':') + QStringLiteral("\n\n") + UpdateDescription;
     const QString pressed = Dialogs::ask(text, {}, {QStringLiteral("Laden"), QStringLiteral("Abbruch")}, 0, 1);
     if (pressed != QLatin1String("Laden")) {
         closeAboutBox();
@@ -140,6 +145,10 @@ void AutoUpdate::CheckVersion()
 
 void AutoUpdate::CheckVersion1(QWidget*)
 {
+    if (address(ChangeLogPath).isEmpty()) {
+        Dialogs::msgBox(noServerText());
+        return;
+    }
     const QByteArray reply = fetch(ChangeLogPath, MaxChangeLogBytes);
     if (reply.isEmpty()) {
         Dialogs::msgBox(QStringLiteral("Kein Zugriff auf das Internet"));

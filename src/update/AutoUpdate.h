@@ -27,7 +27,8 @@ public:
     // The value between <key> and </key> (letter case ignored, not trimmed); "" when either tag
     // is missing or the closing tag comes first.
     static QString ParseKey(const QString& key, const QString& indexText);
-    // Fetches the change log and shows it in the change-log window. frontmost is not used.
+    // Fetches the change log and shows it in the change-log window (without a server set: says
+    // so, as the update check does). frontmost is not used.
     void CheckVersion1(QWidget* frontmost = nullptr);
 
     // The full address of path on the server; "" when no usable address is set (only http
@@ -37,6 +38,8 @@ public:
     static QByteArray fetch(const QString& path, qint64 maxBytes);
     // A reply as text: UTF-8 when it is valid UTF-8, otherwise Windows-1252.
     static QString replyText(const QByteArray& body);
+    // The message when no update server is set.
+    static QString noServerText();
 
     // The start-up check: a new checker runs CheckVersion. Whatever happens, the start window
     // is in front afterwards unless the user chose to load the new version.

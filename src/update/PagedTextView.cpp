@@ -77,11 +77,16 @@ Rtf::Result PagedTextView::setRTF(const QString& text)
         m_top = std::min(TopMargin, m_height / 4);
         m_bottom = std::min(BottomMargin, m_height / 4);
     }
+    // Before the layout: no more pages than a change log needs.
+    Rtf::Result bounded = r;
+    const double bottom = m_bottom + DefaultFontSize / kUnits; // as applyGeometry lays out
+    if (Rtf::boundPages(document(), (m_width - m_left - m_right) * kUnits, (m_height - m_top - bottom) * kUnits))
+        bounded.cut = true;
     applyGeometry();
     moveCursor(QTextCursor::Start);
     fitToSize();
     document()->clearUndoRedoStacks();
-    return r;
+    return bounded;
 }
 
 void PagedTextView::applyGeometry()

@@ -4,13 +4,16 @@
 
 #include <QColor>
 #include <QHash>
+#include <QTextBlock>
 #include <QTextBlockFormat>
+#include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVector>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Rtf {
 
@@ -522,6 +525,70 @@ Result read(const QString& text, QTextDocument* doc, const QString& defaultFont,
     const Result r = reader.run();
     doc->setUndoRedoEnabled(undo);
     return r;
+}
+
+bool boundPages(QTextDocument* doc, double width, double height, int maxPages)
+{
+    width = std::max(width, 1.0);
+    height = std::max(height, 1.0);
+    auto sizeOf = [doc](const QTextCharFormat& f) {
+        const double s = f.fontPointSize() > 0 ? f.fontPointSize() : doc->defaultFont().pointSizeF();
+        return std::max(s, 1.0);
+    };
+    // Pages one line of type size s takes: a line taller than the page takes a page of its own.
+    auto linePages = [height](double s) {
+        const double lines = std::floor(height / (1.25 * s));
+        return lines < 1 ? 1.0 : 1.0 / lines;
+    };
+    double pages = 0;
+    qsizetype cutAt = -1;
+    for (QTextBlock b = doc->begin(); b.isValid() && cutAt < 0; b = b.next()) {
+        qsizetype wordCut = -1;
+        const QString blockText = b.text();
+        if (blockText.size() > MaxWord) {
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, blockText);
+            qsizetype last = 0;
+            for (qsizetype at = breaks.toNextBoundary(); at >= 0 && wordCut < 0; at = breaks.toNextBoundary()) {
+                if (at - last > MaxWord)
+                    wordCut = b.position() + last + MaxWord;
+                last = at;
+            }
+        }
+        if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            pages = std::ceil(pages) + 1;
+        const auto first = b.begin();
+        pages += linePages(sizeOf(first.atEnd() ? b.charFormat() : first.fragment().charFormat()));
+        if (pages > maxPages)
+            cutAt = b.position();
+        for (auto it = b.begin(); cutAt < 0 && !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const double s = sizeOf(f.charFormat());
+            const QString text = f.text();
+            // each character an em wide, at least one on a line; a tab as wide as its stop; a
+            // line break a line of its own
+            const double perChar = linePages(s) / std::max(1.0, std::floor(width / s));
+            const double here = text.size() * perChar
+                + text.count(u'\t') * linePages(s) * std::min(1.0, 36.0 / width)
+                + text.count(QChar::LineSeparator) * linePages(s);
+            if (pages + here > maxPages) {
+                const double average = here / double(text.size());
+                cutAt = f.position() + std::clamp<qsizetype>(qsizetype((maxPages - pages) / average), 0, text.size());
+            }
+            pages += here;
+        }
+        if (wordCut >= 0 && (cutAt < 0 || wordCut < cutAt))
+            cutAt = wordCut;
+    }
+    if (cutAt < 0)
+        return false;
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor c(doc);
+    c.setPosition(int(cutAt));
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    doc->setUndoRedoEnabled(undo);
+    return true;
 }
 
 } // namespace Rtf

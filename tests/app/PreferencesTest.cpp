@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QPageSize>
 #include <functional>
+#include <limits>
 
 using namespace globalsModule;
 
@@ -338,4 +339,194 @@ TEST_F(AppTest, PreferencesNotInUtf8)
         EXPECT_TRUE(written.contains("#PfadNoten /x/Sch\xC3\xBCler\n"));
         EXPECT_FALSE(written.contains("\xEF\xBF\xBD"));
     }
+}
+
+namespace {
+
+// Every line the writer wrote is a directive line: no value started a line of its own.
+void expectOnlyDirectiveLines(const QByteArray& file)
+{
+    const QStringList lines = FileIO::splitLines(QString::fromUtf8(file));
+    ASSERT_TRUE(file.endsWith('\n'));
+    for (int i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].startsWith('#')) << "line " << i << ": " << lines[i].toStdString();
+}
+
+const QString kPage = [] {
+    return PageSetupText::toText(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(20, 20, 20, 20)));
+}();
+
+} // namespace
+
+// Every text setting, set to values that a folder name, a font or a hand-edited file can hold,
+// is read back as the same text, leaves every other setting alone, and is written again the same.
+TEST_F(AppTest, EveryKeyReadsBackWhatWasWrittenWhateverItsValue)
+{
+    const QString hostile[] = {
+        "Kurse\n#Pref nein",
+        "/a\r\n#UpdateServer http://fremd.example",
+        "/a\r#PfadHj /b",
+        "\n",
+        "/endet mit Zeilenende\n",
+        "  führend und folgend  ",
+        "#PfadNoten /x",
+        "%0A 50 % %%",
+        "Tab\tim Namen",
+        QStringLiteral("NUL") + QChar(0) + "im Namen",
+        QStringLiteral("DEL") + QChar(0x7F),
+        QStringLiteral("\u2028Zeilentrenner\u0085"),
+        QStringLiteral("\uFEFFMarke"),
+        "C:\\Users\\Lehrer\\Kurse ",
+        "",
+    };
+    const struct {
+        const char* key;
+        QString* setting;
+    } keys[] = {
+        {"PfadStandard", &PfadStandard},   {"PfadNotenSEKII", &PfadNotenSEKII},
+        {"PfadNoten", &PfadNoten},         {"PfadPruefnoten", &PfadPruefnoten},
+        {"PfadKlausur", &PfadKlausur},     {"PfadHj", &PfadHj},
+        {"PfadAbitur", &PfadAbitur},       {"PfadFehlz", &PfadFehlz},
+        {"PfadKomp", &PfadKomp},           {"PfadPoP", &PfadPoP},
+        {"Font", &PrintSettings::FontName}, {"UpdateServer", &Preferences::UpdateServer},
+        {"SeitenformatMac", &PrintSettings::gThePrintSettings},
+        {"SeitenformatWin", &PrintSettings::SeitenformatWin},
+    };
+    for (const auto& k : keys) {
+        for (const QString& v : hostile) {
+            if (v.isEmpty() && k.setting == &PrintSettings::gThePrintSettings)
+                continue; // no page set-up: no page line at all
+            SCOPED_TRACE(std::string(k.key) + " = " + v.toUtf8().toHex().toStdString());
+            resetAllForTests();
+            PrintSettings::resetStoredSettings();
+            Preferences::resetPrefsState();
+            PrintSettings::gThePrintSettings = kPage;
+            PfadHj = "/hj";
+            *k.setting = v;
+            ASSERT_TRUE(Preferences::writePrefsNow());
+            const QByteArray written = readFile("Zelmarant.pref");
+            expectOnlyDirectiveLines(written);
+
+            resetAllForTests();
+            PrintSettings::resetStoredSettings();
+            Preferences::loadPrefs();
+            EXPECT_EQ(*k.setting, v);
+            EXPECT_FALSE(pref);
+            if (k.setting != &PfadHj) {
+                EXPECT_EQ(PfadHj, "/hj");
+            }
+            if (k.setting != &Preferences::UpdateServer) {
+                EXPECT_TRUE(Preferences::UpdateServer.isEmpty());
+            }
+            ASSERT_TRUE(Preferences::writePrefsNow());
+            EXPECT_EQ(readFile("Zelmarant.pref"), written);
+        }
+    }
+    // Numbers and switches at their bounds.
+    const struct {
+        const char* name;
+        std::function<void()> set, check;
+    } values[] = {
+        {"switches on", [] { updatesuchen = pref = PrintSettings::druckfenster = true; },
+         [] { EXPECT_TRUE(updatesuchen && pref && PrintSettings::druckfenster); }},
+        {"lowest", [] {
+             frueher = std::numeric_limits<int>::min();
+             PrintSettings::FontSize = 7;
+             PrintSettings::RaOb = PrintSettings::RaLi = -20;
+         },
+         [] {
+             EXPECT_EQ(frueher, std::numeric_limits<int>::min());
+             EXPECT_EQ(PrintSettings::FontSize, 7);
+             EXPECT_EQ(PrintSettings::RaOb, -20);
+             EXPECT_EQ(PrintSettings::RaLi, -20);
+         }},
+        {"highest", [] {
+             frueher = std::numeric_limits<int>::max();
+             PrintSettings::FontSize = 72;
+             PrintSettings::RaOb = PrintSettings::RaLi = 60;
+         },
+         [] {
+             EXPECT_EQ(frueher, std::numeric_limits<int>::max());
+             EXPECT_EQ(PrintSettings::FontSize, 72);
+             EXPECT_EQ(PrintSettings::RaOb, 60);
+             EXPECT_EQ(PrintSettings::RaLi, 60);
+         }},
+    };
+    for (const auto& c : values) {
+        SCOPED_TRACE(c.name);
+        resetAllForTests();
+        PrintSettings::resetStoredSettings();
+        Preferences::resetPrefsState();
+        c.set();
+        ASSERT_TRUE(Preferences::writePrefsNow());
+        resetAllForTests();
+        PrintSettings::resetStoredSettings();
+        Preferences::loadPrefs();
+        c.check();
+    }
+}
+
+// A hand-made file that injects a line end through the escaped form gets the value, not a key.
+TEST_F(AppTest, AnEscapedValueIsOneValue)
+{
+    writeFile("Zelmarant.pref", "#PfadNoten% Kurse%0A#Pref nein%25\n#UpdateServer \n");
+    Preferences::loadPrefs();
+    EXPECT_EQ(PfadNoten, "Kurse\n#Pref nein%");
+    EXPECT_FALSE(pref);
+}
+
+// An untouched write gives back the file as it was read, whatever a teacher or another version
+// of the program put in it; a changed setting changes its own line only.
+TEST_F(AppTest, AWriteKeepsWhatItReadAndChangesOnlyChangedSettings)
+{
+    const QByteArray file = "\xEF\xBB\xBF"
+                            "ohne Schlüssel vor dem ersten\r\n"
+                            "#Farbe blau\r\n"
+                            "#PfadNoten /Users/a\r\n"
+                            "#Kommentar\r\n"
+                            "b\r\n"
+                            "#Update JA \r\n"
+                            "#PfadKomp /erst\r\n"
+                            "#Pref ja\r\n#Druckfenster nein\r\n#PfadStandard /s\r\n#PfadNotenSEKII /o\r\n"
+                            "#Beginn4 -14.5\r\n#PfadPruefnoten /p\r\n#PfadKlausur /k\r\n#PfadHj /h\r\n"
+                            "#PfadAbitur /a\r\n#PfadFehlz /f\r\n#PfadKomp /zweit\r\n#PfadPoP /pop\r\n"
+                            "# leerer Schlüssel\r\n"
+                            "#Font Geneva\r\n#Size 11.9\r\n#RaOben 0\r\n#RaLinks 3\r\n#Vorschau Nein\r\n"
+                            "#UpdateServer \r\n#SeitenformatMac "
+        + kPage.toUtf8() + "\r\n#SeitenformatWin drüben\r\n#Zukunft 1";
+    writeFile("Zelmarant.pref", file);
+    Preferences::loadPrefs();
+    ASSERT_EQ(PfadNoten, "/Users/ab");
+    ASSERT_EQ(PfadKomp, "/zweit");
+    ASSERT_TRUE(updatesuchen);
+    prefspeichern(false);
+    EXPECT_EQ(readFile("Zelmarant.pref"), file);
+
+    PfadHj = "/neu";
+    PfadNoten = "/n";
+    PrintSettings::FontSize = 12;
+    prefspeichern(false);
+    QByteArray expected = file;
+    expected.replace("#PfadHj /h\r\n", "#PfadHj /neu\r\n");
+    expected.replace("#PfadNoten /Users/a\r\n#Kommentar\r\nb\r\n", "#PfadNoten /n\r\n#Kommentar\r\n");
+    expected.replace("#Size 11.9\r\n", "#Size 12\r\n");
+    EXPECT_EQ(readFile("Zelmarant.pref"), expected);
+}
+
+TEST_F(AppTest, ASettingTheFileLackedFollowsTheSettingBeforeIt)
+{
+    writeFile("Zelmarant.pref", "#Farbe blau\n#Update ja\n#PfadNoten /n\n#Extra 1\n");
+    Preferences::loadPrefs();
+    prefspeichern(false);
+    EXPECT_EQ(prefs(), "#Farbe blau\n#Update ja\n#Pref ja\n#Druckfenster nein\n#PfadStandard \n"
+                       "#PfadNotenSEKII \n#Beginn4 0\n#PfadNoten /n\n#PfadPruefnoten \n#PfadKlausur \n"
+                       "#PfadHj \n#PfadAbitur \n#PfadFehlz \n#PfadKomp \n#PfadPoP \n#Font Arial\n"
+                       "#Size 10\n#RaOben 0\n#RaLinks 0\n#Vorschau Ja\n#UpdateServer \n#Extra 1\n");
+    // and a file without any directive gets them after what it holds
+    resetAllForTests();
+    writeFile("Zelmarant.pref", "nur Text");
+    Preferences::loadPrefs();
+    prefspeichern(false);
+    EXPECT_TRUE(prefs().startsWith("nur Text\n#Update nein\n#Pref ja\n"));
 }

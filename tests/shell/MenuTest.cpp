@@ -371,6 +371,24 @@ TEST_F(MenuTest, ManualAndSchoolInformationOpenWhenPresent)
     EXPECT_EQ(shell.calls, QStringList({"open:" + path("AnlZelmarant.pdf")}));
 }
 
+// No program opens the PDF: the teacher is told which file could not be shown.
+TEST_F(MenuTest, ManualAndSchoolInformationSayWhenNoProgramOpensThem)
+{
+    RecordingShell shell;
+    shell.result = false;
+    writeFile("AnlZelmarant.pdf", "%PDF");
+    writeFile("InfoSchule.pdf", "%PDF");
+    ScriptedDialogs d;
+    d.message("Die Bedienungsanleitung (AnlZelmarant.pdf) konnte nicht geöffnet werden");
+    d.message("Die Schulinformation (InfoSchule.pdf) konnte nicht geöffnet werden");
+    MenuHandlers::HilfeAnleitung_Action();
+    MenuHandlers::InfoSchule_Action();
+    EXPECT_EQ(shell.calls, QStringList({"open:" + path("AnlZelmarant.pdf"), "open:" + path("InfoSchule.pdf")}));
+    ASSERT_EQ(d.transcript.size(), 2);
+    EXPECT_TRUE(d.transcript[0].contains(QDir::toNativeSeparators(path("AnlZelmarant.pdf"))))
+        << d.transcript[0].toStdString();
+}
+
 TEST_F(MenuTest, HintsGoIntoTheNoteWindowWithoutItsSaveButton)
 {
     QWidget note;

@@ -6,6 +6,7 @@
 #include "start/Pfaddaten.h"
 #include "app/Preferences.h"
 #include "app/PrintSettings.h"
+#include "core/SchoolYear.h"
 #include "core/globalsModule.h"
 #include "platform/Database.h"
 #include "platform/ProgramFolder.h"
@@ -93,7 +94,7 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderWritesPrefsAndCreatesTheDatabase)
     EXPECT_TRUE(verschluesselt);
     EXPECT_FALSE(start);
     EXPECT_EQ(Hj, 1);
-    EXPECT_EQ(Schuljahr, "2020/2021");
+    EXPECT_EQ(Schuljahr, "2020 / 2021"); // as the printouts head their pages
     EXPECT_EQ(Jahr, 2020);
     ASSERT_EQ(Faecher.size(), 26);
     EXPECT_EQ(Faecher[0], "");
@@ -144,13 +145,15 @@ TEST_F(StartupTest, HalfYearAndSchoolYearFollowTheDate)
         int hj;
         const char* year;
         int jahr;
-    } cases[] = {{QDate(2021, 1, 31), 1, "2020/2021", 2020}, {QDate(2021, 2, 1), 2, "2020/2021", 2020},
-                 {QDate(2021, 7, 31), 2, "2020/2021", 2020}, {QDate(2021, 8, 1), 1, "2021/2022", 2021},
-                 {QDate(2021, 12, 15), 1, "2021/2022", 2021}};
+    } cases[] = {{QDate(2021, 1, 31), 1, "2020 / 2021", 2020}, {QDate(2021, 2, 1), 2, "2020 / 2021", 2020},
+                 {QDate(2021, 7, 31), 2, "2020 / 2021", 2020}, {QDate(2021, 8, 1), 1, "2021 / 2022", 2021},
+                 {QDate(2021, 12, 15), 1, "2021 / 2022", 2021}};
     for (const auto& c : cases) {
         AppShell::setDateGlobals(c.d);
         EXPECT_EQ(Hj, c.hj) << c.d.toString().toStdString();
         EXPECT_EQ(Schuljahr, c.year);
+        // one school year, one spelling: the start-up's is the printouts'
+        EXPECT_EQ(Schuljahr, SchoolYear::text(c.d));
         EXPECT_EQ(Jahr, c.jahr);
     }
 }

@@ -2,6 +2,7 @@
 #include "StartTestEnv.h"
 
 #include "core/CoreEvents.h"
+#include "core/ShownCourse.h"
 #include "platform/Grid.h"
 
 #include <QClipboard>
@@ -95,6 +96,7 @@ TEST_F(StartWindowTest, ReportGradeButtonsDropACourseOfTheWrongLevel)
         globalsModule::SEKI = row.seki;
         globalsModule::absfile = "alt.txt";
         const QString name = QString::fromLatin1(row.window);
+        const quint64 before = ShownCourse::stand();
         if (name == "NotenSEKI")
             w->ui.DruSEKIlang->click();
         else if (name == "NotenStudienst")
@@ -105,6 +107,8 @@ TEST_F(StartWindowTest, ReportGradeButtonsDropACourseOfTheWrongLevel)
             w->ui.DruKompetnz11->click();
         RecordedWindow& rec = *windows[name];
         EXPECT_EQ(rec.kGroesse, row.kAfter) << row.window << " SEKI " << row.seki;
+        // A dropped course counts as replaced, so no window hands it back later.
+        EXPECT_EQ(ShownCourse::stand() > before, row.kAfter == 0) << row.window << " SEKI " << row.seki;
         // The report-grade buttons forget the list last chosen; the competency button keeps it.
         EXPECT_EQ(rec.absfile, name == "Kompetenzen" ? QString("alt.txt") : QString())
             << row.window;
@@ -228,14 +232,18 @@ TEST_F(StartWindowTest, NeuMakesTheProgramReadyForNewEntries)
     globalsModule::clip = true;
     writeFile("Zelmarant.pref", "#PfadNoten /ordner\n");
 
+    const quint64 before = ShownCourse::stand();
+
     w->ui.PushButton1->click();
 
     EXPECT_EQ(globalsModule::KGroesse, 0);
+    // The course is forgotten as a load: a window that showed it no longer hands it back.
+    EXPECT_GT(ShownCourse::stand(), before);
+    // The folders are settings, not the course: all stay.
     for (QString* p : {&globalsModule::PfadNoten, &globalsModule::PfadKlausur, &globalsModule::PfadHj,
-                       &globalsModule::PfadFehlz, &globalsModule::PfadKomp})
-        EXPECT_TRUE(p->isEmpty());
-    for (QString* p : {&globalsModule::PfadStandard, &globalsModule::PfadNotenSEKII,
-                       &globalsModule::PfadPruefnoten, &globalsModule::PfadAbitur})
+                       &globalsModule::PfadFehlz, &globalsModule::PfadKomp, &globalsModule::PfadStandard,
+                       &globalsModule::PfadNotenSEKII, &globalsModule::PfadPruefnoten,
+                       &globalsModule::PfadAbitur})
         EXPECT_EQ(*p, "/ordner");
     EXPECT_EQ(globalsModule::absfile, "alt.txt");
     for (Grid* g : {w->ui.Listbox1, w->ui.Listbox2}) {

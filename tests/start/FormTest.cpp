@@ -215,5 +215,32 @@ TEST_F(StartWindowTest, Screenshot)
     w->ui.Listbox1->AddRow(QStringList{"/x/S2 Physik (Mü).bin", "S2 Physik (Mü).bin"});
     w->courseLoaded();
     QApplication::processEvents();
-    EXPECT_TRUE(saveShot(w->grab(), "start/startfenster.png"));
+    const QImage shot = w->grab().toImage();
+    EXPECT_TRUE(saveShot(shot, "start/startfenster.png"));
+
+    // What the picture shows: the whole window, the school box in its yellow with the red
+    // frame, the green frame of "Neu", the two found lists written into the list box, the
+    // phone-chain button enabled by the course.
+    EXPECT_EQ(shot.size(), w->size());
+    auto in = [&](QWidget* c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); };
+    auto share = [&](const QRect& r, QRgb colour) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += (shot.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        return double(n) / (r.width() * r.height());
+    };
+    const QRect school = in(w->ui.Rectangle3);
+    EXPECT_GT(share(school, 0xFFFF98), 0.3);
+    EXPECT_GT(share(QRect(school.left(), school.top(), 2, school.height()), 0xD2060B), 0.9);
+    const QRect neu = in(w->ui.Rectangle2);
+    EXPECT_GT(share(QRect(neu.left(), neu.top(), neu.width(), 2), 0x00FF00), 0.9);
+    EXPECT_EQ(w->ui.Listbox1->RowCount(), 2);
+    EXPECT_EQ(w->ui.Listbox1->Cell(1, 1), "S2 Physik (Mü).bin");
+    EXPECT_EQ(w->ui.Listbox1->heading(1), "Kurslisten: Mü");
+    const QRect list = in(w->ui.Listbox1);
+    EXPECT_LT(share(list.adjusted(2, 24, -2, -2), 0xFFFFFF), 0.98); // rows drawn below the heading
+    EXPECT_TRUE(w->ui.Mitteilng->isEnabled());
+    EXPECT_TRUE(w->ui.Rectangle3->isVisible());
+    EXPECT_EQ(w->ui.L_Name1->text(), "Mü");
 }

@@ -91,6 +91,18 @@ TEST_F(StartWindowTest, SchoolInformationOpensTheDocumentBesideTheProgram)
     EXPECT_EQ(infoText(), "Es wurde keine Schulinformation (InfoSchule.pdf) gefunden.");
 }
 
+TEST_F(StartWindowTest, SchoolInformationSaysWhenNoProgramOpensIt)
+{
+    RecordingShell shell;
+    shell.result = false;
+    writeFile("InfoSchule.pdf", "%PDF-1.4\n");
+    globalsModule::SchuleInfo = true;
+    QTest::mouseClick(window()->ui.InfoKomp, Qt::LeftButton);
+    EXPECT_EQ(shell.calls, QStringList{"open:" + path("InfoSchule.pdf")});
+    EXPECT_TRUE(infoText().startsWith("Die Schulinformation (InfoSchule.pdf) konnte nicht geöffnet werden"))
+        << infoText().toStdString();
+}
+
 TEST_F(StartWindowTest, SchoolInformationFollowsALink)
 {
     RecordingShell shell;

@@ -1,6 +1,7 @@
 // The list search by teacher abbreviation and the double-clicks on found lists.
 #include "StartTestEnv.h"
 
+#include "core/ShownCourse.h"
 #include "platform/Grid.h"
 #include "platform/KeyState.h"
 
@@ -249,6 +250,7 @@ TEST_F(FoundListTest, EachKindOfListOpensItsWindowWithTheFile)
         const QString name = QString::fromUtf8(row.name);
         Grid* g = row.list == 1 ? w->ui.Listbox1 : w->ui.Listbox2;
         choose(g, name);
+        const quint64 before = ShownCourse::stand();
         if (row.list == 1)
             w->Listbox1_DoubleClick();
         else
@@ -256,6 +258,7 @@ TEST_F(FoundListTest, EachKindOfListOpensItsWindowWithTheFile)
         RecordedWindow& rec = *windows[QString::fromLatin1(row.window)];
         EXPECT_EQ(rec.files, QStringList{"/k/" + name}) << row.name;
         EXPECT_EQ(rec.kGroesse, 0) << row.name;
+        EXPECT_GT(ShownCourse::stand(), before) << row.name; // the dropped course counts
         EXPECT_EQ(rec.absfile, "/k/" + name) << row.name;
         EXPECT_EQ(rec.seki, row.seki) << row.name;
         for (auto& [n, other] : windows) {

@@ -105,6 +105,27 @@ TEST_F(PfaddatenTest, CancelChangesNothing)
     EXPECT_FALSE(QFileInfo::exists(path("Zelmarant.pref")));
 }
 
+// A folder name with a line end would put a line of its own into the preferences file
+// ("#Pref nein" locks the folder settings at the next start): it is refused with a message.
+TEST_F(PfaddatenTest, AFolderWhosePathHoldsALineEndIsRefused)
+{
+    writeFile("Zelmarant.pref", "#PfadNoten /alt/SEK I\n");
+    for (const char* end : {"\n", "\r", "\r\n"}) {
+        SCOPED_TRACE(QByteArray(end).toHex().constData());
+        const QString chosen = folder(QStringLiteral("Kurse") + QString::fromLatin1(end) + "#Pref nein");
+        ScriptedDialogs d;
+        d.folder(chosen);
+        d.message("Der Pfad des gewählten Ordners enthält einen Zeilenumbruch");
+        EXPECT_TRUE(w->OrdnerSuchen(1).isEmpty());
+        EXPECT_EQ(PfadNoten, "/alt/SEK I");
+        EXPECT_EQ(readFile("Zelmarant.pref"), "#PfadNoten /alt/SEK I\n");
+    }
+    ScriptedDialogs d;
+    d.folder(folder("Kurse #Pref nein"));
+    QTest::mouseClick(w->ui.AuswahlNoten, Qt::LeftButton);
+    EXPECT_EQ(PfadNoten, path("Kurse #Pref nein"));
+}
+
 TEST_F(PfaddatenTest, ExamFolderAlsoGivesTheTopicFolderWhenThatIsUnset)
 {
     const QString exams = folder("Pruefungen");
@@ -197,5 +218,28 @@ TEST_F(PfaddatenTest, Screenshot)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     w = Pfaddaten::instance();
     w->show();
-    EXPECT_TRUE(saveShot(w->grab(), "app/Pfaddaten.png"));
+    QApplication::processEvents();
+    const QImage shot = w->grab().toImage();
+    EXPECT_TRUE(saveShot(shot, "app/Pfaddaten.png"));
+
+    // What the picture shows: the whole window, the ten rows with their settings, the red
+    // caption of the first row, the exit picture in its corner.
+    EXPECT_EQ(shot.size(), QSize(829, 703));
+    auto count = [&](QWidget* c, auto test) {
+        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += test(QColor(shot.pixel(x, y)));
+        return n;
+    };
+    EXPECT_GT(count(w->ui.Label1[0], [](QColor c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }), 20);
+    EXPECT_GT(count(w->ui.PfadKomp1, [](QColor c) { return c.lightness() < 100; }), 20); // the path's text
+    EXPECT_EQ(count(w->ui.PfadPoP111, [](QColor c) { return c.lightness() < 100; }), 0); // unset: empty
+    EXPECT_GT(count(w->ui.Ausgang11, [](QColor c) { return c != QColor(Qt::white) && c.lightness() < 200; }), 20);
+    EXPECT_EQ(w->ui.Ausgang11->geometry(), QRect(790, 661, 29, 22));
+    EXPECT_EQ(w->ui.PfadKomp1->toPlainText(), "/home/lehrer/Schule/Kompetenzen");
+    EXPECT_EQ(w->ui.PfadNoten1->toPlainText(), "/alt/SEK I");
+    EXPECT_EQ(w->ui.Label1[0]->text(), "Pfad zum Ordner der SEK I-Notenlisten");
+    EXPECT_EQ(w->ui.CheckBox1->text(), "ohne Ausnahme");
 }

@@ -52,6 +52,15 @@ TEST_F(UpdateTest, MenuItemBringsTheSameBoxAndANewBoxHidesThePointer)
 TEST_F(UpdateTest, ChangeLogButtonWithoutNetworkKeepsTheBoxOpen)
 {
     AboutWindow* a = AboutWindow::accessor();
+    {
+        ScriptedDialogs d;
+        d.message("Es ist kein Server für die Updatesuche eingestellt.");
+        QTest::mouseClick(a->ui.BevelButton3, Qt::LeftButton);
+    }
+    EXPECT_TRUE(aboutOpen());
+    EXPECT_FALSE(ChangeLogWindow::exists());
+    LoopbackServer server(LoopbackServer::ok("", 500));
+    serve(server);
     ScriptedDialogs d;
     d.message("Kein Zugriff auf das Internet");
     QTest::mouseClick(a->ui.BevelButton3, Qt::LeftButton);

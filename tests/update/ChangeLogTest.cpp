@@ -39,12 +39,14 @@ int pdfPages(const QByteArray& pdf)
 TEST_F(UpdateTest, FailedFetchSaysSoAndOpensNoWindow)
 {
     LoopbackServer server(LoopbackServer::ok(longLog(), 500));
+    // without a server the fetch says what the update check says
     for (bool address : {false, true}) {
         Preferences::UpdateServer = address ? server.address() : QString();
         ScriptedDialogs d;
-        d.message("Kein Zugriff auf das Internet");
+        d.message(address ? "Kein Zugriff auf das Internet" : "Es ist kein Server für die Updatesuche eingestellt.");
         AutoUpdate().CheckVersion1();
         EXPECT_FALSE(ChangeLogWindow::exists());
+        EXPECT_EQ(d.messages().size(), 1);
     }
     EXPECT_EQ(server.connections(), 1);
     EXPECT_TRUE(server.request().startsWith("GET /updates/AenderungenZelmarant.rtf "));
@@ -241,8 +243,9 @@ TEST_F(UpdateTest, ExitClosesAtOnceEvenAfterEdits)
     EXPECT_EQ(ChangeLogWindow::existing()->ui.TestDisplay->toPlainText(), "Text vom Server");
 }
 
-// Replies within the size limit that would lay out hundreds of thousands of lines or pages:
-// the window shows what the limits take, in a time that does not freeze it.
+// Replies within the size limit that would lay out hundreds of thousands of lines or pages
+// (many line ends, a large type, a small page, one endless word): the window shows what the
+// limits take, at most a few hundred pages, in about a second.
 TEST_F(UpdateTest, AChangeLogOfVeryManyPagesIsShownInBoundedTime)
 {
     auto repeated = [](const QByteArray& head, int n, const QByteArray& unit) {
@@ -251,17 +254,28 @@ TEST_F(UpdateTest, AChangeLogOfVeryManyPagesIsShownInBoundedTime)
             r += unit;
         return r + "}";
     };
+    const QByteArray tinyPage = "{\\rtf1\\paperw1440\\paperh1440\\margl0\\margr0\\margt0\\margb0\\fs800 ";
     struct Case {
         const char* name;
         QByteArray reply;
-        int maxPages;
     } cases[] = {
-        { "huge size, 200,000 paragraphs", repeated("{\\rtf1\\fs800 ", 200000, "x\\par "), 3000 },
-        { "500,000 line breaks", repeated("{\\rtf1\\fs800 ", 500000, "a\\line "), 3000 },
-        { "200,000 page breaks", repeated("{\\rtf1\\fs24 ", 200000, "x\\page "), 20001 },
-        { "a million characters at a huge size", repeated("{\\rtf1\\fs800 ", 200000, "abcd "),
-            15000 },
-        { "a million lines of plain text", QByteArray(1000000, '\n'), 1000 },
+        { "huge size, 200,000 paragraphs", repeated("{\\rtf1\\fs800 ", 200000, "x\\par ") },
+        { "500,000 line breaks", repeated("{\\rtf1\\fs800 ", 500000, "a\\line ") },
+        { "200,000 page breaks", repeated("{\\rtf1\\fs24 ", 200000, "x\\page ") },
+        { "a million characters at a huge size", repeated("{\\rtf1\\fs800 ", 200000, "abcd ") },
+        { "a million lines of plain text", QByteArray(1000000, '\n') },
+        { "4,000 words on a one-inch page", repeated(tinyPage, 4000, "abcd ") },
+        { "24,000 words on a one-inch page", repeated(tinyPage, 24000, "abcd ") },
+        { "40,000 words on a one-inch page", repeated(tinyPage, 40000, "abcd ") },
+        { "200,000 words on a one-inch page", repeated(tinyPage, 200000, "abcd ") },
+        { "a megabyte of one word", QByteArray(1000000, 'W') },
+        { "a megabyte of one word at a huge size", repeated("{\\rtf1\\fs800 ", 1000000, "W") },
+        { "one word on a one-inch page", repeated(tinyPage, 1000000, "W") },
+        { "20-twip paper and margins", repeated("{\\rtf1\\paperw20\\paperh20\\margl10\\margr10\\margt10\\margb10\\fs800 ",
+                                                 200000, "abcd ") },
+        { "margins that leave no page", repeated("{\\rtf1\\paperw1440\\paperh1440\\margl720\\margr720\\margt720\\margb720\\fs800 ",
+                                                 200000, "abcd ") },
+        { "tabs on a one-inch page", repeated(tinyPage, 500000, "\\tab ") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,10 +290,22 @@ TEST_F(UpdateTest, AChangeLogOfVeryManyPagesIsShownInBoundedTime)
         PagedTextView* v = w->ui.TestDisplay;
         const int pages = v->pageCount();
         QApplication::processEvents();
-        // Bounded well below the half minute an unbounded layout took, with room for a loaded
-        // machine and the sanitizers.
-        EXPECT_LT(clock.elapsed(), 12000) << pages << " pages";
-        EXPECT_LE(pages, c.maxPages);
+        // with room for a loaded machine; the sanitizers run slower still
+        EXPECT_LT(clock.elapsed(), 2000) << pages << " pages";
+        EXPECT_LE(pages, 2 * Rtf::MaxPages) << pages << " pages";
         EXPECT_LE(v->document()->blockCount(), Rtf::MaxLineEnds + 1);
     }
+}
+
+// A change log of ordinary length is shown whole.
+TEST_F(UpdateTest, AnOrdinaryChangeLogIsNotCut)
+{
+    QByteArray reply = "{\\rtf1\\fs24 ";
+    for (int i = 0; i < 3000; ++i)
+        reply += "Version " + QByteArray::number(i) + ": neue Listen, schnellere Suche, Fehler behoben.\\par ";
+    reply += "Ende}";
+    PagedTextView v;
+    const Rtf::Result r = v.setRTF(reply);
+    EXPECT_FALSE(r.cut);
+    EXPECT_TRUE(v.toPlainText().endsWith("Ende"));
 }

@@ -186,6 +186,18 @@ TEST_F(UpdateTest, NewerVersionDialogAndAbbruch)
     EXPECT_EQ(StartStandIn::shown, 1);
 }
 
+// The date stands trimmed in the question, however the index spaces it.
+TEST_F(UpdateTest, TheNewVersionDateIsShownTrimmed)
+{
+    LoopbackServer server(LoopbackServer::ok(index(" 01.04.2099 \n", "<name13>Zelmarant 2099</name13>")));
+    serve(server);
+    ScriptedDialogs d;
+    d.message("Zelmarant 2099", "Abbruch");
+    AutoUpdate().CheckVersion();
+    ASSERT_EQ(d.messages().size(), 1);
+    EXPECT_EQ(d.messages()[0], "Zelmarant 2099\nNeue Version vom 01.04.2099:\n\n");
+}
+
 TEST_F(UpdateTest, LadenOpensTheAboutBoxWithThePointer)
 {
     LoopbackServer server(LoopbackServer::ok(index("01.04.2020", "<name13>Neu</name13>")));

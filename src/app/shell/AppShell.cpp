@@ -6,6 +6,7 @@
 #include "app/MenuBar1.h"
 #include "app/Preferences.h"
 #include "app/shell/MenuHandlers.h"
+#include "core/SchoolYear.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -80,13 +81,9 @@ void setDateGlobals(const QDate& today)
     const int m = today.month();
     const int y = today.year();
     globalsModule::Hj = (m >= 2 && m <= 7) ? 2 : 1;
-    if (m <= 7) {
-        globalsModule::Schuljahr = QString::number(y - 1) + QLatin1Char('/') + QString::number(y);
-        globalsModule::Jahr = y - 1;
-    } else {
-        globalsModule::Schuljahr = QString::number(y) + QLatin1Char('/') + QString::number(y + 1);
-        globalsModule::Jahr = y;
-    }
+    // the school year as every printout heads it
+    globalsModule::Schuljahr = SchoolYear::text(today);
+    globalsModule::Jahr = m <= 7 ? y - 1 : y;
 }
 
 void fillSubjects()

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
@@ -384,9 +385,12 @@ bool BildschSpeichern_Action()
 bool HilfeAnleitung_Action()
 {
     const QString doc = ProgramFolder::file(QStringLiteral("AnlZelmarant.pdf"));
-    if (QFileInfo::exists(doc))
-        Shell::openDocument(doc);
-    else
+    if (QFileInfo::exists(doc)) {
+        if (!Shell::openDocument(doc))
+            Dialogs::msgBox(QStringLiteral("Die Bedienungsanleitung (AnlZelmarant.pdf) konnte nicht geöffnet "
+                                           "werden: Es ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet."),
+                            QDir::toNativeSeparators(doc));
+    } else
         Dialogs::msgBox(QStringLiteral("Die Bedienungsanleitung (AnlZelmarant.pdf) konnte nicht geladen werden."));
     return false;
 }
@@ -394,9 +398,12 @@ bool HilfeAnleitung_Action()
 bool InfoSchule_Action()
 {
     const QString doc = ProgramFolder::file(QStringLiteral("InfoSchule.pdf"));
-    if (QFileInfo::exists(doc))
-        Shell::openDocument(doc);
-    else
+    if (QFileInfo::exists(doc)) {
+        if (!Shell::openDocument(doc))
+            Dialogs::msgBox(QStringLiteral("Die Schulinformation (InfoSchule.pdf) konnte nicht geöffnet werden: "
+                                           "Es ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet."),
+                            QDir::toNativeSeparators(doc));
+    } else
         Dialogs::msgBox(QStringLiteral("Es wurde keine Schulinformation  (InfoSchule.pdf)  gefunden."));
     return true;
 }
