@@ -6,14 +6,23 @@
 
 #include <QTextDocument>
 
+#include <algorithm>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::begin();
     static PagedTextView* view = new PagedTextView;
     const QByteArray reply = fuzz::bytes(data, size);
     const Rtf::Result r = view->setRTF(reply);
+    // A plain reply is also cut where one word grows past the word bound.
+    qsizetype word = 0, longest = 0;
+    for (const char c : reply) {
+        word = (c == ' ' || c == '\n' || c == '\r' || c == '\t') ? 0 : word + 1;
+        longest = std::max(longest, word);
+    }
     fuzz::check(!r.cut || r.rtf || view->document()->characterCount() > Rtf::MaxText
-                    || view->document()->toPlainText().count(u'\n') >= Rtf::MaxLineEnds,
+                    || view->document()->toPlainText().count(u'\n') >= Rtf::MaxLineEnds
+                    || longest >= Rtf::MaxWord,
                 "cut without a limit reached");
     fuzz::noUnexpectedError();
     fuzz::check(fuzz::messages().isEmpty() && fuzz::dialogsOtherThanMessages() == 0,

@@ -26,7 +26,7 @@ TEST_F(E2ETest, SchoolCalendarFromTheStartWindowAndTheMenu)
     EXPECT_TRUE(w->isVisible());
     // Start-up set the half-year from the date (31 January: the first half-year).
     EXPECT_EQ(w->ui.Halbj->caption(), "1");
-    EXPECT_EQ(w->ui.Schuljahr2->text(), "2020/2021");
+    EXPECT_EQ(w->ui.Schuljahr2->text(), "2020 / 2021");
     {
         ScriptedDialogs d;
         click(w->ui.FeierEintrag);
