@@ -20,6 +20,7 @@ std::optional<QString> sichern(const Kurs& kurs, const QString& kopf, const QStr
     s.kopf = kopf;
     s.zeilen = zeilen;
     s.lineEnd = req.lineEnd;
+    s.gelesen = req.gelesen;
     return CourseList::sichern(s);
 }
 

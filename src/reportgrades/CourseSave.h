@@ -1,6 +1,7 @@
 #pragma once
 // The save step the SEK I and Vorstufe lists share: a course list's header line and student
 // lines through the one course-list save procedure (CourseList::sichern).
+#include "core/FileStamp.h"
 #include "core/Kurs.h"
 
 #include <QString>
@@ -17,6 +18,7 @@ struct Request {
     QString ordner; // where the dialog starts for a list without a file; "" for the program's folder
     bool verschluesselt = false;
     QString lineEnd = QStringLiteral("\n");
+    FileStamp gelesen; // what the window read of datei (or wrote last)
 };
 
 // Returns the file written; nullopt when cancelled, refused or failed.

@@ -21,16 +21,14 @@ bool ausZwischenablageLaden();
 
 // A list read without a file name (the clipboard) names its stage only in header field 3 (the
 // stage code and the semester digit): the current course takes stage, mode, subject code and
-// exam half-year from there. Nothing when the course has a stage or the field names none.
-void stufeAusKopfzeile();
-
-// The saved file becomes the program's current course list.
-void alsAktuell(const QString& pfad, const QString& ordner, const QString& name);
+// exam half-year from there (nothing when the course has a stage; with sonstSEKI a list that
+// names none counts as SEK I). The completed course stays the current clipboard list.
+void stufeAusKopfzeile(bool sonstSEKI = false);
 
 // After a window saved its course into datei with header line kopfzeile: the course keeps its
 // file and header, no longer looks cut off, and goes back into the program-wide table while
 // it is still this window's, so the window opened again shows what was saved; another course
-// loaded since keeps its own file.
+// loaded since keeps its own file. The written file is what the window read from then on.
 void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeile);
 
 // Reads the class-test list the teacher picks, starting in folder start. Nothing if none was

@@ -278,9 +278,6 @@ void NotenSEKI::DatenUebernehmen()
         if (s >= 1 && s < k.SchDat.size())
             SekiTable::copyRowBack(*ui.Listb, r, k.SchDat[s], sts, k.KursNiveau);
     }
-    // The program-wide course takes it only while it is still the one this window loaded.
-    if (m_shown.istAktuell())
-        k.toGlobals();
 }
 
 // ---- option controls ----------------------------------------------------------------------

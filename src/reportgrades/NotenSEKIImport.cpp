@@ -84,9 +84,7 @@ void NotenSEKI::ClipImp_Action()
     if (!KursDatei::ausZwischenablageLaden())
         return;
     // The stage code of header field 3 tells stage and mode; a list without one counts as SEK I.
-    KursDatei::stufeAusKopfzeile();
-    if (gm::StufeKurz.isEmpty())
-        gm::SEKI = true;
+    KursDatei::stufeAusKopfzeile(true);
     showReadList(true);
 }
 

@@ -28,7 +28,8 @@ bool NotenSEKI::Sichern()
     SekiSave::Request req;
     req.datei = m_shown.datei;
     // A list from the clipboard has no file yet: the teacher's abbreviation is unknown.
-    req.vonClipboard = m_shown.hatKurs && m_shown.datei.isEmpty();
+    req.vonClipboard = m_shown.ausZwischenablage;
+    req.gelesen = m_shown.gelesen;
     req.ordner = req.vonClipboard && !gm::PfadNoten.isEmpty() ? QDir::fromNativeSeparators(gm::PfadNoten)
                                                               : ProgramFolder::path();
     req.verschluesselt = ui.verschlu->isChecked();
@@ -51,8 +52,7 @@ void NotenSEKI::Import_Action()
 // A list just read (from a file or the clipboard) becomes the window's course and fills it.
 void NotenSEKI::showReadList(bool fromClipboard)
 {
-    gm::clipIn = fromClipboard;
-    m_shown.hatKurs = false;
+    m_shown.hatKurs = false; // the school form comes from the list just read
     Schulform1();
     if (!gm::SEKI)
         Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Sekundarstufe I vorgesehen."));

@@ -131,8 +131,8 @@ bool NotenStudienst::eventFilter(QObject* o, QEvent* e)
 void NotenStudienst::takeLoadedCourse(bool fromClipboard)
 {
     // A clipboard list names its stage in header field 3 only; it is kept for the save.
-    KursDatei::stufeAusKopfzeile();
-    gm::clipIn = fromClipboard;
+    if (fromClipboard)
+        KursDatei::stufeAusKopfzeile();
     m_shown = ShownCourse::nimmAktuellen();
 }
 

@@ -50,6 +50,7 @@ bool NotenStudienst::Sichern()
     s.kopf = StudienstDaten::kopfzeile(k);
     s.zeilen = StudienstDaten::schuelerzeilen(k, *ui.Listb, m_rows);
     s.lineEnd = ListFile::lineEnd();
+    s.gelesen = m_shown.gelesen;
     const std::optional<QString> written = CourseList::sichern(s);
     if (!written)
         return false;

@@ -254,9 +254,6 @@ void NotenVorstufe::DatenUebernehmen()
     VorstufeTable::uebernehmen(k, kopf());
     if (const auto code = SekiTable::artBerechn(target(), boxes()))
         k.ArtBerechn = *code;
-    // The program-wide course takes it only while it is still the one this window loaded.
-    if (m_shown.istAktuell())
-        k.toGlobals();
 }
 
 // ---- target and source controls ------------------------------------------------------------

@@ -23,6 +23,7 @@ bool NotenVorstufe::Sichern()
     VorstufeSave::Request req;
     req.datei = m_shown.datei;
     req.vonClipboard = m_shown.ausZwischenablage;
+    req.gelesen = m_shown.gelesen;
     req.verschluesselt = ui.verschlu->isChecked();
     req.lineEnd = ListFile::lineEnd();
     const std::optional<QString> written = VorstufeSave::sichern(m_shown.kurs, *ui.Listb, rowTags(), req);
@@ -39,7 +40,6 @@ void NotenVorstufe::Import_Action()
 {
     if (!KursDatei::neuLaden(m_saved))
         return;
-    gm::clipIn = false;
     m_shown = ShownCourse::nimmAktuellen();
     warnLevel();
     geladen(false);
@@ -53,7 +53,6 @@ void NotenVorstufe::geladen(bool ausClipboard)
     Dateneintrag();
     // A list from the clipboard has no file yet.
     m_saved = !ausClipboard;
-    m_shown.ausZwischenablage = ausClipboard;
 }
 
 // ---- closing ------------------------------------------------------------------------------
