@@ -104,9 +104,13 @@ void NotenStudienst::BevelButton1_Action()
     QStringList names;
     for (int r = 0; r < ui.Listb->RowCount(); ++r)
         names << ui.Listb->Cell(r, 0);
-    for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(*list, names, target + 4))
+    QStringList refused;
+    for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(*list, names, target + 4, m_shown.mode(), &refused))
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
     m_saved = false;
+    // Grades a typed entry would refuse are not taken; the cells keep what they held.
+    if (!refused.isEmpty())
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), refused.join(QStringLiteral(", ")));
 }
 
 // ---- half-year list import ---------------------------------------------------------------
@@ -157,4 +161,6 @@ void NotenStudienst::impor1_Action()
         l[s.n + 6] = zeilenfeld(s.text);
     }
     m_saved = false;
+    if (!h.fehler.isEmpty())
+        Dialogs::msgBox(StudienstDaten::fehlerText(h.fehler));
 }

@@ -97,7 +97,7 @@ void NotenVorstufe::BevelButton1_Action()
     if (!data)
         return;
     ui.Listb->commitEdit();
-    if (VorstufeImport::klausur(*ui.Listb, *data, col))
+    if (VorstufeImport::klausur(*ui.Listb, *data, col, mode()))
         markUnsaved();
 }
 

@@ -2,6 +2,7 @@
 #include "reportgrades/StudienstDaten.h"
 
 #include "core/Grades.h"
+#include "core/ValueKinds.h"
 #include "platform/TextFuncs.h"
 
 #include <cmath>
@@ -157,17 +158,23 @@ QString rowKey(const QString& nameCell)
     return p >= 0 ? nameCell.left(p).trimmed() : nameCell;
 }
 
-QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& rowNames, int col)
+QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& rowNames, int col,
+    const CourseMode& mode, QStringList* refused)
 {
     QVector<Eintrag> out;
     for (const TestList::Row& line : list.rows) {
         const QString key = testListKey(line.cells.value(0));
-        const QString grade = importText(line.cells.value(TestList::GradeCell).trimmed());
-        if (grade.isEmpty())
+        const std::optional<QString> grade = importWert(line.cells.value(TestList::GradeCell), mode);
+        if (grade && grade->isEmpty())
             continue;
-        for (int r = 0; r < rowNames.size(); ++r)
-            if (rowKey(rowNames[r]).compare(key, Qt::CaseInsensitive) == 0)
-                out << Eintrag { r, col, grade };
+        for (int r = 0; r < rowNames.size(); ++r) {
+            if (rowKey(rowNames[r]).compare(key, Qt::CaseInsensitive) != 0)
+                continue;
+            if (grade)
+                out << Eintrag { r, col, *grade };
+            else if (refused && !refused->contains(rowNames[r]))
+                *refused << rowNames[r];
+        }
     }
     return out;
 }
@@ -221,7 +228,36 @@ Halbjahr::Refusal halbjahrSummen(const QVector<int>& percent, int written, int c
     return Halbjahr::Refusal::None;
 }
 
-QString importText(const QString& text) { return text.left(ImportTextLength); }
+std::optional<QString> importWert(const QString& text, const CourseMode& mode)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QString();
+    if (t.size() > ImportTextLength)
+        return std::nullopt;
+    if (t.startsWith(u'*') || tk::SameText(t, QStringLiteral("nb")) || tk::SameText(t, QStringLiteral("kB")))
+        return t;
+    if (mode.grades())
+        return ValueKinds::note(t, mode);
+    if (ValueKinds::punkte(t))
+        return t;
+    return std::nullopt;
+}
+
+QString fehlerText(const QStringList& names)
+{
+    return QStringLiteral("Fehlerhafte Note bei ") + names.join(QStringLiteral(", "));
+}
+
+QString importZelle(const QString& cell, const CourseMode& mode, const QString& name, QStringList& fehler)
+{
+    const std::optional<QString> v = importWert(cell, mode);
+    if (v)
+        return *v;
+    if (!fehler.contains(name))
+        fehler << name;
+    return QString();
+}
 
 Halbjahr halbjahrImport(
     const HalfYearList::Content& list, const QStringList& rowNames, const CourseMode& mode)
@@ -252,7 +288,7 @@ Halbjahr halbjahrImport(
         QStringList wTexts, oTexts;
         QVector<int> wPct, oPct;
         for (int n = 1; n <= h.written; ++n) {
-            const QString t = importText(line.cells.value(n));
+            const QString t = importZelle(line.cells.value(n), mode, rowNames[row], h.fehler);
             if (!t.isEmpty()) {
                 h.cells << Eintrag { row, 4 + n, t };
                 h.schr << Halbjahr::Schr { row, n, t };
@@ -261,7 +297,7 @@ Halbjahr halbjahrImport(
             wPct << percent[n - 1];
         }
         for (int k = h.written + 1; k <= 10; ++k) {
-            oTexts << line.cells.value(k);
+            oTexts << importZelle(line.cells.value(k), mode, rowNames[row], h.fehler);
             oPct << percent[k - 1];
         }
         const QString S = halbjahrMittel(wTexts, wPct, mode);
@@ -270,8 +306,9 @@ Halbjahr halbjahrImport(
             h.cells << Eintrag { row, 9, S };
         if (!M.isEmpty())
             h.cells << Eintrag { row, 10, M };
-        if (!line.cells.value(11).isEmpty())
-            h.cells << Eintrag { row, 11, importText(line.cells.value(11)) };
+        const QString ges = importZelle(line.cells.value(11), mode, rowNames[row], h.fehler);
+        if (!ges.isEmpty())
+            h.cells << Eintrag { row, 11, ges };
     }
     return h;
 }
