@@ -80,7 +80,7 @@ void NotenStudienst::ClipImp_Action()
     // A text without students empties the window: nothing of the course before stays.
     Dateneintrag();
     ui.Import->setEnabled(true);
-    m_saved = false;
+    m_saved = !m_shown.hatKurs;
 }
 
 // ---- class-test import -------------------------------------------------------------------

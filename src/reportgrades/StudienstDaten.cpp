@@ -3,6 +3,7 @@
 
 #include "core/Grades.h"
 #include "core/ValueKinds.h"
+#include "reportgrades/GradeKinds.h"
 #include "platform/TextFuncs.h"
 
 #include <cmath>
@@ -139,6 +140,14 @@ QString clipText(const Kurs& kurs, const GradeTable& table, const QVector<int>& 
     return kopfzeile(kurs) + lineEnd + lines(kurs, table, rows, 14, true).join(lineEnd);
 }
 
+QString kopfSemesterFehler(const Kurs& kurs)
+{
+    const QString f = Kopfzeile::lies(kurs.KopfzeileGelesen)[KopfFeld::Semester].trimmed();
+    if (f.isEmpty() || f == QLatin1String("0") || ValueKinds::semester(f))
+        return QString();
+    return f;
+}
+
 // ---- class-test import ----
 
 QString testListKey(const QString& field1)
@@ -230,18 +239,7 @@ Halbjahr::Refusal halbjahrSummen(const QVector<int>& percent, int written, int c
 
 std::optional<QString> importWert(const QString& text, const CourseMode& mode)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return QString();
-    if (t.size() > ImportTextLength)
-        return std::nullopt;
-    if (t.startsWith(u'*') || tk::SameText(t, QStringLiteral("nb")) || tk::SameText(t, QStringLiteral("kB")))
-        return t;
-    if (mode.grades())
-        return ValueKinds::note(t, mode);
-    if (ValueKinds::punkte(t))
-        return t;
-    return std::nullopt;
+    return GradeKinds::zelle(text, mode);
 }
 
 QString fehlerText(const QStringList& names)

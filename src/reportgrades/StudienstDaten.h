@@ -48,6 +48,10 @@ QString saveText(const Kurs& kurs, const GradeTable& table, const QVector<int>& 
 QString clipText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
     const QString& lineEnd);
 
+// The semester field of the header as read when it is no semester (1 to 4; an empty field and
+// "0" are the first); a null text when it is one.
+QString kopfSemesterFehler(const Kurs& kurs);
+
 // ---- class-test import ----
 // Name of a test-list line: a last "," removed, then cut before the first "(" and trimmed.
 QString testListKey(const QString& field1);
@@ -88,9 +92,9 @@ QVector<int> halbjahrProzente(const HalfYearList::Content& list, int columns);
 Halbjahr::Refusal halbjahrSummen(const QVector<int>& percent, int written, int columns);
 // What a grade cell holds at most.
 inline constexpr int ImportTextLength = 12;
-// A cell of an imported list in the course's mode: "" for an empty cell, a mark ("nb", "kB",
-// "*…") as read, points 0-15 (in a mode of grades: a grade of that mode) in their written
-// form; nothing for any other text and for one longer than a grade cell holds.
+// A cell of an imported list in the course's mode, checked as a typed cell is
+// (GradeKinds::zelle): "" for an empty cell, the value in its written form, nothing for a text
+// of another kind.
 std::optional<QString> importWert(const QString& text, const CourseMode& mode);
 // The cell as importWert takes it; "" (neither written nor counted) for one it refuses, whose
 // row name goes into fehler once.

@@ -141,9 +141,10 @@ TEST_F(StudienstTest, LeavingACellChecksIt)
         { 0, 4, "0", "", "" },
         { 0, 9, "x", "", "Ungültige Eingabe" },
         { 0, 9, "07", "7", "" },
-        { 0, 10, "16", "1", "" },
+        // Points outside 0-15 or with anything else in them are refused, never cut into others.
+        { 0, 10, "16", "", "Ungültige Eingabe" },
         { 0, 11, "n", "nb", "" },
-        { 0, 11, "1;2", "12", "" },
+        { 0, 11, "1;2", "", "Ungültige Eingabe" },
     };
     for (const Case& c : cases) {
         ScriptedDialogs d;

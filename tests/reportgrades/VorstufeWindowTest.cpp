@@ -607,7 +607,7 @@ TEST_F(VorstufeWindowTest, ClassTestImportWritesTheTickedColumnByName)
     w->ui.Check[6]->setChecked(true);
     d.openFile(good, "Wählen Sie die Klausurdatei mit den Noten");
     QTest::mouseClick(w->ui.BevelButton1, Qt::LeftButton);
-    EXPECT_EQ(w->ui.Listb->text(1, 18), "07");
+    EXPECT_EQ(w->ui.Listb->text(1, 18), "7") << "points as a typed cell writes them";
     EXPECT_EQ(w->ui.Listb->text(1, 6), "");
     EXPECT_FALSE(w->sicher());
 
@@ -617,7 +617,7 @@ TEST_F(VorstufeWindowTest, ClassTestImportWritesTheTickedColumnByName)
     d.message("");
     QTest::mouseClick(w->ui.BevelButton1, Qt::LeftButton);
     EXPECT_EQ(d.pending(), 0);
-    EXPECT_EQ(w->ui.Listb->text(1, 18), "07");
+    EXPECT_EQ(w->ui.Listb->text(1, 18), "7");
 }
 
 TEST_F(VorstufeWindowTest, HalfYearListImportFillsWrittenAndOralButNotTheHalfYearGrade)
