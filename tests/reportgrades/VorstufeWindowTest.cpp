@@ -245,12 +245,13 @@ TEST_F(VorstufeWindowTest, FormFollowsTheWindowSizeAndItsSmallControlsWork)
 
 TEST_F(VorstufeWindowTest, PictureButtonsAreTheSharedOnes)
 {
+    // No message is expected: one the window or a button showed would fail the test.
     ScriptedDialogs d;
-    d.allowAnyMessage();
     NotenVorstufe* w = openVs(d);
     for (const char* b : { "Vorschau", "AutoButton5", "Druck", "ClipImp", "ClipExp", "InfoKomp211", "InfoKomp21",
              "Plus", "Minus", "Import", "export", "Ausgang1" })
         expectPictureButton(w, QString::fromLatin1(b));
+    EXPECT_TRUE(d.transcript.isEmpty()) << d.transcript.join(" / ").toStdString();
 }
 
 TEST_F(VorstufeWindowTest, ListOfAnotherLevelIsWarnedAboutOnceAndShown)
