@@ -1,5 +1,6 @@
 // The participant list of the semester ("Kursteilnehmerliste"): the driver and the page.
 #include "reportgrades/NotenStudienst.h"
+#include "reportgrades/SekiTeilnehmer.h"
 
 #include "core/CourseFile.h"
 #include "core/SchoolYear.h"
@@ -102,7 +103,7 @@ void NotenStudienst::TeilnehmerMS(PageSurface& g, int semester)
     // A row is one point high at least, whatever the settings hold.
     const int Z = std::max(1, Drucken::ZA != 0 ? Drucken::ZA : fs + 5);
     gm::Schuljahr = SchoolYear::text(Clock::today());
-    Page p { g, PrintSettings::RaLi, PrintSettings::RaOb };
+    Page p { g, SekiTeilnehmer::linkerRand(SekiTeilnehmer::HalbjahrRechts), PrintSettings::RaOb };
     const QString thema = ui.Thema1->text();
     const QString wostu = ui.Wostu1->text();
     headings(p, kurs(), semester, thema, wostu);

@@ -1,6 +1,7 @@
 // The Vorstufe window's participant lists: the print driver and the drawing on the page surface.
 #include "reportgrades/NotenVorstufe.h"
 
+#include "reportgrades/SekiTeilnehmer.h"
 #include "reportgrades/VorstufeTeilnehmer.h"
 
 #include "core/SchoolYear.h"
@@ -101,7 +102,7 @@ VorstufeTeilnehmer::Liste liste(const NotenVorstufeUi& ui, const Kurs& k, const 
     l.gewichtS2 = ui.gewichtS2->text();
     l.zusatz = Drucken::Zusatztext;
     l.fs = PrintSettings::FontSize;
-    l.links = PrintSettings::RaLi;
+    l.links = SekiTeilnehmer::linkerRand(hj == 0 ? SekiTeilnehmer::JahrRechts : SekiTeilnehmer::HalbjahrRechts);
     l.oben = PrintSettings::RaOb;
     l.za = Drucken::ZA;
     l.seitenhoehe = Drucken::pageHeight();

@@ -15,6 +15,11 @@ QString name(const QString& nameCell, const QStringList& student)
     return nameCell;
 }
 
+int linkerRand(int rechts)
+{
+    return std::min(PrintSettings::RaLi, std::max(0, Drucken::pageWidth() - rechts));
+}
+
 QString klasse(const QStringList& student)
 {
     const QString f = student.value(2).trimmed();
@@ -216,7 +221,7 @@ void end(Page& p, const Liste& l, int rowsOnPage, int dateX, int dateDown)
 
 void halbjahr(PageSurface& g, const Liste& l, int hj)
 {
-    Page p { g };
+    Page p { g, linkerRand(HalbjahrRechts) };
     const int fs = PrintSettings::FontSize;
     const int h = rowHeight();
     const std::vector<Column> cols = halfYearColumns(hj);
@@ -251,7 +256,7 @@ void halbjahr(PageSurface& g, const Liste& l, int hj)
 
 void jahr(PageSurface& g, const Liste& l)
 {
-    Page p { g };
+    Page p { g, linkerRand(JahrRechts) };
     const int fs = PrintSettings::FontSize;
     const int h = rowHeight();
     const std::vector<Column> cols = yearColumns(l.pruefung);

@@ -33,6 +33,12 @@ struct Liste {
 // Both draw with the print state (FontSize, ZA, factor, RaLi, RaOb, the page height) on a
 // surface that shows a fresh page.
 void halbjahr(PageSurface& g, const Liste& l, int hj);
+// The left margin a list whose rules reach `rechts` (page units right of the margin) holds on
+// the page: the print setting, at most what keeps every rule on the sheet.
+int linkerRand(int rechts);
+// How far right of the margin the rules of the lists reach.
+inline constexpr int HalbjahrRechts = 550;
+inline constexpr int JahrRechts = 580;
 void jahr(PageSurface& g, const Liste& l);
 
 } // namespace SekiTeilnehmer
