@@ -266,8 +266,8 @@ TEST_F(StudienstTest, ProposalFillsAndCheckMarksAndAsksInTheSecondHalfYear)
     // Check in October asks nothing (no date question); a total of 15 against 13 computed is
     // marked bold.
     w->ui.Listb->setCell(0, 11, "15");
-    // The proposal carried Chen's "A" into S and the total: three cells are reported.
-    const QStringList chen(3, "Fehlerhafte Note bei Chen, Li");
+    // Chen's "A" is named once and counted nowhere: the proposal carried it into no other cell.
+    const QStringList chen(1, "Fehlerhafte Note bei Chen, Li");
     {
         ScriptedDialogs d;
         for (const QString& m : chen)
