@@ -8,7 +8,9 @@
 #include "core/ShownCourse.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
+#include "core/ListFile.h"
 #include "platform/FileIO.h"
+#include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
 
 #include <QDir>
@@ -76,6 +78,20 @@ void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeil
         gm::NotendateiName = fi.fileName();
         gm::ListeUnvollstaendig = false;
     }
+}
+
+CourseList::Sicherung sicherung(const ShownCourse& shown, bool verschluesselt, const QString& ordner)
+{
+    CourseList::Sicherung s;
+    s.datei = shown.datei;
+    s.ausZwischenablage = shown.ausZwischenablage;
+    s.zwischenablageName = CourseList::zwischenablageName(shown.kurs);
+    s.ordner = ordner.isEmpty() ? ProgramFolder::path() : ordner;
+    s.verschluesselt = verschluesselt;
+    s.unvollstaendig = shown.kurs.ListeUnvollstaendig;
+    s.lineEnd = ListFile::lineEnd();
+    s.gelesen = shown.gelesen;
+    return s;
 }
 
 std::optional<TestList::Content> klausurliste(const QString& start)

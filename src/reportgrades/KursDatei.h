@@ -1,6 +1,7 @@
 #pragma once
 // Steps the grade windows share when a course list or a class-test list is read, or a course
 // list has been saved.
+#include "core/CourseList.h"
 #include "core/TestList.h"
 
 class ShownCourse;
@@ -30,6 +31,12 @@ void stufeAusKopfzeile(bool sonstSEKI = false);
 // it is still this window's, so the window opened again shows what was saved; another course
 // loaded since keeps its own file. The written file is what the window read from then on.
 void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeile);
+
+// The save request of a window's shown course: its file, whether it came from the clipboard
+// (the "(??)" name), the start folder for a list without a file (the program's folder when
+// ordner is ""), the form the window's box shows, whether it looked cut off, the line end, and
+// what the window read of its file; header and student lines are the window's to add.
+CourseList::Sicherung sicherung(const ShownCourse& shown, bool verschluesselt, const QString& ordner = {});
 
 // Reads the class-test list the teacher picks, starting in folder start. Nothing if none was
 // picked or it cannot be read; the reason is shown.

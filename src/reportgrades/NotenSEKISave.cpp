@@ -7,10 +7,8 @@
 #include "app/App.h"
 #include "app/WindowClose.h"
 #include "controls/AutoButton.h"
-#include "core/ListFile.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
-#include "platform/ProgramFolder.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,16 +23,12 @@ bool NotenSEKI::Sichern()
 {
     ui.Listb->commitEdit();
     DatenUebernehmen();
-    SekiSave::Request req;
-    req.datei = m_shown.datei;
-    // A list from the clipboard has no file yet: the teacher's abbreviation is unknown.
-    req.vonClipboard = m_shown.ausZwischenablage;
-    req.gelesen = m_shown.gelesen;
-    req.ordner = req.vonClipboard && !gm::PfadNoten.isEmpty() ? QDir::fromNativeSeparators(gm::PfadNoten)
-                                                              : ProgramFolder::path();
-    req.verschluesselt = ui.verschlu->isChecked();
-    req.lineEnd = ListFile::lineEnd();
-    const std::optional<QString> written = SekiSave::sichern(m_shown.kurs, *ui.Listb, rowTags(), req);
+    // A list from the clipboard has no file yet: the dialog starts in the SEK I folder.
+    const QString ordner = m_shown.ausZwischenablage && !gm::PfadNoten.isEmpty()
+        ? QDir::fromNativeSeparators(gm::PfadNoten)
+        : QString();
+    const std::optional<QString> written = SekiSave::sichern(
+        m_shown.kurs, *ui.Listb, rowTags(), KursDatei::sicherung(m_shown, ui.verschlu->isChecked(), ordner));
     if (!written)
         return false;
     KursDatei::gesichert(m_shown, *written, SekiSave::kopfzeile(m_shown.kurs));

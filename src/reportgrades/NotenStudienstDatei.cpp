@@ -38,19 +38,11 @@ bool NotenStudienst::Sichern()
 {
     DatenUebernehmen();
     Kurs& k = m_shown.kurs;
-    CourseList::Sicherung s;
-    s.datei = m_shown.datei;
-    s.ausZwischenablage = m_shown.ausZwischenablage;
-    s.zwischenablageName = CourseList::zwischenablageName(k);
-    s.ordner = gm::pfad.isEmpty() ? ProgramFolder::path()
-                                  : QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath();
     // The file takes the form the window's box shows.
-    s.verschluesselt = ui.verschlu->isChecked();
-    s.unvollstaendig = k.ListeUnvollstaendig;
+    CourseList::Sicherung s = KursDatei::sicherung(m_shown, ui.verschlu->isChecked(),
+        gm::pfad.isEmpty() ? QString() : QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath());
     s.kopf = StudienstDaten::kopfzeile(k);
     s.zeilen = StudienstDaten::schuelerzeilen(k, *ui.Listb, m_rows);
-    s.lineEnd = ListFile::lineEnd();
-    s.gelesen = m_shown.gelesen;
     const std::optional<QString> written = CourseList::sichern(s);
     if (!written)
         return false;

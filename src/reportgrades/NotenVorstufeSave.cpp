@@ -6,7 +6,6 @@
 
 #include "app/App.h"
 #include "app/WindowClose.h"
-#include "core/ListFile.h"
 #include "core/globalsModule.h"
 
 #include <QCheckBox>
@@ -20,13 +19,8 @@ bool NotenVorstufe::Sichern()
 {
     ui.Listb->commitEdit();
     DatenUebernehmen();
-    VorstufeSave::Request req;
-    req.datei = m_shown.datei;
-    req.vonClipboard = m_shown.ausZwischenablage;
-    req.gelesen = m_shown.gelesen;
-    req.verschluesselt = ui.verschlu->isChecked();
-    req.lineEnd = ListFile::lineEnd();
-    const std::optional<QString> written = VorstufeSave::sichern(m_shown.kurs, *ui.Listb, rowTags(), req);
+    const std::optional<QString> written = VorstufeSave::sichern(
+        m_shown.kurs, *ui.Listb, rowTags(), KursDatei::sicherung(m_shown, ui.verschlu->isChecked()));
     if (!written)
         return false;
     KursDatei::gesichert(m_shown, *written, VorstufeSave::kopfzeile(m_shown.kurs));
