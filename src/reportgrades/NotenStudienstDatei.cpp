@@ -148,9 +148,10 @@ void NotenStudienst::impor1_Action()
         if (line < 1 || line >= m_shown.kurs.SchDat.size())
             continue;
         QStringList& l = m_shown.kurs.SchDat[line];
-        while (l.size() <= s.n + 6)
+        const int field = StudienstDaten::studentField(StudienstDaten::schrCell(s.n));
+        while (l.size() <= field)
             l << QString();
-        l[s.n + 6] = zeilenfeld(s.text);
+        l[field] = zeilenfeld(s.text);
     }
     m_saved = false;
     if (!h.fehler.isEmpty())

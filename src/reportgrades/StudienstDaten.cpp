@@ -52,7 +52,7 @@ void fill(const Kurs& kurs, const QVector<int>& rows, GradeTable& table)
         const int s = rows[r];
         table.setText(r, 0, cellOf(kurs, s, 1));
         for (int c = 2; c < Columns; ++c)
-            table.setText(r, c, cellOf(kurs, s, c + 2));
+            table.setText(r, c, cellOf(kurs, s, studentField(c)));
         for (int c = 0; c < Columns; ++c) {
             table.setBold(r, c, false);
             table.setItalic(r, c, false);
@@ -71,7 +71,7 @@ void copyBack(Kurs& kurs, const GradeTable& table, const QVector<int>& rows)
         while (line.size() <= 14)
             line << QString();
         for (int c = 2; c < Columns; ++c)
-            line[c + 2] = zeilenfeld(table.text(r, c));
+            line[studentField(c)] = zeilenfeld(table.text(r, c));
         line[14] = niveauText(kurs.KursNiveau, table.bold(r, Niveau));
     }
 }
@@ -288,7 +288,7 @@ Halbjahr halbjahrImport(
         for (int n = 1; n <= h.written; ++n) {
             const QString t = importZelle(line.cells.value(n), mode, rowNames[row], h.fehler);
             if (!t.isEmpty()) {
-                h.cells << Eintrag { row, 4 + n, t };
+                h.cells << Eintrag { row, schrCell(n), t };
                 h.schr << Halbjahr::Schr { row, n, t };
             }
             wTexts << t;

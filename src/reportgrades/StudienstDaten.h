@@ -20,6 +20,11 @@ namespace StudienstDaten
 
 inline constexpr int Columns = 12;
 inline constexpr int Niveau = 1; // the level mark: bold flag of cell 1
+// The one map from a grade cell (2-11) to the index of its field in a student line (4-13),
+// which fill, copyBack and the imports share.
+inline constexpr int studentField(int cell) { return cell + 2; }
+// The grid cell of written test n (1-4): "schr n".
+inline constexpr int schrCell(int n) { return 4 + n; }
 
 // The row tags: the student lines with a non-blank name, in order.
 QVector<int> shownRows(const Kurs& kurs);
