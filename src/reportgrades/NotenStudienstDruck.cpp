@@ -27,12 +27,9 @@ struct Page {
     int x0;
     int y0;
     void size(int s) { g.TextSize = s * Drucken::factor; }
-    void text(const QString& t, int x, int y) { Drucken::drawstring1(g, t, x0 + x, y0 + y); }
-    void right(const QString& t, int x, int y) { Drucken::RightPrinting1(g, x0 + x, y0 + y, t); }
-    void centre(const QString& t, int a, int b, int y)
-    {
-        Drucken::CntrPrinting1(g, x0 + a, x0 + b, y0 + y, t);
-    }
+    void text(const QString& t, int x, int y) { SekiTeilnehmer::links(g, t, x0 + x, y0 + y); }
+    void right(const QString& t, int x, int y) { SekiTeilnehmer::rechts(g, t, x0 + x, y0 + y); }
+    void centre(const QString& t, int a, int b, int y) { SekiTeilnehmer::mitte(g, t, x0 + a, x0 + b, y0 + y); }
     void line(int x1, int y1, int x2, int y2)
     {
         Drucken::drawline1(g, x0 + x1, y0 + y1, x0 + x2, y0 + y2);

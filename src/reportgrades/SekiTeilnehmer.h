@@ -39,6 +39,12 @@ int linkerRand(int rechts);
 // How far right of the margin the rules of the lists reach.
 inline constexpr int HalbjahrRechts = 550;
 inline constexpr int JahrRechts = 580;
+
+// Texts of the lists that stay on the sheet: drawn at the surface's size, made smaller (down to
+// 7 points) only where the text would run past the sheet's edge. x, a, b, y in page units.
+void links(PageSurface& g, const QString& text, double x, double y);
+void rechts(PageSurface& g, const QString& text, double x, double y);
+void mitte(PageSurface& g, const QString& text, double a, double b, double y);
 void jahr(PageSurface& g, const Liste& l);
 
 } // namespace SekiTeilnehmer

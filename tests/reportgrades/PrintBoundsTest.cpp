@@ -1,5 +1,5 @@
 // The participant lists of the three report-grade windows at the bounds of the print
-// settings: whatever the left margin, every rule stays on the sheet.
+// settings: whatever the left margin and the text size, every rule and text stays on the sheet.
 #include "reportgrades/NotenSEKI.h"
 #include "reportgrades/NotenStudienst.h"
 #include "reportgrades/NotenVorstufe.h"
@@ -86,6 +86,13 @@ protected:
             print(g);
             int lines = 0;
             for (const RecordingSurface::Op& op : g.ops) {
+                if (op.kind == "text" && !op.text.isEmpty()) {
+                    // The recording surface's fixed metrics: half the size per letter, 0.6 bold.
+                    const double width = op.text.size() * op.size * (op.bold ? 0.6 : 0.5) * op.scaleX;
+                    EXPECT_GE(op.x, 0) << "margin " << margin << ": " << op.text.toStdString();
+                    EXPECT_LE(op.x + width, g.Width() + 0.5)
+                        << "margin " << margin << ": \"" << op.text.toStdString() << "\" to x = " << op.x + width;
+                }
                 if (op.kind != "line")
                     continue;
                 ++lines;
@@ -100,7 +107,7 @@ protected:
 
 } // namespace
 
-TEST_F(PrintBoundsTest, ParticipantListRulesEndOnTheSheetWhateverTheLeftMargin)
+TEST_F(PrintBoundsTest, ParticipantListRulesAndTextsEndOnTheSheetWhateverTheLeftMargin)
 {
     NotenSEKI* s = openOn<NotenSEKI>("091-K Deu 1 (Xy).txt", "Gy;1;091;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH", 28);
     rulesOnTheSheet("SEK I half-year 1", [s](PageSurface& g) { s->TeilnehmerMS(g, 1); });
