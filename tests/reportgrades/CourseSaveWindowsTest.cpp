@@ -172,6 +172,36 @@ protected:
         EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
         reportwindow::close<W>();
     }
+
+    // An edit reaches the program-wide course only with a successful save: a clipboard export
+    // before it leaves the table as read.
+    template <class W> void editReachesTheTableOnlyWithTheSave(const QString& name, const QString& header,
+        int fields, int col, const QString& typed)
+    {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = writeFile("Kurse/" + name, (header + "\n" + students(fields)).toUtf8());
+        W* w = nullptr;
+        {
+            ScriptedDialogs told;
+            told.allowAnyMessage();
+            w = reportwindow::openWith<W>(file);
+        }
+        const QVector<QStringList> asRead = gm::SchDat;
+        clickGridCell(w->ui.Listb, 0, col);
+        QLineEdit* ed = w->ui.Listb->ActiveEditor();
+        ASSERT_TRUE(ed);
+        ed->setText(typed);
+        w->ui.Listb->commitEdit();
+        QApplication::processEvents();
+        w->clipb();
+        EXPECT_EQ(gm::SchDat, asRead) << "not before the save";
+        ScriptedDialogs d;
+        d.saveFile(file, "Sichern Sie die Datei");
+        ASSERT_TRUE(w->Sichern());
+        EXPECT_NE(gm::SchDat, asRead) << "the saved course is the program-wide one";
+        EXPECT_TRUE(gm::SchDat.value(1).contains(typed));
+        reportwindow::close<W>();
+    }
 };
 
 TEST_F(CourseSaveWindowsTest, AWindowWithoutStudentsSavesNothingAndSaysSo)
@@ -193,6 +223,12 @@ TEST_F(CourseSaveWindowsTest, AListChangedOnDiskSinceItWasReadIsNotReplacedWitho
     changedFileIsAskedFor<NotenSEKI>(kSekiName, kSekiHeader, 28, 11, "2");
     changedFileIsAskedFor<NotenStudienst>(kStudName, kStudHeader, 30, 9, "14");
     changedFileIsAskedFor<NotenVorstufe>(kVsName, kVsHeader, 30, 2, "1");
+}
+
+TEST_F(CourseSaveWindowsTest, AnEditReachesTheProgramWideCourseOnlyWithTheSave)
+{
+    editReachesTheTableOnlyWithTheSave<NotenSEKI>(kSekiName, kSekiHeader, 28, 11, "2");
+    editReachesTheTableOnlyWithTheSave<NotenVorstufe>(kVsName, kVsHeader, 30, 6, "12");
 }
 
 TEST_F(CourseSaveWindowsTest, StudienstufeBoxFollowsAClipboardListAndTheSaveWritesWhatItShows)
