@@ -1,5 +1,6 @@
 // The checks that open every proposal and check run, and the date rule of half-year 1.
 #include "reportgrades/ReportRules.h"
+#include "reportgrades/GradeKinds.h"
 
 #include "core/Gewichtung.h"
 #include "core/GradeInput.h"
@@ -33,7 +34,7 @@ void ReportRules::PruefeNoten()
             if (m_cols.window == ReportWindow::Studienstufe) {
                 if (t.isEmpty())
                     continue;
-                t = ZensurenDat::korrektePunkte(t);
+                t = GradeKinds::zelle(t, m_mode).value_or(QString());
                 ok = !t.isEmpty();
             } else if (points) {
                 // A typed text with nothing readable in it is reported and kept, not erased.

@@ -2,10 +2,17 @@
 // written ones first combined into S, or from the entered S and M alone.
 #include "reportgrades/ReportRules.h"
 
+#include "reportgrades/GradeKinds.h"
+
 #include "core/Gewichtung.h"
 #include "core/Means.h"
 
 using ZensurenDat::BerechneNotenSumme;
+
+QString ReportRules::counted(int row, int col) const
+{
+    return GradeKinds::zelle(m_table.text(row, col), m_mode).value_or(QString());
+}
 
 void ReportRules::BerechnungAlles(int half, bool fill)
 {
@@ -26,13 +33,13 @@ void ReportRules::BerechnungAlles(int half, bool fill)
     }
     const HalfYearColumns& c = m_cols.half[size_t(half)];
     for (int row = 0; row < m_table.rowCount(); ++row) {
-        const QString S = ZensurenDat::BerechneNotenSumme4(m_table.text(row, c.written[0]),
-            m_table.text(row, c.written[1]), m_table.text(row, c.written[2]),
-            m_table.text(row, c.written[3]), w[0], w[1], w[2], w[3], m_mode);
+        const QString S = ZensurenDat::BerechneNotenSumme4(counted(row, c.written[0]),
+            counted(row, c.written[1]), counted(row, c.written[2]),
+            counted(row, c.written[3]), w[0], w[1], w[2], w[3], m_mode);
         // S is refreshed in both modes; only the half-year grade is compared.
         if (!S.isEmpty())
             put(row, c.S, S);
-        const QString H = BerechneNotenSumme(m_table.text(row, c.M), S, O, W, true, m_mode);
+        const QString H = BerechneNotenSumme(counted(row, c.M), S, O, W, true, m_mode);
         EintrKontrolleErg(H, row, c.grade, fill);
     }
 }
@@ -46,8 +53,8 @@ void ReportRules::BerechnungTeiln(int half, bool fill)
         return;
     const HalfYearColumns& c = m_cols.half[size_t(half)];
     for (int row = 0; row < m_table.rowCount(); ++row) {
-        const QString S = m_table.text(row, c.S);
-        const QString M = m_table.text(row, c.M);
+        const QString S = counted(row, c.S);
+        const QString M = counted(row, c.M);
         if (S.isEmpty() || M.isEmpty())
             continue;
         EintrKontrolleErg(BerechneNotenSumme(M, S, O, W, true, m_mode), row, c.grade, fill);

@@ -2,12 +2,15 @@
 
 #include "core/CourseFile.h"
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
 #include "core/Helpers.h"
 #include "core/Kurs.h"
 #include "core/ShownCourse.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
+#include "core/ListFile.h"
 #include "platform/FileIO.h"
+#include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
 
 #include <QDir>
@@ -38,43 +41,57 @@ bool neuLaden(bool gesichert)
     return gm::LeseDaten(QStringLiteral("UTF-8"), QString());
 }
 
-void stufeAusKopfzeile()
+void stufeAusKopfzeile(bool sonstSEKI)
 {
     if (!gm::StufeKurz.isEmpty())
         return;
     const TestList::Stage s
         = TestList::stageOf(Kopfzeile::lies(gm::KopfzeileGelesen)[KopfFeld::Stufe].trimmed());
-    if (s.stufe.isEmpty())
+    if (s.stufe.isEmpty() && !sonstSEKI)
         return;
-    gm::StufeKurz = s.stufeKurz;
-    gm::stufe = s.stufe;
-    gm::SEKI = s.seki;
-    gm::VoJa = s.voJa;
-    gm::vorstuf = s.voJa || tk::SameText(s.stufeKurz, QStringLiteral("VS"))
-        || tk::SameText(s.stufeKurz, QStringLiteral("O"));
-    if (gm::Fachkurz.isEmpty())
-        gm::Fachkurz = gm::HoleFachkuerzel(gm::Fachnam);
-    // Semester, half-year and exam follow the stage as on a load from a file.
-    gm::LeseKursdaten(gm::KopfzeileGelesen);
-}
-
-void alsAktuell(const QString& pfad, const QString& ordner, const QString& name)
-{
-    gm::pfad = QDir::toNativeSeparators(pfad);
-    gm::Ordner = QDir::toNativeSeparators(ordner);
-    gm::NotendateiName = name;
-    gm::ListeUnvollstaendig = false;
+    if (s.stufe.isEmpty()) {
+        gm::SEKI = true;
+    } else {
+        gm::StufeKurz = s.stufeKurz;
+        gm::stufe = s.stufe;
+        gm::SEKI = s.seki;
+        gm::VoJa = s.voJa;
+        gm::vorstuf = s.voJa || tk::SameText(s.stufeKurz, QStringLiteral("VS"))
+            || tk::SameText(s.stufeKurz, QStringLiteral("O"));
+        if (gm::Fachkurz.isEmpty())
+            gm::Fachkurz = gm::HoleFachkuerzel(gm::Fachnam);
+        // Semester, half-year and exam follow the stage as on a load from a file.
+        gm::LeseKursdaten(gm::KopfzeileGelesen);
+    }
+    // The completed course is the clipboard load it belongs to.
+    CurrentCourse::ersetzen(Kurs::fromGlobals(), QString(), true);
 }
 
 void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeile)
 {
-    shown.datei = datei;
     shown.kurs.KopfzeileGelesen = kopfzeile;
     shown.kurs.ListeUnvollstaendig = false;
-    if (shown.zurueckgeben()) {
+    // The written file is what the window read now, so the next save asks nothing.
+    if (shown.gesichert(datei)) {
         const QFileInfo fi(datei);
-        alsAktuell(datei, fi.absolutePath(), fi.fileName());
+        gm::Ordner = QDir::toNativeSeparators(fi.absolutePath());
+        gm::NotendateiName = fi.fileName();
+        gm::ListeUnvollstaendig = false;
     }
+}
+
+CourseList::Sicherung sicherung(const ShownCourse& shown, bool verschluesselt, const QString& ordner)
+{
+    CourseList::Sicherung s;
+    s.datei = shown.datei;
+    s.ausZwischenablage = shown.ausZwischenablage;
+    s.zwischenablageName = CourseList::zwischenablageName(shown.kurs);
+    s.ordner = ordner.isEmpty() ? ProgramFolder::path() : ordner;
+    s.verschluesselt = verschluesselt;
+    s.unvollstaendig = shown.kurs.ListeUnvollstaendig;
+    s.lineEnd = ListFile::lineEnd();
+    s.gelesen = shown.gelesen;
+    return s;
 }
 
 std::optional<TestList::Content> klausurliste(const QString& start)

@@ -1,6 +1,7 @@
 #pragma once
 // Steps the grade windows share when a course list or a class-test list is read, or a course
 // list has been saved.
+#include "core/CourseList.h"
 #include "core/TestList.h"
 
 class ShownCourse;
@@ -21,17 +22,21 @@ bool ausZwischenablageLaden();
 
 // A list read without a file name (the clipboard) names its stage only in header field 3 (the
 // stage code and the semester digit): the current course takes stage, mode, subject code and
-// exam half-year from there. Nothing when the course has a stage or the field names none.
-void stufeAusKopfzeile();
-
-// The saved file becomes the program's current course list.
-void alsAktuell(const QString& pfad, const QString& ordner, const QString& name);
+// exam half-year from there (nothing when the course has a stage; with sonstSEKI a list that
+// names none counts as SEK I). The completed course stays the current clipboard list.
+void stufeAusKopfzeile(bool sonstSEKI = false);
 
 // After a window saved its course into datei with header line kopfzeile: the course keeps its
 // file and header, no longer looks cut off, and goes back into the program-wide table while
 // it is still this window's, so the window opened again shows what was saved; another course
-// loaded since keeps its own file.
+// loaded since keeps its own file. The written file is what the window read from then on.
 void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeile);
+
+// The save request of a window's shown course: its file, whether it came from the clipboard
+// (the "(??)" name), the start folder for a list without a file (the program's folder when
+// ordner is ""), the form the window's box shows, whether it looked cut off, the line end, and
+// what the window read of its file; header and student lines are the window's to add.
+CourseList::Sicherung sicherung(const ShownCourse& shown, bool verschluesselt, const QString& ordner = {});
 
 // Reads the class-test list the teacher picks, starting in folder start. Nothing if none was
 // picked or it cannot be read; the reason is shown.

@@ -30,7 +30,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace gm = globalsModule;
 using WeightingFields::Box;
@@ -278,9 +281,6 @@ void NotenSEKI::DatenUebernehmen()
         if (s >= 1 && s < k.SchDat.size())
             SekiTable::copyRowBack(*ui.Listb, r, k.SchDat[s], sts, k.KursNiveau);
     }
-    // The program-wide course takes it only while it is still the one this window loaded.
-    if (m_shown.istAktuell())
-        k.toGlobals();
 }
 
 // ---- option controls ----------------------------------------------------------------------
@@ -554,6 +554,38 @@ QString NotenSEKI::infoNotenvorschText(const QString& schulform)
     return t;
 }
 
-void NotenSEKI::infoNotenvorsch_Action() { InfoWindow::showText(infoNotenvorschText(m_shown.kurs.Schulform)); }
+namespace
+{
+// The information window with text, as high as its text needs (OK below it), beside owner on
+// owner's screen: to its right where it fits there, else to its left, held on the screen.
+InfoWindow* showBeside(QWidget* owner, const QString& text)
+{
+    InfoWindow* iw = InfoWindow::showText(text);
+    QLabel* m = iw->ui.message;
+    const int designText = 221; // the form's text height and the gap to OK
+    const int textHeight = std::max(designText, m->heightForWidth(m->width()));
+    const int grow = textHeight - designText;
+    m->resize(m->width(), textHeight);
+    iw->ui.PushClose->move(iw->ui.PushClose->x(), 258 + grow);
+    iw->ui.form->resize(InfoWindow::DesignWidth, InfoWindow::DesignHeight + grow);
+    iw->setFixedSize(InfoWindow::DesignWidth, iw->ui.form->y() + InfoWindow::DesignHeight + grow);
+
+    const QRect avail = owner->screen() ? owner->screen()->availableGeometry() : QRect();
+    const QRect f = owner->frameGeometry();
+    const QSize size = iw->frameGeometry().size();
+    int x = f.right() + 1;
+    if (avail.isValid() && x + size.width() > avail.right() + 1 && f.left() - size.width() >= avail.left())
+        x = f.left() - size.width();
+    int y = f.top();
+    if (avail.isValid()) {
+        x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - size.width()));
+        y = std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - size.height()));
+    }
+    iw->move(x, y);
+    return iw;
+}
+} // namespace
+
+void NotenSEKI::infoNotenvorsch_Action() { showBeside(this, infoNotenvorschText(m_shown.kurs.Schulform)); }
 
 void NotenSEKI::info50_Action() { InfoWindow::showText(WeightingFields::info50Text()); }

@@ -160,13 +160,21 @@ QString NotenSEKI::remarkText()
             block += t;
         } else if (file.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) {
             bool ok = false;
-            const QByteArray bytes = FileIO::readBytes(file, &ok);
+            const Encodings::ListText decoded = FileIO::readListText(file, &ok);
             if (!ok) {
                 Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.")
                                     .arg(QDir::toNativeSeparators(file)));
                 continue;
             }
-            QString t = QString::fromUtf8(bytes);
+            // Text that is not UTF-8 is read by the one list-text rule, and the teacher told.
+            const QString note = decoded.message(QFileInfo(file).fileName());
+            if (!note.isEmpty())
+                Dialogs::msgBox(note);
+            if (decoded.refused())
+                continue;
+            QString t = decoded.text;
+            if (t.startsWith(QChar(0xFEFF)))
+                t.remove(0, 1);
             t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
             if (t.endsWith(u'\n'))
                 t.chop(1);

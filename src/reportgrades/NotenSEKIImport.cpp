@@ -5,6 +5,7 @@
 #include "reportgrades/KursDatei.h"
 #include "reportgrades/SekiImport.h"
 #include "reportgrades/SekiSave.h"
+#include "reportgrades/StudienstDaten.h"
 
 #include "controls/AutoButton.h"
 #include "controls/InfoWindow.h"
@@ -84,9 +85,7 @@ void NotenSEKI::ClipImp_Action()
     if (!KursDatei::ausZwischenablageLaden())
         return;
     // The stage code of header field 3 tells stage and mode; a list without one counts as SEK I.
-    KursDatei::stufeAusKopfzeile();
-    if (gm::StufeKurz.isEmpty())
-        gm::SEKI = true;
+    KursDatei::stufeAusKopfzeile(true);
     showReadList(true);
 }
 
@@ -106,9 +105,13 @@ void NotenSEKI::BevelButton1_Action()
     if (!list)
         return;
     ui.Listb->commitEdit();
-    for (const SekiImport::Eintrag& e : SekiImport::testImport(*list, rowNames(), *col))
+    QStringList refused;
+    for (const SekiImport::Eintrag& e : SekiImport::testImport(*list, rowNames(), *col, mode(), &refused))
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
     m_saved = false;
+    // Grades a typed entry would refuse are not taken; the cells keep what they held.
+    if (!refused.isEmpty())
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), refused.join(QStringLiteral(", ")));
 }
 
 // ---- half-year list ----------------------------------------------------------------------
@@ -129,21 +132,24 @@ void NotenSEKI::impor1_Action()
         Dialogs::msgBox(ok ? HalfYearList::refusalText(refusal) : kFormat);
         return;
     }
+    ui.Listb->commitEdit();
+    const SekiImport::Halbjahr h = SekiImport::halbjahrImport(list, rowNames(), m_shown.kurs.Hj == 2 ? 2 : 1, mode());
+    // A list that cannot be taken is refused before anything is asked.
+    if (h.refusal != SekiImport::Halbjahr::Refusal::None) {
+        Dialogs::msgBox(SekiImport::refusalText(h.refusal));
+        return;
+    }
     const QString a = Dialogs::ask(QStringLiteral("Wollen Sie die Halbjahresnoten wirklich laden?"),
         QStringLiteral("Die Noten der Liste werden überschrieben."),
         { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
     if (a != QLatin1String("Laden"))
         return;
-    ui.Listb->commitEdit();
-    const SekiImport::Halbjahr h = SekiImport::halbjahrImport(list, rowNames(), m_shown.kurs.Hj == 2 ? 2 : 1, mode());
-    if (h.refusal != SekiImport::Halbjahr::Refusal::None) {
-        Dialogs::msgBox(SekiImport::refusalText(h.refusal));
-        return;
-    }
     ui.gewicht->setText(h.gewicht);
     for (const SekiImport::Eintrag& e : h.cells)
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
     m_saved = false;
+    if (!h.fehler.isEmpty())
+        Dialogs::msgBox(StudienstDaten::fehlerText(h.fehler));
 }
 
 // ---- exam list ---------------------------------------------------------------------------

@@ -7,10 +7,8 @@
 #include "app/App.h"
 #include "app/WindowClose.h"
 #include "controls/AutoButton.h"
-#include "core/ListFile.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
-#include "platform/ProgramFolder.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,15 +23,12 @@ bool NotenSEKI::Sichern()
 {
     ui.Listb->commitEdit();
     DatenUebernehmen();
-    SekiSave::Request req;
-    req.datei = m_shown.datei;
-    // A list from the clipboard has no file yet: the teacher's abbreviation is unknown.
-    req.vonClipboard = m_shown.hatKurs && m_shown.datei.isEmpty();
-    req.ordner = req.vonClipboard && !gm::PfadNoten.isEmpty() ? QDir::fromNativeSeparators(gm::PfadNoten)
-                                                              : ProgramFolder::path();
-    req.verschluesselt = ui.verschlu->isChecked();
-    req.lineEnd = ListFile::lineEnd();
-    const std::optional<QString> written = SekiSave::sichern(m_shown.kurs, *ui.Listb, rowTags(), req);
+    // A list from the clipboard has no file yet: the dialog starts in the SEK I folder.
+    const QString ordner = m_shown.ausZwischenablage && !gm::PfadNoten.isEmpty()
+        ? QDir::fromNativeSeparators(gm::PfadNoten)
+        : QString();
+    const std::optional<QString> written = SekiSave::sichern(
+        m_shown.kurs, *ui.Listb, rowTags(), KursDatei::sicherung(m_shown, ui.verschlu->isChecked(), ordner));
     if (!written)
         return false;
     KursDatei::gesichert(m_shown, *written, SekiSave::kopfzeile(m_shown.kurs));
@@ -51,8 +46,7 @@ void NotenSEKI::Import_Action()
 // A list just read (from a file or the clipboard) becomes the window's course and fills it.
 void NotenSEKI::showReadList(bool fromClipboard)
 {
-    gm::clipIn = fromClipboard;
-    m_shown.hatKurs = false;
+    m_shown.hatKurs = false; // the school form comes from the list just read
     Schulform1();
     if (!gm::SEKI)
         Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Sekundarstufe I vorgesehen."));

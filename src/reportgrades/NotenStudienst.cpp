@@ -131,9 +131,18 @@ bool NotenStudienst::eventFilter(QObject* o, QEvent* e)
 void NotenStudienst::takeLoadedCourse(bool fromClipboard)
 {
     // A clipboard list names its stage in header field 3 only; it is kept for the save.
-    KursDatei::stufeAusKopfzeile();
-    gm::clipIn = fromClipboard;
+    if (fromClipboard)
+        KursDatei::stufeAusKopfzeile();
     m_shown = ShownCourse::nimmAktuellen();
+    // A semester outside 1 to 4 is no list of this window: it shows nothing of it.
+    const QString sem = StudienstDaten::kopfSemesterFehler(m_shown.kurs);
+    if (!sem.isNull()) {
+        Dialogs::msgBox(QStringLiteral("Die Liste ist fehlerhaft: Das Semester \"%1\" im Kopf der Liste "
+                                       "liegt nicht zwischen 1 und 4.")
+                            .arg(sem.left(StudienstDaten::ImportTextLength)),
+            QStringLiteral("Die Liste wird nicht angezeigt."));
+        m_shown = ShownCourse();
+    }
 }
 
 void NotenStudienst::Event_Open()

@@ -38,18 +38,11 @@ bool NotenStudienst::Sichern()
 {
     DatenUebernehmen();
     Kurs& k = m_shown.kurs;
-    CourseList::Sicherung s;
-    s.datei = m_shown.datei;
-    s.ausZwischenablage = m_shown.ausZwischenablage;
-    s.zwischenablageName = CourseList::zwischenablageName(k);
-    s.ordner = gm::pfad.isEmpty() ? ProgramFolder::path()
-                                  : QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath();
     // The file takes the form the window's box shows.
-    s.verschluesselt = ui.verschlu->isChecked();
-    s.unvollstaendig = k.ListeUnvollstaendig;
+    CourseList::Sicherung s = KursDatei::sicherung(m_shown, ui.verschlu->isChecked(),
+        gm::pfad.isEmpty() ? QString() : QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath());
     s.kopf = StudienstDaten::kopfzeile(k);
     s.zeilen = StudienstDaten::schuelerzeilen(k, *ui.Listb, m_rows);
-    s.lineEnd = ListFile::lineEnd();
     const std::optional<QString> written = CourseList::sichern(s);
     if (!written)
         return false;
@@ -79,7 +72,7 @@ void NotenStudienst::ClipImp_Action()
     // A text without students empties the window: nothing of the course before stays.
     Dateneintrag();
     ui.Import->setEnabled(true);
-    m_saved = false;
+    m_saved = !m_shown.hatKurs;
 }
 
 // ---- class-test import -------------------------------------------------------------------
@@ -103,9 +96,13 @@ void NotenStudienst::BevelButton1_Action()
     QStringList names;
     for (int r = 0; r < ui.Listb->RowCount(); ++r)
         names << ui.Listb->Cell(r, 0);
-    for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(*list, names, target + 4))
+    QStringList refused;
+    for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(*list, names, target + 4, m_shown.mode(), &refused))
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
     m_saved = false;
+    // Grades a typed entry would refuse are not taken; the cells keep what they held.
+    if (!refused.isEmpty())
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), refused.join(QStringLiteral(", ")));
 }
 
 // ---- half-year list import ---------------------------------------------------------------
@@ -151,9 +148,12 @@ void NotenStudienst::impor1_Action()
         if (line < 1 || line >= m_shown.kurs.SchDat.size())
             continue;
         QStringList& l = m_shown.kurs.SchDat[line];
-        while (l.size() <= s.n + 6)
+        const int field = StudienstDaten::studentField(StudienstDaten::schrCell(s.n));
+        while (l.size() <= field)
             l << QString();
-        l[s.n + 6] = zeilenfeld(s.text);
+        l[field] = zeilenfeld(s.text);
     }
     m_saved = false;
+    if (!h.fehler.isEmpty())
+        Dialogs::msgBox(StudienstDaten::fehlerText(h.fehler));
 }

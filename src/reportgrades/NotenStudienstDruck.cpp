@@ -1,5 +1,6 @@
 // The participant list of the semester ("Kursteilnehmerliste"): the driver and the page.
 #include "reportgrades/NotenStudienst.h"
+#include "reportgrades/SekiTeilnehmer.h"
 
 #include "core/CourseFile.h"
 #include "core/SchoolYear.h"
@@ -26,12 +27,9 @@ struct Page {
     int x0;
     int y0;
     void size(int s) { g.TextSize = s * Drucken::factor; }
-    void text(const QString& t, int x, int y) { Drucken::drawstring1(g, t, x0 + x, y0 + y); }
-    void right(const QString& t, int x, int y) { Drucken::RightPrinting1(g, x0 + x, y0 + y, t); }
-    void centre(const QString& t, int a, int b, int y)
-    {
-        Drucken::CntrPrinting1(g, x0 + a, x0 + b, y0 + y, t);
-    }
+    void text(const QString& t, int x, int y) { SekiTeilnehmer::links(g, t, x0 + x, y0 + y); }
+    void right(const QString& t, int x, int y) { SekiTeilnehmer::rechts(g, t, x0 + x, y0 + y); }
+    void centre(const QString& t, int a, int b, int y) { SekiTeilnehmer::mitte(g, t, x0 + a, x0 + b, y0 + y); }
     void line(int x1, int y1, int x2, int y2)
     {
         Drucken::drawline1(g, x0 + x1, y0 + y1, x0 + x2, y0 + y2);
@@ -102,7 +100,7 @@ void NotenStudienst::TeilnehmerMS(PageSurface& g, int semester)
     // A row is one point high at least, whatever the settings hold.
     const int Z = std::max(1, Drucken::ZA != 0 ? Drucken::ZA : fs + 5);
     gm::Schuljahr = SchoolYear::text(Clock::today());
-    Page p { g, PrintSettings::RaLi, PrintSettings::RaOb };
+    Page p { g, SekiTeilnehmer::linkerRand(SekiTeilnehmer::HalbjahrRechts), PrintSettings::RaOb };
     const QString thema = ui.Thema1->text();
     const QString wostu = ui.Wostu1->text();
     headings(p, kurs(), semester, thema, wostu);

@@ -1,6 +1,7 @@
 // The grade list of the Studienstufe window: filling and copying back, clicks, the checks when
 // a cell is left, and the remark of a student.
 #include "reportgrades/NotenStudienst.h"
+#include "reportgrades/GradeKinds.h"
 
 #include "reportgrades/StudienstDaten.h"
 
@@ -84,7 +85,7 @@ void NotenStudienst::Listb_CellLostFocus(int row, int col)
     if (t.isEmpty())
         return;
     if (col >= 5 && col <= 11) {
-        QString p = ZensurenDat::korrektePunkte(t);
+        QString p = GradeKinds::zelle(t, m_shown.mode()).value_or(QString());
         // Nothing of a points cell may carry a ";" or a line end into the file.
         if (p.contains(u';') || p.contains(u'\n') || p.contains(u'\r'))
             p.clear();

@@ -5,6 +5,7 @@
 #include "reportgrades/OptionBlock.h"
 #include "reportgrades/SekiOptions.h"
 #include "reportgrades/SekiTable.h"
+#include "reportgrades/StudienstDaten.h"
 #include "reportgrades/VorstufeEntry.h"
 #include "reportgrades/VorstufeTable.h"
 
@@ -229,6 +230,10 @@ void NotenVorstufe::Dateneintrag()
     ui.Thema1->setText(f.thema);
     ui.Wostu1->setText(QString::number(f.wostu1));
     ui.Wostu2->setText(QString::number(f.wostu2));
+    if (VorstufeTable::wochenstundenFehlerhaft(k.WostSum))
+        Dialogs::msgBox(QStringLiteral("Die Wochenstunden \"%1\" im Kopf der Liste sind keine ganzen "
+                                       "Stunden von 0 bis 99 und werden nicht übernommen.")
+                            .arg(k.WostSum.left(2 * StudienstDaten::ImportTextLength)));
     const SekiTable::StoredMode stored = SekiTable::fromArtBerechn(k.ArtBerechn, k.Hj);
     if (stored.target)
         selectTarget(*stored.target == Target::Hj1 ? 0 : *stored.target == Target::Hj2 ? 1 : 2);
@@ -254,9 +259,6 @@ void NotenVorstufe::DatenUebernehmen()
     VorstufeTable::uebernehmen(k, kopf());
     if (const auto code = SekiTable::artBerechn(target(), boxes()))
         k.ArtBerechn = *code;
-    // The program-wide course takes it only while it is still the one this window loaded.
-    if (m_shown.istAktuell())
-        k.toGlobals();
 }
 
 // ---- target and source controls ------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The Vorstufe window's participant lists: the print driver and the drawing on the page surface.
 #include "reportgrades/NotenVorstufe.h"
 
+#include "reportgrades/SekiTeilnehmer.h"
 #include "reportgrades/VorstufeTeilnehmer.h"
 
 #include "core/SchoolYear.h"
@@ -25,16 +26,16 @@ public:
 
     void groesse(double points) override { m_g.TextSize = points * Drucken::factor; }
     void fett(bool on) override { m_g.Bold = on; }
-    void links(const QString& text, double x, double y) override { Drucken::drawstring1(m_g, text, i(x), i(y)); }
+    void links(const QString& text, double x, double y) override { SekiTeilnehmer::links(m_g, text, i(x), i(y)); }
     void mitte(const QString& text, double x1, double x2, double y) override
     {
         if (!text.isEmpty())
-            Drucken::CntrPrinting1(m_g, i(x1), i(x2), i(y), text);
+            SekiTeilnehmer::mitte(m_g, text, i(x1), i(x2), i(y));
     }
     void rechts(const QString& text, double x, double y) override
     {
         if (!text.isEmpty())
-            Drucken::RightPrinting1(m_g, i(x), i(y), text);
+            SekiTeilnehmer::rechts(m_g, text, i(x), i(y));
     }
     void eingepasst(const QString& text, double x, double y, double width) override
     {
@@ -101,7 +102,7 @@ VorstufeTeilnehmer::Liste liste(const NotenVorstufeUi& ui, const Kurs& k, const 
     l.gewichtS2 = ui.gewichtS2->text();
     l.zusatz = Drucken::Zusatztext;
     l.fs = PrintSettings::FontSize;
-    l.links = PrintSettings::RaLi;
+    l.links = SekiTeilnehmer::linkerRand(hj == 0 ? SekiTeilnehmer::JahrRechts : SekiTeilnehmer::HalbjahrRechts);
     l.oben = PrintSettings::RaOb;
     l.za = Drucken::ZA;
     l.seitenhoehe = Drucken::pageHeight();

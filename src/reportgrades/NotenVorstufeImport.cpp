@@ -8,6 +8,7 @@
 #include "reportgrades/VorstufeTable.h"
 
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
 #include "core/ListFile.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -62,18 +63,15 @@ void NotenVorstufe::ClipImp_Action()
 {
     if (!KursDatei::ausZwischenablageLaden())
         return;
-    gm::clipIn = true;
     m_shown = ShownCourse::nimmAktuellen();
-    // A clipboard list has no file name: its stage comes from header field 3.
+    // A clipboard list has no file name: its stage comes from header field 3, and the
+    // completed course is the current clipboard list.
     const auto stufe
         = VorstufeTable::stufeAusFeld(Kopfzeile::lies(m_shown.kurs.KopfzeileGelesen)[KopfFeld::Stufe]);
     if (stufe) {
         VorstufeTable::setzeStufe(m_shown.kurs, *stufe);
-        gm::StufeKurz = m_shown.kurs.StufeKurz;
-        gm::stufe = m_shown.kurs.stufe;
-        gm::SEKI = m_shown.kurs.SEKI;
-        gm::vorstuf = m_shown.kurs.vorstuf;
-        gm::VoJa = m_shown.kurs.VoJa;
+        CurrentCourse::ersetzen(m_shown.kurs, QString(), true);
+        m_shown = ShownCourse::nimmAktuellen();
         warnLevel();
     }
     geladen(true);
@@ -99,7 +97,7 @@ void NotenVorstufe::BevelButton1_Action()
     if (!data)
         return;
     ui.Listb->commitEdit();
-    if (VorstufeImport::klausur(*ui.Listb, *data, col))
+    if (VorstufeImport::klausur(*ui.Listb, *data, col, mode()))
         markUnsaved();
 }
 

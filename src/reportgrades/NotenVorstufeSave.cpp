@@ -6,7 +6,6 @@
 
 #include "app/App.h"
 #include "app/WindowClose.h"
-#include "core/ListFile.h"
 #include "core/globalsModule.h"
 
 #include <QCheckBox>
@@ -20,12 +19,8 @@ bool NotenVorstufe::Sichern()
 {
     ui.Listb->commitEdit();
     DatenUebernehmen();
-    VorstufeSave::Request req;
-    req.datei = m_shown.datei;
-    req.vonClipboard = m_shown.ausZwischenablage;
-    req.verschluesselt = ui.verschlu->isChecked();
-    req.lineEnd = ListFile::lineEnd();
-    const std::optional<QString> written = VorstufeSave::sichern(m_shown.kurs, *ui.Listb, rowTags(), req);
+    const std::optional<QString> written = VorstufeSave::sichern(
+        m_shown.kurs, *ui.Listb, rowTags(), KursDatei::sicherung(m_shown, ui.verschlu->isChecked()));
     if (!written)
         return false;
     KursDatei::gesichert(m_shown, *written, VorstufeSave::kopfzeile(m_shown.kurs));
@@ -39,7 +34,6 @@ void NotenVorstufe::Import_Action()
 {
     if (!KursDatei::neuLaden(m_saved))
         return;
-    gm::clipIn = false;
     m_shown = ShownCourse::nimmAktuellen();
     warnLevel();
     geladen(false);
@@ -53,7 +47,6 @@ void NotenVorstufe::geladen(bool ausClipboard)
     Dateneintrag();
     // A list from the clipboard has no file yet.
     m_saved = !ausClipboard;
-    m_shown.ausZwischenablage = ausClipboard;
 }
 
 // ---- closing ------------------------------------------------------------------------------

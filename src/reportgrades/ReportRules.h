@@ -86,6 +86,9 @@ public:
     // Half-year rules; half is 0 or 1.
     void BerechnungAlles(int half, bool fill);
     void BerechnungTeiln(int half, bool fill);
+    // A grade cell as the computations count it: its value when of its kind in the course's
+    // mode, "" (not counted) otherwise.
+    QString counted(int row, int col) const;
     void Berechnung1alles(bool fill) { BerechnungAlles(0, fill); }
     void Berechnung2alles(bool fill) { BerechnungAlles(1, fill); }
     void Berechnung1Teiln(bool fill) { BerechnungTeiln(0, fill); }

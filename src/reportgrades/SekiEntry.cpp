@@ -1,5 +1,6 @@
 // The entry checks of the SEK I grade table.
 #include "reportgrades/SekiEntry.h"
+#include "reportgrades/GradeKinds.h"
 
 #include "reportgrades/GradeEntry.h"
 
@@ -52,7 +53,7 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool 
     const bool grade
         = (col >= 5 && col <= 11) || (col >= 16 && col <= 23) || (examColumns && col == 24);
     if (grade) {
-        const QString g = ZensurenDat::korrekteZensurSEKI1(text, false, mode);
+        const QString g = GradeKinds::zelle(text, mode).value_or(QString());
         // A refused entry throws away nothing: the cell keeps what it held.
         set(table, row, col, g.isEmpty() ? before : g);
         if (g.isEmpty())

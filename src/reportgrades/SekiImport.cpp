@@ -33,10 +33,11 @@ std::optional<int> testColumn(const bool (&ticked)[8])
     return col;
 }
 
-QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& rowNames, int col)
+QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& rowNames, int col,
+    const CourseMode& mode, QStringList* refused)
 {
     QVector<Eintrag> out;
-    for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(list, rowNames, col))
+    for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(list, rowNames, col, mode, refused))
         out << Eintrag { e.row, e.col, e.text };
     return out;
 }
@@ -80,14 +81,14 @@ Halbjahr halbjahrImport(
         QStringList wTexts, oTexts;
         QVector<int> wPct, oPct;
         for (int n = 1; n <= h.written; ++n) {
-            const QString t = StudienstDaten::importText(line.cells.value(n));
+            const QString t = StudienstDaten::importZelle(line.cells.value(n), mode, rowNames[row], h.fehler);
             if (!t.isEmpty())
                 h.cells << Eintrag { row, first + n, t };
             wTexts << t;
             wPct << percent[n - 1];
         }
         for (int k = h.written + 1; k <= HalfYearList::Columns; ++k) {
-            oTexts << line.cells.value(k);
+            oTexts << StudienstDaten::importZelle(line.cells.value(k), mode, rowNames[row], h.fehler);
             oPct << percent[k - 1];
         }
         const QString S = h.written > 0 ? StudienstDaten::halbjahrMittel(wTexts, wPct, mode) : QString();
@@ -114,7 +115,7 @@ QVector<Eintrag> examImport(
         const int row = firstRow(rowNames, StudienstDaten::testListKey(f.value(0)), true);
         if (row < 0 || grade.isEmpty())
             continue;
-        QString g = StudienstDaten::importText(grade.trimmed());
+        QString g = grade.trimmed();
         if (g.endsWith(u'+') || g.endsWith(u'-'))
             g.chop(1);
         g = ZensurenDat::korrekteZensurSEKI1(g, false, mode);

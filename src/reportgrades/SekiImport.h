@@ -32,8 +32,10 @@ struct Eintrag {
 // The grid column of a ticked box of the import bar (0-3: s1-s4 of half-year 1, 4-7 of
 // half-year 2); the highest ticked wins. nullopt when none is ticked.
 std::optional<int> testColumn(const bool (&ticked)[8]);
-// The grade of every pupil line into column col of every row whose name matches.
-QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& rowNames, int col);
+// The grade of every pupil line into column col of every row whose name matches, checked as a
+// grade of the course's mode; the names of rows whose grade is refused go into `refused`.
+QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& rowNames, int col,
+    const CourseMode& mode, QStringList* refused = nullptr);
 
 // ---- half-year list ----
 struct Halbjahr {
@@ -42,10 +44,12 @@ struct Halbjahr {
     int written = 0; // written columns: 1 to the last of the first four marked
     QString gewicht; // "w:100-w"
     QVector<Eintrag> cells; // in order of writing
+    QStringList fehler; // rows (by name, once each) with cells that are not grades of the mode
 };
 // The cells of half-year hj (1 or 2): the written columns one by one into s1 to s4, their
 // weighted mean into S, the mean of the other columns into M. Each line goes to the first row
-// of its name. Refused when the written or the oral percentages add up to more than 100.
+// of its name. Only grades of the course's mode are written and counted; the rows of the
+// others are named in `fehler`. Refused when the written or the oral percentages add up to more than 100.
 Halbjahr halbjahrImport(
     const HalfYearList::Content& list, const QStringList& rowNames, int hj, const CourseMode& mode);
 QString refusalText(Halbjahr::Refusal r);

@@ -4,7 +4,7 @@
 // filled from), the clipboard text and the save itself (dialog, file name, write, the plain
 // twin of an enciphered list). No ";" or line end of a cell reaches the file.
 #include "core/Kurs.h"
-#include "reportgrades/CourseSave.h"
+#include "core/CourseList.h"
 #include "reportgrades/GradeTable.h"
 
 #include <QVector>
@@ -34,11 +34,10 @@ QString text(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows
 QString clipboardText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
     const QString& lineEnd);
 
-using Request = CourseSave::Request;
-
-// Saves the list through the one course-list save procedure (CourseList::sichern). Returns the
+// Saves the list through the one course-list save procedure: the request (from the window's
+// shown course, KursDatei::sicherung) takes this list's header and student lines. Returns the
 // file written; nullopt when cancelled, refused or failed.
 std::optional<QString> sichern(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
-    const Request& request);
+    CourseList::Sicherung request);
 
 } // namespace SekiSave

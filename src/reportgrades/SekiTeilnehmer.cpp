@@ -15,6 +15,47 @@ QString name(const QString& nameCell, const QStringList& student)
     return nameCell;
 }
 
+int linkerRand(int rechts)
+{
+    return std::min(PrintSettings::RaLi, std::max(0, Drucken::pageWidth() - rechts));
+}
+
+namespace
+{
+// Makes the text size smaller (not below 7 points) until text is at most room page units wide;
+// returns the size before, for the caller to set again.
+double passeEin(PageSurface& g, const QString& text, double room)
+{
+    const double before = g.TextSize;
+    const double f = Drucken::factor > 0 ? Drucken::factor : 1.0;
+    while (g.TextSize > 7 * f && g.StringWidth(text) / f > room)
+        g.TextSize = std::max(7 * f, g.TextSize - f);
+    return before;
+}
+} // namespace
+
+void links(PageSurface& g, const QString& text, double x, double y)
+{
+    const double size = passeEin(g, text, Drucken::pageWidth() - x);
+    Drucken::drawstring1(g, text, int(x), int(y));
+    g.TextSize = size;
+}
+
+void rechts(PageSurface& g, const QString& text, double x, double y)
+{
+    const double size = passeEin(g, text, x);
+    Drucken::RightPrinting1(g, int(x), int(y), text);
+    g.TextSize = size;
+}
+
+void mitte(PageSurface& g, const QString& text, double a, double b, double y)
+{
+    const double centre = (a + b + 1) / 2.0;
+    const double size = passeEin(g, text, 2 * std::min(centre, Drucken::pageWidth() - centre));
+    Drucken::CntrPrinting1(g, int(a), int(b), int(y), text);
+    g.TextSize = size;
+}
+
 QString klasse(const QStringList& student)
 {
     const QString f = student.value(2).trimmed();
@@ -31,9 +72,9 @@ struct Page {
     int x0 = PrintSettings::RaLi;
     int y0 = PrintSettings::RaOb;
     void size(double points) { g.TextSize = points * Drucken::factor; }
-    void text(const QString& t, int x, int y) { Drucken::drawstring1(g, t, x0 + x, y0 + y); }
-    void right(const QString& t, int x, int y) { Drucken::RightPrinting1(g, x0 + x, y0 + y, t); }
-    void centre(const QString& t, int a, int b, int y) { Drucken::CntrPrinting1(g, x0 + a, x0 + b, y0 + y, t); }
+    void text(const QString& t, int x, int y) { links(g, t, x0 + x, y0 + y); }
+    void right(const QString& t, int x, int y) { rechts(g, t, x0 + x, y0 + y); }
+    void centre(const QString& t, int a, int b, int y) { mitte(g, t, x0 + a, x0 + b, y0 + y); }
     void fitted(const QString& t, int x, int y, int w) { Drucken::SpacePrinting1(g, x0 + x, y0 + y, w, t); }
     void line(int x1, int y1, int x2, int y2) { Drucken::drawline1(g, x0 + x1, y0 + y1, x0 + x2, y0 + y2); }
 };
@@ -216,7 +257,7 @@ void end(Page& p, const Liste& l, int rowsOnPage, int dateX, int dateDown)
 
 void halbjahr(PageSurface& g, const Liste& l, int hj)
 {
-    Page p { g };
+    Page p { g, linkerRand(HalbjahrRechts) };
     const int fs = PrintSettings::FontSize;
     const int h = rowHeight();
     const std::vector<Column> cols = halfYearColumns(hj);
@@ -251,7 +292,7 @@ void halbjahr(PageSurface& g, const Liste& l, int hj)
 
 void jahr(PageSurface& g, const Liste& l)
 {
-    Page p { g };
+    Page p { g, linkerRand(JahrRechts) };
     const int fs = PrintSettings::FontSize;
     const int h = rowHeight();
     const std::vector<Column> cols = yearColumns(l.pruefung);

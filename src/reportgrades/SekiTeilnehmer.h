@@ -33,6 +33,18 @@ struct Liste {
 // Both draw with the print state (FontSize, ZA, factor, RaLi, RaOb, the page height) on a
 // surface that shows a fresh page.
 void halbjahr(PageSurface& g, const Liste& l, int hj);
+// The left margin a list whose rules reach `rechts` (page units right of the margin) holds on
+// the page: the print setting, at most what keeps every rule on the sheet.
+int linkerRand(int rechts);
+// How far right of the margin the rules of the lists reach.
+inline constexpr int HalbjahrRechts = 550;
+inline constexpr int JahrRechts = 580;
+
+// Texts of the lists that stay on the sheet: drawn at the surface's size, made smaller (down to
+// 7 points) only where the text would run past the sheet's edge. x, a, b, y in page units.
+void links(PageSurface& g, const QString& text, double x, double y);
+void rechts(PageSurface& g, const QString& text, double x, double y);
+void mitte(PageSurface& g, const QString& text, double a, double b, double y);
 void jahr(PageSurface& g, const Liste& l);
 
 } // namespace SekiTeilnehmer

@@ -2,6 +2,8 @@
 #include "reportgrades/StudienstDaten.h"
 
 #include "core/Grades.h"
+#include "core/ValueKinds.h"
+#include "reportgrades/GradeKinds.h"
 #include "platform/TextFuncs.h"
 
 #include <cmath>
@@ -50,7 +52,7 @@ void fill(const Kurs& kurs, const QVector<int>& rows, GradeTable& table)
         const int s = rows[r];
         table.setText(r, 0, cellOf(kurs, s, 1));
         for (int c = 2; c < Columns; ++c)
-            table.setText(r, c, cellOf(kurs, s, c + 2));
+            table.setText(r, c, cellOf(kurs, s, studentField(c)));
         for (int c = 0; c < Columns; ++c) {
             table.setBold(r, c, false);
             table.setItalic(r, c, false);
@@ -69,7 +71,7 @@ void copyBack(Kurs& kurs, const GradeTable& table, const QVector<int>& rows)
         while (line.size() <= 14)
             line << QString();
         for (int c = 2; c < Columns; ++c)
-            line[c + 2] = zeilenfeld(table.text(r, c));
+            line[studentField(c)] = zeilenfeld(table.text(r, c));
         line[14] = niveauText(kurs.KursNiveau, table.bold(r, Niveau));
     }
 }
@@ -138,6 +140,14 @@ QString clipText(const Kurs& kurs, const GradeTable& table, const QVector<int>& 
     return kopfzeile(kurs) + lineEnd + lines(kurs, table, rows, 14, true).join(lineEnd);
 }
 
+QString kopfSemesterFehler(const Kurs& kurs)
+{
+    const QString f = Kopfzeile::lies(kurs.KopfzeileGelesen)[KopfFeld::Semester].trimmed();
+    if (f.isEmpty() || f == QLatin1String("0") || ValueKinds::semester(f))
+        return QString();
+    return f;
+}
+
 // ---- class-test import ----
 
 QString testListKey(const QString& field1)
@@ -157,17 +167,23 @@ QString rowKey(const QString& nameCell)
     return p >= 0 ? nameCell.left(p).trimmed() : nameCell;
 }
 
-QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& rowNames, int col)
+QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& rowNames, int col,
+    const CourseMode& mode, QStringList* refused)
 {
     QVector<Eintrag> out;
     for (const TestList::Row& line : list.rows) {
         const QString key = testListKey(line.cells.value(0));
-        const QString grade = importText(line.cells.value(TestList::GradeCell).trimmed());
-        if (grade.isEmpty())
+        const std::optional<QString> grade = importWert(line.cells.value(TestList::GradeCell), mode);
+        if (grade && grade->isEmpty())
             continue;
-        for (int r = 0; r < rowNames.size(); ++r)
-            if (rowKey(rowNames[r]).compare(key, Qt::CaseInsensitive) == 0)
-                out << Eintrag { r, col, grade };
+        for (int r = 0; r < rowNames.size(); ++r) {
+            if (rowKey(rowNames[r]).compare(key, Qt::CaseInsensitive) != 0)
+                continue;
+            if (grade)
+                out << Eintrag { r, col, *grade };
+            else if (refused && !refused->contains(rowNames[r]))
+                *refused << rowNames[r];
+        }
     }
     return out;
 }
@@ -221,7 +237,25 @@ Halbjahr::Refusal halbjahrSummen(const QVector<int>& percent, int written, int c
     return Halbjahr::Refusal::None;
 }
 
-QString importText(const QString& text) { return text.left(ImportTextLength); }
+std::optional<QString> importWert(const QString& text, const CourseMode& mode)
+{
+    return GradeKinds::zelle(text, mode);
+}
+
+QString fehlerText(const QStringList& names)
+{
+    return QStringLiteral("Fehlerhafte Note bei ") + names.join(QStringLiteral(", "));
+}
+
+QString importZelle(const QString& cell, const CourseMode& mode, const QString& name, QStringList& fehler)
+{
+    const std::optional<QString> v = importWert(cell, mode);
+    if (v)
+        return *v;
+    if (!fehler.contains(name))
+        fehler << name;
+    return QString();
+}
 
 Halbjahr halbjahrImport(
     const HalfYearList::Content& list, const QStringList& rowNames, const CourseMode& mode)
@@ -252,16 +286,16 @@ Halbjahr halbjahrImport(
         QStringList wTexts, oTexts;
         QVector<int> wPct, oPct;
         for (int n = 1; n <= h.written; ++n) {
-            const QString t = importText(line.cells.value(n));
+            const QString t = importZelle(line.cells.value(n), mode, rowNames[row], h.fehler);
             if (!t.isEmpty()) {
-                h.cells << Eintrag { row, 4 + n, t };
+                h.cells << Eintrag { row, schrCell(n), t };
                 h.schr << Halbjahr::Schr { row, n, t };
             }
             wTexts << t;
             wPct << percent[n - 1];
         }
         for (int k = h.written + 1; k <= 10; ++k) {
-            oTexts << line.cells.value(k);
+            oTexts << importZelle(line.cells.value(k), mode, rowNames[row], h.fehler);
             oPct << percent[k - 1];
         }
         const QString S = halbjahrMittel(wTexts, wPct, mode);
@@ -270,8 +304,9 @@ Halbjahr halbjahrImport(
             h.cells << Eintrag { row, 9, S };
         if (!M.isEmpty())
             h.cells << Eintrag { row, 10, M };
-        if (!line.cells.value(11).isEmpty())
-            h.cells << Eintrag { row, 11, importText(line.cells.value(11)) };
+        const QString ges = importZelle(line.cells.value(11), mode, rowNames[row], h.fehler);
+        if (!ges.isEmpty())
+            h.cells << Eintrag { row, 11, ges };
     }
     return h;
 }

@@ -20,6 +20,11 @@ namespace StudienstDaten
 
 inline constexpr int Columns = 12;
 inline constexpr int Niveau = 1; // the level mark: bold flag of cell 1
+// The one map from a grade cell (2-11) to the index of its field in a student line (4-13),
+// which fill, copyBack and the imports share.
+inline constexpr int studentField(int cell) { return cell + 2; }
+// The grid cell of written test n (1-4): "schr n".
+inline constexpr int schrCell(int n) { return 4 + n; }
 
 // The row tags: the student lines with a non-blank name, in order.
 QVector<int> shownRows(const Kurs& kurs);
@@ -48,6 +53,10 @@ QString saveText(const Kurs& kurs, const GradeTable& table, const QVector<int>& 
 QString clipText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
     const QString& lineEnd);
 
+// The semester field of the header as read when it is no semester (1 to 4; an empty field and
+// "0" are the first); a null text when it is one.
+QString kopfSemesterFehler(const Kurs& kurs);
+
 // ---- class-test import ----
 // Name of a test-list line: a last "," removed, then cut before the first "(" and trimmed.
 QString testListKey(const QString& field1);
@@ -58,9 +67,11 @@ struct Eintrag {
     int col = 0;
     QString text;
 };
-// The cells a test list's student lines give: the grade (field 13) into column col of every
-// row whose key matches; a line without a grade gives nothing.
-QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& rowNames, int col);
+// The cells a test list's student lines give: the grade (field 13), checked as importWert
+// checks it, into column col of every row whose key matches; a line without a grade gives
+// nothing, the names of the rows whose grade is refused go into `refused`.
+QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& rowNames, int col,
+    const CourseMode& mode, QStringList* refused = nullptr);
 
 // ---- half-year list import ----
 struct Halbjahr {
@@ -69,6 +80,7 @@ struct Halbjahr {
     int written = 0; // written columns s
     QString gewicht; // "w:100-w"
     QVector<Eintrag> cells; // grade-list cells in order of writing
+    QStringList fehler; // rows (by name, once each) with cells that are not of their kind
     // Student table writes: row index of the grade list, written-test number 1-4, text.
     struct Schr {
         int row = 0;
@@ -83,13 +95,22 @@ QVector<int> halbjahrProzente(const HalfYearList::Content& list, int columns);
 // The written columns (1 to written) and the oral ones after them up to `columns` may each
 // add up to 100 at most.
 Halbjahr::Refusal halbjahrSummen(const QVector<int>& percent, int written, int columns);
-// A cell text from an imported list, cut to what a grade cell holds.
-QString importText(const QString& text);
+// What a grade cell holds at most.
 inline constexpr int ImportTextLength = 12;
+// A cell of an imported list in the course's mode, checked as a typed cell is
+// (GradeKinds::zelle): "" for an empty cell, the value in its written form, nothing for a text
+// of another kind.
+std::optional<QString> importWert(const QString& text, const CourseMode& mode);
+// The cell as importWert takes it; "" (neither written nor counted) for one it refuses, whose
+// row name goes into fehler once.
+QString importZelle(const QString& cell, const CourseMode& mode, const QString& name, QStringList& fehler);
+// The message for the students whose imported cells were not taken.
+QString fehlerText(const QStringList& names);
 
 // What a half-year list read by core's reader gives the grade list: written columns 1 to the
 // last marked of the first four, their cells into "schr n" and their mean into S, the mean of
-// columns up to 10 after them into M, column 11 into "Ges.". Refused when the written or the
+// columns up to 10 after them into M, column 11 into "Ges."; a cell that is not of its kind
+// (importWert) is neither written nor counted, and its row is named in `fehler`. Refused when the written or the
 // oral percentages add up to more than 100.
 // The mode is the course's (the Studienstufe counts points, which a default mode is).
 Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames,

@@ -1,5 +1,6 @@
 // The Vorstufe grade table's entry rules.
 #include "reportgrades/VorstufeEntry.h"
+#include "reportgrades/GradeKinds.h"
 
 #include "reportgrades/GradeEntry.h"
 
@@ -24,7 +25,7 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode)
     if (text.isEmpty())
         return;
     if ((col >= 5 && col <= 11) || (col >= 16 && col <= 23)) {
-        const QString g = mode.VoJa ? ZensurenDat::korrekteZensurVJ(text) : ZensurenDat::korrektePunkte(text);
+        const QString g = GradeKinds::zelle(text, mode).value_or(QString());
         set(table, row, col, g);
         if (g.isEmpty())
             Dialogs::msgBox(kInvalid);

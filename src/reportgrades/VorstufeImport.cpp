@@ -33,7 +33,7 @@ QString vergleichsname(const QString& name, bool listSide)
     return p >= 0 ? n.left(p).trimmed() : n;
 }
 
-bool klausur(GradeTable& table, const QByteArray& data, int spalte)
+bool klausur(GradeTable& table, const QByteArray& data, int spalte, const CourseMode& mode)
 {
     TestList::Content list;
     const TestList::Refusal r = TestList::read(data, list);
@@ -41,16 +41,25 @@ bool klausur(GradeTable& table, const QByteArray& data, int spalte)
         Dialogs::msgBox(TestList::refusalText(r));
         return false;
     }
+    QStringList refused;
     for (const TestList::Row& row : list.rows) {
-        const QString grade = StudienstDaten::importText(row.cells.value(TestList::GradeCell));
-        if (grade.isEmpty())
+        const std::optional<QString> grade = StudienstDaten::importWert(row.cells.value(TestList::GradeCell), mode);
+        if (grade && grade->isEmpty())
             continue;
         const QString name = vergleichsname(row.cells.value(0), true);
-        for (int t = 0; t < table.rowCount(); ++t)
-            if (vergleichsname(table.text(t, 0), false).compare(name, Qt::CaseInsensitive) == 0)
-                table.setText(t, spalte, grade);
+        for (int t = 0; t < table.rowCount(); ++t) {
+            if (vergleichsname(table.text(t, 0), false).compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            if (grade)
+                table.setText(t, spalte, *grade);
+            else if (!refused.contains(table.text(t, 0)))
+                refused << table.text(t, 0);
+        }
     }
     table.markUnsaved();
+    // Grades a typed entry would refuse are not taken; the cells keep what they held.
+    if (!refused.isEmpty())
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), refused.join(QStringLiteral(", ")));
     return true;
 }
 
@@ -119,8 +128,9 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
         return std::nullopt;
 
     const bool zwei = hj == 2;
-    for (const HalfYearList::Row& row : list.rows) {
-        const QString name = row.cells.value(0);
+    QStringList fehler;
+    for (const HalfYearList::Row& line : list.rows) {
+        const QString name = line.cells.value(0);
         int t = -1;
         for (int i = 0; i < table.rowCount(); ++i)
             if (table.text(i, 0).compare(name, Qt::CaseInsensitive) == 0) {
@@ -129,8 +139,12 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
             }
         if (t < 0)
             continue;
+        // Only cells of their kind are written and counted.
+        QStringList cells { name };
+        for (int c = 1; c <= 10; ++c)
+            cells << StudienstDaten::importZelle(line.cells.value(c), mode, table.text(t, 0), fehler);
         for (int c = 1; c <= w; ++c) {
-            const QString g = StudienstDaten::importText(row.cells.value(c));
+            const QString g = cells[c];
             if (g.isEmpty())
                 continue;
             const int cell = (zwei ? 15 : 4) + c;
@@ -143,14 +157,16 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
                 line[(zwei ? 17 : 6) + c] = g;
             }
         }
-        const QString S = w > 0 ? teilnote(row.cells, p, 1, w, mode) : QString();
-        const QString M = teilnote(row.cells, p, w + 1, 10, mode);
+        const QString S = w > 0 ? teilnote(cells, p, 1, w, mode) : QString();
+        const QString M = teilnote(cells, p, w + 1, 10, mode);
         if (!S.isEmpty())
             table.setText(t, zwei ? 20 : 9, S);
         if (!M.isEmpty())
             table.setText(t, zwei ? 21 : 10, M);
     }
     table.markUnsaved();
+    if (!fehler.isEmpty())
+        Dialogs::msgBox(StudienstDaten::fehlerText(fehler));
     return QString::number(W) + u':' + QString::number(100 - W);
 }
 

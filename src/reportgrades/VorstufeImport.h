@@ -23,16 +23,19 @@ int klausurSpalte(const std::array<bool, 8>& ticks);
 QString vergleichsname(const QString& name, bool listSide);
 
 // Reads the test list and writes each student's grade (field 13, when not empty) into the
-// column of every row of that name (letter case ignored; a later line wins). A list the reader
-// refuses shows the reader's message and changes nothing. Returns whether it was read; a read
-// list marks the table unsaved.
-bool klausur(GradeTable& table, const QByteArray& data, int spalte);
+// column of every row of that name (letter case ignored; a later line wins), checked as a
+// grade of the course's mode; refused grades are named ("Ungültige Eingabe") and not taken.
+// A list the reader refuses shows the reader's message and changes nothing. Returns whether it
+// was read; a read list marks the table unsaved.
+bool klausur(GradeTable& table, const QByteArray& data, int spalte, const CourseMode& mode);
 
 // The half-year list import: asks first, then puts the grades of the written columns (1 to
 // the last of the first four headings marked written) into "schr 1".. of the half-year (cells
 // and student lines by row tag), and the weighted written and oral means into S and M of hj.
 // Returns the new written:oral weighting ("40:60"); nullopt when refused (the reader's message,
 // or written percentages over 100) or cancelled, with nothing changed. Hj1/Hj2 are not filled.
+// Cells that are not of their kind in the course's mode are neither written nor counted; their
+// students are named ("Fehlerhafte Note bei …").
 std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int>& rows,
     const QByteArray& data, int hj, const CourseMode& mode);
 

@@ -63,9 +63,13 @@ QString clipboardName(const Kurs& kurs)
 }
 
 std::optional<QString> sichern(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
-    const Request& req)
+    CourseList::Sicherung req)
 {
-    return CourseSave::sichern(kurs, kopfzeile(kurs), schuelerzeilen(kurs, table, rows), req);
+    req.kopf = kopfzeile(kurs);
+    req.zeilen = schuelerzeilen(kurs, table, rows);
+    if (req.zwischenablageName.isEmpty())
+        req.zwischenablageName = CourseList::zwischenablageName(kurs);
+    return CourseList::sichern(req);
 }
 
 } // namespace VorstufeSave

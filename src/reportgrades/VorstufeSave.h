@@ -4,7 +4,7 @@
 // from) and the save itself (dialog, file name, write, the plain twin of an enciphered list).
 // No ";" or line end of a cell or field reaches the file.
 #include "core/Kurs.h"
-#include "reportgrades/CourseSave.h"
+#include "core/CourseList.h"
 #include "reportgrades/GradeTable.h"
 
 #include <QVector>
@@ -35,11 +35,10 @@ QString clipboardText(const Kurs& kurs, const GradeTable& table, const QVector<i
 // The name proposed for a list that came from the clipboard (the teacher's short is unknown).
 QString clipboardName(const Kurs& kurs);
 
-using Request = CourseSave::Request;
-
-// Saves the list through the one course-list save procedure (CourseList::sichern). Returns the
+// Saves the list through the one course-list save procedure: the request (from the window's
+// shown course, KursDatei::sicherung) takes this list's header and student lines. Returns the
 // file written; nullopt when cancelled, refused or failed.
 std::optional<QString> sichern(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
-    const Request& request);
+    CourseList::Sicherung request);
 
 } // namespace VorstufeSave

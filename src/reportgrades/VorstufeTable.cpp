@@ -1,6 +1,7 @@
 // The Vorstufe grade table against the course.
 #include "reportgrades/VorstufeTable.h"
 
+#include "core/ValueKinds.h"
 #include "platform/TextFuncs.h"
 #include "reportgrades/SekiTable.h"
 
@@ -67,12 +68,31 @@ bool centred(int cell) { return cell >= 2 && cell <= 11; }
 
 int wochenstundenFeld(const QString& text) { return tk::IVal(text); }
 
+namespace
+{
+std::optional<int> stundenTeil(const QString& part)
+{
+    if (part.trimmed().isEmpty())
+        return 0;
+    return ValueKinds::stunden(part.trimmed());
+}
+} // namespace
+
 std::optional<std::pair<int, int>> wochenstunden(const QString& wostSum)
 {
     const qsizetype p = wostSum.indexOf(u'/');
     if (p < 0)
         return std::nullopt;
-    return std::make_pair(tk::IVal(wostSum.left(p)), tk::IVal(wostSum.mid(p + 1)));
+    const std::optional<int> a = stundenTeil(wostSum.left(p));
+    const std::optional<int> b = stundenTeil(wostSum.mid(p + 1));
+    if (!a || !b)
+        return std::nullopt;
+    return std::make_pair(*a, *b);
+}
+
+bool wochenstundenFehlerhaft(const QString& wostSum)
+{
+    return wostSum.contains(u'/') && !wochenstunden(wostSum);
 }
 
 Kopf kopfVon(const Kurs& kurs)

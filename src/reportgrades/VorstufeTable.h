@@ -44,9 +44,11 @@ QStringList captions();
 // Cells 2 to 11 (the half-year 1 block) are centred.
 bool centred(int cell);
 
-// The two weekly-lesson sums of "a/b" (each the number at the start of its part, cut toward
-// zero, 0 when there is none); nullopt when the text holds no "/".
+// The two weekly-lesson sums of "a/b" (each whole hours 0 to 99, an empty part 0); nullopt when
+// the text holds no "/" or a part is no such number (wochenstundenFehlerhaft).
 std::optional<std::pair<int, int>> wochenstunden(const QString& wostSum);
+// The text holds a "/" and a part that is not empty and no whole number of hours 0 to 99.
+bool wochenstundenFehlerhaft(const QString& wostSum);
 // Number at the start of a weekly-lesson field, cut toward zero; 0 for none.
 int wochenstundenFeld(const QString& text);
 

@@ -12,6 +12,8 @@
 #include "platform/FileIO.h"
 #include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
+#include "core/FileStamp.h"
+#include "support/GridInput.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
 
@@ -21,6 +23,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
 
 namespace gm = globalsModule;
 
@@ -116,6 +120,88 @@ protected:
         EXPECT_FALSE(QFile::exists(QString(plain).replace(".txt", ".bin")));
         reportwindow::close<W>();
     }
+
+    // Another program adds a student to the list the window shows; the window's save then
+    // asks before it replaces that file, "Abbrechen" keeps it, "Ersetzen" writes, and a second
+    // save over the file just written asks nothing.
+    template <class W> void changedFileIsAskedFor(const QString& name, const QString& header, int fields,
+        int col, const QString& typed)
+    {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = writeFile("Kurse/" + name, (header + "\n" + students(fields)).toUtf8());
+        W* w = nullptr;
+        {
+            ScriptedDialogs told;
+            told.allowAnyMessage();
+            w = reportwindow::openWith<W>(file);
+        }
+        QStringList neu(fields);
+        neu[0] = "Neumann, Ida";
+        neu[1] = "9a";
+        writeFile("Kurse/" + name, (header + "\n" + students(fields) + neu.join(';') + "\n").toUtf8());
+        auto type = [&] {
+            clickGridCell(w->ui.Listb, 0, col);
+            QLineEdit* ed = w->ui.Listb->ActiveEditor();
+            ASSERT_TRUE(ed);
+            ed->selectAll();
+            QTest::keyClicks(ed, typed);
+            w->ui.Listb->commitEdit();
+            QApplication::processEvents();
+        };
+        type();
+        {
+            ScriptedDialogs d;
+            d.saveFile(file, "Sichern Sie die Datei");
+            d.message(SaveCheck::changedText(file), "Abbrechen");
+            EXPECT_FALSE(w->Sichern());
+            EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+        }
+        EXPECT_TRUE(QString::fromUtf8(readFile("Kurse/" + name)).contains("Neumann, Ida"));
+        EXPECT_FALSE(w->sicher());
+        {
+            ScriptedDialogs d;
+            d.saveFile(file, "Sichern Sie die Datei");
+            d.message(SaveCheck::changedText(file), "Ersetzen");
+            EXPECT_TRUE(w->Sichern());
+        }
+        EXPECT_FALSE(QString::fromUtf8(readFile("Kurse/" + name)).contains("Neumann, Ida"));
+        type();
+        ScriptedDialogs d;
+        d.saveFile(file, "Sichern Sie die Datei");
+        EXPECT_TRUE(w->Sichern());
+        EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
+        reportwindow::close<W>();
+    }
+
+    // An edit reaches the program-wide course only with a successful save: a clipboard export
+    // before it leaves the table as read.
+    template <class W> void editReachesTheTableOnlyWithTheSave(const QString& name, const QString& header,
+        int fields, int col, const QString& typed)
+    {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = writeFile("Kurse/" + name, (header + "\n" + students(fields)).toUtf8());
+        W* w = nullptr;
+        {
+            ScriptedDialogs told;
+            told.allowAnyMessage();
+            w = reportwindow::openWith<W>(file);
+        }
+        const QVector<QStringList> asRead = gm::SchDat;
+        clickGridCell(w->ui.Listb, 0, col);
+        QLineEdit* ed = w->ui.Listb->ActiveEditor();
+        ASSERT_TRUE(ed);
+        ed->setText(typed);
+        w->ui.Listb->commitEdit();
+        QApplication::processEvents();
+        w->clipb();
+        EXPECT_EQ(gm::SchDat, asRead) << "not before the save";
+        ScriptedDialogs d;
+        d.saveFile(file, "Sichern Sie die Datei");
+        ASSERT_TRUE(w->Sichern());
+        EXPECT_NE(gm::SchDat, asRead) << "the saved course is the program-wide one";
+        EXPECT_TRUE(gm::SchDat.value(1).contains(typed));
+        reportwindow::close<W>();
+    }
 };
 
 TEST_F(CourseSaveWindowsTest, AWindowWithoutStudentsSavesNothingAndSaysSo)
@@ -130,6 +216,19 @@ TEST_F(CourseSaveWindowsTest, ThePlainTwinIsAskedForBeforeTheWrite)
     twinAskedBeforeAFailedWrite<NotenSEKI>(kSekiName, kSekiHeader, 28);
     twinAskedBeforeAFailedWrite<NotenStudienst>(kStudName, kStudHeader, 30);
     twinAskedBeforeAFailedWrite<NotenVorstufe>(kVsName, kVsHeader, 30);
+}
+
+TEST_F(CourseSaveWindowsTest, AListChangedOnDiskSinceItWasReadIsNotReplacedWithoutAQuestion)
+{
+    changedFileIsAskedFor<NotenSEKI>(kSekiName, kSekiHeader, 28, 11, "2");
+    changedFileIsAskedFor<NotenStudienst>(kStudName, kStudHeader, 30, 9, "14");
+    changedFileIsAskedFor<NotenVorstufe>(kVsName, kVsHeader, 30, 2, "1");
+}
+
+TEST_F(CourseSaveWindowsTest, AnEditReachesTheProgramWideCourseOnlyWithTheSave)
+{
+    editReachesTheTableOnlyWithTheSave<NotenSEKI>(kSekiName, kSekiHeader, 28, 11, "2");
+    editReachesTheTableOnlyWithTheSave<NotenVorstufe>(kVsName, kVsHeader, 30, 6, "12");
 }
 
 TEST_F(CourseSaveWindowsTest, StudienstufeBoxFollowsAClipboardListAndTheSaveWritesWhatItShows)

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextEdit>
 
 namespace {
@@ -322,6 +323,34 @@ TEST_F(SekiWindowTest, HelpTextsFollowTheSchoolForm)
     EXPECT_TRUE(InfoWindow::existing()->ui.message->text().startsWith("\nBesondere Noteneingaben:"));
     w->infoGewicht_Action(); // a second button replaces the text
     EXPECT_TRUE(InfoWindow::existing()->ui.message->text().startsWith("\nSollen alle schriftlichen"));
+    delete InfoWindow::existing();
+}
+
+TEST_F(SekiWindowTest, TheProposalHelpStandsBesideItsWindowAndHoldsItsWholeText)
+{
+    const QString file = list("091-K Deu 2 (Xy).txt", "StS;1;091;K;0;Deutsch 2;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;;ABC",
+        gyStudents());
+    NotenSEKI* w = openWith(file);
+    w->move(40, 30);
+    QTest::mouseClick(w->ui.infoNotenvorsch, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(InfoWindow::exists());
+    InfoWindow* iw = InfoWindow::existing();
+    const QLabel* m = iw->ui.message;
+    ASSERT_TRUE(m->text().contains("verändern  kann."));
+    EXPECT_GE(m->height(), m->heightForWidth(m->width())) << "the text is not cut";
+    EXPECT_GE(iw->ui.PushClose->y(), m->geometry().bottom()) << "OK covers none of it";
+    EXPECT_LE(iw->ui.PushClose->geometry().bottom(), iw->ui.form->height());
+    EXPECT_LE(iw->ui.form->geometry().bottom(), iw->height());
+    // Beside the window (right of it, or left where the right has no room), on the screen.
+    const QRect f = w->frameGeometry();
+    const QRect g = iw->frameGeometry();
+    const QRect avail = w->screen()->availableGeometry();
+    EXPECT_NE(g.topLeft(), avail.topLeft()) << "not at the screen's corner";
+    const bool beside = g.left() == f.right() + 1 || g.right() + 1 == f.left();
+    const bool held = g.right() == avail.right() || g.left() == avail.left();
+    EXPECT_TRUE(beside || held) << g.x() << "," << g.y() << " beside " << f.x() << "," << f.y();
+    EXPECT_TRUE(avail.contains(g.topLeft()));
     delete InfoWindow::existing();
 }
 

@@ -5,6 +5,7 @@
 #include "core/Cipher.h"
 #include "printing/Drucken.h"
 #include "printing/PrintPreview.h"
+#include "platform/Encodings.h"
 #include "platform/PageSetupText.h"
 #include "support/Shots.h"
 
@@ -318,6 +319,20 @@ protected:
         return open(s);
     }
 };
+
+TEST_F(SekiAnmerkungenTest, ARemarkNotInUtf8IsReadByTheListTextRuleAndTheTeacherIsTold)
+{
+    const QByteArray latin1("Sch\xF6n gel\xF6st, gr\xF6\xDF" "er\n");
+    writeFile("Anm-092 Mat (Xy)/AnmMat AdlerBen.txt", latin1);
+    NotenSEKI* w = openFour();
+    w->ScanDirs(folder());
+    ScriptedDialogs d;
+    d.message(Encodings::decodeList(latin1).message("AnmMat AdlerBen.txt"));
+    const QString text = w->remarkText();
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_TRUE(text.contains(Encodings::decodeList(latin1).text.trimmed())) << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar(0xFFFD))) << text.toStdString();
+}
 
 TEST_F(SekiAnmerkungenTest, RemarksAreMatchedByTheWholeStemAndReadWithoutChangingTheSetting)
 {

@@ -260,15 +260,18 @@ TEST_F(SekiExchangeTest, HalfYearListFillsTheCurrentHalfYearAndTheWeighting)
     ScriptedDialogs d;
     d.openFile(file);
     d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
+    d.message("Fehlerhafte Note bei Celik, Ece");
     w->impor1_Action();
+    EXPECT_EQ(d.pending(), 0);
     EXPECT_EQ(w->ui.gewicht->text(), "50:50");
     // s1, s2, S, M of half-year 1 (the worked example), the half-year 2 cells untouched.
     EXPECT_EQ((QStringList { g->text(0, 5), g->text(0, 6), g->text(0, 9), g->text(0, 10) }),
-        (QStringList { "2", "3+", "2-", "2+" }));
+        (QStringList { "E2", "E3+", "E2-", "E2+" }));
     EXPECT_EQ(g->text(0, 16), "");
     // Letter case ignored; "nb" goes into its s-cell but counts nowhere; "Celik,Ece" differs.
+    // A grade without level in this levelled course is named and counts nowhere: no M.
     EXPECT_EQ((QStringList { g->text(1, 5), g->text(1, 6), g->text(1, 9), g->text(1, 10) }),
-        (QStringList { "", "nb", "E3", "3 " }));
+        (QStringList { "", "nb", "E3", "" }));
     EXPECT_EQ(rowOf(g, 2).mid(2).join(""), "");
     EXPECT_FALSE(w->sicher());
 }
@@ -284,7 +287,7 @@ TEST_F(SekiExchangeTest, HalfYearListRefusals)
         { "", "Liste kann nicht gelesen werden. Falsches Format.", false },
         { "  \nA (s)\n10\n", "Liste kann nicht gelesen werden. Falsches Format.", false },
         { "StS;091\nA (s);B (s)\n70;50\nAdler, Ben;1;1\n",
-            "Die Prozente der schriftlichen Spalten ergeben mehr als 100 %. Die Liste wird nicht importiert.", true },
+            "Die Prozente der schriftlichen Spalten ergeben mehr als 100 %. Die Liste wird nicht importiert.", false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -308,15 +311,18 @@ TEST(SekiImportTest, HalfYearGroupGrades)
     mode.SEKI = true;
     mode.Schulform = "StS";
     mode.StufeKurz = "09";
+    CourseMode gy = mode;
+    gy.Schulform = "Gy";
     const QStringList rows = { "Adler, Ben", "Adler, Ben" };
     struct Case {
         const char* text;
         int hj;
         QString gewicht;
         QStringList cells; // "col=text" in order of writing
+        bool levelled = false;
     } cases[] = {
         // Levelled: the last counted grade decides the level; a grade without tendency ends in a blank.
-        { "x\nA (s);B (s)\n50;50\nAdler, Ben;E2;G3\n", 1, "100:0", { "5=E2", "6=G3", "9=E4 " } },
+        { "x\nA (s);B (s)\n50;50\nAdler, Ben;E2;G3\n", 1, "100:0", { "5=E2", "6=G3", "9=E4 " }, true },
         // Heading 3 marked, 2 not: three written columns; column 5's mark is no mark.
         { "x\nA (s);B;C (s);D;E (s)\n10;10;10;30;40\nAdler, Ben;2;2;2;4;1\n", 2, "30:70",
             { "16=2", "17=2", "18=2", "20=2 ", "21=2-" } },
@@ -329,7 +335,8 @@ TEST(SekiImportTest, HalfYearGroupGrades)
         SCOPED_TRACE(c.text);
         HalfYearList::Content list;
         ASSERT_EQ(HalfYearList::read(c.text, list), HalfYearList::Refusal::None);
-        const SekiImport::Halbjahr h = SekiImport::halbjahrImport(list, rows, c.hj, mode);
+        const SekiImport::Halbjahr h = SekiImport::halbjahrImport(list, rows, c.hj, c.levelled ? mode : gy);
+        EXPECT_TRUE(h.fehler.isEmpty());
         EXPECT_EQ(h.gewicht, c.gewicht);
         QStringList got;
         for (const SekiImport::Eintrag& e : h.cells) {
@@ -468,6 +475,7 @@ TEST_F(SekiExchangeTest, ShotAfterTheThreeImports)
     ScriptedDialogs d;
     d.openFile(fixture("H-091-K Mat 1 (Xy).txt"));
     d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
+    d.message("Fehlerhafte Note bei Celik, Ece");
     w->impor1_Action();
     d.openFile(fixture("A1-091-K Mat 1 (Xy).txt"));
     w->BevelButton1_Action();

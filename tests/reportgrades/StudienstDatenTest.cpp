@@ -192,7 +192,7 @@ TEST(StudienstDaten, TestListNamesMatchRows)
         r.cells[0] = c.listName;
         r.cells[12] = "11";
         list.rows << r;
-        const auto out = StudienstDaten::testImport(list, { c.rowName, c.rowName }, 7);
+        const auto out = StudienstDaten::testImport(list, { c.rowName, c.rowName }, 7, CourseMode());
         EXPECT_EQ(out.size(), c.match ? 2 : 0) << c.listName.toStdString();
     }
 }
@@ -220,7 +220,9 @@ TEST(StudienstDaten, HalfYearWorkedExampleAndEdges)
     QStringList cells;
     for (const auto& e : h.cells)
         cells << QString("%1,%2=%3").arg(e.row).arg(e.col).arg(e.text);
-    EXPECT_EQ(cells.join(' '), "0,5=12 0,6=nb 0,9=12 0,10=11 1,11=x");
+    // "x" is no points value: not written, its student named.
+    EXPECT_EQ(cells.join(' '), "0,5=12 0,6=nb 0,9=12 0,10=11");
+    EXPECT_EQ(h.fehler, QStringList { "Berg, Ann" });
     ASSERT_EQ(h.schr.size(), 2);
     EXPECT_EQ(h.schr[1].n, 2);
 

@@ -141,9 +141,10 @@ TEST_F(StudienstTest, LeavingACellChecksIt)
         { 0, 4, "0", "", "" },
         { 0, 9, "x", "", "Ungültige Eingabe" },
         { 0, 9, "07", "7", "" },
-        { 0, 10, "16", "1", "" },
+        // Points outside 0-15 or with anything else in them are refused, never cut into others.
+        { 0, 10, "16", "", "Ungültige Eingabe" },
         { 0, 11, "n", "nb", "" },
-        { 0, 11, "1;2", "12", "" },
+        { 0, 11, "1;2", "", "Ungültige Eingabe" },
     };
     for (const Case& c : cases) {
         ScriptedDialogs d;
@@ -265,8 +266,8 @@ TEST_F(StudienstTest, ProposalFillsAndCheckMarksAndAsksInTheSecondHalfYear)
     // Check in October asks nothing (no date question); a total of 15 against 13 computed is
     // marked bold.
     w->ui.Listb->setCell(0, 11, "15");
-    // The proposal carried Chen's "A" into S and the total: three cells are reported.
-    const QStringList chen(3, "Fehlerhafte Note bei Chen, Li");
+    // Chen's "A" is named once and counted nowhere: the proposal carried it into no other cell.
+    const QStringList chen(1, "Fehlerhafte Note bei Chen, Li");
     {
         ScriptedDialogs d;
         for (const QString& m : chen)

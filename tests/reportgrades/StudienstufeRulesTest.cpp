@@ -108,3 +108,16 @@ TEST_F(RulesTest, StudienstufeFromSAndMLeavesIncompleteRows)
     EXPECT_EQ(marks(t, 0, 11), "") << "the check that opens the run clears the mark";
     EXPECT_EQ(t.text(1, 11), "4");
 }
+
+TEST_F(RulesTest, StudienstufeProposalNeverRepairsOrCountsPointsOutsideTheirKind)
+{
+    // M of 18 (an old list, or an import before points were checked): named, kept as it
+    // stands, and no total computed from it or from a repaired 1.
+    ScriptedDialogs d;
+    d.message("Fehlerhafte Note bei Schüler1, Vorname");
+    MemoryGradeTable t = makeTable(kSt, { { { 9, "12" }, { 10, "18" } } });
+    ReportRules(t, kSt, studienstufeMode(), weights()).Vorschlag(Choice { Target::None, true });
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_EQ(t.text(0, 10), "18") << "not repaired into another value";
+    EXPECT_EQ(t.text(0, 11), "") << "no total from a value outside its kind";
+}

@@ -52,7 +52,7 @@ TEST_F(RulesTest, VorstufeTestImportMatchesByName)
     const QByteArray data = testList({ line("adam, ana (VS1)", "11"), line("Berg, Bo,", "09"),
         line("Cem, Cy", "05"), line("Dorn, Di", ""), line("Berg, Bo", "10"), "Adam, Ana;1;2" });
     ScriptedDialogs d;
-    ASSERT_TRUE(VorstufeImport::klausur(t, data, 6));
+    ASSERT_TRUE(VorstufeImport::klausur(t, data, 6, CourseMode()));
     EXPECT_EQ(t.text(0, 6), "11") << "letter case and the addition in parentheses";
     EXPECT_EQ(t.text(1, 6), "10") << "a later line wins";
     EXPECT_EQ(t.text(3, 6), "10") << "both rows of that name";
@@ -69,7 +69,7 @@ TEST_F(RulesTest, VorstufeTestImportRefusedListChangesNothing)
     blankHeader.replace(0, blankHeader.indexOf('\n'), " ");
     ScriptedDialogs d;
     d.message("Liste kann nicht gelesen werden. Falsches Format.");
-    EXPECT_FALSE(VorstufeImport::klausur(t, blankHeader, 5));
+    EXPECT_FALSE(VorstufeImport::klausur(t, blankHeader, 5, CourseMode()));
     EXPECT_EQ(t.text(0, 5), "");
     EXPECT_EQ(t.unsavedMarks(), 0);
 }
@@ -273,6 +273,7 @@ TEST_F(RulesTest, ImportedCellTextsAreBounded)
     Imported i = open("VS1-G Deu 1 (Xy).txt", { "Adam, Ana" });
     ScriptedDialogs d;
     d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
+    d.message("Fehlerhafte Note bei Adam, Ana");
     ASSERT_TRUE(VorstufeImport::halbjahr(i.table, i.kurs, i.rows, data, 1, CourseMode::of(i.kurs)));
     for (int cell = 0; cell < VorstufeTable::Cells; ++cell)
         EXPECT_LE(i.table.text(0, cell).size(), StudienstDaten::ImportTextLength) << cell;

@@ -111,7 +111,7 @@ TEST_F(RulesTest, VorstufeSaveNamesTheFileForTheEncipherment)
     for (const Case& c : cases) {
         ScriptedDialogs d;
         d.saveFile(dir + "/" + c.chosen, "Sichern Sie die Datei");
-        VorstufeSave::Request r;
+        CourseList::Sicherung r;
         r.verschluesselt = c.enc;
         const auto written = VorstufeSave::sichern(l.kurs, l.table, l.rows, r);
         ASSERT_TRUE(written) << c.chosen;
@@ -131,7 +131,7 @@ TEST_F(RulesTest, VorstufeSaveCancelledWritesNothing)
     Loaded l = load(kList);
     ScriptedDialogs d;
     d.saveFile("", "Sichern Sie die Datei");
-    EXPECT_FALSE(VorstufeSave::sichern(l.kurs, l.table, l.rows, {}));
+    EXPECT_FALSE(VorstufeSave::sichern(l.kurs, l.table, l.rows, CourseList::Sicherung {}));
     EXPECT_TRUE(QDir(dir()).entryList({ "*.txt", "*.bin" }, QDir::Files).isEmpty());
 }
 
@@ -144,7 +144,7 @@ TEST_F(RulesTest, VorstufeSavePlainTwinGoesOnlyAfterTheEncipheredListIsWritten)
         ScriptedDialogs d;
         d.saveFile(path("Noten/VS1-G Deu 1 (Xy).bin"), "Sichern Sie die Datei");
         d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", answer);
-        VorstufeSave::Request r;
+        CourseList::Sicherung r;
         r.datei = plain;
         r.verschluesselt = true;
         ASSERT_TRUE(VorstufeSave::sichern(l.kurs, l.table, l.rows, r));
@@ -159,8 +159,8 @@ TEST_F(RulesTest, VorstufeSaveFromTheClipboardProposesTheQuestionMarkName)
     ScriptedDialogs d;
     d.message("in der Klammer durch das Lehrerkürzel");
     d.saveFile("", "Sichern Sie die Datei");
-    VorstufeSave::Request r;
-    r.vonClipboard = true;
+    CourseList::Sicherung r;
+    r.ausZwischenablage = true;
     VorstufeSave::sichern(l.kurs, l.table, l.rows, r);
     EXPECT_EQ(VorstufeSave::clipboardName(l.kurs).right(9), QString(" (?") + "?).bin");
     EXPECT_TRUE(VorstufeSave::clipboardName(l.kurs).startsWith("VS1-G "));
@@ -175,7 +175,7 @@ TEST_P(VorstufeSaveFaults, KeepTheOldListAndSaySo)
     expectWriteFault(target,
         [&](ScriptedDialogs& d) {
             d.saveFile(target, "Sichern Sie die Datei");
-            VorstufeSave::Request r;
+            CourseList::Sicherung r;
             r.datei = target;
             EXPECT_FALSE(VorstufeSave::sichern(l.kurs, l.table, l.rows, r));
         },

@@ -76,11 +76,16 @@ TEST_F(RulesTest, VorstufeWeeklyLessonSums)
         const char* text;
         std::optional<std::pair<int, int>> sums;
     };
+    // Whole hours 0 to 99 or an empty part; anything else is faulty, never cut into a number.
     const std::vector<Case> cases { { "4/3", std::pair { 4, 3 } }, { "/3", std::pair { 0, 3 } },
-        { "2.5/3", std::pair { 2, 3 } }, { "x/", std::pair { 0, 0 } }, { "4", std::nullopt },
-        { "", std::nullopt } };
-    for (const Case& c : cases)
+        { "99/0", std::pair { 99, 0 } }, { "2.5/3", std::nullopt }, { "x/", std::nullopt },
+        { "99999999999/3", std::nullopt }, { "-1/3", std::nullopt }, { "100/3", std::nullopt },
+        { "4", std::nullopt }, { "", std::nullopt } };
+    for (const Case& c : cases) {
         EXPECT_EQ(VorstufeTable::wochenstunden(c.text), c.sums) << c.text;
+        EXPECT_EQ(VorstufeTable::wochenstundenFehlerhaft(c.text), !c.sums && QString(c.text).contains('/'))
+            << c.text;
+    }
 }
 
 TEST_F(RulesTest, VorstufeHeaderFieldsBothWays)

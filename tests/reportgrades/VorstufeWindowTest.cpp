@@ -245,12 +245,13 @@ TEST_F(VorstufeWindowTest, FormFollowsTheWindowSizeAndItsSmallControlsWork)
 
 TEST_F(VorstufeWindowTest, PictureButtonsAreTheSharedOnes)
 {
+    // No message is expected: one the window or a button showed would fail the test.
     ScriptedDialogs d;
-    d.allowAnyMessage();
     NotenVorstufe* w = openVs(d);
     for (const char* b : { "Vorschau", "AutoButton5", "Druck", "ClipImp", "ClipExp", "InfoKomp211", "InfoKomp21",
              "Plus", "Minus", "Import", "export", "Ausgang1" })
         expectPictureButton(w, QString::fromLatin1(b));
+    EXPECT_TRUE(d.transcript.isEmpty()) << d.transcript.join(" / ").toStdString();
 }
 
 TEST_F(VorstufeWindowTest, ListOfAnotherLevelIsWarnedAboutOnceAndShown)
@@ -607,7 +608,7 @@ TEST_F(VorstufeWindowTest, ClassTestImportWritesTheTickedColumnByName)
     w->ui.Check[6]->setChecked(true);
     d.openFile(good, "Wählen Sie die Klausurdatei mit den Noten");
     QTest::mouseClick(w->ui.BevelButton1, Qt::LeftButton);
-    EXPECT_EQ(w->ui.Listb->text(1, 18), "07");
+    EXPECT_EQ(w->ui.Listb->text(1, 18), "7") << "points as a typed cell writes them";
     EXPECT_EQ(w->ui.Listb->text(1, 6), "");
     EXPECT_FALSE(w->sicher());
 
@@ -617,7 +618,7 @@ TEST_F(VorstufeWindowTest, ClassTestImportWritesTheTickedColumnByName)
     d.message("");
     QTest::mouseClick(w->ui.BevelButton1, Qt::LeftButton);
     EXPECT_EQ(d.pending(), 0);
-    EXPECT_EQ(w->ui.Listb->text(1, 18), "07");
+    EXPECT_EQ(w->ui.Listb->text(1, 18), "7");
 }
 
 TEST_F(VorstufeWindowTest, HalfYearListImportFillsWrittenAndOralButNotTheHalfYearGrade)
