@@ -709,7 +709,6 @@ void Kompetenzen::Zusatz_Action()
 
 void Kompetenzen::Auswaehlen1_Action()
 {
-    globalsModule::pfad = globalsModule::PfadKomp;
     const QString path
         = Dialogs::openFile(QStringLiteral("Wählen Sie den Kompetenztext des Schülers"),
             QDir::fromNativeSeparators(globalsModule::PfadKomp),

@@ -1,4 +1,5 @@
 #include "controls/ListBrowser.h"
+#include "core/CurrentCourse.h"
 
 #include "app/FolderCheck.h"
 #include "app/MenuBar1.h"
@@ -102,7 +103,7 @@ void ListBrowser::DirView1_DoubleClick()
     if (!WindowRegistry::readyForList(window))
         return;
     const bool seki = window == QLatin1String("NotenSEKI");
-    globalsModule::KGroesse = 0;
+    CurrentCourse::leeren(); // the window opened next reads the chosen list
     globalsModule::absfile = QDir::toNativeSeparators(fi.absoluteFilePath());
     globalsModule::SEKI = seki;
     const QString path = globalsModule::absfile;

@@ -295,6 +295,7 @@ TEST_F(KompFenster, ImportReplacesMarksAndRemarks)
     d.openFile(QString(), "Kompetenztext"); // cancelled: nothing changes
     w->Auswaehlen1_Action();
     EXPECT_EQ(levels(w, 2), "01000000");
+    const QString coursePath = gm::pfad;
     d.openFile(imp, "Kompetenztext");
     w->Auswaehlen1_Action();
     EXPECT_EQ(levels(w, 1), "12000000");
@@ -302,7 +303,8 @@ TEST_F(KompFenster, ImportReplacesMarksAndRemarks)
     EXPECT_EQ(w->zusatztext(), "Aus der Datei");
     EXPECT_FALSE(w->sicher());
     EXPECT_EQ(RemarkEditor::instance()->windowTitle(), "Zusatztext: Anna van Beispiel");
-    EXPECT_EQ(QDir::fromNativeSeparators(gm::pfad), QDir::fromNativeSeparators(gm::PfadKomp));
+    // reading a student's file leaves the course's list file the course's
+    EXPECT_EQ(gm::pfad, coursePath);
 }
 
 TEST_F(KompFenster, LetterLocatorMarksSurnames)
