@@ -1,6 +1,6 @@
-#include "core/ShownCourse.h"
 #include "controls/DirViewList.h"
 #include "controls/ListBrowser.h"
+#include "core/ShownCourse.h"
 #include "core/globalsModule.h"
 #include "platform/WindowRegistry.h"
 #include "support/ScriptedDialogs.h"
