@@ -9,12 +9,22 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <algorithm>
 
 namespace
 {
+// The sheet spans 540 units right of the left margin; on a sheet too narrow for the margin
+// the margin is what the sheet holds, the sheet ending 15 units from the sheet's edge.
 int RaLi()
 {
-    return PrintSettings::RaLi;
+    return std::min(PrintSettings::RaLi, Drucken::pageWidth() - 15 - 540);
+}
+
+// A depth laid out for a sheet 842 units high, on the sheet in use (a lower sheet breaks its
+// pages earlier).
+int tief(int y)
+{
+    return y + std::min(0, Drucken::pageHeight() - 842);
 }
 int RaOb()
 {
@@ -35,6 +45,20 @@ QStringList itemLines(const QString& t)
     while (parts.size() > 5)
         parts.removeLast();
     return parts;
+}
+
+// The text of an item's first line after its marker ("1.1"), the blanks after it and a dash
+// standing between them and the text ("1.1 - kann ...").
+QString afterMarker(const QString& line)
+{
+    const QString t = line.trimmed();
+    int i = 0;
+    while (i < t.size() && !t.at(i).isSpace())
+        ++i;
+    QString rest = t.mid(i).trimmed();
+    if (rest.startsWith(u'-') || rest.startsWith(QChar(0x2013)))
+        rest = rest.mid(1).trimmed();
+    return rest;
 }
 
 QString replaceFirst(QString s, const QString& what, const QString& with)
@@ -108,7 +132,7 @@ void KompBogen::Schuelerkomp(PageSurface& g)
             QStringLiteral("Anmerkungen zu den Kompetenzen auf der nächsten Seite."), RaLi() + 30,
             y0 + n * h);
     }
-    if (y0 + n * h > 750) {
+    if (y0 + n * h > tief(750)) {
         neueSeite(g);
         y0 = RaOb() + 77;
         n = 2;
@@ -124,7 +148,7 @@ void KompBogen::Schuelerkomp(PageSurface& g)
     const double lh = g.TextHeight() / f;
     double y = y0;
     for (const QString& line : lines) {
-        if (y > Unterkante) {
+        if (y > tief(Unterkante)) {
             neueSeite(g);
             y = RaOb() + 110;
         }
@@ -235,7 +259,7 @@ void KompBogen::KompKategorie(PageSurface& g, int k, int h, int& y0, int& n, int
     };
 
     // Block start.
-    if (y0 + n * h > 650) {
+    if (y0 + n * h > tief(650)) {
         closeFrame(g, y0, n, h, y1, y1 + 22);
         neueSeite(g);
         if (!ausgabe.isEmpty()) {
@@ -298,7 +322,7 @@ void KompBogen::KompKategorie(PageSurface& g, int k, int h, int& y0, int& n, int
         const QString t = raster.komp(k, i);
         if (t.trimmed().isEmpty())
             continue;
-        if ((!kurz && y0 + n * h > 750) || (kurz && y0 + n * h > 800)) {
+        if ((!kurz && y0 + n * h > tief(750)) || (kurz && y0 + n * h > tief(800))) {
             closeFrame(g, y0, n, h, y1, y1 + 28 - h);
             neueSeite(g);
             y1 = ausgabe.isEmpty() ? RaOb() + 63 : RaOb() + 73;
@@ -330,7 +354,7 @@ void KompBogen::KompKategorie(PageSurface& g, int k, int h, int& y0, int& n, int
         if (!anredeK.trimmed().isEmpty())
             Drucken::drawstring1(g, QStringLiteral("..."), RaLi() + 50, y0);
         n = 0;
-        Drucken::Wraptext1(g, tk::Mid(lines.value(0), 6).trimmed(), RaLi() + 62, y0, 312 - RaLi());
+        Drucken::Wraptext1(g, afterMarker(lines.value(0)), RaLi() + 62, y0, 312 - RaLi());
         g.Bold = false;
         if (kurz) {
             y0 += 6;

@@ -1,6 +1,7 @@
 // The competency window: opening, course and folder, grid chooser, student list, level files
 // and remarks (grid view in KompetenzenAnsicht.cpp, sheets in KompetenzenAusgabe.cpp).
 #include "competencies/Kompetenzen.h"
+#include "core/FileStamp.h"
 
 #include "competencies/KompLibo.h"
 
@@ -570,30 +571,50 @@ bool Kompetenzen::sichern(const QString& n1)
     const QString name = Stufen::fileName(m_raster.KompArt, n1);
     if (!FileIO::isSafeFileName(name))
         return false;
+    const QString path = QDir(sub).filePath(name);
+    // nothing changed since the file was read: it stays as it is, byte for byte
+    if (m_saved && n1 == m_name1 && m_gelesen.isFile(path) && m_gelesen.unchanged())
+        return true;
+    if (!SaveCheck::mayWrite(path, n1 == m_name1 ? m_gelesen : FileStamp(), SaveCheck::Target::Named))
+        return false;
     Stufen::Stand s;
     KompAuswerten(s.c);
     s.zusatztext = m_zusatztext;
-    const QString path = QDir(sub).filePath(name);
     const FileIO::WriteResult res = FileIO::writeText(path, Stufen::format(s));
     if (!res) {
         Dialogs::msgBox(QStringLiteral("Die Kompetenzen konnten nicht gesichert werden."),
             QDir::toNativeSeparators(path) + QStringLiteral("\n") + res.message);
         return false;
     }
+    if (n1 == m_name1)
+        m_gelesen = FileStamp::of(path);
     m_saved = true;
     return true;
 }
 
+QString Kompetenzen::zielDatei(const QString& n1) const
+{
+    if (m_ordner.isEmpty() || n1.isEmpty())
+        return {};
+    const QString sub = QDir(m_ordner).filePath(
+        Stufen::subjectFolderName(m_raster.KompArt, m_shown.kurs.Fachkurz));
+    return QDir(sub).filePath(Stufen::fileName(m_raster.KompArt, n1));
+}
+
 void Kompetenzen::KompetenzSchLesen(const QString& n1)
 {
+    const QString target = zielDatei(n1);
+    m_gelesen = target.isEmpty() ? FileStamp() : FileStamp::of(target);
     const QString path = Stufen::finde(
         m_ordner, m_raster.KompArt, m_shown.kurs.Fachkurz, n1, othersName1(m_chosenRow));
     if (path.isEmpty())
         return;
     QString text;
+    const FileStamp read = FileStamp::of(path);
     if (!readCompetencyFile(path,
             QStringLiteral("Die Kompetenzen des Schülers konnten nicht gelesen werden."), text))
         return;
+    m_gelesen = read;
     const Stufen::Stand s = Stufen::parse(text);
     m_zusatztext = s.zusatztext;
     KompDaten(s.c);
@@ -709,7 +730,6 @@ void Kompetenzen::Zusatz_Action()
 
 void Kompetenzen::Auswaehlen1_Action()
 {
-    globalsModule::pfad = globalsModule::PfadKomp;
     const QString path
         = Dialogs::openFile(QStringLiteral("Wählen Sie den Kompetenztext des Schülers"),
             QDir::fromNativeSeparators(globalsModule::PfadKomp),

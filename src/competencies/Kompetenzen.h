@@ -112,6 +112,10 @@ private:
     QString m_zusatztext;
     bool m_saved = true; // nothing unsaved in this window
     ShownCourse m_shown; // the course this window took or loaded
+    // What was read of the chosen student's level file (or written last; the file a save
+    // writes, missing, when there was none): a save asks before replacing a file changed since.
+    FileStamp m_gelesen;
+    QString zielDatei(const QString& n1) const; // the level file a save writes
     QString m_ordner; // its course competency folder
     bool m_busy = false; // selection changed by the window itself
 

@@ -1,4 +1,6 @@
 #include "controls/ListBrowser.h"
+#include "core/CurrentCourse.h"
+#include "platform/Encodings.h"
 
 #include "app/FolderCheck.h"
 #include "app/MenuBar1.h"
@@ -79,7 +81,11 @@ bool ListBrowser::isCourseList(const QString& path)
         if (!dec)
             return false;
     } else {
-        text = QString::fromUtf8(data.left(4096));
+        // the one list-text rule (a UTF-16 file is no course list the windows read)
+        const Encodings::ListText decoded = Encodings::decodeList(data.left(4096));
+        if (decoded.refused())
+            return false;
+        text = decoded.text;
     }
     const QString header = FileIO::splitLines(text.trimmed()).value(0);
     return header.count(QLatin1Char(';')) >= 3;
@@ -102,7 +108,7 @@ void ListBrowser::DirView1_DoubleClick()
     if (!WindowRegistry::readyForList(window))
         return;
     const bool seki = window == QLatin1String("NotenSEKI");
-    globalsModule::KGroesse = 0;
+    CurrentCourse::leeren(); // the window opened next reads the chosen list
     globalsModule::absfile = QDir::toNativeSeparators(fi.absoluteFilePath());
     globalsModule::SEKI = seki;
     const QString path = globalsModule::absfile;

@@ -27,6 +27,8 @@ RemarkEditor::RemarkEditor() : QWidget(nullptr, Qt::Window)
         if (!m_settingNote) {
             setCourse(RemarkFiles::Place::current());
             m_explicitCourse = false;
+            m_stamp.reset(); // another note, put in by hand
+            m_textRead.reset();
         }
     });
 }
@@ -56,6 +58,8 @@ void RemarkEditor::putNote(const QString& title, const QString& text, const Rema
     ui.TextArea1->setPlainText(text);
     setCourse(course);
     m_explicitCourse = true;
+    m_stamp.reset();
+    m_textRead.reset();
 }
 
 void RemarkEditor::setCourse(const RemarkFiles::Place& course)
@@ -68,10 +72,14 @@ void RemarkEditor::openNote(RemarkFiles::Kind kind, const QString& studentName,
                         const RemarkFiles::Place& course)
 {
     bool unreadable = false;
-    const std::optional<QString> t = RemarkFiles::readNote(kind, studentName, course, &unreadable);
+    FileStamp stamp;
+    const std::optional<QString> t
+        = RemarkFiles::readNote(kind, studentName, course, &unreadable, &stamp);
     const QString prefix = kind == RemarkFiles::Kind::Topic ? QStringLiteral("PoP-Thema :")
                                                           : QStringLiteral("Anmerkung: ");
     putNote(prefix + studentName, t.value_or(QString()), course);
+    m_stamp = stamp;
+    m_textRead = t;
     // A file that could not be read is not replaced by the empty text shown instead.
     ui.PushButton1->setVisible(!unreadable);
     Show();
@@ -101,7 +109,7 @@ RemarkFiles::StoreResult RemarkEditor::PushButton1_Action()
     QString surname, firstName;
     RemarkFiles::splitName(title.mid(11), surname, firstName);
     return RemarkFiles::storeNote(kind, surname, firstName, ui.TextArea1->toPlainText(),
-                                m_hasCourse ? m_place : RemarkFiles::Place{});
+        m_hasCourse ? m_place : RemarkFiles::Place {}, m_stamp ? &*m_stamp : nullptr, m_textRead);
 }
 
 void RemarkEditor::CheckBox1_Action() { globalsModule::verschluesseltAnm = ui.CheckBox1->isChecked(); }

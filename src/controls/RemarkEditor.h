@@ -8,6 +8,7 @@
 #include "platform/SingleInstance.h"
 
 #include <QWidget>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -64,6 +65,11 @@ private:
     void setTextSize(double size);
 
     RemarkFiles::Place m_place;
+    // What openNote read of the note's file, and the text it found: a save asks before it
+    // replaces a file changed since, and writes nothing for a note left as it was. Put in
+    // by putNote: none.
+    std::optional<FileStamp> m_stamp;
+    std::optional<QString> m_textRead;
     bool m_hasCourse = false;
     bool m_settingNote = false;     // putNote is setting the title
     bool m_explicitCourse = false;  // putNote gave the course since the last Show

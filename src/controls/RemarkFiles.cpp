@@ -66,6 +66,8 @@ Place Place::of(const Kurs& k, const QString& pfadNoten)
     c.fachkurz = k.Fachkurz;
     c.lehrerkurz = k.Lehrerkurz;
     c.pfadNoten = pfadNoten;
+    for (int i = 1; i <= k.KGroesse && i < k.SchDat.size(); ++i)
+        c.namen << k.SchDat[i].value(1);
     return c;
 }
 
@@ -77,6 +79,8 @@ Place Place::current()
     c.fachkurz = globalsModule::Fachkurz;
     c.lehrerkurz = globalsModule::Lehrerkurz;
     c.pfadNoten = globalsModule::PfadNoten;
+    for (int i = 1; i <= globalsModule::KGroesse && i < globalsModule::SchDat.size(); ++i)
+        c.namen << globalsModule::SchDat[i].value(1);
     return c;
 }
 
@@ -107,6 +111,45 @@ QString studentKey(const QString& surname, const QString& firstName)
     k.remove(QLatin1Char(' '));
     k.remove(QLatin1Char('.'));
     return safePart(k);
+}
+
+QStringList sharingFile(const Place& c, const QString& surname, const QString& firstName)
+{
+    const QString key = studentKey(surname, firstName);
+    const QString own = surname.trimmed() + QStringLiteral(", ") + firstName.trimmed();
+    QStringList others;
+    bool ownSeen = false;
+    for (const QString& n : c.namen) {
+        QString s, f;
+        splitName(n, s, f);
+        if (key.isEmpty() || studentKey(s, f) != key)
+            continue;
+        if (!ownSeen && s.trimmed() + QStringLiteral(", ") + f.trimmed() == own) {
+            ownSeen = true; // the student's own row
+            continue;
+        }
+        others << n.trimmed();
+    }
+    return others;
+}
+
+bool tellSharedFile(Kind kind, const Place& c, const QString& surname, const QString& firstName)
+{
+    const QStringList others = sharingFile(c, surname, firstName);
+    if (others.isEmpty())
+        return false;
+    QStringList quoted;
+    for (const QString& n : QStringList { surname.trimmed() + QStringLiteral(", ") + firstName.trimmed() } + others)
+        quoted << QStringLiteral("„") + n + QStringLiteral("“");
+    const QString last = quoted.takeLast();
+    Dialogs::msgBox(QStringLiteral("Die %1 von %2 und %3 kämen in dieselbe Datei „%4“.")
+                        .arg(kind == Kind::Topic ? QStringLiteral("PoP-Themen")
+                                                 : QStringLiteral("Anmerkungen"),
+                            quoted.join(QStringLiteral(", ")), last,
+                            plainFileName(kind, c, studentKey(surname, firstName))),
+        QStringLiteral("Sie werden weder gelesen noch gesichert. Bitte die Namen in der "
+                       "Kursliste unterscheiden."));
+    return true;
 }
 
 QString remarkFolderName(const Place& c)
@@ -147,7 +190,8 @@ QString cipherFileName(Kind kind, const Place& c, const QString& key)
 }
 
 StoreResult storeNote(Kind kind, const QString& surname, const QString& firstName,
-                      const QString& text, const Place& c)
+                      const QString& text, const Place& c, FileStamp* stamp,
+                      const std::optional<QString>& textRead)
 {
     // A remark's folder and file are named after stage, subject and teacher; a topic's name
     // holds the student only, and its folder needs the list folder only when no topic folder
@@ -169,6 +213,8 @@ StoreResult storeNote(Kind kind, const QString& surname, const QString& firstNam
                                        "des Schülers fehlt."));
         return StoreResult::Refused;
     }
+    if (tellSharedFile(kind, c, surname, firstName))
+        return StoreResult::Refused; // it would overwrite another student's note
 
     QString folder;
     if (kind == Kind::Remark) {
@@ -197,6 +243,14 @@ StoreResult storeNote(Kind kind, const QString& surname, const QString& firstNam
     const QString target = enciphered ? cipher : plain;
     const QString other = enciphered ? plain : cipher;
 
+    if (stamp) {
+        // nothing changed: the file read stays as it is, byte for byte
+        if (textRead && *textRead == text && stamp->isFile(target) && stamp->unchanged())
+            return StoreResult::Stored;
+        if (!SaveCheck::mayWrite(target, *stamp, SaveCheck::Target::Named))
+            return StoreResult::Cancelled;
+    }
+
     bool deleteOther = false;
     if (QFileInfo::exists(other)) {
         deleteOther = App::ConfirmDelete1();
@@ -216,6 +270,8 @@ StoreResult storeNote(Kind kind, const QString& surname, const QString& firstNam
         failMessage(target, w.message);
         return StoreResult::Failed;
     }
+    if (stamp)
+        *stamp = FileStamp::of(target);
     if (deleteOther && !QFile::remove(other)) {
         const QString text = QStringLiteral("Die Datei \"%1\" konnte nicht gelöscht werden.")
                                  .arg(QDir::toNativeSeparators(other));
@@ -232,15 +288,22 @@ StoreResult storeNote(Kind kind, const QString& surname, const QString& firstNam
 }
 
 std::optional<QString> readNote(Kind kind, const QString& studentName, const Place& c,
-                                bool* unreadable)
+                                bool* unreadable, FileStamp* stamp)
 {
     if (unreadable)
         *unreadable = false;
+    if (stamp)
+        *stamp = FileStamp();
     QString surname, firstName;
     splitName(studentName, surname, firstName);
     const QString key = studentKey(surname, firstName);
     if (key.isEmpty())
         return std::nullopt;
+    if (tellSharedFile(kind, c, surname, firstName)) {
+        if (unreadable)
+            *unreadable = true;
+        return std::nullopt;
+    }
     QString folder;
     if (kind == Kind::Remark) {
         folder = remarkFolder(c);
@@ -253,7 +316,12 @@ std::optional<QString> readNote(Kind kind, const QString& studentName, const Pla
         return std::nullopt;
     const QDir dir(folder);
     const QString plain = dir.filePath(plainFileName(kind, c, key));
+    const QString cipher = dir.filePath(cipherFileName(kind, c, key));
+    if (stamp) // no file yet: the one a save would write, missing
+        *stamp = FileStamp::of(globalsModule::verschluesseltAnm ? cipher : plain);
     if (QFileInfo(plain).isFile()) {
+        if (stamp)
+            *stamp = FileStamp::of(plain);
         bool ok = false;
         QString note;
         const QString t = readPlain(plain, &ok, &note);
@@ -270,8 +338,9 @@ std::optional<QString> readNote(Kind kind, const QString& studentName, const Pla
         globalsModule::verschluesseltAnm = false;
         return t;
     }
-    const QString cipher = dir.filePath(cipherFileName(kind, c, key));
     if (QFileInfo(cipher).isFile()) {
+        if (stamp)
+            *stamp = FileStamp::of(cipher);
         bool ok = true;
         const QString t = globalsModule::Entschluesseln(cipher, &ok); // tells the user itself
         if (!ok) {

@@ -2,7 +2,10 @@
 // Remark and topic files: one small text per student, plain UTF-8 ".txt" or enciphered ".bin".
 // Remarks lie in "Anm-<stage><half-year> <subject> (<teacher>)" beside the SEK I list folder,
 // topics in the topic folder (default "PoP-Themen" beside the SEK I list folder).
+#include "core/FileStamp.h"
+
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct Kurs;
@@ -20,6 +23,7 @@ struct Place {
     QString fachkurz;
     QString lehrerkurz;
     QString pfadNoten; // SEK I list folder
+    QStringList namen; // the course's students ("Surname, First"): two whose key is one share a file
     static Place of(const Kurs& k, const QString& pfadNoten); // the course's own short names
     static Place current(); // from the globals of the current course
 };
@@ -39,18 +43,32 @@ QString topicFolder();
 QString plainFileName(Kind kind, const Place& c, const QString& key);
 QString cipherFileName(Kind kind, const Place& c, const QString& key);
 
+// The other students of the course whose file would be this student's ("van Beispiel, Anna"
+// and "vanBeispiel, Anna" give one key); empty when none.
+QStringList sharingFile(const Place& c, const QString& surname, const QString& firstName);
+// Says that the students share one file, naming them and the file, when they do; true then.
+bool tellSharedFile(Kind kind, const Place& c, const QString& surname, const QString& firstName);
+
 enum class StoreResult { Stored, Refused, Cancelled, Failed };
 
-// Stores the note by the rules: asks about a file of the other form and deletes it (on
-// "Löschen") only after the new file is written. Shows its own messages on refusal/failure.
+// Stores the note by the rules: refuses a file another student of the course would share;
+// asks about a file of the other form and deletes it (on "Löschen") only after the new file
+// is written. Shows its own messages on refusal/failure.
+// stamp (optional): what the caller read of the note (or wrote last). Before a file is
+// replaced that changed since, or one the caller did not read, SaveCheck::mayWrite asks; a
+// text that is still the one read, of a file unchanged since, is not written again (the file
+// stays byte for byte). After a save the stamp is the file written.
 StoreResult storeNote(Kind kind, const QString& surname, const QString& firstName,
-                      const QString& text, const Place& c);
+                      const QString& text, const Place& c, FileStamp* stamp = nullptr,
+                      const std::optional<QString>& textRead = std::nullopt);
 
 // The note text, or nothing when neither form exists or the file cannot be read (then
 // *unreadable is set and the user was told; a caller must not save an empty note over it).
-// Reading the plain form clears globalsModule::verschluesseltAnm.
+// A file another student of the course would share is not read (the user is told; it counts
+// as unreadable). Reading the plain form clears globalsModule::verschluesseltAnm.
+// stamp (optional): set to what was read (the file of the form in use when none exists).
 std::optional<QString> readNote(Kind kind, const QString& studentName, const Place& c,
-                                bool* unreadable = nullptr);
+                                bool* unreadable = nullptr, FileStamp* stamp = nullptr);
 std::optional<QString> readNote(Kind kind, const QString& studentName);
 
 } // namespace RemarkFiles

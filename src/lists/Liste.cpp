@@ -1,6 +1,7 @@
 // The course-list window: opening, the student selection, the switches, the name import,
 // the output buttons and the palette beside the window.
 #include "lists/Liste.h"
+#include "lists/Telefonkette.h"
 
 #include "controls/AutoButton.h"
 #include "app/MenuBar1.h"
@@ -245,7 +246,7 @@ void Liste::AutoButton2_Action()
 
 void Liste::ListeDruck1_Action()
 {
-    WindowRegistry::open(QStringLiteral("Telefonkette"));
+    Telefonkette::zeige(m_shown);
 }
 
 void Liste::AutoButton4_Action()

@@ -67,8 +67,9 @@ QVector<int> spaltenKanten(const Schuelerliste& s, int raLi, int pageWidth)
     edges << onPage(double(raLi) + 20 + s.spalten.abstand + s.spalten.name);
     if (s.extra != Extra::Keine)
         edges << onPage(double(edges.last()) + s.spalten.klasse);
+    // a width below zero is a column of no width, never a rule left of the one before
     for (int j = 0; j < s.anzahl && j < 8; ++j)
-        edges << onPage(edges.last() + tk::Val(s.breiten.value(j)) * kMm);
+        edges << onPage(edges.last() + std::max(0.0, tk::Val(s.breiten.value(j))) * kMm);
     return edges;
 }
 
@@ -89,8 +90,9 @@ namespace
 int listeTitel(PageSurface& g, const Schuelerliste& s, const QVector<int>& edges, int W)
 {
     const int L = RaLi;
+    const int rechts = std::min(W - 15 + L, rechterRand(W));
     int b = RaOb + 30;
-    RightPrinting1(g, L + 550, b, QStringLiteral("Stand: ") + s.stand);
+    RightPrinting1(g, std::min(L + 550, rechts), b, QStringLiteral("Stand: ") + s.stand);
     if (!s.ueberschrift.trimmed().isEmpty()) {
         g.Bold = true;
         g.TextSize = float((FontSize + 2) * factor);
@@ -111,7 +113,7 @@ int listeTitel(PageSurface& g, const Schuelerliste& s, const QVector<int>& edges
     // only the columns in use have edges; a heading beyond them is not printed
     for (int j = 0; j < s.anzahl && first + j + 1 < edges.size(); ++j)
         CntrPrinting1(g, edges[first + j], edges[first + j + 1], b + 36, s.titel.value(j));
-    drawline1(g, L + 15, b + 38, std::min(W - 15 + L, rechterRand(W)), b + 38);
+    drawline1(g, std::max(0, L + 15), b + 38, rechts, b + 38);
     return b;
 }
 
@@ -161,7 +163,7 @@ void Liste1(PageSurface& g, const Kurs& k, const Schuelerliste& s, int W, int P)
         RightPrinting1(g, L + 28, y(r), QString::number(count) + QStringLiteral(". "));
         SpacePrinting1(g, L + 30, y(r), s.spalten.name + L - 5, z.name);
         if (DruckLinie)
-            drawline1(g, L + 15, y(r) + 2, rechts, y(r) + 2);
+            drawline1(g, std::max(0, L + 15), y(r) + 2, rechts, y(r) + 2);
         ++r;
     }
     const int bottom = closePage(r);

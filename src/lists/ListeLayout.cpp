@@ -138,11 +138,14 @@ bool Liste::ladeVorlage(const QString& path)
         Dialogs::msgBox(QStringLiteral("Die Vorlage konnte nicht gelesen werden."), shown);
         return false;
     }
-    const std::optional<ListeVorlage::Vorlage> v = ListeVorlage::lies(bytes);
+    QString note;
+    const std::optional<ListeVorlage::Vorlage> v = ListeVorlage::lies(bytes, &note);
     if (!v) {
         Dialogs::msgBox(ListeVorlage::refusedText(), shown);
         return false;
     }
+    if (!note.isEmpty())
+        Dialogs::msgBox(note, shown);
     ui.Ueberschrift->setText(v->ueberschrift);
     ui.spalten11->setCurrentIndex(v->anzahlIndex()); // shows and hides the columns at once
     for (int j = 0; j < 8; ++j) {

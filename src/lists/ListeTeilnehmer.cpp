@@ -8,6 +8,7 @@
 #include "printing/Drucken.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ListenDruck
 {
@@ -19,6 +20,24 @@ namespace
 {
 
 constexpr int kBottom = 10; // units kept free at the foot of a page
+
+// The columns of a list are laid out for a sheet of 595 units at left margin 0; where the
+// sheet leaves less room right of the left margin, they narrow to it. s_scale is set by each
+// printout before it draws.
+double s_scale = 1;
+
+int X(double x)
+{
+    return RaLi + int(std::lround(x * s_scale));
+}
+
+// The factor for a layout whose right end lies at `right` for left margin 0, on a sheet whose
+// right margin is `margin` units from its right edge.
+double narrowing(int pageWidth, int right, int margin)
+{
+    const double room = double(pageWidth) - margin - RaLi;
+    return std::clamp(room / right, 0.05, 1.0);
+}
 
 QString zelle(const Kurs& k, int row, int col)
 {
@@ -41,11 +60,10 @@ void lines(PageSurface& g, int a, int b, std::initializer_list<std::pair<const c
 
 void absenceHeadings(PageSurface& g)
 {
-    const int L = RaLi;
-    lines(g, L + 195, L + 230, { { "Stunden", 108 }, { "insge-", 116 }, { "samt ", 124 } });
-    lines(g, L + 230, L + 265,
+    lines(g, X(195), X(230), { { "Stunden", 108 }, { "insge-", 116 }, { "samt ", 124 } });
+    lines(g, X(230), X(265),
         { { "davon", 108 }, { "unent-", 116 }, { "schul-", 124 }, { "digt", 132 } });
-    lines(g, L + 265, L + 300,
+    lines(g, X(265), X(300),
         { { "Anzahl", 108 }, { "der", 116 }, { "Verspä-", 124 }, { "tungen", 132 } });
 }
 
@@ -67,57 +85,57 @@ QVector<QVector<int>> pages(const QVector<int>& students, int perPage)
 
 void sekiHead(PageSurface& g, const Kurs& k, const QString& schuljahr)
 {
-    const int L = RaLi, T = RaOb, S = FontSize;
+    const int T = RaOb, S = FontSize;
     g.Bold = false;
     size(g, S);
-    drawstring1(g, QStringLiteral("Kursteilnehmerliste"), L + 50, T + 25);
-    CntrPrinting1(g, L + 50, L + 550, T + 25, QStringLiteral("Schuljahr ") + schuljahr);
-    RightPrinting1(g, L + 550, T + 25,
+    drawstring1(g, QStringLiteral("Kursteilnehmerliste"), X(50), T + 25);
+    CntrPrinting1(g, X(50), X(550), T + 25, QStringLiteral("Schuljahr ") + schuljahr);
+    RightPrinting1(g, X(550), T + 25,
         QStringLiteral("Jahrgang ") + k.StufeKurz.left(2) + QStringLiteral(" / ")
             + QString::number(k.sem) + QStringLiteral(". Halbjahr"));
     g.Bold = true;
     size(g, S + 4);
     drawstring1(
-        g, QStringLiteral("Kurs: ") + k.KuA + QStringLiteral(" ") + k.KursNam, L + 50, T + 50);
-    RightPrinting1(g, L + 550, T + 50, k.LehrerNam);
+        g, QStringLiteral("Kurs: ") + k.KuA + QStringLiteral(" ") + k.KursNam, X(50), T + 50);
+    RightPrinting1(g, X(550), T + 50, k.LehrerNam);
     g.Bold = false;
-    drawline1(g, L + 45, T + 75, L + 550, T + 75);
+    drawline1(g, X(45), T + 75, X(550), T + 75);
     size(g, S + 1);
-    CntrPrinting1(g, L + 195, L + 300, T + 95, QStringLiteral("Versäumnisse"));
+    CntrPrinting1(g, X(195), X(300), T + 95, QStringLiteral("Versäumnisse"));
     size(g, S + 2);
     if (k.sem == 1)
-        CntrPrinting1(g, L + 300, L + 450, T + 95, QStringLiteral("N o t e n"));
+        CntrPrinting1(g, X(300), X(450), T + 95, QStringLiteral("N o t e n"));
     else
-        CntrPrinting1(g, L + 335, L + 450, T + 95, QStringLiteral("N o t e n (2. Hj)"));
+        CntrPrinting1(g, X(335), X(450), T + 95, QStringLiteral("N o t e n (2. Hj)"));
     size(g, S - 3);
     absenceHeadings(g);
     if (k.sem == 1)
-        lines(g, L + 300, L + 335, { { "Vor-", 122 }, { "Note", 130 } });
+        lines(g, X(300), X(335), { { "Vor-", 122 }, { "Note", 130 } });
     else
-        lines(g, L + 300, L + 335, { { "Note", 114 }, { "1.", 122 }, { "Halbj.", 130 } });
-    lines(g, L + 335, L + 370, { { "schrift-", 122 }, { "lich", 130 } });
-    lines(g, L + 370, L + 405, { { "münd-", 122 }, { "lich", 130 } });
+        lines(g, X(300), X(335), { { "Note", 114 }, { "1.", 122 }, { "Halbj.", 130 } });
+    lines(g, X(335), X(370), { { "schrift-", 122 }, { "lich", 130 } });
+    lines(g, X(370), X(405), { { "münd-", 122 }, { "lich", 130 } });
     if (k.sem == 1)
-        lines(g, L + 405, L + 445, { { "Halb-", 114 }, { "jahres", 122 }, { "note", 130 } });
+        lines(g, X(405), X(445), { { "Halb-", 114 }, { "jahres", 122 }, { "note", 130 } });
     else
-        lines(g, L + 405, L + 445, { { "Note", 114 }, { "2.", 122 }, { "Halbj.", 130 } });
+        lines(g, X(405), X(445), { { "Note", 114 }, { "2.", 122 }, { "Halbj.", 130 } });
     size(g, S);
-    CntrPrinting1(g, L + 445, L + 550, T + 116, QStringLiteral("Bemerkungen"));
-    drawline1(g, L + 45, T + 135, L + 550, T + 135);
+    CntrPrinting1(g, X(445), X(550), T + 116, QStringLiteral("Bemerkungen"));
+    drawline1(g, X(45), T + 135, X(550), T + 135);
 }
 
 void sekiGrid(PageSurface& g, const Kurs& k, int B)
 {
-    const int L = RaLi, T = RaOb;
+    const int T = RaOb;
     const std::pair<int, int> rules[] = {
-        { L + 195, T + 75 },
-        { L + 230, T + 102 },
-        { L + 265, T + 102 },
-        { L + 300, T + 75 },
-        { L + 335, k.sem == 1 ? T + 102 : T + 75 },
-        { L + 370, T + 120 },
-        { L + 405, T + 102 },
-        { L + 445, T + 75 },
+        { X(195), T + 75 },
+        { X(230), T + 102 },
+        { X(265), T + 102 },
+        { X(300), T + 75 },
+        { X(335), k.sem == 1 ? T + 102 : T + 75 },
+        { X(370), T + 120 },
+        { X(405), T + 102 },
+        { X(445), T + 75 },
     };
     for (const auto& [x, top] : rules)
         drawline1(g, x, top, x, B);
@@ -132,80 +150,80 @@ int shift(const Kurs& k)
 
 void upperHead(PageSurface& g, const Kurs& k)
 {
-    const int L = RaLi, T = RaOb, S = FontSize, c = shift(k);
+    const int T = RaOb, S = FontSize, c = shift(k);
     g.Bold = false;
     size(g, S);
     drawstring1(g,
         QStringLiteral("Kursteilnehmerliste im ") + QString::number(k.sem)
             + QStringLiteral(".Semester der ") + k.stufe,
-        L + 50, T + 30);
+        X(50), T + 30);
     g.PenWidth = 0;
     g.Bold = true;
     size(g, S + 4);
-    drawstring1(g, k.KuA + QStringLiteral(" ") + k.KursNam, L + 50, T + 50);
-    RightPrinting1(g, L + 550, T + 50, k.LehrerNam);
+    drawstring1(g, k.KuA + QStringLiteral(" ") + k.KursNam, X(50), T + 50);
+    RightPrinting1(g, X(550), T + 50, k.LehrerNam);
     g.Bold = false;
     size(g, S);
-    drawstring1(g, QStringLiteral("Thema: "), L + 50, T + 65);
-    drawline1(g, L + 45, T + 75, L + 550, T + 75);
+    drawstring1(g, QStringLiteral("Thema: "), X(50), T + 65);
+    drawline1(g, X(45), T + 75, X(550), T + 75);
     size(g, S - 3);
-    drawstring1(g, QStringLiteral("Gesamtstundenzahl im Semester: "), L + 50, T + 95);
+    drawstring1(g, QStringLiteral("Gesamtstundenzahl im Semester: "), X(50), T + 95);
     if (c == 3) {
         size(g, S);
-        CntrPrinting1(g, L + 195, L + 300, T + 95, QStringLiteral("Versäumnisse (2.Hj)"));
+        CntrPrinting1(g, X(195), X(300), T + 95, QStringLiteral("Versäumnisse (2.Hj)"));
     } else {
         size(g, S + 2);
-        CntrPrinting1(g, L + 195, L + 300, T + 95, QStringLiteral("Versäumnisse"));
+        CntrPrinting1(g, X(195), X(300), T + 95, QStringLiteral("Versäumnisse"));
     }
     QString group = QStringLiteral("P u n k t e");
     if (k.vorstuf)
         group = k.sem % 2 != 0 ? QStringLiteral("N o t e n")
                                : QStringLiteral("J a h r e s n o t e n");
-    CntrPrinting1(g, L + 300, L + 472, T + 95, group);
+    CntrPrinting1(g, X(300), X(472), T + 95, group);
     size(g, S - 3);
     absenceHeadings(g);
-    lines(g, L + 300 - c, L + 322 - c, { { "1.", 132 } });
-    lines(g, L + 322 - 2 * c, L + 344 - 2 * c, { { "2.", 132 } });
-    lines(g, L + 344 - 3 * c, L + 366 - 3 * c, { { "3.", 132 } });
-    lines(g, L + 366 - 4 * c, L + 400 - 4 * c, { { "gesamt", 132 } });
-    lines(g, L + 400 - 5 * c, L + 436 - 5 * c,
+    lines(g, X(300 - c), X(322 - c), { { "1.", 132 } });
+    lines(g, X(322 - 2 * c), X(344 - 2 * c), { { "2.", 132 } });
+    lines(g, X(344 - 3 * c), X(366 - 3 * c), { { "3.", 132 } });
+    lines(g, X(366 - 4 * c), X(400 - 4 * c), { { "gesamt", 132 } });
+    lines(g, X(400 - 5 * c), X(436 - 5 * c),
         { { "laufen-", 116 }, { "de Kurs-", 124 }, { "arbeit", 132 } });
     if (k.stufe != QLatin1String("Vorstufe"))
-        lines(g, L + 436, L + 472, { { "End-", 116 }, { "punkt-", 124 }, { "zahl", 132 } });
+        lines(g, X(436), X(472), { { "End-", 116 }, { "punkt-", 124 }, { "zahl", 132 } });
     else if (k.sem == 1)
-        lines(g, L + 436, L + 472, { { "Halb-", 116 }, { "jahres", 124 }, { "note", 132 } });
+        lines(g, X(436), X(472), { { "Halb-", 116 }, { "jahres", 124 }, { "note", 132 } });
     else
-        lines(g, L + 454 - 5 * c, L + 472 - 5 * c, { { "1.", 116 }, { "Hj", 124 } });
+        lines(g, X(454 - 5 * c), X(472 - 5 * c), { { "1.", 116 }, { "Hj", 124 } });
     if (c == 3)
-        lines(g, L + 472 - 5 * c, L + 494 - 5 * c, { { "Jahr.-", 116 }, { "note", 124 } });
+        lines(g, X(472 - 5 * c), X(494 - 5 * c), { { "Jahr.-", 116 }, { "note", 124 } });
     size(g, S);
-    CntrPrinting1(g, L + 300, L + 400, T + 116, QStringLiteral("Klausuren"));
+    CntrPrinting1(g, X(300), X(400), T + 116, QStringLiteral("Klausuren"));
     if (c == 3)
-        CntrPrinting1(g, L + 494 - 5 * c, L + 550, T + 116, QStringLiteral(" Bemerkungen"));
+        CntrPrinting1(g, X(494 - 5 * c), X(550), T + 116, QStringLiteral(" Bemerkungen"));
     else
-        CntrPrinting1(g, L + 472, L + 550, T + 116, QStringLiteral(" Bemerkungen"));
-    drawline1(g, L + 45, T + 135, L + 550, T + 135);
+        CntrPrinting1(g, X(472), X(550), T + 116, QStringLiteral(" Bemerkungen"));
+    drawline1(g, X(45), T + 135, X(550), T + 135);
 }
 
 void upperGrid(PageSurface& g, const Kurs& k, int B)
 {
-    const int L = RaLi, T = RaOb, c = shift(k);
+    const int T = RaOb, c = shift(k);
     QVector<std::pair<int, int>> rules = {
-        { L + 195, T + 75 },
-        { L + 230, T + 102 },
-        { L + 265, T + 102 },
-        { L + 300, T + 75 },
-        { L + 322 - c, T + 120 },
-        { L + 344 - 2 * c, T + 120 },
-        { L + 366 - 3 * c, T + 120 },
-        { L + 400 - 4 * c, T + 102 },
-        { L + 436 - 5 * c, T + 102 },
+        { X(195), T + 75 },
+        { X(230), T + 102 },
+        { X(265), T + 102 },
+        { X(300), T + 75 },
+        { X(322 - c), T + 120 },
+        { X(344 - 2 * c), T + 120 },
+        { X(366 - 3 * c), T + 120 },
+        { X(400 - 4 * c), T + 102 },
+        { X(436 - 5 * c), T + 102 },
     };
     if (c == 0)
-        rules << std::pair { L + 472, T + 75 };
+        rules << std::pair { X(472), T + 75 };
     else
-        rules << std::pair { L + 454 - 5 * c, T + 125 } << std::pair { L + 472 - 5 * c, T + 102 }
-              << std::pair { L + 494 - 5 * c, T + 75 };
+        rules << std::pair { X(454 - 5 * c), T + 125 } << std::pair { X(472 - 5 * c), T + 102 }
+              << std::pair { X(494 - 5 * c), T + 75 };
     for (const auto& [x, top] : rules)
         drawline1(g, x, top, x, B);
 }
@@ -214,7 +232,8 @@ void upperGrid(PageSurface& g, const Kurs& k, int B)
 void teilnehmerListe(
     PageSurface& g, const Kurs& k, bool seki, const QString& schuljahr, int pageHeight)
 {
-    const int L = RaLi, T = RaOb, S = FontSize;
+    const int T = RaOb, S = FontSize;
+    s_scale = narrowing(Drucken::pageWidth(), 550, 15); // the rules end at the right margin
     const int pitch = seki ? (ZA != 0 ? ZA : S + 5) : S + 5;
     const auto all = pages(listenSchueler(k), teilnehmerProSeite(pageHeight, T, pitch));
     int number = 0;
@@ -232,28 +251,28 @@ void teilnehmerListe(
             ++number;
             const int y = T + 135 + pitch * row;
             size(g, S - 2);
-            RightPrinting1(g, L + 60, y, QString::number(number) + QStringLiteral("."));
+            RightPrinting1(g, X(60), y, QString::number(number) + QStringLiteral("."));
             const QString name = zelle(k, i, 1);
             if (seki) {
-                drawstring1(g, abroad(k, i) ? name + QStringLiteral(" (Ausl.)") : name, L + 62, y);
-                RightPrinting1(g, L + 191, y, globalsModule::HoleKlasse(zelle(k, i, 2)));
+                drawstring1(g, abroad(k, i) ? name + QStringLiteral(" (Ausl.)") : name, X(62), y);
+                RightPrinting1(g, X(191), y, globalsModule::HoleKlasse(zelle(k, i, 2)));
                 size(g, 4);
                 if (zelle(k, i, k.Hj == 1 ? 13 : 23) == QLatin1String("1")) {
                     size(g, 5);
-                    RightPrinting1(g, L + 193, y - 3, QStringLiteral("*"));
+                    RightPrinting1(g, X(193), y - 3, QStringLiteral("*"));
                 }
             } else {
-                SpacePrinting1(g, L + 62, y, 120, name);
+                SpacePrinting1(g, X(62), y, 120, name);
                 size(g, S - 1);
-                RightPrinting1(g, L + 191, y, globalsModule::HoleTutor(zelle(k, i, 2)));
+                RightPrinting1(g, X(191), y, globalsModule::HoleTutor(zelle(k, i, 2)));
                 const QString mark = zelle(k, i, 3);
                 if (!mark.isEmpty()) {
                     size(g, 5);
-                    RightPrinting1(g, L + 193, y - 3, mark);
+                    RightPrinting1(g, X(193), y - 3, mark);
                     size(g, S);
                 }
             }
-            drawline1(g, L + 45, y + 2, L + 550, y + 2);
+            drawline1(g, X(45), y + 2, X(550), y + 2);
         }
         B = T + 160 + pitch * row;
         if (seki)
@@ -270,24 +289,24 @@ void teilnehmerListe(
 
 void anwesenheitHead(PageSurface& g, const Kurs& k, int rechts)
 {
-    const int L = RaLi, T = RaOb, S = FontSize;
+    const int T = RaOb, S = FontSize;
     size(g, S + 4);
-    drawline1(g, L + 20, T + 20, rechts, T + 20);
-    drawstring1(g, QStringLiteral("Anwesenheitsliste"), L + 40, T + 45);
-    CntrPrinting1(g, L + 550, L + 235, T + 45, QStringLiteral("Noten"));
+    drawline1(g, std::max(0, X(20)), T + 20, rechts, T + 20);
+    drawstring1(g, QStringLiteral("Anwesenheitsliste"), X(40), T + 45);
+    CntrPrinting1(g, X(550), X(235), T + 45, QStringLiteral("Noten"));
     size(g, S - 2);
-    CntrPrinting1(g, L + 238, L + 202, T + 64, QStringLiteral("Tutor/"));
-    CntrPrinting1(g, L + 238, L + 202, T + 75, QStringLiteral("Klasse"));
+    CntrPrinting1(g, X(238), X(202), T + 64, QStringLiteral("Tutor/"));
+    CntrPrinting1(g, X(238), X(202), T + 75, QStringLiteral("Klasse"));
     size(g, S);
     if (k.SEKI) {
-        CntrPrinting1(g, L + 235, L + 347, T + 64, QStringLiteral("schriftliche"));
-        CntrPrinting1(g, L + 235, L + 347, T + 75, QStringLiteral("Arbeiten"));
+        CntrPrinting1(g, X(235), X(347), T + 64, QStringLiteral("schriftliche"));
+        CntrPrinting1(g, X(235), X(347), T + 75, QStringLiteral("Arbeiten"));
     } else {
-        CntrPrinting1(g, L + 235, L + 347, T + 75, QStringLiteral("Klausuren"));
+        CntrPrinting1(g, X(235), X(347), T + 75, QStringLiteral("Klausuren"));
     }
-    CntrPrinting1(g, L + 347, L + 600, T + 75, QStringLiteral("laufende Kursarbeit"));
+    CntrPrinting1(g, X(347), X(600), T + 75, QStringLiteral("laufende Kursarbeit"));
     g.Bold = false;
-    drawline1(g, L + 15, T + 83, rechts, T + 83);
+    drawline1(g, std::max(0, X(15)), T + 83, rechts, T + 83);
 }
 
 QString anwesenheitKlasse(const Kurs& k, const QString& field)
@@ -345,8 +364,9 @@ void Teilnehmer2(PageSurface& g, const Kurs& k, int pageHeight)
 void Anwesenheit(PageSurface& g, const Kurs& k, int pageWidth, int pageHeight)
 {
     Texteigenschaft(g);
-    const int L = RaLi, T = RaOb;
-    const int rechts = std::min(L + 600, rechterRand(pageWidth)); // the rules end at the margin
+    const int T = RaOb;
+    s_scale = narrowing(pageWidth, 567, 15); // the columns end at the margin
+    const int rechts = std::min(X(600), rechterRand(pageWidth)); // so do the rules
     const auto all = pages(listenSchueler(k), anwesenheitProSeite(pageHeight, T));
     int number = 0;
     for (int pg = 0; pg < all.size(); ++pg) {
@@ -360,28 +380,28 @@ void Anwesenheit(PageSurface& g, const Kurs& k, int pageWidth, int pageHeight)
             const int y = T + 83 + 24 * row;
             RightPrinting1(g, 35, y, QString::number(number) + QStringLiteral("."));
             const QString name = zelle(k, i, 1);
-            drawstring1(g, abroad(k, i) ? name + QStringLiteral(" (Ausl.)") : name, L + 40, y);
-            CntrPrinting1(g, L + 235, L + 205, y, anwesenheitKlasse(k, zelle(k, i, 2)));
+            drawstring1(g, abroad(k, i) ? name + QStringLiteral(" (Ausl.)") : name, X(40), y);
+            CntrPrinting1(g, X(235), X(205), y, anwesenheitKlasse(k, zelle(k, i, 2)));
             const QString c = zelle(k, i, k.SEKI ? (k.Hj == 1 ? 13 : 23) : 3);
             if (!c.isEmpty() && c != QLatin1String("0")) {
                 if (!k.SEKI)
-                    RightPrinting1(g, L + 200, y, c);
+                    RightPrinting1(g, X(200), y, c);
                 else if (c == QLatin1String("1"))
-                    RightPrinting1(g, L + 200, y, QStringLiteral("*"));
+                    RightPrinting1(g, X(200), y, QStringLiteral("*"));
             }
-            drawline1(g, L + 15, y + 2, rechts, y + 2);
+            drawline1(g, std::max(0, X(15)), y + 2, rechts, y + 2);
             ++row;
         }
         const int B = 160 + 24 * (row - 1);
-        drawline1(g, L + 205, T + 20, L + 205, B);
-        drawline1(g, L + 235, T + 20, L + 235, B);
+        drawline1(g, X(205), T + 20, X(205), B);
+        drawline1(g, X(235), T + 20, X(235), B);
         g.PenWidth = 1;
-        drawline1(g, L + 347, T + 60, L + 347, B);
+        drawline1(g, X(347), T + 60, X(347), B);
         g.PenWidth = 0;
         for (int j = 1; j <= 4; ++j)
-            drawline1(g, L + 235 + 28 * j, T + 83, L + 235 + 28 * j, B);
+            drawline1(g, X(235 + 28 * j), T + 83, X(235 + 28 * j), B);
         for (int j = 1; j <= 11; ++j)
-            drawline1(g, L + 347 + 20 * j, T + 83, L + 347 + 20 * j, B);
+            drawline1(g, X(347 + 20 * j), T + 83, X(347 + 20 * j), B);
     }
 }
 

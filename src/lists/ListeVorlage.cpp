@@ -4,7 +4,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
 
-#include <QStringDecoder>
+#include "platform/Encodings.h"
 
 namespace ListeVorlage
 {
@@ -35,14 +35,20 @@ QString text(const Vorlage& v)
     return t;
 }
 
-std::optional<Vorlage> lies(const QByteArray& bytes)
+std::optional<Vorlage> lies(const QByteArray& bytes, QString* note)
 {
+    if (note)
+        note->clear();
     if (bytes.contains('\0'))
         return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString t = utf8.decode(bytes);
-    if (utf8.hasError())
+    const Encodings::ListText decoded = Encodings::decodeList(bytes);
+    if (decoded.refused())
         return std::nullopt;
+    if (note)
+        *note = decoded.message();
+    QString t = decoded.text;
+    if (t.startsWith(QChar(0xFEFF)))
+        t.remove(0, 1);
     QStringList lines = FileIO::splitLines(t).mid(0, 22);
     auto line = [&](int n) { return lines.value(n - 1); };
     Vorlage v;

@@ -24,9 +24,11 @@ struct Vorlage {
 QString ordner();
 // The 20 lines, each ended by a line end.
 QString text(const Vorlage& v);
-// Reads a template: up to 22 lines of UTF-8 text (CR, LF or CR LF), missing lines empty.
-// Refuses (nothing) bytes that are no text: invalid UTF-8 or NUL bytes.
-std::optional<Vorlage> lies(const QByteArray& bytes);
+// Reads a template: up to 22 lines of text (CR, LF or CR LF), missing lines empty, decoded by
+// the one list-text rule. Refuses (nothing) bytes that are no text: NUL bytes, UTF-16.
+// note (optional): the message of the list-text rule ("" for UTF-8): text that is not UTF-8 is
+// read as Windows Latin 1; UTF-16 is refused.
+std::optional<Vorlage> lies(const QByteArray& bytes, QString* note = nullptr);
 // The message of a refused template.
 QString refusedText();
 

@@ -1,5 +1,6 @@
 // The grade calculator: input normalising, weights, means, conversions, the two menus.
 #include "lists/Notenrechner.h"
+#include "core/ValueKinds.h"
 
 #include "app/MenuBar1.h"
 #include "core/GradeInput.h"
@@ -159,6 +160,14 @@ void Notenrechner::PushButton1_Action()
         const QString t = ui.NotenFeld[i]->text();
         if (t.isEmpty())
             continue;
+        // a grade of the course's kind, as typed; nothing else is counted
+        const bool isGrade = m_mode.SEKI ? ValueKinds::note(t, m_mode).has_value()
+                                         : ValueKinds::punkte(t).has_value();
+        if (!isGrade) {
+            Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei der %1. Note: „%2“.").arg(i + 1).arg(t),
+                QStringLiteral("Es wird nichts berechnet."));
+            return;
+        }
         ++n;
         note[n] = t;
         if (gewichtung) {
@@ -166,7 +175,16 @@ void Notenrechner::PushButton1_Action()
                 Dialogs::msgBox(QStringLiteral("Es fehlt die Gewichtung der %1. Note").arg(i + 1));
                 return;
             }
-            gew[n] = tk::IVal(ui.Gewicht[i]->text());
+            const std::optional<int> g = ValueKinds::prozent(ui.Gewicht[i]->text());
+            if (!g) {
+                Dialogs::msgBox(QStringLiteral("Fehlerhafte Gewichtung der %1. Note: „%2“.")
+                                    .arg(i + 1)
+                                    .arg(ui.Gewicht[i]->text()),
+                    QStringLiteral("Eine Gewichtung ist eine ganze Zahl von 0 bis 100. Es wird "
+                                   "nichts berechnet."));
+                return;
+            }
+            gew[n] = *g;
         } else {
             gew[n] = 0;
         }

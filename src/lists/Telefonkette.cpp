@@ -8,6 +8,7 @@
 #include "platform/WindowRegistry.h"
 #include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
+#include "lists/ListeDrucke.h"
 
 #include <QEvent>
 #include <QItemSelectionModel>
@@ -15,6 +16,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 void registerWindow_Telefonkette()
 {
@@ -70,15 +74,51 @@ Telefonkette::Telefonkette()
 
 Telefonkette::~Telefonkette() = default;
 
-void Telefonkette::Event_Open()
+namespace
 {
-    m_shown = ShownCourse::nimmAktuellen();
+// The course handed over by the window that opens this one; empty: the current course.
+std::optional<ShownCourse>& handedOver()
+{
+    static std::optional<ShownCourse> c;
+    return c;
+}
+} // namespace
+
+Telefonkette* Telefonkette::zeige(const ShownCourse& course)
+{
+    Telefonkette* w = existing();
+    if (w) {
+        const Kurs& had = w->m_shown.kurs;
+        if (had.SchDat != course.kurs.SchDat || had.KGroesse != course.kurs.KGroesse
+            || w->m_shown.datei != course.datei || had.KursNam != course.kurs.KursNam) {
+            w->PushButton2_Action();
+            w->nimm(course);
+        }
+    } else {
+        handedOver() = course;
+        w = instance();
+        handedOver().reset();
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+void Telefonkette::nimm(const ShownCourse& course)
+{
+    m_shown = course;
+    ui.Listbox1->DeleteAllRows();
     if (m_shown.kurs.KGroesse > 0) {
-        ui.Listbox1->DeleteAllRows();
         const int last = std::min<int>(m_shown.kurs.KGroesse, int(m_shown.kurs.SchDat.size()) - 1);
         for (int i = 1; i <= last; ++i)
             ui.Listbox1->AddRow(displayName(m_shown.kurs.SchDat[i].value(1)));
     }
+}
+
+void Telefonkette::Event_Open()
+{
+    nimm(handedOver() ? *handedOver() : ShownCourse::nimmAktuellen());
     WindowHelpers::WindowToCenter1(this);
     Druckeinstellung::instance()->show();
     Druckeinstellung::follow(this, 25);
@@ -279,9 +319,24 @@ int anchor(int p)
     }
 }
 
+// The chain is laid out for a sheet of 595 x 842 units at margins 0: its right end at 550, its
+// lowest box at 775. Where the sheet leaves less room beside and under the margins, it narrows
+// (s_x) and shortens (s_y) to fit; Telfk sets both before it draws.
+double s_x = 1, s_y = 1;
+
+int X(int x)
+{
+    return RaLi + int(std::lround(x * s_x));
+}
+
+int Y(int y)
+{
+    return RaOb + int(std::lround(y * s_y));
+}
+
 void line(PageSurface& g, int x1, int y1, int x2, int y2)
 {
-    drawline1(g, RaLi + x1, RaOb + y1, RaLi + x2, RaOb + y2);
+    drawline1(g, X(x1), Y(y1), X(x2), Y(y2));
 }
 
 void sides(PageSurface& g, const Box& b)
@@ -314,15 +369,18 @@ Box box(int p)
 void Telefk(PageSurface& g, int W, const Kurs& k, const QStringList& texts, const QString& date)
 {
     Texteigenschaft(g);
-    const int L = RaLi, T = RaOb;
+    // the right end at the right margin (15 units from the edge, as in the course lists)
+    s_x = std::clamp((ListenDruck::rechterRand(W) - double(RaLi)) / 550, 0.05, 1.0);
+    s_y = std::clamp((Drucken::pageHeight() - 10.0 - RaOb) / 790, 0.05, 1.0);
+    const int right = std::min(W - 50 + RaLi, X(550)); // the head ends where the rule does
     g.Bold = true;
     g.TextSize = float((FontSize + 4) * factor);
     drawstring1(
-        g, QStringLiteral("Kurs ") + k.KuA + QStringLiteral(" ") + k.Fachnam, L + 50, T + 44);
-    RightPrinting1(g, W - 50 + L, T + 44, QStringLiteral("Telefonkette"));
-    RightPrinting1(g, W - 50 + L, T + 60, QStringLiteral("Stand ") + date);
-    drawstring1(g, k.LehrerNam.isEmpty() ? k.Lehrerkurz : k.LehrerNam, L + 50, T + 60);
-    drawline1(g, L + 45, T + 75, L + 550, T + 75);
+        g, QStringLiteral("Kurs ") + k.KuA + QStringLiteral(" ") + k.Fachnam, X(50), Y(44));
+    RightPrinting1(g, right, Y(44), QStringLiteral("Telefonkette"));
+    RightPrinting1(g, right, Y(60), QStringLiteral("Stand ") + date);
+    drawstring1(g, k.LehrerNam.isEmpty() ? k.Lehrerkurz : k.LehrerNam, X(50), Y(60));
+    line(g, 45, 75, 550, 75);
 
     // the leaves, then each level towards the root
     for (int p = 15; p <= 30; ++p) {
@@ -361,13 +419,13 @@ void Telefk(PageSurface& g, int W, const Kurs& k, const QStringList& texts, cons
     g.TextSize = float(9 * factor);
     for (int p = 0; p < TelefonketteUi::Positions; ++p) {
         const Box b = box(p);
-        CntrPrinting1(g, L + b.x1, L + b.x2, T + b.baseline, texts.value(p));
+        CntrPrinting1(g, X(b.x1), X(b.x2), Y(b.baseline), texts.value(p));
     }
     g.Bold = false;
     g.TextSize = float(FontSize * factor);
     if (!Zusatztext.isEmpty()) {
-        int y = T + 760;
-        Wraptext1(g, Zusatztext, L + 50, y, 270);
+        int y = Y(760);
+        Wraptext1(g, Zusatztext, X(50), y, int(270 * s_x));
     }
 }
 

@@ -87,6 +87,9 @@ public:
 
     // The course whose students the window took when it opened.
     const Kurs& kurs() const { return m_shown.kurs; }
+    // Opens the window (or brings it to the front) on the course another window shows; a
+    // window open on another course takes this one, its positions cleared.
+    static Telefonkette* zeige(const ShownCourse& course);
     bool marked(int row) const;
     QStringList pageTexts() const;
     static QString displayName(const QString& cell);
@@ -108,6 +111,7 @@ protected:
 
 private:
     void Event_Open();
+    void nimm(const ShownCourse& course);
     void setMarked(int row, bool on);
     void unmarkMatching(const QString& text);
     void recomputeMarks();

@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <algorithm>
 
 using namespace PrintSettings;
 
@@ -56,13 +57,34 @@ QPageLayout defaultLayout()
                        QMarginsF(25, 25, 25, 25), QPageLayout::Millimeter);
 }
 
+bool holdsPrintouts(const QPageLayout& layout)
+{
+    if (!layout.isValid())
+        return false;
+    const QSizeF sheet = layout.fullRectPoints().size();
+    const double shorter = std::min(sheet.width(), sheet.height());
+    const double longer = std::max(sheet.width(), sheet.height());
+    return shorter >= kSmallestSheet.width() && longer >= kSmallestSheet.height();
+}
+
+QString tooSmallText(const QPageLayout& layout)
+{
+    const QSizeF mm = layout.pageSize().size(QPageSize::Millimeter);
+    return QStringLiteral("Das Papierformat %1 (%2 x %3 mm) ist zu klein für die Ausdrucke des "
+                          "Programms; sie sind für DIN A4 angelegt. Es bleibt beim bisherigen "
+                          "Papierformat.")
+        .arg(layout.pageSize().name())
+        .arg(qRound(mm.width()))
+        .arg(qRound(mm.height()));
+}
+
 QPageLayout currentLayout()
 {
     ensureHook();
-    if (ThePrinter.isValid())
+    if (holdsPrintouts(ThePrinter))
         return ThePrinter;
     const QPageLayout stored = storedPageLayout();
-    return stored.isValid() ? stored : defaultLayout();
+    return holdsPrintouts(stored) ? stored : defaultLayout();
 }
 
 int pageWidth()
@@ -108,6 +130,10 @@ bool PageSetup(QPageLayout& setup)
     printer.setPageLayout(setup.isValid() ? setup : defaultLayout());
     if (!Dialogs::pageSetup(&printer))
         return false;
+    if (!holdsPrintouts(printer.pageLayout())) {
+        Dialogs::msgBox(tooSmallText(printer.pageLayout()));
+        return false;
+    }
     setup = printer.pageLayout();
     gThePrintSettings = fixMargins(PageSetupText::toText(setup));
     globalsModule::prefspeichern(false);
@@ -127,6 +153,10 @@ void PageSetup()
     printer.setPageLayout(start);
     if (!Dialogs::pageSetup(&printer))
         return;
+    if (!holdsPrintouts(printer.pageLayout())) {
+        Dialogs::msgBox(tooSmallText(printer.pageLayout()));
+        return;
+    }
     gThePrintSettings = fixMargins(PageSetupText::toText(printer.pageLayout()));
 }
 
@@ -153,7 +183,7 @@ void DruckerSetup(QPageLayout& setup)
         PageSetup();
     if (!gThePrintSettings.isEmpty()) {
         const QPageLayout stored = PageSetupText::fromText(gThePrintSettings);
-        setup = stored.isValid() ? stored : defaultLayout();
+        setup = holdsPrintouts(stored) ? stored : defaultLayout();
         gPrintOkay = false;
     }
 }
@@ -194,14 +224,58 @@ QString prepareText(const QString& text)
     return t;
 }
 
+namespace {
+
+// One line of text placed on the sheet (drawing units): a line wider than the sheet is
+// condensed to its width; one that would start left of the sheet or end right of it moves
+// onto it; a baseline too high or too low for the text moves so the text stands on the sheet.
+void lineOnSheet(PageSurface& g, const QString& line, double x, double y)
+{
+    const double W = g.Width();
+    const double H = g.Height();
+    const double w = g.StringWidth(line);
+    const double ascent = g.TextAscent();
+    const double descent = std::max(0.0, g.TextHeight() - ascent);
+    if (y - ascent < 0)
+        y = ascent;
+    else if (y + descent > H)
+        y = std::max(ascent, H - descent);
+    if (W > 0 && w > W) {
+        g.DrawString(line, 0, y, W, true);
+        return;
+    }
+    if (x < 0)
+        x = 0;
+    else if (x + w > W)
+        x = std::max(0.0, W - w);
+    g.DrawString(line, x, y);
+}
+
+// The width from x (drawing units) to the sheet's right edge, at most width; at least one unit.
+double roomFrom(const PageSurface& g, double x, double width)
+{
+    return std::max(1.0, std::min(width, g.Width() - std::max(0.0, x)));
+}
+
+} // namespace
+
 void drawstring1(PageSurface& g, const QString& text, int x, int y)
 {
-    g.DrawString(text, x * factor, y * factor);
+    const double lh = g.TextHeight();
+    const QStringList lines = g.WrapLines(text, 0);
+    for (int i = 0; i < lines.size(); ++i)
+        if (!lines[i].isEmpty())
+            lineOnSheet(g, lines[i], x * factor, y * factor + i * lh);
 }
 
 void drawstring2(PageSurface& g, const QString& text, int x, int y, int width, bool condense)
 {
-    g.DrawString(text, x * factor, y * factor, width * factor, condense);
+    if (width <= 0) {
+        drawstring1(g, text, x, y);
+        return;
+    }
+    const double left = std::max(0.0, x * factor);
+    g.DrawString(text, left, y * factor, roomFrom(g, left, width * factor), condense);
 }
 
 void drawline1(PageSurface& g, int x1, int y1, int x2, int y2)
@@ -266,7 +340,8 @@ void Wraptext1(PageSurface& g, const QString& text, int x, int& y, int width)
 {
     const QString t = prepareText(text);
     drawstring2(g, t, x, y, width, false);
-    y = int(y + g.StringHeight(t, width * factor) / factor);
+    const double room = width > 0 ? roomFrom(g, std::max(0.0, x * factor), width * factor) : 0;
+    y = int(y + g.StringHeight(t, room) / factor);
 }
 
 void druckeZusatz(PageSurface& g, const QString& text, int y)

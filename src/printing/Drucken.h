@@ -30,6 +30,7 @@
 
 #include <QImage>
 #include <QPageLayout>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -59,6 +60,13 @@ int pageHeight();
 QPageLayout currentLayout();
 // The default page set-up (A4 portrait, 25 mm margins).
 QPageLayout defaultLayout();
+// The printouts are laid out for A4; a sheet must be at least this large either way round
+// (US Letter, 612 x 792 points, is taken). A page set-up whose sheet is smaller is not taken
+// from the preferences (A4 portrait is used), and one chosen in the page set-up dialog is
+// refused with tooSmallText.
+inline constexpr QSizeF kSmallestSheet {590, 790};
+bool holdsPrintouts(const QPageLayout& layout);
+QString tooSmallText(const QPageLayout& layout);
 
 // Sets the state that is not stored back to its start values (tests).
 void resetState();

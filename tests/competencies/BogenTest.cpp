@@ -374,3 +374,28 @@ TEST_F(BogenTest, DatesInGermanShortFormWhateverTheSystemFormat)
     QString date;
     EXPECT_FALSE(w->issueDate(date));
 }
+
+// An item prints from the first letter after its marker, whether a dash stands between them or
+// not, however many blanks follow the marker.
+TEST_F(BogenTest, ItemsPrintWholeAfterTheirMarker)
+{
+    const struct {
+        const char* line;
+        const char* printed;
+    } cases[] = {
+        {"1.1 rechnet sicher mit Brüchen", "rechnet sicher mit Brüchen"},
+        {"1.1 - kann Sache 11", "kann Sache 11"},
+        {"1.1   liest genau", "liest genau"},
+        {"1.1 -  schreibt sauber", "schreibt sauber"},
+        {"1.1 – fragt nach", "fragt nach"},
+    };
+    for (const auto& c : cases) {
+        QString t = "Raster\nRaster:5\nTexte:sehr schwach, schwach, mittel, stark, sehr stark\n"
+                    "Schule:x\nNummerierung:nein\n1.0 Kategorie 1\n";
+        t += QString::fromUtf8(c.line) + "\n--\n";
+        b.raster = KompRaster();
+        Raster::lies(b.raster, "KompetenzMathe.txt", t);
+        const RecordingSurface g = draw();
+        EXPECT_TRUE(text(g, QString::fromUtf8(c.printed))) << c.line << ": " << g.texts().join('|').toStdString();
+    }
+}

@@ -12,11 +12,12 @@ TEST_P(KompWriteFaults, KeepTheOldFileAndSaySo)
 {
     ScriptedDialogs d;
     Kompetenzen* w = open(d);
-    choose(w, 0);
-    clickCell(w, 1, 1, 3);
     expectWriteFault(
         subjectFile("Fueb", "vanBeispielAnna.txt"),
         [&](ScriptedDialogs&) {
+            // the student chosen once the old file is there: the save replaces what was read
+            choose(w, 0);
+            clickCell(w, 1, 1, 3);
             w->SchSpeichern_Action();
             EXPECT_FALSE(w->sicher());
         },

@@ -295,6 +295,7 @@ TEST_F(KompFenster, ImportReplacesMarksAndRemarks)
     d.openFile(QString(), "Kompetenztext"); // cancelled: nothing changes
     w->Auswaehlen1_Action();
     EXPECT_EQ(levels(w, 2), "01000000");
+    const QString coursePath = gm::pfad;
     d.openFile(imp, "Kompetenztext");
     w->Auswaehlen1_Action();
     EXPECT_EQ(levels(w, 1), "12000000");
@@ -302,7 +303,8 @@ TEST_F(KompFenster, ImportReplacesMarksAndRemarks)
     EXPECT_EQ(w->zusatztext(), "Aus der Datei");
     EXPECT_FALSE(w->sicher());
     EXPECT_EQ(RemarkEditor::instance()->windowTitle(), "Zusatztext: Anna van Beispiel");
-    EXPECT_EQ(QDir::fromNativeSeparators(gm::pfad), QDir::fromNativeSeparators(gm::PfadKomp));
+    // reading a student's file leaves the course's list file the course's
+    EXPECT_EQ(gm::pfad, coursePath);
 }
 
 TEST_F(KompFenster, LetterLocatorMarksSurnames)
@@ -546,4 +548,50 @@ TEST_F(KompFenster, GridAndLevelFilesThatAreNotUtf8)
     EXPECT_EQ(levels(w, 1), "20000000");
     EXPECT_EQ(w->zusatztext(), QString::fromUtf8("Schön gelöst"));
     EXPECT_FALSE(w->zusatztext().contains(QChar(0xFFFD)));
+}
+
+// An untouched level file saved again stays byte for byte (CRLF, short level strings, blanks,
+// Windows Latin 1 remarks); one changed by another program since it was read is replaced only
+// after the question; after the save the file written is the one read.
+TEST_F(KompFenster, ALevelFileSavedUntouchedStaysAndOneChangedSinceIsReplacedOnlyAfterAsking)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"CRLF", "34000000;00000000;00000000;00000000;Gut.\r\n"},
+        {"short levels", "34;;;;\n"},
+        {"blanks and no line end", " 3 ; ; ; ;  Text  "},
+        {"Windows Latin 1", "3;;;;Sch\xF6n\n"},
+    };
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    const int anna = rowOf(w, "van Beispiel", "Anna M.");
+    const QString file = subjectFile("Fueb", "vanBeispielAnnaM.txt").mid(dir().size() + 1);
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        choose(w, 0);
+        writeFile(file, f.bytes);
+        d.allowAnyMessage(); // the Latin 1 note
+        choose(w, anna);
+        d.allowAnyMessage(false);
+        w->SchSpeichern_Action();
+        EXPECT_EQ(readFile(file), f.bytes);
+    }
+    choose(w, 0);
+    writeFile(file, "34000000;00000000;00000000;00000000;\n");
+    choose(w, anna);
+    clickCell(w, 1, 2, 5);
+    writeFile(file, "55000000;00000000;00000000;00000000;von anderswo\n");
+    d.message(SaveCheck::changedText(path(file)), "Abbrechen");
+    w->SchSpeichern_Action();
+    EXPECT_FALSE(w->sicher());
+    EXPECT_EQ(readFile(file), "55000000;00000000;00000000;00000000;von anderswo\n");
+    d.message(SaveCheck::changedText(path(file)), "Ersetzen");
+    w->SchSpeichern_Action();
+    EXPECT_TRUE(w->sicher());
+    EXPECT_EQ(readFile(file), "35000000;00000000;00000000;00000000;\n");
+    clickCell(w, 1, 1, 1);
+    w->SchSpeichern_Action(); // no question: the file is what this window wrote
+    EXPECT_EQ(readFile(file), "15000000;00000000;00000000;00000000;\n");
 }

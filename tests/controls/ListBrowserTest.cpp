@@ -1,5 +1,6 @@
 #include "controls/DirViewList.h"
 #include "controls/ListBrowser.h"
+#include "core/ShownCourse.h"
 #include "core/globalsModule.h"
 #include "platform/WindowRegistry.h"
 #include "support/ScriptedDialogs.h"
@@ -126,8 +127,11 @@ TEST_F(BrowserTest, CourseListGoesToTheWindowThatFitsIt)
         globalsModule::KGroesse = 25;
         globalsModule::showitem = QDir::toNativeSeparators(path("Listen/Alle")); // as the start window does
         ListBrowser* w = openBrowser();
+        const quint64 before = ShownCourse::stand();
         doubleClick(w, c.file);
         EXPECT_EQ(fake.opened, QStringList({c.window + " KGroesse=0"})) << c.file.toStdString();
+        // emptying the course counts as a load: a window showing the old one no longer writes it back
+        EXPECT_GT(ShownCourse::stand(), before);
         EXPECT_EQ(globalsModule::SEKI, c.seki);
         EXPECT_EQ(QDir::fromNativeSeparators(globalsModule::absfile), path("Listen/Alle/" + c.file));
         flush();

@@ -1,4 +1,5 @@
 #include "RemarkTestEnv.h"
+#include "core/Kurs.h"
 #include "platform/FileIO.h"
 
 using RemarkFiles::Kind;
@@ -265,4 +266,76 @@ TEST_F(NoteTest, RemarksNotInUtf8)
         EXPECT_EQ(unreadable, c.unreadable) << c.bytes.toStdString();
         EXPECT_EQ(d.messages().size(), c.message ? 1 : 0) << c.bytes.toStdString();
     }
+}
+
+// "van Beispiel, Anna" and "vanBeispiel, Anna" give one file name: neither note is read or
+// stored, and the message names both students and the file; a course with one of them stores.
+TEST_F(NoteTest, TwoStudentsWhoseNamesGiveOneFileAreRefused)
+{
+    RemarkFiles::Place c = course;
+    c.namen = QStringList { "Adler, Ben", "van Beispiel, Anna", "vanBeispiel, Anna" };
+    const QString file = remarkDir() + "/AnmDeu vanBeispielAnna.txt";
+    for (const Kind kind : { Kind::Remark, Kind::Topic }) {
+        const QString noun = kind == Kind::Remark ? "Anmerkungen" : "PoP-Themen";
+        const QString name = kind == Kind::Remark ? "AnmDeu vanBeispielAnna.txt" : "PoP vanBeispielAnna.txt";
+        ScriptedDialogs d;
+        d.message(QString("Die %1 von „van Beispiel, Anna“ und „vanBeispiel, Anna“ kämen in "
+                          "dieselbe Datei „%2“.").arg(noun, name));
+        EXPECT_EQ(RemarkFiles::storeNote(kind, "van Beispiel", " Anna", "Gut.", c), StoreResult::Refused);
+        d.message(QString("Die %1 von „vanBeispiel, Anna“ und „van Beispiel, Anna“ kämen in "
+                          "dieselbe Datei „%2“.").arg(noun, name));
+        bool unreadable = false;
+        EXPECT_FALSE(RemarkFiles::readNote(kind, "vanBeispiel, Anna", c, &unreadable).has_value());
+        EXPECT_TRUE(unreadable) << "the editor offers no save over the shared file";
+    }
+    EXPECT_FALSE(exists(file));
+    {
+        ScriptedDialogs d; // the same student only once: no clash, whatever the other rows
+        c.namen = QStringList { "Adler, Ben", "van Beispiel, Anna" };
+        EXPECT_EQ(RemarkFiles::storeNote(Kind::Remark, "van Beispiel", " Anna", "Gut.", c), StoreResult::Stored);
+        EXPECT_EQ(RemarkFiles::readNote(Kind::Remark, "van Beispiel, Anna", c), "Gut.");
+    }
+    EXPECT_EQ(RemarkFiles::Place::of(Kurs(), QString()).namen, QStringList());
+}
+
+// A note file changed by another program since the editor read it is not replaced without the
+// question; an untouched note is not written again (the file stays byte for byte, CRLF and a
+// byte-order mark included); after a save the written file is the one read.
+TEST_F(NoteTest, ASaveAsksBeforeReplacingAFileChangedSinceAndLeavesAnUntouchedOne)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"CRLF", "Zeile eins\r\nZeile zwei\r\n"},
+        {"byte-order mark", "\xEF\xBB\xBFSch\xC3\xB6n\n"},
+        {"no line end", "ohne Ende"},
+        {"Windows Latin 1", "Sch\xF6n gel\xF6st\n"},
+        {"blank lines", "a\n\n\nb\n\n"},
+    };
+    QDir().mkpath(remarkDir());
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt", f.bytes);
+        ScriptedDialogs d;
+        d.allowAnyMessage(); // the Latin 1 note
+        FileStamp stamp;
+        const std::optional<QString> text = RemarkFiles::readNote(Kind::Remark, "Berg, Anna M.", course, nullptr, &stamp);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", *text, course, &stamp, text), StoreResult::Stored);
+        EXPECT_EQ(bytes(remark("txt")), f.bytes);
+    }
+    ScriptedDialogs d;
+    FileStamp stamp;
+    const std::optional<QString> text = RemarkFiles::readNote(Kind::Remark, "Berg, Anna M.", course, nullptr, &stamp);
+    writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt", "von einem anderen Programm\n");
+    d.message(SaveCheck::changedText(remark("txt")), "Abbrechen");
+    EXPECT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "neu", course, &stamp, text), StoreResult::Cancelled);
+    EXPECT_EQ(bytes(remark("txt")), "von einem anderen Programm\n");
+    d.message(SaveCheck::changedText(remark("txt")), "Ersetzen");
+    EXPECT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "neu", course, &stamp, text), StoreResult::Stored);
+    EXPECT_EQ(bytes(remark("txt")), "neu\n");
+    // the file written is now the one read: the next save asks nothing
+    EXPECT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "neuer", course, &stamp, text), StoreResult::Stored);
+    EXPECT_EQ(bytes(remark("txt")), "neuer\n");
 }

@@ -15,6 +15,9 @@
 #include "support/TestEnv.h"
 
 #include <QFileInfo>
+#include <QPushButton>
+#include <QSet>
+#include <array>
 #include <QLabel>
 #include <QTest>
 #include <QTextEdit>
@@ -25,6 +28,23 @@ void save(QWidget* w, const QString& name)
 {
     QApplication::processEvents();
     EXPECT_TRUE(saveShot(w->grab(), "controls/" + name + ".png")) << name.toStdString();
+}
+
+// The picture of a widget as it is shown.
+QImage picture(QWidget* w)
+{
+    QApplication::processEvents();
+    return w->grab().toImage();
+}
+
+// Colours in a picture (up to a limit): one colour is an empty picture.
+int colours(const QImage& img, int limit = 8)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < img.height() && seen.size() < limit; y += 2)
+        for (int x = 0; x < img.width() && seen.size() < limit; x += 2)
+            seen.insert(img.pixel(x, y));
+    return int(seen.size());
 }
 
 class Shots : public ProgramFolderTest {
@@ -54,9 +74,12 @@ TEST_F(Shots, ControlsWindow)
                                                    {_x_minus2mini(), "minus"}, {_x_InfominiRot2(), "info"}};
     int x = 10;
     QVector<AutoButton*> pressed;
+    QVector<std::array<AutoButton*, 3>> faces; // per picture: resting, pressed, disabled
     for (const auto& p : pics) {
+        faces.append(std::array<AutoButton*, 3> {});
         for (int state = 0; state < 3; ++state) {
             auto* b = new AutoButton(&w);
+            faces.last()[std::size_t(state)] = b;
             b->setBackdrop(p.first);
             b->setGeometry(x, 10 + state * 40, qMax(26, p.first.width()), qMax(26, p.first.height()));
             if (state == 2)
@@ -77,8 +100,10 @@ TEST_F(Shots, ControlsWindow)
         {0, "Radio aus", true, false, Qt::black},
         {0, "Radio an", true, true, Qt::black}};
     int y = 140;
+    QVector<ToggleSwitch*> toggles;
     for (const auto& [size, text, radio, on, off] : switches) {
         auto* s = new ToggleSwitch(&w);
+        toggles << s;
         s->setGeometry(10 + (y >= 206 ? 200 : 0), 140 + ((y - 140) % 66), 180, 22);
         s->Initialize(size, text, radio, off, Qt::darkBlue);
         s->setValue(on);
@@ -114,6 +139,34 @@ TEST_F(Shots, ControlsWindow)
     tree->setExpanded(0, true);
     tree->HeaderPressed(0);
     save(&w, "controls");
+
+    // what the picture shows: the window at its size, each button in three faces, the
+    // switches as set, the grid with its header above it and the clicked cell, the folder tree
+    const QImage all = picture(&w);
+    EXPECT_EQ(all.size(), QSize(640, 560) * w.devicePixelRatio());
+    EXPECT_GT(colours(all), 4);
+    for (int i = 0; i < faces.size(); ++i) {
+        const QImage rest = picture(faces[i][0]);
+        EXPECT_GT(colours(rest), 1) << pics[i].second.toStdString() << ": the picture is shown";
+        EXPECT_NE(picture(faces[i][1]), rest) << pics[i].second.toStdString() << ": pressed face";
+        EXPECT_NE(picture(faces[i][2]), rest) << pics[i].second.toStdString() << ": disabled face";
+        EXPECT_FALSE(faces[i][2]->isEnabled());
+    }
+    for (int i = 0; i < toggles.size(); ++i)
+        EXPECT_EQ(toggles[i]->Value(), std::get<3>(switches[i])) << std::get<1>(switches[i]).toStdString();
+    EXPECT_NE(picture(toggles[0]), picture(toggles[1])) << "a switch shows whether it is on";
+    EXPECT_EQ(header->headers(), (QStringList {"Name", "Kl 1", "Kl 2", "Zeugnis"}));
+    EXPECT_TRUE(header->isVisible());
+    EXPECT_LE(header->geometry().bottom(), grid->geometry().top()) << "the header stands above the grid";
+    EXPECT_EQ(grid->RowCount(), 5);
+    EXPECT_EQ(grid->Cell(0, 0), "Berg, Anna");
+    QStringList items;
+    for (int r = 0; r < tree->RowCount(); ++r)
+        items << QFileInfo(tree->rowItem(r)).fileName();
+    EXPECT_TRUE(items.contains("091-E Deu (Abc).txt")) << items.join('|').toStdString();
+    EXPECT_TRUE(items.contains("Archiv"));
+    EXPECT_TRUE(tree->hasIcon(0));
+    EXPECT_GT(colours(picture(tree)), 2);
 }
 
 TEST_F(Shots, Windows)
@@ -122,6 +175,11 @@ TEST_F(Shots, Windows)
                            "Schüler zu sehen. Die Noten werden mit \"sichern\" in die Kursliste "
                            "geschrieben.");
     save(m, "msg");
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_TRUE(m->ui.message->text().contains("Klicken Sie auf einen Namen")) << m->ui.message->text().toStdString();
+    EXPECT_TRUE(m->ui.message->isVisible());
+    EXPECT_TRUE(m->rect().contains(m->ui.message->geometry())) << "the text lies inside the window";
+    EXPECT_GT(colours(picture(m)), 2);
     delete m;
 
     writeFile("Listen/Alle/091-E Deu (Abc).txt", "a;b;c;d\n");
@@ -131,12 +189,27 @@ TEST_F(Shots, Windows)
     ListBrowser* o = ListBrowser::instance();
     o->ui.DirView1->setExpanded(0, true);
     save(o, "windowordner");
+    QStringList items;
+    for (int r = 0; r < o->ui.DirView1->RowCount(); ++r)
+        items << QFileInfo(o->ui.DirView1->rowItem(r)).fileName();
+    EXPECT_TRUE(items.contains("091-E Deu (Abc).txt")) << items.join('|').toStdString();
+    EXPECT_TRUE(items.contains("S1-P1 Mat (Xyz).txt"));
+    EXPECT_TRUE(o->ui.DirView1->isVisibleTo(o));
+    EXPECT_TRUE(o->rect().contains(o->ui.DirView1->geometry()));
+    EXPECT_GT(colours(picture(o->ui.DirView1)), 2);
     delete o;
 
     RemarkEditor* p = RemarkEditor::instance();
     p->putNote("Anmerkung: Berg, Anna M.", "Arbeitet im Unterricht gut mit.\nHausaufgaben oft "
                                            "unvollständig.");
     save(p, "preview1");
+    EXPECT_EQ(p->windowTitle(), "Anmerkung: Berg, Anna M.");
+    EXPECT_TRUE(p->ui.TextArea1->toPlainText().startsWith("Arbeitet im Unterricht gut mit."));
+    EXPECT_TRUE(p->ui.TextArea1->isVisibleTo(p));
+    EXPECT_TRUE(p->ui.PushButton1->isVisibleTo(p));
+    EXPECT_EQ(p->ui.PushButton1->text(), "sichern");
+    EXPECT_TRUE(p->rect().contains(p->ui.TextArea1->geometry()));
+    EXPECT_GT(colours(picture(p->ui.TextArea1)), 2) << "the text is drawn";
     delete p;
 }
 

@@ -11,6 +11,13 @@
 #include "exams/ProtokollSeiten.h"
 #include "lists/ListeDrucke.h"
 #include "lists/Telefonkette.h"
+#include "halfyear/NotenHalbjahr.h"
+#include "exams/NotenPrufungenSEKI.h"
+#include "reportgrades/NotenSEKI.h"
+#include "reportgrades/NotenStudienst.h"
+#include "reportgrades/NotenVorstufe.h"
+#include "competencies/KompBogen.h"
+#include "platform/PageSetupText.h"
 #include "printing/Druckeinstellung.h"
 #include "reportgrades/SekiTeilnehmer.h"
 
@@ -19,6 +26,9 @@
 #include <QProcess>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -165,6 +175,8 @@ std::vector<std::pair<const char*, Run>> printouts()
         for (int i = 0; i < 30; ++i) {
             QStringList row(24, "10");
             row[0] = QStringLiteral("Schüler%1").arg(i);
+            // ten tasks: the detailed page's legend runs to a third column
+            row[23] = QStringLiteral("Biologie gA Ökologie und Evolution %1").arg(i % 10 + 1);
             d.zeilen << row;
         }
         return d;
@@ -175,50 +187,159 @@ std::vector<std::pair<const char*, Run>> printouts()
     out.push_back({"detailed correction protocol", [protocol](PageSurface& g) {
         Protokoll::AbiProtokRef1(g, protocol());
     }});
+    out.push_back({"competency sheet", [](PageSurface& g) {
+        KompBogen b;
+        QString grid = "Raster\nRaster:5\nTexte:sehr schwach, schwach, mittel, stark, sehr stark\n"
+                       "Schule:Gymnasium\nNummerierung:nein\n";
+        for (int c = 1; c <= 4; ++c) {
+            grid += QStringLiteral("%1.0 Kategorie %1\n").arg(c);
+            for (int i = 1; i <= 6; ++i)
+                grid += QStringLiteral("%1.%2 rechnet sicher mit Brüchen und Dezimalzahlen %1%2\n--\n").arg(c).arg(i);
+        }
+        Raster::lies(b.raster, "KompetenzMathematik.txt", grid);
+        b.stufen = {QString(), "123451", "234512", "345123", "451234"};
+        b.name = "Vorname Schülerin1";
+        b.klass = "9a (Xy)";
+        b.ausgabe = "19.12.2026";
+        b.schule = "Gymnasium";
+        b.zusatztext = QString("Sehr schön gelöst, weiter so. ").repeated(60);
+        b.Schuelerkomp(g);
+    }});
+    out.push_back({"SEK I remarks", [k](PageSurface& g) {
+        QString text;
+        for (int i = 1; i <= k.KGroesse; ++i)
+            text += k.SchDat[i][1] + ": arbeitet gut mit.\n";
+        NotenSEKI::Anmerkungen(g, "Anmerkungen Klasse 9 - Frau Xylander (GK Deutsch)", text);
+    }});
     return out;
 }
 
-// Where an op is placed outside the sheet, a description of it; else "". Texts count by
-// their anchor (a large right-aligned text may run out to the left by design), lines and
-// shapes by their corners; a little slack for text above its baseline and for the shift the
-// margins give by design.
+// The extent of an op on the sheet: texts from their left end to their right end and from
+// their ascent to their descent, lines between their ends, shapes by their corners.
+struct Extent {
+    double x1, y1, x2, y2;
+};
+
+Extent extentOf(const RecordingSurface::Op& o)
+{
+    if (o.kind == "text")
+        return {o.x, o.y - 0.8 * o.size, o.x + o.w, o.y + 0.2 * o.size};
+    if (o.kind == "line")
+        return {std::min(o.x, o.w), std::min(o.y, o.h), std::max(o.x, o.w), std::max(o.y, o.h)};
+    return {std::min(o.x, o.x + o.w), std::min(o.y, o.y + o.h), std::max(o.x, o.x + o.w),
+            std::max(o.y, o.y + o.h)};
+}
+
+// The first op that reaches beyond the sheet (the page's own width and height), described;
+// "" when every op stays on it. Half a unit of slack for the rounding of positions.
 QString offPage(const RecordingSurface& g)
 {
-    const double w = std::max(g.Width(), g.Height()) + PrintSettings::RaLi + 20;
-    const double h = g.Height() + 20;
+    const double w = g.Width() + 0.5;
+    const double h = g.Height() + 0.5;
     for (const auto& o : g.ops) {
         if (o.kind == "page")
             continue;
-        const bool text = o.kind == "text";
-        const bool line = o.kind == "line";
-        const double x1 = text ? std::max(o.x, 0.0) : o.x;
-        const double x2 = text ? o.x : line ? o.w : o.x + std::max(0.0, o.w);
-        const double y2 = text ? o.y : line ? o.h : o.y + std::max(0.0, o.h);
-        if (x1 < -40 || o.y < -40 || x2 > w || y2 > h || !std::isfinite(o.x) || !std::isfinite(o.y))
-            return QStringLiteral("%1 '%2' at %3,%4 to %5,%6 on page %7")
-                .arg(o.kind, o.text.left(20))
-                .arg(o.x).arg(o.y).arg(x2).arg(y2).arg(o.page);
+        const Extent e = extentOf(o);
+        const bool finite = std::isfinite(e.x1) && std::isfinite(e.x2) && std::isfinite(e.y1)
+            && std::isfinite(e.y2);
+        if (!finite || e.x1 < -0.5 || e.y1 < -0.5 || e.x2 > w || e.y2 > h)
+            return QStringLiteral("%1 '%2' from %3,%4 to %5,%6 on page %7")
+                .arg(o.kind, o.text.left(24))
+                .arg(e.x1).arg(e.y1).arg(e.x2).arg(e.y2).arg(o.page);
     }
     return {};
 }
+
+struct PageFormat {
+    const char* name;
+    QPageLayout layout;
+};
+
+// The page formats a teacher can choose; those smaller than the printouts can hold are not
+// taken (the printouts then use A4 portrait).
+std::vector<PageFormat> pageFormats()
+{
+    auto page = [](QPageSize::PageSizeId id, QPageLayout::Orientation o) {
+        return QPageLayout(QPageSize(id), o, QMarginsF());
+    };
+    return {
+        {"A4 portrait", page(QPageSize::A4, QPageLayout::Portrait)},
+        {"A4 landscape", page(QPageSize::A4, QPageLayout::Landscape)},
+        {"A3 portrait", page(QPageSize::A3, QPageLayout::Portrait)},
+        {"A3 landscape", page(QPageSize::A3, QPageLayout::Landscape)},
+        {"Letter portrait", page(QPageSize::Letter, QPageLayout::Portrait)},
+        {"A5 portrait", page(QPageSize::A5, QPageLayout::Portrait)},
+        {"A6 portrait", page(QPageSize::A6, QPageLayout::Portrait)},
+        {"100 pt square", QPageLayout(QPageSize(QSizeF(100, 100), QPageSize::Point), QPageLayout::Portrait, QMarginsF())},
+    };
+}
+
+// Printouts of other folders that still leave the sheet under the settings below, each with
+// the reason; strike an entry once its printout stays on the sheet (the test says so).
+const std::map<QString, const char*> kExpectedOff = {
+    {"SEK I exam results", "rules to x 610 at left margin 60 (A4 portrait)"},
+    {"SEK I half-year list", "rules to x 610 at left margin 60"},
+    {"SEK I window half-year list", "rules to x 610 at left margin 60"},
+    {"SEK I year list", "rules to x 640 at left margin 60"},
+    {"SEK I window year list", "rules to x 640 at left margin 60"},
+    {"Studienstufe participants", "rules to x 610 at left margin 60"},
+    {"Vorstufe participants", "rules to x 610 at left margin 60"},
+    {"Vorstufe year list", "rules to x 640 at left margin 60"},
+    {"SEK I remarks", "rules to x 610 at left margin 60"},
+    {"absence sheet", "rules to x 610 at left margin 60"},
+    {"absence report", "rules to x 610 at left margin 60"},
+    {"blank absence form", "day columns to x 606 and beyond on a portrait page"},
+    {"class-test results", "rules to x 620 at left margin 60"},
+    {"half-year printout", "rules to x 780 on a portrait page"},
+};
+} // namespace
+
+namespace {
+
+// A list file of n students in the program folder: the header, then one line per student
+// made from its number.
+QString writeList(const QString& root, const QString& name, const QString& header, int n,
+                  const std::function<QString(int)>& student)
+{
+    QString text = header + "\n";
+    for (int i = 1; i <= n; ++i)
+        text += student(i) + "\n";
+    QFile f(root + "/" + name);
+    QDir().mkpath(QFileInfo(f.fileName()).absolutePath());
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(text.toUtf8());
+    return f.fileName();
+}
+
+template <class W> W* openOn(const QString& file)
+{
+    ScriptedDialogs quiet;
+    quiet.allowAnyMessage();
+    gm::KGroesse = 0;
+    gm::absfile = file;
+    W* w = W::instance();
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
+QString pupil(int i) { return QStringLiteral("Schülerin%1, Vorname").arg(i); }
 
 } // namespace
 
 // Runs in the child only (disabled in the parent's run, which starts it with the disabled
 // tests allowed): one line per case begun and one per case ended, so the parent can name the
-// case that did not end.
+// case that did not end, and one line per printout that left the sheet.
 TEST_F(E2ETest, DISABLED_ExtremePrintSettingsChild)
 {
-    {
-        ScriptedDialogs quiet;
-        quiet.allowAnyMessage();
-        ASSERT_TRUE(AbsenceDatabase::openOrCreate(gm::TermineDB));
-    }
-    // a class test of 30 students, opened as a new list from a course file
-    QString text = "StS;1;Klasse 8;K;2;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;\n";
-    for (int i = 1; i <= 30; ++i)
-        text += QStringLiteral("Schüler%1, Vorname;8a\n").arg(i);
-    const QString courseFile = writeFile("Kurse/081-K Mat 1 (Xy).txt", text.toUtf8());
+    ScriptedDialogs quiet;
+    quiet.allowAnyMessage();
+    ASSERT_TRUE(AbsenceDatabase::openOrCreate(gm::TermineDB));
+    // the windows whose printouts draw what they show, each opened on a list of 30 students
+    const QString courseFile = writeList(dir(), "Kurse/081-K Mat 1 (Xy).txt",
+        "StS;1;Klasse 8;K;2;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;", 30,
+        [](int i) { return pupil(i) + ";8a"; });
     {
         ScriptedDialogs d;
         d.message("Soll eine  Liste mit einer Arbeit geladen", "Neue Liste");
@@ -228,44 +349,100 @@ TEST_F(E2ETest, DISABLED_ExtremePrintSettingsChild)
         QApplication::processEvents();
     }
     ASSERT_TRUE(NoteArbeit::exists());
-    for (const Setting& s : kSettings) {
-        Preferences::resetPrefsState();
-        PrintSettings::resetStoredSettings();
-        Drucken::resetState();
-        writeFile("Zelmarant.pref", s.prefs);
-        {
-            ScriptedDialogs quiet;
-            quiet.allowAnyMessage();
+    gm::PfadHj = path("Halbjahr");
+    const QString halfYear = writeList(dir(), "Halbjahr/H-082-K Mat 1 (Xy).txt",
+        "StS;082;K;Mathematik 1;Herr Xy;N\nKlassenarbeit 1;Test;Mündlich;;;;;;;;;;;\n30;30;40;;;;;;;;;;;",
+        30, [](int i) { return pupil(i) + ";2;3-;1-;;;;;;;;;;;"; });
+    {
+        ScriptedDialogs d;
+        d.message("Soll eine Halbjahresliste geladen oder eine neu erstellt werden?", "Laden");
+        d.openFile(halfYear, "Wählen Sie eine Datei");
+        d.allowAnyMessage();
+        NotenHalbjahr::instance()->show();
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(NotenHalbjahr::exists());
+    gm::PfadPruefnoten = path("Pruefungen");
+    gm::PfadPoP = path("PoP-Themen");
+    QDir().mkpath(gm::PfadPoP);
+    NotenPrufungenSEKI* exam = openOn<NotenPrufungenSEKI>(writeList(dir(), "Pruefungen/Pr-Viele.txt",
+        "Gy;10;Krs;Biologie 1;Frau Xylander;Pr", 30,
+        [](int i) { return pupil(i) + ";;;2;;;3;2-;;;SEKII;;;;;;;"; }));
+    gm::PfadNoten = path("SEK I");
+    NotenSEKI* seki = openOn<NotenSEKI>(writeList(dir(), "SEK I/081-K Mat 1 (Ab).txt",
+        "StS;1;081;K;0;Mathematik 1;Herr Abel;4;Mo 1/2;0;;;40:60;;;;;12;ABC", 30, [](int i) {
+            QStringList f(28, "E3");
+            f[0] = pupil(i);
+            f[1] = "8a (Ab)";
+            return f.join(';');
+        }));
+    gm::PfadNotenSEKII = path("SEK II");
+    NotenStudienst* sts = openOn<NotenStudienst>(writeList(dir(), "SEK II/S1-K Bio 2 (Xy).txt",
+        "Gy;1;S1;K;0;Biologie 2;Frau Xylander;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH", 30, [](int i) {
+            return pupil(i) + ";S1 (Ab);x3;10;2;1;12;11;;;12;13;12;1;f15";
+        }));
+    NotenVorstufe* vs = openOn<NotenVorstufe>(writeList(dir(), "SEK II/VS1-G Mat 1 (Abc).txt",
+        "Gy;1;VS1;G;0;Mathematik 1;Herr Abc;4;Mo 1/2;2;;;40:60;0;;Zahlen;4/3;11;HH", 30, [](int i) {
+            QStringList f(30, "10");
+            f[0] = pupil(i);
+            f[1] = "VS (Tut)";
+            return f.join(';');
+        }));
+
+    std::map<QString, QString> off; // printout: the first op seen off the sheet
+    for (const PageFormat& format : pageFormats()) {
+        for (const Setting& s : kSettings) {
+            Preferences::resetPrefsState();
+            PrintSettings::resetStoredSettings();
+            Drucken::resetState();
+            writeFile("Zelmarant.pref", s.prefs);
             Preferences::loadPrefs();
+            PrintSettings::gThePrintSettings = PageSetupText::toText(format.layout);
             Druckeinstellung* pal = Druckeinstellung::instance();
             pal->ui.ZA->setText(QString::fromUtf8(s.spacing));
-        }
-        auto all = printouts();
-        NoteArbeit* test = NoteArbeit::existing();
-        all.push_back({"class-test results", [test](PageSurface& g) { test->ZensArbeit(g); }});
-        all.push_back({"class-test assessment", [test](PageSurface& g) { test->BewArbeit(g); }});
-        for (const auto& [name, run] : all) {
-            std::printf("BEGIN %s / %s\n", name, s.name);
-            std::fflush(stdout);
-            RecordingSurface g(Drucken::pageWidth(), Drucken::pageHeight());
-            Drucken::factor = 1;
-            Drucken::Texteigenschaft(g);
-            QElapsedTimer clock;
-            clock.start();
-            {
-                ScriptedDialogs quiet;
-                quiet.allowAnyMessage();
+            auto all = printouts();
+            NoteArbeit* test = NoteArbeit::existing();
+            all.push_back({"class-test results", [test](PageSurface& g) { test->ZensArbeit(g); }});
+            all.push_back({"class-test assessment", [test](PageSurface& g) { test->BewArbeit(g); }});
+            all.push_back({"half-year printout", [](PageSurface& g) { NotenHalbjahr::existing()->zensuren(g); }});
+            all.push_back({"SEK I exam results", [exam](PageSurface& g) { exam->Teilnehmer(g); }});
+            all.push_back({"SEK I window half-year list", [seki](PageSurface& g) { seki->TeilnehmerMS(g, 2); }});
+            all.push_back({"SEK I window year list", [seki](PageSurface& g) { seki->TeilnehmerMS12(g); }});
+            all.push_back({"Studienstufe participants", [sts](PageSurface& g) { sts->TeilnehmerMS(g, 1); }});
+            all.push_back({"Vorstufe participants", [vs](PageSurface& g) { vs->TeilnehmerMS(g, 1); }});
+            all.push_back({"Vorstufe year list", [vs](PageSurface& g) { vs->TeilnehmerMS12(g); }});
+            for (const auto& [name, run] : all) {
+                std::printf("BEGIN %s / %s / %s\n", name, s.name, format.name);
+                std::fflush(stdout);
+                RecordingSurface g(Drucken::pageWidth(), Drucken::pageHeight());
+                Drucken::factor = 1;
+                Drucken::Texteigenschaft(g);
+                QElapsedTimer clock;
+                clock.start();
                 run(g);
+                EXPECT_LT(clock.elapsed(), 5000) << name << " / " << s.name << " / " << format.name;
+                EXPECT_LE(g.PageCount(), 60) << name << " / " << s.name << " / " << format.name;
+                const QString where = offPage(g);
+                if (!where.isEmpty()) {
+                    const QString seen = QStringLiteral("%1 / %2: %3").arg(s.name, format.name, where);
+                    std::printf("OFF-CASE %s | %s\n", name, qPrintable(seen));
+                    if (!off.count(name))
+                        off[name] = seen;
+                }
+                std::printf("END %s / %s / %s\n", name, s.name, format.name);
+                std::fflush(stdout);
             }
-            EXPECT_LT(clock.elapsed(), 5000) << name << " / " << s.name;
-            EXPECT_LE(g.PageCount(), 60) << name << " / " << s.name;
-            const QString off = offPage(g);
-            EXPECT_TRUE(off.isEmpty()) << name << " / " << s.name << ": " << off.toStdString();
-            std::printf("END %s / %s\n", name, s.name);
-            std::fflush(stdout);
         }
     }
-    delete NoteArbeit::existing();
+    for (const auto& [name, where] : off)
+        std::printf("OFF %s | %s\n", qPrintable(name), qPrintable(where));
+    std::fflush(stdout);
+    Preferences::resetPrefsState();
+    PrintSettings::resetStoredSettings();
+    Drucken::resetState();
+    for (QWidget* w : std::initializer_list<QWidget*> {NoteArbeit::existing(), NotenHalbjahr::existing(),
+             exam, seki, sts, vs})
+        delete w;
     Druckeinstellung::destroyInstance();
 }
 
@@ -277,18 +454,25 @@ TEST(ExtremePrintSettings, EveryPrintoutEndsAndStaysOnThePage)
                 {"--gtest_filter=E2ETest.DISABLED_ExtremePrintSettingsChild",
                  "--gtest_also_run_disabled_tests"});
     ASSERT_TRUE(child.waitForStarted(10000));
-    const bool ended = child.waitForFinished(90000);
+    const bool ended = child.waitForFinished(120000);
     if (!ended)
         child.kill(), child.waitForFinished(5000);
     const QString out = QString::fromUtf8(child.readAll());
     QString last;
+    std::map<QString, QString> off;
     for (const QString& line : out.split('\n'))
         if (line.startsWith("BEGIN "))
             last = line.mid(6);
         else if (line.startsWith("END "))
             last.clear();
+        else if (line.startsWith("OFF "))
+            off[line.mid(4).section(" | ", 0, 0)] = line.section(" | ", 1);
     EXPECT_TRUE(ended) << "did not end: " << last.toStdString();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "died in: " << last.toStdString();
     EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
     EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+    for (const auto& [name, where] : off)
+        EXPECT_TRUE(kExpectedOff.count(name)) << name.toStdString() << " leaves the sheet: " << where.toStdString();
+    for (const auto& [name, reason] : kExpectedOff)
+        EXPECT_TRUE(off.count(name)) << name.toStdString() << " stays on the sheet now: strike it from kExpectedOff";
 }

@@ -226,7 +226,7 @@ TEST_F(ListeLayout, FileThatIsNoTextIsRefusedAndChangesNothing)
     fill(w, 2);
     const QStringList before = widths(w);
     for (const QByteArray& bytes :
-        { QByteArray("\nKopf\n3\n\0\x01\x02", 11), QByteArray("\nKopf\n3\n\xff\xfe\xc0\xaf") }) {
+        { QByteArray("\nKopf\n3\n\0\x01\x02", 11), QByteArray("\xff\xfe\n\0K\0o\0p\0f\0", 12) }) {
         ScriptedDialogs d;
         d.openFile(writeFile("t/x.bin", bytes));
         d.message("keine Listenvorlage");
@@ -241,6 +241,19 @@ TEST_F(ListeLayout, FileThatIsNoTextIsRefusedAndChangesNothing)
         w->BevelButton1_Action();
         EXPECT_EQ(d.transcript.size(), 1) << "cancelled: nothing";
     }
+}
+
+// A template written in Windows Latin 1 (an older version, another editor) is read by the one
+// list-text rule, with its message, and not refused.
+TEST_F(ListeLayout, ATemplateInWindowsLatin1IsReadWithTheMessage)
+{
+    Liste* w = open();
+    ScriptedDialogs d;
+    d.openFile(writeFile("t/latin.txt", QByteArray("\nKlassenfahrt K\xf6ln\n2\n30\n40\n")));
+    d.message("Windows Latin 1");
+    w->BevelButton1_Action();
+    EXPECT_EQ(w->ui.Ueberschrift->text(), "Klassenfahrt Köln");
+    EXPECT_EQ(w->ui.spalten11->currentText(), "2");
 }
 
 class TemplateSaveFaults : public ListeLayout, public WriteFaultParam

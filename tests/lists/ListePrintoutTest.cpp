@@ -2,6 +2,7 @@
 // wide, 0.6 when bold), and one PDF of each.
 #include "ListeTestEnv.h"
 #include "support/PrintoutTest.h"
+#include "lists/Telefonkette.h"
 
 #include <QRegularExpression>
 
@@ -96,11 +97,15 @@ TEST_F(StudentList, ColumnEdges)
     s = list(0, { "133" });
     s.extra = Extra::Klasse;
     EXPECT_EQ(spaltenKanten(s, 0, 595), (QVector<int> { 171, 202, 580 })) << "held at the margin";
+    // no number and a width below zero are columns of no width: never a rule left of the one
+    // before, through the names
     s = list(0, { "abc", "-10" });
-    EXPECT_EQ(spaltenKanten(s, 0, 595), (QVector<int> { 171, 171, 142 })) << "no number counts 0";
+    EXPECT_EQ(spaltenKanten(s, 0, 595), (QVector<int> { 171, 171, 171 }));
+    s = list(0, { "30", "-10", "20" });
+    EXPECT_EQ(spaltenKanten(s, 0, 595), (QVector<int> { 171, 256, 256, 313 }));
     // widths beyond any page (and beyond the int range) keep the edges on the page
     s = list(0, { "99999999999", "-99999999999", "1e300" });
-    EXPECT_EQ(spaltenKanten(s, 0, 595), (QVector<int> { 171, 580, 0, 580 }));
+    EXPECT_EQ(spaltenKanten(s, 0, 595), (QVector<int> { 171, 580, 580, 580 }));
     s = list(0, { "40" });
     EXPECT_EQ(spaltenKanten(s, 10, 420), (QVector<int> { 181, 295 }));
     s = list(0, { "100" });
@@ -131,6 +136,64 @@ TEST_F(StudentList, RulesEndAtTheRightMargin)
         }
     }
     PrintSettings::RaLi = 0;
+}
+
+// At every left margin the palette allows, the largest print size and line spacing: every rule
+// of every list printout and the phone chain lies between the sheet's left edge and the right
+// margin (15 units from the edge of an A4 portrait sheet).
+TEST_F(StudentList, EveryRuleEndsAtTheRightMarginWhateverTheLeftMargin)
+{
+    setStudents(students(30));
+    Drucken::DruckLinie = true;
+    const struct {
+        const char* name;
+        std::function<void(PageSurface&, const Kurs&)> draw;
+    } printouts[] = {
+        { "student list", [this](PageSurface& g, const Kurs& k) {
+             Liste1(g, k, list(30, { "40", "-10", "30" }), 595, 842);
+         } },
+        { "SEK I participants", [](PageSurface& g, const Kurs& k) { Teilnehmer(g, k, "2020 / 2021", 842); } },
+        { "upper-school participants", [](PageSurface& g, const Kurs& k) { Teilnehmer2(g, k, 842); } },
+        { "attendance list", [](PageSurface& g, const Kurs& k) { Anwesenheit(g, k, 595, 842); } },
+        { "phone chain", [](PageSurface& g, const Kurs& k) {
+             KettenDruck::Telefk(g, 595, k, QStringList(31, "Anna Berg"), "15.03.2021");
+         } },
+    };
+    sekiCourse();
+    const Kurs seki = Kurs::fromGlobals();
+    for (const auto& p : printouts) {
+        for (int left : { -20, 0, 10, 30, 60 }) {
+            PrintSettings::RaLi = left;
+            PrintSettings::RaOb = left;
+            PrintSettings::FontSize = left == 60 ? 72 : 10;
+            Drucken::ZA = left == 60 ? 200 : 0;
+            RecordingSurface g = surface();
+            p.draw(g, seki);
+            const auto lines = lineOps(g);
+            ASSERT_FALSE(lines.empty()) << p.name;
+            for (const Op& o : lines) {
+                EXPECT_GE(std::min(o.x, o.w), 0) << p.name << ", left margin " << left;
+                EXPECT_LE(std::max(o.x, o.w), 580) << p.name << ", left margin " << left;
+                EXPECT_LE(std::max(o.y, o.h), 842) << p.name << ", left margin " << left;
+            }
+        }
+    }
+    PrintSettings::RaLi = PrintSettings::RaOb = 0;
+    PrintSettings::FontSize = 10;
+    Drucken::ZA = 0;
+}
+
+// A column of a width below zero draws no rule left of the columns before it.
+TEST_F(StudentList, ANegativeColumnWidthDrawsNoRuleThroughTheNames)
+{
+    setStudents(students(3));
+    RecordingSurface g = surface();
+    Liste1(g, Kurs::fromGlobals(), list(3, { "40", "-60", "20" }), 595, 842);
+    for (const Op& o : lineOps(g)) {
+        if (o.x == o.w) {
+            EXPECT_GE(o.x, 171) << "a column rule left of the name column's end";
+        }
+    }
 }
 
 TEST_F(StudentList, SixtyTwoStudentsFillOnePageAndBeginTheNext)

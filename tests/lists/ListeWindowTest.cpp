@@ -7,6 +7,7 @@
 #include "controls/ToggleSwitch.h"
 #include "platform/ChoiceButton.h"
 #include "platform/WindowRegistry.h"
+#include "lists/Telefonkette.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -398,23 +399,46 @@ TEST_F(ListeWindow, PaletteFollowsTheWindowAlsoWhenHidden)
 
 TEST_F(ListeWindow, PhoneChainButtonWaitsForThePhoneChain)
 {
+    const bool had = WindowRegistry::has("Telefonkette");
     WindowRegistry::remove("Telefonkette");
     Liste* w = open();
     EXPECT_FALSE(w->ui.ListeDruck1->isEnabled());
     delete w;
-
-    int opened = 0;
-    WindowRegistry::add("Telefonkette",
-        { [&]() -> QWidget* {
-             ++opened;
-             return nullptr;
-         },
-            [] { return false; }, {} });
+    registerWindow_Telefonkette();
     w = open();
     EXPECT_TRUE(w->ui.ListeDruck1->isEnabled());
+    delete w;
+    if (!had)
+        WindowRegistry::remove("Telefonkette");
+}
+
+// Course A shown, course B loaded elsewhere since: the phone chain offers A's students and
+// prints A's head.
+TEST_F(ListeWindow, PhoneChainOpensOnTheCourseTheWindowShows)
+{
+    registerWindow_Telefonkette();
+    sekiStudents();
+    gm::LehrerNam = "Frau Abel";
+    Liste* w = open();
+    upperCourse("Studienstufe", 3, false);
+    setStudents({ "Zander, Zoe;S1 (Qq)" });
+    gm::pfad = path("S3-P1 Bio (Xy).txt");
     click(w->ui.ListeDruck1);
-    EXPECT_EQ(opened, 1);
-    WindowRegistry::remove("Telefonkette");
+    ASSERT_TRUE(Telefonkette::exists());
+    Telefonkette* k = Telefonkette::existing();
+    QStringList offered;
+    for (int r = 0; r < k->ui.Listbox1->RowCount(); ++r)
+        offered << k->ui.Listbox1->Cell(r, 0);
+    EXPECT_EQ(offered, (QStringList { "Ann Berg", "Ece Celik", "", "Ida Dorn", "" }));
+    EXPECT_EQ(k->kurs().KursNam, "Deutsch 1");
+    RecordingSurface g(595, 842);
+    Drucken::factor = 1;
+    Drucken::Texteigenschaft(g);
+    KettenDruck::Telefk(g, 595, k->kurs(), k->pageTexts(), "15.03.2021");
+    EXPECT_TRUE(g.find("Kurs K Deutsch")) << g.texts().join('|').toStdString();
+    EXPECT_TRUE(g.find("Frau Abel"));
+    EXPECT_FALSE(g.find("Herr Xylander"));
+    delete k;
 }
 
 TEST_F(ListeWindow, CloseButtonClosesWithoutAskingAndTakesThePaletteAlong)

@@ -100,6 +100,43 @@ TEST_F(NotenrechnerTest, Means)
     }
 }
 
+// A grade or weight that is not of its kind, typed and not yet left: named, nothing computed.
+TEST_F(NotenrechnerTest, ValuesOutsideTheirKindAreNamedAndNothingIsComputed)
+{
+    const struct {
+        const char* name;
+        std::function<void()> course;
+        QStringList grades, weights;
+        const char* message;
+    } cases[] = {
+        { "a word as a grade", [] { seki("Gy", "08"); }, { "2", "abc" }, {}, "Fehlerhafte Note bei der 2. Note: „abc“." },
+        { "a grade beyond 6", [] { seki("Gy", "08"); }, { "7" }, {}, "Fehlerhafte Note bei der 1. Note: „7“." },
+        { "a level in a course without levels", [] { seki("Gy", "08"); }, { "E2" }, {}, "Fehlerhafte Note bei der 1. Note: „E2“." },
+        { "points above 15", [] { gm::SEKI = false; }, { "10", "18" }, {}, "Fehlerhafte Note bei der 2. Note: „18“." },
+        { "negative points", [] { gm::SEKI = false; }, { "-3" }, {}, "Fehlerhafte Note bei der 1. Note: „-3“." },
+        { "points with a comma", [] { gm::SEKI = false; }, { "7,5" }, {}, "Fehlerhafte Note bei der 1. Note: „7,5“." },
+        { "a weight beyond the int range", [] { seki("Gy", "08"); }, { "2", "3" }, { "99999999999", "40" },
+            "Fehlerhafte Gewichtung der 1. Note: „99999999999“." },
+        { "a weight above 100", [] { seki("Gy", "08"); }, { "2", "3" }, { "60", "140" },
+            "Fehlerhafte Gewichtung der 2. Note: „140“." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gm::resetAllForTests();
+        c.course();
+        Notenrechner* w = open();
+        enter(w, c.grades, c.weights);
+        for (int i = 0; i < 5; ++i) // as typed, whatever the fields' tidying on the way
+            w->ui.Gewicht[i]->setText(c.weights.value(i));
+        ScriptedDialogs d;
+        d.message(c.message);
+        w->PushButton1_Action();
+        EXPECT_EQ(plain(w), (QStringList { "", "", "", "" }));
+        EXPECT_EQ(weighted(w), (QStringList { "", "", "", "" }));
+        delete w;
+    }
+}
+
 TEST_F(NotenrechnerTest, MissingWeightStopsBeforeAnyFieldChanges)
 {
     seki("Gy", "08");

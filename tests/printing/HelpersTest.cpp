@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class Helpers : public ::testing::Test {
@@ -210,4 +212,39 @@ TEST_F(Helpers, NewPageKeepsOrResetsTheTextAttributes)
     Drucken::neueSeite(g);
     EXPECT_EQ(g.PageCount(), 3);
     EXPECT_EQ(g.TextSize, 30);
+}
+
+// A text the helpers place beyond the sheet (595 x 842, size 10: a character 5 wide, ascent 8,
+// line height 12) is drawn on it: moved to the nearer edge when it fits, condensed to the sheet's
+// width when it does not; a text on the sheet stays where it was placed.
+TEST_F(Helpers, TextsStayOnTheSheet)
+{
+    const struct {
+        const char* name;
+        std::function<void(PageSurface&)> draw;
+        double x, y, extent; // where the text begins, its baseline, its drawn width
+    } cases[] = {
+        {"on the sheet", [](PageSurface& s) { Drucken::drawstring1(s, chars(10), 100, 100); }, 100, 100, 50},
+        {"past the right edge", [](PageSurface& s) { Drucken::drawstring1(s, chars(20), 560, 100); }, 495, 100, 100},
+        {"right-aligned past the left edge", [](PageSurface& s) { Drucken::RightPrinting1(s, 60, 100, chars(20)); }, 0, 100, 100},
+        {"centred wider than the sheet", [](PageSurface& s) { Drucken::CntrPrinting1(s, 0, 595, 100, chars(200)); }, 0, 100, 595},
+        {"above the sheet", [](PageSurface& s) { Drucken::drawstring1(s, chars(4), 10, 3); }, 10, 8, 20},
+        {"below the sheet", [](PageSurface& s) { Drucken::drawstring1(s, chars(4), 10, 900); }, 10, 838, 20},
+        {"wrapped from the right edge", [](PageSurface& s) {
+             Drucken::drawstring2(s, chars(4) + " " + chars(4), 560, 100, 200, false);
+         }, 560, 100, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g = RecordingSurface();
+        start(1);
+        c.draw(g);
+        ASSERT_FALSE(g.ops.empty());
+        const auto& o = g.ops.front();
+        EXPECT_DOUBLE_EQ(o.x, c.x);
+        EXPECT_DOUBLE_EQ(o.y, c.y);
+        EXPECT_DOUBLE_EQ(o.w, c.extent);
+        for (const auto& t : g.ops)
+            EXPECT_LE(t.x + t.w, 595) << t.text.toStdString();
+    }
 }

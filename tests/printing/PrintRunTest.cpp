@@ -440,3 +440,58 @@ TEST_F(PrintRun, NewPreviewClosesOneStillOpen)
     EXPECT_TRUE(first.isNull() || !first->isVisible());
     EXPECT_EQ(Drucken::Seitenzahl, 1);
 }
+
+// The printouts are laid out for A4: a sheet smaller either way round is not taken from the
+// preferences (A4 portrait serves), and the page set-up dialog refuses it with a message; US
+// Letter, landscape and larger sheets are kept.
+TEST_F(PrintRun, PageFormatsSmallerThanThePrintoutsHoldAreNotTaken)
+{
+    const struct {
+        const char* name;
+        QPageSize size;
+        QPageLayout::Orientation orientation;
+        int width, height; // the page the printouts get
+    } cases[] = {
+        {"A6", QPageSize(QPageSize::A6), QPageLayout::Portrait, 595, 842},
+        {"A5 landscape", QPageSize(QPageSize::A5), QPageLayout::Landscape, 595, 842},
+        {"100 pt", QPageSize(QSizeF(100, 100), QPageSize::Point), QPageLayout::Portrait, 595, 842},
+        {"A4 landscape", QPageSize(QPageSize::A4), QPageLayout::Landscape, 842, 595},
+        {"Letter", QPageSize(QPageSize::Letter), QPageLayout::Portrait, 612, 792},
+        {"A3", QPageSize(QPageSize::A3), QPageLayout::Portrait, 842, 1191},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPageLayout layout(c.size, c.orientation, QMarginsF());
+        Drucken::resetState();
+        PrintSettings::gThePrintSettings = PageSetupText::toText(layout);
+        EXPECT_EQ(Drucken::pageWidth(), c.width);
+        EXPECT_EQ(Drucken::pageHeight(), c.height);
+        Drucken::ThePrinter = layout; // as a page set-up of an older version left it
+        EXPECT_EQ(Drucken::pageWidth(), c.width);
+        EXPECT_EQ(Drucken::pageHeight(), c.height);
+    }
+
+    // chosen in the dialog: refused with a message, the set-up in force and the stored one stay
+    Drucken::resetState();
+    const QString stored = PageSetupText::toText(Drucken::defaultLayout());
+    PrintSettings::gThePrintSettings = stored;
+    {
+        ScriptedDialogs d;
+        d.pageSetup(true, [](QPrinter* p) { p->setPageSize(QPageSize(QPageSize::A6)); });
+        d.message("Das Papierformat A6 (105 x 148 mm) ist zu klein für die Ausdrucke");
+        QPageLayout setup = Drucken::defaultLayout();
+        EXPECT_FALSE(Drucken::PageSetup(setup));
+        EXPECT_EQ(setup.pageSize().id(), QPageSize::A4);
+    }
+    EXPECT_EQ(PrintSettings::gThePrintSettings, stored);
+    EXPECT_FALSE(QFileInfo::exists(path("Zelmarant.pref")));
+    {
+        ScriptedDialogs d;
+        d.pageSetup(true, [](QPrinter* p) { p->setPageSize(QPageSize(QPageSize::A5)); });
+        d.message("Das Papierformat A5 (148 x 210 mm) ist zu klein für die Ausdrucke");
+        Drucken::PageSetup();
+    }
+    // (the margin fix-up of the stored text is that dialog's own first step)
+    EXPECT_EQ(PrintSettings::gThePrintSettings.toStdString(), Drucken::fixMargins(stored).toStdString());
+    EXPECT_EQ(Drucken::pageWidth(), 595);
+}
