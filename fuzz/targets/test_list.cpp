@@ -68,7 +68,10 @@ void checkVorstufeImport(const QByteArray& input)
     table.addRow({ QStringLiteral("x (7a)"), QString(), QString(), QString(), QString(), QString(), QStringLiteral("3") });
     const MemoryGradeTable before = table;
     const int col = 5 + int(qHash(input) % 4);
-    const bool read = VorstufeImport::klausur(table, input, col);
+    CourseMode vorstufe;
+    vorstufe.Schulform = QStringLiteral("Gy");
+    vorstufe.StufeKurz = QStringLiteral("VS");
+    const bool read = VorstufeImport::klausur(table, input, col, vorstufe);
     fuzz::check(table.rowCount() == 2, "the import changed the rows");
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < VorstufeTable::Cells; ++c) {
@@ -84,7 +87,11 @@ void checkVorstufeImport(const QByteArray& input)
 void checkSekiImport(const TestList::Content& c)
 {
     const QStringList names = { QStringLiteral("Meier, Jana"), QStringLiteral("x (9a)"), QStringLiteral("Meier, Jana") };
-    for (const SekiImport::Eintrag& e : SekiImport::testImport(c, names, 17)) {
+    CourseMode gy9;
+    gy9.Schulform = QStringLiteral("Gy");
+    gy9.StufeKurz = QStringLiteral("09");
+    gy9.SEKI = true;
+    for (const SekiImport::Eintrag& e : SekiImport::testImport(c, names, 17, gy9, nullptr)) {
         fuzz::check(e.col == 17, "a test grade outside the chosen column");
         fuzz::check(e.row >= 0 && e.row < names.size(), "a test grade in a missing row");
         fuzz::check(!e.text.isEmpty() && !e.text.contains(u';'), "a test grade empty or with a separator");
