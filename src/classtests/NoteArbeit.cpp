@@ -10,6 +10,7 @@
 #include "app/WindowHelpers.h"
 #include "controls/PhotoWell.h"
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
 #include "core/Errors.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -208,9 +209,11 @@ void NoteArbeit::closeEvent(QCloseEvent* e)
 
 void NoteArbeit::Ausgang11_Action()
 {
-    // The course counts as unloaded only when the window really went.
-    if (close())
-        gm::KGroesse = 0;
+    // The course counts as unloaded only when the window really went, and only while it is
+    // still this window's: another window's course stays.
+    const bool own = m_shown.istAktuell();
+    if (close() && own)
+        CurrentCourse::leeren();
 }
 
 // ---- a new list from a course list --------------------------------------------------------
@@ -253,6 +256,8 @@ void NoteArbeit::NeueListe()
     }
     ui.Berechne->setEnabled(true);
     takeCourseHeader();
+    // A new list, read from no file: the first save asks before it replaces one.
+    m_liste.vergessen();
     SchulformUndNiveau();
     CheckPruef(); // the scale and its labels of the course taken
     m_saved = true;

@@ -8,6 +8,7 @@
 // photos (NoteArbeitTabelle), the input mode (NoteArbeitModus), scales, thresholds and grading
 // (NoteArbeitNoten, over the plain rules of NotenSkala and NotenRechnung) and the corner-value
 // box (NoteArbeitEckwerte).
+#include "classtests/ListRoundTrip.h"
 #include "core/ShownCourse.h"
 #include "controls/GradeGrid.h"
 #include "platform/SingleInstance.h"
@@ -220,4 +221,11 @@ private:
     // window may load another course meanwhile.
     ShownCourse m_shown;
     QString m_gewarnt; // corner values last warned about
+    // The test list read or written last: its stamp, bytes, form and line end.
+    ListRoundTrip m_liste;
+    // The corner-value file read or written last, for the save's question.
+    FileStamp m_eckwerte;
+    // The file this window saved last (test list or corner values), "" until one: the
+    // corner-value dialogs start there.
+    QString m_zuletzt;
 };

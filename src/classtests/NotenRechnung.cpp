@@ -2,6 +2,7 @@
 
 #include "core/Grades.h"
 #include "core/Sums.h"
+#include "core/ValueKinds.h"
 #include "platform/TextFuncs.h"
 
 #include <QRegularExpression>
@@ -20,19 +21,21 @@ bool levelMark(const QString& t)
     return !t.isEmpty() && (t[0].toUpper() == u'G' || t[0].toUpper() == u'E');
 }
 
-// A grade a task may hold: 1 to 6, with a tendency sign, or with a level mark.
+// A grade a task may hold: 1 to 6, with a tendency sign, or with a level mark; nothing else.
 bool acceptedGrade(const QString& t)
 {
-    const double v = levelMark(t) ? tk::Val(t.mid(1)) : tk::Val(t);
-    return v >= 1.0 && v <= 6.0;
+    static const QRegularExpression grade(QStringLiteral("^[EeGg]?[1-6][+-]?$"));
+    return grade.match(t.trimmed()).hasMatch();
 }
 
-// A points entry: blanks only, or a number (a whole number, or one whose decimals are cut).
+// A points entry: blanks only, or a number of points, not below 0 (a whole number, or one
+// whose decimals are cut).
 bool pointsText(const QString& t)
 {
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    const QString s = t.trimmed();
-    return s.isEmpty() || number.match(s).hasMatch();
+    if (t.trimmed().isEmpty())
+        return true;
+    const std::optional<double> v = ValueKinds::zahl(t);
+    return v && *v >= 0.0;
 }
 
 // num / den rounded to a whole number, halves away from zero, exactly.
@@ -72,10 +75,11 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
                         + row.name + QStringLiteral(" - ungültige Eingaben.");
                 return messages;
             }
-            if (tk::Val(t) > tk::Val(maxima.value(j - 1)))
-                withinMaximum = false;
+            // A text that is no points is refused as such; points above the maximum as those.
             if (levelMark(t) || t.endsWith(u'-') || t.endsWith(u'+') || !pointsText(t))
                 valid = false;
+            else if (tk::Val(t) > tk::Val(maxima.value(j - 1)))
+                withinMaximum = false;
             if (!t.isEmpty() && valid) {
                 anyPoints = true;
                 total = addCut(total, tk::Val(t));

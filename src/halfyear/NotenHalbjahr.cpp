@@ -165,6 +165,8 @@ void NotenHalbjahr::NeueListe()
     setMode(gm::Schulform, gm::StufeKurz);
     ui.Berechne->setEnabled(true);
     m_hjDateiname = gm::HjDateiname;
+    // A new list, read from no file: a save asks before it replaces one of that name.
+    m_liste.vergessen();
     m_saved = true;
 }
 
@@ -173,9 +175,7 @@ void NotenHalbjahr::setMode(const QString& schulform, const QString& stufeKurz)
     const bool seki = !stufeKurz.isEmpty() && stufeKurz[0] >= u'0' && stufeKurz[0] <= u'9';
     const bool voJa
         = !seki && stufeKurz.left(2).compare(QLatin1String("Vj"), Qt::CaseInsensitive) == 0;
-    gm::SEKI = seki;
     if (!seki) {
-        gm::VoJa = voJa;
         ui.StaticText113->setText(voJa ? QStringLiteral("Bitte Noten eingeben.")
                                        : QStringLiteral("Bitte Punkte eingeben."));
     }

@@ -7,6 +7,7 @@
 // list (NotenHalbjahr), the list file (NotenHalbjahrDatei), the grade computation
 // (NotenHalbjahrNoten), the grid, the class-test import and photos (NotenHalbjahrTabelle) and
 // the printout (NotenHalbjahrDruck).
+#include "classtests/ListRoundTrip.h"
 #include "controls/GradeGrid.h"
 #include "core/CourseMode.h"
 #include "core/HalfYearList.h"
@@ -162,4 +163,6 @@ private:
     QString m_hjDateiname;
     bool m_seki = false;
     CourseMode m_mode; // the list's: every grade conversion of the window uses it
+    // The list read or written last: its stamp, bytes, form and line end.
+    ListRoundTrip m_liste;
 };

@@ -4,6 +4,7 @@
 #include "core/GradeInput.h"
 #include "core/Grades.h"
 #include "core/Sums.h"
+#include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"
@@ -150,15 +151,16 @@ void NotenHalbjahr::Berechnung()
 
 namespace {
 
-// A points entry that counts with a number outside 0 to 15 ("nb" and "kB" count 0).
-bool faultyPoints(const QString& cell)
+// An entry that counts but is not of its kind: points 0 to 15 (a Vorbereitungsjahr list: a
+// grade of its mode); "nb" and "kB" count 0, a cell of blanks only counts 0.
+bool faultyPoints(const QString& cell, const CourseMode& mode)
 {
     const QString t = cell.trimmed();
-    if (!counts(cell) || t.compare(QLatin1String("nb"), Qt::CaseInsensitive) == 0
+    if (!counts(cell) || t.isEmpty() || t.compare(QLatin1String("nb"), Qt::CaseInsensitive) == 0
         || t.compare(QLatin1String("kB"), Qt::CaseInsensitive) == 0)
         return false;
-    const double v = tk::Val(t);
-    return !(v >= 0.0 && v < 16.0);
+    return mode.VoJa ? !ValueKinds::note(t, mode).has_value()
+                     : !ValueKinds::punkte(t).has_value();
 }
 
 } // namespace
@@ -171,7 +173,7 @@ void NotenHalbjahr::Berechnung2()
     QVector<bool> faulty(t->RowCount(), false);
     for (int r = 0; r < t->RowCount(); ++r) {
         for (int c = 1; c <= 14; ++c) {
-            if (faultyPoints(t->Cell(r, c))) {
+            if (faultyPoints(t->Cell(r, c), m_mode)) {
                 faulty[r] = true;
                 Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei ") + t->Cell(r, 0));
             }

@@ -273,7 +273,10 @@ TEST_P(BewertungSaveFaults, KeepTheOldTextAndSaySo)
         b = Bewertung::instance();
     }
     expectWriteFault(texte() + "/Meier_Anna",
-        [&](ScriptedDialogs&) {
+        [&](ScriptedDialogs& d) {
+            // The old file came after the window found none: the save asks first.
+            if (QFileInfo(texte() + "/Meier_Anna").isFile())
+                d.message("wurde geändert, seit dieses Fenster sie gelesen hat", "Ersetzen");
             b->loescheText();
             b->file.clear();
             b->ui.Note[0]->setText("9");
