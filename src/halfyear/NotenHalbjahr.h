@@ -141,6 +141,8 @@ public:
     int studentRow(int tableRow) const;
     bool resultMarked(int row) const; // the result of the row counts less than 100 percent
     const CourseMode& mode() const { return m_mode; }
+    // text is a grade of the mode as it stands (blanks aside, letter case ignored).
+    static bool gradeOfKind(const QString& text, const CourseMode& mode);
     void cellEdited() { m_saved = false; } // a cell's text was changed by an edit
 
 protected:

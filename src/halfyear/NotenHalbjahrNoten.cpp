@@ -58,6 +58,15 @@ long long divideRounded(long long n, long long d)
 
 } // namespace
 
+bool NotenHalbjahr::gradeOfKind(const QString& text, const CourseMode& mode)
+{
+    // The grade as written, not one the normalisation makes of another text ("-1", "1e300").
+    QString plain = text.trimmed();
+    plain.remove(u' ');
+    const std::optional<QString> g = ValueKinds::note(text, mode);
+    return g && plain.size() <= 12 && g->compare(plain, Qt::CaseInsensitive) == 0;
+}
+
 void NotenHalbjahr::prozente()
 {
     gm::sum = 0;
@@ -159,7 +168,7 @@ bool faultyPoints(const QString& cell, const CourseMode& mode)
     if (!counts(cell) || t.isEmpty() || t.compare(QLatin1String("nb"), Qt::CaseInsensitive) == 0
         || t.compare(QLatin1String("kB"), Qt::CaseInsensitive) == 0)
         return false;
-    return mode.VoJa ? !ValueKinds::note(t, mode).has_value()
+    return mode.VoJa ? !NotenHalbjahr::gradeOfKind(t, mode)
                      : !ValueKinds::punkte(t).has_value();
 }
 

@@ -127,7 +127,7 @@ void NotenHalbjahr::importGrades(const TestList::Content& c, int column)
         if (student.isEmpty() || grade.isEmpty())
             continue;
         // A grade goes in only as one of the list's kind; the rest is named, not taken.
-        const bool ok = m_seki || m_mode.VoJa ? ValueKinds::note(grade, m_mode).has_value()
+        const bool ok = m_seki || m_mode.VoJa ? gradeOfKind(grade, m_mode)
                                               : ValueKinds::punkte(grade).has_value();
         if (!ok) {
             faulty << student;
