@@ -23,12 +23,32 @@ int columnRight(int j) { return 170 + 40 * j; }
 
 void setSize(PageSurface& g, int size) { g.TextSize = size * dr::factor; }
 
+// The list is laid out across the sheet: while it prints, the page set-up in force is turned to
+// landscape; afterwards the set-up is what it was.
+class Querformat
+{
+public:
+    Querformat() : m_vorher(dr::ThePrinter)
+    {
+        QPageLayout quer = dr::currentLayout();
+        quer.setOrientation(QPageLayout::Landscape);
+        dr::ThePrinter = quer;
+    }
+    ~Querformat() { dr::ThePrinter = m_vorher; }
+    Querformat(const Querformat&) = delete;
+    Querformat& operator=(const Querformat&) = delete;
+
+private:
+    QPageLayout m_vorher;
+};
+
 } // namespace
 
 void NotenHalbjahr::AutoButton2_Action()
 {
     ui.S[9]->setFocus(Qt::OtherFocusReason);
     ui.ListBox1->commitEdit();
+    const Querformat quer;
     dr::Ausdruck([this](PageSurface& g) { zensuren(g); });
 }
 
@@ -36,6 +56,7 @@ void NotenHalbjahr::AutoButton3_Action()
 {
     ui.S[9]->setFocus(Qt::OtherFocusReason);
     ui.ListBox1->commitEdit();
+    const Querformat quer;
     dr::Vorschau([this](PageSurface& g) { zensuren(g); }, 1.75);
 }
 
