@@ -8,6 +8,7 @@
 #include "core/ListFile.h"
 #include "core/Sums.h"
 #include "core/TestList.h"
+#include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -177,6 +178,23 @@ bool NoteArbeit::Datenlesen(const QString& file)
     const TestList::Refusal refusal = TestList::read(data, c);
     if (refusal != TestList::Refusal::None) {
         Dialogs::msgBox(TestList::refusalText(refusal), QDir::toNativeSeparators(file));
+        return false;
+    }
+
+    // Maxima and weights are numbers from 0 to 999 (a decimal point, no comma: the window
+    // reads them up to a comma).
+    QStringList faulty;
+    for (int i = 0; i < NoteArbeitUi::Tasks; ++i) {
+        const QString v = c.taskValues.value(i).trimmed();
+        const std::optional<double> n = ValueKinds::zahl(v);
+        if (!v.isEmpty() && (!n || v.contains(u',') || *n < 0 || *n > 999))
+            faulty << QStringLiteral("Aufgabe %1 („%2“)").arg(i + 1).arg(v.left(20));
+    }
+    if (!faulty.isEmpty()) {
+        Dialogs::msgBox(QStringLiteral("Die Liste kann nicht geladen werden: ungültige Höchstpunkte "
+                                       "oder Prozentzahlen bei ")
+                + faulty.join(QStringLiteral(", ")) + QLatin1Char('.'),
+            QDir::toNativeSeparators(file));
         return false;
     }
 

@@ -3,6 +3,7 @@
 
 #include "classtests/NotenRechnung.h"
 #include "classtests/NotenSkala.h"
+#include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"
@@ -113,8 +114,9 @@ void NoteArbeit::Prozentzahlen(std::array<double, 7>& corners, QVector<double>& 
 void NoteArbeit::Punkteliste()
 {
     NotenSkala::Ecken c {};
+    // A corner value typed with a decimal comma is that number, not its whole part.
     for (int i = 0; i < 6; ++i)
-        c[i] = tk::Val(ui.E[i]->text());
+        c[i] = ValueKinds::zahl(ui.E[i]->text()).value_or(tk::Val(ui.E[i]->text()));
     // Corner values that are still the defaults of the other shape give way to the defaults
     // of this one (a course's scale chosen after the fields were first completed).
     if (egSkala() != AB1) {

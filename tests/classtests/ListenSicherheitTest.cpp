@@ -6,6 +6,7 @@
 
 #include "classtests/Bewertung.h"
 #include "classtests/Bewertungstext.h"
+#include "classtests/NotenSkala.h"
 #include "controls/AutoButton.h"
 #include "core/CourseLoad.h"
 #include "core/ShownCourse.h"
@@ -296,4 +297,23 @@ TEST_F(ListenSicherheitTest, AnAssessmentFileWrittenMeanwhileIsNotReplacedUnaske
         EXPECT_FALSE(b->sichern());
     }
     EXPECT_EQ(readFile("Texte/Meier Anna"), "anderswo geschrieben\n5\n");
+}
+
+TEST_F(ListenSicherheitTest, MaximaThatAreNoNumbersRefuseTheListAndCornerValuesTakeADecimalComma)
+{
+    NoteArbeit* w = openList(listFile("A1-Liste.txt", kTestList));
+    for (const char* bad : { "-5", "abc", "7,5", "1e300", "99999999999", "NaN" }) {
+        const QString file = listFile("A2-Bad.txt",
+            QString(kTestList).replace("10;10;;;;;;;;", QString("10;%1;;;;;;;;").arg(bad)));
+        ScriptedDialogs d;
+        d.message(QString("ungültige Höchstpunkte oder Prozentzahlen bei Aufgabe 2 („%1“)").arg(bad));
+        EXPECT_FALSE(w->Datenlesen(file)) << bad;
+        EXPECT_EQ(w->ui.pz[1]->text(), "10") << bad << ": the window keeps its list";
+    }
+    // "87,5" is 87.5, not 87: the steps below follow from it.
+    w->ui.E[0]->setText("87,5");
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    w->Punkteliste();
+    EXPECT_EQ(w->ui.E[0]->text(), NotenSkala::zahlText(87.5));
 }
