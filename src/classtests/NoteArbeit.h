@@ -223,8 +223,8 @@ private:
     QString m_gewarnt; // corner values last warned about
     // The test list read or written last: its stamp, bytes, form and line end.
     ListRoundTrip m_liste;
-    // The corner-value file read or written last, for the save's question.
-    FileStamp m_eckwerte;
+    // The corner-value file read or written last: its stamp, bytes, form and line end.
+    ListRoundTrip m_eckwerte;
     // The file this window saved last (test list or corner values), "" until one: the
     // corner-value dialogs start there.
     QString m_zuletzt;

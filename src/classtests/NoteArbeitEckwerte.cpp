@@ -27,7 +27,7 @@ void NoteArbeit::BewSpeichern_Action()
     QStringList corners;
     for (QLineEdit* e : ui.E)
         corners << e->text();
-    const QString text = EckwertDatei::text(ui.lehrername->text(), corners, lineEnd());
+    const QString form = EckwertDatei::text(ui.lehrername->text(), corners, QStringLiteral("\n"));
 
     // The file saved last (else the course's list) proposes the name.
     const QString current = !m_zuletzt.isEmpty() ? m_zuletzt : QDir::fromNativeSeparators(gm::pfad);
@@ -44,14 +44,21 @@ void NoteArbeit::BewSpeichern_Action()
         return;
     const QFileInfo fi(chosen);
     // A corner-value file changed since this window read or wrote it is not replaced unasked.
-    if (!SaveCheck::mayWrite(fi.absoluteFilePath(), m_eckwerte, SaveCheck::Target::Chosen))
+    if (!SaveCheck::mayWrite(fi.absoluteFilePath(), m_eckwerte.stamp(), SaveCheck::Target::Chosen))
+        return;
+    // Untouched, the file is written as it was read; else in its line end, after what the
+    // program does not read was named.
+    const bool untouched = m_eckwerte.unveraendert(form) && m_eckwerte.stamp().isFile(chosen);
+    if (!untouched && m_eckwerte.stamp().isFile(chosen) && !m_eckwerte.mayDrop())
         return;
     m_zuletzt = fi.absoluteFilePath();
     if (fi.exists() && !fi.isDir() && !fi.isWritable()) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return;
     }
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = untouched
+        ? m_eckwerte.bytes()
+        : EckwertDatei::text(ui.lehrername->text(), corners, m_eckwerte.lineEnd()).toUtf8();
     const FileIO::WriteResult w = FileIO::writeBytes(fi.absoluteFilePath(), bytes);
     if (!w) {
         Dialogs::msgBox(
@@ -60,7 +67,7 @@ void NoteArbeit::BewSpeichern_Action()
             w.message);
         return;
     }
-    m_eckwerte = FileStamp::ofBytes(fi.absoluteFilePath(), bytes);
+    m_eckwerte.geschrieben(fi.absoluteFilePath(), bytes, form);
 }
 
 void NoteArbeit::BewLaden_Action()
@@ -101,7 +108,8 @@ bool NoteArbeit::eckwerteLaden(const QString& file)
     }
     if (!note.isEmpty())
         Dialogs::msgBox(note);
-    m_eckwerte = FileStamp::ofBytes(QFileInfo(file).absoluteFilePath(), data);
+    m_eckwerte.gelesen(QFileInfo(file).absoluteFilePath(), data,
+        EckwertDatei::gelesenerText(data, QStringLiteral("\n")), { 7, 0 });
     for (int k = 0; k < NoteArbeitUi::Corners; ++k)
         ui.E[k]->setText(corners.value(k));
     return true;

@@ -317,3 +317,47 @@ TEST_F(ListenSicherheitTest, MaximaThatAreNoNumbersRefuseTheListAndCornerValuesT
     w->Punkteliste();
     EXPECT_EQ(w->ui.E[0]->text(), NotenSkala::zahlText(87.5));
 }
+
+TEST_F(ListenSicherheitTest, ACornerValueFileSavedUntouchedStaysAsItWas)
+{
+    NoteArbeit* w = openNewList(courseFile({ "Adam, Eva;8a" }));
+    w->ui.pz[0]->setText("10");
+    const QByteArray bytes = "Bewertungseckpunkte Herr Xy;85;70;55;40;25;10\r\nNotiz\r\n";
+    const QString file = writeFile("Eck/Bew-A.txt", bytes);
+    {
+        ScriptedDialogs d;
+        d.openFile(file);
+        w->BewLaden_Action();
+    }
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        w->BewSpeichern_Action();
+    }
+    EXPECT_EQ(readFile("Eck/Bew-A.txt"), bytes);
+    // Changed by another program since: asked first.
+    writeFile("Eck/Bew-A.txt", "Bewertungseckpunkte Frau Z;90;80;70;60;50;40\n");
+    w->ui.E[0]->setText("80");
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        d.message("wurde geändert", "Abbrechen");
+        w->BewSpeichern_Action();
+    }
+    EXPECT_EQ(readFile("Eck/Bew-A.txt"), "Bewertungseckpunkte Frau Z;90;80;70;60;50;40\n");
+    // Edited, over the file read: the line it does not read is named, the line end kept.
+    writeFile("Eck/Bew-A.txt", bytes);
+    {
+        ScriptedDialogs d;
+        d.openFile(file);
+        w->BewLaden_Action();
+    }
+    w->ui.E[0]->setText("80");
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        d.message("Felder, die das Programm nicht kennt (Zeile 2)", "Sichern");
+        w->BewSpeichern_Action();
+    }
+    EXPECT_EQ(readFile("Eck/Bew-A.txt"), "Bewertungseckpunkte Herr Xy;80;70;55;40;25;10\r\n");
+}
