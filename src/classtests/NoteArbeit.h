@@ -133,7 +133,7 @@ public:
     void SchulformUndNiveau();
     void UmschaltPunkte();
     void UmschaltProzent();
-    void prozente();
+    int prozente(); // the sum of the task row
     void CheckPruef();
     void ANoten();
     void BNoten();

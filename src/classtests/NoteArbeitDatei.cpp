@@ -250,12 +250,12 @@ bool NoteArbeit::Datenlesen(const QString& file)
 
     for (int i = 0; i < NoteArbeitUi::Tasks; ++i)
         ui.S[i]->setText(c.taskNames[i]);
-    gm::sum = 0;
+    int sum = 0;
     for (int i = 0; i < NoteArbeitUi::Tasks; ++i) {
         ui.pz[i]->setText(c.taskValues[i]);
-        gm::sum = addCut(gm::sum, tk::Val(c.taskValues[i]));
+        sum = addCut(sum, tk::Val(c.taskValues[i]));
     }
-    ui.Gesamt->setText(QString::number(gm::sum));
+    ui.Gesamt->setText(QString::number(sum));
     if (c.taskValueCount > 2) {
         for (int i = 0; i < NoteArbeitUi::Corners; ++i)
             ui.E[i]->setText(c.corners[i]);

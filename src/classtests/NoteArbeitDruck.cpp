@@ -233,13 +233,13 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
     setSize(g, F);
     g.ForeColor = Qt::black;
 
-    gm::Schuljahr = SchoolYear::text(Clock::today());
+    const QString schuljahr = SchoolYear::text(Clock::today());
 
     // The head of a table page: school year, class level, course, teacher, column headings.
     auto head = [&] {
         setSize(g, F);
         g.Bold = false;
-        dr::drawstring1(g, QStringLiteral("Schuljahr ") + gm::Schuljahr, X(32), T + 25);
+        dr::drawstring1(g, QStringLiteral("Schuljahr ") + schuljahr, X(32), T + 25);
         dr::RightPrinting1(g, X(550), T + 25,
             QStringLiteral("Jahrgang ") + m_shown.kurs.StufeKurz + QStringLiteral(" / ") + QString::number(m_shown.kurs.sem)
                 + QStringLiteral(". Halbjahr"));

@@ -105,7 +105,7 @@ public:
     void NeueListe();
 
     // The half-year grade.
-    void prozente();
+    int prozente(); // the sum of the percentages
     void Berechnung();  // grade mode
     void Berechnung2(); // points mode
 

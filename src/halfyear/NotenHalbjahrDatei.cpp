@@ -211,12 +211,12 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
             ui.ImEx[i]->setChecked(c.written[i]);
         ui.S[i]->setText(c.headings[i]);
     }
-    gm::sum = 0;
+    int sum = 0;
     for (int i = 0; i < HalfYearList::Columns; ++i) {
         ui.p[i]->setText(c.percentages[i]);
-        gm::sum = Sums::addCut(gm::sum, tk::Val(c.percentages[i]));
+        sum = Sums::addCut(sum, tk::Val(c.percentages[i]));
     }
-    ui.Gesamt->setText(QString::number(gm::sum));
+    ui.Gesamt->setText(QString::number(sum));
 
     Grid* t = ui.ListBox1;
     t->DeleteAllRows();

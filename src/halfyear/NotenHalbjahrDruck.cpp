@@ -70,14 +70,14 @@ void NotenHalbjahr::zensuren(PageSurface& g)
     const int T = PrintSettings::RaOb;
     const int height = dr::pageHeight();
 
-    gm::Schuljahr = SchoolYear::text(Clock::today());
+    const QString schuljahr = SchoolYear::text(Clock::today());
 
     // The level of the list shown (another window may have loaded another course since).
     const HalfYearList::Level level = HalfYearList::levelOf(ui.stufe1->text());
     auto head = [&] {
         setSize(g, F);
         g.Bold = false;
-        dr::drawstring1(g, QStringLiteral("Schuljahr ") + gm::Schuljahr, L + 32, T + 25);
+        dr::drawstring1(g, QStringLiteral("Schuljahr ") + schuljahr, L + 32, T + 25);
         dr::RightPrinting1(g, L + 780, T + 25,
                            QStringLiteral("Jahrgang ") + level.stufeKurz.left(2) + QStringLiteral(" / ")
                                + QString::number(level.sem) + QStringLiteral(". Halbjahr"));

@@ -67,17 +67,17 @@ bool NotenHalbjahr::gradeOfKind(const QString& text, const CourseMode& mode)
     return g && plain.size() <= 12 && g->compare(plain, Qt::CaseInsensitive) == 0;
 }
 
-void NotenHalbjahr::prozente()
+int NotenHalbjahr::prozente()
 {
-    gm::sum = 0;
+    int sum = 0;
     for (const QLineEdit* f : ui.p)
-        gm::sum = Sums::addCut(gm::sum, tk::Val(f->text()));
+        sum = Sums::addCut(sum, tk::Val(f->text()));
+    return sum;
 }
 
 void NotenHalbjahr::Prozent_Action()
 {
-    prozente();
-    ui.Gesamt->setText(QString::number(gm::sum));
+    ui.Gesamt->setText(QString::number(prozente()));
 }
 
 void NotenHalbjahr::S_TextChange(int) { m_saved = false; }
@@ -96,7 +96,7 @@ void NotenHalbjahr::Berechne_Action()
 void NotenHalbjahr::Berechnung()
 {
     Grid* t = ui.ListBox1;
-    prozente();
+    const int sum = prozente();
 
     // Every entry normalised, each faulty one named once; a row with one gets no result.
     QVector<bool> faulty(t->RowCount(), false);
@@ -131,7 +131,7 @@ void NotenHalbjahr::Berechnung()
             }
         }
     }
-    if (gm::sum != 100) {
+    if (sum != 100) {
         Dialogs::msgBox(QStringLiteral("Summe der Prozentzahlen <> 100"));
         return;
     }
@@ -177,7 +177,7 @@ bool faultyPoints(const QString& cell, const CourseMode& mode)
 void NotenHalbjahr::Berechnung2()
 {
     Grid* t = ui.ListBox1;
-    prozente();
+    const int sum = prozente();
     // Points outside 0 to 15 are named as faulty grades are; such a row gets no result.
     QVector<bool> faulty(t->RowCount(), false);
     for (int r = 0; r < t->RowCount(); ++r) {
@@ -188,7 +188,7 @@ void NotenHalbjahr::Berechnung2()
             }
         }
     }
-    if (gm::sum != 100) {
+    if (sum != 100) {
         Dialogs::msgBox(QStringLiteral("Summe der Prozentzahlen <> 100"));
         return;
     }

@@ -262,7 +262,6 @@ TEST_F(ArbeitTest, LoadedListSetsTheCourse)
     EXPECT_EQ(gm::SchDat[3][1], "Berg, Jan");
     EXPECT_TRUE(w->ui.RadioPunkte->isChecked()) << "a lower-case p is points mode";
     EXPECT_EQ(w->ui.Gesamt->text(), "5") << "each addition is cut to a whole number";
-    EXPECT_EQ(gm::sum, 5);
     EXPECT_EQ(w->ui.E[0]->text(), "30");
     EXPECT_EQ(w->ui.E[2]->text(), "10");
     EXPECT_EQ(w->ui.st[0]->text(), "P.");
