@@ -2,6 +2,8 @@
 // sheets, plus the print panel's buttons.
 #include "classtests/NoteArbeit.h"
 
+#include "classtests/NotenRechnung.h"
+
 #include "controls/AutoButton.h"
 #include "controls/InfoWindow.h"
 #include "core/Grades.h"
@@ -351,46 +353,14 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
 
     // Page 2: the distribution over the grade values or points.
     const bool levelled = stufenKurs();
-    const int V = levelled ? 25 : 15;
     const int K = levelled ? 25 : 16;
-    QVector<qint64> counts(K + 1, 0);
-    int graded = 0;
-    for (int i = 0; i < N; ++i) {
-        const QString grade = t->Cell(i, 12);
-        if (grade.isEmpty())
-            continue;
-        int v = 0;
-        if (levelled)
-            v = ZensurenDat::PunkteNach25(tk::IVal(ZensurenDat::ZahlNote(grade, true, mode())));
-        else if (sekiKurs())
-            v = tk::IVal(ZensurenDat::ZahlNote(grade, true, mode()));
-        else
-            v = tk::IVal(grade);
-        // A grade outside the scale (a hand-edited list) is not counted.
-        if (v < 0 || v > V || (levelled && v > 24))
-            continue;
-        ++graded;
-        ++counts[v];
-    }
-    qint64 s1 = 0, s2 = 0;
-    for (int v = 0; v <= V && v <= K; ++v) {
-        s1 += v * counts[v];
-        s2 += qint64(v) * v * counts[v];
-    }
-    QVector<int> percent(K + 1, 0);
-    int top = 0;
-    int one = 0;
-    double mean = 0, spread = 0;
-    if (graded > 0) {
-        mean = double(s1) / graded;
-        spread = std::sqrt(std::max(0.0, double(s2) / graded - mean * mean));
-        one = int(100.0 / graded);
-        for (int v = 0; v <= V && v <= K; ++v) {
-            percent[v] = int(double(counts[v]) * 100 / graded);
-            top = std::max(top, percent[v]);
-        }
-    }
-    barChartZensuren(g, 400, 300, QStringLiteral("Auswertung"), percent, top, one, K,
+    QStringList grades;
+    for (int i = 0; i < N; ++i)
+        grades << t->Cell(i, 12);
+    const NotenRechnung::Verteilung d = NotenRechnung::verteilung(grades, mode());
+    const int graded = d.graded;
+    const double mean = d.mean, spread = d.spread;
+    barChartZensuren(g, 400, 300, QStringLiteral("Auswertung"), d.percent, d.top, d.one, K,
         QColor(0, 0, 255));
 
     QString line;

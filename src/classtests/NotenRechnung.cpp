@@ -6,6 +6,7 @@
 #include "platform/TextFuncs.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace NotenRechnung
@@ -173,6 +174,46 @@ QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, const Co
     if (!consistent)
         messages << QStringLiteral("Noten mit Anforderungsniveau: Bitte die Eingaben prüfen.");
     return messages;
+}
+
+Verteilung verteilung(const QStringList& grades, const CourseMode& mode)
+{
+    const bool levelled = mode.levelled();
+    const int V = levelled ? 25 : 15;
+    const int K = levelled ? 25 : 16;
+    Verteilung d;
+    d.counts = QVector<qint64>(K + 1, 0);
+    d.percent = QVector<int>(K + 1, 0);
+    for (const QString& grade : grades) {
+        if (grade.isEmpty())
+            continue;
+        int v = 0;
+        if (levelled)
+            v = ZensurenDat::PunkteNach25(tk::IVal(ZensurenDat::ZahlNote(grade, true, mode)));
+        else if (mode.grades())
+            v = tk::IVal(ZensurenDat::ZahlNote(grade, true, mode));
+        else
+            v = tk::IVal(grade);
+        if (v < 0 || v > V || (levelled && v > 24))
+            continue;
+        ++d.graded;
+        ++d.counts[v];
+    }
+    qint64 s1 = 0, s2 = 0;
+    for (int v = 0; v <= V && v <= K; ++v) {
+        s1 += v * d.counts[v];
+        s2 += qint64(v) * v * d.counts[v];
+    }
+    if (d.graded > 0) {
+        d.mean = double(s1) / d.graded;
+        d.spread = std::sqrt(std::max(0.0, double(s2) / d.graded - d.mean * d.mean));
+        d.one = int(100.0 / d.graded);
+        for (int v = 0; v <= V && v <= K; ++v) {
+            d.percent[v] = int(double(d.counts[v]) * 100 / d.graded);
+            d.top = std::max(d.top, d.percent[v]);
+        }
+    }
+    return d;
 }
 
 } // namespace NotenRechnung

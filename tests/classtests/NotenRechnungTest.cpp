@@ -433,3 +433,45 @@ TEST_F(NotenTest, WeightedMeanExactlyOnAHalfRoundsAwayFromZero)
         EXPECT_EQ(rows[0].grade, c.grade) << c.tasks.join('|').toStdString();
     }
 }
+
+TEST_F(NotenTest, DistributionOfTheOverview)
+{
+    CourseMode upper; // upper school: points
+    const struct {
+        const char* what;
+        QStringList grades;
+        CourseMode mode;
+        int graded;
+        double mean, spread;
+        QList<std::pair<int, int>> percentAt; // value, percent
+        int top, one;
+    } cases[] = {
+        { "grades 2 and 3 (11 and 8 points)", { "2 ", "3 ", "" }, sekIMode("Gy", "09"), 2, 9.5, 1.5,
+            { { 11, 50 }, { 8, 50 } }, 50, 50 },
+        { "points, three students", { "12", "12", "9" }, upper, 3, 11, std::sqrt(2.0),
+            { { 12, 66 }, { 9, 33 } }, 66, 33 },
+        { "points outside the scale are not counted", { "16", "-1", "15" }, upper, 1, 15, 0,
+            { { 15, 100 } }, 100, 100 },
+        { "levels: E1+ and G6 (24 and 0)", { "E1+", "G6" }, sekIMode("StS", "08"), 2, 12, 12,
+            { { 24, 50 }, { 0, 50 } }, 50, 50 },
+        { "nothing graded", { "", "" }, upper, 0, 0, 0, {}, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        const NotenRechnung::Verteilung d = NotenRechnung::verteilung(c.grades, c.mode);
+        EXPECT_EQ(d.graded, c.graded) << c.what;
+        EXPECT_NEAR(d.mean, c.mean, 1e-9) << c.what;
+        EXPECT_NEAR(d.spread, c.spread, 1e-9) << c.what;
+        EXPECT_EQ(d.top, c.top) << c.what;
+        EXPECT_EQ(d.one, c.one) << c.what;
+        EXPECT_EQ(d.percent.size(), c.mode.levelled() ? 26 : 17) << c.what;
+        int sum = 0;
+        for (const auto& [v, p] : c.percentAt) {
+            EXPECT_EQ(d.percent.value(v), p) << c.what << " at " << v;
+            sum += p;
+        }
+        int all = 0;
+        for (int p : d.percent)
+            all += p;
+        EXPECT_EQ(all, sum) << c.what << ": no other value counted";
+    }
+}
