@@ -2,6 +2,7 @@
 #include "classtests/NoteArbeit.h"
 
 #include "app/App.h"
+#include "classtests/GradeWindowFrame.h"
 #include "controls/AutoButton.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
@@ -14,7 +15,6 @@
 #include "core/Errors.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
-#include "platform/FormFont.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowRegistry.h"
 #include "printing/Druckeinstellung.h"
@@ -55,14 +55,8 @@ NoteArbeit::~NoteArbeit() = default;
 
 void NoteArbeit::Layout()
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Notenberechnung für Arbeiten, Test"));
-    resize(DesignWidth, DesignHeight);
-    setFont(formFont());
-    m_form = new QWidget(this);
-    m_form->setObjectName(QStringLiteral("NoteArbeitForm"));
-    m_form->setGeometry(0, 0, DesignWidth, DesignHeight);
+    m_form = GradeWindowFrame::aufbauen(this, QStringLiteral("Notenberechnung für Arbeiten, Test"),
+        DesignWidth, DesignHeight, QStringLiteral("NoteArbeitForm"));
 }
 
 void NoteArbeit::connectControls()

@@ -214,6 +214,8 @@ private:
     void clearMode();
     void takeCourseHeader();
     void connectDruck(); // print panel and assessment-text buttons
+    // The printout chosen in the print panel, previewed or printed; the message when none is.
+    void drucken(bool vorschau, const QString& nichtsGewaehlt);
 
     QWidget* m_form = nullptr;
     bool m_saved = true;

@@ -103,36 +103,32 @@ bool anyRowSelected(const Grid* grid)
 
 void NoteArbeit::AutoButton1_Action()
 {
-    ui.ListBox1->commitEdit();
-    if (ui.RadioButton2->isChecked()) {
-        ui.S[9]->setFocus(Qt::OtherFocusReason);
-        dr::Ausdruck([this](PageSurface& g) { ZensArbeit(g); });
-    } else if (ui.RadioButton1->isChecked()) {
-        if (!anyRowSelected(ui.ListBox1)) {
-            Dialogs::msgBox(QStringLiteral("Bitte Schülerzeile(n) auswählen."));
-            return;
-        }
-        dr::Ausdruck([this](PageSurface& g) { BewArbeit(g); });
-    } else {
-        Dialogs::msgBox(QStringLiteral("Was soll gedruckt werden?"));
-    }
+    drucken(false, QStringLiteral("Was soll gedruckt werden?"));
 }
 
 void NoteArbeit::AutoButton2_Action()
 {
+    drucken(true, QStringLiteral("Was soll gezeigt werden?"));
+}
+
+void NoteArbeit::drucken(bool vorschau, const QString& nichtsGewaehlt)
+{
     ui.ListBox1->commitEdit();
+    dr::Printout routine;
     if (ui.RadioButton2->isChecked()) {
         ui.S[9]->setFocus(Qt::OtherFocusReason);
-        dr::Vorschau([this](PageSurface& g) { ZensArbeit(g); }, 1.75);
+        routine = [this](PageSurface& g) { ZensArbeit(g); };
     } else if (ui.RadioButton1->isChecked()) {
         if (!anyRowSelected(ui.ListBox1)) {
             Dialogs::msgBox(QStringLiteral("Bitte Schülerzeile(n) auswählen."));
             return;
         }
-        dr::Vorschau([this](PageSurface& g) { BewArbeit(g); }, 1.75);
+        routine = [this](PageSurface& g) { BewArbeit(g); };
     } else {
-        Dialogs::msgBox(QStringLiteral("Was soll gezeigt werden?"));
+        Dialogs::msgBox(nichtsGewaehlt);
+        return;
     }
+    dr::Druck(vorschau, routine, 1.75);
 }
 
 void NoteArbeit::AutoButton3_Action() { Druckeinstellung::showOrFocus(); }

@@ -3,6 +3,7 @@
 #include "halfyear/NotenHalbjahr.h"
 
 #include "app/App.h"
+#include "classtests/GradeWindowFrame.h"
 #include "controls/AutoButton.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
@@ -14,7 +15,6 @@
 #include "core/HalfYearList.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
-#include "platform/FormFont.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowRegistry.h"
 #include "printing/Druckeinstellung.h"
@@ -52,14 +52,8 @@ NotenHalbjahr::~NotenHalbjahr() = default;
 
 void NotenHalbjahr::Layout()
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Noten des Halbjahres"));
-    resize(DesignWidth, DesignHeight);
-    setFont(formFont());
-    m_form = new QWidget(this);
-    m_form->setObjectName(QStringLiteral("NotenHalbjahrForm"));
-    m_form->setGeometry(0, 0, DesignWidth, DesignHeight);
+    m_form = GradeWindowFrame::aufbauen(this, QStringLiteral("Noten des Halbjahres"), DesignWidth,
+        DesignHeight, QStringLiteral("NotenHalbjahrForm"));
 }
 
 void NotenHalbjahr::connectControls()
