@@ -160,10 +160,19 @@ void Bewertung::SchTextlesen(int n)
     loescheText();
     m_lesbar = !Name1.isEmpty();
     file.clear();
+    m_gelesen = FileStamp();
+    // Two students never share one file: neither is read or saved.
+    m_geteilt = Bewertungstext::teilenDatei(schueler, n);
+    if (m_lesbar && !m_geteilt.isEmpty()) {
+        m_lesbar = false;
+        Dialogs::msgBox(Bewertungstext::geteilteDateiText(name, m_geteilt),
+            Bewertungstext::geteilteDateiHinweis());
+    }
     if (m_lesbar) {
         const QString folder = path1.isEmpty() ? folderFor(true) : QDir::fromNativeSeparators(path1);
         file = QDir(folder).filePath(Name1);
         const QFileInfo info(file);
+        m_gelesen = FileStamp::of(file); // a missing file: saving may create it unasked
         if (info.exists()) {
             bool ok = false;
             const QByteArray bytes = info.isFile() ? FileIO::readBytes(file, &ok) : QByteArray();
@@ -173,6 +182,7 @@ void Bewertung::SchTextlesen(int n)
                 Dialogs::msgBox(QStringLiteral("Der Bewertungstext kann nicht gelesen werden."),
                     QDir::toNativeSeparators(file));
             } else {
+                m_gelesen = FileStamp::ofBytes(file, bytes);
                 const Bewertungstext::Inhalt c = Bewertungstext::read(bytes);
                 if (!c.hinweis.isEmpty())
                     Dialogs::msgBox(c.hinweis, QDir::toNativeSeparators(file));
@@ -206,9 +216,10 @@ bool Bewertung::sichern()
         return true;
     if (!m_lesbar) {
         Dialogs::msgBox(QStringLiteral("Der Bewertungstext wird nicht gesichert."),
-            Name1.isEmpty() ? QStringLiteral("Der Schüler hat keinen Namen.")
-                            : QStringLiteral("Die bisherige Datei konnte nicht gelesen werden und "
-                                             "bleibt unverändert."));
+            Name1.isEmpty()           ? QStringLiteral("Der Schüler hat keinen Namen.")
+                : !m_geteilt.isEmpty() ? Bewertungstext::geteilteDateiText(ui.SchNam->text(), m_geteilt)
+                                       : QStringLiteral("Die bisherige Datei konnte nicht gelesen "
+                                                        "werden und bleibt unverändert."));
         return true;
     }
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
@@ -220,13 +231,19 @@ bool Bewertung::sichern()
         c.kommentar[k] = kommentar(k);
         c.punkte[k] = ui.Note[k]->text();
     }
-    const FileIO::WriteResult r = FileIO::writeText(file, Bewertungstext::text(c, lineEnd()));
+    // The window names the file itself: one it did not read, or one changed since, is not
+    // replaced unasked.
+    if (!SaveCheck::mayWrite(file, m_gelesen, SaveCheck::Target::Named))
+        return false;
+    const QByteArray bytes = Bewertungstext::text(c, lineEnd()).toUtf8();
+    const FileIO::WriteResult r = FileIO::writeBytes(file, bytes);
     if (!r) {
         Dialogs::msgBox(QStringLiteral("Der Bewertungstext konnte nicht gesichert werden. Die "
                                        "bisherige Datei ist unverändert."),
             r.message);
         return false;
     }
+    m_gelesen = FileStamp::ofBytes(file, bytes);
     return true;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The assessment window "Bewertung der Teilaufgaben": one student of a class test at a time,
 // a comment and the points for each of ten tasks, kept in one assessment text file per student.
+#include "core/FileStamp.h"
 #include "platform/SingleInstance.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -79,6 +81,8 @@ private:
     void Event_Open();
     QString folderFor(bool reading);
     bool m_lesbar = true;
+    QStringList m_geteilt; // the other students whose file the shown student's would be
+    FileStamp m_gelesen;   // the shown student's file as read (or written last)
     bool m_saved = true; // nothing unsaved for the student shown
 };
 

@@ -13,9 +13,45 @@ QString dateiName(const QString& schuelerName)
     const int comma = name.indexOf(QLatin1String(", "));
     if (comma >= 0)
         name.replace(comma, 2, QStringLiteral("_"));
-    if (!FileIO::isSafeFileName(name))
-        name = FileIO::sanitizeFileName(name);
+    // Characters that name another file or none on the systems the lists travel to go as the
+    // separators do; so do the dots and blanks a file name cannot end in there.
+    static const QString reserved = QStringLiteral(":\"<>|?*");
+    QString kept;
+    for (const QChar ch : name)
+        if (!reserved.contains(ch))
+            kept += ch;
+    name = FileIO::sanitizeFileName(kept);
+    while (!name.isEmpty() && (name.back() == u'.' || name.back().isSpace()))
+        name.chop(1);
     return FileIO::isSafeFileName(name) ? name : QString();
+}
+
+QStringList teilenDatei(const QStringList& schueler, int n)
+{
+    QStringList others;
+    const QString own = dateiName(schueler.value(n));
+    if (own.isEmpty() || n < 1)
+        return others;
+    for (int k = 1; k < schueler.size(); ++k)
+        if (k != n && dateiName(schueler[k]).compare(own, Qt::CaseInsensitive) == 0)
+            others << schueler[k];
+    return others;
+}
+
+QString geteilteDateiText(const QString& schueler, const QStringList& andere)
+{
+    QStringList quoted;
+    for (const QString& n : QStringList { schueler } + andere)
+        quoted << QStringLiteral("„") + n + QStringLiteral("“");
+    const QString last = quoted.takeLast();
+    return QStringLiteral("Die Bewertungstexte von %1 und %2 kämen in dieselbe Datei „%3“.")
+        .arg(quoted.join(QStringLiteral(", ")), last, dateiName(schueler));
+}
+
+QString geteilteDateiHinweis()
+{
+    return QStringLiteral("Sie werden weder gelesen noch gesichert. Bitte die Namen in der "
+                          "Kursliste unterscheiden.");
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // rows its comment line (line breaks written as "&") and its points line.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace Bewertungstext {
@@ -18,9 +19,16 @@ struct Inhalt {
 };
 
 // File name of a student from the student table's name ("Meier, Anna" -> "Meier_Anna"): the
-// first ", " becomes "_", then separators and control characters are removed; "" when nothing
-// usable is left (such a name is never read or written).
+// first ", " becomes "_", then separators, control characters and : " < > | ? * are removed
+// and trailing dots and blanks cut; "" when nothing usable is left (such a name is never read
+// or written).
 QString dateiName(const QString& schuelerName);
+// The other students of schueler (element k student k, 0 unused) whose file is student n's
+// (file names compared without regard to letter case); empty when n's file is its own.
+QStringList teilenDatei(const QStringList& schueler, int n);
+// The message naming a student and those who would share the file, and its explanation.
+QString geteilteDateiText(const QString& schueler, const QStringList& andere);
+QString geteilteDateiHinweis();
 
 // The file's text; every line ends with lineEnd. CR LF, a lone CR and LF inside a field
 // become "&", so each field stays on its one line.

@@ -2,6 +2,7 @@
 
 #include "core/CourseFile.h"
 #include "core/Kurs.h"
+#include "core/ListFile.h"
 #include "platform/Encodings.h"
 #include "platform/FileIO.h"
 
@@ -41,6 +42,19 @@ bool lesen(const QByteArray& data, QStringList& corners, QString* note)
         out << (k + 2 <= n ? fields[k + 2] : QString());
     corners = out;
     return true;
+}
+
+QString gelesenerText(const QByteArray& data, const QString& lineEnd)
+{
+    QStringList corners;
+    if (!lesen(data, corners))
+        return {};
+    const QStringList lines = ListFile::lines(data);
+    const QString first = lines.isEmpty() ? QString() : ListFile::fields(lines.first(), 1).value(0);
+    const QLatin1String prefix("Bewertungseckpunkte ");
+    if (!first.startsWith(prefix))
+        return {};
+    return text(first.mid(prefix.size()), corners, lineEnd);
 }
 
 } // namespace EckwertDatei

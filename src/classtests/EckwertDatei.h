@@ -18,4 +18,8 @@ QString text(const QString& teacher, const QStringList& corners, const QString& 
 // text's encoding ("" for UTF-8 and for a refused format).
 bool lesen(const QByteArray& data, QStringList& corners, QString* note = nullptr);
 
+// The text the program writes for what lesen() reads of data (the teacher after
+// "Bewertungseckpunkte ", the six corners); "" when the first line does not begin so.
+QString gelesenerText(const QByteArray& data, const QString& lineEnd);
+
 } // namespace EckwertDatei

@@ -2,6 +2,7 @@
 #include "classtests/NoteArbeit.h"
 
 #include "app/App.h"
+#include "classtests/GradeWindowFrame.h"
 #include "controls/AutoButton.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
@@ -10,10 +11,10 @@
 #include "app/WindowHelpers.h"
 #include "controls/PhotoWell.h"
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
 #include "core/Errors.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
-#include "platform/FormFont.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowRegistry.h"
 #include "printing/Druckeinstellung.h"
@@ -54,14 +55,8 @@ NoteArbeit::~NoteArbeit() = default;
 
 void NoteArbeit::Layout()
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Notenberechnung für Arbeiten, Test"));
-    resize(DesignWidth, DesignHeight);
-    setFont(formFont());
-    m_form = new QWidget(this);
-    m_form->setObjectName(QStringLiteral("NoteArbeitForm"));
-    m_form->setGeometry(0, 0, DesignWidth, DesignHeight);
+    m_form = GradeWindowFrame::aufbauen(this, QStringLiteral("Notenberechnung für Arbeiten, Test"),
+        DesignWidth, DesignHeight, QStringLiteral("NoteArbeitForm"));
 }
 
 void NoteArbeit::connectControls()
@@ -208,9 +203,11 @@ void NoteArbeit::closeEvent(QCloseEvent* e)
 
 void NoteArbeit::Ausgang11_Action()
 {
-    // The course counts as unloaded only when the window really went.
-    if (close())
-        gm::KGroesse = 0;
+    // The course counts as unloaded only when the window really went, and only while it is
+    // still this window's: another window's course stays.
+    const bool own = m_shown.istAktuell();
+    if (close() && own)
+        CurrentCourse::leeren();
 }
 
 // ---- a new list from a course list --------------------------------------------------------
@@ -253,6 +250,8 @@ void NoteArbeit::NeueListe()
     }
     ui.Berechne->setEnabled(true);
     takeCourseHeader();
+    // A new list, read from no file: the first save asks before it replaces one.
+    m_liste.vergessen();
     SchulformUndNiveau();
     CheckPruef(); // the scale and its labels of the course taken
     m_saved = true;

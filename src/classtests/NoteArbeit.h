@@ -8,6 +8,7 @@
 // photos (NoteArbeitTabelle), the input mode (NoteArbeitModus), scales, thresholds and grading
 // (NoteArbeitNoten, over the plain rules of NotenSkala and NotenRechnung) and the corner-value
 // box (NoteArbeitEckwerte).
+#include "classtests/ListRoundTrip.h"
 #include "core/ShownCourse.h"
 #include "controls/GradeGrid.h"
 #include "platform/SingleInstance.h"
@@ -132,7 +133,7 @@ public:
     void SchulformUndNiveau();
     void UmschaltPunkte();
     void UmschaltProzent();
-    void prozente();
+    int prozente(); // the sum of the task row
     void CheckPruef();
     void ANoten();
     void BNoten();
@@ -213,6 +214,8 @@ private:
     void clearMode();
     void takeCourseHeader();
     void connectDruck(); // print panel and assessment-text buttons
+    // The printout chosen in the print panel, previewed or printed; the message when none is.
+    void drucken(bool vorschau, const QString& nichtsGewaehlt);
 
     QWidget* m_form = nullptr;
     bool m_saved = true;
@@ -220,4 +223,11 @@ private:
     // window may load another course meanwhile.
     ShownCourse m_shown;
     QString m_gewarnt; // corner values last warned about
+    // The test list read or written last: its stamp, bytes, form and line end.
+    ListRoundTrip m_liste;
+    // The corner-value file read or written last: its stamp, bytes, form and line end.
+    ListRoundTrip m_eckwerte;
+    // The file this window saved last (test list or corner values), "" until one: the
+    // corner-value dialogs start there.
+    QString m_zuletzt;
 };

@@ -4,6 +4,7 @@
 
 #include "classtests/Bewertung.h"
 #include "classtests/Bewertungstext.h"
+#include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <limits>
 
 namespace gm = globalsModule;
 
@@ -56,11 +59,22 @@ void NoteArbeit::PushButton2_Action()
     Grid* t = ui.ListBox1;
     QString folder; // chosen for this import only
     bool told = false; // the encoding message comes once per import
+    QStringList students { QString() }; // element row + 1: the student of the row
+    for (int row = 0; row < t->RowCount(); ++row)
+        students << t->Cell(row, 0);
+    const bool points = ui.RadioPunkte->isChecked();
     // Each row's file is named for the student the row shows.
     for (int row = 0; row < t->RowCount(); ++row) {
         const QString name = Bewertungstext::dateiName(t->Cell(row, 0));
         if (name.isEmpty())
             continue;
+        // Two students never share one file: neither row takes anything from it.
+        const QStringList sharing = Bewertungstext::teilenDatei(students, row + 1);
+        if (!sharing.isEmpty()) {
+            Dialogs::msgBox(Bewertungstext::geteilteDateiText(t->Cell(row, 0), sharing),
+                Bewertungstext::geteilteDateiHinweis());
+            continue;
+        }
         QString dir = folder;
         if (dir.isEmpty()) {
             QString start = QFileInfo(ProgramFolder::path()).absolutePath();
@@ -86,11 +100,23 @@ void NoteArbeit::PushButton2_Action()
             told = told || !c.abgelehnt;
             Dialogs::msgBox(c.hinweis, QDir::toNativeSeparators(path));
         }
+        bool faulty = false;
         for (int k = 0; k < c.zeilen; ++k) {
-            QString points = c.punkte[k];
-            points.replace(QLatin1Char(';'), QLatin1Char(' '));
-            t->setCell(row, k + 1, points);
+            QString value = c.punkte[k];
+            value.replace(QLatin1Char(';'), QLatin1Char(' '));
+            // Points go in only from 0 up to the task's maximum; the rest is named, not taken.
+            // (no maximum typed yet: any points; the grading checks them against it)
+            const QString max = ui.pz[k]->text().trimmed();
+            const double top = max.isEmpty() ? std::numeric_limits<double>::max() : tk::Val(max);
+            if (points && !value.trimmed().isEmpty() && !ValueKinds::aufgabenpunkte(value, top)) {
+                faulty = true;
+                continue;
+            }
+            t->setCell(row, k + 1, value);
         }
+        if (faulty)
+            Dialogs::msgBox(QStringLiteral("Bitte die Bewertungspunkte bei ") + t->Cell(row, 0)
+                + QStringLiteral(" kontrollieren - ungültige Eingaben."));
     }
     m_saved = false;
 }

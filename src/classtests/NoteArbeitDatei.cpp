@@ -1,10 +1,14 @@
 // The test list of the class-test window: saving, choosing a list to load, and reading it in.
 #include "classtests/NoteArbeit.h"
 
+#include "core/CurrentCourse.h"
 #include "core/Errors.h"
+#include "core/FileStamp.h"
+#include "core/Kurs.h"
 #include "core/ListFile.h"
 #include "core/Sums.h"
 #include "core/TestList.h"
+#include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -93,19 +97,31 @@ bool NoteArbeit::Sichern()
         return false;
 
     const QFileInfo fi(chosen);
+    const QString target = fi.absoluteFilePath();
+    // A file changed since this window read it is not replaced unasked.
+    if (!SaveCheck::mayWrite(target, m_liste.stamp(), SaveCheck::Target::Chosen))
+        return false;
     gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
-    gm::pfad = fi.absoluteFilePath();
     gm::Ordner = fi.absolutePath();
     gm::Dateiname = fi.fileName();
     gm::Klausurdateinam = fi.fileName();
+    m_zuletzt = target;
     gm::prefspeichern(gm::pref);
 
     if (ListFile::readOnly(fi)) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }
-    const FileIO::WriteResult w = FileIO::writeText(
-        fi.absoluteFilePath(), TestList::write(c, lineEnd()), QStringLiteral("UTF-8"));
+    // Untouched, the list is written as it was read; else in the file's line end, after the
+    // fields the program does not know were named.
+    const QString form = TestList::write(c, QStringLiteral("\n"));
+    const bool untouched = m_liste.unveraendert(form);
+    if (!untouched && !m_liste.mayDrop())
+        return false;
+    const QByteArray bytes = untouched
+        ? m_liste.bytes()
+        : TestList::write(c, m_liste.lineEnd()).toUtf8();
+    const FileIO::WriteResult w = FileIO::writeBytes(target, bytes);
     if (!w) {
         Dialogs::msgBox(
             QStringLiteral("Die Liste konnte nicht gesichert werden. Die bisherige Datei "
@@ -113,6 +129,7 @@ bool NoteArbeit::Sichern()
             w.message);
         return false;
     }
+    m_liste.geschrieben(target, bytes, form);
     m_saved = true;
     return true;
 }
@@ -164,38 +181,65 @@ bool NoteArbeit::Datenlesen(const QString& file)
         return false;
     }
 
+    // Maxima and weights are numbers from 0 to 999 (a decimal point, no comma: the window
+    // reads them up to a comma).
+    QStringList faulty;
+    for (int i = 0; i < NoteArbeitUi::Tasks; ++i) {
+        const QString v = c.taskValues.value(i).trimmed();
+        const std::optional<double> n = ValueKinds::zahl(v);
+        if (!v.isEmpty() && (!n || v.contains(u',') || *n < 0 || *n > 999))
+            faulty << QStringLiteral("Aufgabe %1 („%2“)").arg(i + 1).arg(v.left(20));
+    }
+    if (!faulty.isEmpty()) {
+        Dialogs::msgBox(QStringLiteral("Die Liste kann nicht geladen werden: ungültige Höchstpunkte "
+                                       "oder Prozentzahlen bei ")
+                + faulty.join(QStringLiteral(", ")) + QLatin1Char('.'),
+            QDir::toNativeSeparators(file));
+        return false;
+    }
+
     const QFileInfo fi(file);
     const QString name = fi.fileName();
     if (name.size() >= 2 && name[1] >= u'0' && name[1] <= u'9')
         ui.ArbeitNr->setText(QString(name[1]));
 
-    // The course now is what the list carries: only the names of the student table.
-    gm::LeereGlobal();
-    for (int r = 1; r < gm::SchDatRows; ++r)
-        for (int col = 0; col < gm::SchDatCols; ++col)
-            gm::SchDat[r][col].clear();
-    gm::KGroesse = c.students();
-
+    // The course now is what the list carries: only the names of the student table. It
+    // replaces the program-wide course as a load does.
     using namespace TestList;
+    gm::LeereGlobal();
+    Kurs k = Kurs::fromGlobals();
     const Stage stage = stageOf(c.header[StufeSem]);
-    gm::Schulform = c.header[Schulform];
-    gm::sem = stage.sem;
+    k.Schulform = c.header[Schulform];
+    k.sem = stage.sem;
     if (stage.hj != 0)
-        gm::Hj = stage.hj;
-    gm::StufeKurz = stage.stufeKurz;
-    gm::SEKI = stage.seki;
-    gm::VoJa = stage.voJa;
-    gm::stufe = stage.stufe;
-    ui.stufe1->setText(gm::stufe);
-    gm::KuA = c.header[KuA];
-    ui.Kursart->setText(gm::KuA);
-    ui.Kursname->setText(c.header[KursNam]);
-    gm::KursNam = c.header[KursNam];
-    ui.lehrername->setText(c.header[LehrerNam]);
-    gm::LehrerNam = c.header[LehrerNam];
-    gm::KursNiveau = tk::IVal(c.header[Niveau]);
+        k.Hj = stage.hj;
+    k.StufeKurz = stage.stufeKurz;
+    k.SEKI = stage.seki;
+    k.VoJa = stage.voJa;
+    k.stufe = stage.stufe;
+    k.KuA = c.header[KuA];
+    k.KursNam = c.header[KursNam];
+    k.LehrerNam = c.header[LehrerNam];
+    k.KursNiveau = tk::IVal(c.header[Niveau]);
+    k.KGroesse = c.students();
+    k.ausKursliste = false;
+    for (const Row& row : c.rows) {
+        const int student = row.studentRow();
+        if (student >= 1 && student < k.SchDat.size())
+            k.SchDat[student][1] = row.cells[0];
+    }
+    // A test list names no course list file: no window may save this names-only course over one.
+    gm::NotendateiName.clear();
+    gm::HjDateiname.clear();
+    for (int n = 1; n <= 4; ++n)
+        gm::KlausurDateiname[n].clear();
+    CurrentCourse::ersetzen(k);
     // The scale and level boxes follow the list's course from here on.
     takeCourseHeader();
+    ui.stufe1->setText(k.stufe);
+    ui.Kursart->setText(k.KuA);
+    ui.Kursname->setText(k.KursNam);
+    ui.lehrername->setText(k.LehrerNam);
 
     clearMode();
     if (c.pointsMode())
@@ -206,12 +250,12 @@ bool NoteArbeit::Datenlesen(const QString& file)
 
     for (int i = 0; i < NoteArbeitUi::Tasks; ++i)
         ui.S[i]->setText(c.taskNames[i]);
-    gm::sum = 0;
+    int sum = 0;
     for (int i = 0; i < NoteArbeitUi::Tasks; ++i) {
         ui.pz[i]->setText(c.taskValues[i]);
-        gm::sum = addCut(gm::sum, tk::Val(c.taskValues[i]));
+        sum = addCut(sum, tk::Val(c.taskValues[i]));
     }
-    ui.Gesamt->setText(QString::number(gm::sum));
+    ui.Gesamt->setText(QString::number(sum));
     if (c.taskValueCount > 2) {
         for (int i = 0; i < NoteArbeitUi::Corners; ++i)
             ui.E[i]->setText(c.corners[i]);
@@ -225,20 +269,13 @@ bool NoteArbeit::Datenlesen(const QString& file)
     Grid* t = ui.ListBox1;
     t->DeleteAllRows();
     for (const Row& row : c.rows) {
-        const int student = row.studentRow();
-        gm::SchDat[student][1] = row.cells[0];
         const int r = t->AddRow(row.cells);
-        t->setRowTag(r, student);
+        t->setRowTag(r, row.studentRow());
         for (int m = 0; m < Columns; ++m)
             t->setCellType(r, m, Grid::TypeEditable);
     }
-
-    // A test list names no course list file: no window may save this names-only course over one.
-    gm::NotendateiName.clear();
-    gm::HjDateiname.clear();
-    for (int n = 1; n <= 4; ++n)
-        gm::KlausurDateiname[n].clear();
-    takeCourseHeader();
+    m_liste.gelesen(fi.absoluteFilePath(), data, TestList::write(c, QStringLiteral("\n")),
+        { HeaderFields, Tasks, Tasks, Corners, Cells });
 
     m_saved = true;
     ui.Berechne->setEnabled(true);

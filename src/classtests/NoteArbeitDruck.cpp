@@ -2,6 +2,8 @@
 // sheets, plus the print panel's buttons.
 #include "classtests/NoteArbeit.h"
 
+#include "classtests/NotenRechnung.h"
+
 #include "controls/AutoButton.h"
 #include "controls/InfoWindow.h"
 #include "core/Grades.h"
@@ -101,36 +103,32 @@ bool anyRowSelected(const Grid* grid)
 
 void NoteArbeit::AutoButton1_Action()
 {
-    ui.ListBox1->commitEdit();
-    if (ui.RadioButton2->isChecked()) {
-        ui.S[9]->setFocus(Qt::OtherFocusReason);
-        dr::Ausdruck([this](PageSurface& g) { ZensArbeit(g); });
-    } else if (ui.RadioButton1->isChecked()) {
-        if (!anyRowSelected(ui.ListBox1)) {
-            Dialogs::msgBox(QStringLiteral("Bitte Schülerzeile(n) auswählen."));
-            return;
-        }
-        dr::Ausdruck([this](PageSurface& g) { BewArbeit(g); });
-    } else {
-        Dialogs::msgBox(QStringLiteral("Was soll gedruckt werden?"));
-    }
+    drucken(false, QStringLiteral("Was soll gedruckt werden?"));
 }
 
 void NoteArbeit::AutoButton2_Action()
 {
+    drucken(true, QStringLiteral("Was soll gezeigt werden?"));
+}
+
+void NoteArbeit::drucken(bool vorschau, const QString& nichtsGewaehlt)
+{
     ui.ListBox1->commitEdit();
+    dr::Printout routine;
     if (ui.RadioButton2->isChecked()) {
         ui.S[9]->setFocus(Qt::OtherFocusReason);
-        dr::Vorschau([this](PageSurface& g) { ZensArbeit(g); }, 1.75);
+        routine = [this](PageSurface& g) { ZensArbeit(g); };
     } else if (ui.RadioButton1->isChecked()) {
         if (!anyRowSelected(ui.ListBox1)) {
             Dialogs::msgBox(QStringLiteral("Bitte Schülerzeile(n) auswählen."));
             return;
         }
-        dr::Vorschau([this](PageSurface& g) { BewArbeit(g); }, 1.75);
+        routine = [this](PageSurface& g) { BewArbeit(g); };
     } else {
-        Dialogs::msgBox(QStringLiteral("Was soll gezeigt werden?"));
+        Dialogs::msgBox(nichtsGewaehlt);
+        return;
     }
+    dr::Druck(vorschau, routine, 1.75);
 }
 
 void NoteArbeit::AutoButton3_Action() { Druckeinstellung::showOrFocus(); }
@@ -220,6 +218,11 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
     const int F = PrintSettings::FontSize;
     const int h = std::max(1, F + 5);
     const int height = dr::pageHeight();
+    // The table is 560 wide; where the margins leave less room, its columns narrow, so that
+    // no rule runs past the right margin (as wide as the left one).
+    const double sx
+        = std::clamp(double(dr::pageWidth() - 2 * std::max(L, 0)) / 560.0, 0.1, 1.0);
+    auto X = [&](int x) { return L + int(std::lround(x * sx)); };
     const bool punkte = ui.RadioPunkte->isChecked();
     const Grid* t = ui.ListBox1;
     const int N = t->RowCount();
@@ -228,14 +231,14 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
     setSize(g, F);
     g.ForeColor = Qt::black;
 
-    gm::Schuljahr = SchoolYear::text(Clock::today());
+    const QString schuljahr = SchoolYear::text(Clock::today());
 
     // The head of a table page: school year, class level, course, teacher, column headings.
     auto head = [&] {
         setSize(g, F);
         g.Bold = false;
-        dr::drawstring1(g, QStringLiteral("Schuljahr ") + gm::Schuljahr, L + 32, T + 25);
-        dr::RightPrinting1(g, L + 550, T + 25,
+        dr::drawstring1(g, QStringLiteral("Schuljahr ") + schuljahr, X(32), T + 25);
+        dr::RightPrinting1(g, X(550), T + 25,
             QStringLiteral("Jahrgang ") + m_shown.kurs.StufeKurz + QStringLiteral(" / ") + QString::number(m_shown.kurs.sem)
                 + QStringLiteral(". Halbjahr"));
         const QString prefix = ui.Kursart->text().startsWith(QLatin1Char('W')) ? QStringLiteral("WP") : QString();
@@ -243,54 +246,54 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
         g.Bold = true;
         setSize(g, F + 4);
         dr::drawstring1(g, QStringLiteral("Kurs: ") + prefix + QStringLiteral(" ") + ui.Kursname->text(),
-            L + 32, T + 50);
-        dr::RightPrinting1(g, L + 550, T + 50, ui.lehrername->text());
+            X(32), T + 50);
+        dr::RightPrinting1(g, X(550), T + 50, ui.lehrername->text());
         g.Bold = false;
         g.PenWidth = 0;
-        dr::drawline1(g, L + 20, T + 75, L + 560, T + 75);
+        dr::drawline1(g, X(20), T + 75, X(560), T + 75);
         setSize(g, 9);
         for (int j = 1; j <= 10; ++j)
-            columnHeading(g, L + colLeft(j), L + colRight(j), T + 73, ui.S[j - 1]->text());
+            columnHeading(g, X(colLeft(j)), X(colRight(j)), T + 73, ui.S[j - 1]->text());
         if (punkte) {
-            dr::CntrPrinting1(g, L + 487, L + 515, T + 64, QStringLiteral("Bewert."));
-            dr::CntrPrinting1(g, L + 485, L + 515, T + 73, QStringLiteral("punkte"));
-            dr::CntrPrinting1(g, L + colLeft(12), L + colRight(12), T + 73, QStringLiteral("Note"));
+            dr::CntrPrinting1(g, X(487), X(515), T + 64, QStringLiteral("Bewert."));
+            dr::CntrPrinting1(g, X(485), X(515), T + 73, QStringLiteral("punkte"));
+            dr::CntrPrinting1(g, X(colLeft(12)), X(colRight(12)), T + 73, QStringLiteral("Note"));
         } else {
-            dr::CntrPrinting1(g, L + colLeft(11), L + colRight(11), T + 73, QStringLiteral("Note"));
+            dr::CntrPrinting1(g, X(colLeft(11)), X(colRight(11)), T + 73, QStringLiteral("Note"));
         }
         setSize(g, F);
     };
     auto row = [&](int i, int slot) {
         const int y = T + 76 + slot * h;
         setSize(g, F - 2);
-        dr::RightPrinting1(g, L + 30, y, QString::number(i) + QStringLiteral("."));
+        dr::RightPrinting1(g, X(30), y, QString::number(i) + QStringLiteral("."));
         const QString cell = t->Cell(i - 1, 0);
         const int open = cell.indexOf(QLatin1Char('('));
         if (open >= 0) {
             const int close = cell.indexOf(QLatin1Char(')'), open + 1);
-            dr::drawstring1(g, cell.left(open), L + 32, y);
+            dr::drawstring1(g, cell.left(open), X(32), y);
             // Without a closing parenthesis the rest of the cell is the addition.
             const QString addition = close >= 0 ? cell.mid(open + 1, close - open - 1) : cell.mid(open + 1);
-            dr::RightPrinting1(g, L + 161, y, addition);
+            dr::RightPrinting1(g, X(161), y, addition);
         } else {
-            dr::drawstring1(g, cell, L + 32, y);
+            dr::drawstring1(g, cell, X(32), y);
         }
         setSize(g, F);
         for (int j = 1; j <= 10; ++j)
-            dr::CntrPrinting1(g, L + colLeft(j), L + colRight(j), y, t->Cell(i - 1, j));
+            dr::CntrPrinting1(g, X(colLeft(j)), X(colRight(j)), y, t->Cell(i - 1, j));
         if (punkte) {
-            dr::CntrPrinting1(g, L + colLeft(11), L + colRight(11), y, t->Cell(i - 1, 11));
-            dr::CntrPrinting1(g, L + colLeft(12), L + colRight(12), y, t->Cell(i - 1, 12));
+            dr::CntrPrinting1(g, X(colLeft(11)), X(colRight(11)), y, t->Cell(i - 1, 11));
+            dr::CntrPrinting1(g, X(colLeft(12)), X(colRight(12)), y, t->Cell(i - 1, 12));
         } else {
-            dr::CntrPrinting1(g, L + colLeft(11), L + colRight(11), y, t->Cell(i - 1, 12));
+            dr::CntrPrinting1(g, X(colLeft(11)), X(colRight(11)), y, t->Cell(i - 1, 12));
         }
-        dr::drawline1(g, L + 20, y + 2, L + 560, y + 2);
+        dr::drawline1(g, X(20), y + 2, X(560), y + 2);
     };
     auto verticals = [&](int bottom) {
         for (int j = 1; j <= 11; ++j)
-            dr::drawline1(g, L + 130 + 32 * j, T + 60, L + 130 + 32 * j, bottom);
-        dr::drawline1(g, L + 484, T + 60, L + 484, bottom);
-        dr::drawline1(g, L + 165, T + 60, L + 165, bottom);
+            dr::drawline1(g, X(130 + 32 * j), T + 60, X(130 + 32 * j), bottom);
+        dr::drawline1(g, X(484), T + 60, X(484), bottom);
+        dr::drawline1(g, X(165), T + 60, X(165), bottom);
     };
 
     // Rows per page: a page that is not the last ends with its closing rule; the last one
@@ -307,7 +310,7 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
         head();
         for (int s = 1; s <= take; ++s)
             row(first + s - 1, s);
-        dr::drawline1(g, L + 20, T + 80 + take * h, L + 560, T + 80 + take * h);
+        dr::drawline1(g, X(20), T + 80 + take * h, X(560), T + 80 + take * h);
         verticals(T + 80 + take * h);
         first += take;
         remaining -= take;
@@ -319,25 +322,25 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
     const int n = remaining;
     for (int s = 1; s <= n; ++s)
         row(first + s - 1, s);
-    dr::drawline1(g, L + 20, T + 80 + n * h, L + 560, T + 80 + n * h);
+    dr::drawline1(g, X(20), T + 80 + n * h, X(560), T + 80 + n * h);
     const int r = n + 1;
     {
         // The weights in grade mode, the task maxima in points mode.
         const int yw = T + 78 + r * h;
-        dr::RightPrinting1(g, L + 161, yw, punkte ? QStringLiteral("P.") : QStringLiteral("%"));
+        dr::RightPrinting1(g, X(161), yw, punkte ? QStringLiteral("P.") : QStringLiteral("%"));
         for (int j = 1; j <= 10; ++j)
-            dr::CntrPrinting1(g, L + colLeft(j), L + colRight(j), yw, ui.pz[j - 1]->text());
-        dr::drawline1(g, L + 20, yw + 2, L + 560, yw + 2);
+            dr::CntrPrinting1(g, X(colLeft(j)), X(colRight(j)), yw, ui.pz[j - 1]->text());
+        dr::drawline1(g, X(20), yw + 2, X(560), yw + 2);
     }
     verticals(T + 90 + r * h);
     if (punkte) {
         const int s = n + 3;
-        dr::drawstring1(g, QStringLiteral("Note"), L + 32, T + 76 + s * h);
-        dr::drawstring1(g, QStringLiteral("Punkte"), L + 32, T + 76 + (s + 1) * h);
+        dr::drawstring1(g, QStringLiteral("Note"), X(32), T + 76 + s * h);
+        dr::drawstring1(g, QStringLiteral("Punkte"), X(32), T + 76 + (s + 1) * h);
         const int steps = egSkala() ? 19 : 16;
         for (int k = 0; k < steps; ++k) {
-            dr::CntrPrinting1(g, L + 90 + 25 * k, L + 115 + 25 * k, T + 76 + s * h, ui.Z[k]->text());
-            dr::CntrPrinting1(g, L + 90 + 25 * k, L + 115 + 25 * k, T + 76 + (s + 1) * h, ui.N[k]->text());
+            dr::CntrPrinting1(g, X(90 + 25 * k), X(115 + 25 * k), T + 76 + s * h, ui.Z[k]->text());
+            dr::CntrPrinting1(g, X(90 + 25 * k), X(115 + 25 * k), T + 76 + (s + 1) * h, ui.N[k]->text());
         }
         setSize(g, F);
     }
@@ -346,46 +349,14 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
 
     // Page 2: the distribution over the grade values or points.
     const bool levelled = stufenKurs();
-    const int V = levelled ? 25 : 15;
     const int K = levelled ? 25 : 16;
-    QVector<qint64> counts(K + 1, 0);
-    int graded = 0;
-    for (int i = 0; i < N; ++i) {
-        const QString grade = t->Cell(i, 12);
-        if (grade.isEmpty())
-            continue;
-        int v = 0;
-        if (levelled)
-            v = ZensurenDat::PunkteNach25(tk::IVal(ZensurenDat::ZahlNote(grade, true, mode())));
-        else if (sekiKurs())
-            v = tk::IVal(ZensurenDat::ZahlNote(grade, true, mode()));
-        else
-            v = tk::IVal(grade);
-        // A grade outside the scale (a hand-edited list) is not counted.
-        if (v < 0 || v > V || (levelled && v > 24))
-            continue;
-        ++graded;
-        ++counts[v];
-    }
-    qint64 s1 = 0, s2 = 0;
-    for (int v = 0; v <= V && v <= K; ++v) {
-        s1 += v * counts[v];
-        s2 += qint64(v) * v * counts[v];
-    }
-    QVector<int> percent(K + 1, 0);
-    int top = 0;
-    int one = 0;
-    double mean = 0, spread = 0;
-    if (graded > 0) {
-        mean = double(s1) / graded;
-        spread = std::sqrt(std::max(0.0, double(s2) / graded - mean * mean));
-        one = int(100.0 / graded);
-        for (int v = 0; v <= V && v <= K; ++v) {
-            percent[v] = int(double(counts[v]) * 100 / graded);
-            top = std::max(top, percent[v]);
-        }
-    }
-    barChartZensuren(g, 400, 300, QStringLiteral("Auswertung"), percent, top, one, K,
+    QStringList grades;
+    for (int i = 0; i < N; ++i)
+        grades << t->Cell(i, 12);
+    const NotenRechnung::Verteilung d = NotenRechnung::verteilung(grades, mode());
+    const int graded = d.graded;
+    const double mean = d.mean, spread = d.spread;
+    barChartZensuren(g, 400, 300, QStringLiteral("Auswertung"), d.percent, d.top, d.one, K,
         QColor(0, 0, 255));
 
     QString line;

@@ -5,6 +5,7 @@
 #include "app/FileTypes.h"
 #include "classtests/EckwertDatei.h"
 #include "controls/InfoWindow.h"
+#include "core/FileStamp.h"
 #include "core/ListFile.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -26,10 +27,10 @@ void NoteArbeit::BewSpeichern_Action()
     QStringList corners;
     for (QLineEdit* e : ui.E)
         corners << e->text();
-    const QString text = EckwertDatei::text(ui.lehrername->text(), corners, lineEnd());
+    const QString form = EckwertDatei::text(ui.lehrername->text(), corners, QStringLiteral("\n"));
 
-    // The file used last proposes the name.
-    const QString current = QDir::fromNativeSeparators(gm::pfad);
+    // The file saved last (else the course's list) proposes the name.
+    const QString current = !m_zuletzt.isEmpty() ? m_zuletzt : QDir::fromNativeSeparators(gm::pfad);
     const QFileInfo ci(current);
     QString proposed, folder = ProgramFolder::path();
     if (!current.isEmpty()) {
@@ -42,23 +43,36 @@ void NoteArbeit::BewSpeichern_Action()
     if (chosen.isEmpty())
         return;
     const QFileInfo fi(chosen);
-    gm::pfad = fi.absoluteFilePath();
+    // A corner-value file changed since this window read or wrote it is not replaced unasked.
+    if (!SaveCheck::mayWrite(fi.absoluteFilePath(), m_eckwerte.stamp(), SaveCheck::Target::Chosen))
+        return;
+    // Untouched, the file is written as it was read; else in its line end, after what the
+    // program does not read was named.
+    const bool untouched = m_eckwerte.unveraendert(form) && m_eckwerte.stamp().isFile(chosen);
+    if (!untouched && m_eckwerte.stamp().isFile(chosen) && !m_eckwerte.mayDrop())
+        return;
+    m_zuletzt = fi.absoluteFilePath();
     if (fi.exists() && !fi.isDir() && !fi.isWritable()) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return;
     }
-    const FileIO::WriteResult w
-        = FileIO::writeText(fi.absoluteFilePath(), text, QStringLiteral("UTF-8"));
-    if (!w)
+    const QByteArray bytes = untouched
+        ? m_eckwerte.bytes()
+        : EckwertDatei::text(ui.lehrername->text(), corners, m_eckwerte.lineEnd()).toUtf8();
+    const FileIO::WriteResult w = FileIO::writeBytes(fi.absoluteFilePath(), bytes);
+    if (!w) {
         Dialogs::msgBox(
             QStringLiteral("Die Datei konnte nicht gesichert werden. Die bisherige Datei "
                            "ist unverändert."),
             w.message);
+        return;
+    }
+    m_eckwerte.geschrieben(fi.absoluteFilePath(), bytes, form);
 }
 
 void NoteArbeit::BewLaden_Action()
 {
-    const QString current = QDir::fromNativeSeparators(gm::pfad);
+    const QString current = !m_zuletzt.isEmpty() ? m_zuletzt : QDir::fromNativeSeparators(gm::pfad);
     QString folder = ProgramFolder::path();
     if (!current.isEmpty()) {
         const QFileInfo ci(current);
@@ -94,6 +108,8 @@ bool NoteArbeit::eckwerteLaden(const QString& file)
     }
     if (!note.isEmpty())
         Dialogs::msgBox(note);
+    m_eckwerte.gelesen(QFileInfo(file).absoluteFilePath(), data,
+        EckwertDatei::gelesenerText(data, QStringLiteral("\n")), { 7, 0 });
     for (int k = 0; k < NoteArbeitUi::Corners; ++k)
         ui.E[k]->setText(corners.value(k));
     return true;

@@ -43,20 +43,20 @@ void NoteArbeit::SchulformUndNiveau()
     }
 }
 
-void NoteArbeit::prozente()
+int NoteArbeit::prozente()
 {
     QStringList values;
     for (QLineEdit* p : ui.pz)
         values << p->text();
-    gm::sum = NotenRechnung::prozente(values);
+    return NotenRechnung::prozente(values);
 }
 
 void NoteArbeit::Prozent_Action()
 {
-    prozente();
-    ui.Gesamt->setText(QString::number(gm::sum));
+    const int sum = prozente();
+    ui.Gesamt->setText(QString::number(sum));
     CheckPruef();
-    if (ui.RadioPunkte->isChecked() && gm::sum > 0)
+    if (ui.RadioPunkte->isChecked() && sum > 0)
         Punkteliste();
 }
 
@@ -72,8 +72,7 @@ void NoteArbeit::UmschaltPunkte()
     for (QWidget* w : std::initializer_list<QWidget*> { ui.st[11], ui.st[13], ui.StaticText11,
              ui.StaticText8, ui.BewSpeichern, ui.BewLaden, ui.PushButton1 })
         w->show();
-    prozente();
-    ui.Gesamt->setText(QString::number(gm::sum));
+    ui.Gesamt->setText(QString::number(prozente()));
     CheckPruef(); // shows the steps of the scale once there are maxima
     Punkteliste();
 }
@@ -94,8 +93,7 @@ void NoteArbeit::UmschaltProzent()
         ui.N[j]->hide();
         ui.Z[j]->hide();
     }
-    prozente();
-    ui.Gesamt->setText(QString::number(gm::sum));
+    ui.Gesamt->setText(QString::number(prozente()));
 }
 
 void NoteArbeit::RadioProzent_Action()

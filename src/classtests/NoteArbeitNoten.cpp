@@ -3,6 +3,7 @@
 
 #include "classtests/NotenRechnung.h"
 #include "classtests/NotenSkala.h"
+#include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"
@@ -113,8 +114,9 @@ void NoteArbeit::Prozentzahlen(std::array<double, 7>& corners, QVector<double>& 
 void NoteArbeit::Punkteliste()
 {
     NotenSkala::Ecken c {};
+    // A corner value typed with a decimal comma is that number, not its whole part.
     for (int i = 0; i < 6; ++i)
-        c[i] = tk::Val(ui.E[i]->text());
+        c[i] = ValueKinds::zahl(ui.E[i]->text()).value_or(tk::Val(ui.E[i]->text()));
     // Corner values that are still the defaults of the other shape give way to the defaults
     // of this one (a course's scale chosen after the fields were first completed).
     if (egSkala() != AB1) {
@@ -198,20 +200,20 @@ void showMessages(const QStringList& messages)
 
 void NoteArbeit::Berechne_Action()
 {
-    prozente();
-    ui.Gesamt->setText(QString::number(gm::sum));
+    const int sum = prozente();
+    ui.Gesamt->setText(QString::number(sum));
     ui.S[9]->setFocus(Qt::OtherFocusReason);
     ui.ListBox1->commitEdit();
     if (ui.RadioProzent->isChecked()) {
         Berechnung();
     } else {
         // The thresholds must belong to the maxima now in the task row.
-        if (gm::sum <= 0) {
+        if (sum <= 0) {
             Dialogs::msgBox(QStringLiteral("Es sind keine Höchstpunkte eingetragen. Bitte zuerst "
                                            "die Höchstpunkte der Aufgaben eingeben."));
             return;
         }
-        if (gm::PSumme != gm::sum) {
+        if (gm::PSumme != sum) {
             Dialogs::msgBox(QStringLiteral("Die Punktgrenzen passen nicht zur Summe der "
                                            "Höchstpunkte. Bitte zuerst 'Summe?' anklicken."));
             return;
@@ -238,13 +240,13 @@ void NoteArbeit::PunkteNoten()
 
 void NoteArbeit::Berechnung()
 {
-    prozente();
+    const int sum = prozente();
     QStringList weights;
     for (QLineEdit* p : ui.pz)
         weights << p->text();
     QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1);
     const QStringList messages = NotenRechnung::gewichtet(rows, weights, mode());
-    if (gm::sum == 100) {
+    if (sum == 100) {
         writeBack(ui.ListBox1, rows);
         m_saved = false;
     }

@@ -2,9 +2,11 @@
 
 #include "core/Grades.h"
 #include "core/Sums.h"
+#include "core/ValueKinds.h"
 #include "platform/TextFuncs.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace NotenRechnung
@@ -20,19 +22,21 @@ bool levelMark(const QString& t)
     return !t.isEmpty() && (t[0].toUpper() == u'G' || t[0].toUpper() == u'E');
 }
 
-// A grade a task may hold: 1 to 6, with a tendency sign, or with a level mark.
+// A grade a task may hold: 1 to 6, with a tendency sign, or with a level mark; nothing else.
 bool acceptedGrade(const QString& t)
 {
-    const double v = levelMark(t) ? tk::Val(t.mid(1)) : tk::Val(t);
-    return v >= 1.0 && v <= 6.0;
+    static const QRegularExpression grade(QStringLiteral("^[EeGg]?[1-6][+-]?$"));
+    return grade.match(t.trimmed()).hasMatch();
 }
 
-// A points entry: blanks only, or a number (a whole number, or one whose decimals are cut).
+// A points entry: blanks only, or a number of points, not below 0 (a whole number, or one
+// whose decimals are cut).
 bool pointsText(const QString& t)
 {
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    const QString s = t.trimmed();
-    return s.isEmpty() || number.match(s).hasMatch();
+    if (t.trimmed().isEmpty())
+        return true;
+    const std::optional<double> v = ValueKinds::zahl(t);
+    return v && *v >= 0.0;
 }
 
 // num / den rounded to a whole number, halves away from zero, exactly.
@@ -72,10 +76,11 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
                         + row.name + QStringLiteral(" - ungültige Eingaben.");
                 return messages;
             }
-            if (tk::Val(t) > tk::Val(maxima.value(j - 1)))
-                withinMaximum = false;
+            // A text that is no points is refused as such; points above the maximum as those.
             if (levelMark(t) || t.endsWith(u'-') || t.endsWith(u'+') || !pointsText(t))
                 valid = false;
+            else if (tk::Val(t) > tk::Val(maxima.value(j - 1)))
+                withinMaximum = false;
             if (!t.isEmpty() && valid) {
                 anyPoints = true;
                 total = addCut(total, tk::Val(t));
@@ -169,6 +174,46 @@ QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, const Co
     if (!consistent)
         messages << QStringLiteral("Noten mit Anforderungsniveau: Bitte die Eingaben prüfen.");
     return messages;
+}
+
+Verteilung verteilung(const QStringList& grades, const CourseMode& mode)
+{
+    const bool levelled = mode.levelled();
+    const int V = levelled ? 25 : 15;
+    const int K = levelled ? 25 : 16;
+    Verteilung d;
+    d.counts = QVector<qint64>(K + 1, 0);
+    d.percent = QVector<int>(K + 1, 0);
+    for (const QString& grade : grades) {
+        if (grade.isEmpty())
+            continue;
+        int v = 0;
+        if (levelled)
+            v = ZensurenDat::PunkteNach25(tk::IVal(ZensurenDat::ZahlNote(grade, true, mode)));
+        else if (mode.grades())
+            v = tk::IVal(ZensurenDat::ZahlNote(grade, true, mode));
+        else
+            v = tk::IVal(grade);
+        if (v < 0 || v > V || (levelled && v > 24))
+            continue;
+        ++d.graded;
+        ++d.counts[v];
+    }
+    qint64 s1 = 0, s2 = 0;
+    for (int v = 0; v <= V && v <= K; ++v) {
+        s1 += v * d.counts[v];
+        s2 += qint64(v) * v * d.counts[v];
+    }
+    if (d.graded > 0) {
+        d.mean = double(s1) / d.graded;
+        d.spread = std::sqrt(std::max(0.0, double(s2) / d.graded - d.mean * d.mean));
+        d.one = int(100.0 / d.graded);
+        for (int v = 0; v <= V && v <= K; ++v) {
+            d.percent[v] = int(double(d.counts[v]) * 100 / d.graded);
+            d.top = std::max(d.top, d.percent[v]);
+        }
+    }
+    return d;
 }
 
 } // namespace NotenRechnung

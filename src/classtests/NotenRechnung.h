@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <QtGlobal>
 
 namespace NotenRechnung
 {
@@ -32,5 +33,22 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
 // and whose levels (a Stadtteilschule class above 6) count. Returns {"Summe der Prozentzahlen
 // <> 100"} and changes nothing when the weights do not add up to 100.
 QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, const CourseMode& mode);
+
+// The distribution of a test's grades for the overview: counts and percentages per value (0 to
+// 25 on the level scale where the course has levels, else 0 to 15 grade points or points;
+// index 16 of the plain scale is never counted), the graded students, the mean and spread of
+// the values, the highest percentage and the percentage of one student.
+struct Verteilung {
+    QVector<qint64> counts;
+    QVector<int> percent;
+    int graded = 0;
+    int top = 0;
+    int one = 0;
+    double mean = 0;
+    double spread = 0;
+};
+// grades: the grade column of the rows ("" for an ungraded row); mode: the course's. A grade
+// outside the scale is not counted.
+Verteilung verteilung(const QStringList& grades, const CourseMode& mode);
 
 } // namespace NotenRechnung

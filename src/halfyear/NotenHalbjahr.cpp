@@ -3,6 +3,7 @@
 #include "halfyear/NotenHalbjahr.h"
 
 #include "app/App.h"
+#include "classtests/GradeWindowFrame.h"
 #include "controls/AutoButton.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
@@ -14,7 +15,6 @@
 #include "core/HalfYearList.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
-#include "platform/FormFont.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowRegistry.h"
 #include "printing/Druckeinstellung.h"
@@ -52,14 +52,8 @@ NotenHalbjahr::~NotenHalbjahr() = default;
 
 void NotenHalbjahr::Layout()
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Noten des Halbjahres"));
-    resize(DesignWidth, DesignHeight);
-    setFont(formFont());
-    m_form = new QWidget(this);
-    m_form->setObjectName(QStringLiteral("NotenHalbjahrForm"));
-    m_form->setGeometry(0, 0, DesignWidth, DesignHeight);
+    m_form = GradeWindowFrame::aufbauen(this, QStringLiteral("Noten des Halbjahres"), DesignWidth,
+        DesignHeight, QStringLiteral("NotenHalbjahrForm"));
 }
 
 void NotenHalbjahr::connectControls()
@@ -165,6 +159,8 @@ void NotenHalbjahr::NeueListe()
     setMode(gm::Schulform, gm::StufeKurz);
     ui.Berechne->setEnabled(true);
     m_hjDateiname = gm::HjDateiname;
+    // A new list, read from no file: a save asks before it replaces one of that name.
+    m_liste.vergessen();
     m_saved = true;
 }
 
@@ -173,9 +169,7 @@ void NotenHalbjahr::setMode(const QString& schulform, const QString& stufeKurz)
     const bool seki = !stufeKurz.isEmpty() && stufeKurz[0] >= u'0' && stufeKurz[0] <= u'9';
     const bool voJa
         = !seki && stufeKurz.left(2).compare(QLatin1String("Vj"), Qt::CaseInsensitive) == 0;
-    gm::SEKI = seki;
     if (!seki) {
-        gm::VoJa = voJa;
         ui.StaticText113->setText(voJa ? QStringLiteral("Bitte Noten eingeben.")
                                        : QStringLiteral("Bitte Punkte eingeben."));
     }

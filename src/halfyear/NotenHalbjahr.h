@@ -7,6 +7,7 @@
 // list (NotenHalbjahr), the list file (NotenHalbjahrDatei), the grade computation
 // (NotenHalbjahrNoten), the grid, the class-test import and photos (NotenHalbjahrTabelle) and
 // the printout (NotenHalbjahrDruck).
+#include "classtests/ListRoundTrip.h"
 #include "controls/GradeGrid.h"
 #include "core/CourseMode.h"
 #include "core/HalfYearList.h"
@@ -104,7 +105,7 @@ public:
     void NeueListe();
 
     // The half-year grade.
-    void prozente();
+    int prozente(); // the sum of the percentages
     void Berechnung();  // grade mode
     void Berechnung2(); // points mode
 
@@ -140,6 +141,8 @@ public:
     int studentRow(int tableRow) const;
     bool resultMarked(int row) const; // the result of the row counts less than 100 percent
     const CourseMode& mode() const { return m_mode; }
+    // text is a grade of the mode as it stands (blanks aside, letter case ignored).
+    static bool gradeOfKind(const QString& text, const CourseMode& mode);
     void cellEdited() { m_saved = false; } // a cell's text was changed by an edit
 
 protected:
@@ -162,4 +165,6 @@ private:
     QString m_hjDateiname;
     bool m_seki = false;
     CourseMode m_mode; // the list's: every grade conversion of the window uses it
+    // The list read or written last: its stamp, bytes, form and line end.
+    ListRoundTrip m_liste;
 };

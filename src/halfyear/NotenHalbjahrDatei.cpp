@@ -2,7 +2,9 @@
 #include "halfyear/NotenHalbjahr.h"
 
 #include "app/ReplaceQuestion.h"
+#include "core/CurrentCourse.h"
 #include "core/Errors.h"
+#include "core/FileStamp.h"
 #include "core/HalfYearList.h"
 #include "core/Kurs.h"
 #include "core/Sums.h"
@@ -61,6 +63,7 @@ bool NotenHalbjahr::Sichern()
     }
 
     QString target;
+    SaveCheck::Target how = SaveCheck::Target::Named;
     const QFileInfo folder(QDir::fromNativeSeparators(gm::PfadHj));
     if (!gm::PfadHj.isEmpty() && folder.isDir() && !m_hjDateiname.isEmpty()) {
         target = QDir(folder.absoluteFilePath()).filePath(m_hjDateiname);
@@ -71,7 +74,11 @@ bool NotenHalbjahr::Sichern()
                                    up.absolutePath());
         if (target.isEmpty())
             return false;
+        how = SaveCheck::Target::Chosen;
     }
+    // A list this window did not load or save, or one changed since, is not replaced unasked.
+    if (!SaveCheck::mayWrite(target, m_liste.stamp(), how))
+        return false;
 
     const QFileInfo fi(target);
     gm::PfadHj = QDir::toNativeSeparators(fi.absolutePath());
@@ -83,14 +90,22 @@ bool NotenHalbjahr::Sichern()
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }
-    const FileIO::WriteResult w = FileIO::writeText(
-        fi.absoluteFilePath(), HalfYearList::write(c, lineEnd()), QStringLiteral("UTF-8"));
+    // Untouched, the list is written as it was read; else in the file's line end, after the
+    // fields the program does not know were named.
+    const QString form = HalfYearList::write(c, QStringLiteral("\n"));
+    const bool untouched = m_liste.unveraendert(form);
+    if (!untouched && !m_liste.mayDrop())
+        return false;
+    const QByteArray bytes
+        = untouched ? m_liste.bytes() : HalfYearList::write(c, m_liste.lineEnd()).toUtf8();
+    const FileIO::WriteResult w = FileIO::writeBytes(fi.absoluteFilePath(), bytes);
     if (!w) {
         Dialogs::msgBox(QStringLiteral("Die Halbjahresliste konnte nicht gesichert werden. Die "
                                        "bisherige Datei ist unverändert."),
                         w.message);
         return false;
     }
+    m_liste.geschrieben(fi.absoluteFilePath(), bytes, form);
     m_saved = true;
     return true;
 }
@@ -152,56 +167,67 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
         return false;
     }
 
+    // The list replaces the program-wide course as a load does: its header, and a student
+    // table of the names on their lines; the other course fields stay as they were.
     using namespace HalfYearList;
     const Level level = levelOf(c.header[Stufe]);
-    gm::Schulform = c.header[Schulform];
-    ui.schulform1->setText(gm::Schulform);
-    gm::stufe = c.header[Stufe];
-    gm::sem = level.sem;
-    gm::Hj = level.hj;
-    gm::StufeKurz = level.stufeKurz;
-    ui.stufe1->setText(gm::StufeKurz + QString::number(gm::sem));
-    setMode(gm::Schulform, gm::StufeKurz);
-    gm::KuA = c.header[KuA];
-    ui.Kursart->setText(gm::KuA);
-    gm::KursNam = c.header[KursNam];
-    ui.Kursname->setText(gm::KursNam);
-    gm::LehrerNam = c.header[LehrerNam];
-    ui.lehrername->setText(gm::LehrerNam);
+    Kurs k = Kurs::fromGlobals();
+    k.Schulform = c.header[Schulform];
+    k.stufe = c.header[Stufe];
+    k.sem = level.sem;
+    k.Hj = level.hj;
+    k.StufeKurz = level.stufeKurz;
+    k.SEKI = level.seki;
+    if (!level.seki)
+        k.VoJa = level.voJa;
+    k.KuA = c.header[KuA];
+    k.KursNam = c.header[KursNam];
+    k.LehrerNam = c.header[LehrerNam];
+    for (QStringList& line : k.SchDat)
+        for (QString& field : line)
+            field.clear();
+    for (const Row& row : c.rows)
+        if (row.line >= 1 && row.line < k.SchDat.size())
+            k.SchDat[row.line][1] = row.cells[0];
+    k.KGroesse = c.studentLines;
+    // The table holds a half-year list now, which the course editor never edits.
+    k.ausKursliste = false;
+    // A half-year list names no course list file: no window may save this names-only course over
+    // one.
+    gm::NotendateiName.clear();
+    for (int n = 1; n <= 4; ++n)
+        gm::KlausurDateiname[n].clear();
+    CurrentCourse::ersetzen(k);
+
+    ui.schulform1->setText(k.Schulform);
+    ui.stufe1->setText(k.StufeKurz + QString::number(k.sem));
+    setMode(k.Schulform, k.StufeKurz);
+    ui.Kursart->setText(k.KuA);
+    ui.Kursname->setText(k.KursNam);
+    ui.lehrername->setText(k.LehrerNam);
 
     for (int i = 0; i < HalfYearList::Columns; ++i) {
         if (i < WrittenColumns)
             ui.ImEx[i]->setChecked(c.written[i]);
         ui.S[i]->setText(c.headings[i]);
     }
-    gm::sum = 0;
+    int sum = 0;
     for (int i = 0; i < HalfYearList::Columns; ++i) {
         ui.p[i]->setText(c.percentages[i]);
-        gm::sum = Sums::addCut(gm::sum, tk::Val(c.percentages[i]));
+        sum = Sums::addCut(sum, tk::Val(c.percentages[i]));
     }
-    ui.Gesamt->setText(QString::number(gm::sum));
+    ui.Gesamt->setText(QString::number(sum));
 
-    // The student table now is what the list carries: the names on their lines.
-    for (int r = 1; r < gm::SchDatRows; ++r)
-        for (int col = 0; col < gm::SchDatCols; ++col)
-            gm::SchDat[r][col].clear();
-    gm::KGroesse = c.studentLines;
-    // The table holds a half-year list now, which the course editor never edits.
-    gm::KursAusKursliste = false;
     Grid* t = ui.ListBox1;
     t->DeleteAllRows();
     for (const Row& row : c.rows) {
-        gm::SchDat[row.line][1] = row.cells[0];
         const int r = t->AddRow(row.cells);
         t->setRowTag(r, row.line);
         for (int m = 0; m < Cells; ++m)
             t->setCellType(r, m, Grid::TypeEditable);
     }
-    // A half-year list names no course list file: no window may save this names-only course over
-    // one.
-    gm::NotendateiName.clear();
-    for (int n = 1; n <= 4; ++n)
-        gm::KlausurDateiname[n].clear();
+    m_liste.gelesen(fi.absoluteFilePath(), data, HalfYearList::write(c, QStringLiteral("\n")),
+        { HeaderFields, Columns, Columns, Cells });
 
     m_saved = true;
     ui.Berechne->setEnabled(true);

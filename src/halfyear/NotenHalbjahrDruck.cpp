@@ -23,12 +23,32 @@ int columnRight(int j) { return 170 + 40 * j; }
 
 void setSize(PageSurface& g, int size) { g.TextSize = size * dr::factor; }
 
+// The list is laid out across the sheet: while it prints, the page set-up in force is turned to
+// landscape; afterwards the set-up is what it was.
+class Querformat
+{
+public:
+    Querformat() : m_vorher(dr::ThePrinter)
+    {
+        QPageLayout quer = dr::currentLayout();
+        quer.setOrientation(QPageLayout::Landscape);
+        dr::ThePrinter = quer;
+    }
+    ~Querformat() { dr::ThePrinter = m_vorher; }
+    Querformat(const Querformat&) = delete;
+    Querformat& operator=(const Querformat&) = delete;
+
+private:
+    QPageLayout m_vorher;
+};
+
 } // namespace
 
 void NotenHalbjahr::AutoButton2_Action()
 {
     ui.S[9]->setFocus(Qt::OtherFocusReason);
     ui.ListBox1->commitEdit();
+    const Querformat quer;
     dr::Ausdruck([this](PageSurface& g) { zensuren(g); });
 }
 
@@ -36,6 +56,7 @@ void NotenHalbjahr::AutoButton3_Action()
 {
     ui.S[9]->setFocus(Qt::OtherFocusReason);
     ui.ListBox1->commitEdit();
+    const Querformat quer;
     dr::Vorschau([this](PageSurface& g) { zensuren(g); }, 1.75);
 }
 
@@ -49,14 +70,14 @@ void NotenHalbjahr::zensuren(PageSurface& g)
     const int T = PrintSettings::RaOb;
     const int height = dr::pageHeight();
 
-    gm::Schuljahr = SchoolYear::text(Clock::today());
+    const QString schuljahr = SchoolYear::text(Clock::today());
 
     // The level of the list shown (another window may have loaded another course since).
     const HalfYearList::Level level = HalfYearList::levelOf(ui.stufe1->text());
     auto head = [&] {
         setSize(g, F);
         g.Bold = false;
-        dr::drawstring1(g, QStringLiteral("Schuljahr ") + gm::Schuljahr, L + 32, T + 25);
+        dr::drawstring1(g, QStringLiteral("Schuljahr ") + schuljahr, L + 32, T + 25);
         dr::RightPrinting1(g, L + 780, T + 25,
                            QStringLiteral("Jahrgang ") + level.stufeKurz.left(2) + QStringLiteral(" / ")
                                + QString::number(level.sem) + QStringLiteral(". Halbjahr"));

@@ -4,6 +4,7 @@
 #include "core/GradeInput.h"
 #include "core/Grades.h"
 #include "core/Sums.h"
+#include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"
@@ -57,17 +58,26 @@ long long divideRounded(long long n, long long d)
 
 } // namespace
 
-void NotenHalbjahr::prozente()
+bool NotenHalbjahr::gradeOfKind(const QString& text, const CourseMode& mode)
 {
-    gm::sum = 0;
+    // The grade as written, not one the normalisation makes of another text ("-1", "1e300").
+    QString plain = text.trimmed();
+    plain.remove(u' ');
+    const std::optional<QString> g = ValueKinds::note(text, mode);
+    return g && plain.size() <= 12 && g->compare(plain, Qt::CaseInsensitive) == 0;
+}
+
+int NotenHalbjahr::prozente()
+{
+    int sum = 0;
     for (const QLineEdit* f : ui.p)
-        gm::sum = Sums::addCut(gm::sum, tk::Val(f->text()));
+        sum = Sums::addCut(sum, tk::Val(f->text()));
+    return sum;
 }
 
 void NotenHalbjahr::Prozent_Action()
 {
-    prozente();
-    ui.Gesamt->setText(QString::number(gm::sum));
+    ui.Gesamt->setText(QString::number(prozente()));
 }
 
 void NotenHalbjahr::S_TextChange(int) { m_saved = false; }
@@ -86,7 +96,7 @@ void NotenHalbjahr::Berechne_Action()
 void NotenHalbjahr::Berechnung()
 {
     Grid* t = ui.ListBox1;
-    prozente();
+    const int sum = prozente();
 
     // Every entry normalised, each faulty one named once; a row with one gets no result.
     QVector<bool> faulty(t->RowCount(), false);
@@ -121,7 +131,7 @@ void NotenHalbjahr::Berechnung()
             }
         }
     }
-    if (gm::sum != 100) {
+    if (sum != 100) {
         Dialogs::msgBox(QStringLiteral("Summe der Prozentzahlen <> 100"));
         return;
     }
@@ -150,15 +160,16 @@ void NotenHalbjahr::Berechnung()
 
 namespace {
 
-// A points entry that counts with a number outside 0 to 15 ("nb" and "kB" count 0).
-bool faultyPoints(const QString& cell)
+// An entry that counts but is not of its kind: points 0 to 15 (a Vorbereitungsjahr list: a
+// grade of its mode); "nb" and "kB" count 0, a cell of blanks only counts 0.
+bool faultyPoints(const QString& cell, const CourseMode& mode)
 {
     const QString t = cell.trimmed();
-    if (!counts(cell) || t.compare(QLatin1String("nb"), Qt::CaseInsensitive) == 0
+    if (!counts(cell) || t.isEmpty() || t.compare(QLatin1String("nb"), Qt::CaseInsensitive) == 0
         || t.compare(QLatin1String("kB"), Qt::CaseInsensitive) == 0)
         return false;
-    const double v = tk::Val(t);
-    return !(v >= 0.0 && v < 16.0);
+    return mode.VoJa ? !NotenHalbjahr::gradeOfKind(t, mode)
+                     : !ValueKinds::punkte(t).has_value();
 }
 
 } // namespace
@@ -166,18 +177,18 @@ bool faultyPoints(const QString& cell)
 void NotenHalbjahr::Berechnung2()
 {
     Grid* t = ui.ListBox1;
-    prozente();
+    const int sum = prozente();
     // Points outside 0 to 15 are named as faulty grades are; such a row gets no result.
     QVector<bool> faulty(t->RowCount(), false);
     for (int r = 0; r < t->RowCount(); ++r) {
         for (int c = 1; c <= 14; ++c) {
-            if (faultyPoints(t->Cell(r, c))) {
+            if (faultyPoints(t->Cell(r, c), m_mode)) {
                 faulty[r] = true;
                 Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei ") + t->Cell(r, 0));
             }
         }
     }
-    if (gm::sum != 100) {
+    if (sum != 100) {
         Dialogs::msgBox(QStringLiteral("Summe der Prozentzahlen <> 100"));
         return;
     }

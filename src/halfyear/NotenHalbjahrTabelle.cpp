@@ -4,6 +4,7 @@
 
 #include "controls/PhotoWell.h"
 #include "core/TestList.h"
+#include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -119,15 +120,25 @@ void NotenHalbjahr::importGrades(const TestList::Content& c, int column)
 {
     Grid* t = ui.ListBox1;
     t->commitEdit();
+    QStringList faulty;
     for (const TestList::Row& row : c.rows) {
         const QString student = row.cells.value(0);
         const QString grade = row.cells.value(TestList::GradeCell);
         if (student.isEmpty() || grade.isEmpty())
             continue;
+        // A grade goes in only as one of the list's kind; the rest is named, not taken.
+        const bool ok = m_seki || m_mode.VoJa ? gradeOfKind(grade, m_mode)
+                                              : ValueKinds::punkte(grade).has_value();
+        if (!ok) {
+            faulty << student;
+            continue;
+        }
         for (int r = 0; r < t->RowCount(); ++r)
             if (tk::SameText(t->Cell(r, 0), student))
                 t->setCell(r, column, grade);
     }
+    for (const QString& student : faulty)
+        Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei ") + student);
     m_saved = false;
 }
 

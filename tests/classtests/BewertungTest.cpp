@@ -25,7 +25,11 @@ TEST(BewertungstextTest, FileNames)
     };
     for (const Case& c : { Case { "Meier, Anna", "Meier_Anna" }, Case { "Meier, Anna, Lena", "Meier_Anna, Lena" },
              Case { "Ohnekomma", "Ohnekomma" }, Case { "../x, y", "..x_y" }, Case { "a/b, c", "ab_c" },
-             Case { "", "" }, Case { "..", "" }, Case { "/", "" } })
+             Case { "", "" }, Case { "..", "" }, Case { "/", "" },
+             // characters that name another file or none elsewhere; no trailing dot or blank
+             Case { "Meier: Anna", "Meier Anna" }, Case { "Meier, Anna.", "Meier_Anna" },
+             Case { "Meier, Anna ", "Meier_Anna" }, Case { "a\"b<c>d|e?f*g, h", "abcdefg_h" },
+             Case { "Meier, Anna. .", "Meier_Anna" }, Case { "?*", "" } })
         EXPECT_EQ(Bewertungstext::dateiName(c.student), c.file) << c.student;
 }
 
@@ -273,7 +277,10 @@ TEST_P(BewertungSaveFaults, KeepTheOldTextAndSaySo)
         b = Bewertung::instance();
     }
     expectWriteFault(texte() + "/Meier_Anna",
-        [&](ScriptedDialogs&) {
+        [&](ScriptedDialogs& d) {
+            // The old file came after the window found none: the save asks first.
+            if (QFileInfo(texte() + "/Meier_Anna").isFile())
+                d.message("wurde geändert, seit dieses Fenster sie gelesen hat", "Ersetzen");
             b->loescheText();
             b->file.clear();
             b->ui.Note[0]->setText("9");

@@ -17,6 +17,8 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <algorithm>
+#include <tuple>
 
 using PrintoutTest::findOn;
 using PrintoutTest::hasLine;
@@ -87,7 +89,7 @@ TEST_F(DruckTest, OverviewHeaderTableAndStepsOfASmallTest)
     setCells(w, 0, { "10", "8", "", "", "", "", "", "", "", "", "18", "G2" });
     const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
     EXPECT_EQ(g.PageCount(), 2);
-    EXPECT_EQ(gm::Schuljahr, "2026 / 2027");
+    EXPECT_TRUE(gm::Schuljahr.isEmpty()) << "the printout keeps the school year to itself";
     const auto* year = findOn(g, "Schuljahr 2026 / 2027", 1);
     ASSERT_TRUE(year);
     EXPECT_EQ(year->x, 32);
@@ -437,8 +439,39 @@ TEST_F(DruckTest, OverviewPrintsTheTestShownAfterAnotherCourseWasLoaded)
     for (const auto& op : g.ops)
         bars += op.kind == "fillrect" && op.page == 2;
     EXPECT_EQ(bars, 25) << "the levelled scale of the test";
-    EXPECT_TRUE(w->egSkala() || w->ui.CheckBox2->isChecked());
-    EXPECT_TRUE(w->stufenKurs());
+    // The head is the test's course, not the one loaded since.
+    EXPECT_TRUE(findOn(g, "Herr Xy", 1));
+    EXPECT_FALSE(findOn(g, "Frau Ab", 1));
+    EXPECT_FALSE(textStarting(g, "Kurs:").contains("Bio")) << textStarting(g, "Kurs:").toStdString();
+}
+
+// At the largest left margin and type size the palette allows, the table's rules end at the
+// right margin (as wide as the left one) of an A4 portrait sheet: its columns narrow.
+TEST_F(DruckTest, TheResultsTableEndsAtTheRightMarginAtTheWidestSettings)
+{
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a", "Berg, Jan;8a" }));
+    w->ui.pz[0]->setText("10");
+    setCells(w, 0, { "7" });
+    for (const auto& [left, size, spacing] : { std::tuple { 60, 72, 200 }, { 60, 10, 0 }, { 0, 10, 0 } }) {
+        PrintSettings::RaLi = left;
+        PrintSettings::FontSize = size;
+        Drucken::ZA = spacing;
+        const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+        int lines = 0;
+        double right = 0;
+        for (const auto& op : g.ops) {
+            if (op.kind != "line" || op.page != 1)
+                continue;
+            ++lines;
+            right = std::max({ right, op.x, op.w });
+            EXPECT_LE(std::max(op.x, op.w), 595 - left) << left << "/" << size << ": " << op.x << "-" << op.w;
+            EXPECT_GE(std::min(op.x, op.w), left) << left << "/" << size;
+        }
+        EXPECT_GT(lines, 0);
+        if (left == 0) {
+            EXPECT_EQ(right, 560) << "with room enough the table keeps its width";
+        }
+    }
 }
 
 // One graded student: the one-student line at T + 30 + trunc(270 - 240 * 100 / 110).

@@ -91,7 +91,7 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
         "Adam, Eva;7;4;;6;;;;;;;;\n" // the rows one after another
         "Berg, Jan;9;5;;8;;;;;;;;\n"
         "Celik, Ece;3;;;1;;;;;;;;\n");
-    EXPECT_EQ(gm::pfad, target) << "the saved list is the list file used last";
+    EXPECT_EQ(gm::pfad, course) << "a test list is no course list: the course's file stays";
     {
         FolderDialogs d; // the corner-value save proposes a name after the saved list
         d.saveFile("");
@@ -129,7 +129,7 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
     EXPECT_TRUE(gm::NotendateiName.isEmpty());
     EXPECT_TRUE(gm::HjDateiname.isEmpty());
     EXPECT_TRUE(gm::KlausurDateiname.value(1).isEmpty());
-    EXPECT_EQ(gm::pfad, target) << "loading leaves the list file used last as it was";
+    EXPECT_EQ(gm::pfad, course) << "loading leaves the course's file as it was";
 }
 
 TEST_F(ArbeitTest, FullStudentTableIsWrittenAndReadBack)
@@ -262,7 +262,6 @@ TEST_F(ArbeitTest, LoadedListSetsTheCourse)
     EXPECT_EQ(gm::SchDat[3][1], "Berg, Jan");
     EXPECT_TRUE(w->ui.RadioPunkte->isChecked()) << "a lower-case p is points mode";
     EXPECT_EQ(w->ui.Gesamt->text(), "5") << "each addition is cut to a whole number";
-    EXPECT_EQ(gm::sum, 5);
     EXPECT_EQ(w->ui.E[0]->text(), "30");
     EXPECT_EQ(w->ui.E[2]->text(), "10");
     EXPECT_EQ(w->ui.st[0]->text(), "P.");

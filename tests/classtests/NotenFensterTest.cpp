@@ -296,6 +296,7 @@ TEST_F(NotenFensterTest, CornerValueFileRoundTrip)
         w->ui.E[k]->setText(six[k]);
     ASSERT_TRUE(QDir().mkpath(path("Eck")));
     const QString file = path("Eck/Bew-Mathe.txt");
+    const QString courseFile = gm::pfad;
     {
         ScriptedDialogs d;
         d.saveFile(file, "Sichern Sie die Datei (Bew-...)");
@@ -305,7 +306,7 @@ TEST_F(NotenFensterTest, CornerValueFileRoundTrip)
     }
     EXPECT_EQ(QString::fromUtf8(readFile("Eck/Bew-Mathe.txt")),
         "Bewertungseckpunkte Herr Xy;85;70;55;40;25;10\n");
-    EXPECT_EQ(gm::pfad, file) << "the file chosen is the file used last";
+    EXPECT_EQ(gm::pfad, courseFile) << "a corner-value file is no course list";
 
     QTest::mouseClick(w->ui.PushButton1, Qt::LeftButton); // "-"
     EXPECT_EQ(texts(w->ui.E), QStringList(6));

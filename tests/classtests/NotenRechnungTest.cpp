@@ -6,6 +6,7 @@
 #include "core/globalsModule.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace gm = globalsModule;
 using NotenSkala::Ecken;
@@ -148,7 +149,8 @@ TEST(Thresholds, FromCornerValuesAndTotal)
 
 TEST_F(NotenTest, StepLabelsOfTheThreeScales)
 {
-    sekI("StS", "08");
+    // The globals hold another course each time: the labels come from the mode passed alone.
+    sekI("Gy", "09");
     const QStringList g = NotenSkala::stufenNamen(Skala::G, sekIMode("StS", "08"));
     EXPECT_EQ(g,
         QStringList({ "G1+", "G1 ", "G1-", "G2+", "G2 ", "G2-", "G3+", "G3 ", "G3-", "G4+", "G4 ",
@@ -161,13 +163,15 @@ TEST_F(NotenTest, StepLabelsOfTheThreeScales)
     EXPECT_EQ(NotenSkala::eckNamen(Skala::G, true),
         QStringList({ "G1- =", "G2- =", "G3- =", "G4- =", "G5- =" }));
 
-    sekI("Gy", "09");
+    gm::SEKI = false;
+    gm::Schulform = "Gy";
+    gm::StufeKurz = "S";
     EXPECT_EQ(NotenSkala::stufenNamen(Skala::Plain, sekIMode("Gy", "09")),
         QStringList({ "1+", "1 ", "1-", "2+", "2 ", "2-", "3+", "3 ", "3-", "4+", "4 ", "4-", "5+",
             "5 ", "5-", "6" }));
     EXPECT_EQ(NotenSkala::eckNamen(Skala::Plain, true),
         QStringList({ "1- =", "2- =", "3- =", "4- =", "5- =" }));
-    gm::SEKI = false;
+    sekI("StS", "08");
     EXPECT_EQ(NotenSkala::stufenNamen(Skala::Plain, CourseMode()).first(), "15");
     EXPECT_EQ(NotenSkala::stufenNamen(Skala::Plain, CourseMode()).last(), "0");
     EXPECT_EQ(NotenSkala::eckNamen(Skala::Plain, false),
@@ -222,7 +226,9 @@ TEST_F(NotenTest, GradingByPoints)
         { { "0", "0", "0", "0", "0" }, "0", "6", "" },
         { { "2" }, "2", "6", "" },
         { { "3.5", "2.5" }, "5", "5-", "" },
-        { { "-2", "10" }, "8", "5 ", "" },
+        // Points below 0 are no points: the message, and no grade.
+        { { "-2", "10" }, "", "",
+            "Bitte die Bewertungspunkte bei N kontrollieren - ungültige Eingaben." },
         { { " " }, "0", "6", "" },
         // Points above a maximum: the message, and no grade until they are mended.
         { { "12", "10" }, "", "", "Punktzahl für Teilaufgabe bei N größer als die Vorgabe." },
@@ -365,4 +371,107 @@ TEST_F(NotenTest, WeightedGradesWithCourseLevels)
     rows = { row("B", { "3", "3" }), row("A", { "E2", "G3" }) };
     EXPECT_TRUE(NotenRechnung::gewichtet(rows, w, sekIMode("StS", "08")).isEmpty());
     EXPECT_EQ(rows[0].grade, "3 ");
+}
+
+TEST_F(NotenTest, TaskPointsOutsideTheirKindGiveNoGrade)
+{
+    // Maxima 10 + 10; each bad value beside a good 9 leaves the row without total and grade.
+    const QStringList maxima = { "10", "10" };
+    QStringList thresholds = { "19", "18", "17", "16", "15", "14", "13", "12", "11", "10", "8",
+        "6", "4", "3", "2", "0", "", "", "" };
+    const QStringList labels = NotenSkala::stufenNamen(Skala::Plain, sekIMode("Gy", "09"));
+    const QString invalid = "Bitte die Bewertungspunkte bei N kontrollieren - ungültige Eingaben.";
+    const QString above = "Punktzahl für Teilaufgabe bei N größer als die Vorgabe.";
+    const QString comma = "Bitte nur ganze Bewertungspunkte verwenden: N - ungültige Eingaben.";
+    const struct {
+        QString value;
+        QString message;
+    } cases[] = {
+        { "-9", invalid }, { "-0.5", invalid }, { "11", above }, { "10.5", above },
+        { "abc", invalid }, { "1e300", invalid }, { "99999999999", above }, { "NaN", invalid },
+        { "inf", invalid }, { "0x5", invalid }, { "7,5", comma }, { QString(5000, u'9'), invalid },
+    };
+    for (const auto& c : cases) {
+        QVector<NotenRechnung::Zeile> rows { row("N", { "9", c.value }) };
+        const QStringList m = NotenRechnung::punkteNoten(rows, maxima, thresholds, labels);
+        EXPECT_EQ(m, QStringList { c.message }) << c.value.left(20).toStdString();
+        if (c.message != comma) {
+            EXPECT_EQ(rows[0].total, "") << c.value.left(20).toStdString();
+            EXPECT_EQ(rows[0].grade, "") << c.value.left(20).toStdString();
+        } else {
+            EXPECT_EQ(rows[0].grade, "alt") << "the run ends at a comma";
+        }
+    }
+    // The two bounds of the kind count; -9 and -9 give no "-18".
+    for (const auto& [a, b, total] : { std::tuple { "0", "0", "0" }, { "10", "10", "20" },
+             { "10", "0", "10" } }) {
+        QVector<NotenRechnung::Zeile> rows { row("N", { a, b }) };
+        EXPECT_TRUE(NotenRechnung::punkteNoten(rows, maxima, thresholds, labels).isEmpty());
+        EXPECT_EQ(rows[0].total, total);
+    }
+    QVector<NotenRechnung::Zeile> rows { row("N", { "-9", "-9" }) };
+    EXPECT_EQ(NotenRechnung::punkteNoten(rows, maxima, thresholds, labels), QStringList { invalid });
+    EXPECT_EQ(rows[0].total, "");
+    EXPECT_EQ(rows[0].grade, "");
+}
+
+TEST_F(NotenTest, WeightedMeanExactlyOnAHalfRoundsAwayFromZero)
+{
+    // "2" (value 11) and "2-" (10) at 50/50: 10.5 gives 11, "2 "; a levelled pair likewise.
+    const struct {
+        QStringList tasks;
+        CourseMode mode;
+        const char* grade;
+    } cases[] = {
+        { { "2", "2-" }, sekIMode("Gy", "09"), "2 " },
+        { { "3+", "3" }, sekIMode("Gy", "09"), "3+" },
+        { { "E2", "E2-" }, sekIMode("StS", "08"), "E2 " },
+    };
+    for (const auto& c : cases) {
+        QVector<NotenRechnung::Zeile> rows { row("N", c.tasks) };
+        EXPECT_TRUE(NotenRechnung::gewichtet(rows, { "50", "50" }, c.mode).isEmpty());
+        EXPECT_EQ(rows[0].grade, c.grade) << c.tasks.join('|').toStdString();
+    }
+}
+
+TEST_F(NotenTest, DistributionOfTheOverview)
+{
+    CourseMode upper; // upper school: points
+    const struct {
+        const char* what;
+        QStringList grades;
+        CourseMode mode;
+        int graded;
+        double mean, spread;
+        QList<std::pair<int, int>> percentAt; // value, percent
+        int top, one;
+    } cases[] = {
+        { "grades 2 and 3 (11 and 8 points)", { "2 ", "3 ", "" }, sekIMode("Gy", "09"), 2, 9.5, 1.5,
+            { { 11, 50 }, { 8, 50 } }, 50, 50 },
+        { "points, three students", { "12", "12", "9" }, upper, 3, 11, std::sqrt(2.0),
+            { { 12, 66 }, { 9, 33 } }, 66, 33 },
+        { "points outside the scale are not counted", { "16", "-1", "15" }, upper, 1, 15, 0,
+            { { 15, 100 } }, 100, 100 },
+        { "levels: E1+ and G6 (24 and 0)", { "E1+", "G6" }, sekIMode("StS", "08"), 2, 12, 12,
+            { { 24, 50 }, { 0, 50 } }, 50, 50 },
+        { "nothing graded", { "", "" }, upper, 0, 0, 0, {}, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        const NotenRechnung::Verteilung d = NotenRechnung::verteilung(c.grades, c.mode);
+        EXPECT_EQ(d.graded, c.graded) << c.what;
+        EXPECT_NEAR(d.mean, c.mean, 1e-9) << c.what;
+        EXPECT_NEAR(d.spread, c.spread, 1e-9) << c.what;
+        EXPECT_EQ(d.top, c.top) << c.what;
+        EXPECT_EQ(d.one, c.one) << c.what;
+        EXPECT_EQ(d.percent.size(), c.mode.levelled() ? 26 : 17) << c.what;
+        int sum = 0;
+        for (const auto& [v, p] : c.percentAt) {
+            EXPECT_EQ(d.percent.value(v), p) << c.what << " at " << v;
+            sum += p;
+        }
+        int all = 0;
+        for (int p : d.percent)
+            all += p;
+        EXPECT_EQ(all, sum) << c.what << ": no other value counted";
+    }
 }

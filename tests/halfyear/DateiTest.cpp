@@ -226,8 +226,9 @@ TEST_F(ImportTest, GradesOfATestListGoIntoTheRightmostMarkedColumn)
     EXPECT_TRUE(w->sicher());
     w->ui.ImEx[0]->setChecked(true);
     w->ui.ImEx[2]->setChecked(true);
-    EXPECT_TRUE(importFile(w, test).isEmpty());
-    EXPECT_EQ(table(w, 4), QStringList({"Adam, Eva;;;2-", "Berg, Jan;;;alt", "Cem, Ali;;;E3",
+    // A level grade is no grade of a Gymnasium course: named, not taken.
+    EXPECT_EQ(importFile(w, test), QStringList({"Fehlerhafte Note bei Cem, Ali"}));
+    EXPECT_EQ(table(w, 4), QStringList({"Adam, Eva;;;2-", "Berg, Jan;;;alt", "Cem, Ali;;;",
                                         "ADAM, EVA;;;2-"}));
     EXPECT_FALSE(w->sicher());
     EXPECT_EQ(gm::Dateiname, "A1-Liste.txt");

@@ -57,7 +57,7 @@ TEST_F(DruckTest, TitleHeadingsRowsAndFoot)
     ASSERT_TRUE(year);
     EXPECT_EQ(year->x, 32);
     EXPECT_EQ(year->y, 25);
-    EXPECT_EQ(gm::Schuljahr, "2026 / 2027");
+    EXPECT_TRUE(gm::Schuljahr.isEmpty()) << "the printout keeps the school year to itself";
     const auto* level = g.find("Jahrgang 08 / 2. Halbjahr");
     ASSERT_TRUE(level);
     const auto* kurs = g.find("Kurs:  Mathematik 1");
@@ -154,11 +154,14 @@ TEST_F(DruckTest, PrintButtonPrintsToPdf)
         d.allowAnyMessage();
         w->Berechne_Action();
     }
-    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::ThePrinter);
+    // A4 portrait stored, as the program's default set-up is.
+    Drucken::ThePrinter = QPageLayout();
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     QString pdf = shotPath("halfyear/zensuren.pdf");
     if (pdf.isEmpty())
         pdf = path("zensuren.pdf");
     QFile::remove(pdf);
+    ASSERT_EQ(Drucken::currentLayout().orientation(), QPageLayout::Portrait);
     ScriptedDialogs d;
     d.printDialog(true, [pdf](QPrinter* p) {
         p->setOutputFormat(QPrinter::PdfFormat);
@@ -170,6 +173,17 @@ TEST_F(DruckTest, PrintButtonPrintsToPdf)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pdf.toStdString();
     const QString data = QString::fromLatin1(f.readAll());
     EXPECT_EQ(data.count(QRegularExpression("/Type\\s*/Page(?!s)")), 2);
+    // The list is laid out across the sheet: every page is landscape A4, whatever the set-up.
+    const QRegularExpression box("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]");
+    int pages = 0;
+    for (auto it = box.globalMatch(data); it.hasNext(); ++pages) {
+        const auto m = it.next();
+        EXPECT_NEAR(m.captured(1).toDouble(), 842, 1);
+        EXPECT_NEAR(m.captured(2).toDouble(), 595, 1);
+    }
+    EXPECT_GT(pages, 0);
+    EXPECT_EQ(Drucken::currentLayout().orientation(), QPageLayout::Portrait)
+        << "the page set-up in force stays as it was";
 }
 
 // ---- photos -------------------------------------------------------------------------------

@@ -55,7 +55,9 @@ TEST_F(NotenTest, ProposalOfOneRow)
         {"points, half away from zero", kUpper, {"50", "50"}, {"12", "11"}, "12", false},
         {"points, only zeros", kUpper, {"50", "50"}, {"0", "nb"}, "", false},
         {"points, blanks count 0", kUpper, {"50", "50"}, {"10", " "}, "5", false},
-        {"points, fraction cut", kUpper, {"50", "50"}, {"7.5", "8"}, "8", false},
+        {"grades, mean exactly on a half", kSekI, {"50", "50"}, {"2", "2-"}, "2 ", false},
+        {"levels, mean exactly on a half", kStS, {"50", "50"}, {"E2", "E2-"}, "E2 ", false},
+        {"points, the bounds of the kind", kUpper, {"50", "50"}, {"15", "0"}, "8", false},
         {"Vorbereitungsjahr in points", kVJ, {"40", "60"}, {"2+", "3"}, "3", false},
     };
     for (const auto& c : cases) {

@@ -109,16 +109,19 @@ TEST_F(HalbjahrTest, ClosingWithUnsavedGrades)
     ASSERT_TRUE(QDir().mkpath(path("Halbjahr")));
     const QString target = path("Halbjahr/H-082-K Mat 1 (Xy).txt");
     const QString course = courseFile({"Adam, Eva;8a"});
+    // The list of that name exists and is not the one the window loaded: the save asks first.
     const struct {
         const char* what;
         const char* answer;
+        const char* replace; // the answer to "gibt es schon", nullptr: not asked
         bool failAfterBytes;
         bool closes;
         const char* message;
     } cases[] = {
-        {"drop", "Schließen", false, true, nullptr},
-        {"save", "Daten sichern", false, true, nullptr},
-        {"write fails", "Daten sichern", true, false,
+        {"drop", "Schließen", nullptr, false, true, nullptr},
+        {"save", "Daten sichern", "Ersetzen", false, true, nullptr},
+        {"keep the other list", "Daten sichern", "Abbrechen", false, false, nullptr},
+        {"write fails", "Daten sichern", "Ersetzen", true, false,
          "Die Halbjahresliste konnte nicht gesichert werden. Die bisherige Datei ist unverändert."},
     };
     for (const auto& c : cases) {
@@ -130,13 +133,16 @@ TEST_F(HalbjahrTest, ClosingWithUnsavedGrades)
         {
             ScriptedDialogs d;
             d.message(kClose, c.answer);
+            if (c.replace)
+                d.message("gibt es schon, und sie ist nicht die Liste", c.replace);
             if (c.message)
                 d.message(c.message);
             if (c.failAfterBytes)
                 FileIO::setFailAfterBytes(5);
             EXPECT_EQ(w->close(), c.closes) << c.what;
             FileIO::setFailAfterBytes(-1);
-            EXPECT_EQ(d.messages().size(), c.message ? 2 : 1) << c.what << ": asked once";
+            EXPECT_EQ(d.messages().size(), 1 + (c.replace ? 1 : 0) + (c.message ? 1 : 0))
+                << c.what << ": asked once";
         }
         const QString written = QString::fromUtf8(readFile("Halbjahr/H-082-K Mat 1 (Xy).txt"));
         if (QString(c.what) == "save")

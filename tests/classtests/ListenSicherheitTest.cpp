@@ -1,0 +1,363 @@
+// What the class-test window's loads and saves do to other windows' courses and to files it did
+// not write: a test-list load counts as a load, the exit leaves another window's course, a save
+// asks before it replaces a changed file, an untouched list is written as read; and every way
+// into a task cell against the values that are no task points.
+#include "ArbeitTestEnv.h"
+
+#include "classtests/Bewertung.h"
+#include "classtests/Bewertungstext.h"
+#include "classtests/NotenSkala.h"
+#include "controls/AutoButton.h"
+#include "core/CourseLoad.h"
+#include "core/ShownCourse.h"
+#include "platform/FileIO.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace
+{
+
+const char* kTestList = "StS;081;K;Mathematik 1;Herr Xy;1;P\n"
+                        "A1;A2;;;;;;;;\n"
+                        "10;10;;;;;;;;\n"
+                        "85;70;55;40;25;10;\n"
+                        "Adam, Eva;9;9;;;;;;;;;18;E1 \n"
+                        "Berg, Jan;5;4;;;;;;;;;9;E4-\n";
+
+} // namespace
+
+class ListenSicherheitTest : public ArbeitTest
+{
+protected:
+    NoteArbeit* openNewList(const QString& course)
+    {
+        gm::Klausurdateinam.clear();
+        return openNew(course);
+    }
+    // The window asks what to open (no list of the course remembered).
+    NoteArbeit* openList(const QString& file)
+    {
+        gm::Klausurdateinam.clear();
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.message(kAsk, "Laden");
+        d.openFile(file, "Wählen Sie eine Liste mit einer Arbeit");
+        return open();
+    }
+    void TearDown() override
+    {
+        delete Bewertung::existing();
+        ArbeitTest::TearDown();
+    }
+};
+
+TEST_F(ListenSicherheitTest, ATestListLoadCountsAsALoad)
+{
+    ScriptedDialogs quiet;
+    quiet.allowAnyMessage();
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", courseFile({ "Ahrens, Tim;8a", "Bauer, Ida;8a" })));
+    const ShownCourse other = ShownCourse::nimmAktuellen(); // another window shows course A
+    ASSERT_TRUE(other.istAktuell());
+    NoteArbeit* w = openList(listFile("A1-Liste.txt", kTestList));
+    ASSERT_EQ(w->ui.ListBox1->RowCount(), 2);
+    EXPECT_FALSE(other.istAktuell()) << "the other window no longer holds the current course";
+    EXPECT_EQ(gm::SchDat[1][1], "Adam, Eva");
+    EXPECT_EQ(gm::KGroesse, 2);
+}
+
+TEST_F(ListenSicherheitTest, TheExitEmptiesOnlyTheWindowsOwnCourse)
+{
+    NoteArbeit* w = openList(listFile("A1-Liste.txt", kTestList));
+    // Another window loads course B meanwhile: leaving the class test keeps B.
+    {
+        ScriptedDialogs d;
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", courseFile({ "Ahrens, Tim;8a" }, "B.txt")));
+    }
+    const ShownCourse b = ShownCourse::nimmAktuellen();
+    w->Ausgang11_Action();
+    EXPECT_EQ(gm::KGroesse, 1);
+    EXPECT_EQ(gm::SchDat[1][1], "Ahrens, Tim");
+    EXPECT_TRUE(b.istAktuell());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Its own course goes with it.
+    w = openList(path("Arbeiten/A1-Liste.txt"));
+    w->Ausgang11_Action();
+    EXPECT_EQ(gm::KGroesse, 0);
+}
+
+TEST_F(ListenSicherheitTest, ASaveAsksBeforeItReplacesAListChangedSinceItWasRead)
+{
+    const QString file = listFile("A1-Liste.txt", kTestList);
+    NoteArbeit* w = openList(file);
+    const QByteArray theirs = QByteArray(kTestList).replace("Berg, Jan;5;4", "Berg, Jan;6;4");
+    writeFile("Arbeiten/A1-Liste.txt", theirs); // another program's change
+    w->ui.ListBox1->setCell(0, 1, "8");
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        d.message("wurde geändert, seit dieses Fenster sie gelesen hat", "Abbrechen");
+        EXPECT_FALSE(w->Sichern());
+    }
+    EXPECT_EQ(readFile("Arbeiten/A1-Liste.txt"), theirs);
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        d.message("wurde geändert", "Ersetzen");
+        EXPECT_TRUE(w->Sichern());
+    }
+    EXPECT_TRUE(QString::fromUtf8(readFile("Arbeiten/A1-Liste.txt")).contains("Adam, Eva;8;9"));
+    // What it wrote is what it read now: the next save asks nothing.
+    w->ui.ListBox1->setCell(0, 1, "7");
+    ScriptedDialogs d;
+    d.saveFile(file);
+    EXPECT_TRUE(w->Sichern());
+}
+
+TEST_F(ListenSicherheitTest, AnUntouchedListIsWrittenAsItWasRead)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        { "CR LF", QByteArray(kTestList).replace("\n", "\r\n") },
+        { "padded cells", "StS ; 081 ;K;Mathematik 1; Herr Xy ;1;P\nA1 ;A2;;;;;;;;\n10; 10;;;;;;;;\n"
+                          "85;70;55;40;25;10;\nAdam, Eva ; 9;9 ;;;;;;;;;18;E1 \n" },
+        { "short lines", "StS;081;K;Mathematik 1;Herr Xy;1;P\nA1;A2\n10;10;;;\n85;70;55;40;25;10\n"
+                         "Adam, Eva;9;9\nBerg, Jan;5\n" },
+        { "extra fields", "StS;081;K;Mathematik 1;Herr Xy;1;P;Extra\nA1;A2;;;;;;;;;X\n10;10;;;;;;;;\n"
+                          "85;70;55;40;25;10;\nAdam, Eva;9;9;;;;;;;;;18;E1 ;Notiz\n" },
+        { "a nameless line with data", QByteArray(kTestList) + ";3;3;;;;;;;;;6;\n" },
+        { "an empty last field", "StS;081;K;Mathematik 1;Herr Xy;1;P;\nA1;A2;;;;;;;;;\n"
+                                 "10;10;;;;;;;;;\n85;70;55;40;25;10;\nAdam, Eva;9;9;;;;;;;;;18;;\n" },
+        { "no line end at the end", QByteArray(kTestList).chopped(1) },
+    };
+    for (const auto& c : cases) {
+        const QString file = listFile("A1-Form.txt", QString::fromUtf8(c.bytes));
+        NoteArbeit* w = openList(file);
+        {
+            ScriptedDialogs d;
+            d.saveFile(file);
+            EXPECT_TRUE(w->Sichern()) << c.what;
+        }
+        EXPECT_EQ(QString::fromUtf8(readFile("Arbeiten/A1-Form.txt")), QString::fromUtf8(c.bytes))
+            << c.what;
+        delete w;
+    }
+}
+
+TEST_F(ListenSicherheitTest, AnEditedListKeepsItsLineEndAndNamesTheFieldsItDrops)
+{
+    const QByteArray bytes = QByteArray("StS;081;K;Mathematik 1;Herr Xy;1;P;Extra\r\nA1;A2\r\n"
+                                        "10;10\r\n85;70;55;40;25;10;\r\nAdam, Eva;9;9;;;;;;;;;;;Notiz\r\n");
+    const QString file = listFile("A1-Form.txt", QString::fromUtf8(bytes));
+    NoteArbeit* w = openList(file);
+    w->ui.ListBox1->setCell(0, 1, "8");
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        d.message("Felder, die das Programm nicht kennt (Zeile 1, Zeile 5)", "Abbrechen");
+        EXPECT_FALSE(w->Sichern());
+    }
+    EXPECT_EQ(readFile("Arbeiten/A1-Form.txt"), bytes);
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        d.message("Felder, die das Programm nicht kennt", "Sichern");
+        EXPECT_TRUE(w->Sichern());
+    }
+    const QByteArray written = readFile("Arbeiten/A1-Form.txt");
+    EXPECT_TRUE(written.startsWith("StS;081;K;Mathematik 1;Herr Xy;1;P\r\nA1;A2;;;;;;;;\r\n"))
+        << written.toStdString();
+    EXPECT_TRUE(written.contains("\r\nAdam, Eva;8;9;"));
+    EXPECT_FALSE(written.contains("Notiz"));
+    EXPECT_EQ(written.count("\n"), written.count("\r\n"));
+}
+
+// Every way into a task cell in points mode against the values that are no task points of a
+// task with the maximum 10: no total and no grade comes from them, and the teacher is told.
+TEST_F(ListenSicherheitTest, EveryWayIntoATaskCellRefusesWhatIsNoTaskPoints)
+{
+    const QString invalid = "kontrollieren - ungültige Eingaben.";
+    const QString above = "größer als die Vorgabe.";
+    const struct {
+        QString value;
+        QString message; // "" when the value is no entry at all
+    } values[] = {
+        { "-9", invalid }, { "11", above }, { "abc", invalid }, { "1e300", invalid },
+        { "99999999999", above }, { "NaN", invalid }, { "7,5", "nur ganze Bewertungspunkte" },
+        { QString(5000, u'9'), invalid }, { "E5", invalid },
+    };
+    const QString course = courseFile({ "Adam, Eva;8a" });
+    enum class Way { Typed, TestList, AssessmentText };
+    for (Way way : { Way::Typed, Way::TestList, Way::AssessmentText }) {
+        for (const auto& v : values) {
+            const std::string what = std::to_string(int(way)) + " " + v.value.left(12).toStdString();
+            NoteArbeit* w = nullptr;
+            if (way == Way::TestList) {
+                w = openList(listFile("A1-Wert.txt",
+                    QString("StS;081;K;M;X;1;P\nA1;A2\n10;10\n85;70;55;40;25;10;\nAdam, Eva;9;%1;;;;;;;;;19;E1+\n")
+                        .arg(v.value)));
+            } else {
+                w = openNewList(course);
+                w->ui.pz[0]->setText("10");
+                w->ui.pz[1]->setText("10");
+                w->ui.ListBox1->setCell(0, 1, "9");
+            }
+            if (way == Way::Typed) {
+                clickCell(w, 0, 2);
+                typeInCell(w, v.value);
+                key(w, Qt::Key_Return);
+            } else if (way == Way::AssessmentText) {
+                Bewertungstext::Inhalt t;
+                t.punkte[1] = v.value;
+                ASSERT_TRUE(QDir().mkpath(path("Texte")));
+                writeFile("Texte/Adam_Eva", Bewertungstext::text(t, "\n").toUtf8());
+                ScriptedDialogs d;
+                d.allowAnyMessage();
+                d.folder(path("Texte"));
+                w->PushButton2_Action();
+                if (v.message != "nur ganze Bewertungspunkte" && v.message != above) {
+                    EXPECT_TRUE(d.shown("Bitte die Bewertungspunkte bei Adam, Eva kontrollieren"))
+                        << what << ": the import names it";
+                }
+            }
+            {
+                ScriptedDialogs d;
+                d.allowAnyMessage();
+                QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+                QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+                const bool taken = w->ui.ListBox1->Cell(0, 2) == v.value.trimmed();
+                if (taken) {
+                    EXPECT_TRUE(d.shown(v.message))
+                        << what << ": " << d.messages().join('|').toStdString();
+                }
+            }
+            if (v.message.contains("nur ganze")) {
+                EXPECT_NE(w->ui.ListBox1->Cell(0, 11), "16") << what;
+            } else {
+                EXPECT_EQ(w->ui.ListBox1->Cell(0, 11), "") << what << ": no total";
+                EXPECT_EQ(w->ui.ListBox1->Cell(0, 12), "") << what << ": no grade";
+            }
+            delete w;
+        }
+    }
+}
+
+// ---- assessment texts ------------------------------------------------------------------------
+
+TEST_F(ListenSicherheitTest, TwoStudentsOfOneAssessmentFileAreRefused)
+{
+    gm::KGroesse = 3;
+    gm::SchDat[1] = QStringList({ "", "Meier, Anna." });
+    gm::SchDat[2] = QStringList({ "", "Meier, Anna" });
+    gm::SchDat[3] = QStringList({ "", "Zorn, Cem" });
+    gm::SchNummer = 1;
+    ASSERT_TRUE(QDir().mkpath(path("Texte")));
+    writeFile("Texte/Meier_Anna", "ihr Text\n7\n");
+    Bewertung* b = nullptr;
+    {
+        ScriptedDialogs d; // no folder is asked for: nothing is read
+        d.message("Die Bewertungstexte von „Meier, Anna.“ und „Meier, Anna“ kämen in dieselbe "
+                  "Datei „Meier_Anna“.");
+        b = Bewertung::instance();
+    }
+    EXPECT_EQ(b->ui.Note[0]->text(), "") << "the shared file is not read";
+    QTest::keyClicks(b->ui.Note[0], "3");
+    {
+        ScriptedDialogs d;
+        d.message("Der Bewertungstext wird nicht gesichert.");
+        EXPECT_TRUE(b->sichern());
+    }
+    EXPECT_EQ(readFile("Texte/Meier_Anna"), "ihr Text\n7\n");
+}
+
+TEST_F(ListenSicherheitTest, AnAssessmentFileWrittenMeanwhileIsNotReplacedUnasked)
+{
+    gm::KGroesse = 1;
+    gm::SchDat[1] = QStringList({ "", "Meier: Anna " });
+    gm::SchNummer = 1;
+    ASSERT_TRUE(QDir().mkpath(path("Texte")));
+    Bewertung* b = nullptr;
+    {
+        ScriptedDialogs d;
+        d.folder(path("Texte"));
+        b = Bewertung::instance();
+    }
+    EXPECT_EQ(b->Name1, "Meier Anna");
+    writeFile("Texte/Meier Anna", "anderswo geschrieben\n5\n");
+    QTest::keyClicks(b->ui.Note[0], "3");
+    {
+        ScriptedDialogs d;
+        d.message("wurde geändert", "Abbrechen");
+        EXPECT_FALSE(b->sichern());
+    }
+    EXPECT_EQ(readFile("Texte/Meier Anna"), "anderswo geschrieben\n5\n");
+}
+
+TEST_F(ListenSicherheitTest, MaximaThatAreNoNumbersRefuseTheListAndCornerValuesTakeADecimalComma)
+{
+    NoteArbeit* w = openList(listFile("A1-Liste.txt", kTestList));
+    for (const char* bad : { "-5", "abc", "7,5", "1e300", "99999999999", "NaN" }) {
+        const QString file = listFile("A2-Bad.txt",
+            QString(kTestList).replace("10;10;;;;;;;;", QString("10;%1;;;;;;;;").arg(bad)));
+        ScriptedDialogs d;
+        d.message(QString("ungültige Höchstpunkte oder Prozentzahlen bei Aufgabe 2 („%1“)").arg(bad));
+        EXPECT_FALSE(w->Datenlesen(file)) << bad;
+        EXPECT_EQ(w->ui.pz[1]->text(), "10") << bad << ": the window keeps its list";
+    }
+    // "87,5" is 87.5, not 87: the steps below follow from it.
+    w->ui.E[0]->setText("87,5");
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    w->Punkteliste();
+    EXPECT_EQ(w->ui.E[0]->text(), NotenSkala::zahlText(87.5));
+}
+
+TEST_F(ListenSicherheitTest, ACornerValueFileSavedUntouchedStaysAsItWas)
+{
+    NoteArbeit* w = openNewList(courseFile({ "Adam, Eva;8a" }));
+    w->ui.pz[0]->setText("10");
+    const QByteArray bytes = "Bewertungseckpunkte Herr Xy;85;70;55;40;25;10\r\nNotiz\r\n";
+    const QString file = writeFile("Eck/Bew-A.txt", bytes);
+    {
+        ScriptedDialogs d;
+        d.openFile(file);
+        w->BewLaden_Action();
+    }
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        w->BewSpeichern_Action();
+    }
+    EXPECT_EQ(readFile("Eck/Bew-A.txt"), bytes);
+    // Changed by another program since: asked first.
+    writeFile("Eck/Bew-A.txt", "Bewertungseckpunkte Frau Z;90;80;70;60;50;40\n");
+    w->ui.E[0]->setText("80");
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        d.message("wurde geändert", "Abbrechen");
+        w->BewSpeichern_Action();
+    }
+    EXPECT_EQ(readFile("Eck/Bew-A.txt"), "Bewertungseckpunkte Frau Z;90;80;70;60;50;40\n");
+    // Edited, over the file read: the line it does not read is named, the line end kept.
+    writeFile("Eck/Bew-A.txt", bytes);
+    {
+        ScriptedDialogs d;
+        d.openFile(file);
+        w->BewLaden_Action();
+    }
+    w->ui.E[0]->setText("80");
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        d.message("Felder, die das Programm nicht kennt (Zeile 2)", "Sichern");
+        w->BewSpeichern_Action();
+    }
+    EXPECT_EQ(readFile("Eck/Bew-A.txt"), "Bewertungseckpunkte Herr Xy;80;70;55;40;25;10\r\n");
+}
