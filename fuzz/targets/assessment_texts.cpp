@@ -122,7 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (dn.isEmpty() || k >= c.zeilen)
             fuzz::check(cell == QLatin1String("alt"), "a cell without a points line changed");
         else
-            fuzz::check(cell == QString(c.punkte[k]).replace(u';', u' '), "a cell other than the points line");
+            // Points that are no points of the task are named and not taken.
+            fuzz::check(cell == QString(c.punkte[k]).replace(u';', u' ') || cell == QLatin1String("alt"),
+                "a cell other than the points line");
     }
     if (!dn.isEmpty())
         fuzz::remove(fuzz::folder() + QLatin1Char('/') + dn);

@@ -41,7 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::check(fields(w) == before, "a refused template changed the layout");
         return 0;
     }
-    fuzz::check(fuzz::messages().isEmpty(), "a loaded template showed a message");
+    // A template that is not UTF-8 is read as the list texts are, and the message says so.
+    fuzz::check(fuzz::messages().isEmpty()
+            || (fuzz::messages().size() == 1 && fuzz::messages()[0].contains(QStringLiteral("UTF-8"))),
+        "a loaded template showed a message other than the list-text rule's");
     const int index = w->ui.spalten11->currentIndex();
     fuzz::check(index >= -1 && index <= 7, "a column count outside the menu");
     for (int i = 0; i < 8; ++i)

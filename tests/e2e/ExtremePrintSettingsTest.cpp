@@ -277,14 +277,6 @@ std::vector<PageFormat> pageFormats()
 // Printouts of other folders that still leave the sheet under the settings below, each with
 // the reason; strike an entry once its printout stays on the sheet (the test says so).
 const std::map<QString, const char*> kExpectedOff = {
-    {"SEK I exam results", "rules to x 610 at left margin 60 (A4 portrait)"},
-    {"SEK I half-year list", "rules to x 610 at left margin 60"},
-    {"SEK I window half-year list", "rules to x 610 at left margin 60"},
-    {"SEK I year list", "rules to x 640 at left margin 60"},
-    {"SEK I window year list", "rules to x 640 at left margin 60"},
-    {"Studienstufe participants", "rules to x 610 at left margin 60"},
-    {"Vorstufe participants", "rules to x 610 at left margin 60"},
-    {"Vorstufe year list", "rules to x 640 at left margin 60"},
     {"SEK I remarks", "rules to x 610 at left margin 60"},
     {"absence sheet", "rules to x 610 at left margin 60"},
     {"absence report", "rules to x 610 at left margin 60"},
