@@ -125,8 +125,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    // A typed date in Datum1 or Datum2 as dd.mm.yyyy; false (the user told) when it is none.
-    bool typedDateOk(QLineEdit* field);
+    // A typed date in a date field as dd.mm.yyyy (an empty field is none, which only a field
+    // that may stay empty takes); false (the user told) when it is no date.
+    bool typedDateOk(QLineEdit* field, bool mayBeEmpty = true);
     void Event_Open();
     void connectHandlers();
     bool connection(); // TermineDB open, opened here when it was closed

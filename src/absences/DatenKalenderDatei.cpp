@@ -78,7 +78,14 @@ void DatenKalender::AnderesLaden2_Action()
                         QStringLiteral("Es wurde nichts eingelesen."));
         return;
     }
-    const auto days = OtherDaysFile::parse(Encodings::decode(bytes, encoding));
+    QStringList refused;
+    const auto days
+        = OtherDaysFile::withDates(OtherDaysFile::parse(Encodings::decode(bytes, encoding)), &refused);
+    if (!refused.isEmpty())
+        Dialogs::msgBox(QStringLiteral("In der Datei \"%1\" stehen Termine ohne gültiges Datum; sie "
+                                       "wurden nicht eingelesen:\n%2")
+                            .arg(name, refused.join(u'\n')),
+                        QStringLiteral("Ein Datum hat die Form TT.MM.JJJJ."));
     CalendarTable::report(CalendarTable::importOtherDays(gm::TermineDB, m_hj, days));
     TermineUpdate();
 }

@@ -73,6 +73,9 @@ void DatenKalender::FerienSpeichern1_Action()
 {
     if (refusedUnreadable(m_ferienOk))
         return;
+    // The first and last day in the stored form, before the line is written.
+    if (!typedDateOk(ui.FerienVon, false) || !typedDateOk(ui.FerienBIs))
+        return;
     const QStringList lines = HolidayFile::withSaved(
         m_feriendat, HolidayFile::fieldText(ui.NamFerien->text()),
         HolidayFile::fieldText(ui.FerienVon->text()), HolidayFile::fieldText(ui.FerienBIs->text()));

@@ -97,7 +97,8 @@ private:
     void Event_Open();
     void fillFromCourse();
     void prepareRun();
-    bool periodValid(); // the period of the letters is two dates, else the user is told
+    // The period fields hold two dates (written dd.mm.yyyy), else the user is told.
+    bool periodValid(const QString& message);
 
     ShownCourse m_shown; // the course as taken at opening or the last load
     QString m_tutor;     // the program's tutor when the course was taken

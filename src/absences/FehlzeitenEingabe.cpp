@@ -18,6 +18,7 @@
 #include "core/CourseLoad.h"
 #include "core/Kurs.h"
 #include "core/ShownCourse.h"
+#include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
@@ -110,6 +111,66 @@ void FehlzeitenEingabe::connectHandlers()
     connect(ui.AutoButton3, &AutoButton::Action, this, [this] { AutoButton3_Action(); });
     connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
     connect(ui.Speichern1, &AutoButton::Action, this, [this] { Speichern1_Action(); });
+    for (int k = 0; k < 12; ++k)
+        connect(ui.Stunden[k], &QLineEdit::editingFinished, this,
+                [this, k] { hoursFieldOk(ui.Stunden[k]); });
+    for (QLineEdit* f : {ui.Stund1, ui.stund2})
+        connect(f, &QLineEdit::editingFinished, this, [this, f] { hoursFieldOk(f); });
+}
+
+// ---- hours fields -----------------------------------------------------------------------------
+
+void FehlzeitenEingabe::rememberHours()
+{
+    for (int k = 0; k < 12; ++k)
+        m_hoursGood[ui.Stunden[k]] = ui.Stunden[k]->text();
+    m_hoursGood[ui.Stund1] = ui.Stund1->text();
+    m_hoursGood[ui.stund2] = ui.stund2->text();
+}
+
+QString FehlzeitenEingabe::hoursPlace(const QLineEdit* field) const
+{
+    if (field == ui.Stund1)
+        return QStringLiteral("Stunden am %1").arg(ui.Tag1Menu->caption());
+    if (field == ui.stund2)
+        return QStringLiteral("Stunden am %1").arg(ui.Tag2Menu->caption());
+    for (int k = 0; k < 12; ++k)
+        if (field == ui.Stunden[k])
+            return QStringLiteral("Stunden am %1").arg(ui.Datum[k]->text());
+    return QStringLiteral("Stunden");
+}
+
+bool FehlzeitenEingabe::hoursFieldOk(QLineEdit* field)
+{
+    const QString typed = field->text();
+    if (typed.trimmed().isEmpty()) {
+        if (!typed.isEmpty())
+            field->clear();
+        m_hoursGood[field] = QString();
+        return true;
+    }
+    if (const auto h = ValueKinds::stunden(typed)) {
+        const QString normal = QString::number(*h);
+        if (typed != normal)
+            field->setText(normal);
+        m_hoursGood[field] = normal;
+        return true;
+    }
+    const QString shown = typed.size() > 40 ? typed.left(40) + QChar(0x2026) : typed;
+    // The field has its last text back before the message can move the focus again.
+    field->setText(m_hoursGood.value(field));
+    Dialogs::msgBox(QStringLiteral("%1: \"%2\" ist keine ganze Stundenzahl von 0 bis 99.")
+                        .arg(hoursPlace(field), shown),
+                    QStringLiteral("Bitte nur ganze Stunden eintragen."));
+    return false;
+}
+
+bool FehlzeitenEingabe::hoursFieldsOk()
+{
+    for (int k = 0; k < 12; ++k)
+        if (!hoursFieldOk(ui.Stunden[k]))
+            return false;
+    return hoursFieldOk(ui.Stund1) && hoursFieldOk(ui.stund2);
 }
 
 // ---- opening and filling ----------------------------------------------------------------------
@@ -340,7 +401,7 @@ void FehlzeitenEingabe::Speichern1_Action()
 
 void FehlzeitenEingabe::KursdatSpeichern_Action()
 {
-    if (!FehlzSpeichern())
+    if (!hoursFieldsOk() || !FehlzSpeichern())
         return; // the page keeps its entries
     // The timetable text is built in the program-wide course; another course loaded since
     // keeps its own.
@@ -447,6 +508,7 @@ void FehlzeitenEingabe::SummeStundenplus()
         StundenSum = tk::ToInt(tk::Val(lessons) + StundenSum);
     }
     ui.Stunden[12]->setText(QString::number(StundenSum));
+    rememberHours();
 }
 
 void FehlzeitenEingabe::Tag1Menu_Action() {}
@@ -489,11 +551,12 @@ void FehlzeitenEingabe::TermineEintragen(int page)
     }
     m_pageAsShown = gridRows();
     m_saved = true;
+    rememberHours();
 }
 
 void FehlzeitenEingabe::rechts_Action()
 {
-    if (!FehlzSpeichern())
+    if (!hoursFieldsOk() || !FehlzSpeichern())
         return; // the page keeps its entries
     if (start < 10) {
         ++start;
@@ -504,7 +567,7 @@ void FehlzeitenEingabe::rechts_Action()
 
 void FehlzeitenEingabe::links_Action()
 {
-    if (!FehlzSpeichern())
+    if (!hoursFieldsOk() || !FehlzSpeichern())
         return;
     if (start > 0) {
         --start;
@@ -542,6 +605,8 @@ bool FehlzeitenEingabe::Listb_CellClick(int row, int column)
         return false;
     }
     const int k = (column - 2) / 3;
+    if (!hoursFieldOk(ui.Stunden[k]))
+        return false; // no step from hours the save would not store
     Grid* g = ui.Listb;
     AbsenceRecords::DayCells d{g->Cell(row, 2 + 3 * k), g->Cell(row, 3 + 3 * k),
                                g->Cell(row, 4 + 3 * k)};
