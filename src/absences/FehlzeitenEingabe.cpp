@@ -16,6 +16,7 @@
 #include "controls/InfoWindow.h"
 #include "core/CourseFile.h"
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
 #include "core/Kurs.h"
 #include "core/ShownCourse.h"
 #include "core/ValueKinds.h"
@@ -196,6 +197,7 @@ void FehlzeitenEingabe::SchuelerEintragen()
     if (gm::KGroesse >= 1) {
         // The course is taken once here; pages, totals, the sheet and the export read it.
         m_shown = ShownCourse::nimmAktuellen();
+        m_planRead = m_shown.kurs.StuPlan;
         const Kurs& k = m_shown.kurs;
         const int courseSem = LessonPages::semesterOf(k);
         m_courseSem = courseSem;
@@ -309,7 +311,7 @@ void FehlzeitenEingabe::export_Action()
                         r.message);
         return;
     }
-    gm::pfad = path;
+    // The export file is no course list: the program-wide course keeps its own file.
 }
 
 // ---- the course absence sheet ---------------------------------------------------------------------
@@ -416,12 +418,12 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
                                                   : QFileInfo(gm::pfad).absolutePath();
         const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie die Kursliste"), folder,
                                                FileTypes::Text().filter());
-        if (!file.isEmpty()) {
+        if (!file.isEmpty() && timetableMayGo(file)) {
             QString why;
             const QString name = QFileInfo(file).fileName();
             switch (TimetableFile::write(file, kurs().StuPlan, &why)) {
             case TimetableFile::Result::Written:
-                gm::pfad = file;
+                timetableWritten(file);
                 break;
             case TimetableFile::Result::Unreadable:
                 Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(name));
@@ -449,6 +451,36 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
     Kurseintrag();
     StundenSum = 0;
     SummeStundenplus();
+}
+
+bool FehlzeitenEingabe::timetableMayGo(const QString& file)
+{
+    // Only the window's own list was read; another list is written as the teacher chose it.
+    if (!m_shown.gelesen.isFile(file))
+        return true;
+    QString now;
+    if (TimetableFile::current(file, &now) != TimetableFile::Result::Written)
+        return true; // the write says why it cannot
+    const QString wanted = kurs().StuPlan.trimmed();
+    if (now.trimmed() == m_planRead.trimmed() || now.trimmed() == wanted)
+        return true;
+    return Dialogs::ask(QStringLiteral("Der Stundenplan in \"%1\" wurde geändert, seit dieses "
+                                       "Fenster die Kursliste gelesen hat: jetzt \"%2\".")
+                            .arg(QFileInfo(file).fileName(), now.trimmed()),
+                        QStringLiteral("Soll er durch \"%1\" ersetzt werden?").arg(wanted),
+                        {QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen")}, 1, 1)
+        == QLatin1String("Ersetzen");
+}
+
+void FehlzeitenEingabe::timetableWritten(const QString& file)
+{
+    if (!m_shown.gelesen.isFile(file))
+        return; // another list: the window's course and the program-wide one stay as they were
+    m_planRead = kurs().StuPlan;
+    m_shown.gelesen = FileStamp::of(file);
+    // The program-wide course, when still this one, now holds what the file holds.
+    if (m_shown.istAktuell())
+        CurrentCourse::gesichert(m_shown.gelesen);
 }
 
 // ---- timetable ------------------------------------------------------------------------------------

@@ -152,6 +152,11 @@ private:
     void rememberHours(); // the hours fields' texts, as the window set them, are their last good
     QString hoursPlace(const QLineEdit* field) const;
     QHash<const QLineEdit*, QString> m_hoursGood;
+    // The timetable goes into file: false when its field changed on disk since the window read
+    // it and the teacher keeps it.
+    bool timetableMayGo(const QString& file);
+    void timetableWritten(const QString& file);
+    QString m_planRead; // the timetable field of the window's list as read or last written
     bool m_saved = true;
     std::array<bool, 12> m_lessonDay{};
     int BREITE = 0;

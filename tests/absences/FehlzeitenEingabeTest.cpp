@@ -539,7 +539,8 @@ TEST_F(AbsenceEntry, TheExportListsTheStoredRowsOfTheWindowsCourse)
                                      "Berg, Anna;V;12.08.2025;1\n"
                                      "Öz, Ümit;F;26.08.2025;4\n"
                                      "O'Neill, Sam;F;19.08.2025;-4\n");
-    EXPECT_EQ(gm::pfad, path("Fehlz.txt"));
+    // The export file is no course list: the program-wide course keeps its file.
+    EXPECT_EQ(gm::pfad, "");
 }
 
 TEST(AbsenceExportName, FromTheListFileUsedLast)
