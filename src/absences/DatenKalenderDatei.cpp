@@ -47,11 +47,23 @@ void DatenKalender::AnderesSpeichern_Action()
     if (folder.isEmpty())
         return;
     const QString path = QDir(folder).filePath(OtherDaysFile::fileName(gm::Jahr, withDates));
+    // The name is the window's own: an existing file it did not write, or one changed since it
+    // wrote it, is replaced only when the teacher says so.
+    FileStamp written;
+    for (const FileStamp& s : std::as_const(m_exported))
+        if (s.isFile(path))
+            written = s;
+    if (!SaveCheck::mayWrite(path, written, SaveCheck::Target::Named))
+        return;
     const FileIO::WriteResult r = FileIO::writeText(path, OtherDaysFile::text(lines), encoding);
-    if (!r)
+    if (!r) {
         Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.")
                             .arg(QFileInfo(path).fileName()),
                         r.message);
+        return;
+    }
+    m_exported.removeIf([&](const FileStamp& s) { return s.isFile(path); });
+    m_exported << FileStamp::of(path);
 }
 
 void DatenKalender::AnderesLaden2_Action()

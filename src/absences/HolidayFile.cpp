@@ -36,8 +36,11 @@ Content parse(const QByteArray& bytes)
 Content read()
 {
     const QString p = path();
-    if (!QFileInfo(p).exists())
-        return {};
+    if (!QFileInfo(p).exists()) {
+        Content c;
+        c.stamp = FileStamp::of(p);
+        return c;
+    }
     bool ok = false;
     const QByteArray bytes = FileIO::readBytes(p, &ok);
     if (!ok) {
@@ -46,7 +49,9 @@ Content read()
         c.ok = false;
         return c;
     }
-    return parse(bytes);
+    Content c = parse(bytes);
+    c.stamp = FileStamp::ofBytes(p, bytes);
+    return c;
 }
 
 Period fields(const QString& line)
@@ -115,6 +120,11 @@ FileIO::WriteResult write(const QStringList& lines)
     for (const QString& l : lines)
         text += l + ListFile::lineEnd();
     return FileIO::writeText(path(), text, QStringLiteral("UTF-8"));
+}
+
+bool mayWrite(const FileStamp& read)
+{
+    return SaveCheck::mayWrite(path(), read, SaveCheck::Target::Named);
 }
 
 QString fieldText(const QString& typed)
