@@ -196,6 +196,31 @@ TEST_F(ReportTest, LetterHeadPositions)
     EXPECT_EQ(e.ops.size(), 8u);
 }
 
+TEST_F(ReportTest, TheLargestLeftMarginKeepsTheLettersRulesOnThePage)
+{
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F", "Berg, Anna|Deutsch|1|03.10.2025|1|V"});
+    for (int margin : {0, 60}) {
+        PrintSettings::RaLi = margin;
+        PrintSettings::FontSize = 72;
+        Drucken::ZA = 200;
+        RecordingSurface g;
+        FehlzeitenReport::DruckeReport(g, gm::TermineDB, course(), Drucken::pageHeight(),
+                                       "Berg, Anna", "", "01.10.2025", "10.10.2025",
+                                       "06.10.2025");
+        double right = 0, left = 1e9;
+        for (const auto& o : g.ops)
+            if (o.kind == "line") {
+                right = std::max({right, o.x, o.w});
+                left = std::min({left, o.x, o.w});
+            }
+        EXPECT_EQ(right, 550) << margin;
+        EXPECT_EQ(left, 29 + margin) << margin;
+        PrintSettings::FontSize = 10;
+        Drucken::ZA = 0;
+    }
+}
+
 TEST_F(ReportTest, LetterWithThreeListingLines)
 {
     absences({"Berg, Anna|Deutsch|1|01.10.2025|2|F", "Berg, Anna|Deutsch|1|02.10.2025|3|F",
