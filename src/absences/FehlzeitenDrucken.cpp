@@ -56,7 +56,22 @@ FehlzeitenDrucken::FehlzeitenDrucken()
     Event_Open();
 }
 
-FehlzeitenDrucken::~FehlzeitenDrucken() = default;
+FehlzeitenDrucken::~FehlzeitenDrucken() { layOut(false); }
+
+void FehlzeitenDrucken::layOut(bool landscape)
+{
+    if (!landscape) {
+        if (m_layoutBefore)
+            Drucken::ThePrinter = *m_layoutBefore;
+        m_layoutBefore.reset();
+        return;
+    }
+    if (!m_layoutBefore)
+        m_layoutBefore = Drucken::ThePrinter;
+    QPageLayout l = Drucken::currentLayout();
+    l.setOrientation(QPageLayout::Landscape);
+    Drucken::ThePrinter = l;
+}
 
 // ---- opening, course -------------------------------------------------------------------------
 
@@ -256,10 +271,12 @@ void FehlzeitenDrucken::AutoButton3_Action()
         if (!SchVorwahl()
             || !periodValid(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen.")))
             return;
+        layOut(false);
         Drucken::VorschauOhneWarten([this](PageSurface& g) { Mitteilungen(g); }, 1.75, this);
     } else if (ui.dru[1]->Value()) {
         if (!periodValid(QStringLiteral("Bitte den Zeitbereich der Übersicht eingrenzen.")))
             return;
+        layOut(true);
         Drucken::VorschauOhneWarten([this](PageSurface& g) { Formular(g); }, 1.75, this);
     }
 }
@@ -271,10 +288,12 @@ void FehlzeitenDrucken::AutoButton2_Action()
         if (!SchVorwahl()
             || !periodValid(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen.")))
             return;
+        layOut(false);
         Drucken::Ausdruck([this](PageSurface& g) { Mitteilungen(g); });
     } else if (ui.dru[1]->Value()) {
         if (!periodValid(QStringLiteral("Bitte den Zeitbereich der Übersicht eingrenzen.")))
             return;
+        layOut(true);
         Drucken::Ausdruck([this](PageSurface& g) { Formular(g); });
     }
 }
@@ -287,4 +306,6 @@ void FehlzeitenDrucken::closeEvent(QCloseEvent* e)
 {
     // The shared connection stays open for the other absence windows.
     App::closeIf(e, QStringLiteral("FehlzeitenDrucken"), [] { return true; });
+    if (e->isAccepted())
+        layOut(false);
 }

@@ -380,33 +380,35 @@ void formSheet(PageSurface& g, const ReportCourse& c, const LessonDates& ld, int
                const QStringList& names, int pageWidth, const QString& von, const QString& bis,
                int total, const QString& zusatz)
 {
-    const int L = RaLi, R = RaOb, W = pageWidth;
+    const int R = RaOb, W = pageWidth;
+    // The columns from 29 to the rule 40 before the right edge, moved by the left margin.
+    const PrintColumns X(29, W - 40, RaLi, W, 40);
     const int n = int(names.size());
     g.TextSize = 12 * factor;
-    drawstring1(g, c.kurs.KuA + QStringLiteral(" ") + c.kurs.KursNam, L + 35, R + 36);
-    RightPrinting1(g, L + 197, R + 36, c.kurs.LehrerNam);
-    RightPrinting1(g, L + 540, R + 36,
+    drawstring1(g, c.kurs.KuA + QStringLiteral(" ") + c.kurs.KursNam, X(35), R + 36);
+    RightPrinting1(g, X(197), R + 36, c.kurs.LehrerNam);
+    RightPrinting1(g, X(540), R + 36,
                    QStringLiteral(" Versäumnisse ") + von + QStringLiteral(" - ") + bis);
     g.TextSize = 9 * factor;
-    drawline1(g, L + 29, R + 52, W - 40, R + 52);
-    drawstring1(g, QStringLiteral("Name"), L + 31, R + 68);
+    drawline1(g, X(29), R + 52, X(W - 40), R + 52);
+    drawstring1(g, QStringLiteral("Name"), X(31), R + 68);
     QVector<int> free;
     for (int k = 1; k <= FormColumns; ++k) {
         const QString e = ld.entries.value(firstColumn + k - 1);
-        CntrPrinting1(g, L + 66 + 36 * k, L + 102 + 36 * k, R + 68, e.left(6));
+        CntrPrinting1(g, X(66 + 36 * k), X(102 + 36 * k), R + 68, e.left(6));
         if (!e.isEmpty() && !KalenderDat::readDate(e).isValid())
             free << k;
     }
     for (int k = 1; k <= FormColumns; ++k) {
-        const int x = L + 66 + 36 * k;
+        const int x = X(66 + 36 * k);
         CntrPrinting1(g, x, x + 12, R + 84, QStringLiteral("F"));
         CntrPrinting1(g, x + 12, x + 24, R + 84, QStringLiteral("u"));
         CntrPrinting1(g, x + 24, x + 36, R + 84, QStringLiteral("V"));
     }
-    drawline1(g, L + 29, R + 86, W - 40, R + 86);
+    drawline1(g, X(29), R + 86, X(W - 40), R + 86);
     for (int i = 1; i <= n; ++i) {
-        nameCell(g, names[i - 1], L + 31, R + 86 + 16 * i);
-        drawline1(g, L + 29, R + 88 + 16 * i, W - 40, R + 88 + 16 * i);
+        nameCell(g, names[i - 1], X(31), R + 86 + 16 * i);
+        drawline1(g, X(29), R + 88 + 16 * i, X(W - 40), R + 88 + 16 * i);
     }
     const int countRow = R + 102 + 16 * n;
     for (int k = 1; k <= FormColumns; ++k) {
@@ -415,12 +417,12 @@ void formSheet(PageSurface& g, const ReportCourse& c, const LessonDates& ld, int
         if (e.isEmpty() || !d.isValid())
             continue;
         const int lessons = KalenderDat::WochenTag(e) == ld.weekday1 ? ld.lessons1 : ld.lessons2;
-        CntrPrinting1(g, L + 66 + 36 * k, L + 102 + 36 * k, countRow, QString::number(lessons));
+        CntrPrinting1(g, X(66 + 36 * k), X(102 + 36 * k), countRow, QString::number(lessons));
     }
-    drawstring1(g, QString::number(total), L + 790, countRow);
+    drawstring1(g, QString::number(total), X(790), countRow);
     const int bottom = R + 118 + 16 * n;
     for (int i = 1; i <= 3 * FormColumns + 1; ++i) {
-        const int x = L + 90 + 12 * i;
+        const int x = X(90 + 12 * i);
         if (i % 3 == 1) {
             g.PenWidth = g.PenHeight = 1;
             drawline1(g, x, R + 52, x, bottom);
@@ -431,7 +433,7 @@ void formSheet(PageSurface& g, const ReportCourse& c, const LessonDates& ld, int
     }
     for (int col : free) {
         g.ForeColor = QColor(190, 190, 190);
-        FillRect1(g, L + 67 + 36 * col, R + 86, 35, 16 * n + 2);
+        FillRect1(g, X(67 + 36 * col), R + 86, 35, 16 * n + 2);
         g.ForeColor = QColor(0, 0, 0);
     }
     if (!zusatz.isEmpty())

@@ -678,13 +678,8 @@ TEST_F(ReportTest, OutputButtons)
     EXPECT_TRUE(previewed);
 
     for (int kind : {0, 1}) {
+        // The teacher's set-up is portrait: the blank form turns it landscape itself.
         QTest::mouseClick(w->ui.dru[std::size_t(kind)], Qt::LeftButton);
-        if (kind) { // the form is laid out for a landscape set-up
-            QPageLayout landscape = Drucken::defaultLayout();
-            landscape.setOrientation(QPageLayout::Landscape);
-            Drucken::ThePrinter = landscape;
-            PrintSettings::gThePrintSettings = PageSetupText::toText(landscape);
-        }
         const QString name = kind ? "absences/blank-form.pdf" : "absences/absence-letter.pdf";
         QString pdf = shotPath(name);
         if (pdf.isEmpty())
@@ -700,6 +695,8 @@ TEST_F(ReportTest, OutputButtons)
         }
         const QString text = pdfText(pdf);
         ASSERT_FALSE(text.isEmpty()) << name.toStdString();
+        EXPECT_EQ(pdfPageSize(pdf), kind ? "842 x 595 pts (A4)" : "595 x 842 pts (A4)")
+            << name.toStdString();
         if (kind == 0) {
             EXPECT_TRUE(text.contains("Fehlzeiten: Berg, Anna")) << text.toStdString();
             EXPECT_TRUE(text.contains("02.10.2025")) << text.toStdString();
@@ -710,6 +707,25 @@ TEST_F(ReportTest, OutputButtons)
         }
     }
     EXPECT_EQ(Drucken::factor, 1);
+    // The blank form's preview shows landscape pages too.
+    QTest::mouseClick(w->ui.dru[1], Qt::LeftButton);
+    bool wide = false;
+    PrintPreview::setShowHook([&](PrintPreview& p) {
+        wide = Drucken::p[0].width() > Drucken::p[0].height();
+        p.Ausgang11_Action();
+    });
+    w->ui.AutoButton3->Action();
+    QApplication::processEvents();
+    EXPECT_TRUE(wide);
+    // The blank form's landscape goes with the window.
+    {
+        ScriptedDialogs d;
+        d.printDialog(false);
+        w->ui.AutoButton2->Action();
+    }
+    EXPECT_EQ(Drucken::currentLayout().orientation(), QPageLayout::Landscape);
+    delete w;
+    EXPECT_EQ(Drucken::currentLayout().orientation(), QPageLayout::Portrait);
 }
 
 TEST_F(ReportTest, RegisteredOpensWithoutACourseAndLeavesTheConnectionOpen)
