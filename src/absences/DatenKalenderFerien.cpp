@@ -16,6 +16,8 @@ void DatenKalender::ferienlistbox()
     m_ferienOk = c.ok;
     m_feriendat = c.lines;
     m_ferienRead = c.stamp;
+    if (c.ok && !c.note.isEmpty())
+        Dialogs::msgBox(c.note);
     if (!c.ok)
         Dialogs::msgBox(QStringLiteral("Die Datei Ferien.txt kann nicht gelesen werden (keine "
                                        "UTF-8-Textdatei)."),

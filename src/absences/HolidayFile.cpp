@@ -16,11 +16,13 @@ Content parse(const QByteArray& bytes)
 {
     Content c;
     c.exists = true;
-    if (!Encodings::canDecode(bytes, QStringLiteral("UTF-8"))) {
+    const Encodings::ListText list = Encodings::decodeList(bytes);
+    if (list.refused()) {
         c.ok = false;
         return c;
     }
-    QString text = Encodings::decode(bytes, QStringLiteral("UTF-8"));
+    c.note = list.message(QStringLiteral("Ferien.txt"));
+    QString text = list.text;
     // Byte-order marks before the text are none of it (a writer would not keep them).
     while (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);

@@ -15,8 +15,9 @@ QString path();
 
 struct Content {
     bool exists = false;
-    bool ok = true;     // false: there but unreadable or not UTF-8 text (lines empty)
+    bool ok = true;     // false: there but unreadable, or UTF-16 or binary (lines empty)
     QStringList lines;  // as the file holds them, blank ones included
+    QString note;       // what the list-text rule tells of a file not in UTF-8 ("" for UTF-8)
     FileStamp stamp;    // the file as read (set by read())
 };
 // Reads the file; a missing file is an empty, good content.

@@ -192,11 +192,24 @@ TEST_F(HolidayFileWindow, AFailedWriteIsReportedAndKeepsTheFile)
     EXPECT_EQ(w->feriendat().size(), 3);
 }
 
-TEST_F(HolidayFileWindow, AFileThatIsNoUtf8TextIsNotWrittenOver)
+TEST_F(HolidayFileWindow, ALatinOneFileIsReadAndSaidAndAUtf16OneIsNotWrittenOver)
 {
-    const QByteArray latin1 = "2025;Gr\xfcne Woche;01.06.2026;05.06.2026\n";
-    writeFile("Ferien.txt", latin1);
+    writeFile("Ferien.txt", "2025;Gr\xfcne Woche;01.06.2026;05.06.2026\n");
     DatenKalender* w = nullptr;
+    {
+        ScriptedDialogs d;
+        d.message("Die Datei \"Ferien.txt\" ist nicht in UTF-8 geschrieben");
+        w = openPanel();
+    }
+    EXPECT_EQ(listed(w->ui.FerienList),
+              QStringList{"01.06.2026|05.06.2026|2025|Grüne Woche"});
+    savePeriod(w, "Herbstferien", "20.10.2025", "31.10.2025");
+    EXPECT_EQ(readFile("Ferien.txt"), "2025;Gr\xc3\xbcne Woche;01.06.2026;05.06.2026\n"
+                                      "2025;Herbstferien;20.10.2025;31.10.2025\n");
+    delete w;
+
+    const QByteArray utf16("\xff\xfe" "2\0" "0\0", 6);
+    writeFile("Ferien.txt", utf16);
     {
         ScriptedDialogs d;
         d.message("Die Datei Ferien.txt kann nicht gelesen werden");
@@ -206,7 +219,7 @@ TEST_F(HolidayFileWindow, AFileThatIsNoUtf8TextIsNotWrittenOver)
     ScriptedDialogs d;
     d.message("wird daher nicht verändert");
     savePeriod(w, "Herbstferien", "20.10.2025", "31.10.2025");
-    EXPECT_EQ(readFile("Ferien.txt"), latin1);
+    EXPECT_EQ(readFile("Ferien.txt"), utf16);
 }
 
 TEST_F(HolidayFileWindow, SelectedPeriodsGoIntoTheCalendarWithTheSummerReminder)
