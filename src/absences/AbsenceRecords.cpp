@@ -1,6 +1,7 @@
 #include "absences/AbsenceRecords.h"
 
 #include "absences/Transactional.h"
+#include "core/ValueKinds.h"
 #include "dates/KalenderDat.h"
 #include "platform/Database.h"
 #include "platform/TextFuncs.h"
@@ -42,8 +43,10 @@ QString unbracketed(const QString& f)
 
 } // namespace
 
-void click(DayCells& d, Kind kind, const QString& h)
+void click(DayCells& d, Kind kind, const QString& hours)
 {
+    const int n = ValueKinds::stunden(hours).value_or(0);
+    const QString h = n > 0 ? QString::number(n) : QString();
     switch (kind) {
     case F: {
         if (d.f.isEmpty()) {
@@ -85,6 +88,36 @@ void click(DayCells& d, Kind kind, const QString& h)
     }
 }
 
+namespace {
+
+// Whole hours of a cell: 1 to 99.
+bool isHours(const QString& t) { return ValueKinds::stunden(t).value_or(0) >= 1; }
+
+} // namespace
+
+QString cellProblem(const DayCells& d, Kind* which)
+{
+    const auto fault = [which](Kind k, const QString& why) {
+        if (which)
+            *which = k;
+        return why;
+    };
+    const QString noHours = QStringLiteral("\"%1\" ist keine ganze Stundenzahl von 1 bis 99.");
+    if (d.v == QLatin1String("S")) {
+        const bool bracketed = d.f.startsWith(u'(') && d.f.endsWith(u')') && d.f.size() >= 2;
+        const QString inner = bracketed ? d.f.mid(1, d.f.size() - 2) : QString();
+        if (!bracketed || (!inner.isEmpty() && !isHours(inner)))
+            return fault(F, noHours.arg(d.f.left(40)));
+    } else if (!d.v.isEmpty() && d.v != QLatin1String("x")) {
+        return fault(V, QStringLiteral("\"%1\" ist weder \"x\" noch \"S\".").arg(d.v.left(40)));
+    } else if (!d.f.isEmpty() && !isHours(d.f)) {
+        return fault(F, noHours.arg(d.f.left(40)));
+    }
+    if (!d.u.isEmpty() && !isHours(d.u))
+        return fault(U, noHours.arg(d.u.left(40)));
+    return {};
+}
+
 QStringList sharedNames(const QVector<StudentRow>& rows)
 {
     QSet<QString> seen, shared;
@@ -122,6 +155,30 @@ CalendarTable::Outcome savePage(Database& db, const Page& page, const QVector<St
     };
     const auto isEvent = [](const DayCells& d) { return d.v == QLatin1String("S"); };
     const auto isLate = [](const DayCells& d) { return d.v == QLatin1String("x"); };
+    const auto dateOf = [&](int k) {
+        const QString& date = page.dates[k];
+        return date.isEmpty() || !KalenderDat::readDate(date).isValid() ? QString() : date;
+    };
+    // A day to be written whose cells cannot be stored as they show refuses the page.
+    for (int row = 0; row < rows.size(); ++row) {
+        const StudentRow& r = rows[row];
+        if (r.name.isEmpty() || isShared(r.name))
+            continue;
+        for (int k = 0; k < page.dates.size() && k < r.days.size(); ++k) {
+            const DayCells* b = before(row, k);
+            if (dateOf(k).isEmpty() || (b && *b == r.days[k]))
+                continue;
+            Kind which = F;
+            const QString why = cellProblem(r.days[k], &which);
+            if (!why.isEmpty())
+                return {CalendarTable::Outcome::Refused,
+                        QStringLiteral("Fehlzeiten von %1 am %2, Spalte %3: %4")
+                            .arg(r.name, page.dates[k],
+                                 QStringList{QStringLiteral("F"), QStringLiteral("u"),
+                                             QStringLiteral("V")}[which],
+                                 why)};
+        }
+    }
     return Transactional::run(db, [&]() -> CalendarTable::Outcome {
         const QString ins = QStringLiteral(
             "INSERT INTO SchFehlz (SchName, Stufe, KursName, Semester, FehlzDatum, FehlzStdn, "
@@ -131,8 +188,8 @@ CalendarTable::Outcome savePage(Database& db, const Page& page, const QVector<St
             if (r.name.isEmpty() || isShared(r.name))
                 continue;
             for (int k = 0; k < page.dates.size() && k < r.days.size(); ++k) {
-                const QString& date = page.dates[k];
-                if (date.isEmpty() || !KalenderDat::readDate(date).isValid())
+                const QString date = dateOf(k);
+                if (date.isEmpty())
                     continue;
                 const DayCells& d = r.days[k];
                 // Only the kinds of row whose cells changed here are rewritten, so what another

@@ -21,9 +21,15 @@ struct DayCells {
 
 // The hours of a school-event F text "(n)" (every digit of n); -1 for any other text.
 int bracketHours(const QString& f);
-// One click on the cell of that kind (0 F, 1 u, 2 V), hours being the day's hours field.
+// One click on the cell of that kind (0 F, 1 u, 2 V), hours being the day's hours field (whole
+// hours; 0 or a text that is none counts as no hours).
 enum Kind { F = 0, U = 1, V = 2 };
 void click(DayCells& day, Kind kind, const QString& hours);
+
+// What keeps the cells of a day from being stored as they show, "" when nothing does: F and u
+// hold whole hours 1 to 99 or nothing, F in brackets when V is "S" ("()" for an event without
+// hours) and without them otherwise, V "", "x" or "S". which is set to the cell at fault.
+QString cellProblem(const DayCells& day, Kind* which = nullptr);
 
 // What identifies the rows of one page.
 struct Page {
@@ -41,8 +47,9 @@ struct StudentRow {
 QStringList sharedNames(const QVector<StudentRow>& rows);
 
 // Writes the page in one transaction: per student and date the old rows removed, the cells'
-// rows added (no row of 0 hours). Rows with an empty name and rows of a shared name are passed
-// over. Given the rows as the page showed them when filled, only the days changed since are
+// rows added. Rows with an empty name and rows of a shared name are passed over. A day to be
+// written whose cells the save cannot store as they show (cellProblem) refuses the whole page
+// before anything is written (Refused, naming the student, date and column). Given the rows as the page showed them when filled, only the days changed since are
 // written, so what another program stored meanwhile on the other days stays.
 CalendarTable::Outcome savePage(Database& db, const Page& page, const QVector<StudentRow>& rows,
                                 const QVector<StudentRow>& shown = {});

@@ -1,4 +1,5 @@
 #include "absences/AbsenceSheet.h"
+#include "absences/PrintColumns.h"
 
 #include "platform/Database.h"
 #include "printing/Drucken.h"
@@ -58,13 +59,16 @@ using namespace PrintSettings;
 
 int baseline(int row) { return 75 + 18 * row; }
 
+// The sheet's columns from 35 to 550, moved by the left margin and held on the page.
+PrintColumns columns() { return PrintColumns(35, 550, RaLi, pageWidth(), 45); }
+
 void head(PageSurface& g, const Sheet& s)
 {
-    const int m = RaLi;
+    const PrintColumns X = columns();
     g.Bold = false;
     g.TextSize = float(FontSize * factor);
     drawstring1(g, QStringLiteral("Fehlzeiten - ") + s.semester, 35, 30);
-    RightPrinting1(g, 550 + m, 30, s.today);
+    RightPrinting1(g, X(550), 30, s.today);
     g.Bold = true;
     g.TextSize = float((FontSize + 4) * factor);
     drawstring1(g, s.kursName, 35, 55);
@@ -75,12 +79,12 @@ void head(PageSurface& g, const Sheet& s)
 
     const auto at = [&](int size) { g.TextSize = float(size * factor); };
     at(FontSize);
-    drawstring1(g, QStringLiteral("Name"), 35 + m, 111);
-    CntrPrinting1(g, 200 + m, 290 + m, 93, QStringLiteral("Fehlzeiten"));
+    drawstring1(g, QStringLiteral("Name"), X(35), 111);
+    CntrPrinting1(g, X(200), X(290), 93, QStringLiteral("Fehlzeiten"));
     at(9);
-    CntrPrinting1(g, 290 + m, 380 + m, 93, QStringLiteral("davon unentschuldigt"));
+    CntrPrinting1(g, X(290), X(380), 93, QStringLiteral("davon unentschuldigt"));
     at(FontSize);
-    CntrPrinting1(g, 380 + m, 500 + m, 93, QStringLiteral("Verspätungen"));
+    CntrPrinting1(g, X(380), X(500), 93, QStringLiteral("Verspätungen"));
     at(9);
     const struct {
         int a, b;
@@ -88,27 +92,27 @@ void head(PageSurface& g, const Sheet& s)
     } cols[] = {{200, 260, "Datum"}, {260, 290, "Stdn"}, {290, 350, "Datum"}, {350, 380, "Stdn"},
                 {380, 440, "Datum"}, {440, 500, "Datum"}, {500, 550, "gesamt"}};
     for (const auto& c : cols)
-        CntrPrinting1(g, c.a + m, c.b + m, 111, QString::fromLatin1(c.text));
+        CntrPrinting1(g, X(c.a), X(c.b), 111, QString::fromLatin1(c.text));
     drawline1(g, 35, 113, 550, 113);
-    drawline1(g, 35 + m, 115, 550 + m, 115);
+    drawline1(g, X(35), 115, X(550), 115);
     at(FontSize);
 }
 
 void frame(PageSurface& g, int b)
 {
-    const int m = RaLi;
-    drawline1(g, 35 + m, b + 3, 550 + m, b + 3);
+    const PrintColumns X = columns();
+    drawline1(g, X(35), b + 3, X(550), b + 3);
     for (int x : {200, 290, 380, 500})
-        drawline1(g, x + m, 75, x + m, b + 3);
+        drawline1(g, X(x), 75, X(x), b + 3);
     for (int x : {260, 350, 440})
-        drawline1(g, x + m, 98, x + m, b + 3);
+        drawline1(g, X(x), 98, X(x), b + 3);
 }
 
 } // namespace
 
 void draw(PageSurface& g, const Sheet& s)
 {
-    const int m = RaLi;
+    const PrintColumns X = columns();
     const int lastBaseline = std::max(baseline(4), pageHeight() - 30);
     head(g, s);
     int row = 2;
@@ -126,7 +130,7 @@ void draw(PageSurface& g, const Sheet& s)
     for (const Student& st : s.students) {
         next();
         g.TextSize = float(11 * factor);
-        drawstring1(g, st.name, 35 + m, b);
+        drawstring1(g, st.name, X(35), b);
         const int n = st.rows();
         for (int r = 1; r <= n; ++r) {
             if (r > 1) {
@@ -134,25 +138,25 @@ void draw(PageSurface& g, const Sheet& s)
                 g.TextSize = float(11 * factor);
             }
             if (r <= st.absent.size()) {
-                CntrPrinting1(g, 200 + m, 260 + m, b, st.absent[r - 1].first);
-                CntrPrinting1(g, 260 + m, 290 + m, b, st.absent[r - 1].second);
+                CntrPrinting1(g, X(200), X(260), b, st.absent[r - 1].first);
+                CntrPrinting1(g, X(260), X(290), b, st.absent[r - 1].second);
             }
             if (r <= st.unexcused.size()) {
-                CntrPrinting1(g, 290 + m, 350 + m, b, st.unexcused[r - 1].first);
-                CntrPrinting1(g, 350 + m, 380 + m, b, st.unexcused[r - 1].second);
+                CntrPrinting1(g, X(290), X(350), b, st.unexcused[r - 1].first);
+                CntrPrinting1(g, X(350), X(380), b, st.unexcused[r - 1].second);
             }
             if (2 * r - 1 <= st.late.size())
-                CntrPrinting1(g, 380 + m, 440 + m, b, st.late[2 * r - 2]);
+                CntrPrinting1(g, X(380), X(440), b, st.late[2 * r - 2]);
             if (2 * r <= st.late.size())
-                CntrPrinting1(g, 440 + m, 500 + m, b, st.late[2 * r - 1]);
+                CntrPrinting1(g, X(440), X(500), b, st.late[2 * r - 1]);
         }
         if (!st.absent.isEmpty())
-            RightPrinting1(g, 515 + m, b, QString::number(st.absentTotal));
+            RightPrinting1(g, X(515), b, QString::number(st.absentTotal));
         if (st.unexcusedTotal > 0)
-            RightPrinting1(g, 535 + m, b, QStringLiteral("(%1)").arg(st.unexcusedTotal));
+            RightPrinting1(g, X(535), b, QStringLiteral("(%1)").arg(st.unexcusedTotal));
         if (!st.late.isEmpty())
-            RightPrinting1(g, 550 + m, b, QString::number(st.late.size()));
-        drawline1(g, 35 + m, b + 2, 550 + m, b + 2);
+            RightPrinting1(g, X(550), b, QString::number(st.late.size()));
+        drawline1(g, X(35), b + 2, X(550), b + 2);
     }
     frame(g, b);
 }

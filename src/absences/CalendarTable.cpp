@@ -70,6 +70,9 @@ void report(const Outcome& o)
         Dialogs::msgBox(QStringLiteral("Database Error\n\nCould not find the selected record in "
                                        "the database."));
         return;
+    case Outcome::Refused:
+        Dialogs::msgBox(o.error, QStringLiteral("Es wurde nichts gespeichert."));
+        return;
     }
 }
 

@@ -22,14 +22,15 @@ struct Entry {
 
 // How a writer ended.
 struct Outcome {
-    enum Kind { Done, NoConnection, DatabaseError, NotFound };
+    enum Kind { Done, NoConnection, DatabaseError, NotFound, Refused };
     Kind kind = Done;
-    QString error; // the database's message for DatabaseError
+    QString error; // the database's message for DatabaseError; what was refused for Refused
     bool ok() const { return kind == Done; }
 };
 
 // Shows the message of a failed outcome ("Keine Verbindung zur Datenbank.", "Datenbankfehler: "
-// with the database's message, or the one of an entry that is gone); nothing for Done.
+// with the database's message, the one of an entry that is gone, or what was refused before
+// anything was written); nothing for Done.
 void report(const Outcome& o);
 
 // ---- readers (a failed query gives no rows, no message) ----
@@ -65,6 +66,7 @@ Outcome deleteEntries(Database& db, const QVector<qint64>& numbers);
 struct ImportedDay {
     QString text, first, last;
     int fields = 1;
+    int line = 0; // the line of the file it came from (1 the first)
 };
 Outcome importOtherDays(Database& db, int halfYear, const QVector<ImportedDay>& days);
 

@@ -10,6 +10,7 @@
 #include "controls/AutoButton.h"
 #include "controls/ToggleSwitch.h"
 #include "core/Errors.h"
+#include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
@@ -115,11 +116,11 @@ void DatenKalender::connectHandlers()
         f->installEventFilter(this);
     ui.Textdaten->installEventFilter(this);
     // A typed date is written in the one stored form as soon as it is read.
-    for (QLineEdit* f : {ui.Datum1, ui.Datum2})
+    for (QLineEdit* f : {ui.Datum1, ui.Datum2, ui.FerienVon, ui.FerienBIs})
         connect(f, &QLineEdit::editingFinished, this, [f] {
-            const QDate d = KalenderDat::readTypedDate(f->text());
-            if (d.isValid() && f->text() != KalenderDat::dateText(d))
-                f->setText(KalenderDat::dateText(d));
+            const auto d = ValueKinds::datum(f->text());
+            if (d && f->text() != *d)
+                f->setText(*d);
         });
 }
 
@@ -234,22 +235,22 @@ QString entryText(const QString& typed)
 
 } // namespace
 
-bool DatenKalender::typedDateOk(QLineEdit* field)
+bool DatenKalender::typedDateOk(QLineEdit* field, bool mayBeEmpty)
 {
     const QString typed = field->text().trimmed();
-    if (typed.isEmpty()) {
+    if (typed.isEmpty() && mayBeEmpty) {
         field->clear();
         return true;
     }
-    const QDate d = KalenderDat::readTypedDate(typed);
-    if (!d.isValid()) {
-        Dialogs::msgBox(QStringLiteral("\"%1\" ist kein Datum.").arg(typed),
+    const auto d = ValueKinds::datum(typed);
+    if (!d) {
+        const QString shown = typed.size() > 40 ? typed.left(40) + QChar(0x2026) : typed;
+        Dialogs::msgBox(QStringLiteral("\"%1\" ist kein Datum.").arg(shown),
                         QStringLiteral("Bitte das Datum in der Form TT.MM.JJJJ eingeben."));
         return false;
     }
-    const QString normal = KalenderDat::dateText(d);
-    if (field->text() != normal)
-        field->setText(normal);
+    if (field->text() != *d)
+        field->setText(*d);
     return true;
 }
 
@@ -287,15 +288,32 @@ void DatenKalender::FerienEintrag_Action()
 {
     bool summerMissing = m_hj == 1;
     QVector<CalendarTable::Period> periods;
+    QStringList noDates;
     for (int r : selectedRows(ui.FerienList)) {
         CalendarTable::Period p;
         p.name = ui.FerienList->Cell(r, 3);
-        p.first = ui.FerienList->Cell(r, 0);
-        p.last = ui.FerienList->Cell(r, 1);
+        // The file's dates in the stored form; a period whose dates are none is not entered.
+        const auto first = ValueKinds::datum(ui.FerienList->Cell(r, 0));
+        const QString lastText = ui.FerienList->Cell(r, 1).trimmed();
+        const auto last = lastText.isEmpty() ? std::optional<QString>(QString())
+                                             : ValueKinds::datum(lastText);
+        if (!first || !last) {
+            noDates << QStringLiteral("%1 %2 (%3 - %4)")
+                           .arg(p.name, ui.FerienList->Cell(r, 2), ui.FerienList->Cell(r, 0),
+                                ui.FerienList->Cell(r, 1));
+            continue;
+        }
+        p.first = *first;
+        p.last = *last;
         if (m_hj == 1 && p.name.left(3).compare(QLatin1String("Som"), Qt::CaseInsensitive) == 0)
             summerMissing = false;
         periods << p;
     }
+    if (!noDates.isEmpty())
+        Dialogs::msgBox(QStringLiteral("Diese Ferien haben kein gültiges Datum und wurden nicht "
+                                       "eingetragen: %1")
+                            .arg(noDates.join(QStringLiteral("; "))),
+                        QStringLiteral("Bitte die Daten in der Form TT.MM.JJJJ speichern."));
     CalendarTable::report(CalendarTable::enterHolidays(gm::TermineDB, m_hj, periods));
     if (summerMissing)
         Dialogs::msgBox(QStringLiteral("Bitte auch die Sommerferien eintragen lassen. Das "

@@ -2,6 +2,7 @@
 // The school calendar entry: holiday periods, public holidays and other school-free days of a
 // half-year in table Termine of the absence database, the holiday periods of all years in the
 // holiday file, and the other school-free days written to and read from a text file.
+#include "core/FileStamp.h"
 #include "platform/Grid.h"
 #include "platform/SingleInstance.h"
 
@@ -125,8 +126,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    // A typed date in Datum1 or Datum2 as dd.mm.yyyy; false (the user told) when it is none.
-    bool typedDateOk(QLineEdit* field);
+    // A typed date in a date field as dd.mm.yyyy (an empty field is none, which only a field
+    // that may stay empty takes); false (the user told) when it is no date.
+    bool typedDateOk(QLineEdit* field, bool mayBeEmpty = true);
     void Event_Open();
     void connectHandlers();
     bool connection(); // TermineDB open, opened here when it was closed
@@ -136,6 +138,8 @@ private:
     int m_hj = 1;
     QStringList m_feriendat;
     bool m_ferienOk = true; // the holiday file was readable; otherwise it is not written over
+    FileStamp m_ferienRead; // the holiday file as read or last written
+    QVector<FileStamp> m_exported; // the other days' files this window wrote
 };
 
 // Widens a two-digit year 00 to 09: "24.12.08" becomes "24.12.2008"; other texts stay.

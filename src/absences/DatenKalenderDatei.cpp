@@ -47,11 +47,23 @@ void DatenKalender::AnderesSpeichern_Action()
     if (folder.isEmpty())
         return;
     const QString path = QDir(folder).filePath(OtherDaysFile::fileName(gm::Jahr, withDates));
+    // The name is the window's own: an existing file it did not write, or one changed since it
+    // wrote it, is replaced only when the teacher says so.
+    FileStamp written;
+    for (const FileStamp& s : std::as_const(m_exported))
+        if (s.isFile(path))
+            written = s;
+    if (!SaveCheck::mayWrite(path, written, SaveCheck::Target::Named))
+        return;
     const FileIO::WriteResult r = FileIO::writeText(path, OtherDaysFile::text(lines), encoding);
-    if (!r)
+    if (!r) {
         Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.")
                             .arg(QFileInfo(path).fileName()),
                         r.message);
+        return;
+    }
+    m_exported.removeIf([&](const FileStamp& s) { return s.isFile(path); });
+    m_exported << FileStamp::of(path);
 }
 
 void DatenKalender::AnderesLaden2_Action()
@@ -78,7 +90,14 @@ void DatenKalender::AnderesLaden2_Action()
                         QStringLiteral("Es wurde nichts eingelesen."));
         return;
     }
-    const auto days = OtherDaysFile::parse(Encodings::decode(bytes, encoding));
+    QStringList refused;
+    const auto days
+        = OtherDaysFile::withDates(OtherDaysFile::parse(Encodings::decode(bytes, encoding)), &refused);
+    if (!refused.isEmpty())
+        Dialogs::msgBox(QStringLiteral("In der Datei \"%1\" stehen Termine ohne gültiges Datum; sie "
+                                       "wurden nicht eingelesen:\n%2")
+                            .arg(name, refused.join(u'\n')),
+                        QStringLiteral("Ein Datum hat die Form TT.MM.JJJJ."));
     CalendarTable::report(CalendarTable::importOtherDays(gm::TermineDB, m_hj, days));
     TermineUpdate();
 }

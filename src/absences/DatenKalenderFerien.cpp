@@ -15,6 +15,9 @@ void DatenKalender::ferienlistbox()
     const HolidayFile::Content c = HolidayFile::read();
     m_ferienOk = c.ok;
     m_feriendat = c.lines;
+    m_ferienRead = c.stamp;
+    if (c.ok && !c.note.isEmpty())
+        Dialogs::msgBox(c.note);
     if (!c.ok)
         Dialogs::msgBox(QStringLiteral("Die Datei Ferien.txt kann nicht gelesen werden (keine "
                                        "UTF-8-Textdatei)."),
@@ -73,6 +76,11 @@ void DatenKalender::FerienSpeichern1_Action()
 {
     if (refusedUnreadable(m_ferienOk))
         return;
+    // The first and last day in the stored form, before the line is written.
+    if (!typedDateOk(ui.FerienVon, false) || !typedDateOk(ui.FerienBIs))
+        return;
+    if (!HolidayFile::mayWrite(m_ferienRead))
+        return; // the file and the list stay as they are
     const QStringList lines = HolidayFile::withSaved(
         m_feriendat, HolidayFile::fieldText(ui.NamFerien->text()),
         HolidayFile::fieldText(ui.FerienVon->text()), HolidayFile::fieldText(ui.FerienBIs->text()));
@@ -83,6 +91,7 @@ void DatenKalender::FerienSpeichern1_Action()
         return;
     }
     m_feriendat = lines;
+    m_ferienRead = FileStamp::of(HolidayFile::path());
     FerienEintragen();
 }
 
@@ -90,6 +99,8 @@ void DatenKalender::FerienLoeschen1_Action()
 {
     const QVector<int> rows = selectedRows(ui.FerienList);
     if (rows.isEmpty() || refusedUnreadable(m_ferienOk))
+        return;
+    if (!HolidayFile::mayWrite(m_ferienRead))
         return;
     const int row = rows.first();
     HolidayFile::Period p;

@@ -9,6 +9,7 @@
 #include "controls/ToggleSwitch.h"
 #include "core/CourseLoad.h"
 #include "core/ShownCourse.h"
+#include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "platform/Clock.h"
@@ -55,7 +56,22 @@ FehlzeitenDrucken::FehlzeitenDrucken()
     Event_Open();
 }
 
-FehlzeitenDrucken::~FehlzeitenDrucken() = default;
+FehlzeitenDrucken::~FehlzeitenDrucken() { layOut(false); }
+
+void FehlzeitenDrucken::layOut(bool landscape)
+{
+    if (!landscape) {
+        if (m_layoutBefore)
+            Drucken::ThePrinter = *m_layoutBefore;
+        m_layoutBefore.reset();
+        return;
+    }
+    if (!m_layoutBefore)
+        m_layoutBefore = Drucken::ThePrinter;
+    QPageLayout l = Drucken::currentLayout();
+    l.setOrientation(QPageLayout::Landscape);
+    Drucken::ThePrinter = l;
+}
 
 // ---- opening, course -------------------------------------------------------------------------
 
@@ -222,23 +238,45 @@ void FehlzeitenDrucken::Formular(PageSurface& g)
                                      gm::frueher);
 }
 
-bool FehlzeitenDrucken::periodValid()
+namespace {
+
+QString shortened(const QString& t) { return t.size() > 40 ? t.left(40) + QChar(0x2026) : t; }
+
+} // namespace
+
+bool FehlzeitenDrucken::periodValid(const QString& message)
 {
-    if (KalenderDat::readDate(KalenderDat::vonTag).isValid()
-        && KalenderDat::readDate(KalenderDat::bisTag).isValid())
-        return true;
-    Dialogs::msgBox(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen."));
-    return false;
+    for (QLineEdit* f : {ui.Datum11, ui.Datum21}) {
+        const QString typed = f->text().trimmed();
+        const auto d = ValueKinds::datum(typed);
+        if (!d) {
+            Dialogs::msgBox(message, typed.isEmpty()
+                                         ? QString()
+                                         : QStringLiteral("\"%1\" ist kein Datum (TT.MM.JJJJ).")
+                                               .arg(shortened(typed)));
+            return false;
+        }
+        if (f->text() != *d)
+            f->setText(*d);
+    }
+    KalenderDat::vonTag = ui.Datum11->text();
+    KalenderDat::bisTag = ui.Datum21->text();
+    return true;
 }
 
 void FehlzeitenDrucken::AutoButton3_Action()
 {
     prepareRun();
     if (ui.dru[0]->Value()) {
-        if (!SchVorwahl() || !periodValid())
+        if (!SchVorwahl()
+            || !periodValid(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen.")))
             return;
+        layOut(false);
         Drucken::VorschauOhneWarten([this](PageSurface& g) { Mitteilungen(g); }, 1.75, this);
     } else if (ui.dru[1]->Value()) {
+        if (!periodValid(QStringLiteral("Bitte den Zeitbereich der Übersicht eingrenzen.")))
+            return;
+        layOut(true);
         Drucken::VorschauOhneWarten([this](PageSurface& g) { Formular(g); }, 1.75, this);
     }
 }
@@ -247,10 +285,15 @@ void FehlzeitenDrucken::AutoButton2_Action()
 {
     prepareRun();
     if (ui.dru[0]->Value()) {
-        if (!SchVorwahl() || !periodValid())
+        if (!SchVorwahl()
+            || !periodValid(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen.")))
             return;
+        layOut(false);
         Drucken::Ausdruck([this](PageSurface& g) { Mitteilungen(g); });
     } else if (ui.dru[1]->Value()) {
+        if (!periodValid(QStringLiteral("Bitte den Zeitbereich der Übersicht eingrenzen.")))
+            return;
+        layOut(true);
         Drucken::Ausdruck([this](PageSurface& g) { Formular(g); });
     }
 }
@@ -263,4 +306,6 @@ void FehlzeitenDrucken::closeEvent(QCloseEvent* e)
 {
     // The shared connection stays open for the other absence windows.
     App::closeIf(e, QStringLiteral("FehlzeitenDrucken"), [] { return true; });
+    if (e->isAccepted())
+        layOut(false);
 }

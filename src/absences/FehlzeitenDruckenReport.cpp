@@ -1,4 +1,5 @@
 #include "absences/FehlzeitenDruckenReport.h"
+#include "absences/PrintColumns.h"
 
 #include "absences/LessonPages.h"
 #include "core/Kurs.h"
@@ -94,22 +95,29 @@ bool PruefeZahlen(Database& db, const QString& name, qint64 fLimit, qint64 uLimi
 
 // ---- the letter ---------------------------------------------------------------------------------
 
+namespace {
+
+// The letter's columns from 29 to 550, moved by the left margin and held on the page.
+PrintColumns letterColumns() { return PrintColumns(29, 550, RaLi, pageWidth(), 45); }
+
+} // namespace
+
 void Titel(PageSurface& g, const ReportCourse& c, const QString& name, int& line, int& subColumnTop,
            int& tableTop, int top, int lineStep, const QString& von, const QString& bis)
 {
-    const int L = RaLi;
+    const PrintColumns X = letterColumns();
     const int p = line;
     const auto y = [&](int n) { return top + lineStep * n; };
     const auto size = [&](double s) { g.TextSize = s * factor; };
-    CntrPrinting1(g, L + 20, L + 550, y(p),
+    CntrPrinting1(g, X(20), X(550), y(p),
                   c.kurs.stufe + QStringLiteral(", ") + QString::number(LessonPages::semesterOf(c.kurs))
                       + QStringLiteral(". Semester"));
-    drawstring1(g, QStringLiteral("Tutor: ") + c.tutor, L + 30, y(p));
+    drawstring1(g, QStringLiteral("Tutor: ") + c.tutor, X(30), y(p));
     line = p + 2;
     size(FontSize + 2);
     g.Bold = true;
-    drawstring1(g, QStringLiteral("Fehlzeiten: ") + name, L + 30, y(p + 2));
-    RightPrinting1(g, L + 550, y(p + 2),
+    drawstring1(g, QStringLiteral("Fehlzeiten: ") + name, X(30), y(p + 2));
+    RightPrinting1(g, X(550), y(p + 2),
                    QStringLiteral("Zeitraum: ") + von + QStringLiteral(" - ") + bis);
     g.Bold = false;
     size(FontSize);
@@ -117,14 +125,14 @@ void Titel(PageSurface& g, const ReportCourse& c, const QString& name, int& line
     g.PenHeight = 0;
     line = p + 4;
     tableTop = y(p + 4) + 2;
-    drawline1(g, L + 29, tableTop, L + 550, tableTop);
+    drawline1(g, X(29), tableTop, X(550), tableTop);
     line = p + 5;
-    drawstring1(g, QStringLiteral("Kurs"), L + 35, y(p + 6));
-    CntrPrinting1(g, L + 200, L + 290, y(p + 5), QStringLiteral("Fehlzeiten"));
+    drawstring1(g, QStringLiteral("Kurs"), X(35), y(p + 6));
+    CntrPrinting1(g, X(200), X(290), y(p + 5), QStringLiteral("Fehlzeiten"));
     size(9);
-    CntrPrinting1(g, L + 290, L + 380, y(p + 5), QStringLiteral("davon unentschuldigt"));
+    CntrPrinting1(g, X(290), X(380), y(p + 5), QStringLiteral("davon unentschuldigt"));
     size(FontSize);
-    CntrPrinting1(g, L + 380, L + 500, y(p + 5), QStringLiteral("Verspätungen"));
+    CntrPrinting1(g, X(380), X(500), y(p + 5), QStringLiteral("Verspätungen"));
     subColumnTop = y(p + 5) + 5;
     size(9);
     line = p + 6;
@@ -134,23 +142,23 @@ void Titel(PageSurface& g, const ReportCourse& c, const QString& name, int& line
     } heads[] = {{200, 260, "Datum"}, {260, 290, "Stdn"}, {290, 350, "Datum"}, {350, 380, "Stdn"},
                  {380, 440, "Datum"}, {440, 500, "Datum"}, {500, 550, "gesamt"}};
     for (const auto& h : heads)
-        CntrPrinting1(g, L + h.a, L + h.b, y(p + 6), QString::fromLatin1(h.text));
+        CntrPrinting1(g, X(h.a), X(h.b), y(p + 6), QString::fromLatin1(h.text));
     size(FontSize);
-    drawline1(g, L + 29, y(p + 6) + 3, L + 550, y(p + 6) + 3);
+    drawline1(g, X(29), y(p + 6) + 3, X(550), y(p + 6) + 3);
 }
 
 void Endlinien(PageSurface& g, int line, int lineStep, int top, int tableTop, int subColumnTop)
 {
-    const int L = RaLi;
+    const PrintColumns X = letterColumns();
     const int bottom = top + line * lineStep + 3;
-    drawline1(g, L + 29, bottom, L + 550, bottom);
+    drawline1(g, X(29), bottom, X(550), bottom);
     const struct {
         int x;
         bool group;
     } seps[] = {{200, true},  {260, false}, {290, true}, {350, false},
                 {380, true},  {440, false}, {500, true}};
     for (const auto& s : seps)
-        drawline1(g, L + s.x, s.group ? tableTop : subColumnTop, L + s.x, bottom);
+        drawline1(g, X(s.x), s.group ? tableTop : subColumnTop, X(s.x), bottom);
 }
 
 void DruckeReport(PageSurface& g, Database& db, const ReportCourse& c, int pageHeight,
@@ -163,9 +171,9 @@ void DruckeReport(PageSurface& g, Database& db, const ReportCourse& c, int pageH
         Dialogs::msgBox(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen."));
         return;
     }
-    const int L = RaLi;
+    const PrintColumns X = letterColumns();
     const int top = RaOb + 30;
-    RightPrinting1(g, L + 550, top, today);
+    RightPrinting1(g, X(550), top, today);
     int line = 1;
     // A fresh page holds the head, the course line and the closing down to the end text (row
     // 12 and 20 units below it), whatever the print size: the step is held to that.
@@ -178,8 +186,8 @@ void DruckeReport(PageSurface& g, Database& db, const ReportCourse& c, int pageH
 
     const int courseHours = tk::ToInt(tk::Val(c.kurs.WostSum));
     ++line;
-    drawstring1(g, c.kurs.KuA + QStringLiteral(" ") + c.kurs.KursNam, L + 35, y(line));
-    RightPrinting1(g, L + 197, y(line), c.kurs.LehrerNam);
+    drawstring1(g, c.kurs.KuA + QStringLiteral(" ") + c.kurs.KursNam, X(35), y(line));
+    RightPrinting1(g, X(197), y(line), c.kurs.LehrerNam);
 
     struct Entry {
         QString date, hours;
@@ -224,27 +232,27 @@ void DruckeReport(PageSurface& g, Database& db, const ReportCourse& c, int pageH
             }
             const int yy = y(line);
             if (k <= absent.size()) {
-                CntrPrinting1(g, L + 200, L + 260, yy, absent[k - 1].date);
-                CntrPrinting1(g, L + 260, L + 290, yy, absent[k - 1].hours);
+                CntrPrinting1(g, X(200), X(260), yy, absent[k - 1].date);
+                CntrPrinting1(g, X(260), X(290), yy, absent[k - 1].hours);
             }
             if (k <= unexcused.size()) {
-                CntrPrinting1(g, L + 290, L + 350, yy, unexcused[k - 1].date);
-                CntrPrinting1(g, L + 350, L + 380, yy, unexcused[k - 1].hours);
+                CntrPrinting1(g, X(290), X(350), yy, unexcused[k - 1].date);
+                CntrPrinting1(g, X(350), X(380), yy, unexcused[k - 1].hours);
             }
             if (2 * k - 1 <= late.size())
-                CntrPrinting1(g, L + 380, L + 440, yy, late[2 * k - 2]);
+                CntrPrinting1(g, X(380), X(440), yy, late[2 * k - 2]);
             if (2 * k <= late.size())
-                CntrPrinting1(g, L + 440, L + 500, yy, late[2 * k - 1]);
+                CntrPrinting1(g, X(440), X(500), yy, late[2 * k - 1]);
         }
         if (!absent.isEmpty())
-            RightPrinting1(g, L + 515, y(line), QString::number(absentSum));
+            RightPrinting1(g, X(515), y(line), QString::number(absentSum));
         if (!unexcused.isEmpty() && unexcusedSum > 0)
-            RightPrinting1(g, L + 535, y(line), QStringLiteral("(%1)").arg(unexcusedSum));
+            RightPrinting1(g, X(535), y(line), QStringLiteral("(%1)").arg(unexcusedSum));
         if (!late.isEmpty())
-            RightPrinting1(g, L + 550, y(line), QString::number(late.size()));
+            RightPrinting1(g, X(550), y(line), QString::number(late.size()));
         if (lines >= 2) {
             g.TextSize = 9 * factor;
-            RightPrinting1(g, L + 197, y(line),
+            RightPrinting1(g, X(197), y(line),
                            QString::number(courseHours)
                                + QStringLiteral(" Unterrichtsstunden im Halbjahr"));
             g.TextSize = FontSize * factor;
@@ -262,16 +270,16 @@ void DruckeReport(PageSurface& g, Database& db, const ReportCourse& c, int pageH
         line = 1;
         Titel(g, c, name, line, subColumnTop, tableTop, top, lineStep, von, bis);
     }
-    drawline1(g, L + 29, y(line) + 2, L + 550, y(line) + 2);
-    drawline1(g, L + 29, y(line) + 4, L + 550, y(line) + 4);
+    drawline1(g, X(29), y(line) + 2, X(550), y(line) + 2);
+    drawline1(g, X(29), y(line) + 4, X(550), y(line) + 4);
     ++line;
-    RightPrinting1(g, L + 515, y(line), QString::number(absentTotal));
+    RightPrinting1(g, X(515), y(line), QString::number(absentTotal));
     if (unexcusedTotal > 0)
-        RightPrinting1(g, L + 535, y(line), QStringLiteral("(%1)").arg(unexcusedTotal));
-    RightPrinting1(g, L + 550, y(line), QString::number(lateTotal));
+        RightPrinting1(g, X(535), y(line), QStringLiteral("(%1)").arg(unexcusedTotal));
+    RightPrinting1(g, X(550), y(line), QString::number(lateTotal));
     Endlinien(g, line, lineStep, top, tableTop, subColumnTop);
     ++line;
-    RightPrinting1(g, L + 550, y(line),
+    RightPrinting1(g, X(550), y(line),
                    QStringLiteral("Summe aller Unterrichtsstunden im Halbjahr: ")
                        + QString::number(courseHours));
     line += 2;
@@ -372,33 +380,35 @@ void formSheet(PageSurface& g, const ReportCourse& c, const LessonDates& ld, int
                const QStringList& names, int pageWidth, const QString& von, const QString& bis,
                int total, const QString& zusatz)
 {
-    const int L = RaLi, R = RaOb, W = pageWidth;
+    const int R = RaOb, W = pageWidth;
+    // The columns from 29 to the rule 40 before the right edge, moved by the left margin.
+    const PrintColumns X(29, W - 40, RaLi, W, 40);
     const int n = int(names.size());
     g.TextSize = 12 * factor;
-    drawstring1(g, c.kurs.KuA + QStringLiteral(" ") + c.kurs.KursNam, L + 35, R + 36);
-    RightPrinting1(g, L + 197, R + 36, c.kurs.LehrerNam);
-    RightPrinting1(g, L + 540, R + 36,
+    drawstring1(g, c.kurs.KuA + QStringLiteral(" ") + c.kurs.KursNam, X(35), R + 36);
+    RightPrinting1(g, X(197), R + 36, c.kurs.LehrerNam);
+    RightPrinting1(g, X(540), R + 36,
                    QStringLiteral(" Versäumnisse ") + von + QStringLiteral(" - ") + bis);
     g.TextSize = 9 * factor;
-    drawline1(g, L + 29, R + 52, W - 40, R + 52);
-    drawstring1(g, QStringLiteral("Name"), L + 31, R + 68);
+    drawline1(g, X(29), R + 52, X(W - 40), R + 52);
+    drawstring1(g, QStringLiteral("Name"), X(31), R + 68);
     QVector<int> free;
     for (int k = 1; k <= FormColumns; ++k) {
         const QString e = ld.entries.value(firstColumn + k - 1);
-        CntrPrinting1(g, L + 66 + 36 * k, L + 102 + 36 * k, R + 68, e.left(6));
+        CntrPrinting1(g, X(66 + 36 * k), X(102 + 36 * k), R + 68, e.left(6));
         if (!e.isEmpty() && !KalenderDat::readDate(e).isValid())
             free << k;
     }
     for (int k = 1; k <= FormColumns; ++k) {
-        const int x = L + 66 + 36 * k;
+        const int x = X(66 + 36 * k);
         CntrPrinting1(g, x, x + 12, R + 84, QStringLiteral("F"));
         CntrPrinting1(g, x + 12, x + 24, R + 84, QStringLiteral("u"));
         CntrPrinting1(g, x + 24, x + 36, R + 84, QStringLiteral("V"));
     }
-    drawline1(g, L + 29, R + 86, W - 40, R + 86);
+    drawline1(g, X(29), R + 86, X(W - 40), R + 86);
     for (int i = 1; i <= n; ++i) {
-        nameCell(g, names[i - 1], L + 31, R + 86 + 16 * i);
-        drawline1(g, L + 29, R + 88 + 16 * i, W - 40, R + 88 + 16 * i);
+        nameCell(g, names[i - 1], X(31), R + 86 + 16 * i);
+        drawline1(g, X(29), R + 88 + 16 * i, X(W - 40), R + 88 + 16 * i);
     }
     const int countRow = R + 102 + 16 * n;
     for (int k = 1; k <= FormColumns; ++k) {
@@ -407,12 +417,12 @@ void formSheet(PageSurface& g, const ReportCourse& c, const LessonDates& ld, int
         if (e.isEmpty() || !d.isValid())
             continue;
         const int lessons = KalenderDat::WochenTag(e) == ld.weekday1 ? ld.lessons1 : ld.lessons2;
-        CntrPrinting1(g, L + 66 + 36 * k, L + 102 + 36 * k, countRow, QString::number(lessons));
+        CntrPrinting1(g, X(66 + 36 * k), X(102 + 36 * k), countRow, QString::number(lessons));
     }
-    drawstring1(g, QString::number(total), L + 790, countRow);
+    drawstring1(g, QString::number(total), X(790), countRow);
     const int bottom = R + 118 + 16 * n;
     for (int i = 1; i <= 3 * FormColumns + 1; ++i) {
-        const int x = L + 90 + 12 * i;
+        const int x = X(90 + 12 * i);
         if (i % 3 == 1) {
             g.PenWidth = g.PenHeight = 1;
             drawline1(g, x, R + 52, x, bottom);
@@ -423,7 +433,7 @@ void formSheet(PageSurface& g, const ReportCourse& c, const LessonDates& ld, int
     }
     for (int col : free) {
         g.ForeColor = QColor(190, 190, 190);
-        FillRect1(g, L + 67 + 36 * col, R + 86, 35, 16 * n + 2);
+        FillRect1(g, X(67 + 36 * col), R + 86, 35, 16 * n + 2);
         g.ForeColor = QColor(0, 0, 0);
     }
     if (!zusatz.isEmpty())

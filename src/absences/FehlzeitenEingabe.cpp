@@ -16,8 +16,10 @@
 #include "controls/InfoWindow.h"
 #include "core/CourseFile.h"
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
 #include "core/Kurs.h"
 #include "core/ShownCourse.h"
+#include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
@@ -110,6 +112,66 @@ void FehlzeitenEingabe::connectHandlers()
     connect(ui.AutoButton3, &AutoButton::Action, this, [this] { AutoButton3_Action(); });
     connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
     connect(ui.Speichern1, &AutoButton::Action, this, [this] { Speichern1_Action(); });
+    for (int k = 0; k < 12; ++k)
+        connect(ui.Stunden[k], &QLineEdit::editingFinished, this,
+                [this, k] { hoursFieldOk(ui.Stunden[k]); });
+    for (QLineEdit* f : {ui.Stund1, ui.stund2})
+        connect(f, &QLineEdit::editingFinished, this, [this, f] { hoursFieldOk(f); });
+}
+
+// ---- hours fields -----------------------------------------------------------------------------
+
+void FehlzeitenEingabe::rememberHours()
+{
+    for (int k = 0; k < 12; ++k)
+        m_hoursGood[ui.Stunden[k]] = ui.Stunden[k]->text();
+    m_hoursGood[ui.Stund1] = ui.Stund1->text();
+    m_hoursGood[ui.stund2] = ui.stund2->text();
+}
+
+QString FehlzeitenEingabe::hoursPlace(const QLineEdit* field) const
+{
+    if (field == ui.Stund1)
+        return QStringLiteral("Stunden am %1").arg(ui.Tag1Menu->caption());
+    if (field == ui.stund2)
+        return QStringLiteral("Stunden am %1").arg(ui.Tag2Menu->caption());
+    for (int k = 0; k < 12; ++k)
+        if (field == ui.Stunden[k])
+            return QStringLiteral("Stunden am %1").arg(ui.Datum[k]->text());
+    return QStringLiteral("Stunden");
+}
+
+bool FehlzeitenEingabe::hoursFieldOk(QLineEdit* field)
+{
+    const QString typed = field->text();
+    if (typed.trimmed().isEmpty()) {
+        if (!typed.isEmpty())
+            field->clear();
+        m_hoursGood[field] = QString();
+        return true;
+    }
+    if (const auto h = ValueKinds::stunden(typed)) {
+        const QString normal = QString::number(*h);
+        if (typed != normal)
+            field->setText(normal);
+        m_hoursGood[field] = normal;
+        return true;
+    }
+    const QString shown = typed.size() > 40 ? typed.left(40) + QChar(0x2026) : typed;
+    // The field has its last text back before the message can move the focus again.
+    field->setText(m_hoursGood.value(field));
+    Dialogs::msgBox(QStringLiteral("%1: \"%2\" ist keine ganze Stundenzahl von 0 bis 99.")
+                        .arg(hoursPlace(field), shown),
+                    QStringLiteral("Bitte nur ganze Stunden eintragen."));
+    return false;
+}
+
+bool FehlzeitenEingabe::hoursFieldsOk()
+{
+    for (int k = 0; k < 12; ++k)
+        if (!hoursFieldOk(ui.Stunden[k]))
+            return false;
+    return hoursFieldOk(ui.Stund1) && hoursFieldOk(ui.stund2);
 }
 
 // ---- opening and filling ----------------------------------------------------------------------
@@ -135,6 +197,7 @@ void FehlzeitenEingabe::SchuelerEintragen()
     if (gm::KGroesse >= 1) {
         // The course is taken once here; pages, totals, the sheet and the export read it.
         m_shown = ShownCourse::nimmAktuellen();
+        m_planRead = m_shown.kurs.StuPlan;
         const Kurs& k = m_shown.kurs;
         const int courseSem = LessonPages::semesterOf(k);
         m_courseSem = courseSem;
@@ -248,7 +311,7 @@ void FehlzeitenEingabe::export_Action()
                         r.message);
         return;
     }
-    gm::pfad = path;
+    // The export file is no course list: the program-wide course keeps its own file.
 }
 
 // ---- the course absence sheet ---------------------------------------------------------------------
@@ -340,7 +403,7 @@ void FehlzeitenEingabe::Speichern1_Action()
 
 void FehlzeitenEingabe::KursdatSpeichern_Action()
 {
-    if (!FehlzSpeichern())
+    if (!hoursFieldsOk() || !FehlzSpeichern())
         return; // the page keeps its entries
     // The timetable text is built in the program-wide course; another course loaded since
     // keeps its own.
@@ -355,12 +418,12 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
                                                   : QFileInfo(gm::pfad).absolutePath();
         const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie die Kursliste"), folder,
                                                FileTypes::Text().filter());
-        if (!file.isEmpty()) {
+        if (!file.isEmpty() && timetableMayGo(file)) {
             QString why;
             const QString name = QFileInfo(file).fileName();
             switch (TimetableFile::write(file, kurs().StuPlan, &why)) {
             case TimetableFile::Result::Written:
-                gm::pfad = file;
+                timetableWritten(file);
                 break;
             case TimetableFile::Result::Unreadable:
                 Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(name));
@@ -388,6 +451,36 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
     Kurseintrag();
     StundenSum = 0;
     SummeStundenplus();
+}
+
+bool FehlzeitenEingabe::timetableMayGo(const QString& file)
+{
+    // Only the window's own list was read; another list is written as the teacher chose it.
+    if (!m_shown.gelesen.isFile(file))
+        return true;
+    QString now;
+    if (TimetableFile::current(file, &now) != TimetableFile::Result::Written)
+        return true; // the write says why it cannot
+    const QString wanted = kurs().StuPlan.trimmed();
+    if (now.trimmed() == m_planRead.trimmed() || now.trimmed() == wanted)
+        return true;
+    return Dialogs::ask(QStringLiteral("Der Stundenplan in \"%1\" wurde geändert, seit dieses "
+                                       "Fenster die Kursliste gelesen hat: jetzt \"%2\".")
+                            .arg(QFileInfo(file).fileName(), now.trimmed()),
+                        QStringLiteral("Soll er durch \"%1\" ersetzt werden?").arg(wanted),
+                        {QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen")}, 1, 1)
+        == QLatin1String("Ersetzen");
+}
+
+void FehlzeitenEingabe::timetableWritten(const QString& file)
+{
+    if (!m_shown.gelesen.isFile(file))
+        return; // another list: the window's course and the program-wide one stay as they were
+    m_planRead = kurs().StuPlan;
+    m_shown.gelesen = FileStamp::of(file);
+    // The program-wide course, when still this one, now holds what the file holds.
+    if (m_shown.istAktuell())
+        CurrentCourse::gesichert(m_shown.gelesen);
 }
 
 // ---- timetable ------------------------------------------------------------------------------------
@@ -447,6 +540,7 @@ void FehlzeitenEingabe::SummeStundenplus()
         StundenSum = tk::ToInt(tk::Val(lessons) + StundenSum);
     }
     ui.Stunden[12]->setText(QString::number(StundenSum));
+    rememberHours();
 }
 
 void FehlzeitenEingabe::Tag1Menu_Action() {}
@@ -489,11 +583,12 @@ void FehlzeitenEingabe::TermineEintragen(int page)
     }
     m_pageAsShown = gridRows();
     m_saved = true;
+    rememberHours();
 }
 
 void FehlzeitenEingabe::rechts_Action()
 {
-    if (!FehlzSpeichern())
+    if (!hoursFieldsOk() || !FehlzSpeichern())
         return; // the page keeps its entries
     if (start < 10) {
         ++start;
@@ -504,7 +599,7 @@ void FehlzeitenEingabe::rechts_Action()
 
 void FehlzeitenEingabe::links_Action()
 {
-    if (!FehlzSpeichern())
+    if (!hoursFieldsOk() || !FehlzSpeichern())
         return;
     if (start > 0) {
         --start;
@@ -542,6 +637,8 @@ bool FehlzeitenEingabe::Listb_CellClick(int row, int column)
         return false;
     }
     const int k = (column - 2) / 3;
+    if (!hoursFieldOk(ui.Stunden[k]))
+        return false; // no step from hours the save would not store
     Grid* g = ui.Listb;
     AbsenceRecords::DayCells d{g->Cell(row, 2 + 3 * k), g->Cell(row, 3 + 3 * k),
                                g->Cell(row, 4 + 3 * k)};

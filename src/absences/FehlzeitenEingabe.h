@@ -7,6 +7,7 @@
 #include "core/ShownCourse.h"
 #include "platform/SingleInstance.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -102,6 +103,10 @@ public:
     void SummenEintrag(int row, const QString& name, const QString& kurs);
     // The grid's rows as the save takes them.
     QVector<AbsenceRecords::StudentRow> gridRows() const;
+    // An hours field (Stunden(0) to Stunden(11), Stund1, stund2) holds whole hours 0 to 99 or
+    // nothing; any other text is refused with a message and the field gets back its last text.
+    bool hoursFieldOk(QLineEdit* field);
+    bool hoursFieldsOk(); // every hours field, the first refused one said
 
     // Handlers.
     bool Listb_CellClick(int row, int column);
@@ -144,6 +149,14 @@ private:
     QStringList m_shared;
     QVector<AbsenceRecords::StudentRow> m_pageAsShown; // the page as filled or last saved
     bool m_toldShared = false;
+    void rememberHours(); // the hours fields' texts, as the window set them, are their last good
+    QString hoursPlace(const QLineEdit* field) const;
+    QHash<const QLineEdit*, QString> m_hoursGood;
+    // The timetable goes into file: false when its field changed on disk since the window read
+    // it and the teacher keeps it.
+    bool timetableMayGo(const QString& file);
+    void timetableWritten(const QString& file);
+    QString m_planRead; // the timetable field of the window's list as read or last written
     bool m_saved = true;
     std::array<bool, 12> m_lessonDay{};
     int BREITE = 0;

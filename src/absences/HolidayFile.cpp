@@ -16,11 +16,13 @@ Content parse(const QByteArray& bytes)
 {
     Content c;
     c.exists = true;
-    if (!Encodings::canDecode(bytes, QStringLiteral("UTF-8"))) {
+    const Encodings::ListText list = Encodings::decodeList(bytes);
+    if (list.refused()) {
         c.ok = false;
         return c;
     }
-    QString text = Encodings::decode(bytes, QStringLiteral("UTF-8"));
+    c.note = list.message(QStringLiteral("Ferien.txt"));
+    QString text = list.text;
     // Byte-order marks before the text are none of it (a writer would not keep them).
     while (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
@@ -36,8 +38,11 @@ Content parse(const QByteArray& bytes)
 Content read()
 {
     const QString p = path();
-    if (!QFileInfo(p).exists())
-        return {};
+    if (!QFileInfo(p).exists()) {
+        Content c;
+        c.stamp = FileStamp::of(p);
+        return c;
+    }
     bool ok = false;
     const QByteArray bytes = FileIO::readBytes(p, &ok);
     if (!ok) {
@@ -46,7 +51,9 @@ Content read()
         c.ok = false;
         return c;
     }
-    return parse(bytes);
+    Content c = parse(bytes);
+    c.stamp = FileStamp::ofBytes(p, bytes);
+    return c;
 }
 
 Period fields(const QString& line)
@@ -115,6 +122,11 @@ FileIO::WriteResult write(const QStringList& lines)
     for (const QString& l : lines)
         text += l + ListFile::lineEnd();
     return FileIO::writeText(path(), text, QStringLiteral("UTF-8"));
+}
+
+bool mayWrite(const FileStamp& read)
+{
+    return SaveCheck::mayWrite(path(), read, SaveCheck::Target::Named);
 }
 
 QString fieldText(const QString& typed)

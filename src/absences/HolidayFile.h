@@ -2,6 +2,7 @@
 // The holiday file "Ferien.txt" in the program folder: UTF-8, one school holiday period per
 // line, "year;name;first day;last day", in the order the periods were saved. The month
 // calendar reads the same file.
+#include "core/FileStamp.h"
 #include "platform/FileIO.h"
 
 #include <QString>
@@ -14,8 +15,10 @@ QString path();
 
 struct Content {
     bool exists = false;
-    bool ok = true;     // false: there but unreadable or not UTF-8 text (lines empty)
+    bool ok = true;     // false: there but unreadable, or UTF-16 or binary (lines empty)
     QStringList lines;  // as the file holds them, blank ones included
+    QString note;       // what the list-text rule tells of a file not in UTF-8 ("" for UTF-8)
+    FileStamp stamp;    // the file as read (set by read())
 };
 // Reads the file; a missing file is an empty, good content.
 Content read();
@@ -41,6 +44,10 @@ QStringList withoutPeriod(const QStringList& lines, const Period& p);
 
 // Writes the lines, each followed by a line end, in place of the file's content.
 FileIO::WriteResult write(const QStringList& lines);
+// The same, after asking when the file is no longer what read stamps (another window or
+// program changed it since): false, nothing written, when the teacher keeps it. After a write
+// read stamps the written file.
+bool mayWrite(const FileStamp& read);
 
 // A typed text as it may stand in a field of a line: ";" and line ends removed.
 QString fieldText(const QString& typed);

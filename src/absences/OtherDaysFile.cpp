@@ -2,6 +2,7 @@
 
 #include "core/CourseFile.h"
 #include "core/ListFile.h"
+#include "core/ValueKinds.h"
 #include "platform/FileIO.h"
 
 namespace OtherDaysFile {
@@ -75,9 +76,39 @@ QVector<CalendarTable::ImportedDay> parse(const QString& text)
         d.text = n >= 1 ? f[1] : QString();
         d.first = n >= 2 ? f[2] : QString();
         d.last = n >= 3 ? f[3] : QString();
+        d.line = i + 1;
         days << d;
     }
     return days;
+}
+
+QVector<CalendarTable::ImportedDay> withDates(const QVector<CalendarTable::ImportedDay>& days,
+                                              QStringList* refused)
+{
+    QVector<CalendarTable::ImportedDay> out;
+    for (CalendarTable::ImportedDay d : days) {
+        bool good = true;
+        for (QString* field : {&d.first, &d.last}) {
+            if (field->trimmed().isEmpty())
+                continue;
+            if (const auto date = ValueKinds::datum(*field))
+                *field = *date;
+            else
+                good = false;
+        }
+        if (good) {
+            out << d;
+        } else if (refused) {
+            QStringList f{d.text, d.first};
+            if (d.fields >= 3)
+                f << d.last;
+            const QString line = f.join(u';');
+            *refused << QStringLiteral("Zeile %1: %2")
+                            .arg(d.line)
+                            .arg(line.size() > 60 ? line.left(60) + QChar(0x2026) : line);
+        }
+    }
+    return out;
 }
 
 } // namespace OtherDaysFile

@@ -27,4 +27,10 @@ QString text(const QStringList& lines);
 // line is split at ";" (fields trimmed, one empty last field not counted).
 QVector<CalendarTable::ImportedDay> parse(const QString& text);
 
+// The days whose date fields are dates, those written in the stored form (d.m.yy or d.m.yyyy
+// as dd.mm.yyyy; an empty field stays empty). A day with a field that is no date is left out
+// and its line named in refused ("Zeile 4: Kaputt;31.02.2025;99.99.9999").
+QVector<CalendarTable::ImportedDay> withDates(const QVector<CalendarTable::ImportedDay>& days,
+                                              QStringList* refused);
+
 } // namespace OtherDaysFile

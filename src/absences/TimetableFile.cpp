@@ -20,12 +20,18 @@ QString withTimetable(const QString& header, const QString& stuPlan)
 namespace {
 
 // text with its first line replaced; false when that line has fewer than nine fields.
-bool replaceHeader(QString& text, const QString& stuPlan)
+qsizetype headerEnd(const QString& text)
 {
     qsizetype end = text.indexOf(u'\n');
     const qsizetype cr = text.indexOf(u'\r');
     if (cr >= 0 && (end < 0 || cr < end))
         end = cr;
+    return end;
+}
+
+bool replaceHeader(QString& text, const QString& stuPlan)
+{
+    const qsizetype end = headerEnd(text);
     const QString header = end < 0 ? text : text.left(end);
     const QString changed = withTimetable(header, stuPlan);
     if (header.trimmed().isEmpty() || changed.isEmpty())
@@ -34,45 +40,64 @@ bool replaceHeader(QString& text, const QString& stuPlan)
     return true;
 }
 
-} // namespace
-
-Result write(const QString& file, const QString& stuPlan, QString* message)
+// The list's text (deciphered, or the plain file's without its byte-order mark).
+Result readList(const QString& file, QString& text, bool& hasBom)
 {
+    hasBom = false;
     if (file.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive)) {
         bool ok = false;
-        QString text;
         try {
             text = globalsModule::Entschluesseln(file, &ok);
         } catch (const std::exception&) {
             return Result::Unreadable;
         }
-        if (!ok)
-            return Result::Refused; // Entschluesseln said why
-        if (!replaceHeader(text, stuPlan))
-            return Result::HeaderTooShort;
-        const FileIO::WriteResult r = globalsModule::verschluesseln(text, file);
-        if (!r) {
-            if (message)
-                *message = r.message;
-            return Result::WriteFailed;
-        }
-        return Result::Written;
+        return ok ? Result::Written : Result::Refused; // Entschluesseln said why
     }
     bool read = false;
-    QByteArray bytes = FileIO::readBytes(file, &read);
+    const QByteArray bytes = FileIO::readBytes(file, &read);
     if (!read)
         return Result::Unreadable;
-    const QByteArray bom("\xef\xbb\xbf");
-    const bool hasBom = bytes.startsWith(bom);
-    if (hasBom)
-        bytes.remove(0, 3);
-    if (!Encodings::canDecode(bytes, QStringLiteral("UTF-8")))
+    hasBom = bytes.startsWith("\xef\xbb\xbf");
+    const Encodings::ListText t = Encodings::decodeList(bytes);
+    // Only a UTF-8 list is written back byte for byte apart from the field.
+    if (t.kind != Encodings::ListText::Kind::Utf8)
         return Result::NotText;
-    QString text = QString::fromUtf8(bytes);
+    text = t.text;
+    return Result::Written;
+}
+
+} // namespace
+
+Result current(const QString& file, QString* stuPlan)
+{
+    QString text;
+    bool hasBom = false;
+    const Result r = readList(file, text, hasBom);
+    if (r != Result::Written)
+        return r;
+    const qsizetype end = headerEnd(text);
+    const QStringList f = (end < 0 ? text : text.left(end)).split(u';');
+    if (f.size() < 9)
+        return Result::HeaderTooShort;
+    if (stuPlan)
+        *stuPlan = f[8];
+    return Result::Written;
+}
+
+Result write(const QString& file, const QString& stuPlan, QString* message)
+{
+    QString text;
+    bool hasBom = false;
+    const Result read = readList(file, text, hasBom);
+    if (read != Result::Written)
+        return read;
     if (!replaceHeader(text, stuPlan))
         return Result::HeaderTooShort;
-    const FileIO::WriteResult r
-        = FileIO::writeBytes(file, (hasBom ? bom : QByteArray()) + text.toUtf8());
+    const bool enciphered = file.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
+    const FileIO::WriteResult r = enciphered
+        ? globalsModule::verschluesseln(text, file)
+        : FileIO::writeBytes(file, (hasBom ? QByteArray("\xef\xbb\xbf") : QByteArray())
+                                       + text.toUtf8());
     if (!r) {
         if (message)
             *message = r.message;

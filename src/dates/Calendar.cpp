@@ -3,6 +3,7 @@
 #include "app/NamedPictures.h"
 #include "dates/KalenderDat.h"
 #include "platform/Clock.h"
+#include "platform/Encodings.h"
 #include "platform/FileIO.h"
 #include "platform/FormFont.h"
 #include "platform/ProgramFolder.h"
@@ -368,9 +369,11 @@ void Calendar::LeseFerien()
     if (!QFileInfo(path).isFile())
         return;
     bool ok = false;
-    const QString text = FileIO::readText(path, QStringLiteral("UTF-8"), &ok);
-    if (!ok)
+    // The list-text rule: not UTF-8 is read as 8-bit text (the dates are plain digits).
+    const Encodings::ListText list = FileIO::readListText(path, &ok);
+    if (!ok || list.refused())
         return;
+    const QString& text = list.text;
     // One flag per day of the years the calendar offers: however many periods the file
     // holds, the days are marked once and a month looks up its own days only.
     std::vector<bool> days(std::size_t(kLastDay - kFirstDay + 1), false);

@@ -33,6 +33,19 @@ inline QString pdfText(const QString& pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The size of a PDF's first page as pdfinfo gives it ("595 x 842 pts (A4)").
+inline QString pdfPageSize(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0)
+        return {};
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (l.startsWith(QLatin1String("Page size:")))
+            return l.mid(10).trimmed();
+    return {};
+}
+
 class AbsencesTest : public WindowTest<DatenKalender> {
 protected:
     void SetUp() override

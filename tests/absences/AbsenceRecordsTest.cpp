@@ -67,9 +67,12 @@ TEST(AbsenceCells, ClickCycles)
         {"|1|S", U, "3", {"|1|S"}},          // u takes no click on a school event
         {"abc||", F, "3", {"||"}},
         {"1||", F, "3", {"||"}},
-        {"||", F, "2.5", {"2.5||", "1.5||", "0.5||", "||"}}, // decimal hours step by one
-        {"1.5||", U, "1.5", {"1.5|1.5|", "1.5|0.5|", "1.5||"}},
-        {"||", V, "2.5", {"||x", "(2.5)||S", "2.5||"}},
+        // Hours that are no whole hours 1 to 99 are none: no step shows what the save drops.
+        {"||", F, "2.5", {"||"}},
+        {"||", F, "0", {"||"}},
+        {"||", U, "99999999999", {"||"}},
+        {"||", V, "2.5", {"||x", "()||S", "||"}},
+        {"||", U, " 03", {"3|3|"}},
     };
     for (const auto& c : cases) {
         const QStringList s = QString(c.start).split('|');
@@ -119,23 +122,52 @@ TEST_F(AbsencesTest, APageIsStoredPerStudentAndDate)
     EXPECT_EQ(totals(db(), "Berg, Anna", "071", 1, "Deutsch 7a").late, 0);
 }
 
-TEST_F(AbsencesTest, NoRowOfZeroHoursAndSchoolEventsWithoutHoursKeepTheirMark)
+TEST_F(AbsencesTest, CellsTheSaveCannotStoreRefuseThePageAndEventsWithoutHoursKeepTheirMark)
 {
     const QStringList dates{"06.10.2025", "07.10.2025", "08.10.2025", "09.10.2025"};
+    // Each cell that would not be stored as it shows refuses the page, naming it; nothing is
+    // written, not even the good days before it.
+    const struct {
+        DayCells bad;
+        const char* message;
+    } refused[] = {
+        {{"0.5", "", ""}, "Fehlzeiten von Berg, Anna am 09.10.2025, Spalte F: \"0.5\" ist keine "
+                          "ganze Stundenzahl von 1 bis 99."},
+        {{"2", "1.5", ""}, "Spalte u: \"1.5\""},
+        {{"-2", "", ""}, "Spalte F: \"-2\""},
+        {{"abc", "", "x"}, "Spalte F: \"abc\""},
+        {{"0", "", ""}, "Spalte F: \"0\""},
+        {{"100", "", ""}, "Spalte F: \"100\""},
+        {{"(2.5)", "", "S"}, "Spalte F: \"(2.5)\""},
+        {{"3", "", "S"}, "Spalte F: \"3\""},
+        {{"(3)", "", ""}, "Spalte F: \"(3)\""},
+        {{"2", "", "?"}, "Spalte V: \"?\" ist weder"},
+    };
+    for (const auto& c : refused) {
+        const auto o = savePage(db(), page(dates),
+                                {student("Berg, Anna", {{"2", "", ""}, {}, {}, c.bad})});
+        EXPECT_EQ(o.kind, CalendarTable::Outcome::Refused) << c.message;
+        EXPECT_TRUE(o.error.contains(QString::fromUtf8(c.message))) << o.error.toStdString();
+        EXPECT_TRUE(schFehlz().isEmpty()) << c.message;
+    }
     ASSERT_TRUE(savePage(db(), page(dates),
-                         {student("Berg, Anna", {{"0.5", "0.5", ""}, {"()", "", "S"},
-                                                 {"-2", "", ""}, {"1.5", "", "x"}})})
+                         {student("Berg, Anna", {{}, {"()", "", "S"}, {"(12)", "", "S"},
+                                                 {"1", "1", "x"}})})
                     .ok());
     EXPECT_EQ(schFehlz(), (QStringList{"Berg, Anna|071|Deutsch 7a|1|07.10.2025|0|S",
+                                       "Berg, Anna|071|Deutsch 7a|1|08.10.2025|-12|F",
                                        "Berg, Anna|071|Deutsch 7a|1|09.10.2025|1|F",
+                                       "Berg, Anna|071|Deutsch 7a|1|09.10.2025|1|U",
                                        "Berg, Anna|071|Deutsch 7a|1|09.10.2025|1|V"}));
     EXPECT_EQ(cells(storedDay(db(), "Berg, Anna", "Deutsch 7a", "06.10.2025")), "||");
     EXPECT_EQ(cells(storedDay(db(), "Berg, Anna", "Deutsch 7a", "07.10.2025")), "()||S");
+    EXPECT_EQ(cells(storedDay(db(), "Berg, Anna", "Deutsch 7a", "09.10.2025")), "1|1|x");
     const Totals t = totals(db(), "Berg, Anna", "071", 1, "Deutsch 7a");
-    EXPECT_EQ(t.absent + t.unexcused + t.late, 2);
+    EXPECT_EQ(t.absent + t.unexcused + t.late, 3);
     // The export file keeps its three kinds.
     EXPECT_EQ(exportLines(db(), {"Berg, Anna"}, "071", 1, "Deutsch 7a"),
-              (QStringList{"Berg, Anna;F;09.10.2025;1", "Berg, Anna;V;09.10.2025;1"}));
+              (QStringList{"Berg, Anna;F;08.10.2025;-12", "Berg, Anna;F;09.10.2025;1",
+                           "Berg, Anna;U;09.10.2025;1", "Berg, Anna;V;09.10.2025;1"}));
 }
 
 TEST_F(AbsencesTest, AFailingStatementKeepsTheStoredPage)

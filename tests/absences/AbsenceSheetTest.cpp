@@ -174,3 +174,35 @@ TEST_F(SheetTest, TheWindowsButtonsShowAndPrintTheSheet)
     EXPECT_FALSE(text.contains("ein anderer Kurs"));
     delete w;
 }
+
+// At the largest left margin and a large type on A4 portrait, the rules and right-set texts
+// end at the sheet's right margin: the columns narrow instead of running off the page.
+TEST_F(SheetTest, TheLargestLeftMarginKeepsTheRulesOnThePage)
+{
+    addAbsences({"Berg, Anna|1|12.08.2025|2|F", "Berg, Anna|1|12.08.2025|1|V"});
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    ASSERT_EQ(Drucken::pageWidth(), 595);
+    for (int margin : {0, 30, 60}) {
+        PrintSettings::RaLi = margin;
+        PrintSettings::FontSize = 72;
+        Drucken::ZA = 200;
+        RecordingSurface g;
+        Drucken::Texteigenschaft(g);
+        AbsenceSheet::draw(g, sheet({"Berg, Anna"}));
+        double right = 0, left = 1e9;
+        for (const auto& o : g.ops)
+            if (o.kind == "line") {
+                right = std::max({right, o.x, o.w});
+                left = std::min({left, o.x, o.w});
+            }
+        EXPECT_EQ(right, 550) << margin; // the right margin of the sheet at every left margin
+        EXPECT_EQ(left, 35) << margin;   // the head's rule; the table starts at 35 + margin
+        PrintSettings::FontSize = 10;
+        Drucken::ZA = 0;
+        for (const auto& o : g.ops)
+            if (o.kind == "text" && o.text == "06.10.2025") {
+                g.TextSize = o.size;
+                EXPECT_LE(o.x + g.StringWidth(o.text), 550.5) << margin;
+            }
+    }
+}

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
@@ -129,6 +130,39 @@ TEST_F(HolidayFileWindow, DeletingFindsLinesWithBlanksAndFewFields)
     EXPECT_EQ(w->ui.FerienList->rowCount(), 0);
 }
 
+TEST_F(HolidayFileWindow, AFileChangedSinceTheWindowReadItIsReplacedOnlyWhenTheTeacherSays)
+{
+    writeFile("Ferien.txt", "2025;Herbstferien;20.10.2025;31.10.2025\n");
+    DatenKalender* w = openPanel();
+    // Another window or program adds a period meanwhile.
+    const QByteArray other = "2025;Herbstferien;20.10.2025;31.10.2025\n"
+                             "2026;Osterferien;30.03.2026;10.04.2026\n";
+    writeFile("Ferien.txt", other);
+    {
+        ScriptedDialogs d;
+        d.message("Die Datei \"Ferien.txt\" wurde geändert", "Abbrechen");
+        savePeriod(w, "Winter", "02.02.2026", "03.02.2026");
+    }
+    EXPECT_EQ(readFile("Ferien.txt"), other);
+    clickRow(w->ui.FerienList, 0);
+    {
+        ScriptedDialogs d;
+        d.message("Die Datei \"Ferien.txt\" wurde geändert", "Abbrechen");
+        QTest::mouseClick(w->ui.FerienLoeschen1, Qt::LeftButton);
+    }
+    EXPECT_EQ(readFile("Ferien.txt"), other);
+    {
+        ScriptedDialogs d;
+        d.message("Die Datei \"Ferien.txt\" wurde geändert", "Ersetzen");
+        savePeriod(w, "Winter", "02.02.2026", "03.02.2026");
+    }
+    EXPECT_EQ(readFile("Ferien.txt"), "2025;Herbstferien;20.10.2025;31.10.2025\n"
+                                      "2026;Winter;02.02.2026;03.02.2026\n");
+    // What the window wrote is what it read: the next save asks nothing.
+    savePeriod(w, "Sommer", "10.07.2026", "20.08.2026");
+    EXPECT_TRUE(readFile("Ferien.txt").endsWith("2026;Sommer;10.07.2026;20.08.2026\n"));
+}
+
 TEST_F(HolidayFileWindow, AFailedWriteIsReportedAndKeepsTheFile)
 {
     const QByteArray old = "2025;Herbstferien;20.10.2025;31.10.2025\n"
@@ -158,11 +192,24 @@ TEST_F(HolidayFileWindow, AFailedWriteIsReportedAndKeepsTheFile)
     EXPECT_EQ(w->feriendat().size(), 3);
 }
 
-TEST_F(HolidayFileWindow, AFileThatIsNoUtf8TextIsNotWrittenOver)
+TEST_F(HolidayFileWindow, ALatinOneFileIsReadAndSaidAndAUtf16OneIsNotWrittenOver)
 {
-    const QByteArray latin1 = "2025;Gr\xfcne Woche;01.06.2026;05.06.2026\n";
-    writeFile("Ferien.txt", latin1);
+    writeFile("Ferien.txt", "2025;Gr\xfcne Woche;01.06.2026;05.06.2026\n");
     DatenKalender* w = nullptr;
+    {
+        ScriptedDialogs d;
+        d.message("Die Datei \"Ferien.txt\" ist nicht in UTF-8 geschrieben");
+        w = openPanel();
+    }
+    EXPECT_EQ(listed(w->ui.FerienList),
+              QStringList{"01.06.2026|05.06.2026|2025|Grüne Woche"});
+    savePeriod(w, "Herbstferien", "20.10.2025", "31.10.2025");
+    EXPECT_EQ(readFile("Ferien.txt"), "2025;Gr\xc3\xbcne Woche;01.06.2026;05.06.2026\n"
+                                      "2025;Herbstferien;20.10.2025;31.10.2025\n");
+    delete w;
+
+    const QByteArray utf16("\xff\xfe" "2\0" "0\0", 6);
+    writeFile("Ferien.txt", utf16);
     {
         ScriptedDialogs d;
         d.message("Die Datei Ferien.txt kann nicht gelesen werden");
@@ -172,7 +219,7 @@ TEST_F(HolidayFileWindow, AFileThatIsNoUtf8TextIsNotWrittenOver)
     ScriptedDialogs d;
     d.message("wird daher nicht verändert");
     savePeriod(w, "Herbstferien", "20.10.2025", "31.10.2025");
-    EXPECT_EQ(readFile("Ferien.txt"), latin1);
+    EXPECT_EQ(readFile("Ferien.txt"), utf16);
 }
 
 TEST_F(HolidayFileWindow, SelectedPeriodsGoIntoTheCalendarWithTheSummerReminder)
@@ -236,6 +283,8 @@ TEST_F(OtherDaysWindow, ExportAndImportInEachEncodingByteForByte)
     } cases[] = {{"UTF-8", "\xc3\xbc"}, {"WindowsLatin2", "\xfc"}, {"MacRoman", "\x9f"}};
     QDir().mkpath(path("out"));
     for (const auto& c : cases) {
+        QFile::remove(path("out/Termine 2025.txt"));
+        QFile::remove(path("out/Termine(Text) 2025.txt"));
         db().exec("DELETE FROM Termine");
         addRows({"1|1|A|Prüfungstag|03.03.2026|~", "2|2|A|Projektwoche|09.02.2026|13.02.2026",
                  "3|1|F|Herbstferien|20.10.2025|31.10.2025"});
@@ -262,6 +311,41 @@ TEST_F(OtherDaysWindow, ExportAndImportInEachEncodingByteForByte)
         EXPECT_EQ(w->ui.ListBox1->rowCount(), 4);
         delete w;
     }
+}
+
+TEST_F(OtherDaysWindow, AnExportReplacesAFileItDidNotWriteOnlyWhenTheTeacherSays)
+{
+    QDir().mkpath(path("out"));
+    writeFile("out/Termine 2025.txt", "Termine 1. Semester\nElternabend;01.12.2025;\n");
+    addRows({"1|1|A|Prüfungstag|03.03.2026|~"});
+    DatenKalender* w = open();
+    {
+        ScriptedDialogs d;
+        d.message("Sollen Texte und Daten gesichert werden?", "Texte+Daten");
+        d.folder(path("out"));
+        d.message("Die Datei \"Termine 2025.txt\" gibt es schon", "Abbrechen");
+        QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
+    }
+    EXPECT_EQ(readFile("out/Termine 2025.txt"), "Termine 1. Semester\nElternabend;01.12.2025;\n");
+    {
+        ScriptedDialogs d;
+        d.message("Sollen Texte und Daten gesichert werden?", "Texte+Daten");
+        d.folder(path("out"));
+        d.message("Die Datei \"Termine 2025.txt\" gibt es schon", "Ersetzen");
+        QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
+    }
+    EXPECT_EQ(readFile("out/Termine 2025.txt"), "Termine 1. Semester\nPrüfungstag;03.03.2026;\n");
+    // The window's own file again: no question; changed by another program since: asked.
+    exportAs(w, "Texte+Daten", path("out"));
+    writeFile("out/Termine 2025.txt", "anders\n");
+    {
+        ScriptedDialogs d;
+        d.message("Sollen Texte und Daten gesichert werden?", "Texte+Daten");
+        d.folder(path("out"));
+        d.message("Die Datei \"Termine 2025.txt\" wurde geändert", "Abbrechen");
+        QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
+    }
+    EXPECT_EQ(readFile("out/Termine 2025.txt"), "anders\n");
 }
 
 TEST_F(OtherDaysWindow, AnExportThatCannotBeWrittenWritesNothing)
@@ -291,6 +375,7 @@ TEST_F(OtherDaysWindow, AnExportThatCannotBeWrittenWritesNothing)
         ScriptedDialogs d;
         d.message("Sollen Texte und Daten gesichert werden?", "Texte+Daten");
         d.folder(path("out"));
+        d.message("Die Datei \"Termine 2025.txt\" gibt es schon", "Ersetzen");
         d.message("Die Datei \"Termine 2025.txt\" konnte nicht gespeichert werden.");
         QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
     }

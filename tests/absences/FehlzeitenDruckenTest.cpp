@@ -196,6 +196,54 @@ TEST_F(ReportTest, LetterHeadPositions)
     EXPECT_EQ(e.ops.size(), 8u);
 }
 
+TEST_F(ReportTest, TheLargestLeftMarginKeepsTheLettersRulesOnThePage)
+{
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F", "Berg, Anna|Deutsch|1|03.10.2025|1|V"});
+    for (int margin : {0, 60}) {
+        PrintSettings::RaLi = margin;
+        PrintSettings::FontSize = 72;
+        Drucken::ZA = 200;
+        RecordingSurface g;
+        FehlzeitenReport::DruckeReport(g, gm::TermineDB, course(), Drucken::pageHeight(),
+                                       "Berg, Anna", "", "01.10.2025", "10.10.2025",
+                                       "06.10.2025");
+        double right = 0, left = 1e9;
+        for (const auto& o : g.ops)
+            if (o.kind == "line") {
+                right = std::max({right, o.x, o.w});
+                left = std::min({left, o.x, o.w});
+            }
+        EXPECT_EQ(right, 550) << margin;
+        EXPECT_EQ(left, 29 + margin) << margin;
+        PrintSettings::FontSize = 10;
+        Drucken::ZA = 0;
+    }
+}
+
+TEST_F(ReportTest, TheLargestLeftMarginKeepsTheBlankFormOnItsLandscapePage)
+{
+    ReportCourse c = course(1);
+    c.kurs.SchDat.resize(3);
+    c.kurs.SchDat[1] = QStringList{"", "Berg, Anna"};
+    c.kurs.SchDat[2] = QStringList{"", "Kahn, Tom"};
+    c.kurs.KGroesse = 2;
+    for (int margin : {0, 60}) {
+        PrintSettings::RaLi = margin;
+        RecordingSurface g(842, 595);
+        ASSERT_TRUE(FehlzeitenReport::DruckeFormular(g, db(), c, "01.09.2025", "30.01.2026", "",
+                                                     842, 595, 2025, 0));
+        double right = 0, left = 1e9;
+        for (const auto& o : g.ops)
+            if (o.kind == "line") {
+                right = std::max({right, o.x, o.w});
+                left = std::min({left, o.x, o.w});
+            }
+        EXPECT_EQ(right, 802) << margin; // 40 before the landscape sheet's edge
+        EXPECT_EQ(left, 29 + margin) << margin;
+    }
+}
+
 TEST_F(ReportTest, LetterWithThreeListingLines)
 {
     absences({"Berg, Anna|Deutsch|1|01.10.2025|2|F", "Berg, Anna|Deutsch|1|02.10.2025|3|F",
@@ -653,13 +701,8 @@ TEST_F(ReportTest, OutputButtons)
     EXPECT_TRUE(previewed);
 
     for (int kind : {0, 1}) {
+        // The teacher's set-up is portrait: the blank form turns it landscape itself.
         QTest::mouseClick(w->ui.dru[std::size_t(kind)], Qt::LeftButton);
-        if (kind) { // the form is laid out for a landscape set-up
-            QPageLayout landscape = Drucken::defaultLayout();
-            landscape.setOrientation(QPageLayout::Landscape);
-            Drucken::ThePrinter = landscape;
-            PrintSettings::gThePrintSettings = PageSetupText::toText(landscape);
-        }
         const QString name = kind ? "absences/blank-form.pdf" : "absences/absence-letter.pdf";
         QString pdf = shotPath(name);
         if (pdf.isEmpty())
@@ -675,6 +718,8 @@ TEST_F(ReportTest, OutputButtons)
         }
         const QString text = pdfText(pdf);
         ASSERT_FALSE(text.isEmpty()) << name.toStdString();
+        EXPECT_EQ(pdfPageSize(pdf), kind ? "842 x 595 pts (A4)" : "595 x 842 pts (A4)")
+            << name.toStdString();
         if (kind == 0) {
             EXPECT_TRUE(text.contains("Fehlzeiten: Berg, Anna")) << text.toStdString();
             EXPECT_TRUE(text.contains("02.10.2025")) << text.toStdString();
@@ -685,6 +730,25 @@ TEST_F(ReportTest, OutputButtons)
         }
     }
     EXPECT_EQ(Drucken::factor, 1);
+    // The blank form's preview shows landscape pages too.
+    QTest::mouseClick(w->ui.dru[1], Qt::LeftButton);
+    bool wide = false;
+    PrintPreview::setShowHook([&](PrintPreview& p) {
+        wide = Drucken::p[0].width() > Drucken::p[0].height();
+        p.Ausgang11_Action();
+    });
+    w->ui.AutoButton3->Action();
+    QApplication::processEvents();
+    EXPECT_TRUE(wide);
+    // The blank form's landscape goes with the window.
+    {
+        ScriptedDialogs d;
+        d.printDialog(false);
+        w->ui.AutoButton2->Action();
+    }
+    EXPECT_EQ(Drucken::currentLayout().orientation(), QPageLayout::Landscape);
+    delete w;
+    EXPECT_EQ(Drucken::currentLayout().orientation(), QPageLayout::Portrait);
 }
 
 TEST_F(ReportTest, RegisteredOpensWithoutACourseAndLeavesTheConnectionOpen)

@@ -268,43 +268,77 @@ TEST_F(AbsenceEntry, ACourseLoadedElsewhereChangesNothingTheWindowDoes)
     EXPECT_EQ(gm::StuPlan, "Fr 1-2");
 }
 
-TEST_F(AbsenceEntry, DecimalLessonHoursStepByOneAndAnEventWithoutHoursKeepsItsMark)
+TEST_F(AbsenceEntry, HoursFieldsTakeWholeHoursAndAnEventWithoutHoursKeepsItsMark)
 {
     FehlzeitenEingabe* w = openEntry();
-    w->ui.Stunden[2]->setText("2.5");
-    w->ui.Stunden[3]->setText("1.5");
+    auto type = [](QLineEdit* f, const QString& text) {
+        f->selectAll();
+        QTest::keyClicks(f, text);
+        QTest::keyClick(f, Qt::Key_Return);
+    };
+    {
+        // Decimal hours are no lesson hours: refused, the field keeps its hours.
+        ScriptedDialogs d;
+        d.message("Stunden am 12.08.2025: \"2.5\" ist keine ganze Stundenzahl von 0 bis 99.");
+        d.message("Stunden am 19.08.2025: \"1.5\" ist keine ganze Stundenzahl von 0 bis 99.");
+        type(w->ui.Stunden[2], "2.5");
+        type(w->ui.Stunden[3], "1.5");
+        EXPECT_EQ(d.transcript.value(0), "Stunden am 12.08.2025: \"2.5\" ist keine ganze "
+                                         "Stundenzahl von 0 bis 99. | Bitte nur ganze Stunden "
+                                         "eintragen.");
+    }
+    EXPECT_EQ(w->ui.Stunden[2]->text(), "4");
+    EXPECT_EQ(w->ui.Stunden[3]->text(), "4");
+    {
+        // Set without the field being left: the click refuses to step from it.
+        ScriptedDialogs d;
+        d.message("Stunden am 19.08.2025: \"0.5\" ist keine ganze Stundenzahl");
+        w->ui.Stunden[3]->setText("0.5");
+        clickCell(w, 0, 2 + 3 * 3);
+    }
+    EXPECT_EQ(day(w, 0, 3), "||");
+    EXPECT_EQ(w->ui.Stunden[3]->text(), "4");
+    type(w->ui.Stunden[3], "2");
     w->ui.Stunden[4]->clear(); // a lesson day whose hours were taken out
     clickCell(w, 0, 2 + 3 * 2);
     clickCell(w, 0, 2 + 3 * 2);
-    EXPECT_EQ(day(w, 0, 2), "1.5||");
+    EXPECT_EQ(day(w, 0, 2), "3||");
     clickCell(w, 0, 2 + 3 * 3);
     clickCell(w, 0, 2 + 3 * 3);
-    EXPECT_EQ(day(w, 0, 3), "0.5||");
+    EXPECT_EQ(day(w, 0, 3), "1||");
     clickCell(w, 1, 4 + 3 * 4);
     clickCell(w, 1, 4 + 3 * 4);
     EXPECT_EQ(day(w, 1, 4), "()||S");
 
     QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
-    // Hours are stored cut to whole hours; half an hour is no absence of 0 hours.
-    EXPECT_EQ(stored(), (QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|1|F",
+    // What the grid shows is what is stored.
+    EXPECT_EQ(stored(), (QStringList{"Berg, Anna|071|Deutsch 7a|1|12.08.2025|3|F",
+                                     "Berg, Anna|071|Deutsch 7a|1|19.08.2025|1|F",
                                      "Öz, Ümit|071|Deutsch 7a|1|26.08.2025|0|S"}));
-    EXPECT_EQ(totals(w, 0), "1||");
+    EXPECT_EQ(totals(w, 0), "4||");
     EXPECT_EQ(totals(w, 1), "||");
     w->ui.rechts->Action();
     w->ui.links->Action();
-    EXPECT_EQ(day(w, 0, 2), "1||");
-    EXPECT_EQ(day(w, 0, 3), "||");
+    EXPECT_EQ(day(w, 0, 2), "3||");
+    EXPECT_EQ(day(w, 0, 3), "1||");
     EXPECT_EQ(day(w, 1, 4), "()||S");
 }
 
-TEST_F(AbsenceEntry, HugeLessonHoursHoldTheTotalAtTheLargestWholeNumber)
+TEST_F(AbsenceEntry, HugeLessonHoursAreRefusedAndThePagesKeepTheirTotal)
 {
     FehlzeitenEingabe* w = openEntry();
-    w->ui.Stund1->setText("99999999999");
-    w->ui.rechts->Action(); // the new page's hours added
-    EXPECT_EQ(w->ui.Stunden[12]->text(), "2147483647");
-    w->ui.links->Action(); // and taken off again: held at the other end
-    EXPECT_EQ(w->ui.Stunden[12]->text(), "-2147483648");
+    {
+        ScriptedDialogs d;
+        d.message("Stunden am Di: \"99999999999\" ist keine ganze Stundenzahl von 0 bis 99.");
+        w->ui.Stund1->setText("99999999999");
+        w->ui.rechts->Action(); // refused before the page changes
+    }
+    EXPECT_EQ(w->start, 0);
+    EXPECT_EQ(w->ui.Stund1->text(), "4");
+    w->ui.rechts->Action();
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "80"); // two days of the autumn holidays
+    w->ui.links->Action();
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "40");
 }
 
 TEST_F(AbsenceEntry, ASaveWritesOnlyTheDaysThePageChanged)
@@ -505,7 +539,8 @@ TEST_F(AbsenceEntry, TheExportListsTheStoredRowsOfTheWindowsCourse)
                                      "Berg, Anna;V;12.08.2025;1\n"
                                      "Öz, Ümit;F;26.08.2025;4\n"
                                      "O'Neill, Sam;F;19.08.2025;-4\n");
-    EXPECT_EQ(gm::pfad, path("Fehlz.txt"));
+    // The export file is no course list: the program-wide course keeps its file.
+    EXPECT_EQ(gm::pfad, "");
 }
 
 TEST(AbsenceExportName, FromTheListFileUsedLast)

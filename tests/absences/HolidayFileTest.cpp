@@ -35,7 +35,13 @@ TEST(HolidayFileLines, EveryLineEndAndNoLineAfterTheLastOne)
         EXPECT_TRUE(got.ok);
         EXPECT_EQ(got.lines, c.lines) << c.bytes.toStdString();
     }
-    EXPECT_FALSE(parse("2025;Gr\xfc" "ne Woche;a;b\n").ok); // Latin-1, not UTF-8
+    // Latin 1 is read by the list-text rule and said; UTF-16 is refused.
+    const Content latin = parse("2025;Gr\xfc" "ne Woche;a;b\n");
+    EXPECT_TRUE(latin.ok);
+    EXPECT_EQ(latin.lines, QStringList{"2025;Grüne Woche;a;b"});
+    EXPECT_TRUE(latin.note.contains("Windows Latin 1")) << latin.note.toStdString();
+    EXPECT_TRUE(parse("").note.isEmpty());
+    EXPECT_FALSE(parse(QByteArray("\xff\xfe" "2\0" "0\0", 6)).ok);
 }
 
 TEST(HolidayFileLines, ListedByYearWithoutBlankOrYearlessLines)

@@ -6,6 +6,7 @@
 #include "absences/TimetableFile.h"
 #include "controls/AutoButton.h"
 #include "core/Cipher.h"
+#include "core/CourseLoad.h"
 #include "platform/ChoiceButton.h"
 
 #include <QAction>
@@ -109,8 +110,60 @@ TEST_F(AbsencesTest, TheWindowWritesItsTimetableIntoTheChosenList)
     EXPECT_TRUE(QString::fromUtf8(readFile("Kurs.txt")).startsWith(
         "StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2,Mi 1-3;3;"));
     EXPECT_EQ(gm::StuPlan, "Mo 1/2,Mi 1-3");
-    EXPECT_EQ(gm::pfad, path("Kurs.txt"));
+    EXPECT_EQ(gm::pfad, ""); // a list the window did not load is no course loaded
     EXPECT_EQ(w->ui.Tag2Menu->caption(), "Mi");
     EXPECT_EQ(w->start, 0);
+    delete w;
+}
+
+TEST_F(AbsencesTest, ATimetableChangedOnDiskSinceTheWindowReadItIsReplacedOnlyWhenTheTeacherSays)
+{
+    gm::PfadNoten = dir();
+    const QString header = "Gy;2;Klasse 8;K;1;Deutsch 8a;Herr Xyz;4;Do 1/2;3";
+    writeFile("Kurs.txt", courseListText(header, {"Berg, Anna;8a"}).toUtf8());
+    {
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", path("Kurs.txt")));
+    }
+    auto* w = FehlzeitenEingabe::instance();
+    w->show();
+    ASSERT_EQ(w->ui.Stund1->text(), "2");
+    // The course editor writes another timetable and another student meanwhile.
+    const QString edited = courseListText("Gy;2;Klasse 8;K;1;Deutsch 8a;Herr Xyz;4;Do 1-3;3",
+                                          {"Berg, Anna;8a", "Neumann, Ida;8a"});
+    writeFile("Kurs.txt", edited.toUtf8());
+    w->ui.Stund1->setText("1");
+    {
+        ScriptedDialogs d;
+        d.openFile(path("Kurs.txt"), "Wählen Sie die Kursliste");
+        d.message("Der Stundenplan in \"Kurs.txt\" wurde geändert, seit dieses Fenster die "
+                  "Kursliste gelesen hat: jetzt \"Do 1-3\".",
+                  "Abbrechen");
+        w->ui.KursdatSpeichern->Action();
+        EXPECT_EQ(d.transcript.value(1).section(" | ", 1), "Soll er durch \"Do 1\" ersetzt werden?");
+    }
+    EXPECT_EQ(QString::fromUtf8(readFile("Kurs.txt")), edited);
+    {
+        ScriptedDialogs d;
+        d.openFile(path("Kurs.txt"), "Wählen Sie die Kursliste");
+        d.message("Der Stundenplan in \"Kurs.txt\" wurde geändert", "Ersetzen");
+        w->ui.KursdatSpeichern->Action();
+    }
+    QString expected = edited;
+    expected.replace("Do 1-3", "Do 1");
+    EXPECT_EQ(QString::fromUtf8(readFile("Kurs.txt")), expected); // Neumann stays
+    // What the window wrote is what it read now: the next change of its own asks nothing,
+    // and another program's change elsewhere in the file stays.
+    writeFile("Kurs.txt", (expected + "Uhl, Max;8a\n").toUtf8());
+    w->ui.Stund1->setText("2");
+    {
+        ScriptedDialogs d;
+        d.openFile(path("Kurs.txt"), "Wählen Sie die Kursliste");
+        w->ui.KursdatSpeichern->Action();
+    }
+    EXPECT_EQ(QString::fromUtf8(readFile("Kurs.txt")),
+              courseListText(header, {"Berg, Anna;8a", "Neumann, Ida;8a", "Uhl, Max;8a"}));
+    EXPECT_EQ(gm::pfad, path("Kurs.txt"));
     delete w;
 }

@@ -6,6 +6,7 @@
 #include "controls/AutoButton.h"
 #include "platform/ChoiceButton.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -39,6 +40,9 @@ TEST_P(CalendarWriteFaults, ExportKeepsTheOldFileAndSaysSo)
             DatenKalender* w = open();
             d.message("Sollen Texte und Daten gesichert werden?", "Texte+Daten");
             d.folder(path("Export"));
+            // A file of that name the window did not write is replaced when the teacher says so.
+            if (QFileInfo::exists(target))
+                d.message("gibt es schon", "Ersetzen");
             QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
         },
         "Die Datei \"Termine 2025.txt\" konnte nicht gespeichert werden.");

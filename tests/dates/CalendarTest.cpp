@@ -1,5 +1,7 @@
 #include "dates/Calendar.h"
 #include "app/NamedPictures.h"
+#include "app/shell/MenuHandlers.h"
+#include "platform/Clock.h"
 #include "dates/KalenderDat.h"
 #include "platform/WindowRegistry.h"
 #include "support/Shots.h"
@@ -554,7 +556,8 @@ TEST_F(CalendarWindow, NoWeekendButtonShowsAPeriodMark)
     }
 }
 
-// Pictures of the window, kept under ZEL_SHOTS_DIR.
+// The pictures of the window (kept under ZEL_SHOTS_DIR) and what they are to show: the date
+// picker on October 2020 with its holidays, and the help menu's calendar on December.
 TEST_F(CalendarWindow, Screenshot)
 {
     if (qEnvironmentVariableIsSet("ZEL_REAL_PICTURES"))
@@ -562,13 +565,44 @@ TEST_F(CalendarWindow, Screenshot)
     writeFerien("2020;Herbstferien;05.10.2020;16.10.2020\n");
     Calendar* c = openOn(2020, 10, 12);
     QTest::qWait(50);
+    const QImage oct = c->grab().toImage();
+    EXPECT_EQ(oct.size(), QSize(263, 393) * c->devicePixelRatio());
+    EXPECT_EQ(c->windowTitle(), QString::fromUtf8("Datum wählen"));
+    EXPECT_EQ(c->ui.PushButton4->text(), "kein Datum");
+    EXPECT_EQ(pressedMonths(c), QList<int>{9});
+    // 1 October 2020 is a Thursday: the first shown button is that column's.
+    EXPECT_EQ(shown(c).first(), "1");
+    EXPECT_EQ(shown(c).firstKey() % 7, 4);
+    EXPECT_EQ(weekdayMarks(c), "5:gelb 6:gelb 7:gelb 8:gelb 9:gelb 12:gelb 13:gelb 14:gelb "
+                               "15:gelb 16:gelb");
+    // The picture of a holiday shows its mark at the button's left; a school day has none.
+    auto leftOf = [&](int day) {
+        const QRect r = c->ui.BevelButton1[indexOfDay(c, day)]->geometry();
+        return oct.pixelColor(QPoint(r.left() + 4, r.center().y()) * c->devicePixelRatio());
+    };
+    if (!qEnvironmentVariableIsSet("ZEL_REAL_PICTURES")) {
+        EXPECT_EQ(leftOf(5), QColor(250, 220, 60));
+    }
+    EXPECT_NE(leftOf(20), leftOf(5));
     EXPECT_TRUE(saveShot(c->grab(), "dates/calendar-oct-2020.png"));
-    click(c->ui.NextMonthButton);
-    click(c->ui.NextMonthButton);
-    c->setWindowTitle("Kalender");
-    c->ui.PushButton4->setText("Ausgang");
+    delete c;
+
+    // The help menu opens it through the registry with its own title and button.
+    Clock::setNow(QDateTime(QDate(2020, 12, 3), QTime(10, 0)));
+    registerWindow_Calendar();
+    ASSERT_TRUE(MenuHandlers::HilfeKalender_Action());
+    ASSERT_TRUE(Calendar::exists());
+    c = Calendar::instance();
     QTest::qWait(50);
+    EXPECT_EQ(c->windowTitle(), "Kalender");
+    EXPECT_EQ(c->ui.PushButton4->text(), "Ausgang");
+    EXPECT_EQ(pressedMonths(c), QList<int>{11});
+    EXPECT_EQ(shown(c).firstKey() % 7, 2); // 1 December 2020 is a Tuesday
+    EXPECT_EQ(shown(c).last(), "31");
+    EXPECT_EQ(weekdayMarks(c), "25:rosa"); // Christmas, the public holiday
+    EXPECT_EQ(c->grab().toImage().size(), QSize(263, 393) * c->devicePixelRatio());
     EXPECT_TRUE(saveShot(c->grab(), "dates/calendar-dec-2020.png"));
+    WindowRegistry::remove("Calendar");
 }
 
 TEST_F(CalendarWindow, RegisteredWindowOpensOnTodaysMonth)
