@@ -121,10 +121,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::check(!cell.contains(u';'), "a ';' reached a cell");
         if (dn.isEmpty() || k >= c.zeilen)
             fuzz::check(cell == QLatin1String("alt"), "a cell without a points line changed");
-        else
+        else {
             // Points that are no points of the task are named and not taken.
+            if (cell != QString(c.punkte[k]).replace(u';', u' ') && cell != QLatin1String("alt"))
+                fuzz::note(QStringLiteral("cell %1: \"%2\" expected \"%3\"").arg(k).arg(cell.left(40), QString(c.punkte[k]).left(40)));
             fuzz::check(cell == QString(c.punkte[k]).replace(u';', u' ') || cell == QLatin1String("alt"),
                 "a cell other than the points line");
+        }
     }
     if (!dn.isEmpty())
         fuzz::remove(fuzz::folder() + QLatin1Char('/') + dn);
