@@ -63,12 +63,35 @@ std::optional<double> aufgabenpunkte(const QString& text, double maximum)
     return v;
 }
 
+namespace
+{
+// A grade text compared letter case, blanks and dots aside.
+QString gradeKey(QString t)
+{
+    t.remove(u' ');
+    t.remove(u'.');
+    return t.toUpper();
+}
+} // namespace
+
 std::optional<QString> note(const QString& text, const CourseMode& mode)
 {
-    if (text.trimmed().isEmpty())
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > MaxGradeLength)
         return std::nullopt;
-    const QString g = ZensurenDat::korrekteZensurSEKI1(text, false, mode);
+    const QString g = ZensurenDat::korrekteZensurSEKI1(t, false, mode);
     if (g.isEmpty())
+        return std::nullopt;
+    // The tidying may rename a level (E5 is G2, E6 is G3) but never drops or repairs a part of
+    // the text: "-3", "1e300" or "22" are no grades.
+    QString typed = gradeKey(t);
+    if (mode.levelled()) {
+        if (typed.startsWith(QLatin1String("E5")))
+            typed.replace(0, 2, QStringLiteral("G2"));
+        else if (typed.startsWith(QLatin1String("E6")))
+            typed.replace(0, 2, QStringLiteral("G3"));
+    }
+    if (typed != gradeKey(g))
         return std::nullopt;
     return g;
 }

@@ -30,7 +30,10 @@ std::optional<int> semester(const QString& text);
 std::optional<int> stunden(const QString& text);
 
 // A grade in the course's mode (SEK I 1-6 with tendency; E/G levels where the course has them;
-// "nb", "kB" and "*" as korrekteZensurSEKI1 takes them): the grade in its written form.
+// "nb", "kB" and "*" as korrekteZensurSEKI1 takes them): the grade in its written form. Taken
+// only when the text is that grade as written (letter case, blanks and dots aside; E5 and E6
+// are written G2 and G3), at most MaxGradeLength characters.
+inline constexpr int MaxGradeLength = 12;
 std::optional<QString> note(const QString& text, const CourseMode& mode);
 
 // A date typed or imported: d.m.yy or d.m.yyyy (a real day; yy is 20yy) as dd.mm.yyyy.

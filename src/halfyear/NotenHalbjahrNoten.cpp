@@ -60,11 +60,7 @@ long long divideRounded(long long n, long long d)
 
 bool NotenHalbjahr::gradeOfKind(const QString& text, const CourseMode& mode)
 {
-    // The grade as written, not one the normalisation makes of another text ("-1", "1e300").
-    QString plain = text.trimmed();
-    plain.remove(u' ');
-    const std::optional<QString> g = ValueKinds::note(text, mode);
-    return g && plain.size() <= 12 && g->compare(plain, Qt::CaseInsensitive) == 0;
+    return ValueKinds::note(text, mode).has_value();
 }
 
 int NotenHalbjahr::prozente()

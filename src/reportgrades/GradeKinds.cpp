@@ -37,21 +37,14 @@ std::optional<QString> zelle(const QString& text, const CourseMode& mode)
     }
     if (tk::SameText(t, QStringLiteral("kB")))
         return QStringLiteral("kB");
-    const QString g = mode.VoJa && !mode.SEKI ? ZensurenDat::korrekteZensurVJ(t)
-                                              : ValueKinds::note(t, mode).value_or(QString());
-    if (g.isEmpty())
-        return std::nullopt;
-    // The tidying may rename a level (E5 is G2) but never drops a part of the text.
-    QString typed = key(t);
-    if (mode.levelled()) {
-        if (typed.startsWith(QLatin1String("E5")))
-            typed.replace(0, 2, QStringLiteral("G2"));
-        else if (typed.startsWith(QLatin1String("E6")))
-            typed.replace(0, 2, QStringLiteral("G3"));
+    if (mode.VoJa && !mode.SEKI) {
+        const QString g = ZensurenDat::korrekteZensurVJ(t);
+        // The tidying never drops a part of the text.
+        if (g.isEmpty() || key(g) != key(t))
+            return std::nullopt;
+        return g;
     }
-    if (typed != key(g))
-        return std::nullopt;
-    return g;
+    return ValueKinds::note(t, mode);
 }
 
 } // namespace GradeKinds

@@ -5,6 +5,7 @@
 // blanks and dots aside): nothing is cut or repaired into another value ("-3", "1e300", "16",
 // "7,5" and overlong texts are refused, not read as 3, 1, 1 or 7).
 #include "core/CourseMode.h"
+#include "core/ValueKinds.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@ namespace GradeKinds
 {
 
 // What a grade cell holds at most.
-inline constexpr int MaxLength = 12;
+inline constexpr int MaxLength = ValueKinds::MaxGradeLength;
 
 // The cell's value in its written form: "" for an empty text, "nb" ("n" for short in points),
 // "kB" (grades only) and the "*" marks, the points without leading zeros, the grade as the mode writes it; nothing for a

@@ -53,8 +53,11 @@ TEST(ValueKinds, GradesFollowTheCoursesMode)
     EXPECT_EQ(ValueKinds::note("2-", gy8), QString("2-"));
     EXPECT_FALSE(ValueKinds::note("E2", gy8).has_value());
     EXPECT_TRUE(ValueKinds::note("E2", sts8).has_value());
-    for (const char* bad : { "7", "0", "abc", "" })
+    for (const char* bad : { "7", "0", "abc", "", "-3", "1e300", "22", "2x", "1O" })
         EXPECT_FALSE(ValueKinds::note(bad, gy8).has_value()) << bad;
+    EXPECT_FALSE(ValueKinds::note(QString(5000, u'2'), gy8).has_value());
+    EXPECT_EQ(ValueKinds::note(" 2 ", gy8), QString("2"));
+    EXPECT_EQ(ValueKinds::note("e5", sts8), ValueKinds::note("G2", sts8));
 }
 
 TEST(ValueKinds, DatesBecomeDayMonthYearOrAreRefused)
