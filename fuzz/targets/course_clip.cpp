@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     course::setSentinel();
     const QStringList before = course::snapshot();
     const int loadsBefore = course::loads();
-    const bool loaded = globalsModule::LeseDatenClip(QStringLiteral("UTF-8"), QString());
+    const bool loaded = globalsModule::LeseDatenClip();
     course::checkOutcome(loaded, before, loadsBefore, true, "LeseDatenClip");
     if (loaded)
         fuzz::check(course::loads() == loadsBefore + 1, "loaded list not announced");

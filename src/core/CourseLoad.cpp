@@ -183,7 +183,7 @@ bool LeseKurslisteText(const QString& text, const QString& fileName, QString* er
     return true;
 }
 
-bool LeseDatenClip(const QString& /*encoding*/, const QString& /*path*/)
+bool LeseDatenClip()
 {
     try {
         const QString text = QGuiApplication::clipboard()->text();

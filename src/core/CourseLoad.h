@@ -5,7 +5,7 @@
 namespace globalsModule {
 
 bool LeseDaten(const QString& encoding, const QString& path);
-bool LeseDatenClip(const QString& encoding, const QString& path);
+bool LeseDatenClip();
 // Parses a whole course list text (header line and student lines) into the current course.
 // fileName, when not empty, gives the name parts. Returns false with a message when refused.
 bool LeseKurslisteText(const QString& text, const QString& fileName, QString* error = nullptr);

@@ -26,7 +26,7 @@ bool ausZwischenablageLaden()
     const QString a = Dialogs::ask(QStringLiteral("Wollen Sie eine Liste aus dem Clipboard laden?"),
         QStringLiteral("Wenn Sie gerade an einer Liste arbeiten, wird diese überschrieben."),
         { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
-    return a == QLatin1String("Laden") && gm::LeseDatenClip(QStringLiteral("UTF-8"), QString());
+    return a == QLatin1String("Laden") && gm::LeseDatenClip();
 }
 
 bool neuLaden(bool gesichert)

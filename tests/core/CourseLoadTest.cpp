@@ -392,7 +392,7 @@ TEST_F(ClipboardLoad, ReadsTheClipboardList)
     QGuiApplication::clipboard()->setText(lines.join('\n'));
     QSignalSpy loaded(&CoreEvents::instance(), &CoreEvents::courseLoaded);
     ScriptedDialogs d;
-    ASSERT_TRUE(LeseDatenClip("UTF-8", ""));
+    ASSERT_TRUE(LeseDatenClip());
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_EQ(KGroesse, 3);
     EXPECT_EQ(SchDat[3][1], "Name3, Vorname");
@@ -409,7 +409,7 @@ TEST_F(ClipboardLoad, ReadsTheClipboardList)
     EXPECT_EQ(prefsWrites, 0);
 
     QGuiApplication::clipboard()->setText(lines.first());
-    ASSERT_TRUE(LeseDatenClip("UTF-8", ""));
+    ASSERT_TRUE(LeseDatenClip());
     EXPECT_EQ(KGroesse, 0);
     EXPECT_EQ(Schulform, "StS");
 }
@@ -421,21 +421,21 @@ TEST_F(ClipboardLoad, EmptyOrOversizedClipboardIsRefused)
     {
         ScriptedDialogs d;
         d.message("Es sind keien Daten im Clipboard.");
-        EXPECT_FALSE(LeseDatenClip("UTF-8", ""));
+        EXPECT_FALSE(LeseDatenClip());
     }
     expectPreviousCourse();
     QGuiApplication::clipboard()->setText(sampleCourseLines(72).join('\n'));
     {
         ScriptedDialogs d;
         d.message("mehr als 71 Schülerzeilen");
-        EXPECT_FALSE(LeseDatenClip("UTF-8", ""));
+        EXPECT_FALSE(LeseDatenClip());
     }
     expectPreviousCourse();
     QGuiApplication::clipboard()->setText(" \n \n");
     {
         ScriptedDialogs d;
         d.message("keine Kursliste");
-        EXPECT_FALSE(LeseDatenClip("UTF-8", ""));
+        EXPECT_FALSE(LeseDatenClip());
     }
     expectPreviousCourse();
 }

@@ -277,7 +277,7 @@ TEST_F(KursBewahrenTest, ClipboardListIsProposedAsQuestionMarks)
     {
         ScriptedDialogs d;
         d.allowAnyMessage();
-        ASSERT_TRUE(gm::LeseDatenClip("UTF-8", {}));
+        ASSERT_TRUE(gm::LeseDatenClip());
     }
     KursDaten* w = open();
     EXPECT_TRUE(w->loadedPath().isEmpty());
@@ -302,7 +302,7 @@ TEST_F(KursBewahrenTest, FileListAfterAClipboardLoadIsAFileList)
     {
         ScriptedDialogs d;
         d.allowAnyMessage();
-        ASSERT_TRUE(gm::LeseDatenClip("UTF-8", {}));
+        ASSERT_TRUE(gm::LeseDatenClip());
     }
     const QString p = list("082-K Mat 1 (Xy).txt", "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;",
         { "Adam, Eva;8a;;2;;", "Cem, C" });

@@ -8,6 +8,8 @@
 #include "absences/FehlzeitenEingabe.h"
 #include "classtests/Bewertung.h"
 #include "classtests/NoteArbeit.h"
+#include "courses/KursDaten.h"
+#include "core/ShownCourse.h"
 #include "competencies/KompLibo.h"
 #include "competencies/Kompetenzen.h"
 #include "core/CourseLoad.h"
@@ -24,6 +26,8 @@
 #include "reportgrades/NotenVorstufe.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -111,7 +115,61 @@ template <class W> W* openWith(const QString& file)
 
 } // namespace
 
-class OneCourse : public OtherCourseTest, public ::testing::WithParamInterface<Row>
+void OtherCourseTest::loadOtherBy(OtherLoad way, const QString& name)
+{
+    if (way == OtherLoad::File) {
+        loadOther(name);
+        return;
+    }
+    const quint64 stand = ShownCourse::stand();
+    if (way == OtherLoad::Clipboard || way == OtherLoad::EditorImport) {
+        m_other = name.isEmpty() ? QString(kOther) : name;
+        if (name.isEmpty())
+            copyFixture("courses/S3-P3 Bio (Xy).txt", m_other);
+        m_otherBytes = readFile(m_other);
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        if (way == OtherLoad::Clipboard) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(m_otherBytes));
+            ASSERT_TRUE(globalsModule::LeseDatenClip());
+        } else {
+            KursDaten* e = KursDaten::instance();
+            e->show();
+            d.openFile(path(m_other), "Wählen Sie eine Kursliste");
+            e->Import1_Action();
+        }
+    } else if (way == OtherLoad::TestList) {
+        m_other = "Andere/A1-S3-P3 Bio (Zz).txt";
+        writeFile(m_other, "Gy;S3;P3;Biologie;Frau Zz;3;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n"
+                           "8;7;6;5;4;3;\nZeh, Zoe;5;5;;;;;;;;;10;8\nYilmaz, Yan;4;4;;;;;;;;;8;6\n"
+                           "Xu, Xia;3;3;;;;;;;;;6;4\n");
+        m_otherBytes = readFile(m_other);
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.message("Soll eine  Liste mit einer Arbeit geladen", "Laden");
+        d.openFile(path(m_other));
+        NoteArbeit::instance()->show();
+        QApplication::processEvents();
+    } else {
+        QDir().mkpath(path("Andere"));
+        globalsModule::PfadHj = QDir::toNativeSeparators(path("Andere"));
+        m_other = "Andere/H-S3-P3 Bio (Zz).txt";
+        writeFile(m_other, "Gy;S3;P3;Biologie;Frau Zz;P\nA;B;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
+                           "Zeh, Zoe;12;13;;;;;;;;;;;;\nYilmaz, Yan;9;8;;;;;;;;;;;;\nXu, Xia;5;6;;;;;;;;;;;;\n");
+        m_otherBytes = readFile(m_other);
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.message("Soll eine Halbjahresliste geladen", "Laden");
+        d.openFile(path(m_other));
+        NotenHalbjahr::instance()->show();
+        QApplication::processEvents();
+    }
+    ASSERT_GT(ShownCourse::stand(), stand) << nameOf(way) << ": the load did not count";
+    m_otherState = programWideCourse();
+}
+
+class OneCourse : public OtherCourseTest,
+                  public ::testing::WithParamInterface<std::tuple<Row, OtherLoad>>
 {
 public:
     QString fileA; // the list the window opened
@@ -546,6 +604,45 @@ const std::vector<Row> kRows {
             EXPECT_TRUE(OneCourse::drew(list, "Adam, Eva"));
             EXPECT_FALSE(OneCourse::drew(list, "Adam, Ada"));
         } },
+    { "CourseEditorSave",
+        [](OneCourse& t) {
+            t.loadStsCourse();
+            KursDaten* w = shown<KursDaten>();
+            ASSERT_EQ(w->ui.nam[0]->text(), "Adam");
+        },
+        [](OneCourse& t) {
+            KursDaten* w = KursDaten::existing();
+            w->ui.nam[2]->setText("Neumann");
+            w->ui.vornam[2]->setText("Ida");
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            d.saveFile(t.fileA);
+            QTest::mouseClick(w->ui.export_, Qt::LeftButton);
+        },
+        [](OneCourse& t) {
+            const QString a = t.text(kStsName);
+            EXPECT_TRUE(a.contains("Neumann, Ida")) << a.toStdString();
+            EXPECT_TRUE(a.contains("Adam, Eva")) << a.toStdString();
+            EXPECT_FALSE(a.contains("Biologie")) << a.toStdString();
+        } },
+    { "CourseListsPhoneChain",
+        [](OneCourse& t) {
+            registerWindow_Telefonkette();
+            t.loadStsCourse();
+            shown<Liste>();
+        },
+        [](OneCourse&) {
+            QTest::mouseClick(Liste::existing()->ui.ListeDruck1, Qt::LeftButton);
+        },
+        [](OneCourse&) {
+            ASSERT_TRUE(Telefonkette::exists());
+            Telefonkette* k = Telefonkette::existing();
+            QStringList offered;
+            for (int r = 0; r < k->ui.Listbox1->RowCount(); ++r)
+                offered << k->ui.Listbox1->Cell(r, 0);
+            EXPECT_TRUE(offered.contains("Eva Adam")) << offered.join('|').toStdString();
+            EXPECT_EQ(k->kurs().KursNam, "Mathematik 1");
+        } },
     { "PhoneChainPage",
         [](OneCourse& t) {
             t.loadStsCourse();
@@ -568,11 +665,21 @@ const std::vector<Row> kRows {
 
 TEST_P(OneCourse, ActsOnTheCourseItShows)
 {
-    const Row& r = GetParam();
+    const Row& r = std::get<0>(GetParam());
+    const OtherLoad way = std::get<1>(GetParam());
+    // A window cannot be the one that loads B while it shows A.
+    const QString n = r.name;
+    if ((way == OtherLoad::TestList && (n.startsWith("ClassTest") || n.startsWith("Assessment")))
+        || (way == OtherLoad::HalfYearList && n.startsWith("HalfYear"))
+        || (way == OtherLoad::EditorImport && n.startsWith("CourseEditor")))
+        GTEST_SKIP() << "the window of this way is the window of the row";
     r.openOnA(*this);
     if (HasFatalFailure())
         return;
-    loadOther(r.other ? r.other(*this) : QString());
+    // A row that needs another course list as B takes it from a file or the clipboard.
+    if (r.other && way != OtherLoad::File && way != OtherLoad::Clipboard && way != OtherLoad::EditorImport)
+        GTEST_SKIP() << "B is a course list of the row's own";
+    loadOtherBy(way, r.other ? r.other(*this) : QString());
     if (HasFatalFailure())
         return;
     r.act(*this);
@@ -582,5 +689,10 @@ TEST_P(OneCourse, ActsOnTheCourseItShows)
     expectOtherUntouched();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, OneCourse, ::testing::ValuesIn(kRows),
-    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, OneCourse,
+    ::testing::Combine(::testing::ValuesIn(kRows),
+        ::testing::Values(OtherLoad::File, OtherLoad::Clipboard, OtherLoad::TestList,
+            OtherLoad::HalfYearList, OtherLoad::EditorImport)),
+    [](const ::testing::TestParamInfo<std::tuple<Row, OtherLoad>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param));
+    });

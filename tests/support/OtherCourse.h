@@ -24,6 +24,20 @@
 #include <QPointer>
 #include <functional>
 
+// The ways another window replaces the program-wide course by B.
+enum class OtherLoad { File, Clipboard, TestList, HalfYearList, EditorImport };
+inline const char* nameOf(OtherLoad w)
+{
+    switch (w) {
+    case OtherLoad::File: return "File";
+    case OtherLoad::Clipboard: return "Clipboard";
+    case OtherLoad::TestList: return "TestList";
+    case OtherLoad::HalfYearList: return "HalfYearList";
+    case OtherLoad::EditorImport: return "EditorImport";
+    }
+    return "";
+}
+
 class OtherCourseTest : public ProgramStateTest
 {
 public:
@@ -56,6 +70,12 @@ public:
         ASSERT_TRUE(globalsModule::LeseDaten("UTF-8", path(m_other)));
         m_otherState = programWideCourse();
     }
+    // Loads B in the given way: a course list from a file or the clipboard, a test list in the
+    // class-test window, a half-year list in the half-year window, or the course editor's
+    // import (the window of that way is opened for it and stays open). The test and half-year
+    // lists hold B's students under names of their own.
+    void loadOtherBy(OtherLoad way, const QString& name = {});
+
     // B is still the program-wide course and its file holds what it held.
     void expectOtherUntouched() const
     {
@@ -129,7 +149,7 @@ protected:
         ProgramStateTest::TearDown();
     }
 
-private:
+protected:
     // The parts of the program-wide course a window could overwrite.
     static QStringList programWideCourse()
     {
