@@ -1,6 +1,7 @@
 // The class-test window's bridges to the assessment window: hand-over of tasks and student,
 // and the import of the points from the assessment text files.
 #include "classtests/NoteArbeit.h"
+#include "classtests/NotenRechnung.h"
 
 #include "classtests/Bewertung.h"
 #include "classtests/Bewertungstext.h"
@@ -108,7 +109,10 @@ void NoteArbeit::PushButton2_Action()
             // (no maximum typed yet: any points; the grading checks them against it)
             const QString max = ui.pz[k]->text().trimmed();
             const double top = max.isEmpty() ? std::numeric_limits<double>::max() : tk::Val(max);
-            if (points && !value.trimmed().isEmpty() && !ValueKinds::aufgabenpunkte(value, top)) {
+            // In the task-grade mode a cell takes a task grade alone.
+            const bool bad = points ? !ValueKinds::aufgabenpunkte(value, top).has_value()
+                                    : !NotenRechnung::aufgabenNote(value);
+            if (!value.trimmed().isEmpty() && bad) {
                 faulty = true;
                 continue;
             }

@@ -39,6 +39,13 @@ bool pointsText(const QString& t)
     return v && *v >= 0.0;
 }
 
+} // namespace
+
+bool aufgabenNote(const QString& text) { return acceptedGrade(text); }
+
+namespace
+{
+
 // num / den rounded to a whole number, halves away from zero, exactly.
 long long divRound(long long num, long long den)
 {

@@ -12,6 +12,10 @@
 namespace NotenRechnung
 {
 
+// A grade a task may hold in the task-grade mode: 1 to 6, with a tendency sign, or with a
+// level mark; nothing else.
+bool aufgabenNote(const QString& text);
+
 struct Zeile {
     QString name; // column 0
     QStringList tasks; // columns 1 to 10 (10 texts)

@@ -48,6 +48,9 @@ bool canEncode(const QString& text, const QString& name)
 
 bool canDecode(const QByteArray& bytes, const QString& name)
 {
+    // A NUL byte is in no text of the 8-bit encodings or UTF-8: a binary file or UTF-16.
+    if (bytes.contains('\0'))
+        return false;
     QStringDecoder d(name.toLatin1().constData(), QStringDecoder::Flag::Stateless);
     if (!d.isValid())
         d = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

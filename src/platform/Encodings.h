@@ -14,7 +14,7 @@ QString decode(const QByteArray& bytes, const QString& name);
 QByteArray encode(const QString& text, const QString& name);
 // The named encoding holds every character of text (nothing would be replaced).
 bool canEncode(const QString& text, const QString& name);
-// The bytes are valid text in the named encoding (no broken or unmapped sequence).
+// The bytes are valid text in the named encoding (no broken or unmapped sequence, no NUL byte).
 bool canDecode(const QByteArray& bytes, const QString& name);
 
 // A list file's text: UTF-8 (with or without its byte-order mark); the bytes that are not

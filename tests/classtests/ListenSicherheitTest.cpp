@@ -361,3 +361,32 @@ TEST_F(ListenSicherheitTest, ACornerValueFileSavedUntouchedStaysAsItWas)
     }
     EXPECT_EQ(readFile("Eck/Bew-A.txt"), "Bewertungseckpunkte Herr Xy;80;70;55;40;25;10\r\n");
 }
+
+// In the task-grade mode an assessment text's entry goes into a task cell only when it is a
+// task grade; anything else is named and the cell keeps what it held.
+TEST_F(ListenSicherheitTest, AnImportedTaskGradeIsAGradeOrIsRefused)
+{
+    NoteArbeit* w = openNewList(courseFile({ "Adam, Eva;8a" }));
+    w->ui.RadioProzent->setChecked(true);
+    ASSERT_FALSE(w->ui.RadioPunkte->isChecked());
+    ASSERT_TRUE(QDir().mkpath(path("Texte")));
+    for (const QString& bad : { QString("-9"), QString("abc"), QString("7"), QString("1e300") }) {
+        w->ui.ListBox1->setCell(0, 2, "3");
+        Bewertungstext::Inhalt t;
+        t.punkte[1] = bad;
+        writeFile("Texte/Adam_Eva", Bewertungstext::text(t, "\n").toUtf8());
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.folder(path("Texte"));
+        w->PushButton2_Action();
+        EXPECT_TRUE(d.shown("Bitte die Bewertungspunkte bei Adam, Eva kontrollieren")) << bad.toStdString();
+        EXPECT_EQ(w->ui.ListBox1->Cell(0, 2), "3") << bad.toStdString();
+    }
+    Bewertungstext::Inhalt t;
+    t.punkte[1] = "2-";
+    writeFile("Texte/Adam_Eva", Bewertungstext::text(t, "\n").toUtf8());
+    ScriptedDialogs d;
+    d.folder(path("Texte"));
+    w->PushButton2_Action();
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, 2), "2-");
+}

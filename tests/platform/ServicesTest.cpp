@@ -53,6 +53,9 @@ TEST(Encodings, TellWhatAnEncodingCanHoldAndRead)
     EXPECT_TRUE(Encodings::canDecode(QByteArray("a\xc3\xbc"), "UTF-8"));
     EXPECT_FALSE(Encodings::canDecode(QByteArray("a\xfc"), "UTF-8"));
     EXPECT_FALSE(Encodings::canDecode(QByteArray("a\xc3"), "UTF-8")); // cut in a character
+    // A file with NUL bytes (a picture, UTF-16) is no text in any of the encodings.
+    for (const char* enc : { "UTF-8", "windows-1252", "macintosh" })
+        EXPECT_FALSE(Encodings::canDecode(QByteArray("a\0b", 3), enc)) << enc;
     EXPECT_TRUE(Encodings::canDecode(QByteArray("a\xfc"), "windows-1252"));
     EXPECT_TRUE(Encodings::canDecode(QByteArray("a\x9f"), "macintosh"));
 }
