@@ -6,8 +6,10 @@
 // The window's state lives here; its parts are in their own files: the form (NoteArbeitForm),
 // opening and closing (NoteArbeit), the test list (NoteArbeitDatei), the results table and
 // photos (NoteArbeitTabelle), the input mode (NoteArbeitModus), scales, thresholds and grading
-// (NoteArbeitNoten, over the plain rules of NotenSkala and NotenRechnung) and the corner-value
-// box (NoteArbeitEckwerte).
+// (NoteArbeitNoten, over the plain rules of NotenSkala and NotenRechnung), the corner-value
+// box (NoteArbeitEckwerte), the printouts (NoteArbeitDruck), the import of assessment texts
+// (NoteArbeitBewertung) and the list kept as read (ListRoundTrip); the assessment window is
+// Bewertung (Bewertung, BewertungForm, Bewertungstext).
 #include "classtests/ListRoundTrip.h"
 #include "core/ShownCourse.h"
 #include "controls/GradeGrid.h"

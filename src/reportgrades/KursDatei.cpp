@@ -1,5 +1,7 @@
 #include "reportgrades/KursDatei.h"
 
+#include "app/ReplaceQuestion.h"
+
 #include "core/CourseFile.h"
 #include "core/CourseLoad.h"
 #include "core/CurrentCourse.h"
@@ -29,15 +31,11 @@ bool ausZwischenablageLaden()
     return a == QLatin1String("Laden") && gm::LeseDatenClip();
 }
 
-bool neuLaden(bool gesichert)
+bool neuLaden(bool gesichert, const std::function<bool()>& sichern)
 {
-    if (!gesichert) {
-        const QString a = Dialogs::ask(QStringLiteral("Wollen Sie wirklich neu laden?"),
-            QStringLiteral("Nicht gesicherte Daten gehen verloren."),
-            { QStringLiteral("Import"), QStringLiteral("Abbruch") }, 0, 1);
-        if (a != QLatin1String("Import"))
-            return false;
-    }
+    if (!App::mayReplace(gesichert, QStringLiteral("Wollen Sie wirklich neu laden?"),
+            QStringLiteral("Nicht gesicherte Daten gehen verloren."), sichern))
+        return false;
     return gm::LeseDaten(QStringLiteral("UTF-8"), QString());
 }
 

@@ -8,14 +8,17 @@ class ShownCourse;
 
 #include <QString>
 
+#include <functional>
+
 #include <optional>
 
 namespace KursDatei
 {
 
-// Asks before unsaved grades are dropped (unless gesichert), then reads a course list file the
+// Asks before unsaved grades are dropped (unless gesichert; "Daten sichern" runs sichern first,
+// the program's one replace question), then reads a course list file the
 // teacher picks. True once a list was read.
-bool neuLaden(bool gesichert);
+bool neuLaden(bool gesichert, const std::function<bool()>& sichern);
 
 // Asks whether a list from the clipboard is to be loaded, then reads it. True once it was read.
 bool ausZwischenablageLaden();

@@ -3,7 +3,8 @@
 // grades of one course, with entry checks, level marks, proposals and checks, "nb" for all,
 // the half-year switch, and saving the course list file with the grades; the clipboard, the
 // imports of half-year, exam and test lists (NotenSEKIImport), the participant lists and the
-// remarks printout (NotenSEKIDruck).
+// remarks printout (NotenSEKIDruck), loading and saving the list (NotenSEKISave) and the form
+// (NotenSEKIForm).
 #include "reportgrades/SekiGrid.h"
 #include "reportgrades/SekiOptions.h"
 #include "reportgrades/SekiTeilnehmer.h"

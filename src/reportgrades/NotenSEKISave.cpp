@@ -38,7 +38,7 @@ bool NotenSEKI::Sichern()
 
 void NotenSEKI::Import_Action()
 {
-    if (!KursDatei::neuLaden(m_saved))
+    if (!KursDatei::neuLaden(m_saved, [this] { return Sichern(); }))
         return;
     showReadList(false);
 }

@@ -180,7 +180,7 @@ void NotenStudienst::Event_Open()
 
 void NotenStudienst::Import_Action()
 {
-    if (!KursDatei::neuLaden(m_saved))
+    if (!KursDatei::neuLaden(m_saved, [this] { return Sichern(); }))
         return;
     if (gm::SEKI)
         Dialogs::msgBox(kNichtStudienstufe);

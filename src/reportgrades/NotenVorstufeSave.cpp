@@ -32,7 +32,7 @@ bool NotenVorstufe::Sichern()
 
 void NotenVorstufe::Import_Action()
 {
-    if (!KursDatei::neuLaden(m_saved))
+    if (!KursDatei::neuLaden(m_saved, [this] { return Sichern(); }))
         return;
     m_shown = ShownCourse::nimmAktuellen();
     warnLevel();

@@ -193,12 +193,12 @@ TEST_F(SekiExchangeTest, AFileLoadAsksOverUnsavedGradesAndAListWithoutStudentsEm
     const QString empty = list("081-K Deu 2 (Xy).txt", "Gy;1;081;K;0;Deutsch 2;Frau Xy;4", {});
     {
         ScriptedDialogs d;
-        d.message("Wollen Sie wirklich neu laden?", "Abbruch");
+        d.message("Wollen Sie wirklich neu laden?", "Abbrechen");
         w->Import_Action();
     }
     EXPECT_EQ(w->ui.Listb->rowCount(), 3);
     ScriptedDialogs d;
-    d.message("Wollen Sie wirklich neu laden?", "Import");
+    d.message("Wollen Sie wirklich neu laden?", "Ersetzen");
     d.openFile(empty, "Wählen Sie eine Kursliste");
     w->Import_Action();
     EXPECT_EQ(w->ui.Listb->rowCount(), 0);

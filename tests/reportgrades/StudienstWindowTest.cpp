@@ -382,14 +382,14 @@ TEST_F(StudienstTest, LoadButtonAsksOverUnsavedGradesAndEmptiesForAListWithoutSt
         "Gy;2;S2;K;0;Chemie 1;Herr Z;4;Mo 1/2;0;;;;;;;;;");
     {
         ScriptedDialogs d;
-        d.message("Wollen Sie wirklich neu laden?", "Abbruch");
+        d.message("Wollen Sie wirklich neu laden?", "Abbrechen");
         w->Import_Action();
         EXPECT_TRUE(d.transcript.join('|').contains("Nicht gesicherte Daten gehen verloren."))
             << "the question the other report windows ask";
     }
     EXPECT_EQ(w->ui.Listb->RowCount(), 3);
     ScriptedDialogs d;
-    d.message("Wollen Sie wirklich neu laden?", "Import");
+    d.message("Wollen Sie wirklich neu laden?", "Ersetzen");
     d.openFile(empty, "Wählen Sie eine Kursliste");
     w->Import_Action();
     EXPECT_EQ(w->ui.Listb->RowCount(), 0);

@@ -444,12 +444,12 @@ TEST_F(VorstufeWindowTest, ImportOverUnsavedGradesAsksAndAnEmptyListEmptiesTheTa
     ScriptedDialogs d;
     NotenVorstufe* w = openVs(d);
     typeInto(w, 0, 23, "9");
-    d.message("Wollen Sie wirklich neu laden?", "Abbruch");
+    d.message("Wollen Sie wirklich neu laden?", "Abbrechen");
     click(w->ui.Import);
     EXPECT_EQ(w->ui.Listb->text(0, 23), "9");
     // A list of the same course without weekly hours and without students.
     const QString empty = list("VS1-G Bio 1 (Abc).txt", "Gy;1;VS1;G;0;Biologie 1;Herr Abc;4;;0;;;;;;;;;HH", {});
-    d.message("Wollen Sie wirklich neu laden?", "Import");
+    d.message("Wollen Sie wirklich neu laden?", "Ersetzen");
     d.openFile(empty);
     click(w->ui.Import);
     EXPECT_EQ(d.pending(), 0);
