@@ -53,14 +53,15 @@ QString nameOf(const QString& fileName) { return QFileInfo(fileName).fileName();
 QStringList kindFaults(const QString& fileName, const QByteArray& bytes, const QByteArray& before);
 } // namespace
 
-QStringList faultsOf(const QString& fileName, const QByteArray& bytes, const QByteArray& before)
+QStringList faultsOf(const QString& fileName, const QByteArray& bytes, const QByteArray& before,
+    const QSet<QString>& outside)
 {
     QStringList found = kindFaults(fileName, bytes, before);
-    // A value the file held before the step came from outside (a fixture, another program):
-    // only what the program put in is its fault.
-    if (before.isEmpty() || found.isEmpty())
+    // A value the file held before the step, or one of the lists the walk started with, came
+    // from outside (a fixture, another program): only what the program put in is its fault.
+    if (found.isEmpty())
         return found;
-    QSet<QString> held;
+    QSet<QString> held = outside;
     for (const QString& l : Encodings::decodeList(before).text.split(u'\n'))
         for (const QString& f : l.split(u';'))
             held.insert(f.trimmed());
@@ -161,6 +162,7 @@ QStringList kindFaults(const QString& fileName, const QByteArray& bytes, const Q
 
 void Files::take()
 {
+    const bool first = m_bytes.isEmpty() && m_outside.isEmpty();
     m_bytes.clear();
     QDirIterator it(m_folder + QStringLiteral("/Listen"), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -169,6 +171,12 @@ void Files::take()
         if (file.open(QIODevice::ReadOnly))
             m_bytes.insert(f, file.readAll());
     }
+    if (!first)
+        return;
+    for (const QByteArray& b : std::as_const(m_bytes))
+        for (const QString& l : Encodings::decodeList(b).text.split(u'\n'))
+            for (const QString& f : l.split(u';'))
+                m_outside.insert(f.trimmed());
 }
 
 QStringList Files::check()
@@ -183,7 +191,8 @@ QStringList Files::check()
         const QString suffix = QFileInfo(it.key()).suffix().toLower();
         if (suffix != QLatin1String("txt") && suffix != QLatin1String("bin"))
             continue;
-        out << faultsOf(it.key(), it.value(), old == before.cend() ? QByteArray() : old.value());
+        out << faultsOf(it.key(), it.value(), old == before.cend() ? QByteArray() : old.value(),
+            m_outside);
     }
     return out;
 }

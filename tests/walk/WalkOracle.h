@@ -3,6 +3,7 @@
 // program's own readers, and a value outside its kind, a replacement character the file did not
 // hold before, or a file the reader refuses is a fault.
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,9 @@ class Files
 {
 public:
     explicit Files(const QString& folder) : m_folder(folder) {}
-    // Takes the files as they are now, without checking them.
+    // Takes the files as they are now, without checking them. The first take also keeps every
+    // field value of the lists the walk starts with: such a value came from outside, and a list
+    // the program copies it into (another kind, another name) is not at fault for it.
     void take();
     // The faults in the files that changed since the last take() or check(); takes them.
     QStringList check();
@@ -21,10 +24,12 @@ public:
 private:
     QString m_folder;
     QHash<QString, QByteArray> m_bytes; // file -> its bytes when last seen
+    QSet<QString> m_outside;            // field values of the lists the walk started with
 };
 
 // The faults of one list file's bytes (name decides the kind of list); before: its bytes
 // before the step ("" for a new file).
-QStringList faultsOf(const QString& fileName, const QByteArray& bytes, const QByteArray& before);
+QStringList faultsOf(const QString& fileName, const QByteArray& bytes, const QByteArray& before,
+    const QSet<QString>& outside = {});
 
 } // namespace WalkOracle
