@@ -63,16 +63,12 @@ std::optional<double> aufgabenpunkte(const QString& text, double maximum)
     return v;
 }
 
-namespace
-{
-// A grade text compared letter case, blanks and dots aside.
 QString gradeKey(QString t)
 {
     t.remove(u' ');
     t.remove(u'.');
     return t.toUpper();
 }
-} // namespace
 
 std::optional<QString> note(const QString& text, const CourseMode& mode)
 {

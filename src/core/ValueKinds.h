@@ -34,6 +34,8 @@ std::optional<int> stunden(const QString& text);
 // only when the text is that grade as written (letter case, blanks and dots aside; E5 and E6
 // are written G2 and G3), at most MaxGradeLength characters.
 inline constexpr int MaxGradeLength = 12;
+// A grade text as grades are compared: letter case, blanks and dots aside.
+QString gradeKey(QString text);
 std::optional<QString> note(const QString& text, const CourseMode& mode);
 
 // A date typed or imported: d.m.yy or d.m.yyyy (a real day; yy is 20yy) as dd.mm.yyyy.

@@ -8,16 +8,6 @@
 namespace GradeKinds
 {
 
-namespace
-{
-// A grade text compared letter case, blanks and dots aside.
-QString key(QString t)
-{
-    t.remove(u' ');
-    t.remove(u'.');
-    return t.toUpper();
-}
-} // namespace
 
 std::optional<QString> zelle(const QString& text, const CourseMode& mode)
 {
@@ -40,7 +30,7 @@ std::optional<QString> zelle(const QString& text, const CourseMode& mode)
     if (mode.VoJa && !mode.SEKI) {
         const QString g = ZensurenDat::korrekteZensurVJ(t);
         // The tidying never drops a part of the text.
-        if (g.isEmpty() || key(g) != key(t))
+        if (g.isEmpty() || ValueKinds::gradeKey(g) != ValueKinds::gradeKey(t))
             return std::nullopt;
         return g;
     }
