@@ -191,8 +191,25 @@ QStringList Files::check()
         const QString suffix = QFileInfo(it.key()).suffix().toLower();
         if (suffix != QLatin1String("txt") && suffix != QLatin1String("bin"))
             continue;
-        out << faultsOf(it.key(), it.value(), old == before.cend() ? QByteArray() : old.value(),
-            m_outside);
+        QStringList found = faultsOf(it.key(), it.value(),
+            old == before.cend() ? QByteArray() : old.value(), m_outside);
+        // A value any list held before the step was read from a file and carried over (a list
+        // loaded under another kind, saved again): only a value the step put in is a fault.
+        if (!found.isEmpty()) {
+            QSet<QString> carried;
+            for (const QByteArray& b : before)
+                for (const QString& l : Encodings::decodeList(b).text.split(u'\n'))
+                    for (const QString& f : l.split(u';'))
+                        carried.insert(f.trimmed());
+            QStringList mine;
+            for (const QString& f : found) {
+                const QString value = f.mid(f.indexOf(QLatin1String(": ")) + 2).section(u' ', 0, 0).remove(u'"');
+                if (!carried.contains(value))
+                    mine << f;
+            }
+            found = mine;
+        }
+        out << found;
     }
     return out;
 }
