@@ -1,6 +1,7 @@
 #include "controls/PhotoWell.h"
 
 #include "app/FileTypes.h"
+#include "app/WindowHelpers.h"
 #include "controls/KursFotos.h"
 #include "platform/Dialogs.h"
 
@@ -58,7 +59,16 @@ void PhotoWell::takeDrop(const QString& path, const QImage& image)
         setPicture(KursFotos::thumbnail(image));
 }
 
-void PhotoWell::saveAsPhoto(const QString& key)
+void PhotoWell::showPhoto(const QString& key, const QStringList& names, int own)
+{
+    if (KursFotos::tellSharedFile(key, names, own)) {
+        setPicture({});
+        return;
+    }
+    WindowHelpers::SchuelerBild(this, key);
+}
+
+void PhotoWell::saveAsPhoto(const QString& key, const QStringList& names, int own)
 {
     if (isEmpty())
         return;
@@ -67,6 +77,8 @@ void PhotoWell::saveAsPhoto(const QString& key)
             "Bitte klicken Sie zuerst den Namen des Schülers an, dessen Bild gespeichert werden soll."));
         return;
     }
+    if (KursFotos::tellSharedFile(key, names, own))
+        return;
     const QString err = KursFotos::save(key, picture());
     if (!err.isEmpty())
         Dialogs::msgBox(QStringLiteral("Das Bild konnte nicht gespeichert werden."), err);

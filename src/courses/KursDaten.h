@@ -111,6 +111,7 @@ private:
     int lastStudentRow() const;
     QStringList headerState() const;
     QString photoKey(int row) const;
+    QStringList photoNames() const; // every row's "Surname, First", for the photo file check
     bool confirmDiscard(); // true: go on (saved or discarded)
 
     int m_Breite = 0;
@@ -118,6 +119,7 @@ private:
     bool m_saved = true;
     bool m_gesperrt = false;
     int m_kGroesse = 0;       // students this window was filled with
+    int m_photoRow = -1;      // the row whose key is in `name`
     QVector<KursZeile> m_zeilen;
     // The window's own course, as filled in or last saved, and its file ("" for none): what it
     // writes for the values whose controls stay untouched, whatever another window loads
