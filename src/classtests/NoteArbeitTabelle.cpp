@@ -2,7 +2,6 @@
 // header's change handlers and the student photo.
 #include "classtests/NoteArbeit.h"
 
-#include "controls/KursFotos.h"
 #include "controls/PhotoWell.h"
 #include "core/Kurs.h"
 
@@ -97,6 +96,5 @@ void NoteArbeit::SchBild_DropObject(const QString& path, const QImage& image)
 
 void NoteArbeit::export2_Action()
 {
-    const QStringList names = photoNames(ui.ListBox1);
-    ui.SchBild->saveAsPhoto(ui.name->text(), names, KursFotos::rowOf(ui.name->text(), names));
+    ui.SchBild->saveAsPhoto(ui.name->text(), photoNames(ui.ListBox1), ui.SchBild->shownRow());
 }

@@ -3,6 +3,7 @@
 #include "app/FileTypes.h"
 #include "app/WindowHelpers.h"
 #include "controls/KursFotos.h"
+#include "core/Kurs.h"
 #include "platform/Dialogs.h"
 
 #include <QDragEnterEvent>
@@ -61,6 +62,7 @@ void PhotoWell::takeDrop(const QString& path, const QImage& image)
 
 void PhotoWell::showPhoto(const QString& key, const QStringList& names, int own)
 {
+    m_shownRow = own;
     if (KursFotos::tellSharedFile(key, names, own)) {
         setPicture({});
         return;
@@ -77,6 +79,8 @@ void PhotoWell::saveAsPhoto(const QString& key, const QStringList& names, int ow
             "Bitte klicken Sie zuerst den Namen des Schülers an, dessen Bild gespeichert werden soll."));
         return;
     }
+    if (own < 0 || own >= names.size() || BildSchluessel(names[own]) != key)
+        own = KursFotos::rowOf(key, names); // the names changed since the key was taken
     if (KursFotos::tellSharedFile(key, names, own))
         return;
     const QString err = KursFotos::save(key, picture());

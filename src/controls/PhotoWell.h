@@ -20,7 +20,10 @@ public:
     // "Surname, First"); empty when there is none, or when another of them would share the
     // file (the user is told then).
     void showPhoto(const QString& key, const QStringList& names, int own);
-    // Saves the picture shown as the photo of `key`, the key of names[own]; tells the user when
+    // The row `own` of the last showPhoto; -1 before one.
+    int shownRow() const { return m_shownRow; }
+    // Saves the picture shown as the photo of `key`, the key of names[own] (else of the first
+    // of names with that key); tells the user when
     // no student was chosen (a key of fewer than two characters), another of the students would
     // share the file (nothing is written), or the photo cannot be written. An empty well saves
     // nothing.
@@ -34,4 +37,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+
+private:
+    int m_shownRow = -1;
 };

@@ -474,7 +474,6 @@ QStringList KursDaten::photoNames() const
 
 void KursDaten::showRowPhoto(int row)
 {
-    m_photoRow = row;
     ui.name->setText(photoKey(row));
     ui.SchBild->showPhoto(ui.name->text(), photoNames(), row);
 }
@@ -486,5 +485,5 @@ void KursDaten::SchBild_DropObject(const QString& path, const QImage& image)
 
 void KursDaten::PushButton2_Action()
 {
-    ui.SchBild->saveAsPhoto(ui.name->text(), photoNames(), m_photoRow);
+    ui.SchBild->saveAsPhoto(ui.name->text(), photoNames(), ui.SchBild->shownRow());
 }

@@ -119,7 +119,6 @@ private:
     bool m_saved = true;
     bool m_gesperrt = false;
     int m_kGroesse = 0;       // students this window was filled with
-    int m_photoRow = -1;      // the row whose key is in `name`
     QVector<KursZeile> m_zeilen;
     // The window's own course, as filled in or last saved, and its file ("" for none): what it
     // writes for the values whose controls stay untouched, whatever another window loads

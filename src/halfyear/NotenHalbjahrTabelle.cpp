@@ -2,7 +2,6 @@
 // the student photo.
 #include "halfyear/NotenHalbjahr.h"
 
-#include "controls/KursFotos.h"
 #include "controls/PhotoWell.h"
 #include "core/Kurs.h"
 #include "core/TestList.h"
@@ -170,6 +169,5 @@ void NotenHalbjahr::SchBild_DropObject(const QString& path, const QImage& image)
 
 void NotenHalbjahr::export2_Action()
 {
-    const QStringList names = photoNames(ui.ListBox1);
-    ui.SchBild->saveAsPhoto(ui.name->text(), names, KursFotos::rowOf(ui.name->text(), names));
+    ui.SchBild->saveAsPhoto(ui.name->text(), photoNames(ui.ListBox1), ui.SchBild->shownRow());
 }
