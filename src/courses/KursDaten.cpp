@@ -468,7 +468,8 @@ QStringList KursDaten::photoNames() const
 {
     QStringList names;
     for (int r = 0; r < Rows; ++r)
-        names << ui.nam[r]->text().trimmed() + QStringLiteral(", ") + ui.vornam[r]->text().trimmed();
+        names << ui.nam[r]->text().trimmed() + QStringLiteral(", ")
+                + ui.vornam[r]->text().trimmed();
     return names;
 }
 

@@ -35,7 +35,8 @@ TEST(PhotoSharedFile, PairsOfNames)
         const QStringList names { c.a, "Berg, Jan", c.b };
         const QStringList others = KursFotos::sharingFile(BildSchluessel(c.a), names, 0);
         if (c.shared)
-            EXPECT_EQ(others, QStringList { c.b.trimmed() }) << c.a.toStdString() << " / " << c.b.toStdString();
+            EXPECT_EQ(others, QStringList { c.b.trimmed() })
+                << c.a.toStdString() << " / " << c.b.toStdString();
         else
             EXPECT_TRUE(others.isEmpty()) << c.a.toStdString() << " / " << c.b.toStdString();
         // the relation holds both ways
@@ -48,7 +49,8 @@ TEST(PhotoSharedFile, EmptyKeysAndTheOwnRowShareNothing)
 {
     EXPECT_TRUE(KursFotos::sharingFile("", { ", ", ", " }, 0).isEmpty());
     EXPECT_TRUE(KursFotos::sharingFile("BergJan", { "Berg, Jan" }, 0).isEmpty());
-    EXPECT_EQ(KursFotos::sharingFile("BergJan", { "Berg, Jan", "Jo, Jo", "berg, jan", "Berg, Janne" }, 0),
+    const QStringList names { "Berg, Jan", "Jo, Jo", "berg, jan", "Berg, Janne" };
+    EXPECT_EQ(KursFotos::sharingFile("BergJan", names, 0),
         (QStringList { "berg, jan", "Berg, Janne" }));
     EXPECT_EQ(KursFotos::rowOf("MeierAnn", { "Berg, Jan", "meier, anna", "Meier, Anna" }), 2);
     EXPECT_EQ(KursFotos::rowOf("MeierAnn", { "Berg, Jan" }), -1);

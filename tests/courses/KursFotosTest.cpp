@@ -159,7 +159,8 @@ TEST_F(KursFotosTest, TwoRowsOfOnePhotoFileAreRefused)
     w->ui.nam[2]->setText("meier");
     w->ui.vornam[2]->setText("Anne");
     ScriptedDialogs d;
-    d.message(QString::fromUtf8("Die Bilder von „meier, Anne“ und „Meier, Anna“ kämen in dieselbe Datei „meierAnn.jpg“"));
+    d.message(QString::fromUtf8(
+        "Die Bilder von „meier, Anne“ und „Meier, Anna“ kämen in dieselbe Datei „meierAnn.jpg“"));
     QTest::mouseClick(w->ui.nam[2], Qt::LeftButton);
     EXPECT_EQ(w->ui.name->text(), "meierAnn");
     EXPECT_TRUE(w->ui.SchBild->isEmpty());
