@@ -3,6 +3,7 @@
 #include "classtests/NoteArbeit.h"
 
 #include "controls/PhotoWell.h"
+#include "core/Kurs.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,9 +15,26 @@ int NoteArbeit::studentRow(int tableRow) const
     return ui.ListBox1->studentRow(tableRow);
 }
 
+namespace {
+
+// The students of the table, for the photo file check.
+QStringList photoNames(const GradeGrid* t)
+{
+    QStringList names;
+    for (int r = 0; r < t->RowCount(); ++r)
+        names << t->Cell(r, 0);
+    return names;
+}
+
+} // namespace
+
 void NoteArbeit::showStudent(int row)
 {
-    ui.ListBox1->showStudent(row, ui.name, ui.SchBild);
+    if (row < 0 || row >= ui.ListBox1->RowCount())
+        return;
+    const QString key = BildSchluessel(ui.ListBox1->Cell(row, 0));
+    ui.name->setText(key);
+    ui.SchBild->showPhoto(key, photoNames(ui.ListBox1), row);
 }
 
 bool NoteArbeit::ListBox1_MouseDown()
@@ -78,5 +96,5 @@ void NoteArbeit::SchBild_DropObject(const QString& path, const QImage& image)
 
 void NoteArbeit::export2_Action()
 {
-    ui.SchBild->saveAsPhoto(ui.name->text());
+    ui.SchBild->saveAsPhoto(ui.name->text(), photoNames(ui.ListBox1), ui.SchBild->shownRow());
 }

@@ -1,6 +1,8 @@
 #include "controls/KursFotos.h"
 
 #include "core/Helpers.h"
+#include "core/Kurs.h"
+#include "platform/Dialogs.h"
 #include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
 
@@ -27,6 +29,43 @@ QString save(const QString& key, const QImage& img)
         return "Das Bild konnte nicht als JPEG geschrieben werden.";
     const FileIO::WriteResult r = FileIO::writeBytes(path(key), data);
     return r ? QString() : r.message;
+}
+
+QStringList sharingFile(const QString& key, const QStringList& names, int own)
+{
+    QStringList others;
+    if (key.isEmpty())
+        return others;
+    for (int r = 0; r < names.size(); ++r)
+        if (r != own && BildSchluessel(names[r]).compare(key, Qt::CaseInsensitive) == 0)
+            others << names[r].trimmed();
+    return others;
+}
+
+bool tellSharedFile(const QString& key, const QStringList& names, int own)
+{
+    const QStringList others = sharingFile(key, names, own);
+    if (others.isEmpty())
+        return false;
+    QStringList quoted;
+    if (own >= 0 && own < names.size())
+        quoted << QStringLiteral("„") + names[own].trimmed() + QStringLiteral("“");
+    for (const QString& n : others)
+        quoted << QStringLiteral("„") + n + QStringLiteral("“");
+    const QString last = quoted.takeLast();
+    Dialogs::msgBox(QStringLiteral("Die Bilder von %1 und %2 kämen in dieselbe Datei „%3“.")
+                        .arg(quoted.join(QStringLiteral(", ")), last, key + QStringLiteral(".jpg")),
+        QStringLiteral("Sie werden weder gelesen noch gesichert. Bitte die Namen in der "
+                       "Kursliste unterscheiden."));
+    return true;
+}
+
+int rowOf(const QString& key, const QStringList& names)
+{
+    for (int r = 0; r < names.size(); ++r)
+        if (BildSchluessel(names[r]) == key)
+            return r;
+    return -1;
 }
 
 } // namespace KursFotos

@@ -1,7 +1,9 @@
 #include "controls/PhotoWell.h"
 
 #include "app/FileTypes.h"
+#include "app/WindowHelpers.h"
 #include "controls/KursFotos.h"
+#include "core/Kurs.h"
 #include "platform/Dialogs.h"
 
 #include <QDragEnterEvent>
@@ -58,7 +60,17 @@ void PhotoWell::takeDrop(const QString& path, const QImage& image)
         setPicture(KursFotos::thumbnail(image));
 }
 
-void PhotoWell::saveAsPhoto(const QString& key)
+void PhotoWell::showPhoto(const QString& key, const QStringList& names, int own)
+{
+    m_shownRow = own;
+    if (KursFotos::tellSharedFile(key, names, own)) {
+        setPicture({});
+        return;
+    }
+    WindowHelpers::SchuelerBild(this, key);
+}
+
+void PhotoWell::saveAsPhoto(const QString& key, const QStringList& names, int own)
 {
     if (isEmpty())
         return;
@@ -67,6 +79,10 @@ void PhotoWell::saveAsPhoto(const QString& key)
             "Bitte klicken Sie zuerst den Namen des Schülers an, dessen Bild gespeichert werden soll."));
         return;
     }
+    if (own < 0 || own >= names.size() || BildSchluessel(names[own]) != key)
+        own = KursFotos::rowOf(key, names); // the names changed since the key was taken
+    if (KursFotos::tellSharedFile(key, names, own))
+        return;
     const QString err = KursFotos::save(key, picture());
     if (!err.isEmpty())
         Dialogs::msgBox(QStringLiteral("Das Bild konnte nicht gespeichert werden."), err);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QStringList>
 
 class PhotoWell : public QLabel {
     Q_OBJECT
@@ -15,10 +16,18 @@ public:
     bool isEmpty() const;
     // A dropped picture file, or else the dropped picture, as thumbnail into the well.
     void takeDrop(const QString& path, const QImage& image);
-    // Saves the picture shown as the photo of `key`; tells the user when no student was chosen
-    // (a key of fewer than two characters) or the photo cannot be written. An empty well saves
+    // Shows the photo of `key`, the key of names[own] (the students of the course,
+    // "Surname, First"); empty when there is none, or when another of them would share the
+    // file (the user is told then).
+    void showPhoto(const QString& key, const QStringList& names, int own);
+    // The row `own` of the last showPhoto; -1 before one.
+    int shownRow() const { return m_shownRow; }
+    // Saves the picture shown as the photo of `key`, the key of names[own] (else of the first
+    // of names with that key); tells the user when
+    // no student was chosen (a key of fewer than two characters), another of the students would
+    // share the file (nothing is written), or the photo cannot be written. An empty well saves
     // nothing.
-    void saveAsPhoto(const QString& key);
+    void saveAsPhoto(const QString& key, const QStringList& names, int own);
 
 signals:
     // A drop: the file path when the item carries a picture file, else "" and the picture.
@@ -28,4 +37,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+
+private:
+    int m_shownRow = -1;
 };

@@ -9,7 +9,6 @@
 #include "controls/AutoButton.h"
 #include "core/Kurs.h"
 #include "dates/KalenderDat.h"
-#include "app/WindowHelpers.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
@@ -465,10 +464,19 @@ QString KursDaten::photoKey(int row) const
     return BildSchluessel(ui.nam[row]->text(), ui.vornam[row]->text());
 }
 
+QStringList KursDaten::photoNames() const
+{
+    QStringList names;
+    for (int r = 0; r < Rows; ++r)
+        names << ui.nam[r]->text().trimmed() + QStringLiteral(", ")
+                + ui.vornam[r]->text().trimmed();
+    return names;
+}
+
 void KursDaten::showRowPhoto(int row)
 {
     ui.name->setText(photoKey(row));
-    WindowHelpers::SchuelerBild(ui.SchBild, ui.name->text());
+    ui.SchBild->showPhoto(ui.name->text(), photoNames(), row);
 }
 
 void KursDaten::SchBild_DropObject(const QString& path, const QImage& image)
@@ -478,5 +486,5 @@ void KursDaten::SchBild_DropObject(const QString& path, const QImage& image)
 
 void KursDaten::PushButton2_Action()
 {
-    ui.SchBild->saveAsPhoto(ui.name->text());
+    ui.SchBild->saveAsPhoto(ui.name->text(), photoNames(), ui.SchBild->shownRow());
 }

@@ -111,6 +111,7 @@ private:
     int lastStudentRow() const;
     QStringList headerState() const;
     QString photoKey(int row) const;
+    QStringList photoNames() const; // every row's "Surname, First", for the photo file check
     bool confirmDiscard(); // true: go on (saved or discarded)
 
     int m_Breite = 0;

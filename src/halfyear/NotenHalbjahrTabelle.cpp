@@ -3,6 +3,7 @@
 #include "halfyear/NotenHalbjahr.h"
 
 #include "controls/PhotoWell.h"
+#include "core/Kurs.h"
 #include "core/TestList.h"
 #include "core/ValueKinds.h"
 #include "core/globalsModule.h"
@@ -31,9 +32,26 @@ bool NotenHalbjahr::resultMarked(int row) const
     return it && it->font().bold();
 }
 
+namespace {
+
+// The students of the table, for the photo file check.
+QStringList photoNames(const GradeGrid* t)
+{
+    QStringList names;
+    for (int r = 0; r < t->RowCount(); ++r)
+        names << t->Cell(r, 0);
+    return names;
+}
+
+} // namespace
+
 void NotenHalbjahr::showStudent(int row)
 {
-    ui.ListBox1->showStudent(row, ui.name, ui.SchBild);
+    if (row < 0 || row >= ui.ListBox1->RowCount())
+        return;
+    const QString key = BildSchluessel(ui.ListBox1->Cell(row, 0));
+    ui.name->setText(key);
+    ui.SchBild->showPhoto(key, photoNames(ui.ListBox1), row);
 }
 
 bool NotenHalbjahr::ListBox1_MouseDown()
@@ -151,5 +169,5 @@ void NotenHalbjahr::SchBild_DropObject(const QString& path, const QImage& image)
 
 void NotenHalbjahr::export2_Action()
 {
-    ui.SchBild->saveAsPhoto(ui.name->text());
+    ui.SchBild->saveAsPhoto(ui.name->text(), photoNames(ui.ListBox1), ui.SchBild->shownRow());
 }

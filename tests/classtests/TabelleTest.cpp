@@ -264,3 +264,22 @@ TEST_P(ArbeitPhotoFaults, KeepTheOldPhotoAndSaySo)
         "Das Bild konnte nicht gespeichert werden.");
 }
 ZEL_WRITE_FAULTS(ArbeitPhotoFaults, WriteFaults::MakesFolder);
+
+// "Meier, Anna" and "Meier, Annabel" have one photo file: storing for one must not replace the
+// other's photo, and neither is shown the other's.
+TEST_F(TabelleTest, TwoStudentsOfOnePhotoFileAreRefused)
+{
+    NoteArbeit* w = openNew(courseFile({ "Meier, Anna;8a", "Berg, Jan;8a", "Meier, Annabel;8a" }));
+    const QString anna = picture("Bilder/MeierAnn.jpg", 40, 30);
+    const QByteArray before = readFile("Bilder/MeierAnn.jpg");
+    ScriptedDialogs d;
+    d.message("Die Bilder von „Meier, Annabel“ und „Meier, Anna“ kämen in dieselbe Datei");
+    clickCell(w, 2, 0);
+    EXPECT_EQ(w->ui.name->text(), "MeierAnn");
+    EXPECT_TRUE(w->ui.SchBild->isEmpty()) << "Annabel is not shown Anna's photo";
+    drop(w->ui.SchBild, picture("Fotos/neu.png", 400, 200));
+    d.message("Die Bilder von „Meier, Annabel“ und „Meier, Anna“ kämen in dieselbe Datei");
+    QTest::mouseClick(w->ui.export2, Qt::LeftButton);
+    EXPECT_EQ(readFile("Bilder/MeierAnn.jpg"), before) << "Anna's photo stays";
+    EXPECT_EQ(d.pending(), 0);
+}

@@ -146,3 +146,35 @@ TEST_F(KursFotosTest, KeyOfARowIsTheKeyOfItsStoredName)
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(BildSchluessel(lines[0].section(';', 0, 0)), "LiWei");
 }
+
+// Rows whose names give one photo file: the photo of one is neither shown for nor replaced by
+// the other, also when the names are typed after loading.
+TEST_F(KursFotosTest, TwoRowsOfOnePhotoFileAreRefused)
+{
+    setStudents({"Meier, Anna;7a", "Berg, Jan;7a"});
+    picture("Bilder/MeierAnn.jpg", 40, 30);
+    const QByteArray before = readFile("Bilder/MeierAnn.jpg");
+    const QString src = picture("incoming/foto.jpg", 300, 400, Qt::blue);
+    KursDaten* w = open();
+    w->ui.nam[2]->setText("meier");
+    w->ui.vornam[2]->setText("Anne");
+    ScriptedDialogs d;
+    d.message(QString::fromUtf8(
+        "Die Bilder von „meier, Anne“ und „Meier, Anna“ kämen in dieselbe Datei „meierAnn.jpg“"));
+    QTest::mouseClick(w->ui.nam[2], Qt::LeftButton);
+    EXPECT_EQ(w->ui.name->text(), "meierAnn");
+    EXPECT_TRUE(w->ui.SchBild->isEmpty());
+    drop(w->ui.SchBild, src);
+    d.message(QString::fromUtf8("Die Bilder von „meier, Anne“ und „Meier, Anna“"));
+    QTest::mouseClick(w->ui.PushButton2, Qt::LeftButton);
+    EXPECT_EQ(readFile("Bilder/MeierAnn.jpg"), before) << "Anna's photo stays";
+    EXPECT_FALSE(QFileInfo(path("Bilder/meierAnn.jpg")).exists());
+    // Once the name is told apart, the photo is stored under its own key.
+    w->ui.vornam[2]->setText("Berta");
+    QTest::mouseClick(w->ui.nam[2], Qt::LeftButton);
+    drop(w->ui.SchBild, src);
+    QTest::mouseClick(w->ui.PushButton2, Qt::LeftButton);
+    EXPECT_TRUE(QFileInfo(path("Bilder/meierBer.jpg")).isFile());
+    EXPECT_EQ(readFile("Bilder/MeierAnn.jpg"), before);
+    EXPECT_EQ(d.pending(), 0);
+}

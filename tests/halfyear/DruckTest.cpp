@@ -250,3 +250,28 @@ TEST_F(DruckTest, PreviewDrawsAtOneAndThreeQuartersAndItsPrintButtonPrints)
     EXPECT_EQ(picture, QSize(int(842 * 1.75), int(595 * 1.75)));
     EXPECT_TRUE(QFileInfo(pdf).size() > 0) << "the preview's print button prints";
 }
+
+// "Meier, Anna" and "Meier, Annabel" have one photo file: storing for one must not replace the
+// other's photo, and neither is shown the other's.
+TEST_F(HalbjahrTest, TwoStudentsOfOnePhotoFileAreRefused)
+{
+    NotenHalbjahr* w
+        = openNew(courseFile({"Meier, Anna;8a", "Berg, Jan;8a", "Meier, Annabel;8a"}));
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QDir().mkpath(path("Bilder"));
+    ASSERT_TRUE(red.save(path("Bilder/MeierAnn.jpg"), "JPG"));
+    const QByteArray before = readFile("Bilder/MeierAnn.jpg");
+    ScriptedDialogs d;
+    d.message("Die Bilder von „Meier, Annabel“ und „Meier, Anna“ kämen in dieselbe Datei");
+    w->showStudent(2);
+    EXPECT_EQ(w->ui.name->text(), "MeierAnn");
+    EXPECT_TRUE(w->ui.SchBild->isEmpty()) << "Annabel is not shown Anna's photo";
+    QImage blue(40, 30, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    w->SchBild_DropObject({}, blue);
+    d.message("Die Bilder von „Meier, Annabel“ und „Meier, Anna“ kämen in dieselbe Datei");
+    QTest::mouseClick(w->ui.export2, Qt::LeftButton);
+    EXPECT_EQ(readFile("Bilder/MeierAnn.jpg"), before) << "Anna's photo stays";
+    EXPECT_EQ(d.pending(), 0);
+}
