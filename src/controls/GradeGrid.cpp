@@ -42,15 +42,6 @@ int GradeGrid::studentRow(int row) const
     return tag.isValid() ? tag.toInt() : -1;
 }
 
-void GradeGrid::showStudent(int row, QLabel* name, PhotoWell* well) const
-{
-    if (row < 0 || row >= RowCount())
-        return;
-    const QString key = BildSchluessel(Cell(row, 0));
-    name->setText(key);
-    WindowHelpers::SchuelerBild(well, key);
-}
-
 void GradeGrid::keepNameUnedited(int row, int column)
 {
     if (column == 0)

@@ -40,7 +40,7 @@ public:
     // Student line a row shows (its row tag), -1 when none.
     int studentRow(int row) const;
     // The student of a row: photo key into `name`, photo into the well.
-    void showStudent(int row, QLabel* name, PhotoWell* well) const;
+
     // A click into the name column does not open the name for editing.
     void keepNameUnedited(int row, int column);
 
