@@ -443,6 +443,16 @@ TEST_F(SekiAnmerkungenTest, TheRemarksEndAtTheRightMarginAndAboveTheFootWhatever
         QPageLayout::Orientation orientation;
         int margin, size;
     };
+    // The page, margin and size go back as they were for the tests after this one.
+    struct Restore {
+        int margin = PrintSettings::RaLi, size = PrintSettings::FontSize;
+        ~Restore()
+        {
+            Drucken::resetState();
+            PrintSettings::RaLi = margin;
+            PrintSettings::FontSize = size;
+        }
+    } restore;
     for (const Case c : { Case { QPageLayout::Portrait, 0, 10 }, Case { QPageLayout::Portrait, 60, 72 },
              Case { QPageLayout::Landscape, 60, 72 }, Case { QPageLayout::Landscape, 0, 10 } }) {
         SCOPED_TRACE(QString("%1 margin %2 size %3")
