@@ -288,23 +288,20 @@ void NotenSEKI::Anmerkungen(PageSurface& g, const QString& title, const QString&
     remarkRule(g, left, right, 20 * sy + h + 2);
     double y = 20 * sy + 2 * h + 10 * sy;
 
-    // The lines as they are drawn; a paragraph ending in ":" (a student's name) is marked on
-    // its last line, which is not left last on a page.
-    struct Line {
-        QString text;
-        bool heading = false;
-    };
-    std::vector<Line> lines;
+    // The text's paragraphs as they are drawn, broken at the width.
+    std::vector<QStringList> paras;
     const QString t = Drucken::prepareText(text);
     if (!t.isEmpty())
-        for (const QString& para : t.split(u'\n')) {
-            const QStringList wrapped = g.WrapLines(para, width * f);
-            for (int i = 0; i < wrapped.size(); ++i)
-                lines.push_back({ wrapped[i], i == wrapped.size() - 1 && para.endsWith(u':') });
-        }
+        for (const QString& para : t.split(u'\n'))
+            paras.push_back(g.WrapLines(para, width * f));
+    auto heading = [&](size_t i) { return !paras[i].isEmpty() && paras[i].last().endsWith(u':'); };
 
     int page = 1;
     bool fresh = false; // on a page of its own, nothing drawn on it yet
+    const double top = std::max(45 * sy, 20 * sy + h); // the title line of a further page
+    const double further = top + 2 + std::max(20 * sy, ascent + 4); // its first text line
+    // Lines a further page holds: a paragraph of more is broken between its lines.
+    const int holds = std::max(1, int((bottom - descent - further) / lh) + 1);
     auto newPage = [&] {
         if (page == 1) {
             g.TextSize = 9 * f;
@@ -316,21 +313,28 @@ void NotenSEKI::Anmerkungen(PageSurface& g, const QString& title, const QString&
         g.NextPage();
         const QString s = QStringLiteral("Seite ") + QString::number(page);
         const double sw = g.StringWidth(s) / f;
-        const double top = std::max(45 * sy, 20 * sy + h);
         remarkLine(g, title, x, top, std::max(1.0, right - 20 * sx - sw - 5 * sx - x));
         remarkLine(g, s, std::max(x, right - 20 * sx - sw), top, right - x);
         remarkRule(g, left, right, top + 2);
-        y = top + 2 + std::max(20 * sy, ascent + 4);
+        y = further;
         fresh = true;
     };
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const bool fits = y + descent <= bottom;
-        // a name line goes on with the first line of its text
-        const bool nameAlone = lines[i].heading && i + 1 < lines.size() && y + lh + descent > bottom;
-        if (!fresh && (!fits || nameAlone))
+    for (size_t i = 0; i < paras.size(); ++i) {
+        // A paragraph goes to the next page whole when it fits there; a name line ending in
+        // ":" goes on with its text.
+        int need = int(paras[i].size());
+        if (heading(i) && i + 1 < paras.size())
+            need += std::min(int(paras[i + 1].size()), holds - need);
+        if (need > holds)
+            need = 1;
+        if (!fresh && y + (std::max(1, need) - 1) * lh + descent > bottom)
             newPage();
-        remarkLine(g, lines[i].text, x, y, width);
-        y += lh;
-        fresh = false;
+        for (const QString& line : paras[i]) {
+            if (!fresh && y + descent > bottom)
+                newPage();
+            remarkLine(g, line, x, y, width);
+            y += lh;
+            fresh = false;
+        }
     }
 }

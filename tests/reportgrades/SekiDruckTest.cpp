@@ -484,6 +484,16 @@ TEST_F(SekiAnmerkungenTest, TheRemarksEndAtTheRightMarginAndAboveTheFootWhatever
             }
         }
         EXPECT_GE(names, 30) << "every name printed";
+        // A name is never left last on a page: its text follows on the same page.
+        std::vector<const RecordingSurface::Op*> body;
+        for (const RecordingSurface::Op& o : g.ops)
+            if (o.kind == "text" && o.text != title && !o.text.startsWith("Seite ") && !o.text.isEmpty())
+                body.push_back(&o);
+        for (size_t i = 0; i < body.size(); ++i)
+            if (body[i]->text.endsWith(':')) {
+                ASSERT_LT(i + 1, body.size());
+                EXPECT_EQ(body[i + 1]->page, body[i]->page) << body[i]->text.toStdString();
+            }
         EXPECT_GT(g.PageCount(), 1);
         // Every further page starts with the title and its page number.
         EXPECT_TRUE(at(g, "Seite 2", 2));
