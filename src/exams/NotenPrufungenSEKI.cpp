@@ -400,12 +400,13 @@ void NotenPrufungenSEKI::openTopic(int row)
     }
     const QString name = ui.Listb->Cell(row, ColName);
     gm::SchuelerName = name;
-    RemarkFiles::Place c;
+    // With the course's names, so that two students whose topic would be one file are told.
+    RemarkFiles::Place c =
+        RemarkFiles::Place::of(m_shown.kurs, gm::PfadNoten.isEmpty() ? gm::PfadPruefnoten : gm::PfadNoten);
     c.stufeKurz = m_shown.kurs.StufeKurz.trimmed();
     c.hj = gm::Hj;
     c.fachkurz = gm::HoleFachkuerzel(m_shown.kurs.KursNam.section(QLatin1Char(' '), 0, 0));
     c.lehrerkurz = m_shown.kurs.LehrerNam;
-    c.pfadNoten = gm::PfadNoten.isEmpty() ? gm::PfadPruefnoten : gm::PfadNoten;
     RemarkEditor::instance()->openNote(RemarkFiles::Kind::Topic, name, c);
 }
 

@@ -31,7 +31,7 @@ QString MarkedGradeGrid::text(int row, int col) const
         return {};
     if (col >= columnCount())
         return m_rows[row].hidden[col];
-    return Cell(row, col);
+    return Grid::Cell(row, col);
 }
 
 void MarkedGradeGrid::setText(int row, int col, const QString& t)
@@ -42,7 +42,7 @@ void MarkedGradeGrid::setText(int row, int col, const QString& t)
         m_rows[row].hidden[col] = t;
         return;
     }
-    setCell(row, col, t);
+    Grid::setCell(row, col, t);
 }
 
 quint8 MarkedGradeGrid::marksOf(int row, int col) const
@@ -115,7 +115,7 @@ void MarkedGradeGrid::showColumns(int n)
             if (c >= n)
                 m_rows[r].hidden[c] = keep[r][c];
             else if (c >= old)
-                setCell(r, c, keep[r][c]);
+                Grid::setCell(r, c, keep[r][c]);
         }
     }
 }
@@ -180,7 +180,7 @@ MarkedGradeGrid::Face& MarkedGradeGrid::faceOf(quint8 marks, int dpi)
 
 void MarkedGradeGrid::drawCellText(QPainter& p, int row, int col, const QRect& r, const QColor& ink)
 {
-    const QString t = Cell(row, col);
+    const QString t = Grid::Cell(row, col);
     if (t.isEmpty())
         return;
     Face& face = faceOf(marksOf(row, col), p.device() ? p.device()->logicalDpiY() : 0);

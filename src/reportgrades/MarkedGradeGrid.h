@@ -39,6 +39,11 @@ public:
         if (onUnsaved)
             onUnsaved();
     }
+    // Grid's names mean the same here: a cell beyond the shown columns reads and takes its
+    // kept text whichever name is used. The table's own code says text/setText/rowCount.
+    QString Cell(int row, int col) const { return text(row, col); }
+    void setCell(int row, int col, const QString& t) { setText(row, col, t); }
+    int RowCount() const { return rowCount(); }
 
     // Rows
     void clearRows();

@@ -392,9 +392,8 @@ void NotenSEKI::Schulform1()
 
 void NotenSEKI::schulf_Action()
 {
+    // The window's course only: the program-wide course takes it with the save.
     m_shown.kurs.Schulform = ui.schulf->caption();
-    if (m_shown.istAktuell() || !m_shown.hatKurs)
-        gm::Schulform = m_shown.kurs.Schulform;
     const bool sts = isSts(m_shown.kurs.Schulform);
     for (QWidget* w : { static_cast<QWidget*>(ui.KugelNiveau), static_cast<QWidget*>(ui.TextNiveau),
              static_cast<QWidget*>(ui.infoNivo) })

@@ -18,6 +18,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <vector>
+
 namespace gm = globalsModule;
 
 // ---- participant lists -------------------------------------------------------------------
@@ -147,10 +150,22 @@ QString NotenSEKI::remarkText()
 {
     QString text;
     bool first = true;
+    const RemarkFiles::Place c = remarkCourse();
+    QStringList shared; // students whose file another student of the course shares
     for (const QString& file : daten) {
         const int row = remarkRow(file);
         if (row < 0)
             continue;
+        // One file for two students: its text is neither's, so it is printed under no name.
+        QString surname, firstName;
+        RemarkFiles::splitName(ui.Listb->text(row, 0), surname, firstName);
+        const QStringList others = RemarkFiles::sharingFile(c, surname, firstName);
+        if (!others.isEmpty()) {
+            for (const QString& n : QStringList { surname.trimmed() + QStringLiteral(", ") + firstName.trimmed() } + others)
+                if (!shared.contains(n))
+                    shared << n;
+            continue;
+        }
         QString block = (first ? QString() : QStringLiteral("\n")) + ui.Listb->text(row, 0) + u':';
         if (file.endsWith(QStringLiteral(".bin"), Qt::CaseInsensitive)) {
             bool ok = true;
@@ -184,6 +199,15 @@ QString NotenSEKI::remarkText()
         first = false;
         text += QStringLiteral("\n\n") + block;
     }
+    if (!shared.isEmpty()) {
+        QStringList quoted;
+        for (const QString& n : shared)
+            quoted << QStringLiteral("„") + n + QStringLiteral("“");
+        Dialogs::msgBox(QStringLiteral("Die Anmerkungen von %1 werden nicht gedruckt, weil sich Schüler "
+                                       "des Kurses eine Datei teilen.")
+                            .arg(quoted.join(QStringLiteral(", "))),
+            QStringLiteral("Bitte die Namen in der Kursliste unterscheiden."));
+    }
     return text;
 }
 
@@ -204,19 +228,113 @@ void NotenSEKI::DruckAnmerkungen()
     Drucken::Ausdruck([text, title](PageSurface& g) { Anmerkungen(g, title, text); });
 }
 
+namespace
+{
+
+// One line of text with its baseline at y (page units), squeezed into width and moved onto the
+// sheet when it would stand above or below it.
+void remarkLine(PageSurface& g, const QString& line, double x, double y, double width)
+{
+    if (line.isEmpty())
+        return;
+    const double f = Drucken::factor > 0 ? Drucken::factor : 1.0;
+    const double ascent = g.TextAscent();
+    const double descent = std::max(0.0, g.TextHeight() - ascent);
+    double by = y * f;
+    if (by + descent > g.Height())
+        by = g.Height() - descent;
+    if (by - ascent < 0)
+        by = ascent;
+    g.DrawString(line, x * f, by, std::max(1.0, width * f), true);
+}
+
+void remarkRule(PageSurface& g, double x1, double x2, double y)
+{
+    const double f = Drucken::factor > 0 ? Drucken::factor : 1.0;
+    g.DrawLine(x1 * f, y * f, x2 * f, y * f);
+}
+
+} // namespace
+
+// Laid out for A4 portrait from the left margin: on a smaller sheet the distances and the
+// largest text size shrink with it, the rules end before the right edge whatever the margin,
+// and the text breaks onto a further page (title, "Seite n", rule) above the page's foot.
 void NotenSEKI::Anmerkungen(PageSurface& g, const QString& title, const QString& text)
 {
     Drucken::factor = 1;
     Drucken::Texteigenschaft(g);
-    const int fs = PrintSettings::FontSize;
-    const int h = fs + 2;
-    g.TextSize = fs;
+    const double f = Drucken::factor;
+    const double W = Drucken::pageWidth();
+    const double H = Drucken::pageHeight();
+    const double sx = std::clamp(W / 595.0, 0.01, 1.0);
+    const double sy = std::clamp(H / 842.0, 0.01, 1.0);
+    const int fs = std::max(1, std::min(PrintSettings::FontSize, int(72 * std::min(sx, sy))));
+    const double h = fs + 2;
+    const double x0 = std::clamp(double(PrintSettings::RaLi), 0.0, W / 4);
+    const double inset = 45 * sx;
+    const double left = x0 + inset;
+    const double right = std::max(left + 1, std::min(x0 + 550 * sx, W - inset));
+    const double x = left + 2 * sx;
+    const double width = std::max(1.0, right - 13 * sx - x);
+    const double bottom = 700 * sy;
+    g.TextSize = fs * f;
+    const double lh = g.TextHeight() / f;
+    const double ascent = g.TextAscent() / f;
+    const double descent = std::max(0.0, lh - ascent);
+
     g.Bold = true;
-    Drucken::drawstring1(g, title, 47, 20 + h);
+    remarkLine(g, title, x, 20 * sy + h, right - x);
     g.Bold = false;
-    Drucken::drawline1(g, 45, 20 + h + 2, 550, 20 + h + 2);
-    int y = 20 + 2 * h + 10;
-    int pages = 0;
-    Drucken::WraptextSeitenumbruch(g, Drucken::pageWidth(), Drucken::pageHeight(), text, 47, y, 490, 700, title,
-        pages);
+    remarkRule(g, left, right, 20 * sy + h + 2);
+    double y = 20 * sy + 2 * h + 10 * sy;
+
+    // The text's paragraphs as they are drawn, broken at the width.
+    std::vector<QStringList> paras;
+    const QString t = Drucken::prepareText(text);
+    if (!t.isEmpty())
+        for (const QString& para : t.split(u'\n'))
+            paras.push_back(g.WrapLines(para, width * f));
+    auto heading = [&](size_t i) { return !paras[i].isEmpty() && paras[i].last().endsWith(u':'); };
+
+    int page = 1;
+    bool fresh = false; // on a page of its own, nothing drawn on it yet
+    const double top = std::max(45 * sy, 20 * sy + h); // the title line of a further page
+    const double further = top + 2 + std::max(20 * sy, ascent + 4); // its first text line
+    // Lines a further page holds: a paragraph of more is broken between its lines.
+    const int holds = std::max(1, int((bottom - descent - further) / lh) + 1);
+    auto newPage = [&] {
+        if (page == 1) {
+            g.TextSize = 9 * f;
+            const QString s = QStringLiteral("Seite 1");
+            remarkLine(g, s, right - 20 * sx - g.StringWidth(s) / f, 730 * sy, right - x);
+            g.TextSize = fs * f;
+        }
+        ++page;
+        g.NextPage();
+        const QString s = QStringLiteral("Seite ") + QString::number(page);
+        const double sw = g.StringWidth(s) / f;
+        remarkLine(g, title, x, top, std::max(1.0, right - 20 * sx - sw - 5 * sx - x));
+        remarkLine(g, s, std::max(x, right - 20 * sx - sw), top, right - x);
+        remarkRule(g, left, right, top + 2);
+        y = further;
+        fresh = true;
+    };
+    for (size_t i = 0; i < paras.size(); ++i) {
+        // A paragraph goes to the next page whole when it fits there; a name line ending in
+        // ":" goes on with its text.
+        int need = int(paras[i].size());
+        if (heading(i) && i + 1 < paras.size())
+            need += std::min(int(paras[i + 1].size()), holds - need);
+        if (need > holds)
+            need = 1;
+        if (!fresh && y + (std::max(1, need) - 1) * lh + descent > bottom)
+            newPage();
+        for (const QString& line : paras[i]) {
+            if (!fresh && y + descent > bottom)
+                newPage();
+            remarkLine(g, line, x, y, width);
+            y += lh;
+            fresh = false;
+        }
+    }
 }

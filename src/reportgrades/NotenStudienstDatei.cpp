@@ -94,8 +94,8 @@ void NotenStudienst::BevelButton1_Action()
         return;
     ui.Listb->commitEdit();
     QStringList names;
-    for (int r = 0; r < ui.Listb->RowCount(); ++r)
-        names << ui.Listb->Cell(r, 0);
+    for (int r = 0; r < ui.Listb->rowCount(); ++r)
+        names << ui.Listb->text(r, 0);
     QStringList refused;
     for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(*list, names, target + 4, m_shown.mode(), &refused))
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
@@ -126,8 +126,8 @@ void NotenStudienst::impor1_Action()
     }
     ui.Listb->commitEdit();
     QStringList names;
-    for (int r = 0; r < ui.Listb->RowCount(); ++r)
-        names << ui.Listb->Cell(r, 0);
+    for (int r = 0; r < ui.Listb->rowCount(); ++r)
+        names << ui.Listb->text(r, 0);
     const StudienstDaten::Halbjahr h
         = StudienstDaten::halbjahrImport(list, names, m_shown.mode());
     // A list that cannot be taken is refused before anything is asked.

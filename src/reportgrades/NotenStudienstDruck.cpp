@@ -116,7 +116,7 @@ void NotenStudienst::TeilnehmerMS(PageSurface& g, int semester)
         return PrintSettings::RaOb + 160 + (rowsOnPage + 1) * Z + endBelow
             <= Drucken::pageHeight() - 10;
     };
-    const int rows = ui.Listb->RowCount();
+    const int rows = ui.Listb->rowCount();
     int n = 0; // rows on this page
     for (int i = 0; i < rows; ++i) {
         if (n > 0 && (160 + (n + 1) * Z > bottom || (i == rows - 1 && !endFits(n + 1)))) {
@@ -140,7 +140,7 @@ void NotenStudienst::TeilnehmerMS(PageSurface& g, int semester)
         QString klasse = gm::HoleKlasse(klassenfeld);
         if (klasse.isEmpty())
             klasse = gm::HoleTutor(klassenfeld);
-        QString name = ui.Listb->Cell(i, 0);
+        QString name = ui.Listb->text(i, 0);
         if (abroad.contains(u'A'))
             name += QStringLiteral(" (Ausl.)");
         p.text(name, 62, y);
@@ -148,7 +148,7 @@ void NotenStudienst::TeilnehmerMS(PageSurface& g, int semester)
         p.line(45, y + 2, 550, y + 2);
         p.size(fs - 1);
         for (int c = 2; c <= 11; ++c) {
-            const QString t = ui.Listb->Cell(i, c);
+            const QString t = ui.Listb->text(i, c);
             if (!t.isEmpty())
                 p.centre(t, cellBounds[c - 2][0], cellBounds[c - 2][1], y);
         }

@@ -80,7 +80,7 @@ void NotenStudienst::Listb_CellClick(int row, int col)
 void NotenStudienst::Listb_CellLostFocus(int row, int col)
 {
     StudienstGrid* l = ui.Listb;
-    const QString before = l->Cell(row, col);
+    const QString before = l->text(row, col);
     QString t = before;
     if (t.isEmpty())
         return;
@@ -89,23 +89,23 @@ void NotenStudienst::Listb_CellLostFocus(int row, int col)
         // Nothing of a points cell may carry a ";" or a line end into the file.
         if (p.contains(u';') || p.contains(u'\n') || p.contains(u'\r'))
             p.clear();
-        l->setCell(row, col, p);
+        l->setText(row, col, p);
         if (p.isEmpty())
             Dialogs::msgBox(kUngueltig);
     } else if (col >= 2 && col <= 4) {
         const bool clean = gm::korrekteZahlBoolean(t);
         if (!clean)
             Dialogs::msgBox(kUngueltig);
-        l->setCell(row, col, t);
+        l->setText(row, col, t);
         if (col == 2 || col == 3) {
-            if (tk::IVal(l->Cell(row, 3)) > tk::IVal(l->Cell(row, 2)))
+            if (tk::IVal(l->text(row, 3)) > tk::IVal(l->text(row, 2)))
                 Dialogs::msgBox(QString::fromUtf8("Die unentschuldigten Fehlzeiten dürfen die "
                                                   "Gesamtfehlzeiten nicht überschreiten! Zeile ")
                     + QString::number(row + 1));
         }
     }
     // The check itself marks the list unsaved only where it changed the cell.
-    if (l->Cell(row, col) != before)
+    if (l->text(row, col) != before)
         m_saved = false;
 }
 
@@ -113,7 +113,7 @@ void NotenStudienst::Listb_CellLostFocus(int row, int col)
 
 void NotenStudienst::showRemark(int row)
 {
-    const QString name = ui.Listb->Cell(row, 0);
+    const QString name = ui.Listb->text(row, 0);
     gm::SchuelerName = name;
     const RemarkFiles::Place c = RemarkFiles::Place::of(m_shown.kurs, gm::PfadNoten);
     RemarkEditor::instance()->openNote(RemarkFiles::Kind::Remark, name, c);

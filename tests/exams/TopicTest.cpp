@@ -65,3 +65,22 @@ TEST_F(ExamTest, TopicOnlyAtAStadtteilschule)
     clickCell(w, 0, NotenPrufungenSEKI::ColName);
     EXPECT_FALSE(RemarkEditor::exists());
 }
+
+TEST_F(ExamTest, TwoPupilsWhoseTopicWouldBeOneFileAreToldAndNeitherReadsIt)
+{
+    // "van Beispiel, Anna" and "vanBeispiel, Anna" give one file name.
+    QByteArray text = readFile(list(kDeu).mid(dir().size() + 1));
+    text.replace("Abel, Anna", "van Beispiel, Anna").replace("Berg, Ben", "vanBeispiel, Anna");
+    writeFile(QStringLiteral("Pruefungen/") + kDeu, text);
+    writeFile("PoP-Themen/PoP vanBeispielAnna.txt", "Klimawandel");
+    NotenPrufungenSEKI* w = openOn(path(QStringLiteral("Pruefungen/") + kDeu));
+    ASSERT_EQ(w->ui.Listb->Cell(1, NotenPrufungenSEKI::ColName), "vanBeispiel, Anna");
+    d.message("Die PoP-Themen von „vanBeispiel, Anna“ und „van Beispiel, Anna“ kämen in dieselbe Datei "
+              "„PoP vanBeispielAnna.txt“.");
+    clickCell(w, 1, NotenPrufungenSEKI::ColName);
+    EXPECT_EQ(d.pending(), 0);
+    RemarkEditor* p = RemarkEditor::instance();
+    EXPECT_EQ(p->ui.TextArea1->toPlainText(), "");
+    EXPECT_FALSE(p->ui.PushButton1->isVisible());
+    EXPECT_EQ(readFile("PoP-Themen/PoP vanBeispielAnna.txt"), "Klimawandel");
+}

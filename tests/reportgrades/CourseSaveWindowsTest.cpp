@@ -275,7 +275,7 @@ TEST_F(StudienstHandBackTest, AReopenedWindowShowsTheSavedGrades)
     NotenStudienst* again = NotenStudienst::instance();
     again->show();
     QApplication::processEvents();
-    EXPECT_EQ(again->ui.Listb->Cell(1, 9), "14");
+    EXPECT_EQ(again->ui.Listb->text(1, 9), "14");
     EXPECT_TRUE(again->sicher());
     again->markUnsaved();
     ScriptedDialogs d;

@@ -79,3 +79,25 @@ INSTANTIATE_TEST_SUITE_P(Tables, GradeGridEdit,
         Table { "Vorstufe", [] { return new VorstufeGrid; }, 5, 6 },
         Table { "Studienstufe", [] { return new StudienstGrid; }, 5, 9 }),
     [](const ::testing::TestParamInfo<Table>& i) { return std::string(i.param.name); });
+
+// A report grid has one meaning for a cell, whichever name reads it: a cell beyond the shown
+// columns reads and takes its kept text through Grid's names as through the table's.
+TEST(GradeGridCells, ACellBeyondTheShownColumnsIsTheSameByEitherName)
+{
+    SekiGrid g;
+    g.setShownColumns(24);
+    QStringList cells;
+    for (int c = 0; c < 26; ++c)
+        cells << QString("c%1").arg(c);
+    ASSERT_EQ(g.addStudentRow(1, cells), 0);
+    ASSERT_EQ(g.columnCount(), 24);
+    EXPECT_EQ(g.Cell(0, 25), "c25");
+    EXPECT_EQ(g.Cell(0, 25), g.text(0, 25));
+    EXPECT_EQ(g.Cell(0, 3), "c3");
+    g.setCell(0, 24, "2+");
+    EXPECT_EQ(g.text(0, 24), "2+");
+    EXPECT_EQ(g.RowCount(), g.rowCount());
+    g.setShownColumns(26); // shown again, the cell holds what was set
+    EXPECT_EQ(static_cast<Grid&>(g).Cell(0, 24), "2+");
+    EXPECT_EQ(static_cast<Grid&>(g).Cell(0, 25), "c25");
+}

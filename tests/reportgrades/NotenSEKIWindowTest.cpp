@@ -677,6 +677,23 @@ TEST_F(SekiWindowTest, SchoolFormTextSizeAndImportPanel)
     EXPECT_EQ(w->ui.Listb->verticalHeader()->defaultSectionSize(), 24);
 }
 
+TEST_F(SekiWindowTest, TheChosenSchoolFormIsTheWindowsUntilTheSave)
+{
+    const QString file = list(kGyName, kGyHeader, gyStudents());
+    NotenSEKI* w = openWith(file);
+    ASSERT_EQ(gm::Schulform, "Gy");
+    w->ui.schulf->choose(2); // StS
+    EXPECT_EQ(w->kurs().Schulform, "StS");
+    EXPECT_EQ(gm::Schulform, "Gy") << "the program-wide course is not the window's before the save";
+    {
+        ScriptedDialogs d;
+        d.saveFile(file, "Sichern Sie die Datei");
+        ASSERT_TRUE(w->Sichern());
+    }
+    EXPECT_EQ(gm::Schulform, "StS");
+    EXPECT_TRUE(QString::fromUtf8(readFile("SEK I/" + kGyName)).startsWith("StS;"));
+}
+
 TEST_F(SekiWindowTest, TheEntryTargetAndTheSourceBoxesAreSavedData)
 {
     const QString file = list("092-K Deu 1 (Xy).txt",

@@ -10,6 +10,8 @@
 #include "support/Shots.h"
 
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -362,6 +364,24 @@ TEST_F(SekiAnmerkungenTest, RemarksAreMatchedByTheWholeStemAndReadWithoutChangin
     EXPECT_TRUE(at(g, "Celik, Ece:Fehlt oft."));
 }
 
+TEST_F(SekiAnmerkungenTest, AFileTwoStudentsShareIsPrintedUnderNeitherAndTheyAreNamedOnce)
+{
+    // "van Beispiel, Anna" and "vanBeispiel, Anna" give one key, so one file holds one text.
+    writeFile("Anm-092 Mat (Xy)/AnmMat AdlerBen.txt", "Gut.\n");
+    writeFile("Anm-092 Mat (Xy)/AnmMat vanBeispielAnna.txt", "Nur eine von beiden.\n");
+    writeFile("Anm-092 Mat (Xy)/alt (Xy)/AnmMat vanBeispielAnna.txt", "Alt.\n");
+    QStringList s = students();
+    s << studentLine("van Beispiel, Anna") << studentLine("vanBeispiel, Anna");
+    NotenSEKI* w = open(s);
+    w->ScanDirs(folder());
+    ScriptedDialogs d;
+    d.message("Die Anmerkungen von „van Beispiel, Anna“, „vanBeispiel, Anna“ werden nicht gedruckt, weil "
+              "sich Schüler des Kurses eine Datei teilen.");
+    const QString text = w->remarkText();
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_EQ(text.toStdString(), "\n\nAdler, Ben:\nGut.");
+}
+
 TEST_F(SekiAnmerkungenTest, TheQuestionTheMissingFolderAndThePrintout)
 {
     NotenSEKI* w = openFour();
@@ -411,4 +431,71 @@ TEST_F(SekiAnmerkungenTest, TheScanFollowsNoLinksAndStopsAtItsDepth)
     NotenSEKI* w = openFour();
     w->ScanDirs(folder());
     EXPECT_EQ(w->daten, (QStringList { QFileInfo(folder() + "/AnmMat AdlerBen.txt").absoluteFilePath() }));
+}
+
+TEST_F(SekiAnmerkungenTest, TheRemarksEndAtTheRightMarginAndAboveTheFootWhateverTheSettings)
+{
+    QString text;
+    for (int i = 1; i <= 30; ++i)
+        text += QString("Schülerin%1, Vorname:\nArbeitet gut mit und hilft anderen.\n\n").arg(i);
+    const QString title = "Anmerkungen Klasse 9/2 - Frau Xylander (GK Deutsch 1)";
+    struct Case {
+        QPageLayout::Orientation orientation;
+        int margin, size;
+    };
+    // The page, margin and size go back as they were for the tests after this one.
+    struct Restore {
+        int margin = PrintSettings::RaLi, size = PrintSettings::FontSize;
+        ~Restore()
+        {
+            Drucken::resetState();
+            PrintSettings::RaLi = margin;
+            PrintSettings::FontSize = size;
+        }
+    } restore;
+    for (const Case c : { Case { QPageLayout::Portrait, 0, 10 }, Case { QPageLayout::Portrait, 60, 72 },
+             Case { QPageLayout::Landscape, 60, 72 }, Case { QPageLayout::Landscape, 0, 10 } }) {
+        SCOPED_TRACE(QString("%1 margin %2 size %3")
+                         .arg(c.orientation == QPageLayout::Portrait ? "portrait" : "landscape")
+                         .arg(c.margin)
+                         .arg(c.size)
+                         .toStdString());
+        Drucken::ThePrinter = QPageLayout(QPageSize(QPageSize::A4), c.orientation, QMarginsF());
+        PrintSettings::RaLi = c.margin;
+        PrintSettings::FontSize = c.size;
+        RecordingSurface g(Drucken::pageWidth(), Drucken::pageHeight());
+        NotenSEKI::Anmerkungen(g, title, text);
+        // The right margin is the 45 points the layout keeps at the left on an A4 sheet.
+        const double right = g.Width() - 45;
+        int names = 0;
+        for (const RecordingSurface::Op& o : g.ops) {
+            if (o.kind == "line") {
+                EXPECT_GE(std::min(o.x, o.w), 0);
+                EXPECT_LE(std::max(o.x, o.w), right) << "rule on page " << o.page;
+            } else if (o.kind == "text") {
+                // The recording surface's metrics: half the size per letter (0.6 bold), ascent 0.8
+                // and line height 1.2 of the size.
+                const double width = o.text.size() * o.size * (o.bold ? 0.6 : 0.5) * o.scaleX;
+                EXPECT_GE(o.x, 0) << o.text.toStdString();
+                EXPECT_LE(o.x + width, right + 0.01) << o.text.toStdString() << " on page " << o.page;
+                EXPECT_GE(o.y - 0.8 * o.size, 0) << o.text.toStdString();
+                EXPECT_LE(o.y + 0.4 * o.size, g.Height() - 40) << o.text.toStdString() << " on page " << o.page;
+                names += o.text.startsWith("Schülerin") ? 1 : 0;
+            }
+        }
+        EXPECT_GE(names, 30) << "every name printed";
+        // A name is never left last on a page: its text follows on the same page.
+        std::vector<const RecordingSurface::Op*> body;
+        for (const RecordingSurface::Op& o : g.ops)
+            if (o.kind == "text" && o.text != title && !o.text.startsWith("Seite ") && !o.text.isEmpty())
+                body.push_back(&o);
+        for (size_t i = 0; i < body.size(); ++i)
+            if (body[i]->text.endsWith(':')) {
+                ASSERT_LT(i + 1, body.size());
+                EXPECT_EQ(body[i + 1]->page, body[i]->page) << body[i]->text.toStdString();
+            }
+        EXPECT_GT(g.PageCount(), 1);
+        // Every further page starts with the title and its page number.
+        EXPECT_TRUE(at(g, "Seite 2", 2));
+    }
 }

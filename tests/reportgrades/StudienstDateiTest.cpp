@@ -61,7 +61,7 @@ TEST_F(StudienstTest, SaveEncipheredDeletesThePlainTwinOnlyAfterWriting)
     EXPECT_TRUE(text.contains("Berg, Ann;S1 (Cd);y3;4;0;;9;;;;9;10;10;2;g15"));
     delete w;
     NotenStudienst* again = openOn(bin);
-    EXPECT_EQ(again->ui.Listb->RowCount(), 3);
+    EXPECT_EQ(again->ui.Listb->rowCount(), 3);
     EXPECT_TRUE(again->ui.verschlu->isChecked());
 }
 
@@ -169,10 +169,10 @@ TEST_F(StudienstTest, ClassTestImportIntoTheHighestTickedColumn)
     ScriptedDialogs d;
     d.openFile(list, "Wählen Sie die Klausurdatei mit den Noten");
     w->BevelButton1_Action();
-    EXPECT_EQ(w->ui.Listb->Cell(0, 7), "14");
-    EXPECT_EQ(w->ui.Listb->Cell(1, 7), "") << "a line without a grade writes nothing";
-    EXPECT_EQ(w->ui.Listb->Cell(2, 7), "nb");
-    EXPECT_EQ(w->ui.Listb->Cell(0, 5), "12") << "only the chosen column";
+    EXPECT_EQ(w->ui.Listb->text(0, 7), "14");
+    EXPECT_EQ(w->ui.Listb->text(1, 7), "") << "a line without a grade writes nothing";
+    EXPECT_EQ(w->ui.Listb->text(2, 7), "nb");
+    EXPECT_EQ(w->ui.Listb->text(0, 5), "12") << "only the chosen column";
     EXPECT_FALSE(w->sicher());
 }
 
@@ -186,7 +186,7 @@ TEST_F(StudienstTest, RefusedTestListChangesNothing)
     d.allowAnyMessage();
     w->BevelButton1_Action();
     EXPECT_EQ(d.messages().size(), 1);
-    EXPECT_EQ(w->ui.Listb->Cell(0, 6), "11");
+    EXPECT_EQ(w->ui.Listb->text(0, 6), "11");
     EXPECT_TRUE(w->sicher());
 }
 

@@ -66,7 +66,7 @@ protected:
     {
         QStringList cells;
         for (int c = 0; c < 12; ++c)
-            cells << w->ui.Listb->Cell(r, c);
+            cells << w->ui.Listb->text(r, c);
         return cells;
     }
     static void clickCell(NotenStudienst* w, int r, int c)

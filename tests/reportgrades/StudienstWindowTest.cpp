@@ -21,7 +21,7 @@
 TEST_F(StudienstTest, OpensTheGivenListWithRowTagsPastABlankLine)
 {
     NotenStudienst* w = openOn(courseFile(threeWithGap()));
-    ASSERT_EQ(w->ui.Listb->RowCount(), 3);
+    ASSERT_EQ(w->ui.Listb->rowCount(), 3);
     EXPECT_EQ(w->rowTags(), QVector<int>({ 1, 3, 4 }));
     EXPECT_EQ(row(w, 0).join('|'), "Adam, Eva||10|2|1|12|11|||12|13|12");
     EXPECT_EQ(row(w, 1).join('|'), "Berg, Ann||4|0||9||||9|10|10");
@@ -43,7 +43,7 @@ TEST_F(StudienstTest, SekiListIsShownWithTheMessage)
     d.message("Die Liste ist nicht für die Studienstufe vorgesehen.");
     NotenStudienst* w = openOn(courseFile({ "Adam, Eva;9a" }, "091-K Mat 1 (Xy).txt",
         "Gy;1;091;K;0;Mathematik 1;Herr Y;4;Mo 1/2;0;;;;;;;;;"));
-    EXPECT_EQ(w->ui.Listb->RowCount(), 1);
+    EXPECT_EQ(w->ui.Listb->rowCount(), 1);
 }
 
 TEST_F(StudienstTest, CancelledDialogOpensEmptyAndClosesWithoutAsking)
@@ -51,7 +51,7 @@ TEST_F(StudienstTest, CancelledDialogOpensEmptyAndClosesWithoutAsking)
     ScriptedDialogs d;
     d.openFile("", "Wählen Sie eine Kursliste");
     NotenStudienst* w = openOn(QString());
-    EXPECT_EQ(w->ui.Listb->RowCount(), 0);
+    EXPECT_EQ(w->ui.Listb->rowCount(), 0);
     EXPECT_TRUE(w->sicher());
     EXPECT_TRUE(w->close());
 }
@@ -124,7 +124,7 @@ TEST_F(StudienstTest, KeysMoveTheEditorInTwoCycles)
     EXPECT_TRUE(ed.isNull() || !ed->isVisible()) << "no editor is open after Return";
     EXPECT_EQ(w->ui.Listb->currentRow(), 1);
     EXPECT_EQ(w->ui.Listb->currentColumn(), 9);
-    EXPECT_EQ(w->ui.Listb->Cell(1, 9), "11");
+    EXPECT_EQ(w->ui.Listb->text(1, 9), "11");
 }
 
 TEST_F(StudienstTest, LeavingACellChecksIt)
@@ -151,20 +151,20 @@ TEST_F(StudienstTest, LeavingACellChecksIt)
         if (!c.message.isEmpty())
             d.message(c.message);
         enter(w, c.r, c.c, c.typed);
-        EXPECT_EQ(w->ui.Listb->Cell(c.r, c.c), c.stays) << c.typed.toStdString();
+        EXPECT_EQ(w->ui.Listb->text(c.r, c.c), c.stays) << c.typed.toStdString();
     }
     ScriptedDialogs d;
     d.message("Die unentschuldigten Fehlzeiten dürfen die Gesamtfehlzeiten nicht überschreiten! "
               "Zeile 2");
     enter(w, 1, 3, "12");
-    EXPECT_EQ(w->ui.Listb->Cell(1, 3), "12");
-    EXPECT_EQ(w->ui.Listb->Cell(1, 2), "4") << "both stay as entered";
+    EXPECT_EQ(w->ui.Listb->text(1, 3), "12");
+    EXPECT_EQ(w->ui.Listb->text(1, 2), "4") << "both stay as entered";
 }
 
 TEST_F(StudienstTest, ACellOpenedAndLeftWithoutTypingIsCheckedToo)
 {
     NotenStudienst* w = openOn(courseFile(threeWithGap()));
-    ASSERT_EQ(w->ui.Listb->Cell(2, 5), "A") << "Chen's first test as read";
+    ASSERT_EQ(w->ui.Listb->text(2, 5), "A") << "Chen's first test as read";
     w->markUnsaved();
     {
         ScriptedDialogs d;
@@ -173,13 +173,13 @@ TEST_F(StudienstTest, ACellOpenedAndLeftWithoutTypingIsCheckedToo)
         clickCell(w, 2, 6); // leaves the cell untouched
         EXPECT_EQ(d.messages().size(), 1) << "checked once";
     }
-    EXPECT_EQ(w->ui.Listb->Cell(2, 5), "");
+    EXPECT_EQ(w->ui.Listb->text(2, 5), "");
     ScriptedDialogs quiet; // a valid value left untouched says nothing and stays
     clickCell(w, 0, 6);
     clickCell(w, 0, 9);
     w->ui.Listb->commitEdit();
-    EXPECT_EQ(w->ui.Listb->Cell(0, 6), "11");
-    EXPECT_EQ(w->ui.Listb->Cell(0, 9), "12");
+    EXPECT_EQ(w->ui.Listb->text(0, 6), "11");
+    EXPECT_EQ(w->ui.Listb->text(0, 9), "12");
 }
 
 TEST_F(StudienstTest, WeightingFieldsFollowTheirTexts)
@@ -253,19 +253,19 @@ TEST_F(StudienstTest, ProposalFillsAndCheckMarksAndAsksInTheSecondHalfYear)
     NotenStudienst* w = openOn(courseFile(threeWithGap()));
     w->ui.gewichtS->setText("");
     // Adam: tests 12 and 11, M 13, total 12; S := 12 (equal weights), total 40:60 of 12/13.
-    w->ui.Listb->setCell(0, 11, "");
+    w->ui.Listb->setText(0, 11, "");
     {
         ScriptedDialogs d; // "A" (abroad) in Chen's first test is no points value
         d.message("Fehlerhafte Note bei Chen, Li");
         QTest::mouseClick(w->ui.Vorschlag, Qt::LeftButton);
     }
-    EXPECT_EQ(w->ui.Listb->Cell(0, 9), "12");
-    EXPECT_EQ(w->ui.Listb->Cell(0, 11), "13");
+    EXPECT_EQ(w->ui.Listb->text(0, 9), "12");
+    EXPECT_EQ(w->ui.Listb->text(0, 11), "13");
     EXPECT_FALSE(w->sicher());
 
     // Check in October asks nothing (no date question); a total of 15 against 13 computed is
     // marked bold.
-    w->ui.Listb->setCell(0, 11, "15");
+    w->ui.Listb->setText(0, 11, "15");
     // Chen's "A" is named once and counted nowhere: the proposal carried it into no other cell.
     const QStringList chen(1, "Fehlerhafte Note bei Chen, Li");
     {
@@ -276,11 +276,11 @@ TEST_F(StudienstTest, ProposalFillsAndCheckMarksAndAsksInTheSecondHalfYear)
         EXPECT_EQ(d.messages(), chen) << d.transcript.join('|').toStdString();
     }
     EXPECT_TRUE(w->ui.Listb->bold(0, 11)) << "computed lower than entered";
-    EXPECT_EQ(w->ui.Listb->Cell(0, 11), "15");
+    EXPECT_EQ(w->ui.Listb->text(0, 11), "15");
 
     // In March the check asks; "Abbruch" computes nothing.
     Clock::setNow(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
-    w->ui.Listb->setCell(1, 11, "");
+    w->ui.Listb->setText(1, 11, "");
     {
         ScriptedDialogs d;
         for (const QString& m : chen)
@@ -288,7 +288,7 @@ TEST_F(StudienstTest, ProposalFillsAndCheckMarksAndAsksInTheSecondHalfYear)
         d.message("Wollen Sie die Noten des 1. Halbjahres wirklich berechnen?", "Abbruch");
         QTest::mouseClick(w->ui.Kontrolle, Qt::LeftButton);
     }
-    EXPECT_EQ(w->ui.Listb->Cell(1, 11), "");
+    EXPECT_EQ(w->ui.Listb->text(1, 11), "");
     EXPECT_FALSE(w->ui.Listb->bold(0, 11)) << "the check cleared the marks first";
 }
 
@@ -300,10 +300,10 @@ TEST_F(StudienstTest, ProposalWithSAndMOnly)
     w->ui.ausTeilnoten->setChecked(true);
     w->ui.gewicht->setText("50:50");
     // Berg: S 9, M 10 -> 48:52 gives 9.52 -> 10.
-    w->ui.Listb->setCell(1, 11, "");
+    w->ui.Listb->setText(1, 11, "");
     QTest::mouseClick(w->ui.Vorschlag, Qt::LeftButton);
-    EXPECT_EQ(w->ui.Listb->Cell(1, 11), "10");
-    EXPECT_EQ(w->ui.Listb->Cell(1, 9), "9") << "S stays";
+    EXPECT_EQ(w->ui.Listb->text(1, 11), "10");
+    EXPECT_EQ(w->ui.Listb->text(1, 9), "9") << "S stays";
 }
 
 TEST_F(StudienstTest, ImportBarTextSizeAndEncipherLabel)
@@ -363,7 +363,7 @@ TEST_F(StudienstTest, CloseWithDatenSichernSavesThenCloses)
 {
     const QString file = courseFile(threeWithGap());
     NotenStudienst* w = openOn(file);
-    w->ui.Listb->setCell(1, 11, "14");
+    w->ui.Listb->setText(1, 11, "14");
     w->markUnsaved();
     ScriptedDialogs d;
     d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
@@ -387,12 +387,12 @@ TEST_F(StudienstTest, LoadButtonAsksOverUnsavedGradesAndEmptiesForAListWithoutSt
         EXPECT_TRUE(d.transcript.join('|').contains("Nicht gesicherte Daten gehen verloren."))
             << "the question the other report windows ask";
     }
-    EXPECT_EQ(w->ui.Listb->RowCount(), 3);
+    EXPECT_EQ(w->ui.Listb->rowCount(), 3);
     ScriptedDialogs d;
     d.message("Wollen Sie wirklich neu laden?", "Ersetzen");
     d.openFile(empty, "Wählen Sie eine Kursliste");
     w->Import_Action();
-    EXPECT_EQ(w->ui.Listb->RowCount(), 0);
+    EXPECT_EQ(w->ui.Listb->rowCount(), 0);
     EXPECT_EQ(w->ui.Kursname->text(), "Chemie 1");
     EXPECT_TRUE(w->sicher());
 }
@@ -464,7 +464,7 @@ TEST_F(StudienstTest, AReopenShowsTheSavedGrades)
     WindowRegistry::open("NotenStudienst");
     ASSERT_TRUE(NotenStudienst::exists());
     w = NotenStudienst::existing();
-    EXPECT_EQ(w->ui.Listb->Cell(1, 9), "14") << "the saved grade, not the one first loaded";
+    EXPECT_EQ(w->ui.Listb->text(1, 9), "14") << "the saved grade, not the one first loaded";
     EXPECT_EQ(w->loadedPath(), file);
     EXPECT_TRUE(w->sicher());
 }
@@ -478,10 +478,10 @@ TEST_F(StudienstTest, RegisteredWindowOpensAFoundListAndComesToTheFront)
     WindowRegistry::open("NotenStudienst");
     ASSERT_TRUE(NotenStudienst::exists());
     NotenStudienst* w = NotenStudienst::existing();
-    EXPECT_EQ(w->ui.Listb->RowCount(), 3);
-    w->ui.Listb->setCell(0, 11, "3");
+    EXPECT_EQ(w->ui.Listb->rowCount(), 3);
+    w->ui.Listb->setText(0, 11, "3");
     // Reached again while open: nothing is reloaded.
     WindowRegistry::open("NotenStudienst");
     EXPECT_EQ(NotenStudienst::existing(), w);
-    EXPECT_EQ(w->ui.Listb->Cell(0, 11), "3");
+    EXPECT_EQ(w->ui.Listb->text(0, 11), "3");
 }
