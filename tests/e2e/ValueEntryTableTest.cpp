@@ -5,6 +5,7 @@
 
 #include "absences/FehlzeitenEingabe.h"
 #include "absences/DatenKalender.h"
+#include "classtests/Bewertungstext.h"
 #include "classtests/NoteArbeit.h"
 #include "controls/AutoButton.h"
 #include "core/CourseLoad.h"
@@ -38,7 +39,7 @@ const QSet<QString> kAwaitingMend {
     "HalfYearGrade_LevelLetter",
 };
 
-enum class Kind { Grade, Points, TaskPoints, ExamPoints, Hours, Date };
+enum class Kind { Grade, Points, TaskPoints, ExamPoints, Hours, Date, Semester };
 
 // The bad values of a kind. "7,5" is a good value where the column takes decimals (task points
 // of an exam) and is left out there; the empty field is bad only where a value must stand.
@@ -51,6 +52,7 @@ QStringList badValues(Kind k)
     case Kind::TaskPoints: v << "11" << "E2"; break; // a task with the maximum 10
     case Kind::ExamPoints: v << "30" << "E2"; break; // an area with the maximum 29
     case Kind::Hours: v << "100" << "7,5" << "1.5"; break;
+    case Kind::Semester: v << "5" << "7,5" << "E2"; break;
     case Kind::Date: v << "7,5" << "31.02.2025" << "32.01.2025" << "6.13.2025"; break;
     }
     return v;
@@ -212,6 +214,72 @@ std::vector<Entry> entries()
             return w->ui.ListBox1->Cell(0, 11) + "|" + w->ui.ListBox1->Cell(0, 12);
         },
         "|" });
+
+    // A class test's assessment text whose second task has the value as points.
+    e.push_back({ "ClassTestAssessmentText", Kind::TaskPoints, "bei Adam, Eva",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            const QString course = t.writeList("Kurse/081-K Mat 1 (Ab).txt",
+                "StS;1;Klasse 8;K;1;Mathematik 1;Herr Abel;4;Di 1-4;0;;;;;;;;;", { "Adam, Eva;8a (Ab)" });
+            gm::Klausurdateinam.clear();
+            d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Neue Liste");
+            d.openFile(course, "Wählen Sie eine Kursliste");
+            NoteArbeit* w = shown<NoteArbeit>();
+            w->ui.S[0]->setText("A1");
+            w->ui.S[1]->setText("A2");
+            w->ui.pz[0]->setText("10");
+            w->ui.pz[1]->setText("10");
+            w->ui.ListBox1->setCell(0, 1, "9");
+            Bewertungstext::Inhalt text;
+            text.punkte[1] = v;
+            QDir().mkpath(t.path("Texte"));
+            t.writeFile("Texte/Adam_Eva", Bewertungstext::text(text, "\n").toUtf8());
+            d.folder(t.path("Texte"));
+            w->PushButton2_Action();
+            QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+            QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+            return w->ui.ListBox1->Cell(0, 11) + "|" + w->ui.ListBox1->Cell(0, 12);
+        },
+        "|" });
+
+    // A class-test list imported into the half-year window's first column.
+    e.push_back({ "HalfYearTestListImport", Kind::Grade, "Fehlerhafte Note bei Adam, Eva",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            const QString f = t.writeFile("Halbjahr/H-Liste.txt",
+                "Gy;092;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
+                "Adam, Eva;2;3;;;;;;;;;;;;\nBerg, Jan;1;2;;;;;;;;;;;;\n");
+            gm::PfadHj = QDir::toNativeSeparators(t.path("Halbjahr"));
+            d.message("Soll eine Halbjahresliste geladen oder eine neu erstellt werden?", "Laden");
+            d.openFile(f, "Wählen Sie eine Datei");
+            NotenHalbjahr* w = shown<NotenHalbjahr>();
+            QStringList cells(13);
+            cells[0] = "Adam, Eva";
+            cells[1] = "5";
+            cells[11] = "5";
+            cells[12] = v;
+            const QString test = t.writeFile("Arbeiten/A1-Liste.txt",
+                ("Gy;092;K;Mathematik 1;Herr Xy;1;N\nA1;;;;;;;;;\n10;;;;;;;;;\n1;2;3;4;5;6;\n" + cells.join(';') + "\n").toUtf8());
+            for (QCheckBox* c : w->ui.ImEx)
+                c->setChecked(false);
+            w->ui.ImEx[0]->setChecked(true);
+            d.openFile(test, "Wählen Sie die Datei mit den Noten der Arbeit");
+            QTest::mouseClick(w->ui.impor, Qt::LeftButton);
+            return w->ui.ListBox1->Cell(0, 1);
+        },
+        "2" });
+
+    // The Studienstufe list's semester in its header.
+    e.push_back({ "StudienstufeHeaderSemester", Kind::Semester, "Die Liste ist fehlerhaft: Das Semester",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs&) {
+            QString header = kStudHeader;
+            header.replace("Gy;1;S1;", "Gy;" + v + ";S1;");
+            const QString f = t.writeFile("Kurse/S1-K Bio 2 (Xy).txt", (header + "\n" + twoStudents(30)).toUtf8());
+            gm::PfadNotenSEKII = t.path("Kurse");
+            gm::KGroesse = 0;
+            gm::absfile = f;
+            NotenStudienst* w = shown<NotenStudienst>();
+            return QString::number(w->ui.Listb->rowCount());
+        },
+        "0" });
 
     // The half-year window in grades mode: a typed grade, "Berechnen".
     e.push_back({ "HalfYearGrade", Kind::Grade, "Fehlerhafte Note bei Adam, Eva",
