@@ -9,6 +9,7 @@
 #include "competencies/KompLibo.h"
 #include "competencies/Kompetenzen.h"
 #include "controls/AutoButton.h"
+#include "controls/RemarkEditor.h"
 #include "controls/RemarkFiles.h"
 #include "core/CourseLoad.h"
 #include "core/FileStamp.h"
@@ -21,10 +22,12 @@
 #include "reportgrades/NotenVorstufe.h"
 #include "support/GridInput.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace gm = globalsModule;
@@ -133,8 +136,6 @@ class SaveOver : public OtherCourseTest, public ::testing::WithParamInterface<Pa
 {
 public:
     QString file;
-    FileStamp remarkStamp; // what the remark row read
-    std::optional<QString> remarkRead;
 
     // A course list in "Kurse" for the report windows.
     QString courseList(const QString& name, const QString& header, int fields)
@@ -410,6 +411,34 @@ std::vector<Pair> pairs()
     };
     levels.holdsEdit = [](const QString& text) { return !text.contains("von anderswo"); };
     rows.push_back(levels);
+
+    Pair remark;
+    remark.name = "RemarkFileAfterOtherProgram";
+    static QString remarkFile;
+    remark.open = [](SaveOver& t) {
+        gm::StufeKurz = "09";
+        gm::Hj = 1;
+        gm::Fachkurz = "Deu";
+        gm::Lehrerkurz = "Abc";
+        gm::verschluesseltAnm = false;
+        QDir().mkpath(t.path("Listen/SEKI"));
+        gm::PfadNoten = t.path("Listen/SEKI");
+        remarkFile = t.writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt", "alt\n");
+        RemarkEditor* p = shown<RemarkEditor>();
+        p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+        EXPECT_EQ(p->ui.TextArea1->toPlainText(), "alt");
+        return remarkFile;
+    };
+    remark.otherChange = [](const QByteArray&) { return QByteArray("von anderswo\n"); };
+    remark.edit = [](SaveOver&) { RemarkEditor::existing()->ui.TextArea1->setPlainText("neu"); };
+    remark.dialogs = [](ScriptedDialogs&, const QString&) {};
+    remark.save = [] {
+        QTest::mouseClick(RemarkEditor::existing()->ui.PushButton1, Qt::LeftButton);
+        QFile f(remarkFile);
+        return f.open(QIODevice::ReadOnly) && f.readAll() == "neu\n";
+    };
+    remark.holdsEdit = [](const QString& text) { return text == "neu\n"; };
+    rows.push_back(remark);
 
     return rows;
 }
