@@ -281,6 +281,42 @@ std::vector<Entry> entries()
         },
         "0" });
 
+    // The Vorstufe list's weekly hours in its header ("hours/3").
+    e.push_back({ "VorstufeHeaderWeeklyHours", Kind::Hours, "Die Wochenstunden",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs&) {
+            QString header = kVsHeader;
+            header.replace(";4/3;", ";" + v + "/3;");
+            const QString f = t.writeFile("Kurse/VS1-G Mat 1 (Abc).txt", (header + "\n" + twoStudents(30)).toUtf8());
+            gm::PfadNotenSEKII = t.path("Kurse");
+            gm::KGroesse = 0;
+            gm::absfile = f;
+            NotenVorstufe* w = shown<NotenVorstufe>();
+            return w->ui.Wostu1->text();
+        },
+        "0" });
+
+    // The written Abitur: a sub-task mark of the first examiner, "Gesamtnote aus Teilaufg.".
+    e.push_back({ "AbiturSubTaskMark", Kind::Points, "Erstkorrektur: Note 1 bei Berg, Ben falsch.",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs&) {
+            Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+            gm::PfadAbitur = t.path("Abitur");
+            gm::start = false;
+            gm::SEKI = false;
+            t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
+            gm::absfile = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
+            NotenschrAbitur* w = shown<NotenschrAbitur>();
+            AbiturGrid* g = w->ui.Listb;
+            g->setCell(0, NotenschrAbitur::ColRef, "5");
+            g->setCell(0, NotenschrAbitur::ColKorr, "");
+            g->setCell(0, 7, v);
+            g->setCell(0, 9, "12");
+            g->setCell(0, 8, "10");
+            g->setCell(0, 10, "10");
+            w->ui.Berechne->click();
+            return g->Cell(0, NotenschrAbitur::ColRef);
+        },
+        "5" });
+
     // The half-year window in grades mode: a typed grade, "Berechnen".
     e.push_back({ "HalfYearGrade", Kind::Grade, "Fehlerhafte Note bei Adam, Eva",
         [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
