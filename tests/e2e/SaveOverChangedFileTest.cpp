@@ -1,0 +1,500 @@
+// Two writers of one list file: window A holds the list, then another program (or the course
+// editor) changes and saves the file, then A edits and saves. A either keeps the other change
+// (it reads the file again and replaces only its own part) or asks before replacing the file:
+// "Abbrechen" leaves the other change in the file, "Ersetzen" writes A's edit.
+#include "support/OtherCourse.h"
+
+#include "absences/FehlzeitenEingabe.h"
+#include "classtests/NoteArbeit.h"
+#include "competencies/KompLibo.h"
+#include "competencies/Kompetenzen.h"
+#include "controls/AutoButton.h"
+#include "controls/RemarkEditor.h"
+#include "controls/RemarkFiles.h"
+#include "core/CourseLoad.h"
+#include "core/FileStamp.h"
+#include "courses/KursDaten.h"
+#include "exams/NotenPrufungenSEKI.h"
+#include "exams/NotenschrAbitur.h"
+#include "halfyear/NotenHalbjahr.h"
+#include "reportgrades/NotenSEKI.h"
+#include "reportgrades/NotenStudienst.h"
+#include "reportgrades/NotenVorstufe.h"
+#include "support/GridInput.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace gm = globalsModule;
+
+class SaveOver;
+
+namespace {
+
+// Who changes the file after A read it.
+enum class Other { Program, CourseEditor };
+
+// Rows whose window's mend is not merged yet: they skip with the reason until the lead strikes
+// the name.
+const QSet<QString> kAwaitingMend {};
+
+struct Pair {
+    const char* name;
+    // Opens A on its list; gives the list's path.
+    std::function<QString(SaveOver&)> open;
+    // Another program's change of the file's text (Other::Program).
+    std::function<QByteArray(const QByteArray&)> otherChange;
+    // A's edit in the window; the dialogs its save shows before the question (a save dialog,
+    // a list chooser); the save, true when it wrote.
+    std::function<void(SaveOver&)> edit;
+    std::function<void(ScriptedDialogs&, const QString&)> dialogs;
+    std::function<bool()> save;
+    // The file holds A's edit.
+    std::function<bool(const QString&)> holdsEdit;
+    Other other = Other::Program;
+    // A reads the file again and replaces only its part: no question, both changes stay.
+    bool merges = false;
+};
+
+void PrintTo(const Pair& p, std::ostream* os) { *os << p.name; }
+
+QString lineOf(const QString& text, const QString& name)
+{
+    for (const QString& l : text.split(u'\n'))
+        if (l.startsWith(name + ";"))
+            return l.trimmed();
+    return {};
+}
+
+QString students(int fields)
+{
+    QStringList a(fields), b(fields);
+    a[0] = "Adam, Eva";
+    a[1] = "9a";
+    b[0] = "Berg, Ann";
+    b[1] = "9a";
+    return a.join(';') + "\n" + b.join(';') + "\n";
+}
+
+// The other program adds a student at the end of a course list.
+QByteArray addsNeumann(const QByteArray& text) { return text + "Neumann, Ida;9a\n"; }
+
+template <class W> W* shown()
+{
+    W* w = W::instance();
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
+template <class W> W* openWith(const QString& file)
+{
+    gm::KGroesse = 0;
+    gm::absfile = file;
+    ScriptedDialogs told;
+    told.allowAnyMessage();
+    return shown<W>();
+}
+
+template <class G> void typeInto(G* g, int row, int col, const QString& text)
+{
+    clickGridCell(g, row, col);
+    QLineEdit* ed = g->ActiveEditor();
+    ASSERT_TRUE(ed) << row << "," << col;
+    ed->selectAll();
+    QTest::keyClicks(ed, text);
+    g->commitEdit();
+    QApplication::processEvents();
+}
+
+const char* kSekiHeader = "Gy;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH";
+const char* kStudHeader = "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH";
+const char* kVsHeader = "Gy;1;VS1;G;0;Mathematik 1;Herr Abc;4;Mo 1/2;2;;;40:60;0;;Zahlen;4/3;11;HH";
+const char* kAbsHeader = "Gy;2;Klasse 8;K;0;Deutsch 1;Herr Xyz;4;Do 1/2;3";
+
+const char* kTestList = "StS;081;K;Mathematik 1;Herr Xy;1;P\n"
+                        "A1;A2;;;;;;;;\n"
+                        "10;10;;;;;;;;\n"
+                        "85;70;55;40;25;10;\n"
+                        "Adam, Eva;9;9;;;;;;;;;18;E1 \n"
+                        "Berg, Jan;5;4;;;;;;;;;9;E4-\n";
+const char* kHalfYearList = "Gy;082;K;Mathematik 1;Herr Xy;N\n"
+                            "KA 1(s);mdl;;;;;;;;;;;;\n"
+                            "50;50;;;;;;;;;;;;\n"
+                            "Adam, Eva;2;3;;;;;;;;;;;;\n"
+                            "Berg, Jan;1;2;;;;;;;;;;;;\n";
+const char* kExamList = "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr\nAbel, Anna;;;2;;;;;;;MSA\n";
+
+} // namespace
+
+class SaveOver : public OtherCourseTest, public ::testing::WithParamInterface<Pair>
+{
+public:
+    QString file;
+
+    // A course list in "Kurse" for the report windows.
+    QString courseList(const QString& name, const QString& header, int fields)
+    {
+        QDir().mkpath(path("Kurse"));
+        gm::PfadNoten = path("Kurse");
+        gm::PfadNotenSEKII = path("Kurse");
+        return writeFile("Kurse/" + name, (header + "\n" + students(fields)).toUtf8());
+    }
+
+    // The course editor, opened on the list as another window's load leaves it, adds a student
+    // and saves over the same file.
+    void editorAddsNeumann(const QString& list)
+    {
+        {
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            ASSERT_TRUE(gm::LeseDaten("UTF-8", list));
+        }
+        KursDaten* k = shown<KursDaten>();
+        int row = 0;
+        while (row < int(k->ui.nam.size()) && !k->ui.nam[row]->text().isEmpty())
+            ++row;
+        ASSERT_LT(row, int(k->ui.nam.size()));
+        k->ui.nam[row]->setText("Neumann");
+        k->ui.vornam[row]->setText("Ida");
+        k->ui.kls[row]->setText("9a");
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.saveFile(list);
+        ASSERT_TRUE(k->sichern()) << d.transcript.join(" / ").toStdString();
+        ASSERT_TRUE(text(rel(list)).contains("Neumann, Ida")) << text(rel(list)).toStdString();
+        delete k;
+        QApplication::processEvents();
+    }
+    QString rel(const QString& abs) const { return abs.mid(dir().size() + 1); }
+};
+
+namespace {
+
+// A report window on a course list: a grade typed into Adam's row, saved with the save dialog.
+template <class W>
+Pair reportRow(const char* name, const char* list, const char* header, int fields, int col,
+    const char* typed, Other other)
+{
+    Pair p;
+    p.name = name;
+    p.other = other;
+    p.open = [=](SaveOver& t) {
+        const QString f = t.courseList(list, header, fields);
+        openWith<W>(f);
+        return f;
+    };
+    p.otherChange = addsNeumann;
+    p.edit = [=](SaveOver&) { typeInto(W::existing()->ui.Listb, 0, col, typed); };
+    p.dialogs = [](ScriptedDialogs& d, const QString& f) {
+        d.saveFile(f, "Sichern Sie die Datei");
+    };
+    p.save = [] {
+        return W::existing()->Sichern();
+    };
+    p.holdsEdit = [=](const QString& text) {
+        return lineOf(text, "Adam, Eva").split(';').value(col + 1).trimmed() == typed;
+    };
+    return p;
+}
+
+Pair absenceRow(const char* name, Other other)
+{
+    Pair p;
+    p.name = name;
+    p.other = other;
+    p.merges = true;
+    p.open = [](SaveOver& t) {
+        gm::PfadNoten = t.dir();
+        const QString f = t.writeFile("082-K Deu 1 (Xyz).txt", courseListText(kAbsHeader, { "Berg, Anna;8a" }).toUtf8());
+        {
+            ScriptedDialogs quiet;
+            quiet.allowAnyMessage();
+            EXPECT_TRUE(gm::LeseDaten("UTF-8", f));
+        }
+        FehlzeitenEingabe* w = shown<FehlzeitenEingabe>();
+        EXPECT_EQ(w->ui.Stund1->text(), "2");
+        return f;
+    };
+    p.otherChange = addsNeumann;
+    p.edit = [](SaveOver&) { FehlzeitenEingabe::existing()->ui.Stund1->setText("1"); };
+    p.dialogs = [](ScriptedDialogs& d, const QString& f) {
+        d.openFile(f, "Wählen Sie die Kursliste");
+    };
+    p.save = [] {
+        FehlzeitenEingabe::existing()->ui.KursdatSpeichern->Action();
+        return true;
+    };
+    p.holdsEdit = [](const QString& text) { return text.section('\n', 0, 0).contains(";Do 1;"); };
+    return p;
+}
+
+std::vector<Pair> pairs()
+{
+    std::vector<Pair> rows {
+        reportRow<NotenSEKI>("SekiAfterOtherProgram", "092-K Deu 1 (Xy).txt", kSekiHeader, 28, 11, "2", Other::Program),
+        reportRow<NotenSEKI>("SekiAfterCourseEditor", "092-K Deu 1 (Xy).txt", kSekiHeader, 28, 11, "2", Other::CourseEditor),
+        reportRow<NotenStudienst>("StudienstufeAfterOtherProgram", "S1-K Bio 2 (Xy).txt", kStudHeader, 30, 9, "14", Other::Program),
+        reportRow<NotenStudienst>("StudienstufeAfterCourseEditor", "S1-K Bio 2 (Xy).txt", kStudHeader, 30, 9, "14", Other::CourseEditor),
+        reportRow<NotenVorstufe>("VorstufeAfterOtherProgram", "VS1-G Mat 1 (Abc).txt", kVsHeader, 30, 2, "1", Other::Program),
+        reportRow<NotenVorstufe>("VorstufeAfterCourseEditor", "VS1-G Mat 1 (Abc).txt", kVsHeader, 30, 2, "1", Other::CourseEditor),
+        absenceRow("AbsenceTimetableAfterOtherProgram", Other::Program),
+        absenceRow("AbsenceTimetableAfterCourseEditor", Other::CourseEditor),
+    };
+
+    Pair editor;
+    editor.name = "CourseEditorAfterOtherProgram";
+    editor.open = [](SaveOver& t) {
+        const QString f = t.courseList("081-K Mat 1 (Krä).txt", kSekiHeader, 30);
+        {
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            EXPECT_TRUE(gm::LeseDaten("UTF-8", f));
+        }
+        shown<KursDaten>();
+        return f;
+    };
+    editor.otherChange = addsNeumann;
+    editor.edit = [](SaveOver&) { KursDaten::existing()->ui.kls[0]->setText("8c"); };
+    editor.dialogs = [](ScriptedDialogs& d, const QString& f) {
+        d.saveFile(f);
+    };
+    editor.save = [] {
+        return KursDaten::existing()->sichern();
+    };
+    editor.holdsEdit = [](const QString& text) { return lineOf(text, "Adam, Eva").startsWith("Adam, Eva;8c"); };
+    rows.push_back(editor);
+
+    Pair classTest;
+    classTest.name = "ClassTestListAfterOtherProgram";
+    classTest.open = [](SaveOver& t) {
+        const QString f = t.writeFile("Arbeiten/A1-Liste.txt", kTestList);
+        gm::Klausurdateinam.clear();
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
+        d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
+        EXPECT_EQ(shown<NoteArbeit>()->ui.ListBox1->RowCount(), 2);
+        return f;
+    };
+    classTest.otherChange = [](const QByteArray& b) { return QByteArray(b).replace("Berg, Jan;5;4", "Berg, Jan;6;4"); };
+    classTest.edit = [](SaveOver&) { NoteArbeit::existing()->ui.ListBox1->setCell(0, 1, "8"); };
+    classTest.dialogs = [](ScriptedDialogs& d, const QString& f) {
+        d.saveFile(f);
+    };
+    classTest.save = [] {
+        return NoteArbeit::existing()->Sichern();
+    };
+    classTest.holdsEdit = [](const QString& text) { return text.contains("Adam, Eva;8;9"); };
+    rows.push_back(classTest);
+
+    Pair halfYear;
+    halfYear.name = "HalfYearListAfterOtherProgram";
+    halfYear.open = [](SaveOver& t) {
+        const QString f = t.writeFile("Halbjahr/H-Liste.txt", kHalfYearList);
+        gm::PfadHj = QDir::toNativeSeparators(t.path("Halbjahr"));
+        ScriptedDialogs d;
+        d.message("Soll eine Halbjahresliste geladen oder eine neu erstellt werden?", "Laden");
+        d.openFile(f, "Wählen Sie eine Datei");
+        EXPECT_EQ(shown<NotenHalbjahr>()->ui.ListBox1->RowCount(), 2);
+        return f;
+    };
+    halfYear.otherChange = [](const QByteArray& b) { return QByteArray(b).replace("Berg, Jan;1", "Berg, Jan;5"); };
+    halfYear.edit = [](SaveOver&) {
+        // typed as the teacher does, so the window knows it holds an edit
+        Grid* g = NotenHalbjahr::existing()->ui.ListBox1;
+        clickGridCell(g, 0, 1);
+        QLineEdit* ed = g->ActiveEditor();
+        ASSERT_TRUE(ed);
+        ed->selectAll();
+        QTest::keyClicks(ed, "1");
+        keyIntoGrid(g, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    halfYear.dialogs = [](ScriptedDialogs&, const QString&) {};
+    halfYear.save = [] {
+        NotenHalbjahr* w = NotenHalbjahr::existing();
+        QTest::mouseClick(w->ui.exportButton, Qt::LeftButton);
+        return w->sicher();
+    };
+    halfYear.holdsEdit = [](const QString& text) { return text.contains("Adam, Eva;1;3"); };
+    rows.push_back(halfYear);
+
+    Pair exam;
+    exam.name = "SekIExamListAfterOtherProgram";
+    exam.open = [](SaveOver& t) {
+        QDir().mkpath(t.path("PoP-Themen"));
+        gm::PfadPruefnoten = t.path("Pruefungen");
+        gm::PfadPoP = t.path("PoP-Themen");
+        gm::PfadNoten = t.dir();
+        const QString f = t.writeFile("Pruefungen/Pr-Liste.txt", kExamList);
+        openWith<NotenPrufungenSEKI>(f);
+        return f;
+    };
+    exam.otherChange = [](const QByteArray& b) { return QByteArray(b).replace("Abel, Anna;;;2;", "Abel, Anna;;;1;"); };
+    exam.edit = [](SaveOver&) {
+        NotenPrufungenSEKI::existing()->ui.Listb->setCell(0, NotenPrufungenSEKI::ColOral, "3");
+    };
+    exam.dialogs = [](ScriptedDialogs& d, const QString& f) {
+        d.saveFile(f, "Sichern Sie die Noten");
+    };
+    exam.save = [] {
+        return NotenPrufungenSEKI::existing()->Sichern();
+    };
+    exam.holdsEdit = [](const QString& text) { return text.contains("Abel, Anna;;;2;;;3;"); };
+    rows.push_back(exam);
+
+    Pair abitur;
+    abitur.name = "WrittenAbiturListAfterOtherProgram";
+    abitur.open = [](SaveOver& t) {
+        Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+        gm::PfadAbitur = t.path("Abitur");
+        gm::start = false;
+        gm::SEKI = false;
+        t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
+        const QString f = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
+        openWith<NotenschrAbitur>(f);
+        return f;
+    };
+    abitur.otherChange = [](const QByteArray& b) { return b + "9:Neu, Nina(w);;\n"; };
+    abitur.edit = [](SaveOver&) { NotenschrAbitur::existing()->ui.Listb->setCell(0, NotenschrAbitur::ColRef, "8"); };
+    abitur.dialogs = [](ScriptedDialogs& d, const QString& f) {
+        d.saveFile(f, "Sichern Sie die Prüfungsnoten");
+    };
+    abitur.save = [] {
+        return NotenschrAbitur::existing()->Sichern();
+    };
+    abitur.holdsEdit = [](const QString& text) { return text.contains("1234:Berg, Ben(m);8;"); };
+    rows.push_back(abitur);
+
+    Pair levels;
+    levels.name = "CompetencyLevelsAfterOtherProgram";
+    levels.open = [](SaveOver& t) {
+        for (const char* g : { "KompetenzenFueb.txt", "KompetenzIVK.txt", "KompetenzDeutsch.txt" })
+            t.copyFixture(QString("competencies/Kompetenzraster/") + g, QString("Kompetenzraster/") + g);
+        QDir().mkpath(t.path("Listen/SEKI"));
+        gm::PfadNoten = t.path("Listen/SEKI");
+        const QString list = t.copyFixture("competencies/071-WP2 Deu 01 (Xy).txt", "Listen/SEKI/071-WP2 Deu 01 (Xy).txt");
+        Kompetenzen* w = nullptr;
+        {
+            ScriptedDialogs d;
+            d.openFile(list, "Kursliste");
+            w = shown<Kompetenzen>();
+        }
+        EXPECT_EQ(w->ui.SchuelerList->Cell(1, 1), "Anna M.");
+        w->ui.SchuelerList->clearSelection();
+        w->ui.SchuelerList->selectRow(1);
+        // a first level, saved: the file the window then holds
+        KompLibo* lb = w->ui.Libo[1];
+        QTest::mouseClick(lb->viewport(), Qt::LeftButton, {}, lb->visualRect(lb->model()->index(1, 1)).center());
+        ScriptedDialogs d;
+        w->SchSpeichern_Action();
+        const QString f = t.path("Listen/Komp-071 Deu (Xy)/KompFueb Deu/KompFueb vanBeispielAnnaM.txt");
+        EXPECT_TRUE(QFileInfo::exists(f));
+        return f;
+    };
+    levels.otherChange = [](const QByteArray&) { return QByteArray("55000000;00000000;00000000;00000000;von anderswo\n"); };
+    levels.edit = [](SaveOver&) {
+        KompLibo* lb = Kompetenzen::existing()->ui.Libo[1];
+        QTest::mouseClick(lb->viewport(), Qt::LeftButton, {}, lb->visualRect(lb->model()->index(2, 1)).center());
+    };
+    levels.dialogs = [](ScriptedDialogs&, const QString&) {};
+    levels.save = [] {
+        Kompetenzen* w = Kompetenzen::existing();
+        w->SchSpeichern_Action();
+        return w->sicher();
+    };
+    levels.holdsEdit = [](const QString& text) { return !text.contains("von anderswo"); };
+    rows.push_back(levels);
+
+    Pair remark;
+    remark.name = "RemarkFileAfterOtherProgram";
+    static QString remarkFile;
+    remark.open = [](SaveOver& t) {
+        gm::StufeKurz = "09";
+        gm::Hj = 1;
+        gm::Fachkurz = "Deu";
+        gm::Lehrerkurz = "Abc";
+        gm::verschluesseltAnm = false;
+        QDir().mkpath(t.path("Listen/SEKI"));
+        gm::PfadNoten = t.path("Listen/SEKI");
+        remarkFile = t.writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt", "alt\n");
+        RemarkEditor* p = shown<RemarkEditor>();
+        p->openNote(RemarkFiles::Kind::Remark, "Berg, Anna M.");
+        EXPECT_EQ(p->ui.TextArea1->toPlainText(), "alt");
+        return remarkFile;
+    };
+    remark.otherChange = [](const QByteArray&) { return QByteArray("von anderswo\n"); };
+    remark.edit = [](SaveOver&) { RemarkEditor::existing()->ui.TextArea1->setPlainText("neu"); };
+    remark.dialogs = [](ScriptedDialogs&, const QString&) {};
+    remark.save = [] {
+        QTest::mouseClick(RemarkEditor::existing()->ui.PushButton1, Qt::LeftButton);
+        QFile f(remarkFile);
+        return f.open(QIODevice::ReadOnly) && f.readAll() == "neu\n";
+    };
+    remark.holdsEdit = [](const QString& text) { return text == "neu\n"; };
+    rows.push_back(remark);
+
+    return rows;
+}
+
+} // namespace
+
+TEST_P(SaveOver, KeepsTheOtherChangeOrAsksBeforeReplacingIt)
+{
+    const Pair& p = GetParam();
+    if (kAwaitingMend.contains(p.name))
+        GTEST_SKIP() << p.name << ": its window's mend is not merged yet";
+    file = p.open(*this);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    if (p.other == Other::CourseEditor) {
+        editorAddsNeumann(file);
+        if (HasFatalFailure())
+            return;
+    } else {
+        writeFile(rel(file), p.otherChange(readFile(rel(file))));
+    }
+    const QByteArray theirs = readFile(rel(file));
+    p.edit(*this);
+    if (HasFatalFailure())
+        return;
+
+    if (p.merges) {
+        ScriptedDialogs d;
+        p.dialogs(d, file);
+        EXPECT_TRUE(p.save());
+        EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
+        const QString now = text(rel(file));
+        EXPECT_TRUE(now.contains("Neumann, Ida")) << "the other change stays: " << now.toStdString();
+        EXPECT_TRUE(p.holdsEdit(now)) << now.toStdString();
+        return;
+    }
+
+    {
+        ScriptedDialogs d;
+        p.dialogs(d, file);
+        d.message(SaveCheck::changedText(file), "Abbrechen");
+        EXPECT_FALSE(p.save());
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_EQ(readFile(rel(file)), theirs) << "the other change is kept after \"Abbrechen\"";
+    {
+        ScriptedDialogs d;
+        p.dialogs(d, file);
+        d.message(SaveCheck::changedText(file), "Ersetzen");
+        EXPECT_TRUE(p.save());
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_TRUE(p.holdsEdit(text(rel(file)))) << "A's save went through after \"Ersetzen\": "
+                                              << text(rel(file)).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, SaveOver, ::testing::ValuesIn(pairs()),
+    [](const ::testing::TestParamInfo<Pair>& info) { return std::string(info.param.name); });

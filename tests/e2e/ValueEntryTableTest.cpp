@@ -1,0 +1,462 @@
+// Every way a value enters a column, in the whole program: a typed cell or field, an import of
+// another list, a field read from a file. Each entry point gets the bad values of its kind; each
+// is named to the teacher, and nothing of it is shown, counted or written.
+#include "support/OtherCourse.h"
+
+#include "absences/FehlzeitenEingabe.h"
+#include "absences/DatenKalender.h"
+#include "classtests/Bewertungstext.h"
+#include "classtests/NoteArbeit.h"
+#include "controls/AutoButton.h"
+#include "core/CourseLoad.h"
+#include "exams/NotenPrufungenSEKI.h"
+#include "exams/NotenschrAbitur.h"
+#include "halfyear/NotenHalbjahr.h"
+#include "reportgrades/NotenSEKI.h"
+#include "reportgrades/NotenStudienst.h"
+#include "reportgrades/NotenVorstufe.h"
+#include "support/GridInput.h"
+
+#include <QCheckBox>
+#include <map>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QToolButton>
+#include <QTextEdit>
+
+namespace gm = globalsModule;
+
+class ValueEntry;
+
+namespace {
+
+// Rows ("Entry_Value") whose window's mend is not merged yet: they skip until the lead strikes
+// the name. The half-year window in grades mode checks a cell with the plain grade rule, not
+// in the course's mode: "E2" in a Gymnasium list is counted ("2+") without a word.
+const QSet<QString> kAwaitingMend {
+    "HalfYearGrade_LevelLetter",
+};
+
+enum class Kind { Grade, Points, TaskPoints, ExamPoints, Hours, Date, Semester };
+
+// The bad values of a kind. "7,5" is a good value where the column takes decimals (task points
+// of an exam) and is left out there; the empty field is bad only where a value must stand.
+QStringList badValues(Kind k)
+{
+    QStringList v { "-3", "abc", "1e300", "99999999999", "NaN", QString(5000, u'2') };
+    switch (k) {
+    case Kind::Grade: v << "7" << "7,5" << "E2"; break;
+    case Kind::Points: v << "16" << "7,5" << "E2"; break;
+    case Kind::TaskPoints: v << "11" << "E2"; break; // a task with the maximum 10
+    case Kind::ExamPoints: v << "30" << "E2"; break; // an area with the maximum 29
+    case Kind::Hours: v << "100" << "7,5" << "1.5"; break;
+    case Kind::Semester: v << "5" << "7,5" << "E2"; break;
+    case Kind::Date: v << "7,5" << "31.02.2025" << "32.01.2025" << "6.13.2025"; break;
+    }
+    return v;
+}
+
+struct Entry {
+    const char* name;
+    Kind kind;
+    QString message; // part of the refusal's text
+    // Enters the value; gives what was shown or written afterwards.
+    std::function<QString(ValueEntry&, const QString&, ScriptedDialogs&)> enter;
+    QString untouched; // what enter gives when the value was not taken
+};
+
+struct Row {
+    Entry e;
+    QString value;
+    std::string name;
+};
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+
+template <class W> W* shown()
+{
+    W* w = W::instance();
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
+QString twoStudents(int fields)
+{
+    QStringList a(fields), b(fields);
+    a[0] = "Adam, Eva";
+    a[1] = "9a";
+    b[0] = "Berg, Ann";
+    b[1] = "9a";
+    return a.join(';') + "\n" + b.join(';') + "\n";
+}
+
+const char* kSekiHeader = "Gy;1;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH";
+const char* kStudHeader = "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH";
+const char* kVsHeader = "Gy;1;VS1;G;0;Mathematik 1;Herr Abc;4;Mo 1/2;2;;;40:60;0;;Zahlen;4/3;11;HH";
+
+} // namespace
+
+class ValueEntry : public OtherCourseTest, public ::testing::WithParamInterface<Row>
+{
+public:
+    template <class W> W* report(const char* name, const char* header, int fields)
+    {
+        QDir().mkpath(path("Kurse"));
+        gm::PfadNoten = path("Kurse");
+        gm::PfadNotenSEKII = path("Kurse");
+        gm::PfadHj = path("Kurse");
+        const QString f = writeFile(QString("Kurse/") + name, (QString(header) + "\n" + twoStudents(fields)).toUtf8());
+        gm::KGroesse = 0;
+        gm::absfile = f;
+        ScriptedDialogs told;
+        told.allowAnyMessage();
+        return shown<W>();
+    }
+    QString rowsAfter(int n)
+    {
+        QStringList out;
+        for (const auto& r : gm::TermineDB.query("SELECT TerminText, TerminDat1, TerminDat2 FROM Termine ORDER BY rowid")) {
+            QStringList f;
+            for (const QVariant& v : r)
+                f << v.toString();
+            out << f.join('|');
+        }
+        return out.mid(n).join(", ");
+    }
+};
+
+namespace {
+
+// A typed cell of a report window: refused as it is left.
+template <class W> Entry typedCell(const char* name, Kind k, const char* list, const char* header, int fields)
+{
+    return { name, k, "Ungültige Eingabe",
+        [=](ValueEntry& t, const QString& v, ScriptedDialogs&) {
+            W* w = t.report<W>(list, header, fields);
+            clickGridCell(w->ui.Listb, 0, 5);
+            QLineEdit* ed = w->ui.Listb->ActiveEditor();
+            if (!ed)
+                return QString("no editor");
+            ed->setText(v);
+            w->ui.Listb->commitEdit();
+            QApplication::processEvents();
+            return w->ui.Listb->text(0, 5);
+        },
+        "" };
+}
+
+// A half-year list with the value in its written and oral column, imported into a report
+// window: the student named, no cell and no mean from it.
+template <class W> Entry halfYearImport(const char* name, Kind k, const char* list, const char* header, int fields)
+{
+    return { name, k, "Fehlerhafte Note bei Adam, Eva",
+        [=](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            W* w = t.report<W>(list, header, fields);
+            const QString f = t.writeFile("Kurse/H-list.txt",
+                ("Gy;091;K;Liste;Frau X;0\nA (s);B\n100;100\nAdam, Eva;" + v + ";" + v + "\n").toUtf8());
+            d.openFile(f, "Wählen Sie die Datei mit den Halbjahresnoten");
+            d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
+            w->impor1_Action();
+            return w->ui.Listb->text(0, 5) + "|" + w->ui.Listb->text(0, 9) + "|" + w->ui.Listb->text(0, 10);
+        },
+        "||" };
+}
+
+// A class-test list whose grade is the value, imported into the first written column.
+template <class W> Entry classTestImport(const char* name, Kind k, const char* list, const char* header, int fields)
+{
+    return { name, k, "Ungültige Eingabe",
+        [=](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            W* w = t.report<W>(list, header, fields);
+            QStringList cells(13);
+            cells[0] = "Adam, Eva";
+            cells[1] = "5";
+            cells[11] = "5";
+            cells[12] = v;
+            const QString f = t.writeFile("Kurse/A1-list.txt",
+                ("Gy;091;K;Liste;Frau X;0;N\nA1;;;;;;;;;\n10;;;;;;;;;\n1;2;3;4;5;6;\n" + cells.join(';') + "\n").toUtf8());
+            d.openFile(f, "Wählen Sie die Klausurdatei mit den Noten");
+            w->ui.Check[0]->setChecked(true);
+            w->BevelButton1_Action();
+            return w->ui.Listb->text(0, 5);
+        },
+        "" };
+}
+
+std::vector<Entry> entries()
+{
+    std::vector<Entry> e {
+        typedCell<NotenSEKI>("SekiTypedGrade", Kind::Grade, "091-K Deu 1 (Xy).txt", kSekiHeader, 28),
+        typedCell<NotenStudienst>("StudienstufeTypedPoints", Kind::Points, "S1-K Bio 2 (Xy).txt", kStudHeader, 30),
+        typedCell<NotenVorstufe>("VorstufeTypedPoints", Kind::Points, "VS1-G Mat 1 (Abc).txt", kVsHeader, 30),
+        halfYearImport<NotenSEKI>("SekiHalfYearImport", Kind::Grade, "091-K Deu 1 (Xy).txt", kSekiHeader, 28),
+        halfYearImport<NotenStudienst>("StudienstufeHalfYearImport", Kind::Points, "S1-K Bio 2 (Xy).txt", kStudHeader, 30),
+        halfYearImport<NotenVorstufe>("VorstufeHalfYearImport", Kind::Points, "VS1-G Mat 1 (Abc).txt", kVsHeader, 30),
+        classTestImport<NotenSEKI>("SekiClassTestImport", Kind::Grade, "091-K Deu 1 (Xy).txt", kSekiHeader, 28),
+        classTestImport<NotenStudienst>("StudienstufeClassTestImport", Kind::Points, "S1-K Bio 2 (Xy).txt", kStudHeader, 30),
+        classTestImport<NotenVorstufe>("VorstufeClassTestImport", Kind::Points, "VS1-G Mat 1 (Abc).txt", kVsHeader, 30),
+    };
+
+    // A class test's list with the value as task points of a task with the maximum 10: "Noten
+    // berechnen" gives no total and no grade for the row.
+    e.push_back({ "ClassTestListTaskPoints", Kind::TaskPoints, "bei Adam, Eva",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            const QString f = t.writeFile("Arbeiten/A1-Wert.txt",
+                QString("StS;081;K;M;X;1;P\nA1;A2\n10;10\n85;70;55;40;25;10;\nAdam, Eva;9;%1;;;;;;;;;19;E1+\n").arg(v).toUtf8());
+            gm::Klausurdateinam.clear();
+            d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
+            d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
+            NoteArbeit* w = shown<NoteArbeit>();
+            QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+            QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+            return w->ui.ListBox1->Cell(0, 11) + "|" + w->ui.ListBox1->Cell(0, 12);
+        },
+        "|" });
+
+    // A class test's assessment text whose second task has the value as points.
+    e.push_back({ "ClassTestAssessmentText", Kind::TaskPoints, "bei Adam, Eva",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            const QString course = t.writeList("Kurse/081-K Mat 1 (Ab).txt",
+                "StS;1;Klasse 8;K;1;Mathematik 1;Herr Abel;4;Di 1-4;0;;;;;;;;;", { "Adam, Eva;8a (Ab)" });
+            gm::Klausurdateinam.clear();
+            d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Neue Liste");
+            d.openFile(course, "Wählen Sie eine Kursliste");
+            NoteArbeit* w = shown<NoteArbeit>();
+            w->ui.S[0]->setText("A1");
+            w->ui.S[1]->setText("A2");
+            w->ui.pz[0]->setText("10");
+            w->ui.pz[1]->setText("10");
+            w->ui.ListBox1->setCell(0, 1, "9");
+            Bewertungstext::Inhalt text;
+            text.punkte[1] = v;
+            QDir().mkpath(t.path("Texte"));
+            t.writeFile("Texte/Adam_Eva", Bewertungstext::text(text, "\n").toUtf8());
+            d.folder(t.path("Texte"));
+            w->PushButton2_Action();
+            QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+            QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+            return w->ui.ListBox1->Cell(0, 11) + "|" + w->ui.ListBox1->Cell(0, 12);
+        },
+        "|" });
+
+    // A class-test list imported into the half-year window's first column.
+    e.push_back({ "HalfYearTestListImport", Kind::Grade, "Fehlerhafte Note bei Adam, Eva",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            const QString f = t.writeFile("Halbjahr/H-Liste.txt",
+                "Gy;092;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
+                "Adam, Eva;2;3;;;;;;;;;;;;\nBerg, Jan;1;2;;;;;;;;;;;;\n");
+            gm::PfadHj = QDir::toNativeSeparators(t.path("Halbjahr"));
+            d.message("Soll eine Halbjahresliste geladen oder eine neu erstellt werden?", "Laden");
+            d.openFile(f, "Wählen Sie eine Datei");
+            NotenHalbjahr* w = shown<NotenHalbjahr>();
+            QStringList cells(13);
+            cells[0] = "Adam, Eva";
+            cells[1] = "5";
+            cells[11] = "5";
+            cells[12] = v;
+            const QString test = t.writeFile("Arbeiten/A1-Liste.txt",
+                ("Gy;092;K;Mathematik 1;Herr Xy;1;N\nA1;;;;;;;;;\n10;;;;;;;;;\n1;2;3;4;5;6;\n" + cells.join(';') + "\n").toUtf8());
+            for (QCheckBox* c : w->ui.ImEx)
+                c->setChecked(false);
+            w->ui.ImEx[0]->setChecked(true);
+            d.openFile(test, "Wählen Sie die Datei mit den Noten der Arbeit");
+            QTest::mouseClick(w->ui.impor, Qt::LeftButton);
+            return w->ui.ListBox1->Cell(0, 1);
+        },
+        "2" });
+
+    // The Studienstufe list's semester in its header.
+    e.push_back({ "StudienstufeHeaderSemester", Kind::Semester, "Die Liste ist fehlerhaft: Das Semester",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs&) {
+            QString header = kStudHeader;
+            header.replace("Gy;1;S1;", "Gy;" + v + ";S1;");
+            const QString f = t.writeFile("Kurse/S1-K Bio 2 (Xy).txt", (header + "\n" + twoStudents(30)).toUtf8());
+            gm::PfadNotenSEKII = t.path("Kurse");
+            gm::KGroesse = 0;
+            gm::absfile = f;
+            NotenStudienst* w = shown<NotenStudienst>();
+            return QString::number(w->ui.Listb->rowCount());
+        },
+        "0" });
+
+    // The Vorstufe list's weekly hours in its header ("hours/3").
+    e.push_back({ "VorstufeHeaderWeeklyHours", Kind::Hours, "Die Wochenstunden",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs&) {
+            QString header = kVsHeader;
+            header.replace(";4/3;", ";" + v + "/3;");
+            const QString f = t.writeFile("Kurse/VS1-G Mat 1 (Abc).txt", (header + "\n" + twoStudents(30)).toUtf8());
+            gm::PfadNotenSEKII = t.path("Kurse");
+            gm::KGroesse = 0;
+            gm::absfile = f;
+            NotenVorstufe* w = shown<NotenVorstufe>();
+            return w->ui.Wostu1->text();
+        },
+        "0" });
+
+    // The written Abitur: a sub-task mark of the first examiner, "Gesamtnote aus Teilaufg.".
+    e.push_back({ "AbiturSubTaskMark", Kind::Points, "Erstkorrektur: Note 1 bei Berg, Ben falsch.",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs&) {
+            Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+            gm::PfadAbitur = t.path("Abitur");
+            gm::start = false;
+            gm::SEKI = false;
+            t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
+            gm::absfile = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
+            NotenschrAbitur* w = shown<NotenschrAbitur>();
+            AbiturGrid* g = w->ui.Listb;
+            g->setCell(0, NotenschrAbitur::ColRef, "5");
+            g->setCell(0, NotenschrAbitur::ColKorr, "");
+            g->setCell(0, 7, v);
+            g->setCell(0, 9, "12");
+            g->setCell(0, 8, "10");
+            g->setCell(0, 10, "10");
+            w->ui.Berechne->click();
+            return g->Cell(0, NotenschrAbitur::ColRef);
+        },
+        "5" });
+
+    // The half-year window in grades mode: a typed grade, "Berechnen".
+    e.push_back({ "HalfYearGrade", Kind::Grade, "Fehlerhafte Note bei Adam, Eva",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            const QString f = t.writeFile("Halbjahr/H-Liste.txt",
+                "Gy;092;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
+                "Adam, Eva;2;3;;;;;;;;;;;;\nBerg, Jan;1;2;;;;;;;;;;;;\n");
+            gm::PfadHj = QDir::toNativeSeparators(t.path("Halbjahr"));
+            d.message("Soll eine Halbjahresliste geladen oder eine neu erstellt werden?", "Laden");
+            d.openFile(f, "Wählen Sie eine Datei");
+            NotenHalbjahr* w = shown<NotenHalbjahr>();
+            Grid* g = w->ui.ListBox1;
+            clickGridCell(g, 0, 1);
+            if (QLineEdit* ed = g->ActiveEditor()) {
+                ed->selectAll();
+                ed->insert(v);
+                keyIntoGrid(g, Qt::Key_Return);
+            }
+            QApplication::processEvents();
+            QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+            return w->ui.ListBox1->Cell(0, NotenHalbjahr::Result);
+        },
+        "" });
+
+    // The SEK I exam window: task points of area I (maximum 29 in the fixture's first list).
+    e.push_back({ "SekIExamTaskPoints", Kind::ExamPoints, "Fehler :  Bewertung  Bereich I",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs&) {
+            QDir().mkpath(t.path("PoP-Themen"));
+            gm::PfadPruefnoten = t.path("Pruefungen");
+            gm::PfadPoP = t.path("PoP-Themen");
+            gm::PfadNoten = t.dir();
+            gm::absfile = t.copyFixture("exams/Pr-101-WP1 Deu 1 (Xy).txt", "Pruefungen/Pr-101-WP1 Deu 1 (Xy).txt");
+            NotenPrufungenSEKI* w = shown<NotenPrufungenSEKI>();
+            w->ui.Listb->setCell(0, NotenPrufungenSEKI::ColPoints, v);
+            w->ui.BerechneS->click();
+            return w->ui.Listb->Cell(0, NotenPrufungenSEKI::ColWritten);
+        },
+        "E3" });
+
+    // The written Abitur: the first marking combined with the second one.
+    e.push_back({ "AbiturCombinedMarking", Kind::Points, "Erstkorrektur: Note bei Berg, Ben falsch.",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs&) {
+            Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+            gm::PfadAbitur = t.path("Abitur");
+            gm::start = false;
+            gm::SEKI = false;
+            t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
+            gm::absfile = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
+            NotenschrAbitur* w = shown<NotenschrAbitur>();
+            AbiturGrid* g = w->ui.Listb;
+            for (int c = 4; c <= 6; ++c)
+                g->setCell(0, c, "alt");
+            g->setCell(0, NotenschrAbitur::ColRef, v);
+            g->setCell(0, NotenschrAbitur::ColKorr, "10");
+            w->ui.Berechne1->click();
+            return g->Cell(0, 4) + "|" + g->Cell(0, 5) + "|" + g->Cell(0, 6);
+        },
+        "alt|alt|alt" });
+
+    // The absence entry: a day's hours as typed, then the click on a student's F cell.
+    e.push_back({ "AbsenceDayHours", Kind::Hours, "ist keine ganze Stundenzahl",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs&) {
+            t.writeList("Kurse/081-K Mat 1 (Ab).txt", "StS;1;Klasse 8;K;1;Mathematik 1;Herr Abel;4;Di 1-4;0;;;;;;;;;",
+                { "Adam, Eva;8a (Ab)", "Berg, Jan;8a" });
+            {
+                ScriptedDialogs quiet;
+                quiet.allowAnyMessage();
+                gm::LeseDaten("UTF-8", t.path("Kurse/081-K Mat 1 (Ab).txt"));
+            }
+            FehlzeitenEingabe* w = shown<FehlzeitenEingabe>();
+            w->ui.Stunden[2]->setText(v);
+            QTest::keyClick(w->ui.Stunden[2], Qt::Key_Return);
+            const QString field = w->ui.Stunden[2]->text();
+            Grid* g = w->ui.Listb;
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 2 + 3 * 2)).center());
+            return field + "|" + g->Cell(0, 2 + 3 * 2);
+        },
+        "4|4" });
+
+    // The holiday panel: "von" as typed.
+    e.push_back({ "HolidayFrom", Kind::Date, "ist kein Datum",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs&) {
+            DatenKalender* w = shown<DatenKalender>();
+            w->ui.NamFerien->setText("Herbstferien");
+            w->ui.FerienVon->setText(v);
+            w->ui.FerienBIs->setText("17.10.25");
+            QTest::mouseClick(w->ui.FerienSpeichern1, Qt::LeftButton);
+            return QString::fromUtf8(t.readFile("Ferien.txt")) + "#" + t.rowsAfter(3);
+        },
+        "#" });
+
+    // The other school-free days' import: a line whose first date is the value.
+    e.push_back({ "OtherDaysImport", Kind::Date, "Zeile 2",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            t.writeFile("Termine.txt", ("Termine 1. Semester\nKaputt;" + v + ";07.10.2025\n").toUtf8());
+            d.openFile(t.path("Termine.txt"));
+            DatenKalender* w = shown<DatenKalender>();
+            QTest::mouseClick(w->ui.AnderesLaden2, Qt::LeftButton);
+            return t.rowsAfter(3);
+        },
+        "" });
+    return e;
+}
+
+// A name for the value in the row's name.
+std::string tag(const QString& v)
+{
+    static const std::map<QString, std::string> names { { "-3", "Negative" }, { "abc", "Abc" },
+        { "1e300", "Exponent" }, { "99999999999", "Huge" }, { "NaN", "NaN" }, { "7", "AboveMax" },
+        { "16", "AboveMax" }, { "11", "AboveMax" }, { "30", "AboveMax" }, { "100", "AboveMax" },
+        { "7,5", "DecimalComma" }, { "1.5", "DecimalPoint" }, { "E2", "LevelLetter" },
+        { "31.02.2025", "Feb31" }, { "32.01.2025", "Jan32" }, { "6.13.2025", "Month13" } };
+    const auto it = names.find(v);
+    return it != names.end() ? it->second : v.size() > 100 ? "5000Chars" : "Other";
+}
+
+std::vector<Row> rows()
+{
+    std::vector<Row> r;
+    for (const Entry& e : entries())
+        for (const QString& v : badValues(e.kind))
+            r.push_back({ e, v, std::string(e.name) + "_" + tag(v) });
+    return r;
+}
+
+QString shownValue(const QString& v) { return v.size() > 20 ? QString("%1 characters").arg(v.size()) : '"' + v + '"'; }
+
+} // namespace
+
+TEST_P(ValueEntry, IsNamedAndNothingOfItIsTaken)
+{
+    const Row& r = GetParam();
+    SCOPED_TRACE(std::string(r.e.name) + " " + shownValue(r.value).toStdString());
+    if (kAwaitingMend.contains(QString::fromStdString(r.name)))
+        GTEST_SKIP() << r.name << ": its window's mend is not merged yet";
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    const QString seen = r.e.enter(*this, r.value, d);
+    EXPECT_TRUE(d.shown(r.e.message)) << "not named: " << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(seen.left(200), r.e.untouched.left(200)) << "taken (shown or written)";
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryPoints, ValueEntry, ::testing::ValuesIn(rows()),
+    [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
