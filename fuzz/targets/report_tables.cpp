@@ -75,13 +75,14 @@ void sekiCourseList(const QString& text, const Choice& choice)
         SekiTable::copyRowBack(again, k, g::SchDat[rows[k]], sts, g::KursNiveau);
     fuzz::check(g::SchDat == once, "a second fill and copy back changed the student table");
 
-    // The saved text: one line per row, 28 fields each, read back to the same grades.
+    // The saved text: one line per row, 28 fields each (more where the line held more when
+    // read), read back to the same grades.
     const QString saved = SekiSave::text(Kurs::fromGlobals(), again, rows, false);
     const QStringList lines = saved.split(u'\n');
     fuzz::check(lines.size() == rows.size() + 2 && lines.last().isEmpty(),
         "the saved text has a line per row");
     for (int k = 1; k <= rows.size(); ++k)
-        fuzz::check(lines[k].count(u';') == 27, "a saved student line without 28 fields");
+        fuzz::check(lines[k].count(u';') >= 27, "a saved student line without 28 fields");
     const MemoryGradeTable shown = again;
     g::resetAllForTests();
     fuzz::check(g::LeseKurslisteText(saved, QStringLiteral("092-K1 Deu1 (Mü).txt")),

@@ -273,13 +273,19 @@ Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher)
 
 // ---- writing ----------------------------------------------------------------------------
 
-QString schuelerzeile(const QString& name, const QStringList& row, int lastField)
+QString schuelerzeile(const QString& name, const QStringList& row, int lastField, bool wieGelesen)
 {
     QStringList f;
     f << zeilenfeld(name);
-    const QStringList weitere = weitereFelder(row);
-    // A line that held fields after the 30th keeps them, and the fields before them.
-    const int last = weitere.isEmpty() ? lastField : std::max(lastField, kGeleseneFelder);
+    const QStringList weitere = wieGelesen ? weitereFelder(row) : QStringList();
+    // A line keeps the fields it holds after lastField (up to the 30th), and the fields after the
+    // 30th it held when read with the fields before them.
+    int last = weitere.isEmpty() ? lastField : std::max(lastField, kGeleseneFelder);
+    for (int c = wieGelesen ? kGeleseneFelder : 0; c > last; --c)
+        if (!row.value(c).trimmed().isEmpty()) {
+            last = c;
+            break;
+        }
     for (int c = 2; c <= last; ++c)
         f << zeilenfeld(row.value(c));
     for (const QString& w : weitere)
@@ -315,6 +321,24 @@ QString zwillingFrage()
     return QStringLiteral("Soll die Textdatei mit dem selben Namen gelöscht werden?");
 }
 
+QStringList namenloseZeilen(const Kurs& kurs)
+{
+    QStringList out;
+    for (int i = 1; i <= kurs.KGroesse && i < kurs.SchDat.size(); ++i) {
+        const QStringList& row = kurs.SchDat[i];
+        if (!row.value(1).trimmed().isEmpty())
+            continue;
+        QStringList held;
+        for (int c = 2; c < row.size(); ++c)
+            if (!row[c].trimmed().isEmpty())
+                held << row[c].trimmed();
+        if (!held.isEmpty())
+            out << QStringLiteral("Zeile %1: %2").arg(i + 1).arg(held.mid(0, 6).join(QStringLiteral(", "))
+                       + (held.size() > 6 ? QStringLiteral(", …") : QString()));
+    }
+    return out;
+}
+
 QString binZwillingFrage()
 {
     return QStringLiteral("Soll die verschlüsselte Datei mit dem selben Namen gelöscht werden?");
@@ -327,6 +351,15 @@ std::optional<QString> sichern(const Sicherung& s)
         Dialogs::msgBox(leerText());
         return std::nullopt;
     }
+    // Lines without a name that hold data are named before anything is written.
+    if (!s.ohneNamen.isEmpty()
+        && Dialogs::ask(QStringLiteral("Diese Zeilen stehen ohne Namen und werden nicht gesichert: ")
+                   + s.ohneNamen.join(QStringLiteral("; ")),
+               QStringLiteral("Die Tabelle zeigt nur Schüler mit Namen. Mit \"Abbrechen\" bleibt die "
+                              "Datei, wie sie ist."),
+               { QStringLiteral("Ohne diese Zeilen sichern"), QStringLiteral("Abbrechen") }, 1, 1)
+            != QLatin1String("Ohne diese Zeilen sichern"))
+        return std::nullopt;
     const bool enc = s.verschluesselt;
     QString proposed;
     if (s.ausZwischenablage) {

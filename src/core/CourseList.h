@@ -53,7 +53,8 @@ QStringList weitereFelder(const QStringList& row);
 // One student line: the name, then fields 2 to lastField of the student's row, then the fields
 // after the 30th it held when read (with the fields up to the 30th before them); no ";" or line
 // end of a field reaches the line.
-QString schuelerzeile(const QString& name, const QStringList& row, int lastField);
+// wieGelesen false: the fields 2 to lastField alone (the clipboard's fixed form).
+QString schuelerzeile(const QString& name, const QStringList& row, int lastField, bool wieGelesen = true);
 
 // The file's text: the header line, then the student lines. Plain lines end with lineEnd; the
 // enciphered form ends every line with a carriage return.
@@ -77,7 +78,12 @@ struct Sicherung {
     QStringList zeilen;         // the student lines
     QString lineEnd = QStringLiteral("\n");
     FileStamp gelesen;          // what the window read of datei (or wrote last)
+    QStringList ohneNamen;      // lines that hold data but no name (namenloseZeilen): not written
 };
+
+// The student lines of the course that hold data but no name, which a window that shows only
+// named students does not write: "Zeile n: " and what the line holds.
+QStringList namenloseZeilen(const Kurs& kurs);
 
 // A list without students is not saved; the message says so.
 QString leerText();
@@ -86,7 +92,8 @@ QString leerText();
 QString zwillingFrage();
 QString binZwillingFrage();
 
-// Saves a course list: refuses a list without students (leerText), proposes the name
+// Saves a course list: refuses a list without students (leerText), names the lines without a
+// name that hold data and would not be written (the teacher may cancel), proposes the name
 // ("(??)" for a clipboard list, with the request to replace it), asks for the file ("Sichern
 // Sie die Datei"), corrects its extension, refuses a locked target, asks before a list that
 // looked cut off is replaced, asks before a file that changed since the window read it is

@@ -103,6 +103,11 @@ void NotenHalbjahr::Berechnung()
             bool valid = true;
             ZensurenDat::NoteKorrekt(text, valid);
             t->setCell(r, c, text);
+            // A level in a course without levels is no grade of this list.
+            const QString g = text.trimmed();
+            if (valid && !m_mode.levelled() && !g.isEmpty()
+                && (g.startsWith(u'E', Qt::CaseInsensitive) || g.startsWith(u'G', Qt::CaseInsensitive)))
+                valid = false;
             if (!valid) {
                 faulty[r] = true;
                 named.insert({ r, c });

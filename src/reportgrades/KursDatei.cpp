@@ -89,6 +89,7 @@ CourseList::Sicherung sicherung(const ShownCourse& shown, bool verschluesselt, c
     s.unvollstaendig = shown.kurs.ListeUnvollstaendig;
     s.lineEnd = ListFile::lineEnd();
     s.gelesen = shown.gelesen;
+    s.ohneNamen = CourseList::namenloseZeilen(shown.kurs);
     return s;
 }
 

@@ -6,23 +6,26 @@
 namespace SekiSave
 {
 
-QString kopfzeile(const Kurs& kurs)
+QString kopfzeile(const Kurs& kurs, bool wieGelesen)
 {
     Kopfzeile k = kurs.kopfzeile();
+    if (!wieGelesen)
+        k.setRest({});
     k[KopfFeld::Semester] = QString::number(kurs.Hj);
     k[KopfFeld::Stufe] = kurs.StufeKurz + QString::number(kurs.Hj);
     k[KopfFeld::Kursname] = kurs.Fachnam + u' ' + kurs.KursNr;
     return k.text();
 }
 
-QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows)
+QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
+    bool wieGelesen)
 {
     QStringList lines;
     for (int row = 0; row < table.rowCount() && row < rows.size(); ++row) {
         const int s = rows[row];
         if (s < 1 || s >= kurs.SchDat.size())
             continue;
-        lines << CourseList::schuelerzeile(table.text(row, 0), kurs.SchDat[s], 28);
+        lines << CourseList::schuelerzeile(table.text(row, 0), kurs.SchDat[s], 28, wieGelesen);
     }
     return lines;
 }
@@ -38,7 +41,7 @@ QString clipboardText(const Kurs& kurs, const GradeTable& table, const QVector<i
 {
     Kurs k = kurs;
     k.Hj = kurs.sem; // the clipboard carries the semester the list was loaded with
-    return kopfzeile(k) + lineEnd + schuelerzeilen(kurs, table, rows).join(lineEnd);
+    return kopfzeile(k, false) + lineEnd + schuelerzeilen(kurs, table, rows, false).join(lineEnd);
 }
 
 std::optional<QString> sichern(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,

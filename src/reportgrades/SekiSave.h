@@ -18,11 +18,13 @@ namespace SekiSave
 // ("09" in half-year 2 gives "092"), field 6 the subject, a blank and the course number; the
 // other fields as the course holds them (fields 10 and 15 as read, so no other window's
 // setting is lost).
-QString kopfzeile(const Kurs& kurs);
+QString kopfzeile(const Kurs& kurs, bool wieGelesen = true); // false: the 19 fields alone
 
 // One line per table row: the row's name cell, then columns 2 to 28 of the student line
 // rows[row] (the row tags of the fill). Rows without a tag are left out.
-QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows);
+// wieGelesen false: 28 fields each (the clipboard), else with what a line held after them.
+QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
+    bool wieGelesen = true);
 
 // The whole text: plain lines end with lineEnd; the enciphered form ends every line with a
 // carriage return.

@@ -1,6 +1,8 @@
 // The Studienstufe grade list without widgets.
 #include "reportgrades/StudienstDaten.h"
 
+#include "core/CourseList.h"
+
 #include "core/Grades.h"
 #include "core/ValueKinds.h"
 #include "reportgrades/GradeKinds.h"
@@ -76,7 +78,7 @@ void copyBack(Kurs& kurs, const GradeTable& table, const QVector<int>& rows)
     }
 }
 
-QString kopfzeile(const Kurs& kurs)
+QString kopfzeile(const Kurs& kurs, bool wieGelesen)
 {
     Kopfzeile k;
     k[KopfFeld::Schulform] = kurs.Schulform;
@@ -94,6 +96,8 @@ QString kopfzeile(const Kurs& kurs)
     k[KopfFeld::WostSum] = kurs.WostSum;
     k[KopfFeld::Berechnung] = QString::number(kurs.ArtBerechn);
     k[KopfFeld::Schulkurz] = kurs.schulekurz;
+    if (wieGelesen)
+        k.setRest(Kopfzeile::rest(kurs.KopfzeileGelesen));
     return k.text();
 }
 
@@ -113,6 +117,10 @@ QStringList lines(const Kurs& kurs, const GradeTable& table, const QVector<int>&
         f << zeilenfeld(table.text(r, 0));
         for (int c = 2; c <= last; ++c)
             f << zeilenfeld(cellOf(kurs, s, c));
+        // The file keeps the fields after the 30th the line held when read.
+        if (last >= 30)
+            for (const QString& w : CourseList::weitereFelder(kurs.SchDat[s]))
+                f << zeilenfeld(w);
         out << f.join(u';');
     }
     return out;
@@ -137,7 +145,7 @@ QString saveText(const Kurs& kurs, const GradeTable& table, const QVector<int>& 
 QString clipText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
     const QString& lineEnd)
 {
-    return kopfzeile(kurs) + lineEnd + lines(kurs, table, rows, 14, true).join(lineEnd);
+    return kopfzeile(kurs, false) + lineEnd + lines(kurs, table, rows, 14, true).join(lineEnd);
 }
 
 QString kopfSemesterFehler(const Kurs& kurs)

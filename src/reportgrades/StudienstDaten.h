@@ -40,9 +40,11 @@ void fill(const Kurs& kurs, const QVector<int>& rows, GradeTable& table);
 // untagged rows write nothing.
 void copyBack(Kurs& kurs, const GradeTable& table, const QVector<int>& rows);
 
-// Saved header line (19 fields): field 2 the semester, field 3 the stage and the semester,
+// Saved header line (19 fields, then those after the 19th as read): field 2 the semester, field 3 the stage and the semester,
 // field 6 subject, blank, course number; fields 10, 12, 14, 15 empty.
-QString kopfzeile(const Kurs& kurs);
+// wieGelesen: the fields after the 19th the header held when read follow (the file; the
+// clipboard text has the 19 fields alone).
+QString kopfzeile(const Kurs& kurs, bool wieGelesen = true);
 // One line of 30 fields per tagged row: the name cell, then columns 2-30 of its student line.
 QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows);
 // The file text: plain lines end with lineEnd, enciphered lines with a carriage return.

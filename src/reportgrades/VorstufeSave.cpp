@@ -19,12 +19,14 @@ QString kopfzeile(const Kurs& kurs)
 namespace
 {
 // The line of table row `row`, nullopt for a row without a student line.
-std::optional<QString> zeile(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows, int row)
+// wieGelesen false: 30 fields alone (the clipboard).
+std::optional<QString> zeile(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows, int row,
+    bool wieGelesen = true)
 {
     const int s = rows.value(row, -1);
     if (s < 1 || s >= kurs.SchDat.size())
         return std::nullopt;
-    return CourseList::schuelerzeile(table.text(row, 0), kurs.SchDat[s], 30);
+    return CourseList::schuelerzeile(table.text(row, 0), kurs.SchDat[s], 30, wieGelesen);
 }
 } // namespace
 
@@ -46,13 +48,14 @@ QString text(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows
 QString clipboardText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
     const QString& lineEnd)
 {
-    QStringList header = kopfzeile(kurs).split(u';');
-    header.removeLast(); // the school short
+    // The clipboard's header: the 19 fields without the school short.
+    QStringList header = kopfzeile(kurs).split(u';').mid(0, Kopfzeile::Felder);
+    header.removeLast();
     header[int(KopfFeld::Berechnung) - 1] = QString::number(kurs.ArtBerechn < 0 ? -1 : kurs.ArtBerechn);
     QStringList students;
     for (int row = 0; row < table.rowCount(); ++row)
         if (!table.text(row, 0).isEmpty())
-            if (const auto l = zeile(kurs, table, rows, row))
+            if (const auto l = zeile(kurs, table, rows, row, false))
                 students << *l;
     return header.join(u';') + lineEnd + students.join(lineEnd);
 }

@@ -227,3 +227,41 @@ TEST(CourseListFields, FieldsAfterTheLastKnownOneAreKeptAsRead)
     const Kurs plain = CourseList::lies({ known, lines[2] }, QStringLiteral("S1-K Bio 2 (Xy).txt"), Kurs());
     EXPECT_EQ(plain.kopfzeile().text(), known);
 }
+
+TEST(CourseListFields, AFieldAfterTheWritersLastOneIsKeptWhenItHoldsSomething)
+{
+    QStringList row(32);
+    row[1] = "Adam, Eva";
+    row[3] = "2";
+    row[29] = "Notiz";
+    EXPECT_EQ(CourseList::schuelerzeile("Adam, Eva", row, 28).count(u';'), 28);
+    EXPECT_TRUE(CourseList::schuelerzeile("Adam, Eva", row, 28).endsWith(";Notiz"));
+    // The clipboard's fixed form writes the writer's fields alone.
+    EXPECT_EQ(CourseList::schuelerzeile("Adam, Eva", row, 28, false).count(u';'), 27);
+    row[29].clear();
+    EXPECT_EQ(CourseList::schuelerzeile("Adam, Eva", row, 28).count(u';'), 27);
+}
+
+TEST_F(CourseListTest, LinesWithoutANameThatHoldDataAreNamedBeforeAnythingIsWritten)
+{
+    const Kurs k = CourseList::lies({ QStringLiteral("Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;;;;;;;;;;HH"),
+                                        QStringLiteral("Adam, Eva;S1;;1"), QStringLiteral(";9a;x;;11"),
+                                        QStringLiteral(";;"), QStringLiteral("Berg, Ann;S1;;2") },
+        QStringLiteral("S1-K Bio 2 (Xy).txt"), Kurs());
+    EXPECT_EQ(CourseList::namenloseZeilen(k), QStringList { "Zeile 3: 9a, x, 11" });
+    QDir(dir()).mkpath("Kurse");
+    const QString target = path("Kurse/S1-K Bio 2 (Xy).txt");
+    CourseList::Sicherung s = request(kZwei);
+    s.datei = target;
+    s.ohneNamen = CourseList::namenloseZeilen(k);
+    {
+        ScriptedDialogs d;
+        d.message("Diese Zeilen stehen ohne Namen und werden nicht gesichert: Zeile 3: 9a, x, 11", "Abbrechen");
+        EXPECT_FALSE(CourseList::sichern(s));
+        EXPECT_FALSE(QFile::exists(target));
+    }
+    ScriptedDialogs d;
+    d.message("Diese Zeilen stehen ohne Namen", "Ohne diese Zeilen sichern");
+    d.saveFile(target);
+    EXPECT_TRUE(CourseList::sichern(s));
+}

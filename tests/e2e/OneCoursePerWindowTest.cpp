@@ -386,7 +386,7 @@ const std::vector<Row> kRows {
             // opened again from the menu: the current course, no list named
             gm::absfile.clear();
             w = shown<NotenStudienst>();
-            EXPECT_EQ(w->ui.Listb->Cell(1, 9), "14");
+            EXPECT_EQ(w->ui.Listb->text(1, 9), "14");
             EXPECT_TRUE(w->sicher());
         },
         [](OneCourse& t) {

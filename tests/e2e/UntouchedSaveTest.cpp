@@ -32,12 +32,6 @@ namespace {
 // (SEK I, Studienstufe), header fields after field 19 (Studienstufe, an empty one too) and a
 // nameless line with data (all three).
 const QSet<QString> kAwaitingMend {
-    "SekiCourseList_ExtraFields",
-    "SekiCourseList_NamelessLineWithData",
-    "StudienstufeCourseList_ExtraFields",
-    "StudienstufeCourseList_NamelessLineWithData",
-    "StudienstufeCourseList_EmptyLastField",
-    "VorstufeCourseList_NamelessLineWithData",
 };
 
 // The unusual forms of a valid file, made from the writer's plain sample. `first` is the
@@ -217,9 +211,9 @@ std::vector<Writer> writers()
     const QByteArray stud = "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH\n" + students(30, 2);
     const QByteArray vs = "Gy;1;VS1;G;0;Mathematik 1;Herr Abc;4;Mo 1/2;2;;;40:60;0;;Zahlen;4/3;11;HH\n" + students(30, 2);
     std::vector<Writer> w {
-        { "SekiCourseList", "Kurse/092-K Deu 1 (Xy).txt", seki, 1, reportSave<NotenSEKI>, courseList(28) },
-        { "StudienstufeCourseList", "Kurse/S1-K Bio 2 (Xy).txt", stud, 1, reportSave<NotenStudienst>, courseList(30) },
-        { "VorstufeCourseList", "Kurse/VS1-G Mat 1 (Abc).txt", vs, 1, reportSave<NotenVorstufe>, courseList(30) },
+        { "SekiCourseList", "Kurse/092-K Deu 1 (Xy).txt", seki, 1, reportSave<NotenSEKI>, courseList(28), { "NamelessLineWithData" } },
+        { "StudienstufeCourseList", "Kurse/S1-K Bio 2 (Xy).txt", stud, 1, reportSave<NotenStudienst>, courseList(30), { "NamelessLineWithData" } },
+        { "VorstufeCourseList", "Kurse/VS1-G Mat 1 (Abc).txt", vs, 1, reportSave<NotenVorstufe>, courseList(30), { "NamelessLineWithData" } },
         { "EditorCourseList", "Kurse/092-K Deu 1 (Xy).txt", seki, 1,
             [](Untouched&, const QString& abs, ScriptedDialogs& d, bool saveDialog) {
                 if (!gm::LeseDaten("UTF-8", abs))

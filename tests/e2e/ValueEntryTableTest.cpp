@@ -36,7 +36,6 @@ namespace {
 // the name. The half-year window in grades mode checks a cell with the plain grade rule, not
 // in the course's mode: "E2" in a Gymnasium list is counted ("2+") without a word.
 const QSet<QString> kAwaitingMend {
-    "HalfYearGrade_LevelLetter",
 };
 
 enum class Kind { Grade, Points, TaskPoints, ExamPoints, Hours, Date, Semester };

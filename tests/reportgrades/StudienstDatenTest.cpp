@@ -167,7 +167,7 @@ TEST(StudienstDaten, HeaderOnlyListOnTheClipboardIsTheHeaderAndOneLineEnd)
     MemoryGradeTable t(0, 12);
     StudienstDaten::fill(k, rows, t);
     const QString text = StudienstDaten::clipText(k, t, rows, "\n");
-    EXPECT_EQ(text, StudienstDaten::kopfzeile(k) + "\n");
+    EXPECT_EQ(text, StudienstDaten::kopfzeile(k, false) + "\n");
     EXPECT_EQ(text.count('\n'), 1);
     EXPECT_EQ(text.count(';'), 18);
 }
