@@ -740,15 +740,15 @@ TEST_F(ReportTest, OutputButtons)
     w->ui.AutoButton3->Action();
     QApplication::processEvents();
     EXPECT_TRUE(wide);
-    // The blank form's landscape goes with the window.
+    // The blank form's landscape goes with its print run: afterwards the set-up is as it was.
+    EXPECT_EQ(Drucken::currentLayout().orientation(), QPageLayout::Portrait);
     {
         ScriptedDialogs d;
         d.printDialog(false);
         w->ui.AutoButton2->Action();
     }
-    EXPECT_EQ(Drucken::currentLayout().orientation(), QPageLayout::Landscape);
-    delete w;
     EXPECT_EQ(Drucken::currentLayout().orientation(), QPageLayout::Portrait);
+    delete w;
 }
 
 TEST_F(ReportTest, RegisteredOpensWithoutACourseAndLeavesTheConnectionOpen)

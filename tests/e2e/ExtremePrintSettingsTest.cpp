@@ -278,9 +278,6 @@ std::vector<PageFormat> pageFormats()
 // the reason; strike an entry once its printout stays on the sheet (the test says so).
 const std::map<QString, const char*> kExpectedOff = {
     {"SEK I remarks", "rules to x 610 at left margin 60"},
-    {"blank absence form", "day columns to x 606 and beyond on a portrait page"},
-    {"class-test results", "rules to x 620 at left margin 60"},
-    {"half-year printout", "rules to x 780 on a portrait page"},
 };
 } // namespace
 
