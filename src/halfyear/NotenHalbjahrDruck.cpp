@@ -133,15 +133,19 @@ void NotenHalbjahr::zensuren(PageSurface& g)
     setSize(g, F);
     g.Bold = false;
     if (!dr::Zusatztext.isEmpty()) {
-        int y = T + 90 + (n + 1) * h;
-        const int width = X(500) - X(50);
-        const QString text = dr::prepareText(dr::Zusatztext);
-        // a text that does not fit under the foot goes on a page of its own
-        if (y + g.StringHeight(text, width * dr::factor) / dr::factor > height - 10) {
-            dr::neueSeite(g);
-            setSize(g, F);
-            y = T + 25;
+        // under the foot, line by line; what does not fit goes on to further pages
+        const double lh = std::max(1.0, g.TextHeight() / dr::factor);
+        double y = T + 90 + (n + 1) * h;
+        const QStringList lines
+            = g.WrapLines(dr::prepareText(dr::Zusatztext), (X(500) - X(50)) * dr::factor);
+        for (const QString& line : lines) {
+            if (y + 0.3 * lh > height - 10 && y > std::max(T, 0) + 1.5 * lh) {
+                dr::neueSeite(g);
+                setSize(g, F);
+                y = std::max(T, 0) + lh;
+            }
+            dr::drawstring1(g, line, X(50), int(y));
+            y += lh;
         }
-        dr::Wraptext1(g, text, X(50), y, width);
     }
 }
