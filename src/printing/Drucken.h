@@ -21,6 +21,8 @@
 //   - Tests draw a routine straight onto a RecordingSurface (see platform/PageSurface.h):
 //       RecordingSurface g; Drucken::factor = 1; Drucken::Texteigenschaft(g); routine(g);
 //     or fill the page pictures without a window: Drucken::renderPreview(routine, 2.0).
+//     A landscape printout is drawn as it prints inside a Drucken::Seitenlage quer(Lage::Quer)
+//     (the surface made with pageWidth() and pageHeight() after it).
 //     A test that runs a driver stores a set-up first
 //       (PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout()))
 //     or scripts the page set-up dialog, answers the preview with PrintPreview::setShowHook
