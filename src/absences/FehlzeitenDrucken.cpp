@@ -56,22 +56,7 @@ FehlzeitenDrucken::FehlzeitenDrucken()
     Event_Open();
 }
 
-FehlzeitenDrucken::~FehlzeitenDrucken() { layOut(false); }
-
-void FehlzeitenDrucken::layOut(bool landscape)
-{
-    if (!landscape) {
-        if (m_layoutBefore)
-            Drucken::ThePrinter = *m_layoutBefore;
-        m_layoutBefore.reset();
-        return;
-    }
-    if (!m_layoutBefore)
-        m_layoutBefore = Drucken::ThePrinter;
-    QPageLayout l = Drucken::currentLayout();
-    l.setOrientation(QPageLayout::Landscape);
-    Drucken::ThePrinter = l;
-}
+FehlzeitenDrucken::~FehlzeitenDrucken() = default;
 
 // ---- opening, course -------------------------------------------------------------------------
 
@@ -271,13 +256,13 @@ void FehlzeitenDrucken::AutoButton3_Action()
         if (!SchVorwahl()
             || !periodValid(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen.")))
             return;
-        layOut(false);
         Drucken::VorschauOhneWarten([this](PageSurface& g) { Mitteilungen(g); }, 1.75, this);
     } else if (ui.dru[1]->Value()) {
         if (!periodValid(QStringLiteral("Bitte den Zeitbereich der Übersicht eingrenzen.")))
             return;
-        layOut(true);
-        Drucken::VorschauOhneWarten([this](PageSurface& g) { Formular(g); }, 1.75, this);
+        // the form is laid out across the sheet
+        Drucken::VorschauOhneWarten([this](PageSurface& g) { Formular(g); }, 1.75, this,
+                                    Drucken::Lage::Quer);
     }
 }
 
@@ -288,13 +273,11 @@ void FehlzeitenDrucken::AutoButton2_Action()
         if (!SchVorwahl()
             || !periodValid(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen.")))
             return;
-        layOut(false);
         Drucken::Ausdruck([this](PageSurface& g) { Mitteilungen(g); });
     } else if (ui.dru[1]->Value()) {
         if (!periodValid(QStringLiteral("Bitte den Zeitbereich der Übersicht eingrenzen.")))
             return;
-        layOut(true);
-        Drucken::Ausdruck([this](PageSurface& g) { Formular(g); });
+        Drucken::Ausdruck([this](PageSurface& g) { Formular(g); }, Drucken::Lage::Quer);
     }
 }
 
@@ -306,6 +289,4 @@ void FehlzeitenDrucken::closeEvent(QCloseEvent* e)
 {
     // The shared connection stays open for the other absence windows.
     App::closeIf(e, QStringLiteral("FehlzeitenDrucken"), [] { return true; });
-    if (e->isAccepted())
-        layOut(false);
 }

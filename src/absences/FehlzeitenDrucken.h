@@ -6,9 +6,7 @@
 #include "core/ShownCourse.h"
 #include "platform/SingleInstance.h"
 
-#include <QPageLayout>
 #include <QWidget>
-#include <optional>
 #include <array>
 
 class AutoButton;
@@ -101,11 +99,6 @@ private:
     void prepareRun();
     // The period fields hold two dates (written dd.mm.yyyy), else the user is told.
     bool periodValid(const QString& message);
-
-    // The page set-up for the printout chosen: the blank form is laid out in landscape and
-    // sets it; the letters and the window's end give back the set-up in force before.
-    void layOut(bool landscape);
-    std::optional<QPageLayout> m_layoutBefore;
 
     ShownCourse m_shown; // the course as taken at opening or the last load
     QString m_tutor;     // the program's tutor when the course was taken

@@ -380,9 +380,11 @@ void formSheet(PageSurface& g, const ReportCourse& c, const LessonDates& ld, int
                const QStringList& names, int pageWidth, const QString& von, const QString& bis,
                int total, const QString& zusatz)
 {
-    const int R = RaOb, W = pageWidth;
-    // The columns from 29 to the rule 40 before the right edge, moved by the left margin.
-    const PrintColumns X(29, W - 40, RaLi, W, 40);
+    const int R = RaOb;
+    // The form is laid out for a landscape A4 sheet, from 29 to the rule 40 before its right
+    // edge; moved by the left margin, and narrowed where the sheet leaves less room.
+    const int right = 842 - 40;
+    const PrintColumns X(29, right, RaLi, pageWidth, 40);
     const int n = int(names.size());
     g.TextSize = 12 * factor;
     drawstring1(g, c.kurs.KuA + QStringLiteral(" ") + c.kurs.KursNam, X(35), R + 36);
@@ -390,7 +392,7 @@ void formSheet(PageSurface& g, const ReportCourse& c, const LessonDates& ld, int
     RightPrinting1(g, X(540), R + 36,
                    QStringLiteral(" Versäumnisse ") + von + QStringLiteral(" - ") + bis);
     g.TextSize = 9 * factor;
-    drawline1(g, X(29), R + 52, X(W - 40), R + 52);
+    drawline1(g, X(29), R + 52, X(right), R + 52);
     drawstring1(g, QStringLiteral("Name"), X(31), R + 68);
     QVector<int> free;
     for (int k = 1; k <= FormColumns; ++k) {
@@ -400,15 +402,15 @@ void formSheet(PageSurface& g, const ReportCourse& c, const LessonDates& ld, int
             free << k;
     }
     for (int k = 1; k <= FormColumns; ++k) {
-        const int x = X(66 + 36 * k);
-        CntrPrinting1(g, x, x + 12, R + 84, QStringLiteral("F"));
-        CntrPrinting1(g, x + 12, x + 24, R + 84, QStringLiteral("u"));
-        CntrPrinting1(g, x + 24, x + 36, R + 84, QStringLiteral("V"));
+        const int x = 66 + 36 * k;
+        CntrPrinting1(g, X(x), X(x + 12), R + 84, QStringLiteral("F"));
+        CntrPrinting1(g, X(x + 12), X(x + 24), R + 84, QStringLiteral("u"));
+        CntrPrinting1(g, X(x + 24), X(x + 36), R + 84, QStringLiteral("V"));
     }
-    drawline1(g, X(29), R + 86, X(W - 40), R + 86);
+    drawline1(g, X(29), R + 86, X(right), R + 86);
     for (int i = 1; i <= n; ++i) {
         nameCell(g, names[i - 1], X(31), R + 86 + 16 * i);
-        drawline1(g, X(29), R + 88 + 16 * i, X(W - 40), R + 88 + 16 * i);
+        drawline1(g, X(29), R + 88 + 16 * i, X(right), R + 88 + 16 * i);
     }
     const int countRow = R + 102 + 16 * n;
     for (int k = 1; k <= FormColumns; ++k) {
@@ -433,7 +435,7 @@ void formSheet(PageSurface& g, const ReportCourse& c, const LessonDates& ld, int
     }
     for (int col : free) {
         g.ForeColor = QColor(190, 190, 190);
-        FillRect1(g, X(67 + 36 * col), R + 86, 35, 16 * n + 2);
+        FillRect1(g, X(67 + 36 * col), R + 86, X(102 + 36 * col) - X(67 + 36 * col), 16 * n + 2);
         g.ForeColor = QColor(0, 0, 0);
     }
     if (!zusatz.isEmpty())

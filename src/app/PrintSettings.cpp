@@ -69,7 +69,23 @@ bool runPageSetupDialog()
     QPrinter printer(QPrinter::HighResolution);
     if (!Dialogs::pageSetup(&printer))
         return false;
-    gThePrintSettings = PageSetupText::toText(printer.pageLayout());
+    // The printouts are laid out for A4: a sheet smaller than 590 x 790 points either way round
+    // is refused, as the printing code's page set-up refuses it (Drucken::holdsPrintouts and
+    // Drucken::tooSmallText, which this layer cannot call).
+    const QPageLayout chosen = printer.pageLayout();
+    const QSizeF sheet = chosen.fullRectPoints().size();
+    if (!chosen.isValid() || std::min(sheet.width(), sheet.height()) < 590
+        || std::max(sheet.width(), sheet.height()) < 790) {
+        const QSizeF mm = chosen.pageSize().size(QPageSize::Millimeter);
+        Dialogs::msgBox(QStringLiteral("Das Papierformat %1 (%2 x %3 mm) ist zu klein für die "
+                                       "Ausdrucke des Programms; sie sind für DIN A4 angelegt. "
+                                       "Es bleibt beim bisherigen Papierformat.")
+                            .arg(chosen.pageSize().name())
+                            .arg(qRound(mm.width()))
+                            .arg(qRound(mm.height())));
+        return false;
+    }
+    gThePrintSettings = PageSetupText::toText(chosen);
     globalsModule::prefspeichern(false);
     if (pageSetupChanged)
         pageSetupChanged();

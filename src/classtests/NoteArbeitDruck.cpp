@@ -168,46 +168,52 @@ void NoteArbeit::barChartZensuren(PageSurface& g, int a, int b, const QString& t
     const int bw = (a - 75) / 16 - 5;
     // Scale top: the next ten above top, halves rounded up.
     const int u = std::max(10, 10 * int(std::floor((top + 10) / 10.0 + 0.5)));
+    // The chart is laid out R wide for left margin 0; where the margins leave less room, it
+    // narrows, so that it ends at the right margin (as wide as the left one, at least 20).
+    const double sx
+        = std::clamp(double(dr::pageWidth() - L - std::max(L, 20)) / double(R), 0.1, 1.0);
+    auto X = [&](int x) { return L + int(std::lround(x * sx)); };
 
     g.Bold = true;
     const int width = int(g.StringWidth(title) / dr::factor);
-    dr::drawstring1(g, title, L + 20 + R / 2 - width / 2, T + 50);
-    dr::drawline1(g, L + 60, T + b, R, T + b);
-    dr::drawline1(g, L + 60, T + 60, L + 60, T + b);
-    dr::drawline1(g, R, T + 60, R, T + b);
+    dr::drawstring1(g, title, X(20 + R / 2) - width / 2, T + 50);
+    dr::drawline1(g, X(60), T + b, X(R), T + b);
+    dr::drawline1(g, X(60), T + 60, X(60), T + b);
+    dr::drawline1(g, X(R), T + 60, X(R), T + b);
     g.Bold = false;
 
     for (int t = 10; t <= u; t += 10) {
         const int y = T + b - (b - 60) * t / u;
-        dr::drawline1(g, L + 60, y, R, y);
-        dr::drawstring1(g, QString::number(t) + QStringLiteral("%"), L + 30, y + 5);
+        dr::drawline1(g, X(60), y, X(R), y);
+        dr::drawstring1(g, QString::number(t) + QStringLiteral("%"), X(30), y + 5);
     }
 
     const int ys = T + 30 + tk::ToInt(b - 30 - double(b - 60) * one / u);
     for (int j = 0; j <= (R - 70) / 10.0; j += 2)
-        dr::drawline1(g, L + 60 + 10 * j, ys, L + 70 + 10 * j, ys);
+        dr::drawline1(g, X(60 + 10 * j), ys, X(70 + 10 * j), ys);
     setSize(g, F - 3);
-    dr::drawstring1(g, QStringLiteral("1 Sch."), L + 30, ys);
+    dr::drawstring1(g, QStringLiteral("1 Sch."), X(30), ys);
     setSize(g, F);
     g.Bold = false;
 
     for (int k = 0; k < bars; ++k) {
-        const int x = L + 65 + k * (bw + 5);
+        const int x = X(65 + k * (bw + 5));
+        const int xe = X(65 + k * (bw + 5) + bw);
         const int hk = int(qint64(values.value(k)) * (b - 60) / u);
         g.ForeColor = k <= 4 ? QColor(255, 0, 0) : colour;
-        dr::FillRect1(g, x, T + b - hk, bw, hk);
+        dr::FillRect1(g, x, T + b - hk, xe - x, hk);
         g.ForeColor = Qt::black;
         if (sekiKurs()) {
             if (wide)
                 setSize(g, F - 2);
-            dr::CntrPrinting1(g, x, x + bw, T + b + 20, Zahlnote1(QString::number(k), wide));
+            dr::CntrPrinting1(g, x, xe, T + b + 20, Zahlnote1(QString::number(k), wide));
         } else {
-            dr::CntrPrinting1(g, x, x + bw, T + b + 20, QString::number(k));
+            dr::CntrPrinting1(g, x, xe, T + b + 20, QString::number(k));
         }
         setSize(g, F);
     }
     setSize(g, F - 2);
-    dr::drawstring1(g, sekiKurs() ? QStringLiteral("Noten") : QStringLiteral("Punkte"), L + 30,
+    dr::drawstring1(g, sekiKurs() ? QStringLiteral("Noten") : QStringLiteral("Punkte"), X(30),
         T + b + 20);
 }
 

@@ -10,6 +10,8 @@
 #include "printing/Drucken.h"
 
 #include <QLabel>
+#include <algorithm>
+#include <cmath>
 #include <QLineEdit>
 
 namespace gm = globalsModule;
@@ -23,41 +25,21 @@ int columnRight(int j) { return 170 + 40 * j; }
 
 void setSize(PageSurface& g, int size) { g.TextSize = size * dr::factor; }
 
-// The list is laid out across the sheet: while it prints, the page set-up in force is turned to
-// landscape; afterwards the set-up is what it was.
-class Querformat
-{
-public:
-    Querformat() : m_vorher(dr::ThePrinter)
-    {
-        QPageLayout quer = dr::currentLayout();
-        quer.setOrientation(QPageLayout::Landscape);
-        dr::ThePrinter = quer;
-    }
-    ~Querformat() { dr::ThePrinter = m_vorher; }
-    Querformat(const Querformat&) = delete;
-    Querformat& operator=(const Querformat&) = delete;
-
-private:
-    QPageLayout m_vorher;
-};
-
 } // namespace
 
 void NotenHalbjahr::AutoButton2_Action()
 {
     ui.S[9]->setFocus(Qt::OtherFocusReason);
     ui.ListBox1->commitEdit();
-    const Querformat quer;
-    dr::Ausdruck([this](PageSurface& g) { zensuren(g); });
+    // the list is laid out across the sheet
+    dr::Ausdruck([this](PageSurface& g) { zensuren(g); }, dr::Lage::Quer);
 }
 
 void NotenHalbjahr::AutoButton3_Action()
 {
     ui.S[9]->setFocus(Qt::OtherFocusReason);
     ui.ListBox1->commitEdit();
-    const Querformat quer;
-    dr::Vorschau([this](PageSurface& g) { zensuren(g); }, 1.75);
+    dr::Vorschau([this](PageSurface& g) { zensuren(g); }, 1.75, dr::Lage::Quer);
 }
 
 void NotenHalbjahr::AutoButton4_Action() { Druckeinstellung::showOrFocus(); }
@@ -69,6 +51,14 @@ void NotenHalbjahr::zensuren(PageSurface& g)
     const int L = PrintSettings::RaLi;
     const int T = PrintSettings::RaOb;
     const int height = dr::pageHeight();
+    // The table is laid out from 20 to 780 for left margin 0 on a landscape sheet; where the
+    // margins leave less room, its columns narrow, so that no rule runs past the right margin
+    // (as wide as the left one, at least 20).
+    const double sx = std::clamp(
+        double(dr::pageWidth() - L - 20 - std::max(L, 20)) / 760.0, 0.1, 1.0);
+    auto X = [&](int x) { return L + 20 + int(std::lround((x - 20) * sx)); };
+    // A row fits on the page while the foot still fits under it.
+    const int bottom = height - 20;
 
     const QString schuljahr = SchoolYear::text(Clock::today());
 
@@ -77,34 +67,34 @@ void NotenHalbjahr::zensuren(PageSurface& g)
     auto head = [&] {
         setSize(g, F);
         g.Bold = false;
-        dr::drawstring1(g, QStringLiteral("Schuljahr ") + schuljahr, L + 32, T + 25);
-        dr::RightPrinting1(g, L + 780, T + 25,
+        dr::drawstring1(g, QStringLiteral("Schuljahr ") + schuljahr, X(32), T + 25);
+        dr::RightPrinting1(g, X(780), T + 25,
                            QStringLiteral("Jahrgang ") + level.stufeKurz.left(2) + QStringLiteral(" / ")
                                + QString::number(level.sem) + QStringLiteral(". Halbjahr"));
         g.Bold = true;
         setSize(g, F + 4);
-        dr::drawstring1(g, QStringLiteral("Kurs:  ") + ui.Kursname->text(), L + 32, T + 50);
-        dr::CntrPrinting1(g, L + 32, L + 780, T + 50, ui.lehrername->text());
+        dr::drawstring1(g, QStringLiteral("Kurs:  ") + ui.Kursname->text(), X(32), T + 50);
+        dr::CntrPrinting1(g, X(32), X(780), T + 50, ui.lehrername->text());
         g.Bold = false;
-        dr::drawline1(g, L + 20, T + 75, 780, T + 75);
+        dr::drawline1(g, X(20), T + 75, X(780), T + 75);
         setSize(g, 9);
         for (int j = 1; j <= 14; ++j)
-            dr::CntrPrinting1(g, L + columnLeft(j), L + columnRight(j), T + 73, ui.S[j - 1]->text());
-        dr::CntrPrinting1(g, L + 730, L + 770, T + 73, QStringLiteral("Note"));
+            dr::CntrPrinting1(g, X(columnLeft(j)), X(columnRight(j)), T + 73, ui.S[j - 1]->text());
+        dr::CntrPrinting1(g, X(730), X(770), T + 73, QStringLiteral("Note"));
     };
     auto foot = [&](int m) {
         setSize(g, F);
-        dr::drawline1(g, L + 20, T + 80 + m * h, 770, T + 80 + m * h);
+        dr::drawline1(g, X(20), T + 80 + m * h, X(770), T + 80 + m * h);
         const int q = m + 1;
-        dr::RightPrinting1(g, L + 161, T + 78 + q * h, QStringLiteral("%"));
+        dr::RightPrinting1(g, X(161), T + 78 + q * h, QStringLiteral("%"));
         for (int j = 1; j <= 14; ++j)
-            dr::CntrPrinting1(g, L + columnLeft(j), L + columnRight(j), T + 78 + q * h,
+            dr::CntrPrinting1(g, X(columnLeft(j)), X(columnRight(j)), T + 78 + q * h,
                               ui.p[j - 1]->text());
-        dr::drawline1(g, L + 20, T + 80 + q * h, L + 780, T + 80 + q * h);
+        dr::drawline1(g, X(20), T + 80 + q * h, X(780), T + 80 + q * h);
         for (int j = 1; j <= 14; ++j)
-            dr::drawline1(g, L + columnLeft(j), T + 60, L + columnLeft(j), T + 90 + q * h);
-        dr::drawline1(g, L + 732, T + 60, L + 732, T + 90 + q * h);
-        dr::drawline1(g, L + 166, T + 60, L + 166, T + 90 + q * h);
+            dr::drawline1(g, X(columnLeft(j)), T + 60, X(columnLeft(j)), T + 90 + q * h);
+        dr::drawline1(g, X(732), T + 60, X(732), T + 90 + q * h);
+        dr::drawline1(g, X(166), T + 60, X(166), T + 90 + q * h);
     };
 
     head();
@@ -113,14 +103,14 @@ void NotenHalbjahr::zensuren(PageSurface& g)
     const Grid* t = ui.ListBox1;
     for (int i = 0; i < t->RowCount(); ++i) {
         ++n;
-        if (T + 76 + n * h > height - 40) {
+        if (n > 1 && T + 90 + (n + 1) * h > bottom) {
             foot(n - 1);
             dr::neueSeite(g);
             head();
             n = 1;
         }
         setSize(g, F - 2);
-        dr::RightPrinting1(g, L + 30, T + 76 + n * h, QString::number(i + 1) + QLatin1Char('.'));
+        dr::RightPrinting1(g, X(30), T + 76 + n * h, QString::number(i + 1) + QLatin1Char('.'));
         const QString cell = t->Cell(i, 0);
         QString nameText = cell, klasse;
         const qsizetype open = cell.indexOf(u'(');
@@ -130,20 +120,32 @@ void NotenHalbjahr::zensuren(PageSurface& g)
             if (close >= 0)
                 klasse = cell.mid(open + 1, close - open - 1);
         }
-        dr::drawstring1(g, nameText, L + 32, T + 76 + n * h);
-        dr::RightPrinting1(g, L + 161, T + 76 + n * h, klasse);
+        dr::drawstring1(g, nameText, X(32), T + 76 + n * h);
+        dr::RightPrinting1(g, X(161), T + 76 + n * h, klasse);
         setSize(g, F);
         for (int j = 1; j <= 14; ++j)
-            dr::CntrPrinting1(g, L + columnLeft(j), L + columnRight(j), T + 76 + n * h, t->Cell(i, j));
+            dr::CntrPrinting1(g, X(columnLeft(j)), X(columnRight(j)), T + 76 + n * h, t->Cell(i, j));
         // The result on the row's baseline, above the row's rule like the grades.
-        dr::CntrPrinting1(g, L + 730, L + 770, T + 76 + n * h, t->Cell(i, Result));
-        dr::drawline1(g, L + 20, T + 78 + n * h, 780, T + 78 + n * h);
+        dr::CntrPrinting1(g, X(730), X(770), T + 76 + n * h, t->Cell(i, Result));
+        dr::drawline1(g, X(20), T + 78 + n * h, X(780), T + 78 + n * h);
     }
     foot(n);
     setSize(g, F);
     g.Bold = false;
     if (!dr::Zusatztext.isEmpty()) {
-        int y = T + 90 + (n + 1) * h;
-        dr::Wraptext1(g, dr::Zusatztext, L + 50, y, 450);
+        // under the foot, line by line; what does not fit goes on to further pages
+        const double lh = std::max(1.0, g.TextHeight() / dr::factor);
+        double y = T + 90 + (n + 1) * h;
+        const QStringList lines
+            = g.WrapLines(dr::prepareText(dr::Zusatztext), (X(500) - X(50)) * dr::factor);
+        for (const QString& line : lines) {
+            if (y + 0.3 * lh > height - 10 && y > std::max(T, 0) + 1.5 * lh) {
+                dr::neueSeite(g);
+                setSize(g, F);
+                y = std::max(T, 0) + lh;
+            }
+            dr::drawstring1(g, line, X(50), int(y));
+            y += lh;
+        }
     }
 }

@@ -13,11 +13,16 @@
 //                                              its print button prints when it closes
 //       Drucken::Ausdruck(routine)             printer dialog, then the printer
 //       Drucken::Druck(preview, routine)       one entry for windows whose Druck(flag) does both
+//     A printout laid out across the sheet passes Lage::Quer to its driver: the driver turns
+//     the page set-up in force to landscape for the preview, the print and the PDF, and gives
+//     the set-up back afterwards.
 //     The drivers set the target (gPrintOkay), the factor and the page set-up, render, show
 //     the preview or close the print job (a job on which nothing was drawn is aborted).
 //   - Tests draw a routine straight onto a RecordingSurface (see platform/PageSurface.h):
 //       RecordingSurface g; Drucken::factor = 1; Drucken::Texteigenschaft(g); routine(g);
 //     or fill the page pictures without a window: Drucken::renderPreview(routine, 2.0).
+//     A landscape printout is drawn as it prints inside a Drucken::Seitenlage quer(Lage::Quer)
+//     (the surface made with pageWidth() and pageHeight() after it).
 //     A test that runs a driver stores a set-up first
 //       (PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout()))
 //     or scripts the page set-up dialog, answers the preview with PrintPreview::setShowHook
@@ -105,24 +110,42 @@ void neueSeite(PageSurface& g);
 // A printout routine (see the top of this file).
 using Printout = std::function<void(PageSurface& g)>;
 
+// How a printout lies on the sheet: as the page set-up says, or across it (landscape).
+enum class Lage { Eingestellt, Quer };
+
+// While it lives, the page set-up in force (ThePrinter) is turned as lage says; afterwards
+// ThePrinter is what it was. Lage::Eingestellt changes nothing.
+class Seitenlage {
+public:
+    explicit Seitenlage(Lage lage);
+    ~Seitenlage();
+    Seitenlage(const Seitenlage&) = delete;
+    Seitenlage& operator=(const Seitenlage&) = delete;
+
+private:
+    bool m_turned = false;
+    QPageLayout m_before;
+};
+
 // Renders into the page pictures p at the given factor (gPrintOkay := false); returns the
 // number of pages. No window.
-int renderPreview(const Printout& routine, double previewFactor);
+int renderPreview(const Printout& routine, double previewFactor, Lage lage = Lage::Eingestellt);
 // Preview driver: page set-up check, rendering at previewFactor, modal preview; when the
 // preview closes with its print button, the print path runs with the same routine.
-void Vorschau(const Printout& routine, double previewFactor = 2.0);
+void Vorschau(const Printout& routine, double previewFactor = 2.0, Lage lage = Lage::Eingestellt);
 // The same with a preview that does not block; the print path runs when it closes with its
 // print button.
 // owner (optional): the window behind the printout; once it is gone, nothing is printed.
 void VorschauOhneWarten(const Printout& routine, double previewFactor = 2.0,
-                        QObject* owner = nullptr);
+                        QObject* owner = nullptr, Lage lage = Lage::Eingestellt);
 // Print driver: page set-up check, printer dialog, rendering at factor 1.
-void Ausdruck(const Printout& routine);
+void Ausdruck(const Printout& routine, Lage lage = Lage::Eingestellt);
 // preview true: Vorschau; false: Ausdruck.
-void Druck(bool preview, const Printout& routine, double previewFactor = 2.0);
+void Druck(bool preview, const Printout& routine, double previewFactor = 2.0,
+           Lage lage = Lage::Eingestellt);
 // The print path alone (no page set-up check): gPrintOkay := true, factor := 1, printer
 // dialog, rendering, job closed (aborted when nothing was drawn). True when a job was sent.
-bool druckePfad(const Printout& routine);
+bool druckePfad(const Printout& routine, Lage lage = Lage::Eingestellt);
 
 // ---- drawing helpers (positions in page units; the scaled ones multiply by factor) -----------
 

@@ -245,8 +245,26 @@ void PrintJobSurface::drawLine1(const QString& line, double x, double y, double 
 
 // ---- drivers -------------------------------------------------------------------------------
 
-int renderPreview(const Printout& routine, double previewFactor)
+Seitenlage::Seitenlage(Lage lage)
 {
+    if (lage != Lage::Quer)
+        return;
+    m_turned = true;
+    m_before = ThePrinter;
+    QPageLayout quer = currentLayout();
+    quer.setOrientation(QPageLayout::Landscape);
+    ThePrinter = quer;
+}
+
+Seitenlage::~Seitenlage()
+{
+    if (m_turned)
+        ThePrinter = m_before;
+}
+
+int renderPreview(const Printout& routine, double previewFactor, Lage lage)
+{
+    const Seitenlage turned(lage);
     // a preview still open shows the page list about to be replaced
     if (PrintPreview* open = PrintPreview::current())
         open->close();
@@ -260,8 +278,9 @@ int renderPreview(const Printout& routine, double previewFactor)
     return Seitenzahl;
 }
 
-bool druckePfad(const Printout& routine)
+bool druckePfad(const Printout& routine, Lage lage)
 {
+    const Seitenlage turned(lage);
     gPrintOkay = true;
     factor = 1.0;
     QPrinter printer(QPrinter::HighResolution);
@@ -295,45 +314,45 @@ bool druckePfad(const Printout& routine)
     return spool.finish();
 }
 
-void Vorschau(const Printout& routine, double previewFactor)
+void Vorschau(const Printout& routine, double previewFactor, Lage lage)
 {
     printsettings(ThePrinter);
-    renderPreview(routine, previewFactor);
+    renderPreview(routine, previewFactor, lage);
     if (PrintPreview::instance()->showModal())
-        druckePfad(routine);
+        druckePfad(routine, lage);
 }
 
-void VorschauOhneWarten(const Printout& routine, double previewFactor, QObject* owner)
+void VorschauOhneWarten(const Printout& routine, double previewFactor, QObject* owner, Lage lage)
 {
     printsettings(ThePrinter);
-    renderPreview(routine, previewFactor);
+    renderPreview(routine, previewFactor, lage);
     PrintPreview* w = PrintPreview::instance();
     QPointer<QObject> guard(owner);
     const bool owned = owner != nullptr;
-    QObject::connect(w, &PrintPreview::finished, qApp, [routine, guard, owned](bool print) {
+    QObject::connect(w, &PrintPreview::finished, qApp, [routine, guard, owned, lage](bool print) {
         if (!print)
             return;
         // after the preview has closed
-        QTimer::singleShot(0, qApp, [routine, guard, owned] {
+        QTimer::singleShot(0, qApp, [routine, guard, owned, lage] {
             if (!owned || guard)
-                druckePfad(routine);
+                druckePfad(routine, lage);
         });
     });
     w->show();
 }
 
-void Ausdruck(const Printout& routine)
+void Ausdruck(const Printout& routine, Lage lage)
 {
     printsettings(ThePrinter);
-    druckePfad(routine);
+    druckePfad(routine, lage);
 }
 
-void Druck(bool preview, const Printout& routine, double previewFactor)
+void Druck(bool preview, const Printout& routine, double previewFactor, Lage lage)
 {
     if (preview)
-        Vorschau(routine, previewFactor);
+        Vorschau(routine, previewFactor, lage);
     else
-        Ausdruck(routine);
+        Ausdruck(routine, lage);
 }
 
 } // namespace Drucken

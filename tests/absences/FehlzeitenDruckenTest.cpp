@@ -244,6 +244,33 @@ TEST_F(ReportTest, TheLargestLeftMarginKeepsTheBlankFormOnItsLandscapePage)
     }
 }
 
+// Drawn on a portrait sheet (as the test of every printout draws it), the form narrows its day
+// columns onto the sheet instead of running them past its edge.
+TEST_F(ReportTest, TheBlankFormNarrowsItsDayColumnsOntoANarrowerSheet)
+{
+    ReportCourse c = course(1);
+    c.kurs.SchDat.resize(3);
+    c.kurs.SchDat[1] = QStringList{"", "Berg, Anna"};
+    c.kurs.SchDat[2] = QStringList{"", "Kahn, Tom"};
+    c.kurs.KGroesse = 2;
+    for (int margin : {0, 60, -20}) {
+        PrintSettings::RaLi = margin;
+        RecordingSurface g(595, 842);
+        ASSERT_TRUE(FehlzeitenReport::DruckeFormular(g, db(), c, "01.09.2025", "30.01.2026", "",
+                                                     595, 842, 2025, 0));
+        double right = 0, left = 1e9;
+        for (const auto& o : g.ops)
+            if (o.kind == "line") {
+                right = std::max({right, o.x, o.w});
+                left = std::min({left, o.x, o.w});
+            } else if (o.kind == "fillrect") {
+                right = std::max(right, o.x + o.w);
+            }
+        EXPECT_EQ(right, 555) << margin; // 40 before the sheet's edge
+        EXPECT_EQ(left, 29 + std::max(margin, 0)) << margin;
+    }
+}
+
 TEST_F(ReportTest, LetterWithThreeListingLines)
 {
     absences({"Berg, Anna|Deutsch|1|01.10.2025|2|F", "Berg, Anna|Deutsch|1|02.10.2025|3|F",
@@ -740,15 +767,15 @@ TEST_F(ReportTest, OutputButtons)
     w->ui.AutoButton3->Action();
     QApplication::processEvents();
     EXPECT_TRUE(wide);
-    // The blank form's landscape goes with the window.
+    // The blank form's landscape goes with its print run: afterwards the set-up is as it was.
+    EXPECT_EQ(Drucken::currentLayout().orientation(), QPageLayout::Portrait);
     {
         ScriptedDialogs d;
         d.printDialog(false);
         w->ui.AutoButton2->Action();
     }
-    EXPECT_EQ(Drucken::currentLayout().orientation(), QPageLayout::Landscape);
-    delete w;
     EXPECT_EQ(Drucken::currentLayout().orientation(), QPageLayout::Portrait);
+    delete w;
 }
 
 TEST_F(ReportTest, RegisteredOpensWithoutACourseAndLeavesTheConnectionOpen)

@@ -474,6 +474,35 @@ TEST_F(DruckTest, TheResultsTableEndsAtTheRightMarginAtTheWidestSettings)
     }
 }
 
+// The chart of 25 bars is 565 wide: at the largest left margin it narrows to end at the right
+// margin; with room enough it keeps its width.
+TEST_F(DruckTest, TheLevelledChartEndsAtTheRightMarginAtTheLargestLeftMargin)
+{
+    NoteArbeit* w = openCourse({ "A, a;8a", "B, b;8a" }, kStS9, "091-K Mat 1 (Xy).txt");
+    w->ui.ListBox1->setCell(0, 12, "E2");
+    w->ui.ListBox1->setCell(1, 12, "G2");
+    for (const auto& [left, size] : { std::pair { 60, 72 }, { 60, 10 }, { -20, 10 }, { 0, 10 } }) {
+        PrintSettings::RaLi = left;
+        PrintSettings::FontSize = size;
+        const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+        double right = 0;
+        int bars = 0;
+        for (const auto& op : g.ops) {
+            if (op.page != 2 || (op.kind != "line" && op.kind != "fillrect"))
+                continue;
+            bars += op.kind == "fillrect";
+            const double x2 = op.kind == "line" ? std::max(op.x, op.w) : op.x + op.w;
+            right = std::max(right, x2);
+            EXPECT_GE(std::min(op.x, op.kind == "line" ? op.w : op.x), std::max(left, 0)) << left << "/" << size;
+        }
+        EXPECT_EQ(bars, 25);
+        EXPECT_LE(right, 595 - std::max(left, 20)) << left << "/" << size;
+        if (left <= 0) {
+            EXPECT_EQ(right, 565 + left) << "with room enough the chart keeps its width";
+        }
+    }
+}
+
 // One graded student: the one-student line at T + 30 + trunc(270 - 240 * 100 / 110).
 TEST_F(DruckTest, OneStudentLineOfTheChart)
 {

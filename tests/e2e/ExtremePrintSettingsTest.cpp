@@ -277,9 +277,6 @@ std::vector<PageFormat> pageFormats()
 // Printouts of other folders that still leave the sheet under the settings below, each with
 // the reason; strike an entry once its printout stays on the sheet (the test says so).
 const std::map<QString, const char*> kExpectedOff = {
-    {"blank absence form", "day columns to x 606 and beyond on a portrait page"},
-    {"class-test results", "rules to x 620 at left margin 60"},
-    {"half-year printout", "rules to x 780 on a portrait page"},
 };
 } // namespace
 
@@ -403,6 +400,10 @@ TEST_F(E2ETest, DISABLED_ExtremePrintSettingsChild)
             for (const auto& [name, run] : all) {
                 std::printf("BEGIN %s / %s / %s\n", name, s.name, format.name);
                 std::fflush(stdout);
+                // A printout laid out in landscape is drawn as it prints: on the turned page.
+                const QString printout = QString::fromUtf8(name);
+                const bool across = printout == "half-year printout" || printout == "blank absence form";
+                Drucken::Seitenlage turned(across ? Drucken::Lage::Quer : Drucken::Lage::Eingestellt);
                 RecordingSurface g(Drucken::pageWidth(), Drucken::pageHeight());
                 Drucken::factor = 1;
                 Drucken::Texteigenschaft(g);

@@ -14,6 +14,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QToolButton>
+#include <map>
+#include <vector>
 
 using PrintoutTest::findOn;
 using PrintoutTest::hasLine;
@@ -123,6 +125,63 @@ TEST_F(DruckTest, PageBreakAfterThirtyOneRowsAndTheExtraTextOnTheLastPage)
         Drucken::Zusatztext.clear();
         delete w;
     }
+}
+
+// At every margin and size the palette allows, on the landscape sheet it prints on and on a
+// portrait one, every rule stays between the margins and the foot and the extra text above
+// the sheet's bottom; with room enough the table keeps its width.
+TEST_F(DruckTest, RulesStayBetweenTheMarginsAndTheFootOnTheSheetAtEverySetting)
+{
+    NotenHalbjahr* w = openNew(courseFile(students(40)));
+    Drucken::Zusatztext = QString("Bitte unterschreiben. ").repeated(40);
+    for (const auto orientation : {QPageLayout::Landscape, QPageLayout::Portrait}) {
+        Drucken::ThePrinter = QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF());
+        const int W = Drucken::pageWidth(), H = Drucken::pageHeight();
+        for (const auto& [left, top, size] :
+             {std::tuple{60, 60, 72}, {60, 0, 10}, {-20, -20, 10}, {0, 0, 72}, {0, 0, 10}}) {
+            SCOPED_TRACE(QStringLiteral("%1 wide, margin %2/%3, size %4").arg(W).arg(left).arg(top).arg(size).toStdString());
+            PrintSettings::RaLi = left;
+            PrintSettings::RaOb = top;
+            PrintSettings::FontSize = size;
+            RecordingSurface g(W, H);
+            Drucken::factor = 1;
+            Drucken::Texteigenschaft(g);
+            w->zensuren(g);
+            double right = 0, lowest = 0;
+            for (const auto& o : g.ops) {
+                if (o.kind == "line") {
+                    right = std::max({right, o.x, o.w});
+                    lowest = std::max({lowest, o.y, o.h});
+                    EXPECT_GE(std::min(o.x, o.w), std::max(0, left + 20));
+                } else if (o.kind == "text") {
+                    lowest = std::max(lowest, o.y + 0.2 * o.size);
+                }
+            }
+            EXPECT_LE(right, W - std::max(left, 20));
+            EXPECT_LE(lowest, H);
+            if (orientation == QPageLayout::Landscape && left <= 0) {
+                EXPECT_EQ(right, 780 + left);
+            }
+            // every row printed once; the extra text after the last row, none of its lines
+            // drawn over another
+            int lastRow = 0;
+            for (int p = 1; p <= g.PageCount(); ++p)
+                if (findOn(g, "40.", p))
+                    lastRow = p;
+            ASSERT_GT(lastRow, 0);
+            std::map<int, std::vector<double>> extra; // page: baselines of the extra text
+            for (const auto& o : g.ops)
+                if (o.kind == "text" && o.text.startsWith("Bitte")) {
+                    EXPECT_GE(o.page, lastRow);
+                    extra[o.page].push_back(o.y);
+                }
+            ASSERT_FALSE(extra.empty());
+            for (const auto& [page, ys] : extra)
+                for (std::size_t i = 1; i < ys.size(); ++i)
+                    EXPECT_GE(ys[i] - ys[i - 1], size) << "page " << page;
+        }
+    }
+    Drucken::Zusatztext.clear();
 }
 
 TEST_F(DruckTest, AnEmptyGridPrintsTitleAndAnEmptyFoot)

@@ -495,3 +495,149 @@ TEST_F(PrintRun, PageFormatsSmallerThanThePrintoutsHoldAreNotTaken)
     EXPECT_EQ(PrintSettings::gThePrintSettings.toStdString(), Drucken::fixMargins(stored).toStdString());
     EXPECT_EQ(Drucken::pageWidth(), 595);
 }
+
+// The page set-up the menu falls back on refuses the sheets the printing code's page set-up
+// refuses, with the same message, and keeps the set-up stored before.
+TEST_F(PrintRun, MenuPageSetUpFallbackRefusesASheetThePrintoutsDoNotHold)
+{
+    const struct {
+        const char* name;
+        QPageSize size;
+        QPageLayout::Orientation orientation;
+    } cases[] = {
+        {"A6", QPageSize(QPageSize::A6), QPageLayout::Portrait},
+        {"A5 landscape", QPageSize(QPageSize::A5), QPageLayout::Landscape},
+        {"100 pt", QPageSize(QSizeF(100, 100), QPageSize::Point), QPageLayout::Portrait},
+        {"A4 landscape", QPageSize(QPageSize::A4), QPageLayout::Landscape},
+        {"Letter", QPageSize(QPageSize::Letter), QPageLayout::Portrait},
+        {"A3", QPageSize(QPageSize::A3), QPageLayout::Portrait},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drucken::resetState();
+        QFile::remove(path("Zelmarant.pref"));
+        const QString stored = PageSetupText::toText(Drucken::defaultLayout());
+        PrintSettings::gThePrintSettings = stored;
+        const QPageLayout chosen(c.size, c.orientation, QMarginsF());
+        const bool holds = Drucken::holdsPrintouts(chosen);
+        ScriptedDialogs d;
+        d.pageSetup(true, [&c](QPrinter* p) {
+            p->setPageSize(c.size);
+            p->setPageOrientation(c.orientation);
+        });
+        if (!holds)
+            d.message(Drucken::tooSmallText(chosen));
+        EXPECT_EQ(PrintSettings::runPageSetupDialog(), holds);
+        if (holds) {
+            EXPECT_EQ(PageSetupText::fromText(PrintSettings::gThePrintSettings).fullRectPoints().size(),
+                      chosen.fullRectPoints().size());
+            EXPECT_TRUE(QFileInfo::exists(path("Zelmarant.pref")));
+        } else {
+            ASSERT_EQ(d.messages().size(), 1);
+            EXPECT_EQ(d.messages()[0].section(" | ", 0, 0), Drucken::tooSmallText(chosen));
+            EXPECT_EQ(PrintSettings::gThePrintSettings, stored);
+            EXPECT_FALSE(QFileInfo::exists(path("Zelmarant.pref")));
+            EXPECT_EQ(Drucken::pageWidth(), 595);
+        }
+    }
+}
+
+namespace {
+
+// The page sizes of a PDF written by Qt, "w x h" in whole points, one per page.
+QStringList pdfPageSizes(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString data = QString::fromLatin1(f.readAll());
+    static const QRegularExpression box(
+        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"));
+    QStringList out;
+    for (auto it = box.globalMatch(data); it.hasNext();) {
+        const auto m = it.next();
+        out << QStringLiteral("%1 x %2").arg(qRound(m.captured(1).toDouble())).arg(qRound(m.captured(2).toDouble()));
+    }
+    return out;
+}
+
+} // namespace
+
+// A printout laid out across the sheet says so to its driver: the preview, the print and the
+// PDF are landscape whatever the set-up, and afterwards the set-up in force is what it was.
+TEST_F(PrintRun, ALandscapePrintoutIsTurnedByEveryDriverAndTheSetUpComesBack)
+{
+    using Drucken::Lage;
+    const struct {
+        const char* name;
+        QPageSize size;
+        QPageLayout::Orientation orientation;
+        const char* sheet; // the landscape sheet printed
+    } formats[] = {
+        {"A4 portrait", QPageSize(QPageSize::A4), QPageLayout::Portrait, "842 x 595"},
+        {"A4 landscape", QPageSize(QPageSize::A4), QPageLayout::Landscape, "842 x 595"},
+        {"A3 portrait", QPageSize(QPageSize::A3), QPageLayout::Portrait, "1191 x 842"},
+    };
+    enum Driver { Print, PrintOrPreview, Preview, PreviewBeside };
+    for (const auto& f : formats) {
+        for (Driver driver : {Print, PrintOrPreview, Preview, PreviewBeside}) {
+            SCOPED_TRACE(std::string(f.name) + " / driver " + std::to_string(int(driver)));
+            Drucken::resetState();
+            const QPageLayout setUp(f.size, f.orientation, QMarginsF(10, 10, 10, 10));
+            store(setUp);
+            Drucken::ThePrinter = setUp;
+            const QString pdf = path("quer.pdf");
+            QFile::remove(pdf);
+            ScriptedDialogs d;
+            d.printDialog(true, toPdf(pdf));
+            QStringList seen; // the page each rendering drew for
+            auto routine = [&](PageSurface& g) {
+                seen << QStringLiteral("%1 x %2").arg(Drucken::pageWidth()).arg(Drucken::pageHeight());
+                threePages(g);
+            };
+            QString preview;
+            PrintPreview::setShowHook([&](PrintPreview& w) {
+                preview = QStringLiteral("%1 x %2")
+                              .arg(qRound(Drucken::p[0].width() / Drucken::factor))
+                              .arg(qRound(Drucken::p[0].height() / Drucken::factor));
+                w.AutoButton3_Action(); // print
+            });
+            switch (driver) {
+            case Print: Drucken::Ausdruck(routine, Lage::Quer); break;
+            case PrintOrPreview: Drucken::Druck(false, routine, 2.0, Lage::Quer); break;
+            case Preview: Drucken::Vorschau(routine, 2.0, Lage::Quer); break;
+            case PreviewBeside: {
+                PrintPreview::setShowHook(nullptr); // answered below, once it is open
+                Drucken::VorschauOhneWarten(routine, 1.75, nullptr, Lage::Quer);
+                EXPECT_EQ(Drucken::ThePrinter, setUp) << "given back while the preview is open";
+                PrintPreview* w = PrintPreview::current();
+                ASSERT_TRUE(w);
+                preview = QStringLiteral("%1 x %2")
+                              .arg(qRound(Drucken::p[0].width() / 1.75))
+                              .arg(qRound(Drucken::p[0].height() / 1.75));
+                w->AutoButton3_Action();
+                QApplication::processEvents();
+                QApplication::processEvents();
+                break;
+            }
+            }
+            if (driver == Preview || driver == PreviewBeside) {
+                EXPECT_EQ(preview, f.sheet);
+                EXPECT_EQ(seen, QStringList({f.sheet, f.sheet}));
+            } else {
+                EXPECT_EQ(seen, QStringList({f.sheet}));
+            }
+            EXPECT_EQ(pdfPageSizes(pdf), QStringList(3, f.sheet));
+            EXPECT_EQ(Drucken::ThePrinter, setUp);
+            EXPECT_EQ(Drucken::currentLayout().orientation(), f.orientation);
+        }
+    }
+    // Lage::Eingestellt leaves the set-up as it is
+    Drucken::resetState();
+    store(Drucken::defaultLayout());
+    const QString pdf = path("hoch.pdf");
+    ScriptedDialogs d;
+    d.printDialog(true, toPdf(pdf));
+    Drucken::Ausdruck(threePages);
+    EXPECT_EQ(pdfPageSizes(pdf), QStringList(3, "595 x 842"));
+}
