@@ -91,7 +91,17 @@ FehlzeitenEingabe::FehlzeitenEingabe() : QWidget(nullptr)
     Event_Open();
 }
 
-FehlzeitenEingabe::~FehlzeitenEingabe() = default;
+FehlzeitenEingabe::~FehlzeitenEingabe()
+{
+    // The hours fields end their edit while the window's children go, after its members: no
+    // check (and no message) runs from there.
+    for (QLineEdit* f : ui.Stunden)
+        if (f)
+            disconnect(f, &QLineEdit::editingFinished, this, nullptr);
+    for (QLineEdit* f : { ui.Stund1, ui.stund2 })
+        if (f)
+            disconnect(f, &QLineEdit::editingFinished, this, nullptr);
+}
 
 void FehlzeitenEingabe::connectHandlers()
 {

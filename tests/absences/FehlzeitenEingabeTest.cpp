@@ -671,3 +671,19 @@ TEST_F(AbsenceEntry, TheTransferLeavesOtherCoursesAndAMissingFolderAlone)
     EXPECT_TRUE(s->sicher());
     EXPECT_EQ(s->ui.Listb->text(0, 2), "");
 }
+
+// The window going while an hours field holds a typed text checks nothing and shows nothing:
+// its members are gone before its fields end their edit.
+TEST_F(AbsenceEntry, GoingWhileAnHoursFieldIsTypedIntoChecksNothing)
+{
+    FehlzeitenEingabe* w = openEntry();
+    w->activateWindow();
+    w->ui.Stunden[2]->setFocus();
+    w->ui.Stunden[2]->selectAll();
+    QTest::keyClicks(w->ui.Stunden[2], "abc");
+    ASSERT_TRUE(w->ui.Stunden[2]->hasFocus());
+    ScriptedDialogs d; // no message is expected
+    delete w;
+    EXPECT_TRUE(d.messages().isEmpty()) << d.messages().join('|').toStdString();
+    EXPECT_FALSE(FehlzeitenEingabe::exists());
+}
