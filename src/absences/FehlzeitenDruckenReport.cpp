@@ -3,6 +3,7 @@
 
 #include "absences/LessonPages.h"
 #include "core/Kurs.h"
+#include "core/Sums.h"
 #include "dates/KalenderDat.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -464,7 +465,7 @@ bool DruckeFormular(PageSurface& g, Database& db, const ReportCourse& c, const Q
     int total = 0;
     for (const QString& e : ld.entries)
         if (KalenderDat::readDate(e).isValid())
-            total += KalenderDat::WochenTag(e) == ld.weekday1 ? ld.lessons1 : ld.lessons2;
+            total = Sums::addCut(total, KalenderDat::WochenTag(e) == ld.weekday1 ? ld.lessons1 : ld.lessons2);
 
     const QStringList names = studentNames(c.kurs);
     const int perPage = formRowsPerPage(pageHeight);
