@@ -84,7 +84,7 @@ void DatenKalender::AnderesLaden2_Action()
         Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(name));
         return;
     }
-    const PickedEncoding::Text read = PickedEncoding::decode(bytes, ui.PopCode->caption());
+    const PickedEncoding::Text read = PickedEncoding::decode(bytes, ui.PopCode->caption(), false);
     if (read.refused()) {
         Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" ist keine Textdatei in der Codierung %2.")
                             .arg(name, ui.PopCode->caption()),

@@ -35,11 +35,11 @@ QString codecFor(const QString& pick)
     return QStringLiteral("UTF-8");
 }
 
-Text decode(const QByteArray& bytes, const QString& pick)
+Text decode(const QByteArray& bytes, const QString& pick, bool listRule)
 {
     Text t;
     t.codec = codecFor(pick);
-    if (t.codec == QLatin1String("UTF-8")) {
+    if (t.codec == QLatin1String("UTF-8") && listRule) {
         t.liste = Encodings::decodeList(bytes);
         t.kind = t.liste.refused() ? Text::Kind::Refused : Text::Kind::ListText;
         t.text = t.liste.text;
@@ -70,7 +70,7 @@ QString Text::message(const QString& fileName, const QString& pick) const
     case Kind::ListText:
         return liste.message(fileName);
     case Kind::Refused:
-        if (codec == QLatin1String("UTF-8"))
+        if (liste.refused())
             return liste.message(fileName);
         return QStringLiteral("Die Datei \"%1\" ist keine Textdatei in der Codierung %2.")
             .arg(fileName, pick);

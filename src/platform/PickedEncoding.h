@@ -31,9 +31,10 @@ struct Text {
     QString message(const QString& fileName, const QString& pick) const;
 };
 
-// The bytes read with the pick: a UTF-8 pick reads them by the list-text rule; another pick
-// reads bytes that are valid UTF-8 (beyond ASCII) as UTF-8, and other bytes in its encoding,
-// refused when they are no text in it. A leading byte-order mark is dropped.
-Text decode(const QByteArray& bytes, const QString& pick);
+// The bytes read with the pick: a UTF-8 pick reads them by the list-text rule (with listRule
+// false: refused unless they are UTF-8); another pick reads bytes that are valid UTF-8 (beyond
+// ASCII) as UTF-8, and other bytes in its encoding, refused when they are no text in it. A
+// leading byte-order mark is dropped.
+Text decode(const QByteArray& bytes, const QString& pick, bool listRule = true);
 
 } // namespace PickedEncoding

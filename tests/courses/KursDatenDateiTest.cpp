@@ -4,6 +4,7 @@
 #include "controls/AutoButton.h"
 #include "core/Cipher.h"
 #include "core/CourseLoad.h"
+#include "core/FileStamp.h"
 #include "platform/FileIO.h"
 #include "support/WriteFaults.h"
 
@@ -396,6 +397,8 @@ TEST_P(ListSaveFaults, KeepTheOldListAndSaySo)
         target,
         [&](ScriptedDialogs& d) {
             d.saveFile(target);
+            if (QFileInfo(target).isFile())
+                d.message(SaveCheck::foreignText(target), "Ersetzen"); // a file the editor did not read
             EXPECT_FALSE(w->sichern());
             EXPECT_FALSE(w->sicher());
         },

@@ -584,8 +584,11 @@ int main(int argc, char** argv)
                 allowed = allowed || why.contains(a);
             if (!allowed)
                 fail(why);
-            std::fprintf(stderr, "walk: found at step %d: %s\n  after: %s\n", done, qPrintable(why),
-                qPrintable(QStringList(g_steps.mid(std::max(0, int(g_steps.size()) - 6))).join(" | ")));
+            static QString s_last; // each finding once, with the steps before it
+            if (why != s_last)
+                std::fprintf(stderr, "walk: found at step %d: %s\n  after: %s\n", done, qPrintable(why),
+                    qPrintable(QStringList(g_steps.mid(std::max(0, int(g_steps.size()) - 6))).join(" | ")));
+            s_last = why;
         }
         --depth;
         g_inStep = depth > 0;
