@@ -1,4 +1,6 @@
 #include "NotenSEKITestEnv.h"
+#include "core/FileStamp.h"
+#include <QFileInfo>
 
 #include "controls/AutoButton.h"
 #include "controls/InfoWindow.h"
@@ -566,6 +568,8 @@ TEST_P(SekiSaveFaults, AFailedSaveKeepsTheOldListAndTheWindowOpen)
         [&](ScriptedDialogs& d) {
             d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
             d.saveFile(target, "Sichern Sie die Datei");
+            if (QFileInfo(target).isFile()) // a file this window did not read
+                d.message(SaveCheck::foreignText(target), "Ersetzen");
             w->close();
             QApplication::processEvents();
             EXPECT_TRUE(NotenSEKI::exists());

@@ -1,6 +1,8 @@
 // The Studienstufe window's exchange: saving and reloading, the clipboard, the two imports,
 // write faults, and the participant list printout.
 #include "StudienstTestEnv.h"
+#include "core/FileStamp.h"
+#include <QFileInfo>
 
 #include "core/Cipher.h"
 #include "platform/PageSetupText.h"
@@ -110,6 +112,8 @@ TEST_P(StudienstSaveFaults, KeepTheOldListAndSaySo)
     expectWriteFault(target,
         [&](ScriptedDialogs& d) {
             d.saveFile(target);
+            if (QFileInfo(target).isFile()) // a file this window did not read
+                d.message(SaveCheck::foreignText(target), "Ersetzen");
             w->export_Action();
         },
         QStringList { "Die Kursliste konnte nicht gesichert werden. Die bisherige Datei ist unverändert.",
@@ -147,6 +151,8 @@ TEST_F(StudienstTest, ClipboardRoundTrip)
     // A clipboard course is saved under a proposed name with "(\?\?)".
     d.message("Bitte ersetzen Sie beim Sichern '\?\?'");
     d.saveFile(path("Kurse/S1-K Bio 2 (Xy).txt"));
+    // the list there holds grades the clipboard list does not carry: the program asks
+    d.message(SaveCheck::foreignText(path("Kurse/S1-K Bio 2 (Xy).txt")), "Ersetzen");
     ASSERT_TRUE(w->Sichern());
     EXPECT_TRUE(d.transcript.join('|').contains("S1-K Bio 2 (\?\?)")) << d.transcript.join('|').toStdString();
     EXPECT_EQ(QString::fromUtf8(readFile("Kurse/S1-K Bio 2 (Xy).txt")).section(';', 2, 2), "S1");

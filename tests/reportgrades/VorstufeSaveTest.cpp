@@ -1,6 +1,8 @@
 // Saving a Vorstufe course list: the text read back by the course list reader, the save
 // dialog and file names, the plain twin, and the write-fault table.
 #include "RulesTestEnv.h"
+#include "core/FileStamp.h"
+#include <QFileInfo>
 
 #include "core/Cipher.h"
 #include "core/CourseLoad.h"
@@ -175,6 +177,8 @@ TEST_P(VorstufeSaveFaults, KeepTheOldListAndSaySo)
     expectWriteFault(target,
         [&](ScriptedDialogs& d) {
             d.saveFile(target, "Sichern Sie die Datei");
+            if (QFileInfo(target).isFile()) // a file this window did not read
+                d.message(SaveCheck::foreignText(target), "Ersetzen");
             CourseList::Sicherung r;
             r.datei = target;
             EXPECT_FALSE(VorstufeSave::sichern(l.kurs, l.table, l.rows, r));
