@@ -113,6 +113,7 @@ private:
     QStringList ungeschriebeneZeilen() const;
     QVector<int> andereSchueler() const;
     // The steps of a save.
+    bool hatSchueler() const; // a row names a student
     bool sicherbar(const Kurs& k);
     Kurs kursAusFormular() const;
     bool neueBewertung() const;

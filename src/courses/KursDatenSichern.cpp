@@ -74,6 +74,14 @@ bool KursDaten::sichern()
     return true;
 }
 
+bool KursDaten::hatSchueler() const
+{
+    for (int r = 0; r < Rows; ++r)
+        if (!ui.nam[r]->text().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 bool KursDaten::sicherbar(const Kurs& k)
 {
     if (m_gesperrt) {
@@ -81,10 +89,7 @@ bool KursDaten::sicherbar(const Kurs& k)
         return false;
     }
     // An empty window never overwrites a list with an empty one.
-    bool anyStudent = false;
-    for (int r = 0; r < Rows && !anyStudent; ++r)
-        anyStudent = !ui.nam[r]->text().trimmed().isEmpty();
-    if (!anyStudent) {
+    if (!hatSchueler()) {
         Dialogs::msgBox(CourseList::leerText());
         return false;
     }
@@ -307,10 +312,7 @@ void KursDaten::Datenimport2(const QString& encoding)
     takeCourse(vorab.gelesen ? vorab.zeilen : QStringList(), vorab.zeilenende);
     m_saved = true;
     // A list of a header alone leaves the rows empty: said, so the empty window is no surprise.
-    bool anyStudent = false;
-    for (int r = 0; r < Rows && !anyStudent; ++r)
-        anyStudent = !ui.nam[r]->text().trimmed().isEmpty();
-    if (!anyStudent)
+    if (!hatSchueler())
         Dialogs::msgBox(QStringLiteral("Die Liste enthält keine Schüler."),
             QDir::toNativeSeparators(file)
                 + QStringLiteral(": Das Fenster zeigt nur ihre Kursdaten."));
