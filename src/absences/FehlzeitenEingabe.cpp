@@ -490,7 +490,7 @@ void FehlzeitenEingabe::timetableWritten(const QString& file)
     m_shown.gelesen = FileStamp::of(file);
     // The program-wide course, when still this one, now holds what the file holds.
     if (m_shown.istAktuell())
-        CurrentCourse::gesichert(m_shown.gelesen);
+        CurrentCourse::gesichert(Kurs::fromGlobals(), file, m_shown.gelesen);
 }
 
 // ---- timetable ------------------------------------------------------------------------------------

@@ -232,7 +232,7 @@ void KursDaten::gesichert(Kurs k, const QString& target, const CourseList::Siche
         m_shown.gesichert(target);
     } else {
         // A course typed in becomes the program-wide course, as a load does.
-        CurrentCourse::ersetzen(k, target, false, FileStamp::of(target));
+        CurrentCourse::gesichert(k, target, FileStamp::of(target));
         m_shown = ShownCourse::nimmAktuellen();
         m_shown.kurs.KursNr = m_shown.kurs.KursNr.trimmed();
         m_shown.datei = target;
