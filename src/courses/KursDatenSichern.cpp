@@ -2,9 +2,9 @@
 #include "courses/KursDaten.h"
 
 #include "core/CourseList.h"
+#include "core/CourseSave.h"
 #include "core/CurrentCourse.h"
 #include "core/FileStamp.h"
-#include "core/ListFile.h"
 #include "courses/KursKern.h"
 #include "courses/KursListe.h"
 
@@ -13,7 +13,6 @@
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
-#include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
 
 #include <QCloseEvent>
@@ -46,8 +45,6 @@ QVector<int> quellen(KopfFeld f)
     default: return {};
     }
 }
-
-using ListFile::lineEnd;
 
 } // namespace
 
@@ -201,21 +198,21 @@ CourseList::Sicherung KursDaten::anfrage(const Kurs& k, const QString& header, Q
         QString& last = lines.last();
         last += QString(u';').repeated(std::max<qsizetype>(0, lines[before].count(u';') - last.count(u';')));
     }
-    CourseList::Sicherung save;
-    save.datei = m_shown.datei;
-    // A list from the clipboard is proposed with "(??)" for its teacher, with the note, so it
-    // is not saved unawares over the list file it was copied from.
+    CourseList::Sicherung save = CourseSave::sicherung(m_shown, false, // the editor writes plain lists
+        KursKern::pfadOrdner());
+    // The name comes from the fields the teacher filled in: "(??)" only for a list from the
+    // clipboard, with the note, so it is not saved unawares over the file it was copied from.
     save.ausZwischenablage = m_shown.ausZwischenablage;
     save.zwischenablageName = KursListe::fileName(
         k.StufeKurz, k.sem, k.KuA, k.Fachkurz, k.KursNr, QStringLiteral("?" "?"));
     save.vorschlag = vorschlag(k);
-    save.ordner = KursKern::pfadOrdner().isEmpty() ? ProgramFolder::path() : KursKern::pfadOrdner();
-    save.verschluesselt = false; // the editor writes plain lists
     save.unvollstaendig = k.ListeUnvollstaendig;
+    // The rows without a surname were asked about before (zeilenWeglassen).
+    save.ohneNamen.clear();
     save.kopf = header;
     save.zeilen = lines;
-    save.lineEnd = m_zeilenende.isEmpty() ? lineEnd() : m_zeilenende;
-    save.gelesen = m_shown.gelesen;
+    if (!m_zeilenende.isEmpty())
+        save.lineEnd = m_zeilenende;
     return save;
 }
 
@@ -224,14 +221,14 @@ CourseList::Sicherung KursDaten::anfrage(const Kurs& k, const QString& header, Q
 void KursDaten::gesichert(Kurs k, const QString& target, const CourseList::Sicherung& save,
     const Zeilen& z)
 {
-    k.KopfzeileGelesen = save.kopf;
-    k.ListeUnvollstaendig = false;
     k.ausKursliste = true;
     if (m_shown.hatKurs) {
         m_shown.kurs = k;
-        m_shown.gesichert(target);
+        CourseSave::gesichert(m_shown, target, save.kopf);
     } else {
         // A course typed in becomes the program-wide course, as a load does.
+        k.KopfzeileGelesen = save.kopf;
+        k.ListeUnvollstaendig = false;
         CurrentCourse::gesichert(k, target, FileStamp::of(target));
         m_shown = ShownCourse::nimmAktuellen();
         m_shown.kurs.KursNr = m_shown.kurs.KursNr.trimmed();

@@ -501,6 +501,7 @@ TEST_F(KursBewahrenTest, AnotherStageStartsWithoutTheOldGrading)
     };
     for (const Case& c : cases) {
         delete KursDaten::existing();
+        QFile::remove(path("neu.txt"));
         const QString p = list("S3-P3 Bio (Xy).txt", header, { "Adam, Ada;S3;12;13" });
         ASSERT_TRUE(load(p));
         KursDaten* w = open();
