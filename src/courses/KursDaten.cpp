@@ -144,32 +144,6 @@ void KursDaten::fillFromCourse()
     ui.Ordnen->setEnabled(true);
 }
 
-void KursDaten::inAktuellen(const Kurs& k, bool kopf)
-{
-    if (!m_shown.istAktuell())
-        return;
-    // The rows, and with kopf the fields the editor has controls for; the rest of the current
-    // course stays as it is.
-    ShownCourse c = m_shown;
-    c.kurs = Kurs::fromGlobals();
-    c.kurs.SchDat = k.SchDat;
-    c.kurs.KGroesse = k.KGroesse;
-    if (kopf) {
-        Kurs& z = c.kurs;
-        for (auto [to, from] : { std::pair { &z.StuPlan, &k.StuPlan }, { &z.Schulform, &k.Schulform },
-                 { &z.StufeKurz, &k.StufeKurz }, { &z.stufe, &k.stufe }, { &z.Fachnam, &k.Fachnam },
-                 { &z.Fachkurz, &k.Fachkurz }, { &z.KuA, &k.KuA }, { &z.KursNr, &k.KursNr },
-                 { &z.KursNam, &k.KursNam }, { &z.LehrerNam, &k.LehrerNam },
-                 { &z.Lehrerkurz, &k.Lehrerkurz }, { &z.schulekurz, &k.schulekurz } })
-            *to = *from;
-        z.sem = k.sem;
-        z.SEKI = k.SEKI;
-        z.KursNiveau = k.KursNiveau;
-        z.WoSt = k.WoSt;
-    }
-    c.zurueckgeben();
-}
-
 void KursDaten::Dateneintrag()
 {
     const Kurs& k = m_shown.kurs;
@@ -268,11 +242,12 @@ QStringList KursDaten::headerState() const
     return { ui.schulf->caption(), ui.KlassStuf->caption(), ui.Hj->caption(), ui.Fach1->caption(),
         ui.Fach2->text(), ui.Fach2kurz->text(), ui.Kursart1->caption(), ui.Kursnr1->caption(),
         ui.Kursnr2->text(), ui.Tag1Menu->caption(), ui.Tag2Menu->caption(), ui.Stund1->text(),
-        ui.Stund2->text(), ui.LKuerzel->text() };
+        ui.Stund2->text(), ui.LKuerzel->text(), ui.Niveau1->caption(), ui.LName->text(),
+        ui.Wostu->text(), ui.Schule->text() };
 }
 
 
-bool KursDaten::untouched(std::initializer_list<int> parts) const
+bool KursDaten::untouched(const QVector<int>& parts) const
 {
     if (!m_shown.hatKurs)
         return false;

@@ -1,14 +1,16 @@
 #pragma once
 // The course data editor: course fields at the top, forty student rows (surname, first name,
 // class, tutor) in two blocks of twenty, photo well, sorting, import and saving of the course
-// list file. The window works on its own course (m_shown) and hands it to the program-wide
-// table only while that is still its course.
+// list file. The window works on its own course (m_shown): edits, sorting and the questions
+// before a save change only that; a successful save hands it to the program-wide course while
+// that is still the window's.
 // Files: KursDatenForm (the form), KursDaten.cpp (opening, filling, menus, keys, photos),
 // KursDatenZeilen (rows read back, sorting, the questions before rows go), KursDatenSichern
 // (saving, import, closing), KursListe (the list file's names, codes and lines), KursKern (what
 // the editor needs of the rest of the program).
 #include "courses/KursDatenForm.h"
 
+#include "core/CourseList.h"
 #include "core/Kurs.h"
 #include "core/ShownCourse.h"
 #include "platform/SingleInstance.h"
@@ -53,6 +55,7 @@ public:
     int Breite() const { return m_Breite; }
     int Hoehe() const { return m_Hoehe; }
     QString loadedPath() const { return m_shown.datei; } // the file this window shows
+    const Kurs& kurs() const { return m_shown.kurs; }     // the window's own course
     const KursZeile& zeile(int r) const { return m_zeilen.at(r); }
 
     // Methods.
@@ -63,6 +66,13 @@ public:
     // Reads the rows back into the window's course; rows listed in ohneNoten (rows that now
     // name another student) are written without the cells they carried.
     void SchLesen(QStringList& lines, const QVector<int>& ohneNoten = {});
+    // The rows read back: the student lines to write and what each row then carries.
+    struct Zeilen {
+        QVector<KursZeile> rows; // the rows with a surname, in their order
+        QStringList lines;       // their student lines
+        bool moved = false;      // a row left out before another one
+    };
+    Zeilen zeilenLesen(const QVector<int>& ohneNoten = {}) const;
     void StuplaEintrag();
     static QString Umlaute(const QString& text);
 
@@ -89,15 +99,28 @@ private:
     void refuseTooMany();
     void takeCourse(const QStringList& roh, const QString& zeilenende);
     void fillFromCourse();
-    // The rows of k (with kopf also the fields the editor sets) into the program-wide course
-    // while it is still the window's.
-    void inAktuellen(const Kurs& k, bool kopf);
+    // The rows read back become the window's own course's (not the program-wide one's).
+    void zeilenUebernehmen(const Zeilen& z);
+    // The rows into k's table (rows 1 and up; the rest of the table as k had it).
+    static void tabelle(Kurs& k, const Zeilen& z);
     // Before rows are read back for a save or a sort: asks about the rows that would be left
-    // out and about rows that now name another student than the one whose cells they carry.
-    // False when the teacher cancels; ohneNoten gets the rows whose cells go.
-    bool zeilenPruefen(bool fuerSicherung, QVector<int>& ohneNoten);
+    // out. False when the teacher cancels.
+    bool zeilenWeglassen(bool fuerSicherung);
+    // Before a save: asks about rows that now name another student than the one whose cells
+    // they carry. False when the teacher cancels; ohneNoten gets the rows whose cells go (in
+    // the lines written, once they are written).
+    bool andereSchuelerFragen(QVector<int>& ohneNoten);
     QStringList ungeschriebeneZeilen() const;
     QVector<int> andereSchueler() const;
+    // The steps of a save.
+    bool hatSchueler() const; // a row names a student
+    bool sicherbar(const Kurs& k);
+    Kurs kursAusFormular() const;
+    bool neueBewertung() const;
+    QString vorschlag(const Kurs& k) const;
+    CourseList::Sicherung anfrage(const Kurs& k, const QString& header, QStringList lines) const;
+    void gesichert(Kurs k, const QString& target, const CourseList::Sicherung& save,
+        const Zeilen& z);
     QString kopfzeile(const Kurs& k) const;
 
     bool nam_KeyDown(int row, int key);
@@ -107,7 +130,7 @@ private:
     void headerChanged();
     void schulf_Action();
     void PopupMenu1_Action();
-    bool untouched(std::initializer_list<int> parts) const;
+    bool untouched(const QVector<int>& parts) const;
     int lastStudentRow() const;
     QStringList headerState() const;
     QString photoKey(int row) const;

@@ -2,9 +2,9 @@
 #include "courses/KursDaten.h"
 
 #include "core/CourseList.h"
+#include "core/CourseSave.h"
 #include "core/CurrentCourse.h"
 #include "core/FileStamp.h"
-#include "core/ListFile.h"
 #include "courses/KursKern.h"
 #include "courses/KursListe.h"
 
@@ -13,7 +13,6 @@
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
-#include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
 
 #include <QCloseEvent>
@@ -26,9 +25,26 @@ namespace {
 
 // Indexes into KursDaten::headerState().
 enum Part { pSchulf, pStufe, pHj, pFach1, pFach2, pFach2kurz, pKursart, pKursnr1, pKursnr2,
-            pTag1, pTag2, pStund1, pStund2, pLKuerzel };
+            pTag1, pTag2, pStund1, pStund2, pLKuerzel, pNiveau, pLName, pWostu, pSchule };
 
-using ListFile::lineEnd;
+// The controls a header field is written from; none for the fields the editor has no control
+// for (10 to 18: the old course's grading).
+QVector<int> quellen(KopfFeld f)
+{
+    switch (f) {
+    case KopfFeld::Schulform: return { pSchulf };
+    case KopfFeld::Semester: return { pHj };
+    case KopfFeld::Stufe: return { pStufe, pHj };
+    case KopfFeld::Kursart: return { pKursart };
+    case KopfFeld::Niveau: return { pNiveau, pSchulf, pStufe };
+    case KopfFeld::Kursname: return { pFach1, pFach2, pKursnr1, pKursnr2 };
+    case KopfFeld::Lehrer: return { pLName };
+    case KopfFeld::Wochenstunden: return { pWostu };
+    case KopfFeld::Stundenplan: return { pTag1, pTag2, pStund1, pStund2 };
+    case KopfFeld::Schulkurz: return { pSchule };
+    default: return {};
+    }
+}
 
 } // namespace
 
@@ -36,105 +52,143 @@ void KursDaten::export_Action() { sichern(); }
 
 bool KursDaten::sichern()
 {
+    const Kurs form = kursAusFormular();
+    if (!sicherbar(form))
+        return false;
+    // Rows that would be left out, or that carry another student's grades: asked before
+    // anything is written; what the teacher chose applies to the lines written.
+    QVector<int> ohneNoten;
+    if (!zeilenWeglassen(true) || !andereSchuelerFragen(ohneNoten))
+        return false;
+    const Zeilen z = zeilenLesen(ohneNoten);
+    Kurs k = form;
+    tabelle(k, z);
+    const CourseList::Sicherung save = anfrage(k, kopfzeile(k), z.lines);
+    const std::optional<QString> written = CourseList::sichern(save);
+    if (!written)
+        return false;
+    gesichert(k, *written, save, z);
+    return true;
+}
+
+bool KursDaten::hatSchueler() const
+{
+    for (int r = 0; r < Rows; ++r)
+        if (!ui.nam[r]->text().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+bool KursDaten::sicherbar(const Kurs& k)
+{
     if (m_gesperrt) {
         Dialogs::msgBox(Kurs::zuVieleSchuelerText());
         return false;
     }
     // An empty window never overwrites a list with an empty one.
-    bool anyStudent = false;
-    for (int r = 0; r < Rows && !anyStudent; ++r)
-        anyStudent = !ui.nam[r]->text().trimmed().isEmpty();
-    if (!anyStudent) {
+    if (!hatSchueler()) {
         Dialogs::msgBox(CourseList::leerText());
         return false;
     }
-    // The window's own course: the one it was filled with, none for a course typed in. The
-    // fields it has no controls for are written as that course had them.
-    Kurs k = m_shown.hatKurs ? m_shown.kurs : Kurs {};
-
-    // Timetable: written anew only when its controls changed.
-    const int lessons1 = tk::IVal(ui.Stund1->text());
-    const int lessons2 = tk::IVal(ui.Stund2->text());
-    const QString stuPlan = untouched({ pTag1, pTag2, pStund1, pStund2 })
-        ? k.StuPlan
-        : stundenplanText(ui.Tag1Menu->caption(), ui.Tag2Menu->caption(), lessons1, lessons2);
-    const QString schulform = ui.schulf->caption();
-    const int sem = tk::IVal(ui.Hj->caption());
-    const KursListe::Stufe stufe = KursListe::stufeAus(ui.KlassStuf->caption());
-    if (stufe.kurz.size() == 2 && stufe.seki && sem > 2) {
+    if (k.StufeKurz.size() == 2 && k.SEKI && k.sem > 2) {
         Dialogs::msgBox("Halbjahr falsch.");
         return false;
     }
-
-    QString fachnam = ui.Fach1->caption().mid(4).trimmed();
-    QString fachkurz = ui.Fach1->caption().left(3);
-    if (fachkurz.isEmpty()) {
-        fachnam = ui.Fach2->text();
-        fachkurz = ui.Fach2kurz->text();
-    }
-    if (untouched({pFach1, pFach2, pFach2kurz})) {
-        fachnam = k.Fachnam;
-        fachkurz = k.Fachkurz;
-    }
     // The subject's short name stands in the file name; without it the list reads back with
     // the course number as its subject.
-    if (fachkurz.trimmed().isEmpty()) {
+    if (k.Fachkurz.trimmed().isEmpty()) {
         Dialogs::msgBox(QString::fromUtf8("Bitte wählen Sie ein Fach oder geben Sie Kürzel und "
                                           "Namen des Fachs ein."),
             QString::fromUtf8("Ohne Fach wird die Liste nicht gesichert."));
         return false;
     }
-    // Rows that would be left out, or that carry another student's grades: asked before
-    // anything is written.
-    QVector<int> ohneNoten;
-    if (!zeilenPruefen(true, ohneNoten))
-        return false;
+    return true;
+}
 
-    const QString kuA
-        = untouched({ pKursart }) ? k.KuA : KursListe::kindCode(ui.Kursart1->caption());
-    const int niveau = (ui.Niveau1->caption().isEmpty() || ui.Niveau1->isHidden())
-        ? 0
-        : tk::IVal(ui.Niveau1->caption().left(1));
-    QString kursNr = ui.Kursnr1->caption();
-    if (kursNr.isEmpty())
-        kursNr = ui.Kursnr2->text();
-    if (untouched({pKursnr1, pKursnr2}))
-        kursNr = k.KursNr;
+// The window's own course with the header the controls give: the course it was filled with
+// (none for a course typed in), each value whose controls stay untouched as that course had
+// it, the fields it has no controls for as read.
+Kurs KursDaten::kursAusFormular() const
+{
+    Kurs k = m_shown.hatKurs ? m_shown.kurs : Kurs {};
+    if (!untouched({ pTag1, pTag2, pStund1, pStund2 }))
+        k.StuPlan = stundenplanText(ui.Tag1Menu->caption(), ui.Tag2Menu->caption(),
+            tk::IVal(ui.Stund1->text()), tk::IVal(ui.Stund2->text()));
+    if (!untouched({ pSchulf }))
+        k.Schulform = ui.schulf->caption();
+    if (!untouched({ pHj }))
+        k.sem = tk::IVal(ui.Hj->caption());
+    if (!untouched({ pStufe })) {
+        const KursListe::Stufe stufe = KursListe::stufeAus(ui.KlassStuf->caption());
+        k.StufeKurz = stufe.kurz;
+        k.stufe = stufe.text;
+        k.SEKI = stufe.seki;
+    }
+    if (!untouched({ pFach1, pFach2, pFach2kurz })) {
+        k.Fachnam = ui.Fach1->caption().mid(4).trimmed();
+        k.Fachkurz = ui.Fach1->caption().left(3);
+        if (k.Fachkurz.isEmpty()) {
+            k.Fachnam = ui.Fach2->text();
+            k.Fachkurz = ui.Fach2kurz->text();
+        }
+    }
+    if (!untouched({ pKursart }))
+        k.KuA = KursListe::kindCode(ui.Kursart1->caption());
+    if (!untouched({ pNiveau, pSchulf, pStufe }))
+        k.KursNiveau = (ui.Niveau1->caption().isEmpty() || ui.Niveau1->isHidden())
+            ? 0
+            : tk::IVal(ui.Niveau1->caption().left(1));
+    if (!untouched({ pKursnr1, pKursnr2 })) {
+        k.KursNr = ui.Kursnr1->caption();
+        if (k.KursNr.isEmpty())
+            k.KursNr = ui.Kursnr2->text();
+    }
+    if (!untouched({ pFach1, pFach2, pKursnr1, pKursnr2 }))
+        k.KursNam = k.Fachnam + " " + k.KursNr;
+    if (!untouched({ pLName }))
+        k.LehrerNam = ui.LName->text();
+    if (!untouched({ pLKuerzel }))
+        k.Lehrerkurz = ui.LKuerzel->text();
+    if (!untouched({ pWostu }))
+        k.WoSt = tk::IVal(ui.Wostu->text());
+    if (!untouched({ pSchule }))
+        k.schulekurz = ui.Schule->text();
+    if (neueBewertung()) {
+        // A course of another stage or school form does not inherit the old one's grading.
+        const Kurs neu;
+        k.KlausAnz = neu.KlausAnz;
+        for (auto [to, from] : { std::pair { &k.GewKlaus1, &neu.GewKlaus1 },
+                 { &k.GewKlaus2, &neu.GewKlaus2 }, { &k.GewichtLfkKl, &neu.GewichtLfkKl },
+                 { &k.GewHj, &neu.GewHj }, { &k.GewPrfg, &neu.GewPrfg }, { &k.Thema, &neu.Thema },
+                 { &k.WostSum, &neu.WostSum } })
+            *to = *from;
+        k.ArtBerechn = neu.ArtBerechn;
+    }
+    return k;
+}
 
-    k.StuPlan = stuPlan;
-    k.Schulform = schulform;
-    k.sem = sem;
-    k.StufeKurz = stufe.kurz;
-    k.stufe = stufe.text;
-    k.SEKI = stufe.seki;
-    k.Fachnam = fachnam;
-    k.Fachkurz = fachkurz;
-    k.KuA = kuA;
-    k.KursNiveau = niveau;
-    k.KursNr = kursNr;
-    k.KursNam = fachnam + " " + kursNr;
-    k.LehrerNam = ui.LName->text();
-    k.Lehrerkurz = ui.LKuerzel->text();
-    k.WoSt = tk::IVal(ui.Wostu->text());
-    k.schulekurz = ui.Schule->text();
-    const QString header = kopfzeile(k);
+// The stage or the school form changed: the header fields of the old course's grading (10 to
+// 18) start empty.
+bool KursDaten::neueBewertung() const
+{
+    return m_shown.hatKurs && !untouched({ pSchulf, pStufe });
+}
 
+// The name proposed: from the course's fields; an untouched course under the name of the file
+// it came from.
+QString KursDaten::vorschlag(const Kurs& k) const
+{
     QString proposed
-        = KursListe::fileName(k.StufeKurz, k.sem, k.KuA, k.Fachkurz, k.KursNr, ui.LKuerzel->text());
-    // An untouched course is proposed under the name of the file it came from.
+        = KursListe::fileName(k.StufeKurz, k.sem, k.KuA, k.Fachkurz, k.KursNr, k.Lehrerkurz);
     const bool nameFields = untouched({pSchulf, pStufe, pHj, pFach1, pFach2, pFach2kurz, pKursart,
                                        pKursnr1, pKursnr2, pLKuerzel});
     if (nameFields && !m_shown.datei.isEmpty())
         proposed = KursKern::fileNameKorrekt(QFileInfo(m_shown.datei).fileName(), false);
-    proposed = FileIO::sanitizeFileName(proposed);
+    return FileIO::sanitizeFileName(proposed);
+}
 
-    QStringList lines;
-    SchLesen(lines, ohneNoten);
-    k.SchDat = m_shown.kurs.SchDat;
-    k.KGroesse = m_shown.kurs.KGroesse;
-    // The window's values are the current course's from here on, whether or not a file is
-    // written, while the current course is still the window's.
-    inAktuellen(k, true);
+CourseList::Sicherung KursDaten::anfrage(const Kurs& k, const QString& header, QStringList lines) const
+{
     // Lines kept as read may leave a short line last; the list must not look cut off when it
     // did not when read.
     if (!k.ListeUnvollstaendig && CourseList::looksCutOff(QStringList { header } + lines)) {
@@ -144,57 +198,71 @@ bool KursDaten::sichern()
         QString& last = lines.last();
         last += QString(u';').repeated(std::max<qsizetype>(0, lines[before].count(u';') - last.count(u';')));
     }
-
-    CourseList::Sicherung save;
-    save.datei = m_shown.datei;
-    // A list from the clipboard is proposed with "(??)" for its teacher, with the note, so it
-    // is not saved unawares over the list file it was copied from.
+    CourseList::Sicherung save = CourseSave::sicherung(m_shown, false, // the editor writes plain lists
+        KursKern::pfadOrdner());
+    // The name comes from the fields the teacher filled in: "(??)" only for a list from the
+    // clipboard, with the note, so it is not saved unawares over the file it was copied from.
     save.ausZwischenablage = m_shown.ausZwischenablage;
     save.zwischenablageName = KursListe::fileName(
         k.StufeKurz, k.sem, k.KuA, k.Fachkurz, k.KursNr, QStringLiteral("?" "?"));
-    save.vorschlag = proposed;
-    save.ordner = KursKern::pfadOrdner().isEmpty() ? ProgramFolder::path() : KursKern::pfadOrdner();
-    save.verschluesselt = false; // the editor writes plain lists
+    save.vorschlag = vorschlag(k);
     save.unvollstaendig = k.ListeUnvollstaendig;
+    // The rows without a surname were asked about before (zeilenWeglassen).
+    save.ohneNamen.clear();
     save.kopf = header;
     save.zeilen = lines;
-    save.lineEnd = m_zeilenende.isEmpty() ? lineEnd() : m_zeilenende;
-    save.gelesen = m_shown.gelesen;
-    const std::optional<QString> written = CourseList::sichern(save);
-    if (!written)
-        return false;
-    const QString target = *written;
-    // From now on this window shows the file just written.
-    k.KopfzeileGelesen = header;
-    k.ListeUnvollstaendig = false;
+    if (!m_zeilenende.isEmpty())
+        save.lineEnd = m_zeilenende;
+    return save;
+}
+
+// After the save wrote target: the window shows that file, and its course (rows included)
+// becomes the program-wide one while that is still the window's.
+void KursDaten::gesichert(Kurs k, const QString& target, const CourseList::Sicherung& save,
+    const Zeilen& z)
+{
     k.ausKursliste = true;
     if (m_shown.hatKurs) {
         m_shown.kurs = k;
-        m_shown.gesichert(target);
+        CourseSave::gesichert(m_shown, target, save.kopf);
     } else {
         // A course typed in becomes the program-wide course, as a load does.
+        k.KopfzeileGelesen = save.kopf;
+        k.ListeUnvollstaendig = false;
         CurrentCourse::gesichert(k, target, FileStamp::of(target));
         m_shown = ShownCourse::nimmAktuellen();
         m_shown.kurs.KursNr = m_shown.kurs.KursNr.trimmed();
         m_shown.datei = target;
     }
-    m_roh = QStringList { header } + lines;
+    zeilenUebernehmen(z);
+    m_roh = QStringList { save.kopf } + save.zeilen;
     m_zeilenende = save.lineEnd;
     for (int r = 0; r < Rows; ++r)
         m_zeilen[r].roh = m_zeilen[r].filled ? m_roh.value(r + 1) : QString();
     m_zustand = headerState();
     m_saved = true;
-    return true;
 }
 
-// The header line: what the controls give, in the spelling of the header as read wherever a
-// field is the same, with the fields after the nineteenth as read.
+// The header line: each field whose controls changed as they give it, every other field as it
+// was read (in its spelling), with the fields after the nineteenth as read.
 QString KursDaten::kopfzeile(const Kurs& k) const
 {
     const Kopfzeile f = k.kopfzeile();
+    const Kopfzeile gelesen = Kopfzeile::lies(k.KopfzeileGelesen);
+    const bool alt = !k.KopfzeileGelesen.trimmed().isEmpty();
+    const bool bewertung = neueBewertung();
     QStringList neu;
-    for (int i = 1; i <= Kopfzeile::Felder; ++i)
-        neu << zeilenfeld(f[KopfFeld(i)]);
+    for (int i = 1; i <= Kopfzeile::Felder; ++i) {
+        const KopfFeld feld = KopfFeld(i);
+        const QVector<int> q = quellen(feld);
+        const bool geaendert = q.isEmpty() ? bewertung : !untouched(q);
+        if (alt && !geaendert)
+            neu << gelesen[feld];
+        else if (feld == KopfFeld::Klausuren)
+            neu << QString::number(k.KlausAnz);
+        else
+            neu << zeilenfeld(f[feld]);
+    }
     return KursListe::wieGelesen(neu, k.KopfzeileGelesen);
 }
 
@@ -240,6 +308,11 @@ void KursDaten::Datenimport2(const QString& encoding)
         e->clear();
     takeCourse(vorab.gelesen ? vorab.zeilen : QStringList(), vorab.zeilenende);
     m_saved = true;
+    // A list of a header alone leaves the rows empty: said, so the empty window is no surprise.
+    if (!hatSchueler())
+        Dialogs::msgBox(QStringLiteral("Die Liste enthält keine Schüler."),
+            QDir::toNativeSeparators(file)
+                + QStringLiteral(": Das Fenster zeigt nur ihre Kursdaten."));
 }
 
 // ---- closing ----------------------------------------------------------------------------

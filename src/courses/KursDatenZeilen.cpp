@@ -95,10 +95,14 @@ void KursDaten::SchEintrag()
 
 void KursDaten::SchLesen(QStringList& lines, const QVector<int>& ohneNoten)
 {
-    Kurs& kurs = m_shown.kurs;
-    shape(kurs);
-    QVector<KursZeile> kept;
-    bool moved = false;
+    const Zeilen z = zeilenLesen(ohneNoten);
+    lines << z.lines;
+    zeilenUebernehmen(z);
+}
+
+KursDaten::Zeilen KursDaten::zeilenLesen(const QVector<int>& ohneNoten) const
+{
+    Zeilen out;
     for (int r = 0; r < Rows; ++r) {
         const QString surname = ui.nam[r]->text().trimmed();
         if (surname.isEmpty())
@@ -126,34 +130,45 @@ void KursDaten::SchLesen(QStringList& lines, const QVector<int>& ohneNoten)
         while (z.further.size() < kFurther)
             z.further << QString();
         z.roh = was.roh;
-        if (kept.size() != r)
-            moved = true;
-        kept << z;
+        if (out.rows.size() != r)
+            out.moved = true;
+        out.rows << z;
         // What the row did not change stays as the line was read.
-        lines << KursListe::wieGelesen(QStringList { z.nameCell, z.classCell } + z.further, z.roh);
+        out.lines << KursListe::wieGelesen(QStringList { z.nameCell, z.classCell } + z.further, z.roh);
     }
-    QStringList roh { m_roh.value(0) };
-    for (int n = 1; n <= kept.size(); ++n) {
-        const KursZeile& z = kept[n - 1];
-        QStringList& row = kurs.SchDat[n];
-        row[1] = z.nameCell;
-        row[2] = z.classCell;
+    return out;
+}
+
+void KursDaten::tabelle(Kurs& k, const Zeilen& z)
+{
+    shape(k);
+    for (int n = 1; n <= z.rows.size(); ++n) {
+        const KursZeile& zeile = z.rows[n - 1];
+        QStringList& row = k.SchDat[n];
+        row[1] = zeile.nameCell;
+        row[2] = zeile.classCell;
         for (int c = 3; c <= 30; ++c)
-            row[c] = z.further[c - 3];
+            row[c] = zeile.further[c - 3];
         row[31].clear();
-        roh << z.roh;
     }
-    kurs.KGroesse = int(kept.size());
+    k.KGroesse = int(z.rows.size());
+}
+
+void KursDaten::zeilenUebernehmen(const Zeilen& z)
+{
+    tabelle(m_shown.kurs, z);
+    QStringList roh { m_roh.value(0) };
+    for (const KursZeile& zeile : z.rows)
+        roh << zeile.roh;
     m_roh = roh;
-    if (moved) {
+    if (z.moved) {
         SchEintrag();
     } else {
         // The rows stay; each kept row now carries what was written, a dropped row nothing.
         for (int r = 0; r < Rows; ++r)
-            m_zeilen[r] = r < kept.size() ? kept[r] : KursZeile{};
-        m_kGroesse = int(kept.size());
+            m_zeilen[r] = r < z.rows.size() ? z.rows[r] : KursZeile{};
+        m_kGroesse = int(z.rows.size());
     }
-    inAktuellen(kurs, false);
 }
 
 // ---- what reading back would leave out or hand to another student -------------------------
@@ -209,99 +224,95 @@ QVector<int> KursDaten::andereSchueler() const
     return rows;
 }
 
-bool KursDaten::zeilenPruefen(bool fuerSicherung, QVector<int>& ohneNoten)
+bool KursDaten::zeilenWeglassen(bool fuerSicherung)
+{
+    const QStringList dropped = ungeschriebeneZeilen();
+    if (dropped.isEmpty())
+        return true;
+    const QString go = fuerSicherung ? QStringLiteral("Ohne diese Zeilen sichern")
+                                     : QStringLiteral("Ohne diese Zeilen ordnen");
+    const QString a = Dialogs::ask(
+        QStringLiteral("Diese Zeilen stehen ohne Nachnamen und %1: %2.")
+            .arg(fuerSicherung ? QStringLiteral("werden nicht gesichert")
+                               : QStringLiteral("fallen beim Ordnen weg"),
+                dropped.join(QStringLiteral("; "))),
+        QStringLiteral("Ein Schüler braucht einen Nachnamen. Mit \"Abbrechen\" bleibt alles, "
+                       "wie es ist."),
+        { go, QStringLiteral("Abbrechen") }, 1, 1);
+    return a == go;
+}
+
+bool KursDaten::andereSchuelerFragen(QVector<int>& ohneNoten)
 {
     ohneNoten.clear();
-    const QString abbrechen = QStringLiteral("Abbrechen");
-    const QStringList dropped = ungeschriebeneZeilen();
-    if (!dropped.isEmpty()) {
-        const QString go = fuerSicherung ? QStringLiteral("Ohne diese Zeilen sichern")
-                                         : QStringLiteral("Ohne diese Zeilen ordnen");
-        const QString a = Dialogs::ask(
-            QStringLiteral("Diese Zeilen stehen ohne Nachnamen und %1: %2.")
-                .arg(fuerSicherung ? QStringLiteral("werden nicht gesichert")
-                                   : QStringLiteral("fallen beim Ordnen weg"),
-                    dropped.join(QStringLiteral("; "))),
-            QStringLiteral("Ein Schüler braucht einen Nachnamen. Mit \"Abbrechen\" bleibt alles, "
-                           "wie es ist."),
-            { go, abbrechen }, 1, 1);
-        if (a != go)
-            return false;
-    }
     const QVector<int> andere = andereSchueler();
-    if (!andere.isEmpty()) {
-        QStringList named;
-        for (int r : andere)
-            named << QStringLiteral("Zeile %1: \"%2\" ist jetzt \"%3\"")
-                         .arg(r + 1)
-                         .arg(m_zeilen[r].nameCell.trimmed(),
-                             ui.nam[r]->text().trimmed() + QStringLiteral(", ")
-                                 + ui.vornam[r]->text().trimmed());
-        const QString keep = QStringLiteral("Noten behalten");
-        const QString drop = QStringLiteral("Noten löschen");
-        const QString a = Dialogs::ask(
-            QStringLiteral("In diesen Zeilen steht jetzt ein anderer Schüler als der, dessen "
-                           "Noten sie tragen: %1.")
-                .arg(named.join(QStringLiteral("; "))),
-            QStringLiteral("Sollen die Noten und übrigen Einträge des früheren Schülers bei der "
-                           "Zeile bleiben oder gelöscht werden? Mit \"Abbrechen\" bleibt alles, "
-                           "wie es ist."),
-            { keep, drop, abbrechen }, 2, 2);
-        if (a == drop)
-            ohneNoten = andere;
-        else if (a != keep)
-            return false;
-    }
-    return true;
+    if (andere.isEmpty())
+        return true;
+    QStringList named;
+    for (int r : andere)
+        named << QStringLiteral("Zeile %1: \"%2\" ist jetzt \"%3\"")
+                     .arg(r + 1)
+                     .arg(m_zeilen[r].nameCell.trimmed(),
+                         ui.nam[r]->text().trimmed() + QStringLiteral(", ")
+                             + ui.vornam[r]->text().trimmed());
+    const QString keep = QStringLiteral("Noten behalten");
+    const QString drop = QStringLiteral("Noten löschen");
+    const QString a = Dialogs::ask(
+        QStringLiteral("In diesen Zeilen steht jetzt ein anderer Schüler als der, dessen "
+                       "Noten sie tragen: %1.")
+            .arg(named.join(QStringLiteral("; "))),
+        QStringLiteral("Sollen die Noten und übrigen Einträge des früheren Schülers bei der "
+                       "Zeile bleiben oder gelöscht werden? Mit \"Abbrechen\" bleibt alles, "
+                       "wie es ist."),
+        { keep, drop, QStringLiteral("Abbrechen") }, 2, 2);
+    if (a == drop)
+        ohneNoten = andere;
+    return a == keep || a == drop;
 }
 
 // ---- sorting ------------------------------------------------------------------------------
 
 QString KursDaten::Umlaute(const QString& text) { return KursListe::umlaute(text); }
 
+// Sorting moves the rows in the window, each with the student it was filled with, so a save
+// still asks about a row that now names another student; neither the window's course nor the
+// program-wide one changes before a save.
 void KursDaten::Ordnen_Action()
 {
-    if (m_gesperrt)
+    if (m_gesperrt || !zeilenWeglassen(false))
         return;
-    QVector<int> ohneNoten;
-    if (!zeilenPruefen(false, ohneNoten))
-        return;
-    QStringList lines;
-    SchLesen(lines, ohneNoten);
     const KursListe::Order order = KursListe::orderOf(ui.PopupMenu1->caption());
-    Kurs& kurs = m_shown.kurs;
-    const int n = kurs.KGroesse;
     struct Entry {
         QString key;
-        QStringList cells; // 1 to 30
-        QString roh;
+        QString nam, vornam, kls, tut;
+        KursZeile zeile;
     };
     QVector<Entry> entries;
-    for (int i = 1; i <= n; ++i) {
-        Entry e;
-        for (int k = 1; k <= 30; ++k)
-            e.cells << kurs.SchDat[i].value(k);
-        e.roh = m_roh.value(i);
+    for (int r = 0; r < Rows; ++r) {
+        if (ui.nam[r]->text().trimmed().isEmpty())
+            continue;
+        Entry e { {}, ui.nam[r]->text(), ui.vornam[r]->text(), ui.kls[r]->text(),
+            ui.tut[r]->text(), m_zeilen[r] };
         // The key comes from the line as the row shows it ("Meier, Anna;7a (Mü)"), also
         // where an untouched row keeps its cells in another spelling ("Meier,Anna;7a(Mü)").
-        const KursZeile& z = m_zeilen[i - 1];
-        QStringList shown = e.cells;
-        shown[0] = zeilenfeld(z.nam.trimmed() + ", " + z.vornam.trimmed());
-        shown[1] = zeilenfeld(klassenfeld(z.kls.trimmed(), z.tut));
-        e.key = KursListe::comparisonText(shown.join(';'), order);
+        QStringList shown { zeilenfeld(e.nam.trimmed() + ", " + e.vornam.trimmed()),
+            zeilenfeld(klassenfeld(e.kls.trimmed(), e.tut)) };
+        shown << (e.zeile.filled ? e.zeile.further : QStringList(kFurther));
+        e.key = KursListe::comparisonText(shown.join(u';'), order);
         entries << e;
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    // Every column of a row takes the field of the student stored there.
-    for (int i = 1; i <= n; ++i) {
-        for (int k = 1; k <= 30; ++k)
-            kurs.SchDat[i][k] = entries[i - 1].cells[k - 1];
-        kurs.SchDat[i][31].clear();
-        m_roh[i] = entries[i - 1].roh;
+    std::stable_sort(entries.begin(), entries.end(),
+        [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    for (int r = 0; r < Rows; ++r) {
+        const Entry e = r < entries.size() ? entries[r] : Entry {};
+        ui.nam[r]->setText(e.nam);
+        ui.vornam[r]->setText(e.vornam);
+        ui.kls[r]->setText(e.kls);
+        ui.tut[r]->setText(e.tut);
+        m_zeilen[r] = e.zeile;
     }
-    SchEintrag();
-    inAktuellen(kurs, false);
+    m_kGroesse = int(entries.size());
+    m_saved = false;
 }
 
 void KursDaten::Ordnen1_Action()

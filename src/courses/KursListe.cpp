@@ -163,7 +163,8 @@ QString wieGelesen(const QStringList& neu, const QString& alt)
 
 namespace {
 
-// Letters and digits, lower case, umlauts as two letters.
+// A name as its spelling counts: lower case, umlauts written out (ä = ae, ß = ss), without
+// blanks and hyphens.
 QString folded(const QString& text)
 {
     QString s;
@@ -176,39 +177,10 @@ QString folded(const QString& text)
             s += QStringLiteral("ue");
         else if (c == u'ß')
             s += QStringLiteral("ss");
-        else if (c.isLetterOrNumber())
+        else if (!c.isSpace() && c != u'-' && c != QChar(0x2010) && c != QChar(0x2011))
             s += c;
     }
     return s;
-}
-
-int distance(const QString& a, const QString& b)
-{
-    QVector<int> row(b.size() + 1);
-    for (int j = 0; j <= b.size(); ++j)
-        row[j] = j;
-    for (int i = 1; i <= a.size(); ++i) {
-        int diag = row[0];
-        row[0] = i;
-        for (int j = 1; j <= b.size(); ++j) {
-            const int up = row[j];
-            row[j] = std::min({ row[j] + 1, row[j - 1] + 1, diag + (a[i - 1] == b[j - 1] ? 0 : 1) });
-            diag = up;
-        }
-    }
-    return row[b.size()];
-}
-
-// b spells the name a anew: a shortening or completion of it, or, in a name of four letters
-// or more, one or two letters changed.
-bool respelled(const QString& a, const QString& b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return true; // a name added or left out
-    if (a.startsWith(b) || b.startsWith(a))
-        return true;
-    const int shorter = int(std::min(a.size(), b.size()));
-    return shorter >= 4 && distance(a, b) <= (shorter >= 6 ? 2 : 1);
 }
 
 } // namespace
@@ -216,15 +188,7 @@ bool respelled(const QString& a, const QString& b)
 bool gleicherSchueler(const QString& nam1, const QString& vornam1, const QString& nam2,
     const QString& vornam2)
 {
-    const QString n1 = folded(nam1), n2 = folded(nam2);
-    const QString v1 = folded(vornam1), v2 = folded(vornam2);
-    if (n1 + v1 == n2 + v2)
-        return true;
-    if (n1 == n2)
-        return !v1.isEmpty() && !v2.isEmpty() ? respelled(v1, v2) : true;
-    if (v1 == v2)
-        return !n1.isEmpty() && !n2.isEmpty() && respelled(n1, n2);
-    return false;
+    return folded(nam1) == folded(nam2) && folded(vornam1) == folded(vornam2);
 }
 
 } // namespace KursListe

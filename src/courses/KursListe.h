@@ -47,9 +47,9 @@ QStringList gelesen(const QString& line);
 // line keeps alt's length where the fields it would add are empty. Without alt, neu joined.
 QString wieGelesen(const QStringList& neu, const QString& alt);
 
-// The new name of a row (surname, first name) is the student it showed, spelled anew: the
-// same letters but for case, umlauts and blanks; one name the same and the other one a
-// shortening, a completion or one or two letters changed in a name of four letters or more.
+// The new name of a row (surname, first name) is the student it showed, spelled anew: each
+// name the same but for case, umlauts written out or not (ä = ae, ß = ss), blanks and hyphens.
+// Every other change (a shortening, a completion, a changed letter) may name another student.
 bool gleicherSchueler(const QString& nam1, const QString& vornam1, const QString& nam2,
     const QString& vornam2);
 

@@ -135,7 +135,7 @@ TEST_F(KursBewahrenTest, RowsThatWouldBeLeftOutAreNamedFirst)
 TEST_F(KursBewahrenTest, AnotherStudentsNameOverGradesAsks)
 {
     const QString header = "Gy;3;Studienstufe;P3;3;Biologie ;Frau X;4;Mo 1/2;0;;;;;;;;;";
-    const QStringList students = { "Adler, Ben;S3;13;14", "Berg, Bo;S3", "Celik, Cem;S3;10" };
+    const QStringList students = { "Adler, Ben;S3;13;14", "Berg, Bo;S3", "Mueller, Cem;S3;10" };
     const QString ahrens = QString::fromUtf8("Ahrens, Jörn;S3");
     struct Case {
         QString answer;
@@ -155,7 +155,7 @@ TEST_F(KursBewahrenTest, AnotherStudentsNameOverGradesAsks)
         w->ui.nam[0]->setText("Ahrens");
         w->ui.vornam[0]->setText(QString::fromUtf8("Jörn"));
         w->ui.nam[1]->setText("Dorn"); // no grades to hand over
-        w->ui.nam[2]->setText("Celick"); // the same student, spelled anew
+        w->ui.nam[2]->setText(QString::fromUtf8("Müller")); // the same student, spelled anew
         ScriptedDialogs d;
         d.message(QString::fromUtf8("In diesen Zeilen steht jetzt ein anderer Schüler als der, "
                                     "dessen Noten sie tragen: Zeile 1: \"Adler, Ben\" ist jetzt "
@@ -171,7 +171,103 @@ TEST_F(KursBewahrenTest, AnotherStudentsNameOverGradesAsks)
         }
         EXPECT_EQ(lines.value(1), c.first) << qPrintable(c.answer);
         EXPECT_EQ(lines.value(2), "Dorn, Bo;S3");
-        EXPECT_EQ(lines.value(3), "Celick, Cem;S3;10");
+        EXPECT_EQ(lines.value(3), QString::fromUtf8("Müller, Cem;S3;10"));
+    }
+}
+
+// Rows of two real students: a shortening, a completion or a letter or two changed names
+// another student, so every such row with grades is in the question; "Noten löschen" writes
+// them without the grades of the student they showed, "Noten behalten" with them.
+TEST_F(KursBewahrenTest, EveryOtherNameOverGradesIsInTheQuestion)
+{
+    const QString header = "Gy;1;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;";
+    const QString p = list("081-K Mat 1 (Xy).txt", header,
+        { "Adler, Ben;8a;1;4", "Berg, Bo;8a;1;4", "Meier, Anna;8a;2;2", "Hansen, Tim;8a;3;3",
+            "Yilmaz, Emre;8a;12;13" });
+    const QString asked = QString::fromUtf8(
+        "dessen Noten sie tragen: Zeile 1: \"Adler, Ben\" ist jetzt \"Ahrens, Jörn\"; "
+        "Zeile 2: \"Berg, Bo\" ist jetzt \"Bergmann, Bo\"; "
+        "Zeile 3: \"Meier, Anna\" ist jetzt \"Meier, Anne\"; "
+        "Zeile 4: \"Hansen, Tim\" ist jetzt \"Jansen, Tim\"; "
+        "Zeile 5: \"Yilmaz, Emre\" ist jetzt \"Yildiz, Emre\".");
+    struct Case {
+        QString answer;
+        QStringList lines;
+    } cases[] = {
+        { QString::fromUtf8("Noten löschen"),
+            { QString::fromUtf8("Ahrens, Jörn;8a"), "Bergmann, Bo;8a", "Meier, Anne;8a",
+                "Jansen, Tim;8a", "Yildiz, Emre;8a" } },
+        { "Noten behalten",
+            { QString::fromUtf8("Ahrens, Jörn;8a;1;4"), "Bergmann, Bo;8a;1;4", "Meier, Anne;8a;2;2",
+                "Jansen, Tim;8a;3;3", "Yildiz, Emre;8a;12;13" } },
+    };
+    for (const Case& c : cases) {
+        delete KursDaten::existing();
+        ASSERT_TRUE(load(p));
+        KursDaten* w = open();
+        const QStringList typed[] = { { "Ahrens", QString::fromUtf8("Jörn") }, { "Bergmann", "Bo" },
+            { "Meier", "Anne" }, { "Jansen", "Tim" }, { "Yildiz", "Emre" } };
+        for (int r = 0; r < 5; ++r) {
+            w->ui.nam[r]->setText(typed[r][0]);
+            w->ui.vornam[r]->setText(typed[r][1]);
+        }
+        ScriptedDialogs d;
+        d.message(asked, c.answer);
+        d.saveFile(path("neu.txt"));
+        ASSERT_TRUE(w->sichern()) << qPrintable(d.transcript.join(" / "));
+        const QStringList lines = text("neu.txt").split('\n').mid(1, 5);
+        for (int i = 0; i < 5; ++i) {
+            const QString l = lines.value(i);
+            EXPECT_TRUE(l.startsWith(c.lines[i])) << qPrintable(l);
+            EXPECT_TRUE(l.mid(c.lines[i].size()).remove(u';').isEmpty()) << qPrintable(l);
+        }
+    }
+}
+
+// "Noten löschen" takes the grades out of the lines written, when they are written: a save
+// cancelled after it (in the save dialog, or at the changed-file question) leaves the row's
+// cells in the window and in the program-wide course, and the old name typed back saves the
+// student with the grades and without a question.
+TEST_F(KursBewahrenTest, GradesDroppedOnlyWhenTheSaveWrites)
+{
+    const QString header = "Gy;1;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;";
+    const QString drop = QString::fromUtf8("Noten löschen");
+    enum class Cancel { SaveDialog, ChangedFile };
+    for (Cancel how : { Cancel::SaveDialog, Cancel::ChangedFile }) {
+        delete KursDaten::existing();
+        const QString p = list("081-K Mat 1 (Xy).txt", header, { "Adler, Ben;8a;1;4", "Berg, Bo;8a;2;5" });
+        ASSERT_TRUE(load(p));
+        KursDaten* w = open();
+        w->ui.nam[0]->setText("Ahrens");
+        w->ui.vornam[0]->setText(QString::fromUtf8("Jörn"));
+        {
+            ScriptedDialogs d;
+            d.message("ist jetzt \"Ahrens, Jörn\"", drop);
+            if (how == Cancel::SaveDialog) {
+                d.saveFile("");
+            } else {
+                // another program changes the list meanwhile
+                list("081-K Mat 1 (Xy).txt", header, { "Adler, Ben;8a;1;4", "Berg, Bo;8a;2;3" });
+                d.saveFile(p);
+                d.message(SaveCheck::changedText(p), "Abbrechen");
+            }
+            EXPECT_FALSE(w->sichern());
+        }
+        EXPECT_EQ(w->zeile(0).further.mid(0, 2), QStringList({ "1", "4" })) << int(how);
+        EXPECT_EQ(w->kurs().SchDat[1][3], "1");
+        EXPECT_EQ(gm::SchDat[1][1], "Adler, Ben");
+        EXPECT_EQ(gm::SchDat[1][3], "1");
+        EXPECT_EQ(gm::SchDat[1][4], "4");
+
+        w->ui.nam[0]->setText("Adler");
+        w->ui.vornam[0]->setText("Ben");
+        ScriptedDialogs d;
+        d.saveFile(p); // no question about the row
+        if (how == Cancel::ChangedFile)
+            d.message(SaveCheck::changedText(p), "Ersetzen"); // still changed since the editor read it
+        ASSERT_TRUE(w->sichern());
+        EXPECT_FALSE(d.transcript.join(" ").contains("ist jetzt"));
+        EXPECT_EQ(text("081-K Mat 1 (Xy).txt").split('\n').value(1), "Adler, Ben;8a;1;4");
     }
 }
 
@@ -195,16 +291,18 @@ TEST_F(KursBewahrenTest, UntouchedSaveKeepsTheFileAsRead)
         ScriptedDialogs d;
         d.allowAnyMessage(); // the timetable's note
         d.saveFile(p);
-        ASSERT_TRUE(w->sichern());
+        ASSERT_TRUE(w->sichern()) << qPrintable(d.transcript.join(" / "));
     }
     EXPECT_EQ(readFile("S3-P3 Bio (Xy).txt"), before);
 
-    // An edit: the teacher's name and a corrected surname; the rest stays as read.
+    // An edit: the teacher's name and a corrected surname (the grades kept at the question);
+    // the rest stays as read.
     w->ui.LName->setText("Frau Xylander-Yy");
     w->ui.nam[1]->setText("Bergh");
     {
         ScriptedDialogs d;
         d.allowAnyMessage();
+        d.message("\"Berg, Bo\" ist jetzt \"Bergh, Bo\"", "Noten behalten");
         d.saveFile(p);
         ASSERT_TRUE(w->sichern());
     }
@@ -345,4 +443,98 @@ TEST_F(KursBewahrenTest, SavedCourseIsTheCurrentOneWithItsFile)
     ASSERT_TRUE(w->sichern());
     EXPECT_EQ(QFileInfo(gm::pfad).absoluteFilePath(), path("anders.txt"));
     EXPECT_EQ(gm::SchDat[1][1], "Neumann, ");
+}
+
+// An untouched save keeps the header fields the reader derives as they were read (the stage
+// "S3" or "VS1" in field 3, "-1" in field 18): the file keeps its bytes, so no other window
+// holding it finds it changed. An edited field is the only one rewritten.
+TEST_F(KursBewahrenTest, UntouchedHeaderFieldsStayAsRead)
+{
+    struct Case {
+        const char* file;
+        const char* header;
+    } cases[] = {
+        { "S3-P3 Bio (Xy).txt", "Gy;3;S3;P3;3;Biologie ;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;GyN" },
+        { "VS1-G Mat 1 (Abc).txt", "Gy;1;VS1;G;0;Mathematik 1;Herr Abc;4;Mo 1/2;2;;;40:60;0;;Zahlen;4/3;-1;HH" },
+        { "092-K Deu 1 (Xy).txt", "Gy;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH" },
+    };
+    for (const Case& c : cases) {
+        delete KursDaten::existing();
+        const QString p = list(c.file, c.header, { "Adam, Ada;x;1;2", "Berg, Bo;x;3;4" });
+        const QByteArray before = readFile(c.file);
+        ASSERT_TRUE(load(p));
+        KursDaten* w = open();
+        {
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            d.saveFile(p);
+            ASSERT_TRUE(w->sichern());
+        }
+        EXPECT_EQ(readFile(c.file), before) << c.file;
+        w->ui.LName->setText("Frau Neu");
+        {
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            d.saveFile(p);
+            ASSERT_TRUE(w->sichern());
+        }
+        QStringList want = QString(c.header).split(';');
+        want[6] = "Frau Neu";
+        EXPECT_EQ(text(c.file).section('\n', 0, 0), want.join(';')) << c.file;
+    }
+}
+
+// A new course of another stage or school form made over an old list does not inherit the
+// old course's grading: header fields 10 to 18 start empty, in the file and in the
+// program-wide course the save leaves.
+TEST_F(KursBewahrenTest, AnotherStageStartsWithoutTheOldGrading)
+{
+    const QString header = "Gy;3;S3;P3;3;Biologie ;Frau X;4;Mo 1/2;2;40;50;50:50;1:1;30;Zellen;60;11;GyN";
+    struct Case {
+        const char* what;
+        std::function<void(KursDaten*)> change;
+        QString head; // fields 1 to 3 written
+    } cases[] = {
+        { "stage", [](KursDaten* w) { w->ui.KlassStuf->choose(5); w->ui.Hj->choose(1); },
+            "Gy;1;Klasse 9" },
+        { "school form", [](KursDaten* w) { w->ui.schulf->choose(2); }, "StS;3;S3" },
+    };
+    for (const Case& c : cases) {
+        delete KursDaten::existing();
+        QFile::remove(path("neu.txt"));
+        const QString p = list("S3-P3 Bio (Xy).txt", header, { "Adam, Ada;S3;12;13" });
+        ASSERT_TRUE(load(p));
+        KursDaten* w = open();
+        c.change(w);
+        w->ui.nam[0]->setText("Zorn");
+        w->ui.vornam[0]->setText("Zoe");
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.message("ist jetzt \"Zorn, Zoe\"", QString::fromUtf8("Noten löschen"));
+        d.saveFile(path("neu.txt"));
+        ASSERT_TRUE(w->sichern()) << c.what;
+        const QStringList written = text("neu.txt").section('\n', 0, 0).split(';');
+        EXPECT_EQ(written.mid(0, 3).join(';'), c.head) << c.what;
+        EXPECT_EQ(written.mid(9).join(';'), "0;;;;;;;;;GyN") << c.what;
+        EXPECT_EQ(gm::GewichtLfkKl, "") << c.what;
+        EXPECT_EQ(gm::ArtBerechn, -1) << c.what;
+    }
+}
+
+// A list of a header alone empties the window's rows: the import says so, and the window
+// holds what the file holds.
+TEST_F(KursBewahrenTest, ImportedListWithoutStudentsIsNamed)
+{
+    const QString p = list("082-K Mat 1 (Xy).txt", "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;",
+        { "Adam, Eva;8a;;2" });
+    ASSERT_TRUE(load(p));
+    KursDaten* w = open();
+    const QString leer = list("091-K Deu 1 (Xy).txt", "Gy;1;Klasse 9;K;0;Deutsch 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;", {});
+    ScriptedDialogs d;
+    d.openFile(leer, "Wählen Sie eine Kursliste");
+    d.message(QString::fromUtf8("Die Liste enthält keine Schüler."));
+    w->Import1_Action();
+    EXPECT_TRUE(w->ui.nam[0]->text().isEmpty());
+    EXPECT_EQ(w->ui.Fach1->caption().left(3), "Deu");
+    EXPECT_TRUE(w->sicher());
 }

@@ -322,7 +322,7 @@ TEST_F(KursDateiTest, WrongHalfYearLeavesTheCourseAsItWas)
     EXPECT_EQ(gm::StufeKurz, "S");
 }
 
-TEST_F(KursDateiTest, CancelledDialogStillTakesTheWindowOver)
+TEST_F(KursDateiTest, CancelledDialogLeavesTheCurrentCourse)
 {
     setCourse(3);
     KursDaten* w = open();
@@ -332,8 +332,8 @@ TEST_F(KursDateiTest, CancelledDialogStillTakesTheWindowOver)
     d.message("ohne Nachnamen", "Ohne diese Zeilen sichern");
     d.saveFile("");
     EXPECT_FALSE(w->sichern());
-    EXPECT_EQ(gm::KGroesse, 2);
-    EXPECT_EQ(gm::LehrerNam, "Frau Xylander B");
+    EXPECT_EQ(gm::KGroesse, 3);
+    EXPECT_EQ(gm::LehrerNam, "Frau Xylander");
     EXPECT_EQ(QDir(dir()).entryList(QDir::Files).size(), 0);
     EXPECT_FALSE(w->sicher());
 }
@@ -414,7 +414,7 @@ TEST_F(KursDateiTest, ClosingWithUnsavedDataAsks)
     EXPECT_FALSE(KursDaten::exists() && KursDaten::existing()->isVisible());
     QApplication::processEvents();
     w = open();
-    QTest::keyClicks(w->ui.nam[0], "x");
+    QTest::keyClicks(w->ui.kls[0], "x");
     {
         ScriptedDialogs d;
         d.message("wirklich schließen", "Daten sichern");

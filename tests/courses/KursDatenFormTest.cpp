@@ -179,5 +179,5 @@ TEST_F(KursDatenFormTest, FortyStudentsFillEveryRow)
     QStringList lines;
     w->SchLesen(lines);
     EXPECT_EQ(lines.size(), 40);
-    EXPECT_EQ(gm::KGroesse, 40);
+    EXPECT_EQ(w->kurs().KGroesse, 40);
 }

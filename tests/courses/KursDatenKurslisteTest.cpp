@@ -127,6 +127,7 @@ TEST_F(KurslisteTest, ACourseLoadedElsewhereMeanwhileIsNotOverwrittenBySaveOrSor
     EXPECT_EQ(w->ui.nam[0]->text(), "Adam");
     QTest::keyClicks(w->ui.nam[1], "r");
     ScriptedDialogs d;
+    d.message("\"Zeh, Ida\" ist jetzt \"Zehr, Ida\"", "Noten behalten");
     d.saveFile(mine, "Sichern Sie die Datei");
     ASSERT_TRUE(w->sichern());
     const QStringList lines = QString::fromUtf8(readFile("082-K Mat 1 (Xy).txt")).split('\n');

@@ -52,7 +52,7 @@ TEST_F(KursZeilenTest, UnchangedRowsReadBackAsTheyWereRead)
     QStringList again;
     w->SchLesen(again);
     EXPECT_EQ(again, lines);
-    EXPECT_EQ(gm::KGroesse, 2);
+    EXPECT_EQ(w->kurs().KGroesse, 2);
 }
 
 TEST_F(KursZeilenTest, ClearedRowDropsItsStudentAndTheOthersKeepTheirCells)
@@ -68,9 +68,12 @@ TEST_F(KursZeilenTest, ClearedRowDropsItsStudentAndTheOthersKeepTheirCells)
     EXPECT_TRUE(lines[1].endsWith(further(2)));
     EXPECT_EQ(lines[2], "Dahlmann, Ole;7a (Xy);" + further(4));
     EXPECT_TRUE(lines[3].endsWith(further(5)));
-    EXPECT_EQ(gm::KGroesse, 4);
-    EXPECT_EQ(gm::SchDat[3][1], "Dahlmann, Ole");
-    EXPECT_EQ(gm::SchDat[3][30], "g4.30");
+    EXPECT_EQ(w->kurs().KGroesse, 4);
+    EXPECT_EQ(w->kurs().SchDat[3][1], "Dahlmann, Ole");
+    EXPECT_EQ(w->kurs().SchDat[3][30], "g4.30");
+    // The program-wide course changes only by a save.
+    EXPECT_EQ(gm::KGroesse, 5);
+    EXPECT_EQ(gm::SchDat[3][1], "Celik, Ece");
     EXPECT_EQ(w->ui.nam[2]->text(), "Dahlmann");
     EXPECT_TRUE(w->ui.nam[4]->text().isEmpty());
     // read back again: every student still finds its own cells
@@ -187,27 +190,20 @@ TEST_F(KursZeilenTest, SortKeepsEveryColumnWithItsStudent)
     // keys: "Be", "Bec, ", "Muell"(Mueller), "Muelle"(Müller), "Oeztuer", "Zande"
     EXPECT_EQ(names, QStringList({"v. Berg", "Bec", "Mueller", QString::fromUtf8("Müller"),
                                   QString::fromUtf8("Öztürk"), "Zander"}));
-    EXPECT_EQ(gm::KGroesse, 6);
-    const QStringList wantFurther = {further(4), further(5), further(3)};
-    for (int i = 1; i <= 3; ++i) {
-        QStringList cells;
-        for (int k = 3; k <= 30; ++k)
-            cells << gm::SchDat[i][k];
-        EXPECT_EQ(cells.join(';'), wantFurther[i - 1]) << i;
-    }
-    QStringList row4;
-    for (int k = 3; k <= 30; ++k)
-        row4 << gm::SchDat[4][k];
-    QString expected2 = further(2);
-    expected2.chop(QString("g2.29;g2.30").size());
-    EXPECT_EQ(row4.join(';'), expected2 + ";"); // no cell of a neighbour got in
-    for (int k = 3; k <= 30; ++k)
-        EXPECT_TRUE(gm::SchDat[6][k].isEmpty());
     EXPECT_FALSE(w->sicher());
-    // the rows read back with their own cells
+    // Sorting changes the window alone; the rows read back with their own cells.
+    EXPECT_EQ(gm::KGroesse, 5);
+    EXPECT_EQ(gm::SchDat[1][1], QString::fromUtf8("Öztürk, Ali"));
     QStringList lines;
     w->SchLesen(lines);
-    EXPECT_TRUE(lines[0].endsWith(further(4)));
+    ASSERT_EQ(lines.size(), 6);
+    const QStringList wantFurther = {further(4), further(5), further(3)};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(lines[i].section(';', 2), wantFurther[i]) << i;
+    QString expected2 = further(2);
+    expected2.chop(QString("g2.29;g2.30").size());
+    EXPECT_EQ(lines[3].section(';', 2), expected2 + ";"); // no cell of a neighbour got in
+    EXPECT_EQ(lines[5], "Zander, ;" + QString(";").repeated(28));
 }
 
 TEST_F(KursZeilenTest, SortByClassAndByTutor)
@@ -244,7 +240,7 @@ TEST_F(KursZeilenTest, SortKeysComeFromTheRowsAsShown)
     w->ui.PopupMenu1->choose(1); // by class: with a tutor before without
     w->Ordnen_Action();
     EXPECT_EQ(order(), QStringList({"Adam A", "Cole C", "Li Ann", "Li Bo"}));
-    EXPECT_EQ(gm::SchDat[3][1], "Li,Ann"); // the cells still go as they were
+    EXPECT_EQ(w->zeile(2).nameCell, "Li,Ann"); // the cells still go as they were
 }
 
 // ---- keys ---------------------------------------------------------------------------------

@@ -103,8 +103,9 @@ TEST(KursListe, LinesWrittenOverWhatWasRead)
     EXPECT_EQ(gelesen("a").size(), 30);
 }
 
-// When a row's new name is the student it showed: the same letters, a completion, or a small
-// change in a longer name; another first name or another surname is another student.
+// When a row's new name is the student it showed: the same letters but for case, umlauts
+// written out, blanks and hyphens. Every other change may be another student (real pairs of
+// two students among them) and is asked about.
 TEST(KursListe, SameStudentSpelledAnew)
 {
     struct {
@@ -113,18 +114,26 @@ TEST(KursListe, SameStudentSpelledAnew)
     } cases[] = {
         { "Meier", "Anna", "meier", " Anna", true },
         { "Müller", "Jörg", "Mueller", "Joerg", true },
-        { "Meier", "Anna", "Meyer", "Anna", true },
-        { "Schmidt", "Jan", "Schmitt", "Jan", true },
-        { "Dahl", "Ole", "Dahlmann", "Ole", true },
-        { "Meier", "A", "Meier", "Anna", true },
-        { "Meier", "", "Meier", "Anna", true },
-        { "Celik", "Cem", "Celick", "Cem", true },
+        { "MÜLLER", "Jörg", "müller", "JÖRG", true },
+        { "Strauß", "Eva", "Strauss", "Eva", true },
+        { "Meyer-Lüdenscheid", "Ann Kathrin", "Meyer Luedenscheid", "Ann-Kathrin", true },
+        { "von Berg", "Jan", "vonBerg", "Jan", true },
+        // two students
+        { "Meier", "Anna", "Meier", "Anne", false },
+        { "Hansen", "Tim", "Jansen", "Tim", false },
+        { "Berg", "Bo", "Bergmann", "Bo", false },
+        { "Yilmaz", "Emre", "Yildiz", "Emre", false },
         { "Adler", "Ben", "Ahrens", "Jörn", false },
+        { "Meier", "Anna", "Meyer", "Anna", false },
+        { "Schmidt", "Jan", "Schmitt", "Jan", false },
+        { "Dahl", "Ole", "Dahlmann", "Ole", false },
+        { "Meier", "A", "Meier", "Anna", false },
+        { "Meier", "", "Meier", "Anna", false },
+        { "Celik", "Cem", "Celick", "Cem", false },
         { "Meier", "Anna", "Meier", "Paul", false },
-        { "Berg", "Bo", "Berg", "Jo", false },
         { "Li", "Wei", "Lu", "Wei", false },
-        { "Meier", "Anna", "Schulz", "Anna", false },
         { "Meier", "Anna", "", "Anna", false },
+        { "O'Neil", "Kim", "ONeil", "Kim", false },
     };
     for (const auto& c : cases)
         EXPECT_EQ(gleicherSchueler(QString::fromUtf8(c.n1), QString::fromUtf8(c.v1),
