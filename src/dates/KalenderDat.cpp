@@ -148,16 +148,20 @@ QString halfYearStart(int sem, const QString& schulform, int jahr, int frueher)
 
 QString toMonday(const QString& text)
 {
-    static const int shift[] = { 0, 1, 0, -1, -2, -3, -4, 2 };
-    return Datumplusx(text, shift[WochenTag(text)]);
+    // by Qt's weekday (1 Monday ... 7 Sunday), the text read once
+    static const int shift[] = { 0, 0, -1, -2, -3, -4, 2, 1 };
+    const QDate d = readDate(text);
+    return d.isValid() ? dateText(d.addDays(shift[d.dayOfWeek()])) : text;
 }
 
 void Kalenderstart(int sem, const QString& schulform, int jahr, int frueher)
 {
     TagBeginn = toMonday(halfYearStart(sem, schulform, jahr, frueher));
     Dat[1][1] = TagBeginn;
+    // The days on from the first, read once (a text that is no date stands in every row).
+    const QDate first = readDate(TagBeginn);
     for (int r = 2; r <= DayRows; ++r)
-        Dat[r][1] = Datumplusx(TagBeginn, r - 1);
+        Dat[r][1] = first.isValid() ? dateText(first.addDays(r - 1)) : TagBeginn;
 }
 
 namespace
