@@ -9,6 +9,7 @@
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Encodings.h"
+#include "platform/PickedEncoding.h"
 #include "platform/FileIO.h"
 
 #include <QDir>
@@ -32,7 +33,7 @@ void DatenKalender::AnderesSpeichern_Action()
     if (!ok || days.isEmpty())
         return;
     const QStringList lines = OtherDaysFile::lines(m_hj, days, withDates);
-    const QString encoding = OtherDaysFile::encodingFor(ui.PopCode->caption());
+    const QString encoding = PickedEncoding::codecFor(ui.PopCode->caption());
     for (int i = 1; i < lines.size(); ++i) {
         if (!Encodings::canEncode(lines[i], encoding)) {
             Dialogs::msgBox(QStringLiteral("Der Termin \"%1\" enthält Zeichen, die in der "
@@ -83,8 +84,8 @@ void DatenKalender::AnderesLaden2_Action()
         Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(name));
         return;
     }
-    const QString encoding = OtherDaysFile::encodingFor(ui.PopCode->caption());
-    if (!Encodings::canDecode(bytes, encoding)) {
+    const PickedEncoding::Text read = PickedEncoding::decode(bytes, ui.PopCode->caption());
+    if (read.refused()) {
         Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" ist keine Textdatei in der Codierung %2.")
                             .arg(name, ui.PopCode->caption()),
                         QStringLiteral("Es wurde nichts eingelesen."));
@@ -92,7 +93,9 @@ void DatenKalender::AnderesLaden2_Action()
     }
     QStringList refused;
     const auto days
-        = OtherDaysFile::withDates(OtherDaysFile::parse(Encodings::decode(bytes, encoding)), &refused);
+        = OtherDaysFile::withDates(OtherDaysFile::parse(read.text), &refused);
+    if (!read.message(name, ui.PopCode->caption()).isEmpty())
+        Dialogs::msgBox(read.message(name, ui.PopCode->caption()));
     if (!refused.isEmpty())
         Dialogs::msgBox(QStringLiteral("In der Datei \"%1\" stehen Termine ohne gültiges Datum; sie "
                                        "wurden nicht eingelesen:\n%2")

@@ -476,8 +476,9 @@ void FehlzeitenEingabe::writeTimetable(const QString& file, const QString& plan)
     }
     const FileStamp written = FileStamp::of(file);
     if (wideIsFile) {
-        gm::StuPlan = plan;
-        CurrentCourse::gesichert(written);
+        Kurs k = Kurs::fromGlobals();
+        k.StuPlan = plan;
+        CurrentCourse::gesichert(k, file, written);
     }
     if (m_shown.gelesen.isFile(file)) {
         m_planRead = plan;

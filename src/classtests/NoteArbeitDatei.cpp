@@ -233,7 +233,7 @@ bool NoteArbeit::Datenlesen(const QString& file)
     gm::HjDateiname.clear();
     for (int n = 1; n <= 4; ++n)
         gm::KlausurDateiname[n].clear();
-    CurrentCourse::ersetzen(k);
+    CurrentCourse::ohneDatei(k);
     // The scale and level boxes follow the list's course from here on.
     takeCourseHeader();
     ui.stufe1->setText(k.stufe);

@@ -47,13 +47,6 @@ void zerlege(const QString& line, const QString& sep, QStringList& fields, qint6
     count = n;
 }
 
-void LeseKursdaten(const QString& header)
-{
-    Kurs k = Kurs::fromGlobals();
-    CourseList::leseKopf(k, header);
-    k.toGlobals();
-}
-
 QString HoleKlasse(const QString& classField)
 {
     return teileKlassenfeld(classField).klasse;

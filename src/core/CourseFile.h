@@ -9,8 +9,6 @@ namespace globalsModule {
 // Splits line at sep into fields[1..count] (trimmed); count is capped at fields.size() - 2.
 void zerlege(const QString& line, const QString& sep, QStringList& fields, int& count);
 void zerlege(const QString& line, const QString& sep, QStringList& fields, qint64& count);
-// The header line read into the current course (the SEK I window after its clipboard load).
-void LeseKursdaten(const QString& header);
 QString HoleKlasse(const QString& classField);
 QString HoleTutor(const QString& classField);
 void Stupl(const QString& day1, const QString& day2, int count1, int count2);

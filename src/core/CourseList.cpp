@@ -1,5 +1,6 @@
 // The course list file: reading into a Kurs, writing from one, and the one save procedure.
 #include "core/CourseList.h"
+#include "core/CourseListFile.h"
 
 #include "core/Cipher.h"
 #include "core/CourseFile.h"
@@ -81,6 +82,9 @@ bool looksCutOff(const QStringList& lines)
     while (before > 0 && lines[before].trimmed().isEmpty())
         --before;
     if (before < 1)
+        return false;
+    // A line that holds every field a writer writes is whole, whatever the line before kept.
+    if (lines[last].count(u';') >= kGeleseneFelder - 1)
         return false;
     return lines[last].count(u';') < lines[before].count(u';');
 }
@@ -376,7 +380,9 @@ std::optional<QString> sichern(const Sicherung& s)
     proposed = FileIO::sanitizeFileName(proposed);
     const QString folder = s.datei.isEmpty() ? s.ordner : QFileInfo(s.datei).absolutePath();
 
-    const QString chosen = Dialogs::saveFile(QStringLiteral("Sichern Sie die Datei"), proposed, folder);
+    // The program asks its own question before an existing file is replaced (below).
+    const QString chosen
+        = Dialogs::saveFile(QStringLiteral("Sichern Sie die Datei"), proposed, folder, {}, false);
     if (chosen.isEmpty())
         return std::nullopt;
     const QFileInfo ci(chosen);
@@ -388,9 +394,14 @@ std::optional<QString> sichern(const Sicherung& s)
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return std::nullopt;
     }
-    // Another window or program changed the file since this window read it.
-    if (!SaveCheck::mayWrite(target, s.gelesen, SaveCheck::Target::Chosen))
+    // The file this window read: asked only when another window or program changed it since.
+    // Another existing file: asked when it holds anything this save would not write.
+    if (s.gelesen.isFile(target)) {
+        if (!SaveCheck::mayWrite(target, s.gelesen, SaveCheck::Target::Chosen))
+            return std::nullopt;
+    } else if (ti.exists() && !mayReplaceForeign(target, s.kopf, s.zeilen)) {
         return std::nullopt;
+    }
     // A list that looked cut off when it was read is not replaced unasked.
     if (s.unvollstaendig && !s.datei.isEmpty() && ti == QFileInfo(s.datei)) {
         const QString a = Dialogs::ask(

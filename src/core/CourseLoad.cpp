@@ -1,16 +1,15 @@
 // Reading a course list (file or clipboard) into the current course.
 #include "core/CourseLoad.h"
 
-#include "core/Cipher.h"
 #include "core/CoreEvents.h"
 #include "core/CourseList.h"
+#include "core/CourseListFile.h"
 #include "core/CurrentCourse.h"
 #include "core/Errors.h"
 #include "core/Kurs.h"
 #include "core/globalsModule.h"
 
 #include "platform/Dialogs.h"
-#include "platform/Encodings.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -24,17 +23,6 @@ namespace {
 // Same filter as the program's text file type (".bin" included).
 const char* const kTextFilter = "text/plain (*.asc *.ascii *.bin *.text *.txt)";
 
-QString encodingFor(const QString& name)
-{
-    if (name == QLatin1String("UTF-8"))
-        return QStringLiteral("UTF-8");
-    if (name.startsWith(QLatin1String("Win"), Qt::CaseInsensitive))
-        return QStringLiteral("windows-1252");
-    if (name.startsWith(QLatin1String("Mac"), Qt::CaseInsensitive))
-        return QStringLiteral("macintosh");
-    return QStringLiteral("UTF-8");
-}
-
 void tellIfCutOff(const QString& where)
 {
     if (ListeUnvollstaendig)
@@ -44,17 +32,17 @@ void tellIfCutOff(const QString& where)
             where);
 }
 
-// Reads the lines into a course and makes it the current one. A failure leaves the course
-// cleared.
-void fillCourse(const QStringList& lines, const QString& fileName)
+// The course the lines give; the tables beside the course (exam data, remarks) are cleared as
+// for every load. A failure leaves no course.
+Kurs fillCourse(const QStringList& lines, const QString& fileName)
 {
     try {
         const Kurs k = CourseList::lies(lines, fileName, Kurs::fromGlobals());
         LeereGlobal();
-        CurrentCourse::ersetzen(k);
+        return k;
     } catch (...) {
         LeereGlobal();
-        KGroesse = 0;
+        CurrentCourse::leeren();
         throw;
     }
 }
@@ -89,45 +77,15 @@ bool loadFile(const QString& encoding, const QString& path)
     }
 
     // Read and check everything before the current course is touched.
-    const bool enciphered = name.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
-    QStringList lines;
-    QString latin1Message;
-    FileStamp stamp;
-    if (enciphered) {
-        stamp = FileStamp::of(file);
-        bool ok = false;
-        const QString text = Entschluesseln(file, &ok);
-        if (!ok)
-            return false; // already told
-        lines = CourseList::cipherLines(text);
-    } else {
-        bool ok = false;
-        const QByteArray bytes = FileIO::readBytes(file, &ok);
-        if (!ok)
-            throw std::runtime_error("Datei nicht lesbar: " + file.toStdString());
-        stamp = FileStamp::ofBytes(file, bytes);
-        const QString enc = encodingFor(encoding);
-        if (enc == QLatin1String("UTF-8")) {
-            // Bytes that are not UTF-8 are read as Windows Latin 1, and the user is told.
-            const Encodings::ListText t = Encodings::decodeList(bytes);
-            if (t.refused()) {
-                Dialogs::msgBox(CourseList::refusalText(CourseList::Refusal::NoList, false),
-                    t.message(name));
-                return false;
-            }
-            latin1Message = t.message(name);
-            lines = CourseList::plainLines(t.text);
-        } else {
-            lines = CourseList::plainLines(Encodings::decode(bytes, enc));
-        }
-    }
-    const CourseList::Refusal r = CourseList::check(lines);
-    if (r != CourseList::Refusal::None) {
-        Dialogs::msgBox(CourseList::refusalText(r, false), QDir::toNativeSeparators(file));
+    const CourseList::Datei d = CourseList::leseDatei(file, encoding, Kurs::fromGlobals());
+    if (d.nichtLesbar)
+        throw std::runtime_error("Datei nicht lesbar: " + file.toStdString());
+    if (!d.gelesen) {
+        Dialogs::msgBox(d.meldung, d.erklaerung);
         return false;
     }
-    if (!latin1Message.isEmpty())
-        Dialogs::msgBox(latin1Message);
+    if (!d.meldung.isEmpty())
+        Dialogs::msgBox(d.meldung);
 
     // Saving writes beside the file and renames, so the folder must be writable too.
     if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
@@ -135,9 +93,8 @@ bool loadFile(const QString& encoding, const QString& path)
             "Achtung! Datei oder Ordner ist schreibgeschützt. Speichern nicht möglich."));
 
     const bool wasSEKI = SEKI;
-    fillCourse(lines, name);
-    // A list read from a file is no clipboard list, whatever was loaded before.
-    CurrentCourse::ersetzen(Kurs::fromGlobals(), info.absoluteFilePath(), false, stamp);
+    LeereGlobal();
+    CurrentCourse::ausDatei(d.kurs, info.absoluteFilePath(), d.stamp);
 
     // The folder is remembered as the list's own stage has it (a SEK I list's folder is no
     // upper-school folder); a name without a stage leaves it to the course before.
@@ -149,7 +106,7 @@ bool loadFile(const QString& encoding, const QString& path)
     HjDateiname = QStringLiteral("H-") + name;
     for (int n = 1; n <= 4; ++n)
         KlausurDateiname[n] = QStringLiteral("A%1-").arg(n) + name;
-    if (!enciphered)
+    if (!d.verschluesselt)
         verschluesselt = false;
     prefspeichern(pref);
     tellIfCutOff(QDir::toNativeSeparators(file));
@@ -179,7 +136,12 @@ bool LeseKurslisteText(const QString& text, const QString& fileName, QString* er
             *error = CourseList::refusalText(r, fileName.isEmpty());
         return false;
     }
-    fillCourse(lines, fileName);
+    // Text without a file: a clipboard list, or names only when a file name gives its parts.
+    const Kurs k = fillCourse(lines, fileName);
+    if (fileName.isEmpty())
+        CurrentCourse::ausZwischenablage(k);
+    else
+        CurrentCourse::ohneDatei(k);
     return true;
 }
 
@@ -197,7 +159,6 @@ bool LeseDatenClip()
             return false;
         }
         verschluesselt = false;
-        CurrentCourse::ersetzen(Kurs::fromGlobals(), {}, true);
         tellIfCutOff({});
         emit CoreEvents::instance().courseLoaded();
         return true;

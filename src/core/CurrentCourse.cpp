@@ -1,4 +1,4 @@
-// Replacing the program-wide course, counted.
+// Replacing the program-wide course, counted once per replacement.
 #include "core/CurrentCourse.h"
 
 #include "core/ShownCourse.h"
@@ -10,36 +10,52 @@ namespace gm = globalsModule;
 
 namespace
 {
+QString s_datei;
 FileStamp s_gelesen;
+CurrentCourse::Herkunft s_herkunft = CurrentCourse::Herkunft::Keine;
+
+void setze(const Kurs& k, const QString& datei, const FileStamp& gelesen, CurrentCourse::Herkunft h)
+{
+    k.toGlobals();
+    s_datei = datei.isEmpty() ? QString() : QDir::fromNativeSeparators(datei);
+    s_gelesen = datei.isEmpty() ? FileStamp() : gelesen;
+    s_herkunft = h;
+    gm::clipIn = h == CurrentCourse::Herkunft::Zwischenablage;
+    // pfad names the list file last read or written; the file dialogs start beside it.
+    if (!datei.isEmpty())
+        gm::pfad = QDir::toNativeSeparators(datei);
+    ShownCourse::neuerStand();
 }
+} // namespace
 
 namespace CurrentCourse
 {
 
-void ersetzen(const Kurs& k)
+void ausDatei(const Kurs& k, const QString& datei, const FileStamp& gelesen)
 {
-    k.toGlobals();
-    ShownCourse::neuerStand();
+    setze(k, datei, gelesen, Herkunft::Datei);
 }
 
-void ersetzen(const Kurs& k, const QString& datei, bool ausZwischenablage, const FileStamp& gelesen)
-{
-    k.toGlobals();
-    gm::clipIn = ausZwischenablage;
-    if (!ausZwischenablage)
-        gm::pfad = QDir::toNativeSeparators(datei);
-    s_gelesen = ausZwischenablage ? FileStamp() : gelesen;
-    ShownCourse::neuerStand();
-}
+void ausZwischenablage(const Kurs& k) { setze(k, {}, {}, Herkunft::Zwischenablage); }
+
+void ohneDatei(const Kurs& k) { setze(k, {}, {}, Herkunft::Keine); }
 
 void leeren()
 {
-    gm::KGroesse = 0;
-    ShownCourse::neuerStand();
+    Kurs k = Kurs::fromGlobals();
+    k.KGroesse = 0;
+    setze(k, {}, {}, Herkunft::Keine);
 }
+
+void gesichert(const Kurs& k, const QString& datei, const FileStamp& stamp)
+{
+    setze(k, datei, stamp, Herkunft::Datei);
+}
+
+QString datei() { return s_datei; }
 
 FileStamp gelesen() { return s_gelesen; }
 
-void gesichert(const FileStamp& s) { s_gelesen = s; }
+Herkunft herkunft() { return s_herkunft; }
 
 } // namespace CurrentCourse

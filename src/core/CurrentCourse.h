@@ -1,6 +1,8 @@
 #pragma once
-// The program-wide course: every operation that replaces it goes through here, so that each
-// replacement counts as a load (ShownCourse::istAktuell) and a window whose course is no
+// The program-wide course: its table (the globals Kurs::toGlobals writes), the list file it was
+// read from or last saved into, what was read of that file, and where the course came from.
+// It is one value, replaced whole by a load or by a successful save and by nothing else; each
+// replacement counts as one load (ShownCourse::istAktuell), so a window whose course is no
 // longer the current one never writes it back over the other.
 #include "core/FileStamp.h"
 #include "core/Kurs.h"
@@ -10,18 +12,22 @@
 namespace CurrentCourse
 {
 
-// The table and header become k's; pfad and the clipboard mark stay. Counts a load.
-void ersetzen(const Kurs& k);
-// k from its list file (or, with ausZwischenablage, from the clipboard: pfad stays, the mark is
-// set): the table, pfad, the clipboard mark and what was read of the file, together. Counts.
-void ersetzen(const Kurs& k, const QString& datei, bool ausZwischenablage,
-    const FileStamp& gelesen = {});
-// No course is current any more (no students). Counts.
-void leeren();
+enum class Herkunft { Keine, Datei, Zwischenablage };
 
-// What the last load read of the current course's file ("" stamp when none).
+// A course list read from file datei; gelesen is the stamp of the bytes that were read.
+void ausDatei(const Kurs& k, const QString& datei, const FileStamp& gelesen);
+// A course list from the clipboard: no file, no stamp.
+void ausZwischenablage(const Kurs& k);
+// A course of names only (a test, half-year or exam list; a course typed in): no file.
+void ohneDatei(const Kurs& k);
+// No course is current any more (no students).
+void leeren();
+// After k was saved into datei: the course is k, read from datei as stamp says.
+void gesichert(const Kurs& k, const QString& datei, const FileStamp& stamp);
+
+// The value's file ("" unless it came from a file or was saved), stamp and origin.
+QString datei();
 FileStamp gelesen();
-// After a save of the current course's file: that is now what was read.
-void gesichert(const FileStamp& s);
+Herkunft herkunft();
 
 } // namespace CurrentCourse

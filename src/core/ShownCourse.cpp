@@ -1,7 +1,6 @@
 // The course a window shows, and the count of loads that tells whether it is still current.
 #include "core/ShownCourse.h"
 
-#include "core/CoreEvents.h"
 #include "core/CurrentCourse.h"
 #include "core/globalsModule.h"
 
@@ -12,36 +11,20 @@ namespace gm = globalsModule;
 namespace
 {
 quint64 s_stand = 1;
-
-void verbinden()
-{
-    static const bool verbunden = [] {
-        QObject::connect(&CoreEvents::instance(), &CoreEvents::courseLoaded,
-                         [] { ShownCourse::neuerStand(); });
-        return true;
-    }();
-    (void)verbunden;
-}
 } // namespace
 
 void ShownCourse::neuerStand() { ++s_stand; }
 
-quint64 ShownCourse::stand()
-{
-    verbinden();
-    return s_stand;
-}
+quint64 ShownCourse::stand() { return s_stand; }
 
 ShownCourse ShownCourse::nimmAktuellen()
 {
     ShownCourse c;
     c.kurs = Kurs::fromGlobals();
-    c.ausZwischenablage = gm::clipIn;
-    c.datei = gm::clipIn ? QString() : gm::pfad;
+    c.ausZwischenablage = CurrentCourse::herkunft() == CurrentCourse::Herkunft::Zwischenablage;
+    c.datei = CurrentCourse::datei();
+    c.gelesen = CurrentCourse::gelesen();
     c.hatKurs = true;
-    const FileStamp loaded = CurrentCourse::gelesen();
-    if (!c.datei.isEmpty())
-        c.gelesen = loaded.isFile(c.datei) ? loaded : FileStamp::of(c.datei);
     c.m_stand = stand();
     return c;
 }
@@ -53,10 +36,6 @@ bool ShownCourse::zurueckgeben()
     if (!istAktuell())
         return false;
     kurs.toGlobals();
-    if (!datei.isEmpty()) {
-        gm::pfad = QDir::toNativeSeparators(datei);
-        gm::clipIn = false;
-    }
     return true;
 }
 
@@ -65,8 +44,10 @@ bool ShownCourse::gesichert(const QString& file)
     datei = file;
     ausZwischenablage = false;
     gelesen = FileStamp::of(file);
-    const bool back = zurueckgeben();
-    if (back)
-        CurrentCourse::gesichert(gelesen);
-    return back;
+    if (!istAktuell())
+        return false;
+    // The saved course replaces the program-wide one, counted; this window keeps it.
+    CurrentCourse::gesichert(kurs, datei, gelesen);
+    m_stand = stand();
+    return true;
 }

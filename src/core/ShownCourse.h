@@ -17,25 +17,28 @@ public:
     bool hatKurs = false; // a course was taken
     FileStamp gelesen; // what was read of datei (or written last): a save checks against it
 
-    // The program-wide course as it stands now (right after a load): its file is
-    // globalsModule::pfad unless the list came from the clipboard.
+    // The program-wide course as it stands now (right after a load): its table, and the file,
+    // stamp and origin its load or save named (CurrentCourse).
     static ShownCourse nimmAktuellen();
 
     CourseMode mode() const { return CourseMode::of(kurs); }
     // No other course was loaded into the program-wide table since this one was taken.
     bool istAktuell() const;
-    // After a save: the saved course (and its file) goes back into the program-wide table while
-    // it is still this window's; returns whether it did.
+    // Writes the course into the program-wide table while it is still this window's, keeping
+    // the program-wide file and stamp; returns whether it did. Only for the course editor's row
+    // handling until that keeps its rows to itself: no other caller.
     bool zurueckgeben();
     // After the window saved its course into datei: that file is now what the window read, no
-    // longer a clipboard list; the course goes back as zurueckgeben() does.
+    // longer a clipboard list; while the program-wide course is still this window's, the saved
+    // course replaces it (CurrentCourse::gesichert) and the window stays current. Returns
+    // whether it did.
     bool gesichert(const QString& datei);
 
     // The window lets go of the program-wide course (it no longer hands anything back).
     void loslassen() { m_stand = 0; }
 
-    // Counts the loads into the program-wide table; a load calls it (CoreEvents::courseLoaded
-    // does so for every course-list load).
+    // Counts the replacements of the program-wide course; CurrentCourse calls it, once for
+    // each.
     static void neuerStand();
     static quint64 stand();
 

@@ -1,7 +1,7 @@
 #include "core/globalsModule.h"
 
 #include "core/Grades.h"
-#include "core/ShownCourse.h"
+#include "core/CurrentCourse.h"
 
 namespace globalsModule {
 
@@ -131,7 +131,6 @@ void LeereGlobal()
     HjDaten = table(42, 17);
     for (int i = 0; i <= 9; ++i)
         AufgNamen[i].clear();
-    ShownCourse::neuerStand(); // the course is replaced
 }
 
 void resetAllForTests()
@@ -164,6 +163,7 @@ void resetAllForTests()
     HjDaten = table(42, 17);
     Faecher = QStringList(26);
     TermineDB.close();
+    CurrentCourse::leeren();
 }
 
 } // namespace globalsModule

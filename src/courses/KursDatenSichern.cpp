@@ -173,7 +173,7 @@ bool KursDaten::sichern()
         m_shown.gesichert(target);
     } else {
         // A course typed in becomes the program-wide course, as a load does.
-        CurrentCourse::ersetzen(k, target, false, FileStamp::of(target));
+        CurrentCourse::gesichert(k, target, FileStamp::of(target));
         m_shown = ShownCourse::nimmAktuellen();
         m_shown.kurs.KursNr = m_shown.kurs.KursNr.trimmed();
         m_shown.datei = target;

@@ -262,7 +262,7 @@ void NotenPrufungenSEKI::StS_ValueChanged()
     if (ShownCourse::stand() == m_stand && gm::Schulform != m_shown.kurs.Schulform) {
         Kurs current = Kurs::fromGlobals();
         current.Schulform = m_shown.kurs.Schulform;
-        CurrentCourse::ersetzen(current);
+        CurrentCourse::ohneDatei(current);
         m_stand = ShownCourse::stand();
     }
     m_saved = false; // the list's school form is saved with it

@@ -194,7 +194,7 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     current.Schulform = m_shown.kurs.Schulform;
     current.stufe = m_shown.kurs.stufe;
     current.StufeKurz = m_shown.kurs.StufeKurz;
-    CurrentCourse::ersetzen(current);
+    CurrentCourse::ohneDatei(current);
     m_stand = ShownCourse::stand();
     ui.Stufe1->setText(h.level);
     m_shown.kurs.KuA = h.courseKind;

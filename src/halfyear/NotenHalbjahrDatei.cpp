@@ -197,7 +197,7 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
     gm::NotendateiName.clear();
     for (int n = 1; n <= 4; ++n)
         gm::KlausurDateiname[n].clear();
-    CurrentCourse::ersetzen(k);
+    CurrentCourse::ohneDatei(k);
 
     ui.schulform1->setText(k.Schulform);
     ui.stufe1->setText(k.StufeKurz + QString::number(k.sem));

@@ -59,9 +59,9 @@ QString openFile(const QString& title, const QString& folder, const QString& fil
 }
 
 QString saveFile(const QString& title, const QString& proposedName, const QString& folder,
-                 const QString& filter)
+                 const QString& filter, bool confirmOverwrite)
 {
-    return provider().saveFile({title, folder, proposedName, filter, {}});
+    return provider().saveFile({title, folder, proposedName, filter, {}, confirmOverwrite});
 }
 
 QString selectFolder(const QString& title, const QString& folder, const QString& acceptCaption)

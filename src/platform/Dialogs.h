@@ -23,6 +23,7 @@ struct FileRequest {
     QString proposedName; // save dialog only
     QString filter;       // Qt name filter, e.g. "Kurslisten (*.txt *.bin)"
     QString acceptCaption; // caption of the accepting button; "" for the system's
+    bool confirmOverwrite = true; // save dialog: the platform asks before a file is replaced
 };
 
 class Provider {
@@ -51,8 +52,9 @@ void msgBox(const QString& text, const QString& explanation = {}); // one "OK" b
 QString ask(const QString& text, const QString& explanation, const QStringList& buttons,
             int defaultButton = 0, int cancelButton = -1);
 QString openFile(const QString& title, const QString& folder = {}, const QString& filter = {});
+// confirmOverwrite false: the caller asks its own question before an existing file is replaced.
 QString saveFile(const QString& title, const QString& proposedName, const QString& folder = {},
-                 const QString& filter = {});
+                 const QString& filter = {}, bool confirmOverwrite = true);
 QString selectFolder(const QString& title, const QString& folder = {},
                      const QString& acceptCaption = {});
 bool pageSetup(QPrinter* printer);

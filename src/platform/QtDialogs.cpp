@@ -108,6 +108,7 @@ public:
         german(d);
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setFileMode(QFileDialog::AnyFile);
+        d.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
         if (run(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
             return {};
         return d.selectedFiles().first();

@@ -4,15 +4,14 @@
 
 #include "core/CourseFile.h"
 #include "core/CourseLoad.h"
+#include "core/CourseSave.h"
 #include "core/CurrentCourse.h"
 #include "core/Helpers.h"
 #include "core/Kurs.h"
 #include "core/ShownCourse.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
-#include "core/ListFile.h"
 #include "platform/FileIO.h"
-#include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
 
 #include <QDir>
@@ -43,54 +42,37 @@ void stufeAusKopfzeile(bool sonstSEKI)
 {
     if (!gm::StufeKurz.isEmpty())
         return;
+    Kurs k = Kurs::fromGlobals();
     const TestList::Stage s
-        = TestList::stageOf(Kopfzeile::lies(gm::KopfzeileGelesen)[KopfFeld::Stufe].trimmed());
+        = TestList::stageOf(Kopfzeile::lies(k.KopfzeileGelesen)[KopfFeld::Stufe].trimmed());
     if (s.stufe.isEmpty() && !sonstSEKI)
         return;
     if (s.stufe.isEmpty()) {
-        gm::SEKI = true;
+        k.SEKI = true;
     } else {
-        gm::StufeKurz = s.stufeKurz;
-        gm::stufe = s.stufe;
-        gm::SEKI = s.seki;
-        gm::VoJa = s.voJa;
-        gm::vorstuf = s.voJa || tk::SameText(s.stufeKurz, QStringLiteral("VS"))
+        k.StufeKurz = s.stufeKurz;
+        k.stufe = s.stufe;
+        k.SEKI = s.seki;
+        k.VoJa = s.voJa;
+        k.vorstuf = s.voJa || tk::SameText(s.stufeKurz, QStringLiteral("VS"))
             || tk::SameText(s.stufeKurz, QStringLiteral("O"));
-        if (gm::Fachkurz.isEmpty())
-            gm::Fachkurz = gm::HoleFachkuerzel(gm::Fachnam);
+        if (k.Fachkurz.isEmpty())
+            k.Fachkurz = gm::HoleFachkuerzel(k.Fachnam);
         // Semester, half-year and exam follow the stage as on a load from a file.
-        gm::LeseKursdaten(gm::KopfzeileGelesen);
+        CourseList::leseKopf(k, k.KopfzeileGelesen);
     }
     // The completed course is the clipboard load it belongs to.
-    CurrentCourse::ersetzen(Kurs::fromGlobals(), QString(), true);
+    CurrentCourse::ausZwischenablage(k);
 }
 
 void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeile)
 {
-    shown.kurs.KopfzeileGelesen = kopfzeile;
-    shown.kurs.ListeUnvollstaendig = false;
-    // The written file is what the window read now, so the next save asks nothing.
-    if (shown.gesichert(datei)) {
-        const QFileInfo fi(datei);
-        gm::Ordner = QDir::toNativeSeparators(fi.absolutePath());
-        gm::NotendateiName = fi.fileName();
-        gm::ListeUnvollstaendig = false;
-    }
+    CourseSave::gesichert(shown, datei, kopfzeile);
 }
 
 CourseList::Sicherung sicherung(const ShownCourse& shown, bool verschluesselt, const QString& ordner)
 {
-    CourseList::Sicherung s;
-    s.datei = shown.datei;
-    s.ausZwischenablage = shown.ausZwischenablage;
-    s.zwischenablageName = CourseList::zwischenablageName(shown.kurs);
-    s.ordner = ordner.isEmpty() ? ProgramFolder::path() : ordner;
-    s.verschluesselt = verschluesselt;
-    s.unvollstaendig = shown.kurs.ListeUnvollstaendig;
-    s.lineEnd = ListFile::lineEnd();
-    s.gelesen = shown.gelesen;
-    s.ohneNamen = CourseList::namenloseZeilen(shown.kurs);
-    return s;
+    return CourseSave::sicherung(shown, verschluesselt, ordner);
 }
 
 std::optional<TestList::Content> klausurliste(const QString& start)

@@ -29,16 +29,10 @@ bool ausZwischenablageLaden();
 // names none counts as SEK I). The completed course stays the current clipboard list.
 void stufeAusKopfzeile(bool sonstSEKI = false);
 
-// After a window saved its course into datei with header line kopfzeile: the course keeps its
-// file and header, no longer looks cut off, and goes back into the program-wide table while
-// it is still this window's, so the window opened again shows what was saved; another course
-// loaded since keeps its own file. The written file is what the window read from then on.
+// CourseSave::gesichert.
 void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeile);
 
-// The save request of a window's shown course: its file, whether it came from the clipboard
-// (the "(??)" name), the start folder for a list without a file (the program's folder when
-// ordner is ""), the form the window's box shows, whether it looked cut off, the line end, and
-// what the window read of its file; header and student lines are the window's to add.
+// CourseSave::sicherung.
 CourseList::Sicherung sicherung(const ShownCourse& shown, bool verschluesselt, const QString& ordner = {});
 
 // Reads the class-test list the teacher picks, starting in folder start. Nothing if none was

@@ -70,7 +70,7 @@ void NotenVorstufe::ClipImp_Action()
         = VorstufeTable::stufeAusFeld(Kopfzeile::lies(m_shown.kurs.KopfzeileGelesen)[KopfFeld::Stufe]);
     if (stufe) {
         VorstufeTable::setzeStufe(m_shown.kurs, *stufe);
-        CurrentCourse::ersetzen(m_shown.kurs, QString(), true);
+        CurrentCourse::ausZwischenablage(m_shown.kurs);
         m_shown = ShownCourse::nimmAktuellen();
         warnLevel();
     }

@@ -3,6 +3,7 @@
 
 #include "absences/FehlzeitenDruckenReport.h"
 #include "absences/FehlzeitenEingabe.h"
+#include "core/CurrentCourse.h"
 #include "core/ShownCourse.h"
 #include "controls/AutoButton.h"
 #include "dates/KalenderDat.h"
@@ -606,11 +607,13 @@ TEST_F(AbsenceEntry, TheExportListsTheStoredRowsOfTheWindowsCourse)
 TEST_F(AbsenceEntry, TheExportIsNamedAfterTheListTheWindowsCourseCameFrom)
 {
     gm::Dateiname = "H-091-K Mat 2 (Zz).txt"; // a half-year list read before
-    gm::pfad = path("081-K Deu 1 (Xy).txt");
+    const QString list = path("081-K Deu 1 (Xy).txt");
+    CurrentCourse::ausDatei(Kurs::fromGlobals(), list, FileStamp::of(list));
     FehlzeitenEingabe* w = openEntry();
-    ASSERT_EQ(w->shownCourse().datei, gm::pfad);
+    ASSERT_TRUE(FileStamp::of(list).isFile(w->shownCourse().datei));
     gm::Dateiname = "H-092-K Eng 1 (Zz).txt"; // and one read after
-    gm::pfad = path("092-K Eng 1 (Zz).txt");
+    const QString other = path("092-K Eng 1 (Zz).txt");
+    CurrentCourse::ausDatei(Kurs::fromGlobals(), other, FileStamp::of(other));
     ScriptedDialogs d;
     d.saveFile("", "Sichern Sie die Daten.");
     w->ui.exportButton->Action();

@@ -2,6 +2,7 @@
 #include "CoreTestEnv.h"
 #include "core/Cipher.h"
 #include "core/CourseList.h"
+#include "core/FileStamp.h"
 #include "core/Kurs.h"
 #include "platform/FileIO.h"
 #include "support/WriteFaults.h"
@@ -132,6 +133,62 @@ TEST_F(CourseListTest, ProposedNameAndFolder)
     }
 }
 
+// The program asks its own question, never the platform's: none over the file the window read
+// unchanged, the changed-file question when it changed, and over an existing list the window
+// did not read a question naming what that list holds and the save would not write (none when
+// the save carries all of it).
+TEST_F(CourseListTest, OverAnExistingFileTheProgramAsksItsOwnQuestion)
+{
+    struct Spy : ScriptedDialogs {
+        using ScriptedDialogs::saveFile;
+        QList<bool> confirm;
+        QString saveFile(const Dialogs::FileRequest& r) override
+        {
+            confirm << r.confirmOverwrite;
+            return ScriptedDialogs::saveFile(r);
+        }
+    };
+    const QString kopf = request({}).kopf;
+    const QString mine = writeFile("S1-K Bio 2 (Xy).txt", (kopf + "\n" + kZwei.join('\n') + "\n").toUtf8());
+    const QString real = writeFile("S1-K Bio 2 (Ab).txt",
+        (QStringLiteral("Gy;1;S1;K;0;Biologie 2;Frau Ab;4;Mo 1/2;;;;40:60;;;;;11;HH\n"
+                        "Adam, Eva;S1 (Ab);3;1\nBerg, Ann;S1;;2\nCem, Ali;S1;;4\n"))
+            .toUtf8());
+    const QString same = writeFile("S1-K Bio 2 (Cd).txt", (kopf + "\nAdam, Eva;S1\n").toUtf8());
+    struct C {
+        const char* what;
+        QString target;
+        const char* question; // nullptr: none
+        QStringList named;
+    } table[] = {
+        { "the file read, unchanged", mine, nullptr, {} },
+        { "a list holding more", real, "gibt es schon",
+            { "Schüler: Cem, Ali", "Noten und Einträge: Adam, Eva (Feld 2, 3)", "Kopfzeile: Feld 7 \"Frau Ab\", Feld 18 \"11\"" } },
+        { "a list the save carries whole", same, nullptr, {} },
+        { "a new file", path("neu.txt"), nullptr, {} },
+    };
+    for (const C& c : table) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = FileIO::readBytes(c.target);
+        CourseList::Sicherung s = request(kZwei);
+        s.datei = mine;
+        s.gelesen = FileStamp::of(mine);
+        Spy d;
+        d.saveFile(c.target, "Sichern Sie die Datei");
+        if (c.question)
+            d.message(c.question, "Abbrechen");
+        EXPECT_EQ(CourseList::sichern(s).has_value(), c.question == nullptr);
+        EXPECT_EQ(d.confirm, QList<bool> { false }) << "the platform asks nothing";
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+        for (const QString& n : c.named)
+            EXPECT_TRUE(d.transcript.join('\n').contains(n)) << n.toStdString() << "\n"
+                                                               << d.transcript.join('\n').toStdString();
+        if (c.question) {
+            EXPECT_EQ(FileIO::readBytes(c.target), before);
+        }
+    }
+}
+
 TEST_F(CourseListTest, TheTwinIsAskedForBeforeTheWriteAndDeletedOnlyAfterIt)
 {
     QDir(dir()).mkpath("Kurse");
@@ -196,6 +253,7 @@ TEST_P(CourseListSaveFaults, KeepTheOldListAndSaySo)
             d.saveFile(target);
             CourseList::Sicherung s = request(kZwei);
             s.datei = target;
+            s.gelesen = FileStamp::of(target); // the window's own list: no question before the write
             EXPECT_FALSE(CourseList::sichern(s));
         },
         QStringList { "Die Kursliste konnte nicht gesichert werden. Die bisherige Datei ist unverändert.",
@@ -226,6 +284,40 @@ TEST(CourseListFields, FieldsAfterTheLastKnownOneAreKeptAsRead)
     // A 19-field header gains nothing.
     const Kurs plain = CourseList::lies({ known, lines[2] }, QStringLiteral("S1-K Bio 2 (Xy).txt"), Kurs());
     EXPECT_EQ(plain.kopfzeile().text(), known);
+}
+
+// A line whose fields are empty up to the 30th keeps what its 31st holds at the 31st place,
+// whatever field the writer writes last.
+TEST(CourseListFields, AKeptFieldAfterEmptyFieldsStaysInItsPlace)
+{
+    QStringList student(30);
+    student[0] = QStringLiteral("Cem, Ali");
+    student << QStringLiteral("x31");
+    const QString line = student.join(u';');
+    const Kurs k = CourseList::lies({ QStringLiteral("Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;;;;;;;;;;HH"), line },
+        QStringLiteral("S1-K Bio 2 (Xy).txt"), Kurs());
+    for (int last : { 4, 14, 28, 30 }) {
+        const QString written = CourseList::schuelerzeile("Cem, Ali", k.SchDat[1], last);
+        EXPECT_EQ(written, line) << last;
+        EXPECT_EQ(written.split(u';').value(30), "x31") << last;
+    }
+}
+
+// A line that holds every field a writer writes is never taken for a cut-off line, even after
+// lines that kept fields after the 30th; a shorter last line is.
+TEST(CourseListFields, ALineOfThirtyFieldsIsNeverCutOff)
+{
+    const QString header = QStringLiteral("Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;;;;;;;;;;HH");
+    const auto line = [](const QString& name, int fields) {
+        QStringList f(fields);
+        f[0] = name;
+        return f.join(u';');
+    };
+    EXPECT_FALSE(CourseList::looksCutOff({ header, line("A, B", 33), line("C, D", 30) }));
+    EXPECT_FALSE(CourseList::looksCutOff({ header, line("A, B", 30), line("C, D", 30), QString() }));
+    EXPECT_FALSE(CourseList::looksCutOff({ header, line("A, B", 33), line("C, D", 31) }));
+    EXPECT_TRUE(CourseList::looksCutOff({ header, line("A, B", 33), line("C, D", 12) }));
+    EXPECT_TRUE(CourseList::looksCutOff({ header, line("A, B", 30), line("C, D", 29) }));
 }
 
 TEST(CourseListFields, AFieldAfterTheWritersLastOneIsKeptWhenItHoldsSomething)

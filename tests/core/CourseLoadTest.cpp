@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <memory>
 #include <unistd.h>
 
@@ -319,9 +320,9 @@ TEST_F(CourseLoad, Encodings)
         QString fixture, encoding;
         QString name;
     } table[] = {
-        // byte E0 is "à" in windows-1252 and "ŕ" in windows-1250: the choice "WindowsLatin2"
-        // reads Windows Latin 1 like every name that starts with "Win"
-        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin2", "Ärger, Jörg-Nicolà"},
+        // byte E0 is "à" in windows-1252 and "ŕ" in windows-1250: "WindowsLatin2" reads the
+        // Central European code page, whose German letters are Latin 1's
+        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin2", "Ärger, Jörg-Nicolŕ"},
         {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin1", "Ärger, Jörg-Nicolà"},
         {"core/081-K Deu 2 (Ahm) mac.txt", "MacRoman", "Ärger, Jörg"},
     };
@@ -355,6 +356,48 @@ TEST_F(CourseLoad, Encodings)
     // A valid UTF-8 list says nothing (the script has no message).
     ScriptedDialogs d;
     ASSERT_TRUE(LeseDaten("UTF-8", copyFixture("core/102-P1 Mat 3 (Xyz).txt")));
+}
+
+// Every pick of the "Codierung" menus on a UTF-8 file and on a Central European Windows file:
+// the letters the file holds, or a message.
+TEST_F(CourseLoad, EachPickReadsUtf8AndCentralEuropeanWindowsFiles)
+{
+    const QString header = QString::fromUtf8("Gy;2;Klasse 8;K;0;Deutsch 2;Frau Ähm;4;Mo 1/2;0;;;;;;;;;");
+    const QString names[] = { QString::fromUtf8("Wałęsa, Łucja"), QString::fromUtf8("Dvořák, Jörg") };
+    const QString text = header + "\n" + names[0] + ";8a\n" + names[1] + ";8b\n";
+    struct C {
+        const char* pick;
+        const char* codec;
+        bool read; // the letters as written (false: another reading, named or as picked)
+        const char* message;
+    } table[] = {
+        { "UTF-8", "UTF-8", true, nullptr },
+        { "WindowsLatin2", "UTF-8", true, nullptr },
+        { "MacRoman", "UTF-8", true, nullptr },
+        { "WindowsLatin2", "windows-1250", true, nullptr },
+        // the list-text rule reads 8-bit bytes in Windows Latin 1 and says so
+        { "UTF-8", "windows-1250", false, "ist nicht in UTF-8 geschrieben" },
+        // Mac Roman has every byte: the pick is read as it says
+        { "MacRoman", "windows-1250", false, nullptr },
+    };
+    for (const C& c : table) {
+        SCOPED_TRACE(std::string(c.pick) + " / " + c.codec);
+        const QString file = writeFile("081-K Deu 2 (Ahm).txt", QStringEncoder(c.codec).encode(text));
+        ScriptedDialogs d;
+        if (c.message)
+            d.message(c.message);
+        ASSERT_TRUE(LeseDaten(c.pick, file));
+        EXPECT_EQ(KGroesse, 2);
+        if (c.read) {
+            EXPECT_TRUE(SchDat[1][1] == names[0] && SchDat[2][1] == names[1])
+                << SchDat[1][1].toStdString() << " " << SchDat[2][1].toStdString();
+        }
+        EXPECT_EQ(SchDat[2][2], "8b");
+        EXPECT_FALSE(SchDat[1][1].contains(QChar::ReplacementCharacter));
+        if (c.read) {
+            EXPECT_EQ(LehrerNam, QString::fromUtf8("Frau Ähm"));
+        }
+    }
 }
 
 TEST_F(CourseLoad, ReadOnlyFileWarnsAndLoads)

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 namespace g = globalsModule;
 
 namespace {
@@ -66,19 +68,46 @@ TEST_F(FileStampTest, TheSaveAsksOnlyWhereAFileIsNotWhatTheWindowRead)
     EXPECT_TRUE(SaveCheck::mayWrite(mine, read, Target::Named));
 }
 
-TEST_F(FileStampTest, EveryReplacementOfTheProgramWideCourseCounts)
+// Each replacement of the program-wide course counts once and names its file, stamp and origin;
+// a names-only or clipboard course keeps nothing of the file loaded before.
+TEST_F(FileStampTest, EveryReplacementOfTheProgramWideCourseCountsOnceAndNamesItsOrigin)
 {
-    const quint64 before = ShownCourse::stand();
-    Kurs k;
-    CurrentCourse::ersetzen(k);
-    EXPECT_GT(ShownCourse::stand(), before);
-    quint64 s = ShownCourse::stand();
+    using H = CurrentCourse::Herkunft;
+    const QString p = file("081-K Deu 1 (Xy).txt", "x\n");
+    const FileStamp stamp = FileStamp::of(p);
+    Kurs k = Kurs::fromGlobals();
+    k.KGroesse = 1;
+    k.SchDat[1][1] = "Adler, Ben";
+    struct Row {
+        const char* what;
+        std::function<void()> step;
+        H herkunft;
+        bool mitDatei;
+    };
+    const Row rows[] = {
+        { "file", [&] { CurrentCourse::ausDatei(k, p, stamp); }, H::Datei, true },
+        { "clipboard", [&] { CurrentCourse::ausZwischenablage(k); }, H::Zwischenablage, false },
+        { "file again", [&] { CurrentCourse::ausDatei(k, p, stamp); }, H::Datei, true },
+        { "names only", [&] { CurrentCourse::ohneDatei(k); }, H::Keine, false },
+        { "saved", [&] { CurrentCourse::gesichert(k, p, stamp); }, H::Datei, true },
+        { "cleared", [&] { CurrentCourse::leeren(); }, H::Keine, false },
+    };
+    for (const Row& r : rows) {
+        const quint64 before = ShownCourse::stand();
+        r.step();
+        EXPECT_EQ(ShownCourse::stand(), before + 1) << r.what;
+        EXPECT_EQ(CurrentCourse::herkunft(), r.herkunft) << r.what;
+        EXPECT_EQ(g::clipIn, r.herkunft == H::Zwischenablage) << r.what;
+        const ShownCourse shown = ShownCourse::nimmAktuellen();
+        EXPECT_EQ(shown.datei.isEmpty(), !r.mitDatei) << r.what;
+        EXPECT_EQ(shown.gelesen.isFile(p), r.mitDatei) << r.what;
+        EXPECT_EQ(shown.ausZwischenablage, r.herkunft == H::Zwischenablage) << r.what;
+        EXPECT_EQ(g::KGroesse, std::string(r.what) == "cleared" ? 0 : 1) << r.what;
+    }
+    // Clearing the globals for a load is no replacement of its own.
+    const quint64 s = ShownCourse::stand();
     g::LeereGlobal();
-    EXPECT_GT(ShownCourse::stand(), s);
-    s = ShownCourse::stand();
-    CurrentCourse::leeren();
-    EXPECT_GT(ShownCourse::stand(), s);
-    EXPECT_EQ(g::KGroesse, 0);
+    EXPECT_EQ(ShownCourse::stand(), s);
 }
 
 TEST_F(FileStampTest, AListReadFromAFileIsNoClipboardListAndKeepsWhatWasRead)
@@ -105,6 +134,33 @@ TEST_F(FileStampTest, AListReadFromAFileIsNoClipboardListAndKeepsWhatWasRead)
     ScriptedDialogs d2;
     d2.saveFile(p);
     d2.message("wurde geändert", "Abbrechen");
+    EXPECT_FALSE(CourseList::sichern(s).has_value());
+    EXPECT_TRUE(FileIO::readBytes(p).contains("Neumann, Ida"));
+}
+
+// The program-wide course keeps the stamp of the bytes its load read: another program's change
+// between the load and a window's opening is not taken for what the window read.
+TEST_F(FileStampTest, AChangeBeforeTheWindowTakesTheCourseIsAskedAbout)
+{
+    const QStringList lines = sampleCourseLines(2);
+    const QString p = file("081-K Deu 1 (Xy).txt", (lines.join('\n') + '\n').toUtf8());
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        ASSERT_TRUE(g::LeseDaten("UTF-8", p));
+    }
+    file("081-K Deu 1 (Xy).txt", (lines.join('\n') + "\nNeumann, Ida\n").toUtf8());
+    const ShownCourse shown = ShownCourse::nimmAktuellen();
+    EXPECT_TRUE(shown.gelesen.isFile(p));
+    EXPECT_FALSE(shown.gelesen.unchanged());
+    CourseList::Sicherung s;
+    s.datei = shown.datei;
+    s.kopf = lines.first();
+    s.zeilen = lines.mid(1);
+    s.gelesen = shown.gelesen;
+    ScriptedDialogs d;
+    d.saveFile(p);
+    d.message("wurde geändert", "Abbrechen");
     EXPECT_FALSE(CourseList::sichern(s).has_value());
     EXPECT_TRUE(FileIO::readBytes(p).contains("Neumann, Ida"));
 }

@@ -1,10 +1,14 @@
 // The course mode as a parameter of the grade functions, and the course a window shows.
 #include "CoreTestEnv.h"
-#include "core/CoreEvents.h"
+#include "core/CurrentCourse.h"
 #include "core/GradeInput.h"
 #include "core/Grades.h"
 #include "core/Means.h"
 #include "core/ShownCourse.h"
+#include "platform/FileIO.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace ZensurenDat;
 namespace g = globalsModule;
@@ -79,27 +83,26 @@ TEST(CourseModeParameter, MeansKeepTheLevelOfTheirOwnGrades)
 TEST(ShownCourseTest, StaysCurrentUntilAnotherCourseIsLoaded)
 {
     g::resetAllForTests();
-    g::KursNam = "Mathematik 1";
-    g::pfad = "/tmp/a.txt";
-    g::clipIn = false;
+    Kurs k = Kurs::fromGlobals();
+    k.KursNam = "Mathematik 1";
+    CurrentCourse::ausDatei(k, "/tmp/a.txt", FileStamp::of("/tmp/a.txt"));
     ShownCourse a = ShownCourse::nimmAktuellen();
     EXPECT_TRUE(a.hatKurs);
     EXPECT_EQ(a.datei, QStringLiteral("/tmp/a.txt"));
     EXPECT_TRUE(a.istAktuell());
 
-    a.kurs.KursNam = "Mathematik 1 (gesichert)";
-    EXPECT_TRUE(a.zurueckgeben());
-    EXPECT_EQ(g::KursNam, QStringLiteral("Mathematik 1 (gesichert)"));
-
     // Another window loads course B: A never replaces it.
-    emit CoreEvents::instance().courseLoaded();
-    g::KursNam = "Biologie 2";
+    k.KursNam = "Biologie 2";
+    CurrentCourse::ohneDatei(k);
     EXPECT_FALSE(a.istAktuell());
+    a.kurs.KursNam = "Mathematik 1 (gesichert)";
     EXPECT_FALSE(a.zurueckgeben());
     EXPECT_EQ(g::KursNam, QStringLiteral("Biologie 2"));
 
     ShownCourse b = ShownCourse::nimmAktuellen();
     EXPECT_TRUE(b.istAktuell());
+    EXPECT_TRUE(b.datei.isEmpty()); // the names-only course keeps nothing of A's file
+    EXPECT_FALSE(b.gelesen.isSet());
     b.loslassen();
     EXPECT_FALSE(b.istAktuell());
 }
@@ -107,9 +110,50 @@ TEST(ShownCourseTest, StaysCurrentUntilAnotherCourseIsLoaded)
 TEST(ShownCourseTest, AClipboardListHasNoFile)
 {
     g::resetAllForTests();
-    g::pfad = "/tmp/old.txt";
-    g::clipIn = true;
+    CurrentCourse::ausDatei(Kurs::fromGlobals(), "/tmp/old.txt", FileStamp::of("/tmp/old.txt"));
+    CurrentCourse::ausZwischenablage(Kurs::fromGlobals());
     const ShownCourse c = ShownCourse::nimmAktuellen();
     EXPECT_TRUE(c.ausZwischenablage);
     EXPECT_TRUE(c.datei.isEmpty());
+    EXPECT_FALSE(c.gelesen.isSet());
+}
+
+// After a window's save the program-wide course is the saved one, read from the written file:
+// a window that takes it then shows what the file holds and saves without a question; a save
+// after another load leaves that load's course alone.
+TEST(ShownCourseTest, ASavedCourseReplacesTheProgramWideOneWithItsFileAndStamp)
+{
+    g::resetAllForTests();
+    QTemporaryDir dir;
+    const QString p = dir.filePath("081-K Deu 1 (Xy).txt");
+    Kurs k = Kurs::fromGlobals();
+    k.KGroesse = 1;
+    k.SchDat[1][1] = "Adler, Ben";
+    CurrentCourse::ausZwischenablage(k);
+    ShownCourse a = ShownCourse::nimmAktuellen();
+    a.kurs.SchDat[1][2] = "2";
+    ASSERT_TRUE(FileIO::writeText(p, "saved\n", "UTF-8"));
+    EXPECT_TRUE(a.gesichert(p));
+    EXPECT_TRUE(a.istAktuell()); // the window stays the current course's
+    EXPECT_EQ(CurrentCourse::herkunft(), CurrentCourse::Herkunft::Datei);
+    EXPECT_FALSE(g::clipIn);
+    EXPECT_EQ(g::SchDat[1][2], "2");
+    const ShownCourse b = ShownCourse::nimmAktuellen();
+    EXPECT_EQ(QFileInfo(b.datei), QFileInfo(p));
+    EXPECT_FALSE(b.ausZwischenablage);
+    EXPECT_TRUE(b.gelesen.isFile(p));
+    EXPECT_TRUE(b.gelesen.unchanged());
+    EXPECT_EQ(b.kurs.SchDat[1][2], "2");
+
+    // Another load, then the window saves again: the other course stays the program-wide one.
+    Kurs other = Kurs::fromGlobals();
+    other.SchDat[1][1] = "Berg, Ann";
+    CurrentCourse::ohneDatei(other);
+    a.kurs.SchDat[1][2] = "3";
+    ASSERT_TRUE(FileIO::writeText(p, "saved again\n", "UTF-8"));
+    EXPECT_FALSE(a.gesichert(p));
+    EXPECT_TRUE(a.gelesen.unchanged()); // the window itself read what it wrote
+    EXPECT_EQ(g::SchDat[1][1], "Berg, Ann");
+    EXPECT_EQ(g::SchDat[1][2], "2");
+    EXPECT_TRUE(CurrentCourse::datei().isEmpty());
 }

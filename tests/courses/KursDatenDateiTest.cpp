@@ -460,24 +460,26 @@ TEST_F(KursDateiTest, ImportAsksOverUnsavedRowsAndCancelKeepsTheWindow)
 
 TEST_F(KursDateiTest, ImportInEachEncoding)
 {
-    // "à" is 0xE0 in windows-1252 and "ŕ" there in windows-1250: the choice "WindowsLatin2"
-    // reads Windows Latin 1.
-    const QString text
-        = QString::fromUtf8("Gy;3;Studienstufe;P2;2;Musik ;Frau Öz;2;Di 1-3;0;;;;;;;;;\n"
-                            "Jäger, Jörg;S3 (Öz)"
-            + empty28().toStdString()
-            + "\n"
-              "Salà, Tommaso;S3"
-            + empty28().toStdString() + "\n");
+    // Each pick on a file in its encoding, and on a UTF-8 file (read as UTF-8 whatever the pick);
+    // "WindowsLatin2" reads windows-1250, where "ř" is 0xF8 ("ø" in windows-1252).
+    const auto text = [](const char* second) {
+        return QString::fromUtf8("Gy;3;Studienstufe;P2;2;Musik ;Frau Öz;2;Di 1-3;0;;;;;;;;;\n"
+                                 "Jäger, Jörg;S3 (Öz)"
+                   + empty28().toStdString() + "\n" + second + ";S3" + empty28().toStdString() + "\n");
+    };
     struct Case {
         const char* choice;
         const char* codec;
-    } cases[] = {{"UTF-8", "UTF-8"}, {"WindowsLatin2", "windows-1252"}, {"MacRoman", "macintosh"}};
+        const char* second; // the second student's surname and first name
+    } cases[] = { { "UTF-8", "UTF-8", "Salà, Tommaso" }, { "WindowsLatin2", "windows-1250", "Dvořák, Antonín" },
+        { "MacRoman", "macintosh", "Salà, Tommaso" }, { "WindowsLatin2", "UTF-8", "Wałęsa, Łucja" },
+        { "MacRoman", "UTF-8", "Wałęsa, Łucja" } };
     setCourse(2);
     KursDaten* w = open();
     for (const Case& c : cases) {
         QStringEncoder enc(c.codec);
-        const QByteArray bytes = enc.encode(text);
+        const QByteArray bytes = enc.encode(text(c.second));
+        ASSERT_FALSE(enc.hasError()) << c.codec;
         const QString p = writeFile(QString("S3-P2 Mus (%1).txt").arg(c.choice), bytes);
         {
             ScriptedDialogs told;
@@ -498,14 +500,16 @@ TEST_F(KursDateiTest, ImportInEachEncoding)
         EXPECT_EQ(w->ui.Fach1->caption(), "Mus: Musik");
         EXPECT_EQ(w->ui.Tag1Menu->caption(), "Di");
         EXPECT_EQ(w->ui.Stund1->text(), "3");
-        EXPECT_EQ(w->ui.nam[1]->text(), QString::fromUtf8("Salà")) << c.choice;
+        const QStringList second = QString::fromUtf8(c.second).split(", ");
+        EXPECT_EQ(w->ui.nam[1]->text(), second[0]) << c.choice << " " << c.codec;
+        EXPECT_EQ(w->ui.vornam[1]->text(), second[1]) << c.choice << " " << c.codec;
         EXPECT_TRUE(w->ui.nam[2]->text().isEmpty());
         EXPECT_TRUE(w->sicher());
         EXPECT_EQ(w->loadedPath(), QFileInfo(p).absoluteFilePath());
     }
     // enciphered: any choice
     const QString bin = path("S3-P2 Mus (Bin).bin");
-    ASSERT_TRUE(gm::verschluesseln(text, bin));
+    ASSERT_TRUE(gm::verschluesseln(text("Salà, Tommaso"), bin));
     w->ui.PopCode->choose(2);
     ScriptedDialogs d;
     d.openFile(bin);

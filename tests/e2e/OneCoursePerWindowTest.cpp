@@ -9,6 +9,7 @@
 #include "classtests/Bewertung.h"
 #include "classtests/NoteArbeit.h"
 #include "courses/KursDaten.h"
+#include "core/CurrentCourse.h"
 #include "core/ShownCourse.h"
 #include "competencies/KompLibo.h"
 #include "competencies/Kompetenzen.h"
@@ -149,6 +150,20 @@ void OtherCourseTest::loadOtherBy(OtherLoad way, const QString& name)
         d.message("Soll eine  Liste mit einer Arbeit geladen", "Laden");
         d.openFile(path(m_other));
         NoteArbeit::instance()->show();
+        QApplication::processEvents();
+    } else if (way == OtherLoad::ExamList) {
+        QDir().mkpath(path("PoP-Themen"));
+        globalsModule::PfadPruefnoten = path("Pruefungen");
+        globalsModule::PfadPoP = path("PoP-Themen");
+        m_other = "Pruefungen/Pr-Andere.txt";
+        writeFile(m_other, "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr\nAbel, Anna;;;2;;;;;;;MSA\n");
+        m_otherBytes = readFile(m_other);
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        // opened from the start window's list chooser, which lets the course go first
+        CurrentCourse::leeren();
+        globalsModule::absfile = path(m_other);
+        NotenPrufungenSEKI::instance()->show();
         QApplication::processEvents();
     } else {
         QDir().mkpath(path("Andere"));
@@ -695,4 +710,64 @@ INSTANTIATE_TEST_SUITE_P(Windows, OneCourse,
             OtherLoad::HalfYearList, OtherLoad::EditorImport)),
     [](const ::testing::TestParamInfo<std::tuple<Row, OtherLoad>>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param));
+    });
+
+// A report window that opens after another window's load takes that load's course with what the
+// load named of it: a names-only or clipboard course names no course list, so a save the teacher
+// points at course list A asks before A is replaced (here answered with the default,
+// "Abbrechen"), and A stays whole.
+class OpensAfterLoad : public OtherCourseTest,
+                       public ::testing::WithParamInterface<std::tuple<int, OtherLoad>>
+{
+};
+
+TEST_P(OpensAfterLoad, TheWindowNeverSavesTheOtherCourseOverAUnasked)
+{
+    const auto [window, way] = GetParam();
+    QDir().mkpath(path("Kurse"));
+    gm::PfadNoten = path("Kurse");
+    gm::PfadNotenSEKII = path("Kurse");
+    const QString fileA = writeList(kStsName, kStsHeader,
+        { line("Adam, Eva", "8a (Ab)", { { 3, "2" }, { 13, "3" } }, 30), line("Berg, Jan", "8a", { { 3, "4" } }, 30) });
+    {
+        ScriptedDialogs d;
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", fileA));
+    }
+    const QByteArray bytesA = readFile(kStsName);
+    loadOtherBy(way);
+    if (HasFatalFailure())
+        return;
+    // Every question answered with its default; every save dialog points at A (a window with
+    // nothing to save shows none).
+    struct PointsAtA : ScriptedDialogs {
+        QString a;
+        QString saveFile(const Dialogs::FileRequest& r) override
+        {
+            transcript << "save: " + r.title + " [" + r.proposedName + "]";
+            return a;
+        }
+    } d;
+    d.a = fileA;
+    d.allowAnyMessage();
+    const auto save = [](auto* w) {
+        ASSERT_TRUE(w);
+        w->Sichern();
+    };
+    switch (window) {
+    case 0: save(shown<NotenSEKI>()); break;
+    case 1: save(shown<NotenStudienst>()); break;
+    default: save(shown<NotenVorstufe>()); break;
+    }
+    EXPECT_EQ(readFile(kStsName), bytesA) << nameOf(way) << " / " << window << ": "
+                                          << d.transcript.join(" / ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OpensAfterLoad,
+    ::testing::Combine(::testing::Values(0, 1, 2),
+        ::testing::Values(OtherLoad::Clipboard, OtherLoad::TestList, OtherLoad::HalfYearList,
+            OtherLoad::EditorImport, OtherLoad::ExamList)),
+    [](const ::testing::TestParamInfo<std::tuple<int, OtherLoad>>& info) {
+        const int w = std::get<0>(info.param);
+        return std::string(w == 0 ? "Seki" : w == 1 ? "Studienstufe" : "Vorstufe") + "_"
+            + nameOf(std::get<1>(info.param));
     });

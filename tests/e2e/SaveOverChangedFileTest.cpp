@@ -12,6 +12,7 @@
 #include "controls/RemarkEditor.h"
 #include "controls/RemarkFiles.h"
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
 #include "core/FileStamp.h"
 #include "courses/KursDaten.h"
 #include "exams/NotenPrufungenSEKI.h"
@@ -498,3 +499,81 @@ TEST_P(SaveOver, KeepsTheOtherChangeOrAsksBeforeReplacingIt)
 
 INSTANTIATE_TEST_SUITE_P(Pairs, SaveOver, ::testing::ValuesIn(pairs()),
     [](const ::testing::TestParamInfo<Pair>& info) { return std::string(info.param.name); });
+
+// A names-only course (a test list or a half-year list loaded after a course list) names no
+// course file: the SEK I window that opens on it proposes a "(??)" name, and a save over the
+// course list asks the program's own question, naming the grades, students and header fields
+// the list holds; "Abbrechen" leaves the list whole.
+class NamesOnly : public OtherCourseTest, public ::testing::WithParamInterface<OtherLoad>
+{
+};
+
+TEST_P(NamesOnly, ASekiSaveOverTheCourseListAsksNamingWhatTheListHolds)
+{
+    QDir().mkpath(path("Kurse"));
+    gm::PfadNoten = path("Kurse");
+    const QString list = writeFile("Kurse/081-K Mat 1 (Xy).txt",
+        courseListText("StS;1;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;40:60;0;;;;-1;HH",
+            { "Adam, Eva;8a;2;3;;;;;;;;;2;3", "Berg, Jan;8b;4;4;;;;;;;;;5;4" })
+            .toUtf8());
+    {
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", list));
+    }
+    const QByteArray before = readFile("Kurse/081-K Mat 1 (Xy).txt");
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        if (GetParam() == OtherLoad::TestList) {
+            writeFile("A1-081-K Mat 1 (Xy).txt", kTestList);
+            d.message("Soll eine  Liste mit einer Arbeit geladen", "Laden");
+            d.openFile(path("A1-081-K Mat 1 (Xy).txt"));
+            NoteArbeit::instance()->show();
+        } else {
+            gm::PfadHj = QDir::toNativeSeparators(dir());
+            writeFile("H-081-K Mat 1 (Xy).txt", kHalfYearList);
+            d.message("Soll eine Halbjahresliste geladen", "Laden");
+            d.openFile(path("H-081-K Mat 1 (Xy).txt"));
+            NotenHalbjahr::instance()->show();
+        }
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(gm::SchDat[1][1], "Adam, Eva");
+    ASSERT_TRUE(gm::SchDat[1][2].isEmpty()) << "the program-wide course holds names only";
+    NotenSEKI* w = nullptr;
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        w = shown<NotenSEKI>();
+    }
+    // the test list's course has levels: a grade with its level
+    typeInto(w->ui.Listb, 0, 11, GetParam() == OtherLoad::TestList ? "E3" : "2");
+    {
+        ScriptedDialogs d;
+        d.message("Bitte ersetzen Sie beim Sichern");
+        d.saveFile(list, "Sichern Sie die Datei");
+        d.message(SaveCheck::foreignText(list), "Abbrechen");
+        EXPECT_FALSE(w->Sichern());
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+        const QString asked = d.transcript.join('\n');
+        EXPECT_TRUE(asked.contains("(?" "?)")) << "the name to complete: " << asked.toStdString();
+        EXPECT_TRUE(asked.contains("Noten und Einträge: Adam, Eva")) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("Kopfzeile: ")) << asked.toStdString();
+    }
+    EXPECT_EQ(readFile("Kurse/081-K Mat 1 (Xy).txt"), before);
+    // Saved under another name, the names-only course writes its own file and leaves the list.
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.saveFile(path("Kurse/081-K Mat 1 (Ab).txt"), "Sichern Sie die Datei");
+        EXPECT_TRUE(w->Sichern()) << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_EQ(readFile("Kurse/081-K Mat 1 (Xy).txt"), before);
+    // The program-wide course is the saved one now: its file, read back, is what it holds.
+    EXPECT_EQ(QFileInfo(CurrentCourse::datei()), QFileInfo(path("Kurse/081-K Mat 1 (Ab).txt")));
+    EXPECT_TRUE(CurrentCourse::gelesen().unchanged());
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, NamesOnly, ::testing::Values(OtherLoad::TestList, OtherLoad::HalfYearList),
+    [](const ::testing::TestParamInfo<OtherLoad>& info) { return std::string(nameOf(info.param)); });

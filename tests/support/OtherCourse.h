@@ -25,7 +25,7 @@
 #include <functional>
 
 // The ways another window replaces the program-wide course by B.
-enum class OtherLoad { File, Clipboard, TestList, HalfYearList, EditorImport };
+enum class OtherLoad { File, Clipboard, TestList, HalfYearList, EditorImport, ExamList };
 inline const char* nameOf(OtherLoad w)
 {
     switch (w) {
@@ -34,6 +34,7 @@ inline const char* nameOf(OtherLoad w)
     case OtherLoad::TestList: return "TestList";
     case OtherLoad::HalfYearList: return "HalfYearList";
     case OtherLoad::EditorImport: return "EditorImport";
+    case OtherLoad::ExamList: return "ExamList";
     }
     return "";
 }
@@ -72,8 +73,9 @@ public:
     }
     // Loads B in the given way: a course list from a file or the clipboard, a test list in the
     // class-test window, a half-year list in the half-year window, or the course editor's
-    // import (the window of that way is opened for it and stays open). The test and half-year
-    // lists hold B's students under names of their own.
+    // import, or an exam list in the SEK I exam window (the window of that way is opened for it
+    // and stays open). The test and half-year lists hold B's students under names of their own;
+    // the exam list changes the school form and level of the course before and names no file.
     void loadOtherBy(OtherLoad way, const QString& name = {});
 
     // B is still the program-wide course and its file holds what it held.

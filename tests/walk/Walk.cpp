@@ -6,7 +6,7 @@
 // kind, a replacement character or in a form its own reader refuses (WalkOracle). On a failure
 // it prints the seed and the steps.
 //
-//   walk [--seed N] [--steps N] [--seconds N] [--hang N] [--allow <warning text>]
+//   walk [--seed N] [--steps N] [--seconds N] [--hang N] [--allow <warning or fault text>]
 //
 // The same seed walks the same steps again (as far as the windows' timing allows);
 // ZEL_WALK_VERBOSE=1 prints every step, ZEL_WALK_LOG=<file> keeps the whole walk of a failure.
@@ -574,6 +574,19 @@ int main(int argc, char** argv)
         const QStringList faults = files.check();
         if (!faults.isEmpty())
             fail(QStringLiteral("list file written wrong: ") + faults.join(QStringLiteral("; ")));
+        const QStringList course = WalkOracle::currentCourseFaults();
+        if (!course.isEmpty()) {
+            const QString why = QStringLiteral("the program-wide course is not what its file holds: ")
+                + course.join(QStringLiteral("; "));
+            // A search run (--allow "program-wide course") notes it with the last steps and walks on.
+            bool allowed = false;
+            for (const QString& a : std::as_const(g_allowed))
+                allowed = allowed || why.contains(a);
+            if (!allowed)
+                fail(why);
+            std::fprintf(stderr, "walk: found at step %d: %s\n  after: %s\n", done, qPrintable(why),
+                qPrintable(QStringList(g_steps.mid(std::max(0, int(g_steps.size()) - 6))).join(" | ")));
+        }
         --depth;
         g_inStep = depth > 0;
         g_stepStarted = QDateTime::currentMSecsSinceEpoch();

@@ -2,6 +2,9 @@
 
 #include "core/Cipher.h"
 #include "core/CourseList.h"
+#include "core/CourseListFile.h"
+#include "core/CurrentCourse.h"
+#include "core/FileStamp.h"
 #include "core/Kurs.h"
 #include "core/HalfYearList.h"
 #include "core/TestList.h"
@@ -14,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace WalkOracle
@@ -210,6 +214,49 @@ QStringList Files::check()
             found = mine;
         }
         out << found;
+    }
+    return out;
+}
+
+} // namespace WalkOracle
+
+namespace WalkOracle
+{
+
+QStringList currentCourseFaults()
+{
+    QStringList out;
+    const QString file = CurrentCourse::datei();
+    const FileStamp stamp = CurrentCourse::gelesen();
+    if (file.isEmpty() || !stamp.isFile(file) || !stamp.unchanged())
+        return out;
+    const Kurs now = Kurs::fromGlobals();
+    const CourseList::Datei read = CourseList::leseDatei(file, QStringLiteral("UTF-8"), now);
+    const QString n = QFileInfo(file).fileName();
+    if (!read.gelesen)
+        return { n + QStringLiteral(": the program-wide course's file is no course list") };
+    const Kurs& k = read.kurs;
+    if (k.KGroesse != now.KGroesse)
+        out << QStringLiteral("%1: %2 student lines in the file, %3 in the program-wide course")
+                   .arg(n).arg(k.KGroesse).arg(now.KGroesse);
+    for (int i = 1; i <= std::min(k.KGroesse, now.KGroesse) && i < k.SchDat.size(); ++i) {
+        const QStringList& a = k.SchDat[i];
+        const QStringList& b = now.SchDat.value(i);
+        for (int c = 1; c < std::max(a.size(), b.size()); ++c)
+            if (a.value(c).trimmed() != b.value(c).trimmed()) {
+                out << QStringLiteral("%1 line %2 field %3: \"%4\" in the file, \"%5\" in the "
+                                      "program-wide course")
+                           .arg(n).arg(i + 1).arg(c).arg(a.value(c).left(30), b.value(c).left(30));
+                break;
+            }
+    }
+    const Kopfzeile fa = k.kopfzeile(), fb = now.kopfzeile();
+    for (int f = 1; f <= Kopfzeile::Felder; ++f) {
+        const auto field = KopfFeld(f);
+        if (fa[field].trimmed() != fb[field].trimmed())
+            out << QStringLiteral("%1 header field %2: \"%3\" in the file, \"%4\" in the "
+                                  "program-wide course")
+                       .arg(n).arg(f).arg(fa[field].left(30), fb[field].left(30));
     }
     return out;
 }

@@ -33,3 +33,14 @@ QStringList faultsOf(const QString& fileName, const QByteArray& bytes, const QBy
     const QSet<QString>& outside = {});
 
 } // namespace WalkOracle
+
+namespace WalkOracle
+{
+
+// The program-wide course against its file: when it names a file whose stamp matches the file
+// on disk, reading that file gives the program-wide table (students, every field of their
+// lines, the header fields the writers write). The faults found; none when it names no file
+// or the file changed since (a window's save then asks).
+QStringList currentCourseFaults();
+
+} // namespace WalkOracle

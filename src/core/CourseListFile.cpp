@@ -1,0 +1,166 @@
+// The one reader of a course list file.
+#include "core/CourseListFile.h"
+
+#include "core/Cipher.h"
+
+#include "platform/Dialogs.h"
+#include "platform/FileIO.h"
+#include "platform/PickedEncoding.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+namespace CourseList
+{
+
+namespace
+{
+QString lineEndOf(const QString& text)
+{
+    const qsizetype lf = text.indexOf(u'\n');
+    const qsizetype cr = text.indexOf(u'\r');
+    if (cr >= 0 && (lf < 0 || cr < lf))
+        return cr + 1 == lf ? QStringLiteral("\r\n") : QStringLiteral("\r");
+    return lf >= 0 ? QStringLiteral("\n") : QString();
+}
+} // namespace
+
+Datei leseDatei(const QString& file, const QString& pick, const Kurs& vorher)
+{
+    Datei d;
+    const QFileInfo info(file);
+    const QString where = QDir::toNativeSeparators(file);
+    bool ok = false;
+    const QByteArray bytes = info.isFile() ? FileIO::readBytes(file, &ok) : QByteArray();
+    if (!ok) {
+        d.nichtLesbar = true;
+        return d;
+    }
+    d.stamp = FileStamp::ofBytes(file, bytes);
+    d.verschluesselt = info.fileName().endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
+    QStringList lines;
+    if (d.verschluesselt) {
+        const QString text = globalsModule::EntschluesselnBytes(bytes, &ok);
+        if (!ok) {
+            d.meldung = QStringLiteral("Die Datei lässt sich nicht entschlüsseln: Sie ist "
+                                       "beschädigt oder mit einem anderen Schlüssel verschlüsselt.");
+            d.erklaerung = where;
+            return d;
+        }
+        lines = cipherLines(text);
+    } else {
+        const PickedEncoding::Text t = PickedEncoding::decode(bytes, pick);
+        if (t.refused()) {
+            d.refusal = Refusal::NoList;
+            d.meldung = refusalText(Refusal::NoList, false);
+            d.erklaerung = t.message(info.fileName(), pick);
+            return d;
+        }
+        d.meldung = t.message(info.fileName(), pick);
+        d.zeilenende = lineEndOf(t.text);
+        lines = plainLines(t.text);
+    }
+    d.refusal = check(lines);
+    if (d.refusal == Refusal::None) {
+        try {
+            d.kurs = lies(lines, info.fileName(), vorher);
+        } catch (const std::exception&) {
+            d.refusal = Refusal::TooMany;
+        }
+    }
+    if (d.refusal != Refusal::None) {
+        d.meldung = refusalText(d.refusal, false);
+        d.erklaerung = where;
+        return d;
+    }
+    d.zeilen = lines;
+    d.gelesen = true;
+    return d;
+}
+
+} // namespace CourseList
+
+namespace CourseList
+{
+
+namespace
+{
+QStringList felder(const QString& line)
+{
+    QStringList f = line.split(u';');
+    for (QString& x : f)
+        x = x.trimmed();
+    return f;
+}
+
+QString kurz(const QString& v) { return v.size() > 20 ? v.left(20) + QStringLiteral("…") : v; }
+} // namespace
+
+QStringList nurInDatei(const QString& file, const QString& kopf, const QStringList& zeilen)
+{
+    const Datei d = leseDatei(file, QStringLiteral("UTF-8"), Kurs());
+    if (!d.gelesen)
+        return { QStringLiteral("Die Datei ist keine lesbare Kursliste.") };
+    QStringList out;
+    // Header fields the save writes differently or not at all.
+    const QStringList fk = felder(d.zeilen.value(0)), wk = felder(kopf);
+    QStringList kopfFelder;
+    for (int i = 0; i < fk.size(); ++i)
+        if (!fk[i].isEmpty() && fk[i] != wk.value(i))
+            kopfFelder << QStringLiteral("Feld %1 \"%2\"").arg(i + 1).arg(kurz(fk[i]));
+    // Students by name; of a student in both, the fields the save writes differently.
+    QHash<QString, QStringList> mine;
+    for (const QString& z : zeilen) {
+        const QStringList f = felder(z);
+        if (!f.value(0).isEmpty() && !mine.contains(f[0].toLower()))
+            mine.insert(f[0].toLower(), f);
+    }
+    QStringList fehlen, eintraege;
+    for (int r = 1; r < d.zeilen.size(); ++r) {
+        const QStringList f = felder(d.zeilen[r]);
+        const QString name = f.value(0);
+        bool data = false;
+        for (int c = 1; c < f.size() && !data; ++c)
+            data = !f[c].isEmpty();
+        if (name.isEmpty()) {
+            if (data)
+                fehlen << QStringLiteral("Zeile %1").arg(r + 1);
+            continue;
+        }
+        const auto it = mine.constFind(name.toLower());
+        if (it == mine.constEnd()) {
+            fehlen << name;
+            continue;
+        }
+        QStringList cols;
+        for (int c = 1; c < f.size(); ++c)
+            if (!f[c].isEmpty() && f[c] != it->value(c))
+                cols << QString::number(c + 1);
+        if (!cols.isEmpty())
+            eintraege << QStringLiteral("%1 (Feld %2)").arg(name, cols.join(QStringLiteral(", ")));
+    }
+    if (!fehlen.isEmpty())
+        out << QStringLiteral("Schüler: ") + fehlen.join(QStringLiteral("; "));
+    if (!eintraege.isEmpty())
+        out << QStringLiteral("Noten und Einträge: ") + eintraege.join(QStringLiteral("; "));
+    if (!kopfFelder.isEmpty())
+        out << QStringLiteral("Kopfzeile: ") + kopfFelder.join(QStringLiteral(", "));
+    return out;
+}
+
+bool mayReplaceForeign(const QString& target, const QString& kopf, const QStringList& zeilen)
+{
+    const QStringList lost = nurInDatei(target, kopf, zeilen);
+    if (lost.isEmpty())
+        return true;
+    return Dialogs::ask(SaveCheck::foreignText(target),
+               QStringLiteral("In der Datei steht, was dieses Fenster nicht sichert:\n%1\nBeim "
+                              "Ersetzen geht das verloren. Mit \"Abbrechen\" bleibt die Datei, wie "
+                              "sie ist.\n%2")
+                   .arg(lost.join(u'\n'), QDir::toNativeSeparators(target)),
+               { QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen") }, 1, 1)
+        == QLatin1String("Ersetzen");
+}
+
+} // namespace CourseList

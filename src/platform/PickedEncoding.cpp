@@ -1,0 +1,81 @@
+// The "Codierung" menus' encodings.
+#include "platform/PickedEncoding.h"
+
+namespace PickedEncoding
+{
+
+namespace
+{
+bool beyondAscii(const QByteArray& bytes)
+{
+    for (char c : bytes)
+        if (uchar(c) >= 0x80)
+            return true;
+    return false;
+}
+
+QString withoutMark(QString text)
+{
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+} // namespace
+
+QString codecFor(const QString& pick)
+{
+    if (pick.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("UTF-8");
+    if (pick.compare(QLatin1String("WindowsLatin1"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("windows-1252");
+    if (pick.startsWith(QLatin1String("Win"), Qt::CaseInsensitive))
+        return QStringLiteral("windows-1250");
+    if (pick.startsWith(QLatin1String("Mac"), Qt::CaseInsensitive))
+        return QStringLiteral("macintosh");
+    return QStringLiteral("UTF-8");
+}
+
+Text decode(const QByteArray& bytes, const QString& pick)
+{
+    Text t;
+    t.codec = codecFor(pick);
+    if (t.codec == QLatin1String("UTF-8")) {
+        t.liste = Encodings::decodeList(bytes);
+        t.kind = t.liste.refused() ? Text::Kind::Refused : Text::Kind::ListText;
+        t.text = t.liste.text;
+        if (t.liste.kind == Encodings::ListText::Kind::Latin1)
+            t.codec = t.liste.encoding;
+        return t;
+    }
+    if (beyondAscii(bytes) && Encodings::canDecode(bytes, QStringLiteral("UTF-8"))) {
+        t.kind = Text::Kind::Utf8;
+        t.codec = QStringLiteral("UTF-8");
+        t.text = withoutMark(Encodings::decode(bytes, t.codec));
+        return t;
+    }
+    if (!Encodings::canDecode(bytes, t.codec)) {
+        t.kind = Text::Kind::Refused;
+        return t;
+    }
+    t.text = withoutMark(Encodings::decode(bytes, t.codec));
+    return t;
+}
+
+QString Text::message(const QString& fileName, const QString& pick) const
+{
+    switch (kind) {
+    case Kind::Picked:
+    case Kind::Utf8: // the letters the file holds, whatever the pick: nothing to check
+        return {};
+    case Kind::ListText:
+        return liste.message(fileName);
+    case Kind::Refused:
+        if (codec == QLatin1String("UTF-8"))
+            return liste.message(fileName);
+        return QStringLiteral("Die Datei \"%1\" ist keine Textdatei in der Codierung %2.")
+            .arg(fileName, pick);
+    }
+    return {};
+}
+
+} // namespace PickedEncoding

@@ -1,0 +1,39 @@
+#pragma once
+// The "Codierung" menus ("UTF-8", "WindowsLatin2", "MacRoman"): the encoding a pick stands for,
+// and a file's bytes read with a pick.
+#include "platform/Encodings.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace PickedEncoding
+{
+
+// "UTF-8" itself; "WindowsLatin1" windows-1252; another pick starting "Win" windows-1250
+// (Central European Windows, whose German letters are Windows Latin 1's); "Mac" macintosh;
+// UTF-8 for anything else.
+QString codecFor(const QString& pick);
+
+struct Text {
+    enum class Kind {
+        Picked,   // read in the pick's encoding
+        Utf8,     // valid UTF-8, read as such whatever the pick
+        ListText, // the pick is UTF-8: read by the list-text rule (see Encodings::ListText)
+        Refused,  // not readable in the pick's encoding (or refused by the list-text rule)
+    };
+    Kind kind = Kind::Picked;
+    QString text;               // empty when refused
+    QString codec;              // the encoding the text was read in
+    Encodings::ListText liste;  // Kind::ListText and a refusal of it: what the rule found
+    bool refused() const { return kind == Kind::Refused; }
+    // For the teacher: "" when the text holds the file's letters as written; else what was
+    // read and how (the list-text rule's message), or why nothing was.
+    QString message(const QString& fileName, const QString& pick) const;
+};
+
+// The bytes read with the pick: a UTF-8 pick reads them by the list-text rule; another pick
+// reads bytes that are valid UTF-8 (beyond ASCII) as UTF-8, and other bytes in its encoding,
+// refused when they are no text in it. A leading byte-order mark is dropped.
+Text decode(const QByteArray& bytes, const QString& pick);
+
+} // namespace PickedEncoding
