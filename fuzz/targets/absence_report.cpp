@@ -57,14 +57,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     c.kurs.KGroesse = int(students.size());
     Drucken::factor = 1;
     PrintSettings::FontSize = 10;
+    // The letters' lesson total is the blank form's count of the period.
+    const int lessons = FehlzeitenReport::lessonTotal(db, c, von, bis, 2025, 0);
+    fuzz::check(lessons >= 0, "a negative lesson total");
     for (const QString& n : students) {
         FehlzeitenReport::PruefeZahlen(db, n, tk::IVal(head.value(4)), tk::IVal(head.value(5)),
                                        tk::IVal(head.value(6)), von, bis);
         RecordingSurface g;
         FehlzeitenReport::DruckeReport(g, db, c, 842, n, QString(), von, bis,
-                                       QStringLiteral("01.01.2025"));
+                                       QStringLiteral("01.01.2025"), lessons);
         fuzz::noUnexpectedError();
         fuzz::check(g.PageCount() < 1000, "runaway letter");
+        fuzz::check(g.texts().isEmpty()
+                        || g.texts().contains(
+                            QStringLiteral("Summe aller Unterrichtsstunden im Halbjahr: ")
+                            + QString::number(lessons)),
+                    "a letter without the period's lesson total");
     }
     RecordingSurface form(842, 595);
     FehlzeitenReport::DruckeFormular(form, db, c, von, bis, QString(), 842, 595, 2025, 0);

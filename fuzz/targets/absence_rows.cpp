@@ -45,13 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                   hj, p[1]);
             fuzz::check(t.absent >= 0 && t.unexcused >= 0 && t.late >= 0, "a negative total");
         }
-        // A consistent day saved again reads back as it was.
-        const bool event = d.f.startsWith(u'(');
-        // Hours of 0 or less are not stored again (a row of them means no absence).
-        if (event != (d.v == QLatin1String("S")) || p[0].isEmpty() || d.f.size() > 9
-            || d.u.size() > 9 || d.f == QLatin1String("(0)") || d.f == QLatin1String("0")
-            || d.u == QLatin1String("0") || d.u.startsWith(u'-'))
-            continue;
+        // A day saved again reads back as it was. Rows another program wrote may hold what the
+        // window's cells do not take (hours of 0, below 0 or above 99, an event of 9223372
+        // hours): such a day is refused as the window shows it, before anything is written.
+        if (p[0].isEmpty())
+            continue; // a row without a name is passed over
         AbsenceRecords::Page page;
         page.kursName = p[1];
         page.stufe = QStringLiteral("071");
@@ -59,8 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         AbsenceRecords::StudentRow row;
         row.name = p[0];
         row.days = {d};
-        fuzz::check(AbsenceRecords::savePage(db, page, {row}).ok(), "the save failed");
-        const auto back = AbsenceRecords::storedDay(db, p[0], p[1], QStringLiteral("06.10.2025"));
+        const auto before = AbsenceRecords::storedDay(db, p[0], p[1], page.dates[0]);
+        const auto o = AbsenceRecords::savePage(db, page, {row});
+        const auto back = AbsenceRecords::storedDay(db, p[0], p[1], page.dates[0]);
+        if (!AbsenceRecords::cellProblem(d).isEmpty()) {
+            fuzz::check(o.kind == CalendarTable::Outcome::Refused, "a day the cells cannot hold was saved");
+            fuzz::check(back == before, "a refused save wrote");
+            continue;
+        }
+        fuzz::check(o.ok(), "the save failed");
         fuzz::check(back == d, "a saved day does not read back");
     }
     return 0;

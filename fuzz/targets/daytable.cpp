@@ -34,12 +34,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     fuzz::check(db.exec(QStringLiteral("DELETE FROM Termine")), "table not emptied");
     Transaction fill(db);
+    // The rows go in by statements of up to 100 rows: the same rows in the same order as one
+    // statement each, at a fraction of the cost (each statement is parsed anew).
+    QString insert;
+    QVariantList params;
+    int inStatement = 0;
+    const auto flush = [&] {
+        if (inStatement > 0)
+            fuzz::check(db.exec(insert, params), "events not stored");
+        insert = QStringLiteral("INSERT INTO Termine VALUES ");
+        params.clear();
+        inStatement = 0;
+    };
+    flush();
     int ofHalfYear = 0;
     for (int i = 1; i < lines.size() && i < 400; ++i) {
         const QStringList f = lines[i].split(u';');
         const int s = tk::IVal(f.value(4));
-        db.exec(QStringLiteral("INSERT INTO Termine VALUES (?1, ?2, ?3, ?4, ?5)"),
-                {f.value(0), f.value(1), f.value(2), f.value(3), s});
+        insert += inStatement++ == 0 ? QStringLiteral("(?,?,?,?,?)") : QStringLiteral(",(?,?,?,?,?)");
+        params << f.value(0) << f.value(1) << f.value(2) << f.value(3) << s;
+        if (inStatement == 100)
+            flush();
         if (s == hj)
             ++ofHalfYear;
         // The date helpers on every text of the line.
@@ -52,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
+    flush();
     fuzz::check(fill.commit(), "events not stored");
 
     for (auto& row : Dat)

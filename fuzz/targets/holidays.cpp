@@ -4,6 +4,7 @@
 
 #include "dates/Calendar.h"
 #include "dates/KalenderDat.h"
+#include "platform/Encodings.h"
 #include "platform/FileIO.h"
 
 #include <QDate>
@@ -17,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::writeFile(path, content);
     const int lines = int(FileIO::splitLines(fuzz::text(data, size)).size()) + 1;
 
+    // A calendar of its own: the file is read when the window opens (one kept from the input
+    // before would show that input's file).
+    delete Calendar::existing();
     Calendar* c = Calendar::instance();
     // The month of the first date of the file (when the calendar shows it), and October 2024.
     QDate first;
@@ -47,7 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     fuzz::check(fuzz::readFile(path) == content, "reading changed the holiday file");
-    fuzz::check(fuzz::messages().isEmpty() && fuzz::dialogsOtherThanMessages() == 0,
-                "reading the holidays asked something");
+    fuzz::check(fuzz::dialogsOtherThanMessages() == 0, "reading the holidays asked something");
+    // A file the list-text rule refuses (UTF-16, NUL bytes) is said to be unreadable, once for
+    // the same bytes; any other file is read without a word.
+    if (Encodings::decodeList(content).refused()) {
+        fuzz::check(c->feriendat.empty(), "a refused file marked days");
+        fuzz::check(fuzz::messages().size() <= 1, "the unreadable file was said twice");
+        for (const QString& m : fuzz::messages())
+            fuzz::check(m.contains(QLatin1String("Ferien.txt kann nicht gelesen werden")),
+                        "another message than the unreadable file's");
+    } else {
+        fuzz::check(fuzz::messages().isEmpty(), "reading the holidays said something");
+    }
     return 0;
 }

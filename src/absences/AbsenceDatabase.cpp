@@ -26,6 +26,24 @@ QString schemaSql()
         + QStringLiteral(";\n");
 }
 
+namespace {
+
+// SQLite's text of SQLITE_BUSY: another connection holds the file locked.
+bool locked(const Database& db) { return db.error().contains(QLatin1String("database is locked")); }
+
+void sayLocked()
+{
+    Dialogs::msgBox(QStringLiteral("Die Fehlzeiten-Datenbank %1 wird gerade von einem anderen "
+                                   "Programm benutzt.")
+                        .arg(fileName()),
+                    QStringLiteral("Bitte das andere Programm schließen (auch dieses Programm, "
+                                   "wenn es ein zweites Mal läuft). Beim nächsten Öffnen des "
+                                   "Kalenders oder der Fehlzeiten wird die Datenbank erneut "
+                                   "geöffnet."));
+}
+
+} // namespace
+
 bool openOrCreate(Database& db)
 {
     const QString file = path();
@@ -41,8 +59,12 @@ bool openOrCreate(Database& db)
     bool readable = false;
     db.query(QStringLiteral("SELECT name FROM sqlite_master"), {}, &readable);
     if (!readable && existed) {
+        const bool busy = locked(db);
         db.close();
-        Dialogs::msgBox(QStringLiteral("Keine Verbindung zur Datenbank."));
+        if (busy)
+            sayLocked();
+        else
+            Dialogs::msgBox(QStringLiteral("Keine Verbindung zur Datenbank."));
         return false;
     }
     const bool haveTermine = db.tableExists(QStringLiteral("Termine"));
@@ -52,11 +74,15 @@ bool openOrCreate(Database& db)
 
     auto fail = [&]() {
         const QString msg = db.error();
+        const bool busy = locked(db);
         db.rollback();
         db.close();
         if (!existed)
             QFile::remove(file);
-        Dialogs::msgBox(QStringLiteral("Datenbankfehler: ") + msg);
+        if (busy)
+            sayLocked();
+        else
+            Dialogs::msgBox(QStringLiteral("Datenbankfehler: ") + msg);
         return false;
     };
     if (!db.begin())

@@ -41,6 +41,7 @@ struct Page {
 struct StudentRow {
     QString name;
     QVector<DayCells> days; // twelve
+    bool operator==(const StudentRow&) const = default;
 };
 
 // The names that stand in more than one row (letter case ignored), empty names left out.

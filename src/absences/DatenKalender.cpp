@@ -10,6 +10,7 @@
 #include "controls/AutoButton.h"
 #include "controls/ToggleSwitch.h"
 #include "core/Errors.h"
+#include "core/SchoolYear.h"
 #include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
@@ -129,7 +130,8 @@ void DatenKalender::connectHandlers()
 void DatenKalender::Event_Open()
 {
     ui.Rectangle1->hide();
-    ui.Schuljahr2->setText(gm::Schuljahr);
+    // The school year whose public holidays the window enters (a printout's heading is none).
+    ui.Schuljahr2->setText(SchoolYear::text(QDate(gm::Jahr, 8, 1)));
     m_hj = halfYearFor(gm::Hj);
     ui.Halbj->setCaption(ui.Halbj->itemText(m_hj - 1));
     ui.frueh->setText(QString::number(std::abs(gm::frueher) / 7));
@@ -305,6 +307,7 @@ void DatenKalender::FerienEintrag_Action()
         }
         p.first = *first;
         p.last = *last;
+        CalendarTable::orderDates(p.first, p.last); // a line saved with its days the wrong way
         if (m_hj == 1 && p.name.left(3).compare(QLatin1String("Som"), Qt::CaseInsensitive) == 0)
             summerMissing = false;
         periods << p;

@@ -1,6 +1,7 @@
 // The school calendar window: the holiday list, the holiday panel and the holiday file.
 #include "absences/DatenKalender.h"
 
+#include "absences/CalendarTable.h"
 #include "absences/HolidayFile.h"
 
 #include "controls/ToggleSwitch.h"
@@ -79,6 +80,14 @@ void DatenKalender::FerienSpeichern1_Action()
     // The first and last day in the stored form, before the line is written.
     if (!typedDateOk(ui.FerienVon, false) || !typedDateOk(ui.FerienBIs))
         return;
+    // The period from its earlier day, as a single entry is saved (the year is the first day's).
+    QString first = ui.FerienVon->text();
+    QString last = ui.FerienBIs->text();
+    CalendarTable::orderDates(first, last);
+    if (first != ui.FerienVon->text()) {
+        ui.FerienVon->setText(first);
+        ui.FerienBIs->setText(last);
+    }
     if (!HolidayFile::mayWrite(m_ferienRead))
         return; // the file and the list stay as they are
     const QStringList lines = HolidayFile::withSaved(

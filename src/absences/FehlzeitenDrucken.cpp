@@ -200,6 +200,9 @@ void FehlzeitenDrucken::Mitteilungen(PageSurface& g)
     const QString zusatz = Drucken::Zusatztext;
     const QString today = Clock::dateText(Clock::today());
     const FehlzeitenReport::ReportCourse c = course();
+    // Every letter names the lessons of the period as the blank form counts them.
+    const int lessons = FehlzeitenReport::lessonTotal(gm::TermineDB, c, KalenderDat::vonTag,
+                                                      KalenderDat::bisTag, gm::Jahr, gm::frueher);
     int letters = 0;
     for (int r = 0; r < ui.SchList->RowCount(); ++r) {
         if (!ui.SchList->selectionModel()->isRowSelected(r, QModelIndex()))
@@ -211,7 +214,8 @@ void FehlzeitenDrucken::Mitteilungen(PageSurface& g)
         if (++letters > 1)
             Drucken::neueSeite(g);
         FehlzeitenReport::DruckeReport(g, gm::TermineDB, c, Drucken::pageHeight(), name, zusatz,
-                                       KalenderDat::vonTag, KalenderDat::bisTag, today);
+                                       KalenderDat::vonTag, KalenderDat::bisTag, today,
+                                       lessons);
     }
 }
 

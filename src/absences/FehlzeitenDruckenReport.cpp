@@ -110,9 +110,13 @@ void Titel(PageSurface& g, const ReportCourse& c, const QString& name, int& line
     const int p = line;
     const auto y = [&](int n) { return top + lineStep * n; };
     const auto size = [&](double s) { g.TextSize = s * factor; };
+    // Semesters are the upper school's; a SEK I course counts its half-years.
     CntrPrinting1(g, X(20), X(550), y(p),
-                  c.kurs.stufe + QStringLiteral(", ") + QString::number(LessonPages::semesterOf(c.kurs))
-                      + QStringLiteral(". Semester"));
+                  c.kurs.SEKI ? c.kurs.stufe + QStringLiteral(", ") + QString::number(c.hj)
+                                    + QStringLiteral(". Halbjahr")
+                              : c.kurs.stufe + QStringLiteral(", ")
+                                    + QString::number(LessonPages::semesterOf(c.kurs))
+                                    + QStringLiteral(". Semester"));
     drawstring1(g, QStringLiteral("Tutor: ") + c.tutor, X(30), y(p));
     line = p + 2;
     size(FontSize + 2);
@@ -164,7 +168,7 @@ void Endlinien(PageSurface& g, int line, int lineStep, int top, int tableTop, in
 
 void DruckeReport(PageSurface& g, Database& db, const ReportCourse& c, int pageHeight,
                   const QString& name, const QString& zusatz, const QString& von,
-                  const QString& bis, const QString& today)
+                  const QString& bis, const QString& today, int lessons)
 {
     Texteigenschaft(g);
     const QDate a = KalenderDat::readDate(von), b = KalenderDat::readDate(bis);
@@ -185,7 +189,7 @@ void DruckeReport(PageSurface& g, Database& db, const ReportCourse& c, int pageH
     int subColumnTop = 0, tableTop = 0;
     Titel(g, c, name, line, subColumnTop, tableTop, top, lineStep, von, bis);
 
-    const int courseHours = tk::ToInt(tk::Val(c.kurs.WostSum));
+    const int courseHours = lessons;
     ++line;
     drawstring1(g, c.kurs.KuA + QStringLiteral(" ") + c.kurs.KursNam, X(35), y(line));
     RightPrinting1(g, X(197), y(line), c.kurs.LehrerNam);
@@ -356,6 +360,25 @@ LessonDates Daten2(Database& db, const ReportCourse& c, const QString& von, cons
     return out;
 }
 
+int lessonTotal(const LessonDates& ld)
+{
+    int total = 0;
+    for (const QString& e : ld.entries)
+        if (KalenderDat::readDate(e).isValid())
+            total = Sums::addCut(total, KalenderDat::WochenTag(e) == ld.weekday1 ? ld.lessons1
+                                                                                : ld.lessons2);
+    return total;
+}
+
+int lessonTotal(Database& db, const ReportCourse& c, const QString& von, const QString& bis,
+                int jahr, int frueher)
+{
+    const LessonDates ld = Daten2(db, c, von, bis, jahr, frueher);
+    if (ld.weekday1 < 1)
+        return tk::ToInt(tk::Val(c.kurs.WostSum));
+    return lessonTotal(ld);
+}
+
 // ---- the blank form -----------------------------------------------------------------------------
 
 int formRowsPerPage(int pageHeight)
@@ -462,10 +485,7 @@ bool DruckeFormular(PageSurface& g, Database& db, const ReportCourse& c, const Q
     KalenderDat::vonTag = KalenderDat::dateText(a);
     KalenderDat::bisTag = KalenderDat::dateText(b);
     const LessonDates ld = Daten2(db, c, KalenderDat::vonTag, KalenderDat::bisTag, jahr, frueher);
-    int total = 0;
-    for (const QString& e : ld.entries)
-        if (KalenderDat::readDate(e).isValid())
-            total = Sums::addCut(total, KalenderDat::WochenTag(e) == ld.weekday1 ? ld.lessons1 : ld.lessons2);
+    const int total = lessonTotal(ld);
 
     const QStringList names = studentNames(c.kurs);
     const int perPage = formRowsPerPage(pageHeight);

@@ -40,10 +40,11 @@ void Titel(PageSurface& g, const ReportCourse& c, const QString& name, int& line
            int& tableTop, int top, int lineStep, const QString& von, const QString& bis);
 // The bottom rule and the column separators of a page of a letter.
 void Endlinien(PageSurface& g, int line, int lineStep, int top, int tableTop, int subColumnTop);
-// One student's letter for the period [von, bis] (date texts), on as many pages as it needs.
+// One student's letter for the period [von, bis] (date texts), on as many pages as it needs;
+// lessons is the course's lesson total of the period (lessonTotal).
 void DruckeReport(PageSurface& g, Database& db, const ReportCourse& c, int pageHeight,
                   const QString& name, const QString& zusatz, const QString& von,
-                  const QString& bis, const QString& today);
+                  const QString& bis, const QString& today, int lessons);
 
 // The column heads of the blank form: lesson dates and labels of school-free periods.
 struct LessonDates {
@@ -55,6 +56,14 @@ struct LessonDates {
 // weekdays through the range, from the Monday of the range start's week.
 LessonDates Daten2(Database& db, const ReportCourse& c, const QString& von, const QString& bis,
                    int jahr, int frueher);
+
+// The lessons of the lesson dates: each date with the lessons of its weekday.
+int lessonTotal(const LessonDates& ld);
+// The course's lessons in the period [von, bis] as the blank form counts them from the
+// timetable and the day table; a course without a timetable day counts the leading number of
+// its weekly-hours field (header field 17).
+int lessonTotal(Database& db, const ReportCourse& c, const QString& von, const QString& bis,
+                int jahr, int frueher);
 
 // Columns of one sheet of the blank form, and the number of student rows that fit a page.
 constexpr int FormColumns = 19;

@@ -208,6 +208,14 @@ void FehlzeitenEingabe::SchuelerEintragen()
         // The course is taken once here; pages, totals, the sheet and the export read it.
         m_shown = ShownCourse::nimmAktuellen();
         m_planRead = m_shown.kurs.StuPlan;
+        // A course list gives its own name, a course of names only the list it was read from,
+        // a clipboard list none.
+        if (!m_shown.datei.isEmpty())
+            m_exportName = QStringLiteral("Fehlz-") + QFileInfo(m_shown.datei).completeBaseName()
+                + QStringLiteral(".txt");
+        else
+            m_exportName = AbsenceRecords::exportName(m_shown.ausZwischenablage ? QString()
+                                                                               : gm::Dateiname);
         const Kurs& k = m_shown.kurs;
         const int courseSem = LessonPages::semesterOf(k);
         m_courseSem = courseSem;
@@ -297,7 +305,7 @@ void FehlzeitenEingabe::info1_Action()
 void FehlzeitenEingabe::export_Action()
 {
     const QString path = Dialogs::saveFile(QStringLiteral("Sichern Sie die Daten."),
-                                           AbsenceRecords::exportName(gm::Dateiname),
+                                           m_exportName,
                                            ProgramFolder::path());
     if (path.isEmpty())
         return;
@@ -415,82 +423,85 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
 {
     if (!hoursFieldsOk() || !FehlzSpeichern())
         return; // the page keeps its entries
-    // The timetable text is built in the program-wide course; another course loaded since
-    // keeps its own.
-    const QString otherPlan = gm::StuPlan;
-    gm::Stupl(ui.Tag1Menu->caption(), ui.Tag2Menu->caption(), tk::IVal(ui.Stund1->text()),
-              tk::IVal(ui.stund2->text()));
-    m_shown.kurs.StuPlan = gm::StuPlan;
-    if (!m_shown.istAktuell())
-        gm::StuPlan = otherPlan;
+    // The timetable as the fields show it: the window's own; the program-wide course takes it
+    // only from a list it was written into.
+    const QString plan = stundenplanText(ui.Tag1Menu->caption(), ui.Tag2Menu->caption(),
+                                         tk::IVal(ui.Stund1->text()), tk::IVal(ui.stund2->text()));
+    m_shown.kurs.StuPlan = plan;
     if (!gm::PfadNoten.isEmpty()) {
         const QString folder = gm::pfad.isEmpty() ? ProgramFolder::path()
                                                   : QFileInfo(gm::pfad).absolutePath();
         const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie die Kursliste"), folder,
                                                FileTypes::Text().filter());
-        if (!file.isEmpty() && timetableMayGo(file)) {
-            QString why;
-            const QString name = QFileInfo(file).fileName();
-            switch (TimetableFile::write(file, kurs().StuPlan, &why)) {
-            case TimetableFile::Result::Written:
-                timetableWritten(file);
-                break;
-            case TimetableFile::Result::Unreadable:
-                Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(name));
-                break;
-            case TimetableFile::Result::NotText:
-                Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" ist keine UTF-8-Textdatei.").arg(name),
-                                QStringLiteral("Der Stundenplan wurde nicht eingetragen."));
-                break;
-            case TimetableFile::Result::Refused:
-                break; // the deciphering said why
-            case TimetableFile::Result::HeaderTooShort:
-                Dialogs::msgBox(QStringLiteral("Die Kopfzeile der Kursliste \"%1\" hat weniger als "
-                                               "neun Felder.")
-                                    .arg(name),
-                                QStringLiteral("Der Stundenplan wurde nicht eingetragen."));
-                break;
-            case TimetableFile::Result::WriteFailed:
-                Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.")
-                                    .arg(name),
-                                why);
-                break;
-            }
-        }
+        if (!file.isEmpty() && timetableMayGo(file))
+            writeTimetable(file, plan);
     }
     Kurseintrag();
     StundenSum = 0;
     SummeStundenplus();
 }
 
+void FehlzeitenEingabe::writeTimetable(const QString& file, const QString& plan)
+{
+    // The program-wide course is what the file holds while its stamp matches the file; the
+    // write then changes only its timetable. Otherwise it keeps its stamp, and the next save
+    // of it asks.
+    const FileStamp wide = CurrentCourse::gelesen();
+    const bool wideIsFile = wide.isFile(file) && wide.unchanged();
+    const bool ownIsFile = m_shown.gelesen.isFile(file) && m_shown.gelesen.unchanged();
+    QString why;
+    const QString name = QFileInfo(file).fileName();
+    switch (TimetableFile::write(file, plan, &why)) {
+    case TimetableFile::Result::Written:
+        break;
+    case TimetableFile::Result::Unreadable:
+        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(name));
+        return;
+    case TimetableFile::Result::NotText:
+        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" ist keine UTF-8-Textdatei.").arg(name),
+                        QStringLiteral("Der Stundenplan wurde nicht eingetragen."));
+        return;
+    case TimetableFile::Result::Refused:
+        return; // the deciphering said why
+    case TimetableFile::Result::HeaderTooShort:
+        Dialogs::msgBox(QStringLiteral("Die Kopfzeile der Kursliste \"%1\" hat weniger als "
+                                       "neun Felder.")
+                            .arg(name),
+                        QStringLiteral("Der Stundenplan wurde nicht eingetragen."));
+        return;
+    case TimetableFile::Result::WriteFailed:
+        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(name),
+                        why);
+        return;
+    }
+    const FileStamp written = FileStamp::of(file);
+    if (wideIsFile) {
+        Kurs k = Kurs::fromGlobals();
+        k.StuPlan = plan;
+        CurrentCourse::gesichert(k, file, written);
+    }
+    if (m_shown.gelesen.isFile(file)) {
+        m_planRead = plan;
+        // What another program changed elsewhere in the file is not the window's: it keeps
+        // what it read.
+        if (ownIsFile)
+            m_shown.gelesen = written;
+    }
+}
+
 bool FehlzeitenEingabe::timetableMayGo(const QString& file)
 {
-    // Only the window's own list was read; another list is written as the teacher chose it.
+    // Only the timetable field is written, the rest of the file stays as it is now: only a
+    // timetable changed since the window read its list is at stake. Another list is written
+    // as the teacher chose it.
     if (!m_shown.gelesen.isFile(file))
         return true;
     QString now;
     if (TimetableFile::current(file, &now) != TimetableFile::Result::Written)
         return true; // the write says why it cannot
-    const QString wanted = kurs().StuPlan.trimmed();
-    if (now.trimmed() == m_planRead.trimmed() || now.trimmed() == wanted)
+    if (now.trimmed() == m_planRead.trimmed() || now.trimmed() == kurs().StuPlan.trimmed())
         return true;
-    return Dialogs::ask(QStringLiteral("Der Stundenplan in \"%1\" wurde geändert, seit dieses "
-                                       "Fenster die Kursliste gelesen hat: jetzt \"%2\".")
-                            .arg(QFileInfo(file).fileName(), now.trimmed()),
-                        QStringLiteral("Soll er durch \"%1\" ersetzt werden?").arg(wanted),
-                        {QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen")}, 1, 1)
-        == QLatin1String("Ersetzen");
-}
-
-void FehlzeitenEingabe::timetableWritten(const QString& file)
-{
-    if (!m_shown.gelesen.isFile(file))
-        return; // another list: the window's course and the program-wide one stay as they were
-    m_planRead = kurs().StuPlan;
-    m_shown.gelesen = FileStamp::of(file);
-    // The program-wide course, when still this one, now holds what the file holds.
-    if (m_shown.istAktuell())
-        CurrentCourse::gesichert(Kurs::fromGlobals(), file, m_shown.gelesen);
+    return SaveCheck::mayWrite(file, m_shown.gelesen, SaveCheck::Target::Chosen);
 }
 
 // ---- timetable ------------------------------------------------------------------------------------
@@ -560,6 +571,9 @@ void FehlzeitenEingabe::Tag2Menu_Action() {}
 
 void FehlzeitenEingabe::TermineEintragen(int page)
 {
+    // The day table is shared with the report window's printouts, which lay it out for their
+    // own course: it is laid out anew for this course's half-year before each page.
+    FensterNeu();
     const int w1 = KalenderDat::tagnr(ui.Tag1Menu->caption());
     const int w2 = KalenderDat::tagnr(ui.Tag2Menu->caption());
     const auto cols = LessonPages::columns(LessonPages::dates(KalenderDat::TagBeginn, page, w1, w2),
@@ -656,7 +670,8 @@ bool FehlzeitenEingabe::Listb_CellClick(int row, int column)
     g->setCell(row, 2 + 3 * k, d.f);
     g->setCell(row, 3 + 3 * k, d.u);
     g->setCell(row, 4 + 3 * k, d.v);
-    m_saved = false;
+    // Clicked back to what is stored, the page has nothing unsaved.
+    m_saved = gridRows() == m_pageAsShown;
     return false;
 }
 

@@ -146,6 +146,7 @@ private:
     int m_tableSem = 1;
     int m_courseSem = 0; // the course's own semester as loaded
     ShownCourse m_shown; // taken when the window fills its rows
+    QString m_exportName = QStringLiteral("Fehlz-"); // the export's proposed name, from the list the course came from
     QStringList m_shared;
     QVector<AbsenceRecords::StudentRow> m_pageAsShown; // the page as filled or last saved
     bool m_toldShared = false;
@@ -155,7 +156,7 @@ private:
     // The timetable goes into file: false when its field changed on disk since the window read
     // it and the teacher keeps it.
     bool timetableMayGo(const QString& file);
-    void timetableWritten(const QString& file);
+    void writeTimetable(const QString& file, const QString& plan);
     QString m_planRead; // the timetable field of the window's list as read or last written
     bool m_saved = true;
     std::array<bool, 12> m_lessonDay{};

@@ -3,6 +3,7 @@
 #include "core/CourseFile.h"
 #include "core/ListFile.h"
 #include "core/ValueKinds.h"
+#include "dates/KalenderDat.h"
 #include "platform/FileIO.h"
 
 namespace OtherDaysFile {
@@ -97,6 +98,10 @@ QVector<CalendarTable::ImportedDay> withDates(const QVector<CalendarTable::Impor
                 good = false;
         }
         if (good) {
+            // Two days the wrong way round give the days between them, as a typed entry does.
+            if (!d.first.isEmpty() && !d.last.isEmpty()
+                && KalenderDat::readDate(d.last) < KalenderDat::readDate(d.first))
+                std::swap(d.first, d.last);
             out << d;
         } else if (refused) {
             QStringList f{d.text, d.first};

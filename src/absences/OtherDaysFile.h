@@ -28,8 +28,9 @@ QString text(const QStringList& lines);
 QVector<CalendarTable::ImportedDay> parse(const QString& text);
 
 // The days whose date fields are dates, those written in the stored form (d.m.yy or d.m.yyyy
-// as dd.mm.yyyy; an empty field stays empty). A day with a field that is no date is left out
-// and its line named in refused ("Zeile 4: Kaputt;31.02.2025;99.99.9999").
+// as dd.mm.yyyy; an empty field stays empty; a last day before the first is swapped with it).
+// A day with a field that is no date is left out and its line named in refused ("Zeile 4:
+// Kaputt;31.02.2025;99.99.9999").
 QVector<CalendarTable::ImportedDay> withDates(const QVector<CalendarTable::ImportedDay>& days,
                                               QStringList* refused);
 

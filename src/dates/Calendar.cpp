@@ -1,8 +1,10 @@
 #include "dates/Calendar.h"
 
 #include "app/NamedPictures.h"
+#include "core/FileStamp.h"
 #include "dates/KalenderDat.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/Encodings.h"
 #include "platform/FileIO.h"
 #include "platform/FormFont.h"
@@ -371,8 +373,20 @@ void Calendar::LeseFerien()
     bool ok = false;
     // The list-text rule: not UTF-8 is read as 8-bit text (the dates are plain digits).
     const Encodings::ListText list = FileIO::readListText(path, &ok);
-    if (!ok || list.refused())
+    if (!ok || list.refused()) {
+        // Said once for the file as it is, not at every date picked.
+        static FileStamp told;
+        if (!told.isFile(path) || !told.unchanged()) {
+            told = FileStamp::of(path);
+            Dialogs::msgBox(ok ? QStringLiteral("Die Datei Ferien.txt kann nicht gelesen werden "
+                                                "(keine UTF-8-Textdatei).")
+                               : QStringLiteral("Die Datei Ferien.txt kann nicht gelesen werden."),
+                            ok ? QStringLiteral("Der Kalender zeigt keine Ferientage. Bitte die "
+                                                "Datei als UTF-8-Text speichern.")
+                               : QStringLiteral("Der Kalender zeigt keine Ferientage."));
+        }
         return;
+    }
     const QString& text = list.text;
     // One flag per day of the years the calendar offers: however many periods the file
     // holds, the days are marked once and a month looks up its own days only.
@@ -385,13 +399,16 @@ void Calendar::LeseFerien()
         }
     };
     for (const QString& line : FileIO::splitLines(text)) {
-        const QDate f = KalenderDat::readDate(tk::NthField(line, QStringLiteral(";"), 3).trimmed());
+        QDate f = KalenderDat::readDate(tk::NthField(line, QStringLiteral(";"), 3).trimmed());
         if (!f.isValid())
             continue; // a text no date is read from marks nothing
+        QDate t = KalenderDat::readDate(tk::NthField(line, QStringLiteral(";"), 4).trimmed());
+        // The days of the period, dates compared as dates, from the earlier of the two; a
+        // to-date that is missing or not a date gives the from-date alone. At most 60 further
+        // days.
+        if (t.isValid() && t < f)
+            std::swap(f, t);
         mark(f.toJulianDay());
-        const QDate t = KalenderDat::readDate(tk::NthField(line, QStringLiteral(";"), 4).trimmed());
-        // The days of the period, dates compared as dates; a to-date that is missing, not a
-        // date or before the from-date gives the from-date alone. At most 60 further days.
         if (!t.isValid() || t <= f)
             continue;
         const qint64 last = std::min(t.toJulianDay(), f.toJulianDay() + 60);

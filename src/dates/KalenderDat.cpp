@@ -148,16 +148,20 @@ QString halfYearStart(int sem, const QString& schulform, int jahr, int frueher)
 
 QString toMonday(const QString& text)
 {
-    static const int shift[] = { 0, 1, 0, -1, -2, -3, -4, 2 };
-    return Datumplusx(text, shift[WochenTag(text)]);
+    // by Qt's weekday (1 Monday ... 7 Sunday), the text read once
+    static const int shift[] = { 0, 0, -1, -2, -3, -4, 2, 1 };
+    const QDate d = readDate(text);
+    return d.isValid() ? dateText(d.addDays(shift[d.dayOfWeek()])) : text;
 }
 
 void Kalenderstart(int sem, const QString& schulform, int jahr, int frueher)
 {
     TagBeginn = toMonday(halfYearStart(sem, schulform, jahr, frueher));
     Dat[1][1] = TagBeginn;
+    // The days on from the first, read once (a text that is no date stands in every row).
+    const QDate first = readDate(TagBeginn);
     for (int r = 2; r <= DayRows; ++r)
-        Dat[r][1] = Datumplusx(TagBeginn, r - 1);
+        Dat[r][1] = first.isValid() ? dateText(first.addDays(r - 1)) : TagBeginn;
 }
 
 namespace
@@ -174,12 +178,15 @@ void markRow(int r, const Event& e)
     Dat[r][3] = QStringLiteral("F");
 }
 
+// The dates of the table's rows 0 to 499, read once (marking leaves column 1 as it is).
+using RowDates = std::array<QDate, 500>;
+
 // Marks from row `from` on, up to the row on the event's last date. Rows past the table's
 // dates (a period running past its end) are marked up to row 499.
-void walk(int from, const Event& e, const QDate& last)
+void walk(const RowDates& dates, int from, const Event& e, const QDate& last)
 {
     for (int r = from; r <= 499; ++r) {
-        const QDate d = readDate(Dat[r][1]);
+        const QDate& d = dates[std::size_t(r)];
         if (d.isValid() && d > last)
             return;
         markRow(r, e);
@@ -213,6 +220,9 @@ int Feriendaten(Database& db, int hj)
     }
     FerienAnz = int(events.size());
 
+    RowDates dates;
+    for (int r = 0; r <= 499; ++r)
+        dates[std::size_t(r)] = readDate(Dat[std::size_t(r)][1]);
     for (const Event& e : events) {
         const QDate first = readDate(e.first);
         const QDate last = readDate(e.last);
@@ -224,20 +234,20 @@ int Feriendaten(Database& db, int hj)
             // table before a first date that lies inside it are school days.
             int from = 1;
             while (first.isValid() && from <= DayRows) {
-                const QDate d = readDate(Dat[from][1]);
+                const QDate& d = dates[std::size_t(from)];
                 if (!d.isValid() || d >= first)
                     break;
                 ++from;
             }
             if (from <= DayRows)
-                walk(from, e, last);
+                walk(dates, from, e, last);
             continue;
         }
         if (!first.isValid())
             continue;
         int start = 0;
         for (int r = 1; r <= DayRows; ++r) {
-            if (readDate(Dat[r][1]) == first) {
+            if (dates[std::size_t(r)] == first) {
                 start = r;
                 break;
             }
@@ -245,15 +255,15 @@ int Feriendaten(Database& db, int hj)
         if (start == 0) {
             // An event that began before the table and ends inside it marks the table's days
             // from its first row, as the summer holidays do.
-            const QDate tableFirst = readDate(Dat[1][1]);
+            const QDate& tableFirst = dates[1];
             if (tableFirst.isValid() && first < tableFirst && last.isValid() && last >= tableFirst)
-                walk(1, e, last);
+                walk(dates, 1, e, last);
             continue;
         }
         markRow(start, e);
         // An unreadable last date counts as a single day.
         if (!e.last.isEmpty() && last.isValid())
-            walk(start + 1, e, last);
+            walk(dates, start + 1, e, last);
     }
     return int(events.size());
 }

@@ -8,6 +8,7 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -84,6 +85,44 @@ TEST_F(AbsenceDatabaseTest, ThatIsNoDatabaseIsReportedAndKept)
     EXPECT_EQ(d.messages(), QStringList{"Keine Verbindung zur Datenbank."});
     EXPECT_FALSE(db.isOpen());
     EXPECT_EQ(readFile("KursFehlzeiten.rbd"), QByteArray(2048, 'x'));
+}
+
+TEST_F(AbsenceDatabaseTest, ThatAnotherProgramHoldsLockedSaysSoAndOpensOnceItIsFree)
+{
+    // Locked for reading at the first look, or for writing when the tables are to be made.
+    const struct {
+        const char *lock, *table;
+    } cases[] = {{"BEGIN EXCLUSIVE", "SchFehlz"}, {"BEGIN IMMEDIATE", "Andere"}};
+    for (const auto& c : cases) {
+        QFile::remove(path("KursFehlzeiten.rbd"));
+        {
+            Database make;
+            ASSERT_TRUE(make.open(path("KursFehlzeiten.rbd"), true));
+            ASSERT_TRUE(make.exec(QString("CREATE TABLE %1 (x Integer)").arg(c.table)));
+            ASSERT_TRUE(make.exec("CREATE TABLE Termine (TerminNummer Integer)"));
+        }
+        Database other;
+        ASSERT_TRUE(other.open(path("KursFehlzeiten.rbd")));
+        ASSERT_TRUE(other.exec(c.lock));
+        Database db;
+        {
+            ScriptedDialogs d;
+            d.message("wird gerade von einem anderen Programm benutzt");
+            EXPECT_FALSE(AbsenceDatabase::openOrCreate(db));
+            ASSERT_EQ(d.transcript.size(), 1) << c.lock;
+            EXPECT_TRUE(d.transcript[0].startsWith("Die Fehlzeiten-Datenbank KursFehlzeiten.rbd "
+                                                   "wird gerade von einem anderen Programm "
+                                                   "benutzt. | "))
+                << c.lock;
+            EXPECT_TRUE(d.transcript[0].contains("erneut")) << c.lock;
+        }
+        EXPECT_FALSE(db.isOpen());
+        ASSERT_TRUE(other.exec("COMMIT"));
+        ScriptedDialogs d;
+        EXPECT_TRUE(AbsenceDatabase::openOrCreate(db));
+        EXPECT_TRUE(db.tableExists("SchFehlz"));
+        db.close();
+    }
 }
 
 TEST_F(AbsenceDatabaseTest, ThatCannotBeCreatedShowsBothMessages)

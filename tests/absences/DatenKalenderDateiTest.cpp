@@ -105,6 +105,37 @@ TEST_F(HolidayFileWindow, SavingReplacesByKeyAndTheListIsSortedByYear)
     delete c;
 }
 
+TEST_F(HolidayFileWindow, APeriodWithItsDaysTheWrongWayRoundIsSavedAndEnteredFromItsFirstDay)
+{
+    DatenKalender* w = openPanel();
+    savePeriod(w, "Herbstferien", "17.10.2025", "06.10.2025");
+    savePeriod(w, "Weihnachten", "06.01.2026", "22.12.2025"); // filed under the year it begins
+    EXPECT_EQ(readFile("Ferien.txt"), "2025;Herbstferien;06.10.2025;17.10.2025\n"
+                                      "2025;Weihnachten;22.12.2025;06.01.2026\n");
+    EXPECT_EQ(w->ui.FerienVon->text(), "22.12.2025");
+    EXPECT_EQ(w->ui.FerienBIs->text(), "06.01.2026");
+    delete w;
+
+    // A line written so before is entered from its first day as well.
+    writeFile("Ferien.txt", "2025;Herbstferien;17.10.2025;06.10.2025\n");
+    w = open();
+    clickRow(w->ui.FerienList, 0);
+    {
+        ScriptedDialogs d;
+        d.message("Bitte auch die Sommerferien eintragen lassen.");
+        QTest::mouseClick(w->ui.FerienEintrag, Qt::LeftButton);
+    }
+    EXPECT_EQ(rows(), QStringList{"1|1|F|Herbstferien|06.10.2025|17.10.2025"});
+    // The month calendar marks the days between the two.
+    Calendar* c = Calendar::instance();
+    c->openOn(QDateTime(QDate(2025, 10, 1), QTime(12, 0)));
+    EXPECT_TRUE(c->isFerientag(QDate(2025, 10, 6)));
+    EXPECT_TRUE(c->isFerientag(QDate(2025, 10, 16)));
+    EXPECT_TRUE(c->isFerientag(QDate(2025, 10, 17)));
+    EXPECT_FALSE(c->isFerientag(QDate(2025, 10, 18)));
+    delete c;
+}
+
 TEST_F(HolidayFileWindow, DeletingFindsLinesWithBlanksAndFewFields)
 {
     writeFile("Ferien.txt", " 2025 ; Herbstferien ; 20.10.2025 ;31.10.2025 \r\n\r\n"
@@ -402,12 +433,14 @@ TEST_F(OtherDaysWindow, ImportsThatAreRefusedAddNothing)
         QTest::mouseClick(w->ui.AnderesLaden2, Qt::LeftButton);
     }
     {
+        // Not UTF-8 under the UTF-8 pick: read by the list-text rule, and said.
         ScriptedDialogs d;
         d.openFile(path("latin.txt"));
-        d.message("Die Datei \"latin.txt\" ist keine Textdatei in der Codierung UTF-8.");
+        d.message("Die Datei \"latin.txt\" ist nicht in UTF-8 geschrieben.");
         QTest::mouseClick(w->ui.AnderesLaden2, Qt::LeftButton);
     }
-    EXPECT_TRUE(rows().isEmpty());
+    ASSERT_EQ(rows(), QStringList{"1|1|A|Prüfung|01.12.2025|~"});
+    ASSERT_TRUE(db().exec("DELETE FROM Termine"));
     {
         ScriptedDialogs d; // cancelled
         d.openFile("");
@@ -416,4 +449,15 @@ TEST_F(OtherDaysWindow, ImportsThatAreRefusedAddNothing)
     choose(w->ui.PopCode, "WindowsLatin2");
     importFrom(w, path("latin.txt"));
     EXPECT_EQ(rows(), QStringList{"1|1|A|Prüfung|01.12.2025|~"});
+}
+
+TEST_F(OtherDaysWindow, AnImportedDayWithItsDatesTheWrongWayRoundIsEnteredFromItsFirstDay)
+{
+    writeFile("Termine.txt", "Termine 1. Semester\nProjektwoche;17.10.2025;06.10.2025\n"
+                             "Studientag;05.11.2025;\nKurz;;03.12.2025\n");
+    DatenKalender* w = open();
+    importFrom(w, path("Termine.txt"));
+    EXPECT_EQ(rows(), (QStringList{"1|1|A|Projektwoche|06.10.2025|17.10.2025",
+                                   "2|1|A|Studientag|05.11.2025|~",
+                                   "3|1|A|Kurz||03.12.2025"}));
 }

@@ -80,6 +80,8 @@ TEST_F(AbsencesTest, OpensOnTheHalfYearOfTheCourseWithoutChangingIt)
         {0, {2026, 8, 1}, "1",
          {"3|F|Herbstferien|20.10.2025|31.10.2025", "1|A|Studientag|05.11.2025|"}},
     };
+    // A printout's heading of another school year is no year of the window.
+    gm::Schuljahr = "1999 / 2000";
     for (const auto& c : cases) {
         gm::Hj = c.hj;
         gm::sem = c.hj;
@@ -90,7 +92,7 @@ TEST_F(AbsencesTest, OpensOnTheHalfYearOfTheCourseWithoutChangingIt)
         EXPECT_EQ(listed(w->ui.ListBox1), c.list) << c.hj;
         EXPECT_EQ(gm::Hj, c.hj);
         EXPECT_EQ(gm::sem, c.hj);
-        EXPECT_EQ(w->ui.Schuljahr2->text(), "2025/2026");
+        EXPECT_EQ(w->ui.Schuljahr2->text(), "2025 / 2026");
         EXPECT_EQ(w->ui.Art1->caption(), "A");
         EXPECT_EQ(w->ui.PopCode->caption(), "UTF-8");
         EXPECT_FALSE(w->ui.Rectangle1->isVisible());

@@ -86,6 +86,7 @@ protected:
         gm::WostSum = "38";
         gm::StuPlan = "Mo 1-2,Mi 3";
         gm::sem = gm::Hj = sem;
+        gm::SEKI = true;
         for (int i = 0; i < names.size(); ++i)
             gm::SchDat[i + 1][1] = names[i];
         gm::KGroesse = int(names.size());
@@ -207,7 +208,7 @@ TEST_F(ReportTest, TheLargestLeftMarginKeepsTheLettersRulesOnThePage)
         RecordingSurface g;
         FehlzeitenReport::DruckeReport(g, gm::TermineDB, course(), Drucken::pageHeight(),
                                        "Berg, Anna", "", "01.10.2025", "10.10.2025",
-                                       "06.10.2025");
+                                       "06.10.2025", 38);
         double right = 0, left = 1e9;
         for (const auto& o : g.ops)
             if (o.kind == "line") {
@@ -281,7 +282,7 @@ TEST_F(ReportTest, LetterWithThreeListingLines)
         absences({QStringLiteral("Berg, Anna|Deutsch|1|0%1.10.2025|1|V").arg(d)});
     RecordingSurface g;
     FehlzeitenReport::DruckeReport(g, db(), course(), 842, "Berg, Anna", "Bitte unterschreiben",
-                                   "01.10.2025", "10.10.2025", "06.10.2025");
+                                   "01.10.2025", "10.10.2025", "06.10.2025", 38);
     EXPECT_EQ(at(g, "06.10.2025")->y, 30);
     EXPECT_EQ(at(g, "GK Deutsch")->y, 158);
     EXPECT_EQ(at(g, "Frau Xylander")->x + g.StringWidth("Frau Xylander"), 197);
@@ -318,7 +319,7 @@ TEST_F(ReportTest, LetterWithoutAbsencesAndWithABadPeriod)
 {
     RecordingSurface g;
     FehlzeitenReport::DruckeReport(g, db(), course(), 842, "Kahn, Tom", "", "01.10.2025",
-                                   "10.10.2025", "06.10.2025");
+                                   "10.10.2025", "06.10.2025", 38);
     EXPECT_EQ(at(g, "0")->y, 174); // totals line right after the course line
     EXPECT_EQ(at(g, "0", 1)->y, 174);
     EXPECT_EQ(at(g, "Summe aller Unterrichtsstunden im Halbjahr: 38")->y, 190);
@@ -327,7 +328,7 @@ TEST_F(ReportTest, LetterWithoutAbsencesAndWithABadPeriod)
     d.message("Bitte den Zeitbereich des Reports eingrenzen.");
     RecordingSurface bad;
     FehlzeitenReport::DruckeReport(bad, db(), course(), 842, "Kahn, Tom", "", "", "10.10.2025",
-                                   "06.10.2025");
+                                   "06.10.2025", 38);
     EXPECT_TRUE(bad.texts().isEmpty());
 }
 
@@ -340,7 +341,7 @@ TEST_F(ReportTest, LongLetterContinuesAtThePreviewFactor)
     Drucken::factor = 1.75;
     RecordingSurface g(595 * 1.75, 842 * 1.75);
     FehlzeitenReport::DruckeReport(g, db(), course(), 842, "Berg, Anna", "", "01.10.2025",
-                                   "30.11.2025", "06.10.2025");
+                                   "30.11.2025", "06.10.2025", 38);
     // Rows 28 units apart, line limit 24: lines 1 to 17 on page 1, line 18 on row 8 of page 2.
     ASSERT_EQ(g.PageCount(), 3);
     const auto* l18 = at(g, "18.10.2025");
@@ -366,14 +367,14 @@ TEST_F(ReportTest, ClosingThatWouldRunPastTheFootGoesToANewPage)
     // without an end text the closing fits under the last line (down to row 48)
     RecordingSurface plain;
     FehlzeitenReport::DruckeReport(plain, db(), course(), 842, "Berg, Anna", "", "01.10.2025",
-                                   "30.11.2025", "06.10.2025");
+                                   "30.11.2025", "06.10.2025", 38);
     EXPECT_EQ(plain.PageCount(), 1);
     EXPECT_EQ(at(plain, sum)->y, 30 + 16 * 48);
 
     // the end text would stand at 30 + 16 x 50 + 20 = 850, below the sheet
     RecordingSurface g;
     FehlzeitenReport::DruckeReport(g, db(), course(), 842, "Berg, Anna", "Bitte unterschreiben",
-                                   "01.10.2025", "30.11.2025", "06.10.2025");
+                                   "01.10.2025", "30.11.2025", "06.10.2025", 38);
     ASSERT_EQ(g.PageCount(), 2);
     EXPECT_EQ(at(g, "08.11.2025")->page, 1);
     EXPECT_EQ(at(g, "08.11.2025")->y, 30 + 16 * 46);
@@ -543,7 +544,8 @@ TEST_F(ReportTest, ACourseLoadedLaterGivesThePeriodAndABadPeriodIsTold)
     Drucken::Texteigenschaft(g);
     w->Mitteilungen(g);
     EXPECT_TRUE(g.texts().contains("K Mathematik 1"));
-    EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 24"));
+    // The period's lessons (nine Mondays, eight Wednesdays of two), not header field 17.
+    EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 34"));
 
     // A period that is not two dates: said, and no blank preview.
     previewed = false;
@@ -557,6 +559,72 @@ TEST_F(ReportTest, ACourseLoadedLaterGivesThePeriodAndABadPeriodIsTold)
         QApplication::processEvents();
     }
     EXPECT_FALSE(previewed);
+}
+
+// A course made in the course editor has its weekly hours in the timetable and header field 17
+// empty: the letters count the period's lessons as the blank form does.
+TEST_F(ReportTest, TheLettersCountTheLessonsOfThePeriodAsTheBlankFormDoes)
+{
+    addRows({"1|1|F|Herbstferien|20.10.2025|31.10.2025"});
+    absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F", "Berg, Anna|Deutsch|1|06.10.2025|2|F"});
+    // 01.09. to 30.11.2025 without the autumn holidays: eleven of each weekday.
+    const struct {
+        const char *what, *wostSum, *plan, *stufe;
+        bool seki;
+        int sem;
+        const char *head, *total;
+        bool asTheForm;
+    } cases[] = {
+        {"SEK I, field 17 empty", "", "Mo 1-2,Mi 3", "Klasse 8", true, 1, "Klasse 8, 1. Halbjahr",
+         "33", true},
+        {"SEK I, field 17 another number", "12", "Mo 1-2,Mi 3", "Klasse 8", true, 1,
+         "Klasse 8, 1. Halbjahr", "33", true},
+        {"upper school", "", "Di 1-4", "Studienstufe", false, 3, "Studienstufe, 3. Semester", "44",
+         true},
+        {"no timetable: field 17", "38", "", "Klasse 8", true, 1, "Klasse 8, 1. Halbjahr", "38",
+         false},
+    };
+    for (const auto& k : cases) {
+        loadCourse({"Berg, Anna"}, k.sem);
+        gm::WostSum = k.wostSum;
+        gm::StuPlan = k.plan;
+        gm::stufe = k.stufe;
+        gm::SEKI = k.seki;
+        auto* w = openWindow();
+        w->ui.Datum11->setText("01.09.2025");
+        w->ui.Datum21->setText("30.11.2025");
+        w->ui.BevelButton1->click();
+        KalenderDat::vonTag = w->ui.Datum11->text();
+        KalenderDat::bisTag = w->ui.Datum21->text();
+        RecordingSurface f(842, 595);
+        Drucken::Texteigenschaft(f);
+        w->Formular(f);
+        // The form's total is the rightmost number it draws.
+        QString formTotal;
+        double right = -1;
+        for (const auto& o : f.ops) {
+            bool number = false;
+            o.text.toInt(&number);
+            if (o.kind == "text" && number && o.x > right) {
+                right = o.x;
+                formTotal = o.text;
+            }
+        }
+        if (k.asTheForm) {
+            EXPECT_EQ(formTotal, k.total) << k.what;
+        }
+        RecordingSurface g;
+        Drucken::Texteigenschaft(g);
+        w->Mitteilungen(g);
+        EXPECT_TRUE(g.texts().contains(QString("Summe aller Unterrichtsstunden im Halbjahr: ")
+                                       + k.total))
+            << k.what << ": " << g.texts().join('|').toStdString();
+        EXPECT_TRUE(g.texts().contains(QString(k.total) + " Unterrichtsstunden im Halbjahr"))
+            << k.what;
+        EXPECT_TRUE(g.texts().contains(k.head)) << k.what;
+        delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(ReportTest, DatesArePrintedDayMonthYearUnderAnEnglishLocale)
@@ -603,8 +671,9 @@ TEST_F(ReportTest, TheLettersAndTheFormAreOfTheCourseTheWindowShows)
     w->Mitteilungen(g);
     EXPECT_TRUE(g.texts().contains("GK Deutsch"));
     EXPECT_TRUE(g.texts().contains("Frau Xylander"));
-    EXPECT_TRUE(g.texts().contains("Klasse 9, 1. Semester"));
-    EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 38"));
+    EXPECT_TRUE(g.texts().contains("Klasse 9, 1. Halbjahr"));
+    // Mondays 2, Wednesdays 1 lesson from 01.08. to 06.10.2025: ten Mondays, nine Wednesdays.
+    EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 29"));
     EXPECT_TRUE(g.texts().contains("02.10.2025"));
     RecordingSurface f(842, 595);
     Drucken::Texteigenschaft(f);

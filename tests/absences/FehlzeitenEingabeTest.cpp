@@ -1,7 +1,9 @@
 // The absence entry window on a temporary database with a school calendar.
 #include "AbsTestEnv.h"
 
+#include "absences/FehlzeitenDruckenReport.h"
 #include "absences/FehlzeitenEingabe.h"
+#include "core/CurrentCourse.h"
 #include "core/ShownCourse.h"
 #include "controls/AutoButton.h"
 #include "dates/KalenderDat.h"
@@ -147,6 +149,25 @@ TEST_F(AbsenceEntry, PagesOfOneAndTwoWeekdaysWithTheSchoolFreeDays)
     EXPECT_TRUE(saveShot(w->grab().toImage(), "absences/FehlzeitenEingabe-zwei-Tage.png"));
 }
 
+TEST_F(AbsenceEntry, APrintoutOfAnotherHalfYearLeavesThePagesTheirDays)
+{
+    FehlzeitenEingabe* w = openEntry();
+    w->ui.rechts->Action();
+    const QStringList second = labels(w);
+    w->ui.links->Action();
+    // The report window lays out the day table for a course of the second half-year.
+    FehlzeitenReport::ReportCourse other;
+    other.kurs.sem = other.kurs.Hj = 2;
+    other.kurs.Schulform = "Gy";
+    other.kurs.StuPlan = "Fr 1";
+    other.hj = 2;
+    FehlzeitenReport::Daten2(gm::TermineDB, other, "01.02.2026", "30.04.2026", 2025, 0);
+    ASSERT_NE(KalenderDat::TagBeginn, "28.07.2025");
+    w->ui.rechts->Action();
+    EXPECT_EQ(labels(w), second);
+    EXPECT_EQ(labels(w).mid(0, 3), (QStringList{"Herbstferi", "Herbstferi", "04.11.2025"}));
+}
+
 // Each date stands centred over its day's three columns, at the opening width and wider.
 TEST_F(AbsenceEntry, DateLabelsStandOverTheirDays)
 {
@@ -204,6 +225,45 @@ TEST_F(AbsenceEntry, ClicksAreSavedReadBackAndTotalled)
     EXPECT_TRUE(saveShot(img, "absences/FehlzeitenEingabe.png"));
     for (const char* b : {"info1", "Import"})
         expectPictureButton(w, b);
+}
+
+TEST_F(AbsenceEntry, CellsClickedBackToWhatIsStoredLeaveNothingUnsaved)
+{
+    FehlzeitenEingabe* w = openEntry();
+    clickCell(w, 0, 2 + 3 * 3); // 19.08.: 4, then 3, 2 stored
+    clickCell(w, 0, 2 + 3 * 3);
+    clickCell(w, 0, 2 + 3 * 3);
+    QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
+    ASSERT_TRUE(w->sicher());
+    const struct {
+        int row, k, clicks;
+        const char* between; // the cells after the first click
+    } cases[] = {
+        {0, 2, 5, "4||"}, // empty: 4, 3, 2, 1, empty
+        {0, 3, 5, "1||"}, // stored 2: 1, empty, 4, 3, 2
+    };
+    for (const auto& c : cases) {
+        const QString before = day(w, c.row, c.k);
+        clickCell(w, c.row, 2 + 3 * c.k);
+        EXPECT_EQ(day(w, c.row, c.k), c.between) << c.k;
+        EXPECT_FALSE(w->sicher()) << c.k;
+        for (int i = 1; i < c.clicks; ++i)
+            clickCell(w, c.row, 2 + 3 * c.k);
+        EXPECT_EQ(day(w, c.row, c.k), before) << c.k;
+        EXPECT_TRUE(w->sicher()) << c.k;
+    }
+    // Another cell changed keeps the page unsaved while one goes back.
+    clickCell(w, 2, 2 + 3 * 2);
+    clickCell(w, 0, 2 + 3 * 2);
+    for (int i = 1; i < 5; ++i)
+        clickCell(w, 0, 2 + 3 * 2);
+    EXPECT_FALSE(w->sicher());
+    for (int i = 1; i < 5; ++i)
+        clickCell(w, 2, 2 + 3 * 2);
+    EXPECT_TRUE(w->sicher());
+    ScriptedDialogs d; // closing asks nothing
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(d.transcript.isEmpty()) << d.transcript.join('\n').toStdString();
 }
 
 TEST_F(AbsenceEntry, ABlankNameIsPassedOverAndSchoolEventsKeepTheirHours)
@@ -511,6 +571,7 @@ TEST_F(AbsenceEntry, LoadingAnotherCourseAsksForUnsavedEntries)
 TEST_F(AbsenceEntry, TheExportListsTheStoredRowsOfTheWindowsCourse)
 {
     course({"Berg, Anna", "Öz, Ümit", "", "O'Neill, Sam"}, "Di 1-4", 3);
+    gm::Dateiname = "h-Deu 7a.txt"; // the names came from a half-year list
     FehlzeitenEingabe* w = openEntry();
     clickCell(w, 0, 2 + 3 * 2);
     clickCell(w, 0, 3 + 3 * 2);
@@ -526,7 +587,7 @@ TEST_F(AbsenceEntry, TheExportListsTheStoredRowsOfTheWindowsCourse)
     ASSERT_TRUE(db().exec("INSERT INTO SchFehlz VALUES ('Berg, Anna', '071', 'Mathe 7a', 1, "
                           "'03.03.2026', 5, 'F')"));
     gm::KursNam = "ein anderer Kurs"; // loaded elsewhere meanwhile
-    gm::Dateiname = "h-Deu 7a.txt";
+    gm::Dateiname = "H-091-K Mat 2 (Zz).txt";
     {
         ScriptedDialogs d;
         d.saveFile(path("Fehlz.txt"), "Sichern Sie die Daten.");
@@ -541,6 +602,23 @@ TEST_F(AbsenceEntry, TheExportListsTheStoredRowsOfTheWindowsCourse)
                                      "O'Neill, Sam;F;19.08.2025;-4\n");
     // The export file is no course list: the program-wide course keeps its file.
     EXPECT_EQ(gm::pfad, "");
+}
+
+TEST_F(AbsenceEntry, TheExportIsNamedAfterTheListTheWindowsCourseCameFrom)
+{
+    gm::Dateiname = "H-091-K Mat 2 (Zz).txt"; // a half-year list read before
+    const QString list = path("081-K Deu 1 (Xy).txt");
+    CurrentCourse::ausDatei(Kurs::fromGlobals(), list, FileStamp::of(list));
+    FehlzeitenEingabe* w = openEntry();
+    ASSERT_TRUE(FileStamp::of(list).isFile(w->shownCourse().datei));
+    gm::Dateiname = "H-092-K Eng 1 (Zz).txt"; // and one read after
+    const QString other = path("092-K Eng 1 (Zz).txt");
+    CurrentCourse::ausDatei(Kurs::fromGlobals(), other, FileStamp::of(other));
+    ScriptedDialogs d;
+    d.saveFile("", "Sichern Sie die Daten.");
+    w->ui.exportButton->Action();
+    EXPECT_EQ(d.transcript,
+              QStringList{"save: Sichern Sie die Daten. [Fehlz-081-K Deu 1 (Xy).txt]"});
 }
 
 TEST(AbsenceExportName, FromTheListFileUsedLast)

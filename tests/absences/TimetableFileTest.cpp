@@ -7,6 +7,8 @@
 #include "controls/AutoButton.h"
 #include "core/Cipher.h"
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
+#include "core/ShownCourse.h"
 #include "platform/ChoiceButton.h"
 
 #include <QAction>
@@ -109,8 +111,11 @@ TEST_F(AbsencesTest, TheWindowWritesItsTimetableIntoTheChosenList)
     }
     EXPECT_TRUE(QString::fromUtf8(readFile("Kurs.txt")).startsWith(
         "StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2,Mi 1-3;3;"));
-    EXPECT_EQ(gm::StuPlan, "Mo 1/2,Mi 1-3");
-    EXPECT_EQ(gm::pfad, ""); // a list the window did not load is no course loaded
+    // A list the window did not load is no course loaded: the program-wide course, of no
+    // file, keeps its own timetable.
+    EXPECT_EQ(gm::StuPlan, "Mo 1/2,Do 1");
+    EXPECT_EQ(gm::pfad, "");
+    EXPECT_EQ(w->kurs().StuPlan, "Mo 1/2,Mi 1-3");
     EXPECT_EQ(w->ui.Tag2Menu->caption(), "Mi");
     EXPECT_EQ(w->start, 0);
     delete w;
@@ -137,22 +142,22 @@ TEST_F(AbsencesTest, ATimetableChangedOnDiskSinceTheWindowReadItIsReplacedOnlyWh
     {
         ScriptedDialogs d;
         d.openFile(path("Kurs.txt"), "Wählen Sie die Kursliste");
-        d.message("Der Stundenplan in \"Kurs.txt\" wurde geändert, seit dieses Fenster die "
-                  "Kursliste gelesen hat: jetzt \"Do 1-3\".",
-                  "Abbrechen");
+        d.message(SaveCheck::changedText(path("Kurs.txt")), "Abbrechen");
         w->ui.KursdatSpeichern->Action();
-        EXPECT_EQ(d.transcript.value(1).section(" | ", 1), "Soll er durch \"Do 1\" ersetzt werden?");
     }
     EXPECT_EQ(QString::fromUtf8(readFile("Kurs.txt")), edited);
+    EXPECT_EQ(gm::StuPlan, "Do 1/2");
     {
         ScriptedDialogs d;
         d.openFile(path("Kurs.txt"), "Wählen Sie die Kursliste");
-        d.message("Der Stundenplan in \"Kurs.txt\" wurde geändert", "Ersetzen");
+        d.message(SaveCheck::changedText(path("Kurs.txt")), "Ersetzen");
         w->ui.KursdatSpeichern->Action();
     }
     QString expected = edited;
     expected.replace("Do 1-3", "Do 1");
     EXPECT_EQ(QString::fromUtf8(readFile("Kurs.txt")), expected); // Neumann stays
+    // The program-wide course is not what the file holds now: it keeps the stamp of its read.
+    EXPECT_FALSE(CurrentCourse::gelesen().unchanged());
     // What the window wrote is what it read now: the next change of its own asks nothing,
     // and another program's change elsewhere in the file stays.
     writeFile("Kurs.txt", (expected + "Uhl, Max;8a\n").toUtf8());
@@ -166,4 +171,97 @@ TEST_F(AbsencesTest, ATimetableChangedOnDiskSinceTheWindowReadItIsReplacedOnlyWh
               courseListText(header, {"Berg, Anna;8a", "Neumann, Ida;8a", "Uhl, Max;8a"}));
     EXPECT_EQ(gm::pfad, path("Kurs.txt"));
     delete w;
+}
+
+namespace {
+
+class TimetableIntoTheList : public AbsencesTest {
+protected:
+    void SetUp() override
+    {
+        AbsencesTest::SetUp();
+        gm::PfadNoten = dir();
+        writeFile("092-K Deu 1 (Xy).txt", text.toUtf8());
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", file()));
+        w = FehlzeitenEingabe::instance();
+        w->show();
+        ASSERT_EQ(w->ui.Stund1->text(), "2");
+    }
+    void TearDown() override
+    {
+        delete w;
+        AbsencesTest::TearDown();
+    }
+    QString file() const { return path("092-K Deu 1 (Xy).txt"); }
+    // "Stdn speich." with the list chosen in the open dialog ("" cancels it).
+    void writeInto(const QString& chosen, const QString& question = {},
+                   const QString& answer = {})
+    {
+        ScriptedDialogs d;
+        d.openFile(chosen, "Wählen Sie die Kursliste");
+        if (!question.isEmpty())
+            d.message(question, answer);
+        w->ui.KursdatSpeichern->Action();
+    }
+    // The course another window takes now, and whether its save over the list asks first.
+    static bool nextSaveAsks(const QString& f)
+    {
+        const ShownCourse taken = ShownCourse::nimmAktuellen();
+        ScriptedDialogs d;
+        d.allowAnyMessage(); // "Abbrechen", the default, to any question
+        SaveCheck::mayWrite(f, taken.gelesen, SaveCheck::Target::Named);
+        return d.shown(SaveCheck::changedText(f));
+    }
+    const QString text = courseListText("Gy;2;Klasse 9;K;1;Deutsch 9a;Herr Xyz;4;Do 1/2;3",
+                                        {"Adam, Eva;9a", "Berg, Anna;9a"});
+    FehlzeitenEingabe* w = nullptr;
+};
+
+} // namespace
+
+TEST_F(TimetableIntoTheList, TheListAsReadTakesTheTimetableAndTheCourseItsStamp)
+{
+    w->ui.Stund1->setText("1");
+    writeInto(file());
+    QString expected = text;
+    expected.replace("Do 1/2", "Do 1");
+    ASSERT_EQ(QString::fromUtf8(readFile("092-K Deu 1 (Xy).txt")), expected);
+    // The program-wide course is what the file holds: its next save asks nothing.
+    EXPECT_EQ(gm::StuPlan, "Do 1");
+    EXPECT_TRUE(CurrentCourse::gelesen().isFile(file()));
+    EXPECT_TRUE(CurrentCourse::gelesen().unchanged());
+    EXPECT_FALSE(nextSaveAsks(file()));
+}
+
+TEST_F(TimetableIntoTheList, AnotherProgramsStudentMergedInIsNotLostAtTheNextSave)
+{
+    // Another program adds a student; the window's timetable goes in beside her.
+    QString outside = text + "Neumann, Ida;9a\n";
+    writeFile("092-K Deu 1 (Xy).txt", outside.toUtf8());
+    w->ui.Stund1->setText("1");
+    writeInto(file());
+    outside.replace("Do 1/2", "Do 1");
+    ASSERT_EQ(QString::fromUtf8(readFile("092-K Deu 1 (Xy).txt")), outside);
+    // The program-wide course does not hold her: the next save of it asks.
+    EXPECT_EQ(gm::KGroesse, 2);
+    EXPECT_TRUE(nextSaveAsks(file()));
+}
+
+TEST_F(TimetableIntoTheList, ATimetableNotWrittenLeavesTheProgramWideCourseAsItWas)
+{
+    w->ui.Stund1->setText("1");
+    writeInto(""); // the list chooser cancelled
+    EXPECT_EQ(gm::StuPlan, "Do 1/2");
+    EXPECT_EQ(w->ui.Stund1->text(), "1"); // the window keeps what was typed
+    // The timetable changed on disk: "Abbrechen" at the question.
+    writeFile("092-K Deu 1 (Xy).txt", QString(text).replace("Do 1/2", "Fr 1-3").toUtf8());
+    writeInto(file(), SaveCheck::changedText(file()), "Abbrechen");
+    EXPECT_EQ(gm::StuPlan, "Do 1/2");
+    // A list whose header is too short.
+    writeFile("Kurz.txt", "Gy;2;Klasse 9\nAdam, Eva;9a\n");
+    writeInto(path("Kurz.txt"), "weniger als neun Felder", "OK");
+    EXPECT_EQ(gm::StuPlan, "Do 1/2");
+    EXPECT_EQ(readFile("Kurz.txt"), "Gy;2;Klasse 9\nAdam, Eva;9a\n");
 }

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "dates/KalenderDat.h"
 #include "platform/WindowRegistry.h"
+#include "support/ScriptedDialogs.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
 
@@ -459,8 +460,8 @@ TEST_F(CalendarWindow, HolidayPeriodsFromTheHolidayFile)
     // "5.10.2020" is read as a date: the period ends there
     EXPECT_EQ(weekdayMarks(c), "1:gelb 2:gelb 5:gelb");
     click(c->ui.NextMonthButton);
-    // a to-date before the from-date: the from-date alone
-    EXPECT_EQ(weekdayMarks(c), "11:gelb");
+    // a to-date before the from-date: the days between the two
+    EXPECT_EQ(weekdayMarks(c), "9:gelb 10:gelb 11:gelb");
     click(c->ui.NextMonthButton);
     EXPECT_EQ(
         weekdayMarks(c), "21:gelb 22:gelb 23:gelb 24:gelb 25:gelb 28:gelb 29:gelb 30:gelb 31:gelb");
@@ -484,6 +485,41 @@ TEST_F(CalendarWindow, HolidayPeriodsFromTheHolidayFile)
     EXPECT_TRUE(c->isFerientag(QDate(2020, 8, 30)));
     EXPECT_FALSE(c->isFerientag(QDate(2020, 8, 31)));
     EXPECT_FALSE(c->isFerientag(QDate(2020, 10, 6)));
+}
+
+TEST_F(CalendarWindow, AHolidayFileItCannotReadIsSaidOnce)
+{
+    const QString lines = "2025;Herbstferien;20.10.2025;31.10.2025\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-16 with its mark", QByteArray("\xff\xfe")
+             + QByteArray(reinterpret_cast<const char*>(lines.utf16()), lines.size() * 2)},
+        {"UTF-16 big-endian without a mark", [&] {
+             QByteArray b;
+             for (QChar ch : lines)
+                 b.append(char(ch.unicode() >> 8)).append(char(ch.unicode() & 0xff));
+             return b;
+         }()},
+    };
+    for (const auto& k : cases) {
+        writeFile("Ferien.txt", k.bytes);
+        {
+            ScriptedDialogs d;
+            d.message("Die Datei Ferien.txt kann nicht gelesen werden (keine UTF-8-Textdatei).");
+            Calendar* c = openOn(2025, 10);
+            EXPECT_EQ(d.messages().size(), 1) << k.name;
+            EXPECT_EQ(weekdayMarks(c), "3:rosa") << k.name;
+            c->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        // The next date picked on the same file says nothing more.
+        ScriptedDialogs d;
+        openOn(2025, 10)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(d.messages().isEmpty()) << k.name;
+    }
 }
 
 TEST_F(CalendarWindow, APickerOnAnOpenCalendarShowsNoMarksOfTheEarlierMonth)

@@ -158,7 +158,7 @@ std::vector<std::pair<const char*, Run>> printouts()
     out.push_back({"absence report", [report](PageSurface& g) {
         FehlzeitenReport::DruckeReport(g, gm::TermineDB, report(), Drucken::pageHeight(),
                                        "Schüler1, Vorname", "Zusatz", "01.09.2026", "19.12.2026",
-                                       "19.12.2026");
+                                       "19.12.2026", 0);
     }});
     out.push_back({"blank absence form", [report](PageSurface& g) {
         FehlzeitenReport::DruckeFormular(g, gm::TermineDB, report(), "01.09.2026", "30.11.2026",

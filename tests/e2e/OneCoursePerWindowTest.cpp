@@ -595,7 +595,7 @@ const std::vector<Row> kRows {
             const RecordingSurface g = OneCourse::drawn([w](PageSurface& s) { w->Mitteilungen(s); });
             EXPECT_TRUE(g.texts().contains("K Mathematik 1")) << g.texts().join('|').toStdString();
             EXPECT_TRUE(g.texts().contains("Herr Abel"));
-            EXPECT_TRUE(g.texts().contains("Klasse 8, 1. Semester"));
+            EXPECT_TRUE(g.texts().contains("Klasse 8, 1. Halbjahr"));
             EXPECT_TRUE(g.texts().contains("02.10.2025"));
             const RecordingSurface f = OneCourse::drawn([w](PageSurface& s) { w->Formular(s); }, 842, 595);
             EXPECT_TRUE(OneCourse::drew(f, "Adam, Eva"));
