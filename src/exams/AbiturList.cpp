@@ -181,6 +181,8 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
     for (int i = 1; i < l.lines.size(); ++i)
         if (!l.lines[i].trimmed().isEmpty())
             out.schueler << schuelerAus(l.lines[i]);
+    // a pupil line as written has the pupil field, 21 cells and the task
+    out.unvollstaendig = ExamFile::abgeschnitten(out.gelesen, 23);
     if (out.schueler.isEmpty())
         return refuse(QStringLiteral("Die Liste enthält keine Schüler."));
     if (enciphered)

@@ -168,13 +168,18 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
 
     if (cut)
         Dialogs::msgBox(ExamList::cutMessage());
+    const ExamFile::Gelesen gelesen = ExamFile::aus(lines, plainText);
+    const bool unvollstaendig = ExamFile::abgeschnitten(gelesen, 0);
+    if (unvollstaendig)
+        ExamSave::tellCutOff(file);
 
     // from here on the list is taken
     m_shown = ShownCourse();
     m_shown.hatKurs = true;
     m_pfad = info.absoluteFilePath();
     m_stamp = FileStamp::of(m_pfad);
-    m_gelesen = ExamFile::aus(lines, plainText);
+    m_gelesen = gelesen;
+    m_unvollstaendig = unvollstaendig;
     m_geladen = rows;
     m_geladenSchulform = h.schoolForm;
     m_ausKursliste = courseList;
@@ -192,10 +197,11 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     // the list's school form and level become the program-wide course's: a load, counted
     Kurs current = Kurs::fromGlobals();
     current.Schulform = m_shown.kurs.Schulform;
+    current.SEKI = true;
     current.stufe = m_shown.kurs.stufe;
     current.StufeKurz = m_shown.kurs.StufeKurz;
     CurrentCourse::ersetzen(current);
-    m_stand = ShownCourse::stand();
+    nimmAktuellen();
     ui.Stufe1->setText(h.level);
     m_shown.kurs.KuA = h.courseKind;
     ui.KursArt->setText(h.courseKind);
@@ -298,14 +304,15 @@ bool NotenPrufungenSEKI::Sichern()
         = Dialogs::saveFile(QStringLiteral("Sichern Sie die Noten"), proposed, folder);
     if (chosen.isEmpty())
         return false;
-    const bool enciphered = gm::verschluesselt;
+    const bool enciphered = ui.verschlu->isChecked(); // the form this window's box shows
     const ExamSave::Target t = ExamSave::target(chosen, enciphered);
     const QString &name = t.name, &dir = t.dir, &target = t.path;
     if (!writable(QFileInfo(target))) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }
-    if (!ExamSave::mayWrite(chosen, target, m_stamp))
+    if (!ExamSave::mayReplaceCutOff(m_unvollstaendig, m_pfad, target)
+        || !ExamSave::mayWrite(chosen, target, m_stamp))
         return false;
 
     // An exam list read from a file keeps what the window did not change as it was read; the
@@ -353,8 +360,8 @@ bool NotenPrufungenSEKI::Sichern()
                                    : ExamFile::ersetze(m_gelesen.zeilen[tag], changed));
     }
 
-    // the plain twin of an enciphered list goes only once the new file is written
-    const QString twin = ExamSave::twinToRemove(dir, name, enciphered);
+    // the other form of the list goes only once the new file is written
+    const TwinFile::Wahl twin = ExamSave::twin(target, enciphered, m_stamp);
     const QString plain = enciphered ? QString()
         : asRead                         ? ExamFile::text(m_gelesen, header, rows)
                                          : ExamList::text(QStringList { header } + rows, false);
@@ -374,6 +381,7 @@ bool NotenPrufungenSEKI::Sichern()
     }
     m_geladenSchulform = h.schoolForm;
     m_ausKursliste = false;
+    m_unvollstaendig = false;
     m_pfad = target;
     m_stamp = FileStamp::of(target);
     gm::Dateiname = name;
