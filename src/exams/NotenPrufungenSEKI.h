@@ -145,6 +145,8 @@ private:
     void Event_Open();
     void openTopic(int row);
     void setShownColumns(int n);
+    // The columns, widths and captions of a list just read (its MSA mark set).
+    void layOut(ExamRules::Subject subject, bool sts);
     // The program-wide course as it now stands is this window's (counted in m_shown).
     void nimmAktuellen();
     void setWidths(const QString& widths);

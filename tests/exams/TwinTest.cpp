@@ -137,19 +137,29 @@ TEST_F(AbiturTest, TheSaveWritesTheFormTheWindowsBoxShows)
     EXPECT_FALSE(d.transcript.join("\n").contains("Achtung"));
 }
 
-TEST_F(ExamTest, TheSaveWritesTheFormTheWindowsBoxShows)
+class ExamTwinTest : public ExamTest
 {
-    NotenPrufungenSEKI* w = openOn(list(kMat));
-    w->ui.verschlu->setChecked(true);
-    d.saveFile(path("Pruefungen/Pr-101-Krs Mat 2 (Yi).txt"), "Sichern Sie die Noten");
-    d.message("Soll die Textdatei", "Löschen");
-    ASSERT_TRUE(w->Sichern());
+public:
+    // The Mathematics list saved enciphered (its plain form deleted), the window opened on it.
+    static NotenPrufungenSEKI* openEnciphered(ExamTwinTest& t, ScriptedDialogs& d)
+    {
+        NotenPrufungenSEKI* w = t.openOn(t.list(kMat));
+        w->ui.verschlu->setChecked(true);
+        d.saveFile(t.path("Pruefungen/Pr-101-Krs Mat 2 (Yi).txt"), "Sichern Sie die Noten");
+        d.message("Soll die Textdatei", "Löschen");
+        if (!w->Sichern() || QFileInfo::exists(t.path("Pruefungen/Pr-101-Krs Mat 2 (Yi).txt")))
+            return nullptr;
+        discard(NotenPrufungenSEKI::existing());
+        return t.openOn(t.path("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin"));
+    }
+};
+
+TEST_F(ExamTwinTest, TheSaveWritesTheFormTheWindowsBoxShows)
+{
     const QString bin = path("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin");
     const QString txt = path("Pruefungen/Pr-101-Krs Mat 2 (Yi).txt");
-    ASSERT_TRUE(QFileInfo::exists(bin));
-    ASSERT_FALSE(QFileInfo::exists(txt));
-    discard(NotenPrufungenSEKI::existing());
-    w = openOn(bin);
+    NotenPrufungenSEKI* w = openEnciphered(*this, d);
+    ASSERT_TRUE(w);
     ASSERT_TRUE(w->ui.verschlu->isChecked());
     w->ui.Listb->setCell(0, NotenPrufungenSEKI::ColOral, "1");
     gm::verschluesselt = false; // another window read a plain course list
@@ -170,16 +180,10 @@ TEST_F(ExamTest, TheSaveWritesTheFormTheWindowsBoxShows)
 
 // The list read is X.bin; another window wrote X.txt since. A plain save to "X" replaces X.txt,
 // which is not what this window read: asked, whatever name the dialog gave.
-TEST_F(ExamTest, ThePlainFormOfTheListReadIsNoFileTheDialogOffered)
+TEST_F(ExamTwinTest, ThePlainFormOfTheListReadIsNoFileTheDialogOffered)
 {
-    NotenPrufungenSEKI* w = openOn(list(kMat));
-    w->ui.verschlu->setChecked(true);
-    d.saveFile(path("Pruefungen/Pr-101-Krs Mat 2 (Yi).txt"), "Sichern Sie die Noten");
-    d.message("Soll die Textdatei", "Löschen");
-    ASSERT_TRUE(w->Sichern());
-    const QString bin = path("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin");
-    discard(NotenPrufungenSEKI::existing());
-    w = openOn(bin);
+    NotenPrufungenSEKI* w = openEnciphered(*this, d);
+    ASSERT_TRUE(w);
     const QByteArray other = "Gy;10;Krs;Mathematik 2;Herr Yilmaz;Pr;MSAGy\nNeu, Nina;;;;;;;;;;MSAGy\n";
     writeFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).txt", other);
     w->ui.verschlu->setChecked(false);
