@@ -146,8 +146,9 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         return false;
     }
     const QStringList& lines = read.lines;
+    // the plain file's line ends, which the bytes show as the decoded text does
     const QString plainText
-        = read.enciphered ? QString() : FileIO::readListText(file).text;
+        = read.enciphered ? QString() : QString::fromLatin1(FileIO::readBytes(file));
     if (lines.isEmpty() || (!read.enciphered && lines.size() < 2)
         || lines.first().trimmed().isEmpty()) {
         Dialogs::msgBox(QStringLiteral("Datei leer ??"));
