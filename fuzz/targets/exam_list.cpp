@@ -48,15 +48,20 @@ QStringList state(NotenPrufungenSEKI* w)
     return s;
 }
 
-void readOne(const QString& path, const QByteArray& content, bool courseListMode, const char* what)
+// A known list, read at the start of every input, so a refusal has something to keep; each
+// later read of the input starts from what the read before it left.
+void readKnown()
 {
     NotenPrufungenSEKI* w = window();
-    // a known list first, so a refusal has something to keep
     const QString good = fuzz::file(QStringLiteral("Pruefungen/Pr-gut.txt"));
     fuzz::writeFile(good, "StS;Klasse 10;WP1;Deutsch 1;Xy;Pr\nA, B;;;E3;;;G2;;;;MSA;1;2;3;4;;;\n");
     gm::prneu = false;
     fuzz::check(w->Datenlesen(good), "the known list was not read");
+}
 
+void readOne(const QString& path, const QByteArray& content, bool courseListMode, const char* what)
+{
+    NotenPrufungenSEKI* w = window();
     fuzz::begin();
     fuzz::writeFile(path, content);
     gm::prneu = courseListMode;
@@ -123,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = fuzz::text(data, size);
     const QString plain = fuzz::file(QStringLiteral("Pruefungen/Pr-101-Liste.txt"));
     const QString bin = fuzz::file(QStringLiteral("Pruefungen/Pr-101-Liste.bin"));
+    readKnown();
     for (const bool mode : { false, true }) {
         readOne(plain, bytes, mode, "exam list (.txt)");
         readOne(bin, bytes, mode, "exam list (.bin bytes)");

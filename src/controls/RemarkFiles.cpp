@@ -1,10 +1,10 @@
 #include "controls/RemarkFiles.h"
 
-#include "app/App.h"
 #include "app/FolderCheck.h"
 #include "core/Cipher.h"
 #include "core/Errors.h"
 #include "core/Kurs.h"
+#include "core/TwinFile.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/Encodings.h"
@@ -241,7 +241,6 @@ StoreResult storeNote(Kind kind, const QString& surname, const QString& firstNam
     const QString cipher = dir.filePath(cipherFileName(kind, c, key));
     const bool enciphered = globalsModule::verschluesseltAnm;
     const QString target = enciphered ? cipher : plain;
-    const QString other = enciphered ? plain : cipher;
 
     if (stamp) {
         // nothing changed: the file read stays as it is, byte for byte
@@ -251,17 +250,16 @@ StoreResult storeNote(Kind kind, const QString& surname, const QString& firstNam
             return StoreResult::Cancelled;
     }
 
-    bool deleteOther = false;
-    if (QFileInfo::exists(other)) {
-        deleteOther = App::ConfirmDelete1();
-        if (!deleteOther && enciphered) {
-            // A kept plain file would hide the enciphered note from every reader.
-            Dialogs::msgBox(QStringLiteral("Die verschlüsselte Datei wurde nicht gespeichert."),
-                            QStringLiteral("Die Textdatei mit dem selben Namen bleibt erhalten und "
-                                           "würde beim Einlesen vorgezogen. Der Text bleibt im "
-                                           "Fenster."));
-            return StoreResult::Cancelled;
-        }
+    // the other form: asked before the write, deleted after it
+    const TwinFile::Wahl twin = TwinFile::fragen(target, enciphered, stamp ? *stamp : FileStamp(),
+        TwinFile::Art::Notiz);
+    if (!twin.zwilling.isEmpty() && !twin.loeschen && enciphered) {
+        // A kept plain file would hide the enciphered note from every reader.
+        Dialogs::msgBox(QStringLiteral("Die verschlüsselte Datei wurde nicht gespeichert."),
+                        QStringLiteral("Die Textdatei mit dem selben Namen bleibt erhalten und "
+                                       "würde beim Einlesen vorgezogen. Der Text bleibt im "
+                                       "Fenster."));
+        return StoreResult::Cancelled;
     }
 
     const FileIO::WriteResult w = enciphered ? globalsModule::verschluesseln(text, target)
@@ -272,18 +270,13 @@ StoreResult storeNote(Kind kind, const QString& surname, const QString& firstNam
     }
     if (stamp)
         *stamp = FileStamp::of(target);
-    if (deleteOther && !QFile::remove(other)) {
-        const QString text = QStringLiteral("Die Datei \"%1\" konnte nicht gelöscht werden.")
-                                 .arg(QDir::toNativeSeparators(other));
-        if (!enciphered) {
-            Dialogs::msgBox(text);
-            return StoreResult::Stored;
-        }
-        // The plain file left behind is read instead of the note just written.
-        Dialogs::msgBox(text, QStringLiteral("Sie würde beim Einlesen vorgezogen, der neue Text "
-                                             "wäre nicht zu sehen. Der Text bleibt im Fenster."));
+    // The plain file left behind is read instead of the note just written.
+    if (!TwinFile::nachSchreiben(twin,
+            enciphered ? QStringLiteral("Sie würde beim Einlesen vorgezogen, der neue Text "
+                                        "wäre nicht zu sehen. Der Text bleibt im Fenster.")
+                       : QString())
+        && enciphered)
         return StoreResult::Failed;
-    }
     return StoreResult::Stored;
 }
 

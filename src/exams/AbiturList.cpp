@@ -177,10 +177,12 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
     out.zeilenNachKopf = int(l.lines.size()) - 1;
     out.notice = l.notice;
     out.gelesen = ExamFile::aus(
-        l.lines, l.enciphered ? QString() : FileIO::readListText(path).text);
+        l.lines, l.enciphered ? QString() : QString::fromLatin1(FileIO::readBytes(path)));
     for (int i = 1; i < l.lines.size(); ++i)
         if (!l.lines[i].trimmed().isEmpty())
             out.schueler << schuelerAus(l.lines[i]);
+    // a pupil line as written has the pupil field, 21 cells and the task
+    out.unvollstaendig = ExamFile::abgeschnitten(out.gelesen, 23);
     if (out.schueler.isEmpty())
         return refuse(QStringLiteral("Die Liste enthält keine Schüler."));
     if (enciphered)

@@ -38,6 +38,7 @@ struct AbiturListe {
     QString kopfRest; // the header's fields after "sAbi", as read: written back unchanged
     QString notice; // the file was not UTF-8 and was read as Windows Latin 1: what to say
     ExamFile::Gelesen gelesen; // the file's lines as read (or last written)
+    bool unvollstaendig = false; // the file looked cut off when it was read
 
     QString kuA() const { return kopf[0]; }
     QString fachKurz() const { return kopf[4]; }

@@ -2,6 +2,8 @@
 
 #include "platform/FileIO.h"
 
+#include <algorithm>
+
 namespace ExamFile
 {
 
@@ -27,6 +29,17 @@ Gelesen aus(const QStringList& lines, const QString& text)
         g.leerVor.append(QStringList());
     }
     return g;
+}
+
+bool abgeschnitten(const Gelesen& g, int felder)
+{
+    if (!g.gesetzt || g.schlussZeilenende || g.zeilen.isEmpty() || !g.leerVor.value(int(g.zeilen.size())).isEmpty())
+        return false;
+    const qsizetype last = g.zeilen.last().count(QLatin1Char(';')) + 1;
+    qsizetype before = g.zeilen.size() > 1 ? g.zeilen[g.zeilen.size() - 2].count(QLatin1Char(';')) + 1 : felder;
+    if (felder > 0)
+        before = std::min<qsizetype>(before, felder);
+    return last < before;
 }
 
 QString ersetze(const QString& raw, const QMap<int, QString>& changed)

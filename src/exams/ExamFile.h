@@ -21,9 +21,14 @@ struct Gelesen {
 };
 
 // The lines of a list (as ExamList::readLines gives them): the first is the header, a line that
-// is blank after trimming gives no row. text: the plain file's text, for its line end ("" for
-// an enciphered list: a later plain save ends its lines with "\n").
+// is blank after trimming gives no row. text: the plain file's text (or its bytes as Latin 1),
+// for its line end ("" for an enciphered list: a later plain save ends its lines with "\n").
 Gelesen aus(const QStringList& lines, const QString& text);
+
+// The list looks cut off: its last line is a row without a line end after it and with fewer
+// fewer fields than the row before it; with felder > 0, fewer than that many as well (the
+// fields of a whole row; the only row is held to that alone).
+bool abgeschnitten(const Gelesen& g, int felder);
 
 // raw with field i (0-based, ";"-separated) replaced by changed[i]; a field the line lacks is
 // added, empty up to it.

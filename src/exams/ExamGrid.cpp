@@ -71,8 +71,10 @@ void ExamGrid::paintBackground(QPainter& p, int row, const QRect& r, const QColo
 
 bool ExamGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
+    const QString before = index.isValid() ? Cell(index.row(), index.column()) : QString();
     const bool opened = Grid::edit(index, trigger, event);
     if (opened && ActiveEditor()) {
+        m_before = before;
         QLineEdit* ed = ActiveEditor();
         const int row = index.row(), col = index.column();
         m_row = row;

@@ -49,6 +49,8 @@ public:
     bool editing() const { return m_row >= 0; } // an edit field is open
     int editRow() const { return m_row; }
     int editCol() const { return m_col; }
+    // The text of the cell when its edit field last opened: a refused entry gives it back.
+    QString textBefore() const { return m_before; }
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -56,4 +58,5 @@ protected:
 
 private:
     int m_row = -1, m_col = -1;
+    QString m_before;
 };

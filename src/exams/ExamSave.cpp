@@ -1,6 +1,5 @@
 #include "exams/ExamSave.h"
 
-#include "app/App.h"
 #include "app/ReplaceQuestion.h"
 #include "core/Cipher.h"
 #include "platform/Dialogs.h"
@@ -20,7 +19,9 @@ bool mayReload(bool sicher, const std::function<bool()>& save)
 
 bool mayWrite(const QString& chosen, const QString& target, const FileStamp& read)
 {
-    const bool offered = QFileInfo(chosen).absoluteFilePath() == QFileInfo(target).absoluteFilePath();
+    // the other form of the list read is that list for the check: the dialog offered the one read
+    const bool twinOfRead = read.isSet() && read.isFile(TwinFile::von(target, target.endsWith(QStringLiteral(".bin"), Qt::CaseInsensitive)));
+    const bool offered = !twinOfRead && QFileInfo(chosen).absoluteFilePath() == QFileInfo(target).absoluteFilePath();
     return SaveCheck::mayWrite(
         target, read, offered ? SaveCheck::Target::Chosen : SaveCheck::Target::Named);
 }
@@ -35,26 +36,41 @@ Target target(const QString& chosen, bool enciphered)
     return t;
 }
 
-QString twinToRemove(const QString& dir, const QString& name, bool enciphered)
+void tellCutOff(const QString& file)
 {
-    if (!enciphered)
-        return {};
-    const QString twin = QDir(dir).filePath(name.chopped(4) + QStringLiteral(".txt"));
-    if (!QFileInfo(twin).isFile() || !App::ConfirmDelete1())
-        return {};
-    return twin;
+    Dialogs::msgBox(QStringLiteral("Die Prüfungsliste sieht unvollständig aus: Ihre letzte Zeile "
+                                   "ist kürzer als eine vollständige Schülerzeile und endet ohne "
+                                   "Zeilenende. "
+                                   "Bitte prüfen Sie die Schüler, bevor Sie die Liste wieder "
+                                   "speichern."),
+        QDir::toNativeSeparators(file));
 }
 
-bool finish(const FileIO::WriteResult& w, const QString& target, const QString& twin)
+bool mayReplaceCutOff(bool cutOff, const QString& read, const QString& target)
+{
+    if (!cutOff || read.isEmpty() || QFileInfo(read) != QFileInfo(target))
+        return true;
+    return Dialogs::ask(QStringLiteral("Die Prüfungsliste sah beim Laden unvollständig aus. Wollen "
+                                       "Sie die Datei trotzdem ersetzen?"),
+               QStringLiteral("Schüler, die in der Datei fehlten, fehlen dann auch in der "
+                              "gesicherten Liste."),
+               { QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen") }, 1, 1)
+        == QLatin1String("Ersetzen");
+}
+
+TwinFile::Wahl twin(const QString& target, bool enciphered, const FileStamp& read)
+{
+    return TwinFile::fragen(target, enciphered, read);
+}
+
+bool finish(const FileIO::WriteResult& w, const QString& target, const TwinFile::Wahl& twin)
 {
     if (!w) {
         Dialogs::msgBox(QStringLiteral("Die Prüfungsliste wurde nicht gesichert."),
             QDir::toNativeSeparators(target) + QStringLiteral(": ") + w.message);
         return false;
     }
-    if (!twin.isEmpty() && !QFile::remove(twin))
-        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelöscht werden.")
-                            .arg(QDir::toNativeSeparators(twin)));
+    TwinFile::nachSchreiben(twin);
     return true;
 }
 

@@ -2,8 +2,9 @@
 // What the exam windows' load and save commands share: the question before a reload drops
 // unsaved grades, the question before a save replaces a list that changed since the window read
 // it, and the end of a save (the message on failure, the plain twin of an enciphered list
-// removed once the new file is written).
+// other form's twin removed once the new file is written).
 #include "core/FileStamp.h"
+#include "core/TwinFile.h"
 #include "platform/FileIO.h"
 
 #include <QString>
@@ -25,14 +26,19 @@ Target target(const QString& chosen, bool enciphered);
 
 // Before the save writes target (the dialog's choice put right as `target` does): true when it
 // may. The window's list changed on disk since it was read (or last written), or a file the
-// dialog did not offer (the name was put right) exists: asked first.
+// dialog did not offer (the name was put right, or it is the other form of the list read)
+// exists: asked first.
 bool mayWrite(const QString& chosen, const QString& target, const FileStamp& read);
 
-// The plain twin of the enciphered list `name` in dir that the save is to remove: "" when the
-// list is plain, there is no twin, or the user keeps it.
-QString twinToRemove(const QString& dir, const QString& name, bool enciphered);
-// After writing target: tells the user of a failed write (false); else removes the twin, if
-// any, and says so when it cannot.
-bool finish(const FileIO::WriteResult& w, const QString& target, const QString& twin);
+// The notice after reading a list that looks cut off (ExamFile::abgeschnitten), and before a
+// save replaces that file: true when it may.
+void tellCutOff(const QString& file);
+bool mayReplaceCutOff(bool cutOff, const QString& read, const QString& target);
+
+// Before the write: the question whether the other form's twin of target goes.
+TwinFile::Wahl twin(const QString& target, bool enciphered, const FileStamp& read);
+// After writing target: tells the user of a failed write (false); else removes the twin the
+// user let go, and says so when it cannot.
+bool finish(const FileIO::WriteResult& w, const QString& target, const TwinFile::Wahl& twin);
 
 } // namespace ExamSave

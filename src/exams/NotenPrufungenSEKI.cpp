@@ -18,7 +18,6 @@
 #include "core/CurrentCourse.h"
 #include "core/Errors.h"
 #include "core/ExamList.h"
-#include "core/GradeInput.h"
 #include "core/Helpers.h"
 #include "core/ValueKinds.h"
 #include "core/globalsModule.h"
@@ -74,13 +73,26 @@ NotenPrufungenSEKI::NotenPrufungenSEKI()
     connect(ui.BerechneS, &QPushButton::clicked, this, [this] { BerechneS_Action(); });
 
     m_shown.kurs.Schulform = gm::Schulform;
-    m_stand = ShownCourse::stand();
+    nimmAktuellen();
     Listb_Open();
     ui.StS->Initialize(12, QString(), false, Qt::black, Qt::black);
     Event_Open();
 }
 
 NotenPrufungenSEKI::~NotenPrufungenSEKI() = default;
+
+void NotenPrufungenSEKI::nimmAktuellen()
+{
+    // the count is the one of the window's ShownCourse; its course stays the list's
+    const Kurs own = m_shown.kurs;
+    const bool had = m_shown.hatKurs;
+    m_shown = ShownCourse::nimmAktuellen();
+    m_shown.kurs = own;
+    m_shown.hatKurs = had;
+    m_shown.datei.clear();
+    m_shown.gelesen = FileStamp();
+    m_shown.ausZwischenablage = false;
+}
 
 bool NotenPrufungenSEKI::isSts() const
 {
@@ -200,7 +212,6 @@ void NotenPrufungenSEKI::Event_Open()
         ui.StaticText21122->hide();
         ui.StS->setValue(false);
     }
-    gm::SEKI = true;
     WindowHelpers::WindowToCenter(this);
 }
 
@@ -259,11 +270,11 @@ void NotenPrufungenSEKI::StS_ValueChanged()
     m_shown.kurs.Schulform = ui.StS->Value() ? QStringLiteral("StS") : QStringLiteral("Gy");
     // the program-wide course is this list's until another window loads one; changing its
     // school form replaces it, counted
-    if (ShownCourse::stand() == m_stand && gm::Schulform != m_shown.kurs.Schulform) {
+    if (m_shown.istAktuell() && gm::Schulform != m_shown.kurs.Schulform) {
         Kurs current = Kurs::fromGlobals();
         current.Schulform = m_shown.kurs.Schulform;
         CurrentCourse::ohneDatei(current);
-        m_stand = ShownCourse::stand();
+        nimmAktuellen();
     }
     m_saved = false; // the list's school form is saved with it
 }
@@ -285,6 +296,18 @@ CourseMode NotenPrufungenSEKI::mode() const
 {
     CourseMode m = m_shown.mode();
     m.SEKI = true;
+    return m;
+}
+
+CourseMode NotenPrufungenSEKI::gradeMode() const
+{
+    // a Gymnasium list with the MSA has E and G levels as a Stadtteilschule has
+    CourseMode m = mode();
+    if (m_MSAGy) {
+        m.Schulform = QStringLiteral("StS");
+        if (tk::Val(m.StufeKurz.left(2)) <= 6)
+            m.StufeKurz = QStringLiteral("10");
+    }
     return m;
 }
 
@@ -437,10 +460,24 @@ void NotenPrufungenSEKI::Listb_CellLostFocus(int row, int col)
     if (t.isEmpty())
         return;
     if ((col >= ColYear && col <= ColExam) || col == ColPop) {
-        const QString grade = ZensurenDat::korrekteZensurSEKI1(t, m_MSAGy, mode());
-        g->setCell(row, col, grade);
-        if (grade.isEmpty())
+        // a grade of the list's kind, as written; anything else is refused and the cell gets
+        // back what it held
+        const std::optional<QString> grade = ValueKinds::note(t, gradeMode());
+        g->setCell(row, col, grade ? *grade : g->textBefore());
+        if (!grade)
             Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"));
+    } else if (col >= ColPoints && col < ColPoints + 4
+        && ExamRules::subjectOf(m_shown.kurs.KursNam) != ExamRules::Subject::None) {
+        // task points: 0 up to the area's maximum
+        const ExamRules::Subject s = ExamRules::subjectOf(m_shown.kurs.KursNam);
+        const int a = col - ColPoints;
+        if (!ValueKinds::aufgabenpunkte(t, ExamRules::taskCap(s, a))) {
+            const std::optional<double> n = ValueKinds::zahl(t);
+            g->setCell(row, col, g->textBefore());
+            Dialogs::msgBox(!n ? ExamRules::invalidMessage(s, a)
+                    : *n < 0   ? ExamRules::negativeMessage(s, a)
+                               : ExamRules::capMessage(s, a));
+        }
     } else if (col == ColEsa || col == ColMsa) {
         if (isSts()) {
             if (!tk::SameText(t, QStringLiteral("x")))

@@ -110,6 +110,8 @@ public:
     ExamRules::Levels levels() const;
     // The mode of the list's course (its school form as the switch now says) for the checks.
     CourseMode mode() const;
+    // The mode a typed grade is checked in (levelled as the list's grades are).
+    CourseMode gradeMode() const;
     QString NotePruefung(const QString& written, const QString& oral) const;
 
     // Layouts of the caption row.
@@ -143,6 +145,10 @@ private:
     void Event_Open();
     void openTopic(int row);
     void setShownColumns(int n);
+    // The columns, widths and captions of a list just read (its MSA mark set).
+    void layOut(ExamRules::Subject subject, bool sts);
+    // The program-wide course as it now stands is this window's (counted in m_shown).
+    void nimmAktuellen();
     void setWidths(const QString& widths);
     bool isSts() const;
 
@@ -151,8 +157,8 @@ private:
     // The course of the list this window shows (header fields and pupils' names), taken when
     // a list is read; the grade checks and the save go by it, whatever another window loaded
     // since. An exam list is no course list: nothing is handed back to the program-wide table.
+    // Its count says whether the program-wide course is still the one this list set.
     ShownCourse m_shown;
-    quint64 m_stand = 0; // the count of course loads when this list set the program-wide course
     bool m_MSA = false, m_MSAGy = false, m_EG = false;
     QVector<bool> m_prefilled; // by row tag: the written grade "-" is the reader's prefill
     // What the file held and what the window showed of it right after the read: a save writes
@@ -161,6 +167,7 @@ private:
     QVector<QStringList> m_geladen; // by row tag: the cells as read
     QString m_geladenSchulform; // the school form as read
     bool m_ausKursliste = false; // the rows came from a course list: the save writes them anew
+    bool m_unvollstaendig = false; // the list looked cut off when it was read
     FileStamp m_stamp; // the file as read or last written
     int m_shownColumns = 9;
     QString m_widths;

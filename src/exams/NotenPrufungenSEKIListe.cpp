@@ -81,6 +81,54 @@ constexpr FieldColumn kPupilFields[] = { { 0, NotenPrufungenSEKI::ColName },
     { 16, NotenPrufungenSEKI::ColPoints + 5 }, { 17, NotenPrufungenSEKI::ColPoints + 6 } };
 constexpr int kTargetField = 10;
 
+// The table rows of a list's pupil lines (a course list brings names only), and what the
+// reading found on the way.
+struct Rows {
+    QVector<QStringList> cells;
+    QVector<bool> prefilled; // the written grade's "-" was put in here, the file had none
+    bool msa = false; // a Stadtteilschule pupil with the MSA in a task subject
+    bool cut = false; // a field was longer than its bound
+};
+
+Rows rowsOf(const QStringList& lines, bool courseList, bool sts, bool msaGy, bool taskSubject)
+{
+    using W = NotenPrufungenSEKI;
+    Rows out;
+    for (int i = 1; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty())
+            continue;
+        const ExamList::Pupil p = ExamList::pupil(lines[i], &out.cut);
+        QStringList cells(W::Columns);
+        cells[W::ColName] = p.name;
+        if (!courseList) {
+            // a course list brings names only: its other fields are report grades
+            cells[W::ColYear] = p.yearGrade;
+            cells[W::ColWritten] = p.written;
+            cells[W::ColOral] = p.oral;
+            cells[W::ColExam] = p.examGrade;
+            cells[W::ColPop] = p.popGrade;
+            for (int k = 0; k < ExamList::PointFields; ++k)
+                cells[W::ColPoints + k] = p.points[k];
+        }
+        const QString target = courseList ? QString() : p.target;
+        if (!sts) {
+            cells[W::ColMsa] = QStringLiteral("x");
+        } else if (same(target, "ESA")) {
+            cells[W::ColEsa] = QStringLiteral("x");
+        } else if (!target.isEmpty()) {
+            cells[W::ColMsa] = QStringLiteral("x");
+            if (taskSubject)
+                out.msa = true;
+        }
+        const bool prefill = msaGy && cells[W::ColWritten].isEmpty();
+        if (prefill)
+            cells[W::ColWritten] = QStringLiteral("-");
+        out.prefilled << prefill;
+        out.cells << cells;
+    }
+    return out;
+}
+
 } // namespace
 
 bool NotenPrufungenSEKI::Datenlesen(const QString& file)
@@ -98,8 +146,9 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         return false;
     }
     const QStringList& lines = read.lines;
+    // the plain file's line ends, which the bytes show as the decoded text does
     const QString plainText
-        = read.enciphered ? QString() : FileIO::readListText(file).text;
+        = read.enciphered ? QString() : QString::fromLatin1(FileIO::readBytes(file));
     if (lines.isEmpty() || (!read.enciphered && lines.size() < 2)
         || lines.first().trimmed().isEmpty()) {
         Dialogs::msgBox(QStringLiteral("Datei leer ??"));
@@ -125,56 +174,30 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     }
     const bool sts = same(h.schoolForm, "StS");
     const bool msaGy = !courseList && !sts && h.msaGy;
-    bool msa = msaGy;
     const ExamRules::Subject subject = ExamRules::subjectOf(h.courseName);
     const bool taskSubject = subject != ExamRules::Subject::None;
 
     // the rows, before anything of the window changes
-    QVector<QStringList> rows;
-    QVector<bool> prefilled; // the written grade's "-" was put in here, the file had none
-    bool cut = false; // a field was longer than its bound
-    for (int i = 1; i < lines.size(); ++i) {
-        if (lines[i].trimmed().isEmpty())
-            continue;
-        const ExamList::Pupil p = ExamList::pupil(lines[i], &cut);
-        QStringList cells(Columns);
-        cells[ColName] = p.name;
-        if (!courseList) {
-            // a course list brings names only: its other fields are report grades
-            cells[ColYear] = p.yearGrade;
-            cells[ColWritten] = p.written;
-            cells[ColOral] = p.oral;
-            cells[ColExam] = p.examGrade;
-            cells[ColPop] = p.popGrade;
-            for (int k = 0; k < ExamList::PointFields; ++k)
-                cells[ColPoints + k] = p.points[k];
-        }
-        const QString target = courseList ? QString() : p.target;
-        if (!sts) {
-            cells[ColMsa] = QStringLiteral("x");
-        } else if (same(target, "ESA")) {
-            cells[ColEsa] = QStringLiteral("x");
-        } else if (!target.isEmpty()) {
-            cells[ColMsa] = QStringLiteral("x");
-            if (taskSubject)
-                msa = true;
-        }
-        const bool prefill = msaGy && cells[ColWritten].isEmpty();
-        if (prefill)
-            cells[ColWritten] = QStringLiteral("-");
-        prefilled << prefill;
-        rows << cells;
-    }
+    const Rows taken = rowsOf(lines, courseList, sts, msaGy, taskSubject);
+    const QVector<QStringList>& rows = taken.cells;
+    const QVector<bool>& prefilled = taken.prefilled;
+    const bool msa = msaGy || taken.msa;
+    const bool cut = taken.cut;
 
     if (cut)
         Dialogs::msgBox(ExamList::cutMessage());
+    const ExamFile::Gelesen gelesen = ExamFile::aus(lines, plainText);
+    const bool unvollstaendig = ExamFile::abgeschnitten(gelesen, 0);
+    if (unvollstaendig)
+        ExamSave::tellCutOff(file);
 
     // from here on the list is taken
     m_shown = ShownCourse();
     m_shown.hatKurs = true;
     m_pfad = info.absoluteFilePath();
     m_stamp = FileStamp::of(m_pfad);
-    m_gelesen = ExamFile::aus(lines, plainText);
+    m_gelesen = gelesen;
+    m_unvollstaendig = unvollstaendig;
     m_geladen = rows;
     m_geladenSchulform = h.schoolForm;
     m_ausKursliste = courseList;
@@ -192,10 +215,11 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     // the list's school form and level become the program-wide course's: a load, counted
     Kurs current = Kurs::fromGlobals();
     current.Schulform = m_shown.kurs.Schulform;
+    current.SEKI = true;
     current.stufe = m_shown.kurs.stufe;
     current.StufeKurz = m_shown.kurs.StufeKurz;
     CurrentCourse::ohneDatei(current);
-    m_stand = ShownCourse::stand();
+    nimmAktuellen();
     ui.Stufe1->setText(h.level);
     m_shown.kurs.KuA = h.courseKind;
     ui.KursArt->setText(h.courseKind);
@@ -227,6 +251,18 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         m_shown.kurs.SchDat[r + 1][1] = rows[r][ColName];
     m_shown.kurs.SEKI = true;
 
+    layOut(subject, sts);
+    ui.ListBoxHeader2->Attach_to_Listbox(g);
+    ui.Import->setEnabled(true);
+    ui.BerechneG->setEnabled(true);
+    gm::prneu = false;
+    m_saved = true;
+    g->viewport()->update();
+    return true;
+}
+
+void NotenPrufungenSEKI::layOut(ExamRules::Subject subject, bool sts)
+{
     QString widths;
     if (m_MSA)
         widths = QStringLiteral("180,2,2,80,80,80,60,60,80,");
@@ -235,8 +271,7 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     ui.ListBoxHeader2->Remove_Header(0);
     ui.T1MSA->setVisible(m_MSA);
     ui.BerechneS->setVisible(m_MSA);
-    const int shown = m_MSA && taskSubject ? 13 : 9;
-    setShownColumns(shown);
+    setShownColumns(m_MSA && subject != ExamRules::Subject::None ? 13 : 9);
     setWidths(widths);
     if (m_MSA && subject == ExamRules::Subject::German)
         HeaderDeutsch();
@@ -244,13 +279,6 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         HeaderMathe();
     else
         HeaderNormal();
-    ui.ListBoxHeader2->Attach_to_Listbox(g);
-    ui.Import->setEnabled(true);
-    ui.BerechneG->setEnabled(true);
-    gm::prneu = false;
-    m_saved = true;
-    g->viewport()->update();
-    return true;
 }
 
 void NotenPrufungenSEKI::LadeListe()
@@ -298,14 +326,15 @@ bool NotenPrufungenSEKI::Sichern()
         = Dialogs::saveFile(QStringLiteral("Sichern Sie die Noten"), proposed, folder);
     if (chosen.isEmpty())
         return false;
-    const bool enciphered = gm::verschluesselt;
+    const bool enciphered = ui.verschlu->isChecked(); // the form this window's box shows
     const ExamSave::Target t = ExamSave::target(chosen, enciphered);
     const QString &name = t.name, &dir = t.dir, &target = t.path;
     if (!writable(QFileInfo(target))) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }
-    if (!ExamSave::mayWrite(chosen, target, m_stamp))
+    if (!ExamSave::mayReplaceCutOff(m_unvollstaendig, m_pfad, target)
+        || !ExamSave::mayWrite(chosen, target, m_stamp))
         return false;
 
     // An exam list read from a file keeps what the window did not change as it was read; the
@@ -353,8 +382,8 @@ bool NotenPrufungenSEKI::Sichern()
                                    : ExamFile::ersetze(m_gelesen.zeilen[tag], changed));
     }
 
-    // the plain twin of an enciphered list goes only once the new file is written
-    const QString twin = ExamSave::twinToRemove(dir, name, enciphered);
+    // the other form of the list goes only once the new file is written
+    const TwinFile::Wahl twin = ExamSave::twin(target, enciphered, m_stamp);
     const QString plain = enciphered ? QString()
         : asRead                         ? ExamFile::text(m_gelesen, header, rows)
                                          : ExamList::text(QStringList { header } + rows, false);
@@ -374,6 +403,7 @@ bool NotenPrufungenSEKI::Sichern()
     }
     m_geladenSchulform = h.schoolForm;
     m_ausKursliste = false;
+    m_unvollstaendig = false;
     m_pfad = target;
     m_stamp = FileStamp::of(target);
     gm::Dateiname = name;

@@ -644,11 +644,44 @@ void NotenschrAbitur::Listb_CellLostFocus(int row, int col)
     }
     if (t.isEmpty())
         return;
-    if (col == ColRef || col == ColKorr || col == ColVorsitz) {
-        if (!ValueKinds::punkte(t))
-            Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"));
+    // a refused entry gives the cell back what it held
+    const QString why = refused(col, t);
+    if (!why.isNull()) {
+        g->setCell(row, col, g->textBefore());
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), why);
     }
     g->viewport()->update();
+}
+
+QString NotenschrAbitur::refused(int col, const QString& t) const
+{
+    if (t.isEmpty())
+        return {};
+    if (col == ColRef || col == ColKorr || col == ColVorsitz)
+        return ValueKinds::punkte(t) ? QString() : QStringLiteral("Erlaubt sind 0 bis 15 Punkte.");
+    const AbiturAufgabe* a = gewaehlt();
+    if (!a || col < ColSub)
+        return {};
+    const int n = a->spalten;
+    if (col < ColSub + 2 * n) {
+        // a sub-task: points 0 to 15, or units up to its maximum
+        if (z.Notenpunkte)
+            return ValueKinds::punkte(t) ? QString() : QStringLiteral("Erlaubt sind 0 bis 15 Punkte.");
+        const int most = z.Gew(1, 1, (col - ColSub) / 2 + 1);
+        const std::optional<double> u = ValueKinds::zahl(t);
+        return u && *u >= 0 && *u <= most
+            ? QString()
+            : QStringLiteral("Erlaubt sind 0 bis %1 BWE.").arg(most);
+    }
+    if (!z.Notenpunkte && col < ColSub + 2 * n + 2) {
+        // the sums of the units
+        const int most = z.eA ? 120 : 100;
+        const std::optional<double> u = ValueKinds::zahl(t);
+        return u && *u >= 0 && *u <= most
+            ? QString()
+            : QStringLiteral("Erlaubt sind 0 bis %1 BWE.").arg(most);
+    }
+    return {};
 }
 
 bool NotenschrAbitur::Listb_CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)

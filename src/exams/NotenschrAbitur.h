@@ -161,6 +161,9 @@ private:
     // The task of that name (letter case ignored; of equal names the last), -1 when none.
     int aufgabeIndex(const QString& name) const;
     AbiturRules::Tabelle tabelle() const;
+    // Why the text typed into column col is refused (null when it is taken): markings are
+    // points, sub-task cells points or units of the chosen task.
+    QString refused(int col, const QString& text) const;
     void zurueck(const AbiturRules::Tabelle& t);
 
     bool m_saved = true;

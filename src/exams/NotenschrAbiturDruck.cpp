@@ -30,8 +30,9 @@ AbiturProtokoll NotenschrAbitur::protokoll() const
     const AbiturGrid* g = ui.Listb;
     for (int r = 0; r < g->RowCount(); ++r) {
         QStringList row;
+        // a cell outside its column's kind (as a file may hold it) prints as no value
         for (int c = 0; c < Columns; ++c)
-            row << g->Cell(r, c);
+            row << (refused(c, g->Cell(r, c)).isNull() ? g->Cell(r, c) : QString());
         d.zeilen << row;
     }
     return d;

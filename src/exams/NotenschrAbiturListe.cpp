@@ -33,6 +33,8 @@ bool NotenschrAbitur::Datenlesen(const QString& file)
     }
     if (!liste.notice.isEmpty())
         Dialogs::msgBox(liste.notice);
+    if (liste.unvollstaendig)
+        ExamSave::tellCutOff(file);
     AbiturGrid* g = ui.Listb;
     g->commitEdit();
     z.liste = liste;
@@ -57,21 +59,22 @@ bool NotenschrAbitur::Datenlesen(const QString& file)
     ui.Rectangle1->show();
     ui.InfoKomp1->setVisible(tk::SameText(liste.fachKurz(), QStringLiteral("Mat")));
 
-    // the list's task: that of the first pupil who names one; a task the task file lacks, or
-    // none, keeps the task chosen in the pop-up
+    // the list's task: that of the first pupil who names one. A list naming none, or only a
+    // task the task file lacks, leaves the choice empty: a task chosen for the list before is
+    // no task of this list's pupils, and a save writes a task only where this list named it or
+    // the teacher ticks it.
     int naming = -1;
     for (int r = 0; r < liste.schueler.size() && naming < 0; ++r)
         if (!liste.schueler[r].aufgabe().isEmpty())
             naming = r;
     const QString listTask = naming < 0 ? QString() : liste.schueler[naming].aufgabe();
-    const int choice = listTask.isEmpty() ? -1 : aufgabeIndex(listTask);
-    if (choice < 0 || ui.PopupMenu3->currentIndex() == choice)
+    const int choice = std::max(listTask.isEmpty() ? 0 : aufgabeIndex(listTask), 0);
+    if (ui.PopupMenu3->currentIndex() == choice)
         PopupMenu3_Change();
     else
         ui.PopupMenu3->setCurrentIndex(choice);
     // from that pupil on the tick says who wrote the list's task; in a Deu course everybody.
-    // A list in which no pupil names a task ticks nobody (outside Deu): the task still chosen
-    // from the list before is no task of this list's pupils.
+    // A list in which no pupil names a task ticks nobody (outside Deu).
     const bool deu = tk::SameText(liste.fachKurz(), QStringLiteral("Deu"));
     for (int r = std::max(naming, 0); r < g->RowCount(); ++r)
         g->setCellCheck(r, ColA,
@@ -116,9 +119,9 @@ bool NotenschrAbitur::Sichern()
         = Dialogs::saveFile(QStringLiteral("Sichern Sie die Prüfungsnoten"), proposed, folder);
     if (chosen.isEmpty())
         return false;
-    const bool enciphered = gm::verschluesselt;
+    const bool enciphered = ui.verschlu->isChecked(); // the form this window's box shows
     const ExamSave::Target t = ExamSave::target(chosen, enciphered);
-    const QString &name = t.name, &dir = t.dir, &target = t.path;
+    const QString &dir = t.dir, &target = t.path;
     const QFileInfo info(target);
     if ((info.exists() && !info.isWritable())
         || (QFileInfo(dir).isDir() && !QFileInfo(dir).isWritable())) {
@@ -158,7 +161,8 @@ bool NotenschrAbitur::Sichern()
         aufgaben << field;
     }
 
-    if (!ExamSave::mayWrite(chosen, target, m_stamp))
+    if (!ExamSave::mayReplaceCutOff(z.liste.unvollstaendig, m_pfad, target)
+        || !ExamSave::mayWrite(chosen, target, m_stamp))
         return false;
 
     // the lines as read where nothing of them changed (z.liste holds the pupils as read)
@@ -171,8 +175,8 @@ bool NotenschrAbitur::Sichern()
     const QString header = lines.takeFirst();
     const QString plain = enciphered ? QString() : ExamFile::text(z.liste.gelesen, header, lines);
 
-    // the plain twin of an enciphered list goes only once the new file is written
-    const QString twin = ExamSave::twinToRemove(dir, name, enciphered);
+    // the other form of the list goes only once the new file is written
+    const TwinFile::Wahl twin = ExamSave::twin(target, enciphered, m_stamp);
     const FileIO::WriteResult w = enciphered
         ? AbiturListe::schreibe(target, QStringList { header } + lines, true)
         : FileIO::writeText(target, plain);
@@ -181,6 +185,7 @@ bool NotenschrAbitur::Sichern()
     for (int i = 0; i < liste.schueler.size(); ++i)
         liste.schueler[i].zellen[ColAufg] = aufgaben.value(i);
     liste.gelesen = ExamFile::geschrieben(header, lines, plain);
+    liste.unvollstaendig = false;
     z.liste = liste;
     m_pfad = target;
     m_stamp = FileStamp::of(target);

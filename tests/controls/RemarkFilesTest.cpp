@@ -1,4 +1,5 @@
 #include "RemarkTestEnv.h"
+#include "core/TwinFile.h"
 #include "core/Kurs.h"
 #include "platform/FileIO.h"
 
@@ -133,13 +134,41 @@ TEST_F(NoteTest, PlainSaveBesideEncipheredAsksAndDeletesOnlyOnLoeschen)
     globalsModule::verschluesseltAnm = true;
     ASSERT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "geheim", course), StoreResult::Stored);
     globalsModule::verschluesseltAnm = false;
-    d.message("Soll die Textdatei", "Abbruch");
+    // the question names the enciphered file, the one that would go
+    d.message("Soll die verschlüsselte Datei mit dem selben Namen gelöscht werden?", "Abbruch");
     ASSERT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "offen", course), StoreResult::Stored);
     EXPECT_TRUE(exists(remark("bin")));
     EXPECT_EQ(bytes(remark("txt")), QByteArray("offen\n"));
-    d.message("Soll die Textdatei", "Löschen");
+    d.message("Soll die verschlüsselte Datei mit dem selben Namen gelöscht werden?", "Löschen");
     ASSERT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "offen2", course), StoreResult::Stored);
     EXPECT_FALSE(exists(remark("bin")));
+}
+
+// The note read from the enciphered file, saved plain: the question names the enciphered file
+// as the one read (no warning); a plain file the editor did not read is named as such.
+TEST_F(NoteTest, TheTwinQuestionSaysWhetherTheEditorReadTheOtherForm)
+{
+    ScriptedDialogs d;
+    globalsModule::verschluesseltAnm = true;
+    ASSERT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "geheim", course), StoreResult::Stored);
+    FileStamp stamp;
+    const std::optional<QString> read = RemarkFiles::readNote(Kind::Remark, "Berg, Anna M.", course, nullptr, &stamp);
+    ASSERT_EQ(read, QString("geheim"));
+    globalsModule::verschluesseltAnm = false;
+    d.message("Soll die verschlüsselte Datei mit dem selben Namen gelöscht werden?", "Löschen");
+    ASSERT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "offen", course, &stamp, read),
+        StoreResult::Stored);
+    EXPECT_FALSE(d.transcript.join("\n").contains("Achtung"));
+    EXPECT_FALSE(exists(remark("bin")));
+
+    // enciphered again beside a plain file another program wrote after the read
+    globalsModule::verschluesseltAnm = true;
+    writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt", "fremd\n");
+    d.transcript.clear();
+    d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Löschen");
+    FileStamp none = FileStamp::of(remark("bin")); // the note is new here
+    ASSERT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "neu", course, &none), StoreResult::Stored);
+    EXPECT_TRUE(d.transcript.join("\n").contains(TwinFile::fremdText(false, TwinFile::Art::Notiz)));
 }
 
 TEST_F(NoteTest, RefusesWithoutCourseOrListFolder)

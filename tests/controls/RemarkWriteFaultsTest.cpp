@@ -25,7 +25,7 @@ protected:
         globalsModule::verschluesseltAnm = enciphered;
         expectWriteFault(target, [&](ScriptedDialogs& d) {
             if (QFileInfo::exists(remark(enciphered ? "txt" : "bin")))
-                d.message("Soll die Textdatei", "Löschen");
+                d.message(enciphered ? "Soll die Textdatei" : "Soll die verschlüsselte Datei", "Löschen");
             EXPECT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "neu", course),
                       StoreResult::Failed);
         }, "konnte nicht gespeichert werden",
@@ -85,7 +85,7 @@ TEST_F(NoteRemovalFails, TheUserIsToldWhichFormIsReadAndAHiddenNoteIsNotSaved)
             GTEST_SKIP() << "a file cannot be mounted onto itself here (" << std::strerror(errno) << ")";
         globalsModule::verschluesseltAnm = c.enciphered;
         ScriptedDialogs d;
-        d.message("Soll die Textdatei", "Löschen");
+        d.message(c.enciphered ? "Soll die Textdatei" : "Soll die verschlüsselte Datei", "Löschen");
         d.message("konnte nicht gelöscht werden");
         EXPECT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "neu", course), c.result);
         if (c.result == StoreResult::Failed) {

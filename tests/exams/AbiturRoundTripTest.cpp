@@ -25,7 +25,7 @@ TEST_F(AbiturTest, UntouchedListIsSavedByteForByte)
         { "LF, no line end after the last line",
             "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n"
             "7:Dorn, Dana(w);9;;;;;;;;;;;;;;;;;;;;;Biologie gA Genetik;-2\n"
-            "8:Ernst, Eva(w);10;11" },
+            "8:Ernst, Eva(w);10;11;;;;;;;;;;;;;;;;;;;;" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,7 +72,11 @@ TEST_F(AbiturTest, TicksAndTaskFieldsComeFromTheListJustLoaded)
     EXPECT_EQ(ticks(w), QStringList({ "-", "-" }));
     ASSERT_TRUE(saveTo(w, other));
     EXPECT_EQ(readFile("Abitur/schrAbi-Bio2.txt"), second);
-    // the teacher ticks Cem: his line alone gets the task
+    // the list names no task: none is chosen; the teacher chooses one and ticks Cem, whose
+    // line alone gets it
+    EXPECT_EQ(w->aufgabeText(), "");
+    choose(w, "Biologie gA Ökologie");
+    EXPECT_EQ(ticks(w), QStringList({ "-", "-" }));
     clickCell(w, 1, NotenschrAbitur::ColA);
     ASSERT_TRUE(saveTo(w, other));
     EXPECT_EQ(text("Abitur/schrAbi-Bio2.txt"),
@@ -117,4 +121,58 @@ TEST_F(AbiturTest, LoadOverUnsavedGradesAsksAndCanSaveFirst)
     w->Import_Action();
     EXPECT_TRUE(text("Abitur/schrAbi-Bio.txt").contains("1234:Berg, Ben(m);8;"));
     EXPECT_TRUE(w->sicher());
+}
+
+// A line of blanks between two pupils is no pupil: saved untouched and after a change of the
+// second pupil, both pupils' lines are in the file and the blank line between them.
+TEST_F(AbiturTest, ALineOfBlanksBetweenTwoPupilsKeepsBoth)
+{
+    const QByteArray head = "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n"
+                            "7:Dorn, Dana(w);9;;;;;;;;;;;;;;;;;;;;;;\n"
+                            " \t \n";
+    const QString file = writeFile("Abitur/schrAbi-Bio.txt", head + "8:Ernst, Eva(w);10;;;;;;;;;;;;;;;;;;;;;;\n");
+    NotenschrAbitur* w = openOn(file);
+    ASSERT_EQ(w->ui.Listb->RowCount(), 2);
+    ASSERT_TRUE(saveTo(w, file));
+    EXPECT_EQ(readFile("Abitur/schrAbi-Bio.txt"), head + "8:Ernst, Eva(w);10;;;;;;;;;;;;;;;;;;;;;;\n");
+    w->ui.Listb->setCell(1, NotenschrAbitur::ColKorr, "12");
+    ASSERT_TRUE(saveTo(w, file));
+    EXPECT_EQ(readFile("Abitur/schrAbi-Bio.txt"), head + "8:Ernst, Eva(w);10;12;;;;;;;;;;;;;;;;;;;;;\n");
+}
+
+// A list whose last line breaks off inside a pupil, without a line end, is named when read, and
+// a save over it asks first; a short last line that ends with its line end is no cut.
+TEST_F(AbiturTest, ACutOffListIsNamedAndItsSaveAsks)
+{
+    const QByteArray head = "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n";
+    const struct {
+        QByteArray bytes;
+        bool cut;
+    } cases[] = {
+        { head + "1:Abel, An", true },
+        { head + "7:Dorn, Dana(w);9;;;;;;;;;;;;;;;;;;;;;\n8:Ernst, Eva(w);10;11", true },
+        { head + "1:Abel, An\n", false },
+        { head + "7:Dorn, Dana(w);9;;;;;;;;;;;;;;;;;;;;;\n8:Ernst, Eva(w);10;;;;;;;;;;;;;;;;;;;;;", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
+        const QString file = writeFile("Abitur/schrAbi-Bio.txt", c.bytes);
+        if (c.cut)
+            d.message("Die Prüfungsliste sieht unvollständig aus");
+        NotenschrAbitur* w = openOn(file);
+        EXPECT_EQ(d.pending(), 0);
+        if (c.cut) {
+            d.saveFile(file, "Sichern Sie die Prüfungsnoten");
+            d.message("Die Prüfungsliste sah beim Laden unvollständig aus", "Abbrechen");
+            EXPECT_FALSE(w->Sichern());
+            EXPECT_EQ(readFile("Abitur/schrAbi-Bio.txt"), c.bytes);
+            // saved elsewhere: no question
+            ASSERT_TRUE(saveTo(w, path("Abitur/schrAbi-Bio2.txt")));
+        } else {
+            ASSERT_TRUE(saveTo(w, file));
+            EXPECT_EQ(readFile("Abitur/schrAbi-Bio.txt"), c.bytes);
+        }
+        reopen();
+        gm::absfile.clear();
+    }
 }

@@ -76,18 +76,41 @@ TEST_F(AbiturTaskSearch, OfEqualTaskNamesTheLastOne)
     EXPECT_EQ(w->shownColumns(), 11);
 }
 
-TEST_F(AbiturTaskSearch, AListNamingNoTaskKeepsTheChosenTask)
+// A list naming no task (or only one the task file lacks), loaded after a list with a task:
+// nothing is chosen, and a save writes no task into its lines.
+TEST_F(AbiturTaskSearch, AListNamingNoTaskLeavesTheChoiceEmpty)
 {
-    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
-    choose(w, "Biologie gA Ökologie");
-    const QString file = writeFile("Abitur/schrAbi-Bio2.txt",
-        QByteArray(kHead) + pupil("1:Abel, Anna(w)", "") + pupil("2:Berg, Ben(m)", ""));
-    d.openFile(file, "Wählen Sie eine Prüfungsliste");
-    w->LadeListe();
-    EXPECT_EQ(w->ui.Listb->RowCount(), 2);
-    EXPECT_EQ(w->aufgabeText(), "Biologie gA Ökologie");
-    EXPECT_EQ(w->shownColumns(), 13);
-    EXPECT_TRUE(w->ui.TextTeilaufg->isVisible());
+    struct Case {
+        const char* before; // the list loaded first
+        const char* task; // chosen there
+        QByteArray after; // the list loaded next
+    };
+    const QByteArray deu = "GK;Deutsch;2;Frau Za;Deu;;;gA;Gymnasium Nord;D2;sAbi\n"
+        + pupil("41:Abel, Anna(w)", "") + pupil("42:Berg, Ben(m)", "");
+    const Case cases[] = {
+        { "schrAbi-Deu.txt", "Deutsch gA Interpretation", deu },
+        { "schrAbi-Bio.txt", "Biologie gA Ökologie", deu },
+        { "schrAbi-Bio.txt", "Biologie gA Ökologie",
+            QByteArray(kHead) + pupil("1:Abel, Anna(w)", "") + pupil("2:Berg, Ben(m)", "") },
+        { "schrAbi-Bio.txt", "Biologie gA Ökologie",
+            QByteArray(kHead) + pupil("1:Abel, Anna(w)", "Biologie gA Alt")
+                + pupil("2:Berg, Ben(m)", "") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after.left(60).toStdString());
+        NotenschrAbitur* w = openOn(list(c.before));
+        choose(w, QString::fromUtf8(c.task));
+        const QString file = writeFile("Abitur/schrAbi-Neu.txt", c.after);
+        d.openFile(file, "Wählen Sie eine Prüfungsliste");
+        w->LadeListe();
+        EXPECT_EQ(w->ui.Listb->RowCount(), 2);
+        EXPECT_EQ(w->aufgabeText(), "");
+        EXPECT_EQ(w->shownColumns(), 7);
+        EXPECT_FALSE(w->ui.TextTeilaufg->isVisible());
+        ASSERT_TRUE(saveTo(w, file));
+        EXPECT_EQ(readFile("Abitur/schrAbi-Neu.txt"), c.after);
+        reopen();
+    }
 }
 
 TEST_F(AbiturTaskSearch, TheLoadDialogStartsBesideTheProgramBeforeAListWasRead)

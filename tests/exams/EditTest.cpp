@@ -42,7 +42,7 @@ TEST_F(ExamTest, EndOfAnEditChecksTheCell)
         { kDeu, 3, "3", "", true }, // no level letter
         { kDeu, 8, "g 4", "G4", false }, { kDeu, 6, "ja", "", false }, // targets take only "x"
         { kDeu, 7, "x", "x", false },
-        { kDeu, 9, "12,5 P", "12,5 P", false }, // task points: no check
+        { kDeu, 9, "12,5", "12,5", false }, // task points up to the area's maximum
         { kMat, 2, "7", "", true }, // Gymnasium MSA list: levels demanded as well
         { kMat, 4, "E2-", "E2-", false },
         { kMat, 6, "x", "", false }, // at a Gymnasium column 6 is always emptied

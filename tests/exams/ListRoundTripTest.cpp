@@ -166,3 +166,55 @@ TEST_F(ExamTest, TheLoadCountsAsALoadOfTheProgramWideCourse)
     EXPECT_EQ(gm::Schulform, "Gy");
     EXPECT_FALSE(again.istAktuell());
 }
+
+// A line of blanks between two pupils is no pupil: saved untouched and after a change of the
+// second pupil, both pupils' lines are in the file and the blank line between them.
+TEST_F(ExamTest, ALineOfBlanksBetweenTwoPupilsKeepsBoth)
+{
+    const QByteArray bytes = "Gy;9;Krs;Physik 1;Frau Zu;Pr\n"
+                             "Adam, Ali;;;3;;;;;;;SEKII\n"
+                             "   \n"
+                             "Berg, Ben;;;2;;;;;;;SEKII\n";
+    const QString file = writeFile("Pruefungen/Pr-Liste.txt", bytes);
+    NotenPrufungenSEKI* w = openOn(file);
+    ASSERT_EQ(w->ui.Listb->RowCount(), 2);
+    ASSERT_TRUE(saveOver(d, w, file));
+    EXPECT_EQ(readFile("Pruefungen/Pr-Liste.txt"), bytes);
+    w->ui.Listb->setCell(1, NotenPrufungenSEKI::ColOral, "1");
+    ASSERT_TRUE(saveOver(d, w, file));
+    EXPECT_EQ(readFile("Pruefungen/Pr-Liste.txt"),
+        QByteArray("Gy;9;Krs;Physik 1;Frau Zu;Pr\n"
+                   "Adam, Ali;;;3;;;;;;;SEKII\n"
+                   "   \n"
+                   "Berg, Ben;;;2;;;1;;;;SEKII\n"));
+}
+
+// An exam list whose last line breaks off, without a line end, inside a pupil (fewer fields
+// than the line before): named when read, and a save over it asks first.
+TEST_F(ExamTest, ACutOffListIsNamedAndItsSaveAsks)
+{
+    const QByteArray bytes = "Gy;9;Krs;Physik 1;Frau Zu;Pr\nAdam, Ali;;;3;;;;;;;SEKII\nBerg, Be";
+    const QString file = writeFile("Pruefungen/Pr-Liste.txt", bytes);
+    d.message("Die Prüfungsliste sieht unvollständig aus");
+    NotenPrufungenSEKI* w = openOn(file);
+    EXPECT_EQ(d.pending(), 0);
+    ASSERT_EQ(w->ui.Listb->RowCount(), 2);
+    d.saveFile(file, "Sichern Sie die Noten");
+    d.message("Die Prüfungsliste sah beim Laden unvollständig aus", "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_EQ(readFile("Pruefungen/Pr-Liste.txt"), bytes);
+}
+
+// Opening the window, with or without a list, writes no program-wide field beside the one
+// counted load of the list.
+TEST_F(ExamTest, OpeningWritesNoProgramWideFieldUncounted)
+{
+    gm::SEKI = false;
+    show(); // the open dialog cancelled
+    EXPECT_FALSE(gm::SEKI);
+    discard(NotenPrufungenSEKI::existing());
+    const quint64 before = ShownCourse::stand();
+    openOn(list(kDeu));
+    EXPECT_EQ(ShownCourse::stand(), before + 1);
+    EXPECT_TRUE(gm::SEKI); // the list's course, with the load
+}

@@ -311,7 +311,7 @@ TEST_F(AbiturTest, EntryCheckAndKeyMoves)
     QTest::keyClicks(g->ActiveEditor(), "15.5;");
     QTest::keyClick(g->ActiveEditor(), Qt::Key_Down); // wraps to the first row
     QApplication::processEvents();
-    EXPECT_EQ(g->Cell(3, 2), "15.5");
+    EXPECT_EQ(g->Cell(3, 2), "9"); // refused: the cell holds what it held
     ASSERT_TRUE(g->ActiveEditor());
     EXPECT_EQ(g->editRow(), 0);
     EXPECT_EQ(g->editCol(), 2);
@@ -320,8 +320,7 @@ TEST_F(AbiturTest, EntryCheckAndKeyMoves)
     QApplication::processEvents();
     EXPECT_EQ(g->Cell(0, 2), "7");
     EXPECT_EQ(g->editRow(), 3);
-    d.message("Ungültige Eingabe"); // still out of range when left again
-    QTest::keyClick(g->ActiveEditor(), Qt::Key_Return);
+    QTest::keyClick(g->ActiveEditor(), Qt::Key_Return); // the 9 given back is taken
     EXPECT_FALSE(w->sicher());
 }
 
@@ -377,8 +376,12 @@ TEST_F(AbiturTest, EncipheredListOfEightyPupils)
     EXPECT_TRUE(w->ui.verschlu->isChecked());
     EXPECT_EQ(w->ui.Listb->Cell(79, 2), "0");
     w->ui.verschlu->setChecked(false);
-    ASSERT_TRUE(saveTo(w, path("Abitur/schrAbi-Gross.txt")));
+    // plain again: the enciphered list read goes on "Löschen"
+    d.saveFile(path("Abitur/schrAbi-Gross.txt"), "Sichern Sie die Prüfungsnoten");
+    d.message("Soll die verschlüsselte Datei", "Löschen");
+    ASSERT_TRUE(w->Sichern());
     EXPECT_EQ(readFile("Abitur/schrAbi-Gross.txt"), plain);
+    EXPECT_FALSE(QFile::exists(path("Abitur/schrAbi-Gross.bin")));
 }
 
 TEST_F(AbiturTest, RefusedFileChangesNothing)

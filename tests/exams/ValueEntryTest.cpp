@@ -47,7 +47,8 @@ TEST_F(ExamTest, EveryEntryRefusesWhatIsNoValueOfItsKind)
         if (!v.isEmpty())
             d.message("Ungültige Eingabe");
         typeCell(g, 1, NotenPrufungenSEKI::ColOral, v);
-        EXPECT_EQ(g->Cell(1, NotenPrufungenSEKI::ColOral), "");
+        // refused: the cell holds what it held; typed empty it is empty
+        EXPECT_EQ(g->Cell(1, NotenPrufungenSEKI::ColOral), v.isEmpty() ? "" : "G3");
         EXPECT_EQ(d.pending(), 0);
 
         // task points of area I: 0 to 29 (7,5 is 7.5; an empty cell counts nothing)
@@ -160,4 +161,111 @@ TEST_F(AbiturTest, UnitsThatAreNoNumberUpToTheMaximumAreRefused)
             EXPECT_EQ(g->Cell(0, NotenschrAbitur::ColRef), "7"); // the marking stays
         }
     }
+}
+
+// A typed entry outside its column's kind is named and the cell gets back what it held (the
+// cells start filled, so a refusal that wipes the value shows); what is taken stays as typed.
+// The save writes what the cells hold.
+TEST_F(AbiturTest, ATypedEntryOutsideItsKindGivesTheCellBack)
+{
+    struct Case {
+        const char* list;
+        int col;
+        const char* before;
+        const char* typed;
+        bool taken;
+    };
+    const Case cases[] = {
+        // the markings: points 0 to 15
+        { "schrAbi-Bio.txt", NotenschrAbitur::ColRef, "11", "16", false },
+        { "schrAbi-Bio.txt", NotenschrAbitur::ColVorsitz, "11", "16", false },
+        { "schrAbi-Bio.txt", NotenschrAbitur::ColKorr, "11", "abc", false },
+        { "schrAbi-Bio.txt", NotenschrAbitur::ColVorsitz, "11", "99999999999", false },
+        { "schrAbi-Bio.txt", NotenschrAbitur::ColRef, "11", "-1", false },
+        { "schrAbi-Bio.txt", NotenschrAbitur::ColRef, "11", "15", true },
+        // sub-tasks of a task marked in points (Genetik: two, columns 7 to 10)
+        { "schrAbi-Bio.txt", 7, "9", "16", false },
+        { "schrAbi-Bio.txt", 10, "9", "abc", false },
+        { "schrAbi-Bio.txt", 8, "9", "12", true },
+        // sub-tasks of a task marked in units (Analysis: three of 20 units, sums in 13 and 14)
+        { "schrAbi-Mat.txt", 7, "10", "51300", false },
+        { "schrAbi-Mat.txt", 8, "10", "-4", false },
+        { "schrAbi-Mat.txt", 12, "10", "abc", false },
+        { "schrAbi-Mat.txt", 9, "10", "21", false },
+        { "schrAbi-Mat.txt", 9, "10", "7,5", true },
+        { "schrAbi-Mat.txt", 13, "40", "130", false },
+        { "schrAbi-Mat.txt", 13, "40", "60", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " column " + std::to_string(c.col) + " " + c.typed);
+        NotenschrAbitur* w = openOn(list(c.list));
+        AbiturGrid* g = w->ui.Listb;
+        ASSERT_GT(w->shownColumns(), c.col);
+        g->setCell(0, c.col, c.before);
+        if (!c.taken)
+            d.message("Ungültige Eingabe");
+        typeCell(g, 0, c.col, c.typed);
+        EXPECT_EQ(d.pending(), 0);
+        const QString held = c.taken ? c.typed : c.before;
+        EXPECT_EQ(g->Cell(0, c.col), held);
+        ASSERT_TRUE(saveTo(w, path("Abitur/neu.txt")));
+        const QStringList fields = text("Abitur/neu.txt").split('\n').value(1).split(';');
+        EXPECT_EQ(fields.value(c.col - 1), held);
+        EXPECT_EQ(w->protokoll().zeilen.value(0).value(c.col), held);
+        reopen();
+    }
+}
+
+// SEK I: a typed grade that is no grade as written ("-E2", "E22") is refused with the cell
+// kept; typed task points above the area's maximum are named when the cell is left.
+TEST_F(ExamTest, ATypedEntryOutsideItsKindGivesTheCellBack)
+{
+    struct Case {
+        int col;
+        const char* typed;
+        const char* message; // "" when taken
+    };
+    const Case cases[] = {
+        { NotenPrufungenSEKI::ColWritten, "-E2", "Ungültige Eingabe" },
+        { NotenPrufungenSEKI::ColWritten, "E22", "Ungültige Eingabe" },
+        { NotenPrufungenSEKI::ColWritten, "EE2", "Ungültige Eingabe" },
+        { NotenPrufungenSEKI::ColOral, "nbxyz", "Ungültige Eingabe" },
+        { NotenPrufungenSEKI::ColWritten, "e2", "" },
+        { NotenPrufungenSEKI::ColPoints, "30", "Bereich I > 29" },
+        { NotenPrufungenSEKI::ColPoints, "-1", "Bereich I" },
+        { NotenPrufungenSEKI::ColPoints, "abc", "Bereich I" },
+        { NotenPrufungenSEKI::ColPoints, "29", "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed));
+        NotenPrufungenSEKI* w = openOn(list(kDeu));
+        ExamGrid* g = w->ui.Listb;
+        g->setCell(0, c.col, c.col == NotenPrufungenSEKI::ColPoints ? "14,5" : "E3");
+        const QString before = g->Cell(0, c.col);
+        if (*c.message)
+            d.message(c.message);
+        typeCell(g, 0, c.col, c.typed);
+        EXPECT_EQ(d.pending(), 0);
+        EXPECT_EQ(g->Cell(0, c.col), *c.message ? before : c.col == NotenPrufungenSEKI::ColPoints ? "29" : "E2");
+        discard(NotenPrufungenSEKI::existing());
+    }
+}
+
+// Cells a file brings outside their kind ("16", "abc" as markings, 51300 units) print as no
+// value on the protocol; the file keeps them as read.
+TEST_F(AbiturTest, TheProtocolPrintsNoCellOutsideItsKind)
+{
+    const QByteArray bytes = "GK;Mathematik;1;Herr Qu;Mat;;;eA;Gymnasium Nord;M1;sAbi\n"
+                             "1:Abel, Anna(w);16;abc;;;99999999999;51300;5;10;;;;;;;;;;;;;;"
+                             "Mathematik eA Analysis\n";
+    const QString file = writeFile("Abitur/schrAbi-Mat.txt", bytes);
+    NotenschrAbitur* w = openOn(file);
+    ASSERT_EQ(w->aufgabeText(), "Mathematik eA Analysis");
+    const QStringList printed = w->protokoll().zeilen.value(0);
+    for (int c : { int(NotenschrAbitur::ColRef), int(NotenschrAbitur::ColKorr), int(NotenschrAbitur::ColVorsitz), 7 })
+        EXPECT_EQ(printed.value(c), "") << c;
+    EXPECT_EQ(printed.value(8), "5");
+    EXPECT_EQ(printed.value(9), "10");
+    ASSERT_TRUE(saveTo(w, file));
+    EXPECT_EQ(readFile("Abitur/schrAbi-Mat.txt"), bytes);
 }
