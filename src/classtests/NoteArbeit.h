@@ -196,7 +196,9 @@ public:
     void BewertTexte_Action();
     void PushButton2_Action();
 
-    void cellEdited() { m_saved = false; } // a cell's text was changed by an edit
+    // A cell's text was changed by an edit: a task cell takes only a value of its kind (the
+    // refused text is named and the cell gets back its text from before the edit).
+    void cellEdited(int row, int column);
 
     // The student of a table row: photo key into `name`, photo into the well.
     void showStudent(int row);
