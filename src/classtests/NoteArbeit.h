@@ -227,6 +227,7 @@ private:
     // window may load another course meanwhile.
     ShownCourse m_shown;
     QString m_gewarnt; // corner values last warned about
+    int m_schwellenSumme = 0; // the total points the thresholds were worked out for
     // The test list read or written last: its stamp, bytes, form and line end.
     ListRoundTrip m_liste;
     // The corner-value file read or written last: its stamp, bytes, form and line end.

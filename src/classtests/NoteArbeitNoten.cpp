@@ -146,8 +146,8 @@ void NoteArbeit::Punkteliste()
     if (!refused.isEmpty())
         Dialogs::msgBox(QStringLiteral("Ungültige Eckwerte: ") + refused.join(QStringLiteral(", ")),
             QStringLiteral("Sie sind keine Zahlen und wurden wie fehlende Eckwerte berechnet."));
-    gm::PSumme = tk::IVal(ui.Gesamt->text());
-    const QStringList n = NotenSkala::schwellen(c, Proz, gm::PSumme, AB1);
+    m_schwellenSumme = tk::IVal(ui.Gesamt->text());
+    const QStringList n = NotenSkala::schwellen(c, Proz, m_schwellenSumme, AB1);
     for (int j = 0; j < n.size(); ++j)
         ui.N[j]->setText(n[j]);
 
@@ -226,7 +226,7 @@ void NoteArbeit::Berechne_Action()
                                            "die Höchstpunkte der Aufgaben eingeben."));
             return;
         }
-        if (gm::PSumme != sum) {
+        if (m_schwellenSumme != sum) {
             Dialogs::msgBox(QStringLiteral("Die Punktgrenzen passen nicht zur Summe der "
                                            "Höchstpunkte. Bitte zuerst 'Summe?' anklicken."));
             return;
