@@ -66,10 +66,18 @@ bool hasTextFont(QWidget* w)
 
 } // namespace
 
+namespace {
+// The title of the window a quit is closing now ("" outside a quit): its close question names
+// it, for a quit asks once per window with unsaved data.
+QString g_quitting;
+} // namespace
+
 bool ConfirmEnde()
 {
+    const QString lost = QStringLiteral("Nicht gesicherte Daten gehen verloren.");
     return Dialogs::ask(QStringLiteral("Wollen Sie das Fenster wirklich schließen?"),
-                        QStringLiteral("Nicht gesicherte Daten gehen verloren."),
+                        g_quitting.isEmpty() ? lost
+                                             : QStringLiteral("„%1“: ").arg(g_quitting) + lost,
                         {QStringLiteral("Schließen"), QStringLiteral("Daten sichern")}, 0, 1)
         == QStringLiteral("Schließen");
 }
@@ -159,7 +167,13 @@ bool quit()
     open += startWindow;
     for (const QPointer<QWidget>& w : open) {
         // A window that refuses but hides itself (the print-settings palette) is gone too.
-        if (w && w->isVisible() && !w->close() && w && w->isVisible())
+        if (!w || !w->isVisible())
+            continue;
+        w->raise();
+        g_quitting = w->windowTitle();
+        const bool closed = w->close();
+        g_quitting.clear();
+        if (!closed && w && w->isVisible())
             return false; // the window stays open (unsaved data kept); so does the program
     }
     Event_Close();

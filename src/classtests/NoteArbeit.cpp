@@ -79,6 +79,12 @@ void NoteArbeit::connectControls()
     ui.InfoKomp12->installEventFilter(this);
     connect(ui.CheckBox1, &QCheckBox::toggled, this, [this] { CheckPruef(); });
     connect(ui.CheckBox2, &QCheckBox::toggled, this, [this] { CheckPruef(); });
+    // The level boxes and the corner values are saved with the list: the teacher's change of
+    // one is unsaved data.
+    for (QCheckBox* b : { ui.CheckBox1, ui.CheckBox2 })
+        connect(b, &QCheckBox::clicked, this, [this] { m_saved = false; });
+    for (QLineEdit* e : ui.E)
+        connect(e, &QLineEdit::textEdited, this, [this] { m_saved = false; });
     connect(ui.RadioProzent, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             RadioProzent_Action();

@@ -196,7 +196,9 @@ public:
     void BewertTexte_Action();
     void PushButton2_Action();
 
-    void cellEdited() { m_saved = false; } // a cell's text was changed by an edit
+    // A cell's text was changed by an edit: a task cell takes only a value of its kind (the
+    // refused text is named and the cell gets back its text from before the edit).
+    void cellEdited(int row, int column);
 
     // The student of a table row: photo key into `name`, photo into the well.
     void showStudent(int row);
@@ -225,6 +227,7 @@ private:
     // window may load another course meanwhile.
     ShownCourse m_shown;
     QString m_gewarnt; // corner values last warned about
+    int m_schwellenSumme = 0; // the total points the thresholds were worked out for
     // The test list read or written last: its stamp, bytes, form and line end.
     ListRoundTrip m_liste;
     // The corner-value file read or written last: its stamp, bytes, form and line end.

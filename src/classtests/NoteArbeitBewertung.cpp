@@ -5,7 +5,6 @@
 
 #include "classtests/Bewertung.h"
 #include "classtests/Bewertungstext.h"
-#include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -17,7 +16,6 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <limits>
 
 namespace gm = globalsModule;
 
@@ -64,6 +62,7 @@ void NoteArbeit::PushButton2_Action()
     for (int row = 0; row < t->RowCount(); ++row)
         students << t->Cell(row, 0);
     const bool points = ui.RadioPunkte->isChecked();
+    bool taken = false; // a cell got a value from a file
     // Each row's file is named for the student the row shows.
     for (int row = 0; row < t->RowCount(); ++row) {
         const QString name = Bewertungstext::dateiName(t->Cell(row, 0));
@@ -101,26 +100,29 @@ void NoteArbeit::PushButton2_Action()
             told = told || !c.abgelehnt;
             Dialogs::msgBox(c.hinweis, QDir::toNativeSeparators(path));
         }
-        bool faulty = false;
+        // An empty points line brings nothing: the cell keeps what was typed. A value goes in
+        // only as the column's kind, as typed ones do; the rest is named, not taken.
+        QStringList notTaken;
         for (int k = 0; k < c.zeilen; ++k) {
             QString value = c.punkte[k];
             value.replace(QLatin1Char(';'), QLatin1Char(' '));
-            // Points go in only from 0 up to the task's maximum; the rest is named, not taken.
-            // (no maximum typed yet: any points; the grading checks them against it)
-            const QString max = ui.pz[k]->text().trimmed();
-            const double top = max.isEmpty() ? std::numeric_limits<double>::max() : tk::Val(max);
-            // In the task-grade mode a cell takes a task grade alone.
-            const bool bad = points ? !ValueKinds::aufgabenpunkte(value, top).has_value()
-                                    : !NotenRechnung::aufgabenNote(value);
-            if (!value.trimmed().isEmpty() && bad) {
-                faulty = true;
+            if (value.trimmed().isEmpty())
+                continue;
+            if (!NotenRechnung::aufgabenZelle(value, ui.pz[k]->text(), points)) {
+                notTaken << NotenRechnung::aufgabenHinweis(
+                    t->Cell(row, 0), k + 1, value, ui.pz[k]->text(), points);
                 continue;
             }
-            t->setCell(row, k + 1, value);
+            if (t->Cell(row, k + 1) != value) {
+                t->setCell(row, k + 1, value);
+                taken = true;
+            }
         }
-        if (faulty)
+        if (!notTaken.isEmpty())
             Dialogs::msgBox(QStringLiteral("Bitte die Bewertungspunkte bei ") + t->Cell(row, 0)
-                + QStringLiteral(" kontrollieren - ungültige Eingaben."));
+                    + QStringLiteral(" kontrollieren - ungültige Eingaben."),
+                notTaken.join(QLatin1Char('\n')));
     }
-    m_saved = false;
+    if (taken)
+        m_saved = false;
 }

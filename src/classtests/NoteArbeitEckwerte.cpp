@@ -117,8 +117,11 @@ bool NoteArbeit::eckwerteLaden(const QString& file)
 
 void NoteArbeit::PushButton1_Action()
 {
-    for (QLineEdit* e : ui.E)
+    for (QLineEdit* e : ui.E) {
+        if (!e->text().isEmpty())
+            m_saved = false;
         e->clear();
+    }
 }
 
 void NoteArbeit::InfoKomp12_MouseDown()

@@ -114,9 +114,17 @@ void NoteArbeit::Prozentzahlen(std::array<double, 7>& corners, QVector<double>& 
 void NoteArbeit::Punkteliste()
 {
     NotenSkala::Ecken c {};
-    // A corner value typed with a decimal comma is that number, not its whole part.
-    for (int i = 0; i < 6; ++i)
-        c[i] = ValueKinds::zahl(ui.E[i]->text()).value_or(tk::Val(ui.E[i]->text()));
+    // A corner value typed with a decimal comma is that number, not its whole part. A text
+    // that is no number is named and completed as a missing value is, never read as the
+    // number it starts with.
+    QStringList refused;
+    for (int i = 0; i < 6; ++i) {
+        const QString t = ui.E[i]->text().trimmed();
+        const std::optional<double> v = ValueKinds::zahl(t);
+        if (!t.isEmpty() && !v)
+            refused << QStringLiteral("„") + t.left(20) + QStringLiteral("“");
+        c[i] = v.value_or(0.0);
+    }
     // Corner values that are still the defaults of the other shape give way to the defaults
     // of this one (a course's scale chosen after the fields were first completed).
     if (egSkala() != AB1) {
@@ -135,8 +143,11 @@ void NoteArbeit::Punkteliste()
         ui.E[i]->setText(NotenSkala::zahlText(c[i]));
         written << ui.E[i]->text();
     }
-    gm::PSumme = tk::IVal(ui.Gesamt->text());
-    const QStringList n = NotenSkala::schwellen(c, Proz, gm::PSumme, AB1);
+    if (!refused.isEmpty())
+        Dialogs::msgBox(QStringLiteral("Ungültige Eckwerte: ") + refused.join(QStringLiteral(", ")),
+            QStringLiteral("Sie sind keine Zahlen und wurden wie fehlende Eckwerte berechnet."));
+    m_schwellenSumme = tk::IVal(ui.Gesamt->text());
+    const QStringList n = NotenSkala::schwellen(c, Proz, m_schwellenSumme, AB1);
     for (int j = 0; j < n.size(); ++j)
         ui.N[j]->setText(n[j]);
 
@@ -170,7 +181,8 @@ QVector<NotenRechnung::Zeile> rowsOf(const Grid* t)
             z.tasks << t->Cell(r, c);
         z.total = t->Cell(r, 11);
         z.grade = t->Cell(r, 12);
-        const QTableWidgetItem* it = t->item(r, 11);
+        // A grade from part of the weights is marked in the grade column itself.
+        const QTableWidgetItem* it = t->item(r, 12);
         z.marked = it && it->font().bold();
         rows << z;
     }
@@ -185,7 +197,8 @@ void writeBack(Grid* t, const QVector<NotenRechnung::Zeile>& rows)
                 t->setCell(r, c, rows[r].tasks.value(c - 1));
         t->setCell(r, 11, rows[r].total);
         t->setCell(r, 12, rows[r].grade);
-        t->setCellBold(r, 11, rows[r].marked);
+        t->setCellBold(r, 11, false);
+        t->setCellBold(r, 12, rows[r].marked);
     }
     t->viewport()->update();
 }
@@ -213,7 +226,7 @@ void NoteArbeit::Berechne_Action()
                                            "die Höchstpunkte der Aufgaben eingeben."));
             return;
         }
-        if (gm::PSumme != sum) {
+        if (m_schwellenSumme != sum) {
             Dialogs::msgBox(QStringLiteral("Die Punktgrenzen passen nicht zur Summe der "
                                            "Höchstpunkte. Bitte zuerst 'Summe?' anklicken."));
             return;
@@ -246,7 +259,7 @@ void NoteArbeit::Berechnung()
         weights << p->text();
     QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1);
     const QStringList messages = NotenRechnung::gewichtet(rows, weights, mode());
-    if (sum == 100) {
+    if (sum == 100 && NotenRechnung::ungueltigeProzente(weights, {}).isEmpty()) {
         writeBack(ui.ListBox1, rows);
         m_saved = false;
     }

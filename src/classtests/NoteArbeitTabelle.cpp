@@ -2,11 +2,14 @@
 // header's change handlers and the student photo.
 #include "classtests/NoteArbeit.h"
 
+#include "classtests/NotenRechnung.h"
 #include "controls/PhotoWell.h"
+#include "platform/Dialogs.h"
 #include "core/Kurs.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 
 // ---- the window's handlers --------------------------------------------------------------
 
@@ -39,8 +42,25 @@ void NoteArbeit::showStudent(int row)
 
 bool NoteArbeit::ListBox1_MouseDown()
 {
-    m_saved = false;
+    // A click changes nothing; an edit that changes a cell's text clears the saved flag.
     return false;
+}
+
+void NoteArbeit::cellEdited(int row, int column)
+{
+    GradeGrid* t = ui.ListBox1;
+    if (column >= 1 && column <= NoteArbeitUi::Tasks) {
+        const QString typed = t->Cell(row, column);
+        const bool points = !ui.RadioProzent->isChecked();
+        if (!NotenRechnung::aufgabenZelle(typed, ui.pz[column - 1]->text(), points)) {
+            t->setCell(row, column, t->textBeforeEdit(row, column));
+            Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
+                NotenRechnung::aufgabenHinweis(
+                    t->Cell(row, 0), column, typed, ui.pz[column - 1]->text(), points));
+            return;
+        }
+    }
+    m_saved = false;
 }
 
 bool NoteArbeit::ListBox1_CellClick(int row, int column)
@@ -74,7 +94,7 @@ bool NoteArbeit::ListBox1_CellBackgroundPaint(QPainter& g, int row, int, const Q
 
 bool NoteArbeit::ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r)
 {
-    ui.ListBox1->paintCellText(g, row, column, r, 11);
+    ui.ListBox1->paintCellText(g, row, column, r, 12);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace NotenRechnung
 {
@@ -29,19 +30,54 @@ bool acceptedGrade(const QString& t)
     return grade.match(t.trimmed()).hasMatch();
 }
 
-// A points entry: blanks only, or a number of points, not below 0 (a whole number, or one
-// whose decimals are cut).
+// A points entry: blanks only, or whole points, not below 0.
 bool pointsText(const QString& t)
 {
     if (t.trimmed().isEmpty())
         return true;
-    const std::optional<double> v = ValueKinds::zahl(t);
-    return v && *v >= 0.0;
+    return ValueKinds::ganzeAufgabenpunkte(t, std::numeric_limits<double>::max()).has_value();
 }
 
 } // namespace
 
 bool aufgabenNote(const QString& text) { return acceptedGrade(text); }
+
+bool aufgabenZelle(const QString& text, const QString& maximum, bool points)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return true;
+    if (!points)
+        return t.startsWith(u'*') || acceptedGrade(t);
+    const QString max = maximum.trimmed();
+    const double top = max.isEmpty() ? std::numeric_limits<double>::max() : tk::Val(max);
+    return ValueKinds::ganzeAufgabenpunkte(t, top).has_value();
+}
+
+QString aufgabenHinweis(const QString& student, int column, const QString& text,
+    const QString& maximum, bool points)
+{
+    const QString what = QStringLiteral("Aufgabe %1 bei %2: „%3“ nicht übernommen, ")
+                             .arg(column)
+                             .arg(student, text.trimmed().left(20));
+    if (!points)
+        return what + QStringLiteral("nur Noten von 1 bis 6 (auch mit + oder -, E oder G).");
+    if (maximum.trimmed().isEmpty())
+        return what + QStringLiteral("nur ganze Bewertungspunkte ab 0.");
+    return what
+        + QStringLiteral("nur ganze Bewertungspunkte von 0 bis %1.").arg(maximum.trimmed());
+}
+
+QStringList ungueltigeProzente(const QStringList& weights, const QString& column)
+{
+    QStringList named;
+    for (int i = 0; i < weights.size(); ++i) {
+        const QString w = weights[i].trimmed();
+        if (!w.isEmpty() && !ValueKinds::prozent(w))
+            named << QStringLiteral("%1 %2 („%3“)").arg(column).arg(i + 1).arg(w.left(20));
+    }
+    return named;
+}
 
 namespace
 {
@@ -121,6 +157,10 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
 QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, const CourseMode& mode)
 {
     const bool stufenKurs = mode.levelled();
+    const QStringList noWeights = ungueltigeProzente(weights, QStringLiteral("Aufgabe"));
+    if (!noWeights.isEmpty())
+        return { QStringLiteral("Ungültige Prozentzahl bei ") + noWeights.join(QStringLiteral(", "))
+            + QLatin1Char('.') };
     if (prozente(weights) != 100)
         return { QStringLiteral("Summe der Prozentzahlen <> 100") };
     QStringList messages;
@@ -154,7 +194,7 @@ QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, const Co
             const QString w = weights.value(j - 1).trimmed();
             if (!valid || w.isEmpty() || !entry)
                 continue;
-            const double p = tk::Val(w);
+            const double p = ValueKinds::prozent(w).value_or(0);
             const int v = ZensurenDat::WertSEKI(t, mode).value;
             counted = addCut(counted, p);
             inexact += p * v;
@@ -168,8 +208,9 @@ QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, const Co
             const long long den = counted >= 100 ? 100 : counted;
             x = exactOk ? divRound(exact, den) : tk::RoundHalfAway(inexact / double(den));
         }
-        row.marked = counted < 100;
-        if (counted == 0)
+        // A row with a cell that is no task grade gets no grade until the cell is mended.
+        row.marked = valid && counted < 100;
+        if (counted == 0 || !valid)
             row.grade.clear();
         else
             row.grade = ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(x), levelled), false, mode);

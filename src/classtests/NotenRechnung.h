@@ -16,6 +16,19 @@ namespace NotenRechnung
 // level mark; nothing else.
 bool aufgabenNote(const QString& text);
 
+// The one kind of a task cell, typed or imported: in points mode whole task points from 0 up
+// to the task's maximum (no maximum yet: any whole points), in the task-grade mode a task
+// grade. An empty cell is no entry, and so is one beginning with "*" in the task-grade mode.
+bool aufgabenZelle(const QString& text, const QString& maximum, bool points);
+// What a task cell of that student and column did not take, and what it takes.
+QString aufgabenHinweis(const QString& student, int column, const QString& text,
+    const QString& maximum, bool points);
+
+// The weights of the task-grade mode (or the percentages of the half-year list) that are no
+// percentage (a whole number 0 to 100), each named as `column` + its number and the text
+// ("Aufgabe 3 („2.5“)"); empty fields are no weight.
+QStringList ungueltigeProzente(const QStringList& weights, const QString& column);
+
 struct Zeile {
     QString name; // column 0
     QStringList tasks; // columns 1 to 10 (10 texts)
@@ -29,13 +42,17 @@ int prozente(const QStringList& taskValues);
 
 // Points mode. maxima: the ten task maxima; thresholds and labels: the 19 threshold texts and
 // step labels. A cell with a comma ends the run at once (that row and the later ones keep
-// their results). Every graded row loses a mark of an earlier run in grade mode.
+// their results). A row with a cell that is no whole task points within its maximum gets no
+// total and no grade. Every graded row loses a mark of an earlier run in grade mode.
 QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
     const QStringList& thresholds, const QStringList& labels);
 
 // Grade mode. weights: the ten task weights; mode: the course's, whose grade notation is used
 // and whose levels (a Stadtteilschule class above 6) count. Returns {"Summe der Prozentzahlen
-// <> 100"} and changes nothing when the weights do not add up to 100.
+// <> 100"} and changes nothing when the weights do not add up to 100, and the message naming
+// the weights that are no percentage when there are such. A row with a cell that is no task
+// grade gets no grade (and no mark) until the cell is mended; a row graded from part of the
+// weights is marked.
 QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, const CourseMode& mode);
 
 // The distribution of a test's grades for the overview: counts and percentages per value (0 to

@@ -27,7 +27,12 @@ void GradeGrid::mousePressEvent(QMouseEvent* e)
 
 bool GradeGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
+    const bool again = isEditing() && m_editing == index;
     const bool started = Grid::edit(index, trigger, event);
+    if (started && !again) {
+        m_beforeEdit.insert({ index.row(), index.column() }, Cell(index.row(), index.column()));
+        m_editing = index;
+    }
     // A cell's text goes into a ";"-separated line.
     if (QLineEdit* ed = ActiveEditor(); ed && !ed->validator())
         ed->setValidator(lineTextValidator(ed));
@@ -35,6 +40,11 @@ bool GradeGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
 }
 
 // ---- what the handlers share ----------------------------------------------------------------
+
+QString GradeGrid::textBeforeEdit(int row, int column) const
+{
+    return m_beforeEdit.value({ row, column }, Cell(row, column));
+}
 
 int GradeGrid::studentRow(int row) const
 {

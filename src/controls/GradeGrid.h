@@ -4,6 +4,9 @@
 // holds what those handlers do alike.
 #include "platform/Grid.h"
 
+#include <QHash>
+#include <QPersistentModelIndex>
+
 #include <functional>
 
 class QColor;
@@ -20,7 +23,7 @@ public:
     std::function<bool()> onMouseDown;
 
     // Hands the grid's events to the window's ListBox1 handlers; an edit that changed a cell
-    // goes to cellEdited().
+    // goes to cellEdited(row, column).
     template <class W>
     void handTo(W* w)
     {
@@ -34,12 +37,13 @@ public:
         onText = [w](QPainter& p, int r, int c, const QRect& rc) {
             return w->ListBox1_CellTextPaint(p, r, c, rc);
         };
-        onCellAction = [w](int, int) { w->cellEdited(); };
+        onCellAction = [w](int r, int c) { w->cellEdited(r, c); };
     }
 
     // Student line a row shows (its row tag), -1 when none.
     int studentRow(int row) const;
-    // The student of a row: photo key into `name`, photo into the well.
+    // The text a cell had when its last edit began: what a refused entry gives back.
+    QString textBeforeEdit(int row, int column) const;
 
     // A click into the name column does not open the name for editing.
     void keepNameUnedited(int row, int column);
@@ -65,4 +69,8 @@ protected:
     using Grid::edit;
     void mousePressEvent(QMouseEvent* e) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
+private:
+    QHash<QPair<int, int>, QString> m_beforeEdit;
+    QPersistentModelIndex m_editing;
 };

@@ -63,6 +63,14 @@ std::optional<double> aufgabenpunkte(const QString& text, double maximum)
     return v;
 }
 
+std::optional<int> ganzeAufgabenpunkte(const QString& text, double maximum)
+{
+    const auto v = ganzeZahl(text);
+    if (!v || *v < 0 || double(*v) > maximum)
+        return std::nullopt;
+    return int(*v);
+}
+
 QString gradeKey(QString t)
 {
     t.remove(u' ');

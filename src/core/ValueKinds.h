@@ -22,6 +22,8 @@ std::optional<long long> ganzeZahl(const QString& text);
 std::optional<int> punkte(const QString& text);
 // Task points of a class test or SEK I exam: a number from 0 up to the task's maximum.
 std::optional<double> aufgabenpunkte(const QString& text, double maximum);
+// Task points of a class test: whole points from 0 up to the task's maximum.
+std::optional<int> ganzeAufgabenpunkte(const QString& text, double maximum);
 // A percentage or weighting: a whole number 0 to 100.
 std::optional<int> prozent(const QString& text);
 // A semester of the upper school: 1 to 4.

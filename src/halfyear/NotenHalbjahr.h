@@ -106,6 +106,9 @@ public:
 
     // The half-year grade.
     int prozente(); // the sum of the percentages
+    // Every percentage is one (a whole number 0 to 100) and sum is 100; else false with the
+    // message naming what is not.
+    bool prozenteGueltig(int sum);
     void Berechnung();  // grade mode
     void Berechnung2(); // points mode
 
@@ -143,7 +146,7 @@ public:
     const CourseMode& mode() const { return m_mode; }
     // text is a grade of the mode as it stands (blanks aside, letter case ignored).
     static bool gradeOfKind(const QString& text, const CourseMode& mode);
-    void cellEdited() { m_saved = false; } // a cell's text was changed by an edit
+    void cellEdited(int, int) { m_saved = false; } // a cell's text was changed by an edit
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -1,6 +1,7 @@
 // The half-year grade: the percentage sum, the proposal in grade mode (SEK I) and in points mode.
 #include "halfyear/NotenHalbjahr.h"
 
+#include "classtests/NotenRechnung.h"
 #include "core/GradeInput.h"
 #include "core/Grades.h"
 #include "core/Sums.h"
@@ -43,7 +44,7 @@ Weighted weighted(const std::array<QLineEdit*, HalfYearList::Columns>& p, const 
         const QString cell = t->Cell(r, j);
         if (weight.trimmed().isEmpty() || !counts(cell))
             continue;
-        const long long pw = wholePart(weight);
+        const long long pw = ValueKinds::prozent(weight).value_or(0);
         w.used += pw;
         w.total += pw * value(cell);
     }
@@ -69,6 +70,24 @@ int NotenHalbjahr::prozente()
     for (const QLineEdit* f : ui.p)
         sum = Sums::addCut(sum, tk::Val(f->text()));
     return sum;
+}
+
+bool NotenHalbjahr::prozenteGueltig(int sum)
+{
+    QStringList weights;
+    for (const QLineEdit* f : ui.p)
+        weights << f->text();
+    const QStringList refused = NotenRechnung::ungueltigeProzente(weights, QStringLiteral("Spalte"));
+    if (!refused.isEmpty()) {
+        Dialogs::msgBox(QStringLiteral("Ungültige Prozentzahl bei ")
+                        + refused.join(QStringLiteral(", ")) + QLatin1Char('.'));
+        return false;
+    }
+    if (sum != 100) {
+        Dialogs::msgBox(QStringLiteral("Summe der Prozentzahlen <> 100"));
+        return false;
+    }
+    return true;
 }
 
 void NotenHalbjahr::Prozent_Action()
@@ -124,18 +143,19 @@ void NotenHalbjahr::Berechnung()
                     if (!counts(cell) || cell.compare(QLatin1String("kB"), Qt::CaseInsensitive) == 0
                         || named.contains({ r, c }))
                         continue;
+                    // A row this pass names gets no result either.
                     if (!cell.startsWith(u'G', Qt::CaseInsensitive)
-                        && !cell.startsWith(u'E', Qt::CaseInsensitive))
+                        && !cell.startsWith(u'E', Qt::CaseInsensitive)) {
+                        faulty[r] = true;
                         Dialogs::msgBox(QStringLiteral("Fehlerhafte Note in Zeile ")
                                         + QString::number(r + 1));
+                    }
                 }
             }
         }
     }
-    if (sum != 100) {
-        Dialogs::msgBox(QStringLiteral("Summe der Prozentzahlen <> 100"));
+    if (!prozenteGueltig(sum))
         return;
-    }
     const bool gradeTexts = tk::Val(ui.stufe1->text().left(2)) > 0;
     for (int r = 0; r < t->RowCount(); ++r) {
         // The result carries a level when a grade of the row does.
@@ -189,10 +209,8 @@ void NotenHalbjahr::Berechnung2()
             }
         }
     }
-    if (sum != 100) {
-        Dialogs::msgBox(QStringLiteral("Summe der Prozentzahlen <> 100"));
+    if (!prozenteGueltig(sum))
         return;
-    }
     for (int r = 0; r < t->RowCount(); ++r) {
         const auto [total, used] = weighted(ui.p, t, r, wholePart);
         if (!faulty[r] && total > 0 && used > 0) {

@@ -56,7 +56,7 @@ void NotenHalbjahr::showStudent(int row)
 
 bool NotenHalbjahr::ListBox1_MouseDown()
 {
-    m_saved = false;
+    // A click changes nothing; an edit that changes a cell's text clears the saved flag.
     return false;
 }
 
@@ -138,26 +138,41 @@ void NotenHalbjahr::importGrades(const TestList::Content& c, int column)
 {
     Grid* t = ui.ListBox1;
     t->commitEdit();
-    QStringList faulty;
+    // An empty grade brings nothing (the cell keeps what was typed); a grade goes in only as
+    // one of the list's kind; what is not taken is named.
+    QStringList faulty, absent;
+    bool changed = false;
     for (const TestList::Row& row : c.rows) {
         const QString student = row.cells.value(0);
         const QString grade = row.cells.value(TestList::GradeCell);
-        if (student.isEmpty() || grade.isEmpty())
+        if (student.isEmpty() || grade.trimmed().isEmpty())
             continue;
-        // A grade goes in only as one of the list's kind; the rest is named, not taken.
         const bool ok = m_seki || m_mode.VoJa ? gradeOfKind(grade, m_mode)
                                               : ValueKinds::punkte(grade).has_value();
         if (!ok) {
-            faulty << student;
+            faulty << student + QStringLiteral(": „") + grade.trimmed().left(20) + QStringLiteral("“");
             continue;
         }
+        bool found = false;
         for (int r = 0; r < t->RowCount(); ++r)
-            if (tk::SameText(t->Cell(r, 0), student))
-                t->setCell(r, column, grade);
+            if (tk::SameText(t->Cell(r, 0), student)) {
+                found = true;
+                if (t->Cell(r, column) != grade) {
+                    t->setCell(r, column, grade);
+                    changed = true;
+                }
+            }
+        if (!found)
+            absent << student;
     }
-    for (const QString& student : faulty)
-        Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei ") + student);
-    m_saved = false;
+    for (const QString& f : faulty)
+        Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei ") + f,
+                        QStringLiteral("Die Note wurde nicht übernommen."));
+    if (!absent.isEmpty())
+        Dialogs::msgBox(QStringLiteral("Nicht übernommen: ") + absent.join(QStringLiteral("; ")),
+                        QStringLiteral("Diese Schüler stehen nicht in der Halbjahresliste."));
+    if (changed)
+        m_saved = false;
 }
 
 // ---- the student photo ------------------------------------------------------------------

@@ -179,7 +179,8 @@ TEST_F(ListenSicherheitTest, AnEditedListKeepsItsLineEndAndNamesTheFieldsItDrops
 }
 
 // Every way into a task cell in points mode against the values that are no task points of a
-// task with the maximum 10: no total and no grade comes from them, and the teacher is told.
+// task with the maximum 10: typed or imported, they are refused where they enter; read from a
+// list, no total and no grade comes from them. The teacher is told either way.
 TEST_F(ListenSicherheitTest, EveryWayIntoATaskCellRefusesWhatIsNoTaskPoints)
 {
     const QString invalid = "kontrollieren - ungültige Eingaben.";
@@ -189,8 +190,8 @@ TEST_F(ListenSicherheitTest, EveryWayIntoATaskCellRefusesWhatIsNoTaskPoints)
         QString message; // "" when the value is no entry at all
     } values[] = {
         { "-9", invalid }, { "11", above }, { "abc", invalid }, { "1e300", invalid },
-        { "99999999999", above }, { "NaN", invalid }, { "7,5", "nur ganze Bewertungspunkte" },
-        { QString(5000, u'9'), invalid }, { "E5", invalid },
+        { "99999999999", invalid }, { "NaN", invalid }, { "7,5", "nur ganze Bewertungspunkte" },
+        { QString(5000, u'9'), invalid }, { "E5", invalid }, { "3.5", invalid }, { "1.5", invalid },
     };
     const QString course = courseFile({ "Adam, Eva;8a" });
     enum class Way { Typed, TestList, AssessmentText };
@@ -209,9 +210,12 @@ TEST_F(ListenSicherheitTest, EveryWayIntoATaskCellRefusesWhatIsNoTaskPoints)
                 w->ui.ListBox1->setCell(0, 1, "9");
             }
             if (way == Way::Typed) {
+                ScriptedDialogs d;
+                d.message("Ungültige Eingabe");
                 clickCell(w, 0, 2);
                 typeInCell(w, v.value);
                 key(w, Qt::Key_Return);
+                EXPECT_EQ(w->ui.ListBox1->Cell(0, 2), "") << what << ": refused where typed";
             } else if (way == Way::AssessmentText) {
                 Bewertungstext::Inhalt t;
                 t.punkte[1] = v.value;
@@ -221,10 +225,9 @@ TEST_F(ListenSicherheitTest, EveryWayIntoATaskCellRefusesWhatIsNoTaskPoints)
                 d.allowAnyMessage();
                 d.folder(path("Texte"));
                 w->PushButton2_Action();
-                if (v.message != "nur ganze Bewertungspunkte" && v.message != above) {
-                    EXPECT_TRUE(d.shown("Bitte die Bewertungspunkte bei Adam, Eva kontrollieren"))
-                        << what << ": the import names it";
-                }
+                EXPECT_TRUE(d.shown("Bitte die Bewertungspunkte bei Adam, Eva kontrollieren"))
+                    << what << ": the import names it";
+                EXPECT_EQ(w->ui.ListBox1->Cell(0, 2), "") << what << ": not taken";
             }
             {
                 ScriptedDialogs d;
@@ -237,7 +240,10 @@ TEST_F(ListenSicherheitTest, EveryWayIntoATaskCellRefusesWhatIsNoTaskPoints)
                         << what << ": " << d.messages().join('|').toStdString();
                 }
             }
-            if (v.message.contains("nur ganze")) {
+            if (way != Way::TestList) {
+                // The value never entered: the row is graded from the 9 alone.
+                EXPECT_EQ(w->ui.ListBox1->Cell(0, 11), "9") << what;
+            } else if (v.message.contains("nur ganze")) {
                 EXPECT_NE(w->ui.ListBox1->Cell(0, 11), "16") << what;
             } else {
                 EXPECT_EQ(w->ui.ListBox1->Cell(0, 11), "") << what << ": no total";

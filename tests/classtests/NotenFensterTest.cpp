@@ -132,8 +132,10 @@ TEST_F(NotenFensterTest, GradeModeGradesByWeights)
         w->Berechne_Action();
     }
     EXPECT_EQ(graded(w, 12), QStringList({ "2 ", "2+" }));
-    EXPECT_FALSE(t->item(0, 11)->font().bold());
-    EXPECT_TRUE(t->item(1, 11)->font().bold()) << "graded from part of the weights";
+    // The mark stands on the grade itself: the total column is empty in this mode.
+    EXPECT_FALSE(t->item(0, 12)->font().bold());
+    EXPECT_TRUE(t->item(1, 12)->font().bold()) << "graded from part of the weights";
+    EXPECT_FALSE(t->item(1, 11)->font().bold());
 
     w->ui.pz[2]->setText("10");
     {

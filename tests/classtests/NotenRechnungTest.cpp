@@ -225,7 +225,9 @@ TEST_F(NotenTest, GradingByPoints)
         { { "10", "10", "10", "10", "7" }, "47", "1+", "" },
         { { "0", "0", "0", "0", "0" }, "0", "6", "" },
         { { "2" }, "2", "6", "" },
-        { { "3.5", "2.5" }, "5", "5-", "" },
+        // Task points are whole: "3.5" is refused, not cut to 3.
+        { { "3.5", "2.5" }, "", "",
+            "Bitte die Bewertungspunkte bei N kontrollieren - ungültige Eingaben." },
         // Points below 0 are no points: the message, and no grade.
         { { "-2", "10" }, "", "",
             "Bitte die Bewertungspunkte bei N kontrollieren - ungültige Eingaben." },
@@ -242,7 +244,9 @@ TEST_F(NotenTest, GradingByPoints)
             "Bitte die Bewertungspunkte bei N kontrollieren - ungültige Eingaben." },
         { { "5", "abc" }, "", "",
             "Bitte die Bewertungspunkte bei N kontrollieren - ungültige Eingaben." },
-        { { "4", ".5", "3." }, "7", "5 ", "" },
+        { { "4", ".5", "3." }, "", "",
+            "Bitte die Bewertungspunkte bei N kontrollieren - ungültige Eingaben." },
+        { { "4", "3" }, "7", "5 ", "" },
     };
     for (const auto& c : cases) {
         QVector<NotenRechnung::Zeile> rows { row("N", c.tasks) };
@@ -299,10 +303,12 @@ TEST_F(NotenTest, GradingByWeightedTaskGrades)
         { { "2", "3+", "1-" }, "2 ", false, false }, { { "2", "", "1-" }, "2+", true, false },
         { { "2", "*", "1-" }, "2+", true, false }, { { "1+", "1+", "1+" }, "1+", false, false },
         { { "6", "6", "6" }, "6", false, false },
-        { { "2", "nb", "1" }, "2 ", true, true }, // graded from the task before the bad cell
-        { { "kB" }, "", true, true }, { { "", "*", "" }, "", true, false },
-        { { "0", "2", "2" }, "", true, true },
-        { { "G4", "2", "2" }, "", true, true }, // a level mark where the course has none
+        // A cell that is no task grade: no grade (and no mark) until it is mended.
+        { { "2", "nb", "1" }, "", false, true }, { { "2", "2,5", "1" }, "", false, true },
+        { { "2", "-", "1" }, "", false, true },
+        { { "kB" }, "", false, true }, { { "", "*", "" }, "", true, false },
+        { { "0", "2", "2" }, "", false, true },
+        { { "G4", "2", "2" }, "", false, true }, // a level mark where the course has none
     };
     for (const auto& c : cases) {
         QVector<NotenRechnung::Zeile> rows { row("N", c.tasks) };
@@ -323,6 +329,17 @@ TEST_F(NotenTest, GradingByWeightedTaskGrades)
             QStringList({ "Summe der Prozentzahlen <> 100" }));
         EXPECT_EQ(rows[0].grade, "alt");
         EXPECT_EQ(rows[0].tasks[0], "2");
+    }
+
+    // A weight that is no percentage is named; nothing changes.
+    for (const QStringList& bad : { QStringList { "50.5", "49.5" }, QStringList { "abc", "100" },
+             QStringList { "150", "-50" } }) {
+        QVector<NotenRechnung::Zeile> rows { row("N", { "2", "2" }) };
+        const QStringList m = NotenRechnung::gewichtet(rows, bad, sekIMode("Gy", "09"));
+        ASSERT_EQ(m.size(), 1) << bad.join('|').toStdString();
+        EXPECT_TRUE(m[0].startsWith("Ungültige Prozentzahl bei Aufgabe 1 („" + bad[0] + "“)"))
+            << m[0].toStdString();
+        EXPECT_EQ(rows[0].grade, "alt");
     }
 
     // A weight field left empty takes no part; "0" counts with weight 0.
@@ -387,8 +404,9 @@ TEST_F(NotenTest, TaskPointsOutsideTheirKindGiveNoGrade)
         QString value;
         QString message;
     } cases[] = {
-        { "-9", invalid }, { "-0.5", invalid }, { "11", above }, { "10.5", above },
-        { "abc", invalid }, { "1e300", invalid }, { "99999999999", above }, { "NaN", invalid },
+        { "-9", invalid }, { "-0.5", invalid }, { "11", above }, { "10.5", invalid },
+        { "3.5", invalid }, { "abc", invalid }, { "1e300", invalid }, { "99999999999", invalid },
+        { "NaN", invalid },
         { "inf", invalid }, { "0x5", invalid }, { "7,5", comma }, { QString(5000, u'9'), invalid },
     };
     for (const auto& c : cases) {

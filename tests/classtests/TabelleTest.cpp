@@ -71,12 +71,12 @@ TEST_F(TabelleTest, KeysMoveTheEditCell)
     }
     // A moving key leaves no trace in the cell it opened, another key goes into the cell.
     w->ui.ListBox1->EditCell(0, 1);
-    typeInCell(w, "7");
+    typeInCell(w, "4");
     key(w, Qt::Key_Right);
     EXPECT_TRUE(w->ui.ListBox1->ActiveEditor()->text().isEmpty());
     typeInCell(w, "3");
     key(w, Qt::Key_Return);
-    EXPECT_EQ(w->ui.ListBox1->Cell(0, 1), "7");
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, 1), "4");
     EXPECT_EQ(w->ui.ListBox1->Cell(0, 2), "3");
 }
 
@@ -95,7 +95,7 @@ TEST_F(TabelleTest, ListKeysShowTheStudentTheSelectionMovesTo)
     EXPECT_EQ(w->ui.name->text(), "AdamEva");
 }
 
-TEST_F(TabelleTest, ClicksShowTheStudentAndMarkTheListUnsaved)
+TEST_F(TabelleTest, ClicksShowTheStudentAndLeaveTheListSaved)
 {
     NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a", "Ohnekomma;8a" }));
     ASSERT_TRUE(w->sicher());
@@ -103,7 +103,7 @@ TEST_F(TabelleTest, ClicksShowTheStudentAndMarkTheListUnsaved)
     EXPECT_EQ(w->ui.name->text(), "Ohnekomma");
     EXPECT_FALSE(w->ui.ListBox1->isEditing()) << "a name opens no editor";
     EXPECT_EQ(w->ui.ListBox1->cellType(1, 0), Grid::TypeNormal);
-    EXPECT_FALSE(w->sicher()) << "a mere click counts as an edit";
+    EXPECT_TRUE(w->sicher()) << "a mere click changes nothing";
     clickCell(w, 0, 3);
     EXPECT_TRUE(w->ui.ListBox1->isEditing());
     EXPECT_EQ(w->ui.name->text(), "AdamEva");
@@ -172,9 +172,10 @@ TEST_F(TabelleTest, RowsAndCellsArePaintedAsDesigned)
                     return true;
         return false;
     };
-    EXPECT_TRUE(hasColour(paint(1, 11, true), QColor(0, 0, 255))) << "a bold total in blue";
-    EXPECT_FALSE(hasColour(paint(1, 12, true), QColor(0, 0, 255))) << "the grade stays black";
-    EXPECT_TRUE(hasColour(paint(1, 12, true), QColor(0, 0, 0)));
+    EXPECT_TRUE(hasColour(paint(1, 12, true), QColor(0, 0, 255)))
+        << "a grade from part of the weights in blue";
+    EXPECT_FALSE(hasColour(paint(1, 11, true), QColor(0, 0, 255))) << "the total stays black";
+    EXPECT_TRUE(hasColour(paint(1, 11, true), QColor(0, 0, 0)));
 }
 
 TEST_F(TabelleTest, PhotoOfTheStudentIsShownAndStored)

@@ -178,6 +178,25 @@ TEST_P(QuitWay, SchliessenDiscardsAndTheProgramEnds)
     EXPECT_EQ(QApplication::clipboard()->text(), "");
 }
 
+// A quit asks once per window with unsaved data and names the window it asks about; the
+// last window closed by the teacher asks as before.
+TEST_P(QuitWay, TheQuitQuestionNamesItsWindow)
+{
+    Startfenster* s = startProgram();
+    ASSERT_TRUE(s);
+    KursDaten* w = unsavedEditor(s);
+    ASSERT_TRUE(w);
+    const QString named = QString::fromUtf8("„%1“: Nicht gesicherte Daten gehen verloren.")
+                              .arg(w->windowTitle());
+    ScriptedDialogs d;
+    d.message("Wollen Sie das Fenster wirklich schließen?", QString::fromUtf8("Schließen"));
+    EXPECT_EQ(quit(s, w), 0) << "the program ended";
+    const QString said = d.transcript.join('\n');
+    EXPECT_EQ(said.count("wirklich schließen"), 1) << said.toStdString();
+    EXPECT_EQ(said.contains(named), GetParam() != Way::LastWindow)
+        << wayName(GetParam()) << ": " << said.toStdString();
+}
+
 TEST_P(QuitWay, NothingUnsavedEndsWithoutAQuestion)
 {
     Startfenster* s = startProgram();

@@ -228,17 +228,17 @@ std::vector<Entry> entries()
             w->ui.pz[0]->setText("10");
             w->ui.pz[1]->setText("10");
             w->ui.ListBox1->setCell(0, 1, "9");
+            w->ui.ListBox1->setCell(0, 2, "5");
             Bewertungstext::Inhalt text;
             text.punkte[1] = v;
             QDir().mkpath(t.path("Texte"));
             t.writeFile("Texte/Adam_Eva", Bewertungstext::text(text, "\n").toUtf8());
             d.folder(t.path("Texte"));
             w->PushButton2_Action();
-            QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
-            QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
-            return w->ui.ListBox1->Cell(0, 11) + "|" + w->ui.ListBox1->Cell(0, 12);
+            // The refused value never enters: the typed 5 stays and counts.
+            return w->ui.ListBox1->Cell(0, 2);
         },
-        "|" });
+        "5" });
 
     // A class-test list imported into the half-year window's first column.
     e.push_back({ "HalfYearTestListImport", Kind::Grade, "Fehlerhafte Note bei Adam, Eva",

@@ -144,6 +144,8 @@ TEST_F(DateiTest, LoadingOverUnsavedGradesAsksFirst)
     NotenHalbjahr* w = openNew(courseFile({"Adam, Eva;8a"}));
     w->ui.ListBox1->setCell(0, 1, "2");
     clickCell(w, 0, 2);
+    typeInCell(w, "3");
+    key(w, Qt::Key_Return);
     ASSERT_FALSE(w->sicher());
     const QString file = listFile("H-Liste.txt", kList);
     ScriptedDialogs d;
@@ -227,11 +229,30 @@ TEST_F(ImportTest, GradesOfATestListGoIntoTheRightmostMarkedColumn)
     w->ui.ImEx[0]->setChecked(true);
     w->ui.ImEx[2]->setChecked(true);
     // A level grade is no grade of a Gymnasium course: named, not taken.
-    EXPECT_EQ(importFile(w, test), QStringList({"Fehlerhafte Note bei Cem, Ali"}));
+    EXPECT_EQ(importFile(w, test), QStringList({"Fehlerhafte Note bei Cem, Ali: „E3“ | Die Note wurde nicht übernommen."}));
     EXPECT_EQ(table(w, 4), QStringList({"Adam, Eva;;;2-", "Berg, Jan;;;alt", "Cem, Ali;;;",
                                         "ADAM, EVA;;;2-"}));
     EXPECT_FALSE(w->sicher());
     EXPECT_EQ(gm::Dateiname, "A1-Liste.txt");
+}
+
+// Grades typed before the import: an empty grade of the test list brings nothing, a refused
+// one and a student the half-year list does not have are named; every typed grade they meet
+// stays.
+TEST_F(ImportTest, TypedGradesStayWhereTheTestListBringsNone)
+{
+    const QString test = writtenTestList(
+        courseFile({"Adam, Eva;8a", "Berg, Jan;8a", "Cem, Ali;8a", "Dorn, Ida;8a"}, "Test.txt"),
+        {"", "7", "2", "1"});
+    NotenHalbjahr* w = openNew(courseFile({"Adam, Eva;8a", "Berg, Jan;8a", "Cem, Ali;8a"}));
+    for (int r = 0; r < 3; ++r)
+        w->ui.ListBox1->setCell(r, 1, QString::number(r + 3));
+    w->ui.ImEx[0]->setChecked(true);
+    EXPECT_EQ(importFile(w, test),
+              QStringList({"Fehlerhafte Note bei Berg, Jan: „7“ | Die Note wurde nicht übernommen.",
+                           "Nicht übernommen: Dorn, Ida | Diese Schüler stehen nicht in der "
+                           "Halbjahresliste."}));
+    EXPECT_EQ(table(w, 2), QStringList({"Adam, Eva;3", "Berg, Jan;4", "Cem, Ali;2"}));
 }
 
 TEST_F(ImportTest, RefusedTestListChangesNothing)

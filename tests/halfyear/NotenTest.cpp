@@ -233,8 +233,10 @@ TEST_F(NotenTest, FaultyEntriesAreNamedOnceAndGiveNoResult)
         {"points at the ends", kUpper, {"15", "0"}, {}, "8"},
         {"a 7 among levelled grades", kStS, {"E3", "7"}, {named}, ""},
         {"a 7 among plain grades", kSekI, {"2", "7"}, {named}, ""},
-        {"nb among levelled grades keeps the level", kStS, {"E3", "nb"},
-         {"Fehlerhafte Note in Zeile 1"}, "G3+"},
+        // A row the level pass names gets no result, as one the grade pass names.
+        {"nb among levelled grades", kStS, {"E3", "nb"}, {"Fehlerhafte Note in Zeile 1"}, ""},
+        {"a grade without its level beside a levelled one", kStS, {"E2", "3"},
+         {"Fehlerhafte Note in Zeile 1"}, ""},
     };
     for (const auto& c : cases) {
         NotenHalbjahr* w = course(c.header);
@@ -245,6 +247,27 @@ TEST_F(NotenTest, FaultyEntriesAreNamedOnceAndGiveNoResult)
         EXPECT_EQ(shown, c.messages) << c.what;
         EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), c.result) << c.what;
         delete w;
+    }
+}
+
+// Percentages go in only as percentages (whole numbers 0 to 100): the proposal names the
+// others and gives no result, never one from the number a text starts with.
+TEST_F(NotenTest, PercentagesThatAreNoPercentagesGiveNoResult)
+{
+    for (const char* header : {kSekI, kUpper}) {
+        for (const QStringList& weights : {QStringList{"50.5", "49.5"}, QStringList{"50abc", "5x"},
+                                           QStringList{"150", "-50"}}) {
+            NotenHalbjahr* w = course(header);
+            setWeights(w, weights);
+            setRow(w, 0, header == kSekI ? QStringList{"2", "3"} : QStringList{"10", "12"});
+            w->ui.ListBox1->setCell(0, NotenHalbjahr::Result, "alt");
+            const QStringList shown = propose(w);
+            EXPECT_EQ(shown, QStringList{"Ungültige Prozentzahl bei Spalte 1 („" + weights[0]
+                                         + "“), Spalte 2 („" + weights[1] + "“)."})
+                << weights.join('|').toStdString();
+            EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "alt");
+            delete w;
+        }
     }
 }
 

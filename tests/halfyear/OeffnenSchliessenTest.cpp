@@ -94,10 +94,28 @@ TEST_F(HalbjahrTest, OpeningWithoutAListLeavesAnEmptySavedWindow)
     }
 }
 
-TEST_F(HalbjahrTest, AClickInTheGridMakesClosingAsk)
+// A click or an edit that leaves the text as it was changes nothing; closing asks only once a
+// cell's text changed.
+TEST_F(HalbjahrTest, OnlyAChangedCellMakesClosingAsk)
 {
     NotenHalbjahr* w = openNew(courseFile({"A, B;8a"}));
+    w->ui.ListBox1->setCell(0, 2, "3");
     clickCell(w, 0, 0);
+    clickCell(w, 0, 1);
+    key(w, Qt::Key_Return);
+    EXPECT_TRUE(w->sicher()) << "a click is no edit";
+    clickCell(w, 0, 2);
+    key(w, Qt::Key_Return);
+    EXPECT_TRUE(w->sicher()) << "the same text again";
+    {
+        ScriptedDialogs none;
+        EXPECT_TRUE(w->close());
+    }
+    delete NotenHalbjahr::existing();
+    w = openNew(courseFile({"A, B;8a"}));
+    clickCell(w, 0, 1);
+    typeInCell(w, "2");
+    key(w, Qt::Key_Return);
     EXPECT_FALSE(w->sicher());
     ScriptedDialogs d;
     d.message(kClose, "Schließen");
@@ -219,7 +237,9 @@ TEST_F(HalbjahrTest, ACourseListWithoutStudentsLeavesTheWindowAsItWas)
 {
     NotenHalbjahr* w = openNew(courseFile({"Adam, Eva;8a"}));
     w->ui.ListBox1->setCell(0, 1, "2");
-    clickCell(w, 0, 0);
+    clickCell(w, 0, 2);
+    typeInCell(w, "3");
+    key(w, Qt::Key_Return);
     ASSERT_FALSE(w->sicher());
     const QString empty = courseFile({}, "S3-GK Bio 1 (Ab).txt", "Gy;3;Studienstufe;GK;0;Bio;Ab;4;;0;;;;;;;;;");
     {
