@@ -68,6 +68,8 @@ const QString kMacRoman = QStringLiteral("macintosh");
 const QString kWindowsLatin2 = QStringLiteral("windows-1250");
 
 thread_local const ListSource* g_source = nullptr;
+// the sources alive that named a text already
+thread_local QList<const ListSource*> g_taken;
 
 // Length of the valid UTF-8 sequence starting at b[i] (1 for ASCII), 0 when none starts there
 // (a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF, cut off).
@@ -328,7 +330,11 @@ ListSource::ListSource(const QString& fileName, Use use)
     g_source = this;
 }
 
-ListSource::~ListSource() { g_source = m_outer; }
+ListSource::~ListSource()
+{
+    g_source = m_outer;
+    g_taken.removeAll(this);
+}
 
 QString displayName(const QString& name)
 {
@@ -344,9 +350,10 @@ QString displayName(const QString& name)
 ListText decodeList(const QByteArray& bytes)
 {
     ListText r;
-    if (g_source) {
+    if (g_source && !g_taken.contains(g_source)) {
         r.fileName = g_source->m_fileName;
         r.saves = g_source->m_saves;
+        g_taken << g_source;
     }
     const bool utf16Mark = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
     // NUL bytes: UTF-16 without its mark (every ASCII letter has one) or no text at all

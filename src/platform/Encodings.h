@@ -62,9 +62,9 @@ ListText decodeList(const QByteArray& bytes);
 // The name an encoding has in the messages ("Windows Latin 1", "Mac Roman", ...).
 QString displayName(const QString& name);
 
-// While one lives (on this thread), every list text decoded carries its file name and
-// whether the reader saves the list: a reader that gets the bytes through a format's parser
-// names them so. The innermost one counts.
+// The first list text decoded on this thread while one lives (the innermost) carries its
+// file name and whether the reader saves the list: a reader that hands the bytes to a
+// format's parser names them so; a later list read in the same scope is not named by it.
 class ListSource {
 public:
     enum class Use { Saved, ReadOnly };

@@ -136,26 +136,28 @@ TEST(ListTextRule, MessageShowsTheWholeFieldAndTheLineAnotherReadingChanges)
     EXPECT_TRUE(huge.firstName.contains(QString::fromUtf8("aö")));
 }
 
-// A reader that does not save the list says so, and the message names its file.
+// A reader that does not save the list says so, and the message names its file; a list read
+// after it in the same scope is not named by it.
 TEST(ListTextRule, TheSourceNamesTheFileAndWhetherItIsSaved)
 {
     const QByteArray b = "Frau M\xFCller;1\n";
     {
         const Encodings::ListSource from(QStringLiteral("H-07 Bio.txt"),
             Encodings::ListSource::Use::ReadOnly);
+        {
+            const Encodings::ListSource inner(QStringLiteral("b.txt"), Encodings::ListSource::Use::Saved);
+            const QString m = Encodings::decodeList(b).message();
+            EXPECT_TRUE(m.contains(QStringLiteral("\"b.txt\""))) << m.toStdString();
+            EXPECT_TRUE(m.contains(QString::fromUtf8("beim nächsten Sichern")));
+        }
         const QString m = Encodings::decodeList(b).message();
         EXPECT_TRUE(m.startsWith(QStringLiteral("Die Datei \"H-07 Bio.txt\" ist nicht in UTF-8")))
             << m.toStdString();
         EXPECT_FALSE(m.contains(QStringLiteral("Sichern"))) << m.toStdString();
         EXPECT_TRUE(m.contains(QString::fromUtf8("bitte prüfen Sie, ob er stimmt.")));
-        {
-            const Encodings::ListSource inner(QStringLiteral("b.txt"), Encodings::ListSource::Use::Saved);
-            EXPECT_TRUE(Encodings::decodeList(b).message().contains(QStringLiteral("\"b.txt\"")));
-            EXPECT_TRUE(Encodings::decodeList(b).message().contains(QStringLiteral("beim nächsten Sichern")));
-        }
-        EXPECT_TRUE(Encodings::decodeList(b).message().contains(QStringLiteral("\"H-07 Bio.txt\"")));
+        const QString later = Encodings::decodeList(b).message();
+        EXPECT_TRUE(later.startsWith(QStringLiteral("Die Datei ist nicht in UTF-8"))) << later.toStdString();
+        EXPECT_TRUE(later.contains(QString::fromUtf8("beim nächsten Sichern wird sie in UTF-8 geschrieben.")));
     }
-    const QString m = Encodings::decodeList(b).message();
-    EXPECT_TRUE(m.startsWith(QStringLiteral("Die Datei ist nicht in UTF-8"))) << m.toStdString();
-    EXPECT_TRUE(m.contains(QString::fromUtf8("beim nächsten Sichern wird sie in UTF-8 geschrieben.")));
+    EXPECT_TRUE(Encodings::decodeList(b).message().startsWith(QStringLiteral("Die Datei ist nicht")));
 }
