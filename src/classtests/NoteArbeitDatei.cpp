@@ -175,6 +175,7 @@ bool NoteArbeit::Datenlesen(const QString& file)
         return false;
     }
     TestList::Content c;
+    const Encodings::ListSource from(QFileInfo(file).fileName(), Encodings::ListSource::Use::Saved);
     const TestList::Refusal refusal = TestList::read(data, c);
     if (refusal != TestList::Refusal::None) {
         Dialogs::msgBox(TestList::refusalText(refusal), QDir::toNativeSeparators(file));

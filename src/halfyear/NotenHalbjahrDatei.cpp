@@ -161,6 +161,7 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
         return false;
     }
     HalfYearList::Content c;
+    const Encodings::ListSource from(QFileInfo(file).fileName(), Encodings::ListSource::Use::Saved);
     const HalfYearList::Refusal refusal = HalfYearList::read(data, c);
     if (refusal != HalfYearList::Refusal::None) {
         Dialogs::msgBox(HalfYearList::refusalText(refusal), QDir::toNativeSeparators(file));

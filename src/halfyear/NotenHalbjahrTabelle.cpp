@@ -126,6 +126,7 @@ void NotenHalbjahr::impor_Action()
         return;
     }
     TestList::Content c;
+    const Encodings::ListSource from(QFileInfo(file).fileName(), Encodings::ListSource::Use::ReadOnly);
     const TestList::Refusal refusal = TestList::read(data, c);
     if (refusal != TestList::Refusal::None) {
         Dialogs::msgBox(TestList::refusalText(refusal), QDir::toNativeSeparators(file));

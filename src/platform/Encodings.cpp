@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <uchardet.h>
+
 #include <algorithm>
 
 namespace Encodings {
@@ -63,6 +65,11 @@ namespace {
 
 const QString kWindowsLatin1 = QStringLiteral("windows-1252");
 const QString kMacRoman = QStringLiteral("macintosh");
+const QString kWindowsLatin2 = QStringLiteral("windows-1250");
+
+thread_local const ListSource* g_source = nullptr;
+// the sources alive that named a text already
+thread_local QList<const ListSource*> g_taken;
 
 // Length of the valid UTF-8 sequence starting at b[i] (1 for ASCII), 0 when none starts there
 // (a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF, cut off).
@@ -107,29 +114,25 @@ int utf8Length(const QByteArray& b, qsizetype i, char32_t& cp)
 }
 
 // The characters of the bytes 0x80-0xFF in an 8-bit encoding; a byte the encoding leaves
-// unmapped stands for itself (Latin 1).
+// unmapped is a null QChar.
 struct EightBit {
     QChar ch[128];
     explicit EightBit(const QString& name)
     {
         for (int i = 0; i < 128; ++i) {
             const QString one = decode(QByteArray(1, char(0x80 + i)), name);
-            ch[i] = one.size() == 1 && one[0] != QChar(0xFFFD) ? one[0] : QChar(0x80 + i);
+            const bool mapped = one.size() == 1 && one[0] != QChar(0xFFFD)
+                && !(one[0].unicode() >= 0x80 && one[0].unicode() < 0xA0);
+            ch[i] = mapped ? one[0] : QChar();
         }
     }
     QChar operator[](uchar c) const { return ch[c - 0x80]; }
 };
 
-const EightBit& windowsLatin1()
+const EightBit& table(const QString& name)
 {
-    static const EightBit t(kWindowsLatin1);
-    return t;
-}
-
-const EightBit& macRoman()
-{
-    static const EightBit t(kMacRoman);
-    return t;
+    static const EightBit windows(kWindowsLatin1), mac(kMacRoman), central(kWindowsLatin2);
+    return name == kMacRoman ? mac : name == kWindowsLatin2 ? central : windows;
 }
 
 // A letter as names have them: upper or lower case Latin (no modifier sign, no ligature, no
@@ -142,41 +145,129 @@ bool nameLetter(QChar c)
             || k == QChar::Letter_Titlecase);
 }
 
-// Windows Latin 1 unless every byte reads as a letter in Mac Roman and not every one does in
-// Windows Latin 1, whose 0x80-0x9F (punctuation, a few letters no German name has) count as
-// no letter.
-QString eightBitFor(const QByteArray& foreign)
+bool germanLetter(QChar c) { return QStringView(u"äöüÄÖÜß").contains(c); }
+
+// Punctuation a text has beside a word: dashes, quotes, brackets, dots, currency, signs.
+bool plainPunctuation(QChar c)
 {
-    bool macLetters = true, windowsLetters = true;
-    for (const char c : foreign) {
-        const uchar u = uchar(c);
-        macLetters = macLetters && nameLetter(macRoman()[u]);
-        windowsLetters = windowsLetters && u >= 0xA0 && nameLetter(windowsLatin1()[u]);
+    switch (c.category()) {
+    case QChar::Punctuation_Dash:
+    case QChar::Punctuation_Open:
+    case QChar::Punctuation_Close:
+    case QChar::Punctuation_InitialQuote:
+    case QChar::Punctuation_FinalQuote:
+    case QChar::Punctuation_Other:
+    case QChar::Symbol_Currency:
+    case QChar::Symbol_Other:
+    case QChar::Separator_Space:
+        return true;
+    default:
+        return false;
     }
-    return macLetters && !windowsLetters ? kMacRoman : kWindowsLatin1;
+}
+
+// How well one 8-bit character fits between its neighbours (null: the start or end of the
+// text): a letter inside a word or beside one scores, punctuation between blanks or digits
+// scores; a symbol inside a word, a letter alone, a case change inside a word, a modifier
+// sign or odd symbol beside a letter cost, and an unmapped byte most.
+int fit(QChar prev, QChar c, QChar next)
+{
+    if (c.isNull())
+        return -8;
+    const bool l = prev.isLetter(), r = next.isLetter();
+    if (nameLetter(c)) {
+        const bool clash = (c.isUpper() && prev.isLower()) || (c.isLower() && next.isUpper());
+        if (clash)
+            return -2;
+        if (!l && !r)
+            return -2;
+        return (l && r ? 2 : 1) + (germanLetter(c) ? 1 : 0);
+    }
+    if (l && r)
+        return -3;
+    if (l || r)
+        return plainPunctuation(c) ? 0 : -2;
+    return 1;
+}
+
+// The text of b read with UTF-8 where it is valid and the named encoding at the foreign
+// bytes (their offsets in b, rising); at: where each foreign byte's character stands in the
+// text. An unmapped byte is a null QChar here.
+QString readWith(const QByteArray& b, const QList<qsizetype>& foreignAt, const EightBit& t,
+    QList<qsizetype>* at = nullptr)
+{
+    QString text;
+    text.reserve(b.size());
+    for (qsizetype i = 0, f = 0; i < b.size();) {
+        if (f < foreignAt.size() && foreignAt[f] == i) {
+            if (at)
+                *at << text.size();
+            text += t[uchar(b[i])];
+            ++f;
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        i += utf8Length(b, i, cp);
+        if (QChar::requiresSurrogates(cp)) {
+            text += QChar(QChar::highSurrogate(cp));
+            text += QChar(QChar::lowSurrogate(cp));
+        } else {
+            text += QChar(char16_t(cp));
+        }
+    }
+    return text;
+}
+
+int score(const QString& text, const QList<qsizetype>& at)
+{
+    int s = 0;
+    for (const qsizetype p : at)
+        s += fit(p > 0 ? text[p - 1] : QChar(), text[p], p + 1 < text.size() ? text[p + 1] : QChar());
+    return s;
+}
+
+// The detector says the bytes are Central European.
+bool detectedCentral(const QByteArray& b)
+{
+    uchardet_t d = uchardet_new();
+    if (!d)
+        return false;
+    bool central = false;
+    if (uchardet_handle_data(d, b.constData(), size_t(b.size())) == 0) {
+        uchardet_data_end(d);
+        const QByteArray name = QByteArray(uchardet_get_charset(d)).toUpper();
+        central = name == "WINDOWS-1250" || name == "ISO-8859-2";
+    }
+    uchardet_delete(d);
+    return central;
 }
 
 bool lineEnd(QChar c) { return c == u'\n' || c == u'\r'; }
 
-// The field of text around position at (between ";", tabs and line ends); a long one is cut
-// to the word there.
+// At most this many characters of a field or line are shown in a message, around the
+// letter it is about.
+constexpr qsizetype kShownLength = 80;
+
+QString around(const QString& text, qsizetype b, qsizetype e, qsizetype at)
+{
+    if (e - b <= kShownLength)
+        return text.mid(b, e - b).trimmed();
+    const qsizetype from = std::clamp<qsizetype>(at - kShownLength / 2, b, e - kShownLength);
+    return (from > b ? QStringLiteral("…") : QString()) + text.mid(from, kShownLength).trimmed()
+        + (from + kShownLength < e ? QStringLiteral("…") : QString());
+}
+
+// The whole field of text around position at (between ";", tabs and line ends).
 QString fieldAt(const QString& text, qsizetype at)
 {
-    const auto bounds = [&](auto stop) {
-        qsizetype b = at, e = at;
-        while (b > 0 && !stop(text[b - 1]))
-            --b;
-        while (e < text.size() && !stop(text[e]))
-            ++e;
-        return text.mid(b, e - b).trimmed();
-    };
-    constexpr qsizetype kLongest = 40;
-    QString f = bounds([](QChar c) { return c == u';' || c == u'\t' || lineEnd(c); });
-    if (f.size() > kLongest)
-        f = bounds([](QChar c) { return c == u';' || c.isSpace(); });
-    if (f.size() > kLongest)
-        f = text.mid(std::max<qsizetype>(0, at - kLongest / 2), kLongest);
-    return f;
+    const auto stop = [](QChar c) { return c == u';' || c == u'\t' || lineEnd(c); };
+    qsizetype b = at, e = at;
+    while (b > 0 && !stop(text[b - 1]))
+        --b;
+    while (e < text.size() && !stop(text[e]))
+        ++e;
+    return around(text, b, e, at);
 }
 
 QString lineList(const QList<int>& lines)
@@ -196,31 +287,96 @@ QString lineList(const QList<int>& lines)
         + last;
 }
 
+
+// The distinct bytes of bytes as hex numbers after prefix, joined by ", ".
+QString hexList(const QByteArray& bytes, const QString& prefix)
+{
+    QStringList shown;
+    for (const char c : bytes) {
+        const QString hex = prefix + QString::number(uint(uchar(c)), 16).toUpper();
+        if (!shown.contains(hex))
+            shown << hex;
+    }
+    return shown.join(QStringLiteral(", "));
+}
+
 } // namespace
+
+namespace {
+
+// Every C1 control character (U+0080-U+009F: an unmapped byte, or one the UTF-8 holds)
+// becomes "?", named in unmapped with its line.
+void replaceControls(ListText& r)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < r.text.size(); ++i) {
+        const QChar c = r.text[i];
+        if (c == u'\n' || (c == u'\r' && (i + 1 == r.text.size() || r.text[i + 1] != u'\n')))
+            ++line;
+        if (c.unicode() < 0x80 || c.unicode() >= 0xA0)
+            continue;
+        r.unmapped += char(c.unicode());
+        if (r.unmappedLines.isEmpty() || r.unmappedLines.last() != line)
+            r.unmappedLines << line;
+        r.text[i] = u'?';
+    }
+}
+
+} // namespace
+
+ListSource::ListSource(const QString& fileName, Use use)
+    : m_fileName(fileName), m_saves(use == Use::Saved), m_outer(g_source)
+{
+    g_source = this;
+}
+
+ListSource::~ListSource()
+{
+    g_source = m_outer;
+    g_taken.removeAll(this);
+}
+
+QString displayName(const QString& name)
+{
+    if (name == kMacRoman)
+        return QStringLiteral("Mac Roman");
+    if (name == kWindowsLatin2)
+        return QStringLiteral("Windows Latin 2 (mitteleuropäisch)");
+    if (name == kWindowsLatin1)
+        return QStringLiteral("Windows Latin 1");
+    return name;
+}
 
 ListText decodeList(const QByteArray& bytes)
 {
     ListText r;
+    if (g_source && !g_taken.contains(g_source)) {
+        r.fileName = g_source->m_fileName;
+        r.saves = g_source->m_saves;
+        g_taken << g_source;
+    }
     const bool utf16Mark = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
     // NUL bytes: UTF-16 without its mark (every ASCII letter has one) or no text at all
     if (utf16Mark || bytes.contains('\0')) {
         r.kind = ListText::Kind::Refused;
         return r;
     }
-    QByteArray b = bytes;
-    if (b.startsWith("\xEF\xBB\xBF"))
-        b.remove(0, 3);
+    // every leading byte-order mark (an editor may have put a second before the first)
+    qsizetype start = 0;
+    while (bytes.mid(start, 3) == "\xEF\xBB\xBF")
+        start += 3;
+    const QByteArray b = bytes.mid(start);
 
     // the bytes that start no valid UTF-8 sequence, and the lines they stand in
-    QByteArray foreign;
     QList<qsizetype> foreignAt;
+    QList<int> lineOf;
     int line = 1;
     for (qsizetype i = 0; i < b.size();) {
         char32_t cp = 0;
         const int n = utf8Length(b, i, cp);
         if (n == 0) {
-            foreign += b[i];
             foreignAt << i;
+            lineOf << line;
             if (r.lines.isEmpty() || r.lines.last() != line)
                 r.lines << line;
             ++i;
@@ -232,63 +388,128 @@ ListText decodeList(const QByteArray& bytes)
             ++line;
         i += n;
     }
-    if (foreign.isEmpty()) {
+    if (foreignAt.isEmpty()) {
         r.partly = false;
         QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         r.text = d.decode(b);
+        replaceControls(r);
         return r;
     }
 
+    // each encoding's reading and how well it fits; ties go to the earlier one
+    struct Reading {
+        QString name;
+        QString text;
+        QList<qsizetype> at;
+        int score = 0;
+    };
+    QList<Reading> readings;
+    for (const QString& name : {kWindowsLatin1, kWindowsLatin2, kMacRoman}) {
+        Reading g;
+        g.name = name;
+        g.text = readWith(b, foreignAt, table(name), &g.at);
+        g.score = score(g.text, g.at);
+        readings << g;
+    }
+    // Windows Latin 1 and 2 alike: letters either way, where the detector decides
+    if (readings[0].score == readings[1].score && readings[0].text != readings[1].text
+        && detectedCentral(b))
+        ++readings[1].score;
+    std::stable_sort(readings.begin(), readings.end(),
+        [](const Reading& x, const Reading& y) { return x.score > y.score; });
+    Reading& best = readings[0];
+
     r.kind = ListText::Kind::Latin1;
-    r.encoding = eightBitFor(foreign);
-    const EightBit& table = r.encoding == kMacRoman ? macRoman() : windowsLatin1();
-    r.text.reserve(b.size());
-    qsizetype firstAt = -1;
-    for (qsizetype i = 0, f = 0; i < b.size();) {
-        if (f < foreignAt.size() && foreignAt[f] == i) {
-            if (firstAt < 0)
-                firstAt = r.text.size();
-            r.text += table[uchar(b[i])];
-            ++f;
-            ++i;
-            continue;
-        }
-        char32_t cp = 0;
-        i += utf8Length(b, i, cp);
-        if (QChar::requiresSurrogates(cp)) {
-            r.text += QChar(QChar::highSurrogate(cp));
-            r.text += QChar(QChar::lowSurrogate(cp));
-        } else {
-            r.text += QChar(char16_t(cp));
+    r.encoding = best.name;
+    // an unmapped byte stands for itself until replaceControls names it
+    r.text = best.text;
+    for (qsizetype k = 0; k < best.at.size(); ++k)
+        if (r.text[best.at[k]].isNull())
+            r.text[best.at[k]] = QChar(uchar(b[foreignAt[k]]));
+    replaceControls(r);
+    r.firstName = fieldAt(r.text, best.at.first());
+
+    // the first line that the next likeliest differing reading gives other letters
+    for (qsizetype k = 1; k < readings.size() && r.otherEncoding.isEmpty(); ++k) {
+        const Reading& other = readings[k];
+        for (qsizetype f = 0; f < best.at.size(); ++f) {
+            const QChar o = other.text[other.at[f]];
+            const QChar read = r.text[best.at[f]];
+            if (o == read || (o.isNull() && read == u'?'))
+                continue;
+            r.otherEncoding = other.name;
+            r.otherLine = lineOf[f];
+            const auto lineAround = [](const QString& text, qsizetype at) {
+                qsizetype s = at, e = at;
+                while (s > 0 && !lineEnd(text[s - 1]))
+                    --s;
+                while (e < text.size() && !lineEnd(text[e]))
+                    ++e;
+                return around(text, s, e, at);
+            };
+            r.lineAsRead = lineAround(r.text, best.at[f]);
+            QString shown = other.text;
+            for (QChar& c : shown)
+                if (c.isNull() || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
+                    c = u'?';
+            r.lineAsOther = lineAround(shown, other.at[f]);
+            break;
         }
     }
-    r.firstName = fieldAt(r.text, firstAt);
     return r;
 }
 
-QString ListText::message(const QString& fileName) const
+QString ListText::message(const QString& givenName) const
 {
-    const QString name = fileName.isEmpty() ? QStringLiteral("Die Datei")
-                                            : QStringLiteral("Die Datei \"%1\"").arg(fileName);
+    const QString file = givenName.isEmpty() ? fileName : givenName;
+    const QString name = file.isEmpty() ? QStringLiteral("Die Datei")
+                                        : QStringLiteral("Die Datei \"%1\"").arg(file);
     switch (kind) {
     case Kind::Utf8:
-        return {};
+        if (unmapped.isEmpty())
+            return {};
+        return name
+            + QStringLiteral(" enthält in %1 Steuerzeichen (%2), die als \"?\" gelesen wurden.")
+                  .arg(lineList(unmappedLines), hexList(unmapped, QStringLiteral("U+00")));
     case Kind::Latin1: {
-        const QString used = encoding == kMacRoman ? QStringLiteral("Mac Roman")
-                                                   : QStringLiteral("Windows Latin 1");
+        const QString used = displayName(encoding);
         // the file's name is put in front last: a "%1" in it stays as it is
-        const QString what = partly
-            ? QStringLiteral(" ist nicht ganz in UTF-8 geschrieben. Was in %1 kein UTF-8 ist, "
-                             "wurde als %2 gelesen, alles andere als UTF-8; beim nächsten "
-                             "Sichern wird sie ganz in UTF-8 geschrieben.")
-                  .arg(lineList(lines), used)
-            : QStringLiteral(" ist nicht in UTF-8 geschrieben. Sie wurde als %1 gelesen; beim "
-                             "nächsten Sichern wird sie in UTF-8 geschrieben. Betroffen: %2.")
-                  .arg(used, lineList(lines));
+        QString what;
+        if (partly)
+            what = QStringLiteral(" ist nicht ganz in UTF-8 geschrieben. Was in %1 kein UTF-8 "
+                                  "ist, wurde als %2 gelesen, alles andere als UTF-8")
+                       .arg(lineList(lines), used)
+                + (saves ? QStringLiteral("; beim nächsten Sichern wird sie ganz in UTF-8 "
+                                          "geschrieben.")
+                         : QStringLiteral("."));
+        else
+            what = QStringLiteral(" ist nicht in UTF-8 geschrieben. Sie wurde als %1 gelesen")
+                       .arg(used)
+                + (saves ? QStringLiteral("; beim nächsten Sichern wird sie in UTF-8 "
+                                          "geschrieben.")
+                         : QStringLiteral("."))
+                + QStringLiteral(" Betroffen: %1.").arg(lineList(lines));
+        QString unmappedText;
+        if (!unmapped.isEmpty()) {
+            const QStringList shown = hexList(unmapped, QStringLiteral("0x")).split(u',');
+            unmappedText = (shown.size() == 1
+                    ? QStringLiteral(" Das Byte %1 (%2) steht in %3 für kein Zeichen und wurde "
+                                     "als \"?\" gelesen.")
+                    : QStringLiteral(" Die Bytes %1 (%2) stehen in %3 für kein Zeichen und "
+                                     "wurden als \"?\" gelesen."))
+                               .arg(hexList(unmapped, QStringLiteral("0x")),
+                                   lineList(unmappedLines), used);
+        }
         const QString check = QStringLiteral(" Der erste so gelesene Name ist \"%1\": bitte "
-                                             "prüfen Sie vor dem Sichern, ob er stimmt.")
-                                  .arg(firstName);
-        return name + what + check;
+                                             "prüfen Sie%2, ob er stimmt.")
+                                  .arg(firstName,
+                                      saves ? QStringLiteral(" vor dem Sichern") : QString());
+        const QString other = otherLine == 0
+            ? QString()
+            : QStringLiteral(" Als %1 gelesen hieße Zeile %2 \"%3\" statt \"%4\".")
+                  .arg(displayName(otherEncoding), QString::number(otherLine), lineAsOther,
+                      lineAsRead);
+        return name + what + unmappedText + check + other;
     }
     case Kind::Refused:
         return name

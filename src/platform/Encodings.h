@@ -17,27 +17,67 @@ bool canEncode(const QString& text, const QString& name);
 // The bytes are valid text in the named encoding (no broken or unmapped sequence, no NUL byte).
 bool canDecode(const QByteArray& bytes, const QString& name);
 
-// A list file's text: UTF-8 (with or without its byte-order mark); the bytes that are not
+// A list file's text: UTF-8 (with or without its byte-order marks); the bytes that are not
 // valid UTF-8 are read in an 8-bit encoding, every valid UTF-8 sequence stays as it is. The
-// 8-bit encoding is Windows Latin 1, the 8-bit text these lists come in, unless those bytes
-// read as letters only in Mac Roman (its umlauts lie at 0x80-0x9F, where Windows Latin 1 has
-// punctuation). UTF-16 (its byte-order mark, or NUL bytes) is refused. The text never holds a
-// U+FFFD the bytes lacked.
+// 8-bit encoding is the one of Windows Latin 1, Mac Roman and Windows Latin 2 (Central
+// European) whose reading fits the context of those bytes best: letters between letters,
+// punctuation between blanks or digits, no symbol inside a word, no letter alone between
+// blanks, no byte the encoding leaves unmapped. Windows Latin 1 where the Windows readings
+// differ only in letters and the detector (uchardet) does not say Central European. A byte
+// the encoding read leaves unmapped becomes "?" (never a control character) and is named.
+// UTF-16 (its byte-order mark, or NUL bytes) is refused. The text never holds a U+FFFD the
+// bytes lacked.
 struct ListText {
     // Latin1: some bytes were not UTF-8 and were read in `encoding`.
     enum class Kind { Utf8, Latin1, Refused };
     QString text; // empty when refused
     Kind kind = Kind::Utf8;
-    // Kind::Latin1 only: "windows-1252" or "macintosh"; the lines (1-based) holding bytes that
-    // are not UTF-8; the first field so read; whether other letters of the file are UTF-8.
+    // Kind::Latin1 only: "windows-1252", "macintosh" or "windows-1250"; the lines (1-based)
+    // holding bytes that are not UTF-8; the first field so read; whether other letters of the
+    // file are UTF-8.
     QString encoding = {};
     QList<int> lines = {};
     QString firstName = {};
     bool partly = false;
+    // Kind::Latin1: the next likeliest encoding whose reading differs, and the first line
+    // (1-based, 0: none) whose letters differ, as read and as that encoding would read it.
+    QString otherEncoding = {};
+    int otherLine = 0;
+    QString lineAsRead = {};
+    QString lineAsOther = {};
+    // Kind::Latin1: the bytes `encoding` leaves unmapped (read as "?"), and their lines.
+    QByteArray unmapped = {};
+    QList<int> unmappedLines = {};
+    // Where the text came from (see ListSource): the file's name for the message, and
+    // whether the reader writes the list back (else the message promises no save).
+    QString fileName = {};
+    bool saves = true;
     bool refused() const { return kind == Kind::Refused; }
-    // The message for the user: "" for UTF-8, else what was done and why.
+    // The message for the user: "" for UTF-8, else what was done and why. fileName, when
+    // given, names the file instead of the one of the source.
     QString message(const QString& fileName = {}) const;
 };
 ListText decodeList(const QByteArray& bytes);
+
+// The name an encoding has in the messages ("Windows Latin 1", "Mac Roman", ...).
+QString displayName(const QString& name);
+
+// The first list text decoded on this thread while one lives (the innermost) carries its
+// file name and whether the reader saves the list: a reader that hands the bytes to a
+// format's parser names them so; a later list read in the same scope is not named by it.
+class ListSource {
+public:
+    enum class Use { Saved, ReadOnly };
+    ListSource(const QString& fileName, Use use);
+    ~ListSource();
+    ListSource(const ListSource&) = delete;
+    ListSource& operator=(const ListSource&) = delete;
+
+private:
+    friend ListText decodeList(const QByteArray& bytes);
+    QString m_fileName;
+    bool m_saves;
+    const ListSource* m_outer;
+};
 
 } // namespace Encodings

@@ -89,7 +89,12 @@ Encodings::ListText readListText(const QString& path, bool* ok)
     const QByteArray b = readBytes(path, &k);
     if (ok)
         *ok = k;
-    return k ? Encodings::decodeList(b) : Encodings::ListText {};
+    if (!k)
+        return {};
+    Encodings::ListText t = Encodings::decodeList(b);
+    if (t.fileName.isEmpty())
+        t.fileName = QFileInfo(path).fileName();
+    return t;
 }
 
 QStringList splitLines(const QString& text)

@@ -22,7 +22,8 @@ WriteResult writeText(const QString& path, const QString& text, const QString& e
 // Reads the whole file; ok=false when missing or unreadable.
 QByteArray readBytes(const QString& path, bool* ok = nullptr);
 QString readText(const QString& path, const QString& encoding = "UTF-8", bool* ok = nullptr);
-// A list file read by the rule of Encodings::decodeList; ok=false when missing or unreadable
+// A list file read by the rule of Encodings::decodeList, named by its file name unless a
+// ListSource names it; ok=false when missing or unreadable
 // (then the result is empty UTF-8).
 Encodings::ListText readListText(const QString& path, bool* ok = nullptr);
 

@@ -84,6 +84,7 @@ std::optional<TestList::Content> klausurliste(const QString& start)
     bool ok = false;
     const QByteArray data = FileIO::readBytes(file, &ok);
     TestList::Content list;
+    const Encodings::ListSource from(QFileInfo(file).fileName(), Encodings::ListSource::Use::ReadOnly);
     const TestList::Refusal refusal = ok ? TestList::read(data, list) : TestList::Refusal::EmptyHeader;
     if (!ok || refusal != TestList::Refusal::None) {
         Dialogs::msgBox(ok ? TestList::refusalText(refusal)

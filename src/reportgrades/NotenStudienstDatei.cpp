@@ -118,6 +118,7 @@ void NotenStudienst::impor1_Action()
     bool ok = false;
     const QByteArray data = FileIO::readBytes(file, &ok);
     HalfYearList::Content list;
+    const Encodings::ListSource from(QFileInfo(file).fileName(), Encodings::ListSource::Use::ReadOnly);
     const HalfYearList::Refusal refusal
         = ok ? HalfYearList::read(data, list) : HalfYearList::Refusal::Format;
     if (!ok || refusal != HalfYearList::Refusal::None) {

@@ -116,10 +116,12 @@ TEST(Encodings, ListTextTable)
         {"Gymnasium S\xFC" "d\r\nFrau M\xFCller", K::Latin1,
          QString::fromUtf8("Gymnasium Süd\r\nFrau Müller"), win, {1, 2},
          QString::fromUtf8("Gymnasium Süd")},
-        // unmapped bytes of Windows Latin 1 stand for themselves
-        {"\x80 und \x81 f\xFCr", K::Latin1, QString::fromUtf8("€ und \u0081 für"), win, {1},
-         QString::fromUtf8("€ und \u0081 für")},
-        {"abc\xC3", K::Latin1, QString::fromUtf8("abcÃ"), win, {1}, QString::fromUtf8("abcÃ")},
+        // an unmapped byte of Windows Latin 1 is no control character
+        {"\x80 und \x81 f\xFCr", K::Latin1, QString::fromUtf8("€ und ? für"), win, {1},
+         QString::fromUtf8("€ und ? für")},
+        // one letter either way: the detector takes it for Central European
+        {"abc\xC3", K::Latin1, QString::fromUtf8("abcĂ"), QStringLiteral("windows-1250"), {1},
+         QString::fromUtf8("abcĂ")},
         // Windows punctuation at 0x80-0x9F beside a Windows umlaut stays Windows Latin 1
         {"Sch\xF6n \x84gut\x93", K::Latin1, QString::fromUtf8("Schön „gut“"), win, {1},
          QString::fromUtf8("Schön „gut“")},
@@ -140,8 +142,8 @@ TEST(Encodings, ListTextTable)
          QString::fromUtf8("Äbel\r\nBerg\r\nGymnasium Süd;😀"), mac, {3},
          QString::fromUtf8("Gymnasium Süd"), true},
         // overlong forms and encoded surrogates are no UTF-8
-        {"a\xC0\xAF" "b", K::Latin1, QString::fromUtf8("aÀ¯b"), win, {1},
-         QString::fromUtf8("aÀ¯b")},
+        {"a\xC0\xAF" "b", K::Latin1, QString::fromUtf8("aŔŻb"), QStringLiteral("windows-1250"),
+         {1}, QString::fromUtf8("aŔŻb")},
         {"\xED\xA0\x80", K::Latin1, QString::fromUtf8("í\u00A0€"), win, {1},
          QString::fromUtf8("í\u00A0€")},
         {QByteArray("\xFF\xFEM\0\xFC\0", 6), K::Refused, QString()},
@@ -186,9 +188,9 @@ TEST(Encodings, ListTextMessage)
           "\"été\""}},
         {"\xFC\n\xFC\n\xFC\n\xFC\n\xFC\n\xFC\n\xFC\n\xFC\n\xFC\n\xFC\n\xFC\n\xFC\n",
          {"Zeilen 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 und 2 weitere."}},
-        // a long line shows the word with the letter
+        // a long field is shown whole
         {"Das war eine sehr gute Arbeit, sch\xF6n gel\xF6st und sauber aufgeschrieben.",
-         {"\"schön\""}},
+         {"\"Das war eine sehr gute Arbeit, schön gelöst und sauber aufgeschrieben.\""}},
     };
     for (const Case& c : cases) {
         const QString m = Encodings::decodeList(c.bytes).message(QStringLiteral("a%1.txt"));

@@ -1,0 +1,163 @@
+// The list-text rule on the 8-bit texts lists come in: each written in one encoding reads back
+// its exact letters, and the message names the file, the whole first field, the bytes no
+// letter stands for and the line another reading would change.
+#include "platform/Encodings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kWin = QStringLiteral("windows-1252");
+const QString kMac = QStringLiteral("macintosh");
+const QString kCentral = QStringLiteral("windows-1250");
+
+} // namespace
+
+// One table for the rule: the text, the encoding it is written in, the encoding read.
+TEST(ListTextRule, EveryEncodingReadsBackItsLetters)
+{
+    struct Case {
+        const char* what;
+        QString text;
+        QString written;
+        QString read;
+    } cases[] = {
+        {"German, Windows Latin 1",
+         QString::fromUtf8("Frau Müller – Kl. 8\nMüller, Jörg;Straße;Äbel;Özil;Übel\n"), kWin, kWin},
+        {"German, Mac Roman", QString::fromUtf8("Frau Müller – Kl. 8\nMüller, Jörg\n"), kMac, kMac},
+        {"German names alone, Mac Roman", QString::fromUtf8("Müller, Jörg\n"), kMac, kMac},
+        {"German capitals, Mac Roman", QString::fromUtf8("Äbel;Özil;Übel;Weiß\n"), kMac, kMac},
+        {"assessment text, Mac Roman",
+         QString::fromUtf8("Gut gelöst – aber Maßeinheit fehlt."), kMac, kMac},
+        {"German with – „ “ … €, Mac Roman",
+         QString::fromUtf8("Gut gelöst – aber „Maßeinheit“ fehlt… Preis: 5 €\n"), kMac, kMac},
+        {"ß alone, Mac Roman", QString::fromUtf8("Straße;Maß;Fuß\n"), kMac, kMac},
+        {"Windows punctuation without umlauts",
+         QString::fromUtf8("Test „Bruch“ – 5 €\n"), kWin, kWin},
+        {"Windows quotes and ellipsis", QString::fromUtf8("„Gut“ … 12 ‰\n"), kWin, kWin},
+        {"Czech, Windows Latin 2",
+         QString::fromUtf8("Dvořák, Šťastný;Čech;Řehoř;Růžička;Kubíček;Věra Tůmová\n"), kCentral,
+         kCentral},
+        {"Czech without ť, Windows Latin 2", QString::fromUtf8("Dvořák, Antonín;Kučera\n"),
+         kCentral, kCentral},
+        {"Polish, Windows Latin 2",
+         QString::fromUtf8("Wałęsa, Łucja;Świątek;Żółć;Gęś;Ćma;Nowiński;Źdźbło\n"), kCentral,
+         kCentral},
+        {"Polish ł and ż only, Windows Latin 2", QString::fromUtf8("Michał Możdżeń\n"), kCentral,
+         kCentral},
+        // the German letters are the same bytes in both Windows code pages
+        {"German, Windows Latin 2",
+         QString::fromUtf8("Frau Müller – Kl. 8\nMüller, Jörg;Straße;Äbel\n"), kCentral, kWin},
+        {"French names, Windows Latin 1", QString::fromUtf8("Hélène;Michèle;Müller, René\n"), kWin,
+         kWin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = Encodings::encode(c.text, c.written);
+        ASSERT_EQ(Encodings::decode(bytes, c.written), c.text);
+        const Encodings::ListText t = Encodings::decodeList(bytes);
+        EXPECT_EQ(t.kind, Encodings::ListText::Kind::Latin1);
+        EXPECT_EQ(t.text, c.text);
+        EXPECT_EQ(t.encoding, c.read);
+        EXPECT_TRUE(t.unmapped.isEmpty());
+        // the text read, written as UTF-8, reads back the same
+        EXPECT_EQ(Encodings::decodeList(c.text.toUtf8()).text, c.text);
+    }
+}
+
+// A byte the encoding read leaves unmapped is "?" and named, never a control character.
+TEST(ListTextRule, NoControlCharacterEntersTheText)
+{
+    const QByteArray cases[] = {
+        "\x80 und \x81 f\xFCr", "Stra\xDF" "e \x90\x81\n\x8D\x8F\x9D", "M\xFCller\x9D",
+        "\x9D", "a\x81" "b;\xC3\x84" "bel",
+    };
+    for (const QByteArray& b : cases) {
+        SCOPED_TRACE(b.toHex().constData());
+        const Encodings::ListText t = Encodings::decodeList(b);
+        for (const QChar c : t.text)
+            EXPECT_FALSE(c.unicode() >= 0x80 && c.unicode() < 0xA0) << int(c.unicode());
+        EXPECT_FALSE(t.text.contains(QChar(0xFFFD)));
+        EXPECT_EQ(t.text.count(u'?'), t.unmapped.size());
+    }
+    const Encodings::ListText t = Encodings::decodeList("\x80 und \x81 f\xFCr");
+    EXPECT_EQ(t.text, QString::fromUtf8("€ und ? für"));
+    EXPECT_EQ(t.unmapped, QByteArray("\x81"));
+    EXPECT_TRUE(t.message().contains(QString::fromUtf8(
+        "Das Byte 0x81 (Zeile 1) steht in Windows Latin 1 für kein Zeichen und wurde als \"?\" "
+        "gelesen.")))
+        << t.message().toStdString();
+    // a C1 control character the UTF-8 holds is named too
+    const Encodings::ListText utf8 = Encodings::decodeList("S\xC2\x9D" "astn\xC3\xBD");
+    EXPECT_EQ(utf8.kind, Encodings::ListText::Kind::Utf8);
+    EXPECT_EQ(utf8.text, QStringLiteral("S?astn\u00FD"));
+    EXPECT_EQ(utf8.message(QStringLiteral("a.txt")),
+        QStringLiteral("Die Datei \"a.txt\" enthält in Zeile 1 Steuerzeichen (U+009D), die als \"?\" "
+                       "gelesen wurden."));
+    // Šťastný in Windows Latin 2: ť is a byte Windows Latin 1 leaves unmapped
+    const Encodings::ListText czech = Encodings::decodeList("\x8A\x9D" "astn\xFD, Jan");
+    EXPECT_EQ(czech.text, QString::fromUtf8("Šťastný, Jan"));
+    EXPECT_EQ(czech.encoding, kCentral);
+}
+
+TEST(ListTextRule, EveryLeadingByteOrderMarkIsDropped)
+{
+    for (const QByteArray& tail : {QByteArray("StS;M\xFCller"), QByteArray("StS;M\xC3\xBCller")}) {
+        SCOPED_TRACE(tail.toHex().constData());
+        EXPECT_EQ(Encodings::decodeList("\xEF\xBB\xBF\xEF\xBB\xBF" + tail).text,
+            QString::fromUtf8("StS;Müller"));
+        EXPECT_EQ(Encodings::decodeList("\xEF\xBB\xBF" + tail).text, QString::fromUtf8("StS;Müller"));
+    }
+}
+
+// The message shows the whole first field read, and the first line the next likeliest
+// reading gives other letters, both ways.
+TEST(ListTextRule, MessageShowsTheWholeFieldAndTheLineAnotherReadingChanges)
+{
+    const QByteArray czech = Encodings::encode(
+        QString::fromUtf8("Klasse 8b\nSchüler Dvořák;2\n"), kCentral);
+    const Encodings::ListText t = Encodings::decodeList(czech);
+    const QString m = t.message();
+    EXPECT_TRUE(m.contains(QString::fromUtf8("Der erste so gelesene Name ist \"Schüler Dvořák\"")))
+        << m.toStdString();
+    EXPECT_EQ(t.otherEncoding, kWin);
+    EXPECT_EQ(t.otherLine, 2);
+    EXPECT_TRUE(m.contains(QString::fromUtf8(
+        "Als Windows Latin 1 gelesen hieße Zeile 2 \"Schüler Dvoøák;2\" statt \"Schüler Dvořák;2\".")))
+        << m.toStdString();
+
+    // a long field is shown around its letter, not cut at a blank
+    const Encodings::ListText longField = Encodings::decodeList(
+        "Das war eine sehr gute Arbeit, sch\xF6n gel\xF6st und sauber aufgeschrieben.");
+    EXPECT_EQ(longField.firstName,
+        QString::fromUtf8("Das war eine sehr gute Arbeit, schön gelöst und sauber aufgeschrieben."));
+    const Encodings::ListText huge = Encodings::decodeList(QByteArray(200, 'a') + "\xF6" + QByteArray(200, 'b'));
+    EXPECT_LE(huge.firstName.size(), 82);
+    EXPECT_TRUE(huge.firstName.contains(QString::fromUtf8("aö")));
+}
+
+// A reader that does not save the list says so, and the message names its file; a list read
+// after it in the same scope is not named by it.
+TEST(ListTextRule, TheSourceNamesTheFileAndWhetherItIsSaved)
+{
+    const QByteArray b = "Frau M\xFCller;1\n";
+    {
+        const Encodings::ListSource from(QStringLiteral("H-07 Bio.txt"),
+            Encodings::ListSource::Use::ReadOnly);
+        {
+            const Encodings::ListSource inner(QStringLiteral("b.txt"), Encodings::ListSource::Use::Saved);
+            const QString m = Encodings::decodeList(b).message();
+            EXPECT_TRUE(m.contains(QStringLiteral("\"b.txt\""))) << m.toStdString();
+            EXPECT_TRUE(m.contains(QString::fromUtf8("beim nächsten Sichern")));
+        }
+        const QString m = Encodings::decodeList(b).message();
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Die Datei \"H-07 Bio.txt\" ist nicht in UTF-8")))
+            << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("Sichern"))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8("bitte prüfen Sie, ob er stimmt.")));
+        const QString later = Encodings::decodeList(b).message();
+        EXPECT_TRUE(later.startsWith(QStringLiteral("Die Datei ist nicht in UTF-8"))) << later.toStdString();
+        EXPECT_TRUE(later.contains(QString::fromUtf8("beim nächsten Sichern wird sie in UTF-8 geschrieben.")));
+    }
+    EXPECT_TRUE(Encodings::decodeList(b).message().startsWith(QStringLiteral("Die Datei ist nicht")));
+}
