@@ -112,6 +112,49 @@ TEST_F(TelefonketteTest, EmptiedPositionFreesItsStudentAndClearingFreesAll)
     EXPECT_EQ(marks(w), QString(40, '0'));
 }
 
+// Opened again from another course's window: an empty chain takes the course without a word;
+// one with students placed asks first, and "Abbrechen" keeps the chain and its course.
+TEST_F(TelefonketteTest, AnotherCourseAsksBeforeItClearsPlacedStudents)
+{
+    sekiCourse();
+    setStudents(students(6));
+    const ShownCourse first = ShownCourse::nimmAktuellen();
+    Telefonkette* w = open();
+    upperCourse("Studienstufe", 3, false);
+    setStudents({ "Zander, Zoe;S1 (Qq)" });
+    const ShownCourse other = ShownCourse::nimmAktuellen();
+    {
+        ScriptedDialogs d; // nothing placed: nothing asked
+        Telefonkette::zeige(other);
+        EXPECT_EQ(w->ui.Listbox1->Cell(0, 0), "Zoe Zander");
+        Telefonkette::zeige(first);
+        EXPECT_TRUE(d.messages().isEmpty());
+    }
+    select(w, { 2 });
+    clickField(w, 7);
+    const QStringList placed = positions(w);
+    ASSERT_EQ(placed[7], "Vorname03 Name03");
+    const QString question = Telefonkette::clearText(first.kurs, other.kurs);
+    EXPECT_TRUE(question.contains("„K Deutsch 1“")) << question.toStdString();
+    {
+        ScriptedDialogs d;
+        d.message(question, "Abbrechen");
+        EXPECT_EQ(Telefonkette::zeige(other), w);
+    }
+    EXPECT_EQ(positions(w), placed);
+    EXPECT_EQ(w->kurs().KursNam, first.kurs.KursNam);
+    EXPECT_EQ(w->ui.Listbox1->Cell(2, 0), "Vorname03 Name03");
+    EXPECT_TRUE(w->marked(2));
+    {
+        ScriptedDialogs d;
+        d.message(question, "Leeren");
+        Telefonkette::zeige(other);
+    }
+    EXPECT_EQ(positions(w), QStringList(31, QString()));
+    EXPECT_EQ(w->ui.Listbox1->Cell(0, 0), "Zoe Zander");
+    EXPECT_EQ(w->kurs().KursNam, other.kurs.KursNam);
+}
+
 TEST_F(TelefonketteTest, PlacingByClicks)
 {
     setStudents(students(6));
