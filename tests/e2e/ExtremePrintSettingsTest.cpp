@@ -22,6 +22,7 @@
 #include "reportgrades/SekiTeilnehmer.h"
 
 #include <QElapsedTimer>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -219,8 +220,10 @@ std::vector<std::pair<const char*, Run>> printouts()
     out.push_back({"detailed correction protocol", [protocol](PageSurface& g) {
         Protokoll::AbiProtokRef1(g, protocol());
     }});
-    out.push_back({"competency sheet", [](PageSurface& g) {
+    for (const bool kurz : {true, false})
+    out.push_back({kurz ? "competency sheet" : "competency sheet, long form", [kurz](PageSurface& g) {
         KompBogen b;
+        b.kurz = kurz;
         QString grid = "Raster\nRaster:5\nTexte:sehr schwach, schwach, mittel, stark, sehr stark\n"
                        "Schule:Gymnasium\nNummerierung:nein\n";
         for (int c = 1; c <= 4; ++c) {
@@ -370,6 +373,25 @@ const std::map<QString, const char*> kExpectedOff = {
 // The long texts each printout takes (Z the extra end text, K and L the competency grid's
 // long items, A the competency remarks, R the SEK I remarks).
 const std::map<QString, QString> kTakes = {
+    {"course list", "Z"},
+    {"SEK I participants", "Z"},
+    {"upper-school participants", "Z"},
+    {"phone chain", "Z"},
+    {"SEK I half-year list", "Z"},
+    {"SEK I year list", "Z"},
+    {"absence report", "Z"},
+    {"blank absence form", "Z"},
+    {"competency sheet", "AK"},
+    {"competency sheet, long form", "AKL"},
+    {"SEK I remarks", "R"},
+    {"class-test results", "Z"},
+    {"class-test assessment", "Z"},
+    {"half-year printout", "Z"},
+    {"SEK I window half-year list", "Z"},
+    {"SEK I window year list", "Z"},
+    {"Studienstufe participants", "Z"},
+    {"Vorstufe participants", "Z"},
+    {"Vorstufe year list", "Z"},
 };
 
 // Printouts of other folders that still lose or pile up a long text, each with the reason;
@@ -488,7 +510,12 @@ TEST_F(E2ETest, DISABLED_ExtremePrintSettingsChild)
             auto all = printouts();
             NoteArbeit* test = NoteArbeit::existing();
             all.push_back({"class-test results", [test](PageSurface& g) { test->ZensArbeit(g); }});
-            all.push_back({"class-test assessment", [test](PageSurface& g) { test->BewArbeit(g); }});
+            all.push_back({"class-test assessment", [test](PageSurface& g) {
+                // the sheet of the first student
+                test->ui.ListBox1->selectionModel()->select(test->ui.ListBox1->model()->index(0, 0),
+                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                test->BewArbeit(g);
+            }});
             all.push_back({"half-year printout", [](PageSurface& g) { NotenHalbjahr::existing()->zensuren(g); }});
             all.push_back({"SEK I exam results", [exam](PageSurface& g) { exam->Teilnehmer(g); }});
             all.push_back({"SEK I window half-year list", [seki](PageSurface& g) { seki->TeilnehmerMS(g, 2); }});
@@ -511,7 +538,9 @@ TEST_F(E2ETest, DISABLED_ExtremePrintSettingsChild)
                 clock.start();
                 run(g);
                 EXPECT_LT(clock.elapsed(), 5000) << name << " / " << s.name << " / " << format.name;
-                EXPECT_LE(g.PageCount(), 60) << name << " / " << s.name << " / " << format.name;
+                // a long text at the largest size takes its pages
+                EXPECT_LE(g.PageCount(), s.texts == Texts::Short ? 60 : 150)
+                    << name << " / " << s.name << " / " << format.name;
                 const QString where = offPage(g);
                 if (!where.isEmpty()) {
                     const QString seen = QStringLiteral("%1 / %2: %3").arg(s.name, format.name, where);

@@ -288,6 +288,36 @@ TEST_F(TelefonketteTest, PageBoxesAndLines)
     }
 }
 
+// Instructions longer than the room under the chain go on under the head of a second page,
+// every line above the sheet's foot, none left out.
+TEST_F(TelefonketteTest, LongExtraTextGoesOnOnASecondPage)
+{
+    Kurs k;
+    k.KuA = "K";
+    k.Fachnam = "Deutsch";
+    k.LehrerNam = "Frau Abel";
+    QString text;
+    for (int i = 1; i <= 180; ++i) // about 1,600 characters
+        text += QStringLiteral("Wort%1 ").arg(i, 3, 10, QLatin1Char('0'));
+    Drucken::Zusatztext = text;
+    const RecordingSurface g = page(k, QStringList(31));
+    EXPECT_EQ(g.PageCount(), 2);
+    QStringList words;
+    for (const Op& o : g.ops) {
+        if (o.kind != "text" || !o.text.startsWith("Wort"))
+            continue;
+        words << o.text.split(' ', Qt::SkipEmptyParts);
+        EXPECT_LE(o.y + 0.2 * o.size, 842 - 8 + 0.5) << o.text.toStdString() << " on page " << o.page;
+        EXPECT_EQ(o.scaleX, 1);
+    }
+    EXPECT_EQ(words.size(), 180);
+    EXPECT_EQ(words.value(179), "Wort180");
+    int heads = 0;
+    for (const Op& o : g.ops)
+        heads += o.kind == "text" && o.text == "Telefonkette";
+    EXPECT_EQ(heads, 2) << "the second page has the head";
+}
+
 TEST_F(TelefonketteTest, PageHeadComesFromTheCourseTakenAtOpening)
 {
     sekiCourse();
@@ -311,7 +341,10 @@ TEST_F(TelefonketteTest, PreviewAtOnePointSevenFiveAndOnePdf)
     setStudents(students(31));
     Telefonkette* w = open();
     // The extra text as typed into the print palette, which opens with the window.
-    Drucken::Zusatztext = "Bitte bis 20 Uhr weitergeben.";
+    // A few sentences of instructions: more than the room under the chain holds.
+    Drucken::Zusatztext = QString("Bitte ruft den Nächsten in der Kette sofort an und sprecht "
+                                  "nicht auf den Anrufbeantworter. ").repeated(14)
+        + "Bitte bis 20 Uhr weitergeben.";
     w->PushButton1_Action();
     double f = 0;
     QSize size;
@@ -337,6 +370,7 @@ TEST_F(TelefonketteTest, PreviewAtOnePointSevenFiveAndOnePdf)
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(printed.contains("Stand 15.03.2021")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("Bitte bis 20 Uhr weitergeben.")) << printed.toStdString();
+    EXPECT_EQ(printed.count('\f'), 2) << "the rest of the text on a second page";
     saveShot(w->grab(), "lists/telefonkette.png");
 }
 
