@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include <QPageSize>
 #include <QPrinter>
 
 namespace PrintSettings {
@@ -56,6 +57,29 @@ QPageLayout storedPageLayout()
     return PageSetupText::fromText(gThePrintSettings);
 }
 
+bool holdsPrintouts(const QPageLayout& layout)
+{
+    if (!layout.isValid())
+        return false;
+    const QSizeF sheet = layout.fullRectPoints().size();
+    const double shorter = std::min(sheet.width(), sheet.height());
+    const double longer = std::max(sheet.width(), sheet.height());
+    return shorter >= kSmallestSheet.width() && longer >= kSmallestSheet.height();
+}
+
+QString tooSmallText(const QPageLayout& layout, bool printing)
+{
+    const QSizeF mm = layout.pageSize().size(QPageSize::Millimeter);
+    return QStringLiteral("Das Papierformat %1 (%2 x %3 mm) ist zu klein für die Ausdrucke des "
+                          "Programms; sie sind für DIN A4 angelegt. %4")
+        .arg(layout.pageSize().name())
+        .arg(qRound(mm.width()))
+        .arg(qRound(mm.height()))
+        .arg(printing ? QStringLiteral("Es wird nicht gedruckt: wählen Sie im Druckdialog ein "
+                                       "Papier von mindestens DIN A4.")
+                      : QStringLiteral("Es bleibt beim bisherigen Papierformat."));
+}
+
 QString pageFormatCaption(double w, double h)
 {
     QString c = (h > 1100 || w > 1100) ? QStringLiteral("DIN A3") : QStringLiteral("DIN A4");
@@ -69,20 +93,9 @@ bool runPageSetupDialog()
     QPrinter printer(QPrinter::HighResolution);
     if (!Dialogs::pageSetup(&printer))
         return false;
-    // The printouts are laid out for A4: a sheet smaller than 590 x 790 points either way round
-    // is refused, as the printing code's page set-up refuses it (Drucken::holdsPrintouts and
-    // Drucken::tooSmallText, which this layer cannot call).
     const QPageLayout chosen = printer.pageLayout();
-    const QSizeF sheet = chosen.fullRectPoints().size();
-    if (!chosen.isValid() || std::min(sheet.width(), sheet.height()) < 590
-        || std::max(sheet.width(), sheet.height()) < 790) {
-        const QSizeF mm = chosen.pageSize().size(QPageSize::Millimeter);
-        Dialogs::msgBox(QStringLiteral("Das Papierformat %1 (%2 x %3 mm) ist zu klein für die "
-                                       "Ausdrucke des Programms; sie sind für DIN A4 angelegt. "
-                                       "Es bleibt beim bisherigen Papierformat.")
-                            .arg(chosen.pageSize().name())
-                            .arg(qRound(mm.width()))
-                            .arg(qRound(mm.height())));
+    if (!holdsPrintouts(chosen)) {
+        Dialogs::msgBox(tooSmallText(chosen));
         return false;
     }
     gThePrintSettings = PageSetupText::toText(chosen);

@@ -2,6 +2,7 @@
 // The print settings that the preferences file keeps. The rest of the print state lives with
 // the printing code, which includes this header.
 #include <QPageLayout>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 
@@ -27,6 +28,15 @@ constexpr int kLargestSpacing = 200; // line spacing of lists; 0 = from the prin
 int boundedSize(double size);
 int boundedMargin(double margin);
 int boundedSpacing(double spacing);
+
+// The printouts are laid out for A4; a sheet must be at least this large either way round
+// (US Letter, 612 x 792 points, is taken). A page set-up whose sheet is smaller is not taken
+// from the preferences (A4 portrait is used), and one chosen in the page set-up or printer
+// dialog is refused with tooSmallText.
+inline constexpr QSizeF kSmallestSheet {590, 790};
+bool holdsPrintouts(const QPageLayout& layout);
+// printing: said after the printer dialog, where the job is not sent.
+QString tooSmallText(const QPageLayout& layout, bool printing = false);
 
 // Sets the start values above (done by the preferences reader before it reads the file).
 void resetStoredSettings();

@@ -417,13 +417,16 @@ void NoteArbeit::BewArbeit(PageSurface& g)
         if (!firstSheet)
             dr::neueSeite(g);
         firstSheet = false;
-        g.Bold = true;
-        setSize(g, F + 4);
-        dr::drawstring1(g, ui.Kursname->text(), L + 32, T + 50);
-        dr::RightPrinting1(g, L + 530, T + 50, ui.ListBox1->Cell(row, 0));
-        g.Bold = false;
-        dr::drawline1(g, L + 20, T + 70, L + 530, T + 70);
-        setSize(g, F);
+        auto head = [&] {
+            g.Bold = true;
+            setSize(g, F + 4);
+            dr::drawstring1(g, ui.Kursname->text(), L + 32, T + 50);
+            dr::RightPrinting1(g, L + 530, T + 50, ui.ListBox1->Cell(row, 0));
+            g.Bold = false;
+            dr::drawline1(g, L + 20, T + 70, L + 530, T + 70);
+            setSize(g, F);
+        };
+        head();
         dr::CntrPrinting1(g, L + 20, L + 90, T + 70 + lh, QStringLiteral("Teilaufgabe"));
         dr::CntrPrinting1(g, L + 90, L + 480, T + 70 + lh, QStringLiteral("Bewertung"));
         dr::CntrPrinting1(g, L + 480, L + 530, T + 70 + lh, heading);
@@ -448,8 +451,13 @@ void NoteArbeit::BewArbeit(PageSurface& g)
         setSize(g, F);
         g.Bold = false;
         if (!dr::Zusatztext.isEmpty()) {
+            // under the table; what does not fit goes on under the sheet's head
             int y = end;
-            dr::Wraptext1(g, dr::Zusatztext, L + 30, y, 450);
+            dr::WraptextWeiter(g, dr::Zusatztext, L + 30, y, 450, dr::textBottom(), [&](int) {
+                dr::neueSeite(g);
+                head();
+                return T + 70 + lh;
+            });
         }
     }
 }

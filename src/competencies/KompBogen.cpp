@@ -142,19 +142,11 @@ void KompBogen::Schuelerkomp(PageSurface& g)
     Drucken::drawstring1(g, QStringLiteral("Anmerkungen:"), RaLi() + 30, y0 + n * h);
     y0 += (n + 1) * h;
 
-    // The remarks line by line; what does not fit goes on under the header of a further page.
-    const double f = Drucken::factor;
-    const QStringList lines = g.WrapLines(Drucken::prepareText(zusatztext), 490 * f);
-    const double lh = g.TextHeight() / f;
-    double y = y0;
-    for (const QString& line : lines) {
-        if (y > tief(Unterkante)) {
-            neueSeite(g);
-            y = RaOb() + 110;
-        }
-        Drucken::drawstring1(g, line, RaLi() + 47, int(y));
-        y += lh;
-    }
+    // The remarks; what does not fit goes on under the header of a further page.
+    Drucken::WraptextWeiter(g, zusatztext, RaLi() + 47, y0, 490, tief(Unterkante) + 3, [&](int) {
+        neueSeite(g);
+        return RaOb() + 110;
+    });
 }
 
 void KompBogen::KompTitel(PageSurface& g)
@@ -314,6 +306,20 @@ void KompBogen::KompKategorie(PageSurface& g, int k, int h, int& y0, int& n, int
         y0 -= h;
     }
 
+    // An item's text, wrapped; an item too long for the page closes the frame at the foot
+    // and goes on in a frame under the head of a further page.
+    auto itemText = [&](const QString& text) {
+        Drucken::WraptextWeiter(g, text, RaLi() + 62, y0, 312 - RaLi(), tief(Unterkante),
+            [&](int next) {
+                const int bottom = next - h + 2;
+                closeFrame(g, next, 0, h, y1, y1 + 28 - h);
+                Drucken::drawline1(g, RaLi() + 30, bottom, RaLi() + 540, bottom);
+                neueSeite(g);
+                y1 = ausgabe.isEmpty() ? RaOb() + 63 : RaOb() + 73;
+                return y1 + h + 4;
+            });
+    };
+
     // Items.
     n = 4;
     size(g, fs);
@@ -354,7 +360,7 @@ void KompBogen::KompKategorie(PageSurface& g, int k, int h, int& y0, int& n, int
         if (!anredeK.trimmed().isEmpty())
             Drucken::drawstring1(g, QStringLiteral("..."), RaLi() + 50, y0);
         n = 0;
-        Drucken::Wraptext1(g, afterMarker(lines.value(0)), RaLi() + 62, y0, 312 - RaLi());
+        itemText(afterMarker(lines.value(0)));
         g.Bold = false;
         if (kurz) {
             y0 += 6;
@@ -372,7 +378,7 @@ void KompBogen::KompKategorie(PageSurface& g, int k, int h, int& y0, int& n, int
                     female ? QStringLiteral("gute Schülerin") : QStringLiteral("guten Schüler"));
                 lines[j] = line;
                 y0 = y0 + n * h + 3;
-                Drucken::Wraptext1(g, line, RaLi() + 62, y0, 312 - RaLi());
+                itemText(line);
                 n = 0;
             }
             y0 += 6;

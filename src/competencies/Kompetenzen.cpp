@@ -173,7 +173,7 @@ void Kompetenzen::Event_Open()
         for (const QString& f : m_KompFiles)
             ui.PopupMenu1->addItem(f);
         if (m_KompFiles.isEmpty()) {
-            Dialogs::msgBox(QStringLiteral("Der Ordner mit Kompetenzrastern felt."));
+            Dialogs::msgBox(QStringLiteral("Der Ordner mit Kompetenzrastern fehlt."));
             KompetenzEintrag();
         } else {
             ui.PopupMenu1->setCaption(m_KompFiles.first());

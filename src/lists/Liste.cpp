@@ -304,9 +304,8 @@ Drucken::Printout Liste::printout(int kind)
     case 2:
         if (k.SEKI)
             return [k](PageSurface& g) {
-                // the list prints the school year of today and leaves it for the program
-                gm::Schuljahr = SchoolYear::text(Clock::today());
-                ListenDruck::Teilnehmer(g, k, gm::Schuljahr, Drucken::pageHeight());
+                ListenDruck::Teilnehmer(
+                    g, k, SchoolYear::text(Clock::today()), Drucken::pageHeight());
             };
         return [k](PageSurface& g) { ListenDruck::Teilnehmer2(g, k, Drucken::pageHeight()); };
     case 3:

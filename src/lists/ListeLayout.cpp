@@ -5,6 +5,7 @@
 
 #include "app/FileTypes.h"
 #include "controls/ToggleSwitch.h"
+#include "core/FileStamp.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -92,17 +93,13 @@ void Liste::BevelButton2_Action()
         QStringLiteral("Vorlage speichern"), QStringLiteral("Liste.txt"), folder);
     if (path.isEmpty())
         return;
-    if (!QFileInfo(path).fileName().contains(u'.')) {
+    // the dialog asked about the name chosen, not about one the window completes
+    const bool completed = !QFileInfo(path).fileName().contains(u'.');
+    if (completed)
         path += QStringLiteral(".txt");
-        // the dialog asked about the name chosen, not about this one
-        if (QFileInfo::exists(path)
-            && Dialogs::ask(QStringLiteral("Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?")
-                                .arg(QFileInfo(path).fileName()),
-                   QDir::toNativeSeparators(QFileInfo(path).absolutePath()),
-                   { QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen") }, 1, 1)
-                != QLatin1String("Ersetzen"))
-            return;
-    }
+    if (!SaveCheck::mayWrite(path, FileStamp(),
+            completed ? SaveCheck::Target::Named : SaveCheck::Target::Chosen))
+        return;
     ListeVorlage::Vorlage v;
     v.ueberschrift = ui.Ueberschrift->text();
     v.anzahl = ui.spalten11->currentText();

@@ -5,6 +5,7 @@
 #include "app/MenuBar1.h"
 #include "app/WindowHelpers.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "platform/WindowRegistry.h"
 #include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
@@ -89,8 +90,9 @@ Telefonkette* Telefonkette::zeige(const ShownCourse& course)
     Telefonkette* w = existing();
     if (w) {
         const Kurs& had = w->m_shown.kurs;
-        if (had.SchDat != course.kurs.SchDat || had.KGroesse != course.kurs.KGroesse
-            || w->m_shown.datei != course.datei || had.KursNam != course.kurs.KursNam) {
+        if ((had.SchDat != course.kurs.SchDat || had.KGroesse != course.kurs.KGroesse
+                || w->m_shown.datei != course.datei || had.KursNam != course.kurs.KursNam)
+            && w->mayClear(course)) {
             w->PushButton2_Action();
             w->nimm(course);
         }
@@ -103,6 +105,27 @@ Telefonkette* Telefonkette::zeige(const ShownCourse& course)
     w->raise();
     w->activateWindow();
     return w;
+}
+
+QString Telefonkette::clearText(const Kurs& had, const Kurs& next)
+{
+    auto name = [](const Kurs& k) {
+        return (k.KuA + QLatin1Char(' ') + k.KursNam).trimmed();
+    };
+    return QStringLiteral("In der Telefonkette für „%1“ stehen schon Schüler. Soll sie geleert "
+                          "und für „%2“ neu begonnen werden?")
+        .arg(name(had), name(next));
+}
+
+bool Telefonkette::mayClear(const ShownCourse& next) const
+{
+    const QStringList placed = pageTexts();
+    if (std::all_of(placed.begin(), placed.end(), [](const QString& t) { return t.isEmpty(); }))
+        return true;
+    return Dialogs::ask(clearText(m_shown.kurs, next.kurs),
+               QStringLiteral("Mit „Abbrechen“ bleibt die Telefonkette, wie sie ist."),
+               { QStringLiteral("Leeren"), QStringLiteral("Abbrechen") }, 1, 1)
+        == QLatin1String("Leeren");
 }
 
 void Telefonkette::nimm(const ShownCourse& course)
@@ -373,14 +396,17 @@ void Telefk(PageSurface& g, int W, const Kurs& k, const QStringList& texts, cons
     s_x = std::clamp((ListenDruck::rechterRand(W) - double(RaLi)) / 550, 0.05, 1.0);
     s_y = std::clamp((Drucken::pageHeight() - 10.0 - RaOb) / 790, 0.05, 1.0);
     const int right = std::min(W - 50 + RaLi, X(550)); // the head ends where the rule does
-    g.Bold = true;
-    g.TextSize = float((FontSize + 4) * factor);
-    drawstring1(
-        g, QStringLiteral("Kurs ") + k.KuA + QStringLiteral(" ") + k.Fachnam, X(50), Y(44));
-    RightPrinting1(g, right, Y(44), QStringLiteral("Telefonkette"));
-    RightPrinting1(g, right, Y(60), QStringLiteral("Stand ") + date);
-    drawstring1(g, k.LehrerNam.isEmpty() ? k.Lehrerkurz : k.LehrerNam, X(50), Y(60));
-    line(g, 45, 75, 550, 75);
+    auto head = [&] {
+        g.Bold = true;
+        g.TextSize = float((FontSize + 4) * factor);
+        drawstring1(
+            g, QStringLiteral("Kurs ") + k.KuA + QStringLiteral(" ") + k.Fachnam, X(50), Y(44));
+        RightPrinting1(g, right, Y(44), QStringLiteral("Telefonkette"));
+        RightPrinting1(g, right, Y(60), QStringLiteral("Stand ") + date);
+        drawstring1(g, k.LehrerNam.isEmpty() ? k.Lehrerkurz : k.LehrerNam, X(50), Y(60));
+        line(g, 45, 75, 550, 75);
+    };
+    head();
 
     // the leaves, then each level towards the root
     for (int p = 15; p <= 30; ++p) {
@@ -424,8 +450,13 @@ void Telefk(PageSurface& g, int W, const Kurs& k, const QStringList& texts, cons
     g.Bold = false;
     g.TextSize = float(FontSize * factor);
     if (!Zusatztext.isEmpty()) {
+        // under the chain; what does not fit goes on under the head of further pages
         int y = Y(760);
-        Wraptext1(g, Zusatztext, X(50), y, int(270 * s_x));
+        WraptextWeiter(g, Zusatztext, X(50), y, int(270 * s_x), textBottom(), [&](int) {
+            neueSeite(g);
+            head();
+            return Y(75) + FontSize + 10;
+        });
     }
 }
 

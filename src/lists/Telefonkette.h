@@ -88,8 +88,10 @@ public:
     // The course whose students the window took when it opened.
     const Kurs& kurs() const { return m_shown.kurs; }
     // Opens the window (or brings it to the front) on the course another window shows; a
-    // window open on another course takes this one, its positions cleared.
+    // window open on another course takes this one, its positions cleared (asked first when
+    // a position holds a student; "Abbrechen" keeps the chain and its course).
     static Telefonkette* zeige(const ShownCourse& course);
+    static QString clearText(const Kurs& had, const Kurs& next);
     bool marked(int row) const;
     QStringList pageTexts() const;
     static QString displayName(const QString& cell);
@@ -112,6 +114,7 @@ protected:
 private:
     void Event_Open();
     void nimm(const ShownCourse& course);
+    bool mayClear(const ShownCourse& next) const;
     void setMarked(int row, bool on);
     void unmarkMatching(const QString& text);
     void recomputeMarks();

@@ -57,27 +57,6 @@ QPageLayout defaultLayout()
                        QMarginsF(25, 25, 25, 25), QPageLayout::Millimeter);
 }
 
-bool holdsPrintouts(const QPageLayout& layout)
-{
-    if (!layout.isValid())
-        return false;
-    const QSizeF sheet = layout.fullRectPoints().size();
-    const double shorter = std::min(sheet.width(), sheet.height());
-    const double longer = std::max(sheet.width(), sheet.height());
-    return shorter >= kSmallestSheet.width() && longer >= kSmallestSheet.height();
-}
-
-QString tooSmallText(const QPageLayout& layout)
-{
-    const QSizeF mm = layout.pageSize().size(QPageSize::Millimeter);
-    return QStringLiteral("Das Papierformat %1 (%2 x %3 mm) ist zu klein für die Ausdrucke des "
-                          "Programms; sie sind für DIN A4 angelegt. Es bleibt beim bisherigen "
-                          "Papierformat.")
-        .arg(layout.pageSize().name())
-        .arg(qRound(mm.width()))
-        .arg(qRound(mm.height()));
-}
-
 QPageLayout currentLayout()
 {
     ensureHook();
@@ -344,9 +323,16 @@ void Wraptext1(PageSurface& g, const QString& text, int x, int& y, int width)
     y = int(y + g.StringHeight(t, room) / factor);
 }
 
+// The extra text 20 units under the list, wrapped at the right margin; what does not fit goes
+// on on further pages.
 void druckeZusatz(PageSurface& g, const QString& text, int y)
 {
-    drawstring1(g, text, RaLi + 40, y + 20);
+    const int x = RaLi + 40;
+    int base = y + 20;
+    WraptextWeiter(g, text, x, base, pageWidth() - 15 - x, textBottom(), [&g](int) {
+        neueSeite(g);
+        return textTop();
+    });
 }
 
 } // namespace Drucken

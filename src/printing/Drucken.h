@@ -65,13 +65,10 @@ int pageHeight();
 QPageLayout currentLayout();
 // The default page set-up (A4 portrait, 25 mm margins).
 QPageLayout defaultLayout();
-// The printouts are laid out for A4; a sheet must be at least this large either way round
-// (US Letter, 612 x 792 points, is taken). A page set-up whose sheet is smaller is not taken
-// from the preferences (A4 portrait is used), and one chosen in the page set-up dialog is
-// refused with tooSmallText.
-inline constexpr QSizeF kSmallestSheet {590, 790};
-bool holdsPrintouts(const QPageLayout& layout);
-QString tooSmallText(const QPageLayout& layout);
+// The sheet check of every page set-up (see PrintSettings).
+using PrintSettings::holdsPrintouts;
+using PrintSettings::kSmallestSheet;
+using PrintSettings::tooSmallText;
 
 // Sets the state that is not stored back to its start values (tests).
 void resetState();
@@ -161,6 +158,19 @@ void RightPrinting1(PageSurface& g, int a, int y, const QString& text);
 void SpacePrinting1(PageSurface& g, int x, int y, int width, const QString& text);
 void Wraptext1(PageSurface& g, const QString& text, int x, int& y, int width);
 void druckeZusatz(PageSurface& g, const QString& text, int y);
+// Text that goes on over further pages: wrapped at width (at most to the sheet's edge) from
+// its first baseline y. Before a line would reach below bottom, goOn starts a further page
+// (drawing its head) and returns the baseline to go on from; it is handed the baseline the
+// line would have had. After kMaxTextPages further pages what is left is not drawn: a last
+// line says how many characters did not fit. y ends where a next line would stand; the
+// result is the number of characters left out (0: all drawn).
+inline constexpr int kMaxTextPages = 20;
+int WraptextWeiter(PageSurface& g, const QString& text, int x, int& y, int width, int bottom,
+                   const std::function<int(int)>& goOn);
+// The lowest a printout's text may reach on the page set-up in force, and where text goes on
+// on a page of its own.
+int textBottom();
+int textTop();
 // Long text over several sheets, breaking at line ends (see the implementation).
 void WraptextSeitenumbruch(PageSurface& g, int pageWidth, int pageHeight, const QString& text,
                            int x, int& y, int width, int bottom, const QString& header,

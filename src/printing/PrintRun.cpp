@@ -287,6 +287,11 @@ bool druckePfad(const Printout& routine, Lage lage)
     printer.setPageLayout(currentLayout());
     if (!Dialogs::printDialog(&printer))
         return false;
+    // a sheet picked in the printer dialog is checked as the page set-ups check theirs
+    if (!holdsPrintouts(printer.pageLayout())) {
+        Dialogs::msgBox(tooSmallText(printer.pageLayout(), true));
+        return false;
+    }
     PrintSpool spool(&printer);
     if (!spool.ready()) {
         Dialogs::msgBox(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."),

@@ -1,6 +1,9 @@
 // Long text over several printer sheets, broken only at its own line ends.
 #include "printing/Drucken.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace PrintSettings;
 
 namespace Drucken {
@@ -101,6 +104,62 @@ void WraptextSeitenumbruch(PageSurface& g, int /*pageWidth*/, int /*pageHeight*/
         }
         pageBreak(brk);
     }
+}
+
+int textBottom()
+{
+    // the lists keep their baselines 10 units above the sheet's edge; a line's foot a little less
+    return pageHeight() - 8;
+}
+
+int textTop()
+{
+    return std::clamp(RaOb, 0, std::max(0, pageHeight() / 2 - 40)) + 40;
+}
+
+int WraptextWeiter(PageSurface& g, const QString& text, int x, int& y, int width, int bottom,
+                   const std::function<int(int)>& goOn)
+{
+    const QString t = prepareText(text);
+    if (t.isEmpty())
+        return 0;
+    const double left = std::max(0.0, x * factor);
+    const double edge = std::max(1.0, g.Width() - left);
+    const QStringList lines
+        = g.WrapLines(t, width > 0 ? std::max(1.0, std::min(width * factor, edge)) : edge);
+    const double lh = std::max(1.0, g.TextHeight() / factor);
+    const double descent = std::max(0.0, (g.TextHeight() - g.TextAscent()) / factor);
+    auto fits = [&](double base) { return base + descent <= bottom; };
+    double base = y;
+    int pages = 0;
+    bool fresh = false; // on a page begun here with nothing drawn yet: the line goes there
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!fits(base) && !fresh) {
+            const float size = g.TextSize;
+            const bool bold = g.Bold;
+            base = goOn(int(std::ceil(base)));
+            g.TextSize = size;
+            g.Bold = bold;
+            ++pages;
+            fresh = true;
+        }
+        if (pages == kMaxTextPages && i + 1 < lines.size() && !fits(base + lh)) {
+            qsizetype left = 0;
+            for (qsizetype j = i; j < lines.size(); ++j)
+                left += lines[j].size();
+            drawstring1(g,
+                QStringLiteral("(%1 weitere Zeichen des Textes passen nicht mehr auf die Seiten.)")
+                    .arg(left),
+                x, int(base));
+            y = int(base + lh);
+            return int(left);
+        }
+        drawstring1(g, lines[i], x, int(base));
+        fresh = false;
+        base += lh;
+    }
+    y = int(base);
+    return 0;
 }
 
 } // namespace Drucken

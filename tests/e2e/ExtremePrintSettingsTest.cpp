@@ -22,8 +22,11 @@
 #include "reportgrades/SekiTeilnehmer.h"
 
 #include <QElapsedTimer>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -32,10 +35,22 @@
 
 namespace {
 
+// The texts a teacher types into a printout: the extra end text of the palette, the remarks
+// of the competency sheet and the SEK I window, an item of a competency grid.
+enum class Texts {
+    Short, // a word
+    Long, // 450 numbered words, ten to a line
+    Paragraph, // the same without a line end
+};
+
 struct Setting {
     const char* name;
     const char* prefs; // lines of Zelmarant.pref
     const char* spacing; // typed into the palette's "Zeilenabstand"
+    Texts texts = Texts::Short;
+    // every word of a long text is drawn once, upright, not over another (at settings a
+    // teacher uses; at extreme ones the text may stop and say how much did not fit)
+    bool complete = false;
 };
 
 const Setting kSettings[] = {
@@ -49,7 +64,27 @@ const Setting kSettings[] = {
     {"spacing negative", "", "-5"},
     {"all small", "#Size 0\n#RaOben -5\n#RaLinks -5\n", "-1"},
     {"all large", "#Size 1000\n#RaOben 1000\n#RaLinks 1000\n", "1000"},
+    {"long texts", "", "", Texts::Long, true},
+    {"paragraphs", "", "", Texts::Paragraph, true},
+    {"long texts, size 14, margins 40", "#Size 14\n#RaOben 40\n#RaLinks 40\n", "", Texts::Long, true},
+    {"paragraphs, all large", "#Size 1000\n#RaOben 1000\n#RaLinks 1000\n", "1000", Texts::Paragraph},
 };
+
+// The text of one input: numbered words that start with the input's letter ("Z0001").
+QString typedText(Texts t, char letter)
+{
+    if (t == Texts::Short)
+        return QStringLiteral("%1Zusatz").arg(letter);
+    QString out;
+    for (int i = 1; i <= 450; ++i) {
+        out += QStringLiteral("%1%2").arg(letter).arg(i, 4, 10, QLatin1Char('0'));
+        out += t == Texts::Long && i % 10 == 0 ? QStringLiteral("\n") : QStringLiteral(" ");
+    }
+    return out;
+}
+
+Texts gTexts = Texts::Short;
+QString extraText() { return typedText(gTexts, 'Z'); }
 
 Kurs course(int students)
 {
@@ -93,9 +128,7 @@ std::vector<std::pair<const char*, Run>> printouts()
         s.titel = QStringList{"a", "b", "c", "", "", "", "", ""};
         s.ueberschrift = "Liste";
         s.stand = "19.12.2026";
-        Drucken::Zusatztext = "Zusatz";
         ListenDruck::Liste1(g, k, s, Drucken::pageWidth(), Drucken::pageHeight());
-        Drucken::Zusatztext.clear();
     }});
     out.push_back({"course labels", [k](PageSurface& g) {
         ListenDruck::Aufkleber(g, k, QDate(2026, 12, 19));
@@ -123,7 +156,7 @@ std::vector<std::pair<const char*, Run>> printouts()
         l.kursNam = "Deutsch";
         l.lehrer = "Frau Xylander";
         l.datum = "19.12.2026";
-        l.zusatz = "Zusatz";
+        l.zusatz = extraText();
         l.pruefung = true;
         for (int i = 1; i <= k.KGroesse; ++i)
             l.zeilen.push_back({k.SchDat[i][1], "9a", QStringList(26, "2")});
@@ -157,12 +190,12 @@ std::vector<std::pair<const char*, Run>> printouts()
     auto report = [] { return FehlzeitenReport::ReportCourse{course(0), QString(), 1}; };
     out.push_back({"absence report", [report](PageSurface& g) {
         FehlzeitenReport::DruckeReport(g, gm::TermineDB, report(), Drucken::pageHeight(),
-                                       "Schüler1, Vorname", "Zusatz", "01.09.2026", "19.12.2026",
+                                       "Schüler1, Vorname", extraText(), "01.09.2026", "19.12.2026",
                                        "19.12.2026", 0);
     }});
     out.push_back({"blank absence form", [report](PageSurface& g) {
         FehlzeitenReport::DruckeFormular(g, gm::TermineDB, report(), "01.09.2026", "30.11.2026",
-                                         "Zusatz", Drucken::pageWidth(), Drucken::pageHeight(),
+                                         extraText(), Drucken::pageWidth(), Drucken::pageHeight(),
                                          2026, 0);
     }});
     auto protocol = [] {
@@ -187,14 +220,20 @@ std::vector<std::pair<const char*, Run>> printouts()
     out.push_back({"detailed correction protocol", [protocol](PageSurface& g) {
         Protokoll::AbiProtokRef1(g, protocol());
     }});
-    out.push_back({"competency sheet", [](PageSurface& g) {
+    for (const bool kurz : {true, false})
+    out.push_back({kurz ? "competency sheet" : "competency sheet, long form", [kurz](PageSurface& g) {
         KompBogen b;
+        b.kurz = kurz;
         QString grid = "Raster\nRaster:5\nTexte:sehr schwach, schwach, mittel, stark, sehr stark\n"
                        "Schule:Gymnasium\nNummerierung:nein\n";
         for (int c = 1; c <= 4; ++c) {
             grid += QStringLiteral("%1.0 Kategorie %1\n").arg(c);
             for (int i = 1; i <= 6; ++i)
                 grid += QStringLiteral("%1.%2 rechnet sicher mit Brüchen und Dezimalzahlen %1%2\n--\n").arg(c).arg(i);
+            if (c == 2) // an item of one long paragraph, then one of a long first and second line
+                grid += QStringLiteral("2.7 %1\n--\n2.8 kurz\n%2\n--\n")
+                            .arg(typedText(gTexts, 'K').replace('\n', ' '),
+                                 typedText(gTexts, 'L').replace('\n', ' '));
         }
         Raster::lies(b.raster, "KompetenzMathematik.txt", grid);
         b.stufen = {QString(), "123451", "234512", "345123", "451234"};
@@ -202,13 +241,14 @@ std::vector<std::pair<const char*, Run>> printouts()
         b.klass = "9a (Xy)";
         b.ausgabe = "19.12.2026";
         b.schule = "Gymnasium";
-        b.zusatztext = QString("Sehr schön gelöst, weiter so. ").repeated(60);
+        b.zusatztext = typedText(gTexts, 'A');
         b.Schuelerkomp(g);
     }});
     out.push_back({"SEK I remarks", [k](PageSurface& g) {
         QString text;
         for (int i = 1; i <= k.KGroesse; ++i)
             text += k.SchDat[i][1] + ": arbeitet gut mit.\n";
+        text += "Schüler41, Vorname:\n" + typedText(gTexts, 'R');
         NotenSEKI::Anmerkungen(g, "Anmerkungen Klasse 9 - Frau Xylander (GK Deutsch)", text);
     }});
     return out;
@@ -250,6 +290,57 @@ QString offPage(const RecordingSurface& g)
     return {};
 }
 
+// What became of the long texts on the sheets: each letter whose words were drawn goes into
+// drawn; the result names the first fault ("" when none): a word of a text drawn not at all or
+// twice, squeezed, or a line drawn over another (lines piled at the sheet's foot).
+QString textFault(const RecordingSurface& g, QString& drawn)
+{
+    static const QRegularExpression word(QStringLiteral("^[ZKLAR]\\d{4}$"));
+    std::map<QString, int> seen;
+    std::vector<const RecordingSurface::Op*> lines;
+    QString fault;
+    for (const auto& o : g.ops) {
+        if (o.kind != "text")
+            continue;
+        bool ours = false;
+        for (const QString& w : o.text.split(u' ', Qt::SkipEmptyParts))
+            if (word.match(w).hasMatch()) {
+                ++seen[w];
+                ours = true;
+            }
+        if (!ours)
+            continue;
+        if (o.scaleX < 0.95 && fault.isEmpty())
+            fault = QStringLiteral("'%1' squeezed to %2").arg(o.text.left(24)).arg(o.scaleX);
+        lines.push_back(&o);
+    }
+    for (std::size_t i = 0; i < lines.size() && fault.isEmpty(); ++i)
+        for (std::size_t j = i + 1; j < lines.size() && fault.isEmpty(); ++j) {
+            const auto& a = *lines[i];
+            const auto& b = *lines[j];
+            if (a.page != b.page)
+                continue;
+            const Extent ea = extentOf(a), eb = extentOf(b);
+            if (std::min(ea.x2, eb.x2) - std::max(ea.x1, eb.x1) > 0.5
+                && std::min(ea.y2, eb.y2) - std::max(ea.y1, eb.y1) > 0.5)
+                fault = QStringLiteral("'%1' over '%2' on page %3")
+                            .arg(b.text.left(12), a.text.left(12)).arg(a.page);
+        }
+    for (const auto& [w, n] : seen)
+        if (!drawn.contains(w[0]))
+            drawn += w[0];
+    for (QChar letter : drawn)
+        for (int i = 1; i <= 450 && fault.isEmpty(); ++i) {
+            const QString w = QStringLiteral("%1%2").arg(letter).arg(i, 4, 10, QLatin1Char('0'));
+            const auto it = seen.find(w);
+            const int n = it == seen.end() ? 0 : it->second;
+            if (n != 1)
+                fault = QStringLiteral("%1 drawn %2 times").arg(w).arg(n);
+        }
+    std::sort(drawn.begin(), drawn.end());
+    return fault;
+}
+
 struct PageFormat {
     const char* name;
     QPageLayout layout;
@@ -277,6 +368,35 @@ std::vector<PageFormat> pageFormats()
 // Printouts of other folders that still leave the sheet under the settings below, each with
 // the reason; strike an entry once its printout stays on the sheet (the test says so).
 const std::map<QString, const char*> kExpectedOff = {
+};
+
+// The long texts each printout takes (Z the extra end text, K and L the competency grid's
+// long items, A the competency remarks, R the SEK I remarks).
+const std::map<QString, QString> kTakes = {
+    {"course list", "Z"},
+    {"SEK I participants", "Z"},
+    {"upper-school participants", "Z"},
+    {"phone chain", "Z"},
+    {"SEK I half-year list", "Z"},
+    {"SEK I year list", "Z"},
+    {"absence report", "Z"},
+    {"blank absence form", "Z"},
+    {"competency sheet", "AK"},
+    {"competency sheet, long form", "AKL"},
+    {"SEK I remarks", "R"},
+    {"class-test results", "Z"},
+    {"class-test assessment", "Z"},
+    {"half-year printout", "Z"},
+    {"SEK I window half-year list", "Z"},
+    {"SEK I window year list", "Z"},
+    {"Studienstufe participants", "Z"},
+    {"Vorstufe participants", "Z"},
+    {"Vorstufe year list", "Z"},
+};
+
+// Printouts of other folders that still lose or pile up a long text, each with the reason;
+// strike an entry once its printout draws the text whole.
+const std::map<QString, const char*> kExpectedLost = {
 };
 } // namespace
 
@@ -386,10 +506,16 @@ TEST_F(E2ETest, DISABLED_ExtremePrintSettingsChild)
             PrintSettings::gThePrintSettings = PageSetupText::toText(format.layout);
             Druckeinstellung* pal = Druckeinstellung::instance();
             pal->ui.ZA->setText(QString::fromUtf8(s.spacing));
+            gTexts = s.texts;
             auto all = printouts();
             NoteArbeit* test = NoteArbeit::existing();
             all.push_back({"class-test results", [test](PageSurface& g) { test->ZensArbeit(g); }});
-            all.push_back({"class-test assessment", [test](PageSurface& g) { test->BewArbeit(g); }});
+            all.push_back({"class-test assessment", [test](PageSurface& g) {
+                // the sheet of the first student
+                test->ui.ListBox1->selectionModel()->select(test->ui.ListBox1->model()->index(0, 0),
+                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                test->BewArbeit(g);
+            }});
             all.push_back({"half-year printout", [](PageSurface& g) { NotenHalbjahr::existing()->zensuren(g); }});
             all.push_back({"SEK I exam results", [exam](PageSurface& g) { exam->Teilnehmer(g); }});
             all.push_back({"SEK I window half-year list", [seki](PageSurface& g) { seki->TeilnehmerMS(g, 2); }});
@@ -407,11 +533,14 @@ TEST_F(E2ETest, DISABLED_ExtremePrintSettingsChild)
                 RecordingSurface g(Drucken::pageWidth(), Drucken::pageHeight());
                 Drucken::factor = 1;
                 Drucken::Texteigenschaft(g);
+                Drucken::Zusatztext = extraText();
                 QElapsedTimer clock;
                 clock.start();
                 run(g);
                 EXPECT_LT(clock.elapsed(), 5000) << name << " / " << s.name << " / " << format.name;
-                EXPECT_LE(g.PageCount(), 60) << name << " / " << s.name << " / " << format.name;
+                // a long text at the largest size takes its pages
+                EXPECT_LE(g.PageCount(), s.texts == Texts::Short ? 60 : 150)
+                    << name << " / " << s.name << " / " << format.name;
                 const QString where = offPage(g);
                 if (!where.isEmpty()) {
                     const QString seen = QStringLiteral("%1 / %2: %3").arg(s.name, format.name, where);
@@ -419,6 +548,15 @@ TEST_F(E2ETest, DISABLED_ExtremePrintSettingsChild)
                     if (!off.count(name))
                         off[name] = seen;
                 }
+                if (s.complete) {
+                    QString drawn;
+                    const QString fault = textFault(g, drawn);
+                    std::printf("TAKES %s | %s\n", name, qPrintable(drawn));
+                    if (!fault.isEmpty())
+                        std::printf("LOST %s | %s / %s: %s\n", name, s.name, format.name,
+                                    qPrintable(fault));
+                }
+                Drucken::Zusatztext.clear();
                 std::printf("END %s / %s / %s\n", name, s.name, format.name);
                 std::fflush(stdout);
             }
@@ -449,7 +587,8 @@ TEST(ExtremePrintSettings, EveryPrintoutEndsAndStaysOnThePage)
         child.kill(), child.waitForFinished(5000);
     const QString out = QString::fromUtf8(child.readAll());
     QString last;
-    std::map<QString, QString> off;
+    std::map<QString, QString> off, lost;
+    std::map<QString, QSet<QString>> takes;
     for (const QString& line : out.split('\n'))
         if (line.startsWith("BEGIN "))
             last = line.mid(6);
@@ -457,6 +596,10 @@ TEST(ExtremePrintSettings, EveryPrintoutEndsAndStaysOnThePage)
             last.clear();
         else if (line.startsWith("OFF "))
             off[line.mid(4).section(" | ", 0, 0)] = line.section(" | ", 1);
+        else if (line.startsWith("LOST ") && !lost.count(line.mid(5).section(" | ", 0, 0)))
+            lost[line.mid(5).section(" | ", 0, 0)] = line.section(" | ", 1);
+        else if (line.startsWith("TAKES "))
+            takes[line.mid(6).section(" | ", 0, 0)] << line.section(" | ", 1);
     EXPECT_TRUE(ended) << "did not end: " << last.toStdString();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "died in: " << last.toStdString();
     EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
@@ -465,4 +608,16 @@ TEST(ExtremePrintSettings, EveryPrintoutEndsAndStaysOnThePage)
         EXPECT_TRUE(kExpectedOff.count(name)) << name.toStdString() << " leaves the sheet: " << where.toStdString();
     for (const auto& [name, reason] : kExpectedOff)
         EXPECT_TRUE(off.count(name)) << name.toStdString() << " stays on the sheet now: strike it from kExpectedOff";
+    for (const auto& [name, where] : lost)
+        EXPECT_TRUE(kExpectedLost.count(name)) << name.toStdString() << " loses a long text: " << where.toStdString();
+    for (const auto& [name, reason] : kExpectedLost)
+        EXPECT_TRUE(lost.count(name)) << name.toStdString() << " draws its texts whole now: strike it from kExpectedLost";
+    // each printout draws the texts it takes at every setting and format
+    for (const auto& [name, drawn] : takes) {
+        const auto it = kTakes.find(name);
+        const QString want = it == kTakes.end() ? QString() : it->second;
+        EXPECT_EQ(drawn, QSet<QString>{want}) << name.toStdString();
+    }
+    for (const auto& [name, want] : kTakes)
+        EXPECT_TRUE(takes.count(name)) << name.toStdString() << " was not drawn";
 }

@@ -39,6 +39,8 @@ TEST_F(E2ETest, ManualBesideTheProgramHoldsItsTextAndPictures)
     // The words of the files beside the program come through whole (no lost glyphs).
     for (const char* file : {"Zelmarant.pref", "KursFehlzeiten.rbd", "AnlZelmarant.pdf"})
         EXPECT_TRUE(flat.contains(QLatin1String(file))) << file;
+    // how the update server is set
+    EXPECT_TRUE(flat.contains(QLatin1String("#UpdateServer https://"))) << flat.toStdString();
 
     // Every picture the text names is in the PDF.
     QFile html(QStringLiteral(ZEL_DOCS_DIR "/anleitung.html"));

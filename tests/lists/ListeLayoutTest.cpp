@@ -164,14 +164,14 @@ TEST_F(ListeLayout, TemplateNamesAndTheFolderBesideTheSnippets)
     {
         ScriptedDialogs d;
         d.saveFile(templates() + "/Liste");
-        d.message("„Liste.txt“ gibt es schon", "Abbrechen");
+        d.message("\"Liste.txt\" gibt es schon", "Abbrechen");
         w->BevelButton2_Action();
     }
     EXPECT_EQ(readFile("Listen_Vorlagen/Liste.txt"), "alt\n");
     {
         ScriptedDialogs d;
         d.saveFile(templates() + "/Liste");
-        d.message("„Liste.txt“ gibt es schon", "Ersetzen");
+        d.message("\"Liste.txt\" gibt es schon", "Ersetzen");
         w->BevelButton2_Action();
     }
     EXPECT_EQ(readFile("Listen_Vorlagen/Liste.txt").count('\n'), 20);

@@ -270,6 +270,7 @@ TEST_F(ListeWindow, PrintsTheCourseItShowsWhateverWasLoadedSince)
     // another window loads another course
     upperCourse("Studienstufe", 3, false);
     setStudents({ "Zander, Zoe;S1 (Qq)" });
+    gm::Schuljahr = "alt";
     const QStringList labels = drawn(w, 1);
     EXPECT_TRUE(labels.contains("Deutsch 1"));
     EXPECT_FALSE(labels.contains("Biologie 2"));
@@ -277,7 +278,8 @@ TEST_F(ListeWindow, PrintsTheCourseItShowsWhateverWasLoadedSince)
     EXPECT_TRUE(list.contains("Kursteilnehmerliste")) << "still the SEK I course";
     EXPECT_TRUE(list.contains("Berg, Ann"));
     EXPECT_FALSE(list.contains("Zander, Zoe"));
-    EXPECT_EQ(gm::Schuljahr, "2020 / 2021") << "the SEK I list leaves its school year";
+    EXPECT_TRUE(list.contains("Schuljahr 2020 / 2021"));
+    EXPECT_EQ(gm::Schuljahr, "alt") << "the printout keeps the school year to itself";
 }
 
 TEST_F(ListeWindow, TheStudentListIsDatedInGermanShortFormWhateverTheSystemsForm)

@@ -112,6 +112,49 @@ TEST_F(TelefonketteTest, EmptiedPositionFreesItsStudentAndClearingFreesAll)
     EXPECT_EQ(marks(w), QString(40, '0'));
 }
 
+// Opened again from another course's window: an empty chain takes the course without a word;
+// one with students placed asks first, and "Abbrechen" keeps the chain and its course.
+TEST_F(TelefonketteTest, AnotherCourseAsksBeforeItClearsPlacedStudents)
+{
+    sekiCourse();
+    setStudents(students(6));
+    const ShownCourse first = ShownCourse::nimmAktuellen();
+    Telefonkette* w = open();
+    upperCourse("Studienstufe", 3, false);
+    setStudents({ "Zander, Zoe;S1 (Qq)" });
+    const ShownCourse other = ShownCourse::nimmAktuellen();
+    {
+        ScriptedDialogs d; // nothing placed: nothing asked
+        Telefonkette::zeige(other);
+        EXPECT_EQ(w->ui.Listbox1->Cell(0, 0), "Zoe Zander");
+        Telefonkette::zeige(first);
+        EXPECT_TRUE(d.messages().isEmpty());
+    }
+    select(w, { 2 });
+    clickField(w, 7);
+    const QStringList placed = positions(w);
+    ASSERT_EQ(placed[7], "Vorname03 Name03");
+    const QString question = Telefonkette::clearText(first.kurs, other.kurs);
+    EXPECT_TRUE(question.contains("„K Deutsch 1“")) << question.toStdString();
+    {
+        ScriptedDialogs d;
+        d.message(question, "Abbrechen");
+        EXPECT_EQ(Telefonkette::zeige(other), w);
+    }
+    EXPECT_EQ(positions(w), placed);
+    EXPECT_EQ(w->kurs().KursNam, first.kurs.KursNam);
+    EXPECT_EQ(w->ui.Listbox1->Cell(2, 0), "Vorname03 Name03");
+    EXPECT_TRUE(w->marked(2));
+    {
+        ScriptedDialogs d;
+        d.message(question, "Leeren");
+        Telefonkette::zeige(other);
+    }
+    EXPECT_EQ(positions(w), QStringList(31, QString()));
+    EXPECT_EQ(w->ui.Listbox1->Cell(0, 0), "Zoe Zander");
+    EXPECT_EQ(w->kurs().KursNam, other.kurs.KursNam);
+}
+
 TEST_F(TelefonketteTest, PlacingByClicks)
 {
     setStudents(students(6));
@@ -245,6 +288,36 @@ TEST_F(TelefonketteTest, PageBoxesAndLines)
     }
 }
 
+// Instructions longer than the room under the chain go on under the head of a second page,
+// every line above the sheet's foot, none left out.
+TEST_F(TelefonketteTest, LongExtraTextGoesOnOnASecondPage)
+{
+    Kurs k;
+    k.KuA = "K";
+    k.Fachnam = "Deutsch";
+    k.LehrerNam = "Frau Abel";
+    QString text;
+    for (int i = 1; i <= 180; ++i) // about 1,600 characters
+        text += QStringLiteral("Wort%1 ").arg(i, 3, 10, QLatin1Char('0'));
+    Drucken::Zusatztext = text;
+    const RecordingSurface g = page(k, QStringList(31));
+    EXPECT_EQ(g.PageCount(), 2);
+    QStringList words;
+    for (const Op& o : g.ops) {
+        if (o.kind != "text" || !o.text.startsWith("Wort"))
+            continue;
+        words << o.text.split(' ', Qt::SkipEmptyParts);
+        EXPECT_LE(o.y + 0.2 * o.size, 842 - 8 + 0.5) << o.text.toStdString() << " on page " << o.page;
+        EXPECT_EQ(o.scaleX, 1);
+    }
+    EXPECT_EQ(words.size(), 180);
+    EXPECT_EQ(words.value(179), "Wort180");
+    int heads = 0;
+    for (const Op& o : g.ops)
+        heads += o.kind == "text" && o.text == "Telefonkette";
+    EXPECT_EQ(heads, 2) << "the second page has the head";
+}
+
 TEST_F(TelefonketteTest, PageHeadComesFromTheCourseTakenAtOpening)
 {
     sekiCourse();
@@ -268,7 +341,10 @@ TEST_F(TelefonketteTest, PreviewAtOnePointSevenFiveAndOnePdf)
     setStudents(students(31));
     Telefonkette* w = open();
     // The extra text as typed into the print palette, which opens with the window.
-    Drucken::Zusatztext = "Bitte bis 20 Uhr weitergeben.";
+    // A few sentences of instructions: more than the room under the chain holds.
+    Drucken::Zusatztext = QString("Bitte ruft den Nächsten in der Kette sofort an und sprecht "
+                                  "nicht auf den Anrufbeantworter. ").repeated(14)
+        + "Bitte bis 20 Uhr weitergeben.";
     w->PushButton1_Action();
     double f = 0;
     QSize size;
@@ -294,6 +370,7 @@ TEST_F(TelefonketteTest, PreviewAtOnePointSevenFiveAndOnePdf)
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(printed.contains("Stand 15.03.2021")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("Bitte bis 20 Uhr weitergeben.")) << printed.toStdString();
+    EXPECT_EQ(printed.count('\f'), 2) << "the rest of the text on a second page";
     saveShot(w->grab(), "lists/telefonkette.png");
 }
 

@@ -239,6 +239,53 @@ TEST_F(PrintRun, EmptyPrintJobIsAbortedAndCancelledDialogDrawsNothing)
     EXPECT_FALSE(ran);
 }
 
+// A sheet picked in the printer dialog (the printer's own properties) is checked as the page
+// set-ups check theirs: one too small for the printouts is refused with the message and
+// nothing is printed; A4 landscape, Letter and A3 print.
+TEST_F(PrintRun, PrinterDialogSheetTooSmallForThePrintoutsIsRefused)
+{
+    const struct {
+        const char* name;
+        QPageSize size;
+        QPageLayout::Orientation orientation;
+    } cases[] = {
+        {"A5", QPageSize(QPageSize::A5), QPageLayout::Portrait},
+        {"A5 landscape", QPageSize(QPageSize::A5), QPageLayout::Landscape},
+        {"A6", QPageSize(QPageSize::A6), QPageLayout::Portrait},
+        {"A4 landscape", QPageSize(QPageSize::A4), QPageLayout::Landscape},
+        {"Letter", QPageSize(QPageSize::Letter), QPageLayout::Portrait},
+        {"A3", QPageSize(QPageSize::A3), QPageLayout::Portrait},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store(Drucken::defaultLayout());
+        const QString pdf = path("blatt.pdf");
+        QFile::remove(pdf);
+        const QPageLayout chosen(c.size, c.orientation, QMarginsF());
+        const bool holds = Drucken::holdsPrintouts(chosen);
+        ScriptedDialogs d;
+        d.printDialog(true, [&](QPrinter* p) {
+            toPdf(pdf)(p);
+            p->setPageSize(c.size);
+            p->setPageOrientation(c.orientation);
+        });
+        if (!holds)
+            d.message(Drucken::tooSmallText(chosen, true));
+        bool drawn = false;
+        EXPECT_EQ(Drucken::druckePfad([&](PageSurface& g) {
+            drawn = true;
+            Drucken::drawstring1(g, "eins", 50, 50);
+        }), holds);
+        EXPECT_EQ(drawn, holds);
+        EXPECT_EQ(QFileInfo::exists(pdf), holds);
+        if (!holds) {
+            ASSERT_EQ(d.messages().size(), 1);
+            EXPECT_TRUE(d.messages()[0].contains("Es wird nicht gedruckt")) << d.messages()[0].toStdString();
+        }
+        EXPECT_EQ(Drucken::pageWidth(), 595) << "the page set-up in force stays";
+    }
+}
+
 class PrintRunWriteFaults : public PrintRun, public WriteFaultParam {};
 
 TEST_P(PrintRunWriteFaults, PrintIntoAFileThatCannotBeWrittenIsReportedAndKeepsTheOldFile)

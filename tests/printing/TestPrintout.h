@@ -27,7 +27,8 @@ inline void threePages(PageSurface& g)
         }
         FillRect1(g, RaLi + 400, RaOb + 700, 20, -(page * 30));
         DrawRoundRect1(g, RaLi + 47, RaOb + 720, 503, 40, 10, 10);
-        druckeZusatz(g, QStringLiteral("Zusatz auf Seite %1").arg(page), RaOb + 730);
+        // above the foot of a landscape sheet too
+        druckeZusatz(g, QStringLiteral("Zusatz auf Seite %1").arg(page), std::min(RaOb + 730, pageHeight() - 60));
     }
 }
 
