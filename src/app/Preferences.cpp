@@ -91,7 +91,7 @@ bool isWritten(int setting)
 bool needsEscape(const QString& v)
 {
     for (QChar c : v)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
             return true;
     return false;
 }
@@ -102,6 +102,8 @@ QString escaped(const QString& v)
     for (QChar c : v) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'%')
             out += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else if (c.unicode() >= 0x80 && c.unicode() <= 0x9F) // the reader takes no C1 control as it is
+            out += QString::fromLatin1(QString(c).toUtf8().toPercentEncoding());
         else
             out += c;
     }

@@ -433,14 +433,12 @@ TEST_F(OtherDaysWindow, ImportsThatAreRefusedAddNothing)
         QTest::mouseClick(w->ui.AnderesLaden2, Qt::LeftButton);
     }
     {
-        // Not UTF-8 under the UTF-8 pick: read by the list-text rule, and said.
         ScriptedDialogs d;
         d.openFile(path("latin.txt"));
-        d.message("Die Datei \"latin.txt\" ist nicht in UTF-8 geschrieben.");
+        d.message("Die Datei \"latin.txt\" ist keine Textdatei in der Codierung UTF-8.");
         QTest::mouseClick(w->ui.AnderesLaden2, Qt::LeftButton);
     }
-    ASSERT_EQ(rows(), QStringList{"1|1|A|Prüfung|01.12.2025|~"});
-    ASSERT_TRUE(db().exec("DELETE FROM Termine"));
+    EXPECT_TRUE(rows().isEmpty());
     {
         ScriptedDialogs d; // cancelled
         d.openFile("");
