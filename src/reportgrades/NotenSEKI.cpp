@@ -5,6 +5,7 @@
 #include "reportgrades/OptionBlock.h"
 #include "reportgrades/ReportRules.h"
 #include "reportgrades/SekiEntry.h"
+#include "reportgrades/SekiSave.h"
 #include "reportgrades/SekiTable.h"
 #include "reportgrades/WeightingFields.h"
 
@@ -237,6 +238,14 @@ void NotenSEKI::Dateneintrag()
     showOptions();
     fillTable();
     m_filling = false;
+    m_kopfBasis = kopfJetzt();
+}
+
+QString NotenSEKI::kopfJetzt() const
+{
+    Kurs k = m_shown.kurs;
+    kopfUebernehmen(k);
+    return SekiSave::kopfzeile(k);
 }
 
 void NotenSEKI::fillTable()
@@ -265,6 +274,17 @@ void NotenSEKI::fillTable()
 void NotenSEKI::DatenUebernehmen()
 {
     Kurs& k = m_shown.kurs;
+    kopfUebernehmen(k);
+    const bool sts = isSts(k.Schulform);
+    for (int r = 0; r < ui.Listb->rowCount(); ++r) {
+        const int s = ui.Listb->studentRow(r);
+        if (s >= 1 && s < k.SchDat.size())
+            SekiTable::copyRowBack(*ui.Listb, r, k.SchDat[s], sts, k.KursNiveau);
+    }
+}
+
+void NotenSEKI::kopfUebernehmen(Kurs& k) const
+{
     k.stufe = ui.stufe1->text();
     k.KuA = ui.Kursart->text();
     k.KursNam = ui.Kursname->text();
@@ -275,12 +295,6 @@ void NotenSEKI::DatenUebernehmen()
     if (const auto code = SekiTable::artBerechn(m_opt.target, m_opt.boxes))
         k.ArtBerechn = *code;
     k.GewHj = ui.Gewauf2->Value() ? QStringLiteral("2") : QStringLiteral("0");
-    const bool sts = isSts(k.Schulform);
-    for (int r = 0; r < ui.Listb->rowCount(); ++r) {
-        const int s = ui.Listb->studentRow(r);
-        if (s >= 1 && s < k.SchDat.size())
-            SekiTable::copyRowBack(*ui.Listb, r, k.SchDat[s], sts, k.KursNiveau);
-    }
 }
 
 // ---- option controls ----------------------------------------------------------------------

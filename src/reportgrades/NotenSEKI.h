@@ -204,6 +204,8 @@ private:
     void connectControls();
     void Event_Open();
     void takeCourse(); // the current course becomes the window's own
+    void kopfUebernehmen(Kurs& k) const; // the header fields from the controls
+    QString kopfJetzt() const; // the header line the controls give the course now
     void showReadList(bool fromClipboard);
     void showOptions(); // the option controls after m_opt
     void readOptions(); // m_opt's ticks from the controls
@@ -222,6 +224,7 @@ private:
     ShownCourse m_shown; // the course this window took or loaded
     OptionBlock* m_options = nullptr; // weighting fields, target and source boxes
     bool m_saved = true; // nothing unsaved in this window
+    QString m_kopfBasis; // the header line the controls gave right after the fill or the last save
     bool m_filling = false;
 };
 

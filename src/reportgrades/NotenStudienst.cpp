@@ -106,6 +106,9 @@ void NotenStudienst::connectControls()
     connect(ui.gewicht, &QLineEdit::textChanged, this, [this] { gewicht_TextChange(); });
     // The weighting is checked on every leaving of the field, edited or not.
     ui.gewicht->installEventFilter(this);
+    // What the teacher types into a field the save writes leaves the window unsaved.
+    for (QLineEdit* e : { ui.gewicht, ui.gewichtS, ui.Thema1, ui.Wostu1 })
+        connect(e, &QLineEdit::textEdited, this, [this] { markUnsaved(); });
     // No ";" or line end can reach a header field.
     for (QLineEdit* e : { ui.gewicht, ui.gewichtS, ui.Thema1 })
         connect(e, &QLineEdit::textChanged, this, [e] {

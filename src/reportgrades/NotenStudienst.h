@@ -154,8 +154,11 @@ private:
     void takeLoadedCourse(bool fromClipboard);
     void showRemark(int row);
     bool saveCheck();
+    void kopfUebernehmen(Kurs& k) const; // the header fields from the controls
+    QString kopfJetzt() const; // the header line the controls give the course now
 
     bool m_saved = true;
     ShownCourse m_shown;     // the course the window shows, its file and clipboard origin
     QVector<int> m_rows;     // row tags: the student line each row shows
+    QString m_kopfBasis;     // the header line the controls gave right after the fill or the last save
 };

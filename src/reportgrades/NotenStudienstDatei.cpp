@@ -3,6 +3,7 @@
 #include "reportgrades/NotenStudienst.h"
 
 #include "reportgrades/KursDatei.h"
+#include "reportgrades/ReportSave.h"
 #include "reportgrades/StudienstDaten.h"
 
 #include "app/App.h"
@@ -43,10 +44,9 @@ bool NotenStudienst::Sichern()
         gm::pfad.isEmpty() ? QString() : QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath());
     s.kopf = StudienstDaten::kopfzeile(k);
     s.zeilen = StudienstDaten::schuelerzeilen(k, *ui.Listb, m_rows);
-    const std::optional<QString> written = CourseList::sichern(s);
-    if (!written)
+    if (!ReportSave::sichern(m_shown, s, m_kopfBasis))
         return false;
-    KursDatei::gesichert(m_shown, *written, s.kopf);
+    m_kopfBasis = kopfJetzt();
     m_saved = true;
     return true;
 }

@@ -7,6 +7,7 @@
 #include "reportgrades/SekiTable.h"
 #include "reportgrades/StudienstDaten.h"
 #include "reportgrades/VorstufeEntry.h"
+#include "reportgrades/VorstufeSave.h"
 #include "reportgrades/VorstufeTable.h"
 
 #include "controls/AutoButton.h"
@@ -250,15 +251,27 @@ void NotenVorstufe::Dateneintrag()
     VorstufeTable::fill(*g, k, rows);
     ui.ListBoxHeader1->Attach_to_Listbox(g);
     m_filling = false;
+    m_kopfBasis = kopfJetzt();
 }
 
 void NotenVorstufe::DatenUebernehmen()
 {
-    Kurs& k = m_shown.kurs;
-    VorstufeTable::copyBack(*ui.Listb, k, rowTags());
+    VorstufeTable::copyBack(*ui.Listb, m_shown.kurs, rowTags());
+    kopfUebernehmen(m_shown.kurs);
+}
+
+void NotenVorstufe::kopfUebernehmen(Kurs& k) const
+{
     VorstufeTable::uebernehmen(k, kopf());
     if (const auto code = SekiTable::artBerechn(target(), boxes()))
         k.ArtBerechn = *code;
+}
+
+QString NotenVorstufe::kopfJetzt() const
+{
+    Kurs k = m_shown.kurs;
+    kopfUebernehmen(k);
+    return VorstufeSave::kopfzeile(k);
 }
 
 // ---- target and source controls ------------------------------------------------------------
@@ -424,7 +437,7 @@ void NotenVorstufe::Listb_CellTextChange(int row, int col) { VorstufeEntry::cell
 
 void NotenVorstufe::Listb_CellLostFocus(int row, int col)
 {
-    VorstufeEntry::cellLeft(*ui.Listb, row, col, mode());
+    VorstufeEntry::cellLeft(*ui.Listb, row, col, mode(), ui.Listb->editStart());
     ui.Listb->viewport()->update();
 }
 

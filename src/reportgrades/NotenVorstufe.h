@@ -178,12 +178,15 @@ private:
     Weightings weightings() const;
     CourseMode mode() const;
     VorstufeTable::Kopf kopf() const;
+    void kopfUebernehmen(Kurs& k) const; // the header fields from the controls
+    QString kopfJetzt() const; // the header line the controls give the course now
     void openRemark(int row);
     void run(bool fill);
 
     ShownCourse m_shown; // the course this window took or loaded
     OptionBlock* m_options = nullptr; // weighting fields, target and source boxes
     bool m_saved = true; // nothing unsaved in this window
+    QString m_kopfBasis; // the header line the controls gave right after the fill or the last save
     bool m_filling = false;
 };
 

@@ -4,7 +4,6 @@
 #include "reportgrades/StudienstDaten.h"
 
 #include "core/ExamList.h"
-#include "core/GradeInput.h"
 #include "platform/TextFuncs.h"
 
 #include <QRegularExpression>
@@ -111,20 +110,20 @@ QVector<Eintrag> examImport(
         if (lines[i].trimmed().isEmpty())
             continue;
         const QStringList f = ExamList::fields(lines[i]);
-        const QString grade = f.value(7);
+        QString grade = f.value(7).trimmed();
         const int row = firstRow(rowNames, StudienstDaten::testListKey(f.value(0)), true);
         if (row < 0 || grade.isEmpty())
             continue;
-        QString g = grade.trimmed();
-        if (g.endsWith(u'+') || g.endsWith(u'-'))
-            g.chop(1);
-        g = ZensurenDat::korrekteZensurSEKI1(g, false, mode);
-        if (g.isEmpty() || grade.size() > StudienstDaten::ImportTextLength) {
-            if (refused)
+        // The exam grade has no tendency; the rest is taken only as the grade kind takes it.
+        if (grade.endsWith(u'+') || grade.endsWith(u'-'))
+            grade.chop(1);
+        const std::optional<QString> g = StudienstDaten::importWert(grade, mode);
+        if (!g || g->isEmpty()) {
+            if (refused && !refused->contains(rowNames.value(row)))
                 *refused << rowNames.value(row);
             continue;
         }
-        out << Eintrag { row, ExamColumn, g };
+        out << Eintrag { row, ExamColumn, *g };
     }
     return out;
 }

@@ -315,7 +315,7 @@ TEST_F(VorstufeWindowTest, TypedCellsAreCheckedWhenLeft)
         bool invalid;
     } cases[] = {
         { 11, "5", "5", false }, // points
-        { 11, "x", "", true },
+        { 11, "x", "5", true }, // refused: the cell keeps what it held
         { 2, "0", "", false },
         { 2, "3a", "3", true },
         { 4, "2;", "2", true }, // lateness: digits only, no ";" into the file
@@ -345,7 +345,7 @@ TEST_F(VorstufeWindowTest, VjGradesAreNormalisedAndKeysMoveTheEditor)
     EXPECT_EQ(w->ui.Listb->text(0, 22), "2+");
     d.message("Ungültige Eingabe");
     typeInto(w, 0, 22, "x");
-    EXPECT_EQ(w->ui.Listb->text(0, 22), "");
+    EXPECT_EQ(w->ui.Listb->text(0, 22), "2+") << "refused: the cell keeps what it held";
     // Tab in Hj1 goes to schr 1 of the next row; Right in Jahr does not move; Down wraps.
     struct Move {
         int row, col;
