@@ -2,18 +2,9 @@
 // typed cell and names what it did not take; a save untouched writes the list as read; a field
 // the save writes leaves the window unsaved when typed into; lines left out once are not asked
 // about again.
-#include "reportgrades/NotenSEKI.h"
-#include "reportgrades/NotenStudienst.h"
-#include "reportgrades/NotenVorstufe.h"
-#include "ReportWindowTest.h"
+#include "ReportCourseTest.h"
 
-#include "app/PrintSettings.h"
-#include "core/globalsModule.h"
-#include "platform/Clock.h"
-#include "printing/Druckeinstellung.h"
 #include "support/GridInput.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,16 +27,13 @@ const QString kVsHeader = QStringLiteral("Gy;1;VS1;G;0;Mathematik 1;Herr Abc;4;M
 // Adam and Berg, with `typed` in the list column of the cell the import writes.
 QString students(int fields, int column = 0, const QString& typed = {})
 {
-    QStringList a(fields), b(fields);
-    a[0] = "Adam, Eva";
-    a[1] = "9a";
-    b[0] = "Berg, Ann";
-    b[1] = "9a";
-    if (column > 0) {
-        a[column - 1] = typed;
-        b[column - 1] = typed;
+    QStringList lines = reportcourse::students(fields).split('\n');
+    for (int k = 0; k < 2 && column > 0; ++k) {
+        QStringList f = lines[k].split(';');
+        f[column - 1] = typed;
+        lines[k] = f.join(';');
     }
-    return a.join(';') + "\n" + b.join(';') + "\n";
+    return lines.join('\n');
 }
 
 // A half-year list: Adam's written cell empty, Berg's refused.
@@ -70,47 +58,8 @@ QByteArray testList()
 
 } // namespace
 
-class ReportImportSaveTest : public ProgramFolderTest
+class ReportImportSaveTest : public ReportCourseTest
 {
-protected:
-    void SetUp() override
-    {
-        ProgramFolderTest::SetUp();
-        gm::resetAllForTests();
-        PrintSettings::druckfenster = false;
-        Clock::setNow(QDateTime(QDate(2026, 10, 15), QTime(10, 0)));
-        QDir().mkpath(path("Kurse"));
-        gm::PfadNoten = path("Kurse");
-        gm::PfadNotenSEKII = path("Kurse");
-        gm::PfadHj = path("Kurse");
-    }
-    void TearDown() override
-    {
-        closeAll();
-        Druckeinstellung::destroyInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        gm::resetAllForTests();
-        ProgramFolderTest::TearDown();
-    }
-    static void closeAll()
-    {
-        reportwindow::close<NotenSEKI>();
-        reportwindow::close<NotenStudienst>();
-        reportwindow::close<NotenVorstufe>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-public:
-    using ProgramFolderTest::path;
-    using ProgramFolderTest::readFile;
-    using ProgramFolderTest::writeFile;
-    template <class W> W* open(const QString& name, const QByteArray& text)
-    {
-        const QString file = writeFile("Kurse/" + name, text);
-        ScriptedDialogs told;
-        told.allowAnyMessage();
-        return reportwindow::openWith<W>(file);
-    }
 };
 
 namespace
