@@ -1,6 +1,7 @@
 // The SEK I report-grade window: opening, the fill and the copy back, the option controls,
 // the commands, the table's clicks and checks, the help texts.
 #include "reportgrades/NotenSEKI.h"
+#include "reportgrades/ReportForm.h"
 
 #include "reportgrades/OptionBlock.h"
 #include "reportgrades/ReportRules.h"
@@ -504,9 +505,7 @@ void NotenSEKI::Listb_CellLostFocus(int row, int col)
 void NotenSEKI::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    if (ui.form)
-        ui.form->resize(width(), height() - ui.form->y());
-    ui.ListBoxHeader1->Attach_to_Listbox(ui.Listb);
+    ReportForm::folgen(this, ui.form, ui.ListBoxHeader1, ui.Listb);
 }
 
 // ---- help texts ---------------------------------------------------------------------------

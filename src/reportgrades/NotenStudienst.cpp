@@ -1,6 +1,7 @@
 // The Studienstufe window: building, opening, loading, closing, the import bar, the text
 // size, the weightings with proposal and check, and the information texts.
 #include "reportgrades/NotenStudienst.h"
+#include "reportgrades/ReportForm.h"
 
 #include "core/CourseMode.h"
 #include "core/ShownCourse.h"
@@ -221,10 +222,7 @@ void NotenStudienst::closeEvent(QCloseEvent* e)
 void NotenStudienst::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    if (ui.form)
-        ui.form->resize(width(), std::max(0, height() - ui.form->y()));
-    if (ui.ListBoxHeader1)
-        ui.ListBoxHeader1->Attach_to_Listbox(ui.Listb);
+    ReportForm::folgen(this, ui.form, ui.ListBoxHeader1, ui.Listb);
 }
 
 // ---- import bar, text size, encipherment ------------------------------------------------

@@ -1,6 +1,7 @@
 // The Vorstufe report-grade window: opening, the fill and the copy back, the target and source
 // controls, the commands, the table's clicks and checks, the help texts.
 #include "reportgrades/NotenVorstufe.h"
+#include "reportgrades/ReportForm.h"
 
 #include "reportgrades/OptionBlock.h"
 #include "reportgrades/SekiOptions.h"
@@ -444,9 +445,7 @@ void NotenVorstufe::Listb_CellLostFocus(int row, int col)
 void NotenVorstufe::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    if (ui.form)
-        ui.form->resize(width(), height() - ui.form->y());
-    ui.ListBoxHeader1->Attach_to_Listbox(ui.Listb);
+    ReportForm::folgen(this, ui.form, ui.ListBoxHeader1, ui.Listb);
 }
 
 // ---- help texts ---------------------------------------------------------------------------
