@@ -62,46 +62,23 @@ QStringList vsStudents()
         student("Celik, Ece", { { 7, "8" }, { 11, "8" }, { 12, "9" }, { 28, "x28" } }) };
 }
 
-class VorstufeWindowTest : public WindowTest<NotenVorstufe>
+class VorstufeWindowTest : public reportwindow::Fixture<NotenVorstufe, Qt::Key_Return>
 {
 protected:
+    VorstufeWindowTest() : Fixture(QStringLiteral("SEK II")) { }
     void SetUp() override
     {
-        WindowTest::SetUp();
-        PrintSettings::druckfenster = false;
-        Clock::setNow(QDateTime(QDate(2026, 10, 15), QTime(10, 0)));
-        QDir().mkpath(path("SEK II"));
-        QDir().mkpath(path("SEK I"));
+        Fixture::SetUp();
         gm::PfadNotenSEKII = path("SEK II");
-        gm::PfadNoten = path("SEK I");
     }
     // The window goes through its close question, then the remark editor.
     void closeWindow() override
     {
-        reportwindow::close<NotenVorstufe>();
+        Fixture::closeWindow();
         delete RemarkEditor::existing();
     }
 
-    QString list(const QString& name, const QString& header, const QStringList& students)
-    {
-        return writeCourseList("SEK II/" + name, header, students);
-    }
-
-    // The window as the start window opens it: it reads the list the script or absfile names.
-    NotenVorstufe* openWith(const QString& file) { return reportwindow::openWith<NotenVorstufe>(file); }
     NotenVorstufe* openVs(ScriptedDialogs&) { return openWith(list(kVsName, kVsHeader, vsStudents())); }
-
-    static void clickCell(NotenVorstufe* w, int row, int col) { clickGridCell(w->ui.Listb, row, col); }
-    static void typeInto(NotenVorstufe* w, int row, int col, const QString& text, Qt::Key leave = Qt::Key_Return)
-    {
-        clickCell(w, row, col);
-        QLineEdit* ed = w->ui.Listb->ActiveEditor();
-        ASSERT_TRUE(ed) << row << "," << col;
-        ed->selectAll();
-        QTest::keyClicks(ed, text);
-        QTest::keyClick(ed, leave);
-        QApplication::processEvents();
-    }
     static void click(AutoButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 };
 
