@@ -14,8 +14,21 @@
 #include <QString>
 #include <QTest>
 
+#include <map>
+
 namespace reportwindow
 {
+
+// One student line of `count` fields: name, class, then field k from the map (others empty).
+inline QString studentLine(int count, const QString& klasse, const QString& name, const std::map<int, QString>& fields)
+{
+    QStringList f(count);
+    f[0] = name;
+    f[1] = klasse;
+    for (const auto& [k, v] : fields)
+        f[k - 1] = v;
+    return f.join(u';');
+}
 
 // The window as the start window opens it without a loaded course: it reads the list
 // globalsModule::absfile names, or asks for one.

@@ -47,12 +47,7 @@ const QString kVjHeader = QStringLiteral("Gy;2;VJ2;G;0;Deutsch 1;Herr Abc;4;Mo 1
 // One student line of 30 fields: name, class, then field k from the map (others empty).
 QString student(const QString& name, const std::map<int, QString>& fields = {})
 {
-    QStringList f(30);
-    f[0] = name;
-    f[1] = QStringLiteral("VS (Tut)");
-    for (const auto& [k, v] : fields)
-        f[k - 1] = v;
-    return f.join(u';');
+    return reportwindow::studentLine(30, QStringLiteral("VS (Tut)"), name, fields);
 }
 
 // Two students with a blank line between them.
