@@ -1,9 +1,9 @@
 // The SEK I report-grade window: opening, the fill and the copy back, the option controls,
 // the commands, the table's clicks and checks, the help texts.
 #include "reportgrades/NotenSEKI.h"
-#include "reportgrades/ReportForm.h"
 
 #include "reportgrades/OptionBlock.h"
+#include "reportgrades/ReportForm.h"
 #include "reportgrades/ReportRules.h"
 #include "reportgrades/SekiEntry.h"
 #include "reportgrades/SekiSave.h"
@@ -156,13 +156,7 @@ void NotenSEKI::Event_Open()
             Dialogs::msgBox(kNichtSEKI);
     }
     m_saved = true;
-    if (PrintSettings::druckfenster) {
-        WindowHelpers::WindowToCenter1(this);
-        Druckeinstellung::instance()->show();
-    } else {
-        WindowHelpers::WindowToCenter(this);
-        Druckeinstellung::instance()->setVisible(false);
-    }
+    ReportForm::mitDruckeinstellung(this);
 }
 
 void NotenSEKI::takeCourse()

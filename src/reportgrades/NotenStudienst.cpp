@@ -1,11 +1,11 @@
 // The Studienstufe window: building, opening, loading, closing, the import bar, the text
 // size, the weightings with proposal and check, and the information texts.
 #include "reportgrades/NotenStudienst.h"
-#include "reportgrades/ReportForm.h"
 
 #include "core/CourseMode.h"
 #include "core/ShownCourse.h"
 #include "reportgrades/KursDatei.h"
+#include "reportgrades/ReportForm.h"
 #include "reportgrades/ReportRules.h"
 #include "reportgrades/StudienstDaten.h"
 

@@ -1,9 +1,9 @@
 // The Vorstufe report-grade window: opening, the fill and the copy back, the target and source
 // controls, the commands, the table's clicks and checks, the help texts.
 #include "reportgrades/NotenVorstufe.h"
-#include "reportgrades/ReportForm.h"
 
 #include "reportgrades/OptionBlock.h"
+#include "reportgrades/ReportForm.h"
 #include "reportgrades/SekiOptions.h"
 #include "reportgrades/SekiTable.h"
 #include "reportgrades/StudienstDaten.h"
@@ -140,13 +140,7 @@ void NotenVorstufe::Event_Open()
     }
     showHint();
     m_saved = true;
-    if (PrintSettings::druckfenster) {
-        WindowHelpers::WindowToCenter1(this);
-        Druckeinstellung::instance()->show();
-    } else {
-        WindowHelpers::WindowToCenter(this);
-        Druckeinstellung::instance()->setVisible(false);
-    }
+    ReportForm::mitDruckeinstellung(this);
 }
 
 void NotenVorstufe::warnLevel()

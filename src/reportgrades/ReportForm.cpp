@@ -1,8 +1,11 @@
 // The form parts the report-grade windows share.
 #include "reportgrades/ReportForm.h"
 
+#include "app/PrintSettings.h"
+#include "app/WindowHelpers.h"
 #include "controls/ListBoxHeader.h"
 #include "platform/FormFont.h"
+#include "printing/Druckeinstellung.h"
 
 #include <QRadioButton>
 #include <QTableView>
@@ -46,6 +49,17 @@ void folgen(QWidget* window, QWidget* form, ListBoxHeader* header, QTableView* g
         form->resize(window->width(), std::max(0, window->height() - form->y()));
     if (header)
         header->Attach_to_Listbox(grid);
+}
+
+void mitDruckeinstellung(QWidget* window)
+{
+    if (PrintSettings::druckfenster) {
+        WindowHelpers::WindowToCenter1(window);
+        Druckeinstellung::instance()->show();
+    } else {
+        WindowHelpers::WindowToCenter(window);
+        Druckeinstellung::instance()->setVisible(false);
+    }
 }
 
 } // namespace ReportForm

@@ -86,4 +86,8 @@ void listenwahl(const FormParts& p, QWidget* parent, std::array<QRadioButton*, 3
 // the grid.
 void folgen(QWidget* window, QWidget* form, ListBoxHeader* header, QTableView* grid);
 
+// When the window opens: centred, beside the print settings window where the settings show it
+// (PrintSettings::druckfenster), else with that window hidden.
+void mitDruckeinstellung(QWidget* window);
+
 } // namespace ReportForm
