@@ -17,8 +17,9 @@ class QRadioButton;
 class QTableView;
 class QWidget;
 
-// The controls the SEK I and the Vorstufe window both have, under their given names.
-struct ReportFormUi {
+// The controls the three report windows (SEK I, Vorstufe, Studienstufe) all have, under their
+// given names.
+struct ReportUi {
     QWidget* form = nullptr; // the area below the menu bar
     QLabel* lehrername = nullptr;
     QLabel* Kursart = nullptr;
@@ -26,9 +27,7 @@ struct ReportFormUi {
     QLineEdit* gewicht = nullptr;
     QLabel* StaticText19 = nullptr;
     QPushButton* Vorschlag = nullptr;
-    std::array<QRadioButton*, 3> Radio1 {};
     QLabel* StaticText45 = nullptr;
-    QPushButton* PushButton1 = nullptr;
     QLabel* StaticText251 = nullptr;
     QPushButton* Kontrolle = nullptr;
     QCheckBox* verschlu = nullptr;
@@ -37,37 +36,43 @@ struct ReportFormUi {
     AutoButton* AutoButton5 = nullptr;
     QLabel* StaticText181 = nullptr;
     QLabel* StaticText232 = nullptr;
-    QCheckBox* gleichHj2 = nullptr;
     QLabel* StaticText2511 = nullptr;
     AutoButton* ClipImp = nullptr;
     AutoButton* ClipExp = nullptr;
     QFrame* Rectangle1 = nullptr;
-    QPushButton* BevelButton1 = nullptr;
-    std::array<QCheckBox*, 8> Check {};
-    QLabel* StaticText4211 = nullptr;
     AutoButton* AutoButton8 = nullptr;
     QLabel* ImportText = nullptr;
-    QLabel* StaticText42111 = nullptr;
     QPushButton* impor1 = nullptr;
     QLineEdit* gewichtS = nullptr;
     QLabel* StaticText191 = nullptr;
     QLabel* StaticText4422 = nullptr;
-    QCheckBox* ausallem = nullptr;
-    QCheckBox* ausHj = nullptr;
-    QLabel* aus = nullptr;
-    QCheckBox* ausHj12 = nullptr;
-    QLineEdit* gewichtS2 = nullptr;
-    QLabel* StaticText1911 = nullptr;
     QLabel* StaticText44221 = nullptr;
     QCheckBox* ausTeilnoten = nullptr;
     AutoButton* Plus = nullptr;
     AutoButton* Minus = nullptr;
     ListBoxHeader* ListBoxHeader1 = nullptr;
     AutoButton* Import = nullptr;
-    AutoButton* export_ = nullptr; // "export"
     AutoButton* Ausgang1 = nullptr;
-    QCheckBox* ausallem1 = nullptr;
     AutoButton* info50 = nullptr;
+};
+
+// The controls the SEK I and the Vorstufe window both have besides.
+struct ReportFormUi : ReportUi {
+    std::array<QRadioButton*, 3> Radio1 {};
+    QPushButton* PushButton1 = nullptr;
+    QCheckBox* gleichHj2 = nullptr;
+    QPushButton* BevelButton1 = nullptr;
+    std::array<QCheckBox*, 8> Check {};
+    QLabel* StaticText4211 = nullptr;
+    QLabel* StaticText42111 = nullptr;
+    QCheckBox* ausallem = nullptr;
+    QCheckBox* ausHj = nullptr;
+    QLabel* aus = nullptr;
+    QCheckBox* ausHj12 = nullptr;
+    QLineEdit* gewichtS2 = nullptr;
+    QLabel* StaticText1911 = nullptr;
+    AutoButton* export_ = nullptr; // "export"
+    QCheckBox* ausallem1 = nullptr;
 };
 
 namespace ReportForm
