@@ -7,6 +7,7 @@
 //    absence cell and keep the row count.
 #include "FuzzHarness.h"
 
+#include "core/CourseList.h"
 #include "core/CourseLoad.h"
 #include "core/globalsModule.h"
 
@@ -137,7 +138,8 @@ void windowTables(const QString& text, const Choice& choice)
 }
 // 3. The Studienstufe grade list: the text as a course list, filled, the rules run, copied
 //    back into the window's course, saved and read back: the same names and cells, 30 fields
-//    per line; the clipboard text has 14 fields per student line.
+//    per line and those after the 30th it held when read; the clipboard text has 14 fields
+//    per student line.
 void studienstCourseList(const QString& text, const Choice& choice)
 {
     g::resetAllForTests();
@@ -159,8 +161,9 @@ void studienstCourseList(const QString& text, const Choice& choice)
     fuzz::check(kurs.SchDat.size() == students, "the copy back wrote past the student table");
     const QString saved = StudienstDaten::saveText(kurs, table, rows, false, QStringLiteral("\n"));
     const QStringList lines = saved.split(u'\n');
-    for (int k = 1; k < lines.size() - 1; ++k)
-        fuzz::check(lines[k].count(u';') == 29, "a saved student line without 30 fields");
+    for (int k = 1; k < lines.size() - 1 && k <= rows.size(); ++k)
+        fuzz::check(lines[k].count(u';') == 29 + CourseList::weitereFelder(kurs.SchDat[rows[k - 1]]).size(),
+            "a saved student line without 30 fields and those after the 30th it held when read");
     for (const QString& l : StudienstDaten::clipText(kurs, table, rows, QStringLiteral("\n"))
                                 .split(u'\n')
                                 .mid(1, rows.size())) // no student line after a header alone
@@ -181,8 +184,9 @@ void studienstCourseList(const QString& text, const Choice& choice)
 }
 // 4. The Vorstufe grade table: the text as a course list, filled, every cell left as the
 //    teacher leaves it, the rules run, copied back by row tag: nothing but grade columns of
-//    shown students changes and nothing is written past the student table; the saved text and
-//    the clipboard text (30 fields per student line, no ";" from a cell) read back to the same
+//    shown students changes and nothing is written past the student table; the saved text (30
+//    fields per student line and the fields after the 30th it held when read) and the
+//    clipboard text (30 fields per student line), no ";" from a cell, read back to the same
 //    cells, the clipboard text with the stage it was written with.
 void vorstufeCourseList(const QString& text, const Choice& choice)
 {
@@ -223,10 +227,15 @@ void vorstufeCourseList(const QString& text, const Choice& choice)
         }
     }
 
-    const auto readsBack = [&](const QString& saved, const QString& fileName, const char* what) {
+    // The file keeps the fields after the 30th a line held when read (no writer drops what it
+    // did not understand); the clipboard's fixed form has the 30 fields alone.
+    const auto readsBack = [&](const QString& saved, const QString& fileName, const char* what, bool asRead) {
         const QStringList lines = saved.split(u'\n');
-        for (int k = 1; k <= rows.size() && k < lines.size(); ++k)
-            fuzz::check(lines[k].count(u';') == 29, "a student line without 30 fields");
+        for (int k = 1; k <= rows.size() && k < lines.size(); ++k) {
+            const qsizetype kept = asRead ? CourseList::weitereFelder(kurs.SchDat[rows[k - 1]]).size() : 0;
+            fuzz::check(lines[k].count(u';') == 29 + kept,
+                "a student line without 30 fields and those after the 30th it held when read");
+        }
         g::resetAllForTests();
         fuzz::check(g::LeseKurslisteText(saved, fileName), what);
         const Kurs back = Kurs::fromGlobals();
@@ -241,12 +250,12 @@ void vorstufeCourseList(const QString& text, const Choice& choice)
         return back;
     };
     readsBack(VorstufeSave::text(kurs, table, rows, false), QStringLiteral("VS1-G Deu 1 (Xy).txt"),
-        "the saved text is refused");
+        "the saved text is refused", true);
     // The clipboard text has no file name: its stage is in header field 3.
     const QString clip = VorstufeSave::clipboardText(kurs, table, rows);
     if (rows.isEmpty())
         return;
-    const Kurs back = readsBack(clip, QString(), "the clipboard text is refused");
+    const Kurs back = readsBack(clip, QString(), "the clipboard text is refused", false);
     const auto stufe = VorstufeTable::stufeAusFeld(Kopfzeile::lies(back.KopfzeileGelesen)[KopfFeld::Stufe]);
     if (kurs.sem >= 0)
         fuzz::check(stufe && stufe->kurz == QLatin1String("VS") && stufe->vorstuf,

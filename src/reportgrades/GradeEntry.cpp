@@ -1,6 +1,8 @@
 // The entry checks the report-grade tables share.
 #include "reportgrades/GradeEntry.h"
 
+#include "reportgrades/GradeKinds.h"
+
 #include "core/GradeInput.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"
@@ -33,6 +35,16 @@ void cellEdited(GradeTable& table, int row, int col)
 {
     table.setBold(row, col, false);
     table.setItalic(row, col, false);
+}
+
+void gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before)
+{
+    const std::optional<QString> g = GradeKinds::zelle(table.text(row, col), mode);
+    // What the cell held goes back only where it is a value of the kind itself (a text read
+    // from a file that is none goes).
+    set(table, row, col, g ? *g : GradeKinds::zelle(before, mode) ? before : QString());
+    if (!g)
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"));
 }
 
 bool countCell(int col) { return (col >= 2 && col <= 4) || (col >= 13 && col <= 15); }

@@ -1,6 +1,7 @@
 #pragma once
 // The entry checks the report-grade tables share, without widgets: a cell set and marked
 // unsaved, the marks typing removes, the count cells, and the editor's moves through the blocks.
+#include "core/CourseMode.h"
 #include "reportgrades/GradeTable.h"
 
 #include <QColor>
@@ -17,6 +18,12 @@ void set(GradeTable& table, int row, int col, const QString& text);
 
 // Typing into a cell removes the marks a check run left on it.
 void cellEdited(GradeTable& table, int row, int col);
+
+// A grade cell left: its text as the grade kind of the course's mode takes it
+// (GradeKinds::zelle), or, refused with "Ungültige Eingabe", the text it held when the editor
+// opened (`before`) where that is a value of the kind, else nothing: nothing typed wipes a
+// value.
+void gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before);
 
 // The count cells of both half-years: hours absent, unexcused hours, lateness (2-4, 13-15).
 bool countCell(int col);

@@ -14,7 +14,8 @@ std::optional<QString> zelle(const QString& text, const CourseMode& mode)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return QString();
-    if (t.size() > MaxLength)
+    // Nothing of a cell may carry a ";" or a line end into the file.
+    if (t.size() > MaxLength || t.contains(u';') || t.contains(u'\n') || t.contains(u'\r'))
         return std::nullopt;
     if (tk::SameText(t, QStringLiteral("nb")) || (!mode.grades() && tk::SameText(t, QStringLiteral("n"))))
         return QStringLiteral("nb");

@@ -3,8 +3,10 @@
 #include "reportgrades/NotenSEKI.h"
 
 #include "reportgrades/OptionBlock.h"
+#include "reportgrades/ReportForm.h"
 #include "reportgrades/ReportRules.h"
 #include "reportgrades/SekiEntry.h"
+#include "reportgrades/SekiSave.h"
 #include "reportgrades/SekiTable.h"
 #include "reportgrades/WeightingFields.h"
 
@@ -154,13 +156,7 @@ void NotenSEKI::Event_Open()
             Dialogs::msgBox(kNichtSEKI);
     }
     m_saved = true;
-    if (PrintSettings::druckfenster) {
-        WindowHelpers::WindowToCenter1(this);
-        Druckeinstellung::instance()->show();
-    } else {
-        WindowHelpers::WindowToCenter(this);
-        Druckeinstellung::instance()->setVisible(false);
-    }
+    ReportForm::mitDruckeinstellung(this);
 }
 
 void NotenSEKI::takeCourse()
@@ -237,6 +233,14 @@ void NotenSEKI::Dateneintrag()
     showOptions();
     fillTable();
     m_filling = false;
+    m_kopfBasis = kopfJetzt();
+}
+
+QString NotenSEKI::kopfJetzt() const
+{
+    Kurs k = m_shown.kurs;
+    kopfUebernehmen(k);
+    return SekiSave::kopfzeile(k);
 }
 
 void NotenSEKI::fillTable()
@@ -265,6 +269,17 @@ void NotenSEKI::fillTable()
 void NotenSEKI::DatenUebernehmen()
 {
     Kurs& k = m_shown.kurs;
+    kopfUebernehmen(k);
+    const bool sts = isSts(k.Schulform);
+    for (int r = 0; r < ui.Listb->rowCount(); ++r) {
+        const int s = ui.Listb->studentRow(r);
+        if (s >= 1 && s < k.SchDat.size())
+            SekiTable::copyRowBack(*ui.Listb, r, k.SchDat[s], sts, k.KursNiveau);
+    }
+}
+
+void NotenSEKI::kopfUebernehmen(Kurs& k) const
+{
     k.stufe = ui.stufe1->text();
     k.KuA = ui.Kursart->text();
     k.KursNam = ui.Kursname->text();
@@ -275,12 +290,6 @@ void NotenSEKI::DatenUebernehmen()
     if (const auto code = SekiTable::artBerechn(m_opt.target, m_opt.boxes))
         k.ArtBerechn = *code;
     k.GewHj = ui.Gewauf2->Value() ? QStringLiteral("2") : QStringLiteral("0");
-    const bool sts = isSts(k.Schulform);
-    for (int r = 0; r < ui.Listb->rowCount(); ++r) {
-        const int s = ui.Listb->studentRow(r);
-        if (s >= 1 && s < k.SchDat.size())
-            SekiTable::copyRowBack(*ui.Listb, r, k.SchDat[s], sts, k.KursNiveau);
-    }
 }
 
 // ---- option controls ----------------------------------------------------------------------
@@ -490,9 +499,7 @@ void NotenSEKI::Listb_CellLostFocus(int row, int col)
 void NotenSEKI::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    if (ui.form)
-        ui.form->resize(width(), height() - ui.form->y());
-    ui.ListBoxHeader1->Attach_to_Listbox(ui.Listb);
+    ReportForm::folgen(this, ui.form, ui.ListBoxHeader1, ui.Listb);
 }
 
 // ---- help texts ---------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 
 #include "controls/RemarkFiles.h"
 
+#include "reportgrades/ReportForm.h"
+
 #include "core/ShownCourse.h"
 #include "platform/SingleInstance.h"
 
@@ -30,53 +32,18 @@ class ChoiceButton;
 class ListBoxHeader;
 class ToggleSwitch;
 
-// The controls of the window, under their given names, in creation order.
-struct NotenSEKIUi {
+// The controls of the window, under their given names (those the report windows share in
+// ReportFormUi).
+struct NotenSEKIUi : ReportFormUi {
     static constexpr int DesignWidth = 1158;
     static constexpr int DesignHeight = 670;
 
-    QWidget* form = nullptr; // the area below the menu bar
-    QLabel* lehrername = nullptr;
-    QLabel* Kursart = nullptr;
-    QLabel* Kursname = nullptr;
-    QLineEdit* gewicht = nullptr;
-    QLabel* StaticText19 = nullptr;
-    QPushButton* Vorschlag = nullptr;
-    std::array<QRadioButton*, 3> Radio1 {};
-    QLabel* StaticText45 = nullptr;
-    QPushButton* PushButton1 = nullptr;
-    QLabel* StaticText251 = nullptr;
-    QPushButton* Kontrolle = nullptr;
     QLabel* StaticText442 = nullptr;
     QLabel* StaticText4421 = nullptr;
-    QCheckBox* verschlu = nullptr;
-    AutoButton* Druck = nullptr;
-    AutoButton* Vorschau = nullptr;
-    AutoButton* AutoButton5 = nullptr;
-    QLabel* StaticText181 = nullptr;
-    QLabel* StaticText232 = nullptr;
     QPushButton* PushButton3 = nullptr;
-    QCheckBox* gleichHj2 = nullptr;
-    QLabel* StaticText2511 = nullptr;
-    AutoButton* ClipImp = nullptr;
-    AutoButton* ClipExp = nullptr;
     SekiGrid* Listb = nullptr;
-    QLineEdit* gewichtS = nullptr;
-    QLabel* StaticText191 = nullptr;
-    QLabel* StaticText4422 = nullptr;
-    QCheckBox* ausallem = nullptr;
-    QCheckBox* ausHj = nullptr;
-    QLabel* aus = nullptr;
-    QCheckBox* ausHj12 = nullptr;
-    QLineEdit* gewichtS2 = nullptr;
-    QLabel* StaticText1911 = nullptr;
-    QLabel* StaticText44221 = nullptr;
     ChoiceButton* schulf = nullptr;
     QLabel* stufe1 = nullptr;
-    QCheckBox* ausTeilnoten = nullptr;
-    AutoButton* Plus = nullptr;
-    AutoButton* Minus = nullptr;
-    ListBoxHeader* ListBoxHeader1 = nullptr;
     QLabel* TextNiveau = nullptr;
     QLabel* KugelNiveau = nullptr;
     AutoButton* info1 = nullptr;
@@ -84,24 +51,11 @@ struct NotenSEKIUi {
     AutoButton* infoGewicht = nullptr;
     AutoButton* infoNoten = nullptr;
     AutoButton* infoNivo = nullptr;
-    AutoButton* export_ = nullptr; // "export"
-    AutoButton* Import = nullptr;
-    AutoButton* Ausgang1 = nullptr;
-    QCheckBox* ausallem1 = nullptr;
-    AutoButton* info50 = nullptr;
     ToggleSwitch* Gewauf2 = nullptr;
-    QFrame* Rectangle1 = nullptr;
-    std::array<QCheckBox*, 8> Check {};
-    QLabel* StaticText4211 = nullptr;
-    AutoButton* AutoButton8 = nullptr;
-    QLabel* ImportText = nullptr;
-    QPushButton* impor1 = nullptr;
     AutoButton* infoImportHj = nullptr;
     AutoButton* infoImportArbeiten = nullptr;
-    QLabel* StaticText42111 = nullptr;
     QPushButton* impor2 = nullptr;
     AutoButton* infoImportPruef = nullptr;
-    QPushButton* BevelButton1 = nullptr;
     QPushButton* PushButton2 = nullptr;
 
     void setupUi(QWidget* window);
@@ -204,6 +158,8 @@ private:
     void connectControls();
     void Event_Open();
     void takeCourse(); // the current course becomes the window's own
+    void kopfUebernehmen(Kurs& k) const; // the header fields from the controls
+    QString kopfJetzt() const; // the header line the controls give the course now
     void showReadList(bool fromClipboard);
     void showOptions(); // the option controls after m_opt
     void readOptions(); // m_opt's ticks from the controls
@@ -222,6 +178,7 @@ private:
     ShownCourse m_shown; // the course this window took or loaded
     OptionBlock* m_options = nullptr; // weighting fields, target and source boxes
     bool m_saved = true; // nothing unsaved in this window
+    QString m_kopfBasis; // the header line the controls gave right after the fill or the last save
     bool m_filling = false;
 };
 

@@ -43,8 +43,7 @@ SekiTeilnehmer::Liste NotenSEKI::teilnehmerListe() const
 {
     SekiTeilnehmer::Liste l;
     const QDate today = Clock::today();
-    gm::Schuljahr = SchoolYear::text(today);
-    l.schuljahr = gm::Schuljahr;
+    l.schuljahr = SchoolYear::text(today);
     l.stufeKurz = m_shown.kurs.StufeKurz;
     l.kuA = m_shown.kurs.KuA;
     l.kursNam = m_shown.kurs.KursNam;

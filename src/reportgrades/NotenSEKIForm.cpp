@@ -2,6 +2,7 @@
 #include "reportgrades/NotenSEKI.h"
 
 #include "reportgrades/OptionBlock.h"
+#include "reportgrades/ReportForm.h"
 
 #include "app/NamedPictures.h"
 #include "controls/AutoButton.h"
@@ -10,7 +11,6 @@
 #include "controls/ToggleSwitch.h"
 #include "platform/ChoiceButton.h"
 #include "platform/EdgeLocks.h"
-#include "platform/FormFont.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -31,17 +31,9 @@ const QString kBlue = QStringLiteral("#0000ff");
 
 void NotenSEKIUi::setupUi(QWidget* window)
 {
-    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    window->setWindowTitle(QStringLiteral(
-        "Noteneingabe SEK I - Tipp: Bewegen Sie sich mit den Pfeiltasten im der Liste"));
-    window->resize(DesignWidth, DesignHeight);
-    window->setMinimumSize(64, 64);
-    window->setMaximumSize(32000, 32000);
-    window->setFont(formFont());
-    form = new QWidget(window);
-    form->setObjectName(QStringLiteral("NotenSEKIForm"));
-    form->setGeometry(0, 0, DesignWidth, DesignHeight);
+    form = ReportForm::fenster(window,
+        QStringLiteral("Noteneingabe SEK I - Tipp: Bewegen Sie sich mit den Pfeiltasten im der Liste"),
+        "NotenSEKIForm", DesignWidth, DesignHeight);
     const FormParts p(form);
     QWidget* f = form;
     // Most controls sit at the bottom right and move with that corner.
@@ -64,16 +56,8 @@ void NotenSEKIUi::setupUi(QWidget* window)
         { 346, 559, 92, 22 }, rb.size(11).bold().color(kDarkRed));
     Vorschlag = p.push(f, "Vorschlag", QStringLiteral("Notenvorschlag"), { 525, 556, 114, 22 },
         rb.size(11).bold());
-    const char* radioCaptions[] = { "1.Halbjahr", "2.Halbjahr", "Jahresnote" };
-    const FormRect radioPlace[]
-        = { { 525, 585, 80, 20 }, { 791, 585, 81, 20 }, { 525, 607, 78, 20 } };
-    for (int i = 0; i < 3; ++i) {
-        auto* r = p.radio(
-            f, "Radio1", QString::fromLatin1(radioCaptions[i]), radioPlace[i], rb.size(11));
-        r->setProperty("Index", i);
-        r->setAutoExclusive(true);
-        Radio1[i] = r;
-    }
+    ReportForm::listenwahl(p, f, Radio1,
+        { { { 525, 585, 80, 20 }, { 791, 585, 81, 20 }, { 525, 607, 78, 20 } } }, rb.size(11));
     StaticText45
         = p.label(f, "StaticText45", QStringLiteral("laden"), { 951, 653, 42, 14 }, caption);
     PushButton1 = p.push(

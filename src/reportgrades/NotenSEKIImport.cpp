@@ -2,6 +2,7 @@
 // exam lists and test lists into the grade table, with their help texts.
 #include "reportgrades/NotenSEKI.h"
 
+#include "reportgrades/HalbjahrDatei.h"
 #include "reportgrades/KursDatei.h"
 #include "reportgrades/SekiImport.h"
 #include "reportgrades/SekiSave.h"
@@ -118,23 +119,11 @@ void NotenSEKI::BevelButton1_Action()
 
 void NotenSEKI::impor1_Action()
 {
-    const QString start
-        = gm::PfadHj.isEmpty() ? ProgramFolder::path() : QDir::fromNativeSeparators(gm::PfadHj);
-    const QString file
-        = Dialogs::openFile(QStringLiteral("Wählen Sie die Datei mit den Halbjahresnoten"), start);
-    if (file.isEmpty())
+    const std::optional<HalfYearList::Content> list = HalbjahrDatei::waehlen();
+    if (!list)
         return;
-    bool ok = false;
-    const QByteArray data = FileIO::readBytes(file, &ok);
-    HalfYearList::Content list;
-    const Encodings::ListSource from(QFileInfo(file).fileName(), Encodings::ListSource::Use::ReadOnly);
-    const HalfYearList::Refusal refusal = ok ? HalfYearList::read(data, list) : HalfYearList::Refusal::Format;
-    if (!ok || refusal != HalfYearList::Refusal::None) {
-        Dialogs::msgBox(ok ? HalfYearList::refusalText(refusal) : kFormat);
-        return;
-    }
     ui.Listb->commitEdit();
-    const SekiImport::Halbjahr h = SekiImport::halbjahrImport(list, rowNames(), m_shown.kurs.Hj == 2 ? 2 : 1, mode());
+    const SekiImport::Halbjahr h = SekiImport::halbjahrImport(*list, rowNames(), m_shown.kurs.Hj == 2 ? 2 : 1, mode());
     // A list that cannot be taken is refused before anything is asked.
     if (h.refusal != SekiImport::Halbjahr::Refusal::None) {
         Dialogs::msgBox(SekiImport::refusalText(h.refusal));

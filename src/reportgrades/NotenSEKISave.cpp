@@ -2,6 +2,7 @@
 #include "reportgrades/NotenSEKI.h"
 
 #include "reportgrades/KursDatei.h"
+#include "reportgrades/ReportSave.h"
 #include "reportgrades/SekiSave.h"
 
 #include "app/App.h"
@@ -27,11 +28,12 @@ bool NotenSEKI::Sichern()
     const QString ordner = m_shown.ausZwischenablage && !gm::PfadNoten.isEmpty()
         ? QDir::fromNativeSeparators(gm::PfadNoten)
         : QString();
-    const std::optional<QString> written = SekiSave::sichern(
-        m_shown.kurs, *ui.Listb, rowTags(), KursDatei::sicherung(m_shown, ui.verschlu->isChecked(), ordner));
-    if (!written)
+    CourseList::Sicherung s = KursDatei::sicherung(m_shown, ui.verschlu->isChecked(), ordner);
+    s.kopf = SekiSave::kopfzeile(m_shown.kurs);
+    s.zeilen = SekiSave::schuelerzeilen(m_shown.kurs, *ui.Listb, rowTags());
+    if (!ReportSave::sichern(m_shown, s, m_kopfBasis))
         return false;
-    KursDatei::gesichert(m_shown, *written, SekiSave::kopfzeile(m_shown.kurs));
+    m_kopfBasis = kopfJetzt();
     m_saved = true;
     return true;
 }

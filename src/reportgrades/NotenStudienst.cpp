@@ -5,6 +5,7 @@
 #include "core/CourseMode.h"
 #include "core/ShownCourse.h"
 #include "reportgrades/KursDatei.h"
+#include "reportgrades/ReportForm.h"
 #include "reportgrades/ReportRules.h"
 #include "reportgrades/StudienstDaten.h"
 
@@ -106,6 +107,9 @@ void NotenStudienst::connectControls()
     connect(ui.gewicht, &QLineEdit::textChanged, this, [this] { gewicht_TextChange(); });
     // The weighting is checked on every leaving of the field, edited or not.
     ui.gewicht->installEventFilter(this);
+    // What the teacher types into a field the save writes leaves the window unsaved.
+    for (QLineEdit* e : { ui.gewicht, ui.gewichtS, ui.Thema1, ui.Wostu1 })
+        connect(e, &QLineEdit::textEdited, this, [this] { markUnsaved(); });
     // No ";" or line end can reach a header field.
     for (QLineEdit* e : { ui.gewicht, ui.gewichtS, ui.Thema1 })
         connect(e, &QLineEdit::textChanged, this, [e] {
@@ -218,10 +222,7 @@ void NotenStudienst::closeEvent(QCloseEvent* e)
 void NotenStudienst::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    if (ui.form)
-        ui.form->resize(width(), std::max(0, height() - ui.form->y()));
-    if (ui.ListBoxHeader1)
-        ui.ListBoxHeader1->Attach_to_Listbox(ui.Listb);
+    ReportForm::folgen(this, ui.form, ui.ListBoxHeader1, ui.Listb);
 }
 
 // ---- import bar, text size, encipherment ------------------------------------------------

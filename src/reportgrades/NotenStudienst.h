@@ -10,6 +10,7 @@
 #include "core/ShownCourse.h"
 #include "platform/PageSurface.h"
 #include "platform/SingleInstance.h"
+#include "reportgrades/ReportForm.h"
 #include "reportgrades/StudienstGrid.h"
 
 #include <QVector>
@@ -28,59 +29,27 @@ class ListBoxHeader;
 // Registers the window as "NotenStudienst".
 void registerWindow_NotenStudienst();
 
-struct NotenStudienstUi {
+// The controls of the window, under their given names (those the report windows share in
+// ReportUi).
+struct NotenStudienstUi : ReportUi {
     static constexpr int DesignWidth = 1038;
     static constexpr int DesignHeight = 682;
 
-    QWidget* form = nullptr; // the area under the menu bar; every control lies on it
-    QLabel* lehrername = nullptr;
-    QLabel* Kursart = nullptr;
-    QLabel* Kursname = nullptr;
-    QLabel* StaticText19 = nullptr;
-    QPushButton* Vorschlag = nullptr;
-    QLabel* StaticText45 = nullptr;
-    QLabel* StaticText251 = nullptr;
-    QPushButton* Kontrolle = nullptr;
-    QCheckBox* verschlu = nullptr;
-    AutoButton* Druck = nullptr;
-    AutoButton* Vorschau = nullptr;
-    AutoButton* AutoButton5 = nullptr;
-    QLabel* StaticText181 = nullptr;
-    QLabel* StaticText232 = nullptr;
-    QLabel* StaticText2511 = nullptr;
-    AutoButton* ClipImp = nullptr;
-    AutoButton* ClipExp = nullptr;
     StudienstGrid* Listb = nullptr;
-    QFrame* Rectangle1 = nullptr;
     QToolButton* BevelButton1 = nullptr;
     std::array<QCheckBox*, 4> Check {};
-    AutoButton* AutoButton8 = nullptr;
-    QLabel* ImportText = nullptr;
-    QPushButton* impor1 = nullptr;
     AutoButton* InfoKomp1 = nullptr;
     AutoButton* InfoKomp11 = nullptr;
-    QLineEdit* gewichtS = nullptr;
-    QLabel* StaticText191 = nullptr;
-    QLabel* StaticText4422 = nullptr;
-    QCheckBox* ausTeilnoten = nullptr;
-    AutoButton* Plus = nullptr;
-    AutoButton* Minus = nullptr;
     QLabel* StaticText421 = nullptr;
     QLabel* StaticText42112 = nullptr;
     QLineEdit* Wostu1 = nullptr;
-    QLabel* StaticText44221 = nullptr;
     QFrame* Rectangle2 = nullptr;
     QLabel* StaticText11 = nullptr;
-    ListBoxHeader* ListBoxHeader1 = nullptr;
     AutoButton* InfoKomp111 = nullptr;
-    AutoButton* Import = nullptr;
     AutoButton* exportButton = nullptr; // "export"
-    AutoButton* Ausgang1 = nullptr;
     QLabel* KugelNiveau = nullptr;
     QLabel* TextNiveau = nullptr;
     AutoButton* infoNivo = nullptr;
-    AutoButton* info50 = nullptr;
-    QLineEdit* gewicht = nullptr;
     QLineEdit* Thema1 = nullptr;
 
     void setupUi(QWidget* window);
@@ -154,8 +123,11 @@ private:
     void takeLoadedCourse(bool fromClipboard);
     void showRemark(int row);
     bool saveCheck();
+    void kopfUebernehmen(Kurs& k) const; // the header fields from the controls
+    QString kopfJetzt() const; // the header line the controls give the course now
 
     bool m_saved = true;
     ShownCourse m_shown;     // the course the window shows, its file and clipboard origin
     QVector<int> m_rows;     // row tags: the student line each row shows
+    QString m_kopfBasis;     // the header line the controls gave right after the fill or the last save
 };

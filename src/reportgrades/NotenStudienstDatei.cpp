@@ -2,7 +2,9 @@
 // class-test import and the half-year list import.
 #include "reportgrades/NotenStudienst.h"
 
+#include "reportgrades/HalbjahrDatei.h"
 #include "reportgrades/KursDatei.h"
+#include "reportgrades/ReportSave.h"
 #include "reportgrades/StudienstDaten.h"
 
 #include "app/App.h"
@@ -43,10 +45,9 @@ bool NotenStudienst::Sichern()
         gm::pfad.isEmpty() ? QString() : QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath());
     s.kopf = StudienstDaten::kopfzeile(k);
     s.zeilen = StudienstDaten::schuelerzeilen(k, *ui.Listb, m_rows);
-    const std::optional<QString> written = CourseList::sichern(s);
-    if (!written)
+    if (!ReportSave::sichern(m_shown, s, m_kopfBasis))
         return false;
-    KursDatei::gesichert(m_shown, *written, s.kopf);
+    m_kopfBasis = kopfJetzt();
     m_saved = true;
     return true;
 }
@@ -109,28 +110,15 @@ void NotenStudienst::BevelButton1_Action()
 
 void NotenStudienst::impor1_Action()
 {
-    const QString start = gm::PfadHj.isEmpty() ? ProgramFolder::path()
-                                               : QDir::fromNativeSeparators(gm::PfadHj);
-    const QString file = Dialogs::openFile(
-        QString::fromUtf8("Wählen Sie die Datei mit den Halbjahresnoten"), start);
-    if (file.isEmpty())
+    const std::optional<HalfYearList::Content> list = HalbjahrDatei::waehlen();
+    if (!list)
         return;
-    bool ok = false;
-    const QByteArray data = FileIO::readBytes(file, &ok);
-    HalfYearList::Content list;
-    const Encodings::ListSource from(QFileInfo(file).fileName(), Encodings::ListSource::Use::ReadOnly);
-    const HalfYearList::Refusal refusal
-        = ok ? HalfYearList::read(data, list) : HalfYearList::Refusal::Format;
-    if (!ok || refusal != HalfYearList::Refusal::None) {
-        Dialogs::msgBox(ok ? HalfYearList::refusalText(refusal) : kFormat);
-        return;
-    }
     ui.Listb->commitEdit();
     QStringList names;
     for (int r = 0; r < ui.Listb->rowCount(); ++r)
         names << ui.Listb->text(r, 0);
     const StudienstDaten::Halbjahr h
-        = StudienstDaten::halbjahrImport(list, names, m_shown.mode());
+        = StudienstDaten::halbjahrImport(*list, names, m_shown.mode());
     // A list that cannot be taken is refused before anything is asked.
     if (h.refusal != StudienstDaten::Halbjahr::Refusal::None) {
         Dialogs::msgBox(StudienstDaten::refusalText(h.refusal));
@@ -144,16 +132,7 @@ void NotenStudienst::impor1_Action()
     ui.gewicht->setText(h.gewicht);
     for (const StudienstDaten::Eintrag& e : h.cells)
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
-    for (const StudienstDaten::Halbjahr::Schr& s : h.schr) {
-        const int line = s.row < m_rows.size() ? m_rows[s.row] : -1;
-        if (line < 1 || line >= m_shown.kurs.SchDat.size())
-            continue;
-        QStringList& l = m_shown.kurs.SchDat[line];
-        const int field = StudienstDaten::studentField(StudienstDaten::schrCell(s.n));
-        while (l.size() <= field)
-            l << QString();
-        l[field] = zeilenfeld(s.text);
-    }
+    StudienstDaten::schrInZeilen(m_shown.kurs, m_rows, h.schr, StudienstDaten::studentField(StudienstDaten::schrCell(0)));
     m_saved = false;
     if (!h.fehler.isEmpty())
         Dialogs::msgBox(StudienstDaten::fehlerText(h.fehler));

@@ -36,13 +36,14 @@ struct Page {
     }
 };
 
-void headings(Page& p, const Kurs& k, int semester, const QString& thema, const QString& wostu)
+void headings(Page& p, const Kurs& k, int semester, const QString& schuljahr, const QString& thema,
+    const QString& wostu)
 {
     const int fs = PrintSettings::FontSize;
     p.g.Bold = false;
     p.size(fs);
     p.text(QStringLiteral("Kursteilnehmerliste"), 50, 25);
-    p.centre(QStringLiteral("Schuljahr ") + gm::Schuljahr, 50, 550, 25);
+    p.centre(QStringLiteral("Schuljahr ") + schuljahr, 50, 550, 25);
     p.right(k.stufe + QStringLiteral(" / ") + QString::number(semester)
             + QStringLiteral(". Semester"),
         550, 25);
@@ -99,11 +100,11 @@ void NotenStudienst::TeilnehmerMS(PageSurface& g, int semester)
     const int fs = PrintSettings::FontSize;
     // A row is one point high at least, whatever the settings hold.
     const int Z = std::max(1, Drucken::ZA != 0 ? Drucken::ZA : fs + 5);
-    gm::Schuljahr = SchoolYear::text(Clock::today());
+    const QString schuljahr = SchoolYear::text(Clock::today());
     Page p { g, SekiTeilnehmer::linkerRand(SekiTeilnehmer::HalbjahrRechts), PrintSettings::RaOb };
     const QString thema = ui.Thema1->text();
     const QString wostu = ui.Wostu1->text();
-    headings(p, kurs(), semester, thema, wostu);
+    headings(p, kurs(), semester, schuljahr, thema, wostu);
 
     static const int cellBounds[10][2] = { { 195, 220 }, { 220, 245 }, { 245, 270 }, { 295, 320 },
         { 320, 345 }, { 345, 370 }, { 370, 395 }, { 395, 420 }, { 420, 445 }, { 445, 470 } };
@@ -122,7 +123,7 @@ void NotenStudienst::TeilnehmerMS(PageSurface& g, int semester)
         if (n > 0 && (160 + (n + 1) * Z > bottom || (i == rows - 1 && !endFits(n + 1)))) {
             columnLines(p, 160 + n * Z);
             Drucken::neueSeite(g);
-            headings(p, kurs(), semester, thema, wostu);
+            headings(p, kurs(), semester, schuljahr, thema, wostu);
             n = 0;
         }
         ++n;

@@ -1,6 +1,7 @@
 // The form of the Studienstufe window: every control with its place, texts, font, colours
 // and edge locks, in creation order. Places are form coordinates, also on the two rectangles.
 #include "reportgrades/NotenStudienst.h"
+#include "reportgrades/ReportForm.h"
 
 #include "app/NamedPictures.h"
 #include "controls/AutoButton.h"
@@ -26,16 +27,10 @@ const QString blue = FormParts::rgb(0, 0, 255);
 
 void NotenStudienstUi::setupUi(QWidget* window)
 {
-    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    window->setWindowTitle(QString::fromUtf8(
-        "Noteneingabe Studienstufe - Tipp: Bewegen Sie sich mit den Pfeiltasten im der Liste"));
-    window->setMinimumSize(64, 64);
-    window->setMaximumSize(32000, 32000);
-    window->resize(DesignWidth, DesignHeight);
-    form = new QWidget(window);
-    form->setObjectName(QStringLiteral("NotenStudienstForm"));
-    form->setGeometry(0, 0, DesignWidth, DesignHeight);
+    // The Studienstufe window keeps the system's font.
+    form = ReportForm::fenster(window,
+        QString::fromUtf8("Noteneingabe Studienstufe - Tipp: Bewegen Sie sich mit den Pfeiltasten im der Liste"),
+        "NotenStudienstForm", DesignWidth, DesignHeight, false);
     const FormParts p(form);
     QWidget* f = form;
     using E = FormParts::Edge;

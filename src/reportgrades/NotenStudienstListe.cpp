@@ -1,7 +1,7 @@
 // The grade list of the Studienstufe window: filling and copying back, clicks, the checks when
 // a cell is left, and the remark of a student.
 #include "reportgrades/NotenStudienst.h"
-#include "reportgrades/GradeKinds.h"
+#include "reportgrades/GradeEntry.h"
 
 #include "reportgrades/StudienstDaten.h"
 
@@ -44,19 +44,32 @@ void NotenStudienst::Dateneintrag()
         l->addStudentRow(s);
     StudienstDaten::fill(m_shown.kurs, m_rows, *l);
     ui.ListBoxHeader1->Attach_to_Listbox(ui.Listb);
+    m_kopfBasis = kopfJetzt();
 }
 
 void NotenStudienst::DatenUebernehmen()
 {
     ui.Listb->commitEdit();
-    m_shown.kurs.KuA = ui.Kursart->text();
-    m_shown.kurs.KursNam = ui.Kursname->text();
-    m_shown.kurs.LehrerNam = ui.lehrername->text();
-    m_shown.kurs.GewKlaus1 = zeilenfeld(ui.gewichtS->text());
-    m_shown.kurs.GewichtLfkKl = zeilenfeld(ui.gewicht->text());
-    m_shown.kurs.Thema = zeilenfeld(ui.Thema1->text());
-    m_shown.kurs.WostSum = zeilenfeld(ui.Wostu1->text());
+    kopfUebernehmen(m_shown.kurs);
     StudienstDaten::copyBack(m_shown.kurs, *ui.Listb, m_rows);
+}
+
+void NotenStudienst::kopfUebernehmen(Kurs& k) const
+{
+    k.KuA = ui.Kursart->text();
+    k.KursNam = ui.Kursname->text();
+    k.LehrerNam = ui.lehrername->text();
+    k.GewKlaus1 = zeilenfeld(ui.gewichtS->text());
+    k.GewichtLfkKl = zeilenfeld(ui.gewicht->text());
+    k.Thema = zeilenfeld(ui.Thema1->text());
+    k.WostSum = zeilenfeld(ui.Wostu1->text());
+}
+
+QString NotenStudienst::kopfJetzt() const
+{
+    Kurs k = m_shown.kurs;
+    kopfUebernehmen(k);
+    return StudienstDaten::kopfzeile(k);
 }
 
 // ---- clicks and keys ---------------------------------------------------------------------
@@ -85,13 +98,7 @@ void NotenStudienst::Listb_CellLostFocus(int row, int col)
     if (t.isEmpty())
         return;
     if (col >= 5 && col <= 11) {
-        QString p = GradeKinds::zelle(t, m_shown.mode()).value_or(QString());
-        // Nothing of a points cell may carry a ";" or a line end into the file.
-        if (p.contains(u';') || p.contains(u'\n') || p.contains(u'\r'))
-            p.clear();
-        l->setText(row, col, p);
-        if (p.isEmpty())
-            Dialogs::msgBox(kUngueltig);
+        GradeEntry::gradeLeft(*l, row, col, m_shown.mode(), l->editStart());
     } else if (col >= 2 && col <= 4) {
         const bool clean = gm::korrekteZahlBoolean(t);
         if (!clean)

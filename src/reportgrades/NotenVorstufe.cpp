@@ -3,10 +3,12 @@
 #include "reportgrades/NotenVorstufe.h"
 
 #include "reportgrades/OptionBlock.h"
+#include "reportgrades/ReportForm.h"
 #include "reportgrades/SekiOptions.h"
 #include "reportgrades/SekiTable.h"
 #include "reportgrades/StudienstDaten.h"
 #include "reportgrades/VorstufeEntry.h"
+#include "reportgrades/VorstufeSave.h"
 #include "reportgrades/VorstufeTable.h"
 
 #include "controls/AutoButton.h"
@@ -138,13 +140,7 @@ void NotenVorstufe::Event_Open()
     }
     showHint();
     m_saved = true;
-    if (PrintSettings::druckfenster) {
-        WindowHelpers::WindowToCenter1(this);
-        Druckeinstellung::instance()->show();
-    } else {
-        WindowHelpers::WindowToCenter(this);
-        Druckeinstellung::instance()->setVisible(false);
-    }
+    ReportForm::mitDruckeinstellung(this);
 }
 
 void NotenVorstufe::warnLevel()
@@ -250,15 +246,27 @@ void NotenVorstufe::Dateneintrag()
     VorstufeTable::fill(*g, k, rows);
     ui.ListBoxHeader1->Attach_to_Listbox(g);
     m_filling = false;
+    m_kopfBasis = kopfJetzt();
 }
 
 void NotenVorstufe::DatenUebernehmen()
 {
-    Kurs& k = m_shown.kurs;
-    VorstufeTable::copyBack(*ui.Listb, k, rowTags());
+    VorstufeTable::copyBack(*ui.Listb, m_shown.kurs, rowTags());
+    kopfUebernehmen(m_shown.kurs);
+}
+
+void NotenVorstufe::kopfUebernehmen(Kurs& k) const
+{
     VorstufeTable::uebernehmen(k, kopf());
     if (const auto code = SekiTable::artBerechn(target(), boxes()))
         k.ArtBerechn = *code;
+}
+
+QString NotenVorstufe::kopfJetzt() const
+{
+    Kurs k = m_shown.kurs;
+    kopfUebernehmen(k);
+    return VorstufeSave::kopfzeile(k);
 }
 
 // ---- target and source controls ------------------------------------------------------------
@@ -424,16 +432,14 @@ void NotenVorstufe::Listb_CellTextChange(int row, int col) { VorstufeEntry::cell
 
 void NotenVorstufe::Listb_CellLostFocus(int row, int col)
 {
-    VorstufeEntry::cellLeft(*ui.Listb, row, col, mode());
+    VorstufeEntry::cellLeft(*ui.Listb, row, col, mode(), ui.Listb->editStart());
     ui.Listb->viewport()->update();
 }
 
 void NotenVorstufe::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    if (ui.form)
-        ui.form->resize(width(), height() - ui.form->y());
-    ui.ListBoxHeader1->Attach_to_Listbox(ui.Listb);
+    ReportForm::folgen(this, ui.form, ui.ListBoxHeader1, ui.Listb);
 }
 
 // ---- help texts ---------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include "reportgrades/VorstufeGrid.h"
 #include "reportgrades/WeightingFields.h"
 
+#include "reportgrades/ReportForm.h"
+
 #include "core/ShownCourse.h"
 #include "platform/PageSurface.h"
 #include "platform/SingleInstance.h"
@@ -25,59 +27,18 @@ class QRadioButton;
 class AutoButton;
 class ListBoxHeader;
 
-// The controls of the window, under their given names, in creation order.
-struct NotenVorstufeUi {
+// The controls of the window, under their given names (those the report windows share in
+// ReportFormUi).
+struct NotenVorstufeUi : ReportFormUi {
     static constexpr int DesignWidth = 1159;
     static constexpr int DesignHeight = 670;
 
-    QWidget* form = nullptr; // the area below the menu bar
     // first part
-    QLabel* lehrername = nullptr;
-    QLabel* Kursart = nullptr;
-    QLabel* Kursname = nullptr;
-    QLabel* StaticText19 = nullptr;
-    QPushButton* Vorschlag = nullptr;
-    std::array<QRadioButton*, 3> Radio1 {};
-    QLabel* StaticText45 = nullptr;
-    QPushButton* PushButton1 = nullptr;
-    QLabel* StaticText251 = nullptr;
-    QPushButton* Kontrolle = nullptr;
-    QCheckBox* verschlu = nullptr;
-    AutoButton* Druck = nullptr;
-    AutoButton* Vorschau = nullptr;
-    AutoButton* AutoButton5 = nullptr;
-    QLabel* StaticText181 = nullptr;
-    QLabel* StaticText232 = nullptr;
-    QCheckBox* gleichHj2 = nullptr;
-    QLabel* StaticText2511 = nullptr;
-    AutoButton* ClipImp = nullptr;
-    AutoButton* ClipExp = nullptr;
     QCheckBox* Gewauf2 = nullptr;
     VorstufeGrid* Listb = nullptr;
-    QFrame* Rectangle1 = nullptr;
-    QPushButton* BevelButton1 = nullptr;
-    std::array<QCheckBox*, 8> Check {};
     // second part
-    QLabel* StaticText4211 = nullptr;
-    AutoButton* AutoButton8 = nullptr;
-    QLabel* ImportText = nullptr;
-    QLabel* StaticText42111 = nullptr;
-    QPushButton* impor1 = nullptr;
     AutoButton* InfoKomp1 = nullptr;
     AutoButton* InfoKomp11 = nullptr;
-    QLineEdit* gewichtS = nullptr;
-    QLabel* StaticText191 = nullptr;
-    QLabel* StaticText4422 = nullptr;
-    QCheckBox* ausallem = nullptr;
-    QCheckBox* ausHj = nullptr;
-    QLabel* aus = nullptr;
-    QCheckBox* ausHj12 = nullptr;
-    QLineEdit* gewichtS2 = nullptr;
-    QLabel* StaticText1911 = nullptr;
-    QLabel* StaticText44221 = nullptr;
-    QCheckBox* ausTeilnoten = nullptr;
-    AutoButton* Plus = nullptr;
-    AutoButton* Minus = nullptr;
     QLabel* StaticText421 = nullptr;
     QLineEdit* Wostu2 = nullptr;
     QLabel* StaticText42112 = nullptr;
@@ -85,17 +46,10 @@ struct NotenVorstufeUi {
     QFrame* Rectangle2 = nullptr;
     QLabel* StaticText11 = nullptr;
     // third part
-    ListBoxHeader* ListBoxHeader1 = nullptr;
     QLabel* StaticText421121 = nullptr;
     AutoButton* InfoKomp211 = nullptr;
     AutoButton* InfoKomp2 = nullptr;
     AutoButton* InfoKomp21 = nullptr;
-    AutoButton* Import = nullptr;
-    AutoButton* export_ = nullptr; // "export"
-    AutoButton* Ausgang1 = nullptr;
-    QCheckBox* ausallem1 = nullptr;
-    AutoButton* info50 = nullptr;
-    QLineEdit* gewicht = nullptr;
     QLineEdit* Thema1 = nullptr;
 
     void setupUi(QWidget* window);
@@ -178,12 +132,15 @@ private:
     Weightings weightings() const;
     CourseMode mode() const;
     VorstufeTable::Kopf kopf() const;
+    void kopfUebernehmen(Kurs& k) const; // the header fields from the controls
+    QString kopfJetzt() const; // the header line the controls give the course now
     void openRemark(int row);
     void run(bool fill);
 
     ShownCourse m_shown; // the course this window took or loaded
     OptionBlock* m_options = nullptr; // weighting fields, target and source boxes
     bool m_saved = true; // nothing unsaved in this window
+    QString m_kopfBasis; // the header line the controls gave right after the fill or the last save
     bool m_filling = false;
 };
 

@@ -5,7 +5,6 @@
 #include "reportgrades/VorstufeTeilnehmer.h"
 
 #include "core/SchoolYear.h"
-#include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "printing/Drucken.h"
 
@@ -13,8 +12,6 @@
 #include <QRadioButton>
 
 #include <cmath>
-
-namespace gm = globalsModule;
 
 namespace {
 
@@ -84,8 +81,7 @@ VorstufeTeilnehmer::Liste liste(const NotenVorstufeUi& ui, const Kurs& k, const 
     VorstufeTeilnehmer::Liste l;
     l.hj = hj;
     const QDate today = Clock::today();
-    gm::Schuljahr = SchoolYear::text(today);
-    l.schuljahr = gm::Schuljahr;
+    l.schuljahr = SchoolYear::text(today);
     l.stufe = k.stufe;
     l.stufeKurz = k.StufeKurz;
     l.kuA = k.KuA;

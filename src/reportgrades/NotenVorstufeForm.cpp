@@ -2,13 +2,13 @@
 #include "reportgrades/NotenVorstufe.h"
 
 #include "reportgrades/OptionBlock.h"
+#include "reportgrades/ReportForm.h"
 
 #include "app/NamedPictures.h"
 #include "controls/AutoButton.h"
 #include "controls/FormParts.h"
 #include "controls/ListBoxHeader.h"
 #include "platform/EdgeLocks.h"
-#include "platform/FormFont.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -46,17 +46,9 @@ QFrame* rectangle(QWidget* parent, const QColor& fill, bool border)
 
 void NotenVorstufeUi::setupUi(QWidget* window)
 {
-    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    window->setWindowTitle(QStringLiteral(
-        "Noteneingabe Vorstufe - Tipp: Bewegen Sie sich mit den Pfeiltasten im der Liste"));
-    window->resize(DesignWidth, DesignHeight);
-    window->setMinimumSize(64, 64);
-    window->setMaximumSize(32000, 32000);
-    window->setFont(formFont());
-    form = new QWidget(window);
-    form->setObjectName(QStringLiteral("NotenVorstufeForm"));
-    form->setGeometry(0, 0, DesignWidth, DesignHeight);
+    form = ReportForm::fenster(window,
+        QStringLiteral("Noteneingabe Vorstufe - Tipp: Bewegen Sie sich mit den Pfeiltasten im der Liste"),
+        "NotenVorstufeForm", DesignWidth, DesignHeight);
     const FormParts p(form);
     QWidget* f = form;
     using E = FormParts::Edge;
@@ -75,16 +67,8 @@ void NotenVorstufeUi::setupUi(QWidget* window)
         { 347, 559, 92, 22 }, rb.size(11).bold().color(kDarkRed));
     Vorschlag = p.push(f, "Vorschlag", QStringLiteral("Notenvorschlag"), { 526, 556, 114, 22 },
         rb.size(11).bold());
-    const char* radioCaptions[] = { "1.Halbjahr", "2.Halbjahr", "Jahresnote" };
-    const FormRect radioPlace[]
-        = { { 531, 585, 80, 20 }, { 531, 629, 81, 20 }, { 623, 585, 78, 20 } };
-    for (int i = 0; i < 3; ++i) {
-        auto* r = p.radio(
-            f, "Radio1", QString::fromLatin1(radioCaptions[i]), radioPlace[i], rb.size(11));
-        r->setProperty("Index", i);
-        r->setAutoExclusive(true);
-        Radio1[i] = r;
-    }
+    ReportForm::listenwahl(p, f, Radio1,
+        { { { 531, 585, 80, 20 }, { 531, 629, 81, 20 }, { 623, 585, 78, 20 } } }, rb.size(11));
     StaticText45
         = p.label(f, "StaticText45", QStringLiteral("Liste laden"), { 927, 653, 60, 14 }, caption);
     PushButton1 = p.push(

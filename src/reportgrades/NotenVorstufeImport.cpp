@@ -1,5 +1,6 @@
 // The Vorstufe window's exchange: the clipboard both ways and the imports of class-test and
 // half-year lists into the grade table.
+#include "reportgrades/HalbjahrDatei.h"
 #include "reportgrades/KursDatei.h"
 #include "reportgrades/NotenVorstufe.h"
 
@@ -25,28 +26,6 @@
 #include <optional>
 
 namespace gm = globalsModule;
-
-namespace {
-
-const QString kFormat = QStringLiteral("Liste kann nicht gelesen werden. Falsches Format.");
-
-// The bytes of a file the teacher picks (title, starting in start); nothing when none was
-// picked, or, after the message, when it cannot be read.
-std::optional<QByteArray> readPicked(const QString& title, const QString& start)
-{
-    const QString file = Dialogs::openFile(title, start);
-    if (file.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    QByteArray data = FileIO::readBytes(file, &ok);
-    if (!ok) {
-        Dialogs::msgBox(kFormat);
-        return std::nullopt;
-    }
-    return data;
-}
-
-} // namespace
 
 // ---- clipboard ----------------------------------------------------------------------------
 
@@ -92,27 +71,24 @@ void NotenVorstufe::BevelButton1_Action()
     const QString start = !m_shown.datei.isEmpty() ? QFileInfo(m_shown.datei).absolutePath()
         : !gm::pfad.isEmpty()                ? QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath()
                                              : ProgramFolder::path();
-    const std::optional<QByteArray> data
-        = readPicked(QStringLiteral("Wählen Sie die Klausurdatei mit den Noten"), start);
-    if (!data)
+    const std::optional<TestList::Content> list = KursDatei::klausurliste(start);
+    if (!list)
         return;
     ui.Listb->commitEdit();
-    if (VorstufeImport::klausur(*ui.Listb, *data, col, mode()))
-        markUnsaved();
+    VorstufeImport::klausur(*ui.Listb, *list, col, mode());
+    markUnsaved();
 }
 
 // ---- half-year list import ----------------------------------------------------------------
 
 void NotenVorstufe::impor1_Action()
 {
-    const QString start = gm::PfadHj.isEmpty() ? ProgramFolder::path() : QDir::fromNativeSeparators(gm::PfadHj);
-    const std::optional<QByteArray> data
-        = readPicked(QStringLiteral("Wählen Sie die Datei mit den Halbjahresnoten"), start);
-    if (!data)
+    const std::optional<HalfYearList::Content> list = HalbjahrDatei::waehlen();
+    if (!list)
         return;
     ui.Listb->commitEdit();
     const int hj = m_shown.kurs.Hj == 2 ? 2 : 1;
-    const std::optional<QString> gewicht = VorstufeImport::halbjahr(*ui.Listb, m_shown.kurs, rowTags(), *data, hj, mode());
+    const std::optional<QString> gewicht = VorstufeImport::halbjahr(*ui.Listb, m_shown.kurs, rowTags(), *list, hj, mode());
     if (!gewicht)
         return;
     ui.gewicht->setText(*gewicht);

@@ -2,6 +2,7 @@
 #include "reportgrades/NotenVorstufe.h"
 
 #include "reportgrades/KursDatei.h"
+#include "reportgrades/ReportSave.h"
 #include "reportgrades/VorstufeSave.h"
 
 #include "app/App.h"
@@ -19,11 +20,12 @@ bool NotenVorstufe::Sichern()
 {
     ui.Listb->commitEdit();
     DatenUebernehmen();
-    const std::optional<QString> written = VorstufeSave::sichern(
-        m_shown.kurs, *ui.Listb, rowTags(), KursDatei::sicherung(m_shown, ui.verschlu->isChecked()));
-    if (!written)
+    CourseList::Sicherung s = KursDatei::sicherung(m_shown, ui.verschlu->isChecked());
+    s.kopf = VorstufeSave::kopfzeile(m_shown.kurs);
+    s.zeilen = VorstufeSave::schuelerzeilen(m_shown.kurs, *ui.Listb, rowTags());
+    if (!ReportSave::sichern(m_shown, s, m_kopfBasis))
         return false;
-    KursDatei::gesichert(m_shown, *written, VorstufeSave::kopfzeile(m_shown.kurs));
+    m_kopfBasis = kopfJetzt();
     m_saved = true;
     return true;
 }

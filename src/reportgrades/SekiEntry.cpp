@@ -1,10 +1,8 @@
 // The entry checks of the SEK I grade table.
 #include "reportgrades/SekiEntry.h"
-#include "reportgrades/GradeKinds.h"
 
 #include "reportgrades/GradeEntry.h"
 
-#include "core/GradeInput.h"
 
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"
@@ -15,8 +13,6 @@ namespace SekiEntry
 namespace
 {
 using GradeEntry::set;
-
-const QString kInvalid = QStringLiteral("Ungültige Eingabe");
 
 bool isStS(const CourseMode& mode)
 {
@@ -31,7 +27,7 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool 
     QString text = table.text(row, col);
     if (text.isEmpty())
         return;
-    if (examColumns && col == 24 && (text.endsWith(u'+') || text.endsWith(u'-'))) {
+    if (examColumns && col == 24 && text.size() > 1 && (text.endsWith(u'+') || text.endsWith(u'-'))) {
         text.chop(1);
         set(table, row, col, text);
     }
@@ -47,17 +43,11 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool 
                                "Gesamtnote."));
             return;
         }
-        set(table, row, col, ZensurenDat::korrekteZensurSEKI1(text, false, mode));
-        return;
     }
-    const bool grade
-        = (col >= 5 && col <= 11) || (col >= 16 && col <= 23) || (examColumns && col == 24);
+    const bool grade = (col >= 5 && col <= 11) || (col >= 16 && col <= 23)
+        || (examColumns && (col == 24 || col == 25));
     if (grade) {
-        const QString g = GradeKinds::zelle(text, mode).value_or(QString());
-        // A refused entry throws away nothing: the cell keeps what it held.
-        set(table, row, col, g.isEmpty() ? before : g);
-        if (g.isEmpty())
-            Dialogs::msgBox(kInvalid);
+        GradeEntry::gradeLeft(table, row, col, mode, before);
         return;
     }
     if (GradeEntry::countCell(col)) {

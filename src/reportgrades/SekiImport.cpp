@@ -4,7 +4,6 @@
 #include "reportgrades/StudienstDaten.h"
 
 #include "core/ExamList.h"
-#include "core/GradeInput.h"
 #include "platform/TextFuncs.h"
 
 #include <QRegularExpression>
@@ -33,15 +32,6 @@ std::optional<int> testColumn(const bool (&ticked)[8])
     return col;
 }
 
-QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& rowNames, int col,
-    const CourseMode& mode, QStringList* refused)
-{
-    QVector<Eintrag> out;
-    for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(list, rowNames, col, mode, refused))
-        out << Eintrag { e.row, e.col, e.text };
-    return out;
-}
-
 namespace
 {
 
@@ -57,48 +47,16 @@ int firstRow(const QStringList& rowNames, const QString& key, bool cutRowNames)
 
 } // namespace
 
+StudienstDaten::HalbjahrZiel halbjahrZiel(int hj)
+{
+    const int first = hj == 2 ? 15 : 4; // s1 is first + 1
+    return { HalfYearList::Columns, first + 1, first + 5, first + 6, -1, ZensurenDat::WertSEKI };
+}
+
 Halbjahr halbjahrImport(
     const HalfYearList::Content& list, const QStringList& rowNames, int hj, const CourseMode& mode)
 {
-    Halbjahr h;
-    for (int k = 1; k <= HalfYearList::WrittenColumns; ++k)
-        if (list.written[std::size_t(k - 1)])
-            h.written = k;
-    const QVector<int> percent = StudienstDaten::halbjahrProzente(list, HalfYearList::Columns);
-    h.refusal = StudienstDaten::halbjahrSummen(percent, h.written, HalfYearList::Columns);
-    if (h.refusal != Halbjahr::Refusal::None)
-        return h;
-    long long w = 0;
-    for (int k = 0; k < h.written; ++k)
-        w += percent[k];
-    h.gewicht = QString::number(w) + u':' + QString::number(100 - w);
-
-    const int first = hj == 2 ? 15 : 4; // s1 is first + 1
-    for (const HalfYearList::Row& line : list.rows) {
-        const int row = firstRow(rowNames, line.cells.value(0), false);
-        if (row < 0)
-            continue;
-        QStringList wTexts, oTexts;
-        QVector<int> wPct, oPct;
-        for (int n = 1; n <= h.written; ++n) {
-            const QString t = StudienstDaten::importZelle(line.cells.value(n), mode, rowNames[row], h.fehler);
-            if (!t.isEmpty())
-                h.cells << Eintrag { row, first + n, t };
-            wTexts << t;
-            wPct << percent[n - 1];
-        }
-        for (int k = h.written + 1; k <= HalfYearList::Columns; ++k) {
-            oTexts << StudienstDaten::importZelle(line.cells.value(k), mode, rowNames[row], h.fehler);
-            oPct << percent[k - 1];
-        }
-        const QString S = h.written > 0 ? StudienstDaten::halbjahrMittel(wTexts, wPct, mode) : QString();
-        const QString M = StudienstDaten::halbjahrMittel(oTexts, oPct, mode);
-        if (!S.isEmpty())
-            h.cells << Eintrag { row, first + 5, S };
-        if (!M.isEmpty())
-            h.cells << Eintrag { row, first + 6, M };
-    }
-    return h;
+    return StudienstDaten::halbjahrImport(list, rowNames, mode, halbjahrZiel(hj));
 }
 
 QString refusalText(Halbjahr::Refusal r) { return StudienstDaten::refusalText(r); }
@@ -111,20 +69,20 @@ QVector<Eintrag> examImport(
         if (lines[i].trimmed().isEmpty())
             continue;
         const QStringList f = ExamList::fields(lines[i]);
-        const QString grade = f.value(7);
+        QString grade = f.value(7).trimmed();
         const int row = firstRow(rowNames, StudienstDaten::testListKey(f.value(0)), true);
         if (row < 0 || grade.isEmpty())
             continue;
-        QString g = grade.trimmed();
-        if (g.endsWith(u'+') || g.endsWith(u'-'))
-            g.chop(1);
-        g = ZensurenDat::korrekteZensurSEKI1(g, false, mode);
-        if (g.isEmpty() || grade.size() > StudienstDaten::ImportTextLength) {
-            if (refused)
+        // The exam grade has no tendency; the rest is taken only as the grade kind takes it.
+        if (grade.endsWith(u'+') || grade.endsWith(u'-'))
+            grade.chop(1);
+        const std::optional<QString> g = StudienstDaten::importWert(grade, mode);
+        if (!g || g->isEmpty()) {
+            if (refused && !refused->contains(rowNames.value(row)))
                 *refused << rowNames.value(row);
             continue;
         }
-        out << Eintrag { row, ExamColumn, g };
+        out << Eintrag { row, ExamColumn, *g };
     }
     return out;
 }

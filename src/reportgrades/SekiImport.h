@@ -22,34 +22,22 @@ namespace SekiImport
 // the semester digit): nullopt when the field holds no known stage code.
 std::optional<bool> clipSeki(const QString& clipText);
 
-struct Eintrag {
-    int row = 0;
-    int col = 0;
-    QString text;
-};
+using Eintrag = StudienstDaten::Eintrag;
 
 // ---- test list ----
 // The grid column of a ticked box of the import bar (0-3: s1-s4 of half-year 1, 4-7 of
 // half-year 2); the highest ticked wins. nullopt when none is ticked.
 std::optional<int> testColumn(const bool (&ticked)[8]);
-// The grade of every pupil line into column col of every row whose name matches, checked as a
-// grade of the course's mode; the names of rows whose grade is refused go into `refused`.
-QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& rowNames, int col,
-    const CourseMode& mode, QStringList* refused = nullptr);
+// The grade of every pupil line into column col of every row whose name matches: the
+// Studienstufe's import.
+using StudienstDaten::testImport;
 
 // ---- half-year list ----
-struct Halbjahr {
-    using Refusal = StudienstDaten::Halbjahr::Refusal;
-    Refusal refusal = Refusal::None;
-    int written = 0; // written columns: 1 to the last of the first four marked
-    QString gewicht; // "w:100-w"
-    QVector<Eintrag> cells; // in order of writing
-    QStringList fehler; // rows (by name, once each) with cells that are not grades of the mode
-};
+using Halbjahr = StudienstDaten::Halbjahr;
 // The cells of half-year hj (1 or 2): the written columns one by one into s1 to s4, their
-// weighted mean into S, the mean of the other columns into M. Each line goes to the first row
-// of its name. Only grades of the course's mode are written and counted; the rows of the
-// others are named in `fehler`. Refused when the written or the oral percentages add up to more than 100.
+// weighted mean into S, the mean of the other columns into M (StudienstDaten::halbjahrImport
+// on the SEK I table's cells of the half-year).
+StudienstDaten::HalbjahrZiel halbjahrZiel(int hj);
 Halbjahr halbjahrImport(
     const HalfYearList::Content& list, const QStringList& rowNames, int hj, const CourseMode& mode);
 QString refusalText(Halbjahr::Refusal r);

@@ -44,14 +44,4 @@ QString clipboardText(const Kurs& kurs, const GradeTable& table, const QVector<i
     return kopfzeile(k, false) + lineEnd + schuelerzeilen(kurs, table, rows, false).join(lineEnd);
 }
 
-std::optional<QString> sichern(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
-    CourseList::Sicherung req)
-{
-    req.kopf = kopfzeile(kurs);
-    req.zeilen = schuelerzeilen(kurs, table, rows);
-    if (req.zwischenablageName.isEmpty())
-        req.zwischenablageName = CourseList::zwischenablageName(kurs);
-    return CourseList::sichern(req);
-}
-
 } // namespace SekiSave

@@ -1,8 +1,8 @@
 #pragma once
 // Saving a SEK I course list with its grades: the text (the header line of the window's
 // course and one line of 28 fields per table row, written with the student line the row was
-// filled from), the clipboard text and the save itself (dialog, file name, write, the plain
-// twin of an enciphered list). No ";" or line end of a cell reaches the file.
+// filled from) and the clipboard text; the window saves them through ReportSave. No ";" or
+// line end of a cell reaches the file.
 #include "core/Kurs.h"
 #include "core/CourseList.h"
 #include "reportgrades/GradeTable.h"
@@ -35,11 +35,5 @@ QString text(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows
 // line of 28 fields per tagged row; lines separated by lineEnd, none after the last.
 QString clipboardText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
     const QString& lineEnd);
-
-// Saves the list through the one course-list save procedure: the request (from the window's
-// shown course, KursDatei::sicherung) takes this list's header and student lines. Returns the
-// file written; nullopt when cancelled, refused or failed.
-std::optional<QString> sichern(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
-    CourseList::Sicherung request);
 
 } // namespace SekiSave

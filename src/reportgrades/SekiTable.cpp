@@ -55,11 +55,12 @@ void copyRowBack(const GradeTable& table, int row, QStringList& student, bool st
     for (int cell = 1; cell < Cells; ++cell) {
         const int col = studentColumn(cell);
         if (cell == LevelCell1 || cell == LevelCell2) {
+            const bool raised = table.bold(row, cell) || kursNiveau == 1;
             if (!sts)
                 student[col].clear();
-            else
-                student[col] = table.bold(row, cell) || kursNiveau == 1 ? QStringLiteral("1")
-                                                                        : QStringLiteral("2");
+            // The level is written only where it differs from what the line shows as read.
+            else if (raised != (student[col] == QLatin1String("1") || kursNiveau == 1))
+                student[col] = raised ? QStringLiteral("1") : QStringLiteral("2");
             continue;
         }
         student[col] = table.text(row, cell);

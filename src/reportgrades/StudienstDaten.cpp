@@ -74,7 +74,9 @@ void copyBack(Kurs& kurs, const GradeTable& table, const QVector<int>& rows)
             line << QString();
         for (int c = 2; c < Columns; ++c)
             line[studentField(c)] = zeilenfeld(table.text(r, c));
-        line[14] = niveauText(kurs.KursNiveau, table.bold(r, Niveau));
+        // The mark is written only where it differs from what the line shows as read.
+        if (table.bold(r, Niveau) != niveauMark(kurs.KursNiveau, line[14]))
+            line[14] = niveauText(kurs.KursNiveau, table.bold(r, Niveau));
     }
 }
 
@@ -198,7 +200,7 @@ QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& ro
 
 // ---- half-year list import ----
 
-QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents, const CourseMode& mode)
+QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents, const CourseMode& mode, Wertung wert)
 {
     double acc = -1000;
     long long used = 0;
@@ -210,7 +212,7 @@ QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents, c
         if (acc == -1000)
             acc = 0;
         used += p;
-        const ZensurenDat::Wert v = ZensurenDat::WertSEKI(texts[i], mode);
+        const ZensurenDat::Wert v = wert(texts[i], mode);
         level = v.levelled;
         acc += double(qint64(p) * v.value) / 100.0;
     }
@@ -266,14 +268,14 @@ QString importZelle(const QString& cell, const CourseMode& mode, const QString& 
 }
 
 Halbjahr halbjahrImport(
-    const HalfYearList::Content& list, const QStringList& rowNames, const CourseMode& mode)
+    const HalfYearList::Content& list, const QStringList& rowNames, const CourseMode& mode, const HalbjahrZiel& ziel)
 {
     Halbjahr h;
     for (int k = 1; k <= HalfYearList::WrittenColumns; ++k)
         if (list.written[std::size_t(k - 1)])
             h.written = k;
-    const QVector<int> percent = halbjahrProzente(list, 10);
-    h.refusal = halbjahrSummen(percent, h.written, 10);
+    const QVector<int> percent = halbjahrProzente(list, ziel.columns);
+    h.refusal = halbjahrSummen(percent, h.written, ziel.columns);
     if (h.refusal != Halbjahr::Refusal::None)
         return h;
     long long w = 0;
@@ -296,27 +298,43 @@ Halbjahr halbjahrImport(
         for (int n = 1; n <= h.written; ++n) {
             const QString t = importZelle(line.cells.value(n), mode, rowNames[row], h.fehler);
             if (!t.isEmpty()) {
-                h.cells << Eintrag { row, schrCell(n), t };
+                h.cells << Eintrag { row, ziel.schr1 + n - 1, t };
                 h.schr << Halbjahr::Schr { row, n, t };
             }
             wTexts << t;
             wPct << percent[n - 1];
         }
-        for (int k = h.written + 1; k <= 10; ++k) {
+        for (int k = h.written + 1; k <= ziel.columns; ++k) {
             oTexts << importZelle(line.cells.value(k), mode, rowNames[row], h.fehler);
             oPct << percent[k - 1];
         }
-        const QString S = halbjahrMittel(wTexts, wPct, mode);
-        const QString M = halbjahrMittel(oTexts, oPct, mode);
+        const QString S = halbjahrMittel(wTexts, wPct, mode, ziel.wert);
+        const QString M = halbjahrMittel(oTexts, oPct, mode, ziel.wert);
         if (!S.isEmpty())
-            h.cells << Eintrag { row, 9, S };
+            h.cells << Eintrag { row, ziel.S, S };
         if (!M.isEmpty())
-            h.cells << Eintrag { row, 10, M };
+            h.cells << Eintrag { row, ziel.M, M };
+        if (ziel.ges < 0)
+            continue;
         const QString ges = importZelle(line.cells.value(11), mode, rowNames[row], h.fehler);
         if (!ges.isEmpty())
-            h.cells << Eintrag { row, 11, ges };
+            h.cells << Eintrag { row, ziel.ges, ges };
     }
     return h;
+}
+
+void schrInZeilen(Kurs& kurs, const QVector<int>& rows, const QVector<Halbjahr::Schr>& schr, int feld0, int laenge)
+{
+    for (const Halbjahr::Schr& s : schr) {
+        const int line = rows.value(s.row, -1);
+        if (line < 1 || line >= kurs.SchDat.size())
+            continue;
+        QStringList& l = kurs.SchDat[line];
+        const int field = feld0 + s.n;
+        while (l.size() <= field || l.size() < laenge)
+            l << QString();
+        l[field] = zeilenfeld(s.text);
+    }
 }
 
 QString refusalText(Halbjahr::Refusal r)

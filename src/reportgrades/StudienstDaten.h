@@ -3,6 +3,7 @@
 // and copying back, the saved and clipboard texts, and the two imports (class test and
 // half-year list) as plain computations on the rows' names.
 #include "core/CourseMode.h"
+#include "core/Grades.h"
 #include "core/HalfYearList.h"
 #include "core/Kurs.h"
 #include "core/TestList.h"
@@ -109,17 +110,38 @@ QString importZelle(const QString& cell, const CourseMode& mode, const QString& 
 // The message for the students whose imported cells were not taken.
 QString fehlerText(const QStringList& names);
 
-// What a half-year list read by core's reader gives the grade list: written columns 1 to the
+// The value a grade counts with in the means of a half-year import.
+using Wertung = ZensurenDat::Wert (*)(const QString& grade, const CourseMode& mode);
+// Where a window's half-year import puts the cells of a list: the list columns read, the cell
+// of written test 1 (the others follow it), the cells of the written (S) and oral (M) means,
+// the cell column 11 goes to (-1: none), and the value of a grade in the means. The defaults
+// are the Studienstufe's.
+struct HalbjahrZiel {
+    int columns = 10;
+    int schr1 = schrCell(1);
+    int S = 9;
+    int M = 10;
+    int ges = 11;
+    Wertung wert = ZensurenDat::WertSEKI;
+};
+
+// What a half-year list read by core's reader gives a grade list: written columns 1 to the
 // last marked of the first four, their cells into "schr n" and their mean into S, the mean of
-// columns up to 10 after them into M, column 11 into "Ges."; a cell that is not of its kind
-// (importWert) is neither written nor counted, and its row is named in `fehler`. Refused when the written or the
-// oral percentages add up to more than 100.
+// the columns after them into M, column 11 into "Ges." where the target has it; a cell that is
+// not of its kind (importWert) is neither written nor counted, and its row is named in
+// `fehler`. Each line goes to the first row of its name (letter case ignored). Refused when
+// the written or the oral percentages add up to more than 100.
 // The mode is the course's (the Studienstufe counts points, which a default mode is).
 Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames,
-    const CourseMode& mode = CourseMode());
+    const CourseMode& mode = CourseMode(), const HalbjahrZiel& ziel = {});
+// The written tests of an import into the student lines of their rows (rows: the row tags):
+// test n into field feld0 + n; a line is filled up to that field and to `laenge` fields.
+void schrInZeilen(Kurs& kurs, const QVector<int>& rows, const QVector<Halbjahr::Schr>& schr, int feld0,
+    int laenge = 0);
 // The weighted mean of counted fields (empty when none counted): sum of p*v/100, rescaled to
 // 100 when the used percentages add up to less (and more than 0), in the course's notation.
-QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents, const CourseMode& mode);
+QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents, const CourseMode& mode,
+    Wertung wert = ZensurenDat::WertSEKI);
 QString refusalText(Halbjahr::Refusal r);
 
 } // namespace StudienstDaten

@@ -1,6 +1,5 @@
 // The Vorstufe grade table's entry rules.
 #include "reportgrades/VorstufeEntry.h"
-#include "reportgrades/GradeKinds.h"
 
 #include "reportgrades/GradeEntry.h"
 
@@ -13,22 +12,17 @@ namespace VorstufeEntry
 namespace
 {
 
-const QString kInvalid = QStringLiteral("Ungültige Eingabe");
-
 using GradeEntry::set;
 
 } // namespace
 
-void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode)
+void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before)
 {
     const QString text = table.text(row, col);
     if (text.isEmpty())
         return;
     if ((col >= 5 && col <= 11) || (col >= 16 && col <= 23)) {
-        const QString g = GradeKinds::zelle(text, mode).value_or(QString());
-        set(table, row, col, g);
-        if (g.isEmpty())
-            Dialogs::msgBox(kInvalid);
+        GradeEntry::gradeLeft(table, row, col, mode, before);
         return;
     }
     if (GradeEntry::countCell(col)) {

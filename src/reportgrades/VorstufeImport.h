@@ -3,6 +3,8 @@
 // by name into one written-test column of the grade table.
 #include "core/Kurs.h"
 #include "core/CourseMode.h"
+#include "core/HalfYearList.h"
+#include "core/TestList.h"
 #include "reportgrades/GradeTable.h"
 
 #include <QByteArray>
@@ -18,15 +20,13 @@ namespace VorstufeImport
 // highest ticked index wins): 5..8 and 16..19; -1 when none is ticked.
 int klausurSpalte(const std::array<bool, 8>& ticks);
 
-// The name a test list line and a table row are compared by: one trailing "," dropped (list
-// side only), the text before a "(" trimmed.
-QString vergleichsname(const QString& name, bool listSide);
-
-// Reads the test list and writes each student's grade (field 13, when not empty) into the
-// column of every row of that name (letter case ignored; a later line wins), checked as a
-// grade of the course's mode; refused grades are named ("Ungültige Eingabe") and not taken.
-// A list the reader refuses shows the reader's message and changes nothing. Returns whether it
-// was read; a read list marks the table unsaved.
+// Writes each student's grade of a test list (field 13, when not empty) into the column of
+// every row of that name (StudienstDaten::testImport: letter case and what follows a "("
+// ignored, a later line wins), checked as a grade of the course's mode; refused grades are
+// named ("Ungültige Eingabe") and not taken. Marks the table unsaved.
+void klausur(GradeTable& table, const TestList::Content& list, int spalte, const CourseMode& mode);
+// The same on the bytes of a list; a list the reader refuses shows the reader's message and
+// changes nothing. Returns whether it was read.
 bool klausur(GradeTable& table, const QByteArray& data, int spalte, const CourseMode& mode);
 
 // The half-year list import: asks first, then puts the grades of the written columns (1 to
@@ -36,6 +36,9 @@ bool klausur(GradeTable& table, const QByteArray& data, int spalte, const Course
 // or written percentages over 100) or cancelled, with nothing changed. Hj1/Hj2 are not filled.
 // Cells that are not of their kind in the course's mode are neither written nor counted; their
 // students are named ("Fehlerhafte Note bei …").
+std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int>& rows,
+    const HalfYearList::Content& list, int hj, const CourseMode& mode);
+// The same on the bytes of a list: a list the reader refuses shows the reader's message.
 std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int>& rows,
     const QByteArray& data, int hj, const CourseMode& mode);
 

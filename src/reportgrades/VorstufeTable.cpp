@@ -105,9 +105,11 @@ Kopf kopfVon(const Kurs& kurs)
     k.gewichtS2 = kurs.GewKlaus2;
     k.gewicht = kurs.GewichtLfkKl.isEmpty() ? QStringLiteral("40:60") : kurs.GewichtLfkKl;
     k.thema = kurs.Thema;
-    if (const auto w = wochenstunden(kurs.WostSum)) {
-        k.wostu1 = w->first;
-        k.wostu2 = w->second;
+    // Each half on its own: a half that is no number of hours shows 0, the other its hours.
+    const qsizetype p = kurs.WostSum.indexOf(u'/');
+    if (p >= 0) {
+        k.wostu1 = stundenTeil(kurs.WostSum.left(p)).value_or(0);
+        k.wostu2 = stundenTeil(kurs.WostSum.mid(p + 1)).value_or(0);
     }
     k.gewauf2 = kurs.GewHj == QLatin1String("2");
     return k;

@@ -62,7 +62,9 @@ struct Kopf {
 };
 
 // The fields of a course. Weekly-lesson sums come only from this course: without "/" in its
-// field both are 0 (the sums of another course are never shown for this one). An empty
+// field both are 0 (the sums of another course are never shown for this one); a half that is
+// no whole number of hours 0 to 99 shows 0, the other half its hours. The save writes the
+// field as read until the teacher types into one of the two (ReportSave::kopfzeile). An empty
 // written:oral weighting shows "40:60".
 Kopf kopfVon(const Kurs& kurs);
 // Takes the fields into the course: texts as typed, line ends of the topic as blanks, the

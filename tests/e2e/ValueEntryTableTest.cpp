@@ -81,17 +81,36 @@ template <class W> W* shown()
     return w;
 }
 
-QString twoStudents(int fields)
+// What Adam's cells s1, S and M (cells 5, 9, 10; columns 7, 11, 12) of the report windows hold
+// before a value is entered, so that a refusal that wipes a value shows; and a value of the
+// kind the half-year import's other oral column brings, the mean of the cells it takes.
+struct Filled {
+    QString s1, S, M;
+    QString oral, mean;
+    QString year = {}, exam = {}, total = {}; // cells 23 to 25 of a course with exams
+};
+const Filled kGrades { "2", "3", "4", "1", "1 " };
+const Filled kPoints { "9", "10", "11", "13", "13" };
+const Filled kGradesWithExam { "2", "3", "4", "1", "1 ", "2", "3", "2" };
+
+QString twoStudents(int fields, const Filled& f = {})
 {
     QStringList a(fields), b(fields);
     a[0] = "Adam, Eva";
     a[1] = "9a";
+    a[6] = f.s1;
+    a[10] = f.S;
+    a[11] = f.M;
+    a[25] = f.year;
+    a[26] = f.exam;
+    a[27] = f.total;
     b[0] = "Berg, Ann";
     b[1] = "9a";
     return a.join(';') + "\n" + b.join(';') + "\n";
 }
 
 const char* kSekiHeader = "Gy;1;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH";
+const char* kSeki10Header = "Gy;2;Klasse 10;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH";
 const char* kStudHeader = "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH";
 const char* kVsHeader = "Gy;1;VS1;G;0;Mathematik 1;Herr Abc;4;Mo 1/2;2;;;40:60;0;;Zahlen;4/3;11;HH";
 
@@ -100,13 +119,13 @@ const char* kVsHeader = "Gy;1;VS1;G;0;Mathematik 1;Herr Abc;4;Mo 1/2;2;;;40:60;0
 class ValueEntry : public OtherCourseTest, public ::testing::WithParamInterface<Row>
 {
 public:
-    template <class W> W* report(const char* name, const char* header, int fields)
+    template <class W> W* report(const char* name, const char* header, int fields, const Filled& filled)
     {
         QDir().mkpath(path("Kurse"));
         gm::PfadNoten = path("Kurse");
         gm::PfadNotenSEKII = path("Kurse");
         gm::PfadHj = path("Kurse");
-        const QString f = writeFile(QString("Kurse/") + name, (QString(header) + "\n" + twoStudents(fields)).toUtf8());
+        const QString f = writeFile(QString("Kurse/") + name, (QString(header) + "\n" + twoStudents(fields, filled)).toUtf8());
         gm::KGroesse = 0;
         gm::absfile = f;
         ScriptedDialogs told;
@@ -128,47 +147,65 @@ public:
 
 namespace {
 
-// A typed cell of a report window: refused as it is left.
-template <class W> Entry typedCell(const char* name, Kind k, const char* list, const char* header, int fields)
+// A typed cell of a report window (s1, or the cell col): refused as it is left, the cell
+// keeps what it held.
+template <class W> Entry typedCell(const char* name, Kind k, const char* list, const char* header, int fields,
+    const Filled& f, int col = 5, const QString& held = {})
 {
     return { name, k, "Ungültige Eingabe",
         [=](ValueEntry& t, const QString& v, ScriptedDialogs&) {
-            W* w = t.report<W>(list, header, fields);
-            clickGridCell(w->ui.Listb, 0, 5);
+            W* w = t.report<W>(list, header, fields, f);
+            clickGridCell(w->ui.Listb, 0, col);
             QLineEdit* ed = w->ui.Listb->ActiveEditor();
             if (!ed)
                 return QString("no editor");
             ed->setText(v);
             w->ui.Listb->commitEdit();
             QApplication::processEvents();
-            return w->ui.Listb->text(0, 5);
+            return w->ui.Listb->text(0, col);
         },
-        "" };
+        held.isNull() ? f.s1 : held };
 }
 
-// A half-year list with the value in its written and oral column, imported into a report
-// window: the student named, no cell and no mean from it.
-template <class W> Entry halfYearImport(const char* name, Kind k, const char* list, const char* header, int fields)
+// The SEK I exam list's grade (field 8) imported into the exam column of a course with exams.
+Entry sekiExamImport()
+{
+    return { "SekiExamListImport", Kind::Grade, "Ungültige Eingabe",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            NotenSEKI* w = t.report<NotenSEKI>("101-K Deu 1 (Xy).txt", kSeki10Header, 28, kGradesWithExam);
+            const QString f = t.writeFile("Kurse/Pr-101-K Deu 1 (Xy).txt",
+                ("Gy;10;K;Deutsch 1;Frau X;Pr\nAdam, Eva;;;;;;;" + v + ";\n").toUtf8());
+            d.openFile(f, "Wählen Sie die Datei mit den Prüfungsnoten");
+            w->impor2_Action();
+            return w->ui.Listb->text(0, 24);
+        },
+        "3" };
+}
+
+// A half-year list with the value in its written column and its first oral column, imported
+// into a report window: the student named, no cell and no mean from it; the mean M is that of
+// the second oral column alone, s1 and S keep what they held.
+template <class W> Entry halfYearImport(const char* name, Kind k, const char* list, const char* header, int fields, const Filled& f)
 {
     return { name, k, "Fehlerhafte Note bei Adam, Eva",
         [=](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
-            W* w = t.report<W>(list, header, fields);
-            const QString f = t.writeFile("Kurse/H-list.txt",
-                ("Gy;091;K;Liste;Frau X;0\nA (s);B\n100;100\nAdam, Eva;" + v + ";" + v + "\n").toUtf8());
-            d.openFile(f, "Wählen Sie die Datei mit den Halbjahresnoten");
+            W* w = t.report<W>(list, header, fields, f);
+            const QString file = t.writeFile("Kurse/H-list.txt",
+                ("Gy;091;K;Liste;Frau X;0\nA (s);B;C\n100;50;50\nAdam, Eva;" + v + ";" + v + ";" + f.oral + "\n").toUtf8());
+            d.openFile(file, "Wählen Sie die Datei mit den Halbjahresnoten");
             d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
             w->impor1_Action();
             return w->ui.Listb->text(0, 5) + "|" + w->ui.Listb->text(0, 9) + "|" + w->ui.Listb->text(0, 10);
         },
-        "||" };
+        f.s1 + "|" + f.S + "|" + f.mean };
 }
 
 // A class-test list whose grade is the value, imported into the first written column.
-template <class W> Entry classTestImport(const char* name, Kind k, const char* list, const char* header, int fields)
+template <class W> Entry classTestImport(const char* name, Kind k, const char* list, const char* header, int fields, const Filled& f)
 {
     return { name, k, "Ungültige Eingabe",
         [=](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
-            W* w = t.report<W>(list, header, fields);
+            W* w = t.report<W>(list, header, fields, f);
             QStringList cells(13);
             cells[0] = "Adam, Eva";
             cells[1] = "5";
@@ -181,21 +218,24 @@ template <class W> Entry classTestImport(const char* name, Kind k, const char* l
             w->BevelButton1_Action();
             return w->ui.Listb->text(0, 5);
         },
-        "" };
+        f.s1 };
 }
 
 std::vector<Entry> entries()
 {
     std::vector<Entry> e {
-        typedCell<NotenSEKI>("SekiTypedGrade", Kind::Grade, "091-K Deu 1 (Xy).txt", kSekiHeader, 28),
-        typedCell<NotenStudienst>("StudienstufeTypedPoints", Kind::Points, "S1-K Bio 2 (Xy).txt", kStudHeader, 30),
-        typedCell<NotenVorstufe>("VorstufeTypedPoints", Kind::Points, "VS1-G Mat 1 (Abc).txt", kVsHeader, 30),
-        halfYearImport<NotenSEKI>("SekiHalfYearImport", Kind::Grade, "091-K Deu 1 (Xy).txt", kSekiHeader, 28),
-        halfYearImport<NotenStudienst>("StudienstufeHalfYearImport", Kind::Points, "S1-K Bio 2 (Xy).txt", kStudHeader, 30),
-        halfYearImport<NotenVorstufe>("VorstufeHalfYearImport", Kind::Points, "VS1-G Mat 1 (Abc).txt", kVsHeader, 30),
-        classTestImport<NotenSEKI>("SekiClassTestImport", Kind::Grade, "091-K Deu 1 (Xy).txt", kSekiHeader, 28),
-        classTestImport<NotenStudienst>("StudienstufeClassTestImport", Kind::Points, "S1-K Bio 2 (Xy).txt", kStudHeader, 30),
-        classTestImport<NotenVorstufe>("VorstufeClassTestImport", Kind::Points, "VS1-G Mat 1 (Abc).txt", kVsHeader, 30),
+        typedCell<NotenSEKI>("SekiTypedGrade", Kind::Grade, "091-K Deu 1 (Xy).txt", kSekiHeader, 28, kGrades),
+        typedCell<NotenStudienst>("StudienstufeTypedPoints", Kind::Points, "S1-K Bio 2 (Xy).txt", kStudHeader, 30, kPoints),
+        typedCell<NotenVorstufe>("VorstufeTypedPoints", Kind::Points, "VS1-G Mat 1 (Abc).txt", kVsHeader, 30, kPoints),
+        halfYearImport<NotenSEKI>("SekiHalfYearImport", Kind::Grade, "091-K Deu 1 (Xy).txt", kSekiHeader, 28, kGrades),
+        halfYearImport<NotenStudienst>("StudienstufeHalfYearImport", Kind::Points, "S1-K Bio 2 (Xy).txt", kStudHeader, 30, kPoints),
+        halfYearImport<NotenVorstufe>("VorstufeHalfYearImport", Kind::Points, "VS1-G Mat 1 (Abc).txt", kVsHeader, 30, kPoints),
+        classTestImport<NotenSEKI>("SekiClassTestImport", Kind::Grade, "091-K Deu 1 (Xy).txt", kSekiHeader, 28, kGrades),
+        classTestImport<NotenStudienst>("StudienstufeClassTestImport", Kind::Points, "S1-K Bio 2 (Xy).txt", kStudHeader, 30, kPoints),
+        classTestImport<NotenVorstufe>("VorstufeClassTestImport", Kind::Points, "VS1-G Mat 1 (Abc).txt", kVsHeader, 30, kPoints),
+        typedCell<NotenSEKI>("SekiTypedTotal", Kind::Grade, "101-K Deu 1 (Xy).txt", kSeki10Header, 28, kGradesWithExam, 25,
+            kGradesWithExam.total),
+        sekiExamImport(),
     };
 
     // A class test's list with the value as task points of a task with the maximum 10: "Noten
@@ -290,9 +330,9 @@ std::vector<Entry> entries()
             gm::KGroesse = 0;
             gm::absfile = f;
             NotenVorstufe* w = shown<NotenVorstufe>();
-            return w->ui.Wostu1->text();
+            return w->ui.Wostu1->text() + "|" + w->ui.Wostu2->text();
         },
-        "0" });
+        "0|3" });
 
     // The written Abitur: a sub-task mark of the first examiner, "Gesamtnote aus Teilaufg.".
     e.push_back({ "AbiturSubTaskMark", Kind::Points, "Erstkorrektur: Note 1 bei Berg, Ben falsch.",

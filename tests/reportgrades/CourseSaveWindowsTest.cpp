@@ -1,9 +1,6 @@
 // The one course-list save procedure as the three report-grade windows use it: a window
 // without students, the plain twin of an enciphered list, the encipherment box after a load.
-#include "reportgrades/NotenSEKI.h"
-#include "reportgrades/NotenStudienst.h"
-#include "reportgrades/NotenVorstufe.h"
-#include "ReportWindowTest.h"
+#include "ReportCourseTest.h"
 #include "StudienstTestEnv.h"
 
 #include "core/CourseLoad.h"
@@ -37,43 +34,12 @@ const QString kStudHeader = QStringLiteral("Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1
 const QString kVsName = QStringLiteral("VS1-G Mat 1 (Abc).txt");
 const QString kVsHeader = QStringLiteral("Gy;1;VS1;G;0;Mathematik 1;Herr Abc;4;Mo 1/2;2;;;40:60;0;;Zahlen;4/3;11;HH");
 
-QString students(int fields)
-{
-    QStringList a(fields), b(fields);
-    a[0] = "Adam, Eva";
-    a[1] = "9a";
-    b[0] = "Berg, Ann";
-    b[1] = "9a";
-    return a.join(';') + "\n" + b.join(';') + "\n";
-}
+using reportcourse::students;
 
 } // namespace
 
-class CourseSaveWindowsTest : public ProgramFolderTest {
+class CourseSaveWindowsTest : public ReportCourseTest {
 protected:
-    void SetUp() override
-    {
-        ProgramFolderTest::SetUp();
-        gm::resetAllForTests();
-        FileIO::setFailAfterBytes(-1);
-        PrintSettings::druckfenster = false;
-        Clock::setNow(QDateTime(QDate(2026, 10, 15), QTime(10, 0)));
-        QDir().mkpath(path("Kurse"));
-        gm::PfadNoten = path("Kurse");
-        gm::PfadNotenSEKII = path("Kurse");
-    }
-    void TearDown() override
-    {
-        reportwindow::close<NotenSEKI>();
-        reportwindow::close<NotenStudienst>();
-        reportwindow::close<NotenVorstufe>();
-        Druckeinstellung::destroyInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FileIO::setFailAfterBytes(-1);
-        gm::resetAllForTests();
-        ProgramFolderTest::TearDown();
-    }
-
     // Opens the window without a course: the list dialog is cancelled.
     template <class W> W* openEmpty()
     {

@@ -1,18 +1,10 @@
 // Every way a value enters a grade column of the three report-grade windows (a typed cell, the
 // half-year list import, the class-test import) against the bad values of its kind: each is
 // named, and nothing of it is shown in the table, counted into a mean or saved.
-#include "reportgrades/NotenSEKI.h"
-#include "reportgrades/NotenStudienst.h"
-#include "reportgrades/NotenVorstufe.h"
-#include "ReportWindowTest.h"
+#include "ReportCourseTest.h"
 
-#include "core/globalsModule.h"
-#include "platform/Clock.h"
-#include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
 #include "support/GridInput.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TestEnv.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -32,16 +24,6 @@ const QString kStudName = QStringLiteral("S1-K Bio 2 (Xy).txt");
 const QString kStudHeader = QStringLiteral("Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH");
 const QString kVsName = QStringLiteral("VS1-G Mat 1 (Abc).txt");
 const QString kVsHeader = QStringLiteral("Gy;1;VS1;G;0;Mathematik 1;Herr Abc;4;Mo 1/2;2;;;40:60;0;;Zahlen;4/3;11;HH");
-
-QString studentsText(int fields)
-{
-    QStringList a(fields), b(fields);
-    a[0] = "Adam, Eva";
-    a[1] = "9a";
-    b[0] = "Berg, Ann";
-    b[1] = "9a";
-    return a.join(';') + "\n" + b.join(';') + "\n";
-}
 
 struct Bad {
     QString text;
@@ -67,39 +49,9 @@ QVector<Bad> badValues(bool points)
 
 enum class Way { Typed, HalfYear, ClassTest };
 
-class EntryPointTableTest : public ProgramFolderTest
+class EntryPointTableTest : public ReportCourseTest
 {
 protected:
-    void SetUp() override
-    {
-        ProgramFolderTest::SetUp();
-        gm::resetAllForTests();
-        PrintSettings::druckfenster = false;
-        Clock::setNow(QDateTime(QDate(2026, 10, 15), QTime(10, 0)));
-        QDir().mkpath(path("Kurse"));
-        gm::PfadNoten = path("Kurse");
-        gm::PfadNotenSEKII = path("Kurse");
-        gm::PfadHj = path("Kurse");
-    }
-    void TearDown() override
-    {
-        reportwindow::close<NotenSEKI>();
-        reportwindow::close<NotenStudienst>();
-        reportwindow::close<NotenVorstufe>();
-        Druckeinstellung::destroyInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        gm::resetAllForTests();
-        ProgramFolderTest::TearDown();
-    }
-
-    template <class W> W* openOn(const QString& name, const QString& header, int fields)
-    {
-        const QString file = writeFile("Kurse/" + name, (header + "\n" + studentsText(fields)).toUtf8());
-        ScriptedDialogs told;
-        told.allowAnyMessage();
-        return reportwindow::openWith<W>(file);
-    }
-
     // One entry point of window W: the bad value goes in through `way` into row 0; the cell
     // (col) stays empty, and so do the written and oral means (sCol, mCol) of a half-year import.
     template <class W> void entryPoint(const char* window, const QString& name, const QString& header,
@@ -193,7 +145,7 @@ TEST_F(EntryPointTableTest, HeaderValuesOutsideTheirKindAreNamed)
         SCOPED_TRACE(sem.toStdString());
         QString header = kStudHeader;
         header.replace("Gy;1;S1;", "Gy;" + sem + ";S1;");
-        const QString file = writeFile("Kurse/" + kStudName, (header + "\n" + studentsText(30)).toUtf8());
+        const QString file = writeFile("Kurse/" + kStudName, (header + "\n" + reportcourse::students(30)).toUtf8());
         ScriptedDialogs d;
         d.message("Die Liste ist fehlerhaft: Das Semester \"" + sem + "\" im Kopf der Liste liegt nicht zwischen 1 und 4.");
         NotenStudienst* w = reportwindow::openWith<NotenStudienst>(file);
@@ -206,7 +158,7 @@ TEST_F(EntryPointTableTest, HeaderValuesOutsideTheirKindAreNamed)
         SCOPED_TRACE(hours.toStdString());
         QString header = kVsHeader;
         header.replace(";4/3;", ";" + hours + ";");
-        const QString file = writeFile("Kurse/" + kVsName, (header + "\n" + studentsText(30)).toUtf8());
+        const QString file = writeFile("Kurse/" + kVsName, (header + "\n" + reportcourse::students(30)).toUtf8());
         ScriptedDialogs d;
         d.allowAnyMessage();
         NotenVorstufe* w = reportwindow::openWith<NotenVorstufe>(file);

@@ -305,7 +305,8 @@ TEST_F(SekiWindowTest, HalfYearSwitchMovesTheListOnAndTheSaveWritesHalfYearTwo)
         ASSERT_TRUE(w->Sichern());
     }
     const QString saved = QString::fromUtf8(readFile("SEK I/092-K Deu 1 (Xy).txt"));
-    EXPECT_TRUE(saved.startsWith("Gy;2;092;K;0;Deutsch 1;Frau Xy;4;Mo 1/2;0;;;40:60;0;;;;21;ABC\n"))
+    // Field 14 as read (nothing changed its source); half-year, stage and mode follow the switch.
+    EXPECT_TRUE(saved.startsWith("Gy;2;092;K;0;Deutsch 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;21;ABC\n"))
         << saved.toStdString();
 }
 
@@ -376,7 +377,7 @@ TEST_F(SekiWindowTest, SaveAndReloadKeepTheGradesWithTheirStudents)
     EXPECT_TRUE(w->sicher());
     const QStringList lines = QString::fromUtf8(readFile("SEK I/" + kStsName)).split('\n');
     ASSERT_EQ(lines.size(), 4); // header, two students, the last line end
-    EXPECT_EQ(lines[0], "StS;1;091;K;0;Mathematik 1;Frau Xy;4;Mo 1/2;0;;;40:60;0;;;;12;ABC");
+    EXPECT_EQ(lines[0], kStsHeader) << "nothing of the header was changed";
     EXPECT_EQ(lines[1].count(';'), 27);
     EXPECT_TRUE(lines[1].startsWith("Adler, Ben;9a (Ra);;2;;;G2;;;;G2;G3;;1;"));
     EXPECT_TRUE(lines[2].startsWith("Celik, Ece;9a (Ra);;;;;;;;;E3;E2;E2;1;"));

@@ -1,9 +1,6 @@
 // The participant lists of the three report-grade windows at the bounds of the print
 // settings: whatever the left margin and the text size, every rule and text stays on the sheet.
-#include "reportgrades/NotenSEKI.h"
-#include "reportgrades/NotenStudienst.h"
-#include "reportgrades/NotenVorstufe.h"
-#include "ReportWindowTest.h"
+#include "ReportCourseTest.h"
 
 #include "core/globalsModule.h"
 #include "platform/PageSurface.h"
@@ -34,36 +31,19 @@ QString students(int fields, int n)
     return t;
 }
 
-class PrintBoundsTest : public ProgramFolderTest
+class PrintBoundsTest : public ReportCourseTest
 {
 protected:
-    void SetUp() override
-    {
-        ProgramFolderTest::SetUp();
-        gm::resetAllForTests();
-        PrintSettings::druckfenster = false;
-        QDir().mkpath(path("Kurse"));
-        gm::PfadNoten = path("Kurse");
-        gm::PfadNotenSEKII = path("Kurse");
-    }
     void TearDown() override
     {
-        reportwindow::close<NotenSEKI>();
-        reportwindow::close<NotenStudienst>();
-        reportwindow::close<NotenVorstufe>();
-        Druckeinstellung::destroyInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAll();
         PrintoutTest::end();
-        gm::resetAllForTests();
-        ProgramFolderTest::TearDown();
+        ReportCourseTest::TearDown();
     }
 
     template <class W> W* openOn(const QString& name, const QString& header, int fields)
     {
-        const QString file = writeFile("Kurse/" + name, (header + "\n" + students(fields, 3)).toUtf8());
-        ScriptedDialogs told;
-        told.allowAnyMessage();
-        return reportwindow::openWith<W>(file);
+        return open<W>(name, (header + "\n" + students(fields, 3)).toUtf8());
     }
 
     // The largest left margin of the palette, size 72 and spacing 200 on A4 portrait.

@@ -1,14 +1,34 @@
 #pragma once
 // What the report-grade window fixtures share: opening a window as the start window does and
 // closing it at the end of a test, whatever state the test left it in.
+#include "app/PrintSettings.h"
 #include "core/globalsModule.h"
+#include "platform/Clock.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WindowTest.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QLineEdit>
 #include <QString>
+#include <QTest>
+
+#include <map>
 
 namespace reportwindow
 {
+
+// One student line of `count` fields: name, class, then field k from the map (others empty).
+inline QString studentLine(int count, const QString& klasse, const QString& name, const std::map<int, QString>& fields)
+{
+    QStringList f(count);
+    f[0] = name;
+    f[1] = klasse;
+    for (const auto& [k, v] : fields)
+        f[k - 1] = v;
+    return f.join(u';');
+}
 
 // The window as the start window opens it without a loaded course: it reads the list
 // globalsModule::absfile names, or asks for one.
@@ -35,5 +55,49 @@ template <class W> void close()
     }
     delete W::existing();
 }
+
+// Fixture of a report window's tests: a program folder with the SEK I list folder (and the
+// one the lists are written to, listFolder), course list files written there, the window
+// opened as its openers open it and closed through its question, clicks and keys in the
+// table; a typed cell is left with the key `Leave` unless the test names another.
+template <class W, Qt::Key Leave> class Fixture : public WindowTest<W>
+{
+protected:
+    explicit Fixture(const QString& folder = QStringLiteral("SEK I")) : listFolder(folder) { }
+
+    void SetUp() override
+    {
+        WindowTest<W>::SetUp();
+        PrintSettings::druckfenster = false;
+        Clock::setNow(QDateTime(QDate(2026, 10, 15), QTime(10, 0)));
+        QDir().mkpath(this->path("SEK I"));
+        globalsModule::PfadNoten = this->path("SEK I");
+        QDir().mkpath(this->path(listFolder));
+    }
+    void closeWindow() override { close<W>(); }
+
+    // A course list in the list folder.
+    QString list(const QString& name, const QString& header, const QStringList& students)
+    {
+        return this->writeCourseList(listFolder + u'/' + name, header, students);
+    }
+
+    W* openWith(const QString& file) { return reportwindow::openWith<W>(file); }
+
+    static void clickCell(W* w, int row, int col) { clickGridCell(w->ui.Listb, row, col); }
+    // Clicks the cell, types the text and leaves with the key.
+    static void typeInto(W* w, int row, int col, const QString& text, Qt::Key leave = Leave)
+    {
+        clickCell(w, row, col);
+        QLineEdit* ed = w->ui.Listb->ActiveEditor();
+        ASSERT_TRUE(ed) << row << "," << col;
+        ed->selectAll();
+        QTest::keyClicks(ed, text);
+        QTest::keyClick(ed, leave);
+        QApplication::processEvents(); // Return commits queued
+    }
+
+    const QString listFolder;
+};
 
 } // namespace reportwindow

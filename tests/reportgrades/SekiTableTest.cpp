@@ -72,9 +72,10 @@ TEST(SekiTable, LevelMarksAtAStadtteilschule)
     } cases[] = {
         { "1", 0, true, true, "1" },
         { "2", 0, true, false, "2" },
-        { "", 0, true, false, "2" },
-        { "x", 0, true, false, "2" },
-        { "2", 1, true, true, "1" },
+        // A mark the table shows as read keeps the field as read.
+        { "", 0, true, false, "" },
+        { "x", 0, true, false, "x" },
+        { "2", 1, true, true, "2" },
         { "1", 0, false, false, "" },
     };
     for (const Case& c : cases) {
@@ -90,6 +91,12 @@ TEST(SekiTable, LevelMarksAtAStadtteilschule)
         copyRowBack(t, 0, s, c.sts, c.kursNiveau);
         EXPECT_EQ(s[14], c.written);
         EXPECT_EQ(s[25], c.written);
+        if (c.sts && c.kursNiveau == 0) {
+            // A mark the teacher changed is written.
+            t.setBold(0, LevelCell1, !c.bold);
+            copyRowBack(t, 0, s, c.sts, c.kursNiveau);
+            EXPECT_EQ(s[14], c.bold ? "2" : "1");
+        }
     }
 }
 

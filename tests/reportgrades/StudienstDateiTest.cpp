@@ -36,7 +36,8 @@ TEST_F(StudienstTest, SaveAndReloadPlainKeepsEveryStudentInHisLine)
     EXPECT_TRUE(w->sicher());
     const QStringList lines = QString::fromUtf8(readFile("Kurse/S1-K Bio 2 (Xy).txt")).split('\n');
     ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines[0], "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;;;;40:60;;;Zellen;60;-1;HH");
+    EXPECT_EQ(lines[0], "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH")
+        << "the header as read: nothing of it changed";
     EXPECT_EQ(lines[1], "Adam, Eva;S1 (Ab);x3;10;2;1;12;11;;;12;13;12;2;f15;;;;;;;;;;;;;;;");
     EXPECT_EQ(lines[2], "Berg, Ann;S1 (Cd);y3;4;0;;9;;;;11;10;10;2;g15;;;;;;;;;;;;;;;");
     EXPECT_TRUE(lines[3].startsWith("Chen, Li;(Ef);z3;;;;A;"));
@@ -266,13 +267,15 @@ TEST_F(StudienstTest, ParticipantListOnTheRecordingSurface)
     Drucken::factor = 1;
     Drucken::Zusatztext = "Ende";
     Clock::setShortDateFormat("MM/dd/yyyy"); // another language: the date stays German
+    gm::Schuljahr = "1999 / 2000"; // the heading takes the printout's own year
     RecordingSurface g;
     w->TeilnehmerMS(g, 1);
     Clock::setShortDateFormat({});
     for (const char* t : { "Kursteilnehmerliste", "3.", "(20:40:40;  s:m = 40:60)", "Ende",
              "15.10.2024" })
         ASSERT_TRUE(g.find(t)) << t << " in " << g.texts().join(" | ").toStdString();
-    EXPECT_EQ(gm::Schuljahr, "2024 / 2025");
+    EXPECT_EQ(gm::Schuljahr, "1999 / 2000");
+    EXPECT_TRUE(g.find("Schuljahr 2024 / 2025")) << g.texts().join(" | ").toStdString();
     const auto* title = g.find("Kursteilnehmerliste");
     ASSERT_TRUE(title);
     EXPECT_EQ(title->y, 25);

@@ -139,12 +139,13 @@ TEST_F(StudienstTest, LeavingACellChecksIt)
     const Case cases[] = {
         { 0, 3, "1a", "1", "Ungültige Eingabe" },
         { 0, 4, "0", "", "" },
-        { 0, 9, "x", "", "Ungültige Eingabe" },
+        // A refused entry gives back what the cell held.
+        { 0, 9, "x", "12", "Ungültige Eingabe" },
         { 0, 9, "07", "7", "" },
         // Points outside 0-15 or with anything else in them are refused, never cut into others.
-        { 0, 10, "16", "", "Ungültige Eingabe" },
+        { 0, 10, "16", "13", "Ungültige Eingabe" },
         { 0, 11, "n", "nb", "" },
-        { 0, 11, "1;2", "", "Ungültige Eingabe" },
+        { 0, 11, "1;2", "nb", "Ungültige Eingabe" },
     };
     for (const Case& c : cases) {
         ScriptedDialogs d;

@@ -47,12 +47,7 @@ const QString kVjHeader = QStringLiteral("Gy;2;VJ2;G;0;Deutsch 1;Herr Abc;4;Mo 1
 // One student line of 30 fields: name, class, then field k from the map (others empty).
 QString student(const QString& name, const std::map<int, QString>& fields = {})
 {
-    QStringList f(30);
-    f[0] = name;
-    f[1] = QStringLiteral("VS (Tut)");
-    for (const auto& [k, v] : fields)
-        f[k - 1] = v;
-    return f.join(u';');
+    return reportwindow::studentLine(30, QStringLiteral("VS (Tut)"), name, fields);
 }
 
 // Two students with a blank line between them.
@@ -62,46 +57,23 @@ QStringList vsStudents()
         student("Celik, Ece", { { 7, "8" }, { 11, "8" }, { 12, "9" }, { 28, "x28" } }) };
 }
 
-class VorstufeWindowTest : public WindowTest<NotenVorstufe>
+class VorstufeWindowTest : public reportwindow::Fixture<NotenVorstufe, Qt::Key_Return>
 {
 protected:
+    VorstufeWindowTest() : Fixture(QStringLiteral("SEK II")) { }
     void SetUp() override
     {
-        WindowTest::SetUp();
-        PrintSettings::druckfenster = false;
-        Clock::setNow(QDateTime(QDate(2026, 10, 15), QTime(10, 0)));
-        QDir().mkpath(path("SEK II"));
-        QDir().mkpath(path("SEK I"));
+        Fixture::SetUp();
         gm::PfadNotenSEKII = path("SEK II");
-        gm::PfadNoten = path("SEK I");
     }
     // The window goes through its close question, then the remark editor.
     void closeWindow() override
     {
-        reportwindow::close<NotenVorstufe>();
+        Fixture::closeWindow();
         delete RemarkEditor::existing();
     }
 
-    QString list(const QString& name, const QString& header, const QStringList& students)
-    {
-        return writeCourseList("SEK II/" + name, header, students);
-    }
-
-    // The window as the start window opens it: it reads the list the script or absfile names.
-    NotenVorstufe* openWith(const QString& file) { return reportwindow::openWith<NotenVorstufe>(file); }
     NotenVorstufe* openVs(ScriptedDialogs&) { return openWith(list(kVsName, kVsHeader, vsStudents())); }
-
-    static void clickCell(NotenVorstufe* w, int row, int col) { clickGridCell(w->ui.Listb, row, col); }
-    static void typeInto(NotenVorstufe* w, int row, int col, const QString& text, Qt::Key leave = Qt::Key_Return)
-    {
-        clickCell(w, row, col);
-        QLineEdit* ed = w->ui.Listb->ActiveEditor();
-        ASSERT_TRUE(ed) << row << "," << col;
-        ed->selectAll();
-        QTest::keyClicks(ed, text);
-        QTest::keyClick(ed, leave);
-        QApplication::processEvents();
-    }
     static void click(AutoButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 };
 
@@ -315,7 +287,7 @@ TEST_F(VorstufeWindowTest, TypedCellsAreCheckedWhenLeft)
         bool invalid;
     } cases[] = {
         { 11, "5", "5", false }, // points
-        { 11, "x", "", true },
+        { 11, "x", "5", true }, // refused: the cell keeps what it held
         { 2, "0", "", false },
         { 2, "3a", "3", true },
         { 4, "2;", "2", true }, // lateness: digits only, no ";" into the file
@@ -345,7 +317,7 @@ TEST_F(VorstufeWindowTest, VjGradesAreNormalisedAndKeysMoveTheEditor)
     EXPECT_EQ(w->ui.Listb->text(0, 22), "2+");
     d.message("Ungültige Eingabe");
     typeInto(w, 0, 22, "x");
-    EXPECT_EQ(w->ui.Listb->text(0, 22), "");
+    EXPECT_EQ(w->ui.Listb->text(0, 22), "2+") << "refused: the cell keeps what it held";
     // Tab in Hj1 goes to schr 1 of the next row; Right in Jahr does not move; Down wraps.
     struct Move {
         int row, col;
@@ -682,10 +654,12 @@ TEST_F(VorstufeWindowTest, HalfYearAndYearListsDrawTheRowsOfTheTable)
     NotenVorstufe* w = openWith(list(kVsName, kVsHeader, s));
     Drucken::factor = 1;
     Clock::setShortDateFormat("MM/dd/yyyy"); // another language: the date stays German
+    gm::Schuljahr = "1999 / 2000"; // the printout takes its own year and leaves this alone
     {
         RecordingSurface g;
         Drucken::Texteigenschaft(g);
         w->TeilnehmerMS(g, 1);
+        EXPECT_EQ(gm::Schuljahr, "1999 / 2000");
         const QStringList t = g.texts();
         EXPECT_TRUE(t.contains("Kursteilnehmerliste")) << t.join('|').toStdString();
         EXPECT_TRUE(t.contains("15.10.2026")) << t.join('|').toStdString();
