@@ -57,9 +57,9 @@ Rtf::Result PagedTextView::setRTF(const QByteArray& reply)
 
 Rtf::Result PagedTextView::setRTF(const QString& text)
 {
-    // A document without a page size is not laid out: the new text is laid out once, in the
-    // geometry it sets, instead of first in the old one.
-    document()->setPageSize(QSizeF(0, 0));
+    // The new text is laid out once, at the end, in the geometry it sets: not first in the old
+    // one, nor at the page size the edit's own wrap width sets.
+    document()->setLayoutEnabled(false);
     const Rtf::Result r = Rtf::read(text, document(), DefaultFont, DefaultFontSize);
     const Rtf::PageGeometry& g = r.page;
     m_width = g.width > 0 ? g.width : PageWidth;
@@ -82,9 +82,17 @@ Rtf::Result PagedTextView::setRTF(const QString& text)
     const double bottom = m_bottom + DefaultFontSize / kUnits; // as applyGeometry lays out
     if (Rtf::boundPages(document(), (m_width - m_left - m_right) * kUnits, (m_height - m_top - bottom) * kUnits))
         bounded.cut = true;
-    applyGeometry();
+    // (from the end the cursor would lay out the whole document)
     moveCursor(QTextCursor::Start);
+    const int pw = int(std::ceil(m_width * kUnits));
+    if (lineWrapColumnOrWidth() != pw)
+        setLineWrapColumnOrWidth(pw);
+    applyGeometry();
+    document()->setLayoutEnabled(true);
     fitToSize();
+    // the view at the first page, as at the cursor
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
     document()->clearUndoRedoStacks();
     return bounded;
 }

@@ -309,3 +309,31 @@ TEST_F(UpdateTest, AnOrdinaryChangeLogIsNotCut)
     EXPECT_FALSE(r.cut);
     EXPECT_TRUE(v.toPlainText().endsWith("Ende"));
 }
+
+TEST_F(UpdateTest, ANewLogIsLaidOutInItsOwnPaperAndShownFromTheTop)
+{
+    LoopbackServer server(LoopbackServer::ok(longLog()));
+    serve(server);
+    AutoUpdate().CheckVersion1();
+    ChangeLogWindow* w = ChangeLogWindow::existing();
+    ASSERT_TRUE(w);
+    PagedTextView* v = w->ui.TestDisplay;
+    // A4, then a word wider than the page (the scroll bars change), then back to the first
+    QByteArray a4 = "{\\rtf1\\paperw11906\\paperh16838\\margl1134\\margr1134 ";
+    for (int i = 0; i < 150; ++i)
+        a4 += "Zeile " + QByteArray::number(i) + "\\par ";
+    const QByteArray wide = "{\\rtf1 " + QByteArray(900, 'x') + "\\par " + QByteArray(" y\\par ").repeated(200) + "}";
+    for (const QByteArray& log : {a4 + "}", wide, longLog()}) {
+        v->verticalScrollBar()->setValue(v->verticalScrollBar()->maximum());
+        v->setRTF(log);
+        QApplication::processEvents();
+        PagedTextView fresh;
+        fresh.setRTF(log);
+        EXPECT_EQ(v->document()->pageSize(), QSizeF(v->pageWidth() * 72, v->pageHeight() * 72));
+        EXPECT_EQ(v->lineWrapColumnOrWidth(), int(std::ceil(v->pageWidth() * 72)));
+        EXPECT_EQ(v->pageCount(), fresh.pageCount());
+        EXPECT_GE(v->pageCount(), 2);
+        EXPECT_EQ(v->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(v->textCursor().position(), 0);
+    }
+}
