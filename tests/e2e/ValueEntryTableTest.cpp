@@ -64,6 +64,7 @@ struct Entry {
     // Enters the value; gives what was shown or written afterwards.
     std::function<QString(ValueEntry&, const QString&, ScriptedDialogs&)> enter;
     QString untouched; // what enter gives when the value was not taken
+    QStringList only = {}; // the values of this entry, where not all bad values of its kind
 };
 
 struct Row {
@@ -182,6 +183,44 @@ template <class W> Entry classTestImport(const char* name, Kind k, const char* l
             return w->ui.Listb->text(0, 5);
         },
         "" };
+}
+
+// Types into a cell that starts filled and leaves it with Tab; gives the cell's text.
+QString typedOver(Grid* g, int row, int col, const QString& v)
+{
+    clickGridCell(g, row, col);
+    QLineEdit* ed = g->ActiveEditor();
+    if (!ed)
+        return QString("no editor");
+    ed->selectAll();
+    ed->insert(v);
+    keyIntoGrid(g, Qt::Key_Tab);
+    QApplication::processEvents();
+    return g->Cell(row, col);
+}
+
+NotenschrAbitur* writtenAbitur(ValueEntry& t)
+{
+    Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+    gm::PfadAbitur = t.path("Abitur");
+    gm::start = false;
+    gm::SEKI = false;
+    t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
+    gm::absfile = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
+    return shown<NotenschrAbitur>();
+}
+
+// A marking or sub-task cell of the written Abitur typed over "8": refused as it is left, the
+// cell keeps its "8".
+Entry abiturTyped(const char* name, int col, const QStringList& values)
+{
+    return { name, Kind::Points, "Ungültige Eingabe",
+        [col](ValueEntry& t, const QString& v, ScriptedDialogs&) {
+            NotenschrAbitur* w = writtenAbitur(t);
+            w->ui.Listb->setCell(0, col, "8");
+            return typedOver(w->ui.Listb, 0, col, v);
+        },
+        "8", values };
 }
 
 std::vector<Entry> entries()
@@ -416,6 +455,25 @@ std::vector<Entry> entries()
             return t.rowsAfter(3);
         },
         "" });
+
+    const QStringList markings { "16", "abc", "99999999999" };
+    e.push_back(abiturTyped("AbiturTypedReferent", NotenschrAbitur::ColRef, markings));
+    e.push_back(abiturTyped("AbiturTypedKorreferent", NotenschrAbitur::ColKorr, markings));
+    e.push_back(abiturTyped("AbiturTypedVorsitz", NotenschrAbitur::ColVorsitz, markings));
+    e.push_back(abiturTyped("AbiturTypedSubTask", NotenschrAbitur::ColSub, { "51300", "-4", "abc" }));
+
+    // A class test's task cell (maximum 10) typed over "7": refused, the 7 stays.
+    e.push_back({ "ClassTestTypedTaskPoints", Kind::TaskPoints, "nur ganze Bewertungspunkte",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            const QString f = t.writeFile("Arbeiten/A1-Wert.txt",
+                "StS;081;K;M;X;1;P\nA1;A2\n10;10\n85;70;55;40;25;10;\nAdam, Eva;7;9;;;;;;;;;16;E1\n");
+            gm::Klausurdateinam.clear();
+            d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
+            d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
+            NoteArbeit* w = shown<NoteArbeit>();
+            return typedOver(w->ui.ListBox1, 0, 1, v);
+        },
+        "7", { "1.5", "3.5" } });
     return e;
 }
 
@@ -426,7 +484,9 @@ std::string tag(const QString& v)
         { "1e300", "Exponent" }, { "99999999999", "Huge" }, { "NaN", "NaN" }, { "7", "AboveMax" },
         { "16", "AboveMax" }, { "11", "AboveMax" }, { "30", "AboveMax" }, { "100", "AboveMax" },
         { "7,5", "DecimalComma" }, { "1.5", "DecimalPoint" }, { "E2", "LevelLetter" },
-        { "31.02.2025", "Feb31" }, { "32.01.2025", "Jan32" }, { "6.13.2025", "Month13" } };
+        { "31.02.2025", "Feb31" }, { "32.01.2025", "Jan32" }, { "6.13.2025", "Month13" },
+        { "51300", "Units51300" }, { "-4", "Minus4" }, { "3.5", "DecimalPoint35" }, { "2.5", "DecimalPoint25" },
+        { "50abc", "NumberThenLetters" }, { "50.5", "DecimalPoint505" }, { "150", "Above100" } };
     const auto it = names.find(v);
     return it != names.end() ? it->second : v.size() > 100 ? "5000Chars" : "Other";
 }
@@ -435,7 +495,7 @@ std::vector<Row> rows()
 {
     std::vector<Row> r;
     for (const Entry& e : entries())
-        for (const QString& v : badValues(e.kind))
+        for (const QString& v : e.only.isEmpty() ? badValues(e.kind) : e.only)
             r.push_back({ e, v, std::string(e.name) + "_" + tag(v) });
     return r;
 }
