@@ -474,6 +474,37 @@ std::vector<Entry> entries()
             return typedOver(w->ui.ListBox1, 0, 1, v);
         },
         "7", { "1.5", "3.5" } });
+
+    // A class test's first corner value, "Prozente": named, and not read as its leading number.
+    e.push_back({ "ClassTestCornerValue", Kind::Points, "Ungültige Eckwerte",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            const QString f = t.writeFile("Arbeiten/A1-Wert.txt",
+                "StS;081;K;M;X;1;P\nA1;A2\n10;10\n85;70;55;40;25;10;\nAdam, Eva;7;9;;;;;;;;;16;E1\n");
+            gm::Klausurdateinam.clear();
+            d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
+            d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
+            NoteArbeit* w = shown<NoteArbeit>();
+            w->ui.E[0]->setText(v);
+            QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+            return QString(w->ui.E[0]->text() == "50" ? "read as 50" : "not 50");
+        },
+        "not 50", { "50abc" } });
+
+    // The half-year window's percentage of its first column, "Berechnen": named, no result.
+    e.push_back({ "HalfYearPercentage", Kind::Points, "Ungültige Prozentzahl bei Spalte 1",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            const QString f = t.writeFile("Halbjahr/H-Liste.txt",
+                "Gy;092;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
+                "Adam, Eva;2;3;;;;;;;;;;;;\nBerg, Jan;1;2;;;;;;;;;;;;\n");
+            gm::PfadHj = QDir::toNativeSeparators(t.path("Halbjahr"));
+            d.message("Soll eine Halbjahresliste geladen oder eine neu erstellt werden?", "Laden");
+            d.openFile(f, "Wählen Sie eine Datei");
+            NotenHalbjahr* w = shown<NotenHalbjahr>();
+            w->ui.p[0]->setText(v);
+            QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+            return w->ui.ListBox1->Cell(0, NotenHalbjahr::Result) + "|" + w->ui.ListBox1->Cell(1, NotenHalbjahr::Result);
+        },
+        "|", { "50.5", "150" } });
     return e;
 }
 
