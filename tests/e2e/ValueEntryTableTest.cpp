@@ -21,6 +21,7 @@
 #include <map>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
@@ -489,6 +490,24 @@ std::vector<Entry> entries()
             return QString(w->ui.E[0]->text() == "50" ? "read as 50" : "not 50");
         },
         "not 50", { "50abc" } });
+
+    // A class test in task-grade mode, the first task's weight as typed, "Noten berechnen":
+    // named, no grade.
+    e.push_back({ "ClassTestTaskWeight", Kind::Points, "Ungültige Prozentzahl bei Aufgabe 1",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            const QString f = t.writeFile("Arbeiten/A1-Gewicht.txt",
+                "Gy;081;K;M;X;1;N\nA1;A2\n50;50\n85;70;55;40;25;10;\nAdam, Eva;2;3;;;;;;;;;;\n");
+            gm::Klausurdateinam.clear();
+            d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
+            d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
+            NoteArbeit* w = shown<NoteArbeit>();
+            if (!w->ui.RadioProzent->isChecked())
+                return QString("not in task-grade mode");
+            w->ui.pz[0]->setText(v);
+            QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+            return w->ui.ListBox1->Cell(0, 11).trimmed() + "|" + w->ui.ListBox1->Cell(0, 12).trimmed();
+        },
+        "|", { "2.5", "50abc" } });
 
     // The half-year window's percentage of its first column, "Berechnen": named, no result.
     e.push_back({ "HalfYearPercentage", Kind::Points, "Ungültige Prozentzahl bei Spalte 1",
