@@ -21,6 +21,7 @@
 #include "halfyear/NotenHalbjahr.h"
 #include "lists/Liste.h"
 #include "lists/Telefonkette.h"
+#include "platform/ChoiceButton.h"
 #include "platform/PageSetupText.h"
 #include "reportgrades/NotenSEKI.h"
 #include "reportgrades/NotenStudienst.h"
@@ -53,6 +54,8 @@ struct Row {
     std::function<void(OneCourse&)> act;
     std::function<void(OneCourse&)> check;
     std::function<QString(OneCourse&)> other = {};
+    // The row is about that other course list: a load that brings its own list is no case of it.
+    bool onlyWithOther = false;
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
@@ -85,34 +88,9 @@ QString lineOf(const QString& text, const QString& name)
     return {};
 }
 
-// Clicks a grid cell, types into its edit field and leaves it with Tab.
-template <class G> void typeInto(G* g, int row, int col, const QString& text)
-{
-    g->scrollTo(g->model()->index(row, col));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, col)).center());
-    QLineEdit* ed = g->ActiveEditor();
-    ASSERT_TRUE(ed) << row << "," << col;
-    ed->selectAll();
-    QTest::keyClicks(ed, text);
-    QTest::keyClick(ed, Qt::Key_Tab);
-    QApplication::processEvents();
-}
-
-template <class W> W* shown()
-{
-    W* w = W::instance();
-    w->show();
-    QApplication::processEvents();
-    return w;
-}
-
-// The window as the start window opens it on a list file.
-template <class W> W* openWith(const QString& file)
-{
-    gm::KGroesse = 0;
-    gm::absfile = file;
-    return shown<W>();
-}
+using othercourse::openWith;
+using othercourse::shown;
+using othercourse::typeInto;
 
 } // namespace
 
@@ -151,6 +129,33 @@ void OtherCourseTest::loadOtherBy(OtherLoad way, const QString& name)
         d.openFile(path(m_other));
         NoteArbeit::instance()->show();
         QApplication::processEvents();
+    } else if (way == OtherLoad::EditorTyped) {
+        // a new course typed into the editor, which the start window's "Neuer Kurs" opens empty
+        QDir().mkpath(path("Andere"));
+        m_other = "Andere/092-K Deu 2 (Zz).txt";
+        CurrentCourse::leeren();
+        KursDaten* e = KursDaten::instance();
+        e->show();
+        QApplication::processEvents();
+        e->ui.KlassStuf->choose(5); // 9
+        e->ui.Hj->choose(2);
+        e->ui.Kursart1->choose(1); // Klassenkurs
+        e->ui.Kursnr1->choose(2);
+        e->ui.Fach2kurz->setText("Deu");
+        e->ui.Fach2->setText("Deutsch");
+        e->ui.LKuerzel->setText("Zz");
+        const QStringList names { "Zeh", "Zoe", "Yilmaz", "Yan" };
+        for (int r = 0; r < 2; ++r) {
+            e->ui.nam[r]->setText(names[2 * r]);
+            e->ui.vornam[r]->setText(names[2 * r + 1]);
+            e->ui.kls[r]->setText("9c");
+        }
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.saveFile(path(m_other));
+        ASSERT_TRUE(e->sichern()) << d.transcript.join(" / ").toStdString();
+        m_otherBytes = readFile(m_other);
+        ASSERT_TRUE(QString::fromUtf8(m_otherBytes).contains("Zeh, Zoe")) << m_otherBytes.toStdString();
     } else if (way == OtherLoad::ExamList) {
         QDir().mkpath(path("PoP-Themen"));
         globalsModule::PfadPruefnoten = path("Pruefungen");
@@ -307,7 +312,8 @@ const std::vector<Row> kRows {
             t.writeList("Kurse/081-K Deu 1 (Ab).txt", "StS;1;Klasse 8;K;1;Deutsch 1;Herr Abel;4;Mo 1/2;0;;;;;;;;;",
                 { "Berg, Jan;8a", "Adam, Eva;8a (Ab)" });
             return QString("Kurse/081-K Deu 1 (Ab).txt");
-        } },
+        },
+        true },
     { "AssessmentTextsSaveForTheStudentShown",
         [](OneCourse& t) {
             NoteArbeit* w = t.openClassTest();
@@ -344,7 +350,8 @@ const std::vector<Row> kRows {
             t.writeList("Kurse/082-K Mat 2 (Xy).txt", "Gy;2;Klasse 8;K;0;Mathematik 2;Herr Xy;4;Mo 1/2;0;;;;;;;;;",
                 { "Zorn, Ina;8b" });
             return QString("Kurse/082-K Mat 2 (Xy).txt");
-        } },
+        },
+        true },
     { "SekIProposalCheckAndSave",
         [](OneCourse& t) {
             QDir().mkpath(t.path("SEK I"));
@@ -676,25 +683,55 @@ const std::vector<Row> kRows {
         } },
 };
 
+// A load that brings a course list of its own (a file, the clipboard, the editor's import)
+// takes the row's other list; the test, half-year and exam lists bring theirs.
+bool takesACourseList(OtherLoad way)
+{
+    return way == OtherLoad::File || way == OtherLoad::Clipboard || way == OtherLoad::EditorImport;
+}
+
+// The window of the way is the window of the row: no case.
+bool sameWindow(const Row& r, OtherLoad way)
+{
+    const QString n = r.name;
+    return (way == OtherLoad::TestList && (n.startsWith("ClassTest") || n.startsWith("Assessment")))
+        || (way == OtherLoad::HalfYearList && n.startsWith("HalfYear"))
+        || ((way == OtherLoad::EditorImport || way == OtherLoad::EditorTyped) && n.startsWith("CourseEditor"))
+        || (way == OtherLoad::ExamList && n.startsWith("SekIExams"));
+}
+
+std::vector<std::tuple<Row, OtherLoad>> cases(std::initializer_list<OtherLoad> ways,
+    const std::function<bool(const Row&)>& rowWanted = {})
+{
+    std::vector<std::tuple<Row, OtherLoad>> all;
+    for (const Row& r : kRows)
+        for (OtherLoad way : ways)
+            if ((!rowWanted || rowWanted(r)) && !sameWindow(r, way) && (!r.onlyWithOther || takesACourseList(way)))
+                all.emplace_back(r, way);
+    return all;
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<Row, OtherLoad>>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param));
+}
+
+bool isExamWindow(const Row& r)
+{
+    const QString n = r.name;
+    return n.startsWith("SekIExams") || n.startsWith("WrittenAbitur");
+}
+
 } // namespace
 
 TEST_P(OneCourse, ActsOnTheCourseItShows)
 {
     const Row& r = std::get<0>(GetParam());
     const OtherLoad way = std::get<1>(GetParam());
-    // A window cannot be the one that loads B while it shows A.
-    const QString n = r.name;
-    if ((way == OtherLoad::TestList && (n.startsWith("ClassTest") || n.startsWith("Assessment")))
-        || (way == OtherLoad::HalfYearList && n.startsWith("HalfYear"))
-        || (way == OtherLoad::EditorImport && n.startsWith("CourseEditor")))
-        GTEST_SKIP() << "the window of this way is the window of the row";
     r.openOnA(*this);
     if (HasFatalFailure())
         return;
-    // A row that needs another course list as B takes it from a file or the clipboard.
-    if (r.other && way != OtherLoad::File && way != OtherLoad::Clipboard && way != OtherLoad::EditorImport)
-        GTEST_SKIP() << "B is a course list of the row's own";
-    loadOtherBy(way, r.other ? r.other(*this) : QString());
+    loadOtherBy(way, r.other && takesACourseList(way) ? r.other(*this) : QString());
     if (HasFatalFailure())
         return;
     r.act(*this);
@@ -705,12 +742,39 @@ TEST_P(OneCourse, ActsOnTheCourseItShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OneCourse,
-    ::testing::Combine(::testing::ValuesIn(kRows),
-        ::testing::Values(OtherLoad::File, OtherLoad::Clipboard, OtherLoad::TestList,
-            OtherLoad::HalfYearList, OtherLoad::EditorImport)),
-    [](const ::testing::TestParamInfo<std::tuple<Row, OtherLoad>>& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param));
-    });
+    ::testing::ValuesIn(cases({ OtherLoad::File, OtherLoad::Clipboard, OtherLoad::TestList,
+        OtherLoad::HalfYearList, OtherLoad::EditorImport, OtherLoad::EditorTyped })),
+    caseName);
+
+// An exam window opened after another window's load keeps to the exam list it opens on: what
+// it computes and saves is that list's, and the other course's file stays as it was. (Opening a
+// list is a load of its own, so the program-wide course is the exam list's afterwards.)
+class OneCourseOpenedAfter : public OneCourse
+{
+};
+
+TEST_P(OneCourseOpenedAfter, ActsOnTheListItOpens)
+{
+    const Row& r = std::get<0>(GetParam());
+    const OtherLoad way = std::get<1>(GetParam());
+    loadOtherBy(way, r.other && takesACourseList(way) ? r.other(*this) : QString());
+    if (HasFatalFailure())
+        return;
+    r.openOnA(*this);
+    if (HasFatalFailure())
+        return;
+    r.act(*this);
+    if (HasFatalFailure())
+        return;
+    r.check(*this);
+    EXPECT_EQ(readFile(m_other), m_otherBytes) << m_other.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ExamWindows, OneCourseOpenedAfter,
+    ::testing::ValuesIn(cases({ OtherLoad::Clipboard, OtherLoad::TestList, OtherLoad::HalfYearList,
+                                  OtherLoad::ExamList, OtherLoad::EditorImport, OtherLoad::EditorTyped },
+        isExamWindow)),
+    caseName);
 
 // A report window that opens after another window's load takes that load's course with what the
 // load named of it: a names-only or clipboard course names no course list, so a save the teacher
@@ -765,7 +829,7 @@ TEST_P(OpensAfterLoad, TheWindowNeverSavesTheOtherCourseOverAUnasked)
 INSTANTIATE_TEST_SUITE_P(Windows, OpensAfterLoad,
     ::testing::Combine(::testing::Values(0, 1, 2),
         ::testing::Values(OtherLoad::Clipboard, OtherLoad::TestList, OtherLoad::HalfYearList,
-            OtherLoad::EditorImport, OtherLoad::ExamList)),
+            OtherLoad::EditorImport, OtherLoad::ExamList, OtherLoad::EditorTyped)),
     [](const ::testing::TestParamInfo<std::tuple<int, OtherLoad>>& info) {
         const int w = std::get<0>(info.param);
         return std::string(w == 0 ? "Seki" : w == 1 ? "Studienstufe" : "Vorstufe") + "_"

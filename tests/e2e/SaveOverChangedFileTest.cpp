@@ -23,6 +23,7 @@
 #include "reportgrades/NotenVorstufe.h"
 #include "support/GridInput.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,6 +35,7 @@
 namespace gm = globalsModule;
 
 class SaveOver;
+class SaveOverFiles;
 
 namespace {
 
@@ -85,33 +87,11 @@ QString students(int fields)
 // The other program adds a student at the end of a course list.
 QByteArray addsNeumann(const QByteArray& text) { return text + "Neumann, Ida;9a\n"; }
 
-template <class W> W* shown()
-{
-    W* w = W::instance();
-    w->show();
-    QApplication::processEvents();
-    return w;
-}
+using othercourse::shown;
+using othercourse::typeInto;
 
-template <class W> W* openWith(const QString& file)
-{
-    gm::KGroesse = 0;
-    gm::absfile = file;
-    ScriptedDialogs told;
-    told.allowAnyMessage();
-    return shown<W>();
-}
-
-template <class G> void typeInto(G* g, int row, int col, const QString& text)
-{
-    clickGridCell(g, row, col);
-    QLineEdit* ed = g->ActiveEditor();
-    ASSERT_TRUE(ed) << row << "," << col;
-    ed->selectAll();
-    QTest::keyClicks(ed, text);
-    g->commitEdit();
-    QApplication::processEvents();
-}
+// A window opened on a list file: what it says on opening is not the test's.
+template <class W> W* openWith(const QString& file) { return othercourse::openWith<W>(file, true); }
 
 const char* kSekiHeader = "Gy;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH";
 const char* kStudHeader = "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH";
@@ -133,10 +113,9 @@ const char* kExamList = "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr\nAbel, Anna;;;
 
 } // namespace
 
-class SaveOver : public OtherCourseTest, public ::testing::WithParamInterface<Pair>
+class SaveOverFiles : public OtherCourseTest
 {
 public:
-    QString file;
 
     // A course list in "Kurse" for the report windows.
     QString courseList(const QString& name, const QString& header, int fields)
@@ -148,9 +127,11 @@ public:
     }
 
     // The course editor, opened on the list as another window's load leaves it, adds a student
-    // and saves over the same file.
-    void editorAddsNeumann(const QString& list)
+    // and saves over the same file (or into `saveTo`).
+    void editorAddsNeumann(const QString& list, QString saveTo = {})
     {
+        if (saveTo.isEmpty())
+            saveTo = list;
         {
             ScriptedDialogs d;
             d.allowAnyMessage();
@@ -166,13 +147,19 @@ public:
         k->ui.kls[row]->setText("9a");
         ScriptedDialogs d;
         d.allowAnyMessage();
-        d.saveFile(list);
+        d.saveFile(saveTo);
         ASSERT_TRUE(k->sichern()) << d.transcript.join(" / ").toStdString();
-        ASSERT_TRUE(text(rel(list)).contains("Neumann, Ida")) << text(rel(list)).toStdString();
+        ASSERT_TRUE(text(rel(saveTo)).contains("Neumann, Ida")) << text(rel(saveTo)).toStdString();
         delete k;
         QApplication::processEvents();
     }
     QString rel(const QString& abs) const { return abs.mid(dir().size() + 1); }
+};
+
+class SaveOver : public SaveOverFiles, public ::testing::WithParamInterface<Pair>
+{
+public:
+    QString file;
 };
 
 namespace {
@@ -581,3 +568,254 @@ TEST_P(NamesOnly, ASekiSaveOverTheCourseListAsksNamingWhatTheListHolds)
 
 INSTANTIATE_TEST_SUITE_P(Loads, NamesOnly, ::testing::Values(OtherLoad::TestList, OtherLoad::HalfYearList),
     [](const ::testing::TestParamInfo<OtherLoad>& info) { return std::string(nameOf(info.param)); });
+
+// Three windows on one course list: what one window saved, or another program wrote, is still
+// in the file after a third window's save, or that save asked first; and nothing a window
+// cancelled is written by another one.
+namespace {
+
+struct Path {
+    const char* name;
+    // Everything up to and including the third window's save; gives the list's path.
+    std::function<QString(SaveOverFiles&)> run;
+    // What must be in the file (unless the third save asked; the third window's own edit among
+    // it, so a save that wrote nothing shows), and what must never be.
+    QStringList kept;
+    QStringList never;
+};
+
+void PrintTo(const Path& p, std::ostream* os) { *os << p.name; }
+
+// The list read as a load leaves it.
+QString loadThird(SaveOverFiles& t)
+{
+    const QString f = t.courseList("092-K Deu 1 (Xy).txt", kSekiHeader, 28);
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    EXPECT_TRUE(gm::LeseDaten("UTF-8", f));
+    return f;
+}
+
+// Every question answered with its default; the save dialogs point at the file.
+struct SaveTo : ScriptedDialogs {
+    QString file;
+    explicit SaveTo(const QString& f)
+        : file(f)
+    {
+        allowAnyMessage();
+    }
+    QString saveFile(const Dialogs::FileRequest& r) override
+    {
+        transcript << "save: " + r.title + " [" + r.proposedName + "]";
+        return file;
+    }
+    bool asked() const
+    {
+        const QString all = transcript.join('\n');
+        return all.contains(SaveCheck::changedText(file)) || all.contains(SaveCheck::foreignText(file));
+    }
+};
+
+QStringList transcriptOfLastSave;
+bool lastSaveAsked = false;
+
+// A SEK I window opened afresh on the program-wide course; a grade typed for a student, saved.
+void sekiSaves(const QString& file, int row, const QString& grade)
+{
+    delete NotenSEKI::existing();
+    QApplication::processEvents();
+    gm::absfile.clear();
+    NotenSEKI* w = nullptr;
+    {
+        ScriptedDialogs told;
+        told.allowAnyMessage();
+        w = shown<NotenSEKI>();
+    }
+    typeInto(w->ui.Listb, row, 11, grade);
+    SaveTo d(file);
+    w->Sichern();
+    transcriptOfLastSave = d.transcript;
+    lastSaveAsked = d.asked();
+}
+
+void editorSaves(const QString& file)
+{
+    delete KursDaten::existing();
+    QApplication::processEvents();
+    KursDaten* k = shown<KursDaten>();
+    k->ui.kls[0]->setText("9b");
+    SaveTo d(file);
+    k->sichern();
+    transcriptOfLastSave = d.transcript;
+    lastSaveAsked = d.asked();
+}
+
+// SEK I and the editor open on the list; SEK I types "2" for Adam and saves.
+void sekiSavesBesideTheEditor(SaveOverFiles& t, const QString& f)
+{
+    {
+        ScriptedDialogs told;
+        told.allowAnyMessage();
+        openWith<NotenSEKI>(f);
+        shown<KursDaten>();
+    }
+    typeInto(NotenSEKI::existing()->ui.Listb, 0, 11, "2");
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    d.saveFile(f, "Sichern Sie die Datei");
+    ASSERT_TRUE(NotenSEKI::existing()->Sichern()) << d.transcript.join(" / ").toStdString();
+    ASSERT_EQ(lineOf(t.text(t.rel(f)), "Adam, Eva").split(';').value(12), "2");
+}
+
+std::vector<Path> paths()
+{
+    std::vector<Path> rows;
+    rows.push_back({ "CancelledEditorSaveThenSeki",
+        [](SaveOverFiles& t) {
+            const QString f = loadThird(t);
+            sekiSavesBesideTheEditor(t, f);
+            KursDaten* k = KursDaten::existing();
+            k->ui.kls[1]->setText("9z");
+            for (int save = 0; save < 2; ++save) { // a second save after "Abbrechen" asks again
+                ScriptedDialogs d;
+                d.allowAnyMessage();
+                d.saveFile(f);
+                d.message(SaveCheck::changedText(f), "Abbrechen");
+                EXPECT_FALSE(k->sichern()) << save;
+                EXPECT_EQ(d.pending(), 0) << save << ": " << d.transcript.join(" / ").toStdString();
+            }
+            sekiSaves(f, 1, "4");
+            return f;
+        },
+        { "Adam, Eva;9a;;;;;;;;;;;2", "Berg, Ann;9a;;;;;;;;;;;4" }, { "9z" } });
+    rows.push_back({ "EditorOrdersWithoutSavingThenSeki",
+        [](SaveOverFiles& t) {
+            const QString f = loadThird(t);
+            sekiSavesBesideTheEditor(t, f);
+            KursDaten* k = KursDaten::existing();
+            k->ui.kls[1]->setText("9z");
+            {
+                ScriptedDialogs d;
+                d.allowAnyMessage();
+                QTest::mouseClick(k->ui.Ordnen, Qt::LeftButton);
+            }
+            sekiSaves(f, 1, "4");
+            return f;
+        },
+        { "Adam, Eva;9a;;;;;;;;;;;2", "Berg, Ann;9a;;;;;;;;;;;4" }, { "9z" } });
+    for (const bool editor : { true, false }) {
+        rows.push_back({ editor ? "TimetableSavedAfterAnotherProgramThenEditor"
+                                : "TimetableSavedAfterAnotherProgramThenSeki",
+            [editor](SaveOverFiles& t) {
+                const QString f = loadThird(t);
+                gm::PfadNoten = t.path("Kurse");
+                FehlzeitenEingabe* w = nullptr;
+                {
+                    ScriptedDialogs told;
+                    told.allowAnyMessage();
+                    w = shown<FehlzeitenEingabe>();
+                }
+                t.writeFile(t.rel(f), addsNeumann(t.readFile(t.rel(f))));
+                w->ui.Stund1->setText("1");
+                {
+                    ScriptedDialogs d;
+                    d.openFile(f, "Wählen Sie die Kursliste");
+                    w->ui.KursdatSpeichern->Action();
+                    EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
+                }
+                EXPECT_TRUE(t.text(t.rel(f)).contains("Neumann, Ida")) << t.text(t.rel(f)).toStdString();
+                if (editor)
+                    editorSaves(f);
+                else
+                    sekiSaves(f, 1, "4");
+                return f;
+            },
+            { "Neumann, Ida", ";Mo 1;", editor ? "Adam, Eva;9b" : "Berg, Ann;9a;;;;;;;;;;;4" }, {} });
+    }
+    rows.push_back({ "CancelledTimetableSaveThenSeki",
+        [](SaveOverFiles& t) {
+            const QString f = loadThird(t);
+            gm::PfadNoten = t.path("Kurse");
+            FehlzeitenEingabe* w = nullptr;
+            {
+                ScriptedDialogs told;
+                told.allowAnyMessage();
+                w = shown<FehlzeitenEingabe>();
+            }
+            w->ui.Stund1->setText("1");
+            {
+                ScriptedDialogs d;
+                d.openFile(QString(), "Wählen Sie die Kursliste"); // the list chooser cancelled
+                w->ui.KursdatSpeichern->Action();
+            }
+            sekiSaves(f, 0, "2");
+            return f;
+        },
+        { "Mo 1/2", "Adam, Eva;9a;;;;;;;;;;;2" }, { ";Mo 1;" } });
+    rows.push_back({ "PlainSaveOfAnEncipheredListAfterTheEditorsSave",
+        [](SaveOverFiles& t) {
+            const QString plain = loadThird(t);
+            const QString bin = QString(plain).replace(".txt", ".bin");
+            {
+                ScriptedDialogs told;
+                told.allowAnyMessage();
+                NotenSEKI* w = openWith<NotenSEKI>(plain);
+                w->ui.verschlu->setChecked(true);
+                ScriptedDialogs d;
+                d.saveFile(plain, "Sichern Sie die Datei");
+                d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Löschen");
+                EXPECT_TRUE(w->Sichern()) << d.transcript.join(" / ").toStdString();
+                delete w;
+                QApplication::processEvents();
+            }
+            EXPECT_TRUE(QFileInfo::exists(bin));
+            EXPECT_FALSE(QFileInfo::exists(plain));
+            // SEK I holds the enciphered list, unticks the box; the editor saves a plain list
+            NotenSEKI* w = nullptr;
+            {
+                ScriptedDialogs told;
+                told.allowAnyMessage();
+                w = openWith<NotenSEKI>(bin);
+            }
+            EXPECT_EQ(w->ui.Listb->rowCount(), 2);
+            w->ui.verschlu->setChecked(false);
+            typeInto(w->ui.Listb, 0, 11, "2");
+            t.editorAddsNeumann(bin, plain);
+            // SEK I saves to "092-K Deu 1 (Xy)", which becomes the plain list
+            SaveTo d(QString(plain).chopped(4));
+            w->Sichern();
+            transcriptOfLastSave = d.transcript;
+            const QString all = d.transcript.join('\n');
+            lastSaveAsked = all.contains(SaveCheck::changedText(plain)) || all.contains(SaveCheck::foreignText(plain));
+            return plain;
+        },
+        { "Neumann, Ida", "Adam, Eva;9a;;;;;;;;;;;2" }, {} });
+    return rows;
+}
+
+} // namespace
+
+class ThreeWindows : public SaveOverFiles, public ::testing::WithParamInterface<Path>
+{
+};
+
+TEST_P(ThreeWindows, NothingAnotherWindowSavedIsLostWithoutAQuestion)
+{
+    const Path& p = GetParam();
+    transcriptOfLastSave.clear();
+    lastSaveAsked = false;
+    const QString file = p.run(*this);
+    if (HasFatalFailure())
+        return;
+    const QString now = text(rel(file));
+    const std::string told = transcriptOfLastSave.join(" / ").toStdString();
+    for (const QString& k : p.kept)
+        EXPECT_TRUE(now.contains(k) || lastSaveAsked) << "lost without a question: " << k.toStdString()
+                                                      << "\n" << now.toStdString() << "\n" << told;
+    for (const QString& n : p.never)
+        EXPECT_FALSE(now.contains(n)) << "written though cancelled: " << n.toStdString() << "\n"
+                                      << now.toStdString() << "\n" << told;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ThreeWindows, ::testing::ValuesIn(paths()),
+    [](const ::testing::TestParamInfo<Path>& info) { return std::string(info.param.name); });

@@ -21,6 +21,7 @@
 #include <map>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
@@ -64,6 +65,7 @@ struct Entry {
     // Enters the value; gives what was shown or written afterwards.
     std::function<QString(ValueEntry&, const QString&, ScriptedDialogs&)> enter;
     QString untouched; // what enter gives when the value was not taken
+    QStringList only = {}; // the values of this entry, where not all bad values of its kind
 };
 
 struct Row {
@@ -219,6 +221,44 @@ template <class W> Entry classTestImport(const char* name, Kind k, const char* l
             return w->ui.Listb->text(0, 5);
         },
         f.s1 };
+}
+
+// Types into a cell that starts filled and leaves it with Tab; gives the cell's text.
+QString typedOver(Grid* g, int row, int col, const QString& v)
+{
+    clickGridCell(g, row, col);
+    QLineEdit* ed = g->ActiveEditor();
+    if (!ed)
+        return QString("no editor");
+    ed->selectAll();
+    ed->insert(v);
+    keyIntoGrid(g, Qt::Key_Tab);
+    QApplication::processEvents();
+    return g->Cell(row, col);
+}
+
+NotenschrAbitur* writtenAbitur(ValueEntry& t)
+{
+    Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+    gm::PfadAbitur = t.path("Abitur");
+    gm::start = false;
+    gm::SEKI = false;
+    t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
+    gm::absfile = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
+    return shown<NotenschrAbitur>();
+}
+
+// A marking or sub-task cell of the written Abitur typed over "8": refused as it is left, the
+// cell keeps its "8".
+Entry abiturTyped(const char* name, int col, const QStringList& values)
+{
+    return { name, Kind::Points, "Ungültige Eingabe",
+        [col](ValueEntry& t, const QString& v, ScriptedDialogs&) {
+            NotenschrAbitur* w = writtenAbitur(t);
+            w->ui.Listb->setCell(0, col, "8");
+            return typedOver(w->ui.Listb, 0, col, v);
+        },
+        "8", values };
 }
 
 std::vector<Entry> entries()
@@ -456,6 +496,74 @@ std::vector<Entry> entries()
             return t.rowsAfter(3);
         },
         "" });
+
+    const QStringList markings { "16", "abc", "99999999999" };
+    e.push_back(abiturTyped("AbiturTypedReferent", NotenschrAbitur::ColRef, markings));
+    e.push_back(abiturTyped("AbiturTypedKorreferent", NotenschrAbitur::ColKorr, markings));
+    e.push_back(abiturTyped("AbiturTypedVorsitz", NotenschrAbitur::ColVorsitz, markings));
+    e.push_back(abiturTyped("AbiturTypedSubTask", NotenschrAbitur::ColSub, { "51300", "-4", "abc" }));
+
+    // A class test's task cell (maximum 10) typed over "7": refused, the 7 stays.
+    e.push_back({ "ClassTestTypedTaskPoints", Kind::TaskPoints, "nur ganze Bewertungspunkte",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            const QString f = t.writeFile("Arbeiten/A1-Wert.txt",
+                "StS;081;K;M;X;1;P\nA1;A2\n10;10\n85;70;55;40;25;10;\nAdam, Eva;7;9;;;;;;;;;16;E1\n");
+            gm::Klausurdateinam.clear();
+            d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
+            d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
+            NoteArbeit* w = shown<NoteArbeit>();
+            return typedOver(w->ui.ListBox1, 0, 1, v);
+        },
+        "7", { "1.5", "3.5" } });
+
+    // A class test's first corner value, "Prozente": named, and not read as its leading number.
+    e.push_back({ "ClassTestCornerValue", Kind::Points, "Ungültige Eckwerte",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            const QString f = t.writeFile("Arbeiten/A1-Wert.txt",
+                "StS;081;K;M;X;1;P\nA1;A2\n10;10\n85;70;55;40;25;10;\nAdam, Eva;7;9;;;;;;;;;16;E1\n");
+            gm::Klausurdateinam.clear();
+            d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
+            d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
+            NoteArbeit* w = shown<NoteArbeit>();
+            w->ui.E[0]->setText(v);
+            QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+            return QString(w->ui.E[0]->text() == "50" ? "read as 50" : "not 50");
+        },
+        "not 50", { "50abc" } });
+
+    // A class test in task-grade mode, the first task's weight as typed, "Noten berechnen":
+    // named, no grade.
+    e.push_back({ "ClassTestTaskWeight", Kind::Points, "Ungültige Prozentzahl bei Aufgabe 1",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            const QString f = t.writeFile("Arbeiten/A1-Gewicht.txt",
+                "Gy;081;K;M;X;1;N\nA1;A2\n50;50\n85;70;55;40;25;10;\nAdam, Eva;2;3;;;;;;;;;;\n");
+            gm::Klausurdateinam.clear();
+            d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
+            d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
+            NoteArbeit* w = shown<NoteArbeit>();
+            if (!w->ui.RadioProzent->isChecked())
+                return QString("not in task-grade mode");
+            w->ui.pz[0]->setText(v);
+            QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+            return w->ui.ListBox1->Cell(0, 11).trimmed() + "|" + w->ui.ListBox1->Cell(0, 12).trimmed();
+        },
+        "|", { "2.5", "50abc" } });
+
+    // The half-year window's percentage of its first column, "Berechnen": named, no result.
+    e.push_back({ "HalfYearPercentage", Kind::Points, "Ungültige Prozentzahl bei Spalte 1",
+        [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
+            const QString f = t.writeFile("Halbjahr/H-Liste.txt",
+                "Gy;092;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
+                "Adam, Eva;2;3;;;;;;;;;;;;\nBerg, Jan;1;2;;;;;;;;;;;;\n");
+            gm::PfadHj = QDir::toNativeSeparators(t.path("Halbjahr"));
+            d.message("Soll eine Halbjahresliste geladen oder eine neu erstellt werden?", "Laden");
+            d.openFile(f, "Wählen Sie eine Datei");
+            NotenHalbjahr* w = shown<NotenHalbjahr>();
+            w->ui.p[0]->setText(v);
+            QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+            return w->ui.ListBox1->Cell(0, NotenHalbjahr::Result) + "|" + w->ui.ListBox1->Cell(1, NotenHalbjahr::Result);
+        },
+        "|", { "50.5", "150" } });
     return e;
 }
 
@@ -466,7 +574,9 @@ std::string tag(const QString& v)
         { "1e300", "Exponent" }, { "99999999999", "Huge" }, { "NaN", "NaN" }, { "7", "AboveMax" },
         { "16", "AboveMax" }, { "11", "AboveMax" }, { "30", "AboveMax" }, { "100", "AboveMax" },
         { "7,5", "DecimalComma" }, { "1.5", "DecimalPoint" }, { "E2", "LevelLetter" },
-        { "31.02.2025", "Feb31" }, { "32.01.2025", "Jan32" }, { "6.13.2025", "Month13" } };
+        { "31.02.2025", "Feb31" }, { "32.01.2025", "Jan32" }, { "6.13.2025", "Month13" },
+        { "51300", "Units51300" }, { "-4", "Minus4" }, { "3.5", "DecimalPoint35" }, { "2.5", "DecimalPoint25" },
+        { "50abc", "NumberThenLetters" }, { "50.5", "DecimalPoint505" }, { "150", "Above100" } };
     const auto it = names.find(v);
     return it != names.end() ? it->second : v.size() > 100 ? "5000Chars" : "Other";
 }
@@ -475,7 +585,7 @@ std::vector<Row> rows()
 {
     std::vector<Row> r;
     for (const Entry& e : entries())
-        for (const QString& v : badValues(e.kind))
+        for (const QString& v : e.only.isEmpty() ? badValues(e.kind) : e.only)
             r.push_back({ e, v, std::string(e.name) + "_" + tag(v) });
     return r;
 }

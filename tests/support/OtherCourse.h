@@ -20,12 +20,54 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QTest>
 #include <functional>
 
+// The openers of the windows in these tests.
+namespace othercourse {
+
+template <class W> W* shown()
+{
+    W* w = W::instance();
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
+// The window as the start window opens it on a list file; `quiet`: what it says on opening is
+// not the test's.
+template <class W> W* openWith(const QString& file, bool quiet = false)
+{
+    globalsModule::KGroesse = 0;
+    globalsModule::absfile = file;
+    if (!quiet)
+        return shown<W>();
+    ScriptedDialogs told;
+    told.allowAnyMessage();
+    return shown<W>();
+}
+
+// Clicks a grid cell, types into its edit field and leaves it with Tab.
+template <class G> void typeInto(G* g, int row, int col, const QString& text)
+{
+    g->scrollTo(g->model()->index(row, col));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, col)).center());
+    QLineEdit* ed = g->ActiveEditor();
+    ASSERT_TRUE(ed) << row << "," << col;
+    ed->selectAll();
+    QTest::keyClicks(ed, text);
+    QTest::keyClick(ed, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+} // namespace othercourse
+
 // The ways another window replaces the program-wide course by B.
-enum class OtherLoad { File, Clipboard, TestList, HalfYearList, EditorImport, ExamList };
+// EditorTyped: the course editor, opened without a course, saves a course typed in.
+enum class OtherLoad { File, Clipboard, TestList, HalfYearList, EditorImport, ExamList, EditorTyped };
 inline const char* nameOf(OtherLoad w)
 {
     switch (w) {
@@ -35,6 +77,7 @@ inline const char* nameOf(OtherLoad w)
     case OtherLoad::HalfYearList: return "HalfYearList";
     case OtherLoad::EditorImport: return "EditorImport";
     case OtherLoad::ExamList: return "ExamList";
+    case OtherLoad::EditorTyped: return "EditorTyped";
     }
     return "";
 }
