@@ -56,6 +56,7 @@ public:
     // A window opened without it steps through the current course's students, from the first.
     static Bewertung* oeffnen(const BewertungAuftrag& auftrag);
     const BewertungAuftrag& auftrag() const { return m_auftrag; }
+    BewertungAuftrag& auftrag() { return m_auftrag; } // for a check that steps on its own
     int nummer() const { return m_nummer; } // the student shown
 
     // Own properties.
