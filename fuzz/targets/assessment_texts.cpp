@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         b = Bewertung::instance(); // the folder dialog is cancelled: the program folder
     }
     b->path1 = QDir::toNativeSeparators(folder);
-    b->schueler = QStringList({ QString(), name });
+    b->auftrag().schueler = QStringList({ QString(), name });
     b->SchTextlesen(1);
     fuzz::noUnexpectedError();
     fuzz::check(b->sicher(), "reading left the window changed");

@@ -23,7 +23,7 @@ QStringList windowState(const NotenHalbjahr* w)
     const Grid* t = w->ui.ListBox1;
     for (int r = 0; r < t->RowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < NotenHalbjahr::Columns; ++c)
+        for (int c = 0; c < NotenHalbjahr::GridColumns; ++c)
             cells << t->Cell(r, c);
         s << cells.join(u'\x1f') << QString::number(w->studentRow(r));
     }
@@ -174,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::check(student >= 1 && student <= globalsModule::KGroesse, "a row tag outside the course");
         fuzz::check(globalsModule::SchDat[student][1] == t->Cell(r, 0),
                     "a row names another student than its student row");
-        for (int c = 0; c < NotenHalbjahr::Columns; ++c)
+        for (int c = 0; c < NotenHalbjahr::GridColumns; ++c)
             fuzz::check(!t->Cell(r, c).contains(u';'), "a cell holds the separator");
         fuzz::check(t->Cell(r, NotenHalbjahr::Result).isEmpty(), "a loaded row brings a result");
     }

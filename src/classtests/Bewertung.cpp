@@ -32,8 +32,8 @@ namespace {
 
 using ListFile::lineEnd;
 
-// Students handed over by the class-test window for the next opening.
-std::optional<QStringList> g_uebergabe;
+// What the class-test window hands over for the next opening.
+std::optional<BewertungAuftrag> g_uebergabe;
 
 QString studentName(const QStringList& schueler, int n)
 {
@@ -84,21 +84,26 @@ Bewertung::Bewertung()
 
 Bewertung::~Bewertung() = default;
 
-void Bewertung::uebergeben(const QStringList& schueler) { g_uebergabe = schueler; }
+Bewertung* Bewertung::oeffnen(const BewertungAuftrag& auftrag)
+{
+    if (!exists())
+        g_uebergabe = auftrag;
+    Bewertung* b = instance();
+    g_uebergabe.reset();
+    return b;
+}
 
 void Bewertung::Event_Open()
 {
     if (g_uebergabe) {
-        schueler = *g_uebergabe;
-        g_uebergabe.reset();
+        m_auftrag = *g_uebergabe;
     } else {
-        schueler = QStringList { QString() };
         for (int i = 1; i <= gm::KGroesse && i < gm::SchDat.size(); ++i)
-            schueler << gm::SchDat[i].value(1);
+            m_auftrag.schueler << gm::SchDat[i].value(1);
     }
     for (int i = 0; i < BewertungUi::Rows; ++i) {
-        const QString name = gm::AufgNamen.value(i);
-        const int max = gm::AufgPunkte.value(i);
+        const QString name = m_auftrag.aufgaben[i];
+        const int max = m_auftrag.maxima[i];
         ui.Aufg[i]->setText(name);
         ui.pu[i]->setText(QStringLiteral("(") + QString::number(max) + QStringLiteral(")"));
         if (max == 0 && name.isEmpty()) {
@@ -116,9 +121,10 @@ void Bewertung::Event_Open()
         }
     }
     // A hand-over naming a nameless row starts at the next student with a name.
-    if (!hasFile(schueler, gm::SchNummer))
-        gm::SchNummer = nextWithFile(schueler, gm::SchNummer);
-    SchTextlesen(gm::SchNummer);
+    m_nummer = m_auftrag.nummer;
+    if (!hasFile(m_auftrag.schueler, m_nummer))
+        m_nummer = nextWithFile(m_auftrag.schueler, m_nummer);
+    SchTextlesen(m_nummer);
     WindowHelpers::WindowToCenter(this);
 }
 
@@ -154,7 +160,7 @@ QString Bewertung::folderFor(bool reading)
 
 void Bewertung::SchTextlesen(int n)
 {
-    const QString name = studentName(schueler, n);
+    const QString name = studentName(m_auftrag.schueler, n);
     ui.SchNam->setText(name);
     Name1 = Bewertungstext::dateiName(name);
     loescheText();
@@ -162,7 +168,7 @@ void Bewertung::SchTextlesen(int n)
     file.clear();
     m_gelesen = FileStamp();
     // Two students never share one file: neither is read or saved.
-    m_geteilt = Bewertungstext::teilenDatei(schueler, n);
+    m_geteilt = Bewertungstext::teilenDatei(m_auftrag.schueler, n);
     if (m_lesbar && !m_geteilt.isEmpty()) {
         m_lesbar = false;
         Dialogs::msgBox(Bewertungstext::geteilteDateiText(name, m_geteilt),
@@ -251,22 +257,22 @@ void Bewertung::links1_Action()
 {
     if (!m_saved && !sichern())
         return;
-    int n = gm::SchNummer;
+    int n = m_nummer;
     for (int k = n - 1; k >= 1; --k)
-        if (hasFile(schueler, k)) {
+        if (hasFile(m_auftrag.schueler, k)) {
             n = k;
             break;
         }
-    gm::SchNummer = std::max(1, n);
-    SchTextlesen(gm::SchNummer);
+    m_nummer = std::max(1, n);
+    SchTextlesen(m_nummer);
 }
 
 void Bewertung::rechts1_Action()
 {
     if (!m_saved && !sichern())
         return;
-    gm::SchNummer = nextWithFile(schueler, gm::SchNummer);
-    SchTextlesen(gm::SchNummer);
+    m_nummer = nextWithFile(m_auftrag.schueler, m_nummer);
+    SchTextlesen(m_nummer);
 }
 
 void Bewertung::Ausgang1_Action()

@@ -35,6 +35,15 @@ struct BewertungUi {
     void setupUi(QWidget* window);
 };
 
+// What the assessment window opens with: the students it steps through, the one shown first
+// and the class test's tasks.
+struct BewertungAuftrag {
+    QStringList schueler { QString() }; // element n the name of student n (0 unused)
+    int nummer = 1;                     // the student shown first
+    std::array<QString, BewertungUi::Rows> aufgaben {}; // task names
+    std::array<int, BewertungUi::Rows> maxima {};       // their maxima
+};
+
 class Bewertung : public QWidget, public SingleInstance<Bewertung> {
     Q_OBJECT
 public:
@@ -43,11 +52,12 @@ public:
 
     BewertungUi ui;
 
-    // The students the window steps through: element n the name of student n (0 unused).
-    // Taken once when the window opens: the class-test window's students when it handed
-    // them over (schueler), else the current course's.
-    QStringList schueler;
-    static void uebergeben(const QStringList& schueler);
+    // Opens the window (or brings the open one) with what the class-test window hands over.
+    // A window opened without it steps through the current course's students, from the first.
+    static Bewertung* oeffnen(const BewertungAuftrag& auftrag);
+    const BewertungAuftrag& auftrag() const { return m_auftrag; }
+    BewertungAuftrag& auftrag() { return m_auftrag; } // for a check that steps on its own
+    int nummer() const { return m_nummer; } // the student shown
 
     // Own properties.
     QString file;  // the current student's file (path), "" while none is named
@@ -80,6 +90,8 @@ protected:
 private:
     void Event_Open();
     QString folderFor(bool reading);
+    BewertungAuftrag m_auftrag;
+    int m_nummer = 1;
     bool m_lesbar = true;
     QStringList m_geteilt; // the other students whose file the shown student's would be
     FileStamp m_gelesen;   // the shown student's file as read (or written last)

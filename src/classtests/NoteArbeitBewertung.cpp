@@ -21,32 +21,26 @@ namespace gm = globalsModule;
 
 void NoteArbeit::BewertTexte_Action()
 {
-    while (gm::AufgNamen.size() < NoteArbeitUi::Tasks)
-        gm::AufgNamen.append(QString());
-    while (gm::AufgPunkte.size() < NoteArbeitUi::Tasks)
-        gm::AufgPunkte.append(0);
-    for (int k = 0; k < NoteArbeitUi::Tasks; ++k) {
-        gm::AufgNamen[k] = ui.S[k]->text();
-        gm::AufgPunkte[k] = tk::ToInt(tk::Val(ui.pz[k]->text()));
+    BewertungAuftrag auftrag;
+    for (int k = 0; k < NoteArbeitUi::Tasks && k < BewertungUi::Rows; ++k) {
+        auftrag.aufgaben[k] = ui.S[k]->text();
+        auftrag.maxima[k] = tk::ToInt(tk::Val(ui.pz[k]->text()));
     }
     // The student of the first selected row (its row tag), else the first student.
-    gm::SchNummer = 1;
     for (int r = 0; r < ui.ListBox1->RowCount(); ++r)
         if (ui.ListBox1->selectionModel()
             && ui.ListBox1->selectionModel()->isRowSelected(r, QModelIndex())) {
-            gm::SchNummer = std::max(1, studentRow(r));
+            auftrag.nummer = std::max(1, studentRow(r));
             break;
         }
     // The assessment window steps through this window's students.
-    QStringList schueler { QString() };
     for (int i = 1; i <= m_shown.kurs.KGroesse && i < m_shown.kurs.SchDat.size(); ++i)
-        schueler << m_shown.kurs.SchDat[i].value(1);
+        auftrag.schueler << m_shown.kurs.SchDat[i].value(1);
     // The assessment window comes only once this window has really gone.
     if (!close())
         return;
-    Bewertung::uebergeben(schueler);
     forgetInstance(); // gone for good: the way back makes a new class-test window
-    Bewertung* b = Bewertung::instance();
+    Bewertung* b = Bewertung::oeffnen(auftrag);
     b->show();
     b->raise();
     b->activateWindow();

@@ -86,7 +86,7 @@ class NotenHalbjahr : public QWidget, public SingleInstance<NotenHalbjahr> {
 public:
     static constexpr int DesignWidth = 1021;
     static constexpr int DesignHeight = 628;
-    static constexpr int Columns = HalfYearList::Cells + 1; // name, the grades, result
+    static constexpr int GridColumns = HalfYearList::Cells + 1; // name, the grades, result
     static constexpr int Result = 15;
 
     NotenHalbjahr();
@@ -100,6 +100,8 @@ public:
     QString listFile() const { return m_hjDateiname; }
 
     // The list file.
+    // The list as the window shows it: the course labels, headings, percentages and rows.
+    HalfYearList::Content liste() const;
     bool Sichern();                       // true when the list was written
     bool Datenlesen(const QString& file); // true when the list was read into the window
     void NeueListe();

@@ -36,9 +36,8 @@ void NotenHalbjahr::export_Action()
     Sichern();
 }
 
-bool NotenHalbjahr::Sichern()
+HalfYearList::Content NotenHalbjahr::liste() const
 {
-    ui.ListBox1->commitEdit();
     HalfYearList::Content c;
     c.header = {ui.schulform1->text(), ui.stufe1->text(),     ui.Kursart->text(),
                 ui.Kursname->text(),   ui.lehrername->text(), m_seki ? QStringLiteral("N")
@@ -61,6 +60,13 @@ bool NotenHalbjahr::Sichern()
             row.cells << t->Cell(r, m);
         c.rows.push_back(row);
     }
+    return c;
+}
+
+bool NotenHalbjahr::Sichern()
+{
+    ui.ListBox1->commitEdit();
+    const HalfYearList::Content c = liste();
 
     QString target;
     SaveCheck::Target how = SaveCheck::Target::Named;

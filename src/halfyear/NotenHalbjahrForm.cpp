@@ -68,7 +68,7 @@ void NotenHalbjahrUi::setupUi(QWidget* form)
 
     // ---- first step ----
     ListBox1 = parts.put(new GradeGrid(form), "ListBox1", { 20, 72, 822, 522 });
-    ListBox1->setColumnCount(NotenHalbjahr::Columns);
+    ListBox1->setColumnCount(NotenHalbjahr::GridColumns);
     ListBox1->setColumnWidths(QStringLiteral("120,45,45,45,45,45,45,45,45,45,45,45,45,45,45,*"));
     ListBox1->setHasHeading(false);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -127,7 +127,7 @@ TEST_F(BewertungTest, HandOverStepSaveAndImportBack)
     EXPECT_FALSE(NoteArbeit::exists());
     ASSERT_TRUE(Bewertung::exists());
     Bewertung* b = Bewertung::existing();
-    EXPECT_EQ(gm::SchNummer, 3);
+    EXPECT_EQ(b->nummer(), 3);
     EXPECT_EQ(b->ui.SchNam->text(), "Schulz, Bo");
     EXPECT_EQ(b->ui.Aufg[0]->text(), "A1");
     EXPECT_EQ(b->ui.pu[0]->text(), "(12)");
@@ -149,7 +149,7 @@ TEST_F(BewertungTest, HandOverStepSaveAndImportBack)
     EXPECT_FALSE(b->sicher());
     // Back passes over the nameless student 2.
     click(b->ui.links1);
-    EXPECT_EQ(gm::SchNummer, 1);
+    EXPECT_EQ(b->nummer(), 1);
     EXPECT_EQ(b->ui.SchNam->text(), "Meier, Anna");
     EXPECT_TRUE(b->ui.Note[0]->text().isEmpty());
     const QByteArray saved = FileIO::readBytes(texte() + "/Schulz_Bo");
@@ -160,14 +160,14 @@ TEST_F(BewertungTest, HandOverStepSaveAndImportBack)
     EXPECT_EQ(lines[5], "4");
     // Stepping without an edit writes nothing.
     click(b->ui.rechts1);
-    EXPECT_EQ(gm::SchNummer, 3);
+    EXPECT_EQ(b->nummer(), 3);
     EXPECT_FALSE(QFileInfo::exists(texte() + "/Meier_Anna"));
     EXPECT_EQ(b->ui.Editf[0]->toPlainText(), "gut&weiter");
     EXPECT_EQ(b->ui.Note[0]->text(), "10;");
     EXPECT_TRUE(b->sicher());
     click(b->ui.rechts1);
     click(b->ui.rechts1); // the last student stays
-    EXPECT_EQ(gm::SchNummer, 4);
+    EXPECT_EQ(b->nummer(), 4);
     QTest::keyClicks(b->ui.Note[1], "6");
 
     // The exit saves and brings the class-test window back.
@@ -198,7 +198,6 @@ TEST_F(BewertungTest, CloseBoxAsksAndAFailedReadIsNeverOverwritten)
     gm::KGroesse = 2;
     gm::SchDat[1] = QStringList({ "", "Meier, Anna" });
     gm::SchDat[2] = QStringList({ "", "Schulz, Bo" });
-    gm::SchNummer = 1;
     QDir().mkpath(texte() + "/Meier_Anna"); // a folder where the file should be: unreadable
     ScriptedDialogs d;
     d.folder(texte());
@@ -222,16 +221,16 @@ TEST_F(BewertungTest, CloseBoxAsksAndAFailedReadIsNeverOverwritten)
 
 TEST_F(BewertungTest, FormOrderFocusAndPicture)
 {
-    gm::KGroesse = 1;
-    gm::SchDat[1] = QStringList({ "", "Meier, Anna" });
-    gm::SchNummer = 1;
+    BewertungAuftrag auftrag;
+    auftrag.schueler << "Meier, Anna";
     for (int k = 0; k < 10; ++k) {
-        gm::AufgNamen[k] = QString("Aufgabe %1").arg(k + 1);
-        gm::AufgPunkte[k] = 10 + k;
+        auftrag.aufgaben[k] = QString("Aufgabe %1").arg(k + 1);
+        auftrag.maxima[k] = 10 + k;
     }
     ScriptedDialogs d;
     d.folder(QString()); // cancelled: the program folder
-    Bewertung* b = Bewertung::instance();
+    Bewertung* b = Bewertung::oeffnen(auftrag);
+    EXPECT_EQ(b->auftrag().aufgaben[9], "Aufgabe 10");
     b->show();
     QApplication::processEvents();
     // The form's 883 x 550 below the menu bar, which moved every control down by its height.
@@ -268,7 +267,6 @@ TEST_P(BewertungSaveFaults, KeepTheOldTextAndSaySo)
 {
     gm::KGroesse = 1;
     gm::SchDat[1] = QStringList({ "", "Meier, Anna" });
-    gm::SchNummer = 1;
     QDir().mkpath(texte());
     Bewertung* b = nullptr;
     {
@@ -298,7 +296,6 @@ TEST_F(BewertungTest, ReadAndSavedCommentsKeepTheirCharacters)
 {
     gm::KGroesse = 1;
     gm::SchDat[1] = QStringList({ "", "Meier, Anna" });
-    gm::SchNummer = 1;
     QDir().mkpath(texte());
     const struct {
         QByteArray file;

@@ -262,7 +262,6 @@ TEST_F(ListenSicherheitTest, TwoStudentsOfOneAssessmentFileAreRefused)
     gm::SchDat[1] = QStringList({ "", "Meier, Anna." });
     gm::SchDat[2] = QStringList({ "", "Meier, Anna" });
     gm::SchDat[3] = QStringList({ "", "Zorn, Cem" });
-    gm::SchNummer = 1;
     ASSERT_TRUE(QDir().mkpath(path("Texte")));
     writeFile("Texte/Meier_Anna", "ihr Text\n7\n");
     Bewertung* b = nullptr;
@@ -286,7 +285,6 @@ TEST_F(ListenSicherheitTest, AnAssessmentFileWrittenMeanwhileIsNotReplacedUnaske
 {
     gm::KGroesse = 1;
     gm::SchDat[1] = QStringList({ "", "Meier: Anna " });
-    gm::SchNummer = 1;
     ASSERT_TRUE(QDir().mkpath(path("Texte")));
     Bewertung* b = nullptr;
     {

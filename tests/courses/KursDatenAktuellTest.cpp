@@ -72,11 +72,7 @@ protected:
     {
         const int row = rowOf(w, name);
         ASSERT_GE(row, 0) << qPrintable(name);
-        clickGridCell(w->ui.Listb, row, kGradeColumn);
-        QLineEdit* ed = w->ui.Listb->ActiveEditor();
-        ASSERT_TRUE(ed);
-        ed->selectAll();
-        QTest::keyClicks(ed, grade);
+        typeInto(w->ui.Listb, row, kGradeColumn, grade);
         w->ui.Listb->commitEdit();
         QApplication::processEvents();
     }

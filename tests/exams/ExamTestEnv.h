@@ -93,11 +93,9 @@ protected:
     // Types into the open cell editor and leaves it with Return.
     static void typeInto(NotenPrufungenSEKI* w, const QString& text, bool leave = true)
     {
-        QLineEdit* ed = w->ui.Listb->ActiveEditor();
-        ASSERT_TRUE(ed);
-        QTest::keyClicks(ed, text);
+        typeIntoGrid(w->ui.Listb, text);
         if (leave)
-            QTest::keyClick(ed, Qt::Key_Return);
+            keyIntoGrid(w->ui.Listb, Qt::Key_Return);
         QApplication::processEvents();
     }
     // The next show() answers the open dialog itself (scripted by the test).

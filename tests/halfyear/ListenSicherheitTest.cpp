@@ -151,6 +151,30 @@ TEST_F(HalbjahrListenTest, AnEditedListKeepsItsLineEndAndNamesTheFieldsItDrops)
     EXPECT_EQ(written.count("\n"), written.count("\r\n"));
 }
 
+// The heading line holds fourteen fields: a fifteenth is one the program does not know, and the
+// window's list is what it shows.
+TEST_F(HalbjahrListenTest, AFifteenthHeadingIsNamedBeforeAnEditedSave)
+{
+    const QByteArray bytes = "Gy;082;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl" + QByteArray(12, ';')
+        + ";Extra\n50;50\nAdam, Eva;2;3\n";
+    NotenHalbjahr* w = openList(listFile("H-Form.txt", QString::fromUtf8(bytes)));
+    w->ui.ListBox1->setCell(0, 1, "1");
+    const HalfYearList::Content c = w->liste();
+    EXPECT_EQ(c.header.value(3), "Mathematik 1");
+    EXPECT_EQ(c.headings.value(0), "KA 1");
+    EXPECT_TRUE(c.written[0]);
+    EXPECT_EQ(c.percentages.value(1), "50");
+    ASSERT_EQ(c.rows.size(), 1);
+    EXPECT_EQ(c.rows[0].line, 1);
+    EXPECT_EQ(c.rows[0].cells.mid(0, 3), QStringList({"Adam, Eva", "1", "3"}));
+    {
+        ScriptedDialogs d;
+        d.message("Felder, die das Programm nicht kennt (Zeile 2)", "Abbrechen");
+        save(w);
+    }
+    EXPECT_EQ(readFile("Halbjahr/H-Form.txt"), bytes);
+}
+
 // The values that are no points of an upper-school list (or no grades of a SEK I list), typed
 // into a cell or imported from a test list: named, and no result comes from them.
 TEST_F(HalbjahrListenTest, WhatIsNoPointsOrGradeGivesNoResult)

@@ -45,14 +45,17 @@ protected:
         return s;
     }
 
-    static QStringList row(const W* w, int r, int columns = W::Columns)
+    // The cells of row r, all of the grid's columns unless fewer are asked for.
+    static QStringList row(const W* w, int r, int columns = -1)
     {
         QStringList cells;
+        if (columns < 0)
+            columns = w->ui.ListBox1->columnCount();
         for (int c = 0; c < columns; ++c)
             cells << w->ui.ListBox1->Cell(r, c);
         return cells;
     }
-    static QStringList table(const W* w, int columns = W::Columns)
+    static QStringList table(const W* w, int columns = -1)
     {
         QStringList rows;
         for (int r = 0; r < w->ui.ListBox1->RowCount(); ++r)
@@ -74,12 +77,7 @@ protected:
         keyIntoGrid(w->ui.ListBox1, k, m);
         QApplication::processEvents();
     }
-    static void typeInCell(W* w, const QString& text)
-    {
-        QLineEdit* ed = w->ui.ListBox1->ActiveEditor();
-        ASSERT_TRUE(ed) << "no cell is being edited";
-        QTest::keyClicks(ed, text);
-    }
+    static void typeInCell(W* w, const QString& text) { typeIntoGrid(w->ui.ListBox1, text); }
     // Column and row of the open edit field, (-1, -1) when none is open.
     static QPoint editCell(const W* w)
     {

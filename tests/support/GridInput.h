@@ -27,3 +27,23 @@ inline void keyIntoGrid(Grid* g, Qt::Key k, Qt::KeyboardModifiers m = {})
     ASSERT_TRUE(ed) << "no cell is being edited";
     QTest::keyClick(ed, k, m);
 }
+
+// Text into the open cell editor, after what it holds; fails the test when no cell is being
+// edited.
+inline void typeIntoGrid(Grid* g, const QString& text)
+{
+    QLineEdit* ed = g->ActiveEditor();
+    ASSERT_TRUE(ed) << "no cell is being edited";
+    QTest::keyClicks(ed, text);
+}
+
+// The teacher types into a cell: a click into it, then the text over what it held. The editor
+// stays open.
+inline void typeInto(Grid* g, int row, int col, const QString& text)
+{
+    clickGridCell(g, row, col);
+    QLineEdit* ed = g->ActiveEditor();
+    ASSERT_TRUE(ed) << "no cell is being edited";
+    ed->selectAll();
+    QTest::keyClicks(ed, text);
+}
