@@ -5,14 +5,13 @@
 #include "core/Cipher.h"
 #include "core/CourseFile.h"
 #include "core/Helpers.h"
+#include "core/TwinFile.h"
 #include "core/globalsModule.h"
 
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
 #include "platform/TextFuncs.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -322,7 +321,7 @@ QString leerText()
 
 QString zwillingFrage()
 {
-    return QStringLiteral("Soll die Textdatei mit dem selben Namen gelöscht werden?");
+    return TwinFile::frageText();
 }
 
 QStringList namenloseZeilen(const Kurs& kurs)
@@ -345,7 +344,7 @@ QStringList namenloseZeilen(const Kurs& kurs)
 
 QString binZwillingFrage()
 {
-    return QStringLiteral("Soll die verschlüsselte Datei mit dem selben Namen gelöscht werden?");
+    return TwinFile::binFrageText();
 }
 
 std::optional<QString> sichern(const Sicherung& s)
@@ -414,24 +413,7 @@ std::optional<QString> sichern(const Sicherung& s)
             return std::nullopt;
     }
     // The question about the other form's twin comes before the write, its deletion after it.
-    const QString twin = target.left(target.size() - 4)
-        + (enc ? QStringLiteral(".txt") : QStringLiteral(".bin"));
-    bool dropTwin = false;
-    if (QFileInfo(twin).isFile() && twin != target) {
-        // A twin this window did not read as it stands now may hold another window's work.
-        const bool known = s.gelesen.isFile(twin) && s.gelesen.unchanged();
-        QString why = QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren.");
-        if (!known)
-            why += enc ? QStringLiteral(" Achtung: Die Textdatei ist nicht die Liste, die dieses "
-                                        "Fenster geladen hat, oder sie wurde seitdem geändert; beim "
-                                        "Löschen geht verloren, was nur in ihr steht.")
-                       : QStringLiteral(" Achtung: Die verschlüsselte Datei ist nicht die Liste, die "
-                                        "dieses Fenster geladen hat, oder sie wurde seitdem geändert; "
-                                        "beim Löschen geht verloren, was nur in ihr steht.");
-        dropTwin = Dialogs::ask(enc ? zwillingFrage() : binZwillingFrage(), why,
-                       { QStringLiteral("Löschen"), QStringLiteral("Abbruch") }, known ? 0 : 1, 1)
-            == QStringLiteral("Löschen");
-    }
+    const TwinFile::Wahl twin = TwinFile::fragen(target, enc, s.gelesen);
     const QString t = text(s.kopf, s.zeilen, enc, s.lineEnd);
     const FileIO::WriteResult r
         = enc ? gm::verschluesseln(t, target) : FileIO::writeText(target, t, QStringLiteral("UTF-8"));
@@ -441,9 +423,7 @@ std::optional<QString> sichern(const Sicherung& s)
             r.message);
         return std::nullopt;
     }
-    if (dropTwin && !QFile::remove(twin))
-        Dialogs::msgBox(QStringLiteral("Die andere Form der Liste konnte nicht gelöscht werden."),
-            QDir::toNativeSeparators(twin));
+    TwinFile::nachSchreiben(twin);
     return target;
 }
 

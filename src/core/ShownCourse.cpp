@@ -1,6 +1,7 @@
 // The course a window shows, and the count of loads that tells whether it is still current.
 #include "core/ShownCourse.h"
 
+#include "core/CourseListFile.h"
 #include "core/CurrentCourse.h"
 #include "core/globalsModule.h"
 
@@ -31,23 +32,19 @@ ShownCourse ShownCourse::nimmAktuellen()
 
 bool ShownCourse::istAktuell() const { return m_stand != 0 && m_stand == stand(); }
 
-bool ShownCourse::zurueckgeben()
-{
-    if (!istAktuell())
-        return false;
-    kurs.toGlobals();
-    return true;
-}
-
 bool ShownCourse::gesichert(const QString& file)
 {
     datei = file;
     ausZwischenablage = false;
-    gelesen = FileStamp::of(file);
+    // The program-wide course becomes what the written file reads back (without the lines the
+    // save left out, each field as the next load reads it); this window keeps its own course.
+    CourseList::Datei back = CourseList::leseDatei(file, QStringLiteral("UTF-8"), kurs);
+    gelesen = back.gelesen ? back.stamp : FileStamp::of(file);
     if (!istAktuell())
         return false;
-    // The saved course replaces the program-wide one, counted; this window keeps it.
-    CurrentCourse::gesichert(kurs, datei, gelesen);
+    if (back.gelesen)
+        back.kurs.ListeUnvollstaendig = kurs.ListeUnvollstaendig; // the program wrote it whole
+    CurrentCourse::gesichert(back.gelesen ? back.kurs : kurs, datei, gelesen);
     m_stand = stand();
     return true;
 }

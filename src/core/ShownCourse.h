@@ -24,14 +24,10 @@ public:
     CourseMode mode() const { return CourseMode::of(kurs); }
     // No other course was loaded into the program-wide table since this one was taken.
     bool istAktuell() const;
-    // Writes the course into the program-wide table while it is still this window's, keeping
-    // the program-wide file and stamp; returns whether it did. Only for the course editor's row
-    // handling until that keeps its rows to itself: no other caller.
-    bool zurueckgeben();
     // After the window saved its course into datei: that file is now what the window read, no
     // longer a clipboard list; while the program-wide course is still this window's, the saved
-    // course replaces it (CurrentCourse::gesichert) and the window stays current. Returns
-    // whether it did.
+    // course as the file reads back replaces it (CurrentCourse::gesichert) and the window stays
+    // current. Returns whether it did.
     bool gesichert(const QString& datei);
 
     // The window lets go of the program-wide course (it no longer hands anything back).

@@ -374,11 +374,6 @@ void NotenSEKI::PushButton1_Action()
     m_shown.kurs.Hj = 2;
     m_shown.kurs.sem = 2;
     m_shown.kurs.stufe = m_shown.kurs.StufeKurz.left(2) + QStringLiteral("2");
-    if (m_shown.istAktuell()) {
-        gm::Hj = 2;
-        gm::sem = 2;
-        gm::stufe = m_shown.kurs.stufe;
-    }
     // hidesem1 selects "2.Halbjahr"; selecting it again changes nothing.
     hidesem1();
     m_opt.PushButton1Visible = false;

@@ -1,5 +1,7 @@
 // The course mode as a parameter of the grade functions, and the course a window shows.
 #include "CoreTestEnv.h"
+#include "core/CourseList.h"
+#include "core/CourseSave.h"
 #include "core/CurrentCourse.h"
 #include "core/GradeInput.h"
 #include "core/Grades.h"
@@ -95,8 +97,6 @@ TEST(ShownCourseTest, StaysCurrentUntilAnotherCourseIsLoaded)
     k.KursNam = "Biologie 2";
     CurrentCourse::ohneDatei(k);
     EXPECT_FALSE(a.istAktuell());
-    a.kurs.KursNam = "Mathematik 1 (gesichert)";
-    EXPECT_FALSE(a.zurueckgeben());
     EXPECT_EQ(g::KursNam, QStringLiteral("Biologie 2"));
 
     ShownCourse b = ShownCourse::nimmAktuellen();
@@ -132,7 +132,13 @@ TEST(ShownCourseTest, ASavedCourseReplacesTheProgramWideOneWithItsFileAndStamp)
     CurrentCourse::ausZwischenablage(k);
     ShownCourse a = ShownCourse::nimmAktuellen();
     a.kurs.SchDat[1][2] = "2";
-    ASSERT_TRUE(FileIO::writeText(p, "saved\n", "UTF-8"));
+    const auto write = [&] {
+        return FileIO::writeText(p,
+            CourseList::text(a.kurs.kopfzeile().text(),
+                { CourseList::schuelerzeile(a.kurs.SchDat[1][1], a.kurs.SchDat[1], 30) }, false),
+            "UTF-8");
+    };
+    ASSERT_TRUE(write());
     EXPECT_TRUE(a.gesichert(p));
     EXPECT_TRUE(a.istAktuell()); // the window stays the current course's
     EXPECT_EQ(CurrentCourse::herkunft(), CurrentCourse::Herkunft::Datei);
@@ -150,10 +156,45 @@ TEST(ShownCourseTest, ASavedCourseReplacesTheProgramWideOneWithItsFileAndStamp)
     other.SchDat[1][1] = "Berg, Ann";
     CurrentCourse::ohneDatei(other);
     a.kurs.SchDat[1][2] = "3";
-    ASSERT_TRUE(FileIO::writeText(p, "saved again\n", "UTF-8"));
+    ASSERT_TRUE(write());
     EXPECT_FALSE(a.gesichert(p));
     EXPECT_TRUE(a.gelesen.unchanged()); // the window itself read what it wrote
     EXPECT_EQ(g::SchDat[1][1], "Berg, Ann");
     EXPECT_EQ(g::SchDat[1][2], "2");
     EXPECT_TRUE(CurrentCourse::datei().isEmpty());
+}
+
+// The program-wide course after a save is what the written file reads back: lines the save left
+// out (no name) are not in it, and each header field is as the reader reads it.
+TEST(ShownCourseTest, ASavedCourseIsWhatTheWrittenFileReadsBack)
+{
+    g::resetAllForTests();
+    QTemporaryDir dir;
+    const QString p = dir.filePath("VS1-K Deu 1 (Xy).txt");
+    Kurs k = Kurs::fromGlobals();
+    k.Schulform = "Gy";
+    k.KursNam = "Deutsch 1";
+    k.KGroesse = 2;
+    k.SchDat[1][1] = "Adler, Ben";
+    k.SchDat[1][3] = "2";
+    k.SchDat[2][3] = "4"; // a line without a name: a save leaves it out
+    CurrentCourse::ausZwischenablage(k);
+    ShownCourse a = ShownCourse::nimmAktuellen();
+    Kopfzeile kopf = a.kurs.kopfzeile();
+    kopf[KopfFeld::Kursname] = "Deutsch  1"; // the header as written differs from the course
+    const QString header = kopf.text();
+    ASSERT_TRUE(FileIO::writeText(p,
+        CourseList::text(header, { CourseList::schuelerzeile("Adler, Ben", a.kurs.SchDat[1], 30) }, false),
+        "UTF-8"));
+    CourseSave::gesichert(a, p, header);
+    EXPECT_TRUE(a.istAktuell());
+    EXPECT_EQ(g::KGroesse, 1);
+    EXPECT_EQ(g::SchDat[1][1], "Adler, Ben");
+    EXPECT_EQ(g::SchDat[1][3], "2");
+    EXPECT_TRUE(g::SchDat[2][3].isEmpty());
+    EXPECT_EQ(g::KursNam, "Deutsch  1");
+    EXPECT_EQ(a.kurs.KGroesse, 2); // the window keeps its own course
+    const ShownCourse b = ShownCourse::nimmAktuellen();
+    EXPECT_TRUE(b.gelesen.isFile(p));
+    EXPECT_TRUE(b.gelesen.unchanged());
 }

@@ -442,7 +442,7 @@ TEST_F(KursBewahrenTest, SavedCourseIsTheCurrentOneWithItsFile)
     d.saveFile(path("anders.txt"));
     ASSERT_TRUE(w->sichern());
     EXPECT_EQ(QFileInfo(gm::pfad).absoluteFilePath(), path("anders.txt"));
-    EXPECT_EQ(gm::SchDat[1][1], "Neumann, ");
+    EXPECT_EQ(gm::SchDat[1][1], "Neumann,"); // as the file reads back
 }
 
 // An untouched save keeps the header fields the reader derives as they were read (the stage

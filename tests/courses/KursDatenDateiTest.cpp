@@ -4,7 +4,9 @@
 #include "controls/AutoButton.h"
 #include "core/Cipher.h"
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
 #include "core/FileStamp.h"
+#include "core/TwinFile.h"
 #include "platform/FileIO.h"
 #include "support/WriteFaults.h"
 
@@ -355,6 +357,8 @@ TEST_F(KursDateiTest, ProposedNames)
     };
     for (const Case& c : cases) {
         delete KursDaten::existing();
+        CurrentCourse::leeren(); // each case is a new list typed into the empty window
+        QFile::remove(path("x.txt"));
         KursDaten* w = open();
         w->ui.KlassStuf->choose(c.level);
         w->ui.Hj->choose(c.sem);
@@ -561,6 +565,20 @@ TEST_F(KursDateiTest, EncipheredListIsSavedAsTheSamePlainList)
     }
     EXPECT_EQ(readFile("071-WP2 Mat 03 (Xy).txt"), plain);
     EXPECT_EQ(readFile("071-WP2 Mat 03 (Xy).bin"), cipher); // "Abbruch": it stays
+
+    // The second save of the same list names the kept ".bin" as its older form, not as a
+    // list another window may have written.
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.saveFile(txt);
+        d.message("verschlüsselte Datei mit dem selben Namen gelöscht", "Abbruch");
+        ASSERT_TRUE(w->sichern());
+        const QString said = d.transcript.join("|");
+        EXPECT_TRUE(said.contains(TwinFile::aelterText(true, TwinFile::Art::Liste))) << qPrintable(said);
+        EXPECT_FALSE(said.contains("nicht die Liste, die dieses Fenster geladen hat")) << qPrintable(said);
+    }
+    EXPECT_EQ(readFile("071-WP2 Mat 03 (Xy).bin"), cipher);
 
     // Read from ".bin" anew and saved with "Löschen": the twin goes after the write.
     QFile::remove(txt);

@@ -156,7 +156,6 @@ TEST_F(ExamTest, TheLoadCountsAsALoadOfTheProgramWideCourse)
     ASSERT_TRUE(other.istAktuell());
     NotenPrufungenSEKI* w = openOn(list(kDeu));
     EXPECT_FALSE(other.istAktuell());
-    EXPECT_FALSE(other.zurueckgeben());
     EXPECT_EQ(gm::Schulform, "StS");
     EXPECT_EQ(gm::StufeKurz, "10");
     EXPECT_EQ(gm::SchDat[1][1], "Adler, Ben"); // the table is not the exam list's

@@ -294,6 +294,8 @@ TEST_F(SekiWindowTest, HalfYearSwitchMovesTheListOnAndTheSaveWritesHalfYearTwo)
         w->ui.PushButton1->click();
     }
     EXPECT_FALSE(w->ui.PushButton1->isVisible());
+    EXPECT_EQ(gm::sem, 1); // the program-wide course takes the half-year with the save
+    EXPECT_EQ(gm::Hj, 1);
     EXPECT_TRUE(w->ui.Radio1[1]->isChecked());
     EXPECT_TRUE(w->ui.gewichtS2->isVisible());
     EXPECT_TRUE(w->ui.ausHj->isVisible()); // class 9
@@ -308,6 +310,7 @@ TEST_F(SekiWindowTest, HalfYearSwitchMovesTheListOnAndTheSaveWritesHalfYearTwo)
     // Field 14 as read (nothing changed its source); half-year, stage and mode follow the switch.
     EXPECT_TRUE(saved.startsWith("Gy;2;092;K;0;Deutsch 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;21;ABC\n"))
         << saved.toStdString();
+    EXPECT_EQ(gm::sem, 2);
 }
 
 TEST_F(SekiWindowTest, HelpTextsFollowTheSchoolForm)
