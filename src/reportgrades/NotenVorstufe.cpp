@@ -355,11 +355,6 @@ void NotenVorstufe::PushButton1_Action()
     m_shown.kurs.Hj = 2;
     m_shown.kurs.sem += 1;
     m_shown.kurs.stufe = m_shown.kurs.StufeKurz.left(2) + QStringLiteral("2");
-    if (m_shown.istAktuell()) {
-        gm::Hj = m_shown.kurs.Hj;
-        gm::sem = m_shown.kurs.sem;
-        gm::stufe = m_shown.kurs.stufe;
-    }
     hidesem1();
     {
         const QSignalBlocker block(ui.Radio1[2]);
