@@ -84,8 +84,7 @@ VorstufeTeilnehmer::Liste liste(const NotenVorstufeUi& ui, const Kurs& k, const 
     VorstufeTeilnehmer::Liste l;
     l.hj = hj;
     const QDate today = Clock::today();
-    gm::Schuljahr = SchoolYear::text(today);
-    l.schuljahr = gm::Schuljahr;
+    l.schuljahr = SchoolYear::text(today);
     l.stufe = k.stufe;
     l.stufeKurz = k.StufeKurz;
     l.kuA = k.KuA;

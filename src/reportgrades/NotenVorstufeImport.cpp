@@ -12,6 +12,7 @@
 #include "core/ListFile.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
+#include "platform/Encodings.h"
 #include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
 
@@ -32,9 +33,9 @@ const QString kFormat = QStringLiteral("Liste kann nicht gelesen werden. Falsche
 
 // The bytes of a file the teacher picks (title, starting in start); nothing when none was
 // picked, or, after the message, when it cannot be read.
-std::optional<QByteArray> readPicked(const QString& title, const QString& start)
+std::optional<QByteArray> readPicked(const QString& title, const QString& start, QString& file)
 {
-    const QString file = Dialogs::openFile(title, start);
+    file = Dialogs::openFile(title, start);
     if (file.isEmpty())
         return std::nullopt;
     bool ok = false;
@@ -92,10 +93,12 @@ void NotenVorstufe::BevelButton1_Action()
     const QString start = !m_shown.datei.isEmpty() ? QFileInfo(m_shown.datei).absolutePath()
         : !gm::pfad.isEmpty()                ? QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath()
                                              : ProgramFolder::path();
+    QString file;
     const std::optional<QByteArray> data
-        = readPicked(QStringLiteral("Wählen Sie die Klausurdatei mit den Noten"), start);
+        = readPicked(QStringLiteral("Wählen Sie die Klausurdatei mit den Noten"), start, file);
     if (!data)
         return;
+    const Encodings::ListSource from(QFileInfo(file).fileName(), Encodings::ListSource::Use::ReadOnly);
     ui.Listb->commitEdit();
     if (VorstufeImport::klausur(*ui.Listb, *data, col, mode()))
         markUnsaved();
@@ -106,10 +109,12 @@ void NotenVorstufe::BevelButton1_Action()
 void NotenVorstufe::impor1_Action()
 {
     const QString start = gm::PfadHj.isEmpty() ? ProgramFolder::path() : QDir::fromNativeSeparators(gm::PfadHj);
+    QString file;
     const std::optional<QByteArray> data
-        = readPicked(QStringLiteral("Wählen Sie die Datei mit den Halbjahresnoten"), start);
+        = readPicked(QStringLiteral("Wählen Sie die Datei mit den Halbjahresnoten"), start, file);
     if (!data)
         return;
+    const Encodings::ListSource from(QFileInfo(file).fileName(), Encodings::ListSource::Use::ReadOnly);
     ui.Listb->commitEdit();
     const int hj = m_shown.kurs.Hj == 2 ? 2 : 1;
     const std::optional<QString> gewicht = VorstufeImport::halbjahr(*ui.Listb, m_shown.kurs, rowTags(), *data, hj, mode());
