@@ -204,7 +204,7 @@ void registerAll()
     reg("otherdays", [](qsizetype mb) -> Read {
         g_input = grown(seed("otherdays_import/seed-utf8").mid(1), 1, mb); // byte 1: the encoding
         return [] {
-            const QString enc = OtherDaysFile::encodingFor(QStringLiteral("UTF-8"));
+            const QString enc = QStringLiteral("UTF-8");
             if (Encodings::canDecode(g_input, enc))
                 benchmark::DoNotOptimize(OtherDaysFile::parse(Encodings::decode(g_input, enc)).size());
         };

@@ -6,6 +6,7 @@
 #include "absences/OtherDaysFile.h"
 #include "platform/Database.h"
 #include "platform/Encodings.h"
+#include "platform/PickedEncoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     static const char* const captions[] = {"UTF-8", "WindowsLatin2", "MacRoman"};
-    const QString encoding = OtherDaysFile::encodingFor(QString::fromLatin1(captions[data[0] % 3]));
+    const QString encoding = PickedEncoding::codecFor(QString::fromLatin1(captions[data[0] % 3]));
     const QByteArray bytes = fuzz::bytes(data + 1, size - 1);
     if (!Encodings::canDecode(bytes, encoding))
         return 0; // refused with a message before anything is read

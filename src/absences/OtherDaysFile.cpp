@@ -21,18 +21,6 @@ QString oneField(const QString& s)
 
 } // namespace
 
-QString encodingFor(const QString& caption)
-{
-    if (caption.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("UTF-8");
-    const QString start = caption.left(3);
-    if (start.compare(QLatin1String("Win"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("windows-1252");
-    if (start.compare(QLatin1String("Mac"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("macintosh");
-    return QStringLiteral("UTF-8");
-}
-
 QString fileName(int jahr, bool withDates)
 {
     return (withDates ? QStringLiteral("Termine ") : QStringLiteral("Termine(Text) "))

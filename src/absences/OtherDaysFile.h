@@ -10,10 +10,6 @@
 
 namespace OtherDaysFile {
 
-// The encoding a caption of the encoding menu stands for: "UTF-8" itself, otherwise its first
-// three letters, "Win" windows-1252 and "Mac" macintosh (UTF-8 for anything else).
-QString encodingFor(const QString& caption);
-
 // "Termine 2025.txt", or "Termine(Text) 2025.txt" for the texts alone.
 QString fileName(int jahr, bool withDates);
 

@@ -93,14 +93,6 @@ bool mayClose(bool& sicher, const std::function<bool()>& save)
     return save();
 }
 
-bool ConfirmDelete1()
-{
-    return Dialogs::ask(QStringLiteral("Soll die Textdatei mit dem selben Namen gelöscht werden?"),
-                        QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren."),
-                        {QStringLiteral("Löschen"), QStringLiteral("Abbruch")}, 0, 1)
-        == QStringLiteral("Löschen");
-}
-
 void ChangeFonts(const QString& fontName)
 {
     const QList<QWidget*> windows = QApplication::topLevelWidgets();

@@ -18,8 +18,6 @@ bool ConfirmEnde();
 // decides, "Schließen" discards (the flag becomes true), "Daten sichern" runs save and the
 // window goes only when that returned true.
 bool mayClose(bool& sicher, const std::function<bool()>& save);
-// "Soll die Textdatei mit dem selben Namen gelöscht werden?": true = delete ("Löschen").
-bool ConfirmDelete1();
 // Gives every control with a text font in every window open now the font family.
 void ChangeFonts(const QString& fontName);
 

@@ -81,7 +81,9 @@ bool ListBrowser::isCourseList(const QString& path)
         if (!dec)
             return false;
     } else {
-        // the one list-text rule (a UTF-16 file is no course list the windows read)
+        // the one list-text rule (a UTF-16 file is no course list the windows read); the look
+        // writes nothing back
+        const Encodings::ListSource from(QFileInfo(path).fileName(), Encodings::ListSource::Use::ReadOnly);
         const Encodings::ListText decoded = Encodings::decodeList(data.left(4096));
         if (decoded.refused())
             return false;

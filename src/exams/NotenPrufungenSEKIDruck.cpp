@@ -4,7 +4,6 @@
 #include "exams/ExamGrid.h"
 
 #include "core/SchoolYear.h"
-#include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "printing/Drucken.h"
 
@@ -115,7 +114,6 @@ void NotenPrufungenSEKI::Teilnehmer(PageSurface& g)
 {
     const QDate today = Clock::today();
     const QString year = SchoolYear::text(today);
-    globalsModule::Schuljahr = year;
 
     fitToSheet();
     const int F = std::max(4, FontSize); // the smallest text the head draws is F - 3

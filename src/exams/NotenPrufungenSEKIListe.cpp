@@ -201,8 +201,6 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     m_geladen = rows;
     m_geladenSchulform = h.schoolForm;
     m_ausKursliste = courseList;
-    gm::Ordner = info.absolutePath();
-    gm::Dateiname = info.fileName();
     {
         const QSignalBlocker b(ui.verschlu);
         ui.verschlu->setChecked(read.enciphered);
@@ -328,7 +326,7 @@ bool NotenPrufungenSEKI::Sichern()
         return false;
     const bool enciphered = ui.verschlu->isChecked(); // the form this window's box shows
     const ExamSave::Target t = ExamSave::target(chosen, enciphered);
-    const QString &name = t.name, &dir = t.dir, &target = t.path;
+    const QString& target = t.path;
     if (!writable(QFileInfo(target))) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
@@ -406,8 +404,6 @@ bool NotenPrufungenSEKI::Sichern()
     m_unvollstaendig = false;
     m_pfad = target;
     m_stamp = FileStamp::of(target);
-    gm::Dateiname = name;
-    gm::Ordner = dir;
     m_saved = true;
     return true;
 }

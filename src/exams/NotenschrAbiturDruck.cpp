@@ -2,7 +2,8 @@
 #include "exams/NotenschrAbitur.h"
 
 #include "controls/ToggleSwitch.h"
-#include "core/globalsModule.h"
+#include "core/SchoolYear.h"
+#include "platform/Clock.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -11,7 +12,7 @@ AbiturProtokoll NotenschrAbitur::protokoll() const
 {
     AbiturProtokoll d;
     const QStringList& k = z.liste.kopf;
-    d.schuljahr = globalsModule::Schuljahr;
+    d.schuljahr = SchoolYear::text(Clock::today());
     d.schulname = ui.Schulname->text();
     d.kuA = k.value(0);
     d.fachname = k.value(1);

@@ -8,6 +8,7 @@
 #include "core/FileStamp.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
+#include "platform/Encodings.h"
 #include "platform/FileIO.h"
 #include "platform/TextFuncs.h"
 
@@ -136,6 +137,8 @@ bool Liste::ladeVorlage(const QString& path)
         return false;
     }
     QString note;
+    // loading a template writes nothing back
+    const Encodings::ListSource from(QFileInfo(path).fileName(), Encodings::ListSource::Use::ReadOnly);
     const std::optional<ListeVorlage::Vorlage> v = ListeVorlage::lies(bytes, &note);
     if (!v) {
         Dialogs::msgBox(ListeVorlage::refusedText(), shown);

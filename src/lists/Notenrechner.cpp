@@ -97,8 +97,14 @@ void Notenrechner::Event_Open()
 void Notenrechner::NotenFeld_LostFocus(int index)
 {
     QLineEdit* f = ui.NotenFeld[index];
-    f->setText(m_mode.SEKI ? zd::korrekteZensurSEKI1(f->text(), false, m_mode)
-                           : zd::korrektePunkte(f->text()));
+    if (!m_mode.SEKI) {
+        f->setText(zd::korrektePunkte(f->text()));
+        return;
+    }
+    // a grade only as the grade kind takes it; anything else stays as typed and the count
+    // names it
+    if (const std::optional<QString> g = ValueKinds::note(f->text(), m_mode))
+        f->setText(*g);
 }
 
 void Notenrechner::Gewicht_TextChange(int index)

@@ -213,11 +213,8 @@ TEST_F(AbsencesTest, ALongImportNumbersOnFromTheHighestNumberInFileOrder)
     EXPECT_EQ(highestNumber(db()), 291);
 }
 
-TEST(OtherDaysFileNames, EncodingCaptionsAndFileNames)
+TEST(OtherDaysFileNames, FileNames)
 {
-    EXPECT_EQ(OtherDaysFile::encodingFor("UTF-8"), "UTF-8");
-    EXPECT_EQ(OtherDaysFile::encodingFor("WindowsLatin2"), "windows-1252");
-    EXPECT_EQ(OtherDaysFile::encodingFor("MacRoman"), "macintosh");
     EXPECT_EQ(OtherDaysFile::fileName(2025, true), "Termine 2025.txt");
     EXPECT_EQ(OtherDaysFile::fileName(2019, false), "Termine(Text) 2019.txt");
 }

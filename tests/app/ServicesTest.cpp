@@ -57,21 +57,10 @@ TEST_F(AppTest, ConfirmationQuestionsAnswerByTheButtonPressed)
         EXPECT_FALSE(App::ConfirmEnde());
     }
     {
-        ScriptedDialogs d;
-        d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Löschen");
-        EXPECT_TRUE(App::ConfirmDelete1());
-    }
-    {
-        ScriptedDialogs d;
-        d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Abbruch");
-        EXPECT_FALSE(App::ConfirmDelete1());
-    }
-    {
         // Return takes the default button: the action button.
         ScriptedDialogs d;
         d.allowAnyMessage();
         EXPECT_TRUE(App::ConfirmEnde());
-        EXPECT_TRUE(App::ConfirmDelete1());
     }
 }
 

@@ -140,6 +140,23 @@ TEST_F(ExamTest, LongEncipheredListIsReadWhole)
     EXPECT_EQ(w->ui.Listb->RowCount(), 0);
 }
 
+// The window keeps its list's name and folder itself: loading and saving leave the
+// program-wide name and folder another window may still name.
+TEST_F(ExamTest, LoadAndSaveLeaveTheProgramWideFileNameAlone)
+{
+    gm::Dateiname = "081-K Deu 1 (Xy).txt";
+    gm::Ordner = "/anderer/Ordner";
+    NotenPrufungenSEKI* w = openOn(list(kDeu));
+    EXPECT_EQ(gm::Dateiname, "081-K Deu 1 (Xy).txt");
+    EXPECT_EQ(gm::Ordner, "/anderer/Ordner");
+    d.saveFile(path("Pruefungen/Pr-Deu neu.txt"), "Sichern Sie die Noten");
+    d.message("Das Abschlussziel fehlt bei Celik, Cem. Bitte ergänzen.");
+    ASSERT_TRUE(w->Sichern());
+    EXPECT_EQ(w->pfad(), path("Pruefungen/Pr-Deu neu.txt"));
+    EXPECT_EQ(gm::Dateiname, "081-K Deu 1 (Xy).txt");
+    EXPECT_EQ(gm::Ordner, "/anderer/Ordner");
+}
+
 TEST_F(ExamTest, SaveProposesTheWindowsOwnList)
 {
     NotenPrufungenSEKI* w = openOn(list(kDeu));

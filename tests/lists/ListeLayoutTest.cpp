@@ -254,6 +254,10 @@ TEST_F(ListeLayout, ATemplateInWindowsLatin1IsReadWithTheMessage)
     w->BevelButton1_Action();
     EXPECT_EQ(w->ui.Ueberschrift->text(), "Klassenfahrt Köln");
     EXPECT_EQ(w->ui.spalten11->currentText(), "2");
+    // loading a template writes nothing back: the message names the file and promises no save
+    const QString shown = d.transcript.filter("Windows Latin 1").value(0);
+    EXPECT_TRUE(shown.contains("Die Datei \"latin.txt\"")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("Sichern")) << shown.toStdString();
 }
 
 class TemplateSaveFaults : public ListeLayout, public WriteFaultParam

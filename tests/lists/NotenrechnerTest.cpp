@@ -202,6 +202,44 @@ TEST_F(NotenrechnerTest, GradeFieldsAreTidiedWhenLeft)
     EXPECT_EQ(w->ui.NotenFeld[2]->text(), "1234") << "four characters at most";
 }
 
+// Leaving a grade field takes only what the grade kind takes (its tidying of case, blanks and dots,
+// E5/E6 written as G2/G3); anything else stays as typed and the count names it.
+TEST_F(NotenrechnerTest, GradeFieldsAreNeverRepaired)
+{
+    const struct {
+        const char* form;
+        const char* typed;
+        const char* left;
+        bool refused;
+    } cases[] = {
+        { "StS", "-E2", "-E2", true },
+        { "StS", "E22", "E22", true },
+        { "StS", "EE2", "EE2", true },
+        { "Gy", "nbxyz", "nbxyz", true },
+        { "Gy", "-3", "-3", true },
+        { "Gy", "k.b.", "kB", false },
+        { "Gy", " 2- ", "2-", false },
+        { "StS", "e2", "E2", false },
+        { "StS", "E5", "G2", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        gm::resetAllForTests();
+        seki(c.form, "08");
+        Notenrechner* w = open();
+        w->ui.NotenFeld[0]->setText(c.typed);
+        w->NotenFeld_LostFocus(0);
+        EXPECT_EQ(w->ui.NotenFeld[0]->text(), c.left);
+        if (c.refused) {
+            ScriptedDialogs d;
+            d.message(QStringLiteral("Fehlerhafte Note bei der 1. Note: „%1“.").arg(c.left));
+            w->PushButton1_Action();
+            EXPECT_EQ(plain(w), (QStringList { "", "", "", "" }));
+        }
+        delete w;
+    }
+}
+
 TEST_F(NotenrechnerTest, ValuesTableAndClearing)
 {
     seki("StS", "08");
