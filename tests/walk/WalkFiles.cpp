@@ -25,13 +25,26 @@ void copyTree(const QString& from, const QString& to)
     }
 }
 
+// The files the walk's own output goes to (a log its caller redirects into the working folder).
+QStringList ownOutput()
+{
+    QStringList out;
+    for (const char* fd : {"/proc/self/fd/1", "/proc/self/fd/2"}) {
+        const QString target = QFileInfo(QString::fromLatin1(fd)).symLinkTarget();
+        if (!target.isEmpty())
+            out << QFileInfo(target).absoluteFilePath();
+    }
+    return out;
+}
+
 void scan(const QString& dir, bool deep, const QString& skip, WalkFiles::Snapshot& out)
 {
+    static const QStringList own = ownOutput();
     QDirIterator it(dir, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
                     deep ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
     while (it.hasNext()) {
         const QString f = it.next();
-        if (f.startsWith(skip))
+        if (f.startsWith(skip) || own.contains(QFileInfo(f).absoluteFilePath()))
             continue;
         const QFileInfo i(f);
         out.insert(f, QString::number(i.size()) + u'@'
