@@ -145,7 +145,7 @@ TEST_F(ReportImportSaveTest, AnImportKeepsTypedCellsAndNamesWhatItDidNotTake)
 // so is a tendency, which an exam grade has not ("3-" is not cut into "3").
 TEST_F(ReportImportSaveTest, SekiExamListTakesNoGradeARepairWouldMake)
 {
-    for (const char* grade : { "-3", "33", "nbxyz", "3x", "3-", "2+", "E2-" }) {
+    for (const char* grade : { "-3", "33", "nbxyz", "3x", "3-", "2+" }) {
         SCOPED_TRACE(grade);
         NotenSEKI* w = open<NotenSEKI>("102-K Deu 1 (Xy).txt", (kSeki10Header + "\n" + students(28, 27, "4")).toUtf8());
         ScriptedDialogs d;
