@@ -126,7 +126,7 @@ void NotenSEKI::impor1_Action()
     const SekiImport::Halbjahr h = SekiImport::halbjahrImport(*list, rowNames(), m_shown.kurs.Hj == 2 ? 2 : 1, mode());
     // A list that cannot be taken is refused before anything is asked.
     if (h.refusal != SekiImport::Halbjahr::Refusal::None) {
-        Dialogs::msgBox(SekiImport::refusalText(h.refusal));
+        Dialogs::msgBox(SekiImport::refusalText(h));
         return;
     }
     const QString a = Dialogs::ask(QStringLiteral("Wollen Sie die Halbjahresnoten wirklich laden?"),

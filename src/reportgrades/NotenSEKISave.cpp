@@ -2,6 +2,7 @@
 #include "reportgrades/NotenSEKI.h"
 
 #include "reportgrades/KursDatei.h"
+#include "reportgrades/ListeOhneSchueler.h"
 #include "reportgrades/ReportSave.h"
 #include "reportgrades/SekiSave.h"
 
@@ -55,9 +56,11 @@ void NotenSEKI::showReadList(bool fromClipboard)
     // A clipboard list is plain; the box shows what the save writes.
     ui.verschlu->setChecked(gm::verschluesselt);
     takeCourse();
-    Dateneintrag(); // a list without students empties the table
+    Dateneintrag();
     ui.Import->setEnabled(true);
-    m_saved = !fromClipboard;
+    // A list without students leaves the table empty: said, and with nothing in it to save.
+    const bool ohneSchueler = ListeOhneSchueler::gesagt(m_shown);
+    m_saved = !fromClipboard || ohneSchueler;
 }
 
 // ---- closing ------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "core/CourseMode.h"
 #include "core/ShownCourse.h"
 #include "reportgrades/KursDatei.h"
+#include "reportgrades/ListeOhneSchueler.h"
 #include "reportgrades/ReportForm.h"
 #include "reportgrades/ReportRules.h"
 #include "reportgrades/StudienstDaten.h"
@@ -166,10 +167,12 @@ void NotenStudienst::Event_Open()
         Dateneintrag();
         loaded = true;
     } else if (loaded) {
-        // A list without students: an empty window for that course.
+        // A list without students: an empty window for that course, said.
         takeLoadedCourse(gm::clipIn);
         Dateneintrag();
     }
+    if (loaded)
+        ListeOhneSchueler::gesagt(m_shown);
     if (loaded && m_shown.kurs.SEKI)
         Dialogs::msgBox(kNichtStudienstufe);
     if (PrintSettings::druckfenster) {
@@ -191,6 +194,7 @@ void NotenStudienst::Import_Action()
     ui.verschlu->setChecked(gm::verschluesselt);
     takeLoadedCourse(false);
     Dateneintrag();
+    ListeOhneSchueler::gesagt(m_shown);
     m_saved = true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "reportgrades/HalbjahrDatei.h"
 #include "reportgrades/KursDatei.h"
+#include "reportgrades/ListeOhneSchueler.h"
 #include "reportgrades/ReportSave.h"
 #include "reportgrades/StudienstDaten.h"
 
@@ -73,7 +74,7 @@ void NotenStudienst::ClipImp_Action()
     // A text without students empties the window: nothing of the course before stays.
     Dateneintrag();
     ui.Import->setEnabled(true);
-    m_saved = !m_shown.hatKurs;
+    m_saved = !m_shown.hatKurs || ListeOhneSchueler::gesagt(m_shown);
 }
 
 // ---- class-test import -------------------------------------------------------------------
@@ -121,7 +122,7 @@ void NotenStudienst::impor1_Action()
         = StudienstDaten::halbjahrImport(*list, names, m_shown.mode());
     // A list that cannot be taken is refused before anything is asked.
     if (h.refusal != StudienstDaten::Halbjahr::Refusal::None) {
-        Dialogs::msgBox(StudienstDaten::refusalText(h.refusal));
+        Dialogs::msgBox(StudienstDaten::refusalText(h));
         return;
     }
     const QString a = Dialogs::ask(QStringLiteral("Wollen Sie die Halbjahresnoten wirklich laden?"),

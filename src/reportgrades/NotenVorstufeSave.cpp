@@ -2,6 +2,7 @@
 #include "reportgrades/NotenVorstufe.h"
 
 #include "reportgrades/KursDatei.h"
+#include "reportgrades/ListeOhneSchueler.h"
 #include "reportgrades/ReportSave.h"
 #include "reportgrades/VorstufeSave.h"
 
@@ -47,8 +48,10 @@ void NotenVorstufe::geladen(bool ausClipboard)
     ui.verschlu->setChecked(gm::verschluesselt);
     // A list without students empties the table: no row of the list before stays to be saved.
     Dateneintrag();
-    // A list from the clipboard has no file yet.
-    m_saved = !ausClipboard;
+    // A list from the clipboard has no file yet; one without students is said and holds
+    // nothing to save.
+    const bool ohneSchueler = ListeOhneSchueler::gesagt(m_shown);
+    m_saved = !ausClipboard || ohneSchueler;
 }
 
 // ---- closing ------------------------------------------------------------------------------

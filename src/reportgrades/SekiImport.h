@@ -41,12 +41,14 @@ StudienstDaten::HalbjahrZiel halbjahrZiel(int hj);
 Halbjahr halbjahrImport(
     const HalfYearList::Content& list, const QStringList& rowNames, int hj, const CourseMode& mode);
 QString refusalText(Halbjahr::Refusal r);
+QString refusalText(const Halbjahr& h); // naming the percentages that are none
 
 // ---- exam list ----
 constexpr int ExamColumn = 24;
 // The exam grade (field 8) of each pupil line (after the header) into column 24 of the first
-// row whose name matches, checked as a typed exam grade is (the tendency goes); lines without
-// a grade give nothing, the names of rows whose grade is refused go into `refused`.
+// row whose name matches, through the grade kind; a grade with a tendency is refused (an exam
+// grade has none). Lines without a grade give nothing, the names of rows whose grade is refused
+// go into `refused`.
 QVector<Eintrag> examImport(const QStringList& lines, const QStringList& rowNames,
     const CourseMode& mode, QStringList* refused = nullptr);
 

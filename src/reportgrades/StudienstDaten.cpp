@@ -227,11 +227,18 @@ QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents, c
     return ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(g), level), false, mode);
 }
 
-QVector<int> halbjahrProzente(const HalfYearList::Content& list, int columns)
+QVector<int> halbjahrProzente(const HalfYearList::Content& list, int columns, QStringList* refused)
 {
     QVector<int> percent(columns);
-    for (int k = 0; k < columns; ++k)
-        percent[k] = std::max(0, tk::IVal(list.percentages.value(k)));
+    for (int k = 0; k < columns; ++k) {
+        const QString t = list.percentages.value(k).trimmed();
+        if (t.isEmpty())
+            continue;
+        const std::optional<int> p = ValueKinds::prozent(t);
+        percent[k] = p.value_or(0);
+        if (!p && refused)
+            *refused << QStringLiteral("Spalte %1 („%2“)").arg(k + 1).arg(t.left(ImportTextLength));
+    }
     return percent;
 }
 
@@ -274,8 +281,9 @@ Halbjahr halbjahrImport(
     for (int k = 1; k <= HalfYearList::WrittenColumns; ++k)
         if (list.written[std::size_t(k - 1)])
             h.written = k;
-    const QVector<int> percent = halbjahrProzente(list, ziel.columns);
-    h.refusal = halbjahrSummen(percent, h.written, ziel.columns);
+    const QVector<int> percent = halbjahrProzente(list, ziel.columns, &h.prozentFehler);
+    h.refusal = h.prozentFehler.isEmpty() ? halbjahrSummen(percent, h.written, ziel.columns)
+                                          : Halbjahr::Refusal::PercentInvalid;
     if (h.refusal != Halbjahr::Refusal::None)
         return h;
     long long w = 0;
@@ -350,8 +358,22 @@ QString refusalText(Halbjahr::Refusal r)
         return QString::fromUtf8(
             "Die Prozente der mündlichen Spalten ergeben mehr als 100 %. Die Liste wird "
             "nicht importiert.");
+    case Halbjahr::Refusal::PercentInvalid:
+        return QStringLiteral("Ungültige Prozentzahl. Die Liste wird nicht importiert.");
     }
     return {};
+}
+
+QString prozentFehlerText(const Halbjahr& h)
+{
+    return QStringLiteral("Ungültige Prozentzahl bei %1.").arg(h.prozentFehler.join(QStringLiteral(", ")));
+}
+
+QString refusalText(const Halbjahr& h)
+{
+    if (h.refusal != Halbjahr::Refusal::PercentInvalid)
+        return refusalText(h.refusal);
+    return prozentFehlerText(h) + QStringLiteral(" Die Liste wird nicht importiert.");
 }
 
 } // namespace StudienstDaten

@@ -78,8 +78,9 @@ QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& ro
 
 // ---- half-year list import ----
 struct Halbjahr {
-    enum class Refusal { None, PercentOver100, OralOver100 };
+    enum class Refusal { None, PercentOver100, OralOver100, PercentInvalid };
     Refusal refusal = Refusal::None;
+    QStringList prozentFehler; // PercentInvalid: "Spalte 3 („12abc“)" for each column so refused
     int written = 0; // written columns s
     QString gewicht; // "w:100-w"
     QVector<Eintrag> cells; // grade-list cells in order of writing
@@ -92,9 +93,10 @@ struct Halbjahr {
     };
     QVector<Schr> schr;
 };
-// The percentage of each of the first `columns` columns of a half-year list: the whole number
-// its text starts with, held in the int range; none and a negative one count 0.
-QVector<int> halbjahrProzente(const HalfYearList::Content& list, int columns);
+// The percentage of each of the first `columns` columns of a half-year list, read as a
+// percentage (ValueKinds::prozent); an empty field counts 0. A field that is no percentage
+// counts 0 and is named in `refused` ("Spalte 3 („12abc“)").
+QVector<int> halbjahrProzente(const HalfYearList::Content& list, int columns, QStringList* refused = nullptr);
 // The written columns (1 to written) and the oral ones after them up to `columns` may each
 // add up to 100 at most.
 Halbjahr::Refusal halbjahrSummen(const QVector<int>& percent, int written, int columns);
@@ -129,8 +131,8 @@ struct HalbjahrZiel {
 // last marked of the first four, their cells into "schr n" and their mean into S, the mean of
 // the columns after them into M, column 11 into "Ges." where the target has it; a cell that is
 // not of its kind (importWert) is neither written nor counted, and its row is named in
-// `fehler`. Each line goes to the first row of its name (letter case ignored). Refused when
-// the written or the oral percentages add up to more than 100.
+// `fehler`. Each line goes to the first row of its name (letter case ignored). Refused when a percentage read is no percentage
+// (PercentInvalid, the columns named) or the written or the oral ones add up to more than 100.
 // The mode is the course's (the Studienstufe counts points, which a default mode is).
 Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames,
     const CourseMode& mode = CourseMode(), const HalbjahrZiel& ziel = {});
@@ -143,5 +145,9 @@ void schrInZeilen(Kurs& kurs, const QVector<int>& rows, const QVector<Halbjahr::
 QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents, const CourseMode& mode,
     Wertung wert = ZensurenDat::WertSEKI);
 QString refusalText(Halbjahr::Refusal r);
+// The percentages that are none, named: "Ungültige Prozentzahl bei Spalte 3 („12abc“)."
+QString prozentFehlerText(const Halbjahr& h);
+// The message of a refused import, naming the percentages that are none.
+QString refusalText(const Halbjahr& h);
 
 } // namespace StudienstDaten

@@ -85,6 +85,9 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
         Dialogs::msgBox(QStringLiteral("Die Prozentsätze der mündlichen Spalten ergeben mehr als 100."),
             QStringLiteral("Die Halbjahresnoten wurden nicht geladen."));
         return std::nullopt;
+    case StudienstDaten::Halbjahr::Refusal::PercentInvalid:
+        Dialogs::msgBox(StudienstDaten::prozentFehlerText(h), QStringLiteral("Die Halbjahresnoten wurden nicht geladen."));
+        return std::nullopt;
     case StudienstDaten::Halbjahr::Refusal::None:
         break;
     }

@@ -7,6 +7,7 @@
 #include "support/GridInput.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -140,20 +141,147 @@ TEST_F(ReportImportSaveTest, AnImportKeepsTypedCellsAndNamesWhatItDidNotTake)
     }
 }
 
-// The SEK I exam list's grades are taken only as a typed exam grade is: repairs are refused.
+// The SEK I exam list's grades are taken only through the grade kind: repairs are refused, and
+// so is a tendency, which an exam grade has not ("3-" is not cut into "3").
 TEST_F(ReportImportSaveTest, SekiExamListTakesNoGradeARepairWouldMake)
 {
-    for (const char* grade : { "-3", "33", "nbxyz", "3x" }) {
+    for (const char* grade : { "-3", "33", "nbxyz", "3x", "3-", "2+" }) {
         SCOPED_TRACE(grade);
         NotenSEKI* w = open<NotenSEKI>("102-K Deu 1 (Xy).txt", (kSeki10Header + "\n" + students(28, 27, "4")).toUtf8());
         ScriptedDialogs d;
         d.openFile(writeFile("Kurse/Pr-102-K Deu 1 (Xy).txt",
-                       QString("Gy;10;K;Deutsch 1;Frau X;Pr\nAdam, Eva;;;;;;;%1;\nBerg, Ann;;;;;;;2-;\n").arg(grade).toUtf8()),
+                       QString("Gy;10;K;Deutsch 1;Frau X;Pr\nAdam, Eva;;;;;;;%1;\nBerg, Ann;;;;;;;2;\n").arg(grade).toUtf8()),
             "Wählen Sie die Datei mit den Prüfungsnoten");
         d.message("Ungültige Eingabe");
         w->impor2_Action();
-        EXPECT_EQ(cells(w, 24), "4|2") << "Berg's tendency goes, Adam's grade is refused";
+        EXPECT_EQ(cells(w, 24), "4|2") << "Adam's grade is refused and his typed one stays";
         EXPECT_TRUE(d.transcript.join('|').contains("Adam, Eva")) << d.transcript.join('|').toStdString();
+        EXPECT_FALSE(d.transcript.join('|').contains("Berg, Ann")) << d.transcript.join('|').toStdString();
+        closeAll();
+    }
+}
+
+namespace
+{
+
+// A half-year import into each window, with the grade a cell of that window holds.
+struct HalfYearWindow {
+    const char* name;
+    std::function<QWidget*(ReportImportSaveTest&, const QString& typed)> open; // typed into s1 and S
+    std::function<void(QWidget*)> import;
+    std::function<QString(QWidget*, int col)> cells;
+    std::function<bool(QWidget*)> saved;
+    QString grade, other; // a grade of the window's kind, and another one
+};
+
+template <class W> HalfYearWindow halfYearWindow(const char* name, const QString& list, const QString& header,
+    int fields, const QString& grade, const QString& other)
+{
+    return { name,
+        [=](ReportImportSaveTest& t, const QString& typed) -> QWidget* {
+            W* w = t.open<W>(list, (header + "\n" + students(fields, 7, typed)).toUtf8());
+            w->ui.Listb->setText(0, 9, typed);
+            w->ui.Listb->setText(1, 9, typed);
+            return w;
+        },
+        [](QWidget* w) { static_cast<W*>(w)->impor1_Action(); },
+        [](QWidget* w, int col) { return cells(static_cast<W*>(w), col); },
+        [](QWidget* w) { return static_cast<W*>(w)->sicher(); }, grade, other };
+}
+
+std::vector<HalfYearWindow> halfYearWindows()
+{
+    return {
+        halfYearWindow<NotenSEKI>("SEK I", "091-K Deu 1 (Xy).txt", kSekiHeader, 28, "2", "4"),
+        halfYearWindow<NotenStudienst>("Studienstufe", "S1-K Bio 2 (Xy).txt", kStudHeader, 30, "10", "5"),
+        halfYearWindow<NotenVorstufe>("Vorstufe", "VS1-G Mat 1 (Abc).txt", kVsHeader, 30, "10", "5"),
+    };
+}
+
+} // namespace
+
+// A percentage of the half-year list that is no whole number 0 to 100 is not read as the number
+// it starts with: the list is refused before the question, the column named, nothing changed.
+TEST_F(ReportImportSaveTest, HalfYearPercentagesThatAreNoPercentagesRefuseTheList)
+{
+    for (const HalfYearWindow& win : halfYearWindows()) {
+        for (const char* percent : { "99999999999", "1e300", "12abc", "-5", "50.5" }) {
+            SCOPED_TRACE(std::string(win.name) + " " + percent);
+            QWidget* w = win.open(*this, win.other);
+            ASSERT_TRUE(win.saved(w));
+            ScriptedDialogs d;
+            d.openFile(writeFile("Kurse/H-Liste.txt",
+                           QString("Gy;091;K;Liste;Frau X;0\nA (s);B (s);C\n50;%1;40\nAdam, Eva;%2;%2;%2\n")
+                               .arg(percent, win.grade)
+                               .toUtf8()),
+                "Wählen Sie die Datei mit den Halbjahresnoten");
+            d.message(QString("Ungültige Prozentzahl bei Spalte 2 („%1“).").arg(percent));
+            win.import(w);
+            EXPECT_EQ(win.cells(w, 5), win.other + "|" + win.other);
+            EXPECT_EQ(win.cells(w, 9), win.other + "|" + win.other);
+            EXPECT_TRUE(win.saved(w)) << "a refused list changes nothing";
+            closeAll();
+        }
+    }
+}
+
+// ---- a list without students ---------------------------------------------------------------
+
+namespace
+{
+
+struct Load {
+    const char* name;
+    // Opens the window on Adam and Berg, then loads the list without students (dialogs in d).
+    std::function<QWidget*(ReportImportSaveTest&, ScriptedDialogs&)> run;
+    std::function<int(QWidget*)> rows;
+    std::function<bool(QWidget*)> saved;
+};
+
+template <class W> std::vector<Load> loads(const char* name, const QString& list, const QString& header, int fields)
+{
+    const auto rows = [](QWidget* w) { return static_cast<W*>(w)->ui.Listb->rowCount(); };
+    const auto saved = [](QWidget* w) { return static_cast<W*>(w)->sicher(); };
+    return {
+        { name,
+            [=](ReportImportSaveTest& t, ScriptedDialogs& d) -> QWidget* {
+                W* w = t.open<W>(list, (header + "\n" + students(fields)).toUtf8());
+                d.openFile(t.writeFile("Kurse/Leer/" + list, (header + "\n").toUtf8()), "Wählen Sie eine Kursliste");
+                w->Import_Action();
+                return w;
+            },
+            rows, saved },
+        { name,
+            [=](ReportImportSaveTest& t, ScriptedDialogs& d) -> QWidget* {
+                W* w = t.open<W>(list, (header + "\n" + students(fields)).toUtf8());
+                QApplication::clipboard()->setText(header);
+                d.message("Wollen Sie eine Liste aus dem Clipboard laden?", "Laden");
+                w->ClipImp_Action();
+                return w;
+            },
+            rows, saved },
+    };
+}
+
+} // namespace
+
+// A list of a header alone, from a file or the clipboard, shows an empty table: said, and with
+// nothing in it to save, so closing asks nothing.
+TEST_F(ReportImportSaveTest, AListWithoutStudentsIsSaid)
+{
+    std::vector<Load> all;
+    for (const auto& l : { loads<NotenSEKI>("SEK I", "091-K Deu 1 (Xy).txt", kSekiHeader, 28),
+             loads<NotenStudienst>("Studienstufe", "S1-K Bio 2 (Xy).txt", kStudHeader, 30),
+             loads<NotenVorstufe>("Vorstufe", "VS1-G Mat 1 (Abc).txt", kVsHeader, 30) })
+        all.insert(all.end(), l.begin(), l.end());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(std::string(all[i].name) + (i % 2 ? " clipboard" : " file"));
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        QWidget* w = all[i].run(*this, d);
+        EXPECT_EQ(all[i].rows(w), 0);
+        EXPECT_TRUE(d.shown("Die Liste enthält keine Schüler.")) << d.transcript.join(" / ").toStdString();
+        EXPECT_TRUE(all[i].saved(w)) << "an empty table holds nothing to save";
         closeAll();
     }
 }

@@ -171,6 +171,8 @@ TEST_F(SekiExchangeTest, ClipboardLoadsTakeTheModeFromTheStageAndEmptyTheTable)
         d.message("Wollen Sie eine Liste aus dem Clipboard laden?", "Laden");
         if (c.message)
             d.message("Die Liste ist nicht für die Sekundarstufe I vorgesehen.");
+        if (c.rows == 0)
+            d.message("Die Liste enthält keine Schüler.");
         w->ClipImp_Action();
         EXPECT_EQ(w->kurs().SEKI, c.seki);
         EXPECT_EQ(w->ui.Listb->rowCount(), c.rows);
@@ -200,6 +202,7 @@ TEST_F(SekiExchangeTest, AFileLoadAsksOverUnsavedGradesAndAListWithoutStudentsEm
     ScriptedDialogs d;
     d.message("Wollen Sie wirklich neu laden?", "Ersetzen");
     d.openFile(empty, "Wählen Sie eine Kursliste");
+    d.message("Die Liste enthält keine Schüler.");
     w->Import_Action();
     EXPECT_EQ(w->ui.Listb->rowCount(), 0);
     EXPECT_EQ(w->ui.Kursname->text(), "Deutsch 2");
@@ -378,9 +381,9 @@ TEST_F(SekiExchangeTest, ExamListGradesAreCheckedAsTypedOnes)
     d.openFile(file, "Wählen Sie die Datei mit den Prüfungsnoten");
     d.message("Ungültige Eingabe");
     w->impor2_Action();
-    EXPECT_EQ(column(g, 24), (QStringList { "E2", "", "G5" }))
-        << "the tendency goes; refused grades leave the cells as they were";
-    EXPECT_TRUE(d.transcript.join('|').contains("Celik, Ece, Dahl, Ida")) << d.transcript.join('|').toStdString();
+    EXPECT_EQ(column(g, 24), (QStringList { "", "", "G5" }))
+        << "a tendency is refused as well; refused grades leave the cells as they were";
+    EXPECT_TRUE(d.transcript.join('|').contains("Adler, Ben, Celik, Ece, Dahl, Ida")) << d.transcript.join('|').toStdString();
 }
 
 TEST_F(SekiExchangeTest, ExamListEncipheredTakesEveryLine)

@@ -392,6 +392,7 @@ TEST_F(StudienstTest, LoadButtonAsksOverUnsavedGradesAndEmptiesForAListWithoutSt
     ScriptedDialogs d;
     d.message("Wollen Sie wirklich neu laden?", "Ersetzen");
     d.openFile(empty, "Wählen Sie eine Kursliste");
+    d.message("Die Liste enthält keine Schüler.");
     w->Import_Action();
     EXPECT_EQ(w->ui.Listb->rowCount(), 0);
     EXPECT_EQ(w->ui.Kursname->text(), "Chemie 1");

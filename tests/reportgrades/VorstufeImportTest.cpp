@@ -183,41 +183,9 @@ TEST_F(RulesTest, VorstufeHalfYearImportRefusesWithoutChange)
     EXPECT_FALSE(VorstufeImport::halbjahr(i.table, i.kurs, i.rows, " \nA;B\n1;2\n", 1, CourseMode::of(i.kurs)));
 }
 
-TEST_F(RulesTest, VorstufeHalfYearImportWithOutlandishPercentages)
-{
-    // Negative shares count as none; percentages beyond any int neither overflow the written
-    // sum nor the means.
-    struct Case {
-        const char* percentages;
-        const char* gewicht; // "" : refused
-        int S, M;
-    };
-    const std::vector<Case> cases { { "-20;40;30;30", "40:60", 12, 7 },
-        { "99999999999;99999999999;10;10", "", 0, 0 }, { "50;50;2147483647;2147483647", "", 0, 0 } };
-    for (const Case& c : cases) {
-        Imported i = open("VS1-G Deu 1 (Xy).txt", { "Adam, Ana" });
-        ScriptedDialogs d;
-        if (*c.gewicht)
-            d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
-        else
-            d.message("mehr als 100");
-        const auto g = VorstufeImport::halbjahr(i.table, i.kurs, i.rows,
-            halfYearList("K1(s);K2(s);T;M", c.percentages, { "Adam, Ana;10;12;5;9" }), 1, CourseMode::of(i.kurs));
-        ASSERT_EQ(g.has_value(), *c.gewicht != 0) << c.percentages;
-        if (!g)
-            continue;
-        EXPECT_EQ(*g, c.gewicht) << c.percentages;
-        EXPECT_EQ(i.table.text(0, 9), QString::number(c.S)) << c.percentages;
-        if (c.M >= 0)
-            EXPECT_EQ(i.table.text(0, 10), QString::number(c.M)) << c.percentages;
-        else
-            EXPECT_FALSE(i.table.text(0, 10).isEmpty()) << c.percentages;
-    }
-}
-
 // The percentages of a half-year list count the same in the SEK I, Studienstufe and Vorstufe
-// imports: a negative share counts 0, a number beyond the int range is held there, and the
-// oral columns may add up to 100 at most, as the written ones may.
+// imports: a negative share or a number beyond 100 is no percentage and refuses the list, and
+// the oral columns may add up to 100 at most, as the written ones may.
 TEST_F(RulesTest, HalfYearPercentagesCountAlikeInTheThreeImports)
 {
     using R = StudienstDaten::Halbjahr::Refusal;
@@ -227,9 +195,9 @@ TEST_F(RulesTest, HalfYearPercentagesCountAlikeInTheThreeImports)
         const char* gewicht;
     };
     const std::vector<Case> cases { { "20;20;30;30", R::None, "40:60" },
-        { "-50;60;90;0", R::None, "60:40" }, { "3000000000;0;0;0", R::PercentOver100, "" },
-        { "-3000000000;30;30;40", R::None, "30:70" }, { "20;20;60;60", R::OralOver100, "" },
-        { "0;0;3000000000;-3000000000", R::OralOver100, "" } };
+        { "-50;60;90;0", R::PercentInvalid, "" }, { "3000000000;0;0;0", R::PercentInvalid, "" },
+        { "-3000000000;30;30;40", R::PercentInvalid, "" }, { "20;20;60;60", R::OralOver100, "" },
+        { "0;0;3000000000;-3000000000", R::PercentInvalid, "" }, { "60;50;0;0", R::PercentOver100, "" } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.percentages);
         const QByteArray data = halfYearList("K1(s);K2(s);T;M", c.percentages, { "Adam, Ana;10;12;5;9" });
@@ -252,8 +220,9 @@ TEST_F(RulesTest, HalfYearPercentagesCountAlikeInTheThreeImports)
         if (c.refusal == R::None)
             d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
         else
-            d.message(c.refusal == R::OralOver100 ? "mündlichen Spalten ergeben mehr als 100"
-                                                  : "schriftlichen Spalten ergeben mehr als 100");
+            d.message(c.refusal == R::OralOver100       ? "mündlichen Spalten ergeben mehr als 100"
+                    : c.refusal == R::PercentInvalid ? "Ungültige Prozentzahl bei Spalte"
+                                                     : "schriftlichen Spalten ergeben mehr als 100");
         const auto g = VorstufeImport::halbjahr(i.table, i.kurs, i.rows, data, 1, CourseMode::of(i.kurs));
         EXPECT_EQ(g.value_or(QString()), QString(c.gewicht)) << "Vorstufe";
     }

@@ -423,6 +423,7 @@ TEST_F(VorstufeWindowTest, ImportOverUnsavedGradesAsksAndAnEmptyListEmptiesTheTa
     const QString empty = list("VS1-G Bio 1 (Abc).txt", "Gy;1;VS1;G;0;Biologie 1;Herr Abc;4;;0;;;;;;;;;HH", {});
     d.message("Wollen Sie wirklich neu laden?", "Ersetzen");
     d.openFile(empty);
+    d.message("Die Liste enthält keine Schüler.");
     click(w->ui.Import);
     EXPECT_EQ(d.pending(), 0);
     EXPECT_EQ(w->ui.Listb->rowCount(), 0);
