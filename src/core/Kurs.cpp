@@ -170,6 +170,7 @@ Kurs Kurs::fromGlobals()
     k.WoSt = gm::WoSt;
     k.StuPlan = gm::StuPlan;
     k.KlausAnz = gm::KlausAnz;
+    k.KlausAnz2 = gm::KlausAnz2;
     k.GewKlaus1 = gm::GewKlaus1;
     k.GewKlaus2 = gm::GewKlaus2;
     k.GewichtLfkKl = gm::GewichtLfkKl;
@@ -211,6 +212,7 @@ void Kurs::toGlobals() const
     gm::WoSt = WoSt;
     gm::StuPlan = StuPlan;
     gm::KlausAnz = KlausAnz;
+    gm::KlausAnz2 = KlausAnz2;
     gm::GewKlaus1 = GewKlaus1;
     gm::GewKlaus2 = GewKlaus2;
     gm::GewichtLfkKl = GewichtLfkKl;

@@ -110,7 +110,9 @@ struct Kurs {
     QString KursNam, Fachnam, Fachkurz, KursNr, LehrerNam, Lehrerkurz;
     int WoSt = 0;
     QString StuPlan;
-    int KlausAnz = 0;
+    // Number of written weights of half-year 1 (the editor writes it as the number of written
+    // tests) and of half-year 2.
+    int KlausAnz = 0, KlausAnz2 = 0;
     QString GewKlaus1, GewKlaus2, GewichtLfkKl, GewHj, GewPrfg, Thema, WostSum;
     int ArtBerechn = -1;
     QString schulekurz;

@@ -42,8 +42,10 @@ bool ShownCourse::gesichert(const QString& file)
     gelesen = back.gelesen ? back.stamp : FileStamp::of(file);
     if (!istAktuell())
         return false;
-    if (back.gelesen)
+    if (back.gelesen) {
         back.kurs.ListeUnvollstaendig = kurs.ListeUnvollstaendig; // the program wrote it whole
+        back.kurs.KlausAnz = kurs.KlausAnz; // the window's count, which no load reads
+    }
     CurrentCourse::gesichert(back.gelesen ? back.kurs : kurs, datei, gelesen);
     m_stand = stand();
     return true;

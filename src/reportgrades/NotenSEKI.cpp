@@ -95,10 +95,9 @@ void NotenSEKI::connectControls()
         if (!m_filling)
             markUnsaved();
     };
-    // The counts belong to the program-wide course: only while that is this window's.
+    // The counts belong to the window's course; they reach the program-wide one by a save.
     oh.onCount = [this](int halfYear, int count) {
-        if (m_shown.istAktuell())
-            (halfYear == 2 ? gm::KlausAnz2 : gm::KlausAnz) = count;
+        (halfYear == 2 ? m_shown.kurs.KlausAnz2 : m_shown.kurs.KlausAnz) = count;
     };
     oh.onTarget = [this](int index) { Radio1_Action(index); };
     oh.onBox = [this](Box box, bool on) { sourceBox_Action(box, on); };

@@ -276,19 +276,16 @@ void NotenStudienst::gewicht_LostFocus()
 void NotenStudienst::gewichtS_TextChange()
 {
     const QString t = ui.gewichtS->text();
-    // The count belongs to the program-wide course: only while that is this window's.
-    const bool current = m_shown.istAktuell();
+    // The count belongs to the window's course; it reaches the program-wide one by a save.
     if (t.trimmed().isEmpty()) {
-        if (current)
-            gm::KlausAnz = 4;
+        m_shown.kurs.KlausAnz = 4;
         if (!t.isEmpty())
             ui.gewichtS->setText(QString());
         ui.StaticText191->setText(QStringLiteral("gleiche Gew."));
         return;
     }
     const int n = t.split(u':').size();
-    if (current)
-        gm::KlausAnz = n;
+    m_shown.kurs.KlausAnz = n;
     if (n == 2)
         ui.StaticText191->setText(QStringLiteral("s1 : s2"));
     else if (n == 3)

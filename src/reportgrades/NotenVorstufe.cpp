@@ -81,11 +81,11 @@ void NotenVorstufe::connectControls()
     const OptionBlock::Controls oc = OptionBlock::Controls::of(ui);
     OptionBlock::Handlers oh;
     oh.onUnsaved = [this] { markUnsaved(); };
-    // The count belongs to the program-wide course: only while that is this window's. The
+    // The count belongs to the window's course; it reaches the program-wide one by a save. The
     // half-year 2 count is not kept.
     oh.onCount = [this](int halfYear, int count) {
-        if (halfYear == 1 && m_shown.istAktuell())
-            gm::KlausAnz = count;
+        if (halfYear == 1)
+            m_shown.kurs.KlausAnz = count;
     };
     oh.onTarget = [this](int index) { Radio1_Action(index); };
     oh.onBox = [this](Box box, bool on) { sourceBox_Action(box, on); };

@@ -426,24 +426,6 @@ TEST_F(SekiWindowTest, AnEncipheredSaveWritesTheBinAndThenOffersToDeleteThePlain
     EXPECT_EQ(again->ui.Listb->text(0, 25), "3");
 }
 
-TEST_F(SekiWindowTest, TheWrittenCountsFollowTheFieldsOnlyWhileTheCourseIsCurrent)
-{
-    NotenSEKI* w = openWith(list(kGyName, kGyHeader, gyStudents()));
-    w->ui.gewichtS->setText("40:60");
-    w->ui.gewichtS2->setText("30:30:40");
-    EXPECT_EQ(gm::KlausAnz, 2);
-    EXPECT_EQ(gm::KlausAnz2, 3);
-    ASSERT_TRUE(gm::LeseDaten("UTF-8",
-        list("081-K Eng 1 (Zz).txt", "Gy;1;081;K;0;Englisch 1;Herr Zz;3", { studentLine("Other, One") })));
-    gm::KlausAnz = 4; // the other course's
-    gm::KlausAnz2 = 4;
-    w->ui.gewichtS->setText("20:20:60");
-    w->ui.gewichtS2->setText("");
-    EXPECT_EQ(gm::KlausAnz, 4) << "another window's course keeps its count";
-    EXPECT_EQ(gm::KlausAnz2, 4);
-    EXPECT_EQ(w->ui.StaticText191->text(), "s1:s2:s3") << "the window's own hint follows";
-}
-
 TEST_F(SekiWindowTest, ACourseLoadedElsewhereMeanwhileIsNotWrittenInto)
 {
     const QString mine = list(kGyName, kGyHeader, gyStudents());

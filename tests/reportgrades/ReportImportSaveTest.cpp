@@ -4,6 +4,7 @@
 // about again.
 #include "ReportCourseTest.h"
 
+#include "core/CourseListFile.h"
 #include "support/GridInput.h"
 
 #include <QApplication>
@@ -300,6 +301,7 @@ struct Window {
     std::function<bool(QWidget*)> save;
     std::function<bool(QWidget*)> saved;
     std::function<QList<QLineEdit*>(QWidget*)> savedFields; // the fields the save writes
+    std::function<const Kurs&(QWidget*)> course; // the window's own course
 };
 
 template <class W> Window window(const char* name, const QString& list, const QString& header, int fields,
@@ -309,7 +311,8 @@ template <class W> Window window(const char* name, const QString& list, const QS
         [](ReportImportSaveTest& t, const QString& l, const QByteArray& text) -> QWidget* { return t.open<W>(l, text); },
         [](QWidget* w) { return static_cast<W*>(w)->Sichern(); },
         [](QWidget* w) { return static_cast<W*>(w)->sicher(); },
-        [savedFields](QWidget* w) { return savedFields(static_cast<W*>(w)); } };
+        [savedFields](QWidget* w) { return savedFields(static_cast<W*>(w)); },
+        [](QWidget* w) -> const Kurs& { return static_cast<W*>(w)->kurs(); } };
 }
 
 std::vector<Window> windows()
@@ -393,6 +396,74 @@ TEST_F(ReportImportSaveTest, LinesLeftOutWithoutANameAreNotAskedForAgain)
         d.saveFile(path("Kurse/" + win.list), "Sichern Sie die Datei");
         EXPECT_TRUE(win.save(w)) << d.transcript.join(" / ").toStdString();
         EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
+        closeAll();
+    }
+}
+
+namespace
+{
+// The program-wide course's written counts, and its header field 10, are what its file reads
+// back (the counts are not in the file: a load starts them at 0).
+void expectCurrentIsItsFile(const QString& file)
+{
+    const Kurs now = Kurs::fromGlobals();
+    const CourseList::Datei read = CourseList::leseDatei(file, "UTF-8", Kurs());
+    ASSERT_TRUE(read.gelesen);
+    EXPECT_EQ(now.kopfzeile()[KopfFeld::Klausuren], read.kurs.kopfzeile()[KopfFeld::Klausuren]);
+    EXPECT_EQ(now.KlausAnz, read.kurs.KlausAnz);
+    EXPECT_EQ(now.KlausAnz2, read.kurs.KlausAnz2);
+}
+} // namespace
+
+// The number of written weights goes into the window's own course, at the opening and when a
+// weighting is typed or emptied; the program-wide course stays what its file holds, also for
+// a list the window warns is not its kind and one whose header line is empty.
+TEST_F(ReportImportSaveTest, AWrittenWeightingStaysInTheWindowsCourseUntilItsSave)
+{
+    for (const Window& win : windows()) {
+        for (const auto& [list, header] : { std::pair { win.list, win.header }, { QString("Abel_Anna"), QString() },
+                 { QString("071-K Eng 1 (Xy).txt"), QString("Gy;1;Klasse 7;K;0;Englisch 1;Frau X;4;;0") } }) {
+            SCOPED_TRACE(std::string(win.name) + " on " + list.toStdString());
+            QWidget* w = win.open(*this, list, (header + "\n" + students(win.fields)).toUtf8());
+            const QString file = path("Kurse/" + list);
+            expectCurrentIsItsFile(file);
+            const QList<QLineEdit*> weights = win.savedFields(w).mid(1, win.fields == 28 ? 2 : 1);
+            for (const QString& typed : { QString("20:40:40"), QString() }) {
+                for (QLineEdit* e : weights) {
+                    e->setFocus();
+                    e->selectAll();
+                    if (typed.isEmpty())
+                        QTest::keyClick(e, Qt::Key_Delete);
+                    else
+                        QTest::keyClicks(e, typed);
+                }
+                expectCurrentIsItsFile(file);
+            }
+            closeAll();
+        }
+    }
+}
+
+// The counts reach the program-wide course with the saved course.
+TEST_F(ReportImportSaveTest, TheWrittenCountsReachTheProgramWideCourseBySavingIt)
+{
+    for (const Window& win : windows()) {
+        SCOPED_TRACE(win.name);
+        QWidget* w = win.open(*this, win.list, (win.header + "\n" + students(win.fields)).toUtf8());
+        const QList<QLineEdit*> fields = win.savedFields(w);
+        // A load keeps the half-year 2 count; only SEK I counts it.
+        const int second = win.fields == 28 ? 2 : Kurs::fromGlobals().KlausAnz2;
+        fields[1]->setText("20:40:40");
+        if (win.fields == 28)
+            fields[2]->setText("30:70");
+        EXPECT_EQ(win.course(w).KlausAnz, 3);
+        EXPECT_EQ(win.course(w).KlausAnz2, second);
+        EXPECT_EQ(Kurs::fromGlobals().KlausAnz, 0);
+        ScriptedDialogs d;
+        d.saveFile(path("Kurse/" + win.list), "Sichern Sie die Datei");
+        ASSERT_TRUE(win.save(w)) << d.transcript.join(" / ").toStdString();
+        EXPECT_EQ(Kurs::fromGlobals().KlausAnz, 3);
+        EXPECT_EQ(Kurs::fromGlobals().KlausAnz2, second);
         closeAll();
     }
 }

@@ -203,7 +203,7 @@ TEST_F(StudienstTest, WeightingFieldsFollowTheirTexts)
     for (const Case& c : cases) {
         w->ui.gewichtS->setText(c.text);
         EXPECT_EQ(w->ui.StaticText191->text(), c.label) << c.text.toStdString();
-        EXPECT_EQ(gm::KlausAnz, c.count);
+        EXPECT_EQ(w->kurs().KlausAnz, c.count);
     }
     EXPECT_TRUE(w->sicher()) << "the weightings leave the saved flag";
     w->ui.Thema1->setText("a;b");
@@ -234,19 +234,6 @@ TEST_F(StudienstTest, WeightingFieldsFollowTheirTexts)
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(w->ui.gewicht, &out);
     }
-}
-
-TEST_F(StudienstTest, TheWrittenCountFollowsTheFieldOnlyWhileTheCourseIsCurrent)
-{
-    NotenStudienst* w = openOn(courseFile(threeWithGap()));
-    w->ui.gewichtS->setText("40:60");
-    EXPECT_EQ(gm::KlausAnz, 2);
-    ASSERT_TRUE(gm::LeseDaten("UTF-8", courseFile({ "Other, One;S2" }, "S2-K Che 1 (Zz).txt",
-                                           "Gy;2;S2;K;0;Chemie 1;Herr Z;4;Mo 1/2;0;;;;;;;;;")));
-    gm::KlausAnz = 4;
-    w->ui.gewichtS->setText("30:30:40");
-    EXPECT_EQ(gm::KlausAnz, 4) << "another window's course keeps its count";
-    EXPECT_EQ(w->ui.StaticText191->text(), "s1:s2:s3");
 }
 
 TEST_F(StudienstTest, ProposalFillsAndCheckMarksAndAsksInTheSecondHalfYear)

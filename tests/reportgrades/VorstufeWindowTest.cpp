@@ -87,19 +87,6 @@ QStringList rowTexts(VorstufeGrid* g, int row)
 
 } // namespace
 
-TEST_F(VorstufeWindowTest, TheWrittenCountFollowsTheFieldOnlyWhileTheCourseIsCurrent)
-{
-    ScriptedDialogs d;
-    NotenVorstufe* w = openVs(d);
-    w->ui.gewichtS->setText("40:60");
-    EXPECT_EQ(gm::KlausAnz, 2);
-    ASSERT_TRUE(gm::LeseDaten("UTF-8", list("VS2-G Che 1 (Zz).txt", "Gy;2;VS2;G;0;Chemie 1;Herr Z;3", { "Other, One;VS" })));
-    gm::KlausAnz = 4;
-    w->ui.gewichtS->setText("30:30:40");
-    EXPECT_EQ(gm::KlausAnz, 4) << "another window's course keeps its count";
-    EXPECT_EQ(w->ui.StaticText191->text(), "s1:s2:s3");
-}
-
 TEST_F(VorstufeWindowTest, OpeningReadsTheListAndFillsTheTableByStudentRow)
 {
     ScriptedDialogs d;
@@ -208,7 +195,7 @@ TEST_F(VorstufeWindowTest, FormFollowsTheWindowSizeAndItsSmallControlsWork)
     // Written weights label their columns.
     w->ui.gewichtS->setText("40:60");
     EXPECT_EQ(w->ui.StaticText191->text(), "s1 : s2");
-    EXPECT_EQ(gm::KlausAnz, 2);
+    EXPECT_EQ(w->kurs().KlausAnz, 2);
     // The text size has no upper bound.
     for (int i = 0; i < 3; ++i)
         click(w->ui.Plus);
