@@ -3,7 +3,7 @@
 // oral exam grade, the exam grade, the exam target (ESA / MSA), the PoP grade and, for the
 // written MSA exam in German and Mathematics, the points of four task areas; kept in an exam
 // list ("Pr-...").
-#include "exams/ExamFile.h"
+#include "core/KeptList.h"
 #include "exams/ExamRules.h"
 
 #include "core/FileStamp.h"
@@ -163,7 +163,7 @@ private:
     QVector<bool> m_prefilled; // by row tag: the written grade "-" is the reader's prefill
     // What the file held and what the window showed of it right after the read: a save writes
     // what the window did not change as it was read.
-    ExamFile::Gelesen m_gelesen;
+    KeptList::Gelesen m_gelesen;
     QVector<QStringList> m_geladen; // by row tag: the cells as read
     QString m_geladenSchulform; // the school form as read
     bool m_ausKursliste = false; // the rows came from a course list: the save writes them anew

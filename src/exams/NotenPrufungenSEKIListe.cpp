@@ -186,8 +186,8 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
 
     if (cut)
         Dialogs::msgBox(ExamList::cutMessage());
-    const ExamFile::Gelesen gelesen = ExamFile::aus(lines, plainText);
-    const bool unvollstaendig = ExamFile::abgeschnitten(gelesen, 0);
+    const KeptList::Gelesen gelesen = KeptList::aus(lines, plainText);
+    const bool unvollstaendig = KeptList::abgeschnitten(gelesen, 0);
     if (unvollstaendig)
         ExamSave::tellCutOff(file);
 
@@ -342,7 +342,7 @@ bool NotenPrufungenSEKI::Sichern()
     if (asRead)
         header = h.schoolForm == m_geladenSchulform
             ? m_gelesen.kopf
-            : ExamFile::ersetze(m_gelesen.kopf, { { 0, ExamList::field(h.schoolForm) } });
+            : KeptList::ersetze(m_gelesen.kopf, { { 0, ExamList::field(h.schoolForm) } });
     QStringList rows;
     for (int r = 0; r < g->RowCount(); ++r) {
         const int tag = g->RowTag(r).toInt();
@@ -377,13 +377,13 @@ bool NotenPrufungenSEKI::Sichern()
             != targetOf(before.value(ColEsa), before.value(ColMsa), m_MSAGy, m_geladenSchulform))
             changed[kTargetField] = p.target;
         rows << (changed.isEmpty() ? m_gelesen.zeilen[tag]
-                                   : ExamFile::ersetze(m_gelesen.zeilen[tag], changed));
+                                   : KeptList::ersetze(m_gelesen.zeilen[tag], changed));
     }
 
     // the other form of the list goes only once the new file is written
     const TwinFile::Wahl twin = ExamSave::twin(target, enciphered, m_stamp);
     const QString plain = enciphered ? QString()
-        : asRead                         ? ExamFile::text(m_gelesen, header, rows)
+        : asRead                         ? KeptList::text(m_gelesen, header, rows)
                                          : ExamList::text(QStringList { header } + rows, false);
     const FileIO::WriteResult w = enciphered
         ? ExamList::write(target, QStringList { header } + rows, true)
@@ -391,7 +391,7 @@ bool NotenPrufungenSEKI::Sichern()
     if (!ExamSave::finish(w, target, twin))
         return false;
     // what the file now holds is what the next save compares with
-    m_gelesen = ExamFile::geschrieben(header, rows, plain);
+    m_gelesen = KeptList::geschrieben(header, rows, plain);
     m_geladen.clear();
     for (int r = 0; r < g->RowCount(); ++r) {
         QStringList cells;
