@@ -128,12 +128,12 @@ TEST_F(HalbjahrListenTest, AnUntouchedListIsWrittenAsItWasRead)
     }
 }
 
-// An edited list changes only the fields that changed: unknown fields, short lines and the
-// line end stay as read, untouched lines byte for byte.
+// An edited list changes only the fields that changed: unknown fields, short lines, a blank
+// last line and the line end stay as read, untouched lines byte for byte.
 TEST_F(HalbjahrListenTest, AnEditedListKeepsItsLineEndAndTheFieldsItDoesNotKnow)
 {
     const QByteArray bytes = "Gy;082;K;Mathematik 1;Herr Xy;N;Extra\r\nKA 1(s);mdl\r\n50;50\r\n"
-                             "Adam, Eva;2;3;;;;;;;;;;;;;Notiz\r\nBerg, Udo; 4;2\r\n";
+                             "Adam, Eva;2;3;;;;;;;;;;;;;Notiz\r\nBerg, Udo; 4;2\r\n\r\n";
     NotenHalbjahr* w = openList(listFile("H-Form.txt", QString::fromUtf8(bytes)));
     w->ui.ListBox1->setCell(0, 1, "1");
     {
