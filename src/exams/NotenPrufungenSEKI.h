@@ -6,6 +6,7 @@
 #include "core/KeptList.h"
 #include "exams/ExamRules.h"
 
+#include "core/ExamList.h"
 #include "core/FileStamp.h"
 
 #include "core/ShownCourse.h"
@@ -147,6 +148,10 @@ private:
     void setShownColumns(int n);
     // The columns, widths and captions of a list just read (its MSA mark set).
     void layOut(ExamRules::Subject subject, bool sts);
+    // The course of a list's header into the window, and the program-wide course a load of it.
+    void takeHeader(const ExamList::Header& h, bool sts);
+    // The rows of a list into the table and the window's course.
+    void showRows(const QVector<QStringList>& rows);
     // The program-wide course as it now stands is this window's (counted in m_shown).
     void nimmAktuellen();
     void setWidths(const QString& widths);
