@@ -1,6 +1,7 @@
 #include "absences/TimetableFile.h"
 
 #include "core/Cipher.h"
+#include "core/KeptList.h"
 #include "platform/Encodings.h"
 #include "platform/FileIO.h"
 
@@ -20,18 +21,9 @@ QString withTimetable(const QString& header, const QString& stuPlan)
 namespace {
 
 // text with its first line replaced; false when that line has fewer than nine fields.
-qsizetype headerEnd(const QString& text)
-{
-    qsizetype end = text.indexOf(u'\n');
-    const qsizetype cr = text.indexOf(u'\r');
-    if (cr >= 0 && (end < 0 || cr < end))
-        end = cr;
-    return end;
-}
-
 bool replaceHeader(QString& text, const QString& stuPlan)
 {
-    const qsizetype end = headerEnd(text);
+    const qsizetype end = KeptList::firstBreak(text);
     const QString header = end < 0 ? text : text.left(end);
     const QString changed = withTimetable(header, stuPlan);
     if (header.trimmed().isEmpty() || changed.isEmpty())
@@ -75,7 +67,7 @@ Result current(const QString& file, QString* stuPlan)
     const Result r = readList(file, text, hasBom);
     if (r != Result::Written)
         return r;
-    const qsizetype end = headerEnd(text);
+    const qsizetype end = KeptList::firstBreak(text);
     const QStringList f = (end < 0 ? text : text.left(end)).split(u';');
     if (f.size() < 9)
         return Result::HeaderTooShort;

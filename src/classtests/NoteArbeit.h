@@ -8,9 +8,9 @@
 // photos (NoteArbeitTabelle), the input mode (NoteArbeitModus), scales, thresholds and grading
 // (NoteArbeitNoten, over the plain rules of NotenSkala and NotenRechnung), the corner-value
 // box (NoteArbeitEckwerte), the printouts (NoteArbeitDruck), the import of assessment texts
-// (NoteArbeitBewertung) and the list kept as read (ListRoundTrip); the assessment window is
+// (NoteArbeitBewertung) and the list kept as read (KeptList); the assessment window is
 // Bewertung (Bewertung, BewertungForm, Bewertungstext).
-#include "classtests/ListRoundTrip.h"
+#include "core/KeptList.h"
 #include "core/ShownCourse.h"
 #include "controls/GradeGrid.h"
 #include "platform/SingleInstance.h"
@@ -228,10 +228,10 @@ private:
     ShownCourse m_shown;
     QString m_gewarnt; // corner values last warned about
     int m_schwellenSumme = 0; // the total points the thresholds were worked out for
-    // The test list read or written last: its stamp, bytes, form and line end.
-    ListRoundTrip m_liste;
-    // The corner-value file read or written last: its stamp, bytes, form and line end.
-    ListRoundTrip m_eckwerte;
+    // The test list read or written last, kept as read.
+    KeptList::AsRead m_liste;
+    // The corner-value file read or written last, kept as read.
+    KeptList::AsRead m_eckwerte;
     // The file this window saved last (test list or corner values), "" until one: the
     // corner-value dialogs start there.
     QString m_zuletzt;

@@ -112,15 +112,9 @@ bool NoteArbeit::Sichern()
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }
-    // Untouched, the list is written as it was read; else in the file's line end, after the
-    // fields the program does not know were named.
+    // Untouched, the list is written as it was read; else only the changed fields change.
     const QString form = TestList::write(c, QStringLiteral("\n"));
-    const bool untouched = m_liste.unveraendert(form);
-    if (!untouched && !m_liste.mayDrop())
-        return false;
-    const QByteArray bytes = untouched
-        ? m_liste.bytes()
-        : TestList::write(c, m_liste.lineEnd()).toUtf8();
+    const QByteArray bytes = m_liste.bytes(form);
     const FileIO::WriteResult w = FileIO::writeBytes(target, bytes);
     if (!w) {
         Dialogs::msgBox(
@@ -275,8 +269,17 @@ bool NoteArbeit::Datenlesen(const QString& file)
         for (int m = 0; m < Columns; ++m)
             t->setCellType(r, m, Grid::TypeEditable);
     }
-    m_liste.gelesen(fi.absoluteFilePath(), data, TestList::write(c, QStringLiteral("\n")),
-        { HeaderFields, Tasks, Tasks, Corners, Cells });
+    // A save writes the rows one after another: the form read is the same, each row standing
+    // for its line of the file, so that blank lines between rows stay where they are.
+    TestList::Content form = c;
+    QVector<int> lineOf;
+    for (int i = 0; i < HeaderLines; ++i)
+        lineOf << i;
+    for (Row& row : form.rows) {
+        lineOf << row.line - 1;
+        row.line = 0;
+    }
+    m_liste.gelesen(fi.absoluteFilePath(), data, TestList::write(form, QStringLiteral("\n")), lineOf);
 
     m_saved = true;
     ui.Berechne->setEnabled(true);

@@ -46,18 +46,15 @@ void NoteArbeit::BewSpeichern_Action()
     // A corner-value file changed since this window read or wrote it is not replaced unasked.
     if (!SaveCheck::mayWrite(fi.absoluteFilePath(), m_eckwerte.stamp(), SaveCheck::Target::Chosen))
         return;
-    // Untouched, the file is written as it was read; else in its line end, after what the
-    // program does not read was named.
-    const bool untouched = m_eckwerte.unveraendert(form) && m_eckwerte.stamp().isFile(chosen);
-    if (!untouched && m_eckwerte.stamp().isFile(chosen) && !m_eckwerte.mayDrop())
-        return;
+    // The file read is written as read but for the changed fields; another gets the form.
+    const bool asRead = m_eckwerte.stamp().isFile(chosen);
     m_zuletzt = fi.absoluteFilePath();
     if (fi.exists() && !fi.isDir() && !fi.isWritable()) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return;
     }
-    const QByteArray bytes = untouched
-        ? m_eckwerte.bytes()
+    const QByteArray bytes = asRead
+        ? m_eckwerte.bytes(form)
         : EckwertDatei::text(ui.lehrername->text(), corners, m_eckwerte.lineEnd()).toUtf8();
     const FileIO::WriteResult w = FileIO::writeBytes(fi.absoluteFilePath(), bytes);
     if (!w) {
@@ -109,7 +106,7 @@ bool NoteArbeit::eckwerteLaden(const QString& file)
     if (!note.isEmpty())
         Dialogs::msgBox(note);
     m_eckwerte.gelesen(QFileInfo(file).absoluteFilePath(), data,
-        EckwertDatei::gelesenerText(data, QStringLiteral("\n")), { 7, 0 });
+        EckwertDatei::gelesenerText(data, QStringLiteral("\n")), {}, true);
     for (int k = 0; k < NoteArbeitUi::Corners; ++k)
         ui.E[k]->setText(corners.value(k));
     return true;

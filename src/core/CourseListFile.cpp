@@ -2,6 +2,7 @@
 #include "core/CourseListFile.h"
 
 #include "core/Cipher.h"
+#include "core/KeptList.h"
 
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -13,18 +14,6 @@
 
 namespace CourseList
 {
-
-namespace
-{
-QString lineEndOf(const QString& text)
-{
-    const qsizetype lf = text.indexOf(u'\n');
-    const qsizetype cr = text.indexOf(u'\r');
-    if (cr >= 0 && (lf < 0 || cr < lf))
-        return cr + 1 == lf ? QStringLiteral("\r\n") : QStringLiteral("\r");
-    return lf >= 0 ? QStringLiteral("\n") : QString();
-}
-} // namespace
 
 Datei leseDatei(const QString& file, const QString& pick, const Kurs& vorher)
 {
@@ -58,7 +47,7 @@ Datei leseDatei(const QString& file, const QString& pick, const Kurs& vorher)
             return d;
         }
         d.meldung = t.message(info.fileName(), pick);
-        d.zeilenende = lineEndOf(t.text);
+        d.zeilenende = KeptList::lineEndOf(t.text);
         lines = plainLines(t.text);
     }
     d.refusal = check(lines);

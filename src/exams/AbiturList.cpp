@@ -133,7 +133,7 @@ QString AbiturListe::zeileFuer(int i, const AbiturSchueler& jetzt, const QString
         changed[22] = ExamList::field(aufgabe);
     if (jetzt.abzug != vorher.abzug)
         changed[23] = ExamList::field(abzugFeld(jetzt));
-    return changed.isEmpty() ? gelesen.zeilen[i] : ExamFile::ersetze(gelesen.zeilen[i], changed);
+    return changed.isEmpty() ? gelesen.zeilen[i] : KeptList::ersetze(gelesen.zeilen[i], changed);
 }
 
 QString AbiturListe::schuelerzeile(const AbiturSchueler& s, const QString& aufgabe)
@@ -176,13 +176,13 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
     out.kopfRest = rest(l.lines.first(), KopfFelder + 1);
     out.zeilenNachKopf = int(l.lines.size()) - 1;
     out.notice = l.notice;
-    out.gelesen = ExamFile::aus(
+    out.gelesen = KeptList::aus(
         l.lines, l.enciphered ? QString() : QString::fromLatin1(FileIO::readBytes(path)));
     for (int i = 1; i < l.lines.size(); ++i)
         if (!l.lines[i].trimmed().isEmpty())
             out.schueler << schuelerAus(l.lines[i]);
     // a pupil line as written has the pupil field, 21 cells and the task
-    out.unvollstaendig = ExamFile::abgeschnitten(out.gelesen, 23);
+    out.unvollstaendig = KeptList::abgeschnitten(out.gelesen, 23);
     if (out.schueler.isEmpty())
         return refuse(QStringLiteral("Die Liste enthält keine Schüler."));
     if (enciphered)

@@ -4,7 +4,7 @@
 // field ("key:name(mark)"), the 21 cells of grid columns 2 to 22, the task and the spelling
 // deduction. The department's data come back as they were read: the pupil key whole, a name
 // field without a colon as it stood.
-#include "exams/ExamFile.h"
+#include "core/KeptList.h"
 
 #include "platform/FileIO.h"
 
@@ -37,7 +37,7 @@ struct AbiturListe {
     int zeilenNachKopf = 0; // lines after the header, empty ones included
     QString kopfRest; // the header's fields after "sAbi", as read: written back unchanged
     QString notice; // the file was not UTF-8 and was read as Windows Latin 1: what to say
-    ExamFile::Gelesen gelesen; // the file's lines as read (or last written)
+    KeptList::Gelesen gelesen; // the file's lines as read (or last written)
     bool unvollstaendig = false; // the file looked cut off when it was read
 
     QString kuA() const { return kopf[0]; }

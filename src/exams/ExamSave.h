@@ -30,7 +30,7 @@ Target target(const QString& chosen, bool enciphered);
 // exists: asked first.
 bool mayWrite(const QString& chosen, const QString& target, const FileStamp& read);
 
-// The notice after reading a list that looks cut off (ExamFile::abgeschnitten), and before a
+// The notice after reading a list that looks cut off (KeptList::abgeschnitten), and before a
 // save replaces that file: true when it may.
 void tellCutOff(const QString& file);
 bool mayReplaceCutOff(bool cutOff, const QString& read, const QString& target);

@@ -3,9 +3,10 @@
 // oral exam grade, the exam grade, the exam target (ESA / MSA), the PoP grade and, for the
 // written MSA exam in German and Mathematics, the points of four task areas; kept in an exam
 // list ("Pr-...").
-#include "exams/ExamFile.h"
+#include "core/KeptList.h"
 #include "exams/ExamRules.h"
 
+#include "core/ExamList.h"
 #include "core/FileStamp.h"
 
 #include "core/ShownCourse.h"
@@ -147,6 +148,10 @@ private:
     void setShownColumns(int n);
     // The columns, widths and captions of a list just read (its MSA mark set).
     void layOut(ExamRules::Subject subject, bool sts);
+    // The course of a list's header into the window, and the program-wide course a load of it.
+    void takeHeader(const ExamList::Header& h, bool sts);
+    // The rows of a list into the table and the window's course.
+    void showRows(const QVector<QStringList>& rows);
     // The program-wide course as it now stands is this window's (counted in m_shown).
     void nimmAktuellen();
     void setWidths(const QString& widths);
@@ -163,7 +168,7 @@ private:
     QVector<bool> m_prefilled; // by row tag: the written grade "-" is the reader's prefill
     // What the file held and what the window showed of it right after the read: a save writes
     // what the window did not change as it was read.
-    ExamFile::Gelesen m_gelesen;
+    KeptList::Gelesen m_gelesen;
     QVector<QStringList> m_geladen; // by row tag: the cells as read
     QString m_geladenSchulform; // the school form as read
     bool m_ausKursliste = false; // the rows came from a course list: the save writes them anew

@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <optional>
+
 namespace gm = globalsModule;
 
 namespace
@@ -129,65 +131,87 @@ Rows rowsOf(const QStringList& lines, bool courseList, bool sts, bool msaGy, boo
     return out;
 }
 
-} // namespace
-
-bool NotenPrufungenSEKI::Datenlesen(const QString& file)
+// The lines of the exam list file, after the checks of its name and content; nullopt (the user
+// told) when they cannot be taken.
+std::optional<ExamList::Lines> readList(const QString& file, const QFileInfo& info)
 {
-    const QFileInfo info(file);
     if (!ExamList::isExamListName(info.fileName())) {
         Dialogs::msgBox(
             QStringLiteral("Dateiname falsch. Es handelt sich nicht um eine Prüfungsliste."));
-        return false;
+        return std::nullopt;
     }
-    const ExamList::Lines read = ExamList::readLines(file);
+    ExamList::Lines read = ExamList::readLines(file);
     if (!read.ok) {
         if (!read.error.isEmpty())
             Dialogs::msgBox(read.error, QDir::toNativeSeparators(file));
-        return false;
+        return std::nullopt;
     }
     const QStringList& lines = read.lines;
-    // the plain file's line ends, which the bytes show as the decoded text does
-    const QString plainText
-        = read.enciphered ? QString() : QString::fromLatin1(FileIO::readBytes(file));
     if (lines.isEmpty() || (!read.enciphered && lines.size() < 2)
         || lines.first().trimmed().isEmpty()) {
         Dialogs::msgBox(QStringLiteral("Datei leer ??"));
-        return false;
+        return std::nullopt;
     }
     if (!read.notice.isEmpty())
         Dialogs::msgBox(read.notice);
     if (!writable(info))
         Dialogs::msgBox(QStringLiteral(
             "Achtung! Datei oder Ordner ist schreibgeschützt. Speichern nicht möglich."));
+    return read;
+}
 
-    // A list with the marker is read as an exam list; without it, it is refused once and taken
-    // as a course list the next time.
-    ExamList::Header h = ExamList::examHeader(lines.first());
-    const bool courseList = !h.marked;
-    if (courseList) {
+// The header of a list's first line and whether the list is a course list.
+struct Kopf {
+    ExamList::Header h;
+    bool courseList = false;
+};
+
+// A list with the marker is read as an exam list; without it, it is refused once (nullopt) and
+// taken as a course list the next time.
+std::optional<Kopf> kopfOf(const QString& first)
+{
+    Kopf k;
+    k.h = ExamList::examHeader(first);
+    k.courseList = !k.h.marked;
+    if (k.courseList) {
         if (!gm::prneu) {
             Dialogs::msgBox(QStringLiteral("Keine Prüfungsliste?"));
             gm::prneu = true;
-            return false;
+            return std::nullopt;
         }
-        h = ExamList::courseListHeader(lines.first());
+        k.h = ExamList::courseListHeader(first);
     }
+    return k;
+}
+
+} // namespace
+
+bool NotenPrufungenSEKI::Datenlesen(const QString& file)
+{
+    const QFileInfo info(file);
+    const std::optional<ExamList::Lines> read = readList(file, info);
+    if (!read)
+        return false;
+    const QStringList& lines = read->lines;
+    // the plain file's line ends, which the bytes show as the decoded text does
+    const QString plainText
+        = read->enciphered ? QString() : QString::fromLatin1(FileIO::readBytes(file));
+    const std::optional<Kopf> kopf = kopfOf(lines.first());
+    if (!kopf)
+        return false;
+    const ExamList::Header& h = kopf->h;
+    const bool courseList = kopf->courseList;
     const bool sts = same(h.schoolForm, "StS");
     const bool msaGy = !courseList && !sts && h.msaGy;
     const ExamRules::Subject subject = ExamRules::subjectOf(h.courseName);
-    const bool taskSubject = subject != ExamRules::Subject::None;
 
     // the rows, before anything of the window changes
-    const Rows taken = rowsOf(lines, courseList, sts, msaGy, taskSubject);
-    const QVector<QStringList>& rows = taken.cells;
-    const QVector<bool>& prefilled = taken.prefilled;
-    const bool msa = msaGy || taken.msa;
-    const bool cut = taken.cut;
-
-    if (cut)
+    const Rows taken
+        = rowsOf(lines, courseList, sts, msaGy, subject != ExamRules::Subject::None);
+    if (taken.cut)
         Dialogs::msgBox(ExamList::cutMessage());
-    const ExamFile::Gelesen gelesen = ExamFile::aus(lines, plainText);
-    const bool unvollstaendig = ExamFile::abgeschnitten(gelesen, 0);
+    const KeptList::Gelesen gelesen = KeptList::aus(lines, plainText);
+    const bool unvollstaendig = KeptList::abgeschnitten(gelesen, 0);
     if (unvollstaendig)
         ExamSave::tellCutOff(file);
 
@@ -198,14 +222,33 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     m_stamp = FileStamp::of(m_pfad);
     m_gelesen = gelesen;
     m_unvollstaendig = unvollstaendig;
-    m_geladen = rows;
+    m_geladen = taken.cells;
     m_geladenSchulform = h.schoolForm;
     m_ausKursliste = courseList;
     {
         const QSignalBlocker b(ui.verschlu);
-        ui.verschlu->setChecked(read.enciphered);
+        ui.verschlu->setChecked(read->enciphered);
     }
     verschlu_Action();
+    takeHeader(h, sts);
+    m_MSAGy = msaGy;
+    m_MSA = msaGy || taken.msa;
+    m_prefilled = taken.prefilled;
+    m_EG = sts || msaGy;
+    showRows(taken.cells);
+
+    layOut(subject, sts);
+    ui.ListBoxHeader2->Attach_to_Listbox(ui.Listb);
+    ui.Import->setEnabled(true);
+    ui.BerechneG->setEnabled(true);
+    gm::prneu = false;
+    m_saved = true;
+    ui.Listb->viewport()->update();
+    return true;
+}
+
+void NotenPrufungenSEKI::takeHeader(const ExamList::Header& h, bool sts)
+{
     m_shown.kurs.Schulform = h.schoolForm;
     ui.StS->setValue(sts);
     m_shown.kurs.stufe = h.level;
@@ -225,11 +268,10 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     ui.Kursname->setText(h.courseName);
     m_shown.kurs.LehrerNam = h.teacher;
     ui.lehrername->setText(h.teacher);
-    m_MSAGy = msaGy;
-    m_MSA = msa;
-    m_prefilled = prefilled;
-    m_EG = sts || msaGy;
+}
 
+void NotenPrufungenSEKI::showRows(const QVector<QStringList>& rows)
+{
     ExamGrid* g = ui.Listb;
     g->commitEdit();
     g->DeleteAllRows();
@@ -248,15 +290,6 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     for (int r = 0; r < rows.size(); ++r)
         m_shown.kurs.SchDat[r + 1][1] = rows[r][ColName];
     m_shown.kurs.SEKI = true;
-
-    layOut(subject, sts);
-    ui.ListBoxHeader2->Attach_to_Listbox(g);
-    ui.Import->setEnabled(true);
-    ui.BerechneG->setEnabled(true);
-    gm::prneu = false;
-    m_saved = true;
-    g->viewport()->update();
-    return true;
 }
 
 void NotenPrufungenSEKI::layOut(ExamRules::Subject subject, bool sts)
@@ -342,7 +375,7 @@ bool NotenPrufungenSEKI::Sichern()
     if (asRead)
         header = h.schoolForm == m_geladenSchulform
             ? m_gelesen.kopf
-            : ExamFile::ersetze(m_gelesen.kopf, { { 0, ExamList::field(h.schoolForm) } });
+            : KeptList::ersetze(m_gelesen.kopf, { { 0, ExamList::field(h.schoolForm) } });
     QStringList rows;
     for (int r = 0; r < g->RowCount(); ++r) {
         const int tag = g->RowTag(r).toInt();
@@ -377,13 +410,13 @@ bool NotenPrufungenSEKI::Sichern()
             != targetOf(before.value(ColEsa), before.value(ColMsa), m_MSAGy, m_geladenSchulform))
             changed[kTargetField] = p.target;
         rows << (changed.isEmpty() ? m_gelesen.zeilen[tag]
-                                   : ExamFile::ersetze(m_gelesen.zeilen[tag], changed));
+                                   : KeptList::ersetze(m_gelesen.zeilen[tag], changed));
     }
 
     // the other form of the list goes only once the new file is written
     const TwinFile::Wahl twin = ExamSave::twin(target, enciphered, m_stamp);
     const QString plain = enciphered ? QString()
-        : asRead                         ? ExamFile::text(m_gelesen, header, rows)
+        : asRead                         ? KeptList::text(m_gelesen, header, rows)
                                          : ExamList::text(QStringList { header } + rows, false);
     const FileIO::WriteResult w = enciphered
         ? ExamList::write(target, QStringList { header } + rows, true)
@@ -391,7 +424,7 @@ bool NotenPrufungenSEKI::Sichern()
     if (!ExamSave::finish(w, target, twin))
         return false;
     // what the file now holds is what the next save compares with
-    m_gelesen = ExamFile::geschrieben(header, rows, plain);
+    m_gelesen = KeptList::geschrieben(header, rows, plain);
     m_geladen.clear();
     for (int r = 0; r < g->RowCount(); ++r) {
         QStringList cells;

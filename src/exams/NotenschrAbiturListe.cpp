@@ -173,7 +173,7 @@ bool NotenschrAbitur::Sichern()
             lines[i + 1] = z.liste.zeileFuer(i, liste.schueler[i], aufgaben.value(i));
     }
     const QString header = lines.takeFirst();
-    const QString plain = enciphered ? QString() : ExamFile::text(z.liste.gelesen, header, lines);
+    const QString plain = enciphered ? QString() : KeptList::text(z.liste.gelesen, header, lines);
 
     // the other form of the list goes only once the new file is written
     const TwinFile::Wahl twin = ExamSave::twin(target, enciphered, m_stamp);
@@ -184,7 +184,7 @@ bool NotenschrAbitur::Sichern()
         return false;
     for (int i = 0; i < liste.schueler.size(); ++i)
         liste.schueler[i].zellen[ColAufg] = aufgaben.value(i);
-    liste.gelesen = ExamFile::geschrieben(header, lines, plain);
+    liste.gelesen = KeptList::geschrieben(header, lines, plain);
     liste.unvollstaendig = false;
     z.liste = liste;
     m_pfad = target;

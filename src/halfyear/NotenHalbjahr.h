@@ -7,10 +7,10 @@
 // list (NotenHalbjahr), the list file (NotenHalbjahrDatei), the grade computation
 // (NotenHalbjahrNoten), the grid, the class-test import and photos (NotenHalbjahrTabelle) and
 // the printout (NotenHalbjahrDruck).
-#include "classtests/ListRoundTrip.h"
 #include "controls/GradeGrid.h"
 #include "core/CourseMode.h"
 #include "core/HalfYearList.h"
+#include "core/KeptList.h"
 #include "platform/SingleInstance.h"
 
 #include <QImage>
@@ -170,6 +170,6 @@ private:
     QString m_hjDateiname;
     bool m_seki = false;
     CourseMode m_mode; // the list's: every grade conversion of the window uses it
-    // The list read or written last: its stamp, bytes, form and line end.
-    ListRoundTrip m_liste;
+    // The list read or written last, kept as read.
+    KeptList::AsRead m_liste;
 };

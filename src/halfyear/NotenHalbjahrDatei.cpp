@@ -96,14 +96,9 @@ bool NotenHalbjahr::Sichern()
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }
-    // Untouched, the list is written as it was read; else in the file's line end, after the
-    // fields the program does not know were named.
+    // Untouched, the list is written as it was read; else only the changed fields change.
     const QString form = HalfYearList::write(c, QStringLiteral("\n"));
-    const bool untouched = m_liste.unveraendert(form);
-    if (!untouched && !m_liste.mayDrop())
-        return false;
-    const QByteArray bytes
-        = untouched ? m_liste.bytes() : HalfYearList::write(c, m_liste.lineEnd()).toUtf8();
+    const QByteArray bytes = m_liste.bytes(form);
     const FileIO::WriteResult w = FileIO::writeBytes(fi.absoluteFilePath(), bytes);
     if (!w) {
         Dialogs::msgBox(QStringLiteral("Die Halbjahresliste konnte nicht gesichert werden. Die "
@@ -233,8 +228,7 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
         for (int m = 0; m < Cells; ++m)
             t->setCellType(r, m, Grid::TypeEditable);
     }
-    m_liste.gelesen(fi.absoluteFilePath(), data, HalfYearList::write(c, QStringLiteral("\n")),
-        { HeaderFields, Columns, Columns, Cells });
+    m_liste.gelesen(fi.absoluteFilePath(), data, HalfYearList::write(c, QStringLiteral("\n")));
 
     m_saved = true;
     ui.Berechne->setEnabled(true);

@@ -150,32 +150,32 @@ TEST_F(ListenSicherheitTest, AnUntouchedListIsWrittenAsItWasRead)
     }
 }
 
-TEST_F(ListenSicherheitTest, AnEditedListKeepsItsLineEndAndNamesTheFieldsItDrops)
+// An edited list changes only the fields that changed: unknown fields, short lines and the
+// line end stay as read, untouched lines byte for byte.
+TEST_F(ListenSicherheitTest, AnEditedListKeepsItsLineEndAndTheFieldsItDoesNotKnow)
 {
+    // Line 3 holds more than two fields, so that the window takes the corner values of line 4.
     const QByteArray bytes = QByteArray("StS;081;K;Mathematik 1;Herr Xy;1;P;Extra\r\nA1;A2\r\n"
-                                        "10;10\r\n85;70;55;40;25;10;\r\nAdam, Eva;9;9;;;;;;;;;;;Notiz\r\n");
+                                        "10;10;;\r\n85;70;55;40;25;10;\r\nAdam, Eva;9;9;;;;;;;;;;;Notiz\r\n"
+                                        "Berg, Udo; 7;5\r\n");
     const QString file = listFile("A1-Form.txt", QString::fromUtf8(bytes));
     NoteArbeit* w = openList(file);
     w->ui.ListBox1->setCell(0, 1, "8");
     {
         ScriptedDialogs d;
         d.saveFile(file);
-        d.message("Felder, die das Programm nicht kennt (Zeile 1, Zeile 5)", "Abbrechen");
-        EXPECT_FALSE(w->Sichern());
+        EXPECT_TRUE(w->Sichern());
     }
-    EXPECT_EQ(readFile("Arbeiten/A1-Form.txt"), bytes);
+    QByteArray expected = bytes;
+    expected.replace("Adam, Eva;9;9;", "Adam, Eva;8;9;");
+    EXPECT_EQ(readFile("Arbeiten/A1-Form.txt"), expected);
+    // Saved again unchanged: the same bytes.
     {
         ScriptedDialogs d;
         d.saveFile(file);
-        d.message("Felder, die das Programm nicht kennt", "Sichern");
         EXPECT_TRUE(w->Sichern());
     }
-    const QByteArray written = readFile("Arbeiten/A1-Form.txt");
-    EXPECT_TRUE(written.startsWith("StS;081;K;Mathematik 1;Herr Xy;1;P\r\nA1;A2;;;;;;;;\r\n"))
-        << written.toStdString();
-    EXPECT_TRUE(written.contains("\r\nAdam, Eva;8;9;"));
-    EXPECT_FALSE(written.contains("Notiz"));
-    EXPECT_EQ(written.count("\n"), written.count("\r\n"));
+    EXPECT_EQ(readFile("Arbeiten/A1-Form.txt"), expected);
 }
 
 // Every way into a task cell in points mode against the values that are no task points of a
@@ -349,7 +349,8 @@ TEST_F(ListenSicherheitTest, ACornerValueFileSavedUntouchedStaysAsItWas)
         w->BewSpeichern_Action();
     }
     EXPECT_EQ(readFile("Eck/Bew-A.txt"), "Bewertungseckpunkte Frau Z;90;80;70;60;50;40\n");
-    // Edited, over the file read: the line it does not read is named, the line end kept.
+    // Edited, over the file read: only the changed field changes; the line it does not read
+    // and the line end stay.
     writeFile("Eck/Bew-A.txt", bytes);
     {
         ScriptedDialogs d;
@@ -360,10 +361,9 @@ TEST_F(ListenSicherheitTest, ACornerValueFileSavedUntouchedStaysAsItWas)
     {
         ScriptedDialogs d;
         d.saveFile(file);
-        d.message("Felder, die das Programm nicht kennt (Zeile 2)", "Sichern");
         w->BewSpeichern_Action();
     }
-    EXPECT_EQ(readFile("Eck/Bew-A.txt"), "Bewertungseckpunkte Herr Xy;80;70;55;40;25;10\r\n");
+    EXPECT_EQ(readFile("Eck/Bew-A.txt"), "Bewertungseckpunkte Herr Xy;80;70;55;40;25;10\r\nNotiz\r\n");
 }
 
 // In the task-grade mode an assessment text's entry goes into a task cell only when it is a
@@ -393,4 +393,32 @@ TEST_F(ListenSicherheitTest, AnImportedTaskGradeIsAGradeOrIsRefused)
     d.folder(path("Texte"));
     w->PushButton2_Action();
     EXPECT_EQ(w->ui.ListBox1->Cell(0, 2), "2-");
+}
+
+// A blank line between two students stays where it was, untouched or edited, and the fields a
+// line holds beyond the program's stay on that line, not on the next student's.
+TEST_F(ListenSicherheitTest, ABlankLineBetweenStudentsStaysAndMovesNoField)
+{
+    const QByteArray bytes = "StS;081;K;Mathematik 1;Herr Xy;1;P\r\nA1;A2;;;;;;;;\r\n"
+                             "10;10;;;;;;;;\r\n85;70;55;40;25;10;\r\nAdam, Eva;9;9;;;;;;;;;18;E1\r\n"
+                             "\r\nBerg, Jan;5;4;;;;;;;;;9;E4-;Notiz\r\nCem, Ali;3;3;;;;;;;;;6;E5\r\n";
+    const QString file = listFile("A1-Form.txt", QString::fromUtf8(bytes));
+    NoteArbeit* w = openList(file);
+    ASSERT_EQ(w->ui.ListBox1->RowCount(), 3);
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        EXPECT_TRUE(w->Sichern());
+    }
+    EXPECT_EQ(readFile("Arbeiten/A1-Form.txt"), bytes) << "untouched";
+    w->ui.ListBox1->setCell(0, 1, "8");
+    w->ui.ListBox1->setCell(2, 1, "2");
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        EXPECT_TRUE(w->Sichern());
+    }
+    QByteArray expected = bytes;
+    expected.replace("Adam, Eva;9;9;", "Adam, Eva;8;9;").replace("Cem, Ali;3;3;", "Cem, Ali;2;3;");
+    EXPECT_EQ(QString::fromUtf8(readFile("Arbeiten/A1-Form.txt")), QString::fromUtf8(expected)) << "edited";
 }

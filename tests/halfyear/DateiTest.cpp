@@ -78,7 +78,8 @@ TEST_F(DateiTest, SaveAndLoadAgainGiveTheSameList)
               "30;30;40;;;;;;;;;;;\n"
               "Beispiel, Jana;2;3-;1-;;;;;;;;;;;\n"
               "\n"
-              "Meier, Tom;E3;G2;;;;;;;;;;4;;\n"
+              // an edited line changes only its changed fields: a short line is not padded
+              "Meier, Tom;E3;G2;;;;;;;;;;4\n"
               ";;;;;;;;;;;;;;\n");
     delete w;
     w = openList(file);

@@ -128,32 +128,27 @@ TEST_F(HalbjahrListenTest, AnUntouchedListIsWrittenAsItWasRead)
     }
 }
 
-TEST_F(HalbjahrListenTest, AnEditedListKeepsItsLineEndAndNamesTheFieldsItDrops)
+// An edited list changes only the fields that changed: unknown fields, short lines, a blank
+// last line and the line end stay as read, untouched lines byte for byte.
+TEST_F(HalbjahrListenTest, AnEditedListKeepsItsLineEndAndTheFieldsItDoesNotKnow)
 {
-    const QByteArray bytes = "Gy;082;K;Mathematik 1;Herr Xy;N\r\nKA 1(s);mdl\r\n50;50\r\n"
-                             "Adam, Eva;2;3;;;;;;;;;;;;;Notiz\r\n";
+    const QByteArray bytes = "Gy;082;K;Mathematik 1;Herr Xy;N;Extra\r\nKA 1(s);mdl\r\n50;50\r\n"
+                             "Adam, Eva;2;3;;;;;;;;;;;;;Notiz\r\nBerg, Udo; 4;2\r\n\r\n";
     NotenHalbjahr* w = openList(listFile("H-Form.txt", QString::fromUtf8(bytes)));
     w->ui.ListBox1->setCell(0, 1, "1");
     {
         ScriptedDialogs d;
-        d.message("Felder, die das Programm nicht kennt (Zeile 4)", "Abbrechen");
         save(w);
     }
-    EXPECT_EQ(readFile("Halbjahr/H-Form.txt"), bytes);
-    {
-        ScriptedDialogs d;
-        d.message("Felder, die das Programm nicht kennt", "Sichern");
-        save(w);
-    }
-    const QByteArray written = readFile("Halbjahr/H-Form.txt");
-    EXPECT_TRUE(written.contains("\r\nAdam, Eva;1;3;")) << written.toStdString();
-    EXPECT_FALSE(written.contains("Notiz"));
-    EXPECT_EQ(written.count("\n"), written.count("\r\n"));
+    QByteArray expected = bytes;
+    expected.replace("Adam, Eva;2;3;", "Adam, Eva;1;3;");
+    EXPECT_EQ(readFile("Halbjahr/H-Form.txt"), expected);
+    EXPECT_TRUE(w->sicher());
 }
 
 // The heading line holds fourteen fields: a fifteenth is one the program does not know, and the
-// window's list is what it shows.
-TEST_F(HalbjahrListenTest, AFifteenthHeadingIsNamedBeforeAnEditedSave)
+// window's list is what it shows; an edited save keeps it.
+TEST_F(HalbjahrListenTest, AFifteenthHeadingStaysOnAnEditedSave)
 {
     const QByteArray bytes = "Gy;082;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl" + QByteArray(12, ';')
         + ";Extra\n50;50\nAdam, Eva;2;3\n";
@@ -169,10 +164,11 @@ TEST_F(HalbjahrListenTest, AFifteenthHeadingIsNamedBeforeAnEditedSave)
     EXPECT_EQ(c.rows[0].cells.mid(0, 3), QStringList({"Adam, Eva", "1", "3"}));
     {
         ScriptedDialogs d;
-        d.message("Felder, die das Programm nicht kennt (Zeile 2)", "Abbrechen");
         save(w);
     }
-    EXPECT_EQ(readFile("Halbjahr/H-Form.txt"), bytes);
+    QByteArray expected = bytes;
+    expected.replace("Adam, Eva;2;3", "Adam, Eva;1;3");
+    EXPECT_EQ(readFile("Halbjahr/H-Form.txt"), expected);
 }
 
 // The values that are no points of an upper-school list (or no grades of a SEK I list), typed
