@@ -129,6 +129,17 @@ public:
     // and stays open). The test and half-year lists hold B's students under names of their own;
     // the exam list changes the school form and level of the course before and names no file.
     void loadOtherBy(OtherLoad way, const QString& name = {});
+    // The window W loads the list m_other as its opening question `ask` is answered "Laden".
+    template <class W> void opensOther(const char* ask)
+    {
+        m_otherBytes = readFile(m_other);
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.message(ask, "Laden");
+        d.openFile(path(m_other));
+        W::instance()->show();
+        QApplication::processEvents();
+    }
 
     // B is still the program-wide course and its file holds what it held.
     void expectOtherUntouched() const
@@ -247,13 +258,7 @@ inline void OtherCourseTest::loadOtherBy(OtherLoad way, const QString& name)
         writeFile(m_other, "Gy;S3;P3;Biologie;Frau Zz;3;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n"
                            "8;7;6;5;4;3;\nZeh, Zoe;5;5;;;;;;;;;10;8\nYilmaz, Yan;4;4;;;;;;;;;8;6\n"
                            "Xu, Xia;3;3;;;;;;;;;6;4\n");
-        m_otherBytes = readFile(m_other);
-        ScriptedDialogs d;
-        d.allowAnyMessage();
-        d.message("Soll eine  Liste mit einer Arbeit geladen", "Laden");
-        d.openFile(path(m_other));
-        NoteArbeit::instance()->show();
-        QApplication::processEvents();
+        opensOther<NoteArbeit>("Soll eine  Liste mit einer Arbeit geladen");
     } else if (way == OtherLoad::EditorTyped) {
         // a new course typed into the editor, which the start window's "Neuer Kurs" opens empty
         QDir().mkpath(path("Andere"));
@@ -301,13 +306,7 @@ inline void OtherCourseTest::loadOtherBy(OtherLoad way, const QString& name)
         m_other = "Andere/H-S3-P3 Bio (Zz).txt";
         writeFile(m_other, "Gy;S3;P3;Biologie;Frau Zz;P\nA;B;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
                            "Zeh, Zoe;12;13;;;;;;;;;;;;\nYilmaz, Yan;9;8;;;;;;;;;;;;\nXu, Xia;5;6;;;;;;;;;;;;\n");
-        m_otherBytes = readFile(m_other);
-        ScriptedDialogs d;
-        d.allowAnyMessage();
-        d.message("Soll eine Halbjahresliste geladen", "Laden");
-        d.openFile(path(m_other));
-        NotenHalbjahr::instance()->show();
-        QApplication::processEvents();
+        opensOther<NotenHalbjahr>("Soll eine Halbjahresliste geladen");
     }
     ASSERT_GT(ShownCourse::stand(), stand) << nameOf(way) << ": the load did not count";
     m_otherState = programWideCourse();
