@@ -68,7 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     gm::SchDat[1] = QStringList({ QString(), name });
     gm::KGroesse = 1;
-    gm::SchNummer = 1;
     static Bewertung* b = nullptr;
     if (!b) {
         b = Bewertung::instance(); // the folder dialog is cancelled: the program folder

@@ -42,7 +42,7 @@ NoteArbeit::NoteArbeit()
 {
     Layout();
     ui.setupUi(m_form);
-    ui.ListBox1->handTo(this);
+    handGrid();
     connectControls();
     connectDruck();
     // The application's menu bar stands above the form.

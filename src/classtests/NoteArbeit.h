@@ -13,6 +13,7 @@
 #include "core/KeptList.h"
 #include "core/ShownCourse.h"
 #include "controls/GradeGrid.h"
+#include "controls/GradeWindowRows.h"
 #include "platform/SingleInstance.h"
 
 #include <QImage>
@@ -105,7 +106,7 @@ struct NoteArbeitUi {
     void setupUi(QWidget* form);
 };
 
-class NoteArbeit : public QWidget, public SingleInstance<NoteArbeit>
+class NoteArbeit : public QWidget, public SingleInstance<NoteArbeit>, public GradeWindowRows
 {
     Q_OBJECT
 public:
@@ -162,8 +163,6 @@ public:
     void Import1_Action();
     void export_Action();
     void Import_Action();
-    void export2_Action();
-    void SchBild_DropObject(const QString& path, const QImage& image);
     void Ausgang11_Action();
     void RadioProzent_Action();
     void RadioPunkte_Action();
@@ -175,12 +174,6 @@ public:
     void InfoKomp12_MouseDown();
     void S_TextChange(int index);
     void pz_TextChange(int index);
-    bool ListBox1_MouseDown();
-    bool ListBox1_CellClick(int row, int column);
-    bool ListBox1_CellKeyDown(int row, int column, QKeyEvent* e);
-    bool ListBox1_KeyDown(QKeyEvent* e);
-    bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r);
-    bool ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r);
 
     // Printouts (only draw; the print buttons run the drivers).
     void ZensArbeit(PageSurface& g);
@@ -200,17 +193,13 @@ public:
     // refused text is named and the cell gets back its text from before the edit).
     void cellEdited(int row, int column);
 
-    // The student of a table row: photo key into `name`, photo into the well.
-    void showStudent(int row);
-    // Row of the student table a results row shows (its row tag).
-    int studentRow(int tableRow) const;
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void Layout();
+    void handGrid(); // the grid's rows bound, its events handed to the window
     void connectControls();
     void Event_Open();
     bool saveCheck(); // true: nothing unsaved any more (saved or dropped)

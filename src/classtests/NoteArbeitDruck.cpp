@@ -217,170 +217,242 @@ void NoteArbeit::barChartZensuren(PageSurface& g, int a, int b, const QString& t
         T + b + 20);
 }
 
-void NoteArbeit::ZensArbeit(PageSurface& g)
+namespace {
+
+// The results overview's table pages: what they print and where. The table is 560 wide; where
+// the margins leave less room, its columns narrow (sx), so that no rule runs past the right
+// margin (as wide as the left one).
+struct Tabelle {
+    PageSurface& g;
+    const Grid* t;
+    bool punkte; // points mode: the total and grade columns and the grade-step table
+    int L, T, F;
+    int h; // row height
+    double sx;
+    QString schuljahr, jahrgang, kurs, lehrer;
+    QStringList aufgaben; // task names, 10
+    QStringList maxima; // task maxima (points mode) or weights, 10
+    QStringList noten, notenPunkte; // the grade-step table's two rows
+
+    int X(int x) const { return L + int(std::lround(x * sx)); }
+};
+
+// The head of a table page: school year, class level, course, teacher, column headings.
+void tabellenKopf(const Tabelle& p)
 {
-    const int L = PrintSettings::RaLi;
-    const int T = PrintSettings::RaOb;
-    const int F = PrintSettings::FontSize;
-    const int h = std::max(1, F + 5);
-    const int height = dr::pageHeight();
-    // The table is 560 wide; where the margins leave less room, its columns narrow, so that
-    // no rule runs past the right margin (as wide as the left one).
-    const double sx
-        = std::clamp(double(dr::pageWidth() - 2 * std::max(L, 0)) / 560.0, 0.1, 1.0);
-    auto X = [&](int x) { return L + int(std::lround(x * sx)); };
-    const bool punkte = ui.RadioPunkte->isChecked();
-    const Grid* t = ui.ListBox1;
-    const int N = t->RowCount();
+    PageSurface& g = p.g;
+    const int T = p.T;
+    setSize(g, p.F);
+    g.Bold = false;
+    dr::drawstring1(g, QStringLiteral("Schuljahr ") + p.schuljahr, p.X(32), T + 25);
+    dr::RightPrinting1(g, p.X(550), T + 25, p.jahrgang);
+    g.PenWidth = 0;
+    g.Bold = true;
+    setSize(g, p.F + 4);
+    dr::drawstring1(g, p.kurs, p.X(32), T + 50);
+    dr::RightPrinting1(g, p.X(550), T + 50, p.lehrer);
+    g.Bold = false;
+    g.PenWidth = 0;
+    dr::drawline1(g, p.X(20), T + 75, p.X(560), T + 75);
+    setSize(g, 9);
+    for (int j = 1; j <= 10; ++j)
+        columnHeading(g, p.X(colLeft(j)), p.X(colRight(j)), T + 73, p.aufgaben.value(j - 1));
+    if (p.punkte) {
+        dr::CntrPrinting1(g, p.X(487), p.X(515), T + 64, QStringLiteral("Bewert."));
+        dr::CntrPrinting1(g, p.X(485), p.X(515), T + 73, QStringLiteral("punkte"));
+        dr::CntrPrinting1(g, p.X(colLeft(12)), p.X(colRight(12)), T + 73, QStringLiteral("Note"));
+    } else {
+        dr::CntrPrinting1(g, p.X(colLeft(11)), p.X(colRight(11)), T + 73, QStringLiteral("Note"));
+    }
+    setSize(g, p.F);
+}
 
-    g.TextFont = PrintSettings::FontName;
-    setSize(g, F);
-    g.ForeColor = Qt::black;
+// Student i (from 1) in row slot of the page: number, name with its addition right in the
+// name column, the task cells, the total (points mode) and the grade.
+void tabellenZeile(const Tabelle& p, int i, int slot)
+{
+    PageSurface& g = p.g;
+    const int y = p.T + 76 + slot * p.h;
+    setSize(g, p.F - 2);
+    dr::RightPrinting1(g, p.X(30), y, QString::number(i) + QStringLiteral("."));
+    const QString cell = p.t->Cell(i - 1, 0);
+    const int open = cell.indexOf(QLatin1Char('('));
+    if (open >= 0) {
+        const int close = cell.indexOf(QLatin1Char(')'), open + 1);
+        dr::drawstring1(g, cell.left(open), p.X(32), y);
+        // Without a closing parenthesis the rest of the cell is the addition.
+        const QString addition
+            = close >= 0 ? cell.mid(open + 1, close - open - 1) : cell.mid(open + 1);
+        dr::RightPrinting1(g, p.X(161), y, addition);
+    } else {
+        dr::drawstring1(g, cell, p.X(32), y);
+    }
+    setSize(g, p.F);
+    for (int j = 1; j <= 10; ++j)
+        dr::CntrPrinting1(g, p.X(colLeft(j)), p.X(colRight(j)), y, p.t->Cell(i - 1, j));
+    if (p.punkte) {
+        dr::CntrPrinting1(g, p.X(colLeft(11)), p.X(colRight(11)), y, p.t->Cell(i - 1, 11));
+        dr::CntrPrinting1(g, p.X(colLeft(12)), p.X(colRight(12)), y, p.t->Cell(i - 1, 12));
+    } else {
+        dr::CntrPrinting1(g, p.X(colLeft(11)), p.X(colRight(11)), y, p.t->Cell(i - 1, 12));
+    }
+    dr::drawline1(g, p.X(20), y + 2, p.X(560), y + 2);
+}
 
-    const QString schuljahr = SchoolYear::text(Clock::today());
+// The rule under n rows.
+void schlussLinie(const Tabelle& p, int n)
+{
+    const int y = p.T + 80 + n * p.h;
+    dr::drawline1(p.g, p.X(20), y, p.X(560), y);
+}
 
-    // The head of a table page: school year, class level, course, teacher, column headings.
-    auto head = [&] {
-        setSize(g, F);
-        g.Bold = false;
-        dr::drawstring1(g, QStringLiteral("Schuljahr ") + schuljahr, X(32), T + 25);
-        dr::RightPrinting1(g, X(550), T + 25,
-            QStringLiteral("Jahrgang ") + m_shown.kurs.StufeKurz + QStringLiteral(" / ") + QString::number(m_shown.kurs.sem)
-                + QStringLiteral(". Halbjahr"));
-        const QString prefix = ui.Kursart->text().startsWith(QLatin1Char('W')) ? QStringLiteral("WP") : QString();
-        g.PenWidth = 0;
-        g.Bold = true;
-        setSize(g, F + 4);
-        dr::drawstring1(g, QStringLiteral("Kurs: ") + prefix + QStringLiteral(" ") + ui.Kursname->text(),
-            X(32), T + 50);
-        dr::RightPrinting1(g, X(550), T + 50, ui.lehrername->text());
-        g.Bold = false;
-        g.PenWidth = 0;
-        dr::drawline1(g, X(20), T + 75, X(560), T + 75);
-        setSize(g, 9);
-        for (int j = 1; j <= 10; ++j)
-            columnHeading(g, X(colLeft(j)), X(colRight(j)), T + 73, ui.S[j - 1]->text());
-        if (punkte) {
-            dr::CntrPrinting1(g, X(487), X(515), T + 64, QStringLiteral("Bewert."));
-            dr::CntrPrinting1(g, X(485), X(515), T + 73, QStringLiteral("punkte"));
-            dr::CntrPrinting1(g, X(colLeft(12)), X(colRight(12)), T + 73, QStringLiteral("Note"));
-        } else {
-            dr::CntrPrinting1(g, X(colLeft(11)), X(colRight(11)), T + 73, QStringLiteral("Note"));
-        }
-        setSize(g, F);
-    };
-    auto row = [&](int i, int slot) {
-        const int y = T + 76 + slot * h;
-        setSize(g, F - 2);
-        dr::RightPrinting1(g, X(30), y, QString::number(i) + QStringLiteral("."));
-        const QString cell = t->Cell(i - 1, 0);
-        const int open = cell.indexOf(QLatin1Char('('));
-        if (open >= 0) {
-            const int close = cell.indexOf(QLatin1Char(')'), open + 1);
-            dr::drawstring1(g, cell.left(open), X(32), y);
-            // Without a closing parenthesis the rest of the cell is the addition.
-            const QString addition = close >= 0 ? cell.mid(open + 1, close - open - 1) : cell.mid(open + 1);
-            dr::RightPrinting1(g, X(161), y, addition);
-        } else {
-            dr::drawstring1(g, cell, X(32), y);
-        }
-        setSize(g, F);
-        for (int j = 1; j <= 10; ++j)
-            dr::CntrPrinting1(g, X(colLeft(j)), X(colRight(j)), y, t->Cell(i - 1, j));
-        if (punkte) {
-            dr::CntrPrinting1(g, X(colLeft(11)), X(colRight(11)), y, t->Cell(i - 1, 11));
-            dr::CntrPrinting1(g, X(colLeft(12)), X(colRight(12)), y, t->Cell(i - 1, 12));
-        } else {
-            dr::CntrPrinting1(g, X(colLeft(11)), X(colRight(11)), y, t->Cell(i - 1, 12));
-        }
-        dr::drawline1(g, X(20), y + 2, X(560), y + 2);
-    };
-    auto verticals = [&](int bottom) {
-        for (int j = 1; j <= 11; ++j)
-            dr::drawline1(g, X(130 + 32 * j), T + 60, X(130 + 32 * j), bottom);
-        dr::drawline1(g, X(484), T + 60, X(484), bottom);
-        dr::drawline1(g, X(165), T + 60, X(165), bottom);
-    };
+// The column rules from the head down to bottom.
+void spaltenLinien(const Tabelle& p, int bottom)
+{
+    for (int j = 1; j <= 11; ++j)
+        dr::drawline1(p.g, p.X(130 + 32 * j), p.T + 60, p.X(130 + 32 * j), bottom);
+    dr::drawline1(p.g, p.X(484), p.T + 60, p.X(484), bottom);
+    dr::drawline1(p.g, p.X(165), p.T + 60, p.X(165), bottom);
+}
 
-    // Rows per page: a page that is not the last ends with its closing rule; the last one
-    // also holds the weights row or the grade-step table.
-    const int footRows = punkte ? 4 : 1;
-    const int rowsOnPage = std::max(0, height - T - 90) / h;
+// One table page: the head, `count` students from `first` on and the closing rule.
+void tabellenSeite(const Tabelle& p, int first, int count)
+{
+    tabellenKopf(p);
+    for (int s = 1; s <= count; ++s)
+        tabellenZeile(p, first + s - 1, s);
+    schlussLinie(p, count);
+}
+
+// Under the last page's n rows: the weights in grade mode, the task maxima in points mode.
+void maximaZeile(const Tabelle& p, int n)
+{
+    PageSurface& g = p.g;
+    const int yw = p.T + 78 + (n + 1) * p.h;
+    dr::RightPrinting1(g, p.X(161), yw, p.punkte ? QStringLiteral("P.") : QStringLiteral("%"));
+    for (int j = 1; j <= 10; ++j)
+        dr::CntrPrinting1(g, p.X(colLeft(j)), p.X(colRight(j)), yw, p.maxima.value(j - 1));
+    dr::drawline1(g, p.X(20), yw + 2, p.X(560), yw + 2);
+}
+
+// Points mode, under the last page's n rows: the grades and the points each needs.
+void stufenTabelle(const Tabelle& p, int n)
+{
+    PageSurface& g = p.g;
+    const int s = n + 3;
+    const int y1 = p.T + 76 + s * p.h;
+    const int y2 = p.T + 76 + (s + 1) * p.h;
+    dr::drawstring1(g, QStringLiteral("Note"), p.X(32), y1);
+    dr::drawstring1(g, QStringLiteral("Punkte"), p.X(32), y2);
+    for (int k = 0; k < p.noten.size(); ++k) {
+        dr::CntrPrinting1(g, p.X(90 + 25 * k), p.X(115 + 25 * k), y1, p.noten.at(k));
+        dr::CntrPrinting1(g, p.X(90 + 25 * k), p.X(115 + 25 * k), y2, p.notenPunkte.at(k));
+    }
+    setSize(g, p.F);
+}
+
+// The table over as many pages as it needs: a page that is not the last ends with its
+// closing rule; the last one also holds the weights row or the grade-step table.
+void tabellenSeiten(const Tabelle& p)
+{
+    const int footRows = p.punkte ? 4 : 1;
+    const int rowsOnPage = std::max(0, dr::pageHeight() - p.T - 90) / p.h;
     const int capacity = std::max(1, rowsOnPage);
     const int lastCapacity = std::max(1, rowsOnPage - footRows);
 
     int first = 1;
-    int remaining = N;
+    int remaining = p.t->RowCount();
     while (remaining > lastCapacity) {
         const int take = std::min(capacity, remaining - 1);
-        head();
-        for (int s = 1; s <= take; ++s)
-            row(first + s - 1, s);
-        dr::drawline1(g, X(20), T + 80 + take * h, X(560), T + 80 + take * h);
-        verticals(T + 80 + take * h);
+        tabellenSeite(p, first, take);
+        spaltenLinien(p, p.T + 80 + take * p.h);
         first += take;
         remaining -= take;
-        dr::neueSeite(g);
+        dr::neueSeite(p.g);
     }
-
     // The (last) table page, as one page when the whole table fits.
-    head();
-    const int n = remaining;
-    for (int s = 1; s <= n; ++s)
-        row(first + s - 1, s);
-    dr::drawline1(g, X(20), T + 80 + n * h, X(560), T + 80 + n * h);
-    const int r = n + 1;
-    {
-        // The weights in grade mode, the task maxima in points mode.
-        const int yw = T + 78 + r * h;
-        dr::RightPrinting1(g, X(161), yw, punkte ? QStringLiteral("P.") : QStringLiteral("%"));
-        for (int j = 1; j <= 10; ++j)
-            dr::CntrPrinting1(g, X(colLeft(j)), X(colRight(j)), yw, ui.pz[j - 1]->text());
-        dr::drawline1(g, X(20), yw + 2, X(560), yw + 2);
-    }
-    verticals(T + 90 + r * h);
-    if (punkte) {
-        const int s = n + 3;
-        dr::drawstring1(g, QStringLiteral("Note"), X(32), T + 76 + s * h);
-        dr::drawstring1(g, QStringLiteral("Punkte"), X(32), T + 76 + (s + 1) * h);
-        const int steps = egSkala() ? 19 : 16;
-        for (int k = 0; k < steps; ++k) {
-            dr::CntrPrinting1(g, X(90 + 25 * k), X(115 + 25 * k), T + 76 + s * h, ui.Z[k]->text());
-            dr::CntrPrinting1(g, X(90 + 25 * k), X(115 + 25 * k), T + 76 + (s + 1) * h, ui.N[k]->text());
-        }
-        setSize(g, F);
-    }
+    tabellenSeite(p, first, remaining);
+    maximaZeile(p, remaining);
+    spaltenLinien(p, p.T + 90 + (remaining + 1) * p.h);
+    if (p.punkte)
+        stufenTabelle(p, remaining);
+}
 
-    dr::neueSeite(g);
+QStringList texte(const auto& fields, int count)
+{
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << fields[std::size_t(i)]->text();
+    return out;
+}
 
-    // Page 2: the distribution over the grade values or points.
-    const bool levelled = stufenKurs();
-    const int K = levelled ? 25 : 16;
+// Page 2 of the results overview: the distribution over the grade values or points, with the
+// mean and spread under it.
+void verteilungsSeite(NoteArbeit& w, PageSurface& g)
+{
+    const Grid* t = w.ui.ListBox1;
+    const int N = t->RowCount();
+    const bool levelled = w.stufenKurs();
     QStringList grades;
     for (int i = 0; i < N; ++i)
         grades << t->Cell(i, 12);
-    const NotenRechnung::Verteilung d = NotenRechnung::verteilung(grades, mode());
-    const int graded = d.graded;
-    const double mean = d.mean, spread = d.spread;
-    barChartZensuren(g, 400, 300, QStringLiteral("Auswertung"), d.percent, d.top, d.one, K,
-        QColor(0, 0, 255));
+    const NotenRechnung::Verteilung d = NotenRechnung::verteilung(grades, w.mode());
+    w.barChartZensuren(g, 400, 300, QStringLiteral("Auswertung"), d.percent, d.top, d.one,
+        levelled ? 25 : 16, QColor(0, 0, 255));
 
     QString line;
-    if (graded == 0) {
+    if (d.graded == 0) {
         line = QString::number(N) + QStringLiteral(" Schüler, keine Note vergeben");
     } else {
-        const QString G = Zahlnote1(QString::number(int(std::floor(mean + 0.5))), levelled);
-        if (sekiKurs())
+        const QString G = w.Zahlnote1(QString::number(int(std::floor(d.mean + 0.5))), levelled);
+        if (w.sekiKurs())
             line = QString::number(N) + QStringLiteral(" Schüler, Durchschnittsnote: ") + G
-                + QStringLiteral(" (Streuung: ") + spreadText(spread) + QStringLiteral(" Punkte)");
+                + QStringLiteral(" (Streuung: ") + spreadText(d.spread) + QStringLiteral(" Punkte)");
         else
             line = QString::number(N) + QStringLiteral(" Schüler, DurchschnittsNote: ") + G
-                + QStringLiteral(" Punkte (Streuung: ") + spreadText(spread) + QStringLiteral(" Punkte)");
+                + QStringLiteral(" Punkte (Streuung: ") + spreadText(d.spread)
+                + QStringLiteral(" Punkte)");
     }
-    dr::drawstring1(g, line, L + 30, T + 355);
-    setSize(g, F);
+    dr::drawstring1(g, line, PrintSettings::RaLi + 30, PrintSettings::RaOb + 355);
+    setSize(g, PrintSettings::FontSize);
     if (!dr::Zusatztext.isEmpty())
-        dr::druckeZusatz(g, dr::Zusatztext, T + 375);
+        dr::druckeZusatz(g, dr::Zusatztext, PrintSettings::RaOb + 375);
+}
+
+} // namespace
+
+void NoteArbeit::ZensArbeit(PageSurface& g)
+{
+    const int L = PrintSettings::RaLi;
+    const int F = PrintSettings::FontSize;
+    g.TextFont = PrintSettings::FontName;
+    setSize(g, F);
+    g.ForeColor = Qt::black;
+
+    const bool punkte = ui.RadioPunkte->isChecked();
+    const QString prefix
+        = ui.Kursart->text().startsWith(QLatin1Char('W')) ? QStringLiteral("WP") : QString();
+    const int steps = egSkala() ? 19 : 16;
+    const Tabelle p { .g = g,
+        .t = ui.ListBox1,
+        .punkte = punkte,
+        .L = L,
+        .T = PrintSettings::RaOb,
+        .F = F,
+        .h = std::max(1, F + 5),
+        .sx = std::clamp(double(dr::pageWidth() - 2 * std::max(L, 0)) / 560.0, 0.1, 1.0),
+        .schuljahr = SchoolYear::text(Clock::today()),
+        .jahrgang = QStringLiteral("Jahrgang ") + m_shown.kurs.StufeKurz + QStringLiteral(" / ")
+            + QString::number(m_shown.kurs.sem) + QStringLiteral(". Halbjahr"),
+        .kurs = QStringLiteral("Kurs: ") + prefix + QStringLiteral(" ") + ui.Kursname->text(),
+        .lehrer = ui.lehrername->text(),
+        .aufgaben = texte(ui.S, NoteArbeitUi::Tasks),
+        .maxima = texte(ui.pz, NoteArbeitUi::Tasks),
+        .noten = punkte ? texte(ui.Z, steps) : QStringList(),
+        .notenPunkte = punkte ? texte(ui.N, steps) : QStringList() };
+    tabellenSeiten(p);
+    dr::neueSeite(g);
+    verteilungsSeite(*this, g);
 }
 
 // ---- evaluation sheets ----------------------------------------------------------------------

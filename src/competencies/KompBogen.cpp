@@ -68,6 +68,17 @@ QString replaceFirst(QString s, const QString& what, const QString& with)
         s.replace(p, what.size(), with);
     return s;
 }
+
+// A further line of an item with the forms of the student's address.
+QString forAddress(QString line, bool female)
+{
+    line = replaceFirst(line, QStringLiteral("er / sie"),
+        female ? QStringLiteral("sie") : QStringLiteral("er"));
+    line = replaceFirst(line, QStringLiteral("seine / ihre"),
+        female ? QStringLiteral("ihre") : QStringLiteral("seine"));
+    return replaceFirst(line, QStringLiteral("guten Schüler / gute Schülerin"),
+        female ? QStringLiteral("gute Schülerin") : QStringLiteral("guten Schüler"));
+}
 } // namespace
 
 void KompBogen::size(PageSurface& g, double points)
@@ -233,158 +244,169 @@ void KompBogen::closeFrame(PageSurface& g, int y0, int n, int h, int y1, int sep
             g, RaLi() + xR(c, raster.SkalaAnz), sepStart, RaLi() + xR(c, raster.SkalaAnz), bottom);
 }
 
+int KompBogen::levelOf(int k, int i) const
+{
+    const int v = tk::IVal(stufen[std::size_t(k)].mid(i - 1, 1));
+    return v > 0 && v <= raster.SkalaAnz ? v : 0; // a level beyond the grid is not assessed
+}
+
+void KompBogen::cross(PageSurface& g, int level, int y)
+{
+    const int anz = raster.SkalaAnz;
+    Drucken::CntrPrinting1(
+        g, RaLi() + xL(level, anz), RaLi() + xR(level, anz), y, QStringLiteral("X"));
+}
+
+void KompBogen::categoryStart(PageSurface& g, Stand& s)
+{
+    if (s.y0 + s.n * s.h > tief(650)) {
+        closeFrame(g, s.y0, s.n, s.h, s.y1, s.y1 + 22);
+        neueSeite(g);
+        if (!ausgabe.isEmpty()) {
+            s.y1 = RaOb() + 73;
+            s.y0 = RaOb() + 81;
+        } else {
+            s.y1 = RaOb() + 63;
+            s.y0 = RaOb() + 71;
+        }
+        s.h = FontSize + 2;
+    } else {
+        s.y1 = s.y0 + (s.n - 1) * s.h + 1;
+        s.y0 = s.y0 + s.n * s.h;
+    }
+}
+
+void KompBogen::categoryHead(PageSurface& g, int k, Stand& s)
+{
+    const QString& titelK = raster.KompetenzTitel[std::size_t(k)];
+    if (titelK.isEmpty() && k != 1) {
+        s.y0 -= 30;
+        return;
+    }
+    if (k == 1) {
+        size(g, 7);
+        g.Bold = false;
+        Drucken::CntrPrinting1(g, RaLi() + 400, RaLi() + 520, s.y0 + 2, raster.Kompueberschrift);
+    }
+    s.y0 += 4;
+    size(g, FontSize + 2);
+    if (!titelK.isEmpty()) {
+        g.Bold = true;
+        if (raster.Nummer)
+            Drucken::drawstring1(g, QString::number(k) + u'.', RaLi() + 33, s.y0 + 2);
+        Drucken::drawstring1(g, titelK, RaLi() + (raster.Nummer ? 58 : 35), s.y0 + 2);
+        g.Bold = false;
+        size(g, FontSize);
+        Drucken::drawstring1(
+            g, raster.KompetenzAnrede[std::size_t(k)], RaLi() + 50, s.y0 + 17);
+    }
+    levelHeadings(g, s.y0, true);
+    Drucken::drawline1(g, RaLi() + 30, s.y0 + 19, RaLi() + 540, s.y0 + 19);
+}
+
+void KompBogen::summaryRow(PageSurface& g, int k, Stand& s)
+{
+    if (!tk::SameText(raster.KompArt, QStringLiteral("Fueb"))) {
+        s.y0 -= s.h;
+        return;
+    }
+    g.Bold = false;
+    size(g, FontSize);
+    Drucken::RightPrinting1(
+        g, RaLi() + 381, s.y0 + 31, QStringLiteral("Zusammenfassende Einschätzung:"));
+    if (!raster.KompetenzTitel[std::size_t(k)].isEmpty()) {
+        const int v = levelOf(k, 9);
+        if (v > 0)
+            cross(g, v, s.y0 + 33);
+        Drucken::drawline1(g, RaLi() + 30, s.y0 + 35, RaLi() + 540, s.y0 + 35);
+    }
+}
+
+void KompBogen::itemsGoOn(PageSurface& g, int k, Stand& s)
+{
+    closeFrame(g, s.y0, s.n, s.h, s.y1, s.y1 + 28 - s.h);
+    neueSeite(g);
+    s.y1 = ausgabe.isEmpty() ? RaOb() + 63 : RaOb() + 73;
+    s.y0 = s.y1 + 12;
+    s.n = 3;
+    size(g, 7);
+    g.Bold = false;
+    Drucken::CntrPrinting1(g, RaLi() + 400, RaLi() + 520, s.y0 - 3, raster.Kompueberschrift);
+    levelHeadings(g, s.y0, false);
+    size(g, FontSize);
+    g.Bold = fett;
+    Drucken::drawstring1(g, raster.KompetenzAnrede[std::size_t(k)], RaLi() + 50, s.y0 + 17);
+    g.Bold = false;
+    Drucken::drawline1(g, RaLi() + 30, s.y0 + 21, RaLi() + 540, s.y0 + 21);
+    size(g, FontSize);
+}
+
+void KompBogen::itemText(PageSurface& g, const QString& text, Stand& s)
+{
+    Drucken::WraptextWeiter(
+        g, text, RaLi() + 62, s.y0, 312 - RaLi(), tief(Unterkante), [&](int next) {
+            const int bottom = next - s.h + 2;
+            closeFrame(g, next, 0, s.h, s.y1, s.y1 + 28 - s.h);
+            Drucken::drawline1(g, RaLi() + 30, bottom, RaLi() + 540, bottom);
+            neueSeite(g);
+            s.y1 = ausgabe.isEmpty() ? RaOb() + 63 : RaOb() + 73;
+            return s.y1 + s.h + 4;
+        });
+}
+
+void KompBogen::item(PageSurface& g, int k, int i, Stand& s)
+{
+    if ((!kurz && s.y0 + s.n * s.h > tief(750)) || (kurz && s.y0 + s.n * s.h > tief(800)))
+        itemsGoOn(g, k, s);
+    const QStringList lines = itemLines(raster.komp(k, i));
+    const int d = kurz ? 3 : 0;
+    if (raster.Nummer && !raster.KompetenzTitel[1].isEmpty()) {
+        g.Bold = false;
+        Drucken::drawstring1(g, lines.value(0).left(3), RaLi() + 33, s.y0 + s.n * s.h + d);
+    }
+    g.Bold = fett;
+    const int v = levelOf(k, i);
+    if (v > 0)
+        cross(g, v, s.y0 + s.n * s.h + 1 + d);
+    s.y0 = s.y0 + s.n * s.h + d;
+    if (!raster.KompetenzAnrede[std::size_t(k)].trimmed().isEmpty())
+        Drucken::drawstring1(g, QStringLiteral("..."), RaLi() + 50, s.y0);
+    s.n = 0;
+    itemText(g, afterMarker(lines.value(0)), s);
+    g.Bold = false;
+    if (kurz) {
+        s.y0 += 6;
+    } else if (lines.size() <= 1) {
+        s.n = 1;
+        s.y0 += 6;
+    } else {
+        const bool female
+            = anrede.right(2).compare(QStringLiteral("in"), Qt::CaseInsensitive) == 0;
+        for (int j = 1; j < lines.size(); ++j) {
+            s.y0 = s.y0 + s.n * s.h + 3;
+            itemText(g, forAddress(lines[j], female), s);
+            s.n = 0;
+        }
+        s.y0 += 6;
+    }
+    const int rule = s.y0 + (s.n - 1) * s.h + 2;
+    Drucken::drawline1(g, RaLi() + 30, rule, RaLi() + 540, rule);
+}
+
 void KompBogen::KompKategorie(PageSurface& g, int k, int h, int& y0, int& n, int& y1)
 {
     const QString& titelK = raster.KompetenzTitel[std::size_t(k)];
     const QString& anredeK = raster.KompetenzAnrede[std::size_t(k)];
     if ((titelK.isEmpty() && anredeK.isEmpty()) || raster.komp(k, 1).trimmed().isEmpty())
         return;
-    const int fs = FontSize;
-    const int anz = raster.SkalaAnz;
-    const QString& levels = stufen[std::size_t(k)];
-    auto levelOf = [&](int i) {
-        const int v = tk::IVal(levels.mid(i - 1, 1));
-        return v > 0 && v <= anz ? v : 0; // a level beyond the grid is not assessed
-    };
-    auto cross = [&](int v, int y) {
-        Drucken::CntrPrinting1(g, RaLi() + xL(v, anz), RaLi() + xR(v, anz), y, QStringLiteral("X"));
-    };
-
-    // Block start.
-    if (y0 + n * h > tief(650)) {
-        closeFrame(g, y0, n, h, y1, y1 + 22);
-        neueSeite(g);
-        if (!ausgabe.isEmpty()) {
-            y1 = RaOb() + 73;
-            y0 = RaOb() + 81;
-        } else {
-            y1 = RaOb() + 63;
-            y0 = RaOb() + 71;
-        }
-        h = fs + 2;
-    } else {
-        y1 = y0 + (n - 1) * h + 1;
-        y0 = y0 + n * h;
-    }
-
-    // Header.
-    if (titelK.isEmpty() && k != 1) {
-        y0 -= 30;
-    } else {
-        if (k == 1) {
-            size(g, 7);
-            g.Bold = false;
-            Drucken::CntrPrinting1(g, RaLi() + 400, RaLi() + 520, y0 + 2, raster.Kompueberschrift);
-        }
-        y0 += 4;
-        size(g, fs + 2);
-        if (!titelK.isEmpty()) {
-            g.Bold = true;
-            if (raster.Nummer)
-                Drucken::drawstring1(g, QString::number(k) + u'.', RaLi() + 33, y0 + 2);
-            Drucken::drawstring1(g, titelK, RaLi() + (raster.Nummer ? 58 : 35), y0 + 2);
-            g.Bold = false;
-            size(g, fs);
-            Drucken::drawstring1(g, anredeK, RaLi() + 50, y0 + 17);
-        }
-        levelHeadings(g, y0, true);
-        Drucken::drawline1(g, RaLi() + 30, y0 + 19, RaLi() + 540, y0 + 19);
-    }
-    // Summary row of the cross-subject grid.
-    if (tk::SameText(raster.KompArt, QStringLiteral("Fueb"))) {
-        g.Bold = false;
-        size(g, fs);
-        Drucken::RightPrinting1(
-            g, RaLi() + 381, y0 + 31, QStringLiteral("Zusammenfassende Einschätzung:"));
-        if (!titelK.isEmpty()) {
-            const int v = levelOf(9);
-            if (v > 0)
-                cross(v, y0 + 33);
-            Drucken::drawline1(g, RaLi() + 30, y0 + 35, RaLi() + 540, y0 + 35);
-        }
-    } else {
-        y0 -= h;
-    }
-
-    // An item's text, wrapped; an item too long for the page closes the frame at the foot
-    // and goes on in a frame under the head of a further page.
-    auto itemText = [&](const QString& text) {
-        Drucken::WraptextWeiter(g, text, RaLi() + 62, y0, 312 - RaLi(), tief(Unterkante),
-            [&](int next) {
-                const int bottom = next - h + 2;
-                closeFrame(g, next, 0, h, y1, y1 + 28 - h);
-                Drucken::drawline1(g, RaLi() + 30, bottom, RaLi() + 540, bottom);
-                neueSeite(g);
-                y1 = ausgabe.isEmpty() ? RaOb() + 63 : RaOb() + 73;
-                return y1 + h + 4;
-            });
-    };
-
-    // Items.
-    n = 4;
-    size(g, fs);
-    const bool female = anrede.right(2).compare(QStringLiteral("in"), Qt::CaseInsensitive) == 0;
-    for (int i = 1; i <= 8; ++i) {
-        const QString t = raster.komp(k, i);
-        if (t.trimmed().isEmpty())
-            continue;
-        if ((!kurz && y0 + n * h > tief(750)) || (kurz && y0 + n * h > tief(800))) {
-            closeFrame(g, y0, n, h, y1, y1 + 28 - h);
-            neueSeite(g);
-            y1 = ausgabe.isEmpty() ? RaOb() + 63 : RaOb() + 73;
-            y0 = y1 + 12;
-            n = 3;
-            size(g, 7);
-            g.Bold = false;
-            Drucken::CntrPrinting1(g, RaLi() + 400, RaLi() + 520, y0 - 3, raster.Kompueberschrift);
-            levelHeadings(g, y0, false);
-            size(g, fs);
-            g.Bold = fett;
-            Drucken::drawstring1(g, anredeK, RaLi() + 50, y0 + 17);
-            g.Bold = false;
-            Drucken::drawline1(g, RaLi() + 30, y0 + 21, RaLi() + 540, y0 + 21);
-            size(g, fs);
-        }
-        QStringList lines = itemLines(t);
-        const int m = int(lines.size());
-        const int d = kurz ? 3 : 0;
-        if (raster.Nummer && !raster.KompetenzTitel[1].isEmpty()) {
-            g.Bold = false;
-            Drucken::drawstring1(g, lines.value(0).left(3), RaLi() + 33, y0 + n * h + d);
-        }
-        g.Bold = fett;
-        const int v = levelOf(i);
-        if (v > 0)
-            cross(v, y0 + n * h + 1 + d);
-        y0 = y0 + n * h + d;
-        if (!anredeK.trimmed().isEmpty())
-            Drucken::drawstring1(g, QStringLiteral("..."), RaLi() + 50, y0);
-        n = 0;
-        itemText(afterMarker(lines.value(0)));
-        g.Bold = false;
-        if (kurz) {
-            y0 += 6;
-        } else if (m <= 1) {
-            n = 1;
-            y0 += 6;
-        } else {
-            for (int j = 1; j < m; ++j) {
-                QString line = lines[j];
-                line = replaceFirst(line, QStringLiteral("er / sie"),
-                    female ? QStringLiteral("sie") : QStringLiteral("er"));
-                line = replaceFirst(line, QStringLiteral("seine / ihre"),
-                    female ? QStringLiteral("ihre") : QStringLiteral("seine"));
-                line = replaceFirst(line, QStringLiteral("guten Schüler / gute Schülerin"),
-                    female ? QStringLiteral("gute Schülerin") : QStringLiteral("guten Schüler"));
-                lines[j] = line;
-                y0 = y0 + n * h + 3;
-                itemText(line);
-                n = 0;
-            }
-            y0 += 6;
-        }
-        Drucken::drawline1(
-            g, RaLi() + 30, y0 + (n - 1) * h + 2, RaLi() + 540, y0 + (n - 1) * h + 2);
-    }
-    closeFrame(g, y0, n, h, y1, y1 + 20);
+    Stand s { h, y0, n, y1 };
+    categoryStart(g, s);
+    categoryHead(g, k, s);
+    summaryRow(g, k, s);
+    s.n = 4;
+    size(g, FontSize);
+    for (int i = 1; i <= 8; ++i)
+        if (!raster.komp(k, i).trimmed().isEmpty())
+            item(g, k, i, s);
+    closeFrame(g, s.y0, s.n, s.h, s.y1, s.y1 + 20);
 }

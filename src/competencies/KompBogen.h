@@ -40,6 +40,29 @@ struct KompBogen {
     static int xR(int c, int skalaAnz);
 
 private:
+    // Where a category stands on the sheet: line height h, the baseline y0 with n lines of h
+    // below it, the top y1 of the frame in use.
+    struct Stand {
+        int h;
+        int& y0;
+        int& n;
+        int& y1;
+    };
+    // A category's steps: where it starts (on a further page when the page is full), its
+    // title, address and level headings, the summary row of the cross-subject grid, and each
+    // item (on a further page under the repeated headings when the page is full).
+    void categoryStart(PageSurface& g, Stand& s);
+    void categoryHead(PageSurface& g, int k, Stand& s);
+    void summaryRow(PageSurface& g, int k, Stand& s);
+    void item(PageSurface& g, int k, int i, Stand& s);
+    void itemsGoOn(PageSurface& g, int k, Stand& s);
+    // An item's text, wrapped; an item too long for the page closes the frame at the foot and
+    // goes on in a frame under the head of a further page.
+    void itemText(PageSurface& g, const QString& text, Stand& s);
+    // The level of category k's item i (9: the summary), 0 when not assessed.
+    int levelOf(int k, int i) const;
+    // The "X" in level column `level` at baseline y.
+    void cross(PageSurface& g, int level, int y);
     void levelHeadings(PageSurface& g, int y0, bool atStart);
     void closeFrame(PageSurface& g, int y0, int n, int h, int y1, int sepStart);
     void neueSeite(PageSurface& g);

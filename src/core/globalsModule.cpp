@@ -64,11 +64,8 @@ QString Ordner;
 QString absfile;
 QString showitem;
 
-QStringList AufgNamen = QStringList(11);
-QVector<int> AufgPunkte = QVector<int>(12, 0);
 QVector<QStringList> KlausurDaten = table(42, 13);
 QVector<QStringList> Bemtexte = table(42, 13);
-int SchNummer = 0;
 int PSumme = 0;
 int sum = 0;
 QVector<QStringList> HjDaten = table(42, 17);
@@ -129,8 +126,6 @@ void LeereGlobal()
     KlausurDaten = table(42, 13);
     Bemtexte = table(42, 13);
     HjDaten = table(42, 17);
-    for (int i = 0; i <= 9; ++i)
-        AufgNamen[i].clear();
 }
 
 void resetAllForTests()
@@ -145,7 +140,7 @@ void resetAllForTests()
           &PoPFolder, &SchuelerName, &Schuljahr})
         s->clear();
     for (int* i : {&sem, &Hj, &KursNiveau, &WoSt, &KlausAnz, &KlausAnz2, &WostSum1, &WostSum2,
-                   &ArtBerechn, &KGroesse, &SchNummer, &PSumme, &sum, &frueher, &Jahr})
+                   &ArtBerechn, &KGroesse, &PSumme, &sum, &frueher, &Jahr})
         *i = 0;
     for (bool* b : {&SEKI, &VoJa, &vorstuf, &hjversetzt, &pruefung, &pref, &updatesuchen,
                     &verschluesselt, &verschluesseltAnm, &clip, &clipIn, &start, &prneu,
@@ -156,8 +151,6 @@ void resetAllForTests()
     ListeUnvollstaendig = false;
     SchDat = table(SchDatRows, SchDatCols);
     KlausurDateiname = QStringList(6);
-    AufgNamen = QStringList(11);
-    AufgPunkte = QVector<int>(12, 0);
     KlausurDaten = table(42, 13);
     Bemtexte = table(42, 13);
     HjDaten = table(42, 17);

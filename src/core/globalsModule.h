@@ -74,11 +74,8 @@ extern QString absfile;  // list file the next window shall load
 extern QString showitem; // folder or file chosen in the list browser
 
 // ---- Hand-over between class test, assessment texts and half-year list ----
-extern QStringList AufgNamen;           // 0..10
-extern QVector<int> AufgPunkte;         // 0..11
 extern QVector<QStringList> KlausurDaten; // rows 0..41, columns 0..12
 extern QVector<QStringList> Bemtexte;     // rows 0..41, columns 0..12
-extern int SchNummer;
 extern int PSumme;
 extern int sum;
 extern QVector<QStringList> HjDaten;      // rows 0..41, columns 0..16

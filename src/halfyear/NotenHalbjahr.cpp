@@ -40,7 +40,7 @@ NotenHalbjahr::NotenHalbjahr() : QWidget(nullptr)
 {
     Layout();
     ui.setupUi(m_form);
-    ui.ListBox1->handTo(this);
+    handGrid();
     connectControls();
     // The application's menu bar stands above the form.
     MenuBar1::instance().attach(this);

@@ -8,6 +8,7 @@
 // (NotenHalbjahrNoten), the grid, the class-test import and photos (NotenHalbjahrTabelle) and
 // the printout (NotenHalbjahrDruck).
 #include "controls/GradeGrid.h"
+#include "controls/GradeWindowRows.h"
 #include "core/CourseMode.h"
 #include "core/HalfYearList.h"
 #include "core/KeptList.h"
@@ -81,7 +82,7 @@ struct NotenHalbjahrUi {
     void setupUi(QWidget* form);
 };
 
-class NotenHalbjahr : public QWidget, public SingleInstance<NotenHalbjahr> {
+class NotenHalbjahr : public QWidget, public SingleInstance<NotenHalbjahr>, public GradeWindowRows {
     Q_OBJECT
 public:
     static constexpr int DesignWidth = 1021;
@@ -126,24 +127,11 @@ public:
     void importGrades(const TestList::Content& c, int column);
     void export_Action();
     void Import_Action();
-    void export2_Action();
-    void SchBild_DropObject(const QString& path, const QImage& image);
     void BevelButton1_Action();
     void AutoButton2_Action();
     void AutoButton3_Action();
     void AutoButton4_Action();
     void Ausgang1_Action();
-    bool ListBox1_MouseDown();
-    bool ListBox1_CellClick(int row, int column);
-    bool ListBox1_CellKeyDown(int row, int column, QKeyEvent* e);
-    bool ListBox1_KeyDown(QKeyEvent* e);
-    bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& r);
-    bool ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r);
-
-    // The student of a grid row: photo key into `name`, photo into the well.
-    void showStudent(int row);
-    // Student line of a grid row (its row tag), -1 when none.
-    int studentRow(int tableRow) const;
     bool resultMarked(int row) const; // the result of the row counts less than 100 percent
     const CourseMode& mode() const { return m_mode; }
     // text is a grade of the mode as it stands (blanks aside, letter case ignored).
@@ -155,6 +143,7 @@ protected:
 
 private:
     void Layout();
+    void handGrid(); // the grid's rows bound, its events handed to the window
     void connectControls();
     void Event_Open();
     void Entscheide();

@@ -1,9 +1,7 @@
-// The grade grid's handlers of the half-year window (keys, clicks, painting), the class-test import and
-// the student photo.
+// The grade grid of the half-year window bound to the window (what the grid and the photo do as
+// in the class-test window is GradeWindowRows), and the class-test import.
 #include "halfyear/NotenHalbjahr.h"
 
-#include "controls/PhotoWell.h"
-#include "core/Kurs.h"
 #include "core/TestList.h"
 #include "core/ValueKinds.h"
 #include "core/globalsModule.h"
@@ -15,84 +13,29 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 
 namespace gm = globalsModule;
 
-// ---- the window's grid handlers -----------------------------------------------------------
+// ---- the window's grid ------------------------------------------------------------------
 
-int NotenHalbjahr::studentRow(int tableRow) const
+void NotenHalbjahr::handGrid()
 {
-    return ui.ListBox1->studentRow(tableRow);
+    bindRows({.grid = ui.ListBox1,
+        .name = ui.name,
+        .photo = ui.SchBild,
+        // Right and tab: the next weighted column.
+        .lastColumn = HalfYearList::Columns,
+        .inUse = [this](int c) { return !ui.p[c - 1]->text().isEmpty(); },
+        .stripe = QColor(229, 252, 255),
+        .frame = QColor(2, 9, 136),
+        .markedColumn = Result});
+    ui.ListBox1->handTo(this);
 }
 
 bool NotenHalbjahr::resultMarked(int row) const
 {
     const QTableWidgetItem* it = ui.ListBox1->item(row, Result);
     return it && it->font().bold();
-}
-
-namespace {
-
-// The students of the table, for the photo file check.
-QStringList photoNames(const GradeGrid* t)
-{
-    QStringList names;
-    for (int r = 0; r < t->RowCount(); ++r)
-        names << t->Cell(r, 0);
-    return names;
-}
-
-} // namespace
-
-void NotenHalbjahr::showStudent(int row)
-{
-    if (row < 0 || row >= ui.ListBox1->RowCount())
-        return;
-    const QString key = BildSchluessel(ui.ListBox1->Cell(row, 0));
-    ui.name->setText(key);
-    ui.SchBild->showPhoto(key, photoNames(ui.ListBox1), row);
-}
-
-bool NotenHalbjahr::ListBox1_MouseDown()
-{
-    // A click changes nothing; an edit that changes a cell's text clears the saved flag.
-    return false;
-}
-
-bool NotenHalbjahr::ListBox1_CellClick(int row, int column)
-{
-    showStudent(row);
-    ui.ListBox1->keepNameUnedited(row, column);
-    return false;
-}
-
-bool NotenHalbjahr::ListBox1_CellKeyDown(int row, int column, QKeyEvent* e)
-{
-    // Right and tab: the next weighted column.
-    const int to = ui.ListBox1->moveEdit(row, column, e->key(), HalfYearList::Columns,
-        [this](int c) { return !ui.p[c - 1]->text().isEmpty(); });
-    showStudent(to >= 0 ? to : row);
-    // A key that moved the edit is done with; the field must not act on it once more.
-    return to >= 0;
-}
-
-bool NotenHalbjahr::ListBox1_KeyDown(QKeyEvent* e)
-{
-    showStudent(ui.ListBox1->rowAfterKey(e->key()));
-    return false;
-}
-
-bool NotenHalbjahr::ListBox1_CellBackgroundPaint(QPainter& g, int row, int, const QRect& r)
-{
-    ui.ListBox1->paintStripes(g, row, r, QColor(229, 252, 255), QColor(2, 9, 136));
-    return true;
-}
-
-bool NotenHalbjahr::ListBox1_CellTextPaint(QPainter& g, int row, int column, const QRect& r)
-{
-    ui.ListBox1->paintCellText(g, row, column, r, Result);
-    return true;
 }
 
 // ---- class-test import ------------------------------------------------------------------
@@ -174,16 +117,4 @@ void NotenHalbjahr::importGrades(const TestList::Content& c, int column)
                         QStringLiteral("Diese Schüler stehen nicht in der Halbjahresliste."));
     if (changed)
         m_saved = false;
-}
-
-// ---- the student photo ------------------------------------------------------------------
-
-void NotenHalbjahr::SchBild_DropObject(const QString& path, const QImage& image)
-{
-    ui.SchBild->takeDrop(path, image);
-}
-
-void NotenHalbjahr::export2_Action()
-{
-    ui.SchBild->saveAsPhoto(ui.name->text(), photoNames(ui.ListBox1), ui.SchBild->shownRow());
 }

@@ -40,12 +40,7 @@ protected:
     // Return.
     void typeOver(NoteArbeit* w, int column, const QString& text)
     {
-        clickCell(w, 0, column);
-        QLineEdit* ed = w->ui.ListBox1->ActiveEditor();
-        ASSERT_TRUE(ed);
-        ed->selectAll();
-        QTest::keyClick(ed, Qt::Key_Delete);
-        QTest::keyClicks(ed, text);
+        typeInto(w->ui.ListBox1, 0, column, text);
         key(w, Qt::Key_Return);
     }
 };

@@ -251,14 +251,12 @@ TEST(LeereGlobal, ClearsTheCourseAndTheWholeTables)
     KursNiveau = 1;
     pruefung = true;
     vorstuf = true;
-    AufgPunkte[3] = 7;
     for (int r : {1, 40, 41, 71})
         for (int c : {1, 30, 31})
             SchDat[r][c] = "x";
     KlausurDaten[41][12] = "x";
     Bemtexte[41][12] = "x";
     HjDaten[41][16] = "x";
-    AufgNamen[9] = "x";
 
     LeereGlobal();
 
@@ -270,7 +268,6 @@ TEST(LeereGlobal, ClearsTheCourseAndTheWholeTables)
     EXPECT_EQ(KlausurDaten[41][12], "");
     EXPECT_EQ(Bemtexte[41][12], "");
     EXPECT_EQ(HjDaten[41][16], "");
-    EXPECT_EQ(AufgNamen[9], "");
     EXPECT_EQ(Schulform, "");
     EXPECT_EQ(sem, 0);
     EXPECT_EQ(Hj, 0);
@@ -288,7 +285,6 @@ TEST(LeereGlobal, ClearsTheCourseAndTheWholeTables)
     EXPECT_TRUE(VoJa);
     EXPECT_EQ(KGroesse, 50);
     EXPECT_EQ(NotendateiName, "x.txt");
-    EXPECT_EQ(AufgPunkte[3], 7);
     resetAllForTests();
 }
 
@@ -329,8 +325,6 @@ TEST(Globals, StartValues)
             EXPECT_TRUE(c.isEmpty());
     }
     EXPECT_EQ(KlausurDateiname.size(), 6);
-    EXPECT_EQ(AufgNamen.size(), 11);
-    EXPECT_EQ(AufgPunkte.size(), 12);
     EXPECT_EQ(KlausurDaten.size(), 42);
     EXPECT_EQ(KlausurDaten[0].size(), 13);
     EXPECT_EQ(HjDaten[0].size(), 17);

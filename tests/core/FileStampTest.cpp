@@ -21,6 +21,28 @@ namespace {
 class FileStampTest : public CoreTest {
 protected:
     QString file(const QString& name, const QByteArray& bytes) { return writeFile(name, bytes); }
+
+    // Another program adds a student to the course list of `lines`.
+    void otherProgramAdds(const QString& name, const QStringList& lines)
+    {
+        file(name, (lines.join('\n') + "\nNeumann, Ida\n").toUtf8());
+    }
+    // A window's save of `lines` into datei with what it read: the change is asked about, the
+    // answer "Abbrechen" writes nothing, and the other program's student stays in p.
+    static void expectSaveAsksAndKeeps(const QString& p, const QString& datei,
+        const QStringList& lines, const FileStamp& gelesen)
+    {
+        CourseList::Sicherung s;
+        s.datei = datei;
+        s.kopf = lines.first();
+        s.zeilen = lines.mid(1);
+        s.gelesen = gelesen;
+        ScriptedDialogs d;
+        d.saveFile(p);
+        d.message("wurde geändert", "Abbrechen");
+        EXPECT_FALSE(CourseList::sichern(s).has_value());
+        EXPECT_TRUE(FileIO::readBytes(p).contains("Neumann, Ida"));
+    }
 };
 } // namespace
 
@@ -125,17 +147,8 @@ TEST_F(FileStampTest, AListReadFromAFileIsNoClipboardListAndKeepsWhatWasRead)
     EXPECT_TRUE(shown.gelesen.unchanged());
 
     // Another program writes the file: the window's save asks before it replaces it.
-    file("081-K Deu 1 (Xy).txt", (lines.join('\n') + "\nNeumann, Ida\n").toUtf8());
-    CourseList::Sicherung s;
-    s.datei = p;
-    s.kopf = lines.first();
-    s.zeilen = lines.mid(1);
-    s.gelesen = shown.gelesen;
-    ScriptedDialogs d2;
-    d2.saveFile(p);
-    d2.message("wurde geändert", "Abbrechen");
-    EXPECT_FALSE(CourseList::sichern(s).has_value());
-    EXPECT_TRUE(FileIO::readBytes(p).contains("Neumann, Ida"));
+    otherProgramAdds("081-K Deu 1 (Xy).txt", lines);
+    expectSaveAsksAndKeeps(p, p, lines, shown.gelesen);
 }
 
 // The program-wide course keeps the stamp of the bytes its load read: another program's change
@@ -149,18 +162,9 @@ TEST_F(FileStampTest, AChangeBeforeTheWindowTakesTheCourseIsAskedAbout)
         d.allowAnyMessage();
         ASSERT_TRUE(g::LeseDaten("UTF-8", p));
     }
-    file("081-K Deu 1 (Xy).txt", (lines.join('\n') + "\nNeumann, Ida\n").toUtf8());
+    otherProgramAdds("081-K Deu 1 (Xy).txt", lines);
     const ShownCourse shown = ShownCourse::nimmAktuellen();
     EXPECT_TRUE(shown.gelesen.isFile(p));
     EXPECT_FALSE(shown.gelesen.unchanged());
-    CourseList::Sicherung s;
-    s.datei = shown.datei;
-    s.kopf = lines.first();
-    s.zeilen = lines.mid(1);
-    s.gelesen = shown.gelesen;
-    ScriptedDialogs d;
-    d.saveFile(p);
-    d.message("wurde geändert", "Abbrechen");
-    EXPECT_FALSE(CourseList::sichern(s).has_value());
-    EXPECT_TRUE(FileIO::readBytes(p).contains("Neumann, Ida"));
+    expectSaveAsksAndKeeps(p, shown.datei, lines, shown.gelesen);
 }

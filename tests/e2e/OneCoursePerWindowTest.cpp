@@ -88,105 +88,18 @@ QString lineOf(const QString& text, const QString& name)
     return {};
 }
 
+// A load that brings a course list of its own (a file, the clipboard, the editor's import)
+// takes the row's other list; the test, half-year and exam lists bring theirs.
+bool takesACourseList(OtherLoad way)
+{
+    return way == OtherLoad::File || way == OtherLoad::Clipboard || way == OtherLoad::EditorImport;
+}
+
 using othercourse::openWith;
 using othercourse::shown;
-using othercourse::typeInto;
+using othercourse::typeAndLeave;
 
 } // namespace
-
-void OtherCourseTest::loadOtherBy(OtherLoad way, const QString& name)
-{
-    if (way == OtherLoad::File) {
-        loadOther(name);
-        return;
-    }
-    const quint64 stand = ShownCourse::stand();
-    if (way == OtherLoad::Clipboard || way == OtherLoad::EditorImport) {
-        m_other = name.isEmpty() ? QString(kOther) : name;
-        if (name.isEmpty())
-            copyFixture("courses/S3-P3 Bio (Xy).txt", m_other);
-        m_otherBytes = readFile(m_other);
-        ScriptedDialogs d;
-        d.allowAnyMessage();
-        if (way == OtherLoad::Clipboard) {
-            QGuiApplication::clipboard()->setText(QString::fromUtf8(m_otherBytes));
-            ASSERT_TRUE(globalsModule::LeseDatenClip());
-        } else {
-            KursDaten* e = KursDaten::instance();
-            e->show();
-            d.openFile(path(m_other), "Wählen Sie eine Kursliste");
-            e->Import1_Action();
-        }
-    } else if (way == OtherLoad::TestList) {
-        m_other = "Andere/A1-S3-P3 Bio (Zz).txt";
-        writeFile(m_other, "Gy;S3;P3;Biologie;Frau Zz;3;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n"
-                           "8;7;6;5;4;3;\nZeh, Zoe;5;5;;;;;;;;;10;8\nYilmaz, Yan;4;4;;;;;;;;;8;6\n"
-                           "Xu, Xia;3;3;;;;;;;;;6;4\n");
-        m_otherBytes = readFile(m_other);
-        ScriptedDialogs d;
-        d.allowAnyMessage();
-        d.message("Soll eine  Liste mit einer Arbeit geladen", "Laden");
-        d.openFile(path(m_other));
-        NoteArbeit::instance()->show();
-        QApplication::processEvents();
-    } else if (way == OtherLoad::EditorTyped) {
-        // a new course typed into the editor, which the start window's "Neuer Kurs" opens empty
-        QDir().mkpath(path("Andere"));
-        m_other = "Andere/092-K Deu 2 (Zz).txt";
-        CurrentCourse::leeren();
-        KursDaten* e = KursDaten::instance();
-        e->show();
-        QApplication::processEvents();
-        e->ui.KlassStuf->choose(5); // 9
-        e->ui.Hj->choose(2);
-        e->ui.Kursart1->choose(1); // Klassenkurs
-        e->ui.Kursnr1->choose(2);
-        e->ui.Fach2kurz->setText("Deu");
-        e->ui.Fach2->setText("Deutsch");
-        e->ui.LKuerzel->setText("Zz");
-        const QStringList names { "Zeh", "Zoe", "Yilmaz", "Yan" };
-        for (int r = 0; r < 2; ++r) {
-            e->ui.nam[r]->setText(names[2 * r]);
-            e->ui.vornam[r]->setText(names[2 * r + 1]);
-            e->ui.kls[r]->setText("9c");
-        }
-        ScriptedDialogs d;
-        d.allowAnyMessage();
-        d.saveFile(path(m_other));
-        ASSERT_TRUE(e->sichern()) << d.transcript.join(" / ").toStdString();
-        m_otherBytes = readFile(m_other);
-        ASSERT_TRUE(QString::fromUtf8(m_otherBytes).contains("Zeh, Zoe")) << m_otherBytes.toStdString();
-    } else if (way == OtherLoad::ExamList) {
-        QDir().mkpath(path("PoP-Themen"));
-        globalsModule::PfadPruefnoten = path("Pruefungen");
-        globalsModule::PfadPoP = path("PoP-Themen");
-        m_other = "Pruefungen/Pr-Andere.txt";
-        writeFile(m_other, "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr\nAbel, Anna;;;2;;;;;;;MSA\n");
-        m_otherBytes = readFile(m_other);
-        ScriptedDialogs d;
-        d.allowAnyMessage();
-        // opened from the start window's list chooser, which lets the course go first
-        CurrentCourse::leeren();
-        globalsModule::absfile = path(m_other);
-        NotenPrufungenSEKI::instance()->show();
-        QApplication::processEvents();
-    } else {
-        QDir().mkpath(path("Andere"));
-        globalsModule::PfadHj = QDir::toNativeSeparators(path("Andere"));
-        m_other = "Andere/H-S3-P3 Bio (Zz).txt";
-        writeFile(m_other, "Gy;S3;P3;Biologie;Frau Zz;P\nA;B;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
-                           "Zeh, Zoe;12;13;;;;;;;;;;;;\nYilmaz, Yan;9;8;;;;;;;;;;;;\nXu, Xia;5;6;;;;;;;;;;;;\n");
-        m_otherBytes = readFile(m_other);
-        ScriptedDialogs d;
-        d.allowAnyMessage();
-        d.message("Soll eine Halbjahresliste geladen", "Laden");
-        d.openFile(path(m_other));
-        NotenHalbjahr::instance()->show();
-        QApplication::processEvents();
-    }
-    ASSERT_GT(ShownCourse::stand(), stand) << nameOf(way) << ": the load did not count";
-    m_otherState = programWideCourse();
-}
 
 class OneCourse : public OtherCourseTest,
                   public ::testing::WithParamInterface<std::tuple<Row, OtherLoad>>
@@ -217,6 +130,22 @@ public:
         QStringList lines(20);
         lines[1] = points;
         writeFile("Texte/" + file, (lines.join('\n') + "\n").toUtf8());
+    }
+
+    // B loaded in the given way; the row's other course list where the way loads one.
+    void loadOtherFor(const Row& r, OtherLoad way)
+    {
+        loadOtherBy(way, r.other && takesACourseList(way) ? r.other(*this) : QString());
+    }
+    // The steps in turn; false when one of them failed.
+    bool inTurn(std::initializer_list<std::function<void()>> steps)
+    {
+        for (const std::function<void()>& step : steps) {
+            step();
+            if (HasFatalFailure())
+                return false;
+        }
+        return true;
     }
 };
 
@@ -396,7 +325,7 @@ const std::vector<Row> kRows {
                 { "Adam, Eva;S1 (Ab);x3;10;2;1;12;11;;;12;13;12;1;f15", ";;;;;;;;;;;;;;",
                     "Berg, Ann;S1 (Cd);y3;4;0;;9;;;;9;10;10;2;g15" });
             NotenStudienst* w = openWith<NotenStudienst>(t.fileA);
-            typeInto(w->ui.Listb, 1, 9, "14");
+            typeAndLeave(w->ui.Listb, 1, 9, "14");
             {
                 ScriptedDialogs d;
                 d.saveFile(t.fileA, "Sichern Sie die Datei");
@@ -413,7 +342,7 @@ const std::vector<Row> kRows {
         },
         [](OneCourse& t) {
             NotenStudienst* w = NotenStudienst::existing();
-            typeInto(w->ui.Listb, 0, 9, "7");
+            typeAndLeave(w->ui.Listb, 0, 9, "7");
             ScriptedDialogs d;
             d.saveFile(t.fileA, "Sichern Sie die Datei");
             ASSERT_TRUE(w->Sichern());
@@ -438,7 +367,7 @@ const std::vector<Row> kRows {
             NotenVorstufe* w = NotenVorstufe::existing();
             {
                 ScriptedDialogs d; // points are no fault in the Vorstufe
-                typeInto(w->ui.Listb, 1, 23, "13");
+                typeAndLeave(w->ui.Listb, 1, 23, "13");
             }
             ScriptedDialogs d;
             d.saveFile(t.fileA, "Sichern Sie die Datei");
@@ -683,13 +612,6 @@ const std::vector<Row> kRows {
         } },
 };
 
-// A load that brings a course list of its own (a file, the clipboard, the editor's import)
-// takes the row's other list; the test, half-year and exam lists bring theirs.
-bool takesACourseList(OtherLoad way)
-{
-    return way == OtherLoad::File || way == OtherLoad::Clipboard || way == OtherLoad::EditorImport;
-}
-
 // The window of the way is the window of the row: no case.
 bool sameWindow(const Row& r, OtherLoad way)
 {
@@ -728,14 +650,7 @@ TEST_P(OneCourse, ActsOnTheCourseItShows)
 {
     const Row& r = std::get<0>(GetParam());
     const OtherLoad way = std::get<1>(GetParam());
-    r.openOnA(*this);
-    if (HasFatalFailure())
-        return;
-    loadOtherBy(way, r.other && takesACourseList(way) ? r.other(*this) : QString());
-    if (HasFatalFailure())
-        return;
-    r.act(*this);
-    if (HasFatalFailure())
+    if (!inTurn({ [&] { r.openOnA(*this); }, [&] { loadOtherFor(r, way); }, [&] { r.act(*this); } }))
         return;
     r.check(*this);
     expectOtherUntouched();
@@ -757,14 +672,7 @@ TEST_P(OneCourseOpenedAfter, ActsOnTheListItOpens)
 {
     const Row& r = std::get<0>(GetParam());
     const OtherLoad way = std::get<1>(GetParam());
-    loadOtherBy(way, r.other && takesACourseList(way) ? r.other(*this) : QString());
-    if (HasFatalFailure())
-        return;
-    r.openOnA(*this);
-    if (HasFatalFailure())
-        return;
-    r.act(*this);
-    if (HasFatalFailure())
+    if (!inTurn({ [&] { loadOtherFor(r, way); }, [&] { r.openOnA(*this); }, [&] { r.act(*this); } }))
         return;
     r.check(*this);
     EXPECT_EQ(readFile(m_other), m_otherBytes) << m_other.toStdString();

@@ -88,7 +88,8 @@ QString students(int fields)
 QByteArray addsNeumann(const QByteArray& text) { return text + "Neumann, Ida;9a\n"; }
 
 using othercourse::shown;
-using othercourse::typeInto;
+using othercourse::shownQuietly;
+using othercourse::typeAndLeave;
 
 // A window opened on a list file: what it says on opening is not the test's.
 template <class W> W* openWith(const QString& file) { return othercourse::openWith<W>(file, true); }
@@ -178,7 +179,7 @@ Pair reportRow(const char* name, const char* list, const char* header, int field
         return f;
     };
     p.otherChange = addsNeumann;
-    p.edit = [=](SaveOver&) { typeInto(W::existing()->ui.Listb, 0, col, typed); };
+    p.edit = [=](SaveOver&) { typeAndLeave(W::existing()->ui.Listb, 0, col, typed); };
     p.dialogs = [](ScriptedDialogs& d, const QString& f) {
         d.saveFile(f, "Sichern Sie die Datei");
     };
@@ -296,11 +297,7 @@ std::vector<Pair> pairs()
     halfYear.edit = [](SaveOver&) {
         // typed as the teacher does, so the window knows it holds an edit
         Grid* g = NotenHalbjahr::existing()->ui.ListBox1;
-        clickGridCell(g, 0, 1);
-        QLineEdit* ed = g->ActiveEditor();
-        ASSERT_TRUE(ed);
-        ed->selectAll();
-        QTest::keyClicks(ed, "1");
+        typeInto(g, 0, 1, "1");
         keyIntoGrid(g, Qt::Key_Return);
         QApplication::processEvents();
     };
@@ -535,7 +532,7 @@ TEST_P(NamesOnly, ASekiSaveOverTheCourseListAsksNamingWhatTheListHolds)
         w = shown<NotenSEKI>();
     }
     // the test list's course has levels: a grade with its level
-    typeInto(w->ui.Listb, 0, 11, GetParam() == OtherLoad::TestList ? "E3" : "2");
+    typeAndLeave(w->ui.Listb, 0, 11, GetParam() == OtherLoad::TestList ? "E3" : "2");
     {
         ScriptedDialogs d;
         d.message("Bitte ersetzen Sie beim Sichern");
@@ -625,13 +622,8 @@ void sekiSaves(const QString& file, int row, const QString& grade)
     delete NotenSEKI::existing();
     QApplication::processEvents();
     gm::absfile.clear();
-    NotenSEKI* w = nullptr;
-    {
-        ScriptedDialogs told;
-        told.allowAnyMessage();
-        w = shown<NotenSEKI>();
-    }
-    typeInto(w->ui.Listb, row, 11, grade);
+    NotenSEKI* w = shownQuietly<NotenSEKI>();
+    typeAndLeave(w->ui.Listb, row, 11, grade);
     SaveTo d(file);
     w->Sichern();
     transcriptOfLastSave = d.transcript;
@@ -659,7 +651,7 @@ void sekiSavesBesideTheEditor(SaveOverFiles& t, const QString& f)
         openWith<NotenSEKI>(f);
         shown<KursDaten>();
     }
-    typeInto(NotenSEKI::existing()->ui.Listb, 0, 11, "2");
+    typeAndLeave(NotenSEKI::existing()->ui.Listb, 0, 11, "2");
     ScriptedDialogs d;
     d.allowAnyMessage();
     d.saveFile(f, "Sichern Sie die Datei");
@@ -709,12 +701,7 @@ std::vector<Path> paths()
             [editor](SaveOverFiles& t) {
                 const QString f = loadThird(t);
                 gm::PfadNoten = t.path("Kurse");
-                FehlzeitenEingabe* w = nullptr;
-                {
-                    ScriptedDialogs told;
-                    told.allowAnyMessage();
-                    w = shown<FehlzeitenEingabe>();
-                }
+                FehlzeitenEingabe* w = shownQuietly<FehlzeitenEingabe>();
                 t.writeFile(t.rel(f), addsNeumann(t.readFile(t.rel(f))));
                 w->ui.Stund1->setText("1");
                 {
@@ -736,12 +723,7 @@ std::vector<Path> paths()
         [](SaveOverFiles& t) {
             const QString f = loadThird(t);
             gm::PfadNoten = t.path("Kurse");
-            FehlzeitenEingabe* w = nullptr;
-            {
-                ScriptedDialogs told;
-                told.allowAnyMessage();
-                w = shown<FehlzeitenEingabe>();
-            }
+            FehlzeitenEingabe* w = shownQuietly<FehlzeitenEingabe>();
             w->ui.Stund1->setText("1");
             {
                 ScriptedDialogs d;
@@ -771,15 +753,10 @@ std::vector<Path> paths()
             EXPECT_TRUE(QFileInfo::exists(bin));
             EXPECT_FALSE(QFileInfo::exists(plain));
             // SEK I holds the enciphered list, unticks the box; the editor saves a plain list
-            NotenSEKI* w = nullptr;
-            {
-                ScriptedDialogs told;
-                told.allowAnyMessage();
-                w = openWith<NotenSEKI>(bin);
-            }
+            NotenSEKI* w = openWith<NotenSEKI>(bin);
             EXPECT_EQ(w->ui.Listb->rowCount(), 2);
             w->ui.verschlu->setChecked(false);
-            typeInto(w->ui.Listb, 0, 11, "2");
+            typeAndLeave(w->ui.Listb, 0, 11, "2");
             t.editorAddsNeumann(bin, plain);
             // SEK I saves to "092-K Deu 1 (Xy)", which becomes the plain list
             SaveTo d(QString(plain).chopped(4));

@@ -75,13 +75,7 @@ struct Row {
 };
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
-template <class W> W* shown()
-{
-    W* w = W::instance();
-    w->show();
-    QApplication::processEvents();
-    return w;
-}
+using othercourse::shown;
 
 // What Adam's cells s1, S and M (cells 5, 9, 10; columns 7, 11, 12) of the report windows hold
 // before a value is entered, so that a refusal that wipes a value shows; and a value of the
@@ -157,11 +151,9 @@ template <class W> Entry typedCell(const char* name, Kind k, const char* list, c
     return { name, k, "Ungültige Eingabe",
         [=](ValueEntry& t, const QString& v, ScriptedDialogs&) {
             W* w = t.report<W>(list, header, fields, f);
-            clickGridCell(w->ui.Listb, 0, col);
-            QLineEdit* ed = w->ui.Listb->ActiveEditor();
-            if (!ed)
+            typeInto(w->ui.Listb, 0, col, v);
+            if (::testing::Test::HasFatalFailure())
                 return QString("no editor");
-            ed->setText(v);
             w->ui.Listb->commitEdit();
             QApplication::processEvents();
             return w->ui.Listb->text(0, col);
@@ -202,19 +194,25 @@ template <class W> Entry halfYearImport(const char* name, Kind k, const char* li
         f.s1 + "|" + f.S + "|" + f.mean };
 }
 
+// A class-test list under the header: one task with the maximum 10, and Adam's 5 points
+// graded as `grade`.
+QByteArray gradedTestList(const QString& header, const QString& grade)
+{
+    QStringList cells(13);
+    cells[0] = "Adam, Eva";
+    cells[1] = "5";
+    cells[11] = "5";
+    cells[12] = grade;
+    return (header + "\nA1;;;;;;;;;\n10;;;;;;;;;\n1;2;3;4;5;6;\n" + cells.join(';') + "\n").toUtf8();
+}
+
 // A class-test list whose grade is the value, imported into the first written column.
 template <class W> Entry classTestImport(const char* name, Kind k, const char* list, const char* header, int fields, const Filled& f)
 {
     return { name, k, "Ungültige Eingabe",
         [=](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
             W* w = t.report<W>(list, header, fields, f);
-            QStringList cells(13);
-            cells[0] = "Adam, Eva";
-            cells[1] = "5";
-            cells[11] = "5";
-            cells[12] = v;
-            const QString f = t.writeFile("Kurse/A1-list.txt",
-                ("Gy;091;K;Liste;Frau X;0;N\nA1;;;;;;;;;\n10;;;;;;;;;\n1;2;3;4;5;6;\n" + cells.join(';') + "\n").toUtf8());
+            const QString f = t.writeFile("Kurse/A1-list.txt", gradedTestList("Gy;091;K;Liste;Frau X;0;N", v));
             d.openFile(f, "Wählen Sie die Klausurdatei mit den Noten");
             w->ui.Check[0]->setChecked(true);
             w->BevelButton1_Action();
@@ -226,15 +224,33 @@ template <class W> Entry classTestImport(const char* name, Kind k, const char* l
 // Types into a cell that starts filled and leaves it with Tab; gives the cell's text.
 QString typedOver(Grid* g, int row, int col, const QString& v)
 {
-    clickGridCell(g, row, col);
-    QLineEdit* ed = g->ActiveEditor();
-    if (!ed)
+    typeInto(g, row, col, v);
+    if (::testing::Test::HasFatalFailure())
         return QString("no editor");
-    ed->selectAll();
-    ed->insert(v);
     keyIntoGrid(g, Qt::Key_Tab);
     QApplication::processEvents();
     return g->Cell(row, col);
+}
+
+// The class-test window on the test list f, as its opening question's "Laden" loads it.
+NoteArbeit* classTestWindow(ScriptedDialogs& d, const QString& f)
+{
+    gm::Klausurdateinam.clear();
+    d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
+    d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
+    return shown<NoteArbeit>();
+}
+
+// The half-year window on a grades list of Adam and Berg: written test and oral mark, 50:50.
+NotenHalbjahr* halfYearWindow(ValueEntry& t, ScriptedDialogs& d)
+{
+    const QString f = t.writeFile("Halbjahr/H-Liste.txt",
+        "Gy;092;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
+        "Adam, Eva;2;3;;;;;;;;;;;;\nBerg, Jan;1;2;;;;;;;;;;;;\n");
+    gm::PfadHj = QDir::toNativeSeparators(t.path("Halbjahr"));
+    d.message("Soll eine Halbjahresliste geladen oder eine neu erstellt werden?", "Laden");
+    d.openFile(f, "Wählen Sie eine Datei");
+    return shown<NotenHalbjahr>();
 }
 
 NotenschrAbitur* writtenAbitur(ValueEntry& t)
@@ -284,10 +300,7 @@ std::vector<Entry> entries()
         [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
             const QString f = t.writeFile("Arbeiten/A1-Wert.txt",
                 QString("StS;081;K;M;X;1;P\nA1;A2\n10;10\n85;70;55;40;25;10;\nAdam, Eva;9;%1;;;;;;;;;19;E1+\n").arg(v).toUtf8());
-            gm::Klausurdateinam.clear();
-            d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
-            d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
-            NoteArbeit* w = shown<NoteArbeit>();
+            NoteArbeit* w = classTestWindow(d, f);
             QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
             QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
             return w->ui.ListBox1->Cell(0, 11) + "|" + w->ui.ListBox1->Cell(0, 12);
@@ -323,20 +336,9 @@ std::vector<Entry> entries()
     // A class-test list imported into the half-year window's first column.
     e.push_back({ "HalfYearTestListImport", Kind::Grade, "Fehlerhafte Note bei Adam, Eva",
         [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
-            const QString f = t.writeFile("Halbjahr/H-Liste.txt",
-                "Gy;092;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
-                "Adam, Eva;2;3;;;;;;;;;;;;\nBerg, Jan;1;2;;;;;;;;;;;;\n");
-            gm::PfadHj = QDir::toNativeSeparators(t.path("Halbjahr"));
-            d.message("Soll eine Halbjahresliste geladen oder eine neu erstellt werden?", "Laden");
-            d.openFile(f, "Wählen Sie eine Datei");
-            NotenHalbjahr* w = shown<NotenHalbjahr>();
-            QStringList cells(13);
-            cells[0] = "Adam, Eva";
-            cells[1] = "5";
-            cells[11] = "5";
-            cells[12] = v;
-            const QString test = t.writeFile("Arbeiten/A1-Liste.txt",
-                ("Gy;092;K;Mathematik 1;Herr Xy;1;N\nA1;;;;;;;;;\n10;;;;;;;;;\n1;2;3;4;5;6;\n" + cells.join(';') + "\n").toUtf8());
+            NotenHalbjahr* w = halfYearWindow(t, d);
+            const QString test
+                = t.writeFile("Arbeiten/A1-Liste.txt", gradedTestList("Gy;092;K;Mathematik 1;Herr Xy;1;N", v));
             for (QCheckBox* c : w->ui.ImEx)
                 c->setChecked(false);
             w->ui.ImEx[0]->setChecked(true);
@@ -377,13 +379,7 @@ std::vector<Entry> entries()
     // The written Abitur: a sub-task mark of the first examiner, "Gesamtnote aus Teilaufg.".
     e.push_back({ "AbiturSubTaskMark", Kind::Points, "Erstkorrektur: Note 1 bei Berg, Ben falsch.",
         [](ValueEntry& t, const QString& v, ScriptedDialogs&) {
-            Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
-            gm::PfadAbitur = t.path("Abitur");
-            gm::start = false;
-            gm::SEKI = false;
-            t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
-            gm::absfile = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
-            NotenschrAbitur* w = shown<NotenschrAbitur>();
+            NotenschrAbitur* w = writtenAbitur(t);
             AbiturGrid* g = w->ui.Listb;
             g->setCell(0, NotenschrAbitur::ColRef, "5");
             g->setCell(0, NotenschrAbitur::ColKorr, "");
@@ -399,20 +395,9 @@ std::vector<Entry> entries()
     // The half-year window in grades mode: a typed grade, "Berechnen".
     e.push_back({ "HalfYearGrade", Kind::Grade, "Fehlerhafte Note bei Adam, Eva",
         [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
-            const QString f = t.writeFile("Halbjahr/H-Liste.txt",
-                "Gy;092;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
-                "Adam, Eva;2;3;;;;;;;;;;;;\nBerg, Jan;1;2;;;;;;;;;;;;\n");
-            gm::PfadHj = QDir::toNativeSeparators(t.path("Halbjahr"));
-            d.message("Soll eine Halbjahresliste geladen oder eine neu erstellt werden?", "Laden");
-            d.openFile(f, "Wählen Sie eine Datei");
-            NotenHalbjahr* w = shown<NotenHalbjahr>();
-            Grid* g = w->ui.ListBox1;
-            clickGridCell(g, 0, 1);
-            if (QLineEdit* ed = g->ActiveEditor()) {
-                ed->selectAll();
-                ed->insert(v);
-                keyIntoGrid(g, Qt::Key_Return);
-            }
+            NotenHalbjahr* w = halfYearWindow(t, d);
+            typeInto(w->ui.ListBox1, 0, 1, v);
+            keyIntoGrid(w->ui.ListBox1, Qt::Key_Return);
             QApplication::processEvents();
             QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
             return w->ui.ListBox1->Cell(0, NotenHalbjahr::Result);
@@ -437,13 +422,7 @@ std::vector<Entry> entries()
     // The written Abitur: the first marking combined with the second one.
     e.push_back({ "AbiturCombinedMarking", Kind::Points, "Erstkorrektur: Note bei Berg, Ben falsch.",
         [](ValueEntry& t, const QString& v, ScriptedDialogs&) {
-            Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
-            gm::PfadAbitur = t.path("Abitur");
-            gm::start = false;
-            gm::SEKI = false;
-            t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
-            gm::absfile = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
-            NotenschrAbitur* w = shown<NotenschrAbitur>();
+            NotenschrAbitur* w = writtenAbitur(t);
             AbiturGrid* g = w->ui.Listb;
             for (int c = 4; c <= 6; ++c)
                 g->setCell(0, c, "alt");
@@ -508,10 +487,7 @@ std::vector<Entry> entries()
         [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
             const QString f = t.writeFile("Arbeiten/A1-Wert.txt",
                 "StS;081;K;M;X;1;P\nA1;A2\n10;10\n85;70;55;40;25;10;\nAdam, Eva;7;9;;;;;;;;;16;E1\n");
-            gm::Klausurdateinam.clear();
-            d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
-            d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
-            NoteArbeit* w = shown<NoteArbeit>();
+            NoteArbeit* w = classTestWindow(d, f);
             return typedOver(w->ui.ListBox1, 0, 1, v);
         },
         "7", { "1.5", "3.5" } });
@@ -521,10 +497,7 @@ std::vector<Entry> entries()
         [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
             const QString f = t.writeFile("Arbeiten/A1-Wert.txt",
                 "StS;081;K;M;X;1;P\nA1;A2\n10;10\n85;70;55;40;25;10;\nAdam, Eva;7;9;;;;;;;;;16;E1\n");
-            gm::Klausurdateinam.clear();
-            d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
-            d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
-            NoteArbeit* w = shown<NoteArbeit>();
+            NoteArbeit* w = classTestWindow(d, f);
             w->ui.E[0]->setText(v);
             QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
             return QString(w->ui.E[0]->text() == "50" ? "read as 50" : "not 50");
@@ -537,10 +510,7 @@ std::vector<Entry> entries()
         [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
             const QString f = t.writeFile("Arbeiten/A1-Gewicht.txt",
                 "Gy;081;K;M;X;1;N\nA1;A2\n50;50\n85;70;55;40;25;10;\nAdam, Eva;2;3;;;;;;;;;;\n");
-            gm::Klausurdateinam.clear();
-            d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
-            d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
-            NoteArbeit* w = shown<NoteArbeit>();
+            NoteArbeit* w = classTestWindow(d, f);
             if (!w->ui.RadioProzent->isChecked())
                 return QString("not in task-grade mode");
             w->ui.pz[0]->setText(v);
@@ -552,13 +522,7 @@ std::vector<Entry> entries()
     // The half-year window's percentage of its first column, "Berechnen": named, no result.
     e.push_back({ "HalfYearPercentage", Kind::Points, "Ungültige Prozentzahl bei Spalte 1",
         [](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
-            const QString f = t.writeFile("Halbjahr/H-Liste.txt",
-                "Gy;092;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
-                "Adam, Eva;2;3;;;;;;;;;;;;\nBerg, Jan;1;2;;;;;;;;;;;;\n");
-            gm::PfadHj = QDir::toNativeSeparators(t.path("Halbjahr"));
-            d.message("Soll eine Halbjahresliste geladen oder eine neu erstellt werden?", "Laden");
-            d.openFile(f, "Wählen Sie eine Datei");
-            NotenHalbjahr* w = shown<NotenHalbjahr>();
+            NotenHalbjahr* w = halfYearWindow(t, d);
             w->ui.p[0]->setText(v);
             QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
             return w->ui.ListBox1->Cell(0, NotenHalbjahr::Result) + "|" + w->ui.ListBox1->Cell(1, NotenHalbjahr::Result);

@@ -109,8 +109,8 @@ TEST_F(AbiturTest, LoadOverUnsavedGradesAsksAndCanSaveFirst)
     const QString file = list("schrAbi-Bio.txt");
     NotenschrAbitur* w = openOn(file);
     clickCell(w, 0, NotenschrAbitur::ColRef);
-    QTest::keyClicks(w->ui.Listb->ActiveEditor(), "8");
-    QTest::keyClick(w->ui.Listb->ActiveEditor(), Qt::Key_Return);
+    typeIntoGrid(w->ui.Listb, "8");
+    keyIntoGrid(w->ui.Listb, Qt::Key_Return);
     ASSERT_FALSE(w->sicher());
     d.message("Wollen Sie wirklich neu laden?", "Abbrechen");
     w->Import_Action();

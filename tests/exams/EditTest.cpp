@@ -69,12 +69,10 @@ TEST_F(ExamTest, NoSeparatorGetsIntoACell)
     NotenPrufungenSEKI* w = openOn(list(kDeu));
     ExamGrid* g = w->ui.Listb;
     g->EditCell(0, 9);
-    QLineEdit* ed = g->ActiveEditor();
-    ASSERT_TRUE(ed);
-    ed->selectAll();
-    QTest::keyClicks(ed, "1;2");
-    ed->insert("\n3;");
-    QTest::keyClick(ed, Qt::Key_Return);
+    typeOverInGrid(g, "1;2");
+    ASSERT_FALSE(HasFatalFailure());
+    g->ActiveEditor()->insert("\n3;"); // pasted
+    keyIntoGrid(g, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(g->Cell(0, 9), "12");
 }
@@ -84,7 +82,7 @@ TEST_F(ExamTest, LeavingAnEmptyCellSaysNothing)
     NotenPrufungenSEKI* w = openOn(list(kDeu));
     ExamGrid* g = w->ui.Listb;
     g->EditCell(2, 3);
-    QTest::keyClick(g->ActiveEditor(), Qt::Key_Return);
+    keyIntoGrid(g, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(g->editing());
     EXPECT_EQ(g->Cell(2, 3), "");
@@ -111,9 +109,7 @@ TEST_F(ExamTest, KeysMoveTheEditorWithWrap)
     };
     for (const auto& c : cases) {
         g->EditCell(c.row, c.col);
-        QLineEdit* ed = g->ActiveEditor();
-        ASSERT_TRUE(ed);
-        QTest::keyClick(ed, c.key);
+        keyIntoGrid(g, c.key);
         QApplication::processEvents();
         if (c.toRow < 0) {
             if (c.key != Qt::Key_Right) { // Right in the last column: the field keeps it

@@ -308,19 +308,19 @@ TEST_F(AbiturTest, EntryCheckAndKeyMoves)
     EXPECT_EQ(g->ActiveEditor()->cursorPosition(), 1); // after the "9": typing appends
     g->ActiveEditor()->clear();
     d.message("Ungültige Eingabe");
-    QTest::keyClicks(g->ActiveEditor(), "15.5;");
-    QTest::keyClick(g->ActiveEditor(), Qt::Key_Down); // wraps to the first row
+    typeIntoGrid(g, "15.5;");
+    keyIntoGrid(g, Qt::Key_Down); // wraps to the first row
     QApplication::processEvents();
     EXPECT_EQ(g->Cell(3, 2), "9"); // refused: the cell holds what it held
     ASSERT_TRUE(g->ActiveEditor());
     EXPECT_EQ(g->editRow(), 0);
     EXPECT_EQ(g->editCol(), 2);
-    QTest::keyClicks(g->ActiveEditor(), "7");
-    QTest::keyClick(g->ActiveEditor(), Qt::Key_Up); // wraps to the last row
+    typeIntoGrid(g, "7");
+    keyIntoGrid(g, Qt::Key_Up); // wraps to the last row
     QApplication::processEvents();
     EXPECT_EQ(g->Cell(0, 2), "7");
     EXPECT_EQ(g->editRow(), 3);
-    QTest::keyClick(g->ActiveEditor(), Qt::Key_Return); // the 9 given back is taken
+    keyIntoGrid(g, Qt::Key_Return); // the 9 given back is taken
     EXPECT_FALSE(w->sicher());
 }
 

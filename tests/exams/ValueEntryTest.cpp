@@ -24,10 +24,8 @@ QString shown(const QString& v)
 void typeCell(Grid* g, int row, int col, const QString& text)
 {
     g->EditCell(row, col);
-    QLineEdit* ed = g->ActiveEditor();
-    ASSERT_TRUE(ed);
-    ed->setText(text);
-    QTest::keyClick(ed, Qt::Key_Return);
+    typeOverInGrid(g, text);
+    keyIntoGrid(g, Qt::Key_Return);
     QApplication::processEvents();
 }
 

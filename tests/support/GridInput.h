@@ -37,13 +37,23 @@ inline void typeIntoGrid(Grid* g, const QString& text)
     QTest::keyClicks(ed, text);
 }
 
+// Text into the open cell editor over what it holds (an empty text deletes it); fails the test
+// when no cell is being edited.
+inline void typeOverInGrid(Grid* g, const QString& text)
+{
+    QLineEdit* ed = g->ActiveEditor();
+    ASSERT_TRUE(ed) << "no cell is being edited";
+    ed->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(ed, Qt::Key_Delete);
+    else
+        QTest::keyClicks(ed, text);
+}
+
 // The teacher types into a cell: a click into it, then the text over what it held. The editor
 // stays open.
 inline void typeInto(Grid* g, int row, int col, const QString& text)
 {
     clickGridCell(g, row, col);
-    QLineEdit* ed = g->ActiveEditor();
-    ASSERT_TRUE(ed) << "no cell is being edited";
-    ed->selectAll();
-    QTest::keyClicks(ed, text);
+    typeOverInGrid(g, text);
 }

@@ -6,7 +6,14 @@
 #include "absences/AbsenceDatabase.h"
 #include "app/App.h"
 #include "app/MenuBar1.h"
+#include "classtests/NoteArbeit.h"
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
+#include "core/ShownCourse.h"
+#include "courses/KursDaten.h"
+#include "exams/NotenPrufungenSEKI.h"
+#include "halfyear/NotenHalbjahr.h"
+#include "platform/ChoiceButton.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "platform/FileIO.h"
@@ -15,11 +22,14 @@
 #include "printing/Drucken.h"
 #include "printing/PrintPreview.h"
 #include "support/FirstStart.h"
+#include "support/GridInput.h"
 #include "support/ProgramStateTest.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -37,29 +47,28 @@ template <class W> W* shown()
     return w;
 }
 
+// The window shown; what it says on opening is not the test's.
+template <class W> W* shownQuietly()
+{
+    ScriptedDialogs told;
+    told.allowAnyMessage();
+    return shown<W>();
+}
+
 // The window as the start window opens it on a list file; `quiet`: what it says on opening is
 // not the test's.
 template <class W> W* openWith(const QString& file, bool quiet = false)
 {
     globalsModule::KGroesse = 0;
     globalsModule::absfile = file;
-    if (!quiet)
-        return shown<W>();
-    ScriptedDialogs told;
-    told.allowAnyMessage();
-    return shown<W>();
+    return quiet ? shownQuietly<W>() : shown<W>();
 }
 
-// Clicks a grid cell, types into its edit field and leaves it with Tab.
-template <class G> void typeInto(G* g, int row, int col, const QString& text)
+// Clicks a grid cell, types over what it held and leaves it with Tab.
+template <class G> void typeAndLeave(G* g, int row, int col, const QString& text)
 {
-    g->scrollTo(g->model()->index(row, col));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, col)).center());
-    QLineEdit* ed = g->ActiveEditor();
-    ASSERT_TRUE(ed) << row << "," << col;
-    ed->selectAll();
-    QTest::keyClicks(ed, text);
-    QTest::keyClick(ed, Qt::Key_Tab);
+    ::typeInto(g, row, col, text);
+    keyIntoGrid(g, Qt::Key_Tab);
     QApplication::processEvents();
 }
 
@@ -120,6 +129,17 @@ public:
     // and stays open). The test and half-year lists hold B's students under names of their own;
     // the exam list changes the school form and level of the course before and names no file.
     void loadOtherBy(OtherLoad way, const QString& name = {});
+    // The window W loads the list m_other as its opening question `ask` is answered "Laden".
+    template <class W> void opensOther(const char* ask)
+    {
+        m_otherBytes = readFile(m_other);
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.message(ask, "Laden");
+        d.openFile(path(m_other));
+        W::instance()->show();
+        QApplication::processEvents();
+    }
 
     // B is still the program-wide course and its file holds what it held.
     void expectOtherUntouched() const
@@ -209,3 +229,85 @@ protected:
     QByteArray m_otherBytes;
     QStringList m_otherState;
 };
+
+inline void OtherCourseTest::loadOtherBy(OtherLoad way, const QString& name)
+{
+    if (way == OtherLoad::File) {
+        loadOther(name);
+        return;
+    }
+    const quint64 stand = ShownCourse::stand();
+    if (way == OtherLoad::Clipboard || way == OtherLoad::EditorImport) {
+        m_other = name.isEmpty() ? QString(kOther) : name;
+        if (name.isEmpty())
+            copyFixture("courses/S3-P3 Bio (Xy).txt", m_other);
+        m_otherBytes = readFile(m_other);
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        if (way == OtherLoad::Clipboard) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(m_otherBytes));
+            ASSERT_TRUE(globalsModule::LeseDatenClip());
+        } else {
+            KursDaten* e = KursDaten::instance();
+            e->show();
+            d.openFile(path(m_other), "Wählen Sie eine Kursliste");
+            e->Import1_Action();
+        }
+    } else if (way == OtherLoad::TestList) {
+        m_other = "Andere/A1-S3-P3 Bio (Zz).txt";
+        writeFile(m_other, "Gy;S3;P3;Biologie;Frau Zz;3;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n"
+                           "8;7;6;5;4;3;\nZeh, Zoe;5;5;;;;;;;;;10;8\nYilmaz, Yan;4;4;;;;;;;;;8;6\n"
+                           "Xu, Xia;3;3;;;;;;;;;6;4\n");
+        opensOther<NoteArbeit>("Soll eine  Liste mit einer Arbeit geladen");
+    } else if (way == OtherLoad::EditorTyped) {
+        // a new course typed into the editor, which the start window's "Neuer Kurs" opens empty
+        QDir().mkpath(path("Andere"));
+        m_other = "Andere/092-K Deu 2 (Zz).txt";
+        CurrentCourse::leeren();
+        KursDaten* e = KursDaten::instance();
+        e->show();
+        QApplication::processEvents();
+        e->ui.KlassStuf->choose(5); // 9
+        e->ui.Hj->choose(2);
+        e->ui.Kursart1->choose(1); // Klassenkurs
+        e->ui.Kursnr1->choose(2);
+        e->ui.Fach2kurz->setText("Deu");
+        e->ui.Fach2->setText("Deutsch");
+        e->ui.LKuerzel->setText("Zz");
+        const QStringList names { "Zeh", "Zoe", "Yilmaz", "Yan" };
+        for (int r = 0; r < 2; ++r) {
+            e->ui.nam[r]->setText(names[2 * r]);
+            e->ui.vornam[r]->setText(names[2 * r + 1]);
+            e->ui.kls[r]->setText("9c");
+        }
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.saveFile(path(m_other));
+        ASSERT_TRUE(e->sichern()) << d.transcript.join(" / ").toStdString();
+        m_otherBytes = readFile(m_other);
+        ASSERT_TRUE(QString::fromUtf8(m_otherBytes).contains("Zeh, Zoe")) << m_otherBytes.toStdString();
+    } else if (way == OtherLoad::ExamList) {
+        QDir().mkpath(path("PoP-Themen"));
+        globalsModule::PfadPruefnoten = path("Pruefungen");
+        globalsModule::PfadPoP = path("PoP-Themen");
+        m_other = "Pruefungen/Pr-Andere.txt";
+        writeFile(m_other, "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr\nAbel, Anna;;;2;;;;;;;MSA\n");
+        m_otherBytes = readFile(m_other);
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        // opened from the start window's list chooser, which lets the course go first
+        CurrentCourse::leeren();
+        globalsModule::absfile = path(m_other);
+        NotenPrufungenSEKI::instance()->show();
+        QApplication::processEvents();
+    } else {
+        QDir().mkpath(path("Andere"));
+        globalsModule::PfadHj = QDir::toNativeSeparators(path("Andere"));
+        m_other = "Andere/H-S3-P3 Bio (Zz).txt";
+        writeFile(m_other, "Gy;S3;P3;Biologie;Frau Zz;P\nA;B;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
+                           "Zeh, Zoe;12;13;;;;;;;;;;;;\nYilmaz, Yan;9;8;;;;;;;;;;;;\nXu, Xia;5;6;;;;;;;;;;;;\n");
+        opensOther<NotenHalbjahr>("Soll eine Halbjahresliste geladen");
+    }
+    ASSERT_GT(ShownCourse::stand(), stand) << nameOf(way) << ": the load did not count";
+    m_otherState = programWideCourse();
+}
