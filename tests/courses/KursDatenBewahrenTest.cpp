@@ -434,7 +434,7 @@ TEST_F(KursBewahrenTest, SavedCourseIsTheCurrentOneWithItsFile)
         ASSERT_TRUE(w->sichern());
     }
     EXPECT_FALSE(elsewhere.istAktuell()) << "the other window's course was replaced: a load";
-    EXPECT_EQ(gm::SchDat[1][1], "Neu, ");
+    EXPECT_EQ(gm::SchDat[1][1], "Neu,"); // as the file reads back
     EXPECT_EQ(QFileInfo(gm::pfad).absoluteFilePath(), path("neu.txt"));
 
     w->ui.nam[0]->setText("Neumann");
