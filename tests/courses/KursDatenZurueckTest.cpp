@@ -1,5 +1,6 @@
 // After the editor's save the program-wide course is what the written file reads back: the rows
-// the save left out are gone and every field is as the next load reads it.
+// the save left out are gone and every field is as the next load reads it. And the walk's check
+// that the editor shows its file.
 #include "KursTestUtil.h"
 #include "support/CourseListText.h"
 
@@ -7,8 +8,10 @@
 #include "core/CurrentCourse.h"
 #include "core/FileStamp.h"
 #include "walk/WalkOracle.h"
+#include "walk/WalkWindows.h"
 
 #include <QDir>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -65,4 +68,33 @@ TEST_F(KursZurueckTest, TheSavedCourseIsWhatItsFileReadsBack)
         EXPECT_EQ(gm::KGroesse, c.loaded ? 3 : 1) << "the row without a surname is not the course's";
         EXPECT_TRUE(w->sicher());
     }
+}
+
+// The walk's check of the editor against its file: quiet while the window shows its file, a
+// finding when it shows other names while it says it has nothing unsaved, quiet again once the
+// file changed since (the next save asks).
+TEST_F(KursZurueckTest, TheWalksWindowCheckSeesAnEditorThatDoesNotShowItsFile)
+{
+    const QString list = writeFile("081-K Phy 2 (Yv).txt",
+        courseListText("Gy;1;Klasse 8;K;0;Physik 2;Frau Y;2;Di 1;2;;;;;;;;;HH",
+            { "Adam, Eva;8a", "Berg, Ann (Tu);8b (Xy)" })
+            .toUtf8());
+    {
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", list));
+    }
+    KursDaten* w = open();
+    ASSERT_TRUE(w->sicher());
+    EXPECT_EQ(WalkWindows::faults(), QStringList());
+    {
+        const QSignalBlocker b(w->ui.kls[1]);
+        w->ui.kls[1]->setText("8z");
+    }
+    ASSERT_TRUE(w->sicher());
+    EXPECT_EQ(WalkWindows::faults(),
+        QStringList("KursDaten has nothing unsaved, but its student 2 is \"Berg\", \"Ann\", \"8z\" "
+                    "in the window and \"Berg\", \"Ann\", \"8b\" in 081-K Phy 2 (Yv).txt"));
+    writeFile("081-K Phy 2 (Yv).txt", readFile("081-K Phy 2 (Yv).txt") + "Uhl, Max;8c\n");
+    EXPECT_EQ(WalkWindows::faults(), QStringList());
 }
