@@ -1,6 +1,8 @@
 #include "WalkWindows.h"
 
 #include "core/CourseListFile.h"
+#include "core/CurrentCourse.h"
+#include "core/FileStamp.h"
 #include "core/Kurs.h"
 #include "courses/KursDaten.h"
 
@@ -50,6 +52,7 @@ QStringList editorFaults()
     static QPointer<KursDaten> s_window;
     static QString s_file;
     static QByteArray s_bytes; // the file when the window last came to have nothing unsaved
+    static bool s_read = false; // and it was then what the window read or wrote
     KursDaten* w = KursDaten::existing();
     const QString file = w ? w->loadedPath() : QString();
     // A window closed without saving is gone, even while its deletion is still to come.
@@ -62,8 +65,13 @@ QStringList editorFaults()
         s_window = w;
         s_file = file;
         s_bytes = now;
+        // The window came to have nothing unsaved by a load, a save or taking the program-wide
+        // course: that course is then the window's, and its stamp says whether the file is
+        // still what was read (a course taken after its file changed is asked about at the save).
+        const FileStamp read = CurrentCourse::gelesen();
+        s_read = read.isFile(file) && read.unchanged();
     }
-    if (now != s_bytes)
+    if (!s_read || now != s_bytes)
         return {};
     // Only a file whose reading does not hang on the encoding pick the window used.
     const bool bin = file.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
