@@ -15,6 +15,7 @@
 #include "app/FolderCheck.h"
 #include "controls/InfoWindow.h"
 #include "core/CourseFile.h"
+#include "core/CourseListFile.h"
 #include "core/CourseLoad.h"
 #include "core/CurrentCourse.h"
 #include "core/Kurs.h"
@@ -476,9 +477,11 @@ void FehlzeitenEingabe::writeTimetable(const QString& file, const QString& plan)
     }
     const FileStamp written = FileStamp::of(file);
     if (wideIsFile) {
+        // The program-wide course becomes the file as it reads back now (its header line too).
         Kurs k = Kurs::fromGlobals();
         k.StuPlan = plan;
-        CurrentCourse::gesichert(k, file, written);
+        const CourseList::Zurueck back = CourseList::zurueckGelesen(file, k);
+        CurrentCourse::gesichert(back.kurs, file, back.stamp);
     }
     if (m_shown.gelesen.isFile(file)) {
         m_planRead = plan;

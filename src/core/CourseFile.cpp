@@ -58,9 +58,4 @@ QString HoleTutor(const QString& classField)
     return k.mitTutor ? k.tutor : classField.trimmed();
 }
 
-void Stupl(const QString& day1, const QString& day2, int count1, int count2)
-{
-    StuPlan = stundenplanText(day1, day2, count1, count2);
-}
-
 } // namespace globalsModule

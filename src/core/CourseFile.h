@@ -1,6 +1,6 @@
 #pragma once
-// The field splitter of the list files, the class field's parts and the timetable of the
-// current course. The course list's own parsers are CourseList::lese*.
+// The field splitter of the list files and the class field's parts. The course list's own
+// parsers are CourseList::lese*.
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +11,5 @@ void zerlege(const QString& line, const QString& sep, QStringList& fields, int& 
 void zerlege(const QString& line, const QString& sep, QStringList& fields, qint64& count);
 QString HoleKlasse(const QString& classField);
 QString HoleTutor(const QString& classField);
-void Stupl(const QString& day1, const QString& day2, int count1, int count2);
 
 } // namespace globalsModule

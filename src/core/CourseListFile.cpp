@@ -68,6 +68,18 @@ Datei leseDatei(const QString& file, const QString& pick, const Kurs& vorher)
     return d;
 }
 
+Zurueck zurueckGelesen(const QString& file, const Kurs& k)
+{
+    // The program writes UTF-8 (or enciphers), so the pick does not matter here.
+    const Datei back = leseDatei(file, QStringLiteral("UTF-8"), k);
+    if (!back.gelesen)
+        return { k, FileStamp::of(file) };
+    Zurueck z { back.kurs, back.stamp };
+    z.kurs.ListeUnvollstaendig = k.ListeUnvollstaendig; // the program wrote it whole
+    z.kurs.KlausAnz = k.KlausAnz; // the saver's count, which no load reads
+    return z;
+}
+
 } // namespace CourseList
 
 namespace CourseList

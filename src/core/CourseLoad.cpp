@@ -94,7 +94,7 @@ bool loadFile(const QString& encoding, const QString& path)
 
     const bool wasSEKI = SEKI;
     LeereGlobal();
-    CurrentCourse::ausDatei(d.kurs, info.absoluteFilePath(), d.stamp);
+    CurrentCourse::ausDatei(d.kurs, info.absoluteFilePath(), d.stamp, encoding);
 
     // The folder is remembered as the list's own stage has it (a SEK I list's folder is no
     // upper-school folder); a name without a stage leaves it to the course before.

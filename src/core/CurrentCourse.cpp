@@ -13,13 +13,16 @@ namespace
 QString s_datei;
 FileStamp s_gelesen;
 CurrentCourse::Herkunft s_herkunft = CurrentCourse::Herkunft::Keine;
+QString s_codierung = QStringLiteral("UTF-8");
 
-void setze(const Kurs& k, const QString& datei, const FileStamp& gelesen, CurrentCourse::Herkunft h)
+void setze(const Kurs& k, const QString& datei, const FileStamp& gelesen, CurrentCourse::Herkunft h,
+    const QString& codierung = QStringLiteral("UTF-8"))
 {
     k.toGlobals();
     s_datei = datei.isEmpty() ? QString() : QDir::fromNativeSeparators(datei);
     s_gelesen = datei.isEmpty() ? FileStamp() : gelesen;
     s_herkunft = h;
+    s_codierung = codierung;
     gm::clipIn = h == CurrentCourse::Herkunft::Zwischenablage;
     // pfad names the list file last read or written; the file dialogs start beside it.
     if (!datei.isEmpty())
@@ -31,9 +34,9 @@ void setze(const Kurs& k, const QString& datei, const FileStamp& gelesen, Curren
 namespace CurrentCourse
 {
 
-void ausDatei(const Kurs& k, const QString& datei, const FileStamp& gelesen)
+void ausDatei(const Kurs& k, const QString& datei, const FileStamp& gelesen, const QString& codierung)
 {
-    setze(k, datei, gelesen, Herkunft::Datei);
+    setze(k, datei, gelesen, Herkunft::Datei, codierung);
 }
 
 void ausZwischenablage(const Kurs& k) { setze(k, {}, {}, Herkunft::Zwischenablage); }
@@ -57,5 +60,7 @@ QString datei() { return s_datei; }
 FileStamp gelesen() { return s_gelesen; }
 
 Herkunft herkunft() { return s_herkunft; }
+
+QString codierung() { return s_codierung; }
 
 } // namespace CurrentCourse

@@ -14,20 +14,24 @@ namespace CurrentCourse
 
 enum class Herkunft { Keine, Datei, Zwischenablage };
 
-// A course list read from file datei; gelesen is the stamp of the bytes that were read.
-void ausDatei(const Kurs& k, const QString& datei, const FileStamp& gelesen);
+// A course list read from file datei; gelesen is the stamp of the bytes that were read, codierung
+// the "Codierung" pick they were read with (PickedEncoding).
+void ausDatei(const Kurs& k, const QString& datei, const FileStamp& gelesen, const QString& codierung);
 // A course list from the clipboard: no file, no stamp.
 void ausZwischenablage(const Kurs& k);
 // A course of names only (a test, half-year or exam list; a course typed in): no file.
 void ohneDatei(const Kurs& k);
 // No course is current any more (no students).
 void leeren();
-// After k was saved into datei: the course is k, read from datei as stamp says.
+// After k was saved into datei: the course is k, read from datei as stamp says (the program
+// writes UTF-8, so the file reads back under the "UTF-8" pick).
 void gesichert(const Kurs& k, const QString& datei, const FileStamp& stamp);
 
 // The value's file ("" unless it came from a file or was saved), stamp and origin.
 QString datei();
 FileStamp gelesen();
 Herkunft herkunft();
+// The pick the file was read with, so that reading it again gives this course.
+QString codierung();
 
 } // namespace CurrentCourse

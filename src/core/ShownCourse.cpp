@@ -25,6 +25,7 @@ ShownCourse ShownCourse::nimmAktuellen()
     c.ausZwischenablage = CurrentCourse::herkunft() == CurrentCourse::Herkunft::Zwischenablage;
     c.datei = CurrentCourse::datei();
     c.gelesen = CurrentCourse::gelesen();
+    c.codierung = CurrentCourse::codierung();
     c.hatKurs = true;
     c.m_stand = stand();
     return c;
@@ -36,17 +37,14 @@ bool ShownCourse::gesichert(const QString& file)
 {
     datei = file;
     ausZwischenablage = false;
-    // The program-wide course becomes what the written file reads back (without the lines the
-    // save left out, each field as the next load reads it); this window keeps its own course.
-    CourseList::Datei back = CourseList::leseDatei(file, QStringLiteral("UTF-8"), kurs);
-    gelesen = back.gelesen ? back.stamp : FileStamp::of(file);
+    codierung = QStringLiteral("UTF-8");
+    // The program-wide course becomes what the written file reads back; this window keeps its
+    // own course.
+    const CourseList::Zurueck back = CourseList::zurueckGelesen(file, kurs);
+    gelesen = back.stamp;
     if (!istAktuell())
         return false;
-    if (back.gelesen) {
-        back.kurs.ListeUnvollstaendig = kurs.ListeUnvollstaendig; // the program wrote it whole
-        back.kurs.KlausAnz = kurs.KlausAnz; // the window's count, which no load reads
-    }
-    CurrentCourse::gesichert(back.gelesen ? back.kurs : kurs, datei, gelesen);
+    CurrentCourse::gesichert(back.kurs, datei, gelesen);
     m_stand = stand();
     return true;
 }

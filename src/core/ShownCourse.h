@@ -16,6 +16,7 @@ public:
     bool ausZwischenablage = false; // the list came from the clipboard
     bool hatKurs = false; // a course was taken
     FileStamp gelesen; // what was read of datei (or written last): a save checks against it
+    QString codierung = QStringLiteral("UTF-8"); // the pick datei was read with
 
     // The program-wide course as it stands now (right after a load): its table, and the file,
     // stamp and origin its load or save named (CurrentCourse).

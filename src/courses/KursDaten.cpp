@@ -114,7 +114,7 @@ void KursDaten::takeCourse(const QStringList& roh, const QString& zeilenende)
     if (m_roh.isEmpty() && !m_shown.datei.isEmpty() && m_shown.gelesen.isFile(m_shown.datei)
         && m_shown.gelesen.unchanged()) {
         const KursKern::Datei d
-            = KursKern::leseStill(m_shown.datei, QStringLiteral("UTF-8"), m_shown.kurs);
+            = KursKern::leseStill(m_shown.datei, m_shown.codierung, m_shown.kurs);
         if (d.gelesen) {
             m_roh = d.zeilen;
             m_zeilenende = d.zeilenende;

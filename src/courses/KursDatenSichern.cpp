@@ -2,6 +2,7 @@
 #include "courses/KursDaten.h"
 
 #include "core/CourseList.h"
+#include "core/CourseListFile.h"
 #include "core/CourseSave.h"
 #include "core/CurrentCourse.h"
 #include "core/FileStamp.h"
@@ -226,11 +227,14 @@ void KursDaten::gesichert(Kurs k, const QString& target, const CourseList::Siche
         m_shown.kurs = k;
         CourseSave::gesichert(m_shown, target, save.kopf);
     } else {
-        // A course typed in becomes the program-wide course, as a load does.
+        // A course typed in becomes the program-wide course as its file reads back, as a load
+        // does; the window keeps its own.
         k.KopfzeileGelesen = save.kopf;
         k.ListeUnvollstaendig = false;
-        CurrentCourse::gesichert(k, target, FileStamp::of(target));
+        const CourseList::Zurueck back = CourseList::zurueckGelesen(target, k);
+        CurrentCourse::gesichert(back.kurs, target, back.stamp);
         m_shown = ShownCourse::nimmAktuellen();
+        m_shown.kurs = k;
         m_shown.kurs.KursNr = m_shown.kurs.KursNr.trimmed();
         m_shown.datei = target;
     }

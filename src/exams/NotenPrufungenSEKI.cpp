@@ -15,7 +15,6 @@
 #include "controls/ListBoxHeader.h"
 #include "controls/RemarkEditor.h"
 #include "controls/ToggleSwitch.h"
-#include "core/CurrentCourse.h"
 #include "core/Errors.h"
 #include "core/ExamList.h"
 #include "core/Helpers.h"
@@ -267,16 +266,9 @@ void NotenPrufungenSEKI::verschlu_Action()
 
 void NotenPrufungenSEKI::StS_ValueChanged()
 {
+    // the list's own school form, saved with it; the program-wide course stays as loaded
     m_shown.kurs.Schulform = ui.StS->Value() ? QStringLiteral("StS") : QStringLiteral("Gy");
-    // the program-wide course is this list's until another window loads one; changing its
-    // school form replaces it, counted
-    if (m_shown.istAktuell() && gm::Schulform != m_shown.kurs.Schulform) {
-        Kurs current = Kurs::fromGlobals();
-        current.Schulform = m_shown.kurs.Schulform;
-        CurrentCourse::ohneDatei(current);
-        nimmAktuellen();
-    }
-    m_saved = false; // the list's school form is saved with it
+    m_saved = false;
 }
 
 // ---- grade rules --------------------------------------------------------------------------

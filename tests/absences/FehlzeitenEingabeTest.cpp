@@ -608,12 +608,12 @@ TEST_F(AbsenceEntry, TheExportIsNamedAfterTheListTheWindowsCourseCameFrom)
 {
     gm::Dateiname = "H-091-K Mat 2 (Zz).txt"; // a half-year list read before
     const QString list = path("081-K Deu 1 (Xy).txt");
-    CurrentCourse::ausDatei(Kurs::fromGlobals(), list, FileStamp::of(list));
+    CurrentCourse::ausDatei(Kurs::fromGlobals(), list, FileStamp::of(list), "UTF-8");
     FehlzeitenEingabe* w = openEntry();
     ASSERT_TRUE(FileStamp::of(list).isFile(w->shownCourse().datei));
     gm::Dateiname = "H-092-K Eng 1 (Zz).txt"; // and one read after
     const QString other = path("092-K Eng 1 (Zz).txt");
-    CurrentCourse::ausDatei(Kurs::fromGlobals(), other, FileStamp::of(other));
+    CurrentCourse::ausDatei(Kurs::fromGlobals(), other, FileStamp::of(other), "UTF-8");
     ScriptedDialogs d;
     d.saveFile("", "Sichern Sie die Daten.");
     w->ui.exportButton->Action();

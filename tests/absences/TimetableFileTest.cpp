@@ -10,6 +10,7 @@
 #include "core/CurrentCourse.h"
 #include "core/ShownCourse.h"
 #include "platform/ChoiceButton.h"
+#include "walk/WalkOracle.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -233,6 +234,19 @@ TEST_F(TimetableIntoTheList, TheListAsReadTakesTheTimetableAndTheCourseItsStamp)
     EXPECT_TRUE(CurrentCourse::gelesen().isFile(file()));
     EXPECT_TRUE(CurrentCourse::gelesen().unchanged());
     EXPECT_FALSE(nextSaveAsks(file()));
+}
+
+// The program-wide course after the write is the file as it reads back, its header line as
+// read included: a window that writes the header fields it did not change as read (the course
+// editor) would otherwise write the old timetable back.
+TEST_F(TimetableIntoTheList, TheProgramWideCourseIsTheWrittenFileAsItReadsBack)
+{
+    w->ui.Stund1->setText("1");
+    writeInto(file());
+    const QString written = QString::fromUtf8(readFile("092-K Deu 1 (Xy).txt"));
+    ASSERT_TRUE(written.startsWith("Gy;2;Klasse 9;K;1;Deutsch 9a;Herr Xyz;4;Do 1;3\n"));
+    EXPECT_EQ(ShownCourse::nimmAktuellen().kurs.KopfzeileGelesen, written.section('\n', 0, 0));
+    EXPECT_EQ(WalkOracle::currentCourseFaults(), QStringList());
 }
 
 TEST_F(TimetableIntoTheList, AnotherProgramsStudentMergedInIsNotLostAtTheNextSave)

@@ -296,7 +296,6 @@ TEST(ClassField, KlasseTutorAndTimetable)
     EXPECT_EQ(HoleTutor(" 7b "), "7b");
     EXPECT_EQ(HoleTutor("7b (Xyz"), "Xyz");
 
-    resetAllForTests();
     struct C {
         QString d1, d2;
         int n1, n2;
@@ -307,11 +306,8 @@ TEST(ClassField, KlasseTutorAndTimetable)
         {"Di", "Fr", 4, 0, "Di 1-4,Fr "},
         {"Mi", "", 0, 0, "Mi "},
     };
-    for (const C& c : table) {
-        Stupl(c.d1, c.d2, c.n1, c.n2);
-        EXPECT_EQ(StuPlan, c.plan);
-    }
-    resetAllForTests();
+    for (const C& c : table)
+        EXPECT_EQ(stundenplanText(c.d1, c.d2, c.n1, c.n2), c.plan);
 }
 
 TEST(Globals, StartValues)

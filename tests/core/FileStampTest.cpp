@@ -107,9 +107,9 @@ TEST_F(FileStampTest, EveryReplacementOfTheProgramWideCourseCountsOnceAndNamesIt
         bool mitDatei;
     };
     const Row rows[] = {
-        { "file", [&] { CurrentCourse::ausDatei(k, p, stamp); }, H::Datei, true },
+        { "file", [&] { CurrentCourse::ausDatei(k, p, stamp, "UTF-8"); }, H::Datei, true },
         { "clipboard", [&] { CurrentCourse::ausZwischenablage(k); }, H::Zwischenablage, false },
-        { "file again", [&] { CurrentCourse::ausDatei(k, p, stamp); }, H::Datei, true },
+        { "file again", [&] { CurrentCourse::ausDatei(k, p, stamp, "UTF-8"); }, H::Datei, true },
         { "names only", [&] { CurrentCourse::ohneDatei(k); }, H::Keine, false },
         { "saved", [&] { CurrentCourse::gesichert(k, p, stamp); }, H::Datei, true },
         { "cleared", [&] { CurrentCourse::leeren(); }, H::Keine, false },

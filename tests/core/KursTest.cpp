@@ -144,8 +144,6 @@ TEST_F(CoreTest, TimetableText)
     EXPECT_EQ(stundenplanText("Mo", "Do", 2, 1), "Mo 1/2,Do 1");
     EXPECT_EQ(stundenplanText("Fr", "", 4, 3), "Fr 1-4");
     EXPECT_EQ(stundenplanText("Di", "Mi", 0, 5), "Di ,Mi ");
-    Stupl("Mo", "Fr", 3, 1);
-    EXPECT_EQ(StuPlan, "Mo 1-3,Fr 1");
 }
 
 // Timetable texts as the course editor writes them, as older lists and hand edits hold them,

@@ -87,7 +87,7 @@ TEST(ShownCourseTest, StaysCurrentUntilAnotherCourseIsLoaded)
     g::resetAllForTests();
     Kurs k = Kurs::fromGlobals();
     k.KursNam = "Mathematik 1";
-    CurrentCourse::ausDatei(k, "/tmp/a.txt", FileStamp::of("/tmp/a.txt"));
+    CurrentCourse::ausDatei(k, "/tmp/a.txt", FileStamp::of("/tmp/a.txt"), "UTF-8");
     ShownCourse a = ShownCourse::nimmAktuellen();
     EXPECT_TRUE(a.hatKurs);
     EXPECT_EQ(a.datei, QStringLiteral("/tmp/a.txt"));
@@ -110,7 +110,7 @@ TEST(ShownCourseTest, StaysCurrentUntilAnotherCourseIsLoaded)
 TEST(ShownCourseTest, AClipboardListHasNoFile)
 {
     g::resetAllForTests();
-    CurrentCourse::ausDatei(Kurs::fromGlobals(), "/tmp/old.txt", FileStamp::of("/tmp/old.txt"));
+    CurrentCourse::ausDatei(Kurs::fromGlobals(), "/tmp/old.txt", FileStamp::of("/tmp/old.txt"), "UTF-8");
     CurrentCourse::ausZwischenablage(Kurs::fromGlobals());
     const ShownCourse c = ShownCourse::nimmAktuellen();
     EXPECT_TRUE(c.ausZwischenablage);

@@ -434,7 +434,7 @@ TEST_F(KursBewahrenTest, SavedCourseIsTheCurrentOneWithItsFile)
         ASSERT_TRUE(w->sichern());
     }
     EXPECT_FALSE(elsewhere.istAktuell()) << "the other window's course was replaced: a load";
-    EXPECT_EQ(gm::SchDat[1][1], "Neu, ");
+    EXPECT_EQ(gm::SchDat[1][1], "Neu,"); // as the file reads back
     EXPECT_EQ(QFileInfo(gm::pfad).absoluteFilePath(), path("neu.txt"));
 
     w->ui.nam[0]->setText("Neumann");
@@ -537,4 +537,31 @@ TEST_F(KursBewahrenTest, ImportedListWithoutStudentsIsNamed)
     EXPECT_TRUE(w->ui.nam[0]->text().isEmpty());
     EXPECT_EQ(w->ui.Fach1->caption().left(3), "Deu");
     EXPECT_TRUE(w->sicher());
+}
+
+// A list in Windows Latin 1 loaded under the "MacRoman" pick: the editor reads the lines again
+// as the load read them, so a line whose name reads "ƒrger" keeps the field after the thirtieth.
+TEST_F(KursBewahrenTest, LinesReadAgainUnderThePickOfTheLoadKeepTheirFurtherFields)
+{
+    const QByteArray header = "Gy;2;Klasse 9;K;0;Deutsch 1;Frau Ab;4;Mo 1/2;0;;;;;;;;;HH\n";
+    const QString file = writeFile("092-K Deu 1 (Ab).txt",
+        header + "\xC4rger, Anna;9a" + QByteArray(29, ';') + "weiter\nBerg, Ben;9b"
+            + QByteArray(29, ';') + "\n");
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("MacRoman", file));
+    }
+    ASSERT_EQ(gm::SchDat[1][1], QString::fromUtf8("ƒrger, Anna"));
+    KursDaten* w = open();
+    w->ui.kls[1]->setText("9c");
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    d.saveFile(file, "Sichern Sie die Datei");
+    ASSERT_TRUE(w->sichern()) << qPrintable(d.transcript.join(" / "));
+    const QStringList lines = text("092-K Deu 1 (Ab).txt").split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("ƒrger, Anna;9a;"))) << qPrintable(lines[1]);
+    EXPECT_TRUE(lines[1].endsWith(";weiter")) << qPrintable(lines[1]);
+    EXPECT_TRUE(lines[2].startsWith("Berg, Ben;9c")) << qPrintable(lines[2]);
 }

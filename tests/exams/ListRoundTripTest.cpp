@@ -159,11 +159,11 @@ TEST_F(ExamTest, TheLoadCountsAsALoadOfTheProgramWideCourse)
     EXPECT_EQ(gm::Schulform, "StS");
     EXPECT_EQ(gm::StufeKurz, "10");
     EXPECT_EQ(gm::SchDat[1][1], "Adler, Ben"); // the table is not the exam list's
-    // the school-form switch changes the program-wide course as a load too
+    // the school-form switch is no load: the program-wide course stays
     ShownCourse again = ShownCourse::nimmAktuellen();
     QTest::mouseClick(w->ui.StS, Qt::LeftButton);
-    EXPECT_EQ(gm::Schulform, "Gy");
-    EXPECT_FALSE(again.istAktuell());
+    EXPECT_EQ(gm::Schulform, "StS");
+    EXPECT_TRUE(again.istAktuell());
 }
 
 // A line of blanks between two pupils is no pupil: saved untouched and after a change of the

@@ -2,9 +2,10 @@
 // through its start-window button or menu item, then clicks, keys, typed texts, resizes and
 // random answers to every dialog. Fails on a crash (the sanitizers' report or a signal), a step
 // that hangs, a Qt warning of a widget used after its deletion or an editor of another view,
-// a file written outside the program folder, and a list file written with a value outside its
-// kind, a replacement character or in a form its own reader refuses (WalkOracle). On a failure
-// it prints the seed and the steps.
+// a file written outside the program folder, a list file written with a value outside its
+// kind, a replacement character or in a form its own reader refuses (WalkOracle), a program-wide
+// course that is not what its file holds, and a window with nothing unsaved that does not show
+// what its file holds (WalkWindows). On a failure it prints the seed and the steps.
 //
 //   walk [--seed N] [--steps N] [--seconds N] [--hang N] [--allow <warning or fault text>]
 //
@@ -12,6 +13,7 @@
 // ZEL_WALK_VERBOSE=1 prints every step, ZEL_WALK_LOG=<file> keeps the whole walk of a failure.
 #include "WalkFiles.h"
 #include "WalkOracle.h"
+#include "WalkWindows.h"
 
 #include "app/MenuBar1.h"
 #include "app/shell/AppShell.h"
@@ -31,6 +33,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -574,22 +577,26 @@ int main(int argc, char** argv)
         const QStringList faults = files.check();
         if (!faults.isEmpty())
             fail(QStringLiteral("list file written wrong: ") + faults.join(QStringLiteral("; ")));
-        const QStringList course = WalkOracle::currentCourseFaults();
-        if (!course.isEmpty()) {
-            const QString why = QStringLiteral("the program-wide course is not what its file holds: ")
-                + course.join(QStringLiteral("; "));
-            // A search run (--allow "program-wide course") notes it with the last steps and walks on.
+        // A search run (--allow "program-wide course", --allow "a window shows") notes such a
+        // finding with the last steps and walks on.
+        const auto finding = [&](const QString& what, const QStringList& found) {
+            if (found.isEmpty())
+                return;
+            const QString why = what + found.join(QStringLiteral("; "));
             bool allowed = false;
             for (const QString& a : std::as_const(g_allowed))
                 allowed = allowed || why.contains(a);
             if (!allowed)
                 fail(why);
-            static QString s_last; // each finding once, with the steps before it
-            if (why != s_last)
+            static QHash<QString, QString> s_last; // each finding once, with the steps before it
+            if (why != s_last.value(what))
                 std::fprintf(stderr, "walk: found at step %d: %s\n  after: %s\n", done, qPrintable(why),
                     qPrintable(QStringList(g_steps.mid(std::max(0, int(g_steps.size()) - 6))).join(" | ")));
-            s_last = why;
-        }
+            s_last[what] = why;
+        };
+        finding(QStringLiteral("the program-wide course is not what its file holds: "),
+            WalkOracle::currentCourseFaults());
+        finding(QStringLiteral("a window shows what its file does not hold: "), WalkWindows::faults());
         --depth;
         g_inStep = depth > 0;
         g_stepStarted = QDateTime::currentMSecsSinceEpoch();

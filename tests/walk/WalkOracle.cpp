@@ -231,7 +231,8 @@ QStringList currentCourseFaults()
     if (file.isEmpty() || !stamp.isFile(file) || !stamp.unchanged())
         return out;
     const Kurs now = Kurs::fromGlobals();
-    const CourseList::Datei read = CourseList::leseDatei(file, QStringLiteral("UTF-8"), now);
+    // Read as the load read it: a list read under a "Codierung" pick gives its letters so.
+    const CourseList::Datei read = CourseList::leseDatei(file, CurrentCourse::codierung(), now);
     const QString n = QFileInfo(file).fileName();
     if (!read.gelesen)
         return { n + QStringLiteral(": the program-wide course's file is no course list") };

@@ -1,0 +1,100 @@
+// After the editor's save the program-wide course is what the written file reads back: the rows
+// the save left out are gone and every field is as the next load reads it. And the walk's check
+// that the editor shows its file.
+#include "KursTestUtil.h"
+#include "support/CourseListText.h"
+
+#include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
+#include "core/FileStamp.h"
+#include "walk/WalkOracle.h"
+#include "walk/WalkWindows.h"
+
+#include <QDir>
+#include <QSignalBlocker>
+
+namespace {
+
+// A course list of another course under the name the teacher picks.
+const char* kForeign = "Gy;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;;;;;;;HH\n"
+                       "Ohm, Udo;9c;;;;;;;;;;;3\n";
+
+} // namespace
+
+class KursZurueckTest : public KursTest {};
+
+// The editor saves with a row that has a first name but no surname (left out), over a list of
+// another course (replaced); the course's own fields read back otherwise than the form gives
+// them: no stage and no half-year picked in a course typed in.
+TEST_F(KursZurueckTest, TheSavedCourseIsWhatItsFileReadsBack)
+{
+    struct Case {
+        const char* what;
+        bool loaded; // a course list was loaded first; else the course is typed in
+    } cases[] = { { "typed in", false }, { "loaded", true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        delete KursDaten::existing();
+        gm::resetAllForTests();
+        gm::Faecher = startSubjects();
+        if (c.loaded) {
+            const QString list = writeFile("081-K Phy 2 (Yv).txt",
+                courseListText("Gy;1;Klasse 8;K;0;Physik 2;Frau Y;2;Di 1;2;;;;;;;;;HH",
+                    { "Adam, Eva;8a", "Berg, Ann;8b" })
+                    .toUtf8());
+            ScriptedDialogs quiet;
+            quiet.allowAnyMessage();
+            ASSERT_TRUE(gm::LeseDaten("UTF-8", list));
+        }
+        KursDaten* w = open();
+        const int row = c.loaded ? 2 : 0;
+        if (!c.loaded) {
+            QTest::keyClicks(w->ui.Fach2, "Werken");
+            QTest::keyClicks(w->ui.Fach2kurz, "Wer");
+        }
+        QTest::keyClicks(w->ui.vornam[row], "Vorname");
+        QTest::keyClicks(w->ui.nam[row + 1], "Celik");
+        QTest::keyClicks(w->ui.vornam[row + 1], "Ece");
+        const QString target = writeFile("Listen/walk-3.txt", kForeign);
+        ScriptedDialogs d;
+        d.message("ohne Nachnamen", "Ohne diese Zeilen sichern");
+        d.saveFile(target, "Sichern Sie die Datei");
+        d.message(SaveCheck::foreignText(target), "Ersetzen");
+        ASSERT_TRUE(w->sichern()) << qPrintable(d.transcript.join(" / "));
+        ASSERT_NE(readFile("Listen/walk-3.txt"), QByteArray(kForeign));
+        EXPECT_EQ(QFileInfo(CurrentCourse::datei()), QFileInfo(target));
+        EXPECT_TRUE(CurrentCourse::gelesen().unchanged());
+        EXPECT_EQ(WalkOracle::currentCourseFaults(), QStringList());
+        EXPECT_EQ(gm::KGroesse, c.loaded ? 3 : 1) << "the row without a surname is not the course's";
+        EXPECT_TRUE(w->sicher());
+    }
+}
+
+// The walk's check of the editor against its file: quiet while the window shows its file, a
+// finding when it shows other names while it says it has nothing unsaved, quiet again once the
+// file changed since (the next save asks).
+TEST_F(KursZurueckTest, TheWalksWindowCheckSeesAnEditorThatDoesNotShowItsFile)
+{
+    const QString list = writeFile("081-K Phy 2 (Yv).txt",
+        courseListText("Gy;1;Klasse 8;K;0;Physik 2;Frau Y;2;Di 1;2;;;;;;;;;HH",
+            { "Adam, Eva;8a", "Berg, Ann (Tu);8b (Xy)" })
+            .toUtf8());
+    {
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", list));
+    }
+    KursDaten* w = open();
+    ASSERT_TRUE(w->sicher());
+    EXPECT_EQ(WalkWindows::faults(), QStringList());
+    {
+        const QSignalBlocker b(w->ui.kls[1]);
+        w->ui.kls[1]->setText("8z");
+    }
+    ASSERT_TRUE(w->sicher());
+    EXPECT_EQ(WalkWindows::faults(),
+        QStringList("KursDaten has nothing unsaved, but its student 2 is \"Berg\", \"Ann\", \"8z\" "
+                    "in the window and \"Berg\", \"Ann\", \"8b\" in 081-K Phy 2 (Yv).txt"));
+    writeFile("081-K Phy 2 (Yv).txt", readFile("081-K Phy 2 (Yv).txt") + "Uhl, Max;8c\n");
+    EXPECT_EQ(WalkWindows::faults(), QStringList());
+}

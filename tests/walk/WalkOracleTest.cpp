@@ -1,0 +1,67 @@
+// The walk's check of the program-wide course against its file.
+#include "WalkOracle.h"
+
+#include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
+#include "support/ProgramStateTest.h"
+
+#include <QDir>
+
+namespace
+{
+const char* kHeader = "Gy;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH";
+
+QByteArray student(const QByteArray& name)
+{
+    return name + ";9a" + QByteArray(28, ';');
+}
+} // namespace
+
+class WalkOracleTest : public ProgramStateTest {
+protected:
+    QString list(const QByteArray& bytes)
+    {
+        QDir(dir()).mkpath("Kurse");
+        return writeFile("Kurse/092-K Deu 1 (Xy).txt", bytes);
+    }
+    static void load(const QString& file, const QString& pick)
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten(pick, file));
+    }
+};
+
+// A list in Windows Latin 1 read under the "MacRoman" pick holds "ƒrger" where the default
+// reading has "Ärger": the check reads the file as the load did.
+TEST_F(WalkOracleTest, TheFileIsReadWithThePickTheLoadUsed)
+{
+    const QString file = list(QByteArray(kHeader) + "\n" + student("\xC4rger, Anna") + "\n"
+        + student("Berg, Ben") + "\n");
+    load(file, "MacRoman");
+    ASSERT_EQ(gm::SchDat[1][1], QString::fromUtf8("ƒrger, Anna"));
+    EXPECT_EQ(CurrentCourse::codierung(), "MacRoman");
+    EXPECT_EQ(WalkOracle::currentCourseFaults(), QStringList());
+    // The default reading of the same file is the other name.
+    load(file, "UTF-8");
+    ASSERT_EQ(gm::SchDat[1][1], QString::fromUtf8("Ärger, Anna"));
+    EXPECT_EQ(WalkOracle::currentCourseFaults(), QStringList());
+}
+
+// The check sees a program-wide course that is not what its file holds, and passes over one
+// whose file changed since (the next save asks).
+TEST_F(WalkOracleTest, ATableThatIsNotTheFilesIsAFault)
+{
+    const QString file = list(QByteArray(kHeader) + "\n" + student("Adam, Eva") + "\n");
+    load(file, "UTF-8");
+    gm::SchDat[1][13] = "2";
+    gm::sem = 1;
+    const QStringList faults = WalkOracle::currentCourseFaults();
+    ASSERT_EQ(faults.size(), 2) << faults.join(" / ").toStdString();
+    EXPECT_EQ(faults[0], "092-K Deu 1 (Xy).txt line 2 field 13: \"\" in the file, \"2\" in the "
+                         "program-wide course");
+    EXPECT_EQ(faults[1], "092-K Deu 1 (Xy).txt header field 2: \"2\" in the file, \"1\" in the "
+                         "program-wide course");
+    writeFile("Kurse/092-K Deu 1 (Xy).txt", QByteArray(kHeader) + "\n" + student("Adam, Eva") + "\n\n");
+    EXPECT_EQ(WalkOracle::currentCourseFaults(), QStringList());
+}
