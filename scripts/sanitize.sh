@@ -23,12 +23,8 @@ ctest --output-on-failure --parallel "$JOBS" "$@" || status=$?
 # The random walk through every window, for a fixed seed and about three minutes
 # (WALK_SECONDS=0 skips it; WALK_SEED changes the seed).
 if [ "${WALK_SECONDS:-170}" != 0 ]; then
-    # Under the sanitizers the long walk looks for memory faults; where the program-wide course
-    # is not what its file holds (known open: the report windows' written-test count handlers,
-    # header field 10; a course read with a window's own encoding pick) it notes the finding and
-    # walks on. The short walk of ctest fails on it.
     if ! ./tests/walk/walk --seed "${WALK_SEED:-1}" --steps 100000000 --seconds "${WALK_SECONDS:-170}" \
-        --allow "program-wide course" > walk.log 2>&1; then
+        > walk.log 2>&1; then
         grep -v "^  " walk.log | tail -5
         tail -70 walk.log
         echo "walk: failed (build-fuzz/clang/walk.log)"
