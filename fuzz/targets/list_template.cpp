@@ -3,6 +3,7 @@
 #include "FuzzHarness.h"
 
 #include "lists/Liste.h"
+#include "platform/Encodings.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,10 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::check(fields(w) == before, "a refused template changed the layout");
         return 0;
     }
-    // A template that is not UTF-8 is read as the list texts are, and the message says so.
-    fuzz::check(fuzz::messages().isEmpty()
-            || (fuzz::messages().size() == 1 && fuzz::messages()[0].contains(QStringLiteral("UTF-8"))),
-        "a loaded template showed a message other than the list-text rule's");
+    // A template is read as the list texts are, and the rule's message is the only one shown.
+    // It is not only the one for a file that is not UTF-8: a control character written as
+    // UTF-8 (U+0080 to U+009F) is read as "?" and named too.
+    const Encodings::ListSource from(QStringLiteral("Liste.txt"),
+                                     Encodings::ListSource::Use::ReadOnly);
+    const QString rule = Encodings::decodeList(content).message();
+    fuzz::check(rule.isEmpty() ? fuzz::messages().isEmpty()
+                               : fuzz::messages().size() == 1
+                                     && fuzz::messages()[0].startsWith(rule + QStringLiteral(" | ")),
+                "a loaded template showed a message other than the list-text rule's");
     const int index = w->ui.spalten11->currentIndex();
     fuzz::check(index >= -1 && index <= 7, "a column count outside the menu");
     for (int i = 0; i < 8; ++i)

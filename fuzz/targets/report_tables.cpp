@@ -283,7 +283,10 @@ void sekiClipboard(const QString& text)
     fuzz::check(lines.size() == qMax(2, int(rows.size()) + 1), "the clipboard text has a line per row");
     for (int k = 1; k <= rows.size(); ++k)
         fuzz::check(lines[k].count(u';') == 27, "a clipboard student line without 28 fields");
-    fuzz::check(SekiImport::clipSeki(clip).value_or(false), "the clipboard header names no SEK I stage");
+    // A negative semester is kept as the list holds it, and "09-1" names no stage: as for the
+    // Vorstufe, a semester the header cannot carry after the stage is not read back.
+    if (kurs.sem >= 0)
+        fuzz::check(SekiImport::clipSeki(clip).value_or(false), "the clipboard header names no SEK I stage");
     g::resetAllForTests();
     fuzz::check(g::LeseKurslisteText(clip, QString()), "the clipboard text is refused");
     const QVector<int> back = SekiTable::shownRows(g::SchDat, g::KGroesse);

@@ -30,9 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::check(palette->ui.ComboBem1->itemText(i) == palette->bemerku[i].keyword,
                     "a menu entry that is not its keyword");
     fuzz::check(fuzz::readFile(path) == content, "reading changed the snippet file");
-    // a file that is not UTF-8 is told once (read as Latin 1, or refused); nothing else is asked
-    const bool utf8 = Encodings::decodeList(content).kind == Encodings::ListText::Kind::Utf8;
-    fuzz::check(int(fuzz::messages().size()) == (utf8 ? 0 : 1) && fuzz::dialogsOtherThanMessages() == 0,
+    // a file that is not UTF-8 (read as Latin 1, or refused), or holds a control character
+    // written as UTF-8 (read as "?"), is told once; nothing else is asked
+    const bool told = !Encodings::decodeList(content).message().isEmpty();
+    fuzz::check(int(fuzz::messages().size()) == (told ? 1 : 0) && fuzz::dialogsOtherThanMessages() == 0,
                 "reading the snippets asked something");
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "absences/TimetableFile.h"
 #include "core/Cipher.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 QString firstLine(const QString& t, QString* rest)
@@ -56,7 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QByteArray written = after.startsWith("\xef\xbb\xbf") && content.startsWith("\xef\xbb\xbf")
             ? after.mid(3)
             : after;
-        sameButField9(QString::fromUtf8(body), QString::fromUtf8(written), plan);
+        // a further byte-order mark is a character of the list, kept as every other
+        const auto utf8 = [](const QByteArray& b) {
+            QStringDecoder d(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+            const QString text = d(b);
+            return text;
+        };
+        sameButField9(utf8(body), utf8(written), plan);
         return 0;
     }
     const QString file = fuzz::file(QStringLiteral("Kurs.bin"));

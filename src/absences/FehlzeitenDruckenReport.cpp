@@ -300,8 +300,9 @@ LessonDates Daten2(Database& db, const ReportCourse& c, const QString& von, cons
     LessonDates out;
     const Stundenplan t = leseStundenplan(c.kurs.StuPlan);
     const int w1 = KalenderDat::tagnr(t.tag1), w2 = KalenderDat::tagnr(t.tag2);
-    out.lessons1 = t.stunden1;
-    out.lessons2 = t.stunden2;
+    // a lesson text that reads as no positive number ("Mi 3-", "Mo 5-3") holds no lessons
+    out.lessons1 = std::max(0, t.stunden1);
+    out.lessons2 = std::max(0, t.stunden2);
     out.weekday1 = w1;
 
     KalenderDat::clearDayTable();
@@ -375,7 +376,7 @@ int lessonTotal(Database& db, const ReportCourse& c, const QString& von, const Q
 {
     const LessonDates ld = Daten2(db, c, von, bis, jahr, frueher);
     if (ld.weekday1 < 1)
-        return tk::ToInt(tk::Val(c.kurs.WostSum));
+        return std::max(0, tk::ToInt(tk::Val(c.kurs.WostSum)));
     return lessonTotal(ld);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Encodings.h"
 #include "platform/FileIO.h"
 
+#include <QStringDecoder>
 #include <QStringList>
 
 namespace TimetableFile {
@@ -32,8 +33,9 @@ bool replaceHeader(QString& text, const QString& stuPlan)
     return true;
 }
 
-// The list's text (deciphered, or the plain file's without its byte-order mark).
-Result readList(const QString& file, QString& text, bool& hasBom)
+// The list's text (deciphered, or the plain file's without its byte-order mark); asStored: the
+// plain file's characters as they are, to be written back.
+Result readList(const QString& file, QString& text, bool& hasBom, bool asStored)
 {
     hasBom = false;
     if (file.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive)) {
@@ -54,7 +56,14 @@ Result readList(const QString& file, QString& text, bool& hasBom)
     // Only a UTF-8 list is written back byte for byte apart from the field.
     if (t.kind != Encodings::ListText::Kind::Utf8)
         return Result::NotText;
-    text = t.text;
+    if (!asStored) {
+        text = t.text;
+        return Result::Written;
+    }
+    // the bytes themselves, not the rule's text: it shows control characters as "?" and drops
+    // every leading byte-order mark
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    text = utf8(hasBom ? bytes.mid(3) : bytes);
     return Result::Written;
 }
 
@@ -64,7 +73,7 @@ Result current(const QString& file, QString* stuPlan)
 {
     QString text;
     bool hasBom = false;
-    const Result r = readList(file, text, hasBom);
+    const Result r = readList(file, text, hasBom, false);
     if (r != Result::Written)
         return r;
     const qsizetype end = KeptList::firstBreak(text);
@@ -80,7 +89,7 @@ Result write(const QString& file, const QString& stuPlan, QString* message)
 {
     QString text;
     bool hasBom = false;
-    const Result read = readList(file, text, hasBom);
+    const Result read = readList(file, text, hasBom, true);
     if (read != Result::Written)
         return read;
     if (!replaceHeader(text, stuPlan))

@@ -401,8 +401,9 @@ bool extractDirectives(const QString& path)
         return false;
     // not UTF-8: read as Windows Latin 1 (the next write is UTF-8); UTF-16 or binary: not read,
     // and like an unreadable file never written over in this session
-    if (text.kind != Encodings::ListText::Kind::Utf8)
-        Dialogs::msgBox(text.message(QFileInfo(path).fileName()));
+    const QString note = text.message(QFileInfo(path).fileName());
+    if (!note.isEmpty()) // also a control character written as UTF-8, read as "?"
+        Dialogs::msgBox(note);
     if (text.refused())
         return false;
     const Parsed p = parse(text.text, int(gDirectives.size()));

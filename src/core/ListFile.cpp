@@ -31,8 +31,9 @@ QStringList lines(const QByteArray& data, Encodings::ListText* encoding)
 
 void tellEncoding(const Encodings::ListText& encoding)
 {
-    if (encoding.kind == Encodings::ListText::Kind::Latin1)
-        Dialogs::msgBox(encoding.message());
+    const QString note = encoding.refused() ? QString() : encoding.message();
+    if (!note.isEmpty()) // also a control character written as UTF-8, read as "?"
+        Dialogs::msgBox(note);
 }
 
 QStringList fields(const QString& line, int wanted, int* count, int most)

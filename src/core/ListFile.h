@@ -18,7 +18,8 @@ namespace ListFile
 // *encoding says so). The line end after the last line ends it and starts none; an empty file
 // has no line.
 QStringList lines(const QByteArray& data, Encodings::ListText* encoding = nullptr);
-// After a read: tells the user that a list was not UTF-8 (nothing for UTF-8 or a refusal).
+// After a read: tells the user that a list was not UTF-8 or held control characters read as
+// "?" (nothing for plain UTF-8 or a refusal).
 void tellEncoding(const Encodings::ListText& encoding);
 
 // Fields 1..wanted of a ";"-separated line, trimmed, "" for the missing ones. count: how many

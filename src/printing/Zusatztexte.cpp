@@ -150,8 +150,9 @@ void Druckeinstellung::BemTextlesen(const QString& path)
     const Encodings::ListText read = FileIO::readListText(path, &ok);
     if (!ok)
         return;
-    if (read.kind != Encodings::ListText::Kind::Utf8)
-        Dialogs::msgBox(read.message(QFileInfo(path).fileName()));
+    const QString note = read.message(QFileInfo(path).fileName());
+    if (!note.isEmpty()) // also a control character written as UTF-8, read as "?"
+        Dialogs::msgBox(note);
     if (read.refused())
         return;
     QString text = read.text;
