@@ -2,6 +2,7 @@
 
 #include <QPageSize>
 
+#include <algorithm>
 #include <cmath>
 #include <QSizeF>
 #include <QStringList>
@@ -30,6 +31,23 @@ QString toText(const QPageLayout& l)
         .arg(hundredths(m.right()))
         .arg(hundredths(m.bottom()));
 }
+
+namespace
+{
+// The longer side of the largest paper size there is, in points.
+double largestSide()
+{
+    static const double side = [] {
+        double m = 0;
+        for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
+            const QSizeF s = QPageSize(QPageSize::PageSizeId(id)).size(QPageSize::Point);
+            m = std::max({m, s.width(), s.height()});
+        }
+        return m + 1;
+    }();
+    return side;
+}
+} // namespace
 
 QPageLayout fromText(const QString& text)
 {
@@ -65,8 +83,9 @@ QPageLayout fromText(const QString& text)
     if (!any && w <= 0)
         return {};
     QPageSize size;
-    // a sheet below an inch a side (a damaged file) would give pages without a picture
-    if (w >= 72 && h >= 72 && w < 100000 && h < 100000) {
+    // a sheet below an inch a side would give pages without a picture, one larger than any
+    // paper size a preview picture of gigabytes: both are a damaged file
+    if (w >= 72 && h >= 72 && w <= largestSide() && h <= largestSide()) {
         // the size is stored as the portrait size
         size = QPageSize(QSizeF(w, h), QPageSize::Point, key, QPageSize::FuzzyMatch);
     } else {

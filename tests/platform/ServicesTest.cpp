@@ -228,6 +228,16 @@ TEST(PageSetupTextTest, RoundTripsLandscapeA4)
     EXPECT_FALSE(PageSetupText::fromText("Width=100;Height=1").isValid());
     EXPECT_NEAR(PageSetupText::fromText("Paper=A5;Width=100;Height=1").fullRectPoints().width(),
                 420, 1);
+    // A sheet larger than any paper size (a damaged file) would make a preview page picture of
+    // gigabytes: it is read as its named paper, or not at all.
+    EXPECT_FALSE(PageSetupText::fromText("Qaper=A4;Width=099999;Height=099999").isValid());
+    EXPECT_NEAR(PageSetupText::fromText("Paper=A5;Width=99999;Height=595").fullRectPoints().width(),
+                420, 1);
+    const QSizeF a0 = QPageSize(QPageSize::A0).size(QPageSize::Point);
+    EXPECT_NEAR(PageSetupText::fromText(QStringLiteral("Paper=A0;Width=%1;Height=%2")
+                                            .arg(a0.width()).arg(a0.height()))
+                    .fullRectPoints().height(),
+                a0.height(), 1);
 }
 
 TEST(WindowRegistryTest, OpensRegisteredWindowsOnly)
