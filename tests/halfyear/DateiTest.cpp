@@ -125,6 +125,12 @@ TEST_F(DateiTest, RefusedFilesChangeNothing)
         {"H-lang.txt", many,
          "Die Halbjahresliste hat mehr als 71 Schülerzeilen und kann nicht geladen werden."},
         {"H-x.rtf.txt", kList, "Falsches Format. Es muss eine reine Textdatei sein."},
+        // A course list is no half-year list: its save would write grades into its lines.
+        {"Kursliste.txt",
+         "StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2;3;25:25:50;30:70;40:60;50:50;;F;4;2;HH1\n"
+         "M\xC3\xBCller, Anna;10a;;2;;;2+;;;;2;2-;2;;;;;;;;;;;;;;;;;\n"
+         "Berg, Ben;10b;;;;;3;;;;3;;;;;;;;;;;;;;;;;;;\n",
+         "Liste kann nicht gelesen werden. Falsches Format."},
     };
     for (const auto& c : cases) {
         gm::PfadHj.clear();
