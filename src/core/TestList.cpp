@@ -40,6 +40,10 @@ Refusal read(const QByteArray& data, Content& out)
         return Refusal::LineCount;
     if (lines[0].trimmed().isEmpty())
         return Refusal::EmptyHeader;
+    // A course list (a header of all its fields) is no test list: a save would write points
+    // into its student lines.
+    if (lines[0].count(u';') + 1 >= Kopfzeile::Felder)
+        return Refusal::LineCount;
 
     c.header = fieldsOf(lines[0], HeaderFields);
     c.taskNames = fieldsOf(lines[1], Tasks);

@@ -183,6 +183,11 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
         { "A4-lang.txt", many, "Die Liste ist keine für Arbeiten/Klausuren." },
         { "A4-ohneKopf.txt", "  \nA;B\n1;2\n;;\nN, V;1\n",
             "Liste kann nicht gelesen werden. Falsches Format." },
+        // a course list: a save would write points into its student lines
+        { "A4-Kursliste.txt",
+            "Gy;1;Klasse 8;K;1;Mathematik 1;Herr Xyz;4;Mo 1/2;;;;;;;;;;\nAdam, Eva;8a;2\n"
+            "Berg, Ben;8a;3\nCem, Ali;8b;;\nDahl, Ida;8b;1\n",
+            "Die Liste ist keine für Arbeiten/Klausuren." },
         { "A4-leer.txt", "", "Die Liste ist keine für Arbeiten/Klausuren." },
     };
     for (const auto& c : cases) {

@@ -135,7 +135,7 @@ public:
         delete KursDaten::existing();
         QList<QPointer<QWidget>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (!qobject_cast<QMenu*>(w) && w->isVisible())
+            if (!qobject_cast<QMenu*>(w) && w->isVisible() && !w->parentWidget())
                 windows << w;
         for (const QPointer<QWidget>& w : windows)
             delete w.data();

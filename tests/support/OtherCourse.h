@@ -199,7 +199,7 @@ protected:
         Druckeinstellung::destroyInstance();
         QList<QPointer<QWidget>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (!qobject_cast<QMenu*>(w))
+            if (!qobject_cast<QMenu*>(w) && !w->parentWidget()) // a combo box's popup goes with it
                 windows << w;
         for (const QPointer<QWidget>& w : windows)
             delete w.data();
