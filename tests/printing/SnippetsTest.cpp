@@ -349,3 +349,17 @@ TEST_F(Snippets, NumbersOutsideTheRowsAreRefusedWhateverTheirSize)
     }
     EXPECT_FALSE(QFileInfo::exists(path("Listen_Vorlagen/Zusatztexte.txt")));
 }
+
+// A control character written as UTF-8 in the snippet file is read as "?" and said.
+TEST_F(Snippets, AControlCharacterIsReadAsAQuestionMarkAndSaid)
+{
+    writeFile("Listen_Vorlagen/Zusatztexte.txt", "(1: Gr\xC3\xBC\xC3\x9F" "e)Sch\xC2\x85ne Ferien\n");
+    Druckeinstellung* pal = nullptr;
+    {
+        ScriptedDialogs d;
+        d.message("Steuerzeichen (U+0085)");
+        pal = Druckeinstellung::instance();
+    }
+    pal->ui.ComboBem1->setCurrentIndex(0);
+    EXPECT_EQ(Drucken::Zusatztext, QStringLiteral("Sch?ne Ferien"));
+}
