@@ -1,6 +1,5 @@
 #include "core/HalfYearList.h"
 
-#include "core/Kurs.h"
 #include "core/ListFile.h"
 
 namespace HalfYearList {
@@ -19,9 +18,9 @@ Refusal read(const QByteArray& data, Content& out)
         return Refusal::Encoding;
     if (lines.size() < HeaderLines || lines[0].trimmed().isEmpty())
         return Refusal::Format;
-    // A course list (a header of all its fields) is no half-year list: a save would write
-    // grades into its student lines.
-    if (lines[0].count(u';') + 1 >= Kopfzeile::Felder)
+    // Another kind of list (a course, exam or Abitur list) is no half-year list: a save would
+    // write grades into its lines.
+    if (ListFile::andereListe(lines[0]))
         return Refusal::Format;
     // Blank lines at the end past the student table carry no student.
     while (lines.size() > HeaderLines + MaxStudentLines && lines.last().trimmed().isEmpty())

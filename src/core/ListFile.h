@@ -50,4 +50,9 @@ QString rowLines(const QVector<Row>& rows, int next, int cells, const QString& l
     return text;
 }
 
+// Whether a first line is the header of another kind of list: a course list (all its header
+// fields), a written Abitur list ("sAbi" in field 11) or an exam list ("Pr" in field 6). A test
+// or half-year list read from such a file would be saved into its lines.
+bool andereListe(const QString& kopf);
+
 } // namespace ListFile

@@ -40,9 +40,9 @@ Refusal read(const QByteArray& data, Content& out)
         return Refusal::LineCount;
     if (lines[0].trimmed().isEmpty())
         return Refusal::EmptyHeader;
-    // A course list (a header of all its fields) is no test list: a save would write points
-    // into its student lines.
-    if (lines[0].count(u';') + 1 >= Kopfzeile::Felder)
+    // Another kind of list (a course, exam or Abitur list) is no test list: a save would write
+    // points into its lines.
+    if (ListFile::andereListe(lines[0]))
         return Refusal::LineCount;
 
     c.header = fieldsOf(lines[0], HeaderFields);

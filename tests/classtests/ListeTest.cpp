@@ -188,6 +188,10 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
             "Gy;1;Klasse 8;K;1;Mathematik 1;Herr Xyz;4;Mo 1/2;;;;;;;;;;\nAdam, Eva;8a;2\n"
             "Berg, Ben;8a;3\nCem, Ali;8b;;\nDahl, Ida;8b;1\n",
             "Die Liste ist keine für Arbeiten/Klausuren." },
+        { "A4-Pruefung.txt",
+            "Gy;10;Krs;Mathematik 2;Herr Yilmaz;Pr;MSAGy\nEbert, Emil;;;;;;3;;2\n"
+            "Fuchs, Fee;;;E2;;;E1;;1-\nGans, Gil;;;;;;2\nHahn, Hal;;;;;;4\n",
+            "Die Liste ist keine für Arbeiten/Klausuren." },
         { "A4-leer.txt", "", "Die Liste ist keine für Arbeiten/Klausuren." },
     };
     for (const auto& c : cases) {

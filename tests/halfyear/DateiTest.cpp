@@ -131,6 +131,14 @@ TEST_F(DateiTest, RefusedFilesChangeNothing)
          "M\xC3\xBCller, Anna;10a;;2;;;2+;;;;2;2-;2;;;;;;;;;;;;;;;;;\n"
          "Berg, Ben;10b;;;;;3;;;;3;;;;;;;;;;;;;;;;;;;\n",
          "Liste kann nicht gelesen werden. Falsches Format."},
+        {"schrAbi-Bio.txt",
+         "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n1234:Berg, Ben(m);;;;;\n"
+         "12:Muster, Anna(w);11;12;+1;;12;4;5;6;\n",
+         "Liste kann nicht gelesen werden. Falsches Format."},
+        {"Pr-101-Krs Mat 2 (Yi).txt",
+         "Gy;10;Krs;Mathematik 2;Herr Yilmaz;Pr;MSAGy\nEbert, Emil;;;;;;3;;2;;MSAGy;30;20\n"
+         "Fuchs, Fee;;;E2;;;E1;;1-;;MSAGy\n",
+         "Liste kann nicht gelesen werden. Falsches Format."},
     };
     for (const auto& c : cases) {
         gm::PfadHj.clear();
