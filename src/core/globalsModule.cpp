@@ -64,11 +64,6 @@ QString Ordner;
 QString absfile;
 QString showitem;
 
-QVector<QStringList> KlausurDaten = table(42, 13);
-QVector<QStringList> Bemtexte = table(42, 13);
-int PSumme = 0;
-int sum = 0;
-QVector<QStringList> HjDaten = table(42, 17);
 
 QString PfadNoten;
 QString PfadNotenSEKII;
@@ -123,9 +118,6 @@ void LeereGlobal()
     ListeUnvollstaendig = false;
     // The whole tables, so a large course never leaves cells to the next one.
     SchDat = table(SchDatRows, SchDatCols);
-    KlausurDaten = table(42, 13);
-    Bemtexte = table(42, 13);
-    HjDaten = table(42, 17);
 }
 
 void resetAllForTests()
@@ -140,7 +132,7 @@ void resetAllForTests()
           &PoPFolder, &SchuelerName, &Schuljahr})
         s->clear();
     for (int* i : {&sem, &Hj, &KursNiveau, &WoSt, &KlausAnz, &KlausAnz2, &WostSum1, &WostSum2,
-                   &ArtBerechn, &KGroesse, &PSumme, &sum, &frueher, &Jahr})
+                   &ArtBerechn, &KGroesse, &frueher, &Jahr})
         *i = 0;
     for (bool* b : {&SEKI, &VoJa, &vorstuf, &hjversetzt, &pruefung, &pref, &updatesuchen,
                     &verschluesselt, &verschluesseltAnm, &clip, &clipIn, &start, &prneu,
@@ -151,9 +143,6 @@ void resetAllForTests()
     ListeUnvollstaendig = false;
     SchDat = table(SchDatRows, SchDatCols);
     KlausurDateiname = QStringList(6);
-    KlausurDaten = table(42, 13);
-    Bemtexte = table(42, 13);
-    HjDaten = table(42, 17);
     Faecher = QStringList(26);
     TermineDB.close();
     CurrentCourse::leeren();

@@ -73,13 +73,6 @@ extern QString Ordner;   // folder of the list file of the window in use
 extern QString absfile;  // list file the next window shall load
 extern QString showitem; // folder or file chosen in the list browser
 
-// ---- Hand-over between class test, assessment texts and half-year list ----
-extern QVector<QStringList> KlausurDaten; // rows 0..41, columns 0..12
-extern QVector<QStringList> Bemtexte;     // rows 0..41, columns 0..12
-extern int PSumme;
-extern int sum;
-extern QVector<QStringList> HjDaten;      // rows 0..41, columns 0..16
-
 // ---- Folders and settings ----
 extern QString PfadNoten;
 extern QString PfadNotenSEKII;

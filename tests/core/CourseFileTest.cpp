@@ -254,9 +254,6 @@ TEST(LeereGlobal, ClearsTheCourseAndTheWholeTables)
     for (int r : {1, 40, 41, 71})
         for (int c : {1, 30, 31})
             SchDat[r][c] = "x";
-    KlausurDaten[41][12] = "x";
-    Bemtexte[41][12] = "x";
-    HjDaten[41][16] = "x";
 
     LeereGlobal();
 
@@ -265,9 +262,6 @@ TEST(LeereGlobal, ClearsTheCourseAndTheWholeTables)
             EXPECT_EQ(SchDat[r][c], "") << r << "," << c;
     EXPECT_EQ(SchDat.size(), 72);
     EXPECT_EQ(SchDat[71].size(), 32);
-    EXPECT_EQ(KlausurDaten[41][12], "");
-    EXPECT_EQ(Bemtexte[41][12], "");
-    EXPECT_EQ(HjDaten[41][16], "");
     EXPECT_EQ(Schulform, "");
     EXPECT_EQ(sem, 0);
     EXPECT_EQ(Hj, 0);
@@ -321,9 +315,6 @@ TEST(Globals, StartValues)
             EXPECT_TRUE(c.isEmpty());
     }
     EXPECT_EQ(KlausurDateiname.size(), 6);
-    EXPECT_EQ(KlausurDaten.size(), 42);
-    EXPECT_EQ(KlausurDaten[0].size(), 13);
-    EXPECT_EQ(HjDaten[0].size(), 17);
     EXPECT_EQ(Faecher.size(), 26);
     EXPECT_EQ(Listenschluessel, "K7pw");
     EXPECT_FALSE(TermineDB.isOpen());
