@@ -73,6 +73,8 @@ TEST_F(TabelleTest, KeysMoveTheEditCell)
     w->ui.ListBox1->EditCell(0, 1);
     typeInCell(w, "4");
     key(w, Qt::Key_Right);
+    // The editor itself: the cell it opened holds nothing typed.
+    ASSERT_TRUE(w->ui.ListBox1->ActiveEditor());
     EXPECT_TRUE(w->ui.ListBox1->ActiveEditor()->text().isEmpty());
     typeInCell(w, "3");
     key(w, Qt::Key_Return);

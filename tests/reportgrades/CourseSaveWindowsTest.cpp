@@ -20,8 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QTest>
 
 namespace gm = globalsModule;
 
@@ -106,11 +104,7 @@ protected:
         neu[1] = "9a";
         writeFile("Kurse/" + name, (header + "\n" + students(fields) + neu.join(';') + "\n").toUtf8());
         auto type = [&] {
-            clickGridCell(w->ui.Listb, 0, col);
-            QLineEdit* ed = w->ui.Listb->ActiveEditor();
-            ASSERT_TRUE(ed);
-            ed->selectAll();
-            QTest::keyClicks(ed, typed);
+            typeInto(w->ui.Listb, 0, col, typed);
             w->ui.Listb->commitEdit();
             QApplication::processEvents();
         };
@@ -153,10 +147,7 @@ protected:
             w = reportwindow::openWith<W>(file);
         }
         const QVector<QStringList> asRead = gm::SchDat;
-        clickGridCell(w->ui.Listb, 0, col);
-        QLineEdit* ed = w->ui.Listb->ActiveEditor();
-        ASSERT_TRUE(ed);
-        ed->setText(typed);
+        typeInto(w->ui.Listb, 0, col, typed);
         w->ui.Listb->commitEdit();
         QApplication::processEvents();
         w->clipb();

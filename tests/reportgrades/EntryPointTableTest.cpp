@@ -6,9 +6,10 @@
 #include "printing/Drucken.h"
 #include "support/GridInput.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
-#include <QLineEdit>
 
 #include <functional>
 
@@ -62,12 +63,17 @@ protected:
             W* w = openOn<W>(name, header, fields);
             ScriptedDialogs d;
             if (way == Way::Typed) {
-                clickGridCell(w->ui.Listb, 0, col);
-                QLineEdit* ed = w->ui.Listb->ActiveEditor();
-                ASSERT_TRUE(ed);
                 if (!bad.text.isEmpty())
                     d.message("Ungültige Eingabe");
-                ed->setText(bad.text);
+                if (bad.text.size() > 100) {
+                    // A long value is pasted, as the teacher would enter one.
+                    QApplication::clipboard()->setText(bad.text);
+                    clickGridCell(w->ui.Listb, 0, col);
+                    ASSERT_NO_FATAL_FAILURE(keyIntoGrid(w->ui.Listb, Qt::Key_V, Qt::ControlModifier));
+                    QApplication::clipboard()->clear();
+                } else {
+                    ASSERT_NO_FATAL_FAILURE(typeInto(w->ui.Listb, 0, col, bad.text));
+                }
                 w->ui.Listb->commitEdit();
                 QApplication::processEvents();
             } else if (way == Way::HalfYear) {

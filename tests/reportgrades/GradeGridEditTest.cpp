@@ -5,11 +5,9 @@
 #include "reportgrades/VorstufeGrid.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPointer>
-#include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/GridInput.h"
 #include "support/QtWarnings.h"
 
 #include <functional>
@@ -42,11 +40,7 @@ protected:
         grid->show();
         QApplication::processEvents();
     }
-    void click(int row, int col)
-    {
-        const QRect r = grid->visualRect(grid->model()->index(row, col));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
-    }
+    void click(int row, int col) { clickGridCell(grid.get(), row, col); }
     std::unique_ptr<MarkedGradeGrid> grid;
     QStringList closed;
 };
@@ -57,10 +51,8 @@ TEST_P(GradeGridEdit, ReturnThenAnotherCellCommitsOnceWithoutWarnings)
     const Table& t = GetParam();
     QtWarnings warnings;
     click(0, t.first);
-    QPointer<QLineEdit> ed = grid->ActiveEditor();
-    ASSERT_TRUE(ed);
-    QTest::keyClicks(ed, "7");
-    QTest::keyClick(ed, Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(typeIntoGrid(grid.get(), "7"));
+    keyIntoGrid(grid.get(), Qt::Key_Return);
     // The next click comes before the program got back to its event loop.
     click(1, t.second);
     QApplication::processEvents();
@@ -69,7 +61,7 @@ TEST_P(GradeGridEdit, ReturnThenAnotherCellCommitsOnceWithoutWarnings)
     EXPECT_EQ(warnings.text().toStdString(), "");
     EXPECT_EQ(grid->text(0, t.first), "7");
     EXPECT_EQ(closed, QStringList { QStringLiteral("0,%1").arg(t.first) }) << "closed once";
-    ASSERT_TRUE(grid->ActiveEditor()) << "the clicked cell is being edited";
+    ASSERT_TRUE(grid->isEditing()) << "the clicked cell is being edited";
     EXPECT_EQ(grid->editRow(), 1);
     EXPECT_EQ(grid->editCol(), t.second);
 }

@@ -139,7 +139,7 @@ TEST_F(SekiWindowTest, TypingClearsTheCheckMarksOfTheCell)
     w->ui.Listb->setBold(0, 11, true);
     w->ui.Listb->setItalic(0, 11, true);
     clickCell(w, 0, 11);
-    QTest::keyClicks(w->ui.Listb->ActiveEditor(), "2");
+    typeIntoGrid(w->ui.Listb, "2");
     EXPECT_FALSE(w->ui.Listb->bold(0, 11));
     EXPECT_FALSE(w->ui.Listb->italic(0, 11));
 }
@@ -150,16 +150,16 @@ TEST_F(SekiWindowTest, KeysMoveTheEditorThroughTheBlocks)
     NotenSEKI* w = openWith(path("SEK I/" + kGyName));
     SekiGrid* g = w->ui.Listb;
     clickCell(w, 0, 4);
-    QTest::keyClick(g->ActiveEditor(), Qt::Key_Tab);
+    keyIntoGrid(g, Qt::Key_Tab);
     EXPECT_EQ(std::pair(g->editRow(), g->editCol()), std::pair(1, 2));
-    QTest::keyClick(g->ActiveEditor(), Qt::Key_Down);
+    keyIntoGrid(g, Qt::Key_Down);
     EXPECT_EQ(std::pair(g->editRow(), g->editCol()), std::pair(0, 2));
-    QTest::keyClick(g->ActiveEditor(), Qt::Key_Up);
+    keyIntoGrid(g, Qt::Key_Up);
     EXPECT_EQ(std::pair(g->editRow(), g->editCol()), std::pair(0, 2));
     clickCell(w, 1, 22);
-    QTest::keyClick(g->ActiveEditor(), Qt::Key_Tab);
+    keyIntoGrid(g, Qt::Key_Tab);
     EXPECT_EQ(std::pair(g->editRow(), g->editCol()), std::pair(0, 16));
-    QTest::keyClick(g->ActiveEditor(), Qt::Key_Left);
+    keyIntoGrid(g, Qt::Key_Left);
     EXPECT_EQ(std::pair(g->editRow(), g->editCol()), std::pair(1, 16));
 }
 

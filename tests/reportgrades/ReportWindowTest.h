@@ -4,15 +4,14 @@
 #include "app/PrintSettings.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
+#include "support/GridInput.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WindowTest.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QLineEdit>
 #include <QString>
-#include <QTest>
 
 #include <map>
 
@@ -88,12 +87,9 @@ protected:
     // Clicks the cell, types the text and leaves with the key.
     static void typeInto(W* w, int row, int col, const QString& text, Qt::Key leave = Leave)
     {
-        clickCell(w, row, col);
-        QLineEdit* ed = w->ui.Listb->ActiveEditor();
-        ASSERT_TRUE(ed) << row << "," << col;
-        ed->selectAll();
-        QTest::keyClicks(ed, text);
-        QTest::keyClick(ed, leave);
+        SCOPED_TRACE(testing::Message() << "cell " << row << "," << col);
+        ::typeInto(w->ui.Listb, row, col, text);
+        keyIntoGrid(w->ui.Listb, leave);
         QApplication::processEvents(); // Return commits queued
     }
 

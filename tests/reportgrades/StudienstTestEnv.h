@@ -5,12 +5,11 @@
 
 #include "platform/Clock.h"
 #include "printing/Drucken.h"
+#include "support/GridInput.h"
 #include "support/WindowTest.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
-#include <QTest>
 
 class StudienstTest : public WindowTest<NotenStudienst> {
 protected:
@@ -83,17 +82,14 @@ protected:
     static void enter(NotenStudienst* w, int r, int c, const QString& text)
     {
         clickCell(w, r, c);
-        QLineEdit* ed = w->ui.Listb->ActiveEditor();
-        ASSERT_TRUE(ed);
-        ed->selectAll();
-        QTest::keyClicks(ed, text);
+        typeOverInGrid(w->ui.Listb, text);
         w->ui.Listb->commitEdit();
         QApplication::processEvents();
     }
     static QPoint editing(const NotenStudienst* w)
     {
         const Grid* g = w->ui.Listb;
-        if (!g->ActiveEditor())
+        if (!g->isEditing())
             return { -1, -1 };
         return { g->currentRow(), g->currentColumn() };
     }

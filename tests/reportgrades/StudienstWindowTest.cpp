@@ -84,6 +84,8 @@ TEST_F(StudienstTest, ClicksMarkUnsavedToggleLevelAndOpenEditors)
     EXPECT_FALSE(w->sicher());
     clickCell(w, 0, 6);
     EXPECT_EQ(editing(w), QPoint(0, 6));
+    // The editor itself: where its caret stands.
+    ASSERT_TRUE(w->ui.Listb->ActiveEditor());
     EXPECT_EQ(w->ui.Listb->ActiveEditor()->cursorPosition(), 2) << "caret behind the text";
 }
 
@@ -117,9 +119,9 @@ TEST_F(StudienstTest, KeysMoveTheEditorInTwoCycles)
     }
     // Return moves the editor to no other cell: it closes it where it was.
     clickCell(w, 1, 9);
-    QPointer<QLineEdit> ed = w->ui.Listb->ActiveEditor();
+    QPointer<QLineEdit> ed = w->ui.Listb->ActiveEditor(); // the editor itself: Return closes it
     ASSERT_TRUE(ed);
-    ed->setText("11");
+    typeOverInGrid(w->ui.Listb, "11");
     key(w, Qt::Key_Return);
     EXPECT_TRUE(ed.isNull() || !ed->isVisible()) << "no editor is open after Return";
     EXPECT_EQ(w->ui.Listb->currentRow(), 1);

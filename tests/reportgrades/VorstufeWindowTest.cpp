@@ -314,8 +314,7 @@ TEST_F(VorstufeWindowTest, VjGradesAreNormalisedAndKeysMoveTheEditor)
         { 0, 23, Qt::Key_Right, 0, 23 }, { 0, 4, Qt::Key_Right, 1, 2 } };
     for (const Move& m : moves) {
         clickCell(w, m.row, m.col);
-        ASSERT_TRUE(w->ui.Listb->ActiveEditor());
-        QTest::keyClick(w->ui.Listb->ActiveEditor(), m.key);
+        ASSERT_NO_FATAL_FAILURE(keyIntoGrid(w->ui.Listb, m.key));
         EXPECT_EQ(w->ui.Listb->editRow(), m.toRow) << m.col;
         EXPECT_EQ(w->ui.Listb->editCol(), m.toCol) << m.col;
         w->ui.Listb->commitEdit();
