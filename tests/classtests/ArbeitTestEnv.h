@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the class-test window tests: course list files, the window opened with a new
 // or a loaded list, test list files; the rest in support/GradeWindowTest.h.
+#include "classtests/Bewertungstext.h"
 #include "classtests/NoteArbeit.h"
 
 #include "app/MenuBar1.h"
@@ -35,5 +36,14 @@ protected:
     QString listFile(const QString& name, const QString& text)
     {
         return writeFile("Arbeiten/" + name, text.toUtf8());
+    }
+    // Adam, Eva's assessment text of these contents in "Texte", imported by the window's button;
+    // d answers the folder dialog (the caller scripts the messages).
+    void importAssessmentText(NoteArbeit* w, const Bewertungstext::Inhalt& t, ScriptedDialogs& d)
+    {
+        ASSERT_TRUE(QDir().mkpath(path("Texte")));
+        writeFile("Texte/Adam_Eva", Bewertungstext::text(t, "\n").toUtf8());
+        d.folder(path("Texte"));
+        w->PushButton2_Action();
     }
 };

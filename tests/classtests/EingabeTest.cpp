@@ -231,12 +231,9 @@ TEST_F(EingabeTest, AssessmentTextImportKeepsWhatItDoesNotBring)
             t.kommentar[k] = QString("Kommentar %1").arg(k + 1);
             t.punkte[k] = c.file[k];
         }
-        ASSERT_TRUE(QDir().mkpath(path("Texte")));
-        writeFile("Texte/Adam_Eva", Bewertungstext::text(t, "\n").toUtf8());
         ScriptedDialogs d;
         d.allowAnyMessage();
-        d.folder(path("Texte"));
-        w->PushButton2_Action();
+        importAssessmentText(w, t, d);
         QStringList cells;
         for (int k = 1; k <= c.after.size(); ++k)
             cells << w->ui.ListBox1->Cell(0, k);

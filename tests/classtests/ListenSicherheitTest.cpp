@@ -219,12 +219,9 @@ TEST_F(ListenSicherheitTest, EveryWayIntoATaskCellRefusesWhatIsNoTaskPoints)
             } else if (way == Way::AssessmentText) {
                 Bewertungstext::Inhalt t;
                 t.punkte[1] = v.value;
-                ASSERT_TRUE(QDir().mkpath(path("Texte")));
-                writeFile("Texte/Adam_Eva", Bewertungstext::text(t, "\n").toUtf8());
                 ScriptedDialogs d;
                 d.allowAnyMessage();
-                d.folder(path("Texte"));
-                w->PushButton2_Action();
+                importAssessmentText(w, t, d);
                 EXPECT_TRUE(d.shown("Bitte die Bewertungspunkte bei Adam, Eva kontrollieren"))
                     << what << ": the import names it";
                 EXPECT_EQ(w->ui.ListBox1->Cell(0, 2), "") << what << ": not taken";
@@ -378,20 +375,16 @@ TEST_F(ListenSicherheitTest, AnImportedTaskGradeIsAGradeOrIsRefused)
         w->ui.ListBox1->setCell(0, 2, "3");
         Bewertungstext::Inhalt t;
         t.punkte[1] = bad;
-        writeFile("Texte/Adam_Eva", Bewertungstext::text(t, "\n").toUtf8());
         ScriptedDialogs d;
         d.allowAnyMessage();
-        d.folder(path("Texte"));
-        w->PushButton2_Action();
+        importAssessmentText(w, t, d);
         EXPECT_TRUE(d.shown("Bitte die Bewertungspunkte bei Adam, Eva kontrollieren")) << bad.toStdString();
         EXPECT_EQ(w->ui.ListBox1->Cell(0, 2), "3") << bad.toStdString();
     }
     Bewertungstext::Inhalt t;
     t.punkte[1] = "2-";
-    writeFile("Texte/Adam_Eva", Bewertungstext::text(t, "\n").toUtf8());
     ScriptedDialogs d;
-    d.folder(path("Texte"));
-    w->PushButton2_Action();
+    importAssessmentText(w, t, d);
     EXPECT_EQ(w->ui.ListBox1->Cell(0, 2), "2-");
 }
 
