@@ -302,8 +302,6 @@ QString hexList(const QByteArray& bytes, const QString& prefix)
 
 } // namespace
 
-namespace {
-
 // Every C1 control character (U+0080-U+009F: an unmapped byte, or one the UTF-8 holds)
 // becomes "?", named in unmapped with its line.
 void replaceControls(ListText& r)
@@ -321,8 +319,6 @@ void replaceControls(ListText& r)
         r.text[i] = u'?';
     }
 }
-
-} // namespace
 
 ListSource::ListSource(const QString& fileName, Use use)
     : m_fileName(fileName), m_saves(use == Use::Saved), m_outer(g_source)

@@ -58,6 +58,9 @@ struct ListText {
     QString message(const QString& fileName = {}) const;
 };
 ListText decodeList(const QByteArray& bytes);
+// Every C1 control character (U+0080-U+009F) in r.text becomes "?", named with its line in
+// r.unmapped and r.unmappedLines (decodeList does this itself).
+void replaceControls(ListText& r);
 
 // The name an encoding has in the messages ("Windows Latin 1", "Mac Roman", ...).
 QString displayName(const QString& name);

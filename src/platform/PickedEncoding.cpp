@@ -14,11 +14,14 @@ bool beyondAscii(const QByteArray& bytes)
     return false;
 }
 
-QString withoutMark(QString text)
+// Every leading byte-order mark goes; a C1 control character becomes "?" and is named.
+void settle(Text& t, QString text)
 {
-    if (text.startsWith(QChar(0xFEFF)))
+    while (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    return text;
+    t.liste.text = text;
+    Encodings::replaceControls(t.liste);
+    t.text = t.liste.text;
 }
 } // namespace
 
@@ -50,14 +53,14 @@ Text decode(const QByteArray& bytes, const QString& pick, bool listRule)
     if (beyondAscii(bytes) && Encodings::canDecode(bytes, QStringLiteral("UTF-8"))) {
         t.kind = Text::Kind::Utf8;
         t.codec = QStringLiteral("UTF-8");
-        t.text = withoutMark(Encodings::decode(bytes, t.codec));
+        settle(t, Encodings::decode(bytes, t.codec));
         return t;
     }
     if (!Encodings::canDecode(bytes, t.codec)) {
         t.kind = Text::Kind::Refused;
         return t;
     }
-    t.text = withoutMark(Encodings::decode(bytes, t.codec));
+    settle(t, Encodings::decode(bytes, t.codec));
     return t;
 }
 
@@ -65,8 +68,8 @@ QString Text::message(const QString& fileName, const QString& pick) const
 {
     switch (kind) {
     case Kind::Picked:
-    case Kind::Utf8: // the letters the file holds, whatever the pick: nothing to check
-        return {};
+    case Kind::Utf8: // the letters the file holds, whatever the pick, but for control characters
+        return liste.message(fileName);
     case Kind::ListText:
         return liste.message(fileName);
     case Kind::Refused:

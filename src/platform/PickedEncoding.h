@@ -24,7 +24,9 @@ struct Text {
     Kind kind = Kind::Picked;
     QString text;               // empty when refused
     QString codec;              // the encoding the text was read in
-    Encodings::ListText liste;  // Kind::ListText and a refusal of it: what the rule found
+    // Kind::ListText and a refusal of it: what the rule found; otherwise the control
+    // characters read as "?" (unmapped)
+    Encodings::ListText liste;
     bool refused() const { return kind == Kind::Refused; }
     // For the teacher: "" when the text holds the file's letters as written; else what was
     // read and how (the list-text rule's message), or why nothing was.
@@ -33,8 +35,8 @@ struct Text {
 
 // The bytes read with the pick: a UTF-8 pick reads them by the list-text rule (with listRule
 // false: refused unless they are UTF-8); another pick reads bytes that are valid UTF-8 (beyond
-// ASCII) as UTF-8, and other bytes in its encoding, refused when they are no text in it. A
-// leading byte-order mark is dropped.
+// ASCII) as UTF-8, and other bytes in its encoding, refused when they are no text in it. Every
+// leading byte-order mark is dropped; a C1 control character is read as "?" and named.
 Text decode(const QByteArray& bytes, const QString& pick, bool listRule = true);
 
 } // namespace PickedEncoding

@@ -400,6 +400,38 @@ TEST_F(CourseLoad, EachPickReadsUtf8AndCentralEuropeanWindowsFiles)
     }
 }
 
+// A C1 control character never enters a field, whatever the pick: the UTF-8 U+0085 in a name,
+// a byte the picked code page leaves unmapped; the message names it.
+TEST_F(CourseLoad, NoPickLetsAControlCharacterIntoAField)
+{
+    const QByteArray header("Gy;2;Klasse 8;K;0;Deutsch 2;Frau X;4;Mo 1/2;0;;;;;;;;;\n");
+    struct C {
+        const char* pick;
+        QByteArray line; // the second student's line
+    } table[] = {
+        { "UTF-8", "Ber\xC2\x85g, Ann;8b\n" },
+        { "WindowsLatin2", "Ber\xC2\x85g, Ann;8b\n" },
+        { "MacRoman", "Ber\xC2\x85g, Ann;8b\n" },
+        { "WindowsLatin1", "Ber\xC2\x85g, Ann;8b\n" },
+        { "WindowsLatin2", "Ber\x81g, Ann;8b\n" },
+        { "WindowsLatin1", "Ber\x81g, Ann;8b\n" },
+    };
+    for (const C& c : table) {
+        SCOPED_TRACE(std::string(c.pick) + " / " + c.line.toHex().toStdString());
+        const QString file = writeFile("081-K Deu 2 (X).txt", header + "Adam, Eva;8a\n" + c.line);
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        if (!LeseDaten(c.pick, file)) {
+            EXPECT_TRUE(d.shown("keine Textdatei")) << d.transcript.join('\n').toStdString();
+            continue; // refused as no text in the pick: nothing entered
+        }
+        EXPECT_EQ(KGroesse, 2);
+        EXPECT_EQ(SchDat[2][1], "Ber?g, Ann");
+        EXPECT_TRUE(d.shown("Steuerzeichen (U+0085)") || d.shown("Steuerzeichen (U+0081)"))
+            << d.transcript.join('\n').toStdString();
+    }
+}
+
 TEST_F(CourseLoad, ReadOnlyFileWarnsAndLoads)
 {
     // Root writes past any read-only bit: there the list lies on a read-only mount.
