@@ -37,7 +37,10 @@ Datei leseDatei(const QString& file, const QString& pick, const Kurs& vorher)
             d.erklaerung = where;
             return d;
         }
-        lines = cipherLines(text);
+        // a control character pasted into a field of the enciphered list is named, not read
+        const Encodings::ListText controls = Encodings::withControlsNamed(text);
+        d.meldung = controls.message(info.fileName());
+        lines = cipherLines(controls.text);
     } else {
         const PickedEncoding::Text t = PickedEncoding::decode(bytes, pick);
         if (t.refused()) {

@@ -122,7 +122,9 @@ Lines readLines(const QString& path)
         }
         if (!ok)
             return r; // the decipherer told the user
-        for (const QString& l : FileIO::splitLines(text))
+        const Encodings::ListText controls = Encodings::withControlsNamed(text);
+        r.notice = controls.message(QFileInfo(path).fileName());
+        for (const QString& l : FileIO::splitLines(controls.text))
             if (!l.isEmpty())
                 r.lines << l;
         r.ok = true;

@@ -302,6 +302,8 @@ QString hexList(const QByteArray& bytes, const QString& prefix)
 
 } // namespace
 
+namespace {
+
 // Every C1 control character (U+0080-U+009F: an unmapped byte, or one the UTF-8 holds)
 // becomes "?", named in unmapped with its line.
 void replaceControls(ListText& r)
@@ -318,6 +320,16 @@ void replaceControls(ListText& r)
             r.unmappedLines << line;
         r.text[i] = u'?';
     }
+}
+
+} // namespace
+
+ListText withControlsNamed(const QString& text)
+{
+    ListText r;
+    r.text = text;
+    replaceControls(r);
+    return r;
 }
 
 ListSource::ListSource(const QString& fileName, Use use)

@@ -58,9 +58,10 @@ struct ListText {
     QString message(const QString& fileName = {}) const;
 };
 ListText decodeList(const QByteArray& bytes);
-// Every C1 control character (U+0080-U+009F) in r.text becomes "?", named with its line in
-// r.unmapped and r.unmappedLines (decodeList does this itself).
-void replaceControls(ListText& r);
+// A text that is characters already (deciphered, or decoded in a picked encoding), as
+// decodeList leaves UTF-8: every C1 control character (U+0080-U+009F) becomes "?", named with
+// its line in unmapped and unmappedLines, and message() says so.
+ListText withControlsNamed(const QString& text);
 
 // The name an encoding has in the messages ("Windows Latin 1", "Mac Roman", ...).
 QString displayName(const QString& name);

@@ -19,8 +19,7 @@ void settle(Text& t, QString text)
 {
     while (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    t.liste.text = text;
-    Encodings::replaceControls(t.liste);
+    t.liste = Encodings::withControlsNamed(text);
     t.text = t.liste.text;
 }
 } // namespace

@@ -109,6 +109,19 @@ TEST_F(CourseLoad, EncipheredListReadsAsThePlainOne)
     EXPECT_TRUE(verschluesselt) << "an enciphered load keeps the flag";
 }
 
+TEST_F(CourseLoad, ControlCharacterInAnEncipheredListIsNamed)
+{
+    const QString bin = path("enc/081-K Deu 2 (X).bin");
+    QDir().mkpath(QFileInfo(bin).path());
+    ASSERT_TRUE(verschluesseln(QString::fromUtf8("Gy;2;Klasse 8;K;0;Deutsch 2;Frau X;4;Mo 1/2;0;;;;;;;;;\n"
+                                                 "Ber\u0085g, Ann;8b"),
+        bin));
+    ScriptedDialogs d;
+    d.message("Steuerzeichen (U+0085)");
+    ASSERT_TRUE(LeseDaten("UTF-8", bin));
+    EXPECT_EQ(SchDat[1][1], "Ber?g, Ann");
+}
+
 TEST_F(CourseLoad, RoundTripOfAWrittenList)
 {
     // Written as the writers do: plain with a line end after every line, enciphered with CR.

@@ -140,6 +140,18 @@ TEST_F(ExamTest, LongEncipheredListIsReadWhole)
     EXPECT_EQ(w->ui.Listb->RowCount(), 0);
 }
 
+// A control character pasted into an enciphered list's field is read as "?" and named.
+TEST_F(ExamTest, ControlCharacterInAnEncipheredListIsNamed)
+{
+    const QStringList lines { "StS;Klasse 9;WP1;Bio;Xy;Pr",
+        QString::fromUtf8("Ber\u0085g, Ann;;;E3;;;;;;;ESA;;;;;;;") };
+    ASSERT_TRUE(ExamList::write(path("Pruefungen/Pr-steuer.bin"), lines, true));
+    ScriptedDialogs d;
+    d.message("Steuerzeichen (U+0085)");
+    NotenPrufungenSEKI* w = openOn(path("Pruefungen/Pr-steuer.bin"));
+    EXPECT_EQ(w->ui.Listb->Cell(0, 0), "Ber?g, Ann");
+}
+
 // The window keeps its list's name and folder itself: loading and saving leave the
 // program-wide name and folder another window may still name.
 TEST_F(ExamTest, LoadAndSaveLeaveTheProgramWideFileNameAlone)
