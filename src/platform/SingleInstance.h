@@ -8,19 +8,29 @@ class SingleInstance {
 public:
     static W* instance()
     {
-        if (!s_inst) {
+        if (!alive()) {
             s_inst = new W;
             s_inst->setAttribute(Qt::WA_DeleteOnClose);
         }
         return s_inst;
     }
-    static bool exists() { return !s_inst.isNull(); }
-    static W* existing() { return s_inst.data(); }
+    static bool exists() { return alive() != nullptr; }
+    static W* existing() { return alive(); }
 
 protected:
     // The window stays until its deletion, but the next instance() makes a new one.
     static void forgetInstance() { s_inst = nullptr; }
 
 private:
+    // A window whose close was accepted waits for its deletion hidden, with the attribute
+    // cleared (QWidget::close): it is gone, and opening it again makes a new one, not the old
+    // one with what the close discarded.
+    static W* alive()
+    {
+        if (s_inst && s_inst->isHidden() && !s_inst->testAttribute(Qt::WA_DeleteOnClose))
+            s_inst = nullptr;
+        return s_inst.data();
+    }
+
     static inline QPointer<W> s_inst;
 };

@@ -98,3 +98,34 @@ TEST_F(KursZurueckTest, TheWalksWindowCheckSeesAnEditorThatDoesNotShowItsFile)
     writeFile("081-K Phy 2 (Yv).txt", readFile("081-K Phy 2 (Yv).txt") + "Uhl, Max;8c\n");
     EXPECT_EQ(WalkWindows::faults(), QStringList());
 }
+
+// An editor closed with "Schließen" and opened again before its deletion came (one step of
+// the event loop, as a window's handler may) is a new editor on the course, not the closed one
+// with the edits the close discarded.
+TEST_F(KursZurueckTest, AnEditorClosedWithoutSavingOpensAgainWithoutWhatTheCloseDiscarded)
+{
+    const QString list = writeFile("081-K Phy 2 (Yv).txt",
+        courseListText("Gy;1;Klasse 8;K;0;Physik 2;Frau Y;2;Di 1;2;;;;;;;;;HH",
+            { "Adam, Eva;8a", "Berg, Ann;8b" })
+            .toUtf8());
+    {
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", list));
+    }
+    KursDaten* w = open();
+    QTest::keyClicks(w->ui.nam[0], "abc");
+    {
+        ScriptedDialogs d;
+        d.message("wirklich schließen", "Schließen");
+        EXPECT_TRUE(w->close());
+    }
+    EXPECT_FALSE(KursDaten::exists()) << "the closed editor still counts as open";
+    KursDaten* again = KursDaten::instance();
+    EXPECT_NE(again, w);
+    again->show();
+    QApplication::processEvents();
+    EXPECT_EQ(again->ui.nam[0]->text(), "Adam");
+    EXPECT_TRUE(again->sicher());
+    EXPECT_EQ(WalkWindows::faults(), QStringList());
+}
