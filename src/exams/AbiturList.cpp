@@ -2,6 +2,9 @@
 
 #include "core/Cipher.h"
 #include "core/ExamList.h"
+#include "core/HalfYearList.h"
+#include "core/ListFile.h"
+#include "core/TestList.h"
 
 #include <QFileInfo>
 
@@ -165,6 +168,17 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
         return refuse(QStringLiteral("Die erste Zeile der Liste ist leer."));
     if (l.lines.size() < 2)
         return refuse(QStringLiteral("Die Liste enthält keine Schüler."));
+    // A course, exam, test or half-year list is another kind of list: its save would be
+    // written over its students and grades.
+    const QString first = l.lines.first();
+    const QStringList firstFields = first.split(QLatin1Char(';'));
+    const bool marked = firstFields.value(KopfFelder).trimmed().compare(QLatin1String("sAbi"),
+                            Qt::CaseInsensitive) == 0;
+    if (!marked
+        && (ListFile::andereListe(first) || firstFields.size() == TestList::HeaderFields
+            || firstFields.size() == HalfYearList::HeaderFields))
+        return refuse(QStringLiteral("Die Datei ist eine Kurs-, Prüfungs-, Arbeits- oder "
+                                     "Halbjahresliste, keine Liste des schriftlichen Abiturs."));
     AbiturListe out;
     const QStringList head = fields(l.lines.first());
     for (int i = 0; i < KopfFelder; ++i)

@@ -404,6 +404,31 @@ TEST_F(AbiturTest, RefusedFileChangesNothing)
     }
 }
 
+// A course, SEK I exam, test or half-year list is no written-Abitur list: read as one, its save
+// would write the Abitur lines over the students and grades it holds.
+TEST_F(AbiturTest, AListOfAnotherKindIsRefusedAndStaysAsItIs)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    const QByteArray lists[] = {
+        "Gy;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;;;;;;;HH\nOhm, Udo;9c;;;;;;;;;;;3\n",
+        "StS;Klasse 10;WP1;Deu;Xy;Pr\nAbel, Anna;;;E3;;;;;;;ESA;;;;;;;\n",
+        "081-K Deu 1 (Xy);Deutsch;Klasse 8;1. Arbeit;12.10.2025;Xy;P\nA1;A2\n10;10\n;;;;\nAbel, Anna;5;7\n",
+        "Gy;Deutsch;Klasse 8;Xy;1;K\nAbel, Anna;2;3\n",
+    };
+    for (const QByteArray& other : lists) {
+        const QString file = writeFile("Abitur/walk-2.txt", other);
+        d.openFile(file, "Wählen Sie eine Prüfungsliste");
+        d.allowAnyMessage();
+        w->LadeListe();
+        EXPECT_TRUE(d.shown("keine Liste des schriftlichen Abiturs")) << d.transcript.join(" / ").toStdString();
+        EXPECT_EQ(w->ui.Listb->RowCount(), 4);
+        EXPECT_EQ(w->pfad(), path("Abitur/schrAbi-Bio.txt"));
+        EXPECT_EQ(readFile("Abitur/walk-2.txt"), other);
+        d.allowAnyMessage(false);
+        d.transcript.clear();
+    }
+}
+
 TEST_F(AbiturTest, ClosePaths)
 {
     const struct {
