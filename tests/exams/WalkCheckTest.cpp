@@ -38,3 +38,15 @@ TEST_F(WalkCheckAbiturTest, TheWalksWindowCheckSeesAnAbiturWindowThatDoesNotShow
     writeFile("Abitur/schrAbi-Bio.txt", readFile("Abitur/schrAbi-Bio.txt") + "\n");
     EXPECT_EQ(WalkListWindows::faults(), QStringList());
 }
+
+// A list saved before any was read holds no pupils, which the reader refuses: the window shows
+// no rows of it, and that is what the file holds.
+TEST_F(WalkCheckAbiturTest, AListSavedWithNoPupilsIsNoFinding)
+{
+    d.openFile(QString(), "Wählen Sie eine Prüfungs-Kursliste");
+    NotenschrAbitur* w = openOn(QString());
+    ASSERT_TRUE(saveTo(w, path("Abitur/neu.txt")));
+    ASSERT_TRUE(w->sicher());
+    ASSERT_EQ(w->stamp().path(), path("Abitur/neu.txt"));
+    EXPECT_EQ(WalkListWindows::faults(), QStringList());
+}

@@ -44,6 +44,16 @@ QStringList compare(const char* window, const QString& file, const QVector<QStri
     return {};
 }
 
+// A file the window's reader refuses: a fault only while the window shows rows of it (a list
+// saved with no rows may be one its reader refuses).
+QStringList refused(const char* window, const QString& file, int rows)
+{
+    if (rows == 0)
+        return {};
+    return { QStringLiteral("%1 shows %2 rows of %3, which its reader refuses")
+                 .arg(QString::fromLatin1(window)).arg(rows).arg(QFileInfo(file).fileName()) };
+}
+
 // The window is one to check: visible, nothing unsaved, its file as it read or wrote it.
 template <class W> bool toCheck(const W* w)
 {
@@ -71,8 +81,7 @@ QStringList testFaults()
     const QString file = w->stamp().path();
     TestList::Content c;
     if (TestList::read(FileIO::readBytes(file), c) != TestList::Refusal::None)
-        return { QStringLiteral("NoteArbeit shows %1, which holds no test list")
-                     .arg(QFileInfo(file).fileName()) };
+        return refused("NoteArbeit", file, w->ui.ListBox1->RowCount());
     QVector<QStringList> inFile;
     for (const TestList::Row& r : c.rows)
         inFile << r.cells;
@@ -87,8 +96,7 @@ QStringList halfYearFaults()
     const QString file = w->stamp().path();
     HalfYearList::Content c;
     if (HalfYearList::read(FileIO::readBytes(file), c) != HalfYearList::Refusal::None)
-        return { QStringLiteral("NotenHalbjahr shows %1, which holds no half-year list")
-                     .arg(QFileInfo(file).fileName()) };
+        return refused("NotenHalbjahr", file, w->ui.ListBox1->RowCount());
     QVector<QStringList> inFile;
     for (const HalfYearList::Row& r : c.rows)
         inFile << r.cells;
@@ -107,8 +115,7 @@ QStringList examFaults()
     const QString file = w->stamp().path();
     const ExamList::Lines read = ExamList::readLines(file);
     if (!read.ok || read.lines.isEmpty())
-        return { QStringLiteral("NotenPrufungenSEKI shows %1, which it cannot read")
-                     .arg(QFileInfo(file).fileName()) };
+        return refused("NotenPrufungenSEKI", file, w->ui.Listb->RowCount());
     ExamList::Header h = ExamList::examHeader(read.lines.first());
     const bool courseList = !h.marked;
     if (courseList)
@@ -175,8 +182,7 @@ QStringList abiturFaults()
     const QString file = w->stamp().path();
     AbiturListe liste;
     if (!AbiturListe::lies(file, liste, nullptr, nullptr))
-        return { QStringLiteral("NotenschrAbitur shows %1, which it cannot read")
-                     .arg(QFileInfo(file).fileName()) };
+        return refused("NotenschrAbitur", file, w->ui.Listb->RowCount());
     QStringList names = { QStringLiteral("name") };
     for (int c = 2; c <= W::ColAufg; ++c)
         names << QStringLiteral("column %1").arg(c);
