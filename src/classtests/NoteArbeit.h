@@ -126,6 +126,8 @@ public:
 
     QWidget* form() const { return m_form; }
     bool sicher() const { return m_saved; } // nothing unsaved in this window
+    // The test list as read or last written (unset for a new list).
+    const FileStamp& stamp() const { return m_liste.stamp(); }
 
     // The test list.
     bool Sichern(); // true when the list was written

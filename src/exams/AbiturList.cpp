@@ -187,7 +187,8 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
     // at the start it would be read as the mark it is.
     while (out.kopf[0].startsWith(QChar(0xFEFF)))
         out.kopf[0] = out.kopf[0].mid(1).trimmed();
-    out.kopfRest = rest(l.lines.first(), KopfFelder + 1);
+    out.markiert = head.value(KopfFelder) == QLatin1String("sAbi");
+    out.kopfRest = out.markiert ? rest(l.lines.first(), KopfFelder + 1) : QString();
     out.zeilenNachKopf = int(l.lines.size()) - 1;
     out.notice = l.notice;
     out.gelesen = KeptList::aus(

@@ -36,6 +36,9 @@ struct AbiturListe {
     QVector<AbiturSchueler> schueler;
     int zeilenNachKopf = 0; // lines after the header, empty ones included
     QString kopfRest; // the header's fields after "sAbi", as read: written back unchanged
+    // The header's field 11 is "sAbi". A list without the mark (another kind of list read here)
+    // gets the header of an Abitur list at its save, the ten fields and the mark alone.
+    bool markiert = false;
     QString notice; // the file was not UTF-8 and was read as Windows Latin 1: what to say
     KeptList::Gelesen gelesen; // the file's lines as read (or last written)
     bool unvollstaendig = false; // the file looked cut off when it was read

@@ -87,6 +87,7 @@ public:
     // State (the window's own; nothing here is shared with other windows).
     bool sicher() const { return m_saved; }
     QString pfad() const { return m_pfad; } // the list this window read or wrote last
+    const FileStamp& stamp() const { return m_stamp; } // that file as read or last written
     QString schulform() const { return m_shown.kurs.Schulform; } // the list's school form
     QString KursNam() const { return m_shown.kurs.KursNam; }
     QString LehrerNam() const { return m_shown.kurs.LehrerNam; }

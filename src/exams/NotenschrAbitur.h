@@ -107,6 +107,7 @@ public:
 
     bool sicher() const { return m_saved; }
     QString pfad() const { return m_pfad; }
+    const FileStamp& stamp() const { return m_stamp; } // that file as read or last written
     int shownColumns() const { return m_shown; }
     // The task the pop-up shows ("" for none).
     QString aufgabeText() const;

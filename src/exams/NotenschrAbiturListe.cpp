@@ -168,7 +168,8 @@ bool NotenschrAbitur::Sichern()
     // the lines as read where nothing of them changed (z.liste holds the pupils as read)
     QStringList lines = liste.zeilen(aufgaben);
     if (z.liste.gelesen.gesetzt) {
-        lines[0] = z.liste.gelesen.kopf;
+        if (z.liste.markiert)
+            lines[0] = z.liste.gelesen.kopf;
         for (int i = 0; i < liste.schueler.size(); ++i)
             lines[i + 1] = z.liste.zeileFuer(i, liste.schueler[i], aufgaben.value(i));
     }
@@ -186,6 +187,7 @@ bool NotenschrAbitur::Sichern()
         liste.schueler[i].zellen[ColAufg] = aufgaben.value(i);
     liste.gelesen = KeptList::geschrieben(header, lines, plain);
     liste.unvollstaendig = false;
+    liste.markiert = true;
     z.liste = liste;
     m_pfad = target;
     m_stamp = FileStamp::of(target);

@@ -99,6 +99,8 @@ public:
     bool sicher() const { return m_saved; } // nothing unsaved in this window
     // The file the next save writes without a dialog ("" until a list was made or loaded).
     QString listFile() const { return m_hjDateiname; }
+    // The list as read or last written (unset for a new list).
+    const FileStamp& stamp() const { return m_liste.stamp(); }
 
     // The list file.
     // The list as the window shows it: the course labels, headings, percentages and rows.

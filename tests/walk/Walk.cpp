@@ -5,13 +5,15 @@
 // a file written outside the program folder, a list file written with a value outside its
 // kind, a replacement character or in a form its own reader refuses (WalkOracle), a program-wide
 // course that is not what its file holds, and a window with nothing unsaved that does not show
-// what its file holds (WalkWindows). On a failure it prints the seed and the steps.
+// what its file holds (WalkWindows, WalkListWindows). On a failure it prints the seed and the
+// steps.
 //
 //   walk [--seed N] [--steps N] [--seconds N] [--hang N] [--allow <warning or fault text>]
 //
 // The same seed walks the same steps again (as far as the windows' timing allows);
 // ZEL_WALK_VERBOSE=1 prints every step, ZEL_WALK_LOG=<file> keeps the whole walk of a failure.
 #include "WalkFiles.h"
+#include "WalkListWindows.h"
 #include "WalkOracle.h"
 #include "WalkWindows.h"
 
@@ -596,7 +598,8 @@ int main(int argc, char** argv)
         };
         finding(QStringLiteral("the program-wide course is not what its file holds: "),
             WalkOracle::currentCourseFaults());
-        finding(QStringLiteral("a window shows what its file does not hold: "), WalkWindows::faults());
+        finding(QStringLiteral("a window shows what its file does not hold: "),
+            WalkWindows::faults() + WalkListWindows::faults());
         --depth;
         g_inStep = depth > 0;
         g_stepStarted = QDateTime::currentMSecsSinceEpoch();

@@ -54,6 +54,34 @@ void checkNumber(const QString& where, const QString& field, double hi, QStringL
 
 QString nameOf(const QString& fileName) { return QFileInfo(fileName).fileName(); }
 
+// The text of a list file as its readers take it: a ".bin" name deciphered when it deciphers
+// (it may hold a plain file the teacher chose for a plain writer), else the plain reading.
+QString textOf(const QString& fileName, const QByteArray& bytes, bool* enciphered = nullptr)
+{
+    if (enciphered)
+        *enciphered = false;
+    if (nameOf(fileName).endsWith(QLatin1String(".bin"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const QString t = globalsModule::EntschluesselnBytes(bytes, &ok);
+        if (ok) {
+            if (enciphered)
+                *enciphered = true;
+            return t;
+        }
+    }
+    return Encodings::decodeList(bytes).text;
+}
+
+// Every field value of a list file, trimmed (an enciphered list ends its lines with CR, a plain
+// one with any line end).
+void addFields(const QString& fileName, const QByteArray& bytes, QSet<QString>& out)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
+    for (const QString& l : textOf(fileName, bytes).split(lineEnd))
+        for (const QString& f : l.split(u';'))
+            out.insert(f.trimmed());
+}
+
 QStringList kindFaults(const QString& fileName, const QByteArray& bytes, const QByteArray& before);
 } // namespace
 
@@ -66,9 +94,7 @@ QStringList faultsOf(const QString& fileName, const QByteArray& bytes, const QBy
     if (found.isEmpty())
         return found;
     QSet<QString> held = outside;
-    for (const QString& l : Encodings::decodeList(before).text.split(u'\n'))
-        for (const QString& f : l.split(u';'))
-            held.insert(f.trimmed());
+    addFields(fileName, before, held);
     QStringList out;
     for (const QString& f : found) {
         const qsizetype q = f.indexOf(QLatin1String(": "));
@@ -90,26 +116,13 @@ QStringList kindFaults(const QString& fileName, const QByteArray& bytes, const Q
     for (const char* magic : { "\x89PNG", "%PDF", "\xFF\xD8\xFF", "BM" })
         if (bytes.startsWith(magic))
             return out; // a picture or printout saved under that name
-    // A ".bin" name may hold a plain file when the teacher chose it for a plain writer.
-    QString text;
     bool enciphered = false;
-    if (n.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive)) {
-        bool ok = false;
-        const QString t = globalsModule::EntschluesselnBytes(bytes, &ok);
-        if (ok) {
-            text = t;
-            enciphered = true;
-        }
+    const QString text = textOf(fileName, bytes, &enciphered);
+    if (!enciphered && Encodings::decodeList(bytes).refused()) {
+        out << n + QStringLiteral(": the list reader refuses the file the program wrote");
+        return out;
     }
-    if (!enciphered) {
-        const Encodings::ListText t = Encodings::decodeList(bytes);
-        if (t.refused()) {
-            out << n + QStringLiteral(": the list reader refuses the file the program wrote");
-            return out;
-        }
-        text = t.text;
-    }
-    const int was = before.isEmpty() ? 0 : int(Encodings::decodeList(before).text.count(kReplacement));
+    const int was = before.isEmpty() ? 0 : int(textOf(fileName, before).count(kReplacement));
     if (text.count(kReplacement) > was)
         out << n + QStringLiteral(": a field holds U+FFFD that was not in the file before");
 
@@ -177,10 +190,8 @@ void Files::take()
     }
     if (!first)
         return;
-    for (const QByteArray& b : std::as_const(m_bytes))
-        for (const QString& l : Encodings::decodeList(b).text.split(u'\n'))
-            for (const QString& f : l.split(u';'))
-                m_outside.insert(f.trimmed());
+    for (auto it = m_bytes.cbegin(); it != m_bytes.cend(); ++it)
+        addFields(it.key(), it.value(), m_outside);
 }
 
 QStringList Files::check()
@@ -201,10 +212,8 @@ QStringList Files::check()
         // loaded under another kind, saved again): only a value the step put in is a fault.
         if (!found.isEmpty()) {
             QSet<QString> carried;
-            for (const QByteArray& b : before)
-                for (const QString& l : Encodings::decodeList(b).text.split(u'\n'))
-                    for (const QString& f : l.split(u';'))
-                        carried.insert(f.trimmed());
+            for (auto b = before.cbegin(); b != before.cend(); ++b)
+                addFields(b.key(), b.value(), carried);
             QStringList mine;
             for (const QString& f : found) {
                 const QString value = f.mid(f.indexOf(QLatin1String(": ")) + 2).section(u' ', 0, 0).remove(u'"');

@@ -1,6 +1,7 @@
 // The walk's check of the program-wide course against its file.
 #include "WalkOracle.h"
 
+#include "core/Cipher.h"
 #include "core/CourseLoad.h"
 #include "core/CurrentCourse.h"
 #include "support/ProgramStateTest.h"
@@ -14,6 +15,22 @@ const char* kHeader = "Gy;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;
 QByteArray student(const QByteArray& name)
 {
     return name + ";9a" + QByteArray(28, ';');
+}
+
+// A student line whose field 17 holds value.
+QString studentWith(const QString& name, const QString& value)
+{
+    QStringList f(30);
+    f[0] = name;
+    f[1] = QStringLiteral("9a");
+    f[16] = value;
+    return f.join(u';');
+}
+
+// The enciphered course list of these student lines.
+QByteArray enciphered(const QStringList& students)
+{
+    return gm::VerschluesselnBytes(QString::fromLatin1(kHeader) + u'\r' + students.join(u'\r') + u'\r');
 }
 } // namespace
 
@@ -64,4 +81,29 @@ TEST_F(WalkOracleTest, ATableThatIsNotTheFilesIsAFault)
                          "program-wide course");
     writeFile("Kurse/092-K Deu 1 (Xy).txt", QByteArray(kHeader) + "\n" + student("Adam, Eva") + "\n\n");
     EXPECT_EQ(WalkOracle::currentCourseFaults(), QStringList());
+}
+
+// A value an enciphered list already held is not the step's: its file before the step is read
+// deciphered, as the program reads it. A value new to it is.
+TEST_F(WalkOracleTest, AnEncipheredListIsComparedWithItsDecipheredSelf)
+{
+    const QString held = studentWith("Adam, Eva", "12082025");
+    const QByteArray after = enciphered({ held, studentWith("Berg, Ben", "2") });
+    EXPECT_EQ(WalkOracle::faultsOf("71 students.bin", after, enciphered({ held })), QStringList());
+    EXPECT_EQ(WalkOracle::faultsOf("71 students.bin", after,
+                  enciphered({ studentWith("Adam, Eva", "3") })),
+        QStringList("71 students.bin line 2 field 17: 12082025 lies outside 0..9999"));
+}
+
+// A value another enciphered list held before the step was carried over from it.
+TEST_F(WalkOracleTest, AValueCarriedOverFromAnEncipheredListIsNoFault)
+{
+    QDir(dir()).mkpath("Listen");
+    writeFile("Listen/Kurs.txt", QByteArray(kHeader) + "\n" + student("Adam, Eva") + "\n");
+    WalkOracle::Files files(dir());
+    files.take();
+    writeFile("Listen/a.bin", enciphered({ studentWith("Adam, Eva", "12082025") }));
+    EXPECT_EQ(files.check(), QStringList("a.bin line 2 field 17: 12082025 lies outside 0..9999"));
+    writeFile("Listen/b.bin", enciphered({ studentWith("Berg, Ben", "12082025") }));
+    EXPECT_EQ(files.check(), QStringList());
 }
