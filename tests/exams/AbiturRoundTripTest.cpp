@@ -177,16 +177,16 @@ TEST_F(AbiturTest, ACutOffListIsNamedAndItsSaveAsks)
     }
 }
 
-// A list without the Abitur mark (a course list read in the window) is saved as an Abitur list:
-// its header becomes the ten fields read and the mark; its pupil lines stay as read.
+// A list without the Abitur mark (and no list of another kind, which the reader refuses) is
+// saved as an Abitur list: its header becomes the ten fields read and the mark; its pupil lines
+// stay as read.
 TEST_F(AbiturTest, AListWithoutTheMarkIsSavedWithTheHeaderOfAnAbiturList)
 {
     const QByteArray pupil = "Adam, Eva;8a;;;;;;;;;;;;;;;;;;;;;;;;;;;;";
-    const QString file = writeFile("Abitur/082-K Ges 1 (Xy).txt",
-        "Gy;2;Klasse 8;K;0;Geschichte 1;Frau X;4;Mo 1/2;0;;;40:60;;;;;;HH\n" + pupil + "\n");
+    const QString file = writeFile("Abitur/schrAbi-Ges.txt",
+        "GK;Geschichte;1;Frau X;Ges;;;gA;S;C;;;40:60\n" + pupil + "\n");
     NotenschrAbitur* w = openOn(file);
     ASSERT_EQ(w->pfad(), file);
     ASSERT_TRUE(saveTo(w, file));
-    EXPECT_EQ(readFile("Abitur/082-K Ges 1 (Xy).txt"),
-        "Gy;2;Klasse 8;K;0;Geschichte 1;Frau X;4;Mo 1/2;0;sAbi\n" + pupil + "\n");
+    EXPECT_EQ(readFile("Abitur/schrAbi-Ges.txt"), "GK;Geschichte;1;Frau X;Ges;;;gA;S;C;sAbi\n" + pupil + "\n");
 }
