@@ -257,7 +257,7 @@ TEST_F(StudienstTest, ProposalFillsAndCheckMarksAndAsksInTheSecondHalfYear)
     // marked bold.
     w->ui.Listb->setText(0, 11, "15");
     // Chen's "A" is named once and counted nowhere: the proposal carried it into no other cell.
-    const QStringList chen(1, "Fehlerhafte Note bei Chen, Li");
+    const QStringList chen(1, "Fehlerhafte Note bei Chen, Li, Spalte schr 1: „A“ | Sie bleibt stehen und wird nicht gezählt.");
     {
         ScriptedDialogs d;
         for (const QString& m : chen)

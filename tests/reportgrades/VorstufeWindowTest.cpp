@@ -763,3 +763,50 @@ TEST_F(VorstufeWindowTest, ScreenshotWithBothHalfYearsAndTwentyFiveStudents)
     QApplication::processEvents();
     EXPECT_TRUE(saveShot(w->grab(), "reportgrades/vorstufe-importleiste.png"));
 }
+
+TEST_F(VorstufeWindowTest, ValuesOutsideTheirKindStayAsReadAreNamedByTheChecksAndSavedAsRead)
+{
+    // Counts, written grades, S, half-year and year grade holding what is none of their kind.
+    const std::map<int, QString> odd { { 4, "-9ab3-nb" }, { 7, "E3+" }, { 11, "-514" }, { 13, "G5-xxxxxxxx" },
+        { 15, "012.08.2025" }, { 19, "E3+" }, { 26, "012.08.2025" } };
+    const QString file = list(kVsName, kVsHeader, { student("Adler, Ben", odd) });
+    NotenVorstufe* w = nullptr;
+    {
+        ScriptedDialogs d;
+        w = openWith(file);
+        EXPECT_TRUE(d.messages().isEmpty()) << d.messages().join('|').toStdString();
+    }
+    const auto cellOf = [](int field) { return field == 26 ? 23 : field - 2; };
+    for (const auto& [field, value] : odd)
+        EXPECT_EQ(w->ui.Listb->text(0, cellOf(field)), value) << "field " << field;
+    EXPECT_TRUE(w->sicher());
+
+    // The check names each grade cell and changes none of them.
+    w->ui.Radio1[0]->setChecked(true);
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        w->Kontrolle_Action();
+        for (const char* named : { "Fehlerhafte Note bei Adler, Ben, Spalte schr 1 (1. Hj): „E3+“",
+                 "Fehlerhafte Note bei Adler, Ben, Spalte S (1. Hj): „-514“",
+                 "Fehlerhafte Note bei Adler, Ben, Spalte Hj (1. Hj): „G5-xxxxxxxx“",
+                 "Fehlerhafte Note bei Adler, Ben, Spalte schr 2 (2. Hj): „E3+“",
+                 "Fehlerhafte Note bei Adler, Ben, Spalte Jahr: „012.08.2025“" })
+            EXPECT_TRUE(d.shown(QString::fromUtf8(named))) << named << ": " << d.transcript.join('|').toStdString();
+    }
+    for (const auto& [field, value] : odd)
+        EXPECT_EQ(w->ui.Listb->text(0, cellOf(field)), value) << "field " << field;
+
+    // A save writes them as read.
+    {
+        ScriptedDialogs d;
+        d.saveFile(file, "Sichern Sie die Datei");
+        ASSERT_TRUE(w->Sichern());
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join('|').toStdString();
+    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList saved = QString::fromUtf8(f.readAll()).split(u'\n').value(1).split(u';');
+    for (const auto& [field, value] : odd)
+        EXPECT_EQ(saved.value(field - 1), value) << "field " << field;
+}
