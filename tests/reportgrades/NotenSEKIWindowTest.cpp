@@ -109,7 +109,7 @@ TEST_F(SekiWindowTest, GradesAreCheckedWhenTheirCellIsLeft)
         { false, 5, "2 +", "2+", "" },
         { false, 5, "n.b.", "nb", "" },
         { false, 6, "x", "", "Ungültige Eingabe" },
-        { false, 2, "3a", "3", "Ungültige Eingabe" },
+        { false, 2, "3a", "", "Ungültige Eingabe" }, // refused, not cut into digits
         { false, 2, "0", "", "" },
     };
     for (const Case& c : cases) {

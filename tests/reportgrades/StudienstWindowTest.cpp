@@ -139,7 +139,8 @@ TEST_F(StudienstTest, LeavingACellChecksIt)
         QString message;
     };
     const Case cases[] = {
-        { 0, 3, "1a", "1", "Ungültige Eingabe" },
+        // A count with anything else in it is refused, never cut into digits.
+        { 0, 3, "1a", "2", "Ungültige Eingabe" },
         { 0, 4, "0", "", "" },
         // A refused entry gives back what the cell held.
         { 0, 9, "x", "12", "Ungültige Eingabe" },

@@ -275,9 +275,10 @@ TEST_F(VorstufeWindowTest, TypedCellsAreCheckedWhenLeft)
     } cases[] = {
         { 11, "5", "5", false }, // points
         { 11, "x", "5", true }, // refused: the cell keeps what it held
+        { 2, "4", "4", false },
+        { 2, "3a", "4", true }, // refused, not cut into digits: the cell keeps what it held
         { 2, "0", "", false },
-        { 2, "3a", "3", true },
-        { 4, "2;", "2", true }, // lateness: digits only, no ";" into the file
+        { 4, "2;", "", true }, // lateness: digits only, no ";" into the file
         { 1, "z", "", false }, // block mark
     };
     for (const Case& c : cases) {
