@@ -2,6 +2,7 @@
 // controls, the commands, the table's clicks and checks, the help texts.
 #include "reportgrades/NotenVorstufe.h"
 
+#include "reportgrades/ListeOhneSchueler.h"
 #include "reportgrades/OptionBlock.h"
 #include "reportgrades/ReportForm.h"
 #include "reportgrades/SekiOptions.h"
@@ -134,8 +135,9 @@ void NotenVorstufe::Event_Open()
     if (read) {
         ui.verschlu->setChecked(gm::verschluesselt);
         m_shown = ShownCourse::nimmAktuellen();
-        if (m_shown.kurs.KGroesse > 0)
-            Dateneintrag();
+        // A list without students shows its course data and no row, and says so.
+        Dateneintrag();
+        ListeOhneSchueler::gesagt(m_shown);
         warnLevel();
     }
     showHint();

@@ -705,3 +705,16 @@ TEST_F(SekiWindowTest, TheEntryTargetAndTheSourceBoxesAreSavedData)
     }
     EXPECT_EQ(QString::fromUtf8(readFile("SEK I/092-K Deu 1 (Xy).txt")).section('\n', 0, 0).section(';', 17, 17), "32");
 }
+
+TEST_F(SekiWindowTest, AListWithoutStudentsShowsItsCourseDataAndSaysSo)
+{
+    const QString file = list(kGyName, kGyHeader, {});
+    ScriptedDialogs d;
+    d.message("Die Liste enthält keine Schüler.");
+    NotenSEKI* w = openWith(file);
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join('|').toStdString();
+    EXPECT_EQ(w->ui.Listb->rowCount(), 0);
+    EXPECT_EQ(w->ui.Kursname->text(), "Deutsch 1");
+    EXPECT_EQ(w->datei(), file);
+    EXPECT_TRUE(w->sicher());
+}

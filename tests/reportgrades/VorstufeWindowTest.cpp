@@ -811,3 +811,16 @@ TEST_F(VorstufeWindowTest, ValuesOutsideTheirKindStayAsReadAreNamedByTheChecksAn
     for (const auto& [field, value] : odd)
         EXPECT_EQ(saved.value(field - 1), value) << "field " << field;
 }
+
+TEST_F(VorstufeWindowTest, AListWithoutStudentsShowsItsCourseDataAndSaysSo)
+{
+    const QString file = list(kVsName, kVsHeader, {});
+    ScriptedDialogs d;
+    d.message("Die Liste enthält keine Schüler.");
+    NotenVorstufe* w = openWith(file);
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join('|').toStdString();
+    EXPECT_EQ(w->ui.Listb->rowCount(), 0);
+    EXPECT_EQ(w->ui.Kursname->text(), "Mathematik 1");
+    EXPECT_EQ(w->datei(), file);
+    EXPECT_TRUE(w->sicher());
+}
