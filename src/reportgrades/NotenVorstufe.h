@@ -134,6 +134,8 @@ private:
     CourseMode mode() const;
     VorstufeTable::Kopf kopf() const;
     void kopfUebernehmen(Kurs& k) const; // the header fields from the controls
+    // The weekly-lesson fields hold whole hours 0 to 99; each that does not is named.
+    bool wochenstundenGeprueft(const QString& folge) const; // folge: what then does not happen
     QString kopfJetzt() const; // the header line the controls give the course now
     void openRemark(int row);
     void run(bool fill);

@@ -824,3 +824,34 @@ TEST_F(VorstufeWindowTest, AListWithoutStudentsShowsItsCourseDataAndSaysSo)
     EXPECT_EQ(w->datei(), file);
     EXPECT_TRUE(w->sicher());
 }
+
+TEST_F(VorstufeWindowTest, TypedWeeklyHoursAreTakenOnlyAsWholeHours)
+{
+    ScriptedDialogs d;
+    NotenVorstufe* w = openVs(d);
+    const QString file = w->datei();
+    const QByteArray before = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    w->ui.Wostu1->setText("12abc");
+    w->markUnsaved();
+    // Neither the save nor the clipboard takes "12abc" as 12: the field is named.
+    d.message("Die Wochenstunden des 1. Halbjahres „12abc“ sind keine ganzen Stunden von 0 bis 99. | "
+              "Die Liste wird nicht gesichert.");
+    EXPECT_FALSE(w->Sichern());
+    d.message("„12abc“ sind keine ganzen Stunden von 0 bis 99. | Die Liste wird nicht in die Zwischenablage übertragen.");
+    QApplication::clipboard()->setText("unchanged");
+    w->ClipExp_Action();
+    EXPECT_EQ(QApplication::clipboard()->text(), "unchanged");
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join('|').toStdString();
+    EXPECT_FALSE(w->sicher());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    // Whole hours are taken.
+    w->ui.Wostu1->setText(" 12 ");
+    d.saveFile(file, "Sichern Sie die Datei");
+    EXPECT_TRUE(w->Sichern());
+    EXPECT_EQ(w->kurs().WostSum, "12/3");
+}
