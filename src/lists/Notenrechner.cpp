@@ -97,12 +97,13 @@ void Notenrechner::Event_Open()
 void Notenrechner::NotenFeld_LostFocus(int index)
 {
     QLineEdit* f = ui.NotenFeld[index];
+    // a grade or points only as their kind takes them; anything else stays as typed and the
+    // count names it
     if (!m_mode.SEKI) {
-        f->setText(zd::korrektePunkte(f->text()));
+        if (const std::optional<int> p = ValueKinds::punkte(f->text().trimmed()))
+            f->setText(QString::number(*p));
         return;
     }
-    // a grade only as the grade kind takes it; anything else stays as typed and the count
-    // names it
     if (const std::optional<QString> g = ValueKinds::note(f->text(), m_mode))
         f->setText(*g);
 }

@@ -21,32 +21,45 @@ void ReportRules::checkColumns(QVector<int>& columns) const
         columns << m_cols.year;
 }
 
+QString ReportRules::columnName(int col) const
+{
+    if (col == m_cols.year)
+        return QStringLiteral("Jahr");
+    for (int h = 0; h < m_cols.halfYears; ++h) {
+        const HalfYearColumns& c = m_cols.half[size_t(h)];
+        QString name;
+        for (int k = 0; k < 4; ++k)
+            if (c.written[size_t(k)] == col)
+                name = QStringLiteral("schr %1").arg(k + 1);
+        if (col == c.S)
+            name = QStringLiteral("S");
+        else if (col == c.M)
+            name = QStringLiteral("M");
+        else if (col == c.grade)
+            name = m_cols.halfYears == 1 ? QStringLiteral("Ges.") : QStringLiteral("Hj");
+        if (!name.isEmpty())
+            return m_cols.halfYears == 1 ? name : QStringLiteral("%1 (%2. Hj)").arg(name).arg(h + 1);
+    }
+    return QString::number(col);
+}
+
 void ReportRules::PruefeNoten()
 {
     QVector<int> columns;
     checkColumns(columns);
-    const bool points = m_cols.window == ReportWindow::Studienstufe
-        || (m_cols.window == ReportWindow::Vorstufe && !m_mode.VoJa);
     for (int col : columns) {
         for (int row = 0; row < m_table.rowCount(); ++row) {
-            QString t = m_table.text(row, col);
-            bool ok = true;
-            if (m_cols.window == ReportWindow::Studienstufe) {
-                if (t.isEmpty())
-                    continue;
-                t = GradeKinds::zelle(t, m_mode).value_or(QString());
-                ok = !t.isEmpty();
-            } else if (points) {
-                // A typed text with nothing readable in it is reported and kept, not erased.
-                ok = ZensurenDat::PunkteKorrekt(t);
-            } else {
-                ZensurenDat::NoteKorrekt(t, ok);
-            }
-            if (ok)
-                put(row, col, t);
+            const QString t = m_table.text(row, col);
+            // The one check of the cell's kind: a value is put in its written form; any other
+            // text, typed or read from the list, stays as it stands, is named and not counted.
+            const std::optional<QString> g = GradeKinds::zelle(t, m_mode);
+            if (g)
+                put(row, col, *g);
             else
-                Dialogs::msgBox(
-                    QStringLiteral("Fehlerhafte Note bei ") + m_table.text(row, m_cols.name));
+                Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei %1, Spalte %2: „%3“")
+                                    .arg(m_table.text(row, m_cols.name), columnName(col),
+                                        t.left(2 * GradeKinds::MaxLength)),
+                    QStringLiteral("Sie bleibt stehen und wird nicht gezählt."));
             clearMarks(row, col);
         }
     }

@@ -49,13 +49,24 @@ void gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, cons
 
 bool countCell(int col) { return (col >= 2 && col <= 4) || (col >= 13 && col <= 15); }
 
-void countLeft(GradeTable& table, int row, int col)
+bool isCount(const QString& text)
 {
-    // Lateness counts get the digit check too: they go into the list file as they stand.
+    QString digits = text;
+    return ZensurenDat::korrekteZahlBoolean(digits);
+}
+
+void countLeft(GradeTable& table, int row, int col, const QString& before)
+{
+    // Lateness counts get the digit check too: they go into the list file as they stand. A
+    // text that is no count is refused, never cut into digits; what the cell held goes back
+    // only where it is a count itself.
     QString digits = table.text(row, col);
-    if (!ZensurenDat::korrekteZahlBoolean(digits))
+    if (ZensurenDat::korrekteZahlBoolean(digits)) {
+        set(table, row, col, digits);
+    } else {
+        set(table, row, col, isCount(before) ? before : QString());
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"));
-    set(table, row, col, digits);
+    }
     if (col == 2 || col == 3)
         absencesChecked(table, row, 2, 3);
     else if (col == 13 || col == 14)

@@ -27,9 +27,12 @@ void gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, cons
 
 // The count cells of both half-years: hours absent, unexcused hours, lateness (2-4, 13-15).
 bool countCell(int col);
-// A count cell left: it keeps its digits (a message where it had others), and the unexcused
-// hours may not exceed the hours absent.
-void countLeft(GradeTable& table, int row, int col);
+// A count cell left: digits stay; another text is refused ("Ungültige Eingabe") and the cell
+// gets back before, what it held when the editor opened, where that is a count (else nothing);
+// the unexcused hours may not exceed the hours absent.
+void countLeft(GradeTable& table, int row, int col, const QString& before = {});
+// Digits only (or nothing).
+bool isCount(const QString& text);
 
 // The fill colour of the column groups 1 to 23, the count cells in countColour; nullopt for
 // the name column and any other.

@@ -2,6 +2,7 @@
 // the commands, the table's clicks and checks, the help texts.
 #include "reportgrades/NotenSEKI.h"
 
+#include "reportgrades/ListeOhneSchueler.h"
 #include "reportgrades/OptionBlock.h"
 #include "reportgrades/ReportForm.h"
 #include "reportgrades/ReportRules.h"
@@ -139,11 +140,13 @@ void NotenSEKI::Event_Open()
     showOptions();
     m_options->gewichtChanged();
     m_saved = true;
+    bool ohneSchueler = false;
     if (gm::KGroesse == 0) {
         if (gm::LeseDaten(QStringLiteral("UTF-8"), gm::absfile)) {
             ui.verschlu->setChecked(gm::verschluesselt);
             if (!gm::SEKI)
                 Dialogs::msgBox(kNichtSEKI);
+            ohneSchueler = gm::KGroesse == 0;
         }
     }
     Schulform1();
@@ -153,6 +156,11 @@ void NotenSEKI::Event_Open()
         Dateneintrag();
         if (!gm::SEKI)
             Dialogs::msgBox(kNichtSEKI);
+    } else if (ohneSchueler) {
+        // A list without students shows its course data and no row, and says so.
+        takeCourse();
+        Dateneintrag();
+        ListeOhneSchueler::gesagt(m_shown);
     }
     m_saved = true;
     ReportForm::mitDruckeinstellung(this);

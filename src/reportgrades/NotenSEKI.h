@@ -73,6 +73,7 @@ public:
     bool sicher() const { return m_saved; } // nothing unsaved in this window
     const Kurs& kurs() const { return m_shown.kurs; } // the course the window shows
     QString datei() const { return m_shown.datei; } // the file it was loaded from or saved to
+    const ShownCourse& shown() const { return m_shown; } // the course, its file, stamp and pick
     bool ownsCurrentCourse() const { return m_shown.istAktuell(); }
     const SekiOptions& options() const { return m_opt; }
     QVector<int> rowTags() const; // student row of each table row

@@ -67,6 +67,7 @@ public:
     const Kurs& kurs() const { return m_shown.kurs; }
     const QVector<int>& rowTags() const { return m_rows; }
     QString loadedPath() const { return m_shown.datei; }
+    const ShownCourse& shown() const { return m_shown; } // the course, its file, stamp and pick
     double listTextSize() const { return ui.Listb->textSize(); }
 
     // Methods.

@@ -100,10 +100,12 @@ void NotenStudienst::Listb_CellLostFocus(int row, int col)
     if (col >= 5 && col <= 11) {
         GradeEntry::gradeLeft(*l, row, col, m_shown.mode(), l->editStart());
     } else if (col >= 2 && col <= 4) {
+        // A text that is no count is refused, never cut into digits.
         const bool clean = gm::korrekteZahlBoolean(t);
+        const QString held = l->editStart();
+        l->setText(row, col, clean ? t : GradeEntry::isCount(held) ? held : QString());
         if (!clean)
             Dialogs::msgBox(kUngueltig);
-        l->setText(row, col, t);
         if (col == 2 || col == 3) {
             if (tk::IVal(l->text(row, 3)) > tk::IVal(l->text(row, 2)))
                 Dialogs::msgBox(QString::fromUtf8("Die unentschuldigten Fehlzeiten dürfen die "

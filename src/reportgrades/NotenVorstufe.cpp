@@ -2,6 +2,7 @@
 // controls, the commands, the table's clicks and checks, the help texts.
 #include "reportgrades/NotenVorstufe.h"
 
+#include "reportgrades/ListeOhneSchueler.h"
 #include "reportgrades/OptionBlock.h"
 #include "reportgrades/ReportForm.h"
 #include "reportgrades/SekiOptions.h"
@@ -134,8 +135,9 @@ void NotenVorstufe::Event_Open()
     if (read) {
         ui.verschlu->setChecked(gm::verschluesselt);
         m_shown = ShownCourse::nimmAktuellen();
-        if (m_shown.kurs.KGroesse > 0)
-            Dateneintrag();
+        // A list without students shows its course data and no row, and says so.
+        Dateneintrag();
+        ListeOhneSchueler::gesagt(m_shown);
         warnLevel();
     }
     showHint();
@@ -202,8 +204,9 @@ VorstufeTable::Kopf NotenVorstufe::kopf() const
     k.gewichtS2 = ui.gewichtS2->text();
     k.gewicht = ui.gewicht->text();
     k.thema = ui.Thema1->text();
-    k.wostu1 = VorstufeTable::wochenstundenFeld(ui.Wostu1->text());
-    k.wostu2 = VorstufeTable::wochenstundenFeld(ui.Wostu2->text());
+    // Checked before the course takes them (wochenstundenGeprueft).
+    k.wostu1 = VorstufeTable::wochenstundenFeld(ui.Wostu1->text()).value_or(0);
+    k.wostu2 = VorstufeTable::wochenstundenFeld(ui.Wostu2->text()).value_or(0);
     k.gewauf2 = ui.Gewauf2->isChecked();
     return k;
 }
@@ -247,6 +250,23 @@ void NotenVorstufe::Dateneintrag()
     ui.ListBoxHeader1->Attach_to_Listbox(g);
     m_filling = false;
     m_kopfBasis = kopfJetzt();
+}
+
+bool NotenVorstufe::wochenstundenGeprueft(const QString& folge) const
+{
+    bool ok = true;
+    const std::pair<QLineEdit*, int> fields[] = { { ui.Wostu1, 1 }, { ui.Wostu2, 2 } };
+    for (const auto& [field, hj] : fields) {
+        if (VorstufeTable::wochenstundenFeld(field->text()))
+            continue;
+        ok = false;
+        Dialogs::msgBox(QStringLiteral("Die Wochenstunden des %1. Halbjahres „%2“ sind keine ganzen "
+                                       "Stunden von 0 bis 99.")
+                            .arg(hj)
+                            .arg(field->text().left(2 * StudienstDaten::ImportTextLength)),
+            folge);
+    }
+    return ok;
 }
 
 void NotenVorstufe::DatenUebernehmen()

@@ -67,6 +67,7 @@ public:
     bool sicher() const { return m_saved; } // nothing unsaved in this window
     const Kurs& kurs() const { return m_shown.kurs; } // the course the window shows
     QString datei() const { return m_shown.datei; } // the file it was loaded from or saved to
+    const ShownCourse& shown() const { return m_shown; } // the course, its file, stamp and pick
     bool ownsCurrentCourse() const { return m_shown.istAktuell(); }
     QVector<int> rowTags() const; // student row of each table row
     void markUnsaved() { m_saved = false; }
@@ -133,6 +134,8 @@ private:
     CourseMode mode() const;
     VorstufeTable::Kopf kopf() const;
     void kopfUebernehmen(Kurs& k) const; // the header fields from the controls
+    // The weekly-lesson fields hold whole hours 0 to 99; each that does not is named.
+    bool wochenstundenGeprueft(const QString& folge) const; // folge: what then does not happen
     QString kopfJetzt() const; // the header line the controls give the course now
     void openRemark(int row);
     void run(bool fill);

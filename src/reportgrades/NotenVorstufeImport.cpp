@@ -32,6 +32,8 @@ namespace gm = globalsModule;
 void NotenVorstufe::clipb()
 {
     ui.Listb->commitEdit();
+    if (!wochenstundenGeprueft(QStringLiteral("Die Liste wird nicht in die Zwischenablage übertragen.")))
+        return;
     DatenUebernehmen();
     QApplication::clipboard()->setText(
         VorstufeSave::clipboardText(m_shown.kurs, *ui.Listb, rowTags(), ListFile::lineEnd()));

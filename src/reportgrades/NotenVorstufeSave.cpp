@@ -20,6 +20,8 @@ namespace gm = globalsModule;
 bool NotenVorstufe::Sichern()
 {
     ui.Listb->commitEdit();
+    if (!wochenstundenGeprueft(QStringLiteral("Die Liste wird nicht gesichert.")))
+        return false;
     DatenUebernehmen();
     CourseList::Sicherung s = KursDatei::sicherung(m_shown, ui.verschlu->isChecked());
     s.kopf = VorstufeSave::kopfzeile(m_shown.kurs);

@@ -122,6 +122,8 @@ private:
     void yearEntry(const QString& computed, int row, bool fill, bool trim);
     void halfYearWeights(int& h2, int& h1) const;
     void checkColumns(QVector<int>& columns) const;
+    // A checked column as the teacher reads it in a message ("schr 2 (1. Hj)", "Jahr").
+    QString columnName(int col) const;
     Outcome runYear(YearSource source, bool fill);
     Outcome runStudienstufe(
         const Choice& choice, bool fill, const std::function<void()>& focusGewicht);

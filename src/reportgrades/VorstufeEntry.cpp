@@ -26,7 +26,7 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, const
         return;
     }
     if (GradeEntry::countCell(col)) {
-        GradeEntry::countLeft(table, row, col);
+        GradeEntry::countLeft(table, row, col, before);
         return;
     }
     if (col == 1 || col == 12)

@@ -18,9 +18,9 @@ using GradeEntry::cellEdited;
 
 // The cell editor of (row, col) closed: grades are normalised to the course's notation
 // (grade texts in the Vorbereitungsjahr, else points) or refused; absences, unexcused hours
-// and lateness keep their digits (the unexcused hours may not exceed the hours absent); the
-// two block marks stay empty. A refused grade gives back `before`, what the cell held when the
-// editor opened. Changes only that cell; messages through Dialogs.
+// and lateness are digits or refused (the unexcused hours may not exceed the hours absent); the
+// two block marks stay empty. A refused grade or count gives back `before`, what the cell held
+// when the editor opened. Changes only that cell; messages through Dialogs.
 void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before = {});
 
 // The fill colour of a cell; nullopt where nothing is filled (the name cell of the selected

@@ -66,8 +66,6 @@ QStringList captions()
 
 bool centred(int cell) { return cell >= 2 && cell <= 11; }
 
-int wochenstundenFeld(const QString& text) { return tk::IVal(text); }
-
 namespace
 {
 std::optional<int> stundenTeil(const QString& part)
@@ -77,6 +75,8 @@ std::optional<int> stundenTeil(const QString& part)
     return ValueKinds::stunden(part.trimmed());
 }
 } // namespace
+
+std::optional<int> wochenstundenFeld(const QString& text) { return stundenTeil(text); }
 
 std::optional<std::pair<int, int>> wochenstunden(const QString& wostSum)
 {

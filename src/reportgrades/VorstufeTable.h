@@ -49,8 +49,9 @@ bool centred(int cell);
 std::optional<std::pair<int, int>> wochenstunden(const QString& wostSum);
 // The text holds a "/" and a part that is not empty and no whole number of hours 0 to 99.
 bool wochenstundenFehlerhaft(const QString& wostSum);
-// Number at the start of a weekly-lesson field, cut toward zero; 0 for none.
-int wochenstundenFeld(const QString& text);
+// The hours of a weekly-lesson field: whole hours 0 to 99 (an empty field 0); nullopt for any
+// other text.
+std::optional<int> wochenstundenFeld(const QString& text);
 
 // What the window shows beside the table, and takes back from there.
 struct Kopf {

@@ -193,7 +193,8 @@ TEST_F(NotenrechnerTest, GradeFieldsAreTidiedWhenLeft)
     w->NotenFeld_LostFocus(0);
     EXPECT_EQ(w->ui.NotenFeld[0]->text(), "kB");
     w->ui.KlassStuf->choose(7); // Oberstufe: points
-    for (const auto& [in, out] : { std::pair { "16", "1" }, std::pair { "07", "7" } }) {
+    // Points as their kind takes them; "16" is no points and not cut into 1.
+    for (const auto& [in, out] : { std::pair { "16", "16" }, std::pair { "07", "7" }, std::pair { "E3+", "E3+" } }) {
         w->ui.NotenFeld[1]->setText(in);
         w->NotenFeld_LostFocus(1);
         EXPECT_EQ(w->ui.NotenFeld[1]->text(), out);

@@ -71,21 +71,25 @@ TEST_F(RulesTest, CancelledDateQuestionComputesNothingAndLeavesTheSavedFlag)
 TEST_F(RulesTest, GradeCheckNormalisesReportsAndClearsMarks)
 {
     ScriptedDialogs d;
-    d.message("Fehlerhafte Note bei Schüler2, Vorname");
+    // A grade without its level is none in a levelled course: named, kept, not counted.
+    d.message("Fehlerhafte Note bei Schüler2, Vorname, Spalte M (1. Hj): „7“");
+    d.message("Fehlerhafte Note bei Schüler1, Vorname, Spalte Hj (1. Hj): „3“");
     MemoryGradeTable t = makeTable(kSeki,
-        { { { 5, "k.B" }, { 9, " 2+ " }, { 11, "3" }, { 3, "x" } },
+        { { { 5, "k.B" }, { 9, " E2+ " }, { 11, "3" }, { 3, "x" } },
             { { 10, "7" }, { 23, "e3" } } });
     t.setBold(0, 11, true);
     t.setItalic(1, 23, true);
     ReportRules r(t, kSeki, sekiMode("StS"), weights());
     r.PruefeNoten();
     EXPECT_EQ(t.text(0, 5), "kB");
-    EXPECT_EQ(t.text(0, 9), "2+");
+    EXPECT_EQ(t.text(0, 9), "E2+");
+    EXPECT_EQ(t.text(0, 11), "3");
     EXPECT_EQ(t.text(0, 3), "x") << "absence columns are not checked";
     EXPECT_EQ(t.text(1, 10), "7") << "a faulty grade stays as typed";
     EXPECT_EQ(t.text(1, 23), "E3");
     EXPECT_EQ(marks(t, 0, 11), "");
     EXPECT_EQ(marks(t, 1, 23), "");
+    EXPECT_EQ(d.pending(), 0);
 }
 
 TEST_F(RulesTest, WeightWarningNamesTheFirstUnweightedEntryInRowOrder)

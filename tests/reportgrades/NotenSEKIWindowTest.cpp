@@ -109,7 +109,7 @@ TEST_F(SekiWindowTest, GradesAreCheckedWhenTheirCellIsLeft)
         { false, 5, "2 +", "2+", "" },
         { false, 5, "n.b.", "nb", "" },
         { false, 6, "x", "", "Ungültige Eingabe" },
-        { false, 2, "3a", "3", "Ungültige Eingabe" },
+        { false, 2, "3a", "", "Ungültige Eingabe" }, // refused, not cut into digits
         { false, 2, "0", "", "" },
     };
     for (const Case& c : cases) {
@@ -704,4 +704,17 @@ TEST_F(SekiWindowTest, TheEntryTargetAndTheSourceBoxesAreSavedData)
         ASSERT_TRUE(w->Sichern());
     }
     EXPECT_EQ(QString::fromUtf8(readFile("SEK I/092-K Deu 1 (Xy).txt")).section('\n', 0, 0).section(';', 17, 17), "32");
+}
+
+TEST_F(SekiWindowTest, AListWithoutStudentsShowsItsCourseDataAndSaysSo)
+{
+    const QString file = list(kGyName, kGyHeader, {});
+    ScriptedDialogs d;
+    d.message("Die Liste enthält keine Schüler.");
+    NotenSEKI* w = openWith(file);
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join('|').toStdString();
+    EXPECT_EQ(w->ui.Listb->rowCount(), 0);
+    EXPECT_EQ(w->ui.Kursname->text(), "Deutsch 1");
+    EXPECT_EQ(w->datei(), file);
+    EXPECT_TRUE(w->sicher());
 }

@@ -32,7 +32,7 @@ TEST_F(RulesTest, SekiEntryChecks)
         { "exam loses its tendency", "Gy", "10", 24, "3+", "3", "" },
         { "exam sign alone", "Gy", "10", 24, "+", "", kInvalid },
         { "absence 0", "Gy", "08", 2, "0", "", "" },
-        { "absence 3a", "Gy", "08", 4, "3a", "3", kInvalid },
+        { "absence 3a is refused, not cut", "Gy", "08", 4, "3a", "", kInvalid },
         { "level at StS", "StS", "08", 1, "2", "2", "" },
         { "other level text", "StS", "08", 12, "E", "", "" },
         { "level at Gy", "Gy", "08", 1, "1", "", "" },

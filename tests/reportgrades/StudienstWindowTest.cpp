@@ -139,7 +139,8 @@ TEST_F(StudienstTest, LeavingACellChecksIt)
         QString message;
     };
     const Case cases[] = {
-        { 0, 3, "1a", "1", "Ungültige Eingabe" },
+        // A count with anything else in it is refused, never cut into digits.
+        { 0, 3, "1a", "2", "Ungültige Eingabe" },
         { 0, 4, "0", "", "" },
         // A refused entry gives back what the cell held.
         { 0, 9, "x", "12", "Ungültige Eingabe" },
@@ -257,7 +258,7 @@ TEST_F(StudienstTest, ProposalFillsAndCheckMarksAndAsksInTheSecondHalfYear)
     // marked bold.
     w->ui.Listb->setText(0, 11, "15");
     // Chen's "A" is named once and counted nowhere: the proposal carried it into no other cell.
-    const QStringList chen(1, "Fehlerhafte Note bei Chen, Li");
+    const QStringList chen(1, "Fehlerhafte Note bei Chen, Li, Spalte schr 1: „A“ | Sie bleibt stehen und wird nicht gezählt.");
     {
         ScriptedDialogs d;
         for (const QString& m : chen)

@@ -11,11 +11,11 @@ const QString kWritten = "Fehler! Gewichtung schriftl. <> 100%.";
 
 TEST_F(RulesTest, VorstufeGradeCheck)
 {
-    // Vorbereitungsjahr: grades; a bad cell is reported once and kept.
+    // Vorbereitungsjahr: grades; a bad cell is named (student and column) once and kept.
     {
         ScriptedDialogs d;
-        d.message("Fehlerhafte Note bei Schüler1, Vorname");
-        d.message("Fehlerhafte Note bei Schüler1, Vorname");
+        d.message("Fehlerhafte Note bei Schüler1, Vorname, Spalte schr 2 (1. Hj): „7“");
+        d.message("Fehlerhafte Note bei Schüler1, Vorname, Spalte M (2. Hj): „0“");
         MemoryGradeTable t
             = makeTable(kVs, { { { 5, "2+" }, { 6, "7" }, { 21, "0" }, { 2, "3x" } } });
         t.setBold(0, 5, true);
@@ -25,20 +25,26 @@ TEST_F(RulesTest, VorstufeGradeCheck)
         EXPECT_EQ(t.text(0, 6), "7");
         EXPECT_EQ(t.text(0, 21), "0");
         EXPECT_EQ(t.text(0, 2), "3x");
+        EXPECT_EQ(d.pending(), 0);
     }
-    // Points: repaired in place without a message; a text with nothing readable is reported
-    // and kept rather than erased.
+    // Points: a value is put in its written form; any other text stays as it stands and is
+    // named, never cut into points ("16" is not 1, "E3+" not 3).
     {
         ScriptedDialogs d;
-        d.message("Fehlerhafte Note bei Schüler2, Vorname");
-        MemoryGradeTable t = makeTable(
-            kVs, { { { 5, "012" }, { 9, "16" }, { 23, "n" }, { 13, "abc" } }, { { 10, "x" } } });
+        d.message("Fehlerhafte Note bei Schüler1, Vorname, Spalte S (1. Hj): „16“");
+        d.message("Fehlerhafte Note bei Schüler2, Vorname, Spalte M (1. Hj): „x“");
+        d.message("Fehlerhafte Note bei Schüler1, Vorname, Spalte S (2. Hj): „E3+“");
+        d.message("Fehlerhafte Note bei Schüler1, Vorname, Spalte Hj (2. Hj): „abc“");
+        MemoryGradeTable t = makeTable(kVs,
+            { { { 5, "012" }, { 9, "16" }, { 20, "E3+" }, { 23, "n" }, { 22, "abc" } }, { { 10, "x" } } });
         ReportRules(t, kVs, vorstufeMode(false), weights()).PruefeNoten();
         EXPECT_EQ(t.text(0, 5), "12");
-        EXPECT_EQ(t.text(0, 9), "1");
+        EXPECT_EQ(t.text(0, 9), "16");
+        EXPECT_EQ(t.text(0, 20), "E3+");
         EXPECT_EQ(t.text(0, 23), "nb");
-        EXPECT_EQ(t.text(0, 13), "abc");
+        EXPECT_EQ(t.text(0, 22), "abc");
         EXPECT_EQ(t.text(1, 10), "x");
+        EXPECT_EQ(d.pending(), 0);
     }
 }
 

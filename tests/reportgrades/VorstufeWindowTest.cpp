@@ -275,9 +275,10 @@ TEST_F(VorstufeWindowTest, TypedCellsAreCheckedWhenLeft)
     } cases[] = {
         { 11, "5", "5", false }, // points
         { 11, "x", "5", true }, // refused: the cell keeps what it held
+        { 2, "4", "4", false },
+        { 2, "3a", "4", true }, // refused, not cut into digits: the cell keeps what it held
         { 2, "0", "", false },
-        { 2, "3a", "3", true },
-        { 4, "2;", "2", true }, // lateness: digits only, no ";" into the file
+        { 4, "2;", "", true }, // lateness: digits only, no ";" into the file
         { 1, "z", "", false }, // block mark
     };
     for (const Case& c : cases) {
@@ -762,4 +763,95 @@ TEST_F(VorstufeWindowTest, ScreenshotWithBothHalfYearsAndTwentyFiveStudents)
     click(w->ui.AutoButton8);
     QApplication::processEvents();
     EXPECT_TRUE(saveShot(w->grab(), "reportgrades/vorstufe-importleiste.png"));
+}
+
+TEST_F(VorstufeWindowTest, ValuesOutsideTheirKindStayAsReadAreNamedByTheChecksAndSavedAsRead)
+{
+    // Counts, written grades, S, half-year and year grade holding what is none of their kind.
+    const std::map<int, QString> odd { { 4, "-9ab3-nb" }, { 7, "E3+" }, { 11, "-514" }, { 13, "G5-xxxxxxxx" },
+        { 15, "012.08.2025" }, { 19, "E3+" }, { 26, "012.08.2025" } };
+    const QString file = list(kVsName, kVsHeader, { student("Adler, Ben", odd) });
+    NotenVorstufe* w = nullptr;
+    {
+        ScriptedDialogs d;
+        w = openWith(file);
+        EXPECT_TRUE(d.messages().isEmpty()) << d.messages().join('|').toStdString();
+    }
+    const auto cellOf = [](int field) { return field == 26 ? 23 : field - 2; };
+    for (const auto& [field, value] : odd)
+        EXPECT_EQ(w->ui.Listb->text(0, cellOf(field)), value) << "field " << field;
+    EXPECT_TRUE(w->sicher());
+
+    // The check names each grade cell and changes none of them.
+    w->ui.Radio1[0]->setChecked(true);
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        w->Kontrolle_Action();
+        for (const char* named : { "Fehlerhafte Note bei Adler, Ben, Spalte schr 1 (1. Hj): „E3+“",
+                 "Fehlerhafte Note bei Adler, Ben, Spalte S (1. Hj): „-514“",
+                 "Fehlerhafte Note bei Adler, Ben, Spalte Hj (1. Hj): „G5-xxxxxxxx“",
+                 "Fehlerhafte Note bei Adler, Ben, Spalte schr 2 (2. Hj): „E3+“",
+                 "Fehlerhafte Note bei Adler, Ben, Spalte Jahr: „012.08.2025“" })
+            EXPECT_TRUE(d.shown(QString::fromUtf8(named))) << named << ": " << d.transcript.join('|').toStdString();
+    }
+    for (const auto& [field, value] : odd)
+        EXPECT_EQ(w->ui.Listb->text(0, cellOf(field)), value) << "field " << field;
+
+    // A save writes them as read.
+    {
+        ScriptedDialogs d;
+        d.saveFile(file, "Sichern Sie die Datei");
+        ASSERT_TRUE(w->Sichern());
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join('|').toStdString();
+    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList saved = QString::fromUtf8(f.readAll()).split(u'\n').value(1).split(u';');
+    for (const auto& [field, value] : odd)
+        EXPECT_EQ(saved.value(field - 1), value) << "field " << field;
+}
+
+TEST_F(VorstufeWindowTest, AListWithoutStudentsShowsItsCourseDataAndSaysSo)
+{
+    const QString file = list(kVsName, kVsHeader, {});
+    ScriptedDialogs d;
+    d.message("Die Liste enthält keine Schüler.");
+    NotenVorstufe* w = openWith(file);
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join('|').toStdString();
+    EXPECT_EQ(w->ui.Listb->rowCount(), 0);
+    EXPECT_EQ(w->ui.Kursname->text(), "Mathematik 1");
+    EXPECT_EQ(w->datei(), file);
+    EXPECT_TRUE(w->sicher());
+}
+
+TEST_F(VorstufeWindowTest, TypedWeeklyHoursAreTakenOnlyAsWholeHours)
+{
+    ScriptedDialogs d;
+    NotenVorstufe* w = openVs(d);
+    const QString file = w->datei();
+    const QByteArray before = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    w->ui.Wostu1->setText("12abc");
+    w->markUnsaved();
+    // Neither the save nor the clipboard takes "12abc" as 12: the field is named.
+    d.message("Die Wochenstunden des 1. Halbjahres „12abc“ sind keine ganzen Stunden von 0 bis 99. | "
+              "Die Liste wird nicht gesichert.");
+    EXPECT_FALSE(w->Sichern());
+    d.message("„12abc“ sind keine ganzen Stunden von 0 bis 99. | Die Liste wird nicht in die Zwischenablage übertragen.");
+    QApplication::clipboard()->setText("unchanged");
+    w->ClipExp_Action();
+    EXPECT_EQ(QApplication::clipboard()->text(), "unchanged");
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join('|').toStdString();
+    EXPECT_FALSE(w->sicher());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    // Whole hours are taken.
+    w->ui.Wostu1->setText(" 12 ");
+    d.saveFile(file, "Sichern Sie die Datei");
+    EXPECT_TRUE(w->Sichern());
+    EXPECT_EQ(w->kurs().WostSum, "12/3");
 }

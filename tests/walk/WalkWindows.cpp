@@ -5,6 +5,9 @@
 #include "core/FileStamp.h"
 #include "core/Kurs.h"
 #include "courses/KursDaten.h"
+#include "reportgrades/NotenSEKI.h"
+#include "reportgrades/NotenStudienst.h"
+#include "reportgrades/NotenVorstufe.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -106,8 +109,91 @@ QStringList editorFaults()
     return {};
 }
 
+// The student column each cell of a report window's row shows, in cell order; -1 for a cell
+// that shows no text of its own (a level or block mark).
+QVector<int> sekiColumns()
+{
+    QVector<int> c { 1, -1 };
+    for (int f = 4; f <= 13; ++f)
+        c << f;
+    c << -1;
+    for (int f = 15; f <= 24; ++f)
+        c << f;
+    return c << 26 << 27 << 28;
+}
+
+QVector<int> vorstufeColumns()
+{
+    QVector<int> c = sekiColumns();
+    c.resize(24);
+    return c;
+}
+
+QVector<int> studienstColumns()
+{
+    QVector<int> c { 1, -1 };
+    for (int f = 4; f <= 13; ++f)
+        c << f;
+    return c;
+}
+
+// A report window with nothing unsaved whose own stamp says its file is unchanged since it read
+// or wrote it: its grid against the file read with the window's own encoding pick, row by row
+// (the students with a name, in file order) and cell by cell.
+template <class W>
+QStringList reportFaults(const char* name, const QVector<int>& columns)
+{
+    W* w = W::existing();
+    if (!w || !w->isVisible() || !w->sicher())
+        return {};
+    const ShownCourse& shown = w->shown();
+    const QString file = shown.datei;
+    if (file.isEmpty() || !shown.gelesen.isFile(file) || !shown.gelesen.unchanged()
+        || !QFileInfo(file).isFile())
+        return {};
+    const QString n = QFileInfo(file).fileName();
+    const CourseList::Datei read = CourseList::leseDatei(file, shown.codierung, Kurs());
+    if (!read.gelesen)
+        return { QStringLiteral("%1 shows %2, which holds no course list").arg(QLatin1String(name), n) };
+    QList<QStringList> inFile;
+    for (int i = 1; i <= read.kurs.KGroesse && i < read.kurs.SchDat.size(); ++i) {
+        const QStringList& line = read.kurs.SchDat[i];
+        if (line.value(1).trimmed().isEmpty())
+            continue;
+        QStringList cells;
+        for (int c : columns)
+            cells << (c < 0 ? QString() : line.value(c));
+        inFile << cells;
+    }
+    const auto* grid = w->ui.Listb;
+    if (grid->rowCount() != inFile.size())
+        return { QStringLiteral("%1 has nothing unsaved, but shows %2 students where %3 holds %4")
+                     .arg(QLatin1String(name))
+                     .arg(grid->rowCount())
+                     .arg(n)
+                     .arg(inFile.size()) };
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < columns.size(); ++c)
+            if (grid->text(r, c) != inFile[r][c])
+                return { QStringLiteral("%1 has nothing unsaved, but its row %2 (%3) shows \"%4\" in "
+                                        "cell %5 where %6 holds \"%7\"")
+                             .arg(QLatin1String(name))
+                             .arg(r + 1)
+                             .arg(inFile[r][0], grid->text(r, c))
+                             .arg(c)
+                             .arg(n, inFile[r][c]) };
+    return {};
+}
+
 } // namespace
 
-QStringList faults() { return editorFaults(); }
+QStringList faults()
+{
+    QStringList f = editorFaults();
+    f << reportFaults<NotenSEKI>("NotenSEKI", sekiColumns());
+    f << reportFaults<NotenStudienst>("NotenStudienst", studienstColumns());
+    f << reportFaults<NotenVorstufe>("NotenVorstufe", vorstufeColumns());
+    return f;
+}
 
 } // namespace WalkWindows
