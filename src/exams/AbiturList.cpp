@@ -179,6 +179,11 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
             || firstFields.size() == HalfYearList::HeaderFields))
         return refuse(QStringLiteral("Die Datei ist eine Kurs-, Prüfungs-, Arbeits- oder "
                                      "Halbjahresliste, keine Liste des schriftlichen Abiturs."));
+    // nor is the yearly task file, whose tasks a save would replace by pupils
+    if (!marked
+        && QFileInfo(path).fileName().startsWith(QLatin1String("Abituraufgaben"), Qt::CaseInsensitive))
+        return refuse(QStringLiteral("Die Datei ist die Aufgabendatei des Abiturs, keine Liste "
+                                     "des schriftlichen Abiturs."));
     AbiturListe out;
     const QStringList head = fields(l.lines.first());
     for (int i = 0; i < KopfFelder; ++i)

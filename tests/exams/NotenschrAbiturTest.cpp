@@ -427,6 +427,15 @@ TEST_F(AbiturTest, AListOfAnotherKindIsRefusedAndStaysAsItIs)
         d.allowAnyMessage(false);
         d.transcript.clear();
     }
+    // the yearly task file, which has no header of a list
+    const QByteArray tasks = "Biologie gA Genetik;3;1;50;30;20;A+B+C;Noten\nBiologie eA;2;1;60;40;;A+B;Noten\n";
+    const QString file = writeFile("Abitur/Abituraufgaben 2031.txt", tasks);
+    d.openFile(file, "Wählen Sie eine Prüfungsliste");
+    d.allowAnyMessage();
+    w->LadeListe();
+    EXPECT_TRUE(d.shown("Aufgabendatei des Abiturs")) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(w->pfad(), path("Abitur/schrAbi-Bio.txt"));
+    EXPECT_EQ(readFile("Abitur/Abituraufgaben 2031.txt"), tasks);
 }
 
 TEST_F(AbiturTest, ClosePaths)
