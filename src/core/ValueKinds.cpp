@@ -54,6 +54,7 @@ std::optional<int> punkte(const QString& text) { return ganzIn(text, 0, 15); }
 std::optional<int> prozent(const QString& text) { return ganzIn(text, 0, 100); }
 std::optional<int> semester(const QString& text) { return ganzIn(text, 1, 4); }
 std::optional<int> stunden(const QString& text) { return ganzIn(text, 0, 99); }
+std::optional<int> fehlzeiten(const QString& text) { return ganzIn(text, 0, 9999); }
 
 std::optional<double> aufgabenpunkte(const QString& text, double maximum)
 {

@@ -30,6 +30,9 @@ std::optional<int> prozent(const QString& text);
 std::optional<int> semester(const QString& text);
 // Lesson hours of an absence entry: whole hours 0 to 99.
 std::optional<int> stunden(const QString& text);
+// A half-year's count of hours absent, unexcused hours or lateness: whole 0 to 9999, more than
+// any school year has lessons.
+std::optional<int> fehlzeiten(const QString& text);
 
 // A grade in the course's mode (SEK I 1-6 with tendency; E/G levels where the course has them;
 // "nb", "kB" and "*" as korrekteZensurSEKI1 takes them): the grade in its written form. Taken

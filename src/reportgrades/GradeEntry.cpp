@@ -4,6 +4,7 @@
 #include "reportgrades/GradeKinds.h"
 
 #include "core/GradeInput.h"
+#include "core/ValueKinds.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"
 
@@ -52,7 +53,9 @@ bool countCell(int col) { return (col >= 2 && col <= 4) || (col >= 13 && col <= 
 bool isCount(const QString& text)
 {
     QString digits = text;
-    return ZensurenDat::korrekteZahlBoolean(digits);
+    // digits alone, and no more lessons than a school year could ever have
+    return ZensurenDat::korrekteZahlBoolean(digits)
+        && (digits.isEmpty() || ValueKinds::fehlzeiten(digits));
 }
 
 void countLeft(GradeTable& table, int row, int col, const QString& before)
@@ -61,7 +64,7 @@ void countLeft(GradeTable& table, int row, int col, const QString& before)
     // text that is no count is refused, never cut into digits; what the cell held goes back
     // only where it is a count itself.
     QString digits = table.text(row, col);
-    if (ZensurenDat::korrekteZahlBoolean(digits)) {
+    if (isCount(digits) && ZensurenDat::korrekteZahlBoolean(digits)) {
         set(table, row, col, digits);
     } else {
         set(table, row, col, isCount(before) ? before : QString());

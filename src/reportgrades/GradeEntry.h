@@ -31,7 +31,8 @@ bool countCell(int col);
 // gets back before, what it held when the editor opened, where that is a count (else nothing);
 // the unexcused hours may not exceed the hours absent.
 void countLeft(GradeTable& table, int row, int col, const QString& before = {});
-// Digits only (or nothing).
+// An absence or lateness count: digits alone (empty or "0" for none), at most 9999
+// (ValueKinds::fehlzeiten).
 bool isCount(const QString& text);
 
 // The fill colour of the column groups 1 to 23, the count cells in countColour; nullopt for

@@ -101,7 +101,7 @@ void NotenStudienst::Listb_CellLostFocus(int row, int col)
         GradeEntry::gradeLeft(*l, row, col, m_shown.mode(), l->editStart());
     } else if (col >= 2 && col <= 4) {
         // A text that is no count is refused, never cut into digits.
-        const bool clean = gm::korrekteZahlBoolean(t);
+        const bool clean = GradeEntry::isCount(t) && gm::korrekteZahlBoolean(t);
         const QString held = l->editStart();
         l->setText(row, col, clean ? t : GradeEntry::isCount(held) ? held : QString());
         if (!clean)

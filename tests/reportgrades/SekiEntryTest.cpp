@@ -33,6 +33,8 @@ TEST_F(RulesTest, SekiEntryChecks)
         { "exam sign alone", "Gy", "10", 24, "+", "", kInvalid },
         { "absence 0", "Gy", "08", 2, "0", "", "" },
         { "absence 3a is refused, not cut", "Gy", "08", 4, "3a", "", kInvalid },
+        { "absence of 9999 hours", "Gy", "08", 2, "9999", "9999", "" },
+        { "absence beyond any school year", "Gy", "08", 2, "99999999999", "", kInvalid },
         { "level at StS", "StS", "08", 1, "2", "2", "" },
         { "other level text", "StS", "08", 12, "E", "", "" },
         { "level at Gy", "Gy", "08", 1, "1", "", "" },

@@ -141,6 +141,7 @@ TEST_F(StudienstTest, LeavingACellChecksIt)
     const Case cases[] = {
         // A count with anything else in it is refused, never cut into digits.
         { 0, 3, "1a", "2", "Ungültige Eingabe" },
+        { 0, 3, "99999999999", "2", "Ungültige Eingabe" }, // more than any school year has
         { 0, 4, "0", "", "" },
         // A refused entry gives back what the cell held.
         { 0, 9, "x", "12", "Ungültige Eingabe" },
