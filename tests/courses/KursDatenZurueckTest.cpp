@@ -21,7 +21,21 @@ const char* kForeign = "Gy;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;;;;;;;HH
 
 } // namespace
 
-class KursZurueckTest : public KursTest {};
+class KursZurueckTest : public KursTest {
+protected:
+    // The physics course of Adam and Berg (the given second line) loaded as the program-wide
+    // course.
+    void loadPhysics(const char* berg = "Berg, Ann;8b")
+    {
+        const QString list = writeFile("081-K Phy 2 (Yv).txt",
+            courseListText("Gy;1;Klasse 8;K;0;Physik 2;Frau Y;2;Di 1;2;;;;;;;;;HH",
+                { "Adam, Eva;8a", berg })
+                .toUtf8());
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", list));
+    }
+};
 
 // The editor saves with a row that has a first name but no surname (left out), over a list of
 // another course (replaced); the course's own fields read back otherwise than the form gives
@@ -38,13 +52,8 @@ TEST_F(KursZurueckTest, TheSavedCourseIsWhatItsFileReadsBack)
         gm::resetAllForTests();
         gm::Faecher = startSubjects();
         if (c.loaded) {
-            const QString list = writeFile("081-K Phy 2 (Yv).txt",
-                courseListText("Gy;1;Klasse 8;K;0;Physik 2;Frau Y;2;Di 1;2;;;;;;;;;HH",
-                    { "Adam, Eva;8a", "Berg, Ann;8b" })
-                    .toUtf8());
-            ScriptedDialogs quiet;
-            quiet.allowAnyMessage();
-            ASSERT_TRUE(gm::LeseDaten("UTF-8", list));
+            loadPhysics();
+            ASSERT_FALSE(HasFatalFailure());
         }
         KursDaten* w = open();
         const int row = c.loaded ? 2 : 0;
@@ -75,15 +84,8 @@ TEST_F(KursZurueckTest, TheSavedCourseIsWhatItsFileReadsBack)
 // file changed since (the next save asks).
 TEST_F(KursZurueckTest, TheWalksWindowCheckSeesAnEditorThatDoesNotShowItsFile)
 {
-    const QString list = writeFile("081-K Phy 2 (Yv).txt",
-        courseListText("Gy;1;Klasse 8;K;0;Physik 2;Frau Y;2;Di 1;2;;;;;;;;;HH",
-            { "Adam, Eva;8a", "Berg, Ann (Tu);8b (Xy)" })
-            .toUtf8());
-    {
-        ScriptedDialogs quiet;
-        quiet.allowAnyMessage();
-        ASSERT_TRUE(gm::LeseDaten("UTF-8", list));
-    }
+    loadPhysics("Berg, Ann (Tu);8b (Xy)");
+    ASSERT_FALSE(HasFatalFailure());
     KursDaten* w = open();
     ASSERT_TRUE(w->sicher());
     EXPECT_EQ(WalkWindows::faults(), QStringList());
@@ -104,15 +106,8 @@ TEST_F(KursZurueckTest, TheWalksWindowCheckSeesAnEditorThatDoesNotShowItsFile)
 // with the edits the close discarded.
 TEST_F(KursZurueckTest, AnEditorClosedWithoutSavingOpensAgainWithoutWhatTheCloseDiscarded)
 {
-    const QString list = writeFile("081-K Phy 2 (Yv).txt",
-        courseListText("Gy;1;Klasse 8;K;0;Physik 2;Frau Y;2;Di 1;2;;;;;;;;;HH",
-            { "Adam, Eva;8a", "Berg, Ann;8b" })
-            .toUtf8());
-    {
-        ScriptedDialogs quiet;
-        quiet.allowAnyMessage();
-        ASSERT_TRUE(gm::LeseDaten("UTF-8", list));
-    }
+    loadPhysics();
+    ASSERT_FALSE(HasFatalFailure());
     KursDaten* w = open();
     QTest::keyClicks(w->ui.nam[0], "abc");
     {
