@@ -45,14 +45,7 @@ Refusal read(const QByteArray& data, Content& out)
     if (ListFile::andereListe(lines[0]))
         return Refusal::LineCount;
 
-    c.header = fieldsOf(lines[0], HeaderFields);
-    // A byte-order mark after leading blanks belongs to no field: a saved list would start
-    // with it, and reading drops it there.
-    QString& first = c.header[0];
-    qsizetype lead = 0;
-    while (lead < first.size() && (first[lead] == QChar(0xFEFF) || first[lead].isSpace()))
-        ++lead;
-    first.remove(0, lead);
+    c.header = ListFile::headerFields(lines[0], HeaderFields, 18);
     c.taskNames = fieldsOf(lines[1], Tasks);
     c.taskValues = fieldsOf(lines[2], Tasks, &c.taskValueCount);
     // A list without maxima has no corner values either.
