@@ -28,11 +28,14 @@ cmake --build "$BUILD" -j "$JOBS" --target "${targets[@]/#/fuzz_}"
 # Leaks are not looked for (Qt keeps caches for the run), so -detect_leaks=0 spares libFuzzer
 # running again every input that left memory allocated.
 # One target: its own log in $BUILD/fuzz-<target>.log, its exit code in $BUILD/fuzz-<target>.rc.
+# Without the stacks of where each block was allocated and freed (malloc_context_size=0) the
+# allocator does a third less work per input; what is checked stays the same, and the replay
+# binary (fuzz_replay_<target>, full stacks) shows a finding's allocation and free.
 run_one() {
   local t="$1" bin rc=0
   bin="$(find "$BUILD" -name "fuzz_$t" -type f -perm -u+x | head -n 1)"
   mkdir -p "$BUILD/corpus/$t" "$BUILD/findings/$t"
-  QT_QPA_PLATFORM=offscreen "$bin" -max_total_time="$SECONDS_EACH" -seed="$SEED" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=0}" QT_QPA_PLATFORM=offscreen "$bin" -max_total_time="$SECONDS_EACH" -seed="$SEED" \
       -timeout=10 -detect_leaks=0 -max_len=8192 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$BUILD/findings/$t/" "$BUILD/corpus/$t" "$ROOT/tests/fuzz/corpus/$t" \
       > "$BUILD/fuzz-$t.log" 2>&1 || rc=$?

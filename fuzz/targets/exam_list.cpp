@@ -128,15 +128,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = fuzz::text(data, size);
     const QString plain = fuzz::file(QStringLiteral("Pruefungen/Pr-101-Liste.txt"));
     const QString bin = fuzz::file(QStringLiteral("Pruefungen/Pr-101-Liste.bin"));
+    // enciphered once: the cipher has no state between calls, each call gives the same bytes
+    const QByteArray enciphered = globalsModule::VerschluesselnBytes(text);
     readKnown();
     for (const bool mode : { false, true }) {
         readOne(plain, bytes, mode, "exam list (.txt)");
         readOne(bin, bytes, mode, "exam list (.bin bytes)");
-        readOne(bin, globalsModule::VerschluesselnBytes(text), mode, "exam list (.bin text)");
+        readOne(bin, enciphered, mode, "exam list (.bin text)");
     }
     fuzz::writeFile(plain, bytes);
     sekiImport(plain);
-    fuzz::writeFile(bin, globalsModule::VerschluesselnBytes(text));
+    fuzz::writeFile(bin, enciphered);
     sekiImport(bin);
     fuzz::remove(plain);
     fuzz::remove(bin);

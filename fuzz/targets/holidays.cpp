@@ -18,10 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::writeFile(path, content);
     const int lines = int(FileIO::splitLines(fuzz::text(data, size)).size()) + 1;
 
-    // A calendar of its own: the file is read when the window opens (one kept from the input
-    // before would show that input's file).
-    delete Calendar::existing();
-    Calendar* c = Calendar::instance();
+    // One calendar for the run (building one costs more than all the rest): the file is read
+    // as the opening reads it, so it shows no days of the input before.
+    static Calendar* c = nullptr;
+    if (!c)
+        c = Calendar::instance(); // the opening reads the file
+    else
+        c->LeseFerien();
     // The month of the first date of the file (when the calendar shows it), and October 2024.
     QDate first;
     for (const QString& l : fuzz::text(data, size).split(u'\n')) {
@@ -34,13 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QList<QDate> months{QDate(2024, 10, 1)};
     if (first.isValid())
         months << first;
+    // the days as read (showing a month changes none of them)
+    const auto days = std::count(c->feriendat.begin(), c->feriendat.end(), true);
+    fuzz::note(QStringLiteral("%1 lines, %2 holiday days").arg(lines).arg(days));
+    fuzz::check(days <= qsizetype(lines) * 61, "more holiday days than the file's periods allow");
     for (const QDate& m : months) {
         c->openOn(QDateTime(m, QTime(12, 0)));
         fuzz::noUnexpectedError();
-        const auto days = std::count(c->feriendat.begin(), c->feriendat.end(), true);
-        fuzz::note(QStringLiteral("%1 lines, %2 holiday days").arg(lines).arg(days));
-        fuzz::check(days <= qsizetype(lines) * 61,
-                    "more holiday days than the file's periods allow");
         for (int i = 0; i <= 36; ++i) {
             CalendarBevelButton* b = c->ui.BevelButton1[i];
             if (b->isHidden() || b->pictureName() != QLatin1String("gelb.png"))

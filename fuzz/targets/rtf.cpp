@@ -2,8 +2,11 @@
 #include "FuzzHarness.h"
 
 #include "update/PagedTextView.h"
+#include "platform/Encodings.h"
 #include "update/RtfReader.h"
 
+#include <QStringDecoder>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -14,11 +17,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static PagedTextView* view = new PagedTextView;
     const QByteArray reply = fuzz::bytes(data, size);
     const Rtf::Result r = view->setRTF(reply);
-    // A plain reply is also cut where one word grows past the word bound.
-    qsizetype word = 0, longest = 0;
-    for (const char c : reply) {
-        word = (c == ' ' || c == '\n' || c == '\r' || c == '\t') ? 0 : word + 1;
-        longest = std::max(longest, word);
+    // A plain reply is also cut where one word grows past the word bound. A word runs from one
+    // place a line may break to the next, as the layout breaks lines: a blank or a tab before a
+    // control character (which belongs to the character before it) is no such place.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString shown = utf8.decode(reply);
+    if (utf8.hasError())
+        shown = Encodings::decode(reply, QStringLiteral("windows-1252"));
+    qsizetype longest = 0, last = 0;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
+    for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+        longest = std::max(longest, at - last);
+        last = at;
     }
     fuzz::check(!r.cut || r.rtf || view->document()->characterCount() > Rtf::MaxText
                     || view->document()->toPlainText().count(u'\n') >= Rtf::MaxLineEnds

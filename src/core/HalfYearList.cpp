@@ -29,7 +29,7 @@ Refusal read(const QByteArray& data, Content& out)
         return Refusal::TooManyLines;
 
     Content c;
-    c.header = ListFile::fields(lines[0], HeaderFields);
+    c.header = ListFile::headerFields(lines[0], HeaderFields);
     c.headings = ListFile::fields(lines[1], Columns);
     for (int i = 0; i < WrittenColumns; ++i) {
         QString& h = c.headings[i];

@@ -36,6 +36,19 @@ void tellEncoding(const Encodings::ListText& encoding)
         Dialogs::msgBox(note);
 }
 
+QStringList headerFields(const QString& line, int wanted, int most)
+{
+    QStringList f = fields(line, wanted, nullptr, most);
+    if (f.isEmpty())
+        return f;
+    QString& first = f[0];
+    qsizetype lead = 0;
+    while (lead < first.size() && (first[lead] == QChar(0xFEFF) || first[lead].isSpace()))
+        ++lead;
+    first.remove(0, lead);
+    return f;
+}
+
 QStringList fields(const QString& line, int wanted, int* count, int most)
 {
     // the splitter keeps two fewer fields than its buffer holds

@@ -25,6 +25,9 @@ void tellEncoding(const Encodings::ListText& encoding);
 // Fields 1..wanted of a ";"-separated line, trimmed, "" for the missing ones. count: how many
 // fields the line has, up to `most` (at least wanted), an empty last one not counted.
 QStringList fields(const QString& line, int wanted, int* count = nullptr, int most = 0);
+// The fields of a list's first line: as fields(), the first without the byte-order marks
+// among its leading blanks (a saved list would start with them, and reading drops them there).
+QStringList headerFields(const QString& line, int wanted, int most = 0);
 
 // The first n fields, each made fit for the line (zeilenfeld), joined by ";".
 QString join(const QStringList& fields, int n);

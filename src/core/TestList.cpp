@@ -45,7 +45,7 @@ Refusal read(const QByteArray& data, Content& out)
     if (ListFile::andereListe(lines[0]))
         return Refusal::LineCount;
 
-    c.header = fieldsOf(lines[0], HeaderFields);
+    c.header = ListFile::headerFields(lines[0], HeaderFields, 18);
     c.taskNames = fieldsOf(lines[1], Tasks);
     c.taskValues = fieldsOf(lines[2], Tasks, &c.taskValueCount);
     // A list without maxima has no corner values either.

@@ -84,6 +84,8 @@ public:
     // The days of the holiday file's periods, one flag per day from 1 January of FirstYear.
     std::vector<bool> feriendat;
     bool isFerientag(const QDate& d) const;
+    // Reads the holiday file beside the program into feriendat (the opening does it).
+    void LeseFerien();
 
     static constexpr int FirstYear = 1904;
     static constexpr int LastYear = 2039;
@@ -112,7 +114,6 @@ private:
     void update();
     void removeMarks();
     void FTage(const QDateTime& shown);
-    void LeseFerien();
     double result() const;
     void release();
     void setShownMonth(int year, int month);

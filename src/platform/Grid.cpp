@@ -196,11 +196,18 @@ QString Grid::Cell(int row, int col) const
 
 void Grid::setCell(int row, int col, const QString& text)
 {
-    if (auto* it = ensure(row, col)) {
-        ++m_silent;
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
+        return;
+    ++m_silent;
+    if (auto* it = item(row, col)) {
         it->setText(text);
-        --m_silent;
+    } else {
+        // a new cell gets its text before the table takes it: one change, not two
+        it = new QTableWidgetItem(text);
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        setItem(row, col, it);
     }
+    --m_silent;
 }
 
 QVariant Grid::CellTag(int row, int col) const

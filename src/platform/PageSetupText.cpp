@@ -56,12 +56,14 @@ QPageLayout fromText(const QString& text)
     QPageLayout::Orientation o = QPageLayout::Portrait;
     double ml = 0, mt = 0, mr = 0, mb = 0;
     bool any = false;
-    for (const QString& part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString k = part.section(QLatin1Char('='), 0, 0).trimmed();
-        const QString v = part.section(QLatin1Char('='), 1).trimmed();
+    // views into the text: the print code reads it for every page measure
+    for (const QStringView part : QStringView(text).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = part.indexOf(QLatin1Char('='));
+        const QStringView k = (eq < 0 ? part : part.left(eq)).trimmed();
+        const QStringView v = eq < 0 ? QStringView() : part.mid(eq + 1).trimmed();
         bool ok = true;
         if (k == QLatin1String("Paper")) {
-            key = v;
+            key = v.toString();
             any = true;
         } else if (k == QLatin1String("Width"))
             w = v.toDouble(&ok);

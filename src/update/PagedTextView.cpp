@@ -60,6 +60,12 @@ Rtf::Result PagedTextView::setRTF(const QString& text)
     // The new text is laid out once, at the end, in the geometry it sets: not first in the old
     // one, nor at the page size the edit's own wrap width sets.
     document()->setLayoutEnabled(false);
+    // The edit lays the document out anew, without pages, whenever its vertical scroll bar
+    // comes or goes during a layout (the text area's width changes, although the wrap width is
+    // fixed), and applyGeometry then once more in pages. Without the bar while the new text is
+    // laid out, it comes back afterwards at the width the pages already have.
+    const Qt::ScrollBarPolicy vbar = verticalScrollBarPolicy();
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const Rtf::Result r = Rtf::read(text, document(), DefaultFont, DefaultFontSize);
     const Rtf::PageGeometry& g = r.page;
     m_width = g.width > 0 ? g.width : PageWidth;
@@ -90,6 +96,7 @@ Rtf::Result PagedTextView::setRTF(const QString& text)
     applyGeometry();
     document()->setLayoutEnabled(true);
     fitToSize();
+    setVerticalScrollBarPolicy(vbar);
     // the view at the first page, as at the cursor
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);

@@ -224,6 +224,13 @@ TEST(PageSetupTextTest, RoundTripsLandscapeA4)
         25.0, 0.001);
     EXPECT_FALSE(PageSetupText::fromText("Paper=A4;MarginLeft=zwei").isValid());
     EXPECT_FALSE(PageSetupText::fromText("Unsinn").isValid());
+    // blanks around keys and values, empty fields; a key without "=" has an empty value
+    const QPageLayout spaced = PageSetupText::fromText(" Paper = A5 ;; Orientation = landscape ;");
+    ASSERT_TRUE(spaced.isValid());
+    EXPECT_EQ(spaced.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(spaced.pageSize().id(), QPageSize::A5);
+    EXPECT_FALSE(PageSetupText::fromText("Paper=A4;Width").isValid());
+    EXPECT_FALSE(PageSetupText::fromText("Paper=A4=A5").isValid()); // the value is all after the first "="
     EXPECT_FALSE(PageSetupText::fromText("").isValid());
     EXPECT_FALSE(PageSetupText::fromText("Width=100;Height=1").isValid());
     EXPECT_NEAR(PageSetupText::fromText("Paper=A5;Width=100;Height=1").fullRectPoints().width(),

@@ -5,6 +5,7 @@
 #include "platform/PageSurface.h"
 #include "support/Shots.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenuBar>
@@ -335,5 +336,26 @@ TEST_F(UpdateTest, ANewLogIsLaidOutInItsOwnPaperAndShownFromTheTop)
         EXPECT_GE(v->pageCount(), 2);
         EXPECT_EQ(v->verticalScrollBar()->value(), 0);
         EXPECT_EQ(v->textCursor().position(), 0);
+    }
+}
+
+// The vertical scroll bar follows the length of each new log, and its policy stays the view's.
+TEST_F(UpdateTest, TheVerticalScrollBarComesAndGoesWithTheLog)
+{
+    PagedTextView v;
+    v.resize(700, 500);
+    v.show();
+    const QByteArray shortLog = "{\\rtf1\\paperw4000\\paperh3000\\margl200\\margr200\\margt200\\margb200 kurz\\par}";
+    for (const QByteArray& log : {shortLog, longLog(), shortLog, longLog()}) {
+        v.setRTF(log);
+        QApplication::processEvents();
+        const bool long_ = log.size() > shortLog.size();
+        EXPECT_EQ(v.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        EXPECT_EQ(v.verticalScrollBar()->isVisible(), long_);
+        if (long_) {
+            EXPECT_EQ(v.verticalScrollBar()->maximum(), 
+                v.document()->documentLayout()->documentSize().toSize().height() - v.viewport()->height());
+        }
+        EXPECT_EQ(v.document()->pageSize(), QSizeF(v.pageWidth() * 72, v.pageHeight() * 72));
     }
 }
