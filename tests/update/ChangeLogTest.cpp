@@ -358,4 +358,5 @@ TEST_F(UpdateTest, TheVerticalScrollBarComesAndGoesWithTheLog)
         }
         EXPECT_EQ(v.document()->pageSize(), QSizeF(v.pageWidth() * 72, v.pageHeight() * 72));
     }
+    EXPECT_TRUE(saveShot(v.grab(), QStringLiteral("update/changelog-long.png")));
 }
