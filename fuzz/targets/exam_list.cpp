@@ -59,7 +59,25 @@ void readKnown()
     fuzz::check(w->Datenlesen(good), "the known list was not read");
 }
 
-void readOne(const QString& path, const QByteArray& content, bool courseListMode, const char* what)
+// What the import reader makes of a file: it depends on the bytes alone, not on the window's
+// mode, so it is read once for both modes.
+struct Imported {
+    bool ok = false;
+    qsizetype pupils = 0;
+};
+
+Imported importOf(const QString& path, const ExamList::Lines& lines)
+{
+    ExamList::List list;
+    QString why;
+    Imported i;
+    i.ok = ExamList::read(path, lines, list, &why);
+    i.pupils = list.pupils.size();
+    return i;
+}
+
+void readOne(const QString& path, const QByteArray& content, bool courseListMode, const char* what,
+    const Imported& imported)
 {
     NotenPrufungenSEKI* w = window();
     fuzz::begin();
@@ -90,21 +108,17 @@ void readOne(const QString& path, const QByteArray& content, bool courseListMode
                 "a cell holds a separator or a line end");
         }
     // the import reader agrees on an exam list
-    ExamList::List list;
-    QString why;
-    const bool imported = ExamList::read(path, list, &why);
-    if (!courseListMode || imported) {
-        fuzz::check(imported, "the window read a list the import reader refuses");
-        fuzz::check(list.pupils.size() == g->RowCount(), "the import reader counts other pupils");
+    if (!courseListMode || imported.ok) {
+        fuzz::check(imported.ok, "the window read a list the import reader refuses");
+        fuzz::check(imported.pupils == g->RowCount(), "the import reader counts other pupils");
     }
 }
 
 // The SEK I report-grade import of the same file: exam grades only into the exam column of
 // rows that exist, one per pupil line at most, none with a separator or a line end.
-void sekiImport(const QString& path)
+void sekiImport(const ExamList::Lines& l)
 {
     fuzz::begin();
-    const ExamList::Lines l = ExamList::readLines(path);
     if (!l.ok || l.lines.isEmpty())
         return;
     const QStringList names = { QStringLiteral("A, B"), QStringLiteral("A, B"), QStringLiteral("Meier, Jana") };
@@ -131,15 +145,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // enciphered once: the cipher has no state between calls, each call gives the same bytes
     const QByteArray enciphered = globalsModule::VerschluesselnBytes(text);
     readKnown();
-    for (const bool mode : { false, true }) {
-        readOne(plain, bytes, mode, "exam list (.txt)");
-        readOne(bin, bytes, mode, "exam list (.bin bytes)");
-        readOne(bin, enciphered, mode, "exam list (.bin text)");
+    const struct {
+        const QString& path;
+        const QByteArray& content;
+        const char* what;
+    } variants[] = { { plain, bytes, "exam list (.txt)" }, { bin, bytes, "exam list (.bin bytes)" },
+        { bin, enciphered, "exam list (.bin text)" } };
+    // the lines of each form of the file, read once for the import reader and the report-grade
+    // import (plain text and enciphered text)
+    ExamList::Lines lines[3];
+    Imported imported[3];
+    for (int v = 0; v < 3; ++v) {
+        fuzz::writeFile(variants[v].path, variants[v].content);
+        lines[v] = ExamList::readLines(variants[v].path);
+        imported[v] = importOf(variants[v].path, lines[v]);
     }
-    fuzz::writeFile(plain, bytes);
-    sekiImport(plain);
-    fuzz::writeFile(bin, enciphered);
-    sekiImport(bin);
+    for (const bool mode : { false, true })
+        for (int v = 0; v < 3; ++v)
+            readOne(variants[v].path, variants[v].content, mode, variants[v].what, imported[v]);
+    sekiImport(lines[0]);
+    sekiImport(lines[2]);
     fuzz::remove(plain);
     fuzz::remove(bin);
     return 0;

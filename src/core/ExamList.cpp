@@ -9,10 +9,16 @@ namespace ExamList
 
 QStringList fields(const QString& line)
 {
-    QStringList parts = line.split(QLatin1Char(';'));
+    // only the fields looked at are cut out: a line may hold many more
     QStringList f(ReadFields);
-    for (int i = 0; i < ReadFields && i < parts.size(); ++i)
-        f[i] = parts[i].trimmed();
+    qsizetype from = 0;
+    for (int i = 0; i < ReadFields && from <= line.size(); ++i) {
+        qsizetype to = line.indexOf(QLatin1Char(';'), from);
+        if (to < 0)
+            to = line.size();
+        f[i] = QStringView(line).mid(from, to - from).trimmed().toString();
+        from = to + 1;
+    }
     return f;
 }
 
@@ -151,6 +157,14 @@ Lines readLines(const QString& path)
 
 bool read(const QString& path, List& list, QString* why)
 {
+    // a file of another name is refused before it is read
+    if (!isExamListName(QFileInfo(path).fileName()))
+        return read(path, Lines(), list, why);
+    return read(path, readLines(path), list, why);
+}
+
+bool read(const QString& path, const Lines& l, List& list, QString* why)
+{
     auto refuse = [why](const QString& text) {
         if (why)
             *why = text;
@@ -159,7 +173,6 @@ bool read(const QString& path, List& list, QString* why)
     if (!isExamListName(QFileInfo(path).fileName()))
         return refuse(
             QStringLiteral("Dateiname falsch. Es handelt sich nicht um eine Prüfungsliste."));
-    const Lines l = readLines(path);
     if (!l.ok)
         return refuse(l.error);
     if (l.lines.isEmpty() || l.lines.first().trimmed().isEmpty()

@@ -78,6 +78,8 @@ QString cutMessage();
 // the marker "Pr". On refusal returns false with the reason in why (a damaged ".bin" was told
 // already; why is then empty).
 bool read(const QString& path, List& list, QString* why);
+// The same with the lines readLines(path) gave.
+bool read(const QString& path, const Lines& l, List& list, QString* why);
 
 // A text made fit for one field: ";" and line ends removed.
 QString field(const QString& text);

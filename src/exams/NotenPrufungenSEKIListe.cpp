@@ -279,10 +279,15 @@ void NotenPrufungenSEKI::showRows(const QVector<QStringList>& rows)
     const bool updates = g->updatesEnabled();
     g->setUpdatesEnabled(false);
     g->setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < Columns; ++c)
-            g->setCell(r, c, rows[r][c]);
-        g->setRowTag(r, r);
+    {
+        const Grid::CellBatch batch(*g);
+        for (int r = 0; r < rows.size(); ++r) {
+            // the rows are new: an empty cell needs no item
+            for (int c = 0; c < Columns; ++c)
+                if (!rows[r][c].isEmpty())
+                    g->setCell(r, c, rows[r][c]);
+            g->setRowTag(r, r);
+        }
     }
     g->setUpdatesEnabled(updates);
     m_shown.kurs.KGroesse = int(rows.size());

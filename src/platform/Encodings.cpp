@@ -1,5 +1,6 @@
 #include "platform/Encodings.h"
 
+#include <QByteArrayView>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -198,24 +199,16 @@ QString readWith(const QByteArray& b, const QList<qsizetype>& foreignAt, const E
 {
     QString text;
     text.reserve(b.size());
-    for (qsizetype i = 0, f = 0; i < b.size();) {
-        if (f < foreignAt.size() && foreignAt[f] == i) {
-            if (at)
-                *at << text.size();
-            text += t[uchar(b[i])];
-            ++f;
-            ++i;
-            continue;
-        }
-        char32_t cp = 0;
-        i += utf8Length(b, i, cp);
-        if (QChar::requiresSurrogates(cp)) {
-            text += QChar(QChar::highSurrogate(cp));
-            text += QChar(QChar::lowSurrogate(cp));
-        } else {
-            text += QChar(char16_t(cp));
-        }
+    qsizetype i = 0;
+    for (const qsizetype f : foreignAt) {
+        // the bytes up to a foreign byte are whole UTF-8 sequences
+        text += QString::fromUtf8(b.constData() + i, f - i);
+        if (at)
+            *at << text.size();
+        text += t[uchar(b[f])];
+        i = f + 1;
     }
+    text += QString::fromUtf8(b.constData() + i, b.size() - i);
     return text;
 }
 
@@ -304,21 +297,39 @@ QString hexList(const QByteArray& bytes, const QString& prefix)
 
 namespace {
 
-// Every C1 control character (U+0080-U+009F: an unmapped byte, or one the UTF-8 holds)
-// becomes "?", named in unmapped with its line.
+bool isControl(char16_t c) { return char16_t(c - 0x80) < 0x20; }
+
+// Names the C1 control character (U+0080-U+009F) at text position i, standing in line, and
+// reads it as "?".
+void nameControl(ListText& r, qsizetype i, int line)
+{
+    r.unmapped += char(r.text[i].unicode());
+    if (r.unmappedLines.isEmpty() || r.unmappedLines.last() != line)
+        r.unmappedLines << line;
+    r.text[i] = u'?';
+}
+
+// The line ends in text: LF, and CR without an LF after it.
+int lineEnds(QStringView text)
+{
+    return int(text.count(u'\n') + text.count(u'\r') - text.count(u"\r\n"));
+}
+
+// Every C1 control character (an unmapped byte, or one the UTF-8 holds) becomes "?", named in
+// unmapped with its line.
 void replaceControls(ListText& r)
 {
     int line = 1;
+    qsizetype counted = 0;
+    const QChar* p = r.text.constData();
     for (qsizetype i = 0; i < r.text.size(); ++i) {
-        const QChar c = r.text[i];
-        if (c == u'\n' || (c == u'\r' && (i + 1 == r.text.size() || r.text[i + 1] != u'\n')))
-            ++line;
-        if (c.unicode() < 0x80 || c.unicode() >= 0xA0)
+        if (!isControl(p[i].unicode()))
             continue;
-        r.unmapped += char(c.unicode());
-        if (r.unmappedLines.isEmpty() || r.unmappedLines.last() != line)
-            r.unmappedLines << line;
-        r.text[i] = u'?';
+        // a control character is no line end: no CR LF pair spans the part counted
+        line += lineEnds(QStringView(r.text).mid(counted, i - counted));
+        counted = i;
+        nameControl(r, i, line);
+        p = r.text.constData();
     }
 }
 
@@ -328,7 +339,8 @@ ListText withControlsNamed(const QString& text)
 {
     ListText r;
     r.text = text;
-    replaceControls(r);
+    if (!QtPrivate::isAscii(QStringView(text)))
+        replaceControls(r);
     return r;
 }
 
@@ -375,11 +387,24 @@ ListText decodeList(const QByteArray& bytes)
         start += 3;
     const QByteArray b = bytes.mid(start);
 
-    // the bytes that start no valid UTF-8 sequence, and the lines they stand in
+    // the bytes that start no valid UTF-8 sequence, and the lines they stand in (Qt's check
+    // of the whole text takes the same sequences as utf8Length and is much faster)
     QList<qsizetype> foreignAt;
     QList<int> lineOf;
     int line = 1;
-    for (qsizetype i = 0; i < b.size();) {
+    const bool allUtf8 = QByteArrayView(b).isValidUtf8();
+    constexpr qsizetype kBlock = 64;
+    for (qsizetype i = 0; !allUtf8 && i < b.size();) {
+        // a block of ASCII bytes at once: only its line ends count (a CR LF pair that starts
+        // at its last byte belongs to it)
+        if (i + kBlock <= b.size()
+            && QtPrivate::isAscii(QLatin1StringView(b.constData() + i, kBlock))) {
+            const QByteArrayView block(b.constData() + i, kBlock);
+            const QByteArrayView pairs(b.constData() + i, std::min(kBlock + 1, b.size() - i));
+            line += int(block.count('\n') + block.count('\r') - pairs.count("\r\n"));
+            i += kBlock;
+            continue;
+        }
         char32_t cp = 0;
         const int n = utf8Length(b, i, cp);
         if (n == 0) {
@@ -400,7 +425,9 @@ ListText decodeList(const QByteArray& bytes)
         r.partly = false;
         QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         r.text = d.decode(b);
-        replaceControls(r);
+        // a C1 control character is C2 80 to C2 9F in UTF-8
+        if (b.contains('\xC2'))
+            replaceControls(r);
         return r;
     }
 
@@ -434,7 +461,14 @@ ListText decodeList(const QByteArray& bytes)
     for (qsizetype k = 0; k < best.at.size(); ++k)
         if (r.text[best.at[k]].isNull())
             r.text[best.at[k]] = QChar(uchar(b[foreignAt[k]]));
-    replaceControls(r);
+    // without a C2 byte the UTF-8 holds no control character: only foreign bytes may be one
+    if (b.contains('\xC2')) {
+        replaceControls(r);
+    } else {
+        for (qsizetype k = 0; k < best.at.size(); ++k)
+            if (isControl(r.text[best.at[k]].unicode()))
+                nameControl(r, best.at[k], lineOf[k]);
+    }
     r.firstName = fieldAt(r.text, best.at.first());
 
     // the first line that the next likeliest differing reading gives other letters

@@ -210,6 +210,23 @@ void Grid::setCell(int row, int col, const QString& text)
     --m_silent;
 }
 
+Grid::CellBatch::CellBatch(Grid& g)
+    : m_g(g), m_rows(g.rowCount()), m_wasBlocked(g.model()->blockSignals(true))
+{
+}
+
+Grid::CellBatch::~CellBatch()
+{
+    QAbstractItemModel* m = m_g.model();
+    m->blockSignals(m_wasBlocked);
+    Q_ASSERT(m_g.rowCount() == m_rows);
+    if (m_wasBlocked || m_g.rowCount() == 0 || m_g.columnCount() == 0)
+        return;
+    ++m_g.m_silent;
+    emit m->dataChanged(m->index(0, 0), m->index(m_g.rowCount() - 1, m_g.columnCount() - 1));
+    --m_g.m_silent;
+}
+
 QVariant Grid::CellTag(int row, int col) const
 {
     auto* it = item0(row, col);

@@ -48,6 +48,21 @@ public:
     Align cellAlignment(int row, int col) const;
     void setCellBold(int row, int col, bool bold);
 
+    // Many cells changed at once (no rows added or removed while it lives): the table's change
+    // signals wait and one for the whole table follows at its end.
+    class CellBatch {
+    public:
+        explicit CellBatch(Grid& g);
+        ~CellBatch();
+        CellBatch(const CellBatch&) = delete;
+        CellBatch& operator=(const CellBatch&) = delete;
+
+    private:
+        Grid& m_g;
+        int m_rows;
+        bool m_wasBlocked;
+    };
+
     // editing
     void EditCell(int row, int col);
     // An editor the view let go of by itself (hidden, waiting for its deletion) is none.

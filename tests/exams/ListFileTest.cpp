@@ -286,3 +286,31 @@ TEST_P(ExamSaveFaults, KeepTheOldListAndSaySo)
     }
 }
 ZEL_WRITE_FAULTS(ExamSaveFaults);
+
+// A line's fields as the readers look at them: trimmed, the missing ones empty, those past
+// the last looked at ignored however many there are.
+TEST(ExamListFields, FieldsOfALine)
+{
+    const QString many = QStringLiteral(" a ;b") + QString(5000, u';') + QStringLiteral("z");
+    const struct {
+        QString line;
+        QStringList first; // the leading fields; all others must be empty
+    } cases[] = {
+        {QString(), {}},
+        {QStringLiteral(";"), {}},
+        {QStringLiteral("a"), {QStringLiteral("a")}},
+        {QStringLiteral("a;"), {QStringLiteral("a")}},
+        {QStringLiteral(";;c"), {QString(), QString(), QStringLiteral("c")}},
+        {QStringLiteral("  Abel, Ann \t; x ;\r"), {QStringLiteral("Abel, Ann"), QStringLiteral("x")}},
+        {many, {QStringLiteral("a"), QStringLiteral("b")}},
+        {QStringList(ExamList::ReadFields + 3, QStringLiteral("f")).join(u';'),
+         QStringList(ExamList::ReadFields, QStringLiteral("f"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.left(40).toStdString());
+        const QStringList f = ExamList::fields(c.line);
+        ASSERT_EQ(f.size(), ExamList::ReadFields);
+        for (int i = 0; i < f.size(); ++i)
+            EXPECT_EQ(f[i], c.first.value(i)) << i;
+    }
+}

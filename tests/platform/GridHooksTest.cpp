@@ -168,3 +168,44 @@ TEST(GridHooks, WithoutHandlersTheGridKeepsItsOwnWays)
     r.g.setListIndex(-1);
     EXPECT_EQ(r.g.ListIndex(), -1);
 }
+
+// Cells changed in a batch read back as set; the table tells of them once, at the batch's
+// end.
+TEST(GridBatch, CellsChangedInABatchAreToldOnceAtItsEnd)
+{
+    Grid g;
+    g.setColumnCount(3);
+    g.setRowCount(4);
+    int changes = 0;
+    QObject::connect(g.model(), &QAbstractItemModel::dataChanged, [&changes] { ++changes; });
+    {
+        const Grid::CellBatch batch(g);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c)
+                if ((r + c) % 2 == 0)
+                    g.setCell(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+        g.setRowTag(2, 7);
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(g.Cell(1, 1), QStringLiteral("1,1"));
+    }
+    EXPECT_EQ(changes, 1);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(g.Cell(r, c),
+                (r + c) % 2 == 0 ? QStringLiteral("%1,%2").arg(r).arg(c) : QString());
+    EXPECT_EQ(g.RowTag(2).toInt(), 7);
+    // a cell without an item is edited as any other
+    g.setCell(0, 1, QStringLiteral("neu"));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(g.Cell(0, 1), QStringLiteral("neu"));
+    // a batch inside a batch leaves the telling to the outer one
+    {
+        const Grid::CellBatch outer(g);
+        {
+            const Grid::CellBatch inner(g);
+            g.setCell(3, 2, QStringLiteral("x"));
+        }
+        EXPECT_EQ(changes, 2);
+    }
+    EXPECT_EQ(changes, 3);
+}

@@ -161,3 +161,63 @@ TEST(ListTextRule, TheSourceNamesTheFileAndWhetherItIsSaved)
     }
     EXPECT_TRUE(Encodings::decodeList(b).message().startsWith(QStringLiteral("Die Datei ist nicht")));
 }
+
+// Line numbers through long texts with every kind of line end: each byte that is no UTF-8
+// and each control character is named in the line it stands in, wherever the line ends fall.
+// Letters that are no UTF-8 with unmapped bytes, with control characters in UTF-8, and all
+// in UTF-8.
+TEST(ListTextRule, LinesAreCountedThroughLongTextsWithAnyLineEnd)
+{
+    const char* const ends[] = {"\n", "\r\n", "\r"};
+    enum Form { Unmapped, Utf8Controls, AllUtf8 };
+    for (const Form form : {Unmapped, Utf8Controls, AllUtf8}) {
+        SCOPED_TRACE(int(form));
+        QByteArray bytes;
+        QString expected;
+        QList<int> foreignLines, controlLines;
+        unsigned seed = 7;
+        const auto next = [&seed](unsigned n) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 16) % n;
+        };
+        for (int line = 1; line <= 120; ++line) {
+            const int length = int(next(150));
+            for (int k = 0; k < length; ++k) {
+                bytes += char('a' + k % 26);
+                expected += QChar(u'a' + k % 26);
+            }
+            switch (next(5)) {
+            case 0: // letters that are no UTF-8, between letters
+                bytes += form == AllUtf8 ? "M\xC3\xBCller" : "M\xFCller";
+                if (form != AllUtf8)
+                    foreignLines << line;
+                expected += QString::fromUtf8("Müller");
+                break;
+            case 1: // a control character (the letters make Windows Latin 1 the likeliest)
+                if (form == Unmapped) {
+                    bytes += "M\xFCller M\xFCller x\x81y";
+                    expected += QString::fromUtf8("Müller Müller ");
+                    foreignLines << line;
+                } else {
+                    bytes += "x\xC2\x9Dy";
+                }
+                expected += QStringLiteral("x?y");
+                controlLines << line;
+                break;
+            default:
+                break;
+            }
+            const char* end = ends[next(3)];
+            bytes += end;
+            expected += QString::fromLatin1(end);
+        }
+        ASSERT_FALSE(controlLines.isEmpty());
+        const Encodings::ListText t = Encodings::decodeList(bytes);
+        EXPECT_EQ(t.kind,
+            form == AllUtf8 ? Encodings::ListText::Kind::Utf8 : Encodings::ListText::Kind::Latin1);
+        EXPECT_EQ(t.text, expected);
+        EXPECT_EQ(t.lines, foreignLines);
+        EXPECT_EQ(t.unmappedLines, controlLines);
+        EXPECT_EQ(t.unmapped.size(), t.text.count(u'?'));
+    }
+}
