@@ -34,6 +34,7 @@ QStringList state(NotenPrufungenSEKI* w)
 {
     QStringList s;
     const ExamGrid* g = w->ui.Listb;
+    s.reserve(qsizetype(g->RowCount()) * g->columnCount() + 32);
     s << QString::number(g->RowCount()) << QString::number(g->columnCount());
     for (int r = 0; r < g->RowCount(); ++r)
         for (int c = 0; c < g->columnCount(); ++c)
