@@ -1,6 +1,7 @@
 // Editing the exam table: target toggles, the check at the end of an edit, key moves, and the
 // two computing buttons.
 #include "ExamTestEnv.h"
+#include "support/Shots.h"
 
 TEST_F(ExamTest, TargetClicksToggleAndClearTheOtherColumn)
 {
@@ -208,5 +209,25 @@ TEST_F(ExamTest, OtherSubjectsComputeNothingButCountAsEdited)
     NotenPrufungenSEKI* w = openOn(f);
     w->ui.BerechneS->click();
     EXPECT_EQ(w->ui.Listb->Cell(0, 3), "3");
+    EXPECT_FALSE(w->sicher());
+}
+
+// A read list as the window shows it: the cells a line leaves empty show nothing, the others
+// their text; a picture of it is kept when pictures are asked for.
+TEST_F(ExamTest, Picture)
+{
+    NotenPrufungenSEKI* w = openOn(list(kDeu));
+    ExamGrid* g = w->ui.Listb;
+    EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColYear), "");
+    EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColWritten), "E3");
+    const QImage shot = w->grab().toImage();
+    EXPECT_TRUE(saveShot(shot, "exams/exam-window.png"));
+    ASSERT_EQ(shot.size(), w->size() * shot.devicePixelRatio());
+    // an empty cell is edited as any other
+    g->EditCell(0, NotenPrufungenSEKI::ColYear);
+    ASSERT_NE(g->ActiveEditor(), nullptr);
+    g->ActiveEditor()->setText(QStringLiteral("E2"));
+    g->commitEdit();
+    EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColYear), "E2");
     EXPECT_FALSE(w->sicher());
 }
