@@ -27,6 +27,9 @@ bool Database::open(const QString& path, bool create)
 void Database::close()
 {
     m_busy = false;
+    for (sqlite3_stmt* st : std::as_const(m_kept))
+        sqlite3_finalize(st);
+    m_kept.clear();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -58,22 +61,28 @@ sqlite3_stmt* Database::prepare(const QString& sql, const QVariantList& params)
         m_error = m_busyError;
         return nullptr;
     }
-    sqlite3_stmt* st = nullptr;
-    QByteArray s = sql.toUtf8();
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(m_db, s.constData(), int(s.size()), &st, &tail) != SQLITE_OK) {
-        setError();
-        return nullptr;
-    }
-    if (!st) {
-        m_error = QStringLiteral("Leere SQL-Anweisung.");
-        return nullptr;
-    }
-    // One statement per call: a second one would not run, yet the call would succeed.
-    if (tail && !QByteArray(tail).trimmed().isEmpty()) {
-        sqlite3_finalize(st);
-        m_error = QStringLiteral("Mehr als eine SQL-Anweisung.");
-        return nullptr;
+    sqlite3_stmt* st = m_kept.value(sql);
+    if (st) {
+        sqlite3_clear_bindings(st);
+    } else {
+        QByteArray s = sql.toUtf8();
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(m_db, s.constData(), int(s.size()), &st, &tail) != SQLITE_OK) {
+            setError();
+            return nullptr;
+        }
+        if (!st) {
+            m_error = QStringLiteral("Leere SQL-Anweisung.");
+            return nullptr;
+        }
+        // One statement per call: a second one would not run, yet the call would succeed.
+        if (tail && !QByteArray(tail).trimmed().isEmpty()) {
+            sqlite3_finalize(st);
+            m_error = QStringLiteral("Mehr als eine SQL-Anweisung.");
+            return nullptr;
+        }
+        if (m_kept.size() < kKeptStatements)
+            m_kept.insert(sql, st);
     }
     for (int i = 0; i < params.size(); ++i) {
         const QVariant& v = params[i];
@@ -95,11 +104,19 @@ sqlite3_stmt* Database::prepare(const QString& sql, const QVariantList& params)
         }
         if (rc != SQLITE_OK) {
             setError();
-            sqlite3_finalize(st);
+            release(sql, st);
             return nullptr;
         }
     }
     return st;
+}
+
+void Database::release(const QString& sql, sqlite3_stmt* st)
+{
+    if (m_kept.value(sql) == st)
+        sqlite3_reset(st);
+    else
+        sqlite3_finalize(st);
 }
 
 bool Database::exec(const QString& sql, const QVariantList& params)
@@ -115,7 +132,7 @@ bool Database::exec(const QString& sql, const QVariantList& params)
         setError();
         noteBusy(rc);
     }
-    sqlite3_finalize(st);
+    release(sql, st);
     return ok;
 }
 
@@ -156,7 +173,7 @@ QVector<QVariantList> Database::query(const QString& sql, const QVariantList& pa
     }
     if (ok)
         *ok = good;
-    sqlite3_finalize(st);
+    release(sql, st);
     return rows;
 }
 

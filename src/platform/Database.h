@@ -1,5 +1,6 @@
 #pragma once
 // Small RAII wrapper over the SQLite C API: bound parameters only, transactions.
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -41,9 +42,15 @@ public:
 
 private:
     sqlite3_stmt* prepare(const QString& sql, const QVariantList& params);
+    // The statement of sql done with: reset for its next use when kept, else finalized.
+    void release(const QString& sql, sqlite3_stmt* st);
     void setError();
     void noteBusy(int rc);
     sqlite3* m_db = nullptr;
+    // Prepared statements by their text, each reset after its use (so none holds a lock):
+    // the same statement is compiled once per connection, not once per call.
+    static constexpr int kKeptStatements = 64;
+    QHash<QString, sqlite3_stmt*> m_kept;
     // The open transaction met a lock: its further statements fail at once (ROLLBACK runs),
     // so a writer waits once, not once per statement.
     bool m_busy = false;

@@ -361,3 +361,48 @@ TEST(ClockTest, ShortDateIsGermanUnderAnEnglishSystemLocale)
     EXPECT_EQ(child.exitCode(), 0) << out.constData();
     EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.constData();
 }
+
+// A statement run again and again (its compiled form kept) gives each call's own rows, holds
+// no lock between calls, follows a changed table, and still runs after one of its calls
+// failed; more statements than are kept run as well.
+TEST_F(DatabaseTest, AStatementRunAgainGivesEachCallsOwnRows)
+{
+    Database db, other;
+    ASSERT_TRUE(db.open(path("t.rbd"), true));
+    ASSERT_TRUE(db.exec("CREATE TABLE T (name TEXT UNIQUE, n INTEGER)"));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(db.exec("INSERT INTO T VALUES (?1, ?2)", {QStringLiteral("s%1").arg(i), i}));
+    for (int i = 0; i < 5; ++i) {
+        const auto rows = db.query("SELECT name FROM T WHERE n = ?1", {i});
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0][0].toString(), QStringLiteral("s%1").arg(i));
+    }
+    // a call without the parameter of the call before binds none of it
+    EXPECT_TRUE(db.query("SELECT name FROM T WHERE n = ?1").isEmpty());
+    // no lock is held between calls: another connection writes at once
+    ASSERT_TRUE(other.open(path("t.rbd")));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(other.exec("INSERT INTO T VALUES ('x', 9)"));
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_EQ(db.query("SELECT name FROM T WHERE n = ?1", {9}).size(), 1);
+    // a failed call, then the same statement again
+    EXPECT_FALSE(db.exec("INSERT INTO T VALUES (?1, ?2)", {QStringLiteral("s1"), 1}));
+    EXPECT_TRUE(db.error().contains("UNIQUE")) << db.error().toStdString();
+    EXPECT_TRUE(db.exec("INSERT INTO T VALUES (?1, ?2)", {QStringLiteral("s7"), 7}));
+    // the table changed by the other connection: the kept statement follows it
+    ASSERT_TRUE(db.query("SELECT * FROM T WHERE n = ?1", {7}).value(0).size() == 2);
+    ASSERT_TRUE(other.exec("ALTER TABLE T ADD COLUMN extra TEXT DEFAULT 'e'"));
+    const auto wide = db.query("SELECT * FROM T WHERE n = ?1", {7});
+    ASSERT_EQ(wide.size(), 1);
+    EXPECT_EQ(wide[0].size(), 3);
+    EXPECT_EQ(wide[0][2].toString(), "e");
+    // many different statements, more than are kept
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(db.query(QStringLiteral("SELECT %1 FROM T WHERE n = ?1").arg(i), {7})
+                      .value(0).value(0).toInt(), i);
+    // closing and opening again
+    db.close();
+    ASSERT_TRUE(db.open(path("t.rbd")));
+    EXPECT_EQ(db.query("SELECT name FROM T WHERE n = ?1", {3}).value(0).value(0).toString(), "s3");
+}
