@@ -263,11 +263,18 @@ bool NoteArbeit::Datenlesen(const QString& file)
 
     Grid* t = ui.ListBox1;
     t->DeleteAllRows();
-    for (const Row& row : c.rows) {
-        const int r = t->AddRow(row.cells);
-        t->setRowTag(r, row.studentRow());
-        for (int m = 0; m < Columns; ++m)
-            t->setCellType(r, m, Grid::TypeEditable);
+    t->setRowCount(int(c.rows.size()));
+    {
+        // all rows at once: one change signal for their cells
+        const Grid::CellBatch batch(*t);
+        for (int r = 0; r < t->RowCount(); ++r) {
+            const Row& row = c.rows[r];
+            for (int m = 0; m < row.cells.size(); ++m)
+                t->setCell(r, m, row.cells[m]);
+            t->setRowTag(r, row.studentRow());
+            for (int m = 0; m < Columns; ++m)
+                t->setCellType(r, m, Grid::TypeEditable);
+        }
     }
     // A save writes the rows one after another: the form read is the same, each row standing
     // for its line of the file, so that blank lines between rows stay where they are.

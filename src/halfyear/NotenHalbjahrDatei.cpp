@@ -222,11 +222,18 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
 
     Grid* t = ui.ListBox1;
     t->DeleteAllRows();
-    for (const Row& row : c.rows) {
-        const int r = t->AddRow(row.cells);
-        t->setRowTag(r, row.line);
-        for (int m = 0; m < Cells; ++m)
-            t->setCellType(r, m, Grid::TypeEditable);
+    t->setRowCount(int(c.rows.size()));
+    {
+        // all rows at once: one change signal for their cells
+        const Grid::CellBatch batch(*t);
+        for (int r = 0; r < t->RowCount(); ++r) {
+            const Row& row = c.rows[r];
+            for (int m = 0; m < row.cells.size(); ++m)
+                t->setCell(r, m, row.cells[m]);
+            t->setRowTag(r, row.line);
+            for (int m = 0; m < Cells; ++m)
+                t->setCellType(r, m, Grid::TypeEditable);
+        }
     }
     m_liste.gelesen(fi.absoluteFilePath(), data, HalfYearList::write(c, QStringLiteral("\n")));
 
