@@ -133,7 +133,8 @@ void AsRead::gelesen(const QString& path, const QByteArray& bytes, const QString
     m_lines = ListFile::lines(bytes);
     m_lineOf = lineOf;
     if (m_lineOf.isEmpty()) {
-        for (int i = 0; i < std::min(formLines(form).size(), m_lines.size()); ++i)
+        const qsizetype n = std::min(formLines(form).size(), m_lines.size());
+        for (int i = 0; i < n; ++i)
             m_lineOf << i;
     }
     m_lineEnd = lineEndOf(bytes);
