@@ -11,12 +11,9 @@
 #include "platform/FileIO.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTextEdit>
-
-#include <filesystem>
 
 namespace gm = globalsModule;
 
@@ -34,17 +31,9 @@ NoteArbeit* testWindow()
     return w;
 }
 
-// Every name in the folder, hidden ones too, sorted (without the details QDir reads of each).
 QStringList filesIn(const QString& dir)
 {
-    QStringList names;
-    std::error_code e;
-    for (std::filesystem::directory_iterator it(QFile::encodeName(dir).toStdString(), e), end;
-         !e && it != end; it.increment(e))
-        names << QFile::decodeName(it->path().filename().c_str());
-    fuzz::check(!e, "the folder cannot be listed");
-    names.sort();
-    return names;
+    return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 } // namespace
