@@ -11,9 +11,13 @@
 #include "platform/FileIO.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QStringDecoder>
 #include <QTextEdit>
+
+#include <filesystem>
 
 namespace gm = globalsModule;
 
@@ -31,9 +35,21 @@ NoteArbeit* testWindow()
     return w;
 }
 
+// Every name in the folder, hidden ones too, sorted (without the details QDir reads of each).
 QStringList filesIn(const QString& dir)
 {
-    return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList names;
+    std::error_code e;
+    for (std::filesystem::directory_iterator it(QFile::encodeName(dir).toStdString(), e), end;
+         !e && it != end; it.increment(e)) {
+        // a name's leading byte-order mark stays (QFile::decodeName drops it: "\uFEFF" would
+        // become the empty name, and the folder itself be removed)
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        names << QString(utf8(QByteArray(it->path().filename().c_str())));
+    }
+    fuzz::check(!e, "the folder cannot be listed");
+    names.sort();
+    return names;
 }
 
 } // namespace

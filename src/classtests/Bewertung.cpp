@@ -132,10 +132,13 @@ void Bewertung::Editf_TextChange(int) { m_saved = false; }
 void Bewertung::Note_TextChange(int) { m_saved = false; }
 void Bewertung::SmSpl_Open(int index) { ui.SmSpl[index]->attachNearbyControls(); }
 
-void Bewertung::loescheText()
+void Bewertung::loescheText(int from)
 {
-    for (int k = 0; k < BewertungUi::Rows; ++k) {
-        ui.Editf[k]->clear();
+    for (int k = from; k < BewertungUi::Rows; ++k) {
+        // an empty comment without edits to undo or redo has nothing to clear
+        const QTextDocument* d = ui.Editf[k]->document();
+        if (!d->isEmpty() || d->isUndoAvailable() || d->isRedoAvailable())
+            ui.Editf[k]->clear();
         ui.Note[k]->clear();
     }
 }
@@ -163,7 +166,16 @@ void Bewertung::SchTextlesen(int n)
     const QString name = studentName(m_auftrag.schueler, n);
     ui.SchNam->setText(name);
     Name1 = Bewertungstext::dateiName(name);
-    loescheText();
+    // The rows are emptied before a dialog that comes before the file is read, otherwise once it
+    // is read: a row the file fills is replaced as a whole and needs no emptying first.
+    bool geleert = false;
+    const auto leeren = [&] {
+        if (!geleert)
+            loescheText();
+        geleert = true;
+    };
+    int gefuellt = 0;
+    std::optional<Bewertungstext::Inhalt> inhalt; // of the file read
     m_lesbar = !Name1.isEmpty();
     file.clear();
     m_gelesen = FileStamp();
@@ -171,37 +183,46 @@ void Bewertung::SchTextlesen(int n)
     m_geteilt = Bewertungstext::teilenDatei(m_auftrag.schueler, n);
     if (m_lesbar && !m_geteilt.isEmpty()) {
         m_lesbar = false;
+        leeren();
         Dialogs::msgBox(Bewertungstext::geteilteDateiText(name, m_geteilt),
             Bewertungstext::geteilteDateiHinweis());
     }
     if (m_lesbar) {
+        if (path1.isEmpty())
+            leeren(); // the folder dialog
         const QString folder = path1.isEmpty() ? folderFor(true) : QDir::fromNativeSeparators(path1);
         file = QDir(folder).filePath(Name1);
         const QFileInfo info(file);
-        m_gelesen = FileStamp::of(file); // a missing file: saving may create it unasked
+        bool ok = false;
+        const QByteArray bytes
+            = info.exists() && info.isFile() ? FileIO::readBytes(file, &ok) : QByteArray();
+        // a missing file: saving may create it unasked
+        m_gelesen = ok ? FileStamp::ofBytes(file, bytes) : FileStamp::of(file);
         if (info.exists()) {
-            bool ok = false;
-            const QByteArray bytes = info.isFile() ? FileIO::readBytes(file, &ok) : QByteArray();
             if (!ok) {
                 // Nothing is saved over a file that could not be read.
                 m_lesbar = false;
+                leeren();
                 Dialogs::msgBox(QStringLiteral("Der Bewertungstext kann nicht gelesen werden."),
                     QDir::toNativeSeparators(file));
             } else {
-                m_gelesen = FileStamp::ofBytes(file, bytes);
-                const Bewertungstext::Inhalt c = Bewertungstext::read(bytes);
-                if (!c.hinweis.isEmpty())
-                    Dialogs::msgBox(c.hinweis, QDir::toNativeSeparators(file));
+                inhalt = Bewertungstext::read(bytes);
                 // Nothing is saved over a file that could not be read.
-                if (c.abgelehnt)
+                if (inhalt->abgelehnt)
                     m_lesbar = false;
-                for (int k = 0; k < c.zeilen; ++k) {
-                    ui.Editf[k]->setPlainText(c.kommentar[k]);
-                    ui.Note[k]->setText(c.punkte[k]);
+                for (int k = 0; k < inhalt->zeilen; ++k) {
+                    ui.Editf[k]->setPlainText(inhalt->kommentar[k]);
+                    ui.Note[k]->setText(inhalt->punkte[k]);
                 }
+                gefuellt = inhalt->zeilen;
             }
         }
     }
+    if (!geleert)
+        loescheText(gefuellt);
+    // what the reading of the file has to say, over the text read
+    if (inhalt && !inhalt->hinweis.isEmpty())
+        Dialogs::msgBox(inhalt->hinweis, QDir::toNativeSeparators(file));
     m_saved = true;
 }
 

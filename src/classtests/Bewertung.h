@@ -73,7 +73,7 @@ public:
     // The comment of task row k as it is written: the editor's text with its line and paragraph
     // breaks as "\n" and every other character kept (no-break spaces too).
     QString kommentar(int k) const;
-    void loescheText();
+    void loescheText(int from = 0); // the rows from this one on
     // Saving is off for a student whose file could not be read or whose name gives no file.
     bool speichernErlaubt() const { return m_lesbar; }
 

@@ -8,22 +8,27 @@
 
 #include "platform/TextFuncs.h"
 
+#include <QStringTokenizer>
+
 namespace globalsModule {
 
 namespace {
 void splitInto(const QString& line, const QString& sep, QStringList& fields, int& count)
 {
     count = 0;
-    QStringList parts;
-    // A line without the separator is one field, an empty line one empty field.
-    if (sep.isEmpty())
-        parts = {line};
-    else
-        parts = line.split(sep, Qt::KeepEmptyParts, Qt::CaseInsensitive);
     const int cap = int(fields.size()) - 2;
-    count = std::max(0, std::min(int(parts.size()), cap));
-    for (int i = 1; i <= count; ++i)
-        fields[i] = parts[i - 1].trimmed();
+    // A line without the separator is one field, an empty line one empty field.
+    if (sep.isEmpty()) {
+        if (cap >= 1)
+            fields[count = 1] = line.trimmed();
+    } else {
+        // the parts as views: a field is copied once, trimmed
+        for (QStringView part : QStringTokenizer(line, sep, Qt::KeepEmptyParts, Qt::CaseInsensitive)) {
+            if (count >= cap)
+                break;
+            fields[++count] = part.trimmed().toString();
+        }
+    }
     if (count > 0 && fields[count].isEmpty())
         --count;
 }

@@ -250,11 +250,10 @@ void leseSchueler(Kurs& k, const QStringList& lines)
         for (int c = 1; c <= n && c < row.size(); ++c)
             row[c] = f[c];
         // Fields after the 30th are kept as read, behind the table's columns.
-        const QStringList parts = lines[i].split(u';');
-        if (parts.size() > kGeleseneFelder) {
+        if (lines[i].count(u';') >= kGeleseneFelder) {
             while (row.size() < gm::SchDatCols)
                 row << QString();
-            row += parts.mid(kGeleseneFelder);
+            row += lines[i].split(u';').mid(kGeleseneFelder);
         }
     }
 }

@@ -3,8 +3,6 @@
 
 #include "platform/TextFuncs.h"
 
-#include <QRegularExpression>
-
 namespace ZensurenDat {
 
 namespace {
@@ -62,12 +60,22 @@ void replaceFirst(QString& t, const QString& piece, const QString& with)
         t.replace(i, piece.size(), with);
 }
 
-// Deletes the first character outside the class (letter case ignored).
-void charFilter(QString& t, const QRegularExpression& outside)
+// Deletes the first character (a whole surrogate pair) that kept() refuses.
+template <typename Kept>
+void charFilter(QString& t, Kept kept)
 {
-    const auto m = outside.match(t);
-    if (m.hasMatch())
-        t.remove(m.capturedStart(), m.capturedLength());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (kept(t[i]))
+            continue;
+        const bool pair = t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate();
+        t.remove(i, pair ? 2 : 1);
+        return;
+    }
+}
+
+bool isNb(QChar c)
+{
+    return c == u'n' || c == u'N' || c == u'b' || c == u'B';
 }
 
 bool isGradeMark(const QString& t)
@@ -81,17 +89,29 @@ bool wellFormedGrade(const QString& t, bool levelled)
 {
     if (isGradeMark(t))
         return true;
-    static const QRegularExpression plain(QStringLiteral("^\\*?[1-6][+-]?$"));
-    static const QRegularExpression level(QStringLiteral("^\\*?[EG][1-6][+-]?$"));
-    return (levelled ? level : plain).match(t).hasMatch();
+    // [*] [E|G when levelled] 1-6 [+|-], nothing else (no line end either)
+    QStringView v(t);
+    if (v.startsWith(u'*'))
+        v = v.mid(1);
+    if (levelled) {
+        if (!v.startsWith(u'E') && !v.startsWith(u'G'))
+            return false;
+        v = v.mid(1);
+    }
+    if (v.isEmpty() || !isDigit(v[0], '1', '6'))
+        return false;
+    return v.size() == 1 || (v.size() == 2 && isTendency(v[1]));
 }
 
 bool wellFormedPoints(const QString& t)
 {
     if (t == QLatin1String("*") || tk::SameText(t, QStringLiteral("nb")))
         return true;
-    static const QRegularExpression points(QStringLiteral("^(0|[1-9]|1[0-5])$"));
-    return points.match(t).hasMatch();
+    // 0 to 15 without leading zeros, nothing else
+    const QStringView v(t);
+    if (v.size() == 1)
+        return isDigit(v[0]);
+    return v.size() == 2 && v[0] == u'1' && isDigit(v[1], '0', '5');
 }
 
 QString notLevelled(QString t)
@@ -164,9 +184,7 @@ QString levelledGrade(QString t)
 // Steps 1 to 9 of the points rules; leading zeros of a number go first ("012" -> "12").
 QString pointsSteps(QString t)
 {
-    static const QRegularExpression outside(QStringLiteral("[^nb0-9*]"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    charFilter(t, outside);
+    charFilter(t, [](QChar c) { return isDigit(c) || c == u'*' || isNb(c); });
     if (startsNoCase(t, QStringLiteral("nb")))
         t.truncate(2);
     while (t.size() > 1 && t[0] == u'0' && isDigit(t[1]))
@@ -263,10 +281,8 @@ QString korrekteZensurSEKI1(const QString& text, bool levelled, const CourseMode
 
 QString korrekteZensurVJ(const QString& text)
 {
-    static const QRegularExpression outside(QStringLiteral("[^nb1-6+\\-*]"),
-                                            QRegularExpression::CaseInsensitiveOption);
     QString t = text;
-    charFilter(t, outside);
+    charFilter(t, [](QChar c) { return isDigit(c, '1', '6') || isTendency(c) || c == u'*' || isNb(c); });
     if (t.size() == 2 && isDigit(t[0]) && !isTendency(t[1]))
         t.truncate(1);
     const qsizetype blank = t.indexOf(u' ');

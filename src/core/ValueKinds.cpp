@@ -12,11 +12,42 @@
 namespace ValueKinds
 {
 
+namespace
+{
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The number of ASCII digits from position i on.
+qsizetype digitsFrom(QStringView t, qsizetype i)
+{
+    qsizetype n = 0;
+    while (i + n < t.size() && isAsciiDigit(t[i + n]))
+        ++n;
+    return n;
+}
+
+// An optional sign and the digits with at most one decimal separator ("." or ","), a digit
+// before or after it; integral: digits alone.
+bool numberForm(QStringView t, bool integral)
+{
+    qsizetype i = t.startsWith(u'+') || t.startsWith(u'-') ? 1 : 0;
+    const qsizetype before = digitsFrom(t, i);
+    i += before;
+    if (i == t.size())
+        return before > 0;
+    if (integral || (t[i] != u'.' && t[i] != u','))
+        return false;
+    const qsizetype after = digitsFrom(t, i + 1);
+    return i + 1 + after == t.size() && before + after > 0;
+}
+} // namespace
+
 std::optional<double> zahl(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
     QString t = text.trimmed();
-    if (!form.match(t).hasMatch())
+    if (!numberForm(t, false))
         return std::nullopt;
     t.replace(u',', u'.');
     bool ok = false;
@@ -28,9 +59,8 @@ std::optional<double> zahl(const QString& text)
 
 std::optional<long long> ganzeZahl(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^[+-]?\\d+$"));
     const QString t = text.trimmed();
-    if (!form.match(t).hasMatch())
+    if (!numberForm(t, true))
         return std::nullopt;
     bool ok = false;
     const long long v = t.toLongLong(&ok);

@@ -4,23 +4,24 @@
 #include <QStringList>
 
 MemoryGradeTable::MemoryGradeTable(int rows, int columns)
-    : m_cells(rows < 0 ? 0 : rows, QVector<Cell>(columns < 0 ? 0 : columns))
+    : m_rows(rows < 0 ? 0 : rows)
     , m_columns(columns < 0 ? 0 : columns)
 {
+    m_cells.resize(qsizetype(m_rows) * m_columns);
 }
 
 const MemoryGradeTable::Cell* MemoryGradeTable::cell(int row, int col) const
 {
-    if (row < 0 || row >= m_cells.size() || col < 0 || col >= m_columns)
+    if (row < 0 || row >= m_rows || col < 0 || col >= m_columns)
         return nullptr;
-    return &m_cells[row][col];
+    return &m_cells[qsizetype(row) * m_columns + col];
 }
 
 MemoryGradeTable::Cell* MemoryGradeTable::cell(int row, int col)
 {
-    if (row < 0 || row >= m_cells.size() || col < 0 || col >= m_columns)
+    if (row < 0 || row >= m_rows || col < 0 || col >= m_columns)
         return nullptr;
-    return &m_cells[row][col];
+    return &m_cells[qsizetype(row) * m_columns + col];
 }
 
 QString MemoryGradeTable::text(int row, int col) const
@@ -67,6 +68,6 @@ void MemoryGradeTable::setRow(int row, const QStringList& texts)
 
 void MemoryGradeTable::addRow(const QStringList& texts)
 {
-    m_cells.append(QVector<Cell>(m_columns));
-    setRow(int(m_cells.size()) - 1, texts);
+    m_cells.resize(m_cells.size() + m_columns);
+    setRow(m_rows++, texts);
 }

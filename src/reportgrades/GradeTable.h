@@ -34,7 +34,7 @@ public:
 
     MemoryGradeTable(int rows, int columns);
 
-    int rowCount() const override { return int(m_cells.size()); }
+    int rowCount() const override { return m_rows; }
     int columnCount() const { return m_columns; }
     QString text(int row, int col) const override;
     void setText(int row, int col, const QString& text) override;
@@ -53,7 +53,8 @@ public:
 private:
     const Cell* cell(int row, int col) const;
     Cell* cell(int row, int col);
-    QVector<QVector<Cell>> m_cells;
+    QVector<Cell> m_cells; // row by row
+    int m_rows;
     int m_columns;
     int m_unsavedMarks = 0;
 };

@@ -6,7 +6,6 @@
 #include "core/ExamList.h"
 #include "platform/TextFuncs.h"
 
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -15,8 +14,10 @@ namespace SekiImport
 
 std::optional<bool> clipSeki(const QString& clipText)
 {
-    const int end = clipText.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    const QString header = end < 0 ? clipText : clipText.left(end);
+    qsizetype end = 0;
+    while (end < clipText.size() && clipText[end] != u'\r' && clipText[end] != u'\n')
+        ++end;
+    const QString header = clipText.left(end);
     const TestList::Stage s = TestList::stageOf(header.section(u';', 2, 2).trimmed());
     if (s.stufe.isEmpty())
         return std::nullopt;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Rtf {
 
@@ -398,21 +399,30 @@ private:
             character(c);
     }
 
-    QTextCharFormat format() const
+    // The format of the text at the current state; the last one is kept for the runs and
+    // paragraphs that share it.
+    QTextCharFormat format()
     {
-        QTextCharFormat f;
         const QString family = m_fonts.value(m_state.font, m_defaultFont);
-        if (!family.isEmpty())
-            f.setFontFamilies({family});
-        f.setFontPointSize(m_state.size > 0 ? m_state.size : m_defaultSize);
-        f.setFontWeight(m_state.bold ? QFont::Bold : QFont::Normal);
-        f.setFontItalic(m_state.italic);
-        f.setFontUnderline(m_state.underline);
+        const double size = m_state.size > 0 ? m_state.size : m_defaultSize;
         // entry 0 of the table is the automatic colour
         const QColor colour = m_state.color > 0 && m_state.color < m_colors.size()
             ? m_colors[m_state.color]
             : QColor();
-        f.setForeground(colour.isValid() ? colour : QColor(Qt::black));
+        const QColor ink = colour.isValid() ? colour : QColor(Qt::black);
+        Look look { family, size, m_state.bold, m_state.italic, m_state.underline, ink };
+        if (m_lastLook && *m_lastLook == look)
+            return m_lastFormat;
+        QTextCharFormat f;
+        if (!family.isEmpty())
+            f.setFontFamilies({family});
+        f.setFontPointSize(size);
+        f.setFontWeight(m_state.bold ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(m_state.italic);
+        f.setFontUnderline(m_state.underline);
+        f.setForeground(ink);
+        m_lastLook = std::move(look);
+        m_lastFormat = f;
         return f;
     }
 
@@ -459,6 +469,15 @@ private:
 
     const QString& m_src;
     QTextCursor m_cursor;
+    struct Look {
+        QString family;
+        double size;
+        bool bold, italic, underline;
+        QColor ink;
+        bool operator==(const Look&) const = default;
+    };
+    std::optional<Look> m_lastLook;
+    QTextCharFormat m_lastFormat;
     QString m_defaultFont;
     double m_defaultSize;
     State m_state;

@@ -393,3 +393,41 @@ TEST_F(BewertungTest, HandOverTakesTheStudentsOfTheTestShown)
     click(b->ui.links1);
     EXPECT_EQ(b->ui.SchNam->text(), "Meier, Anna");
 }
+
+// Stepping to a student whose file brings a notice: the notice comes over that student's text,
+// and the rows the file does not fill are empty, also the ones the student before had filled.
+TEST_F(BewertungTest, ANoticeOfTheFileComesOverItsTextAndUnfilledRowsAreEmpty)
+{
+    struct Watching : ScriptedDialogs {
+        Bewertung* b = nullptr;
+        QStringList seen; // rows 0 and 1 of comments and points at each message
+        using ScriptedDialogs::message;
+        int message(const Dialogs::MessageRequest& r) override
+        {
+            if (b)
+                seen << b->ui.Editf[0]->toPlainText() + "|" + b->ui.Note[0]->text() + "|"
+                        + b->ui.Editf[1]->toPlainText() + "|" + b->ui.Note[1]->text();
+            return ScriptedDialogs::message(r);
+        }
+    };
+    gm::KGroesse = 2;
+    gm::SchDat[1] = QStringList({ "", "Meier, Anna" });
+    gm::SchDat[2] = QStringList({ "", "Schulz, Bo" });
+    QDir().mkpath(texte());
+    ASSERT_TRUE(FileIO::writeBytes(texte() + "/Meier_Anna", "eins\n1\nzwei\n2\n"));
+    ASSERT_TRUE(FileIO::writeBytes(texte() + "/Schulz_Bo", "M\xFC" "de\n3\n")); // Latin 1
+    Watching d;
+    d.folder(texte());
+    Bewertung* b = Bewertung::instance();
+    EXPECT_EQ(b->kommentar(1), "zwei");
+    d.b = b;
+    d.message("");
+    click(b->ui.rechts1);
+    EXPECT_EQ(d.seen, QStringList({ QString::fromUtf8("Müde|3||") }));
+    for (int k = 1; k < Bewertungstext::Rows; ++k) {
+        EXPECT_EQ(b->kommentar(k), "") << k;
+        EXPECT_EQ(b->ui.Note[k]->text(), "") << k;
+    }
+    EXPECT_FALSE(b->ui.Editf[1]->document()->isUndoAvailable());
+    EXPECT_TRUE(b->sicher());
+}

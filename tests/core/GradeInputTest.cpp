@@ -112,6 +112,43 @@ TEST(DoubledCharacters, LongTypedTextGivesTheSameResult)
               QStringLiteral("E3"));
 }
 
+// What counts as a digit, a mark letter or one character: ASCII digits alone, n and b in
+// either case, a character outside the BMP as one; a result never keeps a line end.
+TEST(GradeInput, CharacterClasses)
+{
+    const CourseMode m = notLevelledCourse();
+    struct C {
+        const char16_t* typed;
+        const char16_t* vj;
+        const char16_t* punkte;
+        const char16_t* seki;
+        const char16_t* levelled;
+    } table[] = {
+        {u"N", u"", u"nb", u"", u""},
+        {u"nB3", u"nB", u"nB", u"nb", u"nb"},
+        {u"\U0001F6002-", u"2-", u"2", u"", u""},
+        {u"\U0001F60012", u"1", u"12", u"", u""},
+        {u"2\U0001F600", u"2", u"2", u"2", u""},
+        {u"\u0663", u"", u"", u"", u""},             // Arabic-Indic three
+        {u"\uFF13", u"", u"", u"", u""},             // full-width three
+        {u"1\u0665", u"1", u"1", u"1", u""},
+        {u"\u212A2", u"2", u"2", u"", u""},          // Kelvin sign
+        {u"1\u00DF5", u"1", u"15", u"1", u""},
+        {u"2\r", u"2", u"2", u"2", u""},
+        {u"e2\n", u"2", u"2", u"2", u"E2"},
+        {u"\n2-\n", u"", u"2", u"2-", u""},
+        {u"\n2\n", u"2", u"2", u"2", u""},
+        {u"1\n\n", u"1", u"1", u"1", u""},
+    };
+    for (const C& c : table) {
+        const QString t = QString::fromUtf16(c.typed);
+        EXPECT_EQ(korrekteZensurVJ(t), QString::fromUtf16(c.vj)) << "typed " << t.toStdString();
+        EXPECT_EQ(korrektePunkte(t), QString::fromUtf16(c.punkte)) << "typed " << t.toStdString();
+        EXPECT_EQ(korrekteZensurSEKI1(t, false, m), QString::fromUtf16(c.seki)) << "typed " << t.toStdString();
+        EXPECT_EQ(korrekteZensurSEKI1(t, true, m), QString::fromUtf16(c.levelled)) << "typed " << t.toStdString();
+    }
+}
+
 TEST(NoteKorrekt, Table)
 {
     struct C {

@@ -22,6 +22,26 @@ TEST(ValueKinds, NumbersTakeADecimalCommaAndNothingElse)
     EXPECT_FALSE(ValueKinds::ganzeZahl("7,5").has_value());
 }
 
+TEST(ValueKinds, TheFormsOfANumber)
+{
+    struct C {
+        const char16_t* text;
+        bool zahl;
+        bool ganz;
+    } table[] = {
+        {u"5.", true, false},  {u",5", true, false},   {u"+,5", true, false}, {u"-0", true, true},
+        {u"+7", true, true},   {u" 12 ", true, true},  {u"5\n", true, true},  {u".", false, false},
+        {u"+", false, false},  {u"-", false, false},   {u"+-1", false, false}, {u"1.2.3", false, false},
+        {u"1 2", false, false}, {u"1,", true, false},  {u",", false, false},  {u"\u0663", false, false},
+        {u"\uFF11", false, false}, {u"1\u00B2", false, false}, {u"5-", false, false},
+    };
+    for (const C& c : table) {
+        const QString t = QString::fromUtf16(c.text);
+        EXPECT_EQ(ValueKinds::zahl(t).has_value(), c.zahl) << t.toStdString();
+        EXPECT_EQ(ValueKinds::ganzeZahl(t).has_value(), c.ganz) << t.toStdString();
+    }
+}
+
 TEST(ValueKinds, EachKindHoldsItsRangeWithBothBoundsIn)
 {
     struct Case { std::optional<int> (*check)(const QString&); int lo, hi; };
