@@ -2,7 +2,8 @@
 
 #include <QRegularExpressionValidator>
 
-QValidator* lineTextValidator(QObject* parent)
+QValidator* lineTextValidator(QObject* parent, const QString& alsoRefused)
 {
-    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;\\r\\n]*")), parent);
+    const QString refused = QStringLiteral(";\\r\\n") + QRegularExpression::escape(alsoRefused);
+    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^%1]*").arg(refused)), parent);
 }

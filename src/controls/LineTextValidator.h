@@ -1,7 +1,10 @@
 #pragma once
 // The check of a field whose text goes into a ";"-separated line: no ";" or line end can be
-// typed or pasted; any other text stands.
+// typed or pasted, nor any character of alsoRefused (a separator inside the field's cell); any
+// other text stands.
+#include <QString>
+
 class QObject;
 class QValidator;
 
-QValidator* lineTextValidator(QObject* parent);
+QValidator* lineTextValidator(QObject* parent, const QString& alsoRefused = {});

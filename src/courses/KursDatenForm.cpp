@@ -70,11 +70,12 @@ QLabel* KursDatenUi::makeLabel(int index, const QString& text, int l, int t, int
     return lb;
 }
 
-QLineEdit* KursDatenUi::makeField(const QString& objName, int l, int t, int w, int h)
+QLineEdit* KursDatenUi::makeField(const QString& objName, int l, int t, int w, int h,
+    const QString& alsoRefused)
 {
     QLineEdit* e = FormParts(form).field(
         form, objName.toLatin1().constData(), { l, t, w, h }, FormStyle().keepFont());
-    e->setValidator(lineTextValidator(e));
+    e->setValidator(lineTextValidator(e, alsoRefused));
     return e;
 }
 
@@ -88,7 +89,8 @@ void KursDatenUi::buildNameRow(int i)
 {
     const int r = i % 20;
     const bool right = i >= 20;
-    auto* n = makeField("nam", right ? 368 : 27, 136 + 24 * r, 114, 22);
+    // The name cell reads the surname up to its first comma.
+    auto* n = makeField("nam", right ? 368 : 27, 136 + 24 * r, 114, 22, QStringLiteral(","));
     n->setProperty("Index", i);
     n->setProperty("TabIndex", i == 0 ? 9 : 2 * i + 10);
     // The left lock of the left block moves nothing; the rows move only by the rescaling.
@@ -205,7 +207,9 @@ void KursDatenUi::CreateControls4()
     makeLabel(11, "Tutor", 309, 115, 43, 17, 11, kBlue, Qt::AlignHCenter, false, 125);
     auto tutField = [this](int i) {
         const int r = i % 20;
-        auto* e = makeField("tut", i >= 20 ? 648 : 309, i == 20 ? 135 : 136 + 24 * r, 43, 22);
+        // The class cell reads the tutor up to its first ")".
+        auto* e = makeField("tut", i >= 20 ? 648 : 309, i == 20 ? 135 : 136 + 24 * r, 43, 22,
+            QStringLiteral(")"));
         e->setProperty("Index", i);
         e->setProperty("TabIndex", i == 0 ? 126 : 130 + i);
         tut[i] = e;
@@ -222,7 +226,8 @@ void KursDatenUi::CreateControls5()
 {
     makeLabel(8, "Klasse", 262, 115, 41, 17, 11, kBlue, Qt::AlignHCenter, false, 170);
     for (int i = 0; i < 20; ++i) {
-        auto* e = makeField("kls", 262, 136 + 24 * i, 43, 22);
+        // The class cell reads the class up to its first "(".
+        auto* e = makeField("kls", 262, 136 + 24 * i, 43, 22, QStringLiteral("("));
         e->setProperty("Index", i);
         e->setProperty("TabIndex", 171 + i);
         kls[i] = e;
@@ -233,7 +238,7 @@ void KursDatenUi::CreateControls6()
 {
     makeLabel(9, "Klasse", 602, 115, 41, 17, 11, kBlue, Qt::AlignHCenter, false, 191);
     for (int i = 20; i < Rows; ++i) {
-        auto* e = makeField("kls", 602, 136 + 24 * (i - 20), 43, 22);
+        auto* e = makeField("kls", 602, 136 + 24 * (i - 20), 43, 22, QStringLiteral("("));
         e->setProperty("Index", i);
         e->setProperty("TabIndex", 172 + i);
         kls[i] = e;

@@ -55,6 +55,8 @@ private:
     void buildNameRow(int i);
     QLabel* makeLabel(int index, const QString& text, int l, int t, int w, int h, int size,
         const QString& color, Qt::Alignment align, bool wrap, int tab);
-    QLineEdit* makeField(const QString& objName, int l, int t, int w, int h);
+    // A text field for a line of the list; alsoRefused: the characters that would split its cell.
+    QLineEdit* makeField(const QString& objName, int l, int t, int w, int h,
+        const QString& alsoRefused = {});
     ChoiceButton* makeChoice(const QString& objName, int l, int t, int w, int h);
 };

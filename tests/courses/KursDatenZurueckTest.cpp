@@ -124,3 +124,45 @@ TEST_F(KursZurueckTest, AnEditorClosedWithoutSavingOpensAgainWithoutWhatTheClose
     EXPECT_TRUE(again->sicher());
     EXPECT_EQ(WalkWindows::faults(), QStringList());
 }
+
+// The characters that split the name and class cells when the file is read (the comma after
+// the surname, the parenthesis before the tutor and the one after it) cannot be typed into the
+// field they would split: the saved rows read back as the window shows them.
+TEST_F(KursZurueckTest, TypedRowsReadBackAsTheWindowShowsThem)
+{
+    struct Case {
+        const char* what;
+        std::array<QLineEdit*, KursDaten::Rows> KursDatenUi::*field;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        { "comma in the surname", &KursDatenUi::nam, ",5", "Berg5" },
+        { "parenthesis in the class", &KursDatenUi::kls, "(z", "8bz" },
+        { "closing parenthesis in the tutor", &KursDatenUi::tut, "X)y", "Xy" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        delete KursDaten::existing();
+        gm::resetAllForTests();
+        gm::Faecher = startSubjects();
+        loadPhysics();
+        ASSERT_FALSE(HasFatalFailure());
+        KursDaten* w = open();
+        QLineEdit* e = (w->ui.*c.field)[1];
+        e->setFocus();
+        e->end(false);
+        QTest::keyClicks(e, c.typed);
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.shown));
+        const QStringList shown = { w->ui.nam[1]->text(), w->ui.vornam[1]->text(),
+            w->ui.kls[1]->text(), w->ui.tut[1]->text() };
+        ScriptedDialogs d;
+        d.saveFile(path("081-K Phy 2 (Yv).txt"), "Sichern Sie die Datei");
+        ASSERT_TRUE(w->sichern()) << qPrintable(d.transcript.join(" / "));
+        EXPECT_EQ(WalkWindows::faults(), QStringList());
+        delete w;
+        KursDaten* again = open();
+        EXPECT_EQ((QStringList { again->ui.nam[1]->text(), again->ui.vornam[1]->text(),
+                      again->ui.kls[1]->text(), again->ui.tut[1]->text() }),
+            shown);
+    }
+}
