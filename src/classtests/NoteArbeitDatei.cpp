@@ -261,21 +261,13 @@ bool NoteArbeit::Datenlesen(const QString& file)
     else if (ui.RadioProzent->isChecked())
         UmschaltProzent();
 
-    Grid* t = ui.ListBox1;
-    t->DeleteAllRows();
-    t->setRowCount(int(c.rows.size()));
-    {
-        // all rows at once: one change signal for their cells
-        const Grid::CellBatch batch(*t);
-        for (int r = 0; r < t->RowCount(); ++r) {
-            const Row& row = c.rows[r];
-            for (int m = 0; m < row.cells.size(); ++m)
-                t->setCell(r, m, row.cells[m]);
-            t->setRowTag(r, row.studentRow());
-            for (int m = 0; m < Columns; ++m)
-                t->setCellType(r, m, Grid::TypeEditable);
-        }
+    QVector<QStringList> cells;
+    QVector<int> tags;
+    for (const Row& row : c.rows) {
+        cells << row.cells;
+        tags << row.studentRow();
     }
+    ui.ListBox1->setEditableRows(cells, tags, Columns);
     // A save writes the rows one after another: the form read is the same, each row standing
     // for its line of the file, so that blank lines between rows stay where they are.
     TestList::Content form = c;

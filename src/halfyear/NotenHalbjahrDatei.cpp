@@ -220,21 +220,13 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
     }
     ui.Gesamt->setText(QString::number(sum));
 
-    Grid* t = ui.ListBox1;
-    t->DeleteAllRows();
-    t->setRowCount(int(c.rows.size()));
-    {
-        // all rows at once: one change signal for their cells
-        const Grid::CellBatch batch(*t);
-        for (int r = 0; r < t->RowCount(); ++r) {
-            const Row& row = c.rows[r];
-            for (int m = 0; m < row.cells.size(); ++m)
-                t->setCell(r, m, row.cells[m]);
-            t->setRowTag(r, row.line);
-            for (int m = 0; m < Cells; ++m)
-                t->setCellType(r, m, Grid::TypeEditable);
-        }
+    QVector<QStringList> cells;
+    QVector<int> tags;
+    for (const Row& row : c.rows) {
+        cells << row.cells;
+        tags << row.line;
     }
+    ui.ListBox1->setEditableRows(cells, tags, Cells);
     m_liste.gelesen(fi.absoluteFilePath(), data, HalfYearList::write(c, QStringLiteral("\n")));
 
     m_saved = true;

@@ -227,6 +227,21 @@ Grid::CellBatch::~CellBatch()
     --m_g.m_silent;
 }
 
+void Grid::setEditableRows(const QVector<QStringList>& cells, const QVector<int>& tags,
+    int editable)
+{
+    DeleteAllRows();
+    setRowCount(int(cells.size()));
+    const CellBatch batch(*this);
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < cells[r].size(); ++c)
+            setCell(r, c, cells[r][c]);
+        setRowTag(r, tags.value(r));
+        for (int c = 0; c < editable; ++c)
+            setCellType(r, c, TypeEditable);
+    }
+}
+
 QVariant Grid::CellTag(int row, int col) const
 {
     auto* it = item0(row, col);

@@ -48,6 +48,10 @@ public:
     Align cellAlignment(int row, int col) const;
     void setCellBold(int row, int col, bool bold);
 
+    // Replaces every row by one per cells list (its cells from column 0 on), row r tagged
+    // tags[r] and editable in columns 0 to editable - 1: one change signal for all their cells.
+    void setEditableRows(const QVector<QStringList>& cells, const QVector<int>& tags, int editable);
+
     // Many cells changed at once (no rows added or removed while it lives): the table's change
     // signals wait and one for the whole table follows at its end.
     class CellBatch {
