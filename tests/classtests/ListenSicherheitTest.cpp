@@ -231,8 +231,9 @@ TEST_F(ListenSicherheitTest, EveryWayIntoATaskCellRefusesWhatIsNoTaskPoints)
                 d.allowAnyMessage();
                 QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
                 QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
-                const bool taken = w->ui.ListBox1->Cell(0, 2) == v.value.trimmed();
-                if (taken) {
+                // Read from a list, the value stays in its cell and the calculation names it.
+                if (way == Way::TestList) {
+                    EXPECT_EQ(w->ui.ListBox1->Cell(0, 2), v.value.trimmed()) << what << ": shown as read";
                     EXPECT_TRUE(d.shown(v.message))
                         << what << ": " << d.messages().join('|').toStdString();
                 }

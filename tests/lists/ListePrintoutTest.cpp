@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <set>
+
 using namespace ListenDruck;
 using Op = RecordingSurface::Op;
 
@@ -189,11 +191,11 @@ TEST_F(StudentList, ANegativeColumnWidthDrawsNoRuleThroughTheNames)
     setStudents(students(3));
     RecordingSurface g = surface();
     Liste1(g, Kurs::fromGlobals(), list(3, { "40", "-60", "20" }), 595, 842);
-    for (const Op& o : lineOps(g)) {
-        if (o.x == o.w) {
-            EXPECT_GE(o.x, 171) << "a column rule left of the name column's end";
-        }
-    }
+    std::set<double> rules; // where the column rules stand
+    for (const Op& o : lineOps(g))
+        if (o.x == o.w)
+            rules.insert(o.x);
+    EXPECT_EQ(rules, (std::set<double> { 171, 285, 342 })) << "no rule left of the name column's end";
 }
 
 TEST_F(StudentList, SixtyTwoStudentsFillOnePageAndBeginTheNext)

@@ -248,13 +248,14 @@ TEST_F(PrintRun, PrinterDialogSheetTooSmallForThePrintoutsIsRefused)
         const char* name;
         QPageSize size;
         QPageLayout::Orientation orientation;
+        bool holds; // the printouts fit on the sheet
     } cases[] = {
-        {"A5", QPageSize(QPageSize::A5), QPageLayout::Portrait},
-        {"A5 landscape", QPageSize(QPageSize::A5), QPageLayout::Landscape},
-        {"A6", QPageSize(QPageSize::A6), QPageLayout::Portrait},
-        {"A4 landscape", QPageSize(QPageSize::A4), QPageLayout::Landscape},
-        {"Letter", QPageSize(QPageSize::Letter), QPageLayout::Portrait},
-        {"A3", QPageSize(QPageSize::A3), QPageLayout::Portrait},
+        {"A5", QPageSize(QPageSize::A5), QPageLayout::Portrait, false},
+        {"A5 landscape", QPageSize(QPageSize::A5), QPageLayout::Landscape, false},
+        {"A6", QPageSize(QPageSize::A6), QPageLayout::Portrait, false},
+        {"A4 landscape", QPageSize(QPageSize::A4), QPageLayout::Landscape, true},
+        {"Letter", QPageSize(QPageSize::Letter), QPageLayout::Portrait, true},
+        {"A3", QPageSize(QPageSize::A3), QPageLayout::Portrait, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,7 +263,7 @@ TEST_F(PrintRun, PrinterDialogSheetTooSmallForThePrintoutsIsRefused)
         const QString pdf = path("blatt.pdf");
         QFile::remove(pdf);
         const QPageLayout chosen(c.size, c.orientation, QMarginsF());
-        const bool holds = Drucken::holdsPrintouts(chosen);
+        const bool holds = c.holds;
         ScriptedDialogs d;
         d.printDialog(true, [&](QPrinter* p) {
             toPdf(pdf)(p);
@@ -551,13 +552,14 @@ TEST_F(PrintRun, MenuPageSetUpFallbackRefusesASheetThePrintoutsDoNotHold)
         const char* name;
         QPageSize size;
         QPageLayout::Orientation orientation;
+        bool holds; // the printouts fit on the sheet
     } cases[] = {
-        {"A6", QPageSize(QPageSize::A6), QPageLayout::Portrait},
-        {"A5 landscape", QPageSize(QPageSize::A5), QPageLayout::Landscape},
-        {"100 pt", QPageSize(QSizeF(100, 100), QPageSize::Point), QPageLayout::Portrait},
-        {"A4 landscape", QPageSize(QPageSize::A4), QPageLayout::Landscape},
-        {"Letter", QPageSize(QPageSize::Letter), QPageLayout::Portrait},
-        {"A3", QPageSize(QPageSize::A3), QPageLayout::Portrait},
+        {"A6", QPageSize(QPageSize::A6), QPageLayout::Portrait, false},
+        {"A5 landscape", QPageSize(QPageSize::A5), QPageLayout::Landscape, false},
+        {"100 pt", QPageSize(QSizeF(100, 100), QPageSize::Point), QPageLayout::Portrait, false},
+        {"A4 landscape", QPageSize(QPageSize::A4), QPageLayout::Landscape, true},
+        {"Letter", QPageSize(QPageSize::Letter), QPageLayout::Portrait, true},
+        {"A3", QPageSize(QPageSize::A3), QPageLayout::Portrait, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -566,7 +568,7 @@ TEST_F(PrintRun, MenuPageSetUpFallbackRefusesASheetThePrintoutsDoNotHold)
         const QString stored = PageSetupText::toText(Drucken::defaultLayout());
         PrintSettings::gThePrintSettings = stored;
         const QPageLayout chosen(c.size, c.orientation, QMarginsF());
-        const bool holds = Drucken::holdsPrintouts(chosen);
+        const bool holds = c.holds;
         ScriptedDialogs d;
         d.pageSetup(true, [&c](QPrinter* p) {
             p->setPageSize(c.size);

@@ -60,7 +60,12 @@ protected:
     {
         for (const Bad& bad : badValues(points)) {
             SCOPED_TRACE(std::string(window) + " / " + (way == Way::Typed ? "typed" : way == Way::HalfYear ? "half-year list" : "class-test list") + " / " + bad.what);
-            W* w = openOn<W>(name, header, fields);
+            W* w = nullptr;
+            {
+                // the list is valid: the window opens on it without a word
+                ScriptedDialogs quiet;
+                w = reportwindow::openWith<W>(writeFile("Kurse/" + name, (header + "\n" + reportcourse::students(fields)).toUtf8()));
+            }
             ScriptedDialogs d;
             if (way == Way::Typed) {
                 if (!bad.text.isEmpty())

@@ -46,7 +46,7 @@ TEST(SplitterScreenshot, SmartSplittersBeforeAndAfterADrag)
     // vertical bar between the columns
     auto* v = place<ProbeSplitter>(&win, "v", 360, 10, 11, 360);
     // right column
-    area(&win, "b1", 371, 10, 379, 254, "Aufgabe 3: vollständig und gut begründet.");
+    auto* b1 = area(&win, "b1", 371, 10, 379, 254, "Aufgabe 3: vollständig und gut begründet.");
     auto* ok = place<QPushButton>(&win, "ok", 371, 270, 120, 28);
     ok->setText("Sichern");
     auto* next = place<QPushButton>(&win, "next", 371, 304, 120, 28);
@@ -65,7 +65,15 @@ TEST(SplitterScreenshot, SmartSplittersBeforeAndAfterADrag)
     EXPECT_EQ(ok->x(), 491);
     save(&win, "smart-after.png");
 
-    dragBar(v, -300, 0); // far left: the bar slides over what does not shrink
+    dragBar(v, -300, 0); // far left: the left column narrows, the right one widens
+    EXPECT_EQ(v->x(), 180);
+    EXPECT_EQ(a1->geometry(), QRect(10, 10, 170, 160));
+    EXPECT_EQ(a2->geometry(), QRect(10, 184, 170, 80));
+    EXPECT_EQ(list->geometry(), QRect(10, 270, 170, 100));
+    EXPECT_EQ(b1->geometry(), QRect(191, 10, 559, 254));
+    EXPECT_EQ(ok->x(), 191);
+    EXPECT_EQ(next->x(), 191);
+    EXPECT_EQ(quit->x(), 630) << "a button not beside the bar stays";
     save(&win, "smart-far-left.png");
 }
 
