@@ -27,7 +27,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -41,10 +40,6 @@ namespace {
 
 // Who changes the file after A read it.
 enum class Other { Program, CourseEditor };
-
-// Rows whose window's mend is not merged yet: they skip with the reason until the lead strikes
-// the name.
-const QSet<QString> kAwaitingMend {};
 
 struct Pair {
     const char* name;
@@ -91,8 +86,8 @@ using othercourse::shown;
 using othercourse::shownQuietly;
 using othercourse::typeAndLeave;
 
-// A window opened on a list file: what it says on opening is not the test's.
-template <class W> W* openWith(const QString& file) { return othercourse::openWith<W>(file, true); }
+// A window opened on a valid list file: it says nothing.
+template <class W> W* openWith(const QString& file) { return othercourse::openWith<W>(file); }
 
 const char* kSekiHeader = "Gy;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH";
 const char* kStudHeader = "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH";
@@ -134,8 +129,7 @@ public:
         if (saveTo.isEmpty())
             saveTo = list;
         {
-            ScriptedDialogs d;
-            d.allowAnyMessage();
+            ScriptedDialogs quiet;
             ASSERT_TRUE(gm::LeseDaten("UTF-8", list));
         }
         KursDaten* k = shown<KursDaten>();
@@ -146,9 +140,10 @@ public:
         k->ui.nam[row]->setText("Neumann");
         k->ui.vornam[row]->setText("Ida");
         k->ui.kls[row]->setText("9a");
-        ScriptedDialogs d;
-        d.allowAnyMessage();
+        ScriptedDialogs d; // a save over the file it read asks nothing
         d.saveFile(saveTo);
+        if (saveTo != list) // the other form of the list it read goes, as by default
+            d.message("mit dem selben Namen gelöscht werden?", "Löschen");
         ASSERT_TRUE(k->sichern()) << d.transcript.join(" / ").toStdString();
         ASSERT_TRUE(text(rel(saveTo)).contains("Neumann, Ida")) << text(rel(saveTo)).toStdString();
         delete k;
@@ -203,7 +198,6 @@ Pair absenceRow(const char* name, Other other)
         const QString f = t.writeFile("082-K Deu 1 (Xyz).txt", courseListText(kAbsHeader, { "Berg, Anna;8a" }).toUtf8());
         {
             ScriptedDialogs quiet;
-            quiet.allowAnyMessage();
             EXPECT_TRUE(gm::LeseDaten("UTF-8", f));
         }
         FehlzeitenEingabe* w = shown<FehlzeitenEingabe>();
@@ -242,7 +236,6 @@ std::vector<Pair> pairs()
         const QString f = t.courseList("081-K Mat 1 (Krä).txt", kSekiHeader, 30);
         {
             ScriptedDialogs d;
-            d.allowAnyMessage();
             EXPECT_TRUE(gm::LeseDaten("UTF-8", f));
         }
         shown<KursDaten>();
@@ -265,7 +258,6 @@ std::vector<Pair> pairs()
         const QString f = t.writeFile("Arbeiten/A1-Liste.txt", kTestList);
         gm::Klausurdateinam.clear();
         ScriptedDialogs d;
-        d.allowAnyMessage();
         d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
         d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
         EXPECT_EQ(shown<NoteArbeit>()->ui.ListBox1->RowCount(), 2);
@@ -433,8 +425,6 @@ std::vector<Pair> pairs()
 TEST_P(SaveOver, KeepsTheOtherChangeOrAsksBeforeReplacingIt)
 {
     const Pair& p = GetParam();
-    if (kAwaitingMend.contains(p.name))
-        GTEST_SKIP() << p.name << ": its window's mend is not merged yet";
     file = p.open(*this);
     if (HasFatalFailure())
         return;
@@ -579,6 +569,9 @@ struct Path {
     // it, so a save that wrote nothing shows), and what must never be.
     QStringList kept;
     QStringList never;
+    // The third save asks whether to replace the file (another window or program wrote it
+    // since the third window's course was read); any other message there is needless.
+    bool asks = false;
 };
 
 void PrintTo(const Path& p, std::ostream* os) { *os << p.name; }
@@ -588,7 +581,6 @@ QString loadThird(SaveOverFiles& t)
 {
     const QString f = t.courseList("092-K Deu 1 (Xy).txt", kSekiHeader, 28);
     ScriptedDialogs d;
-    d.allowAnyMessage();
     EXPECT_TRUE(gm::LeseDaten("UTF-8", f));
     return f;
 }
@@ -614,6 +606,7 @@ struct SaveTo : ScriptedDialogs {
 };
 
 QStringList transcriptOfLastSave;
+QStringList messagesOfLastSave;
 bool lastSaveAsked = false;
 
 // A SEK I window opened afresh on the program-wide course; a grade typed for a student, saved.
@@ -627,6 +620,7 @@ void sekiSaves(const QString& file, int row, const QString& grade)
     SaveTo d(file);
     w->Sichern();
     transcriptOfLastSave = d.transcript;
+    messagesOfLastSave = d.messages();
     lastSaveAsked = d.asked();
 }
 
@@ -639,6 +633,7 @@ void editorSaves(const QString& file)
     SaveTo d(file);
     k->sichern();
     transcriptOfLastSave = d.transcript;
+    messagesOfLastSave = d.messages();
     lastSaveAsked = d.asked();
 }
 
@@ -647,13 +642,11 @@ void sekiSavesBesideTheEditor(SaveOverFiles& t, const QString& f)
 {
     {
         ScriptedDialogs told;
-        told.allowAnyMessage();
         openWith<NotenSEKI>(f);
         shown<KursDaten>();
     }
     typeAndLeave(NotenSEKI::existing()->ui.Listb, 0, 11, "2");
     ScriptedDialogs d;
-    d.allowAnyMessage();
     d.saveFile(f, "Sichern Sie die Datei");
     ASSERT_TRUE(NotenSEKI::existing()->Sichern()) << d.transcript.join(" / ").toStdString();
     ASSERT_EQ(lineOf(t.text(t.rel(f)), "Adam, Eva").split(';').value(12), "2");
@@ -670,7 +663,6 @@ std::vector<Path> paths()
             k->ui.kls[1]->setText("9z");
             for (int save = 0; save < 2; ++save) { // a second save after "Abbrechen" asks again
                 ScriptedDialogs d;
-                d.allowAnyMessage();
                 d.saveFile(f);
                 d.message(SaveCheck::changedText(f), "Abbrechen");
                 EXPECT_FALSE(k->sichern()) << save;
@@ -679,7 +671,7 @@ std::vector<Path> paths()
             sekiSaves(f, 1, "4");
             return f;
         },
-        { "Adam, Eva;9a;;;;;;;;;;;2", "Berg, Ann;9a;;;;;;;;;;;4" }, { "9z" } });
+        { "Adam, Eva;9a;;;;;;;;;;;2", "Berg, Ann;9a;;;;;;;;;;;4" }, { "9z" }, false });
     rows.push_back({ "EditorOrdersWithoutSavingThenSeki",
         [](SaveOverFiles& t) {
             const QString f = loadThird(t);
@@ -688,13 +680,12 @@ std::vector<Path> paths()
             k->ui.kls[1]->setText("9z");
             {
                 ScriptedDialogs d;
-                d.allowAnyMessage();
                 QTest::mouseClick(k->ui.Ordnen, Qt::LeftButton);
             }
             sekiSaves(f, 1, "4");
             return f;
         },
-        { "Adam, Eva;9a;;;;;;;;;;;2", "Berg, Ann;9a;;;;;;;;;;;4" }, { "9z" } });
+        { "Adam, Eva;9a;;;;;;;;;;;2", "Berg, Ann;9a;;;;;;;;;;;4" }, { "9z" }, false });
     for (const bool editor : { true, false }) {
         rows.push_back({ editor ? "TimetableSavedAfterAnotherProgramThenEditor"
                                 : "TimetableSavedAfterAnotherProgramThenSeki",
@@ -717,7 +708,7 @@ std::vector<Path> paths()
                     sekiSaves(f, 1, "4");
                 return f;
             },
-            { "Neumann, Ida", ";Mo 1;", editor ? "Adam, Eva;9b" : "Berg, Ann;9a;;;;;;;;;;;4" }, {} });
+            { "Neumann, Ida", ";Mo 1;", editor ? "Adam, Eva;9b" : "Berg, Ann;9a;;;;;;;;;;;4" }, {}, true });
     }
     rows.push_back({ "CancelledTimetableSaveThenSeki",
         [](SaveOverFiles& t) {
@@ -733,14 +724,13 @@ std::vector<Path> paths()
             sekiSaves(f, 0, "2");
             return f;
         },
-        { "Mo 1/2", "Adam, Eva;9a;;;;;;;;;;;2" }, { ";Mo 1;" } });
+        { "Mo 1/2", "Adam, Eva;9a;;;;;;;;;;;2" }, { ";Mo 1;" }, false });
     rows.push_back({ "PlainSaveOfAnEncipheredListAfterTheEditorsSave",
         [](SaveOverFiles& t) {
             const QString plain = loadThird(t);
             const QString bin = QString(plain).replace(".txt", ".bin");
             {
                 ScriptedDialogs told;
-                told.allowAnyMessage();
                 NotenSEKI* w = openWith<NotenSEKI>(plain);
                 w->ui.verschlu->setChecked(true);
                 ScriptedDialogs d;
@@ -762,11 +752,12 @@ std::vector<Path> paths()
             SaveTo d(QString(plain).chopped(4));
             w->Sichern();
             transcriptOfLastSave = d.transcript;
+            messagesOfLastSave = d.messages();
             const QString all = d.transcript.join('\n');
             lastSaveAsked = all.contains(SaveCheck::changedText(plain)) || all.contains(SaveCheck::foreignText(plain));
             return plain;
         },
-        { "Neumann, Ida", "Adam, Eva;9a;;;;;;;;;;;2" }, {} });
+        { "Neumann, Ida", "Adam, Eva;9a;;;;;;;;;;;2" }, {}, true });
     return rows;
 }
 
@@ -780,6 +771,7 @@ TEST_P(ThreeWindows, NothingAnotherWindowSavedIsLostWithoutAQuestion)
 {
     const Path& p = GetParam();
     transcriptOfLastSave.clear();
+    messagesOfLastSave.clear();
     lastSaveAsked = false;
     const QString file = p.run(*this);
     if (HasFatalFailure())
@@ -792,6 +784,12 @@ TEST_P(ThreeWindows, NothingAnotherWindowSavedIsLostWithoutAQuestion)
     for (const QString& n : p.never)
         EXPECT_FALSE(now.contains(n)) << "written though cancelled: " << n.toStdString() << "\n"
                                       << now.toStdString() << "\n" << told;
+    EXPECT_EQ(lastSaveAsked, p.asks) << told;
+    QStringList needless;
+    for (const QString& m : std::as_const(messagesOfLastSave))
+        if (!m.contains(SaveCheck::changedText(file)) && !m.contains(SaveCheck::foreignText(file)))
+            needless << m;
+    EXPECT_TRUE(needless.isEmpty()) << "a needless message at the third save: " << told;
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ThreeWindows, ::testing::ValuesIn(paths()),

@@ -27,13 +27,6 @@ class Untouched;
 
 namespace {
 
-// Rows whose writer's mend is not merged yet ("Writer_Variant"): they skip until the lead
-// strikes the name. The report windows drop, without a word, student fields after their 28/30
-// (SEK I, Studienstufe), header fields after field 19 (Studienstufe, an empty one too) and a
-// nameless line with data (all three).
-const QSet<QString> kAwaitingMend {
-};
-
 // The unusual forms of a valid file, made from the writer's plain sample. `first` is the
 // number of lines before the student lines.
 struct Variant {
@@ -298,8 +291,6 @@ std::vector<Row> rows()
 TEST_P(Untouched, IsWrittenAsReadOrTheWindowSaysWhatChanged)
 {
     const Row& r = GetParam();
-    if (kAwaitingMend.contains(QString::fromStdString(r.name)))
-        GTEST_SKIP() << r.name << ": its writer's mend is not merged yet";
     gm::PfadNoten = path("Kurse");
     gm::PfadNotenSEKII = path("Kurse");
     QDir().mkpath(path("Kurse"));

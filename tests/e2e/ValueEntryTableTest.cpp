@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QTest>
 #include <QToolButton>
 #include <QTextEdit>
@@ -32,12 +31,6 @@ namespace gm = globalsModule;
 class ValueEntry;
 
 namespace {
-
-// Rows ("Entry_Value") whose window's mend is not merged yet: they skip until the lead strikes
-// the name. The half-year window in grades mode checks a cell with the plain grade rule, not
-// in the course's mode: "E2" in a Gymnasium list is counted ("2+") without a word.
-const QSet<QString> kAwaitingMend {
-};
 
 enum class Kind { Grade, Points, TaskPoints, ExamPoints, Hours, Date, Semester };
 
@@ -562,8 +555,6 @@ TEST_P(ValueEntry, IsNamedAndNothingOfItIsTaken)
 {
     const Row& r = GetParam();
     SCOPED_TRACE(std::string(r.e.name) + " " + shownValue(r.value).toStdString());
-    if (kAwaitingMend.contains(QString::fromStdString(r.name)))
-        GTEST_SKIP() << r.name << ": its window's mend is not merged yet";
     ScriptedDialogs d;
     d.allowAnyMessage();
     const QString seen = r.e.enter(*this, r.value, d);
