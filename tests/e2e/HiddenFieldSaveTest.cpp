@@ -168,7 +168,6 @@ std::vector<Writer> writers()
             FehlzeitenEingabe* f = nullptr;
             {
                 ScriptedDialogs quiet;
-                quiet.allowAnyMessage();
                 f = shown<FehlzeitenEingabe>();
             }
             f->ui.Stund1->setText("1");
@@ -195,7 +194,6 @@ std::vector<Writer> writers()
             }
             typeAndReturn(a->ui.ListBox1, 1, 1, "6");
             ScriptedDialogs d;
-            d.allowAnyMessage();
             d.saveFile(abs);
             EXPECT_TRUE(a->Sichern()) << d.transcript.join(" / ").toStdString();
     };
@@ -239,7 +237,6 @@ std::vector<Writer> writers()
             }
             typeAndReturn(e->ui.Listb, 1, NotenPrufungenSEKI::ColOral, "3");
             ScriptedDialogs d;
-            d.allowAnyMessage();
             d.saveFile(abs, "Sichern Sie die Noten");
             EXPECT_TRUE(e->Sichern()) << d.transcript.join(" / ").toStdString();
         },
@@ -262,7 +259,6 @@ std::vector<Writer> writers()
     };
     const auto saveAbitur = [](NotenschrAbitur* a, const QString& abs) {
         ScriptedDialogs d;
-        d.allowAnyMessage();
         d.saveFile(abs, "Sichern Sie die Prüfungsnoten");
         EXPECT_TRUE(a->Sichern()) << d.transcript.join(" / ").toStdString();
     };
