@@ -3,7 +3,9 @@
 // random answers to every dialog. Fails on a crash (the sanitizers' report or a signal), a step
 // that hangs, a Qt warning of a widget used after its deletion or an editor of another view,
 // a file written outside the program folder, a list file written with a value outside its
-// kind, a replacement character or in a form its own reader refuses (WalkOracle), a program-wide
+// kind, a replacement character or in a form its own reader refuses (WalkOracle), a save over
+// a list of the same course that rewrote a line whose values it did not change, cut a value or
+// dropped a name's addition (WalkOracle::rewritesOf), a program-wide
 // course that is not what its file holds, and a window with nothing unsaved that does not show
 // what its file holds (WalkWindows, WalkListWindows). On a failure it prints the seed and the
 // steps.
@@ -41,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,6 +130,20 @@ const char* const kFatalWarnings[] = {
     "deleted while",
     "QObject::~QObject: Timers cannot be stopped from another thread",
     "Cannot create children for a parent that is in a different thread",
+};
+
+// Rewrites of known faults whose mends are not merged yet; each entry goes when its mend is.
+const QList<QRegularExpression> kAwaitingMend {
+    // A course-list save writes every line in its window's width (SEK I 28 fields,
+    // Studienstufe and Vorstufe 30, the header 19), adding or cutting the empty fields at the
+    // end of lines it did not change.
+    QRegularExpression(QStringLiteral("\\(course list\\) line \\d+: its values as read, written with \\d+ fields for")),
+    // The course-list save writes each field trimmed, the padding of a line it did not change
+    // too.
+    QRegularExpression(QStringLiteral("\\(course list\\) line \\d+: its values as read, written \"")),
+    // The course editor writes a name cell without its addition ("Berg, Ann (Gast)" as
+    // "Berg, Ann") though the row's name fields were not changed.
+    QRegularExpression(QStringLiteral("\\(course list\\): the name \"[^\"]*\\([^\"]*\" written \"")),
 };
 
 QtMessageHandler g_previous = nullptr;
@@ -598,6 +615,15 @@ int main(int argc, char** argv)
         };
         finding(QStringLiteral("the program-wide course is not what its file holds: "),
             WalkOracle::currentCourseFaults());
+        QStringList rewrites;
+        for (const QString& r : files.rewrites()) {
+            bool known = false;
+            for (const QRegularExpression& k : kAwaitingMend)
+                known = known || k.match(r).hasMatch();
+            if (!known)
+                rewrites << r;
+        }
+        finding(QStringLiteral("a save rewrote what the step did not change: "), rewrites);
         finding(QStringLiteral("a window shows what its file does not hold: "),
             WalkWindows::faults() + WalkListWindows::faults());
         --depth;

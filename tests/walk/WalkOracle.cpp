@@ -177,6 +177,125 @@ QStringList kindFaults(const QString& fileName, const QByteArray& bytes, const Q
 
 } // namespace
 
+namespace
+{
+
+QStringList linesOf(const QString& fileName, const QByteArray& bytes)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
+    QStringList l = textOf(fileName, bytes).split(lineEnd);
+    while (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+// A line's values as the readers take them: trimmed, the empty ones at its end left out.
+QStringList valuesOf(const QString& line)
+{
+    QStringList f = line.split(u';');
+    for (QString& v : f)
+        v = v.trimmed();
+    while (!f.isEmpty() && f.last().isEmpty())
+        f.removeLast();
+    return f;
+}
+
+// A line's key: the name it begins with, else its place (a task line, the corner values).
+QString keyOf(const QString& line, int index)
+{
+    const QString first = line.section(u';', 0, 0).trimmed();
+    bool number = false;
+    first.toDouble(&number);
+    if (first.isEmpty() || number)
+        return QStringLiteral("#%1").arg(index);
+    return first;
+}
+
+QString cut(const QString& s) { return s.size() > 60 ? s.left(57) + QStringLiteral("...") : s; }
+
+// The kind of list a first line begins, by its fields; "" for any other file.
+QString kindOf(const QString& firstLine)
+{
+    const QStringList head = firstLine.split(u';');
+    if (head.size() >= Kopfzeile::Felder)
+        return QStringLiteral("course list");
+    if (head.value(10).trimmed() == QLatin1String("sAbi"))
+        return QStringLiteral("Abitur list");
+    if (head.value(5).trimmed() == QLatin1String("Pr"))
+        return QStringLiteral("exam list");
+    if (head.size() == TestList::HeaderFields)
+        return QStringLiteral("test list");
+    if (head.size() == HalfYearList::HeaderFields)
+        return QStringLiteral("half-year list");
+    return {};
+}
+
+} // namespace
+
+QStringList rewritesOf(const QString& fileName, const QByteArray& before, const QByteArray& after)
+{
+    if (before.isEmpty() || after.isEmpty() || before == after)
+        return {};
+    const QStringList was = linesOf(fileName, before), now = linesOf(fileName, after);
+    if (was.isEmpty() || now.isEmpty())
+        return {};
+    // Another list written under the name is not a save of this one; a file of another kind
+    // (a template, a task file) is no list.
+    const QString kind = kindOf(now[0]); // the writer's
+    if (kind.isEmpty() || kindOf(was[0]).isEmpty() || valuesOf(was[0]).mid(0, 6) != valuesOf(now[0]).mid(0, 6))
+        return {};
+    QHash<QString, QString> read; // key -> line as read
+    QSet<QString> twice;
+    for (int i = 1; i < was.size(); ++i) {
+        const QString k = keyOf(was[i], i);
+        if (read.contains(k))
+            twice.insert(k);
+        read.insert(k, was[i]);
+    }
+    QSet<QString> written;
+    for (int i = 1; i < now.size(); ++i)
+        written.insert(keyOf(now[i], i));
+    const QString n = QFileInfo(fileName).fileName();
+    QStringList out;
+    for (int i = 0; i < now.size(); ++i) {
+        const QString k = i == 0 ? QString() : keyOf(now[i], i);
+        if (i > 0 && (!read.contains(k) || twice.contains(k)))
+            continue;
+        const QString& a = i == 0 ? was[0] : read[k];
+        const QString& b = now[i];
+        if (a == b)
+            continue;
+        const QStringList fa = a.split(u';'), fb = b.split(u';');
+        const QString where = QStringLiteral("%1 (%2) line %3").arg(n, kind).arg(i + 1);
+        bool lost = false;
+        for (qsizetype c = fb.size(); c < fa.size(); ++c)
+            if (!fa[c].trimmed().isEmpty()) {
+                out << QStringLiteral("%1: field %2 (\"%3\") cut, written with %4 fields for %5")
+                           .arg(where).arg(c + 1).arg(cut(fa[c].trimmed())).arg(fb.size()).arg(fa.size());
+                lost = true;
+                break;
+            }
+        if (lost || valuesOf(a) != valuesOf(b))
+            continue;
+        if (fa.size() != fb.size())
+            out << QStringLiteral("%1: its values as read, written with %2 fields for %3")
+                       .arg(where).arg(fb.size()).arg(fa.size());
+        else
+            out << QStringLiteral("%1: its values as read, written \"%2\" for \"%3\"")
+                       .arg(where, cut(b), cut(a));
+    }
+    // A student of a course list whose name lost its addition.
+    for (auto it = read.cbegin(); kind == QLatin1String("course list") && it != read.cend(); ++it) {
+        const qsizetype open = it.key().indexOf(u'(');
+        if (open <= 0 || written.contains(it.key()))
+            continue;
+        const QString bare = it.key().left(open).trimmed();
+        if (written.contains(bare))
+            out << QStringLiteral("%1 (%2): the name \"%3\" written \"%4\"").arg(n, kind, cut(it.key()), bare);
+    }
+    return out;
+}
+
 void Files::take()
 {
     const bool first = m_bytes.isEmpty() && m_outside.isEmpty();
@@ -197,6 +316,7 @@ void Files::take()
 QStringList Files::check()
 {
     QStringList out;
+    m_rewrites.clear();
     const QHash<QString, QByteArray> before = m_bytes;
     take();
     for (auto it = m_bytes.cbegin(); it != m_bytes.cend(); ++it) {
@@ -206,6 +326,8 @@ QStringList Files::check()
         const QString suffix = QFileInfo(it.key()).suffix().toLower();
         if (suffix != QLatin1String("txt") && suffix != QLatin1String("bin"))
             continue;
+        if (old != before.cend())
+            m_rewrites << rewritesOf(it.key(), old.value(), it.value());
         QStringList found = faultsOf(it.key(), it.value(),
             old == before.cend() ? QByteArray() : old.value(), m_outside);
         // A value any list held before the step was read from a file and carried over (a list

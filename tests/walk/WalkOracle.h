@@ -20,17 +20,27 @@ public:
     void take();
     // The faults in the files that changed since the last take() or check(); takes them.
     QStringList check();
+    // What the last check() found the files that changed rewritten as (rewritesOf).
+    const QStringList& rewrites() const { return m_rewrites; }
 
 private:
     QString m_folder;
     QHash<QString, QByteArray> m_bytes; // file -> its bytes when last seen
     QSet<QString> m_outside;            // field values of the lists the walk started with
+    QStringList m_rewrites;
 };
 
 // The faults of one list file's bytes (name decides the kind of list); before: its bytes
 // before the step ("" for a new file).
 QStringList faultsOf(const QString& fileName, const QByteArray& bytes, const QByteArray& before,
     const QSet<QString>& outside = {});
+
+// What a save over a list of the same course wrote other than it read, though the step could
+// not have typed it: a line whose values are as read but whose bytes are not (other trailing
+// fields, padding), a value cut off the end of a line, a course list's student written without
+// the addition to his name ("Berg, Ann (Gast)" as "Berg, Ann"). Line ends aside. None for a new
+// file, another course's list or a file that is no list. Each names the list's kind as written.
+QStringList rewritesOf(const QString& fileName, const QByteArray& before, const QByteArray& after);
 
 } // namespace WalkOracle
 

@@ -107,3 +107,51 @@ TEST_F(WalkOracleTest, AValueCarriedOverFromAnEncipheredListIsNoFault)
     writeFile("Listen/b.bin", enciphered({ studentWith("Berg, Ben", "12082025") }));
     EXPECT_EQ(files.check(), QStringList());
 }
+
+// A save over the same course's list: what it wrote other than it read though no value of the
+// line changed, a value it cut, a name's addition it dropped. A typed value, another list
+// under the name or another line end is none of them.
+TEST_F(WalkOracleTest, ASaveThatRewritesWhatItDidNotChangeIsSeen)
+{
+    const QString header = QString::fromLatin1(kHeader);
+    const auto list = [&](const QStringList& students) {
+        return (header + u'\n' + students.join(u'\n') + u'\n').toUtf8();
+    };
+    QStringList thirty = { studentWith("Adam, Eva", "2"), studentWith("Berg, Ann (Gast)", "") };
+    QStringList twentyEight = thirty;
+    for (QString& l : twentyEight)
+        l.chop(2);
+    QStringList padded = thirty;
+    padded[0].replace(";2;", ";2 ;");
+    QStringList typed = thirty;
+    typed[0].replace(";2;", ";3;");
+    QStringList cutOff = thirty;
+    cutOff[1] = studentWith("Berg, Ann (Gast)", "") + ";Notiz";
+    QStringList bare = thirty;
+    bare[1].replace("Berg, Ann (Gast)", "Berg, Ann");
+    const struct {
+        const char* what;
+        QByteArray before, after;
+        QStringList found;
+    } cases[] = {
+        { "another field count", list(thirty), list(twentyEight),
+            { "L.txt (course list) line 2: its values as read, written with 28 fields for 30",
+                "L.txt (course list) line 3: its values as read, written with 28 fields for 30" } },
+        { "padding dropped", list(padded), list(thirty),
+            { "L.txt (course list) line 2: its values as read, written \"" + thirty[0] + "\" for \"" + padded[0] + "\"" } },
+        { "a value cut", list(cutOff), list(thirty),
+            { "L.txt (course list) line 3: field 31 (\"Notiz\") cut, written with 30 fields for 31" } },
+        { "an addition dropped", list(thirty), list(bare),
+            { "L.txt (course list): the name \"Berg, Ann (Gast)\" written \"Berg, Ann\"" } },
+        { "a typed value", list(thirty), list(typed), {} },
+        { "another line end", list(thirty), QByteArray(list(thirty)).replace("\n", "\r\n"), {} },
+        { "another course", list(thirty), QByteArray(list(twentyEight)).replace("Deutsch 1", "Englisch 2"), {} },
+        { "another kind of file", "Titel\n40;;;;;;;;;;;;2;\n", "Titel\n40\n", {} },
+        { "a half-year list's written marker", "Gy;082;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl;;;;;;;;;;;;\n",
+            "Gy;082;K;Mathematik 1;Herr Xy;N\nKA 1;mdl;;;;;;;;;;;;\n", {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WalkOracle::rewritesOf("L.txt", c.before, c.after), c.found);
+    }
+}
