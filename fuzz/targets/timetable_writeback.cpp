@@ -30,6 +30,14 @@ void sameButField9(const QString& before, const QString& after, const QString& p
         fuzz::check(i == 8 ? b[i] == plan : a[i] == b[i], "a header field other than 9 changed");
 }
 
+// The list read as the window reads it, then the timetable written into it.
+TimetableFile::Result readAndWrite(const QString& file, const QString& plan)
+{
+    TimetableFile::Liste l;
+    const TimetableFile::Result r = TimetableFile::lies(file, l);
+    return r == TimetableFile::Result::Written ? TimetableFile::write(file, plan, l.datei.stamp) : r;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -43,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!enciphered) {
         const QString file = fuzz::file(QStringLiteral("Kurs.txt"));
         fuzz::writeFile(file, content);
-        const auto r = TimetableFile::write(file, plan);
+        const auto r = readAndWrite(file, plan);
         fuzz::noUnexpectedError();
         const QByteArray after = fuzz::readFile(file);
         if (r != TimetableFile::Result::Written) {
@@ -73,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool ok = false;
     const QString before = globalsModule::Entschluesseln(file, &ok);
     fuzz::check(ok, "an enciphered list does not decipher");
-    const auto r = TimetableFile::write(file, plan);
+    const auto r = readAndWrite(file, plan);
     fuzz::noUnexpectedError();
     const QString after = globalsModule::Entschluesseln(file, &ok);
     fuzz::check(ok, "the written list does not decipher");

@@ -200,9 +200,8 @@ void FehlzeitenDrucken::Mitteilungen(PageSurface& g)
     const QString zusatz = Drucken::Zusatztext;
     const QString today = Clock::dateText(Clock::today());
     const FehlzeitenReport::ReportCourse c = course();
-    // Every letter names the lessons of the period as the blank form counts them.
-    const int lessons = FehlzeitenReport::lessonTotal(gm::TermineDB, c, KalenderDat::vonTag,
-                                                      KalenderDat::bisTag, gm::Jahr, gm::frueher);
+    // Every letter names the lessons of the course's half-year, whatever the period.
+    const int lessons = FehlzeitenReport::halfYearLessons(gm::TermineDB, c, gm::Jahr, gm::frueher);
     int letters = 0;
     for (int r = 0; r < ui.SchList->RowCount(); ++r) {
         if (!ui.SchList->selectionModel()->isRowSelected(r, QModelIndex()))
@@ -247,6 +246,12 @@ bool FehlzeitenDrucken::periodValid(const QString& message)
         }
         if (f->text() != *d)
             f->setText(*d);
+    }
+    // A period typed the wrong way round runs from the earlier day to the later one.
+    if (KalenderDat::readDate(ui.Datum21->text()) < KalenderDat::readDate(ui.Datum11->text())) {
+        const QString first = ui.Datum21->text();
+        ui.Datum21->setText(ui.Datum11->text());
+        ui.Datum11->setText(first);
     }
     KalenderDat::vonTag = ui.Datum11->text();
     KalenderDat::bisTag = ui.Datum21->text();

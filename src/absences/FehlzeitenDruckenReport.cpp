@@ -380,6 +380,12 @@ int lessonTotal(Database& db, const ReportCourse& c, const QString& von, const Q
     return lessonTotal(ld);
 }
 
+int halfYearLessons(Database& db, const ReportCourse& c, int jahr, int frueher)
+{
+    return lessonTotal(db, c, halfYearStart(c, jahr),
+                       LessonPages::halfYearEnd(c.tableSem(), c.kurs.Schulform, jahr), jahr, frueher);
+}
+
 // ---- the blank form -----------------------------------------------------------------------------
 
 int formRowsPerPage(int pageHeight)

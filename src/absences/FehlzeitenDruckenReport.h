@@ -41,7 +41,7 @@ void Titel(PageSurface& g, const ReportCourse& c, const QString& name, int& line
 // The bottom rule and the column separators of a page of a letter.
 void Endlinien(PageSurface& g, int line, int lineStep, int top, int tableTop, int subColumnTop);
 // One student's letter for the period [von, bis] (date texts), on as many pages as it needs;
-// lessons is the course's lesson total of the period (lessonTotal).
+// lessons is the course's lesson total of its half-year (halfYearLessons).
 void DruckeReport(PageSurface& g, Database& db, const ReportCourse& c, int pageHeight,
                   const QString& name, const QString& zusatz, const QString& von,
                   const QString& bis, const QString& today, int lessons);
@@ -64,6 +64,8 @@ int lessonTotal(const LessonDates& ld);
 // its weekly-hours field (header field 17).
 int lessonTotal(Database& db, const ReportCourse& c, const QString& von, const QString& bis,
                 int jahr, int frueher);
+// The course's lessons of its whole half-year, counted so.
+int halfYearLessons(Database& db, const ReportCourse& c, int jahr, int frueher);
 
 // Columns of one sheet of the blank form, and the number of student rows that fit a page.
 constexpr int FormColumns = 19;

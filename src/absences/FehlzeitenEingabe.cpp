@@ -434,15 +434,64 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
                                                   : QFileInfo(gm::pfad).absolutePath();
         const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie die Kursliste"), folder,
                                                FileTypes::Text().filter());
-        if (!file.isEmpty() && timetableMayGo(file))
-            writeTimetable(file, plan);
+        TimetableFile::Liste list;
+        if (!file.isEmpty() && timetableReadable(file, list) && timetableMayGo(file, list, plan))
+            writeTimetable(file, plan, list.datei.stamp);
     }
     Kurseintrag();
     StundenSum = 0;
     SummeStundenplus();
 }
 
-void FehlzeitenEingabe::writeTimetable(const QString& file, const QString& plan)
+namespace {
+
+// What the write or the read says of a result other than Written; false for those.
+bool timetableResultOk(TimetableFile::Result r, const QString& file, const QString& why = {},
+                       const QString& detail = {})
+{
+    const QString name = QFileInfo(file).fileName();
+    const QString notWritten = QStringLiteral("Der Stundenplan wurde nicht eingetragen.");
+    switch (r) {
+    case TimetableFile::Result::Written:
+        return true;
+    case TimetableFile::Result::Unreadable:
+        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(name));
+        break;
+    case TimetableFile::Result::NotText:
+        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" ist keine UTF-8-Textdatei.").arg(name),
+                        notWritten);
+        break;
+    case TimetableFile::Result::Refused:
+    case TimetableFile::Result::NoCourseList:
+        Dialogs::msgBox(why, detail + u'\n' + notWritten);
+        break;
+    case TimetableFile::Result::HeaderTooShort:
+        Dialogs::msgBox(QStringLiteral("Die Kopfzeile der Kursliste \"%1\" hat weniger als "
+                                       "neun Felder.")
+                            .arg(name),
+                        notWritten);
+        break;
+    case TimetableFile::Result::Changed:
+        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" wurde eben geändert.").arg(name),
+                        notWritten + QStringLiteral(" Bitte noch einmal speichern."));
+        break;
+    case TimetableFile::Result::WriteFailed:
+        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(name),
+                        why);
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
+bool FehlzeitenEingabe::timetableReadable(const QString& file, TimetableFile::Liste& list)
+{
+    return timetableResultOk(TimetableFile::lies(file, list), file, list.datei.meldung,
+                             list.datei.erklaerung);
+}
+
+void FehlzeitenEingabe::writeTimetable(const QString& file, const QString& plan, const FileStamp& read)
 {
     // The program-wide course is what the file holds while its stamp matches the file; the
     // write then changes only its timetable. Otherwise it keeps its stamp, and the next save
@@ -451,30 +500,8 @@ void FehlzeitenEingabe::writeTimetable(const QString& file, const QString& plan)
     const bool wideIsFile = wide.isFile(file) && wide.unchanged();
     const bool ownIsFile = m_shown.gelesen.isFile(file) && m_shown.gelesen.unchanged();
     QString why;
-    const QString name = QFileInfo(file).fileName();
-    switch (TimetableFile::write(file, plan, &why)) {
-    case TimetableFile::Result::Written:
-        break;
-    case TimetableFile::Result::Unreadable:
-        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(name));
+    if (!timetableResultOk(TimetableFile::write(file, plan, read, &why), file, why))
         return;
-    case TimetableFile::Result::NotText:
-        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" ist keine UTF-8-Textdatei.").arg(name),
-                        QStringLiteral("Der Stundenplan wurde nicht eingetragen."));
-        return;
-    case TimetableFile::Result::Refused:
-        return; // the deciphering said why
-    case TimetableFile::Result::HeaderTooShort:
-        Dialogs::msgBox(QStringLiteral("Die Kopfzeile der Kursliste \"%1\" hat weniger als "
-                                       "neun Felder.")
-                            .arg(name),
-                        QStringLiteral("Der Stundenplan wurde nicht eingetragen."));
-        return;
-    case TimetableFile::Result::WriteFailed:
-        Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.").arg(name),
-                        why);
-        return;
-    }
     const FileStamp written = FileStamp::of(file);
     if (wideIsFile) {
         // The program-wide course becomes the file as it reads back now (its header line too).
@@ -492,19 +519,25 @@ void FehlzeitenEingabe::writeTimetable(const QString& file, const QString& plan)
     }
 }
 
-bool FehlzeitenEingabe::timetableMayGo(const QString& file)
+bool FehlzeitenEingabe::timetableMayGo(const QString& file, const TimetableFile::Liste& list,
+                                       const QString& plan)
 {
-    // Only the timetable field is written, the rest of the file stays as it is now: only a
-    // timetable changed since the window read its list is at stake. Another list is written
-    // as the teacher chose it.
-    if (!m_shown.gelesen.isFile(file))
+    // Only the timetable field is written, the rest of the file stays as it is now: only the
+    // timetable the file holds is at stake.
+    const QString now = list.stuPlan;
+    if (now.isEmpty() || now == plan.trimmed())
         return true;
-    QString now;
-    if (TimetableFile::current(file, &now) != TimetableFile::Result::Written)
-        return true; // the write says why it cannot
-    if (now.trimmed() == m_planRead.trimmed() || now.trimmed() == kurs().StuPlan.trimmed())
-        return true;
-    return SaveCheck::mayWrite(file, m_shown.gelesen, SaveCheck::Target::Chosen);
+    if (m_shown.gelesen.isFile(file)) {
+        // The list the window read: asked only when its timetable changed since.
+        if (now == m_planRead.trimmed() || now == kurs().StuPlan.trimmed())
+            return true;
+        return SaveCheck::mayWrite(file, m_shown.gelesen, SaveCheck::Target::Chosen);
+    }
+    // Another list: the question of every save over a list the window did not read, naming
+    // the timetable that goes.
+    const QString header = list.datei.zeilen.value(0);
+    return CourseList::mayReplaceForeign(file, TimetableFile::withTimetable(header, plan),
+                                         list.datei.zeilen.mid(1));
 }
 
 // ---- timetable ------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // twelve days a page, with absent hours, unexcused hours and lateness per day, stored in table
 // SchFehlz of the absence database, and each student's half-year totals.
 #include "absences/AbsenceRecords.h"
+#include "absences/TimetableFile.h"
 #include "controls/SelectCellLB.h"
 #include "core/ShownCourse.h"
 #include "platform/SingleInstance.h"
@@ -155,8 +156,9 @@ private:
     QHash<const QLineEdit*, QString> m_hoursGood;
     // The timetable goes into file: false when its field changed on disk since the window read
     // it and the teacher keeps it.
-    bool timetableMayGo(const QString& file);
-    void writeTimetable(const QString& file, const QString& plan);
+    bool timetableReadable(const QString& file, TimetableFile::Liste& list); // said why not
+    bool timetableMayGo(const QString& file, const TimetableFile::Liste& list, const QString& plan);
+    void writeTimetable(const QString& file, const QString& plan, const FileStamp& read);
     QString m_planRead; // the timetable field of the window's list as read or last written
     bool m_saved = true;
     std::array<bool, 12> m_lessonDay{};

@@ -33,33 +33,26 @@ bool replaceHeader(QString& text, const QString& stuPlan)
     return true;
 }
 
-// The list's text (deciphered, or the plain file's without its byte-order mark); asStored: the
-// plain file's characters as they are, to be written back.
-Result readList(const QString& file, QString& text, bool& hasBom, bool asStored)
+// The list's text (deciphered, or the plain file's characters as they are, without a
+// byte-order mark), when the file is still the bytes `gelesen` was taken of.
+Result readList(const QString& file, const FileStamp& gelesen, QString& text, bool& hasBom)
 {
     hasBom = false;
-    if (file.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive)) {
-        bool ok = false;
-        try {
-            text = globalsModule::Entschluesseln(file, &ok);
-        } catch (const std::exception&) {
-            return Result::Unreadable;
-        }
-        return ok ? Result::Written : Result::Refused; // Entschluesseln said why
-    }
     bool read = false;
     const QByteArray bytes = FileIO::readBytes(file, &read);
     if (!read)
         return Result::Unreadable;
-    hasBom = bytes.startsWith("\xef\xbb\xbf");
-    const Encodings::ListText t = Encodings::decodeList(bytes);
-    // Only a UTF-8 list is written back byte for byte apart from the field.
-    if (t.kind != Encodings::ListText::Kind::Utf8)
-        return Result::NotText;
-    if (!asStored) {
-        text = t.text;
-        return Result::Written;
+    if (!(FileStamp::ofBytes(file, bytes) == gelesen))
+        return Result::Changed;
+    if (file.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        text = globalsModule::EntschluesselnBytes(bytes, &ok);
+        return ok ? Result::Written : Result::Refused;
     }
+    hasBom = bytes.startsWith("\xef\xbb\xbf");
+    // Only a UTF-8 list is written back byte for byte apart from the field.
+    if (Encodings::decodeList(bytes).kind != Encodings::ListText::Kind::Utf8)
+        return Result::NotText;
     // the bytes themselves, not the rule's text: it shows control characters as "?" and drops
     // every leading byte-order mark
     QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
@@ -67,29 +60,46 @@ Result readList(const QString& file, QString& text, bool& hasBom, bool asStored)
     return Result::Written;
 }
 
+// A written Abitur list ("sAbi" in field 11) or an exam list ("Pr" in field 6): its field 9
+// is no timetable.
+bool andereListe(const QString& header)
+{
+    const QStringList f = header.split(u';');
+    return f.value(10).trimmed().compare(QLatin1String("sAbi"), Qt::CaseInsensitive) == 0
+        || f.value(5).trimmed().compare(QLatin1String("Pr"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
-Result current(const QString& file, QString* stuPlan)
+Result lies(const QString& file, Liste& l)
 {
-    QString text;
-    bool hasBom = false;
-    const Result r = readList(file, text, hasBom, false);
-    if (r != Result::Written)
-        return r;
-    const qsizetype end = KeptList::firstBreak(text);
-    const QStringList f = (end < 0 ? text : text.left(end)).split(u';');
-    if (f.size() < 9)
+    l = {};
+    l.datei = CourseList::leseDatei(file, QStringLiteral("UTF-8"), Kurs());
+    const CourseList::Datei& d = l.datei;
+    if (d.nichtLesbar)
+        return Result::Unreadable;
+    if (!d.gelesen)
+        return d.verschluesselt && d.refusal == CourseList::Refusal::None ? Result::Refused
+                                                                          : Result::NoCourseList;
+    const QString header = d.zeilen.value(0);
+    if (andereListe(header)) {
+        l.datei.meldung = CourseList::refusalText(CourseList::Refusal::NoList, false);
+        l.datei.erklaerung = QStringLiteral("Die Datei ist eine Prüfungsliste oder eine Liste des "
+                                            "schriftlichen Abiturs.");
+        return Result::NoCourseList;
+    }
+    const QStringList f = header.split(u';');
+    if (f.size() < 9 || header.trimmed().isEmpty())
         return Result::HeaderTooShort;
-    if (stuPlan)
-        *stuPlan = f[8];
+    l.stuPlan = f[8].trimmed();
     return Result::Written;
 }
 
-Result write(const QString& file, const QString& stuPlan, QString* message)
+Result write(const QString& file, const QString& stuPlan, const FileStamp& gelesen, QString* message)
 {
     QString text;
     bool hasBom = false;
-    const Result read = readList(file, text, hasBom, true);
+    const Result read = readList(file, gelesen, text, hasBom);
     if (read != Result::Written)
         return read;
     if (!replaceHeader(text, stuPlan))

@@ -1,17 +1,31 @@
 #pragma once
 // Writes a timetable text into field 9 of a course list file's header line, plain or
-// enciphered (".bin"); every other byte of the list stays as it was.
+// enciphered (".bin"); every other byte of the list stays as it was. The list is read by the
+// one course-list reader; the write changes the one field of the bytes that reader read.
+#include "core/CourseListFile.h"
+
 #include <QString>
 
 namespace TimetableFile {
 
-enum class Result { Written, Unreadable, NotText, Refused, HeaderTooShort, WriteFailed };
+enum class Result { Written, Unreadable, NotText, Refused, NoCourseList, HeaderTooShort, Changed, WriteFailed };
 
-// The timetable field the file's header holds now (Written when it was read). A plain list is
-// read by the list-text rule; one that is not UTF-8 is NotText, since it is written back as read.
-Result current(const QString& file, QString* stuPlan);
-// message: the system's text of a failed write.
-Result write(const QString& file, const QString& stuPlan, QString* message = nullptr);
+// A course list as the write takes it.
+struct Liste {
+    CourseList::Datei datei; // as the course-list reader gave it
+    QString stuPlan;         // field 9 of its header line, trimmed
+};
+
+// Reads file through CourseList::leseDatei: Written for a course list whose header holds a
+// timetable field; Refused for a ".bin" that does not decipher and NoCourseList for any other
+// file that is no course list (the reader's message and explanation in l.datei), a written
+// Abitur or exam list included.
+Result lies(const QString& file, Liste& l);
+// Writes stuPlan into field 9 of the file read as `gelesen`; Changed when the file is no
+// longer those bytes. A plain list that is not UTF-8 is NotText, since it is written back as
+// read. message: the system's text of a failed write.
+Result write(const QString& file, const QString& stuPlan, const FileStamp& gelesen,
+             QString* message = nullptr);
 // The header with field 9 replaced; "" when it has fewer than nine fields.
 QString withTimetable(const QString& header, const QString& stuPlan);
 

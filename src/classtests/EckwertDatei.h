@@ -22,4 +22,24 @@ bool lesen(const QByteArray& data, QStringList& corners, QString* note = nullptr
 // "Bewertungseckpunkte ", the six corners); "" when the first line does not begin so.
 QString gelesenerText(const QByteArray& data, const QString& lineEnd);
 
+// The corner values as a file held them and as the window completed them after reading: a
+// save of the values still as completed writes those read, so that their line stays as read.
+class Vervollstaendigt
+{
+public:
+    void gelesen(const QStringList& read, const QStringList& shown)
+    {
+        m_read = read;
+        m_shown = shown;
+    }
+    const QStringList& gelesene() const { return m_read; }
+    QStringList zuSchreiben(const QStringList& shown) const
+    {
+        return !m_shown.isEmpty() && shown == m_shown ? m_read : shown;
+    }
+
+private:
+    QStringList m_read, m_shown;
+};
+
 } // namespace EckwertDatei

@@ -10,6 +10,7 @@
 // box (NoteArbeitEckwerte), the printouts (NoteArbeitDruck), the import of assessment texts
 // (NoteArbeitBewertung) and the list kept as read (KeptList); the assessment window is
 // Bewertung (Bewertung, BewertungForm, Bewertungstext).
+#include "classtests/EckwertDatei.h"
 #include "core/KeptList.h"
 #include "core/ShownCourse.h"
 #include "controls/GradeGrid.h"
@@ -223,6 +224,9 @@ private:
     KeptList::AsRead m_liste;
     // The corner-value file read or written last, kept as read.
     KeptList::AsRead m_eckwerte;
+    // The corner values of the test list and of the corner-value file, as read and as completed.
+    EckwertDatei::Vervollstaendigt m_eckenListe, m_eckenDatei;
+    QStringList eckwerte() const; // the six corner fields as they show
     // The file this window saved last (test list or corner values), "" until one: the
     // corner-value dialogs start there.
     QString m_zuletzt;

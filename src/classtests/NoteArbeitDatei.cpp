@@ -77,8 +77,8 @@ bool NoteArbeit::Sichern()
         c.taskNames << ui.S[i]->text();
         c.taskValues << ui.pz[i]->text();
     }
-    for (int i = 0; i < NoteArbeitUi::Corners; ++i)
-        c.corners << ui.E[i]->text();
+    const QStringList shownCorners = eckwerte();
+    c.corners = m_eckenListe.zuSchreiben(shownCorners);
     const Grid* t = ui.ListBox1;
     // The rows one after another, in table order.
     for (int r = 0; r < t->RowCount(); ++r) {
@@ -124,6 +124,7 @@ bool NoteArbeit::Sichern()
         return false;
     }
     m_liste.geschrieben(target, bytes, form);
+    m_eckenListe.gelesen(c.corners, shownCorners);
     m_saved = true;
     return true;
 }
@@ -260,6 +261,7 @@ bool NoteArbeit::Datenlesen(const QString& file)
         UmschaltPunkte();
     else if (ui.RadioProzent->isChecked())
         UmschaltProzent();
+    m_eckenListe.gelesen(c.corners, eckwerte());
 
     QVector<QStringList> cells;
     QVector<int> tags;

@@ -22,11 +22,19 @@ namespace gm = globalsModule;
 
 using ListFile::lineEnd;
 
-void NoteArbeit::BewSpeichern_Action()
+QStringList NoteArbeit::eckwerte() const
 {
     QStringList corners;
-    for (QLineEdit* e : ui.E)
+    for (const QLineEdit* e : ui.E)
         corners << e->text();
+    return corners;
+}
+
+void NoteArbeit::BewSpeichern_Action()
+{
+    const QStringList shown = eckwerte();
+    // Values as completed after the file was read are written as the file held them.
+    const QStringList corners = m_eckenDatei.zuSchreiben(shown);
     const QString form = EckwertDatei::text(ui.lehrername->text(), corners, QStringLiteral("\n"));
 
     // The file saved last (else the course's list) proposes the name.
@@ -65,6 +73,7 @@ void NoteArbeit::BewSpeichern_Action()
         return;
     }
     m_eckwerte.geschrieben(fi.absoluteFilePath(), bytes, form);
+    m_eckenDatei.gelesen(corners, shown);
 }
 
 void NoteArbeit::BewLaden_Action()
@@ -83,6 +92,7 @@ void NoteArbeit::BewLaden_Action()
         return;
     ui.RadioPunkte->setChecked(true);
     CheckPruef();
+    m_eckenDatei.gelesen(m_eckenDatei.gelesene(), eckwerte()); // as completed
     m_saved = false;
 }
 
@@ -109,6 +119,7 @@ bool NoteArbeit::eckwerteLaden(const QString& file)
         EckwertDatei::gelesenerText(data, QStringLiteral("\n")), {}, true);
     for (int k = 0; k < NoteArbeitUi::Corners; ++k)
         ui.E[k]->setText(corners.value(k));
+    m_eckenDatei.gelesen(corners, eckwerte());
     return true;
 }
 

@@ -224,14 +224,50 @@ void KompBogen::levelHeadings(PageSurface& g, int y0, bool atStart)
             const int e = c == 1 ? -3 : (c == anz ? 2 : 0);
             const int x = int(RaLi() + 371 + (c - 1) * colw + 18 + e);
             Logo(g, y0 + 17, x, s, colw);
-        } else if (s.contains(u' ')) {
-            const int p = s.indexOf(u' ');
-            Drucken::CntrPrinting1(g, l, r, y0 + 10, s.left(p));
-            Drucken::CntrPrinting1(g, l, r, y0 + 17, s.mid(p + 1));
         } else {
-            Drucken::CntrPrinting1(g, l, r, y0 + 17, s);
+            headingInColumn(g, s, l, r, y0);
         }
     }
+}
+
+void KompBogen::headingInColumn(PageSurface& g, const QString& s, int l, int r, int y0)
+{
+    // One line, or two split at the first blank; at a smaller size from 7 points down until
+    // each line fits between the column lines, a word too long even then broken over the two
+    // lines, and a line still too long squeezed into the column.
+    QStringList lines;
+    const int p = s.indexOf(u' ');
+    if (p >= 0)
+        lines << s.left(p) << s.mid(p + 1);
+    else
+        lines << s;
+    const double room = std::max(1, r - l - 2);
+    const auto widest = [&] {
+        double w = 0;
+        for (const QString& t : lines)
+            w = std::max(w, g.StringWidth(t) / Drucken::factor);
+        return w;
+    };
+    constexpr double smallest = 4.5;
+    double points = 7;
+    while (widest() > room && points > smallest) {
+        points -= 0.5;
+        size(g, points);
+    }
+    if (lines.size() == 1 && widest() > room && s.size() > 1) {
+        const qsizetype half = (s.size() + 1) / 2;
+        lines = QStringList { s.left(half) + u'-', s.mid(half) };
+    }
+    const auto draw = [&](const QString& t, int y) {
+        if (g.StringWidth(t) / Drucken::factor > room)
+            Drucken::drawstring2(g, t, l + 1, y, int(room), true);
+        else
+            Drucken::CntrPrinting1(g, l, r, y, t);
+    };
+    if (lines.size() == 2)
+        draw(lines[0], y0 + 10);
+    draw(lines.last(), y0 + 17);
+    size(g, 7);
 }
 
 void KompBogen::closeFrame(PageSurface& g, int y0, int n, int h, int y1, int sepStart)

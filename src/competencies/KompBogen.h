@@ -64,6 +64,8 @@ private:
     // The "X" in level column `level` at baseline y.
     void cross(PageSurface& g, int level, int y);
     void levelHeadings(PageSurface& g, int y0, bool atStart);
+    // A text heading of the level column between l and r, fitted within it.
+    void headingInColumn(PageSurface& g, const QString& s, int l, int r, int y0);
     void closeFrame(PageSurface& g, int y0, int n, int h, int y1, int sepStart);
     void neueSeite(PageSurface& g);
     void size(PageSurface& g, double points);

@@ -612,8 +612,10 @@ void Kompetenzen::KompetenzSchLesen(const QString& n1)
     QString text;
     const FileStamp read = FileStamp::of(path);
     if (!readCompetencyFile(path,
-            QStringLiteral("Die Kompetenzen des Schülers konnten nicht gelesen werden."), text))
+            QStringLiteral("Die Kompetenzen des Schülers konnten nicht gelesen werden."), text)) {
+        m_gelesen = FileStamp(); // not read: a save over it asks first
         return;
+    }
     m_gelesen = read;
     const Stufen::Stand s = Stufen::parse(text);
     m_zusatztext = s.zusatztext;

@@ -21,6 +21,7 @@ public:
     bool isFile(const QString& path) const;
     // The file is still what was read: same bytes, or still missing.
     bool unchanged() const;
+    bool operator==(const FileStamp&) const = default; // same file, same bytes
 
 private:
     QString m_path;

@@ -99,6 +99,23 @@ bool Druckeinstellung::BemerkungenSpeichern()
                         folder);
         return false;
     }
+    // A snippet file that cannot be read is not written over with the palette's snippets.
+    const QString file = snippetFile();
+    if (QFileInfo(file).isFile()) {
+        bool read = false;
+        const Encodings::ListText held = FileIO::readListText(file, &read);
+        if (!read || held.refused()) {
+            Dialogs::msgBox(QStringLiteral("Die Zusatztexte wurden nicht gespeichert."),
+                            QStringLiteral("Die Datei \"%1\" lässt sich nicht lesen%2 und bleibt, "
+                                           "wie sie ist. Bitte als UTF-8-Text speichern oder "
+                                           "umbenennen.")
+                                .arg(QDir::toNativeSeparators(file),
+                                     read ? QStringLiteral(" (") + held.message(QFileInfo(file).fileName())
+                                                + u')'
+                                          : QString()));
+            return false;
+        }
+    }
     QString out;
     for (int r = 0; r < BemAnz && r < bemerku.size(); ++r) {
         if (bemerku[r].text.trimmed().isEmpty())
@@ -106,7 +123,7 @@ bool Druckeinstellung::BemerkungenSpeichern()
         out += QLatin1Char('(') + bemerku[r].keyword + QLatin1Char(')') + bemerku[r].text
              + QLatin1Char('\n');
     }
-    const FileIO::WriteResult res = FileIO::writeText(snippetFile(), out);
+    const FileIO::WriteResult res = FileIO::writeText(file, out);
     if (!res) {
         Dialogs::msgBox(QStringLiteral("Die Zusatztexte konnten nicht gespeichert werden."),
                         res.message);

@@ -3,6 +3,7 @@
 #include "AbsTestEnv.h"
 
 #include "absences/FehlzeitenDrucken.h"
+#include "absences/LessonPages.h"
 #include "core/ShownCourse.h"
 #include "controls/AutoButton.h"
 #include "controls/ToggleSwitch.h"
@@ -544,8 +545,8 @@ TEST_F(ReportTest, ACourseLoadedLaterGivesThePeriodAndABadPeriodIsTold)
     Drucken::Texteigenschaft(g);
     w->Mitteilungen(g);
     EXPECT_TRUE(g.texts().contains("K Mathematik 1"));
-    // The period's lessons (nine Mondays, eight Wednesdays of two), not header field 17.
-    EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 34"));
+    // The half-year's lessons (26 Mondays and 26 Wednesdays of two each), not header field 17.
+    EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 104"));
 
     // A period that is not two dates: said, and no blank preview.
     previewed = false;
@@ -561,28 +562,48 @@ TEST_F(ReportTest, ACourseLoadedLaterGivesThePeriodAndABadPeriodIsTold)
     EXPECT_FALSE(previewed);
 }
 
-// A course made in the course editor has its weekly hours in the timetable and header field 17
-// empty: the letters count the period's lessons as the blank form does.
-TEST_F(ReportTest, TheLettersCountTheLessonsOfThePeriodAsTheBlankFormDoes)
+namespace {
+
+// The form's total is the rightmost number it draws.
+QString formTotal(FehlzeitenDrucken* w)
+{
+    RecordingSurface f(842, 595);
+    Drucken::Texteigenschaft(f);
+    w->Formular(f);
+    QString total;
+    double right = -1;
+    for (const auto& o : f.ops) {
+        bool number = false;
+        o.text.toInt(&number);
+        if (o.kind == "text" && number && o.x > right) {
+            right = o.x;
+            total = o.text;
+        }
+    }
+    return total;
+}
+
+} // namespace
+
+// "Summe aller Unterrichtsstunden im Halbjahr" is the half-year's: the lessons the blank form
+// counts over the whole half-year (a course made in the course editor has its weekly hours in
+// the timetable and header field 17 empty), whatever the period of the letters.
+TEST_F(ReportTest, TheLettersCountTheLessonsOfTheHalfYearAsTheBlankFormDoesOverIt)
 {
     addRows({"1|1|F|Herbstferien|20.10.2025|31.10.2025"});
     absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F", "Berg, Anna|Deutsch|1|06.10.2025|2|F"});
-    // 01.09. to 30.11.2025 without the autumn holidays: eleven of each weekday.
     const struct {
         const char *what, *wostSum, *plan, *stufe;
         bool seki;
         int sem;
-        const char *head, *total;
-        bool asTheForm;
+        const char* head;
+        const char* period; // the period's lessons (01.09. to 30.11.2025), "" for field 17
     } cases[] = {
-        {"SEK I, field 17 empty", "", "Mo 1-2,Mi 3", "Klasse 8", true, 1, "Klasse 8, 1. Halbjahr",
-         "33", true},
+        {"SEK I, field 17 empty", "", "Mo 1-2,Mi 3", "Klasse 8", true, 1, "Klasse 8, 1. Halbjahr", "33"},
         {"SEK I, field 17 another number", "12", "Mo 1-2,Mi 3", "Klasse 8", true, 1,
-         "Klasse 8, 1. Halbjahr", "33", true},
-        {"upper school", "", "Di 1-4", "Studienstufe", false, 3, "Studienstufe, 3. Semester", "44",
-         true},
-        {"no timetable: field 17", "38", "", "Klasse 8", true, 1, "Klasse 8, 1. Halbjahr", "38",
-         false},
+         "Klasse 8, 1. Halbjahr", "33"},
+        {"upper school", "", "Di 1-4", "Studienstufe", false, 3, "Studienstufe, 3. Semester", "44"},
+        {"no timetable: field 17", "38", "", "Klasse 8", true, 1, "Klasse 8, 1. Halbjahr", ""},
     };
     for (const auto& k : cases) {
         loadCourse({"Berg, Anna"}, k.sem);
@@ -591,40 +612,64 @@ TEST_F(ReportTest, TheLettersCountTheLessonsOfThePeriodAsTheBlankFormDoes)
         gm::stufe = k.stufe;
         gm::SEKI = k.seki;
         auto* w = openWindow();
+        w->ui.BevelButton1->click();
+        // the blank form over the whole half-year, and over the period
+        w->ui.Datum11->setText("01.08.2025");
+        w->ui.Datum21->setText(LessonPages::halfYearEnd(k.sem, gm::Schulform, gm::Jahr));
+        const QString halfYear = *k.period ? formTotal(w) : QString("38");
         w->ui.Datum11->setText("01.09.2025");
         w->ui.Datum21->setText("30.11.2025");
-        w->ui.BevelButton1->click();
-        KalenderDat::vonTag = w->ui.Datum11->text();
-        KalenderDat::bisTag = w->ui.Datum21->text();
-        RecordingSurface f(842, 595);
-        Drucken::Texteigenschaft(f);
-        w->Formular(f);
-        // The form's total is the rightmost number it draws.
-        QString formTotal;
-        double right = -1;
-        for (const auto& o : f.ops) {
-            bool number = false;
-            o.text.toInt(&number);
-            if (o.kind == "text" && number && o.x > right) {
-                right = o.x;
-                formTotal = o.text;
-            }
+        if (*k.period) {
+            EXPECT_EQ(formTotal(w), k.period) << k.what;
+            EXPECT_GT(halfYear.toInt(), QString(k.period).toInt()) << k.what;
         }
-        if (k.asTheForm) {
-            EXPECT_EQ(formTotal, k.total) << k.what;
+        for (const char* bis : {"30.11.2025", "15.10.2025"}) {
+            KalenderDat::vonTag = "01.09.2025";
+            KalenderDat::bisTag = bis;
+            RecordingSurface g;
+            Drucken::Texteigenschaft(g);
+            w->Mitteilungen(g);
+            EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: " + halfYear))
+                << k.what << ": " << g.texts().join('|').toStdString();
+            EXPECT_TRUE(g.texts().contains(halfYear + " Unterrichtsstunden im Halbjahr")) << k.what;
+            EXPECT_TRUE(g.texts().contains(k.head)) << k.what;
         }
-        RecordingSurface g;
-        Drucken::Texteigenschaft(g);
-        w->Mitteilungen(g);
-        EXPECT_TRUE(g.texts().contains(QString("Summe aller Unterrichtsstunden im Halbjahr: ")
-                                       + k.total))
-            << k.what << ": " << g.texts().join('|').toStdString();
-        EXPECT_TRUE(g.texts().contains(QString(k.total) + " Unterrichtsstunden im Halbjahr"))
-            << k.what;
-        EXPECT_TRUE(g.texts().contains(k.head)) << k.what;
         delete w;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A period typed the wrong way round runs from the earlier day: the letters and the form
+// list what lies between.
+TEST_F(ReportTest, APeriodTypedTheWrongWayRoundIsOrdered)
+{
+    loadCourse({"Berg, Anna"});
+    absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F", "Berg, Anna|Deutsch|1|06.10.2025|2|F"});
+    auto* w = openWindow();
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    w->ui.BevelButton1->click();
+    PrintPreview::setShowHook([&](PrintPreview& p) { p.Ausgang11_Action(); });
+    for (int kind : {0, 1}) {
+        QTest::mouseClick(w->ui.dru[kind], Qt::LeftButton);
+        w->ui.Datum11->setText("30.11.2025");
+        w->ui.Datum21->setText("01.09.2025");
+        w->ui.AutoButton3->Action();
+        QApplication::processEvents();
+        EXPECT_EQ(w->ui.Datum11->text(), "01.09.2025");
+        EXPECT_EQ(w->ui.Datum21->text(), "30.11.2025");
+        EXPECT_EQ(KalenderDat::vonTag, "01.09.2025");
+        EXPECT_EQ(KalenderDat::bisTag, "30.11.2025");
+    }
+    RecordingSurface g;
+    Drucken::Texteigenschaft(g);
+    w->Mitteilungen(g);
+    EXPECT_TRUE(g.texts().contains("06.10.2025"));
+    EXPECT_TRUE(g.texts().contains("Zeitraum: 01.09.2025 - 30.11.2025"));
+    RecordingSurface f(842, 595);
+    Drucken::Texteigenschaft(f);
+    w->Formular(f);
+    EXPECT_TRUE(f.texts().contains(" Versäumnisse 01.09.2025 - 30.11.2025"));
+    EXPECT_TRUE(f.texts().contains("06.10.")); // a lesson day of the period heads a column
 }
 
 TEST_F(ReportTest, DatesArePrintedDayMonthYearUnderAnEnglishLocale)
@@ -672,8 +717,8 @@ TEST_F(ReportTest, TheLettersAndTheFormAreOfTheCourseTheWindowShows)
     EXPECT_TRUE(g.texts().contains("GK Deutsch"));
     EXPECT_TRUE(g.texts().contains("Frau Xylander"));
     EXPECT_TRUE(g.texts().contains("Klasse 9, 1. Halbjahr"));
-    // Mondays 2, Wednesdays 1 lesson from 01.08. to 06.10.2025: ten Mondays, nine Wednesdays.
-    EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 29"));
+    // Mondays 2, Wednesdays 1 lesson through the first half-year: 26 of each.
+    EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 78"));
     EXPECT_TRUE(g.texts().contains("02.10.2025"));
     RecordingSurface f(842, 595);
     Drucken::Texteigenschaft(f);

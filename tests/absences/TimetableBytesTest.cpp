@@ -20,7 +20,7 @@ TEST_F(AbsencesTest, TheWriteBackKeepsEveryOtherByteOfAUtf8List)
     };
     for (const auto& k : cases) {
         writeFile("Kurs.txt", k.before);
-        EXPECT_EQ(TimetableFile::write(path("Kurs.txt"), "Di 1-3"),
+        EXPECT_EQ(TimetableFile::write(path("Kurs.txt"), "Di 1-3", FileStamp::of(path("Kurs.txt"))),
                   TimetableFile::Result::Written)
             << k.what;
         EXPECT_EQ(readFile("Kurs.txt"), k.after) << k.what;

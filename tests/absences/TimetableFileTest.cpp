@@ -37,7 +37,7 @@ TEST_F(AbsencesTest, OnlyFieldNineOfAPlainListChanges)
     for (const char* end : {"\n", "\r\n"}) {
         const QString before = list(kHeader, end);
         writeFile("Kurs.txt", before.toUtf8());
-        ASSERT_EQ(TimetableFile::write(path("Kurs.txt"), "Di 1-3"), TimetableFile::Result::Written);
+        ASSERT_EQ(TimetableFile::write(path("Kurs.txt"), "Di 1-3", FileStamp::of(path("Kurs.txt"))), TimetableFile::Result::Written);
         QString expected = before;
         expected.replace("Mo 1/2,Do 1", "Di 1-3");
         EXPECT_EQ(QString::fromUtf8(readFile("Kurs.txt")), expected);
@@ -45,17 +45,17 @@ TEST_F(AbsencesTest, OnlyFieldNineOfAPlainListChanges)
     EXPECT_EQ(TimetableFile::withTimetable("a;b;c;d;e;f;g;h;", "Mo 1"), "a;b;c;d;e;f;g;h;Mo 1");
     EXPECT_EQ(TimetableFile::withTimetable("a;b;c;d;e;f;g;h", "Mo 1"), "");
     writeFile("Kurz.txt", "a;b;c\nName, V;10a\n");
-    EXPECT_EQ(TimetableFile::write(path("Kurz.txt"), "Mo 1"), TimetableFile::Result::HeaderTooShort);
+    EXPECT_EQ(TimetableFile::write(path("Kurz.txt"), "Mo 1", FileStamp::of(path("Kurz.txt"))), TimetableFile::Result::HeaderTooShort);
     EXPECT_EQ(readFile("Kurz.txt"), "a;b;c\nName, V;10a\n");
     writeFile("Latin.txt", "a;b;c;d;e;f;g;h;i;Gr\xfcn\n");
-    EXPECT_EQ(TimetableFile::write(path("Latin.txt"), "Mo 1"), TimetableFile::Result::NotText);
+    EXPECT_EQ(TimetableFile::write(path("Latin.txt"), "Mo 1", FileStamp::of(path("Latin.txt"))), TimetableFile::Result::NotText);
 }
 
 TEST_F(AbsencesTest, AnEncipheredListKeepsEveryLine)
 {
     const QString before = list(kHeader, "\n");
     ASSERT_TRUE(gm::verschluesseln(before, path("Kurs.bin")));
-    ASSERT_EQ(TimetableFile::write(path("Kurs.bin"), "Fr 1"), TimetableFile::Result::Written);
+    ASSERT_EQ(TimetableFile::write(path("Kurs.bin"), "Fr 1", FileStamp::of(path("Kurs.bin"))), TimetableFile::Result::Written);
     bool ok = false;
     const QString back = gm::Entschluesseln(path("Kurs.bin"), &ok);
     ASSERT_TRUE(ok);
@@ -67,10 +67,16 @@ TEST_F(AbsencesTest, AnEncipheredListKeepsEveryLine)
 
     // A file that does not decipher is refused (with its message) and left alone.
     writeFile("Kaputt.bin", QByteArray(13, 'x'));
-    ScriptedDialogs d;
-    d.message("Die Datei lässt sich nicht entschlüsseln");
-    EXPECT_EQ(TimetableFile::write(path("Kaputt.bin"), "Fr 1"), TimetableFile::Result::Refused);
+    TimetableFile::Liste l;
+    EXPECT_EQ(TimetableFile::lies(path("Kaputt.bin"), l), TimetableFile::Result::Refused);
+    EXPECT_TRUE(l.datei.meldung.contains("lässt sich nicht entschlüsseln"));
+    EXPECT_EQ(TimetableFile::write(path("Kaputt.bin"), "Fr 1", FileStamp::of(path("Kaputt.bin"))),
+              TimetableFile::Result::Refused);
     EXPECT_EQ(readFile("Kaputt.bin"), QByteArray(13, 'x'));
+    // Bytes other than those read are not written over.
+    const FileStamp read = FileStamp::of(path("Kurs.bin"));
+    ASSERT_TRUE(gm::verschluesseln(before, path("Kurs.bin")));
+    EXPECT_EQ(TimetableFile::write(path("Kurs.bin"), "Mo 1", read), TimetableFile::Result::Changed);
 }
 
 // An enciphered text whose white space at the start hides a byte-order mark: the mark is no
@@ -81,7 +87,7 @@ TEST_F(AbsencesTest, AMarkBehindWhiteSpaceInAnEncipheredListIsNoText)
     ASSERT_TRUE(gm::verschluesseln(QStringLiteral(" \t\uFEFF") + before, path("Kurs.bin")));
     bool ok = false;
     EXPECT_TRUE(gm::Entschluesseln(path("Kurs.bin"), &ok).startsWith("StS;2;"));
-    ASSERT_EQ(TimetableFile::write(path("Kurs.bin"), "Fr 1"), TimetableFile::Result::Written);
+    ASSERT_EQ(TimetableFile::write(path("Kurs.bin"), "Fr 1", FileStamp::of(path("Kurs.bin"))), TimetableFile::Result::Written);
     QString expected = before;
     gm::reinerText(expected);
     expected.replace("Mo 1/2,Do 1", "Fr 1");
@@ -105,10 +111,18 @@ TEST_F(AbsencesTest, TheWindowWritesItsTimetableIntoTheChosenList)
         if (a->text() == "Mi")
             a->trigger();
     w->ui.stund2->setText("3");
-    {
+    // A list the window did not read: the question of every save over such a list, naming
+    // the timetable that goes.
+    const QByteArray before = readFile("Kurs.txt");
+    for (const char* answer : {"Abbrechen", "Ersetzen"}) {
         ScriptedDialogs d;
         d.openFile(path("Kurs.txt"), "Wählen Sie die Kursliste");
+        d.message(SaveCheck::foreignText(path("Kurs.txt")), answer);
         w->ui.KursdatSpeichern->Action();
+        EXPECT_TRUE(d.transcript.join("\n").contains("Feld 9 \"Mo 1/2,Do 1\""));
+        if (QString(answer) == "Abbrechen") {
+            EXPECT_EQ(readFile("Kurs.txt"), before);
+        }
     }
     EXPECT_TRUE(QString::fromUtf8(readFile("Kurs.txt")).startsWith(
         "StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2,Mi 1-3;3;"));
@@ -278,4 +292,30 @@ TEST_F(TimetableIntoTheList, ATimetableNotWrittenLeavesTheProgramWideCourseAsItW
     writeInto(path("Kurz.txt"), "weniger als neun Felder", "OK");
     EXPECT_EQ(gm::StuPlan, "Do 1/2");
     EXPECT_EQ(readFile("Kurz.txt"), "Gy;2;Klasse 9\nAdam, Eva;9a\n");
+}
+
+// Only a course list takes the timetable: a written Abitur list, an exam list, a UTF-16 file
+// are refused as the course-list reader refuses them, and stay as they are.
+TEST_F(TimetableIntoTheList, AFileThatIsNoCourseListIsLeftAlone)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"schrAbi-Deu.txt", "Gy;S4;Deutsch;Herr Xyz;2026;a;b;c;Schule am See;10;sAbi\nBerg, Anna;1;2\n"},
+        {"Pr-10 Deu.txt", "StS;10;K;Deutsch;Herr Xyz;Pr;;;Schule am See;\nBerg, Anna;1\n"},
+        {"Kurs16.txt", QByteArray("\xff\xfe", 2)
+                           + QByteArray(reinterpret_cast<const char*>(
+                                            u"Gy;2;Klasse 9;K;1;Deutsch 9a;Herr Xyz;4;Do 1/2;3\n"),
+                                        2 * 49)},
+    };
+    w->ui.Stund1->setText("1");
+    for (const auto& c : cases) {
+        writeFile(c.name, c.bytes);
+        ScriptedDialogs d;
+        d.openFile(path(c.name), "Wählen Sie die Kursliste");
+        d.message("Die Datei enthält keine Kursliste.", "OK");
+        w->ui.KursdatSpeichern->Action();
+        EXPECT_EQ(readFile(c.name), c.bytes) << c.name;
+    }
 }

@@ -135,6 +135,9 @@ TEST_F(ListenSicherheitTest, AnUntouchedListIsWrittenAsItWasRead)
         { "an empty last field", "StS;081;K;Mathematik 1;Herr Xy;1;P;\nA1;A2;;;;;;;;;\n"
                                  "10;10;;;;;;;;;\n85;70;55;40;25;10;\nAdam, Eva;9;9;;;;;;;;;18;;\n" },
         { "no line end at the end", QByteArray(kTestList).chopped(1) },
+        { "corner values the window completes",
+          QByteArray(kTestList).replace("85;70;55;40;25;10;", "85;70;55;40;25;;") },
+        { "no corner values", QByteArray(kTestList).replace("85;70;55;40;25;10;", "") },
     };
     for (const auto& c : cases) {
         const QString file = listFile("A1-Form.txt", QString::fromUtf8(c.bytes));
@@ -337,6 +340,21 @@ TEST_F(ListenSicherheitTest, ACornerValueFileSavedUntouchedStaysAsItWas)
         w->BewSpeichern_Action();
     }
     EXPECT_EQ(readFile("Eck/Bew-A.txt"), bytes);
+    // Values the window completes on reading are written as the file held them.
+    const QByteArray missing = "Bewertungseckpunkte Herr Xy;85;70;55;40;25;;\n";
+    writeFile("Eck/Bew-A.txt", missing);
+    {
+        ScriptedDialogs d;
+        d.openFile(file);
+        w->BewLaden_Action();
+    }
+    ASSERT_EQ(w->ui.E[5]->text(), "0");
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        w->BewSpeichern_Action();
+    }
+    EXPECT_EQ(readFile("Eck/Bew-A.txt"), missing);
     // Changed by another program since: asked first.
     writeFile("Eck/Bew-A.txt", "Bewertungseckpunkte Frau Z;90;80;70;60;50;40\n");
     w->ui.E[0]->setText("80");

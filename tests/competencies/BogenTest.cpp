@@ -399,3 +399,40 @@ TEST_F(BogenTest, ItemsPrintWholeAfterTheirMarker)
         EXPECT_TRUE(text(g, QString::fromUtf8(c.printed))) << c.line << ": " << g.texts().join('|').toStdString();
     }
 }
+
+// Every level heading stands between the lines of its column, whatever the number of levels
+// and the length of its words: one word, two words, a word too long for any size.
+TEST_F(BogenTest, ALevelHeadingFitsBetweenItsColumnLines)
+{
+    const struct {
+        const char* names;
+        int count;
+    } cases[] = {
+        {"nicht, kaum, überwiegend, vollständig", 4},
+        {"sehr schwach, schwach, überwiegend, stark, sehr stark", 5},
+        {"a, b, c, überwiegend vollständig, e, f", 6},
+        {"a, Donaudampfschifffahrtsgesellschaft, c, d, e, f", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names);
+        Raster::lies(b.raster, "KompetenzDeutsch.txt",
+            QString("R\nRaster:%1\nTexte:%2\nSchule:x\n1.0 K\n1.1 - x\n--\n").arg(c.count).arg(c.names));
+        ASSERT_EQ(b.raster.SkalaAnz, c.count);
+        const RecordingSurface g = draw();
+        const QStringList names = QString::fromUtf8(c.names).split(", ");
+        for (int col = 1; col <= c.count; ++col) {
+            const double l = KompBogen::xL(col, c.count), r = KompBogen::xR(col, c.count);
+            QString drawn;
+            for (const Op& o : g.ops) {
+                if (o.kind != "text" || o.page != 1 || o.y > 200 || o.size > 7
+                    || o.text == b.raster.Kompueberschrift || o.x + o.w / 2 < l || o.x + o.w / 2 > r)
+                    continue;
+                EXPECT_GE(o.x, l) << o.text.toStdString();
+                EXPECT_LE(o.x + o.w, r) << o.text.toStdString();
+                drawn += o.text;
+            }
+            QString expected = names[col - 1];
+            EXPECT_EQ(drawn.remove('-').remove(' '), expected.remove(' ')) << col;
+        }
+    }
+}

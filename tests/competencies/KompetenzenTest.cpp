@@ -550,6 +550,29 @@ TEST_F(KompFenster, GridAndLevelFilesThatAreNotUtf8)
     EXPECT_FALSE(w->zusatztext().contains(QChar(0xFFFD)));
 }
 
+// A level file the window could not read (UTF-16) is not written over without a word.
+TEST_F(KompFenster, ALevelFileThatCouldNotBeReadIsReplacedOnlyAfterAsking)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    const int anna = rowOf(w, "van Beispiel", "Anna M.");
+    const QString file = subjectFile("Fueb", "vanBeispielAnnaM.txt").mid(dir().size() + 1);
+    const QByteArray wide("\xFF\xFE" "3\0;\0", 6);
+    choose(w, 0);
+    writeFile(file, wide);
+    d.message("vanBeispielAnnaM.txt\" ist in UTF-16");
+    choose(w, anna);
+    clickCell(w, 1, 2, 5);
+    d.message(SaveCheck::foreignText(path(file)), "Abbrechen");
+    w->SchSpeichern_Action();
+    EXPECT_EQ(readFile(file), wide);
+    EXPECT_FALSE(w->sicher());
+    d.message(SaveCheck::foreignText(path(file)), "Ersetzen");
+    w->SchSpeichern_Action();
+    EXPECT_TRUE(w->sicher());
+    EXPECT_NE(readFile(file), wide);
+}
+
 // An untouched level file saved again stays byte for byte (CRLF, short level strings, blanks,
 // Windows Latin 1 remarks); one changed by another program since it was read is replaced only
 // after the question; after the save the file written is the one read.

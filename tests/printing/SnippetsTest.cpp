@@ -328,8 +328,15 @@ TEST_F(Snippets, FilesNotInUtf8)
             pal = Druckeinstellung::instance();
         }
         EXPECT_EQ(entries(pal), c.entries);
-        if (c.entries.size() == 3)
+        if (c.entries.size() == 3) {
+            // the file it could not read is kept, and the save says so
+            ScriptedDialogs d;
+            d.message("Die Zusatztexte wurden nicht gespeichert.");
+            save(pal, "1: Neu", "Neuer Text");
+            EXPECT_TRUE(d.transcript.join("\n").contains("Zusatztexte.txt"));
+            EXPECT_EQ(readFile("Listen_Vorlagen/Zusatztexte.txt"), c.file);
             continue;
+        }
         pal->ui.ComboBem1->setCurrentIndex(0);
         EXPECT_EQ(Drucken::Zusatztext, QStringLiteral("Schöne Ferien"));
         save(pal, "2: Neu", "Neuer Text");
