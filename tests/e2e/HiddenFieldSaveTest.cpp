@@ -37,8 +37,6 @@ namespace {
 const QHash<QString, QString> kAwaitingMend {
     { "CourseEditor", "the editor writes a name cell whose name fields were not changed without "
                       "its addition: \"Berg, Ann (Gast)\" becomes \"Berg, Ann\"" },
-    { "ClassTestFiveCornerValues", "the save completes the corner values the file leaves empty: "
-                                   "\"85;70;55;40;25;;\" is written \"85;70;55;40;25;6.3;\"" },
     { "WrittenAbiturGermanList", "a German list ticks every pupil on loading, so the save writes "
                                  "the year's task over a pupil's own (\"Erörterung\")" },
     { "CompetencyLevels", "the levels of a group the grid does not list are written as zeros" },
