@@ -5,6 +5,7 @@
 #include "app/MenuBar1.h"
 #include "core/GradeInput.h"
 #include "core/Grades.h"
+#include "core/Means.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"
@@ -212,8 +213,8 @@ void Notenrechner::PushButton1_Action()
         plain += v;
         weightSum += gew[k];
     }
-    auto grade = [&](double mean) {
-        const int x = int(tk::RoundHalfAway(mean));
+    auto grade = [&](qint64 sum, qint64 count) {
+        const int x = int(zd::gerundet(sum, count));
         return m_mode.SEKI ? zd::ZahlNote(zd::codNoteAus25(x, levelled), false, m_mode)
                            : QString::number(x);
     };
@@ -224,7 +225,7 @@ void Notenrechner::PushButton1_Action()
         ui.Ergebnis111->setText(QStringLiteral("100"));
         if (n > 0) {
             ui.Ergebnis121->setText(QString::number(weighted / 100.0));
-            ui.Ergebnis14->setText(grade(weighted / 100.0));
+            ui.Ergebnis14->setText(grade(weighted, 100));
         } else {
             ui.Ergebnis121->clear();
             ui.Ergebnis14->clear();
@@ -234,7 +235,7 @@ void Notenrechner::PushButton1_Action()
     ui.Ergebnis11->setText(QString::number(n));
     if (n > 0) {
         ui.Ergebnis12->setText(QString::number(double(plain) / n));
-        ui.Ergebnis->setText(grade(double(plain) / n));
+        ui.Ergebnis->setText(grade(plain, n));
     } else {
         // no grade, no mean
         ui.Ergebnis12->clear();

@@ -124,6 +124,7 @@ TEST_F(TabelleTest, FieldsRefuseWhatTheListCannotHold)
     w->ui.E[0]->clear();
     QTest::keyClicks(w->ui.E[0], "5;0");
     EXPECT_EQ(w->ui.E[0]->text(), "50");
+    w->ui.pz[0]->setText("20");
     w->ui.ListBox1->EditCell(0, 1);
     typeInCell(w, "1;2");
     key(w, Qt::Key_Return);

@@ -174,8 +174,13 @@ TEST(Means, TwoGrades)
     m = course(true, false, "StS", "08");
     EXPECT_EQ(BerechneNotenSumme("E3", "G2", 50, 50, true, m), "E4 ");
     EXPECT_EQ(BerechneNotenSumme("G2", "E3", 50, 50, true, m), "E4 ");
-    // A level grade before one without: (24 + 14) / 2 = 19 is no grade, so no result.
-    EXPECT_EQ(BerechneNotenSumme("E1+", "1", 50, 50, true, m), "");
+    // A grade without its level in a course with levels gives no result, in either place, in
+    // every mean.
+    for (const auto& [a, b] : {std::pair {"E1+", "1"}, {"1", "E1+"}, {"3", "3"}}) {
+        EXPECT_EQ(BerechneNotenSumme(a, b, 50, 50, true, m), "") << a << "|" << b;
+        EXPECT_EQ(BerechneNotenSumme4(a, b, "", "", 50, 50, 0, 0, m), "") << a << "|" << b;
+        EXPECT_EQ(BerechneNotenSummealle({"", a, b}, {"", "1", "1"}, m), "") << a << "|" << b;
+    }
 
     m = course(false, false, "Gy", "S");
     EXPECT_EQ(BerechneNotenSumme("11", "12", 50, 50, true, m), "12");

@@ -250,6 +250,38 @@ TEST_F(NotenTest, FaultyEntriesAreNamedOnceAndGiveNoResult)
     }
 }
 
+// In a course with levels every grade carries one: a row with a grade without its level is named
+// and gets no result, whatever stands in the first cell of the list and whatever the row's place.
+TEST_F(NotenTest, AGradeWithoutItsLevelIsNamedWhereverItStands)
+{
+    const struct {
+        const char* what;
+        std::vector<QStringList> rows;
+        QStringList results, messages;
+    } cases[] = {
+        {"first cell empty", {{"", "E3"}, {"3", "E2"}}, {"E3 ", ""}, {"Fehlerhafte Note in Zeile 2"}},
+        {"first cell a mark", {{"*", "E3"}, {"3", "E2"}}, {"E3 ", ""}, {"Fehlerhafte Note in Zeile 2"}},
+        {"first cell plain", {{"3", "E2"}, {"E3", "E2"}}, {"", "E2-"}, {"Fehlerhafte Note in Zeile 1"}},
+        {"first cell levelled", {{"E3", "E2"}, {"3", "E2"}}, {"E2-", ""}, {"Fehlerhafte Note in Zeile 2"}},
+        {"plain grades only", {{"3", "3"}, {"2", ""}}, {"", ""},
+         {"Fehlerhafte Note in Zeile 1", "Fehlerhafte Note in Zeile 1", "Fehlerhafte Note in Zeile 2"}},
+        {"kB alone", {{"kB", ""}, {"G3", "E2"}}, {"G6", "E4 "}, {}},
+    };
+    for (const auto& c : cases) {
+        NotenHalbjahr* w = course(kStS, int(c.rows.size()));
+        setWeights(w, {"50", "50"});
+        for (int r = 0; r < int(c.rows.size()); ++r)
+            setRow(w, r, c.rows[r]);
+        const QStringList shown = propose(w);
+        EXPECT_EQ(shown, c.messages) << c.what;
+        QStringList results;
+        for (int r = 0; r < int(c.rows.size()); ++r)
+            results << w->ui.ListBox1->Cell(r, NotenHalbjahr::Result);
+        EXPECT_EQ(results, c.results) << c.what;
+        delete w;
+    }
+}
+
 // Percentages go in only as percentages (whole numbers 0 to 100): the proposal names the
 // others and gives no result, never one from the number a text starts with.
 TEST_F(NotenTest, PercentagesThatAreNoPercentagesGiveNoResult)
@@ -307,7 +339,7 @@ TEST_F(NotenTest, ProposalFollowsTheListShownAfterAnotherCourseWasLoaded)
                                   "StS;082;K;Mathematik 1;Herr Xy;N\n"
                                   "A;B;C;;;;;;;;;;;\n"
                                   "30;30;40;;;;;;;;;;;\n"
-                                  "Beispiel, Jana;2;3-;1-;;;;;;;;;;;\n"
+                                  "Beispiel, Jana;G2;G3-;G1-;;;;;;;;;;;\n"
                                   "Levelled, Lea;E3;G2;E2;;;;;;;;;;;\n");
     NotenHalbjahr* w = openList(list);
     const struct {
@@ -321,7 +353,7 @@ TEST_F(NotenTest, ProposalFollowsTheListShownAfterAnotherCourseWasLoaded)
         ASSERT_TRUE(gm::LeseDaten("UTF-8", courseFile({"Zorn, Ina;9a"}, e.course, e.header)));
         const QStringList shown = propose(w);
         EXPECT_TRUE(shown.isEmpty()) << e.course << ": " << shown.join('|').toStdString();
-        EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "2 ") << e.course;
+        EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "G2 ") << e.course;
         EXPECT_EQ(w->ui.ListBox1->Cell(1, NotenHalbjahr::Result), "E3-") << e.course;
     }
 }
