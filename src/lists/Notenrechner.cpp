@@ -199,16 +199,16 @@ void Notenrechner::PushButton1_Action()
     }
     umrechnung1();
 
-    // The sums; a SEK I result reads back with a level only when one of these grades gave one
-    // (a "kB" says nothing about the level).
+    // The sums; a SEK I result reads back with a level in a course with levels or when one of
+    // these grades gave one, whatever its place.
     qint64 weighted = 0, plain = 0;
     qint64 weightSum = 0;
-    bool levelled = false;
+    bool levelled = m_mode.SEKI && m_mode.levelled();
     for (int k = 1; k <= n; ++k) {
         const zd::Wert w = wert(note[k]);
         const qint64 v = w.value;
-        if (m_mode.SEKI && note[k] != QLatin1String("kB"))
-            levelled = w.levelled;
+        if (m_mode.SEKI)
+            levelled = levelled || w.levelled;
         weighted += v * gew[k];
         plain += v;
         weightSum += gew[k];

@@ -73,6 +73,44 @@ TEST_F(NotenTest, ProposalOfOneRow)
     }
 }
 
+// Means exactly on a half, over the weightings a list has: halves of equal and unequal
+// weights, of many columns, and of the share of the weights that counted.
+TEST_F(NotenTest, ExactHalvesRoundAwayFromZeroOverEveryWeighting)
+{
+    const QStringList tenTens(10, "10");
+    QStringList tenPoints;
+    for (int i = 0; i < 10; ++i)
+        tenPoints << (i < 5 ? "15" : "14");
+    const struct {
+        const char* what;
+        const char* header;
+        QStringList weights, grades;
+        const char* result;
+        bool marked;
+    } cases[] = {
+        {"50 : 50", kUpper, {"50", "50"}, {"15", "14"}, "15", false},
+        {"70 : 30", kUpper, {"70", "30"}, {"15", "10"}, "14", false},
+        {"30, 30, 40", kUpper, {"30", "30", "40"}, {"15", "0", "0"}, "5", false},
+        {"four times 25", kUpper, {"25", "25", "25", "25"}, {"15", "15", "14", "14"}, "15", false},
+        {"ten times 10", kUpper, tenTens, tenPoints, "15", false},
+        {"60 of 100 counted", kUpper, {"30", "30", "40"}, {"15", "14", ""}, "15", true},
+        {"grades, 60 of 100 counted", kSekI, {"30", "30", "40"}, {"2", "2-", ""}, "2 ", true},
+        {"grades, ten times 10", kSekI, tenTens,
+         {"2", "2", "2", "2", "2", "2-", "2-", "2-", "2-", "2-"}, "2 ", false},
+        {"levels, 30 : 70", kStS, {"30", "70"}, {"E3-", "G5-"}, "G4+", false},
+    };
+    for (const auto& c : cases) {
+        NotenHalbjahr* w = course(c.header);
+        setWeights(w, c.weights);
+        setRow(w, 0, c.grades);
+        const QStringList shown = propose(w);
+        EXPECT_TRUE(shown.isEmpty()) << c.what << ": " << shown.join('|').toStdString();
+        EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), c.result) << c.what;
+        EXPECT_EQ(w->resultMarked(0), c.marked) << c.what;
+        delete w;
+    }
+}
+
 TEST_F(NotenTest, AResultCompleteNowIsNoLongerMarked)
 {
     for (const char* header : {kSekI, kUpper}) {
