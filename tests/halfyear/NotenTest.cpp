@@ -198,7 +198,7 @@ TEST_F(NotenTest, KeysMoveTheEditThroughTheWeightedColumns)
     EXPECT_EQ(editCell(w), QPoint(1, 2)) << "the last row stays";
     key(w, Qt::Key_Return);
     EXPECT_EQ(g->Cell(0, 1), "2");
-    EXPECT_EQ(w->ui.name->text(), "Schüler03Vor");
+    EXPECT_EQ(w->ui.name->text(), "Schüler03, Vorname03");
     // The separator cannot be typed into a cell.
     g->EditCell(1, 2);
     typeInCell(w, "2;3");
@@ -234,13 +234,13 @@ TEST_F(NotenTest, ArrowsWithoutAnEditShowTheNextStudent)
     Grid* g = w->ui.ListBox1;
     g->setFocus();
     QTest::keyClick(g, Qt::Key_Down);
-    EXPECT_EQ(w->ui.name->text(), "Schüler02Vor") << "no selection: row 0 is current";
+    EXPECT_EQ(w->ui.name->text(), "Schüler02, Vorname02") << "no selection: row 0 is current";
     g->setListIndex(2);
     QTest::keyClick(g, Qt::Key_Down);
-    EXPECT_EQ(w->ui.name->text(), "Schüler03Vor") << "the last row stays";
+    EXPECT_EQ(w->ui.name->text(), "Schüler03, Vorname03") << "the last row stays";
     g->setListIndex(0);
     QTest::keyClick(g, Qt::Key_Up);
-    EXPECT_EQ(w->ui.name->text(), "Schüler01Vor");
+    EXPECT_EQ(w->ui.name->text(), "Schüler01, Vorname01");
 }
 
 TEST_F(NotenTest, AClickOnANameShowsTheStudentAndNeverEditsIt)
@@ -248,7 +248,7 @@ TEST_F(NotenTest, AClickOnANameShowsTheStudentAndNeverEditsIt)
     NotenHalbjahr* w = openNew(courseFile({"Beispiel, Jana;8a"}));
     clickCell(w, 0, 0);
     clickCell(w, 0, 0);
-    EXPECT_EQ(w->ui.name->text(), "BeispielJan");
+    EXPECT_EQ(w->ui.name->text(), "Beispiel, Jana");
     EXPECT_FALSE(w->ui.ListBox1->isEditing());
     EXPECT_EQ(w->ui.ListBox1->cellType(0, 0), Grid::TypeNormal);
 }
