@@ -318,10 +318,13 @@ void tabellenZeile(const Tabelle& p, int i, int slot)
     for (int j = 1; j <= 10; ++j)
         dr::CntrPrinting1(g, p.X(colLeft(j)), p.X(colRight(j)), y, p.t->Cell(i - 1, j));
     if (p.punkte) {
-        dr::CntrPrinting1(g, p.X(colLeft(11)), p.X(colRight(11)), y, p.t->Cell(i - 1, 11));
-        dr::CntrPrinting1(g, p.X(colLeft(12)), p.X(colRight(12)), y, p.t->Cell(i - 1, 12));
+        dr::CntrPrinting1(g, p.X(colLeft(11)), p.X(colRight(11)), y,
+            p.t->Cell(i - 1, NotenRechnung::Spalte::Summe));
+        dr::CntrPrinting1(g, p.X(colLeft(12)), p.X(colRight(12)), y,
+            p.t->Cell(i - 1, NotenRechnung::Spalte::Note));
     } else {
-        dr::CntrPrinting1(g, p.X(colLeft(11)), p.X(colRight(11)), y, p.t->Cell(i - 1, 12));
+        dr::CntrPrinting1(g, p.X(colLeft(11)), p.X(colRight(11)), y,
+            p.t->Cell(i - 1, NotenRechnung::Spalte::Note));
     }
     dr::drawline1(g, p.X(20), y + 2, p.X(560), y + 2);
 }
@@ -422,7 +425,7 @@ void verteilungsSeite(NoteArbeit& w, PageSurface& g)
     const bool levelled = w.stufenKurs();
     QStringList grades;
     for (int i = 0; i < N; ++i)
-        grades << t->Cell(i, 12);
+        grades << t->Cell(i, NotenRechnung::Spalte::Note);
     const NotenRechnung::Verteilung d = NotenRechnung::verteilung(grades, w.mode());
     w.barChartZensuren(g, 400, 300, QStringLiteral("Auswertung"), d.percent, d.top, d.one,
         levelled ? 25 : 16, QColor(0, 0, 255));

@@ -29,6 +29,16 @@ QString aufgabenHinweis(const QString& student, int column, const QString& text,
 // ("Aufgabe 3 („2.5“)"); empty fields are no weight.
 QStringList ungueltigeProzente(const QStringList& weights, const QString& column);
 
+// The columns of a row of the results table.
+namespace Spalte
+{
+constexpr int Name = 0;
+constexpr int ErsteAufgabe = 1; // the tasks 1 to 10 in columns 1 to 10
+constexpr int LetzteAufgabe = 10;
+constexpr int Summe = 11;
+constexpr int Note = 12;
+} // namespace Spalte
+
 struct Zeile {
     QString name; // column 0
     QStringList tasks; // columns 1 to 10 (10 texts)
