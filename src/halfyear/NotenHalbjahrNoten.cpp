@@ -52,7 +52,6 @@ Weighted weighted(const std::array<QLineEdit*, HalfYearList::Columns>& p, const 
     return w;
 }
 
-
 } // namespace
 
 bool NotenHalbjahr::gradeOfKind(const QString& text, const CourseMode& mode)
