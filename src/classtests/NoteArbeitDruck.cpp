@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 namespace gm = globalsModule;
@@ -182,17 +183,43 @@ void NoteArbeit::barChartZensuren(PageSurface& g, int a, int b, const QString& t
     dr::drawline1(g, X(R), T + 60, X(R), T + b);
     g.Bold = false;
 
+    // The bands the percentage labels take up, from the top of their letters to the bottom.
+    struct Band {
+        double top, bottom;
+    };
+    QVector<Band> taken;
     for (int t = 10; t <= u; t += 10) {
         const int y = T + b - (b - 60) * t / u;
         dr::drawline1(g, X(60), y, X(R), y);
         dr::drawstring1(g, QString::number(t) + QStringLiteral("%"), X(30), y + 5);
+        const double ascent = g.TextAscent() / dr::factor;
+        taken.push_back({ y + 5 - ascent, y + 5 - ascent + g.TextHeight() / dr::factor });
     }
 
     const int ys = T + 30 + tk::ToInt(b - 30 - double(b - 60) * one / u);
     for (int j = 0; j <= (R - 70) / 10.0; j += 2)
         dr::drawline1(g, X(60 + 10 * j), ys, X(70 + 10 * j), ys);
     setSize(g, F - 3);
-    dr::drawstring1(g, QStringLiteral("1 Sch."), X(30), ys);
+    // "1 Sch." stands beside its line; where a percentage label stands there, just below or
+    // above that label.
+    const double ascent = g.TextAscent() / dr::factor;
+    const double height = g.TextHeight() / dr::factor;
+    auto meets = [&](int base, const Band& k) {
+        return base - ascent < k.bottom && k.top < base - ascent + height;
+    };
+    auto free = [&](int base) {
+        return std::none_of(taken.begin(), taken.end(), [&](const Band& k) { return meets(base, k); });
+    };
+    int base = ys;
+    for (const Band& k : taken) {
+        if (meets(base, k)) {
+            const int below = int(std::ceil(k.bottom + ascent)) + 1;
+            const int above = int(std::floor(k.top - height + ascent)) - 1;
+            base = free(below) ? below : free(above) ? above : ys;
+            break;
+        }
+    }
+    dr::drawstring1(g, QStringLiteral("1 Sch."), X(30), base);
     setSize(g, F);
     g.Bold = false;
 
@@ -291,10 +318,13 @@ void tabellenZeile(const Tabelle& p, int i, int slot)
     for (int j = 1; j <= 10; ++j)
         dr::CntrPrinting1(g, p.X(colLeft(j)), p.X(colRight(j)), y, p.t->Cell(i - 1, j));
     if (p.punkte) {
-        dr::CntrPrinting1(g, p.X(colLeft(11)), p.X(colRight(11)), y, p.t->Cell(i - 1, 11));
-        dr::CntrPrinting1(g, p.X(colLeft(12)), p.X(colRight(12)), y, p.t->Cell(i - 1, 12));
+        dr::CntrPrinting1(g, p.X(colLeft(11)), p.X(colRight(11)), y,
+            p.t->Cell(i - 1, NotenRechnung::Spalte::Summe));
+        dr::CntrPrinting1(g, p.X(colLeft(12)), p.X(colRight(12)), y,
+            p.t->Cell(i - 1, NotenRechnung::Spalte::Note));
     } else {
-        dr::CntrPrinting1(g, p.X(colLeft(11)), p.X(colRight(11)), y, p.t->Cell(i - 1, 12));
+        dr::CntrPrinting1(g, p.X(colLeft(11)), p.X(colRight(11)), y,
+            p.t->Cell(i - 1, NotenRechnung::Spalte::Note));
     }
     dr::drawline1(g, p.X(20), y + 2, p.X(560), y + 2);
 }
@@ -395,7 +425,7 @@ void verteilungsSeite(NoteArbeit& w, PageSurface& g)
     const bool levelled = w.stufenKurs();
     QStringList grades;
     for (int i = 0; i < N; ++i)
-        grades << t->Cell(i, 12);
+        grades << t->Cell(i, NotenRechnung::Spalte::Note);
     const NotenRechnung::Verteilung d = NotenRechnung::verteilung(grades, w.mode());
     w.barChartZensuren(g, 400, 300, QStringLiteral("Auswertung"), d.percent, d.top, d.one,
         levelled ? 25 : 16, QColor(0, 0, 255));

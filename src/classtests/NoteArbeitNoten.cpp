@@ -14,6 +14,7 @@
 #include <QRadioButton>
 
 namespace gm = globalsModule;
+namespace Spalte = NotenRechnung::Spalte;
 using NotenSkala::Skala;
 
 bool NoteArbeit::sekiKurs() const { return mode().grades(); }
@@ -176,13 +177,13 @@ QVector<NotenRechnung::Zeile> rowsOf(const Grid* t)
     QVector<NotenRechnung::Zeile> rows;
     for (int r = 0; r < t->RowCount(); ++r) {
         NotenRechnung::Zeile z;
-        z.name = t->Cell(r, 0);
-        for (int c = 1; c <= 10; ++c)
+        z.name = t->Cell(r, Spalte::Name);
+        for (int c = Spalte::ErsteAufgabe; c <= Spalte::LetzteAufgabe; ++c)
             z.tasks << t->Cell(r, c);
-        z.total = t->Cell(r, 11);
-        z.grade = t->Cell(r, 12);
+        z.total = t->Cell(r, Spalte::Summe);
+        z.grade = t->Cell(r, Spalte::Note);
         // A grade from part of the weights is marked in the grade column itself.
-        const QTableWidgetItem* it = t->item(r, 12);
+        const QTableWidgetItem* it = t->item(r, Spalte::Note);
         z.marked = it && it->font().bold();
         rows << z;
     }
@@ -192,13 +193,15 @@ QVector<NotenRechnung::Zeile> rowsOf(const Grid* t)
 void writeBack(Grid* t, const QVector<NotenRechnung::Zeile>& rows)
 {
     for (int r = 0; r < rows.size() && r < t->RowCount(); ++r) {
-        for (int c = 1; c <= 10; ++c)
-            if (t->Cell(r, c) != rows[r].tasks.value(c - 1))
-                t->setCell(r, c, rows[r].tasks.value(c - 1));
-        t->setCell(r, 11, rows[r].total);
-        t->setCell(r, 12, rows[r].grade);
-        t->setCellBold(r, 11, false);
-        t->setCellBold(r, 12, rows[r].marked);
+        for (int c = Spalte::ErsteAufgabe; c <= Spalte::LetzteAufgabe; ++c) {
+            const QString task = rows[r].tasks.value(c - Spalte::ErsteAufgabe);
+            if (t->Cell(r, c) != task)
+                t->setCell(r, c, task);
+        }
+        t->setCell(r, Spalte::Summe, rows[r].total);
+        t->setCell(r, Spalte::Note, rows[r].grade);
+        t->setCellBold(r, Spalte::Summe, false);
+        t->setCellBold(r, Spalte::Note, rows[r].marked);
     }
     t->viewport()->update();
 }

@@ -19,7 +19,7 @@ void NoteArbeit::handGrid()
         .inUse = [this](int c) { return !ui.pz[c - 1]->text().isEmpty(); },
         .stripe = QColor(255, 247, 255),
         .frame = QColor(106, 0, 0),
-        .markedColumn = 12});
+        .markedColumn = NotenRechnung::Spalte::Note});
     ui.ListBox1->handTo(this);
 }
 

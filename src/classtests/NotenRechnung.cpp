@@ -1,6 +1,7 @@
 #include "classtests/NotenRechnung.h"
 
 #include "core/Grades.h"
+#include "core/Means.h"
 #include "core/Sums.h"
 #include "core/ValueKinds.h"
 #include "platform/TextFuncs.h"
@@ -49,9 +50,9 @@ bool aufgabenZelle(const QString& text, const QString& maximum, bool points)
         return true;
     if (!points)
         return t.startsWith(u'*') || acceptedGrade(t);
+    // Points go only into a task with its maximum, which grading measures them against.
     const QString max = maximum.trimmed();
-    const double top = max.isEmpty() ? std::numeric_limits<double>::max() : tk::Val(max);
-    return ValueKinds::ganzeAufgabenpunkte(t, top).has_value();
+    return !max.isEmpty() && ValueKinds::ganzeAufgabenpunkte(t, tk::Val(max)).has_value();
 }
 
 QString aufgabenHinweis(const QString& student, int column, const QString& text,
@@ -63,7 +64,7 @@ QString aufgabenHinweis(const QString& student, int column, const QString& text,
     if (!points)
         return what + QStringLiteral("nur Noten von 1 bis 6 (auch mit + oder -, E oder G).");
     if (maximum.trimmed().isEmpty())
-        return what + QStringLiteral("nur ganze Bewertungspunkte ab 0.");
+        return what + QStringLiteral("für Aufgabe %1 ist keine Höchstpunktzahl eingetragen.").arg(column);
     return what
         + QStringLiteral("nur ganze Bewertungspunkte von 0 bis %1.").arg(maximum.trimmed());
 }
@@ -79,23 +80,6 @@ QStringList ungueltigeProzente(const QStringList& weights, const QString& column
     return named;
 }
 
-namespace
-{
-
-// num / den rounded to a whole number, halves away from zero, exactly.
-long long divRound(long long num, long long den)
-{
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    const long long q = num / den, r = num % den;
-    if (2 * (r < 0 ? -r : r) >= den)
-        return num < 0 ? q - 1 : q + 1;
-    return q;
-}
-
-} // namespace
 
 int prozente(const QStringList& taskValues)
 {
@@ -111,6 +95,7 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
     QStringList messages;
     for (Zeile& row : rows) {
         bool withinMaximum = true, valid = true, anyPoints = false;
+        QStringList noMaximum;
         int total = 0;
         for (int j = 1; j <= 10; ++j) {
             const QString t = row.tasks.value(j - 1);
@@ -122,6 +107,8 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
             // A text that is no points is refused as such; points above the maximum as those.
             if (levelMark(t) || t.endsWith(u'-') || t.endsWith(u'+') || !pointsText(t))
                 valid = false;
+            else if (!t.trimmed().isEmpty() && maxima.value(j - 1).trimmed().isEmpty())
+                noMaximum << QString::number(j);
             else if (tk::Val(t) > tk::Val(maxima.value(j - 1)))
                 withinMaximum = false;
             if (!t.isEmpty() && valid) {
@@ -132,6 +119,11 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
         if (!withinMaximum)
             messages << QStringLiteral("Punktzahl für Teilaufgabe bei ") + row.name
                     + QStringLiteral(" größer als die Vorgabe.");
+        if (!noMaximum.isEmpty())
+            messages << QStringLiteral("Punkte bei ") + row.name + QStringLiteral(" in Aufgabe ")
+                    + noMaximum.join(QStringLiteral(", "))
+                    + QStringLiteral(" ohne Höchstpunktzahl: Bitte die Höchstpunkte eintragen.");
+        withinMaximum = withinMaximum && noMaximum.isEmpty();
         // A total is no part-weight mean.
         row.marked = false;
         // A row with points above a maximum gets no grade until the points are mended.
@@ -164,60 +156,55 @@ QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, const Co
     if (prozente(weights) != 100)
         return { QStringLiteral("Summe der Prozentzahlen <> 100") };
     QStringList messages;
-    bool levelled = false, consistent = true;
+    // A course with levels needs a level on every task grade, whatever the row; a level mark
+    // in a course without levels is no task grade of it.
+    bool consistent = true;
     for (Zeile& row : rows) {
         if (stufenKurs) {
             for (QString& t : row.tasks) {
-                if (levelMark(t)) {
+                if (levelMark(t))
                     t = t[0].toUpper() + t.mid(1);
-                    levelled = true;
-                }
             }
         }
-        bool valid = true;
-        // Weighted sum as sum of weight x grade value (exact for whole weights), and the
+        bool valid = true, withoutLevel = false;
+        // Weighted sum as sum of weight x grade value, exact for the whole weights, and the
         // weights counted.
-        long long exact = 0;
-        double inexact = 0.0;
-        bool exactOk = true;
+        long long weightedSum = 0;
         int counted = 0;
         for (int j = 1; j <= 10; ++j) {
             const QString t = row.tasks.value(j - 1).trimmed();
             const bool entry = !t.isEmpty() && !t.startsWith(u'*');
             if (entry) {
-                if (levelled && !levelMark(t))
-                    consistent = false;
-                // Level marks mean something only where the course has levels.
                 if (!acceptedGrade(t) || (levelMark(t) && !stufenKurs))
                     valid = false;
+                else if (stufenKurs && ZensurenDat::OhneNiveau(t))
+                    withoutLevel = true;
             }
             const QString w = weights.value(j - 1).trimmed();
             if (!valid || w.isEmpty() || !entry)
                 continue;
-            const double p = ValueKinds::prozent(w).value_or(0);
-            const int v = ZensurenDat::WertSEKI(t, mode).value;
+            const int p = ValueKinds::prozent(w).value_or(0);
             counted = addCut(counted, p);
-            inexact += p * v;
-            if (exactOk && p == std::trunc(p) && std::fabs(p) < 1e9)
-                exact += static_cast<long long>(p) * v;
-            else
-                exactOk = false;
+            weightedSum += static_cast<long long>(p) * ZensurenDat::WertSEKI(t, mode).value;
         }
-        long long x = 0;
-        if (counted != 0) {
-            const long long den = counted >= 100 ? 100 : counted;
-            x = exactOk ? divRound(exact, den) : tk::RoundHalfAway(inexact / double(den));
-        }
+        const bool graded = valid && !withoutLevel && counted != 0;
         // A row with a cell that is no task grade gets no grade until the cell is mended.
-        row.marked = valid && counted < 100;
-        if (counted == 0 || !valid)
+        row.marked = valid && !withoutLevel && counted < 100;
+        if (!graded)
             row.grade.clear();
         else
-            row.grade = ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(x), levelled), false, mode);
+            row.grade = ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(
+                    int(ZensurenDat::gerundet(weightedSum, counted >= 100 ? 100 : counted)), stufenKurs),
+                false, mode);
         row.total.clear();
         if (!valid)
             messages << QStringLiteral("Bitte die Noten bei ") + row.name
                     + QStringLiteral(" kontrollieren - ungültige Eingaben.");
+        else if (withoutLevel) {
+            consistent = false;
+            messages << QStringLiteral("Bitte die Noten bei ") + row.name
+                    + QStringLiteral(" kontrollieren - Note ohne Anforderungsniveau.");
+        }
     }
     if (!consistent)
         messages << QStringLiteral("Noten mit Anforderungsniveau: Bitte die Eingaben prüfen.");

@@ -17,8 +17,8 @@ namespace NotenRechnung
 bool aufgabenNote(const QString& text);
 
 // The one kind of a task cell, typed or imported: in points mode whole task points from 0 up
-// to the task's maximum (no maximum yet: any whole points), in the task-grade mode a task
-// grade. An empty cell is no entry, and so is one beginning with "*" in the task-grade mode.
+// to the task's maximum (a task without a maximum takes no points), in the task-grade mode a
+// task grade. An empty cell is no entry, and so is one beginning with "*" in the task-grade mode.
 bool aufgabenZelle(const QString& text, const QString& maximum, bool points);
 // What a task cell of that student and column did not take, and what it takes.
 QString aufgabenHinweis(const QString& student, int column, const QString& text,
@@ -28,6 +28,16 @@ QString aufgabenHinweis(const QString& student, int column, const QString& text,
 // percentage (a whole number 0 to 100), each named as `column` + its number and the text
 // ("Aufgabe 3 („2.5“)"); empty fields are no weight.
 QStringList ungueltigeProzente(const QStringList& weights, const QString& column);
+
+// The columns of a row of the results table.
+namespace Spalte
+{
+constexpr int Name = 0;
+constexpr int ErsteAufgabe = 1; // the tasks 1 to 10 in columns 1 to 10
+constexpr int LetzteAufgabe = 10;
+constexpr int Summe = 11;
+constexpr int Note = 12;
+} // namespace Spalte
 
 struct Zeile {
     QString name; // column 0
@@ -42,8 +52,8 @@ int prozente(const QStringList& taskValues);
 
 // Points mode. maxima: the ten task maxima; thresholds and labels: the 19 threshold texts and
 // step labels. A cell with a comma ends the run at once (that row and the later ones keep
-// their results). A row with a cell that is no whole task points within its maximum gets no
-// total and no grade. Every graded row loses a mark of an earlier run in grade mode.
+// their results). A row with a cell that is no whole task points within its maximum, or with
+// points in a task without a maximum (named), gets no total and no grade. Every graded row loses a mark of an earlier run in grade mode.
 QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
     const QStringList& thresholds, const QStringList& labels);
 

@@ -33,9 +33,8 @@ void GradeWindowRows::showStudent(int row)
 {
     if (row < 0 || row >= m_rows.grid->RowCount())
         return;
-    const QString key = BildSchluessel(m_rows.grid->Cell(row, 0));
-    m_rows.name->setText(key);
-    m_rows.photo->showPhoto(key, photoNames(m_rows.grid), row);
+    PhotoWell::showName(m_rows.name, m_rows.grid->Cell(row, 0));
+    m_rows.photo->showPhoto(BildSchluessel(m_rows.grid->Cell(row, 0)), photoNames(m_rows.grid), row);
 }
 
 bool GradeWindowRows::ListBox1_MouseDown()
@@ -84,5 +83,10 @@ void GradeWindowRows::SchBild_DropObject(const QString& path, const QImage& imag
 
 void GradeWindowRows::export2_Action()
 {
-    m_rows.photo->saveAsPhoto(m_rows.name->text(), photoNames(m_rows.grid), m_rows.photo->shownRow());
+    // The photo of the student shown, by the name the row holds now.
+    const int row = m_rows.photo->shownRow();
+    const QString key = row >= 0 && row < m_rows.grid->RowCount()
+        ? BildSchluessel(m_rows.grid->Cell(row, 0))
+        : QString();
+    m_rows.photo->saveAsPhoto(key, photoNames(m_rows.grid), row);
 }

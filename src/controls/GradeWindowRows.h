@@ -22,7 +22,7 @@ public:
     // The window's controls and what differs between the windows.
     struct Setup {
         GradeGrid* grid = nullptr;
-        QLabel* name = nullptr; // the photo key of the student shown
+        QLabel* name = nullptr; // the name of the student shown
         PhotoWell* photo = nullptr;
         // Right and tab go up to this column, over the columns inUse refuses.
         int lastColumn = 0;
@@ -33,7 +33,7 @@ public:
     };
     void bindRows(Setup setup);
 
-    // The student of a grid row: photo key into `name`, photo into the well.
+    // The student of a grid row: the name into `name`, the photo into the well.
     void showStudent(int row);
     // Student line of a grid row (its row tag), -1 when none.
     int studentRow(int tableRow) const;

@@ -8,6 +8,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QPixmap>
 #include <QUrl>
@@ -31,6 +32,40 @@ bool acceptable(const QMimeData* m)
 }
 
 } // namespace
+
+void PhotoWell::showName(QLabel* label, const QString& name)
+{
+    // The label's size before the first name shrank it.
+    const char* own = "photoNameSize";
+    QFont f = label->font();
+    const bool pixels = f.pixelSize() > 0;
+    if (!label->property(own).isValid())
+        label->setProperty(own, pixels ? double(f.pixelSize()) : f.pointSizeF());
+    const double size = label->property(own).toDouble();
+    QString text;
+    for (const QChar c : name.trimmed())
+        if (!c.isNonCharacter() && c.category() != QChar::Other_Control)
+            text += c;
+    const int room = label->contentsRect().width();
+    for (double s = size; s >= 6; s -= 0.5) {
+        if (pixels)
+            f.setPixelSize(int(s));
+        else
+            f.setPointSizeF(s);
+        if (QFontMetrics(f).horizontalAdvance(text) <= room)
+            break;
+    }
+    label->setFont(f);
+    label->setText(text);
+    label->setToolTip(text);
+}
+
+void PhotoWell::showName(QLabel* label, const QString& surname, const QString& firstName)
+{
+    QStringList parts { surname.trimmed(), firstName.trimmed() };
+    parts.removeAll(QString());
+    showName(label, parts.join(QStringLiteral(", ")));
+}
 
 PhotoWell::PhotoWell(QWidget* parent) : QLabel(parent)
 {

@@ -29,6 +29,12 @@ public:
     // nothing.
     void saveAsPhoto(const QString& key, const QStringList& names, int own);
 
+    // Shows a student's name ("Surname, First name") whole in the label under a well: its font
+    // shrinks from the label's own size until the name fits, the name also in the tool tip.
+    static void showName(QLabel* label, const QString& name);
+    // The same of a name in two fields; a field left empty is left out.
+    static void showName(QLabel* label, const QString& surname, const QString& firstName);
+
 signals:
     // A drop: the file path when the item carries a picture file, else "" and the picture.
     void dropped(const QString& path, const QImage& image);

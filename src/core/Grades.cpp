@@ -131,4 +131,11 @@ bool IstNote(const QString& cell)
         && !tk::SameText(cell, QStringLiteral("kB"));
 }
 
+bool OhneNiveau(const QString& cell)
+{
+    const QString t = cell.trimmed();
+    return !t.isEmpty() && !t.startsWith(u'*') && !tk::SameText(t, QStringLiteral("kB"))
+        && !t.startsWith(u'E', Qt::CaseInsensitive) && !t.startsWith(u'G', Qt::CaseInsensitive);
+}
+
 } // namespace ZensurenDat

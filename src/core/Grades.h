@@ -19,5 +19,8 @@ int WertSEKII(const QString& text, const CourseMode& mode);
 int PunkteNach25(int value);
 QString codNoteAus25(int value25, bool levelled);
 bool IstNote(const QString& cell);
+// An entry that counts but lacks the level letter every grade of a course with levels carries
+// (empty cells, marks beginning with "*" and "kB" need none; "nb" is no levelled grade).
+bool OhneNiveau(const QString& cell);
 
 } // namespace ZensurenDat

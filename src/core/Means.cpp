@@ -7,27 +7,52 @@
 #include "platform/TextFuncs.h"
 
 #include <cmath>
+#include <limits>
 
 namespace ZensurenDat {
 
+long long gerundet(long long zaehler, long long nenner)
+{
+    // Worked on magnitudes in unsigned arithmetic: no operand at the ends of the range overflows.
+    const bool negative = (zaehler < 0) != (nenner < 0);
+    const unsigned long long n = zaehler < 0 ? 0ULL - static_cast<unsigned long long>(zaehler)
+                                             : static_cast<unsigned long long>(zaehler);
+    const unsigned long long d = nenner < 0 ? 0ULL - static_cast<unsigned long long>(nenner)
+                                            : static_cast<unsigned long long>(nenner);
+    if (d == 0)
+        return 0;
+    unsigned long long q = n / d;
+    if (n % d >= d - n % d)
+        ++q;
+    if (negative)
+        return q > 9223372036854775808ULL ? std::numeric_limits<long long>::min()
+                                          : static_cast<long long>(0ULL - q);
+    return q > 9223372036854775807ULL ? std::numeric_limits<long long>::max() : static_cast<long long>(q);
+}
+
 namespace {
-// Counts grades of one mean; the result takes the level of the last grade counted.
+// Counts grades of one mean. The grades of a course with levels, or beside a levelled grade,
+// are levelled: the result carries a level, and a grade without its level letter gives no
+// result, whatever its place.
 struct Counter {
     const CourseMode& mode;
     bool levelled = false;
+    bool withoutLevel = false;
 
     int value(const QString& t)
     {
         if (!mode.grades())
             return tk::IVal(t);
         const Wert w = WertSEKI(t, mode);
-        if (!tk::SameText(t, QStringLiteral("kB")))
-            levelled = w.levelled;
+        levelled = levelled || w.levelled || mode.levelled();
+        withoutLevel = withoutLevel || OhneNiveau(t);
         return w.value;
     }
 
     QString resultText(long long x) const
     {
+        if (mode.grades() && levelled && withoutLevel)
+            return {};
         if (mode.grades())
             return ZahlNote(codNoteAus25(int(x), levelled), false, mode);
         return QString::number(x);
@@ -40,6 +65,17 @@ struct Counter {
         if (!std::isfinite(x) || std::abs(x) >= 1e9)
             return {};
         return resultText(tk::RoundHalfAway(x));
+    }
+    // The mean of a sum of weighted values: rounded on the whole numbers while the sum is
+    // exact in them, else as a floating-point quotient (far outside every grade anyway).
+    QString meanText(double sum, double weights) const
+    {
+        if (std::abs(sum) >= 9e15 || std::abs(weights) >= 9e15)
+            return meanText(sum / weights);
+        const long long x = gerundet((long long)sum, (long long)weights);
+        if (x <= -1000000000LL || x >= 1000000000LL)
+            return {};
+        return resultText(x);
     }
 };
 } // namespace
@@ -59,7 +95,7 @@ QString BerechneNotenSumme(const QString& grade1, const QString& grade2, int wei
     if (!n1 || !n2)
         return t1.isEmpty() ? t2 : t1;
     const double s = useWeights ? double(weight1) * c1 + double(weight2) * c2 : 52.0 * c1 + 48.0 * c2;
-    return c.meanText(s / 100.0);
+    return c.meanText(s, 100.0);
 }
 
 QString BerechneNotenSumme4(const QString& g1, const QString& g2, const QString& g3,
@@ -90,7 +126,7 @@ QString BerechneNotenSumme4(const QString& g1, const QString& g2, const QString&
     // Under a weighting that gives every counting grade the weight 0 nothing counts.
     if (!equal && sw == 0)
         return {};
-    return c.meanText(sw > 0 ? s / sw : s / n);
+    return c.meanText(s, sw > 0 ? sw : n);
 }
 
 QString BerechneNotenSummealle(const QStringList& grades, const QStringList& weights,
@@ -111,7 +147,7 @@ QString BerechneNotenSummealle(const QStringList& grades, const QStringList& wei
     }
     if (!(sw >= 1))
         return {};
-    return c.meanText(total / sw);
+    return c.meanText(total, sw);
 }
 
 bool pruefegewichtung(int written, int oral, bool strict)

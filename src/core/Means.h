@@ -7,6 +7,10 @@
 
 namespace ZensurenDat {
 
+// zaehler / nenner rounded to a whole number, a quotient exactly on a half away from zero; every
+// mean of grades or points is rounded by it from its whole-number sums (nenner != 0).
+long long gerundet(long long zaehler, long long nenner);
+
 QString BerechneNotenSumme(const QString& grade1, const QString& grade2, int weight1, int weight2,
                            bool useWeights, const CourseMode& mode);
 QString BerechneNotenSumme4(const QString& g1, const QString& g2, const QString& g3,

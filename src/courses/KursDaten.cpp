@@ -316,7 +316,14 @@ void KursDaten::PopupMenu1_Action()
 }
 
 void KursDaten::headerChanged() { m_saved = false; }
-void KursDaten::rowTextChanged() { m_saved = false; }
+void KursDaten::rowTextChanged()
+{
+    m_saved = false;
+    // The name under the photo follows a correction of the student shown.
+    const int row = ui.SchBild->shownRow();
+    if (row >= 0 && row < Rows)
+        PhotoWell::showName(ui.name, ui.nam[row]->text(), ui.vornam[row]->text());
+}
 
 // ---- keys and clicks in the student rows --------------------------------------------------
 
@@ -450,8 +457,8 @@ QStringList KursDaten::photoNames() const
 
 void KursDaten::showRowPhoto(int row)
 {
-    ui.name->setText(photoKey(row));
-    ui.SchBild->showPhoto(ui.name->text(), photoNames(), row);
+    PhotoWell::showName(ui.name, ui.nam[row]->text(), ui.vornam[row]->text());
+    ui.SchBild->showPhoto(photoKey(row), photoNames(), row);
 }
 
 void KursDaten::SchBild_DropObject(const QString& path, const QImage& image)
@@ -461,5 +468,6 @@ void KursDaten::SchBild_DropObject(const QString& path, const QImage& image)
 
 void KursDaten::PushButton2_Action()
 {
-    ui.SchBild->saveAsPhoto(ui.name->text(), photoNames(), ui.SchBild->shownRow());
+    const int row = ui.SchBild->shownRow();
+    ui.SchBild->saveAsPhoto(row >= 0 && row < Rows ? photoKey(row) : QString(), photoNames(), row);
 }

@@ -83,7 +83,7 @@ public:
     void Ordnen_Action();
     void Ordnen1_Action();
     void Ausgang11_Action();
-    void showRowPhoto(int row); // the row choice: key into `name`, photo into the well
+    void showRowPhoto(int row); // the row choice: its name into `name`, photo into the well
     void SchBild_DropObject(const QString& path, const QImage& image);
 
 protected:

@@ -4,6 +4,7 @@
 #include "classtests/NotenRechnung.h"
 #include "core/GradeInput.h"
 #include "core/Grades.h"
+#include "core/Means.h"
 #include "core/Sums.h"
 #include "core/ValueKinds.h"
 #include "core/globalsModule.h"
@@ -49,12 +50,6 @@ Weighted weighted(const std::array<QLineEdit*, HalfYearList::Columns>& p, const 
         w.total += pw * value(cell);
     }
     return w;
-}
-
-// n / d rounded to the nearest whole number, halves away from zero (d != 0).
-long long divideRounded(long long n, long long d)
-{
-    return tk::RoundHalfAway(double(n) / double(d));
 }
 
 } // namespace
@@ -134,23 +129,16 @@ void NotenHalbjahr::Berechnung()
             }
         }
     }
-    // A list whose first grade carries a level needs a level on every grade.
-    if (t->RowCount() > 0 && counts(t->Cell(0, 1))) {
-        if (ZensurenDat::WertSEKI(t->Cell(0, 1), m_mode).levelled) {
-            for (int r = 0; r < t->RowCount(); ++r) {
-                for (int c = 1; c <= 14; ++c) {
-                    const QString cell = t->Cell(r, c);
-                    if (!counts(cell) || cell.compare(QLatin1String("kB"), Qt::CaseInsensitive) == 0
-                        || named.contains({ r, c }))
-                        continue;
-                    // A row this pass names gets no result either.
-                    if (!cell.startsWith(u'G', Qt::CaseInsensitive)
-                        && !cell.startsWith(u'E', Qt::CaseInsensitive)) {
-                        faulty[r] = true;
-                        Dialogs::msgBox(QStringLiteral("Fehlerhafte Note in Zeile ")
-                                        + QString::number(r + 1));
-                    }
-                }
+    // A list of a course with levels needs a level on every grade, whatever the row.
+    const bool levelledList = m_mode.levelled();
+    if (levelledList) {
+        for (int r = 0; r < t->RowCount(); ++r) {
+            for (int c = 1; c <= 14; ++c) {
+                if (named.contains({ r, c }) || !ZensurenDat::OhneNiveau(t->Cell(r, c)))
+                    continue;
+                // A row this pass names gets no result either.
+                faulty[r] = true;
+                Dialogs::msgBox(QStringLiteral("Fehlerhafte Note in Zeile ") + QString::number(r + 1));
             }
         }
     }
@@ -158,21 +146,17 @@ void NotenHalbjahr::Berechnung()
         return;
     const bool gradeTexts = tk::Val(ui.stufe1->text().left(2)) > 0;
     for (int r = 0; r < t->RowCount(); ++r) {
-        // The result carries a level when a grade of the row does.
-        bool levelled = false;
         const auto [total, used] = weighted(ui.p, t, r, [&](const QString& cell) {
-            const ZensurenDat::Wert v = ZensurenDat::WertSEKI(cell, m_mode);
-            levelled = levelled || v.levelled;
-            return (long long)v.value;
+            return (long long)ZensurenDat::WertSEKI(cell, m_mode).value;
         });
         if (used == 0 || faulty[r]) {
             t->setCell(r, Result, {});
             t->setCellBold(r, Result, false);
             continue;
         }
-        const long long value = divideRounded(total, used < 100 ? used : 100);
+        const long long value = ZensurenDat::gerundet(total, used < 100 ? used : 100);
         const QString code = ZensurenDat::codNoteAus25(int(std::clamp(value, -1000000LL, 1000000LL)),
-                                                       levelled);
+                                                       levelledList);
         t->setCell(r, Result, gradeTexts ? ZensurenDat::ZahlNote(code, false, m_mode) : code);
         t->setCellBold(r, Result, used < 100);
     }
@@ -214,7 +198,7 @@ void NotenHalbjahr::Berechnung2()
     for (int r = 0; r < t->RowCount(); ++r) {
         const auto [total, used] = weighted(ui.p, t, r, wholePart);
         if (!faulty[r] && total > 0 && used > 0) {
-            t->setCell(r, Result, QString::number(divideRounded(total, used < 100 ? used : 100)));
+            t->setCell(r, Result, QString::number(ZensurenDat::gerundet(total, used < 100 ? used : 100)));
             t->setCellBold(r, Result, used < 100);
         } else {
             t->setCell(r, Result, {});

@@ -5,6 +5,7 @@
 #include "app/MenuBar1.h"
 #include "core/GradeInput.h"
 #include "core/Grades.h"
+#include "core/Means.h"
 #include "platform/ChoiceButton.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFuncs.h"
@@ -198,22 +199,22 @@ void Notenrechner::PushButton1_Action()
     }
     umrechnung1();
 
-    // The sums; a SEK I result reads back with a level only when one of these grades gave one
-    // (a "kB" says nothing about the level).
+    // The sums; a SEK I result reads back with a level in a course with levels or when one of
+    // these grades gave one, whatever its place.
     qint64 weighted = 0, plain = 0;
     qint64 weightSum = 0;
-    bool levelled = false;
+    bool levelled = m_mode.SEKI && m_mode.levelled();
     for (int k = 1; k <= n; ++k) {
         const zd::Wert w = wert(note[k]);
         const qint64 v = w.value;
-        if (m_mode.SEKI && note[k] != QLatin1String("kB"))
-            levelled = w.levelled;
+        if (m_mode.SEKI)
+            levelled = levelled || w.levelled;
         weighted += v * gew[k];
         plain += v;
         weightSum += gew[k];
     }
-    auto grade = [&](double mean) {
-        const int x = int(tk::RoundHalfAway(mean));
+    auto grade = [&](qint64 sum, qint64 count) {
+        const int x = int(zd::gerundet(sum, count));
         return m_mode.SEKI ? zd::ZahlNote(zd::codNoteAus25(x, levelled), false, m_mode)
                            : QString::number(x);
     };
@@ -224,7 +225,7 @@ void Notenrechner::PushButton1_Action()
         ui.Ergebnis111->setText(QStringLiteral("100"));
         if (n > 0) {
             ui.Ergebnis121->setText(QString::number(weighted / 100.0));
-            ui.Ergebnis14->setText(grade(weighted / 100.0));
+            ui.Ergebnis14->setText(grade(weighted, 100));
         } else {
             ui.Ergebnis121->clear();
             ui.Ergebnis14->clear();
@@ -234,7 +235,7 @@ void Notenrechner::PushButton1_Action()
     ui.Ergebnis11->setText(QString::number(n));
     if (n > 0) {
         ui.Ergebnis12->setText(QString::number(double(plain) / n));
-        ui.Ergebnis->setText(grade(double(plain) / n));
+        ui.Ergebnis->setText(grade(plain, n));
     } else {
         // no grade, no mean
         ui.Ergebnis12->clear();

@@ -181,6 +181,8 @@ TEST_F(BewertungTest, HandOverStepSaveAndImportBack)
     w = NoteArbeit::existing();
     ASSERT_EQ(tags(w), QList<int>({ 1, 3, 4 }));
     w->ui.ListBox1->setCell(0, 1, "keep");
+    for (int k = 0; k < 3; ++k)
+        w->ui.pz[k]->setText("10");
 
     // The import fills each row through its row tag; no ";" reaches a cell.
     d.folder(texte(), "Wählen Sie den Ordner für die Bewertungstexte");
@@ -343,6 +345,7 @@ TEST_F(BewertungTest, ImportFindsEachRowsFileByItsOwnStudent)
     ASSERT_TRUE(gm::LeseDaten("UTF-8",
         writeCourse({ "Berg, Jan;8a", "Adam, Eva;8a" }, "081-K Deu 1 (Xy).txt",
             "StS;1;Klasse 8;K;2;Deutsch 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;")));
+    w->ui.pz[0]->setText("10");
     ScriptedDialogs d;
     d.folder(texte(), "Wählen Sie den Ordner für die Bewertungstexte");
     d.message("nicht in UTF-8 geschrieben");

@@ -511,7 +511,44 @@ TEST_F(DruckTest, OneStudentLineOfTheChart)
     const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
     EXPECT_TRUE(hasLine(g, 60, 81, 70, 81, 2));
     ASSERT_TRUE(findOn(g, "1 Sch.", 2));
-    EXPECT_EQ(findOn(g, "1 Sch.", 2)->y, 81);
+}
+
+// "1 Sch." stands beside its dashed line and never over a percentage label of the scale, for
+// every share one student can have.
+TEST_F(DruckTest, TheOneStudentLabelLeavesThePercentagesReadable)
+{
+    for (int n = 1; n <= 12; ++n) {
+        QStringList students;
+        for (int i = 0; i < n; ++i)
+            students << QString("S%1, s;8a").arg(i);
+        NoteArbeit* w = openCourse(students, kGymnasium);
+        for (int r = 0; r < n; ++r)
+            w->ui.ListBox1->setCell(r, 12, r % 2 ? "2" : "3");
+        const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+        const auto* one = findOn(g, "1 Sch.", 2);
+        ASSERT_TRUE(one) << n;
+        // The dashed line: its first dash from L + 60 to L + 70.
+        double dashes = -1;
+        for (const auto& op : g.ops)
+            if (op.page == 2 && op.kind == "line" && op.x == 60 && op.w == 70 && op.y == op.h)
+                dashes = op.y;
+        ASSERT_GE(dashes, 0) << n;
+        EXPECT_LE(std::abs(one->y - dashes), 20) << n << " students";
+        auto band = [](const RecordingSurface::Op& op) {
+            return std::pair { op.y - 0.8 * op.size, op.y + 0.4 * op.size };
+        };
+        for (const auto& op : g.ops) {
+            if (op.page != 2 || op.kind != "text" || !op.text.endsWith('%') || &op == one)
+                continue;
+            const auto [top, bottom] = band(op);
+            const auto [oneTop, oneBottom] = band(*one);
+            const bool across = op.x < one->x + one->w && one->x < op.x + op.w;
+            EXPECT_FALSE(across && top < oneBottom && oneTop < bottom)
+                << n << " students: \"1 Sch.\" at " << one->y << " over " << op.text.toStdString()
+                << " at " << op.y;
+        }
+        delete w;
+    }
 }
 
 // Long task names stay in their columns; points mode prints the maxima under the table.

@@ -80,6 +80,21 @@ TEST_F(EingabeTest, TypedTaskCellsTakeOnlyTheirKind)
     }
 }
 
+// Points typed into a task without a maximum are refused, naming the missing maximum, as grading
+// would refuse them.
+TEST_F(EingabeTest, PointsTypedIntoATaskWithoutAMaximumAreRefused)
+{
+    NoteArbeit* w = window(true, { "7" });
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    typeOver(w, 5, "4");
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, 5), "");
+    EXPECT_TRUE(d.transcript.join('|').contains(
+        "Aufgabe 5 bei Adam, Eva: „4“ nicht übernommen, für Aufgabe 5 ist keine Höchstpunktzahl eingetragen."))
+        << d.transcript.join('|').toStdString();
+    delete w;
+}
+
 // A typed value that is refused leaves a saved list saved; one taken makes it unsaved.
 TEST_F(EingabeTest, ARefusedEntryLeavesTheListSaved)
 {

@@ -277,6 +277,34 @@ TEST_F(NotenFensterTest, GradeModeKeepsTheLevelsOfTheTestShown)
     EXPECT_EQ(w->ui.ListBox1->Cell(0, 1), "E2");
 }
 
+// Grade mode in a course with levels: the row with grades without their level is named and left
+// without a grade, before or after a levelled row.
+TEST_F(NotenFensterTest, GradeModeNamesTheRowWithoutLevelsWhereverItStands)
+{
+    const QStringList plain { "3", "3" }, levelled { "E2", "E3" };
+    for (const bool plainFirst : { true, false }) {
+        NoteArbeit* w = openCourse(kSts8, "081-K Mat 1 (Xy).txt", 2);
+        w->ui.RadioProzent->setChecked(true);
+        w->ui.pz[0]->setText("50");
+        w->ui.pz[1]->setText("50");
+        for (int c = 1; c <= 2; ++c) {
+            w->ui.ListBox1->setCell(plainFirst ? 0 : 1, c, plain[c - 1]);
+            w->ui.ListBox1->setCell(plainFirst ? 1 : 0, c, levelled[c - 1]);
+        }
+        const QString who = w->ui.ListBox1->Cell(plainFirst ? 0 : 1, 0);
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+        EXPECT_EQ(d.messages(),
+            QStringList({ "Bitte die Noten bei " + who + " kontrollieren - Note ohne Anforderungsniveau.",
+                "Noten mit Anforderungsniveau: Bitte die Eingaben prüfen." }))
+            << plainFirst;
+        EXPECT_EQ(graded(w, 12), plainFirst ? QStringList({ "", "E2-" }) : QStringList({ "E2-", "" }))
+            << plainFirst;
+        delete w;
+    }
+}
+
 TEST_F(NotenFensterTest, GradingWithoutMaximaAsksForTheMaxima)
 {
     NoteArbeit* w = openCourse(kGy9, "092-K Mat 1 (Xy).txt", 1);

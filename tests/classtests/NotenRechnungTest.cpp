@@ -380,14 +380,46 @@ TEST_F(NotenTest, WeightedGradesWithCourseLevels)
     NotenRechnung::gewichtet(rows, w, sekIMode("StS", "08"));
     EXPECT_EQ(rows[0].tasks.mid(0, 2), QStringList({ "E2", "G3" })) << "level letters upper-cased";
 
-    // Plain grades after a levelled row read back as G grades, with one message after the pass.
-    rows = { row("A", { "E2", "G3" }), row("B", { "3", "3" }) };
-    EXPECT_EQ(NotenRechnung::gewichtet(rows, w, sekIMode("StS", "08")),
-        QStringList({ "Noten mit Anforderungsniveau: Bitte die Eingaben prüfen." }));
-    EXPECT_EQ(rows[1].grade, "G3 ");
-    rows = { row("B", { "3", "3" }), row("A", { "E2", "G3" }) };
-    EXPECT_TRUE(NotenRechnung::gewichtet(rows, w, sekIMode("StS", "08")).isEmpty());
-    EXPECT_EQ(rows[0].grade, "3 ");
+}
+
+// In a course with levels every task grade carries one: a row with a grade without its level is
+// named and gets no grade, whatever its place among the rows and whether a levelled row exists.
+TEST_F(NotenTest, AGradeWithoutItsLevelIsNamedWhereverItStands)
+{
+    const QStringList w = { "50", "50" };
+    const QStringList tenth = { "90", "", "", "", "", "", "", "", "", "10" };
+    const QString general = "Noten mit Anforderungsniveau: Bitte die Eingaben prüfen.";
+    auto named = [](const char* who) {
+        return QStringLiteral("Bitte die Noten bei %1 kontrollieren - Note ohne Anforderungsniveau.")
+            .arg(who);
+    };
+    const struct {
+        const char* what;
+        QVector<NotenRechnung::Zeile> rows;
+        QStringList weights, grades, messages;
+    } cases[] = {
+        { "plain row first", { row("P", { "3", "3" }), row("L", { "E2", "E3" }) }, w,
+            { "", "E2-" }, { named("P"), general } },
+        { "plain row last", { row("L", { "E2", "E3" }), row("P", { "3", "3" }) }, w,
+            { "E2-", "" }, { named("P"), general } },
+        { "one plain grade in a row", { row("L", { "E2", "E3" }), row("M", { "G3", "3" }) }, w,
+            { "E2-", "" }, { named("M"), general } },
+        { "no levelled row at all", { row("P", { "3", "3" }) }, w, { "" }, { named("P"), general } },
+        { "a plain grade in the tenth task",
+            { row("T", { "E2", "", "", "", "", "", "", "", "", "3" }) }, tenth, { "" },
+            { named("T"), general } },
+        { "levels in all ten tasks", { row("T", { "E2", "", "", "", "", "", "", "", "", "G6" }) },
+            tenth, { "E3+" }, {} },
+        { "marks need no level", { row("L", { "E2", "*" }) }, w, { "E2 " }, {} },
+    };
+    for (auto c : cases) {
+        const QStringList m = NotenRechnung::gewichtet(c.rows, c.weights, sekIMode("StS", "08"));
+        QStringList grades;
+        for (const auto& r : c.rows)
+            grades << r.grade;
+        EXPECT_EQ(grades, c.grades) << c.what;
+        EXPECT_EQ(m, c.messages) << c.what;
+    }
 }
 
 TEST_F(NotenTest, TaskPointsOutsideTheirKindGiveNoGrade)
@@ -429,6 +461,58 @@ TEST_F(NotenTest, TaskPointsOutsideTheirKindGiveNoGrade)
     }
     QVector<NotenRechnung::Zeile> rows { row("N", { "-9", "-9" }) };
     EXPECT_EQ(NotenRechnung::punkteNoten(rows, maxima, thresholds, labels), QStringList { invalid });
+    EXPECT_EQ(rows[0].total, "");
+    EXPECT_EQ(rows[0].grade, "");
+}
+
+// Every one of the ten tasks counts: in the points total, in the sum of the maxima or weights,
+// and in the weighted grade.
+TEST_F(NotenTest, AllTenTasksCount)
+{
+    const QStringList ten = { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10" };
+    const QStringList maxima(10, "10");
+    EXPECT_EQ(NotenRechnung::prozente(ten), 55);
+    QStringList thresholds(19, "");
+    thresholds[0] = "55";
+    thresholds[1] = "54";
+    const QStringList labels = NotenSkala::stufenNamen(Skala::Plain, sekIMode("Gy", "09"));
+    QVector<NotenRechnung::Zeile> rows { row("N", ten) };
+    EXPECT_TRUE(NotenRechnung::punkteNoten(rows, maxima, thresholds, labels).isEmpty());
+    EXPECT_EQ(rows[0].total, "55");
+    EXPECT_EQ(rows[0].grade, "1+");
+    // The tenth task above its maximum is named.
+    rows = { row("N", ten) };
+    rows[0].tasks[9] = "11";
+    EXPECT_EQ(NotenRechnung::punkteNoten(rows, maxima, thresholds, labels),
+        QStringList({ "Punktzahl für Teilaufgabe bei N größer als die Vorgabe." }));
+
+    // Grade mode, ten weights of 10: nine "1+" (15) and a "6" (0) in the tenth give 13.5, so
+    // "1 ", only when the tenth counts (else 15, "1+").
+    QStringList grades(9, "1+");
+    grades << "6";
+    rows = { row("N", grades) };
+    EXPECT_TRUE(NotenRechnung::gewichtet(rows, QStringList(10, "10"), sekIMode("Gy", "09")).isEmpty());
+    EXPECT_EQ(rows[0].grade, "1 ");
+    EXPECT_FALSE(rows[0].marked);
+}
+
+// Points go only into a task with a maximum: typed, imported or graded, one rule, and the
+// missing maximum is named.
+TEST_F(NotenTest, PointsInATaskWithoutAMaximumAreNamed)
+{
+    EXPECT_FALSE(NotenRechnung::aufgabenZelle("5", "", true));
+    EXPECT_FALSE(NotenRechnung::aufgabenZelle("0", " ", true));
+    EXPECT_TRUE(NotenRechnung::aufgabenZelle("", "", true));
+    EXPECT_TRUE(NotenRechnung::aufgabenZelle("5", "10", true));
+    EXPECT_TRUE(NotenRechnung::aufgabenZelle("2", "", false)) << "grade mode has no maxima";
+    EXPECT_EQ(NotenRechnung::aufgabenHinweis("N", 2, "5", "", true),
+        "Aufgabe 2 bei N: „5“ nicht übernommen, für Aufgabe 2 ist keine Höchstpunktzahl eingetragen.");
+
+    const QStringList labels = NotenSkala::stufenNamen(Skala::Plain, sekIMode("Gy", "09"));
+    QVector<NotenRechnung::Zeile> rows { row("N", { "5", "3", "", "1" }) };
+    EXPECT_EQ(NotenRechnung::punkteNoten(rows, { "10", "", "", "" }, QStringList(19, "0"), labels),
+        QStringList({ "Punkte bei N in Aufgabe 2, 4 ohne Höchstpunktzahl: Bitte die Höchstpunkte "
+                      "eintragen." }));
     EXPECT_EQ(rows[0].total, "");
     EXPECT_EQ(rows[0].grade, "");
 }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
@@ -65,9 +66,9 @@ TEST_F(TabelleTest, KeysMoveTheEditCell)
         key(w, c.key);
         EXPECT_EQ(editCell(w), c.to) << c.from.x() << "," << c.from.y() << " key " << c.key;
         EXPECT_EQ(w->ui.name->text(),
-            QString(c.to.y() == 0   ? "AdamEva"
-                    : c.to.y() == 1 ? "BergJan"
-                                    : "CelikEce"));
+            QString(c.to.y() == 0   ? "Adam, Eva"
+                    : c.to.y() == 1 ? "Berg, Jan"
+                                    : "Celik, Ece"));
     }
     // A moving key leaves no trace in the cell it opened, another key goes into the cell.
     w->ui.ListBox1->EditCell(0, 1);
@@ -88,13 +89,13 @@ TEST_F(TabelleTest, ListKeysShowTheStudentTheSelectionMovesTo)
     Grid* g = w->ui.ListBox1;
     g->setFocus();
     QTest::keyClick(g, Qt::Key_Up);
-    EXPECT_EQ(w->ui.name->text(), "AdamEva") << "no row selected: row 0";
+    EXPECT_EQ(w->ui.name->text(), "Adam, Eva") << "no row selected: row 0";
     g->setListIndex(2);
     QTest::keyClick(g, Qt::Key_Down);
-    EXPECT_EQ(w->ui.name->text(), "CelikEce") << "stops at the last row";
+    EXPECT_EQ(w->ui.name->text(), "Celik, Ece") << "stops at the last row";
     g->setListIndex(1);
     QTest::keyClick(g, Qt::Key_Up);
-    EXPECT_EQ(w->ui.name->text(), "AdamEva");
+    EXPECT_EQ(w->ui.name->text(), "Adam, Eva");
 }
 
 TEST_F(TabelleTest, ClicksShowTheStudentAndLeaveTheListSaved)
@@ -108,7 +109,7 @@ TEST_F(TabelleTest, ClicksShowTheStudentAndLeaveTheListSaved)
     EXPECT_TRUE(w->sicher()) << "a mere click changes nothing";
     clickCell(w, 0, 3);
     EXPECT_TRUE(w->ui.ListBox1->isEditing());
-    EXPECT_EQ(w->ui.name->text(), "AdamEva");
+    EXPECT_EQ(w->ui.name->text(), "Adam, Eva");
     key(w, Qt::Key_Return);
     clickCell(w, 0, 12);
     EXPECT_NE(editCell(w), QPoint(12, 0)) << "the grade of a new list is not typed";
@@ -124,6 +125,7 @@ TEST_F(TabelleTest, FieldsRefuseWhatTheListCannotHold)
     w->ui.E[0]->clear();
     QTest::keyClicks(w->ui.E[0], "5;0");
     EXPECT_EQ(w->ui.E[0]->text(), "50");
+    w->ui.pz[0]->setText("20");
     w->ui.ListBox1->EditCell(0, 1);
     typeInCell(w, "1;2");
     key(w, Qt::Key_Return);
@@ -180,16 +182,38 @@ TEST_F(TabelleTest, RowsAndCellsArePaintedAsDesigned)
     EXPECT_TRUE(hasColour(paint(1, 11, true), QColor(0, 0, 0)));
 }
 
+// The label under the photo shows the student's name whole, surname and first name apart, in
+// a size that fits the label; the photo is still stored under its key.
+TEST_F(TabelleTest, TheLabelUnderThePhotoShowsTheWholeName)
+{
+    const QString longName = "Müller-Lüdenscheidt, Gösta-Friederike";
+    NoteArbeit* w = openNew(courseFile({ longName + ";8a", "Li, Wei;8a" }));
+    clickCell(w, 0, 0);
+    EXPECT_EQ(w->ui.name->text(), longName);
+    EXPECT_LE(w->ui.name->fontMetrics().horizontalAdvance(longName), w->ui.name->contentsRect().width());
+    const int small = w->ui.name->font().pixelSize();
+    clickCell(w, 1, 0);
+    EXPECT_EQ(w->ui.name->text(), "Li, Wei");
+    EXPECT_GT(w->ui.name->font().pixelSize(), small) << "a short name at the label's own size";
+    clickCell(w, 0, 0);
+    drop(w->ui.SchBild, picture("Fotos/neu.png", 40, 20));
+    {
+        ScriptedDialogs d;
+        QTest::mouseClick(w->ui.export2, Qt::LeftButton);
+    }
+    EXPECT_TRUE(QFileInfo(path("Bilder/Müller-LüdenscheidtGös.jpg")).isFile());
+}
+
 TEST_F(TabelleTest, PhotoOfTheStudentIsShownAndStored)
 {
     NoteArbeit* w = openNew(courseFile({ "Müller, Annika;8a", "Berg, Jan;8a" }));
     clickCell(w, 0, 0);
-    EXPECT_EQ(w->ui.name->text(), "MüllerAnn");
+    EXPECT_EQ(w->ui.name->text(), "Müller, Annika");
     EXPECT_TRUE(w->ui.SchBild->isEmpty());
     drop(w->ui.SchBild, picture("Fotos/neu.png", 400, 200));
     ASSERT_FALSE(w->ui.SchBild->isEmpty());
     EXPECT_EQ(w->ui.SchBild->picture().size(), QSize(96, 48));
-    EXPECT_EQ(w->ui.name->text(), "MüllerAnn") << "a drop keeps the student";
+    EXPECT_EQ(w->ui.name->text(), "Müller, Annika") << "a drop keeps the student";
     const bool wasSaved = w->sicher();
     {
         ScriptedDialogs d; // stored without a word
@@ -260,7 +284,7 @@ TEST_P(ArbeitPhotoFaults, KeepTheOldPhotoAndSaySo)
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(Qt::blue);
     w->SchBild_DropObject({}, img);
-    ASSERT_EQ(w->ui.name->text(), "BergAnn");
+    ASSERT_EQ(w->ui.name->text(), "Berg, Anna");
     expectWriteFault(
         path("Bilder/BergAnn.jpg"),
         [&](ScriptedDialogs&) { QTest::mouseClick(w->ui.export2, Qt::LeftButton); },
@@ -278,7 +302,7 @@ TEST_F(TabelleTest, TwoStudentsOfOnePhotoFileAreRefused)
     ScriptedDialogs d;
     d.message("Die Bilder von „Meier, Annabel“ und „Meier, Anna“ kämen in dieselbe Datei");
     clickCell(w, 2, 0);
-    EXPECT_EQ(w->ui.name->text(), "MeierAnn");
+    EXPECT_EQ(w->ui.name->text(), "Meier, Annabel");
     EXPECT_TRUE(w->ui.SchBild->isEmpty()) << "Annabel is not shown Anna's photo";
     drop(w->ui.SchBild, picture("Fotos/neu.png", 400, 200));
     d.message("Die Bilder von „Meier, Annabel“ und „Meier, Anna“ kämen in dieselbe Datei");

@@ -3,6 +3,7 @@
 #include "core/Means.h"
 
 #include <climits>
+#include <limits>
 
 using namespace ZensurenDat;
 
@@ -174,8 +175,13 @@ TEST(Means, TwoGrades)
     m = course(true, false, "StS", "08");
     EXPECT_EQ(BerechneNotenSumme("E3", "G2", 50, 50, true, m), "E4 ");
     EXPECT_EQ(BerechneNotenSumme("G2", "E3", 50, 50, true, m), "E4 ");
-    // A level grade before one without: (24 + 14) / 2 = 19 is no grade, so no result.
-    EXPECT_EQ(BerechneNotenSumme("E1+", "1", 50, 50, true, m), "");
+    // A grade without its level in a course with levels gives no result, in either place, in
+    // every mean.
+    for (const auto& [a, b] : {std::pair {"E1+", "1"}, {"1", "E1+"}, {"3", "3"}}) {
+        EXPECT_EQ(BerechneNotenSumme(a, b, 50, 50, true, m), "") << a << "|" << b;
+        EXPECT_EQ(BerechneNotenSumme4(a, b, "", "", 50, 50, 0, 0, m), "") << a << "|" << b;
+        EXPECT_EQ(BerechneNotenSummealle({"", a, b}, {"", "1", "1"}, m), "") << a << "|" << b;
+    }
 
     m = course(false, false, "Gy", "S");
     EXPECT_EQ(BerechneNotenSumme("11", "12", 50, 50, true, m), "12");
@@ -237,6 +243,52 @@ TEST(Means, AllGrades)
     grades = QStringList{"", "11", "5", "", "", "", "", "", "", ""};
     weights = QStringList{"", huge, "25", "", "", "", "", "", "", ""};
     EXPECT_EQ(BerechneNotenSummealle(grades, weights, m), "11");
+}
+
+// A quotient exactly on a half goes away from zero; the rest to the nearer whole number, also
+// at the ends of the range.
+TEST(Means, RoundedQuotients)
+{
+    const struct {
+        long long n, d, q;
+    } cases[] = {
+        {1450, 100, 15}, {1449, 100, 14}, {-1450, 100, -15}, {1450, -100, -15}, {-1450, -100, 15},
+        {87, 6, 15}, {29, 2, 15}, {0, 7, 0}, {5, 0, 0},
+        {std::numeric_limits<long long>::max(), 1, std::numeric_limits<long long>::max()},
+        {std::numeric_limits<long long>::min(), 1, std::numeric_limits<long long>::min()},
+        {std::numeric_limits<long long>::min(), -1, std::numeric_limits<long long>::max()},
+        {std::numeric_limits<long long>::max(), 2, std::numeric_limits<long long>::max() / 2 + 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gerundet(c.n, c.d), c.q) << c.n << "/" << c.d;
+}
+
+// Every weighting of two values in points, w : 100 - w for w = 0 to 100, and every pair of
+// points: a mean exactly on a half is rounded up, as the whole-number sums say.
+TEST(Means, ExactHalvesOverEveryWeighting)
+{
+    const CourseMode points = course(false, false, "Gy", "S");
+    int halves = 0;
+    for (int w = 0; w <= 100; ++w) {
+        for (int a = 0; a <= 15; ++a) {
+            for (int b = 0; b <= 15; ++b) {
+                const int sum = w * a + (100 - w) * b;
+                halves += sum % 100 == 50;
+                const QString want = QString::number((sum + 50) / 100);
+                ASSERT_EQ(BerechneNotenSumme(QString::number(a), QString::number(b), w, 100 - w, true,
+                              points), want) << w << ": " << a << ", " << b;
+                ASSERT_EQ(BerechneNotenSumme4(QString::number(a), QString::number(b), "", "", w,
+                              100 - w, 0, 0, points), want) << w << ": " << a << ", " << b;
+            }
+        }
+    }
+    EXPECT_GT(halves, 0);
+    // The proposal's written mean of up to eight grades, weights 1 and 1: 14.5 gives 15.
+    EXPECT_EQ(BerechneNotenSummealle({"", "15", "14"}, {"", "1", "1"}, points), "15");
+    // Grades: "2" (11) and "2-" (10) at 50 : 50, and the default 52 : 48 of "1" and "1-".
+    const CourseMode grades = course(true, false, "Gy", "08");
+    EXPECT_EQ(BerechneNotenSumme("2", "2-", 50, 50, true, grades), "2 ");
+    EXPECT_EQ(BerechneNotenSumme4("2", "2-", "2", "2-", 1, 1, 1, 1, grades), "2 ");
 }
 
 TEST(WeightingChecks, Messages)

@@ -290,7 +290,7 @@ TEST_F(KursTastenTest, SurnameField)
         EXPECT_EQ(focus(), (w->ui.*c.set)[c.target]) << c.row << " " << c.key;
         if (c.photo)
             EXPECT_EQ(w->ui.name->text(),
-                w->ui.nam[c.target]->text() + w->ui.vornam[c.target]->text().left(3));
+                w->ui.nam[c.target]->text() + ", " + w->ui.vornam[c.target]->text());
         else
             EXPECT_EQ(w->ui.name->text(), "-");
     }
@@ -303,7 +303,7 @@ TEST_F(KursTastenTest, FirstNameField)
     EXPECT_EQ(focus(), w->ui.nam[5]);
     press(w->ui.vornam[5], Qt::Key_Right);
     EXPECT_EQ(focus(), w->ui.nam[6]);
-    EXPECT_EQ(w->ui.name->text(), QString::fromUtf8("Schüler07Vor"));
+    EXPECT_EQ(w->ui.name->text(), QString::fromUtf8("Schüler07, Vorname07"));
     press(w->ui.vornam[39], Qt::Key_Down);
     EXPECT_EQ(focus(), w->ui.nam[0]);
     press(w->ui.vornam[0], Qt::Key_Up);

@@ -41,15 +41,32 @@ TEST_F(KursFotosTest, ClickShowsThePhotoOfTheRow)
     picture(QString::fromUtf8("Bilder/MüllerAnn.jpg"), 400, 300);
     KursDaten* w = open();
     QTest::mouseClick(w->ui.nam[0], Qt::LeftButton);
-    EXPECT_EQ(w->ui.name->text(), QString::fromUtf8("MüllerAnn"));
+    EXPECT_EQ(w->ui.name->text(), QString::fromUtf8("Müller, Annika"));
     ASSERT_FALSE(w->ui.SchBild->isEmpty());
     EXPECT_EQ(w->ui.SchBild->picture().size(), QSize(96, 72));
     QTest::mouseClick(w->ui.nam[1], Qt::LeftButton);
-    EXPECT_EQ(w->ui.name->text(), "JoJo");
+    EXPECT_EQ(w->ui.name->text(), "Jo, Jo");
     EXPECT_TRUE(w->ui.SchBild->isEmpty());
     // a click into a first-name field changes nothing
     QTest::mouseClick(w->ui.vornam[0], Qt::LeftButton);
-    EXPECT_EQ(w->ui.name->text(), "JoJo");
+    EXPECT_EQ(w->ui.name->text(), "Jo, Jo");
+}
+
+// The label under the photo follows a correction of the name shown, and the photo is stored
+// under the corrected name's key.
+TEST_F(KursFotosTest, TheNameUnderThePhotoFollowsACorrection)
+{
+    setStudents({"Mueller, Anna;7a"});
+    KursDaten* w = open();
+    QTest::mouseClick(w->ui.nam[0], Qt::LeftButton);
+    EXPECT_EQ(w->ui.name->text(), "Mueller, Anna");
+    w->ui.nam[0]->setText(QString::fromUtf8("Müller"));
+    EXPECT_EQ(w->ui.name->text(), QString::fromUtf8("Müller, Anna"));
+    w->SchBild_DropObject(picture("incoming/p.jpg", 10, 10), {});
+    ScriptedDialogs d;
+    w->PushButton2_Action();
+    EXPECT_TRUE(QFileInfo(path(QString::fromUtf8("Bilder/MüllerAnn.jpg"))).isFile());
+    EXPECT_FALSE(QFileInfo(path("Bilder/MuellerAnn.jpg")).exists());
 }
 
 TEST_F(KursFotosTest, NoFallbackToAShorterKey)
@@ -110,7 +127,7 @@ TEST_F(KursFotosTest, KeysLoseSeparatorsAndControlCharacters)
     w->ui.nam[0]->setText("../Evil");
     w->ui.vornam[0]->setText("A/\tb");
     w->showRowPhoto(0);
-    EXPECT_EQ(w->ui.name->text(), "..EvilA");
+    EXPECT_EQ(w->ui.name->text(), "../Evil, A/b");
     const QString src = picture("incoming/p.jpg", 10, 10);
     w->SchBild_DropObject(src, {});
     w->PushButton2_Action();
@@ -140,7 +157,7 @@ TEST_F(KursFotosTest, KeyOfARowIsTheKeyOfItsStoredName)
     w->ui.nam[0]->setText(" Li ");
     w->ui.vornam[0]->setText(" Weilin");
     w->showRowPhoto(0);
-    EXPECT_EQ(w->ui.name->text(), "LiWei");
+    EXPECT_EQ(w->ui.name->text(), "Li, Weilin");
     QStringList lines;
     w->SchLesen(lines);
     ASSERT_EQ(lines.size(), 1);
@@ -162,7 +179,7 @@ TEST_F(KursFotosTest, TwoRowsOfOnePhotoFileAreRefused)
     d.message(QString::fromUtf8(
         "Die Bilder von „meier, Anne“ und „Meier, Anna“ kämen in dieselbe Datei „meierAnn.jpg“"));
     QTest::mouseClick(w->ui.nam[2], Qt::LeftButton);
-    EXPECT_EQ(w->ui.name->text(), "meierAnn");
+    EXPECT_EQ(w->ui.name->text(), "meier, Anne");
     EXPECT_TRUE(w->ui.SchBild->isEmpty());
     drop(w->ui.SchBild, src);
     d.message(QString::fromUtf8("Die Bilder von „meier, Anne“ und „Meier, Anna“"));

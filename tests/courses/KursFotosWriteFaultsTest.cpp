@@ -16,7 +16,7 @@ TEST_P(PhotoSaveFaults, KeepTheOldPhotoAndSaySo)
     img.fill(Qt::blue);
     w->SchBild_DropObject({}, img);
     ASSERT_FALSE(w->ui.SchBild->isEmpty());
-    ASSERT_EQ(w->ui.name->text(), "BergAnn");
+    ASSERT_EQ(w->ui.name->text(), "Berg, Anna");
     expectWriteFault(KursFotos::path("BergAnn"),
                      [&](ScriptedDialogs&) { QTest::mouseClick(w->ui.PushButton2, Qt::LeftButton); },
                      "Das Bild konnte nicht gespeichert werden.");

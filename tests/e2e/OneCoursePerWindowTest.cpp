@@ -160,7 +160,7 @@ void openHalfYear(OneCourse& t)
         "StS;082;K;Mathematik 1;Herr Xy;N\n"
         "A;B;C;;;;;;;;;;;\n"
         "30;30;40;;;;;;;;;;;\n"
-        "Beispiel, Jana;2;3-;1-;;;;;;;;;;;\n"
+        "Beispiel, Jana;G2;G3-;G1-;;;;;;;;;;;\n"
         "Levelled, Lea;E3;G2;E2;;;;;;;;;;;\n");
     ScriptedDialogs d;
     d.message(kHalfYearAsk, "Laden");
@@ -178,7 +178,7 @@ void proposeAndSaveHalfYear(OneCourse&)
 void halfYearGradesOfA(OneCourse& t)
 {
     NotenHalbjahr* w = NotenHalbjahr::existing();
-    EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "2 ");
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "G2 ");
     EXPECT_EQ(w->ui.ListBox1->Cell(1, NotenHalbjahr::Result), "E3-");
     EXPECT_TRUE(w->sicher());
     const RecordingSurface g = OneCourse::drawn([w](PageSurface& s) { w->zensuren(s); });

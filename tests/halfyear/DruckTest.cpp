@@ -280,7 +280,7 @@ TEST_P(HalfYearPhotoFaults, KeepTheOldPhotoAndSaySo)
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(Qt::blue);
     w->SchBild_DropObject({}, img);
-    ASSERT_EQ(w->ui.name->text(), "BergAnn");
+    ASSERT_EQ(w->ui.name->text(), "Berg, Anna");
     expectWriteFault(path("Bilder/BergAnn.jpg"),
                      [&](ScriptedDialogs&) { QTest::mouseClick(w->ui.export2, Qt::LeftButton); },
                      "Das Bild konnte nicht gespeichert werden.");
@@ -324,7 +324,7 @@ TEST_F(HalbjahrTest, TwoStudentsOfOnePhotoFileAreRefused)
     ScriptedDialogs d;
     d.message("Die Bilder von „Meier, Annabel“ und „Meier, Anna“ kämen in dieselbe Datei");
     w->showStudent(2);
-    EXPECT_EQ(w->ui.name->text(), "MeierAnn");
+    EXPECT_EQ(w->ui.name->text(), "Meier, Annabel");
     EXPECT_TRUE(w->ui.SchBild->isEmpty()) << "Annabel is not shown Anna's photo";
     QImage blue(40, 30, QImage::Format_RGB32);
     blue.fill(Qt::blue);

@@ -73,6 +73,44 @@ TEST_F(NotenTest, ProposalOfOneRow)
     }
 }
 
+// Means exactly on a half, over the weightings a list has: halves of equal and unequal
+// weights, of many columns, and of the share of the weights that counted.
+TEST_F(NotenTest, ExactHalvesRoundAwayFromZeroOverEveryWeighting)
+{
+    const QStringList tenTens(10, "10");
+    QStringList tenPoints;
+    for (int i = 0; i < 10; ++i)
+        tenPoints << (i < 5 ? "15" : "14");
+    const struct {
+        const char* what;
+        const char* header;
+        QStringList weights, grades;
+        const char* result;
+        bool marked;
+    } cases[] = {
+        {"50 : 50", kUpper, {"50", "50"}, {"15", "14"}, "15", false},
+        {"70 : 30", kUpper, {"70", "30"}, {"15", "10"}, "14", false},
+        {"30, 30, 40", kUpper, {"30", "30", "40"}, {"15", "0", "0"}, "5", false},
+        {"four times 25", kUpper, {"25", "25", "25", "25"}, {"15", "15", "14", "14"}, "15", false},
+        {"ten times 10", kUpper, tenTens, tenPoints, "15", false},
+        {"60 of 100 counted", kUpper, {"30", "30", "40"}, {"15", "14", ""}, "15", true},
+        {"grades, 60 of 100 counted", kSekI, {"30", "30", "40"}, {"2", "2-", ""}, "2 ", true},
+        {"grades, ten times 10", kSekI, tenTens,
+         {"2", "2", "2", "2", "2", "2-", "2-", "2-", "2-", "2-"}, "2 ", false},
+        {"levels, 30 : 70", kStS, {"30", "70"}, {"E3-", "G5-"}, "G4+", false},
+    };
+    for (const auto& c : cases) {
+        NotenHalbjahr* w = course(c.header);
+        setWeights(w, c.weights);
+        setRow(w, 0, c.grades);
+        const QStringList shown = propose(w);
+        EXPECT_TRUE(shown.isEmpty()) << c.what << ": " << shown.join('|').toStdString();
+        EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), c.result) << c.what;
+        EXPECT_EQ(w->resultMarked(0), c.marked) << c.what;
+        delete w;
+    }
+}
+
 TEST_F(NotenTest, AResultCompleteNowIsNoLongerMarked)
 {
     for (const char* header : {kSekI, kUpper}) {
@@ -160,7 +198,7 @@ TEST_F(NotenTest, KeysMoveTheEditThroughTheWeightedColumns)
     EXPECT_EQ(editCell(w), QPoint(1, 2)) << "the last row stays";
     key(w, Qt::Key_Return);
     EXPECT_EQ(g->Cell(0, 1), "2");
-    EXPECT_EQ(w->ui.name->text(), "Schüler03Vor");
+    EXPECT_EQ(w->ui.name->text(), "Schüler03, Vorname03");
     // The separator cannot be typed into a cell.
     g->EditCell(1, 2);
     typeInCell(w, "2;3");
@@ -196,13 +234,13 @@ TEST_F(NotenTest, ArrowsWithoutAnEditShowTheNextStudent)
     Grid* g = w->ui.ListBox1;
     g->setFocus();
     QTest::keyClick(g, Qt::Key_Down);
-    EXPECT_EQ(w->ui.name->text(), "Schüler02Vor") << "no selection: row 0 is current";
+    EXPECT_EQ(w->ui.name->text(), "Schüler02, Vorname02") << "no selection: row 0 is current";
     g->setListIndex(2);
     QTest::keyClick(g, Qt::Key_Down);
-    EXPECT_EQ(w->ui.name->text(), "Schüler03Vor") << "the last row stays";
+    EXPECT_EQ(w->ui.name->text(), "Schüler03, Vorname03") << "the last row stays";
     g->setListIndex(0);
     QTest::keyClick(g, Qt::Key_Up);
-    EXPECT_EQ(w->ui.name->text(), "Schüler01Vor");
+    EXPECT_EQ(w->ui.name->text(), "Schüler01, Vorname01");
 }
 
 TEST_F(NotenTest, AClickOnANameShowsTheStudentAndNeverEditsIt)
@@ -210,7 +248,7 @@ TEST_F(NotenTest, AClickOnANameShowsTheStudentAndNeverEditsIt)
     NotenHalbjahr* w = openNew(courseFile({"Beispiel, Jana;8a"}));
     clickCell(w, 0, 0);
     clickCell(w, 0, 0);
-    EXPECT_EQ(w->ui.name->text(), "BeispielJan");
+    EXPECT_EQ(w->ui.name->text(), "Beispiel, Jana");
     EXPECT_FALSE(w->ui.ListBox1->isEditing());
     EXPECT_EQ(w->ui.ListBox1->cellType(0, 0), Grid::TypeNormal);
 }
@@ -246,6 +284,38 @@ TEST_F(NotenTest, FaultyEntriesAreNamedOnceAndGiveNoResult)
         const QStringList shown = propose(w);
         EXPECT_EQ(shown, c.messages) << c.what;
         EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), c.result) << c.what;
+        delete w;
+    }
+}
+
+// In a course with levels every grade carries one: a row with a grade without its level is named
+// and gets no result, whatever stands in the first cell of the list and whatever the row's place.
+TEST_F(NotenTest, AGradeWithoutItsLevelIsNamedWhereverItStands)
+{
+    const struct {
+        const char* what;
+        std::vector<QStringList> rows;
+        QStringList results, messages;
+    } cases[] = {
+        {"first cell empty", {{"", "E3"}, {"3", "E2"}}, {"E3 ", ""}, {"Fehlerhafte Note in Zeile 2"}},
+        {"first cell a mark", {{"*", "E3"}, {"3", "E2"}}, {"E3 ", ""}, {"Fehlerhafte Note in Zeile 2"}},
+        {"first cell plain", {{"3", "E2"}, {"E3", "E2"}}, {"", "E2-"}, {"Fehlerhafte Note in Zeile 1"}},
+        {"first cell levelled", {{"E3", "E2"}, {"3", "E2"}}, {"E2-", ""}, {"Fehlerhafte Note in Zeile 2"}},
+        {"plain grades only", {{"3", "3"}, {"2", ""}}, {"", ""},
+         {"Fehlerhafte Note in Zeile 1", "Fehlerhafte Note in Zeile 1", "Fehlerhafte Note in Zeile 2"}},
+        {"kB alone", {{"kB", ""}, {"G3", "E2"}}, {"G6", "E4 "}, {}},
+    };
+    for (const auto& c : cases) {
+        NotenHalbjahr* w = course(kStS, int(c.rows.size()));
+        setWeights(w, {"50", "50"});
+        for (int r = 0; r < int(c.rows.size()); ++r)
+            setRow(w, r, c.rows[r]);
+        const QStringList shown = propose(w);
+        EXPECT_EQ(shown, c.messages) << c.what;
+        QStringList results;
+        for (int r = 0; r < int(c.rows.size()); ++r)
+            results << w->ui.ListBox1->Cell(r, NotenHalbjahr::Result);
+        EXPECT_EQ(results, c.results) << c.what;
         delete w;
     }
 }
@@ -307,7 +377,7 @@ TEST_F(NotenTest, ProposalFollowsTheListShownAfterAnotherCourseWasLoaded)
                                   "StS;082;K;Mathematik 1;Herr Xy;N\n"
                                   "A;B;C;;;;;;;;;;;\n"
                                   "30;30;40;;;;;;;;;;;\n"
-                                  "Beispiel, Jana;2;3-;1-;;;;;;;;;;;\n"
+                                  "Beispiel, Jana;G2;G3-;G1-;;;;;;;;;;;\n"
                                   "Levelled, Lea;E3;G2;E2;;;;;;;;;;;\n");
     NotenHalbjahr* w = openList(list);
     const struct {
@@ -321,7 +391,7 @@ TEST_F(NotenTest, ProposalFollowsTheListShownAfterAnotherCourseWasLoaded)
         ASSERT_TRUE(gm::LeseDaten("UTF-8", courseFile({"Zorn, Ina;9a"}, e.course, e.header)));
         const QStringList shown = propose(w);
         EXPECT_TRUE(shown.isEmpty()) << e.course << ": " << shown.join('|').toStdString();
-        EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "2 ") << e.course;
+        EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "G2 ") << e.course;
         EXPECT_EQ(w->ui.ListBox1->Cell(1, NotenHalbjahr::Result), "E3-") << e.course;
     }
 }
