@@ -26,18 +26,19 @@ namespace {
 
 // Indexes into KursDaten::headerState().
 enum Part { pSchulf, pStufe, pHj, pFach1, pFach2, pFach2kurz, pKursart, pKursnr1, pKursnr2,
-            pTag1, pTag2, pStund1, pStund2, pLKuerzel, pNiveau, pLName, pWostu, pSchule };
+            pTag1, pTag2, pStund1, pStund2, pLKuerzel, pNiveau, pLName, pWostu, pSchule,
+            pNiveauSichtbar };
 
 // The controls a header field is written from; none for the fields the editor has no control
-// for (10 to 18: the old course's grading).
+// for (10 to 18: the old course's grading) and for the stage (KursDaten::stufeGeaendert).
 QVector<int> quellen(KopfFeld f)
 {
     switch (f) {
     case KopfFeld::Schulform: return { pSchulf };
     case KopfFeld::Semester: return { pHj };
-    case KopfFeld::Stufe: return { pStufe, pHj };
     case KopfFeld::Kursart: return { pKursart };
-    case KopfFeld::Niveau: return { pNiveau, pSchulf, pStufe };
+    // The level the control shows, or 0 once a choice hid it.
+    case KopfFeld::Niveau: return { pNiveau, pNiveauSichtbar };
     case KopfFeld::Kursname: return { pFach1, pFach2, pKursnr1, pKursnr2 };
     case KopfFeld::Lehrer: return { pLName };
     case KopfFeld::Wochenstunden: return { pWostu };
@@ -135,7 +136,7 @@ Kurs KursDaten::kursAusFormular() const
     }
     if (!untouched({ pKursart }))
         k.KuA = KursListe::kindCode(ui.Kursart1->caption());
-    if (!untouched({ pNiveau, pSchulf, pStufe }))
+    if (!untouched(quellen(KopfFeld::Niveau)))
         k.KursNiveau = (ui.Niveau1->caption().isEmpty() || ui.Niveau1->isHidden())
             ? 0
             : tk::IVal(ui.Niveau1->caption().left(1));
@@ -172,7 +173,24 @@ Kurs KursDaten::kursAusFormular() const
 // 18) start empty.
 bool KursDaten::neueBewertung() const
 {
-    return m_shown.hatKurs && !untouched({ pSchulf, pStufe });
+    return m_shown.hatKurs && (!untouched({ pSchulf }) || stufeGeaendert());
+}
+
+bool KursDaten::stufeGeaendert() const
+{
+    if (untouched({ pStufe }))
+        return false;
+    const Kurs& k = m_shown.kurs;
+    if (!m_shown.hatKurs || k.KopfzeileGelesen.trimmed().isEmpty())
+        return true;
+    const int gelesen
+        = KursListe::stufeItemAusKopf(Kopfzeile::lies(k.KopfzeileGelesen)[KopfFeld::Stufe]);
+    return gelesen == 0 || ui.KlassStuf->indexOf(ui.KlassStuf->caption()) != gelesen;
+}
+
+QString KursDaten::stufeKurz(const Kurs& k) const
+{
+    return k.StufeKurz.isEmpty() ? KursListe::stufeAus(ui.KlassStuf->caption()).kurz : k.StufeKurz;
 }
 
 // The name proposed: from the course's fields; an untouched course under the name of the file
@@ -180,7 +198,7 @@ bool KursDaten::neueBewertung() const
 QString KursDaten::vorschlag(const Kurs& k) const
 {
     QString proposed
-        = KursListe::fileName(k.StufeKurz, k.sem, k.KuA, k.Fachkurz, k.KursNr, k.Lehrerkurz);
+        = KursListe::fileName(stufeKurz(k), k.sem, k.KuA, k.Fachkurz, k.KursNr, k.Lehrerkurz);
     const bool nameFields = untouched({pSchulf, pStufe, pHj, pFach1, pFach2, pFach2kurz, pKursart,
                                        pKursnr1, pKursnr2, pLKuerzel});
     if (nameFields && !m_shown.datei.isEmpty())
@@ -205,7 +223,7 @@ CourseList::Sicherung KursDaten::anfrage(const Kurs& k, const QString& header, Q
     // clipboard, with the note, so it is not saved unawares over the file it was copied from.
     save.ausZwischenablage = m_shown.ausZwischenablage;
     save.zwischenablageName = KursListe::fileName(
-        k.StufeKurz, k.sem, k.KuA, k.Fachkurz, k.KursNr, QStringLiteral("?" "?"));
+        stufeKurz(k), k.sem, k.KuA, k.Fachkurz, k.KursNr, QStringLiteral("?" "?"));
     save.vorschlag = vorschlag(k);
     save.unvollstaendig = k.ListeUnvollstaendig;
     // The rows without a surname were asked about before (zeilenWeglassen).
@@ -243,7 +261,7 @@ void KursDaten::gesichert(Kurs k, const QString& target, const CourseList::Siche
     m_zeilenende = save.lineEnd;
     for (int r = 0; r < Rows; ++r)
         m_zeilen[r].roh = m_zeilen[r].filled ? m_roh.value(r + 1) : QString();
-    m_zustand = headerState();
+    m_zustand = zustand();
     m_saved = true;
 }
 
@@ -259,7 +277,9 @@ QString KursDaten::kopfzeile(const Kurs& k) const
     for (int i = 1; i <= Kopfzeile::Felder; ++i) {
         const KopfFeld feld = KopfFeld(i);
         const QVector<int> q = quellen(feld);
-        const bool geaendert = q.isEmpty() ? bewertung : !untouched(q);
+        const bool geaendert = feld == KopfFeld::Stufe ? stufeGeaendert() || !untouched({ pHj })
+            : q.isEmpty()                              ? bewertung
+                                                       : !untouched(q);
         if (alt && !geaendert)
             neu << gelesen[feld];
         else if (feld == KopfFeld::Klausuren)
