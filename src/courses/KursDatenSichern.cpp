@@ -3,6 +3,7 @@
 
 #include "core/CourseList.h"
 #include "core/CourseListFile.h"
+#include "core/CourseLoad.h"
 #include "core/CourseSave.h"
 #include "core/CurrentCourse.h"
 #include "core/FileStamp.h"
@@ -21,6 +22,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+
+namespace gm = globalsModule;
 
 namespace {
 
@@ -217,8 +220,9 @@ CourseList::Sicherung KursDaten::anfrage(const Kurs& k, const QString& header, Q
         QString& last = lines.last();
         last += QString(u';').repeated(std::max<qsizetype>(0, lines[before].count(u';') - last.count(u';')));
     }
+    // A new list is saved first in the folder of its kind of list.
     CourseList::Sicherung save = CourseSave::sicherung(m_shown, false, // the editor writes plain lists
-        KursKern::pfadOrdner());
+        KursKern::neuerOrdner(stufeKurz(k)));
     // The name comes from the fields the teacher filled in: "(??)" only for a list from the
     // clipboard, with the note, so it is not saved unawares over the file it was copied from.
     save.ausZwischenablage = m_shown.ausZwischenablage;
@@ -308,29 +312,23 @@ void KursDaten::Datenimport2(const QString& encoding)
         if (a != "Importieren")
             return;
     }
-    const QString file = KursKern::waehleKursliste();
+    const QString file = gm::WaehleKursliste();
     if (file.isEmpty())
         return;
-    // A course the window cannot show is refused before it becomes the program-wide course:
-    // the current course, the folder settings and the preferences stay as they were.
-    const KursKern::Datei vorab = KursKern::leseStill(file, encoding, Kurs::fromGlobals());
-    if (vorab.gelesen && vorab.kurs.zuVieleSchueler()) {
+    // Read once. A course the window cannot show is refused before it becomes the program-wide
+    // course: the current course, the folder settings and the preferences stay as they were.
+    const CourseList::Datei gelesen = CourseList::leseDatei(file, encoding, Kurs::fromGlobals());
+    if (gelesen.gelesen && gelesen.kurs.zuVieleSchueler()) {
         Dialogs::msgBox(Kurs::zuVieleSchuelerText(), QDir::toNativeSeparators(file));
         return;
     }
-    if (!KursKern::leseDaten(encoding, file))
+    if (!gm::LeseDaten(encoding, file, gelesen))
         return;
-    if (Kurs::fromGlobals().zuVieleSchueler()) {
-        // The file grew between the two readings: it is the current course now, and the
-        // window shows none.
-        refuseTooMany();
-        return;
-    }
     ui.Kursnr1->setCaption(QString());
     for (QLineEdit* e : { ui.Fach2kurz, ui.Fach2, ui.Kursnr2, ui.LKuerzel, ui.Schule, ui.Wostu,
              ui.Stund1, ui.Stund2 })
         e->clear();
-    takeCourse(vorab.gelesen ? vorab.zeilen : QStringList(), vorab.zeilenende);
+    takeCourse(gelesen.zeilen, gelesen.zeilenende);
     m_saved = true;
     // A list of a header alone leaves the rows empty: said, so the empty window is no surprise.
     if (!hatSchueler())

@@ -1,13 +1,10 @@
 #include "courses/KursKern.h"
 
-#include "app/FileTypes.h"
 #include "app/WindowHelpers.h"
 #include "core/Cipher.h"
 #include "core/CourseListFile.h"
 #include "core/CourseLoad.h"
 #include "core/globalsModule.h"
-
-#include "platform/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,23 +28,6 @@ Datei leseStill(const QString& file, const QString& encoding, const Kurs& vorher
     return d;
 }
 
-QString waehleKursliste()
-{
-    // The reader's own start: beside the list folder of the stage, else beside the list
-    // loaded last, else the standard folder.
-    QString ref = gm::pfad;
-    if (gm::SEKI && !gm::PfadNoten.isEmpty())
-        ref = gm::PfadNoten;
-    else if (!gm::SEKI && !gm::PfadNotenSEKII.isEmpty())
-        ref = gm::PfadNotenSEKII;
-    const QString folder
-        = ref.isEmpty() ? gm::PfadStandard : QFileInfo(QDir::cleanPath(ref)).absolutePath();
-    return Dialogs::openFile(
-        QStringLiteral("Wählen Sie eine Kursliste"), folder, FileTypes::Text().filter());
-}
-
-bool leseDaten(const QString& encoding, const QString& file) { return gm::LeseDaten(encoding, file); }
-
 QString vorhandeneDatei(const QString& path)
 {
     if (path.isEmpty())
@@ -56,12 +36,10 @@ QString vorhandeneDatei(const QString& path)
     return fi.isFile() ? fi.absoluteFilePath() : QString();
 }
 
-QString pfadOrdner()
+QString neuerOrdner(const QString& stufeKurz)
 {
-    if (gm::pfad.isEmpty())
-        return {};
-    const QFileInfo fi(gm::pfad);
-    return fi.isDir() ? fi.absoluteFilePath() : fi.absolutePath();
+    static const QStringList seki = { "05", "06", "07", "08", "09", "10" };
+    return gm::KurslistenOrdner(stufeKurz.isEmpty() ? gm::SEKI : seki.contains(stufeKurz));
 }
 
 QString fileNameKorrekt(const QString& name, bool enciphered)

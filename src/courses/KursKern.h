@@ -1,6 +1,6 @@
 #pragma once
 // What the course editor needs of the program beyond its own course: the subject list, the
-// course list reader, the file dialog of the reader, file names and centring.
+// course list reader, list folders, file names and centring.
 #include "core/Kurs.h"
 
 #include <QString>
@@ -22,14 +22,11 @@ struct Datei {
 };
 Datei leseStill(const QString& file, const QString& encoding, const Kurs& vorher);
 
-// Asks for a course list file to read, in the folder the reader starts in; "" when cancelled.
-QString waehleKursliste();
-// Reads that file into the program-wide course (the reader's checks and messages).
-bool leseDaten(const QString& encoding, const QString& file);
 // The path of a file that exists, absolute; "" for none.
 QString vorhandeneDatei(const QString& path);
-// Folder of the list file last read or saved ("" when none).
-QString pfadOrdner();
+// The folder a new list of the stage (code "07", "S"; "" for none) is saved in first: the
+// folder of its kind of list.
+QString neuerOrdner(const QString& stufeKurz);
 QString fileNameKorrekt(const QString& name, bool enciphered);
 void windowToCenter(QWidget* w);
 

@@ -4,10 +4,12 @@
 // from what was read or last saved.
 #include "KursTestUtil.h"
 #include "support/CourseListText.h"
+#include "support/GradeWindowTest.h"
 
 #include "core/CourseLoad.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <functional>
 
 namespace {
@@ -219,4 +221,42 @@ TEST_F(KursWieGelesenTest, ACommaInTheSurnameGoesOnIntoTheFirstName)
     EXPECT_EQ(w->ui.nam[1]->text(), "Berg");
     EXPECT_EQ(w->ui.vornam[1]->text(), "Jan");
     EXPECT_EQ(QApplication::focusWidget(), w->ui.vornam[1]) << "typing goes on in the first name";
+}
+
+// The list dialogs start in the folder of their kind of list: the import in the list folder of
+// the current course's kind (not the folder above it), the first save of a new course in the
+// folder of the stage it names.
+TEST_F(KursWieGelesenTest, DialogsStartInTheFolderOfTheirKindOfList)
+{
+    QDir(dir()).mkpath("SEK I");
+    QDir(dir()).mkpath("Oberstufe");
+    gm::PfadNoten = QDir::toNativeSeparators(path("SEK I"));
+    gm::PfadNotenSEKII = QDir::toNativeSeparators(path("Oberstufe"));
+    const QString sek1 = list("SEK I/082-K Mat 1 (Xy).txt",
+        "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;", { "Berg, Anna;8b" });
+    ASSERT_TRUE(load(sek1));
+    KursDaten* w = open();
+    {
+        FolderDialogs d;
+        d.openFile("", "Wählen Sie eine Kursliste");
+        w->Import1_Action();
+        EXPECT_EQ(d.folders, QStringList({ path("SEK I") }));
+    }
+    delete KursDaten::existing();
+    gm::KursAusKursliste = false; // the editor opens empty: a new course
+    w = open();
+    struct Case {
+        int stufe;
+        const char* folder;
+    } cases[] = { { 10, "Oberstufe" }, { 3, "SEK I" } };
+    for (const Case& c : cases) {
+        w->ui.KlassStuf->choose(c.stufe);
+        w->ui.Hj->choose(1);
+        w->ui.Fach1->choose(2);
+        w->ui.nam[0]->setText("Neu");
+        FolderDialogs d;
+        d.saveFile("");
+        EXPECT_FALSE(w->sichern());
+        EXPECT_EQ(d.folders, QStringList({ path(c.folder) })) << c.stufe;
+    }
 }
