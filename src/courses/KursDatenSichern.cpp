@@ -220,9 +220,13 @@ CourseList::Sicherung KursDaten::anfrage(const Kurs& k, const QString& header, Q
         QString& last = lines.last();
         last += QString(u';').repeated(std::max<qsizetype>(0, lines[before].count(u';') - last.count(u';')));
     }
-    // A new list is saved first in the folder of its kind of list.
+    // A new list is saved first in the folder of its kind of list, also one made over a list of
+    // the other kind (SEK I or upper school).
     CourseList::Sicherung save = CourseSave::sicherung(m_shown, false, // the editor writes plain lists
         KursKern::neuerOrdner(stufeKurz(k)));
+    const QString gelesen = KursListe::stufeAus(m_zustand.value(pStufe)).kurz;
+    save.ordnerStattDatei
+        = stufeGeaendert() && KursKern::seki(stufeKurz(k)) != KursKern::seki(gelesen);
     // The name comes from the fields the teacher filled in: "(??)" only for a list from the
     // clipboard, with the note, so it is not saved unawares over the file it was copied from.
     save.ausZwischenablage = m_shown.ausZwischenablage;

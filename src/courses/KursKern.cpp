@@ -36,11 +36,13 @@ QString vorhandeneDatei(const QString& path)
     return fi.isFile() ? fi.absoluteFilePath() : QString();
 }
 
-QString neuerOrdner(const QString& stufeKurz)
+bool seki(const QString& stufeKurz)
 {
-    static const QStringList seki = { "05", "06", "07", "08", "09", "10" };
-    return gm::KurslistenOrdner(stufeKurz.isEmpty() ? gm::SEKI : seki.contains(stufeKurz));
+    static const QStringList codes = { "05", "06", "07", "08", "09", "10" };
+    return stufeKurz.isEmpty() ? gm::SEKI : codes.contains(stufeKurz);
 }
+
+QString neuerOrdner(const QString& stufeKurz) { return gm::KurslistenOrdner(seki(stufeKurz)); }
 
 QString fileNameKorrekt(const QString& name, bool enciphered)
 {

@@ -27,6 +27,8 @@ QString vorhandeneDatei(const QString& path);
 // The folder a new list of the stage (code "07", "S"; "" for none) is saved in first: the
 // folder of its kind of list.
 QString neuerOrdner(const QString& stufeKurz);
+// A stage code of SEK I ("05" to "10"); an empty code is the current course's kind.
+bool seki(const QString& stufeKurz);
 QString fileNameKorrekt(const QString& name, bool enciphered);
 void windowToCenter(QWidget* w);
 

@@ -260,3 +260,29 @@ TEST_F(KursWieGelesenTest, DialogsStartInTheFolderOfTheirKindOfList)
         EXPECT_EQ(d.folders, QStringList({ path(c.folder) })) << c.stufe;
     }
 }
+
+// A list of the upper school made over a SEK I list is saved first in the upper school's
+// folder; another stage of the same kind stays beside the list it came from.
+TEST_F(KursWieGelesenTest, AListOfTheOtherKindIsSavedInItsFolder)
+{
+    QDir(dir()).mkpath("SEK I");
+    QDir(dir()).mkpath("Oberstufe");
+    gm::PfadNoten = QDir::toNativeSeparators(path("SEK I"));
+    gm::PfadNotenSEKII = QDir::toNativeSeparators(path("Oberstufe"));
+    struct Case {
+        int stufe;
+        const char* folder;
+    } cases[] = { { 10, "Oberstufe" }, { 5, "SEK I" } };
+    for (const Case& c : cases) {
+        delete KursDaten::existing();
+        const QString sek1 = list("SEK I/082-K Mat 1 (Xy).txt",
+            "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;", { "Berg, Anna;8b" });
+        ASSERT_TRUE(load(sek1));
+        KursDaten* w = open();
+        w->ui.KlassStuf->choose(c.stufe);
+        FolderDialogs d;
+        d.saveFile("");
+        EXPECT_FALSE(w->sichern());
+        EXPECT_EQ(d.folders, QStringList({ path(c.folder) })) << c.stufe;
+    }
+}
