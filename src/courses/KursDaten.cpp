@@ -7,6 +7,7 @@
 
 #include "app/MenuBar1.h"
 #include "controls/AutoButton.h"
+#include "core/CourseListFile.h"
 #include "core/Kurs.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
@@ -115,8 +116,8 @@ void KursDaten::takeCourse(const QStringList& roh, const QString& zeilenende)
     m_zeilenende = zeilenende;
     if (m_roh.isEmpty() && !m_shown.datei.isEmpty() && m_shown.gelesen.isFile(m_shown.datei)
         && m_shown.gelesen.unchanged()) {
-        const KursKern::Datei d
-            = KursKern::leseStill(m_shown.datei, m_shown.codierung, m_shown.kurs);
+        const CourseList::Datei d
+            = CourseList::leseDatei(m_shown.datei, m_shown.codierung, m_shown.kurs);
         if (d.gelesen) {
             m_roh = d.zeilen;
             m_zeilenende = d.zeilenende;

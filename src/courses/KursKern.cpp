@@ -2,7 +2,6 @@
 
 #include "app/WindowHelpers.h"
 #include "core/Cipher.h"
-#include "core/CourseListFile.h"
 #include "core/CourseLoad.h"
 #include "core/globalsModule.h"
 
@@ -14,19 +13,6 @@ namespace gm = globalsModule;
 namespace KursKern {
 
 QString faecher(int i) { return gm::Faecher.value(i); }
-
-Datei leseStill(const QString& file, const QString& encoding, const Kurs& vorher)
-{
-    const CourseList::Datei r = CourseList::leseDatei(file, encoding, vorher);
-    Datei d;
-    if (!r.gelesen)
-        return d;
-    d.zeilen = r.zeilen;
-    d.zeilenende = r.zeilenende;
-    d.kurs = r.kurs;
-    d.gelesen = true;
-    return d;
-}
 
 QString vorhandeneDatei(const QString& path)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// What the course editor needs of the program beyond its own course: the subject list, the
-// course list reader, list folders, file names and centring.
+// What the course editor needs of the program beyond its own course: the subject list, list
+// folders, file names and centring.
 #include "core/Kurs.h"
 
 #include <QString>
@@ -11,16 +11,6 @@ class QWidget;
 namespace KursKern {
 
 QString faecher(int i);
-
-// A course list file read as the program's reader reads it, without a message and without
-// touching the program-wide course.
-struct Datei {
-    bool gelesen = false; // the file was read and holds a course list
-    QStringList zeilen;   // the lines the reader takes, the header line first
-    QString zeilenende;   // the file's line end; "" when it has none or is enciphered
-    Kurs kurs;            // the course the lines give
-};
-Datei leseStill(const QString& file, const QString& encoding, const Kurs& vorher);
 
 // The path of a file that exists, absolute; "" for none.
 QString vorhandeneDatei(const QString& path);
