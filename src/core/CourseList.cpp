@@ -376,7 +376,8 @@ std::optional<QString> sichern(const Sicherung& s)
     if (!proposed.isEmpty())
         gm::FileNameKorrekt(proposed, enc);
     proposed = FileIO::sanitizeFileName(proposed);
-    const QString folder = s.datei.isEmpty() ? s.ordner : QFileInfo(s.datei).absolutePath();
+    const QString folder
+        = s.datei.isEmpty() || s.ordnerStattDatei ? s.ordner : QFileInfo(s.datei).absolutePath();
 
     // The program asks its own question before an existing file is replaced (below).
     const QString chosen

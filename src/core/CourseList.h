@@ -72,6 +72,7 @@ struct Sicherung {
     QString zwischenablageName; // that name (zwischenablageName() of the window's course)
     QString vorschlag;          // the name to propose otherwise; "" proposes datei's name
     QString ordner;             // start folder when there is no file
+    bool ordnerStattDatei = false; // start in ordner also beside a file (a list of another kind)
     bool verschluesselt = false; // enciphered: what the window's box shows
     bool unvollstaendig = false; // the list looked cut off when it was read
     QString kopf;               // the header line

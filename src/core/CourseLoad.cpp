@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <functional>
+
 namespace globalsModule {
 
 namespace {
@@ -47,26 +49,18 @@ Kurs fillCourse(const QStringList& lines, const QString& fileName)
     }
 }
 
-QString chooseFile()
+// A folder setting or a file as the folder it names ("" for none).
+QString ordnerVon(const QString& p)
 {
-    // The dialog starts beside the list folder (or beside the list loaded last).
-    QString ref = pfad;
-    if (SEKI && !PfadNoten.isEmpty())
-        ref = PfadNoten;
-    else if (!SEKI && !PfadNotenSEKII.isEmpty())
-        ref = PfadNotenSEKII;
-    const QString folder =
-        ref.isEmpty() ? PfadStandard : QFileInfo(QDir::cleanPath(ref)).absolutePath();
-    return Dialogs::openFile(QStringLiteral("Wählen Sie eine Kursliste"), folder,
-                             QString::fromLatin1(kTextFilter));
+    if (p.isEmpty())
+        return {};
+    const QFileInfo fi(QDir::cleanPath(QDir::fromNativeSeparators(p)));
+    return fi.isDir() ? fi.absoluteFilePath() : fi.absolutePath();
 }
 
-bool loadFile(const QString& encoding, const QString& path)
+// A file the load takes: a file, not a text document.
+bool lesbar(const QFileInfo& info)
 {
-    const QString file = path.isEmpty() ? chooseFile() : path;
-    if (file.isEmpty())
-        return false;
-    const QFileInfo info(file);
     if (!info.isFile())
         return false;
     const QString name = info.fileName();
@@ -75,9 +69,14 @@ bool loadFile(const QString& encoding, const QString& path)
         Dialogs::msgBox(QStringLiteral("Falsches Format."));
         return false;
     }
+    return true;
+}
 
-    // Read and check everything before the current course is touched.
-    const CourseList::Datei d = CourseList::leseDatei(file, encoding, Kurs::fromGlobals());
+bool loadRead(const QString& encoding, const QFileInfo& info, const CourseList::Datei& d)
+{
+    const QString file = info.filePath();
+    const QString name = info.fileName();
+    // Read and checked before the current course is touched.
     if (d.nichtLesbar)
         throw std::runtime_error("Datei nicht lesbar: " + file.toStdString());
     if (!d.gelesen) {
@@ -114,17 +113,55 @@ bool loadFile(const QString& encoding, const QString& path)
     return true;
 }
 
-} // namespace
+bool loadFile(const QString& encoding, const QString& path)
+{
+    const QString file = path.isEmpty() ? WaehleKursliste() : path;
+    if (file.isEmpty())
+        return false;
+    const QFileInfo info(file);
+    if (!lesbar(info))
+        return false;
+    return loadRead(encoding, info, CourseList::leseDatei(file, encoding, Kurs::fromGlobals()));
+}
 
-bool LeseDaten(const QString& encoding, const QString& path)
+bool imported(const std::function<bool()>& load)
 {
     try {
-        return loadFile(encoding, path);
+        return load();
     } catch (...) {
         if (!HandleException(std::current_exception(), QStringLiteral("Datenimport")))
             throw;
         return false;
     }
+}
+
+} // namespace
+
+bool LeseDaten(const QString& encoding, const QString& path)
+{
+    return imported([&] { return loadFile(encoding, path); });
+}
+
+bool LeseDaten(const QString& encoding, const QString& path, const CourseList::Datei& gelesen)
+{
+    return imported([&] {
+        const QFileInfo info(path);
+        return lesbar(info) && loadRead(encoding, info, gelesen);
+    });
+}
+
+QString KurslistenOrdner(bool seki)
+{
+    QString folder = ordnerVon(seki ? PfadNoten : PfadNotenSEKII);
+    if (folder.isEmpty())
+        folder = ordnerVon(pfad);
+    return folder.isEmpty() ? PfadStandard : folder;
+}
+
+QString WaehleKursliste()
+{
+    return Dialogs::openFile(QStringLiteral("Wählen Sie eine Kursliste"), KurslistenOrdner(SEKI),
+                             QString::fromLatin1(kTextFilter));
 }
 
 bool LeseKurslisteText(const QString& text, const QString& fileName, QString* error)

@@ -1,10 +1,21 @@
 #pragma once
 // Reading a course list (file or clipboard) into the current course.
+#include "core/CourseListFile.h"
+
 #include <QString>
 
 namespace globalsModule {
 
 bool LeseDaten(const QString& encoding, const QString& path);
+// The same for a file the caller has read already: gelesen is CourseList::leseDatei of path
+// under encoding, so the file is read once.
+bool LeseDaten(const QString& encoding, const QString& path, const CourseList::Datei& gelesen);
+// Asks for a course list file to read ("Wählen Sie eine Kursliste"), in KurslistenOrdner of the
+// current course's kind; "" when cancelled.
+QString WaehleKursliste();
+// The folder of the course lists of one kind: the list folder of SEK I or of the upper school
+// when set, else the folder of the list read last, else the standard folder.
+QString KurslistenOrdner(bool seki);
 bool LeseDatenClip();
 // Parses a whole course list text (header line and student lines) into the current course.
 // fileName, when not empty, gives the name parts (the course then names no file); without it

@@ -125,9 +125,11 @@ Stundenplan leseStundenplan(const QString& text)
         ++s.eintraege;
         if (s.eintraege == 1) {
             s.tag1 = f[i].left(2);
+            s.feld1 = f[i];
             s.stunden1 = stundenImFeld(f[i]);
         } else if (s.eintraege == 2) {
             s.tag2 = f[i].left(2);
+            s.feld2 = f[i];
             s.stunden2 = stundenImFeld(f[i]);
         }
     }

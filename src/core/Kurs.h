@@ -83,6 +83,7 @@ QString stundenplanText(const QString& day1, const QString& day2, int lessons1, 
 // day 2, each day the field's first two characters.
 struct Stundenplan {
     QString tag1, tag2;
+    QString feld1, feld2; // their fields as read (trimmed)
     int stunden1 = 0, stunden2 = 0;
     int eintraege = 0; // non-empty fields among the five
 };

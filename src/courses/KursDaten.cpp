@@ -7,6 +7,7 @@
 
 #include "app/MenuBar1.h"
 #include "controls/AutoButton.h"
+#include "core/CourseListFile.h"
 #include "core/Kurs.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
@@ -51,8 +52,9 @@ void KursDaten::connectControls()
             e->installEventFilter(this);
             connect(e, &QLineEdit::textChanged, this, [this] { rowTextChanged(); });
         }
+        connect(ui.nam[r], &QLineEdit::textEdited, this, [this, r] { nam_Komma(r); });
     }
-    // Header fields: every edit is unsaved data.
+    // Header fields: what differs from the state as read or saved is unsaved data.
     for (QLineEdit* e : { ui.Fach2, ui.LName, ui.LKuerzel, ui.Kursnr2, ui.Fach2kurz, ui.Wostu,
              ui.Schule, ui.Stund1, ui.Stund2 })
         connect(e, &QLineEdit::textChanged, this, [this] { headerChanged(); });
@@ -80,6 +82,7 @@ void KursDaten::Event_Open()
         else
             takeCourse({}, {});
     }
+    m_zustand = zustand();
     m_saved = true;
     ui.HinwKlasse->hide();
     m_Breite = width();
@@ -113,8 +116,8 @@ void KursDaten::takeCourse(const QStringList& roh, const QString& zeilenende)
     m_zeilenende = zeilenende;
     if (m_roh.isEmpty() && !m_shown.datei.isEmpty() && m_shown.gelesen.isFile(m_shown.datei)
         && m_shown.gelesen.unchanged()) {
-        const KursKern::Datei d
-            = KursKern::leseStill(m_shown.datei, m_shown.codierung, m_shown.kurs);
+        const CourseList::Datei d
+            = CourseList::leseDatei(m_shown.datei, m_shown.codierung, m_shown.kurs);
         if (d.gelesen) {
             m_roh = d.zeilen;
             m_zeilenende = d.zeilenende;
@@ -138,7 +141,8 @@ void KursDaten::fillFromCourse()
 {
     Dateneintrag();
     SchEintrag();
-    m_zustand = headerState();
+    m_zustand = zustand();
+    m_saved = true;
     m_gesperrt = false;
     ui.export_->setEnabled(true);
     ui.Ordnen->setEnabled(true);
@@ -153,7 +157,13 @@ void KursDaten::Dateneintrag()
         ui.Hj->setCaption(ui.Hj->itemText(k.sem));
     else
         ui.Hj->setCaption(QString::number(k.sem));
-    ui.KlassStuf->setCaption(ui.KlassStuf->itemText(KursListe::stufeItem(k.StufeKurz)));
+    // A name without a stage (a clipboard list, "Mathe 8a.txt") leaves the header's.
+    const Kopfzeile gelesen = Kopfzeile::lies(k.KopfzeileGelesen);
+    const bool kopf = !k.KopfzeileGelesen.trimmed().isEmpty();
+    int stufe = KursListe::stufeItem(k.StufeKurz);
+    if (stufe == 0 && k.StufeKurz.isEmpty())
+        stufe = KursListe::stufeItemAusKopf(gelesen[KopfFeld::Stufe]);
+    ui.KlassStuf->setCaption(ui.KlassStuf->itemText(stufe));
     ui.LKuerzel->setText(k.Lehrerkurz);
 
     // Subject: the item with the course's short code, the one with its name among several.
@@ -184,14 +194,17 @@ void KursDaten::Dateneintrag()
     const int kind = KursListe::kindItem(k.KuA);
     ui.Kursart1->setCaption(kind > 0 ? ui.Kursart1->itemText(kind) : k.KuA);
 
-    ui.Niveau1->setCaption(
-        k.KursNiveau >= 1 && k.KursNiveau <= 3 ? ui.Niveau1->itemText(k.KursNiveau) : QString());
+    // The level the file holds, not the one the reader derives from the kind in its name.
+    const int niveau = kopf ? tk::IVal(gelesen[KopfFeld::Niveau]) : k.KursNiveau;
+    ui.Niveau1->setCaption(niveau >= 1 && niveau <= 3 ? ui.Niveau1->itemText(niveau) : QString());
     ui.Schule->setText(k.schulekurz);
     ui.LName->setText(k.LehrerNam);
     ui.schulf->setCaption(k.Schulform);
     const bool show = ui.KlassStuf->caption().left(4) == "Stud" || ui.schulf->caption() == "StS";
     ui.Niveau1->setVisible(show);
     ui.st[13]->setVisible(show);
+    m_schulfGezeigt = ui.schulf->caption();
+    m_stufeGezeigt = ui.KlassStuf->caption();
 }
 
 void KursDaten::StuplaEintrag()
@@ -208,10 +221,12 @@ void KursDaten::StuplaEintrag()
     auto dayCaption = [](ChoiceButton* b, const QString& day, int d) {
         b->setCaption(d >= 2 && d <= 6 ? b->itemText(d - 2) : day);
     };
+    // A day written without lessons ("Mo ") shows none.
+    auto stunden = [](const QString& feld, int n) { return feld.mid(2).trimmed().isEmpty() ? 0 : n; };
     const int d1 = KalenderDat::tagnr(s.tag1);
     if (d1 >= 1) {
         dayCaption(ui.Tag1Menu, s.tag1, d1);
-        if (s.stunden1 >= 1)
+        if (stunden(s.feld1, s.stunden1) >= 1)
             ui.Stund1->setText(QString::number(s.stunden1));
         else
             ui.Stund1->clear();
@@ -222,7 +237,7 @@ void KursDaten::StuplaEintrag()
     const int d2 = s.tag2.isEmpty() ? 0 : KalenderDat::tagnr(s.tag2);
     if (d2 >= 1) {
         dayCaption(ui.Tag2Menu, s.tag2, d2);
-        if (s.stunden2 >= 1) {
+        if (stunden(s.feld2, s.stunden2) >= 1) {
             ui.Stund2->setText(QString::number(s.stunden2));
             if (d2 < d1)
                 Dialogs::msgBox("Bitte die Reihenfolge der Wochentage korrigieren.");
@@ -243,7 +258,20 @@ QStringList KursDaten::headerState() const
         ui.Fach2->text(), ui.Fach2kurz->text(), ui.Kursart1->caption(), ui.Kursnr1->caption(),
         ui.Kursnr2->text(), ui.Tag1Menu->caption(), ui.Tag2Menu->caption(), ui.Stund1->text(),
         ui.Stund2->text(), ui.LKuerzel->text(), ui.Niveau1->caption(), ui.LName->text(),
-        ui.Wostu->text(), ui.Schule->text() };
+        ui.Wostu->text(), ui.Schule->text(),
+        ui.Niveau1->isHidden() ? QStringLiteral("verborgen") : QStringLiteral("gezeigt") };
+}
+
+QStringList KursDaten::zustand() const
+{
+    QStringList s = headerState();
+    for (int r = 0; r < Rows; ++r) {
+        const KursZeile& z = m_zeilen[r];
+        s << ui.nam[r]->text() << ui.vornam[r]->text() << ui.kls[r]->text() << ui.tut[r]->text()
+          << (z.filled ? (QStringList { z.nameCell, z.classCell } + z.further).join(u'\x1f')
+                       : QString());
+    }
+    return s;
 }
 
 
@@ -294,20 +322,39 @@ void KursDaten::fillMenus()
     fill(ui.PopCode, { "UTF-8", "WindowsLatin2", "MacRoman" });
 
     connect(ui.schulf, &ChoiceButton::itemChosen, this, [this] { schulf_Action(); });
+    connect(ui.KlassStuf, &ChoiceButton::itemChosen, this, [this] { KlassStuf_Action(); });
     connect(ui.PopupMenu1, &ChoiceButton::itemChosen, this, [this] { PopupMenu1_Action(); });
-    for (ChoiceButton* b : { ui.KlassStuf, ui.Fach1, ui.Kursart1, ui.Kursnr1, ui.Hj, ui.Tag1Menu,
+    for (ChoiceButton* b : { ui.Fach1, ui.Kursart1, ui.Kursnr1, ui.Hj, ui.Tag1Menu,
              ui.Tag2Menu, ui.Niveau1 })
         connect(b, &ChoiceButton::itemChosen, this, [this] { headerChanged(); });
 }
 
+// A choice of the item shown already changes nothing.
 void KursDaten::schulf_Action()
+{
+    if (ui.schulf->caption() == m_schulfGezeigt)
+        return;
+    m_schulfGezeigt = ui.schulf->caption();
+    niveauRegel();
+    headerChanged();
+}
+
+void KursDaten::KlassStuf_Action()
+{
+    if (ui.KlassStuf->caption() == m_stufeGezeigt)
+        return;
+    m_stufeGezeigt = ui.KlassStuf->caption();
+    niveauRegel();
+    headerChanged();
+}
+
+void KursDaten::niveauRegel()
 {
     const QString level = ui.KlassStuf->caption();
     const int v = tk::IVal(level);
     const bool show = (ui.schulf->caption() == "StS" && v > 6 && v < 11) || level.left(4) == "Stud";
     ui.Niveau1->setVisible(show);
     ui.st[13]->setVisible(show);
-    headerChanged();
 }
 
 void KursDaten::PopupMenu1_Action()
@@ -315,14 +362,31 @@ void KursDaten::PopupMenu1_Action()
     ui.HinwKlasse->setVisible(ui.PopupMenu1->caption().left(8) == "nach Kla");
 }
 
-void KursDaten::headerChanged() { m_saved = false; }
+// Unsaved is what differs from the window as filled or last saved.
+void KursDaten::headerChanged() { m_saved = zustand() == m_zustand; }
 void KursDaten::rowTextChanged()
 {
-    m_saved = false;
+    m_saved = zustand() == m_zustand;
     // The name under the photo follows a correction of the student shown.
     const int row = ui.SchBild->shownRow();
     if (row >= 0 && row < Rows)
         PhotoWell::showName(ui.name, ui.nam[row]->text(), ui.vornam[row]->text());
+}
+
+// "Surname, First name" typed or pasted into a surname: the first name goes on in its field.
+void KursDaten::nam_Komma(int row)
+{
+    QLineEdit* n = ui.nam[row];
+    const int comma = int(n->text().indexOf(u','));
+    if (comma < 0)
+        return;
+    const QString rest = n->text().mid(comma + 1).trimmed();
+    n->setText(n->text().left(comma));
+    QLineEdit* v = ui.vornam[row];
+    if (!rest.isEmpty())
+        v->setText(rest);
+    v->setFocus(Qt::OtherFocusReason);
+    v->end(false);
 }
 
 // ---- keys and clicks in the student rows --------------------------------------------------

@@ -129,10 +129,19 @@ private:
     void rowTextChanged();
     void headerChanged();
     void schulf_Action();
+    void KlassStuf_Action();
+    void niveauRegel(); // the level menu by the school form and the class level chosen
     void PopupMenu1_Action();
+    void nam_Komma(int row); // a comma typed or pasted into a surname
     bool untouched(const QVector<int>& parts) const;
+    // Stage and semester as the header read holds them: a stage chosen that is header field 3
+    // as read is no change.
+    bool stufeGeaendert() const;
+    // The stage code the window shows, for the names it proposes.
+    QString stufeKurz(const Kurs& k) const;
     int lastStudentRow() const;
     QStringList headerState() const;
+    QStringList zustand() const; // header controls, row texts and what each row carries
     QString photoKey(int row) const;
     QStringList photoNames() const; // every row's "Surname, First", for the photo file check
     bool confirmDiscard(); // true: go on (saved or discarded)
@@ -149,5 +158,6 @@ private:
     ShownCourse m_shown;
     QStringList m_roh;      // line i: student line i as read or last written ("" unknown)
     QString m_zeilenende;   // line end of the file read; "" for the platform's
-    QStringList m_zustand; // control texts right after filling or saving
+    QStringList m_zustand; // zustand() right after filling or saving
+    QString m_schulfGezeigt, m_stufeGezeigt; // captions before the next choice
 };

@@ -89,8 +89,9 @@ void KursDatenUi::buildNameRow(int i)
 {
     const int r = i % 20;
     const bool right = i >= 20;
-    // The name cell reads the surname up to its first comma.
-    auto* n = makeField("nam", right ? 368 : 27, 136 + 24 * r, 114, 22, QStringLiteral(","));
+    // The name cell reads the surname up to its first comma: a comma typed or pasted here
+    // hands what follows it to the first name (KursDaten::nam_Komma).
+    auto* n = makeField("nam", right ? 368 : 27, 136 + 24 * r, 114, 22);
     n->setProperty("Index", i);
     n->setProperty("TabIndex", i == 0 ? 9 : 2 * i + 10);
     // The left lock of the left block moves nothing; the rows move only by the rescaling.

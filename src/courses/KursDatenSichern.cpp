@@ -3,6 +3,7 @@
 
 #include "core/CourseList.h"
 #include "core/CourseListFile.h"
+#include "core/CourseLoad.h"
 #include "core/CourseSave.h"
 #include "core/CurrentCourse.h"
 #include "core/FileStamp.h"
@@ -22,22 +23,25 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+namespace gm = globalsModule;
+
 namespace {
 
 // Indexes into KursDaten::headerState().
 enum Part { pSchulf, pStufe, pHj, pFach1, pFach2, pFach2kurz, pKursart, pKursnr1, pKursnr2,
-            pTag1, pTag2, pStund1, pStund2, pLKuerzel, pNiveau, pLName, pWostu, pSchule };
+            pTag1, pTag2, pStund1, pStund2, pLKuerzel, pNiveau, pLName, pWostu, pSchule,
+            pNiveauSichtbar };
 
 // The controls a header field is written from; none for the fields the editor has no control
-// for (10 to 18: the old course's grading).
+// for (10 to 18: the old course's grading) and for the stage (KursDaten::stufeGeaendert).
 QVector<int> quellen(KopfFeld f)
 {
     switch (f) {
     case KopfFeld::Schulform: return { pSchulf };
     case KopfFeld::Semester: return { pHj };
-    case KopfFeld::Stufe: return { pStufe, pHj };
     case KopfFeld::Kursart: return { pKursart };
-    case KopfFeld::Niveau: return { pNiveau, pSchulf, pStufe };
+    // The level the control shows, or 0 once a choice hid it.
+    case KopfFeld::Niveau: return { pNiveau, pNiveauSichtbar };
     case KopfFeld::Kursname: return { pFach1, pFach2, pKursnr1, pKursnr2 };
     case KopfFeld::Lehrer: return { pLName };
     case KopfFeld::Wochenstunden: return { pWostu };
@@ -135,7 +139,7 @@ Kurs KursDaten::kursAusFormular() const
     }
     if (!untouched({ pKursart }))
         k.KuA = KursListe::kindCode(ui.Kursart1->caption());
-    if (!untouched({ pNiveau, pSchulf, pStufe }))
+    if (!untouched(quellen(KopfFeld::Niveau)))
         k.KursNiveau = (ui.Niveau1->caption().isEmpty() || ui.Niveau1->isHidden())
             ? 0
             : tk::IVal(ui.Niveau1->caption().left(1));
@@ -172,7 +176,24 @@ Kurs KursDaten::kursAusFormular() const
 // 18) start empty.
 bool KursDaten::neueBewertung() const
 {
-    return m_shown.hatKurs && !untouched({ pSchulf, pStufe });
+    return m_shown.hatKurs && (!untouched({ pSchulf }) || stufeGeaendert());
+}
+
+bool KursDaten::stufeGeaendert() const
+{
+    if (untouched({ pStufe }))
+        return false;
+    const Kurs& k = m_shown.kurs;
+    if (!m_shown.hatKurs || k.KopfzeileGelesen.trimmed().isEmpty())
+        return true;
+    const int gelesen
+        = KursListe::stufeItemAusKopf(Kopfzeile::lies(k.KopfzeileGelesen)[KopfFeld::Stufe]);
+    return gelesen == 0 || ui.KlassStuf->indexOf(ui.KlassStuf->caption()) != gelesen;
+}
+
+QString KursDaten::stufeKurz(const Kurs& k) const
+{
+    return k.StufeKurz.isEmpty() ? KursListe::stufeAus(ui.KlassStuf->caption()).kurz : k.StufeKurz;
 }
 
 // The name proposed: from the course's fields; an untouched course under the name of the file
@@ -180,7 +201,7 @@ bool KursDaten::neueBewertung() const
 QString KursDaten::vorschlag(const Kurs& k) const
 {
     QString proposed
-        = KursListe::fileName(k.StufeKurz, k.sem, k.KuA, k.Fachkurz, k.KursNr, k.Lehrerkurz);
+        = KursListe::fileName(stufeKurz(k), k.sem, k.KuA, k.Fachkurz, k.KursNr, k.Lehrerkurz);
     const bool nameFields = untouched({pSchulf, pStufe, pHj, pFach1, pFach2, pFach2kurz, pKursart,
                                        pKursnr1, pKursnr2, pLKuerzel});
     if (nameFields && !m_shown.datei.isEmpty())
@@ -199,13 +220,18 @@ CourseList::Sicherung KursDaten::anfrage(const Kurs& k, const QString& header, Q
         QString& last = lines.last();
         last += QString(u';').repeated(std::max<qsizetype>(0, lines[before].count(u';') - last.count(u';')));
     }
+    // A new list is saved first in the folder of its kind of list, also one made over a list of
+    // the other kind (SEK I or upper school).
     CourseList::Sicherung save = CourseSave::sicherung(m_shown, false, // the editor writes plain lists
-        KursKern::pfadOrdner());
+        KursKern::neuerOrdner(stufeKurz(k)));
+    const QString gelesen = KursListe::stufeAus(m_zustand.value(pStufe)).kurz;
+    save.ordnerStattDatei
+        = stufeGeaendert() && KursKern::seki(stufeKurz(k)) != KursKern::seki(gelesen);
     // The name comes from the fields the teacher filled in: "(??)" only for a list from the
     // clipboard, with the note, so it is not saved unawares over the file it was copied from.
     save.ausZwischenablage = m_shown.ausZwischenablage;
     save.zwischenablageName = KursListe::fileName(
-        k.StufeKurz, k.sem, k.KuA, k.Fachkurz, k.KursNr, QStringLiteral("?" "?"));
+        stufeKurz(k), k.sem, k.KuA, k.Fachkurz, k.KursNr, QStringLiteral("?" "?"));
     save.vorschlag = vorschlag(k);
     save.unvollstaendig = k.ListeUnvollstaendig;
     // The rows without a surname were asked about before (zeilenWeglassen).
@@ -243,7 +269,7 @@ void KursDaten::gesichert(Kurs k, const QString& target, const CourseList::Siche
     m_zeilenende = save.lineEnd;
     for (int r = 0; r < Rows; ++r)
         m_zeilen[r].roh = m_zeilen[r].filled ? m_roh.value(r + 1) : QString();
-    m_zustand = headerState();
+    m_zustand = zustand();
     m_saved = true;
 }
 
@@ -259,7 +285,9 @@ QString KursDaten::kopfzeile(const Kurs& k) const
     for (int i = 1; i <= Kopfzeile::Felder; ++i) {
         const KopfFeld feld = KopfFeld(i);
         const QVector<int> q = quellen(feld);
-        const bool geaendert = q.isEmpty() ? bewertung : !untouched(q);
+        const bool geaendert = feld == KopfFeld::Stufe ? stufeGeaendert() || !untouched({ pHj })
+            : q.isEmpty()                              ? bewertung
+                                                       : !untouched(q);
         if (alt && !geaendert)
             neu << gelesen[feld];
         else if (feld == KopfFeld::Klausuren)
@@ -288,29 +316,23 @@ void KursDaten::Datenimport2(const QString& encoding)
         if (a != "Importieren")
             return;
     }
-    const QString file = KursKern::waehleKursliste();
+    const QString file = gm::WaehleKursliste();
     if (file.isEmpty())
         return;
-    // A course the window cannot show is refused before it becomes the program-wide course:
-    // the current course, the folder settings and the preferences stay as they were.
-    const KursKern::Datei vorab = KursKern::leseStill(file, encoding, Kurs::fromGlobals());
-    if (vorab.gelesen && vorab.kurs.zuVieleSchueler()) {
+    // Read once. A course the window cannot show is refused before it becomes the program-wide
+    // course: the current course, the folder settings and the preferences stay as they were.
+    const CourseList::Datei gelesen = CourseList::leseDatei(file, encoding, Kurs::fromGlobals());
+    if (gelesen.gelesen && gelesen.kurs.zuVieleSchueler()) {
         Dialogs::msgBox(Kurs::zuVieleSchuelerText(), QDir::toNativeSeparators(file));
         return;
     }
-    if (!KursKern::leseDaten(encoding, file))
+    if (!gm::LeseDaten(encoding, file, gelesen))
         return;
-    if (Kurs::fromGlobals().zuVieleSchueler()) {
-        // The file grew between the two readings: it is the current course now, and the
-        // window shows none.
-        refuseTooMany();
-        return;
-    }
     ui.Kursnr1->setCaption(QString());
     for (QLineEdit* e : { ui.Fach2kurz, ui.Fach2, ui.Kursnr2, ui.LKuerzel, ui.Schule, ui.Wostu,
              ui.Stund1, ui.Stund2 })
         e->clear();
-    takeCourse(vorab.gelesen ? vorab.zeilen : QStringList(), vorab.zeilenende);
+    takeCourse(gelesen.zeilen, gelesen.zeilenende);
     m_saved = true;
     // A list of a header alone leaves the rows empty: said, so the empty window is no surprise.
     if (!hatSchueler())

@@ -116,16 +116,12 @@ KursDaten::Zeilen KursDaten::zeilenLesen(const QVector<int>& ohneNoten) const
         z.vornam = ui.vornam[r]->text();
         z.kls = ui.kls[r]->text();
         z.tut = ui.tut[r]->text();
-        const bool same = was.filled && z.nam == was.nam && z.vornam == was.vornam
-                          && z.kls == was.kls && z.tut == was.tut;
-        if (same) {
-            // An untouched row is written as it was read.
-            z.nameCell = was.nameCell;
-            z.classCell = was.classCell;
-        } else {
-            z.nameCell = zeilenfeld(surname + ", " + z.vornam.trimmed());
-            z.classCell = zeilenfeld(klassenfeld(z.kls.trimmed(), z.tut));
-        }
+        // A cell whose fields stay untouched is written as it was read (with what the fields
+        // do not show: "Berg, Anna (Gast)", "Cem" without a comma).
+        const bool sameName = was.filled && z.nam == was.nam && z.vornam == was.vornam;
+        const bool sameClass = was.filled && z.kls == was.kls && z.tut == was.tut;
+        z.nameCell = sameName ? was.nameCell : zeilenfeld(surname + ", " + z.vornam.trimmed());
+        z.classCell = sameClass ? was.classCell : zeilenfeld(klassenfeld(z.kls.trimmed(), z.tut));
         z.further = was.filled ? was.further : QStringList();
         while (z.further.size() < kFurther)
             z.further << QString();
@@ -312,7 +308,7 @@ void KursDaten::Ordnen_Action()
         m_zeilen[r] = e.zeile;
     }
     m_kGroesse = int(entries.size());
-    m_saved = false;
+    rowTextChanged();
 }
 
 void KursDaten::Ordnen1_Action()

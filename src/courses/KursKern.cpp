@@ -1,13 +1,9 @@
 #include "courses/KursKern.h"
 
-#include "app/FileTypes.h"
 #include "app/WindowHelpers.h"
 #include "core/Cipher.h"
-#include "core/CourseListFile.h"
 #include "core/CourseLoad.h"
 #include "core/globalsModule.h"
-
-#include "platform/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,36 +14,6 @@ namespace KursKern {
 
 QString faecher(int i) { return gm::Faecher.value(i); }
 
-Datei leseStill(const QString& file, const QString& encoding, const Kurs& vorher)
-{
-    const CourseList::Datei r = CourseList::leseDatei(file, encoding, vorher);
-    Datei d;
-    if (!r.gelesen)
-        return d;
-    d.zeilen = r.zeilen;
-    d.zeilenende = r.zeilenende;
-    d.kurs = r.kurs;
-    d.gelesen = true;
-    return d;
-}
-
-QString waehleKursliste()
-{
-    // The reader's own start: beside the list folder of the stage, else beside the list
-    // loaded last, else the standard folder.
-    QString ref = gm::pfad;
-    if (gm::SEKI && !gm::PfadNoten.isEmpty())
-        ref = gm::PfadNoten;
-    else if (!gm::SEKI && !gm::PfadNotenSEKII.isEmpty())
-        ref = gm::PfadNotenSEKII;
-    const QString folder
-        = ref.isEmpty() ? gm::PfadStandard : QFileInfo(QDir::cleanPath(ref)).absolutePath();
-    return Dialogs::openFile(
-        QStringLiteral("Wählen Sie eine Kursliste"), folder, FileTypes::Text().filter());
-}
-
-bool leseDaten(const QString& encoding, const QString& file) { return gm::LeseDaten(encoding, file); }
-
 QString vorhandeneDatei(const QString& path)
 {
     if (path.isEmpty())
@@ -56,13 +22,13 @@ QString vorhandeneDatei(const QString& path)
     return fi.isFile() ? fi.absoluteFilePath() : QString();
 }
 
-QString pfadOrdner()
+bool seki(const QString& stufeKurz)
 {
-    if (gm::pfad.isEmpty())
-        return {};
-    const QFileInfo fi(gm::pfad);
-    return fi.isDir() ? fi.absoluteFilePath() : fi.absolutePath();
+    static const QStringList codes = { "05", "06", "07", "08", "09", "10" };
+    return stufeKurz.isEmpty() ? gm::SEKI : codes.contains(stufeKurz);
 }
+
+QString neuerOrdner(const QString& stufeKurz) { return gm::KurslistenOrdner(seki(stufeKurz)); }
 
 QString fileNameKorrekt(const QString& name, bool enciphered)
 {

@@ -1,6 +1,7 @@
 #include "courses/KursListe.h"
 
 #include "core/Kurs.h"
+#include "core/TestList.h"
 #include "platform/TextFuncs.h"
 
 #include <algorithm>
@@ -37,6 +38,18 @@ int stufeItem(const QString& stufeKurz)
         if (tk::SameText(kStageCodes[i], stufeKurz))
             return i + 1;
     return 0;
+}
+
+int stufeItemAusKopf(const QString& feld)
+{
+    const QString f = feld.trimmed();
+    if (f.isEmpty())
+        return 0;
+    const QStringList captions = QStringList { "5", "6", "7", "8", "9", "10" } + kLevels;
+    for (int i = 0; i < captions.size(); ++i)
+        if (tk::SameText(stufeAus(captions[i]).text, f))
+            return i + 1;
+    return stufeItem(TestList::stageOf(f).stufeKurz);
 }
 
 QString kindCode(const QString& caption)

@@ -16,6 +16,9 @@ struct Stufe {
 Stufe stufeAus(const QString& caption);
 // Item of the class-level menu for a stage code ("07" -> 3); 0 for none.
 int stufeItem(const QString& stufeKurz);
+// Item of the class-level menu for header field 3, in the editor's form ("Klasse 7",
+// "Studienstufe") or the report windows' ("071", "S3"); 0 for none.
+int stufeItemAusKopf(const QString& feld);
 
 // Course-kind code of a kind caption ("Klassenkurs I" -> "K1", "P1/2" -> "P3").
 QString kindCode(const QString& caption);

@@ -1,0 +1,288 @@
+// The editor shows what its list holds and writes what the teacher changed: a stage the file
+// name does not give comes from the header, a choice of what is shown already changes nothing,
+// a name cell keeps what the fields do not show, and closing asks only when the window differs
+// from what was read or last saved.
+#include "KursTestUtil.h"
+#include "support/CourseListText.h"
+#include "support/GradeWindowTest.h"
+
+#include "core/CourseLoad.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <functional>
+
+namespace {
+
+const char* const kHeader = "Gy;3;Studienstufe;P1;1;Biologie ;Frau Xy;4;Mo 1/2;2;40;50;40:60;1:1;30;"
+                            "Zellen;4/4;1;GyN";
+
+} // namespace
+
+class KursWieGelesenTest : public KursTest {
+public:
+    QString list(const QString& name, const QString& header, const QStringList& students)
+    {
+        return writeFile(name, courseListText(header, students).toUtf8());
+    }
+    bool load(const QString& p)
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        return gm::LeseDaten("UTF-8", p);
+    }
+    QString text(const QString& name) const { return QString::fromUtf8(readFile(name)); }
+    QString headerOf(const QString& name) const { return text(name).section('\n', 0, 0); }
+    // Saves into target, answering every message by default.
+    bool save(KursDaten* w, const QString& target)
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.saveFile(target);
+        return w->sichern();
+    }
+};
+
+// A list whose name gives no stage (from the clipboard, or "Mathe 8a.txt") shows the stage of
+// its header: choosing that stage again changes nothing, the grading fields and the level
+// (shown with the stage) stay as read.
+TEST_F(KursWieGelesenTest, AStageOnlyTheHeaderGivesIsShownAndNoChange)
+{
+    struct Case {
+        const char* what;
+        std::function<bool(KursWieGelesenTest*)> load;
+    } cases[] = {
+        { "clipboard",
+            [](KursWieGelesenTest*) {
+                QApplication::clipboard()->setText(
+                    QString(kHeader) + "\nAdam, Ada;S3;1;2\n");
+                ScriptedDialogs d;
+                d.allowAnyMessage();
+                return gm::LeseDatenClip();
+            } },
+        { "file without stage",
+            [](KursWieGelesenTest* t) {
+                return t->load(t->list("Mathe 8a.txt", kHeader, { "Adam, Ada;S3;1;2" }));
+            } },
+    };
+    for (const Case& c : cases) {
+        delete KursDaten::existing();
+        QFile::remove(path("neu.txt"));
+        ASSERT_TRUE(c.load(this)) << c.what;
+        KursDaten* w = open();
+        EXPECT_EQ(w->ui.KlassStuf->caption(), "Studienstufe") << c.what;
+        EXPECT_TRUE(w->ui.Niveau1->isVisible()) << c.what;
+        EXPECT_EQ(w->ui.Niveau1->caption(), QString::fromUtf8("1 = erhöhtes Anforderungsniveau"))
+            << c.what;
+        w->ui.KlassStuf->choose(10);
+        EXPECT_TRUE(w->sicher()) << c.what << ": the stage shown, chosen again";
+        // The subject and teacher the name would give, which the clipboard does not bring.
+        w->ui.Fach1->choose(18);
+        w->ui.LKuerzel->setText("Xy");
+        ASSERT_TRUE(save(w, path("neu.txt"))) << c.what;
+        EXPECT_EQ(headerOf("neu.txt"), kHeader) << c.what;
+    }
+}
+
+// A stage chosen that is header field 3 as read is no change, also where the menu showed
+// another (the name's): field 3 and the grading stay; the level follows its own control.
+TEST_F(KursWieGelesenTest, AStageEqualToTheHeadersIsNoChange)
+{
+    const QString p = list("S3-P1 Bio (Xy).txt",
+        "Gy;2;Klasse 8;K;0;Biologie ;Frau Xy;4;Mo 1/2;2;40;50;40:60;1:1;30;Zellen;4/4;1;GyN",
+        { "Adam, Ada;8a;1;2" });
+    ASSERT_TRUE(load(p));
+    KursDaten* w = open();
+    EXPECT_EQ(w->ui.KlassStuf->caption(), "Studienstufe"); // the name's stage
+    w->ui.KlassStuf->choose(4); // 8, as the header holds
+    ASSERT_TRUE(save(w, path("neu.txt")));
+    EXPECT_EQ(headerOf("neu.txt"),
+        "Gy;2;Klasse 8;K;0;Biologie ;Frau Xy;4;Mo 1/2;2;40;50;40:60;1:1;30;Zellen;4/4;1;GyN");
+}
+
+// A stage choice runs the level-menu rule of the school form; choosing what a menu shows
+// already runs nothing.
+TEST_F(KursWieGelesenTest, TheLevelMenuFollowsAStageChoice)
+{
+    setStudents({ "A, B;5a" });
+    gm::Schulform = "StS";
+    gm::StufeKurz = "05";
+    gm::KursNiveau = 3;
+    KursDaten* w = open();
+    ASSERT_TRUE(w->ui.Niveau1->isVisible()); // the filling shows it at "StS" for every class
+    w->ui.schulf->choose(2); // "StS" again
+    w->ui.KlassStuf->choose(1); // "5" again
+    EXPECT_TRUE(w->ui.Niveau1->isVisible());
+    EXPECT_TRUE(w->sicher());
+    struct Step {
+        int stufe;
+        bool shown;
+    } steps[] = { { 4, true }, { 8, false }, { 6, true }, { 10, true }, { 2, false } };
+    for (const Step& s : steps) {
+        w->ui.KlassStuf->choose(s.stufe);
+        EXPECT_EQ(w->ui.Niveau1->isVisible(), s.shown) << s.stufe;
+        EXPECT_EQ(w->ui.st[13]->isVisible(), s.shown) << s.stufe;
+    }
+}
+
+// A name cell with an addition keeps it while the name fields stay untouched: a changed class
+// writes the class alone anew; a name without a comma stays without one.
+TEST_F(KursWieGelesenTest, ANameCellKeepsWhatTheFieldsDoNotShow)
+{
+    const QString p = list("082-K Mat 1 (Xy).txt",
+        "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;",
+        { "Berg, Anna (Gast);8b (Xy);3", "Cem;8b;4" });
+    ASSERT_TRUE(load(p));
+    KursDaten* w = open();
+    EXPECT_EQ(w->ui.vornam[0]->text(), "Anna");
+    w->ui.kls[0]->setText("8c");
+    w->ui.tut[1]->setText("Ab");
+    ASSERT_TRUE(save(w, p));
+    const QStringList lines = text("082-K Mat 1 (Xy).txt").split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[1], "Berg, Anna (Gast);8c (Xy);3");
+    EXPECT_EQ(lines[2], "Cem;8b (Ab);4");
+}
+
+// Closing asks only when the window differs from what was read or last saved: a letter typed
+// and deleted, or a menu item chosen again, leaves nothing unsaved.
+TEST_F(KursWieGelesenTest, NothingIsUnsavedThatEqualsWhatWasRead)
+{
+    const QString p = list("082-K Mat 1 (Xy).txt",
+        "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;", { "Berg, Anna;8b" });
+    ASSERT_TRUE(load(p));
+    KursDaten* w = open();
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+        std::function<void()> back;
+    } cases[] = {
+        { "surname", [&] { QTest::keyClicks(w->ui.nam[0], "x"); },
+            [&] { QTest::keyClick(w->ui.nam[0], Qt::Key_Backspace); } },
+        { "new row", [&] { QTest::keyClicks(w->ui.nam[3], "N"); },
+            [&] { QTest::keyClick(w->ui.nam[3], Qt::Key_Backspace); } },
+        { "teacher", [&] { QTest::keyClicks(w->ui.LName, "x"); },
+            [&] { QTest::keyClick(w->ui.LName, Qt::Key_Backspace); } },
+        { "subject", [&] { w->ui.Fach1->choose(1); }, [&] { w->ui.Fach1->choose(2); } },
+        { "half-year", [&] { w->ui.Hj->choose(1); }, [&] { w->ui.Hj->choose(2); } },
+    };
+    for (const Case& c : cases) {
+        c.edit();
+        EXPECT_FALSE(w->sicher()) << c.what;
+        c.back();
+        EXPECT_TRUE(w->sicher()) << c.what;
+    }
+    w->ui.Kursart1->choose(1); // "Klassenkurs", as shown
+    EXPECT_TRUE(w->sicher());
+    // After a save the saved state is what counts.
+    w->ui.kls[0]->setText("8c");
+    ASSERT_TRUE(save(w, p));
+    EXPECT_TRUE(w->sicher());
+    w->ui.kls[0]->setText("8b");
+    EXPECT_FALSE(w->sicher());
+    w->ui.kls[0]->setText("8c");
+    EXPECT_TRUE(w->sicher());
+    w->close(); // no question
+    EXPECT_FALSE(w->isVisible());
+}
+
+// Reopened on a list that holds no lessons beside its days and level 0 (its name says P1), the
+// editor shows no lessons and no level; untouched, both are written as read.
+TEST_F(KursWieGelesenTest, LessonsAndLevelAreShownAsTheFileHoldsThem)
+{
+    const QString header = "Gy;1;Studienstufe;P1;0;Biologie ;Frau Xy;4;Mo ,Mo ;0;;;;;;;;;GyN";
+    const QString p = list("S1-P1 Bio (Xy).txt", header, { "Adam, Ada;S1" });
+    ASSERT_TRUE(load(p));
+    KursDaten* w = open();
+    EXPECT_EQ(w->ui.Tag1Menu->caption(), "Mo");
+    EXPECT_EQ(w->ui.Stund1->text(), "");
+    EXPECT_EQ(w->ui.Tag2Menu->caption(), "Mo");
+    EXPECT_EQ(w->ui.Stund2->text(), "");
+    EXPECT_EQ(w->ui.Niveau1->caption(), "");
+    w->ui.nam[0]->setText("Abel");
+    ASSERT_TRUE(save(w, p));
+    EXPECT_EQ(headerOf("S1-P1 Bio (Xy).txt"), header);
+}
+
+// A comma in a surname splits "Surname, First name" into the two fields, typed or pasted; a
+// surname alone before the comma keeps the first name the row holds.
+TEST_F(KursWieGelesenTest, ACommaInTheSurnameGoesOnIntoTheFirstName)
+{
+    KursDaten* w = open();
+    QApplication::clipboard()->setText("Meier, Anna");
+    w->ui.nam[0]->setFocus();
+    w->ui.nam[0]->paste();
+    EXPECT_EQ(w->ui.nam[0]->text(), "Meier");
+    EXPECT_EQ(w->ui.vornam[0]->text(), "Anna");
+
+    w->ui.vornam[1]->setText("Jan");
+    w->ui.nam[1]->setFocus();
+    QTest::keyClicks(w->ui.nam[1], "Berg,");
+    EXPECT_EQ(w->ui.nam[1]->text(), "Berg");
+    EXPECT_EQ(w->ui.vornam[1]->text(), "Jan");
+    EXPECT_EQ(QApplication::focusWidget(), w->ui.vornam[1]) << "typing goes on in the first name";
+}
+
+// The list dialogs start in the folder of their kind of list: the import in the list folder of
+// the current course's kind (not the folder above it), the first save of a new course in the
+// folder of the stage it names.
+TEST_F(KursWieGelesenTest, DialogsStartInTheFolderOfTheirKindOfList)
+{
+    QDir(dir()).mkpath("SEK I");
+    QDir(dir()).mkpath("Oberstufe");
+    gm::PfadNoten = QDir::toNativeSeparators(path("SEK I"));
+    gm::PfadNotenSEKII = QDir::toNativeSeparators(path("Oberstufe"));
+    const QString sek1 = list("SEK I/082-K Mat 1 (Xy).txt",
+        "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;", { "Berg, Anna;8b" });
+    ASSERT_TRUE(load(sek1));
+    KursDaten* w = open();
+    {
+        FolderDialogs d;
+        d.openFile("", "Wählen Sie eine Kursliste");
+        w->Import1_Action();
+        EXPECT_EQ(d.folders, QStringList({ path("SEK I") }));
+    }
+    delete KursDaten::existing();
+    gm::KursAusKursliste = false; // the editor opens empty: a new course
+    w = open();
+    struct Case {
+        int stufe;
+        const char* folder;
+    } cases[] = { { 10, "Oberstufe" }, { 3, "SEK I" } };
+    for (const Case& c : cases) {
+        w->ui.KlassStuf->choose(c.stufe);
+        w->ui.Hj->choose(1);
+        w->ui.Fach1->choose(2);
+        w->ui.nam[0]->setText("Neu");
+        FolderDialogs d;
+        d.saveFile("");
+        EXPECT_FALSE(w->sichern());
+        EXPECT_EQ(d.folders, QStringList({ path(c.folder) })) << c.stufe;
+    }
+}
+
+// A list of the upper school made over a SEK I list is saved first in the upper school's
+// folder; another stage of the same kind stays beside the list it came from.
+TEST_F(KursWieGelesenTest, AListOfTheOtherKindIsSavedInItsFolder)
+{
+    QDir(dir()).mkpath("SEK I");
+    QDir(dir()).mkpath("Oberstufe");
+    gm::PfadNoten = QDir::toNativeSeparators(path("SEK I"));
+    gm::PfadNotenSEKII = QDir::toNativeSeparators(path("Oberstufe"));
+    struct Case {
+        int stufe;
+        const char* folder;
+    } cases[] = { { 10, "Oberstufe" }, { 5, "SEK I" } };
+    for (const Case& c : cases) {
+        delete KursDaten::existing();
+        const QString sek1 = list("SEK I/082-K Mat 1 (Xy).txt",
+            "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;", { "Berg, Anna;8b" });
+        ASSERT_TRUE(load(sek1));
+        KursDaten* w = open();
+        w->ui.KlassStuf->choose(c.stufe);
+        FolderDialogs d;
+        d.saveFile("");
+        EXPECT_FALSE(w->sichern());
+        EXPECT_EQ(d.folders, QStringList({ path(c.folder) })) << c.stufe;
+    }
+}
