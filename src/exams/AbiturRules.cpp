@@ -203,25 +203,49 @@ QStringList kombiniere(Tabelle& t, bool noTask)
     return messages;
 }
 
-void uebertrage(Tabelle& t, const QString& fachKurz, int subTasks)
+QStringList uebertrage(Tabelle& t, const QString& fachKurz, int subTasks, const Pruefung& refused)
 {
+    QStringList messages;
+    // the value of a cell, or null after naming it when its column does not take it
+    auto taken = [&](int r, int c, const QString& why) {
+        const QString v = t.cell(r, c);
+        if (why.isNull())
+            return v;
+        messages << (c % 2 ? QStringLiteral("Erstkorrektur") : QStringLiteral("Zweitkorrektur"))
+                + QStringLiteral(": \"%1\" in Teilaufgabe %2 bei %3 nicht übertragen. %4")
+                      .arg(v)
+                      .arg((c - 7) / 2 + 1)
+                      .arg(t.cell(r, 0), why);
+        return QString();
+    };
+    const QString points = QStringLiteral("Erlaubt sind 0 bis 15 Punkte.");
     const bool deu = tk::SameText(fachKurz, QStringLiteral("Deu"));
     const bool all = deu || tk::SameText(fachKurz, QStringLiteral("Mat"));
     for (int r = 0; r < t.cells.size(); ++r) {
         if (!t.ticked.value(r) && !all)
             continue;
         if (!t.cell(r, 2).isEmpty() && t.cell(r, 2) == t.cell(r, 3))
-            for (int m = 0; m < subTasks; ++m)
-                if (!t.cell(r, 7 + 2 * m).isEmpty())
-                    t.setCell(r, 8 + 2 * m, t.cell(r, 7 + 2 * m));
-        if (deu)
             for (int m = 0; m < subTasks; ++m) {
-                if (!t.cell(r, 7 + 2 * m).isEmpty())
-                    t.setCell(r, 2, t.cell(r, 7 + 2 * m));
-                if (!t.cell(r, 8 + 2 * m).isEmpty())
-                    t.setCell(r, 3, t.cell(r, 8 + 2 * m));
+                const int c = 7 + 2 * m;
+                if (t.cell(r, c).isEmpty())
+                    continue;
+                const QString v = taken(r, c, refused ? refused(c, t.cell(r, c)) : QString());
+                if (!v.isNull())
+                    t.setCell(r, c + 1, v);
             }
+        if (deu)
+            for (int m = 0; m < subTasks; ++m)
+                for (int e = 0; e < 2; ++e) {
+                    const int c = 7 + 2 * m + e;
+                    if (t.cell(r, c).isEmpty())
+                        continue;
+                    const QString v = taken(
+                        r, c, ValueKinds::punkte(t.cell(r, c)) ? QString() : points);
+                    if (!v.isNull())
+                        t.setCell(r, 2 + e, v);
+                }
     }
+    return messages;
 }
 
 } // namespace AbiturRules

@@ -165,6 +165,14 @@ private:
     // Why the text typed into column col is refused (null when it is taken): markings are
     // points, sub-task cells points or units of the chosen task.
     QString refused(int col, const QString& text) const;
+    // The task of row's pupil in the list as read or last saved.
+    QString aufgabeGelesen(int row) const;
+    // Column "Aufg." for a tick in column "A" set (the chosen task) or taken off (the task of
+    // the list as read, unless that is the chosen task); true when the cell changed.
+    bool aufgabeFuerHaken(int row, bool tick);
+    // Ticks the pupils who name the chosen task, and with alle also those who name none (their
+    // task until the next choice); nobody while no task is chosen.
+    void hakenFuerAufgabe(bool alle);
     void zurueck(const AbiturRules::Tabelle& t);
 
     bool m_saved = true;

@@ -182,7 +182,7 @@ TEST_F(AbiturTest, ACutOffListIsNamedAndItsSaveAsks)
 // stay as read.
 TEST_F(AbiturTest, AListWithoutTheMarkIsSavedWithTheHeaderOfAnAbiturList)
 {
-    const QByteArray pupil = "Adam, Eva;8a;;;;;;;;;;;;;;;;;;;;;;;;;;;;";
+    const QByteArray pupil = "5:Adam, Eva(w);;;;;;;;;;;;;;;;;;;;;;;;;;;;";
     const QString file = writeFile("Abitur/schrAbi-Ges.txt",
         "GK;Geschichte;1;Frau X;Ges;;;gA;S;C;;;40:60\n" + pupil + "\n");
     NotenschrAbitur* w = openOn(file);

@@ -227,3 +227,46 @@ TEST(AbiturMarkings, Transfer)
     uebertrage(e, "Bio", 0);
     EXPECT_EQ(e.cell(0, 8), "a");
 }
+
+// "Noten übertragen" takes into a marking only points 0..15, and copies to the second examiner
+// only what the sub-task column takes; each other value is named and the target keeps its own.
+TEST(AbiturMarkings, TransferTakesOnlyValuesOfTheirKind)
+{
+    const struct {
+        const char *ref, *korr; // the one Deu sub-task pair
+        const char *first, *second; // the markings afterwards ("7" and "8" before)
+        const char* message;
+    } cases[] = {
+        { "12", "0", "12", "0", "" },
+        { "15", "", "15", "8", "" },
+        { "16", "11", "7", "11",
+            "Erstkorrektur: \"16\" in Teilaufgabe 1 bei N nicht übertragen. Erlaubt sind 0 bis 15 Punkte." },
+        { "9", "abc", "9", "8",
+            "Zweitkorrektur: \"abc\" in Teilaufgabe 1 bei N nicht übertragen. Erlaubt sind 0 bis 15 Punkte." },
+        { "-1", "12.5", "7", "8",
+            "Erstkorrektur: \"-1\" in Teilaufgabe 1 bei N nicht übertragen. Erlaubt sind 0 bis 15 Punkte.|"
+            "Zweitkorrektur: \"12.5\" in Teilaufgabe 1 bei N nicht übertragen. Erlaubt sind 0 bis 15 Punkte." },
+    };
+    for (const auto& c : cases) {
+        Tabelle t;
+        QStringList row(24);
+        row[0] = "N", row[2] = "7", row[3] = "8", row[7] = c.ref, row[8] = c.korr;
+        t.addRow(row, false);
+        const QStringList m = uebertrage(t, "Deu", 1);
+        EXPECT_EQ(t.cell(0, 2), QString::fromUtf8(c.first)) << c.ref << "/" << c.korr;
+        EXPECT_EQ(t.cell(0, 3), QString::fromUtf8(c.second)) << c.ref << "/" << c.korr;
+        EXPECT_EQ(m.join("|"), QString::fromUtf8(c.message)) << c.ref << "/" << c.korr;
+    }
+    // equal markings: a sub-task result its column refuses stays with the first examiner
+    Tabelle t;
+    QStringList row(24);
+    row[0] = "N", row[2] = "11", row[3] = "11", row[7] = "16", row[8] = "10", row[9] = "4";
+    t.addRow(row, true);
+    const QStringList m = uebertrage(t, "Bio", 2, [](int, const QString& v) {
+        return v == "16" ? QStringLiteral("Erlaubt sind 0 bis 15 Punkte.") : QString();
+    });
+    EXPECT_EQ(t.cell(0, 8), "10");
+    EXPECT_EQ(t.cell(0, 10), "4");
+    EXPECT_EQ(m, QStringList({ "Erstkorrektur: \"16\" in Teilaufgabe 1 bei N nicht übertragen. "
+                               "Erlaubt sind 0 bis 15 Punkte." }));
+}
