@@ -124,8 +124,9 @@ public:
     // The correction protocol through the print drivers: the detailed page while the switch
     // "mit den Ergebnissen der Teilaufgaben" is on, else the official page.
     void Druck(bool preview);
-    // What the protocol pages draw from: the course, the chosen task, the grade table.
-    AbiturProtokoll protokoll() const;
+    // What the protocol pages draw from: the course, the chosen task, the grade table. A cell
+    // outside its column's kind is left empty and named in leer ("name: column \"text\"").
+    AbiturProtokoll protokoll(QStringList* leer = nullptr) const;
 
     // Handlers.
     void Berechne_Action();
