@@ -113,8 +113,10 @@ bool NotenschrAbitur::Sichern()
     const QString proposed = m_pfad.isEmpty() ? QString() : QFileInfo(m_pfad).fileName();
     const QString folder
         = m_pfad.isEmpty() ? ProgramFolder::path() : QFileInfo(m_pfad).absolutePath();
-    const QString chosen
-        = Dialogs::saveFile(QStringLiteral("Sichern Sie die Prüfungsnoten"), proposed, folder);
+    // the program asks its own question before an existing file is replaced (mayWrite), none
+    // over the list this window read unchanged
+    const QString chosen = Dialogs::saveFile(
+        QStringLiteral("Sichern Sie die Prüfungsnoten"), proposed, folder, {}, false);
     if (chosen.isEmpty())
         return false;
     const bool enciphered = ui.verschlu->isChecked(); // the form this window's box shows
@@ -149,7 +151,7 @@ bool NotenschrAbitur::Sichern()
     }
 
     if (!ExamSave::mayReplaceCutOff(z.liste.unvollstaendig, m_pfad, target)
-        || !ExamSave::mayWrite(chosen, target, m_stamp))
+        || !ExamSave::mayWrite(chosen, target, m_stamp, false))
         return false;
 
     // the lines as read where nothing of them changed (z.liste holds the pupils as read)

@@ -333,6 +333,8 @@ TEST_F(AbiturTest, SaveReloadSaveGivesTheSameFile)
     for (const char* name : { "schrAbi-Bio.txt", "schrAbi-Phy.txt" }) {
         const QString file = list(name);
         const QByteArray before = readFile(QStringLiteral("Abitur/") + name);
+        QFile::remove(path("Abitur/eins.txt")); // the lists of the case before
+        QFile::remove(path("Abitur/zwei.txt"));
         NotenschrAbitur* w = openOn(file);
         ASSERT_TRUE(saveTo(w, path("Abitur/eins.txt")));
         EXPECT_EQ(readFile("Abitur/eins.txt"), before) << name;
@@ -519,6 +521,8 @@ TEST_P(AbiturSaveFaults, KeepTheOldListAndSaySo)
             target,
             [&](ScriptedDialogs& s) {
                 s.saveFile(target, "Sichern Sie die Prüfungsnoten");
+                if (QFileInfo::exists(target)) // a file this window did not read
+                    s.message("gibt es schon", "Ersetzen");
                 s.allowAnyMessage();
                 EXPECT_FALSE(w->Sichern());
                 EXPECT_FALSE(w->sicher());

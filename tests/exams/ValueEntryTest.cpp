@@ -206,6 +206,7 @@ TEST_F(AbiturTest, ATypedEntryOutsideItsKindGivesTheCellBack)
         EXPECT_EQ(d.pending(), 0);
         const QString held = c.taken ? c.typed : c.before;
         EXPECT_EQ(g->Cell(0, c.col), held);
+        QFile::remove(path("Abitur/neu.txt")); // the case before's
         ASSERT_TRUE(saveTo(w, path("Abitur/neu.txt")));
         const QStringList fields = text("Abitur/neu.txt").split('\n').value(1).split(';');
         EXPECT_EQ(fields.value(c.col - 1), held);
