@@ -125,21 +125,25 @@ void Noteberechnen1(const QString& scheme, int count, const QVector<int>& marks,
 
 double BerechneNote(const Noten& note, const Gewichte& gew)
 {
-    double G[3][3] = {};
-    for (int p = 1; p <= 2; ++p)
+    // on whole numbers (the points times every percent weight above them, over 100^3), so
+    // that a mean exactly on a half is rounded as such; any weights of the task file fit
+    using Big = __int128;
+    auto part = [&](int p) {
+        Big h = 0;
         for (int s = 1; s <= 2; ++s) {
-            double sum = 0;
+            Big sum = 0;
             for (int k = 1; k <= 7; ++k)
-                sum += double(note(p, s, k)) * double(gew(p, s, k)); // no overflow
-            G[p][s] = sum / 100.0;
+                sum += Big(note(p, s, k)) * gew(p, s, k);
+            h += Big(gew(p, s, 0)) * sum;
         }
-    const double T1 = (gew(1, 1, 0) * G[1][1] + gew(1, 2, 0) * G[1][2]) / 100.0;
-    const double T2 = (gew(2, 1, 0) * G[2][1] + gew(2, 2, 0) * G[2][2]) / 100.0;
-    const double P3 = gew(3, 0, 0) > 0 ? note(3, 1, 0) : 0;
-    const double X
-        = gew(1, 0, 0) * T1 / 100.0 + gew(2, 0, 0) * T2 / 100.0 + gew(3, 0, 0) * P3 / 100.0;
-    // halves away from zero, kept in double precision (any weights fit)
-    return X >= 0 ? std::floor(X + 0.5) : -std::floor(-X + 0.5);
+        return Big(gew(p, 0, 0)) * h;
+    };
+    const Big P3 = gew(3, 0, 0) > 0 ? Big(gew(3, 0, 0)) * note(3, 1, 0) * 10000 : 0;
+    const Big X = part(1) + part(2) + P3;
+    const Big den = 1000000;
+    // halves away from zero
+    const Big q = ((X < 0 ? -X : X) * 2 + den) / (2 * den);
+    return double(X < 0 ? -q : q);
 }
 
 int HoleEndergMathe1(double x)

@@ -39,7 +39,8 @@ struct Noten {
 };
 // marks[1..count] (index 0 unused).
 void Noteberechnen1(const QString& scheme, int count, const QVector<int>& marks, Noten& note);
-// The Abitur points of the marks in note under the weights, rounded (a half upward).
+// The Abitur points of the marks in note under the weights, the exact mean rounded (halves away
+// from zero).
 double BerechneNote(const Noten& note, const Gewichte& gew);
 // Fraction of the maximum units to Abitur points 0..15; -1 above 1.
 int HoleEndergMathe1(double x);

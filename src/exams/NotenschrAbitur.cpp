@@ -24,6 +24,7 @@
 #include "printing/Druckeinstellung.h"
 
 #include <QCheckBox>
+#include <cmath>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -589,7 +590,7 @@ void NotenschrAbitur::Berechne_Action()
             note.clear();
             bool reading = true;
             bool entered = false; // units mode: the examiner entered some units
-            double units = 0;
+            qint64 units = 0; // in thousandths: a sum on a threshold is that threshold
             bool refused = false; // a sub-task cell held no value of its kind
             for (int i = 1; i <= n && reading; ++i) {
                 const QString text = g->Cell(r, ColSub + 2 * (i - 1) + e);
@@ -622,7 +623,7 @@ void NotenschrAbitur::Berechne_Action()
                         reading = false;
                         refused = true;
                     } else {
-                        units += *u;
+                        units += std::llround(*u * 1000);
                     }
                 }
             }
@@ -634,8 +635,8 @@ void NotenschrAbitur::Berechne_Action()
                     AbiturRules::Noteberechnen1(a->schema, n, marks, note);
                     g->setCell(r, result, QString::number(qint64(AbiturRules::BerechneNote(note, z.Gew))));
                 } else {
-                    g->setCell(r, 2 * n + 7 + e, QString::number(units, 'g', 12));
-                    const int p = AbiturRules::HoleEndergMathe1(units / (z.eA ? 120.0 : 100.0));
+                    g->setCell(r, 2 * n + 7 + e, QString::number(double(units) / 1000, 'g', 12));
+                    const int p = AbiturRules::HoleEndergMathe1(double(units) / (z.eA ? 120000.0 : 100000.0));
                     g->setCell(r, result, p < 0 ? QString() : QString::number(p));
                 }
             } else if (z.Notenpunkte && !refused) {

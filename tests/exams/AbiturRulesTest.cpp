@@ -146,6 +146,41 @@ TEST(AbiturWeights, MarksPlacedByTheSchemeAndWeighted)
     }
 }
 
+// A weighted mean exactly on a half goes up, wherever the sum of its weighted parts lands in
+// floating point (these land at x.4999...).
+TEST(AbiturWeights, ExactHalvesAreRoundedAwayFromZero)
+{
+    const struct {
+        const char *a, *b, *c; // the task's three weighting expressions
+        std::map<Key, int> marks;
+        int points;
+    } cases[] = {
+        { "100=50-50", "0", "0", { { { 1, 1, 1 }, 15 }, { { 1, 1, 2 }, 14 } }, 15 }, // 14.5
+        { "100=50-50", "0", "0", { { { 1, 1, 1 }, 1 } }, 1 }, // 0.5
+        { "60=45-55", "30=100", "10",
+            { { { 1, 1, 1 }, 11 }, { { 1, 1, 2 }, 11 }, { { 2, 1, 1 }, 11 }, { { 3, 1, 0 }, 6 } }, 11 }, // 10.5
+        { "30=10-90", "70=50+50=80-20+100", "0",
+            { { { 1, 1, 1 }, 5 }, { { 1, 1, 2 }, 4 }, { { 2, 1, 1 }, 8 }, { { 2, 1, 2 }, 14 }, { { 2, 2, 1 }, 3 } },
+            6 }, // 5.5
+        { "60=30+70=100+100", "30=40+60=100+100", "10",
+            { { { 1, 1, 1 }, 4 }, { { 1, 2, 1 }, 5 }, { { 2, 1, 1 }, 12 }, { { 2, 2, 1 }, 8 }, { { 3, 1, 0 }, 8 } },
+            7 }, // 6.5
+        { "40=50+50=100+100", "50=50+50=10-90+100", "10",
+            { { { 1, 1, 1 }, 4 }, { { 1, 2, 1 }, 8 }, { { 2, 1, 1 }, 3 }, { { 2, 1, 2 }, 1 }, { { 2, 2, 1 }, 8 },
+                { { 3, 1, 0 }, 8 } },
+            6 }, // 5.5
+        { "100=50-50", "0", "0", { { { 1, 1, 1 }, 14 }, { { 1, 1, 2 }, 13 } }, 14 }, // 13.5
+    };
+    for (const auto& c : cases) {
+        Gewichte g;
+        ASSERT_EQ(LeseGewichte(c.a, c.b, c.c, g), "") << c.a;
+        Noten n;
+        for (const auto& [k, v] : c.marks)
+            n(std::get<0>(k), std::get<1>(k), std::get<2>(k)) = v;
+        EXPECT_EQ(BerechneNote(n, g), c.points) << c.a << " " << c.b << " " << c.c;
+    }
+}
+
 TEST(AbiturMarkings, Combining)
 {
     const struct {

@@ -232,6 +232,15 @@ TEST_F(AbiturTest, MarkingsFromUnitsAtTheRaisedLevel)
     EXPECT_EQ(g->Cell(1, 2), "2");
     EXPECT_EQ(g->Cell(1, 14), "");
     EXPECT_EQ(g->Cell(1, 3), "4");
+    // units summing exactly to a threshold (24 of 120 = 0.2) reach it
+    g->setCell(1, 7, "0,2");
+    g->setCell(1, 9, "19,9");
+    g->setCell(1, 11, "3,9");
+    g->setCell(1, 3, "");
+    d.message("Fehler Zweitkorrektur: BWE 2 bei Abel, Anna > 20");
+    w->ui.Berechne->click();
+    EXPECT_EQ(g->Cell(1, 13), "24");
+    EXPECT_EQ(g->Cell(1, 2), "1");
     // nobody marked: no final points from "Endnoten aus Ref./Korr."
     reopen();
     w = openOn(list("schrAbi-Mat.txt"));
