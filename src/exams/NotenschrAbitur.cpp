@@ -24,7 +24,6 @@
 #include "printing/Druckeinstellung.h"
 
 #include <QCheckBox>
-#include <cmath>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -34,6 +33,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace gm = globalsModule;
 

@@ -86,6 +86,20 @@ TEST_F(ExamTest, TaskPointsOnTheMaximumCount)
     EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColWritten), "E4");
 }
 
+// Task points that add up exactly to a band's edge are on it (0,1 + 8,2 + 0,2 is 8.5: G5).
+TEST_F(ExamTest, TaskPointsSummingToABandsEdgeAreOnIt)
+{
+    NotenPrufungenSEKI* w = openOn(list(kDeu));
+    ExamGrid* g = w->ui.Listb;
+    g->setCell(3, NotenPrufungenSEKI::ColPoints, "29"); // Dana's 40 lie above area I's 29
+    const char* points[] = { "0,1", "8,2", "0,2", "" };
+    for (int a = 0; a < 4; ++a)
+        g->setCell(0, NotenPrufungenSEKI::ColPoints + a, points[a]);
+    w->ui.BerechneS->click();
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColWritten), "G5");
+}
+
 // Written Abitur: a typed marking, the combining of the two markings, the sub-task marks of a
 // task marked in points and the units of a task marked in units.
 TEST_F(AbiturTest, EveryEntryRefusesWhatIsNoValueOfItsKind)
