@@ -457,7 +457,10 @@ void NotenPrufungenSEKI::Listb_CellLostFocus(int row, int col)
     if ((col >= ColYear && col <= ColExam) || col == ColPop) {
         // a grade of the list's kind, as written; anything else is refused and the cell gets
         // back what it held
-        const std::optional<QString> grade = ValueKinds::note(t, gradeMode());
+        std::optional<QString> grade = ValueKinds::note(t, gradeMode());
+        // the exam grade has no tendency, as the exam grade rule forms it
+        if (grade && col == ColExam && grade->size() > 1)
+            grade = ExamRules::ohneTendenz(*grade);
         g->setCell(row, col, grade ? *grade : g->textBefore());
         if (!grade)
             Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"));

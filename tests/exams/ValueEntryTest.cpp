@@ -100,6 +100,29 @@ TEST_F(ExamTest, TaskPointsSummingToABandsEdgeAreOnIt)
     EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColWritten), "G5");
 }
 
+// The exam grade has no tendency, typed as formed by the exam grade rule; the other grade
+// columns keep theirs.
+TEST_F(ExamTest, ATypedExamGradeLosesItsTendency)
+{
+    NotenPrufungenSEKI* w = openOn(list(kDeu));
+    ExamGrid* g = w->ui.Listb;
+    const struct {
+        int col;
+        const char *typed, *held;
+    } cases[] = {
+        { NotenPrufungenSEKI::ColExam, "E3-", "E3" },
+        { NotenPrufungenSEKI::ColExam, "G2+", "G2" },
+        { NotenPrufungenSEKI::ColExam, "E4", "E4" },
+        { NotenPrufungenSEKI::ColOral, "E3-", "E3-" },
+        { NotenPrufungenSEKI::ColWritten, "G2+", "G2+" },
+    };
+    for (const auto& c : cases) {
+        typeCell(g, 0, c.col, c.typed);
+        EXPECT_EQ(g->Cell(0, c.col), c.held) << c.typed;
+    }
+    EXPECT_EQ(d.pending(), 0);
+}
+
 // Written Abitur: a typed marking, the combining of the two markings, the sub-task marks of a
 // task marked in points and the units of a task marked in units.
 TEST_F(AbiturTest, EveryEntryRefusesWhatIsNoValueOfItsKind)
