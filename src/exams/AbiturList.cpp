@@ -2,9 +2,7 @@
 
 #include "core/Cipher.h"
 #include "core/ExamList.h"
-#include "core/HalfYearList.h"
 #include "core/ListFile.h"
-#include "core/TestList.h"
 
 #include <QFileInfo>
 
@@ -169,21 +167,35 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
     if (l.lines.size() < 2)
         return refuse(QStringLiteral("Die Liste enthält keine Schüler."));
     // A course, exam, test or half-year list is another kind of list: its save would be
-    // written over its students and grades.
+    // written over its students and grades. A list without the mark in field 11 is taken as
+    // one of the written Abitur by its pupil lines alone ("key:name(mark)", as the department
+    // writes them); no other list has such lines.
     const QString first = l.lines.first();
-    const QStringList firstFields = first.split(QLatin1Char(';'));
-    const bool marked = firstFields.value(KopfFelder).trimmed().compare(QLatin1String("sAbi"),
-                            Qt::CaseInsensitive) == 0;
-    if (!marked
-        && (ListFile::andereListe(first) || firstFields.size() == TestList::HeaderFields
-            || firstFields.size() == HalfYearList::HeaderFields))
-        return refuse(QStringLiteral("Die Datei ist eine Kurs-, Prüfungs-, Arbeits- oder "
-                                     "Halbjahresliste, keine Liste des schriftlichen Abiturs."));
-    // nor is the yearly task file, whose tasks a save would replace by pupils
+    const bool marked = first.split(QLatin1Char(';')).value(KopfFelder).trimmed().compare(
+                            QLatin1String("sAbi"), Qt::CaseInsensitive) == 0;
+    // The yearly task file is no list either: a save would replace its tasks by pupils.
     if (!marked
         && QFileInfo(path).fileName().startsWith(QLatin1String("Abituraufgaben"), Qt::CaseInsensitive))
         return refuse(QStringLiteral("Die Datei ist die Aufgabendatei des Abiturs, keine Liste "
                                      "des schriftlichen Abiturs."));
+    if (!marked) {
+        QString other;
+        for (int i = 1; i < l.lines.size() && other.isNull(); ++i) {
+            const QString pupil = fields(l.lines[i]).value(0);
+            const qsizetype colon = pupil.indexOf(QLatin1Char(':'));
+            if (!l.lines[i].trimmed().isEmpty()
+                && (colon < 1 || pupil.indexOf(QLatin1Char('('), colon) < 0))
+                other = QStringLiteral("Zeile %1 (\"%2\")").arg(i + 1).arg(pupil);
+        }
+        if (!other.isNull() || ListFile::andereListe(first))
+            return refuse(QStringLiteral("Die Datei ist eine Kurs-, Prüfungs-, Arbeits- oder "
+                                         "Halbjahresliste, keine Liste des schriftlichen "
+                                         "Abiturs: ihr Kopf trägt nicht die Kennung \"sAbi\"")
+                + (other.isNull() ? QStringLiteral(".")
+                                  : QStringLiteral(", und %1 ist keine Schülerzeile der Form "
+                                                   "\"Nummer:Name(m/w)\".")
+                                        .arg(other)));
+    }
     AbiturListe out;
     const QStringList head = fields(l.lines.first());
     for (int i = 0; i < KopfFelder; ++i)

@@ -125,21 +125,25 @@ void Noteberechnen1(const QString& scheme, int count, const QVector<int>& marks,
 
 double BerechneNote(const Noten& note, const Gewichte& gew)
 {
-    double G[3][3] = {};
-    for (int p = 1; p <= 2; ++p)
+    // on whole numbers (the points times every percent weight above them, over 100^3), so
+    // that a mean exactly on a half is rounded as such; any weights of the task file fit
+    using Big = __int128;
+    auto part = [&](int p) {
+        Big h = 0;
         for (int s = 1; s <= 2; ++s) {
-            double sum = 0;
+            Big sum = 0;
             for (int k = 1; k <= 7; ++k)
-                sum += double(note(p, s, k)) * double(gew(p, s, k)); // no overflow
-            G[p][s] = sum / 100.0;
+                sum += Big(note(p, s, k)) * gew(p, s, k);
+            h += Big(gew(p, s, 0)) * sum;
         }
-    const double T1 = (gew(1, 1, 0) * G[1][1] + gew(1, 2, 0) * G[1][2]) / 100.0;
-    const double T2 = (gew(2, 1, 0) * G[2][1] + gew(2, 2, 0) * G[2][2]) / 100.0;
-    const double P3 = gew(3, 0, 0) > 0 ? note(3, 1, 0) : 0;
-    const double X
-        = gew(1, 0, 0) * T1 / 100.0 + gew(2, 0, 0) * T2 / 100.0 + gew(3, 0, 0) * P3 / 100.0;
-    // halves away from zero, kept in double precision (any weights fit)
-    return X >= 0 ? std::floor(X + 0.5) : -std::floor(-X + 0.5);
+        return Big(gew(p, 0, 0)) * h;
+    };
+    const Big P3 = gew(3, 0, 0) > 0 ? Big(gew(3, 0, 0)) * note(3, 1, 0) * 10000 : 0;
+    const Big X = part(1) + part(2) + P3;
+    const Big den = 1000000;
+    // halves away from zero
+    const Big q = ((X < 0 ? -X : X) * 2 + den) / (2 * den);
+    return double(X < 0 ? -q : q);
 }
 
 int HoleEndergMathe1(double x)
@@ -203,25 +207,49 @@ QStringList kombiniere(Tabelle& t, bool noTask)
     return messages;
 }
 
-void uebertrage(Tabelle& t, const QString& fachKurz, int subTasks)
+QStringList uebertrage(Tabelle& t, const QString& fachKurz, int subTasks, const Pruefung& refused)
 {
+    QStringList messages;
+    // the value of a cell, or null after naming it when its column does not take it
+    auto taken = [&](int r, int c, const QString& why) {
+        const QString v = t.cell(r, c);
+        if (why.isNull())
+            return v;
+        messages << (c % 2 ? QStringLiteral("Erstkorrektur") : QStringLiteral("Zweitkorrektur"))
+                + QStringLiteral(": \"%1\" in Teilaufgabe %2 bei %3 nicht übertragen. %4")
+                      .arg(v)
+                      .arg((c - 7) / 2 + 1)
+                      .arg(t.cell(r, 0), why);
+        return QString();
+    };
+    const QString points = QStringLiteral("Erlaubt sind 0 bis 15 Punkte.");
     const bool deu = tk::SameText(fachKurz, QStringLiteral("Deu"));
     const bool all = deu || tk::SameText(fachKurz, QStringLiteral("Mat"));
     for (int r = 0; r < t.cells.size(); ++r) {
         if (!t.ticked.value(r) && !all)
             continue;
         if (!t.cell(r, 2).isEmpty() && t.cell(r, 2) == t.cell(r, 3))
-            for (int m = 0; m < subTasks; ++m)
-                if (!t.cell(r, 7 + 2 * m).isEmpty())
-                    t.setCell(r, 8 + 2 * m, t.cell(r, 7 + 2 * m));
-        if (deu)
             for (int m = 0; m < subTasks; ++m) {
-                if (!t.cell(r, 7 + 2 * m).isEmpty())
-                    t.setCell(r, 2, t.cell(r, 7 + 2 * m));
-                if (!t.cell(r, 8 + 2 * m).isEmpty())
-                    t.setCell(r, 3, t.cell(r, 8 + 2 * m));
+                const int c = 7 + 2 * m;
+                if (t.cell(r, c).isEmpty())
+                    continue;
+                const QString v = taken(r, c, refused ? refused(c, t.cell(r, c)) : QString());
+                if (!v.isNull())
+                    t.setCell(r, c + 1, v);
             }
+        if (deu)
+            for (int m = 0; m < subTasks; ++m)
+                for (int e = 0; e < 2; ++e) {
+                    const int c = 7 + 2 * m + e;
+                    if (t.cell(r, c).isEmpty())
+                        continue;
+                    const QString v = taken(
+                        r, c, ValueKinds::punkte(t.cell(r, c)) ? QString() : points);
+                    if (!v.isNull())
+                        t.setCell(r, 2 + e, v);
+                }
     }
+    return messages;
 }
 
 } // namespace AbiturRules

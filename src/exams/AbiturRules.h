@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 namespace AbiturRules
 {
 
@@ -37,7 +39,8 @@ struct Noten {
 };
 // marks[1..count] (index 0 unused).
 void Noteberechnen1(const QString& scheme, int count, const QVector<int>& marks, Noten& note);
-// The Abitur points of the marks in note under the weights, rounded (a half upward).
+// The Abitur points of the marks in note under the weights, the exact mean rounded (halves away
+// from zero).
 double BerechneNote(const Noten& note, const Gewichte& gew);
 // Fraction of the maximum units to Abitur points 0..15; -1 above 1.
 int HoleEndergMathe1(double x);
@@ -56,8 +59,13 @@ struct Tabelle {
 // pop-up is empty (every row takes part). A marking that is no points 0..15 is named and its
 // row stays unchanged. Returns the messages, in order.
 QStringList kombiniere(Tabelle& t, bool noTask);
+// Why a text is refused in a column (null when it is taken).
+using Pruefung = std::function<QString(int col, const QString& text)>;
 // "Noten übertragen": equal markings copy the first examiner's sub-task results to the second;
 // in "Deu" the pairs are copied forward into the markings. subTasks: the chosen task's count.
-void uebertrage(Tabelle& t, const QString& fachKurz, int subTasks);
+// Only a value its column takes is copied (refused: the sub-task columns' check; a marking is
+// points 0..15); each other one is named and left where it stands. Returns the messages.
+QStringList uebertrage(
+    Tabelle& t, const QString& fachKurz, int subTasks, const Pruefung& refused = {});
 
 } // namespace AbiturRules

@@ -23,18 +23,20 @@ CourseMode gradeMode(const Levels& l)
     return m;
 }
 
+QString ohneTendenz(QString t)
+{
+    if (t.endsWith(QLatin1Char('+')) || t.endsWith(QLatin1Char('-')))
+        t.chop(1);
+    return t;
+}
+
 QString NotePruefung(const QString& writtenCell, const QString& oral, const Levels& l)
 {
     const QString written = writtenCell.trimmed() == QLatin1String("-") ? QString() : writtenCell;
-    auto dropTendency = [](QString t) {
-        if (t.endsWith(QLatin1Char('+')) || t.endsWith(QLatin1Char('-')))
-            t.chop(1);
-        return t;
-    };
     if (written.isEmpty())
         return {};
     if (oral.isEmpty())
-        return !l.stsSwitch && !l.msaGy ? dropTendency(written) : QString();
+        return !l.stsSwitch && !l.msaGy ? ohneTendenz(written) : QString();
     const CourseMode mode = gradeMode(l);
     const ZensurenDat::Wert b = ZensurenDat::WertSEKI(written, mode);
     const ZensurenDat::Wert c = ZensurenDat::WertSEKI(oral, mode);
@@ -43,7 +45,7 @@ QString NotePruefung(const QString& writtenCell, const QString& oral, const Leve
         = tk::SameText(oral, QStringLiteral("kB")) ? b.levelled : c.levelled;
     // halves upwards; the sum is a whole number
     const int mean = int(std::floor((b.value + c.value) / 2.0 + 0.5));
-    return dropTendency(
+    return ohneTendenz(
         ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(mean, levelled), false, mode));
 }
 

@@ -23,6 +23,8 @@ CourseMode gradeMode(const Levels& l);
 // The exam grade of a written and an oral grade ("" when none can be formed). A written
 // cell holding "-" (the prefill of a Gymnasium MSA list) counts as empty.
 QString NotePruefung(const QString& written, const QString& oral, const Levels& l);
+// An exam grade has no tendency: a trailing "+" or "-" goes ("3-" is "3", "E2+" "E2").
+QString ohneTendenz(QString grade);
 
 // Point tables: "" for a total outside the table.
 QString HoleEndergMathe(int points);

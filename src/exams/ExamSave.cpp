@@ -17,11 +17,12 @@ bool mayReload(bool sicher, const std::function<bool()>& save)
         QStringLiteral("Nicht gesicherte Daten gehen verloren."), save);
 }
 
-bool mayWrite(const QString& chosen, const QString& target, const FileStamp& read)
+bool mayWrite(const QString& chosen, const QString& target, const FileStamp& read, bool dialogAsked)
 {
     // the other form of the list read is that list for the check: the dialog offered the one read
     const bool twinOfRead = read.isSet() && read.isFile(TwinFile::von(target, target.endsWith(QStringLiteral(".bin"), Qt::CaseInsensitive)));
-    const bool offered = !twinOfRead && QFileInfo(chosen).absoluteFilePath() == QFileInfo(target).absoluteFilePath();
+    const bool offered = dialogAsked && !twinOfRead
+        && QFileInfo(chosen).absoluteFilePath() == QFileInfo(target).absoluteFilePath();
     return SaveCheck::mayWrite(
         target, read, offered ? SaveCheck::Target::Chosen : SaveCheck::Target::Named);
 }

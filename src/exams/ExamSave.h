@@ -27,8 +27,10 @@ Target target(const QString& chosen, bool enciphered);
 // Before the save writes target (the dialog's choice put right as `target` does): true when it
 // may. The window's list changed on disk since it was read (or last written), or a file the
 // dialog did not offer (the name was put right, or it is the other form of the list read)
-// exists: asked first.
-bool mayWrite(const QString& chosen, const QString& target, const FileStamp& read);
+// exists: asked first. dialogAsked false: the save dialog did not ask before replacing a file,
+// so every existing file but the list read is asked for here.
+bool mayWrite(
+    const QString& chosen, const QString& target, const FileStamp& read, bool dialogAsked = true);
 
 // The notice after reading a list that looks cut off (KeptList::abgeschnitten), and before a
 // save replaces that file: true when it may.

@@ -34,6 +34,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace gm = globalsModule;
 
 void registerWindow_NotenPrufungenSEKI()
@@ -335,7 +337,7 @@ void NotenPrufungenSEKI::BerechneS_Action()
     for (int r = 0; r < g->RowCount() && s != Subject::None; ++r) {
         if (!tk::SameText(g->Cell(r, ColMsa), QStringLiteral("x")))
             continue;
-        double total = 0;
+        qint64 thousandths = 0; // a sum on a band's edge is that edge
         bool refused = false;
         for (int a = 0; a < 4; ++a) {
             QString t = g->Cell(r, ColPoints + a);
@@ -358,8 +360,9 @@ void NotenPrufungenSEKI::BerechneS_Action()
                 t[comma] = QLatin1Char('.');
                 g->setCell(r, ColPoints + a, t);
             }
-            total += *v;
+            thousandths += std::llround(*v * 1000);
         }
+        const double total = double(thousandths) / 1000;
         if (refused || total <= 0)
             continue;
         const QString grade = s == Subject::Mathematics
@@ -454,7 +457,10 @@ void NotenPrufungenSEKI::Listb_CellLostFocus(int row, int col)
     if ((col >= ColYear && col <= ColExam) || col == ColPop) {
         // a grade of the list's kind, as written; anything else is refused and the cell gets
         // back what it held
-        const std::optional<QString> grade = ValueKinds::note(t, gradeMode());
+        std::optional<QString> grade = ValueKinds::note(t, gradeMode());
+        // the exam grade has no tendency, as the exam grade rule forms it
+        if (grade && col == ColExam && grade->size() > 1)
+            grade = ExamRules::ohneTendenz(*grade);
         g->setCell(row, col, grade ? *grade : g->textBefore());
         if (!grade)
             Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"));

@@ -34,6 +34,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace gm = globalsModule;
 
 namespace
@@ -164,18 +166,21 @@ void NotenschrAbitur::setShownColumns(int n)
 {
     m_shown = n;
     QStringList widths { QStringLiteral("175"), QStringLiteral("22") };
-    for (int c = 2; c < Columns; ++c)
+    // the pupil's task is always shown: it is what the save writes
+    for (int c = 2; c < ColAufg; ++c)
         widths << (c < n ? QStringLiteral("*") : QStringLiteral("0"));
+    widths << QStringLiteral("150");
     for (int c = 0; c < Columns; ++c)
-        ui.Listb->setColumnHidden(c, c >= n);
+        ui.Listb->setColumnHidden(c, c >= n && c != ColAufg);
     ui.Listb->setColumnWidths(widths.join(QLatin1Char(',')));
     ui.ListBoxHeader2->Attach_to_Listbox(ui.Listb);
 }
 
 void NotenschrAbitur::Listb_Open()
 {
+    // the pupil's task follows the ticks
     for (int c = 0; c < Columns; ++c)
-        ui.Listb->setColumnType(c, c >= 2 ? Grid::TypeEditable : Grid::TypeNormal);
+        ui.Listb->setColumnType(c, c >= 2 && c < ColAufg ? Grid::TypeEditable : Grid::TypeNormal);
     ui.Listb->setColumnType(1, Grid::TypeCheckbox);
     ui.ListBoxHeader2->Attach_to_Listbox(ui.Listb);
     for (int c = 0; c < 7; ++c)
@@ -259,6 +264,8 @@ void NotenschrAbitur::AutoButton4_Action()
     for (int r = 0; r < ui.Listb->RowCount(); ++r)
         if (!ui.Listb->CellCheck(r, ColA) && ui.Listb->Cell(r, ColAufg).isEmpty()) {
             ui.Listb->setCellCheck(r, ColA, true);
+            aufgabeFuerHaken(r, true);
+            ui.Listb->setCellTag(r, ColAufg, {});
             any = true;
         }
     if (!any)
@@ -451,15 +458,63 @@ void NotenschrAbitur::SchemaEintragen()
         h->Add_Header(QStringLiteral(" "));
     for (const QString& c : captions(a, task))
         h->Add_Header(c);
-    const bool all = startsWith(task, "Mathem") || startsWith(task, "Deutsch");
-    for (int r = 0; r < ui.Listb->RowCount(); ++r)
-        ui.Listb->setCellCheck(r, ColA, all || tk::SameText(ui.Listb->Cell(r, ColAufg), task));
+    hakenFuerAufgabe(startsWith(task, "Mathem") || startsWith(task, "Deutsch"));
     z.Gew = {};
     if (!startsWith(task, "Deutsch")) {
         const QString error = AbiturRules::LeseGewichte(a.gewicht1, a.gewicht2, a.gewicht3, z.Gew);
         if (!error.isEmpty())
             Dialogs::msgBox(error);
     }
+}
+
+QString NotenschrAbitur::aufgabeGelesen(int row) const
+{
+    const int i = ui.Listb->RowTag(row).toInt();
+    return i >= 0 && i < z.liste.schueler.size() ? z.liste.schueler[i].aufgabe() : QString();
+}
+
+bool NotenschrAbitur::aufgabeFuerHaken(int row, bool tick)
+{
+    // the task field follows the tick only while a task is chosen
+    if (!m_aufgabeOk)
+        return false;
+    AbiturGrid* g = ui.Listb;
+    const QString task = aufgabeText();
+    const QString now = g->Cell(row, ColAufg);
+    QString then = now;
+    if (tick)
+        then = task;
+    else if (tk::SameText(now, task))
+        then = tk::SameText(aufgabeGelesen(row), task) ? QString() : aufgabeGelesen(row);
+    if (then == now)
+        return false;
+    g->setCell(row, ColAufg, then);
+    return true;
+}
+
+void NotenschrAbitur::hakenFuerAufgabe(bool alle)
+{
+    AbiturGrid* g = ui.Listb;
+    const QString task = aufgabeText();
+    bool filled = false;
+    for (int r = 0; r < g->RowCount(); ++r) {
+        // a task the choice before gave to a pupil naming none is his no longer
+        if (g->CellTag(r, ColAufg).toBool()) {
+            g->setCell(r, ColAufg, aufgabeGelesen(r));
+            g->setCellTag(r, ColAufg, {});
+        }
+        const QString has = g->Cell(r, ColAufg);
+        const bool tick = m_aufgabeOk && (tk::SameText(has, task) || (alle && has.isEmpty()));
+        g->setCellCheck(r, ColA, tick);
+        if (tick && aufgabeFuerHaken(r, true)) {
+            filled = filled || has.isEmpty();
+            g->setCellTag(r, ColAufg, has.isEmpty());
+        }
+    }
+    // the save writes the task the column now shows
+    if (filled)
+        m_saved = false;
+    g->viewport()->update();
 }
 
 // ---- computing ----------------------------------------------------------------------------
@@ -501,8 +556,11 @@ void NotenschrAbitur::Uebertragen_Action()
     ui.Listb->commitEdit();
     AbiturRules::Tabelle t = tabelle();
     const AbiturAufgabe* a = gewaehlt();
-    AbiturRules::uebertrage(t, z.liste.fachKurz(), a ? a->spalten : 0);
+    const QStringList messages = AbiturRules::uebertrage(t, z.liste.fachKurz(), a ? a->spalten : 0,
+        [this](int col, const QString& text) { return refused(col, text); });
     zurueck(t);
+    for (const QString& m : messages)
+        Dialogs::msgBox(m);
     m_saved = false;
 }
 
@@ -533,7 +591,7 @@ void NotenschrAbitur::Berechne_Action()
             note.clear();
             bool reading = true;
             bool entered = false; // units mode: the examiner entered some units
-            double units = 0;
+            qint64 units = 0; // in thousandths: a sum on a threshold is that threshold
             bool refused = false; // a sub-task cell held no value of its kind
             for (int i = 1; i <= n && reading; ++i) {
                 const QString text = g->Cell(r, ColSub + 2 * (i - 1) + e);
@@ -566,7 +624,7 @@ void NotenschrAbitur::Berechne_Action()
                         reading = false;
                         refused = true;
                     } else {
-                        units += *u;
+                        units += std::llround(*u * 1000);
                     }
                 }
             }
@@ -578,8 +636,8 @@ void NotenschrAbitur::Berechne_Action()
                     AbiturRules::Noteberechnen1(a->schema, n, marks, note);
                     g->setCell(r, result, QString::number(qint64(AbiturRules::BerechneNote(note, z.Gew))));
                 } else {
-                    g->setCell(r, 2 * n + 7 + e, QString::number(units, 'g', 12));
-                    const int p = AbiturRules::HoleEndergMathe1(units / (z.eA ? 120.0 : 100.0));
+                    g->setCell(r, 2 * n + 7 + e, QString::number(double(units) / 1000, 'g', 12));
+                    const int p = AbiturRules::HoleEndergMathe1(double(units) / (z.eA ? 120000.0 : 100000.0));
                     g->setCell(r, result, p < 0 ? QString() : QString::number(p));
                 }
             } else if (z.Notenpunkte && !refused) {
@@ -603,13 +661,9 @@ bool NotenschrAbitur::Listb_CellClick(int row, int col)
         if (!languageTask(task))
             g->setAbzug(row, (g->abzug(row) + 1) % 3);
     } else if (col == ColA) {
-        // the task field follows the tick only while a task is chosen
-        if (m_aufgabeOk) {
-            if (!g->CellCheck(row, ColA))
-                g->setCell(row, ColAufg, task);
-            else if (tk::SameText(g->Cell(row, ColAufg), task))
-                g->setCell(row, ColAufg, QString());
-        }
+        // the grid flips the box after the click
+        aufgabeFuerHaken(row, !g->CellCheck(row, ColA));
+        g->setCellTag(row, ColAufg, {});
     }
     m_saved = false;
     return false;

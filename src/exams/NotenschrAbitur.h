@@ -124,8 +124,9 @@ public:
     // The correction protocol through the print drivers: the detailed page while the switch
     // "mit den Ergebnissen der Teilaufgaben" is on, else the official page.
     void Druck(bool preview);
-    // What the protocol pages draw from: the course, the chosen task, the grade table.
-    AbiturProtokoll protokoll() const;
+    // What the protocol pages draw from: the course, the chosen task, the grade table. A cell
+    // outside its column's kind is left empty and named in leer ("name: column \"text\"").
+    AbiturProtokoll protokoll(QStringList* leer = nullptr) const;
 
     // Handlers.
     void Berechne_Action();
@@ -165,6 +166,14 @@ private:
     // Why the text typed into column col is refused (null when it is taken): markings are
     // points, sub-task cells points or units of the chosen task.
     QString refused(int col, const QString& text) const;
+    // The task of row's pupil in the list as read or last saved.
+    QString aufgabeGelesen(int row) const;
+    // Column "Aufg." for a tick in column "A" set (the chosen task) or taken off (the task of
+    // the list as read, unless that is the chosen task); true when the cell changed.
+    bool aufgabeFuerHaken(int row, bool tick);
+    // Ticks the pupils who name the chosen task, and with alle also those who name none (their
+    // task until the next choice); nobody while no task is chosen.
+    void hakenFuerAufgabe(bool alle);
     void zurueck(const AbiturRules::Tabelle& t);
 
     bool m_saved = true;

@@ -4,11 +4,12 @@
 #include "controls/ToggleSwitch.h"
 #include "core/SchoolYear.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 
 #include <QLineEdit>
 #include <QPointer>
 
-AbiturProtokoll NotenschrAbitur::protokoll() const
+AbiturProtokoll NotenschrAbitur::protokoll(QStringList* leer) const
 {
     AbiturProtokoll d;
     const QStringList& k = z.liste.kopf;
@@ -29,11 +30,27 @@ AbiturProtokoll NotenschrAbitur::protokoll() const
         d.gew = z.Gew;
     }
     const AbiturGrid* g = ui.Listb;
+    const AbiturAufgabe* a = gewaehlt();
+    const int n = a ? a->spalten : 0;
     for (int r = 0; r < g->RowCount(); ++r) {
         QStringList row;
-        // a cell outside its column's kind (as a file may hold it) prints as no value
-        for (int c = 0; c < Columns; ++c)
-            row << (refused(c, g->Cell(r, c)).isNull() ? g->Cell(r, c) : QString());
+        for (int c = 0; c < Columns; ++c) {
+            const QString cell = g->Cell(r, c);
+            // the sub-task cells of a pupil of another task are his task's: printed as they
+            // stand. A cell outside its column's kind (as a file may hold it) prints as no
+            // value, and is named.
+            const bool own = c < ColSub || g->CellCheck(r, ColA);
+            const QString why = own ? refused(c, cell) : QString();
+            row << (why.isNull() ? cell : QString());
+            if (!why.isNull() && leer) {
+                QString where = g->heading(c);
+                if (c >= ColSub)
+                    where = (c < ColSub + 2 * n ? QStringLiteral("Teilaufgabe %1 ").arg((c - ColSub) / 2 + 1)
+                                                : QStringLiteral("Summe "))
+                        + where;
+                *leer << QStringLiteral("%1: %2 \"%3\"").arg(g->Cell(r, ColName), where, cell);
+            }
+        }
         d.zeilen << row;
     }
     return d;
@@ -42,8 +59,14 @@ AbiturProtokoll NotenschrAbitur::protokoll() const
 void NotenschrAbitur::Druck(bool preview)
 {
     ui.Listb->commitEdit();
+    QStringList leer;
+    const AbiturProtokoll d = protokoll(&leer);
+    if (!leer.isEmpty())
+        Dialogs::msgBox(QStringLiteral("Diese Werte passen nicht in ihre Spalte und bleiben im "
+                                       "Protokoll leer:"),
+            leer.join(QLatin1Char('\n')));
     QPointer<ToggleSwitch> schalter = ui.Teilaufg;
-    Protokoll::Druck(preview, protokoll(), [schalter] { return schalter && schalter->Value(); });
+    Protokoll::Druck(preview, d, [schalter] { return schalter && schalter->Value(); });
 }
 
 void NotenschrAbitur::AutoButton1_Action()

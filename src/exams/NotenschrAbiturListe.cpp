@@ -73,12 +73,10 @@ bool NotenschrAbitur::Datenlesen(const QString& file)
         PopupMenu3_Change();
     else
         ui.PopupMenu3->setCurrentIndex(choice);
-    // from that pupil on the tick says who wrote the list's task; in a Deu course everybody.
-    // A list in which no pupil names a task ticks nobody (outside Deu).
-    const bool deu = tk::SameText(liste.fachKurz(), QStringLiteral("Deu"));
-    for (int r = std::max(naming, 0); r < g->RowCount(); ++r)
-        g->setCellCheck(r, ColA,
-            deu || (!listTask.isEmpty() && tk::SameText(g->Cell(r, ColAufg), listTask)));
+    // the tick says who wrote the list's task; in a Deu course also every pupil naming none.
+    // Without a chosen task nobody is ticked.
+    if (tk::SameText(liste.fachKurz(), QStringLiteral("Deu")))
+        hakenFuerAufgabe(true);
     return true;
 }
 
@@ -115,8 +113,10 @@ bool NotenschrAbitur::Sichern()
     const QString proposed = m_pfad.isEmpty() ? QString() : QFileInfo(m_pfad).fileName();
     const QString folder
         = m_pfad.isEmpty() ? ProgramFolder::path() : QFileInfo(m_pfad).absolutePath();
-    const QString chosen
-        = Dialogs::saveFile(QStringLiteral("Sichern Sie die Prüfungsnoten"), proposed, folder);
+    // the program asks its own question before an existing file is replaced (mayWrite), none
+    // over the list this window read unchanged
+    const QString chosen = Dialogs::saveFile(
+        QStringLiteral("Sichern Sie die Prüfungsnoten"), proposed, folder, {}, false);
     if (chosen.isEmpty())
         return false;
     const bool enciphered = ui.verschlu->isChecked(); // the form this window's box shows
@@ -130,8 +130,6 @@ bool NotenschrAbitur::Sichern()
     }
 
     AbiturListe liste = z.liste;
-    const QString task = aufgabeText();
-    const bool chosenTask = gewaehlt() != nullptr;
     QStringList aufgaben;
     for (int r = 0; r < g->RowCount(); ++r) {
         const int i = g->RowTag(r).toInt();
@@ -148,21 +146,12 @@ bool NotenschrAbitur::Sichern()
         for (int r = 0; r < g->RowCount() && row < 0; ++r)
             if (g->RowTag(r).toInt() == i)
                 row = r;
-        QString field = liste.schueler[i].aufgabe();
-        if (row >= 0) {
-            field = g->Cell(row, ColAufg);
-            if (chosenTask) {
-                if (g->CellCheck(row, ColA))
-                    field = task;
-                else if (tk::SameText(field, task))
-                    field.clear();
-            }
-        }
-        aufgaben << field;
+        // the task the column shows: the ticks put it there
+        aufgaben << (row >= 0 ? g->Cell(row, ColAufg) : liste.schueler[i].aufgabe());
     }
 
     if (!ExamSave::mayReplaceCutOff(z.liste.unvollstaendig, m_pfad, target)
-        || !ExamSave::mayWrite(chosen, target, m_stamp))
+        || !ExamSave::mayWrite(chosen, target, m_stamp, false))
         return false;
 
     // the lines as read where nothing of them changed (z.liste holds the pupils as read)
@@ -185,6 +174,8 @@ bool NotenschrAbitur::Sichern()
         return false;
     for (int i = 0; i < liste.schueler.size(); ++i)
         liste.schueler[i].zellen[ColAufg] = aufgaben.value(i);
+    for (int r = 0; r < g->RowCount(); ++r)
+        g->setCellTag(r, ColAufg, {}); // the tasks saved are the pupils' own
     liste.gelesen = KeptList::geschrieben(header, lines, plain);
     liste.unvollstaendig = false;
     liste.markiert = true;

@@ -71,15 +71,15 @@ QVector<Eintrag> examImport(
         if (lines[i].trimmed().isEmpty())
             continue;
         const QStringList f = ExamList::fields(lines[i]);
-        const QString grade = f.value(7).trimmed();
+        QString grade = f.value(7).trimmed();
         const int row = firstRow(rowNames, StudienstDaten::testListKey(f.value(0)), true);
         if (row < 0 || grade.isEmpty())
             continue;
-        // An exam grade has no tendency: one with a tendency is refused, not cut into another
-        // grade; the rest is taken only as the grade kind takes it.
-        const bool tendency = grade.endsWith(u'+') || grade.endsWith(u'-');
-        const std::optional<QString> g
-            = tendency ? std::nullopt : StudienstDaten::importWert(grade, mode);
+        // An exam grade has no tendency: it goes, as when the grade is typed into the column;
+        // the rest is taken only as the grade kind takes it.
+        if (grade.size() > 1 && (grade.endsWith(u'+') || grade.endsWith(u'-')))
+            grade.chop(1);
+        const std::optional<QString> g = StudienstDaten::importWert(grade, mode);
         if (!g || g->isEmpty()) {
             if (refused && !refused->contains(rowNames.value(row)))
                 *refused << rowNames.value(row);

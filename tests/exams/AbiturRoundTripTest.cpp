@@ -102,6 +102,36 @@ TEST_F(AbiturTest, ASaveAsksBeforeReplacingAListChangedOnDisk)
     EXPECT_TRUE(text("Abitur/schrAbi-Bio.txt").contains("1234:Berg, Ben(m);8;"));
 }
 
+// The save asks the program's own question, never the platform's: none over the list the
+// window read, unchanged, and over another existing file the question that it is not that list.
+TEST_F(AbiturTest, OverAnExistingFileTheSaveAsksItsOwnQuestion)
+{
+    struct Spy : ScriptedDialogs {
+        using ScriptedDialogs::saveFile;
+        QList<bool> confirm;
+        QString saveFile(const Dialogs::FileRequest& r) override
+        {
+            confirm << r.confirmOverwrite;
+            return ScriptedDialogs::saveFile(r);
+        }
+    } spy;
+    const QString file = list("schrAbi-Bio.txt");
+    const QString other = list("schrAbi-Phy.txt");
+    const QByteArray before = readFile("Abitur/schrAbi-Phy.txt");
+    NotenschrAbitur* w = openOn(file);
+    w->ui.Listb->setCell(0, NotenschrAbitur::ColRef, "8");
+    spy.saveFile(file, "Sichern Sie die Prüfungsnoten");
+    ASSERT_TRUE(w->Sichern());
+    spy.saveFile(file, "Sichern Sie die Prüfungsnoten");
+    ASSERT_TRUE(w->Sichern()); // the file it wrote
+    EXPECT_TRUE(spy.messages().isEmpty()) << spy.transcript.join(" / ").toStdString();
+    spy.saveFile(other, "Sichern Sie die Prüfungsnoten");
+    spy.message(SaveCheck::foreignText(other), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_EQ(readFile("Abitur/schrAbi-Phy.txt"), before);
+    EXPECT_EQ(spy.confirm, QList<bool>({ false, false, false }));
+}
+
 // Loading another list over unsaved grades asks the program's question before unsaved data is
 // replaced; "Daten sichern" saves first.
 TEST_F(AbiturTest, LoadOverUnsavedGradesAsksAndCanSaveFirst)
@@ -167,6 +197,7 @@ TEST_F(AbiturTest, ACutOffListIsNamedAndItsSaveAsks)
             EXPECT_FALSE(w->Sichern());
             EXPECT_EQ(readFile("Abitur/schrAbi-Bio.txt"), c.bytes);
             // saved elsewhere: no question
+            QFile::remove(path("Abitur/schrAbi-Bio2.txt"));
             ASSERT_TRUE(saveTo(w, path("Abitur/schrAbi-Bio2.txt")));
         } else {
             ASSERT_TRUE(saveTo(w, file));
@@ -182,7 +213,7 @@ TEST_F(AbiturTest, ACutOffListIsNamedAndItsSaveAsks)
 // stay as read.
 TEST_F(AbiturTest, AListWithoutTheMarkIsSavedWithTheHeaderOfAnAbiturList)
 {
-    const QByteArray pupil = "Adam, Eva;8a;;;;;;;;;;;;;;;;;;;;;;;;;;;;";
+    const QByteArray pupil = "5:Adam, Eva(w);;;;;;;;;;;;;;;;;;;;;;;;;;;;";
     const QString file = writeFile("Abitur/schrAbi-Ges.txt",
         "GK;Geschichte;1;Frau X;Ges;;;gA;S;C;;;40:60\n" + pupil + "\n");
     NotenschrAbitur* w = openOn(file);

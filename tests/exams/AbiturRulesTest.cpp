@@ -146,6 +146,41 @@ TEST(AbiturWeights, MarksPlacedByTheSchemeAndWeighted)
     }
 }
 
+// A weighted mean exactly on a half goes up, wherever the sum of its weighted parts lands in
+// floating point (these land at x.4999...).
+TEST(AbiturWeights, ExactHalvesAreRoundedAwayFromZero)
+{
+    const struct {
+        const char *a, *b, *c; // the task's three weighting expressions
+        std::map<Key, int> marks;
+        int points;
+    } cases[] = {
+        { "100=50-50", "0", "0", { { { 1, 1, 1 }, 15 }, { { 1, 1, 2 }, 14 } }, 15 }, // 14.5
+        { "100=50-50", "0", "0", { { { 1, 1, 1 }, 1 } }, 1 }, // 0.5
+        { "60=45-55", "30=100", "10",
+            { { { 1, 1, 1 }, 11 }, { { 1, 1, 2 }, 11 }, { { 2, 1, 1 }, 11 }, { { 3, 1, 0 }, 6 } }, 11 }, // 10.5
+        { "30=10-90", "70=50+50=80-20+100", "0",
+            { { { 1, 1, 1 }, 5 }, { { 1, 1, 2 }, 4 }, { { 2, 1, 1 }, 8 }, { { 2, 1, 2 }, 14 }, { { 2, 2, 1 }, 3 } },
+            6 }, // 5.5
+        { "60=30+70=100+100", "30=40+60=100+100", "10",
+            { { { 1, 1, 1 }, 4 }, { { 1, 2, 1 }, 5 }, { { 2, 1, 1 }, 12 }, { { 2, 2, 1 }, 8 }, { { 3, 1, 0 }, 8 } },
+            7 }, // 6.5
+        { "40=50+50=100+100", "50=50+50=10-90+100", "10",
+            { { { 1, 1, 1 }, 4 }, { { 1, 2, 1 }, 8 }, { { 2, 1, 1 }, 3 }, { { 2, 1, 2 }, 1 }, { { 2, 2, 1 }, 8 },
+                { { 3, 1, 0 }, 8 } },
+            6 }, // 5.5
+        { "100=50-50", "0", "0", { { { 1, 1, 1 }, 14 }, { { 1, 1, 2 }, 13 } }, 14 }, // 13.5
+    };
+    for (const auto& c : cases) {
+        Gewichte g;
+        ASSERT_EQ(LeseGewichte(c.a, c.b, c.c, g), "") << c.a;
+        Noten n;
+        for (const auto& [k, v] : c.marks)
+            n(std::get<0>(k), std::get<1>(k), std::get<2>(k)) = v;
+        EXPECT_EQ(BerechneNote(n, g), c.points) << c.a << " " << c.b << " " << c.c;
+    }
+}
+
 TEST(AbiturMarkings, Combining)
 {
     const struct {
@@ -226,4 +261,47 @@ TEST(AbiturMarkings, Transfer)
     Tabelle e = make({ "N", "", "11", "11", "", "", "", "3", "a" }, true);
     uebertrage(e, "Bio", 0);
     EXPECT_EQ(e.cell(0, 8), "a");
+}
+
+// "Noten übertragen" takes into a marking only points 0..15, and copies to the second examiner
+// only what the sub-task column takes; each other value is named and the target keeps its own.
+TEST(AbiturMarkings, TransferTakesOnlyValuesOfTheirKind)
+{
+    const struct {
+        const char *ref, *korr; // the one Deu sub-task pair
+        const char *first, *second; // the markings afterwards ("7" and "8" before)
+        const char* message;
+    } cases[] = {
+        { "12", "0", "12", "0", "" },
+        { "15", "", "15", "8", "" },
+        { "16", "11", "7", "11",
+            "Erstkorrektur: \"16\" in Teilaufgabe 1 bei N nicht übertragen. Erlaubt sind 0 bis 15 Punkte." },
+        { "9", "abc", "9", "8",
+            "Zweitkorrektur: \"abc\" in Teilaufgabe 1 bei N nicht übertragen. Erlaubt sind 0 bis 15 Punkte." },
+        { "-1", "12.5", "7", "8",
+            "Erstkorrektur: \"-1\" in Teilaufgabe 1 bei N nicht übertragen. Erlaubt sind 0 bis 15 Punkte.|"
+            "Zweitkorrektur: \"12.5\" in Teilaufgabe 1 bei N nicht übertragen. Erlaubt sind 0 bis 15 Punkte." },
+    };
+    for (const auto& c : cases) {
+        Tabelle t;
+        QStringList row(24);
+        row[0] = "N", row[2] = "7", row[3] = "8", row[7] = c.ref, row[8] = c.korr;
+        t.addRow(row, false);
+        const QStringList m = uebertrage(t, "Deu", 1);
+        EXPECT_EQ(t.cell(0, 2), QString::fromUtf8(c.first)) << c.ref << "/" << c.korr;
+        EXPECT_EQ(t.cell(0, 3), QString::fromUtf8(c.second)) << c.ref << "/" << c.korr;
+        EXPECT_EQ(m.join("|"), QString::fromUtf8(c.message)) << c.ref << "/" << c.korr;
+    }
+    // equal markings: a sub-task result its column refuses stays with the first examiner
+    Tabelle t;
+    QStringList row(24);
+    row[0] = "N", row[2] = "11", row[3] = "11", row[7] = "16", row[8] = "10", row[9] = "4";
+    t.addRow(row, true);
+    const QStringList m = uebertrage(t, "Bio", 2, [](int, const QString& v) {
+        return v == "16" ? QStringLiteral("Erlaubt sind 0 bis 15 Punkte.") : QString();
+    });
+    EXPECT_EQ(t.cell(0, 8), "10");
+    EXPECT_EQ(t.cell(0, 10), "4");
+    EXPECT_EQ(m, QStringList({ "Erstkorrektur: \"16\" in Teilaufgabe 1 bei N nicht übertragen. "
+                               "Erlaubt sind 0 bis 15 Punkte." }));
 }

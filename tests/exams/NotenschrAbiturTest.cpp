@@ -3,6 +3,10 @@
 #include <QPointer>
 #include "AbiturTestEnv.h"
 
+#include "core/CourseList.h"
+#include "core/HalfYearList.h"
+#include "core/TestList.h"
+
 TEST_F(AbiturTest, OpensOnTheHandedListAndChoosesItsTask)
 {
     NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
@@ -228,6 +232,15 @@ TEST_F(AbiturTest, MarkingsFromUnitsAtTheRaisedLevel)
     EXPECT_EQ(g->Cell(1, 2), "2");
     EXPECT_EQ(g->Cell(1, 14), "");
     EXPECT_EQ(g->Cell(1, 3), "4");
+    // units summing exactly to a threshold (24 of 120 = 0.2) reach it
+    g->setCell(1, 7, "0,2");
+    g->setCell(1, 9, "19,9");
+    g->setCell(1, 11, "3,9");
+    g->setCell(1, 3, "");
+    d.message("Fehler Zweitkorrektur: BWE 2 bei Abel, Anna > 20");
+    w->ui.Berechne->click();
+    EXPECT_EQ(g->Cell(1, 13), "24");
+    EXPECT_EQ(g->Cell(1, 2), "1");
     // nobody marked: no final points from "Endnoten aus Ref./Korr."
     reopen();
     w = openOn(list("schrAbi-Mat.txt"));
@@ -329,6 +342,8 @@ TEST_F(AbiturTest, SaveReloadSaveGivesTheSameFile)
     for (const char* name : { "schrAbi-Bio.txt", "schrAbi-Phy.txt" }) {
         const QString file = list(name);
         const QByteArray before = readFile(QStringLiteral("Abitur/") + name);
+        QFile::remove(path("Abitur/eins.txt")); // the lists of the case before
+        QFile::remove(path("Abitur/zwei.txt"));
         NotenschrAbitur* w = openOn(file);
         ASSERT_TRUE(saveTo(w, path("Abitur/eins.txt")));
         EXPECT_EQ(readFile("Abitur/eins.txt"), before) << name;
@@ -405,25 +420,55 @@ TEST_F(AbiturTest, RefusedFileChangesNothing)
 }
 
 // A course, SEK I exam, test or half-year list is no written-Abitur list: read as one, its save
-// would write the Abitur lines over the students and grades it holds.
+// would write the Abitur lines over the students and grades it holds. The lists are those the
+// program writes (and a course list of ten header fields, a test list whose header ends in ";").
 TEST_F(AbiturTest, AListOfAnotherKindIsRefusedAndStaysAsItIs)
 {
     NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
-    const QByteArray lists[] = {
-        "Gy;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;;;;;;;HH\nOhm, Udo;9c;;;;;;;;;;;3\n",
+    TestList::Content test;
+    test.header = QStringList { "Gy", "081", "081-K Deu 1 (Xy)", "Deutsch", "Xy", "1", "P" };
+    test.taskNames = QStringList { "A1", "A2" };
+    test.taskValues = QStringList { "10", "10" };
+    test.corners = QStringList { "85", "70", "55", "40", "25", "0" };
+    for (int i = 0; i < 3; ++i) {
+        TestList::Row r;
+        r.line = 5 + i;
+        r.cells = QStringList { QStringLiteral("Abel%1, Anna").arg(i), "5", "7" };
+        test.rows << r;
+    }
+    HalfYearList::Content half;
+    half.header = QStringList { "Gy", "081", "081-K Deu 1 (Xy)", "Deutsch", "Xy", "K" };
+    half.headings = QStringList { "Arbeit 1", "Mündlich" };
+    half.percentages = QStringList { "50", "50" };
+    half.studentLines = 2;
+    for (int i = 0; i < 2; ++i) {
+        HalfYearList::Row r;
+        r.line = i + 1;
+        r.cells = QStringList { QStringLiteral("Berg%1, Ben").arg(i), "2", "3" };
+        half.rows << r;
+    }
+    const QString courseHeader = "Gy;1;Klasse 8;K;0;Deutsch 1;Frau Abel;4;Mo 1/2;0";
+    const QStringList courseLines { CourseList::schuelerzeile("Ohm, Udo", QStringList(30, ""), 30),
+        CourseList::schuelerzeile("Abel, Anna", QStringList(30, ""), 30) };
+    const QString testText = TestList::write(test, "\n");
+    const QStringList lists = {
+        CourseList::text(courseHeader, courseLines, false),
+        CourseList::text("Gy;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;;;;;;;HH", courseLines, false),
+        testText,
+        QString(testText).replace("Xy;1;P\n", "Xy;1;P;\n"),
+        HalfYearList::write(half, "\n"),
         "StS;Klasse 10;WP1;Deu;Xy;Pr\nAbel, Anna;;;E3;;;;;;;ESA;;;;;;;\n",
-        "081-K Deu 1 (Xy);Deutsch;Klasse 8;1. Arbeit;12.10.2025;Xy;P\nA1;A2\n10;10\n;;;;\nAbel, Anna;5;7\n",
-        "Gy;Deutsch;Klasse 8;Xy;1;K\nAbel, Anna;2;3\n",
     };
-    for (const QByteArray& other : lists) {
-        const QString file = writeFile("Abitur/walk-2.txt", other);
+    for (const QString& other : lists) {
+        const QString file = writeFile("Abitur/walk-2.txt", other.toUtf8());
         d.openFile(file, "Wählen Sie eine Prüfungsliste");
         d.allowAnyMessage();
         w->LadeListe();
-        EXPECT_TRUE(d.shown("keine Liste des schriftlichen Abiturs")) << d.transcript.join(" / ").toStdString();
+        EXPECT_TRUE(d.shown("keine Liste des schriftlichen Abiturs"))
+            << other.toStdString() << d.transcript.join(" / ").toStdString();
         EXPECT_EQ(w->ui.Listb->RowCount(), 4);
         EXPECT_EQ(w->pfad(), path("Abitur/schrAbi-Bio.txt"));
-        EXPECT_EQ(readFile("Abitur/walk-2.txt"), other);
+        EXPECT_EQ(readFile("Abitur/walk-2.txt"), other.toUtf8());
         d.allowAnyMessage(false);
         d.transcript.clear();
     }
@@ -485,6 +530,8 @@ TEST_P(AbiturSaveFaults, KeepTheOldListAndSaySo)
             target,
             [&](ScriptedDialogs& s) {
                 s.saveFile(target, "Sichern Sie die Prüfungsnoten");
+                if (QFileInfo::exists(target)) // a file this window did not read
+                    s.message("gibt es schon", "Ersetzen");
                 s.allowAnyMessage();
                 EXPECT_FALSE(w->Sichern());
                 EXPECT_FALSE(w->sicher());

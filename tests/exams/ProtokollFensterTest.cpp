@@ -158,3 +158,54 @@ TEST_F(ProtokollFenster, CancelledPrinterDialogPrintsNothing)
     EXPECT_TRUE(d.messages().isEmpty());
     EXPECT_EQ(Drucken::factor, 1.0); // unchanged from its start value
 }
+
+// What the protocol cannot print is named before it prints; the sub-task cells of a pupil of
+// another task are that task's and print as they stand.
+TEST_F(ProtokollFenster, ACellOutsideItsKindIsNamedAndAnotherTasksCellsPrintAsTheyStand)
+{
+    writeFile("Abitur/Abituraufgaben 2025.txt",
+        "Physik eA Mechanik;3;1;100=20-30-50;0;0;A+B+C;Noten\n"
+        "Physik eA Optik;3;1;100=40-40-40;0;0;I+II+III;BWE\n");
+    auto line = [](const char* pupil, std::initializer_list<std::pair<int, const char*>> cells) {
+        QStringList f(23);
+        f[0] = pupil;
+        for (const auto& [c, t] : cells)
+            f[c - 1] = t;
+        return f.join(';') + "\n";
+    };
+    const QString file = writeFile("Abitur/schrAbi-Phy5.txt",
+        ("GK;Physik;1;Herr Qx;Phy;;;eA;Gymnasium Nord;P1;sAbi\n"
+            + line("1:Abel, Anna(w)",
+                { { 2, "12" }, { 3, "12" }, { 6, "16" }, { 7, "10" }, { 8, "17" }, { 23, "Physik eA Mechanik" } })
+            + line("2:Berg, Ben(m)",
+                { { 2, "9" }, { 3, "9" }, { 6, "9" }, { 7, "40" }, { 8, "38" }, { 9, "15" }, { 10, "15" },
+                    { 11, "32" }, { 12, "30" }, { 23, "Physik eA Optik" } }))
+            .toUtf8());
+    reopen();
+    gm::absfile = file;
+    w = NotenschrAbitur::instance();
+    w->show();
+    QApplication::processEvents();
+    ASSERT_EQ(w->aufgabeText(), "Physik eA Mechanik");
+    ASSERT_EQ(ticks(w), QStringList({ "x", "-" }));
+
+    QStringList leer;
+    const AbiturProtokoll p = w->protokoll(&leer);
+    EXPECT_EQ(p.zeilen[0].value(6), "");
+    EXPECT_EQ(p.zeilen[0].value(8), "");
+    EXPECT_EQ(p.zeilen[1].mid(7, 6), QStringList({ "40", "38", "15", "15", "32", "30" }));
+    EXPECT_EQ(leer, QStringList({ "Abel, Anna: Vorsitz \"16\"", "Abel, Anna: Teilaufgabe 1 Korr. \"17\"" }));
+
+    clickSwitch();
+    bool previewed = false;
+    PrintPreview::setShowHook([&](PrintPreview& pv) {
+        previewed = true;
+        pv.AutoButton3_Action();
+    });
+    d.message("Diese Werte passen nicht in ihre Spalte");
+    d.printDialog(false); // the preview's print button
+    w->ui.AutoButton1->Action();
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_TRUE(d.transcript.join(" ").contains("Abel, Anna: Vorsitz \"16\"")) << d.transcript.join(" / ").toStdString();
+}

@@ -86,6 +86,43 @@ TEST_F(ExamTest, TaskPointsOnTheMaximumCount)
     EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColWritten), "E4");
 }
 
+// Task points that add up exactly to a band's edge are on it (0,1 + 8,2 + 0,2 is 8.5: G5).
+TEST_F(ExamTest, TaskPointsSummingToABandsEdgeAreOnIt)
+{
+    NotenPrufungenSEKI* w = openOn(list(kDeu));
+    ExamGrid* g = w->ui.Listb;
+    g->setCell(3, NotenPrufungenSEKI::ColPoints, "29"); // Dana's 40 lie above area I's 29
+    const char* points[] = { "0,1", "8,2", "0,2", "" };
+    for (int a = 0; a < 4; ++a)
+        g->setCell(0, NotenPrufungenSEKI::ColPoints + a, points[a]);
+    w->ui.BerechneS->click();
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_EQ(g->Cell(0, NotenPrufungenSEKI::ColWritten), "G5");
+}
+
+// The exam grade has no tendency, typed as formed by the exam grade rule; the other grade
+// columns keep theirs.
+TEST_F(ExamTest, ATypedExamGradeLosesItsTendency)
+{
+    NotenPrufungenSEKI* w = openOn(list(kDeu));
+    ExamGrid* g = w->ui.Listb;
+    const struct {
+        int col;
+        const char *typed, *held;
+    } cases[] = {
+        { NotenPrufungenSEKI::ColExam, "E3-", "E3" },
+        { NotenPrufungenSEKI::ColExam, "G2+", "G2" },
+        { NotenPrufungenSEKI::ColExam, "E4", "E4" },
+        { NotenPrufungenSEKI::ColOral, "E3-", "E3-" },
+        { NotenPrufungenSEKI::ColWritten, "G2+", "G2+" },
+    };
+    for (const auto& c : cases) {
+        typeCell(g, 0, c.col, c.typed);
+        EXPECT_EQ(g->Cell(0, c.col), c.held) << c.typed;
+    }
+    EXPECT_EQ(d.pending(), 0);
+}
+
 // Written Abitur: a typed marking, the combining of the two markings, the sub-task marks of a
 // task marked in points and the units of a task marked in units.
 TEST_F(AbiturTest, EveryEntryRefusesWhatIsNoValueOfItsKind)
@@ -206,6 +243,7 @@ TEST_F(AbiturTest, ATypedEntryOutsideItsKindGivesTheCellBack)
         EXPECT_EQ(d.pending(), 0);
         const QString held = c.taken ? c.typed : c.before;
         EXPECT_EQ(g->Cell(0, c.col), held);
+        QFile::remove(path("Abitur/neu.txt")); // the case before's
         ASSERT_TRUE(saveTo(w, path("Abitur/neu.txt")));
         const QStringList fields = text("Abitur/neu.txt").split('\n').value(1).split(';');
         EXPECT_EQ(fields.value(c.col - 1), held);

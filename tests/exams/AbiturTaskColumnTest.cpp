@@ -1,0 +1,120 @@
+// The written-Abitur window's column "Aufg.": the task each pupil wrote, as the ticks give it and
+// the save writes it, over several saves, task choices and loads.
+#include "AbiturTestEnv.h"
+
+namespace
+{
+// The task field (field 23) of every pupil line of a saved list.
+QStringList taskFields(const QString& text)
+{
+    QStringList t;
+    const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+    for (int i = 1; i < lines.size(); ++i)
+        t << lines[i].split(';').value(22);
+    return t;
+}
+QStringList column(NotenschrAbitur* w, int c)
+{
+    QStringList t;
+    for (int r = 0; r < w->ui.Listb->RowCount(); ++r)
+        t << w->ui.Listb->Cell(r, c);
+    return t;
+}
+const char* const noTasks = "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n"
+                            "1:Abel, Anna(w);;;;;;;;;;;;;;;;;;;;;;\n"
+                            "2:Berg, Ben(m);;;;;;;;;;;;;;;;;;;;;;\n"
+                            "3:Celik, Cem(m);;;;;;;;;;;;;;;;;;;;;;\n";
+} // namespace
+
+// Every save writes the task each pupil has: a tick gives the chosen one, an unticked pupil
+// keeps his own, and the column shows it before the save.
+TEST_F(AbiturTest, EverySaveKeepsTheTaskEachPupilWrote)
+{
+    const QString file = writeFile("Abitur/schrAbi-Bio5.txt", noTasks);
+    NotenschrAbitur* w = openOn(file);
+    EXPECT_FALSE(w->ui.Listb->isColumnHidden(NotenschrAbitur::ColAufg));
+    choose(w, "Biologie gA Genetik");
+    d.message("Sollen die Zuordnungen sofort gesichert werden?", "Sichern");
+    d.saveFile(file, "Sichern Sie die Prüfungsnoten");
+    press(w->ui.AutoButton4);
+    ASSERT_TRUE(w->sicher());
+    const QStringList genetik(3, "Biologie gA Genetik");
+    EXPECT_EQ(taskFields(text("Abitur/schrAbi-Bio5.txt")), genetik);
+    EXPECT_EQ(column(w, NotenschrAbitur::ColAufg), genetik);
+
+    choose(w, "Biologie gA Ökologie");
+    EXPECT_EQ(ticks(w), QStringList({ "-", "-", "-" }));
+    clickCell(w, 2, NotenschrAbitur::ColA);
+    const QStringList expected { "Biologie gA Genetik", "Biologie gA Genetik", "Biologie gA Ökologie" };
+    EXPECT_EQ(column(w, NotenschrAbitur::ColAufg), expected);
+    ASSERT_TRUE(saveTo(w, file));
+    EXPECT_EQ(taskFields(text("Abitur/schrAbi-Bio5.txt")), expected);
+
+    // taken off again: the pupil's task of the list as saved, not nothing
+    clickCell(w, 2, NotenschrAbitur::ColA);
+    clickCell(w, 2, NotenschrAbitur::ColA);
+    choose(w, "Biologie gA Genetik");
+    clickCell(w, 2, NotenschrAbitur::ColA); // ticked: Genetik
+    clickCell(w, 2, NotenschrAbitur::ColA); // off: Ökologie, as saved
+    EXPECT_EQ(w->ui.Listb->Cell(2, NotenschrAbitur::ColAufg), "Biologie gA Ökologie");
+    ASSERT_TRUE(saveTo(w, file));
+    EXPECT_EQ(taskFields(text("Abitur/schrAbi-Bio5.txt")), expected);
+}
+
+// The all-tick of a Mathematik or Deutsch task and the load of a Deu list tick the pupils who
+// name the task or none; a pupil naming another task keeps it, and a pupil naming none holds
+// the chosen task only until another is chosen.
+TEST_F(AbiturTest, TheAllTickLeavesAnotherTaskToItsPupil)
+{
+    writeFile("Abitur/Abituraufgaben 2025.txt",
+        "Deutsch gA Interpretation;2;1;0;0;0;Ref+Korr;Noten\n"
+        "Deutsch gA Erörterung;2;1;0;0;0;Ref+Korr;Noten\n"
+        "Mathematik eA Analysis;3;1;100=20-20-20;0;0;I+II+III;BWE\n");
+    const struct {
+        const char* header;
+        const char* choose; // nullptr: the task the load chose
+        const char* chosen;
+        const char* ticks;
+        const char* saved[3];
+    } cases[] = {
+        { "GK;Deutsch;2;Frau Za;Deu;;;gA;Gymnasium Nord;D2;sAbi", nullptr, "Deutsch gA Interpretation",
+            "x-x", { "Deutsch gA Interpretation", "Deutsch gA Erörterung", "Deutsch gA Interpretation" } },
+        { "GK;Deutsch;2;Frau Za;Deu;;;gA;Gymnasium Nord;D2;sAbi", "Deutsch gA Erörterung",
+            "Deutsch gA Erörterung", "-xx",
+            { "Deutsch gA Interpretation", "Deutsch gA Erörterung", "Deutsch gA Erörterung" } },
+        { "GK;Mathematik;1;Herr Qx;Mat;;;eA;Gymnasium Nord;M1;sAbi", "Mathematik eA Analysis",
+            "Mathematik eA Analysis", "--x",
+            { "Deutsch gA Interpretation", "Deutsch gA Erörterung", "Mathematik eA Analysis" } },
+    };
+    for (const auto& c : cases) {
+        d.allowAnyMessage(); // the subject word of a Deutsch task in the Mathematik list
+        const QString file = writeFile("Abitur/schrAbi-Deu5.txt",
+            QByteArray(c.header) + "\n41:Cohn, Clara(w);;;;;;;;;;;;;;;;;;;;;;Deutsch gA Interpretation\n"
+                                  "42:Dahl, Dirk(m);;;;;;;;;;;;;;;;;;;;;;Deutsch gA Erörterung\n"
+                                  "43:Ernst, Eva(w);;;;;;;;;;;;;;;;;;;;;;\n");
+        NotenschrAbitur* w = openOn(file);
+        if (c.choose)
+            choose(w, QString::fromUtf8(c.choose));
+        d.allowAnyMessage(false);
+        EXPECT_EQ(w->aufgabeText(), QString::fromUtf8(c.chosen));
+        EXPECT_EQ(ticks(w).join(""), c.ticks) << c.chosen;
+        const QStringList saved { QString::fromUtf8(c.saved[0]), QString::fromUtf8(c.saved[1]),
+            QString::fromUtf8(c.saved[2]) };
+        EXPECT_EQ(column(w, NotenschrAbitur::ColAufg), saved) << c.chosen;
+        ASSERT_TRUE(saveTo(w, file));
+        EXPECT_EQ(taskFields(text("Abitur/schrAbi-Deu5.txt")), saved) << c.chosen;
+        reopen();
+    }
+}
+
+// A Deu list in which no pupil names a task leaves the choice empty and ticks nobody.
+TEST_F(AbiturTest, ADeuListNamingNoTaskTicksNobody)
+{
+    NotenschrAbitur* w = openOn(writeFile("Abitur/schrAbi-Deu6.txt",
+        "GK;Deutsch;2;Frau Za;Deu;;;gA;Gymnasium Nord;D2;sAbi\n"
+        "41:Cohn, Clara(w);;;;;;;;;;;;;;;;;;;;;;\n"
+        "43:Ernst, Eva(w);;;;;;;;;;;;;;;;;;;;;;\n"));
+    EXPECT_EQ(w->aufgabeText(), "");
+    EXPECT_EQ(ticks(w), QStringList({ "-", "-" }));
+    EXPECT_TRUE(w->sicher());
+}
