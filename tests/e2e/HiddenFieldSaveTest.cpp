@@ -35,8 +35,6 @@ namespace {
 // Rows whose writer's mend is not merged yet: they skip with the fault until the lead strikes
 // the name.
 const QHash<QString, QString> kAwaitingMend {
-    { "WrittenAbiturGermanList", "a German list ticks every pupil on loading, so the save writes "
-                                 "the year's task over a pupil's own (\"Erörterung\")" },
     { "CompetencyLevels", "the levels of a group the grid does not list are written as zeros" },
 };
 
