@@ -41,7 +41,6 @@ const QHash<QString, QString> kAwaitingMend {
                                    "\"85;70;55;40;25;;\" is written \"85;70;55;40;25;6.3;\"" },
     { "WrittenAbiturGermanList", "a German list ticks every pupil on loading, so the save writes "
                                  "the year's task over a pupil's own (\"Erörterung\")" },
-    { "CompetencyLevels", "the levels of a group the grid does not list are written as zeros" },
 };
 
 struct Writer {
