@@ -273,6 +273,7 @@ void Kompetenzen::clearStudent()
         ui.Libo[std::size_t(i)]->clearMarks();
     m_zusatztext.clear();
     m_name1.clear();
+    setBasis({}, {});
     m_chosenRow = -1;
     ui.SchName->clear();
     if (RemarkEditor* ed = editor()) {
@@ -473,6 +474,7 @@ void Kompetenzen::SchuelerList_Change()
     for (int i = 1; i <= 4; ++i)
         ui.Libo[std::size_t(i)]->clearMarks();
     m_zusatztext.clear();
+    setBasis({}, {});
     // A file that another student's name also gives is nobody's: it is not shown.
     if (!tellSharedFile(r))
         KompetenzSchLesen(m_name1);
@@ -577,19 +579,48 @@ bool Kompetenzen::sichern(const QString& n1)
         return true;
     if (!SaveCheck::mayWrite(path, n1 == m_name1 ? m_gelesen : FileStamp(), SaveCheck::Target::Named))
         return false;
-    Stufen::Stand s;
-    KompAuswerten(s.c);
-    s.zusatztext = m_zusatztext;
-    const FileIO::WriteResult res = FileIO::writeText(path, Stufen::format(s));
+    const QString text = path == m_basisZiel ? saveText() : Stufen::format(fresh());
+    const FileIO::WriteResult res = FileIO::writeText(path, text);
     if (!res) {
         Dialogs::msgBox(QStringLiteral("Die Kompetenzen konnten nicht gesichert werden."),
             QDir::toNativeSeparators(path) + QStringLiteral("\n") + res.message);
         return false;
     }
-    if (n1 == m_name1)
+    if (n1 == m_name1) {
         m_gelesen = FileStamp::of(path);
+        setBasis(path, text);
+    }
     m_saved = true;
     return true;
+}
+
+Stufen::Stand Kompetenzen::fresh() const
+{
+    Stufen::Stand s;
+    KompAuswerten(s.c);
+    s.zusatztext = m_zusatztext;
+    return s;
+}
+
+QString Kompetenzen::saveText() const
+{
+    Stufen::Stand s = fresh();
+    Stufen::Lage lage;
+    const Stufen::Stand alt = Stufen::parse(m_basis, &lage);
+    for (int k = 1; k <= std::min(lage.felder, 4); ++k) {
+        std::array<bool, 9> shown {};
+        for (int row = 1; row <= 8; ++row)
+            shown[std::size_t(row)] = !m_raster.komp(k, row).isEmpty();
+        s.c[std::size_t(k)] = Stufen::merge(alt.c[std::size_t(k)], s.c[std::size_t(k)], shown,
+            ui.Libo[std::size_t(k)]->levels());
+    }
+    return Stufen::update(m_basis, s);
+}
+
+void Kompetenzen::setBasis(const QString& ziel, const QString& text)
+{
+    m_basisZiel = ziel;
+    m_basis = text;
 }
 
 QString Kompetenzen::zielDatei(const QString& n1) const
@@ -605,6 +636,7 @@ void Kompetenzen::KompetenzSchLesen(const QString& n1)
 {
     const QString target = zielDatei(n1);
     m_gelesen = target.isEmpty() ? FileStamp() : FileStamp::of(target);
+    setBasis({}, {});
     const QString path = Stufen::finde(
         m_ordner, m_raster.KompArt, m_shown.kurs.Fachkurz, n1, othersName1(m_chosenRow));
     if (path.isEmpty())
@@ -617,6 +649,7 @@ void Kompetenzen::KompetenzSchLesen(const QString& n1)
         return;
     }
     m_gelesen = read;
+    setBasis(target, text);
     const Stufen::Stand s = Stufen::parse(text);
     m_zusatztext = s.zusatztext;
     KompDaten(s.c);
@@ -742,6 +775,7 @@ void Kompetenzen::Auswaehlen1_Action()
     if (!readCompetencyFile(path, QStringLiteral("Die Datei konnte nicht gelesen werden."), text))
         return;
     const Stufen::Stand s = Stufen::parse(text);
+    setBasis(zielDatei(m_name1), text);
     m_zusatztext = s.zusatztext;
     for (int i = 1; i <= 4; ++i)
         ui.Libo[std::size_t(i)]->clearMarks();

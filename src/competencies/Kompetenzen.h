@@ -116,6 +116,14 @@ private:
     // writes, missing, when there was none): a save asks before replacing a file changed since.
     FileStamp m_gelesen;
     QString zielDatei(const QString& n1) const; // the level file a save writes
+    // The text of the level file the shown levels and remarks came from (read, imported or
+    // written last), and the file a save then writes ("" when they came from no file): a save
+    // there keeps what the window does not show as that text holds it.
+    QString m_basis;
+    QString m_basisZiel;
+    void setBasis(const QString& ziel, const QString& text);
+    Stufen::Stand fresh() const; // the levels shown and the remarks
+    QString saveText() const; // what a save over the basis writes
     QString m_ordner; // its course competency folder
     bool m_busy = false; // selection changed by the window itself
 

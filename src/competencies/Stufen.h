@@ -13,11 +13,33 @@ struct Stand {
     QString zusatztext; // remarks
 };
 
+// Where parse found each field of a text: start and length of its trimmed content (fields 1..4
+// the level strings, 5 the remarks; an empty field stands at its start), and how many fields
+// the text reaches (5 with the remarks).
+struct Lage {
+    std::array<int, 6> von {};
+    std::array<int, 6> laenge {};
+    int felder = 0;
+};
+
 // The text of a level file: c1;c2;c3;c4;remarks and a line end.
 QString format(const Stand& s);
 // Splits a level file's text at its first four ";" (each part trimmed); the rest, trimmed, is
 // the remarks. Parts the text does not reach are empty.
-Stand parse(const QString& text);
+Stand parse(const QString& text, Lage* lage = nullptr);
+
+// A level string as read with the window's levels put in: row i (1..8) that the window shows
+// (shown[i]) keeps its character while the window's level (digit i of levels, "0" none) is
+// the one it took from it (a digit 1..anz, else none), and takes the window's digit once they
+// differ (a string too short for it filled up with "0" to eight); rows not shown and the
+// characters after the eighth stay as read.
+QString merge(const QString& read, const QString& levels, const std::array<bool, 9>& shown, int anz);
+
+// The text a save writes over a level file whose text was read: every field of s that holds
+// what was read (the remarks whatever the form of their line ends) stays as the text has it,
+// blanks and line ends around it too; a changed one replaces the read content in place. A text
+// without all five fields is written anew in the file's form.
+QString update(const QString& read, const Stand& s);
 
 // Level of competency row i (1..8) in a level string: 1..5, 0 for none or anything else.
 int stufe(const QString& levels, int i);

@@ -618,3 +618,87 @@ TEST_F(KompFenster, ALevelFileSavedUntouchedStaysAndOneChangedSinceIsReplacedOnl
     w->SchSpeichern_Action(); // no question: the file is what this window wrote
     EXPECT_EQ(readFile(file), "15000000;00000000;00000000;00000000;\n");
 }
+
+// A save after one level clicked over a level file holding what the window does not show (the
+// rows and boxes the grid lists no competency for, levels the grid lacks, characters past the
+// eighth, blanks and line ends, remarks with CRLF through the open note editor): the file then
+// differs in that level alone.
+struct KeptCase {
+    const char* name;
+    QByteArray before;
+    int box, row, level; // the click
+    const char* remarks; // typed into the note editor (nullptr: as read)
+    QByteArray after;
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+
+class KompKeeps : public KompTest, public ::testing::WithParamInterface<KeptCase>
+{
+};
+
+TEST_P(KompKeeps, WhatTheWindowDoesNotShowStaysAsRead)
+{
+    const KeptCase& c = GetParam();
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    const QString file = subjectFile("Fueb", "vanBeispielAnnaM.txt").mid(dir().size() + 1);
+    writeFile(file, c.before);
+    d.allowAnyMessage(); // the levels the grid lacks
+    choose(w, rowOf(w, "van Beispiel", "Anna M."));
+    d.allowAnyMessage(false);
+    clickCell(w, c.box, c.row, c.level);
+    if (c.remarks) {
+        w->Zusatz_Action();
+        RemarkEditor::instance()->ui.TextArea1->setPlainText(c.remarks);
+    }
+    w->SchSpeichern_Action();
+    EXPECT_TRUE(w->sicher()) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(readFile(file).toStdString(), c.after.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stufendatei, KompKeeps,
+    ::testing::Values(
+        KeptCase { "HiddenRowsAndBoxes", "20004000;00000009;00000000;33330000;eine Bemerkung\n",
+            2, 1, 3, nullptr, "20004000;30000009;00000000;33330000;eine Bemerkung\n" },
+        KeptCase { "LevelTheGridLacksUntouched", "60000000123;00000000;00000000;00000000;\n", 1, 2,
+            2, nullptr, "62000000123;00000000;00000000;00000000;\n" },
+        KeptCase { "LevelTheGridLacksSet", "60000000123;00000000;00000000;00000000;\n", 1, 1, 2,
+            nullptr, "20000000123;00000000;00000000;00000000;\n" },
+        KeptCase { "BlanksAndCrlfRemarksInTheEditor",
+            " 20000000 ;00000000;00000000;00000000; Text\r\nzweite Zeile \r\n", 1, 1, 3, nullptr,
+            " 30000000 ;00000000;00000000;00000000; Text\r\nzweite Zeile \r\n" },
+        KeptCase { "ShortLevelStrings", "2;;;;\n", 1, 2, 4, nullptr, "24000000;;;;\n" },
+        KeptCase { "TooFewFields", "2", 1, 2, 4, nullptr,
+            "24000000;00000000;00000000;00000000;\n" },
+        KeptCase { "ChangedRemarksKeepTheLineEnd",
+            "20000000;00000000;00000000;33330000;alt\r\n", 1, 1, 1, "neu",
+            "10000000;00000000;00000000;33330000;neu\r\n" },
+        KeptCase { "EmptyRemarksFilled", "20000000;00000000;00000000;33330000;\r\n", 1, 1, 1,
+            "neu", "10000000;00000000;00000000;33330000;neu\r\n" }),
+    [](const ::testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
+
+// Imported levels are saved as the imported file holds them, what the grid does not show too;
+// after a switch to another grid, that grid's file is not built from the file read before.
+TEST_F(KompFenster, ImportedAndOtherGridsLevelsKeepTheirOwnFile)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    const QString file = subjectFile("Fueb", "vanBeispielAnnaM.txt").mid(dir().size() + 1);
+    writeFile(file, "20000000;00000000;00000000;33330000;eigene\n");
+    choose(w, rowOf(w, "van Beispiel", "Anna M."));
+    const QString imp
+        = writeFile("anderswo/KompFueb x.txt", "00000000;00000000;00000000;44440000;importiert\n");
+    d.openFile(imp, "Kompetenztext");
+    w->Auswaehlen1_Action();
+    w->SchSpeichern_Action();
+    EXPECT_EQ(readFile(file), "00000000;00000000;00000000;44440000;importiert\n");
+
+    w->ui.PopupMenu1->choose(w->ui.PopupMenu1->indexOf("KompetenzDeutsch.txt"));
+    clickCell(w, 1, 1, 1);
+    w->SchSpeichern_Action();
+    const QString other
+        = subjectFile(w->raster().KompArt, "vanBeispielAnnaM.txt").mid(dir().size() + 1);
+    EXPECT_EQ(readFile(other), "10000000;00000000;00000000;00000000;importiert\n");
+    EXPECT_EQ(readFile(file), "00000000;00000000;00000000;44440000;importiert\n");
+}

@@ -32,12 +32,6 @@ namespace gm = globalsModule;
 
 namespace {
 
-// Rows whose writer's mend is not merged yet: they skip with the fault until the lead strikes
-// the name.
-const QHash<QString, QString> kAwaitingMend {
-    { "CompetencyLevels", "the levels of a group the grid does not list are written as zeros" },
-};
-
 struct Writer {
     const char* name;
     QString file; // relative to the program folder
@@ -347,8 +341,6 @@ class HiddenField : public OtherCourseTest, public ::testing::WithParamInterface
 TEST_P(HiddenField, OnlyTheEditedCellChanges)
 {
     const Writer& w = GetParam();
-    if (kAwaitingMend.contains(w.name))
-        GTEST_SKIP() << "awaiting its mend: " << kAwaitingMend.value(w.name).toStdString();
     QDir().mkpath(path("Kurse"));
     gm::PfadNoten = path("Kurse");
     gm::PfadNotenSEKII = path("Kurse");
