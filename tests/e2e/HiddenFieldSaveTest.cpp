@@ -23,7 +23,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QHash>
 #include <QTest>
 #include <QTextEdit>
 
