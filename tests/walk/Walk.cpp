@@ -141,9 +141,6 @@ const QList<QRegularExpression> kAwaitingMend {
     // The course-list save writes each field trimmed, the padding of a line it did not change
     // too.
     QRegularExpression(QStringLiteral("\\(course list\\) line \\d+: its values as read, written \"")),
-    // The course editor writes a name cell without its addition ("Berg, Ann (Gast)" as
-    // "Berg, Ann") though the row's name fields were not changed.
-    QRegularExpression(QStringLiteral("\\(course list\\): the name \"[^\"]*\\([^\"]*\" written \"")),
 };
 
 QtMessageHandler g_previous = nullptr;
