@@ -789,7 +789,15 @@ Mismatch betterReading(const QByteArray& bytes, const QString& encoding)
     rank(readings, b);
     const auto picked = std::find_if(readings.cbegin(), readings.cend(),
         [&](const Reading& g) { return g.name == encoding; });
-    const Reading& better = readings[0];
+    Reading better = readings[0];
+    // a UTF-8 file with a stray byte: its UTF-8 letters kept
+    if (std::any_of(s.units.cbegin(), s.units.cend(), [](const Unit& u) { return u.n > 0; })) {
+        Reading mixed = readAs(b, s.units, better.name, Mode::Mixed);
+        if (mixed.eight.contains(false) && mixed.score > better.score) {
+            mixed.name = QStringLiteral("UTF-8");
+            better = mixed;
+        }
+    }
     if (better.name == encoding || better.score <= picked->score)
         return m;
     const QString pickedText = shown(picked->text);

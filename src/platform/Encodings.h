@@ -67,7 +67,8 @@ ListText decodeList(const QByteArray& bytes);
 ListText withControlsNamed(const QString& text);
 
 // Bytes read wholly in one 8-bit encoding of the rule that another one reads better: that
-// encoding (empty: none reads better) and the first line whose letters differ, both ways.
+// encoding ("UTF-8" for a UTF-8 text with stray bytes; empty: none reads better) and the first
+// line whose letters differ, both ways.
 struct Mismatch {
     QString encoding = {};
     int line = 0;

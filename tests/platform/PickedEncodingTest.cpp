@@ -52,13 +52,18 @@ TEST(PickedEncoding, APickThatDoesNotFitTheFileIsNamed)
         {"Windows Latin 2 as Mac Roman", czech, "windows-1250", "MacRoman",
          "Windows Latin 2 (mitteleuropäisch)", "Als Mac Roman heißt Zeile 1 \"Gy;2;Klasse 8;Frau Nov·kov·\", als Windows Latin 2 "
          "(mitteleuropäisch) hieße sie \"Gy;2;Klasse 8;Frau Nováková\"."},
+        {"UTF-8 with a stray byte as Windows Latin 2", QString(), "", "WindowsLatin2", "UTF-8",
+         "Als Windows Latin 2 (mitteleuropäisch) heißt Zeile 1 \"MĂĽller, Jörg;8a\", als UTF-8 "
+         "hieße sie \"Müller, Jörg;8a\"."},
         {"Mac Roman as picked", german, "macintosh", "MacRoman", "", ""},
         {"Windows Latin 2 as picked", czech, "windows-1250", "WindowsLatin2", "", ""},
         {"German Windows bytes as Windows Latin 2", german, "windows-1252", "WindowsLatin2", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QByteArray bytes = Encodings::encode(c.text, QString::fromLatin1(c.written));
+        const QByteArray bytes = *c.written
+            ? Encodings::encode(c.text, QString::fromLatin1(c.written))
+            : QByteArray("M\xC3\xBCller, J\xF6rg;8a\n");
         const PickedEncoding::Text t = PickedEncoding::decode(bytes, QString::fromLatin1(c.pick));
         ASSERT_EQ(t.kind, PickedEncoding::Text::Kind::Picked);
         EXPECT_EQ(t.text, Encodings::decode(bytes, PickedEncoding::codecFor(QString::fromLatin1(c.pick))));
