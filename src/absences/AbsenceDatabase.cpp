@@ -28,8 +28,18 @@ QString schemaSql()
 
 namespace {
 
-// SQLite's text of SQLITE_BUSY: another connection holds the file locked.
-bool locked(const Database& db) { return db.error().contains(QLatin1String("database is locked")); }
+bool locked(const Database& db) { return db.busy(); }
+
+void sayDamaged()
+{
+    Dialogs::msgBox(QStringLiteral("Keine Verbindung zur Datenbank."),
+                    QStringLiteral("Die Fehlzeiten-Datenbank %1 ist beschädigt oder keine "
+                                   "Datenbank. Sie wurde so gelassen, wie sie ist. Bitte ersetzen "
+                                   "Sie sie durch eine Sicherungskopie, oder benennen Sie sie um: "
+                                   "Beim nächsten Öffnen des Kalenders oder der Fehlzeiten wird "
+                                   "dann eine neue, leere Datenbank angelegt.")
+                        .arg(fileName()));
+}
 
 void sayLocked()
 {
@@ -52,19 +62,31 @@ bool openOrCreate(Database& db)
     if (!db.open(file, true)) {
         if (!existed)
             Dialogs::msgBox(QStringLiteral("Datenbankfehler\n\nFehler beim Einrichten der Datenbank."));
-        Dialogs::msgBox(QStringLiteral("Keine Verbindung zur Datenbank."));
+        Dialogs::msgBox(QStringLiteral("Keine Verbindung zur Datenbank."), db.error());
         return false;
     }
     // SQLite opens lazily: a file that is no database only fails at its first read.
     bool readable = false;
     db.query(QStringLiteral("SELECT name FROM sqlite_master"), {}, &readable);
+    bool damaged = false;
+    if (readable && existed) {
+        // a file cut short reads its first page and fails only beyond it
+        const QVector<QVariantList> check = db.query(QStringLiteral("PRAGMA quick_check"), {}, &readable);
+        damaged = readable
+            && !(check.size() == 1 && check[0].value(0).toString() == QLatin1String("ok"));
+        readable = readable && !damaged;
+    }
     if (!readable && existed) {
         const bool busy = locked(db);
+        damaged = damaged || db.damaged();
+        const QString why = db.error();
         db.close();
         if (busy)
             sayLocked();
+        else if (damaged)
+            sayDamaged();
         else
-            Dialogs::msgBox(QStringLiteral("Keine Verbindung zur Datenbank."));
+            Dialogs::msgBox(QStringLiteral("Keine Verbindung zur Datenbank."), why);
         return false;
     }
     const bool haveTermine = db.tableExists(QStringLiteral("Termine"));

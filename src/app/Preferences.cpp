@@ -34,6 +34,15 @@ const QString kWriteProtected = QStringLiteral(
     "Die Datei Zelmarant.pref oder der Programmordner sind schreibgeschützt! Bitte Schreibschutz "
     "entfernen.");
 
+// The file there at start-up could not be read: it is kept, and the run's settings with it.
+const QString kUnreadableKept = QStringLiteral(
+    "Die Datei Zelmarant.pref konnte beim Start nicht gelesen werden und bleibt unverändert "
+    "erhalten.");
+const QString kChangesNotSaved = QStringLiteral(
+    "Die geänderte Einstellung gilt bis zum Ende dieser Sitzung, wird aber nicht gespeichert. "
+    "Damit Einstellungen wieder gespeichert werden, die Datei Zelmarant.pref löschen oder "
+    "umbenennen (das Programm legt sie dann neu an) und das Programm neu starten.");
+
 QString yesNo(bool on) { return on ? QStringLiteral("ja") : QStringLiteral("nein"); }
 
 // The settings the writer writes, in its order: the key as written and the value now. A key
@@ -440,12 +449,18 @@ bool writePrefsNow()
     PfadProgrammordner = ProgramFolder::path();
     ProgrammOrdner = PfadProgrammordner;
     if (g_locked) {
-        Dialogs::msgBox(kWriteProtected);
+        Dialogs::msgBox(kUnreadableKept, kChangesNotSaved);
         return false;
     }
     const FileIO::WriteResult r = FileIO::writeText(prefsFilePath(), prefsText(), QStringLiteral("UTF-8"));
     if (!r) {
-        Dialogs::msgBox(kWriteProtected);
+        // a full disk or a failing device is no write protection
+        const bool other = r.cause == FileIO::Cause::DiskFull || r.cause == FileIO::Cause::InUse
+            || r.cause == FileIO::Cause::Other;
+        Dialogs::msgBox(!other ? kWriteProtected
+                            : QStringLiteral("Die Einstellungen konnten nicht in Zelmarant.pref "
+                                             "gespeichert werden."),
+                        r.message);
         return false;
     }
     return true;

@@ -4,6 +4,45 @@
 
 Database::~Database() { close(); }
 
+namespace {
+
+// SQLite's result code in the teacher's words; a trigger's own text as the schema gives it.
+QString germanText(int code, sqlite3* db)
+{
+    if (code == SQLITE_CONSTRAINT_TRIGGER)
+        return QString::fromUtf8(sqlite3_errmsg(db));
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Die Datenbank wird gerade von einem anderen Programm benutzt.");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("Die Datenbankdatei ist beschädigt oder keine Datenbank.");
+    case SQLITE_FULL:
+        return QStringLiteral("Der Datenträger ist voll.");
+    case SQLITE_READONLY:
+        return QStringLiteral("Die Datenbankdatei oder ihr Ordner ist schreibgeschützt.");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("Kein Zugriff auf die Datenbankdatei.");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Die Datenbankdatei kann nicht geöffnet werden.");
+    case SQLITE_IOERR:
+        return QStringLiteral("Beim Lesen oder Schreiben der Datenbankdatei ist ein Fehler "
+                              "aufgetreten.");
+    case SQLITE_NOMEM:
+        return QStringLiteral("Der Arbeitsspeicher reicht nicht aus.");
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("Der Eintrag verletzt eine Regel der Datenbank.");
+    case SQLITE_ERROR:
+        return QStringLiteral("Die Datenbankanweisung ist fehlerhaft.");
+    default:
+        return QStringLiteral("Fehler der Datenbank (Code %1).").arg(code);
+    }
+}
+
+} // namespace
+
 bool Database::open(const QString& path, bool create)
 {
     close();
@@ -11,7 +50,8 @@ bool Database::open(const QString& path, bool create)
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        m_error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        m_code = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
+        m_error = germanText(m_code, db);
         if (db)
             sqlite3_close(db);
         return false;
@@ -19,6 +59,7 @@ bool Database::open(const QString& path, bool create)
     m_db = db;
     m_path = path;
     m_error.clear();
+    m_code = SQLITE_OK;
     m_busy = false;
     sqlite3_busy_timeout(m_db, kBusyWaitMs);
     return true;
@@ -38,7 +79,8 @@ void Database::close()
 
 void Database::setError()
 {
-    m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("Keine Verbindung");
+    m_code = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_MISUSE;
+    m_error = m_db ? germanText(m_code, m_db) : QStringLiteral("Keine Verbindung zur Datenbank.");
 }
 
 void Database::noteBusy(int rc)
@@ -47,18 +89,21 @@ void Database::noteBusy(int rc)
         return;
     m_busy = true;
     m_busyError = m_error;
+    m_busyCode = m_code;
 }
 
 sqlite3_stmt* Database::prepare(const QString& sql, const QVariantList& params)
 {
     if (!m_db) {
         m_error = QStringLiteral("Keine Verbindung zur Datenbank.");
+        m_code = SQLITE_MISUSE;
         return nullptr;
     }
     if (m_busy && sqlite3_get_autocommit(m_db))
         m_busy = false; // the transaction that met the lock has ended
     if (m_busy && sql.trimmed().compare(QLatin1String("ROLLBACK"), Qt::CaseInsensitive) != 0) {
         m_error = m_busyError;
+        m_code = m_busyCode;
         return nullptr;
     }
     sqlite3_stmt* st = m_kept.value(sql);
@@ -73,12 +118,14 @@ sqlite3_stmt* Database::prepare(const QString& sql, const QVariantList& params)
         }
         if (!st) {
             m_error = QStringLiteral("Leere SQL-Anweisung.");
+            m_code = SQLITE_MISUSE;
             return nullptr;
         }
         // One statement per call: a second one would not run, yet the call would succeed.
         if (tail && !QByteArray(tail).trimmed().isEmpty()) {
             sqlite3_finalize(st);
             m_error = QStringLiteral("Mehr als eine SQL-Anweisung.");
+            m_code = SQLITE_MISUSE;
             return nullptr;
         }
         if (m_kept.size() < kKeptStatements)
@@ -185,11 +232,20 @@ bool Database::commit()
         return true;
     // A failed COMMIT can leave the transaction open; end it, keeping the commit's message.
     const QString msg = m_error;
+    const int code = m_code;
     if (m_db && !sqlite3_get_autocommit(m_db))
         exec(QStringLiteral("ROLLBACK"));
     m_error = msg;
+    m_code = code;
     return false;
 }
+bool Database::busy() const { return (m_code & 0xff) == SQLITE_BUSY || (m_code & 0xff) == SQLITE_LOCKED; }
+
+bool Database::damaged() const
+{
+    return (m_code & 0xff) == SQLITE_CORRUPT || (m_code & 0xff) == SQLITE_NOTADB;
+}
+
 bool Database::rollback() { return exec(QStringLiteral("ROLLBACK")); }
 
 bool Database::tableExists(const QString& name)

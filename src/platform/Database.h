@@ -17,14 +17,19 @@ public:
     Database& operator=(const Database&) = delete;
 
     // How long a statement waits for a database that another connection holds locked
-    // before it fails with SQLite's "database is locked".
+    // before it fails (busy()).
     static constexpr int kBusyWaitMs = 1000;
 
     // Opens (create=true also creates the file). Returns false and sets error() on failure.
     bool open(const QString& path, bool create = false);
     void close();
     bool isOpen() const { return m_db != nullptr; }
+    // The last failure in German, and SQLite's (extended) result code of it.
     QString error() const { return m_error; }
+    int errorCode() const { return m_code; }
+    // The last failure: another connection holds the file locked; the file is no sound database.
+    bool busy() const;
+    bool damaged() const;
     QString path() const { return m_path; }
 
     // Runs one statement with bound parameters (?1, ?2 ... or ?). Returns false on error.
@@ -55,7 +60,9 @@ private:
     // so a writer waits once, not once per statement.
     bool m_busy = false;
     QString m_busyError;
+    int m_busyCode = 0;
     QString m_error;
+    int m_code = 0;
     QString m_path;
 };
 

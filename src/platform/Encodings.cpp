@@ -138,86 +138,121 @@ const EightBit& table(const QString& name)
 
 // A letter as names have them: upper or lower case Latin (no modifier sign, no ligature, no
 // florin sign, which Mac Roman has where Windows Latin 1 has umlauts).
-bool nameLetter(QChar c)
+bool nameLetter(char32_t c)
 {
-    const QChar::Category k = c.category();
-    return c.unicode() < 0x180
+    const QChar::Category k = QChar::category(c);
+    return c < 0x180
         && (k == QChar::Letter_Uppercase || k == QChar::Letter_Lowercase
             || k == QChar::Letter_Titlecase);
 }
 
-bool germanLetter(QChar c) { return QStringView(u"äöüÄÖÜß").contains(c); }
+bool germanLetter(char32_t c) { return c < 0x10000 && QStringView(u"äöüÄÖÜß").contains(QChar(c)); }
 
-// Punctuation a text has beside a word: dashes, quotes, brackets, dots, currency, signs.
-bool plainPunctuation(QChar c)
+bool letter(char32_t c) { return c != 0 && QChar::isLetter(c); }
+
+bool quote(char32_t c)
 {
-    switch (c.category()) {
-    case QChar::Punctuation_Dash:
+    switch (QChar::category(c)) {
     case QChar::Punctuation_Open:
     case QChar::Punctuation_Close:
     case QChar::Punctuation_InitialQuote:
     case QChar::Punctuation_FinalQuote:
-    case QChar::Punctuation_Other:
-    case QChar::Symbol_Currency:
-    case QChar::Symbol_Other:
-    case QChar::Separator_Space:
         return true;
     default:
         return false;
     }
 }
 
-// How well one 8-bit character fits between its neighbours (null: the start or end of the
-// text): a letter inside a word or beside one scores, punctuation between blanks or digits
-// scores; a symbol inside a word, a letter alone, a case change inside a word, a modifier
-// sign or odd symbol beside a letter cost, and an unmapped byte most.
-int fit(QChar prev, QChar c, QChar next)
+// Punctuation a text has beside a word: dashes, quotes, brackets, dots, currency, signs.
+bool plainPunctuation(char32_t c)
 {
-    if (c.isNull())
+    switch (QChar::category(c)) {
+    case QChar::Punctuation_Dash:
+    case QChar::Punctuation_Other:
+    case QChar::Symbol_Currency:
+    case QChar::Symbol_Other:
+    case QChar::Separator_Space:
+        return true;
+    default:
+        return quote(c);
+    }
+}
+
+// How well one 8-bit character fits between its neighbours (0: the start or end of the text,
+// or an unmapped byte): a letter inside a word or beside one scores, punctuation between
+// blanks or digits and a quote beside a word score; a symbol inside a word, a letter alone, a
+// case change inside a word, a modifier sign or odd symbol beside a letter cost, and an
+// unmapped byte most.
+int fit(char32_t prev, char32_t c, char32_t next)
+{
+    if (c == 0)
         return -8;
-    const bool l = prev.isLetter(), r = next.isLetter();
+    const bool l = letter(prev), r = letter(next);
     if (nameLetter(c)) {
-        const bool clash = (c.isUpper() && prev.isLower()) || (c.isLower() && next.isUpper());
+        // a capital after a small letter, or inside a word before small ones; a small letter
+        // before a capital
+        const bool clash = (QChar::isUpper(c) && (QChar::isLower(prev) || (l && QChar::isLower(next))))
+            || (QChar::isLower(c) && QChar::isUpper(next));
         if (clash)
             return -2;
         if (!l && !r)
             return -2;
+        // a capital after the first letter of a word fits less than a small letter
+        if (QChar::isUpper(c) && l)
+            return 1;
         return (l && r ? 2 : 1) + (germanLetter(c) ? 1 : 0);
     }
     if (l && r)
         return -3;
     if (l || r)
-        return plainPunctuation(c) ? 0 : -2;
+        return quote(c) || c == U'…' ? 1 : plainPunctuation(c) ? 0 : -2;
     return 1;
 }
 
-// The text of b read with UTF-8 where it is valid and the named encoding at the foreign
-// bytes (their offsets in b, rising); at: where each foreign byte's character stands in the
-// text. An unmapped byte is a null QChar here.
-QString readWith(const QByteArray& b, const QList<qsizetype>& foreignAt, const EightBit& t,
-    QList<qsizetype>* at = nullptr)
+bool latinScript(char32_t c) { return c != 0 && QChar::script(c) == QChar::Script_Latin; }
+
+// How well the character of a valid UTF-8 sequence fits, judged as the 8-bit ones are: Latin
+// letters and signs as there; a combining accent after a letter, and a letter of another
+// script among its own, fit; a character of another script or another mark beside a Latin
+// letter does not.
+int utf8Fit(char32_t prev, char32_t c, char32_t next)
 {
-    QString text;
-    text.reserve(b.size());
-    qsizetype i = 0;
-    for (const qsizetype f : foreignAt) {
-        // the bytes up to a foreign byte are whole UTF-8 sequences
-        text += QString::fromUtf8(b.constData() + i, f - i);
-        if (at)
-            *at << text.size();
-        text += t[uchar(b[f])];
-        i = f + 1;
-    }
-    text += QString::fromUtf8(b.constData() + i, b.size() - i);
-    return text;
+    // a control character is named and read as "?" either way
+    if (c >= 0x80 && c < 0xA0)
+        return 1;
+    // beside Latin text: Latin and its accents, general punctuation, signs and symbols, emoji,
+    // variation selectors and the byte-order mark
+    const bool besideLatin = c < 0x370 || (c >= 0x1E00 && c < 0x1F00) || (c >= 0x2000 && c < 0x2C00)
+        || (c >= 0xFB00 && c < 0xFB07) || (c >= 0xFE00 && c < 0xFE10) || c == 0xFEFF
+        || (c >= 0x1F000 && c < 0x1FB00);
+    if (!besideLatin && (latinScript(prev) || latinScript(next)))
+        return -3;
+    const bool mark = QChar::category(c) == QChar::Mark_NonSpacing;
+    if (c < 0x180 || !(QChar::isLetter(c) || mark))
+        return fit(prev, c, next);
+    const bool l = letter(prev), r = letter(next);
+    if (mark && c < 0x370 && l)
+        return 2;
+    if (latinScript(c) && !mark)
+        return l || r ? 2 : -2;
+    if (latinScript(prev) || latinScript(next))
+        return -3;
+    return l || r ? 2 : 1;
 }
 
-int score(const QString& text, const QList<qsizetype>& at)
+// The characters a list holds, of those where the 8-bit readings differ: German letters, the
+// letters of names from the neighbouring languages, the quotes and dashes around words.
+bool usual(char32_t c);
+
+// usual(c), a capital only where a word begins.
+bool usualAt(char32_t prev, char32_t c) { return usual(c) && !(QChar::isUpper(c) && letter(prev)); }
+
+bool usual(char32_t c)
 {
-    int s = 0;
-    for (const qsizetype p : at)
-        s += fit(p > 0 ? text[p - 1] : QChar(), text[p], p + 1 < text.size() ? text[p + 1] : QChar());
-    return s;
+    static const QStringView set(u"äöüÄÖÜßéèáàíóúýçëïâêîôûñ"
+                                 u"čďěňřšťůžČĎĚŇŘŠŤŮŽľĺŕĽĹŔłąęśćżźńŁĄĘŚĆŻŹŃőűŐŰ"
+                                 u"„“”‚‘’«»–—…€");
+    return c != 0 && c < 0x10000 && set.contains(QChar(c));
 }
 
 // The detector says the bytes are Central European.
@@ -367,6 +402,270 @@ QString displayName(const QString& name)
     return name;
 }
 
+namespace {
+
+// A byte beyond ASCII in b: a valid UTF-8 sequence of n bytes standing for cp, or (n 0) a byte
+// that starts none; line: the line (1-based) it stands in.
+struct Unit {
+    qsizetype at;
+    int n;
+    int line;
+    char32_t cp;
+};
+
+struct Scan {
+    QList<Unit> units;
+    bool foreign = false; // a byte that starts no UTF-8 sequence
+};
+
+// The units of b and their lines (Qt's check of the whole text takes the same sequences as
+// utf8Length and is much faster; an all-ASCII text has none).
+Scan scan(const QByteArray& b)
+{
+    Scan s;
+    int line = 1;
+    constexpr qsizetype kBlock = 64;
+    for (qsizetype i = 0; i < b.size();) {
+        // a block of ASCII bytes at once: only its line ends count (a CR LF pair that starts
+        // at its last byte belongs to it)
+        if (i + kBlock <= b.size()
+            && QtPrivate::isAscii(QLatin1StringView(b.constData() + i, kBlock))) {
+            const QByteArrayView block(b.constData() + i, kBlock);
+            const QByteArrayView pairs(b.constData() + i, std::min(kBlock + 1, b.size() - i));
+            line += int(block.count('\n') + block.count('\r') - pairs.count("\r\n"));
+            i += kBlock;
+            continue;
+        }
+        const uchar c = uchar(b[i]);
+        if (c < 0x80) {
+            if (c == '\n' || (c == '\r' && (i + 1 == b.size() || b[i + 1] != '\n')))
+                ++line;
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        const int n = utf8Length(b, i, cp);
+        s.units << Unit{i, n, line, cp};
+        if (n == 0)
+            s.foreign = true;
+        i += n == 0 ? 1 : n;
+    }
+    return s;
+}
+
+char32_t eightChar(const EightBit& t, uchar c) { return c < 0x80 ? c : t[c].unicode(); }
+
+char32_t charAt(const QString& text, qsizetype p)
+{
+    if (p < 0 || p >= text.size())
+        return 0;
+    const QChar c = text[p];
+    if (c.isLowSurrogate() && p > 0 && text[p - 1].isHighSurrogate())
+        return QChar::surrogateToUcs4(text[p - 1], c);
+    if (c.isHighSurrogate() && p + 1 < text.size() && text[p + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[p + 1]);
+    return c.unicode();
+}
+
+// How every byte beyond ASCII fits read in the 8-bit table, each between its bytes' readings.
+int wholeScore(const QByteArray& b, const QList<Unit>& units, const EightBit& t)
+{
+    int s = 0;
+    const auto at = [&](qsizetype i) {
+        return i < 0 || i >= b.size() ? char32_t(0) : eightChar(t, uchar(b[i]));
+    };
+    for (const Unit& u : units)
+        for (qsizetype i = u.at; i < u.at + std::max(u.n, 1); ++i)
+            s += fit(at(i - 1), at(i), at(i + 1)) + (usualAt(at(i - 1), at(i)) ? 1 : 0);
+    return s;
+}
+
+// A UTF-8 character that does not belong where it stands: a letter of another script or a
+// mark beside a Latin letter, a symbol inside a word.
+bool odd(int fitness) { return fitness <= -3; }
+
+// How the characters of a text that is all UTF-8 fit; oddOnes: how many do not belong.
+int utf8Score(const QByteArray& b, const QList<Unit>& units, int* oddOnes)
+{
+    int s = 0;
+    *oddOnes = 0;
+    for (qsizetype k = 0; k < units.size(); ++k) {
+        const Unit& u = units[k];
+        char32_t prev = 0, next = 0;
+        if (u.at > 0)
+            prev = uchar(b[u.at - 1]) < 0x80 ? char32_t(uchar(b[u.at - 1])) : units[k - 1].cp;
+        const qsizetype e = u.at + u.n;
+        if (e < b.size())
+            next = uchar(b[e]) < 0x80 ? char32_t(uchar(b[e])) : units[k + 1].cp;
+        const int f = utf8Fit(prev, u.cp, next);
+        s += f;
+        *oddOnes += odd(f) ? 1 : 0;
+    }
+    return s;
+}
+
+enum class Mode {
+    Mixed, // a byte that starts no UTF-8 sequence 8-bit; a sequence kept unless its character
+           // does not belong where it stands and its bytes read 8-bit fit better
+    Whole, // every byte beyond ASCII 8-bit
+    Utf8,  // every sequence kept (a text that is all UTF-8)
+};
+
+struct Reading {
+    QString name;
+    QString text;
+    QList<qsizetype> pos; // per byte beyond ASCII: where its character stands in text
+    QList<bool> eight;    // per unit: read 8-bit
+    int score = 0;
+    int usual = 0;
+};
+
+Reading readAs(const QByteArray& b, const QList<Unit>& units, const QString& name, Mode mode)
+{
+    const EightBit& t = table(name);
+    Reading g;
+    g.name = name;
+    g.text.reserve(b.size());
+    g.eight.resize(units.size());
+    qsizetype i = 0;
+    for (qsizetype k = 0; k < units.size(); ++k) {
+        const Unit& u = units[k];
+        if (u.at > i)
+            g.text += QLatin1StringView(b.constData() + i, u.at - i);
+        const int n = std::max(u.n, 1);
+        bool eight = u.n == 0 || mode == Mode::Whole;
+        if (u.n > 0 && mode == Mode::Mixed) {
+            // the sequence against its bytes read 8-bit, between what comes before and after
+            const char32_t prev = charAt(g.text, g.text.size() - 1);
+            const qsizetype e = u.at + u.n;
+            char32_t next8 = 0, nextU = 0;
+            if (e < b.size()) {
+                next8 = nextU = eightChar(t, uchar(b[e]));
+                if (uchar(b[e]) >= 0x80 && units[k + 1].n > 0)
+                    nextU = units[k + 1].cp;
+            }
+            int asEight = 0;
+            for (int j = 0; j < n; ++j)
+                asEight += fit(j == 0 ? prev : eightChar(t, uchar(b[u.at + j - 1])),
+                    eightChar(t, uchar(b[u.at + j])),
+                    j + 1 == n ? next8 : eightChar(t, uchar(b[u.at + j + 1])));
+            const int asUtf8 = utf8Fit(prev, u.cp, nextU);
+            eight = odd(asUtf8) && asEight > asUtf8;
+        }
+        g.eight[k] = eight;
+        if (eight) {
+            for (int j = 0; j < n; ++j) {
+                g.pos << g.text.size();
+                g.text += t[uchar(b[u.at + j])];
+            }
+        } else {
+            for (int j = 0; j < n; ++j)
+                g.pos << g.text.size();
+            if (QChar::requiresSurrogates(u.cp)) {
+                g.text += QChar(QChar::highSurrogate(u.cp));
+                g.text += QChar(QChar::lowSurrogate(u.cp));
+            } else {
+                g.text += QChar(char16_t(u.cp));
+            }
+        }
+        i = u.at + n;
+    }
+    if (i < b.size())
+        g.text += QLatin1StringView(b.constData() + i, b.size() - i);
+    // the reading's fit, in the text as read
+    qsizetype p = 0;
+    for (qsizetype k = 0; k < units.size(); ++k) {
+        const Unit& u = units[k];
+        const int n = std::max(u.n, 1);
+        if (g.eight[k]) {
+            for (int j = 0; j < n; ++j) {
+                const qsizetype at = g.pos[p + j];
+                const char32_t c = g.text[at].unicode();
+                const char32_t prev = charAt(g.text, at - 1);
+                const bool common = usualAt(prev, c);
+                g.score += fit(prev, c, charAt(g.text, at + 1)) + (common ? 1 : 0);
+                g.usual += common ? 1 : 0;
+            }
+        } else {
+            const qsizetype at = g.pos[p];
+            g.score += utf8Fit(charAt(g.text, at - 1), u.cp,
+                charAt(g.text, at + (QChar::requiresSurrogates(u.cp) ? 2 : 1)));
+        }
+        p += n;
+    }
+    return g;
+}
+
+// Best first: the better fit, then the more usual characters; Windows Latin 1 and 2 alike in
+// both where the detector decides; ties go to the earlier one.
+void rank(QList<Reading>& readings, const QByteArray& b)
+{
+    int central = 0;
+    const auto same = [](const Reading& x, const Reading& y) {
+        return x.score == y.score && x.usual == y.usual;
+    };
+    if (readings[0].name == kWindowsLatin1 && readings[1].name == kWindowsLatin2
+        && same(readings[0], readings[1]) && readings[0].text != readings[1].text
+        && detectedCentral(b))
+        central = 1;
+    std::stable_sort(readings.begin(), readings.end(), [&](const Reading& x, const Reading& y) {
+        const auto bonus = [&](const Reading& g) { return g.name == kWindowsLatin2 ? central : 0; };
+        if (x.score != y.score)
+            return x.score > y.score;
+        if (x.usual != y.usual)
+            return x.usual > y.usual;
+        return bonus(x) > bonus(y);
+    });
+}
+
+QString lineAround(const QString& text, qsizetype at)
+{
+    qsizetype s = at, e = at;
+    while (s > 0 && !lineEnd(text[s - 1]))
+        --s;
+    while (e < text.size() && !lineEnd(text[e]))
+        ++e;
+    return around(text, s, e, at);
+}
+
+// A reading's text as shown in a message: unmapped bytes and control characters as "?".
+QString shown(QString text)
+{
+    for (QChar& c : text)
+        if (c.isNull() || isControl(c.unicode()))
+            c = u'?';
+    return text;
+}
+
+// The first byte whose character differs between two readings (-1: none); line: its line.
+qsizetype firstDifference(const Reading& x, const QString& xText, const Reading& y,
+    const QList<Unit>& units, int* line)
+{
+    qsizetype f = 0;
+    for (const Unit& u : units) {
+        for (int j = 0; j < std::max(u.n, 1); ++j, ++f) {
+            const QChar a = xText[x.pos[f]];
+            const QChar o = y.text[y.pos[f]];
+            if (a == o || (o.isNull() && a == u'?'))
+                continue;
+            *line = u.line;
+            return f;
+        }
+    }
+    return -1;
+}
+
+QByteArray withoutMarks(const QByteArray& bytes)
+{
+    // every leading byte-order mark (an editor may have put a second before the first)
+    qsizetype start = 0;
+    while (bytes.mid(start, 3) == "\xEF\xBB\xBF")
+        start += 3;
+    return bytes.mid(start);
+}
+
+} // namespace
+
 ListText decodeList(const QByteArray& bytes)
 {
     ListText r;
@@ -381,124 +680,136 @@ ListText decodeList(const QByteArray& bytes)
         r.kind = ListText::Kind::Refused;
         return r;
     }
-    // every leading byte-order mark (an editor may have put a second before the first)
-    qsizetype start = 0;
-    while (bytes.mid(start, 3) == "\xEF\xBB\xBF")
-        start += 3;
-    const QByteArray b = bytes.mid(start);
-
-    // the bytes that start no valid UTF-8 sequence, and the lines they stand in (Qt's check
-    // of the whole text takes the same sequences as utf8Length and is much faster)
-    QList<qsizetype> foreignAt;
-    QList<int> lineOf;
-    int line = 1;
-    const bool allUtf8 = QByteArrayView(b).isValidUtf8();
-    constexpr qsizetype kBlock = 64;
-    for (qsizetype i = 0; !allUtf8 && i < b.size();) {
-        // a block of ASCII bytes at once: only its line ends count (a CR LF pair that starts
-        // at its last byte belongs to it)
-        if (i + kBlock <= b.size()
-            && QtPrivate::isAscii(QLatin1StringView(b.constData() + i, kBlock))) {
-            const QByteArrayView block(b.constData() + i, kBlock);
-            const QByteArrayView pairs(b.constData() + i, std::min(kBlock + 1, b.size() - i));
-            line += int(block.count('\n') + block.count('\r') - pairs.count("\r\n"));
-            i += kBlock;
-            continue;
-        }
-        char32_t cp = 0;
-        const int n = utf8Length(b, i, cp);
-        if (n == 0) {
-            foreignAt << i;
-            lineOf << line;
-            if (r.lines.isEmpty() || r.lines.last() != line)
-                r.lines << line;
-            ++i;
-            continue;
-        }
-        if (n > 1)
-            r.partly = true;
-        if (b[i] == '\n' || (b[i] == '\r' && (i + 1 == b.size() || b[i + 1] != '\n')))
-            ++line;
-        i += n;
-    }
-    if (foreignAt.isEmpty()) {
-        r.partly = false;
+    const QByteArray b = withoutMarks(bytes);
+    const auto asUtf8 = [&] {
         QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         r.text = d.decode(b);
         // a C1 control character is C2 80 to C2 9F in UTF-8
         if (b.contains('\xC2'))
             replaceControls(r);
         return r;
-    }
-
-    // each encoding's reading and how well it fits; ties go to the earlier one
-    struct Reading {
-        QString name;
-        QString text;
-        QList<qsizetype> at;
-        int score = 0;
     };
-    QList<Reading> readings;
-    for (const QString& name : {kWindowsLatin1, kWindowsLatin2, kMacRoman}) {
-        Reading g;
-        g.name = name;
-        g.text = readWith(b, foreignAt, table(name), &g.at);
-        g.score = score(g.text, g.at);
-        readings << g;
+    const bool allUtf8 = QByteArrayView(b).isValidUtf8();
+    if (allUtf8 && QtPrivate::isAscii(QLatin1StringView(b.constData(), b.size())))
+        return asUtf8();
+    const Scan s = scan(b);
+    const QList<Unit>& units = s.units;
+    const QString names[] = {kWindowsLatin1, kWindowsLatin2, kMacRoman};
+    // a text that is all UTF-8 is read so unless characters in it do not belong where they
+    // stand and a whole 8-bit reading fits clearly better
+    if (allUtf8) {
+        int oddOnes = 0;
+        const int own = utf8Score(b, units, &oddOnes);
+        bool better = false;
+        // valid UTF-8 beyond ASCII is rare by chance: the 8-bit reading must fit clearly better
+        constexpr int kMargin = 2;
+        for (const QString& name : names)
+            better = better || (oddOnes > 0 && wholeScore(b, units, table(name)) > own + kMargin);
+        if (!better)
+            return asUtf8();
     }
-    // Windows Latin 1 and 2 alike: letters either way, where the detector decides
-    if (readings[0].score == readings[1].score && readings[0].text != readings[1].text
-        && detectedCentral(b))
-        ++readings[1].score;
-    std::stable_sort(readings.begin(), readings.end(),
-        [](const Reading& x, const Reading& y) { return x.score > y.score; });
-    Reading& best = readings[0];
+    QList<Reading> readings;
+    for (const QString& name : names)
+        readings << readAs(b, units, name, allUtf8 ? Mode::Whole : Mode::Mixed);
+    rank(readings, b);
+    if (allUtf8) {
+        // the UTF-8 reading is the other one named
+        Reading utf8 = readAs(b, units, kWindowsLatin1, Mode::Utf8);
+        utf8.name = QStringLiteral("UTF-8");
+        readings.insert(1, utf8);
+    }
+    const Reading& best = readings[0];
 
     r.kind = ListText::Kind::Latin1;
     r.encoding = best.name;
-    // an unmapped byte stands for itself until replaceControls names it
     r.text = best.text;
-    for (qsizetype k = 0; k < best.at.size(); ++k)
-        if (r.text[best.at[k]].isNull())
-            r.text[best.at[k]] = QChar(uchar(b[foreignAt[k]]));
-    // without a C2 byte the UTF-8 holds no control character: only foreign bytes may be one
+    qsizetype f = 0;
+    qsizetype firstEight = -1;
+    QList<qsizetype> eightAt;
+    QList<int> eightLine;
+    for (qsizetype k = 0; k < units.size(); ++k) {
+        const Unit& u = units[k];
+        const int n = std::max(u.n, 1);
+        if (!best.eight[k]) {
+            r.partly = true;
+            f += n;
+            continue;
+        }
+        if (r.lines.isEmpty() || r.lines.last() != u.line)
+            r.lines << u.line;
+        for (int j = 0; j < n; ++j, ++f) {
+            const qsizetype at = best.pos[f];
+            if (firstEight < 0)
+                firstEight = at;
+            // an unmapped byte stands for itself until it is named
+            if (r.text[at].isNull())
+                r.text[at] = QChar(uchar(b[u.at + j]));
+            eightAt << at;
+            eightLine << u.line;
+        }
+    }
+    // without a C2 byte the UTF-8 holds no control character: only 8-bit bytes may be one
     if (b.contains('\xC2')) {
         replaceControls(r);
     } else {
-        for (qsizetype k = 0; k < best.at.size(); ++k)
-            if (isControl(r.text[best.at[k]].unicode()))
-                nameControl(r, best.at[k], lineOf[k]);
+        for (qsizetype k = 0; k < eightAt.size(); ++k)
+            if (isControl(r.text[eightAt[k]].unicode()))
+                nameControl(r, eightAt[k], eightLine[k]);
     }
-    r.firstName = fieldAt(r.text, best.at.first());
+    r.firstName = fieldAt(r.text, firstEight);
 
     // the first line that the next likeliest differing reading gives other letters
     for (qsizetype k = 1; k < readings.size() && r.otherEncoding.isEmpty(); ++k) {
-        const Reading& other = readings[k];
-        for (qsizetype f = 0; f < best.at.size(); ++f) {
-            const QChar o = other.text[other.at[f]];
-            const QChar read = r.text[best.at[f]];
-            if (o == read || (o.isNull() && read == u'?'))
-                continue;
-            r.otherEncoding = other.name;
-            r.otherLine = lineOf[f];
-            const auto lineAround = [](const QString& text, qsizetype at) {
-                qsizetype s = at, e = at;
-                while (s > 0 && !lineEnd(text[s - 1]))
-                    --s;
-                while (e < text.size() && !lineEnd(text[e]))
-                    ++e;
-                return around(text, s, e, at);
-            };
-            r.lineAsRead = lineAround(r.text, best.at[f]);
-            QString shown = other.text;
-            for (QChar& c : shown)
-                if (c.isNull() || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
-                    c = u'?';
-            r.lineAsOther = lineAround(shown, other.at[f]);
-            break;
-        }
+        int line = 0;
+        const qsizetype d = firstDifference(best, r.text, readings[k], units, &line);
+        if (d < 0)
+            continue;
+        r.otherEncoding = readings[k].name;
+        r.otherLine = line;
+        r.lineAsRead = lineAround(r.text, best.pos[d]);
+        r.lineAsOther = lineAround(shown(readings[k].text), readings[k].pos[d]);
     }
     return r;
+}
+
+Mismatch betterReading(const QByteArray& bytes, const QString& encoding)
+{
+    Mismatch m;
+    const QByteArray b = withoutMarks(bytes);
+    if (QtPrivate::isAscii(QLatin1StringView(b.constData(), b.size())) || b.contains('\0'))
+        return m;
+    const QString names[] = {kWindowsLatin1, kWindowsLatin2, kMacRoman};
+    if (!std::any_of(std::begin(names), std::end(names),
+            [&](const QString& n) { return n == encoding; }))
+        return m;
+    const Scan s = scan(b);
+    QList<Reading> readings;
+    for (const QString& name : names)
+        readings << readAs(b, s.units, name, Mode::Whole);
+    rank(readings, b);
+    const auto picked = std::find_if(readings.cbegin(), readings.cend(),
+        [&](const Reading& g) { return g.name == encoding; });
+    Reading better = readings[0];
+    // a UTF-8 file with a stray byte: its UTF-8 letters kept
+    if (std::any_of(s.units.cbegin(), s.units.cend(), [](const Unit& u) { return u.n > 0; })) {
+        Reading mixed = readAs(b, s.units, better.name, Mode::Mixed);
+        if (mixed.eight.contains(false) && mixed.score > better.score) {
+            mixed.name = QStringLiteral("UTF-8");
+            better = mixed;
+        }
+    }
+    if (better.name == encoding || better.score <= picked->score)
+        return m;
+    const QString pickedText = shown(picked->text);
+    int line = 0;
+    const qsizetype d = firstDifference(*picked, pickedText, better, s.units, &line);
+    if (d < 0)
+        return m;
+    m.encoding = better.name;
+    m.line = line;
+    m.asPicked = lineAround(pickedText, picked->pos[d]);
+    m.asBetter = lineAround(shown(better.text), better.pos[d]);
+    return m;
 }
 
 QString ListText::message(const QString& givenName) const

@@ -17,16 +17,18 @@ bool canEncode(const QString& text, const QString& name);
 // The bytes are valid text in the named encoding (no broken or unmapped sequence, no NUL byte).
 bool canDecode(const QByteArray& bytes, const QString& name);
 
-// A list file's text: UTF-8 (with or without its byte-order marks); the bytes that are not
-// valid UTF-8 are read in an 8-bit encoding, every valid UTF-8 sequence stays as it is. The
-// 8-bit encoding is the one of Windows Latin 1, Mac Roman and Windows Latin 2 (Central
-// European) whose reading fits the context of those bytes best: letters between letters,
-// punctuation between blanks or digits, no symbol inside a word, no letter alone between
-// blanks, no byte the encoding leaves unmapped. Windows Latin 1 where the Windows readings
-// differ only in letters and the detector (uchardet) does not say Central European. A byte
-// the encoding read leaves unmapped becomes "?" (never a control character) and is named.
-// UTF-16 (its byte-order mark, or NUL bytes) is refused. The text never holds a U+FFFD the
-// bytes lacked.
+// A list file's text: UTF-8 (with or without its byte-order marks) when the bytes are all
+// valid UTF-8 and no whole reading in an 8-bit encoding fits them better. Else the bytes are
+// read in the one 8-bit encoding of Windows Latin 1, Mac Roman and Windows Latin 2 (Central
+// European) whose reading fits best: letters between letters, punctuation between blanks or
+// digits, quotes beside words, no symbol inside a word, no letter alone between blanks, no
+// byte the encoding leaves unmapped; on a tie the reading with the characters lists usually
+// hold, then (Windows Latin 1 or 2) the detector (uchardet). A valid UTF-8 sequence in such a
+// file (a UTF-8 file with a stray byte) is kept unless its character does not belong where it
+// stands (a letter of another script or a mark beside a Latin letter, a symbol inside a word)
+// and its bytes read so fit better; bytes that are all UTF-8 are read 8-bit only so too. A byte the encoding read leaves unmapped becomes "?" (never a control character)
+// and is named. UTF-16 (its byte-order mark, or NUL bytes) is refused. The text never holds
+// a U+FFFD the bytes lacked.
 struct ListText {
     // Latin1: some bytes were not UTF-8 and were read in `encoding`.
     enum class Kind { Utf8, Latin1, Refused };
@@ -39,7 +41,8 @@ struct ListText {
     QList<int> lines = {};
     QString firstName = {};
     bool partly = false;
-    // Kind::Latin1: the next likeliest encoding whose reading differs, and the first line
+    // Kind::Latin1: the next likeliest encoding whose reading differs ("UTF-8" for bytes that
+    // are all valid UTF-8), and the first line
     // (1-based, 0: none) whose letters differ, as read and as that encoding would read it.
     QString otherEncoding = {};
     int otherLine = 0;
@@ -62,6 +65,17 @@ ListText decodeList(const QByteArray& bytes);
 // decodeList leaves UTF-8: every C1 control character (U+0080-U+009F) becomes "?", named with
 // its line in unmapped and unmappedLines, and message() says so.
 ListText withControlsNamed(const QString& text);
+
+// Bytes read wholly in one 8-bit encoding of the rule that another one reads better: that
+// encoding ("UTF-8" for a UTF-8 text with stray bytes; empty: none reads better) and the first
+// line whose letters differ, both ways.
+struct Mismatch {
+    QString encoding = {};
+    int line = 0;
+    QString asPicked = {};
+    QString asBetter = {};
+};
+Mismatch betterReading(const QByteArray& bytes, const QString& encoding);
 
 // The name an encoding has in the messages ("Windows Latin 1", "Mac Roman", ...).
 QString displayName(const QString& name);

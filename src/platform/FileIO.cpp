@@ -6,14 +6,53 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QStringList>
 
 namespace FileIO {
 namespace {
 qint64 g_failAfter = -1;
+QString g_lastFailure;
 }
 
 void setFailAfterBytes(qint64 n) { g_failAfter = n; }
+QString lastFailure() { return g_lastFailure; }
+void clearLastFailure() { g_lastFailure.clear(); }
+
+namespace {
+
+// The failure e: what kept the file from being written, in the teacher's words (error: the
+// file's error before anything reset it), and what became of the file that was there.
+void fail(WriteResult& r, Error e, const QFileInfo& fi, QFileDevice::FileError error, qint64 size)
+{
+    r.error = e;
+    const QFileInfo folder(fi.absolutePath());
+    const QStorageInfo disk(folder.absoluteFilePath());
+    QString cause;
+    if (error == QFileDevice::ResourceError
+        || (disk.isValid() && disk.isReady() && disk.bytesAvailable() < size + 1)) {
+        r.cause = Cause::DiskFull;
+        cause = QStringLiteral("Der Datenträger ist voll.");
+    } else if ((disk.isValid() && disk.isReadOnly()) || !folder.isWritable()) {
+        r.cause = Cause::ReadOnly;
+        cause = QStringLiteral("Der Ordner ist schreibgeschützt.");
+    } else if (fi.exists() && !fi.isWritable()) {
+        r.cause = Cause::ReadOnly;
+        cause = QStringLiteral("Die Datei ist schreibgeschützt.");
+    } else if (error == QFileDevice::RenameError || error == QFileDevice::RemoveError) {
+        r.cause = Cause::InUse;
+        cause = QStringLiteral("Die Datei wird von einem anderen Programm benutzt.");
+    } else {
+        r.cause = Cause::Other;
+        cause = QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten.");
+    }
+    r.message = cause
+        + (fi.exists() ? QStringLiteral(" Die bisherige Datei bleibt unverändert erhalten.")
+                       : QStringLiteral(" Es wurde keine Datei angelegt."));
+    g_lastFailure = r.message;
+}
+
+} // namespace
 
 WriteResult writeBytes(const QString& path, const QByteArray& data)
 {
@@ -31,27 +70,26 @@ WriteResult writeBytes(const QString& path, const QByteArray& data)
     }
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
-        r.error = Error::OpenFailed;
-        r.message = f.errorString();
+        fail(r, Error::OpenFailed, fi, f.error(), data.size());
         return r;
     }
     QByteArray chunk = data;
-    bool fail = false;
+    bool hooked = false;
     if (g_failAfter >= 0 && g_failAfter < data.size()) {
         chunk = data.left(g_failAfter);
-        fail = true;
+        hooked = true;
     }
     // The buffer is flushed here: QSaveFile::commit() ignores a failed flush of its own (a
     // full disk), renaming an empty file over the old one and reporting success.
-    if (f.write(chunk) != chunk.size() || fail || !f.flush()) {
+    if (f.write(chunk) != chunk.size() || hooked || !f.flush()) {
+        // the cause is read first: cancelWriting() puts its own error in its place
+        const QFileDevice::FileError error = hooked ? QFileDevice::WriteError : f.error();
         f.cancelWriting();
-        r.error = Error::WriteFailed;
-        r.message = fail ? QStringLiteral("Schreibfehler") : f.errorString();
+        fail(r, Error::WriteFailed, fi, error, data.size());
         return r;
     }
     if (!f.commit()) {
-        r.error = Error::CommitFailed;
-        r.message = f.errorString();
+        fail(r, Error::CommitFailed, fi, f.error(), data.size());
     }
     return r;
 }

@@ -9,9 +9,14 @@ namespace FileIO {
 
 enum class Error { None, OpenFailed, WriteFailed, CommitFailed, ParentMissing, IsFolder };
 
+// Why a write failed, as far as can be told.
+enum class Cause { None, DiskFull, ReadOnly, InUse, Other };
+
 struct WriteResult {
     Error error = Error::None;
-    QString message; // system text of the failure
+    // What happened, in German, and that the file there was kept (or none was made).
+    QString message;
+    Cause cause = Cause::None;
     explicit operator bool() const { return error == Error::None; }
 };
 
@@ -39,5 +44,9 @@ QString sanitizeFileName(const QString& name);
 
 // Test hook: when >= 0, the next writes fail after that many bytes (the old file stays whole).
 void setFailAfterBytes(qint64 n);
+// Test hook: the message of the last write that failed after its file was opened or tried
+// (the cause the teacher is to be told); clearLastFailure() forgets it.
+QString lastFailure();
+void clearLastFailure();
 
 } // namespace FileIO

@@ -14,11 +14,9 @@ bool beyondAscii(const QByteArray& bytes)
     return false;
 }
 
-// Every leading byte-order mark goes; a C1 control character becomes "?" and is named.
-void settle(Text& t, QString text)
+// A C1 control character becomes "?" and is named.
+void settle(Text& t, const QString& text)
 {
-    while (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
     t.liste = Encodings::withControlsNamed(text);
     t.text = t.liste.text;
 }
@@ -49,17 +47,23 @@ Text decode(const QByteArray& bytes, const QString& pick, bool listRule)
             t.codec = t.liste.encoding;
         return t;
     }
-    if (beyondAscii(bytes) && Encodings::canDecode(bytes, QStringLiteral("UTF-8"))) {
+    // every leading byte-order mark, also before bytes read 8-bit (where it reads as letters)
+    qsizetype start = 0;
+    while (bytes.mid(start, 3) == "\xEF\xBB\xBF")
+        start += 3;
+    const QByteArray b = bytes.mid(start);
+    if (beyondAscii(b) && Encodings::canDecode(b, QStringLiteral("UTF-8"))) {
         t.kind = Text::Kind::Utf8;
         t.codec = QStringLiteral("UTF-8");
-        settle(t, Encodings::decode(bytes, t.codec));
+        settle(t, Encodings::decode(b, t.codec));
         return t;
     }
-    if (!Encodings::canDecode(bytes, t.codec)) {
+    if (!Encodings::canDecode(b, t.codec)) {
         t.kind = Text::Kind::Refused;
         return t;
     }
-    settle(t, Encodings::decode(bytes, t.codec));
+    settle(t, Encodings::decode(b, t.codec));
+    t.better = Encodings::betterReading(b, t.codec);
     return t;
 }
 
@@ -67,6 +71,19 @@ QString Text::message(const QString& fileName, const QString& pick) const
 {
     switch (kind) {
     case Kind::Picked:
+        if (!better.encoding.isEmpty()) {
+            const QString note = QStringLiteral(
+                "Die Datei \"%1\" wurde wie gewählt als %2 gelesen, als %3 gelesen passen ihre "
+                "Zeichen aber deutlich besser. Als %2 heißt Zeile %4 \"%5\", als %3 hieße sie "
+                "\"%6\". Bitte prüfen Sie die gewählte Codierung.")
+                                     .arg(fileName, Encodings::displayName(codec),
+                                         Encodings::displayName(better.encoding),
+                                         QString::number(better.line), better.asPicked,
+                                         better.asBetter);
+            const QString controls = liste.message(fileName);
+            return controls.isEmpty() ? note : note + QLatin1Char(' ') + controls;
+        }
+        return liste.message(fileName);
     case Kind::Utf8: // the letters the file holds, whatever the pick, but for control characters
         return liste.message(fileName);
     case Kind::ListText:

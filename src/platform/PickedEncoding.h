@@ -27,6 +27,9 @@ struct Text {
     // Kind::ListText and a refusal of it: what the rule found; otherwise the control
     // characters read as "?" (unmapped)
     Encodings::ListText liste;
+    // Kind::Picked: another reading of the list-text rule that fits the file clearly better
+    // than the pick's (its encoding empty when none does)
+    Encodings::Mismatch better;
     bool refused() const { return kind == Kind::Refused; }
     // For the teacher: "" when the text holds the file's letters as written; else what was
     // read and how (the list-text rule's message), or why nothing was.
@@ -35,7 +38,8 @@ struct Text {
 
 // The bytes read with the pick: a UTF-8 pick reads them by the list-text rule (with listRule
 // false: refused unless they are UTF-8); another pick reads bytes that are valid UTF-8 (beyond
-// ASCII) as UTF-8, and other bytes in its encoding, refused when they are no text in it. Every
+// ASCII) as UTF-8, and other bytes in its encoding, refused when they are no text in it (read
+// in the pick's encoding, another reading that fits better is named in the message). Every
 // leading byte-order mark is dropped; a C1 control character is read as "?" and named.
 Text decode(const QByteArray& bytes, const QString& pick, bool listRule = true);
 

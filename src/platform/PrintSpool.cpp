@@ -14,6 +14,13 @@ PrintSpool::PrintSpool(QPrinter* printer)
         m_printer->setOutputFileName(m_dir.filePath(QStringLiteral("Druckauftrag")));
 }
 
+QString PrintSpool::errorString() const
+{
+    return QStringLiteral("Im Ordner für vorläufige Dateien (%1) konnte kein Ordner für den "
+                          "Druckauftrag angelegt werden.")
+        .arg(QDir::toNativeSeparators(QDir::tempPath()));
+}
+
 bool PrintSpool::finish()
 {
     if (m_target.isEmpty())

@@ -12,7 +12,8 @@ public:
     explicit PrintSpool(QPrinter* printer);
     // False when the job prints into a file but no temporary folder could be made.
     bool ready() const { return m_target.isEmpty() || m_dir.isValid(); }
-    QString errorString() const { return m_dir.errorString(); }
+    // Why the job cannot begin, in German.
+    QString errorString() const;
     // After the job has ended: puts the output in place. False, after telling the user, when
     // that failed.
     bool finish();

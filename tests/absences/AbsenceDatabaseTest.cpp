@@ -74,17 +74,45 @@ TEST_F(AbsenceDatabaseTest, WithoutTablesGetsThem)
     EXPECT_EQ(db.query("SELECT TerminNummer FROM Termine").size(), 1); // kept as it was
 }
 
-TEST_F(AbsenceDatabaseTest, ThatIsNoDatabaseIsReportedAndKept)
+TEST_F(AbsenceDatabaseTest, ThatIsNoDatabaseOrDamagedIsReportedAndKept)
 {
-    // A file that is there but no database does not open: only the connection message.
-    writeFile("KursFehlzeiten.rbd", QByteArray(2048, 'x'));
-    Database db;
-    ScriptedDialogs d;
-    d.message("Keine Verbindung zur Datenbank.");
-    EXPECT_FALSE(AbsenceDatabase::openOrCreate(db));
-    EXPECT_EQ(d.messages(), QStringList{"Keine Verbindung zur Datenbank."});
-    EXPECT_FALSE(db.isOpen());
-    EXPECT_EQ(readFile("KursFehlzeiten.rbd"), QByteArray(2048, 'x'));
+    // a sound database of both tables, cut short
+    {
+        Database make;
+        ASSERT_TRUE(make.open(path("heil.rbd"), true));
+        ASSERT_TRUE(make.exec("CREATE TABLE Termine (TerminNummer Integer)"));
+        ASSERT_TRUE(make.exec("CREATE TABLE SchFehlz (SchName VarChar)"));
+        for (int i = 0; i < 200; ++i)
+            ASSERT_TRUE(make.exec("INSERT INTO SchFehlz VALUES (?)", {QString(100, u'x')}));
+    }
+    const QByteArray whole = readFile("heil.rbd");
+    ASSERT_GT(whole.size(), 8192);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"no SQLite file", QByteArray(2048, 'x')},
+        {"the header alone", whole.left(100)},
+        {"cut after the first page", whole.left(4096 + 10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("KursFehlzeiten.rbd", c.bytes);
+        Database db;
+        ScriptedDialogs d;
+        d.message("Keine Verbindung zur Datenbank.");
+        EXPECT_FALSE(AbsenceDatabase::openOrCreate(db));
+        ASSERT_EQ(d.transcript.size(), 1);
+        EXPECT_EQ(d.transcript[0],
+                  QString::fromUtf8("Keine Verbindung zur Datenbank. | Die Fehlzeiten-Datenbank "
+                                    "KursFehlzeiten.rbd ist beschädigt oder keine Datenbank. Sie "
+                                    "wurde so gelassen, wie sie ist. Bitte ersetzen Sie sie durch "
+                                    "eine Sicherungskopie, oder benennen Sie sie um: Beim nächsten "
+                                    "Öffnen des Kalenders oder der Fehlzeiten wird dann eine neue, "
+                                    "leere Datenbank angelegt."));
+        EXPECT_FALSE(db.isOpen());
+        EXPECT_EQ(readFile("KursFehlzeiten.rbd"), c.bytes);
+    }
 }
 
 TEST_F(AbsenceDatabaseTest, ThatAnotherProgramHoldsLockedSaysSoAndOpensOnceItIsFree)

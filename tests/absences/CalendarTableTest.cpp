@@ -114,7 +114,7 @@ TEST_F(AbsencesTest, AFailedCommitIsReportedAndChangesNothing)
                           "VALUES (99); END"));
     const Outcome o = saveEntry(db(), 0, 1, "A", "Studientag", "", "");
     EXPECT_EQ(o.kind, Outcome::DatabaseError);
-    EXPECT_TRUE(o.error.contains("FOREIGN KEY")) << o.error.toStdString();
+    EXPECT_EQ(o.error, QString::fromUtf8("Der Eintrag verletzt eine Regel der Datenbank."));
     EXPECT_TRUE(rows().isEmpty());
 }
 

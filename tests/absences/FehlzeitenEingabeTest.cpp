@@ -441,7 +441,7 @@ TEST_F(AbsenceEntry, ALockedDatabaseSaysSoAndKeepsTheEntriesUnsaved)
     t.start();
     {
         ScriptedDialogs d;
-        d.message("Datenbankfehler: database is locked");
+        d.message("Datenbankfehler: Die Datenbank wird gerade von einem anderen Programm benutzt.");
         QTest::mouseClick(w->ui.Speichern, Qt::LeftButton);
     }
     EXPECT_LT(t.elapsed(), 5000);

@@ -237,9 +237,19 @@ TEST_F(AppTest, AnUnreadableFileIsReportedAndNeverReplaced)
     EXPECT_EQ(caption(Menu::EinstellungenStartDruckfensterzeigen()), "Start: kein Druckfenster");
     EXPECT_EQ(caption(Menu::Fontgroesse()), "Größe 10");
     ScriptedDialogs d;
-    d.message("schreibgeschützt");
+    d.message("konnte beim Start nicht gelesen werden");
     PfadNoten = "/neu";
     prefspeichern(false);
+    // the file kept, and the change for this run only
+    ASSERT_EQ(d.transcript.size(), 1);
+    EXPECT_EQ(d.transcript[0],
+              QString::fromUtf8("Die Datei Zelmarant.pref konnte beim Start nicht gelesen werden und "
+                                "bleibt unverändert erhalten. | Die geänderte Einstellung gilt bis "
+                                "zum Ende dieser Sitzung, wird aber nicht gespeichert. Damit "
+                                "Einstellungen wieder gespeichert werden, die Datei Zelmarant.pref "
+                                "löschen oder umbenennen (das Programm legt sie dann neu an) und das "
+                                "Programm neu starten."));
+    EXPECT_EQ(PfadNoten, "/neu");
     EXPECT_TRUE(QFileInfo(path("Zelmarant.pref")).isDir());
     EXPECT_EQ(readFile("Zelmarant.pref/inhalt.txt"), "bleibt");
 }
@@ -329,8 +339,10 @@ TEST_F(AppTest, PreferencesNotInUtf8)
         if (refused) {
             // Like an unreadable file: never written over in this session.
             ScriptedDialogs d;
-            d.message("schreibgeschützt");
+            d.message("konnte beim Start nicht gelesen werden und bleibt unverändert erhalten.");
             prefspeichern(false);
+            EXPECT_FALSE(d.shown("schreibgeschützt"));
+            EXPECT_TRUE(d.shown("nicht gespeichert"));
             EXPECT_EQ(readFile("Zelmarant.pref"), c.file);
             continue;
         }

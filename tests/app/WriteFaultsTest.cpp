@@ -12,6 +12,9 @@ TEST_P(PrefsWriteFaults, KeepTheOldFileAndSaySo)
     const QString target = path("Programm/Zelmarant.pref");
     globalsModule::PfadNoten = "/neu";
     expectWriteFault(target, [&](ScriptedDialogs&) { globalsModule::prefspeichern(false); },
-                     "schreibgeschützt", {"#PfadNoten /alt\n", {}});
+                     QStringList{"schreibgeschützt",
+                                 "Die Einstellungen konnten nicht in Zelmarant.pref gespeichert "
+                                 "werden."},
+                     {"#PfadNoten /alt\n", {}});
 }
-ZEL_WRITE_FAULTS(PrefsWriteFaults);
+ZEL_WRITE_FAULTS(PrefsWriteFaults, WriteFaults::ReadOnlyFolder);

@@ -390,8 +390,9 @@ TEST_F(CourseLoad, EachPickReadsUtf8AndCentralEuropeanWindowsFiles)
         { "WindowsLatin2", "windows-1250", true, nullptr },
         // the list-text rule reads 8-bit bytes in Windows Latin 1 and says so
         { "UTF-8", "windows-1250", false, "ist nicht in UTF-8 geschrieben" },
-        // Mac Roman has every byte: the pick is read as it says
-        { "MacRoman", "windows-1250", false, nullptr },
+        // Mac Roman has every byte: the pick is read as it says, and the reading that fits named
+        { "MacRoman", "windows-1250", false,
+          "als Windows Latin 2 (mitteleuropäisch) gelesen passen ihre Zeichen aber deutlich besser" },
     };
     for (const C& c : table) {
         SCOPED_TRACE(std::string(c.pick) + " / " + c.codec);

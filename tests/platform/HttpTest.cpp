@@ -82,7 +82,7 @@ TEST(HttpTest, RefusedConnectionIsAnErrorNotATimeOut)
     Http::Result r = Http::get(QString("http://127.0.0.1:%1/").arg(port), 5000);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.timedOut);
-    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_EQ(r.error, QString::fromUtf8("Der Server hat die Verbindung abgelehnt."));
 }
 
 TEST(HttpTest, ReplyPastTheByteLimitFails)

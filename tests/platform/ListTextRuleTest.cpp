@@ -50,6 +50,19 @@ TEST(ListTextRule, EveryEncodingReadsBackItsLetters)
          QString::fromUtf8("Frau Müller – Kl. 8\nMüller, Jörg;Straße;Äbel\n"), kCentral, kWin},
         {"French names, Windows Latin 1", QString::fromUtf8("Hélène;Michèle;Müller, René\n"), kWin,
          kWin},
+        // ß before a quote, an ellipsis or an apostrophe is a valid UTF-8 pair (DF 93 ...)
+        {"ß before a quote, Windows Latin 1", QString::fromUtf8("Aufgabe 2;„Maß“;4\n"), kWin, kWin},
+        {"ß before a quote alone, Windows Latin 1", QString::fromUtf8("„Maß“"), kWin, kWin},
+        {"the pair is all the file holds beyond ASCII", QString::fromUtf8("Maß“\n"), kWin, kWin},
+        {"ß before an ellipsis and an apostrophe", QString::fromUtf8("Fuß… und Maß’ dazu\n"), kWin,
+         kWin},
+        // “Ü is D2 86 in Mac Roman
+        {"quote before Ü, Mac Roman", QString::fromUtf8("Test “Übung” 3\n"), kMac, kMac},
+        {"quote before Ü alone, Mac Roman", QString::fromUtf8("“Übung”"), kMac, kMac},
+        // short texts whose letters fit in two code pages: the usual letters win
+        {"Věra alone, Windows Latin 2", QString::fromUtf8("Věra"), kCentral, kCentral},
+        {"quotes around a word alone, Windows Latin 1", QString::fromUtf8("„Bruchrechnung“"), kWin,
+         kWin},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -59,9 +72,60 @@ TEST(ListTextRule, EveryEncodingReadsBackItsLetters)
         EXPECT_EQ(t.kind, Encodings::ListText::Kind::Latin1);
         EXPECT_EQ(t.text, c.text);
         EXPECT_EQ(t.encoding, c.read);
+        EXPECT_FALSE(t.partly);
         EXPECT_TRUE(t.unmapped.isEmpty());
+        // the message shows the line in another reading
+        EXPECT_NE(t.otherLine, 0);
+        EXPECT_NE(t.lineAsOther, t.lineAsRead);
         // the text read, written as UTF-8, reads back the same
         EXPECT_EQ(Encodings::decodeList(c.text.toUtf8()).text, c.text);
+    }
+}
+
+// A UTF-8 sequence in a file that is not all UTF-8 is kept where the file mixes the two (a
+// UTF-8 file with a stray byte), and read 8-bit where its bytes fit better; the message names
+// what was read either way.
+TEST(ListTextRule, AUtf8SequenceIsKeptOnlyWhereTheFileMixes)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+        bool partly;
+    } cases[] = {
+        {"UTF-8 letters and one stray byte", "M\xC3\xBCller, J\xC3\xB6rg;Stra\xDF" "e\n",
+         QString::fromUtf8("Müller, Jörg;Straße\n"), true},
+        {"UTF-8 quotes and a stray ellipsis", "\xE2\x80\x9EGut\xE2\x80\x9C \x85 sch\xC3\xB6n",
+         QString::fromUtf8("„Gut“ … schön"), true},
+        {"NKo letter between Latin letters loses to ß“", "\x84Ma\xDF\x93 und M\xFCller",
+         QString::fromUtf8("„Maß“ und Müller"), false},
+        {"Cyrillic letter between Latin letters loses to –Ü, Mac Roman", "Test\xD0\x86" "bung M\x8Ar",
+         QString::fromUtf8("Test–Übung Mär"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Encodings::ListText t = Encodings::decodeList(c.bytes);
+        EXPECT_EQ(t.kind, Encodings::ListText::Kind::Latin1);
+        EXPECT_EQ(t.text, c.text);
+        EXPECT_EQ(t.partly, c.partly);
+        const QString m = t.message();
+        EXPECT_EQ(m.contains(QStringLiteral("alles andere als UTF-8")), c.partly) << m.toStdString();
+    }
+    // bytes that are all UTF-8 but fit far better as Windows Latin 1: the UTF-8 reading shown
+    const Encodings::ListText pair = Encodings::decodeList("Ma\xDF\x93");
+    EXPECT_EQ(pair.text, QString::fromUtf8("Maß“"));
+    EXPECT_EQ(pair.otherEncoding, QStringLiteral("UTF-8"));
+    EXPECT_TRUE(pair.message().contains(QString::fromUtf8(
+        "Als UTF-8 gelesen hieße Zeile 1 \"Ma\u07D3\" statt \"Maß“\".")))
+        << pair.message().toStdString();
+    // and UTF-8 that reads as letters stays UTF-8, in any script
+    for (const char* utf8 : {"M\xC3\xBCller", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2",
+                             "\xE7\x8E\x8B \xE5\xB0\x8F", "Mu\xCC\x88ller", "\xC8\x98tefan",
+                             "Zo\xC3\xAB", "5 \xE2\x82\xAC", "\xCE\xB1-Wert", "M\xC3\x9CLLER"}) {
+        SCOPED_TRACE(utf8);
+        const Encodings::ListText t = Encodings::decodeList(utf8);
+        EXPECT_EQ(t.kind, Encodings::ListText::Kind::Utf8);
+        EXPECT_EQ(t.text, QString::fromUtf8(utf8));
     }
 }
 
@@ -160,6 +224,18 @@ TEST(ListTextRule, TheSourceNamesTheFileAndWhetherItIsSaved)
         EXPECT_TRUE(later.contains(QString::fromUtf8("beim nächsten Sichern wird sie in UTF-8 geschrieben.")));
     }
     EXPECT_TRUE(Encodings::decodeList(b).message().startsWith(QStringLiteral("Die Datei ist nicht")));
+}
+
+// A CR LF pair whose CR ends a block of ASCII bytes is one line end.
+TEST(ListTextRule, ACrLfPairAcrossTheEndOfAnAsciiBlockIsOneLineEnd)
+{
+    for (const int before : {62, 63, 64, 127}) {
+        SCOPED_TRACE(before);
+        const QByteArray bytes = QByteArray(before, 'a') + "\r\nM\xFC" "ller\r\nx\xFC";
+        const Encodings::ListText t = Encodings::decodeList(bytes);
+        EXPECT_EQ(t.lines, (QList<int>{2, 3}));
+        EXPECT_EQ(t.text, QString(before, u'a') + QString::fromUtf8("\r\nMüller\r\nxü"));
+    }
 }
 
 // Line numbers through long texts with every kind of line end: each byte that is no UTF-8

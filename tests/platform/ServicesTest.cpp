@@ -193,7 +193,7 @@ TEST_F(DatabaseTest, BoundParametersAndRollback)
     EXPECT_EQ(rows[0][1].toInt(), 3);
     EXPECT_TRUE(db.tableExists("T"));
     EXPECT_FALSE(db.exec("INSERT INTO Nope VALUES (1)"));
-    EXPECT_FALSE(db.error().isEmpty());
+    EXPECT_EQ(db.error(), QString::fromUtf8("Die Datenbankanweisung ist fehlerhaft."));
     // a call runs exactly one statement, or none and fails
     EXPECT_TRUE(db.exec("INSERT INTO T VALUES ('a', 1);  \n"));
     EXPECT_FALSE(db.exec("INSERT INTO T VALUES ('b', 2); INSERT INTO T VALUES ('c', 3)"));
@@ -314,7 +314,8 @@ TEST_F(DatabaseTest, LockedByAnotherConnectionFailsAfterAboutASecond)
     const qint64 once = clock.elapsed();
     EXPECT_GE(once, 800);
     EXPECT_LT(once, 1800);
-    EXPECT_EQ(mine.error(), "database is locked");
+    EXPECT_EQ(mine.error(), QString::fromUtf8("Die Datenbank wird gerade von einem anderen Programm benutzt."));
+    EXPECT_TRUE(mine.busy());
 
     clock.restart();
     {
@@ -322,7 +323,7 @@ TEST_F(DatabaseTest, LockedByAnotherConnectionFailsAfterAboutASecond)
         ASSERT_TRUE(t.active());
         for (int i = 0; i < 10; ++i)
             EXPECT_FALSE(mine.exec("INSERT INTO T VALUES (?)", {i}));
-        EXPECT_EQ(mine.error(), "database is locked");
+        EXPECT_EQ(mine.error(), QString::fromUtf8("Die Datenbank wird gerade von einem anderen Programm benutzt."));
         EXPECT_FALSE(t.commit());
     }
     EXPECT_LT(clock.elapsed(), 2500);
@@ -388,7 +389,7 @@ TEST_F(DatabaseTest, AStatementRunAgainGivesEachCallsOwnRows)
     EXPECT_EQ(db.query("SELECT name FROM T WHERE n = ?1", {9}).size(), 1);
     // a failed call, then the same statement again
     EXPECT_FALSE(db.exec("INSERT INTO T VALUES (?1, ?2)", {QStringLiteral("s1"), 1}));
-    EXPECT_TRUE(db.error().contains("UNIQUE")) << db.error().toStdString();
+    EXPECT_EQ(db.error(), QString::fromUtf8("Der Eintrag verletzt eine Regel der Datenbank."));
     EXPECT_TRUE(db.exec("INSERT INTO T VALUES (?1, ?2)", {QStringLiteral("s7"), 7}));
     // the table changed by the other connection: the kept statement follows it
     ASSERT_TRUE(db.query("SELECT * FROM T WHERE n = ?1", {7}).value(0).size() == 2);

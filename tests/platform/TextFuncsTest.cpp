@@ -142,8 +142,8 @@ TEST(Encodings, ListTextTable)
          QString::fromUtf8("Äbel\r\nBerg\r\nGymnasium Süd;😀"), mac, {3},
          QString::fromUtf8("Gymnasium Süd"), true},
         // overlong forms and encoded surrogates are no UTF-8
-        {"a\xC0\xAF" "b", K::Latin1, QString::fromUtf8("aŔŻb"), QStringLiteral("windows-1250"),
-         {1}, QString::fromUtf8("aŔŻb")},
+        {"a\xC0\xAF" "b", K::Latin1, QString::fromUtf8("a¿Øb"), mac, {1},
+         QString::fromUtf8("a¿Øb")},
         {"\xED\xA0\x80", K::Latin1, QString::fromUtf8("í\u00A0€"), win, {1},
          QString::fromUtf8("í\u00A0€")},
         {QByteArray("\xFF\xFEM\0\xFC\0", 6), K::Refused, QString()},

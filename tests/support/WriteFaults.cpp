@@ -59,6 +59,8 @@ std::vector<Fault> cases(int options)
     };
     if (options & MakesFolder)
         all.erase(all.begin());
+    if (options & ReadOnlyFolder)
+        all.push_back({Kind::ReadOnlyFolder, "ReadOnlyFolder"});
     return all;
 }
 
@@ -158,6 +160,17 @@ void expect(const Fault& fault, const QString& target, const Write& write,
         putBeside();
         ASSERT_TRUE(disk->fill());
         break;
+    case Kind::ReadOnlyFolder:
+        disk = std::make_unique<TmpfsMount>(folder);
+        if (!disk->mounted()) {
+            const std::string why = disk->why().toStdString();
+            disk.reset();
+            GTEST_SKIP() << why;
+        }
+        writeAll(target, setup.old);
+        putBeside();
+        ASSERT_TRUE(disk->makeReadOnly()) << disk->why().toStdString();
+        break;
     }
     if (::testing::Test::HasFatalFailure())
         return;
@@ -165,7 +178,9 @@ void expect(const Fault& fault, const QString& target, const Write& write,
     const QMap<QString, QByteArray> before = snapshot(folder);
     ScriptedDialogs d;
     d.allowAnyMessage();
+    FileIO::clearLastFailure();
     write(d);
+    const QString cause = FileIO::lastFailure();
     const QMap<QString, QByteArray> after = snapshot(folder);
     EXPECT_TRUE(after == before) << fault.name << ": the folder of the target changed\nbefore:\n"
                                  << describe(before) << "after:\n"
@@ -178,6 +193,15 @@ void expect(const Fault& fault, const QString& target, const Write& write,
             said = said || last.contains(t);
         EXPECT_TRUE(said) << fault.name << ": the last message is \"" << last.toStdString()
                           << "\", not \"" << told.join("\" or \"").toStdString() << "\"";
+        EXPECT_TRUE(cause.isEmpty() || last.contains(cause))
+            << fault.name << ": the last message \"" << last.toStdString()
+            << "\" does not say why: \"" << cause.toStdString() << "\"";
+        // Qt's and the system's own texts of these faults
+        for (const char* english : {"canceled", "writable", "No space", "denied", "Read-only",
+                                    "No such", "Is a directory", "Not a directory"})
+            EXPECT_FALSE(last.contains(QLatin1String(english), Qt::CaseInsensitive))
+                << fault.name << ": the last message \"" << last.toStdString() << "\" holds \""
+                << english << "\"";
     }
 }
 

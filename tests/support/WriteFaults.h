@@ -18,7 +18,10 @@
 //   ZEL_WRITE_FAULTS(PhotoSaveFaults, WriteFaults::MakesFolder);
 //
 // The faults: the folder is missing, a file stands where the folder should be, a folder stands
-// where the file should be, the device fails after one byte, the disk (a tiny tmpfs) is full.
+// where the file should be, the device fails after one byte, the disk (a tiny tmpfs) is full,
+// the folder (a tmpfs mounted read-only) cannot be written (only with `ReadOnlyFolder`). When
+// the write reached the file layer and failed there, the last message carries the cause it
+// gives (see FileIO::lastFailure); no message holds the system's English text of a fault.
 // The target's folder belongs to the fault (it is removed, replaced by a file or mounted over):
 // give a target in a folder of its own, never the program folder itself. `MakesFolder` drops the
 // missing folder for writers that create their folder. A writer that tells its caller instead
@@ -62,8 +65,8 @@ private:
 
 namespace WriteFaults {
 
-enum class Kind { MissingFolder, FileForFolder, FolderAtTarget, FailAfterBytes, FullDisk };
-enum Options { AllFaults = 0, MakesFolder = 1 };
+enum class Kind { MissingFolder, FileForFolder, FolderAtTarget, FailAfterBytes, FullDisk, ReadOnlyFolder };
+enum Options { AllFaults = 0, MakesFolder = 1, ReadOnlyFolder = 2 };
 
 struct Fault {
     Kind kind;
