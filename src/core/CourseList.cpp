@@ -206,17 +206,7 @@ void leseKopf(Kurs& k, const QString& header)
     if (k.KursNiveau == 0)
         k.KursNiveau = tk::IVal(f[F::Niveau]);
 
-    k.KursNam = f[F::Kursname];
-    int n1 = int(k.KursNam.indexOf(u' '));
-    if (n1 >= 0) {
-        const int n2 = int(k.KursNam.indexOf(u' ', n1 + 1));
-        if (n2 >= 0)
-            n1 = n2;
-        k.Fachnam = k.KursNam.left(n1).trimmed();
-        k.KursNr = k.KursNam.mid(n1 + 1);
-    } else {
-        k.Fachnam = k.KursNam;
-    }
+    k.setzeKursname(f[F::Kursname]);
 
     k.LehrerNam = f[F::Lehrer];
     k.WoSt = tk::IVal(f[F::Wochenstunden]);

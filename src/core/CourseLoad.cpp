@@ -102,10 +102,6 @@ bool loadFile(const QString& encoding, const QString& path)
         PfadNoten = QDir::toNativeSeparators(info.absolutePath());
     else
         PfadNotenSEKII = QDir::toNativeSeparators(info.absolutePath());
-    NotendateiName = name;
-    HjDateiname = QStringLiteral("H-") + name;
-    for (int n = 1; n <= 4; ++n)
-        KlausurDateiname[n] = QStringLiteral("A%1-").arg(n) + name;
     if (!d.verschluesselt)
         verschluesselt = false;
     prefspeichern(pref);
