@@ -401,6 +401,12 @@ std::optional<QString> sichern(const Sicherung& s)
         if (a != QLatin1String("Ersetzen"))
             return std::nullopt;
     }
+    // The other form of the list is that list: one the window did not read is not let go before
+    // the program's own question named what it holds.
+    const QString other = TwinFile::von(target, enc);
+    if (QFileInfo(other).isFile() && !TwinFile::bekannt(target, enc, s.gelesen)
+        && !mayReplaceForeign(other, s.kopf, s.zeilen))
+        return std::nullopt;
     // The question about the other form's twin comes before the write, its deletion after it.
     const TwinFile::Wahl twin = TwinFile::fragen(target, enc, s.gelesen);
     const QString t = text(s.kopf, s.zeilen, enc, s.lineEnd);

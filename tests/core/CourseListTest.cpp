@@ -198,8 +198,10 @@ TEST_F(CourseListTest, TheTwinIsAskedForBeforeTheWriteAndDeletedOnlyAfterIt)
     s.datei = plain;
     s.verschluesselt = true;
 
-    // The write fails: the question came before it, and the twin stays.
+    // The write fails: the question came before it, and the twin (the list the window read)
+    // stays.
     writeFile("Kurse/S1-K Bio 2 (Xy).txt", "alt\n");
+    s.gelesen = FileStamp::of(plain);
     FileIO::setFailAfterBytes(1);
     {
         ScriptedDialogs d;
@@ -225,6 +227,7 @@ TEST_F(CourseListTest, TheTwinIsAskedForBeforeTheWriteAndDeletedOnlyAfterIt)
     // A plain save beside a ".bin" asks the same in the other direction; a twin the window did
     // not read is named as such and kept by default.
     s.verschluesselt = false;
+    s.gelesen = FileStamp();
     {
         ScriptedDialogs d;
         d.saveFile(plain);
@@ -241,6 +244,53 @@ TEST_F(CourseListTest, TheTwinIsAskedForBeforeTheWriteAndDeletedOnlyAfterIt)
     EXPECT_FALSE(d.messages().value(0).contains("Achtung"));
     EXPECT_FALSE(QFile::exists(bin));
     EXPECT_TRUE(QFile::exists(plain));
+}
+
+// A course without a file (names only, or the clipboard's) saved as "X.bin" beside the real
+// "X.txt": the other form is that list, so the program's own question naming its students and
+// grades comes first, "Abbrechen" by default, before the question whether the twin goes.
+TEST_F(CourseListTest, TheOtherFormOfAListTheWindowDidNotReadIsNamedFirst)
+{
+    QDir(dir()).mkpath("Kurse");
+    const QString plain = path("Kurse/081-K Mat 1 (Xy).txt");
+    const QString bin = path("Kurse/081-K Mat 1 (Xy).bin");
+    const QByteArray grades = "Gy;1;Klasse 8;K;0;Biologie 2;Frau X;4;Mo 1/2;;;;40:60;;;;;-1;HH\n"
+                              "Adam, Eva;S1;;1;3;2\nBerg, Ann;S1;;2\nCelik, Cem;S1;;4\n";
+    writeFile("Kurse/081-K Mat 1 (Xy).txt", grades);
+    CourseList::Sicherung s = request(kZwei);
+    s.ausZwischenablage = true;
+    s.zwischenablageName = "081-K Mat 1 (?" "?).bin";
+    s.verschluesselt = true;
+    {
+        ScriptedDialogs d;
+        d.message("Bitte ersetzen Sie beim Sichern");
+        d.saveFile(bin);
+        d.allowAnyMessage(); // the question answered with its default
+        EXPECT_FALSE(CourseList::sichern(s));
+        const QString asked = d.transcript.join('\n');
+        ASSERT_EQ(d.messages().size(), 2) << asked.toStdString();
+        EXPECT_TRUE(d.messages()[1].startsWith(SaveCheck::foreignText(plain))) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("Schüler: Celik, Cem")) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("Noten und Einträge: Adam, Eva (Feld 5, 6)")) << asked.toStdString();
+    }
+    EXPECT_EQ(readFile("Kurse/081-K Mat 1 (Xy).txt"), grades);
+    EXPECT_FALSE(QFile::exists(bin));
+    // "Ersetzen" leads to the twin question, which keeps the list by default.
+    ScriptedDialogs d;
+    d.message("Bitte ersetzen Sie beim Sichern");
+    d.saveFile(bin);
+    d.message(SaveCheck::foreignText(plain), "Ersetzen");
+    d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Abbruch");
+    EXPECT_EQ(CourseList::sichern(s), std::optional<QString>(bin));
+    EXPECT_EQ(readFile("Kurse/081-K Mat 1 (Xy).txt"), grades);
+    // A twin that holds nothing more than the save writes is not named.
+    writeFile("Kurse/081-K Mat 1 (Xy).txt", (s.kopf + "\n" + kZwei.join("\n") + "\n").toUtf8());
+    ScriptedDialogs again;
+    again.message("Bitte ersetzen Sie beim Sichern");
+    again.saveFile(bin);
+    again.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Löschen");
+    EXPECT_EQ(CourseList::sichern(s), std::optional<QString>(bin));
+    EXPECT_FALSE(QFile::exists(plain));
 }
 
 class CourseListSaveFaults : public CourseListTest, public WriteFaultParam {};
