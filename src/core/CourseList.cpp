@@ -72,11 +72,19 @@ QString refusalText(Refusal r, bool clipboard)
                      : QStringLiteral("Die Datei enthält keine Kursliste.");
 }
 
-bool looksCutOff(const QStringList& lines)
+bool endetMitZeilenende(const QString& text)
 {
+    return text.endsWith(u'\n') || text.endsWith(u'\r');
+}
+
+bool looksCutOff(const QStringList& lines, bool schlussZeilenende)
+{
+    if (schlussZeilenende)
+        return false;
     int last = int(lines.size()) - 1;
-    while (last > 0 && lines[last].trimmed().isEmpty())
-        --last;
+    // A blank line after the last student line: that line ended.
+    if (last > 0 && lines[last].trimmed().isEmpty())
+        return false;
     int before = last - 1;
     while (before > 0 && lines[before].trimmed().isEmpty())
         --before;
@@ -248,7 +256,7 @@ void leseSchueler(Kurs& k, const QStringList& lines)
     }
 }
 
-Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher)
+Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher, bool schlussZeilenende)
 {
     Kurs k = vorher;
     leere(k);
@@ -258,7 +266,7 @@ Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher)
     leseSchueler(k, lines);
     k.KGroesse = std::max(0, int(lines.size()) - 1);
     k.KopfzeileGelesen = lines.value(0);
-    k.ListeUnvollstaendig = looksCutOff(lines);
+    k.ListeUnvollstaendig = looksCutOff(lines, schlussZeilenende);
     k.ausKursliste = true;
     return k;
 }
@@ -385,7 +393,7 @@ std::optional<QString> sichern(const Sicherung& s)
     // The file this window read: asked only when another window or program changed it since.
     // Another existing file: asked when it holds anything this save would not write.
     if (s.gelesen.isFile(target)) {
-        if (!SaveCheck::mayWrite(target, s.gelesen, SaveCheck::Target::Chosen))
+        if (!s.gelesen.unchanged() && !mayReplaceChanged(target, s.kopf, s.zeilen))
             return std::nullopt;
     } else if (ti.exists() && !mayReplaceForeign(target, s.kopf, s.zeilen)) {
         return std::nullopt;

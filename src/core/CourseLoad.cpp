@@ -27,17 +27,18 @@ void tellIfCutOff(const QString& where)
 {
     if (ListeUnvollstaendig)
         Dialogs::msgBox(QStringLiteral("Die Kursliste sieht unvollständig aus: Ihre letzte Zeile "
-                                       "ist kürzer als die Zeilen davor. Bitte prüfen Sie die "
+                                       "ist kürzer als die Zeilen davor und endet ohne "
+                                       "Zeilenende. Bitte prüfen Sie die "
                                        "Schüler, bevor Sie die Liste wieder speichern."),
             where);
 }
 
 // The course the lines give; the tables beside the course (exam data, remarks) are cleared as
 // for every load. A failure leaves no course.
-Kurs fillCourse(const QStringList& lines, const QString& fileName)
+Kurs fillCourse(const QStringList& lines, const QString& fileName, bool ended)
 {
     try {
-        const Kurs k = CourseList::lies(lines, fileName, Kurs::fromGlobals());
+        const Kurs k = CourseList::lies(lines, fileName, Kurs::fromGlobals(), ended);
         LeereGlobal();
         return k;
     } catch (...) {
@@ -133,7 +134,7 @@ bool LeseKurslisteText(const QString& text, const QString& fileName, QString* er
         return false;
     }
     // Text without a file: a clipboard list, or names only when a file name gives its parts.
-    const Kurs k = fillCourse(lines, fileName);
+    const Kurs k = fillCourse(lines, fileName, CourseList::endetMitZeilenende(text));
     if (fileName.isEmpty())
         CurrentCourse::ausZwischenablage(k);
     else
