@@ -103,8 +103,8 @@ bool loadFile(const QString& encoding, const QString& path)
         PfadNoten = QDir::toNativeSeparators(info.absolutePath());
     else
         PfadNotenSEKII = QDir::toNativeSeparators(info.absolutePath());
-    if (!d.verschluesselt)
-        verschluesselt = false;
+    // The windows' box "verschlüsselt" shows the form of the list read.
+    verschluesselt = d.verschluesselt;
     prefspeichern(pref);
     tellIfCutOff(QDir::toNativeSeparators(file));
     emit CoreEvents::instance().courseLoaded();

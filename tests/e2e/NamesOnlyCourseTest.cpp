@@ -1,8 +1,13 @@
 // A course of names only (a test, half-year or exam list loaded after a course list) is what
 // its list holds: the SEK I window that saves it proposes the list's name and writes the list's
 // header, never the subject, teacher, timetable or weights of the course loaded before it.
+#include "core/Cipher.h"
 #include "reportgrades/NotenSEKI.h"
+#include "reportgrades/NotenStudienst.h"
+#include "reportgrades/NotenVorstufe.h"
 #include "support/OtherCourse.h"
+
+#include <QCheckBox>
 
 #include <gtest/gtest.h>
 
@@ -62,5 +67,37 @@ TEST_P(NamesOnlyCourse, ItsSaveHoldsNothingOfTheCourseBefore)
 INSTANTIATE_TEST_SUITE_P(Loads, NamesOnlyCourse,
     ::testing::Values(OtherLoad::TestList, OtherLoad::HalfYearList, OtherLoad::ExamList),
     [](const ::testing::TestParamInfo<OtherLoad>& info) { return std::string(nameOf(info.param)); });
+
+// A window opened on "X.bin" shows its box ticked whatever the preference said: the box shows
+// the form of the list the window read, so a save writes that form and asks about no twin.
+class ListForm : public OtherCourseTest
+{
+protected:
+    template <class W> void expectTickedOn(const QString& name, const QString& header)
+    {
+        QDir().mkpath(path("Kurse"));
+        const QString bin = path("Kurse/" + name);
+        ASSERT_TRUE(gm::verschluesseln(header + "\rAdam, Eva;x;2\rBerg, Jan;x;3\r", bin));
+        gm::verschluesselt = false;
+        W* w = nullptr;
+        {
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            w = openWith<W>(bin);
+        }
+        EXPECT_TRUE(w->ui.verschlu->isChecked()) << name.toStdString();
+        // the box changes what the save writes, not the data: the window stays saved
+        w->ui.verschlu->setChecked(false);
+        EXPECT_TRUE(w->sicher()) << name.toStdString();
+        delete w;
+    }
+};
+
+TEST_F(ListForm, TheBoxShowsTheFormOfTheListRead)
+{
+    expectTickedOn<NotenSEKI>("081-K Mat 1 (Xy).bin", "Gy;1;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;;;;40:60;;;;;-1;HH");
+    expectTickedOn<NotenStudienst>("S1-K Bio 2 (Xy).bin", "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;;;;40:60;;;;;-1;HH");
+    expectTickedOn<NotenVorstufe>("VS1-G Deu 1 (Xy).bin", "Gy;1;Vorstufe;G;0;Deutsch 1;Herr Xy;4;Mo 1/2;;;;40:60;;;;;-1;HH");
+}
 
 } // namespace
