@@ -203,32 +203,7 @@ bool NoteArbeit::Datenlesen(const QString& file)
     // replaces the program-wide course as a load does.
     using namespace TestList;
     gm::LeereGlobal();
-    Kurs k = Kurs::fromGlobals();
-    const Stage stage = stageOf(c.header[StufeSem]);
-    k.Schulform = c.header[Schulform];
-    k.sem = stage.sem;
-    if (stage.hj != 0)
-        k.Hj = stage.hj;
-    k.StufeKurz = stage.stufeKurz;
-    k.SEKI = stage.seki;
-    k.VoJa = stage.voJa;
-    k.stufe = stage.stufe;
-    k.KuA = c.header[KuA];
-    k.KursNam = c.header[KursNam];
-    k.LehrerNam = c.header[LehrerNam];
-    k.KursNiveau = tk::IVal(c.header[Niveau]);
-    k.KGroesse = c.students();
-    k.ausKursliste = false;
-    for (const Row& row : c.rows) {
-        const int student = row.studentRow();
-        if (student >= 1 && student < k.SchDat.size())
-            k.SchDat[student][1] = row.cells[0];
-    }
-    // A test list names no course list file: no window may save this names-only course over one.
-    gm::NotendateiName.clear();
-    gm::HjDateiname.clear();
-    for (int n = 1; n <= 4; ++n)
-        gm::KlausurDateiname[n].clear();
+    const Kurs k = TestList::kurs(c);
     CurrentCourse::ohneDatei(k);
     // The scale and level boxes follow the list's course from here on.
     takeCourseHeader();

@@ -72,11 +72,19 @@ QString refusalText(Refusal r, bool clipboard)
                      : QStringLiteral("Die Datei enthält keine Kursliste.");
 }
 
-bool looksCutOff(const QStringList& lines)
+bool endetMitZeilenende(const QString& text)
 {
+    return text.endsWith(u'\n') || text.endsWith(u'\r');
+}
+
+bool looksCutOff(const QStringList& lines, bool schlussZeilenende)
+{
+    if (schlussZeilenende)
+        return false;
     int last = int(lines.size()) - 1;
-    while (last > 0 && lines[last].trimmed().isEmpty())
-        --last;
+    // A blank line after the last student line: that line ended.
+    if (last > 0 && lines[last].trimmed().isEmpty())
+        return false;
     int before = last - 1;
     while (before > 0 && lines[before].trimmed().isEmpty())
         --before;
@@ -206,17 +214,7 @@ void leseKopf(Kurs& k, const QString& header)
     if (k.KursNiveau == 0)
         k.KursNiveau = tk::IVal(f[F::Niveau]);
 
-    k.KursNam = f[F::Kursname];
-    int n1 = int(k.KursNam.indexOf(u' '));
-    if (n1 >= 0) {
-        const int n2 = int(k.KursNam.indexOf(u' ', n1 + 1));
-        if (n2 >= 0)
-            n1 = n2;
-        k.Fachnam = k.KursNam.left(n1).trimmed();
-        k.KursNr = k.KursNam.mid(n1 + 1);
-    } else {
-        k.Fachnam = k.KursNam;
-    }
+    k.setzeKursname(f[F::Kursname]);
 
     k.LehrerNam = f[F::Lehrer];
     k.WoSt = tk::IVal(f[F::Wochenstunden]);
@@ -258,7 +256,7 @@ void leseSchueler(Kurs& k, const QStringList& lines)
     }
 }
 
-Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher)
+Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher, bool schlussZeilenende)
 {
     Kurs k = vorher;
     leere(k);
@@ -268,7 +266,7 @@ Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher)
     leseSchueler(k, lines);
     k.KGroesse = std::max(0, int(lines.size()) - 1);
     k.KopfzeileGelesen = lines.value(0);
-    k.ListeUnvollstaendig = looksCutOff(lines);
+    k.ListeUnvollstaendig = looksCutOff(lines, schlussZeilenende);
     k.ausKursliste = true;
     return k;
 }
@@ -396,7 +394,7 @@ std::optional<QString> sichern(const Sicherung& s)
     // The file this window read: asked only when another window or program changed it since.
     // Another existing file: asked when it holds anything this save would not write.
     if (s.gelesen.isFile(target)) {
-        if (!SaveCheck::mayWrite(target, s.gelesen, SaveCheck::Target::Chosen))
+        if (!s.gelesen.unchanged() && !mayReplaceChanged(target, s.kopf, s.zeilen))
             return std::nullopt;
     } else if (ti.exists() && !mayReplaceForeign(target, s.kopf, s.zeilen)) {
         return std::nullopt;
@@ -412,6 +410,12 @@ std::optional<QString> sichern(const Sicherung& s)
         if (a != QLatin1String("Ersetzen"))
             return std::nullopt;
     }
+    // The other form of the list is that list: one the window did not read is not let go before
+    // the program's own question named what it holds.
+    const QString other = TwinFile::von(target, enc);
+    if (QFileInfo(other).isFile() && !TwinFile::bekannt(target, enc, s.gelesen)
+        && !mayReplaceForeign(other, s.kopf, s.zeilen))
+        return std::nullopt;
     // The question about the other form's twin comes before the write, its deletion after it.
     const TwinFile::Wahl twin = TwinFile::fragen(target, enc, s.gelesen);
     const QString t = text(s.kopf, s.zeilen, enc, s.lineEnd);

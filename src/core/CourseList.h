@@ -30,9 +30,11 @@ QString refusalText(Refusal r, bool clipboard);
 
 // The course the lines give. `vorher` is the course before: what a list does not name (the
 // stage of a clipboard list, the timetable of a list with a blank header) stays as it was.
-// fileName, when not empty, gives the name parts (stage, kind, subject, teacher). Throws
-// std::out_of_range when there are more student lines than the table holds.
-Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher);
+// fileName, when not empty, gives the name parts (stage, kind, subject, teacher).
+// schlussZeilenende: the text ended with a line end (looksCutOff). Throws std::out_of_range
+// when there are more student lines than the table holds.
+Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher,
+    bool schlussZeilenende = true);
 
 // The parsers of lies(), each on a course.
 void leere(Kurs& k);                                  // the fields a load clears
@@ -40,9 +42,13 @@ void leseDateiname(Kurs& k, const QString& fileName); // name parts
 void leseKopf(Kurs& k, const QString& header);        // header line
 void leseSchueler(Kurs& k, const QStringList& lines); // student lines 1 and up
 
-// The format has no length or checksum: a last student line with fewer fields than the one
-// before it is what a list cut off inside that line looks like.
-bool looksCutOff(const QStringList& lines);
+// The format has no length or checksum: a last student line that stops inside a field, without
+// its line end (schlussZeilenende false and no blank line after it), and with fewer fields than
+// the one before it is what a list cut off inside that line looks like. A last line that ended
+// is whole, however few grade cells it holds.
+bool looksCutOff(const QStringList& lines, bool schlussZeilenende);
+// The text ends with a line end.
+bool endetMitZeilenende(const QString& text);
 
 // ---- writing ----------------------------------------------------------------------------
 

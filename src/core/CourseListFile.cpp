@@ -29,6 +29,7 @@ Datei leseDatei(const QString& file, const QString& pick, const Kurs& vorher)
     d.stamp = FileStamp::ofBytes(file, bytes);
     d.verschluesselt = info.fileName().endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
     QStringList lines;
+    bool ended = true;
     if (d.verschluesselt) {
         const QString text = globalsModule::EntschluesselnBytes(bytes, &ok);
         if (!ok) {
@@ -41,6 +42,7 @@ Datei leseDatei(const QString& file, const QString& pick, const Kurs& vorher)
         const Encodings::ListText controls = Encodings::withControlsNamed(text);
         d.meldung = controls.message(info.fileName());
         lines = cipherLines(controls.text);
+        ended = endetMitZeilenende(controls.text);
     } else {
         const PickedEncoding::Text t = PickedEncoding::decode(bytes, pick);
         if (t.refused()) {
@@ -52,11 +54,12 @@ Datei leseDatei(const QString& file, const QString& pick, const Kurs& vorher)
         d.meldung = t.message(info.fileName(), pick);
         d.zeilenende = KeptList::lineEndOf(t.text);
         lines = plainLines(t.text);
+        ended = endetMitZeilenende(t.text);
     }
     d.refusal = check(lines);
     if (d.refusal == Refusal::None) {
         try {
-            d.kurs = lies(lines, info.fileName(), vorher);
+            d.kurs = lies(lines, info.fileName(), vorher, ended);
         } catch (const std::exception&) {
             d.refusal = Refusal::TooMany;
         }
@@ -153,18 +156,37 @@ QStringList nurInDatei(const QString& file, const QString& kopf, const QStringLi
     return out;
 }
 
-bool mayReplaceForeign(const QString& target, const QString& kopf, const QStringList& zeilen)
+namespace
 {
-    const QStringList lost = nurInDatei(target, kopf, zeilen);
-    if (lost.isEmpty())
-        return true;
-    return Dialogs::ask(SaveCheck::foreignText(target),
+// Asks frage over target, naming what it holds that the save would not write (lost).
+bool askNaming(const QString& frage, const QString& target, const QStringList& lost)
+{
+    return Dialogs::ask(frage,
                QStringLiteral("In der Datei steht, was dieses Fenster nicht sichert:\n%1\nBeim "
                               "Ersetzen geht das verloren. Mit \"Abbrechen\" bleibt die Datei, wie "
                               "sie ist.\n%2")
                    .arg(lost.join(u'\n'), QDir::toNativeSeparators(target)),
                { QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen") }, 1, 1)
         == QLatin1String("Ersetzen");
+}
+} // namespace
+
+bool mayReplaceForeign(const QString& target, const QString& kopf, const QStringList& zeilen)
+{
+    const QStringList lost = nurInDatei(target, kopf, zeilen);
+    return lost.isEmpty() || askNaming(SaveCheck::foreignText(target), target, lost);
+}
+
+bool mayReplaceChanged(const QString& target, const QString& kopf, const QStringList& zeilen)
+{
+    if (!QFileInfo::exists(target))
+        return Dialogs::ask(SaveCheck::changedQuestion(target),
+                   QStringLiteral("Mit \"Abbrechen\" bleibt alles, wie es ist.\n%1")
+                       .arg(QDir::toNativeSeparators(target)),
+                   { QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen") }, 1, 1)
+            == QLatin1String("Ersetzen");
+    const QStringList lost = nurInDatei(target, kopf, zeilen);
+    return lost.isEmpty() || askNaming(SaveCheck::changedQuestion(target), target, lost);
 }
 
 } // namespace CourseList

@@ -54,5 +54,8 @@ QStringList nurInDatei(const QString& file, const QString& kopf, const QStringLi
 // Asks (SaveCheck::foreignText, naming nurInDatei) when target holds anything the save would
 // not write; a file whose whole content the save carries is replaced without a question.
 bool mayReplaceForeign(const QString& target, const QString& kopf, const QStringList& zeilen);
+// The same over the file the window read, changed since (SaveCheck::changedQuestion, naming
+// nurInDatei): a file gone since asks too; one whose whole content the save carries does not.
+bool mayReplaceChanged(const QString& target, const QString& kopf, const QStringList& zeilen);
 
 } // namespace CourseList

@@ -29,17 +29,18 @@ void tellIfCutOff(const QString& where)
 {
     if (ListeUnvollstaendig)
         Dialogs::msgBox(QStringLiteral("Die Kursliste sieht unvollständig aus: Ihre letzte Zeile "
-                                       "ist kürzer als die Zeilen davor. Bitte prüfen Sie die "
+                                       "ist kürzer als die Zeilen davor und endet ohne "
+                                       "Zeilenende. Bitte prüfen Sie die "
                                        "Schüler, bevor Sie die Liste wieder speichern."),
             where);
 }
 
 // The course the lines give; the tables beside the course (exam data, remarks) are cleared as
 // for every load. A failure leaves no course.
-Kurs fillCourse(const QStringList& lines, const QString& fileName)
+Kurs fillCourse(const QStringList& lines, const QString& fileName, bool ended)
 {
     try {
-        const Kurs k = CourseList::lies(lines, fileName, Kurs::fromGlobals());
+        const Kurs k = CourseList::lies(lines, fileName, Kurs::fromGlobals(), ended);
         LeereGlobal();
         return k;
     } catch (...) {
@@ -101,12 +102,8 @@ bool loadRead(const QString& encoding, const QFileInfo& info, const CourseList::
         PfadNoten = QDir::toNativeSeparators(info.absolutePath());
     else
         PfadNotenSEKII = QDir::toNativeSeparators(info.absolutePath());
-    NotendateiName = name;
-    HjDateiname = QStringLiteral("H-") + name;
-    for (int n = 1; n <= 4; ++n)
-        KlausurDateiname[n] = QStringLiteral("A%1-").arg(n) + name;
-    if (!d.verschluesselt)
-        verschluesselt = false;
+    // The windows' box "verschlüsselt" shows the form of the list read.
+    verschluesselt = d.verschluesselt;
     prefspeichern(pref);
     tellIfCutOff(QDir::toNativeSeparators(file));
     emit CoreEvents::instance().courseLoaded();
@@ -174,7 +171,7 @@ bool LeseKurslisteText(const QString& text, const QString& fileName, QString* er
         return false;
     }
     // Text without a file: a clipboard list, or names only when a file name gives its parts.
-    const Kurs k = fillCourse(lines, fileName);
+    const Kurs k = fillCourse(lines, fileName, CourseList::endetMitZeilenende(text));
     if (fileName.isEmpty())
         CurrentCourse::ausZwischenablage(k);
     else

@@ -2,14 +2,8 @@
 #include "core/CourseSave.h"
 
 #include "core/ListFile.h"
-#include "core/globalsModule.h"
 
 #include "platform/ProgramFolder.h"
-
-#include <QDir>
-#include <QFileInfo>
-
-namespace gm = globalsModule;
 
 namespace CourseSave
 {
@@ -35,11 +29,7 @@ void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeil
     shown.kurs.KopfzeileGelesen = kopfzeile;
     shown.kurs.ListeUnvollstaendig = false;
     // The written file is what the window read now, so the next save asks nothing.
-    if (shown.gesichert(datei)) {
-        const QFileInfo fi(datei);
-        gm::Ordner = QDir::toNativeSeparators(fi.absolutePath());
-        gm::NotendateiName = fi.fileName();
-    }
+    shown.gesichert(datei);
 }
 
 } // namespace CourseSave

@@ -5,6 +5,7 @@
 #include "core/globalsModule.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace gm = globalsModule;
 
@@ -15,9 +16,27 @@ FileStamp s_gelesen;
 CurrentCourse::Herkunft s_herkunft = CurrentCourse::Herkunft::Keine;
 QString s_codierung = QStringLiteral("UTF-8");
 
+// The list names that follow the course's file (its name, its folder, the names proposed for
+// its half-year and test lists): none for a course without a file.
+void setzeListennamen(const QString& datei)
+{
+    const QFileInfo fi(datei);
+    const QString name = datei.isEmpty() ? QString() : fi.fileName();
+    gm::NotendateiName = name;
+    gm::Ordner = name.isEmpty() ? QString() : QDir::toNativeSeparators(fi.absolutePath());
+    gm::HjDateiname = name.isEmpty() ? QString() : QStringLiteral("H-") + name;
+    gm::KlausurDateiname = QStringList(6);
+    if (!name.isEmpty())
+        for (int n = 1; n <= 4; ++n)
+            gm::KlausurDateiname[n] = QStringLiteral("A%1-").arg(n) + name;
+}
+
 void setze(const Kurs& k, const QString& datei, const FileStamp& gelesen, CurrentCourse::Herkunft h,
     const QString& codierung = QStringLiteral("UTF-8"))
 {
+    // A clipboard list leaves the names of the list file loaded last.
+    if (h != CurrentCourse::Herkunft::Zwischenablage)
+        setzeListennamen(datei);
     k.toGlobals();
     s_datei = datei.isEmpty() ? QString() : QDir::fromNativeSeparators(datei);
     s_gelesen = datei.isEmpty() ? FileStamp() : gelesen;

@@ -21,6 +21,9 @@ void ausDatei(const Kurs& k, const QString& datei, const FileStamp& gelesen, con
 void ausZwischenablage(const Kurs& k);
 // A course of names only (a test, half-year or exam list; a course typed in): no file.
 void ohneDatei(const Kurs& k);
+// Every replacement but the clipboard's sets the list names that follow the course's file
+// (NotendateiName, Ordner, HjDateiname, KlausurDateiname): from the file read or saved, none for
+// a course without one.
 // No course is current any more (no students).
 void leeren();
 // After k was saved into datei: the course is k, read from datei as stamp says (the program

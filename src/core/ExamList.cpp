@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace ExamList
 {
 
@@ -20,6 +22,38 @@ QStringList fields(const QString& line)
         from = to + 1;
     }
     return f;
+}
+
+QString levelCode(const QString& level)
+{
+    if (!level.isEmpty() && level[0].isDigit())
+        return level.left(2);
+    qsizetype from = 0;
+    while (from < level.size() && !level[from].isDigit())
+        ++from;
+    if (from == level.size())
+        return level.right(2);
+    qsizetype to = from;
+    while (to < level.size() && to - from < 2 && level[to].isDigit())
+        ++to;
+    return level.mid(from, to - from).rightJustified(2, QLatin1Char(' '));
+}
+
+Kurs kurs(const Header& h, const QStringList& names)
+{
+    Kurs k = Kurs::leer();
+    k.Schulform = h.schoolForm;
+    k.SEKI = true;
+    k.stufe = h.level;
+    k.StufeKurz = levelCode(h.level);
+    k.KuA = h.courseKind;
+    k.setzeKursname(h.courseName);
+    k.LehrerNam = h.teacher;
+    const int n = std::min(int(names.size()), int(k.SchDat.size()) - 1);
+    for (int i = 0; i < n; ++i)
+        k.SchDat[i + 1][1] = names[i];
+    k.KGroesse = n;
+    return k;
 }
 
 bool isExamListName(const QString& fileName)

@@ -2,6 +2,8 @@
 // The SEK I exam list ("Pr-..." , plain ".txt" or enciphered ".bin"): a header line of six
 // fields (seven with "MSAGy"), then one line of 18 ";"-separated fields per pupil. The exam
 // window writes and reads it; the SEK I report-grade window imports its grades.
+#include "core/Kurs.h"
+
 #include "platform/FileIO.h"
 
 #include <QString>
@@ -47,6 +49,13 @@ bool isExamListName(const QString& fileName);
 // Header of an exam list, and the same fields taken from a course list's header positions.
 Header examHeader(const QString& line);
 Header courseListHeader(const QString& line);
+// Level code of a level text: "Klasse 9" -> " 9", "10" -> "10", "Klasse 10a" -> "10"; the
+// class number is the first run of digits ("Klasse" has none and keeps its last two letters).
+QString levelCode(const QString& level);
+// The course of names only the list gives: its school form, level, course kind, course and
+// teacher, and the pupils' names in their order; nothing else (Kurs::leer()).
+Kurs kurs(const Header& h, const QStringList& names);
+
 // A pupil line; fields longer than their bound are cut (*cut set).
 Pupil pupil(const QString& line, bool* cut = nullptr);
 // Field 1 of a pupil line up to, not including, its second comma.

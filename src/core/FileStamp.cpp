@@ -1,6 +1,8 @@
 // Stamps of files read, and the question before a changed or foreign file is replaced.
 #include "core/FileStamp.h"
 
+#include "core/TwinFile.h"
+
 #include "platform/Dialogs.h"
 
 #include <QCryptographicHash>
@@ -72,6 +74,23 @@ QString changedText(const QString& target)
         .arg(QFileInfo(target).fileName());
 }
 
+QString replacedText(const QString& target, const QString& twin)
+{
+    return QStringLiteral("Die Datei \"%1\" gibt es nicht mehr: Sie wurde, seit dieses Fenster "
+                          "sie gelesen hat, durch ihre andere Form \"%2\" ersetzt (von einem "
+                          "anderen Fenster oder Programm). Wollen Sie die Liste trotzdem als "
+                          "\"%1\" sichern?")
+        .arg(QFileInfo(target).fileName(), QFileInfo(twin).fileName());
+}
+
+QString changedQuestion(const QString& target)
+{
+    const QString twin = TwinFile::von(target, target.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive));
+    if (!QFileInfo::exists(target) && QFileInfo(twin).isFile())
+        return replacedText(target, twin);
+    return changedText(target);
+}
+
 QString foreignText(const QString& target)
 {
     return QStringLiteral("Die Datei \"%1\" gibt es schon, und sie ist nicht die Liste, die "
@@ -96,7 +115,7 @@ bool ask(const QString& text, const QString& target)
 bool mayWrite(const QString& target, const FileStamp& read, Target how)
 {
     if (read.isFile(target))
-        return read.unchanged() || ask(changedText(target), target);
+        return read.unchanged() || ask(changedQuestion(target), target);
     if (how == Target::Named && QFileInfo(target).exists())
         return ask(foreignText(target), target);
     return true;

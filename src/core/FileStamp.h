@@ -43,6 +43,11 @@ bool mayWrite(const QString& target, const FileStamp& read, Target how);
 
 // The texts of the two questions (tests assert on them).
 QString changedText(const QString& target);
+// The file the window read is gone and its other form (twin) stands in its place.
+QString replacedText(const QString& target, const QString& twin);
+// The question mayWrite asks when the file the window read changed since: replacedText when the
+// file is gone and its other form exists, else changedText.
+QString changedQuestion(const QString& target);
 QString foreignText(const QString& target);
 
 } // namespace SaveCheck

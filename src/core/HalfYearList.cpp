@@ -95,4 +95,25 @@ Level levelOf(const QString& code)
     return l;
 }
 
+Kurs kurs(const Content& c)
+{
+    Kurs k = Kurs::leer();
+    const Level level = levelOf(c.header.value(Stufe));
+    k.Schulform = c.header.value(Schulform);
+    k.stufe = c.header.value(Stufe);
+    k.sem = level.sem;
+    k.Hj = level.hj;
+    k.StufeKurz = level.stufeKurz;
+    k.SEKI = level.seki;
+    k.VoJa = level.voJa;
+    k.KuA = c.header.value(KuA);
+    k.setzeKursname(c.header.value(KursNam));
+    k.LehrerNam = c.header.value(LehrerNam);
+    for (const Row& row : c.rows)
+        if (row.line >= 1 && row.line < k.SchDat.size())
+            k.SchDat[row.line][1] = row.cells.value(0);
+    k.KGroesse = c.studentLines;
+    return k;
+}
+
 } // namespace HalfYearList

@@ -4,6 +4,7 @@
 // the fourteen percentages, then one line per student: the name and the fourteen grade cells.
 // Fields are separated by ";" and trimmed on reading. Every reader of half-year lists (the
 // half-year window and the importers of the report-grade windows) goes through read().
+#include "core/Kurs.h"
 #include "core/globalsModule.h"
 
 #include <QByteArray>
@@ -62,5 +63,9 @@ struct Level {
     bool voJa = false; // the Vorbereitungsjahr ("Vj", any case)
 };
 Level levelOf(const QString& code);
+
+// The course of names only the list gives: its school form, level, course kind, course and
+// teacher, and its students on their lines; nothing else (Kurs::leer()).
+Kurs kurs(const Content& c);
 
 } // namespace HalfYearList

@@ -239,6 +239,28 @@ void Kurs::toGlobals() const
     gm::KursAusKursliste = ausKursliste;
 }
 
+Kurs Kurs::leer()
+{
+    Kurs k;
+    k.SchDat = QVector<QStringList>(gm::SchDatRows, QStringList(gm::SchDatCols));
+    return k;
+}
+
+void Kurs::setzeKursname(const QString& name)
+{
+    KursNam = name;
+    int n1 = int(name.indexOf(u' '));
+    if (n1 < 0) {
+        Fachnam = name;
+        return;
+    }
+    const int n2 = int(name.indexOf(u' ', n1 + 1));
+    if (n2 >= 0)
+        n1 = n2;
+    Fachnam = name.left(n1).trimmed();
+    KursNr = name.mid(n1 + 1);
+}
+
 Kopfzeile Kurs::kopfzeile() const
 {
     Kopfzeile k;

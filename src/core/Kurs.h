@@ -130,6 +130,14 @@ struct Kurs {
     static Kurs fromGlobals();
     void toGlobals() const;
 
+    // A course of nothing: no header field, the student table empty in its shape. A course of
+    // names only (a test, half-year or exam list) starts from it.
+    static Kurs leer();
+    // The course name, and the subject and course number in it as the reader splits them: the
+    // subject up to the second blank (the first when there is one only), the number after it; a
+    // name without a blank is the subject and leaves the number as it was.
+    void setzeKursname(const QString& name);
+
     // The header line as the course editor writes it: field 3 the stage text, field 10 the
     // number of written tests as read (KlausAnz for a course typed in), field 18 the
     // calculation mode the list brought along (empty for none).

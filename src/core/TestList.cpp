@@ -121,4 +121,28 @@ Stage stageOf(const QString& field)
     return s;
 }
 
+Kurs kurs(const Content& c)
+{
+    Kurs k = Kurs::leer();
+    const Stage stage = stageOf(c.header.value(StufeSem));
+    k.Schulform = c.header.value(Schulform);
+    k.sem = stage.sem;
+    k.Hj = stage.hj;
+    k.StufeKurz = stage.stufeKurz;
+    k.SEKI = stage.seki;
+    k.VoJa = stage.voJa;
+    k.stufe = stage.stufe;
+    k.KuA = c.header.value(KuA);
+    k.setzeKursname(c.header.value(KursNam));
+    k.LehrerNam = c.header.value(LehrerNam);
+    k.KursNiveau = tk::IVal(c.header.value(Niveau));
+    k.KGroesse = c.students();
+    for (const Row& row : c.rows) {
+        const int student = row.studentRow();
+        if (student >= 1 && student < k.SchDat.size())
+            k.SchDat[student][1] = row.cells.value(0);
+    }
+    return k;
+}
+
 } // namespace TestList

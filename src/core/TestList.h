@@ -4,6 +4,7 @@
 // followed by ";"), then one line of 13 cells per student (name, ten tasks, total, grade).
 // Fields are separated by ";" and trimmed on reading. Every reader of test lists (the class-test
 // window and the importers of the half-year and report-grade windows) goes through read().
+#include "core/Kurs.h"
 #include "core/globalsModule.h"
 
 #include <QByteArray>
@@ -73,5 +74,9 @@ struct Stage {
     int hj = 0; // 0: not set by the list
 };
 Stage stageOf(const QString& field);
+
+// The course of names only the list gives: its school form, stage, course kind, course, level
+// and teacher, and its students on their lines; nothing else (Kurs::leer()).
+Kurs kurs(const Content& c);
 
 } // namespace TestList

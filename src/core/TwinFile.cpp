@@ -36,6 +36,12 @@ bool aelter(const QString& twin, const QString& target)
     return false;
 }
 
+// The twin is the file the window read, as it read it.
+bool gelesenWieEr(const QString& twin, const FileStamp& read)
+{
+    return read.isFile(twin) && read.unchanged();
+}
+
 void vergessen(const QString& twin)
 {
     QVector<Wahl>& kept = behalten();
@@ -100,7 +106,7 @@ Wahl fragen(const QString& target, bool enciphered, const FileStamp& read, Art a
     w.zwilling = twin;
     w.stand = FileStamp::of(twin);
     // A twin this window did not read as it stands now may hold another window's work.
-    const bool gelesen = read.isFile(twin) && read.unchanged();
+    const bool gelesen = gelesenWieEr(twin, read);
     const bool alt = !gelesen && aelter(twin, target);
     QString why = QStringLiteral("Es gibt Probleme beim Einlesen der Noten, wenn 2 Listen existieren.");
     if (alt)
@@ -111,6 +117,12 @@ Wahl fragen(const QString& target, bool enciphered, const FileStamp& read, Art a
                      { QStringLiteral("Löschen"), QStringLiteral("Abbruch") }, gelesen ? 0 : 1, 1)
         == QStringLiteral("Löschen");
     return w;
+}
+
+bool bekannt(const QString& target, bool enciphered, const FileStamp& read)
+{
+    const QString twin = von(target, enciphered);
+    return gelesenWieEr(twin, read) || aelter(twin, target);
 }
 
 bool nachSchreiben(const Wahl& w, const QString& detail)

@@ -34,6 +34,9 @@ struct Wahl {
 // unchanged since, or the older form that an earlier save of target kept and that did not
 // change since; a twin that is neither is named as not what the window read, "Abbruch" first.
 Wahl fragen(const QString& target, bool enciphered, const FileStamp& read, Art art = Art::Liste);
+// The other form's file of target is known as fragen() takes it: the file the window read,
+// unchanged since, or the older form an earlier save of target kept.
+bool bekannt(const QString& target, bool enciphered, const FileStamp& read);
 
 // After the write succeeded: deletes the twin the teacher let go (false when it cannot, the
 // message said with detail added); a kept twin is remembered as the older form of the file

@@ -213,7 +213,7 @@ CourseList::Sicherung KursDaten::anfrage(const Kurs& k, const QString& header, Q
 {
     // Lines kept as read may leave a short line last; the list must not look cut off when it
     // did not when read.
-    if (!k.ListeUnvollstaendig && CourseList::looksCutOff(QStringList { header } + lines)) {
+    if (!k.ListeUnvollstaendig && CourseList::looksCutOff(QStringList { header } + lines, false)) {
         int before = int(lines.size()) - 2;
         while (before > 0 && lines[before].trimmed().isEmpty())
             --before;

@@ -274,11 +274,4 @@ void Kalenderstart()
         globalsModule::sem, globalsModule::Schulform, globalsModule::Jahr, globalsModule::frueher);
 }
 
-void Feriendaten()
-{
-    if (globalsModule::Hj == 0)
-        globalsModule::Hj = globalsModule::sem;
-    Feriendaten(globalsModule::TermineDB, globalsModule::Hj);
-}
-
 } // namespace KalenderDat

@@ -78,8 +78,6 @@ void Kalenderstart();
 // holds; an event that began before the table and ends inside it marks from the first row.
 // Returns the number of events read (FerienAnz is set only when it is not 0).
 int Feriendaten(Database& db, int hj);
-// The same from globalsModule: Hj (set to sem when 0) and TermineDB.
-void Feriendaten();
 
 // ---- date picker ------------------------------------------------------------------------
 // Opens the calendar modally on the field's date (today when empty or not a date); a picked day

@@ -34,23 +34,6 @@ bool same(const QString& a, const char* b)
     return tk::SameText(a, QString::fromLatin1(b));
 }
 
-// Level code of a level text: "Klasse 9" -> " 9", "10" -> "10", "Klasse 10a" -> "10"; the
-// class number is the first run of digits ("Klasse" has none and keeps its last two letters).
-QString levelCode(const QString& level)
-{
-    if (!level.isEmpty() && level[0].isDigit())
-        return level.left(2);
-    qsizetype from = 0;
-    while (from < level.size() && !level[from].isDigit())
-        ++from;
-    if (from == level.size())
-        return level.right(2);
-    qsizetype to = from;
-    while (to < level.size() && to - from < 2 && level[to].isDigit())
-        ++to;
-    return level.mid(from, to - from).rightJustified(2, QLatin1Char(' '));
-}
-
 bool writable(const QFileInfo& f)
 {
     if (f.exists())
@@ -230,6 +213,11 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         ui.verschlu->setChecked(read->enciphered);
     }
     verschlu_Action();
+    // the list's course of names replaces the program-wide course: a load, counted
+    QStringList names;
+    for (const QStringList& row : taken.cells)
+        names << row[ColName];
+    CurrentCourse::ohneDatei(ExamList::kurs(h, names));
     takeHeader(h, sts);
     m_MSAGy = msaGy;
     m_MSA = msaGy || taken.msa;
@@ -252,14 +240,7 @@ void NotenPrufungenSEKI::takeHeader(const ExamList::Header& h, bool sts)
     m_shown.kurs.Schulform = h.schoolForm;
     ui.StS->setValue(sts);
     m_shown.kurs.stufe = h.level;
-    m_shown.kurs.StufeKurz = levelCode(h.level);
-    // the list's school form and level become the program-wide course's: a load, counted
-    Kurs current = Kurs::fromGlobals();
-    current.Schulform = m_shown.kurs.Schulform;
-    current.SEKI = true;
-    current.stufe = m_shown.kurs.stufe;
-    current.StufeKurz = m_shown.kurs.StufeKurz;
-    CurrentCourse::ohneDatei(current);
+    m_shown.kurs.StufeKurz = ExamList::levelCode(h.level);
     nimmAktuellen();
     ui.Stufe1->setText(h.level);
     m_shown.kurs.KuA = h.courseKind;

@@ -116,7 +116,6 @@ void NotenHalbjahr::Entscheide()
 void NotenHalbjahr::rememberList(const QString& file)
 {
     const QFileInfo fi(file);
-    gm::Ordner = fi.absolutePath();
     gm::PfadHj = QDir::toNativeSeparators(fi.absolutePath());
     gm::HjDateiname = fi.fileName();
     m_hjDateiname = fi.fileName();

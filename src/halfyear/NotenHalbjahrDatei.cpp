@@ -170,35 +170,9 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
     }
 
     // The list replaces the program-wide course as a load does: its header, and a student
-    // table of the names on their lines; the other course fields stay as they were.
+    // table of the names on their lines.
     using namespace HalfYearList;
-    const Level level = levelOf(c.header[Stufe]);
-    Kurs k = Kurs::fromGlobals();
-    k.Schulform = c.header[Schulform];
-    k.stufe = c.header[Stufe];
-    k.sem = level.sem;
-    k.Hj = level.hj;
-    k.StufeKurz = level.stufeKurz;
-    k.SEKI = level.seki;
-    if (!level.seki)
-        k.VoJa = level.voJa;
-    k.KuA = c.header[KuA];
-    k.KursNam = c.header[KursNam];
-    k.LehrerNam = c.header[LehrerNam];
-    for (QStringList& line : k.SchDat)
-        for (QString& field : line)
-            field.clear();
-    for (const Row& row : c.rows)
-        if (row.line >= 1 && row.line < k.SchDat.size())
-            k.SchDat[row.line][1] = row.cells[0];
-    k.KGroesse = c.studentLines;
-    // The table holds a half-year list now, which the course editor never edits.
-    k.ausKursliste = false;
-    // A half-year list names no course list file: no window may save this names-only course over
-    // one.
-    gm::NotendateiName.clear();
-    for (int n = 1; n <= 4; ++n)
-        gm::KlausurDateiname[n].clear();
+    const Kurs k = HalfYearList::kurs(c);
     CurrentCourse::ohneDatei(k);
 
     ui.schulform1->setText(k.Schulform);

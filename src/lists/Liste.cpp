@@ -218,9 +218,10 @@ void Liste::Import1_Action()
     if (!gm::LeseDaten(ui.PopCode->caption(), QString()))
         return;
     ui.KuNam->setText(QStringLiteral("Kurs: "));
-    if (gm::KursNam.isEmpty())
-        gm::KursNam = gm::Fachnam;
     m_shown = ShownCourse::nimmAktuellen();
+    // the window's own course names the subject where the list names no course
+    if (m_shown.kurs.KursNam.isEmpty())
+        m_shown.kurs.KursNam = m_shown.kurs.Fachnam;
     ui.KuNam->setText(header(m_shown.kurs.KursNam));
     if (m_shown.kurs.KGroesse < 1) {
         // a course without students: nothing of the previous course stays to be printed

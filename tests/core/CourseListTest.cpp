@@ -2,6 +2,7 @@
 #include "CoreTestEnv.h"
 #include "core/Cipher.h"
 #include "core/CourseList.h"
+#include "core/CourseListFile.h"
 #include "core/FileStamp.h"
 #include "core/Kurs.h"
 #include "platform/FileIO.h"
@@ -198,8 +199,10 @@ TEST_F(CourseListTest, TheTwinIsAskedForBeforeTheWriteAndDeletedOnlyAfterIt)
     s.datei = plain;
     s.verschluesselt = true;
 
-    // The write fails: the question came before it, and the twin stays.
+    // The write fails: the question came before it, and the twin (the list the window read)
+    // stays.
     writeFile("Kurse/S1-K Bio 2 (Xy).txt", "alt\n");
+    s.gelesen = FileStamp::of(plain);
     FileIO::setFailAfterBytes(1);
     {
         ScriptedDialogs d;
@@ -225,6 +228,7 @@ TEST_F(CourseListTest, TheTwinIsAskedForBeforeTheWriteAndDeletedOnlyAfterIt)
     // A plain save beside a ".bin" asks the same in the other direction; a twin the window did
     // not read is named as such and kept by default.
     s.verschluesselt = false;
+    s.gelesen = FileStamp();
     {
         ScriptedDialogs d;
         d.saveFile(plain);
@@ -241,6 +245,119 @@ TEST_F(CourseListTest, TheTwinIsAskedForBeforeTheWriteAndDeletedOnlyAfterIt)
     EXPECT_FALSE(d.messages().value(0).contains("Achtung"));
     EXPECT_FALSE(QFile::exists(bin));
     EXPECT_TRUE(QFile::exists(plain));
+}
+
+// A course without a file (names only, or the clipboard's) saved as "X.bin" beside the real
+// "X.txt": the other form is that list, so the program's own question naming its students and
+// grades comes first, "Abbrechen" by default, before the question whether the twin goes.
+TEST_F(CourseListTest, TheOtherFormOfAListTheWindowDidNotReadIsNamedFirst)
+{
+    QDir(dir()).mkpath("Kurse");
+    const QString plain = path("Kurse/081-K Mat 1 (Xy).txt");
+    const QString bin = path("Kurse/081-K Mat 1 (Xy).bin");
+    const QByteArray grades = "Gy;1;Klasse 8;K;0;Biologie 2;Frau X;4;Mo 1/2;;;;40:60;;;;;-1;HH\n"
+                              "Adam, Eva;S1;;1;3;2\nBerg, Ann;S1;;2\nCelik, Cem;S1;;4\n";
+    writeFile("Kurse/081-K Mat 1 (Xy).txt", grades);
+    CourseList::Sicherung s = request(kZwei);
+    s.ausZwischenablage = true;
+    s.zwischenablageName = "081-K Mat 1 (?" "?).bin";
+    s.verschluesselt = true;
+    {
+        ScriptedDialogs d;
+        d.message("Bitte ersetzen Sie beim Sichern");
+        d.saveFile(bin);
+        d.allowAnyMessage(); // the question answered with its default
+        EXPECT_FALSE(CourseList::sichern(s));
+        const QString asked = d.transcript.join('\n');
+        ASSERT_EQ(d.messages().size(), 2) << asked.toStdString();
+        EXPECT_TRUE(d.messages()[1].startsWith(SaveCheck::foreignText(plain))) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("Schüler: Celik, Cem")) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("Noten und Einträge: Adam, Eva (Feld 5, 6)")) << asked.toStdString();
+    }
+    EXPECT_EQ(readFile("Kurse/081-K Mat 1 (Xy).txt"), grades);
+    EXPECT_FALSE(QFile::exists(bin));
+    // "Ersetzen" leads to the twin question, which keeps the list by default.
+    ScriptedDialogs d;
+    d.message("Bitte ersetzen Sie beim Sichern");
+    d.saveFile(bin);
+    d.message(SaveCheck::foreignText(plain), "Ersetzen");
+    d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Abbruch");
+    EXPECT_EQ(CourseList::sichern(s), std::optional<QString>(bin));
+    EXPECT_EQ(readFile("Kurse/081-K Mat 1 (Xy).txt"), grades);
+    // A twin that holds nothing more than the save writes is not named.
+    writeFile("Kurse/081-K Mat 1 (Xy).txt", (s.kopf + "\n" + kZwei.join("\n") + "\n").toUtf8());
+    ScriptedDialogs again;
+    again.message("Bitte ersetzen Sie beim Sichern");
+    again.saveFile(bin);
+    again.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Löschen");
+    EXPECT_EQ(CourseList::sichern(s), std::optional<QString>(bin));
+    EXPECT_FALSE(QFile::exists(plain));
+}
+
+// Only a last line that stops without its line end, with fewer fields than the line before,
+// looks cut off; a last student who merely has fewer grade cells does not.
+TEST_F(CourseListTest, OnlyALastLineThatStopsShortWithoutItsLineEndLooksCutOff)
+{
+    const QString head = "Gy;1;Klasse 9;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;;;;40:60;;;;;-1;HH\n"
+                         "Adam, Eva;9a;2;3;4;;;;;;;;2\n";
+    const struct {
+        const char* last;
+        bool cutOff;
+    } cases[] = {
+        { "Cem, Can;9a\n", false },
+        { "Cem, Can;9a\r\n", false },
+        { "Cem, Can;9a\n\n", false },
+        { "Cem, Can;9a\n  ", false },
+        { "Cem, Can;9a", true },
+        { "Cem, C", true },
+        { "Cem, Can;9a;1;2;3;;;;;;;;4", false }, // as many fields as the line before
+    };
+    for (const auto& c : cases) {
+        writeFile("liste.txt", (head + c.last).toUtf8());
+        const CourseList::Datei d = CourseList::leseDatei(path("liste.txt"), "UTF-8", Kurs());
+        ASSERT_TRUE(d.gelesen) << c.last;
+        EXPECT_EQ(d.kurs.ListeUnvollstaendig, c.cutOff) << c.last;
+    }
+}
+
+// The list the window read changed since: the question names what the file holds that the save
+// drops (the student and the grade another window added), as over a list the window did not
+// read; "Abbrechen" by default.
+TEST_F(CourseListTest, TheChangedFileQuestionNamesWhatReplacingDrops)
+{
+    QDir(dir()).mkpath("Kurse");
+    const QString plain = path("Kurse/S1-K Bio 2 (Xy).txt");
+    CourseList::Sicherung s = request(kZwei);
+    s.datei = plain;
+    writeFile("Kurse/S1-K Bio 2 (Xy).txt", (s.kopf + "\n" + kZwei.join("\n") + "\n").toUtf8());
+    s.gelesen = FileStamp::of(plain);
+    // another window saved a grade and added a student
+    const QByteArray other = (s.kopf + "\nAdam, Eva;S1;;1;12\nBerg, Ann;S1;;2\nCem, Can;S1\n").toUtf8();
+    writeFile("Kurse/S1-K Bio 2 (Xy).txt", other);
+    {
+        ScriptedDialogs d;
+        d.saveFile(plain);
+        d.allowAnyMessage();
+        EXPECT_FALSE(CourseList::sichern(s));
+        ASSERT_EQ(d.messages().size(), 1);
+        const QString asked = d.messages()[0];
+        EXPECT_TRUE(asked.startsWith(SaveCheck::changedText(plain))) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("Schüler: Cem, Can")) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("Noten und Einträge: Adam, Eva (Feld 5)")) << asked.toStdString();
+    }
+    EXPECT_EQ(readFile("Kurse/S1-K Bio 2 (Xy).txt"), other);
+
+    // Another window saved the list in its other form and removed the one read: the question
+    // says so and names that form; the twin, not read, is then named as every foreign list is.
+    QFile::remove(plain);
+    writeFile("Kurse/S1-K Bio 2 (Xy).bin", "ignored");
+    ASSERT_TRUE(gm::verschluesseln(QString::fromUtf8(other), path("Kurse/S1-K Bio 2 (Xy).bin")));
+    ScriptedDialogs d;
+    d.saveFile(plain);
+    d.message(SaveCheck::replacedText(plain, path("Kurse/S1-K Bio 2 (Xy).bin")), "Ersetzen");
+    d.message(SaveCheck::foreignText(path("Kurse/S1-K Bio 2 (Xy).bin")), "Abbrechen");
+    EXPECT_FALSE(CourseList::sichern(s));
+    EXPECT_FALSE(QFile::exists(plain));
 }
 
 class CourseListSaveFaults : public CourseListTest, public WriteFaultParam {};
@@ -304,7 +421,7 @@ TEST(CourseListFields, AKeptFieldAfterEmptyFieldsStaysInItsPlace)
 }
 
 // A line that holds every field a writer writes is never taken for a cut-off line, even after
-// lines that kept fields after the 30th; a shorter last line is.
+// lines that kept fields after the 30th; a shorter last line without its line end is.
 TEST(CourseListFields, ALineOfThirtyFieldsIsNeverCutOff)
 {
     const QString header = QStringLiteral("Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;;;;;;;;;;HH");
@@ -313,11 +430,11 @@ TEST(CourseListFields, ALineOfThirtyFieldsIsNeverCutOff)
         f[0] = name;
         return f.join(u';');
     };
-    EXPECT_FALSE(CourseList::looksCutOff({ header, line("A, B", 33), line("C, D", 30) }));
-    EXPECT_FALSE(CourseList::looksCutOff({ header, line("A, B", 30), line("C, D", 30), QString() }));
-    EXPECT_FALSE(CourseList::looksCutOff({ header, line("A, B", 33), line("C, D", 31) }));
-    EXPECT_TRUE(CourseList::looksCutOff({ header, line("A, B", 33), line("C, D", 12) }));
-    EXPECT_TRUE(CourseList::looksCutOff({ header, line("A, B", 30), line("C, D", 29) }));
+    EXPECT_FALSE(CourseList::looksCutOff({ header, line("A, B", 33), line("C, D", 30) }, false));
+    EXPECT_FALSE(CourseList::looksCutOff({ header, line("A, B", 30), line("C, D", 30), QString() }, false));
+    EXPECT_FALSE(CourseList::looksCutOff({ header, line("A, B", 33), line("C, D", 31) }, false));
+    EXPECT_TRUE(CourseList::looksCutOff({ header, line("A, B", 33), line("C, D", 12) }, false));
+    EXPECT_TRUE(CourseList::looksCutOff({ header, line("A, B", 30), line("C, D", 29) }, false));
 }
 
 TEST(CourseListFields, AFieldAfterTheWritersLastOneIsKeptWhenItHoldsSomething)

@@ -90,6 +90,20 @@ TEST_F(FileStampTest, TheSaveAsksOnlyWhereAFileIsNotWhatTheWindowRead)
     EXPECT_TRUE(SaveCheck::mayWrite(mine, read, Target::Named));
 }
 
+// The list the window read was replaced by its other form since: the question says so and names
+// that form, instead of calling the list changed.
+TEST_F(FileStampTest, AListReplacedByItsOtherFormIsNamedSo)
+{
+    const QString bin = file("Pr-Liste.bin", "x");
+    const FileStamp read = FileStamp::of(bin);
+    QFile::remove(bin);
+    file("Pr-Liste.txt", "Gy;Klasse 10;Krs;Mathe;Xy;Pr\n");
+    ScriptedDialogs d;
+    d.message(SaveCheck::replacedText(bin, path("Pr-Liste.txt")), "Abbrechen");
+    EXPECT_FALSE(SaveCheck::mayWrite(bin, read, SaveCheck::Target::Named));
+    EXPECT_TRUE(d.messages().value(0).contains("durch ihre andere Form \"Pr-Liste.txt\" ersetzt"));
+}
+
 // Each replacement of the program-wide course counts once and names its file, stamp and origin;
 // a names-only or clipboard course keeps nothing of the file loaded before.
 TEST_F(FileStampTest, EveryReplacementOfTheProgramWideCourseCountsOnceAndNamesItsOrigin)

@@ -404,6 +404,7 @@ TEST_F(KursBewahrenTest, FileListAfterAClipboardLoadIsAFileList)
     }
     const QString p = list("082-K Mat 1 (Xy).txt", "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;",
         { "Adam, Eva;8a;;2;;", "Cem, C" });
+    writeFile("082-K Mat 1 (Xy).txt", readFile("082-K Mat 1 (Xy).txt").chopped(1)); // no line end
     const QByteArray before = readFile("082-K Mat 1 (Xy).txt");
     ASSERT_TRUE(load(p));
     KursDaten* w = open();

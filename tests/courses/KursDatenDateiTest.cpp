@@ -598,8 +598,8 @@ TEST_F(KursDateiTest, EncipheredListIsSavedAsTheSamePlainList)
     EXPECT_FALSE(QFileInfo::exists(bin));
 }
 
-// An enciphered twin the window did not read may hold another window's work: the question
-// says so and defaults to keeping it.
+// An enciphered twin the window did not read may hold another window's work: the program's own
+// question names it first, and the twin question says so and defaults to keeping it.
 TEST_F(KursDateiTest, ForeignEncipheredTwinIsKeptUnlessTheTeacherSaysSo)
 {
     const QString txt = fixture("082-K Ges 1 (Ab).txt");
@@ -613,10 +613,12 @@ TEST_F(KursDateiTest, ForeignEncipheredTwinIsKeptUnlessTheTeacherSaysSo)
     QTest::keyClicks(w->ui.LName, "x");
     ScriptedDialogs d;
     d.saveFile(txt);
+    d.message(SaveCheck::foreignText(bin), "Ersetzen");
     d.message("gelöscht", "Abbruch");
     ASSERT_TRUE(w->sichern());
-    ASSERT_EQ(d.transcript.size(), 2);
-    EXPECT_TRUE(d.transcript[1].contains("nicht die Liste, die dieses Fenster geladen hat"));
+    ASSERT_EQ(d.transcript.size(), 3);
+    EXPECT_TRUE(d.transcript[1].contains("Noten und Einträge: Kaya, Deniz")) << d.transcript[1].toStdString();
+    EXPECT_TRUE(d.transcript[2].contains("nicht die Liste, die dieses Fenster geladen hat"));
     EXPECT_EQ(readFile("082-K Ges 1 (Ab).bin"), cipher);
 }
 

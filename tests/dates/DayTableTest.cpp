@@ -255,8 +255,7 @@ TEST_F(HalfYearDays, TheGlobalFormsReadTheCurrentCourse)
     ASSERT_TRUE(globalsModule::TermineDB.open(path("KursFehlzeiten.rbd")));
     clearDayTable();
     Kalenderstart();
-    Feriendaten();
-    EXPECT_EQ(globalsModule::Hj, 2);
+    Feriendaten(globalsModule::TermineDB, 2);
     EXPECT_EQ(TagBeginn, "03.02.2020");
     EXPECT_EQ(marks("1"), "22");
     EXPECT_EQ(Dat[22][1], "24.02.2020");

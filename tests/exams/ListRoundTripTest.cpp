@@ -143,8 +143,8 @@ TEST_F(ExamTest, ASaveAsksBeforeReplacingAFileTheDialogDidNotOffer)
     EXPECT_EQ(readFile("Pruefungen/Pr-Andere.bin"), foreign);
 }
 
-// The list's school form and level are the program-wide course's after the load: that counts as
-// a load, so a window that showed another course no longer hands it back over this one.
+// The list's course of names is the program-wide course after the load: that counts as a load,
+// so a window that showed another course no longer hands it back over this one.
 TEST_F(ExamTest, TheLoadCountsAsALoadOfTheProgramWideCourse)
 {
     gm::Schulform = "Gy";
@@ -158,7 +158,8 @@ TEST_F(ExamTest, TheLoadCountsAsALoadOfTheProgramWideCourse)
     EXPECT_FALSE(other.istAktuell());
     EXPECT_EQ(gm::Schulform, "StS");
     EXPECT_EQ(gm::StufeKurz, "10");
-    EXPECT_EQ(gm::SchDat[1][1], "Adler, Ben"); // the table is not the exam list's
+    EXPECT_EQ(gm::SchDat[1][1], "Abel, Anna"); // nothing of the course before stays
+    EXPECT_EQ(gm::KursNam, "Deutsch 1");
     // the school-form switch is no load: the program-wide course stays
     ShownCourse again = ShownCourse::nimmAktuellen();
     QTest::mouseClick(w->ui.StS, Qt::LeftButton);

@@ -455,8 +455,9 @@ TEST_F(SekiWindowTest, ACourseLoadedElsewhereMeanwhileIsNotWrittenInto)
 TEST_F(SekiWindowTest, AListThatLookedCutOffIsReplacedOnlyWhenAsked)
 {
     QStringList students = gyStudents();
-    students[2] = "Celik, Ece;9a"; // the last line ends early
+    students[2] = "Celik, Ece;9a"; // the last line ends early, without its line end
     const QString file = list(kGyName, kGyHeader, students);
+    writeFile("SEK I/" + kGyName, readFile("SEK I/" + kGyName).chopped(1));
     NotenSEKI* w;
     {
         ScriptedDialogs d;

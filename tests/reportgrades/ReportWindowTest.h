@@ -3,6 +3,7 @@
 // closing it at the end of a test, whatever state the test left it in.
 #include "app/PrintSettings.h"
 #include "core/globalsModule.h"
+#include "core/CurrentCourse.h"
 #include "platform/Clock.h"
 #include "support/GridInput.h"
 #include "support/ScriptedDialogs.h"
@@ -33,7 +34,7 @@ inline QString studentLine(int count, const QString& klasse, const QString& name
 // globalsModule::absfile names, or asks for one.
 template <class W> W* openWith(const QString& file)
 {
-    globalsModule::KGroesse = 0;
+    CurrentCourse::leeren();
     globalsModule::absfile = file;
     W* w = W::instance();
     w->show();

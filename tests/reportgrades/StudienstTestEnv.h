@@ -3,6 +3,7 @@
 // written for the test, the window opened with scripted answers, and its list's cells.
 #include "reportgrades/NotenStudienst.h"
 
+#include "core/CurrentCourse.h"
 #include "platform/Clock.h"
 #include "printing/Drucken.h"
 #include "support/GridInput.h"
@@ -53,7 +54,7 @@ protected:
     // Opens the window on that file (a route that set absfile).
     NotenStudienst* openOn(const QString& file)
     {
-        gm::KGroesse = 0;
+        CurrentCourse::leeren();
         gm::absfile = file;
         NotenStudienst* w = NotenStudienst::instance();
         w->show();

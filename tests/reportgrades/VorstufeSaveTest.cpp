@@ -148,6 +148,7 @@ TEST_F(RulesTest, VorstufeSavePlainTwinGoesOnlyAfterTheEncipheredListIsWritten)
         d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", answer);
         CourseList::Sicherung r;
         r.datei = plain;
+        r.gelesen = FileStamp::of(plain); // the list the window read
         r.verschluesselt = true;
         ASSERT_TRUE(VorstufeSave::sichern(l.kurs, l.table, l.rows, r));
         EXPECT_TRUE(QFile::exists(path("Noten/VS1-G Deu 1 (Xy).bin")));

@@ -59,7 +59,7 @@ template <class W> W* shownQuietly()
 // not the test's.
 template <class W> W* openWith(const QString& file, bool quiet = false)
 {
-    globalsModule::KGroesse = 0;
+    CurrentCourse::leeren();
     globalsModule::absfile = file;
     return quiet ? shownQuietly<W>() : shown<W>();
 }
@@ -219,7 +219,8 @@ protected:
     static QStringList programWideCourse()
     {
         namespace gm = globalsModule;
-        QStringList s { gm::pfad, gm::Schulform, gm::StufeKurz, gm::KursNam, gm::LehrerNam,
+        QStringList s { gm::pfad, gm::Schulform, gm::StufeKurz, gm::KursNam, gm::Fachnam, gm::KursNr,
+            gm::LehrerNam, gm::StuPlan, gm::GewKlaus1, gm::GewKlaus2, gm::GewichtLfkKl, gm::GewHj,
             QString::number(gm::sem), QString::number(gm::SEKI), QString::number(gm::KGroesse) };
         for (int i = 1; i <= gm::KGroesse; ++i)
             s << gm::SchDat[i].join(';');
@@ -310,4 +311,17 @@ inline void OtherCourseTest::loadOtherBy(OtherLoad way, const QString& name)
     }
     ASSERT_GT(ShownCourse::stand(), stand) << nameOf(way) << ": the load did not count";
     m_otherState = programWideCourse();
+    if (way == OtherLoad::TestList || way == OtherLoad::HalfYearList || way == OtherLoad::ExamList) {
+        // A course of names only is what its list holds: nothing of the course loaded before.
+        namespace gm = globalsModule;
+        const bool exam = way == OtherLoad::ExamList;
+        EXPECT_EQ(QStringList({ gm::Fachnam, gm::KursNr, gm::StuPlan, gm::GewKlaus1, gm::GewKlaus2,
+                      gm::GewichtLfkKl, gm::GewHj, gm::Thema, gm::KopfzeileGelesen }),
+            QStringList({ exam ? "Mathematik" : "Biologie", exam ? "2" : "", "", "", "", "", "", "", "" }))
+            << nameOf(way);
+        EXPECT_EQ(gm::WoSt, 0) << nameOf(way);
+        EXPECT_TRUE(gm::NotendateiName.isEmpty()) << nameOf(way);
+        for (int i = gm::KGroesse + 1; i < gm::SchDatRows; ++i)
+            EXPECT_TRUE(gm::SchDat[i].join("").isEmpty()) << nameOf(way) << ": row " << i;
+    }
 }
