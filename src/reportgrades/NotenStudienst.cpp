@@ -54,7 +54,7 @@ NotenStudienst::NotenStudienst()
     setAttribute(Qt::WA_DeleteOnClose);
     ui.setupUi(this);
     StudienstGrid* g = ui.Listb;
-    g->onUnsaved = [this] { markUnsaved(); };
+    g->onUnsaved = [this] { edited(); };
     g->onCellClick = [this](int r, int c, const QPoint&) {
         Listb_CellClick(r, c);
         return false;
@@ -66,9 +66,8 @@ NotenStudienst::NotenStudienst()
     resize(NotenStudienstUi::DesignWidth, ui.form->y() + NotenStudienstUi::DesignHeight);
     // The list's open step: the caption row over it.
     ui.ListBoxHeader1->Attach_to_Listbox(ui.Listb);
-    for (const char* c : { "Name", "N.", "Fehlz. ges.", "unentsch.", "Versp.", "schr 1", "schr 2",
-             "schr 3", "schr 4", "S", "M", "Ges." })
-        ui.ListBoxHeader1->Add_Header(QString::fromUtf8(c));
+    for (const QString& c : StudienstDaten::captions())
+        ui.ListBoxHeader1->Add_Header(c);
     // The fields' opening steps.
     ui.gewicht->setText(QStringLiteral("40:60"));
     ui.gewichtS->setText(QString());
@@ -110,7 +109,7 @@ void NotenStudienst::connectControls()
     ui.gewicht->installEventFilter(this);
     // What the teacher types into a field the save writes leaves the window unsaved.
     for (QLineEdit* e : { ui.gewicht, ui.gewichtS, ui.Thema1, ui.Wostu1 })
-        connect(e, &QLineEdit::textEdited, this, [this] { markUnsaved(); });
+        connect(e, &QLineEdit::textEdited, this, [this] { edited(); });
     // No ";" or line end can reach a header field.
     for (QLineEdit* e : { ui.gewicht, ui.gewichtS, ui.Thema1 })
         connect(e, &QLineEdit::textChanged, this, [e] {
@@ -183,11 +182,12 @@ void NotenStudienst::Event_Open()
         if (Druckeinstellung::exists())
             Druckeinstellung::instance()->hide();
     }
+    setSaved(true);
 }
 
 void NotenStudienst::Import_Action()
 {
-    if (!KursDatei::neuLaden(m_saved, [this] { return Sichern(); }))
+    if (!KursDatei::neuLaden(sicher(), [this] { return Sichern(); }))
         return;
     if (gm::SEKI)
         Dialogs::msgBox(kNichtStudienstufe);
@@ -195,19 +195,20 @@ void NotenStudienst::Import_Action()
     takeLoadedCourse(false);
     Dateneintrag();
     ListeOhneSchueler::gesagt(m_shown);
-    m_saved = true;
+    setSaved(true);
 }
 
 // ---- closing -------------------------------------------------------------------------------
 
 bool NotenStudienst::saveCheck()
 {
+    m_saved = sicher();
     return App::mayClose(m_saved, [this] { return Sichern(); });
 }
 
 void NotenStudienst::Ausgang1_Action()
 {
-    if (!m_saved) {
+    if (!sicher()) {
         if (!App::ConfirmEnde())
             return; // "Daten sichern": the user saves with the save button
         m_saved = true;

@@ -49,7 +49,7 @@ bool NotenStudienst::Sichern()
     if (!ReportSave::sichern(m_shown, s, m_kopfBasis))
         return false;
     m_kopfBasis = kopfJetzt();
-    m_saved = true;
+    setSaved(true);
     return true;
 }
 
@@ -74,7 +74,7 @@ void NotenStudienst::ClipImp_Action()
     // A text without students empties the window: nothing of the course before stays.
     Dateneintrag();
     ui.Import->setEnabled(true);
-    m_saved = !m_shown.hatKurs || ListeOhneSchueler::gesagt(m_shown);
+    setSaved(!m_shown.hatKurs || ListeOhneSchueler::gesagt(m_shown));
 }
 
 // ---- class-test import -------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "reportgrades/StudienstDaten.h"
 
 #include "core/CourseList.h"
+#include "reportgrades/ReportSave.h"
 
 #include "core/Grades.h"
 #include "core/ValueKinds.h"
@@ -24,6 +25,12 @@ QString cellOf(const Kurs& kurs, int s, int c)
 }
 
 } // namespace
+
+QStringList captions()
+{
+    return { "Name", "N.", "Fehlz. ges.", "unentsch.", "Versp.", "schr 1", "schr 2", "schr 3", "schr 4", "S",
+        "M", "Ges." };
+}
 
 QVector<int> shownRows(const Kurs& kurs)
 {
@@ -123,7 +130,7 @@ QStringList lines(const Kurs& kurs, const GradeTable& table, const QVector<int>&
         if (last >= 30)
             for (const QString& w : CourseList::weitereFelder(kurs.SchDat[s]))
                 f << zeilenfeld(w);
-        out << f.join(u';');
+        out << (last >= 30 ? ReportSave::wieGelesen(f.join(u';'), kurs, s) : f.join(u';'));
     }
     return out;
 }

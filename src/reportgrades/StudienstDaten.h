@@ -20,6 +20,8 @@ namespace StudienstDaten
 {
 
 inline constexpr int Columns = 12;
+// The captions of the columns, in column order.
+QStringList captions();
 inline constexpr int Niveau = 1; // the level mark: bold flag of cell 1
 // The one map from a grade cell (2-11) to the index of its field in a student line (4-13),
 // which fill, copyBack and the imports share.

@@ -402,7 +402,7 @@ TEST_F(StudienstTest, RemarkOpensWithThisWindowsCourse)
     ASSERT_TRUE(RemarkEditor::exists());
     EXPECT_EQ(RemarkEditor::existing()->windowTitle(), "Anmerkung: Adam, Eva");
     EXPECT_TRUE(RemarkEditor::existing()->ui.TextArea1->toPlainText().contains("a\nb"));
-    EXPECT_FALSE(w->sicher());
+    EXPECT_TRUE(w->sicher()) << "the remark changes nothing of the list";
     delete RemarkEditor::existing();
 }
 
