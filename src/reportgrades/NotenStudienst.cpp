@@ -8,6 +8,7 @@
 #include "reportgrades/ListeOhneSchueler.h"
 #include "reportgrades/ReportForm.h"
 #include "reportgrades/ReportRules.h"
+#include "reportgrades/OptionBlock.h"
 #include "reportgrades/StudienstDaten.h"
 
 #include "app/App.h"
@@ -105,7 +106,7 @@ void NotenStudienst::connectControls()
     connect(ui.infoNivo, &AutoButton::Action, this, [this] { infoNivo_Action(); });
     connect(ui.info50, &AutoButton::Action, this, [this] { info50_Action(); });
     connect(ui.gewicht, &QLineEdit::textChanged, this, [this] { gewicht_TextChange(); });
-    // The weighting is checked on every leaving of the field, edited or not.
+    // The weighting is checked when the field is left, once for each text.
     ui.gewicht->installEventFilter(this);
     // What the teacher types into a field the save writes leaves the window unsaved.
     for (QLineEdit* e : { ui.gewicht, ui.gewichtS, ui.Thema1, ui.Wostu1 })
@@ -126,7 +127,7 @@ bool NotenStudienst::eventFilter(QObject* o, QEvent* e)
     if (o == ui.StaticText232 && e->type() == QEvent::KeyPress)
         ui.verschlu->setChecked(!ui.verschlu->isChecked());
     else if (o == ui.gewicht && e->type() == QEvent::FocusOut)
-        gewicht_LostFocus();
+        m_gewichtVerlassen.verlassen(ui.gewicht->text(), zuAnderemFenster(static_cast<QFocusEvent*>(e)));
     return QWidget::eventFilter(o, e);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/SingleInstance.h"
 #include "reportgrades/ReportForm.h"
 #include "reportgrades/StudienstGrid.h"
+#include "reportgrades/WeightingFields.h"
 
 #include <QVector>
 #include <QWidget>
@@ -142,5 +143,6 @@ private:
     QString m_stand; // what a save wrote or would have written right after the read ("" none)
     ShownCourse m_shown;     // the course the window shows, its file and clipboard origin
     QVector<int> m_rows;     // row tags: the student line each row shows
+    WeightingFields::GewichtVerlassen m_gewichtVerlassen; // the weighting checked when left
     QString m_kopfBasis;     // the header line the controls gave right after the fill or the last save
 };
