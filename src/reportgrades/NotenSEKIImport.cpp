@@ -124,22 +124,8 @@ void NotenSEKI::impor1_Action()
         return;
     ui.Listb->commitEdit();
     const SekiImport::Halbjahr h = SekiImport::halbjahrImport(*list, rowNames(), m_shown.kurs.Hj == 2 ? 2 : 1, mode());
-    // A list that cannot be taken is refused before anything is asked.
-    if (h.refusal != SekiImport::Halbjahr::Refusal::None) {
-        Dialogs::msgBox(SekiImport::refusalText(h));
-        return;
-    }
-    const QString a = Dialogs::ask(QStringLiteral("Wollen Sie die Halbjahresnoten wirklich laden?"),
-        QStringLiteral("Die Noten der Liste werden überschrieben."),
-        { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
-    if (a != QLatin1String("Laden"))
-        return;
-    ui.gewicht->setText(h.gewicht);
-    for (const SekiImport::Eintrag& e : h.cells)
-        ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
-    m_saved = false;
-    if (!h.fehler.isEmpty())
-        Dialogs::msgBox(StudienstDaten::fehlerText(h.fehler));
+    if (HalbjahrDatei::uebernehmen(*ui.Listb, h, SekiImport::refusalText(h)))
+        ui.gewicht->setText(h.gewicht);
 }
 
 // ---- exam list ---------------------------------------------------------------------------

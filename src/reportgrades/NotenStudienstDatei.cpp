@@ -120,21 +120,7 @@ void NotenStudienst::impor1_Action()
         names << ui.Listb->text(r, 0);
     const StudienstDaten::Halbjahr h
         = StudienstDaten::halbjahrImport(*list, names, m_shown.mode());
-    // A list that cannot be taken is refused before anything is asked.
-    if (h.refusal != StudienstDaten::Halbjahr::Refusal::None) {
-        Dialogs::msgBox(StudienstDaten::refusalText(h));
-        return;
-    }
-    const QString a = Dialogs::ask(QStringLiteral("Wollen Sie die Halbjahresnoten wirklich laden?"),
-        QString::fromUtf8("Die Noten der Liste werden überschrieben."),
-        { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
-    if (a != QLatin1String("Laden"))
-        return;
-    ui.gewicht->setText(h.gewicht);
-    for (const StudienstDaten::Eintrag& e : h.cells)
-        ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
-    StudienstDaten::schrInZeilen(m_shown.kurs, m_rows, h.schr, StudienstDaten::studentField(StudienstDaten::schrCell(0)));
-    m_saved = false;
-    if (!h.fehler.isEmpty())
-        Dialogs::msgBox(StudienstDaten::fehlerText(h.fehler));
+    // The written tests reach the student lines with the copy back of the save.
+    if (HalbjahrDatei::uebernehmen(*ui.Listb, h, StudienstDaten::refusalText(h)))
+        ui.gewicht->setText(h.gewicht);
 }

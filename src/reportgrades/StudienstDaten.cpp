@@ -308,6 +308,7 @@ Halbjahr halbjahrImport(
             }
         if (row < 0)
             continue;
+        h.getroffen = true;
         QStringList wTexts, oTexts;
         QVector<int> wPct, oPct;
         for (int n = 1; n <= h.written; ++n) {
@@ -336,20 +337,6 @@ Halbjahr halbjahrImport(
             h.cells << Eintrag { row, ziel.ges, ges };
     }
     return h;
-}
-
-void schrInZeilen(Kurs& kurs, const QVector<int>& rows, const QVector<Halbjahr::Schr>& schr, int feld0, int laenge)
-{
-    for (const Halbjahr::Schr& s : schr) {
-        const int line = rows.value(s.row, -1);
-        if (line < 1 || line >= kurs.SchDat.size())
-            continue;
-        QStringList& l = kurs.SchDat[line];
-        const int field = feld0 + s.n;
-        while (l.size() <= field || l.size() < laenge)
-            l << QString();
-        l[field] = zeilenfeld(s.text);
-    }
 }
 
 QString refusalText(Halbjahr::Refusal r)

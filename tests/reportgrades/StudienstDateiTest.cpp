@@ -219,10 +219,12 @@ TEST_F(StudienstTest, HalfYearImportWritesGradesWeightingAndTheTable)
     d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
     w->impor1_Action();
     EXPECT_EQ(row(w, 1).join('|'), "Berg, Ann||4|0||12|nb|||12|11|10");
-    EXPECT_EQ(w->kurs().SchDat[3].value(7), "12") << "the written tests go into the table too";
+    EXPECT_FALSE(w->sicher());
+    // The written tests reach the student table once, with the copy back.
+    w->DatenUebernehmen();
+    EXPECT_EQ(w->kurs().SchDat[3].value(7), "12");
     EXPECT_EQ(w->kurs().SchDat[3].value(8), "nb");
     EXPECT_TRUE(w->kurs().SchDat[2].join("").isEmpty()) << "the blank line stays";
-    EXPECT_FALSE(w->sicher());
 }
 
 TEST_F(StudienstTest, HalfYearImportRefusesBadLists)
