@@ -81,9 +81,8 @@ void copyBack(Kurs& kurs, const GradeTable& table, const QVector<int>& rows)
             line << QString();
         for (int c = 2; c < Columns; ++c)
             line[studentField(c)] = zeilenfeld(table.text(r, c));
-        // The mark is written only where it differs from what the line shows as read.
-        if (table.bold(r, Niveau) != niveauMark(kurs.KursNiveau, line[14]))
-            line[14] = niveauText(kurs.KursNiveau, table.bold(r, Niveau));
+        // The level is written for every row, never left empty.
+        line[14] = niveauText(kurs.KursNiveau, table.bold(r, Niveau));
     }
 }
 

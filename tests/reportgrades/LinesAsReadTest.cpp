@@ -93,3 +93,51 @@ TEST_F(LinesAsReadTest, ASaveWritesTheLinesItDoesNotChangeAsRead)
     saveKeepsTheLines<NotenStudienst>(kStud);
     saveKeepsTheLines<NotenVorstufe>(kVs);
 }
+
+// The level field is written for every row: "1" on every row of a raised course, else "1" for
+// a marked row and "2" for the others, never left empty.
+TEST_F(LinesAsReadTest, TheLevelIsWrittenForEveryRow)
+{
+    struct Case {
+        const char* what;
+        QString datei, kopf;
+        QStringList zeilen; // field 14 as read of Adam and Berg (and 25 for SEK I)
+        std::vector<int> felder;
+        QStringList geschrieben;
+    } cases[] = {
+        { "Studienstufe, raised course", "S1-K Bio 2 (Xy).txt",
+            "Gy;1;S1;K;1;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH", { "", "" }, { 14 }, { "1", "1" } },
+        { "Studienstufe, rows by their mark", "S1-K Bio 2 (Xy).txt",
+            "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH", { "1", "" }, { 14 }, { "1", "2" } },
+        { "SEK I StS, raised course", "092-K Deu 1 (Xy).txt",
+            "StS;2;Klasse 9;K;1;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH", { "", "" }, { 14, 25 }, { "1", "1" } },
+        { "SEK I StS, rows by their mark", "092-K Deu 1 (Xy).txt",
+            "StS;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH", { "1", "" }, { 14, 25 }, { "1", "2" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString text = c.kopf + "\n";
+        const QStringList names { "Adam, Eva", "Berg, Ann" };
+        for (int i = 0; i < 2; ++i) {
+            QStringList l(30);
+            l[0] = names[i];
+            l[1] = "9a";
+            for (int f : c.felder)
+                l[f - 1] = c.zeilen[i];
+            text += l.join(';') + "\n";
+        }
+        const bool seki = c.datei.startsWith("092");
+        QWidget* w = seki ? static_cast<QWidget*>(open<NotenSEKI>(c.datei, text.toUtf8()))
+                          : static_cast<QWidget*>(open<NotenStudienst>(c.datei, text.toUtf8()));
+        {
+            ScriptedDialogs d;
+            d.saveFile(path("Kurse/" + c.datei), "Sichern Sie die Datei");
+            ASSERT_TRUE(seki ? static_cast<NotenSEKI*>(w)->Sichern() : static_cast<NotenStudienst*>(w)->Sichern());
+        }
+        const QStringList lines = QString::fromUtf8(readFile("Kurse/" + c.datei)).split('\n');
+        for (int i = 0; i < 2; ++i)
+            for (int f : c.felder)
+                EXPECT_EQ(lines[i + 1].split(';').value(f - 1), c.geschrieben[i]) << names[i].toStdString() << " field " << f;
+        closeAll();
+    }
+}
