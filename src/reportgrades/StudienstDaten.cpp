@@ -2,6 +2,7 @@
 #include "reportgrades/StudienstDaten.h"
 
 #include "core/CourseList.h"
+#include "reportgrades/ReportRules.h"
 #include "reportgrades/ReportSave.h"
 
 #include "core/Grades.h"
@@ -208,28 +209,25 @@ QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& ro
 
 QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents, const CourseMode& mode, Wertung wert)
 {
-    double acc = -1000;
+    // Whole-number sums of percent times value: an exact half stays exact.
+    long long sum = 0;
     long long used = 0;
+    bool counted = false;
     bool level = false;
     for (int i = 0; i < texts.size() && i < percents.size(); ++i) {
         const int p = percents[i];
         if (p == 0 || !ZensurenDat::IstNote(texts[i]))
             continue;
-        if (acc == -1000)
-            acc = 0;
+        counted = true;
         used += p;
         const ZensurenDat::Wert v = wert(texts[i], mode);
         level = v.levelled;
-        acc += double(qint64(p) * v.value) / 100.0;
+        sum += qint64(p) * v.value;
     }
-    if (acc == -1000)
+    if (!counted || used <= 0)
         return {};
-    long long g = tk::RoundHalfAway(acc);
-    if (used < 100) {
-        if (used <= 0)
-            return {};
-        g = tk::RoundHalfAway(100.0 * acc / double(used));
-    }
+    // Rescaled to 100 when the used percentages add up to less.
+    const long long g = ReportRules::roundedQuotient(sum, used < 100 ? used : 100);
     return ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(g), level), false, mode);
 }
 

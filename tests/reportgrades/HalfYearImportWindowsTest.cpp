@@ -51,3 +51,21 @@ TEST_F(HalfYearImportWindowsTest, AListNamingNoStudentOfTheTableIsSaidAndChanges
     nobodyChangesNothing<NotenStudienst>(kStudName, kStudHeader, 30);
     nobodyChangesNothing<NotenVorstufe>(kVsName, kVsHeader, 30);
 }
+
+// K1(s) 15 and K2(s) 14 at 30 % each: S is 15 (14.5 exactly), in both windows of points.
+TEST_F(HalfYearImportWindowsTest, AnExactHalfOfTheWrittenMeanRoundsUp)
+{
+    const QString list = writeFile("Kurse/H-Liste.txt",
+        QByteArray("Gy;S1;K;Bio;Frau X;P\nK1 (s);K2 (s);m1;m2\n30;30;20;20\nAdam, Eva;15;14;10;11\n"));
+    auto import = [&](auto* w) {
+        ScriptedDialogs d;
+        d.openFile(list, "Wählen Sie die Datei mit den Halbjahresnoten");
+        d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
+        w->impor1_Action();
+        EXPECT_EQ(w->ui.Listb->text(0, 9), "15");
+        EXPECT_EQ(w->ui.Listb->text(0, 10), "11") << "M: 10.5";
+    };
+    import(openOn<NotenStudienst>(kStudName, kStudHeader, 30));
+    closeAll();
+    import(openOn<NotenVorstufe>(kVsName, kVsHeader, 30));
+}
