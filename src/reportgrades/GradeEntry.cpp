@@ -55,6 +55,12 @@ QString gradeKind(const CourseMode& mode)
     return QStringLiteral("Noten von 1 bis 6 (mit + oder -), „nb“, „kB“ oder „*“");
 }
 
+QString refusedImportText(const QStringList& names, const QString& spalte, const CourseMode& mode)
+{
+    return QStringLiteral("Nicht übernommen bei %1 (Spalte „%2“). Die Spalte nimmt %3.")
+        .arg(names.join(QStringLiteral(", ")), spalte, gradeKind(mode));
+}
+
 QString countKind() { return QStringLiteral("ganze Stunden von 0 bis 9999"); }
 
 void gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before,

@@ -31,6 +31,8 @@ void gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, cons
 QString refusedText(const QString& name, const QString& spalte, const QString& typed, const QString& nimmt);
 // What a grade cell of the mode takes, and a count cell.
 QString gradeKind(const CourseMode& mode);
+// What an import says of the grades it did not take: the students, the column and what it takes.
+QString refusedImportText(const QStringList& names, const QString& spalte, const CourseMode& mode);
 QString countKind();
 
 // The count cells of both half-years: hours absent, unexcused hours, lateness (2-4, 13-15).

@@ -2,10 +2,13 @@
 // exam lists and test lists into the grade table, with their help texts.
 #include "reportgrades/NotenSEKI.h"
 
+#include "reportgrades/GradeEntry.h"
+
 #include "reportgrades/HalbjahrDatei.h"
 #include "reportgrades/KursDatei.h"
 #include "reportgrades/SekiImport.h"
 #include "reportgrades/SekiSave.h"
+#include "reportgrades/SekiTable.h"
 #include "reportgrades/StudienstDaten.h"
 
 #include "controls/AutoButton.h"
@@ -112,7 +115,8 @@ void NotenSEKI::BevelButton1_Action()
     m_saved = false;
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
-        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), refused.join(QStringLiteral(", ")));
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
+            GradeEntry::refusedImportText(refused, SekiTable::captions().value(*col), mode()));
 }
 
 // ---- half-year list ----------------------------------------------------------------------
@@ -164,7 +168,8 @@ void NotenSEKI::impor2_Action()
     m_saved = false;
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
-        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), refused.join(QStringLiteral(", ")));
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
+            GradeEntry::refusedImportText(refused, SekiTable::captions().value(SekiImport::ExamColumn), mode()));
 }
 
 // ---- help texts --------------------------------------------------------------------------

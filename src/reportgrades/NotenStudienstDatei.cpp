@@ -2,6 +2,8 @@
 // class-test import and the half-year list import.
 #include "reportgrades/NotenStudienst.h"
 
+#include "reportgrades/GradeEntry.h"
+
 #include "reportgrades/HalbjahrDatei.h"
 #include "reportgrades/KursDatei.h"
 #include "reportgrades/ListeOhneSchueler.h"
@@ -104,7 +106,8 @@ void NotenStudienst::BevelButton1_Action()
     m_saved = false;
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
-        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), refused.join(QStringLiteral(", ")));
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
+            GradeEntry::refusedImportText(refused, StudienstDaten::captions().value(target + 4), m_shown.mode()));
 }
 
 // ---- half-year list import ---------------------------------------------------------------

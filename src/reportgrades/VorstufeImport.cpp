@@ -1,7 +1,10 @@
 // The class-test import of the Vorstufe window.
 #include "reportgrades/VorstufeImport.h"
 
+#include "reportgrades/GradeEntry.h"
+
 #include "reportgrades/HalbjahrDatei.h"
+#include "reportgrades/VorstufeTable.h"
 #include "reportgrades/StudienstDaten.h"
 
 #include "core/Grades.h"
@@ -44,7 +47,8 @@ void klausur(GradeTable& table, const TestList::Content& list, int spalte, const
     table.markUnsaved();
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
-        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), refused.join(QStringLiteral(", ")));
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
+            GradeEntry::refusedImportText(refused, VorstufeTable::captions().value(spalte), mode));
 }
 
 namespace

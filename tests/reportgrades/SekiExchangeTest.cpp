@@ -383,7 +383,8 @@ TEST_F(SekiExchangeTest, ExamListGradesAreCheckedAsTypedOnes)
     w->impor2_Action();
     EXPECT_EQ(column(g, 24), (QStringList { "", "", "G5" }))
         << "a tendency is refused as well; refused grades leave the cells as they were";
-    EXPECT_TRUE(d.transcript.join('|').contains("Adler, Ben, Celik, Ece, Dahl, Ida")) << d.transcript.join('|').toStdString();
+    EXPECT_TRUE(d.transcript.join('|').contains("Adler, Ben, Celik, Ece, Dahl, Ida (Spalte „Prüfng“). Die Spalte nimmt Noten"))
+        << d.transcript.join('|').toStdString();
 }
 
 TEST_F(SekiExchangeTest, ExamListEncipheredTakesEveryLine)
