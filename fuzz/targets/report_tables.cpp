@@ -77,13 +77,14 @@ void sekiCourseList(const QString& text, const Choice& choice)
     fuzz::check(g::SchDat == once, "a second fill and copy back changed the student table");
 
     // The saved text: one line per row, 28 fields each (more where the line held more when
-    // read), read back to the same grades.
+    // read, fewer only where it held fewer), read back to the same grades.
     const QString saved = SekiSave::text(Kurs::fromGlobals(), again, rows, false);
     const QStringList lines = saved.split(u'\n');
     fuzz::check(lines.size() == rows.size() + 2 && lines.last().isEmpty(),
         "the saved text has a line per row");
     for (int k = 1; k <= rows.size(); ++k)
-        fuzz::check(lines[k].count(u';') >= 27, "a saved student line without 28 fields");
+        fuzz::check(lines[k].count(u';') >= std::min(qsizetype(27), g::ZeilenGelesen.value(rows[k - 1]).count(u';')),
+            "a saved student line without 28 fields");
     const MemoryGradeTable shown = again;
     g::resetAllForTests();
     fuzz::check(g::LeseKurslisteText(saved, QStringLiteral("092-K1 Deu1 (Mü).txt")),
@@ -138,8 +139,8 @@ void windowTables(const QString& text, const Choice& choice)
 }
 // 3. The Studienstufe grade list: the text as a course list, filled, the rules run, copied
 //    back into the window's course, saved and read back: the same names and cells, 30 fields
-//    per line and those after the 30th it held when read; the clipboard text has 14 fields
-//    per student line.
+//    per line (fewer only where it held fewer) and those after the 30th it held when read; the
+//    clipboard text has 14 fields per student line.
 void studienstCourseList(const QString& text, const Choice& choice)
 {
     g::resetAllForTests();
@@ -162,8 +163,9 @@ void studienstCourseList(const QString& text, const Choice& choice)
     const QString saved = StudienstDaten::saveText(kurs, table, rows, false, QStringLiteral("\n"));
     const QStringList lines = saved.split(u'\n');
     for (int k = 1; k < lines.size() - 1 && k <= rows.size(); ++k)
-        fuzz::check(lines[k].count(u';') == 29 + CourseList::weitereFelder(kurs.SchDat[rows[k - 1]]).size(),
-            "a saved student line without 30 fields and those after the 30th it held when read");
+        fuzz::check(lines[k].count(u';') >= std::min(qsizetype(29), kurs.ZeilenGelesen.value(rows[k - 1]).count(u';'))
+                + CourseList::weitereFelder(kurs.SchDat[rows[k - 1]]).size(),
+            "a saved student line without 30 fields (or those it held when read) and those after the 30th");
     for (const QString& l : StudienstDaten::clipText(kurs, table, rows, QStringLiteral("\n"))
                                 .split(u'\n')
                                 .mid(1, rows.size())) // no student line after a header alone
@@ -233,7 +235,10 @@ void vorstufeCourseList(const QString& text, const Choice& choice)
         const QStringList lines = saved.split(u'\n');
         for (int k = 1; k <= rows.size() && k < lines.size(); ++k) {
             const qsizetype kept = asRead ? CourseList::weitereFelder(kurs.SchDat[rows[k - 1]]).size() : 0;
-            fuzz::check(lines[k].count(u';') == 29 + kept,
+            // The file's line has no fewer fields than read (a line it does not change is written
+            // as read); the clipboard's has 30.
+            const qsizetype least = asRead ? std::min(qsizetype(29), kurs.ZeilenGelesen.value(rows[k - 1]).count(u';')) : 29;
+            fuzz::check(asRead ? lines[k].count(u';') >= least + kept : lines[k].count(u';') == least,
                 "a student line without 30 fields and those after the 30th it held when read");
         }
         g::resetAllForTests();

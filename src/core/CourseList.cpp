@@ -110,6 +110,8 @@ void leere(Kurs& k)
     k.KlausAnz = 0;
     k.Hj = 0;
     k.KopfzeileGelesen.clear();
+    k.ZeilenGelesen.clear();
+    k.ZeilenendeGelesen.clear();
     k.ListeUnvollstaendig = false;
     k.SchDat = QVector<QStringList>(gm::SchDatRows, QStringList(gm::SchDatCols));
     k.KGroesse = 0;
@@ -266,6 +268,7 @@ Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher,
     leseSchueler(k, lines);
     k.KGroesse = std::max(0, int(lines.size()) - 1);
     k.KopfzeileGelesen = lines.value(0);
+    k.ZeilenGelesen = lines;
     k.ListeUnvollstaendig = looksCutOff(lines, schlussZeilenende);
     k.ausKursliste = true;
     return k;

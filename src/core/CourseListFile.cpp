@@ -70,6 +70,7 @@ Datei leseDatei(const QString& file, const QString& pick, const Kurs& vorher)
         return d;
     }
     d.zeilen = lines;
+    d.kurs.ZeilenendeGelesen = d.zeilenende;
     d.gelesen = true;
     return d;
 }

@@ -187,6 +187,8 @@ Kurs Kurs::fromGlobals()
     k.SchDat = gm::SchDat;
     k.KGroesse = gm::KGroesse;
     k.KopfzeileGelesen = gm::KopfzeileGelesen;
+    k.ZeilenGelesen = gm::ZeilenGelesen;
+    k.ZeilenendeGelesen = gm::ZeilenendeGelesen;
     k.ListeUnvollstaendig = gm::ListeUnvollstaendig;
     // A cleared header (LeereGlobal) is no course list.
     k.ausKursliste = gm::KursAusKursliste && !gm::KopfzeileGelesen.isEmpty();
@@ -235,6 +237,8 @@ void Kurs::toGlobals() const
     gm::SchDat = table;
     gm::KGroesse = KGroesse;
     gm::KopfzeileGelesen = KopfzeileGelesen;
+    gm::ZeilenGelesen = ZeilenGelesen;
+    gm::ZeilenendeGelesen = ZeilenendeGelesen;
     gm::ListeUnvollstaendig = ListeUnvollstaendig;
     gm::KursAusKursliste = ausKursliste;
 }

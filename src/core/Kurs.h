@@ -124,6 +124,10 @@ struct Kurs {
     int KGroesse = 0;
 
     QString KopfzeileGelesen; // the header line as read, "" for a course typed in
+    // The lines as read (line i is student i's, 0 the header) and the file's line end ("" for
+    // none known): a save writes a line it does not change as it was read.
+    QStringList ZeilenGelesen;
+    QString ZeilenendeGelesen;
     bool ListeUnvollstaendig = false; // the list looked cut off inside its last line
     bool ausKursliste = false;    // read from a course list or saved as one
 

@@ -51,6 +51,8 @@ QVector<QStringList> SchDat = table(SchDatRows, SchDatCols);
 int KGroesse = 0;
 
 QString KopfzeileGelesen;
+QStringList ZeilenGelesen;
+QString ZeilenendeGelesen;
 bool ListeUnvollstaendig = false;
 bool KursAusKursliste = false;
 
@@ -115,6 +117,8 @@ void LeereGlobal()
     KlausAnz = 0;
     Hj = 0;
     KopfzeileGelesen.clear();
+    ZeilenGelesen.clear();
+    ZeilenendeGelesen.clear();
     ListeUnvollstaendig = false;
     // The whole tables, so a large course never leaves cells to the next one.
     SchDat = table(SchDatRows, SchDatCols);
@@ -140,6 +144,8 @@ void resetAllForTests()
         *b = false;
     Listenschluessel = QString::fromLatin1(ListenschluesselStandard);
     KopfzeileGelesen.clear();
+    ZeilenGelesen.clear();
+    ZeilenendeGelesen.clear();
     ListeUnvollstaendig = false;
     SchDat = table(SchDatRows, SchDatCols);
     KlausurDateiname = QStringList(6);

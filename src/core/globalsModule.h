@@ -57,6 +57,8 @@ extern int KGroesse;
 // What a load learnt of the list beyond its fields: the header line as read ("" for a course
 // typed in) and whether the list looked cut off inside its last line.
 extern QString KopfzeileGelesen;
+extern QStringList ZeilenGelesen;
+extern QString ZeilenendeGelesen;
 extern bool ListeUnvollstaendig;
 // The current course was read from a course list (file or clipboard) or saved as one; a list
 // of another kind (half-year, class test) that fills the table clears it.

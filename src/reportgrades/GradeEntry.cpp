@@ -38,14 +38,42 @@ void cellEdited(GradeTable& table, int row, int col)
     table.setItalic(row, col, false);
 }
 
-void gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before)
+QString refusedText(const QString& name, const QString& spalte, const QString& typed, const QString& nimmt)
 {
-    const std::optional<QString> g = GradeKinds::zelle(table.text(row, col), mode);
+    const QString wo = spalte.isEmpty() ? name : QStringLiteral("%1, Spalte „%2“").arg(name, spalte);
+    return QStringLiteral("%1: „%2“ wird nicht übernommen. Die Spalte nimmt %3.")
+        .arg(wo, typed.left(2 * GradeKinds::MaxLength), nimmt);
+}
+
+QString gradeKind(const CourseMode& mode)
+{
+    if (!mode.grades())
+        return QStringLiteral("Punkte von 0 bis 15, „nb“ oder einen Eintrag mit „*“");
+    if (mode.levelled())
+        return QStringLiteral("Noten mit dem Niveau davor (E1 bis E6, G1 bis G6, mit + oder -), „nb“, „kB“ "
+                              "oder „*“");
+    return QStringLiteral("Noten von 1 bis 6 (mit + oder -), „nb“, „kB“ oder „*“");
+}
+
+QString refusedImportText(const QStringList& names, const QString& spalte, const CourseMode& mode)
+{
+    return QStringLiteral("Nicht übernommen bei %1 (Spalte „%2“). Die Spalte nimmt %3.")
+        .arg(names.join(QStringLiteral(", ")), spalte, gradeKind(mode));
+}
+
+QString countKind() { return QStringLiteral("ganze Stunden von 0 bis 9999"); }
+
+void gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before,
+    const QString& spalte)
+{
+    const QString typed = table.text(row, col);
+    const std::optional<QString> g = GradeKinds::zelle(typed, mode);
     // What the cell held goes back only where it is a value of the kind itself (a text read
     // from a file that is none goes).
     set(table, row, col, g ? *g : GradeKinds::zelle(before, mode) ? before : QString());
     if (!g)
-        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"));
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
+            refusedText(table.text(row, 0), spalte, typed, gradeKind(mode)));
 }
 
 bool countCell(int col) { return (col >= 2 && col <= 4) || (col >= 13 && col <= 15); }
@@ -58,7 +86,7 @@ bool isCount(const QString& text)
         && (digits.isEmpty() || ValueKinds::fehlzeiten(digits));
 }
 
-void countLeft(GradeTable& table, int row, int col, const QString& before)
+void countLeft(GradeTable& table, int row, int col, const QString& before, const QString& spalte)
 {
     // Lateness counts get the digit check too: they go into the list file as they stand. A
     // text that is no count is refused, never cut into digits; what the cell held goes back
@@ -68,7 +96,8 @@ void countLeft(GradeTable& table, int row, int col, const QString& before)
         set(table, row, col, digits);
     } else {
         set(table, row, col, isCount(before) ? before : QString());
-        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"));
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
+            refusedText(table.text(row, 0), spalte, digits, countKind()));
     }
     if (col == 2 || col == 3)
         absencesChecked(table, row, 2, 3);

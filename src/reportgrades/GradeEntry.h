@@ -20,17 +20,27 @@ void set(GradeTable& table, int row, int col, const QString& text);
 void cellEdited(GradeTable& table, int row, int col);
 
 // A grade cell left: its text as the grade kind of the course's mode takes it
-// (GradeKinds::zelle), or, refused with "Ungültige Eingabe", the text it held when the editor
-// opened (`before`) where that is a value of the kind, else nothing: nothing typed wipes a
-// value.
-void gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before);
+// (GradeKinds::zelle), or, refused with "Ungültige Eingabe" (refusedText, column caption
+// spalte), the text it held when the editor opened (`before`) where that is a value of the
+// kind, else nothing: nothing typed wipes a value.
+void gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before,
+    const QString& spalte = {});
+
+// What a refused entry is told below "Ungültige Eingabe": the student (the row's name), the
+// column, what was typed and what the column takes.
+QString refusedText(const QString& name, const QString& spalte, const QString& typed, const QString& nimmt);
+// What a grade cell of the mode takes, and a count cell.
+QString gradeKind(const CourseMode& mode);
+// What an import says of the grades it did not take: the students, the column and what it takes.
+QString refusedImportText(const QStringList& names, const QString& spalte, const CourseMode& mode);
+QString countKind();
 
 // The count cells of both half-years: hours absent, unexcused hours, lateness (2-4, 13-15).
 bool countCell(int col);
-// A count cell left: digits stay; another text is refused ("Ungültige Eingabe") and the cell
-// gets back before, what it held when the editor opened, where that is a count (else nothing);
-// the unexcused hours may not exceed the hours absent.
-void countLeft(GradeTable& table, int row, int col, const QString& before = {});
+// A count cell left: digits stay; another text is refused ("Ungültige Eingabe", refusedText)
+// and the cell gets back before, what it held when the editor opened, where that is a count
+// (else nothing); the unexcused hours may not exceed the hours absent.
+void countLeft(GradeTable& table, int row, int col, const QString& before = {}, const QString& spalte = {});
 // An absence or lateness count: digits alone (empty or "0" for none), at most 9999
 // (ValueKinds::fehlzeiten).
 bool isCount(const QString& text);

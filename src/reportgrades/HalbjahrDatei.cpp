@@ -34,4 +34,37 @@ std::optional<HalfYearList::Content> waehlen()
     return list;
 }
 
+QString keinSchuelerText()
+{
+    return QStringLiteral("Die Halbjahresliste nennt keinen Schüler dieser Liste.");
+}
+
+bool uebernehmen(GradeTable& table, const StudienstDaten::Halbjahr& h, const QString& refusal,
+    const QString& refusalErklaerung)
+{
+    // A list that cannot be taken is refused before anything is asked.
+    if (h.refusal != StudienstDaten::Halbjahr::Refusal::None) {
+        if (refusalErklaerung.isEmpty())
+            Dialogs::msgBox(refusal);
+        else
+            Dialogs::msgBox(refusal, refusalErklaerung);
+        return false;
+    }
+    if (!h.getroffen) {
+        Dialogs::msgBox(keinSchuelerText(), QStringLiteral("Es wurde nichts übernommen, die Gewichtung bleibt."));
+        return false;
+    }
+    const QString a = Dialogs::ask(QStringLiteral("Wollen Sie die Halbjahresnoten wirklich laden?"),
+        QStringLiteral("Die Noten der Liste werden überschrieben."),
+        { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
+    if (a != QLatin1String("Laden"))
+        return false;
+    for (const StudienstDaten::Eintrag& e : h.cells)
+        table.setText(e.row, e.col, zeilenfeld(e.text));
+    table.markUnsaved();
+    if (!h.fehler.isEmpty())
+        Dialogs::msgBox(StudienstDaten::fehlerText(h.fehler));
+    return true;
+}
+
 } // namespace HalbjahrDatei

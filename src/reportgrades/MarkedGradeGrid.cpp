@@ -152,8 +152,12 @@ void MarkedGradeGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdi
         const QSignalBlocker block(this);
         it->setFlags(it->flags() & ~Qt::ItemIsEditable);
     }
+    const QString start = m_editStart;
     if (onEditorClosed)
         onEditorClosed(row, col);
+    // A cell the edit left other than it was is unsaved data; one merely clicked into is not.
+    if (text(row, col) != start)
+        markUnsaved();
 }
 
 void MarkedGradeGrid::setTextSize(double size)

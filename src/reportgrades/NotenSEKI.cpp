@@ -85,7 +85,7 @@ NotenSEKI::~NotenSEKI() = default;
 void NotenSEKI::connectControls()
 {
     SekiGrid* g = ui.Listb;
-    g->onUnsaved = [this] { markUnsaved(); };
+    g->onUnsaved = [this] { edited(); };
     g->onCellClick = [this](int r, int c, const QPoint&) { return Listb_CellClick(r, c); };
     g->onTextChange = [this](int r, int c) { Listb_CellTextChange(r, c); };
     g->onEditorClosed = [this](int r, int c) { Listb_CellLostFocus(r, c); };
@@ -94,7 +94,7 @@ void NotenSEKI::connectControls()
     OptionBlock::Handlers oh;
     oh.onUnsaved = [this] {
         if (!m_filling)
-            markUnsaved();
+            edited();
     };
     // The counts belong to the window's course; they reach the program-wide one by a save.
     oh.onCount = [this](int halfYear, int count) {
@@ -105,7 +105,7 @@ void NotenSEKI::connectControls()
     m_options = new OptionBlock(this, oc, { .anyTextChangeUnsaved = true, .tabToWrittenWeights = true }, oh);
     connect(ui.Gewauf2, &ToggleSwitch::ValueChanged, this, [this] {
         m_opt.Gewauf2 = ui.Gewauf2->Value();
-        markUnsaved();
+        edited();
     });
     ui.StaticText232->installEventFilter(this);
 
@@ -162,7 +162,7 @@ void NotenSEKI::Event_Open()
         Dateneintrag();
         ListeOhneSchueler::gesagt(m_shown);
     }
-    m_saved = true;
+    setSaved(true);
     ReportForm::mitDruckeinstellung(this);
 }
 
@@ -189,7 +189,7 @@ bool NotenSEKI::setAbsences(int studentRow, int halfYear, const std::array<QStri
             continue;
         for (int i = 0; i < 3; ++i)
             ui.Listb->setText(r, first + i, totals[i]);
-        markUnsaved();
+        edited();
         return true;
     }
     return false;
@@ -273,9 +273,10 @@ void NotenSEKI::fillTable()
     ui.ListBoxHeader1->Attach_to_Listbox(g);
 }
 
-void NotenSEKI::DatenUebernehmen()
+void NotenSEKI::DatenUebernehmen() { uebernehmen(m_shown.kurs); }
+
+void NotenSEKI::uebernehmen(Kurs& k) const
 {
-    Kurs& k = m_shown.kurs;
     kopfUebernehmen(k);
     const bool sts = isSts(k.Schulform);
     for (int r = 0; r < ui.Listb->rowCount(); ++r) {
@@ -284,6 +285,21 @@ void NotenSEKI::DatenUebernehmen()
             SekiTable::copyRowBack(*ui.Listb, r, k.SchDat[s], sts, k.KursNiveau);
     }
 }
+
+QString NotenSEKI::stand() const
+{
+    Kurs k = m_shown.kurs;
+    uebernehmen(k);
+    return SekiSave::kopfzeile(k) + u'\n' + SekiSave::schuelerzeilen(k, *ui.Listb, rowTags()).join(u'\n');
+}
+
+void NotenSEKI::setSaved(bool saved)
+{
+    m_saved = saved;
+    m_stand = saved ? stand() : QString();
+}
+
+bool NotenSEKI::sicher() const { return m_saved || (!m_stand.isEmpty() && stand() == m_stand); }
 
 void NotenSEKI::kopfUebernehmen(Kurs& k) const
 {
@@ -355,7 +371,7 @@ void NotenSEKI::Radio1_Action(int index)
     m_opt.Radio1_Action(index == 0 ? Target::Hj1 : index == 1 ? Target::Hj2 : Target::Jahr);
     showOptions();
     if (!m_filling)
-        markUnsaved();
+        edited();
 }
 
 void NotenSEKI::sourceBox_Action(Box box, bool on)
@@ -363,7 +379,7 @@ void NotenSEKI::sourceBox_Action(Box box, bool on)
     m_opt.boxChanged(box, on);
     showOptions();
     if (!m_filling)
-        markUnsaved();
+        edited();
 }
 
 void NotenSEKI::AutoButton8_Action() { Hide(!m_opt.panelVisible); }
@@ -385,7 +401,7 @@ void NotenSEKI::PushButton1_Action()
     hidesem1();
     m_opt.PushButton1Visible = false;
     showOptions();
-    markUnsaved();
+    edited();
 }
 
 void NotenSEKI::PushButton3_Action() { SekiTools::nbFuerAlle(*ui.Listb, m_opt.target); }
@@ -409,7 +425,7 @@ void NotenSEKI::schulf_Action()
     for (QWidget* w : { static_cast<QWidget*>(ui.KugelNiveau), static_cast<QWidget*>(ui.TextNiveau),
              static_cast<QWidget*>(ui.infoNivo) })
         w->setVisible(sts);
-    markUnsaved();
+    edited();
 }
 
 void NotenSEKI::Groesse(bool bigger)
@@ -449,7 +465,6 @@ void NotenSEKI::Kontrolle_Action()
 
 bool NotenSEKI::Listb_CellClick(int row, int col)
 {
-    markUnsaved();
     const int cols = ui.Listb->columnCount();
     if (col == 25 && cols == 26) {
         Dialogs::msgBox(QStringLiteral(
@@ -471,6 +486,7 @@ bool NotenSEKI::Listb_CellClick(int row, int col)
     if ((col == SekiTable::LevelCell1 || col == SekiTable::LevelCell2) && isSts(m_shown.kurs.Schulform)) {
         ui.Listb->commitEdit();
         ui.Listb->setBold(row, col, !ui.Listb->bold(row, col));
+        edited();
         return false;
     }
     ui.Listb->commitEdit();
@@ -488,7 +504,7 @@ void NotenSEKI::openRemark(int row)
 void NotenSEKI::Listb_CellTextChange(int row, int col)
 {
     SekiEntry::cellEdited(*ui.Listb, row, col);
-    markUnsaved();
+    edited();
 }
 
 void NotenSEKI::Listb_CellLostFocus(int row, int col)

@@ -70,7 +70,9 @@ public:
     NotenSEKIUi ui;
 
     // State.
-    bool sicher() const { return m_saved; } // nothing unsaved in this window
+    // Nothing unsaved in this window: nothing edited, or its save would write what it read or
+    // last saved.
+    bool sicher() const;
     const Kurs& kurs() const { return m_shown.kurs; } // the course the window shows
     QString datei() const { return m_shown.datei; } // the file it was loaded from or saved to
     const ShownCourse& shown() const { return m_shown; } // the course, its file, stamp and pick
@@ -82,13 +84,24 @@ public:
     void Dateneintrag();
     void fillTable(); // the rows of the course, tagged with their student rows
     void DatenUebernehmen();
+    // The window's grades and course data into course k (DatenUebernehmen into the shown one).
+    void uebernehmen(Kurs& k) const;
+    // The header and student lines a save would write now.
+    QString stand() const;
+    // The window holds what was read or saved (saved), or a list without a file yet.
+    void setSaved(bool saved);
     bool Sichern(); // true when the file was written
     void Schulform1();
     void hidesem1();
     void Hide(bool visible);
     void hideJahr(bool visible);
     void Groesse(bool bigger);
-    void markUnsaved() { m_saved = false; }
+    // The window counts as unsaved until its next save or load, whatever it holds.
+    void markUnsaved()
+    {
+        m_saved = false;
+        m_stand.clear();
+    }
     // Puts one student's absence totals (absent hours, unexcused hours, lateness) into the
     // absence cells of the half-year (1: cells 2 to 4, 2: cells 13 to 15) of the row that
     // shows student line `studentRow`, and marks the window unsaved. False when no row shows it.
@@ -178,7 +191,9 @@ private:
     SekiOptions m_opt;
     ShownCourse m_shown; // the course this window took or loaded
     OptionBlock* m_options = nullptr; // weighting fields, target and source boxes
-    bool m_saved = true; // nothing unsaved in this window
+    void edited() { m_saved = false; } // an edit: unsaved while it changed what a save writes
+    bool m_saved = true; // nothing edited since the list was read or saved
+    QString m_stand; // what a save wrote or would have written right after the read ("" none)
     QString m_kopfBasis; // the header line the controls gave right after the fill or the last save
     bool m_filling = false;
 };

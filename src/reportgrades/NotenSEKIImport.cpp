@@ -2,10 +2,13 @@
 // exam lists and test lists into the grade table, with their help texts.
 #include "reportgrades/NotenSEKI.h"
 
+#include "reportgrades/GradeEntry.h"
+
 #include "reportgrades/HalbjahrDatei.h"
 #include "reportgrades/KursDatei.h"
 #include "reportgrades/SekiImport.h"
 #include "reportgrades/SekiSave.h"
+#include "reportgrades/SekiTable.h"
 #include "reportgrades/StudienstDaten.h"
 
 #include "controls/AutoButton.h"
@@ -112,7 +115,8 @@ void NotenSEKI::BevelButton1_Action()
     m_saved = false;
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
-        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), refused.join(QStringLiteral(", ")));
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
+            GradeEntry::refusedImportText(refused, SekiTable::captions().value(*col), mode()));
 }
 
 // ---- half-year list ----------------------------------------------------------------------
@@ -124,22 +128,8 @@ void NotenSEKI::impor1_Action()
         return;
     ui.Listb->commitEdit();
     const SekiImport::Halbjahr h = SekiImport::halbjahrImport(*list, rowNames(), m_shown.kurs.Hj == 2 ? 2 : 1, mode());
-    // A list that cannot be taken is refused before anything is asked.
-    if (h.refusal != SekiImport::Halbjahr::Refusal::None) {
-        Dialogs::msgBox(SekiImport::refusalText(h));
-        return;
-    }
-    const QString a = Dialogs::ask(QStringLiteral("Wollen Sie die Halbjahresnoten wirklich laden?"),
-        QStringLiteral("Die Noten der Liste werden überschrieben."),
-        { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
-    if (a != QLatin1String("Laden"))
-        return;
-    ui.gewicht->setText(h.gewicht);
-    for (const SekiImport::Eintrag& e : h.cells)
-        ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
-    m_saved = false;
-    if (!h.fehler.isEmpty())
-        Dialogs::msgBox(StudienstDaten::fehlerText(h.fehler));
+    if (HalbjahrDatei::uebernehmen(*ui.Listb, h, SekiImport::refusalText(h)))
+        ui.gewicht->setText(h.gewicht);
 }
 
 // ---- exam list ---------------------------------------------------------------------------
@@ -178,7 +168,8 @@ void NotenSEKI::impor2_Action()
     m_saved = false;
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
-        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), refused.join(QStringLiteral(", ")));
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
+            GradeEntry::refusedImportText(refused, SekiTable::captions().value(SekiImport::ExamColumn), mode()));
 }
 
 // ---- help texts --------------------------------------------------------------------------

@@ -35,13 +35,13 @@ bool NotenSEKI::Sichern()
     if (!ReportSave::sichern(m_shown, s, m_kopfBasis))
         return false;
     m_kopfBasis = kopfJetzt();
-    m_saved = true;
+    setSaved(true);
     return true;
 }
 
 void NotenSEKI::Import_Action()
 {
-    if (!KursDatei::neuLaden(m_saved, [this] { return Sichern(); }))
+    if (!KursDatei::neuLaden(sicher(), [this] { return Sichern(); }))
         return;
     showReadList(false);
 }
@@ -60,7 +60,7 @@ void NotenSEKI::showReadList(bool fromClipboard)
     ui.Import->setEnabled(true);
     // A list without students leaves the table empty: said, and with nothing in it to save.
     const bool ohneSchueler = ListeOhneSchueler::gesagt(m_shown);
-    m_saved = !fromClipboard || ohneSchueler;
+    setSaved(!fromClipboard || ohneSchueler);
 }
 
 // ---- closing ------------------------------------------------------------------------------
@@ -68,6 +68,7 @@ void NotenSEKI::showReadList(bool fromClipboard)
 bool NotenSEKI::saveCheck()
 {
     ui.Listb->commitEdit();
+    m_saved = sicher();
     return App::mayClose(m_saved, [this] { return Sichern(); });
 }
 

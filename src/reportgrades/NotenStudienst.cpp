@@ -8,6 +8,7 @@
 #include "reportgrades/ListeOhneSchueler.h"
 #include "reportgrades/ReportForm.h"
 #include "reportgrades/ReportRules.h"
+#include "reportgrades/OptionBlock.h"
 #include "reportgrades/StudienstDaten.h"
 
 #include "app/App.h"
@@ -54,7 +55,7 @@ NotenStudienst::NotenStudienst()
     setAttribute(Qt::WA_DeleteOnClose);
     ui.setupUi(this);
     StudienstGrid* g = ui.Listb;
-    g->onUnsaved = [this] { markUnsaved(); };
+    g->onUnsaved = [this] { edited(); };
     g->onCellClick = [this](int r, int c, const QPoint&) {
         Listb_CellClick(r, c);
         return false;
@@ -66,9 +67,8 @@ NotenStudienst::NotenStudienst()
     resize(NotenStudienstUi::DesignWidth, ui.form->y() + NotenStudienstUi::DesignHeight);
     // The list's open step: the caption row over it.
     ui.ListBoxHeader1->Attach_to_Listbox(ui.Listb);
-    for (const char* c : { "Name", "N.", "Fehlz. ges.", "unentsch.", "Versp.", "schr 1", "schr 2",
-             "schr 3", "schr 4", "S", "M", "Ges." })
-        ui.ListBoxHeader1->Add_Header(QString::fromUtf8(c));
+    for (const QString& c : StudienstDaten::captions())
+        ui.ListBoxHeader1->Add_Header(c);
     // The fields' opening steps.
     ui.gewicht->setText(QStringLiteral("40:60"));
     ui.gewichtS->setText(QString());
@@ -106,11 +106,11 @@ void NotenStudienst::connectControls()
     connect(ui.infoNivo, &AutoButton::Action, this, [this] { infoNivo_Action(); });
     connect(ui.info50, &AutoButton::Action, this, [this] { info50_Action(); });
     connect(ui.gewicht, &QLineEdit::textChanged, this, [this] { gewicht_TextChange(); });
-    // The weighting is checked on every leaving of the field, edited or not.
+    // The weighting is checked when the field is left, once for each text.
     ui.gewicht->installEventFilter(this);
     // What the teacher types into a field the save writes leaves the window unsaved.
     for (QLineEdit* e : { ui.gewicht, ui.gewichtS, ui.Thema1, ui.Wostu1 })
-        connect(e, &QLineEdit::textEdited, this, [this] { markUnsaved(); });
+        connect(e, &QLineEdit::textEdited, this, [this] { edited(); });
     // No ";" or line end can reach a header field.
     for (QLineEdit* e : { ui.gewicht, ui.gewichtS, ui.Thema1 })
         connect(e, &QLineEdit::textChanged, this, [e] {
@@ -127,7 +127,7 @@ bool NotenStudienst::eventFilter(QObject* o, QEvent* e)
     if (o == ui.StaticText232 && e->type() == QEvent::KeyPress)
         ui.verschlu->setChecked(!ui.verschlu->isChecked());
     else if (o == ui.gewicht && e->type() == QEvent::FocusOut)
-        gewicht_LostFocus();
+        m_gewichtVerlassen.verlassen(ui.gewicht->text(), zuAnderemFenster(static_cast<QFocusEvent*>(e)));
     return QWidget::eventFilter(o, e);
 }
 
@@ -183,11 +183,12 @@ void NotenStudienst::Event_Open()
         if (Druckeinstellung::exists())
             Druckeinstellung::instance()->hide();
     }
+    setSaved(true);
 }
 
 void NotenStudienst::Import_Action()
 {
-    if (!KursDatei::neuLaden(m_saved, [this] { return Sichern(); }))
+    if (!KursDatei::neuLaden(sicher(), [this] { return Sichern(); }))
         return;
     if (gm::SEKI)
         Dialogs::msgBox(kNichtStudienstufe);
@@ -195,19 +196,20 @@ void NotenStudienst::Import_Action()
     takeLoadedCourse(false);
     Dateneintrag();
     ListeOhneSchueler::gesagt(m_shown);
-    m_saved = true;
+    setSaved(true);
 }
 
 // ---- closing -------------------------------------------------------------------------------
 
 bool NotenStudienst::saveCheck()
 {
+    m_saved = sicher();
     return App::mayClose(m_saved, [this] { return Sichern(); });
 }
 
 void NotenStudienst::Ausgang1_Action()
 {
-    if (!m_saved) {
+    if (!sicher()) {
         if (!App::ConfirmEnde())
             return; // "Daten sichern": the user saves with the save button
         m_saved = true;

@@ -12,6 +12,7 @@
 #include "platform/SingleInstance.h"
 #include "reportgrades/ReportForm.h"
 #include "reportgrades/StudienstGrid.h"
+#include "reportgrades/WeightingFields.h"
 
 #include <QVector>
 #include <QWidget>
@@ -63,7 +64,9 @@ public:
 
     NotenStudienstUi ui;
 
-    bool sicher() const { return m_saved; }
+    // Nothing unsaved in this window: nothing edited, or its save would write what it read or
+    // last saved.
+    bool sicher() const;
     const Kurs& kurs() const { return m_shown.kurs; }
     const QVector<int>& rowTags() const { return m_rows; }
     QString loadedPath() const { return m_shown.datei; }
@@ -110,7 +113,12 @@ public:
     void Listb_CellClick(int row, int col);
     void Listb_CellLostFocus(int row, int col);
 
-    void markUnsaved() { m_saved = false; }
+    // The window counts as unsaved until its next save or load, whatever it holds.
+    void markUnsaved()
+    {
+        m_saved = false;
+        m_stand.clear();
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -126,9 +134,15 @@ private:
     bool saveCheck();
     void kopfUebernehmen(Kurs& k) const; // the header fields from the controls
     QString kopfJetzt() const; // the header line the controls give the course now
+    QString stand() const; // the header and student lines a save would write now
+    // The window holds what was read or saved (saved), or a list without a file yet.
+    void setSaved(bool saved);
 
-    bool m_saved = true;
+    void edited() { m_saved = false; } // an edit: unsaved while it changed what a save writes
+    bool m_saved = true; // nothing edited since the list was read or saved
+    QString m_stand; // what a save wrote or would have written right after the read ("" none)
     ShownCourse m_shown;     // the course the window shows, its file and clipboard origin
     QVector<int> m_rows;     // row tags: the student line each row shows
+    WeightingFields::GewichtVerlassen m_gewichtVerlassen; // the weighting checked when left
     QString m_kopfBasis;     // the header line the controls gave right after the fill or the last save
 };

@@ -2,6 +2,8 @@
 // class-test import and the half-year list import.
 #include "reportgrades/NotenStudienst.h"
 
+#include "reportgrades/GradeEntry.h"
+
 #include "reportgrades/HalbjahrDatei.h"
 #include "reportgrades/KursDatei.h"
 #include "reportgrades/ListeOhneSchueler.h"
@@ -49,7 +51,7 @@ bool NotenStudienst::Sichern()
     if (!ReportSave::sichern(m_shown, s, m_kopfBasis))
         return false;
     m_kopfBasis = kopfJetzt();
-    m_saved = true;
+    setSaved(true);
     return true;
 }
 
@@ -74,7 +76,7 @@ void NotenStudienst::ClipImp_Action()
     // A text without students empties the window: nothing of the course before stays.
     Dateneintrag();
     ui.Import->setEnabled(true);
-    m_saved = !m_shown.hatKurs || ListeOhneSchueler::gesagt(m_shown);
+    setSaved(!m_shown.hatKurs || ListeOhneSchueler::gesagt(m_shown));
 }
 
 // ---- class-test import -------------------------------------------------------------------
@@ -104,7 +106,8 @@ void NotenStudienst::BevelButton1_Action()
     m_saved = false;
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
-        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), refused.join(QStringLiteral(", ")));
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
+            GradeEntry::refusedImportText(refused, StudienstDaten::captions().value(target + 4), m_shown.mode()));
 }
 
 // ---- half-year list import ---------------------------------------------------------------
@@ -120,21 +123,7 @@ void NotenStudienst::impor1_Action()
         names << ui.Listb->text(r, 0);
     const StudienstDaten::Halbjahr h
         = StudienstDaten::halbjahrImport(*list, names, m_shown.mode());
-    // A list that cannot be taken is refused before anything is asked.
-    if (h.refusal != StudienstDaten::Halbjahr::Refusal::None) {
-        Dialogs::msgBox(StudienstDaten::refusalText(h));
-        return;
-    }
-    const QString a = Dialogs::ask(QStringLiteral("Wollen Sie die Halbjahresnoten wirklich laden?"),
-        QString::fromUtf8("Die Noten der Liste werden überschrieben."),
-        { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
-    if (a != QLatin1String("Laden"))
-        return;
-    ui.gewicht->setText(h.gewicht);
-    for (const StudienstDaten::Eintrag& e : h.cells)
-        ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
-    StudienstDaten::schrInZeilen(m_shown.kurs, m_rows, h.schr, StudienstDaten::studentField(StudienstDaten::schrCell(0)));
-    m_saved = false;
-    if (!h.fehler.isEmpty())
-        Dialogs::msgBox(StudienstDaten::fehlerText(h.fehler));
+    // The written tests reach the student lines with the copy back of the save.
+    if (HalbjahrDatei::uebernehmen(*ui.Listb, h, StudienstDaten::refusalText(h)))
+        ui.gewicht->setText(h.gewicht);
 }

@@ -17,11 +17,6 @@
 
 namespace gm = globalsModule;
 
-namespace
-{
-const QString kUngueltig = QString::fromUtf8("Ungültige Eingabe");
-} // namespace
-
 // ---- filling and copying back ----------------------------------------------------------
 
 void NotenStudienst::Dateneintrag()
@@ -72,13 +67,30 @@ QString NotenStudienst::kopfJetzt() const
     return StudienstDaten::kopfzeile(k);
 }
 
+QString NotenStudienst::stand() const
+{
+    Kurs k = m_shown.kurs;
+    kopfUebernehmen(k);
+    StudienstDaten::copyBack(k, *ui.Listb, m_rows);
+    return StudienstDaten::kopfzeile(k) + u'\n'
+        + StudienstDaten::schuelerzeilen(k, *ui.Listb, m_rows).join(u'\n');
+}
+
+void NotenStudienst::setSaved(bool saved)
+{
+    m_saved = saved;
+    m_stand = saved ? stand() : QString();
+}
+
+bool NotenStudienst::sicher() const { return m_saved || (!m_stand.isEmpty() && stand() == m_stand); }
+
 // ---- clicks and keys ---------------------------------------------------------------------
 
 void NotenStudienst::Listb_CellClick(int row, int col)
 {
-    m_saved = false;
     if (col == 1) {
         ui.Listb->setBold(row, 1, !ui.Listb->bold(row, 1));
+        m_saved = false;
         return;
     }
     if (col == 0) {
@@ -93,29 +105,13 @@ void NotenStudienst::Listb_CellClick(int row, int col)
 void NotenStudienst::Listb_CellLostFocus(int row, int col)
 {
     StudienstGrid* l = ui.Listb;
-    const QString before = l->text(row, col);
-    QString t = before;
-    if (t.isEmpty())
+    if (l->text(row, col).isEmpty())
         return;
-    if (col >= 5 && col <= 11) {
-        GradeEntry::gradeLeft(*l, row, col, m_shown.mode(), l->editStart());
-    } else if (col >= 2 && col <= 4) {
-        // A text that is no count is refused, never cut into digits.
-        const bool clean = GradeEntry::isCount(t) && gm::korrekteZahlBoolean(t);
-        const QString held = l->editStart();
-        l->setText(row, col, clean ? t : GradeEntry::isCount(held) ? held : QString());
-        if (!clean)
-            Dialogs::msgBox(kUngueltig);
-        if (col == 2 || col == 3) {
-            if (tk::IVal(l->text(row, 3)) > tk::IVal(l->text(row, 2)))
-                Dialogs::msgBox(QString::fromUtf8("Die unentschuldigten Fehlzeiten dürfen die "
-                                                  "Gesamtfehlzeiten nicht überschreiten! Zeile ")
-                    + QString::number(row + 1));
-        }
-    }
-    // The check itself marks the list unsaved only where it changed the cell.
-    if (l->text(row, col) != before)
-        m_saved = false;
+    const QString spalte = StudienstDaten::captions().value(col);
+    if (col >= 5 && col <= 11)
+        GradeEntry::gradeLeft(*l, row, col, m_shown.mode(), l->editStart(), spalte);
+    else if (GradeEntry::countCell(col))
+        GradeEntry::countLeft(*l, row, col, l->editStart(), spalte);
 }
 
 // ---- remark ------------------------------------------------------------------------------

@@ -71,7 +71,7 @@ NotenVorstufe::~NotenVorstufe() = default;
 void NotenVorstufe::connectControls()
 {
     VorstufeGrid* g = ui.Listb;
-    g->onUnsaved = [this] { markUnsaved(); };
+    g->onUnsaved = [this] { edited(); };
     g->onCellClick = [this](int r, int c, const QPoint&) {
         Listb_CellClick(r, c);
         return false;
@@ -81,7 +81,7 @@ void NotenVorstufe::connectControls()
 
     const OptionBlock::Controls oc = OptionBlock::Controls::of(ui);
     OptionBlock::Handlers oh;
-    oh.onUnsaved = [this] { markUnsaved(); };
+    oh.onUnsaved = [this] { edited(); };
     // The count belongs to the window's course; it reaches the program-wide one by a save. The
     // half-year 2 count is not kept.
     oh.onCount = [this](int halfYear, int count) {
@@ -94,11 +94,11 @@ void NotenVorstufe::connectControls()
     m_options = new OptionBlock(this, oc, { .anyTextChangeUnsaved = false, .tabToWrittenWeights = false }, oh);
     connect(ui.Gewauf2, &QCheckBox::toggled, this, [this] {
         if (!m_filling)
-            markUnsaved();
+            edited();
     });
     // What the teacher types into the other fields that are saved leaves the window unsaved.
     for (QLineEdit* e : { ui.Thema1, ui.Wostu1, ui.Wostu2 })
-        connect(e, &QLineEdit::textEdited, this, [this] { markUnsaved(); });
+        connect(e, &QLineEdit::textEdited, this, [this] { edited(); });
     ui.StaticText232->installEventFilter(this);
 
     connect(ui.Vorschlag, &QPushButton::clicked, this, [this] { Vorschlag_Action(); });
@@ -141,7 +141,7 @@ void NotenVorstufe::Event_Open()
         warnLevel();
     }
     showHint();
-    m_saved = true;
+    setSaved(true);
     ReportForm::mitDruckeinstellung(this);
 }
 
@@ -282,6 +282,22 @@ void NotenVorstufe::kopfUebernehmen(Kurs& k) const
         k.ArtBerechn = *code;
 }
 
+QString NotenVorstufe::stand() const
+{
+    Kurs k = m_shown.kurs;
+    VorstufeTable::copyBack(*ui.Listb, k, rowTags());
+    kopfUebernehmen(k);
+    return VorstufeSave::kopfzeile(k) + u'\n' + VorstufeSave::schuelerzeilen(k, *ui.Listb, rowTags()).join(u'\n');
+}
+
+void NotenVorstufe::setSaved(bool saved)
+{
+    m_saved = saved;
+    m_stand = saved ? stand() : QString();
+}
+
+bool NotenVorstufe::sicher() const { return m_saved || (!m_stand.isEmpty() && stand() == m_stand); }
+
 QString NotenVorstufe::kopfJetzt() const
 {
     Kurs k = m_shown.kurs;
@@ -350,7 +366,7 @@ void NotenVorstufe::Radio1_Action(int index)
     }
     // The choice is saved with the course.
     if (!m_filling)
-        markUnsaved();
+        edited();
 }
 
 void NotenVorstufe::sourceBox_Action(Box box, bool on)
@@ -361,7 +377,7 @@ void NotenVorstufe::sourceBox_Action(Box box, bool on)
     if (on && box != Box::ausTeilnoten)
         ui.Gewauf2->setVisible(b.Gewauf2Visible);
     if (!m_filling)
-        markUnsaved();
+        edited();
 }
 
 void NotenVorstufe::PushButton1_Action()
@@ -383,7 +399,7 @@ void NotenVorstufe::PushButton1_Action()
     selectTarget(1);
     ui.PushButton1->hide();
     // The half-year goes into the saved list.
-    markUnsaved();
+    edited();
 }
 
 void NotenVorstufe::AutoButton8_Action() { Hide(ui.BevelButton1->isHidden()); }
@@ -426,7 +442,6 @@ void NotenVorstufe::Kontrolle_Action() { run(false); }
 
 void NotenVorstufe::Listb_CellClick(int row, int col)
 {
-    markUnsaved();
     if (col > 0) {
         ui.Listb->openEditor(row, col);
         return;

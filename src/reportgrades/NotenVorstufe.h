@@ -64,13 +64,20 @@ public:
     NotenVorstufeUi ui;
 
     // State.
-    bool sicher() const { return m_saved; } // nothing unsaved in this window
+    // Nothing unsaved in this window: nothing edited, or its save would write what it read or
+    // last saved.
+    bool sicher() const;
     const Kurs& kurs() const { return m_shown.kurs; } // the course the window shows
     QString datei() const { return m_shown.datei; } // the file it was loaded from or saved to
     const ShownCourse& shown() const { return m_shown; } // the course, its file, stamp and pick
     bool ownsCurrentCourse() const { return m_shown.istAktuell(); }
     QVector<int> rowTags() const; // student row of each table row
-    void markUnsaved() { m_saved = false; }
+    // The window counts as unsaved until its next save or load, whatever it holds.
+    void markUnsaved()
+    {
+        m_saved = false;
+        m_stand.clear();
+    }
 
     // Methods.
     void Dateneintrag();
@@ -137,12 +144,17 @@ private:
     // The weekly-lesson fields hold whole hours 0 to 99; each that does not is named.
     bool wochenstundenGeprueft(const QString& folge) const; // folge: what then does not happen
     QString kopfJetzt() const; // the header line the controls give the course now
+    QString stand() const; // the header and student lines a save would write now
+    // The window holds what was read or saved (saved), or a list without a file yet.
+    void setSaved(bool saved);
     void openRemark(int row);
     void run(bool fill);
 
     ShownCourse m_shown; // the course this window took or loaded
     OptionBlock* m_options = nullptr; // weighting fields, target and source boxes
-    bool m_saved = true; // nothing unsaved in this window
+    void edited() { m_saved = false; } // an edit: unsaved while it changed what a save writes
+    bool m_saved = true; // nothing edited since the list was read or saved
+    QString m_stand; // what a save wrote or would have written right after the read ("" none)
     QString m_kopfBasis; // the header line the controls gave right after the fill or the last save
     bool m_filling = false;
 };

@@ -78,7 +78,7 @@ void NotenVorstufe::BevelButton1_Action()
         return;
     ui.Listb->commitEdit();
     VorstufeImport::klausur(*ui.Listb, *list, col, mode());
-    markUnsaved();
+    edited();
 }
 
 // ---- half-year list import ----------------------------------------------------------------
@@ -94,5 +94,5 @@ void NotenVorstufe::impor1_Action()
     if (!gewicht)
         return;
     ui.gewicht->setText(*gewicht);
-    markUnsaved();
+    edited();
 }

@@ -29,7 +29,7 @@ bool NotenVorstufe::Sichern()
     if (!ReportSave::sichern(m_shown, s, m_kopfBasis))
         return false;
     m_kopfBasis = kopfJetzt();
-    m_saved = true;
+    setSaved(true);
     return true;
 }
 
@@ -37,7 +37,7 @@ bool NotenVorstufe::Sichern()
 
 void NotenVorstufe::Import_Action()
 {
-    if (!KursDatei::neuLaden(m_saved, [this] { return Sichern(); }))
+    if (!KursDatei::neuLaden(sicher(), [this] { return Sichern(); }))
         return;
     m_shown = ShownCourse::nimmAktuellen();
     warnLevel();
@@ -53,7 +53,7 @@ void NotenVorstufe::geladen(bool ausClipboard)
     // A list from the clipboard has no file yet; one without students is said and holds
     // nothing to save.
     const bool ohneSchueler = ListeOhneSchueler::gesagt(m_shown);
-    m_saved = !ausClipboard || ohneSchueler;
+    setSaved(!ausClipboard || ohneSchueler);
 }
 
 // ---- closing ------------------------------------------------------------------------------
@@ -62,6 +62,7 @@ void NotenVorstufe::closeEvent(QCloseEvent* e)
 {
     App::closeIf(e, QStringLiteral("NotenVorstufe"), [this] {
         ui.Listb->commitEdit();
+        m_saved = sicher();
         return App::mayClose(m_saved, [this] { return Sichern(); });
     });
 }
@@ -69,7 +70,7 @@ void NotenVorstufe::closeEvent(QCloseEvent* e)
 void NotenVorstufe::Ausgang1_Action()
 {
     ui.Listb->commitEdit();
-    if (!m_saved) {
+    if (!sicher()) {
         // "Daten sichern" here keeps the window open; the save button saves.
         if (!App::ConfirmEnde())
             return;

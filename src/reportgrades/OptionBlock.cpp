@@ -94,7 +94,7 @@ bool OptionBlock::eventFilter(QObject* o, QEvent* e)
 {
     if (o == m_c.gewicht) {
         if (e->type() == QEvent::FocusOut)
-            WeightingFields::gewichtLeft(m_c.gewicht->text());
+            m_gewichtVerlassen.verlassen(m_c.gewicht->text(), zuAnderemFenster(static_cast<QFocusEvent*>(e)));
         if (m_b.tabToWrittenWeights && e->type() == QEvent::KeyPress
             && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) {
             m_c.gewichtS->setFocus(Qt::TabFocusReason);

@@ -6,6 +6,7 @@
 #include "reportgrades/ReportRules.h"
 #include "reportgrades/WeightingFields.h"
 
+#include <QFocusEvent>
 #include <QObject>
 
 #include <array>
@@ -95,4 +96,11 @@ private:
     Controls m_c;
     Behaviour m_b;
     Handlers m_h;
+    WeightingFields::GewichtVerlassen m_gewichtVerlassen;
 };
+
+// A focus leaving because another window (a dialog, a menu) took it: the field was not left.
+inline bool zuAnderemFenster(const QFocusEvent* e)
+{
+    return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+}

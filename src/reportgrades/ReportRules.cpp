@@ -102,7 +102,11 @@ bool ReportRules::writtenOral(int& written, int& oral) const
         written -= 2;
         oral += 2;
     }
-    return ZensurenDat::pruefegewichtung(written, oral, true);
+    // A sum other than 100 is refused and said; whether the written part should weigh more is
+    // asked where the field is left, not at every run.
+    if (qint64(written) + oral != 100)
+        return ZensurenDat::pruefegewichtung(written, oral, true);
+    return true;
 }
 
 bool ReportRules::writtenWeightList(QStringList& weights) const

@@ -3,20 +3,44 @@
 
 #include "reportgrades/KursDatei.h"
 
+#include "core/KeptList.h"
+
+#include <QMap>
+
 namespace ReportSave
 {
 
 QString kopfzeile(const QString& jetzt, const QString& basis, const QString& gelesen)
 {
-    if (basis.isEmpty() || gelesen.trimmed().isEmpty())
+    if (gelesen.trimmed().isEmpty())
         return jetzt;
+    if (basis.isEmpty())
+        return wieGelesen(jetzt, gelesen);
     QStringList out = jetzt.split(u';');
     const QStringList b = basis.split(u';');
     const QStringList g = gelesen.split(u';');
     for (int i = 0; i < Kopfzeile::Felder && i < out.size(); ++i)
         if (out[i] == b.value(i))
             out[i] = zeilenfeld(g.value(i));
-    return out.join(u';');
+    return wieGelesen(out.join(u';'), gelesen);
+}
+
+QString wieGelesen(const QString& zeile, const QString& roh)
+{
+    if (roh.isEmpty())
+        return zeile;
+    const QStringList neu = zeile.split(u';');
+    const QStringList alt = roh.split(u';');
+    QMap<int, QString> geaendert;
+    for (int k = 0; k < std::max(neu.size(), alt.size()); ++k)
+        if (neu.value(k).trimmed() != alt.value(k).trimmed())
+            geaendert.insert(k, neu.value(k));
+    return KeptList::ersetze(roh, geaendert);
+}
+
+QString wieGelesen(const QString& zeile, const Kurs& kurs, int s)
+{
+    return wieGelesen(zeile, s >= 1 ? kurs.ZeilenGelesen.value(s) : QString());
 }
 
 void ohneNamenlose(Kurs& kurs)
@@ -29,6 +53,9 @@ void ohneNamenlose(Kurs& kurs)
 std::optional<QString> sichern(ShownCourse& shown, CourseList::Sicherung request, const QString& basis)
 {
     request.kopf = kopfzeile(request.kopf, basis, shown.kurs.KopfzeileGelesen);
+    // The plain list keeps the line end it was read with.
+    if (!shown.kurs.ZeilenendeGelesen.isEmpty())
+        request.lineEnd = shown.kurs.ZeilenendeGelesen;
     const std::optional<QString> written = CourseList::sichern(request);
     if (!written)
         return std::nullopt;

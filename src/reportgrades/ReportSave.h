@@ -16,9 +16,18 @@ namespace ReportSave
 // The header line a save writes: each of the 19 fields as the list held it when read
 // (`gelesen`, untrimmed) where what the window derives for it now (`jetzt`) is what it derived
 // for it right after the load (`basis`); the other fields, and those after the 19th, as in
-// jetzt. A field the read line did not hold is written empty. An empty basis or gelesen gives
-// jetzt: an untouched save writes what it read.
+// jetzt; then kept as read where it holds what was read (wieGelesen). An empty gelesen gives
+// jetzt, an empty basis jetzt kept as read: an untouched save writes what it read.
 QString kopfzeile(const QString& jetzt, const QString& basis, const QString& gelesen);
+
+// A line of the list as the save writes it: the line as read (roh) where each of its fields,
+// trimmed, is what `zeile` holds there; else the read line with the fields that differ taken
+// from zeile (a field the read line lacks is added). So an unchanged line keeps its line as
+// read (trailing fields, padding), a changed one every field it did not change. zeile itself
+// when nothing was read.
+QString wieGelesen(const QString& zeile, const QString& roh);
+// The same for student line s of the course, from the line the course read for it.
+QString wieGelesen(const QString& zeile, const Kurs& kurs, int s);
 
 // The student lines that hold data but no name, which the save did not write, go from the
 // course (they are emptied, so the rows keep their student lines): the course is what was

@@ -2,6 +2,7 @@
 #include "reportgrades/SekiEntry.h"
 
 #include "reportgrades/GradeEntry.h"
+#include "reportgrades/SekiTable.h"
 
 
 #include "platform/Dialogs.h"
@@ -47,11 +48,11 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool 
     const bool grade = (col >= 5 && col <= 11) || (col >= 16 && col <= 23)
         || (examColumns && (col == 24 || col == 25));
     if (grade) {
-        GradeEntry::gradeLeft(table, row, col, mode, before);
+        GradeEntry::gradeLeft(table, row, col, mode, before, SekiTable::captions().value(col));
         return;
     }
     if (GradeEntry::countCell(col)) {
-        GradeEntry::countLeft(table, row, col, before);
+        GradeEntry::countLeft(table, row, col, before, SekiTable::captions().value(col));
         return;
     }
     if (col == 1 || col == 12) {

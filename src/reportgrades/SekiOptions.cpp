@@ -83,8 +83,19 @@ bool confirmHalfYear2(int sem, int hj)
     return answer == QLatin1String("Hj1->Hj2");
 }
 
+QString nbNurHalbjahrText()
+{
+    return QStringLiteral("'nb' für alle wird als Halbjahresnote eingetragen: Bitte wählen Sie "
+                          "'1.Halbjahr' oder '2.Halbjahr'.");
+}
+
 bool nbFuerAlle(GradeTable& table, Target target)
 {
+    // Only a half-year grade takes it: nothing is asked that would write nothing.
+    if (target != Target::Hj1 && target != Target::Hj2) {
+        Dialogs::msgBox(nbNurHalbjahrText());
+        return false;
+    }
     const QString answer = Dialogs::ask(
         QStringLiteral("Soll 'nb' = 'nicht bewertbar' (vom Schüler unverschuldet) wirklich bei "
                        "allen Schülern als Note eingetragen werden?"),
@@ -93,13 +104,7 @@ bool nbFuerAlle(GradeTable& table, Target target)
         { QStringLiteral("Eintragen"), QStringLiteral("Abbruch") }, 0, 1);
     if (answer != QLatin1String("Eintragen"))
         return false;
-    int col = -1;
-    if (target == Target::Hj1)
-        col = 11;
-    else if (target == Target::Hj2)
-        col = 22;
-    if (col < 0)
-        return false;
+    const int col = target == Target::Hj1 ? 11 : 22;
     for (int row = 0; row < table.rowCount(); ++row)
         table.setText(row, col, QStringLiteral("nb"));
     table.markUnsaved();

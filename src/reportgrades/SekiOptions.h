@@ -52,7 +52,9 @@ namespace SekiTools
 bool confirmHalfYear2(int sem, int hj);
 
 // "nb" for all: asks, then writes "nb" into the half-year grade of the entry target for every
-// row. True when cells were written.
+// row. True when cells were written. Another target ("Jahresnote", none) is told where "nb"
+// goes (nbNurHalbjahrText) and nothing is asked.
 bool nbFuerAlle(GradeTable& table, Target target);
+QString nbNurHalbjahrText();
 
 } // namespace SekiTools

@@ -2,6 +2,7 @@
 #include "reportgrades/SekiSave.h"
 
 #include "core/CourseList.h"
+#include "reportgrades/ReportSave.h"
 
 namespace SekiSave
 {
@@ -25,7 +26,8 @@ QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVec
         const int s = rows[row];
         if (s < 1 || s >= kurs.SchDat.size())
             continue;
-        lines << CourseList::schuelerzeile(table.text(row, 0), kurs.SchDat[s], 28, wieGelesen);
+        const QString line = CourseList::schuelerzeile(table.text(row, 0), kurs.SchDat[s], 28, wieGelesen);
+        lines << (wieGelesen ? ReportSave::wieGelesen(line, kurs, s) : line);
     }
     return lines;
 }

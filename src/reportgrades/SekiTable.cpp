@@ -56,10 +56,10 @@ void copyRowBack(const GradeTable& table, int row, QStringList& student, bool st
         const int col = studentColumn(cell);
         if (cell == LevelCell1 || cell == LevelCell2) {
             const bool raised = table.bold(row, cell) || kursNiveau == 1;
+            // At a Stadtteilschule every row's level is written, never left empty.
             if (!sts)
                 student[col].clear();
-            // The level is written only where it differs from what the line shows as read.
-            else if (raised != (student[col] == QLatin1String("1") || kursNiveau == 1))
+            else
                 student[col] = raised ? QStringLiteral("1") : QStringLiteral("2");
             continue;
         }

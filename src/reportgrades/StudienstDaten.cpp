@@ -2,6 +2,8 @@
 #include "reportgrades/StudienstDaten.h"
 
 #include "core/CourseList.h"
+#include "reportgrades/ReportRules.h"
+#include "reportgrades/ReportSave.h"
 
 #include "core/Grades.h"
 #include "core/ValueKinds.h"
@@ -24,6 +26,12 @@ QString cellOf(const Kurs& kurs, int s, int c)
 }
 
 } // namespace
+
+QStringList captions()
+{
+    return { "Name", "N.", "Fehlz. ges.", "unentsch.", "Versp.", "schr 1", "schr 2", "schr 3", "schr 4", "S",
+        "M", "Ges." };
+}
 
 QVector<int> shownRows(const Kurs& kurs)
 {
@@ -74,9 +82,8 @@ void copyBack(Kurs& kurs, const GradeTable& table, const QVector<int>& rows)
             line << QString();
         for (int c = 2; c < Columns; ++c)
             line[studentField(c)] = zeilenfeld(table.text(r, c));
-        // The mark is written only where it differs from what the line shows as read.
-        if (table.bold(r, Niveau) != niveauMark(kurs.KursNiveau, line[14]))
-            line[14] = niveauText(kurs.KursNiveau, table.bold(r, Niveau));
+        // The level is written for every row, never left empty.
+        line[14] = niveauText(kurs.KursNiveau, table.bold(r, Niveau));
     }
 }
 
@@ -123,7 +130,7 @@ QStringList lines(const Kurs& kurs, const GradeTable& table, const QVector<int>&
         if (last >= 30)
             for (const QString& w : CourseList::weitereFelder(kurs.SchDat[s]))
                 f << zeilenfeld(w);
-        out << f.join(u';');
+        out << (last >= 30 ? ReportSave::wieGelesen(f.join(u';'), kurs, s) : f.join(u';'));
     }
     return out;
 }
@@ -202,28 +209,25 @@ QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& ro
 
 QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents, const CourseMode& mode, Wertung wert)
 {
-    double acc = -1000;
+    // Whole-number sums of percent times value: an exact half stays exact.
+    long long sum = 0;
     long long used = 0;
+    bool counted = false;
     bool level = false;
     for (int i = 0; i < texts.size() && i < percents.size(); ++i) {
         const int p = percents[i];
         if (p == 0 || !ZensurenDat::IstNote(texts[i]))
             continue;
-        if (acc == -1000)
-            acc = 0;
+        counted = true;
         used += p;
         const ZensurenDat::Wert v = wert(texts[i], mode);
         level = v.levelled;
-        acc += double(qint64(p) * v.value) / 100.0;
+        sum += qint64(p) * v.value;
     }
-    if (acc == -1000)
+    if (!counted || used <= 0)
         return {};
-    long long g = tk::RoundHalfAway(acc);
-    if (used < 100) {
-        if (used <= 0)
-            return {};
-        g = tk::RoundHalfAway(100.0 * acc / double(used));
-    }
+    // Rescaled to 100 when the used percentages add up to less.
+    const long long g = ReportRules::roundedQuotient(sum, used < 100 ? used : 100);
     return ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(g), level), false, mode);
 }
 
@@ -301,6 +305,7 @@ Halbjahr halbjahrImport(
             }
         if (row < 0)
             continue;
+        h.getroffen = true;
         QStringList wTexts, oTexts;
         QVector<int> wPct, oPct;
         for (int n = 1; n <= h.written; ++n) {
@@ -329,20 +334,6 @@ Halbjahr halbjahrImport(
             h.cells << Eintrag { row, ziel.ges, ges };
     }
     return h;
-}
-
-void schrInZeilen(Kurs& kurs, const QVector<int>& rows, const QVector<Halbjahr::Schr>& schr, int feld0, int laenge)
-{
-    for (const Halbjahr::Schr& s : schr) {
-        const int line = rows.value(s.row, -1);
-        if (line < 1 || line >= kurs.SchDat.size())
-            continue;
-        QStringList& l = kurs.SchDat[line];
-        const int field = feld0 + s.n;
-        while (l.size() <= field || l.size() < laenge)
-            l << QString();
-        l[field] = zeilenfeld(s.text);
-    }
 }
 
 QString refusalText(Halbjahr::Refusal r)

@@ -20,6 +20,8 @@ namespace StudienstDaten
 {
 
 inline constexpr int Columns = 12;
+// The captions of the columns, in column order.
+QStringList captions();
 inline constexpr int Niveau = 1; // the level mark: bold flag of cell 1
 // The one map from a grade cell (2-11) to the index of its field in a student line (4-13),
 // which fill, copyBack and the imports share.
@@ -85,6 +87,7 @@ struct Halbjahr {
     QString gewicht; // "w:100-w"
     QVector<Eintrag> cells; // grade-list cells in order of writing
     QStringList fehler; // rows (by name, once each) with cells that are not of their kind
+    bool getroffen = false; // a line names a row of the table
     // Student table writes: row index of the grade list, written-test number 1-4, text.
     struct Schr {
         int row = 0;
@@ -136,10 +139,6 @@ struct HalbjahrZiel {
 // The mode is the course's (the Studienstufe counts points, which a default mode is).
 Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames,
     const CourseMode& mode = CourseMode(), const HalbjahrZiel& ziel = {});
-// The written tests of an import into the student lines of their rows (rows: the row tags):
-// test n into field feld0 + n; a line is filled up to that field and to `laenge` fields.
-void schrInZeilen(Kurs& kurs, const QVector<int>& rows, const QVector<Halbjahr::Schr>& schr, int feld0,
-    int laenge = 0);
 // The weighted mean of counted fields (empty when none counted): sum of p*v/100, rescaled to
 // 100 when the used percentages add up to less (and more than 0), in the course's notation.
 QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents, const CourseMode& mode,

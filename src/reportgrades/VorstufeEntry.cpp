@@ -2,6 +2,7 @@
 #include "reportgrades/VorstufeEntry.h"
 
 #include "reportgrades/GradeEntry.h"
+#include "reportgrades/VorstufeTable.h"
 
 #include "core/GradeInput.h"
 #include "platform/Dialogs.h"
@@ -22,11 +23,11 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, const
     if (text.isEmpty())
         return;
     if ((col >= 5 && col <= 11) || (col >= 16 && col <= 23)) {
-        GradeEntry::gradeLeft(table, row, col, mode, before);
+        GradeEntry::gradeLeft(table, row, col, mode, before, VorstufeTable::captions().value(col));
         return;
     }
     if (GradeEntry::countCell(col)) {
-        GradeEntry::countLeft(table, row, col, before);
+        GradeEntry::countLeft(table, row, col, before, VorstufeTable::captions().value(col));
         return;
     }
     if (col == 1 || col == 12)

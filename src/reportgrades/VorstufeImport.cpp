@@ -1,6 +1,10 @@
 // The class-test import of the Vorstufe window.
 #include "reportgrades/VorstufeImport.h"
 
+#include "reportgrades/GradeEntry.h"
+
+#include "reportgrades/HalbjahrDatei.h"
+#include "reportgrades/VorstufeTable.h"
 #include "reportgrades/StudienstDaten.h"
 
 #include "core/Grades.h"
@@ -43,7 +47,8 @@ void klausur(GradeTable& table, const TestList::Content& list, int spalte, const
     table.markUnsaved();
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
-        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), refused.join(QStringLiteral(", ")));
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
+            GradeEntry::refusedImportText(refused, VorstufeTable::captions().value(spalte), mode));
 }
 
 namespace
@@ -52,6 +57,22 @@ namespace
 ZensurenDat::Wert punkte(const QString& grade, const CourseMode& mode)
 {
     return { ZensurenDat::WertSEKII(grade, mode), false };
+}
+
+// Why the window refuses a half-year list.
+QString refusal(const StudienstDaten::Halbjahr& h)
+{
+    switch (h.refusal) {
+    case StudienstDaten::Halbjahr::Refusal::PercentOver100:
+        return QStringLiteral("Die Prozentsätze der schriftlichen Spalten ergeben mehr als 100.");
+    case StudienstDaten::Halbjahr::Refusal::OralOver100:
+        return QStringLiteral("Die Prozentsätze der mündlichen Spalten ergeben mehr als 100.");
+    case StudienstDaten::Halbjahr::Refusal::PercentInvalid:
+        return StudienstDaten::prozentFehlerText(h);
+    case StudienstDaten::Halbjahr::Refusal::None:
+        break;
+    }
+    return {};
 }
 } // namespace
 
@@ -67,7 +88,7 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
     return halbjahr(table, kurs, rows, list, hj, mode);
 }
 
-std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int>& rows,
+std::optional<QString> halbjahr(GradeTable& table, Kurs& /*kurs*/, const QVector<int>& /*rows*/,
     const HalfYearList::Content& list, int hj, const CourseMode& mode)
 {
     const bool zwei = hj == 2;
@@ -76,33 +97,9 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
         names << table.text(t, 0);
     const StudienstDaten::HalbjahrZiel ziel { 10, zwei ? 16 : 5, zwei ? 20 : 9, zwei ? 21 : 10, -1, punkte };
     const StudienstDaten::Halbjahr h = StudienstDaten::halbjahrImport(list, names, mode, ziel);
-    switch (h.refusal) {
-    case StudienstDaten::Halbjahr::Refusal::PercentOver100:
-        Dialogs::msgBox(QStringLiteral("Die Prozentsätze der schriftlichen Spalten ergeben mehr als 100."),
-            QStringLiteral("Die Halbjahresnoten wurden nicht geladen."));
+    // The written tests reach the students' lines with the copy back of the save.
+    if (!HalbjahrDatei::uebernehmen(table, h, refusal(h), QStringLiteral("Die Halbjahresnoten wurden nicht geladen.")))
         return std::nullopt;
-    case StudienstDaten::Halbjahr::Refusal::OralOver100:
-        Dialogs::msgBox(QStringLiteral("Die Prozentsätze der mündlichen Spalten ergeben mehr als 100."),
-            QStringLiteral("Die Halbjahresnoten wurden nicht geladen."));
-        return std::nullopt;
-    case StudienstDaten::Halbjahr::Refusal::PercentInvalid:
-        Dialogs::msgBox(StudienstDaten::prozentFehlerText(h), QStringLiteral("Die Halbjahresnoten wurden nicht geladen."));
-        return std::nullopt;
-    case StudienstDaten::Halbjahr::Refusal::None:
-        break;
-    }
-    if (Dialogs::ask(QStringLiteral("Wollen Sie die Halbjahresnoten wirklich laden?"),
-            QStringLiteral("Die Noten der Liste werden überschrieben."),
-            { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1)
-        != QLatin1String("Laden"))
-        return std::nullopt;
-    for (const StudienstDaten::Eintrag& e : h.cells)
-        table.setText(e.row, e.col, e.text);
-    // The written tests reach the students' lines too (fields 7-10 and 18-21), filled to 31 fields.
-    StudienstDaten::schrInZeilen(kurs, rows, h.schr, zwei ? 17 : 6, 31);
-    table.markUnsaved();
-    if (!h.fehler.isEmpty())
-        Dialogs::msgBox(StudienstDaten::fehlerText(h.fehler));
     return h.gewicht;
 }
 

@@ -2,6 +2,7 @@
 #include "reportgrades/VorstufeSave.h"
 
 #include "core/CourseList.h"
+#include "reportgrades/ReportSave.h"
 
 namespace VorstufeSave
 {
@@ -26,7 +27,8 @@ std::optional<QString> zeile(const Kurs& kurs, const GradeTable& table, const QV
     const int s = rows.value(row, -1);
     if (s < 1 || s >= kurs.SchDat.size())
         return std::nullopt;
-    return CourseList::schuelerzeile(table.text(row, 0), kurs.SchDat[s], 30, wieGelesen);
+    const QString line = CourseList::schuelerzeile(table.text(row, 0), kurs.SchDat[s], 30, wieGelesen);
+    return wieGelesen ? ReportSave::wieGelesen(line, kurs, s) : line;
 }
 } // namespace
 

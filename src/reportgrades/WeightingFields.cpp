@@ -20,6 +20,14 @@ void gewichtLeft(const QString& text)
     ZensurenDat::pruefegewichtung(g.schriftlich, g.muendlich, true);
 }
 
+void GewichtVerlassen::verlassen(const QString& text, bool zuAnderemFenster)
+{
+    if (zuAnderemFenster || text == geprueft)
+        return;
+    geprueft = text;
+    gewichtLeft(text);
+}
+
 TeilgewichtState gewichtSChanged(const QString& text)
 {
     TeilgewichtState s;

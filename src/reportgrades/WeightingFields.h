@@ -20,6 +20,12 @@ GewichtState gewichtChanged(const QString& text);
 
 // Leaving the written:oral field: the pair is checked, with its messages; the text stays.
 void gewichtLeft(const QString& text);
+// The same once for each text: leaving the field with the text last checked, or because
+// another window took the focus (a dialog), checks nothing.
+struct GewichtVerlassen {
+    QString geprueft; // the text last checked
+    void verlassen(const QString& text, bool zuAnderemFenster);
+};
 
 // A written-weights field after a text change: the number of weights (4 for an empty field),
 // the text (a blank one emptied) and the hint over the written columns, when it changes.

@@ -13,10 +13,7 @@
 
 using ZensurenDat::BerechneNotenSumme;
 
-namespace
-{
-// num / den rounded to the nearest whole number, halves away from zero (den > 0).
-long long roundedQuotient(long long num, long long den)
+long long ReportRules::roundedQuotient(long long num, long long den)
 {
     long long q = num / den;
     const long long r = num % den;
@@ -24,7 +21,6 @@ long long roundedQuotient(long long num, long long den)
         q += num < 0 ? -1 : 1;
     return q;
 }
-} // namespace
 
 void ReportRules::yearEntry(const QString& computed, int row, bool fill, bool trim)
 {

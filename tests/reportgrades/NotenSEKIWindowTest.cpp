@@ -119,6 +119,7 @@ TEST_F(SekiWindowTest, GradesAreCheckedWhenTheirCellIsLeft)
         else
             list(kGyName, kGyHeader, gyStudents());
         NotenSEKI* w = openWith(path("SEK I/" + (c.sts ? kStsName : kGyName)));
+        const QString before = w->ui.Listb->text(1, c.col);
         {
             ScriptedDialogs d;
             if (!c.message.isEmpty())
@@ -126,7 +127,8 @@ TEST_F(SekiWindowTest, GradesAreCheckedWhenTheirCellIsLeft)
             typeInto(w, 1, c.col, c.typed, Qt::Key_Return);
         }
         EXPECT_EQ(w->ui.Listb->text(1, c.col), c.stays);
-        EXPECT_FALSE(w->sicher());
+        // A refused entry given back leaves nothing unsaved.
+        EXPECT_EQ(w->sicher(), c.stays == before);
         TearDown();
         SetUp();
     }

@@ -358,7 +358,11 @@ TEST_F(ReportImportSaveTest, AnUntouchedSaveWritesTheListAsRead)
         a[0] = "Adam, Eva";
         a[1] = "9a";
         a[6] = win.fields == 28 ? "2" : "9";
-        const QByteArray text = (win.header + "\n" + a.join(';') + "\n" + students(win.fields).split('\n')[1] + "\n").toUtf8();
+        QStringList b = students(win.fields).split('\n')[1].split(';');
+        // The Studienstufe writes every row's level: a list as it saves it has one.
+        if (QString(win.name) == "Studienstufe")
+            a[13] = b[13] = "2";
+        const QByteArray text = (win.header + "\n" + a.join(';') + "\n" + b.join(';') + "\n").toUtf8();
         QWidget* w = win.open(*this, win.list, text);
         for (int round = 0; round < 2; ++round) {
             ScriptedDialogs d;

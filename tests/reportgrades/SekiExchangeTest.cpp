@@ -383,7 +383,8 @@ TEST_F(SekiExchangeTest, ExamListGradesAreCheckedAsTypedOnes)
     w->impor2_Action();
     EXPECT_EQ(column(g, 24), (QStringList { "E2", "", "G5" }))
         << "a tendency goes, as a typed one does; refused grades leave the cells as they were";
-    EXPECT_TRUE(d.transcript.join('|').contains("Celik, Ece, Dahl, Ida")) << d.transcript.join('|').toStdString();
+    EXPECT_TRUE(d.transcript.join('|').contains("Celik, Ece, Dahl, Ida (Spalte „Prüfng“). Die Spalte nimmt Noten"))
+        << d.transcript.join('|').toStdString();
 }
 
 TEST_F(SekiExchangeTest, ExamListEncipheredTakesEveryLine)

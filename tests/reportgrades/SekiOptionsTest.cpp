@@ -114,12 +114,15 @@ TEST_F(RulesTest, NbForAllFollowsTheEntryTarget)
     } cases[] = {
         { Target::Hj1, "Eintragen", 11 },
         { Target::Hj2, "Eintragen", 22 },
-        { Target::Jahr, "Eintragen", -1 },
+        { Target::Jahr, "", -1 }, // told where "nb" goes, nothing asked
         { Target::Hj1, "Abbruch", -1 },
     };
     for (const Case& c : cases) {
         ScriptedDialogs d;
-        d.message("Soll 'nb' = 'nicht bewertbar'", c.answer);
+        if (c.answer.isEmpty())
+            d.message(SekiTools::nbNurHalbjahrText());
+        else
+            d.message("Soll 'nb' = 'nicht bewertbar'", c.answer);
         MemoryGradeTable t = makeTable(m, { { { 11, "2" }, { 22, "kB" }, { 23, "3" } }, {} });
         SekiTools::nbFuerAlle(t, c.target);
         for (int col : { 11, 22, 23 })

@@ -47,15 +47,15 @@ TEST_F(RulesTest, SekiHalfYearFromSAndM)
     } cases[] = {
         { "40:60", "3+", {} }, // 0.4*11 + 0.6*8 = 9.2
         { "50:50", "3+", {} }, // used as 48:52: 9.44 (as typed 9.5 would give 2-)
-        { "60:40", "2-", { "Fehler? Soll die schriftliche Leistung überwiegen?" } }, // 9.8
+        { "60:40", "2-", {} }, // 9.8; the field asks when it is left, not the run
         { "0:100", "3 ", {} }, // oral only
         { "5:95", "3 ", {} }, // 8.15
-        { "100:0", "2 ", { "Fehler? Soll die schriftliche Leistung überwiegen?" } },
+        { "100:0", "2 ", {} },
         { "45:45", "", { "Fehler! Gewichtung mündl. bzw. schriftl. <> 100%." } },
         { "40:50", "", { "Fehler! Gewichtung mündl. bzw. schriftl. <> 100%." } },
         { "40:100", "", { "Fehler! Gewichtung mündl. bzw. schriftl. <> 100%." } },
         { "", "", { "Fehler! Gewichtung mündl. bzw. schriftl. <> 100%." } },
-        { "100", "2 ", { "Fehler? Soll die schriftliche Leistung überwiegen?" } },
+        { "100", "2 ", {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gewicht.toStdString());

@@ -48,8 +48,9 @@ TEST_F(RulesTest, SekiSaveAndReloadKeepsEveryGradeWithItsStudent)
     const QStringList lines = text.split('\n');
     ASSERT_EQ(lines.size(), 4) << text.toStdString(); // header, two students, end
     EXPECT_EQ(lines[3], "");
-    for (int i = 1; i <= 2; ++i)
-        EXPECT_EQ(lines[i].count(';'), 27) << lines[i].toStdString();
+    // Each line keeps the fields it held as read (29 and 28).
+    EXPECT_EQ(lines[1].count(';'), 28) << lines[1].toStdString();
+    EXPECT_EQ(lines[2].count(';'), 27) << lines[2].toStdString();
     const QStringList h = lines[0].split(';');
     EXPECT_EQ(h.size(), 19);
     EXPECT_EQ(h[1], "2");

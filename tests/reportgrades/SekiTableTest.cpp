@@ -72,10 +72,11 @@ TEST(SekiTable, LevelMarksAtAStadtteilschule)
     } cases[] = {
         { "1", 0, true, true, "1" },
         { "2", 0, true, false, "2" },
-        // A mark the table shows as read keeps the field as read.
-        { "", 0, true, false, "" },
-        { "x", 0, true, false, "x" },
-        { "2", 1, true, true, "2" },
+        // Every row's level is written, never left empty or as another text.
+        { "", 0, true, false, "2" },
+        { "x", 0, true, false, "2" },
+        { "2", 1, true, true, "1" },
+        { "", 1, true, true, "1" },
         { "1", 0, false, false, "" },
     };
     for (const Case& c : cases) {

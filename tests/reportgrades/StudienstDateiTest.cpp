@@ -38,8 +38,9 @@ TEST_F(StudienstTest, SaveAndReloadPlainKeepsEveryStudentInHisLine)
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH")
         << "the header as read: nothing of it changed";
-    EXPECT_EQ(lines[1], "Adam, Eva;S1 (Ab);x3;10;2;1;12;11;;;12;13;12;2;f15;;;;;;;;;;;;;;;");
-    EXPECT_EQ(lines[2], "Berg, Ann;S1 (Cd);y3;4;0;;9;;;;11;10;10;2;g15;;;;;;;;;;;;;;;");
+    // The lines keep the fields they held as read.
+    EXPECT_EQ(lines[1], "Adam, Eva;S1 (Ab);x3;10;2;1;12;11;;;12;13;12;2;f15");
+    EXPECT_EQ(lines[2], "Berg, Ann;S1 (Cd);y3;4;0;;9;;;;11;10;10;2;g15");
     EXPECT_TRUE(lines[3].startsWith("Chen, Li;(Ef);z3;;;;A;"));
     delete w;
 
@@ -218,10 +219,12 @@ TEST_F(StudienstTest, HalfYearImportWritesGradesWeightingAndTheTable)
     d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
     w->impor1_Action();
     EXPECT_EQ(row(w, 1).join('|'), "Berg, Ann||4|0||12|nb|||12|11|10");
-    EXPECT_EQ(w->kurs().SchDat[3].value(7), "12") << "the written tests go into the table too";
+    EXPECT_FALSE(w->sicher());
+    // The written tests reach the student table once, with the copy back.
+    w->DatenUebernehmen();
+    EXPECT_EQ(w->kurs().SchDat[3].value(7), "12");
     EXPECT_EQ(w->kurs().SchDat[3].value(8), "nb");
     EXPECT_TRUE(w->kurs().SchDat[2].join("").isEmpty()) << "the blank line stays";
-    EXPECT_FALSE(w->sicher());
 }
 
 TEST_F(StudienstTest, HalfYearImportRefusesBadLists)

@@ -253,3 +253,17 @@ TEST(StudienstDaten, HalfYearMeans)
     for (const Case& c : cases)
         EXPECT_EQ(StudienstDaten::halbjahrMittel(c.texts, c.pct, CourseMode()), c.mean) << c.texts.join(',').toStdString();
 }
+
+// Every exact half of two neighbouring points rounds up, whatever the weighting of the two
+// columns (equal percentages from 1 to 50, and those two joined by columns of other weights
+// that hold nothing): the mean is taken on whole-number sums, not on rounded parts.
+TEST(StudienstDaten, HalfYearMeansRoundExactHalvesUp)
+{
+    for (int p = 1; p <= 50; ++p)
+        for (int v = 1; v <= 15; ++v) {
+            const QString hi = QString::number(v), lo = QString::number(v - 1);
+            EXPECT_EQ(StudienstDaten::halbjahrMittel({ hi, lo }, { p, p }, CourseMode()), hi) << p << "% " << v;
+            EXPECT_EQ(StudienstDaten::halbjahrMittel({ lo, hi, "" }, { p, p, 100 - 2 * p }, CourseMode()), hi)
+                << p << "% " << v << " beside an empty column";
+        }
+}

@@ -230,14 +230,28 @@ TEST_F(StudienstTest, WeightingFieldsFollowTheirTexts)
         w->ui.gewicht->setText(l.text);
         w->gewicht_LostFocus();
     }
-    // Every leaving of the field checks, also one without an edit.
-    for (int i = 0; i < 2; ++i) {
+    // Leaving the field asks once for each text; a dialog taking the focus leaves nothing.
+    const struct {
+        const char* text;
+        Qt::FocusReason reason;
+        bool asked;
+    } leaves[] = { { "60:40", Qt::ActiveWindowFocusReason, false }, { "60:40", Qt::TabFocusReason, true },
+        { "60:40", Qt::TabFocusReason, false }, { "60:40", Qt::MouseFocusReason, false },
+        { "70:30", Qt::TabFocusReason, true } };
+    for (const auto& l : leaves) {
+        SCOPED_TRACE(l.text);
         ScriptedDialogs d;
-        d.message("Fehler? Soll die schriftliche Leistung überwiegen?");
-        w->ui.gewicht->setText("60:40");
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        if (l.asked)
+            d.message("Fehler? Soll die schriftliche Leistung überwiegen?");
+        w->ui.gewicht->setText(l.text);
+        QFocusEvent out(QEvent::FocusOut, l.reason);
         QApplication::sendEvent(w->ui.gewicht, &out);
     }
+    // The proposal does not ask again.
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    w->Vorschlag_Action();
+    EXPECT_FALSE(d.transcript.join(" / ").contains("überwiegen")) << d.transcript.join(" / ").toStdString();
 }
 
 TEST_F(StudienstTest, ProposalFillsAndCheckMarksAndAsksInTheSecondHalfYear)
@@ -402,7 +416,7 @@ TEST_F(StudienstTest, RemarkOpensWithThisWindowsCourse)
     ASSERT_TRUE(RemarkEditor::exists());
     EXPECT_EQ(RemarkEditor::existing()->windowTitle(), "Anmerkung: Adam, Eva");
     EXPECT_TRUE(RemarkEditor::existing()->ui.TextArea1->toPlainText().contains("a\nb"));
-    EXPECT_FALSE(w->sicher());
+    EXPECT_TRUE(w->sicher()) << "the remark changes nothing of the list";
     delete RemarkEditor::existing();
 }
 

@@ -149,9 +149,11 @@ TEST_F(RulesTest, VorstufeHalfYearImportWorkedExamples)
         for (const auto& [cell, text] : c.cells)
             EXPECT_EQ(i.table.text(0, cell), text) << c.file << " cell " << cell;
         EXPECT_EQ(i.table.text(0, 11), "07") << "the half-year grade is not filled";
+        // The written test reaches the row's student with the copy back, not the blank line before it.
         const int col = c.hj == 2 ? 18 : 7;
-        EXPECT_EQ(i.kurs.SchDat[2].value(col), i.table.text(0, col - 2)) << "the written test reaches the row's student";
-        EXPECT_EQ(i.kurs.SchDat[1].value(col), "") << "not the blank line before it";
+        VorstufeTable::copyBack(i.table, i.kurs, i.rows);
+        EXPECT_EQ(i.kurs.SchDat[2].value(col), i.table.text(0, col - 2));
+        EXPECT_EQ(i.kurs.SchDat[1].value(col), "");
     }
 }
 

@@ -4,7 +4,6 @@
 namespace
 {
 const ColumnMap kVs = ColumnMap::forVorstufe();
-const QString kQuestion = "Fehler? Soll die schriftliche Leistung überwiegen?";
 const QString kSum = "Fehler! Gewichtung mündl. bzw. schriftl. <> 100%.";
 const QString kWritten = "Fehler! Gewichtung schriftl. <> 100%.";
 } // namespace
@@ -58,7 +57,7 @@ TEST_F(RulesTest, VorstufeHalfYearFromSAndM)
         { true, "40:60", "3", "2-", "3+", {} },
         { false, "40:60", "11", "8", "9", {} },
         { false, "50:50", "12", "9", "10", {} }, // 48:52: 10.44
-        { true, "100:0", "2", "4", "2 ", { kQuestion } },
+        { true, "100:0", "2", "4", "2 ", {} }, // the field asks when it is left
         { false, "40:100", "11", "8", "", { kSum } },
         { false, "", "11", "8", "", { kSum } },
         { false, "40:60", "12", "nb", "nb", {} },
@@ -177,7 +176,7 @@ TEST_F(RulesTest, VorstufeYearFromSAndM)
         { "0:100", { { 9, "9" }, { 20, "11" }, { 10, "10" }, { 21, "12" } }, "11",
             {} }, // oral year only
         { "70:30", { { 9, "9" }, { 20, "11" }, { 10, "10" }, { 21, "12" } }, "10",
-            { kQuestion } }, // 10.3
+            {} }, // 10.3
         { "40:60", { { 20, "11" } }, "4", {} },
         { "40:60", { { 20, "11" }, { 21, "nb" } }, "nb", {} },
         { "40:60", { { 20, "nb" }, { 21, "12" }, { 10, "10" } }, "11", {} }, // year oral grade
@@ -217,7 +216,7 @@ TEST_F(RulesTest, VorstufeYearFromAllWrittenGrades)
         { "M2 only", true, true, "40:60", "", with({ { 10, "13" }, { 21, "8" } }), "9", {} },
         { "s3 unweighted", true, false, "40:60", "50:50", with({ { 21, "8" } }), "9", {} },
         { "5:95 as typed", true, false, "5:95", "", with({ { 21, "8" } }), "8", {} },
-        { "100:0 as typed", true, false, "100:0", "", with({ { 21, "8" } }), "10", { kQuestion } },
+        { "100:0 as typed", true, false, "100:0", "", with({ { 21, "8" } }), "10", {} },
         { "five pieces", true, false, "40:60", "20:20:20:40:10", with({ { 21, "8" } }), "9", {} },
         { "sum 110", true, false, "40:60", "40:40:20:10", with({ { 21, "8" }, { 23, "3" } }), "3",
             { kWritten } },

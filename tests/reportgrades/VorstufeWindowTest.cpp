@@ -508,7 +508,7 @@ TEST_F(VorstufeWindowTest, ARemarkOfTwoLinesOpensAsItStands)
     RemarkEditor* n = RemarkEditor::existing();
     EXPECT_EQ(n->ui.TextArea1->toPlainText(), "Erste Zeile\nZweite Zeile");
     EXPECT_FALSE(n->ui.PushButton1->isHidden());
-    EXPECT_FALSE(w->sicher()); // a click on a name counts as an edit
+    EXPECT_TRUE(w->sicher()) << "a click on a name changes nothing";
 }
 
 TEST_F(VorstufeWindowTest, ClipboardExportIsReadBackWithItsStage)
