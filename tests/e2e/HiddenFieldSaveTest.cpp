@@ -92,9 +92,11 @@ void typeAndReturn(Grid* g, int row, int col, const QString& typed)
 }
 
 // Two students of 28 (SEK I) or 30 fields and a field after them; Berg's name with an addition.
-QByteArray courseStudents(int fields, bool berg = true)
+// level: the level field (14) as a Studienstufe list holds it once saved ("" elsewhere).
+QByteArray courseStudents(int fields, bool berg = true, const QByteArray& level = {})
 {
     QList<QByteArray> a(fields), b(fields);
+    a[13] = b[13] = level;
     a[0] = "Adam, Eva";
     a[1] = "9a";
     a[2] = "x";
@@ -114,7 +116,8 @@ QByteArray replaced(QByteArray b, const char* from, const char* to)
 }
 
 const QByteArray kSeki = "Gy;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;Lyrik;;-1;HH\n" + courseStudents(28);
-const QByteArray kStud = "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH\n" + courseStudents(30);
+const QByteArray kStud = "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH\n"
+    + courseStudents(30, true, "2");
 const QByteArray kVs = "Gy;1;VS1;G;0;Mathematik 1;Herr Abc;4;Mo 1/2;2;;;40:60;0;;Zahlen;4/3;11;HH\n" + courseStudents(30);
 
 std::vector<Writer> writers()

@@ -132,16 +132,6 @@ const char* const kFatalWarnings[] = {
     "Cannot create children for a parent that is in a different thread",
 };
 
-// Rewrites of known faults whose mends are not merged yet; each entry goes when its mend is.
-const QList<QRegularExpression> kAwaitingMend {
-    // A course-list save writes every line in its window's width (SEK I 28 fields,
-    // Studienstufe and Vorstufe 30, the header 19), adding or cutting the empty fields at the
-    // end of lines it did not change.
-    QRegularExpression(QStringLiteral("\\(course list\\) line \\d+: its values as read, written with \\d+ fields for")),
-    // The course-list save writes each field trimmed, the padding of a line it did not change
-    // too.
-    QRegularExpression(QStringLiteral("\\(course list\\) line \\d+: its values as read, written \"")),
-};
 
 QtMessageHandler g_previous = nullptr;
 
@@ -612,15 +602,7 @@ int main(int argc, char** argv)
         };
         finding(QStringLiteral("the program-wide course is not what its file holds: "),
             WalkOracle::currentCourseFaults());
-        QStringList rewrites;
-        for (const QString& r : files.rewrites()) {
-            bool known = false;
-            for (const QRegularExpression& k : kAwaitingMend)
-                known = known || k.match(r).hasMatch();
-            if (!known)
-                rewrites << r;
-        }
-        finding(QStringLiteral("a save rewrote what the step did not change: "), rewrites);
+        finding(QStringLiteral("a save rewrote what the step did not change: "), files.rewrites());
         finding(QStringLiteral("a window shows what its file does not hold: "),
             WalkWindows::faults() + WalkListWindows::faults());
         --depth;
