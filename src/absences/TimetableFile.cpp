@@ -60,15 +60,6 @@ Result readList(const QString& file, const FileStamp& gelesen, QString& text, bo
     return Result::Written;
 }
 
-// A written Abitur list ("sAbi" in field 11) or an exam list ("Pr" in field 6): its field 9
-// is no timetable.
-bool andereListe(const QString& header)
-{
-    const QStringList f = header.split(u';');
-    return f.value(10).trimmed().compare(QLatin1String("sAbi"), Qt::CaseInsensitive) == 0
-        || f.value(5).trimmed().compare(QLatin1String("Pr"), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 Result lies(const QString& file, Liste& l)
@@ -82,12 +73,6 @@ Result lies(const QString& file, Liste& l)
         return d.verschluesselt && d.refusal == CourseList::Refusal::None ? Result::Refused
                                                                           : Result::NoCourseList;
     const QString header = d.zeilen.value(0);
-    if (andereListe(header)) {
-        l.datei.meldung = CourseList::refusalText(CourseList::Refusal::NoList, false);
-        l.datei.erklaerung = QStringLiteral("Die Datei ist eine Prüfungsliste oder eine Liste des "
-                                            "schriftlichen Abiturs.");
-        return Result::NoCourseList;
-    }
     const QStringList f = header.split(u';');
     if (f.size() < 9 || header.trimmed().isEmpty())
         return Result::HeaderTooShort;

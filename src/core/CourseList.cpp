@@ -5,6 +5,7 @@
 #include "core/Cipher.h"
 #include "core/CourseFile.h"
 #include "core/Helpers.h"
+#include "core/ListFile.h"
 #include "core/TwinFile.h"
 #include "core/globalsModule.h"
 
@@ -54,6 +55,8 @@ Refusal check(QStringList& lines)
     for (const QString& l : lines)
         if (l.contains(QChar(0)))
             return Refusal::NoList;
+    if (ListFile::pruefungsListe(lines[0]))
+        return Refusal::NoList;
     // Empty lines at the end beyond the table's rows carry no student.
     while (lines.size() > gm::MaxStudents + 1 && lines.last().trimmed().isEmpty())
         lines.removeLast();

@@ -3,6 +3,7 @@
 
 #include "core/Cipher.h"
 #include "core/KeptList.h"
+#include "core/ListFile.h"
 
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -66,7 +67,10 @@ Datei leseDatei(const QString& file, const QString& pick, const Kurs& vorher)
     }
     if (d.refusal != Refusal::None) {
         d.meldung = refusalText(d.refusal, false);
-        d.erklaerung = where;
+        d.erklaerung = ListFile::pruefungsListe(lines.value(0))
+            ? QStringLiteral("Die Datei ist eine Prüfungsliste oder eine Liste des schriftlichen "
+                             "Abiturs.\n") + where
+            : where;
         return d;
     }
     d.zeilen = lines;

@@ -88,12 +88,16 @@ QString join(const QStringList& fields, int n)
     return f.join(u';');
 }
 
-bool andereListe(const QString& kopf)
+bool pruefungsListe(const QString& kopf)
 {
     const QStringList f = kopf.split(u';');
-    return f.size() >= Kopfzeile::Felder
-        || f.value(10).trimmed().compare(QLatin1String("sAbi"), Qt::CaseInsensitive) == 0
+    return f.value(10).trimmed().compare(QLatin1String("sAbi"), Qt::CaseInsensitive) == 0
         || f.value(5).trimmed().compare(QLatin1String("Pr"), Qt::CaseInsensitive) == 0;
+}
+
+bool andereListe(const QString& kopf)
+{
+    return kopf.count(u';') + 1 >= Kopfzeile::Felder || pruefungsListe(kopf);
 }
 
 } // namespace ListFile

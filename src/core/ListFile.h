@@ -57,5 +57,8 @@ QString rowLines(const QVector<Row>& rows, int next, int cells, const QString& l
 // fields), a written Abitur list ("sAbi" in field 11) or an exam list ("Pr" in field 6). A test
 // or half-year list read from such a file would be saved into its lines.
 bool andereListe(const QString& kopf);
+// Whether a first line is the header of an exam list or a written Abitur list: a course-list
+// reader would take its pupils for students and write them back in course-list form.
+bool pruefungsListe(const QString& kopf);
 
 } // namespace ListFile

@@ -3,6 +3,7 @@
 #include "core/Cipher.h"
 #include "core/CourseList.h"
 #include "core/CourseListFile.h"
+#include "core/ExamList.h"
 #include "core/FileStamp.h"
 #include "core/Kurs.h"
 #include "platform/FileIO.h"
@@ -473,4 +474,36 @@ TEST_F(CourseListTest, LinesWithoutANameThatHoldDataAreNamedBeforeAnythingIsWrit
     d.message("Diese Zeilen stehen ohne Namen", "Ohne diese Zeilen sichern");
     d.saveFile(target);
     EXPECT_TRUE(CourseList::sichern(s));
+}
+
+// An exam list and a written-Abitur list are no course lists: a window reading one as such
+// would write its pupils back in course-list form.
+TEST_F(CourseListTest, AnExamOrAbiturListIsRefusedAndNamed)
+{
+    ExamList::Header h;
+    h.schoolForm = QStringLiteral("StS");
+    h.level = QStringLiteral("Klasse 10");
+    h.courseKind = QStringLiteral("WP1");
+    h.courseName = QStringLiteral("Deutsch 1");
+    h.teacher = QStringLiteral("Frau Xy");
+    ExamList::Pupil p;
+    p.name = QStringLiteral("Adam, Eva");
+    p.written = QStringLiteral("3");
+    const QByteArray exam = (ExamList::headerLine(h) + u'\n' + ExamList::pupilLine(p) + u'\n').toUtf8();
+    const QByteArray abitur = "Gy;GK;Biologie;Frau Xy;Biologie gA;;;;;;sAbi\n1:Adam, Eva();;;;\n";
+    for (const auto& [name, bytes] : { std::pair { "Pr-101-WP1 Deu 1 (Xy).txt", exam },
+             std::pair { "schrAbi-Bio.txt", abitur } }) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(FileIO::writeBytes(path(name), bytes));
+        const CourseList::Datei d = CourseList::leseDatei(path(name), "UTF-8", Kurs());
+        EXPECT_FALSE(d.gelesen);
+        EXPECT_EQ(d.meldung, "Die Datei enthält keine Kursliste.");
+        EXPECT_TRUE(d.erklaerung.startsWith("Die Datei ist eine Prüfungsliste oder eine Liste des "
+                                            "schriftlichen Abiturs."))
+            << d.erklaerung.toStdString();
+    }
+    // The marks count only as whole fields: a course whose name begins so stays a course list.
+    const QByteArray course = "Gy;1;S1;K;0;Praxis 1;Frau X;4;Mo 1/2;sAbitur;;;40:60;;;;;-1;HH\nAdam, Eva;S1\n";
+    ASSERT_TRUE(FileIO::writeBytes(path("S1-K Pra 1 (X).txt"), course));
+    EXPECT_TRUE(CourseList::leseDatei(path("S1-K Pra 1 (X).txt"), "UTF-8", Kurs()).gelesen);
 }
