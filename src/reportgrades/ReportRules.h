@@ -109,9 +109,6 @@ public:
     int comparisonValue(const QString& text) const;
     // The examination grade's value: negative for a levelled grade, which also sets *levelled.
     static int wert(const QString& text, const CourseMode& mode, bool* levelled = nullptr);
-    // num / den rounded to the nearest whole number, halves away from zero (den > 0): the one
-    // rounding of a mean taken on whole-number sums.
-    static long long roundedQuotient(long long num, long long den);
 
 private:
     // Reads gewicht with the equal-weights shift and checks it; false stops the rule.

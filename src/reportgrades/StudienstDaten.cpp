@@ -2,6 +2,7 @@
 #include "reportgrades/StudienstDaten.h"
 
 #include "core/CourseList.h"
+#include "core/Means.h"
 #include "reportgrades/ReportRules.h"
 #include "reportgrades/ReportSave.h"
 
@@ -227,7 +228,7 @@ QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents, c
     if (!counted || used <= 0)
         return {};
     // Rescaled to 100 when the used percentages add up to less.
-    const long long g = ReportRules::roundedQuotient(sum, used < 100 ? used : 100);
+    const long long g = ZensurenDat::gerundet(sum, used < 100 ? used : 100);
     return ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(g), level), false, mode);
 }
 

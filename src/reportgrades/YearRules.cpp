@@ -13,15 +13,6 @@
 
 using ZensurenDat::BerechneNotenSumme;
 
-long long ReportRules::roundedQuotient(long long num, long long den)
-{
-    long long q = num / den;
-    const long long r = num % den;
-    if (2 * std::llabs(r) >= den)
-        q += num < 0 ? -1 : 1;
-    return q;
-}
-
 void ReportRules::yearEntry(const QString& computed, int row, bool fill, bool trim)
 {
     EintrKontrolleErg(trim ? computed.trimmed() : computed, row, m_cols.year, fill);
@@ -159,7 +150,7 @@ void ReportRules::BerechnungPrf(bool fill)
         // The total is levelled when the year grade or the exam grade is.
         bool levelled = y.levelled;
         const long long x = std::llabs(wert(exam, m_mode, &levelled));
-        const long long t = roundedQuotient((100 - w) * (long long)y.value + w * x, 100);
+        const long long t = ZensurenDat::gerundet((100 - w) * (long long)y.value + w * x, 100);
         const QString total
             = ZensurenDat::ZahlNote(ZensurenDat::codNoteAus25(int(t), levelled), false, m_mode);
         EintrKontrolleErg(total, row, m_cols.total, fill);
