@@ -4,6 +4,7 @@
 #include "core/CurrentCourse.h"
 #include "core/Errors.h"
 #include "core/FileStamp.h"
+#include "core/ListDiff.h"
 #include "core/Kurs.h"
 #include "core/ListFile.h"
 #include "core/Sums.h"
@@ -98,8 +99,10 @@ bool NoteArbeit::Sichern()
 
     const QFileInfo fi(chosen);
     const QString target = fi.absoluteFilePath();
-    // A file changed since this window read it is not replaced unasked.
-    if (!SaveCheck::mayWrite(target, m_liste.stamp(), SaveCheck::Target::Chosen))
+    // A file changed since this window read it is not replaced unasked; the question names
+    // what the file holds that this save would not write.
+    if (!ListDiff::mayWrite(target, m_liste.stamp(), SaveCheck::Target::Chosen,
+            [&] { return TestList::nurInDatei(target, c); }))
         return false;
     gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
     gm::Ordner = fi.absolutePath();

@@ -3,6 +3,7 @@
 
 #include "core/Cipher.h"
 #include "core/KeptList.h"
+#include "core/ListDiff.h"
 #include "core/ListFile.h"
 
 #include "platform/Dialogs.h"
@@ -96,102 +97,23 @@ Zurueck zurueckGelesen(const QString& file, const Kurs& k)
 namespace CourseList
 {
 
-namespace
-{
-QStringList felder(const QString& line)
-{
-    QStringList f = line.split(u';');
-    for (QString& x : f)
-        x = x.trimmed();
-    return f;
-}
-
-QString kurz(const QString& v) { return v.size() > 20 ? v.left(20) + QStringLiteral("…") : v; }
-} // namespace
-
 QStringList nurInDatei(const QString& file, const QString& kopf, const QStringList& zeilen)
 {
     const Datei d = leseDatei(file, QStringLiteral("UTF-8"), Kurs());
     if (!d.gelesen)
         return { QStringLiteral("Die Datei ist keine lesbare Kursliste.") };
-    QStringList out;
-    // Header fields the save writes differently or not at all.
-    const QStringList fk = felder(d.zeilen.value(0)), wk = felder(kopf);
-    QStringList kopfFelder;
-    for (int i = 0; i < fk.size(); ++i)
-        if (!fk[i].isEmpty() && fk[i] != wk.value(i))
-            kopfFelder << QStringLiteral("Feld %1 \"%2\"").arg(i + 1).arg(kurz(fk[i]));
-    // Students by name; of a student in both, the fields the save writes differently.
-    QHash<QString, QStringList> mine;
-    for (const QString& z : zeilen) {
-        const QStringList f = felder(z);
-        if (!f.value(0).isEmpty() && !mine.contains(f[0].toLower()))
-            mine.insert(f[0].toLower(), f);
-    }
-    QStringList fehlen, eintraege;
-    for (int r = 1; r < d.zeilen.size(); ++r) {
-        const QStringList f = felder(d.zeilen[r]);
-        const QString name = f.value(0);
-        bool data = false;
-        for (int c = 1; c < f.size() && !data; ++c)
-            data = !f[c].isEmpty();
-        if (name.isEmpty()) {
-            if (data)
-                fehlen << QStringLiteral("Zeile %1").arg(r + 1);
-            continue;
-        }
-        const auto it = mine.constFind(name.toLower());
-        if (it == mine.constEnd()) {
-            fehlen << name;
-            continue;
-        }
-        QStringList cols;
-        for (int c = 1; c < f.size(); ++c)
-            if (!f[c].isEmpty() && f[c] != it->value(c))
-                cols << QString::number(c + 1);
-        if (!cols.isEmpty())
-            eintraege << QStringLiteral("%1 (Feld %2)").arg(name, cols.join(QStringLiteral(", ")));
-    }
-    if (!fehlen.isEmpty())
-        out << QStringLiteral("Schüler: ") + fehlen.join(QStringLiteral("; "));
-    if (!eintraege.isEmpty())
-        out << QStringLiteral("Noten und Einträge: ") + eintraege.join(QStringLiteral("; "));
-    if (!kopfFelder.isEmpty())
-        out << QStringLiteral("Kopfzeile: ") + kopfFelder.join(QStringLiteral(", "));
-    return out;
+    return ListDiff::nurInDatei(d.zeilen, 1, QStringList { kopf } + zeilen);
 }
-
-namespace
-{
-// Asks frage over target, naming what it holds that the save would not write (lost).
-bool askNaming(const QString& frage, const QString& target, const QStringList& lost)
-{
-    return Dialogs::ask(frage,
-               QStringLiteral("In der Datei steht, was dieses Fenster nicht sichert:\n%1\nBeim "
-                              "Ersetzen geht das verloren. Mit \"Abbrechen\" bleibt die Datei, wie "
-                              "sie ist.\n%2")
-                   .arg(lost.join(u'\n'), QDir::toNativeSeparators(target)),
-               { QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen") }, 1, 1)
-        == QLatin1String("Ersetzen");
-}
-} // namespace
 
 bool mayReplaceForeign(const QString& target, const QString& kopf, const QStringList& zeilen)
 {
     const QStringList lost = nurInDatei(target, kopf, zeilen);
-    return lost.isEmpty() || askNaming(SaveCheck::foreignText(target), target, lost);
+    return lost.isEmpty() || ListDiff::askNaming(SaveCheck::foreignText(target), target, lost);
 }
 
 bool mayReplaceChanged(const QString& target, const QString& kopf, const QStringList& zeilen)
 {
-    if (!QFileInfo::exists(target))
-        return Dialogs::ask(SaveCheck::changedQuestion(target),
-                   QStringLiteral("Mit \"Abbrechen\" bleibt alles, wie es ist.\n%1")
-                       .arg(QDir::toNativeSeparators(target)),
-                   { QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen") }, 1, 1)
-            == QLatin1String("Ersetzen");
-    const QStringList lost = nurInDatei(target, kopf, zeilen);
-    return lost.isEmpty() || askNaming(SaveCheck::changedQuestion(target), target, lost);
+    return ListDiff::mayReplaceChanged(target, [&] { return nurInDatei(target, kopf, zeilen); });
 }
 
 } // namespace CourseList

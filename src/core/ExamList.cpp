@@ -1,6 +1,7 @@
 #include "core/ExamList.h"
 
 #include "core/Cipher.h"
+#include "core/ListDiff.h"
 
 #include <QFileInfo>
 
@@ -274,6 +275,18 @@ FileIO::WriteResult write(const QString& path, const QStringList& lines, bool en
 {
     const QString t = text(lines, enciphered);
     return enciphered ? globalsModule::verschluesseln(t, path) : FileIO::writeText(path, t);
+}
+
+QStringList nurInDatei(const QString& file, const QStringList& save, bool* istListe)
+{
+    const Lines l = readLines(file);
+    List list;
+    const bool ok = l.ok && read(file, l, list, nullptr);
+    if (istListe)
+        *istListe = ok;
+    if (!ok)
+        return { QStringLiteral("Die Datei ist keine lesbare Prüfungsliste.") };
+    return ListDiff::nurInDatei(l.lines, 1, save);
 }
 
 } // namespace ExamList

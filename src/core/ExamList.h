@@ -99,4 +99,9 @@ QString text(const QStringList& lines, bool enciphered);
 // Writes the lines as the plain or enciphered form into path (safe write).
 FileIO::WriteResult write(const QString& path, const QStringList& lines, bool enciphered);
 
+// What the exam list in file holds that a save of the lines save (the header first) would not
+// write (ListDiff::nurInDatei). A file that holds no exam list gives one line saying so
+// (*istListe false).
+QStringList nurInDatei(const QString& file, const QStringList& save, bool* istListe = nullptr);
+
 } // namespace ExamList

@@ -1,6 +1,9 @@
 #include "core/HalfYearList.h"
 
+#include "core/ListDiff.h"
 #include "core/ListFile.h"
+
+#include "platform/FileIO.h"
 
 namespace HalfYearList {
 
@@ -114,6 +117,17 @@ Kurs kurs(const Content& c)
             k.SchDat[row.line][1] = row.cells.value(0);
     k.KGroesse = c.studentLines;
     return k;
+}
+
+QStringList nurInDatei(const QString& file, const Content& save)
+{
+    bool ok = false;
+    const QByteArray bytes = FileIO::readBytes(file, &ok);
+    Content now;
+    if (!ok || read(bytes, now) != Refusal::None)
+        return { QStringLiteral("Die Datei ist keine lesbare Halbjahresliste .") };
+    return ListDiff::nurInDatei(write(now, QStringLiteral("\n")).split(u'\n'), HeaderLines,
+        write(save, QStringLiteral("\n")).split(u'\n'));
 }
 
 } // namespace HalfYearList

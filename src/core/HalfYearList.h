@@ -68,4 +68,8 @@ Level levelOf(const QString& code);
 // teacher, and its students on their lines; nothing else (Kurs::leer()).
 Kurs kurs(const Content& c);
 
+// What the half-year list in file holds that a save of save would not write (ListDiff::nurInDatei;
+// the header lines are the first three). A file that holds no half-year list gives one line saying so.
+QStringList nurInDatei(const QString& file, const Content& save);
+
 } // namespace HalfYearList

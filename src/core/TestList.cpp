@@ -1,7 +1,10 @@
 #include "core/TestList.h"
 
 #include "core/Kurs.h"
+#include "core/ListDiff.h"
 #include "core/ListFile.h"
+
+#include "platform/FileIO.h"
 
 #include "platform/TextFuncs.h"
 
@@ -143,6 +146,17 @@ Kurs kurs(const Content& c)
             k.SchDat[student][1] = row.cells.value(0);
     }
     return k;
+}
+
+QStringList nurInDatei(const QString& file, const Content& save)
+{
+    bool ok = false;
+    const QByteArray bytes = FileIO::readBytes(file, &ok);
+    Content now;
+    if (!ok || read(bytes, now) != Refusal::None)
+        return { QStringLiteral("Die Datei ist keine lesbare Liste einer Arbeit.") };
+    return ListDiff::nurInDatei(write(now, QStringLiteral("\n")).split(u'\n'), HeaderLines,
+        write(save, QStringLiteral("\n")).split(u'\n'));
 }
 
 } // namespace TestList

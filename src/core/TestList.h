@@ -79,4 +79,8 @@ Stage stageOf(const QString& field);
 // and teacher, and its students on their lines; nothing else (Kurs::leer()).
 Kurs kurs(const Content& c);
 
+// What the test list in file holds that a save of save would not write (ListDiff::nurInDatei;
+// the header lines are the first four). A file that holds no test list gives one line saying so.
+QStringList nurInDatei(const QString& file, const Content& save);
+
 } // namespace TestList

@@ -2,6 +2,7 @@
 
 #include "app/ReplaceQuestion.h"
 #include "core/Cipher.h"
+#include "core/ListDiff.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
@@ -17,14 +18,27 @@ bool mayReload(bool sicher, const std::function<bool()>& save)
         QStringLiteral("Nicht gesicherte Daten gehen verloren."), save);
 }
 
-bool mayWrite(const QString& chosen, const QString& target, const FileStamp& read, bool dialogAsked)
+namespace
+{
+SaveCheck::Target how(const QString& chosen, const QString& target, const FileStamp& read, bool dialogAsked)
 {
     // the other form of the list read is that list for the check: the dialog offered the one read
     const bool twinOfRead = read.isSet() && read.isFile(TwinFile::von(target, target.endsWith(QStringLiteral(".bin"), Qt::CaseInsensitive)));
     const bool offered = dialogAsked && !twinOfRead
         && QFileInfo(chosen).absoluteFilePath() == QFileInfo(target).absoluteFilePath();
-    return SaveCheck::mayWrite(
-        target, read, offered ? SaveCheck::Target::Chosen : SaveCheck::Target::Named);
+    return offered ? SaveCheck::Target::Chosen : SaveCheck::Target::Named;
+}
+} // namespace
+
+bool mayWrite(const QString& chosen, const QString& target, const FileStamp& read, bool dialogAsked)
+{
+    return SaveCheck::mayWrite(target, read, how(chosen, target, read, dialogAsked));
+}
+
+bool mayWrite(const QString& chosen, const QString& target, const FileStamp& read,
+    const std::function<QStringList()>& lost)
+{
+    return ListDiff::mayWrite(target, read, how(chosen, target, read, true), lost);
 }
 
 Target target(const QString& chosen, bool enciphered)

@@ -8,6 +8,7 @@
 #include "platform/FileIO.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -31,6 +32,10 @@ Target target(const QString& chosen, bool enciphered);
 // so every existing file but the list read is asked for here.
 bool mayWrite(
     const QString& chosen, const QString& target, const FileStamp& read, bool dialogAsked = true);
+// The same; over the list read, changed since, the question names lost() (what the file holds
+// that this save would not write) and is not asked when nothing is lost.
+bool mayWrite(const QString& chosen, const QString& target, const FileStamp& read,
+    const std::function<QStringList()>& lost);
 
 // The notice after reading a list that looks cut off (KeptList::abgeschnitten), and before a
 // save replaces that file: true when it may.

@@ -11,6 +11,7 @@
 #include "core/CurrentCourse.h"
 #include "core/Errors.h"
 #include "core/ExamList.h"
+#include "core/ListDiff.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
@@ -350,8 +351,7 @@ bool NotenPrufungenSEKI::Sichern()
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }
-    if (!ExamSave::mayReplaceCutOff(m_unvollstaendig, m_pfad, target)
-        || !ExamSave::mayWrite(chosen, target, m_stamp))
+    if (!ExamSave::mayReplaceCutOff(m_unvollstaendig, m_pfad, target))
         return false;
 
     // An exam list read from a file keeps what the window did not change as it was read; the
@@ -362,7 +362,7 @@ bool NotenPrufungenSEKI::Sichern()
         header = h.schoolForm == m_geladenSchulform
             ? m_gelesen.kopf
             : KeptList::ersetze(m_gelesen.kopf, { { 0, ExamList::field(h.schoolForm) } });
-    QStringList rows;
+    QStringList rows, ohneZiel;
     for (int r = 0; r < g->RowCount(); ++r) {
         const int tag = g->RowTag(r).toInt();
         ExamList::Pupil p;
@@ -379,8 +379,7 @@ bool NotenPrufungenSEKI::Sichern()
             p.points[k] = g->Cell(r, ColPoints + k);
         p.target = targetOf(g->Cell(r, ColEsa), g->Cell(r, ColMsa), m_MSAGy, h.schoolForm);
         if (p.target.isEmpty())
-            Dialogs::msgBox(QStringLiteral("Das Abschlussziel fehlt bei ") + p.name
-                + QStringLiteral(". Bitte ergänzen."));
+            ohneZiel << p.name;
         if (!asRead || tag < 0 || tag >= m_gelesen.zeilen.size() || tag >= m_geladen.size()) {
             rows << ExamList::pupilLine(p);
             continue;
@@ -399,6 +398,24 @@ bool NotenPrufungenSEKI::Sichern()
                                    : KeptList::ersetze(m_gelesen.zeilen[tag], changed));
     }
 
+    // a list changed since it was read: the question names what this save would not write
+    if (!ExamSave::mayWrite(chosen, target, m_stamp,
+            [&] { return ExamList::nurInDatei(target, QStringList { header } + rows); }))
+        return false;
+    // another form of the list this window did not read: named what it holds first (one that
+    // is no exam list gets only the twin question)
+    const QString other = TwinFile::von(target, enciphered);
+    if (QFileInfo(other).isFile() && !TwinFile::bekannt(target, enciphered, m_stamp)) {
+        bool liste = false;
+        const QStringList lost = ExamList::nurInDatei(other, QStringList { header } + rows, &liste);
+        if (liste && !lost.isEmpty()
+            && !ListDiff::askNaming(SaveCheck::foreignText(other), other, lost))
+            return false;
+    }
+    // told after the questions whether the file may be replaced
+    for (const QString& name : ohneZiel)
+        Dialogs::msgBox(QStringLiteral("Das Abschlussziel fehlt bei ") + name
+            + QStringLiteral(". Bitte ergänzen."));
     // the other form of the list goes only once the new file is written
     const TwinFile::Wahl twin = ExamSave::twin(target, enciphered, m_stamp);
     const QString plain = enciphered ? QString()

@@ -5,6 +5,7 @@
 #include "core/CurrentCourse.h"
 #include "core/Errors.h"
 #include "core/FileStamp.h"
+#include "core/ListDiff.h"
 #include "core/HalfYearList.h"
 #include "core/Kurs.h"
 #include "core/Sums.h"
@@ -82,8 +83,10 @@ bool NotenHalbjahr::Sichern()
             return false;
         how = SaveCheck::Target::Chosen;
     }
-    // A list this window did not load or save, or one changed since, is not replaced unasked.
-    if (!SaveCheck::mayWrite(target, m_liste.stamp(), how))
+    // A list this window did not load or save, or one changed since, is not replaced unasked;
+    // over a changed one the question names what the file holds that this save would not write.
+    if (!ListDiff::mayWrite(
+            target, m_liste.stamp(), how, [&] { return HalfYearList::nurInDatei(target, c); }))
         return false;
 
     const QFileInfo fi(target);

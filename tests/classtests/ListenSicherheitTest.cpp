@@ -118,6 +118,42 @@ TEST_F(ListenSicherheitTest, ASaveAsksBeforeItReplacesAListChangedSinceItWasRead
     EXPECT_TRUE(w->Sichern());
 }
 
+// The question over a list changed since it was read names what the other program wrote that
+// this save would not carry; a change the save carries whole is not asked about.
+TEST_F(ListenSicherheitTest, TheChangedQuestionNamesWhatTheSaveWouldDrop)
+{
+    const struct {
+        const char* what;
+        QByteArray theirs;
+        const char* named; // "" for no question
+    } cases[] = {
+        { "a student added", QByteArray(kTestList) + "Cem, Ali;3;3;;;;;;;;;6;E5\n", "Schüler: Cem, Ali" },
+        { "a grade changed", QByteArray(kTestList).replace("Berg, Jan;5;4", "Berg, Jan;6;4"),
+            "Noten und Einträge: Berg, Jan (Feld 2)" },
+        { "the course renamed", QByteArray(kTestList).replace("Mathematik 1", "Mathe 2"),
+            "Kopfzeile: Zeile 1 Feld 4 \"Mathe 2\"" },
+        { "only the line ends", QByteArray(kTestList).replace("\n", "\r\n"), "" },
+    };
+    for (const auto& c : cases) {
+        const QString file = listFile("A1-Liste.txt", kTestList);
+        NoteArbeit* w = openList(file);
+        writeFile("Arbeiten/A1-Liste.txt", c.theirs);
+        ScriptedDialogs d;
+        d.saveFile(file);
+        if (*c.named) {
+            d.message("wurde geändert, seit dieses Fenster sie gelesen hat", "Abbrechen");
+            EXPECT_FALSE(w->Sichern()) << c.what;
+            EXPECT_TRUE(d.transcript.join('\n').contains(QString::fromUtf8(c.named)))
+                << c.what << ": " << d.transcript.join('\n').toStdString();
+            EXPECT_EQ(readFile("Arbeiten/A1-Liste.txt"), c.theirs) << c.what;
+        } else {
+            EXPECT_TRUE(w->Sichern()) << c.what;
+        }
+        delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(ListenSicherheitTest, AnUntouchedListIsWrittenAsItWasRead)
 {
     const struct {

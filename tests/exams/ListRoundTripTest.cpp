@@ -128,6 +128,41 @@ TEST_F(ExamTest, ASaveAsksBeforeReplacingAListChangedOnDisk)
     EXPECT_TRUE(saveOver(d, w, file));
 }
 
+// The question over a list changed on disk names what the other program wrote that this save
+// would not carry; a change the save carries whole is not asked about.
+TEST_F(ExamTest, TheChangedQuestionNamesWhatTheSaveWouldDrop)
+{
+    const QByteArray mine = "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr\nAbel, Anna;;;2;;;;;;;MSA\n";
+    const struct {
+        const char* what;
+        QByteArray theirs;
+        const char* named; // "" for no question
+    } cases[] = {
+        { "a pupil added", mine + "Cem, Ali;;;3;;;;;;;ESA\n", "Schüler: Cem, Ali" },
+        { "a grade changed", QByteArray(mine).replace(";2;", ";1;"),
+            "Noten und Einträge: Abel, Anna (Feld 4)" },
+        { "the teacher changed", QByteArray(mine).replace("Herr Yi", "Frau Ab"),
+            "Kopfzeile: Feld 5 \"Frau Ab\"" },
+        { "only the line ends", QByteArray(mine).replace("\n", "\r\n"), "" },
+    };
+    for (const auto& c : cases) {
+        const QString file = writeFile("Pruefungen/Pr-Liste.txt", mine);
+        NotenPrufungenSEKI* w = openOn(file);
+        writeFile("Pruefungen/Pr-Liste.txt", c.theirs);
+        d.saveFile(file, "Sichern Sie die Noten");
+        if (*c.named) {
+            d.message(SaveCheck::changedText(file), "Abbrechen");
+            EXPECT_FALSE(w->Sichern()) << c.what;
+            EXPECT_TRUE(d.transcript.join('\n').contains(QString::fromUtf8(c.named)))
+                << c.what << ": " << d.transcript.join('\n').toStdString();
+            EXPECT_EQ(readFile("Pruefungen/Pr-Liste.txt"), c.theirs) << c.what;
+        } else {
+            EXPECT_TRUE(w->Sichern()) << c.what;
+        }
+        delete w;
+    }
+}
+
 // The name the dialog chose is put right (".bin" for an enciphered list): an existing file of
 // the corrected name, which the dialog did not offer, is not replaced without a question.
 TEST_F(ExamTest, ASaveAsksBeforeReplacingAFileTheDialogDidNotOffer)

@@ -5,6 +5,7 @@
 #include "ExamTestEnv.h"
 
 #include "core/Cipher.h"
+#include "core/ExamList.h"
 #include "core/TwinFile.h"
 #include "support/TestEnv.h"
 
@@ -191,4 +192,22 @@ TEST_F(ExamTwinTest, ThePlainFormOfTheListReadIsNoFileTheDialogOffered)
     d.message(SaveCheck::foreignText(path("Pruefungen/Pr-101-Krs Mat 2 (Yi).txt")).left(30), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_EQ(readFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).txt"), other);
+}
+
+// The list read is X.txt; another program wrote X.bin since. Before the question whether X.bin
+// goes, the save names what X.bin holds that this save would not write.
+TEST_F(ExamTwinTest, AForeignTwinIsNamedBeforeItGoes)
+{
+    NotenPrufungenSEKI* w = openOn(list(kMat));
+    const QString txt = path("Pruefungen/Pr-101-Krs Mat 2 (Yi).txt");
+    const QString bin = path("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin");
+    QStringList theirs = text("Pruefungen/Pr-101-Krs Mat 2 (Yi).txt").split('\n', Qt::SkipEmptyParts);
+    theirs << "Neu, Nina;;;;;;;;;;MSAGy";
+    ASSERT_TRUE(ExamList::write(bin, theirs, true));
+    const QByteArray binBytes = readFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin");
+    d.saveFile(txt, "Sichern Sie die Noten");
+    d.message(SaveCheck::foreignText(bin), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_TRUE(d.transcript.join('\n').contains("Schüler: Neu, Nina")) << d.transcript.join('\n').toStdString();
+    EXPECT_EQ(readFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin"), binBytes);
 }

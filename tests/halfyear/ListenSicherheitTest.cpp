@@ -96,6 +96,40 @@ TEST_F(HalbjahrListenTest, ASaveAsksBeforeItReplacesAListChangedSinceItWasRead)
     EXPECT_EQ(readFile("Halbjahr/H-Liste.txt"), theirs);
 }
 
+// The question over a list changed since it was read names what the other program wrote that
+// this save would not carry; a change the save carries whole is not asked about.
+TEST_F(HalbjahrListenTest, TheChangedQuestionNamesWhatTheSaveWouldDrop)
+{
+    const struct {
+        const char* what;
+        QByteArray theirs;
+        const char* named; // "" for no question
+    } cases[] = {
+        { "a student added", QByteArray(kList) + "Cem, Ali;4;4;;;;;;;;;;;;\n", "Schüler: Cem, Ali" },
+        { "a grade changed", QByteArray(kList).replace("Berg, Jan;1;2", "Berg, Jan;1;5"),
+            "Noten und Einträge: Berg, Jan (Feld 3)" },
+        { "the teacher changed", QByteArray(kList).replace("Herr Xy", "Frau Ab"),
+            "Kopfzeile: Zeile 1 Feld 5 \"Frau Ab\"" },
+        { "only padding", QByteArray(kList).replace("Adam, Eva;2", "Adam, Eva ; 2"), "" },
+    };
+    for (const auto& c : cases) {
+        NotenHalbjahr* w = openList(listFile("H-Liste.txt", kList));
+        writeFile("Halbjahr/H-Liste.txt", c.theirs);
+        ScriptedDialogs d;
+        if (*c.named)
+            d.message("wurde geändert, seit dieses Fenster sie gelesen hat", "Abbrechen");
+        save(w);
+        if (*c.named) {
+            EXPECT_TRUE(d.transcript.join('\n').contains(QString::fromUtf8(c.named)))
+                << c.what << ": " << d.transcript.join('\n').toStdString();
+            EXPECT_EQ(readFile("Halbjahr/H-Liste.txt"), c.theirs) << c.what;
+        } else {
+            EXPECT_EQ(readFile("Halbjahr/H-Liste.txt"), QByteArray(kList)) << c.what;
+        }
+        delete w;
+    }
+}
+
 TEST_F(HalbjahrListenTest, AnUntouchedListIsWrittenAsItWasRead)
 {
     const struct {
