@@ -1,5 +1,6 @@
 #include "platform/Encodings.h"
 
+#include <QSet>
 #include <QByteArrayView>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -134,6 +135,30 @@ const EightBit& table(const QString& name)
 {
     static const EightBit windows(kWindowsLatin1), mac(kMacRoman), central(kWindowsLatin2);
     return name == kMacRoman ? mac : name == kWindowsLatin2 ? central : windows;
+}
+
+// Whether every character beyond ASCII of UTF-8 bytes is one no 8-bit reading of the rule
+// gives. A text holding one such reading gives may be one this program read (in 8 bits, or
+// partly so) and wrote in UTF-8: it reads back as UTF-8.
+bool outsideEightBit(const QByteArray& utf8)
+{
+    static const QSet<char16_t> eightBit = [] {
+        QSet<char16_t> s;
+        for (const QString& name : {kWindowsLatin1, kWindowsLatin2, kMacRoman})
+            for (int c = 0x80; c <= 0xFF; ++c)
+                if (!table(name)[uchar(c)].isNull())
+                    s.insert(table(name)[uchar(c)].unicode());
+        return s;
+    }();
+    const QString text = QString::fromUtf8(utf8);
+    bool beyondAscii = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80 && eightBit.contains(c))
+            return false;
+        beyondAscii = beyondAscii || c >= 0x80;
+    }
+    return beyondAscii;
 }
 
 // A letter as names have them: upper or lower case Latin (no modifier sign, no ligature, no
@@ -697,6 +722,8 @@ ListText decodeList(const QByteArray& bytes)
     const QString names[] = {kWindowsLatin1, kWindowsLatin2, kMacRoman};
     // a text that is all UTF-8 is read so unless characters in it do not belong where they
     // stand and a whole 8-bit reading fits clearly better
+    if (allUtf8 && !outsideEightBit(b))
+        return asUtf8();
     if (allUtf8) {
         int oddOnes = 0;
         const int own = utf8Score(b, units, &oddOnes);

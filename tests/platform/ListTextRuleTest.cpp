@@ -129,6 +129,20 @@ TEST(ListTextRule, AUtf8SequenceIsKeptOnlyWhereTheFileMixes)
     }
 }
 
+// What the program writes is UTF-8 of a text it read, in 8 bits or partly so: it reads back
+// as written, however odd its characters stand.
+TEST(ListTextRule, TextWrittenAsUtf8ReadsBackAsWritten)
+{
+    for (const char* bytes : {"8\xB7k 1;Her\xD2r", "Deutsch 12Her\xD3r Xyz", "\x84Ma\xDF\x93 und M\xFCller",
+             "Test\xD0\x86" "bung M\x8Ar", "\xB9\xA5\xAA\xD7 \x80 \xA9x"}) {
+        SCOPED_TRACE(bytes);
+        const QString read = Encodings::decodeList(bytes).text;
+        const Encodings::ListText back = Encodings::decodeList(read.toUtf8());
+        EXPECT_EQ(back.kind, Encodings::ListText::Kind::Utf8);
+        EXPECT_EQ(back.text, read);
+    }
+}
+
 // A byte the encoding read leaves unmapped is "?" and named, never a control character.
 TEST(ListTextRule, NoControlCharacterEntersTheText)
 {
