@@ -322,11 +322,6 @@ QString leerText()
     return QStringLiteral("Die Liste enthält keine Schüler. Es wurde nichts gesichert.");
 }
 
-QString zwillingFrage()
-{
-    return TwinFile::frageText();
-}
-
 QStringList namenloseZeilen(const Kurs& kurs)
 {
     QStringList out;
@@ -343,11 +338,6 @@ QStringList namenloseZeilen(const Kurs& kurs)
                        + (held.size() > 6 ? QStringLiteral(", …") : QString()));
     }
     return out;
-}
-
-QString binZwillingFrage()
-{
-    return TwinFile::binFrageText();
 }
 
 std::optional<QString> sichern(const Sicherung& s)

@@ -94,10 +94,6 @@ QStringList namenloseZeilen(const Kurs& kurs);
 
 // A list without students is not saved; the message says so.
 QString leerText();
-// Asked before an enciphered save when a plain list of the same name exists, and before a plain
-// save when an enciphered one does.
-QString zwillingFrage();
-QString binZwillingFrage();
 
 // Saves a course list: refuses a list without students (leerText), names the lines without a
 // name that hold data and would not be written (the teacher may cancel), proposes the name

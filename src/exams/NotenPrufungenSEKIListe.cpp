@@ -262,7 +262,7 @@ void NotenPrufungenSEKI::showRows(const QVector<QStringList>& rows)
     g->setUpdatesEnabled(false);
     g->setRowCount(int(rows.size()));
     {
-        const Grid::CellBatch batch(*g);
+        const Grid::OneSignalFill fill(*g);
         for (int r = 0; r < rows.size(); ++r) {
             // the rows are new: an empty cell needs no item
             for (int c = 0; c < Columns; ++c)

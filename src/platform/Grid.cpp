@@ -1,5 +1,6 @@
 #include "platform/Grid.h"
 
+#include "platform/Dialogs.h"
 #include "platform/FormFont.h"
 
 #include <QApplication>
@@ -210,16 +211,18 @@ void Grid::setCell(int row, int col, const QString& text)
     --m_silent;
 }
 
-Grid::CellBatch::CellBatch(Grid& g)
-    : m_g(g), m_rows(g.rowCount()), m_wasBlocked(g.model()->blockSignals(true))
+Grid::OneSignalFill::OneSignalFill(Grid& g)
+    : m_g(g), m_rows(g.rowCount()), m_cols(g.columnCount()), m_wasBlocked(g.model()->blockSignals(true))
 {
 }
 
-Grid::CellBatch::~CellBatch()
+Grid::OneSignalFill::~OneSignalFill()
 {
     QAbstractItemModel* m = m_g.model();
     m->blockSignals(m_wasBlocked);
-    Q_ASSERT(m_g.rowCount() == m_rows);
+    if (m_g.rowCount() != m_rows || m_g.columnCount() != m_cols)
+        Dialogs::msgBox(QStringLiteral("Interner Fehler: Die Tabelle hat beim Füllen Zeilen oder "
+                                       "Spalten geändert und wird falsch angezeigt."));
     if (m_wasBlocked || m_g.rowCount() == 0 || m_g.columnCount() == 0)
         return;
     ++m_g.m_silent;
@@ -232,7 +235,7 @@ void Grid::setEditableRows(const QVector<QStringList>& cells, const QVector<int>
 {
     DeleteAllRows();
     setRowCount(int(cells.size()));
-    const CellBatch batch(*this);
+    const OneSignalFill fill(*this);
     for (int r = 0; r < rowCount(); ++r) {
         for (int c = 0; c < cells[r].size(); ++c)
             setCell(r, c, cells[r][c]);

@@ -52,18 +52,21 @@ public:
     // tags[r] and editable in columns 0 to editable - 1: one change signal for all their cells.
     void setEditableRows(const QVector<QStringList>& cells, const QVector<int>& tags, int editable);
 
-    // Many cells changed at once (no rows added or removed while it lives): the table's change
-    // signals wait and one for the whole table follows at its end.
-    class CellBatch {
+    // Fills many cells at once with the table's change signals held back: one change signal for
+    // the whole table follows at its end (views repaint; no CellAction runs). Rows and columns
+    // stay as they are while it lives: the view would not hear of them, so a fill that changed
+    // them is reported as an error. A fill inside a fill leaves the signal to the outer one.
+    class OneSignalFill {
     public:
-        explicit CellBatch(Grid& g);
-        ~CellBatch();
-        CellBatch(const CellBatch&) = delete;
-        CellBatch& operator=(const CellBatch&) = delete;
+        explicit OneSignalFill(Grid& g);
+        ~OneSignalFill();
+        OneSignalFill(const OneSignalFill&) = delete;
+        OneSignalFill& operator=(const OneSignalFill&) = delete;
 
     private:
         Grid& m_g;
         int m_rows;
+        int m_cols;
         bool m_wasBlocked;
     };
 

@@ -4,11 +4,9 @@
 
 #include "core/CourseFile.h"
 #include "core/CourseLoad.h"
-#include "core/CourseSave.h"
 #include "core/CurrentCourse.h"
 #include "core/Helpers.h"
 #include "core/Kurs.h"
-#include "core/ShownCourse.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -63,16 +61,6 @@ void stufeAusKopfzeile(bool sonstSEKI)
     }
     // The completed course is the clipboard load it belongs to.
     CurrentCourse::ausZwischenablage(k);
-}
-
-void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeile)
-{
-    CourseSave::gesichert(shown, datei, kopfzeile);
-}
-
-CourseList::Sicherung sicherung(const ShownCourse& shown, bool verschluesselt, const QString& ordner)
-{
-    return CourseSave::sicherung(shown, verschluesselt, ordner);
 }
 
 std::optional<TestList::Content> klausurliste(const QString& start)

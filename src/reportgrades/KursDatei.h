@@ -1,10 +1,7 @@
 #pragma once
-// Steps the grade windows share when a course list or a class-test list is read, or a course
-// list has been saved.
+// Steps the grade windows share when a course list or a class-test list is read.
 #include "core/CourseList.h"
 #include "core/TestList.h"
-
-class ShownCourse;
 
 #include <QString>
 
@@ -28,12 +25,6 @@ bool ausZwischenablageLaden();
 // exam half-year from there (nothing when the course has a stage; with sonstSEKI a list that
 // names none counts as SEK I). The completed course stays the current clipboard list.
 void stufeAusKopfzeile(bool sonstSEKI = false);
-
-// CourseSave::gesichert.
-void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeile);
-
-// CourseSave::sicherung.
-CourseList::Sicherung sicherung(const ShownCourse& shown, bool verschluesselt, const QString& ordner = {});
 
 // Reads the class-test list the teacher picks, starting in folder start. Nothing if none was
 // picked or it cannot be read; the reason is shown.

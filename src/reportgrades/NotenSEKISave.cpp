@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "app/WindowClose.h"
 #include "controls/AutoButton.h"
+#include "core/CourseSave.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 
@@ -29,7 +30,7 @@ bool NotenSEKI::Sichern()
     const QString ordner = m_shown.ausZwischenablage && !gm::PfadNoten.isEmpty()
         ? QDir::fromNativeSeparators(gm::PfadNoten)
         : QString();
-    CourseList::Sicherung s = KursDatei::sicherung(m_shown, ui.verschlu->isChecked(), ordner);
+    CourseList::Sicherung s = CourseSave::sicherung(m_shown, ui.verschlu->isChecked(), ordner);
     s.kopf = SekiSave::kopfzeile(m_shown.kurs);
     s.zeilen = SekiSave::schuelerzeilen(m_shown.kurs, *ui.Listb, rowTags());
     if (!ReportSave::sichern(m_shown, s, m_kopfBasis))

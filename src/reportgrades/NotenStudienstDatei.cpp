@@ -14,6 +14,7 @@
 #include "controls/AutoButton.h"
 #include "core/CourseList.h"
 #include "core/CourseLoad.h"
+#include "core/CourseSave.h"
 #include "core/HalfYearList.h"
 #include "core/ListFile.h"
 #include "core/TestList.h"
@@ -44,7 +45,7 @@ bool NotenStudienst::Sichern()
     DatenUebernehmen();
     Kurs& k = m_shown.kurs;
     // The file takes the form the window's box shows.
-    CourseList::Sicherung s = KursDatei::sicherung(m_shown, ui.verschlu->isChecked(),
+    CourseList::Sicherung s = CourseSave::sicherung(m_shown, ui.verschlu->isChecked(),
         gm::pfad.isEmpty() ? QString() : QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath());
     s.kopf = StudienstDaten::kopfzeile(k);
     s.zeilen = StudienstDaten::schuelerzeilen(k, *ui.Listb, m_rows);

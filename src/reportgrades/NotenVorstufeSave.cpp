@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/WindowClose.h"
+#include "core/CourseSave.h"
 #include "core/globalsModule.h"
 
 #include <QCheckBox>
@@ -23,7 +24,7 @@ bool NotenVorstufe::Sichern()
     if (!wochenstundenGeprueft(QStringLiteral("Die Liste wird nicht gesichert.")))
         return false;
     DatenUebernehmen();
-    CourseList::Sicherung s = KursDatei::sicherung(m_shown, ui.verschlu->isChecked());
+    CourseList::Sicherung s = CourseSave::sicherung(m_shown, ui.verschlu->isChecked());
     s.kopf = VorstufeSave::kopfzeile(m_shown.kurs);
     s.zeilen = VorstufeSave::schuelerzeilen(m_shown.kurs, *ui.Listb, rowTags());
     if (!ReportSave::sichern(m_shown, s, m_kopfBasis))

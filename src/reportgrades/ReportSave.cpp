@@ -1,8 +1,7 @@
 // The save step the report-grade windows share.
 #include "reportgrades/ReportSave.h"
 
-#include "reportgrades/KursDatei.h"
-
+#include "core/CourseSave.h"
 #include "core/KeptList.h"
 
 #include <QMap>
@@ -61,7 +60,7 @@ std::optional<QString> sichern(ShownCourse& shown, CourseList::Sicherung request
         return std::nullopt;
     if (!request.ohneNamen.isEmpty())
         ohneNamenlose(shown.kurs);
-    KursDatei::gesichert(shown, *written, request.kopf);
+    CourseSave::gesichert(shown, *written, request.kopf);
     return written;
 }
 

@@ -36,7 +36,7 @@ void ohneNamenlose(Kurs& kurs);
 
 // Saves the shown course with the request's header line (as derived now, merged with what was
 // read after `basis`) and student lines; after a successful save the nameless lines go and the
-// course takes the file and the header written (KursDatei::gesichert). Returns the file
+// course takes the file and the header written (CourseSave::gesichert). Returns the file
 // written; nullopt when refused, cancelled or failed, with the course unchanged.
 std::optional<QString> sichern(ShownCourse& shown, CourseList::Sicherung request, const QString& basis);
 

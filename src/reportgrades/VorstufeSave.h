@@ -36,7 +36,7 @@ QString clipboardText(const Kurs& kurs, const GradeTable& table, const QVector<i
 QString clipboardName(const Kurs& kurs);
 
 // Saves the list through the one course-list save procedure: the request (from the window's
-// shown course, KursDatei::sicherung) takes this list's header and student lines. Returns the
+// shown course, CourseSave::sicherung) takes this list's header and student lines. Returns the
 // file written; nullopt when cancelled, refused or failed.
 std::optional<QString> sichern(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
     CourseList::Sicherung request);

@@ -2,6 +2,8 @@
 // "handled" stops the grid's own way, and without handlers the grid keeps its own ways.
 #include "platform/Grid.h"
 
+#include "support/ScriptedDialogs.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -169,17 +171,19 @@ TEST(GridHooks, WithoutHandlersTheGridKeepsItsOwnWays)
     EXPECT_EQ(r.g.ListIndex(), -1);
 }
 
-// Cells changed in a batch read back as set; the table tells of them once, at the batch's
+// Cells changed in a fill read back as set; the table tells of them once, at the fill's
 // end.
-TEST(GridBatch, CellsChangedInABatchAreToldOnceAtItsEnd)
+TEST(GridFill, CellsChangedInAFillAreToldOnceAtItsEnd)
 {
     Grid g;
     g.setColumnCount(3);
     g.setRowCount(4);
     int changes = 0;
+    int actions = 0;
     QObject::connect(g.model(), &QAbstractItemModel::dataChanged, [&changes] { ++changes; });
+    g.onCellAction = [&actions](int, int) { ++actions; };
     {
-        const Grid::CellBatch batch(g);
+        const Grid::OneSignalFill fill(g);
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 3; ++c)
                 if ((r + c) % 2 == 0)
@@ -189,6 +193,7 @@ TEST(GridBatch, CellsChangedInABatchAreToldOnceAtItsEnd)
         EXPECT_EQ(g.Cell(1, 1), QStringLiteral("1,1"));
     }
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(actions, 0); // a fill is no edit of the teacher's
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(g.Cell(r, c),
@@ -198,14 +203,29 @@ TEST(GridBatch, CellsChangedInABatchAreToldOnceAtItsEnd)
     g.setCell(0, 1, QStringLiteral("neu"));
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(g.Cell(0, 1), QStringLiteral("neu"));
-    // a batch inside a batch leaves the telling to the outer one
+    // a fill inside a fill leaves the telling to the outer one
     {
-        const Grid::CellBatch outer(g);
+        const Grid::OneSignalFill outer(g);
         {
-            const Grid::CellBatch inner(g);
+            const Grid::OneSignalFill inner(g);
             g.setCell(3, 2, QStringLiteral("x"));
         }
         EXPECT_EQ(changes, 2);
     }
     EXPECT_EQ(changes, 3);
+}
+
+// Rows added while a fill holds the signals back never reach the view: said in every build.
+TEST(GridFill, AFillThatChangesTheRowsIsReported)
+{
+    Grid g;
+    g.setColumnCount(2);
+    g.setRowCount(2);
+    ScriptedDialogs d;
+    d.message(QStringLiteral("Interner Fehler"));
+    {
+        const Grid::OneSignalFill fill(g);
+        g.AddRow(QStringLiteral("neu"));
+    }
+    EXPECT_EQ(d.pending(), 0);
 }
