@@ -16,8 +16,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include <functional>
-
 class TabelleTest : public ArbeitTest
 {
 protected:
@@ -241,11 +239,7 @@ TEST_F(TabelleTest, ALoadedListShowsNoStudentUntilOneIsChosen)
     const QString list = listFile("A1-081-K Mat 1 (Xy).txt",
         "StS;081;K;Mathematik 1;Herr Xy;1;P\nA1;;;;;;;;;\n10;;;;;;;;;\n;;;;;;\n"
         "Celik, Ece;7;;;;;;;;;;7;G3\n");
-    const struct {
-        const char* load;
-        std::function<void(NoteArbeit*, ScriptedDialogs&)> run;
-        const char* photo; // the first student's photo file
-    } loads[] = {
+    const Load loads[] = {
         { "a new list of a course",
             [&](NoteArbeit* w, ScriptedDialogs& d) {
                 d.openFile(other, "Wählen Sie eine Kursliste");
@@ -259,25 +253,10 @@ TEST_F(TabelleTest, ALoadedListShowsNoStudentUntilOneIsChosen)
             },
             "Bilder/CelikEce.jpg" },
     };
-    for (const auto& c : loads) {
+    const QString png = picture("Fotos/neu.png", 40, 20);
+    for (const Load& c : loads) {
         NoteArbeit* w = openNew(courseFile({ "Müller, Annika;8a" }));
-        clickCell(w, 0, 0);
-        drop(w->ui.SchBild, picture("Fotos/neu.png", 40, 20));
-        ASSERT_EQ(w->ui.name->text(), "Müller, Annika");
-        {
-            ScriptedDialogs d;
-            c.run(w, d);
-        }
-        EXPECT_EQ(w->ui.name->text(), "") << c.load;
-        EXPECT_EQ(w->ui.name->toolTip(), "") << c.load;
-        EXPECT_TRUE(w->ui.SchBild->isEmpty()) << c.load;
-        {
-            ScriptedDialogs d; // an empty well stores nothing
-            QTest::mouseClick(w->ui.export2, Qt::LeftButton);
-        }
-        EXPECT_FALSE(QFileInfo::exists(path(c.photo))) << c.load;
-        clickCell(w, 0, 0);
-        EXPECT_NE(w->ui.name->text(), "") << c.load << ": a click shows the student again";
+        expectNoStudentAfter(w, png, c);
         delete w;
     }
 }

@@ -3,15 +3,12 @@
 #include "HalbjahrTestEnv.h"
 
 #include "classtests/NoteArbeit.h"
-#include "controls/PhotoWell.h"
 #include "core/CourseLoad.h"
 #include "core/TestList.h"
 #include "support/WriteFaults.h"
 
 #include <QToolButton>
 #include <QPushButton>
-
-#include <functional>
 
 namespace {
 
@@ -119,11 +116,7 @@ TEST_F(DateiTest, ALoadedListShowsNoStudentUntilOneIsChosen)
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(Qt::darkGreen);
     ASSERT_TRUE(img.save(png));
-    const struct {
-        const char* load;
-        std::function<void(NotenHalbjahr*, ScriptedDialogs&)> run;
-        const char* photo; // the first student's photo file
-    } loads[] = {
+    const Load loads[] = {
         {"a new list of a course",
          [&](NotenHalbjahr* w, ScriptedDialogs& d) {
              d.openFile(other, "Wählen Sie eine Kursliste");
@@ -137,24 +130,9 @@ TEST_F(DateiTest, ALoadedListShowsNoStudentUntilOneIsChosen)
          },
          "Bilder/BeispielJan.jpg"},
     };
-    for (const auto& c : loads) {
+    for (const Load& c : loads) {
         NotenHalbjahr* w = openNew(courseFile({"Adam, Eva;8a"}));
-        clickCell(w, 0, 0);
-        w->SchBild_DropObject(png, {});
-        ASSERT_EQ(w->ui.name->text(), "Adam, Eva");
-        {
-            ScriptedDialogs d;
-            c.run(w, d);
-        }
-        EXPECT_EQ(w->ui.name->text(), "") << c.load;
-        EXPECT_TRUE(w->ui.SchBild->isEmpty()) << c.load;
-        {
-            ScriptedDialogs d; // an empty well stores nothing
-            QTest::mouseClick(w->ui.export2, Qt::LeftButton);
-        }
-        EXPECT_FALSE(QFileInfo::exists(path(c.photo))) << c.load;
-        clickCell(w, 0, 0);
-        EXPECT_NE(w->ui.name->text(), "") << c.load << ": a click shows the student again";
+        expectNoStudentAfter(w, png, c);
         delete w;
     }
 }
