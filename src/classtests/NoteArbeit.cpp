@@ -254,6 +254,7 @@ void NoteArbeit::NeueListe()
         for (int c = 0; c <= 11; ++c)
             t->setCellType(r, c, Grid::TypeEditable);
     }
+    showNoStudent();
     ui.Berechne->setEnabled(true);
     takeCourseHeader();
     // A new list, read from no file: the first save asks before it replaces one.

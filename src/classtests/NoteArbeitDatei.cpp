@@ -13,7 +13,6 @@
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
-#include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
 
 #include <QCheckBox>
@@ -31,19 +30,6 @@ namespace
 {
 
 using ListFile::lineEnd;
-
-// The folder a dialog starts in: the class-test folder, else the folder of the list file used
-// last, else the program folder.
-QString startFolder()
-{
-    if (!gm::PfadKlausur.isEmpty())
-        return QDir::fromNativeSeparators(gm::PfadKlausur);
-    if (!gm::pfad.isEmpty()) {
-        const QFileInfo fi(gm::pfad);
-        return fi.isDir() ? fi.absoluteFilePath() : fi.absolutePath();
-    }
-    return ProgramFolder::path();
-}
 
 using Sums::addCut;
 
@@ -93,7 +79,8 @@ bool NoteArbeit::Sichern()
     const QString title = nr.isEmpty()
         ? QStringLiteral("Sichern Sie die Datei. (Dateiname= A..-...)")
         : QStringLiteral("Sichern Sie die Datei. (Dateiname= A") + nr + QStringLiteral("-...)");
-    const QString chosen = Dialogs::saveFile(title, gm::Klausurdateinam, startFolder());
+    const QString chosen
+        = Dialogs::saveFile(title, gm::Klausurdateinam, ListFile::startFolder(gm::PfadKlausur));
     if (chosen.isEmpty())
         return false;
 
@@ -140,8 +127,8 @@ void NoteArbeit::Import_Action()
         return;
     if (!gm::PfadKlausur.isEmpty())
         gm::Ordner = QDir::fromNativeSeparators(gm::PfadKlausur);
-    const QString file
-        = Dialogs::openFile(QStringLiteral("Wählen Sie die Datei mit der Arbeit"), startFolder());
+    const QString file = Dialogs::openFile(
+        QStringLiteral("Wählen Sie die Datei mit der Arbeit"), ListFile::startFolder(gm::PfadKlausur));
     if (file.isEmpty())
         return;
     const QFileInfo fi(file);
@@ -248,6 +235,7 @@ bool NoteArbeit::Datenlesen(const QString& file)
         tags << row.studentRow();
     }
     ui.ListBox1->setEditableRows(cells, tags, Columns);
+    showNoStudent();
     // A save writes the rows one after another: the form read is the same, each row standing
     // for its line of the file, so that blank lines between rows stay where they are.
     TestList::Content form = c;

@@ -37,6 +37,12 @@ void GradeWindowRows::showStudent(int row)
     m_rows.photo->showPhoto(BildSchluessel(m_rows.grid->Cell(row, 0)), photoNames(m_rows.grid), row);
 }
 
+void GradeWindowRows::showNoStudent()
+{
+    PhotoWell::showName(m_rows.name, QString());
+    m_rows.photo->showNoPhoto();
+}
+
 bool GradeWindowRows::ListBox1_MouseDown()
 {
     // A click changes nothing; an edit that changes a cell's text clears the saved flag.

@@ -35,6 +35,8 @@ public:
 
     // The student of a grid row: the name into `name`, the photo into the well.
     void showStudent(int row);
+    // No student: the name label and the well empty (after the grid got other rows).
+    void showNoStudent();
     // Student line of a grid row (its row tag), -1 when none.
     int studentRow(int tableRow) const;
 

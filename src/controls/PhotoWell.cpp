@@ -75,6 +75,12 @@ PhotoWell::PhotoWell(QWidget* parent) : QLabel(parent)
     setFrameShadow(QFrame::Sunken);
 }
 
+void PhotoWell::showNoPhoto()
+{
+    clear();
+    m_shownRow = -1;
+}
+
 QImage PhotoWell::picture() const { return pixmap().toImage(); }
 bool PhotoWell::isEmpty() const { return pixmap().isNull(); }
 

@@ -20,8 +20,10 @@ public:
     // "Surname, First"); empty when there is none, or when another of them would share the
     // file (the user is told then).
     void showPhoto(const QString& key, const QStringList& names, int own);
-    // The row `own` of the last showPhoto; -1 before one.
+    // The row `own` of the last showPhoto; -1 before one and after showNoPhoto.
     int shownRow() const { return m_shownRow; }
+    // Empties the well: no student's photo is shown.
+    void showNoPhoto();
     // Saves the picture shown as the photo of `key`, the key of names[own] (else of the first
     // of names with that key); tells the user when
     // no student was chosen (a key of fewer than two characters), another of the students would

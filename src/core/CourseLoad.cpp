@@ -155,9 +155,11 @@ QString KurslistenOrdner(bool seki)
     return folder.isEmpty() ? PfadStandard : folder;
 }
 
-QString WaehleKursliste()
+QString WaehleKursliste() { return WaehleKursliste(SEKI); }
+
+QString WaehleKursliste(bool seki)
 {
-    return Dialogs::openFile(QStringLiteral("Wählen Sie eine Kursliste"), KurslistenOrdner(SEKI),
+    return Dialogs::openFile(QStringLiteral("Wählen Sie eine Kursliste"), KurslistenOrdner(seki),
                              QString::fromLatin1(kTextFilter));
 }
 

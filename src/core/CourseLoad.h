@@ -13,6 +13,8 @@ bool LeseDaten(const QString& encoding, const QString& path, const CourseList::D
 // Asks for a course list file to read ("Wählen Sie eine Kursliste"), in KurslistenOrdner of the
 // current course's kind; "" when cancelled.
 QString WaehleKursliste();
+// The same in KurslistenOrdner(seki): for a window of one kind of list.
+QString WaehleKursliste(bool seki);
 // The folder of the course lists of one kind: the list folder of SEK I or of the upper school
 // when set, else the folder of the list read last, else the standard folder.
 QString KurslistenOrdner(bool seki);

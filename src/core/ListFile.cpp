@@ -2,10 +2,14 @@
 
 #include "core/CourseFile.h"
 #include "core/Kurs.h"
+#include "core/globalsModule.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Encodings.h"
 #include "platform/FileIO.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -78,6 +82,18 @@ bool readOnly(const QFileInfo& target)
     const QFileInfo folder(target.absolutePath());
     return (target.exists() && !target.isDir() && !target.isWritable())
         || (folder.isDir() && !folder.isWritable());
+}
+
+QString startFolder(const QString& folder)
+{
+    const QFileInfo own(QDir::fromNativeSeparators(folder));
+    if (!folder.isEmpty() && own.isDir())
+        return own.absoluteFilePath();
+    if (!globalsModule::pfad.isEmpty()) {
+        const QFileInfo course(globalsModule::pfad);
+        return course.isDir() ? course.absoluteFilePath() : course.absolutePath();
+    }
+    return ProgramFolder::path();
 }
 
 QString join(const QStringList& fields, int n)

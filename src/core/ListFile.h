@@ -38,6 +38,11 @@ QString lineEnd();
 // A save to target would be refused: the file exists and is read-only, or its folder is.
 bool readOnly(const QFileInfo& target);
 
+// The folder a list's file dialog starts in: `folder` (the folder remembered for that kind of
+// list, native separators) when it is one, else the folder of the course list read last, else
+// the program folder.
+QString startFolder(const QString& folder);
+
 // One line per row, each on its own line: a row whose line lies after the next free line
 // (starting at `next`) leaves the lines between empty, so every later student keeps his place.
 template <class Row>

@@ -156,6 +156,7 @@ void NotenHalbjahr::NeueListe()
             t->setCellType(r, c, Grid::TypeEditable);
     }
     setMode(gm::Schulform, gm::StufeKurz);
+    showNoStudent();
     ui.Berechne->setEnabled(true);
     m_hjDateiname = gm::HjDateiname;
     // A new list, read from no file: a save asks before it replaces one of that name.

@@ -13,7 +13,6 @@
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
-#include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
 
 #include <QCheckBox>
@@ -75,10 +74,8 @@ bool NotenHalbjahr::Sichern()
     if (!gm::PfadHj.isEmpty() && folder.isDir() && !m_hjDateiname.isEmpty()) {
         target = QDir(folder.absoluteFilePath()).filePath(m_hjDateiname);
     } else {
-        QDir up(ProgramFolder::path());
-        up.cdUp();
         target = Dialogs::saveFile(QStringLiteral("Sichern Sie die Datei (Dateiname= H-...)"), {},
-                                   up.absolutePath());
+                                   ListFile::startFolder(gm::PfadHj));
         if (target.isEmpty())
             return false;
         how = SaveCheck::Target::Chosen;
@@ -118,15 +115,7 @@ bool NotenHalbjahr::Sichern()
 
 void NotenHalbjahr::Import_Action()
 {
-    QString start;
-    if (!gm::PfadHj.isEmpty()) {
-        start = QDir::fromNativeSeparators(gm::PfadHj);
-    } else if (!gm::pfad.isEmpty()) {
-        const QFileInfo fi(gm::pfad);
-        start = fi.isDir() ? fi.absoluteFilePath() : fi.absolutePath();
-    } else {
-        start = ProgramFolder::path();
-    }
+    const QString start = ListFile::startFolder(gm::PfadHj);
     const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie eine Datei"), start);
     if (file.isEmpty())
         return;
@@ -204,6 +193,7 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
         tags << row.line;
     }
     ui.ListBox1->setEditableRows(cells, tags, Cells);
+    showNoStudent();
     m_liste.gelesen(fi.absoluteFilePath(), data, HalfYearList::write(c, QStringLiteral("\n")));
 
     m_saved = true;

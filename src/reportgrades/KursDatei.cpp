@@ -28,12 +28,18 @@ bool ausZwischenablageLaden()
     return a == QLatin1String("Laden") && gm::LeseDatenClip();
 }
 
-bool neuLaden(bool gesichert, const std::function<bool()>& sichern)
+bool laden(bool seki, const QString& datei)
+{
+    const QString file = datei.isEmpty() ? gm::WaehleKursliste(seki) : datei;
+    return !file.isEmpty() && gm::LeseDaten(QStringLiteral("UTF-8"), file);
+}
+
+bool neuLaden(bool gesichert, const std::function<bool()>& sichern, bool seki)
 {
     if (!App::mayReplace(gesichert, QStringLiteral("Wollen Sie wirklich neu laden?"),
             QStringLiteral("Nicht gesicherte Daten gehen verloren."), sichern))
         return false;
-    return gm::LeseDaten(QStringLiteral("UTF-8"), QString());
+    return laden(seki);
 }
 
 void stufeAusKopfzeile(bool sonstSEKI)

@@ -12,10 +12,14 @@
 namespace KursDatei
 {
 
+// Reads the course list datei, or when it is "" the one the teacher picks, starting in the list
+// folder of SEK I (seki) or of the upper school. True once a list was read.
+bool laden(bool seki, const QString& datei = {});
+
 // Asks before unsaved grades are dropped (unless gesichert; "Daten sichern" runs sichern first,
-// the program's one replace question), then reads a course list file the
-// teacher picks. True once a list was read.
-bool neuLaden(bool gesichert, const std::function<bool()>& sichern);
+// the program's one replace question), then reads a course list file the teacher picks, as
+// laden. True once a list was read.
+bool neuLaden(bool gesichert, const std::function<bool()>& sichern, bool seki);
 
 // Asks whether a list from the clipboard is to be loaded, then reads it. True once it was read.
 bool ausZwischenablageLaden();

@@ -2,6 +2,7 @@
 // the commands, the table's clicks and checks, the help texts.
 #include "reportgrades/NotenSEKI.h"
 
+#include "reportgrades/KursDatei.h"
 #include "reportgrades/ListeOhneSchueler.h"
 #include "reportgrades/OptionBlock.h"
 #include "reportgrades/ReportForm.h"
@@ -142,7 +143,7 @@ void NotenSEKI::Event_Open()
     m_saved = true;
     bool ohneSchueler = false;
     if (gm::KGroesse == 0) {
-        if (gm::LeseDaten(QStringLiteral("UTF-8"), gm::absfile)) {
+        if (KursDatei::laden(true, gm::absfile)) {
             ui.verschlu->setChecked(gm::verschluesselt);
             if (!gm::SEKI)
                 Dialogs::msgBox(kNichtSEKI);

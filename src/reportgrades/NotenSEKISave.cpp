@@ -42,7 +42,7 @@ bool NotenSEKI::Sichern()
 
 void NotenSEKI::Import_Action()
 {
-    if (!KursDatei::neuLaden(sicher(), [this] { return Sichern(); }))
+    if (!KursDatei::neuLaden(sicher(), [this] { return Sichern(); }, true))
         return;
     showReadList(false);
 }

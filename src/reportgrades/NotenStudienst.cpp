@@ -156,7 +156,7 @@ void NotenStudienst::Event_Open()
     m_saved = true;
     bool loaded = false;
     if (gm::KGroesse == 0) {
-        if (gm::LeseDaten(QStringLiteral("UTF-8"), gm::absfile)) {
+        if (KursDatei::laden(false, gm::absfile)) {
             ui.verschlu->setChecked(gm::verschluesselt);
             loaded = true;
         }
@@ -188,7 +188,7 @@ void NotenStudienst::Event_Open()
 
 void NotenStudienst::Import_Action()
 {
-    if (!KursDatei::neuLaden(sicher(), [this] { return Sichern(); }))
+    if (!KursDatei::neuLaden(sicher(), [this] { return Sichern(); }, false))
         return;
     if (gm::SEKI)
         Dialogs::msgBox(kNichtStudienstufe);

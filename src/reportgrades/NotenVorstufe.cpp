@@ -2,6 +2,7 @@
 // controls, the commands, the table's clicks and checks, the help texts.
 #include "reportgrades/NotenVorstufe.h"
 
+#include "reportgrades/KursDatei.h"
 #include "reportgrades/ListeOhneSchueler.h"
 #include "reportgrades/OptionBlock.h"
 #include "reportgrades/ReportForm.h"
@@ -131,7 +132,7 @@ void NotenVorstufe::Event_Open()
     m_saved = true;
     bool read = gm::KGroesse > 0;
     if (!read)
-        read = gm::LeseDaten(QStringLiteral("UTF-8"), gm::absfile);
+        read = KursDatei::laden(false, gm::absfile);
     if (read) {
         ui.verschlu->setChecked(gm::verschluesselt);
         m_shown = ShownCourse::nimmAktuellen();

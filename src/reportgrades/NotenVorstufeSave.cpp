@@ -38,7 +38,7 @@ bool NotenVorstufe::Sichern()
 
 void NotenVorstufe::Import_Action()
 {
-    if (!KursDatei::neuLaden(sicher(), [this] { return Sichern(); }))
+    if (!KursDatei::neuLaden(sicher(), [this] { return Sichern(); }, false))
         return;
     m_shown = ShownCourse::nimmAktuellen();
     warnLevel();

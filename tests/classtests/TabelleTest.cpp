@@ -231,6 +231,36 @@ TEST_F(TabelleTest, PhotoOfTheStudentIsShownAndStored)
     EXPECT_EQ(w->ui.SchBild->picture().size(), QSize(96, 48));
 }
 
+// Another list in the window: no student is shown until one is chosen, and the photo still in
+// the well is not stored as the new first student's.
+TEST_F(TabelleTest, ALoadedListShowsNoStudentUntilOneIsChosen)
+{
+    const QString other = courseFile({ "Berg, Jan;8a" }, "082-K Mat 2 (Xy).txt");
+    const QString list = listFile("A1-081-K Mat 1 (Xy).txt",
+        "StS;081;K;Mathematik 1;Herr Xy;1;P\nA1;;;;;;;;;\n10;;;;;;;;;\n;;;;;;\n"
+        "Celik, Ece;7;;;;;;;;;;7;G3\n");
+    const Load loads[] = {
+        { "a new list of a course",
+            [&](NoteArbeit* w, ScriptedDialogs& d) {
+                d.openFile(other, "Wählen Sie eine Kursliste");
+                w->Import1_Action();
+            },
+            "Bilder/BergJan.jpg" },
+        { "a class-test list",
+            [&](NoteArbeit* w, ScriptedDialogs& d) {
+                d.openFile(list, "Wählen Sie die Datei mit der Arbeit");
+                w->Import_Action();
+            },
+            "Bilder/CelikEce.jpg" },
+    };
+    const QString png = picture("Fotos/neu.png", 40, 20);
+    for (const Load& c : loads) {
+        NoteArbeit* w = openNew(courseFile({ "Müller, Annika;8a" }));
+        expectNoStudentAfter(w, png, c);
+        delete w;
+    }
+}
+
 TEST_F(TabelleTest, PhotoNotStoredWithoutAStudent)
 {
     NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));

@@ -96,9 +96,7 @@ TEST_F(DateiTest, FirstSaveAsksForTheFileAndRemembersIt)
         FolderDialogs d;
         d.saveFile(path("Anderswo/meine.txt"), "Sichern Sie die Datei (Dateiname= H-...)");
         ASSERT_TRUE(w->Sichern());
-        QDir up(dir());
-        up.cdUp();
-        EXPECT_EQ(d.folders, QStringList({up.absolutePath()}));
+        EXPECT_EQ(d.folders, QStringList({path("Kurse")})) << "beside the course list";
     }
     EXPECT_EQ(gm::PfadHj, QDir::toNativeSeparators(path("Anderswo")));
     EXPECT_EQ(gm::HjDateiname, "meine.txt");
@@ -106,6 +104,37 @@ TEST_F(DateiTest, FirstSaveAsksForTheFileAndRemembersIt)
     w->ui.S[0]->setText("x");
     ASSERT_TRUE(w->Sichern());
     EXPECT_TRUE(QString::fromUtf8(readFile("Anderswo/meine.txt")).contains("\nx;"));
+}
+
+// Another list in the window: no student is shown until one is chosen, and the photo still in
+// the well is not stored as the new first student's.
+TEST_F(DateiTest, ALoadedListShowsNoStudentUntilOneIsChosen)
+{
+    const QString other = courseFile({"Meier, Tom;8a"}, "082-K Mat 2 (Xy).txt");
+    const QString list = listFile("H-Liste.txt", kList);
+    const QString png = path("foto.png");
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    ASSERT_TRUE(img.save(png));
+    const Load loads[] = {
+        {"a new list of a course",
+         [&](NotenHalbjahr* w, ScriptedDialogs& d) {
+             d.openFile(other, "Wählen Sie eine Kursliste");
+             w->BevelButton1_Action();
+         },
+         "Bilder/MeierTom.jpg"},
+        {"a half-year list",
+         [&](NotenHalbjahr* w, ScriptedDialogs& d) {
+             d.openFile(list, "Wählen Sie eine Datei");
+             w->Import_Action();
+         },
+         "Bilder/BeispielJan.jpg"},
+    };
+    for (const Load& c : loads) {
+        NotenHalbjahr* w = openNew(courseFile({"Adam, Eva;8a"}));
+        expectNoStudentAfter(w, png, c);
+        delete w;
+    }
 }
 
 TEST_F(DateiTest, RefusedFilesChangeNothing)

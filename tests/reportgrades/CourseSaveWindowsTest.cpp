@@ -10,6 +10,7 @@
 #include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
 #include "core/FileStamp.h"
+#include "support/GradeWindowTest.h"
 #include "support/GridInput.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
@@ -160,6 +161,48 @@ protected:
         reportwindow::close<W>();
     }
 };
+
+// The course-list dialog of a window, at its opening and at its load button, starts in the list
+// folder of the window's kind, whatever kind of course was read last.
+template <class W> void listDialogStartsInItsOwnFolder(const char* what, const QString& own,
+    const QString& otherFolder, const QString& otherName, const QString& otherHeader, int fields)
+{
+    SCOPED_TRACE(what);
+    const QString other = QDir(otherFolder).filePath(otherName);
+    ASSERT_TRUE(FileIO::writeBytes(other, (otherHeader + "\n" + students(fields)).toUtf8()));
+    const auto readOther = [&] {
+        ScriptedDialogs told;
+        told.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", other));
+    };
+    readOther();
+    W* w = nullptr;
+    {
+        FolderDialogs d;
+        d.openFile("", "Wählen Sie eine Kursliste");
+        w = reportwindow::openWith<W>(QString());
+        EXPECT_EQ(d.folders, QStringList({ own })) << "at the opening";
+    }
+    readOther();
+    {
+        FolderDialogs d;
+        d.openFile("", "Wählen Sie eine Kursliste");
+        w->Import_Action();
+        EXPECT_EQ(d.folders, QStringList({ own })) << "at the load button";
+    }
+    reportwindow::close<W>();
+}
+
+TEST_F(CourseSaveWindowsTest, TheCourseListDialogStartsInTheFolderOfTheWindowsKind)
+{
+    const QString seki = path("SEK I"), upper = path("Oberstufe");
+    ASSERT_TRUE(QDir().mkpath(seki) && QDir().mkpath(upper));
+    gm::PfadNoten = QDir::toNativeSeparators(seki);
+    gm::PfadNotenSEKII = QDir::toNativeSeparators(upper);
+    listDialogStartsInItsOwnFolder<NotenSEKI>("SEK I", seki, upper, kStudName, kStudHeader, 30);
+    listDialogStartsInItsOwnFolder<NotenStudienst>("Studienstufe", upper, seki, kSekiName, kSekiHeader, 28);
+    listDialogStartsInItsOwnFolder<NotenVorstufe>("Vorstufe", upper, seki, kSekiName, kSekiHeader, 28);
+}
 
 TEST_F(CourseSaveWindowsTest, AWindowWithoutStudentsSavesNothingAndSaysSo)
 {

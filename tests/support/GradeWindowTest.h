@@ -5,9 +5,14 @@
 // support/WindowTest.h.
 #include "support/WindowTest.h"
 
+#include "controls/PhotoWell.h"
+
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
+
+#include <functional>
 
 // Scripted dialogs that also keep the folder each file dialog opened in.
 class FolderDialogs : public ScriptedDialogs
@@ -68,6 +73,36 @@ protected:
         for (int r = 0; r < w->ui.ListBox1->RowCount(); ++r)
             t << w->studentRow(r);
         return t;
+    }
+    // Another list loaded into the window (run, its dialogs in d) while it shows its first
+    // student with a picture in the well: then no student is shown, the picture is not stored
+    // as photo (the new first student's file), and a click shows a student again.
+    struct Load {
+        const char* name;
+        std::function<void(W*, ScriptedDialogs&)> run;
+        const char* photo;
+    };
+    void expectNoStudentAfter(W* w, const QString& picture, const Load& load)
+    {
+        SCOPED_TRACE(load.name);
+        clickCell(w, 0, 0);
+        w->SchBild_DropObject(picture, {});
+        ASSERT_FALSE(w->ui.name->text().isEmpty());
+        ASSERT_FALSE(w->ui.SchBild->isEmpty());
+        {
+            ScriptedDialogs d;
+            load.run(w, d);
+        }
+        EXPECT_EQ(w->ui.name->text(), "");
+        EXPECT_EQ(w->ui.name->toolTip(), "");
+        EXPECT_TRUE(w->ui.SchBild->isEmpty());
+        {
+            ScriptedDialogs d; // an empty well stores nothing
+            QTest::mouseClick(w->ui.export2, Qt::LeftButton);
+        }
+        EXPECT_FALSE(QFileInfo::exists(this->path(load.photo)));
+        clickCell(w, 0, 0);
+        EXPECT_NE(w->ui.name->text(), "") << "a click shows the student again";
     }
     // Clicks the cell as the teacher does.
     static void clickCell(W* w, int r, int c) { clickGridCell(w->ui.ListBox1, r, c); }
