@@ -125,7 +125,7 @@ QStringList nurInDatei(const QString& file, const Content& save)
     const QByteArray bytes = FileIO::readBytes(file, &ok);
     Content now;
     if (!ok || read(bytes, now) != Refusal::None)
-        return { QStringLiteral("Die Datei ist keine lesbare Halbjahresliste .") };
+        return { QStringLiteral("Die Datei ist keine lesbare Halbjahresliste.") };
     return ListDiff::nurInDatei(write(now, QStringLiteral("\n")).split(u'\n'), HeaderLines,
         write(save, QStringLiteral("\n")).split(u'\n'));
 }
