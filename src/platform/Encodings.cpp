@@ -138,7 +138,7 @@ const EightBit& table(const QString& name)
 }
 
 // Whether every character beyond ASCII of UTF-8 bytes is one no 8-bit reading of the rule
-// gives. A text holding one such reading gives may be one this program read (in 8 bits, or
+// gives, a letter, digit or mark of a script other than Latin. A text holding one such reading gives may be one this program read (in 8 bits, or
 // partly so) and wrote in UTF-8: it reads back as UTF-8.
 bool outsideEightBit(const QByteArray& utf8)
 {
@@ -154,7 +154,11 @@ bool outsideEightBit(const QByteArray& utf8)
     bool beyondAscii = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c >= 0x80 && eightBit.contains(c))
+        // only a letter, digit or mark of another script reads as a chance pair: a Latin letter (Ğ,
+        // Ā), a sign or an invisible character (U+FEFF) is one a list holds as it is
+        if (c >= 0x80
+            && (eightBit.contains(c) || QChar::script(c) == QChar::Script_Latin
+                || !(QChar::isLetterOrNumber(c) || QChar::isMark(c))))
             return false;
         beyondAscii = beyondAscii || c >= 0x80;
     }

@@ -141,6 +141,13 @@ TEST(ListTextRule, TextWrittenAsUtf8ReadsBackAsWritten)
         EXPECT_EQ(back.kind, Encodings::ListText::Kind::Utf8);
         EXPECT_EQ(back.text, read);
     }
+    // a field written alone that holds, beyond ASCII, only what no code page gives
+    for (const char* utf8 : {"C\xEF\xBB\xBF" "Bewertungseckpunkt10", "\xC4\x9E" "ul"}) {
+        SCOPED_TRACE(utf8);
+        const Encodings::ListText back = Encodings::decodeList(utf8);
+        EXPECT_EQ(back.kind, Encodings::ListText::Kind::Utf8);
+        EXPECT_EQ(back.text, QString::fromUtf8(utf8));
+    }
 }
 
 // A byte the encoding read leaves unmapped is "?" and named, never a control character.
