@@ -558,15 +558,16 @@ void FehlzeitenEingabe::Kurseintrag()
                 ui.Tag1Menu->setCaption(ui.Tag1Menu->itemText(w1 - 2));
             else
                 ui.Tag1Menu->setCaption(t.tag1); // a weekend day: shown as it stands
-            ui.Stund1->setText(t.stunden1 > 0 ? QString::number(t.stunden1) : QString());
+            const int lessons = LessonPages::dayLessons(t.feld1, t.stunden1);
+            ui.Stund1->setText(lessons > 0 ? QString::number(lessons) : QString());
         } else {
             ui.Stund1->clear();
         }
         const int w2 = KalenderDat::tagnr(t.tag2);
         if (w2 > 0) {
             ui.Tag2Menu->setCaption(w2 <= 6 ? ui.Tag2Menu->itemText(w2 - 1) : t.tag2);
-            if (t.stunden2 > 0) {
-                ui.stund2->setText(QString::number(t.stunden2));
+            if (const int lessons = LessonPages::dayLessons(t.feld2, t.stunden2); lessons > 0) {
+                ui.stund2->setText(QString::number(lessons));
                 if (w2 < w1)
                     Dialogs::msgBox(QStringLiteral("Bitte die Reihenfolge der Wochentage korrigieren."));
             } else {
@@ -584,12 +585,12 @@ void FehlzeitenEingabe::SummeStundenplus()
 {
     const QString l1 = ui.Stund1->text();
     const QString l2 = ui.stund2->text();
-    if (l1.isEmpty())
+    if (l1.isEmpty() && l2.isEmpty())
         return;
-    const bool two = !l2.isEmpty();
+    // Each column takes the lessons of its own weekday, as the page laid it out.
     for (int k = 0; k < 12; ++k) {
-        const QString& lessons = two && k % 2 == 1 ? l2 : l1;
-        if (!m_lessonDay[k]) {
+        const QString& lessons = m_firstWeekday[k] ? l1 : l2;
+        if (!m_lessonDay[k] || lessons.isEmpty()) {
             ui.Stunden[k]->clear();
             continue;
         }
@@ -617,6 +618,7 @@ void FehlzeitenEingabe::TermineEintragen(int page)
     for (int k = 0; k < 12; ++k) {
         const auto& c = cols[k];
         m_lessonDay[k] = c.lessons;
+        m_firstWeekday[k] = c.firstWeekday;
         ui.Datum[k]->setText(c.label);
         fitLabel(ui.Datum[k]);
         ui.Datum[k]->setStyleSheet(c.lessons ? QStringLiteral("color: #0000ff;")

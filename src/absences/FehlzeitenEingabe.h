@@ -162,6 +162,7 @@ private:
     QString m_planRead; // the timetable field of the window's list as read or last written
     bool m_saved = true;
     std::array<bool, 12> m_lessonDay{};
+    std::array<bool, 12> m_firstWeekday{};
     int BREITE = 0;
     int breiteCo0 = 100, breiteCo1 = 22, breiteco2 = 24;
 };

@@ -149,6 +149,36 @@ TEST_F(AbsenceEntry, PagesOfOneAndTwoWeekdaysWithTheSchoolFreeDays)
     EXPECT_TRUE(saveShot(w->grab().toImage(), "absences/FehlzeitenEingabe-zwei-Tage.png"));
 }
 
+// A day written without lessons ("Do ", as the course editor writes an empty lesson field)
+// holds none: its field stays empty and its columns show and count nothing.
+TEST_F(AbsenceEntry, ADayWrittenWithoutLessonsHoldsNone)
+{
+    const struct {
+        const char* plan;
+        const char* stund1;
+        const char* stund2;
+        QStringList hours; // page 0, the twelve columns and the total
+    } cases[] = {
+        {"Di ", "", "", {"", "", "", "", "", "", "", "", "", "", "", "", ""}},
+        {"Mo 1/2,Do ", "2", "",
+         {"", "", "", "", "2", "", "2", "", "2", "", "2", "", "8"}},
+        {"Mo ,Do 1", "", "1",
+         {"", "", "", "", "", "1", "", "1", "", "1", "", "1", "4"}},
+        {"Mo 1/2,Do 1", "2", "1",
+         {"", "", "", "", "2", "1", "2", "1", "2", "1", "2", "1", "12"}},
+    };
+    for (const auto& c : cases) {
+        course({"Berg, Anna"}, c.plan, 1);
+        FehlzeitenEingabe* w = openEntry();
+        EXPECT_EQ(w->ui.Stund1->text(), c.stund1) << c.plan;
+        EXPECT_EQ(w->ui.stund2->text(), c.stund2) << c.plan;
+        EXPECT_EQ(hours(w), c.hours) << c.plan;
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        delete w;
+    }
+}
+
 TEST_F(AbsenceEntry, APrintoutOfAnotherHalfYearLeavesThePagesTheirDays)
 {
     FehlzeitenEingabe* w = openEntry();

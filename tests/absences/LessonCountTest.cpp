@@ -1,5 +1,5 @@
-// The lessons a timetable text gives the absence reports: a day whose lesson text reads as no
-// positive number ("Mi 3-", "Mo 5-3") holds no lessons, in the letters' total and in the blank
+// The lessons a timetable text gives the absence reports: a day written without lessons
+// ("Mi ") or whose lesson text reads as no positive number ("Mi 3-", "Mo 5-3") holds no lessons, in the letters' total and in the blank
 // form's day columns alike.
 #include "AbsTestEnv.h"
 
@@ -25,6 +25,9 @@ TEST_F(LessonCountTest, ADayWithoutAPositiveLessonNumberCountsNoLessons)
         {"Mi 3-", 0, -1, 0},
         {"Mo 5-3,Mi 1/2", 8, 0, 2},
         {"Mo 4-4,Mi 4-3", 4, 1, 0},
+        {"Mo ,Mi 3", 4, 0, 1}, // a day written without lessons
+        {"Mo 1-2,Mi ", 8, 2, 0},
+        {"Mi", 0, -1, 0},
     };
     Drucken::resetState();
     Drucken::factor = 1;
