@@ -72,6 +72,7 @@ TEST_F(ExamTest, NoSeparatorGetsIntoACell)
     g->EditCell(0, 9);
     typeOverInGrid(g, "1;2");
     ASSERT_FALSE(HasFatalFailure());
+    d.message("Der eingefügte Text wurde nicht übernommen"); // the paste is named
     g->ActiveEditor()->insert("\n3;"); // pasted
     keyIntoGrid(g, Qt::Key_Return);
     QApplication::processEvents();
