@@ -136,6 +136,9 @@ Kurs KursDaten::kursAusFormular() const
             k.Fachnam = ui.Fach2->text();
             k.Fachkurz = ui.Fach2kurz->text();
         }
+    } else if (k.Fachkurz.isEmpty()) {
+        // A subject the menu shows by its name (a list without a file name): its short name.
+        k.Fachkurz = ui.Fach1->caption().left(3);
     }
     if (!untouched({ pKursart }))
         k.KuA = KursListe::kindCode(ui.Kursart1->caption());

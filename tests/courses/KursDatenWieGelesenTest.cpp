@@ -84,6 +84,44 @@ TEST_F(KursWieGelesenTest, AStageOnlyTheHeaderGivesIsShownAndNoChange)
     }
 }
 
+// A list from the clipboard brings its subject in the header's course name only: the menu shows
+// the item of that name; a subject the menu does not have stands in the typed fields, as from a
+// file.
+TEST_F(KursWieGelesenTest, TheSubjectOfAClipboardListIsShown)
+{
+    const struct {
+        const char* kursname;
+        const char* fach1;
+        const char* fach2;
+    } cases[] = {
+        { "Biologie ", "Bio: Biologie", "" },
+        { "mathematik 3", "Mat: Mathematik", "" },
+        { "Astronomie 2", "", "Astronomie" },
+    };
+    for (const auto& c : cases) {
+        delete KursDaten::existing();
+        QString header = kHeader;
+        header.replace("Biologie ", QString::fromUtf8(c.kursname));
+        QApplication::clipboard()->setText(header + "\nAdam, Ada;S3;1;2\n");
+        {
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            ASSERT_TRUE(gm::LeseDatenClip()) << c.kursname;
+        }
+        KursDaten* w = open();
+        EXPECT_EQ(w->ui.Fach1->caption(), QString::fromUtf8(c.fach1)) << c.kursname;
+        EXPECT_EQ(w->ui.Fach2->text(), QString::fromUtf8(c.fach2)) << c.kursname;
+        EXPECT_TRUE(w->sicher()) << c.kursname;
+        if (*c.fach1) {
+            // Saved with the teacher the clipboard does not bring: the header as read.
+            QFile::remove(path("neu.txt"));
+            w->ui.LKuerzel->setText("Xy");
+            ASSERT_TRUE(save(w, path("neu.txt"))) << c.kursname;
+            EXPECT_EQ(headerOf("neu.txt"), header) << c.kursname;
+        }
+    }
+}
+
 // A stage chosen that is header field 3 as read is no change, also where the menu showed
 // another (the name's): field 3 and the grading stay; the level follows its own control.
 TEST_F(KursWieGelesenTest, AStageEqualToTheHeadersIsNoChange)
