@@ -11,6 +11,7 @@
 #include "printing/Drucken.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace FehlzeitenReport {
 
@@ -166,6 +167,177 @@ void Endlinien(PageSurface& g, int line, int lineStep, int top, int tableTop, in
         drawline1(g, X(s.x), s.group ? tableTop : subColumnTop, X(s.x), bottom);
 }
 
+namespace {
+
+// Where a letter stands on its page: the rows, the line the next text goes to, and the heights
+// of the page head that the column separators start from.
+struct LetterPage {
+    PageSurface& g;
+    const ReportCourse& c;
+    const QString& name;
+    const QString& von;
+    const QString& bis;
+    PrintColumns X = letterColumns();
+    int top = 0, lineStep = 1, lineLimit = 0;
+    int line = 1, subColumnTop = 0, tableTop = 0;
+
+    int y(int n) const { return top + lineStep * n; }
+    void head() { Titel(g, c, name, line, subColumnTop, tableTop, top, lineStep, von, bis); }
+    // Closes the page with its rules and goes on under the head of the next one.
+    void nextPage()
+    {
+        Endlinien(g, line, lineStep, top, tableTop, subColumnTop);
+        neueSeite(g);
+        line = 1;
+        head();
+    }
+};
+
+// The date of the letter and the rows: a fresh page holds the head, the course line and the
+// closing down to the end text (row 12 and 20 units below it), whatever the print size, so the
+// step is held to that.
+void layOutPage(LetterPage& page, int pageHeight, const QString& today)
+{
+    page.top = RaOb + 30;
+    RightPrinting1(page.g, page.X(550), page.top, today);
+    const int largestStep = (pageHeight - kFoot - 20 - page.top) / 12;
+    page.lineStep = std::max(1, std::min(int((FontSize + 6) * factor), largestStep));
+    page.lineLimit = int(double(pageHeight - RaOb) / page.lineStep - 6);
+}
+
+void drawCourseLine(LetterPage& page)
+{
+    ++page.line;
+    drawstring1(page.g, page.c.kurs.KuA + QStringLiteral(" ") + page.c.kurs.KursNam, page.X(35),
+                page.y(page.line));
+    RightPrinting1(page.g, page.X(197), page.y(page.line), page.c.kurs.LehrerNam);
+}
+
+// The student's absences of the course's half-year within the period.
+struct CourseAbsences {
+    struct Entry {
+        QString date, hours;
+    };
+    QVector<Entry> absent, unexcused;
+    QStringList late;
+    qint64 absentSum = 0, unexcusedSum = 0;
+};
+
+// None when the absence table gives no row for the student.
+std::optional<CourseAbsences> readCourseAbsences(Database& db, const ReportCourse& c,
+                                                 const QString& name, const QDate& a,
+                                                 const QDate& b)
+{
+    bool ok = false;
+    const auto rows = db.query(QStringLiteral("SELECT FehlzDatum, FehlzStdn, FehlzArt FROM "
+                                              "SchFehlz WHERE Semester = ?1 AND SchName = ?2 "
+                                              "ORDER BY rowid"),
+                               {c.hj, name}, &ok);
+    if (!ok || rows.isEmpty())
+        return std::nullopt;
+    CourseAbsences out;
+    for (const auto& r : rows) {
+        const QString date = r.value(0).toString();
+        if (!inPeriod(KalenderDat::readDate(date), a, b))
+            continue;
+        const qint64 hours = std::clamp<qint64>(r.value(1).toLongLong(), -1000000, 1000000);
+        const QString art = r.value(2).toString();
+        if (art == QLatin1String("F") && hours > 0) {
+            out.absent.append({date, QString::number(hours)});
+            out.absentSum += hours;
+        } else if (art == QLatin1String("U")) {
+            out.unexcused.append({date, QString::number(hours)});
+            out.unexcusedSum += hours;
+        } else if (art == QLatin1String("V")) {
+            out.late << date;
+        }
+    }
+    return out;
+}
+
+// Absent and unexcused days with their hours side by side, two lateness dates to a line, on
+// new pages as they need them; returns the number of lines.
+int drawAbsenceLines(LetterPage& page, const CourseAbsences& s)
+{
+    const PrintColumns& X = page.X;
+    const int lines = std::max({int(s.absent.size()), int(s.unexcused.size()),
+                                int((s.late.size() + 1) / 2)});
+    for (int k = 1; k <= lines; ++k) {
+        if (k > 1) {
+            if (page.line + 1 > page.lineLimit)
+                page.nextPage();
+            ++page.line;
+        }
+        const int yy = page.y(page.line);
+        if (k <= s.absent.size()) {
+            CntrPrinting1(page.g, X(200), X(260), yy, s.absent[k - 1].date);
+            CntrPrinting1(page.g, X(260), X(290), yy, s.absent[k - 1].hours);
+        }
+        if (k <= s.unexcused.size()) {
+            CntrPrinting1(page.g, X(290), X(350), yy, s.unexcused[k - 1].date);
+            CntrPrinting1(page.g, X(350), X(380), yy, s.unexcused[k - 1].hours);
+        }
+        if (2 * k - 1 <= s.late.size())
+            CntrPrinting1(page.g, X(380), X(440), yy, s.late[2 * k - 2]);
+        if (2 * k <= s.late.size())
+            CntrPrinting1(page.g, X(440), X(500), yy, s.late[2 * k - 1]);
+    }
+    return lines;
+}
+
+// The course's sums on its last line, and under the teacher the half-year's lessons when the
+// course takes more than one line.
+void drawCourseSums(LetterPage& page, const CourseAbsences& s, int lines, int courseHours)
+{
+    const PrintColumns& X = page.X;
+    const int yy = page.y(page.line);
+    if (!s.absent.isEmpty())
+        RightPrinting1(page.g, X(515), yy, QString::number(s.absentSum));
+    if (!s.unexcused.isEmpty() && s.unexcusedSum > 0)
+        RightPrinting1(page.g, X(535), yy, QStringLiteral("(%1)").arg(s.unexcusedSum));
+    if (!s.late.isEmpty())
+        RightPrinting1(page.g, X(550), yy, QString::number(s.late.size()));
+    if (lines >= 2) {
+        page.g.TextSize = 9 * factor;
+        RightPrinting1(page.g, X(197), yy,
+                       QString::number(courseHours)
+                           + QStringLiteral(" Unterrichtsstunden im Halbjahr"));
+        page.g.TextSize = FontSize * factor;
+    }
+}
+
+struct LetterTotals {
+    qint64 absent = 0, unexcused = 0, late = 0;
+};
+
+// The double rule, the totals, the half-year's lessons and the end text; on a new page when
+// its last text would run past the page's foot.
+void drawClosing(LetterPage& page, const LetterTotals& t, int courseHours, const QString& zusatz,
+                 int pageHeight)
+{
+    const PrintColumns& X = page.X;
+    const int closingEnd = zusatz.isEmpty() ? page.y(page.line + 2) : page.y(page.line + 4) + 20;
+    if (closingEnd > pageHeight - kFoot)
+        page.nextPage();
+    drawline1(page.g, X(29), page.y(page.line) + 2, X(550), page.y(page.line) + 2);
+    drawline1(page.g, X(29), page.y(page.line) + 4, X(550), page.y(page.line) + 4);
+    ++page.line;
+    RightPrinting1(page.g, X(515), page.y(page.line), QString::number(t.absent));
+    if (t.unexcused > 0)
+        RightPrinting1(page.g, X(535), page.y(page.line), QStringLiteral("(%1)").arg(t.unexcused));
+    RightPrinting1(page.g, X(550), page.y(page.line), QString::number(t.late));
+    Endlinien(page.g, page.line, page.lineStep, page.top, page.tableTop, page.subColumnTop);
+    ++page.line;
+    RightPrinting1(page.g, X(550), page.y(page.line),
+                   QStringLiteral("Summe aller Unterrichtsstunden im Halbjahr: ")
+                       + QString::number(courseHours));
+    page.line += 2;
+    if (!zusatz.isEmpty())
+        druckeZusatz(page.g, zusatz, page.y(page.line));
+}
+
+} // namespace
+
 void DruckeReport(PageSurface& g, Database& db, const ReportCourse& c, int pageHeight,
                   const QString& name, const QString& zusatz, const QString& von,
                   const QString& bis, const QString& today, int lessons)
@@ -176,120 +348,19 @@ void DruckeReport(PageSurface& g, Database& db, const ReportCourse& c, int pageH
         Dialogs::msgBox(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen."));
         return;
     }
-    const PrintColumns X = letterColumns();
-    const int top = RaOb + 30;
-    RightPrinting1(g, X(550), top, today);
-    int line = 1;
-    // A fresh page holds the head, the course line and the closing down to the end text (row
-    // 12 and 20 units below it), whatever the print size: the step is held to that.
-    const int largestStep = (pageHeight - kFoot - 20 - top) / 12;
-    const int lineStep = std::max(1, std::min(int((FontSize + 6) * factor), largestStep));
-    const int lineLimit = int(double(pageHeight - RaOb) / lineStep - 6);
-    const auto y = [&](int n) { return top + lineStep * n; };
-    int subColumnTop = 0, tableTop = 0;
-    Titel(g, c, name, line, subColumnTop, tableTop, top, lineStep, von, bis);
-
-    const int courseHours = lessons;
-    ++line;
-    drawstring1(g, c.kurs.KuA + QStringLiteral(" ") + c.kurs.KursNam, X(35), y(line));
-    RightPrinting1(g, X(197), y(line), c.kurs.LehrerNam);
-
-    struct Entry {
-        QString date, hours;
-    };
-    QVector<Entry> absent, unexcused;
-    QStringList late;
-    qint64 absentSum = 0, unexcusedSum = 0;
-    bool ok = false;
-    const auto rows = db.query(QStringLiteral("SELECT FehlzDatum, FehlzStdn, FehlzArt FROM "
-                                              "SchFehlz WHERE Semester = ?1 AND SchName = ?2 "
-                                              "ORDER BY rowid"),
-                               {c.hj, name}, &ok);
-    qint64 absentTotal = 0, unexcusedTotal = 0, lateTotal = 0;
-    if (ok && !rows.isEmpty()) {
-        for (const auto& r : rows) {
-            const QString date = r.value(0).toString();
-            if (!inPeriod(KalenderDat::readDate(date), a, b))
-                continue;
-            const qint64 hours = std::clamp<qint64>(r.value(1).toLongLong(), -1000000, 1000000);
-            const QString art = r.value(2).toString();
-            if (art == QLatin1String("F") && hours > 0) {
-                absent.append({date, QString::number(hours)});
-                absentSum += hours;
-            } else if (art == QLatin1String("U")) {
-                unexcused.append({date, QString::number(hours)});
-                unexcusedSum += hours;
-            } else if (art == QLatin1String("V")) {
-                late << date;
-            }
-        }
-        const int lines = std::max({int(absent.size()), int(unexcused.size()),
-                                    int((late.size() + 1) / 2)});
-        for (int k = 1; k <= lines; ++k) {
-            if (k > 1) {
-                if (line + 1 > lineLimit) {
-                    Endlinien(g, line, lineStep, top, tableTop, subColumnTop);
-                    neueSeite(g);
-                    line = 1;
-                    Titel(g, c, name, line, subColumnTop, tableTop, top, lineStep, von, bis);
-                }
-                ++line;
-            }
-            const int yy = y(line);
-            if (k <= absent.size()) {
-                CntrPrinting1(g, X(200), X(260), yy, absent[k - 1].date);
-                CntrPrinting1(g, X(260), X(290), yy, absent[k - 1].hours);
-            }
-            if (k <= unexcused.size()) {
-                CntrPrinting1(g, X(290), X(350), yy, unexcused[k - 1].date);
-                CntrPrinting1(g, X(350), X(380), yy, unexcused[k - 1].hours);
-            }
-            if (2 * k - 1 <= late.size())
-                CntrPrinting1(g, X(380), X(440), yy, late[2 * k - 2]);
-            if (2 * k <= late.size())
-                CntrPrinting1(g, X(440), X(500), yy, late[2 * k - 1]);
-        }
-        if (!absent.isEmpty())
-            RightPrinting1(g, X(515), y(line), QString::number(absentSum));
-        if (!unexcused.isEmpty() && unexcusedSum > 0)
-            RightPrinting1(g, X(535), y(line), QStringLiteral("(%1)").arg(unexcusedSum));
-        if (!late.isEmpty())
-            RightPrinting1(g, X(550), y(line), QString::number(late.size()));
-        if (lines >= 2) {
-            g.TextSize = 9 * factor;
-            RightPrinting1(g, X(197), y(line),
-                           QString::number(courseHours)
-                               + QStringLiteral(" Unterrichtsstunden im Halbjahr"));
-            g.TextSize = FontSize * factor;
-        }
-        absentTotal += absent.isEmpty() ? 0 : absentSum;
-        unexcusedTotal += unexcused.isEmpty() ? 0 : unexcusedSum;
-        lateTotal += late.size();
+    LetterPage page{g, c, name, von, bis};
+    layOutPage(page, pageHeight, today);
+    page.head();
+    drawCourseLine(page);
+    LetterTotals totals;
+    if (const auto s = readCourseAbsences(db, c, name, a, b)) {
+        const int lines = drawAbsenceLines(page, *s);
+        drawCourseSums(page, *s, lines, lessons);
+        totals.absent += s->absent.isEmpty() ? 0 : s->absentSum;
+        totals.unexcused += s->unexcused.isEmpty() ? 0 : s->unexcusedSum;
+        totals.late += s->late.size();
     }
-
-    // the closing goes to a new page when its last text would run past the page's foot
-    const int closingEnd = zusatz.isEmpty() ? y(line + 2) : y(line + 4) + 20;
-    if (closingEnd > pageHeight - kFoot) {
-        Endlinien(g, line, lineStep, top, tableTop, subColumnTop);
-        neueSeite(g);
-        line = 1;
-        Titel(g, c, name, line, subColumnTop, tableTop, top, lineStep, von, bis);
-    }
-    drawline1(g, X(29), y(line) + 2, X(550), y(line) + 2);
-    drawline1(g, X(29), y(line) + 4, X(550), y(line) + 4);
-    ++line;
-    RightPrinting1(g, X(515), y(line), QString::number(absentTotal));
-    if (unexcusedTotal > 0)
-        RightPrinting1(g, X(535), y(line), QStringLiteral("(%1)").arg(unexcusedTotal));
-    RightPrinting1(g, X(550), y(line), QString::number(lateTotal));
-    Endlinien(g, line, lineStep, top, tableTop, subColumnTop);
-    ++line;
-    RightPrinting1(g, X(550), y(line),
-                   QStringLiteral("Summe aller Unterrichtsstunden im Halbjahr: ")
-                       + QString::number(courseHours));
-    line += 2;
-    if (!zusatz.isEmpty())
-        druckeZusatz(g, zusatz, y(line));
+    drawClosing(page, totals, lessons, zusatz, pageHeight);
 }
 
 // ---- lesson dates of a range --------------------------------------------------------------------
