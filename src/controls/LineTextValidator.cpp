@@ -30,6 +30,7 @@ public:
         const QString refused = QStringLiteral(";\\r\\n") + QRegularExpression::escape(alsoRefused);
         setRegularExpression(QRegularExpression(QStringLiteral("[^%1]*").arg(refused)));
         if (auto* edit = qobject_cast<QLineEdit*>(parent)) {
+            m_edit = edit;
             m_last = edit->text();
             QObject::connect(edit, &QLineEdit::textChanged, this,
                              [this](const QString& text) { m_last = text; });
@@ -39,7 +40,8 @@ public:
     State validate(QString& input, int& pos) const override
     {
         const State s = QRegularExpressionValidator::validate(input, pos);
-        if (s == Invalid && !oneKey(input, pos)) {
+        // A text set by code (the field not modified) is not the teacher's paste.
+        if (s == Invalid && m_edit && m_edit->isModified() && !oneKey(input, pos)) {
             // Told once the field has undone the change, not from inside it.
             QTimer::singleShot(0, qApp, [text = m_message] { Dialogs::msgBox(text); });
         }
@@ -57,6 +59,7 @@ private:
     }
 
     QString m_message;
+    QLineEdit* m_edit = nullptr; // the parent
     QString m_last; // the field's text as last taken
 };
 

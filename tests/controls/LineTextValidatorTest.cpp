@@ -45,6 +45,9 @@ TEST(LineTextValidator, APasteWithASeparatorIsRefusedAndNamed)
     e.setValidator(lineTextValidator(&e));
     e.show();
     ScriptedDialogs d;
+    e.setText("Alt;Neu"); // set by code, not pasted: no message
+    QApplication::processEvents();
+    e.clear();
     QTest::keyClicks(&e, "Berg;, Anna");
     QTest::keyClick(&e, Qt::Key_Return);
     QApplication::processEvents();
