@@ -4,6 +4,7 @@
 #include "app/NamedPictures.h"
 #include "controls/AutoButton.h"
 #include "controls/FormParts.h"
+#include "controls/LineTextValidator.h"
 #include "controls/ToggleSwitch.h"
 #include "platform/ChoiceButton.h"
 #include "platform/FormFont.h"
@@ -54,8 +55,7 @@ FormStyle plain(int locks)
 // Typed texts go into ";"-separated lines: the fields refuse ";" and line ends.
 QLineEdit* lineField(QLineEdit* e)
 {
-    e->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;\\r\\n]*")), e));
+    e->setValidator(lineTextValidator(e));
     return e;
 }
 

@@ -407,3 +407,19 @@ TEST_F(AbsencesTest, APressIntoADateFieldOpensTheDatePicker)
     EXPECT_EQ(w->ui.FerienVon->text(), Clock::dateText(QDate(2025, 10, 20)));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// The one-line fields go into ";"-separated lines: a paste with a separator is not taken, and
+// the message says why.
+TEST_F(AbsencesTest, APasteWithASeparatorIsRefusedAndNamed)
+{
+    DatenKalender* w = open();
+    for (QLineEdit* e : {w->ui.NamFerien, w->ui.Datum1}) {
+        e->setText("Alt");
+        e->setCursorPosition(3);
+        ScriptedDialogs d;
+        d.message("Der eingefügte Text wurde nicht übernommen: ein Semikolon oder ein Zeilenende");
+        e->insert("Herbst;\nferien");
+        QApplication::processEvents();
+        EXPECT_EQ(e->text(), "Alt") << e->objectName().toStdString();
+    }
+}
