@@ -76,7 +76,8 @@ TEST_F(KursWieGelesenTest, AStageOnlyTheHeaderGivesIsShownAndNoChange)
             << c.what;
         w->ui.KlassStuf->choose(10);
         EXPECT_TRUE(w->sicher()) << c.what << ": the stage shown, chosen again";
-        // The subject and teacher the name would give, which the clipboard does not bring.
+        // The teacher the name would give, which the clipboard does not bring; the subject
+        // shown, chosen again.
         w->ui.Fach1->choose(18);
         w->ui.LKuerzel->setText("Xy");
         ASSERT_TRUE(save(w, path("neu.txt"))) << c.what;
