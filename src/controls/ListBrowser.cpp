@@ -110,9 +110,8 @@ void ListBrowser::DirView1_DoubleClick()
     if (!WindowRegistry::readyForList(window))
         return;
     const bool seki = window == QLatin1String("NotenSEKI");
-    CurrentCourse::leeren(); // the window opened next reads the chosen list
+    CurrentCourse::leeren(seki); // the window opened next reads the chosen list
     globalsModule::absfile = QDir::toNativeSeparators(fi.absoluteFilePath());
-    globalsModule::SEKI = seki;
     const QString path = globalsModule::absfile;
     if (FolderCheck::PruefePfad(seki ? globalsModule::PfadNoten : globalsModule::PfadNotenSEKII)) {
         if (!WindowRegistry::openFile(window, path))

@@ -62,10 +62,13 @@ void ausZwischenablage(const Kurs& k) { setze(k, {}, {}, Herkunft::Zwischenablag
 
 void ohneDatei(const Kurs& k) { setze(k, {}, {}, Herkunft::Keine); }
 
-void leeren()
+void leeren() { leeren(gm::SEKI); }
+
+void leeren(bool seki)
 {
     Kurs k = Kurs::fromGlobals();
     k.KGroesse = 0;
+    k.SEKI = seki;
     setze(k, {}, {}, Herkunft::Keine);
 }
 

@@ -26,6 +26,9 @@ void ohneDatei(const Kurs& k);
 // a course without one.
 // No course is current any more (no students).
 void leeren();
+// The same before a window opens a list of its own: the empty course is in that window's mode
+// (SEKI: seki).
+void leeren(bool seki);
 // After k was saved into datei: the course is k, read from datei as stamp says (the program
 // writes UTF-8, so the file reads back under the "UTF-8" pick).
 void gesichert(const Kurs& k, const QString& datei, const FileStamp& stamp);

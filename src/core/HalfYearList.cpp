@@ -3,8 +3,6 @@
 #include "core/ListDiff.h"
 #include "core/ListFile.h"
 
-#include "platform/FileIO.h"
-
 namespace HalfYearList {
 
 namespace {
@@ -93,6 +91,7 @@ Level levelOf(const QString& code)
     l.sem = digit == 0 ? 1 : digit;
     l.hj = l.sem % 2 == 1 ? 1 : 2;
     l.stufeKurz = code.left(code.size() - 1);
+    l.stufe = code;
     l.seki = !l.stufeKurz.isEmpty() && l.stufeKurz[0] >= u'0' && l.stufeKurz[0] <= u'9';
     l.voJa = !l.seki && l.stufeKurz.left(2).compare(QLatin1String("Vj"), Qt::CaseInsensitive) == 0;
     return l;
@@ -101,14 +100,8 @@ Level levelOf(const QString& code)
 Kurs kurs(const Content& c)
 {
     Kurs k = Kurs::leer();
-    const Level level = levelOf(c.header.value(Stufe));
     k.Schulform = c.header.value(Schulform);
-    k.stufe = c.header.value(Stufe);
-    k.sem = level.sem;
-    k.Hj = level.hj;
-    k.StufeKurz = level.stufeKurz;
-    k.SEKI = level.seki;
-    k.VoJa = level.voJa;
+    k.setzeStufe(levelOf(c.header.value(Stufe)));
     k.KuA = c.header.value(KuA);
     k.setzeKursname(c.header.value(KursNam));
     k.LehrerNam = c.header.value(LehrerNam);
@@ -121,13 +114,8 @@ Kurs kurs(const Content& c)
 
 QStringList nurInDatei(const QString& file, const Content& save)
 {
-    bool ok = false;
-    const QByteArray bytes = FileIO::readBytes(file, &ok);
-    Content now;
-    if (!ok || read(bytes, now) != Refusal::None)
-        return { QStringLiteral("Die Datei ist keine lesbare Halbjahresliste.") };
-    return ListDiff::nurInDatei(write(now, QStringLiteral("\n")).split(u'\n'), HeaderLines,
-        write(save, QStringLiteral("\n")).split(u'\n'));
+    return ListDiff::nurInDatei(file, save, HeaderLines, read, write,
+        QStringLiteral("Die Datei ist keine lesbare Halbjahresliste."));
 }
 
 } // namespace HalfYearList

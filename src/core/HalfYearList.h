@@ -55,13 +55,10 @@ QString refusalText(Refusal r);
 QString write(const Content& c, const QString& lineEnd);
 
 // Header field 2, the level code: the class level code followed by the half-year digit.
-struct Level {
-    QString stufeKurz; // the code without its last character
-    int sem = 1;       // its last digit, 1 when that is no digit or 0
-    int hj = 1;        // 1 for an odd sem, else 2
-    bool seki = false; // the class level code begins with a digit
-    bool voJa = false; // the Vorbereitungsjahr ("Vj", any case)
-};
+// stufeKurz: the code without its last character; stufe: the code; sem: its last digit, 1 when
+// that is no digit or 0; hj: 1 for an odd sem, else 2; seki: the class level code begins with a
+// digit; voJa: the Vorbereitungsjahr ("Vj", any case).
+using Level = KursStufe;
 Level levelOf(const QString& code);
 
 // The course of names only the list gives: its school form, level, course kind, course and

@@ -265,6 +265,16 @@ void Kurs::setzeKursname(const QString& name)
     KursNr = name.mid(n1 + 1);
 }
 
+void Kurs::setzeStufe(const KursStufe& s)
+{
+    StufeKurz = s.stufeKurz;
+    stufe = s.stufe;
+    sem = s.sem;
+    Hj = s.hj;
+    SEKI = s.seki;
+    VoJa = s.voJa;
+}
+
 Kopfzeile Kurs::kopfzeile() const
 {
     Kopfzeile k;

@@ -99,6 +99,16 @@ QString BildSchluessel(const QString& surname, const QString& firstName);
 // The same of a student name "Surname, First" (no comma: all of it is the surname).
 QString BildSchluessel(const QString& studentName);
 
+// A course's stage as a list's header gives it.
+struct KursStufe {
+    QString stufeKurz; // the class level code
+    QString stufe;     // the stage text
+    int sem = 1;
+    int hj = 0; // 0: not set by the list
+    bool seki = false;
+    bool voJa = false;
+};
+
 struct Kurs {
     // Header, under the names of the program-wide course.
     QString Schulform;
@@ -141,6 +151,8 @@ struct Kurs {
     // subject up to the second blank (the first when there is one only), the number after it; a
     // name without a blank is the subject and leaves the number as it was.
     void setzeKursname(const QString& name);
+    // The stage fields: StufeKurz, stufe, sem, Hj, SEKI and VoJa.
+    void setzeStufe(const KursStufe& s);
 
     // The header line as the course editor writes it: field 3 the stage text, field 10 the
     // number of written tests as read (KlausAnz for a course typed in), field 18 the

@@ -4,8 +4,6 @@
 #include "core/ListDiff.h"
 #include "core/ListFile.h"
 
-#include "platform/FileIO.h"
-
 #include "platform/TextFuncs.h"
 
 namespace TestList
@@ -127,14 +125,8 @@ Stage stageOf(const QString& field)
 Kurs kurs(const Content& c)
 {
     Kurs k = Kurs::leer();
-    const Stage stage = stageOf(c.header.value(StufeSem));
     k.Schulform = c.header.value(Schulform);
-    k.sem = stage.sem;
-    k.Hj = stage.hj;
-    k.StufeKurz = stage.stufeKurz;
-    k.SEKI = stage.seki;
-    k.VoJa = stage.voJa;
-    k.stufe = stage.stufe;
+    k.setzeStufe(stageOf(c.header.value(StufeSem)));
     k.KuA = c.header.value(KuA);
     k.setzeKursname(c.header.value(KursNam));
     k.LehrerNam = c.header.value(LehrerNam);
@@ -150,13 +142,8 @@ Kurs kurs(const Content& c)
 
 QStringList nurInDatei(const QString& file, const Content& save)
 {
-    bool ok = false;
-    const QByteArray bytes = FileIO::readBytes(file, &ok);
-    Content now;
-    if (!ok || read(bytes, now) != Refusal::None)
-        return { QStringLiteral("Die Datei ist keine lesbare Liste einer Arbeit.") };
-    return ListDiff::nurInDatei(write(now, QStringLiteral("\n")).split(u'\n'), HeaderLines,
-        write(save, QStringLiteral("\n")).split(u'\n'));
+    return ListDiff::nurInDatei(file, save, HeaderLines, read, write,
+        QStringLiteral("Die Datei ist keine lesbare Liste einer Arbeit."));
 }
 
 } // namespace TestList

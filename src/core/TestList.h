@@ -64,15 +64,9 @@ QString refusalText(Refusal r);
 // empty (a row without one follows the one before).
 QString write(const Content& c, const QString& lineEnd);
 
-// Header field 2: the stage code followed by the semester digit.
-struct Stage {
-    QString stufeKurz;
-    QString stufe; // stage name, "" for an unknown code
-    bool seki = false;
-    bool voJa = false;
-    int sem = 1;
-    int hj = 0; // 0: not set by the list
-};
+// Header field 2: the stage code followed by the semester digit; stufe the stage name, "" for
+// an unknown code.
+using Stage = KursStufe;
 Stage stageOf(const QString& field);
 
 // The course of names only the list gives: its school form, stage, course kind, course, level

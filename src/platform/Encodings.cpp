@@ -693,71 +693,72 @@ QByteArray withoutMarks(const QByteArray& bytes)
     return bytes.mid(start);
 }
 
-} // namespace
-
-ListText decodeList(const QByteArray& bytes)
+// UTF-16 (with its mark, or without it: every ASCII letter has a NUL byte) or no text at all.
+bool noListText(const QByteArray& bytes)
 {
-    ListText r;
-    if (g_source && !g_taken.contains(g_source)) {
-        r.fileName = g_source->m_fileName;
-        r.saves = g_source->m_saves;
-        g_taken << g_source;
-    }
-    const bool utf16Mark = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    // NUL bytes: UTF-16 without its mark (every ASCII letter has one) or no text at all
-    if (utf16Mark || bytes.contains('\0')) {
-        r.kind = ListText::Kind::Refused;
-        return r;
-    }
-    const QByteArray b = withoutMarks(bytes);
-    const auto asUtf8 = [&] {
-        QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        r.text = d.decode(b);
-        // a C1 control character is C2 80 to C2 9F in UTF-8
-        if (b.contains('\xC2'))
-            replaceControls(r);
-        return r;
-    };
-    const bool allUtf8 = QByteArrayView(b).isValidUtf8();
-    if (allUtf8 && QtPrivate::isAscii(QLatin1StringView(b.constData(), b.size())))
-        return asUtf8();
-    const Scan s = scan(b);
-    const QList<Unit>& units = s.units;
-    const QString names[] = {kWindowsLatin1, kWindowsLatin2, kMacRoman};
-    // a text that is all UTF-8 is read so unless characters in it do not belong where they
-    // stand and a whole 8-bit reading fits clearly better
-    if (allUtf8 && !outsideEightBit(b))
-        return asUtf8();
-    if (allUtf8) {
-        int oddOnes = 0;
-        const int own = utf8Score(b, units, &oddOnes);
-        bool better = false;
-        // valid UTF-8 beyond ASCII is rare by chance: the 8-bit reading must fit clearly better
-        constexpr int kMargin = 2;
-        for (const QString& name : names)
-            better = better || (oddOnes > 0 && wholeScore(b, units, table(name)) > own + kMargin);
-        if (!better)
-            return asUtf8();
-    }
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.contains('\0');
+}
+
+// b as UTF-8, its C1 control characters named.
+void readUtf8(ListText& r, const QByteArray& b)
+{
+    QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    r.text = d.decode(b);
+    // a C1 control character is C2 80 to C2 9F in UTF-8
+    if (b.contains('\xC2'))
+        replaceControls(r);
+}
+
+const QString kEightBitNames[] = {kWindowsLatin1, kWindowsLatin2, kMacRoman};
+
+// A text that is all UTF-8 is read so unless characters in it do not belong where they stand
+// and a whole 8-bit reading fits clearly better.
+bool staysUtf8(const QByteArray& b, const QList<Unit>& units)
+{
+    if (!outsideEightBit(b))
+        return true;
+    int oddOnes = 0;
+    const int own = utf8Score(b, units, &oddOnes);
+    if (oddOnes == 0)
+        return true;
+    // valid UTF-8 beyond ASCII is rare by chance: the 8-bit reading must fit clearly better
+    constexpr int kMargin = 2;
+    return std::none_of(std::begin(kEightBitNames), std::end(kEightBitNames),
+        [&](const QString& name) { return wholeScore(b, units, table(name)) > own + kMargin; });
+}
+
+// The readings in every 8-bit encoding, best first; for a text that is all UTF-8 the UTF-8
+// reading comes second, so that it is the other one named.
+QList<Reading> rankedReadings(const QByteArray& b, const QList<Unit>& units, bool allUtf8)
+{
     QList<Reading> readings;
-    for (const QString& name : names)
+    for (const QString& name : kEightBitNames)
         readings << readAs(b, units, name, allUtf8 ? Mode::Whole : Mode::Mixed);
     rank(readings, b);
     if (allUtf8) {
-        // the UTF-8 reading is the other one named
         Reading utf8 = readAs(b, units, kWindowsLatin1, Mode::Utf8);
         utf8.name = QStringLiteral("UTF-8");
         readings.insert(1, utf8);
     }
-    const Reading& best = readings[0];
+    return readings;
+}
 
+// Where the characters read 8-bit stand in the text, and their lines.
+struct EightBitChars {
+    QList<qsizetype> at;
+    QList<int> line;
+};
+
+// The best reading's text, encoding and lines read 8-bit; partly when a UTF-8 sequence is
+// kept; an unmapped byte stands for itself until it is named.
+EightBitChars takeReading(ListText& r, const QByteArray& b, const QList<Unit>& units,
+    const Reading& best)
+{
     r.kind = ListText::Kind::Latin1;
     r.encoding = best.name;
     r.text = best.text;
+    EightBitChars eight;
     qsizetype f = 0;
-    qsizetype firstEight = -1;
-    QList<qsizetype> eightAt;
-    QList<int> eightLine;
     for (qsizetype k = 0; k < units.size(); ++k) {
         const Unit& u = units[k];
         const int n = std::max(u.n, 1);
@@ -770,26 +771,32 @@ ListText decodeList(const QByteArray& bytes)
             r.lines << u.line;
         for (int j = 0; j < n; ++j, ++f) {
             const qsizetype at = best.pos[f];
-            if (firstEight < 0)
-                firstEight = at;
-            // an unmapped byte stands for itself until it is named
             if (r.text[at].isNull())
                 r.text[at] = QChar(uchar(b[u.at + j]));
-            eightAt << at;
-            eightLine << u.line;
+            eight.at << at;
+            eight.line << u.line;
         }
     }
-    // without a C2 byte the UTF-8 holds no control character: only 8-bit bytes may be one
+    return eight;
+}
+
+// The control characters of a text read 8-bit named: without a C2 byte the UTF-8 holds none,
+// so only 8-bit bytes may be one.
+void nameEightBitControls(ListText& r, const QByteArray& b, const EightBitChars& eight)
+{
     if (b.contains('\xC2')) {
         replaceControls(r);
-    } else {
-        for (qsizetype k = 0; k < eightAt.size(); ++k)
-            if (isControl(r.text[eightAt[k]].unicode()))
-                nameControl(r, eightAt[k], eightLine[k]);
+        return;
     }
-    r.firstName = fieldAt(r.text, firstEight);
+    for (qsizetype k = 0; k < eight.at.size(); ++k)
+        if (isControl(r.text[eight.at[k]].unicode()))
+            nameControl(r, eight.at[k], eight.line[k]);
+}
 
-    // the first line that the next likeliest differing reading gives other letters
+// The first line that the next likeliest differing reading gives other letters.
+void nameOtherReading(ListText& r, const QList<Reading>& readings, const QList<Unit>& units)
+{
+    const Reading& best = readings[0];
     for (qsizetype k = 1; k < readings.size() && r.otherEncoding.isEmpty(); ++k) {
         int line = 0;
         const qsizetype d = firstDifference(best, r.text, readings[k], units, &line);
@@ -800,6 +807,38 @@ ListText decodeList(const QByteArray& bytes)
         r.lineAsRead = lineAround(r.text, best.pos[d]);
         r.lineAsOther = lineAround(shown(readings[k].text), readings[k].pos[d]);
     }
+}
+
+} // namespace
+
+ListText decodeList(const QByteArray& bytes)
+{
+    ListText r;
+    if (g_source && !g_taken.contains(g_source)) {
+        r.fileName = g_source->m_fileName;
+        r.saves = g_source->m_saves;
+        g_taken << g_source;
+    }
+    if (noListText(bytes)) {
+        r.kind = ListText::Kind::Refused;
+        return r;
+    }
+    const QByteArray b = withoutMarks(bytes);
+    const bool allUtf8 = QByteArrayView(b).isValidUtf8();
+    if (allUtf8 && QtPrivate::isAscii(QLatin1StringView(b.constData(), b.size()))) {
+        readUtf8(r, b);
+        return r;
+    }
+    const Scan s = scan(b);
+    if (allUtf8 && staysUtf8(b, s.units)) {
+        readUtf8(r, b);
+        return r;
+    }
+    const QList<Reading> readings = rankedReadings(b, s.units, allUtf8);
+    const EightBitChars eight = takeReading(r, b, s.units, readings[0]);
+    nameEightBitControls(r, b, eight);
+    r.firstName = fieldAt(r.text, eight.at.isEmpty() ? -1 : eight.at.first());
+    nameOtherReading(r, readings, s.units);
     return r;
 }
 
@@ -809,13 +848,12 @@ Mismatch betterReading(const QByteArray& bytes, const QString& encoding)
     const QByteArray b = withoutMarks(bytes);
     if (QtPrivate::isAscii(QLatin1StringView(b.constData(), b.size())) || b.contains('\0'))
         return m;
-    const QString names[] = {kWindowsLatin1, kWindowsLatin2, kMacRoman};
-    if (!std::any_of(std::begin(names), std::end(names),
+    if (!std::any_of(std::begin(kEightBitNames), std::end(kEightBitNames),
             [&](const QString& n) { return n == encoding; }))
         return m;
     const Scan s = scan(b);
     QList<Reading> readings;
-    for (const QString& name : names)
+    for (const QString& name : kEightBitNames)
         readings << readAs(b, s.units, name, Mode::Whole);
     rank(readings, b);
     const auto picked = std::find_if(readings.cbegin(), readings.cend(),

@@ -170,9 +170,8 @@ void Startfenster::openFoundList(const QString& window, const QString& path, boo
             Dialogs::msgBox(textAbiturFolder());
         return;
     }
-    CurrentCourse::leeren();
+    CurrentCourse::leeren(seki);
     globalsModule::absfile = path;
-    globalsModule::SEKI = seki;
     if (!WindowRegistry::openFile(window, path))
         WindowRegistry::open(window);
 }

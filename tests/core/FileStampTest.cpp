@@ -127,6 +127,8 @@ TEST_F(FileStampTest, EveryReplacementOfTheProgramWideCourseCountsOnceAndNamesIt
         { "names only", [&] { CurrentCourse::ohneDatei(k); }, H::Keine, false },
         { "saved", [&] { CurrentCourse::gesichert(k, p, stamp); }, H::Datei, true },
         { "cleared", [&] { CurrentCourse::leeren(); }, H::Keine, false },
+        { "cleared for a SEK I list", [&] { CurrentCourse::leeren(true); }, H::Keine, false },
+        { "cleared for a SEK II list", [&] { CurrentCourse::leeren(false); }, H::Keine, false },
     };
     for (const Row& r : rows) {
         const quint64 before = ShownCourse::stand();
@@ -138,7 +140,13 @@ TEST_F(FileStampTest, EveryReplacementOfTheProgramWideCourseCountsOnceAndNamesIt
         EXPECT_EQ(shown.datei.isEmpty(), !r.mitDatei) << r.what;
         EXPECT_EQ(shown.gelesen.isFile(p), r.mitDatei) << r.what;
         EXPECT_EQ(shown.ausZwischenablage, r.herkunft == H::Zwischenablage) << r.what;
-        EXPECT_EQ(g::KGroesse, std::string(r.what) == "cleared" ? 0 : 1) << r.what;
+        EXPECT_EQ(g::KGroesse, std::string(r.what).starts_with("cleared") ? 0 : 1) << r.what;
+    }
+    // The empty course a window opens its own list in has that window's mode.
+    for (const bool seki : { true, false, true }) {
+        CurrentCourse::leeren(seki);
+        EXPECT_EQ(g::SEKI, seki);
+        EXPECT_EQ(g::KGroesse, 0);
     }
     // Clearing the globals for a load is no replacement of its own.
     const quint64 s = ShownCourse::stand();

@@ -46,7 +46,8 @@ TEST(ValueKinds, EachKindHoldsItsRangeWithBothBoundsIn)
 {
     struct Case { std::optional<int> (*check)(const QString&); int lo, hi; };
     for (const Case c : { Case { ValueKinds::punkte, 0, 15 }, Case { ValueKinds::prozent, 0, 100 },
-                          Case { ValueKinds::semester, 1, 4 }, Case { ValueKinds::stunden, 0, 99 } }) {
+                          Case { ValueKinds::semester, 1, 4 }, Case { ValueKinds::stunden, 0, 99 },
+                          Case { ValueKinds::fehlzeiten, 0, 9999 } }) {
         EXPECT_EQ(c.check(QString::number(c.lo)), c.lo);
         EXPECT_EQ(c.check(QString::number(c.hi)), c.hi);
         EXPECT_FALSE(c.check(QString::number(c.lo - 1)).has_value());
@@ -60,6 +61,25 @@ TEST(ValueKinds, EachKindHoldsItsRangeWithBothBoundsIn)
     EXPECT_EQ(ValueKinds::aufgabenpunkte("7,5", 10), 7.5);
     EXPECT_FALSE(ValueKinds::aufgabenpunkte("-9", 10).has_value());
     EXPECT_FALSE(ValueKinds::aufgabenpunkte("10.5", 10).has_value());
+}
+
+TEST(ValueKinds, WholeTaskPointsUpToTheTasksMaximum)
+{
+    struct C {
+        const char* text;
+        double maximum;
+        std::optional<int> points;
+    } table[] = {
+        {"0", 10, 0},       {"10", 10, 10},       {" 7 ", 10, 7},        {"+3", 10, 3},
+        {"11", 10, {}},     {"-1", 10, {}},       {"7,5", 10, {}},       {"7.0", 10, {}},
+        {"7", 7.5, 7},      {"8", 7.5, {}},       {"1", 0, {}},          {"0", 0, 0},
+        {"99999999999", 1e12, {}},
+    };
+    for (const C& c : table)
+        EXPECT_EQ(ValueKinds::ganzeAufgabenpunkte(c.text, c.maximum), c.points)
+            << c.text << " / " << c.maximum;
+    for (const char* bad : kBad)
+        EXPECT_FALSE(ValueKinds::ganzeAufgabenpunkte(bad, 1e12).has_value()) << bad;
 }
 
 TEST(ValueKinds, GradesFollowTheCoursesMode)

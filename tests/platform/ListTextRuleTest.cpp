@@ -185,6 +185,27 @@ TEST(ListTextRule, NoControlCharacterEntersTheText)
     EXPECT_EQ(czech.encoding, kCentral);
 }
 
+// Every C1 control character, whether the UTF-8 of a list holds it or a text already decoded
+// does, is "?" and named with its line; the characters either side of the range stay.
+TEST(ListTextRule, EachC1ControlCharacterIsAQuestionMarkNamedWithItsLine)
+{
+    for (char16_t c = 0x7E; c <= 0xA1; ++c) {
+        const bool control = c >= 0x80 && c <= 0x9F;
+        const QString head = QStringLiteral("Kopf\r\nA;B\nBerg,");
+        const QString text = head + QChar(c) + u'x';
+        const QString expected = head + (control ? QChar(u'?') : QChar(c)) + u'x';
+        SCOPED_TRACE(int(c));
+        for (const Encodings::ListText& t :
+            {Encodings::decodeList(text.toUtf8()), Encodings::withControlsNamed(text)}) {
+            EXPECT_EQ(t.kind, Encodings::ListText::Kind::Utf8);
+            EXPECT_EQ(t.text, expected);
+            EXPECT_EQ(t.unmapped, control ? QByteArray(1, char(c)) : QByteArray());
+            EXPECT_EQ(t.unmappedLines, control ? QList<int>{3} : QList<int>{});
+            EXPECT_EQ(t.message().isEmpty(), !control);
+        }
+    }
+}
+
 TEST(ListTextRule, EveryLeadingByteOrderMarkIsDropped)
 {
     for (const QByteArray& tail : {QByteArray("StS;M\xFCller"), QByteArray("StS;M\xC3\xBCller")}) {
