@@ -373,8 +373,8 @@ LessonDates Daten2(Database& db, const ReportCourse& c, const QString& von, cons
     const int w1 = KalenderDat::tagnr(t.tag1), w2 = KalenderDat::tagnr(t.tag2);
     // a day written without lessons ("Mi ") or with a lesson text that reads as no positive
     // number ("Mi 3-", "Mo 5-3") holds no lessons
-    out.lessons1 = std::max(0, LessonPages::dayLessons(t.feld1, t.stunden1));
-    out.lessons2 = std::max(0, LessonPages::dayLessons(t.feld2, t.stunden2));
+    out.lessons1 = std::max(0, t.stunden1);
+    out.lessons2 = std::max(0, t.stunden2);
     out.weekday1 = w1;
 
     KalenderDat::clearDayTable();

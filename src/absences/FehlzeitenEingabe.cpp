@@ -558,7 +558,7 @@ void FehlzeitenEingabe::Kurseintrag()
                 ui.Tag1Menu->setCaption(ui.Tag1Menu->itemText(w1 - 2));
             else
                 ui.Tag1Menu->setCaption(t.tag1); // a weekend day: shown as it stands
-            const int lessons = LessonPages::dayLessons(t.feld1, t.stunden1);
+            const int lessons = t.stunden1;
             ui.Stund1->setText(lessons > 0 ? QString::number(lessons) : QString());
         } else {
             ui.Stund1->clear();
@@ -566,7 +566,7 @@ void FehlzeitenEingabe::Kurseintrag()
         const int w2 = KalenderDat::tagnr(t.tag2);
         if (w2 > 0) {
             ui.Tag2Menu->setCaption(w2 <= 6 ? ui.Tag2Menu->itemText(w2 - 1) : t.tag2);
-            if (const int lessons = LessonPages::dayLessons(t.feld2, t.stunden2); lessons > 0) {
+            if (const int lessons = t.stunden2; lessons > 0) {
                 ui.stund2->setText(QString::number(lessons));
                 if (w2 < w1)
                     Dialogs::msgBox(QStringLiteral("Bitte die Reihenfolge der Wochentage korrigieren."));

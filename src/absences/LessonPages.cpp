@@ -21,11 +21,6 @@ QStringList dates(const QString& tagBeginn, int page, int w1, int w2)
     return out;
 }
 
-int dayLessons(const QString& field, int counted)
-{
-    return field.mid(2).trimmed().isEmpty() ? 0 : counted;
-}
-
 QVector<Column> columns(const QStringList& dates, int w2, const QString& tagEnde)
 {
     QVector<Column> out;

@@ -24,9 +24,6 @@ QVector<Column> columns(const QStringList& dates, int w2, const QString& tagEnde
 
 // The last day of the half-year whose table starts as halfYearStart says (sem 1 to 4).
 QString halfYearEnd(int sem, const QString& schulform, int jahr);
-// The lessons of a timetable day as counted from its field: none when the field holds the
-// weekday alone ("Mo ", as an empty lesson field is written).
-int dayLessons(const QString& field, int counted);
 
 // The half-year number (1 or 2) of a semester; 0 (no course state) gives today's.
 int halfYearOf(int sem);

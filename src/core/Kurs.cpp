@@ -101,6 +101,9 @@ QString stundenplanText(const QString& day1, const QString& day2, int lessons1, 
 
 int stundenImFeld(const QString& field)
 {
+    // the day alone ("Mo ", as an empty lesson field is written) holds no lesson
+    if (field.mid(2).trimmed().isEmpty())
+        return 0;
     if (field.contains(u'/'))
         return 2;
     const int p = int(field.indexOf(u'-')) + 1; // 1-based, 0 when absent

@@ -88,7 +88,8 @@ struct Stundenplan {
     int eintraege = 0; // non-empty fields among the five
 };
 Stundenplan leseStundenplan(const QString& text);
-// Lessons of one timetable field: 2 when it holds "/"; else, with the first "-" at position p
+// Lessons of one timetable field: none when it holds the day alone ("Mo "); 2 when it holds
+// "/"; else, with the first "-" at position p
 // (from 1), the number after it minus the number in characters 4 to p - 1, plus 1; else 1.
 // Numbers are read as the leading number of their text, cut toward zero.
 int stundenImFeld(const QString& field);

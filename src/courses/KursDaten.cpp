@@ -226,12 +226,10 @@ void KursDaten::StuplaEintrag()
     auto dayCaption = [](ChoiceButton* b, const QString& day, int d) {
         b->setCaption(d >= 2 && d <= 6 ? b->itemText(d - 2) : day);
     };
-    // A day written without lessons ("Mo ") shows none.
-    auto stunden = [](const QString& feld, int n) { return feld.mid(2).trimmed().isEmpty() ? 0 : n; };
     const int d1 = KalenderDat::tagnr(s.tag1);
     if (d1 >= 1) {
         dayCaption(ui.Tag1Menu, s.tag1, d1);
-        if (stunden(s.feld1, s.stunden1) >= 1)
+        if (s.stunden1 >= 1)
             ui.Stund1->setText(QString::number(s.stunden1));
         else
             ui.Stund1->clear();
@@ -242,7 +240,7 @@ void KursDaten::StuplaEintrag()
     const int d2 = s.tag2.isEmpty() ? 0 : KalenderDat::tagnr(s.tag2);
     if (d2 >= 1) {
         dayCaption(ui.Tag2Menu, s.tag2, d2);
-        if (stunden(s.feld2, s.stunden2) >= 1) {
+        if (s.stunden2 >= 1) {
             ui.Stund2->setText(QString::number(s.stunden2));
             if (d2 < d1)
                 Dialogs::msgBox("Bitte die Reihenfolge der Wochentage korrigieren.");

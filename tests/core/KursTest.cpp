@@ -166,9 +166,9 @@ TEST(Stundenplan, ReadBack)
         {"Mo 5/6-9", "Mo", "", 2, 0, 1}, // "/" goes before "-"
         {"Mo 2", "Mo", "", 1, 0, 1},
         {"Mo 1.5", "Mo", "", 1, 0, 1},
-        {"Fr ,Mo ", "Fr", "Mo", 1, 1, 2}, // a day written without lessons
-        {"Mo", "Mo", "", 1, 0, 1},
-        {"Mo 3-1,Mi", "Mo", "Mi", -1, 1, 2},
+        {"Fr ,Mo ", "Fr", "Mo", 0, 0, 2}, // a day written without lessons holds none
+        {"Mo", "Mo", "", 0, 0, 1},
+        {"Mo 3-1,Mi", "Mo", "Mi", -1, 0, 2},
         {"Mo 2-", "Mo", "", -1, 0, 1},
         {"Mo 1-3 Std.", "Mo", "", 3, 0, 1},
         {"Mo 2.7-4.2", "Mo", "", 3, 0, 1}, // each number cut toward zero
@@ -185,7 +185,7 @@ TEST(Stundenplan, ReadBack)
         {"Mo 1,,,,,Di 1/2", "Mo", "", 1, 0, 1}, // a sixth does not
         {",,,,,Mo 1", "", "", 0, 0, 0},
         {"Mo 1,", "Mo", "", 1, 0, 1},
-        {"M", "M", "", 1, 0, 1},
+        {"M", "M", "", 0, 0, 1},
         {"Sa 1,So 1-2", "Sa", "So", 1, 2, 2},
         {"Mö\t1/2", "Mö", "", 2, 0, 1},
         {"\tDi 1-3\t", "Di", "", 3, 0, 1},
@@ -206,7 +206,7 @@ TEST(Stundenplan, WrittenTextReadsBack)
     for (int l1 = 0; l1 <= 5; ++l1)
         for (int l2 = 0; l2 <= 5; ++l2) {
             const Stundenplan s = leseStundenplan(stundenplanText("Mo", "Do", l1, l2));
-            const auto back = [](int l) { return l >= 1 && l <= 4 ? l : 1; };
+            const auto back = [](int l) { return l >= 1 && l <= 4 ? l : 0; };
             EXPECT_EQ(s.tag1, "Mo");
             EXPECT_EQ(s.tag2, "Do");
             EXPECT_EQ(s.stunden1, back(l1)) << l1;
