@@ -251,7 +251,7 @@ void NoteArbeit::NeueListe()
         const int r = t->AddRow(student);
         t->setRowTag(r, i);
         // The grade column is set by grading only.
-        for (int c = 0; c <= 11; ++c)
+        for (int c = NotenRechnung::Spalte::Name; c <= NotenRechnung::Spalte::Summe; ++c)
             t->setCellType(r, c, Grid::TypeEditable);
     }
     showNoStudent();

@@ -11,6 +11,7 @@
 // (NoteArbeitBewertung) and the list kept as read (KeptList); the assessment window is
 // Bewertung (Bewertung, BewertungForm, Bewertungstext).
 #include "classtests/EckwertDatei.h"
+#include "classtests/NotenRechnung.h"
 #include "core/KeptList.h"
 #include "core/ShownCourse.h"
 #include "controls/GradeGrid.h"
@@ -113,7 +114,7 @@ class NoteArbeit : public QWidget, public SingleInstance<NoteArbeit>, public Gra
 public:
     static constexpr int DesignWidth = 1014;
     static constexpr int DesignHeight = 646;
-    static constexpr int Columns = 13;
+    static constexpr int Columns = NotenRechnung::Spalte::Anzahl;
 
     NoteArbeit();
     ~NoteArbeit() override;

@@ -31,6 +31,7 @@
 
 namespace gm = globalsModule;
 namespace dr = Drucken;
+namespace Spalte = NotenRechnung::Spalte;
 
 namespace {
 
@@ -38,7 +39,8 @@ void setSize(PageSurface& g, int size) { g.TextSize = size * dr::factor; }
 
 using ListFile::lineEnd;
 
-// Left edge of results column j (1 to 12); each is 32 wide.
+// Left edge of the printed column of table column j (a task, the total or the grade); each is
+// 32 wide. Without totals the grade stands in the total's column.
 int colLeft(int j) { return 130 + 32 * j; }
 int colRight(int j) { return 162 + 32 * j; }
 
@@ -282,14 +284,17 @@ void tabellenKopf(const Tabelle& p)
     g.PenWidth = 0;
     dr::drawline1(g, p.X(20), T + 75, p.X(560), T + 75);
     setSize(g, 9);
-    for (int j = 1; j <= 10; ++j)
-        columnHeading(g, p.X(colLeft(j)), p.X(colRight(j)), T + 73, p.aufgaben.value(j - 1));
+    for (int j = Spalte::ErsteAufgabe; j <= Spalte::LetzteAufgabe; ++j)
+        columnHeading(g, p.X(colLeft(j)), p.X(colRight(j)), T + 73,
+            p.aufgaben.value(Spalte::aufgabenIndex(j)));
     if (p.punkte) {
         dr::CntrPrinting1(g, p.X(487), p.X(515), T + 64, QStringLiteral("Bewert."));
         dr::CntrPrinting1(g, p.X(485), p.X(515), T + 73, QStringLiteral("punkte"));
-        dr::CntrPrinting1(g, p.X(colLeft(12)), p.X(colRight(12)), T + 73, QStringLiteral("Note"));
+        dr::CntrPrinting1(g, p.X(colLeft(Spalte::Note)), p.X(colRight(Spalte::Note)), T + 73,
+            QStringLiteral("Note"));
     } else {
-        dr::CntrPrinting1(g, p.X(colLeft(11)), p.X(colRight(11)), T + 73, QStringLiteral("Note"));
+        dr::CntrPrinting1(g, p.X(colLeft(Spalte::Summe)), p.X(colRight(Spalte::Summe)), T + 73,
+            QStringLiteral("Note"));
     }
     setSize(g, p.F);
 }
@@ -302,7 +307,7 @@ void tabellenZeile(const Tabelle& p, int i, int slot)
     const int y = p.T + 76 + slot * p.h;
     setSize(g, p.F - 2);
     dr::RightPrinting1(g, p.X(30), y, QString::number(i) + QStringLiteral("."));
-    const QString cell = p.t->Cell(i - 1, 0);
+    const QString cell = p.t->Cell(i - 1, Spalte::Name);
     const int open = cell.indexOf(QLatin1Char('('));
     if (open >= 0) {
         const int close = cell.indexOf(QLatin1Char(')'), open + 1);
@@ -315,16 +320,16 @@ void tabellenZeile(const Tabelle& p, int i, int slot)
         dr::drawstring1(g, cell, p.X(32), y);
     }
     setSize(g, p.F);
-    for (int j = 1; j <= 10; ++j)
+    for (int j = Spalte::ErsteAufgabe; j <= Spalte::LetzteAufgabe; ++j)
         dr::CntrPrinting1(g, p.X(colLeft(j)), p.X(colRight(j)), y, p.t->Cell(i - 1, j));
     if (p.punkte) {
-        dr::CntrPrinting1(g, p.X(colLeft(11)), p.X(colRight(11)), y,
-            p.t->Cell(i - 1, NotenRechnung::Spalte::Summe));
-        dr::CntrPrinting1(g, p.X(colLeft(12)), p.X(colRight(12)), y,
-            p.t->Cell(i - 1, NotenRechnung::Spalte::Note));
+        dr::CntrPrinting1(g, p.X(colLeft(Spalte::Summe)), p.X(colRight(Spalte::Summe)), y,
+            p.t->Cell(i - 1, Spalte::Summe));
+        dr::CntrPrinting1(g, p.X(colLeft(Spalte::Note)), p.X(colRight(Spalte::Note)), y,
+            p.t->Cell(i - 1, Spalte::Note));
     } else {
-        dr::CntrPrinting1(g, p.X(colLeft(11)), p.X(colRight(11)), y,
-            p.t->Cell(i - 1, NotenRechnung::Spalte::Note));
+        dr::CntrPrinting1(g, p.X(colLeft(Spalte::Summe)), p.X(colRight(Spalte::Summe)), y,
+            p.t->Cell(i - 1, Spalte::Note));
     }
     dr::drawline1(g, p.X(20), y + 2, p.X(560), y + 2);
 }
@@ -360,8 +365,9 @@ void maximaZeile(const Tabelle& p, int n)
     PageSurface& g = p.g;
     const int yw = p.T + 78 + (n + 1) * p.h;
     dr::RightPrinting1(g, p.X(161), yw, p.punkte ? QStringLiteral("P.") : QStringLiteral("%"));
-    for (int j = 1; j <= 10; ++j)
-        dr::CntrPrinting1(g, p.X(colLeft(j)), p.X(colRight(j)), yw, p.maxima.value(j - 1));
+    for (int j = Spalte::ErsteAufgabe; j <= Spalte::LetzteAufgabe; ++j)
+        dr::CntrPrinting1(g, p.X(colLeft(j)), p.X(colRight(j)), yw,
+            p.maxima.value(Spalte::aufgabenIndex(j)));
     dr::drawline1(g, p.X(20), yw + 2, p.X(560), yw + 2);
 }
 
@@ -425,7 +431,7 @@ void verteilungsSeite(NoteArbeit& w, PageSurface& g)
     const bool levelled = w.stufenKurs();
     QStringList grades;
     for (int i = 0; i < N; ++i)
-        grades << t->Cell(i, NotenRechnung::Spalte::Note);
+        grades << t->Cell(i, Spalte::Note);
     const NotenRechnung::Verteilung d = NotenRechnung::verteilung(grades, w.mode());
     w.barChartZensuren(g, 400, 300, QStringLiteral("Auswertung"), d.percent, d.top, d.one,
         levelled ? 25 : 16, QColor(0, 0, 255));
@@ -523,7 +529,7 @@ void NoteArbeit::BewArbeit(PageSurface& g)
             g.Bold = true;
             setSize(g, F + 4);
             dr::drawstring1(g, ui.Kursname->text(), L + 32, T + 50);
-            dr::RightPrinting1(g, L + 530, T + 50, ui.ListBox1->Cell(row, 0));
+            dr::RightPrinting1(g, L + 530, T + 50, ui.ListBox1->Cell(row, Spalte::Name));
             g.Bold = false;
             dr::drawline1(g, L + 20, T + 70, L + 530, T + 70);
             setSize(g, F);

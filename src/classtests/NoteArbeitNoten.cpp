@@ -194,7 +194,7 @@ void writeBack(Grid* t, const QVector<NotenRechnung::Zeile>& rows)
 {
     for (int r = 0; r < rows.size() && r < t->RowCount(); ++r) {
         for (int c = Spalte::ErsteAufgabe; c <= Spalte::LetzteAufgabe; ++c) {
-            const QString task = rows[r].tasks.value(c - Spalte::ErsteAufgabe);
+            const QString task = rows[r].tasks.value(Spalte::aufgabenIndex(c));
             if (t->Cell(r, c) != task)
                 t->setCell(r, c, task);
         }
