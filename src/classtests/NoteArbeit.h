@@ -216,6 +216,10 @@ private:
 
     QWidget* m_form = nullptr;
     bool m_saved = true;
+    // What the last grading gave, one row per table row, its marks included (a grade from part
+    // of the weights); none after a list was read or made. The table shows it (a mark as a
+    // bold grade); the next grading starts from its marks.
+    QVector<NotenRechnung::Zeile> m_ergebnis;
     // The course the window's list belongs to: its header, scale and grade notation. Another
     // window may load another course meanwhile.
     ShownCourse m_shown;

@@ -235,6 +235,7 @@ bool NoteArbeit::Datenlesen(const QString& file)
         tags << row.studentRow();
     }
     ui.ListBox1->setEditableRows(cells, tags, Columns);
+    m_ergebnis.clear(); // the list holds no marks
     showNoStudent();
     // A save writes the rows one after another: the form read is the same, each row standing
     // for its line of the file, so that blank lines between rows stay where they are.
