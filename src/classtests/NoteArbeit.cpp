@@ -243,7 +243,7 @@ void NoteArbeit::NeueListe()
 
     Grid* t = ui.ListBox1;
     t->DeleteAllRows();
-    m_ergebnis.clear();
+    m_ergebnis = {};
     const int last = std::min(gm::KGroesse, gm::SchDatRows - 1);
     for (int i = 1; i <= last; ++i) {
         const QString student = gm::SchDat[i].value(1);

@@ -193,6 +193,10 @@ public:
     void BewertTexte_Action();
     void PushButton2_Action();
 
+    // The table's rows as the save writes them and the overview prints them: the texts as they
+    // stand (an open edit ended first), the marks as the last grading left them.
+    QVector<NotenRechnung::Zeile> zeilen();
+
     // A cell's text was changed by an edit: a task cell takes only a value of its kind (the
     // refused text is named and the cell gets back its text from before the edit).
     void cellEdited(int row, int column);
@@ -216,10 +220,19 @@ private:
 
     QWidget* m_form = nullptr;
     bool m_saved = true;
-    // What the last grading gave, one row per table row, its marks included (a grade from part
-    // of the weights); none after a list was read or made. The table shows it (a mark as a
-    // bold grade); the next grading starts from its marks.
-    QVector<NotenRechnung::Zeile> m_ergebnis;
+    // What the last grading gave and what it graded by, kept: one row per table row with its
+    // mark (a grade from part of the weights), and in points mode the step table (labels and
+    // thresholds) of its grades; nothing after a list was read or made. The table shows the
+    // rows (a mark as a bold grade); the next grading starts from their marks; the overview
+    // prints the table's rows with these marks and this step table.
+    struct Ergebnis {
+        QVector<NotenRechnung::Zeile> zeilen;
+        QStringList stufen, schwellen; // empty unless graded by points
+    };
+    Ergebnis m_ergebnis;
+    // The step table of the scale chosen, as its fields hold it.
+    QStringList stufenFelder() const;
+    QStringList schwellenFelder() const;
     // The course the window's list belongs to: its header, scale and grade notation. Another
     // window may load another course meanwhile.
     ShownCourse m_shown;

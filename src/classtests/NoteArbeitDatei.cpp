@@ -1,6 +1,8 @@
 // The test list of the class-test window: saving, choosing a list to load, and reading it in.
 #include "classtests/NoteArbeit.h"
 
+#include "classtests/NotenRechnung.h"
+
 #include "core/CurrentCourse.h"
 #include "core/Errors.h"
 #include "core/FileStamp.h"
@@ -66,12 +68,10 @@ bool NoteArbeit::Sichern()
     }
     const QStringList shownCorners = eckwerte();
     c.corners = m_eckenListe.zuSchreiben(shownCorners);
-    const Grid* t = ui.ListBox1;
-    // The rows one after another, in table order.
-    for (int r = 0; r < t->RowCount(); ++r) {
+    // The rows one after another, in table order, as the overview prints them.
+    for (const NotenRechnung::Zeile& z : zeilen()) {
         TestList::Row row;
-        for (int m = 0; m < Columns; ++m)
-            row.cells << t->Cell(r, m);
+        row.cells << z.name << z.tasks << z.total << z.grade;
         c.rows.push_back(row);
     }
 
@@ -235,7 +235,7 @@ bool NoteArbeit::Datenlesen(const QString& file)
         tags << row.studentRow();
     }
     ui.ListBox1->setEditableRows(cells, tags, Columns);
-    m_ergebnis.clear(); // the list holds no marks
+    m_ergebnis = {}; // the list holds no marks
     showNoStudent();
     // A save writes the rows one after another: the form read is the same, each row standing
     // for its line of the file, so that blank lines between rows stay where they are.

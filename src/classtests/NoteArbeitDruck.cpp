@@ -253,7 +253,7 @@ namespace {
 // margin (as wide as the left one).
 struct Tabelle {
     PageSurface& g;
-    const Grid* t;
+    const QVector<NotenRechnung::Zeile>& zeilen; // the table's rows, as the save writes them
     bool punkte; // points mode: the total and grade columns and the grade-step table
     int L, T, F;
     int h; // row height
@@ -307,7 +307,8 @@ void tabellenZeile(const Tabelle& p, int i, int slot)
     const int y = p.T + 76 + slot * p.h;
     setSize(g, p.F - 2);
     dr::RightPrinting1(g, p.X(30), y, QString::number(i) + QStringLiteral("."));
-    const QString cell = p.t->Cell(i - 1, Spalte::Name);
+    const NotenRechnung::Zeile& z = p.zeilen.at(i - 1);
+    const QString cell = z.name;
     const int open = cell.indexOf(QLatin1Char('('));
     if (open >= 0) {
         const int close = cell.indexOf(QLatin1Char(')'), open + 1);
@@ -321,15 +322,13 @@ void tabellenZeile(const Tabelle& p, int i, int slot)
     }
     setSize(g, p.F);
     for (int j = Spalte::ErsteAufgabe; j <= Spalte::LetzteAufgabe; ++j)
-        dr::CntrPrinting1(g, p.X(colLeft(j)), p.X(colRight(j)), y, p.t->Cell(i - 1, j));
+        dr::CntrPrinting1(g, p.X(colLeft(j)), p.X(colRight(j)), y,
+            z.tasks.value(Spalte::aufgabenIndex(j)));
     if (p.punkte) {
-        dr::CntrPrinting1(g, p.X(colLeft(Spalte::Summe)), p.X(colRight(Spalte::Summe)), y,
-            p.t->Cell(i - 1, Spalte::Summe));
-        dr::CntrPrinting1(g, p.X(colLeft(Spalte::Note)), p.X(colRight(Spalte::Note)), y,
-            p.t->Cell(i - 1, Spalte::Note));
+        dr::CntrPrinting1(g, p.X(colLeft(Spalte::Summe)), p.X(colRight(Spalte::Summe)), y, z.total);
+        dr::CntrPrinting1(g, p.X(colLeft(Spalte::Note)), p.X(colRight(Spalte::Note)), y, z.grade);
     } else {
-        dr::CntrPrinting1(g, p.X(colLeft(Spalte::Summe)), p.X(colRight(Spalte::Summe)), y,
-            p.t->Cell(i - 1, Spalte::Note));
+        dr::CntrPrinting1(g, p.X(colLeft(Spalte::Summe)), p.X(colRight(Spalte::Summe)), y, z.grade);
     }
     dr::drawline1(g, p.X(20), y + 2, p.X(560), y + 2);
 }
@@ -397,7 +396,7 @@ void tabellenSeiten(const Tabelle& p)
     const int lastCapacity = std::max(1, rowsOnPage - footRows);
 
     int first = 1;
-    int remaining = p.t->RowCount();
+    int remaining = int(p.zeilen.size());
     while (remaining > lastCapacity) {
         const int take = std::min(capacity, remaining - 1);
         tabellenSeite(p, first, take);
@@ -424,14 +423,13 @@ QStringList texte(const auto& fields, int count)
 
 // Page 2 of the results overview: the distribution over the grade values or points, with the
 // mean and spread under it.
-void verteilungsSeite(NoteArbeit& w, PageSurface& g)
+void verteilungsSeite(NoteArbeit& w, PageSurface& g, const QVector<NotenRechnung::Zeile>& zeilen)
 {
-    const Grid* t = w.ui.ListBox1;
-    const int N = t->RowCount();
+    const int N = int(zeilen.size());
     const bool levelled = w.stufenKurs();
     QStringList grades;
-    for (int i = 0; i < N; ++i)
-        grades << t->Cell(i, Spalte::Note);
+    for (const NotenRechnung::Zeile& z : zeilen)
+        grades << z.grade;
     const NotenRechnung::Verteilung d = NotenRechnung::verteilung(grades, w.mode());
     w.barChartZensuren(g, 400, 300, QStringLiteral("Auswertung"), d.percent, d.top, d.one,
         levelled ? 25 : 16, QColor(0, 0, 255));
@@ -468,9 +466,11 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
     const bool punkte = ui.RadioPunkte->isChecked();
     const QString prefix
         = ui.Kursart->text().startsWith(QLatin1Char('W')) ? QStringLiteral("WP") : QString();
-    const int steps = egSkala() ? 19 : 16;
+    const QVector<NotenRechnung::Zeile> rows = zeilen();
+    // The step table the grades were graded by; before a grading in points mode, the fields'.
+    const bool graded = !m_ergebnis.schwellen.isEmpty();
     const Tabelle p { .g = g,
-        .t = ui.ListBox1,
+        .zeilen = rows,
         .punkte = punkte,
         .L = L,
         .T = PrintSettings::RaOb,
@@ -484,11 +484,11 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
         .lehrer = ui.lehrername->text(),
         .aufgaben = texte(ui.S, NoteArbeitUi::Tasks),
         .maxima = texte(ui.pz, NoteArbeitUi::Tasks),
-        .noten = punkte ? texte(ui.Z, steps) : QStringList(),
-        .notenPunkte = punkte ? texte(ui.N, steps) : QStringList() };
+        .noten = !punkte ? QStringList() : graded ? m_ergebnis.stufen : stufenFelder(),
+        .notenPunkte = !punkte ? QStringList() : graded ? m_ergebnis.schwellen : schwellenFelder() };
     tabellenSeiten(p);
     dr::neueSeite(g);
-    verteilungsSeite(*this, g);
+    verteilungsSeite(*this, g, rows);
 }
 
 // ---- evaluation sheets ----------------------------------------------------------------------

@@ -240,6 +240,28 @@ void NoteArbeit::Berechne_Action()
     m_saved = false;
 }
 
+QVector<NotenRechnung::Zeile> NoteArbeit::zeilen()
+{
+    ui.ListBox1->commitEdit();
+    return rowsOf(ui.ListBox1, m_ergebnis.zeilen);
+}
+
+QStringList NoteArbeit::stufenFelder() const
+{
+    QStringList labels;
+    for (int j = 0; j < (egSkala() ? NoteArbeitUi::Steps : 16); ++j)
+        labels << ui.Z[j]->text();
+    return labels;
+}
+
+QStringList NoteArbeit::schwellenFelder() const
+{
+    QStringList thresholds;
+    for (int j = 0; j < (egSkala() ? NoteArbeitUi::Steps : 16); ++j)
+        thresholds << ui.N[j]->text();
+    return thresholds;
+}
+
 void NoteArbeit::PunkteNoten()
 {
     QStringList maxima, thresholds, labels;
@@ -249,10 +271,10 @@ void NoteArbeit::PunkteNoten()
         thresholds << ui.N[j]->text();
         labels << ui.Z[j]->text();
     }
-    QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1, m_ergebnis);
+    QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1, m_ergebnis.zeilen);
     const QStringList messages = NotenRechnung::punkteNoten(rows, maxima, thresholds, labels);
-    m_ergebnis = rows;
-    writeBack(ui.ListBox1, m_ergebnis);
+    m_ergebnis = { rows, stufenFelder(), schwellenFelder() };
+    writeBack(ui.ListBox1, m_ergebnis.zeilen);
     showMessages(messages);
 }
 
@@ -262,11 +284,11 @@ void NoteArbeit::Berechnung()
     QStringList weights;
     for (QLineEdit* p : ui.pz)
         weights << p->text();
-    QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1, m_ergebnis);
+    QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1, m_ergebnis.zeilen);
     const QStringList messages = NotenRechnung::gewichtet(rows, weights, mode());
     if (sum == 100 && NotenRechnung::ungueltigeProzente(weights, {}).isEmpty()) {
-        m_ergebnis = rows;
-        writeBack(ui.ListBox1, m_ergebnis);
+        m_ergebnis = { rows, {}, {} };
+        writeBack(ui.ListBox1, m_ergebnis.zeilen);
         m_saved = false;
     }
     showMessages(messages);
