@@ -14,6 +14,7 @@
 #include "classtests/NotenRechnung.h"
 #include "core/KeptList.h"
 #include "core/ShownCourse.h"
+#include "core/TestList.h"
 #include "controls/GradeGrid.h"
 #include "controls/GradeWindowRows.h"
 #include "platform/SingleInstance.h"
@@ -213,6 +214,15 @@ private:
     bool saveCheck(); // true: nothing unsaved any more (saved or dropped)
     bool askBeforeReplacing(); // a new or loaded list over unsaved results
     void clearMode();
+    // Reading a test list, step by step: the file read and checked (false with the message,
+    // nothing changed), the test number its name carries, the course, the tasks with mode,
+    // corner values and thresholds, the rows, and the list kept as read.
+    bool listeLesen(const QString& file, QByteArray& data, TestList::Content& c);
+    void arbeitNrAusName(const QString& name);
+    void kursAusListe(const TestList::Content& c);
+    void aufgabenAusListe(const TestList::Content& c);
+    void zeilenAusListe(const TestList::Content& c);
+    void alsGelesen(const QString& path, const QByteArray& data, const TestList::Content& c);
     void takeCourseHeader();
     void connectDruck(); // print panel and assessment-text buttons
     // The printout chosen in the print panel, previewed or printed; the message when none is.
