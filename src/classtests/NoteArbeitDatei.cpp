@@ -91,8 +91,8 @@ bool NoteArbeit::Sichern()
     if (!ListDiff::mayWrite(target, m_liste.stamp(), SaveCheck::Target::Chosen,
             [&] { return TestList::nurInDatei(target, c); }))
         return false;
+    // The test-list folder is the class-test folder; the course's list names stay the course's.
     gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
-    gm::Ordner = fi.absolutePath();
     gm::Dateiname = fi.fileName();
     gm::Klausurdateinam = fi.fileName();
     m_zuletzt = target;
@@ -125,8 +125,6 @@ void NoteArbeit::Import_Action()
 {
     if (!askBeforeReplacing())
         return;
-    if (!gm::PfadKlausur.isEmpty())
-        gm::Ordner = QDir::fromNativeSeparators(gm::PfadKlausur);
     const QString file = Dialogs::openFile(
         QStringLiteral("Wählen Sie die Datei mit der Arbeit"), ListFile::startFolder(gm::PfadKlausur));
     if (file.isEmpty())
