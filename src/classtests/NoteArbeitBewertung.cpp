@@ -104,8 +104,8 @@ void NoteArbeit::PushButton2_Action()
             if (value.trimmed().isEmpty())
                 continue;
             if (!NotenRechnung::aufgabenZelle(value, ui.pz[k]->text(), points)) {
-                notTaken << NotenRechnung::aufgabenHinweis(
-                    t->Cell(row, Spalte::Name), Spalte::aufgabe(k), value, ui.pz[k]->text(), points);
+                notTaken << NotenRechnung::aufgabenHinweis(t->Cell(row, Spalte::Name),
+                    Spalte::aufgabe(k), value, ui.pz[k]->text(), points);
                 continue;
             }
             if (t->Cell(row, Spalte::aufgabe(k)) != value) {
@@ -114,7 +114,8 @@ void NoteArbeit::PushButton2_Action()
             }
         }
         if (!notTaken.isEmpty())
-            Dialogs::msgBox(QStringLiteral("Bitte die Bewertungspunkte bei ") + t->Cell(row, Spalte::Name)
+            Dialogs::msgBox(QStringLiteral("Bitte die Bewertungspunkte bei ")
+                    + t->Cell(row, Spalte::Name)
                     + QStringLiteral(" kontrollieren - ungültige Eingaben."),
                 notTaken.join(QLatin1Char('\n')));
     }

@@ -322,8 +322,8 @@ void tabellenZeile(const Tabelle& p, int i, int slot)
     }
     setSize(g, p.F);
     for (int j = Spalte::ErsteAufgabe; j <= Spalte::LetzteAufgabe; ++j)
-        dr::CntrPrinting1(g, p.X(colLeft(j)), p.X(colRight(j)), y,
-            z.tasks.value(Spalte::aufgabenIndex(j)));
+        dr::CntrPrinting1(
+            g, p.X(colLeft(j)), p.X(colRight(j)), y, z.tasks.value(Spalte::aufgabenIndex(j)));
     if (p.punkte) {
         dr::CntrPrinting1(g, p.X(colLeft(Spalte::Summe)), p.X(colRight(Spalte::Summe)), y, z.total);
         dr::CntrPrinting1(g, p.X(colLeft(Spalte::Note)), p.X(colRight(Spalte::Note)), y, z.grade);
@@ -365,8 +365,8 @@ void maximaZeile(const Tabelle& p, int n)
     const int yw = p.T + 78 + (n + 1) * p.h;
     dr::RightPrinting1(g, p.X(161), yw, p.punkte ? QStringLiteral("P.") : QStringLiteral("%"));
     for (int j = Spalte::ErsteAufgabe; j <= Spalte::LetzteAufgabe; ++j)
-        dr::CntrPrinting1(g, p.X(colLeft(j)), p.X(colRight(j)), yw,
-            p.maxima.value(Spalte::aufgabenIndex(j)));
+        dr::CntrPrinting1(
+            g, p.X(colLeft(j)), p.X(colRight(j)), yw, p.maxima.value(Spalte::aufgabenIndex(j)));
     dr::drawline1(g, p.X(20), yw + 2, p.X(560), yw + 2);
 }
 
@@ -469,6 +469,8 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
     const QVector<NotenRechnung::Zeile> rows = zeilen();
     // The step table the grades were graded by; before a grading in points mode, the fields'.
     const bool graded = !m_ergebnis.schwellen.isEmpty();
+    const QStringList stufen = graded ? m_ergebnis.stufen : stufenFelder();
+    const QStringList schwellen = graded ? m_ergebnis.schwellen : schwellenFelder();
     const Tabelle p { .g = g,
         .zeilen = rows,
         .punkte = punkte,
@@ -484,8 +486,8 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
         .lehrer = ui.lehrername->text(),
         .aufgaben = texte(ui.S, NoteArbeitUi::Tasks),
         .maxima = texte(ui.pz, NoteArbeitUi::Tasks),
-        .noten = !punkte ? QStringList() : graded ? m_ergebnis.stufen : stufenFelder(),
-        .notenPunkte = !punkte ? QStringList() : graded ? m_ergebnis.schwellen : schwellenFelder() };
+        .noten = punkte ? stufen : QStringList(),
+        .notenPunkte = punkte ? schwellen : QStringList() };
     tabellenSeiten(p);
     dr::neueSeite(g);
     verteilungsSeite(*this, g, rows);

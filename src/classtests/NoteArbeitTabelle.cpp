@@ -9,23 +9,24 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+namespace Spalte = NotenRechnung::Spalte;
+
 void NoteArbeit::handGrid()
 {
     bindRows({.grid = ui.ListBox1,
         .name = ui.name,
         .photo = ui.SchBild,
         // Right and tab: the next task in use.
-        .lastColumn = NotenRechnung::Spalte::LetzteAufgabe,
-        .inUse = [this](int c) { return !ui.pz[NotenRechnung::Spalte::aufgabenIndex(c)]->text().isEmpty(); },
+        .lastColumn = Spalte::LetzteAufgabe,
+        .inUse = [this](int c) { return !ui.pz[Spalte::aufgabenIndex(c)]->text().isEmpty(); },
         .stripe = QColor(255, 247, 255),
         .frame = QColor(106, 0, 0),
-        .markedColumn = NotenRechnung::Spalte::Note});
+        .markedColumn = Spalte::Note});
     ui.ListBox1->handTo(this);
 }
 
 void NoteArbeit::cellEdited(int row, int column)
 {
-    namespace Spalte = NotenRechnung::Spalte;
     GradeGrid* t = ui.ListBox1;
     if (Spalte::istAufgabe(column)) {
         const QString typed = t->Cell(row, column);

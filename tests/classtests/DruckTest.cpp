@@ -615,7 +615,8 @@ TEST_F(DruckTest, TheStepTableIsTheOneTheGradesWereGradedBy)
         const auto* label = findOn(g, "Punkte", 1);
         QStringList row;
         for (const auto& op : g.ops)
-            if (label && op.kind == "text" && op.page == 1 && op.y == label->y && op.x > label->x + label->w)
+            if (label && op.kind == "text" && op.page == 1 && op.y == label->y
+                && op.x > label->x + label->w)
                 row << op.text;
         return row;
     };
