@@ -243,6 +243,7 @@ void NoteArbeit::NeueListe()
 
     Grid* t = ui.ListBox1;
     t->DeleteAllRows();
+    m_ergebnis = {};
     const int last = std::min(gm::KGroesse, gm::SchDatRows - 1);
     for (int i = 1; i <= last; ++i) {
         const QString student = gm::SchDat[i].value(1);
@@ -251,7 +252,7 @@ void NoteArbeit::NeueListe()
         const int r = t->AddRow(student);
         t->setRowTag(r, i);
         // The grade column is set by grading only.
-        for (int c = 0; c <= 11; ++c)
+        for (int c = NotenRechnung::Spalte::Name; c <= NotenRechnung::Spalte::Summe; ++c)
             t->setCellType(r, c, Grid::TypeEditable);
     }
     showNoStudent();

@@ -11,8 +11,10 @@
 // (NoteArbeitBewertung) and the list kept as read (KeptList); the assessment window is
 // Bewertung (Bewertung, BewertungForm, Bewertungstext).
 #include "classtests/EckwertDatei.h"
+#include "classtests/NotenRechnung.h"
 #include "core/KeptList.h"
 #include "core/ShownCourse.h"
+#include "core/TestList.h"
 #include "controls/GradeGrid.h"
 #include "controls/GradeWindowRows.h"
 #include "platform/SingleInstance.h"
@@ -113,7 +115,7 @@ class NoteArbeit : public QWidget, public SingleInstance<NoteArbeit>, public Gra
 public:
     static constexpr int DesignWidth = 1014;
     static constexpr int DesignHeight = 646;
-    static constexpr int Columns = 13;
+    static constexpr int Columns = NotenRechnung::Spalte::Anzahl;
 
     NoteArbeit();
     ~NoteArbeit() override;
@@ -192,6 +194,10 @@ public:
     void BewertTexte_Action();
     void PushButton2_Action();
 
+    // The table's rows as the save writes them and the overview prints them: the texts as they
+    // stand (an open edit ended first), the marks as the last grading left them.
+    QVector<NotenRechnung::Zeile> zeilen();
+
     // A cell's text was changed by an edit: a task cell takes only a value of its kind (the
     // refused text is named and the cell gets back its text from before the edit).
     void cellEdited(int row, int column);
@@ -208,6 +214,15 @@ private:
     bool saveCheck(); // true: nothing unsaved any more (saved or dropped)
     bool askBeforeReplacing(); // a new or loaded list over unsaved results
     void clearMode();
+    // Reading a test list, step by step: the file read and checked (false with the message,
+    // nothing changed), the test number its name carries, the course, the tasks with mode,
+    // corner values and thresholds, the rows, and the list kept as read.
+    bool listeLesen(const QString& file, QByteArray& data, TestList::Content& c);
+    void arbeitNrAusName(const QString& name);
+    void kursAusListe(const TestList::Content& c);
+    void aufgabenAusListe(const TestList::Content& c);
+    void zeilenAusListe(const TestList::Content& c);
+    void alsGelesen(const QString& path, const QByteArray& data, const TestList::Content& c);
     void takeCourseHeader();
     void connectDruck(); // print panel and assessment-text buttons
     // The printout chosen in the print panel, previewed or printed; the message when none is.
@@ -215,6 +230,19 @@ private:
 
     QWidget* m_form = nullptr;
     bool m_saved = true;
+    // What the last grading gave and what it graded by, kept: one row per table row with its
+    // mark (a grade from part of the weights), and in points mode the step table (labels and
+    // thresholds) of its grades; nothing after a list was read or made. The table shows the
+    // rows (a mark as a bold grade); the next grading starts from their marks; the overview
+    // prints the table's rows with these marks and this step table.
+    struct Ergebnis {
+        QVector<NotenRechnung::Zeile> zeilen;
+        QStringList stufen, schwellen; // empty unless graded by points
+    };
+    Ergebnis m_ergebnis;
+    // The step table of the scale chosen, as its fields hold it.
+    QStringList stufenFelder() const;
+    QStringList schwellenFelder() const;
     // The course the window's list belongs to: its header, scale and grade notation. Another
     // window may load another course meanwhile.
     ShownCourse m_shown;

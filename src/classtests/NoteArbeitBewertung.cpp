@@ -18,6 +18,7 @@
 #include <QRadioButton>
 
 namespace gm = globalsModule;
+namespace Spalte = NotenRechnung::Spalte;
 
 void NoteArbeit::BewertTexte_Action()
 {
@@ -54,18 +55,18 @@ void NoteArbeit::PushButton2_Action()
     bool told = false; // the encoding message comes once per import
     QStringList students { QString() }; // element row + 1: the student of the row
     for (int row = 0; row < t->RowCount(); ++row)
-        students << t->Cell(row, 0);
+        students << t->Cell(row, Spalte::Name);
     const bool points = ui.RadioPunkte->isChecked();
     bool taken = false; // a cell got a value from a file
     // Each row's file is named for the student the row shows.
     for (int row = 0; row < t->RowCount(); ++row) {
-        const QString name = Bewertungstext::dateiName(t->Cell(row, 0));
+        const QString name = Bewertungstext::dateiName(t->Cell(row, Spalte::Name));
         if (name.isEmpty())
             continue;
         // Two students never share one file: neither row takes anything from it.
         const QStringList sharing = Bewertungstext::teilenDatei(students, row + 1);
         if (!sharing.isEmpty()) {
-            Dialogs::msgBox(Bewertungstext::geteilteDateiText(t->Cell(row, 0), sharing),
+            Dialogs::msgBox(Bewertungstext::geteilteDateiText(t->Cell(row, Spalte::Name), sharing),
                 Bewertungstext::geteilteDateiHinweis());
             continue;
         }
@@ -103,17 +104,18 @@ void NoteArbeit::PushButton2_Action()
             if (value.trimmed().isEmpty())
                 continue;
             if (!NotenRechnung::aufgabenZelle(value, ui.pz[k]->text(), points)) {
-                notTaken << NotenRechnung::aufgabenHinweis(
-                    t->Cell(row, 0), k + 1, value, ui.pz[k]->text(), points);
+                notTaken << NotenRechnung::aufgabenHinweis(t->Cell(row, Spalte::Name),
+                    Spalte::aufgabe(k), value, ui.pz[k]->text(), points);
                 continue;
             }
-            if (t->Cell(row, k + 1) != value) {
-                t->setCell(row, k + 1, value);
+            if (t->Cell(row, Spalte::aufgabe(k)) != value) {
+                t->setCell(row, Spalte::aufgabe(k), value);
                 taken = true;
             }
         }
         if (!notTaken.isEmpty())
-            Dialogs::msgBox(QStringLiteral("Bitte die Bewertungspunkte bei ") + t->Cell(row, 0)
+            Dialogs::msgBox(QStringLiteral("Bitte die Bewertungspunkte bei ")
+                    + t->Cell(row, Spalte::Name)
                     + QStringLiteral(" kontrollieren - ungültige Eingaben."),
                 notTaken.join(QLatin1Char('\n')));
     }

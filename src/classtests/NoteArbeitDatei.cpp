@@ -1,6 +1,8 @@
 // The test list of the class-test window: saving, choosing a list to load, and reading it in.
 #include "classtests/NoteArbeit.h"
 
+#include "classtests/NotenRechnung.h"
+
 #include "core/CurrentCourse.h"
 #include "core/Errors.h"
 #include "core/FileStamp.h"
@@ -66,12 +68,10 @@ bool NoteArbeit::Sichern()
     }
     const QStringList shownCorners = eckwerte();
     c.corners = m_eckenListe.zuSchreiben(shownCorners);
-    const Grid* t = ui.ListBox1;
-    // The rows one after another, in table order.
-    for (int r = 0; r < t->RowCount(); ++r) {
+    // The rows one after another, in table order, as the overview prints them.
+    for (const NotenRechnung::Zeile& z : zeilen()) {
         TestList::Row row;
-        for (int m = 0; m < Columns; ++m)
-            row.cells << t->Cell(r, m);
+        row.cells << z.name << z.tasks << z.total << z.grade;
         c.rows.push_back(row);
     }
 
@@ -91,8 +91,8 @@ bool NoteArbeit::Sichern()
     if (!ListDiff::mayWrite(target, m_liste.stamp(), SaveCheck::Target::Chosen,
             [&] { return TestList::nurInDatei(target, c); }))
         return false;
+    // The test-list folder is the class-test folder; the course's list names stay the course's.
     gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
-    gm::Ordner = fi.absolutePath();
     gm::Dateiname = fi.fileName();
     gm::Klausurdateinam = fi.fileName();
     m_zuletzt = target;
@@ -125,8 +125,6 @@ void NoteArbeit::Import_Action()
 {
     if (!askBeforeReplacing())
         return;
-    if (!gm::PfadKlausur.isEmpty())
-        gm::Ordner = QDir::fromNativeSeparators(gm::PfadKlausur);
     const QString file = Dialogs::openFile(
         QStringLiteral("Wählen Sie die Datei mit der Arbeit"), ListFile::startFolder(gm::PfadKlausur));
     if (file.isEmpty())
@@ -149,26 +147,13 @@ void NoteArbeit::Import_Action()
     Datenlesen(fi.absoluteFilePath());
 }
 
-bool NoteArbeit::Datenlesen(const QString& file)
+namespace
 {
-    // The whole list is read and checked before the course or the window changes.
-    bool ok = false;
-    const QByteArray data = FileIO::readBytes(file, &ok);
-    if (!ok) {
-        Dialogs::msgBox(
-            QStringLiteral("Liste kann nicht gelesen werden."), QDir::toNativeSeparators(file));
-        return false;
-    }
-    TestList::Content c;
-    const Encodings::ListSource from(QFileInfo(file).fileName(), Encodings::ListSource::Use::Saved);
-    const TestList::Refusal refusal = TestList::read(data, c);
-    if (refusal != TestList::Refusal::None) {
-        Dialogs::msgBox(TestList::refusalText(refusal), QDir::toNativeSeparators(file));
-        return false;
-    }
 
-    // Maxima and weights are numbers from 0 to 999 (a decimal point, no comma: the window
-    // reads them up to a comma).
+// Maxima and weights are numbers from 0 to 999 (a decimal point, no comma: the window reads
+// them up to a comma); those that are not, each named.
+QStringList ungueltigeAufgabenwerte(const TestList::Content& c)
+{
     QStringList faulty;
     for (int i = 0; i < NoteArbeitUi::Tasks; ++i) {
         const QString v = c.taskValues.value(i).trimmed();
@@ -176,6 +161,44 @@ bool NoteArbeit::Datenlesen(const QString& file)
         if (!v.isEmpty() && (!n || v.contains(u',') || *n < 0 || *n > 999))
             faulty << QStringLiteral("Aufgabe %1 („%2“)").arg(i + 1).arg(v.left(20));
     }
+    return faulty;
+}
+
+} // namespace
+
+bool NoteArbeit::Datenlesen(const QString& file)
+{
+    // The whole list is read and checked before the course or the window changes.
+    const Encodings::ListSource from(QFileInfo(file).fileName(), Encodings::ListSource::Use::Saved);
+    QByteArray data;
+    TestList::Content c;
+    if (!listeLesen(file, data, c))
+        return false;
+    arbeitNrAusName(QFileInfo(file).fileName());
+    kursAusListe(c);
+    aufgabenAusListe(c);
+    zeilenAusListe(c);
+    alsGelesen(QFileInfo(file).absoluteFilePath(), data, c);
+    m_saved = true;
+    ui.Berechne->setEnabled(true);
+    return true;
+}
+
+bool NoteArbeit::listeLesen(const QString& file, QByteArray& data, TestList::Content& c)
+{
+    bool ok = false;
+    data = FileIO::readBytes(file, &ok);
+    if (!ok) {
+        Dialogs::msgBox(
+            QStringLiteral("Liste kann nicht gelesen werden."), QDir::toNativeSeparators(file));
+        return false;
+    }
+    const TestList::Refusal refusal = TestList::read(data, c);
+    if (refusal != TestList::Refusal::None) {
+        Dialogs::msgBox(TestList::refusalText(refusal), QDir::toNativeSeparators(file));
+        return false;
+    }
+    const QStringList faulty = ungueltigeAufgabenwerte(c);
     if (!faulty.isEmpty()) {
         Dialogs::msgBox(QStringLiteral("Die Liste kann nicht geladen werden: ungültige Höchstpunkte "
                                        "oder Prozentzahlen bei ")
@@ -183,15 +206,19 @@ bool NoteArbeit::Datenlesen(const QString& file)
             QDir::toNativeSeparators(file));
         return false;
     }
+    return true;
+}
 
-    const QFileInfo fi(file);
-    const QString name = fi.fileName();
+void NoteArbeit::arbeitNrAusName(const QString& name)
+{
     if (name.size() >= 2 && name[1] >= u'0' && name[1] <= u'9')
         ui.ArbeitNr->setText(QString(name[1]));
+}
 
+void NoteArbeit::kursAusListe(const TestList::Content& c)
+{
     // The course now is what the list carries: only the names of the student table. It
     // replaces the program-wide course as a load does.
-    using namespace TestList;
     gm::LeereGlobal();
     const Kurs k = TestList::kurs(c);
     CurrentCourse::ohneDatei(k);
@@ -201,7 +228,10 @@ bool NoteArbeit::Datenlesen(const QString& file)
     ui.Kursart->setText(k.KuA);
     ui.Kursname->setText(k.KursNam);
     ui.lehrername->setText(k.LehrerNam);
+}
 
+void NoteArbeit::aufgabenAusListe(const TestList::Content& c)
+{
     clearMode();
     if (c.pointsMode())
         ui.RadioPunkte->setChecked(true);
@@ -227,30 +257,34 @@ bool NoteArbeit::Datenlesen(const QString& file)
     else if (ui.RadioProzent->isChecked())
         UmschaltProzent();
     m_eckenListe.gelesen(c.corners, eckwerte());
+}
 
+void NoteArbeit::zeilenAusListe(const TestList::Content& c)
+{
     QVector<QStringList> cells;
     QVector<int> tags;
-    for (const Row& row : c.rows) {
+    for (const TestList::Row& row : c.rows) {
         cells << row.cells;
         tags << row.studentRow();
     }
     ui.ListBox1->setEditableRows(cells, tags, Columns);
+    m_ergebnis = {}; // the list holds no marks
     showNoStudent();
+}
+
+void NoteArbeit::alsGelesen(const QString& path, const QByteArray& data, const TestList::Content& c)
+{
     // A save writes the rows one after another: the form read is the same, each row standing
     // for its line of the file, so that blank lines between rows stay where they are.
     TestList::Content form = c;
     QVector<int> lineOf;
-    for (int i = 0; i < HeaderLines; ++i)
+    for (int i = 0; i < TestList::HeaderLines; ++i)
         lineOf << i;
-    for (Row& row : form.rows) {
+    for (TestList::Row& row : form.rows) {
         lineOf << row.line - 1;
         row.line = 0;
     }
-    m_liste.gelesen(fi.absoluteFilePath(), data, TestList::write(form, QStringLiteral("\n")), lineOf);
-
-    m_saved = true;
-    ui.Berechne->setEnabled(true);
-    return true;
+    m_liste.gelesen(path, data, TestList::write(form, QStringLiteral("\n")), lineOf);
 }
 
 void NoteArbeit::clearMode()

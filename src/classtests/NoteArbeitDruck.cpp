@@ -31,6 +31,7 @@
 
 namespace gm = globalsModule;
 namespace dr = Drucken;
+namespace Spalte = NotenRechnung::Spalte;
 
 namespace {
 
@@ -38,7 +39,8 @@ void setSize(PageSurface& g, int size) { g.TextSize = size * dr::factor; }
 
 using ListFile::lineEnd;
 
-// Left edge of results column j (1 to 12); each is 32 wide.
+// Left edge of the printed column of table column j (a task, the total or the grade); each is
+// 32 wide. Without totals the grade stands in the total's column.
 int colLeft(int j) { return 130 + 32 * j; }
 int colRight(int j) { return 162 + 32 * j; }
 
@@ -251,7 +253,7 @@ namespace {
 // margin (as wide as the left one).
 struct Tabelle {
     PageSurface& g;
-    const Grid* t;
+    const QVector<NotenRechnung::Zeile>& zeilen; // the table's rows, as the save writes them
     bool punkte; // points mode: the total and grade columns and the grade-step table
     int L, T, F;
     int h; // row height
@@ -282,14 +284,17 @@ void tabellenKopf(const Tabelle& p)
     g.PenWidth = 0;
     dr::drawline1(g, p.X(20), T + 75, p.X(560), T + 75);
     setSize(g, 9);
-    for (int j = 1; j <= 10; ++j)
-        columnHeading(g, p.X(colLeft(j)), p.X(colRight(j)), T + 73, p.aufgaben.value(j - 1));
+    for (int j = Spalte::ErsteAufgabe; j <= Spalte::LetzteAufgabe; ++j)
+        columnHeading(g, p.X(colLeft(j)), p.X(colRight(j)), T + 73,
+            p.aufgaben.value(Spalte::aufgabenIndex(j)));
     if (p.punkte) {
         dr::CntrPrinting1(g, p.X(487), p.X(515), T + 64, QStringLiteral("Bewert."));
         dr::CntrPrinting1(g, p.X(485), p.X(515), T + 73, QStringLiteral("punkte"));
-        dr::CntrPrinting1(g, p.X(colLeft(12)), p.X(colRight(12)), T + 73, QStringLiteral("Note"));
+        dr::CntrPrinting1(g, p.X(colLeft(Spalte::Note)), p.X(colRight(Spalte::Note)), T + 73,
+            QStringLiteral("Note"));
     } else {
-        dr::CntrPrinting1(g, p.X(colLeft(11)), p.X(colRight(11)), T + 73, QStringLiteral("Note"));
+        dr::CntrPrinting1(g, p.X(colLeft(Spalte::Summe)), p.X(colRight(Spalte::Summe)), T + 73,
+            QStringLiteral("Note"));
     }
     setSize(g, p.F);
 }
@@ -302,7 +307,8 @@ void tabellenZeile(const Tabelle& p, int i, int slot)
     const int y = p.T + 76 + slot * p.h;
     setSize(g, p.F - 2);
     dr::RightPrinting1(g, p.X(30), y, QString::number(i) + QStringLiteral("."));
-    const QString cell = p.t->Cell(i - 1, 0);
+    const NotenRechnung::Zeile& z = p.zeilen.at(i - 1);
+    const QString cell = z.name;
     const int open = cell.indexOf(QLatin1Char('('));
     if (open >= 0) {
         const int close = cell.indexOf(QLatin1Char(')'), open + 1);
@@ -315,16 +321,14 @@ void tabellenZeile(const Tabelle& p, int i, int slot)
         dr::drawstring1(g, cell, p.X(32), y);
     }
     setSize(g, p.F);
-    for (int j = 1; j <= 10; ++j)
-        dr::CntrPrinting1(g, p.X(colLeft(j)), p.X(colRight(j)), y, p.t->Cell(i - 1, j));
+    for (int j = Spalte::ErsteAufgabe; j <= Spalte::LetzteAufgabe; ++j)
+        dr::CntrPrinting1(
+            g, p.X(colLeft(j)), p.X(colRight(j)), y, z.tasks.value(Spalte::aufgabenIndex(j)));
     if (p.punkte) {
-        dr::CntrPrinting1(g, p.X(colLeft(11)), p.X(colRight(11)), y,
-            p.t->Cell(i - 1, NotenRechnung::Spalte::Summe));
-        dr::CntrPrinting1(g, p.X(colLeft(12)), p.X(colRight(12)), y,
-            p.t->Cell(i - 1, NotenRechnung::Spalte::Note));
+        dr::CntrPrinting1(g, p.X(colLeft(Spalte::Summe)), p.X(colRight(Spalte::Summe)), y, z.total);
+        dr::CntrPrinting1(g, p.X(colLeft(Spalte::Note)), p.X(colRight(Spalte::Note)), y, z.grade);
     } else {
-        dr::CntrPrinting1(g, p.X(colLeft(11)), p.X(colRight(11)), y,
-            p.t->Cell(i - 1, NotenRechnung::Spalte::Note));
+        dr::CntrPrinting1(g, p.X(colLeft(Spalte::Summe)), p.X(colRight(Spalte::Summe)), y, z.grade);
     }
     dr::drawline1(g, p.X(20), y + 2, p.X(560), y + 2);
 }
@@ -360,8 +364,9 @@ void maximaZeile(const Tabelle& p, int n)
     PageSurface& g = p.g;
     const int yw = p.T + 78 + (n + 1) * p.h;
     dr::RightPrinting1(g, p.X(161), yw, p.punkte ? QStringLiteral("P.") : QStringLiteral("%"));
-    for (int j = 1; j <= 10; ++j)
-        dr::CntrPrinting1(g, p.X(colLeft(j)), p.X(colRight(j)), yw, p.maxima.value(j - 1));
+    for (int j = Spalte::ErsteAufgabe; j <= Spalte::LetzteAufgabe; ++j)
+        dr::CntrPrinting1(
+            g, p.X(colLeft(j)), p.X(colRight(j)), yw, p.maxima.value(Spalte::aufgabenIndex(j)));
     dr::drawline1(g, p.X(20), yw + 2, p.X(560), yw + 2);
 }
 
@@ -391,7 +396,7 @@ void tabellenSeiten(const Tabelle& p)
     const int lastCapacity = std::max(1, rowsOnPage - footRows);
 
     int first = 1;
-    int remaining = p.t->RowCount();
+    int remaining = int(p.zeilen.size());
     while (remaining > lastCapacity) {
         const int take = std::min(capacity, remaining - 1);
         tabellenSeite(p, first, take);
@@ -418,14 +423,13 @@ QStringList texte(const auto& fields, int count)
 
 // Page 2 of the results overview: the distribution over the grade values or points, with the
 // mean and spread under it.
-void verteilungsSeite(NoteArbeit& w, PageSurface& g)
+void verteilungsSeite(NoteArbeit& w, PageSurface& g, const QVector<NotenRechnung::Zeile>& zeilen)
 {
-    const Grid* t = w.ui.ListBox1;
-    const int N = t->RowCount();
+    const int N = int(zeilen.size());
     const bool levelled = w.stufenKurs();
     QStringList grades;
-    for (int i = 0; i < N; ++i)
-        grades << t->Cell(i, NotenRechnung::Spalte::Note);
+    for (const NotenRechnung::Zeile& z : zeilen)
+        grades << z.grade;
     const NotenRechnung::Verteilung d = NotenRechnung::verteilung(grades, w.mode());
     w.barChartZensuren(g, 400, 300, QStringLiteral("Auswertung"), d.percent, d.top, d.one,
         levelled ? 25 : 16, QColor(0, 0, 255));
@@ -462,9 +466,13 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
     const bool punkte = ui.RadioPunkte->isChecked();
     const QString prefix
         = ui.Kursart->text().startsWith(QLatin1Char('W')) ? QStringLiteral("WP") : QString();
-    const int steps = egSkala() ? 19 : 16;
+    const QVector<NotenRechnung::Zeile> rows = zeilen();
+    // The step table the grades were graded by; before a grading in points mode, the fields'.
+    const bool graded = !m_ergebnis.schwellen.isEmpty();
+    const QStringList stufen = graded ? m_ergebnis.stufen : stufenFelder();
+    const QStringList schwellen = graded ? m_ergebnis.schwellen : schwellenFelder();
     const Tabelle p { .g = g,
-        .t = ui.ListBox1,
+        .zeilen = rows,
         .punkte = punkte,
         .L = L,
         .T = PrintSettings::RaOb,
@@ -478,11 +486,11 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
         .lehrer = ui.lehrername->text(),
         .aufgaben = texte(ui.S, NoteArbeitUi::Tasks),
         .maxima = texte(ui.pz, NoteArbeitUi::Tasks),
-        .noten = punkte ? texte(ui.Z, steps) : QStringList(),
-        .notenPunkte = punkte ? texte(ui.N, steps) : QStringList() };
+        .noten = punkte ? stufen : QStringList(),
+        .notenPunkte = punkte ? schwellen : QStringList() };
     tabellenSeiten(p);
     dr::neueSeite(g);
-    verteilungsSeite(*this, g);
+    verteilungsSeite(*this, g, rows);
 }
 
 // ---- evaluation sheets ----------------------------------------------------------------------
@@ -523,7 +531,7 @@ void NoteArbeit::BewArbeit(PageSurface& g)
             g.Bold = true;
             setSize(g, F + 4);
             dr::drawstring1(g, ui.Kursname->text(), L + 32, T + 50);
-            dr::RightPrinting1(g, L + 530, T + 50, ui.ListBox1->Cell(row, 0));
+            dr::RightPrinting1(g, L + 530, T + 50, ui.ListBox1->Cell(row, Spalte::Name));
             g.Bold = false;
             dr::drawline1(g, L + 20, T + 70, L + 530, T + 70);
             setSize(g, F);

@@ -172,7 +172,9 @@ void NoteArbeit::Punkteliste()
 namespace
 {
 
-QVector<NotenRechnung::Zeile> rowsOf(const Grid* t)
+// The table's rows as the grading takes them: the texts as they stand, the marks as the last
+// grading left them.
+QVector<NotenRechnung::Zeile> rowsOf(const Grid* t, const QVector<NotenRechnung::Zeile>& ergebnis)
 {
     QVector<NotenRechnung::Zeile> rows;
     for (int r = 0; r < t->RowCount(); ++r) {
@@ -182,9 +184,7 @@ QVector<NotenRechnung::Zeile> rowsOf(const Grid* t)
             z.tasks << t->Cell(r, c);
         z.total = t->Cell(r, Spalte::Summe);
         z.grade = t->Cell(r, Spalte::Note);
-        // A grade from part of the weights is marked in the grade column itself.
-        const QTableWidgetItem* it = t->item(r, Spalte::Note);
-        z.marked = it && it->font().bold();
+        z.marked = ergebnis.value(r).marked;
         rows << z;
     }
     return rows;
@@ -194,12 +194,13 @@ void writeBack(Grid* t, const QVector<NotenRechnung::Zeile>& rows)
 {
     for (int r = 0; r < rows.size() && r < t->RowCount(); ++r) {
         for (int c = Spalte::ErsteAufgabe; c <= Spalte::LetzteAufgabe; ++c) {
-            const QString task = rows[r].tasks.value(c - Spalte::ErsteAufgabe);
+            const QString task = rows[r].tasks.value(Spalte::aufgabenIndex(c));
             if (t->Cell(r, c) != task)
                 t->setCell(r, c, task);
         }
         t->setCell(r, Spalte::Summe, rows[r].total);
         t->setCell(r, Spalte::Note, rows[r].grade);
+        // A grade from part of the weights is marked in the grade column itself.
         t->setCellBold(r, Spalte::Summe, false);
         t->setCellBold(r, Spalte::Note, rows[r].marked);
     }
@@ -239,6 +240,28 @@ void NoteArbeit::Berechne_Action()
     m_saved = false;
 }
 
+QVector<NotenRechnung::Zeile> NoteArbeit::zeilen()
+{
+    ui.ListBox1->commitEdit();
+    return rowsOf(ui.ListBox1, m_ergebnis.zeilen);
+}
+
+QStringList NoteArbeit::stufenFelder() const
+{
+    QStringList labels;
+    for (int j = 0; j < (egSkala() ? NoteArbeitUi::Steps : 16); ++j)
+        labels << ui.Z[j]->text();
+    return labels;
+}
+
+QStringList NoteArbeit::schwellenFelder() const
+{
+    QStringList thresholds;
+    for (int j = 0; j < (egSkala() ? NoteArbeitUi::Steps : 16); ++j)
+        thresholds << ui.N[j]->text();
+    return thresholds;
+}
+
 void NoteArbeit::PunkteNoten()
 {
     QStringList maxima, thresholds, labels;
@@ -248,9 +271,10 @@ void NoteArbeit::PunkteNoten()
         thresholds << ui.N[j]->text();
         labels << ui.Z[j]->text();
     }
-    QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1);
+    QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1, m_ergebnis.zeilen);
     const QStringList messages = NotenRechnung::punkteNoten(rows, maxima, thresholds, labels);
-    writeBack(ui.ListBox1, rows);
+    m_ergebnis = { rows, stufenFelder(), schwellenFelder() };
+    writeBack(ui.ListBox1, m_ergebnis.zeilen);
     showMessages(messages);
 }
 
@@ -260,10 +284,11 @@ void NoteArbeit::Berechnung()
     QStringList weights;
     for (QLineEdit* p : ui.pz)
         weights << p->text();
-    QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1);
+    QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1, m_ergebnis.zeilen);
     const QStringList messages = NotenRechnung::gewichtet(rows, weights, mode());
     if (sum == 100 && NotenRechnung::ungueltigeProzente(weights, {}).isEmpty()) {
-        writeBack(ui.ListBox1, rows);
+        m_ergebnis = { rows, {}, {} };
+        writeBack(ui.ListBox1, m_ergebnis.zeilen);
         m_saved = false;
     }
     showMessages(messages);

@@ -9,31 +9,34 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+namespace Spalte = NotenRechnung::Spalte;
+
 void NoteArbeit::handGrid()
 {
     bindRows({.grid = ui.ListBox1,
         .name = ui.name,
         .photo = ui.SchBild,
         // Right and tab: the next task in use.
-        .lastColumn = NoteArbeitUi::Tasks,
-        .inUse = [this](int c) { return !ui.pz[c - 1]->text().isEmpty(); },
+        .lastColumn = Spalte::LetzteAufgabe,
+        .inUse = [this](int c) { return !ui.pz[Spalte::aufgabenIndex(c)]->text().isEmpty(); },
         .stripe = QColor(255, 247, 255),
         .frame = QColor(106, 0, 0),
-        .markedColumn = NotenRechnung::Spalte::Note});
+        .markedColumn = Spalte::Note});
     ui.ListBox1->handTo(this);
 }
 
 void NoteArbeit::cellEdited(int row, int column)
 {
     GradeGrid* t = ui.ListBox1;
-    if (column >= 1 && column <= NoteArbeitUi::Tasks) {
+    if (Spalte::istAufgabe(column)) {
         const QString typed = t->Cell(row, column);
         const bool points = !ui.RadioProzent->isChecked();
-        if (!NotenRechnung::aufgabenZelle(typed, ui.pz[column - 1]->text(), points)) {
+        const QString maximum = ui.pz[Spalte::aufgabenIndex(column)]->text();
+        if (!NotenRechnung::aufgabenZelle(typed, maximum, points)) {
             t->setCell(row, column, t->textBeforeEdit(row, column));
             Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
                 NotenRechnung::aufgabenHinweis(
-                    t->Cell(row, 0), column, typed, ui.pz[column - 1]->text(), points));
+                    t->Cell(row, Spalte::Name), column, typed, maximum, points));
             return;
         }
     }

@@ -37,6 +37,11 @@ constexpr int ErsteAufgabe = 1; // the tasks 1 to 10 in columns 1 to 10
 constexpr int LetzteAufgabe = 10;
 constexpr int Summe = 11;
 constexpr int Note = 12;
+constexpr int Anzahl = 13;
+// Task k (from 0) and back; a column is a task column or none.
+constexpr int aufgabe(int k) { return ErsteAufgabe + k; }
+constexpr int aufgabenIndex(int column) { return column - ErsteAufgabe; }
+constexpr bool istAufgabe(int column) { return column >= ErsteAufgabe && column <= LetzteAufgabe; }
 } // namespace Spalte
 
 struct Zeile {

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <algorithm>
@@ -602,4 +603,83 @@ TEST_F(DruckTest, PrintoutsEndWithAPrintSizeOfZeroOrLess)
                 }
         }
     }
+}
+
+namespace
+{
+
+// The thresholds row of the overview's step table.
+QStringList stepRow(const RecordingSurface& g)
+{
+    const auto* label = findOn(g, "Punkte", 1);
+    QStringList row;
+    for (const auto& op : g.ops)
+        if (label && op.kind == "text" && op.page == 1 && op.y == label->y
+            && op.x > label->x + label->w)
+            row << op.text;
+    return row;
+}
+
+} // namespace
+
+// The grade-step table under the overview is the one its grades were graded by: thresholds
+// worked out again for changed maxima, a threshold typed by hand or another level afterwards
+// change the fields, not the printout, until the next grading.
+TEST_F(DruckTest, TheStepTableIsTheOneTheGradesWereGradedBy)
+{
+    NoteArbeit* w = openCourse({ "A, a;8a" }, kGymnasium);
+    w->ui.pz[0]->setText("10");
+    QTest::mouseClick(w->ui.Prozent, Qt::LeftButton); // "Summe?"
+    QStringList graded;
+    for (int j = 0; j < 16; ++j)
+        graded << w->ui.N[j]->text();
+    ASSERT_EQ(graded.first(), "9");
+    clickCell(w, 0, 1);
+    typeInCell(w, "9");
+    key(w, Qt::Key_Return);
+    {
+        ScriptedDialogs d;
+        QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    }
+    ASSERT_EQ(w->ui.ListBox1->Cell(0, 11), "9");
+    EXPECT_EQ(stepRow(draw(w, &NoteArbeit::ZensArbeit)), graded);
+
+    w->ui.pz[0]->setText("20");
+    QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+    ASSERT_NE(w->ui.N[0]->text(), "9");
+    w->ui.N[1]->setText("17");
+    EXPECT_EQ(stepRow(draw(w, &NoteArbeit::ZensArbeit)), graded) << "the grade 9 points got";
+
+    {
+        ScriptedDialogs d;
+        QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    }
+    QStringList regraded;
+    for (int j = 0; j < 16; ++j)
+        regraded << w->ui.N[j]->text();
+    EXPECT_EQ(stepRow(draw(w, &NoteArbeit::ZensArbeit)), regraded);
+
+}
+
+// A course with levels graded on the E/G scale, then put on level II: its 19 steps stay.
+TEST_F(DruckTest, TheStepTableStaysTheGradedScaleAfterTheLevelChanged)
+{
+    NoteArbeit* w = openCourse({ "A, a;9a" }, kStS9, "091-K Mat 1 (Xy).txt");
+    ASSERT_TRUE(w->egSkala());
+    w->ui.pz[0]->setText("10");
+    QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+    QStringList eg;
+    for (int j = 0; j < 19; ++j)
+        eg << w->ui.N[j]->text();
+    clickCell(w, 0, 1);
+    typeInCell(w, "9");
+    key(w, Qt::Key_Return);
+    {
+        ScriptedDialogs d;
+        QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    }
+    w->ui.CheckBox1->setChecked(false);
+    w->ui.CheckBox2->setChecked(true);
+    ASSERT_FALSE(w->egSkala());
+    EXPECT_EQ(stepRow(draw(w, &NoteArbeit::ZensArbeit)), eg);
 }

@@ -168,6 +168,7 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
     }
     const QStringList before = table(w);
     const QString kursNam = gm::KursNam, notenDatei = gm::NotendateiName, pfad = gm::pfad;
+    const QString ordner = gm::Ordner;
     const int k = gm::KGroesse;
 
     QString many = "Gy;S3;P1;Bio;X;1;P\n;\n;\n;\n";
@@ -207,6 +208,7 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
         EXPECT_EQ(gm::KursNam, kursNam) << c.name;
         EXPECT_EQ(gm::NotendateiName, notenDatei) << c.name;
         EXPECT_EQ(gm::pfad, pfad) << c.name;
+        EXPECT_EQ(gm::Ordner, ordner) << c.name << ": the course's folder";
         EXPECT_EQ(gm::KGroesse, k) << c.name;
         EXPECT_TRUE(w->sicher()) << c.name;
         // the remembered name and folder follow the choice, as a later save proposes them
@@ -350,7 +352,21 @@ TEST_F(ArbeitTest, SavingKeepsTheWindowsOwnCourseAndTheCourseLevel)
         QString::fromUtf8(readFile("A1-x.txt")).startsWith("StS;081;K;Mathematik 1;Herr Xy;1;P\n"));
     EXPECT_EQ(gm::KursNiveau, 2) << "the course keeps its level";
     EXPECT_EQ(gm::Dateiname, "A1-x.txt");
-    EXPECT_EQ(gm::Ordner, dir());
+    // The list names of the course follow the course list, not the test list saved.
+    EXPECT_EQ(QDir::fromNativeSeparators(gm::Ordner), dir() + "/Kurse");
+}
+
+// A load the teacher cancels leaves the course's folder the course list's.
+TEST_F(ArbeitTest, ACancelledLoadLeavesTheCoursesFolder)
+{
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
+    ASSERT_EQ(QDir::fromNativeSeparators(gm::Ordner), dir() + "/Kurse");
+    ASSERT_TRUE(QDir().mkpath(path("Arbeiten")));
+    gm::PfadKlausur = QDir::toNativeSeparators(path("Arbeiten"));
+    ScriptedDialogs d;
+    d.openFile("", "Wählen Sie die Datei mit der Arbeit");
+    w->Import_Action();
+    EXPECT_EQ(QDir::fromNativeSeparators(gm::Ordner), dir() + "/Kurse");
 }
 
 class TestListSaveFaults : public ArbeitTest, public WriteFaultParam

@@ -153,6 +153,47 @@ TEST_F(NotenFensterTest, GradeModeGradesByWeights)
     EXPECT_EQ(w->ui.st[0]->text(), "P.");
 }
 
+// A points run that stops at a comma leaves the rows after it as they were, their marks
+// from the grade mode included; a row it grades loses its mark.
+TEST_F(NotenFensterTest, APointsRunStoppedEarlyKeepsTheMarksOfTheRowsItLeaves)
+{
+    NoteArbeit* w = openCourse(kGy9, "092-K Mat 1 (Xy).txt", 3);
+    w->ui.RadioProzent->setChecked(true);
+    for (int i = 0; i < 2; ++i)
+        w->ui.pz[i]->setText(QStringList({ "50", "50" })[i]);
+    Grid* t = w->ui.ListBox1;
+    t->setCell(0, 1, "2");
+    t->setCell(1, 1, "3");
+    t->setCell(2, 1, "4");
+    {
+        ScriptedDialogs d;
+        w->Berechne_Action();
+    }
+    ASSERT_EQ(graded(w, 12), QStringList({ "2 ", "3 ", "4 " }));
+    for (int r = 0; r < 3; ++r)
+        ASSERT_TRUE(t->item(r, 12)->font().bold()) << "graded from part of the weights";
+
+    w->ui.RadioPunkte->setChecked(true);
+    w->ui.pz[0]->setText("10");
+    w->ui.pz[1]->setText("10");
+    {
+        ScriptedDialogs d;
+        w->Prozent_Action();
+    }
+    t->setCell(0, 1, "5");
+    t->setCell(1, 1, "2,5");
+    {
+        ScriptedDialogs d;
+        d.message("Bitte nur ganze Bewertungspunkte verwenden: Berg, Jan - ungültige Eingaben.");
+        w->Berechne_Action();
+    }
+    EXPECT_EQ(graded(w, 11), QStringList({ "5", "", "" }));
+    EXPECT_FALSE(t->item(0, 12)->font().bold()) << "a total is no mean of part of the weights";
+    EXPECT_TRUE(t->item(1, 12)->font().bold());
+    EXPECT_TRUE(t->item(2, 12)->font().bold());
+    EXPECT_EQ(graded(w, 12).mid(1), QStringList({ "3 ", "4 " }));
+}
+
 TEST_F(NotenFensterTest, ScaleFollowsTheCourseLevel)
 {
     NoteArbeit* w = openCourse(kSts8, "081-K Mat 1 (Xy).txt", 1);
