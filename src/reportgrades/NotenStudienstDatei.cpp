@@ -102,13 +102,13 @@ void NotenStudienst::BevelButton1_Action()
     for (int r = 0; r < ui.Listb->rowCount(); ++r)
         names << ui.Listb->text(r, 0);
     QStringList refused;
-    for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(*list, names, target + 4, m_shown.mode(), &refused))
+    for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(*list, names, StudienstDaten::schrCell(target), m_shown.mode(), &refused))
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
     m_saved = false;
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
-            GradeEntry::refusedImportText(refused, StudienstDaten::captions().value(target + 4), m_shown.mode()));
+            GradeEntry::refusedImportText(refused, StudienstDaten::captions().value(StudienstDaten::schrCell(target)), m_shown.mode()));
 }
 
 // ---- half-year list import ---------------------------------------------------------------

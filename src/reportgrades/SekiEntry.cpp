@@ -25,15 +25,17 @@ bool isStS(const CourseMode& mode)
 void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns,
     const QString& before)
 {
+    using SekiTable::ExamCell;
+    using SekiTable::TotalCell;
     QString text = table.text(row, col);
     if (text.isEmpty())
         return;
-    if (examColumns && col == 24 && text.size() > 1 && (text.endsWith(u'+') || text.endsWith(u'-'))) {
+    if (examColumns && col == ExamCell && text.size() > 1 && (text.endsWith(u'+') || text.endsWith(u'-'))) {
         text.chop(1);
         set(table, row, col, text);
     }
-    if (examColumns && col == 25) {
-        if (table.text(row, 24).isEmpty() || table.text(row, 23).isEmpty()) {
+    if (examColumns && col == TotalCell) {
+        if (table.text(row, ExamCell).isEmpty() || table.text(row, GradeEntry::YearCell).isEmpty()) {
             set(table, row, col, QString());
             Dialogs::msgBox(
                 QStringLiteral("Eine Gesamtnote kann nur als vorläufiger Wert berechnet werden, "
@@ -45,8 +47,7 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool 
             return;
         }
     }
-    const bool grade = (col >= 5 && col <= 11) || (col >= 16 && col <= 23)
-        || (examColumns && (col == 24 || col == 25));
+    const bool grade = GradeEntry::gradeCell(col) || (examColumns && (col == ExamCell || col == TotalCell));
     if (grade) {
         GradeEntry::gradeLeft(table, row, col, mode, before, SekiTable::captions().value(col));
         return;
@@ -55,7 +56,7 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool 
         GradeEntry::countLeft(table, row, col, before, SekiTable::captions().value(col));
         return;
     }
-    if (col == 1 || col == 12) {
+    if (GradeEntry::markCell(col)) {
         const bool keep = isStS(mode) && (text == QLatin1String("1") || text == QLatin1String("2"));
         if (!keep)
             set(table, row, col, QString());

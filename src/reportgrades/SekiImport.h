@@ -7,6 +7,7 @@
 #include "core/TestList.h"
 #include "core/CourseMode.h"
 #include "reportgrades/GradeTable.h"
+#include "reportgrades/SekiTable.h"
 #include "reportgrades/StudienstDaten.h"
 
 #include <QString>
@@ -44,7 +45,7 @@ QString refusalText(Halbjahr::Refusal r);
 QString refusalText(const Halbjahr& h); // naming the percentages that are none
 
 // ---- exam list ----
-constexpr int ExamColumn = 24;
+constexpr int ExamColumn = SekiTable::ExamCell;
 // The exam grade (field 8) of each pupil line (after the header) into column 24 of the first
 // row whose name matches, through the grade kind; a grade with a tendency is refused (an exam
 // grade has none). Lines without a grade give nothing, the names of rows whose grade is refused

@@ -7,6 +7,7 @@
 #include "core/HalfYearList.h"
 #include "core/Kurs.h"
 #include "core/TestList.h"
+#include "reportgrades/GradeEntry.h"
 #include "reportgrades/GradeTable.h"
 
 #include <QString>
@@ -22,12 +23,14 @@ namespace StudienstDaten
 inline constexpr int Columns = 12;
 // The captions of the columns, in column order.
 QStringList captions();
-inline constexpr int Niveau = 1; // the level mark: bold flag of cell 1
+// The row is one half-year block (GradeEntry::block(1)); its mark is the level.
+inline constexpr GradeEntry::Block Cells = GradeEntry::block(1);
+inline constexpr int Niveau = Cells.mark; // the level mark: the bold flag of the cell
 // The one map from a grade cell (2-11) to the index of its field in a student line (4-13),
 // which fill, copyBack and the imports share.
 inline constexpr int studentField(int cell) { return cell + 2; }
 // The grid cell of written test n (1-4): "schr n".
-inline constexpr int schrCell(int n) { return 4 + n; }
+inline constexpr int schrCell(int n) { return Cells.schr1 + n - 1; }
 
 // The row tags: the student lines with a non-blank name, in order.
 QVector<int> shownRows(const Kurs& kurs);
@@ -124,9 +127,9 @@ using Wertung = ZensurenDat::Wert (*)(const QString& grade, const CourseMode& mo
 struct HalbjahrZiel {
     int columns = 10;
     int schr1 = schrCell(1);
-    int S = 9;
-    int M = 10;
-    int ges = 11;
+    int S = Cells.S;
+    int M = Cells.M;
+    int ges = Cells.grade;
     Wertung wert = ZensurenDat::WertSEKI;
 };
 
