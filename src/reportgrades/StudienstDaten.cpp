@@ -311,10 +311,8 @@ Halbjahr halbjahrImport(
         QVector<int> wPct, oPct;
         for (int n = 1; n <= h.written; ++n) {
             const QString t = importZelle(line.cells.value(n), mode, rowNames[row], h.fehler);
-            if (!t.isEmpty()) {
+            if (!t.isEmpty())
                 h.cells << Eintrag { row, ziel.schr1 + n - 1, t };
-                h.schr << Halbjahr::Schr { row, n, t };
-            }
             wTexts << t;
             wPct << percent[n - 1];
         }

@@ -91,13 +91,6 @@ struct Halbjahr {
     QVector<Eintrag> cells; // grade-list cells in order of writing
     QStringList fehler; // rows (by name, once each) with cells that are not of their kind
     bool getroffen = false; // a line names a row of the table
-    // Student table writes: row index of the grade list, written-test number 1-4, text.
-    struct Schr {
-        int row = 0;
-        int n = 0;
-        QString text;
-    };
-    QVector<Schr> schr;
 };
 // The percentage of each of the first `columns` columns of a half-year list, read as a
 // percentage (ValueKinds::prozent); an empty field counts 0. A field that is no percentage

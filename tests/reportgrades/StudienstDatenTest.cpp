@@ -223,8 +223,6 @@ TEST(StudienstDaten, HalfYearWorkedExampleAndEdges)
     // "x" is no points value: not written, its student named.
     EXPECT_EQ(cells.join(' '), "0,5=12 0,6=nb 0,9=12 0,10=11");
     EXPECT_EQ(h.fehler, QStringList { "Berg, Ann" });
-    ASSERT_EQ(h.schr.size(), 2);
-    EXPECT_EQ(h.schr[1].n, 2);
 
     EXPECT_EQ(imported("x\na (s);b (s)\n60;50\n", names).refusal,
         StudienstDaten::Halbjahr::Refusal::PercentOver100);
