@@ -37,6 +37,13 @@ QString countKind();
 
 inline constexpr int NameCell = 0; // the student's name, in every row
 
+// A cell an import writes: row, column and text.
+struct Eintrag {
+    int row = 0;
+    int col = 0;
+    QString text;
+};
+
 // The cells of a half-year block: its mark (the level at a Stadtteilschule, else shown
 // empty), hours absent, unexcused hours, lateness, the written tests 1 to 4, S, M and the
 // half-year grade. The Studienstufe's row is block 1; the SEK I and Vorstufe rows hold block 1,

@@ -115,16 +115,7 @@ void NotenStudienst::BevelButton1_Action()
 
 void NotenStudienst::impor1_Action()
 {
-    const std::optional<HalfYearList::Content> list = HalbjahrDatei::waehlen();
-    if (!list)
-        return;
-    ui.Listb->commitEdit();
-    QStringList names;
-    for (int r = 0; r < ui.Listb->rowCount(); ++r)
-        names << ui.Listb->text(r, 0);
-    const StudienstDaten::Halbjahr h
-        = StudienstDaten::halbjahrImport(*list, names, m_shown.mode());
-    // The written tests reach the student lines with the copy back of the save.
-    if (HalbjahrDatei::uebernehmen(*ui.Listb, h, StudienstDaten::refusalText(h)))
-        ui.gewicht->setText(h.gewicht);
+    if (const std::optional<QString> g = HalbjahrDatei::importieren(
+            *ui.Listb, m_shown.mode(), StudienstDaten::halbjahrZiel(), HalfYearImport::refusalText))
+        ui.gewicht->setText(*g);
 }

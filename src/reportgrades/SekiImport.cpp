@@ -48,20 +48,20 @@ int firstRow(const QStringList& rowNames, const QString& key, bool cutRowNames)
 
 } // namespace
 
-StudienstDaten::HalbjahrZiel halbjahrZiel(int hj)
+HalfYearImport::Ziel halbjahrZiel(int hj)
 {
-    const int first = hj == 2 ? 15 : 4; // s1 is first + 1
-    return { HalfYearList::Columns, first + 1, first + 5, first + 6, -1, ZensurenDat::WertSEKI };
+    const GradeEntry::Block b = GradeEntry::block(hj == 2 ? 2 : 1);
+    return { HalfYearList::Columns, b.schr1, b.S, b.M, -1, ZensurenDat::WertSEKI };
 }
 
 Halbjahr halbjahrImport(
     const HalfYearList::Content& list, const QStringList& rowNames, int hj, const CourseMode& mode)
 {
-    return StudienstDaten::halbjahrImport(list, rowNames, mode, halbjahrZiel(hj));
+    return HalfYearImport::halbjahrImport(list, rowNames, mode, halbjahrZiel(hj));
 }
 
-QString refusalText(Halbjahr::Refusal r) { return StudienstDaten::refusalText(r); }
-QString refusalText(const Halbjahr& h) { return StudienstDaten::refusalText(h); }
+QString refusalText(Halbjahr::Refusal r) { return HalfYearImport::refusalText(r); }
+QString refusalText(const Halbjahr& h) { return HalfYearImport::refusalText(h); }
 
 QVector<Eintrag> examImport(
     const QStringList& lines, const QStringList& rowNames, const CourseMode& mode, QStringList* refused)

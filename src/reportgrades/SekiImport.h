@@ -7,6 +7,7 @@
 #include "core/TestList.h"
 #include "core/CourseMode.h"
 #include "reportgrades/GradeTable.h"
+#include "reportgrades/HalfYearImport.h"
 #include "reportgrades/SekiTable.h"
 #include "reportgrades/StudienstDaten.h"
 
@@ -34,11 +35,11 @@ std::optional<int> testColumn(const bool (&ticked)[8]);
 using StudienstDaten::testImport;
 
 // ---- half-year list ----
-using Halbjahr = StudienstDaten::Halbjahr;
+using Halbjahr = HalfYearImport::Halbjahr;
 // The cells of half-year hj (1 or 2): the written columns one by one into s1 to s4, their
-// weighted mean into S, the mean of the other columns into M (StudienstDaten::halbjahrImport
+// weighted mean into S, the mean of the other columns into M (HalfYearImport::halbjahrImport
 // on the SEK I table's cells of the half-year).
-StudienstDaten::HalbjahrZiel halbjahrZiel(int hj);
+HalfYearImport::Ziel halbjahrZiel(int hj);
 Halbjahr halbjahrImport(
     const HalfYearList::Content& list, const QStringList& rowNames, int hj, const CourseMode& mode);
 QString refusalText(Halbjahr::Refusal r);

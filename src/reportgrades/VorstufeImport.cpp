@@ -58,23 +58,31 @@ ZensurenDat::Wert punkte(const QString& grade, const CourseMode& mode)
 {
     return { ZensurenDat::WertSEKII(grade, mode), false };
 }
+} // namespace
 
-// Why the window refuses a half-year list.
-QString refusal(const StudienstDaten::Halbjahr& h)
+HalfYearImport::Ziel halbjahrZiel(int hj)
 {
+    const GradeEntry::Block b = GradeEntry::block(hj == 2 ? 2 : 1);
+    return { HalfYearImport::UpperSchoolColumns, b.schr1, b.S, b.M, -1, punkte };
+}
+
+QString refusalText(const HalfYearImport::Halbjahr& h)
+{
+    using Refusal = HalfYearImport::Halbjahr::Refusal;
     switch (h.refusal) {
-    case StudienstDaten::Halbjahr::Refusal::PercentOver100:
+    case Refusal::PercentOver100:
         return QStringLiteral("Die Prozentsätze der schriftlichen Spalten ergeben mehr als 100.");
-    case StudienstDaten::Halbjahr::Refusal::OralOver100:
+    case Refusal::OralOver100:
         return QStringLiteral("Die Prozentsätze der mündlichen Spalten ergeben mehr als 100.");
-    case StudienstDaten::Halbjahr::Refusal::PercentInvalid:
-        return StudienstDaten::prozentFehlerText(h);
-    case StudienstDaten::Halbjahr::Refusal::None:
+    case Refusal::PercentInvalid:
+        return HalfYearImport::prozentFehlerText(h);
+    case Refusal::None:
         break;
     }
     return {};
 }
-} // namespace
+
+QString nichtGeladenText() { return QStringLiteral("Die Halbjahresnoten wurden nicht geladen."); }
 
 std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int>& rows,
     const QByteArray& data, int hj, const CourseMode& mode)
@@ -91,16 +99,7 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
 std::optional<QString> halbjahr(GradeTable& table, Kurs& /*kurs*/, const QVector<int>& /*rows*/,
     const HalfYearList::Content& list, int hj, const CourseMode& mode)
 {
-    const bool zwei = hj == 2;
-    QStringList names;
-    for (int t = 0; t < table.rowCount(); ++t)
-        names << table.text(t, 0);
-    const StudienstDaten::HalbjahrZiel ziel { 10, zwei ? 16 : 5, zwei ? 20 : 9, zwei ? 21 : 10, -1, punkte };
-    const StudienstDaten::Halbjahr h = StudienstDaten::halbjahrImport(list, names, mode, ziel);
-    // The written tests reach the students' lines with the copy back of the save.
-    if (!HalbjahrDatei::uebernehmen(table, h, refusal(h), QStringLiteral("Die Halbjahresnoten wurden nicht geladen.")))
-        return std::nullopt;
-    return h.gewicht;
+    return HalbjahrDatei::uebernehmen(table, list, mode, halbjahrZiel(hj), refusalText, nichtGeladenText());
 }
 
 } // namespace VorstufeImport
