@@ -55,10 +55,23 @@ QString gradeKind(const CourseMode& mode)
     return QStringLiteral("Noten von 1 bis 6 (mit + oder -), „nb“, „kB“ oder „*“");
 }
 
+QString examKind(const CourseMode& mode)
+{
+    if (mode.levelled())
+        return QStringLiteral("Noten mit dem Niveau davor ohne + oder - (E1 bis E6, G1 bis G6), „nb“, „kB“ "
+                              "oder „*“");
+    return QStringLiteral("Noten von 1 bis 6 ohne + oder -, „nb“, „kB“ oder „*“");
+}
+
 QString refusedImportText(const QStringList& names, const QString& spalte, const CourseMode& mode)
 {
+    return refusedImportText(names, spalte, gradeKind(mode));
+}
+
+QString refusedImportText(const QStringList& names, const QString& spalte, const QString& nimmt)
+{
     return QStringLiteral("Nicht übernommen bei %1 (Spalte „%2“). Die Spalte nimmt %3.")
-        .arg(names.join(QStringLiteral(", ")), spalte, gradeKind(mode));
+        .arg(names.join(QStringLiteral(", ")), spalte, nimmt);
 }
 
 QString countKind() { return QStringLiteral("ganze Stunden von 0 bis 9999"); }

@@ -29,10 +29,13 @@ void gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, cons
 // What a refused entry is told below "Ungültige Eingabe": the student (the row's name), the
 // column, what was typed and what the column takes.
 QString refusedText(const QString& name, const QString& spalte, const QString& typed, const QString& nimmt);
-// What a grade cell of the mode takes, and a count cell.
+// What a grade cell of the mode takes, an exam grade cell (GradeKinds::pruefung), and a count
+// cell.
 QString gradeKind(const CourseMode& mode);
+QString examKind(const CourseMode& mode);
 // What an import says of the grades it did not take: the students, the column and what it takes.
 QString refusedImportText(const QStringList& names, const QString& spalte, const CourseMode& mode);
+QString refusedImportText(const QStringList& names, const QString& spalte, const QString& nimmt);
 QString countKind();
 
 inline constexpr int NameCell = 0; // the student's name, in every row

@@ -165,7 +165,8 @@ void NotenSEKI::impor2_Action()
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
-            GradeEntry::refusedImportText(refused, SekiTable::captions().value(SekiImport::ExamColumn), mode()));
+            GradeEntry::refusedImportText(
+                refused, SekiTable::captions().value(SekiImport::ExamColumn), GradeEntry::examKind(mode())));
 }
 
 // ---- help texts --------------------------------------------------------------------------

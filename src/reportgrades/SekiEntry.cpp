@@ -2,6 +2,7 @@
 #include "reportgrades/SekiEntry.h"
 
 #include "reportgrades/GradeEntry.h"
+#include "reportgrades/GradeKinds.h"
 #include "reportgrades/SekiTable.h"
 
 
@@ -20,6 +21,23 @@ bool isStS(const CourseMode& mode)
     return tk::SameText(mode.Schulform, QStringLiteral("StS"));
 }
 
+// The exam cell left: a typed tendency goes (an exam grade has none), then what is left is taken
+// as the exam grade kind takes it, or refused naming what was typed; the cell then gets back
+// `before` where that is an exam grade, else nothing.
+void examLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before)
+{
+    const QString typed = table.text(row, col);
+    QString t = typed.trimmed();
+    if (t.size() > 1 && (t.endsWith(u'+') || t.endsWith(u'-')))
+        t.chop(1);
+    const std::optional<QString> g = GradeKinds::pruefung(t, mode);
+    set(table, row, col, g ? *g : GradeKinds::pruefung(before, mode) ? before : QString());
+    if (!g)
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
+            GradeEntry::refusedText(table.text(row, GradeEntry::NameCell), SekiTable::captions().value(col),
+                typed, GradeEntry::examKind(mode)));
+}
+
 } // namespace
 
 void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns,
@@ -27,12 +45,12 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool 
 {
     using SekiTable::ExamCell;
     using SekiTable::TotalCell;
-    QString text = table.text(row, col);
+    const QString text = table.text(row, col);
     if (text.isEmpty())
         return;
-    if (examColumns && col == ExamCell && text.size() > 1 && (text.endsWith(u'+') || text.endsWith(u'-'))) {
-        text.chop(1);
-        set(table, row, col, text);
+    if (examColumns && col == ExamCell) {
+        examLeft(table, row, col, mode, before);
+        return;
     }
     if (examColumns && col == TotalCell) {
         if (table.text(row, ExamCell).isEmpty() || table.text(row, GradeEntry::YearCell).isEmpty()) {
@@ -47,7 +65,7 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool 
             return;
         }
     }
-    const bool grade = GradeEntry::gradeCell(col) || (examColumns && (col == ExamCell || col == TotalCell));
+    const bool grade = GradeEntry::gradeCell(col) || (examColumns && col == TotalCell);
     if (grade) {
         GradeEntry::gradeLeft(table, row, col, mode, before, SekiTable::captions().value(col));
         return;

@@ -1,6 +1,7 @@
 // What the SEK I window's exchange gives its grade table.
 #include "reportgrades/SekiImport.h"
 
+#include "reportgrades/GradeKinds.h"
 #include "reportgrades/StudienstDaten.h"
 
 #include "core/ExamList.h"
@@ -71,15 +72,13 @@ QVector<Eintrag> examImport(
         if (lines[i].trimmed().isEmpty())
             continue;
         const QStringList f = ExamList::fields(lines[i]);
-        QString grade = f.value(7).trimmed();
+        const QString grade = f.value(7).trimmed();
         const int row = firstRow(rowNames, StudienstDaten::testListKey(f.value(0)), true);
         if (row < 0 || grade.isEmpty())
             continue;
-        // An exam grade has no tendency: it goes, as when the grade is typed into the column;
-        // the rest is taken only as the grade kind takes it.
-        if (grade.size() > 1 && (grade.endsWith(u'+') || grade.endsWith(u'-')))
-            grade.chop(1);
-        const std::optional<QString> g = StudienstDaten::importWert(grade, mode);
+        // Taken only as the exam grade kind takes it, as written: a grade with a tendency, which
+        // an exam grade has not, is refused.
+        const std::optional<QString> g = GradeKinds::pruefung(grade, mode);
         if (!g || g->isEmpty()) {
             if (refused && !refused->contains(rowNames.value(row)))
                 *refused << rowNames.value(row);

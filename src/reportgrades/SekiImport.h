@@ -48,8 +48,8 @@ QString refusalText(const Halbjahr& h); // naming the percentages that are none
 // ---- exam list ----
 constexpr int ExamColumn = SekiTable::ExamCell;
 // The exam grade (field 8) of each pupil line (after the header) into column 24 of the first
-// row whose name matches, through the grade kind; a grade with a tendency is refused (an exam
-// grade has none). Lines without a grade give nothing, the names of rows whose grade is refused
+// row whose name matches, as the exam grade kind takes it (GradeKinds::pruefung): a grade with a
+// tendency is refused (an exam grade has none). Lines without a grade give nothing, the names of rows whose grade is refused
 // go into `refused`.
 QVector<Eintrag> examImport(const QStringList& lines, const QStringList& rowNames,
     const CourseMode& mode, QStringList* refused = nullptr);
