@@ -9,6 +9,11 @@
 namespace HalfYearImport
 {
 
+ZensurenDat::Wert punkte(const QString& grade, const CourseMode& mode)
+{
+    return { ZensurenDat::WertSEKII(grade, mode), false };
+}
+
 QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents, const CourseMode& mode, Wertung wert)
 {
     // Whole-number sums of percent times value: an exact half stays exact.

@@ -41,6 +41,10 @@ QString fehlerText(const QStringList& names);
 
 // The value a grade counts with in the means of a half-year import.
 using Wertung = ZensurenDat::Wert (*)(const QString& grade, const CourseMode& mode);
+// The upper-school windows' value: the points (a Vorbereitungsjahr grade by its value), never
+// levelled. SEK I counts with ZensurenDat::WertSEKI, whose E and G grades of a Stadtteilschule
+// carry their level into the mean.
+ZensurenDat::Wert punkte(const QString& grade, const CourseMode& mode);
 // The grade columns the upper-school windows read, and the list column of the half-year grade
 // the Studienstufe takes.
 inline constexpr int UpperSchoolColumns = 10;
@@ -67,7 +71,8 @@ struct Ziel {
 Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames,
     const CourseMode& mode, const Ziel& ziel);
 // The weighted mean of counted fields (empty when none counted): sum of p*v/100, rescaled to
-// 100 when the used percentages add up to less (and more than 0), in the course's notation.
+// 100 when the used percentages add up to less (and more than 0), in the course's notation; a
+// levelled mean takes the level of the last grade counted (only levelled SEK I grades have one).
 QString halbjahrMittel(const QStringList& texts, const QVector<int>& percents, const CourseMode& mode,
     Wertung wert = ZensurenDat::WertSEKI);
 QString refusalText(Halbjahr::Refusal r);

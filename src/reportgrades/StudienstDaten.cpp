@@ -214,7 +214,7 @@ QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& ro
 
 HalfYearImport::Ziel halbjahrZiel()
 {
-    return { HalfYearImport::UpperSchoolColumns, schrCell(1), Cells.S, Cells.M, Cells.grade, ZensurenDat::WertSEKI };
+    return { HalfYearImport::UpperSchoolColumns, schrCell(1), Cells.S, Cells.M, Cells.grade, HalfYearImport::punkte };
 }
 
 } // namespace StudienstDaten

@@ -89,7 +89,7 @@ QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& ro
 // ---- half-year list import ----
 // Where the half-year import puts the cells of a list in this table: the upper school's
 // columns read, the written tests into "schr 1" on, the means into S and M, the list's total
-// column into "Ges.", each grade counted as SEK I counts it (points count as they stand).
+// column into "Ges.", each grade counted by its points: the Studienstufe has no levels.
 HalfYearImport::Ziel halbjahrZiel();
 
 } // namespace StudienstDaten

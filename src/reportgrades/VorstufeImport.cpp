@@ -51,19 +51,10 @@ void klausur(GradeTable& table, const TestList::Content& list, int spalte, const
             GradeEntry::refusedImportText(refused, VorstufeTable::captions().value(spalte), mode));
 }
 
-namespace
-{
-// A grade's value in the Vorstufe's means: its points, never levelled.
-ZensurenDat::Wert punkte(const QString& grade, const CourseMode& mode)
-{
-    return { ZensurenDat::WertSEKII(grade, mode), false };
-}
-} // namespace
-
 HalfYearImport::Ziel halbjahrZiel(int hj)
 {
     const GradeEntry::Block b = GradeEntry::block(hj == 2 ? 2 : 1);
-    return { HalfYearImport::UpperSchoolColumns, b.schr1, b.S, b.M, -1, punkte };
+    return { HalfYearImport::UpperSchoolColumns, b.schr1, b.S, b.M, -1, HalfYearImport::punkte };
 }
 
 QString refusalText(const HalfYearImport::Halbjahr& h)
