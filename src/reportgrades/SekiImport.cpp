@@ -30,7 +30,7 @@ std::optional<int> testColumn(const bool (&ticked)[8])
     std::optional<int> col;
     for (int i = 0; i < 8; ++i)
         if (ticked[i])
-            col = i < 4 ? 5 + i : 16 + (i - 4);
+            col = i < 4 ? GradeEntry::block(1).schr1 + i : GradeEntry::block(2).schr1 + (i - 4);
     return col;
 }
 

@@ -20,7 +20,7 @@ int klausurSpalte(const std::array<bool, 8>& ticks)
     int col = -1;
     for (int i = 0; i < 8; ++i)
         if (ticks[std::size_t(i)])
-            col = i < 4 ? 5 + i : 12 + i;
+            col = i < 4 ? GradeEntry::block(1).schr1 + i : GradeEntry::block(2).schr1 + (i - 4);
     return col;
 }
 
