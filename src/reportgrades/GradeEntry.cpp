@@ -55,10 +55,23 @@ QString gradeKind(const CourseMode& mode)
     return QStringLiteral("Noten von 1 bis 6 (mit + oder -), „nb“, „kB“ oder „*“");
 }
 
+QString examKind(const CourseMode& mode)
+{
+    if (mode.levelled())
+        return QStringLiteral("Noten mit dem Niveau davor ohne + oder - (E1 bis E6, G1 bis G6), „nb“, „kB“ "
+                              "oder „*“");
+    return QStringLiteral("Noten von 1 bis 6 ohne + oder -, „nb“, „kB“ oder „*“");
+}
+
 QString refusedImportText(const QStringList& names, const QString& spalte, const CourseMode& mode)
 {
+    return refusedImportText(names, spalte, gradeKind(mode));
+}
+
+QString refusedImportText(const QStringList& names, const QString& spalte, const QString& nimmt)
+{
     return QStringLiteral("Nicht übernommen bei %1 (Spalte „%2“). Die Spalte nimmt %3.")
-        .arg(names.join(QStringLiteral(", ")), spalte, gradeKind(mode));
+        .arg(names.join(QStringLiteral(", ")), spalte, nimmt);
 }
 
 QString countKind() { return QStringLiteral("ganze Stunden von 0 bis 9999"); }
@@ -76,7 +89,11 @@ void gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, cons
             refusedText(table.text(row, 0), spalte, typed, gradeKind(mode)));
 }
 
-bool countCell(int col) { return (col >= 2 && col <= 4) || (col >= 13 && col <= 15); }
+bool countCell(int col) { return block(1).counts(col) || block(2).counts(col); }
+
+bool gradeCell(int col) { return block(1).grades(col) || block(2).grades(col) || col == YearCell; }
+
+bool markCell(int col) { return col == block(1).mark || col == block(2).mark; }
 
 bool isCount(const QString& text)
 {
@@ -99,27 +116,28 @@ void countLeft(GradeTable& table, int row, int col, const QString& before, const
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
             refusedText(table.text(row, 0), spalte, digits, countKind()));
     }
-    if (col == 2 || col == 3)
-        absencesChecked(table, row, 2, 3);
-    else if (col == 13 || col == 14)
-        absencesChecked(table, row, 13, 14);
+    for (const Block b : { block(1), block(2) })
+        if (col == b.absent || col == b.unexcused)
+            absencesChecked(table, row, b.absent, b.unexcused);
 }
 
 std::optional<QColor> columnColour(int col, const QColor& countColour)
 {
-    if (col == 1 || col == 12)
+    if (markCell(col))
         return QColor(255, 255, 255);
     if (countCell(col))
         return countColour;
-    if ((col >= 5 && col <= 8) || (col >= 16 && col <= 19))
-        return QColor(255, 250, 234);
-    if (col == 9 || col == 20)
-        return QColor(255, 255, 220);
-    if (col == 10 || col == 21)
-        return QColor(190, 252, 229);
-    if (col == 11 || col == 22)
-        return QColor(255, 229, 226);
-    if (col == 23)
+    for (const Block b : { block(1), block(2) }) {
+        if (col >= b.schr1 && col < b.S)
+            return QColor(255, 250, 234);
+        if (col == b.S)
+            return QColor(255, 255, 220);
+        if (col == b.M)
+            return QColor(190, 252, 229);
+        if (col == b.grade)
+            return QColor(255, 229, 226);
+    }
+    if (col == YearCell)
         return QColor(255, 179, 167);
     return std::nullopt;
 }
@@ -145,27 +163,26 @@ std::optional<std::pair<int, int>> editorMove(
     case Move::Up:
         return std::pair { row > 0 ? row - 1 : 0, col };
     case Move::Left:
-        if (col == 2 || col == 5 || col == 13 || col == 16)
-            return std::pair { next, col };
-        if ((col >= 3 && col <= 4) || (col >= 6 && col <= 11) || (col >= 14 && col <= 15)
-            || (col >= 17 && col <= 22))
-            return std::pair { row, col - 1 };
+        // The first cell of a block moves down; the others move left within their block.
+        for (const Block b : { block(1), block(2) }) {
+            if (col == b.absent || col == b.schr1)
+                return std::pair { next, col };
+            if ((col > b.absent && col <= b.late) || (col > b.schr1 && col <= b.grade))
+                return std::pair { row, col - 1 };
+        }
         return std::nullopt;
     case Move::Right:
-        switch (col) {
-        case 4: return std::pair { next, 2 };
-        case 11: return std::pair { next, 5 };
-        case 15: return std::pair { next, 13 };
-        case 22: return std::pair { next, 16 };
-        case 23:
-            if (yearMovesDown)
-                return std::pair { next, 23 };
-            return std::nullopt;
-        default: break;
+        // The last cell of a block moves to the first of the next row; the others right.
+        for (const Block b : { block(1), block(2) }) {
+            if (col == b.late)
+                return std::pair { next, b.absent };
+            if (col == b.grade)
+                return std::pair { next, b.schr1 };
+            if ((col >= b.absent && col < b.late) || (col >= b.schr1 && col < b.grade))
+                return std::pair { row, col + 1 };
         }
-        if ((col >= 2 && col <= 3) || (col >= 5 && col <= 10) || (col >= 13 && col <= 14)
-            || (col >= 16 && col <= 21))
-            return std::pair { row, col + 1 };
+        if (col == YearCell && yearMovesDown)
+            return std::pair { next, YearCell };
         return std::nullopt;
     }
     return std::nullopt;

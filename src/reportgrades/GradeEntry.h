@@ -29,14 +29,53 @@ void gradeLeft(GradeTable& table, int row, int col, const CourseMode& mode, cons
 // What a refused entry is told below "Ungültige Eingabe": the student (the row's name), the
 // column, what was typed and what the column takes.
 QString refusedText(const QString& name, const QString& spalte, const QString& typed, const QString& nimmt);
-// What a grade cell of the mode takes, and a count cell.
+// What a grade cell of the mode takes, an exam grade cell (GradeKinds::pruefung), and a count
+// cell.
 QString gradeKind(const CourseMode& mode);
+QString examKind(const CourseMode& mode);
 // What an import says of the grades it did not take: the students, the column and what it takes.
 QString refusedImportText(const QStringList& names, const QString& spalte, const CourseMode& mode);
+QString refusedImportText(const QStringList& names, const QString& spalte, const QString& nimmt);
 QString countKind();
 
-// The count cells of both half-years: hours absent, unexcused hours, lateness (2-4, 13-15).
+inline constexpr int NameCell = 0; // the student's name, in every row
+
+// A cell an import writes: row, column and text.
+struct Eintrag {
+    int row = 0;
+    int col = 0;
+    QString text;
+};
+
+// The cells of a half-year block: its mark (the level at a Stadtteilschule, else shown
+// empty), hours absent, unexcused hours, lateness, the written tests 1 to 4, S, M and the
+// half-year grade. The Studienstufe's row is block 1; the SEK I and Vorstufe rows hold block 1,
+// block 2 after it and then the year grade.
+struct Block {
+    int mark;
+    int absent;
+    int unexcused;
+    int late;
+    int schr1; // written test n is schr1 + n - 1
+    int S;
+    int M;
+    int grade;
+    constexpr bool counts(int col) const { return col >= absent && col <= late; }
+    constexpr bool grades(int col) const { return col >= schr1 && col <= grade; }
+};
+inline constexpr Block block(int hj)
+{
+    const int o = hj == 2 ? 11 : 0;
+    return { 1 + o, 2 + o, 3 + o, 4 + o, 5 + o, 9 + o, 10 + o, 11 + o };
+}
+inline constexpr int YearCell = 23; // after block 2
+
+// The count cells of both half-years: hours absent, unexcused hours, lateness.
 bool countCell(int col);
+// The grade cells of both half-years and the year grade.
+bool gradeCell(int col);
+// The marks of both blocks.
+bool markCell(int col);
 // A count cell left: digits stay; another text is refused ("Ungültige Eingabe", refusedText)
 // and the cell gets back before, what it held when the editor opened, where that is a count
 // (else nothing); the unexcused hours may not exceed the hours absent.

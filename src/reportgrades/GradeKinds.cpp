@@ -38,4 +38,12 @@ std::optional<QString> zelle(const QString& text, const CourseMode& mode)
     return ValueKinds::note(t, mode);
 }
 
+std::optional<QString> pruefung(const QString& text, const CourseMode& mode)
+{
+    const std::optional<QString> g = zelle(text, mode);
+    if (g && !g->startsWith(u'*') && (g->endsWith(u'+') || g->endsWith(u'-')))
+        return std::nullopt;
+    return g;
+}
+
 } // namespace GradeKinds

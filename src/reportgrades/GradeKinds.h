@@ -21,5 +21,8 @@ inline constexpr int MaxLength = ValueKinds::MaxGradeLength;
 // "kB" (grades only) and the "*" marks, the points without leading zeros, the grade as the mode writes it; nothing for a
 // text of another kind.
 std::optional<QString> zelle(const QString& text, const CourseMode& mode);
+// An exam grade: a cell value as zelle takes it, but a grade without tendency (no "+" or "-"
+// after it); nothing for a grade with one.
+std::optional<QString> pruefung(const QString& text, const CourseMode& mode);
 
 } // namespace GradeKinds

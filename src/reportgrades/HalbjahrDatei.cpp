@@ -1,6 +1,8 @@
 // Choosing and reading the half-year list a report window imports.
 #include "reportgrades/HalbjahrDatei.h"
 
+#include "reportgrades/MarkedGradeGrid.h"
+
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/Encodings.h"
@@ -39,11 +41,11 @@ QString keinSchuelerText()
     return QStringLiteral("Die Halbjahresliste nennt keinen Schüler dieser Liste.");
 }
 
-bool uebernehmen(GradeTable& table, const StudienstDaten::Halbjahr& h, const QString& refusal,
+bool uebernehmen(GradeTable& table, const HalfYearImport::Halbjahr& h, const QString& refusal,
     const QString& refusalErklaerung)
 {
     // A list that cannot be taken is refused before anything is asked.
-    if (h.refusal != StudienstDaten::Halbjahr::Refusal::None) {
+    if (h.refusal != HalfYearImport::Halbjahr::Refusal::None) {
         if (refusalErklaerung.isEmpty())
             Dialogs::msgBox(refusal);
         else
@@ -59,12 +61,36 @@ bool uebernehmen(GradeTable& table, const StudienstDaten::Halbjahr& h, const QSt
         { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
     if (a != QLatin1String("Laden"))
         return false;
-    for (const StudienstDaten::Eintrag& e : h.cells)
+    for (const HalfYearImport::Eintrag& e : h.cells)
         table.setText(e.row, e.col, zeilenfeld(e.text));
     table.markUnsaved();
     if (!h.fehler.isEmpty())
-        Dialogs::msgBox(StudienstDaten::fehlerText(h.fehler));
+        Dialogs::msgBox(HalfYearImport::fehlerText(h.fehler));
     return true;
+}
+
+std::optional<QString> uebernehmen(GradeTable& table, const HalfYearList::Content& list,
+    const CourseMode& mode, const HalfYearImport::Ziel& ziel, Ablehnung refusal,
+    const QString& refusalErklaerung)
+{
+    QStringList names;
+    for (int r = 0; r < table.rowCount(); ++r)
+        names << table.text(r, GradeEntry::NameCell);
+    const HalfYearImport::Halbjahr h = HalfYearImport::halbjahrImport(list, names, mode, ziel);
+    // The written tests reach the student lines with the copy back of the save.
+    if (!uebernehmen(table, h, refusal(h), refusalErklaerung))
+        return std::nullopt;
+    return h.gewicht;
+}
+
+std::optional<QString> importieren(MarkedGradeGrid& grid, const CourseMode& mode,
+    const HalfYearImport::Ziel& ziel, Ablehnung refusal, const QString& refusalErklaerung)
+{
+    const std::optional<HalfYearList::Content> list = waehlen();
+    if (!list)
+        return std::nullopt;
+    grid.commitEdit();
+    return uebernehmen(grid, *list, mode, ziel, refusal, refusalErklaerung);
 }
 
 } // namespace HalbjahrDatei

@@ -1,10 +1,14 @@
 #pragma once
-// Choosing and reading the half-year list a report window imports.
+// Choosing and reading the half-year list a report window imports, and the window step of the
+// import.
+#include "core/CourseMode.h"
 #include "core/HalfYearList.h"
 #include "reportgrades/GradeTable.h"
-#include "reportgrades/StudienstDaten.h"
+#include "reportgrades/HalfYearImport.h"
 
 #include <optional>
+
+class MarkedGradeGrid;
 
 namespace HalbjahrDatei
 {
@@ -14,13 +18,26 @@ namespace HalbjahrDatei
 // it cannot be read or the reader refuses it.
 std::optional<HalfYearList::Content> waehlen();
 
+// The window's message over a list it refuses.
+using Ablehnung = QString (*)(const HalfYearImport::Halbjahr& h);
+
 // The window step of a half-year import the list gave h: refused (with `refusal`, the
 // window's message), or, when no line names a student of the table, said with nothing
 // changed; else asked, then the cells into the table (marked unsaved) and the students whose
 // cells were not taken named. True when the cells were taken: the window then takes the
 // written:oral weighting h.gewicht.
-bool uebernehmen(GradeTable& table, const StudienstDaten::Halbjahr& h, const QString& refusal,
+bool uebernehmen(GradeTable& table, const HalfYearImport::Halbjahr& h, const QString& refusal,
     const QString& refusalErklaerung = {});
+// The import of the list into the rows of the table (their names in cell 0) where ziel puts
+// it, the grades checked in the course's mode, taken as above. The written:oral weighting the
+// window then shows when the cells were taken; nothing when not.
+std::optional<QString> uebernehmen(GradeTable& table, const HalfYearList::Content& list,
+    const CourseMode& mode, const HalfYearImport::Ziel& ziel, Ablehnung refusal,
+    const QString& refusalErklaerung = {});
+// The window's import: the list picked and read, the open cell editor closed, then taken as
+// above.
+std::optional<QString> importieren(MarkedGradeGrid& grid, const CourseMode& mode,
+    const HalfYearImport::Ziel& ziel, Ablehnung refusal, const QString& refusalErklaerung = {});
 
 // What is said when no line of the list names a student of the table.
 QString keinSchuelerText();

@@ -123,13 +123,9 @@ void NotenSEKI::BevelButton1_Action()
 
 void NotenSEKI::impor1_Action()
 {
-    const std::optional<HalfYearList::Content> list = HalbjahrDatei::waehlen();
-    if (!list)
-        return;
-    ui.Listb->commitEdit();
-    const SekiImport::Halbjahr h = SekiImport::halbjahrImport(*list, rowNames(), m_shown.kurs.Hj == 2 ? 2 : 1, mode());
-    if (HalbjahrDatei::uebernehmen(*ui.Listb, h, SekiImport::refusalText(h)))
-        ui.gewicht->setText(h.gewicht);
+    const HalfYearImport::Ziel ziel = SekiImport::halbjahrZiel(m_shown.kurs.Hj == 2 ? 2 : 1);
+    if (const std::optional<QString> g = HalbjahrDatei::importieren(*ui.Listb, mode(), ziel, SekiImport::refusalText))
+        ui.gewicht->setText(*g);
 }
 
 // ---- exam list ---------------------------------------------------------------------------
@@ -169,7 +165,8 @@ void NotenSEKI::impor2_Action()
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
-            GradeEntry::refusedImportText(refused, SekiTable::captions().value(SekiImport::ExamColumn), mode()));
+            GradeEntry::refusedImportText(
+                refused, SekiTable::captions().value(SekiImport::ExamColumn), GradeEntry::examKind(mode())));
 }
 
 // ---- help texts --------------------------------------------------------------------------

@@ -102,29 +102,20 @@ void NotenStudienst::BevelButton1_Action()
     for (int r = 0; r < ui.Listb->rowCount(); ++r)
         names << ui.Listb->text(r, 0);
     QStringList refused;
-    for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(*list, names, target + 4, m_shown.mode(), &refused))
+    for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(*list, names, StudienstDaten::schrCell(target), m_shown.mode(), &refused))
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
     m_saved = false;
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
-            GradeEntry::refusedImportText(refused, StudienstDaten::captions().value(target + 4), m_shown.mode()));
+            GradeEntry::refusedImportText(refused, StudienstDaten::captions().value(StudienstDaten::schrCell(target)), m_shown.mode()));
 }
 
 // ---- half-year list import ---------------------------------------------------------------
 
 void NotenStudienst::impor1_Action()
 {
-    const std::optional<HalfYearList::Content> list = HalbjahrDatei::waehlen();
-    if (!list)
-        return;
-    ui.Listb->commitEdit();
-    QStringList names;
-    for (int r = 0; r < ui.Listb->rowCount(); ++r)
-        names << ui.Listb->text(r, 0);
-    const StudienstDaten::Halbjahr h
-        = StudienstDaten::halbjahrImport(*list, names, m_shown.mode());
-    // The written tests reach the student lines with the copy back of the save.
-    if (HalbjahrDatei::uebernehmen(*ui.Listb, h, StudienstDaten::refusalText(h)))
-        ui.gewicht->setText(h.gewicht);
+    if (const std::optional<QString> g = HalbjahrDatei::importieren(
+            *ui.Listb, m_shown.mode(), StudienstDaten::halbjahrZiel(), HalfYearImport::refusalText))
+        ui.gewicht->setText(*g);
 }

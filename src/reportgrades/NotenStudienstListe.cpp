@@ -88,17 +88,17 @@ bool NotenStudienst::sicher() const { return m_saved || (!m_stand.isEmpty() && s
 
 void NotenStudienst::Listb_CellClick(int row, int col)
 {
-    if (col == 1) {
-        ui.Listb->setBold(row, 1, !ui.Listb->bold(row, 1));
+    if (col == StudienstDaten::Niveau) {
+        ui.Listb->setBold(row, col, !ui.Listb->bold(row, col));
         m_saved = false;
         return;
     }
-    if (col == 0) {
+    if (col == GradeEntry::NameCell) {
         ui.Listb->commitEdit();
         showRemark(row);
         return;
     }
-    // Columns 2 to 11: the editor opens with the caret behind the text.
+    // The counts and grades: the editor opens with the caret behind the text.
     ui.Listb->openEditor(row, col);
 }
 
@@ -108,7 +108,7 @@ void NotenStudienst::Listb_CellLostFocus(int row, int col)
     if (l->text(row, col).isEmpty())
         return;
     const QString spalte = StudienstDaten::captions().value(col);
-    if (col >= 5 && col <= 11)
+    if (StudienstDaten::Cells.grades(col))
         GradeEntry::gradeLeft(*l, row, col, m_shown.mode(), l->editStart(), spalte);
     else if (GradeEntry::countCell(col))
         GradeEntry::countLeft(*l, row, col, l->editStart(), spalte);
@@ -118,7 +118,7 @@ void NotenStudienst::Listb_CellLostFocus(int row, int col)
 
 void NotenStudienst::showRemark(int row)
 {
-    const QString name = ui.Listb->text(row, 0);
+    const QString name = ui.Listb->text(row, GradeEntry::NameCell);
     gm::SchuelerName = name;
     const RemarkFiles::Place c = RemarkFiles::Place::of(m_shown.kurs, gm::PfadNoten);
     RemarkEditor::instance()->openNote(RemarkFiles::Kind::Remark, name, c);

@@ -85,12 +85,9 @@ void NotenVorstufe::BevelButton1_Action()
 
 void NotenVorstufe::impor1_Action()
 {
-    const std::optional<HalfYearList::Content> list = HalbjahrDatei::waehlen();
-    if (!list)
-        return;
-    ui.Listb->commitEdit();
-    const int hj = m_shown.kurs.Hj == 2 ? 2 : 1;
-    const std::optional<QString> gewicht = VorstufeImport::halbjahr(*ui.Listb, m_shown.kurs, rowTags(), *list, hj, mode());
+    const HalfYearImport::Ziel ziel = VorstufeImport::halbjahrZiel(m_shown.kurs.Hj == 2 ? 2 : 1);
+    const std::optional<QString> gewicht = HalbjahrDatei::importieren(
+        *ui.Listb, mode(), ziel, VorstufeImport::refusalText, VorstufeImport::nichtGeladenText());
     if (!gewicht)
         return;
     ui.gewicht->setText(*gewicht);

@@ -2,6 +2,7 @@
 #include "reportgrades/SekiEntry.h"
 
 #include "reportgrades/GradeEntry.h"
+#include "reportgrades/GradeKinds.h"
 #include "reportgrades/SekiTable.h"
 
 
@@ -20,20 +21,39 @@ bool isStS(const CourseMode& mode)
     return tk::SameText(mode.Schulform, QStringLiteral("StS"));
 }
 
+// The exam cell left: a typed tendency goes (an exam grade has none), then what is left is taken
+// as the exam grade kind takes it, or refused naming what was typed; the cell then gets back
+// `before` where that is an exam grade, else nothing.
+void examLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before)
+{
+    const QString typed = table.text(row, col);
+    QString t = typed.trimmed();
+    if (t.size() > 1 && (t.endsWith(u'+') || t.endsWith(u'-')))
+        t.chop(1);
+    const std::optional<QString> g = GradeKinds::pruefung(t, mode);
+    set(table, row, col, g ? *g : GradeKinds::pruefung(before, mode) ? before : QString());
+    if (!g)
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
+            GradeEntry::refusedText(table.text(row, GradeEntry::NameCell), SekiTable::captions().value(col),
+                typed, GradeEntry::examKind(mode)));
+}
+
 } // namespace
 
 void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool examColumns,
     const QString& before)
 {
-    QString text = table.text(row, col);
+    using SekiTable::ExamCell;
+    using SekiTable::TotalCell;
+    const QString text = table.text(row, col);
     if (text.isEmpty())
         return;
-    if (examColumns && col == 24 && text.size() > 1 && (text.endsWith(u'+') || text.endsWith(u'-'))) {
-        text.chop(1);
-        set(table, row, col, text);
+    if (examColumns && col == ExamCell) {
+        examLeft(table, row, col, mode, before);
+        return;
     }
-    if (examColumns && col == 25) {
-        if (table.text(row, 24).isEmpty() || table.text(row, 23).isEmpty()) {
+    if (examColumns && col == TotalCell) {
+        if (table.text(row, ExamCell).isEmpty() || table.text(row, GradeEntry::YearCell).isEmpty()) {
             set(table, row, col, QString());
             Dialogs::msgBox(
                 QStringLiteral("Eine Gesamtnote kann nur als vorläufiger Wert berechnet werden, "
@@ -45,8 +65,7 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool 
             return;
         }
     }
-    const bool grade = (col >= 5 && col <= 11) || (col >= 16 && col <= 23)
-        || (examColumns && (col == 24 || col == 25));
+    const bool grade = GradeEntry::gradeCell(col) || (examColumns && col == TotalCell);
     if (grade) {
         GradeEntry::gradeLeft(table, row, col, mode, before, SekiTable::captions().value(col));
         return;
@@ -55,7 +74,7 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool 
         GradeEntry::countLeft(table, row, col, before, SekiTable::captions().value(col));
         return;
     }
-    if (col == 1 || col == 12) {
+    if (GradeEntry::markCell(col)) {
         const bool keep = isStS(mode) && (text == QLatin1String("1") || text == QLatin1String("2"));
         if (!keep)
             set(table, row, col, QString());

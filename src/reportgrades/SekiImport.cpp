@@ -1,6 +1,7 @@
 // What the SEK I window's exchange gives its grade table.
 #include "reportgrades/SekiImport.h"
 
+#include "reportgrades/GradeKinds.h"
 #include "reportgrades/StudienstDaten.h"
 
 #include "core/ExamList.h"
@@ -29,7 +30,7 @@ std::optional<int> testColumn(const bool (&ticked)[8])
     std::optional<int> col;
     for (int i = 0; i < 8; ++i)
         if (ticked[i])
-            col = i < 4 ? 5 + i : 16 + (i - 4);
+            col = i < 4 ? GradeEntry::block(1).schr1 + i : GradeEntry::block(2).schr1 + (i - 4);
     return col;
 }
 
@@ -48,20 +49,20 @@ int firstRow(const QStringList& rowNames, const QString& key, bool cutRowNames)
 
 } // namespace
 
-StudienstDaten::HalbjahrZiel halbjahrZiel(int hj)
+HalfYearImport::Ziel halbjahrZiel(int hj)
 {
-    const int first = hj == 2 ? 15 : 4; // s1 is first + 1
-    return { HalfYearList::Columns, first + 1, first + 5, first + 6, -1, ZensurenDat::WertSEKI };
+    const GradeEntry::Block b = GradeEntry::block(hj == 2 ? 2 : 1);
+    return { HalfYearList::Columns, b.schr1, b.S, b.M, -1, ZensurenDat::WertSEKI };
 }
 
 Halbjahr halbjahrImport(
     const HalfYearList::Content& list, const QStringList& rowNames, int hj, const CourseMode& mode)
 {
-    return StudienstDaten::halbjahrImport(list, rowNames, mode, halbjahrZiel(hj));
+    return HalfYearImport::halbjahrImport(list, rowNames, mode, halbjahrZiel(hj));
 }
 
-QString refusalText(Halbjahr::Refusal r) { return StudienstDaten::refusalText(r); }
-QString refusalText(const Halbjahr& h) { return StudienstDaten::refusalText(h); }
+QString refusalText(Halbjahr::Refusal r) { return HalfYearImport::refusalText(r); }
+QString refusalText(const Halbjahr& h) { return HalfYearImport::refusalText(h); }
 
 QVector<Eintrag> examImport(
     const QStringList& lines, const QStringList& rowNames, const CourseMode& mode, QStringList* refused)
@@ -71,15 +72,13 @@ QVector<Eintrag> examImport(
         if (lines[i].trimmed().isEmpty())
             continue;
         const QStringList f = ExamList::fields(lines[i]);
-        QString grade = f.value(7).trimmed();
+        const QString grade = f.value(7).trimmed();
         const int row = firstRow(rowNames, StudienstDaten::testListKey(f.value(0)), true);
         if (row < 0 || grade.isEmpty())
             continue;
-        // An exam grade has no tendency: it goes, as when the grade is typed into the column;
-        // the rest is taken only as the grade kind takes it.
-        if (grade.size() > 1 && (grade.endsWith(u'+') || grade.endsWith(u'-')))
-            grade.chop(1);
-        const std::optional<QString> g = StudienstDaten::importWert(grade, mode);
+        // Taken only as the exam grade kind takes it, as written: a grade with a tendency, which
+        // an exam grade has not, is refused.
+        const std::optional<QString> g = GradeKinds::pruefung(grade, mode);
         if (!g || g->isEmpty()) {
             if (refused && !refused->contains(rowNames.value(row)))
                 *refused << rowNames.value(row);

@@ -7,6 +7,8 @@
 #include "core/TestList.h"
 #include "core/CourseMode.h"
 #include "reportgrades/GradeTable.h"
+#include "reportgrades/HalfYearImport.h"
+#include "reportgrades/SekiTable.h"
 #include "reportgrades/StudienstDaten.h"
 
 #include <QString>
@@ -33,21 +35,21 @@ std::optional<int> testColumn(const bool (&ticked)[8]);
 using StudienstDaten::testImport;
 
 // ---- half-year list ----
-using Halbjahr = StudienstDaten::Halbjahr;
+using Halbjahr = HalfYearImport::Halbjahr;
 // The cells of half-year hj (1 or 2): the written columns one by one into s1 to s4, their
-// weighted mean into S, the mean of the other columns into M (StudienstDaten::halbjahrImport
+// weighted mean into S, the mean of the other columns into M (HalfYearImport::halbjahrImport
 // on the SEK I table's cells of the half-year).
-StudienstDaten::HalbjahrZiel halbjahrZiel(int hj);
+HalfYearImport::Ziel halbjahrZiel(int hj);
 Halbjahr halbjahrImport(
     const HalfYearList::Content& list, const QStringList& rowNames, int hj, const CourseMode& mode);
 QString refusalText(Halbjahr::Refusal r);
 QString refusalText(const Halbjahr& h); // naming the percentages that are none
 
 // ---- exam list ----
-constexpr int ExamColumn = 24;
+constexpr int ExamColumn = SekiTable::ExamCell;
 // The exam grade (field 8) of each pupil line (after the header) into column 24 of the first
-// row whose name matches, through the grade kind; a grade with a tendency is refused (an exam
-// grade has none). Lines without a grade give nothing, the names of rows whose grade is refused
+// row whose name matches, as the exam grade kind takes it (GradeKinds::pruefung): a grade with a
+// tendency is refused (an exam grade has none). Lines without a grade give nothing, the names of rows whose grade is refused
 // go into `refused`.
 QVector<Eintrag> examImport(const QStringList& lines, const QStringList& rowNames,
     const CourseMode& mode, QStringList* refused = nullptr);

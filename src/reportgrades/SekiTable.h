@@ -19,8 +19,10 @@ namespace SekiTable
 {
 
 constexpr int Cells = 26; // cells of every row, shown or not
-constexpr int LevelCell1 = 1; // level mark of half-year 1 (bold = E)
-constexpr int LevelCell2 = 12; // level mark of half-year 2
+constexpr int LevelCell1 = GradeEntry::block(1).mark; // level mark of half-year 1 (bold = E)
+constexpr int LevelCell2 = GradeEntry::block(2).mark; // level mark of half-year 2
+constexpr int ExamCell = 24; // the exam grade, in courses with exams
+constexpr int TotalCell = 25; // the total of year and exam grade
 
 // Student-table column of a cell: 0 -> 1 (name), 1 -> 14, 2..11 -> 4..13, 12 -> 25,
 // 13..22 -> 15..24, 23..25 -> 26..28; -1 for any other cell.

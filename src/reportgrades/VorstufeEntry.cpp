@@ -22,7 +22,7 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, const
     const QString text = table.text(row, col);
     if (text.isEmpty())
         return;
-    if ((col >= 5 && col <= 11) || (col >= 16 && col <= 23)) {
+    if (GradeEntry::gradeCell(col)) {
         GradeEntry::gradeLeft(table, row, col, mode, before, VorstufeTable::captions().value(col));
         return;
     }
@@ -30,7 +30,7 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, const
         GradeEntry::countLeft(table, row, col, before, VorstufeTable::captions().value(col));
         return;
     }
-    if (col == 1 || col == 12)
+    if (GradeEntry::markCell(col))
         set(table, row, col, QString());
 }
 

@@ -20,7 +20,7 @@ int klausurSpalte(const std::array<bool, 8>& ticks)
     int col = -1;
     for (int i = 0; i < 8; ++i)
         if (ticks[std::size_t(i)])
-            col = i < 4 ? 5 + i : 12 + i;
+            col = i < 4 ? GradeEntry::block(1).schr1 + i : GradeEntry::block(2).schr1 + (i - 4);
     return col;
 }
 
@@ -51,30 +51,29 @@ void klausur(GradeTable& table, const TestList::Content& list, int spalte, const
             GradeEntry::refusedImportText(refused, VorstufeTable::captions().value(spalte), mode));
 }
 
-namespace
+HalfYearImport::Ziel halbjahrZiel(int hj)
 {
-// A grade's value in the Vorstufe's means: its points, never levelled.
-ZensurenDat::Wert punkte(const QString& grade, const CourseMode& mode)
-{
-    return { ZensurenDat::WertSEKII(grade, mode), false };
+    const GradeEntry::Block b = GradeEntry::block(hj == 2 ? 2 : 1);
+    return { HalfYearImport::UpperSchoolColumns, b.schr1, b.S, b.M, -1, HalfYearImport::punkte };
 }
 
-// Why the window refuses a half-year list.
-QString refusal(const StudienstDaten::Halbjahr& h)
+QString refusalText(const HalfYearImport::Halbjahr& h)
 {
+    using Refusal = HalfYearImport::Halbjahr::Refusal;
     switch (h.refusal) {
-    case StudienstDaten::Halbjahr::Refusal::PercentOver100:
+    case Refusal::PercentOver100:
         return QStringLiteral("Die Prozentsätze der schriftlichen Spalten ergeben mehr als 100.");
-    case StudienstDaten::Halbjahr::Refusal::OralOver100:
+    case Refusal::OralOver100:
         return QStringLiteral("Die Prozentsätze der mündlichen Spalten ergeben mehr als 100.");
-    case StudienstDaten::Halbjahr::Refusal::PercentInvalid:
-        return StudienstDaten::prozentFehlerText(h);
-    case StudienstDaten::Halbjahr::Refusal::None:
+    case Refusal::PercentInvalid:
+        return HalfYearImport::prozentFehlerText(h);
+    case Refusal::None:
         break;
     }
     return {};
 }
-} // namespace
+
+QString nichtGeladenText() { return QStringLiteral("Die Halbjahresnoten wurden nicht geladen."); }
 
 std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int>& rows,
     const QByteArray& data, int hj, const CourseMode& mode)
@@ -91,16 +90,7 @@ std::optional<QString> halbjahr(GradeTable& table, Kurs& kurs, const QVector<int
 std::optional<QString> halbjahr(GradeTable& table, Kurs& /*kurs*/, const QVector<int>& /*rows*/,
     const HalfYearList::Content& list, int hj, const CourseMode& mode)
 {
-    const bool zwei = hj == 2;
-    QStringList names;
-    for (int t = 0; t < table.rowCount(); ++t)
-        names << table.text(t, 0);
-    const StudienstDaten::HalbjahrZiel ziel { 10, zwei ? 16 : 5, zwei ? 20 : 9, zwei ? 21 : 10, -1, punkte };
-    const StudienstDaten::Halbjahr h = StudienstDaten::halbjahrImport(list, names, mode, ziel);
-    // The written tests reach the students' lines with the copy back of the save.
-    if (!HalbjahrDatei::uebernehmen(table, h, refusal(h), QStringLiteral("Die Halbjahresnoten wurden nicht geladen.")))
-        return std::nullopt;
-    return h.gewicht;
+    return HalbjahrDatei::uebernehmen(table, list, mode, halbjahrZiel(hj), refusalText, nichtGeladenText());
 }
 
 } // namespace VorstufeImport

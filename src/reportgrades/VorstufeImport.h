@@ -6,6 +6,7 @@
 #include "core/HalfYearList.h"
 #include "core/TestList.h"
 #include "reportgrades/GradeTable.h"
+#include "reportgrades/HalfYearImport.h"
 
 #include <QByteArray>
 #include <QVector>
@@ -28,6 +29,14 @@ void klausur(GradeTable& table, const TestList::Content& list, int spalte, const
 // The same on the bytes of a list; a list the reader refuses shows the reader's message and
 // changes nothing. Returns whether it was read.
 bool klausur(GradeTable& table, const QByteArray& data, int spalte, const CourseMode& mode);
+
+// Where the half-year import puts the cells of a list of half-year hj (1 or 2): the upper
+// school's columns read, the written tests into "schr 1" on, the means into S and M, each grade
+// counted by its points.
+HalfYearImport::Ziel halbjahrZiel(int hj);
+// Why the window refuses a half-year list, and what it says below.
+QString refusalText(const HalfYearImport::Halbjahr& h);
+QString nichtGeladenText();
 
 // The half-year list import: asks first, then puts the grades of the written columns (1 to
 // the last of the first four headings marked written) into "schr 1".. of the half-year (cells

@@ -4,6 +4,7 @@
 // fields the window shows beside the table. No widgets: the window applies this to its
 // controls and grid.
 #include "core/Kurs.h"
+#include "reportgrades/GradeEntry.h"
 #include "reportgrades/GradeTable.h"
 
 #include <QStringList>
@@ -15,9 +16,9 @@ namespace VorstufeTable
 {
 
 constexpr int Cells = 24;
-constexpr int Mark1 = 1; // start of the half-year 1 block, shown empty
-constexpr int Mark2 = 12; // start of the half-year 2 block, shown empty
-constexpr int YearCell = 23;
+constexpr int Mark1 = GradeEntry::block(1).mark; // start of the half-year 1 block, shown empty
+constexpr int Mark2 = GradeEntry::block(2).mark; // start of the half-year 2 block, shown empty
+constexpr int YearCell = GradeEntry::YearCell;
 
 // Student-table column of a cell: 0 -> 1 (name), 1 -> 14, 2..11 -> 4..13, 12 -> 25,
 // 13..22 -> 15..24, 23 -> 26; -1 for any other cell.

@@ -142,24 +142,29 @@ TEST_F(ReportImportSaveTest, AnImportKeepsTypedCellsAndNamesWhatItDidNotTake)
     }
 }
 
-// The SEK I exam list's grades are taken only through the grade kind: repairs are refused. A
-// tendency, which an exam grade has not, goes as it goes when the grade is typed into the column.
+// The SEK I exam list's grades are taken only through the exam grade kind, as written: nothing
+// is cut off. An exam grade has no tendency: one in the list is refused, as "3++" typed into the
+// column is (a typed tendency alone goes).
 TEST_F(ReportImportSaveTest, SekiExamListTakesNoGradeARepairWouldMake)
 {
-    for (const auto& [grade, typed] : { std::pair { "3-", "3" }, std::pair { "2+", "2" } }) {
+    for (const auto& [grade, typed] : { std::pair { "3-", "3" }, std::pair { "2+", "2" }, std::pair { "3++", "" } }) {
         SCOPED_TRACE(grade);
         NotenSEKI* w = open<NotenSEKI>("102-K Deu 1 (Xy).txt", (kSeki10Header + "\n" + students(28, 27, "4")).toUtf8());
         // typed into the exam column
-        w->ui.Listb->setText(1, 24, grade);
-        w->Listb_CellLostFocus(1, 24);
-        EXPECT_EQ(w->ui.Listb->text(1, 24), typed);
+        if (*typed) {
+            w->ui.Listb->setText(1, 24, grade);
+            w->Listb_CellLostFocus(1, 24);
+            EXPECT_EQ(w->ui.Listb->text(1, 24), typed);
+        }
         ScriptedDialogs d;
         d.openFile(writeFile("Kurse/Pr-102-K Deu 1 (Xy).txt",
                        QString("Gy;10;K;Deutsch 1;Frau X;Pr\nAdam, Eva;;;;;;;%1;\nBerg, Ann;;;;;;;2;\n").arg(grade).toUtf8()),
             "Wählen Sie die Datei mit den Prüfungsnoten");
+        d.message("Ungültige Eingabe");
         w->impor2_Action();
-        EXPECT_EQ(cells(w, 24), QString(typed) + "|2") << "the one rule of the column";
-        EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join('|').toStdString();
+        EXPECT_EQ(cells(w, 24), "4|2") << "Adam's grade is refused and his typed one stays";
+        EXPECT_TRUE(d.transcript.join('|').contains("Adam, Eva")) << d.transcript.join('|').toStdString();
+        EXPECT_TRUE(d.transcript.join('|').contains("ohne + oder -")) << d.transcript.join('|').toStdString();
         closeAll();
     }
     for (const char* grade : { "-3", "33", "nbxyz", "3x" }) {

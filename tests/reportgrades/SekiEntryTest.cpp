@@ -31,6 +31,11 @@ TEST_F(RulesTest, SekiEntryChecks)
         { "StS class 6 is plain", "StS", "06", 16, "2-", "2-", "" },
         { "exam loses its tendency", "Gy", "10", 24, "3+", "3", "" },
         { "exam sign alone", "Gy", "10", 24, "+", "", kInvalid },
+        // what is left after the sign is checked as an exam grade, and the refusal names what
+        // was typed
+        { "exam with two signs", "Gy", "10", 24, "3++", "", "„3++“ wird nicht übernommen" },
+        { "exam with a tendency and a sign", "StS", "10", 24, "E3+-", "", "„E3+-“ wird nicht übernommen" },
+        { "levelled exam loses its tendency", "StS", "10", 24, "E3-", "E3", "" },
         { "absence 0", "Gy", "08", 2, "0", "", "" },
         { "absence 3a is refused, not cut", "Gy", "08", 4, "3a", "", kInvalid },
         { "absence of 9999 hours", "Gy", "08", 2, "9999", "9999", "" },

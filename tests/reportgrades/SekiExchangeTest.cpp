@@ -381,9 +381,10 @@ TEST_F(SekiExchangeTest, ExamListGradesAreCheckedAsTypedOnes)
     d.openFile(file, "Wählen Sie die Datei mit den Prüfungsnoten");
     d.message("Ungültige Eingabe");
     w->impor2_Action();
-    EXPECT_EQ(column(g, 24), (QStringList { "E2", "", "G5" }))
-        << "a tendency goes, as a typed one does; refused grades leave the cells as they were";
-    EXPECT_TRUE(d.transcript.join('|').contains("Celik, Ece, Dahl, Ida (Spalte „Prüfng“). Die Spalte nimmt Noten"))
+    EXPECT_EQ(column(g, 24), (QStringList { "", "", "G5" }))
+        << "an exam grade has no tendency: it is refused, not cut; refused grades leave the cells as they were";
+    EXPECT_TRUE(d.transcript.join('|').contains(
+        "Adler, Ben, Celik, Ece, Dahl, Ida (Spalte „Prüfng“). Die Spalte nimmt Noten mit dem Niveau davor ohne + oder -"))
         << d.transcript.join('|').toStdString();
 }
 

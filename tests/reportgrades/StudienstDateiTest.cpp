@@ -2,6 +2,7 @@
 // write faults, and the participant list printout.
 #include "StudienstTestEnv.h"
 #include "core/FileStamp.h"
+#include "reportgrades/StudienstDaten.h"
 #include <QFileInfo>
 
 #include "core/Cipher.h"
@@ -225,6 +226,42 @@ TEST_F(StudienstTest, HalfYearImportWritesGradesWeightingAndTheTable)
     EXPECT_EQ(w->kurs().SchDat[3].value(7), "12");
     EXPECT_EQ(w->kurs().SchDat[3].value(8), "nb");
     EXPECT_TRUE(w->kurs().SchDat[2].join("").isEmpty()) << "the blank line stays";
+}
+
+// The grid holds what the import gave; the save writes the course from the grid alone: an edit
+// after the import is what the file gets, and a cancelled save leaves the file and the window
+// unsaved.
+TEST_F(StudienstTest, AnEditAfterTheHalfYearImportIsWhatTheSaveWrites)
+{
+    const QString file = courseFile(threeWithGap());
+    const QByteArray before = readFile("Kurse/S1-K Bio 2 (Xy).txt");
+    NotenStudienst* w = openOn(file);
+    gm::PfadHj = QDir::toNativeSeparators(dir());
+    {
+        ScriptedDialogs d;
+        d.openFile(writeFile("H-S1-K Bio 2 (Xy).txt",
+                       QByteArray("Gy;S1;K;Bio;Frau X;P\nK1 (s);K2 (s);m1;m2\n20;20;30;30\nBerg, Ann;12;nb;10;11\n")),
+            "Wählen Sie die Datei mit den Halbjahresnoten");
+        d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
+        w->impor1_Action();
+    }
+    enter(w, 1, StudienstDaten::schrCell(1), "13");
+    EXPECT_EQ(w->ui.Listb->text(1, StudienstDaten::schrCell(1)), "13");
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
+        d.saveFile("");
+        EXPECT_FALSE(w->close());
+    }
+    EXPECT_EQ(readFile("Kurse/S1-K Bio 2 (Xy).txt"), before) << "nothing written";
+    EXPECT_FALSE(w->sicher());
+    ScriptedDialogs d;
+    d.saveFile(file, "Sichern Sie die Datei");
+    ASSERT_TRUE(w->Sichern());
+    EXPECT_TRUE(w->sicher());
+    EXPECT_TRUE(QString::fromUtf8(readFile("Kurse/S1-K Bio 2 (Xy).txt"))
+                    .contains("Berg, Ann;S1 (Cd);y3;4;0;;13;nb;;;12;11;10;2;g15"))
+        << readFile("Kurse/S1-K Bio 2 (Xy).txt").toStdString();
 }
 
 TEST_F(StudienstTest, HalfYearImportRefusesBadLists)

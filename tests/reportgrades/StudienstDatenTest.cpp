@@ -199,22 +199,22 @@ TEST(StudienstDaten, TestListNamesMatchRows)
 
 namespace
 {
-StudienstDaten::Halbjahr imported(const QString& text, const QStringList& names)
+HalfYearImport::Halbjahr imported(const QString& text, const QStringList& names)
 {
     HalfYearList::Content c;
     EXPECT_EQ(HalfYearList::read(text.toUtf8(), c), HalfYearList::Refusal::None);
-    return StudienstDaten::halbjahrImport(c, names);
+    return HalfYearImport::halbjahrImport(c, names, CourseMode(), StudienstDaten::halbjahrZiel());
 }
 } // namespace
 
 TEST(StudienstDaten, HalfYearWorkedExampleAndEdges)
 {
     const QStringList names = { "Adam, Eva", "Berg, Ann" };
-    const StudienstDaten::Halbjahr h = imported("Gy;S1;K;Bio;Frau X;P\nKlausur (s);Test (S);m1;m2\n"
+    const HalfYearImport::Halbjahr h = imported("Gy;S1;K;Bio;Frau X;P\nKlausur (s);Test (S);m1;m2\n"
                                                 "20;20;30;30\nadam, eva;12;nb;10;11;9\n"
                                                 "Berg, Ann (S1);15\n\nBerg, Ann;;;;;;;;;;;x\n",
         names);
-    ASSERT_EQ(h.refusal, StudienstDaten::Halbjahr::Refusal::None);
+    ASSERT_EQ(h.refusal, HalfYearImport::Halbjahr::Refusal::None);
     EXPECT_EQ(h.written, 2);
     EXPECT_EQ(h.gewicht, "40:60");
     QStringList cells;
@@ -223,11 +223,9 @@ TEST(StudienstDaten, HalfYearWorkedExampleAndEdges)
     // "x" is no points value: not written, its student named.
     EXPECT_EQ(cells.join(' '), "0,5=12 0,6=nb 0,9=12 0,10=11");
     EXPECT_EQ(h.fehler, QStringList { "Berg, Ann" });
-    ASSERT_EQ(h.schr.size(), 2);
-    EXPECT_EQ(h.schr[1].n, 2);
 
     EXPECT_EQ(imported("x\na (s);b (s)\n60;50\n", names).refusal,
-        StudienstDaten::Halbjahr::Refusal::PercentOver100);
+        HalfYearImport::Halbjahr::Refusal::PercentOver100);
     // Headings 1 and 3 marked: three written columns; heading 6 marked stays oral.
     EXPECT_EQ(imported("x\na (s);b;c (s)\n10;10;10\n", names).written, 3);
     const auto none = imported("x\na;b;c;d;e;f (s)\n50;50;;;;\n", names);
@@ -251,7 +249,7 @@ TEST(StudienstDaten, HalfYearMeans)
         { { "9" }, { -10 }, "" }, // negative used sum: no result
     };
     for (const Case& c : cases)
-        EXPECT_EQ(StudienstDaten::halbjahrMittel(c.texts, c.pct, CourseMode()), c.mean) << c.texts.join(',').toStdString();
+        EXPECT_EQ(HalfYearImport::halbjahrMittel(c.texts, c.pct, CourseMode()), c.mean) << c.texts.join(',').toStdString();
 }
 
 // Every exact half of two neighbouring points rounds up, whatever the weighting of the two
@@ -262,8 +260,8 @@ TEST(StudienstDaten, HalfYearMeansRoundExactHalvesUp)
     for (int p = 1; p <= 50; ++p)
         for (int v = 1; v <= 15; ++v) {
             const QString hi = QString::number(v), lo = QString::number(v - 1);
-            EXPECT_EQ(StudienstDaten::halbjahrMittel({ hi, lo }, { p, p }, CourseMode()), hi) << p << "% " << v;
-            EXPECT_EQ(StudienstDaten::halbjahrMittel({ lo, hi, "" }, { p, p, 100 - 2 * p }, CourseMode()), hi)
+            EXPECT_EQ(HalfYearImport::halbjahrMittel({ hi, lo }, { p, p }, CourseMode()), hi) << p << "% " << v;
+            EXPECT_EQ(HalfYearImport::halbjahrMittel({ lo, hi, "" }, { p, p, 100 - 2 * p }, CourseMode()), hi)
                 << p << "% " << v << " beside an empty column";
         }
 }

@@ -190,7 +190,7 @@ TEST_F(RulesTest, VorstufeHalfYearImportRefusesWithoutChange)
 // the oral columns may add up to 100 at most, as the written ones may.
 TEST_F(RulesTest, HalfYearPercentagesCountAlikeInTheThreeImports)
 {
-    using R = StudienstDaten::Halbjahr::Refusal;
+    using R = HalfYearImport::Halbjahr::Refusal;
     struct Case {
         const char* percentages;
         R refusal;
@@ -206,7 +206,7 @@ TEST_F(RulesTest, HalfYearPercentagesCountAlikeInTheThreeImports)
         HalfYearList::Content list;
         ASSERT_EQ(HalfYearList::read(data, list), HalfYearList::Refusal::None);
 
-        const StudienstDaten::Halbjahr st = StudienstDaten::halbjahrImport(list, { "Adam, Ana" });
+        const HalfYearImport::Halbjahr st = HalfYearImport::halbjahrImport(list, { "Adam, Ana" }, CourseMode(), StudienstDaten::halbjahrZiel());
         EXPECT_EQ(st.refusal, c.refusal) << "Studienstufe";
         const SekiImport::Halbjahr se = SekiImport::halbjahrImport(list, { "Adam, Ana" }, 1, sekiMode());
         EXPECT_EQ(se.refusal, c.refusal) << "SEK I";
@@ -214,7 +214,7 @@ TEST_F(RulesTest, HalfYearPercentagesCountAlikeInTheThreeImports)
             EXPECT_EQ(st.gewicht, c.gewicht) << "Studienstufe";
             EXPECT_EQ(se.gewicht, c.gewicht) << "SEK I";
         } else {
-            EXPECT_FALSE(StudienstDaten::refusalText(c.refusal).isEmpty());
+            EXPECT_FALSE(HalfYearImport::refusalText(c.refusal).isEmpty());
         }
 
         Imported i = open("VS1-G Deu 1 (Xy).txt", { "Adam, Ana" });
@@ -237,7 +237,7 @@ TEST_F(RulesTest, ImportedCellTextsAreBounded)
     const QByteArray data = halfYearList("K1(s);K2(s);T;M", "20;20;30;30", { "Adam, Ana;" + huge + ";12;5;9" });
     HalfYearList::Content list;
     ASSERT_EQ(HalfYearList::read(data, list), HalfYearList::Refusal::None);
-    for (const auto& e : StudienstDaten::halbjahrImport(list, { "Adam, Ana" }).cells)
+    for (const auto& e : HalfYearImport::halbjahrImport(list, { "Adam, Ana" }, CourseMode(), StudienstDaten::halbjahrZiel()).cells)
         EXPECT_LE(e.text.size(), StudienstDaten::ImportTextLength) << e.col;
     for (const auto& e : SekiImport::halbjahrImport(list, { "Adam, Ana" }, 1, sekiMode()).cells)
         EXPECT_LE(e.text.size(), StudienstDaten::ImportTextLength) << e.col;
