@@ -4,6 +4,8 @@
 #include "core/ExamList.h"
 #include "core/ListFile.h"
 
+#include "platform/Encodings.h"
+
 #include <QFileInfo>
 
 namespace
@@ -208,8 +210,7 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
     out.kopfRest = out.markiert ? rest(l.lines.first(), KopfFelder + 1) : QString();
     out.zeilenNachKopf = int(l.lines.size()) - 1;
     out.notice = l.notice;
-    out.gelesen = KeptList::aus(
-        l.lines, l.enciphered ? QString() : QString::fromLatin1(FileIO::readBytes(path)));
+    out.gelesen = KeptList::aus(path, l.bytes, l.lines, l.enciphered);
     for (int i = 1; i < l.lines.size(); ++i)
         if (!l.lines[i].trimmed().isEmpty())
             out.schueler << schuelerAus(l.lines[i]);
@@ -231,17 +232,22 @@ QStringList AbiturListe::zeilen(const QStringList& aufgaben) const
     return lines;
 }
 
-FileIO::WriteResult AbiturListe::schreibe(
-    const QString& path, const QStringList& lines, bool enciphered)
+QByteArray AbiturListe::bytes(const QStringList& lines, bool enciphered)
 {
     if (!enciphered) {
         QString t;
         for (const QString& l : lines)
             t += l + QLatin1Char('\n');
-        return FileIO::writeText(path, t);
+        return Encodings::encode(t, QStringLiteral("UTF-8"));
     }
     QString t = lines.join(QLatin1Char('\r'));
     if (lines.size() == 1)
         t += QLatin1Char('\r');
-    return globalsModule::verschluesseln(t, path);
+    return globalsModule::VerschluesselnBytes(t);
+}
+
+FileIO::WriteResult AbiturListe::schreibe(
+    const QString& path, const QStringList& lines, bool enciphered)
+{
+    return FileIO::writeBytes(path, bytes(lines, enciphered));
 }

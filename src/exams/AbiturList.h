@@ -64,8 +64,10 @@ struct AbiturListe {
     // The line of pupil i as it is now (jetzt, with its task field): the line as read when
     // nothing of it changed since, else that line with the changed fields replaced.
     QString zeileFuer(int i, const AbiturSchueler& jetzt, const QString& aufgabe) const;
-    // Writes lines as the plain form ("\n" after every line) or the enciphered one (CR between
-    // lines; the header alone is followed by one CR).
+    // The bytes of lines as the plain form ("\n" after every line, UTF-8) or the enciphered one
+    // (CR between lines; the header alone is followed by one CR).
+    static QByteArray bytes(const QStringList& lines, bool enciphered);
+    // Writes them into path.
     static FileIO::WriteResult schreibe(
         const QString& path, const QStringList& lines, bool enciphered);
 };

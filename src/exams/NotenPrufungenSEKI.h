@@ -87,7 +87,7 @@ public:
     // State (the window's own; nothing here is shared with other windows).
     bool sicher() const { return m_saved; }
     QString pfad() const { return m_pfad; } // the list this window read or wrote last
-    const FileStamp& stamp() const { return m_stamp; } // that file as read or last written
+    const FileStamp& stamp() const { return m_gelesen.stamp; } // that file as read or last written
     QString schulform() const { return m_shown.kurs.Schulform; } // the list's school form
     QString KursNam() const { return m_shown.kurs.KursNam; }
     QString LehrerNam() const { return m_shown.kurs.LehrerNam; }
@@ -174,7 +174,6 @@ private:
     QString m_geladenSchulform; // the school form as read
     bool m_ausKursliste = false; // the rows came from a course list: the save writes them anew
     bool m_unvollstaendig = false; // the list looked cut off when it was read
-    FileStamp m_stamp; // the file as read or last written
     int m_shownColumns = 9;
     QString m_widths;
     bool m_opening = false;

@@ -14,6 +14,7 @@
 #include "core/ListDiff.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
+#include "platform/Encodings.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
 
@@ -177,9 +178,6 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     if (!read)
         return false;
     const QStringList& lines = read->lines;
-    // the plain file's line ends, which the bytes show as the decoded text does
-    const QString plainText
-        = read->enciphered ? QString() : QString::fromLatin1(FileIO::readBytes(file));
     const std::optional<Kopf> kopf = kopfOf(lines.first());
     if (!kopf)
         return false;
@@ -194,7 +192,7 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         = rowsOf(lines, courseList, sts, msaGy, subject != ExamRules::Subject::None);
     if (taken.cut)
         Dialogs::msgBox(ExamList::cutMessage());
-    const KeptList::Gelesen gelesen = KeptList::aus(lines, plainText);
+    const KeptList::Gelesen gelesen = KeptList::aus(file, read->bytes, lines, read->enciphered);
     const bool unvollstaendig = KeptList::abgeschnitten(gelesen, 0);
     if (unvollstaendig)
         ExamSave::tellCutOff(file);
@@ -203,7 +201,6 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     m_shown = ShownCourse();
     m_shown.hatKurs = true;
     m_pfad = info.absoluteFilePath();
-    m_stamp = FileStamp::of(m_pfad);
     m_gelesen = gelesen;
     m_unvollstaendig = unvollstaendig;
     m_geladen = taken.cells;
@@ -399,13 +396,13 @@ bool NotenPrufungenSEKI::Sichern()
     }
 
     // a list changed since it was read: the question names what this save would not write
-    if (!ExamSave::mayWrite(chosen, target, m_stamp,
+    if (!ExamSave::mayWrite(chosen, target, stamp(),
             [&] { return ExamList::nurInDatei(target, QStringList { header } + rows); }))
         return false;
     // another form of the list this window did not read: named what it holds first (one that
     // is no exam list gets only the twin question)
     const QString other = TwinFile::von(target, enciphered);
-    if (QFileInfo(other).isFile() && !TwinFile::bekannt(target, enciphered, m_stamp)) {
+    if (QFileInfo(other).isFile() && !TwinFile::bekannt(target, enciphered, stamp())) {
         bool liste = false;
         const QStringList lost = ExamList::nurInDatei(other, QStringList { header } + rows, &liste);
         if (liste && !lost.isEmpty()
@@ -417,17 +414,16 @@ bool NotenPrufungenSEKI::Sichern()
         Dialogs::msgBox(QStringLiteral("Das Abschlussziel fehlt bei ") + name
             + QStringLiteral(". Bitte ergänzen."));
     // the other form of the list goes only once the new file is written
-    const TwinFile::Wahl twin = ExamSave::twin(target, enciphered, m_stamp);
+    const TwinFile::Wahl twin = ExamSave::twin(target, enciphered, stamp());
     const QString plain = enciphered ? QString()
         : asRead                         ? KeptList::text(m_gelesen, header, rows)
                                          : ExamList::text(QStringList { header } + rows, false);
-    const FileIO::WriteResult w = enciphered
-        ? ExamList::write(target, QStringList { header } + rows, true)
-        : FileIO::writeText(target, plain);
-    if (!ExamSave::finish(w, target, twin))
+    const QByteArray bytes = enciphered ? ExamList::bytes(QStringList { header } + rows, true)
+                                        : Encodings::encode(plain, QStringLiteral("UTF-8"));
+    if (!ExamSave::finish(FileIO::writeBytes(target, bytes), target, twin))
         return false;
     // what the file now holds is what the next save compares with
-    m_gelesen = KeptList::geschrieben(header, rows, plain);
+    m_gelesen = KeptList::geschrieben(target, bytes, header, rows, plain);
     m_geladen.clear();
     for (int r = 0; r < g->RowCount(); ++r) {
         QStringList cells;
@@ -439,7 +435,6 @@ bool NotenPrufungenSEKI::Sichern()
     m_ausKursliste = false;
     m_unvollstaendig = false;
     m_pfad = target;
-    m_stamp = FileStamp::of(target);
     m_saved = true;
     return true;
 }
