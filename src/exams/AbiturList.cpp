@@ -2,6 +2,7 @@
 
 #include "core/Cipher.h"
 #include "core/ExamList.h"
+#include "core/ListDiff.h"
 #include "core/ListFile.h"
 
 #include "platform/Encodings.h"
@@ -222,6 +223,14 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
         *enciphered = l.enciphered;
     liste = out;
     return true;
+}
+
+QStringList AbiturListe::nurInDatei(const QString& file, const QStringList& save)
+{
+    AbiturListe l;
+    if (!lies(file, l, nullptr, nullptr))
+        return { QStringLiteral("Die Datei ist keine lesbare Liste des schriftlichen Abiturs.") };
+    return ListDiff::nurInDatei(QStringList { l.gelesen.kopf } + l.gelesen.zeilen, 1, save);
 }
 
 QStringList AbiturListe::zeilen(const QStringList& aufgaben) const

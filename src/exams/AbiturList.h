@@ -59,6 +59,10 @@ struct AbiturListe {
     // with the reason; a damaged ".bin" has been reported by the decipherer, why then empty):
     // an unreadable file, an empty first line, no pupil line.
     static bool lies(const QString& path, AbiturListe& liste, bool* enciphered, QString* why);
+    // What the written-Abitur list in file holds that a save of the lines save (the header
+    // first) would not write (ListDiff::nurInDatei). A file that holds no such list gives one
+    // line saying so.
+    static QStringList nurInDatei(const QString& file, const QStringList& save);
     // The lines of the file: the header, then one line per pupil with its task field.
     QStringList zeilen(const QStringList& aufgaben) const;
     // The line of pupil i as it is now (jetzt, with its task field): the line as read when

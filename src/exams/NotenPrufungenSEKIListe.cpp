@@ -11,7 +11,6 @@
 #include "core/CurrentCourse.h"
 #include "core/Errors.h"
 #include "core/ExamList.h"
-#include "core/ListDiff.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/Encodings.h"
@@ -419,16 +418,9 @@ bool NotenPrufungenSEKI::mayReplace(
             chosen, target, stamp(), [&] { return ExamList::nurInDatei(target, all); }))
         return false;
     // another form of the list this window did not read: named what it holds first (one that
-    // is no exam list gets only the twin question)
-    const QString other = TwinFile::von(target, enciphered);
-    if (QFileInfo(other).isFile() && !TwinFile::bekannt(target, enciphered, stamp())) {
-        bool liste = false;
-        const QStringList lost = ExamList::nurInDatei(other, all, &liste);
-        if (liste && !lost.isEmpty()
-            && !ListDiff::askNaming(SaveCheck::foreignText(other), other, lost))
-            return false;
-    }
-    return true;
+    // is no exam list as such)
+    return ExamSave::mayAskTwin(target, enciphered, stamp(),
+        [&](const QString& other) { return ExamList::nurInDatei(other, all); });
 }
 
 void NotenPrufungenSEKI::takeWritten(const QString& target, const QByteArray& bytes,

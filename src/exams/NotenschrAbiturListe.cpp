@@ -150,10 +150,6 @@ bool NotenschrAbitur::Sichern()
         aufgaben << (row >= 0 ? g->Cell(row, ColAufg) : liste.schueler[i].aufgabe());
     }
 
-    if (!ExamSave::mayReplaceCutOff(z.liste.unvollstaendig, m_pfad, target)
-        || !ExamSave::mayWrite(chosen, target, stamp(), false))
-        return false;
-
     // the lines as read where nothing of them changed (z.liste holds the pupils as read)
     QStringList lines = liste.zeilen(aufgaben);
     if (z.liste.gelesen.gesetzt) {
@@ -162,6 +158,16 @@ bool NotenschrAbitur::Sichern()
         for (int i = 0; i < liste.schueler.size(); ++i)
             lines[i + 1] = z.liste.zeileFuer(i, liste.schueler[i], aufgaben.value(i));
     }
+    const QStringList all = lines;
+
+    // a list changed since it was read, or another form of it this window did not read: the
+    // question names what this save would not write
+    if (!ExamSave::mayReplaceCutOff(z.liste.unvollstaendig, m_pfad, target)
+        || !ExamSave::mayWrite(
+            chosen, target, stamp(), [&] { return AbiturListe::nurInDatei(target, all); }, false)
+        || !ExamSave::mayAskTwin(target, enciphered, stamp(),
+            [&](const QString& other) { return AbiturListe::nurInDatei(other, all); }))
+        return false;
     const QString header = lines.takeFirst();
     const QString plain = enciphered ? QString() : KeptList::text(z.liste.gelesen, header, lines);
 
