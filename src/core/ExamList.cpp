@@ -290,14 +290,11 @@ FileIO::WriteResult write(const QString& path, const QStringList& lines, bool en
     return FileIO::writeBytes(path, bytes(lines, enciphered));
 }
 
-QStringList nurInDatei(const QString& file, const QStringList& save, bool* istListe)
+QStringList nurInDatei(const QString& file, const QStringList& save)
 {
     const Lines l = readLines(file);
     List list;
-    const bool ok = l.ok && read(file, l, list, nullptr);
-    if (istListe)
-        *istListe = ok;
-    if (!ok)
+    if (!l.ok || !read(file, l, list, nullptr))
         return { QStringLiteral("Die Datei ist keine lesbare Prüfungsliste.") };
     return ListDiff::nurInDatei(l.lines, 1, save);
 }

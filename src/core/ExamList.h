@@ -103,8 +103,7 @@ QByteArray bytes(const QStringList& lines, bool enciphered);
 FileIO::WriteResult write(const QString& path, const QStringList& lines, bool enciphered);
 
 // What the exam list in file holds that a save of the lines save (the header first) would not
-// write (ListDiff::nurInDatei). A file that holds no exam list gives one line saying so
-// (*istListe false).
-QStringList nurInDatei(const QString& file, const QStringList& save, bool* istListe = nullptr);
+// write (ListDiff::nurInDatei). A file that holds no exam list gives one line saying so.
+QStringList nurInDatei(const QString& file, const QStringList& save);
 
 } // namespace ExamList
