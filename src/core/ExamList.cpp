@@ -3,6 +3,10 @@
 #include "core/Cipher.h"
 #include "core/ListDiff.h"
 
+#include "platform/Dialogs.h"
+#include "platform/Encodings.h"
+
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -152,36 +156,40 @@ Lines readLines(const QString& path)
         r.error = QStringLiteral("Die Datei ist nicht vorhanden oder kein Dokument.");
         return r;
     }
+    bool read = false;
+    r.bytes = FileIO::readBytes(path, &read);
+    if (!read) {
+        r.bytes.clear();
+        r.error = QStringLiteral("Die Datei konnte nicht gelesen werden.");
+        return r;
+    }
+    const QString name = QFileInfo(path).fileName();
     if (r.enciphered) {
-        bool ok = true;
-        QString text;
-        try {
-            text = globalsModule::Entschluesseln(path, &ok);
-        } catch (const std::exception&) {
-            r.error = QStringLiteral("Die Datei konnte nicht gelesen werden.");
+        bool ok = false;
+        const QString text = globalsModule::EntschluesselnBytes(r.bytes, &ok);
+        if (!ok) {
+            Dialogs::msgBox(QStringLiteral("Die Datei lässt sich nicht entschlüsseln: Sie ist "
+                                           "beschädigt oder mit einem anderen Schlüssel "
+                                           "verschlüsselt."),
+                QDir::toNativeSeparators(path));
             return r;
         }
-        if (!ok)
-            return r; // the decipherer told the user
         const Encodings::ListText controls = Encodings::withControlsNamed(text);
-        r.notice = controls.message(QFileInfo(path).fileName());
+        r.notice = controls.message(name);
         for (const QString& l : FileIO::splitLines(controls.text))
             if (!l.isEmpty())
                 r.lines << l;
         r.ok = true;
         return r;
     }
-    bool ok = false;
-    const Encodings::ListText text = FileIO::readListText(path, &ok);
-    if (!ok) {
-        r.error = QStringLiteral("Die Datei konnte nicht gelesen werden.");
-        return r;
-    }
+    Encodings::ListText text = Encodings::decodeList(r.bytes);
+    if (text.fileName.isEmpty())
+        text.fileName = name;
     if (text.refused()) {
-        r.error = text.message(QFileInfo(path).fileName());
+        r.error = text.message(name);
         return r;
     }
-    r.notice = text.message(QFileInfo(path).fileName());
+    r.notice = text.message(name);
     r.lines = FileIO::splitLines(text.text);
     // the line end of the last line closes it; it starts no further line
     if (!r.lines.isEmpty() && r.lines.last().isEmpty())
@@ -271,20 +279,22 @@ QString text(const QStringList& lines, bool enciphered)
     return t;
 }
 
-FileIO::WriteResult write(const QString& path, const QStringList& lines, bool enciphered)
+QByteArray bytes(const QStringList& lines, bool enciphered)
 {
     const QString t = text(lines, enciphered);
-    return enciphered ? globalsModule::verschluesseln(t, path) : FileIO::writeText(path, t);
+    return enciphered ? globalsModule::VerschluesselnBytes(t) : Encodings::encode(t, QStringLiteral("UTF-8"));
 }
 
-QStringList nurInDatei(const QString& file, const QStringList& save, bool* istListe)
+FileIO::WriteResult write(const QString& path, const QStringList& lines, bool enciphered)
+{
+    return FileIO::writeBytes(path, bytes(lines, enciphered));
+}
+
+QStringList nurInDatei(const QString& file, const QStringList& save)
 {
     const Lines l = readLines(file);
     List list;
-    const bool ok = l.ok && read(file, l, list, nullptr);
-    if (istListe)
-        *istListe = ok;
-    if (!ok)
+    if (!l.ok || !read(file, l, list, nullptr))
         return { QStringLiteral("Die Datei ist keine lesbare Prüfungsliste.") };
     return ListDiff::nurInDatei(l.lines, 1, save);
 }

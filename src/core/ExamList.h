@@ -61,13 +61,14 @@ Pupil pupil(const QString& line, bool* cut = nullptr);
 // Field 1 of a pupil line up to, not including, its second comma.
 QString pupilName(const QString& field);
 
-// The lines of a list file. Plain: UTF-8 (else Windows Latin 1 with a notice; UTF-16
-// refused), any line end, every line kept (empty ones too).
+// The lines of a list file, read once. Plain: UTF-8 (else Windows Latin 1 with a notice;
+// UTF-16 refused), any line end, every line kept (empty ones too).
 // ".bin": deciphered whole; empty lines dropped. A file that cannot be read or deciphered is
-// refused (ok false; a damaged ".bin" has been reported to the user by the decipherer).
+// refused (ok false; a damaged ".bin" has been reported to the user).
 struct Lines {
     bool ok = false;
     bool enciphered = false;
+    QByteArray bytes; // the file as read: the lines are these bytes'
     QStringList lines;
     QString error; // why a plain file could not be read
     QString notice; // a plain file not in UTF-8, read as Windows Latin 1: what to tell the user
@@ -96,12 +97,13 @@ QString headerLine(const Header& h);
 QString pupilLine(const Pupil& p);
 // The file's content: lines each closed by "\n" (plain) or by CR (enciphered).
 QString text(const QStringList& lines, bool enciphered);
+// The bytes of the plain (UTF-8) or enciphered form of the lines.
+QByteArray bytes(const QStringList& lines, bool enciphered);
 // Writes the lines as the plain or enciphered form into path (safe write).
 FileIO::WriteResult write(const QString& path, const QStringList& lines, bool enciphered);
 
 // What the exam list in file holds that a save of the lines save (the header first) would not
-// write (ListDiff::nurInDatei). A file that holds no exam list gives one line saying so
-// (*istListe false).
-QStringList nurInDatei(const QString& file, const QStringList& save, bool* istListe = nullptr);
+// write (ListDiff::nurInDatei). A file that holds no exam list gives one line saying so.
+QStringList nurInDatei(const QString& file, const QStringList& save);
 
 } // namespace ExamList

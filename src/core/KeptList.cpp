@@ -64,15 +64,19 @@ QString ersetze(const QString& raw, const QString& before, const QString& after)
     return changed.isEmpty() ? raw : ersetze(raw, changed);
 }
 
-Gelesen aus(const QStringList& lines, const QString& text)
+namespace
+{
+// The lines as Gelesen, the line ends those of text (or of bytes: Text is either), none for "".
+template <class Text>
+Gelesen ausText(const QStringList& lines, const Text& text)
 {
     Gelesen g;
     g.gesetzt = true;
     if (!text.isEmpty()) {
-        const QString end = lineEndOf(text);
+        const QString end = lineEndIn(text);
         if (!end.isEmpty())
             g.zeilenende = end;
-        g.schlussZeilenende = text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'));
+        g.schlussZeilenende = text.endsWith('\n') || text.endsWith('\r');
     }
     g.kopf = lines.value(0);
     g.leerVor.resize(1);
@@ -84,6 +88,14 @@ Gelesen aus(const QStringList& lines, const QString& text)
         g.zeilen << lines[i];
         g.leerVor.append(QStringList());
     }
+    return g;
+}
+} // namespace
+
+Gelesen aus(const QString& path, const QByteArray& bytes, const QStringList& lines, bool enciphered)
+{
+    Gelesen g = ausText(lines, enciphered ? QByteArray() : bytes);
+    g.stamp = FileStamp::ofBytes(path, bytes);
     return g;
 }
 
@@ -113,14 +125,20 @@ QString text(const Gelesen& g, const QString& kopf, const QStringList& rows)
     return t;
 }
 
-Gelesen geschrieben(const QString& kopf, const QStringList& rows, const QString& text)
+Gelesen geschrieben(const QString& path, const QByteArray& bytes, const QString& kopf,
+    const QStringList& rows, const QString& text)
 {
-    if (text.isEmpty())
-        return aus(QStringList { kopf } + rows, QString());
-    QStringList lines = FileIO::splitLines(text);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return aus(lines, text);
+    Gelesen g;
+    if (text.isEmpty()) {
+        g = ausText(QStringList { kopf } + rows, text);
+    } else {
+        QStringList lines = FileIO::splitLines(text);
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        g = ausText(lines, text);
+    }
+    g.stamp = FileStamp::ofBytes(path, bytes);
+    return g;
 }
 
 void AsRead::gelesen(const QString& path, const QByteArray& bytes, const QString& form,

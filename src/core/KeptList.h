@@ -29,10 +29,11 @@ QString ersetze(const QString& raw, const QMap<int, QString>& changed);
 // from before (its form as read): raw itself when none does.
 QString ersetze(const QString& raw, const QString& before, const QString& after);
 
-// A list whose lines are a header and rows (the exam lists): the header line, the line of every
-// row, the blank lines between them and the file's line ends.
+// A list whose lines are a header and rows (the exam lists): the stamp of the bytes read, the
+// header line, the line of every row, the blank lines between them and the file's line ends.
 struct Gelesen {
     bool gesetzt = false; // a file was read
+    FileStamp stamp; // the file as these lines were read from it (or written to it)
     QString zeilenende = QStringLiteral("\n"); // the file's line end (the first one found)
     bool schlussZeilenende = true; // the last line ended with a line end
     QString kopf; // the header line
@@ -40,10 +41,11 @@ struct Gelesen {
     QVector<QStringList> leerVor; // blank lines before row i; at zeilen.size(): after the last
 };
 
-// The lines of a list: the first is the header, a line that is blank after trimming gives no
-// row. text: the plain file's text (or its bytes as Latin 1), for its line end ("" for an
-// enciphered list: a later plain save ends its lines with "\n").
-Gelesen aus(const QStringList& lines, const QString& text);
+// The lines of a list read from path as bytes: the first is the header, a line that is blank
+// after trimming gives no row. The stamp is that of bytes; the line end and whether the last
+// line ended are those of bytes too, of a plain file only (an enciphered list's later plain
+// save ends its lines with "\n").
+Gelesen aus(const QString& path, const QByteArray& bytes, const QStringList& lines, bool enciphered);
 
 // The list looks cut off: its last line is a row without a line end after it and with fewer
 // fields than the row before it; with felder > 0, fewer than that many as well (the fields of a
@@ -55,9 +57,10 @@ bool abgeschnitten(const Gelesen& g, int felder);
 // line end read, the last one as read.
 QString text(const Gelesen& g, const QString& kopf, const QStringList& rows);
 
-// After a save: what the file now holds (text: the plain text written, "" for the enciphered
-// form, whose lines are kopf and rows).
-Gelesen geschrieben(const QString& kopf, const QStringList& rows, const QString& text);
+// After a save of path as bytes: what the file now holds (text: the plain text written, "" for
+// the enciphered form, whose lines are kopf and rows); the stamp is that of bytes.
+Gelesen geschrieben(const QString& path, const QByteArray& bytes, const QString& kopf,
+    const QStringList& rows, const QString& text);
 
 // A list read line for line (the test, half-year and corner-value lists): the program's form of
 // what was read (its lines ended by "\n") and the file's line each form line stands for.

@@ -2,7 +2,10 @@
 
 #include "core/Cipher.h"
 #include "core/ExamList.h"
+#include "core/ListDiff.h"
 #include "core/ListFile.h"
+
+#include "platform/Encodings.h"
 
 #include <QFileInfo>
 
@@ -208,8 +211,7 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
     out.kopfRest = out.markiert ? rest(l.lines.first(), KopfFelder + 1) : QString();
     out.zeilenNachKopf = int(l.lines.size()) - 1;
     out.notice = l.notice;
-    out.gelesen = KeptList::aus(
-        l.lines, l.enciphered ? QString() : QString::fromLatin1(FileIO::readBytes(path)));
+    out.gelesen = KeptList::aus(path, l.bytes, l.lines, l.enciphered);
     for (int i = 1; i < l.lines.size(); ++i)
         if (!l.lines[i].trimmed().isEmpty())
             out.schueler << schuelerAus(l.lines[i]);
@@ -223,6 +225,14 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
     return true;
 }
 
+QStringList AbiturListe::nurInDatei(const QString& file, const QStringList& save)
+{
+    AbiturListe l;
+    if (!lies(file, l, nullptr, nullptr))
+        return { QStringLiteral("Die Datei ist keine lesbare Liste des schriftlichen Abiturs.") };
+    return ListDiff::nurInDatei(QStringList { l.gelesen.kopf } + l.gelesen.zeilen, 1, save);
+}
+
 QStringList AbiturListe::zeilen(const QStringList& aufgaben) const
 {
     QStringList lines { kopfzeile(kopf, kopfRest) };
@@ -231,17 +241,22 @@ QStringList AbiturListe::zeilen(const QStringList& aufgaben) const
     return lines;
 }
 
-FileIO::WriteResult AbiturListe::schreibe(
-    const QString& path, const QStringList& lines, bool enciphered)
+QByteArray AbiturListe::bytes(const QStringList& lines, bool enciphered)
 {
     if (!enciphered) {
         QString t;
         for (const QString& l : lines)
             t += l + QLatin1Char('\n');
-        return FileIO::writeText(path, t);
+        return Encodings::encode(t, QStringLiteral("UTF-8"));
     }
     QString t = lines.join(QLatin1Char('\r'));
     if (lines.size() == 1)
         t += QLatin1Char('\r');
-    return globalsModule::verschluesseln(t, path);
+    return globalsModule::VerschluesselnBytes(t);
+}
+
+FileIO::WriteResult AbiturListe::schreibe(
+    const QString& path, const QStringList& lines, bool enciphered)
+{
+    return FileIO::writeBytes(path, bytes(lines, enciphered));
 }

@@ -59,13 +59,19 @@ struct AbiturListe {
     // with the reason; a damaged ".bin" has been reported by the decipherer, why then empty):
     // an unreadable file, an empty first line, no pupil line.
     static bool lies(const QString& path, AbiturListe& liste, bool* enciphered, QString* why);
+    // What the written-Abitur list in file holds that a save of the lines save (the header
+    // first) would not write (ListDiff::nurInDatei). A file that holds no such list gives one
+    // line saying so.
+    static QStringList nurInDatei(const QString& file, const QStringList& save);
     // The lines of the file: the header, then one line per pupil with its task field.
     QStringList zeilen(const QStringList& aufgaben) const;
     // The line of pupil i as it is now (jetzt, with its task field): the line as read when
     // nothing of it changed since, else that line with the changed fields replaced.
     QString zeileFuer(int i, const AbiturSchueler& jetzt, const QString& aufgabe) const;
-    // Writes lines as the plain form ("\n" after every line) or the enciphered one (CR between
-    // lines; the header alone is followed by one CR).
+    // The bytes of lines as the plain form ("\n" after every line, UTF-8) or the enciphered one
+    // (CR between lines; the header alone is followed by one CR).
+    static QByteArray bytes(const QStringList& lines, bool enciphered);
+    // Writes them into path.
     static FileIO::WriteResult schreibe(
         const QString& path, const QStringList& lines, bool enciphered);
 };

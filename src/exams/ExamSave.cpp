@@ -36,9 +36,19 @@ bool mayWrite(const QString& chosen, const QString& target, const FileStamp& rea
 }
 
 bool mayWrite(const QString& chosen, const QString& target, const FileStamp& read,
-    const std::function<QStringList()>& lost)
+    const std::function<QStringList()>& lost, bool dialogAsked)
 {
-    return ListDiff::mayWrite(target, read, how(chosen, target, read, true), lost);
+    return ListDiff::mayWrite(target, read, how(chosen, target, read, dialogAsked), lost);
+}
+
+bool mayAskTwin(const QString& target, bool enciphered, const FileStamp& read,
+    const std::function<QStringList(const QString&)>& lost)
+{
+    const QString other = TwinFile::von(target, enciphered);
+    if (!QFileInfo(other).isFile() || TwinFile::bekannt(target, enciphered, read))
+        return true;
+    const QStringList l = lost(other);
+    return l.isEmpty() || ListDiff::askNaming(SaveCheck::foreignText(other), other, l);
 }
 
 Target target(const QString& chosen, bool enciphered)

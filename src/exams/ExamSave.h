@@ -35,13 +35,18 @@ bool mayWrite(
 // The same; over the list read, changed since, the question names lost() (what the file holds
 // that this save would not write) and is not asked when nothing is lost.
 bool mayWrite(const QString& chosen, const QString& target, const FileStamp& read,
-    const std::function<QStringList()>& lost);
+    const std::function<QStringList()>& lost, bool dialogAsked = true);
 
 // The notice after reading a list that looks cut off (KeptList::abgeschnitten), and before a
 // save replaces that file: true when it may.
 void tellCutOff(const QString& file);
 bool mayReplaceCutOff(bool cutOff, const QString& read, const QString& target);
 
+// Before the twin question: another form of target that the window did not read is named with
+// what it holds that this save would not write (lost(twin), asked only when it names
+// something); true when the save may go on.
+bool mayAskTwin(const QString& target, bool enciphered, const FileStamp& read,
+    const std::function<QStringList(const QString&)>& lost);
 // Before the write: the question whether the other form's twin of target goes.
 TwinFile::Wahl twin(const QString& target, bool enciphered, const FileStamp& read);
 // After writing target: tells the user of a failed write (false); else removes the twin the

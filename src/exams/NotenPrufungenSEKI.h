@@ -87,7 +87,7 @@ public:
     // State (the window's own; nothing here is shared with other windows).
     bool sicher() const { return m_saved; }
     QString pfad() const { return m_pfad; } // the list this window read or wrote last
-    const FileStamp& stamp() const { return m_stamp; } // that file as read or last written
+    const FileStamp& stamp() const { return m_gelesen.stamp; } // that file as read or last written
     QString schulform() const { return m_shown.kurs.Schulform; } // the list's school form
     QString KursNam() const { return m_shown.kurs.KursNam; }
     QString LehrerNam() const { return m_shown.kurs.LehrerNam; }
@@ -158,6 +158,33 @@ private:
     void setWidths(const QString& widths);
     bool isSts() const;
 
+    // The steps of a save.
+    // What a save writes: the header line, a line per row, and the pupils without a target.
+    struct SaveLines {
+        QString header;
+        QStringList rows;
+        QStringList withoutTarget;
+        bool asRead = false; // the lines are those read, patched where the window changed them
+    };
+    // The header the window shows.
+    ExamList::Header headerToSave() const;
+    // The file the save dialog gives ("" cancelled), proposed beside the list read.
+    QString chooseTarget() const;
+    // The target may be written (the user told why not).
+    bool mayWriteTo(const QString& target) const;
+    // The pupil of table row r, its target by the school form given.
+    ExamList::Pupil pupilOfRow(int r, const QString& schoolForm) const;
+    // The line of row r: with asRead the line read, the fields changed since replaced.
+    QString rowLine(int r, const ExamList::Pupil& p, bool asRead) const;
+    SaveLines linesToSave(const ExamList::Header& h) const;
+    // The questions before target is replaced: over the list read, changed since, and over a
+    // foreign other form of it, each naming what would be lost.
+    bool mayReplace(
+        const QString& chosen, const QString& target, bool enciphered, const SaveLines& l) const;
+    // After the write: what the file now holds is what the window read.
+    void takeWritten(const QString& target, const QByteArray& bytes, const SaveLines& l,
+        const QString& plain, const QString& schoolForm);
+
     bool m_saved = false;
     QString m_pfad; // the list file (its folder is the list's folder)
     // The course of the list this window shows (header fields and pupils' names), taken when
@@ -174,7 +201,6 @@ private:
     QString m_geladenSchulform; // the school form as read
     bool m_ausKursliste = false; // the rows came from a course list: the save writes them anew
     bool m_unvollstaendig = false; // the list looked cut off when it was read
-    FileStamp m_stamp; // the file as read or last written
     int m_shownColumns = 9;
     QString m_widths;
     bool m_opening = false;

@@ -11,9 +11,9 @@
 #include "core/CurrentCourse.h"
 #include "core/Errors.h"
 #include "core/ExamList.h"
-#include "core/ListDiff.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
+#include "platform/Encodings.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
 
@@ -177,9 +177,6 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     if (!read)
         return false;
     const QStringList& lines = read->lines;
-    // the plain file's line ends, which the bytes show as the decoded text does
-    const QString plainText
-        = read->enciphered ? QString() : QString::fromLatin1(FileIO::readBytes(file));
     const std::optional<Kopf> kopf = kopfOf(lines.first());
     if (!kopf)
         return false;
@@ -194,7 +191,7 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         = rowsOf(lines, courseList, sts, msaGy, subject != ExamRules::Subject::None);
     if (taken.cut)
         Dialogs::msgBox(ExamList::cutMessage());
-    const KeptList::Gelesen gelesen = KeptList::aus(lines, plainText);
+    const KeptList::Gelesen gelesen = KeptList::aus(file, read->bytes, lines, read->enciphered);
     const bool unvollstaendig = KeptList::abgeschnitten(gelesen, 0);
     if (unvollstaendig)
         ExamSave::tellCutOff(file);
@@ -203,7 +200,6 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     m_shown = ShownCourse();
     m_shown.hatKurs = true;
     m_pfad = info.absoluteFilePath();
-    m_stamp = FileStamp::of(m_pfad);
     m_gelesen = gelesen;
     m_unvollstaendig = unvollstaendig;
     m_geladen = taken.cells;
@@ -317,10 +313,8 @@ void NotenPrufungenSEKI::LadeListe()
         Dialogs::msgBox(QStringLiteral("Fehler beim Laden."));
 }
 
-bool NotenPrufungenSEKI::Sichern()
+ExamList::Header NotenPrufungenSEKI::headerToSave() const
 {
-    ExamGrid* g = ui.Listb;
-    g->commitEdit();
     ExamList::Header h;
     h.schoolForm = m_shown.kurs.Schulform;
     h.level = ui.Stufe1->text();
@@ -328,7 +322,11 @@ bool NotenPrufungenSEKI::Sichern()
     h.courseName = ui.Kursname->text();
     h.teacher = ui.lehrername->text();
     h.msaGy = m_MSAGy;
+    return h;
+}
 
+QString NotenPrufungenSEKI::chooseTarget() const
+{
     QString proposed, folder;
     if (!m_pfad.isEmpty()) {
         proposed = QFileInfo(m_pfad).fileName();
@@ -340,106 +338,138 @@ bool NotenPrufungenSEKI::Sichern()
             + QStringLiteral(".txt");
         folder = gm::PfadPruefnoten.isEmpty() ? ProgramFolder::path() : gm::PfadPruefnoten;
     }
-    const QString chosen
-        = Dialogs::saveFile(QStringLiteral("Sichern Sie die Noten"), proposed, folder);
-    if (chosen.isEmpty())
-        return false;
-    const bool enciphered = ui.verschlu->isChecked(); // the form this window's box shows
-    const ExamSave::Target t = ExamSave::target(chosen, enciphered);
-    const QString& target = t.path;
+    return Dialogs::saveFile(QStringLiteral("Sichern Sie die Noten"), proposed, folder);
+}
+
+bool NotenPrufungenSEKI::mayWriteTo(const QString& target) const
+{
     if (!writable(QFileInfo(target))) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }
-    if (!ExamSave::mayReplaceCutOff(m_unvollstaendig, m_pfad, target))
-        return false;
+    return ExamSave::mayReplaceCutOff(m_unvollstaendig, m_pfad, target);
+}
 
+ExamList::Pupil NotenPrufungenSEKI::pupilOfRow(int r, const QString& schoolForm) const
+{
+    const ExamGrid* g = ui.Listb;
+    ExamList::Pupil p;
+    p.name = g->Cell(r, ColName);
+    p.written = g->Cell(r, ColWritten);
+    // the "-" put into an empty written grade goes back as the empty field it was
+    if (p.written == QLatin1String("-") && m_prefilled.value(g->RowTag(r).toInt()))
+        p.written.clear();
+    p.oral = g->Cell(r, ColOral);
+    p.examGrade = g->Cell(r, ColExam);
+    p.yearGrade = g->Cell(r, ColYear);
+    p.popGrade = g->Cell(r, ColPop);
+    for (int k = 0; k < ExamList::PointFields; ++k)
+        p.points[k] = g->Cell(r, ColPoints + k);
+    p.target = targetOf(g->Cell(r, ColEsa), g->Cell(r, ColMsa), m_MSAGy, schoolForm);
+    return p;
+}
+
+QString NotenPrufungenSEKI::rowLine(int r, const ExamList::Pupil& p, bool asRead) const
+{
+    const ExamGrid* g = ui.Listb;
+    const int tag = g->RowTag(r).toInt();
+    if (!asRead || tag < 0 || tag >= m_gelesen.zeilen.size() || tag >= m_geladen.size())
+        return ExamList::pupilLine(p);
+    // only the fields whose cells changed since the read are written anew
+    const QStringList& before = m_geladen[tag];
+    QMap<int, QString> changed;
+    for (const FieldColumn& fc : kPupilFields)
+        if (g->Cell(r, fc.column) != before.value(fc.column))
+            changed[fc.field]
+                = ExamList::field(fc.column == ColWritten ? p.written : g->Cell(r, fc.column));
+    if (p.target
+        != targetOf(before.value(ColEsa), before.value(ColMsa), m_MSAGy, m_geladenSchulform))
+        changed[kTargetField] = p.target;
+    return changed.isEmpty() ? m_gelesen.zeilen[tag]
+                             : KeptList::ersetze(m_gelesen.zeilen[tag], changed);
+}
+
+NotenPrufungenSEKI::SaveLines NotenPrufungenSEKI::linesToSave(const ExamList::Header& h) const
+{
+    SaveLines l;
     // An exam list read from a file keeps what the window did not change as it was read; the
     // rows of a course list are written anew.
-    const bool asRead = m_gelesen.gesetzt && !m_ausKursliste;
-    QString header = ExamList::headerLine(h);
-    if (asRead)
-        header = h.schoolForm == m_geladenSchulform
+    l.asRead = m_gelesen.gesetzt && !m_ausKursliste;
+    l.header = ExamList::headerLine(h);
+    if (l.asRead)
+        l.header = h.schoolForm == m_geladenSchulform
             ? m_gelesen.kopf
             : KeptList::ersetze(m_gelesen.kopf, { { 0, ExamList::field(h.schoolForm) } });
-    QStringList rows, ohneZiel;
-    for (int r = 0; r < g->RowCount(); ++r) {
-        const int tag = g->RowTag(r).toInt();
-        ExamList::Pupil p;
-        p.name = g->Cell(r, ColName);
-        p.written = g->Cell(r, ColWritten);
-        // the "-" put into an empty written grade goes back as the empty field it was
-        if (p.written == QLatin1String("-") && m_prefilled.value(tag))
-            p.written.clear();
-        p.oral = g->Cell(r, ColOral);
-        p.examGrade = g->Cell(r, ColExam);
-        p.yearGrade = g->Cell(r, ColYear);
-        p.popGrade = g->Cell(r, ColPop);
-        for (int k = 0; k < ExamList::PointFields; ++k)
-            p.points[k] = g->Cell(r, ColPoints + k);
-        p.target = targetOf(g->Cell(r, ColEsa), g->Cell(r, ColMsa), m_MSAGy, h.schoolForm);
+    for (int r = 0; r < ui.Listb->RowCount(); ++r) {
+        const ExamList::Pupil p = pupilOfRow(r, h.schoolForm);
         if (p.target.isEmpty())
-            ohneZiel << p.name;
-        if (!asRead || tag < 0 || tag >= m_gelesen.zeilen.size() || tag >= m_geladen.size()) {
-            rows << ExamList::pupilLine(p);
-            continue;
-        }
-        // only the fields whose cells changed since the read are written anew
-        const QStringList& before = m_geladen[tag];
-        QMap<int, QString> changed;
-        for (const FieldColumn& fc : kPupilFields)
-            if (g->Cell(r, fc.column) != before.value(fc.column))
-                changed[fc.field] = ExamList::field(
-                    fc.column == ColWritten ? p.written : g->Cell(r, fc.column));
-        if (p.target
-            != targetOf(before.value(ColEsa), before.value(ColMsa), m_MSAGy, m_geladenSchulform))
-            changed[kTargetField] = p.target;
-        rows << (changed.isEmpty() ? m_gelesen.zeilen[tag]
-                                   : KeptList::ersetze(m_gelesen.zeilen[tag], changed));
+            l.withoutTarget << p.name;
+        l.rows << rowLine(r, p, l.asRead);
     }
+    return l;
+}
 
+bool NotenPrufungenSEKI::mayReplace(
+    const QString& chosen, const QString& target, bool enciphered, const SaveLines& l) const
+{
+    const QStringList all = QStringList { l.header } + l.rows;
     // a list changed since it was read: the question names what this save would not write
-    if (!ExamSave::mayWrite(chosen, target, m_stamp,
-            [&] { return ExamList::nurInDatei(target, QStringList { header } + rows); }))
+    if (!ExamSave::mayWrite(
+            chosen, target, stamp(), [&] { return ExamList::nurInDatei(target, all); }))
         return false;
     // another form of the list this window did not read: named what it holds first (one that
-    // is no exam list gets only the twin question)
-    const QString other = TwinFile::von(target, enciphered);
-    if (QFileInfo(other).isFile() && !TwinFile::bekannt(target, enciphered, m_stamp)) {
-        bool liste = false;
-        const QStringList lost = ExamList::nurInDatei(other, QStringList { header } + rows, &liste);
-        if (liste && !lost.isEmpty()
-            && !ListDiff::askNaming(SaveCheck::foreignText(other), other, lost))
-            return false;
-    }
-    // told after the questions whether the file may be replaced
-    for (const QString& name : ohneZiel)
-        Dialogs::msgBox(QStringLiteral("Das Abschlussziel fehlt bei ") + name
-            + QStringLiteral(". Bitte ergänzen."));
-    // the other form of the list goes only once the new file is written
-    const TwinFile::Wahl twin = ExamSave::twin(target, enciphered, m_stamp);
-    const QString plain = enciphered ? QString()
-        : asRead                         ? KeptList::text(m_gelesen, header, rows)
-                                         : ExamList::text(QStringList { header } + rows, false);
-    const FileIO::WriteResult w = enciphered
-        ? ExamList::write(target, QStringList { header } + rows, true)
-        : FileIO::writeText(target, plain);
-    if (!ExamSave::finish(w, target, twin))
-        return false;
+    // is no exam list as such)
+    return ExamSave::mayAskTwin(target, enciphered, stamp(),
+        [&](const QString& other) { return ExamList::nurInDatei(other, all); });
+}
+
+void NotenPrufungenSEKI::takeWritten(const QString& target, const QByteArray& bytes,
+    const SaveLines& l, const QString& plain, const QString& schoolForm)
+{
     // what the file now holds is what the next save compares with
-    m_gelesen = KeptList::geschrieben(header, rows, plain);
+    m_gelesen = KeptList::geschrieben(target, bytes, l.header, l.rows, plain);
     m_geladen.clear();
-    for (int r = 0; r < g->RowCount(); ++r) {
+    for (int r = 0; r < ui.Listb->RowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c < Columns; ++c)
-            cells << g->Cell(r, c);
+            cells << ui.Listb->Cell(r, c);
         m_geladen << cells;
     }
-    m_geladenSchulform = h.schoolForm;
+    m_geladenSchulform = schoolForm;
     m_ausKursliste = false;
     m_unvollstaendig = false;
     m_pfad = target;
-    m_stamp = FileStamp::of(target);
     m_saved = true;
+}
+
+bool NotenPrufungenSEKI::Sichern()
+{
+    ui.Listb->commitEdit();
+    const ExamList::Header h = headerToSave();
+    const QString chosen = chooseTarget();
+    if (chosen.isEmpty())
+        return false;
+    const bool enciphered = ui.verschlu->isChecked(); // the form this window's box shows
+    const QString target = ExamSave::target(chosen, enciphered).path;
+    if (!mayWriteTo(target))
+        return false;
+    const SaveLines l = linesToSave(h);
+    if (!mayReplace(chosen, target, enciphered, l))
+        return false;
+    // told after the questions whether the file may be replaced
+    for (const QString& name : l.withoutTarget)
+        Dialogs::msgBox(QStringLiteral("Das Abschlussziel fehlt bei ") + name
+            + QStringLiteral(". Bitte ergänzen."));
+    // the other form of the list goes only once the new file is written
+    const TwinFile::Wahl twin = ExamSave::twin(target, enciphered, stamp());
+    const QStringList all = QStringList { l.header } + l.rows;
+    const QString plain = enciphered ? QString()
+        : l.asRead                       ? KeptList::text(m_gelesen, l.header, l.rows)
+                                         : ExamList::text(all, false);
+    const QByteArray bytes = enciphered ? ExamList::bytes(all, true)
+                                        : Encodings::encode(plain, QStringLiteral("UTF-8"));
+    if (!ExamSave::finish(FileIO::writeBytes(target, bytes), target, twin))
+        return false;
+    takeWritten(target, bytes, l, plain, h.schoolForm);
     return true;
 }

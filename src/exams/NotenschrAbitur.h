@@ -107,7 +107,7 @@ public:
 
     bool sicher() const { return m_saved; }
     QString pfad() const { return m_pfad; }
-    const FileStamp& stamp() const { return m_stamp; } // that file as read or last written
+    const FileStamp& stamp() const { return z.liste.gelesen.stamp; } // that file as read or last written
     int shownColumns() const { return m_shown; }
     // The task the pop-up shows ("" for none).
     QString aufgabeText() const;
@@ -178,7 +178,6 @@ private:
 
     bool m_saved = true;
     QString m_pfad;
-    FileStamp m_stamp; // the list as read or last written
     int m_shown = Columns;
     bool m_aufgabeOk = false; // the chosen task fits the table
 };

@@ -8,6 +8,7 @@
 #include "app/FileTypes.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
+#include "platform/Encodings.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
 
@@ -39,7 +40,6 @@ bool NotenschrAbitur::Datenlesen(const QString& file)
     g->commitEdit();
     z.liste = liste;
     m_pfad = QFileInfo(file).absoluteFilePath();
-    m_stamp = FileStamp::of(m_pfad);
     ui.lehrername->setText(liste.kopf[3]);
     ui.Kursname->setText(liste.kursnameLabel());
     ui.Schulname->setText(liste.kopf[8]);
@@ -150,10 +150,6 @@ bool NotenschrAbitur::Sichern()
         aufgaben << (row >= 0 ? g->Cell(row, ColAufg) : liste.schueler[i].aufgabe());
     }
 
-    if (!ExamSave::mayReplaceCutOff(z.liste.unvollstaendig, m_pfad, target)
-        || !ExamSave::mayWrite(chosen, target, m_stamp, false))
-        return false;
-
     // the lines as read where nothing of them changed (z.liste holds the pupils as read)
     QStringList lines = liste.zeilen(aufgaben);
     if (z.liste.gelesen.gesetzt) {
@@ -162,26 +158,34 @@ bool NotenschrAbitur::Sichern()
         for (int i = 0; i < liste.schueler.size(); ++i)
             lines[i + 1] = z.liste.zeileFuer(i, liste.schueler[i], aufgaben.value(i));
     }
+    const QStringList all = lines;
+
+    // a list changed since it was read, or another form of it this window did not read: the
+    // question names what this save would not write
+    if (!ExamSave::mayReplaceCutOff(z.liste.unvollstaendig, m_pfad, target)
+        || !ExamSave::mayWrite(
+            chosen, target, stamp(), [&] { return AbiturListe::nurInDatei(target, all); }, false)
+        || !ExamSave::mayAskTwin(target, enciphered, stamp(),
+            [&](const QString& other) { return AbiturListe::nurInDatei(other, all); }))
+        return false;
     const QString header = lines.takeFirst();
     const QString plain = enciphered ? QString() : KeptList::text(z.liste.gelesen, header, lines);
 
     // the other form of the list goes only once the new file is written
-    const TwinFile::Wahl twin = ExamSave::twin(target, enciphered, m_stamp);
-    const FileIO::WriteResult w = enciphered
-        ? AbiturListe::schreibe(target, QStringList { header } + lines, true)
-        : FileIO::writeText(target, plain);
-    if (!ExamSave::finish(w, target, twin))
+    const TwinFile::Wahl twin = ExamSave::twin(target, enciphered, stamp());
+    const QByteArray bytes = enciphered ? AbiturListe::bytes(QStringList { header } + lines, true)
+                                        : Encodings::encode(plain, QStringLiteral("UTF-8"));
+    if (!ExamSave::finish(FileIO::writeBytes(target, bytes), target, twin))
         return false;
     for (int i = 0; i < liste.schueler.size(); ++i)
         liste.schueler[i].zellen[ColAufg] = aufgaben.value(i);
     for (int r = 0; r < g->RowCount(); ++r)
         g->setCellTag(r, ColAufg, {}); // the tasks saved are the pupils' own
-    liste.gelesen = KeptList::geschrieben(header, lines, plain);
+    liste.gelesen = KeptList::geschrieben(target, bytes, header, lines, plain);
     liste.unvollstaendig = false;
     liste.markiert = true;
     z.liste = liste;
     m_pfad = target;
-    m_stamp = FileStamp::of(target);
     m_saved = true;
     return true;
 }

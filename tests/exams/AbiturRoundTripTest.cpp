@@ -102,6 +102,44 @@ TEST_F(AbiturTest, ASaveAsksBeforeReplacingAListChangedOnDisk)
     EXPECT_TRUE(text("Abitur/schrAbi-Bio.txt").contains("1234:Berg, Ben(m);8;"));
 }
 
+// The question over a list changed on disk names what the other program wrote that this save
+// would not carry; a change the save carries whole is not asked about.
+TEST_F(AbiturTest, TheChangedQuestionNamesWhatTheSaveWouldDrop)
+{
+    const QByteArray mine = "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n"
+                            "12:Muster, Anna(w);11;;;;;;;;;;;;;;;;;;;;;Biologie gA Genetik\n";
+    const struct {
+        const char* what;
+        QByteArray theirs;
+        const char* named; // "" for no question
+    } cases[] = {
+        { "a pupil added", mine + "9:Neu, Nina(w);;\n", "Schüler: 9:Neu, Nina(w)" },
+        { "a grade changed", QByteArray(mine).replace(";11;", ";13;"),
+            "Noten und Einträge: 12:Muster, Anna(w) (Feld 2)" },
+        { "the teacher changed", QByteArray(mine).replace("Frau Xy", "Herr Ab"),
+            "Kopfzeile: Feld 4 \"Herr Ab\"" },
+        { "only the line ends", QByteArray(mine).replace("\n", "\r\n"), "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = writeFile("Abitur/schrAbi-Bio.txt", mine);
+        NotenschrAbitur* w = openOn(file);
+        writeFile("Abitur/schrAbi-Bio.txt", c.theirs);
+        d.transcript.clear();
+        d.saveFile(file, "Sichern Sie die Prüfungsnoten");
+        if (*c.named) {
+            d.message(SaveCheck::changedText(file), "Abbrechen");
+            EXPECT_FALSE(w->Sichern());
+            EXPECT_TRUE(d.transcript.join('\n').contains(QString::fromUtf8(c.named)))
+                << d.transcript.join('\n').toStdString();
+            EXPECT_EQ(readFile("Abitur/schrAbi-Bio.txt"), c.theirs);
+        } else {
+            EXPECT_TRUE(w->Sichern());
+        }
+        reopen();
+    }
+}
+
 // The save asks the program's own question, never the platform's: none over the list the
 // window read, unchanged, and over another existing file the question that it is not that list.
 TEST_F(AbiturTest, OverAnExistingFileTheSaveAsksItsOwnQuestion)

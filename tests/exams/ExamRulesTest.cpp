@@ -44,6 +44,10 @@ TEST(ExamGrade, FromWrittenAndOral)
         { sts9(), "E3", "G2", "E4 " }, // 17 + 11 = 14 -> "-5"
         { sts9(), "G2+", "G1", "E4" }, // 12 + 14 = 13 -> "E4-"
         { sts9(), "G6", "G6", "G6" }, // 0 -> "100" -> "G6" at a Stadtteilschule
+        // the level of the result is the oral grade's; "kB" has none and leaves the written's
+        { sts9(), "E3", "kB", "G3" }, // 17 + 0 = 8.5 -> 9 "G3+"
+        { sts9(), "kB", "E3", "G3" },
+        { sts9(), "E3", "nb", "3" }, // "nb" is no levelled grade: 9 "3+"
         { gymnasium(), "3-", "", "3" }, // written alone at a Gymnasium without MSA
         { gymnasium(), "nb", "", "nb" },
         { sts9(), "E3", "", "" }, // at a Stadtteilschule written alone gives none

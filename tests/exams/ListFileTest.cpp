@@ -275,6 +275,10 @@ TEST_P(ExamSaveFaults, KeepTheOldListAndSaySo)
             target,
             [&](ScriptedDialogs& s) {
                 s.saveFile(target, "Sichern Sie die Noten");
+                // the plain list beside, which is no exam list, is named before it may go
+                const QString twin = path("Fehler/Pr-Liste.txt");
+                if (enciphered && QFileInfo::exists(twin))
+                    s.message(SaveCheck::foreignText(twin), "Ersetzen");
                 s.allowAnyMessage();
                 EXPECT_FALSE(w->Sichern());
                 EXPECT_FALSE(w->sicher());

@@ -532,6 +532,10 @@ TEST_P(AbiturSaveFaults, KeepTheOldListAndSaySo)
                 s.saveFile(target, "Sichern Sie die Prüfungsnoten");
                 if (QFileInfo::exists(target)) // a file this window did not read
                     s.message("gibt es schon", "Ersetzen");
+                // the plain list beside, which is no Abitur list, is named before it may go
+                const QString twin = path("Fehler/schrAbi-L.txt");
+                if (enciphered && QFileInfo::exists(twin))
+                    s.message(SaveCheck::foreignText(twin), "Ersetzen");
                 s.allowAnyMessage();
                 EXPECT_FALSE(w->Sichern());
                 EXPECT_FALSE(w->sicher());

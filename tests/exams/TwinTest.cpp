@@ -211,3 +211,41 @@ TEST_F(ExamTwinTest, AForeignTwinIsNamedBeforeItGoes)
     EXPECT_TRUE(d.transcript.join('\n').contains("Schüler: Neu, Nina")) << d.transcript.join('\n').toStdString();
     EXPECT_EQ(readFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin"), binBytes);
 }
+
+// The same for a foreign twin that is no exam list: a course list of the same name is named as
+// such before the question whether it goes.
+TEST_F(ExamTwinTest, AForeignTwinThatIsNoExamListIsNamedBeforeItGoes)
+{
+    NotenPrufungenSEKI* w = openOn(list(kMat));
+    const QString txt = path("Pruefungen/Pr-101-Krs Mat 2 (Yi).txt");
+    const QString bin = path("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin");
+    const QString courseList = list(kKurs);
+    const QStringList course = QString::fromUtf8(readFile(courseList)).split('\n', Qt::SkipEmptyParts);
+    ASSERT_TRUE(ExamList::write(bin, course, true));
+    const QByteArray binBytes = readFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin");
+    d.saveFile(txt, "Sichern Sie die Noten");
+    d.message(SaveCheck::foreignText(bin), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_TRUE(d.transcript.join('\n').contains("keine lesbare Prüfungsliste"))
+        << d.transcript.join('\n').toStdString();
+    EXPECT_EQ(readFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin"), binBytes);
+}
+
+// The list read is X.txt; another program wrote X.bin since. Before the question whether X.bin
+// goes, the save names what X.bin holds that this save would not write.
+TEST_F(AbiturTest, AForeignTwinIsNamedBeforeItGoes)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    const QString txt = path("Abitur/schrAbi-Bio.txt");
+    const QString bin = path("Abitur/schrAbi-Bio.bin");
+    QStringList theirs = text("Abitur/schrAbi-Bio.txt").split('\n', Qt::SkipEmptyParts);
+    theirs << "9:Neu, Nina(w);;";
+    ASSERT_TRUE(AbiturListe::schreibe(bin, theirs, true));
+    const QByteArray binBytes = readFile("Abitur/schrAbi-Bio.bin");
+    d.saveFile(txt, "Sichern Sie die Prüfungsnoten");
+    d.message(SaveCheck::foreignText(bin), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_TRUE(d.transcript.join('\n').contains("Schüler: 9:Neu, Nina(w)"))
+        << d.transcript.join('\n').toStdString();
+    EXPECT_EQ(readFile("Abitur/schrAbi-Bio.bin"), binBytes);
+}
