@@ -40,6 +40,13 @@ QString NotePruefung(const QString& writtenCell, const QString& oral, const Leve
     const CourseMode mode = gradeMode(l);
     const ZensurenDat::Wert b = ZensurenDat::WertSEKI(written, mode);
     const ZensurenDat::Wert c = ZensurenDat::WertSEKI(oral, mode);
+    // two grades, one written with its level and one without: no mean of one scale
+    const auto mark = [](const QString& t) {
+        return tk::SameText(t.trimmed(), QStringLiteral("kB"))
+            || tk::SameText(t.trimmed(), QStringLiteral("nb")) || t.trimmed().startsWith(u'*');
+    };
+    if (!mark(written) && !mark(oral) && b.levelled != c.levelled)
+        return {};
     // the level of the oral grade decides the way back; "kB" has none and leaves the written's
     const bool levelled
         = tk::SameText(oral, QStringLiteral("kB")) ? b.levelled : c.levelled;

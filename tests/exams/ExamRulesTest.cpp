@@ -48,6 +48,10 @@ TEST(ExamGrade, FromWrittenAndOral)
         { sts9(), "E3", "kB", "G3" }, // 17 + 0 = 8.5 -> 9 "G3+"
         { sts9(), "kB", "E3", "G3" },
         { sts9(), "E3", "nb", "3" }, // "nb" is no levelled grade: 9 "3+"
+        // a grade of a levelled list written without its level (from a file) gives none, as a
+        // mean of such grades does: E3 and a plain 3 are no "1"
+        { sts9(), "E3", "3", "" },
+        { sts9(), "3", "G2", "" },
         { gymnasium(), "3-", "", "3" }, // written alone at a Gymnasium without MSA
         { gymnasium(), "nb", "", "nb" },
         { sts9(), "E3", "", "" }, // at a Stadtteilschule written alone gives none
