@@ -147,6 +147,15 @@ void ReportRules::BerechnungPrf(bool fill)
             put(row, m_cols.total, QString());
             continue;
         }
+        // In a course with levels a grade written without its level gives no total: it is on
+        // no scale beside the other ("nb", "kB" and "*"-marks count 0 and need none).
+        const auto withoutLevel = [](const QString& t) {
+            return ZensurenDat::IstNote(t.trimmed()) && ZensurenDat::OhneNiveau(t);
+        };
+        if (m_mode.levelled() && (withoutLevel(year) || withoutLevel(exam))) {
+            put(row, m_cols.total, QString());
+            continue;
+        }
         // The total is levelled when the year grade or the exam grade is.
         bool levelled = y.levelled;
         const long long x = std::llabs(wert(exam, m_mode, &levelled));

@@ -263,7 +263,12 @@ TEST_F(RulesTest, SekiTotalWithTheExamination)
         { "Gy", "2", "4", true, "3+" }, // 9.2
         { "StS", "G3", "G4", true, "G3-" }, // 6.8
         { "StS", "E4-", "G3", true, "G2 " }, // 11: not above 12, a G grade
-        { "StS", "3", "3", true, "3 " }, // no level marks: a plain grade
+        // a course with levels: a grade without its level gives no total, on no scale
+        { "StS", "E3", "3", true, "" },
+        { "StS", "3", "G2", true, "" },
+        { "StS", "3", "3", true, "" },
+        { "StS", "E3", "nb", true, "G2-" }, // a mark counts 0: 0.6*17 = 10.2
+        { "StS", "E3", "kB", true, "G2-" },
         { "Gy", "3", "2", false, "" }, // no examination in this half-year
         { "Gy", "nb", "2", true, "" },
         { "Gy", "", "2", true, "" },
