@@ -40,12 +40,14 @@ QString NotePruefung(const QString& writtenCell, const QString& oral, const Leve
     const CourseMode mode = gradeMode(l);
     const ZensurenDat::Wert b = ZensurenDat::WertSEKI(written, mode);
     const ZensurenDat::Wert c = ZensurenDat::WertSEKI(oral, mode);
-    // two grades, one written with its level and one without: no mean of one scale
-    const auto mark = [](const QString& t) {
-        return tk::SameText(t.trimmed(), QStringLiteral("kB"))
-            || tk::SameText(t.trimmed(), QStringLiteral("nb")) || t.trimmed().startsWith(u'*');
+    // in a levelled list a grade written without its level gives no mean: it is on no scale
+    // beside the other, and two of them would give a grade without a level ("nb", "kB" and
+    // "*"-marks count 0 and need none)
+    const auto withoutLevel = [](const QString& t) {
+        const QString g = t.trimmed();
+        return !tk::SameText(g, QStringLiteral("nb")) && ZensurenDat::OhneNiveau(g);
     };
-    if (!mark(written) && !mark(oral) && b.levelled != c.levelled)
+    if (mode.levelled() && (withoutLevel(written) || withoutLevel(oral)))
         return {};
     // the level of the oral grade decides the way back; "kB" has none and leaves the written's
     const bool levelled

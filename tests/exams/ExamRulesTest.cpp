@@ -52,6 +52,9 @@ TEST(ExamGrade, FromWrittenAndOral)
         // mean of such grades does: E3 and a plain 3 are no "1"
         { sts9(), "E3", "3", "" },
         { sts9(), "3", "G2", "" },
+        { sts9(), "3", "4", "" }, // both without their level: no plain grade in a levelled list
+        { msaGy(), "3", "4", "" },
+        { { true, true, false, "StS", "06" }, "2", "3", "2" }, // no levels below class 7
         { gymnasium(), "3-", "", "3" }, // written alone at a Gymnasium without MSA
         { gymnasium(), "nb", "", "nb" },
         { sts9(), "E3", "", "" }, // at a Stadtteilschule written alone gives none
