@@ -29,6 +29,8 @@ void ReportRules::Uebertrag2_gesamt()
     }
 }
 
+// The year rules count a cell only when it holds a value of its kind (counted): a text the
+// grade check named stays as it stands and counts as empty.
 void ReportRules::Berechnung1_2(bool fill)
 {
     if (m_cols.year < 0 || m_cols.halfYears < 2)
@@ -36,10 +38,10 @@ void ReportRules::Berechnung1_2(bool fill)
     int H2 = 0, H1 = 0;
     halfYearWeights(H2, H1);
     for (int row = 0; row < m_table.rowCount(); ++row) {
-        const QString h2 = m_table.text(row, m_cols.half[1].grade);
+        const QString h2 = counted(row, m_cols.half[1].grade);
         if (h2.isEmpty())
             continue;
-        const QString h1 = m_table.text(row, m_cols.half[0].grade);
+        const QString h1 = counted(row, m_cols.half[0].grade);
         yearEntry(BerechneNotenSumme(h2, h1, H2, H1, true, m_mode), row, fill, false);
     }
 }
@@ -55,11 +57,11 @@ void ReportRules::Berechnung12(bool fill)
     halfYearWeights(H2, H1);
     const HalfYearColumns &a = m_cols.half[0], &b = m_cols.half[1];
     for (int row = 0; row < m_table.rowCount(); ++row) {
-        const QString S2 = m_table.text(row, b.S), M2 = m_table.text(row, b.M);
+        const QString S2 = counted(row, b.S), M2 = counted(row, b.M);
         if (S2.isEmpty() || M2.isEmpty())
             continue;
-        const QString written = BerechneNotenSumme(S2, m_table.text(row, a.S), H2, H1, true, m_mode);
-        const QString oral = BerechneNotenSumme(M2, m_table.text(row, a.M), H2, H1, true, m_mode);
+        const QString written = BerechneNotenSumme(S2, counted(row, a.S), H2, H1, true, m_mode);
+        const QString oral = BerechneNotenSumme(M2, counted(row, a.M), H2, H1, true, m_mode);
         yearEntry(BerechneNotenSumme(oral, written, O, W, true, m_mode), row, fill, false);
     }
 }
@@ -81,12 +83,12 @@ void ReportRules::Berechne12alles(bool fill)
     for (int row = 0; row < m_table.rowCount(); ++row) {
         QStringList grades(1, QString());
         for (int col : a.written)
-            grades << m_table.text(row, col);
+            grades << counted(row, col);
         for (int col : b.written)
-            grades << m_table.text(row, col);
+            grades << counted(row, col);
         const QString written = ZensurenDat::BerechneNotenSummealle(grades, weights, m_mode);
         const QString oral
-            = BerechneNotenSumme(m_table.text(row, b.M), m_table.text(row, a.M), H2, H1, true, m_mode);
+            = BerechneNotenSumme(counted(row, b.M), counted(row, a.M), H2, H1, true, m_mode);
         yearEntry(BerechneNotenSumme(oral, written, O, W, true, m_mode), row, fill, trim);
     }
 }
@@ -105,11 +107,11 @@ void ReportRules::Berechne12allesM2(bool fill)
     for (int row = 0; row < m_table.rowCount(); ++row) {
         QStringList grades(1, QString());
         for (int col : a.written)
-            grades << m_table.text(row, col);
+            grades << counted(row, col);
         for (int col : b.written)
-            grades << m_table.text(row, col);
+            grades << counted(row, col);
         const QString written = ZensurenDat::BerechneNotenSummealle(grades, weights, m_mode);
-        yearEntry(BerechneNotenSumme(m_table.text(row, b.M), written, O, W, true, m_mode), row, fill, true);
+        yearEntry(BerechneNotenSumme(counted(row, b.M), written, O, W, true, m_mode), row, fill, true);
     }
 }
 
@@ -136,7 +138,7 @@ void ReportRules::BerechnungPrf(bool fill)
         return;
     const int w = tk::SameText(m_mode.Schulform, QStringLiteral("StS")) ? 40 : 30;
     for (int row = 0; row < m_table.rowCount(); ++row) {
-        const QString year = m_table.text(row, m_cols.year);
+        const QString year = counted(row, m_cols.year);
         if (!ZensurenDat::IstNote(year)) {
             put(row, m_cols.total, QString());
             continue;

@@ -271,6 +271,7 @@ TEST_F(RulesTest, SekiTotalWithTheExamination)
         { "StS", "E3", "kB", true, "G2-" },
         { "Gy", "3", "2", false, "" }, // no examination in this half-year
         { "Gy", "nb", "2", true, "" },
+        { "Gy", "x", "2", true, "" }, // a year the grade check names is not counted
         { "Gy", "", "2", true, "" },
         { "Gy", "3", "", true, "" },
     };

@@ -263,3 +263,51 @@ TEST_F(RulesTest, VorbereitungsjahrYearFromAllWrittenGrades)
     ReportRules(u, kVs, vorstufeMode(false), weights()).Berechne12allesM2(false);
     EXPECT_EQ(marks(u, 0, 23), "bold");
 }
+
+TEST_F(RulesTest, YearRulesCountNoCellTheGradeCheckNamed)
+{
+    // The grade check names a cell of another kind and says that it is not counted: the year
+    // rules take it as empty, as the half-year rules do, never as a value read from its text.
+    enum Rule { Hj, SM, Alles, AllesM2 };
+    const ColumnMap kSek = ColumnMap::forSEKI();
+    struct Case {
+        const char* what;
+        const ColumnMap& map;
+        CourseMode mode;
+        Rule rule;
+        Row row;
+        QString expect;
+    } cases[] = {
+        { "Hj1 faulty", kVs, vorstufeMode(false), Hj, { { 11, "abc" }, { 22, "10" } }, "10" },
+        { "Hj2 faulty", kVs, vorstufeMode(false), Hj, { { 11, "10" }, { 22, "abc" } }, "4" },
+        { "S1 faulty", kVs, vorstufeMode(false), SM,
+            { { 9, "x" }, { 20, "11" }, { 10, "10" }, { 21, "12" } }, "11" },
+        { "s2 faulty", kVs, vorstufeMode(false), Alles,
+            { { 5, "10" }, { 6, "x" }, { 16, "12" }, { 10, "10" }, { 21, "12" } }, "11" },
+        { "s2 faulty, M2", kVs, vorstufeMode(false), AllesM2,
+            { { 5, "10" }, { 6, "x" }, { 16, "12" }, { 21, "11" } }, "11" },
+        { "SEK I Hj1 faulty", kSek, sekiMode("Gy", "08"), Hj, { { 11, "x7" }, { 22, "3" } }, "3" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Row row = c.row;
+        row[23] = "4";
+        MemoryGradeTable t = makeTable(c.map, { row });
+        ReportRules r(t, c.map, c.mode, weights());
+        switch (c.rule) {
+        case Hj:
+            r.Berechnung1_2(true);
+            break;
+        case SM:
+            r.Berechnung12(true);
+            break;
+        case Alles:
+            r.Berechne12alles(true);
+            break;
+        case AllesM2:
+            r.Berechne12allesM2(true);
+            break;
+        }
+        EXPECT_EQ(t.text(0, 23), c.expect);
+    }
+}
