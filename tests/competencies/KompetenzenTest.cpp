@@ -675,7 +675,9 @@ INSTANTIATE_TEST_SUITE_P(Stufendatei, KompKeeps,
             "20000000;00000000;00000000;33330000;alt\r\n", 1, 1, 1, "neu",
             "10000000;00000000;00000000;33330000;neu\r\n" },
         KeptCase { "EmptyRemarksFilled", "20000000;00000000;00000000;33330000;\r\n", 1, 1, 1,
-            "neu", "10000000;00000000;00000000;33330000;neu\r\n" }),
+            "neu", "10000000;00000000;00000000;33330000;neu\r\n" },
+        KeptCase { "ByteOrderMark", "\xEF\xBB\xBF" "20000000;00000000;00000000;00000000;Bemerkung\n",
+            1, 1, 4, nullptr, "\xEF\xBB\xBF" "40000000;00000000;00000000;00000000;Bemerkung\n" }),
     [](const ::testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
 
 // Imported levels are saved as the imported file holds them, what the grid does not show too;
