@@ -50,7 +50,8 @@ const QString kSave = QStringLiteral("Sichern");
 
 // A grid or level file: UTF-8, else Windows Latin 1 with the message; UTF-16 is refused. False
 // (with failText or the refusal shown) when there is no text to take.
-bool readCompetencyFile(const QString& path, const QString& failText, QString& text)
+bool readCompetencyFile(
+    const QString& path, const QString& failText, QString& text, QString* marks = nullptr)
 {
     bool ok = false;
     const Encodings::ListText t = FileIO::readListText(path, &ok);
@@ -64,6 +65,14 @@ bool readCompetencyFile(const QString& path, const QString& failText, QString& t
     if (t.refused())
         return false;
     text = t.text;
+    if (marks) {
+        // the byte-order marks the text was read without: a save over it writes them again
+        const QByteArray bytes = FileIO::readBytes(path);
+        qsizetype n = 0;
+        while (bytes.mid(3 * n, 3) == "\xEF\xBB\xBF")
+            ++n;
+        *marks = QString(n, QChar(0xFEFF));
+    }
     return true;
 }
 } // namespace
@@ -579,8 +588,10 @@ bool Kompetenzen::sichern(const QString& n1)
         return true;
     if (!SaveCheck::mayWrite(path, n1 == m_name1 ? m_gelesen : FileStamp(), SaveCheck::Target::Named))
         return false;
-    const QString text = path == m_basisZiel ? saveText() : Stufen::format(fresh());
-    const FileIO::WriteResult res = FileIO::writeText(path, text);
+    const bool overBasis = path == m_basisZiel;
+    const QString text = overBasis ? saveText() : Stufen::format(fresh());
+    const FileIO::WriteResult res
+        = FileIO::writeText(path, overBasis ? m_basisMarks + text : text);
     if (!res) {
         Dialogs::msgBox(QStringLiteral("Die Kompetenzen konnten nicht gesichert werden."),
             QDir::toNativeSeparators(path) + QStringLiteral("\n") + res.message);
@@ -588,7 +599,7 @@ bool Kompetenzen::sichern(const QString& n1)
     }
     if (n1 == m_name1) {
         m_gelesen = FileStamp::of(path);
-        setBasis(path, text);
+        setBasis(path, text, overBasis ? m_basisMarks : QString());
     }
     m_saved = true;
     return true;
@@ -617,10 +628,11 @@ QString Kompetenzen::saveText() const
     return Stufen::update(m_basis, s);
 }
 
-void Kompetenzen::setBasis(const QString& ziel, const QString& text)
+void Kompetenzen::setBasis(const QString& ziel, const QString& text, const QString& marks)
 {
     m_basisZiel = ziel;
     m_basis = text;
+    m_basisMarks = marks;
 }
 
 QString Kompetenzen::zielDatei(const QString& n1) const
@@ -641,15 +653,16 @@ void Kompetenzen::KompetenzSchLesen(const QString& n1)
         m_ordner, m_raster.KompArt, m_shown.kurs.Fachkurz, n1, othersName1(m_chosenRow));
     if (path.isEmpty())
         return;
-    QString text;
+    QString text, marks;
     const FileStamp read = FileStamp::of(path);
     if (!readCompetencyFile(path,
-            QStringLiteral("Die Kompetenzen des Schülers konnten nicht gelesen werden."), text)) {
+            QStringLiteral("Die Kompetenzen des Schülers konnten nicht gelesen werden."), text,
+            &marks)) {
         m_gelesen = FileStamp(); // not read: a save over it asks first
         return;
     }
     m_gelesen = read;
-    setBasis(target, text);
+    setBasis(target, text, marks);
     const Stufen::Stand s = Stufen::parse(text);
     m_zusatztext = s.zusatztext;
     KompDaten(s.c);
@@ -771,11 +784,12 @@ void Kompetenzen::Auswaehlen1_Action()
             QStringLiteral("Textdateien (*.txt *.text *.asc *.ascii *.bin);;Alle Dateien (*)"));
     if (path.isEmpty())
         return;
-    QString text;
-    if (!readCompetencyFile(path, QStringLiteral("Die Datei konnte nicht gelesen werden."), text))
+    QString text, marks;
+    if (!readCompetencyFile(
+            path, QStringLiteral("Die Datei konnte nicht gelesen werden."), text, &marks))
         return;
     const Stufen::Stand s = Stufen::parse(text);
-    setBasis(zielDatei(m_name1), text);
+    setBasis(zielDatei(m_name1), text, marks);
     m_zusatztext = s.zusatztext;
     for (int i = 1; i <= 4; ++i)
         ui.Libo[std::size_t(i)]->clearMarks();

@@ -121,7 +121,8 @@ private:
     // there keeps what the window does not show as that text holds it.
     QString m_basis;
     QString m_basisZiel;
-    void setBasis(const QString& ziel, const QString& text);
+    QString m_basisMarks; // the byte-order marks it began with, written again before it
+    void setBasis(const QString& ziel, const QString& text, const QString& marks = {});
     Stufen::Stand fresh() const; // the levels shown and the remarks
     QString saveText() const; // what a save over the basis writes
     QString m_ordner; // its course competency folder

@@ -41,13 +41,20 @@ void Kompetenzen::Libo_CellClick(int box, int row, int col)
     // Only the levels the grid has can be chosen.
     if (col > lb->levels() || row >= lb->RowCount())
         return;
+    std::array<QString, 5> before;
+    KompAuswerten(before);
     if (tk::SameText(m_KompetenzListe, QStringLiteral("KompetenzIVK.txt")))
         lb->clearMarks();
     else
         for (int c = 1; c <= lb->levels(); ++c)
             lb->setMark(row, c, false);
     lb->setMark(row, col, true);
-    m_saved = false;
+    // unsaved only when a level a save writes changed (not on the level already marked, nor
+    // in a row without a competency)
+    std::array<QString, 5> after;
+    KompAuswerten(after);
+    if (after != before)
+        m_saved = false;
 }
 
 void Kompetenzen::Numm_Action()

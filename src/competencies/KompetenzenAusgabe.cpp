@@ -20,12 +20,14 @@ bool Kompetenzen::issueDate(QString& date)
     date.clear();
     if (!ui.zeugnis1->isChecked())
         return true;
-    const QString t = ui.Ausgabe->text();
+    QString t = ui.Ausgabe->text();
     if (t.isEmpty()) {
         Dialogs::msgBox(QStringLiteral("Das Ausgabedatum des Zeugnisses fehlt. Bitte eintragen."));
         return false;
     }
-    // German short form whatever the system's locale: d.m.yyyy, or d.m.yy for 20yy
+    // German short form whatever the system's locale: d.m.yyyy, or d.m.yy for 20yy; the
+    // field also takes "/" or "-" between the parts
+    t.replace(u'/', u'.').replace(u'-', u'.');
     QDate d = Clock::parseDateText(t);
     if (!d.isValid()) {
         static const QRegularExpression shortYear(

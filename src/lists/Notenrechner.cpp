@@ -95,14 +95,32 @@ void Notenrechner::Event_Open()
 
 // ---- input -----------------------------------------------------------------------------------
 
+namespace
+{
+
+// Points as a points list holds them: 0 to 15, "nb" (not assessed) or "*"; nb and * count 0.
+std::optional<QString> punkteEintrag(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (const std::optional<int> p = ValueKinds::punkte(t))
+        return QString::number(*p);
+    if (tk::SameText(t, QStringLiteral("nb")))
+        return QStringLiteral("nb");
+    if (t == QLatin1String("*"))
+        return t;
+    return std::nullopt;
+}
+
+} // namespace
+
 void Notenrechner::NotenFeld_LostFocus(int index)
 {
     QLineEdit* f = ui.NotenFeld[index];
     // a grade or points only as their kind takes them; anything else stays as typed and the
     // count names it
     if (!m_mode.SEKI) {
-        if (const std::optional<int> p = ValueKinds::punkte(f->text().trimmed()))
-            f->setText(QString::number(*p));
+        if (const std::optional<QString> p = punkteEintrag(f->text()))
+            f->setText(*p);
         return;
     }
     if (const std::optional<QString> g = ValueKinds::note(f->text(), m_mode))
@@ -170,7 +188,7 @@ void Notenrechner::PushButton1_Action()
             continue;
         // a grade of the course's kind, as typed; nothing else is counted
         const bool isGrade = m_mode.SEKI ? ValueKinds::note(t, m_mode).has_value()
-                                         : ValueKinds::punkte(t).has_value();
+                                         : punkteEintrag(t).has_value();
         if (!isGrade) {
             Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei der %1. Note: „%2“.").arg(i + 1).arg(t),
                 QStringLiteral("Es wird nichts berechnet."));

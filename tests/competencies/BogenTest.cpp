@@ -363,7 +363,8 @@ TEST_F(BogenTest, DatesInGermanShortFormWhateverTheSystemFormat)
     ScriptedDialogs d;
     Kompetenzen* w = open(d);
     w->ui.zeugnis1->setChecked(true);
-    for (const char* typed : { "5.2.2021", "05.02.21" }) {
+    // the field takes "/" and "-" between the parts as well
+    for (const char* typed : { "5.2.2021", "05.02.21", "05/02/2021", "5-2-2021", "05/02/21" }) {
         w->ui.Ausgabe->setText(typed);
         QString date;
         EXPECT_TRUE(w->issueDate(date)) << typed;

@@ -190,6 +190,28 @@ INSTANTIATE_TEST_SUITE_P(Wege, KompPrompt,
         return std::string(info.param.what) + (info.param.saved ? "Sichern" : "Weiter");
     });
 
+// A click that leaves the levels a save writes as they are (on the level already marked, in a row
+// without a competency) leaves nothing unsaved: choosing another student asks nothing.
+TEST_F(KompFenster, ClicksThatChangeNoLevelAskNothing)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 0);
+    clickCell(w, 1, 1, 3);
+    w->SchSpeichern_Action();
+    ASSERT_TRUE(w->sicher());
+    const qsizetype shown = d.transcript.size();
+    clickCell(w, 1, 1, 3);
+    EXPECT_TRUE(w->sicher()) << "the level already marked";
+    clickCell(w, 1, 5, 2);
+    EXPECT_TRUE(w->sicher()) << "a row without a competency";
+    choose(w, 2);
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_EQ(d.transcript.size(), shown) << d.transcript.join(" / ").toStdString();
+    clickCell(w, 1, 2, 4);
+    EXPECT_FALSE(w->sicher()) << "a level set";
+}
+
 TEST_F(KompFenster, AFailedWriteIsReportedAndNothingIsLost)
 {
     ScriptedDialogs d;
@@ -675,7 +697,9 @@ INSTANTIATE_TEST_SUITE_P(Stufendatei, KompKeeps,
             "20000000;00000000;00000000;33330000;alt\r\n", 1, 1, 1, "neu",
             "10000000;00000000;00000000;33330000;neu\r\n" },
         KeptCase { "EmptyRemarksFilled", "20000000;00000000;00000000;33330000;\r\n", 1, 1, 1,
-            "neu", "10000000;00000000;00000000;33330000;neu\r\n" }),
+            "neu", "10000000;00000000;00000000;33330000;neu\r\n" },
+        KeptCase { "ByteOrderMark", "\xEF\xBB\xBF" "20000000;00000000;00000000;00000000;Bemerkung\n",
+            1, 1, 4, nullptr, "\xEF\xBB\xBF" "40000000;00000000;00000000;00000000;Bemerkung\n" }),
     [](const ::testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
 
 // Imported levels are saved as the imported file holds them, what the grid does not show too;

@@ -83,6 +83,8 @@ TEST_F(NotenrechnerTest, Means)
             { "28", "3", QString::number(28.0 / 3), "G3+" }, { "", "", "", "" }, "" },
         { "only kB", [] { seki("StS", "08"); }, { "kB", "kB" }, {}, { "0", "2", "0", "G6" },
             { "", "", "", "" }, "" },
+        { "points with nb and *, which count 0", [] { gm::SEKI = false; }, { "10", "nb", "*" },
+            {}, { "10", "3", QString::number(10.0 / 3), "3" }, { "", "", "", "" }, "" },
         { "points exactly on a half", [] { gm::SEKI = false; }, { "15", "14" }, { "50", "50" },
             { "29", "2", "14.5", "15" }, { "1450", "100", "14.5", "15" }, "" },
         { "grades exactly on a half", [] { seki("Gy", "08"); }, { "2", "2-", "2+", "5-" },
@@ -201,7 +203,8 @@ TEST_F(NotenrechnerTest, GradeFieldsAreTidiedWhenLeft)
     EXPECT_EQ(w->ui.NotenFeld[0]->text(), "kB");
     w->ui.KlassStuf->choose(7); // Oberstufe: points
     // Points as their kind takes them; "16" is no points and not cut into 1.
-    for (const auto& [in, out] : { std::pair { "16", "16" }, std::pair { "07", "7" }, std::pair { "E3+", "E3+" } }) {
+    for (const auto& [in, out] : { std::pair { "16", "16" }, std::pair { "07", "7" }, std::pair { "E3+", "E3+" },
+             std::pair { "NB", "nb" }, std::pair { " * ", "*" } }) {
         w->ui.NotenFeld[1]->setText(in);
         w->NotenFeld_LostFocus(1);
         EXPECT_EQ(w->ui.NotenFeld[1]->text(), out);
