@@ -249,6 +249,11 @@ void FehlzeitenEingabe::SchuelerEintragen()
     m_saved = true;
 }
 
+AbsenceRecords::HalfYearDays FehlzeitenEingabe::halfYearDays() const
+{
+    return AbsenceRecords::halfYearDays(m_tableSem, kurs().Schulform, gm::Jahr, gm::frueher);
+}
+
 void FehlzeitenEingabe::FensterNeu()
 {
     KalenderDat::clearDayTable();
@@ -317,7 +322,8 @@ void FehlzeitenEingabe::export_Action()
     QStringList lines{QString::number(m_hj) + u';' + kurs().StufeKurz + QString::number(m_courseSem)
                       + QStringLiteral(";;") + ui.kursname2->text() + u';'
                       + ui.Lehrername2->text()};
-    lines << AbsenceRecords::exportLines(gm::TermineDB, names, stufe(), m_hj, kurs().KursNam);
+    lines << AbsenceRecords::exportLines(gm::TermineDB, names, stufe(), m_hj, kurs().KursNam,
+                                         halfYearDays());
 #ifdef Q_OS_WIN
     const QString end = QStringLiteral("\r\n");
 #else
@@ -341,7 +347,8 @@ void FehlzeitenEingabe::Fehlzeiten(PageSurface& g)
     for (int r = 0; r < ui.Listb->rowCount(); ++r)
         if (!sharedRow(r))
             names << ui.Listb->Cell(r, 1);
-    AbsenceSheet::Sheet s = AbsenceSheet::collect(gm::TermineDB, names, m_hj, kurs().KursNam);
+    AbsenceSheet::Sheet s = AbsenceSheet::collect(gm::TermineDB, names, m_hj, kurs().KursNam,
+                                                    halfYearDays());
     s.semester = ui.Semester->text();
     s.kursName = kurs().KursNam;
     s.lehrer = kurs().LehrerNam;
@@ -755,7 +762,7 @@ bool FehlzeitenEingabe::FehlzSpeichern()
 
 void FehlzeitenEingabe::SummenEintrag(int row, const QString& name, const QString& kurs)
 {
-    const auto t = AbsenceRecords::totals(gm::TermineDB, name, stufe(), m_hj, kurs);
+    const auto t = AbsenceRecords::totals(gm::TermineDB, name, stufe(), m_hj, kurs, halfYearDays());
     const int values[3] = {t.absent, t.unexcused, t.late};
     for (int i = 0; i < 3; ++i) {
         ui.Listb->setCell(row, 38 + i, values[i] > 0 ? QString::number(values[i]) : QString());

@@ -92,6 +92,8 @@ public:
     QString stufe() const { return kurs().StufeKurz + QString::number(m_hj); }
     const ShownCourse& shownCourse() const { return m_shown; }
     const Kurs& kurs() const { return m_shown.kurs; }
+    // The days of the half-year the pages lay out; rows dated outside are of another year.
+    AbsenceRecords::HalfYearDays halfYearDays() const;
 
     // Methods.
     void SchuelerEintragen();
