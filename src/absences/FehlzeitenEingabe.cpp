@@ -427,14 +427,32 @@ void FehlzeitenEingabe::Speichern1_Action()
 
 // ---- timetable into a course list file ---------------------------------------------------------
 
+QString FehlzeitenEingabe::shownTimetable() const
+{
+    const Stundenplan read = leseStundenplan(kurs().StuPlan);
+    // A day as the fields show it; left as read, it keeps its text (the lessons it names).
+    const auto dayText = [](const QString& day, int lessons, const QString& readDay,
+                            int readLessons, const QString& readField) {
+        if (readLessons > 0 && day == readDay && lessons == readLessons)
+            return readField;
+        // five lessons and more as lessons: the day alone holds none
+        return day + u' '
+            + (lessons >= 5 ? QStringLiteral("1-") + QString::number(lessons) : stundenText(lessons));
+    };
+    const int lessons1 = tk::IVal(ui.Stund1->text()), lessons2 = tk::IVal(ui.stund2->text());
+    QString plan = dayText(ui.Tag1Menu->caption(), lessons1, read.tag1, read.stunden1, read.feld1);
+    if (!ui.Tag2Menu->caption().isEmpty())
+        plan += u',' + dayText(ui.Tag2Menu->caption(), lessons2, read.tag2, read.stunden2, read.feld2);
+    return plan;
+}
+
 void FehlzeitenEingabe::KursdatSpeichern_Action()
 {
     if (!hoursFieldsOk() || !FehlzSpeichern())
         return; // the page keeps its entries
     // The timetable as the fields show it: the window's own; the program-wide course takes it
     // only from a list it was written into.
-    const QString plan = stundenplanText(ui.Tag1Menu->caption(), ui.Tag2Menu->caption(),
-                                         tk::IVal(ui.Stund1->text()), tk::IVal(ui.stund2->text()));
+    const QString plan = shownTimetable();
     m_shown.kurs.StuPlan = plan;
     if (!gm::PfadNoten.isEmpty()) {
         const QString folder = gm::pfad.isEmpty() ? ProgramFolder::path()
