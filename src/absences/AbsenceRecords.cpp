@@ -1,5 +1,6 @@
 #include "absences/AbsenceRecords.h"
 
+#include "absences/LessonPages.h"
 #include "absences/Transactional.h"
 #include "core/ValueKinds.h"
 #include "dates/KalenderDat.h"
@@ -277,43 +278,59 @@ DayCells storedDay(Database& db, const QString& name, const QString& kursName,
     return d;
 }
 
+bool HalfYearDays::holds(const QString& date) const
+{
+    if (!first.isValid() || !last.isValid())
+        return true;
+    const QDate d = KalenderDat::readDate(date);
+    return d.isValid() && d >= first && d <= last;
+}
+
+HalfYearDays halfYearDays(int sem, const QString& schulform, int jahr, int frueher)
+{
+    return {KalenderDat::readDate(
+                KalenderDat::toMonday(KalenderDat::halfYearStart(sem, schulform, jahr, frueher))),
+            KalenderDat::readDate(LessonPages::halfYearEnd(sem, schulform, jahr))};
+}
+
 Totals totals(Database& db, const QString& name, const QString& stufe, int halfYear,
-              const QString& kursName)
+              const QString& kursName, const HalfYearDays& days)
 {
     Totals t;
     if (!db.isOpen())
         return t;
-    const QString where = QStringLiteral(" FROM SchFehlz WHERE SchName = ?1 AND Stufe = ?2 AND "
-                                         "Semester = ?3 AND KursName = ?4 AND FehlzArt = ?5");
-    const QVariantList base{name, stufe, halfYear, kursName};
+    const auto rows = db.query(QStringLiteral("SELECT FehlzArt, FehlzStdn, FehlzDatum FROM "
+                                              "SchFehlz WHERE SchName = ?1 AND Stufe = ?2 AND "
+                                              "Semester = ?3 AND KursName = ?4 AND FehlzArt IN "
+                                              "('F', 'U', 'V')"),
+                               {name, stufe, halfYear, kursName});
     // A sum as a count of hours: not above the largest integer, 0 for none or below.
-    auto hours = [](const QVariant& v) {
-        const double d = v.toDouble();
+    auto hours = [](double d) {
         if (!(d > 0))
             return 0;
         return d >= 2147483647.0 ? 2147483647 : int(d);
     };
-    auto one = [&](const QString& sql, const char* art) {
-        QVariantList p = base;
-        p << QString::fromLatin1(art);
-        const auto rows = db.query(sql + where, p);
-        return rows.isEmpty() ? 0 : hours(rows.first().value(0));
-    };
-    t.late = one(QStringLiteral("SELECT COUNT(*)"), "V");
-    t.unexcused = one(QStringLiteral("SELECT TOTAL(FehlzStdn)"), "U");
-    t.absent = [&] {
-        QVariantList p = base;
-        p << QStringLiteral("F");
-        const auto rows = db.query(QStringLiteral("SELECT TOTAL(FehlzStdn)") + where
-                                       + QStringLiteral(" AND FehlzStdn > 0"),
-                                   p);
-        return rows.isEmpty() ? 0 : hours(rows.first().value(0));
-    }();
+    double absent = 0, unexcused = 0, late = 0;
+    for (const auto& r : rows) {
+        if (!days.holds(r.value(2).toString()))
+            continue;
+        const QString art = r.value(0).toString();
+        const double n = r.value(1).toDouble();
+        if (art == QLatin1String("V"))
+            ++late;
+        else if (art == QLatin1String("U"))
+            unexcused += n;
+        else if (n > 0)
+            absent += n;
+    }
+    t.absent = hours(absent);
+    t.unexcused = hours(unexcused);
+    t.late = hours(late);
     return t;
 }
 
 QStringList exportLines(Database& db, const QStringList& names, const QString& stufe,
-                        int halfYear, const QString& kursName)
+                        int halfYear, const QString& kursName, const HalfYearDays& days)
 {
     QStringList out;
     if (!db.isOpen())
@@ -329,8 +346,9 @@ QStringList exportLines(Database& db, const QStringList& names, const QString& s
                            "('F', 'U', 'V') ORDER BY rowid"),
             {n, stufe, halfYear, kursName});
         for (const auto& r : rows)
-            out << n + u';' + r.value(0).toString() + u';' + r.value(1).toString() + u';'
-                    + QString::number(r.value(2).toLongLong());
+            if (days.holds(r.value(1).toString()))
+                out << n + u';' + r.value(0).toString() + u';' + r.value(1).toString() + u';'
+                        + QString::number(r.value(2).toLongLong());
     }
     return out;
 }

@@ -5,6 +5,8 @@
 // day and their click cycle.
 #include "absences/CalendarTable.h"
 
+#include <QDate>
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -59,18 +61,29 @@ CalendarTable::Outcome savePage(Database& db, const Page& page, const QVector<St
 DayCells storedDay(Database& db, const QString& name, const QString& kursName,
                    const QString& date);
 
+// The days of one half-year, from the first day of its day table to its last day: rows of the
+// same stage, half-year number and course dated outside are of another school year (the upper
+// school keeps its stage code over two years). Without both days every date belongs.
+struct HalfYearDays {
+    QDate first, last;
+    bool holds(const QString& date) const;
+};
+// The half-year's days as the absence entry lays out its pages (sem 1 to 4, or 1 or 2).
+HalfYearDays halfYearDays(int sem, const QString& schulform, int jahr, int frueher);
+
 struct Totals {
     int absent = 0, unexcused = 0, late = 0;
 };
-// The half-year totals of one student in a course (school events not counted).
+// The half-year totals of one student in a course (school events not counted), of the rows
+// dated within days.
 Totals totals(Database& db, const QString& name, const QString& stufe, int halfYear,
-              const QString& kursName);
+              const QString& kursName, const HalfYearDays& days = {});
 
 // The lines of the absence export file after its header: per name, in the order given, every
-// row of the course and half-year in stored order, "name;kind;date;hours". A name given twice
-// is exported once.
+// row of the course and half-year dated within days, in stored order, "name;kind;date;hours".
+// A name given twice is exported once.
 QStringList exportLines(Database& db, const QStringList& names, const QString& stufe,
-                        int halfYear, const QString& kursName);
+                        int halfYear, const QString& kursName, const HalfYearDays& days = {});
 // The proposed name of the export file from the list file read or written last.
 QString exportName(const QString& dateiname);
 

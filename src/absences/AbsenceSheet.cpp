@@ -13,7 +13,8 @@ int Student::rows() const
     return std::max({int(absent.size()), int(unexcused.size()), int((late.size() + 1) / 2)});
 }
 
-Sheet collect(Database& db, const QStringList& names, int halfYear, const QString& kursName)
+Sheet collect(Database& db, const QStringList& names, int halfYear, const QString& kursName,
+              const AbsenceRecords::HalfYearDays& days)
 {
     Sheet s;
     if (!db.isOpen())
@@ -35,6 +36,8 @@ Sheet collect(Database& db, const QStringList& names, int halfYear, const QStrin
         for (const auto& r : rows) {
             const QString art = r.value(0).toString();
             const QString date = r.value(1).toString();
+            if (!days.holds(date))
+                continue;
             const qint64 hours = r.value(2).toLongLong();
             if (art == QLatin1String("F") && hours > 0) {
                 st.absent.append({date, QString::number(hours)});

@@ -2,6 +2,8 @@
 // The course absence sheet: per student with stored absences of the half-year, the dates of
 // absent hours, of unexcused hours and of latenesses, with the totals; continued on further
 // pages under the repeated head.
+#include "absences/AbsenceRecords.h"
+
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -27,8 +29,10 @@ struct Sheet {
     QVector<Student> students; // only those with something to show
 };
 
-// The students' rows of the course and half-year, each name once, in stored order.
-Sheet collect(Database& db, const QStringList& names, int halfYear, const QString& kursName);
+// The students' rows of the course and half-year dated within days, each name once, in stored
+// order.
+Sheet collect(Database& db, const QStringList& names, int halfYear, const QString& kursName,
+              const AbsenceRecords::HalfYearDays& days = {});
 
 // Draws the sheet (a printout routine: page units, the print state's factor and margin).
 void draw(PageSurface& g, const Sheet& sheet);

@@ -67,7 +67,7 @@ void FehlzeitenDrucken::Event_Open()
     ui.Datum11->clear();
     if (gm::KGroesse > 0) {
         fillFromCourse();
-        ui.Datum11->setText(FehlzeitenReport::halfYearStart(course(), gm::Jahr));
+        ui.Datum11->setText(FehlzeitenReport::halfYearStart(course(), gm::Jahr, gm::frueher));
     }
     ui.Datum21->setText(Clock::dateText(Clock::today()));
     ui.Fab->setText(QString::number(feab));
@@ -128,7 +128,7 @@ void FehlzeitenDrucken::Import_Action()
     fillFromCourse();
     // A window opened without a course has no start of the period yet: the course gives it.
     if (ui.Datum11->text().trimmed().isEmpty())
-        ui.Datum11->setText(FehlzeitenReport::halfYearStart(course(), gm::Jahr));
+        ui.Datum11->setText(FehlzeitenReport::halfYearStart(course(), gm::Jahr, gm::frueher));
 }
 
 // ---- selection -------------------------------------------------------------------------------

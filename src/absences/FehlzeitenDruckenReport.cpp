@@ -32,9 +32,9 @@ int ReportCourse::tableSem() const
     return sem >= 1 && sem <= 4 ? sem : hj;
 }
 
-QString halfYearStart(const ReportCourse& c, int jahr)
+QString halfYearStart(const ReportCourse& c, int jahr, int frueher)
 {
-    return KalenderDat::halfYearStart(c.hj, c.kurs.Schulform, jahr, 0);
+    return KalenderDat::halfYearStart(c.tableSem(), c.kurs.Schulform, jahr, frueher);
 }
 
 QString sortKey(const QString& surname, const QString& firstName)
@@ -454,7 +454,7 @@ int lessonTotal(Database& db, const ReportCourse& c, const QString& von, const Q
 
 int halfYearLessons(Database& db, const ReportCourse& c, int jahr, int frueher)
 {
-    return lessonTotal(db, c, halfYearStart(c, jahr),
+    return lessonTotal(db, c, halfYearStart(c, jahr, frueher),
                        LessonPages::halfYearEnd(c.tableSem(), c.kurs.Schulform, jahr), jahr, frueher);
 }
 

@@ -24,8 +24,9 @@ struct ReportCourse {
     int tableSem() const;
 };
 
-// The first day of the course's half-year (the proposed start of the period).
-QString halfYearStart(const ReportCourse& c, int jahr);
+// The first day of the course's half-year (the proposed start of the period): in semester 4
+// frueher days (0 or negative) earlier, as the absence entry's day table starts.
+QString halfYearStart(const ReportCourse& c, int jahr, int frueher);
 // The name sort key: "von der " then "von " removed once (exact), umlauts and "ß" folded,
 // then the first two characters of the first name.
 QString sortKey(const QString& surname, const QString& firstName);

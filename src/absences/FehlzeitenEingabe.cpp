@@ -249,6 +249,11 @@ void FehlzeitenEingabe::SchuelerEintragen()
     m_saved = true;
 }
 
+AbsenceRecords::HalfYearDays FehlzeitenEingabe::halfYearDays() const
+{
+    return AbsenceRecords::halfYearDays(m_tableSem, kurs().Schulform, gm::Jahr, gm::frueher);
+}
+
 void FehlzeitenEingabe::FensterNeu()
 {
     KalenderDat::clearDayTable();
@@ -317,7 +322,8 @@ void FehlzeitenEingabe::export_Action()
     QStringList lines{QString::number(m_hj) + u';' + kurs().StufeKurz + QString::number(m_courseSem)
                       + QStringLiteral(";;") + ui.kursname2->text() + u';'
                       + ui.Lehrername2->text()};
-    lines << AbsenceRecords::exportLines(gm::TermineDB, names, stufe(), m_hj, kurs().KursNam);
+    lines << AbsenceRecords::exportLines(gm::TermineDB, names, stufe(), m_hj, kurs().KursNam,
+                                         halfYearDays());
 #ifdef Q_OS_WIN
     const QString end = QStringLiteral("\r\n");
 #else
@@ -341,7 +347,8 @@ void FehlzeitenEingabe::Fehlzeiten(PageSurface& g)
     for (int r = 0; r < ui.Listb->rowCount(); ++r)
         if (!sharedRow(r))
             names << ui.Listb->Cell(r, 1);
-    AbsenceSheet::Sheet s = AbsenceSheet::collect(gm::TermineDB, names, m_hj, kurs().KursNam);
+    AbsenceSheet::Sheet s = AbsenceSheet::collect(gm::TermineDB, names, m_hj, kurs().KursNam,
+                                                    halfYearDays());
     s.semester = ui.Semester->text();
     s.kursName = kurs().KursNam;
     s.lehrer = kurs().LehrerNam;
@@ -420,14 +427,32 @@ void FehlzeitenEingabe::Speichern1_Action()
 
 // ---- timetable into a course list file ---------------------------------------------------------
 
+QString FehlzeitenEingabe::shownTimetable() const
+{
+    const Stundenplan read = leseStundenplan(kurs().StuPlan);
+    // A day as the fields show it; left as read, it keeps its text (the lessons it names).
+    const auto dayText = [](const QString& day, int lessons, const QString& readDay,
+                            int readLessons, const QString& readField) {
+        if (readLessons > 0 && day == readDay && lessons == readLessons)
+            return readField;
+        // five lessons and more as lessons: the day alone holds none
+        return day + u' '
+            + (lessons >= 5 ? QStringLiteral("1-") + QString::number(lessons) : stundenText(lessons));
+    };
+    const int lessons1 = tk::IVal(ui.Stund1->text()), lessons2 = tk::IVal(ui.stund2->text());
+    QString plan = dayText(ui.Tag1Menu->caption(), lessons1, read.tag1, read.stunden1, read.feld1);
+    if (!ui.Tag2Menu->caption().isEmpty())
+        plan += u',' + dayText(ui.Tag2Menu->caption(), lessons2, read.tag2, read.stunden2, read.feld2);
+    return plan;
+}
+
 void FehlzeitenEingabe::KursdatSpeichern_Action()
 {
     if (!hoursFieldsOk() || !FehlzSpeichern())
         return; // the page keeps its entries
     // The timetable as the fields show it: the window's own; the program-wide course takes it
     // only from a list it was written into.
-    const QString plan = stundenplanText(ui.Tag1Menu->caption(), ui.Tag2Menu->caption(),
-                                         tk::IVal(ui.Stund1->text()), tk::IVal(ui.stund2->text()));
+    const QString plan = shownTimetable();
     m_shown.kurs.StuPlan = plan;
     if (!gm::PfadNoten.isEmpty()) {
         const QString folder = gm::pfad.isEmpty() ? ProgramFolder::path()
@@ -755,7 +780,7 @@ bool FehlzeitenEingabe::FehlzSpeichern()
 
 void FehlzeitenEingabe::SummenEintrag(int row, const QString& name, const QString& kurs)
 {
-    const auto t = AbsenceRecords::totals(gm::TermineDB, name, stufe(), m_hj, kurs);
+    const auto t = AbsenceRecords::totals(gm::TermineDB, name, stufe(), m_hj, kurs, halfYearDays());
     const int values[3] = {t.absent, t.unexcused, t.late};
     for (int i = 0; i < 3; ++i) {
         ui.Listb->setCell(row, 38 + i, values[i] > 0 ? QString::number(values[i]) : QString());

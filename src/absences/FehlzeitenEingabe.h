@@ -92,6 +92,8 @@ public:
     QString stufe() const { return kurs().StufeKurz + QString::number(m_hj); }
     const ShownCourse& shownCourse() const { return m_shown; }
     const Kurs& kurs() const { return m_shown.kurs; }
+    // The days of the half-year the pages lay out; rows dated outside are of another year.
+    AbsenceRecords::HalfYearDays halfYearDays() const;
 
     // Methods.
     void SchuelerEintragen();
@@ -159,6 +161,7 @@ private:
     bool timetableReadable(const QString& file, TimetableFile::Liste& list); // said why not
     bool timetableMayGo(const QString& file, const TimetableFile::Liste& list, const QString& plan);
     void writeTimetable(const QString& file, const QString& plan, const FileStamp& read);
+    QString shownTimetable() const; // the timetable the weekday menus and lesson fields show
     QString m_planRead; // the timetable field of the window's list as read or last written
     bool m_saved = true;
     std::array<bool, 12> m_lessonDay{};

@@ -452,6 +452,23 @@ TEST_F(ReportTest, ProposedPeriodFollowsTheCoursesHalfYear)
     }
 }
 
+// Semester 4 may start weeks before its half-year: the entry's pages begin there, and so do
+// the letters' proposed period and their lessons of the half-year.
+TEST_F(ReportTest, TheEarlierStartOfSemesterFourIsTheHalfYearsStart)
+{
+    const int plain = FehlzeitenReport::halfYearLessons(gm::TermineDB, course(4), 2025, 0);
+    // Mondays 19.01. and 26.01.2026 with two lessons, Wednesdays 21.01. and 28.01. with one
+    EXPECT_EQ(FehlzeitenReport::halfYearLessons(gm::TermineDB, course(4), 2025, -14), plain + 6);
+    EXPECT_EQ(FehlzeitenReport::halfYearLessons(gm::TermineDB, course(2), 2025, -14), plain);
+    gm::frueher = -14;
+    for (const auto& [sem, start] : {std::pair{4, "18.01.2026"}, std::pair{2, "01.02.2026"}}) {
+        loadCourse({"Berg, Anna"}, sem);
+        auto* w = openWindow();
+        EXPECT_EQ(w->ui.Datum11->text(), start) << sem;
+        delete w;
+    }
+}
+
 TEST_F(ReportTest, LettersForSelectedStudentsWhoPass)
 {
     PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());

@@ -8,6 +8,7 @@
 #include "controls/AutoButton.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
+#include "platform/PageSurface.h"
 #include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
 #include "reportgrades/NotenSEKI.h"
@@ -794,4 +795,30 @@ TEST_F(AbsenceEntry, GoingWhileAnHoursFieldIsTypedIntoChecksNothing)
     delete w;
     EXPECT_TRUE(d.messages().isEmpty()) << d.messages().join('|').toStdString();
     EXPECT_FALSE(FehlzeitenEingabe::exists());
+}
+
+// The upper school keeps its stage code over both years: semester 3 stores its rows as
+// semester 1 did a year before. The half-year's totals, sheet and export are of its own days.
+TEST_F(AbsenceEntry, TheHalfYearCountsNoRowOfTheSameHalfYearAYearBefore)
+{
+    course({"Berg, Anna"}, "Di 1-4", 3);
+    gm::StufeKurz = "S";
+    for (const char* row : {"'09.09.2024', 3, 'F'", "'09.09.2024', 3, 'U'", "'09.09.2024', 1, 'V'",
+                            "'16.09.2025', 2, 'F'"})
+        ASSERT_TRUE(db().exec(QString("INSERT INTO SchFehlz VALUES ('Berg, Anna', 'S1', "
+                                      "'Deutsch 7a', 1, %1)")
+                                  .arg(row)));
+    FehlzeitenEingabe* w = openEntry();
+    EXPECT_EQ(totals(w, 0), "2||");
+    RecordingSurface g;
+    Drucken::Texteigenschaft(g);
+    w->Fehlzeiten(g);
+    EXPECT_TRUE(g.texts().contains("16.09.2025"));
+    EXPECT_FALSE(g.texts().contains("09.09.2024")) << g.texts().join('|').toStdString();
+    {
+        ScriptedDialogs d;
+        d.saveFile(path("Fehlz.txt"), "Sichern Sie die Daten.");
+        w->ui.exportButton->Action();
+    }
+    EXPECT_EQ(readFile("Fehlz.txt"), "1;S3;;Deutsch 7a;\nBerg, Anna;F;16.09.2025;2\n");
 }

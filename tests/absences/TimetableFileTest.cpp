@@ -319,3 +319,44 @@ TEST_F(TimetableIntoTheList, AFileThatIsNoCourseListIsLeftAlone)
         EXPECT_EQ(readFile(c.name), c.bytes) << c.name;
     }
 }
+
+// The timetable written holds the lessons the fields show: a day left as read keeps its text
+// (the lessons it names), and five or more lessons are written as lessons, not as the day alone.
+TEST_F(AbsencesTest, TheTimetableWrittenKeepsTheDaysLeftAsReadAndCountsEveryLesson)
+{
+    gm::PfadNoten = dir();
+    const auto header = [](const QString& plan) {
+        return "Gy;2;Klasse 8;K;1;Deutsch 8a;Herr Xyz;4;" + plan + ";3";
+    };
+    writeFile("Kurs.txt", courseListText(header("Mo 3/4,Do 1-6"), {"Berg, Anna;8a"}).toUtf8());
+    {
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", path("Kurs.txt")));
+    }
+    auto* w = FehlzeitenEingabe::instance();
+    w->show();
+    ASSERT_EQ(w->ui.Stund1->text(), "2");
+    ASSERT_EQ(w->ui.stund2->text(), "6");
+    const struct {
+        const char *stund1, *stund2, *plan;
+    } cases[] = {
+        {"2", "6", "Mo 3/4,Do 1-6"}, // nothing changed: the file stays as it is
+        {"2", "5", "Mo 3/4,Do 1-5"},
+        {"1", "5", "Mo 1,Do 1-5"},
+    };
+    for (const auto& c : cases) {
+        w->ui.Stund1->setText(c.stund1);
+        w->ui.stund2->setText(c.stund2);
+        ScriptedDialogs d;
+        d.openFile(path("Kurs.txt"), "Wählen Sie die Kursliste");
+        w->ui.KursdatSpeichern->Action();
+        EXPECT_EQ(QString::fromUtf8(readFile("Kurs.txt")),
+                  courseListText(header(c.plan), {"Berg, Anna;8a"}))
+            << c.plan;
+        EXPECT_EQ(w->kurs().StuPlan, c.plan);
+        EXPECT_EQ(w->ui.Stund1->text(), c.stund1) << c.plan;
+        EXPECT_EQ(w->ui.stund2->text(), c.stund2) << c.plan;
+    }
+    delete w;
+}
