@@ -4,6 +4,9 @@
 #include "core/CourseLoad.h"
 #include "support/QtWarnings.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -171,6 +174,42 @@ TEST_F(NotenTest, PercentSumAndHeadingChanges)
     QTest::keyClicks(w->ui.S[0], "Klassenarbeit;1");
     EXPECT_EQ(w->ui.S[0]->text(), "Klassenarbe") << "eleven characters, no separator";
     EXPECT_FALSE(w->sicher());
+}
+
+// A heading or a percentage pasted with a ";" or a line end is not taken, and the teacher is
+// told why; a paste without one goes in as far as the field takes it.
+TEST_F(NotenTest, APasteWithASeparatorIsRefusedWithAMessage)
+{
+    NotenHalbjahr* w = course(kSekI);
+    const struct {
+        QLineEdit* field;
+        const char* pasted;
+        const char* result;
+        bool told;
+    } cases[] = {
+        {w->ui.S[0], "KA;1", "KA", true},
+        {w->ui.S[0], "KA\n1", "KA", true},
+        {w->ui.S[0], " 1", "KA 1", false},
+        {w->ui.p[0], "5;0", "2", true},
+        {w->ui.p[0], "5\r\n", "2", true},
+        {w->ui.p[0], "5", "25", false},
+    };
+    for (const auto& c : cases) {
+        c.field->setText(c.field == w->ui.S[0] ? "KA" : "2");
+        c.field->setFocus();
+        c.field->end(false);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        ScriptedDialogs d;
+        if (c.told)
+            d.message("Der eingefügte Text wurde nicht übernommen: ein Semikolon oder ein "
+                      "Zeilenende kann in diesem Feld nicht stehen.");
+        QTest::keySequence(c.field, QKeySequence::Paste);
+        QApplication::processEvents();
+        EXPECT_EQ(c.field->text(), QString::fromUtf8(c.result)) << c.pasted;
+        EXPECT_EQ(d.pending(), 0) << c.pasted;
+        EXPECT_EQ(d.messages().size(), c.told ? 1 : 0) << c.pasted;
+    }
+    delete w;
 }
 
 TEST_F(NotenTest, KeysMoveTheEditThroughTheWeightedColumns)
