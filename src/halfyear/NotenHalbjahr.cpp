@@ -145,6 +145,7 @@ void NotenHalbjahr::NeueListe()
 
     Grid* t = ui.ListBox1;
     t->DeleteAllRows();
+    m_markiert.clear();
     const int last = std::min(gm::KGroesse, gm::SchDatRows - 1);
     for (int i = 1; i <= last; ++i) {
         const QString student = gm::SchDat[i].value(1).trimmed();

@@ -193,6 +193,7 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
         tags << row.line;
     }
     ui.ListBox1->setEditableRows(cells, tags, Cells);
+    m_markiert.clear(); // the list holds no marks
     showNoStudent();
     m_liste.gelesen(fi.absoluteFilePath(), data, HalfYearList::write(c, QStringLiteral("\n")));
 

@@ -150,15 +150,13 @@ void NotenHalbjahr::Berechnung()
             return (long long)ZensurenDat::WertSEKI(cell, m_mode).value;
         });
         if (used == 0 || faulty[r]) {
-            t->setCell(r, Result, {});
-            t->setCellBold(r, Result, false);
+            setResult(r, {}, false);
             continue;
         }
         const long long value = ZensurenDat::gerundet(total, used < 100 ? used : 100);
         const QString code = ZensurenDat::codNoteAus25(int(std::clamp(value, -1000000LL, 1000000LL)),
                                                        levelledList);
-        t->setCell(r, Result, gradeTexts ? ZensurenDat::ZahlNote(code, false, m_mode) : code);
-        t->setCellBold(r, Result, used < 100);
+        setResult(r, gradeTexts ? ZensurenDat::ZahlNote(code, false, m_mode) : code, used < 100);
     }
     m_saved = false;
 }
@@ -198,11 +196,10 @@ void NotenHalbjahr::Berechnung2()
     for (int r = 0; r < t->RowCount(); ++r) {
         const auto [total, used] = weighted(ui.p, t, r, wholePart);
         if (!faulty[r] && total > 0 && used > 0) {
-            t->setCell(r, Result, QString::number(ZensurenDat::gerundet(total, used < 100 ? used : 100)));
-            t->setCellBold(r, Result, used < 100);
+            setResult(r, QString::number(ZensurenDat::gerundet(total, used < 100 ? used : 100)),
+                used < 100);
         } else {
-            t->setCell(r, Result, {});
-            t->setCellBold(r, Result, false);
+            setResult(r, {}, false);
         }
     }
     m_saved = false;

@@ -32,10 +32,13 @@ void NotenHalbjahr::handGrid()
     ui.ListBox1->handTo(this);
 }
 
-bool NotenHalbjahr::resultMarked(int row) const
+void NotenHalbjahr::setResult(int row, const QString& text, bool marked)
 {
-    const QTableWidgetItem* it = ui.ListBox1->item(row, Result);
-    return it && it->font().bold();
+    if (m_markiert.size() != ui.ListBox1->RowCount())
+        m_markiert.resize(ui.ListBox1->RowCount());
+    m_markiert[row] = marked;
+    ui.ListBox1->setCell(row, Result, text);
+    ui.ListBox1->setCellBold(row, Result, marked);
 }
 
 // ---- class-test import ------------------------------------------------------------------
