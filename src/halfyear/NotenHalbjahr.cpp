@@ -153,7 +153,7 @@ void NotenHalbjahr::NeueListe()
             continue;
         const int r = t->AddRow(student);
         t->setRowTag(r, i);
-        for (int c = 0; c <= 14; ++c)
+        for (int c = NameColumn; c <= LastGrade; ++c)
             t->setCellType(r, c, Grid::TypeEditable);
     }
     setMode(gm::Schulform, gm::StufeKurz);

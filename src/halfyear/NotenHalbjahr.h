@@ -88,8 +88,14 @@ class NotenHalbjahr : public QWidget, public SingleInstance<NotenHalbjahr>, publ
 public:
     static constexpr int DesignWidth = 1021;
     static constexpr int DesignHeight = 628;
-    static constexpr int GridColumns = HalfYearList::Cells + 1; // name, the grades, result
-    static constexpr int Result = 15;
+    // The grid's columns: the student's name, grade columns 1 to 14 (with the name the cells of
+    // a list file's row), the result.
+    static constexpr int NameColumn = 0;
+    static constexpr int FirstGrade = 1;
+    static constexpr int LastGrade = HalfYearList::Columns;
+    static constexpr int Result = LastGrade + 1;
+    static constexpr int GridColumns = Result + 1;
+    static_assert(HalfYearList::Cells == Result);
 
     NotenHalbjahr();
     ~NotenHalbjahr() override;

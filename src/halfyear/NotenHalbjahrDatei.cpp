@@ -56,7 +56,7 @@ HalfYearList::Content NotenHalbjahr::liste() const
         const int student = studentRow(r);
         row.line = student > last ? student : last + 1;
         last = row.line;
-        for (int m = 0; m < HalfYearList::Cells; ++m)
+        for (int m = NameColumn; m <= LastGrade; ++m)
             row.cells << t->Cell(r, m);
         c.rows.push_back(row);
     }
