@@ -1,14 +1,9 @@
 #include "classtests/LimitedField.h"
 
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 namespace
 {
-
-bool hasLineBreakOrSeparator(const QString& s)
-{
-    return s.contains(u';') || s.contains(u'\r') || s.contains(u'\n');
-}
 
 class LimitedFieldRule : public QValidator
 {
@@ -16,11 +11,13 @@ public:
     explicit LimitedFieldRule(LimitedField* field)
         : QValidator(field)
         , m_field(field)
+        , m_line(lineTextValidator(field))
     {
     }
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pos) const override
     {
-        if (hasLineBreakOrSeparator(input))
+        // No ";" or line end, typed or set by code; a refused paste is named.
+        if (m_line->validate(input, pos) == Invalid)
             return Invalid;
         // Text set by code stands as it is.
         if (!m_field->userEditing() || m_field->allowed(input))
@@ -31,6 +28,7 @@ public:
 
 private:
     LimitedField* m_field;
+    QValidator* m_line; // the shared check of a field whose text goes into a ";"-separated line
 };
 
 } // namespace

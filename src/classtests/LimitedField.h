@@ -1,5 +1,6 @@
 #pragma once
-// Fields whose text goes into a ";"-separated line: no ";" or line end can be typed or pasted.
+// Fields whose text goes into a ";"-separated line: no ";" or line end can be typed or pasted
+// (a refused paste is named in a message, as in every such field).
 // A LimitedField also takes only the allowed characters, and at most maxLength of them, as the
 // user types; a text set by code is never cut, and the user may shorten it.
 #include "controls/LineTextValidator.h"

@@ -145,6 +145,7 @@ void NotenHalbjahr::NeueListe()
 
     Grid* t = ui.ListBox1;
     t->DeleteAllRows();
+    m_markiert.clear();
     const int last = std::min(gm::KGroesse, gm::SchDatRows - 1);
     for (int i = 1; i <= last; ++i) {
         const QString student = gm::SchDat[i].value(1).trimmed();
@@ -152,7 +153,7 @@ void NotenHalbjahr::NeueListe()
             continue;
         const int r = t->AddRow(student);
         t->setRowTag(r, i);
-        for (int c = 0; c <= 14; ++c)
+        for (int c = NameColumn; c <= LastGrade; ++c)
             t->setCellType(r, c, Grid::TypeEditable);
     }
     setMode(gm::Schulform, gm::StufeKurz);

@@ -15,6 +15,7 @@
 #include "platform/SingleInstance.h"
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -87,8 +88,14 @@ class NotenHalbjahr : public QWidget, public SingleInstance<NotenHalbjahr>, publ
 public:
     static constexpr int DesignWidth = 1021;
     static constexpr int DesignHeight = 628;
-    static constexpr int GridColumns = HalfYearList::Cells + 1; // name, the grades, result
-    static constexpr int Result = 15;
+    // The grid's columns: the student's name, grade columns 1 to 14 (with the name the cells of
+    // a list file's row), the result.
+    static constexpr int NameColumn = 0;
+    static constexpr int FirstGrade = 1;
+    static constexpr int LastGrade = HalfYearList::Columns;
+    static constexpr int Result = LastGrade + 1;
+    static constexpr int GridColumns = Result + 1;
+    static_assert(HalfYearList::Cells == Result);
 
     NotenHalbjahr();
     ~NotenHalbjahr() override;
@@ -134,7 +141,8 @@ public:
     void AutoButton3_Action();
     void AutoButton4_Action();
     void Ausgang1_Action();
-    bool resultMarked(int row) const; // the result of the row counts less than 100 percent
+    // The row's result, as the last computation left it, counts less than 100 percent.
+    bool resultMarked(int row) const { return m_markiert.value(row); }
     const CourseMode& mode() const { return m_mode; }
     // text is a grade of the mode as it stands (blanks aside, letter case ignored).
     static bool gradeOfKind(const QString& text, const CourseMode& mode);
@@ -161,6 +169,10 @@ private:
     QString m_hjDateiname;
     bool m_seki = false;
     CourseMode m_mode; // the list's: every grade conversion of the window uses it
+    // What the last computation marked, one flag per grid row: a result from less than 100
+    // percent; none after a list was read or made. The grid shows it (the result bold, blue).
+    QVector<bool> m_markiert;
+    void setResult(int row, const QString& text, bool marked);
     // The list read or written last, kept as read.
     KeptList::AsRead m_liste;
 };

@@ -56,7 +56,7 @@ HalfYearList::Content NotenHalbjahr::liste() const
         const int student = studentRow(r);
         row.line = student > last ? student : last + 1;
         last = row.line;
-        for (int m = 0; m < HalfYearList::Cells; ++m)
+        for (int m = NameColumn; m <= LastGrade; ++m)
             row.cells << t->Cell(r, m);
         c.rows.push_back(row);
     }
@@ -193,6 +193,7 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
         tags << row.line;
     }
     ui.ListBox1->setEditableRows(cells, tags, Cells);
+    m_markiert.clear(); // the list holds no marks
     showNoStudent();
     m_liste.gelesen(fi.absoluteFilePath(), data, HalfYearList::write(c, QStringLiteral("\n")));
 

@@ -19,9 +19,10 @@ namespace dr = Drucken;
 
 namespace {
 
-// Left and right edge of grade column j (1 to 14); j = 15 is the result column.
+// Left and right edge of grade column j (FirstGrade to LastGrade) and of the result column.
 int columnLeft(int j) { return 130 + 40 * j; }
 int columnRight(int j) { return 170 + 40 * j; }
+constexpr int ResultLeft = 730, ResultRight = 770;
 
 void setSize(PageSurface& g, int size) { g.TextSize = size * dr::factor; }
 
@@ -78,20 +79,21 @@ void NotenHalbjahr::zensuren(PageSurface& g)
         g.Bold = false;
         dr::drawline1(g, X(20), T + 75, X(780), T + 75);
         setSize(g, 9);
-        for (int j = 1; j <= 14; ++j)
-            dr::CntrPrinting1(g, X(columnLeft(j)), X(columnRight(j)), T + 73, ui.S[j - 1]->text());
-        dr::CntrPrinting1(g, X(730), X(770), T + 73, QStringLiteral("Note"));
+        for (int j = FirstGrade; j <= LastGrade; ++j)
+            dr::CntrPrinting1(g, X(columnLeft(j)), X(columnRight(j)), T + 73,
+                              ui.S[j - FirstGrade]->text());
+        dr::CntrPrinting1(g, X(ResultLeft), X(ResultRight), T + 73, QStringLiteral("Note"));
     };
     auto foot = [&](int m) {
         setSize(g, F);
         dr::drawline1(g, X(20), T + 80 + m * h, X(770), T + 80 + m * h);
         const int q = m + 1;
         dr::RightPrinting1(g, X(161), T + 78 + q * h, QStringLiteral("%"));
-        for (int j = 1; j <= 14; ++j)
+        for (int j = FirstGrade; j <= LastGrade; ++j)
             dr::CntrPrinting1(g, X(columnLeft(j)), X(columnRight(j)), T + 78 + q * h,
-                              ui.p[j - 1]->text());
+                              ui.p[j - FirstGrade]->text());
         dr::drawline1(g, X(20), T + 80 + q * h, X(780), T + 80 + q * h);
-        for (int j = 1; j <= 14; ++j)
+        for (int j = FirstGrade; j <= LastGrade; ++j)
             dr::drawline1(g, X(columnLeft(j)), T + 60, X(columnLeft(j)), T + 90 + q * h);
         dr::drawline1(g, X(732), T + 60, X(732), T + 90 + q * h);
         dr::drawline1(g, X(166), T + 60, X(166), T + 90 + q * h);
@@ -111,7 +113,7 @@ void NotenHalbjahr::zensuren(PageSurface& g)
         }
         setSize(g, F - 2);
         dr::RightPrinting1(g, X(30), T + 76 + n * h, QString::number(i + 1) + QLatin1Char('.'));
-        const QString cell = t->Cell(i, 0);
+        const QString cell = t->Cell(i, NameColumn);
         QString nameText = cell, klasse;
         const qsizetype open = cell.indexOf(u'(');
         if (open >= 0) {
@@ -123,10 +125,10 @@ void NotenHalbjahr::zensuren(PageSurface& g)
         dr::drawstring1(g, nameText, X(32), T + 76 + n * h);
         dr::RightPrinting1(g, X(161), T + 76 + n * h, klasse);
         setSize(g, F);
-        for (int j = 1; j <= 14; ++j)
+        for (int j = FirstGrade; j <= LastGrade; ++j)
             dr::CntrPrinting1(g, X(columnLeft(j)), X(columnRight(j)), T + 76 + n * h, t->Cell(i, j));
         // The result on the row's baseline, above the row's rule like the grades.
-        dr::CntrPrinting1(g, X(730), X(770), T + 76 + n * h, t->Cell(i, Result));
+        dr::CntrPrinting1(g, X(ResultLeft), X(ResultRight), T + 76 + n * h, t->Cell(i, Result));
         dr::drawline1(g, X(20), T + 78 + n * h, X(780), T + 78 + n * h);
     }
     foot(n);

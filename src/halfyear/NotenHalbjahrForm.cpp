@@ -5,6 +5,7 @@
 #include "controls/AutoButton.h"
 #include "app/NamedPictures.h"
 #include "controls/FormParts.h"
+#include "controls/LineTextValidator.h"
 #include "controls/PhotoWell.h"
 #include "platform/FormFont.h"
 
@@ -18,12 +19,32 @@
 
 namespace {
 
+// The check of a list-file field: no ";" or line end (the shared check of such fields, which
+// names a refused paste), then at most maxChars allowed characters.
+class ListFieldRule : public QRegularExpressionValidator {
+public:
+    ListFieldRule(QLineEdit* e, const QString& allowedChar, int maxChars)
+        : QRegularExpressionValidator(
+              QRegularExpression(QStringLiteral("%1{0,%2}").arg(allowedChar).arg(maxChars)), e),
+          m_line(lineTextValidator(e))
+    {
+    }
+    State validate(QString& input, int& pos) const override
+    {
+        if (m_line->validate(input, pos) == Invalid)
+            return Invalid;
+        return QRegularExpressionValidator::validate(input, pos);
+    }
+
+private:
+    QValidator* m_line;
+};
+
 // A field whose text goes into the list file: no ";" or line end, at most maxChars characters
 // as typed (pattern: one allowed character).
 QLineEdit* listField(QLineEdit* e, const QString& allowedChar, int maxChars)
 {
-    e->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("%1{0,%2}").arg(allowedChar).arg(maxChars)), e));
+    e->setValidator(new ListFieldRule(e, allowedChar, maxChars));
     return e;
 }
 

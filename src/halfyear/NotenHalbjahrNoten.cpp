@@ -40,8 +40,8 @@ Weighted weighted(const std::array<QLineEdit*, HalfYearList::Columns>& p, const 
                   Value value)
 {
     Weighted w;
-    for (int j = 1; j <= HalfYearList::Columns; ++j) {
-        const QString weight = p[j - 1]->text();
+    for (int j = NotenHalbjahr::FirstGrade; j <= NotenHalbjahr::LastGrade; ++j) {
+        const QString weight = p[j - NotenHalbjahr::FirstGrade]->text();
         const QString cell = t->Cell(r, j);
         if (weight.trimmed().isEmpty() || !counts(cell))
             continue;
@@ -112,7 +112,7 @@ void NotenHalbjahr::Berechnung()
     QVector<bool> faulty(t->RowCount(), false);
     QSet<QPair<int, int>> named;
     for (int r = 0; r < t->RowCount(); ++r) {
-        for (int c = 1; c <= 14; ++c) {
+        for (int c = FirstGrade; c <= LastGrade; ++c) {
             QString text = t->Cell(r, c);
             bool valid = true;
             ZensurenDat::NoteKorrekt(text, valid);
@@ -125,7 +125,7 @@ void NotenHalbjahr::Berechnung()
             if (!valid) {
                 faulty[r] = true;
                 named.insert({ r, c });
-                Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei ") + t->Cell(r, 0));
+                Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei ") + t->Cell(r, NameColumn));
             }
         }
     }
@@ -133,7 +133,7 @@ void NotenHalbjahr::Berechnung()
     const bool levelledList = m_mode.levelled();
     if (levelledList) {
         for (int r = 0; r < t->RowCount(); ++r) {
-            for (int c = 1; c <= 14; ++c) {
+            for (int c = FirstGrade; c <= LastGrade; ++c) {
                 if (named.contains({ r, c }) || !ZensurenDat::OhneNiveau(t->Cell(r, c)))
                     continue;
                 // A row this pass names gets no result either.
@@ -150,15 +150,13 @@ void NotenHalbjahr::Berechnung()
             return (long long)ZensurenDat::WertSEKI(cell, m_mode).value;
         });
         if (used == 0 || faulty[r]) {
-            t->setCell(r, Result, {});
-            t->setCellBold(r, Result, false);
+            setResult(r, {}, false);
             continue;
         }
         const long long value = ZensurenDat::gerundet(total, used < 100 ? used : 100);
         const QString code = ZensurenDat::codNoteAus25(int(std::clamp(value, -1000000LL, 1000000LL)),
                                                        levelledList);
-        t->setCell(r, Result, gradeTexts ? ZensurenDat::ZahlNote(code, false, m_mode) : code);
-        t->setCellBold(r, Result, used < 100);
+        setResult(r, gradeTexts ? ZensurenDat::ZahlNote(code, false, m_mode) : code, used < 100);
     }
     m_saved = false;
 }
@@ -186,10 +184,10 @@ void NotenHalbjahr::Berechnung2()
     // Points outside 0 to 15 are named as faulty grades are; such a row gets no result.
     QVector<bool> faulty(t->RowCount(), false);
     for (int r = 0; r < t->RowCount(); ++r) {
-        for (int c = 1; c <= 14; ++c) {
+        for (int c = FirstGrade; c <= LastGrade; ++c) {
             if (faultyPoints(t->Cell(r, c), m_mode)) {
                 faulty[r] = true;
-                Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei ") + t->Cell(r, 0));
+                Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei ") + t->Cell(r, NameColumn));
             }
         }
     }
@@ -198,11 +196,10 @@ void NotenHalbjahr::Berechnung2()
     for (int r = 0; r < t->RowCount(); ++r) {
         const auto [total, used] = weighted(ui.p, t, r, wholePart);
         if (!faulty[r] && total > 0 && used > 0) {
-            t->setCell(r, Result, QString::number(ZensurenDat::gerundet(total, used < 100 ? used : 100)));
-            t->setCellBold(r, Result, used < 100);
+            setResult(r, QString::number(ZensurenDat::gerundet(total, used < 100 ? used : 100)),
+                used < 100);
         } else {
-            t->setCell(r, Result, {});
-            t->setCellBold(r, Result, false);
+            setResult(r, {}, false);
         }
     }
     m_saved = false;

@@ -24,18 +24,21 @@ void NotenHalbjahr::handGrid()
         .name = ui.name,
         .photo = ui.SchBild,
         // Right and tab: the next weighted column.
-        .lastColumn = HalfYearList::Columns,
-        .inUse = [this](int c) { return !ui.p[c - 1]->text().isEmpty(); },
+        .lastColumn = LastGrade,
+        .inUse = [this](int c) { return !ui.p[c - FirstGrade]->text().isEmpty(); },
         .stripe = QColor(229, 252, 255),
         .frame = QColor(2, 9, 136),
         .markedColumn = Result});
     ui.ListBox1->handTo(this);
 }
 
-bool NotenHalbjahr::resultMarked(int row) const
+void NotenHalbjahr::setResult(int row, const QString& text, bool marked)
 {
-    const QTableWidgetItem* it = ui.ListBox1->item(row, Result);
-    return it && it->font().bold();
+    if (m_markiert.size() != ui.ListBox1->RowCount())
+        m_markiert.resize(ui.ListBox1->RowCount());
+    m_markiert[row] = marked;
+    ui.ListBox1->setCell(row, Result, text);
+    ui.ListBox1->setCellBold(row, Result, marked);
 }
 
 // ---- class-test import ------------------------------------------------------------------
@@ -45,7 +48,7 @@ void NotenHalbjahr::impor_Action()
     int column = 0;
     for (int i = 0; i < 4; ++i)
         if (ui.ImEx[i]->isChecked())
-            column = i + 1;
+            column = FirstGrade + i;
     if (column == 0) {
         Dialogs::msgBox(QStringLiteral("Bitte die Spalte für die Zensuren kennzeichnen."));
         return;
@@ -99,7 +102,7 @@ void NotenHalbjahr::importGrades(const TestList::Content& c, int column)
         }
         bool found = false;
         for (int r = 0; r < t->RowCount(); ++r)
-            if (tk::SameText(t->Cell(r, 0), student)) {
+            if (tk::SameText(t->Cell(r, NameColumn), student)) {
                 found = true;
                 if (t->Cell(r, column) != grade) {
                     t->setCell(r, column, grade);

@@ -4,7 +4,11 @@
 #include "core/CourseLoad.h"
 #include "support/QtWarnings.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 namespace {
 
@@ -126,6 +130,69 @@ TEST_F(NotenTest, AResultCompleteNowIsNoLongerMarked)
     }
 }
 
+// The mark of an incomplete result stays with the computed rows: a run refused for its
+// percentages leaves it; another list in the window holds none.
+TEST_F(NotenTest, AMarkStaysUntilTheWindowHoldsAnotherList)
+{
+    const QString list = listFile("H-Liste.txt", "Gy;082;K;Mathematik 8a;Herr Xy;N\n"
+                                                 "KA 1;KA 2;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
+                                                 "Beispiel, Jana;2;;;;;;;;;;;;;\n");
+    const QString other = courseFile(students(2), "082-K Mat 2 (Xy).txt", kSekI);
+    const struct {
+        const char* what;
+        std::function<void(NotenHalbjahr*, ScriptedDialogs&)> then;
+        bool marked;
+    } cases[] = {
+        {"a run refused for its percentages",
+         [](NotenHalbjahr* w, ScriptedDialogs& d) {
+             w->ui.p[1]->setText("40");
+             d.message("Summe der Prozentzahlen <> 100");
+             w->Berechne_Action();
+         },
+         true},
+        {"a new list",
+         [&](NotenHalbjahr* w, ScriptedDialogs& d) {
+             d.message("Die Noten im Fenster sind nicht gesichert. Soll die Liste trotzdem "
+                       "ersetzt werden?", "Ersetzen");
+             d.openFile(other, "Wählen Sie eine Kursliste");
+             w->BevelButton1_Action();
+         },
+         false},
+        {"a loaded list",
+         [&](NotenHalbjahr* w, ScriptedDialogs& d) {
+             d.openFile(list, "Wählen Sie eine Datei");
+             d.message("Die Noten im Fenster sind nicht gesichert. Soll die Liste trotzdem "
+                       "ersetzt werden?", "Ersetzen");
+             w->Import_Action();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        NotenHalbjahr* w = course(kSekI, 2);
+        setWeights(w, {"50", "50"});
+        setRow(w, 0, {"2", ""});
+        setRow(w, 1, {"2", "3"});
+        propose(w);
+        ASSERT_TRUE(w->resultMarked(0)) << c.what;
+        {
+            ScriptedDialogs d;
+            c.then(w, d);
+            EXPECT_EQ(d.pending(), 0) << c.what;
+        }
+        EXPECT_EQ(w->resultMarked(0), c.marked) << c.what;
+        EXPECT_FALSE(w->resultMarked(1)) << c.what;
+        if (c.marked) {
+            EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "2 ") << c.what;
+        }
+        // Computed again, the list's rows get their marks from this run alone.
+        setWeights(w, {"50", "50"});
+        setRow(w, 0, {"2", "3"});
+        propose(w);
+        EXPECT_FALSE(w->resultMarked(0)) << c.what;
+        delete w;
+    }
+}
+
 TEST_F(NotenTest, GradeModeNormalisesNamesFaultsAndChecksLevels)
 {
     NotenHalbjahr* w = course(kStS, 4);
@@ -171,6 +238,42 @@ TEST_F(NotenTest, PercentSumAndHeadingChanges)
     QTest::keyClicks(w->ui.S[0], "Klassenarbeit;1");
     EXPECT_EQ(w->ui.S[0]->text(), "Klassenarbe") << "eleven characters, no separator";
     EXPECT_FALSE(w->sicher());
+}
+
+// A heading or a percentage pasted with a ";" or a line end is not taken, and the teacher is
+// told why; a paste without one goes in as far as the field takes it.
+TEST_F(NotenTest, APasteWithASeparatorIsRefusedWithAMessage)
+{
+    NotenHalbjahr* w = course(kSekI);
+    const struct {
+        QLineEdit* field;
+        const char* pasted;
+        const char* result;
+        bool told;
+    } cases[] = {
+        {w->ui.S[0], "KA;1", "KA", true},
+        {w->ui.S[0], "KA\n1", "KA", true},
+        {w->ui.S[0], " 1", "KA 1", false},
+        {w->ui.p[0], "5;0", "2", true},
+        {w->ui.p[0], "5\r\n", "2", true},
+        {w->ui.p[0], "5", "25", false},
+    };
+    for (const auto& c : cases) {
+        c.field->setText(c.field == w->ui.S[0] ? "KA" : "2");
+        c.field->setFocus();
+        c.field->end(false);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        ScriptedDialogs d;
+        if (c.told)
+            d.message("Der eingefügte Text wurde nicht übernommen: ein Semikolon oder ein "
+                      "Zeilenende kann in diesem Feld nicht stehen.");
+        QTest::keySequence(c.field, QKeySequence::Paste);
+        QApplication::processEvents();
+        EXPECT_EQ(c.field->text(), QString::fromUtf8(c.result)) << c.pasted;
+        EXPECT_EQ(d.pending(), 0) << c.pasted;
+        EXPECT_EQ(d.messages().size(), c.told ? 1 : 0) << c.pasted;
+    }
+    delete w;
 }
 
 TEST_F(NotenTest, KeysMoveTheEditThroughTheWeightedColumns)
