@@ -18,15 +18,20 @@ public:
     // field value of the lists the walk starts with: such a value came from outside, and a list
     // the program copies it into (another kind, another name) is not at fault for it.
     void take();
-    // The faults in the files that changed since the last take() or check(); takes them.
+    // The faults in the files that changed since the last take() or check(); takes them. A value
+    // is no fault when a list held it before the step, or when any list seen since the walk
+    // began held it in a line of the same name at the same field: a window keeps a line's
+    // fields as it read them, also after that file was written over.
     QStringList check();
     // What the last check() found the files that changed rewritten as (rewritesOf).
     const QStringList& rewrites() const { return m_rewrites; }
 
 private:
     QString m_folder;
+    bool m_taken = false;
     QHash<QString, QByteArray> m_bytes; // file -> its bytes when last seen
     QSet<QString> m_outside;            // field values of the lists the walk started with
+    QSet<QString> m_read;               // name, field and value of every line of every list seen
     QStringList m_rewrites;
 };
 
