@@ -1,6 +1,7 @@
 // The ways a text can reach the Studienstufe window's grade table, tried with a text no column
-// takes ("1e300"): typed into a cell and the edit ended each way the window allows, and the
-// half-year list import. What the save writes then holds no value outside its column.
+// takes ("1e300"): typed into a cell and the edit ended each way the window allows, the
+// class-test import and the half-year list import. What the save writes then holds no value
+// outside its column.
 #include "WalkOracle.h"
 
 #include "reportgrades/NotenStudienst.h"
@@ -127,6 +128,26 @@ TEST_F(WalkStudienstTest, ATypedTextNoColumnTakesIsNeverSaved)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
+}
+
+// The class-test import: a grade the column does not take stays out.
+TEST_F(WalkStudienstTest, ATestListGradeNoColumnTakesIsNeverSaved)
+{
+    const QString list = writeFile(QStringLiteral("Listen/KA1-S1-K Bio 2 (Xy).txt"),
+        "Gy;S1;K;Biologie 2;Frau X;0;P\n"
+        "A1;A2;;;;;;;;\n"
+        "10;10;;;;;;;;\n"
+        "0;0;0;0;0;0;\n"
+        "Adam, Eva;5;5;;;;;;;;;10;1e300\n"
+        "Berg, Ann;5;5;;;;;;;;;10;inf\n");
+    NotenStudienst* w = open();
+    w->ui.Check[1]->setChecked(true);
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    d.openFile(list);
+    w->BevelButton1_Action();
+    EXPECT_TRUE(d.shown(QStringLiteral("Nicht übernommen bei Adam, Eva, Berg, Ann"))) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(savedFaults(w), QStringList());
 }
 
 // The half-year list import: a written test or a total the column does not take stays out.
