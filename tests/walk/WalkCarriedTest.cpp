@@ -1,7 +1,7 @@
-// The file oracle against a window that keeps what it read: a half-year list read as a course
+// The file oracle against windows that keep what they read: a half-year list read as a course
 // list (its column titles become the first student line), the list saved again with other
-// titles, and then the course editor saves the course. The titles it writes were read from a
-// file, though no file holds them any longer when its save is checked.
+// titles, and then the course editor saves the course; and an editor let replace a list that
+// changed since it read it. What they write was read from an earlier form of a file.
 #include "WalkOracle.h"
 
 #include "courses/KursDaten.h"
@@ -82,6 +82,36 @@ TEST_F(WalkCarriedTest, TitlesReadFromAListWrittenOverSinceAreCarried)
     ASSERT_EQ(written[1].split(u';').value(2), QStringLiteral("1e300")) << written[1].toStdString();
     // The editor wrote the title as it read it: no value the save put in.
     EXPECT_EQ(files.check(), QStringList());
+}
+
+// The editor read a list; another window wrote a field into a line since; the teacher lets the
+// editor replace the list. Its line as it read it is no rewrite of the line the file held.
+TEST_F(WalkCarriedTest, AListReplacedAfterItChangedIsNoRewrite)
+{
+    const QByteArray header = "Gy;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH\n";
+    const QString file = writeFile(QStringLiteral("Listen/L.txt"), header + "Adam, Eva;9a;;2\n");
+    WalkOracle::Files files(dir());
+    files.take();
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    ASSERT_TRUE(gm::LeseDaten(QStringLiteral("UTF-8"), file));
+    gm::Fachkurz = QStringLiteral("Deu"); // the subject the editor's save asks for
+    KursDaten* w = KursDaten::instance();
+    w->show();
+    QApplication::processEvents();
+
+    writeFile(QStringLiteral("Listen/L.txt"), header + "Adam, Eva;9a;;2;;;;;nb\n");
+    files.check();
+    ASSERT_EQ(files.rewrites(), QStringList());
+
+    w->ui.Schule->setText(QStringLiteral("HB"));
+    d.saveFile(file);
+    d.message(QStringLiteral("wurde geändert"), QStringLiteral("Ersetzen"));
+    ASSERT_TRUE(w->sichern()) << d.transcript.join(" / ").toStdString();
+    ASSERT_EQ(QString::fromUtf8(readFile(QStringLiteral("Listen/L.txt"))).split(u'\n').value(1),
+        QStringLiteral("Adam, Eva;9a;;2"));
+    EXPECT_EQ(files.check(), QStringList());
+    EXPECT_EQ(files.rewrites(), QStringList());
 }
 
 } // namespace

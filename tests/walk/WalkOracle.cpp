@@ -271,7 +271,8 @@ QString kindOf(const QString& firstLine)
 
 } // namespace
 
-QStringList rewritesOf(const QString& fileName, const QByteArray& before, const QByteArray& after)
+QStringList rewritesOf(const QString& fileName, const QByteArray& before, const QByteArray& after,
+    const QSet<QString>& earlier)
 {
     if (before.isEmpty() || after.isEmpty() || before == after)
         return {};
@@ -302,7 +303,9 @@ QStringList rewritesOf(const QString& fileName, const QByteArray& before, const 
             continue;
         const QString& a = i == 0 ? was[0] : read[k];
         const QString& b = now[i];
-        if (a == b)
+        // A line written as an earlier form of the file held it: the window read that form
+        // and was let replace the list changed since.
+        if (a == b || earlier.contains(b))
             continue;
         const QStringList fa = a.split(u';'), fb = b.split(u';');
         const QString where = QStringLiteral("%1 (%2) line %3").arg(n, kind).arg(i + 1);
@@ -352,6 +355,9 @@ void Files::take()
     for (auto it = m_bytes.cbegin(); it != m_bytes.cend(); ++it) {
         addFields(it.key(), it.value(), m_outside);
         addPlaces(it.key(), it.value(), m_read);
+        QSet<QString>& lines = m_formerLines[it.key()];
+        for (const QString& l : linesOf(it.key(), it.value()))
+            lines.insert(l);
     }
 }
 
@@ -372,7 +378,11 @@ QStringList Files::check()
         if (suffix != QLatin1String("txt") && suffix != QLatin1String("bin"))
             continue;
         if (old != before.cend())
-            m_rewrites << rewritesOf(it.key(), old.value(), it.value());
+            m_rewrites << rewritesOf(it.key(), old.value(), it.value(), m_formerLines.value(it.key()));
+        // Its lines as a window may read them now and write them back in a later step.
+        QSet<QString>& lines = m_formerLines[it.key()];
+        for (const QString& l : linesOf(it.key(), it.value()))
+            lines.insert(l);
         QStringList found = faultsOf(it.key(), it.value(),
             old == before.cend() ? QByteArray() : old.value(), m_outside);
         // A value any list held before the step was read from a file and carried over (a list

@@ -140,6 +140,29 @@ TEST_F(WalkOracleTest, AValueReadFromAListWrittenOverSinceIsCarriedAtItsPlace)
     EXPECT_EQ(files.check(), QStringList());
 }
 
+// A window that read an earlier form of a list and was let replace the list changed since
+// writes its lines as it read them: no rewrite. A line in no form the file had is one.
+TEST_F(WalkOracleTest, ALineWrittenAsAnEarlierFormHeldItIsNoRewrite)
+{
+    QDir(dir()).mkpath("Listen");
+    const auto list = [](const QByteArray& line) { return QByteArray(kHeader) + "\n" + line + "\n"; };
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2"));
+    WalkOracle::Files files(dir());
+    files.take();
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2;;;;;nb"));
+    files.check();
+    ASSERT_EQ(files.rewrites(), QStringList());
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2"));
+    files.check();
+    EXPECT_EQ(files.rewrites(), QStringList());
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2;;;;;nb"));
+    files.check();
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2;;;;"));
+    files.check();
+    EXPECT_EQ(files.rewrites(),
+        QStringList("L.txt (course list) line 2: field 9 (\"nb\") cut, written with 8 fields for 9"));
+}
+
 // A save over the same course's list: what it wrote other than it read though no value of the
 // line changed, a value it cut, a name's addition it dropped. A typed value, another list
 // under the name or another line end is none of them.
