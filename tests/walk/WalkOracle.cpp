@@ -83,6 +83,45 @@ void addFields(const QString& fileName, const QByteArray& bytes, QSet<QString>& 
 }
 
 QStringList kindFaults(const QString& fileName, const QByteArray& bytes, const QByteArray& before);
+
+// The student lines of a list file as the kind check numbers them (line 1 the header).
+QStringList checkedLines(const QString& fileName, const QByteArray& bytes)
+{
+    bool enciphered = false;
+    const QString text = textOf(fileName, bytes, &enciphered);
+    return enciphered ? CourseList::cipherLines(text) : CourseList::plainLines(text);
+}
+
+QString placeKey(const QString& name, int field, const QString& value)
+{
+    return name + u'\x1f' + QString::number(field) + u'\x1f' + value;
+}
+
+// Each field of each line of a list file, under the line's name (its first field) and place.
+void addPlaces(const QString& fileName, const QByteArray& bytes, QSet<QString>& out)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
+    for (const QString& l : textOf(fileName, bytes).split(lineEnd)) {
+        const QStringList f = l.split(u';');
+        for (int c = 1; c < f.size(); ++c)
+            if (!f[c].trimmed().isEmpty())
+                out.insert(placeKey(f[0].trimmed(), c + 1, f[c].trimmed()));
+    }
+}
+
+// A fault "<file> line L field F: ..." whose value a list seen before held at that place.
+bool readThere(const QString& fault, const QStringList& lines, const QSet<QString>& read)
+{
+    static const QRegularExpression at(QStringLiteral(" line (\\d+) field (\\d+): "));
+    const auto m = at.match(fault);
+    if (!m.hasMatch())
+        return false;
+    const int line = m.captured(1).toInt(), field = m.captured(2).toInt();
+    const QStringList f = lines.value(line - 1).split(u';');
+    if (line < 2 || field < 2 || field > f.size())
+        return false;
+    return read.contains(placeKey(f[0].trimmed(), field, f[field - 1].trimmed()));
+}
 } // namespace
 
 QStringList faultsOf(const QString& fileName, const QByteArray& bytes, const QByteArray& before,
@@ -232,7 +271,8 @@ QString kindOf(const QString& firstLine)
 
 } // namespace
 
-QStringList rewritesOf(const QString& fileName, const QByteArray& before, const QByteArray& after)
+QStringList rewritesOf(const QString& fileName, const QByteArray& before, const QByteArray& after,
+    const QSet<QString>& earlier)
 {
     if (before.isEmpty() || after.isEmpty() || before == after)
         return {};
@@ -263,7 +303,9 @@ QStringList rewritesOf(const QString& fileName, const QByteArray& before, const 
             continue;
         const QString& a = i == 0 ? was[0] : read[k];
         const QString& b = now[i];
-        if (a == b)
+        // A line written as an earlier form of the file held it: the window read that form
+        // and was let replace the list changed since.
+        if (a == b || earlier.contains(b))
             continue;
         const QStringList fa = a.split(u';'), fb = b.split(u';');
         const QString where = QStringLiteral("%1 (%2) line %3").arg(n, kind).arg(i + 1);
@@ -298,7 +340,8 @@ QStringList rewritesOf(const QString& fileName, const QByteArray& before, const 
 
 void Files::take()
 {
-    const bool first = m_bytes.isEmpty() && m_outside.isEmpty();
+    const bool first = !m_taken;
+    m_taken = true;
     m_bytes.clear();
     QDirIterator it(m_folder + QStringLiteral("/Listen"), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -309,8 +352,13 @@ void Files::take()
     }
     if (!first)
         return;
-    for (auto it = m_bytes.cbegin(); it != m_bytes.cend(); ++it)
+    for (auto it = m_bytes.cbegin(); it != m_bytes.cend(); ++it) {
         addFields(it.key(), it.value(), m_outside);
+        addPlaces(it.key(), it.value(), m_read);
+        QSet<QString>& lines = m_formerLines[it.key()];
+        for (const QString& l : linesOf(it.key(), it.value()))
+            lines.insert(l);
+    }
 }
 
 QStringList Files::check()
@@ -319,15 +367,22 @@ QStringList Files::check()
     m_rewrites.clear();
     const QHash<QString, QByteArray> before = m_bytes;
     take();
+    QSet<QString> seen;
     for (auto it = m_bytes.cbegin(); it != m_bytes.cend(); ++it) {
         const auto old = before.constFind(it.key());
         if (old != before.cend() && old.value() == it.value())
             continue;
+        // What a window may read from the list now and write elsewhere in a later step.
+        addPlaces(it.key(), it.value(), seen);
         const QString suffix = QFileInfo(it.key()).suffix().toLower();
         if (suffix != QLatin1String("txt") && suffix != QLatin1String("bin"))
             continue;
         if (old != before.cend())
-            m_rewrites << rewritesOf(it.key(), old.value(), it.value());
+            m_rewrites << rewritesOf(it.key(), old.value(), it.value(), m_formerLines.value(it.key()));
+        // Its lines as a window may read them now and write them back in a later step.
+        QSet<QString>& lines = m_formerLines[it.key()];
+        for (const QString& l : linesOf(it.key(), it.value()))
+            lines.insert(l);
         QStringList found = faultsOf(it.key(), it.value(),
             old == before.cend() ? QByteArray() : old.value(), m_outside);
         // A value any list held before the step was read from a file and carried over (a list
@@ -337,15 +392,17 @@ QStringList Files::check()
             for (auto b = before.cbegin(); b != before.cend(); ++b)
                 addFields(b.key(), b.value(), carried);
             QStringList mine;
+            const QStringList lines = checkedLines(it.key(), it.value());
             for (const QString& f : found) {
                 const QString value = f.mid(f.indexOf(QLatin1String(": ")) + 2).section(u' ', 0, 0).remove(u'"');
-                if (!carried.contains(value))
+                if (!carried.contains(value) && !readThere(f, lines, m_read))
                     mine << f;
             }
             found = mine;
         }
         out << found;
     }
+    m_read.unite(seen);
     return out;
 }
 

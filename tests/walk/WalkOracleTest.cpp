@@ -108,6 +108,61 @@ TEST_F(WalkOracleTest, AValueCarriedOverFromAnEncipheredListIsNoFault)
     EXPECT_EQ(files.check(), QStringList());
 }
 
+// A window keeps the fields of a line as it read them, also after their file was written over:
+// a value a list seen before held in a line of the same name at the same field is no fault; at
+// another student's line it is. Here a half-year list's titles, read as a course list's first
+// line, reach a course list after the half-year list got other titles.
+TEST_F(WalkOracleTest, AValueReadFromAListWrittenOverSinceIsCarriedAtItsPlace)
+{
+    QDir(dir()).mkpath("Listen");
+    writeFile("Listen/Kurs.txt", QByteArray(kHeader) + "\n" + student("Adam, Eva") + "\n");
+    WalkOracle::Files files(dir());
+    files.take();
+    const auto halfYear = [](const QByteArray& title) {
+        return "Gy;0;K;Mathematik 1;Frau Xy;P\nArbeit 1 (s);Arbeit 2 (s);" + title
+            + ";Mitarbeit;;;;;;;;;;\n25;25;30;20;0;0;0;0;0;0;0;0;0;0\nAdler, Ben;E2;E3+;E2-;E1\n";
+    };
+    writeFile("Listen/neu.txt", halfYear("1e300"));
+    ASSERT_EQ(files.check(), QStringList()); // a title is free text
+    writeFile("Listen/neu.txt", halfYear("Test"));
+    ASSERT_EQ(files.check(), QStringList());
+    // At another student's line the value is the step's.
+    QStringList elsewhere(30);
+    elsewhere[0] = QStringLiteral("Adler, Ben");
+    elsewhere[2] = QStringLiteral("1e300");
+    writeFile("Listen/walk-1.txt", (QString::fromLatin1(kHeader) + u'\n' + elsewhere.join(u';') + u'\n').toUtf8());
+    EXPECT_EQ(files.check(), QStringList("walk-1.txt line 2 field 3: \"1e300\" is no value of any column"));
+    writeFile("Listen/walk-1.txt", QByteArray(kHeader) + "\n" + student("Adler, Ben") + "\n");
+    ASSERT_EQ(files.check(), QStringList());
+    // At the line of the titles it was read.
+    const QString titles = QStringLiteral("Arbeit 1 (s);Arbeit 2 (s);1e300;Mitarbeit") + QString(26, u';');
+    writeFile("Listen/neu.bin", enciphered({ titles, studentWith("Adler, Ben", "2") }));
+    EXPECT_EQ(files.check(), QStringList());
+}
+
+// A window that read an earlier form of a list and was let replace the list changed since
+// writes its lines as it read them: no rewrite. A line in no form the file had is one.
+TEST_F(WalkOracleTest, ALineWrittenAsAnEarlierFormHeldItIsNoRewrite)
+{
+    QDir(dir()).mkpath("Listen");
+    const auto list = [](const QByteArray& line) { return QByteArray(kHeader) + "\n" + line + "\n"; };
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2"));
+    WalkOracle::Files files(dir());
+    files.take();
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2;;;;;nb"));
+    files.check();
+    ASSERT_EQ(files.rewrites(), QStringList());
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2"));
+    files.check();
+    EXPECT_EQ(files.rewrites(), QStringList());
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2;;;;;nb"));
+    files.check();
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2;;;;"));
+    files.check();
+    EXPECT_EQ(files.rewrites(),
+        QStringList("L.txt (course list) line 2: field 9 (\"nb\") cut, written with 8 fields for 9"));
+}
+
 // A save over the same course's list: what it wrote other than it read though no value of the
 // line changed, a value it cut, a name's addition it dropped. A typed value, another list
 // under the name or another line end is none of them.
