@@ -27,10 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                         "the list is not sorted by year");
     }
 
-    // Written back, the lines read as they were.
-    fuzz::check(HolidayFile::write(c.lines).error == FileIO::Error::None, "no write");
+    // Written back in the file's form, the lines read as they were, in that form.
+    fuzz::check(HolidayFile::write(c.lines, c.form).error == FileIO::Error::None, "no write");
     const HolidayFile::Content again = HolidayFile::read();
     fuzz::check(again.ok && again.lines == c.lines, "the lines do not read back");
+    fuzz::check(again.lines.isEmpty() || (again.form.lineEnd == c.form.lineEnd || c.form.lineEnd.isEmpty()),
+                "the line end is not the file's");
+    fuzz::check(again.lines.isEmpty() || again.form.bom == c.form.bom, "the byte-order mark is not the file's");
     if (listed.isEmpty())
         return 0;
 

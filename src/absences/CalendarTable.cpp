@@ -67,8 +67,10 @@ void report(const Outcome& o)
         Dialogs::msgBox(QStringLiteral("Datenbankfehler: ") + o.error);
         return;
     case Outcome::NotFound:
-        Dialogs::msgBox(QStringLiteral("Database Error\n\nCould not find the selected record in "
-                                       "the database."));
+        Dialogs::msgBox(QStringLiteral("Datenbankfehler\n\nDer gewählte Termin%1 steht nicht mehr "
+                                       "in der Datenbank.")
+                            .arg(o.error.isEmpty() ? QString() : QStringLiteral(" Nr. ") + o.error),
+                        QStringLiteral("Es wurde nichts gespeichert."));
         return;
     case Outcome::Refused:
         Dialogs::msgBox(o.error, QStringLiteral("Es wurde nichts gespeichert."));
@@ -208,7 +210,7 @@ Outcome saveEntry(Database& db, qint64 number, int halfYear, const QString& kind
         if (!ok)
             return failed(db);
         if (found.isEmpty())
-            return {Outcome::NotFound, {}};
+            return {Outcome::NotFound, QString::number(number)};
         if (!db.exec(QStringLiteral("UPDATE Termine SET Semester = ?1, TerminArt = ?2, "
                                     "TerminText = ?3, TerminDat1 = ?4, TerminDat2 = ?5 WHERE "
                                     "rowid = ?6"),

@@ -24,13 +24,14 @@ struct Entry {
 struct Outcome {
     enum Kind { Done, NoConnection, DatabaseError, NotFound, Refused };
     Kind kind = Done;
-    QString error; // the database's message for DatabaseError; what was refused for Refused
+    QString error; // the database's message for DatabaseError; what was refused for Refused;
+                   // the entry's number for NotFound
     bool ok() const { return kind == Done; }
 };
 
 // Shows the message of a failed outcome ("Keine Verbindung zur Datenbank.", "Datenbankfehler: "
-// with the database's message, the one of an entry that is gone, or what was refused before
-// anything was written); nothing for Done.
+// with the database's message, the entry that is gone, named by its number, or what was refused
+// before anything was written); nothing for Done.
 void report(const Outcome& o);
 
 // ---- readers (a failed query gives no rows, no message) ----

@@ -2,6 +2,7 @@
 // The school calendar entry: holiday periods, public holidays and other school-free days of a
 // half-year in table Termine of the absence database, the holiday periods of all years in the
 // holiday file, and the other school-free days written to and read from a text file.
+#include "absences/HolidayFile.h"
 #include "core/FileStamp.h"
 #include "platform/Grid.h"
 #include "platform/SingleInstance.h"
@@ -139,6 +140,7 @@ private:
     QStringList m_feriendat;
     bool m_ferienOk = true; // the holiday file was readable; otherwise it is not written over
     FileStamp m_ferienRead; // the holiday file as read or last written
+    HolidayFile::Form m_ferienForm; // its line end and byte-order mark as read
     QVector<FileStamp> m_exported; // the other days' files this window wrote
 };
 

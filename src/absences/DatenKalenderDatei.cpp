@@ -3,6 +3,7 @@
 
 #include "absences/CalendarTable.h"
 #include "absences/OtherDaysFile.h"
+#include "absences/Transactional.h"
 
 #include "app/FileTypes.h"
 #include "core/globalsModule.h"
@@ -19,19 +20,28 @@ namespace gm = globalsModule;
 
 void DatenKalender::AnderesSpeichern_Action()
 {
+    if (!gm::TermineDB.isOpen()) {
+        CalendarTable::report({CalendarTable::Outcome::NoConnection, {}});
+        return;
+    }
+    // What the file would hold is read first: with nothing to write, nothing is asked.
+    bool ok = false;
+    const auto days = CalendarTable::otherDays(gm::TermineDB, &ok);
+    if (!ok) {
+        CalendarTable::report(Transactional::failed(gm::TermineDB));
+        return;
+    }
+    if (days.isEmpty()) {
+        Dialogs::msgBox(QStringLiteral("Im Kalender stehen keine anderen unterrichtsfreien Termine "
+                                       "(A-Termine)."),
+                        QStringLiteral("Es wurde keine Datei gespeichert."));
+        return;
+    }
     const bool withDates
         = Dialogs::ask(QStringLiteral("Sollen Texte und Daten gesichert werden?"),
                        QStringLiteral("(Es können auch nur die Texte gespeichert werden.)"),
                        {QStringLiteral("Texte+Daten"), QStringLiteral("Nur Texte")}, 0, 1)
         != QLatin1String("Nur Texte");
-    if (!gm::TermineDB.isOpen()) {
-        CalendarTable::report({CalendarTable::Outcome::NoConnection, {}});
-        return;
-    }
-    bool ok = false;
-    const auto days = CalendarTable::otherDays(gm::TermineDB, &ok);
-    if (!ok || days.isEmpty())
-        return;
     const QStringList lines = OtherDaysFile::lines(m_hj, days, withDates);
     const QString encoding = PickedEncoding::codecFor(ui.PopCode->caption());
     for (int i = 1; i < lines.size(); ++i) {

@@ -17,6 +17,7 @@ void DatenKalender::ferienlistbox()
     m_ferienOk = c.ok;
     m_feriendat = c.lines;
     m_ferienRead = c.stamp;
+    m_ferienForm = c.form;
     if (c.ok && !c.note.isEmpty())
         Dialogs::msgBox(c.note);
     if (!c.ok)
@@ -93,7 +94,7 @@ void DatenKalender::FerienSpeichern1_Action()
     const QStringList lines = HolidayFile::withSaved(
         m_feriendat, HolidayFile::fieldText(ui.NamFerien->text()),
         HolidayFile::fieldText(ui.FerienVon->text()), HolidayFile::fieldText(ui.FerienBIs->text()));
-    const FileIO::WriteResult r = HolidayFile::write(lines);
+    const FileIO::WriteResult r = HolidayFile::write(lines, m_ferienForm);
     if (!r) {
         reportWriteFailure(r);
         ferienlistbox(); // the list shows what the file holds
@@ -117,7 +118,8 @@ void DatenKalender::FerienLoeschen1_Action()
     p.last = ui.FerienList->Cell(row, 1);
     p.year = ui.FerienList->Cell(row, 2);
     p.name = ui.FerienList->Cell(row, 3);
-    const FileIO::WriteResult r = HolidayFile::write(HolidayFile::withoutPeriod(m_feriendat, p));
+    const FileIO::WriteResult r = HolidayFile::write(HolidayFile::withoutPeriod(m_feriendat, p),
+                                                       m_ferienForm);
     if (!r)
         reportWriteFailure(r);
     ferienlistbox();

@@ -258,12 +258,31 @@ bool FehlzeitenDrucken::periodValid(const QString& message)
     return true;
 }
 
+bool FehlzeitenDrucken::lettersToMake()
+{
+    for (int r = 0; r < ui.SchList->RowCount(); ++r)
+        if (ui.SchList->selectionModel()->isRowSelected(r, QModelIndex())
+            && FehlzeitenReport::PruefeZahlen(gm::TermineDB, rowName(r), FDrab, UDrab, VDrab,
+                                              KalenderDat::vonTag, KalenderDat::bisTag))
+            return true;
+    Dialogs::msgBox(QStringLiteral("Keiner der ausgewählten Schüler hat vom %1 bis %2 mehr als %3 "
+                                   "Fehlstunden, mehr als %4 unentschuldigte Stunden oder mehr als "
+                                   "%5 Verspätungen.")
+                        .arg(KalenderDat::vonTag, KalenderDat::bisTag)
+                        .arg(FDrab)
+                        .arg(UDrab)
+                        .arg(VDrab),
+                    QStringLiteral("Es wurde kein Brief erstellt."));
+    return false;
+}
+
 void FehlzeitenDrucken::AutoButton3_Action()
 {
     prepareRun();
     if (ui.dru[0]->Value()) {
         if (!SchVorwahl()
-            || !periodValid(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen.")))
+            || !periodValid(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen."))
+            || !lettersToMake())
             return;
         Drucken::VorschauOhneWarten([this](PageSurface& g) { Mitteilungen(g); }, 1.75, this);
     } else if (ui.dru[1]->Value()) {
@@ -280,7 +299,8 @@ void FehlzeitenDrucken::AutoButton2_Action()
     prepareRun();
     if (ui.dru[0]->Value()) {
         if (!SchVorwahl()
-            || !periodValid(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen.")))
+            || !periodValid(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen."))
+            || !lettersToMake())
             return;
         Drucken::Ausdruck([this](PageSurface& g) { Mitteilungen(g); });
     } else if (ui.dru[1]->Value()) {

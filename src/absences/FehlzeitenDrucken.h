@@ -99,6 +99,9 @@ private:
     void prepareRun();
     // The period fields hold two dates (written dd.mm.yyyy), else the user is told.
     bool periodValid(const QString& message);
+    // Some selected student's letter passes the limits in the period; else the teacher is told
+    // and nothing is previewed or printed.
+    bool lettersToMake();
 
     ShownCourse m_shown; // the course as taken at opening or the last load
     QString m_tutor;     // the program's tutor when the course was taken

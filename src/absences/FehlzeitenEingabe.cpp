@@ -454,7 +454,13 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
     // only from a list it was written into.
     const QString plan = shownTimetable();
     m_shown.kurs.StuPlan = plan;
-    if (!gm::PfadNoten.isEmpty()) {
+    if (gm::PfadNoten.isEmpty()) {
+        // The timetable stays the window's: it is said that no list took it.
+        Dialogs::msgBox(QStringLiteral("Der Pfad zu den Listen ist dem Programm nicht bekannt. "
+                                       "Bitte geben Sie ihn zuerst in 'Einstellungen - "
+                                       "Pfadeinstellungen' ein."),
+                        QStringLiteral("Der Stundenplan wurde in keine Kursliste eingetragen."));
+    } else {
         const QString folder = gm::pfad.isEmpty() ? ProgramFolder::path()
                                                   : QFileInfo(gm::pfad).absolutePath();
         const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie die Kursliste"), folder,

@@ -1,6 +1,7 @@
 #include "absences/HolidayFile.h"
 
 #include "core/CourseFile.h"
+#include "core/KeptList.h"
 #include "core/ListFile.h"
 #include "platform/Encodings.h"
 #include "platform/ProgramFolder.h"
@@ -22,8 +23,10 @@ Content parse(const QByteArray& bytes)
         return c;
     }
     c.note = list.message(QStringLiteral("Ferien.txt"));
+    c.form.lineEnd = KeptList::lineEndOf(bytes);
+    c.form.bom = list.kind == Encodings::ListText::Kind::Utf8 && bytes.startsWith("\xef\xbb\xbf");
     QString text = list.text;
-    // Byte-order marks before the text are none of it (a writer would not keep them).
+    // Byte-order marks before the text are none of its lines (the writer puts one back).
     while (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     if (text.isEmpty())
@@ -116,12 +119,15 @@ QStringList withoutPeriod(const QStringList& lines, const Period& p)
     return out;
 }
 
-FileIO::WriteResult write(const QStringList& lines)
+FileIO::WriteResult write(const QStringList& lines, const Form& form)
 {
+    const QString end = form.lineEnd.isEmpty() ? ListFile::lineEnd() : form.lineEnd;
     QString text;
     for (const QString& l : lines)
-        text += l + ListFile::lineEnd();
-    return FileIO::writeText(path(), text, QStringLiteral("UTF-8"));
+        text += l + end;
+    QByteArray bytes = form.bom ? QByteArray("\xef\xbb\xbf") : QByteArray();
+    bytes += text.toUtf8();
+    return FileIO::writeBytes(path(), bytes);
 }
 
 bool mayWrite(const FileStamp& read)

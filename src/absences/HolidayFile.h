@@ -13,12 +13,20 @@ namespace HolidayFile {
 
 QString path();
 
+// How the file writes its lines: its line end (the first one found, "" for none: the system's)
+// and whether it begins with a byte-order mark, so a save changes only the lines it changes.
+struct Form {
+    QString lineEnd;
+    bool bom = false;
+};
+
 struct Content {
     bool exists = false;
     bool ok = true;     // false: there but unreadable, or UTF-16 or binary (lines empty)
     QStringList lines;  // as the file holds them, blank ones included
     QString note;       // what the list-text rule tells of a file not in UTF-8 ("" for UTF-8)
     FileStamp stamp;    // the file as read (set by read())
+    Form form;          // the file's line end and byte-order mark
 };
 // Reads the file; a missing file is an empty, good content.
 Content read();
@@ -42,8 +50,9 @@ QStringList withSaved(const QStringList& lines, const QString& name, const QStri
 // and without blank lines or lines that have no year.
 QStringList withoutPeriod(const QStringList& lines, const Period& p);
 
-// Writes the lines, each followed by a line end, in place of the file's content.
-FileIO::WriteResult write(const QStringList& lines);
+// Writes the lines, each followed by the form's line end, in place of the file's content, after
+// a byte-order mark when the form has one.
+FileIO::WriteResult write(const QStringList& lines, const Form& form = {});
 // The same, after asking when the file is no longer what read stamps (another window or
 // program changed it since): false, nothing written, when the teacher keeps it. After a write
 // read stamps the written file.

@@ -71,14 +71,16 @@ void ChangeLogWindow::AutoButton1_Action()
 {
     QPageLayout setup; // none yet
     Drucken::DruckerSetup(setup);
+    // Without a page set-up the view prints nothing: no printer is asked for, and the teacher is
+    // told, as every other printout tells it.
+    if (!setup.isValid()) {
+        Dialogs::msgBox(QStringLiteral("Druckeinstellungen fehlen."));
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
-    const bool haveSetup = setup.isValid();
-    if (haveSetup)
-        printer.setPageLayout(setup);
+    printer.setPageLayout(setup);
     if (!Dialogs::printDialog(&printer))
         return;
-    if (!haveSetup)
-        return; // without a page set-up the view prints nothing
     PrintSpool spool(&printer);
     if (!spool.ready()) {
         Dialogs::msgBox(QStringLiteral("Der Druckauftrag konnte nicht begonnen werden."), spool.errorString());

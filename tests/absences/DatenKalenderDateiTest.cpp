@@ -105,6 +105,32 @@ TEST_F(HolidayFileWindow, SavingReplacesByKeyAndTheListIsSortedByYear)
     delete c;
 }
 
+TEST_F(HolidayFileWindow, ASaveOrDeleteKeepsTheFilesLineEndAndByteOrderMark)
+{
+    const struct {
+        QByteArray before, saved, deleted;
+    } cases[] = {
+        {"2024;Pfingsten;20.05.2024;21.05.2024\r\n\r\n2025;Ostern;01.04.2025;11.04.2025\r\n",
+         "2024;Pfingsten;20.05.2024;21.05.2024\r\n\r\n2025;Ostern;01.04.2025;11.04.2025\r\n"
+         "2025;Herbst;20.10.2025;31.10.2025\r\n",
+         "2025;Ostern;01.04.2025;11.04.2025\r\n2025;Herbst;20.10.2025;31.10.2025\r\n"},
+        {"\xef\xbb\xbf" "2024;Pfingsten;20.05.2024;21.05.2024\r2025;Ostern;01.04.2025;11.04.2025",
+         "\xef\xbb\xbf" "2024;Pfingsten;20.05.2024;21.05.2024\r2025;Ostern;01.04.2025;11.04.2025\r"
+         "2025;Herbst;20.10.2025;31.10.2025\r",
+         "\xef\xbb\xbf" "2025;Ostern;01.04.2025;11.04.2025\r2025;Herbst;20.10.2025;31.10.2025\r"},
+    };
+    for (const auto& c : cases) {
+        writeFile("Ferien.txt", c.before);
+        DatenKalender* w = openPanel();
+        savePeriod(w, "Herbst", "20.10.2025", "31.10.2025");
+        EXPECT_EQ(readFile("Ferien.txt"), c.saved);
+        clickRow(w->ui.FerienList, 0); // 2024 Pfingsten
+        QTest::mouseClick(w->ui.FerienLoeschen1, Qt::LeftButton);
+        EXPECT_EQ(readFile("Ferien.txt"), c.deleted);
+        delete w;
+    }
+}
+
 TEST_F(HolidayFileWindow, APeriodWithItsDaysTheWrongWayRoundIsSavedAndEnteredFromItsFirstDay)
 {
     DatenKalender* w = openPanel();
@@ -151,7 +177,9 @@ TEST_F(HolidayFileWindow, DeletingFindsLinesWithBlanksAndFewFields)
     clickRow(w->ui.FerienList, 1);
     clickRow(w->ui.FerienList, 2, Qt::ControlModifier);
     QTest::mouseClick(w->ui.FerienLoeschen1, Qt::LeftButton);
-    EXPECT_EQ(readFile("Ferien.txt"), "2024;Pfingsten\n2026;Osterferien;30.03.2026;10.04.2026\n");
+    // The file's line end stays; only the blank and yearless lines go with the period.
+    EXPECT_EQ(readFile("Ferien.txt"),
+              "2024;Pfingsten\r\n2026;Osterferien;30.03.2026;10.04.2026\r\n");
     clickRow(w->ui.FerienList, 0);
     EXPECT_EQ(w->ui.FerienVon->text(), ""); // a line of two fields has no dates
     QTest::mouseClick(w->ui.FerienLoeschen1, Qt::LeftButton);
@@ -384,9 +412,12 @@ TEST_F(OtherDaysWindow, AnExportThatCannotBeWrittenWritesNothing)
     QDir().mkpath(path("out"));
     DatenKalender* w = open();
     {
-        ScriptedDialogs d; // no row of kind "A": the question and nothing else
-        d.message("Sollen Texte und Daten gesichert werden?", "Texte+Daten");
+        ScriptedDialogs d; // no row of kind "A": no question, and the teacher is told
+        d.message("Im Kalender stehen keine anderen unterrichtsfreien Termine (A-Termine).");
         QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
+        EXPECT_EQ(d.transcript, QStringList{"Im Kalender stehen keine anderen unterrichtsfreien "
+                                            "Termine (A-Termine). | Es wurde keine Datei "
+                                            "gespeichert."});
     }
     addRows({"1|1|A|Ωmega-Tag|03.03.2026|~"});
     choose(w->ui.PopCode, "WindowsLatin2");
@@ -419,6 +450,15 @@ TEST_F(OtherDaysWindow, AnExportThatCannotBeWrittenWritesNothing)
         QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
     }
     EXPECT_FALSE(QFileInfo::exists(path("out/Termine(Text) 2025.txt")));
+    // A table that cannot be read is said, and nothing is asked.
+    ASSERT_TRUE(db().exec("ALTER TABLE Termine RENAME TO TermineAlt"));
+    {
+        ScriptedDialogs d;
+        d.message("Datenbankfehler: ");
+        QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
+        EXPECT_EQ(d.transcript.size(), 1);
+    }
+    ASSERT_TRUE(db().exec("ALTER TABLE TermineAlt RENAME TO Termine"));
 }
 
 TEST_F(OtherDaysWindow, ImportsThatAreRefusedAddNothing)

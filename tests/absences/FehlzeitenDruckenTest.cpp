@@ -483,7 +483,11 @@ TEST_F(ReportTest, LettersForSelectedStudentsWhoPass)
                                                 | QItemSelectionModel::Rows);
     w->ui.Datum11->setText("01.10.2025");
     w->ui.Datum21->setText("10.10.2025");
-    PrintPreview::setShowHook([](PrintPreview& p) { p.Ausgang11_Action(); });
+    bool previewed = false;
+    PrintPreview::setShowHook([&](PrintPreview& p) {
+        previewed = true;
+        p.Ausgang11_Action();
+    });
     // Berg: 2 absence hours; Weber (stored without a blank): a lateness and 3 hours in another
     // course; Kahn: nothing; Öz: not selected.
     const struct {
@@ -503,8 +507,25 @@ TEST_F(ReportTest, LettersForSelectedStudentsWhoPass)
             field->clear();
             QTest::keyClicks(field, text);
         }
-        w->ui.AutoButton3->Action();
-        QApplication::processEvents();
+        previewed = false;
+        {
+            // No letter to make: said, and no empty page is previewed or printed.
+            ScriptedDialogs d;
+            if (c.letters.isEmpty()) {
+                d.message("Keiner der ausgewählten Schüler hat vom 01.10.2025 bis 10.10.2025 mehr "
+                          "als 99999999999 Fehlstunden, mehr als 99999999999 unentschuldigte "
+                          "Stunden oder mehr als 99999999999 Verspätungen.");
+                d.message("Keiner der ausgewählten Schüler");
+            }
+            w->ui.AutoButton3->Action();
+            if (c.letters.isEmpty())
+                w->ui.AutoButton2->Action(); // no printer is asked for either
+            for (int i = 0; i < 5 && !previewed; ++i)
+                QApplication::processEvents();
+        }
+        if (c.letters.isEmpty()) {
+            EXPECT_FALSE(previewed);
+        }
         EXPECT_EQ(w->FDrab, c.f) << c.fab;
         EXPECT_EQ(w->UDrab, c.u) << c.uab;
         EXPECT_EQ(w->VDrab, c.v) << c.vab;

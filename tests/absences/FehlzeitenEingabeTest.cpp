@@ -355,6 +355,12 @@ TEST_F(AbsenceEntry, ACourseLoadedElsewhereChangesNothingTheWindowDoes)
     d.allowAnyMessage();
     gm::PfadNoten.clear();
     w->ui.KursdatSpeichern->Action();
+    // Without the lists' folder no list is offered, and that is said.
+    EXPECT_TRUE(d.transcript.contains("Der Pfad zu den Listen ist dem Programm nicht bekannt. "
+                                      "Bitte geben Sie ihn zuerst in 'Einstellungen - "
+                                      "Pfadeinstellungen' ein. | Der Stundenplan wurde in keine "
+                                      "Kursliste eingetragen."))
+        << d.transcript.join('\n').toStdString();
     EXPECT_EQ(w->kurs().StuPlan, "Di 1-4");
     EXPECT_EQ(gm::StuPlan, "Fr 1-2");
 }

@@ -207,10 +207,11 @@ TEST_F(UpdateTest, PrintWithoutPageFormatAsksForItFirst)
     w->ui.TestDisplay->setRTF(QByteArray("{\\rtf1 x}"));
     const QString pdf = path("nie.pdf");
     {
-        ScriptedDialogs d; // page set-up cancelled: the printer dialog opens all the same
+        ScriptedDialogs d; // page set-up cancelled: told, and no printer is asked for
         d.pageSetup(false);
-        d.printDialog(true, [&](QPrinter* p) { p->setOutputFileName(pdf); });
+        d.message("Druckeinstellungen fehlen.");
         w->AutoButton1_Action();
+        EXPECT_EQ(d.transcript.size(), 2) << d.transcript.join('\n').toStdString();
     }
     EXPECT_FALSE(QFile::exists(pdf));
     {
