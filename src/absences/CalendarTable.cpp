@@ -67,10 +67,9 @@ void report(const Outcome& o)
         Dialogs::msgBox(QStringLiteral("Datenbankfehler: ") + o.error);
         return;
     case Outcome::NotFound:
-        Dialogs::msgBox(QStringLiteral("Datenbankfehler\n\nDer gewählte Termin%1 steht nicht mehr "
-                                       "in der Datenbank.")
-                            .arg(o.error.isEmpty() ? QString() : QStringLiteral(" Nr. ") + o.error),
-                        QStringLiteral("Es wurde nichts gespeichert."));
+        // the calendar's own text for an entry that is gone
+        Dialogs::msgBox(QStringLiteral("Database Error\n\nCould not find the selected record in "
+                                       "the database."));
         return;
     case Outcome::Refused:
         Dialogs::msgBox(o.error, QStringLiteral("Es wurde nichts gespeichert."));

@@ -250,10 +250,10 @@ TEST_F(AbsencesTest, DeletingSelectedEntriesAndSavingOneThatIsGone)
     EXPECT_EQ(w->ui.Terminnr->text(), "1");
     {
         ScriptedDialogs d;
-        d.message("Der gewählte Termin Nr. 1 steht nicht mehr in der Datenbank.");
+        d.message("Could not find the selected record in the database.");
         QTest::mouseClick(w->ui.TerminSpeichern, Qt::LeftButton);
-        EXPECT_EQ(d.transcript.first(), "Datenbankfehler\n\nDer gewählte Termin Nr. 1 steht nicht "
-                                        "mehr in der Datenbank. | Es wurde nichts gespeichert.");
+        EXPECT_EQ(d.transcript.first(),
+                  "Database Error\n\nCould not find the selected record in the database.");
     }
     EXPECT_EQ(rows().size(), 2);
 }
