@@ -137,6 +137,7 @@ void Telefonkette::nimm(const ShownCourse& course)
         for (int i = 1; i <= last; ++i)
             ui.Listbox1->AddRow(displayName(m_shown.kurs.SchDat[i].value(1)));
     }
+    m_marked = QVector<bool>(ui.Listbox1->RowCount(), false);
 }
 
 void Telefonkette::Event_Open()
@@ -167,33 +168,52 @@ QString Telefonkette::displayName(const QString& cell)
 
 bool Telefonkette::marked(int row) const
 {
-    return ui.Listbox1->item(row, 0) && ui.Listbox1->item(row, 0)->font().bold();
+    return m_marked.value(row, false);
 }
 
 void Telefonkette::setMarked(int row, bool on)
 {
-    ui.Listbox1->setCellBold(row, 0, on);
+    if (row < 0 || row >= m_marked.size())
+        return;
+    m_marked[row] = on;
+    ui.Listbox1->setCellBold(row, 0, on); // shows the mark, also in a selected row
     ui.Listbox1->viewport()->update();
 }
 
-void Telefonkette::unmarkMatching(const QString& text)
+int Telefonkette::matchingRow(const QString& text, bool isMarked) const
 {
     for (int r = 0; r < ui.Listbox1->RowCount(); ++r)
-        if (ui.Listbox1->Cell(r, 0) == text)
-            setMarked(r, false);
+        if (marked(r) == isMarked && ui.Listbox1->Cell(r, 0) == text)
+            return r;
+    return -1;
 }
 
+// The student of a position that takes another: of the rows of that name, as many stay marked
+// as other positions hold the name.
+void Telefonkette::unmarkMatching(const QString& text, int leaving)
+{
+    int holding = 0;
+    for (int j = 0; j < TelefonketteUi::Positions; ++j)
+        if (j != leaving && ui.nam[j]->text() == text)
+            ++holding;
+    int placed = 0;
+    for (int r = 0; r < ui.Listbox1->RowCount(); ++r)
+        if (marked(r) && ui.Listbox1->Cell(r, 0) == text)
+            ++placed;
+    for (; placed > holding; --placed)
+        setMarked(matchingRow(text, true), false);
+}
+
+// Each filled position marks one row of its name; students of the same name stand in as many
+// positions as their rows are marked.
 void Telefonkette::recomputeMarks()
 {
     for (int r = 0; r < ui.Listbox1->RowCount(); ++r)
         setMarked(r, false);
     for (int j = 0; j < TelefonketteUi::Positions; ++j) {
         const QString t = ui.nam[j]->text();
-        if (t.isEmpty())
-            continue;
-        for (int r = 0; r < ui.Listbox1->RowCount(); ++r)
-            if (ui.Listbox1->Cell(r, 0) == t)
-                setMarked(r, true);
+        if (!t.isEmpty())
+            setMarked(matchingRow(t, false), true);
     }
 }
 
@@ -216,7 +236,7 @@ bool Telefonkette::nam_MouseDown(int index)
             continue;
         QLineEdit* p = ui.nam[index];
         if (!p->text().isEmpty())
-            unmarkMatching(p->text());
+            unmarkMatching(p->text(), index);
         p->setText(ui.Listbox1->Cell(r, 0));
         setMarked(r, true);
         break;

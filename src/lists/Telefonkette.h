@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QMap>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 #include <array>
 
@@ -116,9 +117,13 @@ private:
     void nimm(const ShownCourse& course);
     bool mayClear(const ShownCourse& next) const;
     void setMarked(int row, bool on);
-    void unmarkMatching(const QString& text);
+    // The first row of this text whose mark is as asked; -1 for none.
+    int matchingRow(const QString& text, bool isMarked) const;
+    void unmarkMatching(const QString& text, int leaving);
     void recomputeMarks();
 
     ShownCourse m_shown; // the course this window took or loaded
+    // One mark per list row: the row's student stands in a position. The bold row shows it.
+    QVector<bool> m_marked;
     bool m_docked = false;
 };
