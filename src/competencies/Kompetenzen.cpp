@@ -613,18 +613,26 @@ Stufen::Stand Kompetenzen::fresh() const
     return s;
 }
 
-QString Kompetenzen::saveText() const
+std::array<QString, 5> Kompetenzen::stufen() const
 {
-    Stufen::Stand s = fresh();
+    std::array<QString, 5> c;
+    KompAuswerten(c);
     Stufen::Lage lage;
     const Stufen::Stand alt = Stufen::parse(m_basis, &lage);
     for (int k = 1; k <= std::min(lage.felder, 4); ++k) {
         std::array<bool, 9> shown {};
         for (int row = 1; row <= 8; ++row)
             shown[std::size_t(row)] = !m_raster.komp(k, row).isEmpty();
-        s.c[std::size_t(k)] = Stufen::merge(alt.c[std::size_t(k)], s.c[std::size_t(k)], shown,
-            ui.Libo[std::size_t(k)]->levels());
+        c[std::size_t(k)] = Stufen::merge(
+            alt.c[std::size_t(k)], c[std::size_t(k)], shown, ui.Libo[std::size_t(k)]->levels());
     }
+    return c;
+}
+
+QString Kompetenzen::saveText() const
+{
+    Stufen::Stand s = fresh();
+    s.c = stufen();
     return Stufen::update(m_basis, s);
 }
 

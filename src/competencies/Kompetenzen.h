@@ -125,6 +125,9 @@ private:
     void setBasis(const QString& ziel, const QString& text, const QString& marks = {});
     Stufen::Stand fresh() const; // the levels shown and the remarks
     QString saveText() const; // what a save over the basis writes
+    // The level strings as a save over the basis writes them: the levels shown over what the
+    // grid view cannot show (a ninth character, rows without a competency) as the basis has it.
+    std::array<QString, 5> stufen() const;
     QString m_ordner; // its course competency folder
     bool m_busy = false; // selection changed by the window itself
 
