@@ -43,7 +43,13 @@ void registerWindow_Kompetenzen()
 
 namespace
 {
-const QString kSaveQuestion = QStringLiteral("Sollen die Kompetenzen gesichert werden?");
+// The save question names the student whose levels and remarks are at stake.
+QString saveQuestion(const QString& student)
+{
+    if (student.trimmed().isEmpty())
+        return QStringLiteral("Sollen die Kompetenzen gesichert werden?");
+    return QStringLiteral("Sollen die Kompetenzen von „%1“ gesichert werden?").arg(student);
+}
 const QString kSaveExplanation = QStringLiteral("(Ungesicherte Eingaben gehen verloren.)");
 const QString kNoSave = QStringLiteral("Nein, weiter");
 const QString kSave = QStringLiteral("Sichern");
@@ -390,7 +396,9 @@ bool Kompetenzen::gesichert()
 {
     if (m_saved)
         return true;
-    const QString answer = Dialogs::ask(kSaveQuestion, kSaveExplanation, { kNoSave, kSave }, 0, 1);
+    const QString student = m_chosenRow >= 0 && !m_name1.isEmpty() ? rowName(m_chosenRow) : QString();
+    const QString answer
+        = Dialogs::ask(saveQuestion(student), kSaveExplanation, { kNoSave, kSave }, 0, 1);
     if (answer == kSave) {
         takeOverEditor();
         if (!sichern(m_name1))

@@ -152,7 +152,8 @@ TEST_P(KompPrompt, AsksBeforeLevelsAreDropped)
     choose(w, 0);
     clickCell(w, 1, 1, 5);
     ASSERT_FALSE(w->sicher());
-    d.message("Sollen die Kompetenzen gesichert werden?", QString::fromUtf8(c.answer));
+    d.message("Sollen die Kompetenzen von „Anna van Beispiel“ gesichert werden?",
+        QString::fromUtf8(c.answer));
     const QString what = c.what;
     if (what == "student") {
         choose(w, 2);
@@ -230,13 +231,13 @@ TEST_F(KompFenster, AFailedWriteIsReportedAndNothingIsLost)
     EXPECT_FALSE(w->sicher());
     EXPECT_EQ(readFile(file.mid(dir().size() + 1)), old);
     // Closing: "Sichern" fails again, the window stays with its marks.
-    d.message("Sollen die Kompetenzen gesichert werden?", "Sichern");
+    d.message("Sollen die Kompetenzen von „Anna van Beispiel“ gesichert werden?", "Sichern");
     d.message("konnten nicht gesichert werden");
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(Kompetenzen::exists());
     EXPECT_EQ(levels(w, 1), "40000000");
     // Choosing another student: the failed save keeps the student shown.
-    d.message("Sollen die Kompetenzen gesichert werden?", "Sichern");
+    d.message("Sollen die Kompetenzen von „Anna van Beispiel“ gesichert werden?", "Sichern");
     d.message("konnten nicht gesichert werden");
     choose(w, 2);
     EXPECT_EQ(w->name1(), "vanBeispielAnna.txt");
@@ -391,7 +392,7 @@ TEST_F(KompFenster, QuitWithAFailedSaveKeepsTheWindow)
     choose(w, 0);
     clickCell(w, 1, 2, 5);
     FileIO::setFailAfterBytes(1);
-    d.message("Sollen die Kompetenzen gesichert werden?", "Sichern");
+    d.message("Sollen die Kompetenzen von „Anna van Beispiel“ gesichert werden?", "Sichern");
     d.message("konnten nicht gesichert werden");
     EXPECT_FALSE(App::quit());
     EXPECT_TRUE(w->isVisible());
@@ -482,7 +483,8 @@ TEST_F(KompFenster, TheViewOffersExactlyTheGridsLevels)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grid);
         if (!first) // the marks of the grid before are dropped
-            d.message("Sollen die Kompetenzen gesichert werden?", "Nein, weiter");
+            d.message(
+                "Sollen die Kompetenzen von „Anna van Beispiel“ gesichert werden?", "Nein, weiter");
         first = false;
         w->ui.PopupMenu1->choose(w->ui.PopupMenu1->indexOf(c.grid));
         ASSERT_EQ(w->raster().SkalaAnz, c.levels);
@@ -530,7 +532,7 @@ TEST_F(KompFenster, StudentsSharingALevelFileAreRefused)
     EXPECT_FALSE(w->sicher());
     EXPECT_EQ(readFile(shared.mid(dir().size() + 1)), "4;;;;von wem?\n");
     // Jan's file keeps its name.
-    d.message("Sollen die Kompetenzen gesichert werden?", "Nein, weiter");
+    d.message("Sollen die Kompetenzen von „Anna van Beispiel“ gesichert werden?", "Nein, weiter");
     choose(w, rowOf(w, "Berg", "Jan"));
     EXPECT_EQ(w->name1(), "BergJan.txt");
     clickCell(w, 1, 1, 3);
