@@ -85,16 +85,29 @@ std::optional<ShownCourse>& handedOver()
 }
 } // namespace
 
+QStringList Telefonkette::listNames(const Kurs& k)
+{
+    QStringList names;
+    const int last = std::min<int>(k.KGroesse, int(k.SchDat.size()) - 1);
+    for (int i = 1; i <= last; ++i)
+        names << displayName(k.SchDat[i].value(1));
+    return names;
+}
+
 Telefonkette* Telefonkette::zeige(const ShownCourse& course)
 {
     Telefonkette* w = existing();
     if (w) {
         const Kurs& had = w->m_shown.kurs;
-        if ((had.SchDat != course.kurs.SchDat || had.KGroesse != course.kurs.KGroesse
-                || w->m_shown.datei != course.datei || had.KursNam != course.kurs.KursNam)
-            && w->mayClear(course)) {
-            w->PushButton2_Action();
-            w->nimm(course);
+        if (listNames(had) == listNames(course.kurs)) {
+            // the same students: the chain stays, the page head is the course's as it is now
+            w->m_shown = course;
+        } else if (had.SchDat != course.kurs.SchDat || had.KGroesse != course.kurs.KGroesse
+                       || w->m_shown.datei != course.datei || had.KursNam != course.kurs.KursNam) {
+            if (w->mayClear(course)) {
+                w->PushButton2_Action();
+                w->nimm(course);
+            }
         }
     } else {
         handedOver() = course;
@@ -132,11 +145,8 @@ void Telefonkette::nimm(const ShownCourse& course)
 {
     m_shown = course;
     ui.Listbox1->DeleteAllRows();
-    if (m_shown.kurs.KGroesse > 0) {
-        const int last = std::min<int>(m_shown.kurs.KGroesse, int(m_shown.kurs.SchDat.size()) - 1);
-        for (int i = 1; i <= last; ++i)
-            ui.Listbox1->AddRow(displayName(m_shown.kurs.SchDat[i].value(1)));
-    }
+    for (const QString& name : listNames(m_shown.kurs))
+        ui.Listbox1->AddRow(name);
     m_marked = QVector<bool>(ui.Listbox1->RowCount(), false);
 }
 

@@ -90,12 +90,15 @@ public:
     const Kurs& kurs() const { return m_shown.kurs; }
     // Opens the window (or brings it to the front) on the course another window shows; a
     // window open on another course takes this one, its positions cleared (asked first when
-    // a position holds a student; "Abbrechen" keeps the chain and its course).
+    // a position holds a student; "Abbrechen" keeps the chain and its course); a course of the
+    // same students keeps the chain.
     static Telefonkette* zeige(const ShownCourse& course);
     static QString clearText(const Kurs& had, const Kurs& next);
     bool marked(int row) const;
     QStringList pageTexts() const;
     static QString displayName(const QString& cell);
+    // The rows of the student list a course gives.
+    static QStringList listNames(const Kurs& k);
 
     // Handlers.
     bool nam_MouseDown(int index);

@@ -155,6 +155,27 @@ TEST_F(TelefonketteTest, AnotherCourseAsksBeforeItClearsPlacedStudents)
     EXPECT_EQ(w->kurs().KursNam, other.kurs.KursNam);
 }
 
+// The same course again, its grades changed since: the chain of its students stays, nothing asked,
+// and the page head is the course's as it is now.
+TEST_F(TelefonketteTest, TheSameStudentsAgainKeepTheChain)
+{
+    sekiCourse();
+    setStudents(students(6));
+    Telefonkette* w = Telefonkette::zeige(ShownCourse::nimmAktuellen());
+    w->PushButton1_Action();
+    const QStringList placed = positions(w);
+    gm::SchDat[2][13] = "3";
+    gm::LehrerNam = "Frau Berg";
+    {
+        ScriptedDialogs d;
+        EXPECT_EQ(Telefonkette::zeige(ShownCourse::nimmAktuellen()), w);
+        EXPECT_TRUE(d.messages().isEmpty()) << d.messages().join(" / ").toStdString();
+    }
+    EXPECT_EQ(positions(w), placed);
+    EXPECT_EQ(marks(w), "111111");
+    EXPECT_EQ(w->kurs().LehrerNam, "Frau Berg");
+}
+
 TEST_F(TelefonketteTest, PlacingByClicks)
 {
     setStudents(students(6));
