@@ -211,14 +211,18 @@ void Kompetenzen::Event_Open()
 void Kompetenzen::Start(int ask)
 {
     if (globalsModule::KGroesse == 0 || ask == 1) {
-        if (ask == 1 && !m_saved && !gesichert())
+        bool dropped = false;
+        if (ask == 1 && !m_saved && !gesichert(&dropped))
             return; // the chosen save failed: the course and its marks stay
         if (globalsModule::LeseDaten(QStringLiteral("UTF-8"), QString())) {
             ui.Hj1->setText(globalsModule::stufe);
             m_shown = ShownCourse::nimmAktuellen();
             clearStudent();
         } else if (ask == 1) {
-            return; // nothing loaded: the window keeps its course
+            // nothing loaded: the window keeps its course, and levels not saved stay unsaved
+            if (dropped)
+                m_saved = false;
+            return;
         } else {
             m_shown = ShownCourse::nimmAktuellen();
         }
@@ -392,8 +396,10 @@ void Kompetenzen::closeEvent(QCloseEvent* e)
     });
 }
 
-bool Kompetenzen::gesichert()
+bool Kompetenzen::gesichert(bool* dropped)
 {
+    if (dropped)
+        *dropped = false;
     if (m_saved)
         return true;
     const QString student = m_chosenRow >= 0 && !m_name1.isEmpty() ? rowName(m_chosenRow) : QString();
@@ -403,6 +409,8 @@ bool Kompetenzen::gesichert()
         takeOverEditor();
         if (!sichern(m_name1))
             return false;
+    } else if (dropped) {
+        *dropped = true;
     }
     m_saved = true;
     return true;

@@ -49,7 +49,8 @@ public:
     void KompDaten(const std::array<QString, 5>& c);
     void LocateSchueler(const QString& letter);
     // The save prompt while something is unsaved; false when a chosen save failed (stay).
-    bool gesichert();
+    // dropped: the levels and remarks were let go unsaved ("Nein, weiter").
+    bool gesichert(bool* dropped = nullptr);
     void setRemarks(const QString& text); // tests: as if read from a file
 
     // Handlers.

@@ -191,6 +191,26 @@ INSTANTIATE_TEST_SUITE_P(Wege, KompPrompt,
         return std::string(info.param.what) + (info.param.saved ? "Sichern" : "Weiter");
     });
 
+// "Nein, weiter" before another course list, then no list chosen: the levels shown stay, and
+// stay unsaved, so the next choice of a student asks again.
+TEST_F(KompFenster, NoCourseLoadedAfterNoKeepsTheLevelsUnsaved)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 0);
+    clickCell(w, 1, 1, 5);
+    d.message("Sollen die Kompetenzen von „Anna van Beispiel“ gesichert werden?", "Nein, weiter");
+    d.openFile(QString(), "Kursliste");
+    w->Import1_Action();
+    EXPECT_EQ(levels(w, 1), "50000000");
+    EXPECT_FALSE(w->sicher());
+    d.message("Sollen die Kompetenzen von „Anna van Beispiel“ gesichert werden?", "Sichern");
+    choose(w, 2);
+    EXPECT_EQ(readFile(subjectFile("Fueb", "vanBeispielAnna.txt").mid(dir().size() + 1)),
+        "50000000;00000000;00000000;00000000;\n");
+    EXPECT_EQ(d.pending(), 0);
+}
+
 // A click that leaves the levels a save writes as they are (on the level already marked, in a row
 // without a competency) leaves nothing unsaved: choosing another student asks nothing.
 TEST_F(KompFenster, ClicksThatChangeNoLevelAskNothing)
