@@ -43,7 +43,13 @@ void registerWindow_Kompetenzen()
 
 namespace
 {
-const QString kSaveQuestion = QStringLiteral("Sollen die Kompetenzen gesichert werden?");
+// The save question names the student whose levels and remarks are at stake.
+QString saveQuestion(const QString& student)
+{
+    if (student.trimmed().isEmpty())
+        return QStringLiteral("Sollen die Kompetenzen gesichert werden?");
+    return QStringLiteral("Sollen die Kompetenzen von „%1“ gesichert werden?").arg(student);
+}
 const QString kSaveExplanation = QStringLiteral("(Ungesicherte Eingaben gehen verloren.)");
 const QString kNoSave = QStringLiteral("Nein, weiter");
 const QString kSave = QStringLiteral("Sichern");
@@ -205,14 +211,18 @@ void Kompetenzen::Event_Open()
 void Kompetenzen::Start(int ask)
 {
     if (globalsModule::KGroesse == 0 || ask == 1) {
-        if (ask == 1 && !m_saved && !gesichert())
+        bool dropped = false;
+        if (ask == 1 && !m_saved && !gesichert(&dropped))
             return; // the chosen save failed: the course and its marks stay
         if (globalsModule::LeseDaten(QStringLiteral("UTF-8"), QString())) {
             ui.Hj1->setText(globalsModule::stufe);
             m_shown = ShownCourse::nimmAktuellen();
             clearStudent();
         } else if (ask == 1) {
-            return; // nothing loaded: the window keeps its course
+            // nothing loaded: the window keeps its course, and levels not saved stay unsaved
+            if (dropped)
+                m_saved = false;
+            return;
         } else {
             m_shown = ShownCourse::nimmAktuellen();
         }
@@ -386,15 +396,21 @@ void Kompetenzen::closeEvent(QCloseEvent* e)
     });
 }
 
-bool Kompetenzen::gesichert()
+bool Kompetenzen::gesichert(bool* dropped)
 {
+    if (dropped)
+        *dropped = false;
     if (m_saved)
         return true;
-    const QString answer = Dialogs::ask(kSaveQuestion, kSaveExplanation, { kNoSave, kSave }, 0, 1);
+    const QString student = m_chosenRow >= 0 && !m_name1.isEmpty() ? rowName(m_chosenRow) : QString();
+    const QString answer
+        = Dialogs::ask(saveQuestion(student), kSaveExplanation, { kNoSave, kSave }, 0, 1);
     if (answer == kSave) {
         takeOverEditor();
         if (!sichern(m_name1))
             return false;
+    } else if (dropped) {
+        *dropped = true;
     }
     m_saved = true;
     return true;
@@ -613,18 +629,26 @@ Stufen::Stand Kompetenzen::fresh() const
     return s;
 }
 
-QString Kompetenzen::saveText() const
+std::array<QString, 5> Kompetenzen::stufen() const
 {
-    Stufen::Stand s = fresh();
+    std::array<QString, 5> c;
+    KompAuswerten(c);
     Stufen::Lage lage;
     const Stufen::Stand alt = Stufen::parse(m_basis, &lage);
     for (int k = 1; k <= std::min(lage.felder, 4); ++k) {
         std::array<bool, 9> shown {};
         for (int row = 1; row <= 8; ++row)
             shown[std::size_t(row)] = !m_raster.komp(k, row).isEmpty();
-        s.c[std::size_t(k)] = Stufen::merge(alt.c[std::size_t(k)], s.c[std::size_t(k)], shown,
-            ui.Libo[std::size_t(k)]->levels());
+        c[std::size_t(k)] = Stufen::merge(
+            alt.c[std::size_t(k)], c[std::size_t(k)], shown, ui.Libo[std::size_t(k)]->levels());
     }
+    return c;
+}
+
+QString Kompetenzen::saveText() const
+{
+    Stufen::Stand s = fresh();
+    s.c = stufen();
     return Stufen::update(m_basis, s);
 }
 

@@ -49,7 +49,8 @@ public:
     void KompDaten(const std::array<QString, 5>& c);
     void LocateSchueler(const QString& letter);
     // The save prompt while something is unsaved; false when a chosen save failed (stay).
-    bool gesichert();
+    // dropped: the levels and remarks were let go unsaved ("Nein, weiter").
+    bool gesichert(bool* dropped = nullptr);
     void setRemarks(const QString& text); // tests: as if read from a file
 
     // Handlers.
@@ -125,6 +126,9 @@ private:
     void setBasis(const QString& ziel, const QString& text, const QString& marks = {});
     Stufen::Stand fresh() const; // the levels shown and the remarks
     QString saveText() const; // what a save over the basis writes
+    // The level strings as a save over the basis writes them: the levels shown over what the
+    // grid view cannot show (a ninth character, rows without a competency) as the basis has it.
+    std::array<QString, 5> stufen() const;
     QString m_ordner; // its course competency folder
     bool m_busy = false; // selection changed by the window itself
 

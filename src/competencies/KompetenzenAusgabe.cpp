@@ -62,7 +62,7 @@ bool Kompetenzen::printout(bool preview)
     takeOverEditor();
     KompBogen b;
     b.raster = m_raster;
-    KompAuswerten(b.stufen);
+    b.stufen = stufen(); // the summary level of a cross-subject grid as the file holds it
     b.zusatztext = m_zusatztext;
     b.name = first + u' ' + surname;
     b.klass = klass;

@@ -118,7 +118,7 @@ void Notenrechner::NotenFeld_LostFocus(int index)
     QLineEdit* f = ui.NotenFeld[index];
     // a grade or points only as their kind takes them; anything else stays as typed and the
     // count names it
-    if (!m_mode.SEKI) {
+    if (!m_mode.grades()) {
         if (const std::optional<QString> p = punkteEintrag(f->text()))
             f->setText(*p);
         return;
@@ -165,7 +165,7 @@ void Notenrechner::Ergaenze_Action(int index)
 
 zd::Wert Notenrechner::wert(const QString& grade) const
 {
-    if (m_mode.SEKI)
+    if (m_mode.grades())
         return zd::WertSEKI(grade, m_mode);
     return { zd::WertSEKII(grade, m_mode), false };
 }
@@ -187,8 +187,8 @@ void Notenrechner::PushButton1_Action()
         if (t.isEmpty())
             continue;
         // a grade of the course's kind, as typed; nothing else is counted
-        const bool isGrade = m_mode.SEKI ? ValueKinds::note(t, m_mode).has_value()
-                                         : punkteEintrag(t).has_value();
+        const bool isGrade = m_mode.grades() ? ValueKinds::note(t, m_mode).has_value()
+                                             : punkteEintrag(t).has_value();
         if (!isGrade) {
             Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei der %1. Note: „%2“.").arg(i + 1).arg(t),
                 QStringLiteral("Es wird nichts berechnet."));
@@ -233,8 +233,8 @@ void Notenrechner::PushButton1_Action()
     }
     auto grade = [&](qint64 sum, qint64 count) {
         const int x = int(zd::gerundet(sum, count));
-        return m_mode.SEKI ? zd::ZahlNote(zd::codNoteAus25(x, levelled), false, m_mode)
-                           : QString::number(x);
+        return m_mode.grades() ? zd::ZahlNote(zd::codNoteAus25(x, levelled), false, m_mode)
+                               : QString::number(x);
     };
 
     if (gewichtung) {
@@ -369,6 +369,9 @@ void Notenrechner::KlassStuf_Action(int row)
     } else {
         m_mode.Schulform = QStringLiteral("Gy");
     }
+    // a stage chosen here is no Vorbereitungsjahr any more
+    if (!c.isEmpty())
+        m_mode.VoJa = false;
     if (!c.isEmpty() && c.at(0).isDigit()) {
         m_mode.StufeKurz = levelCode(c);
         m_mode.SEKI = true;

@@ -85,16 +85,29 @@ std::optional<ShownCourse>& handedOver()
 }
 } // namespace
 
+QStringList Telefonkette::listNames(const Kurs& k)
+{
+    QStringList names;
+    const int last = std::min<int>(k.KGroesse, int(k.SchDat.size()) - 1);
+    for (int i = 1; i <= last; ++i)
+        names << displayName(k.SchDat[i].value(1));
+    return names;
+}
+
 Telefonkette* Telefonkette::zeige(const ShownCourse& course)
 {
     Telefonkette* w = existing();
     if (w) {
         const Kurs& had = w->m_shown.kurs;
-        if ((had.SchDat != course.kurs.SchDat || had.KGroesse != course.kurs.KGroesse
-                || w->m_shown.datei != course.datei || had.KursNam != course.kurs.KursNam)
-            && w->mayClear(course)) {
-            w->PushButton2_Action();
-            w->nimm(course);
+        if (listNames(had) == listNames(course.kurs)) {
+            // the same students: the chain stays, the page head is the course's as it is now
+            w->m_shown = course;
+        } else if (had.SchDat != course.kurs.SchDat || had.KGroesse != course.kurs.KGroesse
+                       || w->m_shown.datei != course.datei || had.KursNam != course.kurs.KursNam) {
+            if (w->mayClear(course)) {
+                w->PushButton2_Action();
+                w->nimm(course);
+            }
         }
     } else {
         handedOver() = course;
@@ -132,11 +145,9 @@ void Telefonkette::nimm(const ShownCourse& course)
 {
     m_shown = course;
     ui.Listbox1->DeleteAllRows();
-    if (m_shown.kurs.KGroesse > 0) {
-        const int last = std::min<int>(m_shown.kurs.KGroesse, int(m_shown.kurs.SchDat.size()) - 1);
-        for (int i = 1; i <= last; ++i)
-            ui.Listbox1->AddRow(displayName(m_shown.kurs.SchDat[i].value(1)));
-    }
+    for (const QString& name : listNames(m_shown.kurs))
+        ui.Listbox1->AddRow(name);
+    m_marked = QVector<bool>(ui.Listbox1->RowCount(), false);
 }
 
 void Telefonkette::Event_Open()
@@ -167,33 +178,52 @@ QString Telefonkette::displayName(const QString& cell)
 
 bool Telefonkette::marked(int row) const
 {
-    return ui.Listbox1->item(row, 0) && ui.Listbox1->item(row, 0)->font().bold();
+    return m_marked.value(row, false);
 }
 
 void Telefonkette::setMarked(int row, bool on)
 {
-    ui.Listbox1->setCellBold(row, 0, on);
+    if (row < 0 || row >= m_marked.size())
+        return;
+    m_marked[row] = on;
+    ui.Listbox1->setCellBold(row, 0, on); // shows the mark, also in a selected row
     ui.Listbox1->viewport()->update();
 }
 
-void Telefonkette::unmarkMatching(const QString& text)
+int Telefonkette::matchingRow(const QString& text, bool isMarked) const
 {
     for (int r = 0; r < ui.Listbox1->RowCount(); ++r)
-        if (ui.Listbox1->Cell(r, 0) == text)
-            setMarked(r, false);
+        if (marked(r) == isMarked && ui.Listbox1->Cell(r, 0) == text)
+            return r;
+    return -1;
 }
 
+// The student of a position that takes another: of the rows of that name, as many stay marked
+// as other positions hold the name.
+void Telefonkette::unmarkMatching(const QString& text, int leaving)
+{
+    int holding = 0;
+    for (int j = 0; j < TelefonketteUi::Positions; ++j)
+        if (j != leaving && ui.nam[j]->text() == text)
+            ++holding;
+    int placed = 0;
+    for (int r = 0; r < ui.Listbox1->RowCount(); ++r)
+        if (marked(r) && ui.Listbox1->Cell(r, 0) == text)
+            ++placed;
+    for (; placed > holding; --placed)
+        setMarked(matchingRow(text, true), false);
+}
+
+// Each filled position marks one row of its name; students of the same name stand in as many
+// positions as their rows are marked.
 void Telefonkette::recomputeMarks()
 {
     for (int r = 0; r < ui.Listbox1->RowCount(); ++r)
         setMarked(r, false);
     for (int j = 0; j < TelefonketteUi::Positions; ++j) {
         const QString t = ui.nam[j]->text();
-        if (t.isEmpty())
-            continue;
-        for (int r = 0; r < ui.Listbox1->RowCount(); ++r)
-            if (ui.Listbox1->Cell(r, 0) == t)
-                setMarked(r, true);
+        if (!t.isEmpty())
+            setMarked(matchingRow(t, false), true);
     }
 }
 
@@ -216,7 +246,7 @@ bool Telefonkette::nam_MouseDown(int index)
             continue;
         QLineEdit* p = ui.nam[index];
         if (!p->text().isEmpty())
-            unmarkMatching(p->text());
+            unmarkMatching(p->text(), index);
         p->setText(ui.Listbox1->Cell(r, 0));
         setMarked(r, true);
         break;

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QMap>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 #include <array>
 
@@ -89,12 +90,15 @@ public:
     const Kurs& kurs() const { return m_shown.kurs; }
     // Opens the window (or brings it to the front) on the course another window shows; a
     // window open on another course takes this one, its positions cleared (asked first when
-    // a position holds a student; "Abbrechen" keeps the chain and its course).
+    // a position holds a student; "Abbrechen" keeps the chain and its course); a course of the
+    // same students keeps the chain.
     static Telefonkette* zeige(const ShownCourse& course);
     static QString clearText(const Kurs& had, const Kurs& next);
     bool marked(int row) const;
     QStringList pageTexts() const;
     static QString displayName(const QString& cell);
+    // The rows of the student list a course gives.
+    static QStringList listNames(const Kurs& k);
 
     // Handlers.
     bool nam_MouseDown(int index);
@@ -116,9 +120,13 @@ private:
     void nimm(const ShownCourse& course);
     bool mayClear(const ShownCourse& next) const;
     void setMarked(int row, bool on);
-    void unmarkMatching(const QString& text);
+    // The first row of this text whose mark is as asked; -1 for none.
+    int matchingRow(const QString& text, bool isMarked) const;
+    void unmarkMatching(const QString& text, int leaving);
     void recomputeMarks();
 
     ShownCourse m_shown; // the course this window took or loaded
+    // One mark per list row: the row's student stands in a position. The bold row shows it.
+    QVector<bool> m_marked;
     bool m_docked = false;
 };

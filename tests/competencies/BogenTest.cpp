@@ -289,6 +289,26 @@ TEST_F(BogenTest, PrintedThroughTheWindowAsPdf)
         QProcess::execute("pdftoppm", { "-png", "-r", "60", pdf, shot });
 }
 
+// The grid view has no row for the summary level of a cross-subject grid; the sheet shows it
+// as the student's file holds it, after the level file's ninth character.
+TEST_F(BogenTest, TheSheetShowsTheSummaryLevelTheFileHolds)
+{
+    const QString pdf = path("zusammenfassung.pdf");
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    const int anna = rowOf(w, "van Beispiel", "Anna");
+    ASSERT_GE(anna, 0);
+    writeFile("Listen/Komp-071 Deu (Xy)/KompFueb Deu/KompFueb vanBeispielAnna.txt",
+        "200000003;00000000;;;\n");
+    choose(w, anna);
+    ASSERT_EQ(levels(w, 1), "20000000");
+    d.printDialog(true, [pdf](QPrinter* p) { p->setOutputFileName(pdf); });
+    w->AutoButton2_Action();
+    const QString t = pdfText(pdf);
+    EXPECT_EQ(t.count(QRegularExpression("\\bX\\b")), 2) << "the item and the summary" << t.toStdString();
+}
+
 TEST_F(BogenTest, IssueDateIsChecked)
 {
     ScriptedDialogs d;

@@ -152,7 +152,8 @@ TEST_P(KompPrompt, AsksBeforeLevelsAreDropped)
     choose(w, 0);
     clickCell(w, 1, 1, 5);
     ASSERT_FALSE(w->sicher());
-    d.message("Sollen die Kompetenzen gesichert werden?", QString::fromUtf8(c.answer));
+    d.message("Sollen die Kompetenzen von „Anna van Beispiel“ gesichert werden?",
+        QString::fromUtf8(c.answer));
     const QString what = c.what;
     if (what == "student") {
         choose(w, 2);
@@ -189,6 +190,26 @@ INSTANTIATE_TEST_SUITE_P(Wege, KompPrompt,
     [](const auto& info) {
         return std::string(info.param.what) + (info.param.saved ? "Sichern" : "Weiter");
     });
+
+// "Nein, weiter" before another course list, then no list chosen: the levels shown stay, and
+// stay unsaved, so the next choice of a student asks again.
+TEST_F(KompFenster, NoCourseLoadedAfterNoKeepsTheLevelsUnsaved)
+{
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 0);
+    clickCell(w, 1, 1, 5);
+    d.message("Sollen die Kompetenzen von „Anna van Beispiel“ gesichert werden?", "Nein, weiter");
+    d.openFile(QString(), "Kursliste");
+    w->Import1_Action();
+    EXPECT_EQ(levels(w, 1), "50000000");
+    EXPECT_FALSE(w->sicher());
+    d.message("Sollen die Kompetenzen von „Anna van Beispiel“ gesichert werden?", "Sichern");
+    choose(w, 2);
+    EXPECT_EQ(readFile(subjectFile("Fueb", "vanBeispielAnna.txt").mid(dir().size() + 1)),
+        "50000000;00000000;00000000;00000000;\n");
+    EXPECT_EQ(d.pending(), 0);
+}
 
 // A click that leaves the levels a save writes as they are (on the level already marked, in a row
 // without a competency) leaves nothing unsaved: choosing another student asks nothing.
@@ -230,13 +251,13 @@ TEST_F(KompFenster, AFailedWriteIsReportedAndNothingIsLost)
     EXPECT_FALSE(w->sicher());
     EXPECT_EQ(readFile(file.mid(dir().size() + 1)), old);
     // Closing: "Sichern" fails again, the window stays with its marks.
-    d.message("Sollen die Kompetenzen gesichert werden?", "Sichern");
+    d.message("Sollen die Kompetenzen von „Anna van Beispiel“ gesichert werden?", "Sichern");
     d.message("konnten nicht gesichert werden");
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(Kompetenzen::exists());
     EXPECT_EQ(levels(w, 1), "40000000");
     // Choosing another student: the failed save keeps the student shown.
-    d.message("Sollen die Kompetenzen gesichert werden?", "Sichern");
+    d.message("Sollen die Kompetenzen von „Anna van Beispiel“ gesichert werden?", "Sichern");
     d.message("konnten nicht gesichert werden");
     choose(w, 2);
     EXPECT_EQ(w->name1(), "vanBeispielAnna.txt");
@@ -391,7 +412,7 @@ TEST_F(KompFenster, QuitWithAFailedSaveKeepsTheWindow)
     choose(w, 0);
     clickCell(w, 1, 2, 5);
     FileIO::setFailAfterBytes(1);
-    d.message("Sollen die Kompetenzen gesichert werden?", "Sichern");
+    d.message("Sollen die Kompetenzen von „Anna van Beispiel“ gesichert werden?", "Sichern");
     d.message("konnten nicht gesichert werden");
     EXPECT_FALSE(App::quit());
     EXPECT_TRUE(w->isVisible());
@@ -482,7 +503,8 @@ TEST_F(KompFenster, TheViewOffersExactlyTheGridsLevels)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grid);
         if (!first) // the marks of the grid before are dropped
-            d.message("Sollen die Kompetenzen gesichert werden?", "Nein, weiter");
+            d.message(
+                "Sollen die Kompetenzen von „Anna van Beispiel“ gesichert werden?", "Nein, weiter");
         first = false;
         w->ui.PopupMenu1->choose(w->ui.PopupMenu1->indexOf(c.grid));
         ASSERT_EQ(w->raster().SkalaAnz, c.levels);
@@ -530,7 +552,7 @@ TEST_F(KompFenster, StudentsSharingALevelFileAreRefused)
     EXPECT_FALSE(w->sicher());
     EXPECT_EQ(readFile(shared.mid(dir().size() + 1)), "4;;;;von wem?\n");
     // Jan's file keeps its name.
-    d.message("Sollen die Kompetenzen gesichert werden?", "Nein, weiter");
+    d.message("Sollen die Kompetenzen von „Anna van Beispiel“ gesichert werden?", "Nein, weiter");
     choose(w, rowOf(w, "Berg", "Jan"));
     EXPECT_EQ(w->name1(), "BergJan.txt");
     clickCell(w, 1, 1, 3);

@@ -62,12 +62,13 @@ TEST_F(NotenrechnerTest, Means)
             { "19", "2", "9.5", "2-" }, { "", "", "", "" }, "" },
         { "points", [] { gm::SEKI = false; }, { "10", "11" }, {}, { "21", "2", "10.5", "11" },
             { "", "", "", "" }, "" },
-        { "points of a Vorbereitungsjahr course",
+        { "grades of a Vorbereitungsjahr course",
             [] {
                 gm::SEKI = false;
                 gm::VoJa = true;
             },
-            { "10", "11" }, {}, { "26", "2", "13", "13" }, { "", "", "", "" }, "" },
+            { "2", "3-", "2+" }, { "50", "25", "25" }, { "30", "3", "10", "2-" },
+            { "1025", "100", "10.25", "2-" }, "" },
         { "weights 60 and 40", [] { seki("Gy", "08"); }, { "1", "4" }, { "60", "40" },
             { "19", "2", "9.5", "2-" }, { "1040", "100", "10.4", "2-" }, "" },
         { "weights that make 80", [] { seki("Gy", "08"); }, { "2", "3" }, { "50", "30" },
@@ -122,6 +123,12 @@ TEST_F(NotenrechnerTest, ValuesOutsideTheirKindAreNamedAndNothingIsComputed)
         { "a grade beyond 6", [] { seki("Gy", "08"); }, { "7" }, {}, "Fehlerhafte Note bei der 1. Note: „7“." },
         { "a level in a course without levels", [] { seki("Gy", "08"); }, { "E2" }, {}, "Fehlerhafte Note bei der 1. Note: „E2“." },
         { "points above 15", [] { gm::SEKI = false; }, { "10", "18" }, {}, "Fehlerhafte Note bei der 2. Note: „18“." },
+        { "points in a Vorbereitungsjahr course, which has grades",
+            [] {
+                gm::SEKI = false;
+                gm::VoJa = true;
+            },
+            { "2", "11" }, {}, "Fehlerhafte Note bei der 2. Note: „11“." },
         { "negative points", [] { gm::SEKI = false; }, { "-3" }, {}, "Fehlerhafte Note bei der 1. Note: „-3“." },
         { "points with a comma", [] { gm::SEKI = false; }, { "7,5" }, {}, "Fehlerhafte Note bei der 1. Note: „7,5“." },
         { "a weight beyond the int range", [] { seki("Gy", "08"); }, { "2", "3" }, { "99999999999", "40" },
@@ -192,6 +199,25 @@ TEST_F(NotenrechnerTest, CompletingAndTypingWeights)
     EXPECT_EQ(w->ui.Gewicht[0]->text(), "57") << "two digits at most";
     QTest::mouseClick(w->ui.PushButton2, Qt::LeftButton);
     EXPECT_EQ(w->ui.Gewicht[0]->text(), "");
+}
+
+// A Vorbereitungsjahr course has grades; a stage chosen in the menu reads by that stage.
+TEST_F(NotenrechnerTest, AStageChosenReplacesTheVorbereitungsjahr)
+{
+    gm::SEKI = false;
+    gm::VoJa = true;
+    Notenrechner* w = open();
+    w->ui.NotenFeld[0]->setText("k.b.");
+    w->NotenFeld_LostFocus(0);
+    EXPECT_EQ(w->ui.NotenFeld[0]->text(), "kB") << "tidied as a grade";
+    w->ui.KlassStuf->choose(7); // Oberstufe: points
+    enter(w, { "10", "11" });
+    w->PushButton1_Action();
+    EXPECT_EQ(plain(w), (QStringList { "21", "2", "10.5", "11" }));
+    w->ui.KlassStuf->choose(4); // class 8: grades
+    enter(w, { "2", "3" });
+    w->PushButton1_Action();
+    EXPECT_EQ(plain(w), (QStringList { "19", "2", "9.5", "2-" }));
 }
 
 TEST_F(NotenrechnerTest, GradeFieldsAreTidiedWhenLeft)

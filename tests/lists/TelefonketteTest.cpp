@@ -155,6 +155,27 @@ TEST_F(TelefonketteTest, AnotherCourseAsksBeforeItClearsPlacedStudents)
     EXPECT_EQ(w->kurs().KursNam, other.kurs.KursNam);
 }
 
+// The same course again, its grades changed since: the chain of its students stays, nothing asked,
+// and the page head is the course's as it is now.
+TEST_F(TelefonketteTest, TheSameStudentsAgainKeepTheChain)
+{
+    sekiCourse();
+    setStudents(students(6));
+    Telefonkette* w = Telefonkette::zeige(ShownCourse::nimmAktuellen());
+    w->PushButton1_Action();
+    const QStringList placed = positions(w);
+    gm::SchDat[2][13] = "3";
+    gm::LehrerNam = "Frau Berg";
+    {
+        ScriptedDialogs d;
+        EXPECT_EQ(Telefonkette::zeige(ShownCourse::nimmAktuellen()), w);
+        EXPECT_TRUE(d.messages().isEmpty()) << d.messages().join(" / ").toStdString();
+    }
+    EXPECT_EQ(positions(w), placed);
+    EXPECT_EQ(marks(w), "111111");
+    EXPECT_EQ(w->kurs().LehrerNam, "Frau Berg");
+}
+
 TEST_F(TelefonketteTest, PlacingByClicks)
 {
     setStudents(students(6));
@@ -183,6 +204,35 @@ TEST_F(TelefonketteTest, PlacingByClicks)
     w->ui.nam[0]->clear();
     EXPECT_TRUE(w->marked(1));
     EXPECT_FALSE(w->marked(2));
+}
+
+// Two students of the same name: each position of that name marks one of their rows, so the
+// student taken out of a position is placed again, and no one twice.
+TEST_F(TelefonketteTest, StudentsOfTheSameNameStandInOnePositionEach)
+{
+    setStudents({ "Müller, Anna;8a (Tu)", "Berg, Ben;8a (Tu)", "Müller, Anna;8b (Tu)",
+        "Celik, Cem;8a (Tu)", "Dorn, Dora;8a (Tu)" });
+    Telefonkette* w = open();
+    w->PushButton1_Action();
+    const QStringList full = positions(w);
+    ASSERT_EQ(full.mid(0, 5),
+        QStringList({ "Anna Müller", "Ben Berg", "Anna Müller", "Cem Celik", "Dora Dorn" }));
+    w->ui.nam[0]->clear();
+    EXPECT_EQ(marks(w), "11011") << "one Anna Müller stands in a position";
+    w->PushButton1_Action();
+    EXPECT_EQ(positions(w), full) << "the other is placed again";
+
+    w->PushButton2_Action();
+    select(w, { 0, 2 });
+    clickField(w, 0);
+    clickField(w, 1);
+    EXPECT_EQ(marks(w), "10100");
+    select(w, { 4 });
+    clickField(w, 0); // Dora takes the place of one Anna Müller
+    EXPECT_EQ(marks(w), "00101");
+    w->PushButton1_Action();
+    EXPECT_EQ(positions(w).mid(0, 6),
+        QStringList({ "Dora Dorn", "Anna Müller", "Anna Müller", "Ben Berg", "Cem Celik", "" }));
 }
 
 TEST_F(TelefonketteTest, NoCourseOpensEmpty)
