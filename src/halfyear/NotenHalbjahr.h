@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -109,9 +110,19 @@ public:
     // The list as read or last written (unset for a new list).
     const FileStamp& stamp() const { return m_liste.stamp(); }
 
+    // One grid row: the name, grade columns 1 to 14 and the result.
+    struct Zeile {
+        QString name;
+        QStringList grades;
+        QString result; // not in the list file
+    };
+    // The grid's rows as the save writes them and the printout prints them, the texts as they
+    // stand (an open edit ended first).
+    QVector<Zeile> zeilen();
+
     // The list file.
     // The list as the window shows it: the course labels, headings, percentages and rows.
-    HalfYearList::Content liste() const;
+    HalfYearList::Content liste();
     bool Sichern();                       // true when the list was written
     bool Datenlesen(const QString& file); // true when the list was read into the window
     void NeueListe();

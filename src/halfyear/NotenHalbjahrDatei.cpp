@@ -36,7 +36,7 @@ void NotenHalbjahr::export_Action()
     Sichern();
 }
 
-HalfYearList::Content NotenHalbjahr::liste() const
+HalfYearList::Content NotenHalbjahr::liste()
 {
     HalfYearList::Content c;
     c.header = {ui.schulform1->text(), ui.stufe1->text(),     ui.Kursart->text(),
@@ -48,16 +48,15 @@ HalfYearList::Content NotenHalbjahr::liste() const
     }
     for (int i = 0; i < HalfYearList::WrittenColumns; ++i)
         c.written[i] = ui.ImEx[i]->isChecked();
-    const Grid* t = ui.ListBox1;
+    const QVector<Zeile> zeilen = this->zeilen();
     int last = 0;
-    for (int r = 0; r < t->RowCount(); ++r) {
+    for (int r = 0; r < zeilen.size(); ++r) {
         HalfYearList::Row row;
         // Each row on the line of its student; a row without one follows the one before.
         const int student = studentRow(r);
         row.line = student > last ? student : last + 1;
         last = row.line;
-        for (int m = NameColumn; m <= LastGrade; ++m)
-            row.cells << t->Cell(r, m);
+        row.cells << zeilen[r].name << zeilen[r].grades;
         c.rows.push_back(row);
     }
     return c;
@@ -65,7 +64,6 @@ HalfYearList::Content NotenHalbjahr::liste() const
 
 bool NotenHalbjahr::Sichern()
 {
-    ui.ListBox1->commitEdit();
     const HalfYearList::Content c = liste();
 
     QString target;
