@@ -132,6 +132,7 @@ public:
     // Every percentage is one (a whole number 0 to 100) and sum is 100; else false with the
     // message naming what is not.
     bool prozenteGueltig(int sum);
+    // The results are no part of the list: a grade-mode entry the check writes anew is unsaved.
     void Berechnung();  // grade mode
     void Berechnung2(); // points mode
 
