@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -187,4 +188,7 @@ private:
     void setResult(int row, const QString& text, bool marked);
     // The list read or written last, kept as read.
     KeptList::AsRead m_liste;
+    // The grade kind (header field 6) of the list read, which follows from its level; unset for
+    // a new list.
+    std::optional<QString> m_artGelesen;
 };

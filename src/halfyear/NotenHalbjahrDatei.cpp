@@ -39,9 +39,10 @@ void NotenHalbjahr::export_Action()
 HalfYearList::Content NotenHalbjahr::liste()
 {
     HalfYearList::Content c;
+    // The grade kind as the list read held it; a new list's from its level.
+    const QString art = m_artGelesen ? *m_artGelesen : m_seki ? QStringLiteral("N") : QStringLiteral("P");
     c.header = {ui.schulform1->text(), ui.stufe1->text(),     ui.Kursart->text(),
-                ui.Kursname->text(),   ui.lehrername->text(), m_seki ? QStringLiteral("N")
-                                                                      : QStringLiteral("P")};
+                ui.Kursname->text(),   ui.lehrername->text(), art};
     for (int i = 0; i < HalfYearList::Columns; ++i) {
         c.headings << ui.S[i]->text();
         c.percentages << ui.p[i]->text();
@@ -192,6 +193,7 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
     }
     ui.ListBox1->setEditableRows(cells, tags, Cells);
     m_markiert.clear(); // the list holds no marks
+    m_artGelesen = c.header.value(HalfYearList::Modus);
     showNoStudent();
     m_liste.gelesen(fi.absoluteFilePath(), data, HalfYearList::write(c, QStringLiteral("\n")));
 
