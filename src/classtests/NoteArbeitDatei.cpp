@@ -133,8 +133,11 @@ void NoteArbeit::Import_Action()
     if (file.isEmpty())
         return;
     const QFileInfo fi(file);
-    if (!fi.isFile())
+    if (!fi.isFile()) {
+        Dialogs::msgBox(QStringLiteral("Liste kann nicht gelesen werden."),
+            QDir::toNativeSeparators(file));
         return;
+    }
     const QString name = fi.fileName();
     if (name.contains(QLatin1String(".rtf"), Qt::CaseInsensitive)
         || name.contains(QLatin1String(".doc"), Qt::CaseInsensitive)) {
