@@ -260,6 +260,7 @@ void NoteArbeit::NeueListe()
     takeCourseHeader();
     // A new list, read from no file: the first save asks before it replaces one.
     m_liste.vergessen();
+    m_niveauGelesen.reset();
     SchulformUndNiveau();
     CheckPruef(); // the scale and its labels of the course taken
     m_saved = true;

@@ -24,6 +24,7 @@
 #include <QVector>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -250,6 +251,9 @@ private:
     int m_schwellenSumme = 0; // the total points the thresholds were worked out for
     // The test list read or written last, kept as read.
     KeptList::AsRead m_liste;
+    // The level (header field 6) of the list read, written again where the window shows no
+    // level boxes; unset for a new list.
+    std::optional<QString> m_niveauGelesen;
     // The corner-value file read or written last, kept as read.
     KeptList::AsRead m_eckwerte;
     // The corner values of the test list and of the corner-value file, as read and as completed.

@@ -56,12 +56,15 @@ bool NoteArbeit::Sichern()
         return false;
     }
     const QString modus = ui.RadioPunkte->isChecked() ? QStringLiteral("P") : QStringLiteral("%");
-    // The level written into the list; the course's own level stays as it is.
-    const int niveau = ui.CheckBox2->isChecked() && !ui.CheckBox1->isChecked() ? 2 : 1;
+    // The level written into the list, the one read where the window shows no level boxes;
+    // the course's own level stays as it is.
+    const QString niveau = !stufenKurs() && m_niveauGelesen ? *m_niveauGelesen
+        : ui.CheckBox2->isChecked() && !ui.CheckBox1->isChecked() ? QStringLiteral("2")
+                                                                   : QStringLiteral("1");
 
     TestList::Content c;
     c.header = { m_shown.kurs.Schulform, m_shown.kurs.StufeKurz + QString::number(m_shown.kurs.sem), m_shown.kurs.KuA,
-        ui.Kursname->text(), ui.lehrername->text(), QString::number(niveau), modus };
+        ui.Kursname->text(), ui.lehrername->text(), niveau, modus };
     for (int i = 0; i < NoteArbeitUi::Tasks; ++i) {
         c.taskNames << ui.S[i]->text();
         c.taskValues << ui.pz[i]->text();
@@ -130,8 +133,11 @@ void NoteArbeit::Import_Action()
     if (file.isEmpty())
         return;
     const QFileInfo fi(file);
-    if (!fi.isFile())
+    if (!fi.isFile()) {
+        Dialogs::msgBox(QStringLiteral("Liste kann nicht gelesen werden."),
+            QDir::toNativeSeparators(file));
         return;
+    }
     const QString name = fi.fileName();
     if (name.contains(QLatin1String(".rtf"), Qt::CaseInsensitive)
         || name.contains(QLatin1String(".doc"), Qt::CaseInsensitive)) {
@@ -228,6 +234,7 @@ void NoteArbeit::kursAusListe(const TestList::Content& c)
     ui.Kursart->setText(k.KuA);
     ui.Kursname->setText(k.KursNam);
     ui.lehrername->setText(k.LehrerNam);
+    m_niveauGelesen = c.header.value(TestList::Niveau);
 }
 
 void NoteArbeit::aufgabenAusListe(const TestList::Content& c)

@@ -88,12 +88,16 @@ void NoteArbeit::BewLaden_Action()
         QStringLiteral("Wählen Sie eine Datei"), folder, FileTypes::Text().filter());
     if (file.isEmpty())
         return;
+    // The corner values as the list's save writes them: other ones are unsaved (the switch to
+    // points mode is so by itself).
+    const QStringList vorher = m_eckenListe.zuSchreiben(eckwerte());
     if (!eckwerteLaden(file))
         return;
     ui.RadioPunkte->setChecked(true);
     CheckPruef();
     m_eckenDatei.gelesen(m_eckenDatei.gelesene(), eckwerte()); // as completed
-    m_saved = false;
+    if (m_eckenListe.zuSchreiben(eckwerte()) != vorher)
+        m_saved = false;
 }
 
 bool NoteArbeit::eckwerteLaden(const QString& file)

@@ -213,6 +213,24 @@ void showMessages(const QStringList& messages)
         Dialogs::msgBox(m);
 }
 
+// The rows hold the same cells as a save writes and a load reads them: the marks are no part
+// of the list, and a field is read trimmed (the grade "2 " a grading writes reads back as "2").
+bool gleicheZellen(const QVector<NotenRechnung::Zeile>& a, const QVector<NotenRechnung::Zeile>& b)
+{
+    auto same = [](const QString& x, const QString& y) { return x.trimmed() == y.trimmed(); };
+    if (a.size() != b.size())
+        return false;
+    for (int r = 0; r < a.size(); ++r) {
+        if (!same(a[r].name, b[r].name) || !same(a[r].total, b[r].total)
+            || !same(a[r].grade, b[r].grade) || a[r].tasks.size() != b[r].tasks.size())
+            return false;
+        for (int i = 0; i < a[r].tasks.size(); ++i)
+            if (!same(a[r].tasks[i], b[r].tasks[i]))
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void NoteArbeit::Berechne_Action()
@@ -220,7 +238,8 @@ void NoteArbeit::Berechne_Action()
     const int sum = prozente();
     ui.Gesamt->setText(QString::number(sum));
     ui.S[9]->setFocus(Qt::OtherFocusReason);
-    ui.ListBox1->commitEdit();
+    // The list is unsaved only where the grading changed a cell the save writes.
+    const QVector<NotenRechnung::Zeile> vorher = zeilen();
     if (ui.RadioProzent->isChecked()) {
         Berechnung();
     } else {
@@ -237,7 +256,8 @@ void NoteArbeit::Berechne_Action()
         }
         PunkteNoten();
     }
-    m_saved = false;
+    if (!gleicheZellen(vorher, zeilen()))
+        m_saved = false;
 }
 
 QVector<NotenRechnung::Zeile> NoteArbeit::zeilen()
@@ -289,7 +309,6 @@ void NoteArbeit::Berechnung()
     if (sum == 100 && NotenRechnung::ungueltigeProzente(weights, {}).isEmpty()) {
         m_ergebnis = { rows, {}, {} };
         writeBack(ui.ListBox1, m_ergebnis.zeilen);
-        m_saved = false;
     }
     showMessages(messages);
 }

@@ -162,6 +162,7 @@ void NotenHalbjahr::NeueListe()
     m_hjDateiname = gm::HjDateiname;
     // A new list, read from no file: a save asks before it replaces one of that name.
     m_liste.vergessen();
+    m_artGelesen.reset();
     m_saved = true;
 }
 

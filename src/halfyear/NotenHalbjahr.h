@@ -17,8 +17,10 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -109,9 +111,19 @@ public:
     // The list as read or last written (unset for a new list).
     const FileStamp& stamp() const { return m_liste.stamp(); }
 
+    // One grid row: the name, grade columns 1 to 14 and the result.
+    struct Zeile {
+        QString name;
+        QStringList grades;
+        QString result; // not in the list file
+    };
+    // The grid's rows as the save writes them and the printout prints them, the texts as they
+    // stand (an open edit ended first).
+    QVector<Zeile> zeilen();
+
     // The list file.
     // The list as the window shows it: the course labels, headings, percentages and rows.
-    HalfYearList::Content liste() const;
+    HalfYearList::Content liste();
     bool Sichern();                       // true when the list was written
     bool Datenlesen(const QString& file); // true when the list was read into the window
     void NeueListe();
@@ -121,6 +133,7 @@ public:
     // Every percentage is one (a whole number 0 to 100) and sum is 100; else false with the
     // message naming what is not.
     bool prozenteGueltig(int sum);
+    // The results are no part of the list: a grade-mode entry the check writes anew is unsaved.
     void Berechnung();  // grade mode
     void Berechnung2(); // points mode
 
@@ -175,4 +188,7 @@ private:
     void setResult(int row, const QString& text, bool marked);
     // The list read or written last, kept as read.
     KeptList::AsRead m_liste;
+    // The grade kind (header field 6) of the list read, which follows from its level; unset for
+    // a new list.
+    std::optional<QString> m_artGelesen;
 };

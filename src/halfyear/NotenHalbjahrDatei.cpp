@@ -36,28 +36,28 @@ void NotenHalbjahr::export_Action()
     Sichern();
 }
 
-HalfYearList::Content NotenHalbjahr::liste() const
+HalfYearList::Content NotenHalbjahr::liste()
 {
     HalfYearList::Content c;
+    // The grade kind as the list read held it; a new list's from its level.
+    const QString art = m_artGelesen ? *m_artGelesen : m_seki ? QStringLiteral("N") : QStringLiteral("P");
     c.header = {ui.schulform1->text(), ui.stufe1->text(),     ui.Kursart->text(),
-                ui.Kursname->text(),   ui.lehrername->text(), m_seki ? QStringLiteral("N")
-                                                                      : QStringLiteral("P")};
+                ui.Kursname->text(),   ui.lehrername->text(), art};
     for (int i = 0; i < HalfYearList::Columns; ++i) {
         c.headings << ui.S[i]->text();
         c.percentages << ui.p[i]->text();
     }
     for (int i = 0; i < HalfYearList::WrittenColumns; ++i)
         c.written[i] = ui.ImEx[i]->isChecked();
-    const Grid* t = ui.ListBox1;
+    const QVector<Zeile> zeilen = this->zeilen();
     int last = 0;
-    for (int r = 0; r < t->RowCount(); ++r) {
+    for (int r = 0; r < zeilen.size(); ++r) {
         HalfYearList::Row row;
         // Each row on the line of its student; a row without one follows the one before.
         const int student = studentRow(r);
         row.line = student > last ? student : last + 1;
         last = row.line;
-        for (int m = NameColumn; m <= LastGrade; ++m)
-            row.cells << t->Cell(r, m);
+        row.cells << zeilen[r].name << zeilen[r].grades;
         c.rows.push_back(row);
     }
     return c;
@@ -65,7 +65,6 @@ HalfYearList::Content NotenHalbjahr::liste() const
 
 bool NotenHalbjahr::Sichern()
 {
-    ui.ListBox1->commitEdit();
     const HalfYearList::Content c = liste();
 
     QString target;
@@ -194,6 +193,7 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
     }
     ui.ListBox1->setEditableRows(cells, tags, Cells);
     m_markiert.clear(); // the list holds no marks
+    m_artGelesen = c.header.value(HalfYearList::Modus);
     showNoStudent();
     m_liste.gelesen(fi.absoluteFilePath(), data, HalfYearList::write(c, QStringLiteral("\n")));
 

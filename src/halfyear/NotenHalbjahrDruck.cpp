@@ -31,7 +31,6 @@ void setSize(PageSurface& g, int size) { g.TextSize = size * dr::factor; }
 void NotenHalbjahr::AutoButton2_Action()
 {
     ui.S[9]->setFocus(Qt::OtherFocusReason);
-    ui.ListBox1->commitEdit();
     // the list is laid out across the sheet
     dr::Ausdruck([this](PageSurface& g) { zensuren(g); }, dr::Lage::Quer);
 }
@@ -39,7 +38,6 @@ void NotenHalbjahr::AutoButton2_Action()
 void NotenHalbjahr::AutoButton3_Action()
 {
     ui.S[9]->setFocus(Qt::OtherFocusReason);
-    ui.ListBox1->commitEdit();
     dr::Vorschau([this](PageSurface& g) { zensuren(g); }, 1.75, dr::Lage::Quer);
 }
 
@@ -102,8 +100,10 @@ void NotenHalbjahr::zensuren(PageSurface& g)
     head();
     setSize(g, F);
     int n = 0;
-    const Grid* t = ui.ListBox1;
-    for (int i = 0; i < t->RowCount(); ++i) {
+    // The rows as the save writes them.
+    const QVector<Zeile> rows = zeilen();
+    for (int i = 0; i < rows.size(); ++i) {
+        const Zeile& z = rows[i];
         ++n;
         if (n > 1 && T + 90 + (n + 1) * h > bottom) {
             foot(n - 1);
@@ -113,7 +113,7 @@ void NotenHalbjahr::zensuren(PageSurface& g)
         }
         setSize(g, F - 2);
         dr::RightPrinting1(g, X(30), T + 76 + n * h, QString::number(i + 1) + QLatin1Char('.'));
-        const QString cell = t->Cell(i, NameColumn);
+        const QString& cell = z.name;
         QString nameText = cell, klasse;
         const qsizetype open = cell.indexOf(u'(');
         if (open >= 0) {
@@ -126,9 +126,10 @@ void NotenHalbjahr::zensuren(PageSurface& g)
         dr::RightPrinting1(g, X(161), T + 76 + n * h, klasse);
         setSize(g, F);
         for (int j = FirstGrade; j <= LastGrade; ++j)
-            dr::CntrPrinting1(g, X(columnLeft(j)), X(columnRight(j)), T + 76 + n * h, t->Cell(i, j));
+            dr::CntrPrinting1(g, X(columnLeft(j)), X(columnRight(j)), T + 76 + n * h,
+                              z.grades.value(j - FirstGrade));
         // The result on the row's baseline, above the row's rule like the grades.
-        dr::CntrPrinting1(g, X(ResultLeft), X(ResultRight), T + 76 + n * h, t->Cell(i, Result));
+        dr::CntrPrinting1(g, X(ResultLeft), X(ResultRight), T + 76 + n * h, z.result);
         dr::drawline1(g, X(20), T + 78 + n * h, X(780), T + 78 + n * h);
     }
     foot(n);

@@ -96,11 +96,12 @@ void NotenHalbjahr::Berechne_Action()
 {
     ui.S[9]->setFocus(Qt::OtherFocusReason);
     ui.ListBox1->commitEdit();
+    // The results are no part of the list: the list is unsaved only where the grade check
+    // wrote an entry anew.
     if (m_seki)
         Berechnung();
     else
         Berechnung2();
-    m_saved = false;
 }
 
 void NotenHalbjahr::Berechnung()
@@ -116,7 +117,10 @@ void NotenHalbjahr::Berechnung()
             QString text = t->Cell(r, c);
             bool valid = true;
             ZensurenDat::NoteKorrekt(text, valid);
-            t->setCell(r, c, text);
+            if (text != t->Cell(r, c)) {
+                t->setCell(r, c, text);
+                m_saved = false;
+            }
             // A level in a course without levels is no grade of this list.
             const QString g = text.trimmed();
             if (valid && !m_mode.levelled() && !g.isEmpty()
@@ -158,7 +162,6 @@ void NotenHalbjahr::Berechnung()
                                                        levelledList);
         setResult(r, gradeTexts ? ZensurenDat::ZahlNote(code, false, m_mode) : code, used < 100);
     }
-    m_saved = false;
 }
 
 namespace {
@@ -202,5 +205,4 @@ void NotenHalbjahr::Berechnung2()
             setResult(r, {}, false);
         }
     }
-    m_saved = false;
 }

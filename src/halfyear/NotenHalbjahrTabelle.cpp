@@ -32,6 +32,22 @@ void NotenHalbjahr::handGrid()
     ui.ListBox1->handTo(this);
 }
 
+QVector<NotenHalbjahr::Zeile> NotenHalbjahr::zeilen()
+{
+    Grid* t = ui.ListBox1;
+    t->commitEdit();
+    QVector<Zeile> rows;
+    for (int r = 0; r < t->RowCount(); ++r) {
+        Zeile z;
+        z.name = t->Cell(r, NameColumn);
+        for (int c = FirstGrade; c <= LastGrade; ++c)
+            z.grades << t->Cell(r, c);
+        z.result = t->Cell(r, Result);
+        rows << z;
+    }
+    return rows;
+}
+
 void NotenHalbjahr::setResult(int row, const QString& text, bool marked)
 {
     if (m_markiert.size() != ui.ListBox1->RowCount())

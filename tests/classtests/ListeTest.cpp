@@ -416,3 +416,15 @@ TEST_F(ArbeitTest, AnEmptyWindowSavesNothingAndSaysSo)
     }
     EXPECT_EQ(readFile(QString("Arbeiten/") + kList), before);
 }
+
+// A list chosen that cannot be read is named, the window keeps its list.
+TEST_F(ArbeitTest, AChosenListThatIsNoFileIsNamed)
+{
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
+    ScriptedDialogs d;
+    d.openFile(path("Arbeiten/A1-fehlt.txt"), "Wählen Sie die Datei mit der Arbeit");
+    d.message("Liste kann nicht gelesen werden.");
+    QTest::mouseClick(w->ui.Import, Qt::LeftButton);
+    EXPECT_EQ(d.pending(), 0) << "the teacher is told";
+    EXPECT_EQ(table(w), QStringList({ "Adam, Eva;;;;;;;;;;;;" }));
+}

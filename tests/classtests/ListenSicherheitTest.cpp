@@ -174,6 +174,10 @@ TEST_F(ListenSicherheitTest, AnUntouchedListIsWrittenAsItWasRead)
         { "corner values the window completes",
           QByteArray(kTestList).replace("85;70;55;40;25;10;", "85;70;55;40;25;;") },
         { "no corner values", QByteArray(kTestList).replace("85;70;55;40;25;10;", "") },
+        // A course without levels shows no level boxes.
+        { "a level a course without levels does not show",
+          QByteArray(kTestList).replace("StS;081;K;Mathematik 1;Herr Xy;1;P", "Gy;081;K;Mathematik 1;Herr Xy;2;P") },
+        { "no level", QByteArray(kTestList).replace("StS;081;K;Mathematik 1;Herr Xy;1;P", "Gy;081;K;Mathematik 1;Herr Xy;;P") },
     };
     for (const auto& c : cases) {
         const QString file = listFile("A1-Form.txt", QString::fromUtf8(c.bytes));

@@ -500,3 +500,82 @@ TEST_F(NotenFensterTest, WindowAfterGrading)
     QApplication::processEvents();
     EXPECT_TRUE(saveShot(w->grab(), "classtests/NoteArbeit-benotet.png"));
 }
+
+// Marks and the total sum are no part of the list: a grading leaves a saved list saved unless
+// it changed a cell the save writes, and closing then asks nothing.
+TEST_F(NotenFensterTest, AGradingLeavesASavedListSavedUnlessItChangedACellTheSaveWrites)
+{
+    const struct {
+        const char* what;
+        const char* list;
+        bool unsaved;
+    } cases[] = {
+        {"grades by weights as they stand", "Gy;092;K;M;X;1;%\nA1;A2\n50;50\n;;;;;;\nAdam, Eva;2;2;;;;;;;;;;2 \n", false},
+        {"a grade by weights not yet given", "Gy;092;K;M;X;1;%\nA1;A2\n50;50\n;;;;;;\nAdam, Eva;2;2;;;;;;;;;;\n", true},
+        {"weights not adding up", "Gy;092;K;M;X;1;%\nA1;A2\n50;40\n;;;;;;\nAdam, Eva;2;2;;;;;;;;;;\n", false},
+        {"points, total and grade as they stand", "Gy;092;K;M;X;1;P\nA1;A2\n10;10\n;;;;;;\nAdam, Eva;10;10;;;;;;;;;20;1+\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString list = listFile("A1-Note.txt", c.list);
+        gm::Klausurdateinam.clear();
+        NoteArbeit* w = nullptr;
+        {
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            d.message(kAsk, "Laden");
+            d.openFile(list, "Wählen Sie eine Liste mit einer Arbeit");
+            w = open();
+        }
+        ASSERT_TRUE(w->sicher());
+        {
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            w->Berechne_Action();
+        }
+        EXPECT_EQ(!w->sicher(), c.unsaved) << graded(w, 11).join('|').toStdString() << " / "
+                                           << graded(w, 12).join('|').toStdString();
+        if (!c.unsaved) {
+            ScriptedDialogs none;
+            EXPECT_TRUE(w->close()) << "closing asks nothing";
+        }
+        delete w;
+    }
+}
+
+// Corner values loaded into a points list leave it unsaved only when they are others than
+// the list's: closing then asks nothing.
+TEST_F(NotenFensterTest, LoadedCornerValuesOfTheListLeaveItSaved)
+{
+    const QString list = listFile("A1-Ecken.txt",
+        "StS;081;K;Mathematik 1;Herr Xy;1;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n85;70;55;40;25;10;\n"
+        "Adam, Eva;9;9;;;;;;;;;18;E1 \n");
+    for (const auto& [values, unsaved] :
+         { std::pair{ "85;70;55;40;25;10", false }, std::pair{ "80;70;55;40;25;10", true } }) {
+        SCOPED_TRACE(values);
+        gm::Klausurdateinam.clear();
+        NoteArbeit* w = nullptr;
+        {
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            d.message(kAsk, "Laden");
+            d.openFile(list, "Wählen Sie eine Liste mit einer Arbeit");
+            w = open();
+        }
+        ASSERT_TRUE(w->sicher());
+        const QString file = writeFile("Eck/Bew-Mathe.txt",
+            QByteArray("Bewertungseckpunkte Herr Xy;") + values + "\n");
+        {
+            ScriptedDialogs d;
+            d.openFile(file, "Wählen Sie eine Datei");
+            QTest::mouseClick(w->ui.BewLaden, Qt::LeftButton);
+        }
+        EXPECT_EQ(w->ui.E[0]->text(), QString(values).section(';', 0, 0));
+        EXPECT_EQ(!w->sicher(), unsaved);
+        if (!unsaved) {
+            ScriptedDialogs none;
+            EXPECT_TRUE(w->close()) << "closing asks nothing";
+        }
+        delete w;
+    }
+}

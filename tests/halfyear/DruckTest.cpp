@@ -334,3 +334,25 @@ TEST_F(HalbjahrTest, TwoStudentsOfOnePhotoFileAreRefused)
     EXPECT_EQ(readFile("Bilder/MeierAnn.jpg"), before) << "Anna's photo stays";
     EXPECT_EQ(d.pending(), 0);
 }
+
+// A grade still being typed when the list is printed is printed as the save then writes it.
+TEST_F(DruckTest, AnOpenEditIsPrintedAsTheSaveWritesIt)
+{
+    NotenHalbjahr* w = openList(listFile("H-Druck.txt", "Gy;082;K;Mathematik 1;Herr Xy;N\n"
+                                                        "KA 1;mdl;;;;;;;;;;;;\n"
+                                                        "50;50;;;;;;;;;;;;\n"
+                                                        "Adam, Eva;2;3;;;;;;;;;;;;\n"));
+    gm::PfadHj = QDir::toNativeSeparators(path("Halbjahr"));
+    clickCell(w, 0, 1);
+    typeOverInGrid(w->ui.ListBox1, "1-");
+    ASSERT_TRUE(w->ui.ListBox1->ActiveEditor());
+    const RecordingSurface g = draw(w);
+    const auto* typed = g.find("1-");
+    ASSERT_TRUE(typed) << "the text typed is printed";
+    EXPECT_EQ(typed->y, 76 + 15);
+    EXPECT_TRUE(typed->x > 170 && typed->x < 210) << "in grade column 1";
+    EXPECT_FALSE(g.find("2")) << "not the text from before the edit";
+    ScriptedDialogs d;
+    ASSERT_TRUE(w->Sichern());
+    EXPECT_TRUE(readFile("Halbjahr/H-Druck.txt").contains("\nAdam, Eva;1-;3;")) << "the save writes the row printed";
+}

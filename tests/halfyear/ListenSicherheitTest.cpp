@@ -147,6 +147,9 @@ TEST_F(HalbjahrListenTest, AnUntouchedListIsWrittenAsItWasRead)
         {"an empty last field", "Gy;082;K;Mathematik 1;Herr Xy;N;\nKA 1(s);mdl;;;;;;;;;;;;;\n"
                                 "50;50;;;;;;;;;;;;;\nAdam, Eva;2;3;;;;;;;;;;;;;\n"},
         {"no line end at the end", QByteArray(kList).chopped(1)},
+        // The grade kind of header field 6 is the level's, which the window shows.
+        {"another grade kind", QByteArray(kList).replace(";Herr Xy;N\n", ";Herr Xy;P\n")},
+        {"no grade kind", QByteArray(kList).replace(";Herr Xy;N\n", ";Herr Xy\n")},
     };
     for (const auto& c : cases) {
         const QString file = listFile("H-Form.txt", QString::fromUtf8(c.bytes));

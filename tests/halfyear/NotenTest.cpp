@@ -498,3 +498,35 @@ TEST_F(NotenTest, ProposalFollowsTheListShownAfterAnotherCourseWasLoaded)
         EXPECT_EQ(w->ui.ListBox1->Cell(1, NotenHalbjahr::Result), "E3-") << e.course;
     }
 }
+
+// The proposal's results are no part of the list: a run leaves a saved list saved unless the
+// grade check wrote an entry anew, and closing then asks nothing.
+TEST_F(NotenTest, AProposalLeavesASavedListSavedUnlessItRewroteAnEntry)
+{
+    const struct {
+        const char* what;
+        const char* header;
+        const char* weights;
+        const char* row;
+        bool unsaved;
+    } cases[] = {
+        {"grades as the check writes them", "Gy;082;K;Mathematik 1;Herr Xy;N", "50;50", "Adam, Eva;2;3-", false},
+        {"a grade the check writes anew", "Gy;082;K;Mathematik 1;Herr Xy;N", "50;50", "Adam, Eva;k.B;3-", true},
+        {"percentages not adding up", "Gy;082;K;Mathematik 1;Herr Xy;N", "50;40", "Adam, Eva;2;3-", false},
+        {"points", "Gy;S3;GK;Bio 1;Frau Ab;P", "50;50", "Adam, Eva;12;9", false},
+        {"points not adding up", "Gy;S3;GK;Bio 1;Frau Ab;P", "50;40", "Adam, Eva;12;9", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NotenHalbjahr* w = openList(listFile("H-Vorschlag.txt", QString(c.header) + "\nKA;mdl\n"
+                                                                  + c.weights + "\n" + c.row + "\n"));
+        ASSERT_TRUE(w->sicher());
+        propose(w);
+        EXPECT_EQ(!w->sicher(), c.unsaved);
+        if (!c.unsaved) {
+            ScriptedDialogs none;
+            EXPECT_TRUE(w->close()) << "closing asks nothing";
+        }
+        delete w;
+    }
+}
