@@ -531,13 +531,17 @@ AbiturRules::Tabelle NotenschrAbitur::tabelle() const
     return t;
 }
 
-void NotenschrAbitur::zurueck(const AbiturRules::Tabelle& t)
+bool NotenschrAbitur::zurueck(const AbiturRules::Tabelle& t)
 {
+    bool changed = false;
     for (int r = 0; r < t.cells.size(); ++r)
         for (int c = 2; c < Columns; ++c)
-            if (ui.Listb->Cell(r, c) != t.cell(r, c))
+            if (ui.Listb->Cell(r, c) != t.cell(r, c)) {
                 ui.Listb->setCell(r, c, t.cell(r, c));
+                changed = true;
+            }
     ui.Listb->viewport()->update();
+    return changed;
 }
 
 void NotenschrAbitur::Berechne1_Action()
@@ -545,10 +549,11 @@ void NotenschrAbitur::Berechne1_Action()
     ui.Listb->commitEdit();
     AbiturRules::Tabelle t = tabelle();
     const QStringList messages = AbiturRules::kombiniere(t, aufgabeText().isEmpty());
-    zurueck(t);
+    // unsaved only when a cell changed
+    if (zurueck(t))
+        m_saved = false;
     for (const QString& m : messages)
         Dialogs::msgBox(m);
-    m_saved = false;
 }
 
 void NotenschrAbitur::Uebertragen_Action()
@@ -558,10 +563,10 @@ void NotenschrAbitur::Uebertragen_Action()
     const AbiturAufgabe* a = gewaehlt();
     const QStringList messages = AbiturRules::uebertrage(t, z.liste.fachKurz(), a ? a->spalten : 0,
         [this](int col, const QString& text) { return refused(col, text); });
-    zurueck(t);
+    if (zurueck(t))
+        m_saved = false;
     for (const QString& m : messages)
         Dialogs::msgBox(m);
-    m_saved = false;
 }
 
 void NotenschrAbitur::Berechne_Action()
@@ -580,6 +585,7 @@ void NotenschrAbitur::Berechne_Action()
     if (!a)
         return;
     const int n = a->spalten;
+    const QVector<QStringList> before = tabelle().cells;
     QVector<int> marks(11);
     for (int r = 0; r < g->RowCount(); ++r) {
         if (!g->CellCheck(r, ColA))
@@ -646,7 +652,9 @@ void NotenschrAbitur::Berechne_Action()
             }
         }
     }
-    m_saved = false;
+    // unsaved only when a cell changed
+    if (tabelle().cells != before)
+        m_saved = false;
     g->viewport()->update();
 }
 

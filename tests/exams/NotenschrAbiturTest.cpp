@@ -7,6 +7,18 @@
 #include "core/HalfYearList.h"
 #include "core/TestList.h"
 
+namespace
+{
+// Ben's two markings combined: a change the window holds unsaved.
+void unsaved(NotenschrAbitur* w)
+{
+    w->ui.Listb->setCell(0, 2, "10");
+    w->ui.Listb->setCell(0, 3, "12");
+    w->ui.Berechne1->click();
+    ASSERT_FALSE(w->sicher());
+}
+} // namespace
+
 TEST_F(AbiturTest, OpensOnTheHandedListAndChoosesItsTask)
 {
     NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
@@ -312,6 +324,25 @@ TEST_F(AbiturTest, CombiningAndTransferThroughTheButtons)
     EXPECT_EQ(w->ui.Listb->Cell(0, 3), "11");
 }
 
+TEST_F(AbiturTest, CombiningOrTransferThatChangesNoCellLeavesTheListSaved)
+{
+    // The ticked pupils (Ben, Dana) have no two markings and nothing to transfer.
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    w->ui.Berechne1->click();
+    w->ui.Uebertragen->click();
+    EXPECT_TRUE(w->sicher()) << "closing asks nothing";
+    // Ben's markings combined once; a second pass writes what the cells hold.
+    w->ui.Listb->setCell(0, 2, "10");
+    w->ui.Listb->setCell(0, 3, "12");
+    w->ui.Berechne1->click();
+    EXPECT_EQ(w->ui.Listb->Cell(0, 6), "11");
+    EXPECT_FALSE(w->sicher());
+    d.saveFile(path("Abitur/schrAbi-Bio.txt"), "Sichern Sie die Prüfungsnoten");
+    ASSERT_TRUE(w->Sichern());
+    w->ui.Berechne1->click();
+    EXPECT_TRUE(w->sicher());
+}
+
 TEST_F(AbiturTest, EntryCheckAndKeyMoves)
 {
     NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
@@ -499,7 +530,7 @@ TEST_F(AbiturTest, ClosePaths)
         QFile::remove(path("Abitur/gesichert.txt"));
         // A window that closes is deleted: the pointer is held as one that knows.
         QPointer<NotenschrAbitur> w = openOn(list("schrAbi-Bio.txt"));
-        w->ui.Berechne1->click(); // unsaved
+        unsaved(w);
         d.message("Wollen Sie das Fenster wirklich schließen?", QString::fromUtf8(c.answer));
         if (c.saveTo)
             d.saveFile(*c.saveTo ? path(c.saveTo) : QString(), "Sichern Sie die Prüfungsnoten");
@@ -520,7 +551,7 @@ TEST_P(AbiturSaveFaults, KeepTheOldListAndSaySo)
 {
     for (const bool enciphered : { false, true }) {
         NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
-        w->ui.Berechne1->click(); // unsaved
+        unsaved(w);
         w->ui.verschlu->setChecked(enciphered);
         const QString target = path(enciphered ? "Fehler/schrAbi-L.bin" : "Fehler/schrAbi-L.txt");
         WriteFaults::Setup setup;
@@ -551,7 +582,7 @@ ZEL_WRITE_FAULTS(AbiturSaveFaults);
 TEST_F(AbiturTest, FailedWriteAfterBytesKeepsTheWindowOpen)
 {
     NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
-    w->ui.Berechne1->click();
+    unsaved(w);
     gm::verschluesselt = false;
     const QByteArray before = readFile("Abitur/schrAbi-Bio.txt");
     FileIO::setFailAfterBytes(10);
