@@ -596,9 +596,14 @@ void NotenschrAbitur::Berechne_Action()
             AbiturRules::Noten note;
             note.clear();
             bool reading = true;
-            bool entered = false; // units mode: the examiner entered some units
             qint64 units = 0; // in thousandths: a sum on a threshold is that threshold
             bool refused = false; // a sub-task cell held no value of its kind
+            // an examiner without any sub-task result keeps the marking (typed, or read)
+            bool any = false;
+            for (int i = 1; i <= n && !any; ++i)
+                any = !g->Cell(r, ColSub + 2 * (i - 1) + e).trimmed().isEmpty();
+            if (!any)
+                continue;
             for (int i = 1; i <= n && reading; ++i) {
                 const QString text = g->Cell(r, ColSub + 2 * (i - 1) + e);
                 const QString where = QString::number(i) + QStringLiteral(" bei ") + g->Cell(r, ColName);
@@ -619,7 +624,6 @@ void NotenschrAbitur::Berechne_Action()
                     // an empty cell counts no units; anything else is a number up to the maximum
                     if (text.trimmed().isEmpty())
                         continue;
-                    entered = true;
                     const std::optional<double> u = ValueKinds::zahl(text);
                     const int most = z.Gew(1, 1, i);
                     if (!u || *u < 0 || *u > most) {
@@ -634,9 +638,6 @@ void NotenschrAbitur::Berechne_Action()
                     }
                 }
             }
-            // an examiner without any units keeps the marking, as in marks mode
-            if (reading && !z.Notenpunkte && !entered)
-                continue;
             if (reading) {
                 if (z.Notenpunkte) {
                     AbiturRules::Noteberechnen1(a->schema, n, marks, note);

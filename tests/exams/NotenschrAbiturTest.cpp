@@ -221,6 +221,20 @@ TEST_F(AbiturTest, MarkingsFromSubTaskPoints)
     EXPECT_FALSE(w->sicher());
 }
 
+TEST_F(AbiturTest, AnExaminerWithoutSubTaskResultsKeepsTheMarking)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    AbiturGrid* g = w->ui.Listb;
+    // Ben: the first examiner's results give 12; the second typed his marking alone.
+    g->setCell(0, 7, "10");
+    g->setCell(0, 9, "13");
+    g->setCell(0, 3, "11");
+    w->ui.Berechne->click();
+    EXPECT_EQ(g->Cell(0, 2), "12");
+    EXPECT_EQ(g->Cell(0, 3), "11");
+    EXPECT_EQ(g->Cell(3, 2), "9") << "Dana's marking as read: no results to compute it from";
+}
+
 TEST_F(AbiturTest, MarkingsFromUnitsAtTheRaisedLevel)
 {
     NotenschrAbitur* w = openOn(list("schrAbi-Mat.txt"));
