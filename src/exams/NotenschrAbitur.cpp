@@ -666,15 +666,19 @@ bool NotenschrAbitur::Listb_CellClick(int row, int col)
     AbiturGrid* g = ui.Listb;
     g->commitEdit();
     const QString task = aufgabeText();
+    // unsaved by what the click changes: the deduction or the tick (and the task with it); a
+    // click that opens a cell changes nothing yet
     if (col == ColName) {
-        if (!languageTask(task))
+        if (!languageTask(task)) {
             g->setAbzug(row, (g->abzug(row) + 1) % 3);
+            m_saved = false;
+        }
     } else if (col == ColA) {
         // the grid flips the box after the click
         aufgabeFuerHaken(row, !g->CellCheck(row, ColA));
         g->setCellTag(row, ColAufg, {});
+        m_saved = false;
     }
-    m_saved = false;
     return false;
 }
 

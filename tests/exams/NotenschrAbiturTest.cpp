@@ -156,6 +156,10 @@ TEST_F(AbiturTest, TicksWriteTheTaskAndNameClicksCycleTheDeduction)
 {
     NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
     AbiturGrid* g = w->ui.Listb;
+    for (int c : { 2, 3, 6, 7 })
+        clickCell(w, 1, c);
+    g->commitEdit();
+    EXPECT_TRUE(w->sicher()) << "a click into a cell changes nothing";
     clickCell(w, 2, 1); // Celik ticked: gets the task
     EXPECT_TRUE(g->CellCheck(2, 1));
     EXPECT_EQ(g->Cell(2, 23), "Biologie gA Genetik");
@@ -175,12 +179,12 @@ TEST_F(AbiturTest, TicksWriteTheTaskAndNameClicksCycleTheDeduction)
     clickCell(w, 3, 0); // loaded bold: one click makes it plain
     EXPECT_EQ(g->abzug(3), 0);
 
-    // a language task: the click changes nothing, the window counts as unsaved all the same
+    // a language task: the click changes nothing, and the window stays saved
     reopen();
     w = openOn(list("schrAbi-Deu.txt"));
     clickCell(w, 0, 0);
     EXPECT_EQ(w->ui.Listb->abzug(0), 0);
-    EXPECT_FALSE(w->sicher());
+    EXPECT_TRUE(w->sicher());
 }
 
 TEST_F(AbiturTest, MarkingButtonTicksPupilsWithoutTask)
