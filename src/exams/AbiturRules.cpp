@@ -132,7 +132,8 @@ double BerechneNote(const Noten& note, const Gewichte& gew)
         Big h = 0;
         for (int s = 1; s <= 2; ++s) {
             Big sum = 0;
-            for (int k = 1; k <= 7; ++k)
+            // every sub-task of the group with its weight (the notation gives up to nine)
+            for (int k = 1; k <= 11; ++k)
                 sum += Big(note(p, s, k)) * gew(p, s, k);
             h += Big(gew(p, s, 0)) * sum;
         }

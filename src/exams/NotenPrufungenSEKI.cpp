@@ -320,11 +320,29 @@ void NotenPrufungenSEKI::BerechneG_Action()
                             .arg(m_shown.kurs.stufe));
         return;
     }
-    for (int r = 0; r < ui.Listb->RowCount(); ++r)
-        ui.Listb->setCell(
-            r, ColExam, NotePruefung(ui.Listb->Cell(r, ColWritten), ui.Listb->Cell(r, ColOral)));
-    m_saved = false;
+    // a row whose grades give no exam grade keeps the one it holds (typed or imported), named
+    QStringList kept;
+    bool changed = false;
+    for (int r = 0; r < ui.Listb->RowCount(); ++r) {
+        const QString grade = NotePruefung(ui.Listb->Cell(r, ColWritten), ui.Listb->Cell(r, ColOral));
+        if (grade.isEmpty()) {
+            if (!ui.Listb->Cell(r, ColExam).isEmpty())
+                kept << ui.Listb->Cell(r, ColName);
+            continue;
+        }
+        if (grade == ui.Listb->Cell(r, ColExam))
+            continue;
+        ui.Listb->setCell(r, ColExam, grade);
+        changed = true;
+    }
+    if (changed)
+        m_saved = false;
     ui.Listb->viewport()->update();
+    if (!kept.isEmpty())
+        Dialogs::msgBox(QStringLiteral("Aus der schriftlichen und der mündlichen Note ergibt sich "
+                                       "keine Endnote bei: ")
+                + kept.join(QStringLiteral(", ")),
+            QStringLiteral("Die Endnote bleibt bei ihnen unverändert."));
 }
 
 void NotenPrufungenSEKI::BerechneS_Action()
@@ -334,6 +352,7 @@ void NotenPrufungenSEKI::BerechneS_Action()
     ExamGrid* g = ui.Listb;
     const Subject s = ExamRules::subjectOf(m_shown.kurs.KursNam);
     QStringList noGrade;
+    bool changed = false;
     for (int r = 0; r < g->RowCount() && s != Subject::None; ++r) {
         if (!tk::SameText(g->Cell(r, ColMsa), QStringLiteral("x")))
             continue;
@@ -359,6 +378,7 @@ void NotenPrufungenSEKI::BerechneS_Action()
             if (comma >= 0) {
                 t[comma] = QLatin1Char('.');
                 g->setCell(r, ColPoints + a, t);
+                changed = true;
             }
             thousandths += std::llround(*v * 1000);
         }
@@ -368,17 +388,21 @@ void NotenPrufungenSEKI::BerechneS_Action()
         const QString grade = s == Subject::Mathematics
             ? ExamRules::HoleEndergMathe(tk::ToInt(total))
             : ExamRules::HoleEndergDeu(total);
-        if (grade.isEmpty())
+        if (grade.isEmpty()) {
             noGrade << g->Cell(r, ColName) + QStringLiteral(" (%1 Punkte)").arg(total);
-        else
+        } else if (grade != g->Cell(r, ColWritten)) {
             g->setCell(r, ColWritten, grade);
+            changed = true;
+        }
     }
     if (!noGrade.isEmpty())
         Dialogs::msgBox(QStringLiteral("Aus der Punktsumme ergibt sich keine Note bei: ")
                 + noGrade.join(QStringLiteral(", ")),
             QStringLiteral("Die schriftliche Note bleibt bei ihnen unverändert. Bitte "
                            "prüfen Sie die Punkte."));
-    m_saved = false;
+    // unsaved only when a cell changed
+    if (changed)
+        m_saved = false;
     g->viewport()->update();
 }
 

@@ -531,13 +531,17 @@ AbiturRules::Tabelle NotenschrAbitur::tabelle() const
     return t;
 }
 
-void NotenschrAbitur::zurueck(const AbiturRules::Tabelle& t)
+bool NotenschrAbitur::zurueck(const AbiturRules::Tabelle& t)
 {
+    bool changed = false;
     for (int r = 0; r < t.cells.size(); ++r)
         for (int c = 2; c < Columns; ++c)
-            if (ui.Listb->Cell(r, c) != t.cell(r, c))
+            if (ui.Listb->Cell(r, c) != t.cell(r, c)) {
                 ui.Listb->setCell(r, c, t.cell(r, c));
+                changed = true;
+            }
     ui.Listb->viewport()->update();
+    return changed;
 }
 
 void NotenschrAbitur::Berechne1_Action()
@@ -545,10 +549,11 @@ void NotenschrAbitur::Berechne1_Action()
     ui.Listb->commitEdit();
     AbiturRules::Tabelle t = tabelle();
     const QStringList messages = AbiturRules::kombiniere(t, aufgabeText().isEmpty());
-    zurueck(t);
+    // unsaved only when a cell changed
+    if (zurueck(t))
+        m_saved = false;
     for (const QString& m : messages)
         Dialogs::msgBox(m);
-    m_saved = false;
 }
 
 void NotenschrAbitur::Uebertragen_Action()
@@ -558,10 +563,10 @@ void NotenschrAbitur::Uebertragen_Action()
     const AbiturAufgabe* a = gewaehlt();
     const QStringList messages = AbiturRules::uebertrage(t, z.liste.fachKurz(), a ? a->spalten : 0,
         [this](int col, const QString& text) { return refused(col, text); });
-    zurueck(t);
+    if (zurueck(t))
+        m_saved = false;
     for (const QString& m : messages)
         Dialogs::msgBox(m);
-    m_saved = false;
 }
 
 void NotenschrAbitur::Berechne_Action()
@@ -580,6 +585,7 @@ void NotenschrAbitur::Berechne_Action()
     if (!a)
         return;
     const int n = a->spalten;
+    const QVector<QStringList> before = tabelle().cells;
     QVector<int> marks(11);
     for (int r = 0; r < g->RowCount(); ++r) {
         if (!g->CellCheck(r, ColA))
@@ -590,9 +596,14 @@ void NotenschrAbitur::Berechne_Action()
             AbiturRules::Noten note;
             note.clear();
             bool reading = true;
-            bool entered = false; // units mode: the examiner entered some units
             qint64 units = 0; // in thousandths: a sum on a threshold is that threshold
             bool refused = false; // a sub-task cell held no value of its kind
+            // an examiner without any sub-task result keeps the marking (typed, or read)
+            bool any = false;
+            for (int i = 1; i <= n && !any; ++i)
+                any = !g->Cell(r, ColSub + 2 * (i - 1) + e).trimmed().isEmpty();
+            if (!any)
+                continue;
             for (int i = 1; i <= n && reading; ++i) {
                 const QString text = g->Cell(r, ColSub + 2 * (i - 1) + e);
                 const QString where = QString::number(i) + QStringLiteral(" bei ") + g->Cell(r, ColName);
@@ -613,7 +624,6 @@ void NotenschrAbitur::Berechne_Action()
                     // an empty cell counts no units; anything else is a number up to the maximum
                     if (text.trimmed().isEmpty())
                         continue;
-                    entered = true;
                     const std::optional<double> u = ValueKinds::zahl(text);
                     const int most = z.Gew(1, 1, i);
                     if (!u || *u < 0 || *u > most) {
@@ -628,9 +638,6 @@ void NotenschrAbitur::Berechne_Action()
                     }
                 }
             }
-            // an examiner without any units keeps the marking, as in marks mode
-            if (reading && !z.Notenpunkte && !entered)
-                continue;
             if (reading) {
                 if (z.Notenpunkte) {
                     AbiturRules::Noteberechnen1(a->schema, n, marks, note);
@@ -646,7 +653,9 @@ void NotenschrAbitur::Berechne_Action()
             }
         }
     }
-    m_saved = false;
+    // unsaved only when a cell changed
+    if (tabelle().cells != before)
+        m_saved = false;
     g->viewport()->update();
 }
 
@@ -657,15 +666,19 @@ bool NotenschrAbitur::Listb_CellClick(int row, int col)
     AbiturGrid* g = ui.Listb;
     g->commitEdit();
     const QString task = aufgabeText();
+    // unsaved by what the click changes: the deduction or the tick (and the task with it); a
+    // click that opens a cell changes nothing yet
     if (col == ColName) {
-        if (!languageTask(task))
+        if (!languageTask(task)) {
             g->setAbzug(row, (g->abzug(row) + 1) % 3);
+            m_saved = false;
+        }
     } else if (col == ColA) {
         // the grid flips the box after the click
         aufgabeFuerHaken(row, !g->CellCheck(row, ColA));
         g->setCellTag(row, ColAufg, {});
+        m_saved = false;
     }
-    m_saved = false;
     return false;
 }
 

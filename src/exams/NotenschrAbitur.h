@@ -174,7 +174,7 @@ private:
     // Ticks the pupils who name the chosen task, and with alle also those who name none (their
     // task until the next choice); nobody while no task is chosen.
     void hakenFuerAufgabe(bool alle);
-    void zurueck(const AbiturRules::Tabelle& t);
+    bool zurueck(const AbiturRules::Tabelle& t); // true when a cell changed
 
     bool m_saved = true;
     QString m_pfad;

@@ -257,6 +257,7 @@ void NotenSEKI::fillTable()
     const bool sts = isSts(k.Schulform);
     SekiGrid* g = ui.Listb;
     g->clearRows();
+    m_levelsShown = sts;
     g->setShownColumns(examCourse() ? 26 : 24);
     for (int s : SekiTable::shownRows(k.SchDat, k.KGroesse)) {
         QStringList cells;
@@ -266,12 +267,19 @@ void NotenSEKI::fillTable()
                     : k.SchDat[s].value(SekiTable::studentColumn(c)));
         const int r = g->addStudentRow(s, cells);
         if (sts) {
-            for (int c : { SekiTable::LevelCell1, SekiTable::LevelCell2 })
-                g->setBold(r, c,
-                    k.SchDat[s].value(SekiTable::studentColumn(c)) == QLatin1String("1") || k.KursNiveau == 1);
+            showLevels(r);
         }
     }
     ui.ListBoxHeader1->Attach_to_Listbox(g);
+}
+
+void NotenSEKI::showLevels(int row)
+{
+    const Kurs& k = m_shown.kurs;
+    const QStringList student = k.SchDat.value(ui.Listb->studentRow(row));
+    for (int c : { SekiTable::LevelCell1, SekiTable::LevelCell2 })
+        ui.Listb->setBold(row, c,
+            student.value(SekiTable::studentColumn(c)) == QLatin1String("1") || k.KursNiveau == 1);
 }
 
 void NotenSEKI::DatenUebernehmen() { uebernehmen(m_shown.kurs); }
@@ -423,6 +431,13 @@ void NotenSEKI::schulf_Action()
     // The window's course only: the program-wide course takes it with the save.
     m_shown.kurs.Schulform = ui.schulf->caption();
     const bool sts = isSts(m_shown.kurs.Schulform);
+    // A table filled outside a Stadtteilschule shows the levels its student lines hold (kept as
+    // read there) once they are shown; marks shown before stay as clicked.
+    if (sts && !m_levelsShown) {
+        for (int r = 0; r < ui.Listb->rowCount(); ++r)
+            showLevels(r);
+        m_levelsShown = true;
+    }
     for (QWidget* w : { static_cast<QWidget*>(ui.KugelNiveau), static_cast<QWidget*>(ui.TextNiveau),
              static_cast<QWidget*>(ui.infoNivo) })
         w->setVisible(sts);

@@ -83,6 +83,7 @@ public:
     // Methods.
     void Dateneintrag();
     void fillTable(); // the rows of the course, tagged with their student rows
+    void showLevels(int row); // the level marks of a row from its student line
     void DatenUebernehmen();
     // The window's grades and course data into course k (DatenUebernehmen into the shown one).
     void uebernehmen(Kurs& k) const;
@@ -196,6 +197,7 @@ private:
     QString m_stand; // what a save wrote or would have written right after the read ("" none)
     QString m_kopfBasis; // the header line the controls gave right after the fill or the last save
     bool m_filling = false;
+    bool m_levelsShown = false; // the level marks show the student lines' levels
 };
 
 void registerWindow_NotenSEKI();

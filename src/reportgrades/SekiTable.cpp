@@ -56,10 +56,9 @@ void copyRowBack(const GradeTable& table, int row, QStringList& student, bool st
         const int col = studentColumn(cell);
         if (cell == LevelCell1 || cell == LevelCell2) {
             const bool raised = table.bold(row, cell) || kursNiveau == 1;
-            // At a Stadtteilschule every row's level is written, never left empty.
-            if (!sts)
-                student[col].clear();
-            else
+            // At a Stadtteilschule every row's level is written, never left empty; another
+            // school form shows none and keeps them as read.
+            if (sts)
                 student[col] = raised ? QStringLiteral("1") : QStringLiteral("2");
             continue;
         }

@@ -36,7 +36,7 @@ QVector<int> shownRows(const QVector<QStringList>& schDat, int kGroesse);
 // KursNiveau 1 puts the whole course on the raised level.
 void fillRow(GradeTable& table, int row, const QStringList& student, bool sts, int kursNiveau);
 // Writes table row `row` into columns 4 to 28 of the student line, which grows to hold them;
-// the name and every other column stay.
+// the name and every other column stay, and so do the levels outside a Stadtteilschule.
 void copyRowBack(const GradeTable& table, int row, QStringList& student, bool sts, int kursNiveau);
 
 // The exam columns 24 and 25 are shown: German, English or mathematics from class 9 on, at a

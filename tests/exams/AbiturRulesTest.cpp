@@ -134,7 +134,7 @@ TEST(AbiturWeights, MarksPlacedByTheSchemeAndWeighted)
         EXPECT_EQ(n(2, 1, 2), 5);
         EXPECT_EQ(n(2, 2, 1), 6);
         EXPECT_EQ(n(2, 2, 4), 9);
-        // d with nine marks: only seven enter the result
+        // d with nine marks of which the last two are 0
         Noten m;
         Noteberechnen1("9", 9, { 0, 15, 15, 15, 15, 15, 15, 15, 0, 0 }, m);
         Gewichte g;
@@ -143,6 +143,26 @@ TEST(AbiturWeights, MarksPlacedByTheSchemeAndWeighted)
             g(1, 1, k) = 10;
         EXPECT_EQ(m(1, 1, 9), 0);
         EXPECT_EQ(BerechneNote(m, g), 11); // 7 x 15 x 10 / 100 = 10.5
+    }
+}
+
+TEST(AbiturWeights, EverySubTaskWithAWeightCounts)
+{
+    // A group of eight sub-tasks, each with its weight: the last two weigh the most.
+    Gewichte g;
+    ASSERT_EQ(LeseGewichte("100=10-10-10-10-10-10-20-20", "0", "0", g), "");
+    const struct {
+        QVector<int> marks;
+        int points;
+    } cases[] = {
+        { { 0, 0, 0, 0, 0, 0, 0, 0, 15 }, 3 },
+        { { 0, 0, 0, 0, 0, 0, 0, 15, 15 }, 6 },
+        { { 0, 10, 10, 10, 10, 10, 10, 10, 10 }, 10 },
+    };
+    for (const auto& c : cases) {
+        Noten n;
+        Noteberechnen1("8", 8, c.marks, n);
+        EXPECT_EQ(BerechneNote(n, g), c.points) << c.marks.last();
     }
 }
 

@@ -135,20 +135,50 @@ TEST_F(ExamTest, ExamGradeOfEveryRow)
         "C, C;;;;;;2;1;;;SEKII;;;;;;;\n"
         "D, D;;;nb;;;3;;;;SEKII;;;;;;;\n");
     NotenPrufungenSEKI* w = openOn(f);
+    d.message("Aus der schriftlichen und der mündlichen Note ergibt sich keine Endnote bei: C, C");
     w->ui.BerechneG->click();
     ExamGrid* g = w->ui.Listb;
     EXPECT_EQ(g->Cell(0, 5), "2");
     EXPECT_EQ(g->Cell(1, 5), "3"); // written alone at a Gymnasium
-    EXPECT_EQ(g->Cell(2, 5), ""); // oral alone: an old exam grade goes
+    EXPECT_EQ(g->Cell(2, 5), "1"); // oral alone gives none: the grade it holds stays, named
     EXPECT_EQ(g->Cell(3, 5), "4"); // "nb" counts 0
     EXPECT_FALSE(w->sicher());
     // at a Stadtteilschule a written grade alone gives none
     NotenPrufungenSEKI* s = w;
     ASSERT_TRUE(s->Datenlesen(list(kDeu)));
     s->ui.Listb->setCell(1, 4, QString());
+    d.message("keine Endnote bei: Berg, Ben");
     s->ui.BerechneG->click();
     EXPECT_EQ(s->ui.Listb->Cell(0, 5), "E4 "); // E3 and G2: 17 and 11, mean 14
-    EXPECT_EQ(s->ui.Listb->Cell(1, 5), "");
+    EXPECT_EQ(s->ui.Listb->Cell(1, 5), "G4");
+    EXPECT_EQ(d.pending(), 0);
+}
+
+TEST_F(ExamTest, ComputingThatChangesNoCellLeavesTheListSaved)
+{
+    // Exam grades and the written grade from task points as the buttons give them.
+    NotenPrufungenSEKI* w = openOn(writeFile("Pruefungen/Pr-Gy.txt",
+        "Gy;10;Krs;Biologie;Xy;Pr\n"
+        "A, A;;;2;;;3;2;;;SEKII;;;;;;;\n"
+        "B, B;;;3-;;;;3;;;SEKII;;;;;;;\n"));
+    w->ui.BerechneG->click();
+    EXPECT_EQ(w->ui.Listb->Cell(0, 5), "2");
+    EXPECT_TRUE(w->sicher()) << "nothing changed: closing asks nothing";
+    w->ui.Listb->setCell(1, 3, "2");
+    w->ui.BerechneG->click();
+    EXPECT_FALSE(w->sicher());
+
+    NotenPrufungenSEKI* s = w;
+    ASSERT_TRUE(s->Datenlesen(list(kDeu)));
+    d.message("Fehler :  Bewertung  Bereich I > 29"); // Dorn's 40
+    s->ui.BerechneS->click(); // Abel's points are 14,5, 5, 20, 10: the comma goes
+    EXPECT_FALSE(s->sicher());
+    ASSERT_TRUE(s->Datenlesen(writeFile("Pruefungen/Pr-101-WP1 Deu 2 (Xy).txt",
+        "StS;Klasse 10;WP1;Deutsch 2;Frau Xy;Pr\n"
+        "Abel, Anna;;;E4-;;;G2;E4 ;;G2;MSA;14.5;5;20;10;;;\n")));
+    s->ui.BerechneS->click(); // 49.5 points: E4-, as it stands
+    EXPECT_EQ(s->ui.Listb->Cell(0, 3), "E4-");
+    EXPECT_TRUE(s->sicher());
 }
 
 TEST_F(ExamTest, WrittenGradeFromGermanTaskPoints)
@@ -203,14 +233,14 @@ TEST_F(ExamTest, WrittenGradeFromMathematicsTaskPoints)
     }
 }
 
-TEST_F(ExamTest, OtherSubjectsComputeNothingButCountAsEdited)
+TEST_F(ExamTest, OtherSubjectsComputeNothingAndLeaveTheListSaved)
 {
     const QString f = writeFile("Pruefungen/Pr-Eng.txt",
         "Gy;10;Krs;Englisch;Xy;Pr;MSAGy\nA, A;;;3;;;;;;;MSAGy;50;50;;;;;\n");
     NotenPrufungenSEKI* w = openOn(f);
     w->ui.BerechneS->click();
     EXPECT_EQ(w->ui.Listb->Cell(0, 3), "3");
-    EXPECT_FALSE(w->sicher());
+    EXPECT_TRUE(w->sicher()) << "nothing changed: closing asks nothing";
 }
 
 // A read list as the window shows it: the cells a line leaves empty show nothing, the others

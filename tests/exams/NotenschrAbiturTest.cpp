@@ -7,6 +7,18 @@
 #include "core/HalfYearList.h"
 #include "core/TestList.h"
 
+namespace
+{
+// Ben's two markings combined: a change the window holds unsaved.
+void unsaved(NotenschrAbitur* w)
+{
+    w->ui.Listb->setCell(0, 2, "10");
+    w->ui.Listb->setCell(0, 3, "12");
+    w->ui.Berechne1->click();
+    ASSERT_FALSE(w->sicher());
+}
+} // namespace
+
 TEST_F(AbiturTest, OpensOnTheHandedListAndChoosesItsTask)
 {
     NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
@@ -144,6 +156,10 @@ TEST_F(AbiturTest, TicksWriteTheTaskAndNameClicksCycleTheDeduction)
 {
     NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
     AbiturGrid* g = w->ui.Listb;
+    for (int c : { 2, 3, 6, 7 })
+        clickCell(w, 1, c);
+    g->commitEdit();
+    EXPECT_TRUE(w->sicher()) << "a click into a cell changes nothing";
     clickCell(w, 2, 1); // Celik ticked: gets the task
     EXPECT_TRUE(g->CellCheck(2, 1));
     EXPECT_EQ(g->Cell(2, 23), "Biologie gA Genetik");
@@ -163,12 +179,12 @@ TEST_F(AbiturTest, TicksWriteTheTaskAndNameClicksCycleTheDeduction)
     clickCell(w, 3, 0); // loaded bold: one click makes it plain
     EXPECT_EQ(g->abzug(3), 0);
 
-    // a language task: the click changes nothing, the window counts as unsaved all the same
+    // a language task: the click changes nothing, and the window stays saved
     reopen();
     w = openOn(list("schrAbi-Deu.txt"));
     clickCell(w, 0, 0);
     EXPECT_EQ(w->ui.Listb->abzug(0), 0);
-    EXPECT_FALSE(w->sicher());
+    EXPECT_TRUE(w->sicher());
 }
 
 TEST_F(AbiturTest, MarkingButtonTicksPupilsWithoutTask)
@@ -207,6 +223,20 @@ TEST_F(AbiturTest, MarkingsFromSubTaskPoints)
     EXPECT_EQ(g->Cell(3, 3), "");
     EXPECT_EQ(g->Cell(1, 2), "11");
     EXPECT_FALSE(w->sicher());
+}
+
+TEST_F(AbiturTest, AnExaminerWithoutSubTaskResultsKeepsTheMarking)
+{
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    AbiturGrid* g = w->ui.Listb;
+    // Ben: the first examiner's results give 12; the second typed his marking alone.
+    g->setCell(0, 7, "10");
+    g->setCell(0, 9, "13");
+    g->setCell(0, 3, "11");
+    w->ui.Berechne->click();
+    EXPECT_EQ(g->Cell(0, 2), "12");
+    EXPECT_EQ(g->Cell(0, 3), "11");
+    EXPECT_EQ(g->Cell(3, 2), "9") << "Dana's marking as read: no results to compute it from";
 }
 
 TEST_F(AbiturTest, MarkingsFromUnitsAtTheRaisedLevel)
@@ -310,6 +340,25 @@ TEST_F(AbiturTest, CombiningAndTransferThroughTheButtons)
     w->ui.Uebertragen->click();
     EXPECT_EQ(w->ui.Listb->Cell(0, 2), "9");
     EXPECT_EQ(w->ui.Listb->Cell(0, 3), "11");
+}
+
+TEST_F(AbiturTest, CombiningOrTransferThatChangesNoCellLeavesTheListSaved)
+{
+    // The ticked pupils (Ben, Dana) have no two markings and nothing to transfer.
+    NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+    w->ui.Berechne1->click();
+    w->ui.Uebertragen->click();
+    EXPECT_TRUE(w->sicher()) << "closing asks nothing";
+    // Ben's markings combined once; a second pass writes what the cells hold.
+    w->ui.Listb->setCell(0, 2, "10");
+    w->ui.Listb->setCell(0, 3, "12");
+    w->ui.Berechne1->click();
+    EXPECT_EQ(w->ui.Listb->Cell(0, 6), "11");
+    EXPECT_FALSE(w->sicher());
+    d.saveFile(path("Abitur/schrAbi-Bio.txt"), "Sichern Sie die Prüfungsnoten");
+    ASSERT_TRUE(w->Sichern());
+    w->ui.Berechne1->click();
+    EXPECT_TRUE(w->sicher());
 }
 
 TEST_F(AbiturTest, EntryCheckAndKeyMoves)
@@ -499,7 +548,7 @@ TEST_F(AbiturTest, ClosePaths)
         QFile::remove(path("Abitur/gesichert.txt"));
         // A window that closes is deleted: the pointer is held as one that knows.
         QPointer<NotenschrAbitur> w = openOn(list("schrAbi-Bio.txt"));
-        w->ui.Berechne1->click(); // unsaved
+        unsaved(w);
         d.message("Wollen Sie das Fenster wirklich schließen?", QString::fromUtf8(c.answer));
         if (c.saveTo)
             d.saveFile(*c.saveTo ? path(c.saveTo) : QString(), "Sichern Sie die Prüfungsnoten");
@@ -520,7 +569,7 @@ TEST_P(AbiturSaveFaults, KeepTheOldListAndSaySo)
 {
     for (const bool enciphered : { false, true }) {
         NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
-        w->ui.Berechne1->click(); // unsaved
+        unsaved(w);
         w->ui.verschlu->setChecked(enciphered);
         const QString target = path(enciphered ? "Fehler/schrAbi-L.bin" : "Fehler/schrAbi-L.txt");
         WriteFaults::Setup setup;
@@ -551,7 +600,7 @@ ZEL_WRITE_FAULTS(AbiturSaveFaults);
 TEST_F(AbiturTest, FailedWriteAfterBytesKeepsTheWindowOpen)
 {
     NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
-    w->ui.Berechne1->click();
+    unsaved(w);
     gm::verschluesselt = false;
     const QByteArray before = readFile("Abitur/schrAbi-Bio.txt");
     FileIO::setFailAfterBytes(10);

@@ -687,6 +687,41 @@ TEST_F(SekiWindowTest, TheChosenSchoolFormIsTheWindowsUntilTheSave)
     EXPECT_TRUE(QString::fromUtf8(readFile("SEK I/" + kGyName)).startsWith("StS;"));
 }
 
+TEST_F(SekiWindowTest, LevelsAGymnasiumDoesNotShowStayAsRead)
+{
+    // The levels of half-year 1 and 2 (fields 14 and 25) in a Gymnasium list.
+    const QString gy = list(kGyName, kGyHeader,
+        { studentLine("Adler, Ben", { { 11, "2" }, { 14, "1" }, { 25, "2" } }),
+            studentLine("Celik, Ece", { { 11, "1" }, { 14, "1" }, { 25, "1" } }) });
+    auto fields = [&](const QString& name) {
+        for (const QString& l : QString::fromUtf8(readFile("SEK I/" + kGyName)).split('\n'))
+            if (l.startsWith(name + ";")) {
+                const QStringList f = l.split(';');
+                return QStringList { f.value(13), f.value(24) };
+            }
+        return QStringList { "no line" };
+    };
+    NotenSEKI* w = openWith(gy);
+    w->ui.Listb->setText(0, 11, "3");
+    ScriptedDialogs d;
+    d.saveFile(gy, "Sichern Sie die Datei");
+    ASSERT_TRUE(w->Sichern());
+    EXPECT_EQ(fields("Adler, Ben"), (QStringList { "1", "2" })) << "a Gymnasium shows no levels";
+    // At a Stadtteilschule they are shown as the list holds them; the teacher clicks one.
+    w->ui.schulf->choose(2);
+    EXPECT_TRUE(w->ui.Listb->bold(0, SekiTable::LevelCell1));
+    EXPECT_FALSE(w->ui.Listb->bold(0, SekiTable::LevelCell2));
+    clickCell(w, 1, SekiTable::LevelCell2);
+    d.saveFile(gy, "Sichern Sie die Datei");
+    ASSERT_TRUE(w->Sichern());
+    EXPECT_EQ(fields("Adler, Ben"), (QStringList { "1", "2" }));
+    EXPECT_EQ(fields("Celik, Ece"), (QStringList { "1", "2" }));
+    // Back at a Gymnasium the marks stay as clicked; shown again, as they were.
+    w->ui.schulf->choose(1);
+    w->ui.schulf->choose(2);
+    EXPECT_FALSE(w->ui.Listb->bold(1, SekiTable::LevelCell2));
+}
+
 TEST_F(SekiWindowTest, TheEntryTargetAndTheSourceBoxesAreSavedData)
 {
     const QString file = list("092-K Deu 1 (Xy).txt",

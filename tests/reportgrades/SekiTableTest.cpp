@@ -57,7 +57,8 @@ TEST(SekiTable, BlankLinesKeepEveryGradeWithItsStudent)
     EXPECT_EQ(schDat[2], before[2]) << "the blank line is not written";
     EXPECT_EQ(schDat[1][29], "keep29");
     EXPECT_EQ(schDat[3][2], "7b");
-    EXPECT_EQ(schDat[1][14], "") << "no levels outside a Stadtteilschule";
+    EXPECT_EQ(schDat[1][14], "a14") << "no levels shown outside a Stadtteilschule: kept as read";
+    EXPECT_EQ(schDat[1][25], "a25");
     for (int c : { 4, 12, 13, 15, 24, 26, 28 })
         EXPECT_EQ(schDat[1][c], before[1][c]) << c;
 }
@@ -77,7 +78,9 @@ TEST(SekiTable, LevelMarksAtAStadtteilschule)
         { "x", 0, true, false, "2" },
         { "2", 1, true, true, "1" },
         { "", 1, true, true, "1" },
-        { "1", 0, false, false, "" },
+        // outside a Stadtteilschule none is shown: kept as read
+        { "1", 0, false, false, "1" },
+        { "x", 1, false, false, "x" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level.toStdString());
