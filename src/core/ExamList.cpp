@@ -1,6 +1,7 @@
 #include "core/ExamList.h"
 
 #include "core/Cipher.h"
+#include "core/Helpers.h"
 #include "core/ListDiff.h"
 
 #include "platform/Dialogs.h"
@@ -53,6 +54,7 @@ Kurs kurs(const Header& h, const QStringList& names)
     k.StufeKurz = levelCode(h.level);
     k.KuA = h.courseKind;
     k.setzeKursname(h.courseName);
+    k.Fachkurz = globalsModule::FachkuerzelZumNamen(k.Fachnam);
     k.LehrerNam = h.teacher;
     const int n = std::min(int(names.size()), int(k.SchDat.size()) - 1);
     for (int i = 0; i < n; ++i)

@@ -60,8 +60,6 @@ void stufeAusKopfzeile(bool sonstSEKI)
         k.VoJa = s.voJa;
         k.vorstuf = s.voJa || tk::SameText(s.stufeKurz, QStringLiteral("VS"))
             || tk::SameText(s.stufeKurz, QStringLiteral("O"));
-        if (k.Fachkurz.isEmpty())
-            k.Fachkurz = gm::HoleFachkuerzel(k.Fachnam);
         // Semester, half-year and exam follow the stage as on a load from a file.
         CourseList::leseKopf(k, k.KopfzeileGelesen);
     }
