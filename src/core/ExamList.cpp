@@ -49,9 +49,13 @@ Kurs kurs(const Header& h, const QStringList& names)
 {
     Kurs k = Kurs::leer();
     k.Schulform = h.schoolForm;
-    k.SEKI = true;
-    k.stufe = h.level;
-    k.StufeKurz = levelCode(h.level);
+    // A SEK I list that names no semester: the course has none.
+    KursStufe s;
+    s.stufeKurz = levelCode(h.level);
+    s.stufe = h.level;
+    s.sem = 0;
+    s.seki = true;
+    k.setzeStufe(s);
     k.KuA = h.courseKind;
     k.setzeKursname(h.courseName);
     k.Fachkurz = globalsModule::FachkuerzelZumNamen(k.Fachnam);
