@@ -8,6 +8,7 @@
 #include "app/MenuBar1.h"
 #include "controls/AutoButton.h"
 #include "core/CourseListFile.h"
+#include "core/CurrentCourse.h"
 #include "core/Helpers.h"
 #include "core/Kurs.h"
 #include "dates/KalenderDat.h"
@@ -75,9 +76,13 @@ void KursDaten::connectControls()
 void KursDaten::Event_Open()
 {
     // Only a course list is a course the editor edits: a table filled from a list of another
-    // kind (a half-year or class-test list: names only) opens an empty form.
+    // kind (a half-year or class-test list: names only) opens an empty form, and so does a
+    // course cleared ("Neu"). A course list of a header alone shows its course, as its import
+    // does.
     const Kurs aktuell = Kurs::fromGlobals();
-    if (aktuell.KGroesse > 0 && aktuell.ausKursliste) {
+    const bool geladen = aktuell.KGroesse > 0
+        || CurrentCourse::herkunft() != CurrentCourse::Herkunft::Keine;
+    if (geladen && aktuell.ausKursliste) {
         if (aktuell.zuVieleSchueler())
             refuseTooMany();
         else
