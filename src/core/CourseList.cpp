@@ -311,8 +311,11 @@ QString text(const QString& header, const QStringList& lines, bool enciphered,
 
 QString zwischenablageName(const Kurs& kurs)
 {
-    return kurs.StufeKurz + QString::number(kurs.Hj) + u'-' + kurs.KuA + u' '
-        + gm::HoleFachkuerzel(kurs.Fachnam) + u' ' + kurs.KursNr + QStringLiteral(" (?" "?).bin");
+    // The subject code the windows take the course with; a subject no code is known for: "???".
+    const QString fach
+        = kurs.Fachkurz.isEmpty() ? gm::HoleFachkuerzel(kurs.Fachnam) : kurs.Fachkurz;
+    return kurs.StufeKurz + QString::number(kurs.Hj) + u'-' + kurs.KuA + u' ' + fach + u' '
+        + kurs.KursNr + QStringLiteral(" (?" "?).bin");
 }
 
 // ---- the save procedure -----------------------------------------------------------------

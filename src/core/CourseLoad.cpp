@@ -6,6 +6,7 @@
 #include "core/CourseListFile.h"
 #include "core/CurrentCourse.h"
 #include "core/Errors.h"
+#include "core/Helpers.h"
 #include "core/Kurs.h"
 #include "core/globalsModule.h"
 
@@ -173,10 +174,13 @@ bool LeseKurslisteText(const QString& text, const QString& fileName, QString* er
         return false;
     }
     // Text without a file: a clipboard list, or names only when a file name gives its parts.
-    const Kurs k = fillCourse(lines, fileName, CourseList::endetMitZeilenende(text));
-    if (fileName.isEmpty())
+    Kurs k = fillCourse(lines, fileName, CourseList::endetMitZeilenende(text));
+    if (fileName.isEmpty()) {
+        // No file name gives the subject's short code: the one of the subject the course name
+        // names, for every window that takes the course.
+        k.Fachkurz = FachkuerzelZumNamen(k.Fachnam);
         CurrentCourse::ausZwischenablage(k);
-    else
+    } else
         CurrentCourse::ohneDatei(k);
     return true;
 }

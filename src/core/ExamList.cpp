@@ -1,6 +1,7 @@
 #include "core/ExamList.h"
 
 #include "core/Cipher.h"
+#include "core/Helpers.h"
 #include "core/ListDiff.h"
 
 #include "platform/Dialogs.h"
@@ -48,11 +49,16 @@ Kurs kurs(const Header& h, const QStringList& names)
 {
     Kurs k = Kurs::leer();
     k.Schulform = h.schoolForm;
-    k.SEKI = true;
-    k.stufe = h.level;
-    k.StufeKurz = levelCode(h.level);
+    // A SEK I list that names no semester: the course has none.
+    KursStufe s;
+    s.stufeKurz = levelCode(h.level);
+    s.stufe = h.level;
+    s.sem = 0;
+    s.seki = true;
+    k.setzeStufe(s);
     k.KuA = h.courseKind;
     k.setzeKursname(h.courseName);
+    k.Fachkurz = globalsModule::FachkuerzelZumNamen(k.Fachnam);
     k.LehrerNam = h.teacher;
     const int n = std::min(int(names.size()), int(k.SchDat.size()) - 1);
     for (int i = 0; i < n; ++i)

@@ -52,8 +52,9 @@ Header courseListHeader(const QString& line);
 // Level code of a level text: "Klasse 9" -> " 9", "10" -> "10", "Klasse 10a" -> "10"; the
 // class number is the first run of digits ("Klasse" has none and keeps its last two letters).
 QString levelCode(const QString& level);
-// The course of names only the list gives: its school form, level, course kind, course and
-// teacher, and the pupils' names in their order; nothing else (Kurs::leer()).
+// The course of names only the list gives: its school form, level, course kind, course (with
+// the short code of its subject's name, FachkuerzelZumNamen) and teacher, and the pupils'
+// names in their order; nothing else (Kurs::leer()).
 Kurs kurs(const Header& h, const QStringList& names);
 
 // A pupil line; fields longer than their bound are cut (*cut set).

@@ -1,5 +1,6 @@
 #include "core/HalfYearList.h"
 
+#include "core/Helpers.h"
 #include "core/ListDiff.h"
 #include "core/ListFile.h"
 
@@ -104,6 +105,7 @@ Kurs kurs(const Content& c)
     k.setzeStufe(levelOf(c.header.value(Stufe)));
     k.KuA = c.header.value(KuA);
     k.setzeKursname(c.header.value(KursNam));
+    k.Fachkurz = globalsModule::FachkuerzelZumNamen(k.Fachnam);
     k.LehrerNam = c.header.value(LehrerNam);
     for (const Row& row : c.rows)
         if (row.line >= 1 && row.line < k.SchDat.size())

@@ -61,8 +61,9 @@ QString write(const Content& c, const QString& lineEnd);
 using Level = KursStufe;
 Level levelOf(const QString& code);
 
-// The course of names only the list gives: its school form, level, course kind, course and
-// teacher, and its students on their lines; nothing else (Kurs::leer()).
+// The course of names only the list gives: its school form, level, course kind, course (with
+// the short code of its subject's name, FachkuerzelZumNamen) and teacher, and its students on
+// their lines; nothing else (Kurs::leer()).
 Kurs kurs(const Content& c);
 
 // What the half-year list in file holds that a save of save would not write (ListDiff::nurInDatei;

@@ -3,6 +3,7 @@
 
 #include "core/GradeInput.h"
 #include "core/Kurs.h"
+#include "core/globalsModule.h"
 
 #include "platform/FileIO.h"
 
@@ -61,6 +62,18 @@ QString HoleFachkuerzel(const QString& subject)
     if (!subject.isEmpty() && list.contains(subject, Qt::CaseInsensitive))
         return subject.left(3);
     return QStringLiteral("???");
+}
+
+QString FachkuerzelZumNamen(const QString& subject)
+{
+    const QString name = subject.trimmed();
+    if (name.isEmpty())
+        return {};
+    for (const QString& item : Faecher)
+        if (item.mid(5).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return item.left(3);
+    const QString guessed = HoleFachkuerzel(name);
+    return guessed == QLatin1String("???") ? QString() : guessed;
 }
 
 QStringList ItemNames(const QString& folder, bool files, bool folders)

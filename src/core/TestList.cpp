@@ -1,5 +1,6 @@
 #include "core/TestList.h"
 
+#include "core/Helpers.h"
 #include "core/Kurs.h"
 #include "core/ListDiff.h"
 #include "core/ListFile.h"
@@ -129,6 +130,7 @@ Kurs kurs(const Content& c)
     k.setzeStufe(stageOf(c.header.value(StufeSem)));
     k.KuA = c.header.value(KuA);
     k.setzeKursname(c.header.value(KursNam));
+    k.Fachkurz = globalsModule::FachkuerzelZumNamen(k.Fachnam);
     k.LehrerNam = c.header.value(LehrerNam);
     k.KursNiveau = tk::IVal(c.header.value(Niveau));
     k.KGroesse = c.students();

@@ -69,8 +69,9 @@ QString write(const Content& c, const QString& lineEnd);
 using Stage = KursStufe;
 Stage stageOf(const QString& field);
 
-// The course of names only the list gives: its school form, stage, course kind, course, level
-// and teacher, and its students on their lines; nothing else (Kurs::leer()).
+// The course of names only the list gives: its school form, stage, course kind, course (with
+// the short code of its subject's name, FachkuerzelZumNamen), level and teacher, and its
+// students on their lines; nothing else (Kurs::leer()).
 Kurs kurs(const Content& c);
 
 // What the test list in file holds that a save of save would not write (ListDiff::nurInDatei;

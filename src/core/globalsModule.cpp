@@ -98,7 +98,6 @@ bool windowisopen = false;
 bool SchuleInfo = false;
 QString SchuelerName;
 
-QString Schuljahr;
 int Jahr = 0;
 QStringList Faecher = QStringList(26);
 Database TermineDB;
@@ -133,7 +132,7 @@ void resetAllForTests()
           &Dateiname, &pfad, &Ordner, &absfile, &showitem, &PfadNoten, &PfadNotenSEKII, &PfadHj,
           &PfadKlausur, &PfadFehlz, &PfadKomp, &PfadAbitur, &PfadPoP, &PfadPruefnoten,
           &PfadStandard, &PfadProgrammordner, &ProgrammOrdner, &DBPfad, &KompFolder, &OrdnSchKomp,
-          &PoPFolder, &SchuelerName, &Schuljahr})
+          &PoPFolder, &SchuelerName})
         s->clear();
     for (int* i : {&sem, &Hj, &KursNiveau, &WoSt, &KlausAnz, &KlausAnz2, &WostSum1, &WostSum2,
                    &ArtBerechn, &KGroesse, &frueher, &Jahr})

@@ -8,6 +8,8 @@
 #include "app/MenuBar1.h"
 #include "controls/AutoButton.h"
 #include "core/CourseListFile.h"
+#include "core/CurrentCourse.h"
+#include "core/Helpers.h"
 #include "core/Kurs.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
@@ -74,9 +76,13 @@ void KursDaten::connectControls()
 void KursDaten::Event_Open()
 {
     // Only a course list is a course the editor edits: a table filled from a list of another
-    // kind (a half-year or class-test list: names only) opens an empty form.
+    // kind (a half-year or class-test list: names only) opens an empty form, and so does a
+    // course cleared ("Neu"). A course list of a header alone shows its course, as its import
+    // does.
     const Kurs aktuell = Kurs::fromGlobals();
-    if (aktuell.KGroesse > 0 && aktuell.ausKursliste) {
+    const bool geladen = aktuell.KGroesse > 0
+        || CurrentCourse::herkunft() != CurrentCourse::Herkunft::Keine;
+    if (geladen && aktuell.ausKursliste) {
         if (aktuell.zuVieleSchueler())
             refuseTooMany();
         else
@@ -167,18 +173,16 @@ void KursDaten::Dateneintrag()
     ui.LKuerzel->setText(k.Lehrerkurz);
 
     // Subject: the item with the course's short code, the one with its name among several.
-    // A list without a file name (the clipboard) brings no short code, only the name in its
-    // header: the item of that name.
+    // A course whose name gave no short code: the code of its subject's name.
+    const QString kurz
+        = k.Fachkurz.isEmpty() ? globalsModule::FachkuerzelZumNamen(k.Fachnam) : k.Fachkurz;
     int match = 0;
     for (int i = 1; i <= 23 && i < ui.Fach1->count(); ++i) {
         const QString item = ui.Fach1->itemText(i);
-        if (!k.Fachkurz.isEmpty() && tk::SameText(item.left(3), k.Fachkurz)) {
-            if (match == 0 || !tk::SameText(ui.Fach1->itemText(match).mid(5).trimmed(), k.Fachnam))
-                match = i;
-        } else if (k.Fachkurz.isEmpty() && !k.Fachnam.isEmpty() && match == 0
-                   && tk::SameText(item.mid(5).trimmed(), k.Fachnam)) {
+        if (!kurz.isEmpty() && tk::SameText(item.left(3), kurz)
+            && (match == 0
+                || !tk::SameText(ui.Fach1->itemText(match).mid(5).trimmed(), k.Fachnam)))
             match = i;
-        }
     }
     if (match > 0) {
         ui.Fach1->setCaption(ui.Fach1->itemText(match));

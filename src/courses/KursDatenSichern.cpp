@@ -137,7 +137,7 @@ Kurs KursDaten::kursAusFormular() const
             k.Fachkurz = ui.Fach2kurz->text();
         }
     } else if (k.Fachkurz.isEmpty()) {
-        // A subject the menu shows by its name (a list without a file name): its short name.
+        // A course whose name gave no short code: the code of the subject the menu shows.
         k.Fachkurz = ui.Fach1->caption().left(3);
     }
     if (!untouched({ pKursart }))

@@ -54,15 +54,11 @@ void stufeAusKopfzeile(bool sonstSEKI)
     if (s.stufe.isEmpty()) {
         k.SEKI = true;
     } else {
-        k.StufeKurz = s.stufeKurz;
-        k.stufe = s.stufe;
-        k.SEKI = s.seki;
-        k.VoJa = s.voJa;
+        k.setzeStufe(s);
         k.vorstuf = s.voJa || tk::SameText(s.stufeKurz, QStringLiteral("VS"))
             || tk::SameText(s.stufeKurz, QStringLiteral("O"));
-        if (k.Fachkurz.isEmpty())
-            k.Fachkurz = gm::HoleFachkuerzel(k.Fachnam);
-        // Semester, half-year and exam follow the stage as on a load from a file.
+        // Semester, half-year and exam follow the stage as on a load from a file: from header
+        // field 2, not from the digit of field 3.
         CourseList::leseKopf(k, k.KopfzeileGelesen);
     }
     // The completed course is the clipboard load it belongs to.

@@ -25,9 +25,10 @@ bool neuLaden(bool gesichert, const std::function<bool()>& sichern, bool seki);
 bool ausZwischenablageLaden();
 
 // A list read without a file name (the clipboard) names its stage only in header field 3 (the
-// stage code and the semester digit): the current course takes stage, mode, subject code and
-// exam half-year from there (nothing when the course has a stage; with sonstSEKI a list that
-// names none counts as SEK I). The completed course stays the current clipboard list.
+// stage code and the semester digit): the current course takes stage, mode and exam half-year
+// from there (nothing when the course has a stage; with sonstSEKI a list that names none counts
+// as SEK I); its subject code came with the load. The completed course stays the current
+// clipboard list.
 void stufeAusKopfzeile(bool sonstSEKI = false);
 
 // Reads the class-test list the teacher picks, starting in folder start. Nothing if none was

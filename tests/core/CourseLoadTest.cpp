@@ -1,6 +1,7 @@
 #include "CoreTestEnv.h"
 #include "core/Cipher.h"
 #include "core/CoreEvents.h"
+#include "core/CourseList.h"
 #include "core/CourseLoad.h"
 #include "core/Kurs.h"
 #include "support/WriteFaults.h"
@@ -488,7 +489,7 @@ TEST_F(ClipboardLoad, ReadsTheClipboardList)
     EXPECT_EQ(KuA, "P1") << "from header field 4";
     EXPECT_EQ(KursNiveau, 1);
     EXPECT_EQ(StufeKurz, "");
-    EXPECT_EQ(Fachkurz, "");
+    EXPECT_EQ(Fachkurz, "Mat") << "by the subject's name";
     EXPECT_TRUE(VoJa) << "kept from the course before";
     EXPECT_EQ(sem, 2);
     EXPECT_FALSE(pruefung);
@@ -501,6 +502,42 @@ TEST_F(ClipboardLoad, ReadsTheClipboardList)
     ASSERT_TRUE(LeseDatenClip());
     EXPECT_EQ(KGroesse, 0);
     EXPECT_EQ(Schulform, "StS");
+}
+
+// No file name gives a clipboard list's subject code: it is the code of the program's subject
+// list by the subject's name in the course name, so that the windows that take the course (the
+// competency folders, the exam columns) see the subject as from a file, and the name proposed
+// for its save holds that code.
+TEST_F(ClipboardLoad, TheSubjectCodeComesFromTheSubjectsName)
+{
+    Faecher = QStringList(26);
+    Faecher[1] = "Mat: Mathematik";
+    Faecher[2] = "Geo: Geografie";
+    Faecher[3] = "Ges: Gesellschaft";
+    Faecher[4] = "Ges: Geschichte";
+    const struct {
+        const char* kursname;
+        const char* fachkurz;
+        const char* vorschlag;
+    } cases[] = {
+        { "Mathematik 3", "Mat", "2-P1 Mat 3 (?" "?).bin" },
+        // the subject list's code, not a guess from the name
+        { "geografie 1", "Geo", "2-P1 Geo 1 (?" "?).bin" },
+        { "Geschichte", "Ges", "2-P1 Ges  (?" "?).bin" },
+        { "Geographie 2", "Geo", "2-P1 Geo 2 (?" "?).bin" }, // a known subject spelt otherwise
+        { "Astronomie 2", "", "2-P1 ??? 2 (?" "?).bin" }, // no subject the program knows
+    };
+    for (const auto& c : cases) {
+        QStringList lines = sampleCourseLines(2);
+        QStringList header = lines[0].split(';');
+        header[5] = QString::fromUtf8(c.kursname);
+        lines[0] = header.join(';');
+        QGuiApplication::clipboard()->setText(lines.join('\n'));
+        ScriptedDialogs d;
+        ASSERT_TRUE(LeseDatenClip()) << c.kursname;
+        EXPECT_EQ(Fachkurz, QString::fromUtf8(c.fachkurz)) << c.kursname;
+        EXPECT_EQ(CourseList::zwischenablageName(Kurs::fromGlobals()), c.vorschlag) << c.kursname;
+    }
 }
 
 TEST_F(ClipboardLoad, EmptyOrOversizedClipboardIsRefused)

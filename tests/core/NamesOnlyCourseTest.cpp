@@ -39,6 +39,7 @@ TEST_F(NamesOnlyCourse, EachListGivesOnlyWhatItHolds)
         Kurs kurs;
         QString proposal;
         QString fachnam, kursNr;
+        QString fachkurz; // the code of the subject's name: the windows' subject
         QStringList students;
     };
     TestList::Content test;
@@ -59,18 +60,19 @@ TEST_F(NamesOnlyCourse, EachListGivesOnlyWhatItHolds)
     exam.teacher = "Herr Yi";
     loadFormerCourse();
     const Case cases[] = {
-        { "test list", TestList::kurs(test), "082-K Bio 2 (?" "?).bin", "Biologie", "2",
+        { "test list", TestList::kurs(test), "082-K Bio 2 (?" "?).bin", "Biologie", "2", "Bio",
             { "Zeh, Zoe", "", "Xu, Xia" } },
         { "half-year list", HalfYearList::kurs(half), "082-K Bio  (?" "?).bin", "Biologie", "",
-            { "Zeh, Zoe", "Yilmaz, Yan" } },
+            "Bio", { "Zeh, Zoe", "Yilmaz, Yan" } },
         { "exam list", ExamList::kurs(exam, { "Abel, Anna" }), "100-Krs Mat 2 (?" "?).bin", "Mathematik",
-            "2", { "Abel, Anna" } },
+            "2", "Mat", { "Abel, Anna" } },
     };
     for (const Case& c : cases) {
         const Kurs& k = c.kurs;
         EXPECT_EQ(CourseList::zwischenablageName(k), c.proposal) << c.name;
         EXPECT_EQ(k.Fachnam, c.fachnam) << c.name;
         EXPECT_EQ(k.KursNr, c.kursNr) << c.name;
+        EXPECT_EQ(k.Fachkurz, c.fachkurz) << c.name;
         EXPECT_EQ(k.KGroesse, c.students.size()) << c.name;
         for (int i = 0; i < c.students.size(); ++i)
             EXPECT_EQ(k.SchDat[i + 1].join(';'), ';' + c.students[i] + QString(gm::SchDatCols - 2, ';')) << c.name;

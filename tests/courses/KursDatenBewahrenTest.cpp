@@ -540,6 +540,27 @@ TEST_F(KursBewahrenTest, ImportedListWithoutStudentsIsNamed)
     EXPECT_TRUE(w->sicher());
 }
 
+// A list of a header alone, loaded before the window opens, is shown as the import shows it:
+// its course, no rows; students typed in are saved under the header as read.
+TEST_F(KursBewahrenTest, AListWithoutStudentsOpensWithItsCourse)
+{
+    const char* header = "Gy;1;Klasse 9;K;0;Deutsch 1;Herr Xy;4;Mo 1/2;2;35;45;30:70;;;Thema;;-1;HH";
+    const QString leer = list("091-K Deu 1 (Xy).txt", header, {});
+    ASSERT_TRUE(load(leer));
+    KursDaten* w = open();
+    EXPECT_EQ(w->ui.Fach1->caption().left(3), "Deu");
+    EXPECT_EQ(w->ui.LName->text(), "Herr Xy");
+    EXPECT_TRUE(w->ui.nam[0]->text().isEmpty());
+    EXPECT_TRUE(w->sicher());
+    w->ui.nam[0]->setText("Adam");
+    w->ui.vornam[0]->setText("Eva");
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    d.saveFile(leer);
+    ASSERT_TRUE(w->sichern());
+    EXPECT_EQ(text("091-K Deu 1 (Xy).txt").section('\n', 0, 0), header);
+}
+
 // A list in Windows Latin 1 loaded under the "MacRoman" pick: the editor reads the lines again
 // as the load read them, so a line whose name reads "ƒrger" keeps the field after the thirtieth.
 TEST_F(KursBewahrenTest, LinesReadAgainUnderThePickOfTheLoadKeepTheirFurtherFields)
