@@ -98,6 +98,7 @@ bool windowisopen = false;
 bool SchuleInfo = false;
 QString SchuelerName;
 
+QString Schuljahr;
 int Jahr = 0;
 QStringList Faecher = QStringList(26);
 Database TermineDB;
@@ -132,7 +133,7 @@ void resetAllForTests()
           &Dateiname, &pfad, &Ordner, &absfile, &showitem, &PfadNoten, &PfadNotenSEKII, &PfadHj,
           &PfadKlausur, &PfadFehlz, &PfadKomp, &PfadAbitur, &PfadPoP, &PfadPruefnoten,
           &PfadStandard, &PfadProgrammordner, &ProgrammOrdner, &DBPfad, &KompFolder, &OrdnSchKomp,
-          &PoPFolder, &SchuelerName})
+          &PoPFolder, &SchuelerName, &Schuljahr})
         s->clear();
     for (int* i : {&sem, &Hj, &KursNiveau, &WoSt, &KlausAnz, &KlausAnz2, &WostSum1, &WostSum2,
                    &ArtBerechn, &KGroesse, &frueher, &Jahr})

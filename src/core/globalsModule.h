@@ -113,6 +113,7 @@ extern bool SchuleInfo;
 extern QString SchuelerName;
 
 // ---- School year and shared resources ----
+extern QString Schuljahr;
 extern int Jahr;
 extern QStringList Faecher; // 0..25
 extern Database TermineDB;

@@ -53,6 +53,7 @@ protected:
         WindowTest::SetUp();
         Preferences::resetPrefsState();
         MenuBar1::reset();
+        gm::Schuljahr = QStringLiteral("2025/2026");
         gm::Jahr = 2025;
         Clock::setNow(QDateTime(QDate(2025, 10, 6), QTime(9, 0)));
         ScriptedDialogs quiet;

@@ -80,6 +80,8 @@ TEST_F(AbsencesTest, OpensOnTheHalfYearOfTheCourseWithoutChangingIt)
         {0, {2026, 8, 1}, "1",
          {"3|F|Herbstferien|20.10.2025|31.10.2025", "1|A|Studientag|05.11.2025|"}},
     };
+    // A printout's heading of another school year is no year of the window.
+    gm::Schuljahr = "1999 / 2000";
     for (const auto& c : cases) {
         gm::Hj = c.hj;
         gm::sem = c.hj;

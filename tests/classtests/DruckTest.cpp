@@ -90,6 +90,7 @@ TEST_F(DruckTest, OverviewHeaderTableAndStepsOfASmallTest)
     setCells(w, 0, { "10", "8", "", "", "", "", "", "", "", "", "18", "G2" });
     const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
     EXPECT_EQ(g.PageCount(), 2);
+    EXPECT_TRUE(gm::Schuljahr.isEmpty()) << "the printout keeps the school year to itself";
     const auto* year = findOn(g, "Schuljahr 2026 / 2027", 1);
     ASSERT_TRUE(year);
     EXPECT_EQ(year->x, 32);

@@ -88,7 +88,9 @@ TEST_F(Printout, HeadRowsAndNameParts)
 {
     NotenPrufungenSEKI* w = openOn(list(kDeu));
     w->ui.Listb->setCell(0, 0, "Abel (10b) Gastschülerin");
+    gm::Schuljahr = "1999 / 2000";
     const RecordingSurface g = draw(w);
+    EXPECT_EQ(gm::Schuljahr, "1999 / 2000") << "the printout takes the year as a value";
     const int X = PrintSettings::RaLi, Y = PrintSettings::RaOb;
     const auto* title = op(g, "Prüfungsergebnisse");
     ASSERT_TRUE(title);
@@ -144,8 +146,10 @@ TEST_F(Printout, SchoolYearAndGymnasiumHeading)
 {
     Clock::setNow(QDateTime(QDate(2024, 7, 31), QTime(9, 0)));
     NotenPrufungenSEKI* w = openOn(list(kMat));
+    gm::Schuljahr = "1999 / 2000";
     const RecordingSurface g = draw(w);
     EXPECT_TRUE(op(g, "Schuljahr 2023 / 2024"));
+    EXPECT_EQ(gm::Schuljahr, "1999 / 2000");
     for (const char* t : { "vor-", "läuf.", "Jahres-", "note" })
         EXPECT_TRUE(op(g, QString::fromUtf8(t))) << t;
 }

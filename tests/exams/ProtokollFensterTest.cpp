@@ -37,6 +37,7 @@ protected:
         PrintSettings::RaLi = 10;
         PrintSettings::RaOb = 20;
         PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+        gm::Schuljahr = "2024/2025";
         gm::absfile = copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
         w = NotenschrAbitur::instance();
         w->show();
@@ -101,11 +102,13 @@ TEST_F(ProtokollFenster, ButtonsEnabledAndTheSwitchShownWithATask)
     EXPECT_EQ(p.zeilen[1].value(23), "Biologie gA Ökologie");
 }
 
-// The protocol's year is today's school year.
+// The protocol's year is today's school year, whatever another printout left program-wide.
 TEST_F(ProtokollFenster, TheProtocolTakesTodaysSchoolYear)
 {
+    gm::Schuljahr = "1999 / 2000";
     const AbiturProtokoll p = w->protokoll();
     EXPECT_EQ(p.schuljahr, "2024 / 2025");
+    EXPECT_EQ(gm::Schuljahr, "1999 / 2000");
 }
 
 // preview at factor 2 and print at factor 1 through the window's buttons; the switch chooses

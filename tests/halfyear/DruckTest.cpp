@@ -59,6 +59,7 @@ TEST_F(DruckTest, TitleHeadingsRowsAndFoot)
     ASSERT_TRUE(year);
     EXPECT_EQ(year->x, 32);
     EXPECT_EQ(year->y, 25);
+    EXPECT_TRUE(gm::Schuljahr.isEmpty()) << "the printout keeps the school year to itself";
     const auto* level = g.find("Jahrgang 08 / 2. Halbjahr");
     ASSERT_TRUE(level);
     const auto* kurs = g.find("Kurs:  Mathematik 1");

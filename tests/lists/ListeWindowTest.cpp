@@ -270,6 +270,7 @@ TEST_F(ListeWindow, PrintsTheCourseItShowsWhateverWasLoadedSince)
     // another window loads another course
     upperCourse("Studienstufe", 3, false);
     setStudents({ "Zander, Zoe;S1 (Qq)" });
+    gm::Schuljahr = "alt";
     const QStringList labels = drawn(w, 1);
     EXPECT_TRUE(labels.contains("Deutsch 1"));
     EXPECT_FALSE(labels.contains("Biologie 2"));
@@ -278,6 +279,7 @@ TEST_F(ListeWindow, PrintsTheCourseItShowsWhateverWasLoadedSince)
     EXPECT_TRUE(list.contains("Berg, Ann"));
     EXPECT_FALSE(list.contains("Zander, Zoe"));
     EXPECT_TRUE(list.contains("Schuljahr 2020 / 2021"));
+    EXPECT_EQ(gm::Schuljahr, "alt") << "the printout keeps the school year to itself";
 }
 
 TEST_F(ListeWindow, TheStudentListIsDatedInGermanShortFormWhateverTheSystemsForm)
@@ -293,9 +295,11 @@ TEST_F(ListeWindow, UpperSchoolCourseGetsTheUpperSchoolParticipantList)
 {
     upperCourse("Studienstufe", 3, false);
     setStudents({ "Kaya, Deniz;S1 (Mül)" });
+    gm::Schuljahr = "alt";
     Liste* w = open();
     const QStringList t = drawn(w, 2);
     EXPECT_TRUE(t.contains("Kursteilnehmerliste im 3.Semester der Studienstufe"));
+    EXPECT_EQ(gm::Schuljahr, "alt");
     EXPECT_TRUE(drawn(w, 3).contains("Klausuren"));
 }
 

@@ -81,10 +81,12 @@ TEST_F(SekiDruckTest, HalfYearListReadsTheStudentLineOfEachRow)
     NotenSEKI* w = open();
     ASSERT_EQ(w->ui.Listb->rowCount(), 2);
     Drucken::Zusatztext = "Stand: vorläufig";
+    gm::Schuljahr = "1999 / 2000"; // the printout takes its own year and leaves this alone
     for (int hj : { 1, 2 }) {
         SCOPED_TRACE(hj);
         RecordingSurface g;
         w->TeilnehmerMS(g, hj);
+        EXPECT_EQ(gm::Schuljahr, "1999 / 2000");
         ASSERT_TRUE(at(g, "Kursteilnehmerliste"));
         EXPECT_EQ(op(g, "Kursteilnehmerliste").y, 25);
         EXPECT_TRUE(at(g, QString("Jahrgang 09 / %1. Halbjahr").arg(hj)));
@@ -274,6 +276,7 @@ TEST_F(SekiDruckTest, ThePreviewsPrintButtonPrintsTheSameListAgain)
     NotenSEKI* w = open();
     PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     w->ui.Radio1[2]->setChecked(true);
+    gm::Schuljahr = "1999 / 2000";
     const QString pdf = path("jahr.pdf");
     double previewFactor = 0;
     PrintPreview::setShowHook([&](PrintPreview& p) {
@@ -293,6 +296,7 @@ TEST_F(SekiDruckTest, ThePreviewsPrintButtonPrintsTheSameListAgain)
     EXPECT_TRUE(Drucken::gPrintOkay);
     EXPECT_EQ(Drucken::factor, 1);
     EXPECT_TRUE(readFile("jahr.pdf").startsWith("%PDF"));
+    EXPECT_EQ(gm::Schuljahr, "1999 / 2000") << "the printout writes no program-wide year";
 }
 
 // ---- remarks ----

@@ -307,12 +307,14 @@ TEST_F(StudienstTest, ParticipantListOnTheRecordingSurface)
     Drucken::factor = 1;
     Drucken::Zusatztext = "Ende";
     Clock::setShortDateFormat("MM/dd/yyyy"); // another language: the date stays German
+    gm::Schuljahr = "1999 / 2000"; // the heading takes the printout's own year
     RecordingSurface g;
     w->TeilnehmerMS(g, 1);
     Clock::setShortDateFormat({});
     for (const char* t : { "Kursteilnehmerliste", "3.", "(20:40:40;  s:m = 40:60)", "Ende",
              "15.10.2024" })
         ASSERT_TRUE(g.find(t)) << t << " in " << g.texts().join(" | ").toStdString();
+    EXPECT_EQ(gm::Schuljahr, "1999 / 2000");
     EXPECT_TRUE(g.find("Schuljahr 2024 / 2025")) << g.texts().join(" | ").toStdString();
     const auto* title = g.find("Kursteilnehmerliste");
     ASSERT_TRUE(title);

@@ -642,10 +642,12 @@ TEST_F(VorstufeWindowTest, HalfYearAndYearListsDrawTheRowsOfTheTable)
     NotenVorstufe* w = openWith(list(kVsName, kVsHeader, s));
     Drucken::factor = 1;
     Clock::setShortDateFormat("MM/dd/yyyy"); // another language: the date stays German
+    gm::Schuljahr = "1999 / 2000"; // the printout takes its own year and leaves this alone
     {
         RecordingSurface g;
         Drucken::Texteigenschaft(g);
         w->TeilnehmerMS(g, 1);
+        EXPECT_EQ(gm::Schuljahr, "1999 / 2000");
         const QStringList t = g.texts();
         EXPECT_TRUE(t.contains("Kursteilnehmerliste")) << t.join('|').toStdString();
         EXPECT_TRUE(t.contains("15.10.2026")) << t.join('|').toStdString();

@@ -94,7 +94,7 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderWritesPrefsAndCreatesTheDatabase)
     EXPECT_TRUE(verschluesselt);
     EXPECT_FALSE(start);
     EXPECT_EQ(Hj, 1);
-    EXPECT_EQ(SchoolYear::text(Clock::today()), "2020 / 2021"); // as the printouts head their pages
+    EXPECT_EQ(Schuljahr, "2020 / 2021"); // as the printouts head their pages
     EXPECT_EQ(Jahr, 2020);
     ASSERT_EQ(Faecher.size(), 26);
     EXPECT_EQ(Faecher[0], "");
@@ -151,8 +151,9 @@ TEST_F(StartupTest, HalfYearAndSchoolYearFollowTheDate)
     for (const auto& c : cases) {
         AppShell::setDateGlobals(c.d);
         EXPECT_EQ(Hj, c.hj) << c.d.toString().toStdString();
-        // the school year the printouts head their pages with
-        EXPECT_EQ(SchoolYear::text(c.d), c.year);
+        EXPECT_EQ(Schuljahr, c.year);
+        // one school year, one spelling: the start-up's is the printouts'
+        EXPECT_EQ(Schuljahr, SchoolYear::text(c.d));
         EXPECT_EQ(Jahr, c.jahr);
     }
 }

@@ -175,6 +175,7 @@ protected:
         FileIO::setFailAfterBytes(-1);
         Clock::setNow(QDateTime(QDate(2025, 10, 6), QTime(9, 0)));
         Clock::setShortDateFormat("dd.MM.yyyy");
+        globalsModule::Schuljahr = "2025/2026";
         globalsModule::Jahr = 2025;
         globalsModule::verschluesselt = false;
         PrintSettings::druckfenster = false;

@@ -6,6 +6,7 @@
 #include "app/MenuBar1.h"
 #include "app/Preferences.h"
 #include "app/shell/MenuHandlers.h"
+#include "core/SchoolYear.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -80,6 +81,8 @@ void setDateGlobals(const QDate& today)
     const int m = today.month();
     const int y = today.year();
     globalsModule::Hj = (m >= 2 && m <= 7) ? 2 : 1;
+    // the school year of today (the printouts compute theirs with SchoolYear::text)
+    globalsModule::Schuljahr = SchoolYear::text(today);
     globalsModule::Jahr = m <= 7 ? y - 1 : y;
 }
 

@@ -36,7 +36,7 @@ void prepare();
 void Event_Open();
 
 // Parts of the open handler.
-void setDateGlobals(const QDate& today); // Hj, Jahr
+void setDateGlobals(const QDate& today); // Hj, Schuljahr, Jahr
 void fillSubjects();                     // Faecher
 void openAbsenceDatabase();              // TermineDB and App::fehlok
 
