@@ -30,6 +30,19 @@ QString list(const QString& header, const QString& end)
     return courseListText(header, students, end) + end + "  " + end;
 }
 
+// The course list at file loaded as the program-wide course and the absence entry opened on it.
+FehlzeitenEingabe* openEntryOn(const QString& file)
+{
+    {
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        EXPECT_TRUE(gm::LeseDaten("UTF-8", file));
+    }
+    auto* w = FehlzeitenEingabe::instance();
+    w->show();
+    return w;
+}
+
 } // namespace
 
 TEST_F(AbsencesTest, OnlyFieldNineOfAPlainListChanges)
@@ -141,13 +154,7 @@ TEST_F(AbsencesTest, ATimetableChangedOnDiskSinceTheWindowReadItIsReplacedOnlyWh
     gm::PfadNoten = dir();
     const QString header = "Gy;2;Klasse 8;K;1;Deutsch 8a;Herr Xyz;4;Do 1/2;3";
     writeFile("Kurs.txt", courseListText(header, {"Berg, Anna;8a"}).toUtf8());
-    {
-        ScriptedDialogs quiet;
-        quiet.allowAnyMessage();
-        ASSERT_TRUE(gm::LeseDaten("UTF-8", path("Kurs.txt")));
-    }
-    auto* w = FehlzeitenEingabe::instance();
-    w->show();
+    auto* w = openEntryOn(path("Kurs.txt"));
     ASSERT_EQ(w->ui.Stund1->text(), "2");
     // The course editor writes another timetable and another student meanwhile.
     const QString edited = courseListText("Gy;2;Klasse 8;K;1;Deutsch 8a;Herr Xyz;4;Do 1-3;3",
@@ -197,11 +204,7 @@ protected:
         AbsencesTest::SetUp();
         gm::PfadNoten = dir();
         writeFile("092-K Deu 1 (Xy).txt", text.toUtf8());
-        ScriptedDialogs quiet;
-        quiet.allowAnyMessage();
-        ASSERT_TRUE(gm::LeseDaten("UTF-8", file()));
-        w = FehlzeitenEingabe::instance();
-        w->show();
+        w = openEntryOn(file());
         ASSERT_EQ(w->ui.Stund1->text(), "2");
     }
     void TearDown() override
@@ -329,13 +332,7 @@ TEST_F(AbsencesTest, TheTimetableWrittenKeepsTheDaysLeftAsReadAndCountsEveryLess
         return "Gy;2;Klasse 8;K;1;Deutsch 8a;Herr Xyz;4;" + plan + ";3";
     };
     writeFile("Kurs.txt", courseListText(header("Mo 3/4,Do 1-6"), {"Berg, Anna;8a"}).toUtf8());
-    {
-        ScriptedDialogs quiet;
-        quiet.allowAnyMessage();
-        ASSERT_TRUE(gm::LeseDaten("UTF-8", path("Kurs.txt")));
-    }
-    auto* w = FehlzeitenEingabe::instance();
-    w->show();
+    auto* w = openEntryOn(path("Kurs.txt"));
     ASSERT_EQ(w->ui.Stund1->text(), "2");
     ASSERT_EQ(w->ui.stund2->text(), "6");
     const struct {
