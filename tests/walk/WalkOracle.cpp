@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace WalkOracle
 {
@@ -97,15 +98,57 @@ QString placeKey(const QString& name, int field, const QString& value)
     return name + u'\x1f' + QString::number(field) + u'\x1f' + value;
 }
 
-// Each field of each line of a list file, under the line's name (its first field) and place.
+// Each field of each line of a list file, under the line's name (its first field) and place. A
+// remark file is free text, no list a window reads values from.
 void addPlaces(const QString& fileName, const QByteArray& bytes, QSet<QString>& out)
 {
+    if (nameOf(fileName).startsWith(QLatin1String("Anm")))
+        return;
     static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
     for (const QString& l : textOf(fileName, bytes).split(lineEnd)) {
         const QStringList f = l.split(u';');
         for (int c = 1; c < f.size(); ++c)
             if (!f[c].trimmed().isEmpty())
                 out.insert(placeKey(f[0].trimmed(), c + 1, f[c].trimmed()));
+    }
+}
+
+// The line and value of a fault about one value ("<file> line L field F: <value> ..."; also
+// "cell" and "column"); none for a fault about the whole file.
+struct Place {
+    int line = 0;
+    QString value;
+};
+std::optional<Place> placeOf(const QString& fault)
+{
+    static const QRegularExpression at(QStringLiteral(" line (\\d+) (field|cell|column) \\d+: \"?([^\" ]*)"));
+    const auto m = at.match(fault);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return Place { m.captured(1).toInt(), m.captured(3) };
+}
+
+// A line's name as the lists of other kinds write it: without the addition, in any case.
+QString bareName(const QString& line)
+{
+    QString n = line.section(u';', 0, 0);
+    const qsizetype open = n.indexOf(u'(');
+    if (open > 0)
+        n = n.left(open);
+    return n.trimmed().toLower();
+}
+
+// Each value of each line of a list file under the line's bare name. A remark file is free text:
+// what it holds is no value read from a list.
+void addNamed(const QString& fileName, const QByteArray& bytes, QSet<QString>& out)
+{
+    if (nameOf(fileName).startsWith(QLatin1String("Anm")))
+        return;
+    static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
+    for (const QString& l : textOf(fileName, bytes).split(lineEnd)) {
+        const QStringList f = l.split(u';');
+        for (int c = 1; c < f.size(); ++c)
+            out.insert(bareName(l) + u'\x1f' + f[c].trimmed());
     }
 }
 
@@ -136,9 +179,8 @@ QStringList faultsOf(const QString& fileName, const QByteArray& bytes, const QBy
     addFields(fileName, before, held);
     QStringList out;
     for (const QString& f : found) {
-        const qsizetype q = f.indexOf(QLatin1String(": "));
-        const QString value = f.mid(q + 2).section(u' ', 0, 0).remove(u'"');
-        if (!held.contains(value))
+        const auto place = placeOf(f);
+        if (!place || !held.contains(place->value))
             out << f;
     }
     return out;
@@ -272,7 +314,7 @@ QString kindOf(const QString& firstLine)
 } // namespace
 
 QStringList rewritesOf(const QString& fileName, const QByteArray& before, const QByteArray& after,
-    const QSet<QString>& earlier)
+    const QSet<QString>& earlier, bool replaced)
 {
     if (before.isEmpty() || after.isEmpty() || before == after)
         return {};
@@ -303,21 +345,24 @@ QStringList rewritesOf(const QString& fileName, const QByteArray& before, const 
             continue;
         const QString& a = i == 0 ? was[0] : read[k];
         const QString& b = now[i];
-        // A line written as an earlier form of the file held it: the window read that form
-        // and was let replace the list changed since.
-        if (a == b || earlier.contains(b))
+        if (a == b)
             continue;
+        // A line written as an earlier form of the file held it: the window read that form.
+        // Its values as read in other bytes are no loss; a value it cuts that the file holds
+        // now is one, unless the teacher let the save replace the list changed since.
+        const bool former = earlier.contains(b);
         const QStringList fa = a.split(u';'), fb = b.split(u';');
         const QString where = QStringLiteral("%1 (%2) line %3").arg(n, kind).arg(i + 1);
         bool lost = false;
-        for (qsizetype c = fb.size(); c < fa.size(); ++c)
+        for (qsizetype c = fb.size(); c < fa.size() && !(former && replaced); ++c)
             if (!fa[c].trimmed().isEmpty()) {
-                out << QStringLiteral("%1: field %2 (\"%3\") cut, written with %4 fields for %5")
-                           .arg(where).arg(c + 1).arg(cut(fa[c].trimmed())).arg(fb.size()).arg(fa.size());
+                out << QStringLiteral("%1: field %2 (\"%3\") cut, written with %4 fields for %5%6")
+                           .arg(where).arg(c + 1).arg(cut(fa[c].trimmed())).arg(fb.size()).arg(fa.size())
+                           .arg(former ? QStringLiteral(" (as an earlier form held it, unasked)") : QString());
                 lost = true;
                 break;
             }
-        if (lost || valuesOf(a) != valuesOf(b))
+        if (lost || former || valuesOf(a) != valuesOf(b))
             continue;
         if (fa.size() != fb.size())
             out << QStringLiteral("%1: its values as read, written with %2 fields for %3")
@@ -361,41 +406,50 @@ void Files::take()
     }
 }
 
-QStringList Files::check()
+QStringList Files::check(const QSet<QString>& replaced)
 {
     QStringList out;
     m_rewrites.clear();
+    m_changed.clear();
     const QHash<QString, QByteArray> before = m_bytes;
     take();
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!m_bytes.contains(it.key()))
+            m_changed << it.key();
     QSet<QString> seen;
     for (auto it = m_bytes.cbegin(); it != m_bytes.cend(); ++it) {
         const auto old = before.constFind(it.key());
         if (old != before.cend() && old.value() == it.value())
             continue;
+        m_changed << it.key();
         // What a window may read from the list now and write elsewhere in a later step.
         addPlaces(it.key(), it.value(), seen);
         const QString suffix = QFileInfo(it.key()).suffix().toLower();
         if (suffix != QLatin1String("txt") && suffix != QLatin1String("bin"))
             continue;
         if (old != before.cend())
-            m_rewrites << rewritesOf(it.key(), old.value(), it.value(), m_formerLines.value(it.key()));
+            m_rewrites << rewritesOf(it.key(), old.value(), it.value(), m_formerLines.value(it.key()),
+                replaced.contains(QFileInfo(it.key()).fileName()));
         // Its lines as a window may read them now and write them back in a later step.
         QSet<QString>& lines = m_formerLines[it.key()];
         for (const QString& l : linesOf(it.key(), it.value()))
             lines.insert(l);
         QStringList found = faultsOf(it.key(), it.value(),
             old == before.cend() ? QByteArray() : old.value(), m_outside);
-        // A value any list held before the step was read from a file and carried over (a list
-        // loaded under another kind, saved again): only a value the step put in is a fault.
+        // A value a list held before the step in a line of the same name was read from a file
+        // and carried over (a list loaded under another kind, saved again): only a value the
+        // step put in is a fault.
         if (!found.isEmpty()) {
             QSet<QString> carried;
             for (auto b = before.cbegin(); b != before.cend(); ++b)
-                addFields(b.key(), b.value(), carried);
+                addNamed(b.key(), b.value(), carried);
             QStringList mine;
             const QStringList lines = checkedLines(it.key(), it.value());
             for (const QString& f : found) {
-                const QString value = f.mid(f.indexOf(QLatin1String(": ")) + 2).section(u' ', 0, 0).remove(u'"');
-                if (!carried.contains(value) && !readThere(f, lines, m_read))
+                const auto place = placeOf(f);
+                if (!place
+                    || (!carried.contains(bareName(lines.value(place->line - 1)) + u'\x1f' + place->value)
+                        && !readThere(f, lines, m_read)))
                     mine << f;
             }
             found = mine;

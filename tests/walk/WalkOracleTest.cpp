@@ -95,7 +95,9 @@ TEST_F(WalkOracleTest, AnEncipheredListIsComparedWithItsDecipheredSelf)
         QStringList("71 students.bin line 2 field 17: 12082025 lies outside 0..9999"));
 }
 
-// A value another enciphered list held before the step was carried over from it.
+// A value another enciphered list held before the step in a line of the same name was carried
+// over from it (the name written with or without its addition, the value at another field). In
+// another student's line it is the step's.
 TEST_F(WalkOracleTest, AValueCarriedOverFromAnEncipheredListIsNoFault)
 {
     QDir(dir()).mkpath("Listen");
@@ -104,8 +106,30 @@ TEST_F(WalkOracleTest, AValueCarriedOverFromAnEncipheredListIsNoFault)
     files.take();
     writeFile("Listen/a.bin", enciphered({ studentWith("Adam, Eva", "12082025") }));
     EXPECT_EQ(files.check(), QStringList("a.bin line 2 field 17: 12082025 lies outside 0..9999"));
-    writeFile("Listen/b.bin", enciphered({ studentWith("Berg, Ben", "12082025") }));
+    QString moved = studentWith("Adam, Eva (Gast)", "");
+    moved.replace(QStringLiteral("9a;;"), QStringLiteral("9a;12082025;"));
+    writeFile("Listen/b.bin", enciphered({ moved }));
     EXPECT_EQ(files.check(), QStringList());
+    writeFile("Listen/c.bin", enciphered({ studentWith("Berg, Ben", "12082025") }));
+    EXPECT_EQ(files.check(), QStringList("c.bin line 2 field 17: 12082025 lies outside 0..9999"));
+}
+
+// What a remark file holds is free text, read from no list: typed into a student's field and
+// saved, it is the step's. And a fault about the whole file is no value any list held.
+TEST_F(WalkOracleTest, AValueOnlyARemarkOrAnotherFieldHeldIsTheSteps)
+{
+    QDir(dir()).mkpath("Listen");
+    writeFile("Listen/Kurs.txt", QByteArray(kHeader) + "\n" + student("Adam, Eva") + "\n");
+    WalkOracle::Files files(dir());
+    files.take();
+    writeFile("Listen/Anm-Kurs.txt", "Adam, Eva;1e300\nBerg, Ben;1e300\n");
+    ASSERT_EQ(files.check(), QStringList());
+    writeFile("Listen/walk-1.txt", (QString::fromLatin1(kHeader) + u'\n' + studentWith("Berg, Ben", "1e300") + u'\n').toUtf8());
+    EXPECT_EQ(files.check(), QStringList("walk-1.txt line 2 field 17: \"1e300\" is no value of any column"));
+
+    const QByteArray before = QByteArray(kHeader) + "\nAdam, Eva;a;b\n";
+    EXPECT_EQ(WalkOracle::faultsOf("L.txt", QByteArray(kHeader) + "\nAdam, Eva;a;\xEF\xBF\xBD\n", before),
+        QStringList("L.txt: a field holds U+FFFD that was not in the file before"));
 }
 
 // A window keeps the fields of a line as it read them, also after their file was written over:
@@ -141,11 +165,14 @@ TEST_F(WalkOracleTest, AValueReadFromAListWrittenOverSinceIsCarriedAtItsPlace)
 }
 
 // A window that read an earlier form of a list and was let replace the list changed since
-// writes its lines as it read them: no rewrite. A line in no form the file had is one.
-TEST_F(WalkOracleTest, ALineWrittenAsAnEarlierFormHeldItIsNoRewrite)
+// writes its lines as it read them: no rewrite. Written so unasked, the value it cuts is lost;
+// its values as read in the bytes of an earlier form are not. A line in no form the file had
+// that cuts a value is a loss, asked or not.
+TEST_F(WalkOracleTest, ALineWrittenAsAnEarlierFormHeldItIsNoRewriteWhenTheTeacherLetItReplace)
 {
     QDir(dir()).mkpath("Listen");
     const auto list = [](const QByteArray& line) { return QByteArray(kHeader) + "\n" + line + "\n"; };
+    const QSet<QString> replaced { QStringLiteral("L.txt") };
     writeFile("Listen/L.txt", list("Adam, Eva;9a;;2"));
     WalkOracle::Files files(dir());
     files.take();
@@ -153,12 +180,22 @@ TEST_F(WalkOracleTest, ALineWrittenAsAnEarlierFormHeldItIsNoRewrite)
     files.check();
     ASSERT_EQ(files.rewrites(), QStringList());
     writeFile("Listen/L.txt", list("Adam, Eva;9a;;2"));
-    files.check();
+    files.check(replaced);
     EXPECT_EQ(files.rewrites(), QStringList());
     writeFile("Listen/L.txt", list("Adam, Eva;9a;;2;;;;;nb"));
     files.check();
-    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2;;;;"));
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2"));
+    files.check({ QStringLiteral("other.txt") });
+    EXPECT_EQ(files.rewrites(),
+        QStringList("L.txt (course list) line 2: field 9 (\"nb\") cut, written with 4 fields for "
+                    "9 (as an earlier form held it, unasked)"));
+    writeFile("Listen/L.txt", list("Adam, Eva ;9a;;2;;;;;nb"));
     files.check();
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2;;;;;nb"));
+    files.check();
+    EXPECT_EQ(files.rewrites(), QStringList());
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2;;;;"));
+    files.check(replaced);
     EXPECT_EQ(files.rewrites(),
         QStringList("L.txt (course list) line 2: field 9 (\"nb\") cut, written with 8 fields for 9"));
 }
