@@ -504,7 +504,18 @@ void step()
         const QList<QWidget*> cs = controls(target);
         if (cs.isEmpty())
             return;
-        actOn(cs[pick(int(cs.size()))]);
+        // A window of many fields (a course's 34 rows of names) would have its buttons, its
+        // saves among them, hardly ever pressed: a third of the steps press one.
+        QList<QWidget*> buttons;
+        for (QWidget* c : cs)
+            if (!qobject_cast<QLineEdit*>(c) && !qobject_cast<QTextEdit*>(c)
+                && !qobject_cast<QPlainTextEdit*>(c) && !qobject_cast<QComboBox*>(c)
+                && !qobject_cast<QAbstractSlider*>(c) && !qobject_cast<QTableWidget*>(c))
+                buttons << c;
+        if (!buttons.isEmpty() && chance(33))
+            actOn(buttons[pick(int(buttons.size()))]);
+        else
+            actOn(cs[pick(int(cs.size()))]);
     }
 }
 
