@@ -192,8 +192,8 @@ QStringList kindFaults(const QString& fileName, const QByteArray& bytes, const Q
 {
     QStringList out;
     const QString n = nameOf(fileName);
-    if (bytes.isEmpty() || n.startsWith(QLatin1String("Anm")))
-        return out; // being written or emptied on purpose; a remark is free text
+    if (bytes.isEmpty())
+        return out; // being written or emptied on purpose
     for (const char* magic : { "\x89PNG", "%PDF", "\xFF\xD8\xFF", "BM" })
         if (bytes.startsWith(magic))
             return out; // a picture or printout saved under that name
@@ -206,6 +206,8 @@ QStringList kindFaults(const QString& fileName, const QByteArray& bytes, const Q
     const int was = before.isEmpty() ? 0 : int(textOf(fileName, before).count(kReplacement));
     if (text.count(kReplacement) > was)
         out << n + QStringLiteral(": a field holds U+FFFD that was not in the file before");
+    if (n.startsWith(QLatin1String("Anm")))
+        return out; // a remark is free text
 
     // The kind of list by its content (the walk saves under any name).
     const QStringList lines = enciphered ? CourseList::cipherLines(text) : CourseList::plainLines(text);
@@ -388,9 +390,14 @@ void Files::take()
     const bool first = !m_taken;
     m_taken = true;
     m_bytes.clear();
-    QDirIterator it(m_folder + QStringLiteral("/Listen"), QDir::Files, QDirIterator::Subdirectories);
+    // The lists and every other text file of the program folder (remarks, holidays, templates),
+    // not the home folder the walk gives the platform.
+    const QString home = m_folder + QStringLiteral("/home/");
+    QDirIterator it(m_folder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString f = it.next();
+        if (f.startsWith(home))
+            continue;
         QFile file(f);
         if (file.open(QIODevice::ReadOnly))
             m_bytes.insert(f, file.readAll());

@@ -1,7 +1,8 @@
 #pragma once
-// The walk's file oracle: after a step, every list file that changed is read back through the
-// program's own readers, and a value outside its kind, a replacement character the file did not
-// hold before, or a file the reader refuses is a fault.
+// The walk's file oracle: after a step, every text file of the program folder that changed (a
+// list, a remark, the holidays, a template) is read back through the program's own readers, and
+// a replacement character the file did not hold before, a file the reader refuses or, in a
+// list, a value outside its kind is a fault.
 #include <QHash>
 #include <QSet>
 #include <QString>

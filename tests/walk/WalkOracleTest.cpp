@@ -132,6 +132,20 @@ TEST_F(WalkOracleTest, AValueOnlyARemarkOrAnotherFieldHeldIsTheSteps)
         QStringList("L.txt: a field holds U+FFFD that was not in the file before"));
 }
 
+// A remark beside the lists is free text: no value in it is out of its kind, but a letter it
+// lost is a fault.
+TEST_F(WalkOracleTest, ARemarkThatLostALetterIsSeenBesideTheLists)
+{
+    QDir(dir()).mkpath("Listen");
+    QDir(dir()).mkpath("Anm-K2 Deu (Xy)");
+    WalkOracle::Files files(dir());
+    files.take();
+    writeFile("Anm-K2 Deu (Xy)/AnmDeu AdamEva.txt", "1e300;-5\nM\xC3\xBCller\n");
+    EXPECT_EQ(files.check(), QStringList());
+    writeFile("Anm-K2 Deu (Xy)/AnmDeu AdamEva.txt", "1e300;-5\nM\xEF\xBF\xBDller\n");
+    EXPECT_EQ(files.check(), QStringList("AnmDeu AdamEva.txt: a field holds U+FFFD that was not in the file before"));
+}
+
 // A window keeps the fields of a line as it read them, also after their file was written over:
 // a value a list seen before held in a line of the same name at the same field is no fault; at
 // another student's line it is. Here a half-year list's titles, read as a course list's first
