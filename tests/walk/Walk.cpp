@@ -326,6 +326,7 @@ QList<QWidget*> controls(QWidget* window)
             || qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSlider*>(c)
             || qobject_cast<QTableWidget*>(c) || c->focusPolicy() != Qt::NoFocus
             || c->testAttribute(Qt::WA_Hover) || c->metaObject()->indexOfSignal("clicked()") >= 0
+            || c->metaObject()->indexOfSignal("Action()") >= 0 // the picture buttons
             || c->metaObject()->indexOfMethod("MouseDownAt(int,int)") >= 0)
             out << c;
     }
