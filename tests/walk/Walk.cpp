@@ -622,9 +622,14 @@ int main(int argc, char** argv)
             for (const QString& f : WalkFiles::listFiles(g_folder))
                 replaced.insert(QFileInfo(f).fileName());
         const QStringList faults = files.check(replaced);
-        for (const QString& f : files.changed())
-            log(QStringLiteral("  %1 %2").arg(QFileInfo::exists(f) ? QStringLiteral("wrote") : QStringLiteral("deleted"),
-                QDir(g_folder).relativeFilePath(f)));
+        // The text files the step wrote (not the preferences each font pick writes).
+        for (const QString& f : files.changed()) {
+            const QString suffix = QFileInfo(f).suffix().toLower();
+            if (suffix == QLatin1String("txt") || suffix == QLatin1String("bin"))
+                log(QStringLiteral("  %1 %2")
+                        .arg(QFileInfo::exists(f) ? QStringLiteral("wrote") : QStringLiteral("deleted"),
+                            QDir(g_folder).relativeFilePath(f)));
+        }
         if (!faults.isEmpty())
             fail(QStringLiteral("list file written wrong: ") + faults.join(QStringLiteral("; ")));
         // A search run (--allow "program-wide course", --allow "a window shows") notes such a
