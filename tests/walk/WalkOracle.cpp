@@ -323,10 +323,12 @@ QStringList rewritesOf(const QString& fileName, const QByteArray& before, const 
     const QStringList was = linesOf(fileName, before), now = linesOf(fileName, after);
     if (was.isEmpty() || now.isEmpty())
         return {};
-    // Another list written under the name is not a save of this one; a file of another kind
-    // (a template, a task file) is no list.
+    // A file of another kind (a template, a task file) is no list, a list of another kind no
+    // save of this one. Another list the teacher let replace this one is none either; unasked,
+    // a save writes over the list its window read (its course typed anew in the header or not).
     const QString kind = kindOf(now[0]); // the writer's
-    if (kind.isEmpty() || kindOf(was[0]).isEmpty() || valuesOf(was[0]).mid(0, 6) != valuesOf(now[0]).mid(0, 6))
+    if (kind.isEmpty() || kindOf(was[0]) != kind
+        || (replaced && valuesOf(was[0]).mid(0, 6) != valuesOf(now[0]).mid(0, 6)))
         return {};
     QHash<QString, QString> read; // key -> line as read
     QSet<QString> twice;

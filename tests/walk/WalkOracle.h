@@ -51,7 +51,9 @@ QStringList faultsOf(const QString& fileName, const QByteArray& bytes, const QBy
 // not have typed it: a line whose values are as read but whose bytes are not (other trailing
 // fields, padding), a value cut off the end of a line, a course list's student written without
 // the addition to his name ("Berg, Ann (Gast)" as "Berg, Ann"). Line ends aside. None for a new
-// file, another course's list or a file that is no list. A line written as it stood in `earlier`
+// file, a list of another kind, a file that is no list or, when the teacher let it be replaced,
+// another course's list (unasked, a save writes over the list its window read, whatever it
+// typed into the header). A line written as it stood in `earlier`
 // (the lines of the file's forms before `before`, which a window may have read) is no rewrite of
 // its values; a value it cuts is a loss unless `replaced` (the teacher let the save replace the
 // list changed since). Each names the list's kind as written.

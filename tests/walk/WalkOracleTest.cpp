@@ -215,8 +215,9 @@ TEST_F(WalkOracleTest, ALineWrittenAsAnEarlierFormHeldItIsNoRewriteWhenTheTeache
 }
 
 // A save over the same course's list: what it wrote other than it read though no value of the
-// line changed, a value it cut, a name's addition it dropped. A typed value, another list
-// under the name or another line end is none of them.
+// line changed, a value it cut, a name's addition it dropped, also when the header names the
+// course anew. A typed value, another list the teacher let replace it, a list of another kind
+// or another line end is none of them.
 TEST_F(WalkOracleTest, ASaveThatRewritesWhatItDidNotChangeIsSeen)
 {
     const QString header = QString::fromLatin1(kHeader);
@@ -239,6 +240,7 @@ TEST_F(WalkOracleTest, ASaveThatRewritesWhatItDidNotChangeIsSeen)
         const char* what;
         QByteArray before, after;
         QStringList found;
+        bool replaced = false; // the teacher let the save replace the file
     } cases[] = {
         { "another field count", list(thirty), list(twentyEight),
             { "L.txt (course list) line 2: its values as read, written with 28 fields for 30",
@@ -251,13 +253,20 @@ TEST_F(WalkOracleTest, ASaveThatRewritesWhatItDidNotChangeIsSeen)
             { "L.txt (course list): the name \"Berg, Ann (Gast)\" written \"Berg, Ann\"" } },
         { "a typed value", list(thirty), list(typed), {} },
         { "another line end", list(thirty), QByteArray(list(thirty)).replace("\n", "\r\n"), {} },
-        { "another course", list(thirty), QByteArray(list(twentyEight)).replace("Deutsch 1", "Englisch 2"), {} },
+        { "another course the teacher let replace it", list(thirty),
+            QByteArray(list(twentyEight)).replace("Deutsch 1", "Englisch 2"), {}, true },
+        { "its course typed anew, unasked", list(thirty),
+            QByteArray(list(twentyEight)).replace("Deutsch 1", "Englisch 2"),
+            { "L.txt (course list) line 2: its values as read, written with 28 fields for 30",
+                "L.txt (course list) line 3: its values as read, written with 28 fields for 30" } },
+        { "a list of another kind", list(thirty),
+            "Gy;082;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl;;;;;;;;;;;;\n;;;;;;;;;;;;;\nAdam, Eva;2\n", {} },
         { "another kind of file", "Titel\n40;;;;;;;;;;;;2;\n", "Titel\n40\n", {} },
         { "a half-year list's written marker", "Gy;082;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl;;;;;;;;;;;;\n",
             "Gy;082;K;Mathematik 1;Herr Xy;N\nKA 1;mdl;;;;;;;;;;;;\n", {} },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(WalkOracle::rewritesOf("L.txt", c.before, c.after), c.found);
+        EXPECT_EQ(WalkOracle::rewritesOf("L.txt", c.before, c.after, {}, c.replaced), c.found);
     }
 }
