@@ -75,9 +75,9 @@ QString g_failure;
 int g_hangSeconds = 20;
 int g_done = 0; // steps taken
 // The files the teacher let the current step replace: named in a question answered "Ersetzen"
-// (every file when the question names none), or chosen in a save dialog.
-QSet<QString> g_replaced;
-bool g_replacedAll = false;
+// (every file when the question names none), and chosen in a save dialog.
+QSet<QString> g_asked, g_chosen;
+bool g_askedAll = false;
 
 int pick(int n) { return n <= 1 ? 0 : int(g_rand.bounded(quint32(n))); }
 
@@ -174,11 +174,11 @@ public:
                 auto it = named.globalMatch(t);
                 while (it.hasNext()) {
                     const auto m = it.next();
-                    g_replaced.insert(QFileInfo(m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).fileName());
+                    g_asked.insert(QFileInfo(m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).fileName());
                     any = true;
                 }
             }
-            g_replacedAll = g_replacedAll || !any;
+            g_askedAll = g_askedAll || !any;
         }
         return b;
     }
@@ -209,7 +209,7 @@ public:
         }
         log(QStringLiteral("  save \"%1\" -> %2").arg(r.title.left(60), f));
         if (!f.isEmpty())
-            g_replaced.insert(QFileInfo(f).fileName());
+            g_chosen.insert(QFileInfo(f).fileName());
         return f;
     }
     QString folder(const Dialogs::FileRequest& r) override
@@ -613,15 +613,16 @@ int main(int argc, char** argv)
         ++depth;
         g_inStep = true;
         if (depth == 1) { // a step inside another's modal loop adds to what the outer step let
-            g_replaced.clear();
-            g_replacedAll = false;
+            g_asked.clear();
+            g_chosen.clear();
+            g_askedAll = false;
         }
         step();
-        QSet<QString> replaced = g_replaced;
-        if (g_replacedAll)
+        QSet<QString> asked = g_asked;
+        if (g_askedAll)
             for (const QString& f : WalkFiles::listFiles(g_folder))
-                replaced.insert(QFileInfo(f).fileName());
-        const QStringList faults = files.check(replaced);
+                asked.insert(QFileInfo(f).fileName());
+        const QStringList faults = files.check(asked, g_chosen);
         // The text files the step wrote (not the preferences each font pick writes).
         for (const QString& f : files.changed()) {
             const QString suffix = QFileInfo(f).suffix().toLower();

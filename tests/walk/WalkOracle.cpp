@@ -316,7 +316,7 @@ QString kindOf(const QString& firstLine)
 } // namespace
 
 QStringList rewritesOf(const QString& fileName, const QByteArray& before, const QByteArray& after,
-    const QSet<QString>& earlier, bool replaced)
+    const QSet<QString>& earlier, bool replaced, bool asked)
 {
     if (before.isEmpty() || after.isEmpty() || before == after)
         return {};
@@ -358,7 +358,7 @@ QStringList rewritesOf(const QString& fileName, const QByteArray& before, const 
         const QStringList fa = a.split(u';'), fb = b.split(u';');
         const QString where = QStringLiteral("%1 (%2) line %3").arg(n, kind).arg(i + 1);
         bool lost = false;
-        for (qsizetype c = fb.size(); c < fa.size() && !(former && replaced); ++c)
+        for (qsizetype c = fb.size(); c < fa.size() && !(former && asked); ++c)
             if (!fa[c].trimmed().isEmpty()) {
                 out << QStringLiteral("%1: field %2 (\"%3\") cut, written with %4 fields for %5%6")
                            .arg(where).arg(c + 1).arg(cut(fa[c].trimmed())).arg(fb.size()).arg(fa.size())
@@ -415,7 +415,7 @@ void Files::take()
     }
 }
 
-QStringList Files::check(const QSet<QString>& replaced)
+QStringList Files::check(const QSet<QString>& asked, const QSet<QString>& chosen)
 {
     QStringList out;
     m_rewrites.clear();
@@ -436,9 +436,11 @@ QStringList Files::check(const QSet<QString>& replaced)
         const QString suffix = QFileInfo(it.key()).suffix().toLower();
         if (suffix != QLatin1String("txt") && suffix != QLatin1String("bin"))
             continue;
-        if (old != before.cend())
+        if (old != before.cend()) {
+            const QString name = QFileInfo(it.key()).fileName();
             m_rewrites << rewritesOf(it.key(), old.value(), it.value(), m_formerLines.value(it.key()),
-                replaced.contains(QFileInfo(it.key()).fileName()));
+                asked.contains(name) || chosen.contains(name), asked.contains(name));
+        }
         // Its lines as a window may read them now and write them back in a later step.
         QSet<QString>& lines = m_formerLines[it.key()];
         for (const QString& l : linesOf(it.key(), it.value()))

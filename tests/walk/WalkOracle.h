@@ -22,10 +22,11 @@ public:
     // The faults in the files that changed since the last take() or check(); takes them. A value
     // is no fault when a list held it before the step, or when any list seen since the walk
     // began held it in a line of the same name at the same field: a window keeps a line's
-    // fields as it read them, also after that file was written over. replaced: the names of the
-    // files the teacher let the step replace (a question about the file answered "Ersetzen",
-    // the file chosen in a save dialog).
-    QStringList check(const QSet<QString>& replaced = {});
+    // fields as it read them, also after that file was written over. The names of the files
+    // the teacher let the step replace: asked, a question about the file answered "Ersetzen";
+    // chosen, the file chosen in a save dialog (which asks nothing about a list the window read
+    // and that changed since: the program's own question does).
+    QStringList check(const QSet<QString>& asked = {}, const QSet<QString>& chosen = {});
     // What the last check() found the files that changed rewritten as (rewritesOf).
     const QStringList& rewrites() const { return m_rewrites; }
     // The files the last check() found written or deleted.
@@ -55,10 +56,11 @@ QStringList faultsOf(const QString& fileName, const QByteArray& bytes, const QBy
 // another course's list (unasked, a save writes over the list its window read, whatever it
 // typed into the header). A line written as it stood in `earlier`
 // (the lines of the file's forms before `before`, which a window may have read) is no rewrite of
-// its values; a value it cuts is a loss unless `replaced` (the teacher let the save replace the
-// list changed since). Each names the list's kind as written.
+// its values; a value it cuts is a loss unless `asked` (the teacher, asked, let the save replace
+// the list changed since). `replaced`: the teacher let the save replace the file (asked, or
+// chose it in a save dialog). Each names the list's kind as written.
 QStringList rewritesOf(const QString& fileName, const QByteArray& before, const QByteArray& after,
-    const QSet<QString>& earlier = {}, bool replaced = false);
+    const QSet<QString>& earlier = {}, bool replaced = false, bool asked = false);
 
 } // namespace WalkOracle
 

@@ -200,9 +200,15 @@ TEST_F(WalkOracleTest, ALineWrittenAsAnEarlierFormHeldItIsNoRewriteWhenTheTeache
     files.check();
     writeFile("Listen/L.txt", list("Adam, Eva;9a;;2"));
     files.check({ QStringLiteral("other.txt") });
-    EXPECT_EQ(files.rewrites(),
-        QStringList("L.txt (course list) line 2: field 9 (\"nb\") cut, written with 4 fields for "
-                    "9 (as an earlier form held it, unasked)"));
+    const QStringList unasked("L.txt (course list) line 2: field 9 (\"nb\") cut, written with 4 "
+                              "fields for 9 (as an earlier form held it, unasked)");
+    EXPECT_EQ(files.rewrites(), unasked);
+    // Chosen in a save dialog, the file the window read is no list it was let replace unasked.
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2;;;;;nb"));
+    files.check();
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2"));
+    files.check({}, replaced);
+    EXPECT_EQ(files.rewrites(), unasked);
     writeFile("Listen/L.txt", list("Adam, Eva ;9a;;2;;;;;nb"));
     files.check();
     writeFile("Listen/L.txt", list("Adam, Eva;9a;;2;;;;;nb"));
