@@ -436,7 +436,10 @@ QStringList Files::check(const QSet<QString>& asked, const QSet<QString>& chosen
         const QString suffix = QFileInfo(it.key()).suffix().toLower();
         if (suffix != QLatin1String("txt") && suffix != QLatin1String("bin"))
             continue;
-        if (old != before.cend()) {
+        // Beside the lists (remarks, snippets, templates, holidays) a file is free text, whatever
+        // list it may hold: only a letter lost or a file its reader refuses is a fault there.
+        const bool list = it.key().startsWith(m_folder + QStringLiteral("/Listen/"));
+        if (old != before.cend() && list) {
             const QString name = QFileInfo(it.key()).fileName();
             m_rewrites << rewritesOf(it.key(), old.value(), it.value(), m_formerLines.value(it.key()),
                 asked.contains(name) || chosen.contains(name), asked.contains(name));
@@ -458,6 +461,8 @@ QStringList Files::check(const QSet<QString>& asked, const QSet<QString>& chosen
             const QStringList lines = checkedLines(it.key(), it.value());
             for (const QString& f : found) {
                 const auto place = placeOf(f);
+                if (place && !list)
+                    continue;
                 if (!place
                     || (!carried.contains(bareName(lines.value(place->line - 1)) + u'\x1f' + place->value)
                         && !readThere(f, lines, m_read)))

@@ -2,7 +2,7 @@
 // The walk's file oracle: after a step, every text file of the program folder that changed (a
 // list, a remark, the holidays, a template) is read back through the program's own readers, and
 // a replacement character the file did not hold before, a file the reader refuses or, in a
-// list, a value outside its kind is a fault.
+// list (a file in "Listen"), a value outside its kind is a fault.
 #include <QHash>
 #include <QSet>
 #include <QString>

@@ -132,8 +132,8 @@ TEST_F(WalkOracleTest, AValueOnlyARemarkOrAnotherFieldHeldIsTheSteps)
         QStringList("L.txt: a field holds U+FFFD that was not in the file before"));
 }
 
-// A remark beside the lists is free text: no value in it is out of its kind, but a letter it
-// lost is a fault.
+// A remark or snippet file beside the lists is free text: no value in it is out of its kind nor
+// a rewrite of a list, but a letter it lost is a fault.
 TEST_F(WalkOracleTest, ARemarkThatLostALetterIsSeenBesideTheLists)
 {
     QDir(dir()).mkpath("Listen");
@@ -144,6 +144,14 @@ TEST_F(WalkOracleTest, ARemarkThatLostALetterIsSeenBesideTheLists)
     EXPECT_EQ(files.check(), QStringList());
     writeFile("Anm-K2 Deu (Xy)/AnmDeu AdamEva.txt", "1e300;-5\nM\xEF\xBF\xBDller\n");
     EXPECT_EQ(files.check(), QStringList("AnmDeu AdamEva.txt: a field holds U+FFFD that was not in the file before"));
+    // Snippets that hold a course list's text are no course list.
+    QDir(dir()).mkpath("Listen_Vorlagen");
+    const QByteArray course = QByteArray(kHeader) + "\n" + student("Adam, Eva") + ";Notiz\n";
+    writeFile("Listen_Vorlagen/Zusatztexte.txt", course);
+    files.check();
+    writeFile("Listen_Vorlagen/Zusatztexte.txt", QByteArray(course).replace(";Notiz", "").replace("9a;;", "9a;1e300;"));
+    EXPECT_EQ(files.check(), QStringList());
+    EXPECT_EQ(files.rewrites(), QStringList());
 }
 
 // A window keeps the fields of a line as it read them, also after their file was written over:
