@@ -4,8 +4,9 @@
 // that hangs, a Qt warning of a widget used after its deletion or an editor of another view,
 // a file written outside the program folder, a list file written with a value outside its
 // kind, a replacement character or in a form its own reader refuses (WalkOracle), a save over
-// a list of the same course that rewrote a line whose values it did not change, cut a value or
-// dropped a name's addition (WalkOracle::rewritesOf), a program-wide
+// a list of the same course that rewrote a line whose values it did not change, cut a value (also
+// by writing a line back as the window read it, unless the teacher let the step replace the list
+// changed since) or dropped a name's addition (WalkOracle::rewritesOf), a program-wide
 // course that is not what its file holds, and a window with nothing unsaved that does not show
 // what its file holds (WalkWindows, WalkListWindows). On a failure it prints the seed and the
 // steps.
@@ -44,6 +45,7 @@
 #include <QPrinter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +74,10 @@ QString g_folder; // the program folder
 QString g_failure;
 int g_hangSeconds = 20;
 int g_done = 0; // steps taken
+// The files the teacher let the current step replace: named in a question answered "Ersetzen"
+// (every file when the question names none), and chosen in a save dialog.
+QSet<QString> g_asked, g_chosen;
+bool g_askedAll = false;
 
 int pick(int n) { return n <= 1 ? 0 : int(g_rand.bounded(quint32(n))); }
 
@@ -161,6 +167,19 @@ public:
         const int b = pick(n);
         log(QStringLiteral("  message \"%1\" -> %2")
                 .arg(r.text.left(80), r.buttons.isEmpty() ? QStringLiteral("OK") : r.buttons[b]));
+        if (r.buttons.value(b) == QLatin1String("Ersetzen")) {
+            static const QRegularExpression named(QStringLiteral("\"([^\"]+)\"|([^\\s\"]+\\.(txt|bin))"));
+            bool any = false;
+            for (const QString& t : { r.text, r.explanation }) {
+                auto it = named.globalMatch(t);
+                while (it.hasNext()) {
+                    const auto m = it.next();
+                    g_asked.insert(QFileInfo(m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).fileName());
+                    any = true;
+                }
+            }
+            g_askedAll = g_askedAll || !any;
+        }
         return b;
     }
     QString openFile(const Dialogs::FileRequest& r) override
@@ -189,6 +208,8 @@ public:
             f = g_folder + QStringLiteral("/Listen/walk-%1.txt").arg(pick(5));
         }
         log(QStringLiteral("  save \"%1\" -> %2").arg(r.title.left(60), f));
+        if (!f.isEmpty())
+            g_chosen.insert(QFileInfo(f).fileName());
         return f;
     }
     QString folder(const Dialogs::FileRequest& r) override
@@ -305,6 +326,7 @@ QList<QWidget*> controls(QWidget* window)
             || qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSlider*>(c)
             || qobject_cast<QTableWidget*>(c) || c->focusPolicy() != Qt::NoFocus
             || c->testAttribute(Qt::WA_Hover) || c->metaObject()->indexOfSignal("clicked()") >= 0
+            || c->metaObject()->indexOfSignal("Action()") >= 0 // the picture buttons
             || c->metaObject()->indexOfMethod("MouseDownAt(int,int)") >= 0)
             out << c;
     }
@@ -483,7 +505,18 @@ void step()
         const QList<QWidget*> cs = controls(target);
         if (cs.isEmpty())
             return;
-        actOn(cs[pick(int(cs.size()))]);
+        // A window of many fields (a course's 34 rows of names) would have its buttons, its
+        // saves among them, hardly ever pressed: a third of the steps press one.
+        QList<QWidget*> buttons;
+        for (QWidget* c : cs)
+            if (!qobject_cast<QLineEdit*>(c) && !qobject_cast<QTextEdit*>(c)
+                && !qobject_cast<QPlainTextEdit*>(c) && !qobject_cast<QComboBox*>(c)
+                && !qobject_cast<QAbstractSlider*>(c) && !qobject_cast<QTableWidget*>(c))
+                buttons << c;
+        if (!buttons.isEmpty() && chance(33))
+            actOn(buttons[pick(int(buttons.size()))]);
+        else
+            actOn(cs[pick(int(cs.size()))]);
     }
 }
 
@@ -579,8 +612,25 @@ int main(int argc, char** argv)
         g_stepStarted = QDateTime::currentMSecsSinceEpoch();
         ++depth;
         g_inStep = true;
+        if (depth == 1) { // a step inside another's modal loop adds to what the outer step let
+            g_asked.clear();
+            g_chosen.clear();
+            g_askedAll = false;
+        }
         step();
-        const QStringList faults = files.check();
+        QSet<QString> asked = g_asked;
+        if (g_askedAll)
+            for (const QString& f : WalkFiles::listFiles(g_folder))
+                asked.insert(QFileInfo(f).fileName());
+        const QStringList faults = files.check(asked, g_chosen);
+        // The text files the step wrote (not the preferences each font pick writes).
+        for (const QString& f : files.changed()) {
+            const QString suffix = QFileInfo(f).suffix().toLower();
+            if (suffix == QLatin1String("txt") || suffix == QLatin1String("bin"))
+                log(QStringLiteral("  %1 %2")
+                        .arg(QFileInfo::exists(f) ? QStringLiteral("wrote") : QStringLiteral("deleted"),
+                            QDir(g_folder).relativeFilePath(f)));
+        }
         if (!faults.isEmpty())
             fail(QStringLiteral("list file written wrong: ") + faults.join(QStringLiteral("; ")));
         // A search run (--allow "program-wide course", --allow "a window shows") notes such a

@@ -84,8 +84,9 @@ TEST_F(WalkCarriedTest, TitlesReadFromAListWrittenOverSinceAreCarried)
     EXPECT_EQ(files.check(), QStringList());
 }
 
-// The editor read a list; another window wrote a field into a line since; the teacher lets the
-// editor replace the list. Its line as it read it is no rewrite of the line the file held.
+// The editor read a list; another window wrote a field into a line since; asked, the teacher
+// lets the editor replace the list. Its line as it read it is no rewrite of the line the file
+// held.
 TEST_F(WalkCarriedTest, AListReplacedAfterItChangedIsNoRewrite)
 {
     const QByteArray header = "Gy;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH\n";
@@ -110,7 +111,8 @@ TEST_F(WalkCarriedTest, AListReplacedAfterItChangedIsNoRewrite)
     ASSERT_TRUE(w->sichern()) << d.transcript.join(" / ").toStdString();
     ASSERT_EQ(QString::fromUtf8(readFile(QStringLiteral("Listen/L.txt"))).split(u'\n').value(1),
         QStringLiteral("Adam, Eva;9a;;2"));
-    EXPECT_EQ(files.check(), QStringList());
+    ASSERT_TRUE(d.shown(QStringLiteral("\"L.txt\" wurde geändert")));
+    EXPECT_EQ(files.check({ QStringLiteral("L.txt") }), QStringList());
     EXPECT_EQ(files.rewrites(), QStringList());
 }
 

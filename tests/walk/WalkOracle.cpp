@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace WalkOracle
 {
@@ -97,15 +98,57 @@ QString placeKey(const QString& name, int field, const QString& value)
     return name + u'\x1f' + QString::number(field) + u'\x1f' + value;
 }
 
-// Each field of each line of a list file, under the line's name (its first field) and place.
+// Each field of each line of a list file, under the line's name (its first field) and place. A
+// remark file is free text, no list a window reads values from.
 void addPlaces(const QString& fileName, const QByteArray& bytes, QSet<QString>& out)
 {
+    if (nameOf(fileName).startsWith(QLatin1String("Anm")))
+        return;
     static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
     for (const QString& l : textOf(fileName, bytes).split(lineEnd)) {
         const QStringList f = l.split(u';');
         for (int c = 1; c < f.size(); ++c)
             if (!f[c].trimmed().isEmpty())
                 out.insert(placeKey(f[0].trimmed(), c + 1, f[c].trimmed()));
+    }
+}
+
+// The line and value of a fault about one value ("<file> line L field F: <value> ..."; also
+// "cell" and "column"); none for a fault about the whole file.
+struct Place {
+    int line = 0;
+    QString value;
+};
+std::optional<Place> placeOf(const QString& fault)
+{
+    static const QRegularExpression at(QStringLiteral(" line (\\d+) (field|cell|column) \\d+: \"?([^\" ]*)"));
+    const auto m = at.match(fault);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return Place { m.captured(1).toInt(), m.captured(3) };
+}
+
+// A line's name as the lists of other kinds write it: without the addition, in any case.
+QString bareName(const QString& line)
+{
+    QString n = line.section(u';', 0, 0);
+    const qsizetype open = n.indexOf(u'(');
+    if (open > 0)
+        n = n.left(open);
+    return n.trimmed().toLower();
+}
+
+// Each value of each line of a list file under the line's bare name. A remark file is free text:
+// what it holds is no value read from a list.
+void addNamed(const QString& fileName, const QByteArray& bytes, QSet<QString>& out)
+{
+    if (nameOf(fileName).startsWith(QLatin1String("Anm")))
+        return;
+    static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
+    for (const QString& l : textOf(fileName, bytes).split(lineEnd)) {
+        const QStringList f = l.split(u';');
+        for (int c = 1; c < f.size(); ++c)
+            out.insert(bareName(l) + u'\x1f' + f[c].trimmed());
     }
 }
 
@@ -136,9 +179,8 @@ QStringList faultsOf(const QString& fileName, const QByteArray& bytes, const QBy
     addFields(fileName, before, held);
     QStringList out;
     for (const QString& f : found) {
-        const qsizetype q = f.indexOf(QLatin1String(": "));
-        const QString value = f.mid(q + 2).section(u' ', 0, 0).remove(u'"');
-        if (!held.contains(value))
+        const auto place = placeOf(f);
+        if (!place || !held.contains(place->value))
             out << f;
     }
     return out;
@@ -150,8 +192,8 @@ QStringList kindFaults(const QString& fileName, const QByteArray& bytes, const Q
 {
     QStringList out;
     const QString n = nameOf(fileName);
-    if (bytes.isEmpty() || n.startsWith(QLatin1String("Anm")))
-        return out; // being written or emptied on purpose; a remark is free text
+    if (bytes.isEmpty())
+        return out; // being written or emptied on purpose
     for (const char* magic : { "\x89PNG", "%PDF", "\xFF\xD8\xFF", "BM" })
         if (bytes.startsWith(magic))
             return out; // a picture or printout saved under that name
@@ -164,6 +206,8 @@ QStringList kindFaults(const QString& fileName, const QByteArray& bytes, const Q
     const int was = before.isEmpty() ? 0 : int(textOf(fileName, before).count(kReplacement));
     if (text.count(kReplacement) > was)
         out << n + QStringLiteral(": a field holds U+FFFD that was not in the file before");
+    if (n.startsWith(QLatin1String("Anm")))
+        return out; // a remark is free text
 
     // The kind of list by its content (the walk saves under any name).
     const QStringList lines = enciphered ? CourseList::cipherLines(text) : CourseList::plainLines(text);
@@ -272,17 +316,19 @@ QString kindOf(const QString& firstLine)
 } // namespace
 
 QStringList rewritesOf(const QString& fileName, const QByteArray& before, const QByteArray& after,
-    const QSet<QString>& earlier)
+    const QSet<QString>& earlier, bool replaced, bool asked)
 {
     if (before.isEmpty() || after.isEmpty() || before == after)
         return {};
     const QStringList was = linesOf(fileName, before), now = linesOf(fileName, after);
     if (was.isEmpty() || now.isEmpty())
         return {};
-    // Another list written under the name is not a save of this one; a file of another kind
-    // (a template, a task file) is no list.
+    // A file of another kind (a template, a task file) is no list, a list of another kind no
+    // save of this one. Another list the teacher let replace this one is none either; unasked,
+    // a save writes over the list its window read (its course typed anew in the header or not).
     const QString kind = kindOf(now[0]); // the writer's
-    if (kind.isEmpty() || kindOf(was[0]).isEmpty() || valuesOf(was[0]).mid(0, 6) != valuesOf(now[0]).mid(0, 6))
+    if (kind.isEmpty() || kindOf(was[0]) != kind
+        || (replaced && valuesOf(was[0]).mid(0, 6) != valuesOf(now[0]).mid(0, 6)))
         return {};
     QHash<QString, QString> read; // key -> line as read
     QSet<QString> twice;
@@ -303,21 +349,24 @@ QStringList rewritesOf(const QString& fileName, const QByteArray& before, const 
             continue;
         const QString& a = i == 0 ? was[0] : read[k];
         const QString& b = now[i];
-        // A line written as an earlier form of the file held it: the window read that form
-        // and was let replace the list changed since.
-        if (a == b || earlier.contains(b))
+        if (a == b)
             continue;
+        // A line written as an earlier form of the file held it: the window read that form.
+        // Its values as read in other bytes are no loss; a value it cuts that the file holds
+        // now is one, unless the teacher let the save replace the list changed since.
+        const bool former = earlier.contains(b);
         const QStringList fa = a.split(u';'), fb = b.split(u';');
         const QString where = QStringLiteral("%1 (%2) line %3").arg(n, kind).arg(i + 1);
         bool lost = false;
-        for (qsizetype c = fb.size(); c < fa.size(); ++c)
+        for (qsizetype c = fb.size(); c < fa.size() && !(former && asked); ++c)
             if (!fa[c].trimmed().isEmpty()) {
-                out << QStringLiteral("%1: field %2 (\"%3\") cut, written with %4 fields for %5")
-                           .arg(where).arg(c + 1).arg(cut(fa[c].trimmed())).arg(fb.size()).arg(fa.size());
+                out << QStringLiteral("%1: field %2 (\"%3\") cut, written with %4 fields for %5%6")
+                           .arg(where).arg(c + 1).arg(cut(fa[c].trimmed())).arg(fb.size()).arg(fa.size())
+                           .arg(former ? QStringLiteral(" (as an earlier form held it, unasked)") : QString());
                 lost = true;
                 break;
             }
-        if (lost || valuesOf(a) != valuesOf(b))
+        if (lost || former || valuesOf(a) != valuesOf(b))
             continue;
         if (fa.size() != fb.size())
             out << QStringLiteral("%1: its values as read, written with %2 fields for %3")
@@ -343,9 +392,14 @@ void Files::take()
     const bool first = !m_taken;
     m_taken = true;
     m_bytes.clear();
-    QDirIterator it(m_folder + QStringLiteral("/Listen"), QDir::Files, QDirIterator::Subdirectories);
+    // The lists and every other text file of the program folder (remarks, holidays, templates),
+    // not the home folder the walk gives the platform.
+    const QString home = m_folder + QStringLiteral("/home/");
+    QDirIterator it(m_folder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString f = it.next();
+        if (f.startsWith(home))
+            continue;
         QFile file(f);
         if (file.open(QIODevice::ReadOnly))
             m_bytes.insert(f, file.readAll());
@@ -361,41 +415,57 @@ void Files::take()
     }
 }
 
-QStringList Files::check()
+QStringList Files::check(const QSet<QString>& asked, const QSet<QString>& chosen)
 {
     QStringList out;
     m_rewrites.clear();
+    m_changed.clear();
     const QHash<QString, QByteArray> before = m_bytes;
     take();
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!m_bytes.contains(it.key()))
+            m_changed << it.key();
     QSet<QString> seen;
     for (auto it = m_bytes.cbegin(); it != m_bytes.cend(); ++it) {
         const auto old = before.constFind(it.key());
         if (old != before.cend() && old.value() == it.value())
             continue;
+        m_changed << it.key();
         // What a window may read from the list now and write elsewhere in a later step.
         addPlaces(it.key(), it.value(), seen);
         const QString suffix = QFileInfo(it.key()).suffix().toLower();
         if (suffix != QLatin1String("txt") && suffix != QLatin1String("bin"))
             continue;
-        if (old != before.cend())
-            m_rewrites << rewritesOf(it.key(), old.value(), it.value(), m_formerLines.value(it.key()));
+        // Beside the lists (remarks, snippets, templates, holidays) a file is free text, whatever
+        // list it may hold: only a letter lost or a file its reader refuses is a fault there.
+        const bool list = it.key().startsWith(m_folder + QStringLiteral("/Listen/"));
+        if (old != before.cend() && list) {
+            const QString name = QFileInfo(it.key()).fileName();
+            m_rewrites << rewritesOf(it.key(), old.value(), it.value(), m_formerLines.value(it.key()),
+                asked.contains(name) || chosen.contains(name), asked.contains(name));
+        }
         // Its lines as a window may read them now and write them back in a later step.
         QSet<QString>& lines = m_formerLines[it.key()];
         for (const QString& l : linesOf(it.key(), it.value()))
             lines.insert(l);
         QStringList found = faultsOf(it.key(), it.value(),
             old == before.cend() ? QByteArray() : old.value(), m_outside);
-        // A value any list held before the step was read from a file and carried over (a list
-        // loaded under another kind, saved again): only a value the step put in is a fault.
+        // A value a list held before the step in a line of the same name was read from a file
+        // and carried over (a list loaded under another kind, saved again): only a value the
+        // step put in is a fault.
         if (!found.isEmpty()) {
             QSet<QString> carried;
             for (auto b = before.cbegin(); b != before.cend(); ++b)
-                addFields(b.key(), b.value(), carried);
+                addNamed(b.key(), b.value(), carried);
             QStringList mine;
             const QStringList lines = checkedLines(it.key(), it.value());
             for (const QString& f : found) {
-                const QString value = f.mid(f.indexOf(QLatin1String(": ")) + 2).section(u' ', 0, 0).remove(u'"');
-                if (!carried.contains(value) && !readThere(f, lines, m_read))
+                const auto place = placeOf(f);
+                if (place && !list)
+                    continue;
+                if (!place
+                    || (!carried.contains(bareName(lines.value(place->line - 1)) + u'\x1f' + place->value)
+                        && !readThere(f, lines, m_read)))
                     mine << f;
             }
             found = mine;

@@ -1,7 +1,8 @@
 #pragma once
-// The walk's file oracle: after a step, every list file that changed is read back through the
-// program's own readers, and a value outside its kind, a replacement character the file did not
-// hold before, or a file the reader refuses is a fault.
+// The walk's file oracle: after a step, every text file of the program folder that changed (a
+// list, a remark, the holidays, a template) is read back through the program's own readers, and
+// a replacement character the file did not hold before, a file the reader refuses or, in a
+// list (a file in "Listen"), a value outside its kind is a fault.
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -21,10 +22,15 @@ public:
     // The faults in the files that changed since the last take() or check(); takes them. A value
     // is no fault when a list held it before the step, or when any list seen since the walk
     // began held it in a line of the same name at the same field: a window keeps a line's
-    // fields as it read them, also after that file was written over.
-    QStringList check();
+    // fields as it read them, also after that file was written over. The names of the files
+    // the teacher let the step replace: asked, a question about the file answered "Ersetzen";
+    // chosen, the file chosen in a save dialog (which asks nothing about a list the window read
+    // and that changed since: the program's own question does).
+    QStringList check(const QSet<QString>& asked = {}, const QSet<QString>& chosen = {});
     // What the last check() found the files that changed rewritten as (rewritesOf).
     const QStringList& rewrites() const { return m_rewrites; }
+    // The files the last check() found written or deleted.
+    const QStringList& changed() const { return m_changed; }
 
 private:
     QString m_folder;
@@ -34,6 +40,7 @@ private:
     QSet<QString> m_read;               // name, field and value of every line of every list seen
     QHash<QString, QSet<QString>> m_formerLines; // file -> every line its forms seen held
     QStringList m_rewrites;
+    QStringList m_changed;
 };
 
 // The faults of one list file's bytes (name decides the kind of list); before: its bytes
@@ -45,12 +52,15 @@ QStringList faultsOf(const QString& fileName, const QByteArray& bytes, const QBy
 // not have typed it: a line whose values are as read but whose bytes are not (other trailing
 // fields, padding), a value cut off the end of a line, a course list's student written without
 // the addition to his name ("Berg, Ann (Gast)" as "Berg, Ann"). Line ends aside. None for a new
-// file, another course's list or a file that is no list, nor for a line written as it stood in
-// `earlier` (the lines of the file's forms before `before`: a window that read such a form may
-// replace the list changed since, when the teacher lets it). Each names the list's kind as
-// written.
+// file, a list of another kind, a file that is no list or, when the teacher let it be replaced,
+// another course's list (unasked, a save writes over the list its window read, whatever it
+// typed into the header). A line written as it stood in `earlier`
+// (the lines of the file's forms before `before`, which a window may have read) is no rewrite of
+// its values; a value it cuts is a loss unless `asked` (the teacher, asked, let the save replace
+// the list changed since). `replaced`: the teacher let the save replace the file (asked, or
+// chose it in a save dialog). Each names the list's kind as written.
 QStringList rewritesOf(const QString& fileName, const QByteArray& before, const QByteArray& after,
-    const QSet<QString>& earlier = {});
+    const QSet<QString>& earlier = {}, bool replaced = false, bool asked = false);
 
 } // namespace WalkOracle
 

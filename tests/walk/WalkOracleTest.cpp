@@ -95,7 +95,9 @@ TEST_F(WalkOracleTest, AnEncipheredListIsComparedWithItsDecipheredSelf)
         QStringList("71 students.bin line 2 field 17: 12082025 lies outside 0..9999"));
 }
 
-// A value another enciphered list held before the step was carried over from it.
+// A value another enciphered list held before the step in a line of the same name was carried
+// over from it (the name written with or without its addition, the value at another field). In
+// another student's line it is the step's.
 TEST_F(WalkOracleTest, AValueCarriedOverFromAnEncipheredListIsNoFault)
 {
     QDir(dir()).mkpath("Listen");
@@ -104,8 +106,52 @@ TEST_F(WalkOracleTest, AValueCarriedOverFromAnEncipheredListIsNoFault)
     files.take();
     writeFile("Listen/a.bin", enciphered({ studentWith("Adam, Eva", "12082025") }));
     EXPECT_EQ(files.check(), QStringList("a.bin line 2 field 17: 12082025 lies outside 0..9999"));
-    writeFile("Listen/b.bin", enciphered({ studentWith("Berg, Ben", "12082025") }));
+    QString moved = studentWith("Adam, Eva (Gast)", "");
+    moved.replace(QStringLiteral("9a;;"), QStringLiteral("9a;12082025;"));
+    writeFile("Listen/b.bin", enciphered({ moved }));
     EXPECT_EQ(files.check(), QStringList());
+    writeFile("Listen/c.bin", enciphered({ studentWith("Berg, Ben", "12082025") }));
+    EXPECT_EQ(files.check(), QStringList("c.bin line 2 field 17: 12082025 lies outside 0..9999"));
+}
+
+// What a remark file holds is free text, read from no list: typed into a student's field and
+// saved, it is the step's. And a fault about the whole file is no value any list held.
+TEST_F(WalkOracleTest, AValueOnlyARemarkOrAnotherFieldHeldIsTheSteps)
+{
+    QDir(dir()).mkpath("Listen");
+    writeFile("Listen/Kurs.txt", QByteArray(kHeader) + "\n" + student("Adam, Eva") + "\n");
+    WalkOracle::Files files(dir());
+    files.take();
+    writeFile("Listen/Anm-Kurs.txt", "Adam, Eva;1e300\nBerg, Ben;1e300\n");
+    ASSERT_EQ(files.check(), QStringList());
+    writeFile("Listen/walk-1.txt", (QString::fromLatin1(kHeader) + u'\n' + studentWith("Berg, Ben", "1e300") + u'\n').toUtf8());
+    EXPECT_EQ(files.check(), QStringList("walk-1.txt line 2 field 17: \"1e300\" is no value of any column"));
+
+    const QByteArray before = QByteArray(kHeader) + "\nAdam, Eva;a;b\n";
+    EXPECT_EQ(WalkOracle::faultsOf("L.txt", QByteArray(kHeader) + "\nAdam, Eva;a;\xEF\xBF\xBD\n", before),
+        QStringList("L.txt: a field holds U+FFFD that was not in the file before"));
+}
+
+// A remark or snippet file beside the lists is free text: no value in it is out of its kind nor
+// a rewrite of a list, but a letter it lost is a fault.
+TEST_F(WalkOracleTest, ARemarkThatLostALetterIsSeenBesideTheLists)
+{
+    QDir(dir()).mkpath("Listen");
+    QDir(dir()).mkpath("Anm-K2 Deu (Xy)");
+    WalkOracle::Files files(dir());
+    files.take();
+    writeFile("Anm-K2 Deu (Xy)/AnmDeu AdamEva.txt", "1e300;-5\nM\xC3\xBCller\n");
+    EXPECT_EQ(files.check(), QStringList());
+    writeFile("Anm-K2 Deu (Xy)/AnmDeu AdamEva.txt", "1e300;-5\nM\xEF\xBF\xBDller\n");
+    EXPECT_EQ(files.check(), QStringList("AnmDeu AdamEva.txt: a field holds U+FFFD that was not in the file before"));
+    // Snippets that hold a course list's text are no course list.
+    QDir(dir()).mkpath("Listen_Vorlagen");
+    const QByteArray course = QByteArray(kHeader) + "\n" + student("Adam, Eva") + ";Notiz\n";
+    writeFile("Listen_Vorlagen/Zusatztexte.txt", course);
+    files.check();
+    writeFile("Listen_Vorlagen/Zusatztexte.txt", QByteArray(course).replace(";Notiz", "").replace("9a;;", "9a;1e300;"));
+    EXPECT_EQ(files.check(), QStringList());
+    EXPECT_EQ(files.rewrites(), QStringList());
 }
 
 // A window keeps the fields of a line as it read them, also after their file was written over:
@@ -141,11 +187,14 @@ TEST_F(WalkOracleTest, AValueReadFromAListWrittenOverSinceIsCarriedAtItsPlace)
 }
 
 // A window that read an earlier form of a list and was let replace the list changed since
-// writes its lines as it read them: no rewrite. A line in no form the file had is one.
-TEST_F(WalkOracleTest, ALineWrittenAsAnEarlierFormHeldItIsNoRewrite)
+// writes its lines as it read them: no rewrite. Written so unasked, the value it cuts is lost;
+// its values as read in the bytes of an earlier form are not. A line in no form the file had
+// that cuts a value is a loss, asked or not.
+TEST_F(WalkOracleTest, ALineWrittenAsAnEarlierFormHeldItIsNoRewriteWhenTheTeacherLetItReplace)
 {
     QDir(dir()).mkpath("Listen");
     const auto list = [](const QByteArray& line) { return QByteArray(kHeader) + "\n" + line + "\n"; };
+    const QSet<QString> replaced { QStringLiteral("L.txt") };
     writeFile("Listen/L.txt", list("Adam, Eva;9a;;2"));
     WalkOracle::Files files(dir());
     files.take();
@@ -153,19 +202,36 @@ TEST_F(WalkOracleTest, ALineWrittenAsAnEarlierFormHeldItIsNoRewrite)
     files.check();
     ASSERT_EQ(files.rewrites(), QStringList());
     writeFile("Listen/L.txt", list("Adam, Eva;9a;;2"));
-    files.check();
+    files.check(replaced);
     EXPECT_EQ(files.rewrites(), QStringList());
     writeFile("Listen/L.txt", list("Adam, Eva;9a;;2;;;;;nb"));
     files.check();
-    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2;;;;"));
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2"));
+    files.check({ QStringLiteral("other.txt") });
+    const QStringList unasked("L.txt (course list) line 2: field 9 (\"nb\") cut, written with 4 "
+                              "fields for 9 (as an earlier form held it, unasked)");
+    EXPECT_EQ(files.rewrites(), unasked);
+    // Chosen in a save dialog, the file the window read is no list it was let replace unasked.
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2;;;;;nb"));
     files.check();
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2"));
+    files.check({}, replaced);
+    EXPECT_EQ(files.rewrites(), unasked);
+    writeFile("Listen/L.txt", list("Adam, Eva ;9a;;2;;;;;nb"));
+    files.check();
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2;;;;;nb"));
+    files.check();
+    EXPECT_EQ(files.rewrites(), QStringList());
+    writeFile("Listen/L.txt", list("Adam, Eva;9a;;2;;;;"));
+    files.check(replaced);
     EXPECT_EQ(files.rewrites(),
         QStringList("L.txt (course list) line 2: field 9 (\"nb\") cut, written with 8 fields for 9"));
 }
 
 // A save over the same course's list: what it wrote other than it read though no value of the
-// line changed, a value it cut, a name's addition it dropped. A typed value, another list
-// under the name or another line end is none of them.
+// line changed, a value it cut, a name's addition it dropped, also when the header names the
+// course anew. A typed value, another list the teacher let replace it, a list of another kind
+// or another line end is none of them.
 TEST_F(WalkOracleTest, ASaveThatRewritesWhatItDidNotChangeIsSeen)
 {
     const QString header = QString::fromLatin1(kHeader);
@@ -188,6 +254,7 @@ TEST_F(WalkOracleTest, ASaveThatRewritesWhatItDidNotChangeIsSeen)
         const char* what;
         QByteArray before, after;
         QStringList found;
+        bool replaced = false; // the teacher let the save replace the file
     } cases[] = {
         { "another field count", list(thirty), list(twentyEight),
             { "L.txt (course list) line 2: its values as read, written with 28 fields for 30",
@@ -200,13 +267,20 @@ TEST_F(WalkOracleTest, ASaveThatRewritesWhatItDidNotChangeIsSeen)
             { "L.txt (course list): the name \"Berg, Ann (Gast)\" written \"Berg, Ann\"" } },
         { "a typed value", list(thirty), list(typed), {} },
         { "another line end", list(thirty), QByteArray(list(thirty)).replace("\n", "\r\n"), {} },
-        { "another course", list(thirty), QByteArray(list(twentyEight)).replace("Deutsch 1", "Englisch 2"), {} },
+        { "another course the teacher let replace it", list(thirty),
+            QByteArray(list(twentyEight)).replace("Deutsch 1", "Englisch 2"), {}, true },
+        { "its course typed anew, unasked", list(thirty),
+            QByteArray(list(twentyEight)).replace("Deutsch 1", "Englisch 2"),
+            { "L.txt (course list) line 2: its values as read, written with 28 fields for 30",
+                "L.txt (course list) line 3: its values as read, written with 28 fields for 30" } },
+        { "a list of another kind", list(thirty),
+            "Gy;082;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl;;;;;;;;;;;;\n;;;;;;;;;;;;;\nAdam, Eva;2\n", {} },
         { "another kind of file", "Titel\n40;;;;;;;;;;;;2;\n", "Titel\n40\n", {} },
         { "a half-year list's written marker", "Gy;082;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl;;;;;;;;;;;;\n",
             "Gy;082;K;Mathematik 1;Herr Xy;N\nKA 1;mdl;;;;;;;;;;;;\n", {} },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(WalkOracle::rewritesOf("L.txt", c.before, c.after), c.found);
+        EXPECT_EQ(WalkOracle::rewritesOf("L.txt", c.before, c.after, {}, c.replaced), c.found);
     }
 }
