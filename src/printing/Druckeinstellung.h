@@ -81,6 +81,7 @@ public:
     struct Snippet {
         QString keyword;
         QString text;
+        QString record; // the record as the file held it; empty once the teacher saved the row
     };
     QVector<Snippet> bemerku;
     int BemAnz = 0;

@@ -42,7 +42,7 @@ void Druckeinstellung::ComboBem1_Open()
     ui.ComboBem1->clear();
     for (int i = 1; i <= BemAnz; ++i) {
         ui.ComboBem1->addItem(QString::number(i) + QLatin1Char(':'));
-        bemerku[i - 1] = {QString::number(i) + QLatin1Char(':'), QString()};
+        bemerku[i - 1] = {QString::number(i) + QLatin1Char(':'), QString(), QString()};
     }
     ui.ComboBem1->setCurrentIndex(0);
     ComboBem1_Change(0);
@@ -85,8 +85,7 @@ void Druckeinstellung::BevelButton1_Action()
                                        "Textes stehen."));
         return;
     }
-    bemerku[r].keyword = QString(combo).remove(QLatin1Char(')'));
-    bemerku[r].text = text;
+    bemerku[r] = {QString(combo).remove(QLatin1Char(')')), text, QString()};
     if (BemerkungenSpeichern())
         BemerkungLaden();
 }
@@ -118,10 +117,16 @@ bool Druckeinstellung::BemerkungenSpeichern()
     }
     QString out;
     for (int r = 0; r < BemAnz && r < bemerku.size(); ++r) {
-        if (bemerku[r].text.trimmed().isEmpty())
+        const Snippet& b = bemerku[r];
+        // a record the teacher did not save again is written as the file held it: one that
+        // did not start with "(" would lose its first letter to the keyword, or gain "()"
+        if (!b.record.isEmpty()) {
+            out += b.record + QLatin1Char('\n');
             continue;
-        out += QLatin1Char('(') + bemerku[r].keyword + QLatin1Char(')') + bemerku[r].text
-             + QLatin1Char('\n');
+        }
+        if (b.text.trimmed().isEmpty())
+            continue;
+        out += QLatin1Char('(') + b.keyword + QLatin1Char(')') + b.text + QLatin1Char('\n');
     }
     const FileIO::WriteResult res = FileIO::writeText(file, out);
     if (!res) {
@@ -197,7 +202,7 @@ void Druckeinstellung::BemTextlesen(const QString& path)
         const int w = line.indexOf(QLatin1Char(')')) + 1; // 1-based, 0 when none
         const QString snippet = line.mid(w);
         const QString keyword = w >= 2 ? line.mid(1, w - 2) : QString();
-        bemerku[i] = {keyword, snippet};
+        bemerku[i] = {keyword, snippet, line};
         keywords << keyword;
     }
     for (int k = 1; k <= 3; ++k)

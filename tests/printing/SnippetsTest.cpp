@@ -196,6 +196,27 @@ TEST_F(Snippets, ContinuationLinesJoinTheSnippetBefore)
     EXPECT_EQ(pal->bemerku[1].text, QStringLiteral("zwei"));
 }
 
+// A save writes the records the teacher did not save again as the file holds them, also those
+// that do not start with "(" (the first line, a later line with "(" inside).
+TEST_F(Snippets, RecordsNotSavedAgainAreWrittenAsTheFileHeldThem)
+{
+    const QByteArray file = "Gy;2;Klasse 9;K;0;Deutsch 1\n(Gruß) Viele Grüße\n"
+                            "Eine Zeile (mit Klammer) dahinter\nund weiter\n(1: a)\n\n";
+    storeFile(file);
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    EXPECT_EQ(entries(pal),
+              (QStringList{"", "Gruß", "ine Zeile (mit Klammer", "1: a", "5:", "6:", "7:"}));
+    save(pal, "5: neu", "Neuer Text");
+    EXPECT_EQ(stored(), QString::fromUtf8(file) + "(5: neu)Neuer Text\n");
+
+    // a record saved again is written from its keyword and text; emptied, it goes
+    save(pal, "2: Gruß", "Herzliche Grüße");
+    save(pal, "4: a", " ");
+    EXPECT_EQ(stored(), QStringLiteral("Gy;2;Klasse 9;K;0;Deutsch 1\n(2: Gruß)Herzliche Grüße\n"
+                                       "Eine Zeile (mit Klammer) dahinter\nund weiter\n"
+                                       "(5: neu)Neuer Text\n"));
+}
+
 TEST_F(Snippets, TheTypedNumberDecidesTheRow)
 {
     storeFile("(1: Eins)A\n(3: Drei)B\n");
