@@ -583,7 +583,8 @@ TEST_F(NotenFensterTest, LoadedCornerValuesOfTheListLeaveItSaved)
 }
 
 // A command that changes nothing the save writes leaves a saved list saved, and closing then
-// asks nothing: the level is written "2" only for "Kurs II" alone, "1" else.
+// asks nothing: the level is written "2" only for "Kurs II" alone, "1" else; corner values a
+// list did not hold are written empty, as completed or cleared.
 TEST_F(NotenFensterTest, ACommandThatChangesNothingTheSaveWritesLeavesTheListSaved)
 {
     const struct {
@@ -591,6 +592,7 @@ TEST_F(NotenFensterTest, ACommandThatChangesNothingTheSaveWritesLeavesTheListSav
         char level;
         std::function<void(NoteArbeit*)> command;
         bool unsaved;
+        const char* corners = "85;70;55;40;25;10;";
     } cases[] = {
         {"Kurs I taken off, neither box left", '1', [](NoteArbeit* w) { w->ui.CheckBox1->click(); }, false},
         {"Kurs II ticked beside Kurs I", '1', [](NoteArbeit* w) { w->ui.CheckBox2->click(); }, false},
@@ -599,13 +601,16 @@ TEST_F(NotenFensterTest, ACommandThatChangesNothingTheSaveWritesLeavesTheListSav
         {"the sum of the maxima", '1', [](NoteArbeit* w) { QTest::mouseClick(w->ui.Prozent, Qt::LeftButton); }, false},
         {"the caption of the mode shown", '1', [](NoteArbeit* w) { QTest::mouseClick(w->ui.Label1, Qt::LeftButton); }, false},
         {"the caption of the other mode", '1', [](NoteArbeit* w) { QTest::mouseClick(w->ui.Label2, Qt::LeftButton); }, true},
+        {"corner values cleared", '1', [](NoteArbeit* w) { QTest::mouseClick(w->ui.PushButton1, Qt::LeftButton); }, true},
+        {"completed corner values of a list without them cleared", '1',
+            [](NoteArbeit* w) { QTest::mouseClick(w->ui.PushButton1, Qt::LeftButton); }, false, ";;;;;;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString list = listFile("A1-Niveau.txt",
             QStringLiteral("StS;081;K;Mathematik 1;Herr Xy;%1;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n"
-                           "85;70;55;40;25;10;\nAdam, Eva;9;9;;;;;;;;;18;E1 \n")
-                .arg(QChar(c.level)));
+                           "%2\nAdam, Eva;9;9;;;;;;;;;18;E1 \n")
+                .arg(QChar(c.level), c.corners));
         gm::Klausurdateinam.clear();
         NoteArbeit* w = nullptr;
         {
