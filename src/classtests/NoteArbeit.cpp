@@ -80,9 +80,15 @@ void NoteArbeit::connectControls()
     connect(ui.CheckBox1, &QCheckBox::toggled, this, [this] { CheckPruef(); });
     connect(ui.CheckBox2, &QCheckBox::toggled, this, [this] { CheckPruef(); });
     // The level boxes and the corner values are saved with the list: the teacher's change of
-    // one is unsaved data.
+    // one is unsaved data, a click on a level box only where it changed the level written.
     for (QCheckBox* b : { ui.CheckBox1, ui.CheckBox2 })
-        connect(b, &QCheckBox::clicked, this, [this] { m_saved = false; });
+        connect(b, &QCheckBox::clicked, this, [this, b] {
+            const bool kursI = ui.CheckBox1->isChecked(), kursII = ui.CheckBox2->isChecked();
+            const QString vorher = b == ui.CheckBox1 ? niveauZuSchreiben(!kursI, kursII)
+                                                     : niveauZuSchreiben(kursI, !kursII);
+            if (niveauZuSchreiben(kursI, kursII) != vorher)
+                m_saved = false;
+        });
     for (QLineEdit* e : ui.E)
         connect(e, &QLineEdit::textEdited, this, [this] { m_saved = false; });
     connect(ui.RadioProzent, &QRadioButton::toggled, this, [this](bool on) {

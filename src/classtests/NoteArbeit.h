@@ -254,6 +254,8 @@ private:
     // The level (header field 6) of the list read, written again where the window shows no
     // level boxes; unset for a new list.
     std::optional<QString> m_niveauGelesen;
+    // The level a save writes for these level boxes: "2" for "Kurs II" alone, else "1".
+    QString niveauZuSchreiben(bool kursI, bool kursII) const;
     // The corner-value file read or written last, kept as read.
     KeptList::AsRead m_eckwerte;
     // The corner values of the test list and of the corner-value file, as read and as completed.

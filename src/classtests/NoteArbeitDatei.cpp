@@ -46,6 +46,13 @@ void NoteArbeit::export_Action()
     Sichern();
 }
 
+QString NoteArbeit::niveauZuSchreiben(bool kursI, bool kursII) const
+{
+    if (!stufenKurs() && m_niveauGelesen)
+        return *m_niveauGelesen;
+    return kursII && !kursI ? QStringLiteral("2") : QStringLiteral("1");
+}
+
 bool NoteArbeit::Sichern()
 {
     ui.ListBox1->commitEdit();
@@ -58,9 +65,7 @@ bool NoteArbeit::Sichern()
     const QString modus = ui.RadioPunkte->isChecked() ? QStringLiteral("P") : QStringLiteral("%");
     // The level written into the list, the one read where the window shows no level boxes;
     // the course's own level stays as it is.
-    const QString niveau = !stufenKurs() && m_niveauGelesen ? *m_niveauGelesen
-        : ui.CheckBox2->isChecked() && !ui.CheckBox1->isChecked() ? QStringLiteral("2")
-                                                                   : QStringLiteral("1");
+    const QString niveau = niveauZuSchreiben(ui.CheckBox1->isChecked(), ui.CheckBox2->isChecked());
 
     TestList::Content c;
     c.header = { m_shown.kurs.Schulform, m_shown.kurs.StufeKurz + QString::number(m_shown.kurs.sem), m_shown.kurs.KuA,

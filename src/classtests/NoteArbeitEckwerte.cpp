@@ -129,11 +129,13 @@ bool NoteArbeit::eckwerteLaden(const QString& file)
 
 void NoteArbeit::PushButton1_Action()
 {
-    for (QLineEdit* e : ui.E) {
-        if (!e->text().isEmpty())
-            m_saved = false;
+    // Unsaved only where the list's save now writes other corner values (completed ones of a
+    // list without them are written empty, as cleared ones are).
+    const QStringList vorher = m_eckenListe.zuSchreiben(eckwerte());
+    for (QLineEdit* e : ui.E)
         e->clear();
-    }
+    if (m_eckenListe.zuSchreiben(eckwerte()) != vorher)
+        m_saved = false;
 }
 
 void NoteArbeit::InfoKomp12_MouseDown()

@@ -606,8 +606,7 @@ bool Kompetenzen::sichern(const QString& n1)
         return false;
     const bool overBasis = path == m_basisZiel;
     const QString text = overBasis ? saveText() : Stufen::format(fresh());
-    const FileIO::WriteResult res
-        = FileIO::writeText(path, overBasis ? m_basisMarks + text : text);
+    const FileIO::WriteResult res = FileIO::writeText(path, zuSchreiben(path));
     if (!res) {
         Dialogs::msgBox(QStringLiteral("Die Kompetenzen konnten nicht gesichert werden."),
             QDir::toNativeSeparators(path) + QStringLiteral("\n") + res.message);
@@ -650,6 +649,11 @@ QString Kompetenzen::saveText() const
     Stufen::Stand s = fresh();
     s.c = stufen();
     return Stufen::update(m_basis, s);
+}
+
+QString Kompetenzen::zuSchreiben(const QString& ziel) const
+{
+    return ziel == m_basisZiel ? m_basisMarks + saveText() : Stufen::format(fresh());
 }
 
 void Kompetenzen::setBasis(const QString& ziel, const QString& text, const QString& marks)
@@ -813,10 +817,14 @@ void Kompetenzen::Auswaehlen1_Action()
             path, QStringLiteral("Die Datei konnte nicht gelesen werden."), text, &marks))
         return;
     const Stufen::Stand s = Stufen::parse(text);
-    setBasis(zielDatei(m_name1), text, marks);
+    // Unsaved only where the save now writes other than before.
+    const QString ziel = zielDatei(m_name1);
+    const QString vorher = zuSchreiben(ziel);
+    setBasis(ziel, text, marks);
     m_zusatztext = s.zusatztext;
     for (int i = 1; i <= 4; ++i)
         ui.Libo[std::size_t(i)]->clearMarks();
     KompDaten(s.c);
-    m_saved = false;
+    if (zuSchreiben(ziel) != vorher)
+        m_saved = false;
 }

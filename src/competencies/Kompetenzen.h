@@ -126,6 +126,8 @@ private:
     void setBasis(const QString& ziel, const QString& text, const QString& marks = {});
     Stufen::Stand fresh() const; // the levels shown and the remarks
     QString saveText() const; // what a save over the basis writes
+    // What a save into the file `ziel` writes (over the basis, or the levels and remarks alone).
+    QString zuSchreiben(const QString& ziel) const;
     // The level strings as a save over the basis writes them: the levels shown over what the
     // grid view cannot show (a ninth character, rows without a competency) as the basis has it.
     std::array<QString, 5> stufen() const;

@@ -49,7 +49,8 @@ bool Kompetenzen::printout(bool preview)
     QString date;
     if (!issueDate(date))
         return false;
-    const int r = firstSelectedRow();
+    // The student whose levels the window shows (the list's selection may have been cleared).
+    const int r = m_chosenRow >= 0 && m_chosenRow < ui.SchuelerList->RowCount() ? m_chosenRow : -1;
     if (preview && r < 0)
         return false;
     const QString surname = r >= 0 ? ui.SchuelerList->Cell(r, 0) : QString();

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <functional>
+
 namespace
 {
 
@@ -573,6 +575,60 @@ TEST_F(NotenFensterTest, LoadedCornerValuesOfTheListLeaveItSaved)
         EXPECT_EQ(w->ui.E[0]->text(), QString(values).section(';', 0, 0));
         EXPECT_EQ(!w->sicher(), unsaved);
         if (!unsaved) {
+            ScriptedDialogs none;
+            EXPECT_TRUE(w->close()) << "closing asks nothing";
+        }
+        delete w;
+    }
+}
+
+// A command that changes nothing the save writes leaves a saved list saved, and closing then
+// asks nothing: the level is written "2" only for "Kurs II" alone, "1" else; corner values a
+// list did not hold are written empty, as completed or cleared.
+TEST_F(NotenFensterTest, ACommandThatChangesNothingTheSaveWritesLeavesTheListSaved)
+{
+    const struct {
+        const char* what;
+        char level;
+        std::function<void(NoteArbeit*)> command;
+        bool unsaved;
+        const char* corners = "85;70;55;40;25;10;";
+    } cases[] = {
+        {"Kurs I taken off, neither box left", '1', [](NoteArbeit* w) { w->ui.CheckBox1->click(); }, false},
+        {"Kurs II ticked beside Kurs I", '1', [](NoteArbeit* w) { w->ui.CheckBox2->click(); }, false},
+        {"Kurs II taken off", '2', [](NoteArbeit* w) { w->ui.CheckBox2->click(); }, true},
+        {"Kurs I ticked beside Kurs II", '2', [](NoteArbeit* w) { w->ui.CheckBox1->click(); }, true},
+        {"the sum of the maxima", '1', [](NoteArbeit* w) { QTest::mouseClick(w->ui.Prozent, Qt::LeftButton); }, false},
+        {"the caption of the mode shown", '1', [](NoteArbeit* w) { QTest::mouseClick(w->ui.Label1, Qt::LeftButton); }, false},
+        {"the caption of the other mode", '1', [](NoteArbeit* w) { QTest::mouseClick(w->ui.Label2, Qt::LeftButton); }, true},
+        {"corner values cleared", '1', [](NoteArbeit* w) { QTest::mouseClick(w->ui.PushButton1, Qt::LeftButton); }, true},
+        {"completed corner values of a list without them cleared", '1',
+            [](NoteArbeit* w) { QTest::mouseClick(w->ui.PushButton1, Qt::LeftButton); }, false, ";;;;;;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString list = listFile("A1-Niveau.txt",
+            QStringLiteral("StS;081;K;Mathematik 1;Herr Xy;%1;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n"
+                           "%2\nAdam, Eva;9;9;;;;;;;;;18;E1 \n")
+                .arg(QChar(c.level), c.corners));
+        gm::Klausurdateinam.clear();
+        NoteArbeit* w = nullptr;
+        {
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            d.message(kAsk, "Laden");
+            d.openFile(list, "Wählen Sie eine Liste mit einer Arbeit");
+            w = open();
+        }
+        ASSERT_TRUE(w->sicher());
+        ASSERT_EQ(w->ui.CheckBox2->isChecked(), c.level == '2');
+        {
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            c.command(w);
+        }
+        EXPECT_EQ(!w->sicher(), c.unsaved);
+        if (!c.unsaved) {
             ScriptedDialogs none;
             EXPECT_TRUE(w->close()) << "closing asks nothing";
         }

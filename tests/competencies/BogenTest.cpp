@@ -457,3 +457,27 @@ TEST_F(BogenTest, ALevelHeadingFitsBetweenItsColumnLines)
         }
     }
 }
+
+// The sheet is the chosen student's, as the window shows them, also once the list's selection
+// was cleared: name and levels together; the preview shows it too.
+TEST_F(BogenTest, TheSheetNamesTheStudentWhoseLevelsItShows)
+{
+    const QString pdf = path("gewaehlt.pdf");
+    PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    choose(w, 1);
+    clickCell(w, 1, 1, 4);
+    const QString shown = w->ui.SchName->text();
+    ASSERT_FALSE(shown.trimmed().isEmpty());
+    w->ui.SchuelerList->clearSelection();
+    ASSERT_EQ(w->ui.SchName->text(), shown);
+    d.printDialog(true, [pdf](QPrinter* p) { p->setOutputFileName(pdf); });
+    w->AutoButton2_Action();
+    const QString t = pdfText(pdf);
+    EXPECT_TRUE(t.contains("für " + shown)) << t.toStdString();
+    EXPECT_EQ(t.count(QRegularExpression("\\bX\\b")), 1) << t.toStdString();
+    w->AutoButton3_Action();
+    ASSERT_TRUE(PrintPreview::current());
+    PrintPreview::current()->close();
+}

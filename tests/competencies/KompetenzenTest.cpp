@@ -748,3 +748,46 @@ TEST_F(KompFenster, ImportedAndOtherGridsLevelsKeepTheirOwnFile)
     EXPECT_EQ(readFile(other), "10000000;00000000;00000000;00000000;importiert\n");
     EXPECT_EQ(readFile(file), "00000000;00000000;00000000;44440000;importiert\n");
 }
+
+// A student's levels loaded from a file leave the window saved when the save writes what it
+// wrote before, and closing then asks nothing; a level a save keeps from the file, though the
+// grid cannot show it, is a change.
+TEST_F(KompFenster, LoadedLevelsOfTheStudentsOwnFileLeaveTheWindowSaved)
+{
+    const char* own = "20000000;00000000;00000000;33330000;eigene\n";
+    const struct {
+        const char* what;
+        const char* imported;
+        bool unsaved;
+    } cases[] = {
+        { "the student's file as it is", own, false },
+        { "other levels", "10000000;00000000;00000000;33330000;eigene\n", true },
+        { "other remarks", "20000000;00000000;00000000;33330000;andere\n", true },
+        { "a level in a row without a competency", "20000000;00040000;00000000;33330000;eigene\n",
+            true },
+    };
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    const QString file = subjectFile("Fueb", "vanBeispielAnnaM.txt").mid(dir().size() + 1);
+    writeFile(file, own);
+    const int anna = rowOf(w, "van Beispiel", "Anna M.");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        choose(w, anna == 0 ? 1 : 0);
+        choose(w, anna);
+        ASSERT_TRUE(w->sicher());
+        ASSERT_EQ(levels(w, 1), "20000000");
+        const QString imp = writeFile("anderswo/KompFueb x.txt", c.imported);
+        d.openFile(imp, "Kompetenztext");
+        w->Auswaehlen1_Action();
+        EXPECT_EQ(!w->sicher(), c.unsaved);
+        if (c.unsaved) {
+            d.message("gesichert werden?", "Nein, weiter");
+            EXPECT_TRUE(w->gesichert());
+        }
+        EXPECT_EQ(d.pending(), 0);
+    }
+    ScriptedDialogs none;
+    EXPECT_TRUE(w->close()) << "closing asks nothing";
+    EXPECT_EQ(readFile(file), own);
+}

@@ -530,3 +530,38 @@ TEST_F(NotenTest, AProposalLeavesASavedListSavedUnlessItRewroteAnEntry)
         delete w;
     }
 }
+
+// In points mode no command that changes nothing the save writes leaves a saved list unsaved:
+// the proposal, refused or run, with an edit left open unchanged, and the sum of percentages.
+TEST_F(NotenTest, PointsModeCommandsLeaveASavedListSaved)
+{
+    const struct {
+        const char* what;
+        const char* weights;
+        const char* row;
+        std::function<void(NotenHalbjahr*)> command;
+    } cases[] = {
+        {"a proposal", "50;50", "Adam, Eva;12;9", [](NotenHalbjahr* w) { propose(w); }},
+        {"a proposal over nb and kB", "50;50", "Adam, Eva;nb;kB", [](NotenHalbjahr* w) { propose(w); }},
+        {"a proposal refused for faulty points", "50;50", "Adam, Eva;17;9", [](NotenHalbjahr* w) { propose(w); }},
+        {"a proposal refused for its percentages", "50;4x", "Adam, Eva;12;9", [](NotenHalbjahr* w) { propose(w); }},
+        {"a proposal with an edit left open", "50;50", "Adam, Eva;12;9", [](NotenHalbjahr* w) {
+             w->ui.ListBox1->EditCell(0, 1);
+             propose(w);
+         }},
+        {"the sum of percentages", "50;50", "Adam, Eva;12;9", [](NotenHalbjahr* w) {
+             QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NotenHalbjahr* w = openList(listFile("H-Punkte.txt", QString("Gy;S3;GK;Bio 1;Frau Ab;P\nKA;mdl\n")
+                                                                + c.weights + "\n" + c.row + "\n"));
+        ASSERT_TRUE(w->sicher());
+        c.command(w);
+        EXPECT_TRUE(w->sicher());
+        ScriptedDialogs none;
+        EXPECT_TRUE(w->close()) << "closing asks nothing";
+        delete w;
+    }
+}
