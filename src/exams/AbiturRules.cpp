@@ -200,10 +200,14 @@ QStringList kombiniere(Tabelle& t, bool noTask)
             d == 0      ? QStringLiteral("0")
                 : d > 0 ? QLatin1Char('-') + QString::number(d)
                         : QLatin1Char('+') + QString::number(-d));
-        if (d > 3 || d < -3)
+        if (d > 3 || d < -3) {
             t.setCell(r, 5, QStringLiteral("ja"));
-        else
+        } else {
+            // markings within 3 points need no third marking: an earlier pass's flag goes
+            if (tk::SameText(t.cell(r, 5).trimmed(), QStringLiteral("ja")))
+                t.setCell(r, 5, QString());
             t.setCell(r, 6, QString::number(tk::RoundHalfAway((f + s) / 2.0)));
+        }
     }
     return messages;
 }

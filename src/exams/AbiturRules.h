@@ -55,8 +55,8 @@ struct Tabelle {
     void setCell(int r, int c, const QString& t);
 };
 
-// "Endnoten aus Ref./Korr.": difference, third-examiner flag or final points. noTask: the task
-// pop-up is empty (every row takes part). A marking that is no points 0..15 is named and its
+// "Endnoten aus Ref./Korr.": difference, third-examiner flag or final points (which clear an
+// earlier pass's flag). noTask: the task pop-up is empty (every row takes part). A marking that is no points 0..15 is named and its
 // row stays unchanged. Returns the messages, in order.
 QStringList kombiniere(Tabelle& t, bool noTask);
 // Why a text is refused in a column (null when it is taken).

@@ -442,13 +442,10 @@ void NotenPrufungenSEKI::openTopic(int row)
     }
     const QString name = ui.Listb->Cell(row, ColName);
     gm::SchuelerName = name;
-    // With the course's names, so that two students whose topic would be one file are told.
-    RemarkFiles::Place c =
+    // A topic's file is named after the student alone; the course's names tell two students
+    // whose topic would be one file.
+    const RemarkFiles::Place c =
         RemarkFiles::Place::of(m_shown.kurs, gm::PfadNoten.isEmpty() ? gm::PfadPruefnoten : gm::PfadNoten);
-    c.stufeKurz = m_shown.kurs.StufeKurz.trimmed();
-    c.hj = gm::Hj;
-    c.fachkurz = gm::HoleFachkuerzel(m_shown.kurs.KursNam.section(QLatin1Char(' '), 0, 0));
-    c.lehrerkurz = m_shown.kurs.LehrerNam;
     RemarkEditor::instance()->openNote(RemarkFiles::Kind::Topic, name, c);
 }
 

@@ -260,19 +260,23 @@ void NotenschrAbitur::AutoButton3_Action()
 void NotenschrAbitur::AutoButton4_Action()
 {
     ui.Listb->commitEdit();
-    bool any = false;
+    QStringList assigned; // pupils whose task field now holds the chosen task
     for (int r = 0; r < ui.Listb->RowCount(); ++r)
         if (!ui.Listb->CellCheck(r, ColA) && ui.Listb->Cell(r, ColAufg).isEmpty()) {
             ui.Listb->setCellCheck(r, ColA, true);
-            aufgabeFuerHaken(r, true);
+            if (aufgabeFuerHaken(r, true))
+                assigned << ui.Listb->Cell(r, ColName);
             ui.Listb->setCellTag(r, ColAufg, {});
-            any = true;
         }
-    if (!any)
+    ui.Listb->viewport()->update();
+    // without a chosen task the ticks change nothing a save writes: nothing to ask
+    if (assigned.isEmpty())
         return;
     m_saved = false; // the ticks decide the task fields the next save writes
     const QString a = Dialogs::ask(QStringLiteral("Sollen die Zuordnungen sofort gesichert werden?"),
-        QString(), { QStringLiteral("Nein, weiter"), QStringLiteral("Sichern") }, 0, 1);
+        QStringLiteral("Der Aufgabe „%1“ neu zugeordnet: %2.")
+            .arg(aufgabeText(), assigned.join(QStringLiteral(", "))),
+        { QStringLiteral("Nein, weiter"), QStringLiteral("Sichern") }, 0, 1);
     if (a == QLatin1String("Sichern"))
         Sichern();
 }

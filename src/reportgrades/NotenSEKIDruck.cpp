@@ -74,11 +74,8 @@ void NotenSEKI::TeilnehmerMS12(PageSurface& g) { SekiTeilnehmer::jahr(g, teilneh
 
 void NotenSEKI::PushButton2_Action()
 {
-    const QString a = Dialogs::ask(
-        QStringLiteral("Sollen die Anmerkungen zu den Schülern des Kurses gedruckt werden?"), QString(),
-        { QStringLiteral("Drucken"), QStringLiteral("Abbruch") }, 0, 1);
-    if (a == QLatin1String("Drucken"))
-        DruckAnmerkungen();
+    // nothing to ask before: the printer dialog that follows is where the print can stop
+    DruckAnmerkungen();
 }
 
 namespace
@@ -215,12 +212,14 @@ void NotenSEKI::DruckAnmerkungen()
     ui.Listb->commitEdit();
     daten.clear();
     const QString folder = RemarkFiles::remarkFolder(remarkCourse());
-    // Without a remark folder there is nothing to print: no printer dialog.
-    if (!QFileInfo(folder).isDir())
+    // Without a remark file there is nothing to print: no printer dialog, and the teacher is told.
+    if (QFileInfo(folder).isDir())
+        ScanDirs(folder, 0);
+    if (daten.isEmpty()) {
+        Dialogs::msgBox(QStringLiteral("Zu den Schülern des Kurses gibt es keine Anmerkungen."),
+            QDir::toNativeSeparators(folder));
         return;
-    ScanDirs(folder, 0);
-    if (daten.isEmpty())
-        return;
+    }
     // Read here, not through the note editor's reader: the encipher setting stays as it is.
     const QString text = remarkText();
     const QString title = remarkTitle();

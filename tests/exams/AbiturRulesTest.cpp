@@ -246,6 +246,27 @@ TEST(AbiturMarkings, Combining)
     EXPECT_EQ(t.cell(0, 6), "11");
 }
 
+// A "ja" of an earlier pass goes when the markings now lie within 3 points: the row gets its
+// final points and no longer asks for a third marking. Apart by more, it stays.
+TEST(AbiturMarkings, ThirdMarkingFlagFollowsTheMarkings)
+{
+    const struct {
+        const char *second, *thirdBefore, *third, *final;
+    } cases[] = {
+        { "12", "ja", "", "11" }, { "12", "JA", "", "11" }, { "14", "ja", "ja", "alt" },
+        { "12", "", "", "11" },
+    };
+    for (const auto& c : cases) {
+        Tabelle t;
+        QStringList row(24);
+        row[0] = "S", row[2] = "10", row[3] = c.second, row[5] = c.thirdBefore, row[6] = "alt";
+        t.addRow(row, true);
+        kombiniere(t, false);
+        EXPECT_EQ(t.cell(0, 5), QString::fromLatin1(c.third)) << c.second << " " << c.thirdBefore;
+        EXPECT_EQ(t.cell(0, 6), QString::fromLatin1(c.final)) << c.second << " " << c.thirdBefore;
+    }
+}
+
 TEST(AbiturMarkings, Transfer)
 {
     auto make = [](std::initializer_list<const char*> cells, bool tick) {

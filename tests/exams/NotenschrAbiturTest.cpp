@@ -194,9 +194,29 @@ TEST_F(AbiturTest, MarkingButtonTicksPupilsWithoutTask)
     press(w->ui.AutoButton4);
     EXPECT_EQ(ticks(w), QStringList({ "x", "-", "x", "x" }));
     EXPECT_FALSE(w->sicher());
+    // the question names the task and the pupils the save would assign to it
+    ASSERT_EQ(d.transcript.size(), 1);
+    EXPECT_TRUE(d.transcript[0].contains("Der Aufgabe „Biologie gA Genetik“ neu zugeordnet: Celik, Cem."))
+        << d.transcript[0].toStdString();
     // nothing left to tick: no question
     press(w->ui.AutoButton4);
     EXPECT_EQ(d.pending(), 0);
+    EXPECT_EQ(d.transcript.size(), 1);
+}
+
+// Without a chosen task the ticks give no pupil a task: nothing a save would write, no question.
+TEST_F(AbiturTest, MarkingButtonWithoutTaskAsksNothing)
+{
+    const QString file = writeFile("Abitur/schrAbi-Bio5.txt",
+        "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n"
+        "1:Abel, Anna(w);;;;;;;;;;;;;;;;;;;;;;\n"
+        "2:Berg, Ben(m);;;;;;;;;;;;;;;;;;;;;;\n");
+    NotenschrAbitur* w = openOn(file);
+    ASSERT_EQ(w->ui.PopupMenu3->currentText(), "");
+    press(w->ui.AutoButton4);
+    EXPECT_EQ(ticks(w), QStringList({ "x", "x" }));
+    EXPECT_TRUE(d.transcript.isEmpty()) << d.transcript.join(" / ").toStdString();
+    EXPECT_TRUE(w->sicher());
 }
 
 TEST_F(AbiturTest, MarkingsFromSubTaskPoints)

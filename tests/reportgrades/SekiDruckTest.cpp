@@ -384,27 +384,29 @@ TEST_F(SekiAnmerkungenTest, AFileTwoStudentsShareIsPrintedUnderNeitherAndTheyAre
     EXPECT_EQ(text.toStdString(), "\n\nAdler, Ben:\nGut.");
 }
 
-TEST_F(SekiAnmerkungenTest, TheQuestionTheMissingFolderAndThePrintout)
+TEST_F(SekiAnmerkungenTest, NoRemarksAreToldAndThePrintoutAsksNothingBeforeThePrinterDialog)
 {
     NotenSEKI* w = openFour();
     PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
     {
-        ScriptedDialogs d; // "Abbruch": no printer dialog
-        d.message("Sollen die Anmerkungen zu den Schülern des Kurses gedruckt werden?", "Abbruch");
+        ScriptedDialogs d; // no remark folder: no printer dialog, and the teacher is told
+        d.message("Zu den Schülern des Kurses gibt es keine Anmerkungen.");
         w->PushButton2_Action();
+        EXPECT_EQ(d.pending(), 0);
     }
+    QDir().mkpath(folder());
     {
-        ScriptedDialogs d; // no remark folder: no printer dialog either
-        d.message("Sollen die Anmerkungen zu den Schülern des Kurses gedruckt werden?", "Drucken");
+        ScriptedDialogs d; // an empty remark folder: the same
+        d.message("Zu den Schülern des Kurses gibt es keine Anmerkungen.");
         w->PushButton2_Action();
+        EXPECT_EQ(d.pending(), 0);
     }
     remarks();
     QString pdf = shotPath("reportgrades/seki-anmerkungen.pdf");
     if (pdf.isEmpty())
         pdf = path("anmerkungen.pdf");
     QFile::remove(pdf);
-    ScriptedDialogs d;
-    d.message("Sollen die Anmerkungen zu den Schülern des Kurses gedruckt werden?", "Drucken");
+    ScriptedDialogs d; // no question before the printer dialog
     d.message("Die Datei lässt sich nicht entschlüsseln");
     d.printDialog(true, [pdf](QPrinter* p) {
         p->setOutputFormat(QPrinter::PdfFormat);

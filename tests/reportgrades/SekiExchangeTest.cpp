@@ -526,7 +526,7 @@ TEST_F(SekiExchangeTest, TheButtonsRunTheirActions)
         { [&] { w->ui.impor1->click(); }, "Wählen Sie die Datei mit den Halbjahresnoten" },
         { [&] { w->ui.impor2->click(); }, "Wählen Sie die Datei mit den Prüfungsnoten" },
         { [&] { w->ui.BevelButton1->click(); }, "Bitte die Spalte für die Klausur kennzeichnen.", "OK" },
-        { [&] { w->ui.PushButton2->click(); }, "Sollen die Anmerkungen zu den Schülern des Kurses gedruckt werden?" },
+        { [&] { w->ui.PushButton2->click(); }, "Zu den Schülern des Kurses gibt es keine Anmerkungen.", "OK" },
         { [&] { press(w->ui.infoImportPruef); }, "" },
     };
     for (const Case& c : cases) {
