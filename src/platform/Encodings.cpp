@@ -137,10 +137,9 @@ const EightBit& table(const QString& name)
     return name == kMacRoman ? mac : name == kWindowsLatin2 ? central : windows;
 }
 
-// Whether every character beyond ASCII of UTF-8 bytes is one no 8-bit reading of the rule
-// gives, a letter, digit or mark of a script other than Latin. A text holding one such reading gives may be one this program read (in 8 bits, or
-// partly so) and wrote in UTF-8: it reads back as UTF-8.
-bool outsideEightBit(const QByteArray& utf8)
+// A character beyond ASCII no 8-bit reading of the rule gives, a letter, digit or mark of a
+// script other than Latin (of the basic plane: a surrogate is neither).
+bool foreignToEightBit(char16_t c)
 {
     static const QSet<char16_t> eightBit = [] {
         QSet<char16_t> s;
@@ -150,15 +149,23 @@ bool outsideEightBit(const QByteArray& utf8)
                     s.insert(table(name)[uchar(c)].unicode());
         return s;
     }();
+    // only a letter, digit or mark of another script reads as a chance pair: a Latin letter (Ğ,
+    // Ā), a sign or an invisible character (U+FEFF) is one a list holds as it is
+    return c >= 0x80 && !eightBit.contains(c) && QChar::script(c) != QChar::Script_Latin
+        && (QChar::isLetterOrNumber(c) || QChar::isMark(c));
+}
+
+// Whether every character beyond ASCII of UTF-8 bytes is one no 8-bit reading of the rule
+// gives, a letter, digit or mark of a script other than Latin. A text holding one such reading
+// gives may be one this program read (in 8 bits, or partly so) and wrote in UTF-8: it is never
+// read wholly 8-bit.
+bool outsideEightBit(const QByteArray& utf8)
+{
     const QString text = QString::fromUtf8(utf8);
     bool beyondAscii = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        // only a letter, digit or mark of another script reads as a chance pair: a Latin letter (Ğ,
-        // Ā), a sign or an invisible character (U+FEFF) is one a list holds as it is
-        if (c >= 0x80
-            && (eightBit.contains(c) || QChar::script(c) == QChar::Script_Latin
-                || !(QChar::isLetterOrNumber(c) || QChar::isMark(c))))
+        if (c >= 0x80 && !foreignToEightBit(c))
             return false;
         beyondAscii = beyondAscii || c >= 0x80;
     }
@@ -538,7 +545,44 @@ enum class Mode {
            // does not belong where it stands and its bytes read 8-bit fit better
     Whole, // every byte beyond ASCII 8-bit
     Utf8,  // every sequence kept (a text that is all UTF-8)
+    Chance, // every sequence kept but a chance pair (a text that is all UTF-8)
 };
+
+const QString kEightBitNames[] = {kWindowsLatin1, kWindowsLatin2, kMacRoman};
+
+// valid UTF-8 beyond ASCII is rare by chance: the 8-bit reading must fit clearly better
+constexpr int kMargin = 2;
+
+// Whether the UTF-8 sequence u, between the characters prev and next, is a chance pair of an
+// 8-bit text: a letter, digit or mark of another script that no code page gives, not
+// belonging where it stands, whose bytes read in a code page as a letter beside punctuation
+// (ß“, –Ü) that fit clearly better there. A foreign letter whose bytes read as letters alone
+// (Δt as Œît) is one a text holds as it is. A text holding no chance pair is read as UTF-8, so
+// every reading that keeps none reads back as written.
+bool chancePair(const QByteArray& b, const Unit& u, char32_t prev, char32_t next)
+{
+    if (u.n == 0 || u.cp >= 0x10000 || !foreignToEightBit(char16_t(u.cp)))
+        return false;
+    const int asUtf8 = utf8Fit(prev, u.cp, next);
+    if (!odd(asUtf8))
+        return false;
+    return std::any_of(std::begin(kEightBitNames), std::end(kEightBitNames), [&](const QString& name) {
+        const EightBit& t = table(name);
+        const auto at = [&](int j) {
+            return j < 0 ? prev : j >= u.n ? next : eightChar(t, uchar(b[u.at + j]));
+        };
+        int asEight = 0;
+        bool punctuation = false;
+        for (int j = 0; j < u.n; ++j) {
+            const char32_t c = at(j);
+            if (c == 0)
+                return false;
+            punctuation = punctuation || !letter(c);
+            asEight += fit(at(j - 1), c, at(j + 1)) + (usualAt(at(j - 1), c) ? 1 : 0);
+        }
+        return punctuation && asEight > asUtf8 + kMargin;
+    });
+}
 
 struct Reading {
     QString name;
@@ -554,18 +598,29 @@ Reading readAs(const QByteArray& b, const QList<Unit>& units, const QString& nam
     const EightBit& t = table(name);
     Reading g;
     g.name = name;
-    g.text.reserve(b.size());
     g.eight.resize(units.size());
-    qsizetype i = 0;
+    // the characters either side of unit k as the units are read so far
+    const auto before = [&](qsizetype k) -> char32_t {
+        const qsizetype at = units[k].at;
+        if (at == 0)
+            return 0;
+        const uchar c = uchar(b[at - 1]);
+        return c < 0x80 || g.eight[k - 1] ? eightChar(t, c) : units[k - 1].cp;
+    };
+    const auto after = [&](qsizetype k) -> char32_t {
+        const qsizetype e = units[k].at + std::max(units[k].n, 1);
+        if (e >= b.size())
+            return 0;
+        const uchar c = uchar(b[e]);
+        return c < 0x80 || g.eight[k + 1] ? eightChar(t, c) : units[k + 1].cp;
+    };
     for (qsizetype k = 0; k < units.size(); ++k) {
         const Unit& u = units[k];
-        if (u.at > i)
-            g.text += QLatin1StringView(b.constData() + i, u.at - i);
         const int n = std::max(u.n, 1);
         bool eight = u.n == 0 || mode == Mode::Whole;
         if (u.n > 0 && mode == Mode::Mixed) {
             // the sequence against its bytes read 8-bit, between what comes before and after
-            const char32_t prev = charAt(g.text, g.text.size() - 1);
+            const char32_t prev = before(k);
             const qsizetype e = u.at + u.n;
             char32_t next8 = 0, nextU = 0;
             if (e < b.size()) {
@@ -582,7 +637,40 @@ Reading readAs(const QByteArray& b, const QList<Unit>& units, const QString& nam
             eight = odd(asUtf8) && asEight > asUtf8;
         }
         g.eight[k] = eight;
-        if (eight) {
+    }
+    if (mode == Mode::Mixed || mode == Mode::Chance) {
+        // No chance pair is kept beside the characters as read: written alone in UTF-8 it
+        // would read as an 8-bit file. Each one read 8-bit changes its neighbours.
+        const auto foreign = [&](qsizetype k) {
+            return units[k].n > 0 && !g.eight[k] && units[k].cp < 0x10000
+                && foreignToEightBit(char16_t(units[k].cp));
+        };
+        const auto adjacent = [&](qsizetype k, qsizetype l) {
+            return units[k].at + std::max(units[k].n, 1) == units[l].at;
+        };
+        QList<qsizetype> todo;
+        for (qsizetype k = 0; k < units.size(); ++k)
+            if (foreign(k))
+                todo << k;
+        while (!todo.isEmpty()) {
+            const qsizetype k = todo.takeLast();
+            if (!foreign(k) || !chancePair(b, units[k], before(k), after(k)))
+                continue;
+            g.eight[k] = true;
+            if (k > 0 && adjacent(k - 1, k))
+                todo << k - 1;
+            if (k + 1 < units.size() && adjacent(k, k + 1))
+                todo << k + 1;
+        }
+    }
+    g.text.reserve(b.size());
+    qsizetype i = 0;
+    for (qsizetype k = 0; k < units.size(); ++k) {
+        const Unit& u = units[k];
+        if (u.at > i)
+            g.text += QLatin1StringView(b.constData() + i, u.at - i);
+        const int n = std::max(u.n, 1);
+        if (g.eight[k]) {
             for (int j = 0; j < n; ++j) {
                 g.pos << g.text.size();
                 g.text += t[uchar(b[u.at + j])];
@@ -709,33 +797,42 @@ void readUtf8(ListText& r, const QByteArray& b)
         replaceControls(r);
 }
 
-const QString kEightBitNames[] = {kWindowsLatin1, kWindowsLatin2, kMacRoman};
-
-// A text that is all UTF-8 is read so unless characters in it do not belong where they stand
-// and a whole 8-bit reading fits clearly better.
-bool staysUtf8(const QByteArray& b, const QList<Unit>& units)
+// How a text that is all UTF-8 is read: as UTF-8 unless it holds a chance pair; wholly 8-bit
+// when every character beyond ASCII is one no code page gives and a whole 8-bit reading fits
+// clearly better; else its chance pairs 8-bit and all else as UTF-8.
+Mode utf8Reading(const QByteArray& b, const QList<Unit>& units)
 {
+    bool chance = false;
+    for (qsizetype k = 0; k < units.size() && !chance; ++k) {
+        const Unit& u = units[k];
+        char32_t prev = 0, next = 0;
+        if (u.at > 0)
+            prev = uchar(b[u.at - 1]) < 0x80 ? char32_t(uchar(b[u.at - 1])) : units[k - 1].cp;
+        const qsizetype e = u.at + u.n;
+        if (e < b.size())
+            next = uchar(b[e]) < 0x80 ? char32_t(uchar(b[e])) : units[k + 1].cp;
+        chance = chancePair(b, u, prev, next);
+    }
+    if (!chance)
+        return Mode::Utf8;
     if (!outsideEightBit(b))
-        return true;
+        return Mode::Chance;
     int oddOnes = 0;
     const int own = utf8Score(b, units, &oddOnes);
-    if (oddOnes == 0)
-        return true;
-    // valid UTF-8 beyond ASCII is rare by chance: the 8-bit reading must fit clearly better
-    constexpr int kMargin = 2;
-    return std::none_of(std::begin(kEightBitNames), std::end(kEightBitNames),
+    const bool whole = std::any_of(std::begin(kEightBitNames), std::end(kEightBitNames),
         [&](const QString& name) { return wholeScore(b, units, table(name)) > own + kMargin; });
+    return whole ? Mode::Whole : Mode::Chance;
 }
 
-// The readings in every 8-bit encoding, best first; for a text that is all UTF-8 the UTF-8
-// reading comes second, so that it is the other one named.
-QList<Reading> rankedReadings(const QByteArray& b, const QList<Unit>& units, bool allUtf8)
+// The readings in every 8-bit encoding (in mode), best first; for a text that is all UTF-8 the
+// UTF-8 reading comes second, so that it is the other one named.
+QList<Reading> rankedReadings(const QByteArray& b, const QList<Unit>& units, Mode mode)
 {
     QList<Reading> readings;
     for (const QString& name : kEightBitNames)
-        readings << readAs(b, units, name, allUtf8 ? Mode::Whole : Mode::Mixed);
+        readings << readAs(b, units, name, mode);
     rank(readings, b);
-    if (allUtf8) {
+    if (mode != Mode::Mixed) {
         Reading utf8 = readAs(b, units, kWindowsLatin1, Mode::Utf8);
         utf8.name = QStringLiteral("UTF-8");
         readings.insert(1, utf8);
@@ -830,11 +927,12 @@ ListText decodeList(const QByteArray& bytes)
         return r;
     }
     const Scan s = scan(b);
-    if (allUtf8 && staysUtf8(b, s.units)) {
+    const Mode mode = allUtf8 ? utf8Reading(b, s.units) : Mode::Mixed;
+    if (mode == Mode::Utf8) {
         readUtf8(r, b);
         return r;
     }
-    const QList<Reading> readings = rankedReadings(b, s.units, allUtf8);
+    const QList<Reading> readings = rankedReadings(b, s.units, mode);
     const EightBitChars eight = takeReading(r, b, s.units, readings[0]);
     nameEightBitControls(r, b, eight);
     r.firstName = fieldAt(r.text, eight.at.isEmpty() ? -1 : eight.at.first());

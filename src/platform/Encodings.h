@@ -18,7 +18,12 @@ bool canEncode(const QString& text, const QString& name);
 bool canDecode(const QByteArray& bytes, const QString& name);
 
 // A list file's text: UTF-8 (with or without its byte-order marks) when the bytes are all
-// valid UTF-8 and no whole reading in an 8-bit encoding fits them better. Else the bytes are
+// valid UTF-8 and hold no chance pair: a letter, digit or mark of another script that no code
+// page gives, standing where it does not belong (beside a Latin letter), whose bytes read in a
+// code page as a letter beside punctuation that fits clearly better (ß“ read as NKo; Δt is no
+// chance pair). Bytes all UTF-8 with a chance pair are read wholly 8-bit when every character
+// beyond ASCII is one no code page gives and a whole reading fits clearly better, else only
+// their chance pairs are. Else the bytes are
 // read in the one 8-bit encoding of Windows Latin 1, Mac Roman and Windows Latin 2 (Central
 // European) whose reading fits best: letters between letters, punctuation between blanks or
 // digits, quotes beside words, no symbol inside a word, no letter alone between blanks, no
@@ -26,7 +31,9 @@ bool canDecode(const QByteArray& bytes, const QString& name);
 // hold, then (Windows Latin 1 or 2) the detector (uchardet). A valid UTF-8 sequence in such a
 // file (a UTF-8 file with a stray byte) is kept unless its character does not belong where it
 // stands (a letter of another script or a mark beside a Latin letter, a symbol inside a word)
-// and its bytes read so fit better; bytes that are all UTF-8 are read 8-bit only so too. A byte the encoding read leaves unmapped becomes "?" (never a control character)
+// and its bytes read so fit better, or it is a chance pair beside the characters as read. No
+// reading keeps a chance pair, so a field of it written alone in UTF-8 reads back as read. A
+// byte the encoding read leaves unmapped becomes "?" (never a control character)
 // and is named. UTF-16 (its byte-order mark, or NUL bytes) is refused. The text never holds
 // a U+FFFD the bytes lacked.
 struct ListText {

@@ -121,7 +121,8 @@ TEST(ListTextRule, AUtf8SequenceIsKeptOnlyWhereTheFileMixes)
     // and UTF-8 that reads as letters stays UTF-8, in any script
     for (const char* utf8 : {"M\xC3\xBCller", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2",
                              "\xE7\x8E\x8B \xE5\xB0\x8F", "Mu\xCC\x88ller", "\xC8\x98tefan",
-                             "Zo\xC3\xAB", "5 \xE2\x82\xAC", "\xCE\xB1-Wert", "M\xC3\x9CLLER"}) {
+                             "Zo\xC3\xAB", "5 \xE2\x82\xAC", "\xCE\xB1-Wert", "M\xC3\x9CLLER",
+                             "\xCE\x94t = 5 s"}) {
         SCOPED_TRACE(utf8);
         const Encodings::ListText t = Encodings::decodeList(utf8);
         EXPECT_EQ(t.kind, Encodings::ListText::Kind::Utf8);
@@ -147,6 +148,44 @@ TEST(ListTextRule, TextWrittenAsUtf8ReadsBackAsWritten)
         const Encodings::ListText back = Encodings::decodeList(utf8);
         EXPECT_EQ(back.kind, Encodings::ListText::Kind::Utf8);
         EXPECT_EQ(back.text, QString::fromUtf8(utf8));
+    }
+}
+
+// A field the program writes alone in UTF-8 reads back as read, wherever the file it was read
+// from kept a letter of another script beside a Latin letter: such a letter is either read in
+// the file's code page or stays where no code page reads its bytes as a letter beside
+// punctuation (Δt).
+TEST(ListTextRule, AFieldWrittenAloneReadsBackAsRead)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString lastField;
+        Encodings::ListText::Kind kind;
+    } cases[] = {
+        {"Windows Latin 2 with UTF-8 letters, an Arabic ligature after C",
+         "xz\xC3\xD2\xCA" "Be\xC4\x9E\xBD\xBD\xBD\xBD\xBD\xBD\xBD\xBF" "B\x7F\xC2" "eer\xC4\x9E\x9D\x9C"
+         "\xD4\x9E\x9D\x9C\xC4" "2e3\xBC\xB3\xBC\xBC;C\xEF\xBB\xBC;",
+         QString::fromUtf8("Cď»Ľ"), Encodings::ListText::Kind::Latin1},
+        {"all UTF-8 with Ğ, an Arabic ligature after C", "\xC4\x9E;C\xEF\xBB\xBC",
+         QString::fromUtf8("Cï»¼"), Encodings::ListText::Kind::Latin1},
+        {"all UTF-8 with ä, a Greek letter before a Latin one", "Fl\xC3\xA4" "che \xCE\x94t;\xCE\x94t = 5 s",
+         QString::fromUtf8("Δt = 5 s"), Encodings::ListText::Kind::Utf8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Encodings::ListText t = Encodings::decodeList(c.bytes);
+        EXPECT_EQ(t.kind, c.kind);
+        const QStringList fields = t.text.split(u';', Qt::SkipEmptyParts);
+        ASSERT_FALSE(fields.isEmpty());
+        EXPECT_EQ(fields.last(), c.lastField);
+        for (const QString& field : fields) {
+            SCOPED_TRACE(field.toStdString());
+            const Encodings::ListText back = Encodings::decodeList(
+                (QStringLiteral("Bewertungseckpunkte T;") + field + QStringLiteral(";;\n")).toUtf8());
+            EXPECT_EQ(back.kind, Encodings::ListText::Kind::Utf8);
+            EXPECT_EQ(back.text.section(u';', 1, 1), field);
+        }
     }
 }
 
@@ -339,3 +378,4 @@ TEST(ListTextRule, LinesAreCountedThroughLongTextsWithAnyLineEnd)
         EXPECT_EQ(t.unmapped.size(), t.text.count(u'?'));
     }
 }
+
