@@ -117,8 +117,7 @@ Kurs KursDaten::kursAusFormular() const
 {
     Kurs k = m_shown.hatKurs ? m_shown.kurs : Kurs {};
     if (!untouched({ pTag1, pTag2, pStund1, pStund2 }))
-        k.StuPlan = stundenplanText(ui.Tag1Menu->caption(), ui.Tag2Menu->caption(),
-            tk::IVal(ui.Stund1->text()), tk::IVal(ui.Stund2->text()));
+        k.StuPlan = stundenplan(k.StuPlan);
     if (!untouched({ pSchulf }))
         k.Schulform = ui.schulf->caption();
     if (!untouched({ pHj }))
@@ -173,6 +172,30 @@ Kurs KursDaten::kursAusFormular() const
         k.ArtBerechn = neu.ArtBerechn;
     }
     return k;
+}
+
+// The timetable the controls give: a day whose menu and lessons stay untouched as it was read
+// ("Mo 3/4"; none when the list had no second day), the entries after the second as read.
+QString KursDaten::stundenplan(const QString& gelesen) const
+{
+    const Stundenplan alt = leseStundenplan(gelesen);
+    const QString tag1 = ui.Tag1Menu->caption();
+    const QString tag2 = ui.Tag2Menu->caption();
+    if (!m_shown.hatKurs || alt.eintraege == 0)
+        return stundenplanText(tag1, tag2, tk::IVal(ui.Stund1->text()), tk::IVal(ui.Stund2->text()));
+    QStringList teile;
+    teile << (untouched({ pTag1, pStund1 })
+            ? alt.feld1
+            : stundenplanText(tag1, QString(), tk::IVal(ui.Stund1->text()), 0));
+    if (!untouched({ pTag2, pStund2 }))
+        teile << stundenplanText(tag2, QString(), tk::IVal(ui.Stund2->text()), 0);
+    else if (alt.eintraege >= 2)
+        teile << alt.feld2;
+    int eintrag = 0;
+    for (const QString& teil : gelesen.split(u','))
+        if (!teil.isEmpty() && ++eintrag > 2)
+            teile << teil;
+    return teile.join(u',');
 }
 
 // The stage or the school form changed: the header fields of the old course's grading (10 to

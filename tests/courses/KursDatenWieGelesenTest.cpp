@@ -210,6 +210,33 @@ TEST_F(KursWieGelesenTest, ACorrectedNameKeepsItsAddition)
     EXPECT_EQ(lines[3].section(';', 0, 2), "Uhl, Eva;8b;");
 }
 
+// A changed day of the timetable is written anew; the other day and the entries the window
+// does not show stay as the header holds them.
+TEST_F(KursWieGelesenTest, TheTimetableKeepsWhatWasNotChanged)
+{
+    struct Case {
+        QString read;
+        std::function<void(KursDaten*)> edit;
+        QString written;
+    };
+    const QVector<Case> cases = {
+        { "Mo 3/4,Do 5", [](KursDaten* w) { w->ui.Stund2->setText("2"); }, "Mo 3/4,Do 1/2" },
+        { "Di 1/2", [](KursDaten* w) { w->ui.Stund1->setText("1"); }, "Di 1" },
+        { "Mo 5-6,Do 1/2,Fr 3", [](KursDaten* w) { w->ui.Tag1Menu->choose(1); /* "Di" */ },
+            "Di 1/2,Do 1/2,Fr 3" },
+    };
+    for (const Case& c : cases) {
+        delete KursDaten::existing();
+        const QString p = list("082-K Mat 1 (Xy).txt",
+            "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;" + c.read + ";0;;;;;;;;;", { "Berg, Anna;8b" });
+        ASSERT_TRUE(load(p));
+        KursDaten* w = open();
+        c.edit(w);
+        ASSERT_TRUE(save(w, p)) << qPrintable(c.read);
+        EXPECT_EQ(headerOf("082-K Mat 1 (Xy).txt").section(';', 8, 8), c.written) << qPrintable(c.read);
+    }
+}
+
 // Closing asks only when the window differs from what was read or last saved: a letter typed
 // and deleted, or a menu item chosen again, leaves nothing unsaved.
 TEST_F(KursWieGelesenTest, NothingIsUnsavedThatEqualsWhatWasRead)
