@@ -175,25 +175,30 @@ Kurs KursDaten::kursAusFormular() const
 }
 
 // The timetable the controls give: a day whose menu and lessons stay untouched as it was read
-// ("Mo 3/4"; none when the list had no second day), the entries after the second as read.
+// ("Mo 3/4"; none when the list had no second day), the entries after the second as read; five
+// lessons and more as "1-5", as the absence window writes them.
 QString KursDaten::stundenplan(const QString& gelesen) const
 {
+    const auto tag = [](const QString& day, const QString& lessons) {
+        const int n = tk::IVal(lessons);
+        return n >= 5 ? day + QStringLiteral(" 1-") + QString::number(n)
+                      : stundenplanText(day, QString(), n, 0);
+    };
     const Stundenplan alt = leseStundenplan(gelesen);
-    const QString tag1 = ui.Tag1Menu->caption();
-    const QString tag2 = ui.Tag2Menu->caption();
-    if (!m_shown.hatKurs || alt.eintraege == 0)
-        return stundenplanText(tag1, tag2, tk::IVal(ui.Stund1->text()), tk::IVal(ui.Stund2->text()));
+    const bool wieGelesen = m_shown.hatKurs && alt.eintraege > 0;
     QStringList teile;
-    teile << (untouched({ pTag1, pStund1 })
+    teile << (wieGelesen && untouched({ pTag1, pStund1 })
             ? alt.feld1
-            : stundenplanText(tag1, QString(), tk::IVal(ui.Stund1->text()), 0));
-    if (!untouched({ pTag2, pStund2 }))
-        teile << stundenplanText(tag2, QString(), tk::IVal(ui.Stund2->text()), 0);
-    else if (alt.eintraege >= 2)
+            : tag(ui.Tag1Menu->caption(), ui.Stund1->text()));
+    if (!wieGelesen || !untouched({ pTag2, pStund2 })) {
+        if (!ui.Tag2Menu->caption().isEmpty())
+            teile << tag(ui.Tag2Menu->caption(), ui.Stund2->text());
+    } else if (alt.eintraege >= 2) {
         teile << alt.feld2;
+    }
     int eintrag = 0;
     for (const QString& teil : gelesen.split(u','))
-        if (!teil.isEmpty() && ++eintrag > 2)
+        if (wieGelesen && !teil.isEmpty() && ++eintrag > 2)
             teile << teil;
     return teile.join(u',');
 }

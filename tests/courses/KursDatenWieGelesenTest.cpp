@@ -210,8 +210,8 @@ TEST_F(KursWieGelesenTest, ACorrectedNameKeepsItsAddition)
     EXPECT_EQ(lines[3].section(';', 0, 2), "Uhl, Eva;8b;");
 }
 
-// A changed day of the timetable is written anew; the other day and the entries the window
-// does not show stay as the header holds them.
+// A changed day of the timetable is written anew (five lessons and more too); the other day and
+// the entries the window does not show stay as the header holds them.
 TEST_F(KursWieGelesenTest, TheTimetableKeepsWhatWasNotChanged)
 {
     struct Case {
@@ -224,6 +224,8 @@ TEST_F(KursWieGelesenTest, TheTimetableKeepsWhatWasNotChanged)
         { "Di 1/2", [](KursDaten* w) { w->ui.Stund1->setText("1"); }, "Di 1" },
         { "Mo 5-6,Do 1/2,Fr 3", [](KursDaten* w) { w->ui.Tag1Menu->choose(1); /* "Di" */ },
             "Di 1/2,Do 1/2,Fr 3" },
+        // five lessons and more as lessons, as the absence window writes them
+        { "Mo 1/2,Do 1", [](KursDaten* w) { w->ui.Stund1->setText("6"); }, "Mo 1-6,Do 1" },
     };
     for (const Case& c : cases) {
         delete KursDaten::existing();
