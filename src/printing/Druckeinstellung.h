@@ -81,6 +81,7 @@ public:
     struct Snippet {
         QString keyword;
         QString text;
+        bool ohneKlammer = false; // read from opening lines without "(": written back so
     };
     QVector<Snippet> bemerku;
     int BemAnz = 0;

@@ -118,10 +118,16 @@ bool Druckeinstellung::BemerkungenSpeichern()
     }
     QString out;
     for (int r = 0; r < BemAnz && r < bemerku.size(); ++r) {
-        if (bemerku[r].text.trimmed().isEmpty())
+        const Snippet& b = bemerku[r];
+        if (b.text.trimmed().isEmpty())
             continue;
-        out += QLatin1Char('(') + bemerku[r].keyword + QLatin1Char(')') + bemerku[r].text
-             + QLatin1Char('\n');
+        // Opening lines without a keyword stay so while they still read back as they are.
+        const QString first = b.text.section(QLatin1Char('\n'), 0, 0);
+        const bool bare = out.isEmpty() && b.ohneKlammer && b.keyword.isEmpty()
+            && !first.contains(QLatin1Char('(')) && !first.contains(QLatin1Char(')'));
+        if (!bare)
+            out += QLatin1Char('(') + b.keyword + QLatin1Char(')');
+        out += b.text + QLatin1Char('\n');
     }
     const FileIO::WriteResult res = FileIO::writeText(file, out);
     if (!res) {
@@ -197,7 +203,7 @@ void Druckeinstellung::BemTextlesen(const QString& path)
         const int w = line.indexOf(QLatin1Char(')')) + 1; // 1-based, 0 when none
         const QString snippet = line.mid(w);
         const QString keyword = w >= 2 ? line.mid(1, w - 2) : QString();
-        bemerku[i] = {keyword, snippet};
+        bemerku[i] = {keyword, snippet, w == 0 && !line.contains(QLatin1Char('('))};
         keywords << keyword;
     }
     for (int k = 1; k <= 3; ++k)
