@@ -116,6 +116,7 @@ private:
     bool hatSchueler() const; // a row names a student
     bool sicherbar(const Kurs& k);
     Kurs kursAusFormular() const;
+    QString stundenplan(const QString& gelesen) const;
     bool neueBewertung() const;
     QString vorschlag(const Kurs& k) const;
     CourseList::Sicherung anfrage(const Kurs& k, const QString& header, QStringList lines) const;

@@ -117,8 +117,7 @@ Kurs KursDaten::kursAusFormular() const
 {
     Kurs k = m_shown.hatKurs ? m_shown.kurs : Kurs {};
     if (!untouched({ pTag1, pTag2, pStund1, pStund2 }))
-        k.StuPlan = stundenplanText(ui.Tag1Menu->caption(), ui.Tag2Menu->caption(),
-            tk::IVal(ui.Stund1->text()), tk::IVal(ui.Stund2->text()));
+        k.StuPlan = stundenplan(k.StuPlan);
     if (!untouched({ pSchulf }))
         k.Schulform = ui.schulf->caption();
     if (!untouched({ pHj }))
@@ -173,6 +172,35 @@ Kurs KursDaten::kursAusFormular() const
         k.ArtBerechn = neu.ArtBerechn;
     }
     return k;
+}
+
+// The timetable the controls give: a day whose menu and lessons stay untouched as it was read
+// ("Mo 3/4"; none when the list had no second day), the entries after the second as read; five
+// lessons and more as "1-5", as the absence window writes them.
+QString KursDaten::stundenplan(const QString& gelesen) const
+{
+    const auto tag = [](const QString& day, const QString& lessons) {
+        const int n = tk::IVal(lessons);
+        return n >= 5 ? day + QStringLiteral(" 1-") + QString::number(n)
+                      : stundenplanText(day, QString(), n, 0);
+    };
+    const Stundenplan alt = leseStundenplan(gelesen);
+    const bool wieGelesen = m_shown.hatKurs && alt.eintraege > 0;
+    QStringList teile;
+    teile << (wieGelesen && untouched({ pTag1, pStund1 })
+            ? alt.feld1
+            : tag(ui.Tag1Menu->caption(), ui.Stund1->text()));
+    if (!wieGelesen || !untouched({ pTag2, pStund2 })) {
+        if (!ui.Tag2Menu->caption().isEmpty())
+            teile << tag(ui.Tag2Menu->caption(), ui.Stund2->text());
+    } else if (alt.eintraege >= 2) {
+        teile << alt.feld2;
+    }
+    int eintrag = 0;
+    for (const QString& teil : gelesen.split(u','))
+        if (wieGelesen && !teil.isEmpty() && ++eintrag > 2)
+            teile << teil;
+    return teile.join(u',');
 }
 
 // The stage or the school form changed: the header fields of the old course's grading (10 to

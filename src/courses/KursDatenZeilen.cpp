@@ -34,6 +34,18 @@ bool restHoldsSomething(const QString& line)
     return false;
 }
 
+// What a name cell holds after the first name ("Berg, Anna (Gast)": "(Gast)"); the fields do
+// not show it.
+QString namenszusatz(const QString& nameCell)
+{
+    const int comma = int(nameCell.indexOf(u','));
+    if (comma < 0)
+        return {};
+    const QString first = nameCell.mid(comma + 1).trimmed();
+    const int open = int(first.indexOf(u'('));
+    return open >= 0 ? first.mid(open).trimmed() : QString();
+}
+
 int filledCount(const QStringList& cells)
 {
     return int(std::count_if(
@@ -120,7 +132,12 @@ KursDaten::Zeilen KursDaten::zeilenLesen(const QVector<int>& ohneNoten) const
         // do not show: "Berg, Anna (Gast)", "Cem" without a comma).
         const bool sameName = was.filled && z.nam == was.nam && z.vornam == was.vornam;
         const bool sameClass = was.filled && z.kls == was.kls && z.tut == was.tut;
-        z.nameCell = sameName ? was.nameCell : zeilenfeld(surname + ", " + z.vornam.trimmed());
+        // A corrected name keeps the addition that goes with the row's cells.
+        QString vorname = z.vornam.trimmed();
+        if (const QString zusatz = was.filled ? namenszusatz(was.nameCell) : QString();
+            !zusatz.isEmpty() && !vorname.contains(u'('))
+            vorname = vorname.isEmpty() ? zusatz : vorname + u' ' + zusatz;
+        z.nameCell = sameName ? was.nameCell : zeilenfeld(surname + ", " + vorname);
         z.classCell = sameClass ? was.classCell : zeilenfeld(klassenfeld(z.kls.trimmed(), z.tut));
         z.further = was.filled ? was.further : QStringList();
         while (z.further.size() < kFurther)

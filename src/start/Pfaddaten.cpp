@@ -21,8 +21,13 @@ namespace {
 QString childPoP(const QString& folder)
 {
     const QString child = QDir(folder).filePath(QStringLiteral("PoP-Themen"));
-    if (!QFileInfo(child).isDir())
-        QDir().mkdir(child);
+    // The setting names the folder also when it cannot be made; the teacher is told why.
+    if (!QFileInfo(child).isDir() && !QDir().mkdir(child))
+        Dialogs::msgBox(QStringLiteral("Der Ordner für die PoP-Themen konnte nicht angelegt werden."),
+            QDir::toNativeSeparators(child)
+                + (QFileInfo::exists(child)
+                        ? QStringLiteral(": Dort steht eine Datei mit diesem Namen.")
+                        : QStringLiteral(": Im gewählten Ordner darf kein Ordner angelegt werden.")));
     return QDir::toNativeSeparators(child);
 }
 

@@ -183,6 +183,62 @@ TEST_F(KursWieGelesenTest, ANameCellKeepsWhatTheFieldsDoNotShow)
     EXPECT_EQ(lines[2], "Cem;8b (Ab);4");
 }
 
+// A corrected surname or first name keeps the addition the fields do not show; a row whose
+// student's cells go along with the old name goes without it.
+TEST_F(KursWieGelesenTest, ACorrectedNameKeepsItsAddition)
+{
+    const QString p = list("082-K Mat 1 (Xy).txt",
+        "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;",
+        { "Berg, Anna (Gast);8b (Xy)", "Kaya,Deniz (Austausch);8b", "Ott, Ida (Gast);8b;2" });
+    ASSERT_TRUE(load(p));
+    KursDaten* w = open();
+    w->ui.vornam[0]->setText("Anne");
+    w->ui.nam[1]->setText("Kaja");
+    w->ui.nam[2]->setText("Uhl");
+    w->ui.vornam[2]->setText("Eva");
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.message("\"Ott, Ida (Gast)\" ist jetzt \"Uhl, Eva\"", "Noten löschen");
+        d.saveFile(p);
+        ASSERT_TRUE(w->sichern()) << qPrintable(d.transcript.join(" / "));
+    }
+    const QStringList lines = text("082-K Mat 1 (Xy).txt").split('\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[1].section(';', 0, 1), "Berg, Anne (Gast);8b (Xy)");
+    EXPECT_EQ(lines[2].section(';', 0, 1), "Kaja, Deniz (Austausch);8b");
+    EXPECT_EQ(lines[3].section(';', 0, 2), "Uhl, Eva;8b;");
+}
+
+// A changed day of the timetable is written anew (five lessons and more too); the other day and
+// the entries the window does not show stay as the header holds them.
+TEST_F(KursWieGelesenTest, TheTimetableKeepsWhatWasNotChanged)
+{
+    struct Case {
+        QString read;
+        std::function<void(KursDaten*)> edit;
+        QString written;
+    };
+    const QVector<Case> cases = {
+        { "Mo 3/4,Do 5", [](KursDaten* w) { w->ui.Stund2->setText("2"); }, "Mo 3/4,Do 1/2" },
+        { "Di 1/2", [](KursDaten* w) { w->ui.Stund1->setText("1"); }, "Di 1" },
+        { "Mo 5-6,Do 1/2,Fr 3", [](KursDaten* w) { w->ui.Tag1Menu->choose(1); /* "Di" */ },
+            "Di 1/2,Do 1/2,Fr 3" },
+        // five lessons and more as lessons, as the absence window writes them
+        { "Mo 1/2,Do 1", [](KursDaten* w) { w->ui.Stund1->setText("6"); }, "Mo 1-6,Do 1" },
+    };
+    for (const Case& c : cases) {
+        delete KursDaten::existing();
+        const QString p = list("082-K Mat 1 (Xy).txt",
+            "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;" + c.read + ";0;;;;;;;;;", { "Berg, Anna;8b" });
+        ASSERT_TRUE(load(p));
+        KursDaten* w = open();
+        c.edit(w);
+        ASSERT_TRUE(save(w, p)) << qPrintable(c.read);
+        EXPECT_EQ(headerOf("082-K Mat 1 (Xy).txt").section(';', 8, 8), c.written) << qPrintable(c.read);
+    }
+}
+
 // Closing asks only when the window differs from what was read or last saved: a letter typed
 // and deleted, or a menu item chosen again, leaves nothing unsaved.
 TEST_F(KursWieGelesenTest, NothingIsUnsavedThatEqualsWhatWasRead)

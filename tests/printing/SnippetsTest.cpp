@@ -391,3 +391,18 @@ TEST_F(Snippets, AControlCharacterIsReadAsAQuestionMarkAndSaid)
     pal->ui.ComboBem1->setCurrentIndex(0);
     EXPECT_EQ(Drucken::Zusatztext, QStringLiteral("Sch?ne Ferien"));
 }
+
+// Saving one snippet writes the others as the file holds them: opening lines without a keyword
+// stay without one.
+TEST_F(Snippets, OpeningLinesWithoutAKeywordStayAsWritten)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    storeFile("vorweg\nnoch\n(k1)x\n");
+    pal->BemTextlesen(pal->snippetFile());
+    pal->ui.ComboBem1->setCurrentIndex(2);
+    save(pal, "3: Neu", "Neuer Text");
+    EXPECT_EQ(stored(), QStringLiteral("vorweg\nnoch\n(k1)x\n(3: Neu)Neuer Text\n"));
+    // read back, they are what they were
+    EXPECT_EQ(entries(pal), (QStringList{"", "k1", "3: Neu", "4:", "5:", "6:"}));
+    EXPECT_EQ(pal->bemerku[0].text, QStringLiteral("vorweg\nnoch"));
+}

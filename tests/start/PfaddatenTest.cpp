@@ -243,3 +243,27 @@ TEST_F(PfaddatenTest, Screenshot)
     EXPECT_EQ(w->ui.Label1[0]->text(), "Pfad zum Ordner der SEK I-Notenlisten");
     EXPECT_EQ(w->ui.CheckBox1->text(), "ohne Ausnahme");
 }
+
+// A topic folder that cannot be made is said, with the folder; the setting still names it.
+TEST_F(PfaddatenTest, ATopicFolderThatCannotBeMadeIsSaid)
+{
+    struct Case {
+        QPushButton* button;
+        QString parent;
+    };
+    for (const Case& c : {Case{w->ui.AuswKomp11, "Themen"}, Case{w->ui.AuswKomp1, "Pruef2"}}) {
+        PfadPoP.clear();
+        const QString parent = folder(c.parent);
+        const QString child = parent + "/PoP-Themen";
+        writeFile(c.parent + "/PoP-Themen", "kein Ordner"); // a file stands in its place
+        ScriptedDialogs d;
+        d.folder(parent);
+        d.message("PoP-Themen");
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        ASSERT_EQ(d.transcript.size(), 2) << qPrintable(d.transcript.join(" / "));
+        EXPECT_TRUE(d.transcript[1].contains("konnte nicht angelegt werden"))
+            << qPrintable(d.transcript[1]);
+        EXPECT_TRUE(d.transcript[1].contains(QDir::toNativeSeparators(child)));
+        EXPECT_EQ(PfadPoP, child);
+    }
+}
