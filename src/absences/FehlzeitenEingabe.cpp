@@ -435,9 +435,7 @@ QString FehlzeitenEingabe::shownTimetable() const
                             int readLessons, const QString& readField) {
         if (readLessons > 0 && day == readDay && lessons == readLessons)
             return readField;
-        // five lessons and more as lessons: the day alone holds none
-        return day + u' '
-            + (lessons >= 5 ? QStringLiteral("1-") + QString::number(lessons) : stundenText(lessons));
+        return day + u' ' + stundenText(lessons);
     };
     const int lessons1 = tk::IVal(ui.Stund1->text()), lessons2 = tk::IVal(ui.stund2->text());
     QString plan = dayText(ui.Tag1Menu->caption(), lessons1, read.tag1, read.stunden1, read.feld1);

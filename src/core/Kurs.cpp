@@ -84,10 +84,8 @@ QString stundenText(int lessons)
         return QStringLiteral("1/2");
     case 3:
         return QStringLiteral("1-3");
-    case 4:
-        return QStringLiteral("1-4");
     default:
-        return {};
+        return lessons >= 4 ? QStringLiteral("1-") + QString::number(lessons) : QString();
     }
 }
 

@@ -72,7 +72,8 @@ KlassenFeld teileKlassenfeld(const QString& field);
 // The class field as written: the class, then " (", the tutor and ")" when a tutor is given.
 QString klassenfeld(const QString& klasse, const QString& tutor);
 
-// Lesson text of a number of lessons: 1 "1", 2 "1/2", 3 "1-3", 4 "1-4", else "".
+// Lesson text of a number of lessons: 1 "1", 2 "1/2", 3 "1-3", 4 "1-4", five and more "1-n"
+// (a day written alone holds none), 0 or fewer "".
 QString stundenText(int lessons);
 // The timetable text: first day, blank, its lesson text; then ",", second day, blank, its
 // lesson text when there is a second day.

@@ -175,14 +175,11 @@ Kurs KursDaten::kursAusFormular() const
 }
 
 // The timetable the controls give: a day whose menu and lessons stay untouched as it was read
-// ("Mo 3/4"; none when the list had no second day), the entries after the second as read; five
-// lessons and more as "1-5", as the absence window writes them.
+// ("Mo 3/4"; none when the list had no second day), the entries after the second as read.
 QString KursDaten::stundenplan(const QString& gelesen) const
 {
     const auto tag = [](const QString& day, const QString& lessons) {
-        const int n = tk::IVal(lessons);
-        return n >= 5 ? day + QStringLiteral(" 1-") + QString::number(n)
-                      : stundenplanText(day, QString(), n, 0);
+        return stundenplanText(day, QString(), tk::IVal(lessons), 0);
     };
     const Stundenplan alt = leseStundenplan(gelesen);
     const bool wieGelesen = m_shown.hatKurs && alt.eintraege > 0;

@@ -143,7 +143,8 @@ TEST_F(CoreTest, TimetableText)
 {
     EXPECT_EQ(stundenplanText("Mo", "Do", 2, 1), "Mo 1/2,Do 1");
     EXPECT_EQ(stundenplanText("Fr", "", 4, 3), "Fr 1-4");
-    EXPECT_EQ(stundenplanText("Di", "Mi", 0, 5), "Di ,Mi ");
+    EXPECT_EQ(stundenplanText("Di", "Mi", 0, 5), "Di ,Mi 1-5");
+    EXPECT_EQ(stundenplanText("Di", "Mi", -1, 7), "Di ,Mi 1-7");
 }
 
 // Timetable texts as the course editor writes them, as older lists and hand edits hold them,
@@ -206,7 +207,7 @@ TEST(Stundenplan, WrittenTextReadsBack)
     for (int l1 = 0; l1 <= 5; ++l1)
         for (int l2 = 0; l2 <= 5; ++l2) {
             const Stundenplan s = leseStundenplan(stundenplanText("Mo", "Do", l1, l2));
-            const auto back = [](int l) { return l >= 1 && l <= 4 ? l : 0; };
+            const auto back = [](int l) { return l; }; // five lessons and more too
             EXPECT_EQ(s.tag1, "Mo");
             EXPECT_EQ(s.tag2, "Do");
             EXPECT_EQ(s.stunden1, back(l1)) << l1;
