@@ -441,6 +441,9 @@ QString FehlzeitenEingabe::shownTimetable() const
     QString plan = dayText(ui.Tag1Menu->caption(), lessons1, read.tag1, read.stunden1, read.feld1);
     if (!ui.Tag2Menu->caption().isEmpty())
         plan += u',' + dayText(ui.Tag2Menu->caption(), lessons2, read.tag2, read.stunden2, read.feld2);
+    // the entries after the second, which the page does not show, stay as read
+    for (const QString& rest : stundenplanRest(kurs().StuPlan))
+        plan += u',' + rest;
     return plan;
 }
 

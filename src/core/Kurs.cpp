@@ -97,6 +97,16 @@ QString stundenplanText(const QString& day1, const QString& day2, int lessons1, 
     return t;
 }
 
+QStringList stundenplanRest(const QString& text)
+{
+    QStringList rest;
+    int eintrag = 0;
+    for (const QString& teil : text.split(u','))
+        if (!teil.isEmpty() && ++eintrag > 2)
+            rest << teil;
+    return rest;
+}
+
 int stundenImFeld(const QString& field)
 {
     // the day alone ("Mo ", as an empty lesson field is written) holds no lesson

@@ -89,6 +89,8 @@ struct Stundenplan {
     int eintraege = 0; // non-empty fields among the five
 };
 Stundenplan leseStundenplan(const QString& text);
+// The entries of a timetable text after its second, as written (the forms show two days).
+QStringList stundenplanRest(const QString& text);
 // Lessons of one timetable field: none when it holds the day alone ("Mo "); 2 when it holds
 // "/"; else, with the first "-" at position p
 // (from 1), the number after it minus the number in characters 4 to p - 1, plus 1; else 1.

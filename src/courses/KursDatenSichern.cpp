@@ -193,10 +193,8 @@ QString KursDaten::stundenplan(const QString& gelesen) const
     } else if (alt.eintraege >= 2) {
         teile << alt.feld2;
     }
-    int eintrag = 0;
-    for (const QString& teil : gelesen.split(u','))
-        if (wieGelesen && !teil.isEmpty() && ++eintrag > 2)
-            teile << teil;
+    if (wieGelesen)
+        teile << stundenplanRest(gelesen);
     return teile.join(u',');
 }
 
