@@ -149,10 +149,14 @@ bool foreignToEightBit(char16_t c)
                     s.insert(table(name)[uchar(c)].unicode());
         return s;
     }();
-    // only a letter, digit or mark of another script reads as a chance pair: a Latin letter (Ğ,
-    // Ā), a sign or an invisible character (U+FEFF) is one a list holds as it is
-    return c >= 0x80 && !eightBit.contains(c) && QChar::script(c) != QChar::Script_Latin
-        && (QChar::isLetterOrNumber(c) || QChar::isMark(c));
+    // only a letter, digit or mark of another script, or a sign of its own (NKo's "߹"), reads
+    // as a chance pair: a Latin letter (Ğ, Ā), a sign all scripts share or an invisible
+    // character (U+FEFF) is one a list holds as it is
+    const QChar::Script script = QChar::script(c);
+    const bool ownSign = script != QChar::Script_Common && script != QChar::Script_Inherited
+        && script != QChar::Script_Unknown;
+    return c >= 0x80 && !eightBit.contains(c) && script != QChar::Script_Latin
+        && (QChar::isLetterOrNumber(c) || QChar::isMark(c) || ownSign);
 }
 
 // Whether every character beyond ASCII of UTF-8 bytes is one no 8-bit reading of the rule

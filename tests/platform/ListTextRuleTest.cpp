@@ -61,6 +61,8 @@ TEST(ListTextRule, EveryEncodingReadsBackItsLetters)
         {"quote before Ü alone, Mac Roman", QString::fromUtf8("“Übung”"), kMac, kMac},
         // short texts whose letters fit in two code pages: the usual letters win
         {"Věra alone, Windows Latin 2", QString::fromUtf8("Věra"), kCentral, kCentral},
+        // ßą is DF B9 in Windows Latin 2, in UTF-8 a sign of NKo
+        {"ß before ą alone, Windows Latin 2", QString::fromUtf8("Kßą"), kCentral, kCentral},
         {"quotes around a word alone, Windows Latin 1", QString::fromUtf8("„Bruchrechnung“"), kWin,
          kWin},
     };
