@@ -8,6 +8,7 @@
 #include <uchardet.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Encodings {
 
@@ -524,6 +525,19 @@ int wholeScore(const QByteArray& b, const QList<Unit>& units, const EightBit& t)
 // mark beside a Latin letter, a symbol inside a word.
 bool odd(int fitness) { return fitness <= -3; }
 
+// The characters before and after unit k of a text that is all UTF-8 (0 at its ends).
+std::pair<char32_t, char32_t> neighbours(const QByteArray& b, const QList<Unit>& units, qsizetype k)
+{
+    const Unit& u = units[k];
+    char32_t prev = 0, next = 0;
+    if (u.at > 0)
+        prev = uchar(b[u.at - 1]) < 0x80 ? char32_t(uchar(b[u.at - 1])) : units[k - 1].cp;
+    const qsizetype e = u.at + u.n;
+    if (e < b.size())
+        next = uchar(b[e]) < 0x80 ? char32_t(uchar(b[e])) : units[k + 1].cp;
+    return {prev, next};
+}
+
 // How the characters of a text that is all UTF-8 fit; oddOnes: how many do not belong.
 int utf8Score(const QByteArray& b, const QList<Unit>& units, int* oddOnes)
 {
@@ -531,12 +545,7 @@ int utf8Score(const QByteArray& b, const QList<Unit>& units, int* oddOnes)
     *oddOnes = 0;
     for (qsizetype k = 0; k < units.size(); ++k) {
         const Unit& u = units[k];
-        char32_t prev = 0, next = 0;
-        if (u.at > 0)
-            prev = uchar(b[u.at - 1]) < 0x80 ? char32_t(uchar(b[u.at - 1])) : units[k - 1].cp;
-        const qsizetype e = u.at + u.n;
-        if (e < b.size())
-            next = uchar(b[e]) < 0x80 ? char32_t(uchar(b[e])) : units[k + 1].cp;
+        const auto [prev, next] = neighbours(b, units, k);
         const int f = utf8Fit(prev, u.cp, next);
         s += f;
         *oddOnes += odd(f) ? 1 : 0;
@@ -809,12 +818,7 @@ Mode utf8Reading(const QByteArray& b, const QList<Unit>& units)
     bool chance = false;
     for (qsizetype k = 0; k < units.size() && !chance; ++k) {
         const Unit& u = units[k];
-        char32_t prev = 0, next = 0;
-        if (u.at > 0)
-            prev = uchar(b[u.at - 1]) < 0x80 ? char32_t(uchar(b[u.at - 1])) : units[k - 1].cp;
-        const qsizetype e = u.at + u.n;
-        if (e < b.size())
-            next = uchar(b[e]) < 0x80 ? char32_t(uchar(b[e])) : units[k + 1].cp;
+        const auto [prev, next] = neighbours(b, units, k);
         chance = chancePair(b, u, prev, next);
     }
     if (!chance)
