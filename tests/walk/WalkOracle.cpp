@@ -98,9 +98,10 @@ QString placeKey(const QString& name, int field, const QString& value)
     return name + u'\x1f' + QString::number(field) + u'\x1f' + value;
 }
 
-// Each field of each line of a list file, under the line's name (its first field) and place. A
+// Calls take(line, fields, c) for each field c after the first of each line of a list file. A
 // remark file is free text, no list a window reads values from.
-void addPlaces(const QString& fileName, const QByteArray& bytes, QSet<QString>& out)
+template <typename Take>
+void eachField(const QString& fileName, const QByteArray& bytes, Take take)
 {
     if (nameOf(fileName).startsWith(QLatin1String("Anm")))
         return;
@@ -108,9 +109,17 @@ void addPlaces(const QString& fileName, const QByteArray& bytes, QSet<QString>& 
     for (const QString& l : textOf(fileName, bytes).split(lineEnd)) {
         const QStringList f = l.split(u';');
         for (int c = 1; c < f.size(); ++c)
-            if (!f[c].trimmed().isEmpty())
-                out.insert(placeKey(f[0].trimmed(), c + 1, f[c].trimmed()));
+            take(l, f, c);
     }
+}
+
+// Each field of each line of a list file, under the line's name (its first field) and place.
+void addPlaces(const QString& fileName, const QByteArray& bytes, QSet<QString>& out)
+{
+    eachField(fileName, bytes, [&](const QString&, const QStringList& f, int c) {
+        if (!f[c].trimmed().isEmpty())
+            out.insert(placeKey(f[0].trimmed(), c + 1, f[c].trimmed()));
+    });
 }
 
 // The line and value of a fault about one value ("<file> line L field F: <value> ..."; also
@@ -138,18 +147,12 @@ QString bareName(const QString& line)
     return n.trimmed().toLower();
 }
 
-// Each value of each line of a list file under the line's bare name. A remark file is free text:
-// what it holds is no value read from a list.
+// Each value of each line of a list file under the line's bare name.
 void addNamed(const QString& fileName, const QByteArray& bytes, QSet<QString>& out)
 {
-    if (nameOf(fileName).startsWith(QLatin1String("Anm")))
-        return;
-    static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
-    for (const QString& l : textOf(fileName, bytes).split(lineEnd)) {
-        const QStringList f = l.split(u';');
-        for (int c = 1; c < f.size(); ++c)
-            out.insert(bareName(l) + u'\x1f' + f[c].trimmed());
-    }
+    eachField(fileName, bytes, [&](const QString& l, const QStringList& f, int c) {
+        out.insert(bareName(l) + u'\x1f' + f[c].trimmed());
+    });
 }
 
 // A fault "<file> line L field F: ..." whose value a list seen before held at that place.

@@ -9,6 +9,7 @@
 #include "app/PrintSettings.h"
 #include "controls/AutoButton.h"
 #include "core/CurrentCourse.h"
+#include "WalkReportWindow.h"
 #include "printing/Druckeinstellung.h"
 #include "support/GridInput.h"
 #include "support/ProgramStateTest.h"
@@ -41,13 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        if (NotenStudienst* w = NotenStudienst::existing()) {
-            w->setAttribute(Qt::WA_DeleteOnClose, false);
-            w->markUnsaved();
-            delete w;
-        }
-        Druckeinstellung::destroyInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dropReportWindow<NotenStudienst>();
         ProgramStateTest::TearDown();
     }
     // The window opened on its list of two students, written anew.

@@ -7,6 +7,7 @@
 #include "reportgrades/NotenVorstufe.h"
 
 #include "app/PrintSettings.h"
+#include "WalkReportWindow.h"
 #include "printing/Druckeinstellung.h"
 #include "support/ProgramStateTest.h"
 #include "support/ScriptedDialogs.h"
@@ -67,13 +68,7 @@ protected:
     }
     void TearDown() override
     {
-        if (W* w = W::existing()) {
-            w->setAttribute(Qt::WA_DeleteOnClose, false);
-            w->markUnsaved();
-            delete w;
-        }
-        Druckeinstellung::destroyInstance();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dropReportWindow<W>();
         ProgramStateTest::TearDown();
     }
 
