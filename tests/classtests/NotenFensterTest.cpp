@@ -53,6 +53,16 @@ protected:
             names << QString(first[i]) + ";9a";
         return openNew(courseFile(names, file, header));
     }
+    // The window opened on the test list at path, as the teacher loads it at the opening.
+    NoteArbeit* openList(const QString& path)
+    {
+        gm::Klausurdateinam.clear();
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.message(kAsk, "Laden");
+        d.openFile(path, "Wählen Sie eine Liste mit einer Arbeit");
+        return open();
+    }
     static QStringList graded(const NoteArbeit* w, int col)
     {
         QStringList s;
@@ -520,15 +530,7 @@ TEST_F(NotenFensterTest, AGradingLeavesASavedListSavedUnlessItChangedACellTheSav
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString list = listFile("A1-Note.txt", c.list);
-        gm::Klausurdateinam.clear();
-        NoteArbeit* w = nullptr;
-        {
-            ScriptedDialogs d;
-            d.allowAnyMessage();
-            d.message(kAsk, "Laden");
-            d.openFile(list, "Wählen Sie eine Liste mit einer Arbeit");
-            w = open();
-        }
+        NoteArbeit* w = openList(list);
         ASSERT_TRUE(w->sicher());
         {
             ScriptedDialogs d;
@@ -555,15 +557,7 @@ TEST_F(NotenFensterTest, LoadedCornerValuesOfTheListLeaveItSaved)
     for (const auto& [values, unsaved] :
          { std::pair{ "85;70;55;40;25;10", false }, std::pair{ "80;70;55;40;25;10", true } }) {
         SCOPED_TRACE(values);
-        gm::Klausurdateinam.clear();
-        NoteArbeit* w = nullptr;
-        {
-            ScriptedDialogs d;
-            d.allowAnyMessage();
-            d.message(kAsk, "Laden");
-            d.openFile(list, "Wählen Sie eine Liste mit einer Arbeit");
-            w = open();
-        }
+        NoteArbeit* w = openList(list);
         ASSERT_TRUE(w->sicher());
         const QString file = writeFile("Eck/Bew-Mathe.txt",
             QByteArray("Bewertungseckpunkte Herr Xy;") + values + "\n");
@@ -611,15 +605,7 @@ TEST_F(NotenFensterTest, ACommandThatChangesNothingTheSaveWritesLeavesTheListSav
             QStringLiteral("StS;081;K;Mathematik 1;Herr Xy;%1;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n"
                            "%2\nAdam, Eva;9;9;;;;;;;;;18;E1 \n")
                 .arg(QChar(c.level), c.corners));
-        gm::Klausurdateinam.clear();
-        NoteArbeit* w = nullptr;
-        {
-            ScriptedDialogs d;
-            d.allowAnyMessage();
-            d.message(kAsk, "Laden");
-            d.openFile(list, "Wählen Sie eine Liste mit einer Arbeit");
-            w = open();
-        }
+        NoteArbeit* w = openList(list);
         ASSERT_TRUE(w->sicher());
         ASSERT_EQ(w->ui.CheckBox2->isChecked(), c.level == '2');
         {
