@@ -138,4 +138,9 @@ bool OhneNiveau(const QString& cell)
         && !t.startsWith(u'E', Qt::CaseInsensitive) && !t.startsWith(u'G', Qt::CaseInsensitive);
 }
 
+bool NoteOhneNiveau(const QString& cell)
+{
+    return IstNote(cell.trimmed()) && OhneNiveau(cell);
+}
+
 } // namespace ZensurenDat

@@ -22,5 +22,8 @@ bool IstNote(const QString& cell);
 // An entry that counts but lacks the level letter every grade of a course with levels carries
 // (empty cells, marks beginning with "*" and "kB" need none; "nb" is no levelled grade).
 bool OhneNiveau(const QString& cell);
+// A grade written without its level letter: on no scale beside a levelled one ("nb", "kB" and
+// "*"-marks count 0 and need none).
+bool NoteOhneNiveau(const QString& cell);
 
 } // namespace ZensurenDat

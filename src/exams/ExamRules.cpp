@@ -41,13 +41,9 @@ QString NotePruefung(const QString& writtenCell, const QString& oral, const Leve
     const ZensurenDat::Wert b = ZensurenDat::WertSEKI(written, mode);
     const ZensurenDat::Wert c = ZensurenDat::WertSEKI(oral, mode);
     // in a levelled list a grade written without its level gives no mean: it is on no scale
-    // beside the other, and two of them would give a grade without a level ("nb", "kB" and
-    // "*"-marks count 0 and need none)
-    const auto withoutLevel = [](const QString& t) {
-        const QString g = t.trimmed();
-        return !tk::SameText(g, QStringLiteral("nb")) && ZensurenDat::OhneNiveau(g);
-    };
-    if (mode.levelled() && (withoutLevel(written) || withoutLevel(oral)))
+    // beside the other, and two of them would give a grade without a level
+    if (mode.levelled()
+        && (ZensurenDat::NoteOhneNiveau(written) || ZensurenDat::NoteOhneNiveau(oral)))
         return {};
     // the level of the oral grade decides the way back; "kB" has none and leaves the written's
     const bool levelled

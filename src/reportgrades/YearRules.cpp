@@ -149,12 +149,9 @@ void ReportRules::BerechnungPrf(bool fill)
             put(row, m_cols.total, QString());
             continue;
         }
-        // In a course with levels a grade written without its level gives no total: it is on
-        // no scale beside the other ("nb", "kB" and "*"-marks count 0 and need none).
-        const auto withoutLevel = [](const QString& t) {
-            return ZensurenDat::IstNote(t.trimmed()) && ZensurenDat::OhneNiveau(t);
-        };
-        if (m_mode.levelled() && (withoutLevel(year) || withoutLevel(exam))) {
+        // In a course with levels a grade written without its level gives no total.
+        if (m_mode.levelled()
+            && (ZensurenDat::NoteOhneNiveau(year) || ZensurenDat::NoteOhneNiveau(exam))) {
             put(row, m_cols.total, QString());
             continue;
         }
