@@ -24,7 +24,7 @@ Content parse(const QByteArray& bytes)
     }
     c.note = list.message(QStringLiteral("Ferien.txt"));
     c.form.lineEnd = KeptList::lineEndOf(bytes);
-    c.form.bom = list.kind == Encodings::ListText::Kind::Utf8 && bytes.startsWith("\xef\xbb\xbf");
+    c.form.bom = list.kind == Encodings::ListText::Kind::Utf8 && Encodings::leadingMarks(bytes) > 0;
     QString text = list.text;
     // Byte-order marks before the text are none of its lines (the writer puts one back).
     while (text.startsWith(QChar(0xFEFF)))

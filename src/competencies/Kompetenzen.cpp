@@ -60,7 +60,8 @@ bool readCompetencyFile(
     const QString& path, const QString& failText, QString& text, QString* marks = nullptr)
 {
     bool ok = false;
-    const Encodings::ListText t = FileIO::readListText(path, &ok);
+    const QByteArray bytes = FileIO::readBytes(path, &ok);
+    const Encodings::ListText t = ok ? Encodings::decodeList(bytes) : Encodings::ListText();
     if (!ok) {
         Dialogs::msgBox(failText, QDir::toNativeSeparators(path));
         return false;
@@ -71,14 +72,9 @@ bool readCompetencyFile(
     if (t.refused())
         return false;
     text = t.text;
-    if (marks) {
-        // the byte-order marks the text was read without: a save over it writes them again
-        const QByteArray bytes = FileIO::readBytes(path);
-        qsizetype n = 0;
-        while (bytes.mid(3 * n, 3) == "\xEF\xBB\xBF")
-            ++n;
-        *marks = QString(n, QChar(0xFEFF));
-    }
+    // the byte-order marks the text was read without: a save over it writes them again
+    if (marks)
+        *marks = QString(Encodings::leadingMarks(bytes), QChar(0xFEFF));
     return true;
 }
 } // namespace

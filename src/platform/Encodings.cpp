@@ -787,11 +787,7 @@ qsizetype firstDifference(const Reading& x, const QString& xText, const Reading&
 
 QByteArray withoutMarks(const QByteArray& bytes)
 {
-    // every leading byte-order mark (an editor may have put a second before the first)
-    qsizetype start = 0;
-    while (bytes.mid(start, 3) == "\xEF\xBB\xBF")
-        start += 3;
-    return bytes.mid(start);
+    return bytes.mid(3 * leadingMarks(bytes));
 }
 
 // UTF-16 (with its mark, or without it: every ASCII letter has a NUL byte) or no text at all.
@@ -1045,6 +1041,14 @@ QString ListText::message(const QString& givenName) const
                              "gelesen werden.");
     }
     return {};
+}
+
+qsizetype leadingMarks(const QByteArray& bytes)
+{
+    qsizetype n = 0;
+    while (bytes.mid(3 * n, 3) == "\xEF\xBB\xBF")
+        ++n;
+    return n;
 }
 
 } // namespace Encodings

@@ -68,6 +68,9 @@ struct ListText {
     QString message(const QString& fileName = {}) const;
 };
 ListText decodeList(const QByteArray& bytes);
+// How many UTF-8 byte-order marks the bytes begin with (an editor may put a second before the
+// first); decodeList reads the text without them.
+qsizetype leadingMarks(const QByteArray& bytes);
 // A text that is characters already (deciphered, or decoded in a picked encoding), as
 // decodeList leaves UTF-8: every C1 control character (U+0080-U+009F) becomes "?", named with
 // its line in unmapped and unmappedLines, and message() says so.

@@ -48,10 +48,7 @@ Text decode(const QByteArray& bytes, const QString& pick, bool listRule)
         return t;
     }
     // every leading byte-order mark, also before bytes read 8-bit (where it reads as letters)
-    qsizetype start = 0;
-    while (bytes.mid(start, 3) == "\xEF\xBB\xBF")
-        start += 3;
-    const QByteArray b = bytes.mid(start);
+    const QByteArray b = bytes.mid(3 * Encodings::leadingMarks(bytes));
     if (beyondAscii(b) && Encodings::canDecode(b, QStringLiteral("UTF-8"))) {
         t.kind = Text::Kind::Utf8;
         t.codec = QStringLiteral("UTF-8");
