@@ -36,14 +36,12 @@ install_missing() {
     fi
 }
 
-# Arguments go to cmake's configure step (scripts/test.sh passes -DZEL_WERROR=ON); without
-# them an existing build folder keeps its settings.
+# Configures build/ once and builds it; an existing folder keeps its settings, so the program
+# and the tests share one build and the second of the README's commands builds nothing new.
 build() {
     cd "$ROOT"
     if [ ! -f build/build.ninja ]; then
-        cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    elif [ $# -gt 0 ]; then
-        cmake -S . -B build "$@" >/dev/null
+        cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     fi
     cmake --build build --parallel "$JOBS"
 }

@@ -5,7 +5,15 @@
 # JOBS (default: one per core) bounds the parallel builds, tests and fuzz targets.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing
-build -DZEL_WERROR=ON
+# A compiler warning fails the tests (what is compiled is compiled once for both commands; a
+# fresh clone, as in CI, compiles and so checks every file).
+log="$(mktemp)"
+build 2>&1 | tee "$log"
+if grep -qE ': warning: ' "$log"; then
+    grep -E ': warning: ' "$log" | head -20
+    echo "build: the compiler warnings above fail the tests"
+    exit 1
+fi
 cd "$ROOT/build"
 export QT_QPA_PLATFORM=offscreen
 ctest --output-on-failure --parallel "$JOBS" "$@"

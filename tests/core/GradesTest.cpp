@@ -217,6 +217,9 @@ TEST(Means, AllGrades)
     grades[3] = "3+";
     weights[3] = "25";
     EXPECT_EQ(BerechneNotenSummealle(grades, weights, m), "3+");
+    // A grade that alone weighs 1 % is a mean of its own.
+    weights[3] = "1";
+    EXPECT_EQ(BerechneNotenSummealle(grades, weights, m), "3+");
     weights[3] = "0";
     EXPECT_EQ(BerechneNotenSummealle(grades, weights, m), "");
     grades[3].clear();
