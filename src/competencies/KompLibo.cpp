@@ -22,7 +22,7 @@ void KompLibo::setLevels(int n)
     setColumnWidths(widths);
 }
 
-bool KompLibo::CellBold(int row, int col) const
+bool KompLibo::marked(int row, int col) const
 {
     if (row < 0 || row > 8 || col < 0 || col > m_levels)
         return false;

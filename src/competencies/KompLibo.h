@@ -1,7 +1,8 @@
 #pragma once
 // A category box of the competency window: nine rows (heading and eight competencies), a text
 // column and one column per level of the grid (at most MaxLevels), every cell painted by the
-// window's handlers. A level mark is the bold flag of a cell in rows 1..8, columns 1..levels().
+// window's handlers. A level mark (a competency standing at a level) is kept per cell of rows
+// 1..8, columns 1..levels(); the cell's bold font only shows it.
 #include "platform/Grid.h"
 
 #include <array>
@@ -18,7 +19,8 @@ public:
     void setLevels(int n);
     int levels() const { return m_levels; }
 
-    bool CellBold(int row, int col) const;
+    // The competency of row stands at the level of col.
+    bool marked(int row, int col) const;
     void setMark(int row, int col, bool on);
     void clearMarks(); // rows 1..8, every level column
 

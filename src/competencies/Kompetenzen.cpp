@@ -56,11 +56,13 @@ const QString kSave = QStringLiteral("Sichern");
 
 // A grid or level file: UTF-8, else Windows Latin 1 with the message; UTF-16 is refused. False
 // (with failText or the refusal shown) when there is no text to take.
-bool readCompetencyFile(
-    const QString& path, const QString& failText, QString& text, QString* marks = nullptr)
+bool readCompetencyFile(const QString& path, const QString& failText, QString& text,
+    QString* marks = nullptr, FileStamp* stamp = nullptr)
 {
     bool ok = false;
     const QByteArray bytes = FileIO::readBytes(path, &ok);
+    if (stamp) // the file as these bytes were read
+        *stamp = ok ? FileStamp::ofBytes(path, bytes) : FileStamp();
     const Encodings::ListText t = ok ? Encodings::decodeList(bytes) : Encodings::ListText();
     if (!ok) {
         Dialogs::msgBox(failText, QDir::toNativeSeparators(path));
@@ -609,7 +611,7 @@ bool Kompetenzen::sichern(const QString& n1)
         return false;
     }
     if (n1 == m_name1) {
-        m_gelesen = FileStamp::of(path);
+        m_gelesen = FileStamp::ofBytes(path, res.written);
         setBasis(path, text, overBasis ? m_basisMarks : QString());
     }
     m_saved = true;
@@ -678,10 +680,10 @@ void Kompetenzen::KompetenzSchLesen(const QString& n1)
     if (path.isEmpty())
         return;
     QString text, marks;
-    const FileStamp read = FileStamp::of(path);
+    FileStamp read;
     if (!readCompetencyFile(path,
             QStringLiteral("Die Kompetenzen des Schülers konnten nicht gelesen werden."), text,
-            &marks)) {
+            &marks, &read)) {
         m_gelesen = FileStamp(); // not read: a save over it asks first
         return;
     }

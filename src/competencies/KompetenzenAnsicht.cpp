@@ -119,7 +119,7 @@ void Kompetenzen::Libo_CellTextPaint(int i, QPainter& p, int row, int col, const
         if (t.size() >= 2 && t.at(1) == u'.')
             t = QStringLiteral("... ") + t.mid(3);
         draw(t, 2, 14, true);
-    } else if (ui.Libo[std::size_t(i)]->CellBold(row, col)) {
+    } else if (ui.Libo[std::size_t(i)]->marked(row, col)) {
         const QPixmap ball = _x_Kugelblau11();
         if (!ball.isNull())
             p.drawPixmap(r.x(), r.y() + 10, ball);
@@ -135,7 +135,7 @@ void Kompetenzen::KompAuswerten(std::array<QString, 5>& c) const
             if (m_raster.komp(k, row).isEmpty())
                 continue;
             for (int l = 1; l <= lb->levels(); ++l)
-                if (lb->CellBold(row, l))
+                if (lb->marked(row, l))
                     s[row - 1] = QChar(u'0' + l);
         }
         c[std::size_t(k)] = s;

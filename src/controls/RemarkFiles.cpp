@@ -36,10 +36,14 @@ void failMessage(const QString& path, const QString& reason)
 
 // Plain file text read line by line and joined with the platform's line end. Text that is not
 // UTF-8 is read as Windows Latin 1; note: the message about that, or why it was refused.
-QString readPlain(const QString& path, bool* ok, QString* note)
+// stamp: the file as the bytes were read that the text comes from.
+QString readPlain(const QString& path, bool* ok, QString* note, FileStamp* stamp)
 {
     bool read = false;
-    const Encodings::ListText decoded = FileIO::readListText(path, &read);
+    const QByteArray bytes = FileIO::readBytes(path, &read);
+    if (stamp && read)
+        *stamp = FileStamp::ofBytes(path, bytes);
+    const Encodings::ListText decoded = read ? Encodings::decodeList(bytes) : Encodings::ListText();
     *note = read ? decoded.message(QFileInfo(path).fileName()) : QString();
     *ok = read && !decoded.refused();
     if (!*ok)
@@ -269,7 +273,7 @@ StoreResult storeNote(Kind kind, const QString& surname, const QString& firstNam
         return StoreResult::Failed;
     }
     if (stamp)
-        *stamp = FileStamp::of(target);
+        *stamp = FileStamp::ofBytes(target, w.written);
     // The plain file left behind is read instead of the note just written.
     if (!TwinFile::nachSchreiben(twin,
             enciphered ? QStringLiteral("Sie würde beim Einlesen vorgezogen, der neue Text "
@@ -313,11 +317,9 @@ std::optional<QString> readNote(Kind kind, const QString& studentName, const Pla
     if (stamp) // no file yet: the one a save would write, missing
         *stamp = FileStamp::of(globalsModule::verschluesseltAnm ? cipher : plain);
     if (QFileInfo(plain).isFile()) {
-        if (stamp)
-            *stamp = FileStamp::of(plain);
         bool ok = false;
         QString note;
-        const QString t = readPlain(plain, &ok, &note);
+        const QString t = readPlain(plain, &ok, &note, stamp);
         if (!note.isEmpty())
             Dialogs::msgBox(note, QDir::toNativeSeparators(plain));
         if (!ok) {
@@ -332,10 +334,11 @@ std::optional<QString> readNote(Kind kind, const QString& studentName, const Pla
         return t;
     }
     if (QFileInfo(cipher).isFile()) {
-        if (stamp)
-            *stamp = FileStamp::of(cipher);
         bool ok = true;
-        const QString t = globalsModule::Entschluesseln(cipher, &ok); // tells the user itself
+        QByteArray read;
+        const QString t = globalsModule::Entschluesseln(cipher, &ok, &read); // tells the user itself
+        if (stamp)
+            *stamp = FileStamp::ofBytes(cipher, read);
         if (!ok) {
             if (unreadable)
                 *unreadable = true;

@@ -74,10 +74,12 @@ QString EntschluesselnBytes(const QByteArray& data, bool* ok)
     return text;
 }
 
-QString Entschluesseln(const QString& file, bool* ok)
+QString Entschluesseln(const QString& file, bool* ok, QByteArray* readBytes)
 {
     if (ok)
         *ok = true;
+    if (readBytes)
+        readBytes->clear();
     const QFileInfo info(file);
     if (!info.isFile() || !file.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive))
         return {};
@@ -85,6 +87,8 @@ QString Entschluesseln(const QString& file, bool* ok)
     const QByteArray data = FileIO::readBytes(file, &read);
     if (!read)
         throw std::runtime_error("Datei nicht lesbar: " + file.toStdString());
+    if (readBytes)
+        *readBytes = data;
     bool valid = false;
     QString text = EntschluesselnBytes(data, &valid);
     if (!valid) {

@@ -12,7 +12,8 @@ FileIO::WriteResult verschluesseln(const QString& text, const QString& file);
 // Deciphered and cleaned content of a ".bin" file; "" for a missing file or another name.
 // A damaged file (size no multiple of 8, or no UTF-8 text after deciphering, as under another
 // key) is refused with a message: "" and ok = false. Callers must not save over it unasked.
-QString Entschluesseln(const QString& file, bool* ok = nullptr);
+// read: the bytes read from the file (empty when none were).
+QString Entschluesseln(const QString& file, bool* ok = nullptr, QByteArray* read = nullptr);
 // As Entschluesseln on bytes, without any message; ok=false when refused.
 QString EntschluesselnBytes(const QByteArray& data, bool* ok = nullptr);
 QByteArray VerschluesselnBytes(const QString& text);

@@ -90,7 +90,9 @@ WriteResult writeBytes(const QString& path, const QByteArray& data)
     }
     if (!f.commit()) {
         fail(r, Error::CommitFailed, fi, f.error(), data.size());
+        return r;
     }
+    r.written = data;
     return r;
 }
 

@@ -17,6 +17,9 @@ struct WriteResult {
     // What happened, in German, and that the file there was kept (or none was made).
     QString message;
     Cause cause = Cause::None;
+    // After a successful write: the bytes the file now holds (a writer stamps what it wrote
+    // from them, never from a second reading, which might see another program's change).
+    QByteArray written;
     explicit operator bool() const { return error == Error::None; }
 };
 

@@ -31,7 +31,10 @@ bool PrintSpool::finish()
     if (read && !data.isEmpty())
         written = FileIO::writeBytes(m_target, data);
     else
-        written = {FileIO::Error::OpenFailed, QStringLiteral("Die Druckausgabe fehlt.")};
+    {
+        written.error = FileIO::Error::OpenFailed;
+        written.message = QStringLiteral("Die Druckausgabe fehlt.");
+    }
     if (written)
         return true;
     Dialogs::msgBox(QStringLiteral("Die Druckdatei konnte nicht geschrieben werden."),

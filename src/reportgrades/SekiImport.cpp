@@ -52,7 +52,8 @@ int firstRow(const QStringList& rowNames, const QString& key, bool cutRowNames)
 HalfYearImport::Ziel halbjahrZiel(int hj)
 {
     const GradeEntry::Block b = GradeEntry::block(hj == 2 ? 2 : 1);
-    return { HalfYearList::Columns, b.schr1, b.S, b.M, -1, ZensurenDat::WertSEKI };
+    return { .columns = HalfYearList::Columns, .schr1 = b.schr1, .S = b.S, .M = b.M, .ges = -1,
+        .wert = ZensurenDat::WertSEKI };
 }
 
 Halbjahr halbjahrImport(

@@ -214,7 +214,12 @@ QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& ro
 
 HalfYearImport::Ziel halbjahrZiel()
 {
-    return { HalfYearImport::UpperSchoolColumns, schrCell(1), Cells.S, Cells.M, Cells.grade, HalfYearImport::punkte };
+    return { .columns = HalfYearImport::UpperSchoolColumns,
+        .schr1 = schrCell(1),
+        .S = Cells.S,
+        .M = Cells.M,
+        .ges = Cells.grade,
+        .wert = HalfYearImport::punkte };
 }
 
 } // namespace StudienstDaten

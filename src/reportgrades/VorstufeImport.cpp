@@ -54,7 +54,8 @@ void klausur(GradeTable& table, const TestList::Content& list, int spalte, const
 HalfYearImport::Ziel halbjahrZiel(int hj)
 {
     const GradeEntry::Block b = GradeEntry::block(hj == 2 ? 2 : 1);
-    return { HalfYearImport::UpperSchoolColumns, b.schr1, b.S, b.M, -1, HalfYearImport::punkte };
+    return { .columns = HalfYearImport::UpperSchoolColumns, .schr1 = b.schr1, .S = b.S, .M = b.M,
+        .ges = -1, .wert = HalfYearImport::punkte };
 }
 
 QString refusalText(const HalfYearImport::Halbjahr& h)

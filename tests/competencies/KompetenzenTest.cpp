@@ -78,12 +78,12 @@ TEST_F(KompFenster, InTheIvkGridOneMarkPerBoxAndNoneBeyondItsLevels)
     clickCell(w, 1, 2, 3);
     clickCell(w, 2, 1, 2);
     clickCell(w, 1, 1, 1);
-    EXPECT_FALSE(w->ui.Libo[1]->CellBold(2, 3));
-    EXPECT_TRUE(w->ui.Libo[1]->CellBold(1, 1));
-    EXPECT_TRUE(w->ui.Libo[2]->CellBold(1, 2));
+    EXPECT_FALSE(w->ui.Libo[1]->marked(2, 3));
+    EXPECT_TRUE(w->ui.Libo[1]->marked(1, 1));
+    EXPECT_TRUE(w->ui.Libo[2]->marked(1, 2));
     clickCell(w, 1, 2, 4); // beyond the grid's three levels
-    EXPECT_FALSE(w->ui.Libo[1]->CellBold(2, 4));
-    EXPECT_TRUE(w->ui.Libo[1]->CellBold(1, 1));
+    EXPECT_FALSE(w->ui.Libo[1]->marked(2, 4));
+    EXPECT_TRUE(w->ui.Libo[1]->marked(1, 1));
 }
 
 TEST_F(KompFenster, SaveWritesTheFileAndAChoiceReadsItBack)
@@ -129,7 +129,7 @@ TEST_F(KompFenster, LevelStringsMarkOnlyLevelsTheGridHas)
     EXPECT_EQ(levels(w, 1), "01000000"); // "6" marks nothing, "1" level 1 of row 2
     EXPECT_EQ(levels(w, 2), "00000000"); // "0" and "x" mark nothing
     for (int c = 1; c <= 5; ++c)
-        EXPECT_FALSE(w->ui.Libo[1]->CellBold(1, c)) << c;
+        EXPECT_FALSE(w->ui.Libo[1]->marked(1, c)) << c;
 }
 
 // The prompt when another student is chosen, the course or the grid changes, and on closing.
@@ -517,11 +517,11 @@ TEST_F(KompFenster, TheViewOffersExactlyTheGridsLevels)
         // The highest level can be marked and is saved; nothing beyond it exists.
         clickCell(w, 1, 1, c.levels);
         EXPECT_EQ(levels(w, 1), QString::number(c.levels) + "0000000");
-        EXPECT_FALSE(w->ui.Libo[1]->CellBold(1, c.levels + 1));
+        EXPECT_FALSE(w->ui.Libo[1]->marked(1, c.levels + 1));
     }
     // A level file's "6" is shown in the six-level grid.
     w->KompDaten({ QString(), "06", "", "", "" });
-    EXPECT_TRUE(w->ui.Libo[1]->CellBold(2, 6));
+    EXPECT_TRUE(w->ui.Libo[1]->marked(2, 6));
 }
 
 // Names whose level files would have one name: neither is read or saved, and the message names

@@ -118,9 +118,12 @@ TEST_F(FileIOTest, FailedWriteKeepsOldFileWhole)
     auto r = FileIO::writeText(f, "neuer Inhalt");
     FileIO::setFailAfterBytes(-1);
     EXPECT_FALSE(r);
+    EXPECT_TRUE(r.written.isEmpty()) << "a failed write wrote nothing";
     EXPECT_EQ(readFile("liste.txt"), "alt");
-    EXPECT_TRUE(FileIO::writeText(f, "neu"));
-    EXPECT_EQ(readFile("liste.txt"), "neu");
+    r = FileIO::writeText(f, "neü");
+    EXPECT_TRUE(r);
+    EXPECT_EQ(r.written, QByteArray("ne\xc3\xbc")) << "the bytes the file now holds";
+    EXPECT_EQ(readFile("liste.txt"), "neü");
 }
 
 TEST_F(FileIOTest, FolderTargetAndMissingParentAreErrors)
