@@ -21,13 +21,40 @@ QStringList studentLine(const QString& name, const QString& tag)
 }
 } // namespace
 
-TEST(SekiTable, CellsBelongToTheirStudentColumns)
+// Every cell but the name and the level marks is one field of the student line: what a cell
+// holds is written into its field alone, and that field reads back into the same cell.
+TEST(SekiTable, EachCellIsWrittenIntoOneFieldThatReadsBackIntoIt)
 {
-    const int expected[Cells] = { 1, 14, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 25, 15, 16, 17, 18, 19,
-        20, 21, 22, 23, 24, 26, 27, 28 };
-    for (int cell = 0; cell < Cells; ++cell)
-        EXPECT_EQ(studentColumn(cell), expected[cell]) << cell;
-    EXPECT_EQ(studentColumn(26), -1);
+    QStringList read = studentLine("Adam, Ana", "a");
+    read[14] = read[25] = "2"; // levels as a Stadtteilschule writes them
+    for (int cell = 1; cell < Cells; ++cell) {
+        if (cell == LevelCell1 || cell == LevelCell2)
+            continue;
+        SCOPED_TRACE(cell);
+        MemoryGradeTable t(1, Cells);
+        fillRow(t, 0, read, true, 0);
+        t.setText(0, cell, "neu");
+        QStringList written = read;
+        copyRowBack(t, 0, written, true, 0);
+        int changed = 0;
+        for (int f = 0; f < written.size(); ++f)
+            if (written[f] != read.value(f))
+                ++changed;
+        EXPECT_EQ(changed, 1) << "the cell's text goes into one field";
+        MemoryGradeTable back(1, Cells);
+        fillRow(back, 0, written, true, 0);
+        for (int c = 0; c < Cells; ++c)
+            EXPECT_EQ(back.text(0, c), c == cell ? QStringLiteral("neu") : t.text(0, c)) << c;
+    }
+    // the name and the class are read, never written
+    MemoryGradeTable t(1, Cells);
+    fillRow(t, 0, read, true, 0);
+    EXPECT_EQ(t.text(0, 0), "Adam, Ana");
+    t.setText(0, 0, "Berg, Bo");
+    QStringList written = read;
+    copyRowBack(t, 0, written, true, 0);
+    EXPECT_EQ(written[1], "Adam, Ana");
+    EXPECT_EQ(written[2], "7b");
 }
 
 TEST(SekiTable, BlankLinesKeepEveryGradeWithItsStudent)
