@@ -145,9 +145,10 @@ void NotenSEKI::Event_Open()
     if (gm::KGroesse == 0) {
         if (KursDatei::laden(true, gm::absfile)) {
             ui.verschlu->setChecked(gm::verschluesselt);
-            if (!gm::SEKI)
-                Dialogs::msgBox(kNichtSEKI);
             ohneSchueler = gm::KGroesse == 0;
+            // a list with students is told below, once
+            if (!gm::SEKI && ohneSchueler)
+                Dialogs::msgBox(kNichtSEKI);
         }
     }
     Schulform1();

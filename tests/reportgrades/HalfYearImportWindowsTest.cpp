@@ -36,7 +36,7 @@ protected:
         const QString list = halbjahresliste("Zeh, Ida;12;13;10;11");
         ScriptedDialogs d;
         d.openFile(list, "Wählen Sie die Datei mit den Halbjahresnoten");
-        d.message(HalbjahrDatei::keinSchuelerText());
+        d.message("Die Halbjahresliste nennt keinen Schüler dieser Liste.");
         w->impor1_Action();
         EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
         EXPECT_EQ(w->ui.gewicht->text(), "40:60");

@@ -73,14 +73,20 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Window W opened on the course list Kurse/name holding text (its messages answered).
+    // Window W opened on the course list Kurse/name holding text; it opens without a message
+    // (an unexpected one fails the test) unless toldAtOpening is set, which then receives the
+    // messages shown.
     template <class W> W* open(const QString& name, const QByteArray& text)
     {
         const QString file = writeFile("Kurse/" + name, text);
         ScriptedDialogs told;
-        told.allowAnyMessage();
-        return reportwindow::openWith<W>(file);
+        told.allowAnyMessage(toldAtOpening != nullptr);
+        W* w = reportwindow::openWith<W>(file);
+        if (toldAtOpening)
+            *toldAtOpening = told.messages();
+        return w;
     }
+    QStringList* toldAtOpening = nullptr;
     // The same on the header and reportcourse::students(fields).
     template <class W> W* openOn(const QString& name, const QString& header, int fields)
     {

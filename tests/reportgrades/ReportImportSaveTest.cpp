@@ -449,7 +449,17 @@ TEST_F(ReportImportSaveTest, AWrittenWeightingStaysInTheWindowsCourseUntilItsSav
         for (const auto& [list, header] : { std::pair { win.list, win.header }, { QString("Abel_Anna"), QString() },
                  { QString("071-K Eng 1 (Xy).txt"), QString("Gy;1;Klasse 7;K;0;Englisch 1;Frau X;4;;0") } }) {
             SCOPED_TRACE(std::string(win.name) + " on " + list.toStdString());
+            QStringList told;
+            toldAtOpening = &told;
             QWidget* w = win.open(*this, list, (header + "\n" + students(win.fields)).toUtf8());
+            toldAtOpening = nullptr;
+            // a list of another kind is named once
+            EXPECT_LE(told.size(), 1) << told.join(" / ").toStdString();
+            for (const QString& m : told)
+                EXPECT_TRUE(m.startsWith("Die Liste ist nicht für die ")) << m.toStdString();
+            if (list == win.list) {
+                EXPECT_EQ(told, QStringList());
+            }
             const QString file = path("Kurse/" + list);
             expectCurrentIsItsFile(file);
             const QList<QLineEdit*> weights = win.savedFields(w).mid(1, win.fields == 28 ? 2 : 1);
@@ -501,7 +511,13 @@ TEST_F(ReportImportSaveTest, VorstufeWeeklyHoursKeepTheValidHalfAndTheFieldAsRea
         SCOPED_TRACE(bad);
         QString header = kVsHeader;
         header.replace(";4/3;", QString(";%1/3;").arg(bad));
+        QStringList told;
+        toldAtOpening = &told;
         NotenVorstufe* w = open<NotenVorstufe>("VS1-G Mat 1 (Abc).txt", (header + "\n" + students(30)).toUtf8());
+        toldAtOpening = nullptr;
+        EXPECT_EQ(told, QStringList(QString("Die Wochenstunden \"%1/3\" im Kopf der Liste sind keine ganzen Stunden "
+                                            "von 0 bis 99 und werden nicht übernommen.")
+                                        .arg(bad)));
         EXPECT_EQ(w->ui.Wostu1->text(), "0");
         EXPECT_EQ(w->ui.Wostu2->text(), "3");
         const QString file = path("Kurse/VS1-G Mat 1 (Abc).txt");
