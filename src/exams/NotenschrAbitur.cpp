@@ -266,7 +266,6 @@ void NotenschrAbitur::AutoButton4_Action()
             ui.Listb->setCellCheck(r, ColA, true);
             if (aufgabeFuerHaken(r, true))
                 assigned << ui.Listb->Cell(r, ColName);
-            ui.Listb->setCellTag(r, ColAufg, {});
         }
     ui.Listb->viewport()->update();
     // without a chosen task the ticks change nothing a save writes: nothing to ask
@@ -502,18 +501,13 @@ void NotenschrAbitur::hakenFuerAufgabe(bool alle)
     const QString task = aufgabeText();
     bool filled = false;
     for (int r = 0; r < g->RowCount(); ++r) {
-        // a task the choice before gave to a pupil naming none is his no longer
-        if (g->CellTag(r, ColAufg).toBool()) {
-            g->setCell(r, ColAufg, aufgabeGelesen(r));
-            g->setCellTag(r, ColAufg, {});
-        }
+        // a task a tick gave stays the pupil's when another task is chosen: the all-tick takes
+        // only pupils who still name none
         const QString has = g->Cell(r, ColAufg);
         const bool tick = m_aufgabeOk && (tk::SameText(has, task) || (alle && has.isEmpty()));
         g->setCellCheck(r, ColA, tick);
-        if (tick && aufgabeFuerHaken(r, true)) {
+        if (tick && aufgabeFuerHaken(r, true))
             filled = filled || has.isEmpty();
-            g->setCellTag(r, ColAufg, has.isEmpty());
-        }
     }
     // the save writes the task the column now shows
     if (filled)
@@ -680,7 +674,6 @@ bool NotenschrAbitur::Listb_CellClick(int row, int col)
     } else if (col == ColA) {
         // the grid flips the box after the click
         aufgabeFuerHaken(row, !g->CellCheck(row, ColA));
-        g->setCellTag(row, ColAufg, {});
         m_saved = false;
     }
     return false;

@@ -171,8 +171,8 @@ private:
     // Column "Aufg." for a tick in column "A" set (the chosen task) or taken off (the task of
     // the list as read, unless that is the chosen task); true when the cell changed.
     bool aufgabeFuerHaken(int row, bool tick);
-    // Ticks the pupils who name the chosen task, and with alle also those who name none (their
-    // task until the next choice); nobody while no task is chosen.
+    // Ticks the pupils who name the chosen task, and with alle also those who name none (the
+    // task is theirs from then on, whatever is chosen next); nobody while no task is chosen.
     void hakenFuerAufgabe(bool alle);
     bool zurueck(const AbiturRules::Tabelle& t); // true when a cell changed
 
