@@ -173,12 +173,10 @@ void Tabelle::setCell(int r, int c, const QString& t)
     cells[r][c] = t;
 }
 
-QStringList kombiniere(Tabelle& t, bool noTask)
+QStringList kombiniere(Tabelle& t)
 {
     QStringList messages;
     for (int r = 0; r < t.cells.size(); ++r) {
-        if (!t.ticked.value(r) && !noTask)
-            continue;
         if (t.cell(r, 2).isEmpty() || t.cell(r, 3).isEmpty())
             continue;
         // a marking is points 0..15; a row with another text is named and stays as it is

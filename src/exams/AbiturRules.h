@@ -56,9 +56,10 @@ struct Tabelle {
 };
 
 // "Endnoten aus Ref./Korr.": difference, third-examiner flag or final points (which clear an
-// earlier pass's flag). noTask: the task pop-up is empty (every row takes part). A marking that is no points 0..15 is named and its
-// row stays unchanged. Returns the messages, in order.
-QStringList kombiniere(Tabelle& t, bool noTask);
+// earlier pass's flag), for every row, of whatever task: the two markings are the pupil's own.
+// A marking that is no points 0..15 is named and its row stays unchanged. Returns the
+// messages, in order.
+QStringList kombiniere(Tabelle& t);
 // Why a text is refused in a column (null when it is taken).
 using Pruefung = std::function<QString(int col, const QString& text)>;
 // "Noten übertragen": equal markings copy the first examiner's sub-task results to the second;

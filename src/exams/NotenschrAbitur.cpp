@@ -546,7 +546,7 @@ void NotenschrAbitur::Berechne1_Action()
 {
     ui.Listb->commitEdit();
     AbiturRules::Tabelle t = tabelle();
-    const QStringList messages = AbiturRules::kombiniere(t, aufgabeText().isEmpty());
+    const QStringList messages = AbiturRules::kombiniere(t);
     // unsaved only when a cell changed
     if (zurueck(t))
         m_saved = false;

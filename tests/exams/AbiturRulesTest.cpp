@@ -224,26 +224,19 @@ TEST(AbiturMarkings, Combining)
         { "12.7", "12", true, "", "", "alt", "Erstkorrektur: Note bei S falsch." },
         { "1O", "12", true, "", "", "alt", "Erstkorrektur: Note bei S falsch." },
         { " 12 ", "12", true, "0", "", "12", "" }, { "", "12", true, "", "", "alt", "" },
-        { "10", "11", false, "", "", "alt", "" }, // a task chosen: only ticked rows
+        { "10", "11", false, "+1", "", "11", "" }, // unticked: a pupil of another task
     };
     for (const auto& c : cases) {
         Tabelle t;
         QStringList row(24);
         row[0] = "S", row[2] = c.first, row[3] = c.second, row[6] = "alt";
         t.addRow(row, c.ticked);
-        const QStringList m = kombiniere(t, false);
+        const QStringList m = kombiniere(t);
         EXPECT_EQ(t.cell(0, 4), QString::fromLatin1(c.diff)) << c.first << "/" << c.second;
         EXPECT_EQ(t.cell(0, 5), QString::fromLatin1(c.third)) << c.first << "/" << c.second;
         EXPECT_EQ(t.cell(0, 6), QString::fromLatin1(c.final)) << c.first << "/" << c.second;
         EXPECT_EQ(m.join("|"), QString::fromLatin1(c.message)) << c.first << "/" << c.second;
     }
-    // no task chosen: every row
-    Tabelle t;
-    QStringList row(24);
-    row[2] = "10", row[3] = "11";
-    t.addRow(row, false);
-    kombiniere(t, true);
-    EXPECT_EQ(t.cell(0, 6), "11");
 }
 
 // A "ja" of an earlier pass goes when the markings now lie within 3 points: the row gets its
@@ -261,7 +254,7 @@ TEST(AbiturMarkings, ThirdMarkingFlagFollowsTheMarkings)
         QStringList row(24);
         row[0] = "S", row[2] = "10", row[3] = c.second, row[5] = c.thirdBefore, row[6] = "alt";
         t.addRow(row, true);
-        kombiniere(t, false);
+        kombiniere(t);
         EXPECT_EQ(t.cell(0, 5), QString::fromLatin1(c.third)) << c.second << " " << c.thirdBefore;
         EXPECT_EQ(t.cell(0, 6), QString::fromLatin1(c.final)) << c.second << " " << c.thirdBefore;
     }

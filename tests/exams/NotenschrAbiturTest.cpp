@@ -335,14 +335,15 @@ TEST_F(AbiturTest, CombiningAndTransferThroughTheButtons)
     g->setCell(0, 3, "13");
     g->setCell(3, 2, "14");
     g->setCell(3, 3, "10");
-    g->setCell(1, 2, "10"); // Anna not ticked: left alone
+    g->setCell(1, 2, "10"); // Anna not ticked (another task): combined all the same
     g->setCell(1, 3, "10");
     w->ui.Berechne1->click();
     EXPECT_EQ(g->Cell(0, 4), "+3");
     EXPECT_EQ(g->Cell(0, 6), "12");
     EXPECT_EQ(g->Cell(3, 4), "-4");
     EXPECT_EQ(g->Cell(3, 5), "ja");
-    EXPECT_EQ(g->Cell(1, 4), "+1");
+    EXPECT_EQ(g->Cell(1, 4), "0");
+    EXPECT_EQ(g->Cell(1, 6), "10");
     EXPECT_FALSE(w->sicher());
 
     g->setCell(0, 3, "10");
@@ -720,4 +721,41 @@ TEST_F(AbiturTest, TaskHelpText)
         "Bewertungen auch mit eigenen Schemata für weitere Fächer ergänzen, um so eine gleiche "
         "Bewertung aller Schüler im Fach zu erreichen.");
     delete InfoWindow::instance();
+}
+
+// "Endnoten aus Ref./Korr." combines the markings of every pupil, of whatever task: the final
+// points come from the two markings alone.
+TEST_F(AbiturTest, FinalPointsForThePupilsOfEveryTask)
+{
+    writeFile("Abitur/Abituraufgaben 2025.txt",
+        "Deutsch gA Interpretation;2;1;0;0;0;Ref+Korr;Noten\n"
+        "Deutsch gA Erörterung;2;1;0;0;0;Ref+Korr;Noten\n"
+        "Biologie gA Genetik;2;1;100=50-50;0;0;Teil A+Teil B;Noten\n"
+        "Biologie gA Ökologie;3;1;100=20-30-50;0;0;A+B+C;Noten\n");
+    const struct {
+        const char* header;
+        const char* task[2];
+    } cases[] = {
+        { "GK;Deutsch;2;Frau Za;Deu;;;gA;Gymnasium Nord;D2;sAbi",
+            { "Deutsch gA Interpretation", "Deutsch gA Erörterung" } },
+        { "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi",
+            { "Biologie gA Genetik", "Biologie gA Ökologie" } },
+    };
+    for (const auto& c : cases) {
+        NotenschrAbitur* w = openOn(writeFile("Abitur/schrAbi-End.txt",
+            QByteArray(c.header) + "\n41:Cohn, Clara(w);10;12;;;;;;;;;;;;;;;;;;;;" + c.task[0]
+                + "\n42:Dahl, Dirk(m);9;10;;;;;;;;;;;;;;;;;;;;" + c.task[1]
+                + "\n43:Ernst, Eva(w);7;8;;;;;;;;;;;;;;;;;;;;\n"));
+        ASSERT_EQ(w->aufgabeText(), QString::fromUtf8(c.task[0]));
+        w->ui.Berechne1->click();
+        EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
+        QStringList finals, diffs;
+        for (int r = 0; r < 3; ++r) {
+            finals << w->ui.Listb->Cell(r, NotenschrAbitur::ColVorsitz);
+            diffs << w->ui.Listb->Cell(r, NotenschrAbitur::ColAbw);
+        }
+        EXPECT_EQ(finals.join(","), "11,10,8") << c.header;
+        EXPECT_EQ(diffs.join(","), "+2,+1,+1") << c.header;
+        reopen();
+    }
 }
