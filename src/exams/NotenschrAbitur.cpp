@@ -72,6 +72,13 @@ int schemeMarks(const QString& s)
     return d(2) + d(4) + d(8);
 }
 
+// The task fits the grade table: sub-task columns for each examiner and the scheme's groups.
+bool passt(const AbiturAufgabe& a)
+{
+    const int most = a.notenModus() ? 8 : 7;
+    return a.spalten >= 1 && a.spalten <= most && schemeMarks(a.schema) <= a.spalten;
+}
+
 } // namespace
 
 void registerWindow_NotenschrAbitur()
@@ -363,7 +370,7 @@ void NotenschrAbitur::PopupMenu3_Change()
     if (!task.isEmpty() && k > 0) {
         const AbiturAufgabe& a = z.aufgaben.aufgaben[k];
         const int most = a.notenModus() ? 8 : 7;
-        if (a.spalten < 1 || a.spalten > most || schemeMarks(a.schema) > a.spalten) {
+        if (!passt(a)) {
             // refused: laid out as with no task, so nothing lands in the task column
             Dialogs::msgBox(QStringLiteral("Die Aufgabe \"%1\" passt nicht in die Tabelle: sie hat "
                                            "%2 Teilaufgaben (mindestens 1, höchstens %3) oder ein "
@@ -554,13 +561,39 @@ void NotenschrAbitur::Berechne1_Action()
         Dialogs::msgBox(m);
 }
 
+ZeilenAufgabe NotenschrAbitur::aufgabeVon(int row) const
+{
+    ZeilenAufgabe t;
+    const QString own = ui.Listb->Cell(row, ColAufg);
+    int k = own.isEmpty() ? -1 : aufgabeIndex(own);
+    if (k <= 0 || !passt(z.aufgaben.aufgaben[k]))
+        k = gewaehlt() ? z.AufgabeNr : 0;
+    if (k <= 0)
+        return t;
+    t.nr = k;
+    t.aufgabe = z.aufgaben.aufgaben[k];
+    t.eA = t.aufgabe.name.contains(QStringLiteral("eA"), Qt::CaseInsensitive);
+    // the chosen task's weights were told of when it was chosen
+    if (!startsWith(t.aufgabe.name, "Deutsch"))
+        AbiturRules::LeseGewichte(t.aufgabe.gewicht1, t.aufgabe.gewicht2, t.aufgabe.gewicht3, t.gew);
+    return t;
+}
+
 void NotenschrAbitur::Uebertragen_Action()
 {
     ui.Listb->commitEdit();
     AbiturRules::Tabelle t = tabelle();
-    const AbiturAufgabe* a = gewaehlt();
-    const QStringList messages = AbiturRules::uebertrage(t, z.liste.fachKurz(), a ? a->spalten : 0,
-        [this](int col, const QString& text) { return refused(col, text); });
+    QVector<ZeilenAufgabe> tasks;
+    for (int r = 0; r < ui.Listb->RowCount(); ++r)
+        tasks << aufgabeVon(r);
+    const QStringList messages = AbiturRules::uebertrage(
+        t, z.liste.fachKurz(),
+        [&tasks](int row) {
+            const ZeilenAufgabe& a = tasks[row];
+            return AbiturRules::Teilspalten { a.nr > 0 ? a.aufgabe.spalten : 0,
+                a.nr > 0 && !a.aufgabe.notenModus() };
+        },
+        [&tasks](int row, int col, const QString& text) { return refused(tasks[row], col, text); });
     if (zurueck(t))
         m_saved = false;
     for (const QString& m : messages)
@@ -641,7 +674,7 @@ void NotenschrAbitur::Berechne_Action()
                     AbiturRules::Noteberechnen1(a->schema, n, marks, note);
                     g->setCell(r, result, QString::number(qint64(AbiturRules::BerechneNote(note, z.Gew))));
                 } else {
-                    g->setCell(r, 2 * n + 7 + e, QString::number(double(units) / 1000, 'g', 12));
+                    g->setCell(r, 2 * n + 7 + e, AbiturRules::einheitenText(units));
                     const int p = AbiturRules::HoleEndergMathe1(double(units) / (z.eA ? 120000.0 : 100000.0));
                     g->setCell(r, result, p < 0 ? QString() : QString::number(p));
                 }
@@ -709,7 +742,7 @@ void NotenschrAbitur::Listb_CellLostFocus(int row, int col)
     if (t.isEmpty())
         return;
     // a refused entry gives the cell back what it held
-    const QString why = refused(col, t);
+    const QString why = refused(aufgabeVon(row), col, t);
     if (!why.isNull()) {
         g->setCell(row, col, g->textBefore());
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), why);
@@ -717,29 +750,29 @@ void NotenschrAbitur::Listb_CellLostFocus(int row, int col)
     g->viewport()->update();
 }
 
-QString NotenschrAbitur::refused(int col, const QString& t) const
+QString NotenschrAbitur::refused(const ZeilenAufgabe& a, int col, const QString& t)
 {
     if (t.isEmpty())
         return {};
     if (col == ColRef || col == ColKorr || col == ColVorsitz)
         return ValueKinds::punkte(t) ? QString() : QStringLiteral("Erlaubt sind 0 bis 15 Punkte.");
-    const AbiturAufgabe* a = gewaehlt();
-    if (!a || col < ColSub)
+    if (a.nr <= 0 || col < ColSub)
         return {};
-    const int n = a->spalten;
+    const int n = a.aufgabe.spalten;
+    const bool punkte = a.aufgabe.notenModus();
     if (col < ColSub + 2 * n) {
         // a sub-task: points 0 to 15, or units up to its maximum
-        if (z.Notenpunkte)
+        if (punkte)
             return ValueKinds::punkte(t) ? QString() : QStringLiteral("Erlaubt sind 0 bis 15 Punkte.");
-        const int most = z.Gew(1, 1, (col - ColSub) / 2 + 1);
+        const int most = a.gew(1, 1, (col - ColSub) / 2 + 1);
         const std::optional<double> u = ValueKinds::zahl(t);
         return u && *u >= 0 && *u <= most
             ? QString()
             : QStringLiteral("Erlaubt sind 0 bis %1 BWE.").arg(most);
     }
-    if (!z.Notenpunkte && col < ColSub + 2 * n + 2) {
+    if (!punkte && col < ColSub + 2 * n + 2) {
         // the sums of the units
-        const int most = z.eA ? 120 : 100;
+        const int most = a.eA ? 120 : 100;
         const std::optional<double> u = ValueKinds::zahl(t);
         return u && *u >= 0 && *u <= most
             ? QString()

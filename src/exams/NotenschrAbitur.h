@@ -163,9 +163,12 @@ private:
     // The task of that name (letter case ignored; of equal names the last), -1 when none.
     int aufgabeIndex(const QString& name) const;
     AbiturRules::Tabelle tabelle() const;
-    // Why the text typed into column col is refused (null when it is taken): markings are
-    // points, sub-task cells points or units of the chosen task.
-    QString refused(int col, const QString& text) const;
+    // The task whose columns row's sub-task cells fill: the one its column "Aufg." names where
+    // the task file has it and it fits the table, else the chosen one (nr 0: none).
+    ZeilenAufgabe aufgabeVon(int row) const;
+    // Why the text in column col of a row of task t is refused (null when it is taken):
+    // markings are points, sub-task cells points or units of t.
+    static QString refused(const ZeilenAufgabe& t, int col, const QString& text);
     // The task of row's pupil in the list as read or last saved.
     QString aufgabeGelesen(int row) const;
     // Column "Aufg." for a tick in column "A" set (the chosen task) or taken off (the task of

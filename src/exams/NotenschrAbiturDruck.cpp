@@ -40,7 +40,7 @@ AbiturProtokoll NotenschrAbitur::protokoll(QStringList* leer) const
             // stand. A cell outside its column's kind (as a file may hold it) prints as no
             // value, and is named.
             const bool own = c < ColSub || g->CellCheck(r, ColA);
-            const QString why = own ? refused(c, cell) : QString();
+            const QString why = own ? refused(aufgabeVon(r), c, cell) : QString();
             row << (why.isNull() ? cell : QString());
             if (!why.isNull() && leer) {
                 QString where = g->heading(c);

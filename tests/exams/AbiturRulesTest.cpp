@@ -331,7 +331,7 @@ TEST(AbiturMarkings, TransferTakesOnlyValuesOfTheirKind)
     QStringList row(24);
     row[0] = "N", row[2] = "11", row[3] = "11", row[7] = "16", row[8] = "10", row[9] = "4";
     t.addRow(row, true);
-    const QStringList m = uebertrage(t, "Bio", 2, [](int, const QString& v) {
+    const QStringList m = uebertrage(t, "Bio", 2, [](int, int, const QString& v) {
         return v == "16" ? QStringLiteral("Erlaubt sind 0 bis 15 Punkte.") : QString();
     });
     EXPECT_EQ(t.cell(0, 8), "10");

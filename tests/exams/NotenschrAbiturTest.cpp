@@ -759,3 +759,50 @@ TEST_F(AbiturTest, FinalPointsForThePupilsOfEveryTask)
         reopen();
     }
 }
+
+namespace
+{
+// Two Mathematik tasks in units and a list with a pupil of each: Berg (Analysis, three
+// sub-tasks) and Dahl (Geometrie, four), the first examiner's units and sum entered.
+const char* const kZweiMatheAufgaben
+    = "Mathematik eA Analysis;3;1;100=20-20-20;0;0;I+II+III;BWE\n"
+      "Mathematik eA Geometrie;4;1;100=25-25-25-25;0;0;G1+G2+G3+G4;BWE\n";
+QByteArray zweiMatheSchueler(const char* dahlKorr = "")
+{
+    auto line = [](const char* pupil, const QStringList& cells, const char* task) {
+        QStringList f(21); // columns 2..22
+        for (int i = 0; i < cells.size(); ++i)
+            f[i] = cells[i];
+        return QByteArray(pupil) + ";" + f.join(';').toUtf8() + ";" + task + "\n";
+    };
+    return QByteArray("LK;Mathematik;1;Herr Yi;Mat;;;eA;Gymnasium Nord;M1;sAbi\n")
+        + line("32:Berg, Ben(m)", { "5", "5", "", "", "", "18", "", "17", "", "19", "", "54" },
+            "Mathematik eA Analysis")
+        + line("33:Dahl, Dirk(m)",
+            { "10", "10", "", "", "", "20", dahlKorr, "18", "", "22", "", "24", "", "84" },
+            "Mathematik eA Geometrie");
+}
+QStringList cells(NotenschrAbitur* w, int r, int from, int to)
+{
+    QStringList c;
+    for (int col = from; col <= to; ++col)
+        c << w->ui.Listb->Cell(r, col);
+    return c;
+}
+} // namespace
+
+// "Punkte übertragen" carries the units with their sum, each pupil by his own task's sub-tasks:
+// a pupil of the task not chosen gets all four of his and his sum, none of them taken for the
+// chosen task's sum column.
+TEST_F(AbiturTest, TheTransferOfUnitsCarriesTheSumByEachPupilsTask)
+{
+    writeFile("Abitur/Abituraufgaben 2025.txt", kZweiMatheAufgaben);
+    NotenschrAbitur* w = openOn(writeFile("Abitur/schrAbi-Mat2.txt", zweiMatheSchueler()));
+    ASSERT_EQ(w->aufgabeText(), "Mathematik eA Analysis");
+    ASSERT_EQ(w->ui.Uebertragen->text(), "Punkte übertragen");
+    w->ui.Uebertragen->click();
+    EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(cells(w, 0, 7, 14), QStringList({ "18", "18", "17", "17", "19", "19", "54", "54" }));
+    EXPECT_EQ(cells(w, 1, 7, 16),
+        QStringList({ "20", "20", "18", "18", "22", "22", "24", "24", "84", "84" }));
+}
