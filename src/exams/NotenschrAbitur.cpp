@@ -324,9 +324,9 @@ void NotenschrAbitur::InfoKomp12_Action()
 {
     InfoWindow::showText(QStringLiteral(
         "\nWenn im Kurs mehrere Aufgaben zur Wahl stehen, wird beim Schüler die bearbeitete "
-        "Aufgabe angegeben.\nDie Teilaufgaben und ihre Gewichtung werden dabei aber nur für die "
-        "im Fenster ausgewählte Aufgabe gedruckt. Bei Bedarf sollten Sie für jede Aufgabe eine "
-        "eigene Liste drucken."));
+        "Aufgabe angegeben.\nIm Protokoll mit den Teilaufgaben steht jede Aufgabe auf einem "
+        "eigenen Blatt, mit ihren Teilaufgaben und ihrer Gewichtung und den Schülern, die sie "
+        "bearbeitet haben."));
 }
 
 // ---- the task file and the task choice ----------------------------------------------------

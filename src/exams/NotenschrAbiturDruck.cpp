@@ -30,17 +30,17 @@ AbiturProtokoll NotenschrAbitur::protokoll(QStringList* leer) const
         d.gew = z.Gew;
     }
     const AbiturGrid* g = ui.Listb;
-    const AbiturAufgabe* a = gewaehlt();
-    const int n = a ? a->spalten : 0;
     for (int r = 0; r < g->RowCount(); ++r) {
+        // the sub-task cells of a pupil are those of the task he wrote, printed under its heads
+        const ZeilenAufgabe t = aufgabeVon(r);
+        const int n = t.nr > 0 ? t.aufgabe.spalten : 0;
+        d.zeilenAufgaben << t;
         QStringList row;
         for (int c = 0; c < Columns; ++c) {
             const QString cell = g->Cell(r, c);
-            // the sub-task cells of a pupil of another task are his task's: printed as they
-            // stand. A cell outside its column's kind (as a file may hold it) prints as no
-            // value, and is named.
-            const bool own = c < ColSub || g->CellCheck(r, ColA);
-            const QString why = own ? refused(aufgabeVon(r), c, cell) : QString();
+            // a cell outside its column's kind (as a file may hold it) prints as no value, and
+            // is named
+            const QString why = refused(t, c, cell);
             row << (why.isNull() ? cell : QString());
             if (!why.isNull() && leer) {
                 QString where = g->heading(c);
