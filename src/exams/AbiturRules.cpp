@@ -157,13 +157,12 @@ int HoleEndergMathe1(double x)
     return x <= 1 ? 15 : -1;
 }
 
-void Tabelle::addRow(const QStringList& row, bool tick)
+void Tabelle::addRow(const QStringList& row)
 {
     QStringList r = row;
     while (r.size() < 24)
         r << QString();
     cells << r;
-    ticked << tick;
 }
 
 void Tabelle::setCell(int r, int c, const QString& t)
@@ -238,10 +237,8 @@ QStringList uebertrage(Tabelle& t, const QString& fachKurz,
     };
     const QString points = QStringLiteral("Erlaubt sind 0 bis 15 Punkte.");
     const bool deu = tk::SameText(fachKurz, QStringLiteral("Deu"));
-    const bool all = deu || tk::SameText(fachKurz, QStringLiteral("Mat"));
+    // every row, of whatever task: each by the sub-task columns of his own
     for (int r = 0; r < t.cells.size(); ++r) {
-        if (!t.ticked.value(r) && !all)
-            continue;
         const Teilspalten sp = spalten(r);
         const int subTasks = sp.anzahl;
         auto why = [&](int c, const QString& text) { return refused ? refused(r, c, text) : QString(); };

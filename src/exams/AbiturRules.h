@@ -45,12 +45,10 @@ double BerechneNote(const Noten& note, const Gewichte& gew);
 // Fraction of the maximum units to Abitur points 0..15; -1 above 1.
 int HoleEndergMathe1(double x);
 
-// The grade table as the two actions see it: per row the cell texts (columns 0..23) and the
-// tick of column 1 ("A").
+// The grade table as the two actions see it: per row the cell texts (columns 0..23).
 struct Tabelle {
     QVector<QStringList> cells;
-    QVector<bool> ticked;
-    void addRow(const QStringList& row, bool tick);
+    void addRow(const QStringList& row);
     QString cell(int r, int c) const { return cells[r].value(c); }
     void setCell(int r, int c, const QString& t);
 };
@@ -68,7 +66,8 @@ struct Teilspalten {
     int anzahl = 0;
     bool einheiten = false;
 };
-// "Noten übertragen": equal markings copy the first examiner's sub-task results to the second,
+// "Noten übertragen", for every row: equal markings copy the first examiner's sub-task results
+// to the second,
 // in units with the second examiner's sum made anew from his units; in "Deu" the pairs are
 // copied forward into the markings. spalten: each row's sub-task columns (those of the task the
 // pupil wrote). Only a value its column takes is copied (refused: the sub-task columns' check;

@@ -531,7 +531,7 @@ AbiturRules::Tabelle NotenschrAbitur::tabelle() const
         QStringList row;
         for (int c = 0; c < Columns; ++c)
             row << ui.Listb->Cell(r, c);
-        t.addRow(row, ui.Listb->CellCheck(r, ColA));
+        t.addRow(row);
     }
     return t;
 }

@@ -806,3 +806,18 @@ TEST_F(AbiturTest, TheTransferOfUnitsCarriesTheSumByEachPupilsTask)
     EXPECT_EQ(cells(w, 1, 7, 16),
         QStringList({ "20", "20", "18", "18", "22", "22", "24", "24", "84", "84" }));
 }
+
+// "Noten übertragen" treats the pupils of every task, each by the sub-tasks of his own, in
+// every subject.
+TEST_F(AbiturTest, TheTransferTreatsThePupilsOfTheTaskNotChosen)
+{
+    NotenschrAbitur* w = openOn(writeFile("Abitur/schrAbi-Bio6.txt",
+        "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n"
+        "1234:Berg, Ben(m);10;10;;;;7;;8;;;;;;;;;;;;;;Biologie gA Genetik\n"
+        "12:Muster, Anna(w);11;11;;;;4;;5;;6;;;;;;;;;;;;Biologie gA Ökologie\n"));
+    ASSERT_EQ(w->aufgabeText(), "Biologie gA Genetik");
+    ASSERT_EQ(ticks(w), QStringList({ "x", "-" }));
+    w->ui.Uebertragen->click();
+    EXPECT_EQ(cells(w, 0, 7, 10), QStringList({ "7", "7", "8", "8" }));
+    EXPECT_EQ(cells(w, 1, 7, 12), QStringList({ "4", "4", "5", "5", "6", "6" }));
+}
