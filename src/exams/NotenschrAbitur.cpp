@@ -742,12 +742,25 @@ void NotenschrAbitur::Listb_CellLostFocus(int row, int col)
     if (t.isEmpty())
         return;
     // a refused entry gives the cell back what it held
-    const QString why = refused(aufgabeVon(row), col, t);
+    const ZeilenAufgabe a = aufgabeVon(row);
+    const QString why = refused(a, col, t);
     if (!why.isNull()) {
         g->setCell(row, col, g->textBefore());
-        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), why);
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
+            refusedEntry(g->Cell(row, ColName), spalte(a, col), t, why));
     }
     g->viewport()->update();
+}
+
+QString NotenschrAbitur::spalte(const ZeilenAufgabe& a, int col) const
+{
+    const QString heading = ui.Listb->heading(col);
+    if (col < ColSub)
+        return heading;
+    const int n = a.nr > 0 ? a.aufgabe.spalten : 0;
+    return (col < ColSub + 2 * n ? QStringLiteral("Teilaufgabe %1 ").arg((col - ColSub) / 2 + 1)
+                                 : QStringLiteral("Summe "))
+        + heading;
 }
 
 QString NotenschrAbitur::refused(const ZeilenAufgabe& a, int col, const QString& t)

@@ -169,6 +169,9 @@ private:
     // Why the text in column col of a row of task t is refused (null when it is taken):
     // markings are points, sub-task cells points or units of t.
     static QString refused(const ZeilenAufgabe& t, int col, const QString& text);
+    // The column as a refused or unprintable cell of a row of task t names it ("Refer.",
+    // "Teilaufgabe 2 Korr.", "Summe Ref.").
+    QString spalte(const ZeilenAufgabe& t, int col) const;
     // The task of row's pupil in the list as read or last saved.
     QString aufgabeGelesen(int row) const;
     // Column "Aufg." for a tick in column "A" set (the chosen task) or taken off (the task of

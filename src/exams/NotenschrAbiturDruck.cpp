@@ -33,7 +33,6 @@ AbiturProtokoll NotenschrAbitur::protokoll(QStringList* leer) const
     for (int r = 0; r < g->RowCount(); ++r) {
         // the sub-task cells of a pupil are those of the task he wrote, printed under its heads
         const ZeilenAufgabe t = aufgabeVon(r);
-        const int n = t.nr > 0 ? t.aufgabe.spalten : 0;
         d.zeilenAufgaben << t;
         QStringList row;
         for (int c = 0; c < Columns; ++c) {
@@ -42,14 +41,8 @@ AbiturProtokoll NotenschrAbitur::protokoll(QStringList* leer) const
             // is named
             const QString why = refused(t, c, cell);
             row << (why.isNull() ? cell : QString());
-            if (!why.isNull() && leer) {
-                QString where = g->heading(c);
-                if (c >= ColSub)
-                    where = (c < ColSub + 2 * n ? QStringLiteral("Teilaufgabe %1 ").arg((c - ColSub) / 2 + 1)
-                                                : QStringLiteral("Summe "))
-                        + where;
-                *leer << QStringLiteral("%1: %2 \"%3\"").arg(g->Cell(r, ColName), where, cell);
-            }
+            if (!why.isNull() && leer)
+                *leer << QStringLiteral("%1: %2 \"%3\"").arg(g->Cell(r, ColName), spalte(t, c), cell);
         }
         d.zeilen << row;
     }
