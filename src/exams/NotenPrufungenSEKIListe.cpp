@@ -351,7 +351,9 @@ QString NotenPrufungenSEKI::chooseTarget() const
             + QStringLiteral(".txt");
         folder = gm::PfadPruefnoten.isEmpty() ? ProgramFolder::path() : gm::PfadPruefnoten;
     }
-    return Dialogs::saveFile(QStringLiteral("Sichern Sie die Noten"), proposed, folder);
+    // the window asks its own question before an existing file is replaced (mayReplace), none
+    // over the list it read or wrote unchanged since
+    return Dialogs::saveFile(QStringLiteral("Sichern Sie die Noten"), proposed, folder, {}, false);
 }
 
 bool NotenPrufungenSEKI::mayWriteTo(const QString& target) const
@@ -433,7 +435,7 @@ bool NotenPrufungenSEKI::mayReplace(
     const QStringList all = QStringList { l.header } + l.rows;
     // a list changed since it was read: the question names what this save would not write
     if (!ExamSave::mayWrite(
-            chosen, target, stamp(), [&] { return ExamList::nurInDatei(target, all); }))
+            chosen, target, stamp(), [&] { return ExamList::nurInDatei(target, all); }, false))
         return false;
     // another form of the list this window did not read: named what it holds first (one that
     // is no exam list as such)

@@ -289,3 +289,37 @@ TEST_F(ExamTest, TheSaveWritesTheTargetTheColumnsShow)
         gm::absfile.clear();
     }
 }
+
+// The save dialog asks no platform question before a file is replaced: the window asks its own,
+// none over the list it read or wrote, and over another existing file the question that it is
+// not that list.
+TEST_F(ExamTest, OverAnExistingFileTheSaveAsksItsOwnQuestion)
+{
+    struct Spy : ScriptedDialogs {
+        using ScriptedDialogs::saveFile;
+        QList<bool> confirm;
+        QString saveFile(const Dialogs::FileRequest& r) override
+        {
+            confirm << r.confirmOverwrite;
+            return ScriptedDialogs::saveFile(r);
+        }
+    } spy;
+    gm::verschluesselt = false;
+    const QString file = list(kDeu);
+    const QString other = list(kMat);
+    const QByteArray before = readFile(QStringLiteral("Pruefungen/") + kMat);
+    spy.allowAnyMessage(); // the targets the list lacks
+    NotenPrufungenSEKI* w = openOn(file);
+    ASSERT_FALSE(w->ui.verschlu->isChecked());
+    w->ui.Listb->setCell(0, NotenPrufungenSEKI::ColOral, "G3");
+    spy.saveFile(file, "Sichern Sie die Noten");
+    ASSERT_TRUE(w->Sichern());
+    spy.saveFile(file, "Sichern Sie die Noten");
+    ASSERT_TRUE(w->Sichern()); // the file it wrote
+    spy.allowAnyMessage(false);
+    spy.saveFile(other, "Sichern Sie die Noten");
+    spy.message(SaveCheck::foreignText(other), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_EQ(readFile(QStringLiteral("Pruefungen/") + kMat), before);
+    EXPECT_EQ(spy.confirm, QList<bool>({ false, false, false }));
+}
