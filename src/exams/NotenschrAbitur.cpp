@@ -573,7 +573,7 @@ ZeilenAufgabe NotenschrAbitur::aufgabeVon(int row) const
     t.nr = k;
     t.aufgabe = z.aufgaben.aufgaben[k];
     t.eA = t.aufgabe.name.contains(QStringLiteral("eA"), Qt::CaseInsensitive);
-    // the chosen task's weights were told of when it was chosen
+    // the weights as far as they read: an error in them is told when the task is chosen
     if (!startsWith(t.aufgabe.name, "Deutsch"))
         AbiturRules::LeseGewichte(t.aufgabe.gewicht1, t.aufgabe.gewicht2, t.aufgabe.gewicht3, t.gew);
     return t;
