@@ -157,13 +157,12 @@ int HoleEndergMathe1(double x)
     return x <= 1 ? 15 : -1;
 }
 
-void Tabelle::addRow(const QStringList& row, bool tick)
+void Tabelle::addRow(const QStringList& row)
 {
     QStringList r = row;
     while (r.size() < 24)
         r << QString();
     cells << r;
-    ticked << tick;
 }
 
 void Tabelle::setCell(int r, int c, const QString& t)
@@ -173,12 +172,10 @@ void Tabelle::setCell(int r, int c, const QString& t)
     cells[r][c] = t;
 }
 
-QStringList kombiniere(Tabelle& t, bool noTask)
+QStringList kombiniere(Tabelle& t)
 {
     QStringList messages;
     for (int r = 0; r < t.cells.size(); ++r) {
-        if (!t.ticked.value(r) && !noTask)
-            continue;
         if (t.cell(r, 2).isEmpty() || t.cell(r, 3).isEmpty())
             continue;
         // a marking is points 0..15; a row with another text is named and stays as it is
@@ -212,7 +209,18 @@ QStringList kombiniere(Tabelle& t, bool noTask)
     return messages;
 }
 
+QString einheitenText(qint64 tausendstel)
+{
+    return QString::number(double(tausendstel) / 1000, 'g', 12);
+}
+
 QStringList uebertrage(Tabelle& t, const QString& fachKurz, int subTasks, const Pruefung& refused)
+{
+    return uebertrage(t, fachKurz, [subTasks](int) { return Teilspalten { subTasks, false }; }, refused);
+}
+
+QStringList uebertrage(Tabelle& t, const QString& fachKurz,
+    const std::function<Teilspalten(int row)>& spalten, const Pruefung& refused)
 {
     QStringList messages;
     // the value of a cell, or null after naming it when its column does not take it
@@ -229,19 +237,41 @@ QStringList uebertrage(Tabelle& t, const QString& fachKurz, int subTasks, const 
     };
     const QString points = QStringLiteral("Erlaubt sind 0 bis 15 Punkte.");
     const bool deu = tk::SameText(fachKurz, QStringLiteral("Deu"));
-    const bool all = deu || tk::SameText(fachKurz, QStringLiteral("Mat"));
+    // every row, of whatever task: each by the sub-task columns of his own
     for (int r = 0; r < t.cells.size(); ++r) {
-        if (!t.ticked.value(r) && !all)
-            continue;
+        const Teilspalten sp = spalten(r);
+        const int subTasks = sp.anzahl;
+        auto why = [&](int c, const QString& text) { return refused ? refused(r, c, text) : QString(); };
+        bool copied = false;
         if (!t.cell(r, 2).isEmpty() && t.cell(r, 2) == t.cell(r, 3))
             for (int m = 0; m < subTasks; ++m) {
                 const int c = 7 + 2 * m;
                 if (t.cell(r, c).isEmpty())
                     continue;
-                const QString v = taken(r, c, refused ? refused(c, t.cell(r, c)) : QString());
-                if (!v.isNull())
+                const QString v = taken(r, c, why(c, t.cell(r, c)));
+                if (!v.isNull()) {
                     t.setCell(r, c + 1, v);
+                    copied = true;
+                }
             }
+        if (copied && sp.einheiten) {
+            // the second examiner's sum is that of his units now (an empty cell counts none);
+            // a cell that holds no units of its column leaves the sum as it stands
+            qint64 units = 0;
+            bool ok = true;
+            for (int m = 0; m < subTasks && ok; ++m) {
+                const int c = 8 + 2 * m;
+                const QString text = t.cell(r, c);
+                if (text.trimmed().isEmpty())
+                    continue;
+                const std::optional<double> u = ValueKinds::zahl(text);
+                ok = u && why(c, text).isNull();
+                if (ok)
+                    units += std::llround(*u * 1000);
+            }
+            if (ok)
+                t.setCell(r, 8 + 2 * subTasks, einheitenText(units));
+        }
         if (deu)
             for (int m = 0; m < subTasks; ++m)
                 for (int e = 0; e < 2; ++e) {

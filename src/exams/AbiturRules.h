@@ -45,27 +45,39 @@ double BerechneNote(const Noten& note, const Gewichte& gew);
 // Fraction of the maximum units to Abitur points 0..15; -1 above 1.
 int HoleEndergMathe1(double x);
 
-// The grade table as the two actions see it: per row the cell texts (columns 0..23) and the
-// tick of column 1 ("A").
+// The grade table as the two actions see it: per row the cell texts (columns 0..23).
 struct Tabelle {
     QVector<QStringList> cells;
-    QVector<bool> ticked;
-    void addRow(const QStringList& row, bool tick);
+    void addRow(const QStringList& row);
     QString cell(int r, int c) const { return cells[r].value(c); }
     void setCell(int r, int c, const QString& t);
 };
 
 // "Endnoten aus Ref./Korr.": difference, third-examiner flag or final points (which clear an
-// earlier pass's flag). noTask: the task pop-up is empty (every row takes part). A marking that is no points 0..15 is named and its
-// row stays unchanged. Returns the messages, in order.
-QStringList kombiniere(Tabelle& t, bool noTask);
-// Why a text is refused in a column (null when it is taken).
-using Pruefung = std::function<QString(int col, const QString& text)>;
-// "Noten übertragen": equal markings copy the first examiner's sub-task results to the second;
-// in "Deu" the pairs are copied forward into the markings. subTasks: the chosen task's count.
-// Only a value its column takes is copied (refused: the sub-task columns' check; a marking is
-// points 0..15); each other one is named and left where it stands. Returns the messages.
+// earlier pass's flag), for every row, of whatever task: the two markings are the pupil's own.
+// A marking that is no points 0..15 is named and its row stays unchanged. Returns the
+// messages, in order.
+QStringList kombiniere(Tabelle& t);
+// Why a text is refused in a column of a row (null when it is taken).
+using Pruefung = std::function<QString(int row, int col, const QString& text)>;
+// The sub-task columns of a row: the count of its task's sub-tasks, and whether they hold units
+// (then the two sums follow them).
+struct Teilspalten {
+    int anzahl = 0;
+    bool einheiten = false;
+};
+// "Noten übertragen", for every row: equal markings copy the first examiner's sub-task results
+// to the second, in units with the second examiner's sum made anew from his units; in "Deu" the
+// pairs are copied forward into the markings. spalten: each row's sub-task columns (those of
+// the task the pupil wrote). Only a value its column takes is copied (refused: the sub-task
+// columns' check; a marking is points 0..15); each other one is named and left where it stands.
+// Returns the messages.
+QStringList uebertrage(Tabelle& t, const QString& fachKurz,
+    const std::function<Teilspalten(int row)>& spalten, const Pruefung& refused = {});
+// The same with subTasks sub-tasks in points for every row.
 QStringList uebertrage(
     Tabelle& t, const QString& fachKurz, int subTasks, const Pruefung& refused = {});
+// A sum of units (in thousandths) as its cell shows it: "37.5", "40".
+QString einheitenText(qint64 tausendstel);
 
 } // namespace AbiturRules

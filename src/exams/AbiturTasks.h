@@ -3,6 +3,8 @@
 // folder): one task per line, eight ";"-separated fields: name, number of sub-task columns,
 // scheme, the weighting expressions of the three main parts, the column headings joined by
 // "+", and the kind of assessment ("Noten": marks 0 to 15, else assessment units).
+#include "exams/AbiturRules.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -18,6 +20,14 @@ struct AbiturAufgabe {
 
     // One line of the file; fields it lacks are empty.
     static AbiturAufgabe ausZeile(const QString& line);
+};
+
+// The task a row of the grade table is computed, checked and printed by, its weights parsed.
+struct ZeilenAufgabe {
+    int nr = 0; // index in the task file; 0: no task
+    AbiturAufgabe aufgabe;
+    AbiturRules::Gewichte gew;
+    bool eA = false; // raised level: units out of 120
 };
 
 struct AbiturAufgaben {

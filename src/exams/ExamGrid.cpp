@@ -101,3 +101,9 @@ void ExamGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     if (row >= 0 && onEditorClosed)
         onEditorClosed(row, col);
 }
+
+QString refusedEntry(const QString& pupil, const QString& column, const QString& typed, const QString& why)
+{
+    return QStringLiteral("%1, Spalte „%2“: „%3“ wird nicht übernommen. %4")
+        .arg(pupil, column, typed.left(24), why);
+}

@@ -60,3 +60,7 @@ private:
     int m_row = -1, m_col = -1;
     QString m_before;
 };
+
+// What a refused cell entry is told below its headline: the pupil, the column, what was typed
+// (its start, when long) and what the column takes (why), as the report windows tell it.
+QString refusedEntry(const QString& pupil, const QString& column, const QString& typed, const QString& why);

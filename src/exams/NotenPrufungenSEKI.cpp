@@ -367,10 +367,7 @@ void NotenPrufungenSEKI::BerechneS_Action()
             const int cap = ExamRules::taskCap(s, a);
             const std::optional<double> v = ValueKinds::aufgabenpunkte(t, cap);
             if (!v) {
-                const std::optional<double> n = ValueKinds::zahl(t);
-                Dialogs::msgBox(!n   ? ExamRules::invalidMessage(s, a)
-                        : *n < 0     ? ExamRules::negativeMessage(s, a)
-                                     : ExamRules::capMessage(s, a));
+                punkteAbgelehnt(r, a, t);
                 refused = true;
                 continue;
             }
@@ -484,18 +481,16 @@ void NotenPrufungenSEKI::Listb_CellLostFocus(int row, int col)
             grade = ExamRules::ohneTendenz(*grade);
         g->setCell(row, col, grade ? *grade : g->textBefore());
         if (!grade)
-            Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"));
+            Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
+                refusedEntry(g->Cell(row, ColName), spalte(col), t, notenArt()));
     } else if (col >= ColPoints && col < ColPoints + 4
         && ExamRules::subjectOf(m_shown.kurs.KursNam) != ExamRules::Subject::None) {
         // task points: 0 up to the area's maximum
         const ExamRules::Subject s = ExamRules::subjectOf(m_shown.kurs.KursNam);
         const int a = col - ColPoints;
         if (!ValueKinds::aufgabenpunkte(t, ExamRules::taskCap(s, a))) {
-            const std::optional<double> n = ValueKinds::zahl(t);
             g->setCell(row, col, g->textBefore());
-            Dialogs::msgBox(!n ? ExamRules::invalidMessage(s, a)
-                    : *n < 0   ? ExamRules::negativeMessage(s, a)
-                               : ExamRules::capMessage(s, a));
+            punkteAbgelehnt(row, a, t);
         }
     } else if (col == ColEsa || col == ColMsa) {
         if (isSts()) {
@@ -506,6 +501,44 @@ void NotenPrufungenSEKI::Listb_CellLostFocus(int row, int col)
         }
     }
     g->viewport()->update();
+}
+
+QString NotenPrufungenSEKI::spalte(int col) const
+{
+    switch (col) {
+    case ColYear: return QStringLiteral("vorl.Jahresn.");
+    case ColWritten: return QStringLiteral("schriftl.");
+    case ColOral: return QStringLiteral("mündlich");
+    case ColExam: return QStringLiteral("Endnote");
+    case ColPop: return QStringLiteral("PoP-Note");
+    default: break;
+    }
+    const QString caption = ui.ListBoxHeader2->headers().value(col).trimmed();
+    return caption.isEmpty() ? QStringLiteral("Spalte %1").arg(col + 1) : caption;
+}
+
+QString NotenPrufungenSEKI::notenArt() const
+{
+    if (gradeMode().levelled())
+        return QStringLiteral("Die Spalte nimmt Noten mit dem Niveau davor (E1 bis E6, G1 bis G6, "
+                              "mit + oder -), „nb“, „kB“ oder „*“.");
+    return QStringLiteral("Die Spalte nimmt Noten von 1 bis 6 (mit + oder -), „nb“, „kB“ oder „*“.");
+}
+
+QString NotenPrufungenSEKI::punkteArt(int area) const
+{
+    const ExamRules::Subject s = ExamRules::subjectOf(m_shown.kurs.KursNam);
+    return QStringLiteral("Die Spalte nimmt Punkte von 0 bis %1.").arg(ExamRules::taskCap(s, area));
+}
+
+void NotenPrufungenSEKI::punkteAbgelehnt(int row, int a, const QString& t) const
+{
+    const ExamRules::Subject s = ExamRules::subjectOf(m_shown.kurs.KursNam);
+    const std::optional<double> n = ValueKinds::zahl(t);
+    Dialogs::msgBox(!n ? ExamRules::invalidMessage(s, a)
+            : *n < 0   ? ExamRules::negativeMessage(s, a)
+                       : ExamRules::capMessage(s, a),
+        refusedEntry(ui.Listb->Cell(row, ColName), spalte(ColPoints + a), t, punkteArt(a)));
 }
 
 bool NotenPrufungenSEKI::Listb_CellBackgroundPaint(QPainter& p, int row, int col, const QRect& r)

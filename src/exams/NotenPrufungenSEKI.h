@@ -157,6 +157,14 @@ private:
     void nimmAktuellen();
     void setWidths(const QString& widths);
     bool isSts() const;
+    // The caption of a column, as a refused entry names it.
+    QString spalte(int col) const;
+    // What a grade column takes, and what task-point area a of the list's subject takes, as a
+    // refused entry is told.
+    QString notenArt() const;
+    QString punkteArt(int area) const;
+    // The message of task points t refused in row's area a.
+    void punkteAbgelehnt(int row, int area, const QString& t) const;
 
     // The steps of a save.
     // What a save writes: the header line, a line per row, and the pupils without a target.

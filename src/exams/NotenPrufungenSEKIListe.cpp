@@ -54,6 +54,19 @@ QString targetOf(const QString& esa, const QString& msa, bool msaGy, const QStri
     return same(schoolForm, "Gy") ? QStringLiteral("SEKII") : QStringLiteral("MSA");
 }
 
+// A target field as read agrees with the target the marks give when the reader shows it under
+// those marks: "ESA" under "Ziel ESA"; any other under "Ziel MSA" (at a school form other than
+// the Stadtteilschule any, "ESA" too: such a field is kept as read); none without a mark.
+bool agrees(const QString& read, const QString& target, bool sts)
+{
+    const QString r = read.trimmed();
+    if (r.isEmpty() || target.isEmpty())
+        return r.isEmpty() && target.isEmpty();
+    if (same(target, "ESA"))
+        return same(r, "ESA");
+    return !sts || !same(r, "ESA");
+}
+
 // Pupil-line fields (0-based) and the table columns they come from.
 struct FieldColumn {
     int field, column;
@@ -338,7 +351,9 @@ QString NotenPrufungenSEKI::chooseTarget() const
             + QStringLiteral(".txt");
         folder = gm::PfadPruefnoten.isEmpty() ? ProgramFolder::path() : gm::PfadPruefnoten;
     }
-    return Dialogs::saveFile(QStringLiteral("Sichern Sie die Noten"), proposed, folder);
+    // the window asks its own question before an existing file is replaced (mayReplace), none
+    // over the list it read or wrote unchanged since
+    return Dialogs::saveFile(QStringLiteral("Sichern Sie die Noten"), proposed, folder, {}, false);
 }
 
 bool NotenPrufungenSEKI::mayWriteTo(const QString& target) const
@@ -382,8 +397,13 @@ QString NotenPrufungenSEKI::rowLine(int r, const ExamList::Pupil& p, bool asRead
         if (g->Cell(r, fc.column) != before.value(fc.column))
             changed[fc.field]
                 = ExamList::field(fc.column == ColWritten ? p.written : g->Cell(r, fc.column));
+    // the target the marks show: anew when they (or the school form) changed, or when the
+    // field as read is not what they show (a Gymnasium list shows a pupil without a target under
+    // "Ziel MSA")
+    const QString read = m_gelesen.zeilen[tag].split(QLatin1Char(';')).value(kTargetField);
     if (p.target
-        != targetOf(before.value(ColEsa), before.value(ColMsa), m_MSAGy, m_geladenSchulform))
+            != targetOf(before.value(ColEsa), before.value(ColMsa), m_MSAGy, m_geladenSchulform)
+        || !agrees(read, p.target, isSts()))
         changed[kTargetField] = p.target;
     return changed.isEmpty() ? m_gelesen.zeilen[tag]
                              : KeptList::ersetze(m_gelesen.zeilen[tag], changed);
@@ -415,7 +435,7 @@ bool NotenPrufungenSEKI::mayReplace(
     const QStringList all = QStringList { l.header } + l.rows;
     // a list changed since it was read: the question names what this save would not write
     if (!ExamSave::mayWrite(
-            chosen, target, stamp(), [&] { return ExamList::nurInDatei(target, all); }))
+            chosen, target, stamp(), [&] { return ExamList::nurInDatei(target, all); }, false))
         return false;
     // another form of the list this window did not read: named what it holds first (one that
     // is no exam list as such)

@@ -72,6 +72,13 @@ int schemeMarks(const QString& s)
     return d(2) + d(4) + d(8);
 }
 
+// The task fits the grade table: sub-task columns for each examiner and the scheme's groups.
+bool passt(const AbiturAufgabe& a)
+{
+    const int most = a.notenModus() ? 8 : 7;
+    return a.spalten >= 1 && a.spalten <= most && schemeMarks(a.schema) <= a.spalten;
+}
+
 } // namespace
 
 void registerWindow_NotenschrAbitur()
@@ -266,7 +273,6 @@ void NotenschrAbitur::AutoButton4_Action()
             ui.Listb->setCellCheck(r, ColA, true);
             if (aufgabeFuerHaken(r, true))
                 assigned << ui.Listb->Cell(r, ColName);
-            ui.Listb->setCellTag(r, ColAufg, {});
         }
     ui.Listb->viewport()->update();
     // without a chosen task the ticks change nothing a save writes: nothing to ask
@@ -318,9 +324,9 @@ void NotenschrAbitur::InfoKomp12_Action()
 {
     InfoWindow::showText(QStringLiteral(
         "\nWenn im Kurs mehrere Aufgaben zur Wahl stehen, wird beim Schüler die bearbeitete "
-        "Aufgabe angegeben.\nDie Teilaufgaben und ihre Gewichtung werden dabei aber nur für die "
-        "im Fenster ausgewählte Aufgabe gedruckt. Bei Bedarf sollten Sie für jede Aufgabe eine "
-        "eigene Liste drucken."));
+        "Aufgabe angegeben.\nIm Protokoll mit den Teilaufgaben steht jede Aufgabe auf einem "
+        "eigenen Blatt, mit ihren Teilaufgaben und ihrer Gewichtung und den Schülern, die sie "
+        "bearbeitet haben."));
 }
 
 // ---- the task file and the task choice ----------------------------------------------------
@@ -364,7 +370,7 @@ void NotenschrAbitur::PopupMenu3_Change()
     if (!task.isEmpty() && k > 0) {
         const AbiturAufgabe& a = z.aufgaben.aufgaben[k];
         const int most = a.notenModus() ? 8 : 7;
-        if (a.spalten < 1 || a.spalten > most || schemeMarks(a.schema) > a.spalten) {
+        if (!passt(a)) {
             // refused: laid out as with no task, so nothing lands in the task column
             Dialogs::msgBox(QStringLiteral("Die Aufgabe \"%1\" passt nicht in die Tabelle: sie hat "
                                            "%2 Teilaufgaben (mindestens 1, höchstens %3) oder ein "
@@ -502,18 +508,13 @@ void NotenschrAbitur::hakenFuerAufgabe(bool alle)
     const QString task = aufgabeText();
     bool filled = false;
     for (int r = 0; r < g->RowCount(); ++r) {
-        // a task the choice before gave to a pupil naming none is his no longer
-        if (g->CellTag(r, ColAufg).toBool()) {
-            g->setCell(r, ColAufg, aufgabeGelesen(r));
-            g->setCellTag(r, ColAufg, {});
-        }
+        // a task a tick gave stays the pupil's when another task is chosen: the all-tick takes
+        // only pupils who still name none
         const QString has = g->Cell(r, ColAufg);
         const bool tick = m_aufgabeOk && (tk::SameText(has, task) || (alle && has.isEmpty()));
         g->setCellCheck(r, ColA, tick);
-        if (tick && aufgabeFuerHaken(r, true)) {
+        if (tick && aufgabeFuerHaken(r, true))
             filled = filled || has.isEmpty();
-            g->setCellTag(r, ColAufg, has.isEmpty());
-        }
     }
     // the save writes the task the column now shows
     if (filled)
@@ -530,7 +531,7 @@ AbiturRules::Tabelle NotenschrAbitur::tabelle() const
         QStringList row;
         for (int c = 0; c < Columns; ++c)
             row << ui.Listb->Cell(r, c);
-        t.addRow(row, ui.Listb->CellCheck(r, ColA));
+        t.addRow(row);
     }
     return t;
 }
@@ -552,7 +553,7 @@ void NotenschrAbitur::Berechne1_Action()
 {
     ui.Listb->commitEdit();
     AbiturRules::Tabelle t = tabelle();
-    const QStringList messages = AbiturRules::kombiniere(t, aufgabeText().isEmpty());
+    const QStringList messages = AbiturRules::kombiniere(t);
     // unsaved only when a cell changed
     if (zurueck(t))
         m_saved = false;
@@ -560,13 +561,39 @@ void NotenschrAbitur::Berechne1_Action()
         Dialogs::msgBox(m);
 }
 
+ZeilenAufgabe NotenschrAbitur::aufgabeVon(int row) const
+{
+    ZeilenAufgabe t;
+    const QString own = ui.Listb->Cell(row, ColAufg);
+    int k = own.isEmpty() ? -1 : aufgabeIndex(own);
+    if (k <= 0 || !passt(z.aufgaben.aufgaben[k]))
+        k = gewaehlt() ? z.AufgabeNr : 0;
+    if (k <= 0)
+        return t;
+    t.nr = k;
+    t.aufgabe = z.aufgaben.aufgaben[k];
+    t.eA = t.aufgabe.name.contains(QStringLiteral("eA"), Qt::CaseInsensitive);
+    // the weights as far as they read: an error in them is told when the task is chosen
+    if (!startsWith(t.aufgabe.name, "Deutsch"))
+        AbiturRules::LeseGewichte(t.aufgabe.gewicht1, t.aufgabe.gewicht2, t.aufgabe.gewicht3, t.gew);
+    return t;
+}
+
 void NotenschrAbitur::Uebertragen_Action()
 {
     ui.Listb->commitEdit();
     AbiturRules::Tabelle t = tabelle();
-    const AbiturAufgabe* a = gewaehlt();
-    const QStringList messages = AbiturRules::uebertrage(t, z.liste.fachKurz(), a ? a->spalten : 0,
-        [this](int col, const QString& text) { return refused(col, text); });
+    QVector<ZeilenAufgabe> tasks;
+    for (int r = 0; r < ui.Listb->RowCount(); ++r)
+        tasks << aufgabeVon(r);
+    const QStringList messages = AbiturRules::uebertrage(
+        t, z.liste.fachKurz(),
+        [&tasks](int row) {
+            const ZeilenAufgabe& a = tasks[row];
+            return AbiturRules::Teilspalten { a.nr > 0 ? a.aufgabe.spalten : 0,
+                a.nr > 0 && !a.aufgabe.notenModus() };
+        },
+        [&tasks](int row, int col, const QString& text) { return refused(tasks[row], col, text); });
     if (zurueck(t))
         m_saved = false;
     for (const QString& m : messages)
@@ -647,7 +674,7 @@ void NotenschrAbitur::Berechne_Action()
                     AbiturRules::Noteberechnen1(a->schema, n, marks, note);
                     g->setCell(r, result, QString::number(qint64(AbiturRules::BerechneNote(note, z.Gew))));
                 } else {
-                    g->setCell(r, 2 * n + 7 + e, QString::number(double(units) / 1000, 'g', 12));
+                    g->setCell(r, 2 * n + 7 + e, AbiturRules::einheitenText(units));
                     const int p = AbiturRules::HoleEndergMathe1(double(units) / (z.eA ? 120000.0 : 100000.0));
                     g->setCell(r, result, p < 0 ? QString() : QString::number(p));
                 }
@@ -680,7 +707,6 @@ bool NotenschrAbitur::Listb_CellClick(int row, int col)
     } else if (col == ColA) {
         // the grid flips the box after the click
         aufgabeFuerHaken(row, !g->CellCheck(row, ColA));
-        g->setCellTag(row, ColAufg, {});
         m_saved = false;
     }
     return false;
@@ -716,37 +742,50 @@ void NotenschrAbitur::Listb_CellLostFocus(int row, int col)
     if (t.isEmpty())
         return;
     // a refused entry gives the cell back what it held
-    const QString why = refused(col, t);
+    const ZeilenAufgabe a = aufgabeVon(row);
+    const QString why = refused(a, col, t);
     if (!why.isNull()) {
         g->setCell(row, col, g->textBefore());
-        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"), why);
+        Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
+            refusedEntry(g->Cell(row, ColName), spalte(a, col), t, why));
     }
     g->viewport()->update();
 }
 
-QString NotenschrAbitur::refused(int col, const QString& t) const
+QString NotenschrAbitur::spalte(const ZeilenAufgabe& a, int col) const
+{
+    const QString heading = ui.Listb->heading(col);
+    if (col < ColSub)
+        return heading;
+    const int n = a.nr > 0 ? a.aufgabe.spalten : 0;
+    return (col < ColSub + 2 * n ? QStringLiteral("Teilaufgabe %1 ").arg((col - ColSub) / 2 + 1)
+                                 : QStringLiteral("Summe "))
+        + heading;
+}
+
+QString NotenschrAbitur::refused(const ZeilenAufgabe& a, int col, const QString& t)
 {
     if (t.isEmpty())
         return {};
     if (col == ColRef || col == ColKorr || col == ColVorsitz)
         return ValueKinds::punkte(t) ? QString() : QStringLiteral("Erlaubt sind 0 bis 15 Punkte.");
-    const AbiturAufgabe* a = gewaehlt();
-    if (!a || col < ColSub)
+    if (a.nr <= 0 || col < ColSub)
         return {};
-    const int n = a->spalten;
+    const int n = a.aufgabe.spalten;
+    const bool punkte = a.aufgabe.notenModus();
     if (col < ColSub + 2 * n) {
         // a sub-task: points 0 to 15, or units up to its maximum
-        if (z.Notenpunkte)
+        if (punkte)
             return ValueKinds::punkte(t) ? QString() : QStringLiteral("Erlaubt sind 0 bis 15 Punkte.");
-        const int most = z.Gew(1, 1, (col - ColSub) / 2 + 1);
+        const int most = a.gew(1, 1, (col - ColSub) / 2 + 1);
         const std::optional<double> u = ValueKinds::zahl(t);
         return u && *u >= 0 && *u <= most
             ? QString()
             : QStringLiteral("Erlaubt sind 0 bis %1 BWE.").arg(most);
     }
-    if (!z.Notenpunkte && col < ColSub + 2 * n + 2) {
+    if (!punkte && col < ColSub + 2 * n + 2) {
         // the sums of the units
-        const int most = z.eA ? 120 : 100;
+        const int most = a.eA ? 120 : 100;
         const std::optional<double> u = ValueKinds::zahl(t);
         return u && *u >= 0 && *u <= most
             ? QString()

@@ -163,16 +163,22 @@ private:
     // The task of that name (letter case ignored; of equal names the last), -1 when none.
     int aufgabeIndex(const QString& name) const;
     AbiturRules::Tabelle tabelle() const;
-    // Why the text typed into column col is refused (null when it is taken): markings are
-    // points, sub-task cells points or units of the chosen task.
-    QString refused(int col, const QString& text) const;
+    // The task whose columns row's sub-task cells fill: the one its column "Aufg." names where
+    // the task file has it and it fits the table, else the chosen one (nr 0: none).
+    ZeilenAufgabe aufgabeVon(int row) const;
+    // Why the text in column col of a row of task t is refused (null when it is taken):
+    // markings are points, sub-task cells points or units of t.
+    static QString refused(const ZeilenAufgabe& t, int col, const QString& text);
+    // The column as a refused or unprintable cell of a row of task t names it ("Refer.",
+    // "Teilaufgabe 2 Korr.", "Summe Ref.").
+    QString spalte(const ZeilenAufgabe& t, int col) const;
     // The task of row's pupil in the list as read or last saved.
     QString aufgabeGelesen(int row) const;
     // Column "Aufg." for a tick in column "A" set (the chosen task) or taken off (the task of
     // the list as read, unless that is the chosen task); true when the cell changed.
     bool aufgabeFuerHaken(int row, bool tick);
-    // Ticks the pupils who name the chosen task, and with alle also those who name none (their
-    // task until the next choice); nobody while no task is chosen.
+    // Ticks the pupils who name the chosen task, and with alle also those who name none (the
+    // task is theirs from then on, whatever is chosen next); nobody while no task is chosen.
     void hakenFuerAufgabe(bool alle);
     bool zurueck(const AbiturRules::Tabelle& t); // true when a cell changed
 

@@ -30,26 +30,19 @@ AbiturProtokoll NotenschrAbitur::protokoll(QStringList* leer) const
         d.gew = z.Gew;
     }
     const AbiturGrid* g = ui.Listb;
-    const AbiturAufgabe* a = gewaehlt();
-    const int n = a ? a->spalten : 0;
     for (int r = 0; r < g->RowCount(); ++r) {
+        // the sub-task cells of a pupil are those of the task he wrote, printed under its heads
+        const ZeilenAufgabe t = aufgabeVon(r);
+        d.zeilenAufgaben << t;
         QStringList row;
         for (int c = 0; c < Columns; ++c) {
             const QString cell = g->Cell(r, c);
-            // the sub-task cells of a pupil of another task are his task's: printed as they
-            // stand. A cell outside its column's kind (as a file may hold it) prints as no
-            // value, and is named.
-            const bool own = c < ColSub || g->CellCheck(r, ColA);
-            const QString why = own ? refused(c, cell) : QString();
+            // a cell outside its column's kind (as a file may hold it) prints as no value, and
+            // is named
+            const QString why = refused(t, c, cell);
             row << (why.isNull() ? cell : QString());
-            if (!why.isNull() && leer) {
-                QString where = g->heading(c);
-                if (c >= ColSub)
-                    where = (c < ColSub + 2 * n ? QStringLiteral("Teilaufgabe %1 ").arg((c - ColSub) / 2 + 1)
-                                                : QStringLiteral("Summe "))
-                        + where;
-                *leer << QStringLiteral("%1: %2 \"%3\"").arg(g->Cell(r, ColName), where, cell);
-            }
+            if (!why.isNull() && leer)
+                *leer << QStringLiteral("%1: %2 \"%3\"").arg(g->Cell(r, ColName), spalte(t, c), cell);
         }
         d.zeilen << row;
     }

@@ -179,8 +179,6 @@ bool NotenschrAbitur::Sichern()
         return false;
     for (int i = 0; i < liste.schueler.size(); ++i)
         liste.schueler[i].zellen[ColAufg] = aufgaben.value(i);
-    for (int r = 0; r < g->RowCount(); ++r)
-        g->setCellTag(r, ColAufg, {}); // the tasks saved are the pupils' own
     liste.gelesen = KeptList::geschrieben(target, bytes, header, lines, plain);
     liste.unvollstaendig = false;
     liste.markiert = true;

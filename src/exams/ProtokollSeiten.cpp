@@ -133,14 +133,15 @@ struct Geo {
     int R(int k) const { return xTeil + 2 * k * w; }
 };
 
-Geo geometrie(const AbiturProtokoll& d)
+// alle: every row of the list, whose tasks the legend names
+Geo geometrie(const AbiturProtokoll& d, const QVector<QStringList>& alle)
 {
     Geo o;
     o.aufgabe = d.aufgabeText;
     const QString t = d.aufgabeText.trimmed();
     if (gleich(t, "Deutsch") || gleich(t, "Mathematik"))
         o.aufgabe.clear();
-    for (const QStringList& z : d.zeilen) {
+    for (const QStringList& z : alle) {
         const QString a = z.value(23);
         if (a.isEmpty())
             continue;
@@ -497,9 +498,14 @@ void AbiProtokRef(PageSurface& g, const AbiturProtokoll& d)
     }
 }
 
-void AbiProtokRef1(PageSurface& g, const AbiturProtokoll& d)
+namespace
 {
-    const Geo o = geometrie(d);
+
+// One task's part of the detailed protocol: d's rows with their numbers in the list.
+void detailTeil(PageSurface& g, const AbiturProtokoll& d, const QVector<int>& nummern,
+    const QVector<QStringList>& alle)
+{
+    const Geo o = geometrie(d, alle);
     const int n = int(d.zeilen.size());
     const int grenze = unten();
 
@@ -523,7 +529,7 @@ void AbiProtokRef1(PageSurface& g, const AbiturProtokoll& d)
         int r = 0;
         for (int i = 0; i < seiten[s]; ++i) {
             ++r;
-            zeileDetail(g, o, d.zeilen[nr], nr + 1, Y0 + 16 * r);
+            zeileDetail(g, o, d.zeilen[nr], nummern.value(nr, nr) + 1, Y0 + 16 * r);
             ++nr;
         }
         const bool letzte = s + 1 == int(seiten.size());
@@ -546,6 +552,48 @@ void AbiProtokRef1(PageSurface& g, const AbiturProtokoll& d)
             break;
         }
         ++s;
+    }
+}
+
+} // namespace
+
+void AbiProtokRef1(PageSurface& g, const AbiturProtokoll& d)
+{
+    // the rows by the task their sub-task cells belong to, the tasks in the order of the list
+    QVector<int> keys;
+    QVector<AbiturProtokoll> teile;
+    QVector<QVector<int>> nummern;
+    for (int i = 0; i < d.zeilen.size(); ++i) {
+        const bool eigene = i < d.zeilenAufgaben.size();
+        const int key = eigene ? d.zeilenAufgaben[i].nr : d.aufgabeNr;
+        qsizetype k = keys.indexOf(key);
+        if (k < 0) {
+            AbiturProtokoll teil = d;
+            teil.zeilen.clear();
+            teil.zeilenAufgaben.clear();
+            if (eigene && key != d.aufgabeNr) {
+                const ZeilenAufgabe& a = d.zeilenAufgaben[i];
+                teil.aufgabeNr = a.nr;
+                teil.aufgabe = a.aufgabe;
+                teil.gew = a.gew;
+                teil.aufgabeText = a.aufgabe.name;
+            }
+            keys << key;
+            teile << teil;
+            nummern << QVector<int>();
+            k = keys.size() - 1;
+        }
+        teile[k].zeilen << d.zeilen[i];
+        nummern[k] << i;
+    }
+    if (teile.isEmpty()) {
+        detailTeil(g, d, {}, d.zeilen);
+        return;
+    }
+    for (qsizetype k = 0; k < teile.size(); ++k) {
+        if (k > 0)
+            neueSeite(g);
+        detailTeil(g, teile[k], nummern[k], d.zeilen);
     }
 }
 

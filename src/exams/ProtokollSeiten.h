@@ -21,6 +21,9 @@ struct AbiturProtokoll {
     AbiturAufgabe aufgabe; // the chosen task (unused while aufgabeNr is 0)
     AbiturRules::Gewichte gew; // its parsed weights
     QVector<QStringList> zeilen; // the exam grid, one row per pupil, cells of columns 0..23
+    // Per row, the task its sub-task cells belong to (the one the pupil wrote); empty: the
+    // chosen task for every row.
+    QVector<ZeilenAufgabe> zeilenAufgaben;
 
     QString kurstext() const; // subject, with the supplement in brackets
 };
@@ -30,7 +33,8 @@ namespace Protokoll
 
 // The official correction protocol.
 void AbiProtokRef(PageSurface& g, const AbiturProtokoll& d);
-// The detailed correction protocol with the sub-task results.
+// The detailed correction protocol with the sub-task results: a part for each task the pupils
+// wrote (in the order the list first names them), its pupils under its headings and weights.
 void AbiProtokRef1(PageSurface& g, const AbiturProtokoll& d);
 
 // Preview (true) or print at once (false) through the print drivers. teilaufgaben is read

@@ -205,45 +205,37 @@ TEST(AbiturMarkings, Combining)
 {
     const struct {
         const char *first, *second;
-        bool ticked;
         const char *diff, *third, *final;
         const char* message;
     } cases[] = {
-        { "10", "13", true, "+3", "", "12", "" }, { "10", "14", true, "+4", "ja", "alt", "" },
-        { "14", "10", true, "-4", "ja", "alt", "" }, { "9", "9", true, "0", "", "9", "" },
-        { "0", "1", true, "+1", "", "1", "" },
+        { "10", "13", "+3", "", "12", "" }, { "10", "14", "+4", "ja", "alt", "" },
+        { "14", "10", "-4", "ja", "alt", "" }, { "9", "9", "0", "", "9", "" },
+        { "0", "1", "+1", "", "1", "" },
         // exactly on the threshold, both ways: 3 apart is no third marking
-        { "13", "10", true, "-3", "", "12", "" }, { "15", "12", true, "-3", "", "14", "" },
-        { "15", "11", true, "-4", "ja", "alt", "" },
+        { "13", "10", "-3", "", "12", "" }, { "15", "12", "-3", "", "14", "" },
+        { "15", "11", "-4", "ja", "alt", "" },
         // a marking that is no points 0..15 is named and the row stays as it was
-        { "16", "15", true, "", "", "alt", "Erstkorrektur: Note bei S falsch." },
-        { "20", "-1", true, "", "", "alt", "Erstkorrektur: Note bei S falsch." },
-        { "10", "-1", true, "", "", "alt", "Zweitkorrektur: Note bei S falsch." },
-        { "abc", "12", true, "", "", "alt", "Erstkorrektur: Note bei S falsch." },
-        { "10", "x", true, "", "", "alt", "Zweitkorrektur: Note bei S falsch." },
-        { "12.7", "12", true, "", "", "alt", "Erstkorrektur: Note bei S falsch." },
-        { "1O", "12", true, "", "", "alt", "Erstkorrektur: Note bei S falsch." },
-        { " 12 ", "12", true, "0", "", "12", "" }, { "", "12", true, "", "", "alt", "" },
-        { "10", "11", false, "", "", "alt", "" }, // a task chosen: only ticked rows
+        { "16", "15", "", "", "alt", "Erstkorrektur: Note bei S falsch." },
+        { "20", "-1", "", "", "alt", "Erstkorrektur: Note bei S falsch." },
+        { "10", "-1", "", "", "alt", "Zweitkorrektur: Note bei S falsch." },
+        { "abc", "12", "", "", "alt", "Erstkorrektur: Note bei S falsch." },
+        { "10", "x", "", "", "alt", "Zweitkorrektur: Note bei S falsch." },
+        { "12.7", "12", "", "", "alt", "Erstkorrektur: Note bei S falsch." },
+        { "1O", "12", "", "", "alt", "Erstkorrektur: Note bei S falsch." },
+        { " 12 ", "12", "0", "", "12", "" }, { "", "12", "", "", "alt", "" },
+        { "10", "11", "+1", "", "11", "" },
     };
     for (const auto& c : cases) {
         Tabelle t;
         QStringList row(24);
         row[0] = "S", row[2] = c.first, row[3] = c.second, row[6] = "alt";
-        t.addRow(row, c.ticked);
-        const QStringList m = kombiniere(t, false);
+        t.addRow(row);
+        const QStringList m = kombiniere(t);
         EXPECT_EQ(t.cell(0, 4), QString::fromLatin1(c.diff)) << c.first << "/" << c.second;
         EXPECT_EQ(t.cell(0, 5), QString::fromLatin1(c.third)) << c.first << "/" << c.second;
         EXPECT_EQ(t.cell(0, 6), QString::fromLatin1(c.final)) << c.first << "/" << c.second;
         EXPECT_EQ(m.join("|"), QString::fromLatin1(c.message)) << c.first << "/" << c.second;
     }
-    // no task chosen: every row
-    Tabelle t;
-    QStringList row(24);
-    row[2] = "10", row[3] = "11";
-    t.addRow(row, false);
-    kombiniere(t, true);
-    EXPECT_EQ(t.cell(0, 6), "11");
 }
 
 // A "ja" of an earlier pass goes when the markings now lie within 3 points: the row gets its
@@ -260,8 +252,8 @@ TEST(AbiturMarkings, ThirdMarkingFlagFollowsTheMarkings)
         Tabelle t;
         QStringList row(24);
         row[0] = "S", row[2] = "10", row[3] = c.second, row[5] = c.thirdBefore, row[6] = "alt";
-        t.addRow(row, true);
-        kombiniere(t, false);
+        t.addRow(row);
+        kombiniere(t);
         EXPECT_EQ(t.cell(0, 5), QString::fromLatin1(c.third)) << c.second << " " << c.thirdBefore;
         EXPECT_EQ(t.cell(0, 6), QString::fromLatin1(c.final)) << c.second << " " << c.thirdBefore;
     }
@@ -269,37 +261,45 @@ TEST(AbiturMarkings, ThirdMarkingFlagFollowsTheMarkings)
 
 TEST(AbiturMarkings, Transfer)
 {
-    auto make = [](std::initializer_list<const char*> cells, bool tick) {
+    auto make = [](std::initializer_list<const char*> cells) {
         Tabelle t;
         QStringList row(24);
         int i = 0;
         for (const char* c : cells)
             row[i++] = QString::fromUtf8(c);
-        t.addRow(row, tick);
+        t.addRow(row);
         return t;
     };
     // equal markings: first examiner's filled cells copied, an empty one leaves the second's
-    Tabelle a = make({ "N", "", "11", "11", "", "", "", "3", "a", "", "b", "5", "c" }, true);
+    Tabelle a = make({ "N", "", "11", "11", "", "", "", "3", "a", "", "b", "5", "c" });
     uebertrage(a, "Bio", 3);
     EXPECT_EQ(a.cells[0].mid(7, 6), QStringList({ "3", "3", "", "b", "5", "5" }));
     // unequal: nothing
-    Tabelle b = make({ "N", "", "11", "12", "", "", "", "3", "a" }, true);
+    Tabelle b = make({ "N", "", "11", "12", "", "", "", "3", "a" });
     uebertrage(b, "Bio", 1);
     EXPECT_EQ(b.cell(0, 8), "a");
-    // an unticked row in another subject is left alone, in "Mat" it is treated
-    Tabelle c = make({ "N", "", "11", "11", "", "", "", "3", "a" }, false);
-    uebertrage(c, "Bio", 1);
-    EXPECT_EQ(c.cell(0, 8), "a");
-    uebertrage(c, "Mat", 1);
-    EXPECT_EQ(c.cell(0, 8), "3");
-    EXPECT_EQ(c.cell(0, 2), "11");
+    // units: the second examiner's sum is made anew from his units, an empty cell none; a cell
+    // its column refuses leaves the sum as it stands
+    const struct {
+        const char* korr2; // the second examiner's own second sub-task
+        const char* sum;
+    } sums[] = { { "", "10.5" }, { "4", "14.5" }, { "x", "alt" } };
+    for (const auto& u : sums) {
+        Tabelle c = make({ "N", "", "11", "11", "", "", "", "3,5", "", "", u.korr2, "7", "", "", "alt" });
+        uebertrage(c, "Mat", [](int) { return Teilspalten { 3, true }; },
+            [](int, int, const QString& v) { return v == "x" ? QStringLiteral("nein") : QString(); });
+        EXPECT_EQ(c.cell(0, 8), "3,5");
+        EXPECT_EQ(c.cell(0, 12), "7");
+        EXPECT_EQ(c.cell(0, 14), QString::fromUtf8(u.sum)) << u.korr2;
+        EXPECT_EQ(c.cell(0, 13), "");
+    }
     // "Deu": the pairs copied forward, each column its examiner's last filled cell
-    Tabelle d = make({ "N", "", "", "", "", "", "", "", "", "9", "10", "", "11" }, false);
+    Tabelle d = make({ "N", "", "", "", "", "", "", "", "", "9", "10", "", "11" });
     uebertrage(d, "Deu", 3);
     EXPECT_EQ(d.cell(0, 2), "9");
     EXPECT_EQ(d.cell(0, 3), "11");
     // no task: nothing copied
-    Tabelle e = make({ "N", "", "11", "11", "", "", "", "3", "a" }, true);
+    Tabelle e = make({ "N", "", "11", "11", "", "", "", "3", "a" });
     uebertrage(e, "Bio", 0);
     EXPECT_EQ(e.cell(0, 8), "a");
 }
@@ -327,7 +327,7 @@ TEST(AbiturMarkings, TransferTakesOnlyValuesOfTheirKind)
         Tabelle t;
         QStringList row(24);
         row[0] = "N", row[2] = "7", row[3] = "8", row[7] = c.ref, row[8] = c.korr;
-        t.addRow(row, false);
+        t.addRow(row);
         const QStringList m = uebertrage(t, "Deu", 1);
         EXPECT_EQ(t.cell(0, 2), QString::fromUtf8(c.first)) << c.ref << "/" << c.korr;
         EXPECT_EQ(t.cell(0, 3), QString::fromUtf8(c.second)) << c.ref << "/" << c.korr;
@@ -337,8 +337,8 @@ TEST(AbiturMarkings, TransferTakesOnlyValuesOfTheirKind)
     Tabelle t;
     QStringList row(24);
     row[0] = "N", row[2] = "11", row[3] = "11", row[7] = "16", row[8] = "10", row[9] = "4";
-    t.addRow(row, true);
-    const QStringList m = uebertrage(t, "Bio", 2, [](int, const QString& v) {
+    t.addRow(row);
+    const QStringList m = uebertrage(t, "Bio", 2, [](int, int, const QString& v) {
         return v == "16" ? QStringLiteral("Erlaubt sind 0 bis 15 Punkte.") : QString();
     });
     EXPECT_EQ(t.cell(0, 8), "10");

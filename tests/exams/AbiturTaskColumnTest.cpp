@@ -62,8 +62,8 @@ TEST_F(AbiturTest, EverySaveKeepsTheTaskEachPupilWrote)
 }
 
 // The all-tick of a Mathematik or Deutsch task and the load of a Deu list tick the pupils who
-// name the task or none; a pupil naming another task keeps it, and a pupil naming none holds
-// the chosen task only until another is chosen.
+// name the task or none; a pupil naming another task keeps it, and a pupil naming none keeps
+// the task the all-tick gave him when another is chosen.
 TEST_F(AbiturTest, TheAllTickLeavesAnotherTaskToItsPupil)
 {
     writeFile("Abitur/Abituraufgaben 2025.txt",
@@ -80,11 +80,11 @@ TEST_F(AbiturTest, TheAllTickLeavesAnotherTaskToItsPupil)
         { "GK;Deutsch;2;Frau Za;Deu;;;gA;Gymnasium Nord;D2;sAbi", nullptr, "Deutsch gA Interpretation",
             "x-x", { "Deutsch gA Interpretation", "Deutsch gA Erörterung", "Deutsch gA Interpretation" } },
         { "GK;Deutsch;2;Frau Za;Deu;;;gA;Gymnasium Nord;D2;sAbi", "Deutsch gA Erörterung",
-            "Deutsch gA Erörterung", "-xx",
-            { "Deutsch gA Interpretation", "Deutsch gA Erörterung", "Deutsch gA Erörterung" } },
+            "Deutsch gA Erörterung", "-x-",
+            { "Deutsch gA Interpretation", "Deutsch gA Erörterung", "Deutsch gA Interpretation" } },
         { "GK;Mathematik;1;Herr Qx;Mat;;;eA;Gymnasium Nord;M1;sAbi", "Mathematik eA Analysis",
-            "Mathematik eA Analysis", "--x",
-            { "Deutsch gA Interpretation", "Deutsch gA Erörterung", "Mathematik eA Analysis" } },
+            "Mathematik eA Analysis", "---",
+            { "Deutsch gA Interpretation", "Deutsch gA Erörterung", "Deutsch gA Interpretation" } },
     };
     for (const auto& c : cases) {
         d.allowAnyMessage(); // the subject word of a Deutsch task in the Mathematik list
@@ -117,4 +117,56 @@ TEST_F(AbiturTest, ADeuListNamingNoTaskTicksNobody)
     EXPECT_EQ(w->aufgabeText(), "");
     EXPECT_EQ(ticks(w), QStringList({ "-", "-" }));
     EXPECT_TRUE(w->sicher());
+}
+
+// Two tasks written in one sitting, entered in one go: a pupil given the first task by a tick,
+// the all-tick included, keeps it when the second is chosen; the second's all-tick takes only
+// the pupil who still names none.
+TEST_F(AbiturTest, ThePupilsOfTheFirstTaskKeepItWhenTheSecondIsChosen)
+{
+    writeFile("Abitur/Abituraufgaben 2025.txt",
+        "Deutsch gA Interpretation;2;1;0;0;0;Ref+Korr;Noten\n"
+        "Deutsch gA Erörterung;2;1;0;0;0;Ref+Korr;Noten\n"
+        "Mathematik gA Analysis;3;1;100=20-20-20;0;0;I+II+III;BWE\n"
+        "Mathematik gA Geometrie;3;1;100=40-40-40;0;0;I+II+III;BWE\n");
+    const struct {
+        const char* header;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        { "GK;Deutsch;2;Frau Za;Deu;;;gA;Gymnasium Nord;D2;sAbi", "Deutsch gA Interpretation",
+            "Deutsch gA Erörterung" },
+        { "GK;Mathematik;1;Herr Qx;Mat;;;gA;Gymnasium Nord;M1;sAbi", "Mathematik gA Analysis",
+            "Mathematik gA Geometrie" },
+    };
+    for (const auto& c : cases) {
+        const QString first = QString::fromUtf8(c.first), second = QString::fromUtf8(c.second);
+        const QString file = writeFile("Abitur/schrAbi-Zwei.txt",
+            QByteArray(c.header) + "\n31:Abel, Ada(w);;;;;;;;;;;;;;;;;;;;;;\n"
+                                  "32:Berg, Ben(m);;;;;;;;;;;;;;;;;;;;;;\n"
+                                  "33:Cohn, Cem(m);;;;;;;;;;;;;;;;;;;;;;\n");
+        NotenschrAbitur* w = openOn(file);
+        ASSERT_EQ(w->aufgabeText(), "");
+        choose(w, first);
+        EXPECT_EQ(ticks(w).join(""), "xxx") << c.first;
+        clickCell(w, 0, NotenschrAbitur::ColA); // Abel wrote the other task
+        const char* marks[][2] = { { "10", "11" }, { "7", "8" } };
+        for (int r = 1; r <= 2; ++r)
+            for (int e = 0; e < 2; ++e) {
+                clickCell(w, r, NotenschrAbitur::ColRef + e);
+                typeIntoGrid(w->ui.Listb, QString::fromUtf8(marks[r - 1][e]));
+                keyIntoGrid(w->ui.Listb, Qt::Key_Return);
+            }
+        w->ui.Berechne1->click();
+        choose(w, second);
+        EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
+        EXPECT_EQ(ticks(w).join(""), "x--") << c.second;
+        const QStringList tasks { second, first, first };
+        EXPECT_EQ(column(w, NotenschrAbitur::ColAufg), tasks) << c.second;
+        ASSERT_TRUE(saveTo(w, file));
+        const QString saved = text("Abitur/schrAbi-Zwei.txt");
+        EXPECT_EQ(taskFields(saved), tasks) << c.second;
+        EXPECT_TRUE(saved.contains("32:Berg, Ben(m);10;11;+1;;11;")) << saved.toStdString();
+        reopen();
+    }
 }

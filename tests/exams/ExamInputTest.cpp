@@ -113,6 +113,7 @@ TEST_F(ExamTest, ListsNotInUtf8)
         } else {
             EXPECT_EQ(w->ui.Listb->Cell(0, 0), "Müller, Jörg") << c.name;
             EXPECT_EQ(w->LehrerNam(), "Frau Müller") << c.name;
+            QFile::remove(path("Pruefungen/Pr-Neu.txt")); // another window's list
             d.saveFile(path("Pruefungen/Pr-Neu.txt"));
             ASSERT_TRUE(w->Sichern()) << c.name;
             EXPECT_EQ(readFile("Pruefungen/Pr-Neu.txt"), QString::fromLatin1(latin1).toUtf8())

@@ -69,15 +69,8 @@ TEST_F(ExamTest, TargetsAsSaved)
         NotenPrufungenSEKI* w = openOn(
             writeFile("Pruefungen/Pr-T.txt", QByteArray(c.header) + "\nA, B;;;;;;;;;;;;;;;;;\n"));
         const QString target = path("Pruefungen/Pr-T2.txt");
+        QFile::remove(target); // the list of the case before: a file this window did not read
         gm::verschluesselt = false;
-        // a row keeps the target it was read with until its marks change: outside the
-        // Stadtteilschule every row is read with the MSA mark, so it is taken away first
-        if (!QByteArray(c.header).startsWith("StS")) {
-            w->ui.Listb->setCell(0, 7, "");
-            d.saveFile(target);
-            d.message("Das Abschlussziel fehlt bei A, B. Bitte ergänzen.");
-            ASSERT_TRUE(w->Sichern());
-        }
         w->ui.Listb->setCell(0, 6, c.esa);
         w->ui.Listb->setCell(0, 7, c.msa);
         d.saveFile(target);
@@ -275,6 +268,8 @@ TEST_P(ExamSaveFaults, KeepTheOldListAndSaySo)
             target,
             [&](ScriptedDialogs& s) {
                 s.saveFile(target, "Sichern Sie die Noten");
+                if (QFileInfo::exists(target)) // a file this window did not read
+                    s.message("gibt es schon", "Ersetzen");
                 // the plain list beside, which is no exam list, is named before it may go
                 const QString twin = path("Fehler/Pr-Liste.txt");
                 if (enciphered && QFileInfo::exists(twin))

@@ -34,10 +34,10 @@ TEST_F(ExamTest, UntouchedListIsSavedByteForByte)
             "Abel, Anna, 10b;;; 2 ;;;3;2 ;;;SEKII;1;2;3;4;;;;Zusatz19;Zusatz20\r\n"
             "Berg, Ben;;;4;;;;;;;MSA\r\n"
             "\r\n"
-            "Celik, Cem;;;;;;;;;;;;;;;;;;\r\n"
+            "Celik, Cem;;;;;;;;;;SEKII;;;;;;;;\r\n"
             ";;;5;;;;;;;SEKII;;;;;;;\r\n",
             {} },
-        { "LF, no line end after the last line", "Gy;9;Krs;Physik 1;Frau Zu;Pr\nAdam, Ali;;;3\nBerg, Ben;;;2;;;1",
+        { "LF, no line end after the last line", "Gy;9;Krs;Physik 1;Frau Zu;Pr\nAdam, Ali;;;3;;;;;;;SEKII\nBerg, Ben;;;2;;;1;;;;SEKII",
             {} },
         { "Stadtteilschule with targets, an empty last field",
             "StS;Klasse 10;WP1;Deutsch 1;Frau Xylander;Pr;\n"
@@ -252,4 +252,74 @@ TEST_F(ExamTest, OpeningWritesNoProgramWideFieldUncounted)
     openOn(list(kDeu));
     EXPECT_EQ(ShownCourse::stand(), before + 1);
     EXPECT_TRUE(gm::SEKI); // the list's course, with the load
+}
+
+// The target each pupil's line gets is the one the columns "Ziel ESA" and "Ziel MSA" show: at a
+// Gymnasium every pupil shows "x" under "Ziel MSA", and a pupil without a target gets the one
+// the column shows; a target the reader shows under the marks stays as read.
+TEST_F(ExamTest, TheSaveWritesTheTargetTheColumnsShow)
+{
+    const struct {
+        const char* header;
+        const char* target; // as read
+        const char* esa; // the marks shown
+        const char* msa;
+        const char* saved;
+    } cases[] = {
+        { "Gy;Klasse 10;Krs;Physik 1;Frau Zu;Pr", "", "", "x", "SEKII" },
+        { "Gy;Klasse 10;Krs;Physik 1;Frau Zu;Pr", "ESA", "", "x", "ESA" },
+        { "Gy;Klasse 10;Krs;Physik 1;Frau Zu;Pr", " ", "", "x", "SEKII" },
+        { "Gy;Klasse 10;Krs;Physik 1;Frau Zu;Pr", "MSA", "", "x", "MSA" },
+        { "Gy;Klasse 10;Krs;Physik 1;Frau Zu;Pr", "sekii", "", "x", "sekii" },
+        { "AGy;Klasse 10;Krs;Physik 1;Frau Zu;Pr", "", "", "x", "MSA" },
+        { "Gy;Klasse 10;Krs;Physik 1;Frau Zu;Pr;MSAGy", "", "", "x", "MSAGy" },
+        { "StS;Klasse 10;WP1;Physik 1;Frau Zu;Pr", "ESA", "x", "", "ESA" },
+        { "StS;Klasse 10;WP1;Physik 1;Frau Zu;Pr", "SEKII", "", "x", "SEKII" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.header) + " / " + c.target);
+        const QString file = writeFile("Pruefungen/Pr-Ziel.txt",
+            QByteArray(c.header) + "\nAdam, Ali;;;3;;;2;;;;" + c.target + ";;;;;;;\n");
+        NotenPrufungenSEKI* w = openOn(file);
+        EXPECT_EQ(w->ui.Listb->Cell(0, NotenPrufungenSEKI::ColEsa), c.esa);
+        EXPECT_EQ(w->ui.Listb->Cell(0, NotenPrufungenSEKI::ColMsa), c.msa);
+        ASSERT_TRUE(saveOver(d, w, file));
+        EXPECT_EQ(text("Pruefungen/Pr-Ziel.txt").split('\n').value(1).split(';').value(10), c.saved);
+        discard(NotenPrufungenSEKI::existing());
+        gm::absfile.clear();
+    }
+}
+
+// The save dialog asks no platform question before a file is replaced: the window asks its own,
+// none over the list it read or wrote, and over another existing file the question that it is
+// not that list.
+TEST_F(ExamTest, OverAnExistingFileTheSaveAsksItsOwnQuestion)
+{
+    struct Spy : ScriptedDialogs {
+        using ScriptedDialogs::saveFile;
+        QList<bool> confirm;
+        QString saveFile(const Dialogs::FileRequest& r) override
+        {
+            confirm << r.confirmOverwrite;
+            return ScriptedDialogs::saveFile(r);
+        }
+    } spy;
+    gm::verschluesselt = false;
+    const QString file = list(kDeu);
+    const QString other = list(kMat);
+    const QByteArray before = readFile(QStringLiteral("Pruefungen/") + kMat);
+    spy.allowAnyMessage(); // the targets the list lacks
+    NotenPrufungenSEKI* w = openOn(file);
+    ASSERT_FALSE(w->ui.verschlu->isChecked());
+    w->ui.Listb->setCell(0, NotenPrufungenSEKI::ColOral, "G3");
+    spy.saveFile(file, "Sichern Sie die Noten");
+    ASSERT_TRUE(w->Sichern());
+    spy.saveFile(file, "Sichern Sie die Noten");
+    ASSERT_TRUE(w->Sichern()); // the file it wrote
+    spy.allowAnyMessage(false);
+    spy.saveFile(other, "Sichern Sie die Noten");
+    spy.message(SaveCheck::foreignText(other), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_EQ(readFile(QStringLiteral("Pruefungen/") + kMat), before);
+    EXPECT_EQ(spy.confirm, QList<bool>({ false, false, false }));
 }

@@ -335,14 +335,15 @@ TEST_F(AbiturTest, CombiningAndTransferThroughTheButtons)
     g->setCell(0, 3, "13");
     g->setCell(3, 2, "14");
     g->setCell(3, 3, "10");
-    g->setCell(1, 2, "10"); // Anna not ticked: left alone
+    g->setCell(1, 2, "10"); // Anna not ticked (another task): combined all the same
     g->setCell(1, 3, "10");
     w->ui.Berechne1->click();
     EXPECT_EQ(g->Cell(0, 4), "+3");
     EXPECT_EQ(g->Cell(0, 6), "12");
     EXPECT_EQ(g->Cell(3, 4), "-4");
     EXPECT_EQ(g->Cell(3, 5), "ja");
-    EXPECT_EQ(g->Cell(1, 4), "+1");
+    EXPECT_EQ(g->Cell(1, 4), "0");
+    EXPECT_EQ(g->Cell(1, 6), "10");
     EXPECT_FALSE(w->sicher());
 
     g->setCell(0, 3, "10");
@@ -720,4 +721,103 @@ TEST_F(AbiturTest, TaskHelpText)
         "Bewertungen auch mit eigenen Schemata für weitere Fächer ergänzen, um so eine gleiche "
         "Bewertung aller Schüler im Fach zu erreichen.");
     delete InfoWindow::instance();
+}
+
+// "Endnoten aus Ref./Korr." combines the markings of every pupil, of whatever task: the final
+// points come from the two markings alone.
+TEST_F(AbiturTest, FinalPointsForThePupilsOfEveryTask)
+{
+    writeFile("Abitur/Abituraufgaben 2025.txt",
+        "Deutsch gA Interpretation;2;1;0;0;0;Ref+Korr;Noten\n"
+        "Deutsch gA Erörterung;2;1;0;0;0;Ref+Korr;Noten\n"
+        "Biologie gA Genetik;2;1;100=50-50;0;0;Teil A+Teil B;Noten\n"
+        "Biologie gA Ökologie;3;1;100=20-30-50;0;0;A+B+C;Noten\n");
+    const struct {
+        const char* header;
+        const char* task[2];
+    } cases[] = {
+        { "GK;Deutsch;2;Frau Za;Deu;;;gA;Gymnasium Nord;D2;sAbi",
+            { "Deutsch gA Interpretation", "Deutsch gA Erörterung" } },
+        { "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi",
+            { "Biologie gA Genetik", "Biologie gA Ökologie" } },
+    };
+    for (const auto& c : cases) {
+        NotenschrAbitur* w = openOn(writeFile("Abitur/schrAbi-End.txt",
+            QByteArray(c.header) + "\n41:Cohn, Clara(w);10;12;;;;;;;;;;;;;;;;;;;;" + c.task[0]
+                + "\n42:Dahl, Dirk(m);9;10;;;;;;;;;;;;;;;;;;;;" + c.task[1]
+                + "\n43:Ernst, Eva(w);7;8;;;;;;;;;;;;;;;;;;;;\n"));
+        ASSERT_EQ(w->aufgabeText(), QString::fromUtf8(c.task[0]));
+        w->ui.Berechne1->click();
+        EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
+        QStringList finals, diffs;
+        for (int r = 0; r < 3; ++r) {
+            finals << w->ui.Listb->Cell(r, NotenschrAbitur::ColVorsitz);
+            diffs << w->ui.Listb->Cell(r, NotenschrAbitur::ColAbw);
+        }
+        EXPECT_EQ(finals.join(","), "11,10,8") << c.header;
+        EXPECT_EQ(diffs.join(","), "+2,+1,+1") << c.header;
+        reopen();
+    }
+}
+
+namespace
+{
+// Two Mathematik tasks in units and a list with a pupil of each: Berg (Analysis, three
+// sub-tasks) and Dahl (Geometrie, four), the first examiner's units and sum entered.
+const char* const kZweiMatheAufgaben
+    = "Mathematik eA Analysis;3;1;100=20-20-20;0;0;I+II+III;BWE\n"
+      "Mathematik eA Geometrie;4;1;100=25-25-25-25;0;0;G1+G2+G3+G4;BWE\n";
+QByteArray zweiMatheSchueler(const char* dahlKorr = "")
+{
+    auto line = [](const char* pupil, const QStringList& cells, const char* task) {
+        QStringList f(21); // columns 2..22
+        for (int i = 0; i < cells.size(); ++i)
+            f[i] = cells[i];
+        return QByteArray(pupil) + ";" + f.join(';').toUtf8() + ";" + task + "\n";
+    };
+    return QByteArray("LK;Mathematik;1;Herr Yi;Mat;;;eA;Gymnasium Nord;M1;sAbi\n")
+        + line("32:Berg, Ben(m)", { "5", "5", "", "", "", "18", "", "17", "", "19", "", "54" },
+            "Mathematik eA Analysis")
+        + line("33:Dahl, Dirk(m)",
+            { "10", "10", "", "", "", "20", dahlKorr, "18", "", "22", "", "24", "", "84" },
+            "Mathematik eA Geometrie");
+}
+QStringList cells(NotenschrAbitur* w, int r, int from, int to)
+{
+    QStringList c;
+    for (int col = from; col <= to; ++col)
+        c << w->ui.Listb->Cell(r, col);
+    return c;
+}
+} // namespace
+
+// "Punkte übertragen" carries the units with their sum, each pupil by his own task's sub-tasks:
+// a pupil of the task not chosen gets all four of his and his sum, none of them taken for the
+// chosen task's sum column.
+TEST_F(AbiturTest, TheTransferOfUnitsCarriesTheSumByEachPupilsTask)
+{
+    writeFile("Abitur/Abituraufgaben 2025.txt", kZweiMatheAufgaben);
+    NotenschrAbitur* w = openOn(writeFile("Abitur/schrAbi-Mat2.txt", zweiMatheSchueler()));
+    ASSERT_EQ(w->aufgabeText(), "Mathematik eA Analysis");
+    ASSERT_EQ(w->ui.Uebertragen->text(), "Punkte übertragen");
+    w->ui.Uebertragen->click();
+    EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(cells(w, 0, 7, 14), QStringList({ "18", "18", "17", "17", "19", "19", "54", "54" }));
+    EXPECT_EQ(cells(w, 1, 7, 16),
+        QStringList({ "20", "20", "18", "18", "22", "22", "24", "24", "84", "84" }));
+}
+
+// "Noten übertragen" treats the pupils of every task, each by the sub-tasks of his own, in
+// every subject.
+TEST_F(AbiturTest, TheTransferTreatsThePupilsOfTheTaskNotChosen)
+{
+    NotenschrAbitur* w = openOn(writeFile("Abitur/schrAbi-Bio6.txt",
+        "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n"
+        "1234:Berg, Ben(m);10;10;;;;7;;8;;;;;;;;;;;;;;Biologie gA Genetik\n"
+        "12:Muster, Anna(w);11;11;;;;4;;5;;6;;;;;;;;;;;;Biologie gA Ökologie\n"));
+    ASSERT_EQ(w->aufgabeText(), "Biologie gA Genetik");
+    ASSERT_EQ(ticks(w), QStringList({ "x", "-" }));
+    w->ui.Uebertragen->click();
+    EXPECT_EQ(cells(w, 0, 7, 10), QStringList({ "7", "7", "8", "8" }));
+    EXPECT_EQ(cells(w, 1, 7, 12), QStringList({ "4", "4", "5", "5", "6", "6" }));
 }

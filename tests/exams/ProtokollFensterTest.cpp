@@ -9,6 +9,7 @@
 #include "platform/PageSetupText.h"
 #include "printing/Drucken.h"
 #include "printing/PrintPreview.h"
+#include "support/PrintoutTest.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Shots.h"
 #include "support/TestEnv.h"
@@ -19,6 +20,8 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTest>
+
+#include <algorithm>
 
 namespace gm = globalsModule;
 
@@ -208,4 +211,111 @@ TEST_F(ProtokollFenster, ACellOutsideItsKindIsNamedAndAnotherTasksCellsPrintAsTh
     EXPECT_TRUE(previewed);
     EXPECT_EQ(d.pending(), 0);
     EXPECT_TRUE(d.transcript.join(" ").contains("Abel, Anna: Vorsitz \"16\"")) << d.transcript.join(" / ").toStdString();
+}
+
+// The detailed protocol prints each pupil under the headings and weights of the task he wrote,
+// every sub-task of his: one part of the protocol per task, each pupil with his number in the
+// list, the other task's pupil not under the chosen one's heads.
+TEST_F(ProtokollFenster, EachPupilUnderHisOwnTasksHeadingsAndWeights)
+{
+    auto line = [](const char* pupil, const QStringList& cells, const char* task) {
+        QStringList f(21); // columns 2..22
+        for (int i = 0; i < cells.size(); ++i)
+            f[i] = cells[i];
+        return QByteArray(pupil) + ";" + f.join(';').toUtf8() + ";" + task + "\n";
+    };
+    const struct {
+        const char* tasks;
+        const char* header;
+        QByteArray berg, dahl;
+        QStringList dahlRow; // what his row prints after his two markings
+        const char *bergHeading, *dahlHeading; // of the last sub-task
+        const char *bergWeight, *dahlWeight; // nullptr: the subject prints none
+    } cases[] = {
+        { "Mathematik eA Analysis;3;1;100=20-20-20;0;0;I+II+III;BWE\n"
+          "Mathematik eA Geometrie;4;1;100=25-25-25-25;0;0;G1+G2+G3+G4;BWE\n",
+            "LK;Mathematik;1;Herr Yi;Mat;;;eA;Gymnasium Nord;M1;sAbi\n",
+            line("32:Berg, Ben(m)", { "5", "5", "", "", "", "18", "18", "17", "17", "19", "19", "54", "54" },
+                "Mathematik eA Analysis"),
+            line("33:Dahl, Dirk(m)",
+                { "8", "8", "", "", "", "20", "19", "18", "18", "22", "21", "24", "23", "84", "81" },
+                "Mathematik eA Geometrie"),
+            { "20", "19", "18", "18", "22", "21", "24", "23", "84", "81" }, "III", "G4", nullptr, nullptr },
+        { "Physik eA Mechanik;3;1;100=20-30-50;0;0;A+B+C;Noten\n"
+          "Physik eA Optik;4;1;100=10-20-30-40;0;0;I+II+III+IV;Noten\n",
+            "GK;Physik;1;Herr Qx;Phy;;;eA;Gymnasium Nord;P1;sAbi\n",
+            line("32:Berg, Ben(m)", { "9", "9", "", "", "", "9", "9", "9", "9", "9", "9" }, "Physik eA Mechanik"),
+            line("33:Dahl, Dirk(m)", { "11", "11", "", "", "", "14", "13", "12", "11", "10", "9", "8", "7" },
+                "Physik eA Optik"),
+            { "14", "13", "12", "11", "10", "9", "8", "7" }, "C", "IV", "50", "40" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        writeFile("Abitur/Abituraufgaben 2025.txt", c.tasks);
+        reopen();
+        gm::absfile = writeFile("Abitur/schrAbi-Zwei.txt", QByteArray(c.header) + c.berg + c.dahl);
+        w = NotenschrAbitur::instance();
+        w->show();
+        QApplication::processEvents();
+        ASSERT_EQ(w->ui.Listb->Cell(0, 0), "Berg, Ben");
+        ASSERT_EQ(w->ui.Listb->Cell(0, NotenschrAbitur::ColAufg), w->aufgabeText());
+
+        QStringList leer;
+        const AbiturProtokoll p = w->protokoll(&leer);
+        EXPECT_TRUE(leer.isEmpty()) << leer.join(" / ").toStdString();
+        RecordingSurface g(Drucken::pageWidth(), Drucken::pageHeight());
+        Drucken::factor = 1;
+        Drucken::Texteigenschaft(g);
+        Protokoll::AbiProtokRef1(g, p);
+        auto at = [&g](const QString& t) -> const RecordingSurface::Op* {
+            for (const RecordingSurface::Op& o : g.ops)
+                if (o.kind == "text" && o.text == t)
+                    return &o;
+            return nullptr;
+        };
+        auto onPage = [&g](const QString& t, int page) {
+            for (const RecordingSurface::Op& o : g.ops)
+                if (o.kind == "text" && o.text == t && o.page == page)
+                    return true;
+            return false;
+        };
+        const RecordingSurface::Op* berg = at("Berg, Ben");
+        const RecordingSurface::Op* dahl = at("Dahl, Dirk");
+        ASSERT_TRUE(berg && dahl);
+        ASSERT_NE(berg->page, dahl->page);
+        // Dahl's row: his markings, then every pair of his, left to right, on his baseline
+        QStringList printed;
+        QVector<int> xs;
+        for (const RecordingSurface::Op& o : g.ops)
+            if (o.kind == "text" && o.page == dahl->page && o.y == dahl->y && o.x > dahl->x) {
+                printed << o.text;
+                xs << o.x;
+            }
+        EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
+        EXPECT_EQ(printed.mid(printed.size() - c.dahlRow.size()), c.dahlRow) << printed.join(",").toStdString();
+        EXPECT_TRUE(onPage("2", dahl->page)) << "his number in the list";
+        EXPECT_TRUE(onPage(c.dahlHeading, dahl->page));
+        EXPECT_FALSE(onPage(c.dahlHeading, berg->page));
+        EXPECT_TRUE(onPage(c.bergHeading, berg->page));
+        if (c.dahlWeight) {
+            EXPECT_TRUE(onPage(c.dahlWeight, dahl->page));
+            EXPECT_FALSE(onPage(c.bergWeight, dahl->page));
+            EXPECT_TRUE(onPage(c.bergWeight, berg->page));
+            EXPECT_FALSE(onPage(c.dahlWeight, berg->page));
+        }
+    }
+
+    // through the print driver into a PDF: a sheet for each task
+    clickSwitch();
+    QString pdf = shotPath("exams/window-protocol-two-tasks.pdf");
+    if (pdf.isEmpty())
+        pdf = path("two-tasks.pdf");
+    QFile::remove(pdf);
+    d.printDialog(true, [pdf](QPrinter* pr) {
+        pr->setOutputFormat(QPrinter::PdfFormat);
+        pr->setOutputFileName(pdf);
+    });
+    w->ui.AutoButton2->Action();
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_EQ(PrintoutTest::pdfPages(pdf), 2);
 }

@@ -305,3 +305,100 @@ TEST_F(AbiturTest, TheProtocolPrintsNoCellOutsideItsKind)
     ASSERT_TRUE(saveTo(w, file));
     EXPECT_EQ(readFile("Abitur/schrAbi-Mat.txt"), bytes);
 }
+
+// A typed entry a column refuses is named as the report windows name it: the pupil, the column,
+// what was typed and what the column takes; in the SEK I and the Abitur grid.
+TEST_F(ExamTest, ARefusedEntryNamesPupilColumnTextAndKind)
+{
+    const QString levelled = "Die Spalte nimmt Noten mit dem Niveau davor (E1 bis E6, G1 bis G6, "
+                             "mit + oder -), „nb“, „kB“ oder „*“.";
+    const struct {
+        const char* list;
+        int col;
+        const char* typed;
+        QString message;
+    } cases[] = {
+        { kDeu, NotenPrufungenSEKI::ColWritten, "7",
+            "Ungültige Eingabe | Abel, Anna, Spalte „schriftl.“: „7“ wird nicht übernommen. " + levelled },
+        { kDeu, NotenPrufungenSEKI::ColOral, "2++",
+            "Ungültige Eingabe | Abel, Anna, Spalte „mündlich“: „2++“ wird nicht übernommen. " + levelled },
+        { kDeu, NotenPrufungenSEKI::ColExam, "abc",
+            "Ungültige Eingabe | Abel, Anna, Spalte „Endnote“: „abc“ wird nicht übernommen. " + levelled },
+        { kDeu, NotenPrufungenSEKI::ColPop, "G7",
+            "Ungültige Eingabe | Abel, Anna, Spalte „PoP-Note“: „G7“ wird nicht übernommen. " + levelled },
+        { kDeu, NotenPrufungenSEKI::ColPoints, "30",
+            "Fehler :  Bewertung  Bereich I > 29 | Abel, Anna, Spalte „I. Lesekomp.“: „30“ wird nicht "
+            "übernommen. Die Spalte nimmt Punkte von 0 bis 29." },
+        { kDeu, NotenPrufungenSEKI::ColPoints + 1, "x",
+            "Fehler :  Bewertung E1 keine Punktzahl | Abel, Anna, Spalte „I. E1“: „x“ wird nicht "
+            "übernommen. Die Spalte nimmt Punkte von 0 bis 10." },
+        { kMat, NotenPrufungenSEKI::ColPoints + 3, "-1",
+            "Fehler :  Bewertung Aufgabe IV < 0 | Ebert, Emil, Spalte „IV. Zufall“: „-1“ wird nicht "
+            "übernommen. Die Spalte nimmt Punkte von 0 bis 22." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        NotenPrufungenSEKI* w = openOn(list(c.list));
+        d.message(c.message.section(" | ", 0, 0));
+        typeCell(w->ui.Listb, 0, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(d.transcript.value(d.transcript.size() - 1), c.message);
+        discard(NotenPrufungenSEKI::existing());
+        gm::absfile.clear();
+    }
+    // a Gymnasium list without levels
+    NotenPrufungenSEKI* w = openOn(writeFile("Pruefungen/Pr-Gy.txt",
+        "Gy;Klasse 10;Krs;Physik 1;Frau Zu;Pr\nAdam, Ali;;;3;;;2;;;;SEKII;;;;;;;\n"));
+    d.message("Ungültige Eingabe");
+    typeCell(w->ui.Listb, 0, NotenPrufungenSEKI::ColYear, "E2");
+    EXPECT_EQ(d.transcript.value(d.transcript.size() - 1),
+        "Ungültige Eingabe | Adam, Ali, Spalte „vorl.Jahresn.“: „E2“ wird nicht übernommen. Die "
+        "Spalte nimmt Noten von 1 bis 6 (mit + oder -), „nb“, „kB“ oder „*“.");
+    // what the message says the column takes, it takes
+    for (const char* v : { "2-", "nb", "kB", "*" }) {
+        typeCell(w->ui.Listb, 0, NotenPrufungenSEKI::ColYear, QString::fromUtf8(v));
+        EXPECT_EQ(w->ui.Listb->Cell(0, NotenPrufungenSEKI::ColYear), QString::fromUtf8(v));
+    }
+    EXPECT_EQ(d.pending(), 0);
+    discard(NotenPrufungenSEKI::existing());
+    gm::absfile.clear();
+    w = openOn(list(kDeu));
+    for (const char* v : { "E2-", "G3+", "nb", "kB", "*" }) {
+        typeCell(w->ui.Listb, 0, NotenPrufungenSEKI::ColOral, QString::fromUtf8(v));
+        EXPECT_EQ(w->ui.Listb->Cell(0, NotenPrufungenSEKI::ColOral), QString::fromUtf8(v));
+    }
+}
+
+TEST_F(AbiturTest, ARefusedEntryNamesPupilColumnTextAndKind)
+{
+    writeFile("Abitur/Abituraufgaben 2025.txt",
+        "Biologie gA Genetik;2;1;100=50-50;0;0;Teil A+Teil B;Noten\n"
+        "Mathematik eA Analysis;3;1;100=20-20-20;0;0;I+II+III;BWE\n");
+    const struct {
+        const char* list;
+        int col;
+        const char* typed;
+        const char* explanation;
+    } cases[] = {
+        { "schrAbi-Bio.txt", NotenschrAbitur::ColRef, "16",
+            "Berg, Ben, Spalte „Refer.“: „16“ wird nicht übernommen. Erlaubt sind 0 bis 15 Punkte." },
+        { "schrAbi-Bio.txt", NotenschrAbitur::ColVorsitz, "abc",
+            "Berg, Ben, Spalte „Vorsitz“: „abc“ wird nicht übernommen. Erlaubt sind 0 bis 15 Punkte." },
+        { "schrAbi-Bio.txt", NotenschrAbitur::ColSub + 3, "7,5",
+            "Berg, Ben, Spalte „Teilaufgabe 2 Korr.“: „7,5“ wird nicht übernommen. Erlaubt sind 0 bis "
+            "15 Punkte." },
+        { "schrAbi-Mat.txt", NotenschrAbitur::ColSub + 4, "21",
+            "Abel, Anna, Spalte „Teilaufgabe 3 Ref.“: „21“ wird nicht übernommen. Erlaubt sind 0 bis 20 "
+            "BWE." },
+        { "schrAbi-Mat.txt", NotenschrAbitur::ColSub + 7, "121",
+            "Abel, Anna, Spalte „Summe Korr.“: „121“ wird nicht übernommen. Erlaubt sind 0 bis 120 BWE." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        NotenschrAbitur* w = openOn(list(c.list));
+        d.message("Ungültige Eingabe");
+        typeCell(w->ui.Listb, 0, c.col, QString::fromUtf8(c.typed));
+        EXPECT_EQ(d.transcript.value(d.transcript.size() - 1),
+            "Ungültige Eingabe | " + QString::fromUtf8(c.explanation));
+        reopen();
+    }
+}
