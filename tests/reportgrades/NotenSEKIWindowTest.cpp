@@ -627,15 +627,16 @@ TEST_F(SekiWindowTest, OpeningKeepsALoadedCourseAndPlacesThePalette)
     Druckeinstellung::destroyInstance();
 }
 
-TEST_F(SekiWindowTest, AListNotMeantForSekOneIsShownWithTheMessageTwice)
+// A list of another stage is shown, and named once.
+TEST_F(SekiWindowTest, AListNotMeantForSekOneIsShownWithTheMessageOnce)
 {
     const QString file = list("VS1-K Bio 1 (Xy).txt", "Gy;1;VS1;K;0;Biologie 1;Frau Xy;3;;0;;;;;;;;;",
         { studentLine("Adler, Ben") });
     ScriptedDialogs d;
     d.message("nicht für die Sekundarstufe I vorgesehen");
-    d.message("nicht für die Sekundarstufe I vorgesehen");
     NotenSEKI* w = openWith(file);
     EXPECT_EQ(w->ui.Listb->rowCount(), 1);
+    EXPECT_EQ(d.messages().size(), 1);
 }
 
 TEST_F(SekiWindowTest, SchoolFormTextSizeAndImportPanel)
