@@ -118,8 +118,8 @@ TEST_F(ListenSicherheitTest, ASaveAsksBeforeItReplacesAListChangedSinceItWasRead
     EXPECT_TRUE(w->Sichern());
 }
 
-// The question over a list changed since it was read names what the other program wrote that
-// this save would not carry; a change the save carries whole is not asked about.
+// The question over a list changed since it was read names what the other program changed that
+// this save would undo; a change of form is not asked about.
 TEST_F(ListenSicherheitTest, TheChangedQuestionNamesWhatTheSaveWouldDrop)
 {
     const struct {
@@ -127,11 +127,12 @@ TEST_F(ListenSicherheitTest, TheChangedQuestionNamesWhatTheSaveWouldDrop)
         QByteArray theirs;
         const char* named; // "" for no question
     } cases[] = {
-        { "a student added", QByteArray(kTestList) + "Cem, Ali;3;3;;;;;;;;;6;E5\n", "Schüler: Cem, Ali" },
+        { "a student added", QByteArray(kTestList) + "Cem, Ali;3;3;;;;;;;;;6;E5\n",
+            "Cem, Ali: in der Datei neu; beim Ersetzen fehlt die Zeile wieder" },
         { "a grade changed", QByteArray(kTestList).replace("Berg, Jan;5;4", "Berg, Jan;6;4"),
-            "Noten und Einträge: Berg, Jan (Feld 2)" },
+            "Berg, Jan, Aufgabe 1: in der Datei \"6\" statt \"5\"; beim Ersetzen wieder \"5\"" },
         { "the course renamed", QByteArray(kTestList).replace("Mathematik 1", "Mathe 2"),
-            "Kopfzeile: Zeile 1 Feld 4 \"Mathe 2\"" },
+            "Kopf, Kursname: in der Datei \"Mathe 2\" statt \"Mathematik 1\"" },
         { "only the line ends", QByteArray(kTestList).replace("\n", "\r\n"), "" },
     };
     for (const auto& c : cases) {
