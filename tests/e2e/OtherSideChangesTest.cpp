@@ -461,3 +461,115 @@ INSTANTIATE_TEST_SUITE_P(Writers, OtherSide, ::testing::Combine(::testing::Value
     [](const ::testing::TestParamInfo<std::tuple<Writer, Change>>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param));
     });
+
+// The roads of another window through the same list.
+class OtherWindow : public OtherSide
+{
+};
+
+// The course editor drops Berg ("Ohne diese Zeilen sichern"); SEK I, which read Berg, types a
+// grade for Adam and saves: the question names Berg's line as removed and put back by
+// "Ersetzen", not Adam's grade.
+TEST_F(OtherWindow, ALineAnotherWindowRemovedIsNamedBeforeTheSavePutsItBack)
+{
+    const QString f = courseList("092-K Deu 1 (Xy).txt", kSekiHeader, students(28, 12, "2", "4"));
+    NotenSEKI* w = openWith<NotenSEKI>(f);
+    KursDaten* k = shown<KursDaten>();
+    k->ui.nam[1]->clear();
+    k->ui.vornam[1]->clear();
+    {
+        ScriptedDialogs d;
+        d.message("Diese Zeilen stehen ohne Nachnamen", "Ohne diese Zeilen sichern");
+        d.saveFile(f);
+        ASSERT_TRUE(k->sichern()) << d.transcript.join(" / ").toStdString();
+    }
+    ASSERT_FALSE(text(rel(f)).contains("Berg, Ann"));
+    typeAndLeave(w->ui.Listb, 0, 11, "3");
+    ScriptedDialogs d;
+    d.saveFile(f, "Sichern Sie die Datei");
+    d.message(SaveCheck::changedText(f), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(namedIn(d.transcript),
+        QStringList { "Berg, Ann: aus der Datei gelöscht; beim Ersetzen steht die Zeile wieder darin" })
+        << d.transcript.join(" / ").toStdString();
+    EXPECT_FALSE(text(rel(f)).contains("Berg, Ann"));
+}
+
+// An old clipboard copy of the list, saved over it: the grade emptied in the file since the copy
+// was made is named, and "Abbrechen" leaves it empty.
+TEST_F(OtherWindow, AnOldClipboardCopyNamesTheGradeEmptiedSince)
+{
+    const QString f = courseList("092-K Deu 1 (Xy).txt", kSekiHeader, students(28, 12, "2", "4"));
+    const QString copy = text(rel(f));
+    NotenSEKI* w = openWith<NotenSEKI>(f);
+    QStringList lines = copy.split('\n');
+    lines[1] = setField(lines[1], 12, QString()); // another window emptied Adam's grade
+    writeFile(rel(f), lines.join('\n').toUtf8());
+    const QByteArray emptied = readFile(rel(f));
+    QGuiApplication::clipboard()->setText(copy);
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        w->ClipImp_Action();
+    }
+    ASSERT_EQ(w->ui.Listb->Cell(0, 11), "2");
+    ScriptedDialogs d;
+    d.message("Bitte ersetzen Sie beim Sichern");
+    d.saveFile(f, "Sichern Sie die Datei");
+    d.message(SaveCheck::foreignText(f), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    EXPECT_TRUE(d.transcript.join('\n').contains(
+        "Adam, Eva, Note 1. Halbjahr: in der Datei geleert (war \"2\"); beim Ersetzen wieder \"2\""))
+        << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(readFile(rel(f)), emptied);
+}
+
+// SEK I saved a grade for Öztürk; the course editor, which had read the list before, replaced
+// the file ("Ersetzen", the grade named): SEK I shows a grade its file lacks, so it is unsaved,
+// also after its own save was cancelled, and its close asks.
+TEST_F(OtherWindow, AWindowWhoseListAnotherSaveReplacedIsUnsaved)
+{
+    QStringList lines = students(28, 12, "2", "");
+    lines[1].replace("Berg, Ann", QString::fromUtf8("Öztürk, Can"));
+    const QString f = courseList("092-K Deu 1 (Xy).txt", kSekiHeader, lines);
+    NotenSEKI* w = openWith<NotenSEKI>(f);
+    KursDaten* k = shown<KursDaten>();
+    typeAndLeave(w->ui.Listb, 1, 11, "2");
+    {
+        ScriptedDialogs d;
+        d.saveFile(f, "Sichern Sie die Datei");
+        ASSERT_TRUE(w->Sichern()) << d.transcript.join(" / ").toStdString();
+    }
+    ASSERT_TRUE(w->sicher());
+    k->ui.kls[0]->setText("8c");
+    {
+        ScriptedDialogs d;
+        d.saveFile(f);
+        d.message(SaveCheck::changedText(f), "Ersetzen");
+        ASSERT_TRUE(k->sichern()) << d.transcript.join(" / ").toStdString();
+        EXPECT_EQ(namedIn(d.transcript),
+            QStringList { QString::fromUtf8("Öztürk, Can, Note 1. Halbjahr: in der Datei neu \"2\"; beim "
+                                            "Ersetzen wieder leer") })
+            << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_FALSE(w->sicher()) << "SEK I shows a grade its file lacks";
+    {
+        ScriptedDialogs d;
+        d.saveFile(f, "Sichern Sie die Datei");
+        d.message(SaveCheck::changedText(f), "Abbrechen");
+        EXPECT_FALSE(w->Sichern());
+        // from SEK I's side the editor changed Adam's class and emptied Öztürk's grade
+        EXPECT_EQ(namedIn(d.transcript),
+            (QStringList { "Adam, Eva, Klasse: in der Datei \"8c\" statt \"9a\"; beim Ersetzen wieder \"9a\"",
+                QString::fromUtf8("Öztürk, Can, Note 1. Halbjahr: in der Datei geleert (war \"2\"); beim "
+                                  "Ersetzen wieder \"2\"") }))
+            << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_FALSE(w->sicher());
+    ScriptedDialogs d;
+    d.message("Wollen Sie das Fenster wirklich schließen?", "Schließen");
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(d.pending(), 0) << "the close asks: " << d.transcript.join(" / ").toStdString();
+}
