@@ -113,7 +113,9 @@ QStringList fremdeAenderungen(const QStringList& vorher, const QStringList& jetz
     const QStringList& gelesen = bekannt ? vorher : save;
     QStringList out;
     // Header fields.
-    const QString kopfWer = felder.kopfZeilen == 1 ? QStringLiteral("Kopfzeile") : QStringLiteral("Kopf");
+    const QString kopfWer = !felder.kopfWer.isEmpty() ? felder.kopfWer
+        : felder.kopfZeilen == 1                    ? QStringLiteral("Kopfzeile")
+                                                    : QStringLiteral("Kopf");
     for (int z = 0; z < felder.kopfZeilen; ++z)
         felderVergleichen(bekannt, teile(gelesen.value(z)), teile(jetzt.value(z)), teile(save.value(z)), 0,
             kopfWer, [&](int i) { return kopfName(felder, z, i); }, out);

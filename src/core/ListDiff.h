@@ -22,6 +22,8 @@ namespace ListDiff
 // The meaning of a list's fields, for the question. A name left "" reads "Feld n".
 struct Felder {
     int kopfZeilen = 1;
+    // How the header is named ("" gives "Kopfzeile", or "Kopf" over several lines).
+    QString kopfWer;
     // Header line z (0-based), field i (0-based).
     std::function<QString(int z, int i)> kopf;
     // Field i (0-based, 1 and on) of a student line.
