@@ -573,3 +573,23 @@ TEST_F(OtherWindow, AWindowWhoseListAnotherSaveReplacedIsUnsaved)
     EXPECT_TRUE(w->close());
     EXPECT_EQ(d.pending(), 0) << "the close asks: " << d.transcript.join(" / ").toStdString();
 }
+
+// Field 3 of a student line, which no window shows, emptied by another program: the Vorstufe
+// save, which writes it as read, names it.
+TEST_F(OtherWindow, AFieldNoWindowShowsEmptiedElsewhereIsNamed)
+{
+    const QString f = courseList("VS1-G Mat 1 (Abc).txt", kVsHeader, students(30, 2, "a", "b"));
+    NotenVorstufe* w = openWith<NotenVorstufe>(f);
+    QStringList lines = text(rel(f)).split('\n');
+    lines[2] = setField(lines[2], 2, QString());
+    writeFile(rel(f), lines.join('\n').toUtf8());
+    typeAndLeave(w->ui.Listb, 0, 2, "1");
+    ScriptedDialogs d;
+    d.saveFile(f, "Sichern Sie die Datei");
+    d.message(SaveCheck::changedText(f), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(namedIn(d.transcript),
+        QStringList { "Berg, Ann, Feld 3: in der Datei geleert (war \"b\"); beim Ersetzen wieder \"b\"" })
+        << d.transcript.join(" / ").toStdString();
+}
