@@ -568,7 +568,7 @@ bool FehlzeitenEingabe::timetableMayGo(const QString& file, const TimetableFile:
     // Another list: the question of every save over a list the window did not read, naming
     // the timetable that goes.
     const QString header = list.datei.zeilen.value(0);
-    return CourseList::mayReplaceForeign(file, TimetableFile::withTimetable(header, plan),
+    return CourseList::mayReplaceForeign(file, {}, TimetableFile::withTimetable(header, plan),
                                          list.datei.zeilen.mid(1));
 }
 

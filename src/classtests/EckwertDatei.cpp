@@ -2,6 +2,7 @@
 
 #include "core/CourseFile.h"
 #include "core/Kurs.h"
+#include "core/ListDiff.h"
 #include "core/ListFile.h"
 #include "platform/Encodings.h"
 #include "platform/FileIO.h"
@@ -55,6 +56,19 @@ QString gelesenerText(const QByteArray& data, const QString& lineEnd)
     if (!first.startsWith(prefix))
         return {};
     return text(first.mid(prefix.size()), corners, lineEnd);
+}
+
+QStringList fremdeAenderungen(const QByteArray& jetzt, const QByteArray& vorher, const QString& form)
+{
+    const QString now = gelesenerText(jetzt, QStringLiteral("\n"));
+    if (now.isEmpty())
+        return { QStringLiteral("Die Datei ist keine lesbare Datei mit Eckwerten.") };
+    const QString before = vorher.isEmpty() ? QString() : gelesenerText(vorher, QStringLiteral("\n"));
+    ListDiff::Felder f;
+    f.kopfWer = QStringLiteral("Eckwerte");
+    f.kopf = [](int, int i) { return i == 0 ? QStringLiteral("Lehrer") : QStringLiteral("Wert %1").arg(i); };
+    const auto zeilen = [](const QString& t) { return t.isEmpty() ? QStringList() : QStringList { t.section(u'\n', 0, 0) }; };
+    return ListDiff::fremdeAenderungen(zeilen(before), zeilen(now), zeilen(form), f);
 }
 
 } // namespace EckwertDatei

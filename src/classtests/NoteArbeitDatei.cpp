@@ -95,9 +95,9 @@ bool NoteArbeit::Sichern()
     const QFileInfo fi(chosen);
     const QString target = fi.absoluteFilePath();
     // A file changed since this window read it is not replaced unasked; the question names
-    // what the file holds that this save would not write.
+    // what another window or program changed in it.
     if (!ListDiff::mayWrite(target, m_liste.stamp(), SaveCheck::Target::Chosen,
-            [&] { return TestList::nurInDatei(target, c); }))
+            [&] { return TestList::fremdeAenderungen(target, m_liste.gelesen(), c); }))
         return false;
     // The test-list folder is the class-test folder; the course's list names stay the course's.
     gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());

@@ -6,6 +6,7 @@
 #include "classtests/EckwertDatei.h"
 #include "controls/InfoWindow.h"
 #include "core/FileStamp.h"
+#include "core/ListDiff.h"
 #include "core/ListFile.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -51,8 +52,12 @@ void NoteArbeit::BewSpeichern_Action()
     if (chosen.isEmpty())
         return;
     const QFileInfo fi(chosen);
-    // A corner-value file changed since this window read or wrote it is not replaced unasked.
-    if (!SaveCheck::mayWrite(fi.absoluteFilePath(), m_eckwerte.stamp(), SaveCheck::Target::Chosen))
+    // A corner-value file changed since this window read or wrote it is not replaced unasked;
+    // the question names what another window or program changed in it.
+    if (!ListDiff::mayWrite(fi.absoluteFilePath(), m_eckwerte.stamp(), SaveCheck::Target::Chosen, [&] {
+            return EckwertDatei::fremdeAenderungen(
+                FileIO::readBytes(fi.absoluteFilePath()), m_eckwerte.gelesen(), form);
+        }))
         return;
     // The file read is written as read but for the changed fields; another gets the form.
     const bool asRead = m_eckwerte.stamp().isFile(chosen);

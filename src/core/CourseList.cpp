@@ -392,10 +392,14 @@ std::optional<QString> sichern(const Sicherung& s)
     }
     // The file this window read: asked only when another window or program changed it since.
     // Another existing file: asked when it holds anything this save would not write.
+    // A clipboard list is known as it was copied: what changed in the file since is named.
     if (s.gelesen.isFile(target)) {
-        if (!s.gelesen.unchanged() && !mayReplaceChanged(target, s.kopf, s.zeilen))
+        if (!s.gelesen.unchanged()
+            && !mayReplaceChanged(target, s.inDatei, s.kopf, s.zeilen, s.studienstufe))
             return std::nullopt;
-    } else if (ti.exists() && !mayReplaceForeign(target, s.kopf, s.zeilen)) {
+    } else if (ti.exists()
+        && !mayReplaceForeign(target, s.ausZwischenablage && s.datei.isEmpty() ? s.inDatei : QStringList(),
+            s.kopf, s.zeilen, s.studienstufe)) {
         return std::nullopt;
     }
     // A list that looked cut off when it was read is not replaced unasked.
@@ -413,7 +417,7 @@ std::optional<QString> sichern(const Sicherung& s)
     // the program's own question named what it holds.
     const QString other = TwinFile::von(target, enc);
     if (QFileInfo(other).isFile() && !TwinFile::bekannt(target, enc, s.gelesen)
-        && !mayReplaceForeign(other, s.kopf, s.zeilen))
+        && !mayReplaceForeign(other, {}, s.kopf, s.zeilen, s.studienstufe))
         return std::nullopt;
     // The question about the other form's twin comes before the write, its deletion after it.
     const TwinFile::Wahl twin = TwinFile::fragen(target, enc, s.gelesen);

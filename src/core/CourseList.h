@@ -85,6 +85,10 @@ struct Sicherung {
     QStringList zeilen;         // the student lines
     QString lineEnd = QStringLiteral("\n");
     FileStamp gelesen;          // what the window read of datei (or wrote last)
+    // The lines of that reading, the header first (for a clipboard list the clipboard's);
+    // empty when not known. The question over a changed file names what changed since.
+    QStringList inDatei;
+    bool studienstufe = false;  // the Studienstufe's fields, for the question
     QStringList ohneNamen;      // lines that hold data but no name (namenloseZeilen): not written
 };
 

@@ -97,23 +97,74 @@ Zurueck zurueckGelesen(const QString& file, const Kurs& k)
 namespace CourseList
 {
 
-QStringList nurInDatei(const QString& file, const QString& kopf, const QStringList& zeilen)
+ListDiff::Felder felder(bool studienstufe)
+{
+    ListDiff::Felder f;
+    f.kopf = [](int, int i) -> QString {
+        static const char* const namen[] = { "Schulform", "Halbjahr", "Stufe", "Kursart",
+            "Kursniveau", "Kursname", "Lehrer", "Wochenstunden", "Stundenplan",
+            "Anzahl der Klausuren", "Gewichtung der Klausuren 1. Halbjahr",
+            "Gewichtung der Klausuren 2. Halbjahr", "Gewichtung schriftlich : mündlich",
+            "Gewichtung der Halbjahre", "Gewichtung der Prüfung", "Thema", "Wochenstunden gesamt",
+            "Berechnungsart", "Schulkürzel" };
+        return i >= 0 && i < int(std::size(namen)) ? QString::fromUtf8(namen[i]) : QString();
+    };
+    f.feld = [studienstufe](int i) -> QString {
+        if (i == 1)
+            return QStringLiteral("Klasse");
+        // fields 4 to 14 of one half-year (or of the Studienstufe's semester)
+        const auto halbjahr = [](int k, const QString& hj) -> QString {
+            static const char* const namen[] = { "Fehlstunden", "unentschuldigt", "Verspätungen",
+                "Arbeit 1", "Arbeit 2", "Arbeit 3", "Arbeit 4", "schriftlich", "mündlich", "Note",
+                "Kursniveau" };
+            const QString n = QString::fromUtf8(namen[k]);
+            return hj.isEmpty() ? n : n + u' ' + hj;
+        };
+        if (studienstufe) {
+            if (i >= 3 && i <= 13) {
+                static const char* const namen[] = { "Fehlstunden", "unentschuldigt", "Verspätungen",
+                    "Klausur 1", "Klausur 2", "Klausur 3", "Klausur 4", "schriftlich", "mündlich",
+                    "Punkte", "Kursniveau" };
+                return QString::fromUtf8(namen[i - 3]);
+            }
+            return {};
+        }
+        if (i >= 3 && i <= 13)
+            return halbjahr(i - 3, QStringLiteral("1. Halbjahr"));
+        if (i >= 14 && i <= 23)
+            return halbjahr(i - 14, QStringLiteral("2. Halbjahr"));
+        switch (i) {
+        case 24: return QStringLiteral("Kursniveau 2. Halbjahr");
+        case 25: return QStringLiteral("Jahresnote");
+        case 26: return QStringLiteral("Prüfungsnote");
+        case 27: return QStringLiteral("Gesamtnote");
+        default: return {};
+        }
+    };
+    return f;
+}
+
+QStringList fremdeAenderungen(const QString& file, const QStringList& vorher, const QString& kopf,
+    const QStringList& zeilen, bool studienstufe)
 {
     const Datei d = leseDatei(file, QStringLiteral("UTF-8"), Kurs());
     if (!d.gelesen)
         return { QStringLiteral("Die Datei ist keine lesbare Kursliste.") };
-    return ListDiff::nurInDatei(d.zeilen, 1, QStringList { kopf } + zeilen);
+    return ListDiff::fremdeAenderungen(vorher, d.zeilen, QStringList { kopf } + zeilen, felder(studienstufe));
 }
 
-bool mayReplaceForeign(const QString& target, const QString& kopf, const QStringList& zeilen)
+bool mayReplaceForeign(const QString& target, const QStringList& vorher, const QString& kopf,
+    const QStringList& zeilen, bool studienstufe)
 {
-    const QStringList lost = nurInDatei(target, kopf, zeilen);
-    return lost.isEmpty() || ListDiff::askNaming(SaveCheck::foreignText(target), target, lost);
+    const QStringList l = fremdeAenderungen(target, vorher, kopf, zeilen, studienstufe);
+    return l.isEmpty() || ListDiff::askNaming(SaveCheck::foreignText(target), target, l, !vorher.isEmpty());
 }
 
-bool mayReplaceChanged(const QString& target, const QString& kopf, const QStringList& zeilen)
+bool mayReplaceChanged(const QString& target, const QStringList& vorher, const QString& kopf,
+    const QStringList& zeilen, bool studienstufe)
 {
-    return ListDiff::mayReplaceChanged(target, [&] { return nurInDatei(target, kopf, zeilen); });
+    return ListDiff::mayReplaceChanged(
+        target, [&] { return fremdeAenderungen(target, vorher, kopf, zeilen, studienstufe); });
 }
 
 } // namespace CourseList

@@ -5,6 +5,7 @@
 #include "core/CourseList.h"
 #include "core/FileStamp.h"
 #include "core/Kurs.h"
+#include "core/ListDiff.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,17 +46,26 @@ Zurueck zurueckGelesen(const QString& file, const Kurs& k);
 namespace CourseList
 {
 
-// What the course list in file holds that a save of header kopf and student lines zeilen
-// would not write: "Schüler: …", "Noten und Einträge: …", "Kopfzeile: …" (nothing when it holds
-// nothing more). A file that holds no course list gives one line that says so.
-QStringList nurInDatei(const QString& file, const QString& kopf, const QStringList& zeilen);
+// The meanings of a course list's fields (header fields 1 to 19; the student fields of SEK I and
+// the stages VJ, VS and O, or of the Studienstufe).
+ListDiff::Felder felder(bool studienstufe);
+
+// What another window or program changed in the course list in file since the window read it as
+// the lines vorher (the header first; empty: not known) and a save of header kopf and student
+// lines zeilen would undo (ListDiff::fremdeAenderungen). A file that holds no course list gives
+// one line that says so.
+QStringList fremdeAenderungen(const QString& file, const QStringList& vorher, const QString& kopf,
+    const QStringList& zeilen, bool studienstufe);
 
 // Before a save writes target, an existing file the window did not read: true when it may.
-// Asks (SaveCheck::foreignText, naming nurInDatei) when target holds anything the save would
-// not write; a file whose whole content the save carries is replaced without a question.
-bool mayReplaceForeign(const QString& target, const QString& kopf, const QStringList& zeilen);
-// The same over the file the window read, changed since (SaveCheck::changedQuestion, naming
-// nurInDatei): a file gone since asks too; one whose whole content the save carries does not.
-bool mayReplaceChanged(const QString& target, const QString& kopf, const QStringList& zeilen);
+// Asks (SaveCheck::foreignText) when fremdeAenderungen names anything: over a list the window
+// knows as read (a clipboard copy of it), what was changed in the file since; else what the file
+// holds that the save would not write. Nothing named: replaced without a question.
+bool mayReplaceForeign(const QString& target, const QStringList& vorher, const QString& kopf,
+    const QStringList& zeilen, bool studienstufe = false);
+// The same over the file the window read, changed since (SaveCheck::changedQuestion): a file
+// gone since asks too; one that changed in form alone, or as the save writes it, does not.
+bool mayReplaceChanged(const QString& target, const QStringList& vorher, const QString& kopf,
+    const QStringList& zeilen, bool studienstufe);
 
 } // namespace CourseList

@@ -1,9 +1,12 @@
 // The save request of a shown course and the step after its save.
 #include "core/CourseSave.h"
 
+#include "core/CourseListFile.h"
 #include "core/ListFile.h"
 
 #include "platform/ProgramFolder.h"
+
+#include <QFileInfo>
 
 namespace CourseSave
 {
@@ -20,8 +23,25 @@ CourseList::Sicherung sicherung(const ShownCourse& shown, bool verschluesselt, c
     s.unvollstaendig = shown.kurs.ListeUnvollstaendig;
     s.lineEnd = ListFile::lineEnd();
     s.gelesen = shown.gelesen;
+    s.inDatei = shown.inDatei;
+    s.studienstufe = studienstufe(shown.kurs);
     s.ohneNamen = CourseList::namenloseZeilen(shown.kurs);
     return s;
+}
+
+bool studienstufe(const Kurs& k)
+{
+    return k.StufeKurz.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0;
+}
+
+bool dateiAnders(const ShownCourse& shown, const QString& kopf, const QStringList& zeilen)
+{
+    if (shown.datei.isEmpty() || !shown.gelesen.isFile(shown.datei) || shown.gelesen.unchanged())
+        return false;
+    if (!QFileInfo(shown.datei).isFile())
+        return true;
+    return !CourseList::fremdeAenderungen(shown.datei, shown.inDatei, kopf, zeilen, studienstufe(shown.kurs))
+                .isEmpty();
 }
 
 void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeile)

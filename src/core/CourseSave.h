@@ -16,6 +16,15 @@ namespace CourseSave
 // file; header and student lines are the window's to add.
 CourseList::Sicherung sicherung(const ShownCourse& shown, bool verschluesselt, const QString& ordner = {});
 
+// The course the window shows is of the Studienstufe (its student fields for the question).
+bool studienstufe(const Kurs& k);
+
+// The shown course's file changed since the window read or wrote it, and what the window's save
+// would write (header kopf, student lines zeilen) undoes some of what changed
+// (CourseList::fremdeAenderungen names it), or the file is gone: the window holds what its file
+// does not, so it counts as unsaved. A change of form alone, or one the save writes too, does not.
+bool dateiAnders(const ShownCourse& shown, const QString& kopf, const QStringList& zeilen);
+
 // After a window saved its course into datei with header line kopfzeile: the course keeps its
 // file and header, no longer looks cut off, and replaces the program-wide course while that is
 // still this window's (CurrentCourse::gesichert), so the window opened next shows what was

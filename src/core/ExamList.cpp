@@ -296,13 +296,36 @@ FileIO::WriteResult write(const QString& path, const QStringList& lines, bool en
     return FileIO::writeBytes(path, bytes(lines, enciphered));
 }
 
-QStringList nurInDatei(const QString& file, const QStringList& save)
+ListDiff::Felder felder()
+{
+    ListDiff::Felder f;
+    f.kopf = [](int, int i) -> QString {
+        static const char* const kopf[] = { "Schulform", "Stufe", "Kursart", "Kursname", "Lehrer",
+            "Prüfungsliste", "MSAGy" };
+        return i >= 0 && i < int(std::size(kopf)) ? QString::fromUtf8(kopf[i]) : QString();
+    };
+    f.feld = [](int i) -> QString {
+        switch (i) {
+        case 3: return QStringLiteral("schriftlich");
+        case 6: return QStringLiteral("mündlich");
+        case 7: return QStringLiteral("Endnote");
+        case 8: return QStringLiteral("vorl. Jahresnote");
+        case 9: return QStringLiteral("PoP-Note");
+        case 10: return QStringLiteral("Abschlussziel");
+        default:
+            return i >= 11 && i < LineFields ? QStringLiteral("Punkte Aufgabe %1").arg(i - 10) : QString();
+        }
+    };
+    return f;
+}
+
+QStringList fremdeAenderungen(const QString& file, const QStringList& vorher, const QStringList& save)
 {
     const Lines l = readLines(file);
     List list;
     if (!l.ok || !read(file, l, list, nullptr))
         return { QStringLiteral("Die Datei ist keine lesbare Prüfungsliste.") };
-    return ListDiff::nurInDatei(l.lines, 1, save);
+    return ListDiff::fremdeAenderungen(vorher, l.lines, save, felder());
 }
 
 } // namespace ExamList

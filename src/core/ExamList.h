@@ -3,6 +3,7 @@
 // fields (seven with "MSAGy"), then one line of 18 ";"-separated fields per pupil. The exam
 // window writes and reads it; the SEK I report-grade window imports its grades.
 #include "core/Kurs.h"
+#include "core/ListDiff.h"
 
 #include "platform/FileIO.h"
 
@@ -103,8 +104,12 @@ QByteArray bytes(const QStringList& lines, bool enciphered);
 // Writes the lines as the plain or enciphered form into path (safe write).
 FileIO::WriteResult write(const QString& path, const QStringList& lines, bool enciphered);
 
-// What the exam list in file holds that a save of the lines save (the header first) would not
-// write (ListDiff::nurInDatei). A file that holds no exam list gives one line saying so.
-QStringList nurInDatei(const QString& file, const QStringList& save);
+// The meanings of an exam list's fields (ListDiff::Felder).
+ListDiff::Felder felder();
+// What another window or program changed in the exam list in file since the window read it as
+// the lines vorher (the header first; empty: not known) and a save of the lines save (the header
+// first) would undo (ListDiff::fremdeAenderungen). A file that holds no exam list gives one
+// line saying so.
+QStringList fremdeAenderungen(const QString& file, const QStringList& vorher, const QStringList& save);
 
 } // namespace ExamList

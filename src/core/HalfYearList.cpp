@@ -114,9 +114,32 @@ Kurs kurs(const Content& c)
     return k;
 }
 
-QStringList nurInDatei(const QString& file, const Content& save)
+ListDiff::Felder felder(const Content& save)
 {
-    return ListDiff::nurInDatei(file, save, HeaderLines, read, write,
+    ListDiff::Felder f;
+    f.kopfZeilen = HeaderLines;
+    const auto spalte = [save](int c) {
+        const QString h = save.headings.value(c - 1).trimmed();
+        return h.isEmpty() ? QStringLiteral("Spalte %1").arg(c)
+                           : QStringLiteral("Spalte %1 \"%2\"").arg(c).arg(h);
+    };
+    f.kopf = [spalte](int z, int i) -> QString {
+        static const char* const kopf[] = { "Schulform", "Stufe", "Kursart", "Kursname", "Lehrer",
+            "Noten oder Punkte" };
+        switch (z) {
+        case 0: return i < HeaderFields ? QString::fromUtf8(kopf[i]) : QString();
+        case 1: return i < Columns ? QStringLiteral("Überschrift Spalte %1").arg(i + 1) : QString();
+        case 2: return i < Columns ? QStringLiteral("Prozent ") + spalte(i + 1) : QString();
+        default: return {};
+        }
+    };
+    f.feld = [spalte](int i) -> QString { return i >= 1 && i <= Columns ? spalte(i) : QString(); };
+    return f;
+}
+
+QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, const Content& save)
+{
+    return ListDiff::fremdeAenderungen(file, vorher, save, read, write, felder(save),
         QStringLiteral("Die Datei ist keine lesbare Halbjahresliste."));
 }
 

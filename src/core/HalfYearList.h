@@ -5,6 +5,7 @@
 // Fields are separated by ";" and trimmed on reading. Every reader of half-year lists (the
 // half-year window and the importers of the report-grade windows) goes through read().
 #include "core/Kurs.h"
+#include "core/ListDiff.h"
 #include "core/globalsModule.h"
 
 #include <QByteArray>
@@ -66,8 +67,12 @@ Level levelOf(const QString& code);
 // their lines; nothing else (Kurs::leer()).
 Kurs kurs(const Content& c);
 
-// What the half-year list in file holds that a save of save would not write (ListDiff::nurInDatei;
-// the header lines are the first three). A file that holds no half-year list gives one line saying so.
-QStringList nurInDatei(const QString& file, const Content& save);
+// The meanings of a half-year list's fields (ListDiff::Felder; the header lines are the first
+// three): a grade column by its number and the heading save gives it.
+ListDiff::Felder felder(const Content& save);
+// What another window or program changed in the half-year list in file since the window read it
+// as the bytes vorher (empty: not known) and a save of save would undo
+// (ListDiff::fremdeAenderungen). A file that holds no half-year list gives one line saying so.
+QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, const Content& save);
 
 } // namespace HalfYearList

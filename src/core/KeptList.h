@@ -81,6 +81,8 @@ public:
     void vergessen();
 
     const FileStamp& stamp() const { return m_stamp; }
+    // The bytes read (or written last); empty for a new list.
+    const QByteArray& gelesen() const { return m_bytes; }
     // The file's line end, the program's for a new list.
     QString lineEnd() const;
     // The list to write has the form of what was read: nothing in it was changed.

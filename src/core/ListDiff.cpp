@@ -5,13 +5,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QVector>
 
 namespace ListDiff
 {
 
 namespace
 {
-QStringList felder(const QString& line)
+constexpr int MaxZeilen = 15; // changes the question lists; the rest are counted
+
+QStringList teile(const QString& line)
 {
     QStringList f = line.split(u';');
     for (QString& x : f)
@@ -20,73 +23,161 @@ QStringList felder(const QString& line)
 }
 
 QString kurz(const QString& v) { return v.size() > 20 ? v.left(20) + QStringLiteral("…") : v; }
-} // namespace
-
-QStringList nurInDatei(const QStringList& datei, int kopfZeilen, const QStringList& save)
+QString zitat(const QString& v)
 {
-    QStringList out;
-    // Header fields the save writes differently or not at all.
-    QStringList kopfFelder;
-    for (int z = 0; z < kopfZeilen && z < datei.size(); ++z) {
-        const QStringList fk = felder(datei[z]), wk = felder(save.value(z));
-        for (int i = 0; i < fk.size(); ++i)
-            if (!fk[i].isEmpty() && fk[i] != wk.value(i))
-                kopfFelder << (kopfZeilen == 1
-                        ? QStringLiteral("Feld %1 \"%2\"").arg(i + 1).arg(kurz(fk[i]))
-                        : QStringLiteral("Zeile %1 Feld %2 \"%3\"").arg(z + 1).arg(i + 1).arg(kurz(fk[i])));
-    }
-    // Students by name; of a student in both, the fields the save writes differently.
-    QHash<QString, QStringList> mine;
-    for (int r = kopfZeilen; r < save.size(); ++r) {
-        const QStringList f = felder(save[r]);
-        if (!f.value(0).isEmpty() && !mine.contains(f[0].toLower()))
-            mine.insert(f[0].toLower(), f);
-    }
-    QStringList fehlen, eintraege;
-    for (int r = kopfZeilen; r < datei.size(); ++r) {
-        const QStringList f = felder(datei[r]);
-        const QString name = f.value(0);
-        bool data = false;
-        for (int c = 1; c < f.size() && !data; ++c)
-            data = !f[c].isEmpty();
+    return v.isEmpty() ? QStringLiteral("leer") : QStringLiteral("\"") + kurz(v) + QStringLiteral("\"");
+}
+
+struct Zeile {
+    QString key;
+    QString wer; // as the question names it
+    QStringList f;
+};
+
+// The student lines by key (the name, any letter case; a namesake counted on; a line without a
+// name by what it holds), in file order; a line without a name and without data is none.
+QVector<Zeile> zeilenVon(const QStringList& lines, const Felder& felder)
+{
+    QVector<Zeile> out;
+    QHash<QString, int> gesehen;
+    for (int r = felder.kopfZeilen; r < lines.size(); ++r) {
+        Zeile z;
+        z.f = teile(lines[r]);
+        const QString name = z.f.value(0);
         if (name.isEmpty()) {
-            if (data)
-                fehlen << QStringLiteral("Zeile %1").arg(r + 1);
-            continue;
+            QStringList held;
+            for (const QString& x : std::as_const(z.f))
+                if (!x.isEmpty())
+                    held << kurz(x);
+            if (held.isEmpty())
+                continue;
+            z.key = QStringLiteral("\x1f") + z.f.join(u';');
+            z.wer = QStringLiteral("Zeile ohne Namen (%1)").arg(held.mid(0, 4).join(QStringLiteral(", ")));
+        } else {
+            z.key = name.toLower();
+            z.wer = felder.schueler ? felder.schueler(name) : name;
         }
-        const auto it = mine.constFind(name.toLower());
-        if (it == mine.constEnd()) {
-            fehlen << name;
-            continue;
-        }
-        QStringList cols;
-        for (int c = 1; c < f.size(); ++c)
-            if (!f[c].isEmpty() && f[c] != it->value(c))
-                cols << QString::number(c + 1);
-        if (!cols.isEmpty())
-            eintraege << QStringLiteral("%1 (Feld %2)").arg(name, cols.join(QStringLiteral(", ")));
+        const int n = gesehen[z.key]++;
+        if (n > 0)
+            z.key += QStringLiteral("#%1").arg(n);
+        out << z;
     }
-    if (!fehlen.isEmpty())
-        out << QStringLiteral("Schüler: ") + fehlen.join(QStringLiteral("; "));
-    if (!eintraege.isEmpty())
-        out << QStringLiteral("Noten und Einträge: ") + eintraege.join(QStringLiteral("; "));
-    if (!kopfFelder.isEmpty())
-        out << QStringLiteral("Kopfzeile: ") + kopfFelder.join(QStringLiteral(", "));
     return out;
 }
 
-bool askNaming(const QString& frage, const QString& target, const QStringList& lost)
+QString feldName(const Felder& felder, int i)
 {
+    const QString n = felder.feld ? felder.feld(i) : QString();
+    return n.isEmpty() ? QStringLiteral("Feld %1").arg(i + 1) : n;
+}
+
+QString kopfName(const Felder& felder, int z, int i)
+{
+    const QString n = felder.kopf ? felder.kopf(z, i) : QString();
+    return n.isEmpty() ? QStringLiteral("Feld %1").arg(i + 1) : n;
+}
+
+// One field: read r, now n, saved s. Known: the other side changed r into n; else the file
+// holds n where the save writes s.
+QString feldText(bool bekannt, const QString& r, const QString& n, const QString& s)
+{
+    if (!bekannt)
+        return QStringLiteral("in der Datei %1; beim Ersetzen %2").arg(zitat(n), zitat(s));
+    const QString was = n.isEmpty() ? QStringLiteral("in der Datei geleert (war %1)").arg(zitat(r))
+        : r.isEmpty()               ? QStringLiteral("in der Datei neu %1").arg(zitat(n))
+                                    : QStringLiteral("in der Datei %1 statt %2").arg(zitat(n), zitat(r));
+    const QString ersetzt = s == r ? QStringLiteral("beim Ersetzen wieder %1").arg(zitat(s))
+                                   : QStringLiteral("beim Ersetzen %1 wie in diesem Fenster").arg(zitat(s));
+    return was + QStringLiteral("; ") + ersetzt;
+}
+
+// The fields of one line (its meanings by name(i)) the other side changed and the save undoes.
+void felderVergleichen(bool bekannt, const QStringList& r, const QStringList& n,
+    const QStringList& s, int von, const QString& wer, const std::function<QString(int)>& name,
+    QStringList& out)
+{
+    const int bis = std::max({ r.size(), n.size(), s.size() });
+    for (int i = von; i < bis; ++i) {
+        const QString rv = r.value(i), nv = n.value(i), sv = s.value(i);
+        const bool anders = bekannt ? rv != nv && sv != nv : !nv.isEmpty() && nv != sv;
+        if (anders)
+            out << QStringLiteral("%1, %2: %3").arg(wer, name(i), feldText(bekannt, rv, nv, sv));
+    }
+}
+} // namespace
+
+QStringList fremdeAenderungen(const QStringList& vorher, const QStringList& jetzt,
+    const QStringList& save, const Felder& felder)
+{
+    const bool bekannt = !vorher.isEmpty();
+    const QStringList& gelesen = bekannt ? vorher : save;
+    QStringList out;
+    // Header fields.
+    const QString kopfWer = !felder.kopfWer.isEmpty() ? felder.kopfWer
+        : felder.kopfZeilen == 1                    ? QStringLiteral("Kopfzeile")
+                                                    : QStringLiteral("Kopf");
+    for (int z = 0; z < felder.kopfZeilen; ++z)
+        felderVergleichen(bekannt, teile(gelesen.value(z)), teile(jetzt.value(z)), teile(save.value(z)), 0,
+            kopfWer, [&](int i) { return kopfName(felder, z, i); }, out);
+    // Students by name.
+    const QVector<Zeile> r = zeilenVon(gelesen, felder), n = zeilenVon(jetzt, felder), s = zeilenVon(save, felder);
+    QHash<QString, int> inR, inN, inS;
+    for (int i = 0; i < r.size(); ++i)
+        inR.insert(r[i].key, i);
+    for (int i = 0; i < n.size(); ++i)
+        inN.insert(n[i].key, i);
+    for (int i = 0; i < s.size(); ++i)
+        inS.insert(s[i].key, i);
+    const auto name = [&](int i) { return feldName(felder, i); };
+    for (const Zeile& z : n) {
+        const auto ri = inR.constFind(z.key);
+        const auto si = inS.constFind(z.key);
+        if (si != inS.constEnd()) {
+            felderVergleichen(bekannt, ri != inR.constEnd() ? r[*ri].f : QStringList(), z.f, s[*si].f, 1,
+                z.wer, name, out);
+        } else if (ri == inR.constEnd()) {
+            out << (bekannt ? QStringLiteral("%1: in der Datei neu; beim Ersetzen fehlt die Zeile wieder")
+                            : QStringLiteral("%1: nur in der Datei; beim Ersetzen fehlt die Zeile"))
+                       .arg(z.wer);
+        } else if (bekannt) {
+            // the window dropped the student the other side changed
+            QStringList geaendert;
+            const QStringList& rf = r[*ri].f;
+            for (int i = 1; i < std::max(rf.size(), z.f.size()); ++i)
+                if (rf.value(i) != z.f.value(i))
+                    geaendert << name(i);
+            if (!geaendert.isEmpty())
+                out << QStringLiteral("%1: in der Datei geändert (%2); beim Ersetzen fehlt die Zeile")
+                           .arg(z.wer, geaendert.join(QStringLiteral(", ")));
+        }
+    }
+    if (bekannt)
+        for (const Zeile& z : r)
+            if (!inN.contains(z.key) && inS.contains(z.key))
+                out << QStringLiteral("%1: aus der Datei gelöscht; beim Ersetzen steht die Zeile wieder darin")
+                           .arg(z.wer);
+    if (out.size() > MaxZeilen) {
+        const int mehr = int(out.size()) - MaxZeilen;
+        out = out.mid(0, MaxZeilen);
+        out << (mehr == 1 ? QStringLiteral("… und eine weitere Änderung")
+                          : QStringLiteral("… und %1 weitere Änderungen").arg(mehr));
+    }
+    return out;
+}
+
+bool askNaming(const QString& frage, const QString& target, const QStringList& aenderungen, bool bekannt)
+{
+    const QString kopf = bekannt
+        ? QStringLiteral("Seit dieses Fenster die Liste gelesen hat, wurde in der Datei geändert:")
+        : QStringLiteral("In der Datei steht anderes, als dieses Fenster sichert:");
     return Dialogs::ask(frage,
-               QStringLiteral("In der Datei steht, was dieses Fenster nicht sichert:\n%1\nBeim "
-                              "Ersetzen geht das verloren. Mit \"Abbrechen\" bleibt die Datei, wie "
-                              "sie ist.\n%2")
-                   .arg(lost.join(u'\n'), QDir::toNativeSeparators(target)),
+               QStringLiteral("%1\n%2\nMit \"Abbrechen\" bleibt die Datei, wie sie ist.\n%3")
+                   .arg(kopf, aenderungen.join(u'\n'), QDir::toNativeSeparators(target)),
                { QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen") }, 1, 1)
         == QLatin1String("Ersetzen");
 }
 
-bool mayReplaceChanged(const QString& target, const std::function<QStringList()>& lost)
+bool mayReplaceChanged(const QString& target, const std::function<QStringList()>& aenderungen)
 {
     if (!QFileInfo::exists(target))
         return Dialogs::ask(SaveCheck::changedQuestion(target),
@@ -94,15 +185,15 @@ bool mayReplaceChanged(const QString& target, const std::function<QStringList()>
                        .arg(QDir::toNativeSeparators(target)),
                    { QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen") }, 1, 1)
             == QLatin1String("Ersetzen");
-    const QStringList l = lost();
+    const QStringList l = aenderungen();
     return l.isEmpty() || askNaming(SaveCheck::changedQuestion(target), target, l);
 }
 
 bool mayWrite(const QString& target, const FileStamp& read, SaveCheck::Target how,
-    const std::function<QStringList()>& lost)
+    const std::function<QStringList()>& aenderungen)
 {
     if (read.isFile(target) && !read.unchanged())
-        return mayReplaceChanged(target, lost);
+        return mayReplaceChanged(target, aenderungen);
     return SaveCheck::mayWrite(target, read, how);
 }
 

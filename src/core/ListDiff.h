@@ -1,7 +1,11 @@
 #pragma once
-// What a list file holds that a save would not write, and the question a save asks before it
-// replaces such a file. The lists compared are ";"-separated: some header lines, then one line
-// per student with the name in field 1.
+// What another window or program changed in a list file since this window read it (or last
+// wrote it), and the question a save asks before it replaces such a file. A window keeps three
+// readings apart: the file as read, what its save would write, and the file as it is now; the
+// question names what the other side changed and the save would undo, never what the teacher
+// did in this window. The lists compared are ";"-separated: some header lines, then one line per
+// student with the name in field 1; fields are compared trimmed, so a change of form alone
+// (line ends, a byte-order mark, blanks around a field) names nothing.
 #include "core/FileStamp.h"
 #include "platform/FileIO.h"
 
@@ -15,41 +19,60 @@
 namespace ListDiff
 {
 
-// What the lines datei (as the file holds them now) hold that the lines save would not write:
-// "Schüler: …" (students by name, or "Zeile n" for a line without a name), "Noten und
-// Einträge: …" (of a student in both, the fields the save writes differently), "Kopfzeile: …"
-// (the first kopfZeilen lines, field by field). Nothing when the save carries it all.
-QStringList nurInDatei(const QStringList& datei, int kopfZeilen, const QStringList& save);
+// The meaning of a list's fields, for the question. A name left "" reads "Feld n".
+struct Felder {
+    int kopfZeilen = 1;
+    // How the header is named ("" gives "Kopfzeile", or "Kopf" over several lines).
+    QString kopfWer;
+    // Header line z (0-based), field i (0-based).
+    std::function<QString(int z, int i)> kopf;
+    // Field i (0-based, 1 and on) of a student line.
+    std::function<QString(int i)> feld;
+    // The student as the question shows it, from the line's first field (default: the field).
+    std::function<QString(const QString& erstesFeld)> schueler;
+};
 
-// The same of the list in file, read by read and written by write ("\n" line ends), against a
-// save of save; a file that cannot be read, or that read refuses, gives the one line keineListe.
+// The other side's changes that the save would undo, one line each: a student added or
+// removed, a field changed, emptied or filled, a header field, by student and by the field's
+// meaning, each with what "Ersetzen" does to it. vorher: the file's lines as this window read or
+// last wrote them; jetzt: as it holds them now; save: what the save would write (each the header
+// lines first). A field the other side changed as the save writes it names nothing. A window
+// that does not know the list as read passes save as vorher: every difference is named.
+QStringList fremdeAenderungen(const QStringList& vorher, const QStringList& jetzt,
+    const QStringList& save, const Felder& felder);
+
+// The same of the list in file (now) and the bytes vorher (as read; empty: not known), each read
+// by read and written by write ("\n" line ends), against a save of save; a file that cannot be
+// read, or that read refuses, gives the one line keineListe.
 template <typename Content, typename Refusal>
-QStringList nurInDatei(const QString& file, const Content& save, int kopfZeilen,
+QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, const Content& save,
     Refusal (*read)(const QByteArray&, Content&), QString (*write)(const Content&, const QString&),
-    const QString& keineListe)
+    const Felder& felder, const QString& keineListe)
 {
     bool ok = false;
     const QByteArray bytes = FileIO::readBytes(file, &ok);
     Content now;
     if (!ok || read(bytes, now) != Refusal::None)
-        return {keineListe};
-    const auto zeilen = [&](const Content& c) {
-        return write(c, QStringLiteral("\n")).split(u'\n');
-    };
-    return nurInDatei(zeilen(now), kopfZeilen, zeilen(save));
+        return { keineListe };
+    const auto zeilen = [&](const Content& c) { return write(c, QStringLiteral("\n")).split(u'\n'); };
+    Content before;
+    const bool bekannt = !vorher.isEmpty() && read(vorher, before) == Refusal::None;
+    return fremdeAenderungen(bekannt ? zeilen(before) : zeilen(save), zeilen(now), zeilen(save), felder);
 }
 
-// Asks frage ("Ersetzen" / "Abbrechen") over target, naming lost: true for "Ersetzen".
-bool askNaming(const QString& frage, const QString& target, const QStringList& lost);
+// Asks frage ("Ersetzen" / "Abbrechen") over target, naming the changes: true for "Ersetzen".
+// bekannt: the window knows the list as read, so the changes are the other side's.
+bool askNaming(const QString& frage, const QString& target, const QStringList& aenderungen,
+    bool bekannt = true);
 
 // Over the file the window read, changed since: true when the save may replace it. A file gone
-// since asks SaveCheck::changedQuestion; else lost() names what would be lost, and nothing
-// lost asks nothing.
-bool mayReplaceChanged(const QString& target, const std::function<QStringList()>& lost);
+// since asks SaveCheck::changedQuestion; else aenderungen() names the other side's changes, and
+// none (the same content, another form) asks nothing.
+bool mayReplaceChanged(const QString& target, const std::function<QStringList()>& aenderungen);
 
 // SaveCheck::mayWrite, but over the file the window read and changed since it asks
-// mayReplaceChanged, naming lost().
+// mayReplaceChanged, naming aenderungen().
 bool mayWrite(const QString& target, const FileStamp& read, SaveCheck::Target how,
-    const std::function<QStringList()>& lost);
+    const std::function<QStringList()>& aenderungen);
 
 } // namespace ListDiff

@@ -25,6 +25,7 @@ ShownCourse ShownCourse::nimmAktuellen()
     c.ausZwischenablage = CurrentCourse::herkunft() == CurrentCourse::Herkunft::Zwischenablage;
     c.datei = CurrentCourse::datei();
     c.gelesen = CurrentCourse::gelesen();
+    c.inDatei = c.kurs.ZeilenGelesen;
     c.codierung = CurrentCourse::codierung();
     c.hatKurs = true;
     c.m_stand = stand();
@@ -42,6 +43,7 @@ bool ShownCourse::gesichert(const QString& file)
     // own course.
     const CourseList::Zurueck back = CourseList::zurueckGelesen(file, kurs);
     gelesen = back.stamp;
+    inDatei = back.kurs.ZeilenGelesen;
     if (!istAktuell())
         return false;
     CurrentCourse::gesichert(back.kurs, datei, gelesen);

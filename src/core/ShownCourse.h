@@ -7,6 +7,7 @@
 #include "core/Kurs.h"
 
 #include <QString>
+#include <QStringList>
 
 class ShownCourse
 {
@@ -16,6 +17,9 @@ public:
     bool ausZwischenablage = false; // the list came from the clipboard
     bool hatKurs = false; // a course was taken
     FileStamp gelesen; // what was read of datei (or written last): a save checks against it
+    // The lines of that reading, the header first (a clipboard list's as copied); empty for a
+    // course of names only or typed in.
+    QStringList inDatei;
     QString codierung = QStringLiteral("UTF-8"); // the pick datei was read with
 
     // The program-wide course as it stands now (right after a load): its table, and the file,

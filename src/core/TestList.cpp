@@ -142,9 +142,36 @@ Kurs kurs(const Content& c)
     return k;
 }
 
-QStringList nurInDatei(const QString& file, const Content& save)
+ListDiff::Felder felder()
 {
-    return ListDiff::nurInDatei(file, save, HeaderLines, read, write,
+    ListDiff::Felder f;
+    f.kopfZeilen = HeaderLines;
+    f.kopf = [](int z, int i) -> QString {
+        static const char* const kopf[] = { "Schulform", "Stufe", "Kursart", "Kursname", "Lehrer",
+            "Kursniveau", "Eingabe in Punkten oder Prozent" };
+        switch (z) {
+        case 0: return i < HeaderFields ? QString::fromUtf8(kopf[i]) : QString();
+        case 1: return i < Tasks ? QStringLiteral("Name der Aufgabe %1").arg(i + 1) : QString();
+        case 2: return i < Tasks ? QStringLiteral("Punkte der Aufgabe %1").arg(i + 1) : QString();
+        case 3: return i < Corners ? QStringLiteral("Eckwert %1").arg(i + 1) : QString();
+        default: return {};
+        }
+    };
+    f.feld = [](int i) -> QString {
+        if (i >= 1 && i <= Tasks)
+            return QStringLiteral("Aufgabe %1").arg(i);
+        if (i == Tasks + 1)
+            return QStringLiteral("Summe");
+        if (i == GradeCell)
+            return QStringLiteral("Note");
+        return {};
+    };
+    return f;
+}
+
+QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, const Content& save)
+{
+    return ListDiff::fremdeAenderungen(file, vorher, save, read, write, felder(),
         QStringLiteral("Die Datei ist keine lesbare Liste einer Arbeit."));
 }
 

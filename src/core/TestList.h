@@ -5,6 +5,7 @@
 // Fields are separated by ";" and trimmed on reading. Every reader of test lists (the class-test
 // window and the importers of the half-year and report-grade windows) goes through read().
 #include "core/Kurs.h"
+#include "core/ListDiff.h"
 #include "core/globalsModule.h"
 
 #include <QByteArray>
@@ -74,8 +75,11 @@ Stage stageOf(const QString& field);
 // students on their lines; nothing else (Kurs::leer()).
 Kurs kurs(const Content& c);
 
-// What the test list in file holds that a save of save would not write (ListDiff::nurInDatei;
-// the header lines are the first four). A file that holds no test list gives one line saying so.
-QStringList nurInDatei(const QString& file, const Content& save);
+// The meanings of a test list's fields (ListDiff::Felder; the header lines are the first four).
+ListDiff::Felder felder();
+// What another window or program changed in the test list in file since the window read it as
+// the bytes vorher (empty: not known) and a save of save would undo
+// (ListDiff::fremdeAenderungen). A file that holds no test list gives one line saying so.
+QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, const Content& save);
 
 } // namespace TestList

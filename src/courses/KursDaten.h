@@ -48,7 +48,9 @@ public:
     KursDatenUi ui; // the controls, under their given names
 
     // State.
-    bool sicher() const { return m_saved; }      // nothing unsaved
+    // Nothing unsaved: nothing changed since the load or save, and the file holds what the
+    // window would write (another window's save may have replaced it since).
+    bool sicher() const;
     // A course the window cannot show was refused: nothing here touches the current course
     // or a file until a course it can show is filled in.
     bool gesperrt() const { return m_gesperrt; }

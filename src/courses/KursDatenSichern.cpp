@@ -334,7 +334,7 @@ void KursDaten::Import1_Action()
 
 void KursDaten::Datenimport2(const QString& encoding)
 {
-    if (!m_saved) {
+    if (!sicher()) {
         const QString a = Dialogs::ask(
             QString::fromUtf8("Die Daten im Fenster sind nicht gesichert. Wollen Sie trotzdem "
                               "eine Liste importieren?"),
@@ -371,8 +371,14 @@ void KursDaten::Datenimport2(const QString& encoding)
 
 void KursDaten::Ausgang11_Action() { close(); }
 
+bool KursDaten::sicher() const
+{
+    return m_saved && !CourseSave::dateiAnders(m_shown, m_roh.value(0), m_roh.mid(1));
+}
+
 bool KursDaten::confirmDiscard()
 {
+    m_saved = sicher();
     return App::mayClose(m_saved, [this] { return sichern(); });
 }
 

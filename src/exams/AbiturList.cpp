@@ -225,12 +225,46 @@ bool AbiturListe::lies(const QString& path, AbiturListe& liste, bool* enciphered
     return true;
 }
 
-QStringList AbiturListe::nurInDatei(const QString& file, const QStringList& save)
+ListDiff::Felder AbiturListe::felder()
+{
+    ListDiff::Felder f;
+    f.kopf = [](int, int i) -> QString {
+        static const char* const kopf[] = { "Kursart", "Fach", "Kursnummer", "Lehrer", "Fachkürzel",
+            "Fachart", "Ergänzung", "Niveau", "Schule", "Chiffre", "Abiturliste" };
+        return i >= 0 && i < int(std::size(kopf)) ? QString::fromUtf8(kopf[i]) : QString();
+    };
+    f.feld = [](int i) -> QString {
+        // field k + 1 holds grid column k
+        switch (i) {
+        case 1: return QStringLiteral("Referent");
+        case 2: return QStringLiteral("Korreferent");
+        case 3: return QStringLiteral("Abweichung");
+        case 4: return QStringLiteral("3. Korrektur");
+        case 5: return QStringLiteral("Vorsitz");
+        case 22: return QStringLiteral("Aufgabe");
+        case 23: return QStringLiteral("Abzug Rechtschreibung");
+        default:
+            if (i >= 6 && i <= 21)
+                return QStringLiteral("Teilaufgabe %1 %2").arg((i - 6) / 2 + 1).arg(
+                    i % 2 == 0 ? QStringLiteral("Ref.") : QStringLiteral("Korr."));
+            return {};
+        }
+    };
+    f.schueler = [](const QString& feld) {
+        const AbiturSchueler s = schuelerAus(feld);
+        return s.name.trimmed().isEmpty() ? feld : s.name.trimmed();
+    };
+    return f;
+}
+
+QStringList AbiturListe::fremdeAenderungen(
+    const QString& file, const QStringList& vorher, const QStringList& save)
 {
     AbiturListe l;
     if (!lies(file, l, nullptr, nullptr))
         return { QStringLiteral("Die Datei ist keine lesbare Liste des schriftlichen Abiturs.") };
-    return ListDiff::nurInDatei(QStringList { l.gelesen.kopf } + l.gelesen.zeilen, 1, save);
+    return ListDiff::fremdeAenderungen(
+        vorher, QStringList { l.gelesen.kopf } + l.gelesen.zeilen, save, felder());
 }
 
 QStringList AbiturListe::zeilen(const QStringList& aufgaben) const

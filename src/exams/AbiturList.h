@@ -5,6 +5,7 @@
 // deduction. The department's data come back as they were read: the pupil key whole, a name
 // field without a colon as it stood.
 #include "core/KeptList.h"
+#include "core/ListDiff.h"
 
 #include "platform/FileIO.h"
 
@@ -59,10 +60,14 @@ struct AbiturListe {
     // with the reason; a damaged ".bin" has been reported by the decipherer, why then empty):
     // an unreadable file, an empty first line, no pupil line.
     static bool lies(const QString& path, AbiturListe& liste, bool* enciphered, QString* why);
-    // What the written-Abitur list in file holds that a save of the lines save (the header
-    // first) would not write (ListDiff::nurInDatei). A file that holds no such list gives one
-    // line saying so.
-    static QStringList nurInDatei(const QString& file, const QStringList& save);
+    // The meanings of the list's fields (ListDiff::Felder): a pupil by the name in its field.
+    static ListDiff::Felder felder();
+    // What another window or program changed in the written-Abitur list in file since the
+    // window read it as the lines vorher (the header first; empty: not known) and a save of the
+    // lines save (the header first) would undo (ListDiff::fremdeAenderungen). A file that holds
+    // no such list gives one line saying so.
+    static QStringList fremdeAenderungen(
+        const QString& file, const QStringList& vorher, const QStringList& save);
     // The lines of the file: the header, then one line per pupil with its task field.
     QStringList zeilen(const QStringList& aufgaben) const;
     // The line of pupil i as it is now (jetzt, with its task field): the line as read when

@@ -48,7 +48,7 @@ bool mayAskTwin(const QString& target, bool enciphered, const FileStamp& read,
     if (!QFileInfo(other).isFile() || TwinFile::bekannt(target, enciphered, read))
         return true;
     const QStringList l = lost(other);
-    return l.isEmpty() || ListDiff::askNaming(SaveCheck::foreignText(other), other, l);
+    return l.isEmpty() || ListDiff::askNaming(SaveCheck::foreignText(other), other, l, false);
 }
 
 Target target(const QString& chosen, bool enciphered)

@@ -32,8 +32,8 @@ Target target(const QString& chosen, bool enciphered);
 // so every existing file but the list read is asked for here.
 bool mayWrite(
     const QString& chosen, const QString& target, const FileStamp& read, bool dialogAsked = true);
-// The same; over the list read, changed since, the question names lost() (what the file holds
-// that this save would not write) and is not asked when nothing is lost.
+// The same; over the list read, changed since, the question names lost() (what another window
+// or program changed that this save would undo) and is not asked when it names nothing.
 bool mayWrite(const QString& chosen, const QString& target, const FileStamp& read,
     const std::function<QStringList()>& lost, bool dialogAsked = true);
 

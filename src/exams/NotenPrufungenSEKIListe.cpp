@@ -433,14 +433,18 @@ bool NotenPrufungenSEKI::mayReplace(
     const QString& chosen, const QString& target, bool enciphered, const SaveLines& l) const
 {
     const QStringList all = QStringList { l.header } + l.rows;
-    // a list changed since it was read: the question names what this save would not write
-    if (!ExamSave::mayWrite(
-            chosen, target, stamp(), [&] { return ExamList::nurInDatei(target, all); }, false))
+    // a list changed since it was read: the question names what another window or program
+    // changed in it
+    const QStringList vorher = m_gelesen.gesetzt && !m_ausKursliste
+        ? QStringList { m_gelesen.kopf } + m_gelesen.zeilen
+        : QStringList();
+    if (!ExamSave::mayWrite(chosen, target, stamp(),
+            [&] { return ExamList::fremdeAenderungen(target, vorher, all); }, false))
         return false;
     // another form of the list this window did not read: named what it holds first (one that
     // is no exam list as such)
     return ExamSave::mayAskTwin(target, enciphered, stamp(),
-        [&](const QString& other) { return ExamList::nurInDatei(other, all); });
+        [&](const QString& other) { return ExamList::fremdeAenderungen(other, {}, all); });
 }
 
 void NotenPrufungenSEKI::takeWritten(const QString& target, const QByteArray& bytes,

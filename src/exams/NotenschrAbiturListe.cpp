@@ -160,13 +160,17 @@ bool NotenschrAbitur::Sichern()
     }
     const QStringList all = lines;
 
-    // a list changed since it was read, or another form of it this window did not read: the
-    // question names what this save would not write
+    // a list changed since it was read: the question names what another window or program
+    // changed; another form of it this window did not read: what it holds that the save would
+    // not write
+    const QStringList vorher = z.liste.gelesen.gesetzt
+        ? QStringList { z.liste.gelesen.kopf } + z.liste.gelesen.zeilen
+        : QStringList();
     if (!ExamSave::mayReplaceCutOff(z.liste.unvollstaendig, m_pfad, target)
-        || !ExamSave::mayWrite(
-            chosen, target, stamp(), [&] { return AbiturListe::nurInDatei(target, all); }, false)
+        || !ExamSave::mayWrite(chosen, target, stamp(),
+            [&] { return AbiturListe::fremdeAenderungen(target, vorher, all); }, false)
         || !ExamSave::mayAskTwin(target, enciphered, stamp(),
-            [&](const QString& other) { return AbiturListe::nurInDatei(other, all); }))
+            [&](const QString& other) { return AbiturListe::fremdeAenderungen(other, {}, all); }))
         return false;
     const QString header = lines.takeFirst();
     const QString plain = enciphered ? QString() : KeptList::text(z.liste.gelesen, header, lines);

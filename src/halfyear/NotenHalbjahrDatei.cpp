@@ -80,9 +80,9 @@ bool NotenHalbjahr::Sichern()
         how = SaveCheck::Target::Chosen;
     }
     // A list this window did not load or save, or one changed since, is not replaced unasked;
-    // over a changed one the question names what the file holds that this save would not write.
-    if (!ListDiff::mayWrite(
-            target, m_liste.stamp(), how, [&] { return HalfYearList::nurInDatei(target, c); }))
+    // over a changed one the question names what another window or program changed in it.
+    if (!ListDiff::mayWrite(target, m_liste.stamp(), how,
+            [&] { return HalfYearList::fremdeAenderungen(target, m_liste.gelesen(), c); }))
         return false;
 
     const QFileInfo fi(target);

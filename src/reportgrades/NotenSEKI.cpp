@@ -7,6 +7,7 @@
 #include "reportgrades/OptionBlock.h"
 #include "reportgrades/ReportForm.h"
 #include "reportgrades/ReportRules.h"
+#include "reportgrades/ReportSave.h"
 #include "reportgrades/SekiEntry.h"
 #include "reportgrades/SekiSave.h"
 #include "reportgrades/SekiTable.h"
@@ -309,7 +310,16 @@ void NotenSEKI::setSaved(bool saved)
     m_stand = saved ? stand() : QString();
 }
 
-bool NotenSEKI::sicher() const { return m_saved || (!m_stand.isEmpty() && stand() == m_stand); }
+bool NotenSEKI::sicher() const
+{
+    if (!m_saved && (m_stand.isEmpty() || stand() != m_stand))
+        return false;
+    // another window's save ("Ersetzen") may have left the file without what this one shows
+    Kurs k = m_shown.kurs;
+    uebernehmen(k);
+    return !ReportSave::dateiAnders(
+        m_shown, SekiSave::kopfzeile(k), m_kopfBasis, SekiSave::schuelerzeilen(k, *ui.Listb, rowTags()));
+}
 
 void NotenSEKI::kopfUebernehmen(Kurs& k) const
 {

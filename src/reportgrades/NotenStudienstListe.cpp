@@ -3,6 +3,7 @@
 #include "reportgrades/NotenStudienst.h"
 #include "reportgrades/GradeEntry.h"
 
+#include "reportgrades/ReportSave.h"
 #include "reportgrades/StudienstDaten.h"
 
 #include "controls/ListBoxHeader.h"
@@ -82,7 +83,17 @@ void NotenStudienst::setSaved(bool saved)
     m_stand = saved ? stand() : QString();
 }
 
-bool NotenStudienst::sicher() const { return m_saved || (!m_stand.isEmpty() && stand() == m_stand); }
+bool NotenStudienst::sicher() const
+{
+    if (!m_saved && (m_stand.isEmpty() || stand() != m_stand))
+        return false;
+    // another window's save ("Ersetzen") may have left the file without what this one shows
+    Kurs k = m_shown.kurs;
+    kopfUebernehmen(k);
+    StudienstDaten::copyBack(k, *ui.Listb, m_rows);
+    return !ReportSave::dateiAnders(m_shown, StudienstDaten::kopfzeile(k), m_kopfBasis,
+        StudienstDaten::schuelerzeilen(k, *ui.Listb, m_rows));
+}
 
 // ---- clicks and keys ---------------------------------------------------------------------
 

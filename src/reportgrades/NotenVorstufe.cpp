@@ -6,6 +6,7 @@
 #include "reportgrades/ListeOhneSchueler.h"
 #include "reportgrades/OptionBlock.h"
 #include "reportgrades/ReportForm.h"
+#include "reportgrades/ReportSave.h"
 #include "reportgrades/SekiOptions.h"
 #include "reportgrades/SekiTable.h"
 #include "reportgrades/StudienstDaten.h"
@@ -297,7 +298,17 @@ void NotenVorstufe::setSaved(bool saved)
     m_stand = saved ? stand() : QString();
 }
 
-bool NotenVorstufe::sicher() const { return m_saved || (!m_stand.isEmpty() && stand() == m_stand); }
+bool NotenVorstufe::sicher() const
+{
+    if (!m_saved && (m_stand.isEmpty() || stand() != m_stand))
+        return false;
+    // another window's save ("Ersetzen") may have left the file without what this one shows
+    Kurs k = m_shown.kurs;
+    VorstufeTable::copyBack(*ui.Listb, k, rowTags());
+    kopfUebernehmen(k);
+    return !ReportSave::dateiAnders(m_shown, VorstufeSave::kopfzeile(k), m_kopfBasis,
+        VorstufeSave::schuelerzeilen(k, *ui.Listb, rowTags()));
+}
 
 QString NotenVorstufe::kopfJetzt() const
 {

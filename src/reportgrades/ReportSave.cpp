@@ -49,6 +49,11 @@ void ohneNamenlose(Kurs& kurs)
             kurs.SchDat[i] = QStringList();
 }
 
+bool dateiAnders(const ShownCourse& shown, const QString& jetzt, const QString& basis, const QStringList& zeilen)
+{
+    return CourseSave::dateiAnders(shown, kopfzeile(jetzt, basis, shown.kurs.KopfzeileGelesen), zeilen);
+}
+
 std::optional<QString> sichern(ShownCourse& shown, CourseList::Sicherung request, const QString& basis)
 {
     request.kopf = kopfzeile(request.kopf, basis, shown.kurs.KopfzeileGelesen);

@@ -34,6 +34,11 @@ QString wieGelesen(const QString& zeile, const Kurs& kurs, int s);
 // written, and the next save does not name them again.
 void ohneNamenlose(Kurs& kurs);
 
+// The window counts as unsaved although nothing changed in it since its load or save: its file
+// changed since, and the save of header jetzt (merged as kopfzeile does) and student lines zeilen
+// would undo some of that (CourseSave::dateiAnders).
+bool dateiAnders(const ShownCourse& shown, const QString& jetzt, const QString& basis, const QStringList& zeilen);
+
 // Saves the shown course with the request's header line (as derived now, merged with what was
 // read after `basis`) and student lines; after a successful save the nameless lines go and the
 // course takes the file and the header written (CourseSave::gesichert). Returns the file

@@ -132,7 +132,7 @@ TEST_F(AbsencesTest, TheWindowWritesItsTimetableIntoTheChosenList)
         d.openFile(path("Kurs.txt"), "Wählen Sie die Kursliste");
         d.message(SaveCheck::foreignText(path("Kurs.txt")), answer);
         w->ui.KursdatSpeichern->Action();
-        EXPECT_TRUE(d.transcript.join("\n").contains("Feld 9 \"Mo 1/2,Do 1\""));
+        EXPECT_TRUE(d.transcript.join("\n").contains("Kopfzeile, Stundenplan: in der Datei \"Mo 1/2,Do 1\""));
         if (QString(answer) == "Abbrechen") {
             EXPECT_EQ(readFile("Kurs.txt"), before);
         }

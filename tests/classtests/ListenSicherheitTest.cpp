@@ -118,8 +118,8 @@ TEST_F(ListenSicherheitTest, ASaveAsksBeforeItReplacesAListChangedSinceItWasRead
     EXPECT_TRUE(w->Sichern());
 }
 
-// The question over a list changed since it was read names what the other program wrote that
-// this save would not carry; a change the save carries whole is not asked about.
+// The question over a list changed since it was read names what the other program changed that
+// this save would undo; a change of form is not asked about.
 TEST_F(ListenSicherheitTest, TheChangedQuestionNamesWhatTheSaveWouldDrop)
 {
     const struct {
@@ -127,11 +127,12 @@ TEST_F(ListenSicherheitTest, TheChangedQuestionNamesWhatTheSaveWouldDrop)
         QByteArray theirs;
         const char* named; // "" for no question
     } cases[] = {
-        { "a student added", QByteArray(kTestList) + "Cem, Ali;3;3;;;;;;;;;6;E5\n", "Schüler: Cem, Ali" },
+        { "a student added", QByteArray(kTestList) + "Cem, Ali;3;3;;;;;;;;;6;E5\n",
+            "Cem, Ali: in der Datei neu; beim Ersetzen fehlt die Zeile wieder" },
         { "a grade changed", QByteArray(kTestList).replace("Berg, Jan;5;4", "Berg, Jan;6;4"),
-            "Noten und Einträge: Berg, Jan (Feld 2)" },
+            "Berg, Jan, Aufgabe 1: in der Datei \"6\" statt \"5\"; beim Ersetzen wieder \"5\"" },
         { "the course renamed", QByteArray(kTestList).replace("Mathematik 1", "Mathe 2"),
-            "Kopfzeile: Zeile 1 Feld 4 \"Mathe 2\"" },
+            "Kopf, Kursname: in der Datei \"Mathe 2\" statt \"Mathematik 1\"" },
         { "only the line ends", QByteArray(kTestList).replace("\n", "\r\n"), "" },
     };
     for (const auto& c : cases) {
@@ -342,6 +343,43 @@ TEST_F(ListenSicherheitTest, AnAssessmentFileWrittenMeanwhileIsNotReplacedUnaske
         EXPECT_FALSE(b->sichern());
     }
     EXPECT_EQ(readFile("Texte/Meier Anna"), "anderswo geschrieben\n5\n");
+}
+
+// Another program changed the corner-value file since the window read it: the question names
+// the value by its meaning and what "Ersetzen" does, not the teacher's own edit; a change of
+// line end and byte-order mark alone asks nothing.
+TEST_F(ListenSicherheitTest, TheCornerValueQuestionNamesWhatTheOtherSideChanged)
+{
+    NoteArbeit* w = openList(listFile("A1-Liste.txt", kTestList));
+    ASSERT_TRUE(QDir().mkpath(path("Eck")));
+    const QByteArray read = "Bewertungseckpunkte Herr Xy;85;70;55;40;25;10\n";
+    const QString file = writeFile("Eck/Bew-A.txt", read);
+    {
+        ScriptedDialogs d;
+        d.openFile(file);
+        w->BewLaden_Action();
+    }
+    writeFile("Eck/Bew-A.txt", "Bewertungseckpunkte Herr Xy;85;;55;40;25;10\n");
+    w->ui.E[0]->setText("80");
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        d.message("wurde geändert", "Abbrechen");
+        w->BewSpeichern_Action();
+        EXPECT_EQ(d.pending(), 0);
+        const QString asked = d.transcript.join('\n');
+        EXPECT_TRUE(asked.contains("Eckwerte, Wert 2: in der Datei geleert (war \"70\"); beim Ersetzen wieder \"70\""))
+            << asked.toStdString();
+        EXPECT_FALSE(asked.contains("Wert 1")) << "the teacher's own edit is not named: " << asked.toStdString();
+    }
+    writeFile("Eck/Bew-A.txt", "\xEF\xBB\xBF" "Bewertungseckpunkte Herr Xy;85;70;55;40;25;10\r\n");
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        w->BewSpeichern_Action();
+        EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_TRUE(readFile("Eck/Bew-A.txt").contains(";80;70;55")) << readFile("Eck/Bew-A.txt").toStdString();
 }
 
 TEST_F(ListenSicherheitTest, MaximaThatAreNoNumbersRefuseTheListAndCornerValuesTakeADecimalComma)

@@ -165,7 +165,10 @@ TEST_F(CourseListTest, OverAnExistingFileTheProgramAsksItsOwnQuestion)
     } table[] = {
         { "the file read, unchanged", mine, nullptr, {} },
         { "a list holding more", real, "gibt es schon",
-            { "Schüler: Cem, Ali", "Noten und Einträge: Adam, Eva (Feld 2, 3)", "Kopfzeile: Feld 7 \"Frau Ab\", Feld 18 \"11\"" } },
+            { "Cem, Ali: nur in der Datei; beim Ersetzen fehlt die Zeile",
+                "Adam, Eva, Klasse: in der Datei \"S1 (Ab)\"; beim Ersetzen \"S1\"",
+                "Adam, Eva, Feld 3: in der Datei \"3\"; beim Ersetzen leer",
+                "Kopfzeile, Lehrer: in der Datei \"Frau Ab\"", "Kopfzeile, Berechnungsart: in der Datei \"11\"" } },
         { "a list the save carries whole", same, nullptr, {} },
         { "a new file", path("neu.txt"), nullptr, {} },
     };
@@ -272,8 +275,8 @@ TEST_F(CourseListTest, TheOtherFormOfAListTheWindowDidNotReadIsNamedFirst)
         const QString asked = d.transcript.join('\n');
         ASSERT_EQ(d.messages().size(), 2) << asked.toStdString();
         EXPECT_TRUE(d.messages()[1].startsWith(SaveCheck::foreignText(plain))) << asked.toStdString();
-        EXPECT_TRUE(asked.contains("Schüler: Celik, Cem")) << asked.toStdString();
-        EXPECT_TRUE(asked.contains("Noten und Einträge: Adam, Eva (Feld 5, 6)")) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("Celik, Cem: nur in der Datei")) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("Adam, Eva, unentschuldigt 1. Halbjahr: in der Datei \"3\"")) << asked.toStdString();
     }
     EXPECT_EQ(readFile("Kurse/081-K Mat 1 (Xy).txt"), grades);
     EXPECT_FALSE(QFile::exists(bin));
@@ -332,6 +335,7 @@ TEST_F(CourseListTest, TheChangedFileQuestionNamesWhatReplacingDrops)
     s.datei = plain;
     writeFile("Kurse/S1-K Bio 2 (Xy).txt", (s.kopf + "\n" + kZwei.join("\n") + "\n").toUtf8());
     s.gelesen = FileStamp::of(plain);
+    s.inDatei = QStringList { s.kopf } + kZwei;
     // another window saved a grade and added a student
     const QByteArray other = (s.kopf + "\nAdam, Eva;S1;;1;12\nBerg, Ann;S1;;2\nCem, Can;S1\n").toUtf8();
     writeFile("Kurse/S1-K Bio 2 (Xy).txt", other);
@@ -343,8 +347,9 @@ TEST_F(CourseListTest, TheChangedFileQuestionNamesWhatReplacingDrops)
         ASSERT_EQ(d.messages().size(), 1);
         const QString asked = d.messages()[0];
         EXPECT_TRUE(asked.startsWith(SaveCheck::changedText(plain))) << asked.toStdString();
-        EXPECT_TRUE(asked.contains("Schüler: Cem, Can")) << asked.toStdString();
-        EXPECT_TRUE(asked.contains("Noten und Einträge: Adam, Eva (Feld 5)")) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("Cem, Can: in der Datei neu; beim Ersetzen fehlt die Zeile wieder")) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("Adam, Eva, unentschuldigt 1. Halbjahr: in der Datei neu \"12\"; beim Ersetzen wieder leer"))
+            << asked.toStdString();
     }
     EXPECT_EQ(readFile("Kurse/S1-K Bio 2 (Xy).txt"), other);
 

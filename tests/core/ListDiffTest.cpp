@@ -1,4 +1,4 @@
-// What a list file holds that a save would not write, and the question over a changed file.
+// What another window or program changed in a list file, and the question over a changed file.
 #include "CoreTestEnv.h"
 #include "core/ListDiff.h"
 #include "support/ScriptedDialogs.h"
@@ -6,34 +6,76 @@
 namespace {
 
 // Three header lines, then students by name.
-const QStringList kSave = { "Gy;082;K;Mathematik 1", "KA 1;mdl", "50;50", "Adam, Eva;2;3", "Berg, Jan;1;2" };
+const QStringList kRead = { "Gy;082;K;Mathematik 1", "KA 1;mdl", "50;50", "Adam, Eva;2;3", "Berg, Jan;1;2" };
 
-TEST(ListDiffTest, NamesWhatOnlyTheFileHolds)
+ListDiff::Felder felder()
 {
+    ListDiff::Felder f;
+    f.kopfZeilen = 3;
+    f.kopf = [](int z, int i) { return z == 0 && i == 3 ? QStringLiteral("Kursname") : QString(); };
+    f.feld = [](int i) { return i == 1 ? QStringLiteral("Note") : QString(); };
+    return f;
+}
+
+TEST(ListDiffTest, NamesWhatTheOtherSideChangedAndTheSaveWouldUndo)
+{
+    // the teacher typed 4 for Adam's "Note" in every case
+    const QStringList save = { "Gy;082;K;Mathematik 1", "KA 1;mdl", "50;50", "Adam, Eva;4;3", "Berg, Jan;1;2" };
     const struct {
         const char* what;
-        QStringList datei;
-        QStringList lost;
+        QStringList jetzt;
+        QStringList named;
     } cases[] = {
-        { "the same lines", kSave, {} },
-        { "padding, another order, letter case of a name",
+        { "nothing changed", kRead, {} },
+        { "padding, another order, letter case of a name, a blank line",
             { "Gy ; 082;K;Mathematik 1", "KA 1;mdl", "50;50", "berg, jan ;1;2", "", "Adam, Eva;2;3;;" }, {} },
-        { "a student the save drops", kSave + QStringList { "Cem, Ali;4" }, { "Schüler: Cem, Ali" } },
-        { "a nameless line with grades", kSave + QStringList { ";4" }, { "Schüler: Zeile 6" } },
-        { "a grade written differently",
-            { "Gy;082;K;Mathematik 1", "KA 1;mdl", "50;50", "Adam, Eva;2;3", "Berg, Jan;1;5;6" },
-            { "Noten und Einträge: Berg, Jan (Feld 3, 4)" } },
-        { "an empty cell of the file loses nothing",
-            { "Gy;082;K;Mathematik 1", "KA 1;mdl", "50;50", "Adam, Eva;;3", "Berg, Jan;1;2" }, {} },
+        { "a student added", kRead + QStringList { "Cem, Ali;4" },
+            { "Cem, Ali: in der Datei neu; beim Ersetzen fehlt die Zeile wieder" } },
+        { "a nameless line added", kRead + QStringList { ";4" },
+            { "Zeile ohne Namen (4): in der Datei neu; beim Ersetzen fehlt die Zeile wieder" } },
+        { "a student removed", kRead.mid(0, 4),
+            { "Berg, Jan: aus der Datei gelöscht; beim Ersetzen steht die Zeile wieder darin" } },
+        { "a field changed, a field without a name",
+            { "Gy;082;K;Mathematik 1", "KA 1;mdl", "50;50", "Adam, Eva;2;3", "Berg, Jan;5;2;6" },
+            { "Berg, Jan, Note: in der Datei \"5\" statt \"1\"; beim Ersetzen wieder \"1\"",
+                "Berg, Jan, Feld 4: in der Datei neu \"6\"; beim Ersetzen wieder leer" } },
+        { "a field emptied",
+            { "Gy;082;K;Mathematik 1", "KA 1;mdl", "50;50", "Adam, Eva;2;3", "Berg, Jan;;2" },
+            { "Berg, Jan, Note: in der Datei geleert (war \"1\"); beim Ersetzen wieder \"1\"" } },
+        { "the field the teacher changed, changed the same way: nothing to lose",
+            { "Gy;082;K;Mathematik 1", "KA 1;mdl", "50;50", "Adam, Eva;4;3", "Berg, Jan;1;2" }, {} },
+        { "the field the teacher changed, changed otherwise",
+            { "Gy;082;K;Mathematik 1", "KA 1;mdl", "50;50", "Adam, Eva;5;3", "Berg, Jan;1;2" },
+            { "Adam, Eva, Note: in der Datei \"5\" statt \"2\"; beim Ersetzen \"4\" wie in diesem Fenster" } },
         { "header fields on two header lines",
-            { "Gy;083;K;Mathematik 1", "KA 1;mdl;Test", "50;50", "Adam, Eva;2;3", "Berg, Jan;1;2" },
-            { "Kopfzeile: Zeile 1 Feld 2 \"083\", Zeile 2 Feld 3 \"Test\"" } },
+            { "Gy;082;K;Mathe 2", "KA 1;mdl;Test", "50;50", "Adam, Eva;2;3", "Berg, Jan;1;2" },
+            { "Kopf, Kursname: in der Datei \"Mathe 2\" statt \"Mathematik 1\"; beim Ersetzen wieder \"Mathematik 1\"",
+                "Kopf, Feld 3: in der Datei neu \"Test\"; beim Ersetzen wieder leer" } },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ListDiff::nurInDatei(c.datei, 3, kSave), c.lost) << c.what;
-    // one header line: the fields are named without their line
-    EXPECT_EQ(ListDiff::nurInDatei({ "Gy;Pr;X", "Adam, Eva;2" }, 1, { "Gy;Pr", "Adam, Eva;2" }),
-        QStringList { "Kopfzeile: Feld 3 \"X\"" });
+        EXPECT_EQ(ListDiff::fremdeAenderungen(kRead, c.jetzt, save, felder()), c.named) << c.what;
+}
+
+TEST(ListDiffTest, NotKnowingTheListAsReadNamesWhatTheFileHoldsThatTheSaveDoesNot)
+{
+    ListDiff::Felder f;
+    f.feld = [](int i) { return i == 1 ? QStringLiteral("Note") : QString(); };
+    EXPECT_EQ(ListDiff::fremdeAenderungen({}, { "Gy;Pr;X", "Adam, Eva;2", "Berg, Jan;;3", "Cem, Ali" },
+                  { "Gy;Pr", "Adam, Eva;4", "Berg, Jan;1" }, f),
+        (QStringList { "Kopfzeile, Feld 3: in der Datei \"X\"; beim Ersetzen leer",
+            "Adam, Eva, Note: in der Datei \"2\"; beim Ersetzen \"4\"",
+            "Berg, Jan, Feld 3: in der Datei \"3\"; beim Ersetzen leer",
+            "Cem, Ali: nur in der Datei; beim Ersetzen fehlt die Zeile" }));
+}
+
+TEST(ListDiffTest, ManyChangesAreCounted)
+{
+    QStringList read { "Kopf" }, now { "Kopf" };
+    for (int i = 0; i < 20; ++i)
+        now << QStringLiteral("Neu %1").arg(i);
+    const QStringList named = ListDiff::fremdeAenderungen(read, now, read, {});
+    ASSERT_EQ(named.size(), 16);
+    EXPECT_EQ(named.last(), "… und 5 weitere Änderungen");
 }
 
 class ListDiffFileTest : public CoreTest {};
@@ -44,8 +86,8 @@ TEST_F(ListDiffFileTest, TheChangedQuestionNamesWhatIsLostAndIsNotAskedWhenNothi
     {
         ScriptedDialogs d;
         d.message("wurde geändert, seit dieses Fenster sie gelesen hat", "Abbrechen");
-        EXPECT_FALSE(ListDiff::mayReplaceChanged(file, [] { return QStringList { "Schüler: Cem, Ali" }; }));
-        EXPECT_TRUE(d.transcript.join('\n').contains("nicht sichert:\nSchüler: Cem, Ali\nBeim Ersetzen"))
+        EXPECT_FALSE(ListDiff::mayReplaceChanged(file, [] { return QStringList { "Cem, Ali: in der Datei neu" }; }));
+        EXPECT_TRUE(d.transcript.join('\n').contains("geändert:\nCem, Ali: in der Datei neu\nMit \"Abbrechen\""))
             << d.transcript.join('\n').toStdString();
     }
     {

@@ -617,7 +617,7 @@ TEST_F(KursDateiTest, ForeignEncipheredTwinIsKeptUnlessTheTeacherSaysSo)
     d.message("gelöscht", "Abbruch");
     ASSERT_TRUE(w->sichern());
     ASSERT_EQ(d.transcript.size(), 3);
-    EXPECT_TRUE(d.transcript[1].contains("Noten und Einträge: Kaya, Deniz")) << d.transcript[1].toStdString();
+    EXPECT_TRUE(d.transcript[1].contains("Kaya, Deniz, ")) << d.transcript[1].toStdString();
     EXPECT_TRUE(d.transcript[2].contains("nicht die Liste, die dieses Fenster geladen hat"));
     EXPECT_EQ(readFile("082-K Ges 1 (Ab).bin"), cipher);
 }

@@ -532,11 +532,11 @@ TEST_P(NamesOnly, ASekiSaveOverTheCourseListAsksNamingWhatTheListHolds)
         EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
         const QString asked = d.transcript.join('\n');
         EXPECT_TRUE(asked.contains("(?" "?)")) << "the name to complete: " << asked.toStdString();
-        EXPECT_TRUE(asked.contains("Noten und Einträge: Adam, Eva")) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("Adam, Eva, ")) << asked.toStdString();
         // the test list names no subject or weekly hours; the half-year list's header fields
         // the window writes are the file's, so only the grades are named there
         if (GetParam() == OtherLoad::TestList) {
-            EXPECT_TRUE(asked.contains("Kopfzeile: ")) << asked.toStdString();
+            EXPECT_TRUE(asked.contains("Kopfzeile, ")) << asked.toStdString();
         }
     }
     EXPECT_EQ(readFile("Kurse/081-K Mat 1 (Xy).txt"), before);

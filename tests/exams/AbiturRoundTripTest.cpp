@@ -102,8 +102,8 @@ TEST_F(AbiturTest, ASaveAsksBeforeReplacingAListChangedOnDisk)
     EXPECT_TRUE(text("Abitur/schrAbi-Bio.txt").contains("1234:Berg, Ben(m);8;"));
 }
 
-// The question over a list changed on disk names what the other program wrote that this save
-// would not carry; a change the save carries whole is not asked about.
+// The question over a list changed on disk names what the other program changed that this save
+// would undo; a change of form is not asked about.
 TEST_F(AbiturTest, TheChangedQuestionNamesWhatTheSaveWouldDrop)
 {
     const QByteArray mine = "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n"
@@ -113,11 +113,11 @@ TEST_F(AbiturTest, TheChangedQuestionNamesWhatTheSaveWouldDrop)
         QByteArray theirs;
         const char* named; // "" for no question
     } cases[] = {
-        { "a pupil added", mine + "9:Neu, Nina(w);;\n", "Schüler: 9:Neu, Nina(w)" },
+        { "a pupil added", mine + "9:Neu, Nina(w);;\n", "Neu, Nina: in der Datei neu; beim Ersetzen fehlt die Zeile wieder" },
         { "a grade changed", QByteArray(mine).replace(";11;", ";13;"),
-            "Noten und Einträge: 12:Muster, Anna(w) (Feld 2)" },
+            "Muster, Anna, Referent: in der Datei \"13\" statt \"11\"; beim Ersetzen wieder \"11\"" },
         { "the teacher changed", QByteArray(mine).replace("Frau Xy", "Herr Ab"),
-            "Kopfzeile: Feld 4 \"Herr Ab\"" },
+            "Kopfzeile, Lehrer: in der Datei \"Herr Ab\" statt \"Frau Xy\"" },
         { "only the line ends", QByteArray(mine).replace("\n", "\r\n"), "" },
     };
     for (const auto& c : cases) {

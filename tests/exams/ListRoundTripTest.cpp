@@ -128,8 +128,8 @@ TEST_F(ExamTest, ASaveAsksBeforeReplacingAListChangedOnDisk)
     EXPECT_TRUE(saveOver(d, w, file));
 }
 
-// The question over a list changed on disk names what the other program wrote that this save
-// would not carry; a change the save carries whole is not asked about.
+// The question over a list changed on disk names what the other program changed that this save
+// would undo; a change of form is not asked about.
 TEST_F(ExamTest, TheChangedQuestionNamesWhatTheSaveWouldDrop)
 {
     const QByteArray mine = "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr\nAbel, Anna;;;2;;;;;;;MSA\n";
@@ -138,11 +138,11 @@ TEST_F(ExamTest, TheChangedQuestionNamesWhatTheSaveWouldDrop)
         QByteArray theirs;
         const char* named; // "" for no question
     } cases[] = {
-        { "a pupil added", mine + "Cem, Ali;;;3;;;;;;;ESA\n", "Schüler: Cem, Ali" },
+        { "a pupil added", mine + "Cem, Ali;;;3;;;;;;;ESA\n", "Cem, Ali: in der Datei neu; beim Ersetzen fehlt die Zeile wieder" },
         { "a grade changed", QByteArray(mine).replace(";2;", ";1;"),
-            "Noten und Einträge: Abel, Anna (Feld 4)" },
+            "Abel, Anna, schriftlich: in der Datei \"1\" statt \"2\"; beim Ersetzen wieder \"2\"" },
         { "the teacher changed", QByteArray(mine).replace("Herr Yi", "Frau Ab"),
-            "Kopfzeile: Feld 5 \"Frau Ab\"" },
+            "Kopfzeile, Lehrer: in der Datei \"Frau Ab\" statt \"Herr Yi\"" },
         { "only the line ends", QByteArray(mine).replace("\n", "\r\n"), "" },
     };
     for (const auto& c : cases) {

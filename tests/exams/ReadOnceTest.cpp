@@ -49,7 +49,7 @@ TEST_F(ExamTest, AListChangedWhileItIsReadIsAChangedFileAtTheSave)
     changing.saveFile(file, "Sichern Sie die Noten");
     changing.message(SaveCheck::changedText(file), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
-    EXPECT_TRUE(changing.transcript.join('\n').contains("Schüler: Neu, Nina"))
+    EXPECT_TRUE(changing.transcript.join('\n').contains("Neu, Nina: in der Datei neu; beim Ersetzen fehlt die Zeile wieder"))
         << changing.transcript.join('\n').toStdString();
     EXPECT_EQ(readFile("Pruefungen/Pr-Liste.txt"), theirs);
 }

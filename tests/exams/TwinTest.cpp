@@ -208,7 +208,7 @@ TEST_F(ExamTwinTest, AForeignTwinIsNamedBeforeItGoes)
     d.saveFile(txt, "Sichern Sie die Noten");
     d.message(SaveCheck::foreignText(bin), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
-    EXPECT_TRUE(d.transcript.join('\n').contains("Schüler: Neu, Nina")) << d.transcript.join('\n').toStdString();
+    EXPECT_TRUE(d.transcript.join('\n').contains("Neu, Nina: nur in der Datei; beim Ersetzen fehlt die Zeile")) << d.transcript.join('\n').toStdString();
     EXPECT_EQ(readFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin"), binBytes);
 }
 
@@ -245,7 +245,7 @@ TEST_F(AbiturTest, AForeignTwinIsNamedBeforeItGoes)
     d.saveFile(txt, "Sichern Sie die Prüfungsnoten");
     d.message(SaveCheck::foreignText(bin), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
-    EXPECT_TRUE(d.transcript.join('\n').contains("Schüler: 9:Neu, Nina(w)"))
+    EXPECT_TRUE(d.transcript.join('\n').contains("Neu, Nina: nur in der Datei; beim Ersetzen fehlt die Zeile"))
         << d.transcript.join('\n').toStdString();
     EXPECT_EQ(readFile("Abitur/schrAbi-Bio.bin"), binBytes);
 }

@@ -96,8 +96,8 @@ TEST_F(HalbjahrListenTest, ASaveAsksBeforeItReplacesAListChangedSinceItWasRead)
     EXPECT_EQ(readFile("Halbjahr/H-Liste.txt"), theirs);
 }
 
-// The question over a list changed since it was read names what the other program wrote that
-// this save would not carry; a change the save carries whole is not asked about.
+// The question over a list changed since it was read names what the other program changed that
+// this save would undo; a change of form is not asked about.
 TEST_F(HalbjahrListenTest, TheChangedQuestionNamesWhatTheSaveWouldDrop)
 {
     const struct {
@@ -105,11 +105,12 @@ TEST_F(HalbjahrListenTest, TheChangedQuestionNamesWhatTheSaveWouldDrop)
         QByteArray theirs;
         const char* named; // "" for no question
     } cases[] = {
-        { "a student added", QByteArray(kList) + "Cem, Ali;4;4;;;;;;;;;;;;\n", "Schüler: Cem, Ali" },
+        { "a student added", QByteArray(kList) + "Cem, Ali;4;4;;;;;;;;;;;;\n",
+            "Cem, Ali: in der Datei neu; beim Ersetzen fehlt die Zeile wieder" },
         { "a grade changed", QByteArray(kList).replace("Berg, Jan;1;2", "Berg, Jan;1;5"),
-            "Noten und Einträge: Berg, Jan (Feld 3)" },
+            "Berg, Jan, Spalte 2 \"mdl\": in der Datei \"5\" statt \"2\"; beim Ersetzen wieder \"2\"" },
         { "the teacher changed", QByteArray(kList).replace("Herr Xy", "Frau Ab"),
-            "Kopfzeile: Zeile 1 Feld 5 \"Frau Ab\"" },
+            "Kopf, Lehrer: in der Datei \"Frau Ab\" statt \"Herr Xy\"" },
         { "only padding", QByteArray(kList).replace("Adam, Eva;2", "Adam, Eva ; 2"), "" },
     };
     for (const auto& c : cases) {

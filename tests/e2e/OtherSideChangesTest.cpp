@@ -1,0 +1,595 @@
+// Every writer of a list file × what another program changed in the file since the window read
+// it: the window's save asks, naming exactly what the other side changed (by student and by the
+// field's meaning) and what "Ersetzen" does to it, and never the teacher's own edit in the
+// window; a file changed in form alone (line ends, a byte-order mark) asks nothing.
+#include "support/OtherCourse.h"
+
+#include "core/FileStamp.h"
+#include "courses/KursDaten.h"
+#include "exams/NotenPrufungenSEKI.h"
+#include "exams/NotenschrAbitur.h"
+#include "halfyear/NotenHalbjahr.h"
+#include "reportgrades/NotenSEKI.h"
+#include "reportgrades/NotenStudienst.h"
+#include "reportgrades/NotenVorstufe.h"
+#include "support/GridInput.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace gm = globalsModule;
+
+using othercourse::openWith;
+using othercourse::shown;
+using othercourse::typeAndLeave;
+
+class OtherSide;
+
+namespace {
+
+// One writer: its list, the student the teacher edits (own) and the one the other side changes
+// (other), the field that changes and a header field, by their meanings.
+struct Writer {
+    const char* name;
+    std::function<QString(OtherSide&)> open;
+    QString own; // the edited student's first field, as the question would name him
+    QString other; // the other student's first field in the file
+    QString otherShown; // and as the question names him
+    int field = 0; // the other student's field (0-based) the other side changes
+    QString fieldName, old, changed, mine; // its meaning, its value, theirs, the teacher's
+    int headerField = 0; // header field (0-based, line 1)
+    QString headerName, headerOld;
+    QString kopf = "Kopfzeile"; // how the question names the header
+    QString added, addedShown; // a student line the other side adds
+    std::function<void()> editOwn; // the teacher's edit of the own student
+    std::function<void(const QString&)> editOther; // the teacher's edit of the other's field
+    std::function<void(ScriptedDialogs&, const QString&)> dialogs; // before the question
+    std::function<bool()> save;
+    std::function<bool(const QString&)> holdsEdit;
+};
+
+enum class Change { Added, Removed, FieldChanged, FieldEmptied, HeaderChanged, HeaderEmptied, FormOnly, SameFieldAsTeacher };
+
+const char* nameOf(Change c)
+{
+    switch (c) {
+    case Change::Added: return "LineAdded";
+    case Change::Removed: return "LineRemoved";
+    case Change::FieldChanged: return "FieldChanged";
+    case Change::FieldEmptied: return "FieldEmptied";
+    case Change::HeaderChanged: return "HeaderFieldChanged";
+    case Change::HeaderEmptied: return "HeaderFieldEmptied";
+    case Change::FormOnly: return "FormOnly";
+    case Change::SameFieldAsTeacher: return "SameFieldTheTeacherEdited";
+    }
+    return "";
+}
+
+QStringList linesOf(const QByteArray& b) { return QString::fromUtf8(b).split('\n'); }
+
+int lineOf(const QStringList& lines, const QString& first)
+{
+    for (int i = 1; i < lines.size(); ++i)
+        if (lines[i].section(';', 0, 0).trimmed() == first)
+            return i;
+    return -1;
+}
+
+QString setField(const QString& line, int i, const QString& v)
+{
+    QStringList f = line.split(';');
+    while (f.size() <= i)
+        f << QString();
+    f[i] = v;
+    return f.join(';');
+}
+
+// The other program's change of the file's text.
+QByteArray theirChange(const Writer& w, Change c, const QByteArray& bytes)
+{
+    QStringList l = linesOf(bytes);
+    const int o = lineOf(l, w.other);
+    EXPECT_GT(o, 0) << w.name;
+    switch (c) {
+    case Change::Added: l.insert(l.size() - 1, w.added); break;
+    case Change::Removed: l.removeAt(o); break;
+    case Change::FieldChanged:
+    case Change::SameFieldAsTeacher: l[o] = setField(l[o], w.field, w.changed); break;
+    case Change::FieldEmptied: l[o] = setField(l[o], w.field, QString()); break;
+    case Change::HeaderChanged: l[0] = setField(l[0], w.headerField, "Anders"); break;
+    case Change::HeaderEmptied: l[0] = setField(l[0], w.headerField, QString()); break;
+    case Change::FormOnly: return "\xEF\xBB\xBF" + l.join("\r\n").toUtf8();
+    }
+    return l.join('\n').toUtf8();
+}
+
+// The one line the question names.
+QString named(const Writer& w, Change c)
+{
+    const QString who = w.otherShown + ", " + w.fieldName + ": ";
+    const QString head = w.kopf + ", " + w.headerName + ": ";
+    switch (c) {
+    case Change::Added: return w.addedShown + ": in der Datei neu; beim Ersetzen fehlt die Zeile wieder";
+    case Change::Removed: return w.otherShown + ": aus der Datei gelöscht; beim Ersetzen steht die Zeile wieder darin";
+    case Change::FieldChanged:
+        return who + "in der Datei \"" + w.changed + "\" statt \"" + w.old + "\"; beim Ersetzen wieder \"" + w.old + "\"";
+    case Change::FieldEmptied: return who + "in der Datei geleert (war \"" + w.old + "\"); beim Ersetzen wieder \"" + w.old + "\"";
+    case Change::HeaderChanged:
+        return head + "in der Datei \"Anders\" statt \"" + w.headerOld + "\"; beim Ersetzen wieder \"" + w.headerOld + "\"";
+    case Change::HeaderEmptied:
+        return head + "in der Datei geleert (war \"" + w.headerOld + "\"); beim Ersetzen wieder \"" + w.headerOld + "\"";
+    case Change::FormOnly: return {};
+    case Change::SameFieldAsTeacher:
+        return who + "in der Datei \"" + w.changed + "\" statt \"" + w.old + "\"; beim Ersetzen \"" + w.mine
+            + "\" wie in diesem Fenster";
+    }
+    return {};
+}
+
+// The changes a question names: the lines between its intro and "Mit "Abbrechen"".
+QStringList namedIn(const QStringList& transcript)
+{
+    for (const QString& t : transcript) {
+        const int from = t.indexOf("wurde in der Datei geändert:\n");
+        const int to = t.indexOf("\nMit \"Abbrechen\"");
+        if (from >= 0 && to > from) {
+            const int start = from + int(QString("wurde in der Datei geändert:\n").size());
+            return t.mid(start, to - start).split('\n');
+        }
+    }
+    return {};
+}
+
+const char* kSekiHeader = "Gy;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH";
+const char* kStudHeader = "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH";
+const char* kVsHeader = "Gy;1;VS1;G;0;Mathematik 1;Herr Abc;4;Mo 1/2;2;;;40:60;0;;Zahlen;4/3;11;HH";
+
+// Two students of a course list with fields fields, each with its value at field i.
+QStringList students(int fields, int i, const QString& adam, const QString& berg)
+{
+    QStringList a(fields), b(fields);
+    a[0] = "Adam, Eva";
+    a[1] = "9a";
+    b[0] = "Berg, Ann";
+    b[1] = "9a";
+    a[i] = adam;
+    b[i] = berg;
+    return { a.join(';'), b.join(';') };
+}
+
+} // namespace
+
+class OtherSide : public OtherCourseTest, public ::testing::WithParamInterface<std::tuple<Writer, Change>>
+{
+public:
+    QString courseList(const QString& name, const QString& header, const QStringList& lines)
+    {
+        QDir().mkpath(path("Kurse"));
+        gm::PfadNoten = path("Kurse");
+        gm::PfadNotenSEKII = path("Kurse");
+        return writeFile("Kurse/" + name, (header + "\n" + lines.join('\n') + "\n").toUtf8());
+    }
+    QString rel(const QString& abs) const { return abs.mid(dir().size() + 1); }
+};
+
+namespace {
+
+template <class W>
+Writer reportWriter(const char* name, const char* list, const char* header, int fields, int col,
+    const QString& adam, const QString& berg, const QString& typed, const QString& fieldName,
+    const QString& changed, const QString& mine)
+{
+    Writer w;
+    w.name = name;
+    w.open = [=](OtherSide& t) {
+        const QString f = t.courseList(list, header, students(fields, col + 1, adam, berg));
+        openWith<W>(f);
+        return f;
+    };
+    w.own = "Adam, Eva";
+    w.other = w.otherShown = "Berg, Ann";
+    w.field = col + 1;
+    w.fieldName = fieldName;
+    w.old = berg;
+    w.changed = changed;
+    w.mine = mine;
+    w.headerField = 6;
+    w.headerName = "Lehrer";
+    w.headerOld = QString(header).section(';', 6, 6);
+    w.added = "Neumann, Ida;9a";
+    w.addedShown = "Neumann, Ida";
+    w.editOwn = [=] { typeAndLeave(W::existing()->ui.Listb, 0, col, typed); };
+    w.editOther = [=](const QString& v) { typeAndLeave(W::existing()->ui.Listb, 1, col, v); };
+    w.dialogs = [](ScriptedDialogs& d, const QString& f) { d.saveFile(f, "Sichern Sie die Datei"); };
+    w.save = [] { return W::existing()->Sichern(); };
+    w.holdsEdit = [=](const QString& text) {
+        for (const QString& l : text.split('\n'))
+            if (l.startsWith("Adam, Eva;"))
+                return l.split(';').value(col + 1).trimmed() == typed;
+        return false;
+    };
+    return w;
+}
+
+std::vector<Writer> writers()
+{
+    std::vector<Writer> rows {
+        reportWriter<NotenSEKI>("Seki", "092-K Deu 1 (Xy).txt", kSekiHeader, 28, 11, "2", "4", "3",
+            "Note 1. Halbjahr", "5", "1"),
+        reportWriter<NotenStudienst>("Studienstufe", "S1-K Bio 2 (Xy).txt", kStudHeader, 30, 9, "10",
+            "12", "14", "schriftlich", "11", "13"),
+        reportWriter<NotenVorstufe>("Vorstufe", "VS1-G Mat 1 (Abc).txt", kVsHeader, 30, 2, "", "2",
+            "1", "Fehlstunden 1. Halbjahr", "5", "3"),
+    };
+
+    Writer editor;
+    editor.name = "CourseEditor";
+    editor.open = [](OtherSide& t) {
+        const QString f = t.courseList("081-K Mat 1 (Krä).txt", kSekiHeader, students(30, 12, "2", "4"));
+        {
+            ScriptedDialogs d;
+            EXPECT_TRUE(gm::LeseDaten("UTF-8", f));
+        }
+        shown<KursDaten>();
+        return f;
+    };
+    editor.own = "Adam, Eva";
+    editor.other = editor.otherShown = "Berg, Ann";
+    editor.field = 1;
+    editor.fieldName = "Klasse";
+    editor.old = "9a";
+    editor.changed = "9b";
+    editor.mine = "9c";
+    editor.headerField = 6;
+    editor.headerName = "Lehrer";
+    editor.headerOld = "Frau X";
+    editor.added = "Neumann, Ida;9a";
+    editor.addedShown = "Neumann, Ida";
+    editor.editOwn = [] { KursDaten::existing()->ui.kls[0]->setText("8c"); };
+    editor.editOther = [](const QString& v) { KursDaten::existing()->ui.kls[1]->setText(v); };
+    editor.dialogs = [](ScriptedDialogs& d, const QString& f) { d.saveFile(f); };
+    editor.save = [] { return KursDaten::existing()->sichern(); };
+    editor.holdsEdit = [](const QString& text) { return text.contains("Adam, Eva;8c"); };
+    rows.push_back(editor);
+
+    Writer test;
+    test.name = "ClassTestList";
+    test.open = [](OtherSide& t) {
+        const QString f = t.writeFile("Arbeiten/A1-Liste.txt",
+            "StS;081;K;Mathematik 1;Herr Xy;1;P\n"
+            "A1;A2;;;;;;;;\n"
+            "10;10;;;;;;;;\n"
+            "85;70;55;40;25;10;\n"
+            "Adam, Eva;9;9;;;;;;;;;18;E1 \n"
+            "Berg, Jan;5;4;;;;;;;;;9;E4-\n");
+        gm::Klausurdateinam.clear();
+        ScriptedDialogs d;
+        d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
+        d.openFile(f, "Wählen Sie eine Liste mit einer Arbeit");
+        EXPECT_EQ(shown<NoteArbeit>()->ui.ListBox1->RowCount(), 2);
+        return f;
+    };
+    test.own = "Adam, Eva";
+    test.other = test.otherShown = "Berg, Jan";
+    test.field = 2;
+    test.fieldName = "Aufgabe 2";
+    test.old = "4";
+    test.changed = "3";
+    test.mine = "2";
+    test.headerField = 4;
+    test.headerName = "Lehrer";
+    test.headerOld = "Herr Xy";
+    test.kopf = "Kopf";
+    test.added = "Cem, Ali;3;3;;;;;;;;;6;E5";
+    test.addedShown = "Cem, Ali";
+    test.editOwn = [] { NoteArbeit::existing()->ui.ListBox1->setCell(0, 1, "8"); };
+    test.editOther = [](const QString& v) { NoteArbeit::existing()->ui.ListBox1->setCell(1, 2, v); };
+    test.dialogs = [](ScriptedDialogs& d, const QString& f) { d.saveFile(f); };
+    test.save = [] { return NoteArbeit::existing()->Sichern(); };
+    test.holdsEdit = [](const QString& text) { return text.contains("Adam, Eva;8;9"); };
+    rows.push_back(test);
+
+    Writer half;
+    half.name = "HalfYearList";
+    half.open = [](OtherSide& t) {
+        const QString f = t.writeFile("Halbjahr/H-Liste.txt",
+            "Gy;082;K;Mathematik 1;Herr Xy;N\n"
+            "KA 1(s);mdl;;;;;;;;;;;;\n"
+            "50;50;;;;;;;;;;;;\n"
+            "Adam, Eva;2;3;;;;;;;;;;;;\n"
+            "Berg, Jan;1;2;;;;;;;;;;;;\n");
+        gm::PfadHj = QDir::toNativeSeparators(t.path("Halbjahr"));
+        ScriptedDialogs d;
+        d.message("Soll eine Halbjahresliste geladen oder eine neu erstellt werden?", "Laden");
+        d.openFile(f, "Wählen Sie eine Datei");
+        EXPECT_EQ(shown<NotenHalbjahr>()->ui.ListBox1->RowCount(), 2);
+        return f;
+    };
+    half.own = "Adam, Eva";
+    half.other = half.otherShown = "Berg, Jan";
+    half.field = 1;
+    half.fieldName = "Spalte 1 \"KA 1\"";
+    half.old = "1";
+    half.changed = "5";
+    half.mine = "4";
+    half.headerField = 4;
+    half.headerName = "Lehrer";
+    half.headerOld = "Herr Xy";
+    half.kopf = "Kopf";
+    half.added = "Cem, Ali;4;4;;;;;;;;;;;;";
+    half.addedShown = "Cem, Ali";
+    const auto typeHalf = [](int row, const QString& v) {
+        Grid* g = NotenHalbjahr::existing()->ui.ListBox1;
+        typeInto(g, row, 1, v);
+        keyIntoGrid(g, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    half.editOwn = [typeHalf] { typeHalf(0, "1"); };
+    half.editOther = [typeHalf](const QString& v) { typeHalf(1, v); };
+    half.dialogs = [](ScriptedDialogs&, const QString&) {};
+    half.save = [] {
+        NotenHalbjahr* w = NotenHalbjahr::existing();
+        QTest::mouseClick(w->ui.exportButton, Qt::LeftButton);
+        return w->sicher();
+    };
+    half.holdsEdit = [](const QString& text) { return text.contains("Adam, Eva;1;3"); };
+    rows.push_back(half);
+
+    Writer exam;
+    exam.name = "SekIExamList";
+    exam.open = [](OtherSide& t) {
+        QDir().mkpath(t.path("PoP-Themen"));
+        gm::PfadPruefnoten = t.path("Pruefungen");
+        gm::PfadPoP = t.path("PoP-Themen");
+        gm::PfadNoten = t.dir();
+        const QString f = t.writeFile("Pruefungen/Pr-Liste.txt",
+            "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr\n"
+            "Abel, Anna;;;2;;;;;;;MSA\n"
+            "Berg, Ben;;;4;;;;;;;MSA\n");
+        openWith<NotenPrufungenSEKI>(f);
+        return f;
+    };
+    exam.own = "Abel, Anna";
+    exam.other = exam.otherShown = "Berg, Ben";
+    exam.field = 3;
+    exam.fieldName = "schriftlich";
+    exam.old = "4";
+    exam.changed = "3";
+    exam.mine = "2";
+    exam.headerField = 4;
+    exam.headerName = "Lehrer";
+    exam.headerOld = "Herr Yi";
+    exam.added = "Cem, Ali;;;3;;;;;;;ESA";
+    exam.addedShown = "Cem, Ali";
+    exam.editOwn = [] { NotenPrufungenSEKI::existing()->ui.Listb->setCell(0, NotenPrufungenSEKI::ColOral, "3"); };
+    exam.editOther = [](const QString& v) {
+        NotenPrufungenSEKI::existing()->ui.Listb->setCell(1, NotenPrufungenSEKI::ColWritten, v);
+    };
+    exam.dialogs = [](ScriptedDialogs& d, const QString& f) { d.saveFile(f, "Sichern Sie die Noten"); };
+    exam.save = [] { return NotenPrufungenSEKI::existing()->Sichern(); };
+    exam.holdsEdit = [](const QString& text) { return text.contains("Abel, Anna;;;2;;;3;"); };
+    rows.push_back(exam);
+
+    Writer abitur;
+    abitur.name = "WrittenAbiturList";
+    abitur.open = [](OtherSide& t) {
+        Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+        gm::PfadAbitur = t.path("Abitur");
+        gm::start = false;
+        gm::SEKI = false;
+        t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
+        const QString f = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
+        openWith<NotenschrAbitur>(f);
+        return f;
+    };
+    abitur.own = "Berg, Ben";
+    abitur.other = "12:Muster, Anna(w)";
+    abitur.otherShown = "Muster, Anna";
+    abitur.field = 1;
+    abitur.fieldName = "Referent";
+    abitur.old = "11";
+    abitur.changed = "13";
+    abitur.mine = "10";
+    abitur.headerField = 3;
+    abitur.headerName = "Lehrer";
+    abitur.headerOld = "Frau Xy";
+    abitur.added = "9:Neu, Nina(w);;";
+    abitur.addedShown = "Neu, Nina";
+    abitur.editOwn = [] { NotenschrAbitur::existing()->ui.Listb->setCell(0, NotenschrAbitur::ColRef, "8"); };
+    abitur.editOther = [](const QString& v) { NotenschrAbitur::existing()->ui.Listb->setCell(1, NotenschrAbitur::ColRef, v); };
+    abitur.dialogs = [](ScriptedDialogs& d, const QString& f) { d.saveFile(f, "Sichern Sie die Prüfungsnoten"); };
+    abitur.save = [] { return NotenschrAbitur::existing()->Sichern(); };
+    abitur.holdsEdit = [](const QString& text) { return text.contains("1234:Berg, Ben(m);8;"); };
+    rows.push_back(abitur);
+    return rows;
+}
+
+const std::vector<Change> kChanges = { Change::Added, Change::Removed, Change::FieldChanged,
+    Change::FieldEmptied, Change::HeaderChanged, Change::HeaderEmptied, Change::FormOnly,
+    Change::SameFieldAsTeacher };
+
+} // namespace
+
+TEST_P(OtherSide, TheQuestionNamesWhatTheOtherSideChangedAndNothingTheTeacherDid)
+{
+    const Writer& w = std::get<0>(GetParam());
+    const Change c = std::get<1>(GetParam());
+    const QString file = w.open(*this);
+    if (HasFatalFailure())
+        return;
+    writeFile(rel(file), theirChange(w, c, readFile(rel(file))));
+    const QByteArray theirs = readFile(rel(file));
+    w.editOwn();
+    if (c == Change::SameFieldAsTeacher)
+        w.editOther(w.mine);
+
+    if (c == Change::FormOnly) {
+        ScriptedDialogs d;
+        w.dialogs(d, file);
+        EXPECT_TRUE(w.save()) << d.transcript.join(" / ").toStdString();
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+        EXPECT_FALSE(d.transcript.join('\n').contains("wurde geändert")) << d.transcript.join(" / ").toStdString();
+        EXPECT_TRUE(w.holdsEdit(text(rel(file)))) << text(rel(file)).toStdString();
+        return;
+    }
+    {
+        ScriptedDialogs d;
+        w.dialogs(d, file);
+        d.message(SaveCheck::changedText(file), "Abbrechen");
+        EXPECT_FALSE(w.save());
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+        EXPECT_EQ(namedIn(d.transcript), QStringList { named(w, c) }) << d.transcript.join(" / ").toStdString();
+        EXPECT_FALSE(d.transcript.join('\n').contains(w.own)) << "the teacher's own edit is not named";
+    }
+    EXPECT_EQ(readFile(rel(file)), theirs) << "\"Abbrechen\" leaves the file as the other side wrote it";
+    {
+        ScriptedDialogs d;
+        w.dialogs(d, file);
+        d.message(SaveCheck::changedText(file), "Ersetzen");
+        EXPECT_TRUE(w.save());
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    }
+    const QString now = text(rel(file));
+    EXPECT_TRUE(w.holdsEdit(now)) << now.toStdString();
+    if (c == Change::Removed) {
+        EXPECT_TRUE(now.contains(w.other)) << "\"Ersetzen\" puts the line back, as the question said";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, OtherSide, ::testing::Combine(::testing::ValuesIn(writers()), ::testing::ValuesIn(kChanges)),
+    [](const ::testing::TestParamInfo<std::tuple<Writer, Change>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param));
+    });
+
+// The roads of another window through the same list.
+class OtherWindow : public OtherSide
+{
+};
+
+// The course editor drops Berg ("Ohne diese Zeilen sichern"); SEK I, which read Berg, types a
+// grade for Adam and saves: the question names Berg's line as removed and put back by
+// "Ersetzen", not Adam's grade.
+TEST_F(OtherWindow, ALineAnotherWindowRemovedIsNamedBeforeTheSavePutsItBack)
+{
+    const QString f = courseList("092-K Deu 1 (Xy).txt", kSekiHeader, students(28, 12, "2", "4"));
+    NotenSEKI* w = openWith<NotenSEKI>(f);
+    KursDaten* k = shown<KursDaten>();
+    k->ui.nam[1]->clear();
+    k->ui.vornam[1]->clear();
+    {
+        ScriptedDialogs d;
+        d.message("Diese Zeilen stehen ohne Nachnamen", "Ohne diese Zeilen sichern");
+        d.saveFile(f);
+        ASSERT_TRUE(k->sichern()) << d.transcript.join(" / ").toStdString();
+    }
+    ASSERT_FALSE(text(rel(f)).contains("Berg, Ann"));
+    typeAndLeave(w->ui.Listb, 0, 11, "3");
+    ScriptedDialogs d;
+    d.saveFile(f, "Sichern Sie die Datei");
+    d.message(SaveCheck::changedText(f), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(namedIn(d.transcript),
+        QStringList { "Berg, Ann: aus der Datei gelöscht; beim Ersetzen steht die Zeile wieder darin" })
+        << d.transcript.join(" / ").toStdString();
+    EXPECT_FALSE(text(rel(f)).contains("Berg, Ann"));
+}
+
+// An old clipboard copy of the list, saved over it: the grade emptied in the file since the copy
+// was made is named, and "Abbrechen" leaves it empty.
+TEST_F(OtherWindow, AnOldClipboardCopyNamesTheGradeEmptiedSince)
+{
+    const QString f = courseList("092-K Deu 1 (Xy).txt", kSekiHeader, students(28, 12, "2", "4"));
+    const QString copy = text(rel(f));
+    NotenSEKI* w = openWith<NotenSEKI>(f);
+    QStringList lines = copy.split('\n');
+    lines[1] = setField(lines[1], 12, QString()); // another window emptied Adam's grade
+    writeFile(rel(f), lines.join('\n').toUtf8());
+    const QByteArray emptied = readFile(rel(f));
+    QGuiApplication::clipboard()->setText(copy);
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        w->ClipImp_Action();
+    }
+    ASSERT_EQ(w->ui.Listb->Cell(0, 11), "2");
+    ScriptedDialogs d;
+    d.message("Bitte ersetzen Sie beim Sichern");
+    d.saveFile(f, "Sichern Sie die Datei");
+    d.message(SaveCheck::foreignText(f), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    EXPECT_TRUE(d.transcript.join('\n').contains(
+        "Adam, Eva, Note 1. Halbjahr: in der Datei geleert (war \"2\"); beim Ersetzen wieder \"2\""))
+        << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(readFile(rel(f)), emptied);
+}
+
+// SEK I saved a grade for Öztürk; the course editor, which had read the list before, replaced
+// the file ("Ersetzen", the grade named): SEK I shows a grade its file lacks, so it is unsaved,
+// also after its own save was cancelled, and its close asks.
+TEST_F(OtherWindow, AWindowWhoseListAnotherSaveReplacedIsUnsaved)
+{
+    QStringList lines = students(28, 12, "2", "");
+    lines[1].replace("Berg, Ann", QString::fromUtf8("Öztürk, Can"));
+    const QString f = courseList("092-K Deu 1 (Xy).txt", kSekiHeader, lines);
+    NotenSEKI* w = openWith<NotenSEKI>(f);
+    KursDaten* k = shown<KursDaten>();
+    typeAndLeave(w->ui.Listb, 1, 11, "2");
+    {
+        ScriptedDialogs d;
+        d.saveFile(f, "Sichern Sie die Datei");
+        ASSERT_TRUE(w->Sichern()) << d.transcript.join(" / ").toStdString();
+    }
+    ASSERT_TRUE(w->sicher());
+    k->ui.kls[0]->setText("8c");
+    {
+        ScriptedDialogs d;
+        d.saveFile(f);
+        d.message(SaveCheck::changedText(f), "Ersetzen");
+        ASSERT_TRUE(k->sichern()) << d.transcript.join(" / ").toStdString();
+        EXPECT_EQ(namedIn(d.transcript),
+            QStringList { QString::fromUtf8("Öztürk, Can, Note 1. Halbjahr: in der Datei neu \"2\"; beim "
+                                            "Ersetzen wieder leer") })
+            << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_FALSE(w->sicher()) << "SEK I shows a grade its file lacks";
+    {
+        ScriptedDialogs d;
+        d.saveFile(f, "Sichern Sie die Datei");
+        d.message(SaveCheck::changedText(f), "Abbrechen");
+        EXPECT_FALSE(w->Sichern());
+        // from SEK I's side the editor changed Adam's class and emptied Öztürk's grade
+        EXPECT_EQ(namedIn(d.transcript),
+            (QStringList { "Adam, Eva, Klasse: in der Datei \"8c\" statt \"9a\"; beim Ersetzen wieder \"9a\"",
+                QString::fromUtf8("Öztürk, Can, Note 1. Halbjahr: in der Datei geleert (war \"2\"); beim "
+                                  "Ersetzen wieder \"2\"") }))
+            << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_FALSE(w->sicher());
+    ScriptedDialogs d;
+    d.message("Wollen Sie das Fenster wirklich schließen?", "Schließen");
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(d.pending(), 0) << "the close asks: " << d.transcript.join(" / ").toStdString();
+}
+
+// Field 3 of a student line, which no window shows, emptied by another program: the Vorstufe
+// save, which writes it as read, names it.
+TEST_F(OtherWindow, AFieldNoWindowShowsEmptiedElsewhereIsNamed)
+{
+    const QString f = courseList("VS1-G Mat 1 (Abc).txt", kVsHeader, students(30, 2, "a", "b"));
+    NotenVorstufe* w = openWith<NotenVorstufe>(f);
+    QStringList lines = text(rel(f)).split('\n');
+    lines[2] = setField(lines[2], 2, QString());
+    writeFile(rel(f), lines.join('\n').toUtf8());
+    typeAndLeave(w->ui.Listb, 0, 2, "1");
+    ScriptedDialogs d;
+    d.saveFile(f, "Sichern Sie die Datei");
+    d.message(SaveCheck::changedText(f), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(namedIn(d.transcript),
+        QStringList { "Berg, Ann, Feld 3: in der Datei geleert (war \"b\"); beim Ersetzen wieder \"b\"" })
+        << d.transcript.join(" / ").toStdString();
+}
