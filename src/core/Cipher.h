@@ -14,7 +14,9 @@ FileIO::WriteResult verschluesseln(const QString& text, const QString& file);
 // key) is refused with a message: "" and ok = false. Callers must not save over it unasked.
 QString Entschluesseln(const QString& file, bool* ok = nullptr);
 // As Entschluesseln on bytes, without any message; ok=false when refused.
-QString EntschluesselnBytes(const QByteArray& data, bool* ok = nullptr);
+// ended (when given): the text ended where its writer ended it, with a line end or a pad after
+// its last line; false for bytes that may be cut at a group's end.
+QString EntschluesselnBytes(const QByteArray& data, bool* ok = nullptr, bool* ended = nullptr);
 QByteArray VerschluesselnBytes(const QString& text);
 void reinerText(QString& text);
 void FileNameKorrekt(QString& name, bool enciphered);
