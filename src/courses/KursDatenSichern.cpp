@@ -97,7 +97,8 @@ bool KursDaten::sicherbar(const Kurs& k)
         Dialogs::msgBox(CourseList::leerText());
         return false;
     }
-    if (k.StufeKurz.size() == 2 && k.SEKI && k.sem > 2) {
+    // the stage shown, also where only the header gives it
+    if (stufeKurz(k).size() == 2 && KursKern::seki(stufeKurz(k)) && k.sem > 2) {
         Dialogs::msgBox("Halbjahr falsch.");
         return false;
     }

@@ -564,3 +564,18 @@ TEST_F(KursWieGelesenTest, ATabPastedIntoARowIsNoPartOfAName)
         EXPECT_EQ(e->text(), "") << qPrintable(e->objectName());
     }
 }
+
+// The half-year check takes the stage shown, also where only the header gives it.
+TEST_F(KursWieGelesenTest, AClassStageOnlyTheHeaderGivesHasTwoHalfYears)
+{
+    const QString header = "StS;1;Klasse 8;K;3;Mathematik ;Herr Xy;4;Mo 1/2;2;40;50;40:60;1:1;30;Zahlen;4/4;1;HH";
+    const QString p = list("Mathe 8a.txt", header, { "Adam, Ada;8a;E2;E3" });
+    ASSERT_TRUE(load(p));
+    KursDaten* w = open();
+    w->ui.Hj->choose(3);
+    w->ui.Fach1->choose(2);
+    ScriptedDialogs d;
+    d.message("Halbjahr falsch.");
+    EXPECT_FALSE(w->sichern());
+    EXPECT_EQ(headerOf("Mathe 8a.txt"), header);
+}
