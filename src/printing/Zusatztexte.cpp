@@ -98,7 +98,7 @@ bool Druckeinstellung::BemerkungenSpeichern()
     const QString folder = snippetFolder();
     if (!QDir().mkpath(folder)) {
         Dialogs::msgBox(QStringLiteral("Der Ordner 'Listen_Vorlagen' konnte nicht angelegt werden."),
-                        folder);
+                        QDir::toNativeSeparators(folder));
         return false;
     }
     // A snippet file that cannot be read is not written over with the palette's snippets.
@@ -188,11 +188,14 @@ void Druckeinstellung::BemerkungLaden()
 {
     // read back from where the save wrote
     const QString folder = snippetFolder();
-    QDir().mkpath(folder);
     QString file = snippetFile();
-    if (!QFileInfo(folder).isDir())
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        Dialogs::msgBox(QStringLiteral("Der Ordner 'Listen_Vorlagen' konnte nicht angelegt werden."),
+                        QStringLiteral("%1\nBitte wählen Sie die Datei der Zusatztexte im folgenden "
+                                       "Dialog.").arg(QDir::toNativeSeparators(folder)));
         file = Dialogs::openFile(QStringLiteral("Zusatztexte laden"), {},
                                  FileTypes::Text().filter());
+    }
     BemTextlesen(file);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QLabel>
@@ -440,4 +441,20 @@ TEST_F(Snippets, AFileChangedSinceReadingIsNotReplacedUnasked)
         EXPECT_TRUE(d.transcript.isEmpty()) << qPrintable(d.transcript.join('\n'));
     }
     EXPECT_EQ(stored(), QStringLiteral("(1: Elternabend)Am Dienstag\n(2: Neu)Neuer Text\n(3: Mehr)Mehr Text\n"));
+}
+
+// The reload after a save whose folder cannot be made says so, naming the folder, before it asks
+// for the file.
+TEST_F(Snippets, TheReloadSaysWhyItAsksForAFile)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    writeFile("Listen_Vorlagen", "eine Datei, wo der Ordner stehen sollte");
+    ScriptedDialogs d;
+    d.message("Der Ordner 'Listen_Vorlagen' konnte nicht angelegt werden.");
+    d.openFile(QString(), "Zusatztexte laden");
+    pal->BemerkungLaden();
+    ASSERT_FALSE(d.transcript.isEmpty());
+    EXPECT_TRUE(d.transcript[0].contains(QDir::toNativeSeparators(Druckeinstellung::snippetFolder())))
+        << qPrintable(d.transcript[0]);
+    EXPECT_EQ(entries(pal), (QStringList{"1:", "2:", "3:"}));
 }
