@@ -14,7 +14,7 @@ QString refusedNames(const QString& alsoRefused)
 {
     QStringList names{QStringLiteral("ein Semikolon"), QStringLiteral("ein Zeilenende")};
     for (const QChar c : alsoRefused)
-        names << QStringLiteral("„%1“").arg(c);
+        names << (c == u'\t' ? QStringLiteral("ein Tabulator") : QStringLiteral("„%1“").arg(c));
     const QString last = names.takeLast();
     return names.join(QStringLiteral(", ")) + QStringLiteral(" oder ") + last;
 }

@@ -50,9 +50,11 @@ FileIO::WriteResult verschluesseln(const QString& text, const QString& file)
     return FileIO::writeBytes(file, VerschluesselnBytes(text));
 }
 
-QString EntschluesselnBytes(const QByteArray& data, bool* ok)
+QString EntschluesselnBytes(const QByteArray& data, bool* ok, bool* ended)
 {
     QByteArray block = data;
+    if (ended)
+        *ended = false;
     // A size that is no multiple of 8, or bytes that are no UTF-8 text after deciphering:
     // a damaged file or one enciphered under another key.
     if (block.size() % 8 != 0) {
@@ -61,6 +63,8 @@ QString EntschluesselnBytes(const QByteArray& data, bool* ok)
         return {};
     }
     keyed().Decrypt(block);
+    if (ended)
+        *ended = block.size() < data.size() || block.endsWith('\r') || block.endsWith('\n');
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(block);
     if (utf8.hasError()) {

@@ -15,7 +15,9 @@ FileIO::WriteResult verschluesseln(const QString& text, const QString& file);
 // read: the bytes read from the file (empty when none were).
 QString Entschluesseln(const QString& file, bool* ok = nullptr, QByteArray* read = nullptr);
 // As Entschluesseln on bytes, without any message; ok=false when refused.
-QString EntschluesselnBytes(const QByteArray& data, bool* ok = nullptr);
+// ended (when given): the text ended where its writer ended it, with a line end or a pad after
+// its last line; false for bytes that may be cut at a group's end.
+QString EntschluesselnBytes(const QByteArray& data, bool* ok = nullptr, bool* ended = nullptr);
 QByteArray VerschluesselnBytes(const QString& text);
 void reinerText(QString& text);
 void FileNameKorrekt(QString& name, bool enciphered);

@@ -417,7 +417,7 @@ std::optional<QString> sichern(const Sicherung& s)
     // the program's own question named what it holds.
     const QString other = TwinFile::von(target, enc);
     if (QFileInfo(other).isFile() && !TwinFile::bekannt(target, enc, s.gelesen)
-        && !mayReplaceForeign(other, {}, s.kopf, s.zeilen, s.studienstufe))
+        && !TwinFile::weiterNebenFremder(target, other, fremdeAenderungen(other, {}, s.kopf, s.zeilen, s.studienstufe)))
         return std::nullopt;
     // The question about the other form's twin comes before the write, its deletion after it.
     const TwinFile::Wahl twin = TwinFile::fragen(target, enc, s.gelesen);

@@ -33,7 +33,8 @@ Datei leseDatei(const QString& file, const QString& pick, const Kurs& vorher)
     QStringList lines;
     bool ended = true;
     if (d.verschluesselt) {
-        const QString text = globalsModule::EntschluesselnBytes(bytes, &ok);
+        bool geendet = false;
+        const QString text = globalsModule::EntschluesselnBytes(bytes, &ok, &geendet);
         if (!ok) {
             d.meldung = QStringLiteral("Die Datei lässt sich nicht entschlüsseln: Sie ist "
                                        "beschädigt oder mit einem anderen Schlüssel verschlüsselt.");
@@ -44,7 +45,8 @@ Datei leseDatei(const QString& file, const QString& pick, const Kurs& vorher)
         const Encodings::ListText controls = Encodings::withControlsNamed(text);
         d.meldung = controls.message(info.fileName());
         lines = cipherLines(controls.text);
-        ended = endetMitZeilenende(controls.text);
+        // the deciphered text keeps no final line end: the bytes tell whether it ended
+        ended = geendet;
     } else {
         const PickedEncoding::Text t = PickedEncoding::decode(bytes, pick);
         if (t.refused()) {

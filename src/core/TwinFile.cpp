@@ -119,6 +119,29 @@ Wahl fragen(const QString& target, bool enciphered, const FileStamp& read, Art a
     return w;
 }
 
+QString fremdeFormText(const QString& target, const QString& twin)
+{
+    return QStringLiteral("Neben der neuen Datei \"%1\" liegt \"%2\", die andere Form dieser "
+                          "Liste. Sie ist nicht die Liste, die dieses Fenster geladen hat, oder sie "
+                          "wurde seitdem geändert. Wollen Sie trotzdem sichern?")
+        .arg(QFileInfo(target).fileName(), QFileInfo(twin).fileName());
+}
+
+bool weiterNebenFremder(const QString& target, const QString& twin, const QStringList& lost)
+{
+    if (lost.isEmpty())
+        return true;
+    const QString t = QFileInfo(target).fileName(), z = QFileInfo(twin).fileName();
+    return Dialogs::ask(fremdeFormText(target, twin),
+               QStringLiteral("In \"%1\" steht, was dieses Fenster nicht sichert:\n%2\nMit "
+                              "\"Weiter\" wird \"%3\" geschrieben; danach fragt das Programm, ob "
+                              "\"%1\" gelöscht werden soll. Mit \"Abbrechen\" bleiben beide "
+                              "Dateien, wie sie sind.\n%4")
+                   .arg(z, lost.join(u'\n'), t, QDir::toNativeSeparators(twin)),
+               { QStringLiteral("Weiter"), QStringLiteral("Abbrechen") }, 1, 1)
+        == QLatin1String("Weiter");
+}
+
 bool bekannt(const QString& target, bool enciphered, const FileStamp& read)
 {
     const QString twin = von(target, enciphered);

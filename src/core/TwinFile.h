@@ -38,6 +38,13 @@ Wahl fragen(const QString& target, bool enciphered, const FileStamp& read, Art a
 // unchanged since, or the older form an earlier save of target kept.
 bool bekannt(const QString& target, bool enciphered, const FileStamp& read);
 
+// Before fragen(), over the other form's file twin of target that the window did not read (or
+// that changed since): when it holds anything the save would not write (lost), asks whether the
+// save goes on ("Weiter" / "Abbrechen"), saying that twin lies beside the new file as the other
+// form of this list, what it holds, and that the question whether it goes follows. True: go on.
+bool weiterNebenFremder(const QString& target, const QString& twin, const QStringList& lost);
+QString fremdeFormText(const QString& target, const QString& twin);
+
 // After the write succeeded: deletes the twin the teacher let go (false when it cannot, the
 // message said with detail added); a kept twin is remembered as the older form of the file
 // written.

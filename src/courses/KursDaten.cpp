@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -380,14 +381,22 @@ void KursDaten::rowTextChanged()
         PhotoWell::showName(ui.name, ui.nam[row]->text(), ui.vornam[row]->text());
 }
 
-// "Surname, First name" typed or pasted into a surname: the first name goes on in its field.
+// "Surname, First name" typed or pasted into a surname, or two spreadsheet cells ("Meier\tAnna"):
+// the first name goes on in its field. A paste of more cells is not taken.
 void KursDaten::nam_Komma(int row)
 {
     QLineEdit* n = ui.nam[row];
-    const int comma = int(n->text().indexOf(u','));
+    static const QRegularExpression trenner(QStringLiteral("[,\t]"));
+    const int comma = int(n->text().indexOf(trenner));
     if (comma < 0)
         return;
     const QString rest = n->text().mid(comma + 1).trimmed();
+    if (rest.contains(u'\t')) {
+        n->undo();
+        Dialogs::msgBox(QStringLiteral("Der eingefügte Text wurde nicht übernommen: ein Tabulator "
+                                       "kann im Vornamen nicht stehen."));
+        return;
+    }
     n->setText(n->text().left(comma));
     QLineEdit* v = ui.vornam[row];
     if (!rest.isEmpty())

@@ -121,7 +121,7 @@ private:
     QString stundenplan(const QString& gelesen) const;
     bool neueBewertung() const;
     QString vorschlag(const Kurs& k) const;
-    CourseList::Sicherung anfrage(const Kurs& k, const QString& header, QStringList lines) const;
+    CourseList::Sicherung anfrage(const Kurs& k, const QString& header, const QStringList& lines) const;
     void gesichert(Kurs k, const QString& target, const CourseList::Sicherung& save,
         const Zeilen& z);
     QString kopfzeile(const Kurs& k) const;
@@ -140,6 +140,12 @@ private:
     // Stage and semester as the header read holds them: a stage chosen that is header field 3
     // as read is no change.
     bool stufeGeaendert() const;
+    // The stage chosen is another than the one the window showed (none shown: no other).
+    bool andereStufe() const;
+    // Header fields 10 to 18 as read that a new grading empties ("Feld 11, …: \"40\"").
+    QStringList alteBewertung() const;
+    bool bewertungFragen();
+    QString stufeFeld(const Kurs& k, const QString& gelesen) const;
     // The stage code the window shows, for the names it proposes.
     QString stufeKurz(const Kurs& k) const;
     int lastStudentRow() const;
@@ -153,6 +159,7 @@ private:
     int m_Hoehe = 0;
     bool m_saved = true;
     bool m_gesperrt = false;
+    bool m_bewertungBehalten = false; // this save keeps header fields 10 to 18 as read
     int m_kGroesse = 0;       // students this window was filled with
     QVector<KursZeile> m_zeilen;
     // The window's own course, as filled in or last saved, and its file ("" for none): what it

@@ -75,7 +75,9 @@ QLineEdit* KursDatenUi::makeField(const QString& objName, int l, int t, int w, i
 {
     QLineEdit* e = FormParts(form).field(
         form, objName.toLatin1().constData(), { l, t, w, h }, FormStyle().keepFont());
-    e->setValidator(lineTextValidator(e, alsoRefused));
+    // A tab (the cell separator of a spreadsheet paste) stands in no field; the surname splits at
+    // it (KursDaten::nam_Komma).
+    e->setValidator(lineTextValidator(e, objName == QLatin1String("nam") ? alsoRefused : alsoRefused + u'\t'));
     return e;
 }
 

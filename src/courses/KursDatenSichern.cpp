@@ -7,6 +7,7 @@
 #include "core/CourseSave.h"
 #include "core/CurrentCourse.h"
 #include "core/FileStamp.h"
+#include "core/TestList.h"
 #include "courses/KursKern.h"
 #include "courses/KursListe.h"
 
@@ -57,9 +58,10 @@ void KursDaten::export_Action() { sichern(); }
 
 bool KursDaten::sichern()
 {
-    const Kurs form = kursAusFormular();
-    if (!sicherbar(form))
+    m_bewertungBehalten = false;
+    if (!sicherbar(kursAusFormular()) || !bewertungFragen())
         return false;
+    const Kurs form = kursAusFormular();
     // Rows that would be left out, or that carry another student's grades: asked before
     // anything is written; what the teacher chose applies to the lines written.
     QVector<int> ohneNoten;
@@ -95,7 +97,8 @@ bool KursDaten::sicherbar(const Kurs& k)
         Dialogs::msgBox(CourseList::leerText());
         return false;
     }
-    if (k.StufeKurz.size() == 2 && k.SEKI && k.sem > 2) {
+    // the stage shown, also where only the header gives it
+    if (stufeKurz(k).size() == 2 && KursKern::seki(stufeKurz(k)) && k.sem > 2) {
         Dialogs::msgBox("Halbjahr falsch.");
         return false;
     }
@@ -199,10 +202,88 @@ QString KursDaten::stundenplan(const QString& gelesen) const
 }
 
 // The stage or the school form changed: the header fields of the old course's grading (10 to
-// 18) start empty.
+// 18) start empty, unless the teacher kept them. A stage given where the window showed none is
+// no other stage.
 bool KursDaten::neueBewertung() const
 {
-    return m_shown.hatKurs && (!untouched({ pSchulf }) || stufeGeaendert());
+    return m_shown.hatKurs && !m_bewertungBehalten && (!untouched({ pSchulf }) || andereStufe());
+}
+
+bool KursDaten::andereStufe() const
+{
+    return stufeGeaendert() && !m_zustand.value(pStufe).trimmed().isEmpty();
+}
+
+namespace {
+
+// What header fields 10 to 18 stand for.
+QString bewertungsFeld(KopfFeld f)
+{
+    switch (f) {
+    case KopfFeld::Klausuren: return QStringLiteral("Anzahl der Arbeiten");
+    case KopfFeld::GewKlaus1: return QStringLiteral("Gewichtung der Arbeiten im 1. Halbjahr");
+    case KopfFeld::GewKlaus2: return QStringLiteral("Gewichtung der Arbeiten im 2. Halbjahr");
+    case KopfFeld::GewichtLfkKl: return QStringLiteral("Gewichtung schriftlich : mündlich");
+    case KopfFeld::GewHj: return QStringLiteral("Gewichtung der Halbjahre");
+    case KopfFeld::GewPrfg: return QStringLiteral("Gewichtung der Prüfung");
+    case KopfFeld::Thema: return QStringLiteral("Thema");
+    case KopfFeld::WostSum: return QStringLiteral("Wochenstunden gesamt");
+    case KopfFeld::Berechnung: return QStringLiteral("Berechnungsart");
+    default: return {};
+    }
+}
+
+} // namespace
+
+QStringList KursDaten::alteBewertung() const
+{
+    QStringList out;
+    if (!neueBewertung() || m_shown.kurs.KopfzeileGelesen.trimmed().isEmpty())
+        return out;
+    const Kopfzeile gelesen = Kopfzeile::lies(m_shown.kurs.KopfzeileGelesen);
+    const Kopfzeile neu = Kurs().kopfzeile();
+    for (int i = int(KopfFeld::Klausuren); i <= int(KopfFeld::Berechnung); ++i) {
+        const KopfFeld f = KopfFeld(i);
+        const QString v = gelesen[f].trimmed();
+        if (!v.isEmpty() && v != neu[f].trimmed())
+            out << QStringLiteral("Feld %1, %2: \"%3\"").arg(i).arg(bewertungsFeld(f), v);
+    }
+    return out;
+}
+
+// A stage or school form chosen anew empties what the header holds of the old course's
+// grading: asked, naming it. False when the teacher cancels.
+bool KursDaten::bewertungFragen()
+{
+    const QStringList alt = alteBewertung();
+    if (alt.isEmpty())
+        return true;
+    const QString was = !untouched({ pSchulf }) && !andereStufe() ? QStringLiteral("Schulform")
+                                                                   : QStringLiteral("Stufe");
+    const QString a = Dialogs::ask(
+        QStringLiteral("Der Kurs hat jetzt eine andere %1. Sollen die Angaben zur Bewertung "
+                       "aus der Kopfzeile beim Sichern geleert werden?").arg(was),
+        QStringLiteral("Die Kopfzeile hält:\n%1\nMit \"Leeren\" beginnt der Kurs ohne sie, mit "
+                       "\"Behalten\" bleiben sie, wie sie sind. Die Noten der Schüler bleiben in "
+                       "beiden Fällen.").arg(alt.join(u'\n')),
+        { QStringLiteral("Leeren"), QStringLiteral("Behalten"), QStringLiteral("Abbrechen") }, 0, 2);
+    if (a == QLatin1String("Behalten"))
+        m_bewertungBehalten = true;
+    return a == QLatin1String("Leeren") || a == QLatin1String("Behalten");
+}
+
+// Header field 3: the stage shown; where the header holds the short form ("081", "S3") it
+// stays short, with the half-year written.
+QString KursDaten::stufeFeld(const Kurs& k, const QString& gelesen) const
+{
+    const KursListe::Stufe gezeigt = KursListe::stufeAus(ui.KlassStuf->caption());
+    const bool ausKurs = untouched({ pStufe }) && !k.stufe.trimmed().isEmpty();
+    const QString kurz = ausKurs ? k.StufeKurz : gezeigt.kurz;
+    const QString f = gelesen.trimmed();
+    const bool kurzform = !f.isEmpty() && f.back().isDigit() && !TestList::stageOf(f).stufe.isEmpty();
+    if (kurzform && !kurz.isEmpty())
+        return kurz + QString::number(k.sem);
+    return ausKurs ? k.stufe : gezeigt.text;
 }
 
 bool KursDaten::stufeGeaendert() const
@@ -235,17 +316,8 @@ QString KursDaten::vorschlag(const Kurs& k) const
     return FileIO::sanitizeFileName(proposed);
 }
 
-CourseList::Sicherung KursDaten::anfrage(const Kurs& k, const QString& header, QStringList lines) const
+CourseList::Sicherung KursDaten::anfrage(const Kurs& k, const QString& header, const QStringList& lines) const
 {
-    // Lines kept as read may leave a short line last; the list must not look cut off when it
-    // did not when read.
-    if (!k.ListeUnvollstaendig && CourseList::looksCutOff(QStringList { header } + lines, false)) {
-        int before = int(lines.size()) - 2;
-        while (before > 0 && lines[before].trimmed().isEmpty())
-            --before;
-        QString& last = lines.last();
-        last += QString(u';').repeated(std::max<qsizetype>(0, lines[before].count(u';') - last.count(u';')));
-    }
     // A new list is saved first in the folder of its kind of list, also one made over a list of
     // the other kind (SEK I or upper school).
     CourseList::Sicherung save = CourseSave::sicherung(m_shown, false, // the editor writes plain lists
@@ -316,6 +388,8 @@ QString KursDaten::kopfzeile(const Kurs& k) const
                                                        : !untouched(q);
         if (alt && !geaendert)
             neu << gelesen[feld];
+        else if (feld == KopfFeld::Stufe)
+            neu << zeilenfeld(stufeFeld(k, gelesen[feld]));
         else if (feld == KopfFeld::Klausuren)
             neu << QString::number(k.KlausAnz);
         else

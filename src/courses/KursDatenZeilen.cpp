@@ -46,6 +46,25 @@ QString namenszusatz(const QString& nameCell)
     return open >= 0 ? first.mid(open).trimmed() : QString();
 }
 
+// What a class cell holds after the tutor's ")" ("9a (Xy) Förder": " Förder"); the fields do
+// not show it.
+QString klassenzusatz(const QString& classCell)
+{
+    const int open = int(classCell.indexOf(u'('));
+    const int close = open >= 0 ? int(classCell.indexOf(u')', open + 1)) : -1;
+    return close >= 0 ? classCell.mid(close + 1).trimmed().isEmpty() ? QString() : classCell.mid(close + 1)
+                      : QString();
+}
+
+// The class cell of the fields, with the addition the cell had: an emptied tutor stays as "()",
+// so an addition in parentheses is not read as the tutor.
+QString klassenzelle(const QString& klasse, const QString& tutor, const QString& zusatz)
+{
+    if (zusatz.isEmpty())
+        return klassenfeld(klasse, tutor);
+    return klasse + QStringLiteral(" (") + tutor + u')' + zusatz;
+}
+
 int filledCount(const QStringList& cells)
 {
     return int(std::count_if(
@@ -138,7 +157,9 @@ KursDaten::Zeilen KursDaten::zeilenLesen(const QVector<int>& ohneNoten) const
             !zusatz.isEmpty() && !vorname.contains(u'('))
             vorname = vorname.isEmpty() ? zusatz : vorname + u' ' + zusatz;
         z.nameCell = sameName ? was.nameCell : zeilenfeld(surname + ", " + vorname);
-        z.classCell = sameClass ? was.classCell : zeilenfeld(klassenfeld(z.kls.trimmed(), z.tut));
+        z.classCell = sameClass ? was.classCell
+                                : zeilenfeld(klassenzelle(z.kls.trimmed(), z.tut,
+                                      was.filled ? klassenzusatz(was.classCell) : QString()));
         z.further = was.filled ? was.further : QStringList();
         while (z.further.size() < kFurther)
             z.further << QString();

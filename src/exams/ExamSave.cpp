@@ -47,8 +47,7 @@ bool mayAskTwin(const QString& target, bool enciphered, const FileStamp& read,
     const QString other = TwinFile::von(target, enciphered);
     if (!QFileInfo(other).isFile() || TwinFile::bekannt(target, enciphered, read))
         return true;
-    const QStringList l = lost(other);
-    return l.isEmpty() || ListDiff::askNaming(SaveCheck::foreignText(other), other, l, false);
+    return TwinFile::weiterNebenFremder(target, other, lost(other));
 }
 
 Target target(const QString& chosen, bool enciphered)

@@ -89,7 +89,11 @@ void Liste::gleich_Action()
 void Liste::BevelButton2_Action()
 {
     const QString folder = ListeVorlage::ordner();
-    QDir().mkpath(folder);
+    // the dialog opens all the same, so the template can go elsewhere
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        Dialogs::msgBox(QStringLiteral("Der Ordner \"%1\" für die Listenvorlagen konnte nicht "
+                                       "angelegt werden.").arg(QDir::toNativeSeparators(folder)),
+            QStringLiteral("Bitte wählen Sie im folgenden Dialog einen anderen Ordner."));
     QString path = Dialogs::saveFile(
         QStringLiteral("Vorlage speichern"), QStringLiteral("Liste.txt"), folder);
     if (path.isEmpty())

@@ -72,4 +72,19 @@ QString selectFolder(const QString& title, const QString& folder, const QString&
 bool pageSetup(QPrinter* printer) { return provider().pageSetup(printer); }
 bool printDialog(QPrinter* printer) { return provider().printDialog(printer); }
 
+namespace {
+QString g_printFolder;
+}
+
+bool printDialog(QPrinter* printer, const QString& fileFolder)
+{
+    const QString before = g_printFolder;
+    g_printFolder = fileFolder;
+    const bool accepted = provider().printDialog(printer);
+    g_printFolder = before;
+    return accepted;
+}
+
+QString printFileFolder() { return g_printFolder; }
+
 } // namespace Dialogs

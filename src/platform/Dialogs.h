@@ -59,5 +59,9 @@ QString selectFolder(const QString& title, const QString& folder = {},
                      const QString& acceptCaption = {});
 bool pageSetup(QPrinter* printer);
 bool printDialog(QPrinter* printer);
+// The same, the file of the PDF printer proposed in fileFolder (for the duration of the dialog,
+// printFileFolder() names it to the provider).
+bool printDialog(QPrinter* printer, const QString& fileFolder);
+QString printFileFolder();
 
 } // namespace Dialogs

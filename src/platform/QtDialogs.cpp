@@ -2,9 +2,12 @@
 #include "platform/QtDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -133,6 +136,16 @@ public:
     bool printDialog(QPrinter* printer) override
     {
         QPrintDialog d(printer, nullptr);
+        // The PDF printer's file: proposed in the folder the caller names, not in the home
+        // folder, under the name Qt proposes.
+        const QString folder = printFileFolder();
+        if (printer->outputFileName().isEmpty() && !folder.isEmpty() && QFileInfo(folder).isDir())
+            if (auto* name = d.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+                QString file = QFileInfo(name->text()).fileName();
+                if (file.isEmpty())
+                    file = QStringLiteral("print.pdf");
+                name->setText(QDir::toNativeSeparators(QDir(folder).filePath(file)));
+            }
         return run(d) == QDialog::Accepted;
     }
 };

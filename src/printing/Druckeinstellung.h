@@ -3,6 +3,7 @@
 // lines and the extra end text with its stored snippets ("Zusatztexte.txt" in
 // "Listen_Vorlagen" beside the program). One instance for the run; its close button only hides
 // it. It never places itself: the working windows dock it (dock / follow below).
+#include "core/FileStamp.h"
 #include "platform/SingleInstance.h"
 
 #include <QStringList>
@@ -102,6 +103,9 @@ public:
     // The snippet file and its folder.
     static QString snippetFolder();
     static QString snippetFile();
+    // The records of a snippet file's text: the first line and each line with "(" start one, a
+    // line without "(" continues the one before.
+    static QStringList snippetRecords(const QString& text);
     // Size menu entries.
     static QStringList sizeEntries();
     // Number of a text: the decimal number at its start, cut toward zero (0 when none).
@@ -114,6 +118,12 @@ private:
     void ComboBem1_Change(int index);
     void Event_Open();
     void rebuildCombo(const QStringList& keywords);
+    // The records the file holds now that the palette neither read nor writes with out.
+    QStringList snippetsDropped(const QString& file, const QString& out) const;
+
+    // The snippet file as the palette last read or wrote it, and its records then.
+    FileStamp m_snippetStamp;
+    QStringList m_snippetRecords;
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 };

@@ -143,6 +143,9 @@ void Druck(bool preview, const Printout& routine, double previewFactor = 2.0,
 // The print path alone (no page set-up check): gPrintOkay := true, factor := 1, printer
 // dialog, rendering, job closed (aborted when nothing was drawn). True when a job was sent.
 bool druckePfad(const Printout& routine, Lage lage = Lage::Eingestellt);
+// The folder the printer dialog proposes the PDF printer's file in: beside the course list read
+// last, else the course lists' folder ("" for Qt's own proposal).
+QString pdfOrdner();
 
 // ---- drawing helpers (positions in page units; the scaled ones multiply by factor) -----------
 

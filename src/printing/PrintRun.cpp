@@ -3,10 +3,13 @@
 #include "printing/PrintPreview.h"
 #include "printing/PrintTargets.h"
 
+#include "core/CourseLoad.h"
+#include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/PrintSpool.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPaintEngine>
 #include <QPointer>
 #include <QTimer>
@@ -278,6 +281,17 @@ int renderPreview(const Printout& routine, double previewFactor, Lage lage)
     return Seitenzahl;
 }
 
+QString pdfOrdner()
+{
+    const QFileInfo liste(globalsModule::pfad);
+    if (!globalsModule::pfad.isEmpty() && liste.isFile())
+        return liste.absolutePath();
+    if (!globalsModule::pfad.isEmpty() && liste.isDir())
+        return liste.absoluteFilePath();
+    const QString ordner = globalsModule::KurslistenOrdner(globalsModule::SEKI);
+    return QFileInfo(ordner).isDir() ? QFileInfo(ordner).absoluteFilePath() : QString();
+}
+
 bool druckePfad(const Printout& routine, Lage lage)
 {
     const Seitenlage turned(lage);
@@ -285,7 +299,7 @@ bool druckePfad(const Printout& routine, Lage lage)
     factor = 1.0;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(currentLayout());
-    if (!Dialogs::printDialog(&printer))
+    if (!Dialogs::printDialog(&printer, pdfOrdner()))
         return false;
     // a sheet picked in the printer dialog is checked as the page set-ups check theirs
     if (!holdsPrintouts(printer.pageLayout())) {

@@ -4,6 +4,7 @@
 #include "printing/Drucken.h"
 
 #include "app/FileTypes.h"
+#include "core/ListDiff.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
@@ -46,6 +47,8 @@ void Druckeinstellung::ComboBem1_Open()
     }
     ui.ComboBem1->setCurrentIndex(0);
     ComboBem1_Change(0);
+    m_snippetStamp = FileStamp::of(snippetFile()); // also when there is none
+    m_snippetRecords.clear();
     // the snippets stored in an earlier run come back at once, so that a save made before
     // any loading does not replace them
     BemTextlesen(snippetFile());
@@ -95,7 +98,7 @@ bool Druckeinstellung::BemerkungenSpeichern()
     const QString folder = snippetFolder();
     if (!QDir().mkpath(folder)) {
         Dialogs::msgBox(QStringLiteral("Der Ordner 'Listen_Vorlagen' konnte nicht angelegt werden."),
-                        folder);
+                        QDir::toNativeSeparators(folder));
         return false;
     }
     // A snippet file that cannot be read is not written over with the palette's snippets.
@@ -128,24 +131,71 @@ bool Druckeinstellung::BemerkungenSpeichern()
             continue;
         out += QLatin1Char('(') + b.keyword + QLatin1Char(')') + b.text + QLatin1Char('\n');
     }
+    // Another program changed the file since the palette read it: asked, naming what it added.
+    if (QFileInfo(file).isFile() && !ListDiff::mayWrite(file, m_snippetStamp, SaveCheck::Target::Named,
+            [&] { return snippetsDropped(file, out); }))
+        return false;
     const FileIO::WriteResult res = FileIO::writeText(file, out);
     if (!res) {
         Dialogs::msgBox(QStringLiteral("Die Zusatztexte konnten nicht gespeichert werden."),
                         res.message);
         return false;
     }
+    m_snippetStamp = FileStamp::of(file);
+    m_snippetRecords = snippetRecords(out);
     return true;
+}
+
+QStringList Druckeinstellung::snippetsDropped(const QString& file, const QString& out) const
+{
+    bool ok = false;
+    const Encodings::ListText now = FileIO::readListText(file, &ok);
+    if (!ok || now.refused())
+        return {};
+    const QStringList written = snippetRecords(out);
+    QStringList dropped;
+    for (const QString& r : snippetRecords(now.text)) {
+        if (m_snippetRecords.contains(r) || written.contains(r))
+            continue;
+        const int w = int(r.indexOf(u')'));
+        const QString shown = w >= 1 ? r.left(w + 1) : r.section(u'\n', 0, 0);
+        dropped << QStringLiteral("Zusatztext %1").arg(shown.size() > 40 ? shown.left(40) + u'…' : shown);
+    }
+    return dropped;
+}
+
+QStringList Druckeinstellung::snippetRecords(const QString& text)
+{
+    QString t = text;
+    // lines as read one by one: a last line end starts no further line
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines;
+    if (t.isEmpty())
+        return lines;
+    const QStringView all = t.endsWith(QLatin1Char('\n')) ? QStringView(t).chopped(1) : QStringView(t);
+    // appended in place, so a long file takes linear time
+    for (const QStringView line : all.split(QLatin1Char('\n'))) {
+        if (lines.isEmpty() || line.contains(QLatin1Char('(')))
+            lines.append(line.toString());
+        else
+            lines.last().append(QLatin1Char('\n')).append(line);
+    }
+    return lines;
 }
 
 void Druckeinstellung::BemerkungLaden()
 {
     // read back from where the save wrote
     const QString folder = snippetFolder();
-    QDir().mkpath(folder);
     QString file = snippetFile();
-    if (!QFileInfo(folder).isDir())
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        Dialogs::msgBox(QStringLiteral("Der Ordner 'Listen_Vorlagen' konnte nicht angelegt werden."),
+                        QStringLiteral("%1\nBitte wählen Sie die Datei der Zusatztexte im folgenden "
+                                       "Dialog.").arg(QDir::toNativeSeparators(folder)));
         file = Dialogs::openFile(QStringLiteral("Zusatztexte laden"), {},
                                  FileTypes::Text().filter());
+    }
     BemTextlesen(file);
 }
 
@@ -166,33 +216,32 @@ void Druckeinstellung::BevelButton2_Action()
 
 void Druckeinstellung::BemTextlesen(const QString& path)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    const bool snippets
+        = !path.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(snippetFile()).absoluteFilePath();
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        if (snippets) { // none: a file made meanwhile is another program's
+            m_snippetStamp = FileStamp::of(path);
+            m_snippetRecords.clear();
+        }
         return;
+    }
     bool ok = false;
-    const Encodings::ListText read = FileIO::readListText(path, &ok);
+    const QByteArray bytes = FileIO::readBytes(path, &ok);
     if (!ok)
         return;
+    Encodings::ListText read = Encodings::decodeList(bytes);
+    if (read.fileName.isEmpty())
+        read.fileName = QFileInfo(path).fileName();
     const QString note = read.message(QFileInfo(path).fileName());
     if (!note.isEmpty()) // also a control character written as UTF-8, read as "?"
         Dialogs::msgBox(note);
     if (read.refused())
         return;
-    QString text = read.text;
-    // lines as read one by one: a last line end starts no further line
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines;
-    if (!text.isEmpty()) {
-        const QStringView all = text.endsWith(QLatin1Char('\n')) ? QStringView(text).chopped(1)
-                                                                  : QStringView(text);
-        // the first line and each line with "(" start a snippet; a line without "(" continues
-        // the snippet before it (appended in place, so a long file takes linear time)
-        for (const QStringView line : all.split(QLatin1Char('\n'))) {
-            if (lines.isEmpty() || line.contains(QLatin1Char('(')))
-                lines.append(line.toString());
-            else
-                lines.last().append(QLatin1Char('\n')).append(line);
-        }
+    const QStringList lines = snippetRecords(read.text);
+    // the snippet file itself: what a save must not replace unasked once it changed
+    if (snippets) {
+        m_snippetStamp = FileStamp::ofBytes(path, bytes);
+        m_snippetRecords = lines;
     }
     const int m = lines.size();
     QStringList keywords;

@@ -79,7 +79,7 @@ void ChangeLogWindow::AutoButton1_Action()
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(setup);
-    if (!Dialogs::printDialog(&printer))
+    if (!Dialogs::printDialog(&printer, Drucken::pdfOrdner()))
         return;
     PrintSpool spool(&printer);
     if (!spool.ready()) {

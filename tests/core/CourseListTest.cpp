@@ -1,5 +1,6 @@
 // The course list read into a course and written from one, and the one save procedure.
 #include "CoreTestEnv.h"
+#include "core/TwinFile.h"
 #include "core/Cipher.h"
 #include "core/CourseList.h"
 #include "core/CourseListFile.h"
@@ -274,17 +275,22 @@ TEST_F(CourseListTest, TheOtherFormOfAListTheWindowDidNotReadIsNamedFirst)
         EXPECT_FALSE(CourseList::sichern(s));
         const QString asked = d.transcript.join('\n');
         ASSERT_EQ(d.messages().size(), 2) << asked.toStdString();
-        EXPECT_TRUE(d.messages()[1].startsWith(SaveCheck::foreignText(plain))) << asked.toStdString();
+        // it lies beside the new file, the other form of this list; its deletion is asked next
+        EXPECT_TRUE(d.messages()[1].startsWith(TwinFile::fremdeFormText(bin, plain))) << asked.toStdString();
+        EXPECT_TRUE(d.messages()[1].contains("Neben der neuen Datei \"081-K Mat 1 (Xy).bin\" liegt "
+                                             "\"081-K Mat 1 (Xy).txt\", die andere Form dieser Liste"));
+        EXPECT_TRUE(asked.contains("danach fragt das Programm, ob \"081-K Mat 1 (Xy).txt\" gelöscht "
+                                   "werden soll")) << asked.toStdString();
         EXPECT_TRUE(asked.contains("Celik, Cem: nur in der Datei")) << asked.toStdString();
         EXPECT_TRUE(asked.contains("Adam, Eva, unentschuldigt 1. Halbjahr: in der Datei \"3\"")) << asked.toStdString();
     }
     EXPECT_EQ(readFile("Kurse/081-K Mat 1 (Xy).txt"), grades);
     EXPECT_FALSE(QFile::exists(bin));
-    // "Ersetzen" leads to the twin question, which keeps the list by default.
+    // "Weiter" leads to the twin question, which keeps the list by default.
     ScriptedDialogs d;
     d.message("Bitte ersetzen Sie beim Sichern");
     d.saveFile(bin);
-    d.message(SaveCheck::foreignText(plain), "Ersetzen");
+    d.message(TwinFile::fremdeFormText(bin, plain), "Weiter");
     d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Abbruch");
     EXPECT_EQ(CourseList::sichern(s), std::optional<QString>(bin));
     EXPECT_EQ(readFile("Kurse/081-K Mat 1 (Xy).txt"), grades);
@@ -361,7 +367,7 @@ TEST_F(CourseListTest, TheChangedFileQuestionNamesWhatReplacingDrops)
     ScriptedDialogs d;
     d.saveFile(plain);
     d.message(SaveCheck::replacedText(plain, path("Kurse/S1-K Bio 2 (Xy).bin")), "Ersetzen");
-    d.message(SaveCheck::foreignText(path("Kurse/S1-K Bio 2 (Xy).bin")), "Abbrechen");
+    d.message(TwinFile::fremdeFormText(plain, path("Kurse/S1-K Bio 2 (Xy).bin")), "Abbrechen");
     EXPECT_FALSE(CourseList::sichern(s));
     EXPECT_FALSE(QFile::exists(plain));
 }

@@ -311,8 +311,9 @@ TEST_F(KursBewahrenTest, UntouchedSaveKeepsTheFileAsRead)
     EXPECT_EQ(text("S3-P3 Bio (Xy).txt"), want);
 }
 
-// Kept short lines do not make the list look cut off after a sort moved one to the end.
-TEST_F(KursBewahrenTest, SortedShortLineLastIsFilledUp)
+// A kept short line that a sort moved to the end is written as read: its line ends, so the list
+// does not look cut off when read again.
+TEST_F(KursBewahrenTest, SortedShortLineLastIsWrittenAsRead)
 {
     const QString p = list("082-K Mat 1 (Xy).txt", "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;",
         { "Zeh, Ida;8a", "Adam, Eva;8a;;2" + QString(";").repeated(26) });
@@ -325,7 +326,10 @@ TEST_F(KursBewahrenTest, SortedShortLineLastIsFilledUp)
     ASSERT_TRUE(w->sichern());
     const QStringList lines = text("082-K Mat 1 (Xy).txt").split('\n');
     EXPECT_EQ(lines.value(1), "Adam, Eva;8a;;2" + QString(";").repeated(26));
-    EXPECT_EQ(lines.value(2), "Zeh, Ida;8a" + empty28());
+    EXPECT_EQ(lines.value(2), "Zeh, Ida;8a");
+    ScriptedDialogs again; // no message
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", p));
+    EXPECT_FALSE(gm::ListeUnvollstaendig);
 }
 
 // Another program changes the list after the editor read it: the save says so and asks;
@@ -497,7 +501,7 @@ TEST_F(KursBewahrenTest, AnotherStageStartsWithoutTheOldGrading)
         QString head; // fields 1 to 3 written
     } cases[] = {
         { "stage", [](KursDaten* w) { w->ui.KlassStuf->choose(5); w->ui.Hj->choose(1); },
-            "Gy;1;Klasse 9" },
+            "Gy;1;091" },
         { "school form", [](KursDaten* w) { w->ui.schulf->choose(2); }, "StS;3;S3" },
     };
     for (const Case& c : cases) {

@@ -613,7 +613,7 @@ TEST_F(KursDateiTest, ForeignEncipheredTwinIsKeptUnlessTheTeacherSaysSo)
     QTest::keyClicks(w->ui.LName, "x");
     ScriptedDialogs d;
     d.saveFile(txt);
-    d.message(SaveCheck::foreignText(bin), "Ersetzen");
+    d.message(TwinFile::fremdeFormText(txt, bin), "Weiter");
     d.message("gelöscht", "Abbruch");
     ASSERT_TRUE(w->sichern());
     ASSERT_EQ(d.transcript.size(), 3);

@@ -6,6 +6,7 @@
 #include "support/CourseListText.h"
 #include "support/GradeWindowTest.h"
 
+#include "core/Cipher.h"
 #include "core/CourseLoad.h"
 
 #include <QClipboard>
@@ -380,4 +381,201 @@ TEST_F(KursWieGelesenTest, AListOfTheOtherKindIsSavedInItsFolder)
         EXPECT_FALSE(w->sichern());
         EXPECT_EQ(d.folders, QStringList({ path(c.folder) })) << c.stufe;
     }
+}
+
+// A list whose name gives no stage, saved with another half-year: field 3 is the stage shown
+// (in the short form with the new half-year), so the list reads back of its stage.
+TEST_F(KursWieGelesenTest, ANewHalfYearKeepsTheStageOnlyTheHeaderGives)
+{
+    struct Case {
+        const char* what;
+        const char* field3; // as read
+        int hj;
+        const char* written; // field 3 written
+        const char* shown; // the stage the editor shows, read again
+    } cases[] = {
+        { "file, long form", "Klasse 8", 2, "Klasse 8", "8" },
+        { "clipboard, long form", "Klasse 8", 2, "Klasse 8", "8" },
+        { "file, 081", "081", 2, "082", "8" },
+        { "clipboard, S3", "S3", 4, "S4", "Studienstufe" },
+        { "file, Studienstufe", "Studienstufe", 4, "Studienstufe", "Studienstufe" },
+    };
+    for (const Case& c : cases) {
+        delete KursDaten::existing();
+        QFile::remove(path("neu.txt"));
+        QString header = "StS;1;Klasse 8;K;3;Mathematik ;Herr Xy;4;Mo 1/2;2;40;50;40:60;1:1;30;Zahlen;4/4;1;HH";
+        header.replace("Klasse 8", QString::fromUtf8(c.field3));
+        if (QString(c.what).startsWith("clipboard")) {
+            QApplication::clipboard()->setText(header + "\nAdam, Ada;8a;E2;E3\n");
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            ASSERT_TRUE(gm::LeseDatenClip()) << c.what;
+        } else {
+            ASSERT_TRUE(load(list("Mathe 8a.txt", header, { "Adam, Ada;8a;E2;E3" }))) << c.what;
+        }
+        KursDaten* w = open();
+        w->ui.Hj->choose(c.hj);
+        w->ui.Fach1->choose(2); // "Mat: Mathematik"
+        w->ui.LKuerzel->setText("Xy");
+        ASSERT_TRUE(save(w, path("neu.txt"))) << c.what;
+        QStringList want = header.split(';');
+        want[1] = QString::number(c.hj);
+        want[2] = QString::fromUtf8(c.written);
+        EXPECT_EQ(headerOf("neu.txt"), want.join(';')) << c.what;
+        delete KursDaten::existing();
+        ASSERT_TRUE(load(path("neu.txt"))) << c.what;
+        EXPECT_EQ(open()->ui.KlassStuf->caption(), c.shown) << c.what;
+    }
+}
+
+// A stage given where the window showed none keeps the header's grading without a word; a
+// stage changed (a correction 7 -> 8) asks, naming the fields it would empty: "Leeren" empties
+// them, "Behalten" keeps them, "Abbrechen" writes nothing. The students keep their grades.
+TEST_F(KursWieGelesenTest, AnotherStageAsksBeforeTheGradingGoes)
+{
+    const QString grading = "2;40;50;40:60;1:1;30;Zahlen;4/4;1";
+    struct Case {
+        const char* what;
+        const char* field3;
+        const char* answer; // "" no question
+        const char* fields10to18; // written; "" nothing written
+    } cases[] = {
+        { "none before", "Klasse ", "", "2;40;50;40:60;1:1;30;Zahlen;4/4;1" },
+        { "7 -> 8, emptied", "Klasse 7", "Leeren", "0;;;;;;;;" },
+        { "7 -> 8, kept", "Klasse 7", "Behalten", "2;40;50;40:60;1:1;30;Zahlen;4/4;1" },
+        { "7 -> 8, cancelled", "Klasse 7", "Abbrechen", "" },
+    };
+    for (const Case& c : cases) {
+        delete KursDaten::existing();
+        QFile::remove(path("neu.txt"));
+        const QString header = QString("StS;1;%1;K;3;Mathematik ;Herr Xy;4;Mo 1/2;%2;HH")
+                                   .arg(QString::fromUtf8(c.field3), grading);
+        ASSERT_TRUE(load(list("Mathe 8a.txt", header, { "Adam, Ada;8a;E2;E3" }))) << c.what;
+        KursDaten* w = open();
+        w->ui.KlassStuf->choose(4); // 8
+        w->ui.Fach1->choose(2);
+        w->ui.LKuerzel->setText("Xy");
+        ScriptedDialogs d;
+        if (*c.answer)
+            d.message("andere Stufe", QString::fromUtf8(c.answer));
+        if (QString(c.answer) != "Abbrechen")
+            d.saveFile(path("neu.txt"));
+        EXPECT_EQ(w->sichern(), QString(c.answer) != "Abbrechen") << c.what;
+        if (*c.answer) {
+            const QString said = d.transcript.join('\n');
+            EXPECT_TRUE(said.contains(QString::fromUtf8("Feld 11, Gewichtung der Arbeiten im 1. Halbjahr: \"40\"")))
+                << c.what << qPrintable(said);
+            EXPECT_TRUE(said.contains(QString::fromUtf8("Feld 16, Thema: \"Zahlen\""))) << c.what;
+        }
+        if (!*c.fields10to18) {
+            EXPECT_FALSE(QFile::exists(path("neu.txt"))) << c.what;
+            continue;
+        }
+        const QStringList lines = text("neu.txt").split('\n');
+        const QStringList h = lines.value(0).split(';');
+        EXPECT_EQ(h.value(2), "Klasse 8") << c.what;
+        EXPECT_EQ(h.mid(9, 9).join(';'), QString::fromUtf8(c.fields10to18)) << c.what;
+        EXPECT_EQ(lines.value(1), "Adam, Ada;8a;E2;E3") << c.what;
+    }
+}
+
+// A class cell with text after the tutor's ")" keeps it when class or tutor is edited.
+TEST_F(KursWieGelesenTest, AClassCellKeepsWhatFollowsTheTutor)
+{
+    const QString p = list("092-K Deu 1 (Xy).txt",
+        "Gy;2;Klasse 9;K;0;Deutsch 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;",
+        { QString::fromUtf8("Berg, Bo;9a (Xy) Förder;3"), "Cem, Can;9a (Xy)(Zz);4",
+            "Dahl, Dan;9a (Xy)(Zz);5" });
+    ASSERT_TRUE(load(p));
+    KursDaten* w = open();
+    EXPECT_EQ(w->ui.tut[0]->text(), "Xy");
+    w->ui.kls[0]->setText("9b");
+    w->ui.tut[1]->setText("Ab");
+    w->ui.tut[2]->clear();
+    ASSERT_TRUE(save(w, p));
+    const QStringList lines = text("092-K Deu 1 (Xy).txt").split('\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[1], QString::fromUtf8("Berg, Bo;9b (Xy) Förder;3"));
+    EXPECT_EQ(lines[2], "Cem, Can;9a (Ab)(Zz);4");
+    EXPECT_EQ(lines[3], "Dahl, Dan;9a ()(Zz);5");
+}
+
+// A last student with fewer fields than the one before is no cut-off list when its line ended:
+// also in the enciphered form, which keeps no final line end. An untouched save writes the short
+// line as read.
+TEST_F(KursWieGelesenTest, AShortLastLineThatEndedIsWrittenAsRead)
+{
+    const QString header = "Gy;1;Klasse 9;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;;;;40:60;;;;;-1;HH";
+    const QString students = "Adam, Eva;9a;2;3;4;;;;;;;;2\nCem, Can;9a\n";
+    struct Case {
+        const char* name;
+        bool finalLineEnd; // in the text enciphered
+    } cases[] = { { "091-K Mat 1 (Xy).bin", true }, { "091-K Mat 1 (Xy).bin", false },
+        { "091-K Mat 1 (Xy).txt", true } };
+    for (const Case& c : cases) {
+        const char* name = c.name;
+        delete KursDaten::existing();
+        QFile::remove(path("neu.txt"));
+        const QString p = path(name);
+        const QString whole = header + "\n" + (c.finalLineEnd ? students : students.chopped(1));
+        ASSERT_NE(whole.toUtf8().size() % 8, 0); // the cipher pads it
+        if (p.endsWith(".bin"))
+            ASSERT_TRUE(gm::verschluesseln(whole, p));
+        else
+            writeFile(name, whole.toUtf8());
+        {
+            ScriptedDialogs d; // no message: the list is whole
+            ASSERT_TRUE(gm::LeseDaten("UTF-8", p)) << name;
+            EXPECT_TRUE(d.transcript.isEmpty()) << name << qPrintable(d.transcript.join('\n'));
+        }
+        EXPECT_FALSE(gm::ListeUnvollstaendig) << name;
+        KursDaten* w = open();
+        ASSERT_TRUE(save(w, path("neu.txt"))) << name;
+        EXPECT_EQ(text("neu.txt"), header + "\n" + students) << name;
+    }
+}
+
+// Two spreadsheet cells pasted into a surname split at the tab as at a comma; more cells, or a
+// tab into another row field, are refused with the paste message.
+TEST_F(KursWieGelesenTest, ATabPastedIntoARowIsNoPartOfAName)
+{
+    KursDaten* w = open();
+    const auto paste = [](QLineEdit* e, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        e->setFocus();
+        e->paste();
+        QApplication::processEvents();
+    };
+    paste(w->ui.nam[0], "Meier\tAnna");
+    EXPECT_EQ(w->ui.nam[0]->text(), "Meier");
+    EXPECT_EQ(w->ui.vornam[0]->text(), "Anna");
+    {
+        ScriptedDialogs d;
+        d.message("Tabulator");
+        paste(w->ui.nam[1], "Ott\tIda\t8a");
+        EXPECT_EQ(w->ui.nam[1]->text(), "");
+        EXPECT_EQ(w->ui.vornam[1]->text(), "");
+    }
+    for (QLineEdit* e : { w->ui.vornam[2], w->ui.kls[2], w->ui.tut[2] }) {
+        ScriptedDialogs d;
+        d.message("ein Tabulator");
+        paste(e, "a\tb");
+        QApplication::processEvents();
+        EXPECT_EQ(e->text(), "") << qPrintable(e->objectName());
+    }
+}
+
+// The half-year check takes the stage shown, also where only the header gives it.
+TEST_F(KursWieGelesenTest, AClassStageOnlyTheHeaderGivesHasTwoHalfYears)
+{
+    const QString header = "StS;1;Klasse 8;K;3;Mathematik ;Herr Xy;4;Mo 1/2;2;40;50;40:60;1:1;30;Zahlen;4/4;1;HH";
+    const QString p = list("Mathe 8a.txt", header, { "Adam, Ada;8a;E2;E3" });
+    ASSERT_TRUE(load(p));
+    KursDaten* w = open();
+    w->ui.Hj->choose(3);
+    w->ui.Fach1->choose(2);
+    ScriptedDialogs d;
+    d.message("Halbjahr falsch.");
+    EXPECT_FALSE(w->sichern());
+    EXPECT_EQ(headerOf("Mathe 8a.txt"), header);
 }

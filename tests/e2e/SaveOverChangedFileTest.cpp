@@ -18,12 +18,14 @@
 #include "exams/NotenPrufungenSEKI.h"
 #include "exams/NotenschrAbitur.h"
 #include "halfyear/NotenHalbjahr.h"
+#include "printing/Druckeinstellung.h"
 #include "reportgrades/NotenSEKI.h"
 #include "reportgrades/NotenStudienst.h"
 #include "reportgrades/NotenVorstufe.h"
 #include "support/GridInput.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -416,6 +418,29 @@ std::vector<Pair> pairs()
     };
     remark.holdsEdit = [](const QString& text) { return text == "neu\n"; };
     rows.push_back(remark);
+
+    Pair snippets;
+    snippets.name = "SnippetFileAfterOtherProgram";
+    snippets.open = [](SaveOver& t) {
+        const QString f = t.writeFile("Listen_Vorlagen/Zusatztexte.txt", "(1: Elternabend)Am Dienstag\n");
+        Druckeinstellung::destroyInstance();
+        EXPECT_EQ(Druckeinstellung::instance()->BemAnz, 4); // read with the palette
+        return f;
+    };
+    snippets.otherChange = [](const QByteArray& b) { return b + "(3: Wandertag)Am Freitag\n"; };
+    snippets.edit = [](SaveOver&) {
+        Druckeinstellung* pal = Druckeinstellung::instance();
+        pal->ui.Zusatztext1->setPlainText("Neuer Text");
+        pal->ui.ComboBem1->setEditText("2: Neu");
+    };
+    snippets.dialogs = [](ScriptedDialogs&, const QString&) {};
+    snippets.save = [] {
+        Druckeinstellung::instance()->BevelButton1_Action();
+        QFile f(Druckeinstellung::snippetFile());
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains("(2: Neu)Neuer Text");
+    };
+    snippets.holdsEdit = [](const QString& text) { return text.contains("(2: Neu)Neuer Text"); };
+    rows.push_back(snippets);
 
     return rows;
 }

@@ -1,5 +1,6 @@
 // Saving the exam list, plain and enciphered, reading it back, and what a failed write leaves.
 #include "ExamTestEnv.h"
+#include "core/TwinFile.h"
 
 #include "../reportgrades/ReportWindowTest.h"
 
@@ -273,7 +274,7 @@ TEST_P(ExamSaveFaults, KeepTheOldListAndSaySo)
                 // the plain list beside, which is no exam list, is named before it may go
                 const QString twin = path("Fehler/Pr-Liste.txt");
                 if (enciphered && QFileInfo::exists(twin))
-                    s.message(SaveCheck::foreignText(twin), "Ersetzen");
+                    s.message(TwinFile::fremdeFormText(target, twin), "Weiter");
                 s.allowAnyMessage();
                 EXPECT_FALSE(w->Sichern());
                 EXPECT_FALSE(w->sicher());

@@ -2,6 +2,7 @@
 // exam list, the task choice, ticks and deductions, both markings, saving and the close paths.
 #include <QPointer>
 #include "AbiturTestEnv.h"
+#include "core/TwinFile.h"
 
 #include "core/CourseList.h"
 #include "core/HalfYearList.h"
@@ -605,7 +606,7 @@ TEST_P(AbiturSaveFaults, KeepTheOldListAndSaySo)
                 // the plain list beside, which is no Abitur list, is named before it may go
                 const QString twin = path("Fehler/schrAbi-L.txt");
                 if (enciphered && QFileInfo::exists(twin))
-                    s.message(SaveCheck::foreignText(twin), "Ersetzen");
+                    s.message(TwinFile::fremdeFormText(target, twin), "Weiter");
                 s.allowAnyMessage();
                 EXPECT_FALSE(w->Sichern());
                 EXPECT_FALSE(w->sicher());

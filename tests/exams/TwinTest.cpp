@@ -206,7 +206,7 @@ TEST_F(ExamTwinTest, AForeignTwinIsNamedBeforeItGoes)
     ASSERT_TRUE(ExamList::write(bin, theirs, true));
     const QByteArray binBytes = readFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin");
     d.saveFile(txt, "Sichern Sie die Noten");
-    d.message(SaveCheck::foreignText(bin), "Abbrechen");
+    d.message(TwinFile::fremdeFormText(txt, bin), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_TRUE(d.transcript.join('\n').contains("Neu, Nina: nur in der Datei; beim Ersetzen fehlt die Zeile")) << d.transcript.join('\n').toStdString();
     EXPECT_EQ(readFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin"), binBytes);
@@ -224,7 +224,7 @@ TEST_F(ExamTwinTest, AForeignTwinThatIsNoExamListIsNamedBeforeItGoes)
     ASSERT_TRUE(ExamList::write(bin, course, true));
     const QByteArray binBytes = readFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin");
     d.saveFile(txt, "Sichern Sie die Noten");
-    d.message(SaveCheck::foreignText(bin), "Abbrechen");
+    d.message(TwinFile::fremdeFormText(txt, bin), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_TRUE(d.transcript.join('\n').contains("keine lesbare Prüfungsliste"))
         << d.transcript.join('\n').toStdString();
@@ -243,7 +243,7 @@ TEST_F(AbiturTest, AForeignTwinIsNamedBeforeItGoes)
     ASSERT_TRUE(AbiturListe::schreibe(bin, theirs, true));
     const QByteArray binBytes = readFile("Abitur/schrAbi-Bio.bin");
     d.saveFile(txt, "Sichern Sie die Prüfungsnoten");
-    d.message(SaveCheck::foreignText(bin), "Abbrechen");
+    d.message(TwinFile::fremdeFormText(txt, bin), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_TRUE(d.transcript.join('\n').contains("Neu, Nina: nur in der Datei; beim Ersetzen fehlt die Zeile"))
         << d.transcript.join('\n').toStdString();

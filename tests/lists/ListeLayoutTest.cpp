@@ -260,6 +260,20 @@ TEST_F(ListeLayout, ATemplateInWindowsLatin1IsReadWithTheMessage)
     EXPECT_FALSE(shown.contains("Sichern")) << shown.toStdString();
 }
 
+// A templates folder that cannot be made is named before the dialog, which opens all the same.
+TEST_F(ListeLayout, ATemplatesFolderThatCannotBeMadeIsNamed)
+{
+    Liste* w = open();
+    writeFile("Listen_Vorlagen", "eine Datei, wo der Ordner stehen sollte");
+    ScriptedDialogs d;
+    d.message(QString("Der Ordner \"%1\" für die Listenvorlagen konnte nicht angelegt werden.")
+                  .arg(QDir::toNativeSeparators(templates())));
+    d.saveFile(path("anderswo.txt"), "Vorlage speichern");
+    w->BevelButton2_Action();
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_EQ(readFile("anderswo.txt").count('\n'), 20);
+}
+
 class TemplateSaveFaults : public ListeLayout, public WriteFaultParam
 {
 };

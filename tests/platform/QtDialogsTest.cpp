@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -106,5 +107,33 @@ TEST(QtDialogs, FileDialogsShowDatesAsDayMonthYear)
         if (row == QLatin1String("Kurs.txt")) {
             EXPECT_EQ(shown, QStringLiteral("27.12.2026 14:05"));
         }
+    }
+}
+
+// The PDF printer's file is proposed in the folder the caller names, under Qt's name; without a
+// folder it stays Qt's proposal.
+TEST(QtDialogs, ThePrinterDialogProposesItsFileInTheFolderGiven)
+{
+    const RealDialogs real;
+    QTemporaryDir lists;
+    ASSERT_TRUE(lists.isValid());
+    for (const QString& folder : { lists.path(), QString() }) {
+        QPrinter printer(QPrinter::ScreenResolution);
+        QString proposed;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+                proposed = name->text();
+            dialog->reject();
+        });
+        Dialogs::printDialog(&printer, folder);
+        if (folder.isEmpty())
+            EXPECT_FALSE(proposed.startsWith(lists.path())) << qPrintable(proposed);
+        else
+            EXPECT_EQ(QFileInfo(proposed).absolutePath(), QFileInfo(folder).absoluteFilePath())
+                << qPrintable(proposed);
+        EXPECT_TRUE(Dialogs::printFileFolder().isEmpty());
     }
 }

@@ -5,6 +5,7 @@
 
 #include "app/Preferences.h"
 #include "core/Errors.h"
+#include "core/globalsModule.h"
 #include "platform/FileIO.h"
 #include "platform/PageSetupText.h"
 #include "support/ScriptedDialogs.h"
@@ -689,4 +690,30 @@ TEST_F(PrintRun, ALandscapePrintoutIsTurnedByEveryDriverAndTheSetUpComesBack)
     d.printDialog(true, toPdf(pdf));
     Drucken::Ausdruck(threePages);
     EXPECT_EQ(pdfPageSizes(pdf), QStringList(3, "595 x 842"));
+}
+
+// The printer dialog proposes the PDF printer's file beside the course list read last, else in
+// the course lists' folder.
+TEST_F(PrintRun, ThePdfFileIsProposedBesideTheLists)
+{
+    namespace gm = globalsModule;
+    const QString lists = QFileInfo(writeFile("Kurse/081-K Mat 1 (Xy).txt", "x\n")).absolutePath();
+    QDir().mkpath(path("SEKI"));
+    const struct {
+        QString pfad, pfadNoten, proposed;
+    } cases[] = {
+        { path("Kurse/081-K Mat 1 (Xy).txt"), path("SEKI"), lists },
+        { QString(), path("SEKI"), QFileInfo(path("SEKI")).absoluteFilePath() },
+    };
+    for (const auto& c : cases) {
+        gm::pfad = c.pfad;
+        gm::PfadNoten = c.pfadNoten;
+        gm::SEKI = true;
+        ScriptedDialogs d;
+        QString proposed = "none";
+        d.printDialog(false, [&](QPrinter*) { proposed = Dialogs::printFileFolder(); });
+        EXPECT_FALSE(Drucken::druckePfad([](PageSurface&) {}));
+        EXPECT_EQ(proposed, c.proposed) << qPrintable(c.pfad);
+    }
+    gm::resetAllForTests();
 }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QLabel>
@@ -258,6 +259,7 @@ TEST_P(SnippetWriteFaults, KeepTheOldFileAndSaySo)
 {
     Druckeinstellung* pal = Druckeinstellung::instance();
     expectWriteFault(Druckeinstellung::snippetFile(), [&](ScriptedDialogs&) {
+        pal->BemTextlesen(Druckeinstellung::snippetFile()); // the old file, as the palette reads it
         save(pal, "2: Neu", "neuer Text");
         // no reload: the new row stays in the table and the list as it was
         EXPECT_EQ(pal->bemerku[1].text, QStringLiteral("neuer Text"));
@@ -405,4 +407,54 @@ TEST_F(Snippets, OpeningLinesWithoutAKeywordStayAsWritten)
     // read back, they are what they were
     EXPECT_EQ(entries(pal), (QStringList{"", "k1", "3: Neu", "4:", "5:", "6:"}));
     EXPECT_EQ(pal->bemerku[0].text, QStringLiteral("vorweg\nnoch"));
+}
+
+// Another program changed the snippet file since the palette read it: the save asks, naming the
+// records it would drop; "Abbrechen" keeps the file, "Ersetzen" writes. A change that drops
+// nothing (a record removed there) asks nothing.
+TEST_F(Snippets, AFileChangedSinceReadingIsNotReplacedUnasked)
+{
+    storeFile("(1: Elternabend)Am Dienstag\n");
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    const QByteArray changed = "(1: Elternabend)Am Dienstag\n(3: Wandertag)Am Freitag\n";
+    storeFile(changed);
+    {
+        ScriptedDialogs d;
+        d.message("wurde geändert", "Abbrechen");
+        save(pal, "2: Neu", "Neuer Text");
+        ASSERT_EQ(d.transcript.size(), 1);
+        EXPECT_TRUE(d.transcript[0].contains("Zusatztext (3: Wandertag)")) << qPrintable(d.transcript[0]);
+        EXPECT_FALSE(d.transcript[0].contains("Elternabend")) << qPrintable(d.transcript[0]);
+    }
+    EXPECT_EQ(readFile("Listen_Vorlagen/Zusatztexte.txt"), changed);
+    {
+        ScriptedDialogs d;
+        d.message("wurde geändert", "Ersetzen");
+        save(pal, "2: Neu", "Neuer Text");
+    }
+    EXPECT_EQ(stored(), QStringLiteral("(1: Elternabend)Am Dienstag\n(2: Neu)Neuer Text\n"));
+    // the palette read what it wrote: its next save asks nothing, nor over a record removed
+    storeFile("(2: Neu)Neuer Text\n");
+    {
+        ScriptedDialogs d;
+        save(pal, "3: Mehr", "Mehr Text");
+        EXPECT_TRUE(d.transcript.isEmpty()) << qPrintable(d.transcript.join('\n'));
+    }
+    EXPECT_EQ(stored(), QStringLiteral("(1: Elternabend)Am Dienstag\n(2: Neu)Neuer Text\n(3: Mehr)Mehr Text\n"));
+}
+
+// The reload after a save whose folder cannot be made says so, naming the folder, before it asks
+// for the file.
+TEST_F(Snippets, TheReloadSaysWhyItAsksForAFile)
+{
+    Druckeinstellung* pal = Druckeinstellung::instance();
+    writeFile("Listen_Vorlagen", "eine Datei, wo der Ordner stehen sollte");
+    ScriptedDialogs d;
+    d.message("Der Ordner 'Listen_Vorlagen' konnte nicht angelegt werden.");
+    d.openFile(QString(), "Zusatztexte laden");
+    pal->BemerkungLaden();
+    ASSERT_FALSE(d.transcript.isEmpty());
+    EXPECT_TRUE(d.transcript[0].contains(QDir::toNativeSeparators(Druckeinstellung::snippetFolder())))
+        << qPrintable(d.transcript[0]);
+    EXPECT_EQ(entries(pal), (QStringList{"1:", "2:", "3:"}));
 }

@@ -16,6 +16,7 @@
 #include "platform/Shell.h"
 #include "platform/TextFuncs.h"
 #include "platform/WindowRegistry.h"
+#include "printing/Drucken.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -326,7 +327,7 @@ bool BildschDruck_Action()
     printer.setPageOrientation(QPageLayout::Landscape);
     if (!Dialogs::pageSetup(&printer))
         return true;
-    if (!Dialogs::printDialog(&printer))
+    if (!Dialogs::printDialog(&printer, Drucken::pdfOrdner()))
         return true;
     const int copies = qMax(1, printer.copyCount());
     printer.setCopyCount(1);
