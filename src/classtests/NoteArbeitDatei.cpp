@@ -280,7 +280,9 @@ void NoteArbeit::zeilenAusListe(const TestList::Content& c)
         tags << row.studentRow();
     }
     ui.ListBox1->setEditableRows(cells, tags, Columns);
-    m_ergebnis = {}; // the list holds no marks
+    // The list holds no marks; its rows count as graded as it holds them.
+    m_ergebnis = {};
+    festhalten(zeilen(), true);
     showNoStudent();
 }
 
