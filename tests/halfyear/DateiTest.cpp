@@ -328,3 +328,20 @@ TEST_F(ImportTest, RefusedTestListChangesNothing)
     importFile(w, b);
     EXPECT_EQ(w->ui.ListBox1->Cell(0, 1), "3+") << "a line with only 12 fields gives no grade";
 }
+
+// "Import Arbeiten" picks a test list: its dialog starts in the test-list folder; without
+// one, beside the course list.
+TEST_F(ImportTest, TheImportDialogStartsInTheTestListFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(path("Arbeiten")));
+    const QString course = courseFile({"Adam, Eva;8a"});
+    NotenHalbjahr* w = openNew(course);
+    w->ui.ImEx[0]->setChecked(true);
+    for (const QString& folder : {path("Arbeiten"), QString()}) {
+        gm::PfadKlausur = QDir::toNativeSeparators(folder);
+        FolderDialogs d;
+        d.openFile("", "Wählen Sie die Datei mit den Noten der Arbeit");
+        QTest::mouseClick(w->ui.impor, Qt::LeftButton);
+        EXPECT_EQ(d.folders, QStringList{folder.isEmpty() ? QFileInfo(course).absolutePath() : folder});
+    }
+}
