@@ -229,6 +229,10 @@ private:
     void zeilenAusListe(const TestList::Content& c);
     void alsGelesen(const QString& path, const QByteArray& data, const TestList::Content& c);
     void takeCourseHeader();
+    // The test list remembered (gm::Klausurdateinam) belongs to the current course, as it
+    // stands now: a load or a new list in this window, no other course loaded since.
+    static void arbeitGemerkt();
+    static bool gemerktFuerDenKurs();
     void connectDruck(); // print panel and assessment-text buttons
     // The printout chosen in the print panel, previewed or printed; the message when none is.
     void drucken(bool vorschau, const QString& nichtsGewaehlt);

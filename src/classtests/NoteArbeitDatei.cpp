@@ -190,6 +190,7 @@ bool NoteArbeit::Datenlesen(const QString& file)
     aufgabenAusListe(c);
     zeilenAusListe(c);
     alsGelesen(QFileInfo(file).absoluteFilePath(), data, c);
+    arbeitGemerkt(); // the list's own course
     m_saved = true;
     ui.Berechne->setEnabled(true);
     return true;
