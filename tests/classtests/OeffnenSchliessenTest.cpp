@@ -9,8 +9,10 @@
 #include "controls/AutoButton.h"
 #include "platform/WindowRegistry.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
@@ -117,6 +119,20 @@ TEST_F(ArbeitTest, OpeningSearchesTheClassTestFolder)
     EXPECT_EQ(CurrentCourse::datei(), QDir::fromNativeSeparators(other)) << "the course stays";
     EXPECT_EQ(gm::KursNam, "Deutsch 1");
     EXPECT_EQ(gm::SchDat[1][1], "Zorn, Ina");
+
+    // A clipboard list keeps the names of the list file read before it: none of them is one
+    // of its own test lists.
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", course));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(readFile("Kurse/092-K Deu 1 (Ab).txt")));
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDatenClip());
+    }
+    ASSERT_EQ(gm::KlausurDateiname.value(4), "A4-081-K Mat 1 (Xy).txt");
+    w = reopen();
+    EXPECT_EQ(w->ui.ListBox1->RowCount(), 0) << w->ui.ListBox1->Cell(0, 0).toStdString();
+    EXPECT_EQ(gm::SchDat[1][1], "Zorn, Ina") << "the clipboard course stays";
 
     // The folder gone meanwhile: empty, without a message.
     gm::PfadKlausur = QDir::toNativeSeparators(path("Weg"));
