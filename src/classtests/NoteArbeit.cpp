@@ -139,10 +139,11 @@ void NoteArbeit::Event_Open()
             auto present = [&dir](const QString& name) {
                 return !name.isEmpty() && QFileInfo(dir.filePath(name)).isFile();
             };
-            if (present(gm::Klausurdateinam)) {
+            if (present(gm::Klausurdateinam) && gemerktFuerDenKurs()) {
                 Datenlesen(dir.filePath(gm::Klausurdateinam));
-            } else {
-                // The course's list with the highest test number.
+            } else if (CurrentCourse::herkunft() == CurrentCourse::Herkunft::Datei) {
+                // The list with the highest test number named after the course's file (a
+                // clipboard list or a names-only course has none of its own).
                 for (int n = 4; n >= 1; --n) {
                     const QString name = gm::KlausurDateiname.value(n);
                     if (present(name)) {
@@ -186,6 +187,24 @@ void NoteArbeit::Event_Open()
     palette->show();
     Druckeinstellung::dock(this, 35);
     Druckeinstellung::follow(this, 35);
+}
+
+namespace
+{
+// The replacement of the program-wide course (ShownCourse::stand) the remembered test list
+// was read or started under: it is that course's list, reopened only while that course is the
+// current one.
+quint64 s_gemerktBei = 0;
+} // namespace
+
+void NoteArbeit::arbeitGemerkt()
+{
+    s_gemerktBei = ShownCourse::stand();
+}
+
+bool NoteArbeit::gemerktFuerDenKurs()
+{
+    return s_gemerktBei != 0 && s_gemerktBei == ShownCourse::stand();
 }
 
 void NoteArbeit::takeCourseHeader()
@@ -242,6 +261,7 @@ void NoteArbeit::NeueListe()
         ui.pz[k]->clear();
     }
     gm::Klausurdateinam = gm::KlausurDateiname.value(1);
+    arbeitGemerkt();
     ui.stufe1->setText(gm::stufe);
     ui.Kursart->setText(gm::KuA);
     ui.Kursname->setText(gm::KursNam);

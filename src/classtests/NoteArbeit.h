@@ -181,8 +181,12 @@ public:
     void S_TextChange(int index);
     void pz_TextChange(int index);
 
-    // Printouts (only draw; the print buttons run the drivers).
+    // Printouts (only draw; the print buttons run the drivers). The overview prints the kept
+    // grading; a table not graded prints only its head and says so.
     void ZensArbeit(PageSurface& g);
+    // The overview has a grading to print; else what it says instead.
+    bool benotet() const { return m_ergebnis.benotet; }
+    static QString nichtBenotet();
     void BewArbeit(PageSurface& g);
     void barChartZensuren(PageSurface& g, int a, int b, const QString& title,
         const QVector<int>& values, int top, int one, int bars, const QColor& colour);
@@ -225,6 +229,10 @@ private:
     void zeilenAusListe(const TestList::Content& c);
     void alsGelesen(const QString& path, const QByteArray& data, const TestList::Content& c);
     void takeCourseHeader();
+    // The test list remembered (gm::Klausurdateinam) belongs to the current course, as it
+    // stands now: a load or a new list in this window, no other course loaded since.
+    static void arbeitGemerkt();
+    static bool gemerktFuerDenKurs();
     void connectDruck(); // print panel and assessment-text buttons
     // The printout chosen in the print panel, previewed or printed; the message when none is.
     void drucken(bool vorschau, const QString& nichtsGewaehlt);
@@ -232,15 +240,22 @@ private:
     QWidget* m_form = nullptr;
     bool m_saved = true;
     // What the last grading gave and what it graded by, kept: one row per table row with its
-    // mark (a grade from part of the weights), and in points mode the step table (labels and
-    // thresholds) of its grades; nothing after a list was read or made. The table shows the
-    // rows (a mark as a bold grade); the next grading starts from their marks; the overview
-    // prints the table's rows with these marks and this step table.
+    // mark (a grade from part of the weights), the input mode, the task names and maxima (or
+    // weights), and in points mode the step table (labels and thresholds) of its grades. A list
+    // read counts as graded as it holds it (no marks; the step table its corner values give);
+    // a new list and a grading stopped part way (a comma in a task cell) leave the table not
+    // graded. The table shows the rows (a mark as a bold grade); the next grading starts from
+    // their marks; the overview prints this and nothing the fields show since.
     struct Ergebnis {
         QVector<NotenRechnung::Zeile> zeilen;
+        bool benotet = false; // the rows are what one whole grading (or the list read) gave
+        bool punkte = true;
+        QStringList aufgaben, maxima; // 10 each, as the grading saw them
         QStringList stufen, schwellen; // empty unless graded by points
     };
     Ergebnis m_ergebnis;
+    // The rows as graded (or read), with the task header and step table they were graded by.
+    void festhalten(const QVector<NotenRechnung::Zeile>& rows, bool benotet);
     // The step table of the scale chosen, as its fields hold it.
     QStringList stufenFelder() const;
     QStringList schwellenFelder() const;

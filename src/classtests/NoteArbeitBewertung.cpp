@@ -25,7 +25,7 @@ void NoteArbeit::BewertTexte_Action()
     BewertungAuftrag auftrag;
     for (int k = 0; k < NoteArbeitUi::Tasks && k < BewertungUi::Rows; ++k) {
         auftrag.aufgaben[k] = ui.S[k]->text();
-        auftrag.maxima[k] = tk::ToInt(tk::Val(ui.pz[k]->text()));
+        auftrag.maxima[k] = tk::ToInt(NotenRechnung::hoechstpunkte(ui.pz[k]->text()).value_or(0));
     }
     // The student of the first selected row (its row tag), else the first student.
     for (int r = 0; r < ui.ListBox1->RowCount(); ++r)
@@ -103,9 +103,9 @@ void NoteArbeit::PushButton2_Action()
             value.replace(QLatin1Char(';'), QLatin1Char(' '));
             if (value.trimmed().isEmpty())
                 continue;
-            if (!NotenRechnung::aufgabenZelle(value, ui.pz[k]->text(), points)) {
+            if (!NotenRechnung::aufgabenZelle(value, ui.pz[k]->text(), points, mode())) {
                 notTaken << NotenRechnung::aufgabenHinweis(t->Cell(row, Spalte::Name),
-                    Spalte::aufgabe(k), value, ui.pz[k]->text(), points);
+                    Spalte::aufgabe(k), value, ui.pz[k]->text(), points, mode());
                 continue;
             }
             if (t->Cell(row, Spalte::aufgabe(k)) != value) {

@@ -190,6 +190,7 @@ bool NoteArbeit::Datenlesen(const QString& file)
     aufgabenAusListe(c);
     zeilenAusListe(c);
     alsGelesen(QFileInfo(file).absoluteFilePath(), data, c);
+    arbeitGemerkt(); // the list's own course
     m_saved = true;
     ui.Berechne->setEnabled(true);
     return true;
@@ -280,7 +281,9 @@ void NoteArbeit::zeilenAusListe(const TestList::Content& c)
         tags << row.studentRow();
     }
     ui.ListBox1->setEditableRows(cells, tags, Columns);
-    m_ergebnis = {}; // the list holds no marks
+    // The list holds no marks; its rows count as graded as it holds them.
+    m_ergebnis = {};
+    festhalten(zeilen(), true);
     showNoStudent();
 }
 

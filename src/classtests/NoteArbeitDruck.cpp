@@ -120,6 +120,10 @@ void NoteArbeit::drucken(bool vorschau, const QString& nichtsGewaehlt)
     dr::Printout routine;
     if (ui.RadioButton2->isChecked()) {
         ui.S[9]->setFocus(Qt::OtherFocusReason);
+        if (!benotet()) {
+            Dialogs::msgBox(nichtBenotet());
+            return;
+        }
         routine = [this](PageSurface& g) { ZensArbeit(g); };
     } else if (ui.RadioButton1->isChecked()) {
         if (!anyRowSelected(ui.ListBox1)) {
@@ -146,6 +150,11 @@ void NoteArbeit::InfoKomp121_MouseDown()
 }
 
 // ---- results overview -----------------------------------------------------------------------
+
+QString NoteArbeit::nichtBenotet()
+{
+    return QStringLiteral("Die Tabelle ist nicht benotet. Bitte zuerst 'Noten berechnen' anklicken.");
+}
 
 QString NoteArbeit::Zahlnote1(const QString& text, bool levelled) const
 {
@@ -266,8 +275,8 @@ struct Tabelle {
     int X(int x) const { return L + int(std::lround(x * sx)); }
 };
 
-// The head of a table page: school year, class level, course, teacher, column headings.
-void tabellenKopf(const Tabelle& p)
+// The title of a table page: school year, class level, course, teacher, the rule under them.
+void seitenTitel(const Tabelle& p)
 {
     PageSurface& g = p.g;
     const int T = p.T;
@@ -283,6 +292,14 @@ void tabellenKopf(const Tabelle& p)
     g.Bold = false;
     g.PenWidth = 0;
     dr::drawline1(g, p.X(20), T + 75, p.X(560), T + 75);
+}
+
+// The head of a table page: the title and the column headings.
+void tabellenKopf(const Tabelle& p)
+{
+    PageSurface& g = p.g;
+    const int T = p.T;
+    seitenTitel(p);
     setSize(g, 9);
     for (int j = Spalte::ErsteAufgabe; j <= Spalte::LetzteAufgabe; ++j)
         columnHeading(g, p.X(colLeft(j)), p.X(colRight(j)), T + 73,
@@ -413,14 +430,6 @@ void tabellenSeiten(const Tabelle& p)
         stufenTabelle(p, remaining);
 }
 
-QStringList texte(const auto& fields, int count)
-{
-    QStringList out;
-    for (int i = 0; i < count; ++i)
-        out << fields[std::size_t(i)]->text();
-    return out;
-}
-
 // Page 2 of the results overview: the distribution over the grade values or points, with the
 // mean and spread under it.
 void verteilungsSeite(NoteArbeit& w, PageSurface& g, const QVector<NotenRechnung::Zeile>& zeilen)
@@ -463,14 +472,13 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
     setSize(g, F);
     g.ForeColor = Qt::black;
 
-    const bool punkte = ui.RadioPunkte->isChecked();
+    // What the grading kept: its rows, mode, task header and step table, whatever the fields
+    // show since.
+    const Ergebnis& e = m_ergebnis;
+    const bool punkte = e.punkte;
     const QString prefix
         = ui.Kursart->text().startsWith(QLatin1Char('W')) ? QStringLiteral("WP") : QString();
-    const QVector<NotenRechnung::Zeile> rows = zeilen();
-    // The step table the grades were graded by; before a grading in points mode, the fields'.
-    const bool graded = !m_ergebnis.schwellen.isEmpty();
-    const QStringList stufen = graded ? m_ergebnis.stufen : stufenFelder();
-    const QStringList schwellen = graded ? m_ergebnis.schwellen : schwellenFelder();
+    const QVector<NotenRechnung::Zeile> rows = e.benotet ? e.zeilen : QVector<NotenRechnung::Zeile>();
     const Tabelle p { .g = g,
         .zeilen = rows,
         .punkte = punkte,
@@ -484,10 +492,17 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
             + QString::number(m_shown.kurs.sem) + QStringLiteral(". Halbjahr"),
         .kurs = QStringLiteral("Kurs: ") + prefix + QStringLiteral(" ") + ui.Kursname->text(),
         .lehrer = ui.lehrername->text(),
-        .aufgaben = texte(ui.S, NoteArbeitUi::Tasks),
-        .maxima = texte(ui.pz, NoteArbeitUi::Tasks),
-        .noten = punkte ? stufen : QStringList(),
-        .notenPunkte = punkte ? schwellen : QStringList() };
+        .aufgaben = e.aufgaben,
+        .maxima = e.maxima,
+        .noten = punkte ? e.stufen : QStringList(),
+        .notenPunkte = punkte ? e.schwellen : QStringList() };
+    if (!e.benotet) {
+        // No grading to print: the head, and why nothing stands under it.
+        seitenTitel(p);
+        setSize(g, F);
+        dr::drawstring1(g, nichtBenotet(), p.X(32), p.T + 76 + p.h);
+        return;
+    }
     tabellenSeiten(p);
     dr::neueSeite(g);
     verteilungsSeite(*this, g, rows);

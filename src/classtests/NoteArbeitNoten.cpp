@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace gm = globalsModule;
 namespace Spalte = NotenRechnung::Spalte;
 using NotenSkala::Skala;
@@ -282,6 +284,21 @@ QStringList NoteArbeit::schwellenFelder() const
     return thresholds;
 }
 
+void NoteArbeit::festhalten(const QVector<NotenRechnung::Zeile>& rows, bool benotet)
+{
+    m_ergebnis.zeilen = rows;
+    m_ergebnis.benotet = benotet;
+    m_ergebnis.punkte = ui.RadioPunkte->isChecked();
+    m_ergebnis.aufgaben.clear();
+    m_ergebnis.maxima.clear();
+    for (int k = 0; k < NoteArbeitUi::Tasks; ++k) {
+        m_ergebnis.aufgaben << ui.S[k]->text();
+        m_ergebnis.maxima << ui.pz[k]->text();
+    }
+    m_ergebnis.stufen = m_ergebnis.punkte ? stufenFelder() : QStringList();
+    m_ergebnis.schwellen = m_ergebnis.punkte ? schwellenFelder() : QStringList();
+}
+
 void NoteArbeit::PunkteNoten()
 {
     QStringList maxima, thresholds, labels;
@@ -292,8 +309,12 @@ void NoteArbeit::PunkteNoten()
         labels << ui.Z[j]->text();
     }
     QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1, m_ergebnis.zeilen);
+    // A comma ends the run at that row: the rows after it keep the results of another run.
+    const bool stopped = std::any_of(rows.cbegin(), rows.cend(), [](const NotenRechnung::Zeile& z) {
+        return std::any_of(z.tasks.cbegin(), z.tasks.cend(), [](const QString& t) { return t.contains(u','); });
+    });
     const QStringList messages = NotenRechnung::punkteNoten(rows, maxima, thresholds, labels);
-    m_ergebnis = { rows, stufenFelder(), schwellenFelder() };
+    festhalten(rows, !stopped);
     writeBack(ui.ListBox1, m_ergebnis.zeilen);
     showMessages(messages);
 }
@@ -307,7 +328,7 @@ void NoteArbeit::Berechnung()
     QVector<NotenRechnung::Zeile> rows = rowsOf(ui.ListBox1, m_ergebnis.zeilen);
     const QStringList messages = NotenRechnung::gewichtet(rows, weights, mode());
     if (sum == 100 && NotenRechnung::ungueltigeProzente(weights, {}).isEmpty()) {
-        m_ergebnis = { rows, {}, {} };
+        festhalten(rows, true);
         writeBack(ui.ListBox1, m_ergebnis.zeilen);
     }
     showMessages(messages);

@@ -32,11 +32,11 @@ void NoteArbeit::cellEdited(int row, int column)
         const QString typed = t->Cell(row, column);
         const bool points = !ui.RadioProzent->isChecked();
         const QString maximum = ui.pz[Spalte::aufgabenIndex(column)]->text();
-        if (!NotenRechnung::aufgabenZelle(typed, maximum, points)) {
+        if (!NotenRechnung::aufgabenZelle(typed, maximum, points, mode())) {
             t->setCell(row, column, t->textBeforeEdit(row, column));
             Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
                 NotenRechnung::aufgabenHinweis(
-                    t->Cell(row, Spalte::Name), column, typed, maximum, points));
+                    t->Cell(row, Spalte::Name), column, typed, maximum, points, mode()));
             return;
         }
     }

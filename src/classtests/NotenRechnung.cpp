@@ -6,7 +6,6 @@
 #include "core/ValueKinds.h"
 #include "platform/TextFuncs.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -24,11 +23,11 @@ bool levelMark(const QString& t)
     return !t.isEmpty() && (t[0].toUpper() == u'G' || t[0].toUpper() == u'E');
 }
 
-// A grade a task may hold: 1 to 6, with a tendency sign, or with a level mark; nothing else.
-bool acceptedGrade(const QString& t)
+// The same course without its levels: a grade written without its level is one of it.
+CourseMode ohneNiveaus(CourseMode mode)
 {
-    static const QRegularExpression grade(QStringLiteral("^[EeGg]?[1-6][+-]?$"));
-    return grade.match(t.trimmed()).hasMatch();
+    mode.Schulform.clear();
+    return mode;
 }
 
 // A points entry: blanks only, or whole points, not below 0.
@@ -41,29 +40,43 @@ bool pointsText(const QString& t)
 
 } // namespace
 
-bool aufgabenNote(const QString& text) { return acceptedGrade(text); }
+bool aufgabenNote(const QString& text, const CourseMode& mode)
+{
+    const std::optional<QString> g = ValueKinds::note(text, mode);
+    return g && *g != QLatin1String("nb") && *g != QLatin1String("kB") && !g->startsWith(u'*');
+}
 
-bool aufgabenZelle(const QString& text, const QString& maximum, bool points)
+std::optional<double> hoechstpunkte(const QString& maximum)
+{
+    const std::optional<double> v = ValueKinds::zahl(maximum.trimmed());
+    if (!v || *v < 0 || *v > 999)
+        return std::nullopt;
+    return v;
+}
+
+bool aufgabenZelle(const QString& text, const QString& maximum, bool points, const CourseMode& mode)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return true;
     if (!points)
-        return t.startsWith(u'*') || acceptedGrade(t);
+        return t.startsWith(u'*') || aufgabenNote(t, mode);
     // Points go only into a task with its maximum, which grading measures them against.
-    const QString max = maximum.trimmed();
-    return !max.isEmpty() && ValueKinds::ganzeAufgabenpunkte(t, tk::Val(max)).has_value();
+    const std::optional<double> max = hoechstpunkte(maximum);
+    return max && ValueKinds::ganzeAufgabenpunkte(t, *max).has_value();
 }
 
 QString aufgabenHinweis(const QString& student, int column, const QString& text,
-    const QString& maximum, bool points)
+    const QString& maximum, bool points, const CourseMode& mode)
 {
     const QString what = QStringLiteral("Aufgabe %1 bei %2: „%3“ nicht übernommen, ")
                              .arg(column)
                              .arg(student, text.trimmed().left(20));
     if (!points)
-        return what + QStringLiteral("nur Noten von 1 bis 6 (auch mit + oder -, E oder G).");
-    if (maximum.trimmed().isEmpty())
+        return what
+            + (mode.levelled() ? QStringLiteral("nur Noten von 1 bis 6 mit E oder G (auch mit + oder -).")
+                               : QStringLiteral("nur Noten von 1 bis 6 (auch mit + oder -)."));
+    if (!hoechstpunkte(maximum))
         return what + QStringLiteral("für Aufgabe %1 ist keine Höchstpunktzahl eingetragen.").arg(column);
     return what
         + QStringLiteral("nur ganze Bewertungspunkte von 0 bis %1.").arg(maximum.trimmed());
@@ -107,9 +120,9 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
             // A text that is no points is refused as such; points above the maximum as those.
             if (levelMark(t) || t.endsWith(u'-') || t.endsWith(u'+') || !pointsText(t))
                 valid = false;
-            else if (!t.trimmed().isEmpty() && maxima.value(j - 1).trimmed().isEmpty())
+            else if (!t.trimmed().isEmpty() && !hoechstpunkte(maxima.value(j - 1)))
                 noMaximum << QString::number(j);
-            else if (tk::Val(t) > tk::Val(maxima.value(j - 1)))
+            else if (!t.trimmed().isEmpty() && tk::Val(t) > *hoechstpunkte(maxima.value(j - 1)))
                 withinMaximum = false;
             if (!t.isEmpty() && valid) {
                 anyPoints = true;
@@ -174,11 +187,12 @@ QStringList gewichtet(QVector<Zeile>& rows, const QStringList& weights, const Co
         for (int j = 1; j <= 10; ++j) {
             const QString t = row.tasks.value(j - 1).trimmed();
             const bool entry = !t.isEmpty() && !t.startsWith(u'*');
-            if (entry) {
-                if (!acceptedGrade(t) || (levelMark(t) && !stufenKurs))
-                    valid = false;
-                else if (stufenKurs && ZensurenDat::OhneNiveau(t))
+            if (entry && !aufgabenNote(t, mode)) {
+                // A course with levels names a grade written without its level as such.
+                if (stufenKurs && aufgabenNote(t, ohneNiveaus(mode)))
                     withoutLevel = true;
+                else
+                    valid = false;
             }
             const QString w = weights.value(j - 1).trimmed();
             if (!valid || w.isEmpty() || !entry)

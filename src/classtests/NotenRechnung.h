@@ -9,20 +9,28 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace NotenRechnung
 {
 
-// A grade a task may hold in the task-grade mode: 1 to 6, with a tendency sign, or with a
-// level mark; nothing else.
-bool aufgabenNote(const QString& text);
+// A grade a task may hold in the task-grade mode: a grade 1 to 6 of the course's mode, with a
+// tendency sign, with its level E or G where the course has levels and without one where it
+// has none (ValueKinds::note); "nb" and "kB" are no task grades.
+bool aufgabenNote(const QString& text, const CourseMode& mode);
+
+// A task's maximum as its field holds it: a number from 0 to 999 (ValueKinds::zahl); nothing
+// for an empty field or another text.
+std::optional<double> hoechstpunkte(const QString& maximum);
 
 // The one kind of a task cell, typed or imported: in points mode whole task points from 0 up
 // to the task's maximum (a task without a maximum takes no points), in the task-grade mode a
-// task grade. An empty cell is no entry, and so is one beginning with "*" in the task-grade mode.
-bool aufgabenZelle(const QString& text, const QString& maximum, bool points);
+// task grade of the course's mode. An empty cell is no entry, and so is one beginning with "*"
+// in the task-grade mode.
+bool aufgabenZelle(const QString& text, const QString& maximum, bool points, const CourseMode& mode);
 // What a task cell of that student and column did not take, and what it takes.
 QString aufgabenHinweis(const QString& student, int column, const QString& text,
-    const QString& maximum, bool points);
+    const QString& maximum, bool points, const CourseMode& mode);
 
 // The weights of the task-grade mode (or the percentages of the half-year list) that are no
 // percentage (a whole number 0 to 100), each named as `column` + its number and the text

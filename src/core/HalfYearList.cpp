@@ -3,6 +3,7 @@
 #include "core/Helpers.h"
 #include "core/ListDiff.h"
 #include "core/ListFile.h"
+#include "core/TestList.h"
 
 namespace HalfYearList {
 
@@ -20,9 +21,9 @@ Refusal read(const QByteArray& data, Content& out)
         return Refusal::Encoding;
     if (lines.size() < HeaderLines || lines[0].trimmed().isEmpty())
         return Refusal::Format;
-    // Another kind of list (a course, exam or Abitur list) is no half-year list: a save would
-    // write grades into its lines.
-    if (ListFile::andereListe(lines[0]))
+    // Another kind of list (a course, exam, Abitur or test list) is no half-year list: a save
+    // would write grades into its lines.
+    if (ListFile::andereListe(lines[0]) || TestList::hatForm(lines))
         return Refusal::Format;
     // Blank lines at the end past the student table carry no student.
     while (lines.size() > HeaderLines + MaxStudentLines && lines.last().trimmed().isEmpty())
@@ -49,6 +50,18 @@ Refusal read(const QByteArray& data, Content& out)
     out = c;
     ListFile::tellEncoding(encoding);
     return Refusal::None;
+}
+
+bool hatForm(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return false;
+    const QStringList header = lines[0].split(u';');
+    if (header.size() != HeaderFields)
+        return false;
+    const QString kind = header[Modus].trimmed();
+    return kind.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0
+        || kind.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
 }
 
 QString refusalText(Refusal r)

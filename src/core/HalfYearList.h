@@ -50,6 +50,11 @@ Refusal read(const QByteArray& data, Content& out);
 // The message for a refused list.
 QString refusalText(Refusal r);
 
+// The lines (as read, from the header on) have the shape of a half-year list: a header of
+// six fields whose sixth is the kind "N" or "P" (either case). A test list's header has a
+// level there and a seventh field; each reader refuses the other kind.
+bool hatForm(const QStringList& lines);
+
 // The file's text; every line ends with lineEnd. A ";" or line end inside a field becomes a
 // blank. Headings 1 to 4 of written columns get "(s)". A row stands on its student line; the
 // lines of students without a row stay empty.

@@ -1,11 +1,15 @@
 #include "core/TestList.h"
 
+#include "core/HalfYearList.h"
 #include "core/Helpers.h"
 #include "core/Kurs.h"
 #include "core/ListDiff.h"
 #include "core/ListFile.h"
+#include "core/ValueKinds.h"
 
 #include "platform/TextFuncs.h"
+
+#include <algorithm>
 
 namespace TestList
 {
@@ -42,9 +46,9 @@ Refusal read(const QByteArray& data, Content& out)
         return Refusal::LineCount;
     if (lines[0].trimmed().isEmpty())
         return Refusal::EmptyHeader;
-    // Another kind of list (a course, exam or Abitur list) is no test list: a save would write
-    // points into its lines.
-    if (ListFile::andereListe(lines[0]))
+    // Another kind of list (a course, exam, Abitur or half-year list) is no test list: a save
+    // would write points into its lines.
+    if (ListFile::andereListe(lines[0]) || HalfYearList::hatForm(lines))
         return Refusal::LineCount;
 
     c.header = ListFile::headerFields(lines[0], HeaderFields, 18);
@@ -61,6 +65,22 @@ Refusal read(const QByteArray& data, Content& out)
     out = c;
     ListFile::tellEncoding(encoding);
     return Refusal::None;
+}
+
+bool hatForm(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return false;
+    const QStringList header = lines[0].split(u';');
+    if (header.size() < HeaderFields)
+        return false;
+    const QString level = header[Niveau].trimmed();
+    if (!level.isEmpty() && !ValueKinds::ganzeZahl(level))
+        return false;
+    if (lines.size() <= HeaderLines - 1)
+        return true;
+    const QString& corners = lines[HeaderLines - 1];
+    return std::none_of(corners.cbegin(), corners.cend(), [](QChar ch) { return ch.isLetter(); });
 }
 
 QString refusalText(Refusal r)

@@ -59,6 +59,12 @@ Refusal read(const QByteArray& data, Content& out);
 // The message for a refused list.
 QString refusalText(Refusal r);
 
+// The lines (as read, from the header on) have the shape of a test list: a header of at least
+// seven fields whose sixth is the level (a whole number or empty), and a fourth line, where
+// there is one, holding no letter (the corner values). A half-year list's header has six
+// fields, the sixth "N" or "P"; each reader refuses the other kind.
+bool hatForm(const QStringList& lines);
+
 // The file's text; every line ends with lineEnd. A ";" or line end inside a field becomes a
 // blank (zeilenfeld). A row
 // with a line number after the next free line is written on that line, the lines between left

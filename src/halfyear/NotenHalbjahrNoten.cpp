@@ -85,6 +85,12 @@ bool NotenHalbjahr::prozenteGueltig(int sum)
     return true;
 }
 
+void NotenHalbjahr::ergebnisseLeeren()
+{
+    for (int r = 0; r < ui.ListBox1->RowCount(); ++r)
+        setResult(r, {}, false);
+}
+
 void NotenHalbjahr::Prozent_Action()
 {
     ui.Gesamt->setText(QString::number(prozente()));
@@ -146,8 +152,10 @@ void NotenHalbjahr::Berechnung()
             }
         }
     }
-    if (!prozenteGueltig(sum))
+    if (!prozenteGueltig(sum)) {
+        ergebnisseLeeren();
         return;
+    }
     const bool gradeTexts = tk::Val(ui.stufe1->text().left(2)) > 0;
     for (int r = 0; r < t->RowCount(); ++r) {
         const auto [total, used] = weighted(ui.p, t, r, [&](const QString& cell) {
@@ -194,8 +202,10 @@ void NotenHalbjahr::Berechnung2()
             }
         }
     }
-    if (!prozenteGueltig(sum))
+    if (!prozenteGueltig(sum)) {
+        ergebnisseLeeren();
         return;
+    }
     for (int r = 0; r < t->RowCount(); ++r) {
         const auto [total, used] = weighted(ui.p, t, r, wholePart);
         if (!faulty[r] && total > 0 && used > 0) {

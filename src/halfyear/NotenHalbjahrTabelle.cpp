@@ -2,12 +2,12 @@
 // in the class-test window is GradeWindowRows), and the class-test import.
 #include "halfyear/NotenHalbjahr.h"
 
+#include "core/ListFile.h"
 #include "core/TestList.h"
 #include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
-#include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
 
 #include <QCheckBox>
@@ -69,11 +69,9 @@ void NotenHalbjahr::impor_Action()
         Dialogs::msgBox(QStringLiteral("Bitte die Spalte für die Zensuren kennzeichnen."));
         return;
     }
-    QString start = ProgramFolder::path();
-    if (!gm::pfad.isEmpty()) {
-        const QFileInfo fi(gm::pfad);
-        start = fi.isDir() ? fi.absoluteFilePath() : fi.absolutePath();
-    }
+    // A test list is picked: the dialog starts in the test-list folder (else beside the course
+    // list, else in the program folder).
+    const QString start = ListFile::startFolder(gm::PfadKlausur);
     const QString file =
         Dialogs::openFile(QStringLiteral("Wählen Sie die Datei mit den Noten der Arbeit"), start);
     if (file.isEmpty())

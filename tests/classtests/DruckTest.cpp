@@ -80,6 +80,23 @@ protected:
     {
         return openNew(courseFile(students, file, header));
     }
+    // The table as it stands saved and read back: a list read prints as it holds it.
+    void keep(NoteArbeit* w)
+    {
+        ASSERT_TRUE(QDir().mkpath(path("Arbeiten")));
+        const QString file = path(QString("Arbeiten/A1-Druck%1.txt").arg(++m_kept));
+        {
+            ScriptedDialogs d;
+            d.saveFile(file);
+            ASSERT_TRUE(w->Sichern());
+        }
+        ScriptedDialogs d;
+        ASSERT_TRUE(w->Datenlesen(file));
+        ASSERT_TRUE(w->benotet());
+    }
+
+private:
+    int m_kept = 0;
 };
 
 TEST_F(DruckTest, OverviewHeaderTableAndStepsOfASmallTest)
@@ -88,6 +105,7 @@ TEST_F(DruckTest, OverviewHeaderTableAndStepsOfASmallTest)
     w->ui.S[0]->setText("A1");
     w->ui.S[1]->setText("A2");
     setCells(w, 0, { "10", "8", "", "", "", "", "", "", "", "", "18", "G2" });
+    keep(w);
     const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
     EXPECT_EQ(g.PageCount(), 2);
     EXPECT_TRUE(gm::Schuljahr.isEmpty()) << "the printout keeps the school year to itself";
@@ -154,6 +172,7 @@ TEST_F(DruckTest, GradeModeShowsTheGradeUnderNoteAndTheWeightsRow)
     w->ui.S[0]->setText("A1");
     w->ui.pz[0]->setText("25");
     setCells(w, 0, { "2", "", "", "", "", "", "", "", "", "", "99", "G3" });
+    keep(w);
     const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
     const auto* grade = findOn(g, "G3", 1);
     ASSERT_TRUE(grade);
@@ -178,6 +197,7 @@ TEST_F(DruckTest, StatisticsLineAndChartBars)
     w->ui.ListBox1->setCell(0, 12, g10);
     w->ui.ListBox1->setCell(1, 12, g10);
     w->ui.ListBox1->setCell(2, 12, g13);
+    keep(w);
     const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
     const QString line = textStarting(g, "4 Schüler");
     EXPECT_EQ(line, "4 Schüler, Durchschnittsnote: " + ZensurenDat::ZahlNote("11", false, w->mode()) + " (Streuung: 1"
@@ -217,6 +237,7 @@ TEST_F(DruckTest, LevelledChartHas25BarsAndUpperSchoolTheSecondLine)
     NoteArbeit* w = openCourse({ "A, a;8a", "B, b;8a" }, kStS9, "091-K Mat 1 (Xy).txt");
     w->ui.ListBox1->setCell(0, 12, "E2");
     w->ui.ListBox1->setCell(1, 12, "G2");
+    keep(w);
     RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
     int bars = 0;
     for (const auto& op : g.ops)
@@ -237,6 +258,7 @@ TEST_F(DruckTest, LevelledChartHas25BarsAndUpperSchoolTheSecondLine)
     w = openCourse({ "A, a;S1", "B, b;S1" }, kUpper, "S3-GK Mat 1 (Xy).txt");
     w->ui.ListBox1->setCell(0, 12, "12");
     w->ui.ListBox1->setCell(1, 12, "20");
+    keep(w);
     g = draw(w, &NoteArbeit::ZensArbeit);
     EXPECT_TRUE(findOn(g, "2 Schüler, DurchschnittsNote: 12 Punkte (Streuung: 0 Punkte)", 2))
         << textStarting(g, "2 Schüler").toStdString();
@@ -247,6 +269,7 @@ TEST_F(DruckTest, LevelledChartHas25BarsAndUpperSchoolTheSecondLine)
 TEST_F(DruckTest, NoGradedStudentPrintsWithoutDividingByZero)
 {
     NoteArbeit* w = openCourse({ "A, a;8a", "B, b;8a" }, kGymnasium);
+    keep(w);
     const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
     EXPECT_EQ(g.PageCount(), 2);
     EXPECT_TRUE(findOn(g, "2 Schüler, keine Note vergeben", 2));
@@ -258,6 +281,7 @@ TEST_F(DruckTest, ALongTableContinuesUnderARepeatedHeading)
 {
     // 25 students fit on one page as laid out.
     NoteArbeit* w = openNew(courseFile(students(25)));
+    keep(w);
     RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
     EXPECT_EQ(g.PageCount(), 2);
     ASSERT_TRUE(findOn(g, "25.", 1));
@@ -265,12 +289,14 @@ TEST_F(DruckTest, ALongTableContinuesUnderARepeatedHeading)
     EXPECT_TRUE(hasLine(g, 20, 455, 560, 455, 1));
     EXPECT_TRUE(hasLine(g, 162, 60, 162, 480, 1));
     delete w;
+    gm::resetAllForTests(); // the next window asks for its course again
 
     ScriptedDialogs d;
     d.message(kAsk, "Neue Liste");
     d.openFile(courseFile(students(71)), "Wählen Sie eine Kursliste");
     w = open();
     ASSERT_EQ(w->ui.ListBox1->RowCount(), 71);
+    keep(w);
     g = draw(w, &NoteArbeit::ZensArbeit);
     EXPECT_EQ(g.PageCount(), 3);
     EXPECT_TRUE(findOn(g, "50.", 1));
@@ -385,6 +411,7 @@ TEST_F(DruckTest, BothPrintoutsPrintToPdfAndPreview)
         for (int r = 0; r < 25; ++r)
             w->ui.ListBox1->setCell(r, j + 1, QString::number((r + j) % 8));
     }
+    keep(w);
     PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::ThePrinter);
     struct Case {
         QRadioButton* choice;
@@ -428,6 +455,7 @@ TEST_F(DruckTest, OverviewPrintsTheTestShownAfterAnotherCourseWasLoaded)
 {
     NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
     w->ui.ListBox1->setCell(0, 12, "G2");
+    keep(w);
     ASSERT_TRUE(gm::LeseDaten("UTF-8",
         writeCourse({ "Zorn, Ina;S3" }, "S3-GK Bio 1 (Ab).txt", "Gy;3;Studienstufe;GK;0;Bio;Frau Ab;4;;0;;;;;;;;;")));
     ASSERT_FALSE(gm::SEKI);
@@ -453,6 +481,7 @@ TEST_F(DruckTest, TheResultsTableEndsAtTheRightMarginAtTheWidestSettings)
     NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a", "Berg, Jan;8a" }));
     w->ui.pz[0]->setText("10");
     setCells(w, 0, { "7" });
+    keep(w);
     for (const auto& [left, size, spacing] : { std::tuple { 60, 72, 200 }, { 60, 10, 0 }, { 0, 10, 0 } }) {
         PrintSettings::RaLi = left;
         PrintSettings::FontSize = size;
@@ -482,6 +511,7 @@ TEST_F(DruckTest, TheLevelledChartEndsAtTheRightMarginAtTheLargestLeftMargin)
     NoteArbeit* w = openCourse({ "A, a;8a", "B, b;8a" }, kStS9, "091-K Mat 1 (Xy).txt");
     w->ui.ListBox1->setCell(0, 12, "E2");
     w->ui.ListBox1->setCell(1, 12, "G2");
+    keep(w);
     for (const auto& [left, size] : { std::pair { 60, 72 }, { 60, 10 }, { -20, 10 }, { 0, 10 } }) {
         PrintSettings::RaLi = left;
         PrintSettings::FontSize = size;
@@ -509,6 +539,7 @@ TEST_F(DruckTest, OneStudentLineOfTheChart)
 {
     NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
     w->ui.ListBox1->setCell(0, 12, "G2");
+    keep(w);
     const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
     EXPECT_TRUE(hasLine(g, 60, 81, 70, 81, 2));
     ASSERT_TRUE(findOn(g, "1 Sch.", 2));
@@ -525,6 +556,7 @@ TEST_F(DruckTest, TheOneStudentLabelLeavesThePercentagesReadable)
         NoteArbeit* w = openCourse(students, kGymnasium);
         for (int r = 0; r < n; ++r)
             w->ui.ListBox1->setCell(r, 12, r % 2 ? "2" : "3");
+        keep(w);
         const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
         const auto* one = findOn(g, "1 Sch.", 2);
         ASSERT_TRUE(one) << n;
@@ -549,6 +581,7 @@ TEST_F(DruckTest, TheOneStudentLabelLeavesThePercentagesReadable)
                 << " at " << op.y;
         }
         delete w;
+        gm::resetAllForTests(); // the next window asks for its course again
     }
 }
 
@@ -562,6 +595,7 @@ TEST_F(DruckTest, TaskHeadingsStayInTheirColumnsAndTheMaximaArePrinted)
         w->ui.S[j]->setText(names[j]);
         w->ui.pz[j]->setText(maxima[j]);
     }
+    keep(w);
     const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
     for (int j = 1; j <= names.size(); ++j) {
         const auto* h = findOn(g, names[j - 1], 1);
@@ -591,6 +625,7 @@ TEST_F(DruckTest, PrintoutsEndWithAPrintSizeOfZeroOrLess)
 {
     NoteArbeit* w = openNew(courseFile(students(30)));
     w->ui.S[0]->setText("A1");
+    keep(w);
     select(w, { 0, 1 });
     for (int size : { -5, -8, -100 }) {
         PrintSettings::FontSize = size;
@@ -682,4 +717,89 @@ TEST_F(DruckTest, TheStepTableStaysTheGradedScaleAfterTheLevelChanged)
     w->ui.CheckBox2->setChecked(true);
     ASSERT_FALSE(w->egSkala());
     EXPECT_EQ(stepRow(draw(w, &NoteArbeit::ZensArbeit)), eg);
+}
+
+// The overview prints what the grading kept: the task names, maxima and input mode it graded
+// by, not what the fields show since.
+TEST_F(DruckTest, TheOverviewPrintsTheTaskHeaderAndModeTheGradesWereGradedBy)
+{
+    NoteArbeit* w = openCourse({ "A, a;8a" }, kGymnasium);
+    w->ui.S[0]->setText("A1");
+    w->ui.pz[0]->setText("10");
+    QTest::mouseClick(w->ui.Prozent, Qt::LeftButton); // "Summe?"
+    clickCell(w, 0, 1);
+    typeInCell(w, "9");
+    key(w, Qt::Key_Return);
+    {
+        ScriptedDialogs d;
+        QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    }
+    const QString grade = w->ui.ListBox1->Cell(0, 12);
+    ASSERT_FALSE(grade.trimmed().isEmpty());
+    const QStringList graded = stepRow(draw(w, &NoteArbeit::ZensArbeit));
+
+    w->ui.S[0]->setText("B1");
+    w->ui.pz[0]->setText("20");
+    QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+    RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+    EXPECT_TRUE(findOn(g, "A1", 1));
+    EXPECT_FALSE(findOn(g, "B1", 1));
+    const int maximaRow = 78 + 2 * 15;
+    auto textAt = [](const RecordingSurface& s, const QString& text, int y) {
+        for (const auto& op : s.ops)
+            if (op.kind == "text" && op.page == 1 && op.text == text && op.y == y)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(textAt(g, "10", maximaRow)) << "the maximum the grade was graded by";
+    EXPECT_FALSE(textAt(g, "20", maximaRow));
+    EXPECT_EQ(stepRow(g), graded);
+
+    // The mode switched after the grading: still the points table of that grading.
+    w->ui.RadioProzent->setChecked(true);
+    g = draw(w, &NoteArbeit::ZensArbeit);
+    EXPECT_TRUE(findOn(g, "Bewert.", 1));
+    EXPECT_TRUE(textAt(g, "P.", maximaRow));
+    EXPECT_FALSE(textAt(g, "%", maximaRow));
+    EXPECT_TRUE(findOn(g, grade, 1));
+}
+
+// A grading stopped by a comma in a task cell grades the rows before it by the new steps and
+// leaves the later ones as another run left them: the table is not graded, and the overview
+// says so instead of printing the mix.
+TEST_F(DruckTest, AGradingStoppedByACommaLeavesTheTableNotGraded)
+{
+    const QString file = listFile("A1-Komma.txt",
+        "Gy;081;K;Mathematik 1;Herr Xy;1;P\nA1;;;;;;;;;\n10;;;;;;;;;\n;;;;;;\n"
+        "Adam, Eva;9;;;;;;;;;;9;2\nBerg, Jan;3,5;;;;;;;;;;6;4\n");
+    ScriptedDialogs open1;
+    open1.message(kAsk, "Laden");
+    open1.openFile(file, "Wählen Sie eine Liste mit einer Arbeit");
+    NoteArbeit* w = open();
+    ASSERT_EQ(w->ui.ListBox1->RowCount(), 2);
+    ASSERT_TRUE(w->benotet()) << "a list read prints as it holds it";
+    EXPECT_TRUE(findOn(draw(w, &NoteArbeit::ZensArbeit), "Berg, Jan", 1));
+
+    w->ui.pz[0]->setText("20");
+    QTest::mouseClick(w->ui.Prozent, Qt::LeftButton);
+    {
+        ScriptedDialogs d;
+        d.message("Bitte nur ganze Bewertungspunkte verwenden: Berg, Jan - ungültige Eingaben.");
+        QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    }
+    ASSERT_EQ(w->ui.ListBox1->Cell(1, 12), "4") << "the row after the comma keeps its grade";
+    EXPECT_FALSE(w->benotet());
+    const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+    EXPECT_TRUE(findOn(g, "Die Tabelle ist nicht benotet. Bitte zuerst 'Noten berechnen' anklicken.", 1));
+    EXPECT_FALSE(findOn(g, "Adam, Eva", 1));
+    EXPECT_FALSE(findOn(g, "Punkte", 1)) << "no step table";
+    EXPECT_EQ(g.PageCount(), 1);
+
+    // The print panel says it before any printer or preview.
+    w->ui.RadioButton2->setChecked(true);
+    ScriptedDialogs d;
+    d.message("Die Tabelle ist nicht benotet. Bitte zuerst 'Noten berechnen' anklicken.");
+    d.message("Die Tabelle ist nicht benotet. Bitte zuerst 'Noten berechnen' anklicken.");
+    w->AutoButton1_Action();
+    w->AutoButton2_Action();
 }

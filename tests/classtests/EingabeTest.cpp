@@ -20,10 +20,15 @@ protected:
     }
     // A window with a new list of one student, in points mode with maxima 10 or in the
     // task-grade mode with weights 25, and the row's first cells filled as typed.
-    NoteArbeit* window(bool points, const QStringList& cells)
+    // The course is a Stadtteilschule class 8 (levels E and G), or with gymnasium a Gymnasium
+    // class 8 (no levels).
+    NoteArbeit* window(bool points, const QStringList& cells, bool gymnasium = false)
     {
         gm::Klausurdateinam.clear();
-        NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
+        NoteArbeit* w = gymnasium
+            ? openNew(courseFile({ "Adam, Eva;8a" }, "081-K Mat 1 (Xy).txt",
+                  "Gy;1;Klasse 8;K;1;Mathematik 1;Herr Xy;4;;0;;;;;;;;;"))
+            : openNew(courseFile({ "Adam, Eva;8a" }));
         if (!points) {
             w->ui.RadioProzent->setChecked(true);
             for (int i = 0; i < 4; ++i)
@@ -45,8 +50,9 @@ protected:
     }
 };
 
-// Every typed value of the table against a cell that holds "7" (points, maximum 10) or "3"
-// (task grades): a value of the column's kind is taken and makes the list unsaved, another is
+// Every typed value of the table against a cell that holds "7" (points, maximum 10) or "E3"
+// (task grades of the levelled course; "3" at the Gymnasium): a value of the column's kind, a
+// task grade in the course's own notation, is taken and makes the list unsaved, another is
 // refused with the message and the cell keeps its text.
 TEST_F(EingabeTest, TypedTaskCellsTakeOnlyTheirKind)
 {
@@ -54,19 +60,26 @@ TEST_F(EingabeTest, TypedTaskCellsTakeOnlyTheirKind)
         bool points;
         QString typed;
         bool taken;
+        bool gymnasium = false;
     } cases[] = {
         { true, "8", true }, { true, "0", true }, { true, "10", true }, { true, "", true },
         { true, "1.5", false }, { true, "3.5", false }, { true, "7,5", false },
         { true, "11", false }, { true, "-1", false }, { true, "abc", false }, { true, "E2", false },
         { true, "1e3", false },
-        { false, "2-", true }, { false, "*", true }, { false, "", true },
-        { false, "nb", false }, { false, "2,5", false }, { false, "-", false },
-        { false, "7", false },
+        { false, "E2-", true }, { false, "g3", true }, { false, "*", true }, { false, "", true },
+        { false, "nb", false }, { false, "E2,5", false }, { false, "-", false },
+        { false, "E7", false },
+        // a grade without its level is none of a course with levels
+        { false, "2-", false },
+        { false, "2-", true, true }, { false, "6", true, true },
+        // a level is none of a course without levels
+        { false, "E2", false, true }, { false, "G3+", false, true }, { false, "7", false, true },
     };
     for (const auto& c : cases) {
-        const std::string what = (c.points ? "points " : "grades ") + c.typed.toStdString();
-        const QString before = c.points ? "7" : "3";
-        NoteArbeit* w = window(c.points, { before });
+        const std::string what = (c.points ? "points " : "grades ") + c.typed.toStdString()
+            + (c.gymnasium ? " (Gymnasium)" : "");
+        const QString before = c.points ? "7" : c.gymnasium ? "3" : "E3";
+        NoteArbeit* w = window(c.points, { before }, c.gymnasium);
         ScriptedDialogs d;
         d.allowAnyMessage();
         typeOver(w, 1, c.typed);
@@ -236,8 +249,11 @@ TEST_F(EingabeTest, AssessmentTextImportKeepsWhatItDoesNotBring)
             { "7", "8", "9", "4" }, { "Aufgabe 1", "Aufgabe 2", "Aufgabe 3" } },
         { "a decimal comma", true, { "7" }, { "7,5" }, { "7" }, { "Aufgabe 1" } },
         { "into empty cells", true, {}, { "2", "", "0" }, { "2", "", "0" }, {} },
-        { "task grades", false, { "2", "3", "4" }, { "", "1-", "nb" }, { "2", "1-", "4" },
+        { "task grades", false, { "E2", "E3", "E4" }, { "", "E1-", "nb" }, { "E2", "E1-", "E4" },
             { "Aufgabe 3" } },
+        // the course has levels: a grade without one is none of its grades, as typed
+        { "a task grade without its level", false, { "E2", "E3" }, { "", "1-" }, { "E2", "E3" },
+            { "Aufgabe 2" } },
     };
     for (const auto& c : cases) {
         NoteArbeit* w = window(c.points, c.typed);

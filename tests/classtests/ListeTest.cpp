@@ -193,6 +193,11 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
             "Gy;10;Krs;Mathematik 2;Herr Yilmaz;Pr;MSAGy\nEbert, Emil;;;;;;3;;2\n"
             "Fuchs, Fee;;;E2;;;E1;;1-\nGans, Gil;;;;;;2\nHahn, Hal;;;;;;4\n",
             "Die Liste ist keine für Arbeiten/Klausuren." },
+        // a half-year list: its first student would be the corner line, its grades task points
+        { "A4-Halbjahr.txt",
+            "Gy;082;K;Mathematik 8a;Herr Xy;N\nKA 1(s);KA 2;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
+            "Beispiel, Jana;2;3-;;;;;;;;;;;;;\nMeier, Tom;4;2;;;;;;;;;;;;;\n",
+            "Die Liste ist keine für Arbeiten/Klausuren." },
         { "A4-leer.txt", "", "Die Liste ist keine für Arbeiten/Klausuren." },
     };
     for (const auto& c : cases) {
@@ -211,6 +216,7 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
         EXPECT_EQ(gm::Ordner, ordner) << c.name << ": the course's folder";
         EXPECT_EQ(gm::KGroesse, k) << c.name;
         EXPECT_TRUE(w->sicher()) << c.name;
+        EXPECT_EQ(QString::fromUtf8(readFile("Arbeiten/" + QString(c.name))), c.text) << c.name;
         // the remembered name and folder follow the choice, as a later save proposes them
         EXPECT_EQ(gm::Klausurdateinam, c.name);
     }

@@ -468,7 +468,7 @@ TEST_F(ListenSicherheitTest, AnImportedTaskGradeIsAGradeOrIsRefused)
     w->ui.RadioProzent->setChecked(true);
     ASSERT_FALSE(w->ui.RadioPunkte->isChecked());
     ASSERT_TRUE(QDir().mkpath(path("Texte")));
-    for (const QString& bad : { QString("-9"), QString("abc"), QString("7"), QString("1e300") }) {
+    for (const QString& bad : { QString("-9"), QString("abc"), QString("7"), QString("1e300"), QString("2-") }) {
         w->ui.ListBox1->setCell(0, 2, "3");
         Bewertungstext::Inhalt t;
         t.punkte[1] = bad;
@@ -479,10 +479,10 @@ TEST_F(ListenSicherheitTest, AnImportedTaskGradeIsAGradeOrIsRefused)
         EXPECT_EQ(w->ui.ListBox1->Cell(0, 2), "3") << bad.toStdString();
     }
     Bewertungstext::Inhalt t;
-    t.punkte[1] = "2-";
+    t.punkte[1] = "E2-"; // a grade of this course, which has levels
     ScriptedDialogs d;
     importAssessmentText(w, t, d);
-    EXPECT_EQ(w->ui.ListBox1->Cell(0, 2), "2-");
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, 2), "E2-");
 }
 
 // A blank line between two students stays where it was, untouched or edited, and the fields a

@@ -500,12 +500,13 @@ TEST_F(NotenTest, AllTenTasksCount)
 // missing maximum is named.
 TEST_F(NotenTest, PointsInATaskWithoutAMaximumAreNamed)
 {
-    EXPECT_FALSE(NotenRechnung::aufgabenZelle("5", "", true));
-    EXPECT_FALSE(NotenRechnung::aufgabenZelle("0", " ", true));
-    EXPECT_TRUE(NotenRechnung::aufgabenZelle("", "", true));
-    EXPECT_TRUE(NotenRechnung::aufgabenZelle("5", "10", true));
-    EXPECT_TRUE(NotenRechnung::aufgabenZelle("2", "", false)) << "grade mode has no maxima";
-    EXPECT_EQ(NotenRechnung::aufgabenHinweis("N", 2, "5", "", true),
+    const CourseMode gy = sekIMode("Gy", "09");
+    EXPECT_FALSE(NotenRechnung::aufgabenZelle("5", "", true, gy));
+    EXPECT_FALSE(NotenRechnung::aufgabenZelle("0", " ", true, gy));
+    EXPECT_TRUE(NotenRechnung::aufgabenZelle("", "", true, gy));
+    EXPECT_TRUE(NotenRechnung::aufgabenZelle("5", "10", true, gy));
+    EXPECT_TRUE(NotenRechnung::aufgabenZelle("2", "", false, gy)) << "grade mode has no maxima";
+    EXPECT_EQ(NotenRechnung::aufgabenHinweis("N", 2, "5", "", true, gy),
         "Aufgabe 2 bei N: „5“ nicht übernommen, für Aufgabe 2 ist keine Höchstpunktzahl eingetragen.");
 
     const QStringList labels = NotenSkala::stufenNamen(Skala::Plain, sekIMode("Gy", "09"));

@@ -3,12 +3,16 @@
 #include "ArbeitTestEnv.h"
 
 #include "app/App.h"
+#include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
 #include "app/shell/MenuHandlers.h"
 #include "controls/AutoButton.h"
 #include "platform/WindowRegistry.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
@@ -70,40 +74,69 @@ TEST_F(ArbeitTest, OpeningWithoutAListShowsTheEmptyForm)
     }
 }
 
+// With a course loaded the window opens the test list it held last for that course, or, when
+// that file is gone, the newest test list named after the course's file; the list remembered
+// for another course is never opened over the one loaded since.
 TEST_F(ArbeitTest, OpeningSearchesTheClassTestFolder)
 {
     ASSERT_TRUE(QDir().mkpath(path("Arbeiten")));
     listFile("A2-081-K Mat 1 (Xy).txt", kHeader + QString("Zwei, Test;1;;;;;;;;;;;\n"));
     listFile("A4-081-K Mat 1 (Xy).txt", kHeader + QString("Vier, Test;1;;;;;;;;;;;\n"));
-    listFile("A9-gemerkt.txt", kHeader + QString("Gemerkt, Test;1;;;;;;;;;;;\n"));
+    const QString remembered = listFile("A9-gemerkt.txt", kHeader + QString("Gemerkt, Test;1;;;;;;;;;;;\n"));
     gm::PfadKlausur = QDir::toNativeSeparators(path("Arbeiten"));
-
-    const struct {
-        const char* remembered;
-        const char* loaded; // first name in the table, "" for none
-        const char* rememberedAfter;
-    } cases[] = {
-        { "A9-gemerkt.txt", "Gemerkt, Test", "A9-gemerkt.txt" },
-        { "A1-weg.txt", "Vier, Test", "A4-081-K Mat 1 (Xy).txt" },
-    };
-    for (const auto& c : cases) {
-        gm::Klausurdateinam = c.remembered;
-        gm::KGroesse = 2;
-        for (int n = 1; n <= 4; ++n)
-            gm::KlausurDateiname[n] = QString("A%1-081-K Mat 1 (Xy).txt").arg(n);
+    auto reopen = [this] {
+        delete NoteArbeit::existing();
         ScriptedDialogs d; // no question, no message
-        NoteArbeit* w = open();
-        EXPECT_EQ(w->ui.ListBox1->Cell(0, 0), c.loaded) << c.remembered;
-        EXPECT_EQ(gm::Klausurdateinam, c.rememberedAfter);
-        delete w;
+        return open();
+    };
+
+    // The list loaded in the window is the current course: opened again as it was.
+    {
+        ScriptedDialogs d;
+        d.message(kAsk, "Laden");
+        d.openFile(remembered, "Wählen Sie eine Liste mit einer Arbeit");
+        open();
     }
+    NoteArbeit* w = reopen();
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, 0), "Gemerkt, Test");
+    EXPECT_EQ(gm::Klausurdateinam, "A9-gemerkt.txt");
+
+    // A course list loaded since: not the list of the other course, the newest of this one.
+    const QString course = courseFile({ "Adam, Eva;8a" });
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", course));
+    w = reopen();
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, 0), "Vier, Test");
+    EXPECT_EQ(gm::Klausurdateinam, "A4-081-K Mat 1 (Xy).txt");
+
+    // Another course without test lists of its name: empty, without a message; it stays the
+    // current course.
+    const QString other = courseFile({ "Zorn, Ina;9b" }, "092-K Deu 1 (Ab).txt",
+        "Gy;2;Klasse 9;K;1;Deutsch 1;Frau Ab;4;;0;;;;;;;;;");
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", other));
+    w = reopen();
+    EXPECT_EQ(w->ui.ListBox1->RowCount(), 0) << w->ui.ListBox1->Cell(0, 0).toStdString();
+    EXPECT_TRUE(w->sicher());
+    EXPECT_EQ(CurrentCourse::datei(), QDir::fromNativeSeparators(other)) << "the course stays";
+    EXPECT_EQ(gm::KursNam, "Deutsch 1");
+    EXPECT_EQ(gm::SchDat[1][1], "Zorn, Ina");
+
+    // A clipboard list keeps the names of the list file read before it: none of them is one
+    // of its own test lists.
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", course));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(readFile("Kurse/092-K Deu 1 (Ab).txt")));
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDatenClip());
+    }
+    ASSERT_EQ(gm::KlausurDateiname.value(4), "A4-081-K Mat 1 (Xy).txt");
+    w = reopen();
+    EXPECT_EQ(w->ui.ListBox1->RowCount(), 0) << w->ui.ListBox1->Cell(0, 0).toStdString();
+    EXPECT_EQ(gm::SchDat[1][1], "Zorn, Ina") << "the clipboard course stays";
 
     // The folder gone meanwhile: empty, without a message.
-    gm::Klausurdateinam = "A9-gemerkt.txt";
-    gm::KGroesse = 2;
     gm::PfadKlausur = QDir::toNativeSeparators(path("Weg"));
-    ScriptedDialogs d;
-    NoteArbeit* w = open();
+    w = reopen();
     EXPECT_EQ(w->ui.ListBox1->RowCount(), 0);
     EXPECT_TRUE(w->sicher());
 }

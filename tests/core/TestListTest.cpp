@@ -1,6 +1,8 @@
 // The test list format: what is written reads back, what a reader accepts and refuses.
 #include "core/TestList.h"
 
+#include "core/HalfYearList.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -154,5 +156,38 @@ TEST(TestListFormat, StageAndSemester)
         EXPECT_EQ(s.voJa, c.voJa) << c.field;
         EXPECT_EQ(s.sem, c.sem) << c.field;
         EXPECT_EQ(s.hj, c.hj) << c.field;
+    }
+}
+
+// A test list and a half-year list are told apart by their shape: each reader refuses the
+// other kind, whose lines it would read as its own (a corner line as a student, a student as
+// the corner line) and whose next save would write rows of its kind into the other's lines.
+TEST(TestListFormat, EachReaderRefusesTheOtherKind)
+{
+    const QByteArray test = TestList::write(sample(2), "\n").toUtf8();
+    HalfYearList::Content h;
+    h.header = { "StS", "082", "K", "Mathematik 1", "Herr Xy", "N" };
+    h.headings = QStringList(HalfYearList::Columns);
+    h.headings[0] = "KA 1";
+    h.percentages = QStringList(HalfYearList::Columns);
+    h.percentages[0] = "100";
+    h.rows = { { 1, { "Adam, Eva", "2" } }, { 2, { "Berg, Jan", "3" } } };
+    const QByteArray half = HalfYearList::write(h, "\n").toUtf8();
+    // Lists of either kind as tests and older versions write them: short lines, a blank
+    // corner line, a points-mode half-year list.
+    const QByteArray shortTest = "Gy;091;K;M;X;1;P\nA1;A2\n10;10\n\nAdam, Eva;7;8;;;;;;;;;15;2\n";
+    const QByteArray pointsHalf = "Gy;S3;GK;Bio 1;Frau Ab;P\nKA;mdl\n50;50\nAdam, Eva;12;9\nBerg, Jan;10;11\n";
+
+    for (const QByteArray& data : { test, shortTest }) {
+        TestList::Content t;
+        EXPECT_EQ(TestList::read(data, t), TestList::Refusal::None) << data.constData();
+        HalfYearList::Content out;
+        EXPECT_EQ(HalfYearList::read(data, out), HalfYearList::Refusal::Format) << data.constData();
+    }
+    for (const QByteArray& data : { half, pointsHalf }) {
+        HalfYearList::Content out;
+        EXPECT_EQ(HalfYearList::read(data, out), HalfYearList::Refusal::None) << data.constData();
+        TestList::Content t;
+        EXPECT_EQ(TestList::read(data, t), TestList::Refusal::LineCount) << data.constData();
     }
 }

@@ -8,6 +8,7 @@
 #include "absences/AbsenceSheet.h"
 #include "absences/FehlzeitenDruckenReport.h"
 #include "classtests/NoteArbeit.h"
+#include "core/CourseLoad.h"
 #include "exams/ProtokollSeiten.h"
 #include "lists/ListeDrucke.h"
 #include "lists/Telefonkette.h"
@@ -454,6 +455,13 @@ TEST_F(E2ETest, DISABLED_ExtremePrintSettingsChild)
         NoteArbeit::instance()->show();
         QApplication::processEvents();
     }
+    // the class test as a graded list holds it, its overview printing what the grading kept;
+    // the course list is the current course again for the other printouts
+    const QString testList = writeList(dir(), "Arbeiten/A1-081-K Mat 1 (Xy).txt",
+        "StS;081;K;Mathematik 1;Herr Xy;2;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n;;;;;;", 30,
+        [](int i) { return pupil(i) + ";7;8;;;;;;;;;15;G2"; });
+    ASSERT_TRUE(NoteArbeit::existing()->Datenlesen(testList));
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", courseFile));
     ASSERT_TRUE(NoteArbeit::exists());
     gm::PfadHj = path("Halbjahr");
     const QString halfYear = writeList(dir(), "Halbjahr/H-082-K Mat 1 (Xy).txt",

@@ -195,9 +195,14 @@ const std::vector<Row> kRows {
             NoteArbeit* w = t.openClassTest(kStsStudents + QStringList { "Celik, Cem;8b" });
             w->ui.S[0]->setText("A1");
             w->ui.S[1]->setText("A2");
-            const QStringList cells { "10", "8", "", "", "", "", "", "", "", "", "18", "G2" };
-            for (int c = 0; c < cells.size(); ++c)
-                w->ui.ListBox1->setCell(0, c + 1, cells[c]);
+            w->ui.pz[0]->setText("10");
+            w->ui.pz[1]->setText("10");
+            w->Prozent_Action(); // "Summe?"
+            w->ui.ListBox1->setCell(0, 1, "10");
+            w->ui.ListBox1->setCell(0, 2, "8");
+            ScriptedDialogs d;
+            w->Berechne_Action();
+            ASSERT_EQ(w->ui.ListBox1->Cell(0, 11), "18");
         },
         [](OneCourse&) {},
         [](OneCourse&) {
@@ -214,8 +219,9 @@ const std::vector<Row> kRows {
             for (const QString& s : g.texts())
                 if (s.contains("Schüler, Durchschnitt"))
                     statistics = s;
-            // the test's three students (B has two), its mean as a level grade
-            EXPECT_TRUE(statistics.startsWith("3 Schüler, Durchschnittsnote: G2 ")) << g.texts().join('|').toStdString();
+            // the test's three students (B has two), its mean as a level grade: 18 of 20 points
+            // graded on the test's E/G scale
+            EXPECT_TRUE(statistics.startsWith("3 Schüler, Durchschnittsnote: E1 ")) << g.texts().join('|').toStdString();
         } },
     { "ClassTestImportOfAssessmentTexts",
         [](OneCourse& t) {

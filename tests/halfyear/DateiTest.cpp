@@ -168,6 +168,12 @@ TEST_F(DateiTest, RefusedFilesChangeNothing)
          "Gy;10;Krs;Mathematik 2;Herr Yilmaz;Pr;MSAGy\nEbert, Emil;;;;;;3;;2;;MSAGy;30;20\n"
          "Fuchs, Fee;;;E2;;;E1;;1-;;MSAGy\n",
          "Liste kann nicht gelesen werden. Falsches Format."},
+        // A test list is none either: its corner line would read as a student, and the next
+        // save would write a half-year row over its task cells.
+        {"A1-082-K Mat 1 (Xy).txt",
+         "StS;081;K;Mathematik 1;Herr Xy;1;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n85;70;55;40;25;10;\n"
+         "Adam, Eva;9;9;;;;;;;;;18;E1 \n",
+         "Liste kann nicht gelesen werden. Falsches Format."},
     };
     for (const auto& c : cases) {
         gm::PfadHj.clear();
@@ -180,6 +186,7 @@ TEST_F(DateiTest, RefusedFilesChangeNothing)
         EXPECT_EQ(w->ui.stufe1->text(), "082") << c.name;
         EXPECT_TRUE(gm::PfadHj.isEmpty()) << c.name << ": the folder is not remembered";
         EXPECT_EQ(w->listFile(), "H-082-K Mat 1 (Xy).txt") << c.name;
+        EXPECT_EQ(readFile("Halbjahr/" + QString(c.name)), c.data) << c.name;
     }
 }
 
@@ -320,4 +327,21 @@ TEST_F(ImportTest, RefusedTestListChangesNothing)
                                 "StS;082;K;M;X;1;P\nT1\n1\n;;;;;;\nAdam, Eva;;;;;;;;;;;\n");
     importFile(w, b);
     EXPECT_EQ(w->ui.ListBox1->Cell(0, 1), "3+") << "a line with only 12 fields gives no grade";
+}
+
+// "Import Arbeiten" picks a test list: its dialog starts in the test-list folder; without
+// one, beside the course list.
+TEST_F(ImportTest, TheImportDialogStartsInTheTestListFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(path("Arbeiten")));
+    const QString course = courseFile({"Adam, Eva;8a"});
+    NotenHalbjahr* w = openNew(course);
+    w->ui.ImEx[0]->setChecked(true);
+    for (const QString& folder : {path("Arbeiten"), QString()}) {
+        gm::PfadKlausur = QDir::toNativeSeparators(folder);
+        FolderDialogs d;
+        d.openFile("", "Wählen Sie die Datei mit den Noten der Arbeit");
+        QTest::mouseClick(w->ui.impor, Qt::LeftButton);
+        EXPECT_EQ(d.folders, QStringList{folder.isEmpty() ? QFileInfo(course).absolutePath() : folder});
+    }
 }

@@ -11,6 +11,7 @@
 #include "support/WriteFaults.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -355,4 +356,36 @@ TEST_F(DruckTest, AnOpenEditIsPrintedAsTheSaveWritesIt)
     ScriptedDialogs d;
     ASSERT_TRUE(w->Sichern());
     EXPECT_TRUE(readFile("Halbjahr/H-Druck.txt").contains("\nAdam, Eva;1-;3;")) << "the save writes the row printed";
+}
+
+// A run refused for its percentages leaves no result of the percentages before it, on screen
+// or on paper: the printout never shows results beside percentages they were not computed by.
+TEST_F(DruckTest, ARefusedRunLeavesNoResultBesideTheNewPercentages)
+{
+    NotenHalbjahr* w = openNew(courseFile({"Adam, Eva;8a", "Berg, Jan;8a"}));
+    setWeights(w, {"50", "50"});
+    setRow(w, 0, {"1", "3"});
+    setRow(w, 1, {"4", "4"});
+    {
+        ScriptedDialogs d;
+        QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    }
+    ASSERT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result).trimmed(), "2");
+    ASSERT_EQ(w->ui.ListBox1->Cell(1, NotenHalbjahr::Result).trimmed(), "4");
+
+    setWeights(w, {"50", "40"});
+    {
+        ScriptedDialogs d;
+        d.message("Summe der Prozentzahlen <> 100");
+        QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    }
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "");
+    EXPECT_EQ(w->ui.ListBox1->Cell(1, NotenHalbjahr::Result), "");
+    EXPECT_FALSE(w->resultMarked(0));
+    const RecordingSurface g = draw(w);
+    ASSERT_TRUE(g.find("40"));
+    for (const auto& op : g.ops)
+        if (op.kind == "text" && op.x >= 730 && op.x + op.w <= 770) {
+            EXPECT_EQ(op.text, "Note") << "no result under the heading";
+        }
 }

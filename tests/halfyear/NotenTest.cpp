@@ -132,7 +132,7 @@ TEST_F(NotenTest, AResultCompleteNowIsNoLongerMarked)
 
 // The mark of an incomplete result stays with the computed rows: a run refused for its
 // percentages leaves it; another list in the window holds none.
-TEST_F(NotenTest, AMarkStaysUntilTheWindowHoldsAnotherList)
+TEST_F(NotenTest, AMarkGoesWithAnotherListOrARefusedRun)
 {
     const QString list = listFile("H-Liste.txt", "Gy;082;K;Mathematik 8a;Herr Xy;N\n"
                                                  "KA 1;KA 2;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
@@ -149,7 +149,7 @@ TEST_F(NotenTest, AMarkStaysUntilTheWindowHoldsAnotherList)
              d.message("Summe der Prozentzahlen <> 100");
              w->Berechne_Action();
          },
-         true},
+         false}, // the result goes with its mark
         {"a new list",
          [&](NotenHalbjahr* w, ScriptedDialogs& d) {
              d.message("Die Noten im Fenster sind nicht gesichert. Soll die Liste trotzdem "
@@ -181,9 +181,6 @@ TEST_F(NotenTest, AMarkStaysUntilTheWindowHoldsAnotherList)
         }
         EXPECT_EQ(w->resultMarked(0), c.marked) << c.what;
         EXPECT_FALSE(w->resultMarked(1)) << c.what;
-        if (c.marked) {
-            EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "2 ") << c.what;
-        }
         // Computed again, the list's rows get their marks from this run alone.
         setWeights(w, {"50", "50"});
         setRow(w, 0, {"2", "3"});
@@ -209,7 +206,7 @@ TEST_F(NotenTest, GradeModeNormalisesNamesFaultsAndChecksLevels)
     EXPECT_FALSE(shown.contains("Fehlerhafte Note in Zeile 1")) << "kB needs no level";
 }
 
-TEST_F(NotenTest, PercentagesNotAddingUpStopBeforeAnyResult)
+TEST_F(NotenTest, PercentagesNotAddingUpStopBeforeAnyResultAndClearTheOldOnes)
 {
     for (const char* header : {kSekI, kUpper}) {
         NotenHalbjahr* w = course(header);
@@ -218,7 +215,8 @@ TEST_F(NotenTest, PercentagesNotAddingUpStopBeforeAnyResult)
         w->ui.ListBox1->setCell(0, NotenHalbjahr::Result, "alt");
         const QStringList shown = propose(w);
         EXPECT_EQ(shown.last(), "Summe der Prozentzahlen <> 100");
-        EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "alt");
+        EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "")
+            << "no result of the percentages before stays beside these";
         // Grade mode still normalised the entries, points mode left them alone.
         EXPECT_EQ(w->ui.ListBox1->Cell(0, 1), header == kSekI ? "kB" : "k.B");
         EXPECT_FALSE(w->sicher());
@@ -438,7 +436,7 @@ TEST_F(NotenTest, PercentagesThatAreNoPercentagesGiveNoResult)
             EXPECT_EQ(shown, QStringList{"Ungültige Prozentzahl bei Spalte 1 („" + weights[0]
                                          + "“), Spalte 2 („" + weights[1] + "“)."})
                 << weights.join('|').toStdString();
-            EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "alt");
+            EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "");
             delete w;
         }
     }
