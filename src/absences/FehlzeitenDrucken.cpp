@@ -96,6 +96,14 @@ void FehlzeitenDrucken::fillFromCourse()
     ui.Stufe1->setText(k.StufeKurz + QString::number(k.sem));
     ui.Kursart->setText(k.KuA);
     ui.Kursname->setText(k.KursNam);
+    // The course name begins a blank after the course kind, which the form lets run into it.
+    if (m_kursnameX < 0)
+        m_kursnameX = ui.Kursname->x();
+    const int after = k.KuA.isEmpty()
+        ? 0
+        : ui.Kursart->x() + ui.Kursart->contentsMargins().left()
+            + ui.Kursart->fontMetrics().horizontalAdvance(k.KuA + QLatin1Char(' '));
+    ui.Kursname->move(std::max(m_kursnameX, after), ui.Kursname->y());
     ui.lehrername->setText(k.LehrerNam);
     ui.SchList->DeleteAllRows();
     // A row's tag is its student's place among the course's student rows (0 the first).
@@ -201,7 +209,7 @@ void FehlzeitenDrucken::Mitteilungen(PageSurface& g)
     const QString today = Clock::dateText(Clock::today());
     const FehlzeitenReport::ReportCourse c = course();
     // Every letter names the lessons of the course's half-year, whatever the period.
-    const int lessons = FehlzeitenReport::halfYearLessons(gm::TermineDB, c, gm::Jahr, gm::frueher);
+    const int lessons = FehlzeitenReport::courseLessons(gm::TermineDB, c, gm::Jahr, gm::frueher);
     int letters = 0;
     for (int r = 0; r < ui.SchList->RowCount(); ++r) {
         if (!ui.SchList->selectionModel()->isRowSelected(r, QModelIndex()))

@@ -106,4 +106,5 @@ private:
     ShownCourse m_shown; // the course as taken at opening or the last load
     QString m_tutor;     // the program's tutor when the course was taken
     int m_hj = 1;        // the half-year number the course's absence rows carry
+    int m_kursnameX = -1; // where the form puts the course name
 };

@@ -20,6 +20,7 @@
 #include "core/CurrentCourse.h"
 #include "core/Kurs.h"
 #include "core/ShownCourse.h"
+#include "core/Sums.h"
 #include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
@@ -124,8 +125,10 @@ void FehlzeitenEingabe::connectHandlers()
     connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
     connect(ui.Speichern1, &AutoButton::Action, this, [this] { Speichern1_Action(); });
     for (int k = 0; k < 12; ++k)
-        connect(ui.Stunden[k], &QLineEdit::editingFinished, this,
-                [this, k] { hoursFieldOk(ui.Stunden[k]); });
+        connect(ui.Stunden[k], &QLineEdit::editingFinished, this, [this, k] {
+            if (hoursFieldOk(ui.Stunden[k]))
+                showLessonsHeld();
+        });
     for (QLineEdit* f : {ui.Stund1, ui.stund2})
         connect(f, &QLineEdit::editingFinished, this, [this, f] { hoursFieldOk(f); });
 }
@@ -519,8 +522,13 @@ bool timetableResultOk(TimetableFile::Result r, const QString& file, const QStri
 
 bool FehlzeitenEingabe::timetableReadable(const QString& file, TimetableFile::Liste& list)
 {
-    return timetableResultOk(TimetableFile::lies(file, list), file, list.datei.meldung,
-                             list.datei.erklaerung);
+    if (!timetableResultOk(TimetableFile::lies(file, list), file, list.datei.meldung,
+                           list.datei.erklaerung))
+        return false;
+    // How a list the window did not read was read (in UTF-8 it is written), before any question.
+    if (!m_shown.gelesen.isFile(file) && !list.datei.meldung.isEmpty())
+        Dialogs::msgBox(list.datei.meldung, list.datei.erklaerung);
+    return true;
 }
 
 void FehlzeitenEingabe::writeTimetable(const QString& file, const QString& plan, const FileStamp& read)
@@ -627,10 +635,36 @@ void FehlzeitenEingabe::SummeStundenplus()
             continue;
         }
         ui.Stunden[k]->setText(lessons);
-        StundenSum = tk::ToInt(tk::Val(lessons) + StundenSum);
     }
-    ui.Stunden[12]->setText(QString::number(StundenSum));
     rememberHours();
+    showLessonsHeld();
+}
+
+int FehlzeitenEingabe::lessonsHeld()
+{
+    // The day table is shared with the report window's printouts: laid out for this course.
+    FensterNeu();
+    // The pages before the shown one hold their weekdays' lessons; the shown one the lessons its
+    // hours fields hold, as the teacher may have set them (0 for a lesson that did not take place).
+    const int w1 = KalenderDat::tagnr(ui.Tag1Menu->caption());
+    const int w2 = KalenderDat::tagnr(ui.Tag2Menu->caption());
+    const int l1 = ValueKinds::stunden(ui.Stund1->text()).value_or(0);
+    const int l2 = ValueKinds::stunden(ui.stund2->text()).value_or(0);
+    int total = 0;
+    for (int page = 0; page < start; ++page)
+        for (const auto& c : LessonPages::columns(
+                 LessonPages::dates(KalenderDat::TagBeginn, page, w1, w2), w2, KalenderDat::TagEnde))
+            if (c.lessons)
+                total = Sums::addCut(total, c.firstWeekday ? l1 : l2);
+    for (int k = 0; k < 12; ++k)
+        total = Sums::addCut(total, ValueKinds::stunden(ui.Stunden[k]->text()).value_or(0));
+    return total;
+}
+
+void FehlzeitenEingabe::showLessonsHeld()
+{
+    StundenSum = lessonsHeld();
+    ui.Stunden[12]->setText(QString::number(StundenSum));
 }
 
 void FehlzeitenEingabe::Tag1Menu_Action() {}
@@ -697,11 +731,8 @@ void FehlzeitenEingabe::links_Action()
         return;
     if (start > 0) {
         --start;
-        for (int k = 0; k < 12; ++k)
-            if (!ui.Stunden[k]->text().isEmpty())
-                StundenSum = tk::ToInt(StundenSum - tk::Val(ui.Stunden[k]->text()));
         TermineEintragen(start);
-        ui.Stunden[12]->setText(QString::number(StundenSum));
+        showLessonsHeld();
     }
 }
 

@@ -101,6 +101,9 @@ public:
     bool FehlzLaden();
     void Kurseintrag();
     void SummeStundenplus();
+    // The lessons held from the first page through the one shown: the earlier pages' lesson
+    // days with their weekday's lessons, the shown page's days with the hours their fields hold.
+    int lessonsHeld();
     void TermineEintragen(int page);
     bool FehlzSpeichern(); // true when the page was stored
     void SummenEintrag(int row, const QString& name, const QString& kurs);
@@ -155,6 +158,7 @@ private:
     bool m_toldShared = false;
     void rememberHours(); // the hours fields' texts, as the window set them, are their last good
     QString hoursPlace(const QLineEdit* field) const;
+    void showLessonsHeld(); // StundenSum and its field
     QHash<const QLineEdit*, QString> m_hoursGood;
     // The timetable goes into file: false when its field changed on disk since the window read
     // it and the teacher keeps it.

@@ -438,6 +438,32 @@ TEST_F(AbsenceEntry, HugeLessonHoursAreRefusedAndThePagesKeepTheirTotal)
     EXPECT_EQ(w->ui.Stunden[12]->text(), "40");
 }
 
+// The hours total is the lessons held through the page shown: a day set to 0 hours (or left
+// empty) counts none, at once and after paging back from a page where one was.
+TEST_F(AbsenceEntry, TheHoursTotalIsTheLessonsHeld)
+{
+    FehlzeitenEingabe* w = openEntry();
+    auto type = [](QLineEdit* f, const QString& text) {
+        f->selectAll();
+        QTest::keyClicks(f, text);
+        QTest::keyClick(f, Qt::Key_Return);
+    };
+    ASSERT_EQ(w->ui.Stunden[12]->text(), "40"); // ten Tuesdays of four lessons
+    type(w->ui.Stunden[2], "0");
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "36");
+    type(w->ui.Stunden[3], "2");
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "34");
+    w->ui.rechts->Action();
+    ASSERT_EQ(w->start, 1);
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "80"); // page 0 as the timetable has it again
+    type(w->ui.Stunden[2], "0");
+    type(w->ui.Stunden[3], "1");
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "73");
+    w->ui.links->Action();
+    EXPECT_EQ(w->start, 0);
+    EXPECT_EQ(hours(w), (QStringList{"", "", "4", "4", "4", "4", "4", "4", "4", "4", "4", "4", "40"}));
+}
+
 TEST_F(AbsenceEntry, ASaveWritesOnlyTheDaysThePageChanged)
 {
     FehlzeitenEingabe* w = openEntry();
