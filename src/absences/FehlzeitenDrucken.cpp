@@ -129,7 +129,10 @@ QString FehlzeitenDrucken::rowName(int row) const
 
 void FehlzeitenDrucken::Import_Action()
 {
-    if (!gm::LeseDaten(QStringLiteral("UTF-8"), QString()))
+    // The dialog starts in the folder of the lists of the course the window shows.
+    const QString file = m_shown.kurs.KGroesse > 0 ? gm::WaehleKursliste(m_shown.kurs.SEKI)
+                                                   : gm::WaehleKursliste();
+    if (file.isEmpty() || !gm::LeseDaten(QStringLiteral("UTF-8"), file))
         return;
     if (gm::KGroesse <= 0)
         return;

@@ -268,7 +268,10 @@ bool FehlzeitenEingabe::FehlzLaden()
 {
     if (!pageMayGo(false))
         return false;
-    if (!gm::LeseDaten(QStringLiteral("UTF-8"), QString()))
+    // The dialog starts in the folder of the lists of the course the window shows.
+    const QString file = kurs().KGroesse > 0 ? gm::WaehleKursliste(kurs().SEKI)
+                                             : gm::WaehleKursliste();
+    if (file.isEmpty() || !gm::LeseDaten(QStringLiteral("UTF-8"), file))
         return false;
     if (gm::KGroesse <= 0)
         return false;
@@ -465,8 +468,8 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
                                        "Pfadeinstellungen' ein."),
                         QStringLiteral("Der Stundenplan wurde in keine Kursliste eingetragen."));
     } else {
-        const QString folder = gm::pfad.isEmpty() ? ProgramFolder::path()
-                                                  : QFileInfo(gm::pfad).absolutePath();
+        // The folder of the lists of the course's kind, not of whatever list was read last.
+        const QString folder = gm::KurslistenOrdner(kurs().SEKI);
         const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie die Kursliste"), folder,
                                                FileTypes::Text().filter());
         TimetableFile::Liste list;

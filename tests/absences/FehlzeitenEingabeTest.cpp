@@ -1,8 +1,10 @@
 // The absence entry window on a temporary database with a school calendar.
 #include "AbsTestEnv.h"
 
+#include "absences/FehlzeitenDrucken.h"
 #include "absences/FehlzeitenDruckenReport.h"
 #include "absences/FehlzeitenEingabe.h"
+#include "core/CourseLoad.h"
 #include "core/CurrentCourse.h"
 #include "core/ShownCourse.h"
 #include "controls/AutoButton.h"
@@ -12,6 +14,7 @@
 #include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
 #include "reportgrades/NotenSEKI.h"
+#include "support/GradeWindowTest.h"
 #include "support/PictureButtons.h"
 #include "support/Shots.h"
 
@@ -462,6 +465,50 @@ TEST_F(AbsenceEntry, TheHoursTotalIsTheLessonsHeld)
     w->ui.links->Action();
     EXPECT_EQ(w->start, 0);
     EXPECT_EQ(hours(w), (QStringList{"", "", "4", "4", "4", "4", "4", "4", "4", "4", "4", "4", "40"}));
+}
+
+// The entry of a SEK I course opens its list dialogs ("Stdn speich.", "Kursliste laden") in the
+// SEK I list folder, also after another window read an upper-school list; the report window
+// likewise.
+TEST_F(AbsenceEntry, TheListDialogsStartInTheFolderOfTheCoursesKind)
+{
+    QDir(dir()).mkpath("SekI");
+    QDir(dir()).mkpath("Oberstufe");
+    const QString seki = writeCourseList("SekI/071-K Deu 7a (Xy).txt",
+                                         "Gy;1;Klasse 7;K;0;Deutsch 7a;Frau Xylander;4;Di 1-4",
+                                         {"Berg, Anna;7a"});
+    const QString upper = writeCourseList("Oberstufe/S1-GK Bio 2 (X).txt",
+                                          "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;"
+                                          "Zellen;60;-1;HH",
+                                          {"Kahn, Tom;S1"});
+    {
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", upper));
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", seki));
+    }
+    ASSERT_TRUE(gm::SEKI);
+    FehlzeitenEingabe* w = openEntry();
+    FehlzeitenDrucken* report = FehlzeitenDrucken::instance();
+    {
+        // another window reads the upper-school list again
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", upper));
+    }
+    ASSERT_FALSE(gm::SEKI);
+    const QString sekiFolder = QDir::toNativeSeparators(QFileInfo(seki).absolutePath());
+    {
+        FolderDialogs d;
+        d.openFile("", "Wählen Sie die Kursliste");
+        w->ui.KursdatSpeichern->Action();
+        d.openFile("", "Wählen Sie eine Kursliste");
+        w->ui.Import->Action();
+        d.openFile("", "Wählen Sie eine Kursliste");
+        report->ui.Import->click();
+        EXPECT_EQ(d.folders, (QStringList{sekiFolder, sekiFolder, sekiFolder}));
+    }
+    delete report;
 }
 
 TEST_F(AbsenceEntry, ASaveWritesOnlyTheDaysThePageChanged)
