@@ -218,8 +218,7 @@ void FehlzeitenEingabe::SchuelerEintragen()
             m_exportName = QStringLiteral("Fehlz-") + QFileInfo(m_shown.datei).completeBaseName()
                 + QStringLiteral(".txt");
         else
-            m_exportName = AbsenceRecords::exportName(m_shown.ausZwischenablage ? QString()
-                                                                               : gm::Dateiname);
+            m_exportName = AbsenceRecords::exportName(QFileInfo(m_shown.liste).fileName());
         const Kurs& k = m_shown.kurs;
         const int courseSem = LessonPages::semesterOf(k);
         m_courseSem = courseSem;

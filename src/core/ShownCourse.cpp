@@ -26,6 +26,7 @@ ShownCourse ShownCourse::nimmAktuellen()
     c.datei = CurrentCourse::datei();
     c.gelesen = CurrentCourse::gelesen();
     c.codierung = CurrentCourse::codierung();
+    c.liste = CurrentCourse::liste();
     c.hatKurs = true;
     c.m_stand = stand();
     return c;

@@ -17,6 +17,7 @@ public:
     bool hatKurs = false; // a course was taken
     FileStamp gelesen; // what was read of datei (or written last): a save checks against it
     QString codierung = QStringLiteral("UTF-8"); // the pick datei was read with
+    QString liste; // a course of names: the list it came from (CurrentCourse::liste)
 
     // The program-wide course as it stands now (right after a load): its table, and the file,
     // stamp and origin its load or save named (CurrentCourse).

@@ -4,6 +4,7 @@
 #include "absences/FehlzeitenDrucken.h"
 #include "absences/FehlzeitenDruckenReport.h"
 #include "absences/FehlzeitenEingabe.h"
+#include "halfyear/NotenHalbjahr.h"
 #include "core/CourseLoad.h"
 #include "core/CurrentCourse.h"
 #include "core/ShownCourse.h"
@@ -18,10 +19,12 @@
 #include "support/PictureButtons.h"
 #include "support/Shots.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -681,7 +684,8 @@ TEST_F(AbsenceEntry, LoadingAnotherCourseAsksForUnsavedEntries)
 TEST_F(AbsenceEntry, TheExportListsTheStoredRowsOfTheWindowsCourse)
 {
     course({"Berg, Anna", "Öz, Ümit", "", "O'Neill, Sam"}, "Di 1-4", 3);
-    gm::Dateiname = "h-Deu 7a.txt"; // the names came from a half-year list
+    // the names came from a half-year list
+    CurrentCourse::ohneDatei(Kurs::fromGlobals(), path("Halbjahr/h-Deu 7a.txt"));
     FehlzeitenEingabe* w = openEntry();
     clickCell(w, 0, 2 + 3 * 2);
     clickCell(w, 0, 3 + 3 * 2);
@@ -696,8 +700,9 @@ TEST_F(AbsenceEntry, TheExportListsTheStoredRowsOfTheWindowsCourse)
                           "'03.03.2026', 5, 'F')"));
     ASSERT_TRUE(db().exec("INSERT INTO SchFehlz VALUES ('Berg, Anna', '071', 'Mathe 7a', 1, "
                           "'03.03.2026', 5, 'F')"));
-    gm::KursNam = "ein anderer Kurs"; // loaded elsewhere meanwhile
-    gm::Dateiname = "H-091-K Mat 2 (Zz).txt";
+    Kurs other = Kurs::fromGlobals(); // loaded elsewhere meanwhile
+    other.KursNam = "ein anderer Kurs";
+    CurrentCourse::ohneDatei(other, path("Halbjahr/H-091-K Mat 2 (Zz).txt"));
     {
         ScriptedDialogs d;
         d.saveFile(path("Fehlz.txt"), "Sichern Sie die Daten.");
@@ -716,19 +721,62 @@ TEST_F(AbsenceEntry, TheExportListsTheStoredRowsOfTheWindowsCourse)
 
 TEST_F(AbsenceEntry, TheExportIsNamedAfterTheListTheWindowsCourseCameFrom)
 {
-    gm::Dateiname = "H-091-K Mat 2 (Zz).txt"; // a half-year list read before
     const QString list = path("081-K Deu 1 (Xy).txt");
     CurrentCourse::ausDatei(Kurs::fromGlobals(), list, FileStamp::of(list), "UTF-8");
     FehlzeitenEingabe* w = openEntry();
     ASSERT_TRUE(FileStamp::of(list).isFile(w->shownCourse().datei));
-    gm::Dateiname = "H-092-K Eng 1 (Zz).txt"; // and one read after
-    const QString other = path("092-K Eng 1 (Zz).txt");
+    const QString other = path("092-K Eng 1 (Zz).txt"); // a list read after
     CurrentCourse::ausDatei(Kurs::fromGlobals(), other, FileStamp::of(other), "UTF-8");
     ScriptedDialogs d;
     d.saveFile("", "Sichern Sie die Daten.");
     w->ui.exportButton->Action();
     EXPECT_EQ(d.transcript,
               QStringList{"save: Sichern Sie die Daten. [Fehlz-081-K Deu 1 (Xy).txt]"});
+}
+
+// A course of the names of a half-year list names its export after that list, whatever test
+// list the half-year window imported since.
+TEST_F(AbsenceEntry, TheExportOfACourseOfNamesIsNamedAfterItsList)
+{
+    const QString half = writeFile("Halbjahr/H-Deu 7a.txt",
+                                   QByteArray("Gy;071;K;Deutsch 7a;Frau Xylander;N\n"
+                                              "KA 1(s);KA 2;mdl;;;;;;;;;;;\n"
+                                              "30;30;40;;;;;;;;;;;\n"
+                                              "Berg, Anna;2;3-;1-;;;;;;;;;;;\n"));
+    const QString test = writeFile("Arbeiten/A1-Mat 7b.txt",
+                                   QByteArray("Gy;071;K;Mathematik 7b;Herr Xy;1;P\n"
+                                              "A1;A2;;;;;;;;\n10;10;;;;;;;;\n"
+                                              "85;70;55;40;25;10;\n"
+                                              "Berg, Anna;9;9;;;;;;;;;18;1 \n"));
+    NotenHalbjahr* h = nullptr;
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.message("Soll eine Halbjahresliste geladen oder eine neu erstellt werden?", "Laden");
+        d.openFile(half, "Wählen Sie eine Datei");
+        h = NotenHalbjahr::instance();
+        h->show();
+    }
+    ASSERT_EQ(CurrentCourse::liste(), QDir::fromNativeSeparators(half));
+    {
+        // the half-year window imports a class test's grades
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        h->ui.ImEx[0]->setChecked(true);
+        d.openFile(test, "Wählen Sie die Datei mit den Noten der Arbeit");
+        QTest::mouseClick(h->ui.impor, Qt::LeftButton);
+    }
+    FehlzeitenEingabe* w = openEntry();
+    ASSERT_EQ(w->ui.Listb->Cell(0, 1), "Berg, Anna");
+    {
+        ScriptedDialogs d;
+        d.saveFile("", "Sichern Sie die Daten.");
+        w->ui.exportButton->Action();
+        EXPECT_EQ(d.transcript, QStringList{"save: Sichern Sie die Daten. [Fehlz-Deu 7a.txt]"});
+    }
+    ScriptedDialogs quiet;
+    quiet.allowAnyMessage();
+    delete h;
 }
 
 TEST(AbsenceExportName, FromTheListFileUsedLast)
