@@ -601,18 +601,15 @@ bool DruckeFormular(PageSurface& g, Database& db, const ReportCourse& c, const Q
                     int jahr, int frueher)
 {
     Texteigenschaft(g);
-    KalenderDat::vonTag = von;
     const QDate a = KalenderDat::readDate(von);
-    if (a.isValid())
-        KalenderDat::bisTag = bis;
     const QDate b = KalenderDat::readDate(bis);
     if (!a.isValid() || !b.isValid()) {
         Dialogs::msgBox(QStringLiteral("Bitte den Zeitbereich der Übersicht eingrenzen."));
         return false;
     }
-    KalenderDat::vonTag = KalenderDat::dateText(a);
-    KalenderDat::bisTag = KalenderDat::dateText(b);
-    const LessonDates ld = Daten2(db, c, KalenderDat::vonTag, KalenderDat::bisTag, jahr, frueher);
+    // the period in the short date form
+    const QString from = KalenderDat::dateText(a), to = KalenderDat::dateText(b);
+    const LessonDates ld = Daten2(db, c, from, to, jahr, frueher);
     const int total = lessonTotal(ld);
 
     const QStringList names = studentNames(c.kurs);
@@ -629,7 +626,7 @@ bool DruckeFormular(PageSurface& g, Database& db, const ReportCourse& c, const Q
             firstPage = false;
             const bool last = s == sheets - 1 && p == studentPages - 1;
             formSheet(g, c, ld, s * FormColumns, names.mid(p * perPage, perPage),
-                      pageWidth, KalenderDat::vonTag, KalenderDat::bisTag, total,
+                      pageWidth, from, to, total,
                       last ? zusatz : QString());
         }
     }

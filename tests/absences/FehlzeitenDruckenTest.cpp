@@ -558,7 +558,7 @@ TEST_F(ReportTest, LettersForSelectedStudentsWhoPass)
         EXPECT_EQ(w->VDrab, c.v) << c.vab;
         RecordingSurface g;
         Drucken::Texteigenschaft(g);
-        w->Mitteilungen(g);
+        w->Mitteilungen(g, w->ui.Datum11->text(), w->ui.Datum21->text());
         QStringList letters;
         for (const QString& t : g.texts())
             if (t.startsWith("Fehlzeiten: "))
@@ -608,7 +608,7 @@ TEST_F(ReportTest, ACourseLoadedLaterGivesThePeriodAndABadPeriodIsTold)
     EXPECT_TRUE(previewed);
     RecordingSurface g;
     Drucken::Texteigenschaft(g);
-    w->Mitteilungen(g);
+    w->Mitteilungen(g, w->ui.Datum11->text(), w->ui.Datum21->text());
     EXPECT_TRUE(g.texts().contains("K Mathematik 1"));
     // The half-year's lessons as the list gives them in header field 17.
     EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 24"));
@@ -634,7 +634,7 @@ QString formTotal(FehlzeitenDrucken* w)
 {
     RecordingSurface f(842, 595);
     Drucken::Texteigenschaft(f);
-    w->Formular(f);
+    w->Formular(f, w->ui.Datum11->text(), w->ui.Datum21->text());
     QString total;
     double right = -1;
     for (const auto& o : f.ops) {
@@ -688,11 +688,9 @@ TEST_F(ReportTest, TheLettersCountTheLessonsOfTheHalfYearAsTheBlankFormDoesOverI
             EXPECT_GT(halfYear.toInt(), QString(k.period).toInt()) << k.what;
         }
         for (const char* bis : {"30.11.2025", "15.10.2025"}) {
-            KalenderDat::vonTag = "01.09.2025";
-            KalenderDat::bisTag = bis;
             RecordingSurface g;
             Drucken::Texteigenschaft(g);
-            w->Mitteilungen(g);
+            w->Mitteilungen(g, "01.09.2025", bis);
             EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: " + halfYear))
                 << k.what << ": " << g.texts().join('|').toStdString();
             EXPECT_TRUE(g.texts().contains(halfYear + " Unterrichtsstunden im Halbjahr")) << k.what;
@@ -742,11 +740,10 @@ TEST_F(ReportTest, TheLettersCountEveryTimetableDayOrTheListsLessons)
         gm::StuPlan = k.plan;
         auto* w = openWindow();
         w->ui.BevelButton1->click();
-        KalenderDat::vonTag = k.sem == 1 ? "01.09.2025" : "01.02.2026";
-        KalenderDat::bisTag = k.sem == 1 ? "30.11.2025" : "30.04.2026";
         RecordingSurface g;
         Drucken::Texteigenschaft(g);
-        w->Mitteilungen(g);
+        w->Mitteilungen(g, k.sem == 1 ? "01.09.2025" : "01.02.2026",
+                        k.sem == 1 ? "30.11.2025" : "30.04.2026");
         const QString n = QString::number(k.lessons);
         EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: " + n))
             << k.plan << " " << k.wostSum << ": " << g.texts().join('|').toStdString();
@@ -803,17 +800,15 @@ TEST_F(ReportTest, APeriodTypedTheWrongWayRoundIsOrdered)
         QApplication::processEvents();
         EXPECT_EQ(w->ui.Datum11->text(), "01.09.2025");
         EXPECT_EQ(w->ui.Datum21->text(), "30.11.2025");
-        EXPECT_EQ(KalenderDat::vonTag, "01.09.2025");
-        EXPECT_EQ(KalenderDat::bisTag, "30.11.2025");
     }
     RecordingSurface g;
     Drucken::Texteigenschaft(g);
-    w->Mitteilungen(g);
+    w->Mitteilungen(g, w->ui.Datum11->text(), w->ui.Datum21->text());
     EXPECT_TRUE(g.texts().contains("06.10.2025"));
     EXPECT_TRUE(g.texts().contains("Zeitraum: 01.09.2025 - 30.11.2025"));
     RecordingSurface f(842, 595);
     Drucken::Texteigenschaft(f);
-    w->Formular(f);
+    w->Formular(f, w->ui.Datum11->text(), w->ui.Datum21->text());
     EXPECT_TRUE(f.texts().contains(" Versäumnisse 01.09.2025 - 30.11.2025"));
     EXPECT_TRUE(f.texts().contains("06.10.")); // a lesson day of the period heads a column
 }
@@ -829,11 +824,9 @@ TEST_F(ReportTest, DatesArePrintedDayMonthYearUnderAnEnglishLocale)
     EXPECT_EQ(w->ui.Datum11->text(), "01.08.2025");
     EXPECT_EQ(w->ui.Datum21->text(), "06.10.2025");
     w->ui.BevelButton1->click();
-    KalenderDat::vonTag = w->ui.Datum11->text();
-    KalenderDat::bisTag = w->ui.Datum21->text();
     RecordingSurface g;
     Drucken::Texteigenschaft(g);
-    w->Mitteilungen(g);
+    w->Mitteilungen(g, w->ui.Datum11->text(), w->ui.Datum21->text());
     EXPECT_TRUE(g.texts().contains("06.10.2025")); // today, top right
     EXPECT_TRUE(g.texts().contains("Zeitraum: 01.08.2025 - 06.10.2025"));
     Clock::setShortDateFormat("");
@@ -855,11 +848,9 @@ TEST_F(ReportTest, TheLettersAndTheFormAreOfTheCourseTheWindowShows)
     gm::SchDat[1][1] = "Zorn, Eva";
     ShownCourse::neuerStand();
     w->ui.BevelButton1->click();
-    KalenderDat::vonTag = "01.08.2025";
-    KalenderDat::bisTag = "06.10.2025";
     RecordingSurface g;
     Drucken::Texteigenschaft(g);
-    w->Mitteilungen(g);
+    w->Mitteilungen(g, "01.08.2025", "06.10.2025");
     EXPECT_TRUE(g.texts().contains("GK Deutsch"));
     EXPECT_TRUE(g.texts().contains("Frau Xylander"));
     EXPECT_TRUE(g.texts().contains("Klasse 9, 1. Halbjahr"));
@@ -868,7 +859,7 @@ TEST_F(ReportTest, TheLettersAndTheFormAreOfTheCourseTheWindowShows)
     EXPECT_TRUE(g.texts().contains("02.10.2025"));
     RecordingSurface f(842, 595);
     Drucken::Texteigenschaft(f);
-    w->Formular(f);
+    w->Formular(f, w->ui.Datum11->text(), w->ui.Datum21->text());
     EXPECT_FALSE(f.texts().contains("Zorn, Eva"));
     EXPECT_FALSE(f.texts().join(' ').contains("Physik"));
 }
@@ -905,7 +896,7 @@ TEST_F(ReportTest, BlankFormOverSeveralSheets)
     ASSERT_TRUE(FehlzeitenReport::DruckeFormular(g, db(), c, "1.2.2017", "15.05.2017", "Zusatz",
                                                  842, 595, 2016, 0));
     EXPECT_EQ(PrintSettings::FontSize, 11);
-    EXPECT_EQ(KalenderDat::vonTag, "01.02.2017");
+    EXPECT_TRUE(g.texts().contains(" Versäumnisse 01.02.2017 - 15.05.2017")); // the short form
     // 27 students a page, 19 columns a sheet: 2 x 2 pages.
     ASSERT_EQ(g.PageCount(), 4);
     EXPECT_EQ(at(g, "GK Deutsch")->y, 36);
