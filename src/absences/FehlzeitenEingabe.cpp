@@ -239,6 +239,7 @@ void FehlzeitenEingabe::SchuelerEintragen()
     StundenSum = 0;
     Kurseintrag();
     SummeStundenplus();
+    m_planShown = shownTimetable();
 
     m_shared = AbsenceRecords::sharedNames(gridRows());
     m_toldShared = false;
@@ -265,7 +266,8 @@ void FehlzeitenEingabe::FensterNeu()
 
 bool FehlzeitenEingabe::FehlzLaden()
 {
-    if (!pageMayGo(false))
+    // An hours or lesson field still being typed into counts: its value is checked first.
+    if (!hoursFieldsOk() || !pageMayGo(false) || !typedTimetableMayGo(false))
         return false;
     // The dialog starts in the folder of the lists of the course the window shows.
     const QString file = kurs().KGroesse > 0 ? gm::WaehleKursliste(kurs().SEKI)
@@ -460,6 +462,7 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
     // only from a list it was written into.
     const QString plan = shownTimetable();
     m_shown.kurs.StuPlan = plan;
+    bool written = false;
     if (gm::PfadNoten.isEmpty()) {
         // The timetable stays the window's: it is said that no list took it.
         Dialogs::msgBox(QStringLiteral("Der Pfad zu den Listen ist dem Programm nicht bekannt. "
@@ -472,12 +475,33 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
         const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie die Kursliste"), folder,
                                                FileTypes::Text().filter());
         TimetableFile::Liste list;
-        if (!file.isEmpty() && timetableReadable(file, list) && timetableMayGo(file, list, plan))
-            writeTimetable(file, plan, list.datei.stamp);
+        written = !file.isEmpty() && timetableReadable(file, list)
+            && timetableMayGo(file, list, plan) && writeTimetable(file, plan, list.datei.stamp);
     }
     Kurseintrag();
     StundenSum = 0;
     SummeStundenplus();
+    if (written)
+        m_planShown = shownTimetable();
+}
+
+bool FehlzeitenEingabe::typedTimetableMayGo(bool leaving)
+{
+    const QString plan = shownTimetable();
+    if (plan == m_planShown)
+        return true;
+    return Dialogs::ask(QStringLiteral("Der Stundenplan „%1“ ist in keine Kursliste eingetragen.")
+                            .arg(plan),
+                        leaving ? QStringLiteral("Nur „Stdn speich.“ trägt ihn in eine Kursliste "
+                                                 "ein. Soll das Fenster trotzdem geschlossen "
+                                                 "werden?")
+                                : QStringLiteral("Nur „Stdn speich.“ trägt ihn in eine Kursliste "
+                                                 "ein. Soll trotzdem ein anderer Kurs geladen "
+                                                 "werden?"),
+                        {leaving ? QStringLiteral("Schließen") : QStringLiteral("Laden"),
+                         QStringLiteral("Abbrechen")},
+                        1, 1)
+        != QLatin1String("Abbrechen");
 }
 
 namespace {
@@ -533,7 +557,7 @@ bool FehlzeitenEingabe::timetableReadable(const QString& file, TimetableFile::Li
     return true;
 }
 
-void FehlzeitenEingabe::writeTimetable(const QString& file, const QString& plan, const FileStamp& read)
+bool FehlzeitenEingabe::writeTimetable(const QString& file, const QString& plan, const FileStamp& read)
 {
     // The program-wide course is what the file holds while its stamp matches the file; the
     // write then changes only its timetable. Otherwise it keeps its stamp, and the next save
@@ -543,7 +567,7 @@ void FehlzeitenEingabe::writeTimetable(const QString& file, const QString& plan,
     const bool ownIsFile = m_shown.gelesen.isFile(file) && m_shown.gelesen.unchanged();
     QString why;
     if (!timetableResultOk(TimetableFile::write(file, plan, read, &why), file, why))
-        return;
+        return false;
     const FileStamp written = FileStamp::of(file);
     if (wideIsFile) {
         // The program-wide course becomes the file as it reads back now (its header line too).
@@ -559,6 +583,7 @@ void FehlzeitenEingabe::writeTimetable(const QString& file, const QString& plan,
         if (ownIsFile)
             m_shown.gelesen = written;
     }
+    return true;
 }
 
 bool FehlzeitenEingabe::timetableMayGo(const QString& file, const TimetableFile::Liste& list,
@@ -859,7 +884,10 @@ bool FehlzeitenEingabe::pageMayGo(bool closing)
 
 void FehlzeitenEingabe::closeEvent(QCloseEvent* e)
 {
-    App::closeIf(e, QStringLiteral("FehlzeitenEingabe"), [this] { return pageMayGo(true); });
+    // An hours or lesson field still being typed into counts: its value is checked first.
+    App::closeIf(e, QStringLiteral("FehlzeitenEingabe"), [this] {
+        return hoursFieldsOk() && pageMayGo(true) && typedTimetableMayGo(true);
+    });
 }
 
 // ---- width ------------------------------------------------------------------------------------------

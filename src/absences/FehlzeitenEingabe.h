@@ -164,8 +164,12 @@ private:
     // it and the teacher keeps it.
     bool timetableReadable(const QString& file, TimetableFile::Liste& list); // said why not
     bool timetableMayGo(const QString& file, const TimetableFile::Liste& list, const QString& plan);
-    void writeTimetable(const QString& file, const QString& plan, const FileStamp& read);
+    bool writeTimetable(const QString& file, const QString& plan, const FileStamp& read);
     QString shownTimetable() const; // the timetable the weekday menus and lesson fields show
+    // The timetable the fields show went into no list (typed and not stored with "Stdn
+    // speich."): the teacher says whether it may go; leaving says that the window is closed.
+    bool typedTimetableMayGo(bool leaving);
+    QString m_planShown; // the timetable the fields showed as filled or last written
     QString m_planRead; // the timetable field of the window's list as read or last written
     bool m_saved = true;
     std::array<bool, 12> m_lessonDay{};

@@ -514,6 +514,71 @@ TEST_F(AbsenceEntry, TheListDialogsStartInTheFolderOfTheCoursesKind)
     delete report;
 }
 
+// Lessons typed into "Stund1" (Return pressed or not) go into no list until "Stdn speich.":
+// closing or loading another course asks, naming the timetable; typed back, nothing is asked;
+// a value the field refuses is named and the window stays.
+TEST_F(AbsenceEntry, ATimetableTypedAndNotStoredIsAskedForOnClosingAndLoading)
+{
+    FehlzeitenEingabe* w = openEntry();
+    w->activateWindow();
+    auto typeOpen = [](QLineEdit* f, const QString& text) {
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, text);
+    };
+    typeOpen(w->ui.Stund1, "3");
+    {
+        ScriptedDialogs d;
+        d.message("Der Stundenplan „Di 1-3“ ist in keine Kursliste eingetragen.", "Abbrechen");
+        EXPECT_FALSE(w->close());
+        EXPECT_EQ(d.transcript.value(0), "Der Stundenplan „Di 1-3“ ist in keine Kursliste "
+                                         "eingetragen. | Nur „Stdn speich.“ trägt ihn in eine "
+                                         "Kursliste ein. Soll das Fenster trotzdem geschlossen "
+                                         "werden?");
+        d.message("Der Stundenplan „Di 1-3“ ist in keine Kursliste eingetragen.", "Abbrechen");
+        w->ui.Import->Action(); // no list dialog follows
+    }
+    EXPECT_TRUE(FehlzeitenEingabe::exists());
+    typeOpen(w->ui.Stund1, "abc");
+    {
+        ScriptedDialogs d;
+        d.message("Stunden am Di: \"abc\" ist keine ganze Stundenzahl von 0 bis 99.");
+        EXPECT_FALSE(w->close());
+    }
+    EXPECT_EQ(w->ui.Stund1->text(), "3");
+    typeOpen(w->ui.Stund1, "4"); // back to the timetable as read
+    {
+        ScriptedDialogs d; // nothing is asked
+        d.openFile("", "Wählen Sie eine Kursliste");
+        w->ui.Import->Action();
+    }
+    // Stored into a list, the timetable is asked for no more.
+    gm::PfadNoten = dir();
+    const QString list = writeCourseList("Kurs.txt", "Gy;1;Klasse 7;K;0;Deutsch 7a;Frau X;4;Di 1-4",
+                                         {"Berg, Anna;7a"});
+    typeOpen(w->ui.Stund1, "1");
+    {
+        ScriptedDialogs d;
+        d.openFile(list, "Wählen Sie die Kursliste");
+        d.message("Die Datei \"Kurs.txt\" gibt es schon", "Ersetzen");
+        w->ui.KursdatSpeichern->Action();
+    }
+    ASSERT_EQ(QString::fromUtf8(readFile("Kurs.txt")).section('\n', 0, 0).trimmed(),
+              "Gy;1;Klasse 7;K;0;Deutsch 7a;Frau X;4;Di 1");
+    {
+        ScriptedDialogs d;
+        d.openFile("", "Wählen Sie eine Kursliste");
+        w->ui.Import->Action();
+    }
+    typeOpen(w->ui.Stund1, "2");
+    {
+        ScriptedDialogs d;
+        d.message("Der Stundenplan „Di 1/2“ ist in keine Kursliste eingetragen.", "Schließen");
+        EXPECT_TRUE(w->close());
+    }
+    EXPECT_FALSE(FehlzeitenEingabe::exists());
+}
+
 TEST_F(AbsenceEntry, ASaveWritesOnlyTheDaysThePageChanged)
 {
     FehlzeitenEingabe* w = openEntry();
