@@ -402,12 +402,20 @@ TEST_F(AbsencesTest, TheTimetableWrittenKeepsTheEntriesAfterTheSecondDay)
     const auto text = [](const QString& plan) {
         return courseListText("Gy;2;Klasse 8;K;1;Deutsch 8a;Herr Xyz;4;" + plan + ";3", {"Berg, Anna;8a"});
     };
-    writeFile("Kurs.txt", text("Mo 3/4,Do 1,Fr 3").toUtf8());
-    auto* w = openEntryOn(path("Kurs.txt"));
-    w->ui.stund2->setText("2");
-    ScriptedDialogs d;
-    d.openFile(path("Kurs.txt"), "Wählen Sie die Kursliste");
-    w->ui.KursdatSpeichern->Action();
-    EXPECT_EQ(QString::fromUtf8(readFile("Kurs.txt")), text("Mo 3/4,Do 1/2,Fr 3"));
-    delete w;
+    // A blank entry is none: the second day is not written again among the later ones.
+    const struct {
+        const char *plan, *written;
+    } cases[] = {{"Mo 3/4,Do 1,Fr 3", "Mo 3/4,Do 1/2,Fr 3"},
+                 {"Mo 3/4, ,Do 1,Fr 3", "Mo 3/4,Do 1/2,Fr 3"},
+                 {" ,Mo 3/4,Do 1,Fr 3, Di 4", "Mo 3/4,Do 1/2,Fr 3, Di 4"}};
+    for (const auto& c : cases) {
+        writeFile("Kurs.txt", text(c.plan).toUtf8());
+        auto* w = openEntryOn(path("Kurs.txt"));
+        w->ui.stund2->setText("2");
+        ScriptedDialogs d;
+        d.openFile(path("Kurs.txt"), "Wählen Sie die Kursliste");
+        w->ui.KursdatSpeichern->Action();
+        EXPECT_EQ(QString::fromUtf8(readFile("Kurs.txt")), text(c.written)) << c.plan;
+        delete w;
+    }
 }
