@@ -1,9 +1,12 @@
 // The absence entry's timetable write-back into a course list file: any list in, and only
-// field 9 of its header changes (plain form; the enciphered form when the first byte is odd).
+// field 9 of its header changes (plain form; the enciphered form when the first byte is odd); a
+// list in an 8-bit encoding comes back in UTF-8.
 #include "FuzzHarness.h"
 
 #include "absences/TimetableFile.h"
 #include "core/Cipher.h"
+#include "platform/Encodings.h"
+#include "platform/PickedEncoding.h"
 
 #include <QStringDecoder>
 
@@ -56,6 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QByteArray after = fuzz::readFile(file);
         if (r != TimetableFile::Result::Written) {
             fuzz::check(after == content, "a refused list was changed");
+            return 0;
+        }
+        // A list in an 8-bit encoding is written in UTF-8, as the course-list reader read it:
+        // only field 9 of that text changes.
+        if (Encodings::decodeList(content).kind != Encodings::ListText::Kind::Utf8) {
+            const QString read = PickedEncoding::decode(content, QStringLiteral("UTF-8")).text;
+            fuzz::check(Encodings::decodeList(after).kind == Encodings::ListText::Kind::Utf8,
+                        "an 8-bit list was not written in UTF-8");
+            sameButField9(read, QString::fromUtf8(after), plan);
             return 0;
         }
         QByteArray body = content;

@@ -84,7 +84,8 @@ Totals totals(Database& db, const QString& name, const QString& stufe, int halfY
 // A name given twice is exported once.
 QStringList exportLines(Database& db, const QStringList& names, const QString& stufe,
                         int halfYear, const QString& kursName, const HalfYearDays& days = {});
-// The proposed name of the export file from the list file read or written last.
+// The proposed name of the export file of a course of names, from the name of the list its names
+// came from ("" for none).
 QString exportName(const QString& dateiname);
 
 } // namespace AbsenceRecords

@@ -96,6 +96,14 @@ void FehlzeitenDrucken::fillFromCourse()
     ui.Stufe1->setText(k.StufeKurz + QString::number(k.sem));
     ui.Kursart->setText(k.KuA);
     ui.Kursname->setText(k.KursNam);
+    // The course name begins a blank after the course kind, which the form lets run into it.
+    if (m_kursnameX < 0)
+        m_kursnameX = ui.Kursname->x();
+    const int after = k.KuA.isEmpty()
+        ? 0
+        : ui.Kursart->x() + ui.Kursart->contentsMargins().left()
+            + ui.Kursart->fontMetrics().horizontalAdvance(k.KuA + QLatin1Char(' '));
+    ui.Kursname->move(std::max(m_kursnameX, after), ui.Kursname->y());
     ui.lehrername->setText(k.LehrerNam);
     ui.SchList->DeleteAllRows();
     // A row's tag is its student's place among the course's student rows (0 the first).
@@ -121,7 +129,10 @@ QString FehlzeitenDrucken::rowName(int row) const
 
 void FehlzeitenDrucken::Import_Action()
 {
-    if (!gm::LeseDaten(QStringLiteral("UTF-8"), QString()))
+    // The dialog starts in the folder of the lists of the course the window shows.
+    const QString file = m_shown.kurs.KGroesse > 0 ? gm::WaehleKursliste(m_shown.kurs.SEKI)
+                                                   : gm::WaehleKursliste();
+    if (file.isEmpty() || !gm::LeseDaten(QStringLiteral("UTF-8"), file))
         return;
     if (gm::KGroesse <= 0)
         return;
@@ -191,37 +202,32 @@ void FehlzeitenDrucken::prepareRun()
     UDrab = tk::ToLong(tk::Val(ui.Uab->text()));
     FDrab = tk::ToLong(tk::Val(ui.Fab->text()));
     VDrab = tk::ToLong(tk::Val(ui.Vab->text()));
-    KalenderDat::vonTag = ui.Datum11->text();
-    KalenderDat::bisTag = ui.Datum21->text();
 }
 
-void FehlzeitenDrucken::Mitteilungen(PageSurface& g)
+void FehlzeitenDrucken::Mitteilungen(PageSurface& g, const QString& von, const QString& bis)
 {
     const QString zusatz = Drucken::Zusatztext;
     const QString today = Clock::dateText(Clock::today());
     const FehlzeitenReport::ReportCourse c = course();
     // Every letter names the lessons of the course's half-year, whatever the period.
-    const int lessons = FehlzeitenReport::halfYearLessons(gm::TermineDB, c, gm::Jahr, gm::frueher);
+    const int lessons = FehlzeitenReport::courseLessons(gm::TermineDB, c, gm::Jahr, gm::frueher);
     int letters = 0;
     for (int r = 0; r < ui.SchList->RowCount(); ++r) {
         if (!ui.SchList->selectionModel()->isRowSelected(r, QModelIndex()))
             continue;
         const QString name = rowName(r);
-        if (!FehlzeitenReport::PruefeZahlen(gm::TermineDB, name, FDrab, UDrab, VDrab,
-                                            KalenderDat::vonTag, KalenderDat::bisTag))
+        if (!FehlzeitenReport::PruefeZahlen(gm::TermineDB, name, FDrab, UDrab, VDrab, von, bis))
             continue;
         if (++letters > 1)
             Drucken::neueSeite(g);
         FehlzeitenReport::DruckeReport(g, gm::TermineDB, c, Drucken::pageHeight(), name, zusatz,
-                                       KalenderDat::vonTag, KalenderDat::bisTag, today,
-                                       lessons);
+                                       von, bis, today, lessons);
     }
 }
 
-void FehlzeitenDrucken::Formular(PageSurface& g)
+void FehlzeitenDrucken::Formular(PageSurface& g, const QString& von, const QString& bis)
 {
-    FehlzeitenReport::DruckeFormular(g, gm::TermineDB, course(), ui.Datum11->text(),
-                                     ui.Datum21->text(), Drucken::Zusatztext,
+    FehlzeitenReport::DruckeFormular(g, gm::TermineDB, course(), von, bis, Drucken::Zusatztext,
                                      Drucken::pageWidth(), Drucken::pageHeight(), gm::Jahr,
                                      gm::frueher);
 }
@@ -232,7 +238,7 @@ QString shortened(const QString& t) { return t.size() > 40 ? t.left(40) + QChar(
 
 } // namespace
 
-bool FehlzeitenDrucken::periodValid(const QString& message)
+std::optional<FehlzeitenDrucken::Period> FehlzeitenDrucken::periodValid(const QString& message)
 {
     for (QLineEdit* f : {ui.Datum11, ui.Datum21}) {
         const QString typed = f->text().trimmed();
@@ -242,7 +248,7 @@ bool FehlzeitenDrucken::periodValid(const QString& message)
                                          ? QString()
                                          : QStringLiteral("\"%1\" ist kein Datum (TT.MM.JJJJ).")
                                                .arg(shortened(typed)));
-            return false;
+            return std::nullopt;
         }
         if (f->text() != *d)
             f->setText(*d);
@@ -253,22 +259,20 @@ bool FehlzeitenDrucken::periodValid(const QString& message)
         ui.Datum21->setText(ui.Datum11->text());
         ui.Datum11->setText(first);
     }
-    KalenderDat::vonTag = ui.Datum11->text();
-    KalenderDat::bisTag = ui.Datum21->text();
-    return true;
+    return Period{ui.Datum11->text(), ui.Datum21->text()};
 }
 
-bool FehlzeitenDrucken::lettersToMake()
+bool FehlzeitenDrucken::lettersToMake(const Period& p)
 {
     for (int r = 0; r < ui.SchList->RowCount(); ++r)
         if (ui.SchList->selectionModel()->isRowSelected(r, QModelIndex())
             && FehlzeitenReport::PruefeZahlen(gm::TermineDB, rowName(r), FDrab, UDrab, VDrab,
-                                              KalenderDat::vonTag, KalenderDat::bisTag))
+                                              p.von, p.bis))
             return true;
     Dialogs::msgBox(QStringLiteral("Keiner der ausgewählten Schüler hat vom %1 bis %2 mehr als %3 "
                                    "Fehlstunden, mehr als %4 unentschuldigte Stunden oder mehr als "
                                    "%5 Verspätungen.")
-                        .arg(KalenderDat::vonTag, KalenderDat::bisTag)
+                        .arg(p.von, p.bis)
                         .arg(FDrab)
                         .arg(UDrab)
                         .arg(VDrab),
@@ -280,17 +284,20 @@ void FehlzeitenDrucken::AutoButton3_Action()
 {
     prepareRun();
     if (ui.dru[0]->Value()) {
-        if (!SchVorwahl()
-            || !periodValid(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen."))
-            || !lettersToMake())
+        if (!SchVorwahl())
             return;
-        Drucken::VorschauOhneWarten([this](PageSurface& g) { Mitteilungen(g); }, 1.75, this);
+        const auto p = periodValid(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen."));
+        if (!p || !lettersToMake(*p))
+            return;
+        Drucken::VorschauOhneWarten([this, p](PageSurface& g) { Mitteilungen(g, p->von, p->bis); },
+                                    1.75, this);
     } else if (ui.dru[1]->Value()) {
-        if (!periodValid(QStringLiteral("Bitte den Zeitbereich der Übersicht eingrenzen.")))
+        const auto p = periodValid(QStringLiteral("Bitte den Zeitbereich der Übersicht eingrenzen."));
+        if (!p)
             return;
         // the form is laid out across the sheet
-        Drucken::VorschauOhneWarten([this](PageSurface& g) { Formular(g); }, 1.75, this,
-                                    Drucken::Lage::Quer);
+        Drucken::VorschauOhneWarten([this, p](PageSurface& g) { Formular(g, p->von, p->bis); },
+                                    1.75, this, Drucken::Lage::Quer);
     }
 }
 
@@ -298,15 +305,18 @@ void FehlzeitenDrucken::AutoButton2_Action()
 {
     prepareRun();
     if (ui.dru[0]->Value()) {
-        if (!SchVorwahl()
-            || !periodValid(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen."))
-            || !lettersToMake())
+        if (!SchVorwahl())
             return;
-        Drucken::Ausdruck([this](PageSurface& g) { Mitteilungen(g); });
+        const auto p = periodValid(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen."));
+        if (!p || !lettersToMake(*p))
+            return;
+        Drucken::Ausdruck([this, p](PageSurface& g) { Mitteilungen(g, p->von, p->bis); });
     } else if (ui.dru[1]->Value()) {
-        if (!periodValid(QStringLiteral("Bitte den Zeitbereich der Übersicht eingrenzen.")))
+        const auto p = periodValid(QStringLiteral("Bitte den Zeitbereich der Übersicht eingrenzen."));
+        if (!p)
             return;
-        Drucken::Ausdruck([this](PageSurface& g) { Formular(g); }, Drucken::Lage::Quer);
+        Drucken::Ausdruck([this, p](PageSurface& g) { Formular(g, p->von, p->bis); },
+                          Drucken::Lage::Quer);
     }
 }
 

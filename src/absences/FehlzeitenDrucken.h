@@ -7,6 +7,7 @@
 #include "platform/SingleInstance.h"
 
 #include <QWidget>
+#include <optional>
 #include <array>
 
 class AutoButton;
@@ -75,9 +76,9 @@ public:
     bool SchVorwahl();
     // The stored name field of a list row (the row keeps the student it came from).
     QString rowName(int row) const;
-    // The printouts as the output buttons draw them.
-    void Mitteilungen(PageSurface& g);
-    void Formular(PageSurface& g);
+    // The printouts of the period [von, bis] (date texts) as the output buttons draw them.
+    void Mitteilungen(PageSurface& g, const QString& von, const QString& bis);
+    void Formular(PageSurface& g, const QString& von, const QString& bis);
 
     // Handlers.
     void Import_Action();
@@ -97,13 +98,18 @@ private:
     void Event_Open();
     void fillFromCourse();
     void prepareRun();
-    // The period fields hold two dates (written dd.mm.yyyy), else the user is told.
-    bool periodValid(const QString& message);
+    // The period the fields give: two dates (written dd.mm.yyyy, the earlier first), else the
+    // user is told and there is none.
+    struct Period {
+        QString von, bis;
+    };
+    std::optional<Period> periodValid(const QString& message);
     // Some selected student's letter passes the limits in the period; else the teacher is told
     // and nothing is previewed or printed.
-    bool lettersToMake();
+    bool lettersToMake(const Period& p);
 
     ShownCourse m_shown; // the course as taken at opening or the last load
     QString m_tutor;     // the program's tutor when the course was taken
     int m_hj = 1;        // the half-year number the course's absence rows carry
+    int m_kursnameX = -1; // where the form puts the course name
 };

@@ -11,6 +11,7 @@
 #include "printing/Drucken.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace FehlzeitenReport {
@@ -285,9 +286,8 @@ int drawAbsenceLines(LetterPage& page, const CourseAbsences& s)
     return lines;
 }
 
-// The course's sums on its last line, and under the teacher the half-year's lessons when the
-// course takes more than one line.
-void drawCourseSums(LetterPage& page, const CourseAbsences& s, int lines, int courseHours)
+// The course's sums on its last line.
+void drawCourseSums(LetterPage& page, const CourseAbsences& s)
 {
     const PrintColumns& X = page.X;
     const int yy = page.y(page.line);
@@ -297,13 +297,23 @@ void drawCourseSums(LetterPage& page, const CourseAbsences& s, int lines, int co
         RightPrinting1(page.g, X(535), yy, QStringLiteral("(%1)").arg(s.unexcusedSum));
     if (!s.late.isEmpty())
         RightPrinting1(page.g, X(550), yy, QString::number(s.late.size()));
-    if (lines >= 2) {
-        page.g.TextSize = 9 * factor;
-        RightPrinting1(page.g, X(197), yy,
-                       QString::number(courseHours)
-                           + QStringLiteral(" Unterrichtsstunden im Halbjahr"));
-        page.g.TextSize = FontSize * factor;
+}
+
+// Under the teacher the half-year's lessons: on the course's last line when the course line
+// is not that line, else on a line of its own. Returns how far below its line the text reaches.
+int drawCourseLessons(LetterPage& page, int lines, int courseHours)
+{
+    if (lines < 2) {
+        if (page.line + 1 > page.lineLimit)
+            page.nextPage();
+        ++page.line;
     }
+    page.g.TextSize = 9 * factor;
+    RightPrinting1(page.g, page.X(197), page.y(page.line),
+                   QString::number(courseHours) + QStringLiteral(" Unterrichtsstunden im Halbjahr"));
+    const double descent = (page.g.TextHeight() - page.g.TextAscent()) / factor;
+    page.g.TextSize = FontSize * factor;
+    return int(std::ceil(descent));
 }
 
 struct LetterTotals {
@@ -312,15 +322,17 @@ struct LetterTotals {
 
 // The double rule, the totals, the half-year's lessons and the end text; on a new page when
 // its last text would run past the page's foot.
+// The double rule lies below the last line's lowest text (descent units under its line).
 void drawClosing(LetterPage& page, const LetterTotals& t, int courseHours, const QString& zusatz,
-                 int pageHeight)
+                 int pageHeight, int descent)
 {
     const PrintColumns& X = page.X;
     const int closingEnd = zusatz.isEmpty() ? page.y(page.line + 2) : page.y(page.line + 4) + 20;
     if (closingEnd > pageHeight - kFoot)
         page.nextPage();
-    drawline1(page.g, X(29), page.y(page.line) + 2, X(550), page.y(page.line) + 2);
-    drawline1(page.g, X(29), page.y(page.line) + 4, X(550), page.y(page.line) + 4);
+    const int rule = page.y(page.line) + std::max(2, descent + 1);
+    drawline1(page.g, X(29), rule, X(550), rule);
+    drawline1(page.g, X(29), rule + 2, X(550), rule + 2);
     ++page.line;
     RightPrinting1(page.g, X(515), page.y(page.line), QString::number(t.absent));
     if (t.unexcused > 0)
@@ -353,29 +365,54 @@ void DruckeReport(PageSurface& g, Database& db, const ReportCourse& c, int pageH
     page.head();
     drawCourseLine(page);
     LetterTotals totals;
+    int lines = 0;
     if (const auto s = readCourseAbsences(db, c, name, a, b)) {
-        const int lines = drawAbsenceLines(page, *s);
-        drawCourseSums(page, *s, lines, lessons);
+        lines = drawAbsenceLines(page, *s);
+        drawCourseSums(page, *s);
         totals.absent += s->absent.isEmpty() ? 0 : s->absentSum;
         totals.unexcused += s->unexcused.isEmpty() ? 0 : s->unexcusedSum;
         totals.late += s->late.size();
     }
-    drawClosing(page, totals, lessons, zusatz, pageHeight);
+    const int descent = drawCourseLessons(page, lines, lessons);
+    drawClosing(page, totals, lessons, zusatz, pageHeight, descent);
 }
 
 // ---- lesson dates of a range --------------------------------------------------------------------
+
+QVector<TimetableDay> timetableDays(const QString& plan)
+{
+    QVector<TimetableDay> days;
+    for (const QString& part : plan.split(u',')) {
+        const QString field = part.trimmed();
+        const int w = KalenderDat::tagnr(field.left(2));
+        if (field.isEmpty() || w < 1)
+            continue;
+        // a day written without lessons ("Mi ") or with a lesson text that reads as no
+        // positive number ("Mi 3-", "Mo 5-3") holds no lessons
+        const int lessons = std::max(0, stundenImFeld(field));
+        auto same = std::find_if(days.begin(), days.end(),
+                                 [w](const TimetableDay& d) { return d.weekday == w; });
+        if (same == days.end())
+            days.append({w, lessons});
+        else
+            same->lessons = Sums::addCut(same->lessons, lessons);
+    }
+    return days;
+}
+
+int LessonDates::lessonsOn(int weekday) const
+{
+    for (const TimetableDay& d : days)
+        if (d.weekday == weekday)
+            return d.lessons;
+    return 0;
+}
 
 LessonDates Daten2(Database& db, const ReportCourse& c, const QString& von, const QString& bis,
                    int jahr, int frueher)
 {
     LessonDates out;
-    const Stundenplan t = leseStundenplan(c.kurs.StuPlan);
-    const int w1 = KalenderDat::tagnr(t.tag1), w2 = KalenderDat::tagnr(t.tag2);
-    // a day written without lessons ("Mi ") or with a lesson text that reads as no positive
-    // number ("Mi 3-", "Mo 5-3") holds no lessons
-    out.lessons1 = std::max(0, t.stunden1);
-    out.lessons2 = std::max(0, t.stunden2);
-    out.weekday1 = w1;
+    out.days = timetableDays(c.kurs.StuPlan);
 
     KalenderDat::clearDayTable();
     KalenderDat::Kalenderstart(c.tableSem(), c.kurs.Schulform, jahr, frueher);
@@ -385,7 +422,7 @@ LessonDates Daten2(Database& db, const ReportCourse& c, const QString& von, cons
     QDate start = KalenderDat::readDate(von);
     const QDate end = KalenderDat::readDate(bis);
     const QDate first = KalenderDat::readDate(KalenderDat::TagBeginn);
-    if (!start.isValid() || !end.isValid() || w1 < 1)
+    if (!start.isValid() || !end.isValid() || out.days.isEmpty())
         return out;
     if (first.isValid() && start < first)
         start = first;
@@ -426,9 +463,8 @@ LessonDates Daten2(Database& db, const ReportCourse& c, const QString& von, cons
         const QDate base = monday.addDays(7 * week);
         if (base.addDays(-1) > end)
             break;
-        take(base.addDays(offset(w1)));
-        if (w2 >= 1)
-            take(base.addDays(offset(w2)));
+        for (const TimetableDay& day : out.days)
+            take(base.addDays(offset(day.weekday)));
     }
     return out;
 }
@@ -438,8 +474,7 @@ int lessonTotal(const LessonDates& ld)
     int total = 0;
     for (const QString& e : ld.entries)
         if (KalenderDat::readDate(e).isValid())
-            total = Sums::addCut(total, KalenderDat::WochenTag(e) == ld.weekday1 ? ld.lessons1
-                                                                                : ld.lessons2);
+            total = Sums::addCut(total, ld.lessonsOn(KalenderDat::WochenTag(e)));
     return total;
 }
 
@@ -447,7 +482,7 @@ int lessonTotal(Database& db, const ReportCourse& c, const QString& von, const Q
                 int jahr, int frueher)
 {
     const LessonDates ld = Daten2(db, c, von, bis, jahr, frueher);
-    if (ld.weekday1 < 1)
+    if (ld.days.isEmpty())
         return std::max(0, tk::ToInt(tk::Val(c.kurs.WostSum)));
     return lessonTotal(ld);
 }
@@ -456,6 +491,20 @@ int halfYearLessons(Database& db, const ReportCourse& c, int jahr, int frueher)
 {
     return lessonTotal(db, c, halfYearStart(c, jahr, frueher),
                        LessonPages::halfYearEnd(c.tableSem(), c.kurs.Schulform, jahr), jahr, frueher);
+}
+
+int listedLessons(const ReportCourse& c)
+{
+    const QString& field = c.kurs.WostSum;
+    const qsizetype slash = field.indexOf(u'/');
+    const QString part = slash < 0 ? field : c.hj == 2 ? field.mid(slash + 1) : field.left(slash);
+    return std::max(0, tk::ToInt(tk::Val(part)));
+}
+
+int courseLessons(Database& db, const ReportCourse& c, int jahr, int frueher)
+{
+    const int listed = listedLessons(c);
+    return listed > 0 ? listed : halfYearLessons(db, c, jahr, frueher);
 }
 
 // ---- the blank form -----------------------------------------------------------------------------
@@ -521,7 +570,7 @@ void formSheet(PageSurface& g, const ReportCourse& c, const LessonDates& ld, int
         const QDate d = KalenderDat::readDate(e);
         if (e.isEmpty() || !d.isValid())
             continue;
-        const int lessons = KalenderDat::WochenTag(e) == ld.weekday1 ? ld.lessons1 : ld.lessons2;
+        const int lessons = ld.lessonsOn(KalenderDat::WochenTag(e));
         CntrPrinting1(g, X(66 + 36 * k), X(102 + 36 * k), countRow, QString::number(lessons));
     }
     drawstring1(g, QString::number(total), X(790), countRow);
@@ -552,18 +601,15 @@ bool DruckeFormular(PageSurface& g, Database& db, const ReportCourse& c, const Q
                     int jahr, int frueher)
 {
     Texteigenschaft(g);
-    KalenderDat::vonTag = von;
     const QDate a = KalenderDat::readDate(von);
-    if (a.isValid())
-        KalenderDat::bisTag = bis;
     const QDate b = KalenderDat::readDate(bis);
     if (!a.isValid() || !b.isValid()) {
         Dialogs::msgBox(QStringLiteral("Bitte den Zeitbereich der Übersicht eingrenzen."));
         return false;
     }
-    KalenderDat::vonTag = KalenderDat::dateText(a);
-    KalenderDat::bisTag = KalenderDat::dateText(b);
-    const LessonDates ld = Daten2(db, c, KalenderDat::vonTag, KalenderDat::bisTag, jahr, frueher);
+    // the period in the short date form
+    const QString from = KalenderDat::dateText(a), to = KalenderDat::dateText(b);
+    const LessonDates ld = Daten2(db, c, from, to, jahr, frueher);
     const int total = lessonTotal(ld);
 
     const QStringList names = studentNames(c.kurs);
@@ -580,7 +626,7 @@ bool DruckeFormular(PageSurface& g, Database& db, const ReportCourse& c, const Q
             firstPage = false;
             const bool last = s == sheets - 1 && p == studentPages - 1;
             formSheet(g, c, ld, s * FormColumns, names.mid(p * perPage, perPage),
-                      pageWidth, KalenderDat::vonTag, KalenderDat::bisTag, total,
+                      pageWidth, from, to, total,
                       last ? zusatz : QString());
         }
     }

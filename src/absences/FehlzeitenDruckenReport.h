@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class Database;
 class PageSurface;
@@ -42,16 +43,25 @@ void Titel(PageSurface& g, const ReportCourse& c, const QString& name, int& line
 // The bottom rule and the column separators of a page of a letter.
 void Endlinien(PageSurface& g, int line, int lineStep, int top, int tableTop, int subColumnTop);
 // One student's letter for the period [von, bis] (date texts), on as many pages as it needs;
-// lessons is the course's lesson total of its half-year (halfYearLessons).
+// lessons is the course's lesson total of its half-year (courseLessons).
 void DruckeReport(PageSurface& g, Database& db, const ReportCourse& c, int pageHeight,
                   const QString& name, const QString& zusatz, const QString& von,
                   const QString& bis, const QString& today, int lessons);
 
+// A weekday of the timetable with its lessons in a week.
+struct TimetableDay {
+    int weekday = 0; // 1 Sunday ... 7 Saturday
+    int lessons = 0;
+};
+// Every day of a timetable text that names a weekday, in the text's order; a weekday named
+// twice is one day with the lessons of both. A day without a positive lesson number holds none.
+QVector<TimetableDay> timetableDays(const QString& plan);
+
 // The column heads of the blank form: lesson dates and labels of school-free periods.
 struct LessonDates {
-    QStringList entries;     // a date text or up to ten characters of a free period's text
-    int lessons1 = 0, lessons2 = 0;
-    int weekday1 = 0;        // 1 Sunday ... 7 Saturday
+    QStringList entries;        // a date text or up to ten characters of a free period's text
+    QVector<TimetableDay> days; // the timetable's days
+    int lessonsOn(int weekday) const;
 };
 // Lays out the half-year day table of the course (program-wide) and walks the timetable's
 // weekdays through the range, from the Monday of the range start's week.
@@ -65,8 +75,13 @@ int lessonTotal(const LessonDates& ld);
 // its weekly-hours field (header field 17).
 int lessonTotal(Database& db, const ReportCourse& c, const QString& von, const QString& bis,
                 int jahr, int frueher);
-// The course's lessons of its whole half-year, counted so.
+// The lessons of the course's whole half-year counted so.
 int halfYearLessons(Database& db, const ReportCourse& c, int jahr, int frueher);
+// The lessons the course list gives for the half-year: the leading number of header field 17,
+// of its part for the half-year where the field holds both ("30/28"); 0 when it gives none.
+int listedLessons(const ReportCourse& c);
+// The lessons the letters name: those the course list gives, else the half-year's count.
+int courseLessons(Database& db, const ReportCourse& c, int jahr, int frueher);
 
 // Columns of one sheet of the blank form, and the number of student rows that fit a page.
 constexpr int FormColumns = 19;

@@ -20,6 +20,7 @@
 #include "core/CurrentCourse.h"
 #include "core/Kurs.h"
 #include "core/ShownCourse.h"
+#include "core/Sums.h"
 #include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
@@ -124,8 +125,10 @@ void FehlzeitenEingabe::connectHandlers()
     connect(ui.AutoButton2, &AutoButton::Action, this, [this] { AutoButton2_Action(); });
     connect(ui.Speichern1, &AutoButton::Action, this, [this] { Speichern1_Action(); });
     for (int k = 0; k < 12; ++k)
-        connect(ui.Stunden[k], &QLineEdit::editingFinished, this,
-                [this, k] { hoursFieldOk(ui.Stunden[k]); });
+        connect(ui.Stunden[k], &QLineEdit::editingFinished, this, [this, k] {
+            if (hoursFieldOk(ui.Stunden[k]))
+                showLessonsHeld();
+        });
     for (QLineEdit* f : {ui.Stund1, ui.stund2})
         connect(f, &QLineEdit::editingFinished, this, [this, f] { hoursFieldOk(f); });
 }
@@ -215,8 +218,7 @@ void FehlzeitenEingabe::SchuelerEintragen()
             m_exportName = QStringLiteral("Fehlz-") + QFileInfo(m_shown.datei).completeBaseName()
                 + QStringLiteral(".txt");
         else
-            m_exportName = AbsenceRecords::exportName(m_shown.ausZwischenablage ? QString()
-                                                                               : gm::Dateiname);
+            m_exportName = AbsenceRecords::exportName(QFileInfo(m_shown.liste).fileName());
         const Kurs& k = m_shown.kurs;
         const int courseSem = LessonPages::semesterOf(k);
         m_courseSem = courseSem;
@@ -237,6 +239,7 @@ void FehlzeitenEingabe::SchuelerEintragen()
     StundenSum = 0;
     Kurseintrag();
     SummeStundenplus();
+    m_planShown = shownTimetable();
 
     m_shared = AbsenceRecords::sharedNames(gridRows());
     m_toldShared = false;
@@ -263,9 +266,13 @@ void FehlzeitenEingabe::FensterNeu()
 
 bool FehlzeitenEingabe::FehlzLaden()
 {
-    if (!pageMayGo(false))
+    // An hours or lesson field still being typed into counts: its value is checked first.
+    if (!hoursFieldsOk() || !pageMayGo(false) || !typedTimetableMayGo(false))
         return false;
-    if (!gm::LeseDaten(QStringLiteral("UTF-8"), QString()))
+    // The dialog starts in the folder of the lists of the course the window shows.
+    const QString file = kurs().KGroesse > 0 ? gm::WaehleKursliste(kurs().SEKI)
+                                             : gm::WaehleKursliste();
+    if (file.isEmpty() || !gm::LeseDaten(QStringLiteral("UTF-8"), file))
         return false;
     if (gm::KGroesse <= 0)
         return false;
@@ -455,6 +462,7 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
     // only from a list it was written into.
     const QString plan = shownTimetable();
     m_shown.kurs.StuPlan = plan;
+    bool written = false;
     if (gm::PfadNoten.isEmpty()) {
         // The timetable stays the window's: it is said that no list took it.
         Dialogs::msgBox(QStringLiteral("Der Pfad zu den Listen ist dem Programm nicht bekannt. "
@@ -462,17 +470,38 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
                                        "Pfadeinstellungen' ein."),
                         QStringLiteral("Der Stundenplan wurde in keine Kursliste eingetragen."));
     } else {
-        const QString folder = gm::pfad.isEmpty() ? ProgramFolder::path()
-                                                  : QFileInfo(gm::pfad).absolutePath();
+        // The folder of the lists of the course's kind, not of whatever list was read last.
+        const QString folder = gm::KurslistenOrdner(kurs().SEKI);
         const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie die Kursliste"), folder,
                                                FileTypes::Text().filter());
         TimetableFile::Liste list;
-        if (!file.isEmpty() && timetableReadable(file, list) && timetableMayGo(file, list, plan))
-            writeTimetable(file, plan, list.datei.stamp);
+        written = !file.isEmpty() && timetableReadable(file, list)
+            && timetableMayGo(file, list, plan) && writeTimetable(file, plan, list.datei.stamp);
     }
     Kurseintrag();
     StundenSum = 0;
     SummeStundenplus();
+    if (written)
+        m_planShown = shownTimetable();
+}
+
+bool FehlzeitenEingabe::typedTimetableMayGo(bool leaving)
+{
+    const QString plan = shownTimetable();
+    if (plan == m_planShown)
+        return true;
+    return Dialogs::ask(QStringLiteral("Der Stundenplan „%1“ ist in keine Kursliste eingetragen.")
+                            .arg(plan),
+                        leaving ? QStringLiteral("Nur „Stdn speich.“ trägt ihn in eine Kursliste "
+                                                 "ein. Soll das Fenster trotzdem geschlossen "
+                                                 "werden?")
+                                : QStringLiteral("Nur „Stdn speich.“ trägt ihn in eine Kursliste "
+                                                 "ein. Soll trotzdem ein anderer Kurs geladen "
+                                                 "werden?"),
+                        {leaving ? QStringLiteral("Schließen") : QStringLiteral("Laden"),
+                         QStringLiteral("Abbrechen")},
+                        1, 1)
+        != QLatin1String("Abbrechen");
 }
 
 namespace {
@@ -519,11 +548,16 @@ bool timetableResultOk(TimetableFile::Result r, const QString& file, const QStri
 
 bool FehlzeitenEingabe::timetableReadable(const QString& file, TimetableFile::Liste& list)
 {
-    return timetableResultOk(TimetableFile::lies(file, list), file, list.datei.meldung,
-                             list.datei.erklaerung);
+    if (!timetableResultOk(TimetableFile::lies(file, list), file, list.datei.meldung,
+                           list.datei.erklaerung))
+        return false;
+    // How a list the window did not read was read (in UTF-8 it is written), before any question.
+    if (!m_shown.gelesen.isFile(file) && !list.datei.meldung.isEmpty())
+        Dialogs::msgBox(list.datei.meldung, list.datei.erklaerung);
+    return true;
 }
 
-void FehlzeitenEingabe::writeTimetable(const QString& file, const QString& plan, const FileStamp& read)
+bool FehlzeitenEingabe::writeTimetable(const QString& file, const QString& plan, const FileStamp& read)
 {
     // The program-wide course is what the file holds while its stamp matches the file; the
     // write then changes only its timetable. Otherwise it keeps its stamp, and the next save
@@ -533,7 +567,7 @@ void FehlzeitenEingabe::writeTimetable(const QString& file, const QString& plan,
     const bool ownIsFile = m_shown.gelesen.isFile(file) && m_shown.gelesen.unchanged();
     QString why;
     if (!timetableResultOk(TimetableFile::write(file, plan, read, &why), file, why))
-        return;
+        return false;
     const FileStamp written = FileStamp::of(file);
     if (wideIsFile) {
         // The program-wide course becomes the file as it reads back now (its header line too).
@@ -549,6 +583,7 @@ void FehlzeitenEingabe::writeTimetable(const QString& file, const QString& plan,
         if (ownIsFile)
             m_shown.gelesen = written;
     }
+    return true;
 }
 
 bool FehlzeitenEingabe::timetableMayGo(const QString& file, const TimetableFile::Liste& list,
@@ -627,10 +662,36 @@ void FehlzeitenEingabe::SummeStundenplus()
             continue;
         }
         ui.Stunden[k]->setText(lessons);
-        StundenSum = tk::ToInt(tk::Val(lessons) + StundenSum);
     }
-    ui.Stunden[12]->setText(QString::number(StundenSum));
     rememberHours();
+    showLessonsHeld();
+}
+
+int FehlzeitenEingabe::lessonsHeld()
+{
+    // The day table is shared with the report window's printouts: laid out for this course.
+    FensterNeu();
+    // The pages before the shown one hold their weekdays' lessons; the shown one the lessons its
+    // hours fields hold, as the teacher may have set them (0 for a lesson that did not take place).
+    const int w1 = KalenderDat::tagnr(ui.Tag1Menu->caption());
+    const int w2 = KalenderDat::tagnr(ui.Tag2Menu->caption());
+    const int l1 = ValueKinds::stunden(ui.Stund1->text()).value_or(0);
+    const int l2 = ValueKinds::stunden(ui.stund2->text()).value_or(0);
+    int total = 0;
+    for (int page = 0; page < start; ++page)
+        for (const auto& c : LessonPages::columns(
+                 LessonPages::dates(KalenderDat::TagBeginn, page, w1, w2), w2, KalenderDat::TagEnde))
+            if (c.lessons)
+                total = Sums::addCut(total, c.firstWeekday ? l1 : l2);
+    for (int k = 0; k < 12; ++k)
+        total = Sums::addCut(total, ValueKinds::stunden(ui.Stunden[k]->text()).value_or(0));
+    return total;
+}
+
+void FehlzeitenEingabe::showLessonsHeld()
+{
+    StundenSum = lessonsHeld();
+    ui.Stunden[12]->setText(QString::number(StundenSum));
 }
 
 void FehlzeitenEingabe::Tag1Menu_Action() {}
@@ -697,11 +758,8 @@ void FehlzeitenEingabe::links_Action()
         return;
     if (start > 0) {
         --start;
-        for (int k = 0; k < 12; ++k)
-            if (!ui.Stunden[k]->text().isEmpty())
-                StundenSum = tk::ToInt(StundenSum - tk::Val(ui.Stunden[k]->text()));
         TermineEintragen(start);
-        ui.Stunden[12]->setText(QString::number(StundenSum));
+        showLessonsHeld();
     }
 }
 
@@ -826,7 +884,10 @@ bool FehlzeitenEingabe::pageMayGo(bool closing)
 
 void FehlzeitenEingabe::closeEvent(QCloseEvent* e)
 {
-    App::closeIf(e, QStringLiteral("FehlzeitenEingabe"), [this] { return pageMayGo(true); });
+    // An hours or lesson field still being typed into counts: its value is checked first.
+    App::closeIf(e, QStringLiteral("FehlzeitenEingabe"), [this] {
+        return hoursFieldsOk() && pageMayGo(true) && typedTimetableMayGo(true);
+    });
 }
 
 // ---- width ------------------------------------------------------------------------------------------

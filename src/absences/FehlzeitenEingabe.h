@@ -101,6 +101,9 @@ public:
     bool FehlzLaden();
     void Kurseintrag();
     void SummeStundenplus();
+    // The lessons held from the first page through the one shown: the earlier pages' lesson
+    // days with their weekday's lessons, the shown page's days with the hours their fields hold.
+    int lessonsHeld();
     void TermineEintragen(int page);
     bool FehlzSpeichern(); // true when the page was stored
     void SummenEintrag(int row, const QString& name, const QString& kurs);
@@ -155,13 +158,18 @@ private:
     bool m_toldShared = false;
     void rememberHours(); // the hours fields' texts, as the window set them, are their last good
     QString hoursPlace(const QLineEdit* field) const;
+    void showLessonsHeld(); // StundenSum and its field
     QHash<const QLineEdit*, QString> m_hoursGood;
     // The timetable goes into file: false when its field changed on disk since the window read
     // it and the teacher keeps it.
     bool timetableReadable(const QString& file, TimetableFile::Liste& list); // said why not
     bool timetableMayGo(const QString& file, const TimetableFile::Liste& list, const QString& plan);
-    void writeTimetable(const QString& file, const QString& plan, const FileStamp& read);
+    bool writeTimetable(const QString& file, const QString& plan, const FileStamp& read);
     QString shownTimetable() const; // the timetable the weekday menus and lesson fields show
+    // The timetable the fields show went into no list (typed and not stored with "Stdn
+    // speich."): the teacher says whether it may go; leaving says that the window is closed.
+    bool typedTimetableMayGo(bool leaving);
+    QString m_planShown; // the timetable the fields showed as filled or last written
     QString m_planRead; // the timetable field of the window's list as read or last written
     bool m_saved = true;
     std::array<bool, 12> m_lessonDay{};

@@ -4,6 +4,7 @@
 #include "core/KeptList.h"
 #include "platform/Encodings.h"
 #include "platform/FileIO.h"
+#include "platform/PickedEncoding.h"
 
 #include <QStringDecoder>
 #include <QStringList>
@@ -50,9 +51,19 @@ Result readList(const QString& file, const FileStamp& gelesen, QString& text, bo
         return ok ? Result::Written : Result::Refused;
     }
     hasBom = bytes.startsWith("\xef\xbb\xbf");
-    // Only a UTF-8 list is written back byte for byte apart from the field.
-    if (Encodings::decodeList(bytes).kind != Encodings::ListText::Kind::Utf8)
+    const Encodings::ListText asText = Encodings::decodeList(bytes);
+    if (asText.refused())
         return Result::NotText;
+    // A list in an 8-bit encoding is written in UTF-8, as the course-list reader read it and as
+    // every other save of it writes it.
+    if (asText.kind != Encodings::ListText::Kind::Utf8) {
+        const PickedEncoding::Text t = PickedEncoding::decode(bytes, QStringLiteral("UTF-8"));
+        if (t.refused())
+            return Result::NotText;
+        hasBom = false;
+        text = t.text;
+        return Result::Written;
+    }
     // the bytes themselves, not the rule's text: it shows control characters as "?" and drops
     // every leading byte-order mark
     QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);

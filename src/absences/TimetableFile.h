@@ -22,8 +22,8 @@ struct Liste {
 // Abitur or exam list included.
 Result lies(const QString& file, Liste& l);
 // Writes stuPlan into field 9 of the file read as `gelesen`; Changed when the file is no
-// longer those bytes. A plain list that is not UTF-8 is NotText, since it is written back as
-// read. message: the system's text of a failed write.
+// longer those bytes. A plain list in an 8-bit encoding is written in UTF-8 as the reader read
+// it; one no reading takes is NotText. message: the system's text of a failed write.
 Result write(const QString& file, const QString& stuPlan, const FileStamp& gelesen,
              QString* message = nullptr);
 // The header with field 9 replaced; "" when it has fewer than nine fields.

@@ -224,7 +224,7 @@ private:
     // corner values and thresholds, the rows, and the list kept as read.
     bool listeLesen(const QString& file, QByteArray& data, TestList::Content& c);
     void arbeitNrAusName(const QString& name);
-    void kursAusListe(const TestList::Content& c);
+    void kursAusListe(const TestList::Content& c, const QString& file);
     void aufgabenAusListe(const TestList::Content& c);
     void zeilenAusListe(const TestList::Content& c);
     void alsGelesen(const QString& path, const QByteArray& data, const TestList::Content& c);

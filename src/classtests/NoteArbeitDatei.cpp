@@ -101,7 +101,6 @@ bool NoteArbeit::Sichern()
         return false;
     // The test-list folder is the class-test folder; the course's list names stay the course's.
     gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
-    gm::Dateiname = fi.fileName();
     gm::Klausurdateinam = fi.fileName();
     m_zuletzt = target;
     gm::prefspeichern(gm::pref);
@@ -186,7 +185,7 @@ bool NoteArbeit::Datenlesen(const QString& file)
     if (!listeLesen(file, data, c))
         return false;
     arbeitNrAusName(QFileInfo(file).fileName());
-    kursAusListe(c);
+    kursAusListe(c, file);
     aufgabenAusListe(c);
     zeilenAusListe(c);
     alsGelesen(QFileInfo(file).absoluteFilePath(), data, c);
@@ -227,13 +226,13 @@ void NoteArbeit::arbeitNrAusName(const QString& name)
         ui.ArbeitNr->setText(QString(name[1]));
 }
 
-void NoteArbeit::kursAusListe(const TestList::Content& c)
+void NoteArbeit::kursAusListe(const TestList::Content& c, const QString& file)
 {
     // The course now is what the list carries: only the names of the student table. It
     // replaces the program-wide course as a load does.
     gm::LeereGlobal();
     const Kurs k = TestList::kurs(c);
-    CurrentCourse::ohneDatei(k);
+    CurrentCourse::ohneDatei(k, file);
     // The scale and level boxes follow the list's course from here on.
     takeCourseHeader();
     ui.stufe1->setText(k.stufe);

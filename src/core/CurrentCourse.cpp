@@ -15,6 +15,7 @@ QString s_datei;
 FileStamp s_gelesen;
 CurrentCourse::Herkunft s_herkunft = CurrentCourse::Herkunft::Keine;
 QString s_codierung = QStringLiteral("UTF-8");
+QString s_liste; // the list a course of names came from
 
 // The list names that follow the course's file (its name, its folder, the names proposed for
 // its half-year and test lists): none for a course without a file.
@@ -32,7 +33,7 @@ void setzeListennamen(const QString& datei)
 }
 
 void setze(const Kurs& k, const QString& datei, const FileStamp& gelesen, CurrentCourse::Herkunft h,
-    const QString& codierung = QStringLiteral("UTF-8"))
+    const QString& codierung = QStringLiteral("UTF-8"), const QString& liste = {})
 {
     // A clipboard list leaves the names of the list file loaded last.
     if (h != CurrentCourse::Herkunft::Zwischenablage)
@@ -42,6 +43,7 @@ void setze(const Kurs& k, const QString& datei, const FileStamp& gelesen, Curren
     s_gelesen = datei.isEmpty() ? FileStamp() : gelesen;
     s_herkunft = h;
     s_codierung = codierung;
+    s_liste = liste.isEmpty() ? QString() : QDir::fromNativeSeparators(liste);
     gm::clipIn = h == CurrentCourse::Herkunft::Zwischenablage;
     // pfad names the list file last read or written; the file dialogs start beside it.
     if (!datei.isEmpty())
@@ -60,7 +62,10 @@ void ausDatei(const Kurs& k, const QString& datei, const FileStamp& gelesen, con
 
 void ausZwischenablage(const Kurs& k) { setze(k, {}, {}, Herkunft::Zwischenablage); }
 
-void ohneDatei(const Kurs& k) { setze(k, {}, {}, Herkunft::Keine); }
+void ohneDatei(const Kurs& k, const QString& liste)
+{
+    setze(k, {}, {}, Herkunft::Keine, QStringLiteral("UTF-8"), liste);
+}
 
 void leeren() { leeren(gm::SEKI); }
 
@@ -78,6 +83,7 @@ void gesichert(const Kurs& k, const QString& datei, const FileStamp& stamp)
 }
 
 QString datei() { return s_datei; }
+QString liste() { return s_liste; }
 
 FileStamp gelesen() { return s_gelesen; }
 

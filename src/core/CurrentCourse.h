@@ -19,8 +19,9 @@ enum class Herkunft { Keine, Datei, Zwischenablage };
 void ausDatei(const Kurs& k, const QString& datei, const FileStamp& gelesen, const QString& codierung);
 // A course list from the clipboard: no file, no stamp.
 void ausZwischenablage(const Kurs& k);
-// A course of names only (a test, half-year or exam list; a course typed in): no file.
-void ohneDatei(const Kurs& k);
+// A course of names only (a test, half-year or exam list; a course typed in): no file. liste is
+// the list file the names came from ("" for a course typed in).
+void ohneDatei(const Kurs& k, const QString& liste = {});
 // Every replacement but the clipboard's sets the list names that follow the course's file
 // (NotendateiName, Ordner, HjDateiname, KlausurDateiname): from the file read or saved, none for
 // a course without one.
@@ -39,5 +40,7 @@ FileStamp gelesen();
 Herkunft herkunft();
 // The pick the file was read with, so that reading it again gives this course.
 QString codierung();
+// The list a course of names came from ("" for every other course).
+QString liste();
 
 } // namespace CurrentCourse

@@ -101,8 +101,9 @@ QStringList stundenplanRest(const QString& text)
 {
     QStringList rest;
     int eintrag = 0;
+    // a blank entry is none, as leseStundenplan reads it
     for (const QString& teil : text.split(u','))
-        if (!teil.isEmpty() && ++eintrag > 2)
+        if (!teil.trimmed().isEmpty() && ++eintrag > 2)
             rest << teil;
     return rest;
 }

@@ -27,6 +27,7 @@ ShownCourse ShownCourse::nimmAktuellen()
     c.gelesen = CurrentCourse::gelesen();
     c.inDatei = c.kurs.ZeilenGelesen;
     c.codierung = CurrentCourse::codierung();
+    c.liste = CurrentCourse::liste();
     c.hatKurs = true;
     c.m_stand = stand();
     return c;

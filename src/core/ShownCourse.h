@@ -21,6 +21,7 @@ public:
     // course of names only or typed in.
     QStringList inDatei;
     QString codierung = QStringLiteral("UTF-8"); // the pick datei was read with
+    QString liste; // a course of names: the list it came from (CurrentCourse::liste)
 
     // The program-wide course as it stands now (right after a load): its table, and the file,
     // stamp and origin its load or save named (CurrentCourse).

@@ -69,7 +69,7 @@ extern QString NotendateiName;
 extern QString HjDateiname;
 extern QStringList KlausurDateiname; // 0..5, elements 1..4 used
 extern QString Klausurdateinam;
-extern QString Dateiname;
+extern QString Dateiname; // no longer handed on: the course carries its list (CurrentCourse::liste)
 extern QString pfad;     // course list file loaded or saved last (or a folder before a dialog)
 extern QString Ordner;   // folder of the list file of the window in use
 extern QString absfile;  // list file the next window shall load

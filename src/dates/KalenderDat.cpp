@@ -15,8 +15,6 @@ DayTable Dat;
 QString TagBeginn;
 int FerienAnz = 0;
 QString TagEnde;
-QString vonTag;
-QString bisTag;
 std::array<std::array<QString, 5>, 42> FehlzeitDaten;
 
 namespace

@@ -53,8 +53,6 @@ extern DayTable Dat;
 extern QString TagBeginn; // first day of the table
 extern int FerienAnz; // events read by the last reading that found any
 extern QString TagEnde; // last day of the half-year (absence entry window)
-extern QString vonTag; // report range (absence report window)
-extern QString bisTag;
 // Absence totals per grid row (rows 0 to 41, columns 0 to 4).
 extern std::array<std::array<QString, 5>, 42> FehlzeitDaten;
 

@@ -227,7 +227,7 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     QStringList names;
     for (const QStringList& row : taken.cells)
         names << row[ColName];
-    CurrentCourse::ohneDatei(ExamList::kurs(h, names));
+    CurrentCourse::ohneDatei(ExamList::kurs(h, names), file);
     takeHeader(h, sts);
     m_MSAGy = msaGy;
     m_MSA = msaGy || taken.msa;

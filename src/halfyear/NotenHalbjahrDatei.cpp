@@ -164,7 +164,7 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
     // table of the names on their lines.
     using namespace HalfYearList;
     const Kurs k = HalfYearList::kurs(c);
-    CurrentCourse::ohneDatei(k);
+    CurrentCourse::ohneDatei(k, file);
 
     ui.schulform1->setText(k.Schulform);
     ui.stufe1->setText(k.StufeKurz + QString::number(k.sem));

@@ -76,7 +76,6 @@ void NotenHalbjahr::impor_Action()
         Dialogs::openFile(QStringLiteral("Wählen Sie die Datei mit den Noten der Arbeit"), start);
     if (file.isEmpty())
         return;
-    gm::Dateiname = QFileInfo(file).fileName();
 
     bool ok = false;
     const QByteArray data = FileIO::readBytes(file, &ok);

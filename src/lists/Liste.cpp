@@ -215,7 +215,10 @@ ListenDruck::Extra Liste::extra() const
 
 void Liste::Import1_Action()
 {
-    if (!gm::LeseDaten(ui.PopCode->caption(), QString()))
+    // The dialog starts in the folder of the lists of the course the window shows.
+    const QString file = m_shown.kurs.KGroesse > 0 ? gm::WaehleKursliste(m_shown.kurs.SEKI)
+                                                   : gm::WaehleKursliste();
+    if (file.isEmpty() || !gm::LeseDaten(ui.PopCode->caption(), file))
         return;
     ui.KuNam->setText(QStringLiteral("Kurs: "));
     m_shown = ShownCourse::nimmAktuellen();

@@ -244,3 +244,35 @@ TEST(LessonPagesHalfYear, Ends)
     EXPECT_EQ(LessonPages::halfYearEnd(1, "Tormelin", 2019), "31.07.2020");
     EXPECT_EQ(LessonPages::halfYearEnd(2, "Tormelin", 2019), "31.01.2020");
 }
+
+// The half-year's first and last day belong to it: the totals and the export take the rows of
+// both, and none of the day before or after, with the bounds the entry lays its pages out by.
+TEST_F(AbsencesTest, TheHalfYearsFirstAndLastDayCountInTheTotalsAndTheExport)
+{
+    for (const int sem : {1, 2}) {
+        const HalfYearDays days = halfYearDays(sem, "Gy", 2025, 0);
+        ASSERT_TRUE(days.first.isValid() && days.last.isValid()) << sem;
+        ASSERT_EQ(KalenderDat::dateText(days.last), LessonPages::halfYearEnd(sem, "Gy", 2025));
+        ASSERT_TRUE(gm::TermineDB.exec("DELETE FROM SchFehlz"));
+        const QDate dates[] = {days.first.addDays(-1), days.first, days.last, days.last.addDays(1)};
+        const int hours[] = {1, 2, 4, 8};
+        for (int i = 0; i < 4; ++i)
+            for (const char* kind : {"F", "U", "V"})
+                ASSERT_TRUE(gm::TermineDB.exec(
+                    "INSERT INTO SchFehlz VALUES ('Berg, Anna', ?1, 'Deutsch 7a', ?2, ?3, ?4, ?5)",
+                    {QString("07%1").arg(sem), sem, KalenderDat::dateText(dates[i]),
+                     QString(kind) == "V" ? 1 : hours[i], QString(kind)}));
+        const QString stufe = QString("07%1").arg(sem);
+        const Totals t = totals(gm::TermineDB, "Berg, Anna", stufe, sem, "Deutsch 7a", days);
+        EXPECT_EQ(t.absent, 6) << sem;
+        EXPECT_EQ(t.unexcused, 6) << sem;
+        EXPECT_EQ(t.late, 2) << sem;
+        const QString first = KalenderDat::dateText(days.first);
+        const QString last = KalenderDat::dateText(days.last);
+        EXPECT_EQ(exportLines(gm::TermineDB, {"Berg, Anna"}, stufe, sem, "Deutsch 7a", days),
+                  (QStringList{"Berg, Anna;F;" + first + ";2", "Berg, Anna;U;" + first + ";2",
+                               "Berg, Anna;V;" + first + ";1", "Berg, Anna;F;" + last + ";4",
+                               "Berg, Anna;U;" + last + ";4", "Berg, Anna;V;" + last + ";1"}))
+            << sem;
+    }
+}

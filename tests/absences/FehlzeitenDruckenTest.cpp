@@ -18,6 +18,7 @@
 #include "support/Shots.h"
 
 #include <QFile>
+#include <map>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -305,8 +306,9 @@ TEST_F(ReportTest, LetterWithThreeListingLines)
     EXPECT_EQ(t190, (QStringList{"03.10.2025", "1", "05.10.2025", "6", "(2)", "5",
                                  "38 Unterrichtsstunden im Halbjahr"}));
     EXPECT_EQ(at(g, "38 Unterrichtsstunden im Halbjahr")->size, 9);
-    EXPECT_TRUE(hasLine(g, 29, 192, 550, 192));
-    EXPECT_TRUE(hasLine(g, 29, 194, 550, 194));
+    // the double rule below the lesson note's descent (0.4 of its 9 points on this surface)
+    EXPECT_TRUE(hasLine(g, 29, 195, 550, 195));
+    EXPECT_TRUE(hasLine(g, 29, 197, 550, 197));
     EXPECT_EQ(at(g, "6", 1)->y, 206);
     EXPECT_EQ(at(g, "(2)", 1)->y, 206);
     EXPECT_TRUE(hasLine(g, 29, 209, 550, 209));
@@ -321,9 +323,11 @@ TEST_F(ReportTest, LetterWithoutAbsencesAndWithABadPeriod)
     RecordingSurface g;
     FehlzeitenReport::DruckeReport(g, db(), course(), 842, "Kahn, Tom", "", "01.10.2025",
                                    "10.10.2025", "06.10.2025", 38);
-    EXPECT_EQ(at(g, "0")->y, 174); // totals line right after the course line
-    EXPECT_EQ(at(g, "0", 1)->y, 174);
-    EXPECT_EQ(at(g, "Summe aller Unterrichtsstunden im Halbjahr: 38")->y, 190);
+    // the course's lessons on a line of their own, the totals line after it
+    EXPECT_EQ(at(g, "38 Unterrichtsstunden im Halbjahr")->y, 174);
+    EXPECT_EQ(at(g, "0")->y, 190);
+    EXPECT_EQ(at(g, "0", 1)->y, 190);
+    EXPECT_EQ(at(g, "Summe aller Unterrichtsstunden im Halbjahr: 38")->y, 206);
 
     ScriptedDialogs d;
     d.message("Bitte den Zeitbereich des Reports eingrenzen.");
@@ -435,6 +439,29 @@ TEST_F(ReportTest, ListSelectionAndSort)
     saveShot(w->grab().toImage(), "absences/FehlzeitenDrucken.png");
 }
 
+// The course kind and the course name read as two words: the name starts at least a blank's
+// width after the kind's text, wherever the form puts the two labels.
+TEST_F(ReportTest, TheCourseKindAndNameStandApart)
+{
+    for (const char* kind : {"K", "GK", "LK", ""}) {
+        loadCourse({"Berg, Anna"});
+        gm::KuA = kind;
+        gm::KursNam = "Mathematik 1";
+        auto* w = openWindow();
+        QLabel* a = w->ui.Kursart;
+        QLabel* n = w->ui.Kursname;
+        EXPECT_EQ(a->text(), kind);
+        const QFontMetrics fm = a->fontMetrics();
+        const int kindEnd = a->x() + a->contentsRect().left() + fm.horizontalAdvance(a->text());
+        const int nameStart = n->x() + n->contentsRect().left();
+        EXPECT_GE(nameStart - kindEnd, *kind ? fm.horizontalAdvance(' ') : 0) << kind;
+        EXPECT_GE(n->x(), 331) << kind; // never left of where the form puts it
+        EXPECT_TRUE(n->geometry().right() < w->width()) << kind;
+        delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(ReportTest, ProposedPeriodFollowsTheCoursesHalfYear)
 {
     const struct {
@@ -531,7 +558,7 @@ TEST_F(ReportTest, LettersForSelectedStudentsWhoPass)
         EXPECT_EQ(w->VDrab, c.v) << c.vab;
         RecordingSurface g;
         Drucken::Texteigenschaft(g);
-        w->Mitteilungen(g);
+        w->Mitteilungen(g, w->ui.Datum11->text(), w->ui.Datum21->text());
         QStringList letters;
         for (const QString& t : g.texts())
             if (t.startsWith("Fehlzeiten: "))
@@ -581,10 +608,10 @@ TEST_F(ReportTest, ACourseLoadedLaterGivesThePeriodAndABadPeriodIsTold)
     EXPECT_TRUE(previewed);
     RecordingSurface g;
     Drucken::Texteigenschaft(g);
-    w->Mitteilungen(g);
+    w->Mitteilungen(g, w->ui.Datum11->text(), w->ui.Datum21->text());
     EXPECT_TRUE(g.texts().contains("K Mathematik 1"));
-    // The half-year's lessons (26 Mondays and 26 Wednesdays of two each), not header field 17.
-    EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 104"));
+    // The half-year's lessons as the list gives them in header field 17.
+    EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 24"));
 
     // A period that is not two dates: said, and no blank preview.
     previewed = false;
@@ -607,7 +634,7 @@ QString formTotal(FehlzeitenDrucken* w)
 {
     RecordingSurface f(842, 595);
     Drucken::Texteigenschaft(f);
-    w->Formular(f);
+    w->Formular(f, w->ui.Datum11->text(), w->ui.Datum21->text());
     QString total;
     double right = -1;
     for (const auto& o : f.ops) {
@@ -623,9 +650,10 @@ QString formTotal(FehlzeitenDrucken* w)
 
 } // namespace
 
-// "Summe aller Unterrichtsstunden im Halbjahr" is the half-year's: the lessons the blank form
-// counts over the whole half-year (a course made in the course editor has its weekly hours in
-// the timetable and header field 17 empty), whatever the period of the letters.
+// "Summe aller Unterrichtsstunden im Halbjahr" is the half-year's: where header field 17 gives
+// none (a course made in the course editor has its weekly hours in the timetable and field 17
+// empty), the lessons the blank form counts over the whole half-year, whatever the period of
+// the letters.
 TEST_F(ReportTest, TheLettersCountTheLessonsOfTheHalfYearAsTheBlankFormDoesOverIt)
 {
     addRows({"1|1|F|Herbstferien|20.10.2025|31.10.2025"});
@@ -638,8 +666,6 @@ TEST_F(ReportTest, TheLettersCountTheLessonsOfTheHalfYearAsTheBlankFormDoesOverI
         const char* period; // the period's lessons (01.09. to 30.11.2025), "" for field 17
     } cases[] = {
         {"SEK I, field 17 empty", "", "Mo 1-2,Mi 3", "Klasse 8", true, 1, "Klasse 8, 1. Halbjahr", "33"},
-        {"SEK I, field 17 another number", "12", "Mo 1-2,Mi 3", "Klasse 8", true, 1,
-         "Klasse 8, 1. Halbjahr", "33"},
         {"upper school", "", "Di 1-4", "Studienstufe", false, 3, "Studienstufe, 3. Semester", "44"},
         {"no timetable: field 17", "38", "", "Klasse 8", true, 1, "Klasse 8, 1. Halbjahr", ""},
     };
@@ -662,11 +688,9 @@ TEST_F(ReportTest, TheLettersCountTheLessonsOfTheHalfYearAsTheBlankFormDoesOverI
             EXPECT_GT(halfYear.toInt(), QString(k.period).toInt()) << k.what;
         }
         for (const char* bis : {"30.11.2025", "15.10.2025"}) {
-            KalenderDat::vonTag = "01.09.2025";
-            KalenderDat::bisTag = bis;
             RecordingSurface g;
             Drucken::Texteigenschaft(g);
-            w->Mitteilungen(g);
+            w->Mitteilungen(g, "01.09.2025", bis);
             EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: " + halfYear))
                 << k.what << ": " << g.texts().join('|').toStdString();
             EXPECT_TRUE(g.texts().contains(halfYear + " Unterrichtsstunden im Halbjahr")) << k.what;
@@ -674,6 +698,87 @@ TEST_F(ReportTest, TheLettersCountTheLessonsOfTheHalfYearAsTheBlankFormDoesOverI
         }
         delete w;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The lessons of the half-year's days of each weekday, counted here from the calendar alone.
+int weekdayLessons(int sem, const std::map<int, int>& perWeekday)
+{
+    const QDate first = KalenderDat::readDate(KalenderDat::halfYearStart(sem, "Gy", 2025, 0));
+    const QDate last = KalenderDat::readDate(LessonPages::halfYearEnd(sem, "Gy", 2025));
+    int total = 0;
+    for (QDate d = first; d <= last; d = d.addDays(1))
+        if (const auto it = perWeekday.find(d.dayOfWeek()); it != perWeekday.end())
+            total += it->second;
+    return total;
+}
+
+// "Summe aller Unterrichtsstunden im Halbjahr" counts every day of the timetable, and the
+// lessons the course list gives in field 17 (its half-year's part of "30/28") where it gives any.
+TEST_F(ReportTest, TheLettersCountEveryTimetableDayOrTheListsLessons)
+{
+    absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F", "Berg, Anna|Deutsch|2|02.03.2026|2|F"});
+    const int mo = Qt::Monday, di = Qt::Tuesday, mi = Qt::Wednesday, fr = Qt::Friday;
+    const struct {
+        const char *plan, *wostSum;
+        int sem;
+        int lessons;
+    } cases[] = {
+        {"Mo 1-2,Mi 3", "", 1, weekdayLessons(1, {{mo, 2}, {mi, 1}})},
+        {"Mo 1-2,Mi 3,Fr 4", "", 1, weekdayLessons(1, {{mo, 2}, {mi, 1}, {fr, 1}})},
+        {"Mo 1-2,Mi 3,Fr 4,Di 5", "", 1, weekdayLessons(1, {{mo, 2}, {mi, 1}, {fr, 1}, {di, 1}})},
+        {"Mo 1-2,Mi 3,Fr 3-5", "", 2, weekdayLessons(2, {{mo, 2}, {mi, 1}, {fr, 3}})},
+        {"Mo 1-2,Mi 3,Mo 5", "", 1, weekdayLessons(1, {{mo, 3}, {mi, 1}})},
+        {"Mo 1-2,Mi 3,Fr 4", "12", 1, 12},
+        {"Mo 1-2,Mi 3", "30/28", 1, 30},
+        {"Mo 1-2,Mi 3", "30/28", 2, 28},
+        {"Mo 1-2,Mi 3", "0", 1, weekdayLessons(1, {{mo, 2}, {mi, 1}})},
+    };
+    for (const auto& k : cases) {
+        loadCourse({"Berg, Anna"}, k.sem);
+        gm::WostSum = k.wostSum;
+        gm::StuPlan = k.plan;
+        auto* w = openWindow();
+        w->ui.BevelButton1->click();
+        RecordingSurface g;
+        Drucken::Texteigenschaft(g);
+        w->Mitteilungen(g, k.sem == 1 ? "01.09.2025" : "01.02.2026",
+                        k.sem == 1 ? "30.11.2025" : "30.04.2026");
+        const QString n = QString::number(k.lessons);
+        EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: " + n))
+            << k.plan << " " << k.wostSum << ": " << g.texts().join('|').toStdString();
+        EXPECT_TRUE(g.texts().contains(n + " Unterrichtsstunden im Halbjahr")) << k.plan;
+        delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Every letter names the course's lessons under its teacher, with no, one or more listing
+// lines, and the double rule under the course lies below that text.
+TEST_F(ReportTest, TheCoursesLessonsStandInEveryLetterAboveTheDoubleRule)
+{
+    absences({"Berg, Anna|Deutsch|1|01.10.2025|2|F", "Kahn, Tom|Deutsch|1|01.10.2025|2|F",
+              "Kahn, Tom|Deutsch|1|02.10.2025|1|F"});
+    for (const char* name : {"Lang, Uwe", "Berg, Anna", "Kahn, Tom"}) {
+        RecordingSurface g;
+        FehlzeitenReport::DruckeReport(g, db(), course(), 842, name, "", "01.10.2025",
+                                       "10.10.2025", "06.10.2025", 38);
+        const auto* note = at(g, "38 Unterrichtsstunden im Halbjahr");
+        EXPECT_EQ(note->size, 9) << name;
+        const double descent = 0.4 * note->size; // the recording surface's
+        // the double rule: the two long rules above the totals line
+        const auto* totals = at(g, "Summe aller Unterrichtsstunden im Halbjahr: 38");
+        QVector<double> rules;
+        for (const auto& o : g.ops)
+            if (o.kind == "line" && o.x == 29 && o.w == 550 && o.y == o.h && o.y > note->y - 16
+                && o.y < totals->y - 16)
+                rules << o.y;
+        ASSERT_EQ(rules.size(), 2) << name;
+        EXPECT_GT(rules[0], note->y + descent) << name;
+        EXPECT_EQ(rules[1], rules[0] + 2) << name;
+        // the course line stays above the note, the totals line (its letters' tops) below the rules
+        EXPECT_LT(at(g, "GK Deutsch")->y, note->y) << name;
+        EXPECT_GT(totals->y - 16 - 0.8 * 10, rules[1]) << name;
     }
 }
 
@@ -695,17 +800,15 @@ TEST_F(ReportTest, APeriodTypedTheWrongWayRoundIsOrdered)
         QApplication::processEvents();
         EXPECT_EQ(w->ui.Datum11->text(), "01.09.2025");
         EXPECT_EQ(w->ui.Datum21->text(), "30.11.2025");
-        EXPECT_EQ(KalenderDat::vonTag, "01.09.2025");
-        EXPECT_EQ(KalenderDat::bisTag, "30.11.2025");
     }
     RecordingSurface g;
     Drucken::Texteigenschaft(g);
-    w->Mitteilungen(g);
+    w->Mitteilungen(g, w->ui.Datum11->text(), w->ui.Datum21->text());
     EXPECT_TRUE(g.texts().contains("06.10.2025"));
     EXPECT_TRUE(g.texts().contains("Zeitraum: 01.09.2025 - 30.11.2025"));
     RecordingSurface f(842, 595);
     Drucken::Texteigenschaft(f);
-    w->Formular(f);
+    w->Formular(f, w->ui.Datum11->text(), w->ui.Datum21->text());
     EXPECT_TRUE(f.texts().contains(" Versäumnisse 01.09.2025 - 30.11.2025"));
     EXPECT_TRUE(f.texts().contains("06.10.")); // a lesson day of the period heads a column
 }
@@ -721,11 +824,9 @@ TEST_F(ReportTest, DatesArePrintedDayMonthYearUnderAnEnglishLocale)
     EXPECT_EQ(w->ui.Datum11->text(), "01.08.2025");
     EXPECT_EQ(w->ui.Datum21->text(), "06.10.2025");
     w->ui.BevelButton1->click();
-    KalenderDat::vonTag = w->ui.Datum11->text();
-    KalenderDat::bisTag = w->ui.Datum21->text();
     RecordingSurface g;
     Drucken::Texteigenschaft(g);
-    w->Mitteilungen(g);
+    w->Mitteilungen(g, w->ui.Datum11->text(), w->ui.Datum21->text());
     EXPECT_TRUE(g.texts().contains("06.10.2025")); // today, top right
     EXPECT_TRUE(g.texts().contains("Zeitraum: 01.08.2025 - 06.10.2025"));
     Clock::setShortDateFormat("");
@@ -747,20 +848,18 @@ TEST_F(ReportTest, TheLettersAndTheFormAreOfTheCourseTheWindowShows)
     gm::SchDat[1][1] = "Zorn, Eva";
     ShownCourse::neuerStand();
     w->ui.BevelButton1->click();
-    KalenderDat::vonTag = "01.08.2025";
-    KalenderDat::bisTag = "06.10.2025";
     RecordingSurface g;
     Drucken::Texteigenschaft(g);
-    w->Mitteilungen(g);
+    w->Mitteilungen(g, "01.08.2025", "06.10.2025");
     EXPECT_TRUE(g.texts().contains("GK Deutsch"));
     EXPECT_TRUE(g.texts().contains("Frau Xylander"));
     EXPECT_TRUE(g.texts().contains("Klasse 9, 1. Halbjahr"));
-    // Mondays 2, Wednesdays 1 lesson through the first half-year: 26 of each.
-    EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 78"));
+    // The lessons its own list gives (header field 17), not the other course's.
+    EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 38"));
     EXPECT_TRUE(g.texts().contains("02.10.2025"));
     RecordingSurface f(842, 595);
     Drucken::Texteigenschaft(f);
-    w->Formular(f);
+    w->Formular(f, w->ui.Datum11->text(), w->ui.Datum21->text());
     EXPECT_FALSE(f.texts().contains("Zorn, Eva"));
     EXPECT_FALSE(f.texts().join(' ').contains("Physik"));
 }
@@ -778,9 +877,9 @@ TEST_F(ReportTest, LessonDatesFromAWednesdayWithHolidays)
                            "26.04.2017"}));
     EXPECT_EQ(ld.entries.mid(22), (QStringList{"1. Mai", "03.05.2017", "08.05.2017",
                                                "10.05.2017", "15.05.2017"}));
-    EXPECT_EQ(ld.lessons1, 2);
-    EXPECT_EQ(ld.lessons2, 1);
-    EXPECT_EQ(ld.weekday1, 2);
+    EXPECT_EQ(ld.lessonsOn(2), 2); // Monday
+    EXPECT_EQ(ld.lessonsOn(4), 1); // Wednesday
+    EXPECT_EQ(ld.lessonsOn(6), 0);
 }
 
 TEST_F(ReportTest, BlankFormOverSeveralSheets)
@@ -797,7 +896,7 @@ TEST_F(ReportTest, BlankFormOverSeveralSheets)
     ASSERT_TRUE(FehlzeitenReport::DruckeFormular(g, db(), c, "1.2.2017", "15.05.2017", "Zusatz",
                                                  842, 595, 2016, 0));
     EXPECT_EQ(PrintSettings::FontSize, 11);
-    EXPECT_EQ(KalenderDat::vonTag, "01.02.2017");
+    EXPECT_TRUE(g.texts().contains(" Versäumnisse 01.02.2017 - 15.05.2017")); // the short form
     // 27 students a page, 19 columns a sheet: 2 x 2 pages.
     ASSERT_EQ(g.PageCount(), 4);
     EXPECT_EQ(at(g, "GK Deutsch")->y, 36);

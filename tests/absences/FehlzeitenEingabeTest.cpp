@@ -1,8 +1,11 @@
 // The absence entry window on a temporary database with a school calendar.
 #include "AbsTestEnv.h"
 
+#include "absences/FehlzeitenDrucken.h"
 #include "absences/FehlzeitenDruckenReport.h"
 #include "absences/FehlzeitenEingabe.h"
+#include "halfyear/NotenHalbjahr.h"
+#include "core/CourseLoad.h"
 #include "core/CurrentCourse.h"
 #include "core/ShownCourse.h"
 #include "controls/AutoButton.h"
@@ -12,13 +15,16 @@
 #include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
 #include "reportgrades/NotenSEKI.h"
+#include "support/GradeWindowTest.h"
 #include "support/PictureButtons.h"
 #include "support/Shots.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -438,6 +444,141 @@ TEST_F(AbsenceEntry, HugeLessonHoursAreRefusedAndThePagesKeepTheirTotal)
     EXPECT_EQ(w->ui.Stunden[12]->text(), "40");
 }
 
+// The hours total is the lessons held through the page shown: a day set to 0 hours (or left
+// empty) counts none, at once and after paging back from a page where one was.
+TEST_F(AbsenceEntry, TheHoursTotalIsTheLessonsHeld)
+{
+    FehlzeitenEingabe* w = openEntry();
+    auto type = [](QLineEdit* f, const QString& text) {
+        f->selectAll();
+        QTest::keyClicks(f, text);
+        QTest::keyClick(f, Qt::Key_Return);
+    };
+    ASSERT_EQ(w->ui.Stunden[12]->text(), "40"); // ten Tuesdays of four lessons
+    type(w->ui.Stunden[2], "0");
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "36");
+    type(w->ui.Stunden[3], "2");
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "34");
+    w->ui.rechts->Action();
+    ASSERT_EQ(w->start, 1);
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "80"); // page 0 as the timetable has it again
+    type(w->ui.Stunden[2], "0");
+    type(w->ui.Stunden[3], "1");
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "73");
+    w->ui.links->Action();
+    EXPECT_EQ(w->start, 0);
+    EXPECT_EQ(hours(w), (QStringList{"", "", "4", "4", "4", "4", "4", "4", "4", "4", "4", "4", "40"}));
+}
+
+// The entry of a SEK I course opens its list dialogs ("Stdn speich.", "Kursliste laden") in the
+// SEK I list folder, also after another window read an upper-school list; the report window
+// likewise.
+TEST_F(AbsenceEntry, TheListDialogsStartInTheFolderOfTheCoursesKind)
+{
+    QDir(dir()).mkpath("SekI");
+    QDir(dir()).mkpath("Oberstufe");
+    const QString seki = writeCourseList("SekI/071-K Deu 7a (Xy).txt",
+                                         "Gy;1;Klasse 7;K;0;Deutsch 7a;Frau Xylander;4;Di 1-4",
+                                         {"Berg, Anna;7a"});
+    const QString upper = writeCourseList("Oberstufe/S1-GK Bio 2 (X).txt",
+                                          "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;"
+                                          "Zellen;60;-1;HH",
+                                          {"Kahn, Tom;S1"});
+    {
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", upper));
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", seki));
+    }
+    ASSERT_TRUE(gm::SEKI);
+    FehlzeitenEingabe* w = openEntry();
+    FehlzeitenDrucken* report = FehlzeitenDrucken::instance();
+    {
+        // another window reads the upper-school list again
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", upper));
+    }
+    ASSERT_FALSE(gm::SEKI);
+    const QString sekiFolder = QDir::toNativeSeparators(QFileInfo(seki).absolutePath());
+    {
+        FolderDialogs d;
+        d.openFile("", "Wählen Sie die Kursliste");
+        w->ui.KursdatSpeichern->Action();
+        d.openFile("", "Wählen Sie eine Kursliste");
+        w->ui.Import->Action();
+        d.openFile("", "Wählen Sie eine Kursliste");
+        report->ui.Import->click();
+        EXPECT_EQ(d.folders, (QStringList{sekiFolder, sekiFolder, sekiFolder}));
+    }
+    delete report;
+}
+
+// Lessons typed into "Stund1" (Return pressed or not) go into no list until "Stdn speich.":
+// closing or loading another course asks, naming the timetable; typed back, nothing is asked;
+// a value the field refuses is named and the window stays.
+TEST_F(AbsenceEntry, ATimetableTypedAndNotStoredIsAskedForOnClosingAndLoading)
+{
+    FehlzeitenEingabe* w = openEntry();
+    w->activateWindow();
+    auto typeOpen = [](QLineEdit* f, const QString& text) {
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, text);
+    };
+    typeOpen(w->ui.Stund1, "3");
+    {
+        ScriptedDialogs d;
+        d.message("Der Stundenplan „Di 1-3“ ist in keine Kursliste eingetragen.", "Abbrechen");
+        EXPECT_FALSE(w->close());
+        EXPECT_EQ(d.transcript.value(0), "Der Stundenplan „Di 1-3“ ist in keine Kursliste "
+                                         "eingetragen. | Nur „Stdn speich.“ trägt ihn in eine "
+                                         "Kursliste ein. Soll das Fenster trotzdem geschlossen "
+                                         "werden?");
+        d.message("Der Stundenplan „Di 1-3“ ist in keine Kursliste eingetragen.", "Abbrechen");
+        w->ui.Import->Action(); // no list dialog follows
+    }
+    EXPECT_TRUE(FehlzeitenEingabe::exists());
+    typeOpen(w->ui.Stund1, "abc");
+    {
+        ScriptedDialogs d;
+        d.message("Stunden am Di: \"abc\" ist keine ganze Stundenzahl von 0 bis 99.");
+        EXPECT_FALSE(w->close());
+    }
+    EXPECT_EQ(w->ui.Stund1->text(), "3");
+    typeOpen(w->ui.Stund1, "4"); // back to the timetable as read
+    {
+        ScriptedDialogs d; // nothing is asked
+        d.openFile("", "Wählen Sie eine Kursliste");
+        w->ui.Import->Action();
+    }
+    // Stored into a list, the timetable is asked for no more.
+    gm::PfadNoten = dir();
+    const QString list = writeCourseList("Kurs.txt", "Gy;1;Klasse 7;K;0;Deutsch 7a;Frau X;4;Di 1-4",
+                                         {"Berg, Anna;7a"});
+    typeOpen(w->ui.Stund1, "1");
+    {
+        ScriptedDialogs d;
+        d.openFile(list, "Wählen Sie die Kursliste");
+        d.message("Die Datei \"Kurs.txt\" gibt es schon", "Ersetzen");
+        w->ui.KursdatSpeichern->Action();
+    }
+    ASSERT_EQ(QString::fromUtf8(readFile("Kurs.txt")).section('\n', 0, 0).trimmed(),
+              "Gy;1;Klasse 7;K;0;Deutsch 7a;Frau X;4;Di 1");
+    {
+        ScriptedDialogs d;
+        d.openFile("", "Wählen Sie eine Kursliste");
+        w->ui.Import->Action();
+    }
+    typeOpen(w->ui.Stund1, "2");
+    {
+        ScriptedDialogs d;
+        d.message("Der Stundenplan „Di 1/2“ ist in keine Kursliste eingetragen.", "Schließen");
+        EXPECT_TRUE(w->close());
+    }
+    EXPECT_FALSE(FehlzeitenEingabe::exists());
+}
+
 TEST_F(AbsenceEntry, ASaveWritesOnlyTheDaysThePageChanged)
 {
     FehlzeitenEingabe* w = openEntry();
@@ -608,7 +749,8 @@ TEST_F(AbsenceEntry, LoadingAnotherCourseAsksForUnsavedEntries)
 TEST_F(AbsenceEntry, TheExportListsTheStoredRowsOfTheWindowsCourse)
 {
     course({"Berg, Anna", "Öz, Ümit", "", "O'Neill, Sam"}, "Di 1-4", 3);
-    gm::Dateiname = "h-Deu 7a.txt"; // the names came from a half-year list
+    // the names came from a half-year list
+    CurrentCourse::ohneDatei(Kurs::fromGlobals(), path("Halbjahr/h-Deu 7a.txt"));
     FehlzeitenEingabe* w = openEntry();
     clickCell(w, 0, 2 + 3 * 2);
     clickCell(w, 0, 3 + 3 * 2);
@@ -623,8 +765,9 @@ TEST_F(AbsenceEntry, TheExportListsTheStoredRowsOfTheWindowsCourse)
                           "'03.03.2026', 5, 'F')"));
     ASSERT_TRUE(db().exec("INSERT INTO SchFehlz VALUES ('Berg, Anna', '071', 'Mathe 7a', 1, "
                           "'03.03.2026', 5, 'F')"));
-    gm::KursNam = "ein anderer Kurs"; // loaded elsewhere meanwhile
-    gm::Dateiname = "H-091-K Mat 2 (Zz).txt";
+    Kurs other = Kurs::fromGlobals(); // loaded elsewhere meanwhile
+    other.KursNam = "ein anderer Kurs";
+    CurrentCourse::ohneDatei(other, path("Halbjahr/H-091-K Mat 2 (Zz).txt"));
     {
         ScriptedDialogs d;
         d.saveFile(path("Fehlz.txt"), "Sichern Sie die Daten.");
@@ -643,19 +786,62 @@ TEST_F(AbsenceEntry, TheExportListsTheStoredRowsOfTheWindowsCourse)
 
 TEST_F(AbsenceEntry, TheExportIsNamedAfterTheListTheWindowsCourseCameFrom)
 {
-    gm::Dateiname = "H-091-K Mat 2 (Zz).txt"; // a half-year list read before
     const QString list = path("081-K Deu 1 (Xy).txt");
     CurrentCourse::ausDatei(Kurs::fromGlobals(), list, FileStamp::of(list), "UTF-8");
     FehlzeitenEingabe* w = openEntry();
     ASSERT_TRUE(FileStamp::of(list).isFile(w->shownCourse().datei));
-    gm::Dateiname = "H-092-K Eng 1 (Zz).txt"; // and one read after
-    const QString other = path("092-K Eng 1 (Zz).txt");
+    const QString other = path("092-K Eng 1 (Zz).txt"); // a list read after
     CurrentCourse::ausDatei(Kurs::fromGlobals(), other, FileStamp::of(other), "UTF-8");
     ScriptedDialogs d;
     d.saveFile("", "Sichern Sie die Daten.");
     w->ui.exportButton->Action();
     EXPECT_EQ(d.transcript,
               QStringList{"save: Sichern Sie die Daten. [Fehlz-081-K Deu 1 (Xy).txt]"});
+}
+
+// A course of the names of a half-year list names its export after that list, whatever test
+// list the half-year window imported since.
+TEST_F(AbsenceEntry, TheExportOfACourseOfNamesIsNamedAfterItsList)
+{
+    const QString half = writeFile("Halbjahr/H-Deu 7a.txt",
+                                   QByteArray("Gy;071;K;Deutsch 7a;Frau Xylander;N\n"
+                                              "KA 1(s);KA 2;mdl;;;;;;;;;;;\n"
+                                              "30;30;40;;;;;;;;;;;\n"
+                                              "Berg, Anna;2;3-;1-;;;;;;;;;;;\n"));
+    const QString test = writeFile("Arbeiten/A1-Mat 7b.txt",
+                                   QByteArray("Gy;071;K;Mathematik 7b;Herr Xy;1;P\n"
+                                              "A1;A2;;;;;;;;\n10;10;;;;;;;;\n"
+                                              "85;70;55;40;25;10;\n"
+                                              "Berg, Anna;9;9;;;;;;;;;18;1 \n"));
+    NotenHalbjahr* h = nullptr;
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.message("Soll eine Halbjahresliste geladen oder eine neu erstellt werden?", "Laden");
+        d.openFile(half, "Wählen Sie eine Datei");
+        h = NotenHalbjahr::instance();
+        h->show();
+    }
+    ASSERT_EQ(CurrentCourse::liste(), QDir::fromNativeSeparators(half));
+    {
+        // the half-year window imports a class test's grades
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        h->ui.ImEx[0]->setChecked(true);
+        d.openFile(test, "Wählen Sie die Datei mit den Noten der Arbeit");
+        QTest::mouseClick(h->ui.impor, Qt::LeftButton);
+    }
+    FehlzeitenEingabe* w = openEntry();
+    ASSERT_EQ(w->ui.Listb->Cell(0, 1), "Berg, Anna");
+    {
+        ScriptedDialogs d;
+        d.saveFile("", "Sichern Sie die Daten.");
+        w->ui.exportButton->Action();
+        EXPECT_EQ(d.transcript, QStringList{"save: Sichern Sie die Daten. [Fehlz-Deu 7a.txt]"});
+    }
+    ScriptedDialogs quiet;
+    quiet.allowAnyMessage();
+    delete h;
 }
 
 TEST(AbsenceExportName, FromTheListFileUsedLast)

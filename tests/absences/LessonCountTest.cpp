@@ -48,10 +48,8 @@ TEST_F(LessonCountTest, ADayWithoutAPositiveLessonNumberCountsNoLessons)
 
         RecordingSurface f(842, 595);
         Drucken::Texteigenschaft(f);
-        KalenderDat::vonTag = QStringLiteral("01.09.2025");
-        KalenderDat::bisTag = QStringLiteral("28.09.2025");
-        ASSERT_TRUE(FehlzeitenReport::DruckeFormular(f, db(), c, KalenderDat::vonTag,
-                                                     KalenderDat::bisTag, QString(), 842, 595,
+        ASSERT_TRUE(FehlzeitenReport::DruckeFormular(f, db(), c, QStringLiteral("01.09.2025"),
+                                                     QStringLiteral("28.09.2025"), QString(), 842, 595,
                                                      2025, 0));
         // The count row: every number drawn on the lowest line that holds numbers.
         QStringList counts;

@@ -60,8 +60,45 @@ TEST_F(AbsencesTest, OnlyFieldNineOfAPlainListChanges)
     writeFile("Kurz.txt", "a;b;c\nName, V;10a\n");
     EXPECT_EQ(TimetableFile::write(path("Kurz.txt"), "Mo 1", FileStamp::of(path("Kurz.txt"))), TimetableFile::Result::HeaderTooShort);
     EXPECT_EQ(readFile("Kurz.txt"), "a;b;c\nName, V;10a\n");
-    writeFile("Latin.txt", "a;b;c;d;e;f;g;h;i;Gr\xfcn\n");
-    EXPECT_EQ(TimetableFile::write(path("Latin.txt"), "Mo 1", FileStamp::of(path("Latin.txt"))), TimetableFile::Result::NotText);
+    // A list in an 8-bit encoding is written in UTF-8, as the reader read it.
+    writeFile("Latin.txt", "a;b;c;d;e;f;g;h;i;Gr\xfcn\r\nM\xfcller, Eva;9a\r\n");
+    EXPECT_EQ(TimetableFile::write(path("Latin.txt"), "Mo 1", FileStamp::of(path("Latin.txt"))), TimetableFile::Result::Written);
+    EXPECT_EQ(readFile("Latin.txt"), "a;b;c;d;e;f;g;h;Mo 1;Gr\xc3\xbcn\r\nM\xc3\xbcller, Eva;9a\r\n");
+    writeFile("Utf16.txt", QByteArray("\xff\xfe" "a\0;\0", 6));
+    EXPECT_EQ(TimetableFile::write(path("Utf16.txt"), "Mo 1", FileStamp::of(path("Utf16.txt"))), TimetableFile::Result::NotText);
+}
+
+// "Stdn speich." over a Windows Latin 1 list writes it in UTF-8, as its reading said: the
+// window's own list without a word, another list after the reading's message and before the
+// question over it.
+TEST_F(AbsencesTest, AListInAnEightBitEncodingGetsTheTimetableInUtf8)
+{
+    gm::PfadNoten = dir();
+    const QByteArray latin = "Gy;2;Klasse 8;K;1;Deutsch 8a;Herr Xyz;4;Do 1/2;3\r\n"
+                             "M\xfcller, J\xfcrgen;8a\r\nBerg, Anna;8a\r\n";
+    const QByteArray utf8 = QByteArray(latin).replace("\xfc", "\xc3\xbc");
+    writeFile("Kurs.txt", latin);
+    writeFile("Fremd.txt", latin);
+    auto* w = openEntryOn(path("Kurs.txt"));
+    ASSERT_EQ(w->ui.Stund1->text(), "2");
+    w->ui.Stund1->setText("3");
+    {
+        ScriptedDialogs d;
+        d.openFile(path("Kurs.txt"), "Wählen Sie die Kursliste");
+        w->ui.KursdatSpeichern->Action();
+    }
+    EXPECT_EQ(readFile("Kurs.txt"), QByteArray(utf8).replace("Do 1/2", "Do 1-3"));
+    {
+        ScriptedDialogs d;
+        d.openFile(path("Fremd.txt"), "Wählen Sie die Kursliste");
+        d.message("\"Fremd.txt\" ist nicht in UTF-8 geschrieben. Sie wurde als Windows Latin 1 "
+                  "gelesen; beim nächsten Sichern wird sie in UTF-8 geschrieben.");
+        d.message(SaveCheck::foreignText(path("Fremd.txt")), "Ersetzen");
+        w->ui.KursdatSpeichern->Action();
+        EXPECT_EQ(d.messages().size(), 2) << d.transcript.join("\n").toStdString();
+    }
+    EXPECT_EQ(readFile("Fremd.txt"), QByteArray(utf8).replace("Do 1/2", "Do 1-3"));
+    delete w;
 }
 
 TEST_F(AbsencesTest, AnEncipheredListKeepsEveryLine)
@@ -365,12 +402,20 @@ TEST_F(AbsencesTest, TheTimetableWrittenKeepsTheEntriesAfterTheSecondDay)
     const auto text = [](const QString& plan) {
         return courseListText("Gy;2;Klasse 8;K;1;Deutsch 8a;Herr Xyz;4;" + plan + ";3", {"Berg, Anna;8a"});
     };
-    writeFile("Kurs.txt", text("Mo 3/4,Do 1,Fr 3").toUtf8());
-    auto* w = openEntryOn(path("Kurs.txt"));
-    w->ui.stund2->setText("2");
-    ScriptedDialogs d;
-    d.openFile(path("Kurs.txt"), "Wählen Sie die Kursliste");
-    w->ui.KursdatSpeichern->Action();
-    EXPECT_EQ(QString::fromUtf8(readFile("Kurs.txt")), text("Mo 3/4,Do 1/2,Fr 3"));
-    delete w;
+    // A blank entry is none: the second day is not written again among the later ones.
+    const struct {
+        const char *plan, *written;
+    } cases[] = {{"Mo 3/4,Do 1,Fr 3", "Mo 3/4,Do 1/2,Fr 3"},
+                 {"Mo 3/4, ,Do 1,Fr 3", "Mo 3/4,Do 1/2,Fr 3"},
+                 {" ,Mo 3/4,Do 1,Fr 3, Di 4", "Mo 3/4,Do 1/2,Fr 3, Di 4"}};
+    for (const auto& c : cases) {
+        writeFile("Kurs.txt", text(c.plan).toUtf8());
+        auto* w = openEntryOn(path("Kurs.txt"));
+        w->ui.stund2->setText("2");
+        ScriptedDialogs d;
+        d.openFile(path("Kurs.txt"), "Wählen Sie die Kursliste");
+        w->ui.KursdatSpeichern->Action();
+        EXPECT_EQ(QString::fromUtf8(readFile("Kurs.txt")), text(c.written)) << c.plan;
+        delete w;
+    }
 }

@@ -357,7 +357,6 @@ TEST_F(ArbeitTest, SavingKeepsTheWindowsOwnCourseAndTheCourseLevel)
     EXPECT_TRUE(
         QString::fromUtf8(readFile("A1-x.txt")).startsWith("StS;081;K;Mathematik 1;Herr Xy;1;P\n"));
     EXPECT_EQ(gm::KursNiveau, 2) << "the course keeps its level";
-    EXPECT_EQ(gm::Dateiname, "A1-x.txt");
     // The list names of the course follow the course list, not the test list saved.
     EXPECT_EQ(QDir::fromNativeSeparators(gm::Ordner), dir() + "/Kurse");
 }

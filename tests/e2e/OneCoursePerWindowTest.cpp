@@ -529,17 +529,17 @@ const std::vector<Row> kRows {
         },
         [](OneCourse&) {
             FehlzeitenDrucken::existing()->ui.BevelButton1->click();
-            KalenderDat::vonTag = "01.08.2025";
-            KalenderDat::bisTag = "06.10.2025";
         },
         [](OneCourse&) {
             FehlzeitenDrucken* w = FehlzeitenDrucken::existing();
-            const RecordingSurface g = OneCourse::drawn([w](PageSurface& s) { w->Mitteilungen(s); });
+            const RecordingSurface g = OneCourse::drawn(
+                [w](PageSurface& s) { w->Mitteilungen(s, "01.08.2025", "06.10.2025"); });
             EXPECT_TRUE(g.texts().contains("K Mathematik 1")) << g.texts().join('|').toStdString();
             EXPECT_TRUE(g.texts().contains("Herr Abel"));
             EXPECT_TRUE(g.texts().contains("Klasse 8, 1. Halbjahr"));
             EXPECT_TRUE(g.texts().contains("02.10.2025"));
-            const RecordingSurface f = OneCourse::drawn([w](PageSurface& s) { w->Formular(s); }, 842, 595);
+            const RecordingSurface f = OneCourse::drawn(
+                [w](PageSurface& s) { w->Formular(s, "01.08.2025", "06.10.2025"); }, 842, 595);
             EXPECT_TRUE(OneCourse::drew(f, "Adam, Eva"));
             EXPECT_FALSE(OneCourse::drew(f, "Adam, Ada"));
             EXPECT_FALSE(OneCourse::drew(f, "Biologie"));

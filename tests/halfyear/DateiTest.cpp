@@ -284,7 +284,6 @@ TEST_F(ImportTest, GradesOfATestListGoIntoTheRightmostMarkedColumn)
     EXPECT_EQ(table(w, 4), QStringList({"Adam, Eva;;;2-", "Berg, Jan;;;alt", "Cem, Ali;;;",
                                         "ADAM, EVA;;;2-"}));
     EXPECT_FALSE(w->sicher());
-    EXPECT_EQ(gm::Dateiname, "A1-Liste.txt");
 }
 
 // Grades typed before the import: an empty grade of the test list brings nothing, a refused

@@ -8,9 +8,13 @@
 #include "platform/ChoiceButton.h"
 #include "platform/WindowRegistry.h"
 #include "lists/Telefonkette.h"
+#include "core/CourseLoad.h"
+#include "support/GradeWindowTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,6 +223,38 @@ TEST_F(ListeWindow, ImportSkipsBlankNamesAndEveryRowKeepsItsStudent)
     EXPECT_TRUE(p.contains("Schmidt, Jan"));
     EXPECT_TRUE(p.contains("3."));
     EXPECT_FALSE(p.contains("4."));
+}
+
+// The list dialog starts in the folder of the lists of the course the window shows, also after
+// another window read a list of the other kind.
+TEST_F(ListeWindow, TheImportDialogStartsInTheFolderOfTheCoursesKind)
+{
+    QDir(dir()).mkpath("SekI");
+    QDir(dir()).mkpath("Oberstufe");
+    const QString seki = writeCourseList("SekI/081-K Deu 1 (Ab).txt",
+                                         "Gy;1;Klasse 8;K;0;Deutsch 1;Frau Abel;4;Di 1-4",
+                                         {"Berg, Anna;8a"});
+    const QString upper = writeCourseList("Oberstufe/S1-GK Bio 2 (X).txt",
+                                          "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;"
+                                          "Zellen;60;-1;HH",
+                                          {"Kahn, Tom;S1"});
+    {
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", upper));
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", seki));
+    }
+    Liste* w = open();
+    {
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", upper)); // another window
+    }
+    ASSERT_FALSE(gm::SEKI);
+    FolderDialogs d;
+    d.openFile("", "Wählen Sie eine Kursliste");
+    click(w->ui.Import1);
+    EXPECT_EQ(d.folders, QStringList{QDir::toNativeSeparators(QFileInfo(seki).absolutePath())});
 }
 
 TEST_F(ListeWindow, CancelledOrRefusedImportChangesNothing)
