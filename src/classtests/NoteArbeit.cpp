@@ -197,12 +197,12 @@ void NoteArbeit::takeCourseHeader()
 
 bool NoteArbeit::saveCheck()
 {
-    return App::mayClose(m_saved, [this] { return Sichern(); });
+    return App::mayClose({ ui.ListBox1 }, m_saved, [this] { return Sichern(); });
 }
 
 bool NoteArbeit::askBeforeReplacing()
 {
-    return App::mayReplace(m_saved,
+    return App::mayReplace({ ui.ListBox1 }, [this] { return m_saved; },
         QStringLiteral("Die Daten im Fenster sind nicht gesichert. Soll die Liste trotzdem ersetzt "
                        "werden?"),
         QStringLiteral("Nicht gesicherte Daten gehen verloren."), [this] { return Sichern(); });

@@ -373,7 +373,7 @@ void KursDaten::Ausgang11_Action() { close(); }
 
 bool KursDaten::confirmDiscard()
 {
-    return App::mayClose(m_saved, [this] { return sichern(); });
+    return App::mayClose({}, m_saved, [this] { return sichern(); });
 }
 
 void KursDaten::closeEvent(QCloseEvent* e)

@@ -39,10 +39,7 @@ Choice listToOpen(const QString& title, const QString& folder)
 void closeIf(QCloseEvent* e, const QString& name, Grid* table, bool& saved,
     const std::function<bool()>& save)
 {
-    App::closeIf(e, name, [&] {
-        table->commitEdit();
-        return App::mayClose(saved, save);
-    });
+    App::closeIf(e, name, [&] { return App::mayClose({ table }, saved, save); });
 }
 
 } // namespace ExamWindow

@@ -297,8 +297,7 @@ void NotenPrufungenSEKI::layOut(ExamRules::Subject subject, bool sts)
 
 void NotenPrufungenSEKI::LadeListe()
 {
-    ui.Listb->commitEdit();
-    if (!ExamSave::mayReload(m_saved, [this] { return Sichern(); }))
+    if (!ExamSave::mayReload(ui.Listb, [this] { return m_saved; }, [this] { return Sichern(); }))
         return;
     QString folder = gm::PfadPruefnoten;
     if (folder.isEmpty())

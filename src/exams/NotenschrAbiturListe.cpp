@@ -82,8 +82,7 @@ bool NotenschrAbitur::Datenlesen(const QString& file)
 
 void NotenschrAbitur::LadeListe()
 {
-    ui.Listb->commitEdit();
-    if (!ExamSave::mayReload(m_saved, [this] { return Sichern(); }))
+    if (!ExamSave::mayReload(ui.Listb, [this] { return m_saved; }, [this] { return Sichern(); }))
         return;
     const QString folder
         = m_pfad.isEmpty() ? ProgramFolder::path() : QFileInfo(m_pfad).absolutePath();

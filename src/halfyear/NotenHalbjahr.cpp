@@ -189,7 +189,7 @@ void NotenHalbjahr::setMode(const QString& schulform, const QString& stufeKurz)
 
 bool NotenHalbjahr::saveCheck()
 {
-    return App::mayClose(m_saved, [this] { return Sichern(); });
+    return App::mayClose({ ui.ListBox1 }, m_saved, [this] { return Sichern(); });
 }
 
 void NotenHalbjahr::closeEvent(QCloseEvent* e)

@@ -132,7 +132,7 @@ void NotenHalbjahr::Import_Action()
 
 bool NotenHalbjahr::askBeforeReplacing()
 {
-    return App::mayReplace(m_saved,
+    return App::mayReplace({ ui.ListBox1 }, [this] { return m_saved; },
         QStringLiteral("Die Noten im Fenster sind nicht gesichert. Soll die Liste trotzdem ersetzt "
                        "werden?"),
         QStringLiteral("Nicht gesicherte Noten gehen verloren."), [this] { return Sichern(); });
