@@ -196,7 +196,7 @@ void NotenschrAbitur::Event_Open()
         return;
     ui.Import->setEnabled(true);
     ui.Berechne->hide();
-    m_saved = true;
+    setSaved(true);
     AufgabenListe();
     if (!gm::start) {
         const ExamWindow::Choice list = ExamWindow::listToOpen(
@@ -222,7 +222,8 @@ void NotenschrAbitur::Ausgang1_Action()
 void NotenschrAbitur::closeEvent(QCloseEvent* e)
 {
     ExamWindow::closeIf(
-        e, QStringLiteral("NotenschrAbitur"), ui.Listb, m_saved, [this] { return Sichern(); });
+        e, QStringLiteral("NotenschrAbitur"), ui.Listb, [this] { return sicher(); },
+        [this] { return Sichern(); });
 }
 
 void NotenschrAbitur::resizeEvent(QResizeEvent* e)

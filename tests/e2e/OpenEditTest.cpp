@@ -13,14 +13,16 @@
 #include "reportgrades/NotenStudienst.h"
 #include "reportgrades/NotenVorstufe.h"
 
+#include <QCheckBox>
 #include <QMenu>
+#include <QRadioButton>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
 namespace gm = globalsModule;
 
-class OpenEdit;
+class OpenEditBase;
 
 namespace {
 
@@ -44,7 +46,7 @@ struct Window {
     QString file; // relative to the program folder
     QByteArray text;
     // Opens the window on the file; dialogs of the opening answered quietly.
-    std::function<QWidget*(OpenEdit&, const QString& abs)> open;
+    std::function<QWidget*(OpenEditBase&, const QString& abs)> open;
     std::function<Grid*(QWidget*)> grid;
     std::function<QWidget*(QWidget*)> exitButton, loadButton;
     int row, col;
@@ -99,7 +101,7 @@ struct Row {
 };
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
-class OpenEdit : public OtherCourseTest, public ::testing::WithParamInterface<Row>
+class OpenEditBase : public OtherCourseTest
 {
 public:
     void TearDown() override
@@ -159,6 +161,10 @@ public:
         }
         QApplication::processEvents();
     }
+};
+
+class OpenEdit : public OpenEditBase, public ::testing::WithParamInterface<Row>
+{
 };
 
 TEST_P(OpenEdit, TheTypedValueIsAskedForAndSaved)
@@ -229,7 +235,7 @@ std::vector<Window> windows()
     const QByteArray vs = "Gy;1;VS1;G;0;Mathematik 1;Herr Abc;4;Mo 1/2;2;;;40:60;0;;Zahlen;4/3;11;HH\n" + students(30);
     auto report = [](auto* tag) {
         using W = std::remove_pointer_t<decltype(tag)>;
-        return [](OpenEdit&, const QString& abs) -> QWidget* {
+        return [](OpenEditBase&, const QString& abs) -> QWidget* {
             gm::KGroesse = 0;
             gm::absfile = abs;
             return shown<W>();
@@ -240,7 +246,7 @@ std::vector<Window> windows()
         { "ClassTest", "Arbeiten/A1-T.txt",
             "StS;081;K;Mathematik 1;Herr Xy;1;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n85;70;55;40;25;10;\n"
             "Adam, Eva;9;9;;;;;;;;;18;E1 \nBerg, Jan;5;4;;;;;;;;;9;E4-\n",
-            [](OpenEdit&, const QString& abs) -> QWidget* {
+            [](OpenEditBase&, const QString& abs) -> QWidget* {
                 gm::Klausurdateinam.clear();
                 ScriptedDialogs d;
                 d.allowAnyMessage();
@@ -258,7 +264,7 @@ std::vector<Window> windows()
         { "HalfYear", "Halbjahr/H-Liste.txt",
             "Gy;082;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
             "Adam, Eva;2;3;;;;;;;;;;;;\nBerg, Jan;1;2;;;;;;;;;;;;\n",
-            [](OpenEdit& t, const QString& abs) -> QWidget* {
+            [](OpenEditBase& t, const QString& abs) -> QWidget* {
                 gm::PfadHj = QDir::toNativeSeparators(t.path("Halbjahr"));
                 ScriptedDialogs d;
                 d.allowAnyMessage();
@@ -288,7 +294,7 @@ std::vector<Window> windows()
         { "SekIExam", "Pruefungen/Pr-Liste.txt",
             "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr\nAdam, Eva;;;2;;;3;2;;2;MSA;;;;;;;\n"
             "Berg, Ben;;;4;;;4;4;;4;ESA;;;;;;;\n",
-            [](OpenEdit& t, const QString& abs) -> QWidget* {
+            [](OpenEditBase& t, const QString& abs) -> QWidget* {
                 QDir().mkpath(t.path("PoP-Themen"));
                 gm::PfadPruefnoten = t.path("Pruefungen");
                 gm::PfadPoP = t.path("PoP-Themen");
@@ -304,7 +310,7 @@ std::vector<Window> windows()
             "GK;Biologie;3;Frau Xy;Bio;;;gA;Gymnasium Nord;B3;sAbi\n"
             "12:Muster, Anna(w);11;12;+1;;12;4;5;6;;;;;;;;;;;;;;Biologie gA Ökologie;-1\n"
             "1234:Berg, Ben(m);10;11;;;;;;;;;;;;;;;;;;;;Biologie gA Genetik\n",
-            [](OpenEdit& t, const QString& abs) -> QWidget* {
+            [](OpenEditBase& t, const QString& abs) -> QWidget* {
                 Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
                 gm::PfadAbitur = t.path("Abitur");
                 gm::start = false;
@@ -334,3 +340,150 @@ std::vector<Row> rows()
 
 INSTANTIATE_TEST_SUITE_P(Windows, OpenEdit, ::testing::ValuesIn(rows()),
     [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+// What the teacher did and took back leaves the save writing what the file holds: the close
+// asks nothing. Unsaved is what the save would write differing from the file as read or last
+// saved.
+namespace {
+
+// A cell typed and ended by Return.
+void enter(Grid* g, int row, int col, const QString& text)
+{
+    ::typeInto(g, row, col, text);
+    keyIntoGrid(g, Qt::Key_Return);
+    QApplication::processEvents();
+}
+void typeAndDelete(QLineEdit* e, const QString& text)
+{
+    e->setFocus();
+    e->end(false);
+    QTest::keyClicks(e, text);
+    for (int i = 0; i < text.size(); ++i)
+        QTest::keyClick(e, Qt::Key_Backspace);
+    QApplication::processEvents();
+}
+void clickTwice(QAbstractButton* b)
+{
+    QTest::mouseClick(b, Qt::LeftButton);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+struct TakenBack {
+    const char* window; // a name of windows()
+    const char* what;
+    std::function<void(QWidget*)> run;
+};
+
+std::vector<TakenBack> takenBack()
+{
+    auto arbeit = [](QWidget* w) { return static_cast<NoteArbeit*>(w); };
+    auto halbjahr = [](QWidget* w) { return static_cast<NotenHalbjahr*>(w); };
+    return {
+        { "ClassTest", "TypedBack", [=](QWidget* w) {
+              enter(arbeit(w)->ui.ListBox1, 0, 1, "10");
+              enter(arbeit(w)->ui.ListBox1, 0, 1, "9");
+          } },
+        { "ClassTest", "RefusedGivenBack", [=](QWidget* w) { enter(arbeit(w)->ui.ListBox1, 0, 1, "12"); } },
+        { "ClassTest", "TaskNameTypedAndDeleted", [=](QWidget* w) { typeAndDelete(arbeit(w)->ui.S[0], "x"); } },
+        { "ClassTest", "MaximumTypedAndDeleted", [=](QWidget* w) { typeAndDelete(arbeit(w)->ui.pz[0], "0"); } },
+        { "ClassTest", "CornerTypedAndDeleted", [=](QWidget* w) { typeAndDelete(arbeit(w)->ui.E[0], "5"); } },
+        { "ClassTest", "ModeSwitchedAndBack", [=](QWidget* w) {
+              QTest::mouseClick(arbeit(w)->ui.RadioProzent, Qt::LeftButton);
+              QTest::mouseClick(arbeit(w)->ui.RadioPunkte, Qt::LeftButton);
+              QApplication::processEvents();
+          } },
+        { "ClassTest", "LevelBoxTickedAndUnticked", [=](QWidget* w) { clickTwice(arbeit(w)->ui.CheckBox2); } },
+        { "HalfYear", "TypedBack", [=](QWidget* w) {
+              enter(halbjahr(w)->ui.ListBox1, 0, 1, "3");
+              enter(halbjahr(w)->ui.ListBox1, 0, 1, "2");
+          } },
+        { "HalfYear", "HeadingTypedAndDeleted", [=](QWidget* w) { typeAndDelete(halbjahr(w)->ui.S[0], "x"); } },
+        { "HalfYear", "PercentageTypedAndDeleted", [=](QWidget* w) { typeAndDelete(halbjahr(w)->ui.p[0], "5"); } },
+        { "HalfYear", "BoxTickedAndUnticked", [=](QWidget* w) { clickTwice(halbjahr(w)->ui.ImEx[0]); } },
+        { "SekIExam", "TypedBack", [](QWidget* w) {
+              Grid* g = static_cast<NotenPrufungenSEKI*>(w)->ui.Listb;
+              enter(g, 0, 3, "3");
+              enter(g, 0, 3, "2");
+          } },
+        { "SekIExam", "RefusedGivenBack", [](QWidget* w) { enter(static_cast<NotenPrufungenSEKI*>(w)->ui.Listb, 0, 3, "7"); } },
+        { "SekIExam", "TypedAndDeleted", [](QWidget* w) {
+              Grid* g = static_cast<NotenPrufungenSEKI*>(w)->ui.Listb;
+              ::typeInto(g, 0, 3, "2");
+              QTest::keyClick(g->ActiveEditor(), Qt::Key_4);
+              QTest::keyClick(g->ActiveEditor(), Qt::Key_Backspace);
+              keyIntoGrid(g, Qt::Key_Return);
+          } },
+        { "WrittenAbitur", "TypedBack", [](QWidget* w) {
+              Grid* g = static_cast<NotenschrAbitur*>(w)->ui.Listb;
+              enter(g, 0, 2, "9");
+              enter(g, 0, 2, "11");
+          } },
+        { "WrittenAbitur", "RefusedGivenBack", [](QWidget* w) { enter(static_cast<NotenschrAbitur*>(w)->ui.Listb, 0, 2, "16"); } },
+    };
+}
+
+struct BackRow {
+    Window w;
+    TakenBack t;
+    std::string name;
+};
+void PrintTo(const BackRow& r, std::ostream* os) { *os << r.name; }
+
+std::vector<BackRow> backRows()
+{
+    std::vector<BackRow> out;
+    for (const TakenBack& t : takenBack())
+        for (const Window& w : windows())
+            if (QLatin1String(w.name) == QLatin1String(t.window))
+                out.push_back({ w, t, std::string(t.window) + "_" + t.what });
+    return out;
+}
+
+} // namespace
+
+class TakenBackTest : public OpenEditBase, public ::testing::WithParamInterface<BackRow>
+{
+};
+
+TEST_P(TakenBackTest, TheCloseAsksNothing)
+{
+    const BackRow& r = GetParam();
+    const QString abs = writeFile(r.w.file, r.w.text);
+    QPointer<QWidget> win = r.w.open(*this, abs);
+    ASSERT_TRUE(win);
+    const QByteArray before = readFile(r.w.file);
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage(); // a refused entry is named
+        r.t.run(win);
+    }
+    ScriptedDialogs d; // no question
+    win->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(win && win->isVisible()) << d.transcript.join(" / ");
+    EXPECT_EQ(readFile(r.w.file), before);
+}
+
+// What the teacher changed and did not take back still asks.
+TEST_P(TakenBackTest, AChangeLeftStandingStillAsks)
+{
+    const BackRow& r = GetParam();
+    const QString abs = writeFile(r.w.file, r.w.text);
+    QPointer<QWidget> win = r.w.open(*this, abs);
+    ASSERT_TRUE(win);
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        r.t.run(win);
+        enter(r.w.grid(win), r.w.row, r.w.col, r.w.typed);
+    }
+    ScriptedDialogs d;
+    d.message(kClose, "Schließen");
+    win->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(win && win->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TakenBackTest, ::testing::ValuesIn(backRows()),
+    [](const ::testing::TestParamInfo<BackRow>& info) { return info.param.name; });
