@@ -535,7 +535,6 @@ void openEdit()
         log(QStringLiteral("open edit: load button %1").arg(nameOf(load)));
         QTest::mouseClick(load, Qt::LeftButton, {}, load->rect().center());
     }
-    QApplication::processEvents();
     const bool shows = win && win->isVisible() && g
         && ((g->isEditing() && g->ActiveEditor()->text() == typed)
             || (row < g->RowCount() && col < g->ColumnCount() && g->Cell(row, col) == typed));
