@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "controls/AutoButton.h"
+#include "controls/ToggleSwitch.h"
 #include "exams/NotenPrufungenSEKI.h"
 #include "exams/NotenschrAbitur.h"
 #include "halfyear/NotenHalbjahr.h"
@@ -413,6 +414,18 @@ std::vector<TakenBack> takenBack()
               QTest::keyClick(g->ActiveEditor(), Qt::Key_4);
               QTest::keyClick(g->ActiveEditor(), Qt::Key_Backspace);
               keyIntoGrid(g, Qt::Key_Return);
+          } },
+        { "SekIExam", "SchoolFormSwitchedAndBack", [](QWidget* w) {
+              ToggleSwitch* t = static_cast<NotenPrufungenSEKI*>(w)->ui.StS;
+              QTest::mouseClick(t, Qt::LeftButton);
+              QTest::mouseClick(t, Qt::LeftButton);
+              QApplication::processEvents();
+          } },
+        { "WrittenAbitur", "TaskTickedAndUnticked", [](QWidget* w) {
+              Grid* g = static_cast<NotenschrAbitur*>(w)->ui.Listb;
+              clickGridCell(g, 0, NotenschrAbitur::ColA);
+              clickGridCell(g, 0, NotenschrAbitur::ColA);
+              QApplication::processEvents();
           } },
         { "WrittenAbitur", "TypedBack", [](QWidget* w) {
               Grid* g = static_cast<NotenschrAbitur*>(w)->ui.Listb;
