@@ -265,6 +265,7 @@ void NotenPrufungenSEKI::export_Action()
 void NotenPrufungenSEKI::verschlu_Action()
 {
     gm::verschluesselt = ui.verschlu->isChecked();
+    m_saved = false; // the save writes the other form; ticked back, what it read
 }
 
 void NotenPrufungenSEKI::StS_ValueChanged()

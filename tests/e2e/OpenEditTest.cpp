@@ -500,3 +500,41 @@ TEST_P(TakenBackTest, AChangeLeftStandingStillAsks)
 
 INSTANTIATE_TEST_SUITE_P(Windows, TakenBackTest, ::testing::ValuesIn(backRows()),
     [](const ::testing::TestParamInfo<BackRow>& info) { return info.param.name; });
+
+// The enciphered form ticked alone changes what the save writes (the other file): the close
+// asks; ticked back, it asks nothing.
+TEST_F(OpenEditBase, TheEncipheredFormTickedIsUnsaved)
+{
+    for (const Window& w : windows()) {
+        QCheckBox* box = nullptr;
+        const QString abs = writeFile(w.file, w.text);
+        QPointer<QWidget> win = w.open(*this, abs);
+        ASSERT_TRUE(win);
+        if (auto* e = qobject_cast<NotenPrufungenSEKI*>(win.data()))
+            box = e->ui.verschlu;
+        else if (auto* a = qobject_cast<NotenschrAbitur*>(win.data()))
+            box = a->ui.verschlu;
+        if (!box) {
+            win->setAttribute(Qt::WA_DeleteOnClose, false);
+            delete win.data();
+            continue;
+        }
+        QTest::mouseClick(box, Qt::LeftButton);
+        {
+            ScriptedDialogs d;
+            d.message(kClose, "Daten sichern");
+            d.saveFile(""); // the save cancelled: the window stays
+            win->close();
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(win && win->isVisible()) << w.name;
+        QTest::mouseClick(box, Qt::LeftButton);
+        {
+            ScriptedDialogs d; // no question
+            win->close();
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(win && win->isVisible()) << w.name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
