@@ -82,17 +82,6 @@ bool ConfirmEnde()
         == QStringLiteral("Schließen");
 }
 
-bool mayClose(bool& sicher, const std::function<bool()>& save)
-{
-    if (sicher)
-        return true;
-    if (ConfirmEnde()) {
-        sicher = true;
-        return true;
-    }
-    return save();
-}
-
 void ChangeFonts(const QString& fontName)
 {
     const QList<QWidget*> windows = QApplication::topLevelWidgets();

@@ -14,10 +14,7 @@ extern bool fehlok;
 // "Wollen Sie das Fenster wirklich schließen?": true = close without saving ("Schließen"),
 // false = "Daten sichern" (or Escape).
 bool ConfirmEnde();
-// A window's closing with its own saved flag: nothing unsaved goes; otherwise ConfirmEnde
-// decides, "Schließen" discards (the flag becomes true), "Daten sichern" runs save and the
-// window goes only when that returned true.
-bool mayClose(bool& sicher, const std::function<bool()>& save);
+// A window's close question, given its grids: App::mayClose in app/WindowClose.h.
 // Gives every control with a text font in every window open now the font family.
 void ChangeFonts(const QString& fontName);
 

@@ -4,10 +4,12 @@
 
 namespace App {
 
-bool mayReplace(bool sicher, const QString& question, const QString& detail,
-                const std::function<bool()>& save)
+bool mayReplace(Edits grids, const std::function<bool()>& sicher, const QString& question,
+                const QString& detail, const std::function<bool()>& save)
 {
-    if (sicher)
+    if (!endEdits(grids))
+        return false;
+    if (sicher())
         return true;
     const QString answer = Dialogs::ask(
         question, detail,

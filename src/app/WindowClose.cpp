@@ -1,13 +1,57 @@
-// The one close decision of every window: the window says whether it may go, this accepts or
-// ignores the close event and reports an error on the way.
+// The one close decision of every window: the open edits ended through their cells' checks,
+// then the window says whether it may go; this accepts or ignores the close event and reports
+// an error on the way.
 #include "app/WindowClose.h"
 
+#include "app/App.h"
 #include "core/Errors.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 #include <exception>
 
 namespace App {
+
+bool endEdits(Edits grids)
+{
+    for (Grid* g : grids) {
+        QPointer<Grid> grid(g);
+        if (!grid || !grid->isEditing())
+            continue;
+        const QPoint cell = grid->editedCell();
+        const QString typed = grid->ActiveEditor()->text();
+        const int shown = Dialogs::shownCount();
+        grid->commitEdit();
+        // The check said something and the cell kept another text: it refused what was typed.
+        if (grid && Dialogs::shownCount() != shown && grid->Cell(cell.y(), cell.x()) != typed)
+            return false;
+    }
+    return true;
+}
+
+bool mayClose(Edits grids, bool& sicher, const std::function<bool()>& save)
+{
+    if (!endEdits(grids))
+        return false;
+    if (sicher)
+        return true;
+    if (ConfirmEnde()) {
+        sicher = true;
+        return true;
+    }
+    return save();
+}
+
+bool mayClose(Edits grids, const std::function<bool()>& sicher, const std::function<bool()>& save)
+{
+    if (!endEdits(grids))
+        return false;
+    if (sicher())
+        return true;
+    return ConfirmEnde() || save();
+}
 
 void closeIf(QCloseEvent* e, const QString& where, const std::function<bool()>& mayGo)
 {

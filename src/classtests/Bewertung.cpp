@@ -313,7 +313,7 @@ void Bewertung::closeEvent(QCloseEvent* e)
 {
     // a student whose file gives nothing to save over closes without the question
     App::closeIf(e, QStringLiteral("Bewertung"), [this] {
-        return m_saved || !m_lesbar || App::ConfirmEnde() || sichern();
+        return App::mayClose({}, [this] { return m_saved || !m_lesbar; }, [this] { return sichern(); });
     });
     if (e->isAccepted())
         forgetInstance();

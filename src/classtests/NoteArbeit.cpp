@@ -127,7 +127,7 @@ bool NoteArbeit::eventFilter(QObject* o, QEvent* e)
 void NoteArbeit::Event_Open()
 {
     ui.RadioPunkte->setChecked(true);
-    m_saved = true; // the fresh window holds nothing to lose
+    setSaved(true); // the fresh window holds nothing to lose
     takeCourseHeader();
 
     const bool search
@@ -181,7 +181,7 @@ void NoteArbeit::Event_Open()
         }
     }
 
-    m_saved = true;
+    setSaved(true);
     WindowHelpers::WindowToCenter1(this);
     Druckeinstellung* palette = Druckeinstellung::instance();
     palette->show();
@@ -216,12 +216,12 @@ void NoteArbeit::takeCourseHeader()
 
 bool NoteArbeit::saveCheck()
 {
-    return App::mayClose(m_saved, [this] { return Sichern(); });
+    return App::mayClose({ ui.ListBox1 }, [this] { return sicher(); }, [this] { return Sichern(); });
 }
 
 bool NoteArbeit::askBeforeReplacing()
 {
-    return App::mayReplace(m_saved,
+    return App::mayReplace({ ui.ListBox1 }, [this] { return sicher(); },
         QStringLiteral("Die Daten im Fenster sind nicht gesichert. Soll die Liste trotzdem ersetzt "
                        "werden?"),
         QStringLiteral("Nicht gesicherte Daten gehen verloren."), [this] { return Sichern(); });
@@ -289,5 +289,5 @@ void NoteArbeit::NeueListe()
     m_niveauGelesen.reset();
     SchulformUndNiveau();
     CheckPruef(); // the scale and its labels of the course taken
-    m_saved = true;
+    setSaved(true);
 }

@@ -129,7 +129,9 @@ public:
     bool AB1 = false;
 
     QWidget* form() const { return m_form; }
-    bool sicher() const { return m_saved; } // nothing unsaved in this window
+    // Nothing unsaved in this window: what its save would write is what it read, made or
+    // saved last.
+    bool sicher() const;
     // The test list as read or last written (unset for a new list).
     const FileStamp& stamp() const { return m_liste.stamp(); }
 
@@ -202,6 +204,8 @@ public:
     // The table's rows as the save writes them and the overview prints them: the texts as they
     // stand (an open edit ended first), the marks as the last grading left them.
     QVector<NotenRechnung::Zeile> zeilen();
+    // The same as they stand now, an open edit left open.
+    QVector<NotenRechnung::Zeile> zeilenJetzt() const;
 
     // A cell's text was changed by an edit: a task cell takes only a value of its kind (the
     // refused text is named and the cell gets back its text from before the edit).
@@ -238,7 +242,14 @@ private:
     void drucken(bool vorschau, const QString& nichtsGewaehlt);
 
     QWidget* m_form = nullptr;
+    // false: something may be unsaved (sicher() then compares what a save writes with m_stand).
     bool m_saved = true;
+    // The list a save writes now, from the window's fields and rows; its text.
+    TestList::Content inhalt() const;
+    QString stand() const;
+    // saved: the window holds what was read, made or saved (m_stand taken now).
+    void setSaved(bool saved);
+    QString m_stand; // stand() when the window held what was read, made or saved ("" none)
     // What the last grading gave and what it graded by, kept: one row per table row with its
     // mark (a grade from part of the weights), the input mode, the task names and maxima (or
     // weights), and in points mode the step table (labels and thresholds) of its grades. A list

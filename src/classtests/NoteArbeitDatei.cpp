@@ -53,15 +53,8 @@ QString NoteArbeit::niveauZuSchreiben(bool kursI, bool kursII) const
     return kursII && !kursI ? QStringLiteral("2") : QStringLiteral("1");
 }
 
-bool NoteArbeit::Sichern()
+TestList::Content NoteArbeit::inhalt() const
 {
-    ui.ListBox1->commitEdit();
-    // A list without students would be refused on reading: nothing is written over a list.
-    if (ui.ListBox1->RowCount() == 0) {
-        Dialogs::msgBox(QStringLiteral("Die Liste enthält keine Schüler."),
-            QStringLiteral("Es wurde nichts gesichert."));
-        return false;
-    }
     const QString modus = ui.RadioPunkte->isChecked() ? QStringLiteral("P") : QStringLiteral("%");
     // The level written into the list, the one read where the window shows no level boxes;
     // the course's own level stays as it is.
@@ -74,14 +67,37 @@ bool NoteArbeit::Sichern()
         c.taskNames << ui.S[i]->text();
         c.taskValues << ui.pz[i]->text();
     }
-    const QStringList shownCorners = eckwerte();
-    c.corners = m_eckenListe.zuSchreiben(shownCorners);
+    c.corners = m_eckenListe.zuSchreiben(eckwerte());
     // The rows one after another, in table order, as the overview prints them.
-    for (const NotenRechnung::Zeile& z : zeilen()) {
+    for (const NotenRechnung::Zeile& z : zeilenJetzt()) {
         TestList::Row row;
         row.cells << z.name << z.tasks << z.total << z.grade;
         c.rows.push_back(row);
     }
+    return c;
+}
+
+QString NoteArbeit::stand() const { return TestList::write(inhalt(), QStringLiteral("\n")); }
+
+void NoteArbeit::setSaved(bool saved)
+{
+    m_saved = saved;
+    m_stand = saved ? stand() : QString();
+}
+
+bool NoteArbeit::sicher() const { return m_saved || (!m_stand.isEmpty() && stand() == m_stand); }
+
+bool NoteArbeit::Sichern()
+{
+    ui.ListBox1->commitEdit();
+    // A list without students would be refused on reading: nothing is written over a list.
+    if (ui.ListBox1->RowCount() == 0) {
+        Dialogs::msgBox(QStringLiteral("Die Liste enthält keine Schüler."),
+            QStringLiteral("Es wurde nichts gesichert."));
+        return false;
+    }
+    const TestList::Content c = inhalt();
+    const QStringList shownCorners = eckwerte();
 
     const QString nr = ui.ArbeitNr->text();
     const QString title = nr.isEmpty()
@@ -122,7 +138,7 @@ bool NoteArbeit::Sichern()
     }
     m_liste.geschrieben(target, bytes, form);
     m_eckenListe.gelesen(c.corners, shownCorners);
-    m_saved = true;
+    setSaved(true);
     return true;
 }
 
@@ -190,7 +206,7 @@ bool NoteArbeit::Datenlesen(const QString& file)
     zeilenAusListe(c);
     alsGelesen(QFileInfo(file).absoluteFilePath(), data, c);
     arbeitGemerkt(); // the list's own course
-    m_saved = true;
+    setSaved(true);
     ui.Berechne->setEnabled(true);
     return true;
 }

@@ -265,8 +265,10 @@ void NoteArbeit::Berechne_Action()
 QVector<NotenRechnung::Zeile> NoteArbeit::zeilen()
 {
     ui.ListBox1->commitEdit();
-    return rowsOf(ui.ListBox1, m_ergebnis.zeilen);
+    return zeilenJetzt();
 }
+
+QVector<NotenRechnung::Zeile> NoteArbeit::zeilenJetzt() const { return rowsOf(ui.ListBox1, m_ergebnis.zeilen); }
 
 QStringList NoteArbeit::stufenFelder() const
 {

@@ -453,7 +453,7 @@ bool KursDaten::sicher() const
 bool KursDaten::confirmDiscard()
 {
     m_saved = sicher();
-    return App::mayClose(m_saved, [this] { return sichern(); });
+    return App::mayClose({}, m_saved, [this] { return sichern(); });
 }
 
 void KursDaten::closeEvent(QCloseEvent* e)

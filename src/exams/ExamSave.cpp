@@ -12,9 +12,9 @@
 namespace ExamSave
 {
 
-bool mayReload(bool sicher, const std::function<bool()>& save)
+bool mayReload(Grid* table, const std::function<bool()>& sicher, const std::function<bool()>& save)
 {
-    return App::mayReplace(sicher, QStringLiteral("Wollen Sie wirklich neu laden?"),
+    return App::mayReplace({ table }, sicher, QStringLiteral("Wollen Sie wirklich neu laden?"),
         QStringLiteral("Nicht gesicherte Daten gehen verloren."), save);
 }
 

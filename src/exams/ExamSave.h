@@ -12,12 +12,15 @@
 
 #include <functional>
 
+class Grid;
+
 namespace ExamSave
 {
 
 // Asks before a reload when the window holds unsaved grades (the program's question before
-// unsaved data is replaced; "Daten sichern" runs save); true: go on.
-bool mayReload(bool sicher, const std::function<bool()>& save);
+// unsaved data is replaced, after the open edit of table ended; "Daten sichern" runs save);
+// true: go on.
+bool mayReload(Grid* table, const std::function<bool()>& sicher, const std::function<bool()>& save);
 // The file a save writes: the chosen file's name put right for the plain or enciphered form,
 // in the chosen folder.
 struct Target {

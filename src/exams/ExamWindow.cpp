@@ -36,13 +36,10 @@ Choice listToOpen(const QString& title, const QString& folder)
     return c;
 }
 
-void closeIf(QCloseEvent* e, const QString& name, Grid* table, bool& saved,
-    const std::function<bool()>& save)
+void closeIf(QCloseEvent* e, const QString& name, Grid* table,
+    const std::function<bool()>& saved, const std::function<bool()>& save)
 {
-    App::closeIf(e, name, [&] {
-        table->commitEdit();
-        return App::mayClose(saved, save);
-    });
+    App::closeIf(e, name, [&] { return App::mayClose({ table }, saved, save); });
 }
 
 } // namespace ExamWindow

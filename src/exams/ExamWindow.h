@@ -25,7 +25,7 @@ Choice listToOpen(const QString& title, const QString& folder);
 
 // closeEvent of an exam window: the open cell into the table, then the close question while
 // something is unsaved ("Daten sichern" runs save; the window closes only when it succeeded).
-void closeIf(QCloseEvent* e, const QString& name, Grid* table, bool& saved,
-    const std::function<bool()>& save);
+void closeIf(QCloseEvent* e, const QString& name, Grid* table,
+    const std::function<bool()>& saved, const std::function<bool()>& save);
 
 } // namespace ExamWindow

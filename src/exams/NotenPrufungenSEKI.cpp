@@ -183,7 +183,7 @@ void NotenPrufungenSEKI::Event_Open()
     }
     ui.Import->setEnabled(true);
     ui.BerechneG->setEnabled(false);
-    m_saved = true;
+    setSaved(true);
 
     const ExamWindow::Choice list = ExamWindow::listToOpen(
         QStringLiteral("Wählen Sie eine Prüfungsnotenliste"), gm::PfadPruefnoten);
@@ -225,7 +225,8 @@ void NotenPrufungenSEKI::Ausg_Action()
 void NotenPrufungenSEKI::closeEvent(QCloseEvent* e)
 {
     ExamWindow::closeIf(
-        e, QStringLiteral("NotenPrufungenSEKI"), ui.Listb, m_saved, [this] { return Sichern(); });
+        e, QStringLiteral("NotenPrufungenSEKI"), ui.Listb, [this] { return sicher(); },
+        [this] { return Sichern(); });
 }
 
 void NotenPrufungenSEKI::resizeEvent(QResizeEvent* e)
@@ -264,6 +265,7 @@ void NotenPrufungenSEKI::export_Action()
 void NotenPrufungenSEKI::verschlu_Action()
 {
     gm::verschluesselt = ui.verschlu->isChecked();
+    m_saved = false; // the save writes the other form; ticked back, what it read
 }
 
 void NotenPrufungenSEKI::StS_ValueChanged()

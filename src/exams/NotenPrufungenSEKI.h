@@ -85,7 +85,9 @@ public:
     NotenPrufungenSEKIUi ui;
 
     // State (the window's own; nothing here is shared with other windows).
-    bool sicher() const { return m_saved; }
+    // Nothing unsaved: what the save would write (lines and form) is what the window read or
+    // saved last.
+    bool sicher() const;
     QString pfad() const { return m_pfad; } // the list this window read or wrote last
     const FileStamp& stamp() const { return m_gelesen.stamp; } // that file as read or last written
     QString schulform() const { return m_shown.kurs.Schulform; } // the list's school form
@@ -193,7 +195,13 @@ private:
     void takeWritten(const QString& target, const QByteArray& bytes, const SaveLines& l,
         const QString& plain, const QString& schoolForm);
 
+    // false: something may be unsaved (sicher() then compares what a save writes with m_stand).
     bool m_saved = false;
+    // The form (enciphered or not), header and pupil lines a save writes now.
+    QString stand() const;
+    // saved: the window holds what was read or saved (m_stand taken now).
+    void setSaved(bool saved);
+    QString m_stand; // stand() when the window held what was read or saved ("" none)
     QString m_pfad; // the list file (its folder is the list's folder)
     // The course of the list this window shows (header fields and pupils' names), taken when
     // a list is read; the grade checks and the save go by it, whatever another window loaded

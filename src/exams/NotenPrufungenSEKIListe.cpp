@@ -240,7 +240,7 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     ui.Import->setEnabled(true);
     ui.BerechneG->setEnabled(true);
     gm::prneu = false;
-    m_saved = true;
+    setSaved(true);
     ui.Listb->viewport()->update();
     return true;
 }
@@ -310,8 +310,7 @@ void NotenPrufungenSEKI::layOut(ExamRules::Subject subject, bool sts)
 
 void NotenPrufungenSEKI::LadeListe()
 {
-    ui.Listb->commitEdit();
-    if (!ExamSave::mayReload(m_saved, [this] { return Sichern(); }))
+    if (!ExamSave::mayReload(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }))
         return;
     QString folder = gm::PfadPruefnoten;
     if (folder.isEmpty())
@@ -463,7 +462,25 @@ void NotenPrufungenSEKI::takeWritten(const QString& target, const QByteArray& by
     m_ausKursliste = false;
     m_unvollstaendig = false;
     m_pfad = target;
-    m_saved = true;
+    setSaved(true);
+}
+
+QString NotenPrufungenSEKI::stand() const
+{
+    const SaveLines l = linesToSave(headerToSave());
+    return QString(ui.verschlu->isChecked() ? u'1' : u'0') + u'\n' + l.header + u'\n'
+        + l.rows.join(u'\n');
+}
+
+void NotenPrufungenSEKI::setSaved(bool saved)
+{
+    m_saved = saved;
+    m_stand = saved ? stand() : QString();
+}
+
+bool NotenPrufungenSEKI::sicher() const
+{
+    return m_saved || (!m_stand.isEmpty() && stand() == m_stand);
 }
 
 bool NotenPrufungenSEKI::Sichern()

@@ -203,7 +203,7 @@ void NotenschrAbitur::Event_Open()
         return;
     ui.Import->setEnabled(true);
     ui.Berechne->hide();
-    m_saved = true;
+    setSaved(true);
     AufgabenListe();
     if (!gm::start) {
         const ExamWindow::Choice list = ExamWindow::listToOpen(
@@ -229,7 +229,8 @@ void NotenschrAbitur::Ausgang1_Action()
 void NotenschrAbitur::closeEvent(QCloseEvent* e)
 {
     ExamWindow::closeIf(
-        e, QStringLiteral("NotenschrAbitur"), ui.Listb, m_saved, [this] { return Sichern(); });
+        e, QStringLiteral("NotenschrAbitur"), ui.Listb, [this] { return sicher(); },
+        [this] { return Sichern(); });
 }
 
 void NotenschrAbitur::resizeEvent(QResizeEvent* e)
@@ -258,6 +259,7 @@ void NotenschrAbitur::export_Action()
 void NotenschrAbitur::verschlu_Action()
 {
     gm::verschluesselt = ui.verschlu->isChecked();
+    m_saved = false; // the save writes the other form; ticked back, what it read
 }
 void NotenschrAbitur::AutoButton3_Action()
 {

@@ -105,7 +105,9 @@ public:
     NotenschrAbiturUi ui;
     AbiturZustand z;
 
-    bool sicher() const { return m_saved; }
+    // Nothing unsaved: what the save would write (lines and form) is what the window read or
+    // saved last.
+    bool sicher() const;
     QString pfad() const { return m_pfad; }
     const FileStamp& stamp() const { return z.liste.gelesen.stamp; } // that file as read or last written
     int shownColumns() const { return m_shown; }
@@ -182,7 +184,16 @@ private:
     void hakenFuerAufgabe(bool alle);
     bool zurueck(const AbiturRules::Tabelle& t); // true when a cell changed
 
+    // false: something may be unsaved (sicher() then compares what a save writes with m_stand).
     bool m_saved = true;
+    // The header and pupil lines a save writes now: liste (the list as read) takes the table's
+    // cells, aufgaben the task of each pupil.
+    QStringList zuSichern(AbiturListe& liste, QStringList& aufgaben) const;
+    // The form (enciphered or not) and those lines.
+    QString stand() const;
+    // saved: the window holds what was read or saved (m_stand taken now).
+    void setSaved(bool saved);
+    QString m_stand; // stand() when the window held what was read or saved ("" none)
     QString m_pfad;
     int m_shown = Columns;
     bool m_aufgabeOk = false; // the chosen task fits the table

@@ -55,7 +55,7 @@ bool NotenschrAbitur::Datenlesen(const QString& file)
     }
     ui.verschlu->setChecked(enciphered);
     gm::verschluesselt = enciphered;
-    m_saved = true;
+    setSaved(true);
     ui.Rectangle1->show();
     ui.InfoKomp1->setVisible(tk::SameText(liste.fachKurz(), QStringLiteral("Mat")));
 
@@ -82,8 +82,7 @@ bool NotenschrAbitur::Datenlesen(const QString& file)
 
 void NotenschrAbitur::LadeListe()
 {
-    ui.Listb->commitEdit();
-    if (!ExamSave::mayReload(m_saved, [this] { return Sichern(); }))
+    if (!ExamSave::mayReload(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }))
         return;
     const QString folder
         = m_pfad.isEmpty() ? ProgramFolder::path() : QFileInfo(m_pfad).absolutePath();
@@ -131,33 +130,7 @@ bool NotenschrAbitur::Sichern()
 
     AbiturListe liste = z.liste;
     QStringList aufgaben;
-    for (int r = 0; r < g->RowCount(); ++r) {
-        const int i = g->RowTag(r).toInt();
-        if (i < 0 || i >= liste.schueler.size())
-            continue;
-        AbiturSchueler& s = liste.schueler[i];
-        for (int c = 2; c <= 22; ++c)
-            s.zellen[c] = g->Cell(r, c);
-        s.abzug = g->abzug(r);
-    }
-    for (int i = 0; i < liste.schueler.size(); ++i) {
-        // the row that shows pupil i
-        int row = -1;
-        for (int r = 0; r < g->RowCount() && row < 0; ++r)
-            if (g->RowTag(r).toInt() == i)
-                row = r;
-        // the task the column shows: the ticks put it there
-        aufgaben << (row >= 0 ? g->Cell(row, ColAufg) : liste.schueler[i].aufgabe());
-    }
-
-    // the lines as read where nothing of them changed (z.liste holds the pupils as read)
-    QStringList lines = liste.zeilen(aufgaben);
-    if (z.liste.gelesen.gesetzt) {
-        if (z.liste.markiert)
-            lines[0] = z.liste.gelesen.kopf;
-        for (int i = 0; i < liste.schueler.size(); ++i)
-            lines[i + 1] = z.liste.zeileFuer(i, liste.schueler[i], aufgaben.value(i));
-    }
+    QStringList lines = zuSichern(liste, aufgaben);
     const QStringList all = lines;
 
     // a list changed since it was read: the question names what another window or program
@@ -188,6 +161,55 @@ bool NotenschrAbitur::Sichern()
     liste.markiert = true;
     z.liste = liste;
     m_pfad = target;
-    m_saved = true;
+    setSaved(true);
     return true;
 }
+
+QStringList NotenschrAbitur::zuSichern(AbiturListe& liste, QStringList& aufgaben) const
+{
+    const AbiturGrid* g = ui.Listb;
+    for (int r = 0; r < g->RowCount(); ++r) {
+        const int i = g->RowTag(r).toInt();
+        if (i < 0 || i >= liste.schueler.size())
+            continue;
+        AbiturSchueler& s = liste.schueler[i];
+        for (int c = 2; c <= 22; ++c)
+            s.zellen[c] = g->Cell(r, c);
+        s.abzug = g->abzug(r);
+    }
+    for (int i = 0; i < liste.schueler.size(); ++i) {
+        // the row that shows pupil i
+        int row = -1;
+        for (int r = 0; r < g->RowCount() && row < 0; ++r)
+            if (g->RowTag(r).toInt() == i)
+                row = r;
+        // the task the column shows: the ticks put it there
+        aufgaben << (row >= 0 ? g->Cell(row, ColAufg) : liste.schueler[i].aufgabe());
+    }
+
+    // the lines as read where nothing of them changed (z.liste holds the pupils as read)
+    QStringList lines = liste.zeilen(aufgaben);
+    if (z.liste.gelesen.gesetzt) {
+        if (z.liste.markiert)
+            lines[0] = z.liste.gelesen.kopf;
+        for (int i = 0; i < liste.schueler.size(); ++i)
+            lines[i + 1] = z.liste.zeileFuer(i, liste.schueler[i], aufgaben.value(i));
+    }
+    return lines;
+}
+
+QString NotenschrAbitur::stand() const
+{
+    AbiturListe liste = z.liste;
+    QStringList aufgaben;
+    return QString(ui.verschlu->isChecked() ? u'1' : u'0') + u'\n'
+        + zuSichern(liste, aufgaben).join(u'\n');
+}
+
+void NotenschrAbitur::setSaved(bool saved)
+{
+    m_saved = saved;
+    m_stand = saved ? stand() : QString();
+}
+
+bool NotenschrAbitur::sicher() const { return m_saved || (!m_stand.isEmpty() && stand() == m_stand); }

@@ -84,9 +84,9 @@ void NotenHalbjahr::connectControls()
 
 void NotenHalbjahr::Event_Open()
 {
-    m_saved = true;
+    setSaved(true);
     Entscheide();
-    m_saved = true;
+    setSaved(true);
     WindowHelpers::WindowToCenter1(this);
     Druckeinstellung* palette = Druckeinstellung::instance();
     palette->show();
@@ -163,7 +163,7 @@ void NotenHalbjahr::NeueListe()
     // A new list, read from no file: a save asks before it replaces one of that name.
     m_liste.vergessen();
     m_artGelesen.reset();
-    m_saved = true;
+    setSaved(true);
 }
 
 void NotenHalbjahr::setMode(const QString& schulform, const QString& stufeKurz)
@@ -189,7 +189,7 @@ void NotenHalbjahr::setMode(const QString& schulform, const QString& stufeKurz)
 
 bool NotenHalbjahr::saveCheck()
 {
-    return App::mayClose(m_saved, [this] { return Sichern(); });
+    return App::mayClose({ ui.ListBox1 }, [this] { return sicher(); }, [this] { return Sichern(); });
 }
 
 void NotenHalbjahr::closeEvent(QCloseEvent* e)

@@ -105,7 +105,9 @@ public:
     NotenHalbjahrUi ui;
 
     QWidget* form() const { return m_form; }
-    bool sicher() const { return m_saved; } // nothing unsaved in this window
+    // Nothing unsaved in this window: what its save would write is what it read, made or
+    // saved last.
+    bool sicher() const;
     // The file the next save writes without a dialog ("" until a list was made or loaded).
     QString listFile() const { return m_hjDateiname; }
     // The list as read or last written (unset for a new list).
@@ -120,10 +122,13 @@ public:
     // The grid's rows as the save writes them and the printout prints them, the texts as they
     // stand (an open edit ended first).
     QVector<Zeile> zeilen();
+    // The same as they stand now, an open edit left open.
+    QVector<Zeile> zeilenJetzt() const;
 
     // The list file.
-    // The list as the window shows it: the course labels, headings, percentages and rows.
-    HalfYearList::Content liste();
+    // The list as the window shows it: the course labels, headings, percentages and rows (an
+    // open edit as it stood before).
+    HalfYearList::Content liste() const;
     bool Sichern();                       // true when the list was written
     bool Datenlesen(const QString& file); // true when the list was read into the window
     void NeueListe();
@@ -177,7 +182,13 @@ private:
     void rememberList(const QString& file);
 
     QWidget* m_form = nullptr;
+    // false: something may be unsaved (sicher() then compares what a save writes with m_stand).
     bool m_saved = true;
+    // The text of the list a save writes now (liste()).
+    QString stand() const;
+    // saved: the window holds what was read, made or saved (m_stand taken now).
+    void setSaved(bool saved);
+    QString m_stand; // stand() when the window held what was read, made or saved ("" none)
     // The list the window saves into, whatever another window loads meanwhile.
     QString m_hjDateiname;
     bool m_seki = false;

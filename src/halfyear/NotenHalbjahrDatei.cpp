@@ -36,7 +36,7 @@ void NotenHalbjahr::export_Action()
     Sichern();
 }
 
-HalfYearList::Content NotenHalbjahr::liste()
+HalfYearList::Content NotenHalbjahr::liste() const
 {
     HalfYearList::Content c;
     // The grade kind as the list read held it; a new list's from its level.
@@ -49,7 +49,7 @@ HalfYearList::Content NotenHalbjahr::liste()
     }
     for (int i = 0; i < HalfYearList::WrittenColumns; ++i)
         c.written[i] = ui.ImEx[i]->isChecked();
-    const QVector<Zeile> zeilen = this->zeilen();
+    const QVector<Zeile> zeilen = zeilenJetzt();
     int last = 0;
     for (int r = 0; r < zeilen.size(); ++r) {
         HalfYearList::Row row;
@@ -63,8 +63,19 @@ HalfYearList::Content NotenHalbjahr::liste()
     return c;
 }
 
+QString NotenHalbjahr::stand() const { return HalfYearList::write(liste(), QStringLiteral("\n")); }
+
+void NotenHalbjahr::setSaved(bool saved)
+{
+    m_saved = saved;
+    m_stand = saved ? stand() : QString();
+}
+
+bool NotenHalbjahr::sicher() const { return m_saved || (!m_stand.isEmpty() && stand() == m_stand); }
+
 bool NotenHalbjahr::Sichern()
 {
+    ui.ListBox1->commitEdit();
     const HalfYearList::Content c = liste();
 
     QString target;
@@ -106,7 +117,7 @@ bool NotenHalbjahr::Sichern()
         return false;
     }
     m_liste.geschrieben(fi.absoluteFilePath(), bytes, form);
-    m_saved = true;
+    setSaved(true);
     return true;
 }
 
@@ -132,7 +143,7 @@ void NotenHalbjahr::Import_Action()
 
 bool NotenHalbjahr::askBeforeReplacing()
 {
-    return App::mayReplace(m_saved,
+    return App::mayReplace({ ui.ListBox1 }, [this] { return sicher(); },
         QStringLiteral("Die Noten im Fenster sind nicht gesichert. Soll die Liste trotzdem ersetzt "
                        "werden?"),
         QStringLiteral("Nicht gesicherte Noten gehen verloren."), [this] { return Sichern(); });
@@ -197,7 +208,7 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
     showNoStudent();
     m_liste.gelesen(fi.absoluteFilePath(), data, HalfYearList::write(c, QStringLiteral("\n")));
 
-    m_saved = true;
+    setSaved(true);
     ui.Berechne->setEnabled(true);
     return true;
 }

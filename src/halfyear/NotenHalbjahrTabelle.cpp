@@ -34,8 +34,13 @@ void NotenHalbjahr::handGrid()
 
 QVector<NotenHalbjahr::Zeile> NotenHalbjahr::zeilen()
 {
-    Grid* t = ui.ListBox1;
-    t->commitEdit();
+    ui.ListBox1->commitEdit();
+    return zeilenJetzt();
+}
+
+QVector<NotenHalbjahr::Zeile> NotenHalbjahr::zeilenJetzt() const
+{
+    const Grid* t = ui.ListBox1;
     QVector<Zeile> rows;
     for (int r = 0; r < t->RowCount(); ++r) {
         Zeile z;

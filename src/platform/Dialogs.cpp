@@ -24,6 +24,7 @@ public:
 NoDialogs g_none;
 Provider* g_default = nullptr;
 Provider* g_current = nullptr;
+int g_shown = 0;
 
 } // namespace
 
@@ -36,8 +37,11 @@ Provider& provider()
 void setProvider(Provider* p) { g_current = p; }
 void setDefaultProvider(Provider* p) { g_default = p; }
 
+int shownCount() { return g_shown; }
+
 void msgBox(const QString& text, const QString& explanation)
 {
+    ++g_shown;
     MessageRequest r;
     r.text = text;
     r.explanation = explanation;
@@ -48,6 +52,7 @@ void msgBox(const QString& text, const QString& explanation)
 QString ask(const QString& text, const QString& explanation, const QStringList& buttons,
             int defaultButton, int cancelButton)
 {
+    ++g_shown;
     MessageRequest r{text, explanation, buttons, defaultButton, cancelButton, {}, false};
     int i = provider().message(r);
     return (i >= 0 && i < buttons.size()) ? buttons[i] : QString();

@@ -46,6 +46,10 @@ Provider& provider();
 void setProvider(Provider* p); // nullptr restores the default provider
 void setDefaultProvider(Provider* p);
 
+// How many messages were shown so far (msgBox and ask): a step tells by it whether what it ran
+// said something to the user.
+int shownCount();
+
 // Conveniences.
 void msgBox(const QString& text, const QString& explanation = {}); // one "OK" button
 // Custom buttons; returns the caption pressed ("" when closed without cancel button).

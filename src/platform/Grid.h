@@ -76,6 +76,8 @@ public:
     QLineEdit* ActiveEditor() const { return m_editor && !m_editor->isHidden() ? m_editor : nullptr; }
     bool isEditing() const { return ActiveEditor() != nullptr; }
     void commitEdit(); // ends an open edit, keeping its text
+    // The cell of the open edit: x its column, y its row; meaningful while isEditing().
+    QPoint editedCell() const { return {m_editCol, m_editRow}; }
 
     // selection
     int ListIndex() const;

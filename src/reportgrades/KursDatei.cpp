@@ -20,8 +20,10 @@ namespace gm = globalsModule;
 namespace KursDatei
 {
 
-bool ausZwischenablageLaden()
+bool ausZwischenablageLaden(Grid* table)
 {
+    if (!App::endEdits({ table }))
+        return false;
     const QString a = Dialogs::ask(QStringLiteral("Wollen Sie eine Liste aus dem Clipboard laden?"),
         QStringLiteral("Wenn Sie gerade an einer Liste arbeiten, wird diese überschrieben."),
         { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
@@ -34,9 +36,10 @@ bool laden(bool seki, const QString& datei)
     return !file.isEmpty() && gm::LeseDaten(QStringLiteral("UTF-8"), file);
 }
 
-bool neuLaden(bool gesichert, const std::function<bool()>& sichern, bool seki)
+bool neuLaden(Grid* table, const std::function<bool()>& gesichert,
+    const std::function<bool()>& sichern, bool seki)
 {
-    if (!App::mayReplace(gesichert, QStringLiteral("Wollen Sie wirklich neu laden?"),
+    if (!App::mayReplace({ table }, gesichert, QStringLiteral("Wollen Sie wirklich neu laden?"),
             QStringLiteral("Nicht gesicherte Daten gehen verloren."), sichern))
         return false;
     return laden(seki);

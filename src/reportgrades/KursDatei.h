@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class Grid;
+
 namespace KursDatei
 {
 
@@ -16,13 +18,16 @@ namespace KursDatei
 // folder of SEK I (seki) or of the upper school. True once a list was read.
 bool laden(bool seki, const QString& datei = {});
 
-// Asks before unsaved grades are dropped (unless gesichert; "Daten sichern" runs sichern first,
-// the program's one replace question), then reads a course list file the teacher picks, as
-// laden. True once a list was read.
-bool neuLaden(bool gesichert, const std::function<bool()>& sichern, bool seki);
+// Ends the open edit of table (a refused value: false), asks before unsaved grades are dropped
+// (unless gesichert() then; "Daten sichern" runs sichern first, the program's one replace
+// question), then reads a course list file the teacher picks, as laden. True once a list was
+// read.
+bool neuLaden(Grid* table, const std::function<bool()>& gesichert,
+    const std::function<bool()>& sichern, bool seki);
 
-// Asks whether a list from the clipboard is to be loaded, then reads it. True once it was read.
-bool ausZwischenablageLaden();
+// Ends the open edit of table (a refused value: false), asks whether a list from the clipboard
+// is to be loaded, then reads it. True once it was read.
+bool ausZwischenablageLaden(Grid* table);
 
 // A list read without a file name (the clipboard) names its stage only in header field 3 (the
 // stage code and the semester digit): the current course takes stage, mode and exam half-year

@@ -86,7 +86,7 @@ void NotenSEKI::clipb()
 
 void NotenSEKI::ClipImp_Action()
 {
-    if (!KursDatei::ausZwischenablageLaden())
+    if (!KursDatei::ausZwischenablageLaden(ui.Listb))
         return;
     // The stage code of header field 3 tells stage and mode; a list without one counts as SEK I.
     KursDatei::stufeAusKopfzeile(true);

@@ -42,7 +42,7 @@ bool NotenSEKI::Sichern()
 
 void NotenSEKI::Import_Action()
 {
-    if (!KursDatei::neuLaden(sicher(), [this] { return Sichern(); }, true))
+    if (!KursDatei::neuLaden(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }, true))
         return;
     showReadList(false);
 }
@@ -68,9 +68,7 @@ void NotenSEKI::showReadList(bool fromClipboard)
 
 bool NotenSEKI::saveCheck()
 {
-    ui.Listb->commitEdit();
-    m_saved = sicher();
-    return App::mayClose(m_saved, [this] { return Sichern(); });
+    return App::mayClose({ ui.Listb }, [this] { return sicher(); }, [this] { return Sichern(); });
 }
 
 void NotenSEKI::closeEvent(QCloseEvent* e)

@@ -188,7 +188,7 @@ void NotenStudienst::Event_Open()
 
 void NotenStudienst::Import_Action()
 {
-    if (!KursDatei::neuLaden(sicher(), [this] { return Sichern(); }, false))
+    if (!KursDatei::neuLaden(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }, false))
         return;
     if (gm::SEKI)
         Dialogs::msgBox(kNichtStudienstufe);
@@ -203,12 +203,13 @@ void NotenStudienst::Import_Action()
 
 bool NotenStudienst::saveCheck()
 {
-    m_saved = sicher();
-    return App::mayClose(m_saved, [this] { return Sichern(); });
+    return App::mayClose({ ui.Listb }, [this] { return sicher(); }, [this] { return Sichern(); });
 }
 
 void NotenStudienst::Ausgang1_Action()
 {
+    if (!App::endEdits({ ui.Listb }))
+        return;
     if (!sicher()) {
         if (!App::ConfirmEnde())
             return; // "Daten sichern": the user saves with the save button
@@ -219,10 +220,7 @@ void NotenStudienst::Ausgang1_Action()
 
 void NotenStudienst::closeEvent(QCloseEvent* e)
 {
-    App::closeIf(e, QStringLiteral("NotenStudienst"), [this] {
-        ui.Listb->commitEdit();
-        return saveCheck();
-    });
+    App::closeIf(e, QStringLiteral("NotenStudienst"), [this] { return saveCheck(); });
 }
 
 void NotenStudienst::resizeEvent(QResizeEvent* e)

@@ -69,7 +69,7 @@ void NotenStudienst::clipb()
 
 void NotenStudienst::ClipImp_Action()
 {
-    if (!KursDatei::ausZwischenablageLaden())
+    if (!KursDatei::ausZwischenablageLaden(ui.Listb))
         return;
     takeLoadedCourse(true);
     // A clipboard list is plain: the box shows the form it will be saved in.

@@ -42,7 +42,7 @@ void NotenVorstufe::clipb()
 
 void NotenVorstufe::ClipImp_Action()
 {
-    if (!KursDatei::ausZwischenablageLaden())
+    if (!KursDatei::ausZwischenablageLaden(ui.Listb))
         return;
     m_shown = ShownCourse::nimmAktuellen();
     // A clipboard list has no file name: its stage comes from header field 3, and the

@@ -38,7 +38,7 @@ bool NotenVorstufe::Sichern()
 
 void NotenVorstufe::Import_Action()
 {
-    if (!KursDatei::neuLaden(sicher(), [this] { return Sichern(); }, false))
+    if (!KursDatei::neuLaden(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }, false))
         return;
     m_shown = ShownCourse::nimmAktuellen();
     warnLevel();
@@ -62,15 +62,14 @@ void NotenVorstufe::geladen(bool ausClipboard)
 void NotenVorstufe::closeEvent(QCloseEvent* e)
 {
     App::closeIf(e, QStringLiteral("NotenVorstufe"), [this] {
-        ui.Listb->commitEdit();
-        m_saved = sicher();
-        return App::mayClose(m_saved, [this] { return Sichern(); });
+        return App::mayClose({ ui.Listb }, [this] { return sicher(); }, [this] { return Sichern(); });
     });
 }
 
 void NotenVorstufe::Ausgang1_Action()
 {
-    ui.Listb->commitEdit();
+    if (!App::endEdits({ ui.Listb }))
+        return;
     if (!sicher()) {
         // "Daten sichern" here keeps the window open; the save button saves.
         if (!App::ConfirmEnde())

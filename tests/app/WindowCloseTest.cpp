@@ -1,4 +1,6 @@
 #include "app/WindowClose.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCloseEvent>
@@ -45,5 +47,49 @@ TEST(WindowClose, GoesOnlyWhenTheWindowSaysSo)
         }
         EXPECT_EQ(w.close(), c.closes) << c.what;
         EXPECT_EQ(w.isVisible(), !c.closes) << c.what;
+    }
+}
+
+// The open edit of a grid is ended through its cell's check before the window decides: a value
+// the check took (as typed, put into its form unasked, or with a word) goes on to the decision
+// with the flag the check set; one it refused (named, the cell given another text) stops there.
+TEST(WindowClose, AnOpenEditIsEndedThroughItsCheckFirst)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Grid& g, int r, int c)> check;
+        bool decides; // mayClose got to the flag (the question or the going)
+    };
+    const Case cases[] = {
+        { "taken", [](Grid&, int, int) {}, true },
+        { "put into its form", [](Grid& g, int r, int c) { g.setCell(r, c, "E2"); }, true },
+        { "taken with a word", [](Grid&, int, int) { Dialogs::msgBox("Hinweis"); }, true },
+        { "refused", [](Grid& g, int r, int c) {
+              g.setCell(r, c, "9");
+              Dialogs::msgBox("Ungültige Eingabe");
+          },
+            false },
+    };
+    for (const Case& c : cases) {
+        Grid g;
+        g.setColumnCount(2);
+        g.AddRow(QStringList { "Adam, Eva", "9" });
+        g.setCellType(0, 1, Grid::TypeEditable);
+        g.show();
+        bool saved = true;
+        g.onCellAction = [&](int r, int col) {
+            saved = false;
+            c.check(g, r, col);
+        };
+        g.EditCell(0, 1);
+        ASSERT_TRUE(g.isEditing());
+        g.ActiveEditor()->setText("e2");
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        const bool went = App::mayClose({ &g }, [&] { return saved; }, [] { return false; });
+        EXPECT_FALSE(g.isEditing()) << c.what;
+        // unsaved: asked, and "Schließen" (the default answer) lets it go; refused: it stays
+        EXPECT_EQ(d.shown("Wollen Sie das Fenster wirklich schließen?"), c.decides) << c.what;
+        EXPECT_EQ(went, c.decides) << c.what;
     }
 }

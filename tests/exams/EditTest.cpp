@@ -38,11 +38,13 @@ TEST_F(ExamTest, EndOfAnEditChecksTheCell)
         const char* typed;
         const char* result;
         bool invalid;
+        // the save writes the line as read though the cell changed
+        bool sameLine = false;
     } cases[] = {
         { kDeu, 3, "e 2+", "E2+", false }, // Stadtteilschule class 10: levels demanded
         { kDeu, 3, "3", "", true }, // no level letter
         { kDeu, 8, "g 4", "G4", false }, { kDeu, 6, "ja", "", false }, // targets take only "x"
-        { kDeu, 7, "x", "x", false },
+        { kDeu, 7, "x", "x", false, true }, // Berg's ESA stays marked: the target written stays
         { kDeu, 9, "12,5", "12,5", false }, // task points up to the area's maximum
         { kMat, 2, "7", "", true }, // Gymnasium MSA list: levels demanded as well
         { kMat, 4, "E2-", "E2-", false },
@@ -52,13 +54,15 @@ TEST_F(ExamTest, EndOfAnEditChecksTheCell)
     for (const auto& c : cases) {
         NotenPrufungenSEKI* w = openOn(list(c.list));
         ExamGrid* g = w->ui.Listb;
+        const QString read = g->Cell(1, c.col);
         g->setCell(1, c.col, QString());
         g->EditCell(1, c.col);
         if (c.invalid)
             d.message("Ungültige Eingabe");
         typeInto(w, QString::fromUtf8(c.typed));
         EXPECT_EQ(g->Cell(1, c.col), QString::fromUtf8(c.result)) << c.typed;
-        EXPECT_FALSE(w->sicher()) << c.typed;
+        // unsaved exactly when the save would write another line than it read
+        EXPECT_EQ(w->sicher(), c.sameLine || g->Cell(1, c.col) == read) << c.typed;
         EXPECT_EQ(d.pending(), 0) << c.typed;
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         delete w;

@@ -2,7 +2,8 @@
 // through its start-window button or menu item, then clicks, keys, typed texts, resizes and
 // random answers to every dialog. Fails on a crash (the sanitizers' report or a signal), a step
 // that hangs, a Qt warning of a widget used after its deletion or an editor of another view,
-// a file written outside the program folder, a list file written with a value outside its
+// a file written outside the program folder, a value typed into a cell and left open that a
+// close, a load or the quit drops without a word (openEdit), a list file written with a value outside its
 // kind, a replacement character or in a form its own reader refuses (WalkOracle), a save over
 // a list of the same course that rewrote a line whose values it did not change, cut a value (also
 // by writing a line back as the window read it, unless the teacher let the step replace the list
@@ -20,10 +21,12 @@
 #include "WalkOracle.h"
 #include "WalkWindows.h"
 
+#include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/shell/AppShell.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Grid.h"
 #include "platform/KeyState.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
@@ -78,6 +81,7 @@ int g_done = 0; // steps taken
 // (every file when the question names none), and chosen in a save dialog.
 QSet<QString> g_asked, g_chosen;
 bool g_askedAll = false;
+QStringList g_said; // the text of every message shown, in order
 
 int pick(int n) { return n <= 1 ? 0 : int(g_rand.bounded(quint32(n))); }
 
@@ -165,6 +169,7 @@ public:
     {
         const int n = std::max<int>(1, int(r.buttons.size()));
         const int b = pick(n);
+        g_said << r.text + u'|' + r.explanation;
         log(QStringLiteral("  message \"%1\" -> %2")
                 .arg(r.text.left(80), r.buttons.isEmpty() ? QStringLiteral("OK") : r.buttons[b]));
         if (r.buttons.value(b) == QLatin1String("Ersetzen")) {
@@ -474,6 +479,69 @@ bool popupMenu()
     return false;
 }
 
+// The teacher types a value into a cell and, without Return, closes the window, presses its
+// load button or quits the program. The value may not go without a word: after the action the
+// window shows it, or a message was shown (the question before unsaved data is lost, or the
+// cell's check refusing it). A cell is taken only where it holds a value and the typed one
+// differs, so no check can give back its text unseen.
+void openEdit()
+{
+    // The cells that hold a value, of every grid of the windows open.
+    struct Cell {
+        Grid* grid;
+        int row, col;
+    };
+    QVector<Cell> cells;
+    for (QWidget* w : windows())
+        for (Grid* g : w->findChildren<Grid*>())
+            if (usable(g) && g->window() == w)
+                for (int r = 0; r < g->RowCount(); ++r)
+                    for (int c = 1; c < g->ColumnCount(); ++c)
+                        if (!g->isColumnHidden(c) && !g->Cell(r, c).trimmed().isEmpty())
+                            cells.push_back({ g, r, c });
+    if (cells.isEmpty())
+        return;
+    const Cell pick1 = cells[pick(int(cells.size()))];
+    QPointer<Grid> g = pick1.grid;
+    QWidget* window = g->window();
+    const int row = pick1.row, col = pick1.col;
+    const QString before = g->Cell(row, col).trimmed();
+    const QModelIndex i = g->model()->index(row, col);
+    g->scrollTo(i);
+    log(QStringLiteral("open edit: click %1 cell %2,%3").arg(nameOf(g)).arg(row).arg(col));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+    if (!g || !g->isEditing() || g->editedCell() != QPoint(col, row))
+        return;
+    QString typed = QString::number(1 + pick(15));
+    if (typed == before)
+        typed = before == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
+    QLineEdit* ed = g->ActiveEditor();
+    ed->selectAll();
+    log(QStringLiteral("open edit: type \"%1\" over \"%2\"").arg(typed, before));
+    typeText(ed, typed);
+    if (!g || !g->isEditing() || g->ActiveEditor()->text() != typed)
+        return;
+    QPointer<QWidget> win = window;
+    const qsizetype said = g_said.size();
+    QWidget* load = window->findChild<QWidget*>(QStringLiteral("Import"));
+    const int a = pick(load && usable(load) ? 3 : 2);
+    if (a == 0) {
+        log(QStringLiteral("open edit: close %1").arg(QString::fromLatin1(window->metaObject()->className())));
+        window->close();
+    } else if (a == 1) {
+        log(QStringLiteral("open edit: quit"));
+        App::quit();
+    } else {
+        log(QStringLiteral("open edit: load button %1").arg(nameOf(load)));
+        QTest::mouseClick(load, Qt::LeftButton, {}, load->rect().center());
+    }
+    const bool shows = win && win->isVisible() && g
+        && ((g->isEditing() && g->ActiveEditor()->text() == typed)
+            || (row < g->RowCount() && col < g->ColumnCount() && g->Cell(row, col) == typed));
+    if (!shows && g_said.size() == said)
+        fail(QStringLiteral("the value \"%1\" typed into an open cell was dropped without a word").arg(typed));
+}
+
 void step()
 {
     if (popupMenu())
@@ -501,6 +569,8 @@ void step()
     } else if (a < 13 && !QApplication::activeModalWidget()) {
         log(QStringLiteral("close %1").arg(QString::fromLatin1(target->metaObject()->className())));
         target->close();
+    } else if (a < 16 && !QApplication::activeModalWidget()) {
+        openEdit();
     } else {
         const QList<QWidget*> cs = controls(target);
         if (cs.isEmpty())
@@ -601,13 +671,16 @@ int main(int argc, char** argv)
     // Each step schedules the next before it runs, so the walk goes on inside the nested
     // event loop of a step (a modal preview, a popup menu), as the user does.
     int depth = 0;
+    bool pending = true; // a tick is scheduled (a quit step ends the loop it ran in, not the walk)
     std::function<void()> tick;
     tick = [&] {
+        pending = false;
         if (done >= steps || (seconds > 0 && clock.elapsed() > seconds * 1000LL)) {
             QCoreApplication::exit(0);
             return;
         }
         g_done = ++done;
+        pending = true;
         QTimer::singleShot(1, tick);
         g_stepStarted = QDateTime::currentMSecsSinceEpoch();
         ++depth;
@@ -663,8 +736,10 @@ int main(int argc, char** argv)
     // An exit from a nested loop ends only that loop; keep going until the walk is done.
     while (done < steps && !(seconds > 0 && clock.elapsed() > seconds * 1000LL)) {
         app.exec();
-        if (done < steps && !(seconds > 0 && clock.elapsed() > seconds * 1000LL))
+        if (!pending && done < steps && !(seconds > 0 && clock.elapsed() > seconds * 1000LL)) {
+            pending = true;
             QTimer::singleShot(0, tick);
+        }
     }
 
     const QStringList written = WalkFiles::changedOutside(outside, g_folder);
