@@ -84,9 +84,10 @@ TEST_F(StudienstTest, ClicksMarkUnsavedToggleLevelAndOpenEditors)
     EXPECT_FALSE(w->sicher());
     clickCell(w, 0, 6);
     EXPECT_EQ(editing(w), QPoint(0, 6));
-    // The editor itself: where its caret stands.
+    // The editor itself: the cell's text under the keys, a key typed replaces it.
     ASSERT_TRUE(w->ui.Listb->ActiveEditor());
-    EXPECT_EQ(w->ui.Listb->ActiveEditor()->cursorPosition(), 2) << "caret behind the text";
+    EXPECT_EQ(w->ui.Listb->ActiveEditor()->selectedText(), w->ui.Listb->text(0, 6));
+    EXPECT_FALSE(w->ui.Listb->ActiveEditor()->selectedText().isEmpty());
 }
 
 TEST_F(StudienstTest, KeysMoveTheEditorInTwoCycles)
