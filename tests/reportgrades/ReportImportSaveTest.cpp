@@ -143,18 +143,21 @@ TEST_F(ReportImportSaveTest, AnImportKeepsTypedCellsAndNamesWhatItDidNotTake)
 }
 
 // The SEK I exam list's grades are taken only through the exam grade kind, as written: nothing
-// is cut off. An exam grade has no tendency: one in the list is refused, as "3++" typed into the
-// column is (a typed tendency alone goes).
+// is cut off. An exam grade has no tendency: one in the list is refused, as one typed into the
+// column is.
 TEST_F(ReportImportSaveTest, SekiExamListTakesNoGradeARepairWouldMake)
 {
-    for (const auto& [grade, typed] : { std::pair { "3-", "3" }, std::pair { "2+", "2" }, std::pair { "3++", "" } }) {
+    for (const char* grade : { "3-", "2+", "3++" }) {
         SCOPED_TRACE(grade);
         NotenSEKI* w = open<NotenSEKI>("102-K Deu 1 (Xy).txt", (kSeki10Header + "\n" + students(28, 27, "4")).toUtf8());
-        // typed into the exam column
-        if (*typed) {
+        // typed into the exam column: refused, named
+        {
+            ScriptedDialogs typed;
+            typed.message("Ungültige Eingabe");
             w->ui.Listb->setText(1, 24, grade);
             w->Listb_CellLostFocus(1, 24);
-            EXPECT_EQ(w->ui.Listb->text(1, 24), typed);
+            EXPECT_EQ(w->ui.Listb->text(1, 24), "");
+            EXPECT_TRUE(typed.transcript.join('|').contains(QString("„%1“ wird nicht übernommen").arg(grade)));
         }
         ScriptedDialogs d;
         d.openFile(writeFile("Kurse/Pr-102-K Deu 1 (Xy).txt",

@@ -388,6 +388,31 @@ TEST_F(SekiExchangeTest, ExamListGradesAreCheckedAsTypedOnes)
         << d.transcript.join('|').toStdString();
 }
 
+// An exam grade has no tendency: "E2+" typed into the exam cell is refused as the import
+// refuses it, named with what was typed, and the cell keeps what it held.
+TEST_F(SekiExchangeTest, AnExamGradeWithATendencyIsRefusedTypedAsImported)
+{
+    NotenSEKI* w = open();
+    SekiGrid* g = w->ui.Listb;
+    g->setText(0, 24, "G4");
+    {
+        ScriptedDialogs d;
+        d.message("Ungültige Eingabe");
+        typeInto(w, 0, 24, "E2+", Qt::Key_Return);
+        EXPECT_TRUE(d.transcript.join('|').contains("Adler, Ben, Spalte „Prüfng“: „E2+“ wird nicht übernommen. "
+                                                    "Die Spalte nimmt Noten mit dem Niveau davor ohne + oder -"))
+            << d.transcript.join('|').toStdString();
+    }
+    EXPECT_EQ(g->text(0, 24), "G4") << "typed: refused, not cut";
+    const QString file = writeFile("Listen/Pr-091-K Mat 1 (Xy).txt",
+        QByteArray("StS;09;K;Mathematik 1;Frau Xy;Pr\nAdler, Ben;;;;;;;E2+;\n"));
+    ScriptedDialogs d;
+    d.openFile(file, "Wählen Sie die Datei mit den Prüfungsnoten");
+    d.message("Ungültige Eingabe");
+    w->impor2_Action();
+    EXPECT_EQ(g->text(0, 24), "G4") << "imported: refused, not cut";
+}
+
 TEST_F(SekiExchangeTest, ExamListEncipheredTakesEveryLine)
 {
     NotenSEKI* w = open();
