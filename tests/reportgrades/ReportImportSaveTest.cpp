@@ -83,8 +83,8 @@ template <class W> Import halfYear(const char* name, const QString& list, const 
     return { name,
         [=](ReportImportSaveTest& t, ScriptedDialogs& d) {
             W* w = t.open<W>(list, (header + "\n" + students(fields, 7, typed)).toUtf8());
+            // The list fills no cell that holds a value: nothing is asked.
             d.openFile(t.writeFile("Kurse/H-Liste.txt", halfYearList()), "Wählen Sie die Datei mit den Halbjahresnoten");
-            d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
             w->impor1_Action();
             return cells(w, 5);
         },

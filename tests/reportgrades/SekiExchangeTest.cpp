@@ -247,6 +247,33 @@ TEST_F(SekiExchangeTest, TestListGradesGoIntoTheHighestTickedColumn)
     EXPECT_EQ(column(g, 16), (QStringList { "G3", "E2", "G4" }));
 }
 
+// The question before a half-year import comes only where a cell the import fills holds a
+// value: a new course's first import asks nothing, the next one over its grades asks.
+TEST_F(SekiExchangeTest, HalfYearImportAsksOnlyOverAValueItWouldOverwrite)
+{
+    ScriptedDialogs open;
+    open.openFile(list(kName, kHeader, { studentLine("Adler, Ben"), studentLine("Celik, Ece", { { 16, "E3" } }) }));
+    NotenSEKI* w = openWith(QString());
+    SekiGrid* g = w->ui.Listb;
+    const QString file = writeFile("Listen/H-neu.txt",
+        "StS;091;K;Mathematik 1;Frau Xy;N\nKA1 (s);mdl\n50;50\nAdler, Ben;E2;E3\n");
+    {
+        ScriptedDialogs d;
+        d.openFile(file, "Wählen Sie die Datei mit den Halbjahresnoten");
+        w->impor1_Action();
+        EXPECT_FALSE(d.shown("wirklich laden")) << "nothing to overwrite: " << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_EQ(g->text(0, 5), "E2");
+    EXPECT_EQ(g->text(1, 5), "") << "Celik's cells are not the import's";
+    ScriptedDialogs d;
+    d.openFile(file, "Wählen Sie die Datei mit den Halbjahresnoten");
+    d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Abbruch");
+    g->setText(0, 10, "G1");
+    w->impor1_Action();
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_EQ(g->text(0, 10), "G1") << "cancelled: nothing overwritten";
+}
+
 TEST_F(SekiExchangeTest, HalfYearListFillsTheCurrentHalfYearAndTheWeighting)
 {
     NotenSEKI* w = open();
