@@ -39,14 +39,6 @@ namespace
 
 const QString kFormat = QStringLiteral("Liste kann nicht gelesen werden. Falsches Format.");
 
-// The folder of the list file opened or saved last, else the program's folder.
-QString lastListFolder()
-{
-    if (gm::pfad.isEmpty())
-        return ProgramFolder::path();
-    return QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath();
-}
-
 } // namespace
 
 void NotenSEKI::connectExchange()
@@ -105,7 +97,7 @@ void NotenSEKI::BevelButton1_Action()
         Dialogs::msgBox(QStringLiteral("Bitte die Spalte für die Klausur kennzeichnen."));
         return;
     }
-    const std::optional<TestList::Content> list = KursDatei::klausurliste(lastListFolder());
+    const std::optional<TestList::Content> list = KursDatei::klausurliste(m_shown.datei);
     if (!list)
         return;
     ui.Listb->commitEdit();
@@ -132,8 +124,8 @@ void NotenSEKI::impor1_Action()
 
 void NotenSEKI::impor2_Action()
 {
-    const QString file
-        = Dialogs::openFile(QStringLiteral("Wählen Sie die Datei mit den Prüfungsnoten"), lastListFolder());
+    const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie die Datei mit den Prüfungsnoten"),
+        KursDatei::importOrdner(gm::PfadPruefnoten, m_shown.datei));
     if (file.isEmpty())
         return;
     if (!ExamList::isExamListName(QFileInfo(file).fileName())) {

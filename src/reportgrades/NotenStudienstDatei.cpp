@@ -92,9 +92,7 @@ void NotenStudienst::BevelButton1_Action()
         Dialogs::msgBox(QString::fromUtf8("Bitte die Spalte für die Klausur kennzeichnen."));
         return;
     }
-    const QString start
-        = m_shown.datei.isEmpty() ? ProgramFolder::path() : QFileInfo(m_shown.datei).absolutePath();
-    const std::optional<TestList::Content> list = KursDatei::klausurliste(start);
+    const std::optional<TestList::Content> list = KursDatei::klausurliste(m_shown.datei);
     if (!list)
         return;
     ui.Listb->commitEdit();
