@@ -58,6 +58,11 @@ bool uebernehmen(GradeTable& table, const HalfYearImport::Halbjahr& h, const QSt
         Dialogs::msgBox(keinSchuelerText(), QStringLiteral("Es wurde nichts übernommen, die Gewichtung bleibt."));
         return false;
     }
+    // Only namesakes named: nothing to take.
+    if (h.cells.isEmpty() && !h.namensgleich.keine()) {
+        Namensgleich::melden(h.namensgleich);
+        return false;
+    }
     // Asked only where the import would overwrite a value a cell holds.
     const bool overwrites = std::any_of(h.cells.begin(), h.cells.end(),
         [&table](const HalfYearImport::Eintrag& e) { return !table.text(e.row, e.col).trimmed().isEmpty(); });
@@ -71,6 +76,7 @@ bool uebernehmen(GradeTable& table, const HalfYearImport::Halbjahr& h, const QSt
     for (const HalfYearImport::Eintrag& e : h.cells)
         table.setText(e.row, e.col, zeilenfeld(e.text));
     table.markUnsaved();
+    Namensgleich::melden(h.namensgleich);
     if (!h.fehler.isEmpty())
         Dialogs::msgBox(HalfYearImport::fehlerText(h.fehler));
     return true;

@@ -102,9 +102,11 @@ void NotenSEKI::BevelButton1_Action()
         return;
     ui.Listb->commitEdit();
     QStringList refused;
-    for (const SekiImport::Eintrag& e : SekiImport::testImport(*list, rowNames(), *col, mode(), &refused))
+    Namensgleich::Zuordnung gleich;
+    for (const SekiImport::Eintrag& e : SekiImport::testImport(*list, rowNames(), *col, mode(), &refused, &gleich))
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
     m_saved = false;
+    Namensgleich::melden(gleich);
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
@@ -151,9 +153,11 @@ void NotenSEKI::impor2_Action()
     }
     ui.Listb->commitEdit();
     QStringList refused;
-    for (const SekiImport::Eintrag& e : SekiImport::examImport(l.lines, rowNames(), mode(), &refused))
+    Namensgleich::Zuordnung gleich;
+    for (const SekiImport::Eintrag& e : SekiImport::examImport(l.lines, rowNames(), mode(), &refused, &gleich))
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
     m_saved = false;
+    Namensgleich::melden(gleich);
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),

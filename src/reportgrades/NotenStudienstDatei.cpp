@@ -100,9 +100,12 @@ void NotenStudienst::BevelButton1_Action()
     for (int r = 0; r < ui.Listb->rowCount(); ++r)
         names << ui.Listb->text(r, 0);
     QStringList refused;
-    for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(*list, names, StudienstDaten::schrCell(target), m_shown.mode(), &refused))
+    Namensgleich::Zuordnung gleich;
+    for (const StudienstDaten::Eintrag& e :
+        StudienstDaten::testImport(*list, names, StudienstDaten::schrCell(target), m_shown.mode(), &refused, &gleich))
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
     m_saved = false;
+    Namensgleich::melden(gleich);
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),

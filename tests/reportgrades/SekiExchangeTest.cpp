@@ -343,7 +343,7 @@ TEST(SekiImportTest, HalfYearGroupGrades)
     mode.StufeKurz = "09";
     CourseMode gy = mode;
     gy.Schulform = "Gy";
-    const QStringList rows = { "Adler, Ben", "Adler, Ben" };
+    const QStringList rows = { "Adler, Ben", "Celik, Ece" };
     struct Case {
         const char* text;
         int hj;
@@ -370,7 +370,7 @@ TEST(SekiImportTest, HalfYearGroupGrades)
         EXPECT_EQ(h.gewicht, c.gewicht);
         QStringList got;
         for (const SekiImport::Eintrag& e : h.cells) {
-            EXPECT_EQ(e.row, 0) << "only the upper row of a name";
+            EXPECT_EQ(e.row, 0) << "only the row of the name";
             got << QString::number(e.col) + "=" + e.text;
         }
         EXPECT_EQ(got, c.cells);

@@ -52,10 +52,11 @@ TEST_F(RulesTest, VorstufeTestImportMatchesByName)
     const QByteArray data = testList({ line("adam, ana (VS1)", "11"), line("Berg, Bo,", "09"),
         line("Cem, Cy", "05"), line("Dorn, Di", ""), line("Berg, Bo", "10"), "Adam, Ana;1;2" });
     ScriptedDialogs d;
+    d.message("Im Kurs stehen mehrere Schüler mit demselben Namen: Berg, Bo");
     ASSERT_TRUE(VorstufeImport::klausur(t, data, 6, CourseMode()));
     EXPECT_EQ(t.text(0, 6), "11") << "letter case and the addition in parentheses";
-    EXPECT_EQ(t.text(1, 6), "10") << "a later line wins";
-    EXPECT_EQ(t.text(3, 6), "10") << "both rows of that name";
+    EXPECT_EQ(t.text(1, 6), "") << "two rows of that name: named, neither gets a grade";
+    EXPECT_EQ(t.text(3, 6), "");
     EXPECT_EQ(t.text(2, 6), "") << "a row name with a trailing blank matches no line";
     EXPECT_EQ(t.text(4, 6), "07") << "an empty grade keeps the cell";
     EXPECT_EQ(t.text(0, 5), "");
