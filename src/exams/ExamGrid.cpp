@@ -81,8 +81,6 @@ bool ExamGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
         m_col = col;
         // the cells go into ";"-separated lines: no ";" and no line end, typed or pasted
         ed->setValidator(lineTextValidator(ed));
-        ed->deselect();
-        ed->setCursorPosition(int(ed->text().size()));
         connect(ed, &QLineEdit::textChanged, this, [this, row, col] {
             if (onTextChange)
                 onTextChange(row, col);

@@ -3,6 +3,7 @@
 #include "halfyear/NotenHalbjahr.h"
 
 #include "core/ListFile.h"
+#include "core/Namesakes.h"
 #include "core/TestList.h"
 #include "core/ValueKinds.h"
 #include "core/globalsModule.h"
@@ -13,6 +14,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace gm = globalsModule;
 
@@ -105,31 +108,41 @@ void NotenHalbjahr::importGrades(const TestList::Content& c, int column)
     t->commitEdit();
     // An empty grade brings nothing (the cell keeps what was typed); a grade goes in only as
     // one of the list's kind; what is not taken is named.
+    // The lines that bring a grade go to the rows of their names; two pupils of one name are
+    // named and left to the teacher.
+    QVector<const TestList::Row*> lines;
+    QStringList keys, rowNames;
+    for (const TestList::Row& row : c.rows) {
+        if (row.cells.value(0).isEmpty() || row.cells.value(TestList::GradeCell).trimmed().isEmpty())
+            continue;
+        lines << &row;
+        keys << row.cells.value(0);
+    }
+    for (int r = 0; r < t->RowCount(); ++r)
+        rowNames << t->Cell(r, NameColumn);
+    const Namensgleich::Zuordnung gleich = Namensgleich::zuordnen(rowNames, keys, rowNames);
     QStringList faulty, absent;
     bool changed = false;
-    for (const TestList::Row& row : c.rows) {
-        const QString student = row.cells.value(0);
-        const QString grade = row.cells.value(TestList::GradeCell);
-        if (student.isEmpty() || grade.trimmed().isEmpty())
-            continue;
+    for (int l = 0; l < lines.size(); ++l) {
+        const QString student = lines[l]->cells.value(0);
+        const QString grade = lines[l]->cells.value(TestList::GradeCell);
         const bool ok = m_seki || m_mode.VoJa ? gradeOfKind(grade, m_mode)
                                               : ValueKinds::punkte(grade).has_value();
         if (!ok) {
             faulty << student + QStringLiteral(": „") + grade.trimmed().left(20) + QStringLiteral("“");
             continue;
         }
-        bool found = false;
-        for (int r = 0; r < t->RowCount(); ++r)
-            if (tk::SameText(t->Cell(r, NameColumn), student)) {
-                found = true;
-                if (t->Cell(r, column) != grade) {
-                    t->setCell(r, column, grade);
-                    changed = true;
-                }
-            }
-        if (!found)
+        const int r = gleich.zeile[l];
+        if (r >= 0 && t->Cell(r, column) != grade) {
+            t->setCell(r, column, grade);
+            changed = true;
+        }
+        const bool named = std::any_of(rowNames.begin(), rowNames.end(),
+            [&student](const QString& n) { return tk::SameText(n, student); });
+        if (!named)
             absent << student;
     }
+    Namensgleich::melden(gleich);
     for (const QString& f : faulty)
         Dialogs::msgBox(QStringLiteral("Fehlerhafte Note bei ") + f,
                         QStringLiteral("Die Note wurde nicht übernommen."));

@@ -74,8 +74,20 @@ public:
     // (Tab, Return, Escape too) before the delegate commits or closes the field.
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (o == m_g->m_editor && e->type() == QEvent::MouseButtonDblClick) {
+            // A double click edits the cell; it does not select a word of it.
+            m_g->editInCell();
+            return true;
+        }
+        if (o == m_g->m_editor && e->type() == QEvent::MouseButtonPress)
+            m_g->m_underKeys = false; // the click places the caret itself
         if (e->type() == QEvent::KeyPress && o == m_g->m_editor) {
             auto* k = static_cast<QKeyEvent*>(e);
+            const bool ret = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            if (m_g->m_underKeys && (k->key() == Qt::Key_F2 || ret)) {
+                m_g->editInCell();
+                return true;
+            }
             if (m_g->CellKeyDown(m_g->m_editRow, m_g->m_editCol, k))
                 return true;
             // Return ends the edit at once. The delegate's own way commits and closes later,
@@ -361,6 +373,28 @@ void Grid::EditCell(int row, int col)
     --m_silent;
     setCurrentCell(row, col);
     editItem(it);
+    if (QLineEdit* ed = ActiveEditor()) {
+        // An empty cell has no text a key could replace: it is edited from the start.
+        ed->selectAll();
+        m_underKeys = !ed->text().isEmpty();
+        // A changed text or a moved caret: the cell is being edited.
+        const auto edited = [this, ed] {
+            if (ed == m_editor)
+                m_underKeys = false;
+        };
+        connect(ed, &QLineEdit::textChanged, this, edited);
+        connect(ed, &QLineEdit::cursorPositionChanged, this, edited);
+    }
+}
+
+void Grid::editInCell()
+{
+    QLineEdit* ed = ActiveEditor();
+    if (!ed)
+        return;
+    m_underKeys = false;
+    ed->deselect();
+    ed->setCursorPosition(int(ed->text().size()));
 }
 
 void Grid::editorCreated(QLineEdit* ed, int row, int col)
@@ -580,6 +614,8 @@ void Grid::mousePressEvent(QMouseEvent* e)
 void Grid::mouseDoubleClickEvent(QMouseEvent* e)
 {
     const QModelIndex idx = indexAt(e->position().toPoint());
+    if (idx.isValid() && isEditing() && idx.row() == m_editRow && idx.column() == m_editCol)
+        editInCell();
     if (idx.isValid())
         DoubleClick(idx.row(), idx.column());
     e->accept();

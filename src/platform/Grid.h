@@ -70,8 +70,15 @@ public:
         bool m_wasBlocked;
     };
 
-    // editing
+    // editing: one rule for a key in every grid, as spreadsheets have it. EditCell puts the
+    // cell under the keys with its text selected, not yet edited: a key typed then replaces the
+    // text. F2, Return or a double click edit it: the caret goes after the text, and what is
+    // typed goes there (Return then ends the edit). An empty cell is edited from the start.
     void EditCell(int row, int col);
+    // The open cell is edited from here on: its text unselected, the caret after it.
+    void editInCell();
+    // The open cell is under the keys but not yet edited (a key typed replaces its text).
+    bool cellUnderKeys() const { return isEditing() && m_underKeys; }
     // An editor the view let go of by itself (hidden, waiting for its deletion) is none.
     QLineEdit* ActiveEditor() const { return m_editor && !m_editor->isHidden() ? m_editor : nullptr; }
     bool isEditing() const { return ActiveEditor() != nullptr; }
@@ -144,5 +151,6 @@ private:
     QPointer<QLineEdit> m_editor;
     int m_editRow = -1, m_editCol = -1;
     QString m_editStart;
+    bool m_underKeys = false;
     int m_silent = 0;
 };

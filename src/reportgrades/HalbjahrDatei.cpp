@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace HalbjahrDatei
 {
 
@@ -56,14 +58,25 @@ bool uebernehmen(GradeTable& table, const HalfYearImport::Halbjahr& h, const QSt
         Dialogs::msgBox(keinSchuelerText(), QStringLiteral("Es wurde nichts übernommen, die Gewichtung bleibt."));
         return false;
     }
-    const QString a = Dialogs::ask(QStringLiteral("Wollen Sie die Halbjahresnoten wirklich laden?"),
-        QStringLiteral("Die Noten der Liste werden überschrieben."),
-        { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
-    if (a != QLatin1String("Laden"))
+    // Only namesakes named: nothing to take.
+    if (h.cells.isEmpty() && !h.namensgleich.keine()) {
+        Namensgleich::melden(h.namensgleich);
         return false;
+    }
+    // Asked only where the import would overwrite a value a cell holds.
+    const bool overwrites = std::any_of(h.cells.begin(), h.cells.end(),
+        [&table](const HalfYearImport::Eintrag& e) { return !table.text(e.row, e.col).trimmed().isEmpty(); });
+    if (overwrites) {
+        const QString a = Dialogs::ask(QStringLiteral("Wollen Sie die Halbjahresnoten wirklich laden?"),
+            QStringLiteral("Die Noten der Liste werden überschrieben."),
+            { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
+        if (a != QLatin1String("Laden"))
+            return false;
+    }
     for (const HalfYearImport::Eintrag& e : h.cells)
         table.setText(e.row, e.col, zeilenfeld(e.text));
     table.markUnsaved();
+    Namensgleich::melden(h.namensgleich);
     if (!h.fehler.isEmpty())
         Dialogs::msgBox(HalfYearImport::fehlerText(h.fehler));
     return true;

@@ -23,7 +23,8 @@ using Ablehnung = QString (*)(const HalfYearImport::Halbjahr& h);
 
 // The window step of a half-year import the list gave h: refused (with `refusal`, the
 // window's message), or, when no line names a student of the table, said with nothing
-// changed; else asked, then the cells into the table (marked unsaved) and the students whose
+// changed; else asked where a cell it fills holds a value, then the cells into the table
+// (marked unsaved) and the students whose
 // cells were not taken named. True when the cells were taken: the window then takes the
 // written:oral weighting h.gewicht.
 bool uebernehmen(GradeTable& table, const HalfYearImport::Halbjahr& h, const QString& refusal,

@@ -97,17 +97,16 @@ Halbjahr halbjahrImport(
         w += percent[k];
     h.gewicht = QString::number(w) + u':' + QString::number(100 - w);
 
-    for (const HalfYearList::Row& line : list.rows) {
-        const QString name = line.cells.value(0);
-        int row = -1;
-        for (int r = 0; r < rowNames.size(); ++r)
-            if (rowNames[r].compare(name, Qt::CaseInsensitive) == 0) {
-                row = r;
-                break;
-            }
+    QStringList keys;
+    for (const HalfYearList::Row& line : list.rows)
+        keys << line.cells.value(0);
+    h.namensgleich = Namensgleich::zuordnen(rowNames, keys, rowNames);
+    h.getroffen = h.namensgleich.getroffen;
+    for (int l = 0; l < list.rows.size(); ++l) {
+        const HalfYearList::Row& line = list.rows[l];
+        const int row = h.namensgleich.zeile[l];
         if (row < 0)
             continue;
-        h.getroffen = true;
         QStringList wTexts, oTexts;
         QVector<int> wPct, oPct;
         for (int n = 1; n <= h.written; ++n) {

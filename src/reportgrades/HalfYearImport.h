@@ -5,6 +5,7 @@
 #include "core/CourseMode.h"
 #include "core/Grades.h"
 #include "core/HalfYearList.h"
+#include "core/Namesakes.h"
 #include "reportgrades/GradeEntry.h"
 
 #include <QString>
@@ -25,6 +26,7 @@ struct Halbjahr {
     QVector<Eintrag> cells; // grade-list cells in order of writing
     QStringList fehler; // rows (by name, once each) with cells that are not of their kind
     bool getroffen = false; // a line names a row of the table
+    Namensgleich::Zuordnung namensgleich; // the lines of namesakes, which go to no row
 };
 // The percentage of each of the first `columns` columns of a half-year list, read as a
 // percentage (ValueKinds::prozent); an empty field counts 0. A field that is no percentage
@@ -65,7 +67,8 @@ struct Ziel {
 // last marked of the first four, their cells into "schr n" and their mean into S, the mean of
 // the columns after them into M, column TotalColumn into "Ges." where the target has it; a
 // cell that is not of its kind (GradeKinds::zelle) is neither written nor counted, and its row
-// is named in `fehler`. Each line goes to the first row of its name (letter case ignored).
+// is named in `fehler`. Each line goes to the row of its name (letter case ignored); a name two
+// rows or two lines share goes nowhere (Namensgleich, in `namensgleich`).
 // Refused when a percentage read is no percentage (PercentInvalid, the columns named) or the
 // written or the oral ones add up to more than 100. The mode is the course's.
 Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames,

@@ -10,6 +10,7 @@
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
+#include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
 
 #include <QDir>
@@ -68,10 +69,21 @@ void stufeAusKopfzeile(bool sonstSEKI)
     CurrentCourse::ausZwischenablage(k);
 }
 
-std::optional<TestList::Content> klausurliste(const QString& start)
+QString importOrdner(const QString& kindFolder, const QString& liste)
 {
-    const QString file
-        = Dialogs::openFile(QStringLiteral("Wählen Sie die Klausurdatei mit den Noten"), start);
+    if (!kindFolder.isEmpty())
+        return QDir::fromNativeSeparators(kindFolder);
+    if (!liste.isEmpty())
+        return QFileInfo(QDir::fromNativeSeparators(liste)).absolutePath();
+    if (!gm::pfad.isEmpty())
+        return QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath();
+    return ProgramFolder::path();
+}
+
+std::optional<TestList::Content> klausurliste(const QString& liste)
+{
+    const QString file = Dialogs::openFile(
+        QStringLiteral("Wählen Sie die Klausurdatei mit den Noten"), importOrdner(gm::PfadKlausur, liste));
     if (file.isEmpty())
         return std::nullopt;
     bool ok = false;

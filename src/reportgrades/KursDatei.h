@@ -36,8 +36,14 @@ bool ausZwischenablageLaden(Grid* table);
 // clipboard list.
 void stufeAusKopfzeile(bool sonstSEKI = false);
 
-// Reads the class-test list the teacher picks, starting in folder start. Nothing if none was
-// picked or it cannot be read; the reason is shown.
-std::optional<TestList::Content> klausurliste(const QString& start);
+// Where the file dialog of an import starts: the folder of the lists it takes (kindFolder,
+// a preference path), else beside the window's course list (liste), else in the folder of the
+// list loaded last, else in the program's folder.
+QString importOrdner(const QString& kindFolder, const QString& liste);
+
+// Reads the class-test list the teacher picks, starting in the test folder (importOrdner of
+// globalsModule::PfadKlausur and the window's course list). Nothing if none was picked or it
+// cannot be read; the reason is shown.
+std::optional<TestList::Content> klausurliste(const QString& liste);
 
 } // namespace KursDatei

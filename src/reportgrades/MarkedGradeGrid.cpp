@@ -131,7 +131,6 @@ void MarkedGradeGrid::openEditor(int row, int col)
     m_editRow = row;
     m_editCol = col;
     m_editStart = text(row, col);
-    ed->setCursorPosition(ed->text().size());
     connect(ed, &QLineEdit::textEdited, this, [this, row, col] {
         if (onTextChange)
             onTextChange(row, col);

@@ -51,7 +51,7 @@ public:
     int addStudentRow(int studentRow, const QStringList& cells = {});
     int studentRow(int row) const { return RowTag(row).toInt(); }
 
-    // Opens the cell editor with the caret after the text.
+    // Opens the cell editor, its text under the keys (Grid::EditCell).
     void openEditor(int row, int col);
     int editRow() const { return m_editRow; }
     int editCol() const { return m_editCol; }

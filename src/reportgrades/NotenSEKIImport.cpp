@@ -39,14 +39,6 @@ namespace
 
 const QString kFormat = QStringLiteral("Liste kann nicht gelesen werden. Falsches Format.");
 
-// The folder of the list file opened or saved last, else the program's folder.
-QString lastListFolder()
-{
-    if (gm::pfad.isEmpty())
-        return ProgramFolder::path();
-    return QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath();
-}
-
 } // namespace
 
 void NotenSEKI::connectExchange()
@@ -105,14 +97,16 @@ void NotenSEKI::BevelButton1_Action()
         Dialogs::msgBox(QStringLiteral("Bitte die Spalte für die Klausur kennzeichnen."));
         return;
     }
-    const std::optional<TestList::Content> list = KursDatei::klausurliste(lastListFolder());
+    const std::optional<TestList::Content> list = KursDatei::klausurliste(m_shown.datei);
     if (!list)
         return;
     ui.Listb->commitEdit();
     QStringList refused;
-    for (const SekiImport::Eintrag& e : SekiImport::testImport(*list, rowNames(), *col, mode(), &refused))
+    Namensgleich::Zuordnung gleich;
+    for (const SekiImport::Eintrag& e : SekiImport::testImport(*list, rowNames(), *col, mode(), &refused, &gleich))
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
     m_saved = false;
+    Namensgleich::melden(gleich);
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),
@@ -132,8 +126,8 @@ void NotenSEKI::impor1_Action()
 
 void NotenSEKI::impor2_Action()
 {
-    const QString file
-        = Dialogs::openFile(QStringLiteral("Wählen Sie die Datei mit den Prüfungsnoten"), lastListFolder());
+    const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie die Datei mit den Prüfungsnoten"),
+        KursDatei::importOrdner(gm::PfadPruefnoten, m_shown.datei));
     if (file.isEmpty())
         return;
     if (!ExamList::isExamListName(QFileInfo(file).fileName())) {
@@ -159,9 +153,11 @@ void NotenSEKI::impor2_Action()
     }
     ui.Listb->commitEdit();
     QStringList refused;
-    for (const SekiImport::Eintrag& e : SekiImport::examImport(l.lines, rowNames(), mode(), &refused))
+    Namensgleich::Zuordnung gleich;
+    for (const SekiImport::Eintrag& e : SekiImport::examImport(l.lines, rowNames(), mode(), &refused, &gleich))
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
     m_saved = false;
+    Namensgleich::melden(gleich);
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),

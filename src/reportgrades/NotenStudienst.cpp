@@ -106,8 +106,9 @@ void NotenStudienst::connectControls()
     connect(ui.infoNivo, &AutoButton::Action, this, [this] { infoNivo_Action(); });
     connect(ui.info50, &AutoButton::Action, this, [this] { info50_Action(); });
     connect(ui.gewicht, &QLineEdit::textChanged, this, [this] { gewicht_TextChange(); });
-    // The weighting is checked when the field is left, once for each text.
+    // The weighting the teacher typed is checked when the field is left, once for each text.
     ui.gewicht->installEventFilter(this);
+    connect(ui.gewicht, &QLineEdit::textEdited, this, [this](const QString& t) { m_gewichtVerlassen.tippen(t); });
     // What the teacher types into a field the save writes leaves the window unsaved.
     for (QLineEdit* e : { ui.gewicht, ui.gewichtS, ui.Thema1, ui.Wostu1 })
         connect(e, &QLineEdit::textEdited, this, [this] { edited(); });

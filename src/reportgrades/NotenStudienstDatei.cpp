@@ -92,9 +92,7 @@ void NotenStudienst::BevelButton1_Action()
         Dialogs::msgBox(QString::fromUtf8("Bitte die Spalte für die Klausur kennzeichnen."));
         return;
     }
-    const QString start
-        = m_shown.datei.isEmpty() ? ProgramFolder::path() : QFileInfo(m_shown.datei).absolutePath();
-    const std::optional<TestList::Content> list = KursDatei::klausurliste(start);
+    const std::optional<TestList::Content> list = KursDatei::klausurliste(m_shown.datei);
     if (!list)
         return;
     ui.Listb->commitEdit();
@@ -102,9 +100,12 @@ void NotenStudienst::BevelButton1_Action()
     for (int r = 0; r < ui.Listb->rowCount(); ++r)
         names << ui.Listb->text(r, 0);
     QStringList refused;
-    for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(*list, names, StudienstDaten::schrCell(target), m_shown.mode(), &refused))
+    Namensgleich::Zuordnung gleich;
+    for (const StudienstDaten::Eintrag& e :
+        StudienstDaten::testImport(*list, names, StudienstDaten::schrCell(target), m_shown.mode(), &refused, &gleich))
         ui.Listb->setText(e.row, e.col, zeilenfeld(e.text));
     m_saved = false;
+    Namensgleich::melden(gleich);
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),

@@ -109,7 +109,7 @@ void NotenStudienst::Listb_CellClick(int row, int col)
         showRemark(row);
         return;
     }
-    // The counts and grades: the editor opens with the caret behind the text.
+    // The counts and grades: the editor opens on the cell.
     ui.Listb->openEditor(row, col);
 }
 

@@ -70,10 +70,7 @@ void NotenVorstufe::BevelButton1_Action()
         Dialogs::msgBox(QStringLiteral("Bitte die Spalte für die Klausur kennzeichnen."));
         return;
     }
-    const QString start = !m_shown.datei.isEmpty() ? QFileInfo(m_shown.datei).absolutePath()
-        : !gm::pfad.isEmpty()                ? QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath()
-                                             : ProgramFolder::path();
-    const std::optional<TestList::Content> list = KursDatei::klausurliste(start);
+    const std::optional<TestList::Content> list = KursDatei::klausurliste(m_shown.datei);
     if (!list)
         return;
     ui.Listb->commitEdit();

@@ -45,6 +45,7 @@ OptionBlock::OptionBlock(QObject* parent, const Controls& controls, Behaviour be
                     m_h.onUnsaved();
             });
     m_c.gewicht->installEventFilter(this);
+    connect(m_c.gewicht, &QLineEdit::textEdited, this, [this](const QString& t) { m_gewichtVerlassen.tippen(t); });
 
     for (int i = 0; i < 3; ++i)
         connect(m_c.target[std::size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {

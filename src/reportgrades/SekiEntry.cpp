@@ -21,16 +21,14 @@ bool isStS(const CourseMode& mode)
     return tk::SameText(mode.Schulform, QStringLiteral("StS"));
 }
 
-// The exam cell left: a typed tendency goes (an exam grade has none), then what is left is taken
-// as the exam grade kind takes it, or refused naming what was typed; the cell then gets back
-// `before` where that is an exam grade, else nothing.
+// The exam cell left: what was typed is taken as the exam grade kind takes it, as the exam
+// list import takes it, or refused naming what was typed (a grade with a tendency, which an
+// exam grade has not, included: it is never cut); the cell then gets back `before` where that
+// is an exam grade, else nothing.
 void examLeft(GradeTable& table, int row, int col, const CourseMode& mode, const QString& before)
 {
     const QString typed = table.text(row, col);
-    QString t = typed.trimmed();
-    if (t.size() > 1 && (t.endsWith(u'+') || t.endsWith(u'-')))
-        t.chop(1);
-    const std::optional<QString> g = GradeKinds::pruefung(t, mode);
+    const std::optional<QString> g = GradeKinds::pruefung(typed.trimmed(), mode);
     set(table, row, col, g ? *g : GradeKinds::pruefung(before, mode) ? before : QString());
     if (!g)
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),

@@ -13,7 +13,7 @@ using GradeEntry::cellEdited;
 
 // The cell editor of (row, col) closed: absences become whole numbers (the unexcused hours may
 // not exceed the hours absent), grades are normalised to the course's notation or refused,
-// the exam grade loses its tendency and what is left must be an exam grade (GradeKinds::pruefung),
+// the exam grade must be one as typed (GradeKinds::pruefung: a tendency is refused, as the import refuses it),
 // a total needs a year and an exam grade, and the level cells keep only "1" or "2" at a
 // Stadtteilschule. examColumns: the table shows the exam and the total cell.
 // A grade refused is told and the cell gets back `before`, what it held when the editor

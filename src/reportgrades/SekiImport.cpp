@@ -34,21 +34,6 @@ std::optional<int> testColumn(const bool (&ticked)[8])
     return col;
 }
 
-namespace
-{
-
-int firstRow(const QStringList& rowNames, const QString& key, bool cutRowNames)
-{
-    for (int r = 0; r < rowNames.size(); ++r) {
-        const QString name = cutRowNames ? StudienstDaten::rowKey(rowNames[r]) : rowNames[r];
-        if (name.compare(key, Qt::CaseInsensitive) == 0)
-            return r;
-    }
-    return -1;
-}
-
-} // namespace
-
 HalfYearImport::Ziel halbjahrZiel(int hj)
 {
     const GradeEntry::Block b = GradeEntry::block(hj == 2 ? 2 : 1);
@@ -65,21 +50,35 @@ Halbjahr halbjahrImport(
 QString refusalText(Halbjahr::Refusal r) { return HalfYearImport::refusalText(r); }
 QString refusalText(const Halbjahr& h) { return HalfYearImport::refusalText(h); }
 
-QVector<Eintrag> examImport(
-    const QStringList& lines, const QStringList& rowNames, const CourseMode& mode, QStringList* refused)
+QVector<Eintrag> examImport(const QStringList& lines, const QStringList& rowNames, const CourseMode& mode,
+    QStringList* refused, Namensgleich::Zuordnung* namensgleich)
 {
-    QVector<Eintrag> out;
+    // The lines that bring a grade, and the row each goes to by its name.
+    QStringList keys, grades;
     for (int i = 1; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty())
             continue;
         const QStringList f = ExamList::fields(lines[i]);
         const QString grade = f.value(7).trimmed();
-        const int row = firstRow(rowNames, StudienstDaten::testListKey(f.value(0)), true);
-        if (row < 0 || grade.isEmpty())
+        if (grade.isEmpty())
+            continue;
+        keys << StudienstDaten::testListKey(f.value(0));
+        grades << grade;
+    }
+    QStringList rowKeys;
+    for (const QString& n : rowNames)
+        rowKeys << StudienstDaten::rowKey(n);
+    const Namensgleich::Zuordnung z = Namensgleich::zuordnen(rowKeys, keys, rowNames);
+    if (namensgleich)
+        *namensgleich = z;
+    QVector<Eintrag> out;
+    for (int l = 0; l < keys.size(); ++l) {
+        const int row = z.zeile[l];
+        if (row < 0)
             continue;
         // Taken only as the exam grade kind takes it, as written: a grade with a tendency, which
         // an exam grade has not, is refused.
-        const std::optional<QString> g = GradeKinds::pruefung(grade, mode);
+        const std::optional<QString> g = GradeKinds::pruefung(grades[l], mode);
         if (!g || g->isEmpty()) {
             if (refused && !refused->contains(rowNames.value(row)))
                 *refused << rowNames.value(row);

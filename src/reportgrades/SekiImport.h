@@ -3,6 +3,7 @@
 // clipboard list names, and the cells the half-year list, exam list and test list
 // imports write, found by the names in column 0 of the table.
 #include "core/HalfYearList.h"
+#include "core/Namesakes.h"
 #include "core/Kurs.h"
 #include "core/TestList.h"
 #include "core/CourseMode.h"
@@ -47,11 +48,12 @@ QString refusalText(const Halbjahr& h); // naming the percentages that are none
 
 // ---- exam list ----
 constexpr int ExamColumn = SekiTable::ExamCell;
-// The exam grade (field 8) of each pupil line (after the header) into column 24 of the first
-// row whose name matches, as the exam grade kind takes it (GradeKinds::pruefung): a grade with a
-// tendency is refused (an exam grade has none). Lines without a grade give nothing, the names of rows whose grade is refused
-// go into `refused`.
+// The exam grade (field 8) of each pupil line (after the header) into column 24 of the row of
+// its name (Namensgleich: a name two rows or two lines with a grade share goes nowhere and is
+// given in `namensgleich`), as the exam grade kind takes it (GradeKinds::pruefung): a grade with
+// a tendency is refused (an exam grade has none). Lines without a grade give nothing, the names
+// of rows whose grade is refused go into `refused`.
 QVector<Eintrag> examImport(const QStringList& lines, const QStringList& rowNames,
-    const CourseMode& mode, QStringList* refused = nullptr);
+    const CourseMode& mode, QStringList* refused = nullptr, Namensgleich::Zuordnung* namensgleich = nullptr);
 
 } // namespace SekiImport

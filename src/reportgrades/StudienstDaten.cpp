@@ -190,22 +190,33 @@ QString rowKey(const QString& nameCell)
 }
 
 QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& rowNames, int col,
-    const CourseMode& mode, QStringList* refused)
+    const CourseMode& mode, QStringList* refused, Namensgleich::Zuordnung* namensgleich)
 {
-    QVector<Eintrag> out;
+    // The lines that bring a grade, and the row each goes to by its name.
+    QStringList keys;
+    QVector<std::optional<QString>> grades;
     for (const TestList::Row& line : list.rows) {
-        const QString key = testListKey(line.cells.value(0));
         const std::optional<QString> grade = importWert(line.cells.value(TestList::GradeCell), mode);
         if (grade && grade->isEmpty())
             continue;
-        for (int r = 0; r < rowNames.size(); ++r) {
-            if (rowKey(rowNames[r]).compare(key, Qt::CaseInsensitive) != 0)
-                continue;
-            if (grade)
-                out << Eintrag { r, col, *grade };
-            else if (refused && !refused->contains(rowNames[r]))
-                *refused << rowNames[r];
-        }
+        keys << testListKey(line.cells.value(0));
+        grades << grade;
+    }
+    QStringList rowKeys;
+    for (const QString& n : rowNames)
+        rowKeys << rowKey(n);
+    const Namensgleich::Zuordnung z = Namensgleich::zuordnen(rowKeys, keys, rowNames);
+    if (namensgleich)
+        *namensgleich = z;
+    QVector<Eintrag> out;
+    for (int l = 0; l < keys.size(); ++l) {
+        const int r = z.zeile[l];
+        if (r < 0)
+            continue;
+        if (grades[l])
+            out << Eintrag { r, col, *grades[l] };
+        else if (refused && !refused->contains(rowNames[r]))
+            *refused << rowNames[r];
     }
     return out;
 }

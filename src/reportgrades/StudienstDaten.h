@@ -6,6 +6,7 @@
 #include "core/Grades.h"
 #include "core/HalfYearList.h"
 #include "core/Kurs.h"
+#include "core/Namesakes.h"
 #include "core/TestList.h"
 #include "reportgrades/GradeEntry.h"
 #include "reportgrades/GradeKinds.h"
@@ -81,10 +82,11 @@ QString testListKey(const QString& field1);
 QString rowKey(const QString& nameCell);
 using Eintrag = GradeEntry::Eintrag;
 // The cells a test list's student lines give: the grade (field 13), checked as importWert
-// checks it, into column col of every row whose key matches; a line without a grade gives
-// nothing, the names of the rows whose grade is refused go into `refused`.
+// checks it, into column col of the row whose key matches (Namensgleich: a key two rows or two
+// lines with a grade share goes nowhere and is given in `namensgleich`); a line without a grade
+// gives nothing, the names of the rows whose grade is refused go into `refused`.
 QVector<Eintrag> testImport(const TestList::Content& list, const QStringList& rowNames, int col,
-    const CourseMode& mode, QStringList* refused = nullptr);
+    const CourseMode& mode, QStringList* refused = nullptr, Namensgleich::Zuordnung* namensgleich = nullptr);
 
 // ---- half-year list import ----
 // Where the half-year import puts the cells of a list in this table: the upper school's

@@ -66,9 +66,6 @@ bool StudienstGrid::CellKeyDown(int row, int col, QKeyEvent* e)
     if (!target)
         return false;
     openEditor(target->first, target->second);
-    // An editor reached by a key holds its text selected: what is typed replaces it.
-    if (QLineEdit* ed = ActiveEditor())
-        ed->selectAll();
     return true;
 }
 

@@ -42,9 +42,11 @@ void klausur(GradeTable& table, const TestList::Content& list, int spalte, const
     for (int t = 0; t < table.rowCount(); ++t)
         names << table.text(t, 0);
     QStringList refused;
-    for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(list, names, spalte, mode, &refused))
+    Namensgleich::Zuordnung gleich;
+    for (const StudienstDaten::Eintrag& e : StudienstDaten::testImport(list, names, spalte, mode, &refused, &gleich))
         table.setText(e.row, e.col, e.text);
     table.markUnsaved();
+    Namensgleich::melden(gleich);
     // Grades a typed entry would refuse are not taken; the cells keep what they held.
     if (!refused.isEmpty())
         Dialogs::msgBox(QStringLiteral("Ungültige Eingabe"),

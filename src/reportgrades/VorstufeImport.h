@@ -22,9 +22,9 @@ namespace VorstufeImport
 int klausurSpalte(const std::array<bool, 8>& ticks);
 
 // Writes each student's grade of a test list (field 13, when not empty) into the column of
-// every row of that name (StudienstDaten::testImport: letter case and what follows a "("
-// ignored, a later line wins), checked as a grade of the course's mode; refused grades are
-// named ("Ungültige Eingabe") and not taken. Marks the table unsaved.
+// the row of that name (StudienstDaten::testImport: letter case and what follows a "("
+// ignored; namesakes are named and left to the teacher), checked as a grade of the course's
+// mode; refused grades are named ("Ungültige Eingabe") and not taken. Marks the table unsaved.
 void klausur(GradeTable& table, const TestList::Content& list, int spalte, const CourseMode& mode);
 // The same on the bytes of a list; a list the reader refuses shows the reader's message and
 // changes nothing. Returns whether it was read.

@@ -22,9 +22,10 @@ void gewichtLeft(const QString& text)
 
 void GewichtVerlassen::verlassen(const QString& text, bool zuAnderemFenster)
 {
-    if (zuAnderemFenster || text == geprueft)
+    if (zuAnderemFenster || getippt.isNull() || text != getippt || text == geprueft)
         return;
     geprueft = text;
+    getippt = QString();
     gewichtLeft(text);
 }
 

@@ -20,10 +20,13 @@ GewichtState gewichtChanged(const QString& text);
 
 // Leaving the written:oral field: the pair is checked, with its messages; the text stays.
 void gewichtLeft(const QString& text);
-// The same once for each text: leaving the field with the text last checked, or because
-// another window took the focus (a dialog), checks nothing.
+// The same for a text the teacher typed, once for each text: leaving the field with a text
+// set by the window (a load, an import), with the text last checked, or because another
+// window took the focus (a dialog), checks nothing.
 struct GewichtVerlassen {
     QString geprueft; // the text last checked
+    QString getippt; // the text the teacher typed last (null: none since the last check)
+    void tippen(const QString& text) { getippt = text; } // the field's textEdited
     void verlassen(const QString& text, bool zuAnderemFenster);
 };
 

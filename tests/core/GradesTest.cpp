@@ -154,6 +154,20 @@ TEST(GradeValues, IstNote)
         EXPECT_EQ(IstNote(c.t), c.note) << c.t.toStdString();
 }
 
+// A grade written without its level letter; the marks "nb", "kB" and "*…" need none, in any
+// letter case and with blanks around them.
+TEST(GradeValues, NoteOhneNiveau)
+{
+    struct C {
+        QString t;
+        bool without;
+    } table[] = {{"3", true}, {" 2+ ", true}, {"6", true}, {"E3", false}, {"g2-", false}, {"nb", false},
+                 {"NB", false}, {" nb ", false}, {"*", false}, {"*3", false}, {" *3", false}, {"kB", false},
+                 {"KB ", false}, {"", false}, {"  ", false}};
+    for (const C& c : table)
+        EXPECT_EQ(NoteOhneNiveau(c.t), c.without) << '"' << c.t.toStdString() << '"';
+}
+
 TEST(Means, TwoGrades)
 {
     CourseMode m = course(true, false, "Gy", "08");

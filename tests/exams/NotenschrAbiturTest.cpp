@@ -389,7 +389,7 @@ TEST_F(AbiturTest, EntryCheckAndKeyMoves)
     AbiturGrid* g = w->ui.Listb;
     clickCell(w, 3, 2);
     ASSERT_TRUE(g->ActiveEditor());
-    EXPECT_EQ(g->ActiveEditor()->cursorPosition(), 1); // after the "9": typing appends
+    EXPECT_EQ(g->ActiveEditor()->selectedText(), "9"); // under the keys: typing replaces
     g->ActiveEditor()->clear();
     d.message("Ungültige Eingabe");
     typeIntoGrid(g, "15.5;");

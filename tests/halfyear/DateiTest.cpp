@@ -279,10 +279,16 @@ TEST_F(ImportTest, GradesOfATestListGoIntoTheRightmostMarkedColumn)
     EXPECT_TRUE(w->sicher());
     w->ui.ImEx[0]->setChecked(true);
     w->ui.ImEx[2]->setChecked(true);
-    // A level grade is no grade of a Gymnasium course: named, not taken.
+    // A level grade is no grade of a Gymnasium course: named, not taken. Two rows of one name
+    // (letter case aside) cannot be told apart: named, neither gets the grade.
+    EXPECT_EQ(importFile(w, test),
+        QStringList({"Im Kurs stehen mehrere Schüler mit demselben Namen: Adam, Eva | Ihre Noten werden nicht "
+                     "übernommen, da die Liste sie nicht unterscheidet. Bitte tragen Sie sie selbst ein.",
+                     "Fehlerhafte Note bei Cem, Ali: „E3“ | Die Note wurde nicht übernommen."}));
+    EXPECT_EQ(table(w, 4), QStringList({"Adam, Eva;;;", "Berg, Jan;;;alt", "Cem, Ali;;;", "ADAM, EVA;;;"}));
+    w->ui.ListBox1->RemoveRow(3);
     EXPECT_EQ(importFile(w, test), QStringList({"Fehlerhafte Note bei Cem, Ali: „E3“ | Die Note wurde nicht übernommen."}));
-    EXPECT_EQ(table(w, 4), QStringList({"Adam, Eva;;;2-", "Berg, Jan;;;alt", "Cem, Ali;;;",
-                                        "ADAM, EVA;;;2-"}));
+    EXPECT_EQ(table(w, 4), QStringList({"Adam, Eva;;;2-", "Berg, Jan;;;alt", "Cem, Ali;;;"}));
     EXPECT_FALSE(w->sicher());
 }
 

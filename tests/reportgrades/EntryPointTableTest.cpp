@@ -86,8 +86,7 @@ protected:
                 const QString file = writeFile("Kurse/H-list.txt",
                     ("Gy;091;K;Liste;Frau X;0\nA (s);B\n100;100\nAdam, Eva;" + bad.text + ";" + bad.text + "\n")
                         .toUtf8());
-                d.openFile(file, "Wählen Sie die Datei mit den Halbjahresnoten");
-                d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
+                d.openFile(file, "Wählen Sie die Datei mit den Halbjahresnoten"); // into empty cells: not asked
                 if (!bad.text.isEmpty())
                     d.message("Fehlerhafte Note bei Adam, Eva");
                 importAction(w);

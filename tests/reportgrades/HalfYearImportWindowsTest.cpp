@@ -59,8 +59,7 @@ TEST_F(HalfYearImportWindowsTest, AnExactHalfOfTheWrittenMeanRoundsUp)
         QByteArray("Gy;S1;K;Bio;Frau X;P\nK1 (s);K2 (s);m1;m2\n30;30;20;20\nAdam, Eva;15;14;10;11\n"));
     auto import = [&](auto* w) {
         ScriptedDialogs d;
-        d.openFile(list, "Wählen Sie die Datei mit den Halbjahresnoten");
-        d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
+        d.openFile(list, "Wählen Sie die Datei mit den Halbjahresnoten"); // into empty cells: not asked
         w->impor1_Action();
         EXPECT_EQ(w->ui.Listb->text(0, 9), "15");
         EXPECT_EQ(w->ui.Listb->text(0, 10), "11") << "M: 10.5";

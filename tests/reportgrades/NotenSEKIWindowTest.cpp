@@ -104,7 +104,7 @@ TEST_F(SekiWindowTest, GradesAreCheckedWhenTheirCellIsLeft)
     } cases[] = {
         { true, 5, "e5", "G2", "" },
         { true, 5, "2+", "", "Ungültige Eingabe" },
-        { true, 24, "G3+", "G3", "" },
+        { true, 24, "G3+", "", "Ungültige Eingabe" }, // an exam grade has no tendency
         { true, 9, "7", "E3", "Ungültige Eingabe" }, // a refused grade keeps the one it replaced
         { false, 5, "2 +", "2+", "" },
         { false, 5, "n.b.", "nb", "" },

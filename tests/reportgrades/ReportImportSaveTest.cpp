@@ -83,8 +83,8 @@ template <class W> Import halfYear(const char* name, const QString& list, const 
     return { name,
         [=](ReportImportSaveTest& t, ScriptedDialogs& d) {
             W* w = t.open<W>(list, (header + "\n" + students(fields, 7, typed)).toUtf8());
+            // The list fills no cell that holds a value: nothing is asked.
             d.openFile(t.writeFile("Kurse/H-Liste.txt", halfYearList()), "Wählen Sie die Datei mit den Halbjahresnoten");
-            d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
             w->impor1_Action();
             return cells(w, 5);
         },
@@ -143,18 +143,21 @@ TEST_F(ReportImportSaveTest, AnImportKeepsTypedCellsAndNamesWhatItDidNotTake)
 }
 
 // The SEK I exam list's grades are taken only through the exam grade kind, as written: nothing
-// is cut off. An exam grade has no tendency: one in the list is refused, as "3++" typed into the
-// column is (a typed tendency alone goes).
+// is cut off. An exam grade has no tendency: one in the list is refused, as one typed into the
+// column is.
 TEST_F(ReportImportSaveTest, SekiExamListTakesNoGradeARepairWouldMake)
 {
-    for (const auto& [grade, typed] : { std::pair { "3-", "3" }, std::pair { "2+", "2" }, std::pair { "3++", "" } }) {
+    for (const char* grade : { "3-", "2+", "3++" }) {
         SCOPED_TRACE(grade);
         NotenSEKI* w = open<NotenSEKI>("102-K Deu 1 (Xy).txt", (kSeki10Header + "\n" + students(28, 27, "4")).toUtf8());
-        // typed into the exam column
-        if (*typed) {
+        // typed into the exam column: refused, named
+        {
+            ScriptedDialogs typed;
+            typed.message("Ungültige Eingabe");
             w->ui.Listb->setText(1, 24, grade);
             w->Listb_CellLostFocus(1, 24);
-            EXPECT_EQ(w->ui.Listb->text(1, 24), typed);
+            EXPECT_EQ(w->ui.Listb->text(1, 24), "");
+            EXPECT_TRUE(typed.transcript.join('|').contains(QString("„%1“ wird nicht übernommen").arg(grade)));
         }
         ScriptedDialogs d;
         d.openFile(writeFile("Kurse/Pr-102-K Deu 1 (Xy).txt",

@@ -29,13 +29,13 @@ TEST_F(RulesTest, SekiEntryChecks)
         { "starred level", "StS", "08", 22, "*E3", "*E3", "" },
         { "starred without level", "StS", "08", 16, "*3", "", kInvalid },
         { "StS class 6 is plain", "StS", "06", 16, "2-", "2-", "" },
-        { "exam loses its tendency", "Gy", "10", 24, "3+", "3", "" },
+        { "exam with a tendency is refused", "Gy", "10", 24, "3+", "", "„3+“ wird nicht übernommen" },
         { "exam sign alone", "Gy", "10", 24, "+", "", kInvalid },
         // what is left after the sign is checked as an exam grade, and the refusal names what
         // was typed
         { "exam with two signs", "Gy", "10", 24, "3++", "", "„3++“ wird nicht übernommen" },
         { "exam with a tendency and a sign", "StS", "10", 24, "E3+-", "", "„E3+-“ wird nicht übernommen" },
-        { "levelled exam loses its tendency", "StS", "10", 24, "E3-", "E3", "" },
+        { "levelled exam with a tendency is refused", "StS", "10", 24, "E3-", "", "„E3-“ wird nicht übernommen" },
         { "absence 0", "Gy", "08", 2, "0", "", "" },
         { "absence 3a is refused, not cut", "Gy", "08", 4, "3a", "", kInvalid },
         { "absence of 9999 hours", "Gy", "08", 2, "9999", "9999", "" },

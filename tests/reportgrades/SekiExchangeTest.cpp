@@ -247,6 +247,33 @@ TEST_F(SekiExchangeTest, TestListGradesGoIntoTheHighestTickedColumn)
     EXPECT_EQ(column(g, 16), (QStringList { "G3", "E2", "G4" }));
 }
 
+// The question before a half-year import comes only where a cell the import fills holds a
+// value: a new course's first import asks nothing, the next one over its grades asks.
+TEST_F(SekiExchangeTest, HalfYearImportAsksOnlyOverAValueItWouldOverwrite)
+{
+    ScriptedDialogs open;
+    open.openFile(list(kName, kHeader, { studentLine("Adler, Ben"), studentLine("Celik, Ece", { { 16, "E3" } }) }));
+    NotenSEKI* w = openWith(QString());
+    SekiGrid* g = w->ui.Listb;
+    const QString file = writeFile("Listen/H-neu.txt",
+        "StS;091;K;Mathematik 1;Frau Xy;N\nKA1 (s);mdl\n50;50\nAdler, Ben;E2;E3\n");
+    {
+        ScriptedDialogs d;
+        d.openFile(file, "Wählen Sie die Datei mit den Halbjahresnoten");
+        w->impor1_Action();
+        EXPECT_FALSE(d.shown("wirklich laden")) << "nothing to overwrite: " << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_EQ(g->text(0, 5), "E2");
+    EXPECT_EQ(g->text(1, 5), "") << "Celik's cells are not the import's";
+    ScriptedDialogs d;
+    d.openFile(file, "Wählen Sie die Datei mit den Halbjahresnoten");
+    d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Abbruch");
+    g->setText(0, 10, "G1");
+    w->impor1_Action();
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_EQ(g->text(0, 10), "G1") << "cancelled: nothing overwritten";
+}
+
 TEST_F(SekiExchangeTest, HalfYearListFillsTheCurrentHalfYearAndTheWeighting)
 {
     NotenSEKI* w = open();
@@ -316,7 +343,7 @@ TEST(SekiImportTest, HalfYearGroupGrades)
     mode.StufeKurz = "09";
     CourseMode gy = mode;
     gy.Schulform = "Gy";
-    const QStringList rows = { "Adler, Ben", "Adler, Ben" };
+    const QStringList rows = { "Adler, Ben", "Celik, Ece" };
     struct Case {
         const char* text;
         int hj;
@@ -343,7 +370,7 @@ TEST(SekiImportTest, HalfYearGroupGrades)
         EXPECT_EQ(h.gewicht, c.gewicht);
         QStringList got;
         for (const SekiImport::Eintrag& e : h.cells) {
-            EXPECT_EQ(e.row, 0) << "only the upper row of a name";
+            EXPECT_EQ(e.row, 0) << "only the row of the name";
             got << QString::number(e.col) + "=" + e.text;
         }
         EXPECT_EQ(got, c.cells);
@@ -386,6 +413,31 @@ TEST_F(SekiExchangeTest, ExamListGradesAreCheckedAsTypedOnes)
     EXPECT_TRUE(d.transcript.join('|').contains(
         "Adler, Ben, Celik, Ece, Dahl, Ida (Spalte „Prüfng“). Die Spalte nimmt Noten mit dem Niveau davor ohne + oder -"))
         << d.transcript.join('|').toStdString();
+}
+
+// An exam grade has no tendency: "E2+" typed into the exam cell is refused as the import
+// refuses it, named with what was typed, and the cell keeps what it held.
+TEST_F(SekiExchangeTest, AnExamGradeWithATendencyIsRefusedTypedAsImported)
+{
+    NotenSEKI* w = open();
+    SekiGrid* g = w->ui.Listb;
+    g->setText(0, 24, "G4");
+    {
+        ScriptedDialogs d;
+        d.message("Ungültige Eingabe");
+        typeInto(w, 0, 24, "E2+", Qt::Key_Return);
+        EXPECT_TRUE(d.transcript.join('|').contains("Adler, Ben, Spalte „Prüfng“: „E2+“ wird nicht übernommen. "
+                                                    "Die Spalte nimmt Noten mit dem Niveau davor ohne + oder -"))
+            << d.transcript.join('|').toStdString();
+    }
+    EXPECT_EQ(g->text(0, 24), "G4") << "typed: refused, not cut";
+    const QString file = writeFile("Listen/Pr-091-K Mat 1 (Xy).txt",
+        QByteArray("StS;09;K;Mathematik 1;Frau Xy;Pr\nAdler, Ben;;;;;;;E2+;\n"));
+    ScriptedDialogs d;
+    d.openFile(file, "Wählen Sie die Datei mit den Prüfungsnoten");
+    d.message("Ungültige Eingabe");
+    w->impor2_Action();
+    EXPECT_EQ(g->text(0, 24), "G4") << "imported: refused, not cut";
 }
 
 TEST_F(SekiExchangeTest, ExamListEncipheredTakesEveryLine)

@@ -263,6 +263,10 @@ TEST_F(RulesTest, SekiTotalWithTheExamination)
         { "Gy", "2", "4", true, "3+" }, // 9.2
         { "StS", "G3", "G4", true, "G3-" }, // 6.8
         { "StS", "E4-", "G3", true, "G2 " }, // 11: not above 12, a G grade
+        // an E exam grade counts by its level's value
+        { "StS", "E3", "E2", true, "E3+" },
+        { "StS", "G2", "E3", true, "E4-" },
+        { "StS", "E2", "E1", true, "E2+" },
         // a course with levels: a grade without its level gives no total, on no scale
         { "StS", "E3", "3", true, "" },
         { "StS", "3", "G2", true, "" },

@@ -192,8 +192,15 @@ TEST(StudienstDaten, TestListNamesMatchRows)
         r.cells[0] = c.listName;
         r.cells[12] = "11";
         list.rows << r;
-        const auto out = StudienstDaten::testImport(list, { c.rowName, c.rowName }, 7, CourseMode());
-        EXPECT_EQ(out.size(), c.match ? 2 : 0) << c.listName.toStdString();
+        const auto out = StudienstDaten::testImport(list, { "Other, One", c.rowName }, 7, CourseMode());
+        ASSERT_EQ(out.size(), c.match ? 1 : 0) << c.listName.toStdString();
+        if (c.match) {
+            EXPECT_EQ(out[0].row, 1);
+        }
+        // Two rows the line matches cannot be told apart: it goes to neither, they are named.
+        Namensgleich::Zuordnung gleich;
+        EXPECT_TRUE(StudienstDaten::testImport(list, { c.rowName, c.rowName }, 7, CourseMode(), nullptr, &gleich).isEmpty());
+        EXPECT_EQ(gleich.imKurs, c.match ? QStringList { c.rowName } : QStringList {}) << c.listName.toStdString();
     }
 }
 

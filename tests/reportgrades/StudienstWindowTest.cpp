@@ -84,9 +84,10 @@ TEST_F(StudienstTest, ClicksMarkUnsavedToggleLevelAndOpenEditors)
     EXPECT_FALSE(w->sicher());
     clickCell(w, 0, 6);
     EXPECT_EQ(editing(w), QPoint(0, 6));
-    // The editor itself: where its caret stands.
+    // The editor itself: the cell's text under the keys, a key typed replaces it.
     ASSERT_TRUE(w->ui.Listb->ActiveEditor());
-    EXPECT_EQ(w->ui.Listb->ActiveEditor()->cursorPosition(), 2) << "caret behind the text";
+    EXPECT_EQ(w->ui.Listb->ActiveEditor()->selectedText(), w->ui.Listb->text(0, 6));
+    EXPECT_FALSE(w->ui.Listb->ActiveEditor()->selectedText().isEmpty());
 }
 
 TEST_F(StudienstTest, KeysMoveTheEditorInTwoCycles)
@@ -230,20 +231,27 @@ TEST_F(StudienstTest, WeightingFieldsFollowTheirTexts)
         w->ui.gewicht->setText(l.text);
         w->gewicht_LostFocus();
     }
-    // Leaving the field asks once for each text; a dialog taking the focus leaves nothing.
+    // Leaving the field asks once for each text the teacher typed; a dialog taking the focus
+    // leaves nothing, nor does a text the window set.
     const struct {
         const char* text;
+        bool typed;
         Qt::FocusReason reason;
         bool asked;
-    } leaves[] = { { "60:40", Qt::ActiveWindowFocusReason, false }, { "60:40", Qt::TabFocusReason, true },
-        { "60:40", Qt::TabFocusReason, false }, { "60:40", Qt::MouseFocusReason, false },
-        { "70:30", Qt::TabFocusReason, true } };
+    } leaves[] = { { "60:40", true, Qt::ActiveWindowFocusReason, false }, { "60:40", true, Qt::TabFocusReason, true },
+        { "60:40", true, Qt::TabFocusReason, false }, { "60:40", true, Qt::MouseFocusReason, false },
+        { "80:20", false, Qt::TabFocusReason, false }, { "70:30", true, Qt::TabFocusReason, true } };
     for (const auto& l : leaves) {
         SCOPED_TRACE(l.text);
         ScriptedDialogs d;
         if (l.asked)
             d.message("Fehler? Soll die schriftliche Leistung überwiegen?");
-        w->ui.gewicht->setText(l.text);
+        if (l.typed) {
+            w->ui.gewicht->selectAll();
+            QTest::keyClicks(w->ui.gewicht, l.text);
+        } else {
+            w->ui.gewicht->setText(l.text);
+        }
         QFocusEvent out(QEvent::FocusOut, l.reason);
         QApplication::sendEvent(w->ui.gewicht, &out);
     }

@@ -52,10 +52,11 @@ TEST_F(RulesTest, VorstufeTestImportMatchesByName)
     const QByteArray data = testList({ line("adam, ana (VS1)", "11"), line("Berg, Bo,", "09"),
         line("Cem, Cy", "05"), line("Dorn, Di", ""), line("Berg, Bo", "10"), "Adam, Ana;1;2" });
     ScriptedDialogs d;
+    d.message("Im Kurs stehen mehrere Schüler mit demselben Namen: Berg, Bo");
     ASSERT_TRUE(VorstufeImport::klausur(t, data, 6, CourseMode()));
     EXPECT_EQ(t.text(0, 6), "11") << "letter case and the addition in parentheses";
-    EXPECT_EQ(t.text(1, 6), "10") << "a later line wins";
-    EXPECT_EQ(t.text(3, 6), "10") << "both rows of that name";
+    EXPECT_EQ(t.text(1, 6), "") << "two rows of that name: named, neither gets a grade";
+    EXPECT_EQ(t.text(3, 6), "");
     EXPECT_EQ(t.text(2, 6), "") << "a row name with a trailing blank matches no line";
     EXPECT_EQ(t.text(4, 6), "07") << "an empty grade keeps the cell";
     EXPECT_EQ(t.text(0, 5), "");
@@ -139,8 +140,7 @@ TEST_F(RulesTest, VorstufeHalfYearImportWorkedExamples)
         i.table = MemoryGradeTable(int(i.rows.size()), VorstufeTable::Cells);
         VorstufeTable::fill(i.table, i.kurs, i.rows);
         i.table.setText(0, 11, "07");
-        ScriptedDialogs d;
-        d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
+        ScriptedDialogs d; // the cells the import fills are empty: nothing is asked
         const auto g = VorstufeImport::halbjahr(i.table, i.kurs, i.rows,
             halfYearList(c.headings, c.percentages, { c.student, "Nobody, No;1;1;1;1" }), c.hj,
             CourseMode::of(i.kurs));
@@ -167,6 +167,7 @@ TEST_F(RulesTest, VorstufeHalfYearImportRefusesWithoutChange)
     const std::vector<Case> cases { { "60;50;0;0", "", "mehr als 100" }, { "30;30;20;20", "Abbruch", "" } };
     for (const Case& c : cases) {
         Imported i = open("VS1-G Deu 1 (Xy).txt", { "Adam, Ana" });
+        i.table.setText(0, 5, "7"); // a value the import would overwrite: it asks
         ScriptedDialogs d;
         if (*c.message)
             d.message(c.message);
@@ -176,7 +177,7 @@ TEST_F(RulesTest, VorstufeHalfYearImportRefusesWithoutChange)
             halfYearList("K1(s);K2(s);T;M", c.percentages, { "Adam, Ana;10;12;5;9" }), 1,
             CourseMode::of(i.kurs)));
         for (int cell = 1; cell < VorstufeTable::Cells; ++cell)
-            EXPECT_EQ(i.table.text(0, cell), "") << cell;
+            EXPECT_EQ(i.table.text(0, cell), cell == 5 ? "7" : "") << cell;
         EXPECT_EQ(i.table.unsavedMarks(), 0);
     }
     Imported i = open("VS1-G Deu 1 (Xy).txt", { "Adam, Ana" });
@@ -219,9 +220,7 @@ TEST_F(RulesTest, HalfYearPercentagesCountAlikeInTheThreeImports)
 
         Imported i = open("VS1-G Deu 1 (Xy).txt", { "Adam, Ana" });
         ScriptedDialogs d;
-        if (c.refusal == R::None)
-            d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
-        else
+        if (c.refusal != R::None) // an import into empty cells asks nothing
             d.message(c.refusal == R::OralOver100       ? "mündlichen Spalten ergeben mehr als 100"
                     : c.refusal == R::PercentInvalid ? "Ungültige Prozentzahl bei Spalte"
                                                      : "schriftlichen Spalten ergeben mehr als 100");
@@ -243,7 +242,6 @@ TEST_F(RulesTest, ImportedCellTextsAreBounded)
         EXPECT_LE(e.text.size(), StudienstDaten::ImportTextLength) << e.col;
     Imported i = open("VS1-G Deu 1 (Xy).txt", { "Adam, Ana" });
     ScriptedDialogs d;
-    d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
     d.message("Fehlerhafte Note bei Adam, Ana");
     ASSERT_TRUE(VorstufeImport::halbjahr(i.table, i.kurs, i.rows, data, 1, CourseMode::of(i.kurs)));
     for (int cell = 0; cell < VorstufeTable::Cells; ++cell)

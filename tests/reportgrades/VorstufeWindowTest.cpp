@@ -610,6 +610,42 @@ TEST_F(VorstufeWindowTest, HalfYearListImportFillsWrittenAndOralButNotTheHalfYea
     EXPECT_EQ(w->ui.Listb->text(0, 5), "10");
 }
 
+// The written:oral weighting is asked about only where the teacher typed it, when its field is
+// left: one the half-year import set asks nothing, and the click that leaves the field ticks
+// its box.
+TEST_F(VorstufeWindowTest, OnlyATypedWeightingIsAskedAboutWhenItsFieldIsLeft)
+{
+    ScriptedDialogs d;
+    NotenVorstufe* w = openVs(d);
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    click(w->ui.AutoButton8);
+    const QString hy = writeFile("Hj.txt",
+        "Gy;VS1;G;Mathematik 1;Herr Abc;x\nK1(s);K2(s);T;M\n30;30;15;25\nCelik, Ece;10;12;;9\n");
+    d.openFile(hy, "Wählen Sie die Datei mit den Halbjahresnoten");
+    d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
+    w->ui.gewicht->setFocus(Qt::OtherFocusReason); // where a refused proposal puts the focus
+    QTest::mouseClick(w->ui.impor1, Qt::LeftButton);
+    w->ui.gewicht->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(w->ui.gewicht->text(), "60:40");
+    ASSERT_FALSE(w->ui.ausTeilnoten->isChecked());
+    QTest::mouseClick(w->ui.ausTeilnoten, Qt::LeftButton);
+    EXPECT_TRUE(w->ui.ausTeilnoten->isChecked()) << "the click is not swallowed";
+    EXPECT_FALSE(d.transcript.join(" / ").contains("überwiegen")) << d.transcript.join(" / ").toStdString();
+
+    // Typed by the teacher: asked once, when the field is left.
+    w->ui.gewicht->setFocus(Qt::MouseFocusReason);
+    w->ui.gewicht->selectAll();
+    QTest::keyClicks(w->ui.gewicht, "70:30");
+    EXPECT_FALSE(d.transcript.join(" / ").contains("überwiegen")) << "not while it is typed";
+    d.message("Fehler? Soll die schriftliche Leistung überwiegen?");
+    w->ui.Thema1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    w->ui.gewicht->setFocus(Qt::TabFocusReason);
+    w->ui.Thema1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(d.transcript.filter("überwiegen").size(), 1) << "once for the text";
+}
+
 TEST_F(VorstufeWindowTest, SwitchToHalfYearTwoAndRemarksOfThisCourse)
 {
     ScriptedDialogs d;
