@@ -100,11 +100,15 @@ QString stundenplanText(const QString& day1, const QString& day2, int lessons1, 
 QStringList stundenplanRest(const QString& text)
 {
     QStringList rest;
-    int eintrag = 0;
-    // a blank entry is none, as leseStundenplan reads it
-    for (const QString& teil : text.split(u','))
-        if (!teil.trimmed().isEmpty() && ++eintrag > 2)
-            rest << teil;
+    int eintrag = 0, feld = 0;
+    for (const QString& teil : text.split(u',')) {
+        ++feld;
+        // a blank entry is none; leseStundenplan takes the first two entries of the first five
+        // fields, every other entry is the rest
+        if (teil.trimmed().isEmpty() || (feld <= 5 && ++eintrag <= 2))
+            continue;
+        rest << teil;
+    }
     return rest;
 }
 

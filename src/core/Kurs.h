@@ -89,8 +89,9 @@ struct Stundenplan {
     int eintraege = 0; // non-empty fields among the five
 };
 Stundenplan leseStundenplan(const QString& text);
-// The entries of a timetable text after its second, as written (the forms show two days); a
-// blank entry is none, as for leseStundenplan.
+// The entries of a timetable text that leseStundenplan does not read as its two days, as
+// written (the forms show two days): the entries after the second, and every entry after the
+// fifth field; a blank entry is none, as for leseStundenplan.
 QStringList stundenplanRest(const QString& text);
 // Lessons of one timetable field: none when it holds the day alone ("Mo "); 2 when it holds
 // "/"; else, with the first "-" at position p

@@ -201,6 +201,35 @@ TEST(Stundenplan, ReadBack)
     }
 }
 
+// What a timetable holds beside the two days the forms show: every entry, as written.
+TEST(Stundenplan, TheRestIsEveryEntryBesideTheTwoDaysRead)
+{
+    const struct {
+        const char* text;
+        QStringList rest;
+    } cases[] = {
+        {"", {}},
+        {"Mo 1/2,Do 1", {}},
+        {"Mo 1/2,Do 1,Fr 3", {"Fr 3"}},
+        {"Mo 1-2,Mi 3,Fr 4,Di 5", {"Fr 4", "Di 5"}},
+        {"Mo 3/4, ,Do 1,Fr 3", {"Fr 3"}}, // a blank entry is none
+        {" Do 1 , , Mo 5/6 ,Fr 1", {"Fr 1"}},
+        {"Mo 1,,,,Di 1/2,Fr 2", {"Fr 2"}},
+        {"Mo 1,,,,,Di 1/2", {"Di 1/2"}}, // beyond the fifth field: not read as a day, kept
+        {",,,,,Mo 1", {"Mo 1"}},
+        {"Mo 1,Di 1,Mi 1, Do 2 ", {"Mi 1", " Do 2 "}}, // as written
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(stundenplanRest(QString::fromUtf8(c.text)), c.rest) << c.text;
+        // the days read and the rest together are every entry of the text
+        const Stundenplan s = leseStundenplan(QString::fromUtf8(c.text));
+        int entries = 0;
+        for (const QString& t : QString::fromUtf8(c.text).split(u','))
+            entries += t.trimmed().isEmpty() ? 0 : 1;
+        EXPECT_EQ(std::min(s.eintraege, 2) + int(c.rest.size()), entries) << c.text;
+    }
+}
+
 // What the course editor writes reads back as the days and lessons it was built from.
 TEST(Stundenplan, WrittenTextReadsBack)
 {
