@@ -58,6 +58,7 @@ WriteResult writeBytes(const QString& path, const QByteArray& data)
 {
     WriteResult r;
     QFileInfo fi(path);
+    r.replaced = fi.isFile();
     if (fi.isDir()) {
         r.error = Error::IsFolder;
         r.message = QStringLiteral("Das Ziel ist ein Ordner.");
@@ -92,6 +93,12 @@ WriteResult writeBytes(const QString& path, const QByteArray& data)
         fail(r, Error::CommitFailed, fi, f.error(), data.size());
     }
     return r;
+}
+
+QString WriteResult::kept() const
+{
+    return replaced ? QStringLiteral("Die bisherige Datei ist unverändert.")
+                    : QStringLiteral("Es wurde keine Datei angelegt.");
 }
 
 WriteResult writeText(const QString& path, const QString& text, const QString& encoding)

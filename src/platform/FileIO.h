@@ -17,7 +17,11 @@ struct WriteResult {
     // What happened, in German, and that the file there was kept (or none was made).
     QString message;
     Cause cause = Cause::None;
+    // a file stood at the path before the write (and is kept as it was)
+    bool replaced = false;
     explicit operator bool() const { return error == Error::None; }
+    // For the headline of a failed write: the old file is kept, or no file was made.
+    QString kept() const;
 };
 
 WriteResult writeBytes(const QString& path, const QByteArray& data);
