@@ -68,8 +68,15 @@ void readsBackItsLettersOrShowsThem(const QByteArray& in)
         }
         if (!Encodings::canEncode(piece, name))
             continue;
-        if (lineLength + piece.size() > kLongestLine && !piece.contains(u'\n'))
-            piece.prepend(u'\n');
+        if (lineLength + piece.size() > kLongestLine && !piece.contains(u'\n')) {
+            // the word so far ends the line, and the piece begins the next one
+            const QString end = wordLength == 1 ? QStringLiteral("a\n")
+                : dangling                      ? QStringLiteral("ab\n")
+                                                : QStringLiteral("\n");
+            piece = (c >> 6) == 3 ? end : end + piece;
+            wordLength = 0;
+            dangling = false;
+        }
         text += piece;
         // punctuation after the blank or punctuation before it, no letter touching it yet
         if ((c >> 6) == 2)

@@ -747,13 +747,15 @@ Reading readAs(const QByteArray& b, const QList<Unit>& units, const QString& nam
                     eightChar(t, uchar(b[u.at + j])),
                     j + 1 == n ? next8 : eightChar(t, uchar(b[u.at + j + 1])));
             const int asUtf8 = utf8Fit(prev, u.cp, nextU);
-            // a character that does not belong where it stands, or one no code page gives, that
-            // fits worse; punctuation before a letter (»Ä, not Ȁ); letters of the code page
-            // that fit clearly better (Ĺž, not Ş; íšť, not Hangul)
+            // a character that does not belong where it stands, or a letter no code page
+            // gives, that fits worse; any character no code page gives that fits clearly worse
+            // (u⑄, not uâ‘„); punctuation before a letter (»Ä, not Ȁ); letters of the code
+            // page that fit clearly better (Ĺž, not Ş; íšť, not Hangul)
             bool letters = false;
             const std::optional<int> usual = eightBitFit(b, u, t, prev, next8, &letters);
             const bool beyond = foreignToEightBit(u.cp) || latinBeyondEightBit(u.cp);
             eight = (odd(asUtf8) && asEight > asUtf8) || (beyond && asEight >= asUtf8)
+                || (!givenByEightBit(u.cp) && usual && *usual > asUtf8 + kMargin)
                 || punctuationPair(b, u, t)
                 || (usual && letters && (!foreignToEightBit(u.cp) || yieldsToLetters(u.cp))
                     && *usual > asUtf8 + kMargin);
