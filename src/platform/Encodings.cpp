@@ -1093,7 +1093,7 @@ void nameOtherReading(ListText& r, const QList<Reading>& readings, const QList<U
         further.text = r.text;
         nameLinesOf(further, best, r.text, y, units);
         if (!further.otherLines.isEmpty())
-            r.furtherReadings.append({y.name, further.otherLines});
+            r.furtherReadings.append({y.name, further.otherLines, false});
     }
 }
 
@@ -1116,6 +1116,26 @@ void nameDoubtfulReading(ListText& r, const QByteArray& b, const QList<Unit>& un
     rank(readings, b);
     const Reading utf8 = readAs(b, units, kWindowsLatin1, Mode::Utf8);
     nameLinesOf(r, utf8, r.text, readings[0], units);
+    // and every whole 8-bit reading, best first, whose lines differ from those
+    QList<Reading> whole;
+    for (const QString& name : kEightBitNames)
+        whole << readAs(b, units, name, Mode::Whole);
+    rank(whole, b);
+    for (const Reading& y : whole) {
+        ListText further;
+        further.text = r.text;
+        nameLinesOf(further, utf8, r.text, y, units);
+        if (further.otherLines.isEmpty())
+            continue;
+        const bool same = y.name == r.otherEncoding
+            && std::equal(further.otherLines.cbegin(), further.otherLines.cend(),
+                r.otherLines.cbegin(), r.otherLines.cend(),
+                [](const ListText::OtherLine& x, const ListText::OtherLine& z) {
+                    return x.line == z.line && x.asOther == z.asOther;
+                });
+        if (!same)
+            r.furtherReadings.append({y.name, further.otherLines, true});
+    }
 }
 
 } // namespace
@@ -1235,7 +1255,9 @@ QString ListText::otherReading() const
         QStringList lines;
         for (const OtherLine& l : f.lines)
             lines << QStringLiteral("Zeile %1 \"%2\"").arg(QString::number(l.line), l.asOther);
-        further += QStringLiteral(" Als %1 gelesen hieße ").arg(displayName(f.encoding))
+        further += (f.whole ? QStringLiteral(" Ganz als %1 gelesen hieße ")
+                            : QStringLiteral(" Als %1 gelesen hieße "))
+                       .arg(displayName(f.encoding))
             + lines.join(QStringLiteral(", ")) + u'.';
     }
     return QStringLiteral(" Als %1 gelesen hieße ").arg(displayName(otherEncoding))

@@ -72,10 +72,12 @@ struct ListText {
         QString asOther;
     };
     QList<OtherLine> otherLines = {};
-    // Kind::Latin1: the further readings whose letters differ, likeliest first, with their lines
+    // the further readings whose letters differ, likeliest first, with their lines (Kind::Utf8:
+    // the whole 8-bit readings, whole)
     struct Further {
         QString encoding;
         QList<OtherLine> lines;
+        bool whole;
     };
     QList<Further> furtherReadings = {};
     // Kind::Latin1: the bytes `encoding` leaves unmapped (read as "?"), and their lines.
