@@ -95,6 +95,15 @@ void readsBackItsLettersOrShowsThem(const QByteArray& in)
     const Encodings::ListText read = Encodings::decodeList(bytes);
     if (read.text == text)
         return;
+    // the case the rule cannot settle (see the README): bytes all UTF-8 whose characters beyond
+    // ASCII are of other scripts, none beside a Latin letter, are read as that script's text
+    if (read.kind == Encodings::ListText::Kind::Utf8 && read.message().isEmpty()) {
+        bool otherScript = true;
+        for (const char32_t c : read.text.toUcs4())
+            otherScript = otherScript && (c < 0x80 || QChar::script(c) != QChar::Script_Latin);
+        if (otherScript)
+            return;
+    }
     const QString message = read.message();
     const QStringList written = FileIO::splitLines(text), got = FileIO::splitLines(read.text);
     for (qsizetype k = 0; k < written.size(); ++k) {
