@@ -3,6 +3,7 @@
 
 #include "printing/Druckeinstellung.h"
 #include "platform/Encodings.h"
+#include "platform/FileIO.h"
 
 #include <QComboBox>
 #include <QTextEdit>
@@ -11,10 +12,13 @@ namespace
 {
 
 // The input as a list text written in one 8-bit code page of the list-text rule (its first
-// byte picks the page, each further byte a piece): words of two letters or more, one of them
-// ASCII at least, that hold the page's letters, between blanks, semicolons, line ends, dashes and ellipses, some in the
-// page's quotes. The rule reads it back exactly.
-void readsBackItsLetters(const QByteArray& in)
+// byte picks the page, each further byte a piece): words of ASCII letters and the letters a
+// teacher writes in that page (German, and in Windows Latin 2 Czech, Slovak, Polish and
+// Hungarian ones, mixed in one line), with the punctuation „ “ ” ‘ ’ » « … – — · ° § € and the
+// no-break space right before and after their letters, between blanks, semicolons, commas
+// and line ends. The rule reads back its letters exactly, or its message shows every line
+// that differs as it was written.
+void readsBackItsLettersOrShowsThem(const QByteArray& in)
 {
     if (in.isEmpty())
         return;
@@ -22,70 +26,94 @@ void readsBackItsLetters(const QByteArray& in)
         const char* name;
         const char16_t* lower;
         const char16_t* upper;
-        const char16_t* open;
-        const char16_t* close;
     };
-    // Windows Latin 2 for Czech and for Polish (its letters at 0x80-0x9F are German ones in
-    // Mac Roman: which is meant, only the rest of a file can tell)
     static const Page pages[] = {
-        {"windows-1252", u"äöüß", u"ÄÖÜ", u"„", u"“"},
-        {"macintosh", u"äöüß", u"ÄÖÜ", u"“", u"”"},
-        {"windows-1250", u"ěřůýáíéäöüß", u"Ř", u"„", u"“"},
-        {"windows-1250", u"łążóäöüß", u"Ł", u"„", u"“"},
+        {"windows-1252", u"äöüßéèáàíóúâêîôûçñëï", u"ÄÖÜÉ"},
+        {"macintosh", u"äöüßéèáàíóúâêîôûçñëï", u"ÄÖÜÉ"},
+        {"windows-1250", u"äöüßáčďéěíňóřšťúůýžąćęłńśźżľĺŕőű", u"ÄÖÜČĎŇŘŠŤŽŁŚŹŻĽŐŰ"},
     };
-    const Page& page = pages[uchar(in[0]) % 4];
+    static const QStringView punctuation(u"„“”‘’»«…–—·°§€\u00A0");
+    static const char16_t* const separators[] = {u" ", u";", u", ", u"\n", u"\r\n", u" ", u";", u"\u00A0"};
+    const Page& page = pages[uchar(in[0]) % 3];
+    const QString name = QString::fromLatin1(page.name);
     const QStringView lower(page.lower), upper(page.upper);
+    constexpr int kLongestLine = 60; // a line the message shows whole
     QString text;
-    bool inWord = false, quoted = false;
-    // the word so far: no letter stands alone, and every word has an ASCII letter
-    int length = 0;
-    bool ascii = false;
+    int wordLength = 0, lineLength = 0;
+    bool dangling = false;
     for (qsizetype i = 1; i < in.size(); ++i) {
         const uchar c = uchar(in[i]);
-        const uint pick = c >> 4, which = c & 15;
-        if (pick < 8 || !inWord || length < 2 || !ascii) {
-            ++length;
-            if (!inWord) {
-                // a word begins with a letter: an ASCII one, or a capital of the page
-                if (pick >= 12) {
-                    text += QChar(upper[which % upper.size()]);
-                } else {
-                    text += QChar(char16_t(u'A' + which + (pick & 1) * 10));
-                    ascii = true;
-                }
-                inWord = true;
-            } else if (pick < 4 || (pick >= 8 && !ascii)) {
-                text += QChar(char16_t(u'a' + c % 26));
-                ascii = true;
-            } else {
-                text += lower[which % lower.size()];
-            }
+        QString piece;
+        const bool inWord = wordLength > 0;
+        switch (c >> 6) {
+        case 0: // an ASCII letter, a capital where a word begins
+            piece = QChar(char16_t((!inWord && (c & 32) ? u'A' : u'a') + (c & 31) % 26));
+            break;
+        case 1: // a letter of the page
+            piece = !inWord && (c & 32) ? upper[(c & 31) % upper.size()]
+                                        : lower[(c & 31) % lower.size()];
+            break;
+        case 2: // punctuation before a word, or after one
+            if (wordLength == 1)
+                piece = u'a';
+            piece += punctuation[(c & 63) % punctuation.size()];
+            break;
+        default: // the word ends (a word has two letters at least, punctuation touches one)
+            if (wordLength == 1)
+                piece = u'a';
+            else if (dangling)
+                piece = QStringLiteral("ab");
+            piece += QStringView(separators[c % 8]);
+            break;
+        }
+        if (!Encodings::canEncode(piece, name))
             continue;
+        if (lineLength + piece.size() > kLongestLine && !piece.contains(u'\n')) {
+            // the word so far ends the line, and the piece begins the next one
+            const QString end = wordLength == 1 ? QStringLiteral("a\n")
+                : dangling                      ? QStringLiteral("ab\n")
+                                                : QStringLiteral("\n");
+            piece = (c >> 6) == 3 ? end : end + piece;
+            wordLength = 0;
+            dangling = false;
         }
-        // the word ends
-        if (quoted) {
-            text += QStringView(page.close);
-            quoted = false;
-        }
-        static const char16_t* const seps[] = {u" ", u";", u"\n", u", ", u" – ", u"… ", u"\r\n", u" "};
-        text += QStringView(seps[which % 8]);
-        inWord = false;
-        length = 0;
-        ascii = false;
-        if (pick >= 14) {
-            text += QStringView(page.open);
-            quoted = true;
-        }
+        text += piece;
+        // punctuation after the blank or punctuation before it, no letter touching it yet
+        if ((c >> 6) == 2)
+            dangling = dangling || wordLength == 0;
+        else
+            dangling = false;
+        wordLength = (c >> 6) < 2 ? wordLength + 1 : 0;
+        const qsizetype end = text.lastIndexOf(u'\n');
+        lineLength = int(end < 0 ? text.size() : text.size() - end - 1);
     }
-    if (inWord && (length < 2 || !ascii))
+    if (wordLength == 1)
         text += u'a';
-    if (quoted)
-        text += (inWord ? QString() : QStringLiteral("xy")) + QStringView(page.close).toString();
-    const QByteArray bytes = Encodings::encode(text, QString::fromLatin1(page.name));
+    else if (dangling)
+        text += QStringLiteral("ab");
+    const QByteArray bytes = Encodings::encode(text, name);
     const Encodings::ListText read = Encodings::decodeList(bytes);
-    if (read.text != text)
-        fuzz::fail(QStringLiteral("%1 \"%2\" read as \"%3\" (%4)")
-                       .arg(QString::fromLatin1(page.name), text, read.text, read.encoding));
+    if (read.text == text)
+        return;
+    // the case the rule cannot settle (see the README): bytes all UTF-8 whose characters beyond
+    // ASCII are of other scripts, none beside a Latin letter, are read as that script's text
+    if (read.kind == Encodings::ListText::Kind::Utf8 && read.message().isEmpty()) {
+        bool otherScript = true;
+        for (const char32_t c : read.text.toUcs4())
+            otherScript = otherScript && (c < 0x80 || QChar::script(c) != QChar::Script_Latin);
+        if (otherScript)
+            return;
+    }
+    const QString message = read.message();
+    const QStringList written = FileIO::splitLines(text), got = FileIO::splitLines(read.text);
+    for (qsizetype k = 0; k < written.size(); ++k) {
+        if (k < got.size() && got[k] == written[k])
+            continue;
+        if (!message.contains(QStringLiteral("\"%1\"").arg(written[k].trimmed())))
+            fuzz::fail(QStringLiteral("%1 line %2 \"%3\" read as \"%4\", not shown: %5")
+                           .arg(name, QString::number(k + 1), written[k],
+                               k < got.size() ? got[k] : QString(), message));
+    }
 }
 
 } // namespace
@@ -94,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::begin();
     const QByteArray content = fuzz::bytes(data, size);
-    readsBackItsLetters(content.left(200));
+    readsBackItsLettersOrShowsThem(content.left(160));
     Druckeinstellung* palette = Druckeinstellung::instance();
     const QString path = Druckeinstellung::snippetFile();
     fuzz::file(QStringLiteral("Listen_Vorlagen/x"));

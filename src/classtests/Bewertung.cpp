@@ -265,8 +265,8 @@ bool Bewertung::sichern()
     const QByteArray bytes = Bewertungstext::text(c, lineEnd()).toUtf8();
     const FileIO::WriteResult r = FileIO::writeBytes(file, bytes);
     if (!r) {
-        Dialogs::msgBox(QStringLiteral("Der Bewertungstext konnte nicht gesichert werden. Die "
-                                       "bisherige Datei ist unverändert."),
+        Dialogs::msgBox(QStringLiteral("Der Bewertungstext konnte nicht gesichert werden. ")
+                            + r.kept(),
             r.message);
         return false;
     }

@@ -131,8 +131,7 @@ bool NoteArbeit::Sichern()
     const FileIO::WriteResult w = FileIO::writeBytes(target, bytes);
     if (!w) {
         Dialogs::msgBox(
-            QStringLiteral("Die Liste konnte nicht gesichert werden. Die bisherige Datei "
-                           "ist unverändert."),
+            QStringLiteral("Die Liste konnte nicht gesichert werden. ") + w.kept(),
             w.message);
         return false;
     }

@@ -72,8 +72,7 @@ void NoteArbeit::BewSpeichern_Action()
     const FileIO::WriteResult w = FileIO::writeBytes(fi.absoluteFilePath(), bytes);
     if (!w) {
         Dialogs::msgBox(
-            QStringLiteral("Die Datei konnte nicht gesichert werden. Die bisherige Datei "
-                           "ist unverändert."),
+            QStringLiteral("Die Datei konnte nicht gesichert werden. ") + w.kept(),
             w.message);
         return;
     }

@@ -425,8 +425,7 @@ std::optional<QString> sichern(const Sicherung& s)
     const FileIO::WriteResult r
         = enc ? gm::verschluesseln(t, target) : FileIO::writeText(target, t, QStringLiteral("UTF-8"));
     if (!r) {
-        Dialogs::msgBox(QStringLiteral("Die Kursliste konnte nicht gesichert werden. Die bisherige "
-                                       "Datei ist unverändert."),
+        Dialogs::msgBox(QStringLiteral("Die Kursliste konnte nicht gesichert werden. ") + r.kept(),
             r.message);
         return std::nullopt;
     }

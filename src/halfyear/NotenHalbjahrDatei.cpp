@@ -111,8 +111,8 @@ bool NotenHalbjahr::Sichern()
     const QByteArray bytes = m_liste.bytes(form);
     const FileIO::WriteResult w = FileIO::writeBytes(fi.absoluteFilePath(), bytes);
     if (!w) {
-        Dialogs::msgBox(QStringLiteral("Die Halbjahresliste konnte nicht gesichert werden. Die "
-                                       "bisherige Datei ist unverändert."),
+        Dialogs::msgBox(QStringLiteral("Die Halbjahresliste konnte nicht gesichert werden. ")
+                            + w.kept(),
                         w.message);
         return false;
     }

@@ -8,6 +8,7 @@
 #include <uchardet.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace Encodings {
@@ -138,9 +139,8 @@ const EightBit& table(const QString& name)
     return name == kMacRoman ? mac : name == kWindowsLatin2 ? central : windows;
 }
 
-// A character beyond ASCII no 8-bit reading of the rule gives, a letter, digit or mark of a
-// script other than Latin (of the basic plane: a surrogate is neither).
-bool foreignToEightBit(char16_t c)
+// A character one of the 8-bit readings of the rule gives.
+bool givenByEightBit(char32_t c)
 {
     static const QSet<char16_t> eightBit = [] {
         QSet<char16_t> s;
@@ -150,31 +150,41 @@ bool foreignToEightBit(char16_t c)
                     s.insert(table(name)[uchar(c)].unicode());
         return s;
     }();
+    return c < 0x10000 && eightBit.contains(char16_t(c));
+}
+
+// A character beyond ASCII no 8-bit reading of the rule gives, a letter, digit or mark of a
+// script other than Latin, or an unassigned or private-use one (a surrogate is none).
+bool foreignToEightBit(char32_t c)
+{
     // only a letter, digit or mark of another script, or a sign of its own (NKo's "߹"), reads
     // as a chance pair: a Latin letter (Ğ, Ā), a sign all scripts share or an invisible
     // character (U+FEFF) is one a list holds as it is
     const QChar::Script script = QChar::script(c);
+    const QChar::Category k = QChar::category(c);
     const bool ownSign = script != QChar::Script_Common && script != QChar::Script_Inherited
         && script != QChar::Script_Unknown;
-    return c >= 0x80 && !eightBit.contains(c) && script != QChar::Script_Latin
-        && (QChar::isLetterOrNumber(c) || QChar::isMark(c) || ownSign);
+    const bool noCharacter = k == QChar::Other_NotAssigned || k == QChar::Other_PrivateUse;
+    return c >= 0x80 && !(c >= 0xD800 && c < 0xE000) && !givenByEightBit(c)
+        && ((script != QChar::Script_Latin
+                && (QChar::isLetterOrNumber(c) || QChar::isMark(c) || ownSign))
+            || noCharacter);
 }
 
-// Whether every character beyond ASCII of UTF-8 bytes is one no 8-bit reading of the rule
-// gives, a letter, digit or mark of a script other than Latin. A text holding one such reading
-// gives may be one this program read (in 8 bits, or partly so) and wrote in UTF-8: it is never
-// read wholly 8-bit.
-bool outsideEightBit(const QByteArray& utf8)
+// A Latin letter of Latin Extended-B or IPA no 8-bit reading gives (Mac Roman "»Ä" is UTF-8
+// "Ȁ", "…ü" "ɟ").
+bool latinBeyondEightBit(char32_t c)
 {
-    const QString text = QString::fromUtf8(utf8);
-    bool beyondAscii = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= 0x80 && !foreignToEightBit(c))
-            return false;
-        beyondAscii = beyondAscii || c >= 0x80;
-    }
-    return beyondAscii;
+    return c >= 0x180 && c < 0x2B0 && QChar::script(c) == QChar::Script_Latin
+        && QChar::isLetter(c) && !givenByEightBit(c);
+}
+
+// Of those, the letters names are written with (Romanian, Pinyin, Vietnamese, Azerbaijani).
+bool nameLetterBeyondEightBit(char32_t c)
+{
+    return (c >= 0x218 && c <= 0x21B) || (c >= 0x1CD && c <= 0x1DC) || c == 0x1A0 || c == 0x1A1
+        || c == 0x1AF || c == 0x1B0 || c == 0x18F || c == 0x259 || c == 0x1E6 || c == 0x1E7
+        || c == 0x1F4 || c == 0x1F5;
 }
 
 // A letter as names have them: upper or lower case Latin (no modifier sign, no ligature, no
@@ -243,8 +253,9 @@ int fit(char32_t prev, char32_t c, char32_t next)
             return 1;
         return (l && r ? 2 : 1) + (germanLetter(c) ? 1 : 0);
     }
+    // a no-break space or an apostrophe between letters (Herr Özdemir, geht’s)
     if (l && r)
-        return -3;
+        return QChar::category(c) == QChar::Separator_Space || c == U'’' ? 1 : -3;
     if (l || r)
         return quote(c) || c == U'…' ? 1 : plainPunctuation(c) ? 0 : -2;
     return 1;
@@ -274,6 +285,10 @@ int utf8Fit(char32_t prev, char32_t c, char32_t next)
     const bool l = letter(prev), r = letter(next);
     if (mark && c < 0x370 && l)
         return 2;
+    // a letter of Latin Extended-B or IPA beside letters: as much as a usual one where names
+    // are written with it, else nothing
+    if (latinBeyondEightBit(c))
+        return !(l || r) ? -2 : nameLetterBeyondEightBit(c) ? 3 : 0;
     if (latinScript(c) && !mark)
         return l || r ? 2 : -2;
     if (latinScript(prev) || latinScript(next))
@@ -538,6 +553,18 @@ std::pair<char32_t, char32_t> neighbours(const QByteArray& b, const QList<Unit>&
     return {prev, next};
 }
 
+// Whether every character beyond ASCII of a text that is all UTF-8 (its units) is one no 8-bit
+// reading of the rule gives: a letter, digit or mark of a script other than Latin, a Latin
+// letter beyond the code pages, an unassigned one. A text holding one such reading gives may
+// be one this program read (in 8 bits, or partly so) and wrote in UTF-8: it is never read
+// wholly 8-bit.
+bool outsideEightBit(const QList<Unit>& units)
+{
+    return !units.isEmpty() && std::all_of(units.cbegin(), units.cend(), [](const Unit& u) {
+        return foreignToEightBit(u.cp) || latinBeyondEightBit(u.cp);
+    });
+}
+
 // How the characters of a text that is all UTF-8 fit; oddOnes: how many do not belong.
 int utf8Score(const QByteArray& b, const QList<Unit>& units, int* oddOnes)
 {
@@ -559,6 +586,7 @@ enum class Mode {
     Whole, // every byte beyond ASCII 8-bit
     Utf8,  // every sequence kept (a text that is all UTF-8)
     Chance, // every sequence kept but a chance pair (a text that is all UTF-8)
+    Only,   // the sequences named 8-bit, all else kept (a text that is all UTF-8)
 };
 
 const QString kEightBitNames[] = {kWindowsLatin1, kWindowsLatin2, kMacRoman};
@@ -566,34 +594,100 @@ const QString kEightBitNames[] = {kWindowsLatin1, kWindowsLatin2, kMacRoman};
 // valid UTF-8 beyond ASCII is rare by chance: the 8-bit reading must fit clearly better
 constexpr int kMargin = 2;
 
+// what a word of Windows Latin 1 costs whose letters stand where that language puts none
+constexpr int kOutOfPlace = 3;
+
+// Whether the bytes of the UTF-8 sequence u read in t as punctuation before letters (Mac Roman
+// » « … and the no-break space before Ä, Ö, Ü, ü, where the sequence is a Latin letter
+// beyond the code pages: Ȁ, ǅ, ɟ).
+bool punctuationPair(const QByteArray& b, const Unit& u, const EightBit& t)
+{
+    if (u.n < 2 || !latinBeyondEightBit(u.cp))
+        return false;
+    const char32_t lead = eightChar(t, uchar(b[u.at]));
+    const QChar::Category k = QChar::category(lead);
+    const bool punctuation = (k >= QChar::Punctuation_Connector && k <= QChar::Punctuation_Other)
+        || k == QChar::Separator_Space || k == QChar::Symbol_Currency || k == QChar::Symbol_Other;
+    if (lead == 0 || !punctuation)
+        return false;
+    for (int j = 1; j < u.n; ++j)
+        if (!nameLetter(eightChar(t, uchar(b[u.at + j]))))
+            return false;
+    return true;
+}
+
+// Whether a character of another script beside a Latin letter yields to a reading of its bytes
+// as letters alone: not Greek or Cyrillic, whose letters a list holds beside Latin ones (Δt, a
+// name), but a script no list writes inside a Latin word, and an unassigned or private-use one.
+bool yieldsToLetters(char32_t c)
+{
+    const QChar::Script script = QChar::script(c);
+    return script != QChar::Script_Greek && script != QChar::Script_Cyrillic;
+}
+
+// How the bytes of the UTF-8 sequence u fit read in t between prev and next; letters: whether
+// they are all letters (0 when one is unmapped: no reading).
+std::optional<int> eightBitFit(const QByteArray& b, const Unit& u, const EightBit& t, char32_t prev,
+    char32_t next, bool* letters)
+{
+    const auto at = [&](int j) {
+        return j < 0 ? prev : j >= u.n ? next : eightChar(t, uchar(b[u.at + j]));
+    };
+    int asEight = 0;
+    *letters = true;
+    for (int j = 0; j < u.n; ++j) {
+        const char32_t c = at(j);
+        if (c == 0)
+            return std::nullopt;
+        *letters = *letters && letter(c);
+        asEight += fit(at(j - 1), c, at(j + 1)) + (usualAt(at(j - 1), c) ? 1 : 0);
+    }
+    return asEight;
+}
+
 // Whether the UTF-8 sequence u, between the characters prev and next, is a chance pair of an
-// 8-bit text: a letter, digit or mark of another script that no code page gives, not
-// belonging where it stands, whose bytes read in a code page as a letter beside punctuation
-// (ß“, –Ü) that fit clearly better there. A foreign letter whose bytes read as letters alone
-// (Δt as Œît) is one a text holds as it is. A text holding no chance pair is read as UTF-8, so
-// every reading that keeps none reads back as written.
+// 8-bit text, one whose bytes read in a code page fit clearly better there: a letter, digit or
+// mark of another script that no code page gives, not belonging where it stands, whose bytes
+// read as a letter beside punctuation (ß“, –Ü), or as letters alone where the script is none a
+// list holds beside Latin letters (íšť, not Hangul; Δt as Œît is one a text holds as it is);
+// or a Latin letter beyond the code pages whose bytes read as punctuation before a letter (Mac
+// "»Ä", not "Ȁ"). A text holding no chance pair is read as UTF-8, so every reading that keeps
+// none reads back as written.
 bool chancePair(const QByteArray& b, const Unit& u, char32_t prev, char32_t next)
 {
-    if (u.n == 0 || u.cp >= 0x10000 || !foreignToEightBit(char16_t(u.cp)))
+    if (u.n == 0)
         return false;
     const int asUtf8 = utf8Fit(prev, u.cp, next);
-    if (!odd(asUtf8))
+    const bool foreign = foreignToEightBit(u.cp) && odd(asUtf8);
+    if (!foreign && !latinBeyondEightBit(u.cp))
         return false;
     return std::any_of(std::begin(kEightBitNames), std::end(kEightBitNames), [&](const QString& name) {
         const EightBit& t = table(name);
-        const auto at = [&](int j) {
-            return j < 0 ? prev : j >= u.n ? next : eightChar(t, uchar(b[u.at + j]));
-        };
-        int asEight = 0;
-        bool punctuation = false;
-        for (int j = 0; j < u.n; ++j) {
-            const char32_t c = at(j);
-            if (c == 0)
-                return false;
-            punctuation = punctuation || !letter(c);
-            asEight += fit(at(j - 1), c, at(j + 1)) + (usualAt(at(j - 1), c) ? 1 : 0);
-        }
-        return punctuation && asEight > asUtf8 + kMargin;
+        bool letters = false;
+        const std::optional<int> asEight = eightBitFit(b, u, t, prev, next, &letters);
+        if (!asEight)
+            return false;
+        const bool shape = foreign ? !letters || yieldsToLetters(u.cp) : punctuationPair(b, u, t);
+        return shape && *asEight > asUtf8 + kMargin;
+    });
+}
+
+// Whether the UTF-8 reading of the sequence u of a text that is all UTF-8 asks for a word: a
+// character of another script, or one unassigned, beside a Latin letter; a Latin letter beyond
+// the code pages whose bytes read in a code page as punctuation before a letter that fits
+// better.
+bool doubtful(const QByteArray& b, const Unit& u, char32_t prev, char32_t next)
+{
+    const int asUtf8 = utf8Fit(prev, u.cp, next);
+    if (foreignToEightBit(u.cp))
+        return odd(asUtf8) && (latinScript(prev) || latinScript(next));
+    if (!latinBeyondEightBit(u.cp))
+        return false;
+    return std::any_of(std::begin(kEightBitNames), std::end(kEightBitNames), [&](const QString& name) {
+        const EightBit& t = table(name);
+        bool letters = false;
+        const std::optional<int> asEight = eightBitFit(b, u, t, prev, next, &letters);
+        return asEight && punctuationPair(b, u, t) && *asEight > asUtf8;
     });
 }
 
@@ -606,7 +700,13 @@ struct Reading {
     int usual = 0;
 };
 
-Reading readAs(const QByteArray& b, const QList<Unit>& units, const QString& name, Mode mode)
+// How many words of a Windows Latin 1 reading hold a letter where that language does not put
+// it, a letter Windows Latin 2 reads otherwise: a grave è, ì, ò, ù beside an acute á, í, ó, ú, ý
+// (Nováèek is Nováček), or û, õ in a Hungarian word (Szûcs is Szűcs).
+int wordsOutOfPlace(const Reading& g);
+
+Reading readAs(const QByteArray& b, const QList<Unit>& units, const QString& name, Mode mode,
+    const QList<bool>& only = {})
 {
     const EightBit& t = table(name);
     Reading g;
@@ -630,7 +730,7 @@ Reading readAs(const QByteArray& b, const QList<Unit>& units, const QString& nam
     for (qsizetype k = 0; k < units.size(); ++k) {
         const Unit& u = units[k];
         const int n = std::max(u.n, 1);
-        bool eight = u.n == 0 || mode == Mode::Whole;
+        bool eight = u.n == 0 || mode == Mode::Whole || (mode == Mode::Only && only[k]);
         if (u.n > 0 && mode == Mode::Mixed) {
             // the sequence against its bytes read 8-bit, between what comes before and after
             const char32_t prev = before(k);
@@ -647,7 +747,18 @@ Reading readAs(const QByteArray& b, const QList<Unit>& units, const QString& nam
                     eightChar(t, uchar(b[u.at + j])),
                     j + 1 == n ? next8 : eightChar(t, uchar(b[u.at + j + 1])));
             const int asUtf8 = utf8Fit(prev, u.cp, nextU);
-            eight = odd(asUtf8) && asEight > asUtf8;
+            // a character that does not belong where it stands, or a letter no code page
+            // gives, that fits worse; any character no code page gives that fits clearly worse
+            // (u⑄, not uâ‘„); punctuation before a letter (»Ä, not Ȁ); letters of the code
+            // page that fit clearly better (Ĺž, not Ş; íšť, not Hangul)
+            bool letters = false;
+            const std::optional<int> usual = eightBitFit(b, u, t, prev, next8, &letters);
+            const bool beyond = foreignToEightBit(u.cp) || latinBeyondEightBit(u.cp);
+            eight = (odd(asUtf8) && asEight > asUtf8) || (beyond && asEight >= asUtf8)
+                || (!givenByEightBit(u.cp) && usual && *usual > asUtf8 + kMargin)
+                || punctuationPair(b, u, t)
+                || (usual && letters && (!foreignToEightBit(u.cp) || yieldsToLetters(u.cp))
+                    && *usual > asUtf8 + kMargin);
         }
         g.eight[k] = eight;
     }
@@ -655,8 +766,8 @@ Reading readAs(const QByteArray& b, const QList<Unit>& units, const QString& nam
         // No chance pair is kept beside the characters as read: written alone in UTF-8 it
         // would read as an 8-bit file. Each one read 8-bit changes its neighbours.
         const auto foreign = [&](qsizetype k) {
-            return units[k].n > 0 && !g.eight[k] && units[k].cp < 0x10000
-                && foreignToEightBit(char16_t(units[k].cp));
+            return units[k].n > 0 && !g.eight[k]
+                && (foreignToEightBit(units[k].cp) || latinBeyondEightBit(units[k].cp));
         };
         const auto adjacent = [&](qsizetype k, qsizetype l) {
             return units[k].at + std::max(units[k].n, 1) == units[l].at;
@@ -723,7 +834,43 @@ Reading readAs(const QByteArray& b, const QList<Unit>& units, const QString& nam
         }
         p += n;
     }
+    if (name == kWindowsLatin1)
+        g.score -= kOutOfPlace * wordsOutOfPlace(g);
     return g;
+}
+
+int wordsOutOfPlace(const Reading& g)
+{
+    static const QStringView grave(u"èìòùÈÌÒÙ"), acute(u"áíóúýÁÍÓÚÝ"), hungarian(u"ûõÛÕ"),
+        hungarianToo(u"áíóöüÁÍÓÖÜ");
+    int words = 0;
+    qsizetype end = -1; // the end of the last word looked at
+    for (const qsizetype at : g.pos) {
+        if (at < end || at >= g.text.size())
+            continue;
+        const QChar c = g.text[at];
+        if (!grave.contains(c) && !hungarian.contains(c))
+            continue;
+        qsizetype from = at;
+        end = at;
+        while (from > 0 && g.text[from - 1].isLetter())
+            --from;
+        while (end < g.text.size() && g.text[end].isLetter())
+            ++end;
+        const QStringView word = QStringView(g.text).mid(from, end - from);
+        const auto holds = [&](QStringView set) {
+            return std::any_of(word.begin(), word.end(), [&](QChar x) { return set.contains(x); });
+        };
+        const auto digraph = [&] {
+            for (const char16_t* d : {u"sz", u"cs", u"zs", u"gy", u"ny", u"ty", u"ly"})
+                if (word.contains(QStringView(d), Qt::CaseInsensitive))
+                    return true;
+            return false;
+        };
+        if ((holds(grave) && holds(acute)) || (holds(hungarian) && (holds(hungarianToo) || digraph())))
+            ++words;
+    }
+    return words;
 }
 
 // Best first: the better fit, then the more usual characters; Windows Latin 1 and 2 alike in
@@ -785,6 +932,44 @@ qsizetype firstDifference(const Reading& x, const QString& xText, const Reading&
     return -1;
 }
 
+// The first byte of each line whose characters differ between two readings, up to ten.
+QList<std::pair<qsizetype, int>> differingLines(const Reading& x, const QString& xText,
+    const Reading& y, const QList<Unit>& units)
+{
+    constexpr int kShownLines = 10;
+    QList<std::pair<qsizetype, int>> found;
+    qsizetype f = 0;
+    for (const Unit& u : units) {
+        for (int j = 0; j < std::max(u.n, 1); ++j, ++f) {
+            if (!found.isEmpty() && found.last().second == u.line)
+                continue;
+            const QChar a = xText[x.pos[f]];
+            const QChar o = y.text[y.pos[f]];
+            if (a == o || (o.isNull() && a == u'?'))
+                continue;
+            found.append({f, u.line});
+            if (found.size() == kShownLines)
+                return found;
+        }
+    }
+    return found;
+}
+
+// The lines whose letters the reading y gives otherwise than x as read into r.
+void nameLinesOf(ListText& r, const Reading& x, const QString& xText, const Reading& y,
+    const QList<Unit>& units)
+{
+    const QString other = shown(y.text);
+    for (const auto& [f, line] : differingLines(x, xText, y, units))
+        r.otherLines.append({line, lineAround(r.text, x.pos[f]), lineAround(other, y.pos[f])});
+    if (r.otherLines.isEmpty())
+        return;
+    r.otherEncoding = y.name;
+    r.otherLine = r.otherLines.first().line;
+    r.lineAsRead = r.otherLines.first().asRead;
+    r.lineAsOther = r.otherLines.first().asOther;
+}
+
 QByteArray withoutMarks(const QByteArray& bytes)
 {
     return bytes.mid(3 * leadingMarks(bytes));
@@ -819,7 +1004,7 @@ Mode utf8Reading(const QByteArray& b, const QList<Unit>& units)
     }
     if (!chance)
         return Mode::Utf8;
-    if (!outsideEightBit(b))
+    if (!outsideEightBit(units))
         return Mode::Chance;
     int oddOnes = 0;
     const int own = utf8Score(b, units, &oddOnes);
@@ -898,15 +1083,58 @@ void nameEightBitControls(ListText& r, const QByteArray& b, const EightBitChars&
 void nameOtherReading(ListText& r, const QList<Reading>& readings, const QList<Unit>& units)
 {
     const Reading& best = readings[0];
-    for (qsizetype k = 1; k < readings.size() && r.otherEncoding.isEmpty(); ++k) {
-        int line = 0;
-        const qsizetype d = firstDifference(best, r.text, readings[k], units, &line);
-        if (d < 0)
+    for (qsizetype k = 1; k < readings.size() && r.otherEncoding.isEmpty(); ++k)
+        nameLinesOf(r, best, r.text, readings[k], units);
+    // the further readings that differ, each with its lines
+    for (const Reading& y : readings.mid(1)) {
+        if (y.name == r.otherEncoding)
             continue;
-        r.otherEncoding = readings[k].name;
-        r.otherLine = line;
-        r.lineAsRead = lineAround(r.text, best.pos[d]);
-        r.lineAsOther = lineAround(shown(readings[k].text), readings[k].pos[d]);
+        ListText further;
+        further.text = r.text;
+        nameLinesOf(further, best, r.text, y, units);
+        if (!further.otherLines.isEmpty())
+            r.furtherReadings.append({y.name, further.otherLines, false});
+    }
+}
+
+// A text all UTF-8 read so whose UTF-8 reading is doubtful somewhere (see doubtful): the
+// first line that the code page reading those sequences best gives other letters, both ways.
+void nameDoubtfulReading(ListText& r, const QByteArray& b, const QList<Unit>& units)
+{
+    QList<bool> only(units.size());
+    bool any = false;
+    for (qsizetype k = 0; k < units.size(); ++k) {
+        const auto [prev, next] = neighbours(b, units, k);
+        only[k] = doubtful(b, units[k], prev, next);
+        any = any || only[k];
+    }
+    if (!any)
+        return;
+    QList<Reading> readings;
+    for (const QString& name : kEightBitNames)
+        readings << readAs(b, units, name, Mode::Only, only);
+    rank(readings, b);
+    const Reading utf8 = readAs(b, units, kWindowsLatin1, Mode::Utf8);
+    nameLinesOf(r, utf8, r.text, readings[0], units);
+    // and every whole 8-bit reading, best first, whose lines differ from those
+    QList<Reading> whole;
+    for (const QString& name : kEightBitNames)
+        whole << readAs(b, units, name, Mode::Whole);
+    rank(whole, b);
+    for (const Reading& y : whole) {
+        ListText further;
+        further.text = r.text;
+        nameLinesOf(further, utf8, r.text, y, units);
+        if (further.otherLines.isEmpty())
+            continue;
+        const bool same = y.name == r.otherEncoding
+            && std::equal(further.otherLines.cbegin(), further.otherLines.cend(),
+                r.otherLines.cbegin(), r.otherLines.cend(),
+                [](const ListText::OtherLine& x, const ListText::OtherLine& z) {
+                    return x.line == z.line && x.asOther == z.asOther;
+                });
+        if (!same)
+            r.furtherReadings.append({y.name, further.otherLines, true});
     }
 }
 
@@ -934,6 +1162,7 @@ ListText decodeList(const QByteArray& bytes)
     const Mode mode = allUtf8 ? utf8Reading(b, s.units) : Mode::Mixed;
     if (mode == Mode::Utf8) {
         readUtf8(r, b);
+        nameDoubtfulReading(r, b, s.units);
         return r;
     }
     const QList<Reading> readings = rankedReadings(b, s.units, mode);
@@ -942,6 +1171,33 @@ ListText decodeList(const QByteArray& bytes)
     r.firstName = fieldAt(r.text, eight.at.isEmpty() ? -1 : eight.at.first());
     nameOtherReading(r, readings, s.units);
     return r;
+}
+
+bool readsAsUtf8(const QByteArray& bytes, const QString& picked)
+{
+    if (noListText(bytes))
+        return false;
+    const QByteArray b = withoutMarks(bytes);
+    if (!QByteArrayView(b).isValidUtf8())
+        return false;
+    const QList<Unit> units = scan(b).units;
+    if (utf8Reading(b, units) != Mode::Utf8)
+        return false;
+    if (!std::any_of(std::begin(kEightBitNames), std::end(kEightBitNames),
+            [&](const QString& n) { return n == picked; }))
+        return true;
+    const EightBit& t = table(picked);
+    for (qsizetype k = 0; k < units.size(); ++k) {
+        const Unit& u = units[k];
+        if (!foreignToEightBit(u.cp) && !latinBeyondEightBit(u.cp))
+            continue;
+        const auto [prev, next] = neighbours(b, units, k);
+        bool letters = false;
+        const std::optional<int> asEight = eightBitFit(b, u, t, prev, next, &letters);
+        if (asEight && *asEight >= utf8Fit(prev, u.cp, next))
+            return false;
+    }
+    return true;
 }
 
 Mismatch betterReading(const QByteArray& bytes, const QString& encoding)
@@ -983,18 +1239,49 @@ Mismatch betterReading(const QByteArray& bytes, const QString& encoding)
     return m;
 }
 
+QString ListText::otherReading() const
+{
+    if (otherLine == 0)
+        return {};
+    QList<OtherLine> lines = otherLines;
+    if (lines.isEmpty())
+        lines.append({otherLine, lineAsRead, lineAsOther});
+    QStringList each;
+    for (const OtherLine& l : lines)
+        each << QStringLiteral("Zeile %1 \"%2\" statt \"%3\"")
+                    .arg(QString::number(l.line), l.asOther, l.asRead);
+    QString further;
+    for (const Further& f : furtherReadings) {
+        QStringList lines;
+        for (const OtherLine& l : f.lines)
+            lines << QStringLiteral("Zeile %1 \"%2\"").arg(QString::number(l.line), l.asOther);
+        further += (f.whole ? QStringLiteral(" Ganz als %1 gelesen hieße ")
+                            : QStringLiteral(" Als %1 gelesen hieße "))
+                       .arg(displayName(f.encoding))
+            + lines.join(QStringLiteral(", ")) + u'.';
+    }
+    return QStringLiteral(" Als %1 gelesen hieße ").arg(displayName(otherEncoding))
+        + each.join(QStringLiteral(", ")) + u'.' + further;
+}
+
 QString ListText::message(const QString& givenName) const
 {
     const QString file = givenName.isEmpty() ? fileName : givenName;
     const QString name = file.isEmpty() ? QStringLiteral("Die Datei")
                                         : QStringLiteral("Die Datei \"%1\"").arg(file);
     switch (kind) {
-    case Kind::Utf8:
+    case Kind::Utf8: {
+        QString m;
+        if (otherLine != 0)
+            m = name + QStringLiteral(" wurde als UTF-8 gelesen.") + otherReading()
+                + (otherLines.size() > 1 ? QStringLiteral(" Bitte prüfen Sie, ob die Zeilen stimmen.")
+                                         : QStringLiteral(" Bitte prüfen Sie, ob die Zeile stimmt."));
         if (unmapped.isEmpty())
-            return {};
-        return name
+            return m;
+        return (m.isEmpty() ? name : m + QStringLiteral(" Sie"))
             + QStringLiteral(" enthält in %1 Steuerzeichen (%2), die als \"?\" gelesen wurden.")
                   .arg(lineList(unmappedLines), hexList(unmapped, QStringLiteral("U+00")));
+    }
     case Kind::Latin1: {
         const QString used = displayName(encoding);
         // the file's name is put in front last: a "%1" in it stays as it is
@@ -1028,12 +1315,7 @@ QString ListText::message(const QString& givenName) const
                                              "prüfen Sie%2, ob er stimmt.")
                                   .arg(firstName,
                                       saves ? QStringLiteral(" vor dem Sichern") : QString());
-        const QString other = otherLine == 0
-            ? QString()
-            : QStringLiteral(" Als %1 gelesen hieße Zeile %2 \"%3\" statt \"%4\".")
-                  .arg(displayName(otherEncoding), QString::number(otherLine), lineAsOther,
-                      lineAsRead);
-        return name + what + unmappedText + check + other;
+        return name + what + unmappedText + check + otherReading();
     }
     case Kind::Refused:
         return name

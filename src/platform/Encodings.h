@@ -18,20 +18,28 @@ bool canEncode(const QString& text, const QString& name);
 bool canDecode(const QByteArray& bytes, const QString& name);
 
 // A list file's text: UTF-8 (with or without its byte-order marks) when the bytes are all
-// valid UTF-8 and hold no chance pair: a letter, digit or mark of another script that no code
-// page gives, standing where it does not belong (beside a Latin letter), whose bytes read in a
-// code page as a letter beside punctuation that fits clearly better (ß“ read as NKo; Δt is no
-// chance pair). Bytes all UTF-8 with a chance pair are read wholly 8-bit when every character
-// beyond ASCII is one no code page gives and a whole reading fits clearly better, else only
-// their chance pairs are. Else the bytes are
+// valid UTF-8 and hold no chance pair: a character no code page gives whose bytes read in a
+// code page fit clearly better there, either a letter, digit or mark of another script (or an
+// unassigned or private-use one) standing beside a Latin letter whose bytes read as a letter
+// beside punctuation (ß“ read as NKo) or, where the script is not Greek or Cyrillic, as letters
+// alone (íšť read as Hangul; Δt is no chance pair), or a letter of Latin Extended-B or IPA
+// whose bytes read as punctuation before a letter (Mac Roman »Ä read as Ȁ). Bytes all UTF-8
+// with a chance pair are read wholly 8-bit when every character beyond ASCII is one no code
+// page gives and a whole reading fits clearly better, else only their chance pairs are. Read
+// as UTF-8, a text whose reading stays in doubt (such a character that reads better 8-bit,
+// but not clearly) names the code page reading those characters best and the lines it gives
+// otherwise. Else the bytes are
 // read in the one 8-bit encoding of Windows Latin 1, Mac Roman and Windows Latin 2 (Central
 // European) whose reading fits best: letters between letters, punctuation between blanks or
-// digits, quotes beside words, no symbol inside a word, no letter alone between blanks, no
-// byte the encoding leaves unmapped; on a tie the reading with the characters lists usually
-// hold, then (Windows Latin 1 or 2) the detector (uchardet). A valid UTF-8 sequence in such a
-// file (a UTF-8 file with a stray byte) is kept unless its character does not belong where it
-// stands (a letter of another script or a mark beside a Latin letter, a symbol inside a word)
-// and its bytes read so fit better, or it is a chance pair beside the characters as read. No
+// digits (a no-break space or an apostrophe between letters too), quotes beside words, no
+// symbol inside a word, no letter alone between blanks, no Windows Latin 1 word with its
+// letters where that language puts none (Nováèek, Szûcs), no byte the encoding leaves
+// unmapped; on a tie the reading with the characters lists usually hold, then (Windows Latin
+// 1 or 2) the detector (uchardet). A valid UTF-8 sequence in such a file (a UTF-8 file with a
+// stray byte) is kept unless its character does not belong where it stands (a letter of
+// another script or a mark beside a Latin letter, a symbol inside a word) and its bytes read
+// so fit better, its bytes read as punctuation before a letter (»Ä), or as letters that fit
+// clearly better (Ĺž, not Ş), or it is a chance pair beside the characters as read. No
 // reading keeps a chance pair, so a field of it written alone in UTF-8 reads back as read. A
 // byte the encoding read leaves unmapped becomes "?" (never a control character)
 // and is named. UTF-16 (its byte-order mark, or NUL bytes) is refused. The text never holds
@@ -49,12 +57,29 @@ struct ListText {
     QString firstName = {};
     bool partly = false;
     // Kind::Latin1: the next likeliest encoding whose reading differs ("UTF-8" for bytes that
-    // are all valid UTF-8), and the first line
+    // are all valid UTF-8); Kind::Utf8: the code page reading best the characters whose UTF-8
+    // reading is in doubt (another script's letter beside a Latin one, Mac Roman "»Ä" as "Ȁ");
+    // and the first line
     // (1-based, 0: none) whose letters differ, as read and as that encoding would read it.
     QString otherEncoding = {};
     int otherLine = 0;
     QString lineAsRead = {};
     QString lineAsOther = {};
+    // every line (up to ten) whose letters differ so, the first one as above
+    struct OtherLine {
+        int line;
+        QString asRead;
+        QString asOther;
+    };
+    QList<OtherLine> otherLines = {};
+    // the further readings whose letters differ, likeliest first, with their lines (Kind::Utf8:
+    // the whole 8-bit readings, whole)
+    struct Further {
+        QString encoding;
+        QList<OtherLine> lines;
+        bool whole;
+    };
+    QList<Further> furtherReadings = {};
     // Kind::Latin1: the bytes `encoding` leaves unmapped (read as "?"), and their lines.
     QByteArray unmapped = {};
     QList<int> unmappedLines = {};
@@ -66,8 +91,15 @@ struct ListText {
     // The message for the user: "" for UTF-8, else what was done and why. fileName, when
     // given, names the file instead of the one of the source.
     QString message(const QString& fileName = {}) const;
+    // " Als … gelesen hieße Zeile n "…" statt "…", …." ("" when no line differs)
+    QString otherReading() const;
 };
 ListText decodeList(const QByteArray& bytes);
+// Whether decodeList reads the bytes (after their byte-order marks) as UTF-8: they are all
+// valid UTF-8 and hold no chance pair; with a picked 8-bit encoding of the rule, also no
+// character no code page gives whose bytes fit as well read in that encoding (Ö“ in Windows
+// Latin 1 is a Hebrew letter). No file is named by it.
+bool readsAsUtf8(const QByteArray& bytes, const QString& picked = {});
 // How many UTF-8 byte-order marks the bytes begin with (an editor may put a second before the
 // first); decodeList reads the text without them.
 qsizetype leadingMarks(const QByteArray& bytes);
@@ -103,6 +135,11 @@ public:
 
 private:
     friend ListText decodeList(const QByteArray& bytes);
+// Whether decodeList reads the bytes (after their byte-order marks) as UTF-8: they are all
+// valid UTF-8 and hold no chance pair; with a picked 8-bit encoding of the rule, also no
+// character no code page gives whose bytes fit as well read in that encoding (Ö“ in Windows
+// Latin 1 is a Hebrew letter). No file is named by it.
+bool readsAsUtf8(const QByteArray& bytes, const QString& picked = {});
     QString m_fileName;
     bool m_saves;
     const ListSource* m_outer;

@@ -58,6 +58,7 @@ WriteResult writeBytes(const QString& path, const QByteArray& data)
 {
     WriteResult r;
     QFileInfo fi(path);
+    r.replaced = fi.isFile();
     if (fi.isDir()) {
         r.error = Error::IsFolder;
         r.message = QStringLiteral("Das Ziel ist ein Ordner.");
@@ -94,6 +95,12 @@ WriteResult writeBytes(const QString& path, const QByteArray& data)
     }
     r.written = data;
     return r;
+}
+
+QString WriteResult::kept() const
+{
+    return replaced ? QStringLiteral("Die bisherige Datei ist unverändert.")
+                    : QStringLiteral("Es wurde keine Datei angelegt.");
 }
 
 WriteResult writeText(const QString& path, const QString& text, const QString& encoding)

@@ -20,7 +20,11 @@ struct WriteResult {
     // After a successful write: the bytes the file now holds (a writer stamps what it wrote
     // from them, never from a second reading, which might see another program's change).
     QByteArray written;
+    // a file stood at the path before the write (and is kept as it was)
+    bool replaced = false;
     explicit operator bool() const { return error == Error::None; }
+    // For the headline of a failed write: the old file is kept, or no file was made.
+    QString kept() const;
 };
 
 WriteResult writeBytes(const QString& path, const QByteArray& data);

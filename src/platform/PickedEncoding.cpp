@@ -49,7 +49,8 @@ Text decode(const QByteArray& bytes, const QString& pick, bool listRule)
     }
     // every leading byte-order mark, also before bytes read 8-bit (where it reads as letters)
     const QByteArray b = bytes.mid(3 * Encodings::leadingMarks(bytes));
-    if (beyondAscii(b) && Encodings::canDecode(b, QStringLiteral("UTF-8"))) {
+    // UTF-8 unless the list-text rule reads 8-bit a pair of it (ß“ is a letter of NKo)
+    if (beyondAscii(b) && Encodings::readsAsUtf8(b, t.codec)) {
         t.kind = Text::Kind::Utf8;
         t.codec = QStringLiteral("UTF-8");
         settle(t, Encodings::decode(b, t.codec));
@@ -81,8 +82,15 @@ QString Text::message(const QString& fileName, const QString& pick) const
             return controls.isEmpty() ? note : note + QLatin1Char(' ') + controls;
         }
         return liste.message(fileName);
-    case Kind::Utf8: // the letters the file holds, whatever the pick, but for control characters
-        return liste.message(fileName);
+    case Kind::Utf8: { // the letters the file holds, whatever the pick, but for control characters
+        if (codecFor(pick) == QLatin1String("UTF-8"))
+            return liste.message(fileName);
+        const QString note = QStringLiteral("Die Datei \"%1\" ist in UTF-8 geschrieben und wurde "
+                                            "als UTF-8 gelesen, nicht wie gewählt als %2.")
+                                 .arg(fileName, Encodings::displayName(codecFor(pick)));
+        const QString controls = liste.message(fileName);
+        return controls.isEmpty() ? note : note + QLatin1Char(' ') + controls;
+    }
     case Kind::ListText:
         return liste.message(fileName);
     case Kind::Refused:

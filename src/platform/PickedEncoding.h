@@ -17,7 +17,7 @@ QString codecFor(const QString& pick);
 struct Text {
     enum class Kind {
         Picked,   // read in the pick's encoding
-        Utf8,     // valid UTF-8, read as such whatever the pick
+        Utf8,     // valid UTF-8 holding no chance pair, read as such whatever the pick (named)
         ListText, // the pick is UTF-8: read by the list-text rule (see Encodings::ListText)
         Refused,  // not readable in the pick's encoding (or refused by the list-text rule)
     };
@@ -37,10 +37,11 @@ struct Text {
 };
 
 // The bytes read with the pick: a UTF-8 pick reads them by the list-text rule (with listRule
-// false: refused unless they are UTF-8); another pick reads bytes that are valid UTF-8 (beyond
-// ASCII) as UTF-8, and other bytes in its encoding, refused when they are no text in it (read
-// in the pick's encoding, another reading that fits better is named in the message). Every
-// leading byte-order mark is dropped; a C1 control character is read as "?" and named.
+// false: refused unless they are UTF-8); another pick reads bytes that the rule reads as UTF-8
+// (beyond ASCII, valid UTF-8 holding no chance pair such as ß“) as UTF-8 and says so, and
+// other bytes in its encoding, refused when they are no text in it (read in the pick's
+// encoding, another reading that fits better is named in the message). Every leading
+// byte-order mark is dropped; a C1 control character is read as "?" and named.
 Text decode(const QByteArray& bytes, const QString& pick, bool listRule = true);
 
 } // namespace PickedEncoding

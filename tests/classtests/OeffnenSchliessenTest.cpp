@@ -158,8 +158,9 @@ TEST_F(ArbeitTest, ClosingWithUnsavedData)
         { "drop", "Schließen", {}, false, true, false, nullptr },
         { "save", "Daten sichern", target, false, true, true, nullptr },
         { "cancelled save", "Daten sichern", {}, false, false, false, nullptr },
+        // a folder at the target: no file was made
         { "target is a folder", "Daten sichern", path("Arbeiten"), false, false, false,
-            "Die Liste konnte nicht gesichert werden. Die bisherige Datei ist unverändert." },
+            "Die Liste konnte nicht gesichert werden. Es wurde keine Datei angelegt." },
         { "write fails", "Daten sichern", target, true, false, false,
             "Die Liste konnte nicht gesichert werden. Die bisherige Datei ist unverändert." },
     };

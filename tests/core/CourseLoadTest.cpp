@@ -386,11 +386,13 @@ TEST_F(CourseLoad, EachPickReadsUtf8AndCentralEuropeanWindowsFiles)
         const char* message;
     } table[] = {
         { "UTF-8", "UTF-8", true, nullptr },
-        { "WindowsLatin2", "UTF-8", true, nullptr },
-        { "MacRoman", "UTF-8", true, nullptr },
+        // a UTF-8 file under an 8-bit pick: read as UTF-8, and the message says so
+        { "WindowsLatin2", "UTF-8", true, "wurde als UTF-8 gelesen, nicht wie gewählt als" },
+        { "MacRoman", "UTF-8", true, "wurde als UTF-8 gelesen, nicht wie gewählt als" },
         { "WindowsLatin2", "windows-1250", true, nullptr },
-        // the list-text rule reads 8-bit bytes in Windows Latin 1 and says so
-        { "UTF-8", "windows-1250", false, "ist nicht in UTF-8 geschrieben" },
+        // the list-text rule reads 8-bit bytes in Windows Latin 2 and says so
+        { "UTF-8", "windows-1250", true,
+          "ist nicht in UTF-8 geschrieben. Sie wurde als Windows Latin 2 (mitteleuropäisch) gelesen" },
         // Mac Roman has every byte: the pick is read as it says, and the reading that fits named
         { "MacRoman", "windows-1250", false,
           "als Windows Latin 2 (mitteleuropäisch) gelesen passen ihre Zeichen aber deutlich besser" },

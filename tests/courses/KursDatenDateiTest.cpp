@@ -498,6 +498,9 @@ TEST_F(KursDateiTest, ImportInEachEncoding)
         w->ui.PopCode->choose(w->ui.PopCode->indexOf(c.choice));
         ScriptedDialogs d;
         d.openFile(p);
+        // a UTF-8 file under an 8-bit pick is read as UTF-8, and the teacher told
+        if (QByteArray(c.codec) == "UTF-8" && QByteArray(c.choice) != "UTF-8")
+            d.message("ist in UTF-8 geschrieben und wurde als UTF-8 gelesen, nicht wie gewählt als");
         w->Import1_Action();
         EXPECT_EQ(w->ui.nam[0]->text(), QString::fromUtf8("Jäger")) << c.choice;
         EXPECT_EQ(w->ui.vornam[0]->text(), QString::fromUtf8("Jörg"));

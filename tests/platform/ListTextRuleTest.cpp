@@ -65,6 +65,32 @@ TEST(ListTextRule, EveryEncodingReadsBackItsLetters)
         {"ß before ą alone, Windows Latin 2", QString::fromUtf8("Kßą"), kCentral, kCentral},
         {"quotes around a word alone, Windows Latin 1", QString::fromUtf8("„Bruchrechnung“"), kWin,
          kWin},
+        // Mac Roman » « … and the no-break space (C8 C7 C9 CA) before Ä Ö Ü ü are valid UTF-8
+        // pairs, letters of Latin Extended-B and IPA (»Ä is Ȁ)
+        {"Mac punctuation before letters in a test list",
+         QString::fromUtf8("Aufgaben;»Ärger«;»Übung«;…über\n"), kMac, kMac},
+        {"Mac guillemets around a topic", QString::fromUtf8("Thema;»Über Lyrik«\n"), kMac, kMac},
+        {"« before Ö, Mac Roman", QString::fromUtf8("«Öl» und Fett\n"), kMac, kMac},
+        {"no-break space before Ö with other Mac letters",
+         QString::fromUtf8("Herr\u00A0Özdemir;Jörg\n"), kMac, kMac},
+        {"no-break space before Ö alone, Mac Roman", QString::fromUtf8("Herr\u00A0Özdemir"), kMac,
+         kMac},
+        {"ellipsis before ü alone, Mac Roman", QString::fromUtf8("…über"), kMac, kMac},
+        {"« before Ö alone, Mac Roman", QString::fromUtf8("«Öl"), kMac, kMac},
+        {"» before Ä alone, Mac Roman", QString::fromUtf8("»Ärger"), kMac, kMac},
+        // íšť (ED 9A 9D) is UTF-8 Hangul, óąłą (F3 B9 B3 B9) a private-use character, Ĺž (C5 9E) Ş
+        {"píšťalka alone, Windows Latin 2", QString::fromUtf8("píšťalka"), kCentral, kCentral},
+        {"Móąłą alone, Windows Latin 2", QString::fromUtf8("Móąłą"), kCentral, kCentral},
+        {"Ĺžička, Windows Latin 2", QString::fromUtf8("Ĺžička"), kCentral, kCentral},
+        // a lone letter of the other Windows code page: č is è, ű is û in Windows Latin 1
+        {"German list with Nováček, Windows Latin 2",
+         QString::fromUtf8("Müller, Jörg;8a\nNováček, Jan;8a\nWeiß, Lea;8a\n"), kCentral, kCentral},
+        {"German list with Ščerbák, Windows Latin 2",
+         QString::fromUtf8("Müller, Jörg;8a\nŠčerbák, Ivan;8a\n"), kCentral, kCentral},
+        {"German list with Szűcs, Windows Latin 2",
+         QString::fromUtf8("Müller, Jörg;8a\nSzűcs, Anna;8a\n"), kCentral, kCentral},
+        // Ü’ are ‹í in Mac Roman
+        {"apostrophe inside a word, Windows Latin 1", QString::fromUtf8("Übung’s"), kWin, kWin},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -103,6 +129,9 @@ TEST(ListTextRule, AUtf8SequenceIsKeptOnlyWhereTheFileMixes)
          QString::fromUtf8("„Maß“ und Müller"), false},
         {"Cyrillic letter between Latin letters loses to –Ü, Mac Roman", "Test\xD0\x86" "bung M\x8Ar",
          QString::fromUtf8("Test–Übung Mär"), false},
+        // all UTF-8 with a letter a code page gives: only the chance pair ß„ is read 8-bit
+        {"all UTF-8, ü and a chance pair", "\xC3\xBC;a\xDF\x84\xC3\xBC;",
+         QString::fromUtf8("ü;aß„ü;"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,7 +153,7 @@ TEST(ListTextRule, AUtf8SequenceIsKeptOnlyWhereTheFileMixes)
     for (const char* utf8 : {"M\xC3\xBCller", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2",
                              "\xE7\x8E\x8B \xE5\xB0\x8F", "Mu\xCC\x88ller", "\xC8\x98tefan",
                              "Zo\xC3\xAB", "5 \xE2\x82\xAC", "\xCE\xB1-Wert", "M\xC3\x9CLLER",
-                             "\xCE\x94t = 5 s"}) {
+                             "\xCE\x94t = 5 s", "a\xD1\x8A\xCE\x94"}) {
         SCOPED_TRACE(utf8);
         const Encodings::ListText t = Encodings::decodeList(utf8);
         EXPECT_EQ(t.kind, Encodings::ListText::Kind::Utf8);
@@ -381,3 +410,40 @@ TEST(ListTextRule, LinesAreCountedThroughLongTextsWithAnyLineEnd)
     }
 }
 
+
+// Bytes all UTF-8 whose UTF-8 reading stands a letter of another script beside a Latin letter,
+// or a Latin letter whose bytes read in a code page as punctuation before a letter, and no
+// 8-bit reading fits clearly better: read as UTF-8, and the message shows the line as the
+// code page that reads it best gives it.
+TEST(ListTextRule, AReadingLeftOpenShowsTheLineAsTheOtherReadingGivesIt)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+        const char* other; // "Als … gelesen hieße Zeile …"
+    } cases[] = {
+        {"Romanian Ț, or Mac Roman »ö", "\xC8\x9A" "ara", QString::fromUtf8("Țara"),
+         "Als Windows Latin 2 (mitteleuropäisch) gelesen hieße Zeile 1 \"Čšara\" statt \"Țara\"."},
+        {"Greek Δ beside a Latin letter", "Fl\xC3\xA4" "che\n\xCE\x94t = 5 s",
+         QString::fromUtf8("Fläche\nΔt = 5 s"), "gelesen hieße Zeile 2 \""},
+        {"Cyrillic ъ beside a Latin letter", "a\xD1\x8A\xCE\x94", QString::fromUtf8("aъΔ"),
+         "gelesen hieße Zeile 1 \""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Encodings::ListText t = Encodings::decodeList(c.bytes);
+        EXPECT_EQ(t.kind, Encodings::ListText::Kind::Utf8);
+        EXPECT_EQ(t.text, c.text);
+        const QString m = t.message(QStringLiteral("a.txt"));
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Die Datei \"a.txt\" wurde als UTF-8 gelesen.")))
+            << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(c.other))) << m.toStdString();
+    }
+    // letters of another script among their own, and Latin letters a code page gives, need no word
+    for (const char* utf8 : {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2", "\xC8\x98tefan",
+             "M\xC3\xBCller", "\xC4\x9E" "ul", "\xE7\x8E\x8B \xE5\xB0\x8F"}) {
+        SCOPED_TRACE(utf8);
+        EXPECT_TRUE(Encodings::decodeList(utf8).message().isEmpty());
+    }
+}

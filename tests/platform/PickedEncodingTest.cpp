@@ -41,23 +41,57 @@ TEST(PickedEncoding, APickThatDoesNotFitTheFileIsNamed)
         QString text;
         const char* written;
         const char* pick;
+        const char* read;   // the letters as read, written out
         const char* better; // empty: no note
         const char* line;   // the line as picked, in the note
     } cases[] = {
-        {"Windows Latin 1 as Mac Roman", german, "windows-1252", "MacRoman", "Windows Latin 1",
+        {"Windows Latin 1 as Mac Roman", german, "windows-1252", "MacRoman",
+         "Gy;2;Klasse 8;Frau ÷hm\nM¸ller, Jˆrg;8a\n", "Windows Latin 1",
          "Als Mac Roman heißt Zeile 1 \"Gy;2;Klasse 8;Frau ÷hm\", als Windows Latin 1 hieße sie "
          "\"Gy;2;Klasse 8;Frau Öhm\"."},
-        {"Mac Roman as Windows Latin 2", german, "macintosh", "WindowsLatin2", "Mac Roman",
+        {"Mac Roman as Windows Latin 2", german, "macintosh", "WindowsLatin2",
+         "Gy;2;Klasse 8;Frau …hm\nMźller, Jšrg;8a\n", "Mac Roman",
          "Als Windows Latin 2 (mitteleuropäisch) heißt Zeile 1 \"Gy;2;Klasse 8;Frau …hm\""},
         {"Windows Latin 2 as Mac Roman", czech, "windows-1250", "MacRoman",
-         "Windows Latin 2 (mitteleuropäisch)", "Als Mac Roman heißt Zeile 1 \"Gy;2;Klasse 8;Frau Nov·kov·\", als Windows Latin 2 "
+         "Gy;2;Klasse 8;Frau Nov·kov·\nDvo¯·k, Ji¯Ì;8a\n", "Windows Latin 2 (mitteleuropäisch)",
+         "Als Mac Roman heißt Zeile 1 \"Gy;2;Klasse 8;Frau Nov·kov·\", als Windows Latin 2 "
          "(mitteleuropäisch) hieße sie \"Gy;2;Klasse 8;Frau Nováková\"."},
-        {"UTF-8 with a stray byte as Windows Latin 2", QString(), "", "WindowsLatin2", "UTF-8",
+        {"UTF-8 with a stray byte as Windows Latin 2", QString(), "", "WindowsLatin2",
+         "MĂĽller, Jörg;8a\n", "UTF-8",
          "Als Windows Latin 2 (mitteleuropäisch) heißt Zeile 1 \"MĂĽller, Jörg;8a\", als UTF-8 "
          "hieße sie \"Müller, Jörg;8a\"."},
-        {"Mac Roman as picked", german, "macintosh", "MacRoman", "", ""},
-        {"Windows Latin 2 as picked", czech, "windows-1250", "WindowsLatin2", "", ""},
-        {"German Windows bytes as Windows Latin 2", german, "windows-1252", "WindowsLatin2", "", ""},
+        {"Mac Roman as picked", german, "macintosh", "MacRoman",
+         "Gy;2;Klasse 8;Frau Öhm\nMüller, Jörg;8a\n", "", ""},
+        {"Windows Latin 2 as picked", czech, "windows-1250", "WindowsLatin2",
+         "Gy;2;Klasse 8;Frau Nováková\nDvořák, Jiří;8a\n", "", ""},
+        {"German Windows bytes as Windows Latin 2", german, "windows-1252", "WindowsLatin2",
+         "Gy;2;Klasse 8;Frau Öhm\nMüller, Jörg;8a\n", "", ""},
+        // ß (DF) before “ – — … ’, Ö and Ü before a quote: bytes that are valid UTF-8 (a letter of
+        // NKo, Hebrew or Syriac) are read in a pick that fits them
+        {"Gruß“, Windows Latin 1", QString::fromUtf8("Gruß“\n"), "windows-1252", "WindowsLatin1",
+         "Gruß“\n", "", ""},
+        {"Gruß“, Windows Latin 2", QString::fromUtf8("Gruß“\n"), "windows-1252", "WindowsLatin2",
+         "Gruß“\n", "", ""},
+        {"Fuß…, Windows Latin 1", QString::fromUtf8("Fuß…\n"), "windows-1252", "WindowsLatin1",
+         "Fuß…\n", "", ""},
+        {"Maß’, Windows Latin 2", QString::fromUtf8("Maß’\n"), "windows-1252", "WindowsLatin2",
+         "Maß’\n", "", ""},
+        {"Preuß–Kurs, Windows Latin 1", QString::fromUtf8("Preuß–Kurs\n"), "windows-1252",
+         "WindowsLatin1", "Preuß–Kurs\n", "", ""},
+        {"Weiß—Heft, Windows Latin 2", QString::fromUtf8("Weiß—Heft\n"), "windows-1252",
+         "WindowsLatin2", "Weiß—Heft\n", "", ""},
+        {"Ö“, Windows Latin 1", QString::fromUtf8("Ö“\n"), "windows-1252", "WindowsLatin1", "Ö“\n",
+         "", ""},
+        {"Ü”, Windows Latin 2", QString::fromUtf8("Ü”\n"), "windows-1252", "WindowsLatin2", "Ü”\n",
+         "", ""},
+        // the pick decides, and the reading that fits is named
+        {"Gruß“ as Mac Roman", QString::fromUtf8("Gruß“\n"), "windows-1252", "MacRoman",
+         "Gruﬂì\n", "Windows Latin 1", "Als Mac Roman heißt Zeile 1 \"Gruﬂì\""},
+        // Mac Roman »Ä (C8 80) is UTF-8 Ȁ
+        {"»Ärger«, Mac Roman", QString::fromUtf8("»Ärger«\n"), "macintosh", "MacRoman",
+         "»Ärger«\n", "", ""},
+        {"…über, Mac Roman", QString::fromUtf8("…über\n"), "macintosh", "MacRoman", "…über\n", "",
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -65,8 +99,8 @@ TEST(PickedEncoding, APickThatDoesNotFitTheFileIsNamed)
             ? Encodings::encode(c.text, QString::fromLatin1(c.written))
             : QByteArray("M\xC3\xBCller, J\xF6rg;8a\n");
         const PickedEncoding::Text t = PickedEncoding::decode(bytes, QString::fromLatin1(c.pick));
-        ASSERT_EQ(t.kind, PickedEncoding::Text::Kind::Picked);
-        EXPECT_EQ(t.text, Encodings::decode(bytes, PickedEncoding::codecFor(QString::fromLatin1(c.pick))));
+        EXPECT_EQ(t.kind, PickedEncoding::Text::Kind::Picked);
+        EXPECT_EQ(t.text, QString::fromUtf8(c.read));
         const QString m = t.message(QStringLiteral("8a.txt"), QString::fromLatin1(c.pick));
         if (!*c.better) {
             EXPECT_TRUE(m.isEmpty()) << m.toStdString();
@@ -77,5 +111,21 @@ TEST(PickedEncoding, APickThatDoesNotFitTheFileIsNamed)
         EXPECT_TRUE(m.contains(QStringLiteral("als %1 gelesen passen").arg(QString::fromUtf8(c.better))))
             << m.toStdString();
         EXPECT_TRUE(m.contains(QString::fromUtf8(c.line))) << m.toStdString();
+    }
+}
+
+// A UTF-8 file under an 8-bit pick reads as UTF-8, and the message says so.
+TEST(PickedEncoding, AUtf8FileUnderAnEightBitPickIsReadAsUtf8AndNamed)
+{
+    const QByteArray bytes = QString::fromUtf8("Müller, Jörg;„Maß“\n").toUtf8();
+    for (const char* pick : {"WindowsLatin1", "WindowsLatin2", "MacRoman"}) {
+        SCOPED_TRACE(pick);
+        const PickedEncoding::Text t = PickedEncoding::decode(bytes, QString::fromLatin1(pick));
+        EXPECT_EQ(t.kind, PickedEncoding::Text::Kind::Utf8);
+        EXPECT_EQ(t.text, QString::fromUtf8("Müller, Jörg;„Maß“\n"));
+        const QString m = t.message(QStringLiteral("8a.txt"), QString::fromLatin1(pick));
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Die Datei \"8a.txt\" ist in UTF-8 geschrieben und "
+                                                "wurde als UTF-8 gelesen, nicht wie gewählt als ")))
+            << m.toStdString();
     }
 }

@@ -80,7 +80,8 @@ TEST_F(StudienstTest, FailedEncipheredSaveKeepsThePlainTwin)
     ScriptedDialogs d;
     d.saveFile(file, "Sichern Sie die Datei");
     d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Löschen");
-    d.message("Die Kursliste konnte nicht gesichert werden. Die bisherige Datei ist unverändert.");
+    // the enciphered list is a new file
+    d.message("Die Kursliste konnte nicht gesichert werden. Es wurde keine Datei angelegt.");
     EXPECT_FALSE(w->Sichern());
     EXPECT_TRUE(QFileInfo::exists(file)) << "the plain list goes only after the .bin is written";
     EXPECT_FALSE(w->sicher());

@@ -454,7 +454,7 @@ TEST_F(VorstufeWindowTest, ClosePathsAskAndCloseOnlyAfterASave)
     // A save that really fails (its folder is gone): the message, the window stays.
     d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
     d.saveFile(path("gone/VS1-G Mat 1 (Abc).txt"), "Sichern Sie die Datei");
-    d.message("Die Kursliste konnte nicht gesichert werden. Die bisherige Datei ist unverändert.");
+    d.message("Die Kursliste konnte nicht gesichert werden. Es wurde keine Datei angelegt.");
     EXPECT_FALSE(w->close());
     EXPECT_EQ(d.pending(), 0) << d.transcript.join('|').toStdString();
     EXPECT_FALSE(w->sicher());

@@ -56,6 +56,7 @@ std::vector<Fault> cases(int options)
         {Kind::FolderAtTarget, "FolderWhereTheFileShouldBe"},
         {Kind::FailAfterBytes, "DeviceFailsAfterOneByte"},
         {Kind::FullDisk, "FullDisk"},
+        {Kind::FullDiskNewFile, "FullDiskNewFile"},
     };
     if (options & MakesFolder)
         all.erase(all.begin());
@@ -160,6 +161,16 @@ void expect(const Fault& fault, const QString& target, const Write& write,
         putBeside();
         ASSERT_TRUE(disk->fill());
         break;
+    case Kind::FullDiskNewFile:
+        disk = std::make_unique<TmpfsMount>(folder);
+        if (!disk->mounted()) {
+            const std::string why = disk->why().toStdString();
+            disk.reset();
+            GTEST_SKIP() << why;
+        }
+        putBeside();
+        ASSERT_TRUE(disk->fill());
+        break;
     case Kind::ReadOnlyFolder:
         disk = std::make_unique<TmpfsMount>(folder);
         if (!disk->mounted()) {
@@ -185,12 +196,26 @@ void expect(const Fault& fault, const QString& target, const Write& write,
     EXPECT_TRUE(after == before) << fault.name << ": the folder of the target changed\nbefore:\n"
                                  << describe(before) << "after:\n"
                                  << describe(after);
+    // no file stood at the target (a folder at most): none was made, and nothing speaks of a
+    // former one
+    const bool noFileBefore = fault.kind == Kind::MissingFolder || fault.kind == Kind::FileForFolder
+        || fault.kind == Kind::FolderAtTarget || fault.kind == Kind::FullDiskNewFile;
+    if (noFileBefore) {
+        for (const QString& m : d.messages()) {
+            EXPECT_FALSE(m.contains(QStringLiteral("bisherige Datei")))
+                << fault.name << ": no file stood there, yet \"" << m.toStdString() << "\"";
+        }
+    }
     if (!told.isEmpty()) {
         ASSERT_FALSE(d.messages().isEmpty()) << fault.name << ": nobody was told";
         const QString last = d.messages().last();
         bool said = false;
-        for (const QString& t : told)
+        for (QString t : told) {
+            if (noFileBefore)
+                t.replace(QStringLiteral("Die bisherige Datei ist unverändert."),
+                    QStringLiteral("Es wurde keine Datei angelegt."));
             said = said || last.contains(t);
+        }
         EXPECT_TRUE(said) << fault.name << ": the last message is \"" << last.toStdString()
                           << "\", not \"" << told.join("\" or \"").toStdString() << "\"";
         EXPECT_TRUE(cause.isEmpty() || last.contains(cause))

@@ -19,7 +19,10 @@
 //
 // The faults: the folder is missing, a file stands where the folder should be, a folder stands
 // where the file should be, the device fails after one byte, the disk (a tiny tmpfs) is full,
-// the folder (a tmpfs mounted read-only) cannot be written (only with `ReadOnlyFolder`). When
+// the disk is full and no file stood there yet, the folder (a tmpfs mounted read-only) cannot
+// be written (only with `ReadOnlyFolder`). Where no file stood at the target (a folder at most), no message speaks
+// of the former file, and a `told` that says it is unchanged is expected to say instead that no
+// file was made. When
 // the write reached the file layer and failed there, the last message carries the cause it
 // gives (see FileIO::lastFailure); no message holds the system's English text of a fault.
 // The target's folder belongs to the fault (it is removed, replaced by a file or mounted over):
@@ -65,7 +68,7 @@ private:
 
 namespace WriteFaults {
 
-enum class Kind { MissingFolder, FileForFolder, FolderAtTarget, FailAfterBytes, FullDisk, ReadOnlyFolder };
+enum class Kind { MissingFolder, FileForFolder, FolderAtTarget, FailAfterBytes, FullDisk, FullDiskNewFile, ReadOnlyFolder };
 enum Options { AllFaults = 0, MakesFolder = 1, ReadOnlyFolder = 2 };
 
 struct Fault {
