@@ -11,7 +11,9 @@
 #include "core/CourseLoad.h"
 #include "core/ShownCourse.h"
 #include "platform/FileIO.h"
+#include "support/GridInput.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -569,4 +571,43 @@ TEST_F(ListenSicherheitTest, OverAnExistingFileTheSavesAskTheirOwnQuestion)
     EXPECT_TRUE(readFile("Eck/Bew-A.txt").contains(";80;70;55"));
     EXPECT_EQ(readFile("Eck/Bew-B.txt"), foreign);
     EXPECT_EQ(spy.confirm, QList<bool>({ false, false, false }));
+}
+
+// A click on the "Punkte" or "Prozent" caption switches the input mode: a value still open in
+// its cell is ended through the cell's check first; a refused one is named and the mode stays.
+TEST_F(ListenSicherheitTest, TheModeCaptionsEndTheOpenEditFirst)
+{
+    const struct {
+        bool toPercent; // else from the percent mode to points
+        const char* typed;
+        bool refused;
+    } cases[] = { { true, "12", true }, { true, "7", false }, { false, "abc", true },
+        { false, "E2", false } };
+    for (const auto& c : cases) {
+        {
+            const bool toPercent = c.toPercent;
+            NoteArbeit* w = openList(listFile("A1-Liste.txt", kTestList));
+            w->show();
+            if (!toPercent) {
+                ScriptedDialogs quiet;
+                quiet.allowAnyMessage();
+                w->ui.RadioProzent->setChecked(true);
+            }
+            typeInto(w->ui.ListBox1, 0, 1, c.typed);
+            ScriptedDialogs d;
+            if (c.refused)
+                d.message("Ungültige Eingabe");
+            else
+                d.allowAnyMessage();
+            QTest::mouseClick(toPercent ? w->ui.Label2 : w->ui.Label1, Qt::LeftButton);
+            EXPECT_EQ(d.pending(), 0) << c.typed;
+            EXPECT_EQ(w->ui.ListBox1->ActiveEditor(), nullptr) << c.typed;
+            EXPECT_EQ(w->ui.RadioProzent->isChecked(), toPercent != c.refused) << c.typed;
+            if (!c.refused) {
+                EXPECT_EQ(w->ui.ListBox1->Cell(0, 1), c.typed);
+            }
+            delete w;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }
