@@ -108,16 +108,21 @@ bool NoteArbeit::eventFilter(QObject* o, QEvent* e)
 {
     // A click on the caption beside a radio button selects that button.
     if (e->type() == QEvent::MouseButtonPress) {
-        if (o == ui.Label1)
-            ui.RadioPunkte->setChecked(true);
-        else if (o == ui.Label2)
-            ui.RadioProzent->setChecked(true);
-        else if (o == ui.Label3)
+        // the mode switch with a value still open: ended through its cell's check first, a
+        // refused one named and the mode kept
+        if (o == ui.Label1) {
+            if (App::endEdits({ ui.ListBox1 }))
+                ui.RadioPunkte->setChecked(true);
+        } else if (o == ui.Label2) {
+            if (App::endEdits({ ui.ListBox1 }))
+                ui.RadioProzent->setChecked(true);
+        } else if (o == ui.Label3) {
             ui.RadioButton2->setChecked(true);
-        else if (o == ui.Label4)
+        } else if (o == ui.Label4) {
             ui.RadioButton1->setChecked(true);
-        else if (o == ui.InfoKomp12)
+        } else if (o == ui.InfoKomp12) {
             InfoKomp12_MouseDown();
+        }
     }
     return QWidget::eventFilter(o, e);
 }

@@ -103,8 +103,10 @@ bool NoteArbeit::Sichern()
     const QString title = nr.isEmpty()
         ? QStringLiteral("Sichern Sie die Datei. (Dateiname= A..-...)")
         : QStringLiteral("Sichern Sie die Datei. (Dateiname= A") + nr + QStringLiteral("-...)");
-    const QString chosen
-        = Dialogs::saveFile(title, gm::Klausurdateinam, ListFile::startFolder(gm::PfadKlausur));
+    // the dialog asks nothing before an existing file is replaced: the check below asks over a
+    // file this window did not read or write, none over its own list
+    const QString chosen = Dialogs::saveFile(
+        title, gm::Klausurdateinam, ListFile::startFolder(gm::PfadKlausur), {}, false);
     if (chosen.isEmpty())
         return false;
 
@@ -112,7 +114,7 @@ bool NoteArbeit::Sichern()
     const QString target = fi.absoluteFilePath();
     // A file changed since this window read it is not replaced unasked; the question names
     // what another window or program changed in it.
-    if (!ListDiff::mayWrite(target, m_liste.stamp(), SaveCheck::Target::Chosen,
+    if (!ListDiff::mayWrite(target, m_liste.stamp(), SaveCheck::Target::Named,
             [&] { return TestList::fremdeAenderungen(target, m_liste.gelesen(), c); }))
         return false;
     // The test-list folder is the class-test folder; the course's list names stay the course's.

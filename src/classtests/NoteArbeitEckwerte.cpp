@@ -47,14 +47,16 @@ void NoteArbeit::BewSpeichern_Action()
         if (!ci.isDir())
             proposed = QStringLiteral("Bew-") + ci.fileName();
     }
-    const QString chosen
-        = Dialogs::saveFile(QStringLiteral("Sichern Sie die Datei (Bew-...)"), proposed, folder);
+    // the dialog asks nothing before an existing file is replaced: the check below asks over a
+    // file this window did not read or write, none over its own
+    const QString chosen = Dialogs::saveFile(
+        QStringLiteral("Sichern Sie die Datei (Bew-...)"), proposed, folder, {}, false);
     if (chosen.isEmpty())
         return;
     const QFileInfo fi(chosen);
     // A corner-value file changed since this window read or wrote it is not replaced unasked;
     // the question names what another window or program changed in it.
-    if (!ListDiff::mayWrite(fi.absoluteFilePath(), m_eckwerte.stamp(), SaveCheck::Target::Chosen, [&] {
+    if (!ListDiff::mayWrite(fi.absoluteFilePath(), m_eckwerte.stamp(), SaveCheck::Target::Named, [&] {
             return EckwertDatei::fremdeAenderungen(
                 FileIO::readBytes(fi.absoluteFilePath()), m_eckwerte.gelesen(), form);
         }))

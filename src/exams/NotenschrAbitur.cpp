@@ -141,7 +141,18 @@ NotenschrAbitur::NotenschrAbitur()
     connect(ui.InfoKomp1, &AutoButton::Action, this, [this] { InfoKomp1_Action(); });
     connect(ui.InfoKomp12, &AutoButton::Action, this, [this] { InfoKomp12_Action(); });
     connect(ui.verschlu, &QCheckBox::toggled, this, [this] { verschlu_Action(); });
-    connect(ui.PopupMenu3, &QComboBox::currentIndexChanged, this, [this] { PopupMenu3_Change(); });
+    connect(ui.PopupMenu3, &QComboBox::currentIndexChanged, this, [this](int chosen) {
+        // a value still open is ended through its cell's check under the task it was typed
+        // for; a refused one is named and that task stays chosen
+        if (chosen != m_aufgabeGezeigt) {
+            const QSignalBlocker block(ui.PopupMenu3);
+            ui.PopupMenu3->setCurrentIndex(m_aufgabeGezeigt);
+            if (!App::endEdits({ ui.Listb }))
+                return;
+            ui.PopupMenu3->setCurrentIndex(chosen);
+        }
+        PopupMenu3_Change();
+    });
     ui.StaticText232->installEventFilter(this);
 
     connect(ui.AutoButton1, &AutoButton::Action, this, [this] { AutoButton1_Action(); });
@@ -350,6 +361,7 @@ void NotenschrAbitur::AufgabenListe()
 
 void NotenschrAbitur::PopupMenu3_Change()
 {
+    m_aufgabeGezeigt = ui.PopupMenu3->currentIndex();
     const QString task = aufgabeText();
     const QString fachname = z.liste.kopf[1];
     const QString kurz = z.liste.fachKurz();

@@ -197,4 +197,5 @@ private:
     QString m_pfad;
     int m_shown = Columns;
     bool m_aufgabeOk = false; // the chosen task fits the table
+    int m_aufgabeGezeigt = -1; // the choice the table is laid out for
 };

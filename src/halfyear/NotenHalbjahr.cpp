@@ -61,7 +61,11 @@ void NotenHalbjahr::connectControls()
     for (int i = 0; i < HalfYearList::Columns; ++i) {
         connect(ui.S[i], &QLineEdit::textChanged, this, [this, i] { S_TextChange(i); });
         // Percentages and written-test marks are saved with the list as well.
-        connect(ui.p[i], &QLineEdit::textChanged, this, [this] { m_saved = false; });
+        // Results of other percentages do not stay beside them: the next run computes anew.
+        connect(ui.p[i], &QLineEdit::textChanged, this, [this] {
+            m_saved = false;
+            ergebnisseLeeren();
+        });
     }
     for (QCheckBox* b : ui.ImEx)
         connect(b, &QCheckBox::toggled, this, [this] { m_saved = false; });

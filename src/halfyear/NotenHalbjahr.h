@@ -197,7 +197,8 @@ private:
     // percent; none after a list was read or made. The grid shows it (the result bold, blue).
     QVector<bool> m_markiert;
     void setResult(int row, const QString& text, bool marked);
-    // A run refused for its percentages: no result of other percentages stays beside them.
+    // A run refused for its percentages, or a percentage changed: no result of other
+    // percentages stays beside them.
     void ergebnisseLeeren();
     // The list read or written last, kept as read.
     KeptList::AsRead m_liste;

@@ -168,6 +168,7 @@ TEST_F(EingabeTest, CornerValuesAndLevelBoxesAreUnsavedData)
         // As saved: nothing unsaved.
         ASSERT_TRUE(QDir().mkpath(path("Arbeiten")));
         const QString list = path("Arbeiten/A1-Eck.txt");
+        QFile::remove(list); // the list of the case before: a file this window did not read
         {
             ScriptedDialogs d;
             d.allowAnyMessage();

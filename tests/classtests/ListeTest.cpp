@@ -387,6 +387,8 @@ TEST_P(TestListSaveFaults, KeepTheOldListAndSaySo)
         target,
         [&](ScriptedDialogs& d) {
             d.saveFile(target);
+            if (QFileInfo::exists(target)) // a file this window did not read
+                d.message("gibt es schon", "Ersetzen");
             QTest::mouseClick(w->ui.exportButton, Qt::LeftButton);
         },
         "Die Liste konnte nicht gesichert werden. Die bisherige Datei ist unverändert.");

@@ -11,7 +11,9 @@
 #include "core/CourseLoad.h"
 #include "core/ShownCourse.h"
 #include "platform/FileIO.h"
+#include "support/GridInput.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -511,4 +513,101 @@ TEST_F(ListenSicherheitTest, ABlankLineBetweenStudentsStaysAndMovesNoField)
     QByteArray expected = bytes;
     expected.replace("Adam, Eva;9;9;", "Adam, Eva;8;9;").replace("Cem, Ali;3;3;", "Cem, Ali;2;3;");
     EXPECT_EQ(QString::fromUtf8(readFile("Arbeiten/A1-Form.txt")), QString::fromUtf8(expected)) << "edited";
+}
+
+// The test-list and corner-value saves ask no platform question before a file is replaced: the
+// window asks its own, none over the file it read or wrote, and over another existing file the
+// question that it is not this window's.
+TEST_F(ListenSicherheitTest, OverAnExistingFileTheSavesAskTheirOwnQuestion)
+{
+    struct Spy : ScriptedDialogs {
+        using ScriptedDialogs::saveFile;
+        QList<bool> confirm;
+        QString saveFile(const Dialogs::FileRequest& r) override
+        {
+            confirm << r.confirmOverwrite;
+            return ScriptedDialogs::saveFile(r);
+        }
+    };
+    const QString file = listFile("A1-Liste.txt", kTestList);
+    const QByteArray otherList = QByteArray(kTestList).replace("Adam, Eva;9;9", "Adam, Eva;1;1");
+    const QString other = writeFile("Arbeiten/A2-Liste.txt", otherList);
+    NoteArbeit* w = openList(file);
+    {
+        Spy spy;
+        w->ui.ListBox1->setCell(0, 1, "8");
+        spy.saveFile(file);
+        EXPECT_TRUE(w->Sichern());
+        spy.saveFile(file);
+        EXPECT_TRUE(w->Sichern()); // the file it wrote
+        spy.saveFile(other);
+        spy.message(SaveCheck::foreignText(other), "Abbrechen");
+        EXPECT_FALSE(w->Sichern());
+        EXPECT_EQ(spy.pending(), 0);
+        EXPECT_EQ(readFile("Arbeiten/A2-Liste.txt"), otherList);
+        EXPECT_EQ(spy.confirm, QList<bool>({ false, false, false }));
+    }
+
+    ASSERT_TRUE(QDir().mkpath(path("Eck")));
+    const QByteArray read = "Bewertungseckpunkte Herr Xy;85;70;55;40;25;10\n";
+    const QByteArray foreign = "Bewertungseckpunkte Frau Z;90;80;70;60;50;40\n";
+    const QString corners = writeFile("Eck/Bew-A.txt", read);
+    const QString otherCorners = writeFile("Eck/Bew-B.txt", foreign);
+    {
+        ScriptedDialogs d;
+        d.openFile(corners);
+        w->BewLaden_Action();
+    }
+    Spy spy;
+    w->ui.E[0]->setText("80");
+    spy.saveFile(corners, "Sichern Sie die Datei (Bew-...)");
+    w->BewSpeichern_Action();
+    spy.saveFile(corners);
+    w->BewSpeichern_Action();
+    spy.saveFile(otherCorners);
+    spy.message(SaveCheck::foreignText(otherCorners), "Abbrechen");
+    w->BewSpeichern_Action();
+    EXPECT_EQ(spy.pending(), 0);
+    EXPECT_TRUE(readFile("Eck/Bew-A.txt").contains(";80;70;55"));
+    EXPECT_EQ(readFile("Eck/Bew-B.txt"), foreign);
+    EXPECT_EQ(spy.confirm, QList<bool>({ false, false, false }));
+}
+
+// A click on the "Punkte" or "Prozent" caption switches the input mode: a value still open in
+// its cell is ended through the cell's check first; a refused one is named and the mode stays.
+TEST_F(ListenSicherheitTest, TheModeCaptionsEndTheOpenEditFirst)
+{
+    const struct {
+        bool toPercent; // else from the percent mode to points
+        const char* typed;
+        bool refused;
+    } cases[] = { { true, "12", true }, { true, "7", false }, { false, "abc", true },
+        { false, "E2", false } };
+    for (const auto& c : cases) {
+        {
+            const bool toPercent = c.toPercent;
+            NoteArbeit* w = openList(listFile("A1-Liste.txt", kTestList));
+            w->show();
+            if (!toPercent) {
+                ScriptedDialogs quiet;
+                quiet.allowAnyMessage();
+                w->ui.RadioProzent->setChecked(true);
+            }
+            typeInto(w->ui.ListBox1, 0, 1, c.typed);
+            ScriptedDialogs d;
+            if (c.refused)
+                d.message("Ungültige Eingabe");
+            else
+                d.allowAnyMessage();
+            QTest::mouseClick(toPercent ? w->ui.Label2 : w->ui.Label1, Qt::LeftButton);
+            EXPECT_EQ(d.pending(), 0) << c.typed;
+            EXPECT_EQ(w->ui.ListBox1->ActiveEditor(), nullptr) << c.typed;
+            EXPECT_EQ(w->ui.RadioProzent->isChecked(), toPercent != c.refused) << c.typed;
+            if (!c.refused) {
+                EXPECT_EQ(w->ui.ListBox1->Cell(0, 1), c.typed);
+            }
+            delete w;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }

@@ -466,6 +466,8 @@ TEST_P(CornerFileSaveFaults, KeepTheOldFileAndSaySo)
         target,
         [&](ScriptedDialogs& d) {
             d.saveFile(target);
+            if (QFileInfo::exists(target)) // a file this window did not read
+                d.message("gibt es schon", "Ersetzen");
             QTest::mouseClick(w->ui.BewSpeichern, Qt::LeftButton);
         },
         "Die Datei konnte nicht gesichert werden. Die bisherige Datei ist unverändert.");

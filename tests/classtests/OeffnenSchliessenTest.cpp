@@ -178,13 +178,17 @@ TEST_F(ArbeitTest, ClosingWithUnsavedData)
             d.message("Wollen Sie das Fenster wirklich schließen?", c.answer);
             if (QString(c.answer) == "Daten sichern")
                 d.saveFile(c.saveTo);
+            const bool foreign = !c.saveTo.isEmpty() && QFileInfo::exists(c.saveTo);
+            if (foreign) // not this window's file
+                d.message("gibt es schon", "Ersetzen");
             if (c.message)
                 d.message(c.message);
             if (c.failAfterBytes)
                 FileIO::setFailAfterBytes(5);
             EXPECT_EQ(w->close(), c.closes) << c.what;
             FileIO::setFailAfterBytes(-1);
-            EXPECT_EQ(d.messages().size(), c.message ? 2 : 1) << c.what << ": asked once";
+            EXPECT_EQ(d.messages().size(), 1 + (c.message ? 1 : 0) + (foreign ? 1 : 0))
+                << c.what << ": asked once";
         }
         if (c.failAfterBytes) {
             EXPECT_EQ(readFile("Arbeiten/A1-081-K Mat 1 (Xy).txt"), "alt") << "the old file stays";

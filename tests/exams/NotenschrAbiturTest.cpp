@@ -822,3 +822,33 @@ TEST_F(AbiturTest, TheTransferTreatsThePupilsOfTheTaskNotChosen)
     EXPECT_EQ(cells(w, 0, 7, 10), QStringList({ "7", "7", "8", "8" }));
     EXPECT_EQ(cells(w, 1, 7, 12), QStringList({ "4", "4", "5", "5", "6", "6" }));
 }
+
+// Choosing another task with a value still open in its cell: the value is ended through its
+// cell's check under the task it was typed for; a refused one is named and the task stays.
+TEST_F(AbiturTest, ChoosingATaskEndsTheOpenEditFirst)
+{
+    const struct {
+        const char* typed;
+        bool refused;
+    } cases[] = { { "16", true }, { "9", false } };
+    for (const auto& c : cases) {
+        NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
+        const QString before = w->ui.PopupMenu3->currentText();
+        ASSERT_FALSE(before.isEmpty());
+        typeInto(w->ui.Listb, 0, 2, c.typed);
+        {
+            ScriptedDialogs s;
+            if (c.refused)
+                s.message("");
+            choose(w, "");
+            EXPECT_EQ(s.pending(), 0) << c.typed;
+        }
+        EXPECT_EQ(w->ui.Listb->ActiveEditor(), nullptr) << c.typed;
+        EXPECT_EQ(w->ui.PopupMenu3->currentText(), c.refused ? before : QString()) << c.typed;
+        if (!c.refused) {
+            EXPECT_EQ(w->ui.Listb->Cell(0, 2), c.typed);
+        }
+        reopen();
+        QApplication::processEvents();
+    }
+}

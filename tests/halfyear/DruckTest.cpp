@@ -389,3 +389,28 @@ TEST_F(DruckTest, ARefusedRunLeavesNoResultBesideTheNewPercentages)
             EXPECT_EQ(op.text, "Note") << "no result under the heading";
         }
 }
+
+// A percentage typed after a run takes the results of the old percentages away, on screen and
+// on paper: they are computed anew with the next run.
+TEST_F(DruckTest, APercentageTypedAfterARunTakesItsResultsAway)
+{
+    NotenHalbjahr* w = openNew(courseFile({"Adam, Eva;8a", "Berg, Jan;8a"}));
+    setWeights(w, {"50", "50"});
+    setRow(w, 0, {"1", "3"});
+    setRow(w, 1, {"4", "4"});
+    {
+        ScriptedDialogs d;
+        QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    }
+    ASSERT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result).trimmed(), "2");
+    w->ui.p[1]->selectAll();
+    QTest::keyClicks(w->ui.p[1], "40");
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "");
+    EXPECT_EQ(w->ui.ListBox1->Cell(1, NotenHalbjahr::Result), "");
+    const RecordingSurface g = draw(w);
+    ASSERT_TRUE(g.find("40"));
+    for (const auto& op : g.ops)
+        if (op.kind == "text" && op.x >= 730 && op.x + op.w <= 770) {
+            EXPECT_EQ(op.text, "Note") << "no result under the heading";
+        }
+}
