@@ -2,6 +2,7 @@
 #include "core/Kurs.h"
 
 #include "core/CourseFile.h"
+#include "core/TestList.h"
 #include "core/globalsModule.h"
 
 #include "platform/FileIO.h"
@@ -289,6 +290,24 @@ void Kurs::setzeStufe(const KursStufe& s)
     Hj = s.hj;
     SEKI = s.seki;
     VoJa = s.voJa;
+}
+
+QString Kurs::stufeFeld(const QString& gelesen, const QString& kurz, int sem, const QString& sonst)
+{
+    const QString f = gelesen.trimmed();
+    const bool kurzform = !f.isEmpty() && f.back().isDigit() && !TestList::stageOf(f).stufe.isEmpty();
+    if (kurzform && !kurz.isEmpty())
+        return kurz + QString::number(sem);
+    return sonst;
+}
+
+QString Kurs::stufeFeld(int sem) const
+{
+    const QString gelesen = Kopfzeile::lies(KopfzeileGelesen)[KopfFeld::Stufe];
+    const QString kurz = StufeKurz.isEmpty() ? TestList::stageOf(gelesen.trimmed()).stufeKurz : StufeKurz;
+    if (!gelesen.trimmed().isEmpty())
+        return stufeFeld(gelesen, kurz, sem, gelesen);
+    return StufeKurz.isEmpty() ? QString() : StufeKurz + QString::number(sem);
 }
 
 Kopfzeile Kurs::kopfzeile() const

@@ -165,6 +165,14 @@ struct Kurs {
     // calculation mode the list brought along (empty for none).
     Kopfzeile kopfzeile() const;
 
+    // Header field 3 of a list written for half-year or semester `sem`: where the header read
+    // (`gelesen`) holds a short form ("081", "S3"), `kurz` with `sem`; otherwise `sonst`.
+    static QString stufeFeld(const QString& gelesen, const QString& kurz, int sem, const QString& sonst);
+    // The same as a list with its grades is written: the short form read with `sem`, of the
+    // course's stage where it has one; a long form ("Klasse 8") as read; where the header held
+    // none, the course's short stage with `sem`, or nothing.
+    QString stufeFeld(int sem) const;
+
     // The course editor shows forty students; a course with a named student beyond the
     // fortieth cannot be edited there without losing one.
     static constexpr int EditorZeilen = 40;

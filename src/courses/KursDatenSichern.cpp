@@ -7,7 +7,6 @@
 #include "core/CourseSave.h"
 #include "core/CurrentCourse.h"
 #include "core/FileStamp.h"
-#include "core/TestList.h"
 #include "courses/KursKern.h"
 #include "courses/KursListe.h"
 
@@ -278,12 +277,8 @@ QString KursDaten::stufeFeld(const Kurs& k, const QString& gelesen) const
 {
     const KursListe::Stufe gezeigt = KursListe::stufeAus(ui.KlassStuf->caption());
     const bool ausKurs = untouched({ pStufe }) && !k.stufe.trimmed().isEmpty();
-    const QString kurz = ausKurs ? k.StufeKurz : gezeigt.kurz;
-    const QString f = gelesen.trimmed();
-    const bool kurzform = !f.isEmpty() && f.back().isDigit() && !TestList::stageOf(f).stufe.isEmpty();
-    if (kurzform && !kurz.isEmpty())
-        return kurz + QString::number(k.sem);
-    return ausKurs ? k.stufe : gezeigt.text;
+    return Kurs::stufeFeld(gelesen, ausKurs ? k.StufeKurz : gezeigt.kurz, k.sem,
+        ausKurs ? k.stufe : gezeigt.text);
 }
 
 bool KursDaten::stufeGeaendert() const

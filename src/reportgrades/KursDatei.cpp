@@ -12,6 +12,7 @@
 #include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
+#include "reportgrades/VorstufeTable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,16 +52,15 @@ void stufeAusKopfzeile(bool sonstSEKI)
     if (!gm::StufeKurz.isEmpty())
         return;
     Kurs k = Kurs::fromGlobals();
-    const TestList::Stage s
-        = TestList::stageOf(Kopfzeile::lies(k.KopfzeileGelesen)[KopfFeld::Stufe].trimmed());
-    if (s.stufe.isEmpty() && !sonstSEKI)
+    // The short form ("081", "S1") or the long one ("Klasse 8", "Studienstufe").
+    const std::optional<VorstufeTable::Stufe> s
+        = VorstufeTable::stufeAusFeld(Kopfzeile::lies(k.KopfzeileGelesen)[KopfFeld::Stufe]);
+    if (!s && !sonstSEKI)
         return;
-    if (s.stufe.isEmpty()) {
+    if (!s) {
         k.SEKI = true;
     } else {
-        k.setzeStufe(s);
-        k.vorstuf = s.voJa || tk::SameText(s.stufeKurz, QStringLiteral("VS"))
-            || tk::SameText(s.stufeKurz, QStringLiteral("O"));
+        VorstufeTable::setzeStufe(k, *s);
         // Semester, half-year and exam follow the stage as on a load from a file: from header
         // field 2, not from the digit of field 3.
         CourseList::leseKopf(k, k.KopfzeileGelesen);

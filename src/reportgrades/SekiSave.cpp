@@ -13,7 +13,7 @@ QString kopfzeile(const Kurs& kurs, bool wieGelesen)
     if (!wieGelesen)
         k.setRest({});
     k[KopfFeld::Semester] = QString::number(kurs.Hj);
-    k[KopfFeld::Stufe] = kurs.StufeKurz + QString::number(kurs.Hj);
+    k[KopfFeld::Stufe] = kurs.stufeFeld(kurs.Hj);
     k[KopfFeld::Kursname] = kurs.Fachnam + u' ' + kurs.KursNr;
     return k.text();
 }

@@ -92,7 +92,7 @@ QString kopfzeile(const Kurs& kurs, bool wieGelesen)
     Kopfzeile k;
     k[KopfFeld::Schulform] = kurs.Schulform;
     k[KopfFeld::Semester] = QString::number(kurs.sem);
-    k[KopfFeld::Stufe] = kurs.StufeKurz + QString::number(kurs.sem);
+    k[KopfFeld::Stufe] = kurs.stufeFeld(kurs.sem);
     k[KopfFeld::Kursart] = kurs.KuA;
     k[KopfFeld::Niveau] = QString::number(kurs.KursNiveau);
     k[KopfFeld::Kursname] = kurs.Fachnam + u' ' + kurs.KursNr;

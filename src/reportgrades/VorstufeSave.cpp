@@ -11,7 +11,7 @@ QString kopfzeile(const Kurs& kurs)
 {
     Kopfzeile k = kurs.kopfzeile();
     k[KopfFeld::Semester] = QString::number(kurs.sem);
-    k[KopfFeld::Stufe] = kurs.StufeKurz + QString::number(kurs.sem);
+    k[KopfFeld::Stufe] = kurs.stufeFeld(kurs.sem);
     k[KopfFeld::Kursname] = kurs.Fachnam + u' ' + kurs.KursNr;
     k[KopfFeld::WostSum] = kurs.WostSum.isEmpty() ? QStringLiteral("0/0") : kurs.WostSum;
     return k.text();

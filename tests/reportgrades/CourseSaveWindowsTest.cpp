@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <type_traits>
+
 namespace gm = globalsModule;
 
 namespace {
@@ -229,6 +231,123 @@ TEST_F(CourseSaveWindowsTest, AnEditReachesTheProgramWideCourseOnlyWithTheSave)
 {
     editReachesTheTableOnlyWithTheSave<NotenSEKI>(kSekiName, kSekiHeader, 28, 11, "2");
     editReachesTheTableOnlyWithTheSave<NotenVorstufe>(kVsName, kVsHeader, 30, 6, "12");
+}
+
+// A list whose name gives no stage keeps the stage its header gives: a grade typed and saved
+// writes field 3 as read (a short form with the half-year or semester), and the list reads back
+// as the same stage.
+// hj2: the window's "2. Halbjahr" is pressed before the save; clip: field 3 of the clipboard
+// export right after the opening.
+template <class W> void stageFieldKept(ReportCourseTest& t, const QString& name, const QString& header,
+    const QString& students, int col, const QString& typed, bool hj2, const QString& clip,
+    const QString& feld3)
+{
+    SCOPED_TRACE((name + " / " + header.section(';', 2, 2) + (hj2 ? " / Hj2" : "")).toStdString());
+    QStringList told;
+    t.toldAtOpening = &told;
+    W* w = t.open<W>(name, (header + "\n" + students).toUtf8());
+    t.toldAtOpening = nullptr;
+    const QString file = t.path("Kurse/" + name);
+    const QString stufe = gm::stufe, kurz = gm::StufeKurz;
+    const bool seki = gm::SEKI;
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        w->clipb();
+    }
+    EXPECT_EQ(QApplication::clipboard()->text().section('\n', 0, 0).section(';', 2, 2), clip) << "clipboard";
+    if constexpr (!std::is_same_v<W, NotenStudienst>) {
+        if (hj2) {
+            ScriptedDialogs d;
+            d.message("Wollen Sie Noten für das 2. Halbjahr eingeben?", "Hj1->Hj2");
+            w->PushButton1_Action();
+            EXPECT_EQ(d.pending(), 0);
+        }
+    }
+    typeInto(w->ui.Listb, 0, col, typed);
+    w->ui.Listb->commitEdit();
+    QApplication::processEvents();
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.saveFile(file, "Sichern Sie die Datei");
+        ASSERT_TRUE(w->Sichern()) << d.transcript.join(" / ").toStdString();
+    }
+    reportwindow::close<W>();
+    const QString saved = QString::fromUtf8(t.readFile("Kurse/" + name));
+    EXPECT_EQ(saved.section('\n', 0, 0).trimmed().section(';', 2, 2), feld3) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(typed));
+    gm::resetAllForTests();
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", file));
+    }
+    EXPECT_EQ(gm::stufe, stufe);
+    EXPECT_EQ(gm::StufeKurz, kurz);
+    EXPECT_EQ(gm::SEKI, seki);
+}
+
+TEST_F(CourseSaveWindowsTest, AStageOnlyTheHeaderGivesIsKeptBySaveInEveryWindow)
+{
+    const QString mathe = "StS;1;%1;K;3;Mathematik ;Herr Xy;4;Mo 1/2;2;40;50;40:60;1:1;30;Zahlen;4/4;1;HH";
+    QStringList ada(28);
+    ada[0] = "Adam, Ada";
+    ada[1] = "8a";
+    ada[2] = "E2";
+    ada[3] = "E3";
+    const QString adaLine = ada.join(';') + "\n";
+    for (const bool hj2 : { false, true }) {
+        stageFieldKept<NotenSEKI>(*this, "Mathe 8a.txt", mathe.arg("Klasse 8"), adaLine, 11, "2", hj2,
+            "Klasse 8", "Klasse 8");
+        stageFieldKept<NotenSEKI>(*this, "Mathe 8a.txt", mathe.arg("081"), adaLine, 11, "2", hj2, "081",
+            hj2 ? "082" : "081");
+        const QString mat = "Gy;1;%1;G;0;Mathematik 1;Herr Abc;4;Mo 1/2;2;;;40:60;0;;Zahlen;4/3;11;HH";
+        stageFieldKept<NotenVorstufe>(*this, "Mat 1.txt", mat.arg("VS1"), students(30), 2, "1", hj2, "VS1",
+            hj2 ? "VS2" : "VS1");
+        stageFieldKept<NotenVorstufe>(*this, "Mat 1.txt", mat.arg("Vorstufe"), students(30), 2, "1", hj2,
+            "Vorstufe", "Vorstufe");
+    }
+    const QString bio = "Gy;1;%1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH";
+    stageFieldKept<NotenStudienst>(*this, "Bio 2.txt", bio.arg("S1"), students(30), 9, "14", false, "S1", "S1");
+    stageFieldKept<NotenStudienst>(*this, "Bio 2.txt", bio.arg("Studienstufe"), students(30), 9, "14", false,
+        "Studienstufe", "Studienstufe");
+}
+
+// A clipboard list names its stage in header field 3 only, in the short or the long form.
+TEST_F(CourseSaveWindowsTest, AClipboardListTakesItsStageFromTheLongFormToo)
+{
+    const struct {
+        const char* feld3;
+        const char* kurz;
+        const char* stufe;
+        bool seki;
+    } cases[] = { { "Klasse 8", "08", "Klasse 8", true }, { "081", "08", "Klasse 8", true },
+        { "Studienstufe", "S", "Studienstufe", false }, { "S1", "S", "Studienstufe", false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.feld3);
+        const QString header = kStudHeader.section(';', 0, 1) + ';' + c.feld3 + ';' + kStudHeader.section(';', 3);
+        const QString file = writeFile("Kurse/" + kStudName, (kStudHeader + "\n" + students(30)).toUtf8());
+        QApplication::clipboard()->setText(header + "\n" + students(c.seki ? 28 : 30).trimmed());
+        if (c.seki) {
+            NotenSEKI* w = openEmpty<NotenSEKI>();
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            d.message("Wollen Sie eine Liste aus dem Clipboard laden?", "Laden");
+            w->ClipImp_Action();
+        } else {
+            NotenStudienst* w = reportwindow::openWith<NotenStudienst>(file);
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            d.message("Wollen Sie eine Liste aus dem Clipboard laden?", "Laden");
+            w->ClipImp_Action();
+        }
+        EXPECT_EQ(gm::StufeKurz, QString::fromUtf8(c.kurz));
+        EXPECT_EQ(gm::stufe, QString::fromUtf8(c.stufe));
+        EXPECT_EQ(gm::SEKI, c.seki);
+        closeAll();
+        gm::resetAllForTests();
+    }
 }
 
 TEST_F(CourseSaveWindowsTest, StudienstufeBoxFollowsAClipboardListAndTheSaveWritesWhatItShows)

@@ -54,7 +54,7 @@ TEST_F(RulesTest, SekiSaveAndReloadKeepsEveryGradeWithItsStudent)
     const QStringList h = lines[0].split(';');
     EXPECT_EQ(h.size(), 19);
     EXPECT_EQ(h[1], "2");
-    EXPECT_EQ(h[2], "092");
+    EXPECT_EQ(h[2], "Klasse 9") << "the long form of the stage stays as read";
     EXPECT_EQ(h[9], "3") << "the number of tests is kept";
     EXPECT_EQ(h[14], "30:70") << "the exam weighting is kept";
     EXPECT_EQ(h[17], "31");
