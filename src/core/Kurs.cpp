@@ -301,11 +301,31 @@ QString Kurs::stufeFeld(const QString& gelesen, const QString& kurz, int sem, co
     return sonst;
 }
 
+namespace
+{
+// field names a stage: a short form ("081", "S3") or a long one ("Klasse 8", "Vorstufe").
+bool nenntStufe(const QString& field)
+{
+    const QString f = field.trimmed();
+    if (!TestList::stageOf(f).stufe.isEmpty())
+        return true;
+    for (const char* lang : { "Vorbereitungsjahr", "Vorstufe", "Orientierungsphase", "Studienstufe" })
+        if (f.compare(QLatin1String(lang), Qt::CaseInsensitive) == 0)
+            return true;
+    if (!f.startsWith(QLatin1String("Klasse "), Qt::CaseInsensitive))
+        return false;
+    const int level = tk::IVal(f.mid(7).trimmed());
+    return level >= 5 && level <= 10 && f.mid(7).trimmed() == QString::number(level);
+}
+} // namespace
+
 QString Kurs::stufeFeld(int sem) const
 {
     const QString gelesen = Kopfzeile::lies(KopfzeileGelesen)[KopfFeld::Stufe];
     const QString kurz = StufeKurz.isEmpty() ? TestList::stageOf(gelesen.trimmed()).stufeKurz : StufeKurz;
-    if (!gelesen.trimmed().isEmpty())
+    // what the header held is kept where it names a stage; other text gives way to the stage
+    // the course has
+    if (!gelesen.trimmed().isEmpty() && (nenntStufe(gelesen) || StufeKurz.isEmpty()))
         return stufeFeld(gelesen, kurz, sem, gelesen);
     return StufeKurz.isEmpty() ? QString() : StufeKurz + QString::number(sem);
 }
