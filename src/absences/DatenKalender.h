@@ -7,6 +7,7 @@
 #include "platform/Grid.h"
 #include "platform/SingleInstance.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -142,6 +143,7 @@ private:
     FileStamp m_ferienRead; // the holiday file as read or last written
     HolidayFile::Form m_ferienForm; // its line end and byte-order mark as read
     QVector<FileStamp> m_exported; // the other days' files this window wrote
+    QHash<QString, QString> m_exportedText; // and their texts, by path
 };
 
 // Widens a two-digit year 00 to 09: "24.12.08" becomes "24.12.2008"; other texts stay.

@@ -1,6 +1,8 @@
 // The school calendar window: export and import of the other school-free days.
 #include "absences/DatenKalender.h"
 
+#include "core/ListDiff.h"
+
 #include "absences/CalendarTable.h"
 #include "absences/OtherDaysFile.h"
 #include "absences/Transactional.h"
@@ -64,9 +66,15 @@ void DatenKalender::AnderesSpeichern_Action()
     for (const FileStamp& s : std::as_const(m_exported))
         if (s.isFile(path))
             written = s;
-    if (!SaveCheck::mayWrite(path, written, SaveCheck::Target::Named))
+    const QString text = OtherDaysFile::text(lines);
+    const auto wrote = m_exportedText.constFind(path);
+    if (!ListDiff::mayWrite(path, written, SaveCheck::Target::Named, [&] {
+            return ListDiff::textAenderungen(wrote != m_exportedText.constEnd() ? std::optional<QString>(*wrote)
+                                                                                 : std::nullopt,
+                path, text, true);
+        }))
         return;
-    const FileIO::WriteResult r = FileIO::writeText(path, OtherDaysFile::text(lines), encoding);
+    const FileIO::WriteResult r = FileIO::writeText(path, text, encoding);
     if (!r) {
         Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.")
                             .arg(QFileInfo(path).fileName()),
@@ -75,6 +83,7 @@ void DatenKalender::AnderesSpeichern_Action()
     }
     m_exported.removeIf([&](const FileStamp& s) { return s.isFile(path); });
     m_exported << FileStamp::of(path);
+    m_exportedText.insert(path, text);
 }
 
 void DatenKalender::AnderesLaden2_Action()

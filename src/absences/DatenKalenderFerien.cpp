@@ -89,11 +89,11 @@ void DatenKalender::FerienSpeichern1_Action()
         ui.FerienVon->setText(first);
         ui.FerienBIs->setText(last);
     }
-    if (!HolidayFile::mayWrite(m_ferienRead))
-        return; // the file and the list stay as they are
     const QStringList lines = HolidayFile::withSaved(
         m_feriendat, HolidayFile::fieldText(ui.NamFerien->text()),
         HolidayFile::fieldText(ui.FerienVon->text()), HolidayFile::fieldText(ui.FerienBIs->text()));
+    if (!HolidayFile::mayWrite(m_ferienRead, m_feriendat, lines))
+        return; // the file and the list stay as they are
     const FileIO::WriteResult r = HolidayFile::write(lines, m_ferienForm);
     if (!r) {
         reportWriteFailure(r);
@@ -110,16 +110,16 @@ void DatenKalender::FerienLoeschen1_Action()
     const QVector<int> rows = selectedRows(ui.FerienList);
     if (rows.isEmpty() || refusedUnreadable(m_ferienOk))
         return;
-    if (!HolidayFile::mayWrite(m_ferienRead))
-        return;
     const int row = rows.first();
     HolidayFile::Period p;
     p.first = ui.FerienList->Cell(row, 0);
     p.last = ui.FerienList->Cell(row, 1);
     p.year = ui.FerienList->Cell(row, 2);
     p.name = ui.FerienList->Cell(row, 3);
-    const FileIO::WriteResult r = HolidayFile::write(HolidayFile::withoutPeriod(m_feriendat, p),
-                                                       m_ferienForm);
+    const QStringList lines = HolidayFile::withoutPeriod(m_feriendat, p);
+    if (!HolidayFile::mayWrite(m_ferienRead, m_feriendat, lines))
+        return;
+    const FileIO::WriteResult r = HolidayFile::write(lines, m_ferienForm);
     if (!r)
         reportWriteFailure(r);
     ferienlistbox();

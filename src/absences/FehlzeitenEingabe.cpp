@@ -1,6 +1,8 @@
 // The absence entry window: opening, the course it shows, pages, clicks, saving and totals.
 #include "absences/FehlzeitenEingabe.h"
 
+#include "core/ListDiff.h"
+
 #include "absences/AbsenceDatabase.h"
 #include "absences/AbsenceSheet.h"
 #include "absences/LessonPages.h"
@@ -598,7 +600,11 @@ bool FehlzeitenEingabe::timetableMayGo(const QString& file, const TimetableFile:
         // The list the window read: asked only when its timetable changed since.
         if (now == m_planRead.trimmed() || now == kurs().StuPlan.trimmed())
             return true;
-        return SaveCheck::mayWrite(file, m_shown.gelesen, SaveCheck::Target::Chosen);
+        // the other side changed the timetable: named, with what the save writes
+        return ListDiff::askNaming(SaveCheck::changedQuestion(file), file,
+            { QStringLiteral("Stundenplan: in der Datei \"%1\" statt \"%2\"; beim Ersetzen \"%3\" wie in "
+                             "diesem Fenster")
+                    .arg(now, m_planRead.trimmed(), plan.trimmed()) });
     }
     // Another list: the question of every save over a list the window did not read, naming
     // the timetable that goes.

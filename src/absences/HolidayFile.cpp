@@ -1,5 +1,7 @@
 #include "absences/HolidayFile.h"
 
+#include "core/ListDiff.h"
+
 #include "core/CourseFile.h"
 #include "core/KeptList.h"
 #include "core/ListFile.h"
@@ -130,9 +132,11 @@ FileIO::WriteResult write(const QStringList& lines, const Form& form)
     return FileIO::writeBytes(path(), bytes);
 }
 
-bool mayWrite(const FileStamp& read)
+bool mayWrite(const FileStamp& read, const QStringList& readLines, const QStringList& save)
 {
-    return SaveCheck::mayWrite(path(), read, SaveCheck::Target::Named);
+    return ListDiff::mayWrite(path(), read, SaveCheck::Target::Named, [&] {
+        return ListDiff::textAenderungen(readLines.join(u'\n'), path(), save.join(u'\n'), true);
+    });
 }
 
 QString fieldText(const QString& typed)

@@ -54,9 +54,10 @@ QStringList withoutPeriod(const QStringList& lines, const Period& p);
 // a byte-order mark when the form has one.
 FileIO::WriteResult write(const QStringList& lines, const Form& form = {});
 // The same, after asking when the file is no longer what read stamps (another window or
-// program changed it since): false, nothing written, when the teacher keeps it. After a write
-// read stamps the written file.
-bool mayWrite(const FileStamp& read);
+// program changed it since), naming the lines the other side changed that the save (the lines
+// save) would undo: false, nothing written, when the teacher keeps it. A change of form alone
+// asks nothing. read, readLines: the file as read or last written.
+bool mayWrite(const FileStamp& read, const QStringList& readLines, const QStringList& save);
 
 // A typed text as it may stand in a field of a line: ";" and line ends removed.
 QString fieldText(const QString& typed);

@@ -2,6 +2,8 @@
 // and reading the assessment text files, leaving back to the class-test window.
 #include "classtests/Bewertung.h"
 
+#include "core/ListDiff.h"
+
 #include "app/App.h"
 #include "controls/AutoButton.h"
 #include "app/MenuBar1.h"
@@ -179,6 +181,7 @@ void Bewertung::SchTextlesen(int n)
     m_lesbar = !Name1.isEmpty();
     file.clear();
     m_gelesen = FileStamp();
+    m_gelesenText.reset();
     // Two students never share one file: neither is read or saved.
     m_geteilt = Bewertungstext::teilenDatei(m_auftrag.schueler, n);
     if (m_lesbar && !m_geteilt.isEmpty()) {
@@ -198,6 +201,8 @@ void Bewertung::SchTextlesen(int n)
             = info.exists() && info.isFile() ? FileIO::readBytes(file, &ok) : QByteArray();
         // a missing file: saving may create it unasked
         m_gelesen = ok ? FileStamp::ofBytes(file, bytes) : FileStamp::of(file);
+        if (ok)
+            m_gelesenText = ListDiff::alsText(bytes);
         if (info.exists()) {
             if (!ok) {
                 // Nothing is saved over a file that could not be read.
@@ -260,9 +265,11 @@ bool Bewertung::sichern()
     }
     // The window names the file itself: one it did not read, or one changed since, is not
     // replaced unasked.
-    if (!SaveCheck::mayWrite(file, m_gelesen, SaveCheck::Target::Named))
-        return false;
     const QByteArray bytes = Bewertungstext::text(c, lineEnd()).toUtf8();
+    if (!ListDiff::mayWrite(file, m_gelesen, SaveCheck::Target::Named, [&] {
+            return ListDiff::textAenderungen(m_gelesenText, file, QString::fromUtf8(bytes), true);
+        }))
+        return false;
     const FileIO::WriteResult r = FileIO::writeBytes(file, bytes);
     if (!r) {
         Dialogs::msgBox(QStringLiteral("Der Bewertungstext konnte nicht gesichert werden. ")
@@ -271,6 +278,7 @@ bool Bewertung::sichern()
         return false;
     }
     m_gelesen = FileStamp::ofBytes(file, bytes);
+    m_gelesenText = QString::fromUtf8(bytes);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The assessment window "Bewertung der Teilaufgaben": one student of a class test at a time,
 // a comment and the points for each of ten tasks, kept in one assessment text file per student.
 #include "core/FileStamp.h"
@@ -95,6 +96,7 @@ private:
     bool m_lesbar = true;
     QStringList m_geteilt; // the other students whose file the shown student's would be
     FileStamp m_gelesen;   // the shown student's file as read (or written last)
+    std::optional<QString> m_gelesenText; // and its text
     bool m_saved = true; // nothing unsaved for the student shown
 };
 

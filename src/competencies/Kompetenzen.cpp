@@ -1,6 +1,8 @@
 // The competency window: opening, course and folder, grid chooser, student list, level files
 // and remarks (grid view in KompetenzenAnsicht.cpp, sheets in KompetenzenAusgabe.cpp).
 #include "competencies/Kompetenzen.h"
+
+#include "core/ListDiff.h"
 #include "core/FileStamp.h"
 
 #include "competencies/KompLibo.h"
@@ -600,11 +602,16 @@ bool Kompetenzen::sichern(const QString& n1)
     // nothing changed since the file was read: it stays as it is, byte for byte
     if (m_saved && n1 == m_name1 && m_gelesen.isFile(path) && m_gelesen.unchanged())
         return true;
-    if (!SaveCheck::mayWrite(path, n1 == m_name1 ? m_gelesen : FileStamp(), SaveCheck::Target::Named))
-        return false;
     const bool overBasis = path == m_basisZiel;
     const QString text = overBasis ? saveText() : Stufen::format(fresh());
-    const FileIO::WriteResult res = FileIO::writeText(path, zuSchreiben(path));
+    const QString schreiben = zuSchreiben(path);
+    // over the file changed since it was read: named what the other side changed
+    if (!ListDiff::mayWrite(path, n1 == m_name1 ? m_gelesen : FileStamp(), SaveCheck::Target::Named, [&] {
+            return ListDiff::textAenderungen(
+                overBasis && n1 == m_name1 ? std::optional<QString>(m_basis) : std::nullopt, path, schreiben, true);
+        }))
+        return false;
+    const FileIO::WriteResult res = FileIO::writeText(path, schreiben);
     if (!res) {
         Dialogs::msgBox(QStringLiteral("Die Kompetenzen konnten nicht gesichert werden."),
             QDir::toNativeSeparators(path) + QStringLiteral("\n") + res.message);

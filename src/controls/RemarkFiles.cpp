@@ -1,5 +1,7 @@
 #include "controls/RemarkFiles.h"
 
+#include "core/ListDiff.h"
+
 #include "app/FolderCheck.h"
 #include "core/Cipher.h"
 #include "core/Errors.h"
@@ -250,7 +252,13 @@ StoreResult storeNote(Kind kind, const QString& surname, const QString& firstNam
         // nothing changed: the file read stays as it is, byte for byte
         if (textRead && *textRead == text && stamp->isFile(target) && stamp->unchanged())
             return StoreResult::Stored;
-        if (!SaveCheck::mayWrite(target, *stamp, SaveCheck::Target::Named))
+        // a plain note another program changed since: named by its lines (an enciphered one
+        // is not read again for the question)
+        const bool named = !enciphered && stamp->isFile(target) && !stamp->unchanged();
+        if (named ? !ListDiff::mayReplaceChanged(target, [&] {
+                return ListDiff::textAenderungen(textRead, target, text + kNl, true);
+            })
+                  : !SaveCheck::mayWrite(target, *stamp, SaveCheck::Target::Named))
             return StoreResult::Cancelled;
     }
 

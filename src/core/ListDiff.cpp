@@ -1,6 +1,7 @@
 #include "core/ListDiff.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Encodings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -104,7 +105,104 @@ void felderVergleichen(bool bekannt, const QStringList& r, const QStringList& n,
             out << QStringLiteral("%1, %2: %3").arg(wer, name(i), feldText(bekannt, rv, nv, sv));
     }
 }
+QStringList inhalt(const QString& text)
+{
+    QString t = text;
+    if (t.startsWith(QChar(0xFEFF)))
+        t.remove(0, 1);
+    QStringList l = FileIO::splitLines(t);
+    for (QString& x : l) {
+        qsizetype e = x.size();
+        while (e > 0 && x.at(e - 1).isSpace())
+            --e;
+        x.truncate(e);
+    }
+    while (!l.isEmpty() && l.constLast().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+QString zeileKurz(const QString& v)
+{
+    const QString t = v.trimmed();
+    return QStringLiteral("\"") + (t.size() > 40 ? t.left(40) + QStringLiteral("…") : t) + QStringLiteral("\"");
+}
+
+// a minus b, counting repeats
+QStringList ohne(const QStringList& a, const QStringList& b)
+{
+    QHash<QString, int> n;
+    for (const QString& x : b)
+        ++n[x];
+    QStringList out;
+    for (const QString& x : a) {
+        int& k = n[x];
+        if (k > 0)
+            --k;
+        else
+            out << x;
+    }
+    return out;
+}
+
+QStringList begrenzt(QStringList out)
+{
+    if (out.size() > MaxZeilen) {
+        const int mehr = int(out.size()) - MaxZeilen;
+        out = out.mid(0, MaxZeilen);
+        out << (mehr == 1 ? QStringLiteral("… und eine weitere Änderung")
+                          : QStringLiteral("… und %1 weitere Änderungen").arg(mehr));
+    }
+    return out;
+}
 } // namespace
+
+QString alsText(const QByteArray& bytes)
+{
+    const Encodings::ListText t = Encodings::decodeList(bytes);
+    return t.refused() ? QString::fromUtf8(bytes) : t.text;
+}
+
+QStringList textAenderungen(const std::optional<QString>& vorher, const QString& jetzt, const QString& save)
+{
+    const QStringList n = inhalt(jetzt), s = inhalt(save);
+    QStringList out;
+    if (!vorher) {
+        for (const QString& x : ohne(n, s))
+            if (!x.trimmed().isEmpty())
+                out << QStringLiteral("Zeile nur in der Datei: %1; beim Ersetzen fehlt sie").arg(zeileKurz(x));
+        if (out.isEmpty() && n != s)
+            out << QStringLiteral("Text in der Datei: %1; beim Ersetzen steht der Text dieses Fensters darin")
+                       .arg(zeileKurz(n.join(u' ')));
+        return begrenzt(out);
+    }
+    const QStringList r = inhalt(*vorher);
+    if (n == r || n == s)
+        return {};
+    for (const QString& x : ohne(ohne(n, r), s))
+        if (!x.trimmed().isEmpty())
+            out << QStringLiteral("Zeile in der Datei neu: %1; beim Ersetzen fehlt sie wieder").arg(zeileKurz(x));
+    const QStringList weg = ohne(r, n);
+    for (const QString& x : weg)
+        if (!x.trimmed().isEmpty() && s.contains(x))
+            out << QStringLiteral("Zeile aus der Datei gelöscht: %1; beim Ersetzen steht sie wieder darin")
+                       .arg(zeileKurz(x));
+    // the same lines in another order
+    if (out.isEmpty() && ohne(n, r).isEmpty() && ohne(r, n).isEmpty())
+        out << QStringLiteral("Text in der Datei geändert: %1; beim Ersetzen steht der Text dieses Fensters darin")
+                   .arg(zeileKurz(n.join(u' ')));
+    return begrenzt(out);
+}
+
+QStringList textAenderungen(const std::optional<QString>& vorher, const QString& target, const QString& save,
+    bool)
+{
+    bool ok = false;
+    const QByteArray bytes = FileIO::readBytes(target, &ok);
+    if (!ok)
+        return { QStringLiteral("Die Datei kann nicht gelesen werden.") };
+    return textAenderungen(vorher, alsText(bytes), save);
+}
 
 QStringList fremdeAenderungen(const QStringList& vorher, const QStringList& jetzt,
     const QStringList& save, const Felder& felder)

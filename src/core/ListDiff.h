@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace ListDiff
 {
@@ -59,6 +60,20 @@ QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, con
     const bool bekannt = !vorher.isEmpty() && read(vorher, before) == Refusal::None;
     return fremdeAenderungen(bekannt ? zeilen(before) : zeilen(save), zeilen(now), zeilen(save), felder);
 }
+
+// The same of a free text, line by line: the lines the other side added or removed that the save
+// would undo, shown short; a change the lines do not show (the order) reads as the text changed.
+// Texts are compared in content: a byte-order mark, line ends and blanks at line ends name
+// nothing. vorher: the text as read (nullopt: not known).
+QStringList textAenderungen(const std::optional<QString>& vorher, const QString& jetzt, const QString& save);
+
+// The same of the file target now, decoded as a list file is; one that cannot be read gives a
+// line saying so.
+QStringList textAenderungen(const std::optional<QString>& vorher, const QString& target, const QString& save,
+    bool fromFile);
+
+// Bytes as a list file's text (a byte-order mark, UTF-8 or the older encoding).
+QString alsText(const QByteArray& bytes);
 
 // Asks frage ("Ersetzen" / "Abbrechen") over target, naming the changes: true for "Ersetzen".
 // bekannt: the window knows the list as read, so the changes are the other side's.

@@ -499,3 +499,75 @@ TEST_F(OtherDaysWindow, AnImportedDayWithItsDatesTheWrongWayRoundIsEnteredFromIt
                                    "2|1|A|Studientag|05.11.2025|~",
                                    "3|1|A|Kurz||03.12.2025"}));
 }
+
+// A save over the holiday file another program changed names the line it added; the file
+// rewritten in another form alone (line ends, a byte-order mark) asks nothing.
+TEST_F(HolidayFileWindow, ASaveOverAChangedFileNamesTheirLineAndAChangeOfFormAsksNothing)
+{
+    const struct {
+        const char* name;
+        QByteArray theirs;
+        QString named;
+    } cases[] = {
+        { "changed", "2025;Herbstferien;20.10.2025;31.10.2025\n2026;Osterferien;30.03.2026;10.04.2026\n",
+            "Zeile in der Datei neu: \"2026;Osterferien;30.03.2026;10.04.2026\"; beim Ersetzen fehlt sie wieder" },
+        { "form only", "\xEF\xBB\xBF" "2025;Herbstferien;20.10.2025;31.10.2025\r\n", {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("Ferien.txt", "2025;Herbstferien;20.10.2025;31.10.2025\n");
+        discard(DatenKalender::existing());
+        DatenKalender* w = openPanel();
+        writeFile("Ferien.txt", c.theirs);
+        ScriptedDialogs d;
+        if (!c.named.isEmpty())
+            d.message("Die Datei \"Ferien.txt\" wurde geändert", "Abbrechen");
+        savePeriod(w, "Winter", "02.02.2026", "03.02.2026");
+        if (c.named.isEmpty()) {
+            EXPECT_TRUE(d.transcript.isEmpty()) << d.transcript.join("\n").toStdString();
+            EXPECT_TRUE(readFile("Ferien.txt").contains("2026;Winter"));
+        } else {
+            ASSERT_EQ(d.transcript.size(), 1);
+            EXPECT_TRUE(d.transcript[0].contains(c.named)) << d.transcript[0].toStdString();
+            EXPECT_FALSE(d.transcript[0].contains("Winter")) << d.transcript[0].toStdString();
+            EXPECT_EQ(readFile("Ferien.txt"), c.theirs);
+        }
+    }
+}
+
+// An export over its own file that another program changed since names the line it added; the
+// file rewritten in another form alone asks nothing.
+TEST_F(OtherDaysWindow, AnExportOverItsChangedFileNamesTheirLineAndAChangeOfFormAsksNothing)
+{
+    QDir().mkpath(path("out"));
+    addRows({"1|1|A|Prüfungstag|03.03.2026|~"});
+    for (const bool formOnly : {false, true}) {
+        SCOPED_TRACE(formOnly ? "form only" : "changed");
+        discard(DatenKalender::existing());
+        QFile::remove(path("out/Termine 2025.txt"));
+        DatenKalender* w = open();
+        exportAs(w, "Texte+Daten", path("out"));
+        const QByteArray mine = readFile("out/Termine 2025.txt");
+        const QByteArray theirs = formOnly
+            ? "\xEF\xBB\xBF" + QString::fromUtf8(mine).replace("\n", "\r\n").toUtf8()
+            : mine + "Elternabend;01.12.2025;\n";
+        writeFile("out/Termine 2025.txt", theirs);
+        ScriptedDialogs d;
+        d.message("Sollen Texte und Daten gesichert werden?", "Texte+Daten");
+        d.folder(path("out"));
+        if (!formOnly)
+            d.message("Die Datei \"Termine 2025.txt\" wurde geändert", "Abbrechen");
+        QTest::mouseClick(w->ui.AnderesSpeichern, Qt::LeftButton);
+        const QStringList asked = d.transcript.filter("Termine 2025.txt");
+        if (formOnly) {
+            EXPECT_TRUE(asked.isEmpty()) << asked.join("\n").toStdString();
+            EXPECT_EQ(readFile("out/Termine 2025.txt"), mine);
+        } else {
+            ASSERT_EQ(asked.size(), 1);
+            EXPECT_TRUE(asked[0].contains("Zeile in der Datei neu: \"Elternabend;01.12.2025;\"; beim Ersetzen "
+                                          "fehlt sie wieder"))
+                << asked[0].toStdString();
+            EXPECT_EQ(readFile("out/Termine 2025.txt"), theirs);
+        }
+    }
+}

@@ -1014,3 +1014,53 @@ TEST_F(AbsenceEntry, TheHalfYearCountsNoRowOfTheSameHalfYearAYearBefore)
     }
     EXPECT_EQ(readFile("Fehlz.txt"), "1;S3;;Deutsch 7a;\nBerg, Anna;F;16.09.2025;2\n");
 }
+
+// "Stdn speich." over the list the window read: a timetable another program changed since is
+// named with what the save writes; the list rewritten in another form alone asks nothing.
+TEST_F(AbsenceEntry, TheTimetableAnotherProgramChangedIsNamedAndAChangeOfFormAsksNothing)
+{
+    gm::PfadNoten = dir();
+    for (const bool formOnly : {false, true}) {
+        SCOPED_TRACE(formOnly ? "form only" : "changed");
+        const QString list = writeCourseList("Kurs.txt", "Gy;1;Klasse 7;K;0;Deutsch 7a;Frau X;4;Di 1-4",
+                                             {"Berg, Anna;7a"});
+        {
+            ScriptedDialogs quiet;
+            quiet.allowAnyMessage();
+            ASSERT_TRUE(gm::LeseDaten("UTF-8", list));
+        }
+        FehlzeitenEingabe* w = openEntry();
+        const QByteArray read = readFile("Kurs.txt");
+        QByteArray theirs = read;
+        if (formOnly)
+            theirs = "\xEF\xBB\xBF" + QString::fromUtf8(read).replace("\r\n", "\n").replace("\n", "\r\n").toUtf8();
+        else
+            theirs.replace("Di 1-4", "Mo 5");
+        writeFile("Kurs.txt", theirs);
+        w->activateWindow();
+        w->ui.Stund1->setFocus();
+        w->ui.Stund1->selectAll();
+        QTest::keyClicks(w->ui.Stund1, "3");
+        {
+            ScriptedDialogs d;
+            d.openFile(list, "Wählen Sie die Kursliste");
+            if (!formOnly)
+                d.message("Die Datei \"Kurs.txt\"", "Abbrechen");
+            w->ui.KursdatSpeichern->Action();
+            if (!formOnly) {
+                const QStringList asked = d.transcript.filter("Kurs.txt");
+                ASSERT_EQ(asked.size(), 1) << d.transcript.join("\n").toStdString();
+                EXPECT_TRUE(asked[0].contains("Stundenplan: in der Datei \"Mo 5\" statt \"Di 1-4\"; "
+                                                     "beim Ersetzen \"Di 1-3\" wie in diesem Fenster"))
+                    << asked[0].toStdString();
+                EXPECT_EQ(readFile("Kurs.txt"), theirs);
+            } else {
+                EXPECT_TRUE(d.transcript.filter("Kurs.txt").isEmpty()) << d.transcript.join("\n").toStdString();
+                EXPECT_TRUE(QString::fromUtf8(readFile("Kurs.txt")).contains("Di 1-3"));
+            }
+        }
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        delete FehlzeitenEingabe::existing();
+    }
+}

@@ -434,3 +434,47 @@ TEST_F(BewertungTest, ANoticeOfTheFileComesOverItsTextAndUnfilledRowsAreEmpty)
     EXPECT_FALSE(b->ui.Editf[1]->document()->isUndoAvailable());
     EXPECT_TRUE(b->sicher());
 }
+
+// A save over the text another program changed since the window read it names the lines it
+// changed (and not the teacher's grade); the file rewritten in another form alone asks nothing.
+TEST_F(BewertungTest, ASaveOverAChangedTextNamesItsLinesAndAChangeOfFormAsksNothing)
+{
+    gm::KGroesse = 1;
+    gm::SchDat[1] = QStringList({ "", "Meier, Anna" });
+    QDir().mkpath(texte());
+    const struct {
+        const char* name;
+        QByteArray theirs;
+        QStringList named;
+    } cases[] = {
+        { "changed", "sehr gut\n3\n",
+            { "Zeile in der Datei neu: \"sehr gut\"; beim Ersetzen fehlt sie wieder",
+                "Zeile aus der Datei gelöscht: \"gut\"; beim Ersetzen steht sie wieder darin" } },
+        { "form only", "\xEF\xBB\xBFgut\r\n3\r\n", {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("Texte/Meier_Anna", "gut\n3\n");
+        delete Bewertung::existing();
+        ScriptedDialogs d;
+        d.folder(texte());
+        Bewertung* b = Bewertung::instance();
+        writeFile("Texte/Meier_Anna", c.theirs);
+        b->ui.Note[0]->setText("4");
+        if (!c.named.isEmpty())
+            d.message("wurde geändert, seit dieses Fenster sie gelesen hat", "Abbrechen");
+        const int before = int(d.transcript.size());
+        EXPECT_EQ(b->sichern(), c.named.isEmpty());
+        const QStringList asked = d.transcript.mid(before);
+        if (c.named.isEmpty()) {
+            EXPECT_TRUE(asked.isEmpty()) << asked.join("\n").toStdString();
+            EXPECT_EQ(Bewertungstext::read(FileIO::readBytes(texte() + "/Meier_Anna")).punkte[0], "4");
+        } else {
+            ASSERT_EQ(asked.size(), 1);
+            for (const QString& n : c.named)
+                EXPECT_TRUE(asked[0].contains(n)) << asked[0].toStdString();
+            EXPECT_FALSE(asked[0].contains("\"4\"")) << asked[0].toStdString();
+            EXPECT_EQ(readFile("Texte/Meier_Anna"), c.theirs);
+        }
+    }
+}

@@ -791,3 +791,43 @@ TEST_F(KompFenster, LoadedLevelsOfTheStudentsOwnFileLeaveTheWindowSaved)
     EXPECT_TRUE(w->close()) << "closing asks nothing";
     EXPECT_EQ(readFile(file), own);
 }
+
+// A save over the level file another program changed since names what the file now holds;
+// the file rewritten in another form alone (line end, byte-order mark) asks nothing.
+TEST_F(KompFenster, ASaveOverAChangedLevelFileNamesItAndAChangeOfFormAsksNothing)
+{
+    const struct {
+        const char* name;
+        QByteArray theirs;
+        QString named;
+    } cases[] = {
+        { "form only", "\xEF\xBB\xBF" "34000000;00000000;00000000;00000000;\r\n", {} },
+        { "changed", "55000000;00000000;00000000;00000000;von anderswo\n",
+            "Zeile in der Datei neu: \"55000000;00000000;00000000;00000000;von …\"; beim Ersetzen fehlt sie wieder" },
+    };
+    ScriptedDialogs d;
+    Kompetenzen* w = open(d);
+    const int anna = rowOf(w, "van Beispiel", "Anna M.");
+    const QString file = subjectFile("Fueb", "vanBeispielAnnaM.txt").mid(dir().size() + 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        choose(w, 0);
+        writeFile(file, "34000000;00000000;00000000;00000000;\n");
+        choose(w, anna);
+        clickCell(w, 1, 2, 5);
+        writeFile(file, c.theirs);
+        if (!c.named.isEmpty())
+            d.message(SaveCheck::changedText(path(file)), "Abbrechen");
+        const int before = int(d.transcript.size());
+        w->SchSpeichern_Action();
+        const QStringList asked = d.transcript.mid(before);
+        if (c.named.isEmpty()) {
+            EXPECT_TRUE(asked.isEmpty()) << asked.join("\n").toStdString();
+            EXPECT_TRUE(readFile(file).contains("35000000"));
+        } else {
+            ASSERT_EQ(asked.size(), 1);
+            EXPECT_TRUE(asked[0].contains(c.named)) << asked[0].toStdString();
+            EXPECT_EQ(readFile(file), c.theirs);
+        }
+    }
+}

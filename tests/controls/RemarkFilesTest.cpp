@@ -368,3 +368,40 @@ TEST_F(NoteTest, ASaveAsksBeforeReplacingAFileChangedSinceAndLeavesAnUntouchedOn
     EXPECT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "neuer", course, &stamp, text), StoreResult::Stored);
     EXPECT_EQ(bytes(remark("txt")), "neuer\n");
 }
+
+// A save over a note another program changed since names the lines it added (not the teacher's
+// text); the note rewritten in another form alone (line ends, a byte-order mark) asks nothing.
+TEST_F(NoteTest, ASaveOverAChangedNoteNamesTheirLinesAndAChangeOfFormAsksNothing)
+{
+    const struct {
+        const char* name;
+        QByteArray theirs;
+        QString named;
+    } cases[] = {
+        { "changed", "Zeile eins\nvon einem anderen Programm\n",
+            "Zeile in der Datei neu: \"von einem anderen Programm\"; beim Ersetzen fehlt sie wieder" },
+        { "form only", "\xEF\xBB\xBFZeile eins\r\n", {} },
+    };
+    QDir().mkpath(remarkDir());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt", "Zeile eins\n");
+        ScriptedDialogs d;
+        FileStamp stamp;
+        const std::optional<QString> text = RemarkFiles::readNote(Kind::Remark, "Berg, Anna M.", course, nullptr, &stamp);
+        writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt", c.theirs);
+        if (!c.named.isEmpty())
+            d.message(SaveCheck::changedText(remark("txt")), "Abbrechen");
+        const StoreResult r = RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "Zeile eins\nmeine", course, &stamp, text);
+        if (c.named.isEmpty()) {
+            EXPECT_EQ(r, StoreResult::Stored);
+            EXPECT_TRUE(d.transcript.isEmpty()) << d.transcript.join("\n").toStdString();
+        } else {
+            EXPECT_EQ(r, StoreResult::Cancelled);
+            ASSERT_EQ(d.transcript.size(), 1);
+            EXPECT_TRUE(d.transcript[0].contains(c.named)) << d.transcript[0].toStdString();
+            EXPECT_FALSE(d.transcript[0].contains("meine")) << d.transcript[0].toStdString();
+            EXPECT_EQ(bytes(remark("txt")), c.theirs);
+        }
+    }
+}
