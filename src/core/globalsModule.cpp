@@ -88,7 +88,6 @@ bool updatesuchen = false;
 int frueher = 0;
 QString Listenschluessel = QString::fromLatin1(ListenschluesselStandard);
 
-bool verschluesselt = false;
 bool verschluesseltAnm = false;
 bool clip = false;
 bool clipIn = false;
@@ -139,7 +138,7 @@ void resetAllForTests()
                    &ArtBerechn, &KGroesse, &frueher, &Jahr})
         *i = 0;
     for (bool* b : {&SEKI, &VoJa, &vorstuf, &hjversetzt, &pruefung, &pref, &updatesuchen,
-                    &verschluesselt, &verschluesseltAnm, &clip, &clipIn, &start, &prneu,
+                    &verschluesseltAnm, &clip, &clipIn, &start, &prneu,
                     &windowisopen, &SchuleInfo})
         *b = false;
     Listenschluessel = QString::fromLatin1(ListenschluesselStandard);
@@ -152,6 +151,7 @@ void resetAllForTests()
     Faecher = QStringList(26);
     TermineDB.close();
     CurrentCourse::leeren();
+    CurrentCourse::setzeAnfangsform(false);
 }
 
 } // namespace globalsModule

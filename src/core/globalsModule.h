@@ -101,8 +101,8 @@ extern QString Listenschluessel;
 inline constexpr const char* ListenschluesselStandard = "K7pw";
 
 // ---- Flags and window state ----
-// There is no program-wide saved flag: each window keeps its own.
-extern bool verschluesselt;
+// There is no program-wide saved flag: each window keeps its own. Nor is there a program-wide
+// list form: a window's box starts from CurrentCourse::verschluesselt().
 extern bool verschluesseltAnm;
 extern bool clip;
 extern bool clipIn;
