@@ -24,7 +24,7 @@ inline QStringList snapshot()
       << GewKlaus2 << GewichtLfkKl << GewHj << GewPrfg << Thema << WostSum << n(WostSum1)
       << n(WostSum2) << n(ArtBerechn) << schulekurz << b(hjversetzt) << b(pruefung) << Tutor
       << n(KGroesse) << NotendateiName << HjDateiname << KlausurDateiname.join(u'|')
-      << Klausurdateinam << Dateiname << pfad << Ordner << PfadNoten << PfadNotenSEKII
+      << GemerkteKlausurliste << Dateiname << pfad << Ordner << PfadNoten << PfadNotenSEKII
       << b(CurrentCourse::verschluesselt()) << b(clip) << b(clipIn);
     s << n(SchDat.size());
     for (const QStringList& row : SchDat)

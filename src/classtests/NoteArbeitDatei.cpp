@@ -104,7 +104,7 @@ bool NoteArbeit::Sichern()
         ? QStringLiteral("Sichern Sie die Datei. (Dateiname= A..-...)")
         : QStringLiteral("Sichern Sie die Datei. (Dateiname= A") + nr + QStringLiteral("-...)");
     const QString chosen
-        = Dialogs::saveFile(title, gm::Klausurdateinam, ListFile::startFolder(gm::PfadKlausur));
+        = Dialogs::saveFile(title, gm::GemerkteKlausurliste, ListFile::startFolder(gm::PfadKlausur));
     if (chosen.isEmpty())
         return false;
 
@@ -117,7 +117,7 @@ bool NoteArbeit::Sichern()
         return false;
     // The test-list folder is the class-test folder; the course's list names stay the course's.
     gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
-    gm::Klausurdateinam = fi.fileName();
+    gm::GemerkteKlausurliste = fi.fileName();
     m_zuletzt = target;
     gm::prefspeichern(gm::pref);
 
@@ -169,7 +169,7 @@ void NoteArbeit::Import_Action()
             QStringLiteral("Die Liste scheint nicht für eine Arbeit vorgesehen zu sein."));
     gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
     gm::prefspeichern(gm::pref);
-    gm::Klausurdateinam = name;
+    gm::GemerkteKlausurliste = name;
     Datenlesen(fi.absoluteFilePath());
 }
 

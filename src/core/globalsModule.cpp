@@ -59,7 +59,7 @@ bool KursAusKursliste = false;
 QString NotendateiName;
 QString HjDateiname;
 QStringList KlausurDateiname = QStringList(6);
-QString Klausurdateinam;
+QString GemerkteKlausurliste;
 QString Dateiname;
 QString pfad;
 QString Ordner;
@@ -128,7 +128,7 @@ void resetAllForTests()
     for (QString* s :
          {&Schulform, &StufeKurz, &stufe, &KuA, &KursNam, &Fachnam, &Fachkurz, &KursNr, &LehrerNam,
           &Lehrerkurz, &StuPlan, &GewKlaus1, &GewKlaus2, &GewichtLfkKl, &GewHj, &GewPrfg, &Thema,
-          &WostSum, &schulekurz, &Tutor, &NotendateiName, &HjDateiname, &Klausurdateinam,
+          &WostSum, &schulekurz, &Tutor, &NotendateiName, &HjDateiname, &GemerkteKlausurliste,
           &Dateiname, &pfad, &Ordner, &absfile, &showitem, &PfadNoten, &PfadNotenSEKII, &PfadHj,
           &PfadKlausur, &PfadFehlz, &PfadKomp, &PfadAbitur, &PfadPoP, &PfadPruefnoten,
           &PfadStandard, &PfadProgrammordner, &ProgrammOrdner, &DBPfad, &KompFolder, &OrdnSchKomp,

@@ -67,8 +67,8 @@ extern bool KursAusKursliste;
 // ---- List file names of the current course ----
 extern QString NotendateiName;
 extern QString HjDateiname;
-extern QStringList KlausurDateiname; // 0..5, elements 1..4 used
-extern QString Klausurdateinam;
+extern QStringList KlausurDateiname; // 0..5, elements 1..4 used: the test-list names proposed
+extern QString GemerkteKlausurliste; // the class-test list read or saved last, opened again
 extern QString Dateiname; // no longer handed on: the course carries its list (CurrentCourse::liste)
 extern QString pfad;     // course list file loaded or saved last (or a folder before a dialog)
 extern QString Ordner;   // folder of the list file of the window in use
