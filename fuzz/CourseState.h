@@ -5,6 +5,7 @@
 #include "FuzzHarness.h"
 
 #include "core/CoreEvents.h"
+#include "core/CurrentCourse.h"
 #include "core/globalsModule.h"
 
 #include <QObject>
@@ -23,8 +24,8 @@ inline QStringList snapshot()
       << GewKlaus2 << GewichtLfkKl << GewHj << GewPrfg << Thema << WostSum << n(WostSum1)
       << n(WostSum2) << n(ArtBerechn) << schulekurz << b(hjversetzt) << b(pruefung) << Tutor
       << n(KGroesse) << NotendateiName << HjDateiname << KlausurDateiname.join(u'|')
-      << Klausurdateinam << Dateiname << pfad << Ordner << PfadNoten << PfadNotenSEKII
-      << b(verschluesselt) << b(clip) << b(clipIn);
+      << GemerkteKlausurliste << Dateiname << pfad << Ordner << PfadNoten << PfadNotenSEKII
+      << b(CurrentCourse::verschluesselt()) << b(clip) << b(clipIn);
     s << n(SchDat.size());
     for (const QStringList& row : SchDat)
         s << row.join(u'\x1f');
@@ -62,7 +63,6 @@ inline void setSentinel()
     pfad = QStringLiteral("/sentinel/S-K1 Bio1 (Snt).txt");
     PfadNoten = QStringLiteral("/sentinel/seki");
     PfadNotenSEKII = QStringLiteral("/sentinel/sekii");
-    verschluesselt = true;
 }
 
 // Counts the courseLoaded notifications.

@@ -136,7 +136,7 @@ void NoteArbeit::Event_Open()
     takeCourseHeader();
 
     const bool search
-        = gm::KGroesse != 0 && !gm::PfadKlausur.isEmpty() && !gm::Klausurdateinam.isEmpty();
+        = gm::KGroesse != 0 && !gm::PfadKlausur.isEmpty() && !gm::GemerkteKlausurliste.isEmpty();
     if (search) {
         const QFileInfo folder(QDir::fromNativeSeparators(gm::PfadKlausur));
         if (folder.isDir()) {
@@ -144,15 +144,15 @@ void NoteArbeit::Event_Open()
             auto present = [&dir](const QString& name) {
                 return !name.isEmpty() && QFileInfo(dir.filePath(name)).isFile();
             };
-            if (present(gm::Klausurdateinam) && gemerktFuerDenKurs()) {
-                Datenlesen(dir.filePath(gm::Klausurdateinam));
+            if (present(gm::GemerkteKlausurliste) && gemerktFuerDenKurs()) {
+                Datenlesen(dir.filePath(gm::GemerkteKlausurliste));
             } else if (CurrentCourse::herkunft() == CurrentCourse::Herkunft::Datei) {
                 // The list with the highest test number named after the course's file (a
                 // clipboard list or a names-only course has none of its own).
                 for (int n = 4; n >= 1; --n) {
                     const QString name = gm::KlausurDateiname.value(n);
                     if (present(name)) {
-                        gm::Klausurdateinam = name;
+                        gm::GemerkteKlausurliste = name;
                         Datenlesen(dir.filePath(name));
                         break;
                     }
@@ -178,7 +178,7 @@ void NoteArbeit::Event_Open()
                         "Die Liste scheint nicht für eine Arbeit vorgesehen zu sein."));
                 gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
                 gm::prefspeichern(gm::pref);
-                gm::Klausurdateinam = fi.fileName();
+                gm::GemerkteKlausurliste = fi.fileName();
                 Datenlesen(fi.absoluteFilePath());
             }
         } else {
@@ -265,7 +265,7 @@ void NoteArbeit::NeueListe()
         ui.S[k]->clear();
         ui.pz[k]->clear();
     }
-    gm::Klausurdateinam = gm::KlausurDateiname.value(1);
+    gm::GemerkteKlausurliste = gm::KlausurDateiname.value(1);
     arbeitGemerkt();
     ui.stufe1->setText(gm::stufe);
     ui.Kursart->setText(gm::KuA);

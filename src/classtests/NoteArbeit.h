@@ -233,7 +233,7 @@ private:
     void zeilenAusListe(const TestList::Content& c);
     void alsGelesen(const QString& path, const QByteArray& data, const TestList::Content& c);
     void takeCourseHeader();
-    // The test list remembered (gm::Klausurdateinam) belongs to the current course, as it
+    // The test list remembered (gm::GemerkteKlausurliste) belongs to the current course, as it
     // stands now: a load or a new list in this window, no other course loaded since.
     static void arbeitGemerkt();
     static bool gemerktFuerDenKurs();

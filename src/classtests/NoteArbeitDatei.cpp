@@ -106,7 +106,7 @@ bool NoteArbeit::Sichern()
     // the dialog asks nothing before an existing file is replaced: the check below asks over a
     // file this window did not read or write, none over its own list
     const QString chosen = Dialogs::saveFile(
-        title, gm::Klausurdateinam, ListFile::startFolder(gm::PfadKlausur), {}, false);
+        title, gm::GemerkteKlausurliste, ListFile::startFolder(gm::PfadKlausur), {}, false);
     if (chosen.isEmpty())
         return false;
 
@@ -119,7 +119,7 @@ bool NoteArbeit::Sichern()
         return false;
     // The test-list folder is the class-test folder; the course's list names stay the course's.
     gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
-    gm::Klausurdateinam = fi.fileName();
+    gm::GemerkteKlausurliste = fi.fileName();
     m_zuletzt = target;
     gm::prefspeichern(gm::pref);
 
@@ -170,7 +170,7 @@ void NoteArbeit::Import_Action()
             QStringLiteral("Die Liste scheint nicht für eine Arbeit vorgesehen zu sein."));
     gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
     gm::prefspeichern(gm::pref);
-    gm::Klausurdateinam = name;
+    gm::GemerkteKlausurliste = name;
     Datenlesen(fi.absoluteFilePath());
 }
 

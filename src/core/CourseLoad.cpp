@@ -103,8 +103,6 @@ bool loadRead(const QString& encoding, const QFileInfo& info, const CourseList::
         PfadNoten = QDir::toNativeSeparators(info.absolutePath());
     else
         PfadNotenSEKII = QDir::toNativeSeparators(info.absolutePath());
-    // The windows' box "verschlüsselt" shows the form of the list read.
-    verschluesselt = d.verschluesselt;
     prefspeichern(pref);
     tellIfCutOff(QDir::toNativeSeparators(file));
     emit CoreEvents::instance().courseLoaded();
@@ -198,7 +196,6 @@ bool LeseDatenClip()
             Dialogs::msgBox(error);
             return false;
         }
-        verschluesselt = false;
         tellIfCutOff({});
         emit CoreEvents::instance().courseLoaded();
         return true;

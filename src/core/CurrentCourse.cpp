@@ -16,6 +16,7 @@ FileStamp s_gelesen;
 CurrentCourse::Herkunft s_herkunft = CurrentCourse::Herkunft::Keine;
 QString s_codierung = QStringLiteral("UTF-8");
 QString s_liste; // the list a course of names came from
+bool s_verschluesselt = true;
 
 // The list names that follow the course's file (its name, its folder, the names proposed for
 // its half-year and test lists): none for a course without a file.
@@ -44,6 +45,11 @@ void setze(const Kurs& k, const QString& datei, const FileStamp& gelesen, Curren
     s_herkunft = h;
     s_codierung = codierung;
     s_liste = liste.isEmpty() ? QString() : QDir::fromNativeSeparators(liste);
+    // A course without a file keeps the form of the list before (enciphered at start-up).
+    if (!datei.isEmpty())
+        s_verschluesselt = datei.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive);
+    else if (h == CurrentCourse::Herkunft::Zwischenablage)
+        s_verschluesselt = false;
     gm::clipIn = h == CurrentCourse::Herkunft::Zwischenablage;
     // pfad names the list file last read or written; the file dialogs start beside it.
     if (!datei.isEmpty())
@@ -90,5 +96,9 @@ FileStamp gelesen() { return s_gelesen; }
 Herkunft herkunft() { return s_herkunft; }
 
 QString codierung() { return s_codierung; }
+
+bool verschluesselt() { return s_verschluesselt; }
+
+void setzeAnfangsform(bool verschluesselt) { s_verschluesselt = verschluesselt; }
 
 } // namespace CurrentCourse

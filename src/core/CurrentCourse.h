@@ -42,5 +42,11 @@ Herkunft herkunft();
 QString codierung();
 // The list a course of names came from ("" for every other course).
 QString liste();
+// The form the course was read in or last saved in, which a window's box "verschlüsselt"
+// starts from: a ".bin" file enciphered, any other file and a clipboard list plain; a course
+// without a file keeps the form of the list before it.
+bool verschluesselt();
+// The form before the first list (start-up: enciphered).
+void setzeAnfangsform(bool verschluesselt);
 
 } // namespace CurrentCourse

@@ -59,7 +59,7 @@ bool KursAusKursliste = false;
 QString NotendateiName;
 QString HjDateiname;
 QStringList KlausurDateiname = QStringList(6);
-QString Klausurdateinam;
+QString GemerkteKlausurliste;
 QString Dateiname;
 QString pfad;
 QString Ordner;
@@ -88,7 +88,6 @@ bool updatesuchen = false;
 int frueher = 0;
 QString Listenschluessel = QString::fromLatin1(ListenschluesselStandard);
 
-bool verschluesselt = false;
 bool verschluesseltAnm = false;
 bool clip = false;
 bool clipIn = false;
@@ -129,7 +128,7 @@ void resetAllForTests()
     for (QString* s :
          {&Schulform, &StufeKurz, &stufe, &KuA, &KursNam, &Fachnam, &Fachkurz, &KursNr, &LehrerNam,
           &Lehrerkurz, &StuPlan, &GewKlaus1, &GewKlaus2, &GewichtLfkKl, &GewHj, &GewPrfg, &Thema,
-          &WostSum, &schulekurz, &Tutor, &NotendateiName, &HjDateiname, &Klausurdateinam,
+          &WostSum, &schulekurz, &Tutor, &NotendateiName, &HjDateiname, &GemerkteKlausurliste,
           &Dateiname, &pfad, &Ordner, &absfile, &showitem, &PfadNoten, &PfadNotenSEKII, &PfadHj,
           &PfadKlausur, &PfadFehlz, &PfadKomp, &PfadAbitur, &PfadPoP, &PfadPruefnoten,
           &PfadStandard, &PfadProgrammordner, &ProgrammOrdner, &DBPfad, &KompFolder, &OrdnSchKomp,
@@ -139,7 +138,7 @@ void resetAllForTests()
                    &ArtBerechn, &KGroesse, &frueher, &Jahr})
         *i = 0;
     for (bool* b : {&SEKI, &VoJa, &vorstuf, &hjversetzt, &pruefung, &pref, &updatesuchen,
-                    &verschluesselt, &verschluesseltAnm, &clip, &clipIn, &start, &prneu,
+                    &verschluesseltAnm, &clip, &clipIn, &start, &prneu,
                     &windowisopen, &SchuleInfo})
         *b = false;
     Listenschluessel = QString::fromLatin1(ListenschluesselStandard);
@@ -152,6 +151,7 @@ void resetAllForTests()
     Faecher = QStringList(26);
     TermineDB.close();
     CurrentCourse::leeren();
+    CurrentCourse::setzeAnfangsform(false);
 }
 
 } // namespace globalsModule

@@ -67,8 +67,8 @@ extern bool KursAusKursliste;
 // ---- List file names of the current course ----
 extern QString NotendateiName;
 extern QString HjDateiname;
-extern QStringList KlausurDateiname; // 0..5, elements 1..4 used
-extern QString Klausurdateinam;
+extern QStringList KlausurDateiname; // 0..5, elements 1..4 used: the test-list names proposed
+extern QString GemerkteKlausurliste; // the class-test list read or saved last, opened again
 extern QString Dateiname; // no longer handed on: the course carries its list (CurrentCourse::liste)
 extern QString pfad;     // course list file loaded or saved last (or a folder before a dialog)
 extern QString Ordner;   // folder of the list file of the window in use
@@ -101,8 +101,8 @@ extern QString Listenschluessel;
 inline constexpr const char* ListenschluesselStandard = "K7pw";
 
 // ---- Flags and window state ----
-// There is no program-wide saved flag: each window keeps its own.
-extern bool verschluesselt;
+// There is no program-wide saved flag: each window keeps its own. Nor is there a program-wide
+// list form: a window's box starts from CurrentCourse::verschluesselt().
 extern bool verschluesseltAnm;
 extern bool clip;
 extern bool clipIn;

@@ -264,7 +264,6 @@ void NotenPrufungenSEKI::export_Action()
 }
 void NotenPrufungenSEKI::verschlu_Action()
 {
-    gm::verschluesselt = ui.verschlu->isChecked();
     m_saved = false; // the save writes the other form; ticked back, what it read
 }
 

@@ -222,7 +222,6 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         const QSignalBlocker b(ui.verschlu);
         ui.verschlu->setChecked(read->enciphered);
     }
-    verschlu_Action();
     // the list's course of names replaces the program-wide course: a load, counted
     QStringList names;
     for (const QStringList& row : taken.cells)

@@ -269,7 +269,6 @@ void NotenschrAbitur::export_Action()
 }
 void NotenschrAbitur::verschlu_Action()
 {
-    gm::verschluesselt = ui.verschlu->isChecked();
     m_saved = false; // the save writes the other form; ticked back, what it read
 }
 void NotenschrAbitur::AutoButton3_Action()

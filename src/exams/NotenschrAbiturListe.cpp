@@ -54,7 +54,6 @@ bool NotenschrAbitur::Datenlesen(const QString& file)
         g->setAbzug(row, s.abzug);
     }
     ui.verschlu->setChecked(enciphered);
-    gm::verschluesselt = enciphered;
     setSaved(true);
     ui.Rectangle1->show();
     ui.InfoKomp1->setVisible(tk::SameText(liste.fachKurz(), QStringLiteral("Mat")));

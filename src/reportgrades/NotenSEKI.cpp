@@ -21,6 +21,7 @@
 #include "controls/ListBoxHeader.h"
 #include "controls/RemarkEditor.h"
 #include "controls/ToggleSwitch.h"
+#include "core/CurrentCourse.h"
 #include "core/CourseLoad.h"
 #include "core/globalsModule.h"
 #include "platform/ChoiceButton.h"
@@ -116,7 +117,6 @@ void NotenSEKI::connectControls()
     connect(ui.PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
     connect(ui.PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Action(); });
     connect(ui.schulf, &ChoiceButton::itemChosen, this, [this] { schulf_Action(); });
-    connect(ui.verschlu, &QCheckBox::toggled, this, [this] { verschlu_Action(); });
     connect(ui.export_, &AutoButton::Action, this, [this] { export_Action(); });
     connect(ui.Import, &AutoButton::Action, this, [this] { Import_Action(); });
     connect(ui.Ausgang1, &AutoButton::Action, this, [this] { Ausgang1_Action(); });
@@ -145,7 +145,7 @@ void NotenSEKI::Event_Open()
     bool ohneSchueler = false;
     if (gm::KGroesse == 0) {
         if (KursDatei::laden(true, gm::absfile)) {
-            ui.verschlu->setChecked(gm::verschluesselt);
+            ui.verschlu->setChecked(CurrentCourse::verschluesselt());
             ohneSchueler = gm::KGroesse == 0;
             // a list with students is told below, once
             if (!gm::SEKI && ohneSchueler)
@@ -154,7 +154,7 @@ void NotenSEKI::Event_Open()
     }
     Schulform1();
     if (gm::KGroesse > 0) {
-        ui.verschlu->setChecked(gm::verschluesselt);
+        ui.verschlu->setChecked(CurrentCourse::verschluesselt());
         takeCourse();
         Dateneintrag();
         if (!gm::SEKI)
@@ -468,7 +468,6 @@ bool NotenSEKI::eventFilter(QObject* o, QEvent* e)
     return QWidget::eventFilter(o, e);
 }
 
-void NotenSEKI::verschlu_Action() { gm::verschluesselt = ui.verschlu->isChecked(); }
 
 // ---- commands -----------------------------------------------------------------------------
 

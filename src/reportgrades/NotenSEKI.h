@@ -116,7 +116,6 @@ public:
     void Kontrolle_Action();
     void schulf_Action();
     void sourceBox_Action(WeightingFields::Box box, bool on);
-    void verschlu_Action();
     void export_Action();
     void Import_Action();
     void Ausgang1_Action();

@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "app/WindowClose.h"
 #include "controls/AutoButton.h"
+#include "core/CurrentCourse.h"
 #include "core/CourseSave.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -55,7 +56,7 @@ void NotenSEKI::showReadList(bool fromClipboard)
     if (!gm::SEKI)
         Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Sekundarstufe I vorgesehen."));
     // A clipboard list is plain; the box shows what the save writes.
-    ui.verschlu->setChecked(gm::verschluesselt);
+    ui.verschlu->setChecked(CurrentCourse::verschluesselt());
     takeCourse();
     Dateneintrag();
     ui.Import->setEnabled(true);

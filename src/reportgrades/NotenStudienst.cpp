@@ -2,6 +2,7 @@
 // size, the weightings with proposal and check, and the information texts.
 #include "reportgrades/NotenStudienst.h"
 
+#include "core/CurrentCourse.h"
 #include "core/CourseMode.h"
 #include "core/ShownCourse.h"
 #include "reportgrades/KursDatei.h"
@@ -84,7 +85,6 @@ void NotenStudienst::connectControls()
 {
     connect(ui.Vorschlag, &QPushButton::clicked, this, [this] { Vorschlag_Action(); });
     connect(ui.Kontrolle, &QPushButton::clicked, this, [this] { Kontrolle_Action(); });
-    connect(ui.verschlu, &QCheckBox::toggled, this, [this] { verschlu_Action(); });
     connect(ui.Druck, &AutoButton::Action, this, [this] { Druck_Action(); });
     connect(ui.Vorschau, &AutoButton::Action, this, [this] { Vorschau_Action(); });
     connect(ui.AutoButton5, &AutoButton::Action, this, [this] { AutoButton5_Action(); });
@@ -158,12 +158,12 @@ void NotenStudienst::Event_Open()
     bool loaded = false;
     if (gm::KGroesse == 0) {
         if (KursDatei::laden(false, gm::absfile)) {
-            ui.verschlu->setChecked(gm::verschluesselt);
+            ui.verschlu->setChecked(CurrentCourse::verschluesselt());
             loaded = true;
         }
     }
     if (gm::KGroesse > 0) {
-        ui.verschlu->setChecked(gm::verschluesselt);
+        ui.verschlu->setChecked(CurrentCourse::verschluesselt());
         takeLoadedCourse(gm::clipIn);
         Dateneintrag();
         loaded = true;
@@ -193,7 +193,7 @@ void NotenStudienst::Import_Action()
         return;
     if (gm::SEKI)
         Dialogs::msgBox(kNichtStudienstufe);
-    ui.verschlu->setChecked(gm::verschluesselt);
+    ui.verschlu->setChecked(CurrentCourse::verschluesselt());
     takeLoadedCourse(false);
     Dateneintrag();
     ListeOhneSchueler::gesagt(m_shown);
@@ -248,7 +248,6 @@ void NotenStudienst::Groesse(bool larger)
     ui.Listb->setTextSize(std::max(6, larger ? s + 1 : s - 1));
 }
 
-void NotenStudienst::verschlu_Action() { gm::verschluesselt = ui.verschlu->isChecked(); }
 
 void NotenStudienst::AutoButton5_Action() { Druckeinstellung::toggle(); }
 

@@ -86,7 +86,6 @@ public:
     // Handlers.
     void Vorschlag_Action();
     void Kontrolle_Action();
-    void verschlu_Action();
     void Druck_Action() { Druck(false); }
     void Vorschau_Action() { Druck(true); }
     void AutoButton5_Action();

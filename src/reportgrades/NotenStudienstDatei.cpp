@@ -12,6 +12,7 @@
 
 #include "app/App.h"
 #include "controls/AutoButton.h"
+#include "core/CurrentCourse.h"
 #include "core/CourseList.h"
 #include "core/CourseLoad.h"
 #include "core/CourseSave.h"
@@ -73,7 +74,7 @@ void NotenStudienst::ClipImp_Action()
         return;
     takeLoadedCourse(true);
     // A clipboard list is plain: the box shows the form it will be saved in.
-    ui.verschlu->setChecked(gm::verschluesselt);
+    ui.verschlu->setChecked(CurrentCourse::verschluesselt());
     // A text without students empties the window: nothing of the course before stays.
     Dateneintrag();
     ui.Import->setEnabled(true);

@@ -21,6 +21,7 @@
 #include "controls/InfoWindow.h"
 #include "controls/ListBoxHeader.h"
 #include "controls/RemarkEditor.h"
+#include "core/CurrentCourse.h"
 #include "core/CourseLoad.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
@@ -108,7 +109,6 @@ void NotenVorstufe::connectControls()
     connect(ui.PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
     connect(ui.BevelButton1, &QPushButton::clicked, this, [this] { BevelButton1_Action(); });
     connect(ui.impor1, &QPushButton::clicked, this, [this] { impor1_Action(); });
-    connect(ui.verschlu, &QCheckBox::toggled, this, [this] { verschlu_Action(); });
     const std::pair<AutoButton*, void (NotenVorstufe::*)()> buttons[] = {
         { ui.Druck, &NotenVorstufe::Druck_Action }, { ui.Vorschau, &NotenVorstufe::Vorschau_Action },
         { ui.AutoButton5, &NotenVorstufe::AutoButton5_Action }, { ui.ClipImp, &NotenVorstufe::ClipImp_Action },
@@ -135,7 +135,7 @@ void NotenVorstufe::Event_Open()
     if (!read)
         read = KursDatei::laden(false, gm::absfile);
     if (read) {
-        ui.verschlu->setChecked(gm::verschluesselt);
+        ui.verschlu->setChecked(CurrentCourse::verschluesselt());
         m_shown = ShownCourse::nimmAktuellen();
         // A list without students shows its course data and no row, and says so.
         Dateneintrag();
@@ -424,7 +424,6 @@ void NotenVorstufe::Groesse(bool bigger)
     ui.Listb->setTextSize(bigger ? size + 1 : size - 1);
 }
 
-void NotenVorstufe::verschlu_Action() { gm::verschluesselt = ui.verschlu->isChecked(); }
 
 bool NotenVorstufe::eventFilter(QObject* o, QEvent* e)
 {

@@ -98,7 +98,6 @@ public:
     void Radio1_Action(int index);
     void PushButton1_Action();
     void sourceBox_Action(WeightingFields::Box box, bool on);
-    void verschlu_Action();
     void Druck_Action() { Druck(false); }
     void Vorschau_Action() { Druck(true); }
     void AutoButton5_Action();

@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/WindowClose.h"
+#include "core/CurrentCourse.h"
 #include "core/CourseSave.h"
 #include "core/globalsModule.h"
 
@@ -48,7 +49,7 @@ void NotenVorstufe::Import_Action()
 void NotenVorstufe::geladen(bool ausClipboard)
 {
     showHint();
-    ui.verschlu->setChecked(gm::verschluesselt);
+    ui.verschlu->setChecked(CurrentCourse::verschluesselt());
     // A list without students empties the table: no row of the list before stays to be saved.
     Dateneintrag();
     // A list from the clipboard has no file yet; one without students is said and holds

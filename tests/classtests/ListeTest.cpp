@@ -26,7 +26,7 @@ TEST_F(ArbeitTest, NewListTypedSavedAndOpenedAgain)
         QStringList(
             { "Adam, Eva;;;;;;;;;;;;", "Berg, Jan;;;;;;;;;;;;", "Celik, Ece;;;;;;;;;;;;" }));
     EXPECT_EQ(tags(w), QList<int>({ 1, 3, 4 })) << "the blank student is skipped, not shifted";
-    EXPECT_EQ(gm::Klausurdateinam, kList);
+    EXPECT_EQ(gm::GemerkteKlausurliste, kList);
     EXPECT_EQ(w->ui.Kursname->text(), "Mathematik 1");
     EXPECT_EQ(w->ui.lehrername->text(), "Herr Xy");
     EXPECT_TRUE(w->ui.CheckBox2->isChecked()) << "a G course";
@@ -218,7 +218,7 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
         EXPECT_TRUE(w->sicher()) << c.name;
         EXPECT_EQ(QString::fromUtf8(readFile("Arbeiten/" + QString(c.name))), c.text) << c.name;
         // the remembered name and folder follow the choice, as a later save proposes them
-        EXPECT_EQ(gm::Klausurdateinam, c.name);
+        EXPECT_EQ(gm::GemerkteKlausurliste, c.name);
     }
 
     // A document is not read at all.
@@ -228,7 +228,7 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
     d.message("Falsches Format. Es muss eine reine Textdatei sein.");
     w->Import_Action();
     EXPECT_EQ(table(w), before);
-    EXPECT_EQ(gm::Klausurdateinam, "A4-leer.txt");
+    EXPECT_EQ(gm::GemerkteKlausurliste, "A4-leer.txt");
 }
 
 TEST_F(ArbeitTest, LoadedListSetsTheCourse)
@@ -404,7 +404,7 @@ TEST_F(ArbeitTest, AnEmptyWindowSavesNothingAndSaysSo)
                                          "Adam, Eva;7;;;;;;;;;;7;G3\n");
     const QByteArray before = readFile(QString("Arbeiten/") + kList);
     gm::KGroesse = 0; // after the exit button
-    gm::Klausurdateinam = kList;
+    gm::GemerkteKlausurliste = kList;
     gm::PfadKlausur = QDir::toNativeSeparators(QFileInfo(good).absolutePath());
     NoteArbeit* w = nullptr;
     {

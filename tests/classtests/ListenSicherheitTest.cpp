@@ -37,13 +37,13 @@ class ListenSicherheitTest : public ArbeitTest
 protected:
     NoteArbeit* openNewList(const QString& course)
     {
-        gm::Klausurdateinam.clear();
+        gm::GemerkteKlausurliste.clear();
         return openNew(course);
     }
     // The window asks what to open (no list of the course remembered).
     NoteArbeit* openList(const QString& file)
     {
-        gm::Klausurdateinam.clear();
+        gm::GemerkteKlausurliste.clear();
         ScriptedDialogs d;
         d.allowAnyMessage();
         d.message(kAsk, "Laden");

@@ -56,7 +56,7 @@ protected:
     // The window opened on the test list at path, as the teacher loads it at the opening.
     NoteArbeit* openList(const QString& path)
     {
-        gm::Klausurdateinam.clear();
+        gm::GemerkteKlausurliste.clear();
         ScriptedDialogs d;
         d.allowAnyMessage();
         d.message(kAsk, "Laden");

@@ -1,4 +1,5 @@
 #include "CoreTestEnv.h"
+#include "core/CurrentCourse.h"
 #include "core/Cipher.h"
 #include "core/CoreEvents.h"
 #include "core/CourseList.h"
@@ -32,7 +33,6 @@ void loadPreviousCourse()
     PfadNoten = "/alt";
     PfadNotenSEKII = "/alt2";
     NotendateiName = "liste.txt";
-    verschluesselt = true;
     SEKI = true;
 }
 
@@ -47,7 +47,6 @@ void expectPreviousCourse()
     EXPECT_EQ(PfadNoten, "/alt");
     EXPECT_EQ(PfadNotenSEKII, "/alt2");
     EXPECT_EQ(NotendateiName, "liste.txt");
-    EXPECT_TRUE(verschluesselt);
 }
 } // namespace
 
@@ -56,7 +55,6 @@ class CourseLoad : public CoreTest {};
 TEST_F(CourseLoad, GoodPlainList)
 {
     const QString file = copyFixture(QString("core/%1.txt").arg(kGood), QString("%1.txt").arg(kGood));
-    verschluesselt = true;
     QSignalSpy loaded(&CoreEvents::instance(), &CoreEvents::courseLoaded);
     ScriptedDialogs d;
     ASSERT_TRUE(LeseDaten("UTF-8", file));
@@ -78,7 +76,7 @@ TEST_F(CourseLoad, GoodPlainList)
     EXPECT_EQ(Fachnam, "Mathematik");
     EXPECT_EQ(sem, 2);
     EXPECT_EQ(Hj, 2);
-    EXPECT_FALSE(verschluesselt);
+    EXPECT_FALSE(CurrentCourse::verschluesselt());
     EXPECT_EQ(pfad, QFileInfo(file).absoluteFilePath());
     EXPECT_EQ(PfadNoten, QDir::toNativeSeparators(dir())) << "a SEK I list's folder";
     EXPECT_EQ(PfadNotenSEKII, "") << "SEKI was false before the load: no upper-school folder";
@@ -101,13 +99,12 @@ TEST_F(CourseLoad, EncipheredListReadsAsThePlainOne)
     const auto table = SchDat;
     const QString kursnam = KursNam, plan = StuPlan;
     const int n = KGroesse;
-    verschluesselt = true;
     ASSERT_TRUE(LeseDaten("UTF-8", bin));
     EXPECT_EQ(SchDat, table);
     EXPECT_EQ(KGroesse, n);
     EXPECT_EQ(KursNam, kursnam);
     EXPECT_EQ(StuPlan, plan);
-    EXPECT_TRUE(verschluesselt) << "an enciphered load keeps the flag";
+    EXPECT_TRUE(CurrentCourse::verschluesselt()) << "read enciphered";
 }
 
 TEST_F(CourseLoad, ControlCharacterInAnEncipheredListIsNamed)
@@ -479,7 +476,6 @@ TEST_F(ClipboardLoad, ReadsTheClipboardList)
     SEKI = false;
     pfad = "/alt/liste.txt";
     NotendateiName = "liste.txt";
-    verschluesselt = true;
     QStringList lines = sampleCourseLines(3);
     QGuiApplication::clipboard()->setText(lines.join('\n'));
     QSignalSpy loaded(&CoreEvents::instance(), &CoreEvents::courseLoaded);
@@ -495,7 +491,7 @@ TEST_F(ClipboardLoad, ReadsTheClipboardList)
     EXPECT_TRUE(VoJa) << "kept from the course before";
     EXPECT_EQ(sem, 2);
     EXPECT_FALSE(pruefung);
-    EXPECT_FALSE(verschluesselt);
+    EXPECT_FALSE(CurrentCourse::verschluesselt()) << "a clipboard list is plain";
     EXPECT_EQ(pfad, "/alt/liste.txt");
     EXPECT_EQ(NotendateiName, "liste.txt");
     EXPECT_EQ(prefsWrites, 0);

@@ -78,7 +78,6 @@ protected:
         QDir().mkpath(path("Kurse"));
         const QString bin = path("Kurse/" + name);
         ASSERT_TRUE(gm::verschluesseln(header + "\rAdam, Eva;x;2\rBerg, Jan;x;3\r", bin));
-        gm::verschluesselt = false;
         W* w = nullptr;
         {
             ScriptedDialogs d;

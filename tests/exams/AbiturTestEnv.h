@@ -38,7 +38,6 @@ protected:
         gm::PfadAbitur = path("Abitur");
         gm::start = false;
         gm::SEKI = false;
-        gm::verschluesselt = true;
         copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
     }
     void closeWindow() override

@@ -42,7 +42,6 @@ protected:
         gm::PfadPruefnoten = path("Pruefungen");
         gm::PfadPoP = path("PoP-Themen");
         gm::PfadNoten = dir();
-        gm::verschluesselt = true;
     }
     // The window and the remark editor go, with the preview hook.
     void closeWindow() override

@@ -71,7 +71,6 @@ TEST_F(ExamTest, TargetsAsSaved)
             writeFile("Pruefungen/Pr-T.txt", QByteArray(c.header) + "\nA, B;;;;;;;;;;;;;;;;;\n"));
         const QString target = path("Pruefungen/Pr-T2.txt");
         QFile::remove(target); // the list of the case before: a file this window did not read
-        gm::verschluesselt = false;
         w->ui.Listb->setCell(0, 6, c.esa);
         w->ui.Listb->setCell(0, 7, c.msa);
         d.saveFile(target);
@@ -92,7 +91,7 @@ TEST_F(ExamTest, EncipheredSaveReplacesThePlainTwinOnlyAfterWriting)
     NotenPrufungenSEKI* w = openOn(plain);
     const QStringList before = table(w);
     w->ui.verschlu->click();
-    ASSERT_TRUE(gm::verschluesselt);
+    ASSERT_TRUE(w->ui.verschlu->isChecked());
     // a typed ".txt" becomes ".bin"
     d.saveFile(plain, "Sichern Sie die Noten");
     d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Löschen");
@@ -115,7 +114,6 @@ TEST_F(ExamTest, EncipheredSaveReplacesThePlainTwinOnlyAfterWriting)
     w->ui.verschlu->click();
     ASSERT_TRUE(w->Datenlesen(bin));
     EXPECT_TRUE(w->ui.verschlu->isChecked());
-    EXPECT_TRUE(gm::verschluesselt);
     EXPECT_EQ(table(w), before);
 }
 
@@ -193,7 +191,6 @@ TEST_F(ExamTest, WrittenListIsReadByTheImportReader)
 {
     NotenPrufungenSEKI* w = openOn(list(kDeu));
     w->ui.BerechneG->click();
-    gm::verschluesselt = true;
     w->ui.verschlu->setChecked(true);
     const QString target = path("Pruefungen/Pr-Import.bin");
     d.saveFile(target);

@@ -304,7 +304,6 @@ TEST_F(ExamTest, OverAnExistingFileTheSaveAsksItsOwnQuestion)
             return ScriptedDialogs::saveFile(r);
         }
     } spy;
-    gm::verschluesselt = false;
     const QString file = list(kDeu);
     const QString other = list(kMat);
     const QByteArray before = readFile(QStringLiteral("Pruefungen/") + kMat);

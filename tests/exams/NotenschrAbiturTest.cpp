@@ -38,7 +38,6 @@ TEST_F(AbiturTest, OpensOnTheHandedListAndChoosesItsTask)
     EXPECT_FALSE(w->ui.InfoKomp12->isVisible()); // hidden at the end of the opening
     EXPECT_FALSE(w->ui.InfoKomp1->isVisible());
     EXPECT_FALSE(w->ui.verschlu->isChecked());
-    EXPECT_FALSE(gm::verschluesselt);
     EXPECT_TRUE(w->sicher());
     EXPECT_EQ(w->ui.ListBoxHeader2->headers().mid(7),
         QStringList({ "Teil A", " ", "Teil B", " " }));
@@ -450,7 +449,6 @@ TEST_F(AbiturTest, EncipheredListOfEightyPupils)
     NotenschrAbitur* w = openOn(writeFile("Abitur/schrAbi-Gross.txt", plain));
     ASSERT_EQ(w->ui.Listb->RowCount(), 80);
     w->ui.verschlu->setChecked(true);
-    EXPECT_TRUE(gm::verschluesselt);
     d.saveFile(path("Abitur/schrAbi-Gross.txt"), "Sichern Sie die Prüfungsnoten");
     d.message("", "Löschen"); // the plain twin
     ASSERT_TRUE(w->Sichern());
@@ -623,7 +621,6 @@ TEST_F(AbiturTest, FailedWriteAfterBytesKeepsTheWindowOpen)
 {
     NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
     unsaved(w);
-    gm::verschluesselt = false;
     const QByteArray before = readFile("Abitur/schrAbi-Bio.txt");
     FileIO::setFailAfterBytes(10);
     d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
@@ -699,10 +696,8 @@ TEST_F(AbiturTest, EncipheringLabelFlipsTheBox)
     NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
     QTest::keyClick(w->ui.StaticText232, Qt::Key_Space);
     EXPECT_TRUE(w->ui.verschlu->isChecked());
-    EXPECT_TRUE(gm::verschluesselt);
     QTest::keyClick(w->ui.StaticText232, Qt::Key_Space);
     EXPECT_FALSE(w->ui.verschlu->isChecked());
-    EXPECT_FALSE(gm::verschluesselt);
 }
 
 TEST_F(AbiturTest, TaskHelpText)

@@ -34,7 +34,6 @@ protected:
     void SetUp() override
     {
         AbiturTest::SetUp();
-        gm::verschluesselt = false;
         PrintSettings::resetStoredSettings();
         Drucken::resetState();
         PrintSettings::RaLi = 10;

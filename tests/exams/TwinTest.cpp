@@ -119,7 +119,6 @@ TEST_F(AbiturTest, TheSaveWritesTheFormTheWindowsBoxShows)
     w = openOn(path("Abitur/schrAbi-Bio.bin"));
     ASSERT_TRUE(w->ui.verschlu->isChecked());
     w->ui.Listb->setCell(0, NotenschrAbitur::ColRef, "8");
-    gm::verschluesselt = false; // another window read a plain course list
     ASSERT_TRUE(saveTo(w, path("Abitur/schrAbi-Bio.bin")));
     EXPECT_FALSE(QFileInfo::exists(path("Abitur/schrAbi-Bio.txt")));
     bool ok = false;
@@ -128,7 +127,6 @@ TEST_F(AbiturTest, TheSaveWritesTheFormTheWindowsBoxShows)
 
     // unticked: the plain list, and the question about the enciphered one, which the window read
     w->ui.verschlu->setChecked(false);
-    gm::verschluesselt = true;
     d.transcript.clear();
     d.saveFile(path("Abitur/schrAbi-Bio.bin"), "Sichern Sie die Prüfungsnoten");
     d.message("Soll die verschlüsselte Datei mit dem selben Namen gelöscht werden?", "Löschen");
@@ -163,7 +161,6 @@ TEST_F(ExamTwinTest, TheSaveWritesTheFormTheWindowsBoxShows)
     ASSERT_TRUE(w);
     ASSERT_TRUE(w->ui.verschlu->isChecked());
     w->ui.Listb->setCell(0, NotenPrufungenSEKI::ColOral, "1");
-    gm::verschluesselt = false; // another window read a plain course list
     d.saveFile(bin, "Sichern Sie die Noten");
     ASSERT_TRUE(w->Sichern());
     EXPECT_FALSE(QFileInfo::exists(txt));

@@ -423,3 +423,15 @@ TEST_F(StudienstHandBackTest, ACourseLoadedElsewhereSinceKeepsItsPlace)
     EXPECT_EQ(gm::KGroesse, 1);
     EXPECT_EQ(QFileInfo(gm::pfad), QFileInfo(other));
 }
+
+TEST_F(CourseSaveWindowsTest, ABoxTickedAndNotSavedLeavesTheFormOfTheCourseForTheNextWindow)
+{
+    NotenVorstufe* vs = openOn<NotenVorstufe>(kVsName, kVsHeader, 30);
+    ASSERT_FALSE(vs->ui.verschlu->isChecked()) << "a plain list";
+    vs->ui.verschlu->setChecked(true); // not saved
+    NotenStudienst* st = NotenStudienst::instance();
+    st->show();
+    QApplication::processEvents();
+    ASSERT_GT(st->ui.Listb->rowCount(), 0) << "opened on the current course";
+    EXPECT_FALSE(st->ui.verschlu->isChecked()) << "the course was read plain";
+}

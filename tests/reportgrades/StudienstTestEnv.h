@@ -23,7 +23,6 @@ protected:
         WindowTest::SetUp();
         gm::PfadNotenSEKII = QDir::toNativeSeparators(path("Kurse"));
         QDir(dir()).mkpath("Kurse");
-        gm::verschluesselt = false;
         PrintSettings::druckfenster = false;
         Clock::setNow(QDateTime(QDate(2024, 10, 15), QTime(10, 0)));
     }

@@ -341,7 +341,6 @@ TEST_F(StudienstTest, ImportBarTextSizeAndEncipherLabel)
     const bool before = w->ui.verschlu->isChecked();
     QTest::keyClick(w->ui.StaticText232, Qt::Key_Space);
     EXPECT_NE(w->ui.verschlu->isChecked(), before);
-    EXPECT_EQ(gm::verschluesselt, w->ui.verschlu->isChecked());
 }
 
 TEST_F(StudienstTest, ExitButtonKeepsTheWindowOnDatenSichern)

@@ -183,9 +183,8 @@ TEST_F(VorstufeWindowTest, FormFollowsTheWindowSizeAndItsSmallControlsWork)
     // A key on the label beside the box switches the encipherment both ways.
     QTest::keyClick(w->ui.StaticText232, Qt::Key_Space);
     EXPECT_TRUE(w->ui.verschlu->isChecked());
-    EXPECT_TRUE(gm::verschluesselt);
     QTest::keyClick(w->ui.StaticText232, Qt::Key_Space);
-    EXPECT_FALSE(gm::verschluesselt);
+    EXPECT_FALSE(w->ui.verschlu->isChecked());
     // Equal weighting shows its help button; a cleared one is "40:60" again.
     w->ui.gewicht->setText("50:50");
     EXPECT_FALSE(w->ui.info50->isHidden());

@@ -6,6 +6,7 @@
 #include "start/Pfaddaten.h"
 #include "app/Preferences.h"
 #include "app/PrintSettings.h"
+#include "core/CurrentCourse.h"
 #include "core/SchoolYear.h"
 #include "core/globalsModule.h"
 #include "platform/Database.h"
@@ -91,7 +92,7 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderWritesPrefsAndCreatesTheDatabase)
     EXPECT_EQ(sqliteTables(path("KursFehlzeiten.rbd")), "SchFehlz Termine");
     EXPECT_TRUE(App::fehlok);
     EXPECT_TRUE(TermineDB.isOpen());
-    EXPECT_TRUE(verschluesselt);
+    EXPECT_TRUE(CurrentCourse::verschluesselt()) << "no course yet: lists are saved enciphered";
     EXPECT_FALSE(start);
     EXPECT_EQ(Hj, 1);
     EXPECT_EQ(Schuljahr, "2020 / 2021"); // as the printouts head their pages

@@ -177,7 +177,6 @@ protected:
         Clock::setShortDateFormat("dd.MM.yyyy");
         globalsModule::Schuljahr = "2025/2026";
         globalsModule::Jahr = 2025;
-        globalsModule::verschluesselt = false;
         PrintSettings::druckfenster = false;
         {
             ScriptedDialogs quiet;

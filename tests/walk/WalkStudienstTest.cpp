@@ -35,7 +35,6 @@ protected:
     {
         ProgramStateTest::SetUp();
         PrintSettings::druckfenster = false;
-        gm::verschluesselt = false;
         QDir(dir()).mkpath(QStringLiteral("Listen"));
         gm::PfadNoten = gm::PfadNotenSEKII = gm::PfadHj = path(QStringLiteral("Listen"));
         m_dialogs.allowAnyMessage();

@@ -6,6 +6,7 @@
 #include "app/MenuBar1.h"
 #include "app/Preferences.h"
 #include "app/shell/MenuHandlers.h"
+#include "core/CurrentCourse.h"
 #include "core/SchoolYear.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
@@ -112,7 +113,7 @@ void Event_Open()
     using namespace globalsModule;
     const QDate today = Clock::today();
     Preferences::loadPrefs();
-    verschluesselt = true;
+    CurrentCourse::setzeAnfangsform(true);
     if (QAction* a = Menu::Updatesuche())
         a->setText(updatesuchen ? QStringLiteral("Updatesuche: Ja") : QStringLiteral("Updatesuche: Nein"));
     SchuleInfo = QFileInfo::exists(ProgramFolder::file(QStringLiteral("InfoSchule.pdf")));
