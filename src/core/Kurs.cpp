@@ -2,6 +2,7 @@
 #include "core/Kurs.h"
 
 #include "core/CourseFile.h"
+#include "core/Helpers.h"
 #include "core/globalsModule.h"
 
 #include "platform/FileIO.h"
@@ -262,6 +263,18 @@ Kurs Kurs::leer()
     return k;
 }
 
+Kurs Kurs::nurNamen(const NamenKopf& kopf)
+{
+    Kurs k = leer();
+    k.Schulform = kopf.schulform;
+    k.setzeStufe(kopf.stufe);
+    k.KuA = kopf.kuA;
+    k.setzeKursname(kopf.kursNam);
+    k.Fachkurz = gm::FachkuerzelZumNamen(k.Fachnam);
+    k.LehrerNam = kopf.lehrerNam;
+    return k;
+}
+
 void Kurs::setzeKursname(const QString& name)
 {
     KursNam = name;
@@ -285,6 +298,7 @@ void Kurs::setzeStufe(const KursStufe& s)
     Hj = s.hj;
     SEKI = s.seki;
     VoJa = s.voJa;
+    vorstuf = s.vorstuf;
 }
 
 Kopfzeile Kurs::kopfzeile() const

@@ -79,6 +79,14 @@ void MarkedGradeGrid::clearRows()
     m_editRow = m_editCol = -1;
 }
 
+QVector<int> MarkedGradeGrid::rowTags() const
+{
+    QVector<int> tags;
+    for (int r = 0; r < rowCount(); ++r)
+        tags << studentRow(r);
+    return tags;
+}
+
 int MarkedGradeGrid::addStudentRow(int studentRow, const QStringList& cells)
 {
     const int r = Grid::rowCount();

@@ -50,6 +50,8 @@ public:
     // A row of all cells (texts as given, the rest empty) tagged with the student row.
     int addStudentRow(int studentRow, const QStringList& cells = {});
     int studentRow(int row) const { return RowTag(row).toInt(); }
+    // The student row of each table row, in order: what copy-back and the saves go by.
+    QVector<int> rowTags() const;
 
     // Opens the cell editor, its text under the keys (Grid::EditCell).
     void openEditor(int row, int col);

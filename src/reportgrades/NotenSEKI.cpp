@@ -176,14 +176,6 @@ void NotenSEKI::takeCourse()
     Hide(m_opt.panelVisible);
 }
 
-QVector<int> NotenSEKI::rowTags() const
-{
-    QVector<int> tags;
-    for (int r = 0; r < ui.Listb->rowCount(); ++r)
-        tags << ui.Listb->studentRow(r);
-    return tags;
-}
-
 bool NotenSEKI::setAbsences(int studentRow, int halfYear, const std::array<QString, 3>& totals)
 {
     const int first = halfYear == 2 ? 13 : 2;
@@ -289,12 +281,7 @@ void NotenSEKI::DatenUebernehmen() { uebernehmen(m_shown.kurs); }
 void NotenSEKI::uebernehmen(Kurs& k) const
 {
     kopfUebernehmen(k);
-    const bool sts = isSts(k.Schulform);
-    for (int r = 0; r < ui.Listb->rowCount(); ++r) {
-        const int s = ui.Listb->studentRow(r);
-        if (s >= 1 && s < k.SchDat.size())
-            SekiTable::copyRowBack(*ui.Listb, r, k.SchDat[s], sts, k.KursNiveau);
-    }
+    SekiTable::copyBack(*ui.Listb, k, rowTags());
 }
 
 QString NotenSEKI::stand() const

@@ -66,6 +66,16 @@ void copyRowBack(const GradeTable& table, int row, QStringList& student, bool st
     }
 }
 
+void copyBack(const GradeTable& table, Kurs& kurs, const QVector<int>& tags)
+{
+    const bool sts = tk::SameText(kurs.Schulform, QStringLiteral("StS"));
+    for (int r = 0; r < table.rowCount() && r < tags.size(); ++r) {
+        const int s = tags[r];
+        if (s >= 1 && s < kurs.SchDat.size())
+            copyRowBack(table, r, kurs.SchDat[s], sts, kurs.KursNiveau);
+    }
+}
+
 bool examColumns(const QString& schulform, const QString& stufeKurz, const QString& fachkurz)
 {
     const int level = tk::IVal(stufeKurz);

@@ -2,6 +2,7 @@
 // The SEK I grade table against the student table: which student column each cell belongs to,
 // which students become rows, the E/G level marks, the exam columns and the stored
 // calculation mode. No widgets: the window applies this to its grid and controls.
+#include "core/Kurs.h"
 #include "reportgrades/GradeEntry.h"
 #include "reportgrades/GradeTable.h"
 #include "reportgrades/ReportRules.h"
@@ -38,6 +39,9 @@ void fillRow(GradeTable& table, int row, const QStringList& student, bool sts, i
 // Writes table row `row` into columns 4 to 28 of the student line, which grows to hold them;
 // the name and every other column stay, and so do the levels outside a Stadtteilschule.
 void copyRowBack(const GradeTable& table, int row, QStringList& student, bool sts, int kursNiveau);
+// Each table row back into the student line its tag names (tags[k] for row k); untagged rows
+// and tags outside the student table write nothing.
+void copyBack(const GradeTable& table, Kurs& kurs, const QVector<int>& tags);
 
 // The exam columns 24 and 25 are shown: German, English or mathematics from class 9 on, at a
 // Gymnasium from class 10 on.

@@ -71,10 +71,10 @@ void fill(const Kurs& kurs, const QVector<int>& rows, GradeTable& table)
     }
 }
 
-void copyBack(Kurs& kurs, const GradeTable& table, const QVector<int>& rows)
+void copyBack(const GradeTable& table, Kurs& kurs, const QVector<int>& tags)
 {
-    for (int r = 0; r < table.rowCount() && r < rows.size(); ++r) {
-        const int s = rows[r];
+    for (int r = 0; r < table.rowCount() && r < tags.size(); ++r) {
+        const int s = tags[r];
         if (s < 1 || s >= kurs.SchDat.size() || table.text(r, 0).isEmpty())
             continue;
         QStringList& line = kurs.SchDat[s];

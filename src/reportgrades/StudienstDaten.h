@@ -47,7 +47,7 @@ QString niveauText(int kursNiveau, bool mark);
 void fill(const Kurs& kurs, const QVector<int>& rows, GradeTable& table);
 // Columns 4-14 of each tagged student line from its row; rows with an empty name cell and
 // untagged rows write nothing.
-void copyBack(Kurs& kurs, const GradeTable& table, const QVector<int>& rows);
+void copyBack(const GradeTable& table, Kurs& kurs, const QVector<int>& tags);
 
 // Saved header line (19 fields, then those after the 19th as read): field 2 the semester, field 3 the stage and the semester,
 // field 6 subject, blank, course number; fields 10, 12, 14, 15 empty.
