@@ -96,7 +96,7 @@ void sekiCourseList(const QString& text, const Choice& choice)
         SekiTable::fillRow(back, k, g::SchDat[reread[k]], sts, g::KursNiveau);
         for (int c = 0; c < SekiTable::Cells; ++c)
             fuzz::check(back.text(k, c) == shown.text(k, c).trimmed()
-                    && back.bold(k, c) == shown.bold(k, c),
+                    && back.computedLower(k, c) == shown.computedLower(k, c),
                 "a saved grade came back otherwise");
     }
 }

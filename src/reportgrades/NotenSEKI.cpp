@@ -272,7 +272,7 @@ void NotenSEKI::showLevels(int row)
     const Kurs& k = m_shown.kurs;
     const QStringList student = k.SchDat.value(ui.Listb->studentRow(row));
     for (int c : { SekiTable::LevelCell1, SekiTable::LevelCell2 })
-        ui.Listb->setBold(row, c,
+        ui.Listb->setRaisedLevel(row, c,
             student.value(SekiTable::studentColumn(c)) == QLatin1String("1") || k.KursNiveau == 1);
 }
 
@@ -499,7 +499,7 @@ bool NotenSEKI::Listb_CellClick(int row, int col)
     }
     if ((col == SekiTable::LevelCell1 || col == SekiTable::LevelCell2) && isSts(m_shown.kurs.Schulform)) {
         ui.Listb->commitEdit();
-        ui.Listb->setBold(row, col, !ui.Listb->bold(row, col));
+        ui.Listb->setRaisedLevel(row, col, !ui.Listb->raisedLevel(row, col));
         edited();
         return false;
     }

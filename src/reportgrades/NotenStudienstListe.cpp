@@ -100,7 +100,7 @@ bool NotenStudienst::sicher() const
 void NotenStudienst::Listb_CellClick(int row, int col)
 {
     if (col == StudienstDaten::Niveau) {
-        ui.Listb->setBold(row, col, !ui.Listb->bold(row, col));
+        ui.Listb->setRaisedLevel(row, col, !ui.Listb->raisedLevel(row, col));
         m_saved = false;
         return;
     }

@@ -20,7 +20,7 @@ namespace SekiTable
 {
 
 constexpr int Cells = 26; // cells of every row, shown or not
-constexpr int LevelCell1 = GradeEntry::block(1).mark; // level mark of half-year 1 (bold = E)
+constexpr int LevelCell1 = GradeEntry::block(1).mark; // level mark of half-year 1 (raisedLevel = E)
 constexpr int LevelCell2 = GradeEntry::block(2).mark; // level mark of half-year 2
 constexpr int ExamCell = 24; // the exam grade, in courses with exams
 constexpr int TotalCell = 25; // the total of year and exam grade

@@ -64,10 +64,10 @@ void fill(const Kurs& kurs, const QVector<int>& rows, GradeTable& table)
         for (int c = 2; c < Columns; ++c)
             table.setText(r, c, cellOf(kurs, s, studentField(c)));
         for (int c = 0; c < Columns; ++c) {
-            table.setBold(r, c, false);
-            table.setItalic(r, c, false);
+            table.setComputedLower(r, c, false);
+            table.setComputedHigher(r, c, false);
         }
-        table.setBold(r, Niveau, niveauMark(kurs.KursNiveau, cellOf(kurs, s, 14)));
+        table.setRaisedLevel(r, Niveau, niveauMark(kurs.KursNiveau, cellOf(kurs, s, 14)));
     }
 }
 
@@ -83,7 +83,7 @@ void copyBack(const GradeTable& table, Kurs& kurs, const QVector<int>& tags)
         for (int c = 2; c < Columns; ++c)
             line[studentField(c)] = zeilenfeld(table.text(r, c));
         // The level is written for every row, never left empty.
-        line[14] = niveauText(kurs.KursNiveau, table.bold(r, Niveau));
+        line[14] = niveauText(kurs.KursNiveau, table.raisedLevel(r, Niveau));
     }
 }
 

@@ -75,10 +75,10 @@ TEST(StudienstDaten, SavedTextGoesThroughRowTags)
     EXPECT_EQ(rows, QVector<int>({ 1, 3 }));
     MemoryGradeTable t(2, 12);
     StudienstDaten::fill(k, rows, t);
-    EXPECT_TRUE(t.bold(0, 1));
+    EXPECT_TRUE(t.computedLower(0, 1));
     EXPECT_EQ(t.text(1, 0), "Berg, Ann");
     t.setText(1, 11, "14;");
-    t.setBold(1, 1, true);
+    t.setComputedLower(1, 1, true);
     StudienstDaten::copyBack(t, k, rows);
     EXPECT_EQ(k.SchDat[2].join(';'), ";;;;;;;;;;;;;;;") << "the blank line stays untouched";
     const QString text = StudienstDaten::saveText(k, t, rows, false, "\n");
