@@ -96,7 +96,7 @@ void sekiCourseList(const QString& text, const Choice& choice)
         SekiTable::fillRow(back, k, g::SchDat[reread[k]], sts, g::KursNiveau);
         for (int c = 0; c < SekiTable::Cells; ++c)
             fuzz::check(back.text(k, c) == shown.text(k, c).trimmed()
-                    && back.bold(k, c) == shown.bold(k, c),
+                    && back.computedLower(k, c) == shown.computedLower(k, c),
                 "a saved grade came back otherwise");
     }
 }
@@ -158,7 +158,7 @@ void studienstCourseList(const QString& text, const Choice& choice)
     ReportRules r(table, ColumnMap::forStudienstufe(), CourseMode::of(kurs), w);
     r.Vorschlag(c);
     const int students = int(kurs.SchDat.size());
-    StudienstDaten::copyBack(kurs, table, rows);
+    StudienstDaten::copyBack(table, kurs, rows);
     fuzz::check(kurs.SchDat.size() == students, "the copy back wrote past the student table");
     const QString saved = StudienstDaten::saveText(kurs, table, rows, false, QStringLiteral("\n"));
     const QStringList lines = saved.split(u'\n');
@@ -261,9 +261,9 @@ void vorstufeCourseList(const QString& text, const Choice& choice)
     if (rows.isEmpty())
         return;
     const Kurs back = readsBack(clip, QString(), "the clipboard text is refused", false);
-    const auto stufe = VorstufeTable::stufeAusFeld(Kopfzeile::lies(back.KopfzeileGelesen)[KopfFeld::Stufe]);
+    const auto stufe = VorstufeTable::stufeAusFeld(Kopfzeile::lies(back.KopfzeileGelesen)[KopfFeld::Stufe], back);
     if (kurs.sem >= 0)
-        fuzz::check(stufe && stufe->kurz == QLatin1String("VS") && stufe->vorstuf,
+        fuzz::check(stufe && stufe->stufeKurz == QLatin1String("VS") && stufe->vorstuf,
             "the clipboard text lost its stage");
 }
 

@@ -47,19 +47,13 @@ QString levelCode(const QString& level)
 
 Kurs kurs(const Header& h, const QStringList& names)
 {
-    Kurs k = Kurs::leer();
-    k.Schulform = h.schoolForm;
     // A SEK I list that names no semester: the course has none.
     KursStufe s;
     s.stufeKurz = levelCode(h.level);
     s.stufe = h.level;
     s.sem = 0;
     s.seki = true;
-    k.setzeStufe(s);
-    k.KuA = h.courseKind;
-    k.setzeKursname(h.courseName);
-    k.Fachkurz = globalsModule::FachkuerzelZumNamen(k.Fachnam);
-    k.LehrerNam = h.teacher;
+    Kurs k = Kurs::nurNamen({ h.schoolForm, s, h.courseKind, h.courseName, h.teacher });
     const int n = std::min(int(names.size()), int(k.SchDat.size()) - 1);
     for (int i = 0; i < n; ++i)
         k.SchDat[i + 1][1] = names[i];

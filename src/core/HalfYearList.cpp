@@ -113,13 +113,8 @@ Level levelOf(const QString& code)
 
 Kurs kurs(const Content& c)
 {
-    Kurs k = Kurs::leer();
-    k.Schulform = c.header.value(Schulform);
-    k.setzeStufe(levelOf(c.header.value(Stufe)));
-    k.KuA = c.header.value(KuA);
-    k.setzeKursname(c.header.value(KursNam));
-    k.Fachkurz = globalsModule::FachkuerzelZumNamen(k.Fachnam);
-    k.LehrerNam = c.header.value(LehrerNam);
+    Kurs k = Kurs::nurNamen({ c.header.value(Schulform), levelOf(c.header.value(Stufe)),
+        c.header.value(KuA), c.header.value(KursNam), c.header.value(LehrerNam) });
     for (const Row& row : c.rows)
         if (row.line >= 1 && row.line < k.SchDat.size())
             k.SchDat[row.line][1] = row.cells.value(0);

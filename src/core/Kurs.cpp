@@ -2,6 +2,7 @@
 #include "core/Kurs.h"
 
 #include "core/CourseFile.h"
+#include "core/Helpers.h"
 #include "core/TestList.h"
 #include "core/globalsModule.h"
 
@@ -267,6 +268,18 @@ Kurs Kurs::leer()
     return k;
 }
 
+Kurs Kurs::nurNamen(const NamenKopf& kopf)
+{
+    Kurs k = leer();
+    k.Schulform = kopf.schulform;
+    k.setzeStufe(kopf.stufe);
+    k.KuA = kopf.kuA;
+    k.setzeKursname(kopf.kursNam);
+    k.Fachkurz = gm::FachkuerzelZumNamen(k.Fachnam);
+    k.LehrerNam = kopf.lehrerNam;
+    return k;
+}
+
 void Kurs::setzeKursname(const QString& name)
 {
     KursNam = name;
@@ -290,6 +303,7 @@ void Kurs::setzeStufe(const KursStufe& s)
     Hj = s.hj;
     SEKI = s.seki;
     VoJa = s.voJa;
+    vorstuf = s.vorstuf;
 }
 
 QString Kurs::stufeFeld(const QString& gelesen, const QString& kurz, int sem, const QString& sonst)
@@ -303,19 +317,28 @@ QString Kurs::stufeFeld(const QString& gelesen, const QString& kurz, int sem, co
 
 namespace
 {
-// field names a stage: a short form ("081", "S3") or a long one ("Klasse 8", "Vorstufe").
-bool nenntStufe(const QString& field)
+// The stage code a header field names: a short form ("081" -> "08", "S3" -> "S") or a long one
+// ("Klasse 8" -> "08", "Vorstufe" -> "VS"); "" for any other text.
+QString genannteStufe(const QString& field)
 {
     const QString f = field.trimmed();
-    if (!TestList::stageOf(f).stufe.isEmpty())
-        return true;
-    for (const char* lang : { "Vorbereitungsjahr", "Vorstufe", "Orientierungsphase", "Studienstufe" })
-        if (f.compare(QLatin1String(lang), Qt::CaseInsensitive) == 0)
-            return true;
-    if (!f.startsWith(QLatin1String("Klasse "), Qt::CaseInsensitive))
-        return false;
-    const int level = tk::IVal(f.mid(7).trimmed());
-    return level >= 5 && level <= 10 && f.mid(7).trimmed() == QString::number(level);
+    const struct {
+        const char* lang;
+        const char* kurz;
+    } lange[] = { { "Vorbereitungsjahr", "VJ" }, { "Vorstufe", "VS" }, { "Orientierungsphase", "O" },
+        { "Studienstufe", "S" } };
+    for (const auto& l : lange)
+        if (f.compare(QLatin1String(l.lang), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(l.kurz);
+    if (!f.startsWith(QLatin1String("Klasse "), Qt::CaseInsensitive)) {
+        const TestList::Stage kurz = TestList::stageOf(f);
+        return kurz.stufe.isEmpty() ? QString() : kurz.stufeKurz;
+    }
+    const QString n = f.mid(7).trimmed();
+    const int level = tk::IVal(n);
+    if (level < 5 || level > 10 || n != QString::number(level))
+        return {};
+    return QStringLiteral("%1").arg(level, 2, 10, QLatin1Char('0'));
 }
 } // namespace
 
@@ -323,9 +346,10 @@ QString Kurs::stufeFeld(int sem) const
 {
     const QString gelesen = Kopfzeile::lies(KopfzeileGelesen)[KopfFeld::Stufe];
     const QString kurz = StufeKurz.isEmpty() ? TestList::stageOf(gelesen.trimmed()).stufeKurz : StufeKurz;
-    // what the header held is kept where it names a stage; other text gives way to the stage
-    // the course has
-    if (!gelesen.trimmed().isEmpty() && (nenntStufe(gelesen) || StufeKurz.isEmpty()))
+    // what the header held is kept where it names the course's stage; other text gives way to
+    // the stage the course has
+    if (!gelesen.trimmed().isEmpty()
+        && (StufeKurz.isEmpty() || tk::SameText(genannteStufe(gelesen), StufeKurz)))
         return stufeFeld(gelesen, kurz, sem, gelesen);
     return StufeKurz.isEmpty() ? QString() : StufeKurz + QString::number(sem);
 }

@@ -113,6 +113,7 @@ struct KursStufe {
     int hj = 0; // 0: not set by the list
     bool seki = false;
     bool voJa = false;
+    bool vorstuf = false;
 };
 
 struct Kurs {
@@ -153,11 +154,20 @@ struct Kurs {
     // A course of nothing: no header field, the student table empty in its shape. A course of
     // names only (a test, half-year or exam list) starts from it.
     static Kurs leer();
+    // The header a test, half-year or exam list gives a course of names only.
+    struct NamenKopf {
+        QString schulform;
+        KursStufe stufe;
+        QString kuA, kursNam, lehrerNam;
+    };
+    // A course of names only from such a header: leer() with its fields, the subject and
+    // number split from the course name, the subject code looked up. No student yet.
+    static Kurs nurNamen(const NamenKopf& kopf);
     // The course name, and the subject and course number in it as the reader splits them: the
     // subject up to the second blank (the first when there is one only), the number after it; a
     // name without a blank is the subject and leaves the number as it was.
     void setzeKursname(const QString& name);
-    // The stage fields: StufeKurz, stufe, sem, Hj, SEKI and VoJa.
+    // The stage fields: StufeKurz, stufe, sem, Hj, SEKI, VoJa and vorstuf.
     void setzeStufe(const KursStufe& s);
 
     // The header line as the course editor writes it: field 3 the stage text, field 10 the

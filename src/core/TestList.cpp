@@ -145,13 +145,8 @@ Stage stageOf(const QString& field)
 
 Kurs kurs(const Content& c)
 {
-    Kurs k = Kurs::leer();
-    k.Schulform = c.header.value(Schulform);
-    k.setzeStufe(stageOf(c.header.value(StufeSem)));
-    k.KuA = c.header.value(KuA);
-    k.setzeKursname(c.header.value(KursNam));
-    k.Fachkurz = globalsModule::FachkuerzelZumNamen(k.Fachnam);
-    k.LehrerNam = c.header.value(LehrerNam);
+    Kurs k = Kurs::nurNamen({ c.header.value(Schulform), stageOf(c.header.value(StufeSem)),
+        c.header.value(KuA), c.header.value(KursNam), c.header.value(LehrerNam) });
     k.KursNiveau = tk::IVal(c.header.value(Niveau));
     k.KGroesse = c.students();
     for (const Row& row : c.rows) {

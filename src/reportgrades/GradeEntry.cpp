@@ -34,8 +34,8 @@ void set(GradeTable& table, int row, int col, const QString& text)
 
 void cellEdited(GradeTable& table, int row, int col)
 {
-    table.setBold(row, col, false);
-    table.setItalic(row, col, false);
+    table.setComputedLower(row, col, false);
+    table.setComputedHigher(row, col, false);
 }
 
 QString refusedText(const QString& name, const QString& spalte, const QString& typed, const QString& nimmt)

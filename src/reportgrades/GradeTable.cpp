@@ -36,28 +36,28 @@ void MemoryGradeTable::setText(int row, int col, const QString& text)
         c->text = text;
 }
 
-bool MemoryGradeTable::bold(int row, int col) const
+bool MemoryGradeTable::computedLower(int row, int col) const
 {
     const Cell* c = cell(row, col);
-    return c && c->bold;
+    return c && c->computedLower;
 }
 
-bool MemoryGradeTable::italic(int row, int col) const
+bool MemoryGradeTable::computedHigher(int row, int col) const
 {
     const Cell* c = cell(row, col);
-    return c && c->italic;
+    return c && c->computedHigher;
 }
 
-void MemoryGradeTable::setBold(int row, int col, bool on)
+void MemoryGradeTable::setComputedLower(int row, int col, bool on)
 {
     if (Cell* c = cell(row, col))
-        c->bold = on;
+        c->computedLower = on;
 }
 
-void MemoryGradeTable::setItalic(int row, int col, bool on)
+void MemoryGradeTable::setComputedHigher(int row, int col, bool on)
 {
     if (Cell* c = cell(row, col))
-        c->italic = on;
+        c->computedHigher = on;
 }
 
 void MemoryGradeTable::setRow(int row, const QStringList& texts)

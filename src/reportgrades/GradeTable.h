@@ -1,7 +1,8 @@
 #pragma once
 // What the report-grade rules need of a window's grade table: cell texts, the two check
-// marks of a cell (bold: the computed grade is lower than the entered one, italic: higher),
-// the row count and the window's unsaved flag. Rows count from 0, one row per student.
+// marks of a cell (the computed grade is lower or higher than the entered one; a window
+// shows them bold and italic), the row count and the window's unsaved flag. A level cell keeps
+// its raised level (E) in the first mark. Rows count from 0, one row per student.
 #include <QString>
 #include <QVector>
 
@@ -14,12 +15,16 @@ public:
     virtual QString text(int row, int col) const = 0;
     // Set by code: the marks stay (only the teacher's edit clears them). The cell is redrawn.
     virtual void setText(int row, int col, const QString& text) = 0;
-    virtual bool bold(int row, int col) const = 0;
-    virtual bool italic(int row, int col) const = 0;
-    virtual void setBold(int row, int col, bool on) = 0;
-    virtual void setItalic(int row, int col, bool on) = 0;
+    virtual bool computedLower(int row, int col) const = 0;
+    virtual bool computedHigher(int row, int col) const = 0;
+    virtual void setComputedLower(int row, int col, bool on) = 0;
+    virtual void setComputedHigher(int row, int col, bool on) = 0;
     // The window's own saved flag goes to false.
     virtual void markUnsaved() = 0;
+
+    // A level cell: the raised level (E), kept as the cell's first mark.
+    bool raisedLevel(int row, int col) const { return computedLower(row, col); }
+    void setRaisedLevel(int row, int col, bool on) { setComputedLower(row, col, on); }
 };
 
 // A plain table in memory: for the rules without a window (tests, fuzzing).
@@ -28,8 +33,8 @@ class MemoryGradeTable : public GradeTable
 public:
     struct Cell {
         QString text;
-        bool bold = false;
-        bool italic = false;
+        bool computedLower = false;
+        bool computedHigher = false;
     };
 
     MemoryGradeTable(int rows, int columns);
@@ -38,10 +43,10 @@ public:
     int columnCount() const { return m_columns; }
     QString text(int row, int col) const override;
     void setText(int row, int col, const QString& text) override;
-    bool bold(int row, int col) const override;
-    bool italic(int row, int col) const override;
-    void setBold(int row, int col, bool on) override;
-    void setItalic(int row, int col, bool on) override;
+    bool computedLower(int row, int col) const override;
+    bool computedHigher(int row, int col) const override;
+    void setComputedLower(int row, int col, bool on) override;
+    void setComputedHigher(int row, int col, bool on) override;
     void markUnsaved() override { ++m_unsavedMarks; }
 
     // Whole row at once, from column 0 on.

@@ -53,14 +53,14 @@ void stufeAusKopfzeile(bool sonstSEKI)
         return;
     Kurs k = Kurs::fromGlobals();
     // The short form ("081", "S1") or the long one ("Klasse 8", "Studienstufe").
-    const std::optional<VorstufeTable::Stufe> s
-        = VorstufeTable::stufeAusFeld(Kopfzeile::lies(k.KopfzeileGelesen)[KopfFeld::Stufe]);
+    const std::optional<KursStufe> s
+        = VorstufeTable::stufeAusFeld(Kopfzeile::lies(k.KopfzeileGelesen)[KopfFeld::Stufe], k);
     if (!s && !sonstSEKI)
         return;
     if (!s) {
         k.SEKI = true;
     } else {
-        VorstufeTable::setzeStufe(k, *s);
+        k.setzeStufe(*s);
         // Semester, half-year and exam follow the stage as on a load from a file: from header
         // field 2, not from the digit of field 3.
         CourseList::leseKopf(k, k.KopfzeileGelesen);

@@ -50,11 +50,11 @@ quint8 MarkedGradeGrid::marksOf(int row, int col) const
     return inTable(row, col) ? quint8(m_rows[row].marks[col] & 3) : quint8(0);
 }
 
-bool MarkedGradeGrid::bold(int row, int col) const { return marksOf(row, col) & 1; }
+bool MarkedGradeGrid::computedLower(int row, int col) const { return marksOf(row, col) & 1; }
 
-bool MarkedGradeGrid::italic(int row, int col) const { return marksOf(row, col) & 2; }
+bool MarkedGradeGrid::computedHigher(int row, int col) const { return marksOf(row, col) & 2; }
 
-void MarkedGradeGrid::setBold(int row, int col, bool on)
+void MarkedGradeGrid::setComputedLower(int row, int col, bool on)
 {
     if (!inTable(row, col))
         return;
@@ -63,7 +63,7 @@ void MarkedGradeGrid::setBold(int row, int col, bool on)
     viewport()->update();
 }
 
-void MarkedGradeGrid::setItalic(int row, int col, bool on)
+void MarkedGradeGrid::setComputedHigher(int row, int col, bool on)
 {
     if (!inTable(row, col))
         return;
@@ -77,6 +77,14 @@ void MarkedGradeGrid::clearRows()
     DeleteAllRows();
     m_rows.clear();
     m_editRow = m_editCol = -1;
+}
+
+QVector<int> MarkedGradeGrid::rowTags() const
+{
+    QVector<int> tags;
+    for (int r = 0; r < rowCount(); ++r)
+        tags << studentRow(r);
+    return tags;
 }
 
 int MarkedGradeGrid::addStudentRow(int studentRow, const QStringList& cells)

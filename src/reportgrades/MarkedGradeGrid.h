@@ -1,6 +1,6 @@
 #pragma once
 // What the report-grade tables on the grid share: a fixed number of cells per row (cells
-// beyond the shown columns kept aside), a bold and an italic mark per cell, the row tags of the
+// beyond the shown columns kept aside), the two marks of a cell (shown bold and italic), the row tags of the
 // fill, the cell editor with its hooks, the text size, and marked text drawn with each grade
 // shaped once per font.
 #include "reportgrades/GradeEntry.h"
@@ -30,10 +30,10 @@ public:
     int rowCount() const override { return Grid::rowCount(); }
     QString text(int row, int col) const override;
     void setText(int row, int col, const QString& text) override;
-    bool bold(int row, int col) const override;
-    bool italic(int row, int col) const override;
-    void setBold(int row, int col, bool on) override;
-    void setItalic(int row, int col, bool on) override;
+    bool computedLower(int row, int col) const override;
+    bool computedHigher(int row, int col) const override;
+    void setComputedLower(int row, int col, bool on) override;
+    void setComputedHigher(int row, int col, bool on) override;
     void markUnsaved() override
     {
         if (onUnsaved)
@@ -50,6 +50,8 @@ public:
     // A row of all cells (texts as given, the rest empty) tagged with the student row.
     int addStudentRow(int studentRow, const QStringList& cells = {});
     int studentRow(int row) const { return RowTag(row).toInt(); }
+    // The student row of each table row, in order: what copy-back and the saves go by.
+    QVector<int> rowTags() const;
 
     // Opens the cell editor, its text under the keys (Grid::EditCell).
     void openEditor(int row, int col);

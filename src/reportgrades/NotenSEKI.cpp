@@ -176,14 +176,6 @@ void NotenSEKI::takeCourse()
     Hide(m_opt.panelVisible);
 }
 
-QVector<int> NotenSEKI::rowTags() const
-{
-    QVector<int> tags;
-    for (int r = 0; r < ui.Listb->rowCount(); ++r)
-        tags << ui.Listb->studentRow(r);
-    return tags;
-}
-
 bool NotenSEKI::setAbsences(int studentRow, int halfYear, const std::array<QString, 3>& totals)
 {
     const int first = halfYear == 2 ? 13 : 2;
@@ -280,7 +272,7 @@ void NotenSEKI::showLevels(int row)
     const Kurs& k = m_shown.kurs;
     const QStringList student = k.SchDat.value(ui.Listb->studentRow(row));
     for (int c : { SekiTable::LevelCell1, SekiTable::LevelCell2 })
-        ui.Listb->setBold(row, c,
+        ui.Listb->setRaisedLevel(row, c,
             student.value(SekiTable::studentColumn(c)) == QLatin1String("1") || k.KursNiveau == 1);
 }
 
@@ -289,12 +281,7 @@ void NotenSEKI::DatenUebernehmen() { uebernehmen(m_shown.kurs); }
 void NotenSEKI::uebernehmen(Kurs& k) const
 {
     kopfUebernehmen(k);
-    const bool sts = isSts(k.Schulform);
-    for (int r = 0; r < ui.Listb->rowCount(); ++r) {
-        const int s = ui.Listb->studentRow(r);
-        if (s >= 1 && s < k.SchDat.size())
-            SekiTable::copyRowBack(*ui.Listb, r, k.SchDat[s], sts, k.KursNiveau);
-    }
+    SekiTable::copyBack(*ui.Listb, k, rowTags());
 }
 
 QString NotenSEKI::stand() const
@@ -511,7 +498,7 @@ bool NotenSEKI::Listb_CellClick(int row, int col)
     }
     if ((col == SekiTable::LevelCell1 || col == SekiTable::LevelCell2) && isSts(m_shown.kurs.Schulform)) {
         ui.Listb->commitEdit();
-        ui.Listb->setBold(row, col, !ui.Listb->bold(row, col));
+        ui.Listb->setRaisedLevel(row, col, !ui.Listb->raisedLevel(row, col));
         edited();
         return false;
     }

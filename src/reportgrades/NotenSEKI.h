@@ -78,7 +78,7 @@ public:
     const ShownCourse& shown() const { return m_shown; } // the course, its file, stamp and pick
     bool ownsCurrentCourse() const { return m_shown.istAktuell(); }
     const SekiOptions& options() const { return m_opt; }
-    QVector<int> rowTags() const; // student row of each table row
+    QVector<int> rowTags() const { return ui.Listb->rowTags(); }
 
     // Methods.
     void Dateneintrag();

@@ -68,7 +68,7 @@ public:
     // last saved.
     bool sicher() const;
     const Kurs& kurs() const { return m_shown.kurs; }
-    const QVector<int>& rowTags() const { return m_rows; }
+    QVector<int> rowTags() const { return ui.Listb->rowTags(); }
     QString loadedPath() const { return m_shown.datei; }
     const ShownCourse& shown() const { return m_shown; } // the course, its file, stamp and pick
     double listTextSize() const { return ui.Listb->textSize(); }
@@ -141,7 +141,6 @@ private:
     bool m_saved = true; // nothing edited since the list was read or saved
     QString m_stand; // what a save wrote or would have written right after the read ("" none)
     ShownCourse m_shown;     // the course the window shows, its file and clipboard origin
-    QVector<int> m_rows;     // row tags: the student line each row shows
     WeightingFields::GewichtVerlassen m_gewichtVerlassen; // the weighting checked when left
     QString m_kopfBasis;     // the header line the controls gave right after the fill or the last save
 };

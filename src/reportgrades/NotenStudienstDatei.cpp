@@ -49,7 +49,7 @@ bool NotenStudienst::Sichern()
     CourseList::Sicherung s = CourseSave::sicherung(m_shown, ui.verschlu->isChecked(),
         gm::pfad.isEmpty() ? QString() : QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath());
     s.kopf = StudienstDaten::kopfzeile(k);
-    s.zeilen = StudienstDaten::schuelerzeilen(k, *ui.Listb, m_rows);
+    s.zeilen = StudienstDaten::schuelerzeilen(k, *ui.Listb, rowTags());
     if (!ReportSave::sichern(m_shown, s, m_kopfBasis))
         return false;
     m_kopfBasis = kopfJetzt();
@@ -64,7 +64,7 @@ void NotenStudienst::clipb()
     m_shown.kurs.ArtBerechn = -1;
     DatenUebernehmen();
     QApplication::clipboard()->setText(
-        StudienstDaten::clipText(m_shown.kurs, *ui.Listb, m_rows, ListFile::lineEnd()));
+        StudienstDaten::clipText(m_shown.kurs, *ui.Listb, rowTags(), ListFile::lineEnd()));
     gm::clip = true;
 }
 

@@ -128,7 +128,7 @@ void NotenStudienst::TeilnehmerMS(PageSurface& g, int semester)
         }
         ++n;
         const int y = 135 + n * Z;
-        const int s = m_rows.value(i, -1);
+        const int s = ui.Listb->studentRow(i);
         const QString klassenfeld = (s >= 1 && s < kurs().SchDat.size())
             ? kurs().SchDat[s].value(2)
             : QString();

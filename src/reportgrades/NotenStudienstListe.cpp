@@ -35,10 +35,10 @@ void NotenStudienst::Dateneintrag()
     StudienstGrid* l = ui.Listb;
     l->commitEdit();
     l->clearRows();
-    m_rows = StudienstDaten::shownRows(m_shown.kurs);
-    for (int s : m_rows)
+    const QVector<int> rows = StudienstDaten::shownRows(m_shown.kurs);
+    for (int s : rows)
         l->addStudentRow(s);
-    StudienstDaten::fill(m_shown.kurs, m_rows, *l);
+    StudienstDaten::fill(m_shown.kurs, rows, *l);
     ui.ListBoxHeader1->Attach_to_Listbox(ui.Listb);
     m_kopfBasis = kopfJetzt();
 }
@@ -47,7 +47,7 @@ void NotenStudienst::DatenUebernehmen()
 {
     ui.Listb->commitEdit();
     kopfUebernehmen(m_shown.kurs);
-    StudienstDaten::copyBack(m_shown.kurs, *ui.Listb, m_rows);
+    StudienstDaten::copyBack(*ui.Listb, m_shown.kurs, rowTags());
 }
 
 void NotenStudienst::kopfUebernehmen(Kurs& k) const
@@ -72,9 +72,9 @@ QString NotenStudienst::stand() const
 {
     Kurs k = m_shown.kurs;
     kopfUebernehmen(k);
-    StudienstDaten::copyBack(k, *ui.Listb, m_rows);
+    StudienstDaten::copyBack(*ui.Listb, k, rowTags());
     return StudienstDaten::kopfzeile(k) + u'\n'
-        + StudienstDaten::schuelerzeilen(k, *ui.Listb, m_rows).join(u'\n');
+        + StudienstDaten::schuelerzeilen(k, *ui.Listb, rowTags()).join(u'\n');
 }
 
 void NotenStudienst::setSaved(bool saved)
@@ -90,9 +90,9 @@ bool NotenStudienst::sicher() const
     // another window's save ("Ersetzen") may have left the file without what this one shows
     Kurs k = m_shown.kurs;
     kopfUebernehmen(k);
-    StudienstDaten::copyBack(k, *ui.Listb, m_rows);
+    StudienstDaten::copyBack(*ui.Listb, k, rowTags());
     return !ReportSave::dateiAnders(m_shown, StudienstDaten::kopfzeile(k), m_kopfBasis,
-        StudienstDaten::schuelerzeilen(k, *ui.Listb, m_rows));
+        StudienstDaten::schuelerzeilen(k, *ui.Listb, rowTags()));
 }
 
 // ---- clicks and keys ---------------------------------------------------------------------
@@ -100,7 +100,7 @@ bool NotenStudienst::sicher() const
 void NotenStudienst::Listb_CellClick(int row, int col)
 {
     if (col == StudienstDaten::Niveau) {
-        ui.Listb->setBold(row, col, !ui.Listb->bold(row, col));
+        ui.Listb->setRaisedLevel(row, col, !ui.Listb->raisedLevel(row, col));
         m_saved = false;
         return;
     }

@@ -159,14 +159,6 @@ void NotenVorstufe::showHint()
     ui.StaticText11->setText(voJa ? QStringLiteral("Bitte Noten eingeben.") : QStringLiteral("Bitte Punkte eingeben."));
 }
 
-QVector<int> NotenVorstufe::rowTags() const
-{
-    QVector<int> tags;
-    for (int r = 0; r < ui.Listb->rowCount(); ++r)
-        tags << ui.Listb->studentRow(r);
-    return tags;
-}
-
 CourseMode NotenVorstufe::mode() const { return CourseMode::of(m_shown.kurs); }
 
 Weightings NotenVorstufe::weightings() const

@@ -71,7 +71,7 @@ public:
     QString datei() const { return m_shown.datei; } // the file it was loaded from or saved to
     const ShownCourse& shown() const { return m_shown; } // the course, its file, stamp and pick
     bool ownsCurrentCourse() const { return m_shown.istAktuell(); }
-    QVector<int> rowTags() const; // student row of each table row
+    QVector<int> rowTags() const { return ui.Listb->rowTags(); }
     // The window counts as unsaved until its next save or load, whatever it holds.
     void markUnsaved()
     {

@@ -47,10 +47,10 @@ void NotenVorstufe::ClipImp_Action()
     m_shown = ShownCourse::nimmAktuellen();
     // A clipboard list has no file name: its stage comes from header field 3, and the
     // completed course is the current clipboard list.
-    const auto stufe
-        = VorstufeTable::stufeAusFeld(Kopfzeile::lies(m_shown.kurs.KopfzeileGelesen)[KopfFeld::Stufe]);
+    const auto stufe = VorstufeTable::stufeAusFeld(
+        Kopfzeile::lies(m_shown.kurs.KopfzeileGelesen)[KopfFeld::Stufe], m_shown.kurs);
     if (stufe) {
-        VorstufeTable::setzeStufe(m_shown.kurs, *stufe);
+        m_shown.kurs.setzeStufe(*stufe);
         CurrentCourse::ausZwischenablage(m_shown.kurs);
         m_shown = ShownCourse::nimmAktuellen();
         warnLevel();

@@ -61,8 +61,8 @@ void ReportRules::put(int row, int col, const QString& text)
 
 void ReportRules::clearMarks(int row, int col)
 {
-    m_table.setBold(row, col, false);
-    m_table.setItalic(row, col, false);
+    m_table.setComputedLower(row, col, false);
+    m_table.setComputedHigher(row, col, false);
 }
 
 int ReportRules::comparisonValue(const QString& text) const
@@ -87,9 +87,9 @@ void ReportRules::EintrKontrolleErg(const QString& computed, int row, int col, b
     const int e = comparisonValue(entered);
     const int c = comparisonValue(computed);
     if (c < e)
-        m_table.setBold(row, col, true);
+        m_table.setComputedLower(row, col, true);
     else if (c > e)
-        m_table.setItalic(row, col, true);
+        m_table.setComputedHigher(row, col, true);
 }
 
 bool ReportRules::writtenOral(int& written, int& oral) const

@@ -1,6 +1,8 @@
 // What the SEK I window's exchange gives its grade table.
 #include "reportgrades/SekiImport.h"
 
+#include "reportgrades/VorstufeTable.h"
+
 #include "reportgrades/GradeKinds.h"
 #include "reportgrades/StudienstDaten.h"
 
@@ -19,10 +21,11 @@ std::optional<bool> clipSeki(const QString& clipText)
     while (end < clipText.size() && clipText[end] != u'\r' && clipText[end] != u'\n')
         ++end;
     const QString header = clipText.left(end);
-    const TestList::Stage s = TestList::stageOf(header.section(u';', 2, 2).trimmed());
-    if (s.stufe.isEmpty())
+    // the short form ("091") or the long one ("Klasse 9"), as a save writes it
+    const std::optional<KursStufe> s = VorstufeTable::stufeAusFeld(header.section(u';', 2, 2), Kurs());
+    if (!s)
         return std::nullopt;
-    return s.seki;
+    return s->seki;
 }
 
 std::optional<int> testColumn(const bool (&ticked)[8])

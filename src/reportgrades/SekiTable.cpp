@@ -41,7 +41,7 @@ void fillRow(GradeTable& table, int row, const QStringList& student, bool sts, i
             table.setText(row, cell, QString());
             const bool raised = sts
                 && (student.value(studentColumn(cell)) == QLatin1String("1") || kursNiveau == 1);
-            table.setBold(row, cell, raised);
+            table.setRaisedLevel(row, cell, raised);
             continue;
         }
         table.setText(row, cell, student.value(studentColumn(cell)));
@@ -55,7 +55,7 @@ void copyRowBack(const GradeTable& table, int row, QStringList& student, bool st
     for (int cell = 1; cell < Cells; ++cell) {
         const int col = studentColumn(cell);
         if (cell == LevelCell1 || cell == LevelCell2) {
-            const bool raised = table.bold(row, cell) || kursNiveau == 1;
+            const bool raised = table.raisedLevel(row, cell) || kursNiveau == 1;
             // At a Stadtteilschule every row's level is written, never left empty; another
             // school form shows none and keeps them as read.
             if (sts)
@@ -63,6 +63,16 @@ void copyRowBack(const GradeTable& table, int row, QStringList& student, bool st
             continue;
         }
         student[col] = table.text(row, cell);
+    }
+}
+
+void copyBack(const GradeTable& table, Kurs& kurs, const QVector<int>& tags)
+{
+    const bool sts = tk::SameText(kurs.Schulform, QStringLiteral("StS"));
+    for (int r = 0; r < table.rowCount() && r < tags.size(); ++r) {
+        const int s = tags[r];
+        if (s >= 1 && s < kurs.SchDat.size())
+            copyRowBack(table, r, kurs.SchDat[s], sts, kurs.KursNiveau);
     }
 }
 

@@ -2,6 +2,7 @@
 // The SEK I grade table against the student table: which student column each cell belongs to,
 // which students become rows, the E/G level marks, the exam columns and the stored
 // calculation mode. No widgets: the window applies this to its grid and controls.
+#include "core/Kurs.h"
 #include "reportgrades/GradeEntry.h"
 #include "reportgrades/GradeTable.h"
 #include "reportgrades/ReportRules.h"
@@ -19,7 +20,7 @@ namespace SekiTable
 {
 
 constexpr int Cells = 26; // cells of every row, shown or not
-constexpr int LevelCell1 = GradeEntry::block(1).mark; // level mark of half-year 1 (bold = E)
+constexpr int LevelCell1 = GradeEntry::block(1).mark; // level mark of half-year 1 (raisedLevel = E)
 constexpr int LevelCell2 = GradeEntry::block(2).mark; // level mark of half-year 2
 constexpr int ExamCell = 24; // the exam grade, in courses with exams
 constexpr int TotalCell = 25; // the total of year and exam grade
@@ -38,6 +39,9 @@ void fillRow(GradeTable& table, int row, const QStringList& student, bool sts, i
 // Writes table row `row` into columns 4 to 28 of the student line, which grows to hold them;
 // the name and every other column stay, and so do the levels outside a Stadtteilschule.
 void copyRowBack(const GradeTable& table, int row, QStringList& student, bool sts, int kursNiveau);
+// Each table row back into the student line its tag names (tags[k] for row k); untagged rows
+// and tags outside the student table write nothing.
+void copyBack(const GradeTable& table, Kurs& kurs, const QVector<int>& tags);
 
 // The exam columns 24 and 25 are shown: German, English or mathematics from class 9 on, at a
 // Gymnasium from class 10 on.

@@ -64,17 +64,17 @@ void fill(const Kurs& kurs, const QVector<int>& rows, GradeTable& table)
         for (int c = 2; c < Columns; ++c)
             table.setText(r, c, cellOf(kurs, s, studentField(c)));
         for (int c = 0; c < Columns; ++c) {
-            table.setBold(r, c, false);
-            table.setItalic(r, c, false);
+            table.setComputedLower(r, c, false);
+            table.setComputedHigher(r, c, false);
         }
-        table.setBold(r, Niveau, niveauMark(kurs.KursNiveau, cellOf(kurs, s, 14)));
+        table.setRaisedLevel(r, Niveau, niveauMark(kurs.KursNiveau, cellOf(kurs, s, 14)));
     }
 }
 
-void copyBack(Kurs& kurs, const GradeTable& table, const QVector<int>& rows)
+void copyBack(const GradeTable& table, Kurs& kurs, const QVector<int>& tags)
 {
-    for (int r = 0; r < table.rowCount() && r < rows.size(); ++r) {
-        const int s = rows[r];
+    for (int r = 0; r < table.rowCount() && r < tags.size(); ++r) {
+        const int s = tags[r];
         if (s < 1 || s >= kurs.SchDat.size() || table.text(r, 0).isEmpty())
             continue;
         QStringList& line = kurs.SchDat[s];
@@ -83,7 +83,7 @@ void copyBack(Kurs& kurs, const GradeTable& table, const QVector<int>& rows)
         for (int c = 2; c < Columns; ++c)
             line[studentField(c)] = zeilenfeld(table.text(r, c));
         // The level is written for every row, never left empty.
-        line[14] = niveauText(kurs.KursNiveau, table.bold(r, Niveau));
+        line[14] = niveauText(kurs.KursNiveau, table.raisedLevel(r, Niveau));
     }
 }
 

@@ -28,7 +28,7 @@ inline constexpr int Columns = 12;
 QStringList captions();
 // The row is one half-year block (GradeEntry::block(1)); its mark is the level.
 inline constexpr GradeEntry::Block Cells = GradeEntry::block(1);
-inline constexpr int Niveau = Cells.mark; // the level mark: the bold flag of the cell
+inline constexpr int Niveau = Cells.mark; // the level cell: its raisedLevel mark
 // The one map from a grade cell (2-11) to the index of its field in a student line (4-13),
 // which fill, copyBack and the imports share.
 inline constexpr int studentField(int cell) { return cell + 2; }
@@ -43,11 +43,11 @@ bool niveauMark(int kursNiveau, const QString& column14);
 QString niveauText(int kursNiveau, bool mark);
 
 // Fills an empty table: one row per tag, cell 0 the name, cells 2-11 columns 4-13, the level
-// mark as the bold flag of cell 1.
+// mark as the raisedLevel of cell 1.
 void fill(const Kurs& kurs, const QVector<int>& rows, GradeTable& table);
 // Columns 4-14 of each tagged student line from its row; rows with an empty name cell and
 // untagged rows write nothing.
-void copyBack(Kurs& kurs, const GradeTable& table, const QVector<int>& rows);
+void copyBack(const GradeTable& table, Kurs& kurs, const QVector<int>& tags);
 
 // Saved header line (19 fields, then those after the 19th as read): field 2 the semester, field 3 the stage and the semester,
 // field 6 subject, blank, course number; fields 10, 12, 14, 15 empty.

@@ -71,8 +71,8 @@ bool StudienstGrid::CellKeyDown(int row, int col, QKeyEvent* e)
 
 void StudienstGrid::CellAction(int row, int col)
 {
-    setBold(row, col, false);
-    setItalic(row, col, false);
+    setComputedLower(row, col, false);
+    setComputedHigher(row, col, false);
     markUnsaved();
     MarkedGradeGrid::CellAction(row, col);
 }

@@ -132,8 +132,11 @@ void uebernehmen(Kurs& kurs, const Kopf& kopf)
     kurs.GewHj = kopf.gewauf2 ? QStringLiteral("2") : QStringLiteral("0");
 }
 
-std::optional<Stufe> stufeAusFeld(const QString& feld3)
+std::optional<KursStufe> stufeAusFeld(const QString& feld3, const Kurs& kurs)
 {
+    const auto stufe = [&kurs](const QString& kurz, const QString& text, bool seki, bool vorstuf, bool voJa) {
+        return KursStufe { kurz, text, kurs.sem, kurs.Hj, seki, voJa, vorstuf };
+    };
     const QString f = feld3.trimmed();
     const struct {
         const char* kurz;
@@ -143,20 +146,20 @@ std::optional<Stufe> stufeAusFeld(const QString& feld3)
         { "O", "Orientierungsphase", true, false }, { "S", "Studienstufe", false, false } };
     for (const auto& s : stages)
         if (f.compare(QLatin1String(s.text), Qt::CaseInsensitive) == 0)
-            return Stufe { QString::fromLatin1(s.kurz), QString::fromLatin1(s.text), false, s.vorstuf, s.voJa };
+            return stufe(QString::fromLatin1(s.kurz), QString::fromLatin1(s.text), false, s.vorstuf, s.voJa);
     // A class level of SEK I: "05" to "10" before the semester (SEK I lists write "091").
     if (f.size() >= 2 && f[0].isDigit() && f[1].isDigit()) {
         const int level = f.left(2).toInt();
         if (level >= 5 && level <= 10 && f.size() > 2)
-            return Stufe { f.left(2), QStringLiteral("Klasse ") + QString::number(level), true, false, false };
+            return stufe(f.left(2), QStringLiteral("Klasse ") + QString::number(level), true, false, false);
         return std::nullopt;
     }
     if (f.startsWith(QLatin1String("Klasse "), Qt::CaseInsensitive)) {
         bool ok = false;
         const int level = f.mid(7).trimmed().toInt(&ok);
         if (ok && level >= 5 && level <= 10)
-            return Stufe { QStringLiteral("%1").arg(level, 2, 10, QLatin1Char('0')),
-                QStringLiteral("Klasse ") + QString::number(level), true, false, false };
+            return stufe(QStringLiteral("%1").arg(level, 2, 10, QLatin1Char('0')),
+                QStringLiteral("Klasse ") + QString::number(level), true, false, false);
         return std::nullopt;
     }
     QString code = f;
@@ -166,17 +169,8 @@ std::optional<Stufe> stufeAusFeld(const QString& feld3)
         return std::nullopt; // a code is always followed by its semester
     for (const auto& s : stages)
         if (code.compare(QLatin1String(s.kurz), Qt::CaseInsensitive) == 0)
-            return Stufe { QString::fromLatin1(s.kurz), QString::fromLatin1(s.text), false, s.vorstuf, s.voJa };
+            return stufe(QString::fromLatin1(s.kurz), QString::fromLatin1(s.text), false, s.vorstuf, s.voJa);
     return std::nullopt;
-}
-
-void setzeStufe(Kurs& kurs, const Stufe& stufe)
-{
-    kurs.StufeKurz = stufe.kurz;
-    kurs.stufe = stufe.text;
-    kurs.SEKI = stufe.SEKI;
-    kurs.vorstuf = stufe.vorstuf;
-    kurs.VoJa = stufe.VoJa;
 }
 
 } // namespace VorstufeTable

@@ -75,14 +75,8 @@ void uebernehmen(Kurs& kurs, const Kopf& kopf);
 
 // The stage a clipboard list names in header field 3: a class level code followed by the
 // semester ("VS1", "VJ2", "O1", "S3", "091") or a stage text ("Vorstufe"). A field of only a
-// semester digit (or nothing known) names no stage: nullopt.
-struct Stufe {
-    QString kurz; // "VJ", "VS", "O", "S", "05" to "10"
-    QString text; // "Vorstufe", "Klasse 9", ...
-    bool SEKI = false, vorstuf = false, VoJa = false;
-};
-std::optional<Stufe> stufeAusFeld(const QString& feld3);
-// Puts the stage into the course.
-void setzeStufe(Kurs& kurs, const Stufe& stufe);
+// semester digit (or nothing known) names no stage: nullopt. The stage takes the semester and
+// half-year of `kurs` (field 3 does not name them for the course): Kurs::setzeStufe puts it in.
+std::optional<KursStufe> stufeAusFeld(const QString& feld3, const Kurs& kurs);
 
 } // namespace VorstufeTable

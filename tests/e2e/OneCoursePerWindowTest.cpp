@@ -310,7 +310,7 @@ const std::vector<Row> kRows {
                 ScriptedDialogs d; // a level grade is no fault at a Stadtteilschule
                 w->ui.Kontrolle->click();
             }
-            EXPECT_FALSE(w->ui.Listb->bold(0, 11));
+            EXPECT_FALSE(w->ui.Listb->computedLower(0, 11));
             ScriptedDialogs d;
             d.saveFile(t.fileA, "Sichern Sie die Datei");
             ASSERT_TRUE(w->Sichern());

@@ -77,8 +77,8 @@ TEST_F(RulesTest, GradeCheckNormalisesReportsAndClearsMarks)
     MemoryGradeTable t = makeTable(kSeki,
         { { { 5, "k.B" }, { 9, " E2+ " }, { 11, "3" }, { 3, "x" } },
             { { 10, "7" }, { 23, "e3" } } });
-    t.setBold(0, 11, true);
-    t.setItalic(1, 23, true);
+    t.setComputedLower(0, 11, true);
+    t.setComputedHigher(1, 23, true);
     ReportRules r(t, kSeki, sekiMode("StS"), weights());
     r.PruefeNoten();
     EXPECT_EQ(t.text(0, 5), "kB");

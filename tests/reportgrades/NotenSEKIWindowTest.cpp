@@ -73,10 +73,10 @@ TEST_F(SekiWindowTest, OpeningAsksForTheListAndFillsTheTableByStudentRow)
     EXPECT_EQ(g->text(1, 9), "E3");
     // Class 9 mathematics at a Stadtteilschule: exam columns; levels as bold level cells.
     EXPECT_EQ(g->columnCount(), 26);
-    EXPECT_TRUE(g->bold(0, 1));
-    EXPECT_FALSE(g->bold(0, 12));
-    EXPECT_FALSE(g->bold(1, 1));
-    EXPECT_TRUE(g->bold(1, 12));
+    EXPECT_TRUE(g->computedLower(0, 1));
+    EXPECT_FALSE(g->computedLower(0, 12));
+    EXPECT_FALSE(g->computedLower(1, 1));
+    EXPECT_TRUE(g->computedLower(1, 12));
     EXPECT_TRUE(w->ui.TextNiveau->isVisible());
     EXPECT_EQ(w->ui.schulf->caption(), "StS");
     EXPECT_EQ(w->ui.Kursname->text(), "Mathematik 1");
@@ -138,12 +138,12 @@ TEST_F(SekiWindowTest, TypingClearsTheCheckMarksOfTheCell)
 {
     list(kGyName, kGyHeader, gyStudents());
     NotenSEKI* w = openWith(path("SEK I/" + kGyName));
-    w->ui.Listb->setBold(0, 11, true);
-    w->ui.Listb->setItalic(0, 11, true);
+    w->ui.Listb->setComputedLower(0, 11, true);
+    w->ui.Listb->setComputedHigher(0, 11, true);
     clickCell(w, 0, 11);
     typeIntoGrid(w->ui.Listb, "2");
-    EXPECT_FALSE(w->ui.Listb->bold(0, 11));
-    EXPECT_FALSE(w->ui.Listb->italic(0, 11));
+    EXPECT_FALSE(w->ui.Listb->computedLower(0, 11));
+    EXPECT_FALSE(w->ui.Listb->computedHigher(0, 11));
 }
 
 TEST_F(SekiWindowTest, KeysMoveTheEditorThroughTheBlocks)
@@ -170,11 +170,11 @@ TEST_F(SekiWindowTest, LevelCellsToggleAtAStadtteilschuleAndOpenTheRemarkElsewhe
     list(kStsName, kStsHeader, stsStudents());
     NotenSEKI* w = openWith(path("SEK I/" + kStsName));
     clickCell(w, 1, 1);
-    EXPECT_TRUE(w->ui.Listb->bold(1, 1));
+    EXPECT_TRUE(w->ui.Listb->computedLower(1, 1));
     EXPECT_FALSE(w->sicher());
     EXPECT_EQ(w->ui.Listb->text(1, 9), "E3"); // the toggle changes nothing else
     clickCell(w, 1, 1);
-    EXPECT_FALSE(w->ui.Listb->bold(1, 1));
+    EXPECT_FALSE(w->ui.Listb->computedLower(1, 1));
     TearDown();
     SetUp();
 
@@ -186,7 +186,7 @@ TEST_F(SekiWindowTest, LevelCellsToggleAtAStadtteilschuleAndOpenTheRemarkElsewhe
     ASSERT_TRUE(RemarkEditor::exists());
     EXPECT_EQ(RemarkEditor::existing()->windowTitle(), "Anmerkung: Celik, Ece");
     EXPECT_TRUE(RemarkEditor::existing()->ui.TextArea1->toPlainText().startsWith("erste Zeile"));
-    EXPECT_FALSE(g->ui.Listb->bold(1, 1));
+    EXPECT_FALSE(g->ui.Listb->computedLower(1, 1));
     delete RemarkEditor::existing();
 }
 
@@ -212,9 +212,9 @@ TEST_F(SekiWindowTest, ProposalAndCheckWorkOnTheTable)
         ScriptedDialogs d;
         w->ui.Kontrolle->click();
     }
-    EXPECT_TRUE(g->bold(0, 11));
+    EXPECT_TRUE(g->computedLower(0, 11));
     EXPECT_EQ(g->text(0, 11), "2");
-    EXPECT_FALSE(g->bold(1, 11));
+    EXPECT_FALSE(g->computedLower(1, 11));
 }
 
 TEST_F(SekiWindowTest, AYearProposalEmptiesTheHiddenTotalOfACourseWithoutExam)
@@ -397,7 +397,7 @@ TEST_F(SekiWindowTest, SaveAndReloadKeepTheGradesWithTheirStudents)
     ASSERT_EQ(again->ui.Listb->rowCount(), 2);
     EXPECT_EQ(rowTexts(again->ui.Listb, 0), before0);
     EXPECT_EQ(rowTexts(again->ui.Listb, 1), before1);
-    EXPECT_TRUE(again->ui.Listb->bold(1, 1));
+    EXPECT_TRUE(again->ui.Listb->computedLower(1, 1));
 }
 
 TEST_F(SekiWindowTest, AnEncipheredSaveWritesTheBinAndThenOffersToDeleteThePlainTwin)
@@ -590,8 +590,8 @@ TEST_F(SekiWindowTest, ShotWithTwentyEightStudentsInBothHalfYears)
     EXPECT_TRUE(w->ui.ausHj->isChecked());
     EXPECT_TRUE(w->ui.Gewauf2->Value());
     SekiGrid* g = w->ui.Listb;
-    g->setBold(2, 11, true);
-    g->setItalic(3, 22, true);
+    g->setComputedLower(2, 11, true);
+    g->setComputedHigher(3, 22, true);
     g->selectRow(1);
     w->resize(1158, w->height());
     QApplication::processEvents();
@@ -710,8 +710,8 @@ TEST_F(SekiWindowTest, LevelsAGymnasiumDoesNotShowStayAsRead)
     EXPECT_EQ(fields("Adler, Ben"), (QStringList { "1", "2" })) << "a Gymnasium shows no levels";
     // At a Stadtteilschule they are shown as the list holds them; the teacher clicks one.
     w->ui.schulf->choose(2);
-    EXPECT_TRUE(w->ui.Listb->bold(0, SekiTable::LevelCell1));
-    EXPECT_FALSE(w->ui.Listb->bold(0, SekiTable::LevelCell2));
+    EXPECT_TRUE(w->ui.Listb->computedLower(0, SekiTable::LevelCell1));
+    EXPECT_FALSE(w->ui.Listb->computedLower(0, SekiTable::LevelCell2));
     clickCell(w, 1, SekiTable::LevelCell2);
     d.saveFile(gy, "Sichern Sie die Datei");
     ASSERT_TRUE(w->Sichern());
@@ -720,7 +720,7 @@ TEST_F(SekiWindowTest, LevelsAGymnasiumDoesNotShowStayAsRead)
     // Back at a Gymnasium the marks stay as clicked; shown again, as they were.
     w->ui.schulf->choose(1);
     w->ui.schulf->choose(2);
-    EXPECT_FALSE(w->ui.Listb->bold(1, SekiTable::LevelCell2));
+    EXPECT_FALSE(w->ui.Listb->computedLower(1, SekiTable::LevelCell2));
 }
 
 TEST_F(SekiWindowTest, TheEntryTargetAndTheSourceBoxesAreSavedData)

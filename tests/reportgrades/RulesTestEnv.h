@@ -97,6 +97,6 @@ inline Weightings weights(const QString& gewicht = "40:60", const QString& s1 = 
 // Cell marks as one text: "" none, "bold", "italic", "both".
 inline QString marks(const GradeTable& t, int row, int col)
 {
-    const bool b = t.bold(row, col), i = t.italic(row, col);
+    const bool b = t.computedLower(row, col), i = t.computedHigher(row, col);
     return b && i ? "both" : b ? "bold" : i ? "italic" : "";
 }

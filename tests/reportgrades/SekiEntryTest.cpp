@@ -51,11 +51,11 @@ TEST_F(RulesTest, SekiEntryChecks)
         if (!c.message.isEmpty())
             d.message(c.message);
         MemoryGradeTable t = makeTable(kSeki, { { { c.col, c.typed } } });
-        t.setBold(0, 1, true);
+        t.setComputedLower(0, 1, true);
         SekiEntry::cellLeft(t, 0, c.col, sekiMode(c.schulform, c.stufe), true);
         EXPECT_EQ(t.text(0, c.col), c.expect);
         EXPECT_EQ(d.messages().size(), c.message.isEmpty() ? 0 : 1);
-        EXPECT_EQ(t.bold(0, 1), true) << "the check does not touch a level mark";
+        EXPECT_EQ(t.computedLower(0, 1), true) << "the check does not touch a level mark";
     }
 }
 
@@ -90,8 +90,8 @@ TEST_F(RulesTest, SekiUnexcusedHoursAndTheTotal)
 TEST_F(RulesTest, SekiEditingClearsTheMarksOfThatCellOnly)
 {
     MemoryGradeTable t = makeTable(kSeki, { { { 11, "2" }, { 22, "3" } } });
-    t.setBold(0, 11, true);
-    t.setItalic(0, 22, true);
+    t.setComputedLower(0, 11, true);
+    t.setComputedHigher(0, 22, true);
     SekiEntry::cellEdited(t, 0, 11);
     EXPECT_EQ(marks(t, 0, 11), "");
     EXPECT_EQ(marks(t, 0, 22), "italic");

@@ -239,7 +239,7 @@ TEST_F(RulesTest, SekiYearCopiedFromHalfYear2)
 {
     MemoryGradeTable t = makeTable(
         kSeki, { { { 22, "2 " }, { 23, "1" } }, { { 22, "  " }, { 23, "4" } }, { { 22, "nb" } } });
-    t.setBold(0, 23, true);
+    t.setComputedLower(0, 23, true);
     ReportRules r(t, kSeki, sekiMode(), weights());
     r.Uebertrag2_gesamt();
     EXPECT_EQ(t.text(0, 23), "2 ");

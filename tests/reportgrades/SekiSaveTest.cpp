@@ -41,7 +41,7 @@ TEST_F(RulesTest, SekiSaveAndReloadKeepsEveryGradeWithItsStudent)
     ASSERT_EQ(l.rows, (QVector<int> { 1, 3 }));
     l.table.setText(1, 11, "G2;x"); // a ";" typed somehow must not split the line
     l.table.setText(1, 23, "G3");
-    l.table.setBold(1, SekiTable::LevelCell2, true);
+    l.table.setComputedLower(1, SekiTable::LevelCell2, true);
     for (int k = 0; k < l.rows.size(); ++k)
         SekiTable::copyRowBack(l.table, k, l.kurs.SchDat[l.rows[k]], true, l.kurs.KursNiveau);
     const QString text = SekiSave::text(l.kurs, l.table, l.rows, false);
@@ -64,13 +64,13 @@ TEST_F(RulesTest, SekiSaveAndReloadKeepsEveryGradeWithItsStudent)
     EXPECT_EQ(back.table.text(0, 0), "Adam, Ana");
     EXPECT_EQ(back.table.text(0, 5), "E2");
     EXPECT_EQ(back.table.text(0, 13), "0");
-    EXPECT_TRUE(back.table.bold(0, SekiTable::LevelCell1));
+    EXPECT_TRUE(back.table.computedLower(0, SekiTable::LevelCell1));
     EXPECT_EQ(back.table.text(1, 0), "Berg, Bo");
     EXPECT_EQ(back.table.text(1, 11), "G2 x");
     EXPECT_EQ(back.table.text(1, 23), "G3");
     EXPECT_EQ(back.table.text(1, 22), "4");
-    EXPECT_TRUE(back.table.bold(1, SekiTable::LevelCell2));
-    EXPECT_FALSE(back.table.bold(1, SekiTable::LevelCell1));
+    EXPECT_TRUE(back.table.computedLower(1, SekiTable::LevelCell2));
+    EXPECT_FALSE(back.table.computedLower(1, SekiTable::LevelCell1));
     EXPECT_EQ(back.kurs.SchDat[1].value(2), "9a (Tut)");
 }
 

@@ -116,15 +116,15 @@ TEST(SekiTable, LevelMarksAtAStadtteilschule)
         s[25] = c.level;
         MemoryGradeTable t(1, Cells);
         fillRow(t, 0, s, c.sts, c.kursNiveau);
-        EXPECT_EQ(t.bold(0, LevelCell1), c.bold);
-        EXPECT_EQ(t.bold(0, LevelCell2), c.bold);
+        EXPECT_EQ(t.computedLower(0, LevelCell1), c.bold);
+        EXPECT_EQ(t.computedLower(0, LevelCell2), c.bold);
         EXPECT_EQ(t.text(0, LevelCell1), "");
         copyRowBack(t, 0, s, c.sts, c.kursNiveau);
         EXPECT_EQ(s[14], c.written);
         EXPECT_EQ(s[25], c.written);
         if (c.sts && c.kursNiveau == 0) {
             // A mark the teacher changed is written.
-            t.setBold(0, LevelCell1, !c.bold);
+            t.setComputedLower(0, LevelCell1, !c.bold);
             copyRowBack(t, 0, s, c.sts, c.kursNiveau);
             EXPECT_EQ(s[14], c.bold ? "2" : "1");
         }

@@ -48,7 +48,7 @@ TEST_F(StudienstTest, SaveAndReloadPlainKeepsEveryStudentInHisLine)
     // Opened again: the same cells.
     NotenStudienst* again = openOn(file);
     EXPECT_EQ(row(again, 1).join('|'), "Berg, Ann||4|0||9||||11|10|10");
-    EXPECT_FALSE(again->ui.Listb->bold(0, 1));
+    EXPECT_FALSE(again->ui.Listb->raisedLevel(0, 1));
 }
 
 TEST_F(StudienstTest, SaveEncipheredDeletesThePlainTwinOnlyAfterWriting)

@@ -75,11 +75,11 @@ TEST(StudienstDaten, SavedTextGoesThroughRowTags)
     EXPECT_EQ(rows, QVector<int>({ 1, 3 }));
     MemoryGradeTable t(2, 12);
     StudienstDaten::fill(k, rows, t);
-    EXPECT_TRUE(t.bold(0, 1));
+    EXPECT_TRUE(t.computedLower(0, 1));
     EXPECT_EQ(t.text(1, 0), "Berg, Ann");
     t.setText(1, 11, "14;");
-    t.setBold(1, 1, true);
-    StudienstDaten::copyBack(k, t, rows);
+    t.setComputedLower(1, 1, true);
+    StudienstDaten::copyBack(t, k, rows);
     EXPECT_EQ(k.SchDat[2].join(';'), ";;;;;;;;;;;;;;;") << "the blank line stays untouched";
     const QString text = StudienstDaten::saveText(k, t, rows, false, "\n");
     const QStringList lines = text.split('\n');
@@ -110,7 +110,7 @@ TEST(StudienstDaten, ClipboardTextHasFourteenFieldsAndNoTrailingLineEnd)
     const QVector<int> rows = StudienstDaten::shownRows(k);
     MemoryGradeTable t(2, 12);
     StudienstDaten::fill(k, rows, t);
-    StudienstDaten::copyBack(k, t, rows);
+    StudienstDaten::copyBack(t, k, rows);
     const QString text = StudienstDaten::clipText(k, t, rows, "\n");
     const QStringList lines = text.split('\n');
     ASSERT_EQ(lines.size(), 3);
@@ -140,7 +140,7 @@ TEST(StudienstDaten, ClipboardFieldsCarryNoSeparatorOrLineEnd)
         MemoryGradeTable t(2, 12);
         StudienstDaten::fill(k, rows, t);
         c.put(k, t);
-        StudienstDaten::copyBack(k, t, rows);
+        StudienstDaten::copyBack(t, k, rows);
         const QString text = StudienstDaten::clipText(k, t, rows, "\n");
         EXPECT_FALSE(text.contains('\r')) << c.where;
         const QStringList lines = text.split('\n');

@@ -25,8 +25,8 @@ TEST_F(StudienstTest, OpensTheGivenListWithRowTagsPastABlankLine)
     EXPECT_EQ(w->rowTags(), QVector<int>({ 1, 3, 4 }));
     EXPECT_EQ(row(w, 0).join('|'), "Adam, Eva||10|2|1|12|11|||12|13|12");
     EXPECT_EQ(row(w, 1).join('|'), "Berg, Ann||4|0||9||||9|10|10");
-    EXPECT_TRUE(w->ui.Listb->bold(0, 1)) << "column 14 holds 1";
-    EXPECT_FALSE(w->ui.Listb->bold(1, 1));
+    EXPECT_TRUE(w->ui.Listb->computedLower(0, 1)) << "column 14 holds 1";
+    EXPECT_FALSE(w->ui.Listb->computedLower(1, 1));
     EXPECT_EQ(w->ui.Kursart->text(), "K");
     EXPECT_EQ(w->ui.Kursname->text(), "Biologie 2");
     EXPECT_EQ(w->ui.lehrername->text(), "Frau X");
@@ -80,7 +80,7 @@ TEST_F(StudienstTest, ClicksMarkUnsavedToggleLevelAndOpenEditors)
 {
     NotenStudienst* w = openOn(courseFile(threeWithGap()));
     clickCell(w, 1, 1);
-    EXPECT_TRUE(w->ui.Listb->bold(1, 1)) << "a click toggles the level mark";
+    EXPECT_TRUE(w->ui.Listb->computedLower(1, 1)) << "a click toggles the level mark";
     EXPECT_FALSE(w->sicher());
     clickCell(w, 0, 6);
     EXPECT_EQ(editing(w), QPoint(0, 6));
@@ -289,7 +289,7 @@ TEST_F(StudienstTest, ProposalFillsAndCheckMarksAndAsksInTheSecondHalfYear)
         QTest::mouseClick(w->ui.Kontrolle, Qt::LeftButton);
         EXPECT_EQ(d.messages(), chen) << d.transcript.join('|').toStdString();
     }
-    EXPECT_TRUE(w->ui.Listb->bold(0, 11)) << "computed lower than entered";
+    EXPECT_TRUE(w->ui.Listb->computedLower(0, 11)) << "computed lower than entered";
     EXPECT_EQ(w->ui.Listb->text(0, 11), "15");
 
     // In March the check asks; "Abbruch" computes nothing.
@@ -303,7 +303,7 @@ TEST_F(StudienstTest, ProposalFillsAndCheckMarksAndAsksInTheSecondHalfYear)
         QTest::mouseClick(w->ui.Kontrolle, Qt::LeftButton);
     }
     EXPECT_EQ(w->ui.Listb->text(1, 11), "");
-    EXPECT_FALSE(w->ui.Listb->bold(0, 11)) << "the check cleared the marks first";
+    EXPECT_FALSE(w->ui.Listb->computedLower(0, 11)) << "the check cleared the marks first";
 }
 
 TEST_F(StudienstTest, ProposalWithSAndMOnly)
@@ -435,8 +435,8 @@ TEST_F(StudienstTest, ShotWithTwentyFiveStudents)
                  .arg(5 + i % 10).arg(4 + i % 11).arg(i % 3 == 0 ? 1 : 2);
     NotenStudienst* w = openOn(courseFile(s));
     StudienstGrid* g = w->ui.Listb;
-    g->setBold(2, 11, true);
-    g->setItalic(3, 11, true);
+    g->setComputedLower(2, 11, true);
+    g->setComputedHigher(3, 11, true);
     g->selectRow(1);
     QApplication::processEvents();
     const QImage shot = w->grab().toImage();

@@ -13,8 +13,8 @@ TEST_F(RulesTest, StudienstufeGradeCheck)
     d.message("Fehlerhafte Note bei Schüler2, Vorname");
     MemoryGradeTable t
         = makeTable(kSt, { { { 5, "012" }, { 11, "10" }, { 3, "abc" } }, { { 10, "abc" } } });
-    t.setItalic(0, 11, true);
-    t.setBold(1, 10, true);
+    t.setComputedHigher(0, 11, true);
+    t.setComputedLower(1, 10, true);
     ReportRules(t, kSt, studienstufeMode(), weights()).PruefeNoten();
     EXPECT_EQ(t.text(0, 5), "12");
     EXPECT_EQ(t.text(0, 3), "abc");
@@ -102,7 +102,7 @@ TEST_F(RulesTest, StudienstufeFromSAndMLeavesIncompleteRows)
 {
     MemoryGradeTable t
         = makeTable(kSt, { { { 9, "11" }, { 11, "3" } }, { { 10, "11" }, { 11, "4" } } });
-    t.setBold(0, 11, true);
+    t.setComputedLower(0, 11, true);
     ReportRules(t, kSt, studienstufeMode(), weights()).Vorschlag(Choice { Target::None, true });
     EXPECT_EQ(t.text(0, 11), "3");
     EXPECT_EQ(marks(t, 0, 11), "") << "the check that opens the run clears the mark";

@@ -67,13 +67,13 @@ TEST_F(RulesTest, VorstufeStageOfAClipboardList)
         { "XY1", "", false, false, false }, { "041", "", false, false, false },
     };
     for (const auto& c : cases) {
-        const auto s = VorstufeTable::stufeAusFeld(QString::fromLatin1(c.field));
+        const auto s = VorstufeTable::stufeAusFeld(QString::fromLatin1(c.field), Kurs::leer());
         ASSERT_EQ(s.has_value(), *c.kurz != 0) << c.field;
         if (!s)
             continue;
-        EXPECT_EQ(s->kurz, QString::fromLatin1(c.kurz)) << c.field;
+        EXPECT_EQ(s->stufeKurz, QString::fromLatin1(c.kurz)) << c.field;
         EXPECT_EQ(s->vorstuf, c.vorstuf) << c.field;
-        EXPECT_EQ(s->VoJa, c.voJa) << c.field;
-        EXPECT_EQ(s->SEKI, c.seki) << c.field;
+        EXPECT_EQ(s->voJa, c.voJa) << c.field;
+        EXPECT_EQ(s->seki, c.seki) << c.field;
     }
 }

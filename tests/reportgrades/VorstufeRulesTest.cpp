@@ -17,7 +17,7 @@ TEST_F(RulesTest, VorstufeGradeCheck)
         d.message("Fehlerhafte Note bei Schüler1, Vorname, Spalte M (2. Hj): „0“");
         MemoryGradeTable t
             = makeTable(kVs, { { { 5, "2+" }, { 6, "7" }, { 21, "0" }, { 2, "3x" } } });
-        t.setBold(0, 5, true);
+        t.setComputedLower(0, 5, true);
         ReportRules(t, kVs, vorstufeMode(true), weights()).PruefeNoten();
         EXPECT_EQ(t.text(0, 5), "2+");
         EXPECT_EQ(marks(t, 0, 5), "");

@@ -334,7 +334,7 @@ TEST_F(VorstufeWindowTest, ProposalFillsAndCheckMarksTheHalfYearAndYearGrades)
     EXPECT_FALSE(g->text(0, 22).isEmpty());
     EXPECT_FALSE(w->sicher()); // the check filled a cell
     EXPECT_EQ(g->text(1, 22), "1");
-    EXPECT_TRUE(g->bold(1, 22) || g->italic(1, 22));
+    EXPECT_TRUE(g->computedLower(1, 22) || g->computedHigher(1, 22));
     // Fill mode writes the computed grade; typing removes the mark.
     QTest::mouseClick(w->ui.Vorschlag, Qt::LeftButton);
     const QString computed = g->text(1, 22).trimmed();
@@ -791,8 +791,8 @@ TEST_F(VorstufeWindowTest, ScreenshotWithBothHalfYearsAndTwentyFiveStudents)
     w->ui.ausHj->setChecked(true);
     QTest::mouseClick(w->ui.Vorschlag, Qt::LeftButton);
     EXPECT_FALSE(w->ui.Listb->text(0, 23).isEmpty());
-    w->ui.Listb->setBold(2, 22, true);
-    w->ui.Listb->setItalic(3, 11, true);
+    w->ui.Listb->setComputedLower(2, 22, true);
+    w->ui.Listb->setComputedHigher(3, 11, true);
     QApplication::processEvents();
     EXPECT_TRUE(saveShot(w->grab(), "reportgrades/vorstufe.png"));
     click(w->ui.AutoButton8);
