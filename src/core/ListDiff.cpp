@@ -254,13 +254,7 @@ QStringList fremdeAenderungen(const QStringList& vorher, const QStringList& jetz
             if (!inN.contains(z.key) && inS.contains(z.key))
                 out << QStringLiteral("%1: aus der Datei gelöscht; beim Ersetzen steht die Zeile wieder darin")
                            .arg(z.wer);
-    if (out.size() > MaxZeilen) {
-        const int mehr = int(out.size()) - MaxZeilen;
-        out = out.mid(0, MaxZeilen);
-        out << (mehr == 1 ? QStringLiteral("… und eine weitere Änderung")
-                          : QStringLiteral("… und %1 weitere Änderungen").arg(mehr));
-    }
-    return out;
+    return begrenzt(out);
 }
 
 bool askNaming(const QString& frage, const QString& target, const QStringList& aenderungen, bool bekannt)
