@@ -80,7 +80,13 @@ NotenPrufungenSEKI::NotenPrufungenSEKI()
     Event_Open();
 }
 
-NotenPrufungenSEKI::~NotenPrufungenSEKI() = default;
+NotenPrufungenSEKI::~NotenPrufungenSEKI()
+{
+    // The widgets go after this window's own members: an edit still open then ends, and its end
+    // must not reach them.
+    if (ui.Listb)
+        ui.Listb->onEditorClosed = nullptr;
+}
 
 void NotenPrufungenSEKI::nimmAktuellen()
 {

@@ -164,7 +164,13 @@ NotenschrAbitur::NotenschrAbitur()
     Event_Open();
 }
 
-NotenschrAbitur::~NotenschrAbitur() = default;
+NotenschrAbitur::~NotenschrAbitur()
+{
+    // The widgets go after this window's own members: an edit still open then ends, and its end
+    // must not reach them.
+    if (ui.Listb)
+        ui.Listb->onEditorClosed = nullptr;
+}
 
 QString NotenschrAbitur::aufgabeText() const
 {

@@ -83,7 +83,13 @@ NotenSEKI::NotenSEKI() : QWidget(nullptr)
     Event_Open();
 }
 
-NotenSEKI::~NotenSEKI() = default;
+NotenSEKI::~NotenSEKI()
+{
+    // The widgets go after this window's own members: an edit still open then ends, and its end
+    // must not reach them.
+    if (ui.Listb)
+        ui.Listb->onEditorClosed = nullptr;
+}
 
 void NotenSEKI::connectControls()
 {

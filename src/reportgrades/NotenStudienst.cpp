@@ -79,7 +79,13 @@ NotenStudienst::NotenStudienst()
     Event_Open();
 }
 
-NotenStudienst::~NotenStudienst() = default;
+NotenStudienst::~NotenStudienst()
+{
+    // The widgets go after this window's own members: an edit still open then ends, and its end
+    // must not reach them.
+    if (ui.Listb)
+        ui.Listb->onEditorClosed = nullptr;
+}
 
 void NotenStudienst::connectControls()
 {

@@ -69,7 +69,13 @@ NotenVorstufe::NotenVorstufe() : QWidget(nullptr)
     Event_Open();
 }
 
-NotenVorstufe::~NotenVorstufe() = default;
+NotenVorstufe::~NotenVorstufe()
+{
+    // The widgets go after this window's own members: an edit still open then ends, and its end
+    // must not reach them.
+    if (ui.Listb)
+        ui.Listb->onEditorClosed = nullptr;
+}
 
 void NotenVorstufe::connectControls()
 {
