@@ -447,3 +447,67 @@ TEST(ListTextRule, AReadingLeftOpenShowsTheLineAsTheOtherReadingGivesIt)
         EXPECT_TRUE(Encodings::decodeList(utf8).message().isEmpty());
     }
 }
+
+// Bytes read wholly in one 8-bit encoding: which other reading fits them better, if any, and the
+// first line they differ in, both ways. The picked reading keeps a tie, and bytes no 8-bit
+// reading is asked of (ASCII, a NUL byte, a pick that is no 8-bit encoding) name none.
+TEST(ListTextRule, TheBetterReadingOfBytesReadInOneEightBitEncoding)
+{
+    const QString german = QString::fromUtf8("Gy;2;Klasse 8;Frau Öhm\nMüller, Jörg;8a\n");
+    const QString czech = QString::fromUtf8("Gy;2;Klasse 8;Frau Nováková\nDvořák, Jiří;8a\n");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString picked;
+        QString better; // "": none
+        int line;
+        const char* asPicked;
+        const char* asBetter;
+    } cases[] = {
+        // each reading wins where it fits
+        {"Windows Latin 1 as Mac Roman", Encodings::encode(german, kWin), kMac, kWin, 1,
+         "Gy;2;Klasse 8;Frau ÷hm", "Gy;2;Klasse 8;Frau Öhm"},
+        {"Mac Roman as Windows Latin 2", Encodings::encode(german, kMac), kCentral, kMac, 1,
+         "Gy;2;Klasse 8;Frau …hm", "Gy;2;Klasse 8;Frau Öhm"},
+        {"Windows Latin 2 as Mac Roman", Encodings::encode(czech, kCentral), kMac, kCentral, 1,
+         "Gy;2;Klasse 8;Frau Nov·kov·", "Gy;2;Klasse 8;Frau Nováková"},
+        {"Windows Latin 2 as Windows Latin 1", Encodings::encode(czech, kCentral), kWin, kCentral,
+         2, "Dvoøák, Jiøí;8a", "Dvořák, Jiří;8a"},
+        {"UTF-8 with a stray byte as Windows Latin 2", "Gy;2\nM\xC3\xBCller, J\xF6rg;8a\n",
+         kCentral, "UTF-8", 2, "MĂĽller, Jörg;8a", "Müller, Jörg;8a"},
+        // the picked reading fits best
+        {"Mac Roman as picked", Encodings::encode(german, kMac), kMac, "", 0, "", ""},
+        {"Windows Latin 2 as picked", Encodings::encode(czech, kCentral), kCentral, "", 0, "", ""},
+        // a tie keeps the pick: the German letters are the same in both Windows code pages
+        {"German Windows bytes as Windows Latin 2", Encodings::encode(german, kWin), kCentral, "",
+         0, "", ""},
+        {"German Windows bytes as Windows Latin 1", Encodings::encode(german, kWin), kWin, "", 0,
+         "", ""},
+        // a tie of readings that differ keeps the pick either way: Maèka and Mačka, señor and
+        // seńor; ©koda, Škoda and ©koda under all three
+        {"Ma\xE8ka as Windows Latin 1", "Ma\xE8ka", kWin, "", 0, "", ""},
+        {"Ma\xE8ka as Windows Latin 2", "Ma\xE8ka", kCentral, "", 0, "", ""},
+        {"se\xF1or as Windows Latin 1", "se\xF1or", kWin, "", 0, "", ""},
+        {"se\xF1or as Windows Latin 2", "se\xF1or", kCentral, "", 0, "", ""},
+        {"\xA9koda as Windows Latin 1", "\xA9koda", kWin, "", 0, "", ""},
+        {"\xA9koda as Windows Latin 2", "\xA9koda", kCentral, "", 0, "", ""},
+        {"\xA9koda as Mac Roman", "\xA9koda", kMac, "", 0, "", ""},
+        // the same bytes where one reading fits better than the pick
+        {"Ma\xE8ka as Mac Roman", "Ma\xE8ka", kMac, kCentral, 1, "MaËka", "Mačka"},
+        {"se\xF1or as Mac Roman", "se\xF1or", kMac, kWin, 1, "seÒor", "señor"},
+        {"\x8A" "a as Windows Latin 1", "\x8A" "a", kWin, kMac, 1, "Ša", "äa"},
+        // nothing to weigh
+        {"ASCII only", "Gy;2;Klasse 8\nMeyer, Jan;8a\n", kMac, "", 0, "", ""},
+        {"a NUL byte", QByteArray("M\xFCller\0;8a\n", 11), kMac, "", 0, "", ""},
+        {"a pick that is no 8-bit encoding", Encodings::encode(german, kWin), "UTF-8", "", 0, "",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Encodings::Mismatch m = Encodings::betterReading(c.bytes, c.picked);
+        EXPECT_EQ(m.encoding, c.better);
+        EXPECT_EQ(m.line, c.line);
+        EXPECT_EQ(m.asPicked, QString::fromUtf8(c.asPicked));
+        EXPECT_EQ(m.asBetter, QString::fromUtf8(c.asBetter));
+    }
+}
