@@ -214,7 +214,11 @@ void Kompetenzen::Start(int ask)
         bool dropped = false;
         if (ask == 1 && !m_saved && !gesichert(&dropped))
             return; // the chosen save failed: the course and its marks stay
-        if (globalsModule::LeseDaten(QStringLiteral("UTF-8"), QString())) {
+        // the dialog starts in the folder of the lists of the course the window shows
+        const QString file = m_shown.kurs.KGroesse > 0
+            ? globalsModule::WaehleKursliste(m_shown.kurs.SEKI)
+            : globalsModule::WaehleKursliste();
+        if (!file.isEmpty() && globalsModule::LeseDaten(QStringLiteral("UTF-8"), file)) {
             ui.Hj1->setText(globalsModule::stufe);
             m_shown = ShownCourse::nimmAktuellen();
             clearStudent();

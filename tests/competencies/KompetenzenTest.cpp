@@ -2,7 +2,11 @@
 #include "KompTestUtil.h"
 
 #include "app/App.h"
+#include "controls/AutoButton.h"
 #include "controls/InfoWindow.h"
+#include "core/CourseLoad.h"
+#include "support/CourseListText.h"
+#include "support/GradeWindowTest.h"
 
 class KompFenster : public KompTest
 {
@@ -435,6 +439,36 @@ TEST_F(KompFenster, SavesIntoItsOwnCourseWhateverAnotherWindowLoaded)
     w->SchSpeichern_Action();
     EXPECT_TRUE(QFile::exists(subjectFile("Fueb", "vanBeispielAnnaM.txt")));
     EXPECT_FALSE(QDir(path("Listen/Komp-071 Deu (Xy)/KompFueb Mat")).exists());
+    EXPECT_EQ(w->kurs().SchDat[3].value(2), "7b (Xy)");
+}
+
+// "Liste laden" opens its dialog in the folder of the lists of the window's own course (SEK I
+// here), also after another window read an upper-school list; a cancelled dialog keeps the
+// window's course and asks no second time.
+TEST_F(KompFenster, TheListDialogStartsInTheFolderOfItsOwnCoursesKind)
+{
+    const QString upper = writeFile("Listen/Oberstufe/S1-GK Bio 2 (X).txt",
+        courseListText("Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH",
+            { "Kahn, Tom;S1" })
+            .toUtf8());
+    Kompetenzen* w = nullptr;
+    {
+        ScriptedDialogs d;
+        w = open(d);
+    }
+    ASSERT_TRUE(w->kurs().SEKI);
+    {
+        // another window reads an upper-school list
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", upper));
+    }
+    ASSERT_FALSE(gm::SEKI);
+    FolderDialogs d;
+    d.openFile("", "Kursliste");
+    w->ui.Import1->Action();
+    EXPECT_EQ(d.folders, QStringList { QDir::toNativeSeparators(path("Listen/SEKI")) });
+    EXPECT_EQ(w->ui.SchuelerList->RowCount(), 4);
     EXPECT_EQ(w->kurs().SchDat[3].value(2), "7b (Xy)");
 }
 
