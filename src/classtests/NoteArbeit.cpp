@@ -257,7 +257,10 @@ void NoteArbeit::NeueListe()
 {
     if (!askBeforeReplacing())
         return;
-    if (!gm::LeseDaten(QStringLiteral("UTF-8"), {}))
+    // the dialog starts in the folder of the lists of the course the window shows
+    const QString file = m_shown.kurs.KGroesse > 0 ? gm::WaehleKursliste(m_shown.kurs.SEKI)
+                                                   : gm::WaehleKursliste();
+    if (file.isEmpty() || !gm::LeseDaten(QStringLiteral("UTF-8"), file))
         return;
     if (gm::KGroesse <= 0)
         return;

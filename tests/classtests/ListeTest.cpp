@@ -3,6 +3,7 @@
 #include "ArbeitTestEnv.h"
 
 #include "controls/AutoButton.h"
+#include "core/CourseLoad.h"
 #include "support/WriteFaults.h"
 
 #include <QCheckBox>
@@ -307,6 +308,27 @@ TEST_F(ArbeitTest, NewCourseListWithoutStudentsChangesNothing)
     d.openFile(empty, "Wählen Sie eine Kursliste");
     w->Import1_Action();
     EXPECT_EQ(w->ui.S[0]->text(), "T1");
+    EXPECT_EQ(table(w), QStringList({ "Adam, Eva;;;;;;;;;;;;" }));
+}
+
+// "Neue Liste" opens its course-list dialog in the folder of the lists of the window's course
+// (SEK I here), also after another window read an upper-school list.
+TEST_F(ArbeitTest, TheNewListDialogStartsInTheFolderOfTheWindowsCourseKind)
+{
+    NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
+    const QString upper = writeCourseList("Oberstufe/S1-GK Bio 2 (X).txt",
+        "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH", { "Kahn, Tom;S1" });
+    {
+        // another window reads an upper-school list
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", upper));
+    }
+    ASSERT_FALSE(gm::SEKI);
+    FolderDialogs d;
+    d.openFile("", "Wählen Sie eine Kursliste");
+    w->Import1_Action();
+    EXPECT_EQ(d.folders, QStringList { QDir::toNativeSeparators(path("Kurse")) });
     EXPECT_EQ(table(w), QStringList({ "Adam, Eva;;;;;;;;;;;;" }));
 }
 
