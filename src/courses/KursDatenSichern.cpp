@@ -411,7 +411,10 @@ void KursDaten::Datenimport2(const QString& encoding)
         if (a != "Importieren")
             return;
     }
-    const QString file = gm::WaehleKursliste();
+    // the dialog starts in the folder of the lists of the course the window shows
+    const QString file = m_shown.hatKurs && m_shown.kurs.KGroesse > 0
+        ? gm::WaehleKursliste(m_shown.kurs.SEKI)
+        : gm::WaehleKursliste();
     if (file.isEmpty())
         return;
     // Read once. A course the window cannot show is refused before it becomes the program-wide

@@ -2,6 +2,7 @@
 // edited, no folder setting moves, and a first name without a surname is reported.
 #include "KursTestUtil.h"
 #include "support/CourseListText.h"
+#include "support/GradeWindowTest.h"
 
 #include "core/CourseLoad.h"
 #include "halfyear/NotenHalbjahr.h"
@@ -66,6 +67,35 @@ TEST_F(KurslisteTest, ACourseListReadIsTheCourseTheEditorEdits)
     EXPECT_EQ(w->ui.nam[0]->text(), "Adam");
     EXPECT_EQ(w->ui.LName->text(), "Herr Xy");
     EXPECT_EQ(w->loadedPath(), QFileInfo(file).absoluteFilePath());
+}
+
+// The import dialog starts in the folder of the lists of the course the editor shows (SEK I
+// here), also after another window read an upper-school list.
+TEST_F(KurslisteTest, TheImportDialogStartsInTheFolderOfTheShownCoursesKind)
+{
+    const QString seki = courseList("SEK I/082-K Mat 1 (Xy).txt",
+        "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;", { "Adam, Eva;8a" });
+    const QString upper = courseList("Oberstufe/S1-GK Bio 2 (X).txt",
+        "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH", { "Kahn, Tom;S1" });
+    {
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", upper));
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", seki));
+    }
+    KursDaten* w = open();
+    {
+        // another window reads the upper-school list again
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", upper));
+    }
+    ASSERT_FALSE(gm::SEKI);
+    FolderDialogs d;
+    d.openFile("", "Wählen Sie eine Kursliste");
+    w->Import1_Action();
+    EXPECT_EQ(d.folders, QStringList { QDir::toNativeSeparators(path("SEK I")) });
+    EXPECT_EQ(w->ui.nam[0]->text(), "Adam");
 }
 
 TEST_F(KurslisteTest, SavingIntoAnotherFolderMovesNoFolderSetting)
