@@ -135,7 +135,9 @@ void NotenHalbjahr::NeueListe()
     // Unsaved grades are not replaced unasked.
     if (!askBeforeReplacing())
         return;
-    if (!gm::LeseDaten(QStringLiteral("UTF-8"), {}))
+    // the dialog starts in the folder of the lists of the kind the window shows
+    const QString file = ui.ListBox1->RowCount() > 0 ? gm::WaehleKursliste(m_seki) : gm::WaehleKursliste();
+    if (file.isEmpty() || !gm::LeseDaten(QStringLiteral("UTF-8"), file))
         return;
     // A course without students leaves the window as it was.
     if (gm::KGroesse <= 0)

@@ -233,6 +233,27 @@ TEST_F(HalbjahrTest, NewListOverUnsavedGradesAsksFirst)
     EXPECT_EQ(w->listFile(), "H-092-K Mat 2 (Xy).txt");
 }
 
+// "Neue Liste" opens its course-list dialog in the folder of the lists of the kind the window
+// shows (SEK I here), also after another window read an upper-school list.
+TEST_F(HalbjahrTest, TheNewListDialogStartsInTheFolderOfTheShownListsKind)
+{
+    NotenHalbjahr* w = openNew(courseFile({"Adam, Eva;8a"}));
+    const QString upper = writeCourseList("Oberstufe/S1-GK Bio 2 (X).txt",
+        "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH", {"Kahn, Tom;S1"});
+    {
+        // another window reads an upper-school list
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", upper));
+    }
+    ASSERT_FALSE(gm::SEKI);
+    FolderDialogs d;
+    d.openFile("", "Wählen Sie eine Kursliste");
+    w->BevelButton1_Action();
+    EXPECT_EQ(d.folders, QStringList{QDir::toNativeSeparators(path("Kurse"))});
+    EXPECT_EQ(table(w, 1), QStringList({"Adam, Eva"}));
+}
+
 TEST_F(HalbjahrTest, ACourseListWithoutStudentsLeavesTheWindowAsItWas)
 {
     NotenHalbjahr* w = openNew(courseFile({"Adam, Eva;8a"}));
