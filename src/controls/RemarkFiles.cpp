@@ -62,6 +62,22 @@ QString readPlain(const QString& path, bool* ok, QString* note, FileStamp* stamp
     return FileIO::splitLines(t).join(kNl);
 }
 
+// The lines another program changed in the enciphered note target since it was read as
+// textRead, against a save of text.
+QStringList textAenderungenVerschluesselt(const std::optional<QString>& textRead, const QString& target,
+    const QString& text)
+{
+    bool read = false;
+    const QByteArray bytes = FileIO::readBytes(target, &read);
+    if (!read)
+        return { QStringLiteral("Die Datei kann nicht gelesen werden.") };
+    bool ok = false;
+    const QString now = globalsModule::EntschluesselnBytes(bytes, &ok);
+    if (!ok)
+        return { QStringLiteral("Die Datei lässt sich nicht entschlüsseln.") };
+    return ListDiff::textAenderungen(textRead, now, text);
+}
+
 } // namespace
 
 Place Place::of(const Kurs& k, const QString& pfadNoten)
@@ -252,11 +268,12 @@ StoreResult storeNote(Kind kind, const QString& surname, const QString& firstNam
         // nothing changed: the file read stays as it is, byte for byte
         if (textRead && *textRead == text && stamp->isFile(target) && stamp->unchanged())
             return StoreResult::Stored;
-        // a plain note another program changed since: named by its lines (an enciphered one
-        // is not read again for the question)
-        const bool named = !enciphered && stamp->isFile(target) && !stamp->unchanged();
+        // a note another program changed since: named by its lines, an enciphered one
+        // deciphered as it is now
+        const bool named = stamp->isFile(target) && !stamp->unchanged();
         if (named ? !ListDiff::mayReplaceChanged(target, [&] {
-                return ListDiff::textAenderungen(textRead, target, text + kNl, true);
+                return enciphered ? textAenderungenVerschluesselt(textRead, target, text)
+                                  : ListDiff::textAenderungen(textRead, target, text + kNl, true);
             })
                   : !SaveCheck::mayWrite(target, *stamp, SaveCheck::Target::Named))
             return StoreResult::Cancelled;

@@ -1,5 +1,6 @@
 #include "RemarkTestEnv.h"
 #include "core/TwinFile.h"
+#include "core/Cipher.h"
 #include "core/Kurs.h"
 #include "platform/FileIO.h"
 
@@ -370,28 +371,42 @@ TEST_F(NoteTest, ASaveAsksBeforeReplacingAFileChangedSinceAndLeavesAnUntouchedOn
 }
 
 // A save over a note another program changed since names the lines it added (not the teacher's
-// text); the note rewritten in another form alone (line ends, a byte-order mark) asks nothing.
+// text); the note rewritten in another form alone (line ends, a byte-order mark, the cipher's
+// padding) asks nothing. An enciphered note is deciphered as read and as it is now.
 TEST_F(NoteTest, ASaveOverAChangedNoteNamesTheirLinesAndAChangeOfFormAsksNothing)
 {
+    const QString added
+        = "Zeile in der Datei neu: \"von einem anderen Programm\"; beim Ersetzen fehlt sie wieder";
+    const auto cipher = [](const char* text) { return globalsModule::VerschluesselnBytes(QString::fromUtf8(text)); };
     const struct {
         const char* name;
+        bool enciphered;
         QByteArray theirs;
         QString named;
     } cases[] = {
-        { "changed", "Zeile eins\nvon einem anderen Programm\n",
-            "Zeile in der Datei neu: \"von einem anderen Programm\"; beim Ersetzen fehlt sie wieder" },
-        { "form only", "\xEF\xBB\xBFZeile eins\r\n", {} },
+        { "plain, changed", false, "Zeile eins\nvon einem anderen Programm\n", added },
+        { "plain, form only", false, "\xEF\xBB\xBFZeile eins\r\n", {} },
+        { "enciphered, changed", true, cipher("Zeile eins\rvon einem anderen Programm"), added },
+        { "enciphered, form only", true, cipher("Zeile eins\r\n  "), {} },
+        { "enciphered, no longer decipherable", true, "sieben!",
+            "Die Datei lässt sich nicht entschlüsseln." },
     };
     QDir().mkpath(remarkDir());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt", "Zeile eins\n");
+        const QString ext = c.enciphered ? "bin" : "txt";
+        QFile::remove(remark("txt"));
+        QFile::remove(remark("bin"));
+        writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM." + ext,
+            c.enciphered ? cipher("Zeile eins") : QByteArray("Zeile eins\n"));
+        globalsModule::verschluesseltAnm = c.enciphered;
         ScriptedDialogs d;
         FileStamp stamp;
         const std::optional<QString> text = RemarkFiles::readNote(Kind::Remark, "Berg, Anna M.", course, nullptr, &stamp);
-        writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt", c.theirs);
+        ASSERT_EQ(text, QString("Zeile eins"));
+        writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM." + ext, c.theirs);
         if (!c.named.isEmpty())
-            d.message(SaveCheck::changedText(remark("txt")), "Abbrechen");
+            d.message(SaveCheck::changedText(remark(ext)), "Abbrechen");
         const StoreResult r = RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "Zeile eins\nmeine", course, &stamp, text);
         if (c.named.isEmpty()) {
             EXPECT_EQ(r, StoreResult::Stored);
@@ -401,7 +416,7 @@ TEST_F(NoteTest, ASaveOverAChangedNoteNamesTheirLinesAndAChangeOfFormAsksNothing
             ASSERT_EQ(d.transcript.size(), 1);
             EXPECT_TRUE(d.transcript[0].contains(c.named)) << d.transcript[0].toStdString();
             EXPECT_FALSE(d.transcript[0].contains("meine")) << d.transcript[0].toStdString();
-            EXPECT_EQ(bytes(remark("txt")), c.theirs);
+            EXPECT_EQ(bytes(remark(ext)), c.theirs);
         }
     }
 }
