@@ -101,11 +101,21 @@ void NoteArbeit::connectControls()
     });
     for (QLabel* l : { ui.Label1, ui.Label2, ui.Label3, ui.Label4 })
         l->installEventFilter(this);
+    // A click on a mode button ends a value still open as its caption does. The buttons take
+    // no focus from the edit on a click, so the edit ends here and not by losing its focus.
+    for (QRadioButton* b : { ui.RadioPunkte, ui.RadioProzent }) {
+        b->setFocusPolicy(Qt::TabFocus);
+        b->installEventFilter(this);
+    }
     connect(ui.Ausgang11, &AutoButton::Action, this, [this] { Ausgang11_Action(); });
 }
 
 bool NoteArbeit::eventFilter(QObject* o, QEvent* e)
 {
+    // the mode buttons: a refused value is named and the mode stays
+    if ((o == ui.RadioPunkte || o == ui.RadioProzent)
+        && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick))
+        return !App::endEdits({ ui.ListBox1 });
     // A click on the caption beside a radio button selects that button.
     if (e->type() == QEvent::MouseButtonPress) {
         // the mode switch with a value still open: ended through its cell's check first, a

@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -71,6 +72,7 @@ NotenPrufungenSEKI::NotenPrufungenSEKI()
     connect(ui.verschlu, &QCheckBox::toggled, this, [this] { verschlu_Action(); });
     ui.StaticText232->installEventFilter(this);
     connect(ui.StS, &ToggleSwitch::ValueChanged, this, [this] { StS_ValueChanged(); });
+    ui.StS->installEventFilter(this);
     connect(ui.BerechneS, &QPushButton::clicked, this, [this] { BerechneS_Action(); });
 
     m_shown.kurs.Schulform = gm::Schulform;
@@ -246,6 +248,11 @@ void NotenPrufungenSEKI::resizeEvent(QResizeEvent* e)
 
 bool NotenPrufungenSEKI::eventFilter(QObject* o, QEvent* e)
 {
+    // the school-form switch (it turns on the release): a grade still open is ended under the
+    // school form it was typed for; a refused one is named and the switch stays
+    if (o == ui.StS && e->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        return !App::endEdits({ ui.Listb });
     ExamForm::captionKey(o, e, ui.StaticText232, ui.verschlu);
     return QWidget::eventFilter(o, e);
 }

@@ -573,9 +573,10 @@ TEST_F(ListenSicherheitTest, OverAnExistingFileTheSavesAskTheirOwnQuestion)
     EXPECT_EQ(spy.confirm, QList<bool>({ false, false, false }));
 }
 
-// A click on the "Punkte" or "Prozent" caption switches the input mode: a value still open in
-// its cell is ended through the cell's check first; a refused one is named and the mode stays.
-TEST_F(ListenSicherheitTest, TheModeCaptionsEndTheOpenEditFirst)
+// A click on the "Punkte" or "Prozent" caption, or on its radio button, switches the input
+// mode: a value still open in its cell is ended through the cell's check first; a refused one
+// is named and the mode stays.
+TEST_F(ListenSicherheitTest, TheModeCaptionsAndButtonsEndTheOpenEditFirst)
 {
     const struct {
         bool toPercent; // else from the percent mode to points
@@ -583,11 +584,15 @@ TEST_F(ListenSicherheitTest, TheModeCaptionsEndTheOpenEditFirst)
         bool refused;
     } cases[] = { { true, "12", true }, { true, "7", false }, { false, "abc", true },
         { false, "E2", false } };
-    for (const auto& c : cases) {
-        {
+    for (const bool onButton : { false, true }) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(onButton ? "button, " : "caption, ") + c.typed);
             const bool toPercent = c.toPercent;
             NoteArbeit* w = openList(listFile("A1-Liste.txt", kTestList));
             w->show();
+            // an active window: a click may move the focus out of the open edit
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
             if (!toPercent) {
                 ScriptedDialogs quiet;
                 quiet.allowAnyMessage();
@@ -599,10 +604,12 @@ TEST_F(ListenSicherheitTest, TheModeCaptionsEndTheOpenEditFirst)
                 d.message("Ungültige Eingabe");
             else
                 d.allowAnyMessage();
-            QTest::mouseClick(toPercent ? w->ui.Label2 : w->ui.Label1, Qt::LeftButton);
-            EXPECT_EQ(d.pending(), 0) << c.typed;
-            EXPECT_EQ(w->ui.ListBox1->ActiveEditor(), nullptr) << c.typed;
-            EXPECT_EQ(w->ui.RadioProzent->isChecked(), toPercent != c.refused) << c.typed;
+            QWidget* target = onButton ? static_cast<QWidget*>(toPercent ? w->ui.RadioProzent : w->ui.RadioPunkte)
+                                       : static_cast<QWidget*>(toPercent ? w->ui.Label2 : w->ui.Label1);
+            QTest::mouseClick(target, Qt::LeftButton);
+            EXPECT_EQ(d.pending(), 0);
+            EXPECT_EQ(w->ui.ListBox1->ActiveEditor(), nullptr);
+            EXPECT_EQ(w->ui.RadioProzent->isChecked(), toPercent != c.refused);
             if (!c.refused) {
                 EXPECT_EQ(w->ui.ListBox1->Cell(0, 1), c.typed);
             }

@@ -161,3 +161,33 @@ TEST_F(ExamTest, ACourseLoadedElsewhereChangesNoGradeOfTheList)
     EXPECT_EQ(g->Cell(0, 5), "E4 ");
     EXPECT_EQ(g->Cell(2, 5), "E3 "); // E2 (20) and G1 (14): 17 -> "-8"
 }
+
+// A click on the school-form switch with a grade still open in its cell ends the edit under
+// the school form it was typed for; a grade refused there is named and the switch stays.
+TEST_F(ExamTest, TheSchoolFormSwitchEndsTheOpenEditFirst)
+{
+    const struct {
+        bool fromSts; // the Stadtteilschule list switched to Gymnasium first, else as read
+        bool refused; // a levelled grade is a grade of a Stadtteilschule only
+    } cases[] = { { true, false }, { false, true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fromSts ? "from StS" : "from Gy");
+        NotenPrufungenSEKI* w = openOn(list(kDeu)); // Stadtteilschule, class 10
+        ASSERT_TRUE(w->ui.StS->Value());
+        if (!c.fromSts)
+            QTest::mouseClick(w->ui.StS, Qt::LeftButton);
+        ExamGrid* g = w->ui.Listb;
+        const QString before = g->Cell(2, 3);
+        clickCell(w, 2, 3);
+        typeInto(w, "E2", false);
+        if (c.refused)
+            d.message("Ungültige Eingabe");
+        QTest::mouseClick(w->ui.StS, Qt::LeftButton);
+        EXPECT_EQ(d.pending(), 0);
+        EXPECT_EQ(g->ActiveEditor(), nullptr);
+        EXPECT_EQ(g->Cell(2, 3), c.refused ? before : QString("E2"));
+        EXPECT_EQ(w->ui.StS->Value(), c.refused ? false : !c.fromSts);
+        EXPECT_EQ(w->schulform(), w->ui.StS->Value() ? "StS" : "Gy");
+        closeWindow();
+    }
+}
