@@ -215,8 +215,8 @@ void Kompetenzen::Start(int ask)
         if (ask == 1 && !m_saved && !gesichert(&dropped))
             return; // the chosen save failed: the course and its marks stay
         if (globalsModule::LeseDaten(QStringLiteral("UTF-8"), QString())) {
-            ui.Hj1->setText(globalsModule::stufe);
             m_shown = ShownCourse::nimmAktuellen();
+            ui.Hj1->setText(m_shown.kurs.stufenName());
             clearStudent();
         } else if (ask == 1) {
             // nothing loaded: the window keeps its course, and levels not saved stay unsaved
