@@ -93,7 +93,7 @@ void FehlzeitenDrucken::fillFromCourse()
     m_tutor = gm::Tutor; // no course field holds it
     m_hj = LessonPages::halfYearOf(LessonPages::semesterOf(k));
 
-    ui.Stufe1->setText(k.StufeKurz + QString::number(k.sem));
+    ui.Stufe1->setText(k.stufenCode() + QString::number(k.sem));
     ui.Kursart->setText(k.KuA);
     ui.Kursname->setText(k.KursNam);
     // The course name begins a blank after the course kind, which the form lets run into it.

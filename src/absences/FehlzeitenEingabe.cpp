@@ -235,7 +235,7 @@ void FehlzeitenEingabe::SchuelerEintragen()
         }
     }
     KalenderDat::TagEnde = LessonPages::halfYearEnd(m_tableSem, kurs().Schulform, gm::Jahr);
-    ui.Semester->setText(kurs().StufeKurz + QString::number(m_hj));
+    ui.Semester->setText(kurs().stufenCode() + QString::number(m_hj));
     start = 0;
     FensterNeu();
     StundenSum = 0;
@@ -328,7 +328,8 @@ void FehlzeitenEingabe::export_Action()
     for (int r = 0; r < ui.Listb->rowCount(); ++r)
         if (!sharedRow(r))
             names << ui.Listb->Cell(r, 1);
-    QStringList lines{QString::number(m_hj) + u';' + kurs().StufeKurz + QString::number(m_courseSem)
+    // The stage as the course's other lists write it; the stored rows keep their own key.
+    QStringList lines{QString::number(m_hj) + u';' + kurs().stufenCode() + QString::number(m_courseSem)
                       + QStringLiteral(";;") + ui.kursname2->text() + u';'
                       + ui.Lehrername2->text()};
     lines << AbsenceRecords::exportLines(gm::TermineDB, names, stufe(), m_hj, kurs().KursNam,

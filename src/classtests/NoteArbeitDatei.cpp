@@ -61,7 +61,8 @@ TestList::Content NoteArbeit::inhalt() const
     const QString niveau = niveauZuSchreiben(ui.CheckBox1->isChecked(), ui.CheckBox2->isChecked());
 
     TestList::Content c;
-    c.header = { m_shown.kurs.Schulform, m_shown.kurs.StufeKurz + QString::number(m_shown.kurs.sem), m_shown.kurs.KuA,
+    // The course's stage as every list of it writes it, with the half-year or semester.
+    c.header = { m_shown.kurs.Schulform, m_shown.kurs.stufenCode() + QString::number(m_shown.kurs.sem), m_shown.kurs.KuA,
         ui.Kursname->text(), ui.lehrername->text(), niveau, modus };
     for (int i = 0; i < NoteArbeitUi::Tasks; ++i) {
         c.taskNames << ui.S[i]->text();

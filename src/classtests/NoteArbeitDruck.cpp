@@ -488,7 +488,7 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
         .h = std::max(1, F + 5),
         .sx = std::clamp(double(dr::pageWidth() - 2 * std::max(L, 0)) / 560.0, 0.1, 1.0),
         .schuljahr = SchoolYear::text(Clock::today()),
-        .jahrgang = QStringLiteral("Jahrgang ") + m_shown.kurs.StufeKurz + QStringLiteral(" / ")
+        .jahrgang = QStringLiteral("Jahrgang ") + m_shown.kurs.stufenCode() + QStringLiteral(" / ")
             + QString::number(m_shown.kurs.sem) + QStringLiteral(". Halbjahr"),
         .kurs = QStringLiteral("Kurs: ") + prefix + QStringLiteral(" ") + ui.Kursname->text(),
         .lehrer = ui.lehrername->text(),

@@ -219,8 +219,8 @@ void Kompetenzen::Start(int ask)
             ? globalsModule::WaehleKursliste(m_shown.kurs.SEKI)
             : globalsModule::WaehleKursliste();
         if (!file.isEmpty() && globalsModule::LeseDaten(QStringLiteral("UTF-8"), file)) {
-            ui.Hj1->setText(globalsModule::stufe);
             m_shown = ShownCourse::nimmAktuellen();
+            ui.Hj1->setText(m_shown.kurs.stufenName());
             clearStudent();
         } else if (ask == 1) {
             // nothing loaded: the window keeps its course, and levels not saved stay unsaved

@@ -342,6 +342,20 @@ QString genannteStufe(const QString& field)
 }
 } // namespace
 
+QString Kurs::stufenCode() const
+{
+    if (!StufeKurz.isEmpty())
+        return StufeKurz;
+    return genannteStufe(Kopfzeile::lies(KopfzeileGelesen)[KopfFeld::Stufe]);
+}
+
+QString Kurs::stufenName() const
+{
+    if (!stufe.isEmpty())
+        return stufe;
+    return TestList::stageOf(stufenCode() + u'1').stufe;
+}
+
 QString Kurs::stufeFeld(int sem) const
 {
     const QString gelesen = Kopfzeile::lies(KopfzeileGelesen)[KopfFeld::Stufe];

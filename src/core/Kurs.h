@@ -170,6 +170,16 @@ struct Kurs {
     // The stage fields: StufeKurz, stufe, sem, Hj, SEKI, VoJa and vorstuf.
     void setzeStufe(const KursStufe& s);
 
+    // The course's stage code ("08", "S", ...): StufeKurz, which the file name gives; where it
+    // gives none (a name without a stage, a clipboard list), the stage header field 3 names in
+    // its short or long form ("081" or "Klasse 8" give "08"); else "". A list that writes the
+    // stage as a code with the half-year or semester (test, half-year and absence lists) writes
+    // this one, so the same course gives the same stage whatever the window.
+    QString stufenCode() const;
+    // The stage's name: stufe; where the course has none, the name of stufenCode() ("Klasse 8",
+    // "Studienstufe"), else "".
+    QString stufenName() const;
+
     // The header line as the course editor writes it: field 3 the stage text, field 10 the
     // number of written tests as read (KlausAnz for a course typed in), field 18 the
     // calculation mode the list brought along (empty for none).

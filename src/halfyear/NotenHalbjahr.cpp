@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <utility>
+
 namespace gm = globalsModule;
 
 void registerWindow_NotenHalbjahr()
@@ -140,21 +142,19 @@ void NotenHalbjahr::NeueListe()
     if (file.isEmpty() || !gm::LeseDaten(QStringLiteral("UTF-8"), file))
         return;
     // A course without students leaves the window as it was.
-    if (gm::KGroesse <= 0)
+    ShownCourse loaded = ShownCourse::nimmAktuellen();
+    if (loaded.kurs.KGroesse <= 0)
         return;
-
-    ui.schulform1->setText(gm::Schulform);
-    ui.stufe1->setText(gm::StufeKurz + QString::number(gm::sem));
-    ui.Kursart->setText(gm::KuA);
-    ui.Kursname->setText(gm::KursNam);
-    ui.lehrername->setText(gm::LehrerNam.isEmpty() ? gm::Lehrerkurz : gm::LehrerNam);
+    m_shown = std::move(loaded);
+    const Kurs& k = m_shown.kurs;
+    showCourse();
 
     Grid* t = ui.ListBox1;
     t->DeleteAllRows();
     m_markiert.clear();
-    const int last = std::min(gm::KGroesse, gm::SchDatRows - 1);
+    const int last = std::min(k.KGroesse, int(k.SchDat.size()) - 1);
     for (int i = 1; i <= last; ++i) {
-        const QString student = gm::SchDat[i].value(1).trimmed();
+        const QString student = k.SchDat[i].value(1).trimmed();
         if (student.isEmpty())
             continue;
         const int r = t->AddRow(student);
@@ -162,7 +162,6 @@ void NotenHalbjahr::NeueListe()
         for (int c = NameColumn; c <= LastGrade; ++c)
             t->setCellType(r, c, Grid::TypeEditable);
     }
-    setMode(gm::Schulform, gm::StufeKurz);
     showNoStudent();
     ui.Berechne->setEnabled(true);
     m_hjDateiname = gm::HjDateiname;
@@ -172,8 +171,18 @@ void NotenHalbjahr::NeueListe()
     setSaved(true);
 }
 
-void NotenHalbjahr::setMode(const QString& schulform, const QString& stufeKurz)
+void NotenHalbjahr::showCourse()
 {
+    const Kurs& k = m_shown.kurs;
+    // The level code as every list of the course writes it; the mode follows from it as when
+    // the list is read back.
+    const QString stufeKurz = k.stufenCode();
+    ui.schulform1->setText(k.Schulform);
+    ui.stufe1->setText(stufeKurz + QString::number(k.sem));
+    ui.Kursart->setText(k.KuA);
+    ui.Kursname->setText(k.KursNam);
+    ui.lehrername->setText(k.LehrerNam.isEmpty() ? k.Lehrerkurz : k.LehrerNam);
+
     const bool seki = !stufeKurz.isEmpty() && stufeKurz[0] >= u'0' && stufeKurz[0] <= u'9';
     const bool voJa
         = !seki && stufeKurz.left(2).compare(QLatin1String("Vj"), Qt::CaseInsensitive) == 0;
@@ -181,12 +190,10 @@ void NotenHalbjahr::setMode(const QString& schulform, const QString& stufeKurz)
         ui.StaticText113->setText(voJa ? QStringLiteral("Bitte Noten eingeben.")
                                        : QStringLiteral("Bitte Punkte eingeben."));
     }
-    m_mode = CourseMode();
+    m_mode = m_shown.mode();
     m_mode.SEKI = seki;
     m_mode.VoJa = voJa;
-    m_mode.Schulform = schulform;
     m_mode.StufeKurz = stufeKurz;
-    m_mode.Hj = gm::Hj;
     m_seki = seki;
     ui.Rectangle3->setVisible(!seki);
 }

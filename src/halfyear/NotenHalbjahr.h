@@ -12,6 +12,7 @@
 #include "core/CourseMode.h"
 #include "core/HalfYearList.h"
 #include "core/KeptList.h"
+#include "core/ShownCourse.h"
 #include "platform/SingleInstance.h"
 
 #include <QImage>
@@ -112,6 +113,9 @@ public:
     QString listFile() const { return m_hjDateiname; }
     // The list as read or last written (unset for a new list).
     const FileStamp& stamp() const { return m_liste.stamp(); }
+    // The course of the list shown: the course list a new list was made from, or the names of
+    // the list read; another window's load leaves it as it is.
+    const ShownCourse& shown() const { return m_shown; }
 
     // One grid row: the name, grade columns 1 to 14 and the result.
     struct Zeile {
@@ -177,8 +181,9 @@ private:
     void Entscheide();
     bool saveCheck(); // true: nothing unsaved any more (saved or dropped)
     bool askBeforeReplacing(); // a new or loaded list over unsaved grades
-    // The grade mode of the list shown, from its school form and level code.
-    void setMode(const QString& schulform, const QString& stufeKurz);
+    // The labels and the grade mode of the list shown, from the course taken: the school form,
+    // the level code with the half-year or semester (stufe1), course kind and name, teacher.
+    void showCourse();
     void rememberList(const QString& file);
 
     QWidget* m_form = nullptr;
@@ -191,6 +196,7 @@ private:
     QString m_stand; // stand() when the window held what was read, made or saved ("" none)
     // The list the window saves into, whatever another window loads meanwhile.
     QString m_hjDateiname;
+    ShownCourse m_shown; // the course of the list shown, taken when a list is made or read
     bool m_seki = false;
     CourseMode m_mode; // the list's: every grade conversion of the window uses it
     // What the last computation marked, one flag per grid row: a result from less than 100

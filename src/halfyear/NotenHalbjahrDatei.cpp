@@ -174,15 +174,9 @@ bool NotenHalbjahr::Datenlesen(const QString& file)
     // The list replaces the program-wide course as a load does: its header, and a student
     // table of the names on their lines.
     using namespace HalfYearList;
-    const Kurs k = HalfYearList::kurs(c);
-    CurrentCourse::ohneDatei(k, file);
-
-    ui.schulform1->setText(k.Schulform);
-    ui.stufe1->setText(k.StufeKurz + QString::number(k.sem));
-    setMode(k.Schulform, k.StufeKurz);
-    ui.Kursart->setText(k.KuA);
-    ui.Kursname->setText(k.KursNam);
-    ui.lehrername->setText(k.LehrerNam);
+    CurrentCourse::ohneDatei(HalfYearList::kurs(c), file);
+    m_shown = ShownCourse::nimmAktuellen();
+    showCourse();
 
     for (int i = 0; i < HalfYearList::Columns; ++i) {
         if (i < WrittenColumns)

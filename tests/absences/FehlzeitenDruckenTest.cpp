@@ -4,6 +4,7 @@
 
 #include "absences/FehlzeitenDrucken.h"
 #include "absences/LessonPages.h"
+#include "core/CourseLoad.h"
 #include "core/ShownCourse.h"
 #include "controls/AutoButton.h"
 #include "controls/ToggleSwitch.h"
@@ -400,6 +401,44 @@ TEST_F(ReportTest, SortKeys)
                 {"Graf von Moltke", "Helmut", "Graf MoltkeHe"}, {"Öß", "U", "oessU"}};
     for (const auto& k : keys)
         EXPECT_EQ(FehlzeitenReport::sortKey(k.surname, k.first), k.key) << k.surname;
+}
+
+// The stage shown and printed is the one the course has: a course list whose name gives no
+// stage takes the stage its header names, in the short or the long form.
+TEST_F(ReportTest, TheStageShownAndPrintedIsTheOneTheCourseHas)
+{
+    const struct {
+        const char* name;
+        const char* sem;
+        const char* feld3;
+        const char* stufe1;
+        const char* head;
+    } cases[] = {
+        {"Deu S (Xy).txt", "3", "Studienstufe", "S3", "Studienstufe, 3. Semester"},
+        {"Deu S (Xy).txt", "3", "S3", "S3", "Studienstufe, 3. Semester"},
+        {"S3-GK Deu 1 (Xy).txt", "3", "Vorstufe", "S3", "Studienstufe, 3. Semester"},
+    };
+    absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.feld3);
+        const QString file = writeCourseList(c.name,
+            QString("Gy;%1;%2;GK;0;Deutsch;Frau Xylander;4;Di 1-4;0;;;;;;;38;;").arg(c.sem, c.feld3),
+            {"Berg, Anna;7a"});
+        {
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            ASSERT_TRUE(gm::LeseDaten("UTF-8", file));
+        }
+        auto* w = openWindow();
+        EXPECT_EQ(w->ui.Stufe1->text(), QString(c.stufe1));
+        w->ui.BevelButton1->click();
+        RecordingSurface g;
+        Drucken::Texteigenschaft(g);
+        w->Mitteilungen(g, "01.08.2025", "06.10.2025");
+        EXPECT_TRUE(g.texts().contains(c.head)) << g.texts().join('|').toStdString();
+        delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(ReportTest, ListSelectionAndSort)

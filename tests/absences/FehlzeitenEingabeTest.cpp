@@ -784,6 +784,44 @@ TEST_F(AbsenceEntry, TheExportListsTheStoredRowsOfTheWindowsCourse)
     EXPECT_EQ(gm::pfad, "");
 }
 
+// The window and the export name the course's stage as its other lists do: a course list whose
+// name gives no stage takes the stage its header names, in the short or the long form; the
+// stage of the name goes before any other.
+TEST_F(AbsenceEntry, TheStageShownAndExportedIsTheOneTheCourseHas)
+{
+    const struct {
+        const char* name;
+        const char* feld3;
+        const char* stufe;
+    } cases[] = {
+        {"Deu 7a (Xy).txt", "Klasse 7", "071"},
+        {"Deu 7a (Xy).txt", "071", "071"},
+        {"Deu 7a (Xy).txt", "Deutsch", "1"},
+        {"081-K Deu 1 (Xy).txt", "Klasse 7", "081"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.feld3);
+        const QString file = writeCourseList(c.name, QString("Gy;1;%1;K;0;Deutsch 7a;Frau Xylander;4;Di 1-4;0;;;;;;;;;").arg(c.feld3),
+                                             {"Berg, Anna;7a"});
+        {
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            ASSERT_TRUE(gm::LeseDaten("UTF-8", file));
+        }
+        FehlzeitenEingabe* w = openEntry();
+        EXPECT_EQ(w->ui.Semester->text(), QString(c.stufe));
+        {
+            ScriptedDialogs d;
+            d.saveFile(path("Fehlz.txt"), "Sichern Sie die Daten.");
+            w->ui.exportButton->Action();
+        }
+        EXPECT_EQ(readFile("Fehlz.txt"), QString("1;%1;;Deutsch 7a;\n").arg(c.stufe).toUtf8());
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        delete w;
+    }
+}
+
 TEST_F(AbsenceEntry, TheExportIsNamedAfterTheListTheWindowsCourseCameFrom)
 {
     const QString list = path("081-K Deu 1 (Xy).txt");

@@ -1,6 +1,8 @@
 // The class-test printouts on the recording surface, the print panel, and one PDF of each.
 #include "ArbeitTestEnv.h"
 
+#include "core/CurrentCourse.h"
+
 #include "controls/AutoButton.h"
 #include "core/CourseLoad.h"
 #include "core/Grades.h"
@@ -447,6 +449,25 @@ TEST_F(DruckTest, BothPrintoutsPrintToPdfAndPreview)
         w->ui.AutoButton2->MouseUpAt(3, 3);
         PrintPreview::setShowHook({});
         EXPECT_EQ(Drucken::Seitenzahl, c.pages);
+    }
+}
+
+// A course list whose name gives no stage: the overview prints the stage its header names, for a
+// new list and for the list saved and read back.
+TEST_F(DruckTest, OverviewPrintsTheStageTheCourseHeaderNames)
+{
+    for (const char* feld3 : { "Klasse 8", "081" }) {
+        SCOPED_TRACE(feld3);
+        CurrentCourse::leeren(); // the window asks again
+        NoteArbeit* w = openCourse({ "Adam, Eva;8a" },
+            QString(kGymnasium).replace("Klasse 8", feld3).toUtf8().constData(), "Mat 8b (Xy).txt");
+        const RecordingSurface fresh = draw(w, &NoteArbeit::ZensArbeit);
+        EXPECT_TRUE(findOn(fresh, "Jahrgang 08 / 1. Halbjahr", 1)) << textStarting(fresh, "Jahrgang").toStdString();
+        w->ui.ListBox1->setCell(0, 12, "2");
+        keep(w);
+        const RecordingSurface kept = draw(w, &NoteArbeit::ZensArbeit);
+        EXPECT_TRUE(findOn(kept, "Jahrgang 08 / 1. Halbjahr", 1)) << textStarting(kept, "Jahrgang").toStdString();
+        delete w;
     }
 }
 

@@ -4,9 +4,11 @@
 
 #include "controls/AutoButton.h"
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
 #include "support/WriteFaults.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -381,6 +383,38 @@ TEST_F(ArbeitTest, SavingKeepsTheWindowsOwnCourseAndTheCourseLevel)
     EXPECT_EQ(gm::KursNiveau, 2) << "the course keeps its level";
     // The list names of the course follow the course list, not the test list saved.
     EXPECT_EQ(QDir::fromNativeSeparators(gm::Ordner), dir() + "/Kurse");
+}
+
+// The list names the course's stage as its other lists do: a course list whose name gives no
+// stage takes the stage its header names, in the short or the long form; the stage of the name
+// goes before any other.
+TEST_F(ArbeitTest, TheListHeaderNamesTheStageTheCourseHas)
+{
+    const struct {
+        const char* name;
+        const char* feld3;
+        const char* sem;
+        const char* stufe;
+    } cases[] = {
+        { "Mat 8b (Xy).txt", "Klasse 8", "1", "081" },
+        { "Mat 8b (Xy).txt", "082", "2", "082" },
+        { "Mat S (Xy).txt", "Studienstufe", "3", "S3" },
+        { "Mat 8b (Xy).txt", "Mathe", "1", "1" },
+        { "091-K Mat 1 (Xy).txt", "Klasse 8", "1", "091" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.feld3);
+        CurrentCourse::leeren(); // the window asks again
+        const QString header = QString("Gy;%1;%2;K;0;Mathematik 1;Herr Xy;4;;0;;;;;;;;;").arg(c.sem, c.feld3);
+        NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }, c.name, header));
+        ScriptedDialogs d;
+        d.saveFile(path("A1-x.txt"));
+        ASSERT_TRUE(w->Sichern());
+        const QString saved = QString::fromUtf8(readFile("A1-x.txt"));
+        EXPECT_EQ(saved.section('\n', 0, 0).section(';', 0, 1), QString("Gy;") + c.stufe) << saved.toStdString();
+        delete w;
+        QFile::remove(path("A1-x.txt"));
+    }
 }
 
 // A load the teacher cancels leaves the course's folder the course list's.

@@ -5,6 +5,7 @@
 #include "controls/AutoButton.h"
 #include "controls/InfoWindow.h"
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
 #include "support/CourseListText.h"
 #include "support/GradeWindowTest.h"
 
@@ -42,6 +43,38 @@ TEST_F(KompFenster, OpensWithTheCourseTheGridsAndTheFolder)
     EXPECT_TRUE(readFile("Zelmarant.pref").contains("#PfadKomp " + folder.toUtf8()));
     EXPECT_TRUE(w->sicher());
     EXPECT_TRUE(Druckeinstellung::instance()->isVisible());
+}
+
+// The stage shown is the course's: a course list whose name gives no stage shows the stage its
+// header names, in the short or the long form; the stage of the name goes before any other.
+TEST_F(KompFenster, TheStageShownIsTheOneTheCourseHas)
+{
+    const struct {
+        const char* name;
+        const char* feld3;
+        const char* shown;
+    } cases[] = {
+        { "Deu 7a (Xy).txt", "Klasse 7", "Klasse 7" },
+        { "Deu 7a (Xy).txt", "071", "Klasse 7" },
+        { "Deu 7a (Xy).txt", "Deutsch", "" },
+        { "081-K Deu 1 (Xy).txt", "Klasse 7", "Klasse 8" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.feld3);
+        const QString file = writeFile("Listen/SEKI/" + QString(c.name),
+            courseListText(QString("Gy;1;%1;K;0;Deutsch 7a;Frau Xylander;4;;0;;;;;;;;;").arg(c.feld3),
+                { "Berg, Anna;7a" })
+                .toUtf8());
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.openFile(file, "Kursliste");
+        Kompetenzen* w = Kompetenzen::instance();
+        w->show();
+        QApplication::processEvents();
+        EXPECT_EQ(w->ui.Hj1->text(), QString(c.shown));
+        delete w;
+        CurrentCourse::leeren(); // the next window loads again
+    }
 }
 
 TEST_F(KompFenster, MissingGridFolderIsReported)

@@ -10,6 +10,7 @@
 #include "support/Shots.h"
 
 #include <QTextEdit>
+#include <QFile>
 #include <QFrame>
 #include <QPushButton>
 #include <QScreen>
@@ -60,6 +61,50 @@ TEST_F(HalbjahrTest, ModeAndHintFollowTheClassLevel)
         EXPECT_EQ(gm::SEKI, c.seki) << c.stufe1;
         EXPECT_EQ(gm::VoJa, c.voJa) << c.stufe1;
         delete w;
+    }
+}
+
+// A new list names the course's stage as its other lists do: a course list whose name gives no
+// stage takes the stage its header names, in the short or the long form, and the grade mode
+// follows it as when the list is read back; the stage of the name goes before any other.
+TEST_F(HalbjahrTest, ANewListTakesTheStageTheCourseHas)
+{
+    ASSERT_TRUE(QDir().mkpath(path("Halbjahr")));
+    gm::PfadHj = QDir::toNativeSeparators(path("Halbjahr"));
+    const struct {
+        const char* name;
+        const char* feld3;
+        const char* sem;
+        const char* stufe1;
+        bool hint;
+    } cases[] = {
+        { "Mat 8b (Xy).txt", "Klasse 8", "1", "081", false },
+        { "Mat 8b (Xy).txt", "082", "2", "082", false },
+        { "Mat S (Xy).txt", "Studienstufe", "3", "S3", true },
+        { "Mat VJ (Xy).txt", "Vorbereitungsjahr", "1", "VJ1", true },
+        { "Mat 8b (Xy).txt", "Mathe", "1", "1", true },
+        { "091-K Mat 1 (Xy).txt", "Klasse 8", "1", "091", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.feld3);
+        const QString header = QString("Gy;%1;%2;K;0;Mathematik 1;Herr Xy;4;;0;;;;;;;;;").arg(c.sem, c.feld3);
+        NotenHalbjahr* w = openNew(courseFile({ "Adam, Eva;8a" }, c.name, header));
+        EXPECT_EQ(w->ui.stufe1->text(), QString(c.stufe1));
+        EXPECT_EQ(w->ui.Rectangle3->isVisible(), c.hint);
+        {
+            ScriptedDialogs d;
+            ASSERT_TRUE(w->Sichern());
+        }
+        const QString list = path("Halbjahr/" + w->listFile());
+        const QString saved = QString::fromUtf8(readFile("Halbjahr/" + w->listFile()));
+        EXPECT_EQ(saved.section('\n', 0, 0).section(';', 0, 1), QString("Gy;") + c.stufe1);
+        // The list read back shows the same stage and mode.
+        delete w;
+        w = openList(list);
+        EXPECT_EQ(w->ui.stufe1->text(), QString(c.stufe1));
+        EXPECT_EQ(w->ui.Rectangle3->isVisible(), c.hint);
+        delete w;
+        QFile::remove(list);
     }
 }
 
@@ -286,9 +331,14 @@ TEST_F(HalbjahrTest, ACourseLoadedElsewhereDoesNotMoveTheSave)
     w->ui.ListBox1->setCell(0, 2, "3-");
     w->ui.p[0]->setText("50");
     w->ui.p[1]->setText("50");
+    EXPECT_TRUE(w->shown().istAktuell());
     // Another window loads an upper-school course meanwhile.
     ASSERT_TRUE(gm::LeseDaten("UTF-8", courseFile({"Zorn, Ina;9a"}, "S3-GK Mat 2 (Xy).txt",
                                                   "Gy;3;Studienstufe;GK;0;Mathematik 2;Herr Xy;4;;0;;;;;;;;;")));
+    // The window notices and keeps its own course.
+    EXPECT_FALSE(w->shown().istAktuell());
+    EXPECT_EQ(w->shown().kurs.KursNam, "Mathematik 1");
+    EXPECT_EQ(w->shown().kurs.StufeKurz, "08");
     ASSERT_EQ(gm::HjDateiname, "H-S3-GK Mat 2 (Xy).txt");
     ASSERT_FALSE(gm::SEKI);
     ScriptedDialogs d;
