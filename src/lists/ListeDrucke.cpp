@@ -182,8 +182,9 @@ QString aufkleberSchuljahr(const QDate& today, int sem)
 
 void Aufkleber(PageSurface& g, const Kurs& k, const QDate& today)
 {
-    const QString stage = k.stufe + QStringLiteral(", ") + QString::number(k.sem)
-        + (k.stufe.left(3) == QLatin1String("Stu") ? QStringLiteral(". Sem.")
+    const QString stufe = k.stufenName();
+    const QString stage = stufe + QStringLiteral(", ") + QString::number(k.sem)
+        + (stufe.left(3) == QLatin1String("Stu") ? QStringLiteral(". Sem.")
                                                    : QStringLiteral(". Hj"));
     const QString year = aufkleberSchuljahr(today, k.sem);
     const QString teacher = k.LehrerNam.isEmpty() ? k.Lehrerkurz : k.LehrerNam;

@@ -91,7 +91,7 @@ void sekiHead(PageSurface& g, const Kurs& k, const QString& schuljahr)
     drawstring1(g, QStringLiteral("Kursteilnehmerliste"), X(50), T + 25);
     CntrPrinting1(g, X(50), X(550), T + 25, QStringLiteral("Schuljahr ") + schuljahr);
     RightPrinting1(g, X(550), T + 25,
-        QStringLiteral("Jahrgang ") + k.StufeKurz.left(2) + QStringLiteral(" / ")
+        QStringLiteral("Jahrgang ") + k.stufenCode().left(2) + QStringLiteral(" / ")
             + QString::number(k.sem) + QStringLiteral(". Halbjahr"));
     g.Bold = true;
     size(g, S + 4);
@@ -155,7 +155,7 @@ void upperHead(PageSurface& g, const Kurs& k)
     size(g, S);
     drawstring1(g,
         QStringLiteral("Kursteilnehmerliste im ") + QString::number(k.sem)
-            + QStringLiteral(".Semester der ") + k.stufe,
+            + QStringLiteral(".Semester der ") + k.stufenName(),
         X(50), T + 30);
     g.PenWidth = 0;
     g.Bold = true;
@@ -188,7 +188,7 @@ void upperHead(PageSurface& g, const Kurs& k)
     lines(g, X(366 - 4 * c), X(400 - 4 * c), { { "gesamt", 132 } });
     lines(g, X(400 - 5 * c), X(436 - 5 * c),
         { { "laufen-", 116 }, { "de Kurs-", 124 }, { "arbeit", 132 } });
-    if (k.stufe != QLatin1String("Vorstufe"))
+    if (k.stufenName() != QLatin1String("Vorstufe"))
         lines(g, X(436), X(472), { { "End-", 116 }, { "punkt-", 124 }, { "zahl", 132 } });
     else if (k.sem == 1)
         lines(g, X(436), X(472), { { "Halb-", 116 }, { "jahres", 124 }, { "note", 132 } });

@@ -1,6 +1,7 @@
 // The printouts on the recording surface (fixed text metrics: a character is half the text size
 // wide, 0.6 when bold), and one PDF of each.
 #include "ListeTestEnv.h"
+#include "core/CourseLoad.h"
 #include "support/PrintoutTest.h"
 #include "lists/Telefonkette.h"
 
@@ -441,6 +442,31 @@ TEST_F(ListeTest, LabelStageLineAndTeacher)
             EXPECT_EQ(g.texts().size(), 12) << "no teacher line";
         else
             EXPECT_EQ(g.texts()[6], c.teacher) << c.stage;
+    }
+}
+
+// A list whose file name gives no stage: the label and both participant heads name the stage
+// its header gives, in either form.
+TEST_F(ListeTest, LabelAndParticipantHeadsNameTheStageTheHeaderGives)
+{
+    for (const char* feld3 : { "Klasse 8", "081" }) {
+        SCOPED_TRACE(feld3);
+        const QString course = writeFile(QStringLiteral("kurs/%1/Mat 8b (Xy).txt").arg(QString(feld3).size()),
+            QStringLiteral("Gy;1;%1;K;1;Mathematik 1;Herr Xy;4;;0;;;;;;;;;\nAdam, Eva;8a\n")
+                .arg(feld3)
+                .toUtf8());
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", course));
+        const Kurs k = Kurs::fromGlobals();
+        ASSERT_TRUE(k.StufeKurz.isEmpty()) << "the file name gives no stage";
+        RecordingSurface label = surface();
+        Aufkleber(label, k, QDate(2021, 3, 1));
+        EXPECT_EQ(textOps(label, "Klasse 8, 1. Hj").size(), 4u);
+        RecordingSurface seki = surface();
+        Teilnehmer(seki, k, "2020 / 2021", 842);
+        EXPECT_EQ(textOps(seki, "Jahrgang 08 / 1. Halbjahr").size(), 1u);
+        RecordingSurface upper = surface();
+        Teilnehmer2(upper, k, 842);
+        EXPECT_EQ(textOps(upper, "Kursteilnehmerliste im 1.Semester der Klasse 8").size(), 1u);
     }
 }
 
