@@ -169,6 +169,8 @@ struct Kurs {
     void setzeKursname(const QString& name);
     // The stage fields: StufeKurz, stufe, sem, Hj, SEKI, VoJa and vorstuf.
     void setzeStufe(const KursStufe& s);
+    // The same fields as the course holds them.
+    KursStufe kursStufe() const;
 
     // The header line as the course editor writes it: field 3 the stage text, field 10 the
     // number of written tests as read (KlausAnz for a course typed in), field 18 the

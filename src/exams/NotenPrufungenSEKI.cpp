@@ -74,7 +74,7 @@ NotenPrufungenSEKI::NotenPrufungenSEKI()
     connect(ui.BerechneS, &QPushButton::clicked, this, [this] { BerechneS_Action(); });
 
     m_shown.kurs.Schulform = gm::Schulform;
-    nimmAktuellen();
+    eigenenKursAlsAktuellen();
     Listb_Open();
     ui.StS->Initialize(12, QString(), false, Qt::black, Qt::black);
     Event_Open();
@@ -88,7 +88,7 @@ NotenPrufungenSEKI::~NotenPrufungenSEKI()
         ui.Listb->onEditorClosed = nullptr;
 }
 
-void NotenPrufungenSEKI::nimmAktuellen()
+void NotenPrufungenSEKI::eigenenKursAlsAktuellen()
 {
     // the count is the one of the window's ShownCourse; its course stays the list's
     const Kurs own = m_shown.kurs;
@@ -103,7 +103,7 @@ void NotenPrufungenSEKI::nimmAktuellen()
 
 bool NotenPrufungenSEKI::isSts() const
 {
-    return tk::SameText(m_shown.kurs.Schulform, QStringLiteral("StS"));
+    return CourseMode::stadtteilschule(m_shown.kurs.Schulform);
 }
 
 // ---- layout ---------------------------------------------------------------------------------
