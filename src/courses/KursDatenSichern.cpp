@@ -5,7 +5,6 @@
 #include "core/CourseListFile.h"
 #include "core/CourseLoad.h"
 #include "core/CourseSave.h"
-#include "core/CurrentCourse.h"
 #include "core/FileStamp.h"
 #include "courses/KursKern.h"
 #include "courses/KursListe.h"
