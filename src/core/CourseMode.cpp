@@ -12,7 +12,12 @@ CourseMode CourseMode::fromGlobals()
 
 bool CourseMode::levelled() const
 {
-    return tk::SameText(Schulform, QStringLiteral("StS")) && tk::Val(StufeKurz.left(2)) > 6;
+    return stadtteilschule() && tk::Val(StufeKurz.left(2)) > 6;
+}
+
+bool CourseMode::stadtteilschule(const QString& schulform)
+{
+    return tk::SameText(schulform, QStringLiteral("StS"));
 }
 
 CourseMode CourseMode::of(const Kurs& kurs)

@@ -23,4 +23,7 @@ struct CourseMode {
     bool grades() const { return SEKI || VoJa; }
     // The course has E and G levels: a Stadtteilschule from class 7.
     bool levelled() const;
+    // The school form is the Stadtteilschule ("StS", in any case): the rule every window uses.
+    static bool stadtteilschule(const QString& schulform);
+    bool stadtteilschule() const { return stadtteilschule(Schulform); }
 };

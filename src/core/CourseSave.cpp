@@ -29,6 +29,19 @@ CourseList::Sicherung sicherung(const ShownCourse& shown, bool verschluesselt, c
     return s;
 }
 
+CourseList::Sicherung sicherung(const ShownCourse& shown, const Kurs& kurs, const EigenerName& name,
+    bool verschluesselt, const QString& ordner)
+{
+    CourseList::Sicherung s = sicherung(shown, verschluesselt, ordner);
+    s.ausZwischenablage = shown.ausZwischenablage;
+    s.zwischenablageName = name.zwischenablageName;
+    s.vorschlag = name.vorschlag;
+    s.ordnerStattDatei = name.ordnerStattDatei;
+    s.unvollstaendig = kurs.ListeUnvollstaendig;
+    s.ohneNamen = CourseList::namenloseZeilen(kurs);
+    return s;
+}
+
 bool studienstufe(const Kurs& k)
 {
     return k.StufeKurz.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0;
@@ -50,6 +63,25 @@ void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeil
     shown.kurs.ListeUnvollstaendig = false;
     // The written file is what the window read now, so the next save asks nothing.
     shown.gesichert(datei);
+}
+
+void ohneNamenlose(Kurs& kurs)
+{
+    for (int i = 1; i <= kurs.KGroesse && i < kurs.SchDat.size(); ++i)
+        if (kurs.SchDat[i].value(1).trimmed().isEmpty())
+            kurs.SchDat[i] = QStringList();
+}
+
+std::optional<QString> sichern(ShownCourse& shown, const Kurs& kurs, const CourseList::Sicherung& request)
+{
+    const std::optional<QString> written = CourseList::sichern(request);
+    if (!written)
+        return std::nullopt;
+    shown.kurs = kurs;
+    if (!request.ohneNamen.isEmpty())
+        ohneNamenlose(shown.kurs);
+    gesichert(shown, *written, request.kopf);
+    return written;
 }
 
 } // namespace CourseSave

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace CourseSave
 {
 
@@ -15,6 +17,21 @@ namespace CourseSave
 // window's box shows, whether it looked cut off, the line end, and what the window read of its
 // file; header and student lines are the window's to add.
 CourseList::Sicherung sicherung(const ShownCourse& shown, bool verschluesselt, const QString& ordner = {});
+
+// The name a window proposes that edits the fields a list is named after (the course editor):
+// the name its fields give, the "(??)" name they give a clipboard list, and whether the dialog
+// starts in `ordner` also beside the file (the list changed its kind, SEK I or upper school).
+struct EigenerName {
+    QString vorschlag;
+    QString zwischenablageName;
+    bool ordnerStattDatei = false;
+};
+// The save request of such a window for `kurs`, the course its fields give (rows included):
+// sicherung's with the window's name, the "(??)" name for a clipboard list only (a course
+// without a file is named by the fields), and what kurs holds of lines without a name and of a
+// list that looked cut off.
+CourseList::Sicherung sicherung(const ShownCourse& shown, const Kurs& kurs, const EigenerName& name,
+    bool verschluesselt, const QString& ordner);
 
 // The course the window shows is of the Studienstufe (its student fields for the question).
 bool studienstufe(const Kurs& k);
@@ -30,6 +47,20 @@ bool dateiAnders(const ShownCourse& shown, const QString& kopf, const QStringLis
 // still this window's (CurrentCourse::gesichert), so the window opened next shows what was
 // saved; another course loaded since stays. The written file is what the window read from then
 // on.
+// A course typed in (no course taken) becomes the program-wide course with its save, as a load
+// makes one.
 void gesichert(ShownCourse& shown, const QString& datei, const QString& kopfzeile);
+
+// The student lines that hold data but no name, which the save did not write, go from the
+// course (they are emptied, so the rows keep their student lines): the course is what was
+// written, and the next save does not name them again.
+void ohneNamenlose(Kurs& kurs);
+
+// The save of a window's course: the request (CourseList::sichern) for `kurs`, the course the
+// window shows as its save writes it; after a successful save the shown course is kurs, without
+// the nameless lines the save left out (ohneNamenlose), and takes the step of gesichert.
+// Returns the file written; nullopt when refused, cancelled or failed, with the shown course
+// unchanged.
+std::optional<QString> sichern(ShownCourse& shown, const Kurs& kurs, const CourseList::Sicherung& request);
 
 } // namespace CourseSave

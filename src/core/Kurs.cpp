@@ -306,6 +306,11 @@ void Kurs::setzeStufe(const KursStufe& s)
     vorstuf = s.vorstuf;
 }
 
+KursStufe Kurs::kursStufe() const
+{
+    return KursStufe { StufeKurz, stufe, sem, Hj, SEKI, VoJa, vorstuf };
+}
+
 QString Kurs::stufeFeld(const QString& gelesen, const QString& kurz, int sem, const QString& sonst)
 {
     const QString f = gelesen.trimmed();

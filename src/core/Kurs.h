@@ -169,6 +169,8 @@ struct Kurs {
     void setzeKursname(const QString& name);
     // The stage fields: StufeKurz, stufe, sem, Hj, SEKI, VoJa and vorstuf.
     void setzeStufe(const KursStufe& s);
+    // The same fields as the course holds them.
+    KursStufe kursStufe() const;
 
     // The course's stage code ("08", "S", ...): StufeKurz, which the file name gives; where it
     // gives none (a name without a stage, a clipboard list), the stage header field 3 names in

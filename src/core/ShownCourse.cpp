@@ -45,9 +45,10 @@ bool ShownCourse::gesichert(const QString& file)
     const CourseList::Zurueck back = CourseList::zurueckGelesen(file, kurs);
     gelesen = back.stamp;
     inDatei = back.kurs.ZeilenGelesen;
-    if (!istAktuell())
+    if (hatKurs && !istAktuell())
         return false;
     CurrentCourse::gesichert(back.kurs, datei, gelesen);
+    hatKurs = true;
     m_stand = stand();
     return true;
 }

@@ -121,9 +121,8 @@ private:
     QString stundenplan(const QString& gelesen) const;
     bool neueBewertung() const;
     QString vorschlag(const Kurs& k) const;
-    CourseList::Sicherung anfrage(const Kurs& k, const QString& header, const QStringList& lines) const;
-    void gesichert(Kurs k, const QString& target, const CourseList::Sicherung& save,
-        const Zeilen& z);
+    CourseList::Sicherung anfrage(const Kurs& k) const;
+    void gesichert(const CourseList::Sicherung& save, const Zeilen& z, bool getippt);
     QString kopfzeile(const Kurs& k) const;
 
     bool nam_KeyDown(int row, int key);

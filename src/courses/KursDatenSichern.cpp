@@ -5,7 +5,6 @@
 #include "core/CourseListFile.h"
 #include "core/CourseLoad.h"
 #include "core/CourseSave.h"
-#include "core/CurrentCourse.h"
 #include "core/FileStamp.h"
 #include "courses/KursKern.h"
 #include "courses/KursListe.h"
@@ -69,11 +68,17 @@ bool KursDaten::sichern()
     const Zeilen z = zeilenLesen(ohneNoten);
     Kurs k = form;
     tabelle(k, z);
-    const CourseList::Sicherung save = anfrage(k, kopfzeile(k), z.lines);
-    const std::optional<QString> written = CourseList::sichern(save);
-    if (!written)
+    k.ausKursliste = true;
+    CourseList::Sicherung save = anfrage(k);
+    save.kopf = kopfzeile(k);
+    save.zeilen = z.lines;
+    // The lines keep the line end they were read with.
+    if (!m_zeilenende.isEmpty())
+        save.lineEnd = m_zeilenende;
+    const bool getippt = !m_shown.hatKurs;
+    if (!CourseSave::sichern(m_shown, k, save))
         return false;
-    gesichert(k, *written, save, z);
+    gesichert(save, z, getippt);
     return true;
 }
 
@@ -311,52 +316,32 @@ QString KursDaten::vorschlag(const Kurs& k) const
     return FileIO::sanitizeFileName(proposed);
 }
 
-CourseList::Sicherung KursDaten::anfrage(const Kurs& k, const QString& header, const QStringList& lines) const
+CourseList::Sicherung KursDaten::anfrage(const Kurs& k) const
 {
-    // A new list is saved first in the folder of its kind of list, also one made over a list of
-    // the other kind (SEK I or upper school).
-    CourseList::Sicherung save = CourseSave::sicherung(m_shown, false, // the editor writes plain lists
-        KursKern::neuerOrdner(stufeKurz(k)));
-    const QString gelesen = KursListe::stufeAus(m_zustand.value(pStufe)).kurz;
-    save.ordnerStattDatei
-        = stufeGeaendert() && KursKern::seki(stufeKurz(k)) != KursKern::seki(gelesen);
     // The name comes from the fields the teacher filled in: "(??)" only for a list from the
     // clipboard, with the note, so it is not saved unawares over the file it was copied from.
-    save.ausZwischenablage = m_shown.ausZwischenablage;
-    save.zwischenablageName = KursListe::fileName(
+    CourseSave::EigenerName name;
+    name.vorschlag = vorschlag(k);
+    name.zwischenablageName = KursListe::fileName(
         stufeKurz(k), k.sem, k.KuA, k.Fachkurz, k.KursNr, QStringLiteral("?" "?"));
-    save.vorschlag = vorschlag(k);
-    save.unvollstaendig = k.ListeUnvollstaendig;
-    // The rows without a surname were asked about before (zeilenWeglassen).
-    save.ohneNamen.clear();
-    save.kopf = header;
-    save.zeilen = lines;
-    if (!m_zeilenende.isEmpty())
-        save.lineEnd = m_zeilenende;
-    return save;
+    // A new list is saved first in the folder of its kind of list, also one made over a list of
+    // the other kind (SEK I or upper school).
+    const QString gelesen = KursListe::stufeAus(m_zustand.value(pStufe)).kurz;
+    name.ordnerStattDatei
+        = stufeGeaendert() && KursKern::seki(stufeKurz(k)) != KursKern::seki(gelesen);
+    // The rows are those with a surname (the others were asked about: zeilenWeglassen).
+    return CourseSave::sicherung(m_shown, k, name, false, // the editor writes plain lists
+        KursKern::neuerOrdner(stufeKurz(k)));
 }
 
-// After the save wrote target: the window shows that file, and its course (rows included)
-// becomes the program-wide one while that is still the window's.
-void KursDaten::gesichert(Kurs k, const QString& target, const CourseList::Sicherung& save,
-    const Zeilen& z)
+// After the save (CourseSave::sichern: the window's course is the one saved, and the
+// program-wide one while that is still the window's, or when it was typed in here): the rows
+// and the lines as written are the window's.
+void KursDaten::gesichert(const CourseList::Sicherung& save, const Zeilen& z, bool getippt)
 {
-    k.ausKursliste = true;
-    if (m_shown.hatKurs) {
-        m_shown.kurs = k;
-        CourseSave::gesichert(m_shown, target, save.kopf);
-    } else {
-        // A course typed in becomes the program-wide course as its file reads back, as a load
-        // does; the window keeps its own.
-        k.KopfzeileGelesen = save.kopf;
-        k.ListeUnvollstaendig = false;
-        const CourseList::Zurueck back = CourseList::zurueckGelesen(target, k);
-        CurrentCourse::gesichert(back.kurs, target, back.stamp);
-        m_shown = ShownCourse::nimmAktuellen();
-        m_shown.kurs = k;
+    // The number the list's file name gives stands between blanks, as when a list is taken.
+    if (getippt)
         m_shown.kurs.KursNr = m_shown.kurs.KursNr.trimmed();
-        m_shown.datei = target;
-    }
     zeilenUebernehmen(z);
     m_roh = QStringList { save.kopf } + save.zeilen;
     m_zeilenende = save.lineEnd;

@@ -18,8 +18,7 @@ CourseMode gradeMode(const Levels& l)
     if (l.eg)
         m.Schulform = QStringLiteral("StS");
     else
-        m.Schulform = tk::SameText(l.schoolForm, QStringLiteral("StS")) ? QStringLiteral("Gy")
-                                                                       : l.schoolForm;
+        m.Schulform = CourseMode::stadtteilschule(l.schoolForm) ? QStringLiteral("Gy") : l.schoolForm;
     return m;
 }
 

@@ -76,7 +76,7 @@ NotenPrufungenSEKI::NotenPrufungenSEKI()
     connect(ui.BerechneS, &QPushButton::clicked, this, [this] { BerechneS_Action(); });
 
     m_shown.kurs.Schulform = gm::Schulform;
-    nimmAktuellen();
+    eigenenKursAlsAktuellen();
     Listb_Open();
     ui.StS->Initialize(12, QString(), false, Qt::black, Qt::black);
     Event_Open();
@@ -90,7 +90,7 @@ NotenPrufungenSEKI::~NotenPrufungenSEKI()
         ui.Listb->onEditorClosed = nullptr;
 }
 
-void NotenPrufungenSEKI::nimmAktuellen()
+void NotenPrufungenSEKI::eigenenKursAlsAktuellen()
 {
     // the count is the one of the window's ShownCourse; its course stays the list's
     const Kurs own = m_shown.kurs;
@@ -105,7 +105,7 @@ void NotenPrufungenSEKI::nimmAktuellen()
 
 bool NotenPrufungenSEKI::isSts() const
 {
-    return tk::SameText(m_shown.kurs.Schulform, QStringLiteral("StS"));
+    return CourseMode::stadtteilschule(m_shown.kurs.Schulform);
 }
 
 // ---- layout ---------------------------------------------------------------------------------

@@ -155,8 +155,10 @@ private:
     void takeHeader(const ExamList::Header& h, bool sts);
     // The rows of a list into the table and the window's course.
     void showRows(const QVector<QStringList>& rows);
-    // The program-wide course as it now stands is this window's (counted in m_shown).
-    void nimmAktuellen();
+    // The window keeps its own course (no file: a list the window saves itself) and counts it
+    // as the program-wide course as that now stands (m_shown's count), where
+    // ShownCourse::nimmAktuellen takes that course.
+    void eigenenKursAlsAktuellen();
     void setWidths(const QString& widths);
     bool isSts() const;
     // The caption of a column, as a refused entry names it.

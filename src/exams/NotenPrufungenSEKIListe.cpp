@@ -195,7 +195,7 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
         return false;
     const ExamList::Header& h = kopf->h;
     const bool courseList = kopf->courseList;
-    const bool sts = same(h.schoolForm, "StS");
+    const bool sts = CourseMode::stadtteilschule(h.schoolForm);
     const bool msaGy = !courseList && !sts && h.msaGy;
     const ExamRules::Subject subject = ExamRules::subjectOf(h.courseName);
 
@@ -250,7 +250,7 @@ void NotenPrufungenSEKI::takeHeader(const ExamList::Header& h, bool sts)
     ui.StS->setValue(sts);
     m_shown.kurs.stufe = h.level;
     m_shown.kurs.StufeKurz = ExamList::levelCode(h.level);
-    nimmAktuellen();
+    eigenenKursAlsAktuellen();
     ui.Stufe1->setText(h.level);
     m_shown.kurs.KuA = h.courseKind;
     ui.KursArt->setText(h.courseKind);

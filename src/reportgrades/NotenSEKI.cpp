@@ -21,6 +21,7 @@
 #include "controls/ListBoxHeader.h"
 #include "controls/RemarkEditor.h"
 #include "controls/ToggleSwitch.h"
+#include "core/CourseMode.h"
 #include "core/CurrentCourse.h"
 #include "core/CourseLoad.h"
 #include "core/globalsModule.h"
@@ -47,8 +48,6 @@ using WeightingFields::Box;
 namespace {
 
 const QString kNichtSEKI = QStringLiteral("Die Liste ist nicht für die Sekundarstufe I vorgesehen.");
-
-bool isSts(const QString& schulform) { return tk::SameText(schulform, QStringLiteral("StS")); }
 
 int targetIndex(Target t)
 {
@@ -214,7 +213,7 @@ void NotenSEKI::Dateneintrag()
 {
     m_filling = true;
     const Kurs& k = m_shown.kurs;
-    const bool sts = isSts(k.Schulform);
+    const bool sts = CourseMode::stadtteilschule(k.Schulform);
     for (QWidget* w : { static_cast<QWidget*>(ui.KugelNiveau), static_cast<QWidget*>(ui.TextNiveau),
              static_cast<QWidget*>(ui.infoNivo) })
         w->setVisible(sts);
@@ -254,7 +253,7 @@ QString NotenSEKI::kopfJetzt() const
 void NotenSEKI::fillTable()
 {
     const Kurs& k = m_shown.kurs;
-    const bool sts = isSts(k.Schulform);
+    const bool sts = CourseMode::stadtteilschule(k.Schulform);
     SekiGrid* g = ui.Listb;
     g->clearRows();
     m_levelsShown = sts;
@@ -407,9 +406,7 @@ void NotenSEKI::PushButton1_Action()
     }
     if (!SekiTools::confirmHalfYear2(m_shown.kurs.sem, m_shown.kurs.Hj))
         return;
-    m_shown.kurs.Hj = 2;
-    m_shown.kurs.sem = 2;
-    m_shown.kurs.stufe = m_shown.kurs.StufeKurz.left(2) + QStringLiteral("2");
+    SekiTools::zumHalbjahr2(m_shown.kurs, 2);
     // hidesem1 selects "2.Halbjahr"; selecting it again changes nothing.
     hidesem1();
     m_opt.PushButton1Visible = false;
@@ -424,7 +421,7 @@ void NotenSEKI::Schulform1()
     const QString& s = m_shown.hatKurs ? m_shown.kurs.Schulform : gm::Schulform;
     if (tk::SameText(s, QStringLiteral("Gy")))
         ui.schulf->setCaption(ui.schulf->itemText(1));
-    else if (isSts(s))
+    else if (CourseMode::stadtteilschule(s))
         ui.schulf->setCaption(ui.schulf->itemText(2));
     else
         ui.schulf->setCaption(QString());
@@ -434,7 +431,7 @@ void NotenSEKI::schulf_Action()
 {
     // The window's course only: the program-wide course takes it with the save.
     m_shown.kurs.Schulform = ui.schulf->caption();
-    const bool sts = isSts(m_shown.kurs.Schulform);
+    const bool sts = CourseMode::stadtteilschule(m_shown.kurs.Schulform);
     // A table filled outside a Stadtteilschule shows the levels its student lines hold (kept as
     // read there) once they are shown; marks shown before stay as clicked.
     if (sts && !m_levelsShown) {
@@ -502,7 +499,7 @@ bool NotenSEKI::Listb_CellClick(int row, int col)
         ui.Listb->openEditor(row, col);
         return false;
     }
-    if ((col == SekiTable::LevelCell1 || col == SekiTable::LevelCell2) && isSts(m_shown.kurs.Schulform)) {
+    if ((col == SekiTable::LevelCell1 || col == SekiTable::LevelCell2) && CourseMode::stadtteilschule(m_shown.kurs.Schulform)) {
         ui.Listb->commitEdit();
         ui.Listb->setRaisedLevel(row, col, !ui.Listb->raisedLevel(row, col));
         edited();
@@ -585,7 +582,7 @@ QString NotenSEKI::infoNotenvorschText(const QString& schulform)
         "Schuljahresende Halbjahresnoten eingetragen werden, es sei denn, im 1. Halbjahr wurden "
         "die Zeugnisse durch Lernentwicklungsgespräche ersetzt. \n\nIn den Klassenstufen 6, 9, 10 "
         "müssen Jahresnoten gegeben werden. ");
-    if (isSts(schulform))
+    if (CourseMode::stadtteilschule(schulform))
         t += QStringLiteral(
             "\n\nPrüfungsnoten: Bitte beachten Sie, dass die Gesamtnote und die Noten der "
             "Überprüfungen nicht über die Kurslisten in das Zeugnisprogramm der SEK I übernommen "

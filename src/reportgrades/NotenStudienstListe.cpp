@@ -99,7 +99,7 @@ bool NotenStudienst::sicher() const
 
 void NotenStudienst::Listb_CellClick(int row, int col)
 {
-    if (col == StudienstDaten::Niveau) {
+    if (col == StudienstDaten::LevelCell) {
         ui.Listb->setRaisedLevel(row, col, !ui.Listb->raisedLevel(row, col));
         m_saved = false;
         return;

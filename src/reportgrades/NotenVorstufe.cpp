@@ -398,9 +398,7 @@ void NotenVorstufe::PushButton1_Action()
     }
     if (!SekiTools::confirmHalfYear2(m_shown.kurs.sem, m_shown.kurs.Hj))
         return;
-    m_shown.kurs.Hj = 2;
-    m_shown.kurs.sem += 1;
-    m_shown.kurs.stufe = m_shown.kurs.StufeKurz.left(2) + QStringLiteral("2");
+    SekiTools::zumHalbjahr2(m_shown.kurs, m_shown.kurs.sem + 1);
     hidesem1();
     {
         const QSignalBlocker block(ui.Radio1[2]);

@@ -42,13 +42,6 @@ QString wieGelesen(const QString& zeile, const Kurs& kurs, int s)
     return wieGelesen(zeile, s >= 1 ? kurs.ZeilenGelesen.value(s) : QString());
 }
 
-void ohneNamenlose(Kurs& kurs)
-{
-    for (int i = 1; i <= kurs.KGroesse && i < kurs.SchDat.size(); ++i)
-        if (kurs.SchDat[i].value(1).trimmed().isEmpty())
-            kurs.SchDat[i] = QStringList();
-}
-
 bool dateiAnders(const ShownCourse& shown, const QString& jetzt, const QString& basis, const QStringList& zeilen)
 {
     return CourseSave::dateiAnders(shown, kopfzeile(jetzt, basis, shown.kurs.KopfzeileGelesen), zeilen);
@@ -60,13 +53,7 @@ std::optional<QString> sichern(ShownCourse& shown, CourseList::Sicherung request
     // The plain list keeps the line end it was read with.
     if (!shown.kurs.ZeilenendeGelesen.isEmpty())
         request.lineEnd = shown.kurs.ZeilenendeGelesen;
-    const std::optional<QString> written = CourseList::sichern(request);
-    if (!written)
-        return std::nullopt;
-    if (!request.ohneNamen.isEmpty())
-        ohneNamenlose(shown.kurs);
-    CourseSave::gesichert(shown, *written, request.kopf);
-    return written;
+    return CourseSave::sichern(shown, shown.kurs, request);
 }
 
 } // namespace ReportSave

@@ -7,7 +7,6 @@
 
 
 #include "platform/Dialogs.h"
-#include "platform/TextFuncs.h"
 
 namespace SekiEntry
 {
@@ -15,11 +14,6 @@ namespace SekiEntry
 namespace
 {
 using GradeEntry::set;
-
-bool isStS(const CourseMode& mode)
-{
-    return tk::SameText(mode.Schulform, QStringLiteral("StS"));
-}
 
 // The exam cell left: what was typed is taken as the exam grade kind takes it, as the exam
 // list import takes it, or refused naming what was typed (a grade with a tendency, which an
@@ -73,7 +67,7 @@ void cellLeft(GradeTable& table, int row, int col, const CourseMode& mode, bool 
         return;
     }
     if (GradeEntry::markCell(col)) {
-        const bool keep = isStS(mode) && (text == QLatin1String("1") || text == QLatin1String("2"));
+        const bool keep = mode.stadtteilschule() && (text == QLatin1String("1") || text == QLatin1String("2"));
         if (!keep)
             set(table, row, col, QString());
     }

@@ -1,6 +1,8 @@
 // The option controls of the SEK I window as state.
 #include "reportgrades/SekiOptions.h"
 
+#include "core/Kurs.h"
+
 #include "reportgrades/OptionBlock.h"
 
 #include "platform/Dialogs.h"
@@ -81,6 +83,14 @@ bool confirmHalfYear2(int sem, int hj)
             QStringLiteral("Bitte beim Speichern den Dateinamen anpassen."),
             { QStringLiteral("Hj1->Hj2"), QStringLiteral("Abbruch") }, 0, 1);
     return answer == QLatin1String("Hj1->Hj2");
+}
+
+void zumHalbjahr2(Kurs& kurs, int sem)
+{
+    KursStufe s = kurs.kursStufe();
+    s.hj = 2;
+    s.sem = sem;
+    kurs.setzeStufe(s);
 }
 
 QString nbNurHalbjahrText()

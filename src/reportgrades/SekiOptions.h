@@ -8,6 +8,8 @@
 
 #include <array>
 
+struct Kurs;
+
 struct SekiOptions {
     // Entry target `Radio1` (members 0 to 2) and what is shown of it.
     Target target = Target::None;
@@ -50,6 +52,10 @@ namespace SekiTools
 // "Liste 1.->2.Hj": asks when the list is in half-year 1 (sem 1); true when the list is to
 // move on to half-year 2.
 bool confirmHalfYear2(int sem, int hj);
+// The course moves on to half-year 2 in semester `sem`, of the stage it has: its stage text
+// stays what the course's stage is called; the save writes the stage code with the half-year
+// into header field 3 (Kurs::stufeFeld).
+void zumHalbjahr2(Kurs& kurs, int sem);
 
 // "nb" for all: asks, then writes "nb" into the half-year grade of the entry target for every
 // row. True when cells were written. Another target ("Jahresnote", none) is told where "nb"

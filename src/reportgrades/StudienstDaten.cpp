@@ -67,7 +67,7 @@ void fill(const Kurs& kurs, const QVector<int>& rows, GradeTable& table)
             table.setComputedLower(r, c, false);
             table.setComputedHigher(r, c, false);
         }
-        table.setRaisedLevel(r, Niveau, niveauMark(kurs.KursNiveau, cellOf(kurs, s, 14)));
+        table.setRaisedLevel(r, LevelCell, niveauMark(kurs.KursNiveau, cellOf(kurs, s, 14)));
     }
 }
 
@@ -83,7 +83,7 @@ void copyBack(const GradeTable& table, Kurs& kurs, const QVector<int>& tags)
         for (int c = 2; c < Columns; ++c)
             line[studentField(c)] = zeilenfeld(table.text(r, c));
         // The level is written for every row, never left empty.
-        line[14] = niveauText(kurs.KursNiveau, table.raisedLevel(r, Niveau));
+        line[14] = niveauText(kurs.KursNiveau, table.raisedLevel(r, LevelCell));
     }
 }
 

@@ -28,7 +28,7 @@ inline constexpr int Columns = 12;
 QStringList captions();
 // The row is one half-year block (GradeEntry::block(1)); its mark is the level.
 inline constexpr GradeEntry::Block Cells = GradeEntry::block(1);
-inline constexpr int Niveau = Cells.mark; // the level cell: its raisedLevel mark
+inline constexpr int LevelCell = Cells.mark; // the cell whose raisedLevel mark is the level
 // The one map from a grade cell (2-11) to the index of its field in a student line (4-13),
 // which fill, copyBack and the imports share.
 inline constexpr int studentField(int cell) { return cell + 2; }

@@ -149,15 +149,16 @@ std::optional<KursStufe> stufeAusFeld(const QString& feld3, const Kurs& kurs)
             return stufe(QString::fromLatin1(s.kurz), QString::fromLatin1(s.text), false, s.vorstuf, s.voJa);
     // A class level of SEK I: "05" to "10" before the semester (SEK I lists write "091").
     if (f.size() >= 2 && f[0].isDigit() && f[1].isDigit()) {
-        const int level = f.left(2).toInt();
+        const int level = tk::IVal(f.left(2));
         if (level >= 5 && level <= 10 && f.size() > 2)
             return stufe(f.left(2), QStringLiteral("Klasse ") + QString::number(level), true, false, false);
         return std::nullopt;
     }
     if (f.startsWith(QLatin1String("Klasse "), Qt::CaseInsensitive)) {
-        bool ok = false;
-        const int level = f.mid(7).trimmed().toInt(&ok);
-        if (ok && level >= 5 && level <= 10)
+        // the level as a save writes it: no sign, no leading zero, nothing after it
+        const QString n = f.mid(7).trimmed();
+        const int level = tk::IVal(n);
+        if (level >= 5 && level <= 10 && n == QString::number(level))
             return stufe(QStringLiteral("%1").arg(level, 2, 10, QLatin1Char('0')),
                 QStringLiteral("Klasse ") + QString::number(level), true, false, false);
         return std::nullopt;

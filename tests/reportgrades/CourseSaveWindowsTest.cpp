@@ -314,6 +314,58 @@ TEST_F(CourseSaveWindowsTest, AStageOnlyTheHeaderGivesIsKeptBySaveInEveryWindow)
         "Studienstufe", "Studienstufe");
 }
 
+// "2. Halbjahr" makes the list one of half-year 2 of the stage the course has: the stage keeps
+// its text in the window, its printouts and captions, and the program-wide course after the
+// save; only header field 3 takes the stage code with the half-year or semester.
+template <class W> void secondHalfYear(W* w)
+{
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie Noten für das 2. Halbjahr eingeben?", "Hj1->Hj2");
+        w->PushButton1_Action();
+        EXPECT_EQ(d.pending(), 0);
+    }
+    EXPECT_EQ(w->shown().kurs.Hj, 2);
+}
+
+TEST_F(CourseSaveWindowsTest, TheSecondHalfYearKeepsTheStageTheCourseHas)
+{
+    const auto save = [this](auto* w, const QString& name) {
+        ScriptedDialogs d;
+        d.saveFile(path("Kurse/" + name), "Sichern Sie die Datei");
+        EXPECT_TRUE(w->Sichern()) << d.transcript.join(" / ").toStdString();
+        EXPECT_EQ(d.pending(), 0);
+        return QString::fromUtf8(readFile("Kurse/" + name)).section('\n', 0, 0).trimmed().section(';', 2, 2);
+    };
+    {
+        const QString name = "091-K Deu 1 (Xy).txt";
+        NotenSEKI* w = openOn<NotenSEKI>(name, "Gy;1;091;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH", 28);
+        secondHalfYear(w);
+        // the caption of the remarks window
+        EXPECT_EQ(w->remarkTitle(), "Anmerkungen Klasse 9/2 - Frau X (K Deutsch 1)");
+        EXPECT_EQ(save(w, name), "092");
+        EXPECT_EQ(gm::stufe, "Klasse 9");
+        EXPECT_EQ(gm::StufeKurz, "09");
+        EXPECT_EQ(gm::Hj, 2);
+        reportwindow::close<NotenSEKI>();
+    }
+    {
+        NotenVorstufe* w = openOn<NotenVorstufe>(kVsName, kVsHeader, 30);
+        secondHalfYear(w);
+        RecordingSurface g;
+        Drucken::Texteigenschaft(g);
+        w->TeilnehmerMS(g, 2);
+        EXPECT_TRUE(g.texts().contains("Vorstufe / 2. Halbjahr")) << g.texts().join('|').toStdString();
+        EXPECT_EQ(save(w, kVsName), "VS2");
+        EXPECT_EQ(gm::stufe, "Vorstufe");
+        EXPECT_EQ(gm::StufeKurz, "VS");
+        EXPECT_EQ(gm::sem, 2);
+        EXPECT_EQ(gm::Hj, 2);
+        EXPECT_EQ(w->shown().kurs.stufe, "Vorstufe");
+        reportwindow::close<NotenVorstufe>();
+    }
+}
+
 // A clipboard list names its stage in header field 3 only, in the short or the long form.
 TEST_F(CourseSaveWindowsTest, AClipboardListTakesItsStageFromTheLongFormToo)
 {

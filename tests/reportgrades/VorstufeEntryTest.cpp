@@ -65,6 +65,12 @@ TEST_F(RulesTest, VorstufeStageOfAClipboardList)
         { "Klasse 7", "07", false, false, true }, { "Vorbereitungsjahr", "VJ", true, true, false },
         { "1", "", false, false, false }, { "", "", false, false, false }, { "VS", "", false, false, false },
         { "XY1", "", false, false, false }, { "041", "", false, false, false },
+        // "Klasse " and the level as the program writes it: no sign, no leading zero, nothing
+        // after it
+        { "klasse 9", "09", false, false, true }, { "Klasse 10", "10", false, false, true },
+        { "Klasse +8", "", false, false, false }, { "Klasse 08", "", false, false, false },
+        { "Klasse 8a", "", false, false, false }, { "Klasse 1e1", "", false, false, false },
+        { "Klasse 8,0", "", false, false, false }, { "Klasse", "", false, false, false },
     };
     for (const auto& c : cases) {
         const auto s = VorstufeTable::stufeAusFeld(QString::fromLatin1(c.field), Kurs::leer());
