@@ -341,7 +341,6 @@ const std::vector<Row> kRows {
             w->close();
             QApplication::processEvents();
             // opened again from the menu: the current course, no list named
-            gm::absfile.clear();
             w = shown<NotenStudienst>();
             EXPECT_EQ(w->ui.Listb->text(1, 9), "14");
             EXPECT_TRUE(w->sicher());

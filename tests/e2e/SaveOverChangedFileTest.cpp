@@ -639,7 +639,6 @@ void sekiSaves(const QString& file, int row, const QString& grade)
 {
     delete NotenSEKI::existing();
     QApplication::processEvents();
-    gm::absfile.clear();
     NotenSEKI* w = shownQuietly<NotenSEKI>();
     typeAndLeave(w->ui.Listb, row, 11, grade);
     SaveTo d(file);

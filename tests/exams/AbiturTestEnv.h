@@ -52,8 +52,7 @@ protected:
     }
     NotenschrAbitur* openOn(const QString& file)
     {
-        gm::absfile = file;
-        auto* w = NotenschrAbitur::instance();
+        auto* w = NotenschrAbitur::instanceWith(file);
         w->show();
         QApplication::processEvents();
         return w;

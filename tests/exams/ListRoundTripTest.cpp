@@ -55,7 +55,6 @@ TEST_F(ExamTest, UntouchedListIsSavedByteForByte)
         ASSERT_TRUE(saveOver(d, w, file, c.messages));
         EXPECT_EQ(readFile("Pruefungen/Pr-Liste.txt"), c.bytes);
         discard(NotenPrufungenSEKI::existing());
-        gm::absfile.clear();
     }
 }
 
@@ -286,7 +285,6 @@ TEST_F(ExamTest, TheSaveWritesTheTargetTheColumnsShow)
         ASSERT_TRUE(saveOver(d, w, file));
         EXPECT_EQ(text("Pruefungen/Pr-Ziel.txt").split('\n').value(1).split(';').value(10), c.saved);
         discard(NotenPrufungenSEKI::existing());
-        gm::absfile.clear();
     }
 }
 
