@@ -181,11 +181,8 @@ TEST_F(ExamTest, ASaveAsksBeforeReplacingAFileTheDialogDidNotOffer)
 // so a window that showed another course no longer hands it back over this one.
 TEST_F(ExamTest, TheLoadCountsAsALoadOfTheProgramWideCourse)
 {
-    gm::Schulform = "Gy";
-    gm::stufe = "Klasse 8";
-    gm::StufeKurz = " 8";
-    gm::KGroesse = 1;
-    gm::SchDat[1][1] = "Adler, Ben";
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", writeCourseList("Kurse/081-K Bio 3 (Xy).txt",
+        "Gy;1;Klasse 8;K;0;Biologie 3;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;;ABC", { "Adler, Ben;8a" })));
     ShownCourse other = ShownCourse::nimmAktuellen();
     ASSERT_TRUE(other.istAktuell());
     NotenPrufungenSEKI* w = openOn(list(kDeu));
