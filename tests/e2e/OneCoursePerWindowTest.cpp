@@ -426,7 +426,7 @@ const std::vector<Row> kRows {
             QDir().mkpath(t.path("Abitur"));
             gm::PfadAbitur = t.path("Abitur");
             gm::start = false;
-            gm::SEKI = false;
+            CurrentCourse::leeren(false); // as a found upper-school list does first
             t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
             t.fileA = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
             ScriptedDialogs d;

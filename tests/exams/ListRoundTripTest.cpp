@@ -3,6 +3,7 @@
 // only the fields it changed; a save asks before it replaces a list another program changed.
 #include "ExamTestEnv.h"
 
+#include "core/CurrentCourse.h"
 #include "core/FileStamp.h"
 
 namespace
@@ -240,7 +241,7 @@ TEST_F(ExamTest, ACutOffListIsNamedAndItsSaveAsks)
 // counted load of the list.
 TEST_F(ExamTest, OpeningWritesNoProgramWideFieldUncounted)
 {
-    gm::SEKI = false;
+    CurrentCourse::leeren(false);
     show(); // the open dialog cancelled
     EXPECT_FALSE(gm::SEKI);
     discard(NotenPrufungenSEKI::existing());
