@@ -28,7 +28,7 @@ struct Found {
 };
 
 const Found kFound[] = {
-    { "Listen/SEK I/07 Mat 2 (Xy).txt",
+    { "Listen/SEK I/071-WP2 Mat 2 (Xy).txt",
         "Gy;1;Klasse 7;WP2;0;Mathematik 2;Frau Xy;3;Mo 1/2;0;;;;;;;;;ABC\n"
         "Meier, Anna;7a;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n",
         Entry::Search, "NotenSEKI", "Meier, Anna" },
@@ -42,7 +42,7 @@ const Found kFound[] = {
         Entry::Search, "NotenVorstufe", "Vogt, Ida" },
     { "Pruefungen/Pr-101-Krs Mat 2 (Yi).txt", "", Entry::Search, "NotenPrufungenSEKI", "Ebert, Emil" },
     { "Abitur/schrAbi-Bio.txt", "", Entry::Search, "NotenschrAbitur", "Berg, Ben" },
-    { "Listen/SEK I/07 Mat 2 (Xy).txt", nullptr, Entry::Browser, "NotenSEKI", "Meier, Anna" },
+    { "Listen/SEK I/071-WP2 Mat 2 (Xy).txt", nullptr, Entry::Browser, "NotenSEKI", "Meier, Anna" },
     { "Listen/SEK II/S1-K Bio 2 (Xy).txt", nullptr, Entry::Browser, "NotenStudienst", "Adam, Eva" },
     { "Listen/SEK II/VS1-G Mat 1 (Xy).txt", nullptr, Entry::Browser, "NotenVorstufe", "Vogt, Ida" },
 };
@@ -103,8 +103,8 @@ TEST_F(E2ETest, AFoundListOpensInItsWindowOverTheCourseLoadedBefore)
         else
             copyFixture(QString("exams/") + QFileInfo(f.file).fileName(), f.file);
     }
-    const QString other = path("Listen/SEK I/08 Deu 1 (Zz).txt");
-    writeFile("Listen/SEK I/08 Deu 1 (Zz).txt",
+    const QString other = path("Listen/SEK I/081-K Deu 1 (Zz).txt");
+    writeFile("Listen/SEK I/081-K Deu 1 (Zz).txt",
         "Gy;1;Klasse 8;K;0;Deutsch 1;Herr Zz;3;Mo 3/4;0;;;;;;;;;ABC\n"
         "Zeh, Zoe;8a;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n");
 
@@ -115,8 +115,7 @@ TEST_F(E2ETest, AFoundListOpensInItsWindowOverTheCourseLoadedBefore)
         // another course loaded before, as its list's load makes it
         ASSERT_TRUE(gm::LeseDaten("UTF-8", other)) << row;
         {
-            ScriptedDialogs d;
-            d.allowAnyMessage();
+            ScriptedDialogs d; // no message: the found list is read as it is
             if (f.entry == Entry::Search) {
                 Grid* found = name.startsWith("NotenPrufungen") || name == "NotenschrAbitur" ? s->ui.Listbox2
                                                                                              : s->ui.Listbox1;
@@ -135,7 +134,7 @@ TEST_F(E2ETest, AFoundListOpensInItsWindowOverTheCourseLoadedBefore)
                 b->DirView1_DoubleClick();
             }
             QApplication::processEvents();
-            EXPECT_EQ(d.pending(), 0) << row;
+            EXPECT_TRUE(d.messages().isEmpty()) << row << ": " << d.transcript.join(" / ").toStdString();
         }
         const Shown shown = shownBy(name);
         EXPECT_TRUE(shown.open) << row;
