@@ -111,8 +111,7 @@ void ListBrowser::DirView1_DoubleClick()
         return;
     const bool seki = window == QLatin1String("NotenSEKI");
     CurrentCourse::leeren(seki); // the window opened next reads the chosen list
-    globalsModule::absfile = QDir::toNativeSeparators(fi.absoluteFilePath());
-    const QString path = globalsModule::absfile;
+    const QString path = QDir::toNativeSeparators(fi.absoluteFilePath());
     if (FolderCheck::PruefePfad(seki ? globalsModule::PfadNoten : globalsModule::PfadNotenSEKII)) {
         if (!WindowRegistry::openFile(window, path))
             WindowRegistry::open(window);

@@ -63,7 +63,6 @@ QString GemerkteKlausurliste;
 QString Dateiname;
 QString pfad;
 QString Ordner;
-QString absfile;
 QString showitem;
 
 
@@ -129,7 +128,7 @@ void resetAllForTests()
          {&Schulform, &StufeKurz, &stufe, &KuA, &KursNam, &Fachnam, &Fachkurz, &KursNr, &LehrerNam,
           &Lehrerkurz, &StuPlan, &GewKlaus1, &GewKlaus2, &GewichtLfkKl, &GewHj, &GewPrfg, &Thema,
           &WostSum, &schulekurz, &Tutor, &NotendateiName, &HjDateiname, &GemerkteKlausurliste,
-          &Dateiname, &pfad, &Ordner, &absfile, &showitem, &PfadNoten, &PfadNotenSEKII, &PfadHj,
+          &Dateiname, &pfad, &Ordner, &showitem, &PfadNoten, &PfadNotenSEKII, &PfadHj,
           &PfadKlausur, &PfadFehlz, &PfadKomp, &PfadAbitur, &PfadPoP, &PfadPruefnoten,
           &PfadStandard, &PfadProgrammordner, &ProgrammOrdner, &DBPfad, &KompFolder, &OrdnSchKomp,
           &PoPFolder, &SchuelerName, &Schuljahr})

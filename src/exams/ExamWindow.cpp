@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/WindowClose.h"
-#include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 
@@ -22,10 +21,9 @@ bool folderKnown(const QString& folder)
     return false;
 }
 
-Choice listToOpen(const QString& title, const QString& folder)
+Choice listToOpen(const QString& handed, const QString& title, const QString& folder)
 {
     Choice c;
-    const QString& handed = globalsModule::absfile;
     if (!handed.isEmpty()) {
         c.handedOver = true;
         if (QFileInfo(handed).isFile())

@@ -1,6 +1,6 @@
 #pragma once
 // What the two exam windows share in opening and closing: the check of the exam-list folder
-// setting, the list a window opens on (handed over by the start window, or picked), and the
+// setting, the list a window opens on (a found list it was opened on, or picked), and the
 // close decision.
 #include <QString>
 
@@ -15,13 +15,14 @@ namespace ExamWindow
 // The folder setting is not empty; else says so and returns false.
 bool folderKnown(const QString& folder);
 
-// The list the opening reads: the one handed over in globalsModule::absfile (file "" when that
-// is no file), or else the one picked in the open dialog (title, folder; "" when cancelled).
+// The list the opening reads: the one the window was opened on (handed over; file "" when that
+// is no file), or else, when handed is "", the one picked in the open dialog (title, folder;
+// "" when cancelled).
 struct Choice {
     QString file;
     bool handedOver = false;
 };
-Choice listToOpen(const QString& title, const QString& folder);
+Choice listToOpen(const QString& handed, const QString& title, const QString& folder);
 
 // closeEvent of an exam window: the open cell into the table, then the close question while
 // something is unsaved ("Daten sichern" runs save; the window closes only when it succeeded).

@@ -41,12 +41,10 @@ namespace gm = globalsModule;
 
 void registerWindow_NotenPrufungenSEKI()
 {
-    // a found list is handed over in absfile, which the opening reads
-    registerWindow<NotenPrufungenSEKI>(QStringLiteral("NotenPrufungenSEKI"),
-        [](const QString&) { WindowRegistry::open(QStringLiteral("NotenPrufungenSEKI")); });
+    registerListWindow<NotenPrufungenSEKI>(QStringLiteral("NotenPrufungenSEKI"));
 }
 
-NotenPrufungenSEKI::NotenPrufungenSEKI()
+NotenPrufungenSEKI::NotenPrufungenSEKI(const QString& liste)
     : QWidget(nullptr)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -79,7 +77,7 @@ NotenPrufungenSEKI::NotenPrufungenSEKI()
     eigenenKursAlsAktuellen();
     Listb_Open();
     ui.StS->Initialize(12, QString(), false, Qt::black, Qt::black);
-    Event_Open();
+    Event_Open(liste);
 }
 
 NotenPrufungenSEKI::~NotenPrufungenSEKI()
@@ -179,7 +177,7 @@ void NotenPrufungenSEKI::HeaderMathe()
 
 // ---- opening and closing ------------------------------------------------------------------
 
-void NotenPrufungenSEKI::Event_Open()
+void NotenPrufungenSEKI::Event_Open(const QString& liste)
 {
     if (!ExamWindow::folderKnown(gm::PfadPruefnoten))
         return;
@@ -193,7 +191,7 @@ void NotenPrufungenSEKI::Event_Open()
     ui.BerechneG->setEnabled(false);
     setSaved(true);
 
-    const ExamWindow::Choice list = ExamWindow::listToOpen(
+    const ExamWindow::Choice list = ExamWindow::listToOpen(liste,
         QStringLiteral("Wählen Sie eine Prüfungsnotenliste"), gm::PfadPruefnoten);
     const QString& file = list.file;
     if (list.handedOver) {

@@ -79,7 +79,8 @@ public:
         Columns = 16
     };
 
-    NotenPrufungenSEKI();
+    // Opens on the exam list liste (a found list), or asks for one when it is "".
+    explicit NotenPrufungenSEKI(const QString& liste = {});
     ~NotenPrufungenSEKI() override;
 
     NotenPrufungenSEKIUi ui;
@@ -146,7 +147,7 @@ protected:
 
 private:
     void Listb_Open();
-    void Event_Open();
+    void Event_Open(const QString& liste);
     void openTopic(int row);
     void setShownColumns(int n);
     // The columns, widths and captions of a list just read (its MSA mark set).

@@ -83,9 +83,7 @@ bool passt(const AbiturAufgabe& a)
 
 void registerWindow_NotenschrAbitur()
 {
-    // a found list is handed over in absfile, which the opening reads
-    registerWindow<NotenschrAbitur>(QStringLiteral("NotenschrAbitur"),
-        [](const QString&) { WindowRegistry::open(QStringLiteral("NotenschrAbitur")); });
+    registerListWindow<NotenschrAbitur>(QStringLiteral("NotenschrAbitur"));
 }
 
 void AbiturGrid::setAbzug(int row, int points)
@@ -113,7 +111,7 @@ bool AbiturGrid::CellTextPaint(QPainter& p, int row, int col, const QRect& r)
     return true;
 }
 
-NotenschrAbitur::NotenschrAbitur()
+NotenschrAbitur::NotenschrAbitur(const QString& liste)
     : QWidget(nullptr)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -161,7 +159,7 @@ NotenschrAbitur::NotenschrAbitur()
 
     Listb_Open();
     ui.Berechne->setVisible(!aufgabeText().isEmpty());
-    Event_Open();
+    Event_Open(liste);
 }
 
 NotenschrAbitur::~NotenschrAbitur()
@@ -214,7 +212,7 @@ void NotenschrAbitur::Listb_Open()
 
 // ---- opening and closing ------------------------------------------------------------------
 
-void NotenschrAbitur::Event_Open()
+void NotenschrAbitur::Event_Open(const QString& liste)
 {
     if (!ExamWindow::folderKnown(gm::PfadAbitur))
         return;
@@ -223,7 +221,7 @@ void NotenschrAbitur::Event_Open()
     setSaved(true);
     AufgabenListe();
     if (!gm::start) {
-        const ExamWindow::Choice list = ExamWindow::listToOpen(
+        const ExamWindow::Choice list = ExamWindow::listToOpen(liste,
             QStringLiteral("Wählen Sie eine Prüfungs-Kursliste"), gm::PfadAbitur);
         if (list.handedOver) {
             if (!list.file.isEmpty() && Datenlesen(list.file) && gm::SEKI)

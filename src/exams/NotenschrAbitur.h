@@ -99,7 +99,8 @@ public:
     enum Col { ColName = 0, ColA = 1, ColRef = 2, ColKorr = 3, ColAbw = 4, ColDritt = 5,
         ColVorsitz = 6, ColSub = 7, ColAufg = 23, Columns = 24 };
 
-    NotenschrAbitur();
+    // Opens on the exam list liste (a found list), or asks for one when it is "".
+    explicit NotenschrAbitur(const QString& liste = {});
     ~NotenschrAbitur() override;
 
     NotenschrAbiturUi ui;
@@ -159,7 +160,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void Event_Open();
+    void Event_Open(const QString& liste);
     void Listb_Open();
     void setShownColumns(int n);
     // The task of that name (letter case ignored; of equal names the last), -1 when none.

@@ -1,6 +1,7 @@
 #pragma once
 // One instance of a window at a time: created on first use, deleted on close, made anew after.
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 template <class W>
@@ -8,10 +9,16 @@ class SingleInstance {
 public:
     static W* instance()
     {
-        if (!alive()) {
-            s_inst = new W;
-            s_inst->setAttribute(Qt::WA_DeleteOnClose);
-        }
+        if (!alive())
+            keep(new W);
+        return s_inst;
+    }
+    // A window that opens on a list file: a new one is built on path (W(path)); one already
+    // there is returned as it is and reads nothing.
+    static W* instanceWith(const QString& path)
+    {
+        if (!alive())
+            keep(new W(path));
         return s_inst;
     }
     static bool exists() { return alive() != nullptr; }
@@ -22,6 +29,11 @@ protected:
     static void forgetInstance() { s_inst = nullptr; }
 
 private:
+    static void keep(W* w)
+    {
+        s_inst = w;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+    }
     // A window whose close was accepted waits for its deletion hidden, with the attribute
     // cleared (QWidget::close): it is gone, and opening it again makes a new one, not the old
     // one with what the close discarded.

@@ -12,7 +12,8 @@ namespace WindowRegistry {
 struct Entry {
     std::function<QWidget*()> open;   // creates if needed, shows, raises; returns the window
     std::function<bool()> isOpen;     // an instance exists
-    // Opens the window for a list file (double-click on a found list); may be empty.
+    // Opens the window on a list file (double-click on a found list): a window made now is built
+    // on that path; may be empty.
     std::function<void(const QString& path)> openFile;
 };
 
@@ -28,22 +29,44 @@ bool readyForList(const QString& name);
 
 } // namespace WindowRegistry
 
-// Registers the one-instance window W under its name: open creates it through
-// SingleInstance<W> when needed, shows it (through W::Show() when W has one) and raises it;
-// isOpen is SingleInstance<W>::exists(). openFile may be given for windows that open a list.
+// Shows the window w and brings it to the front (through W::Show() when W has one).
 template <class W>
-void registerWindow(const QString& name, std::function<void(const QString& path)> openFile = {})
+W* showToFront(W* w)
 {
-    WindowRegistry::add(name, {[]() -> QWidget* {
-                                   W* w = SingleInstance<W>::instance();
-                                   if constexpr (requires { w->Show(); }) {
-                                       w->Show();
-                                   } else {
-                                       w->show();
-                                       w->raise();
-                                       w->activateWindow();
-                                   }
-                                   return w;
-                               },
-                               [] { return SingleInstance<W>::exists(); }, std::move(openFile)});
+    if constexpr (requires { w->Show(); }) {
+        w->Show();
+    } else {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    return w;
+}
+
+// Registers the one-instance window W under its name: open creates it through
+// SingleInstance<W> when needed and shows it (showToFront); isOpen is SingleInstance<W>::exists();
+// no openFile (a window a found list opens registers with registerListWindow).
+template <class W>
+void registerWindow(const QString& name)
+{
+    WindowRegistry::add(name, {[]() -> QWidget* { return showToFront(SingleInstance<W>::instance()); },
+                               [] { return SingleInstance<W>::exists(); }, {}});
+}
+
+// Opens the list window W on the list file path, as a double-click on a found list does: a
+// window made now is built on path (W(path)) and reads it while it opens; one already open is
+// only shown (WindowRegistry::readyForList refuses that case first).
+template <class W>
+W* openListWindow(const QString& path)
+{
+    return showToFront(SingleInstance<W>::instanceWith(path));
+}
+
+// Registers W as registerWindow does, with an openFile that opens it on the path given.
+template <class W>
+void registerListWindow(const QString& name)
+{
+    WindowRegistry::add(name, {[]() -> QWidget* { return showToFront(SingleInstance<W>::instance()); },
+                               [] { return SingleInstance<W>::exists(); },
+                               [](const QString& path) { openListWindow<W>(path); }});
 }

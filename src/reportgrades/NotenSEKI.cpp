@@ -63,10 +63,10 @@ int targetIndex(Target t)
 
 void registerWindow_NotenSEKI()
 {
-    registerWindow<NotenSEKI>(QStringLiteral("NotenSEKI"));
+    registerListWindow<NotenSEKI>(QStringLiteral("NotenSEKI"));
 }
 
-NotenSEKI::NotenSEKI() : QWidget(nullptr)
+NotenSEKI::NotenSEKI(const QString& liste) : QWidget(nullptr)
 {
     ui.setupUi(this);
     ui.schulf->clearItems();
@@ -79,7 +79,7 @@ NotenSEKI::NotenSEKI() : QWidget(nullptr)
         ui.ListBoxHeader1->Add_Header(c);
     connectControls();
     MenuBar1::instance().attach(this);
-    Event_Open();
+    Event_Open(liste);
 }
 
 NotenSEKI::~NotenSEKI()
@@ -140,7 +140,7 @@ void NotenSEKI::connectControls()
 
 // ---- opening ------------------------------------------------------------------------------
 
-void NotenSEKI::Event_Open()
+void NotenSEKI::Event_Open(const QString& liste)
 {
     Hide(false);
     hideJahr(false);
@@ -149,7 +149,7 @@ void NotenSEKI::Event_Open()
     m_saved = true;
     bool ohneSchueler = false;
     if (gm::KGroesse == 0) {
-        if (KursDatei::laden(true, gm::absfile)) {
+        if (KursDatei::laden(true, liste)) {
             ui.verschlu->setChecked(CurrentCourse::verschluesselt());
             ohneSchueler = gm::KGroesse == 0;
             // a list with students is told below, once

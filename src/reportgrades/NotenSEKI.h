@@ -64,7 +64,8 @@ struct NotenSEKIUi : ReportFormUi {
 class NotenSEKI : public QWidget, public SingleInstance<NotenSEKI> {
     Q_OBJECT
 public:
-    NotenSEKI();
+    // Without a course loaded it reads the course list liste, or asks for one when it is "".
+    explicit NotenSEKI(const QString& liste = {});
     ~NotenSEKI() override;
 
     NotenSEKIUi ui;
@@ -170,7 +171,7 @@ protected:
 
 private:
     void connectControls();
-    void Event_Open();
+    void Event_Open(const QString& liste);
     void takeCourse(); // the current course becomes the window's own
     void kopfUebernehmen(Kurs& k) const; // the header fields from the controls
     QString kopfJetzt() const; // the header line the controls give the course now

@@ -47,10 +47,10 @@ const QString kNichtStudienstufe
 
 void registerWindow_NotenStudienst()
 {
-    registerWindow<NotenStudienst>(QStringLiteral("NotenStudienst"));
+    registerListWindow<NotenStudienst>(QStringLiteral("NotenStudienst"));
 }
 
-NotenStudienst::NotenStudienst()
+NotenStudienst::NotenStudienst(const QString& liste)
     : QWidget(nullptr)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -76,7 +76,7 @@ NotenStudienst::NotenStudienst()
     ui.Thema1->setText(QString());
     gewicht_TextChange();
     gewichtS_TextChange();
-    Event_Open();
+    Event_Open(liste);
 }
 
 NotenStudienst::~NotenStudienst()
@@ -157,13 +157,13 @@ void NotenStudienst::takeLoadedCourse(bool fromClipboard)
     }
 }
 
-void NotenStudienst::Event_Open()
+void NotenStudienst::Event_Open(const QString& liste)
 {
     Hide(false);
     m_saved = true;
     bool loaded = false;
     if (gm::KGroesse == 0) {
-        if (KursDatei::laden(false, gm::absfile)) {
+        if (KursDatei::laden(false, liste)) {
             ui.verschlu->setChecked(CurrentCourse::verschluesselt());
             loaded = true;
         }

@@ -59,7 +59,8 @@ struct NotenStudienstUi : ReportUi {
 class NotenStudienst : public QWidget, public SingleInstance<NotenStudienst> {
     Q_OBJECT
 public:
-    NotenStudienst();
+    // Without a course loaded it reads the course list liste, or asks for one when it is "".
+    explicit NotenStudienst(const QString& liste = {});
     ~NotenStudienst() override;
 
     NotenStudienstUi ui;
@@ -126,7 +127,7 @@ protected:
 
 private:
     void connectControls();
-    void Event_Open();
+    void Event_Open(const QString& liste);
     // The course the globals now hold becomes the window's; fromClipboard: it came from there.
     void takeLoadedCourse(bool fromClipboard);
     void showRemark(int row);

@@ -42,10 +42,10 @@ using WeightingFields::Box;
 
 void registerWindow_NotenVorstufe()
 {
-    registerWindow<NotenVorstufe>(QStringLiteral("NotenVorstufe"));
+    registerListWindow<NotenVorstufe>(QStringLiteral("NotenVorstufe"));
 }
 
-NotenVorstufe::NotenVorstufe() : QWidget(nullptr)
+NotenVorstufe::NotenVorstufe(const QString& liste) : QWidget(nullptr)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     ui.setupUi(this);
@@ -66,7 +66,7 @@ NotenVorstufe::NotenVorstufe() : QWidget(nullptr)
     m_options->gewichtSChanged(1);
     m_options->gewichtSChanged(2);
     m_filling = false;
-    Event_Open();
+    Event_Open(liste);
 }
 
 NotenVorstufe::~NotenVorstufe()
@@ -131,7 +131,7 @@ void NotenVorstufe::connectControls()
 
 // ---- opening ------------------------------------------------------------------------------
 
-void NotenVorstufe::Event_Open()
+void NotenVorstufe::Event_Open(const QString& liste)
 {
     Hide(false);
     hideJahr(true);
@@ -139,7 +139,7 @@ void NotenVorstufe::Event_Open()
     m_saved = true;
     bool read = gm::KGroesse > 0;
     if (!read)
-        read = KursDatei::laden(false, gm::absfile);
+        read = KursDatei::laden(false, liste);
     if (read) {
         ui.verschlu->setChecked(CurrentCourse::verschluesselt());
         m_shown = ShownCourse::nimmAktuellen();

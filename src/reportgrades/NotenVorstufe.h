@@ -58,7 +58,8 @@ struct NotenVorstufeUi : ReportFormUi {
 class NotenVorstufe : public QWidget, public SingleInstance<NotenVorstufe> {
     Q_OBJECT
 public:
-    NotenVorstufe();
+    // Without a course loaded it reads the course list liste, or asks for one when it is "".
+    explicit NotenVorstufe(const QString& liste = {});
     ~NotenVorstufe() override;
 
     NotenVorstufeUi ui;
@@ -128,7 +129,7 @@ protected:
 
 private:
     void connectControls();
-    void Event_Open();
+    void Event_Open(const QString& liste);
     void showHint();
     void geladen(bool ausClipboard); // after a list was read: hint, table, saved state
     void warnLevel();

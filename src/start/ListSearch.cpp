@@ -171,7 +171,6 @@ void Startfenster::openFoundList(const QString& window, const QString& path, boo
         return;
     }
     CurrentCourse::leeren(seki);
-    globalsModule::absfile = path;
     if (!WindowRegistry::openFile(window, path))
         WindowRegistry::open(window);
 }

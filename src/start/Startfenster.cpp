@@ -177,15 +177,14 @@ void Startfenster::BerProgn11_Action()
     showWindow(QStringLiteral("Pfaddaten"));
 }
 
-// The report-grade buttons test the folder first, so a failed press leaves the loaded
-// course, KGroesse and absfile as they were.
+// The report-grade buttons test the folder first, so a failed press leaves the loaded course
+// as it was. A window they open without a course asks for a list.
 void Startfenster::DruKompetnz13_Action()
 {
     if (!StartDeps::folderOk(globalsModule::PfadNotenSEKII))
         return;
     if (globalsModule::SEKI)
         CurrentCourse::leeren();
-    globalsModule::absfile.clear();
     showWindow(QStringLiteral("NotenStudienst"));
 }
 
@@ -195,7 +194,6 @@ void Startfenster::DruSEKIlang_Action()
         return;
     if (!globalsModule::SEKI)
         CurrentCourse::leeren();
-    globalsModule::absfile.clear();
     showWindow(QStringLiteral("NotenSEKI"));
 }
 
@@ -204,7 +202,6 @@ void Startfenster::DruKompetnz1312_Action()
     if (!StartDeps::folderOk(globalsModule::PfadNotenSEKII))
         return;
     CurrentCourse::leeren();
-    globalsModule::absfile.clear();
     showWindow(QStringLiteral("NotenVorstufe"));
 }
 

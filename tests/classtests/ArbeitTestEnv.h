@@ -24,6 +24,12 @@ protected:
     {
         return writeCourse(students, name, header);
     }
+    // That course file, loaded as a load from the file makes it the current course; its size.
+    int loadCourse(const QStringList& students)
+    {
+        EXPECT_TRUE(gm::LeseDaten(QStringLiteral("UTF-8"), courseFile(students)));
+        return gm::KGroesse;
+    }
     // Opens the window with a new list from that course file.
     NoteArbeit* openNew(const QString& course)
     {

@@ -197,9 +197,7 @@ TEST_F(BewertungTest, HandOverStepSaveAndImportBack)
 
 TEST_F(BewertungTest, CloseBoxAsksAndAFailedReadIsNeverOverwritten)
 {
-    gm::KGroesse = 2;
-    gm::SchDat[1] = QStringList({ "", "Meier, Anna" });
-    gm::SchDat[2] = QStringList({ "", "Schulz, Bo" });
+    ASSERT_EQ(loadCourse({ "Meier, Anna", "Schulz, Bo" }), 2);
     QDir().mkpath(texte() + "/Meier_Anna"); // a folder where the file should be: unreadable
     ScriptedDialogs d;
     d.folder(texte());
@@ -267,8 +265,7 @@ TEST_F(BewertungTest, FormOrderFocusAndPicture)
 class BewertungSaveFaults : public BewertungTest, public WriteFaultParam {};
 TEST_P(BewertungSaveFaults, KeepTheOldTextAndSaySo)
 {
-    gm::KGroesse = 1;
-    gm::SchDat[1] = QStringList({ "", "Meier, Anna" });
+    ASSERT_EQ(loadCourse({ "Meier, Anna" }), 1);
     QDir().mkpath(texte());
     Bewertung* b = nullptr;
     {
@@ -296,8 +293,7 @@ ZEL_WRITE_FAULTS(BewertungSaveFaults);
 // UTF-8 file and from a Latin 1 one); a line break typed into a comment is saved as "&".
 TEST_F(BewertungTest, ReadAndSavedCommentsKeepTheirCharacters)
 {
-    gm::KGroesse = 1;
-    gm::SchDat[1] = QStringList({ "", "Meier, Anna" });
+    ASSERT_EQ(loadCourse({ "Meier, Anna" }), 1);
     QDir().mkpath(texte());
     const struct {
         QByteArray file;
@@ -413,9 +409,7 @@ TEST_F(BewertungTest, ANoticeOfTheFileComesOverItsTextAndUnfilledRowsAreEmpty)
             return ScriptedDialogs::message(r);
         }
     };
-    gm::KGroesse = 2;
-    gm::SchDat[1] = QStringList({ "", "Meier, Anna" });
-    gm::SchDat[2] = QStringList({ "", "Schulz, Bo" });
+    ASSERT_EQ(loadCourse({ "Meier, Anna", "Schulz, Bo" }), 2);
     QDir().mkpath(texte());
     ASSERT_TRUE(FileIO::writeBytes(texte() + "/Meier_Anna", "eins\n1\nzwei\n2\n"));
     ASSERT_TRUE(FileIO::writeBytes(texte() + "/Schulz_Bo", "M\xFC" "de\n3\n")); // Latin 1
@@ -439,8 +433,7 @@ TEST_F(BewertungTest, ANoticeOfTheFileComesOverItsTextAndUnfilledRowsAreEmpty)
 // changed (and not the teacher's grade); the file rewritten in another form alone asks nothing.
 TEST_F(BewertungTest, ASaveOverAChangedTextNamesItsLinesAndAChangeOfFormAsksNothing)
 {
-    gm::KGroesse = 1;
-    gm::SchDat[1] = QStringList({ "", "Meier, Anna" });
+    ASSERT_EQ(loadCourse({ "Meier, Anna" }), 1);
     QDir().mkpath(texte());
     const struct {
         const char* name;

@@ -148,7 +148,7 @@ TEST_F(ArbeitTest, FullStudentTableIsWrittenAndReadBack)
     }
     const QStringList lines = QString::fromUtf8(readFile("Arbeiten/A2-voll.txt")).split('\n');
     EXPECT_EQ(lines.size(), gm::MaxStudents + 4 + 1); // the last line end starts no line
-    gm::KGroesse = 0;
+    CurrentCourse::leeren();
     ASSERT_TRUE(w->Datenlesen(path("Arbeiten/A2-voll.txt")));
     EXPECT_EQ(w->ui.ListBox1->RowCount(), gm::MaxStudents);
     EXPECT_EQ(gm::KGroesse, gm::MaxStudents);
@@ -459,7 +459,7 @@ TEST_F(ArbeitTest, AnEmptyWindowSavesNothingAndSaysSo)
                                          "A1;;;;;;;;;\n10;;;;;;;;;\n;;;;;;\n"
                                          "Adam, Eva;7;;;;;;;;;;7;G3\n");
     const QByteArray before = readFile(QString("Arbeiten/") + kList);
-    gm::KGroesse = 0; // after the exit button
+    CurrentCourse::leeren(); // after the exit button
     gm::GemerkteKlausurliste = kList;
     gm::PfadKlausur = QDir::toNativeSeparators(QFileInfo(good).absolutePath());
     NoteArbeit* w = nullptr;

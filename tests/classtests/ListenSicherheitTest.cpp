@@ -302,10 +302,7 @@ TEST_F(ListenSicherheitTest, EveryWayIntoATaskCellRefusesWhatIsNoTaskPoints)
 
 TEST_F(ListenSicherheitTest, TwoStudentsOfOneAssessmentFileAreRefused)
 {
-    gm::KGroesse = 3;
-    gm::SchDat[1] = QStringList({ "", "Meier, Anna." });
-    gm::SchDat[2] = QStringList({ "", "Meier, Anna" });
-    gm::SchDat[3] = QStringList({ "", "Zorn, Cem" });
+    ASSERT_EQ(loadCourse({ "Meier, Anna.", "Meier, Anna", "Zorn, Cem" }), 3);
     ASSERT_TRUE(QDir().mkpath(path("Texte")));
     writeFile("Texte/Meier_Anna", "ihr Text\n7\n");
     Bewertung* b = nullptr;
@@ -327,8 +324,7 @@ TEST_F(ListenSicherheitTest, TwoStudentsOfOneAssessmentFileAreRefused)
 
 TEST_F(ListenSicherheitTest, AnAssessmentFileWrittenMeanwhileIsNotReplacedUnasked)
 {
-    gm::KGroesse = 1;
-    gm::SchDat[1] = QStringList({ "", "Meier: Anna " });
+    ASSERT_EQ(loadCourse({ "Meier: Anna " }), 1);
     ASSERT_TRUE(QDir().mkpath(path("Texte")));
     Bewertung* b = nullptr;
     {

@@ -27,7 +27,7 @@ const char* kHeader = "StS;081;K;Mathematik 1;Herr Xy;2;P\nT1;T2\n10;5;;;;;;;;\n
 TEST_F(ArbeitTest, FirstOpeningAsksAndLoadsTheChosenList)
 {
     // A course is loaded and the folder is set, but nothing was remembered yet: the question.
-    gm::KGroesse = 3;
+    ASSERT_EQ(loadCourse(students(3)), 3);
     gm::PfadKlausur = QDir::toNativeSeparators(path("Arbeiten"));
     const QString other = writeFile(
         "Anderswo/X1-Liste.txt", QString(kHeader + QString("Adam, Eva;4;2;;;;;;;;;;\n")).toUtf8());

@@ -462,11 +462,11 @@ TEST_F(KompFenster, SavesIntoItsOwnCourseWhateverAnotherWindowLoaded)
     ScriptedDialogs d;
     Kompetenzen* w = open(d);
     // Another window loads a course of another subject and teacher meanwhile.
-    gm::Fachkurz = "Mat";
-    gm::Lehrerkurz = "Ab";
-    gm::KGroesse = 1;
-    gm::SchDat[1][1] = "Fremd, Fritz";
-    gm::SchDat[1][2] = "9z";
+    ASSERT_TRUE(gm::LeseDaten("UTF-8",
+        writeFile("Listen/092-K Mat 1 (Ab).txt",
+            "Gy;1;Klasse 9;K;0;Mathematik 1;Herr Ab;4;Mo 1/2;0;;;;;;;;;ABC\nFremd, Fritz;9z\n")));
+    ASSERT_EQ(gm::Fachkurz, "Mat");
+    ASSERT_EQ(gm::Lehrerkurz, "Ab");
     choose(w, 1);
     clickCell(w, 1, 1, 1);
     w->SchSpeichern_Action();

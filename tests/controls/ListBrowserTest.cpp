@@ -1,5 +1,6 @@
 #include "controls/DirViewList.h"
 #include "controls/ListBrowser.h"
+#include "core/CourseLoad.h"
 #include "core/ShownCourse.h"
 #include "core/globalsModule.h"
 #include "platform/WindowRegistry.h"
@@ -14,21 +15,24 @@
 
 namespace {
 
-// Stand-in report windows registered by name, as the report-grade libraries will.
+// Stand-in report windows registered by name, as the report-grade libraries do: each records
+// how it was opened (on a path, or without one) and the course size then.
 struct FakeReportWindows {
     QStringList opened;
     QStringList names = {"NotenSEKI", "NotenStudienst", "NotenVorstufe"};
     std::map<QString, QPointer<QWidget>> windows;
     FakeReportWindows()
     {
-        for (const QString& n : names)
-            WindowRegistry::add(n, {[this, n]() -> QWidget* {
-                                        opened << n + " KGroesse=" + QString::number(globalsModule::KGroesse);
-                                        if (!windows[n])
-                                            windows[n] = new QWidget;
-                                        return windows[n];
-                                    },
-                                    [this, n] { return !windows[n].isNull(); }, {}});
+        for (const QString& n : names) {
+            auto open = [this, n](const QString& how) -> QWidget* {
+                opened << n + " KGroesse=" + QString::number(globalsModule::KGroesse) + how;
+                if (!windows[n])
+                    windows[n] = new QWidget;
+                return windows[n];
+            };
+            WindowRegistry::add(n, {[open] { return open(QString()); }, [this, n] { return !windows[n].isNull(); },
+                                       [open](const QString& path) { open(" on " + QDir::fromNativeSeparators(path)); }});
+        }
     }
     ~FakeReportWindows()
     {
@@ -60,6 +64,13 @@ protected:
             delete ListBrowser::instance();
         globalsModule::resetAllForTests();
         ProgramFolderTest::TearDown();
+    }
+    // A course loaded as its list's load makes it; its size.
+    int loadACourse()
+    {
+        EXPECT_TRUE(globalsModule::LeseDaten("UTF-8", path("Listen/Alle/S1-P1 Mat (Xyz).txt")));
+        EXPECT_GT(globalsModule::KGroesse, 0);
+        return globalsModule::KGroesse;
     }
     ListBrowser* openBrowser()
     {
@@ -124,16 +135,17 @@ TEST_F(BrowserTest, CourseListGoesToTheWindowThatFitsIt)
     for (const Case& c : cases) {
         FakeReportWindows fake;
         ScriptedDialogs d;
-        globalsModule::KGroesse = 25;
+        loadACourse();
         globalsModule::showitem = QDir::toNativeSeparators(path("Listen/Alle")); // as the start window does
         ListBrowser* w = openBrowser();
         const quint64 before = ShownCourse::stand();
         doubleClick(w, c.file);
-        EXPECT_EQ(fake.opened, QStringList({c.window + " KGroesse=0"})) << c.file.toStdString();
+        // the window is opened on the list's full path, with no course loaded
+        EXPECT_EQ(fake.opened, QStringList({c.window + " KGroesse=0 on " + path("Listen/Alle/" + c.file)}))
+            << c.file.toStdString();
         // emptying the course counts as a load: a window showing the old one no longer writes it back
         EXPECT_GT(ShownCourse::stand(), before);
         EXPECT_EQ(globalsModule::SEKI, c.seki);
-        EXPECT_EQ(QDir::fromNativeSeparators(globalsModule::absfile), path("Listen/Alle/" + c.file));
         flush();
         EXPECT_FALSE(ListBrowser::exists()); // the browser closed
     }
@@ -143,8 +155,7 @@ TEST_F(BrowserTest, FolderAndNonCourseListAreRefused)
 {
     FakeReportWindows fake;
     ScriptedDialogs d;
-    globalsModule::KGroesse = 25;
-    globalsModule::absfile = "vorher";
+    const int loaded = loadACourse();
     ListBrowser* w = openBrowser();
     d.message("keine Kursliste");
     doubleClick(w, "Notizen.txt");
@@ -153,8 +164,7 @@ TEST_F(BrowserTest, FolderAndNonCourseListAreRefused)
     d.message("Bitte eine Kursliste wählen.");
     doubleClick(w, "Alle"); // the list closes the folder row first
     EXPECT_TRUE(fake.opened.isEmpty());
-    EXPECT_EQ(globalsModule::KGroesse, 25);
-    EXPECT_EQ(globalsModule::absfile, "vorher");
+    EXPECT_EQ(globalsModule::KGroesse, loaded);
     flush();
     EXPECT_TRUE(ListBrowser::exists());
 }
@@ -164,15 +174,12 @@ TEST_F(BrowserTest, OpenTargetWindowMustBeClosedFirst)
     FakeReportWindows fake;
     fake.windows["NotenSEKI"] = new QWidget;
     ScriptedDialogs d;
-    globalsModule::KGroesse = 25;
-    globalsModule::absfile = "vorher";
-    globalsModule::SEKI = false;
+    const int loaded = loadACourse(); // an upper-school course
     ListBrowser* w = openBrowser();
     d.message("Bitte schließen Sie es zuerst");
     doubleClick(w, "091-E Deu (Abc).txt");
     EXPECT_TRUE(fake.opened.isEmpty());
-    EXPECT_EQ(globalsModule::KGroesse, 25);
-    EXPECT_EQ(globalsModule::absfile, "vorher");
+    EXPECT_EQ(globalsModule::KGroesse, loaded);
     EXPECT_FALSE(globalsModule::SEKI);
     flush();
     EXPECT_TRUE(ListBrowser::exists());
@@ -181,19 +188,19 @@ TEST_F(BrowserTest, OpenTargetWindowMustBeClosedFirst)
 TEST_F(BrowserTest, NoRouteWithoutTheWindow)
 {
     ScriptedDialogs d; // no report window registered
-    globalsModule::KGroesse = 25;
+    const int loaded = loadACourse();
     ListBrowser* w = openBrowser();
     d.message("gibt es in diesem Programm noch nicht");
     doubleClick(w, "S1-P1 Mat (Xyz).txt");
-    EXPECT_EQ(globalsModule::KGroesse, 25);
+    EXPECT_EQ(globalsModule::KGroesse, loaded);
 }
 
 TEST_F(BrowserTest, FailedFolderCheckOpensNothingAndCloses)
 {
     FakeReportWindows fake;
     ScriptedDialogs d;
+    loadACourse();
     globalsModule::PfadNotenSEKII.clear();
-    globalsModule::KGroesse = 25;
     ListBrowser* w = openBrowser();
     d.message("Der Pfad zu den Listen ist dem Programm nicht bekannt.");
     doubleClick(w, "S1-P1 Mat (Xyz).txt");

@@ -9,6 +9,7 @@
 #include "absences/FehlzeitenDruckenReport.h"
 #include "classtests/NoteArbeit.h"
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
 #include "exams/ProtokollSeiten.h"
 #include "lists/ListeDrucke.h"
 #include "lists/Telefonkette.h"
@@ -423,9 +424,8 @@ template <class W> W* openOn(const QString& file)
 {
     ScriptedDialogs quiet;
     quiet.allowAnyMessage();
-    gm::KGroesse = 0;
-    gm::absfile = file;
-    W* w = W::instance();
+    CurrentCourse::leeren();
+    W* w = W::instanceWith(file);
     w->show();
     QApplication::processEvents();
     return w;

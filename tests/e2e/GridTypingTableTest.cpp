@@ -74,11 +74,7 @@ public:
             a[k - 1] = v;
         const QString f = writeFile(QString("Kurse/") + file,
             (QString(header) + "\n" + a.join(';') + "\n" + b.join(';') + "\n").toUtf8());
-        gm::KGroesse = 0;
-        gm::absfile = f;
-        ScriptedDialogs told;
-        told.allowAnyMessage();
-        return shown<W>();
+        return othercourse::openWith<W>(f, true);
     }
 };
 
@@ -137,8 +133,10 @@ std::vector<Window> windows()
                 gm::PfadPruefnoten = t.path("Pruefungen");
                 gm::PfadPoP = t.path("PoP-Themen");
                 gm::PfadNoten = t.dir();
-                gm::absfile = t.copyFixture("exams/Pr-101-WP1 Deu 1 (Xy).txt", "Pruefungen/Pr-101-WP1 Deu 1 (Xy).txt");
-                ExamGrid* g = shown<NotenPrufungenSEKI>()->ui.Listb;
+                CurrentCourse::leeren(true);
+                ExamGrid* g = othercourse::shownOn<NotenPrufungenSEKI>(
+                    t.copyFixture("exams/Pr-101-WP1 Deu 1 (Xy).txt", "Pruefungen/Pr-101-WP1 Deu 1 (Xy).txt"))
+                                  ->ui.Listb;
                 g->setCell(0, NotenPrufungenSEKI::ColWritten, "E3");
                 return g;
             },
@@ -148,10 +146,11 @@ std::vector<Window> windows()
                 Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
                 gm::PfadAbitur = t.path("Abitur");
                 gm::start = false;
-                gm::SEKI = false;
                 t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
-                gm::absfile = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
-                AbiturGrid* g = shown<NotenschrAbitur>()->ui.Listb;
+                CurrentCourse::leeren(false);
+                AbiturGrid* g = othercourse::shownOn<NotenschrAbitur>(
+                    t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt"))
+                                    ->ui.Listb;
                 g->setCell(0, NotenschrAbitur::ColRef, "1");
                 return g;
             },

@@ -64,6 +64,8 @@ template <class W> W* shown()
     return w;
 }
 
+using othercourse::shownOn;
+
 // The course list loaded as the start window loads it; a report window opened on it.
 void load(const QString& abs)
 {
@@ -74,7 +76,6 @@ void load(const QString& abs)
 template <class W> void reportWindowTypes(const QString& abs, int col, const QString& typed)
 {
     load(abs);
-    gm::absfile.clear();
     W* w = shown<W>();
     typeInto(w->ui.Listb, 0, col, typed);
     keyIntoGrid(w->ui.Listb, Qt::Key_Tab);
@@ -219,11 +220,10 @@ std::vector<Writer> writers()
             gm::PfadPruefnoten = t.path("Pruefungen");
             gm::PfadPoP = t.path("PoP-Themen");
             gm::PfadNoten = t.dir();
-            gm::absfile = abs;
             NotenPrufungenSEKI* e = nullptr;
             {
                 ScriptedDialogs quiet;
-                e = shown<NotenPrufungenSEKI>();
+                e = shownOn<NotenPrufungenSEKI>(abs);
             }
             typeAndReturn(e->ui.Listb, 1, NotenPrufungenSEKI::ColOral, "3");
             ScriptedDialogs d;
@@ -241,11 +241,10 @@ std::vector<Writer> writers()
         Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
         gm::PfadAbitur = t.path("Abitur");
         gm::start = false;
-        gm::SEKI = false;
         t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
-        gm::absfile = abs;
+        CurrentCourse::leeren(false);
         ScriptedDialogs quiet;
-        return shown<NotenschrAbitur>();
+        return shownOn<NotenschrAbitur>(abs);
     };
     const auto saveAbitur = [](NotenschrAbitur* a, const QString& abs) {
         ScriptedDialogs d;

@@ -67,11 +67,7 @@ public:
             f[1] = "10a";
             text += f.join(';') + "\n";
         }
-        gm::KGroesse = 0;
-        gm::absfile = writeFile(QString("Kurse/") + file, text.toUtf8());
-        ScriptedDialogs told;
-        told.allowAnyMessage();
-        return shown<W>();
+        return othercourse::openWith<W>(writeFile(QString("Kurse/") + file, text.toUtf8()), true);
     }
     // A graded class-test list of the lines.
     QString testList(const QVector<std::pair<QString, QString>>& lines)

@@ -341,7 +341,6 @@ const std::vector<Row> kRows {
             w->close();
             QApplication::processEvents();
             // opened again from the menu: the current course, no list named
-            gm::absfile.clear();
             w = shown<NotenStudienst>();
             EXPECT_EQ(w->ui.Listb->text(1, 9), "14");
             EXPECT_TRUE(w->sicher());
@@ -427,7 +426,7 @@ const std::vector<Row> kRows {
             QDir().mkpath(t.path("Abitur"));
             gm::PfadAbitur = t.path("Abitur");
             gm::start = false;
-            gm::SEKI = false;
+            CurrentCourse::leeren(false); // as a found upper-school list does first
             t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
             t.fileA = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
             ScriptedDialogs d;

@@ -71,6 +71,14 @@ template <class W> W* shown()
     return w;
 }
 
+// The window opened on a list file, as a found list opens it; what it says is not the test's.
+template <class W> W* shownOn(const QString& file)
+{
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    return othercourse::shownOn<W>(file);
+}
+
 
 QByteArray students(int fields)
 {
@@ -237,9 +245,7 @@ std::vector<Window> windows()
     auto report = [](auto* tag) {
         using W = std::remove_pointer_t<decltype(tag)>;
         return [](OpenEditBase&, const QString& abs) -> QWidget* {
-            gm::KGroesse = 0;
-            gm::absfile = abs;
-            return shown<W>();
+            return othercourse::openWith<W>(abs, true);
         };
     };
     const QString reload = "Wollen Sie wirklich neu laden?";
@@ -300,8 +306,7 @@ std::vector<Window> windows()
                 gm::PfadPruefnoten = t.path("Pruefungen");
                 gm::PfadPoP = t.path("PoP-Themen");
                 gm::PfadNoten = t.dir();
-                gm::absfile = abs;
-                return shown<NotenPrufungenSEKI>();
+                return shownOn<NotenPrufungenSEKI>(abs);
             },
             listb<NotenPrufungenSEKI>,
             [](QWidget* w) -> QWidget* { return static_cast<NotenPrufungenSEKI*>(w)->ui.Ausg; },
@@ -315,10 +320,9 @@ std::vector<Window> windows()
                 Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
                 gm::PfadAbitur = t.path("Abitur");
                 gm::start = false;
-                gm::SEKI = false;
                 t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
-                gm::absfile = abs;
-                return shown<NotenschrAbitur>();
+                CurrentCourse::leeren(false);
+                return shownOn<NotenschrAbitur>(abs);
             },
             listb<NotenschrAbitur>,
             [](QWidget* w) -> QWidget* { return static_cast<NotenschrAbitur*>(w)->ui.Ausgang1; },

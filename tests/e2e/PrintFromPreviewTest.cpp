@@ -4,6 +4,7 @@
 
 #include "absences/FehlzeitenDrucken.h"
 #include "controls/ToggleSwitch.h"
+#include "core/CourseLoad.h"
 #include "platform/PageSetupText.h"
 #include "printing/PrintPreview.h"
 
@@ -14,19 +15,14 @@ TEST_F(E2ETest, PrintingTheBlankFormFromItsPreview)
 {
     Startfenster* s = startProgram();
     ASSERT_TRUE(s);
-    // a current course, as a loaded list leaves it
-    gm::Schulform = "Gy";
-    gm::StufeKurz = "09";
-    gm::stufe = "Klasse 9";
-    gm::KuA = "GK";
-    gm::KursNam = "Deutsch";
-    gm::LehrerNam = "Frau Xylander";
-    gm::WostSum = "38";
-    gm::StuPlan = "Mo 1-2,Mi 3";
-    gm::sem = gm::Hj = 1;
-    gm::SchDat[1][1] = "Berg, Anna";
-    gm::SchDat[2][1] = "Kahn, Tom";
-    gm::KGroesse = 2;
+    // a current course, loaded from its list
+    {
+        ScriptedDialogs d;
+        ASSERT_TRUE(gm::LeseDaten("UTF-8",
+            writeFile("Kurse/091-GK Deu (Xy).txt", "Gy;1;Klasse 9;GK;0;Deutsch;Frau Xylander;4;Mo 1-2,Mi 3;0;;;;;;;;;ABC\n"
+                                                   "Berg, Anna;9a\nKahn, Tom;9a\n")));
+        ASSERT_EQ(gm::KGroesse, 2);
+    }
     QPageLayout landscape = Drucken::defaultLayout();
     landscape.setOrientation(QPageLayout::Landscape);
     PrintSettings::gThePrintSettings = PageSetupText::toText(landscape);

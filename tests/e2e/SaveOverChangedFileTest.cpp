@@ -334,7 +334,7 @@ std::vector<Pair> pairs()
         Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
         gm::PfadAbitur = t.path("Abitur");
         gm::start = false;
-        gm::SEKI = false;
+        CurrentCourse::leeren(false); // as a found upper-school list does first
         t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
         const QString f = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
         openWith<NotenschrAbitur>(f);
@@ -639,7 +639,6 @@ void sekiSaves(const QString& file, int row, const QString& grade)
 {
     delete NotenSEKI::existing();
     QApplication::processEvents();
-    gm::absfile.clear();
     NotenSEKI* w = shownQuietly<NotenSEKI>();
     typeAndLeave(w->ui.Listb, row, 11, grade);
     SaveTo d(file);

@@ -67,10 +67,11 @@ TEST_F(E2ETest, AClassTestReachesTheReportCardAndTheCourseListFile)
     ASSERT_TRUE(a->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // The SEK I window takes the grades into s1 of half-year 2.
-    gm::KGroesse = 0;
+    // The SEK I window takes the grades into s1 of half-year 2: "Neu" first, so it asks for
+    // the course list.
     {
         ScriptedDialogs d;
+        click(s->ui.PushButton1);
         d.openFile(course, "Wählen Sie eine Kursliste");
         click(s->ui.DruSEKIlang);
     }

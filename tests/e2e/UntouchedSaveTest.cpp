@@ -147,11 +147,19 @@ template <class W> W* shown()
     return w;
 }
 
+// The window opened on a list file, as a found list opens it.
+template <class W> W* shownOn(const QString& file)
+{
+    W* w = W::instanceWith(file);
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
 template <class W> void reportSave(Untouched&, const QString& abs, ScriptedDialogs& d, bool saveDialog)
 {
-    gm::KGroesse = 0;
-    gm::absfile = abs;
-    W* w = shown<W>();
+    CurrentCourse::leeren();
+    W* w = shownOn<W>(abs);
     if (saveDialog)
         d.saveFile(abs, "Sichern Sie die Datei");
     w->Sichern();
@@ -250,8 +258,8 @@ std::vector<Writer> writers()
                 gm::PfadPruefnoten = t.path("Pruefungen");
                 gm::PfadPoP = t.path("PoP-Themen");
                 gm::PfadNoten = t.dir();
-                gm::absfile = abs;
-                NotenPrufungenSEKI* w = shown<NotenPrufungenSEKI>();
+                CurrentCourse::leeren(true);
+                NotenPrufungenSEKI* w = shownOn<NotenPrufungenSEKI>(abs);
                 if (saveDialog)
                     d.saveFile(abs, "Sichern Sie die Noten");
                 w->Sichern();
@@ -265,10 +273,9 @@ std::vector<Writer> writers()
                 Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
                 gm::PfadAbitur = t.path("Abitur");
                 gm::start = false;
-                gm::SEKI = false;
                 t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
-                gm::absfile = abs;
-                NotenschrAbitur* w = shown<NotenschrAbitur>();
+                CurrentCourse::leeren(false);
+                NotenschrAbitur* w = shownOn<NotenschrAbitur>(abs);
                 if (saveDialog)
                     d.saveFile(abs, "Sichern Sie die Prüfungsnoten");
                 w->Sichern();

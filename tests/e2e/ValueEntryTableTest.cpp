@@ -115,11 +115,7 @@ public:
         gm::PfadNotenSEKII = path("Kurse");
         gm::PfadHj = path("Kurse");
         const QString f = writeFile(QString("Kurse/") + name, (QString(header) + "\n" + twoStudents(fields, filled)).toUtf8());
-        gm::KGroesse = 0;
-        gm::absfile = f;
-        ScriptedDialogs told;
-        told.allowAnyMessage();
-        return shown<W>();
+        return othercourse::openWith<W>(f, true);
     }
     QString rowsAfter(int n)
     {
@@ -251,10 +247,9 @@ NotenschrAbitur* writtenAbitur(ValueEntry& t)
     Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
     gm::PfadAbitur = t.path("Abitur");
     gm::start = false;
-    gm::SEKI = false;
     t.copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
-    gm::absfile = t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
-    return shown<NotenschrAbitur>();
+    CurrentCourse::leeren(false);
+    return othercourse::shownOn<NotenschrAbitur>(t.copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt"));
 }
 
 // A marking or sub-task cell of the written Abitur typed over "8": refused as it is left, the
@@ -348,9 +343,7 @@ std::vector<Entry> entries()
             header.replace("Gy;1;S1;", "Gy;" + v + ";S1;");
             const QString f = t.writeFile("Kurse/S1-K Bio 2 (Xy).txt", (header + "\n" + twoStudents(30)).toUtf8());
             gm::PfadNotenSEKII = t.path("Kurse");
-            gm::KGroesse = 0;
-            gm::absfile = f;
-            NotenStudienst* w = shown<NotenStudienst>();
+            NotenStudienst* w = othercourse::openWith<NotenStudienst>(f);
             return QString::number(w->ui.Listb->rowCount());
         },
         "0" });
@@ -362,9 +355,7 @@ std::vector<Entry> entries()
             header.replace(";4/3;", ";" + v + "/3;");
             const QString f = t.writeFile("Kurse/VS1-G Mat 1 (Abc).txt", (header + "\n" + twoStudents(30)).toUtf8());
             gm::PfadNotenSEKII = t.path("Kurse");
-            gm::KGroesse = 0;
-            gm::absfile = f;
-            NotenVorstufe* w = shown<NotenVorstufe>();
+            NotenVorstufe* w = othercourse::openWith<NotenVorstufe>(f);
             return w->ui.Wostu1->text() + "|" + w->ui.Wostu2->text();
         },
         "0|3" });
@@ -404,8 +395,9 @@ std::vector<Entry> entries()
             gm::PfadPruefnoten = t.path("Pruefungen");
             gm::PfadPoP = t.path("PoP-Themen");
             gm::PfadNoten = t.dir();
-            gm::absfile = t.copyFixture("exams/Pr-101-WP1 Deu 1 (Xy).txt", "Pruefungen/Pr-101-WP1 Deu 1 (Xy).txt");
-            NotenPrufungenSEKI* w = shown<NotenPrufungenSEKI>();
+            CurrentCourse::leeren(true);
+            NotenPrufungenSEKI* w = othercourse::shownOn<NotenPrufungenSEKI>(
+                t.copyFixture("exams/Pr-101-WP1 Deu 1 (Xy).txt", "Pruefungen/Pr-101-WP1 Deu 1 (Xy).txt"));
             w->ui.Listb->setCell(0, NotenPrufungenSEKI::ColPoints, v);
             w->ui.BerechneS->click();
             return w->ui.Listb->Cell(0, NotenPrufungenSEKI::ColWritten);

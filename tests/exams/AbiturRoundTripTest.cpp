@@ -35,7 +35,6 @@ TEST_F(AbiturTest, UntouchedListIsSavedByteForByte)
         ASSERT_TRUE(saveTo(w, file));
         EXPECT_EQ(readFile("Abitur/schrAbi-Bio.txt"), c.bytes);
         reopen();
-        gm::absfile.clear();
     }
 }
 
@@ -242,7 +241,6 @@ TEST_F(AbiturTest, ACutOffListIsNamedAndItsSaveAsks)
             EXPECT_EQ(readFile("Abitur/schrAbi-Bio.txt"), c.bytes);
         }
         reopen();
-        gm::absfile.clear();
     }
 }
 

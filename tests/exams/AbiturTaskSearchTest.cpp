@@ -124,8 +124,7 @@ TEST_F(AbiturTaskSearch, TheLoadDialogStartsBesideTheProgramBeforeAListWasRead)
             return ScriptedDialogs::openFile(r);
         }
     };
-    gm::absfile = path("Abitur/fehlt.txt");
-    NotenschrAbitur* w = NotenschrAbitur::instance();
+    NotenschrAbitur* w = NotenschrAbitur::instanceWith(path("Abitur/fehlt.txt"));
     ASSERT_TRUE(w->pfad().isEmpty());
     Seen seen;
     seen.openFile(QString(), "Wählen Sie eine Prüfungsliste");

@@ -37,7 +37,6 @@ protected:
         QDir().mkpath(path("Abitur"));
         gm::PfadAbitur = path("Abitur");
         gm::start = false;
-        gm::SEKI = false;
         copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
     }
     void closeWindow() override
@@ -52,8 +51,7 @@ protected:
     }
     NotenschrAbitur* openOn(const QString& file)
     {
-        gm::absfile = file;
-        auto* w = NotenschrAbitur::instance();
+        auto* w = NotenschrAbitur::instanceWith(file);
         w->show();
         QApplication::processEvents();
         return w;

@@ -59,18 +59,14 @@ protected:
             QStringLiteral("Pruefungen/") + QString::fromUtf8(name));
     }
     // Opens the window on a list handed over as the start window's list search does.
-    NotenPrufungenSEKI* openOn(const QString& file)
+    NotenPrufungenSEKI* openOn(const QString& file) { return show(file); }
+    // Opens the window (on the list file given); with none its open dialog is cancelled.
+    NotenPrufungenSEKI* show(const QString& file = {})
     {
-        gm::absfile = file;
-        return show();
-    }
-    // Opens the window; with no list handed over its open dialog is cancelled.
-    NotenPrufungenSEKI* show()
-    {
-        if (gm::absfile.isEmpty() && !gm::PfadPruefnoten.isEmpty() && !m_dialogScripted)
+        if (file.isEmpty() && !gm::PfadPruefnoten.isEmpty() && !m_dialogScripted)
             d.openFile(QString(), QStringLiteral("Wählen Sie eine Prüfungsnotenliste"));
         m_dialogScripted = false;
-        auto* w = NotenPrufungenSEKI::instance();
+        auto* w = NotenPrufungenSEKI::instanceWith(file);
         w->show();
         QApplication::processEvents();
         return w;

@@ -229,9 +229,8 @@ TEST_F(ExamTest, WrittenListIsReadByTheImportReader)
             .join(u'\n')
             + u'\n')
             .toUtf8());
-    gm::KGroesse = 0;
-    gm::absfile = course;
-    NotenSEKI* s = NotenSEKI::instance();
+    CurrentCourse::leeren();
+    NotenSEKI* s = NotenSEKI::instanceWith(course);
     s->show();
     QApplication::processEvents();
     ASSERT_EQ(s->ui.Listb->rowCount(), 3);

@@ -3,6 +3,7 @@
 // only the fields it changed; a save asks before it replaces a list another program changed.
 #include "ExamTestEnv.h"
 
+#include "core/CurrentCourse.h"
 #include "core/FileStamp.h"
 
 namespace
@@ -55,7 +56,6 @@ TEST_F(ExamTest, UntouchedListIsSavedByteForByte)
         ASSERT_TRUE(saveOver(d, w, file, c.messages));
         EXPECT_EQ(readFile("Pruefungen/Pr-Liste.txt"), c.bytes);
         discard(NotenPrufungenSEKI::existing());
-        gm::absfile.clear();
     }
 }
 
@@ -182,11 +182,8 @@ TEST_F(ExamTest, ASaveAsksBeforeReplacingAFileTheDialogDidNotOffer)
 // so a window that showed another course no longer hands it back over this one.
 TEST_F(ExamTest, TheLoadCountsAsALoadOfTheProgramWideCourse)
 {
-    gm::Schulform = "Gy";
-    gm::stufe = "Klasse 8";
-    gm::StufeKurz = " 8";
-    gm::KGroesse = 1;
-    gm::SchDat[1][1] = "Adler, Ben";
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", writeCourseList("Kurse/081-K Bio 3 (Xy).txt",
+        "Gy;1;Klasse 8;K;0;Biologie 3;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;;ABC", { "Adler, Ben;8a" })));
     ShownCourse other = ShownCourse::nimmAktuellen();
     ASSERT_TRUE(other.istAktuell());
     NotenPrufungenSEKI* w = openOn(list(kDeu));
@@ -244,7 +241,7 @@ TEST_F(ExamTest, ACutOffListIsNamedAndItsSaveAsks)
 // counted load of the list.
 TEST_F(ExamTest, OpeningWritesNoProgramWideFieldUncounted)
 {
-    gm::SEKI = false;
+    CurrentCourse::leeren(false);
     show(); // the open dialog cancelled
     EXPECT_FALSE(gm::SEKI);
     discard(NotenPrufungenSEKI::existing());
@@ -286,7 +283,6 @@ TEST_F(ExamTest, TheSaveWritesTheTargetTheColumnsShow)
         ASSERT_TRUE(saveOver(d, w, file));
         EXPECT_EQ(text("Pruefungen/Pr-Ziel.txt").split('\n').value(1).split(';').value(10), c.saved);
         discard(NotenPrufungenSEKI::existing());
-        gm::absfile.clear();
     }
 }
 

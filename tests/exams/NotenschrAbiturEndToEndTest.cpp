@@ -31,7 +31,6 @@ TEST_F(E2ETest, AbiturWindowFromTheStartWindowTheMenuAndAFoundList)
     gm::PfadAbitur = path("Abitur");
     copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
     const QString file = copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
-    gm::absfile.clear();
     ASSERT_TRUE(s->ui.DruKompetnz131->isEnabled());
     {
         ScriptedDialogs d;

@@ -5,6 +5,7 @@
 #include "core/TwinFile.h"
 
 #include "core/CourseList.h"
+#include "core/CurrentCourse.h"
 #include "core/HalfYearList.h"
 #include "core/TestList.h"
 
@@ -69,14 +70,17 @@ TEST_F(AbiturTest, OpeningWays)
     EXPECT_EQ(w->pfad(), path("Abitur/schrAbi-Mat.txt"));
     reopen();
 
-    gm::SEKI = true;
+    // a SEK I course loaded before
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", writeCourseList("Kurse/092-K Deu 1 (Xy).txt",
+        "Gy;2;092;K;0;Deutsch 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;;ABC", { "Adam, Eva;9a" })));
+    ASSERT_TRUE(gm::SEKI);
     d.message("Die Liste ist nicht für die Oberstufe vorgesehen.");
     w = openOn(path("Abitur/schrAbi-Mat.txt"));
     EXPECT_EQ(w->ui.Listb->RowCount(), 2);
     reopen();
 
     // a path without a file: silently no list
-    gm::SEKI = false;
+    CurrentCourse::leeren(false);
     w = openOn(path("Abitur/fehlt.txt"));
     EXPECT_EQ(w->ui.Listb->RowCount(), 0);
     EXPECT_EQ(w->shownColumns(), 7);

@@ -40,8 +40,7 @@ protected:
         PrintSettings::RaOb = 20;
         PrintSettings::gThePrintSettings = PageSetupText::toText(Drucken::defaultLayout());
         gm::Schuljahr = "2024/2025";
-        gm::absfile = copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt");
-        w = NotenschrAbitur::instance();
+        w = NotenschrAbitur::instanceWith(copyFixture("exams/schrAbi-Bio.txt", "Abitur/schrAbi-Bio.txt"));
         w->show();
         QApplication::processEvents();
     }
@@ -184,8 +183,7 @@ TEST_F(ProtokollFenster, ACellOutsideItsKindIsNamedAndAnotherTasksCellsPrintAsTh
                     { 11, "32" }, { 12, "30" }, { 23, "Physik eA Optik" } }))
             .toUtf8());
     reopen();
-    gm::absfile = file;
-    w = NotenschrAbitur::instance();
+    w = NotenschrAbitur::instanceWith(file);
     w->show();
     QApplication::processEvents();
     ASSERT_EQ(w->aufgabeText(), "Physik eA Mechanik");
@@ -252,8 +250,8 @@ TEST_F(ProtokollFenster, EachPupilUnderHisOwnTasksHeadingsAndWeights)
         SCOPED_TRACE(c.header);
         writeFile("Abitur/Abituraufgaben 2025.txt", c.tasks);
         reopen();
-        gm::absfile = writeFile("Abitur/schrAbi-Zwei.txt", QByteArray(c.header) + c.berg + c.dahl);
-        w = NotenschrAbitur::instance();
+        w = NotenschrAbitur::instanceWith(
+            writeFile("Abitur/schrAbi-Zwei.txt", QByteArray(c.header) + c.berg + c.dahl));
         w->show();
         QApplication::processEvents();
         ASSERT_EQ(w->ui.Listb->Cell(0, 0), "Berg, Ben");

@@ -343,7 +343,6 @@ TEST_F(ExamTest, ARefusedEntryNamesPupilColumnTextAndKind)
         typeCell(w->ui.Listb, 0, c.col, QString::fromUtf8(c.typed));
         EXPECT_EQ(d.transcript.value(d.transcript.size() - 1), c.message);
         discard(NotenPrufungenSEKI::existing());
-        gm::absfile.clear();
     }
     // a Gymnasium list without levels
     NotenPrufungenSEKI* w = openOn(writeFile("Pruefungen/Pr-Gy.txt",
@@ -360,7 +359,6 @@ TEST_F(ExamTest, ARefusedEntryNamesPupilColumnTextAndKind)
     }
     EXPECT_EQ(d.pending(), 0);
     discard(NotenPrufungenSEKI::existing());
-    gm::absfile.clear();
     w = openOn(list(kDeu));
     for (const char* v : { "E2-", "G3+", "nb", "kB", "*" }) {
         typeCell(w->ui.Listb, 0, NotenPrufungenSEKI::ColOral, QString::fromUtf8(v));

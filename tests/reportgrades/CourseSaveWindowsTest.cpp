@@ -442,7 +442,6 @@ TEST_F(StudienstHandBackTest, AReopenedWindowShowsTheSavedGrades)
     ASSERT_FALSE(NotenStudienst::exists());
 
     // Opened again from the menu or the start window: the program-wide course, no file asked.
-    gm::absfile.clear();
     NotenStudienst* again = NotenStudienst::instance();
     again->show();
     QApplication::processEvents();

@@ -30,13 +30,12 @@ inline QString studentLine(int count, const QString& klasse, const QString& name
     return f.join(u';');
 }
 
-// The window as the start window opens it without a loaded course: it reads the list
-// globalsModule::absfile names, or asks for one.
+// The window as a found list opens it: no course loaded, built on the list file (none: it asks
+// for one).
 template <class W> W* openWith(const QString& file)
 {
     CurrentCourse::leeren();
-    globalsModule::absfile = file;
-    W* w = W::instance();
+    W* w = W::instanceWith(file);
     w->show();
     QApplication::processEvents();
     return w;

@@ -50,12 +50,11 @@ protected:
             "Chen, Li;(Ef);z3;;;;A;;;;;;;;" };
     }
 
-    // Opens the window on that file (a route that set absfile).
+    // Opens the window on that file, as a found list does.
     NotenStudienst* openOn(const QString& file)
     {
         CurrentCourse::leeren();
-        gm::absfile = file;
-        NotenStudienst* w = NotenStudienst::instance();
+        NotenStudienst* w = NotenStudienst::instanceWith(file);
         w->show();
         QApplication::processEvents();
         return w;

@@ -486,16 +486,20 @@ TEST_F(StudienstTest, AReopenShowsTheSavedGrades)
 TEST_F(StudienstTest, RegisteredWindowOpensAFoundListAndComesToTheFront)
 {
     registerWindow_NotenStudienst();
-    gm::KGroesse = 0;
-    gm::absfile = courseFile(threeWithGap());
+    const QString file = courseFile(threeWithGap());
+    CurrentCourse::leeren(false); // as the double-click on a found list does first
     ASSERT_TRUE(WindowRegistry::has("NotenStudienst"));
-    WindowRegistry::open("NotenStudienst");
+    ASSERT_TRUE(WindowRegistry::openFile("NotenStudienst", file));
     ASSERT_TRUE(NotenStudienst::exists());
     NotenStudienst* w = NotenStudienst::existing();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->loadedPath(), file);
     EXPECT_EQ(w->ui.Listb->rowCount(), 3);
     w->ui.Listb->setText(0, 11, "3");
-    // Reached again while open: nothing is reloaded.
+    // Reached again while open, on a list or without one: nothing is reloaded.
+    ASSERT_TRUE(WindowRegistry::openFile("NotenStudienst", courseFile({ "Zeh, Zoe;S1;;;;;;;;;;;;;" }, "S1-K Bio 3 (Xy).txt")));
     WindowRegistry::open("NotenStudienst");
     EXPECT_EQ(NotenStudienst::existing(), w);
+    EXPECT_EQ(w->loadedPath(), file);
     EXPECT_EQ(w->ui.Listb->text(0, 11), "3");
 }

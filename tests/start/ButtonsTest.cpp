@@ -84,17 +84,15 @@ TEST_F(StartWindowTest, ReportGradeButtonsDropACourseOfTheWrongLevel)
     const struct {
         const char* window;
         bool seki;
-        int kAfter;
+        bool kept; // the loaded course stays
     } table[] = {
-        {"NotenSEKI", true, 23},      {"NotenSEKI", false, 0},     {"NotenStudienst", true, 0},
-        {"NotenStudienst", false, 23}, {"NotenVorstufe", false, 0}, {"NotenVorstufe", true, 0},
-        {"Kompetenzen", true, 23},    {"Kompetenzen", false, 0},
+        {"NotenSEKI", true, true},      {"NotenSEKI", false, false},     {"NotenStudienst", true, false},
+        {"NotenStudienst", false, true}, {"NotenVorstufe", false, false}, {"NotenVorstufe", true, false},
+        {"Kompetenzen", true, true},    {"Kompetenzen", false, false},
     };
     Startfenster* w = window();
     for (const auto& row : table) {
-        globalsModule::KGroesse = 23;
-        globalsModule::SEKI = row.seki;
-        globalsModule::absfile = "alt.txt";
+        const int loaded = loadCourse(row.seki);
         const QString name = QString::fromLatin1(row.window);
         const quint64 before = ShownCourse::stand();
         if (name == "NotenSEKI")
@@ -106,12 +104,13 @@ TEST_F(StartWindowTest, ReportGradeButtonsDropACourseOfTheWrongLevel)
         else
             w->ui.DruKompetnz11->click();
         RecordedWindow& rec = *windows[name];
-        EXPECT_EQ(rec.kGroesse, row.kAfter) << row.window << " SEKI " << row.seki;
+        EXPECT_EQ(rec.kGroesse, row.kept ? loaded : 0) << row.window << " SEKI " << row.seki;
         // A dropped course counts as replaced, so no window hands it back later.
-        EXPECT_EQ(ShownCourse::stand() > before, row.kAfter == 0) << row.window << " SEKI " << row.seki;
-        // The report-grade buttons forget the list last chosen; the competency button keeps it.
-        EXPECT_EQ(rec.absfile, name == "Kompetenzen" ? QString("alt.txt") : QString())
-            << row.window;
+        EXPECT_EQ(ShownCourse::stand() > before, !row.kept) << row.window << " SEKI " << row.seki;
+        // No list is handed over: a window without a course asks for one.
+        EXPECT_EQ(rec.opens, 1) << row.window;
+        EXPECT_TRUE(rec.files.isEmpty()) << row.window;
+        rec.opens = 0;
         delete rec.widget.data();
     }
 }
@@ -120,9 +119,7 @@ TEST_F(StartWindowTest, FailedFolderTestOfAButtonChangesNothing)
 {
     addAllWindows();
     Startfenster* w = window();
-    globalsModule::KGroesse = 23;
-    globalsModule::SEKI = false;
-    globalsModule::absfile = "alt.txt";
+    const int loaded = loadCourse(false);
     globalsModule::prneu = true;
     {
         ScriptedDialogs d;
@@ -136,8 +133,7 @@ TEST_F(StartWindowTest, FailedFolderTestOfAButtonChangesNothing)
         w->ui.DruKompetnz1312->click();
         w->ui.DruKompetnz1311->click();
     }
-    EXPECT_EQ(globalsModule::KGroesse, 23);
-    EXPECT_EQ(globalsModule::absfile, "alt.txt");
+    EXPECT_EQ(globalsModule::KGroesse, loaded);
     EXPECT_TRUE(globalsModule::prneu);
     for (auto& [n, rec] : windows)
         EXPECT_EQ(rec->opens, 0) << n.toStdString();
@@ -161,13 +157,12 @@ TEST_F(StartWindowTest, ExamButtonResetsTheExamFlag)
     addAllWindows();
     globalsModule::PfadPruefnoten = folder("Pruef");
     globalsModule::prneu = true;
-    globalsModule::KGroesse = 23;
-    globalsModule::absfile = "alt.txt";
+    const int loaded = loadCourse(true);
     window()->ui.DruKompetnz1311->click();
     EXPECT_FALSE(globalsModule::prneu);
     EXPECT_EQ(windows["NotenPrufungenSEKI"]->opens, 1);
-    EXPECT_EQ(globalsModule::KGroesse, 23);
-    EXPECT_EQ(globalsModule::absfile, "alt.txt");
+    EXPECT_TRUE(windows["NotenPrufungenSEKI"]->files.isEmpty());
+    EXPECT_EQ(globalsModule::KGroesse, loaded);
 }
 
 TEST_F(StartWindowTest, FolderLockDisablesThePathButtonOnOpening)
@@ -216,8 +211,7 @@ TEST_F(StartWindowTest, CourseLoadMakesANewStartWindow)
 TEST_F(StartWindowTest, NeuMakesTheProgramReadyForNewEntries)
 {
     Startfenster* w = window();
-    globalsModule::KGroesse = 23;
-    globalsModule::absfile = "alt.txt";
+    loadCourse(true);
     for (QString* p : {&globalsModule::PfadNoten, &globalsModule::PfadKlausur, &globalsModule::PfadHj,
                        &globalsModule::PfadFehlz, &globalsModule::PfadKomp, &globalsModule::PfadStandard,
                        &globalsModule::PfadNotenSEKII, &globalsModule::PfadPruefnoten,
@@ -245,7 +239,6 @@ TEST_F(StartWindowTest, NeuMakesTheProgramReadyForNewEntries)
                        &globalsModule::PfadNotenSEKII, &globalsModule::PfadPruefnoten,
                        &globalsModule::PfadAbitur})
         EXPECT_EQ(*p, "/ordner");
-    EXPECT_EQ(globalsModule::absfile, "alt.txt");
     for (Grid* g : {w->ui.Listbox1, w->ui.Listbox2}) {
         EXPECT_EQ(g->RowCount(), 0);
         EXPECT_EQ(g->heading(1), " ");

@@ -207,16 +207,14 @@ protected:
         globalsModule::PfadNotenSEKII = folder("SekII");
         globalsModule::PfadPruefnoten = folder("Pruef");
         globalsModule::PfadAbitur = folder("Abi");
-        globalsModule::KGroesse = 23;
-        globalsModule::absfile = "vorher.txt";
-        globalsModule::SEKI = false;
+        m_loaded = loadCourse(false);
     }
     void expectUnchanged()
     {
-        EXPECT_EQ(globalsModule::KGroesse, 23);
-        EXPECT_EQ(globalsModule::absfile, "vorher.txt");
+        EXPECT_EQ(globalsModule::KGroesse, m_loaded);
         EXPECT_FALSE(globalsModule::SEKI);
     }
+    int m_loaded = 0;
     void choose(Grid* g, const QString& name)
     {
         g->DeleteAllRows();
@@ -245,8 +243,7 @@ TEST_F(FoundListTest, EachKindOfListOpensItsWindowWithTheFile)
     Startfenster* w = window();
     for (const auto& row : table) {
         addAllWindows();
-        globalsModule::KGroesse = 23;
-        globalsModule::SEKI = !row.seki;
+        loadCourse(!row.seki);
         const QString name = QString::fromUtf8(row.name);
         Grid* g = row.list == 1 ? w->ui.Listbox1 : w->ui.Listbox2;
         choose(g, name);
@@ -259,7 +256,6 @@ TEST_F(FoundListTest, EachKindOfListOpensItsWindowWithTheFile)
         EXPECT_EQ(rec.files, QStringList{"/k/" + name}) << row.name;
         EXPECT_EQ(rec.kGroesse, 0) << row.name;
         EXPECT_GT(ShownCourse::stand(), before) << row.name; // the dropped course counts
-        EXPECT_EQ(rec.absfile, "/k/" + name) << row.name;
         EXPECT_EQ(rec.seki, row.seki) << row.name;
         for (auto& [n, other] : windows) {
             if (n != QString::fromLatin1(row.window)) {
@@ -353,10 +349,10 @@ TEST_F(StartWindowTest, ListeAuswaehlenShowsTheStandardFolderInTheListBrowser)
 {
     RecordedWindow& browser = addWindow("WindowOrdner");
     globalsModule::PfadStandard = folder("Listen");
-    globalsModule::KGroesse = 23;
+    const int loaded = loadCourse(false);
     Startfenster* w = window();
     w->ui.SuchListe1->click();
     EXPECT_EQ(browser.opens, 1);
     EXPECT_EQ(globalsModule::showitem, path("Listen"));
-    EXPECT_EQ(globalsModule::KGroesse, 23);
+    EXPECT_EQ(globalsModule::KGroesse, loaded);
 }

@@ -5,6 +5,7 @@
 #include "start/Startfenster.h"
 
 #include "controls/InfoWindow.h"
+#include "core/CourseLoad.h"
 #include "platform/WindowRegistry.h"
 #include "support/ProgramStateTest.h"
 
@@ -20,10 +21,9 @@ struct RecordedWindow {
     QString name;
     QPointer<QWidget> widget;
     int opens = 0;
-    QStringList files;
+    QStringList files; // the list files it was opened on (none when opened without one)
     // Globals as they were when the window was asked to open.
     int kGroesse = -1;
-    QString absfile;
     bool seki = false;
 
     void install()
@@ -32,7 +32,6 @@ struct RecordedWindow {
         e.open = [this] {
             ++opens;
             kGroesse = globalsModule::KGroesse;
-            absfile = globalsModule::absfile;
             seki = globalsModule::SEKI;
             if (!widget) {
                 widget = new QWidget;
@@ -95,6 +94,22 @@ protected:
         Startfenster* w = Startfenster::instance();
         w->updateButtons();
         return w;
+    }
+
+    // A course loaded as its list's load makes it (a SEK I or an upper-school list of three
+    // students); the course size.
+    int loadCourse(bool seki)
+    {
+        const QString file = seki ? "Geladen/092-K Deu 1 (Xy).txt" : "Geladen/S1-K Bio 2 (Xy).txt";
+        QDir().mkpath(path("Geladen"));
+        writeFile(file, seki ? "Gy;2;092;K;0;Deutsch 1;Frau Xy;4;Mo 1/2;0;;;40:60;;;;;;ABC\n"
+                               "Adam, Eva;9a\nBerg, Ann;9a\nChen, Li;9b\n"
+                             : "Gy;1;S1;K;0;Biologie 2;Frau Xy;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH\n"
+                               "Adam, Eva;S1\nBerg, Ann;S1\nChen, Li;S1\n");
+        EXPECT_TRUE(globalsModule::LeseDaten("UTF-8", path(file)));
+        EXPECT_EQ(globalsModule::KGroesse, 3);
+        EXPECT_EQ(globalsModule::SEKI, seki);
+        return globalsModule::KGroesse;
     }
 
     // A folder below the program folder, made when missing.

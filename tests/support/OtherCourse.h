@@ -47,6 +47,15 @@ template <class W> W* shown()
     return w;
 }
 
+// The window opened on a list file, as a found list opens it (the course as it stands).
+template <class W> W* shownOn(const QString& file)
+{
+    W* w = W::instanceWith(file);
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
 // The window shown; what it says on opening is not the test's.
 template <class W> W* shownQuietly()
 {
@@ -55,13 +64,16 @@ template <class W> W* shownQuietly()
     return shown<W>();
 }
 
-// The window as the start window opens it on a list file; `quiet`: what it says on opening is
-// not the test's.
+// The window as a found list opens it on its file; `quiet`: what it says on opening is not the
+// test's.
 template <class W> W* openWith(const QString& file, bool quiet = false)
 {
     CurrentCourse::leeren();
-    globalsModule::absfile = file;
-    return quiet ? shownQuietly<W>() : shown<W>();
+    if (!quiet)
+        return shownOn<W>(file);
+    ScriptedDialogs told;
+    told.allowAnyMessage();
+    return shownOn<W>(file);
 }
 
 // Clicks a grid cell, types over what it held and leaves it with Tab.
@@ -297,8 +309,7 @@ inline void OtherCourseTest::loadOtherBy(OtherLoad way, const QString& name)
         d.allowAnyMessage();
         // opened from the start window's list chooser, which lets the course go first
         CurrentCourse::leeren();
-        globalsModule::absfile = path(m_other);
-        NotenPrufungenSEKI::instance()->show();
+        NotenPrufungenSEKI::instanceWith(path(m_other))->show();
         QApplication::processEvents();
     } else {
         QDir().mkpath(path("Andere"));

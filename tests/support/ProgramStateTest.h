@@ -1,6 +1,7 @@
 #pragma once
 // Base fixture of the tests that use the program's globals: a fresh program folder and the
 // globals reset before and after each test; preferences writes counted where a fixture asks.
+#include "core/CourseLoad.h"
 #include "core/Errors.h"
 #include "core/globalsModule.h"
 #include "support/CourseListText.h"
@@ -45,6 +46,14 @@ protected:
     QString writeCourseList(const QString& name, const QString& header, const QStringList& students)
     {
         return writeFile(name, courseListText(header, students).toUtf8());
+    }
+    // That list, then loaded as a load from the file makes it the current course (its name
+    // tells its kind, as for any load); the course size.
+    int loadCourseList(const QString& name, const QString& header, const QStringList& students)
+    {
+        EXPECT_TRUE(globalsModule::LeseDaten(QStringLiteral("UTF-8"), writeCourseList(name, header, students)))
+            << name.toStdString();
+        return globalsModule::KGroesse;
     }
 
 private:

@@ -51,8 +51,7 @@ protected:
             { QStringLiteral("Adam, Eva;S1 (Ab);;10;2;1;12;11;;;12;13;12;1"),
                 QStringLiteral("Berg, Ann;S1 (Cd);;4;0;;9;;;;9;10;10;2") });
         CurrentCourse::leeren();
-        gm::absfile = m_file;
-        NotenStudienst* w = NotenStudienst::instance();
+        NotenStudienst* w = NotenStudienst::instanceWith(m_file);
         w->show();
         QApplication::processEvents();
         return w;

@@ -7,6 +7,7 @@
 #include "reportgrades/NotenVorstufe.h"
 
 #include "app/PrintSettings.h"
+#include "core/CurrentCourse.h"
 #include "WalkReportWindow.h"
 #include "printing/Druckeinstellung.h"
 #include "support/ProgramStateTest.h"
@@ -78,9 +79,8 @@ protected:
         m_file = writeCourseList(QStringLiteral("Kurse/") + T::file(), T::header(),
             { line(T::fields(), QStringLiteral("Adler, Ben"), T::klasse(), { "4", "1", "", "10", "11", "", "12" }),
                 line(T::fields(), QStringLiteral("Celik, Ece"), T::klasse(), { "2", "", "", "8", "9" }) });
-        gm::KGroesse = 0;
-        gm::absfile = m_file;
-        W* w = W::instance();
+        CurrentCourse::leeren();
+        W* w = W::instanceWith(m_file);
         w->show();
         QApplication::processEvents();
         return w;

@@ -1,0 +1,207 @@
+// A list found in the start window or picked in the list browser opens in its window, which
+// shows that list, whatever course was loaded before; a window opened afterwards without a
+// found list asks for one.
+#include "e2e/E2EEnv.h"
+
+#include "controls/ListBrowser.h"
+#include "core/CourseLoad.h"
+#include "exams/NotenPrufungenSEKI.h"
+#include "exams/NotenschrAbitur.h"
+#include "platform/Clock.h"
+#include "platform/Grid.h"
+#include "reportgrades/NotenSEKI.h"
+#include "reportgrades/NotenStudienst.h"
+#include "reportgrades/NotenVorstufe.h"
+
+#include <QFileInfo>
+
+namespace {
+
+enum class Entry { Search, Browser };
+
+struct Found {
+    const char* file;  // below the program folder
+    const char* text;  // "" when a fixture
+    Entry entry;
+    const char* window;
+    const char* firstName; // the first row the window shows
+};
+
+const Found kFound[] = {
+    { "Listen/SEK I/071-WP2 Mat 2 (Xy).txt",
+        "Gy;1;Klasse 7;WP2;0;Mathematik 2;Frau Xy;3;Mo 1/2;0;;;;;;;;;ABC\n"
+        "Meier, Anna;7a;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n",
+        Entry::Search, "NotenSEKI", "Meier, Anna" },
+    { "Listen/SEK II/S1-K Bio 2 (Xy).txt",
+        "Gy;1;S1;K;0;Biologie 2;Frau Xy;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH\n"
+        "Adam, Eva;S1 (Ab);x3;10;2;1;12;11;;;12;13;12;1;f15\n",
+        Entry::Search, "NotenStudienst", "Adam, Eva" },
+    { "Listen/SEK II/VS1-G Mat 1 (Xy).txt",
+        "Gy;1;VS1;G;0;Mathematik 1;Frau Xy;4;Mo 1/2;0;;;40:60;0;;;4/3;11;ABC\n"
+        "Vogt, Ida;VS (Mü);;2;;;10;;;;10;11;10;;;;;;;;;;;;;;;;;\n",
+        Entry::Search, "NotenVorstufe", "Vogt, Ida" },
+    { "Pruefungen/Pr-101-Krs Mat 2 (Yi).txt", "", Entry::Search, "NotenPrufungenSEKI", "Ebert, Emil" },
+    { "Abitur/schrAbi-Bio.txt", "", Entry::Search, "NotenschrAbitur", "Berg, Ben" },
+    { "Listen/SEK I/071-WP2 Mat 2 (Xy).txt", nullptr, Entry::Browser, "NotenSEKI", "Meier, Anna" },
+    { "Listen/SEK II/S1-K Bio 2 (Xy).txt", nullptr, Entry::Browser, "NotenStudienst", "Adam, Eva" },
+    { "Listen/SEK II/VS1-G Mat 1 (Xy).txt", nullptr, Entry::Browser, "NotenVorstufe", "Vogt, Ida" },
+};
+
+// The window open under name: the path it read and its first row ("" when it has none).
+struct Shown {
+    bool open = false;
+    QString file;
+    QString first;
+};
+template <class W> Shown shownOf(QString (W::*file)() const)
+{
+    Shown s;
+    W* w = W::existing();
+    if (!w)
+        return s;
+    s.open = w->isVisible();
+    s.file = (w->*file)();
+    s.first = w->ui.Listb->RowCount() > 0 ? w->ui.Listb->Cell(0, 0) : QString();
+    return s;
+}
+Shown shownBy(const QString& name)
+{
+    if (name == "NotenSEKI")
+        return shownOf(&NotenSEKI::datei);
+    if (name == "NotenStudienst")
+        return shownOf(&NotenStudienst::loadedPath);
+    if (name == "NotenVorstufe")
+        return shownOf(&NotenVorstufe::datei);
+    if (name == "NotenPrufungenSEKI")
+        return shownOf(&NotenPrufungenSEKI::pfad);
+    return shownOf(&NotenschrAbitur::pfad);
+}
+
+QString canonical(const QString& f) { return QFileInfo(f).canonicalFilePath(); }
+
+} // namespace
+
+TEST_F(E2ETest, AFoundListOpensInItsWindowOverTheCourseLoadedBefore)
+{
+    Startfenster* s = startProgram();
+    ASSERT_TRUE(s);
+    Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+    for (const char* f : { "Listen/SEK I", "Listen/SEK II", "Pruefungen", "PoP-Themen", "Abitur" })
+        ASSERT_TRUE(QDir().mkpath(path(f)));
+    gm::PfadNoten = path("Listen/SEK I");
+    gm::PfadNotenSEKII = path("Listen/SEK II");
+    gm::PfadPruefnoten = path("Pruefungen");
+    gm::PfadPoP = path("PoP-Themen");
+    gm::PfadAbitur = path("Abitur");
+    gm::PfadStandard = dir();
+    copyFixture("exams/Abituraufgaben 2025.txt", "Abitur/Abituraufgaben 2025.txt");
+    for (const Found& f : kFound) {
+        if (!f.text)
+            continue;
+        if (*f.text)
+            writeFile(f.file, f.text);
+        else
+            copyFixture(QString("exams/") + QFileInfo(f.file).fileName(), f.file);
+    }
+    const QString other = path("Listen/SEK I/081-K Deu 1 (Zz).txt");
+    writeFile("Listen/SEK I/081-K Deu 1 (Zz).txt",
+        "Gy;1;Klasse 8;K;0;Deutsch 1;Herr Zz;3;Mo 3/4;0;;;;;;;;;ABC\n"
+        "Zeh, Zoe;8a;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n");
+
+    for (const Found& f : kFound) {
+        const QString name = QString::fromLatin1(f.window);
+        const QString file = path(f.file);
+        const std::string row = std::string(f.window) + (f.entry == Entry::Search ? " search" : " browser");
+        // another course loaded before, as its list's load makes it
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", other)) << row;
+        {
+            ScriptedDialogs d; // no message: the found list is read as it is
+            if (f.entry == Entry::Search) {
+                Grid* found = name.startsWith("NotenPrufungen") || name == "NotenschrAbitur" ? s->ui.Listbox2
+                                                                                             : s->ui.Listbox1;
+                found->DeleteAllRows();
+                const int r = found->AddRow(QDir::toNativeSeparators(file));
+                found->setCell(r, 1, QFileInfo(file).fileName());
+                found->setListIndex(r);
+                if (found == s->ui.Listbox1)
+                    s->Listbox1_DoubleClick();
+                else
+                    s->Listbox2_DoubleClick();
+            } else {
+                ListBrowser* b = ListBrowser::instance();
+                b->show();
+                gm::showitem = file;
+                b->DirView1_DoubleClick();
+            }
+            QApplication::processEvents();
+            EXPECT_TRUE(d.messages().isEmpty()) << row << ": " << d.transcript.join(" / ").toStdString();
+        }
+        const Shown shown = shownBy(name);
+        EXPECT_TRUE(shown.open) << row;
+        EXPECT_EQ(canonical(shown.file), canonical(file)) << row;
+        EXPECT_EQ(shown.first, QString(f.firstName)) << row;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (QString(t->metaObject()->className()) == name) {
+                ScriptedDialogs d;
+                d.allowAnyMessage();
+                t->close();
+            }
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(shownBy(name).open) << row;
+        if (ListBrowser::exists())
+            ListBrowser::existing()->close();
+    }
+    Clock::setNow(QDateTime());
+}
+
+// A window opened from the menu after a found list was shown and closed is no found list: it asks
+// which list to open.
+TEST_F(E2ETest, AWindowOpenedAfterAFoundListAsksForItsList)
+{
+    Startfenster* s = startProgram();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(QDir().mkpath(path("Pruefungen")));
+    ASSERT_TRUE(QDir().mkpath(path("PoP-Themen")));
+    gm::PfadPruefnoten = path("Pruefungen");
+    gm::PfadPoP = path("PoP-Themen");
+    const QString file
+        = copyFixture("exams/Pr-101-Krs Mat 2 (Yi).txt", "Pruefungen/Pr-101-Krs Mat 2 (Yi).txt");
+    Grid* found = s->ui.Listbox2;
+    const int r = found->AddRow(file);
+    found->setCell(r, 1, "Pr-101-Krs Mat 2 (Yi).txt");
+    found->setListIndex(r);
+    {
+        ScriptedDialogs d;
+        s->Listbox2_DoubleClick();
+    }
+    ASSERT_TRUE(NotenPrufungenSEKI::exists());
+    EXPECT_EQ(NotenPrufungenSEKI::existing()->pfad(), file);
+    NotenPrufungenSEKI::existing()->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(NotenPrufungenSEKI::exists());
+
+    const struct {
+        const char* how;
+        std::function<void()> open;
+    } ways[] = {
+        { "menu item", [] { MenuBar1::instance().item("UeberPr")->trigger(); } },
+        { "start button", [s] { click(s->ui.DruKompetnz1311); } },
+    };
+    for (const auto& way : ways) {
+        {
+            ScriptedDialogs d;
+            d.openFile(QString(), "Wählen Sie eine Prüfungsnotenliste");
+            way.open();
+            QApplication::processEvents();
+            EXPECT_EQ(d.pending(), 0) << way.how << ": " << d.transcript.join(" / ").toStdString();
+        }
+        ASSERT_TRUE(NotenPrufungenSEKI::exists()) << way.how;
+        EXPECT_TRUE(NotenPrufungenSEKI::existing()->pfad().isEmpty()) << way.how;
+        EXPECT_EQ(NotenPrufungenSEKI::existing()->ui.Listb->RowCount(), 0) << way.how;
+        NotenPrufungenSEKI::existing()->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
