@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     HoleTutor(name);
 
     resetAllForTests();
-    Kurs parsed;
-    CourseList::leere(parsed);
+    Kurs parsed = Kurs::leer();
     CourseList::leseDateiname(parsed, name);
     CourseList::leseKopf(parsed, firstLine);
     fuzz::noUnexpectedError();

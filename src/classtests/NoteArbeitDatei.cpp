@@ -248,7 +248,6 @@ void NoteArbeit::kursAusListe(const TestList::Content& c, const QString& file)
 {
     // The course now is what the list carries: only the names of the student table. It
     // replaces the program-wide course as a load does.
-    gm::LeereGlobal();
     const Kurs k = TestList::kurs(c);
     CurrentCourse::ohneDatei(k, file);
     // The scale and level boxes follow the list's course from here on.

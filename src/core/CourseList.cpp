@@ -99,25 +99,14 @@ bool looksCutOff(const QStringList& lines, bool schlussZeilenende)
     return lines[last].count(u';') < lines[before].count(u';');
 }
 
-void leere(Kurs& k)
+Kurs geleert(const Kurs& vorher)
 {
-    for (QString* s : { &k.KuA, &k.Schulform, &k.stufe, &k.StufeKurz, &k.Lehrerkurz, &k.LehrerNam,
-             &k.Fachkurz, &k.Fachnam, &k.KursNr, &k.WostSum, &k.GewPrfg, &k.GewKlaus1,
-             &k.GewKlaus2, &k.GewichtLfkKl, &k.Thema })
-        s->clear();
-    k.vorstuf = false;
-    k.pruefung = false;
-    k.KursNiveau = 0;
-    k.sem = 0;
-    k.WoSt = 0;
-    k.KlausAnz = 0;
-    k.Hj = 0;
-    k.KopfzeileGelesen.clear();
-    k.ZeilenGelesen.clear();
-    k.ZeilenendeGelesen.clear();
-    k.ListeUnvollstaendig = false;
-    k.SchDat = QVector<QStringList>(gm::SchDatRows, QStringList(gm::SchDatCols));
-    k.KGroesse = 0;
+    Kurs k = Kurs::leer();
+    k.SEKI = vorher.SEKI;
+    k.VoJa = vorher.VoJa;
+    k.StuPlan = vorher.StuPlan;
+    k.KlausAnz2 = vorher.KlausAnz2;
+    return k;
 }
 
 void leseDateiname(Kurs& k, const QString& name)
@@ -263,8 +252,7 @@ void leseSchueler(Kurs& k, const QStringList& lines)
 
 Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher, bool schlussZeilenende)
 {
-    Kurs k = vorher;
-    leere(k);
+    Kurs k = geleert(vorher);
     if (!fileName.isEmpty())
         leseDateiname(k, fileName);
     leseKopf(k, lines.value(0));

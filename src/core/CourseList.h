@@ -28,16 +28,20 @@ enum class Refusal { None, TooMany, NoList };
 Refusal check(QStringList& lines);
 QString refusalText(Refusal r, bool clipboard);
 
-// The course the lines give. `vorher` is the course before: what a list does not name (the
-// stage of a clipboard list, the timetable of a list with a blank header) stays as it was.
+// The course the lines give. `vorher` is the course before: of it a list keeps only what it
+// cannot name (geleert); every other field is the list's, or empty where the list leaves it blank.
 // fileName, when not empty, gives the name parts (stage, kind, subject, teacher).
 // schlussZeilenende: the text ended with a line end (looksCutOff). Throws std::out_of_range
 // when there are more student lines than the table holds.
 Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher,
     bool schlussZeilenende = true);
 
+// The course a load starts from: Kurs::leer() with the fields of vorher a list cannot name, the
+// stage flags SEKI and VoJa (a list without a file name names no stage; SEKI decides whether
+// a semester above 2 becomes 2), the timetable StuPlan (a blank header names none) and the
+// half-year 2 count KlausAnz2 a window keeps (no field holds it).
+Kurs geleert(const Kurs& vorher);
 // The parsers of lies(), each on a course.
-void leere(Kurs& k);                                  // the fields a load clears
 void leseDateiname(Kurs& k, const QString& fileName); // name parts
 void leseKopf(Kurs& k, const QString& header);        // header line
 void leseSchueler(Kurs& k, const QStringList& lines); // student lines 1 and up

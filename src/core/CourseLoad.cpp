@@ -36,17 +36,20 @@ void tellIfCutOff(const QString& where)
             where);
 }
 
-// The course the lines give; the tables beside the course (exam data, remarks) are cleared as
-// for every load. A failure leaves no course.
+// A load that fails after it began leaves the course cleared: what a load keeps of the course
+// before, no students, no file.
+void LeereGlobal()
+{
+    CurrentCourse::ohneDatei(CourseList::geleert(Kurs::fromGlobals()));
+}
+
+// The course the lines give. A failure leaves no course.
 Kurs fillCourse(const QStringList& lines, const QString& fileName, bool ended)
 {
     try {
-        const Kurs k = CourseList::lies(lines, fileName, Kurs::fromGlobals(), ended);
-        LeereGlobal();
-        return k;
+        return CourseList::lies(lines, fileName, Kurs::fromGlobals(), ended);
     } catch (...) {
         LeereGlobal();
-        CurrentCourse::leeren();
         throw;
     }
 }
@@ -94,7 +97,6 @@ bool loadRead(const QString& encoding, const QFileInfo& info, const CourseList::
             "Achtung! Datei oder Ordner ist schreibgeschützt. Speichern nicht möglich."));
 
     const bool wasSEKI = SEKI;
-    LeereGlobal();
     CurrentCourse::ausDatei(d.kurs, info.absoluteFilePath(), d.stamp, encoding);
 
     // The folder is remembered as the list's own stage has it (a SEK I list's folder is no
@@ -162,7 +164,10 @@ QString WaehleKursliste(bool seki)
                              QString::fromLatin1(kTextFilter));
 }
 
-bool LeseKurslisteText(const QString& text, const QString& fileName, QString* error)
+namespace {
+
+bool kurslisteText(const QString& text, const QString& fileName, QString* error,
+    const std::function<void(Kurs&)>& stufe)
 {
     QStringList lines = CourseList::plainLines(text);
     const CourseList::Refusal r = CourseList::check(lines);
@@ -177,13 +182,22 @@ bool LeseKurslisteText(const QString& text, const QString& fileName, QString* er
         // No file name gives the subject's short code: the one of the subject the course name
         // names, for every window that takes the course.
         k.Fachkurz = FachkuerzelZumNamen(k.Fachnam);
+        if (stufe)
+            stufe(k);
         CurrentCourse::ausZwischenablage(k);
     } else
         CurrentCourse::ohneDatei(k);
     return true;
 }
 
-bool LeseDatenClip()
+} // namespace
+
+bool LeseKurslisteText(const QString& text, const QString& fileName, QString* error)
+{
+    return kurslisteText(text, fileName, error, {});
+}
+
+bool LeseDatenClip(const std::function<void(Kurs&)>& stufe)
 {
     try {
         const QString text = QGuiApplication::clipboard()->text();
@@ -192,7 +206,7 @@ bool LeseDatenClip()
             return false;
         }
         QString error;
-        if (!LeseKurslisteText(text, {}, &error)) {
+        if (!kurslisteText(text, {}, &error, stufe)) {
             Dialogs::msgBox(error);
             return false;
         }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace globalsModule {
 
 bool LeseDaten(const QString& encoding, const QString& path);
@@ -18,7 +20,9 @@ QString WaehleKursliste(bool seki);
 // The folder of the course lists of one kind: the list folder of SEK I or of the upper school
 // when set, else the folder of the list read last, else the standard folder.
 QString KurslistenOrdner(bool seki);
-bool LeseDatenClip();
+// Reads the clipboard's course list. stufe, when given, completes the course the list gives
+// (the stage a window reads from header field 3) before it becomes the current one: one load.
+bool LeseDatenClip(const std::function<void(Kurs&)>& stufe = {});
 // Parses a whole course list text (header line and student lines) into the current course.
 // fileName, when not empty, gives the name parts (the course then names no file); without it
 // the course is a clipboard list. Returns false with a message when refused.

@@ -208,7 +208,7 @@ Kurs Kurs::fromGlobals()
     k.ZeilenGelesen = gm::ZeilenGelesen;
     k.ZeilenendeGelesen = gm::ZeilenendeGelesen;
     k.ListeUnvollstaendig = gm::ListeUnvollstaendig;
-    // A cleared header (LeereGlobal) is no course list.
+    // Globals that hold no header line read are no course list.
     k.ausKursliste = gm::KursAusKursliste && !gm::KopfzeileGelesen.isEmpty();
     return k;
 }

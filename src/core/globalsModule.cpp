@@ -101,27 +101,6 @@ int Jahr = 0;
 QStringList Faecher = QStringList(26);
 Database TermineDB;
 
-void LeereGlobal()
-{
-    for (QString* s : {&KuA, &Schulform, &stufe, &StufeKurz, &Lehrerkurz, &LehrerNam, &Fachkurz,
-                       &Fachnam, &KursNr, &WostSum, &GewPrfg, &GewKlaus1, &GewKlaus2,
-                       &GewichtLfkKl, &Thema})
-        s->clear();
-    vorstuf = false;
-    pruefung = false;
-    KursNiveau = 0;
-    sem = 0;
-    WoSt = 0;
-    KlausAnz = 0;
-    Hj = 0;
-    KopfzeileGelesen.clear();
-    ZeilenGelesen.clear();
-    ZeilenendeGelesen.clear();
-    ListeUnvollstaendig = false;
-    // The whole tables, so a large course never leaves cells to the next one.
-    SchDat = table(SchDatRows, SchDatCols);
-}
-
 void resetAllForTests()
 {
     for (QString* s :

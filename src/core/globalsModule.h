@@ -120,8 +120,4 @@ extern Database TermineDB;
 // Restores every global to its start value; tests use it between cases.
 void resetAllForTests();
 
-// Empties the globals of the current course: most header fields, what the load learnt, the
-// student table and the hand-over tables. Only a load calls it, before its CurrentCourse step.
-void LeereGlobal();
-
 } // namespace globalsModule

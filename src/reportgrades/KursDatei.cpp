@@ -22,14 +22,14 @@ namespace gm = globalsModule;
 namespace KursDatei
 {
 
-bool ausZwischenablageLaden(Grid* table)
+bool ausZwischenablageLaden(Grid* table, const std::function<void(Kurs&)>& stufe)
 {
     if (!App::endEdits({ table }))
         return false;
     const QString a = Dialogs::ask(QStringLiteral("Wollen Sie eine Liste aus dem Clipboard laden?"),
         QStringLiteral("Wenn Sie gerade an einer Liste arbeiten, wird diese überschrieben."),
         { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
-    return a == QLatin1String("Laden") && gm::LeseDatenClip();
+    return a == QLatin1String("Laden") && gm::LeseDatenClip(stufe);
 }
 
 bool laden(bool seki, const QString& datei)
@@ -47,11 +47,10 @@ bool neuLaden(Grid* table, const std::function<bool()>& gesichert,
     return laden(seki);
 }
 
-void stufeAusKopfzeile(bool sonstSEKI)
+void stufeAusKopfzeile(Kurs& k, bool sonstSEKI)
 {
-    if (!gm::StufeKurz.isEmpty())
+    if (!k.StufeKurz.isEmpty())
         return;
-    Kurs k = Kurs::fromGlobals();
     // The short form ("081", "S1") or the long one ("Klasse 8", "Studienstufe").
     const std::optional<KursStufe> s
         = VorstufeTable::stufeAusFeld(Kopfzeile::lies(k.KopfzeileGelesen)[KopfFeld::Stufe], k);
@@ -65,8 +64,6 @@ void stufeAusKopfzeile(bool sonstSEKI)
         // field 2, not from the digit of field 3.
         CourseList::leseKopf(k, k.KopfzeileGelesen);
     }
-    // The completed course is the clipboard load it belongs to.
-    CurrentCourse::ausZwischenablage(k);
 }
 
 QString importOrdner(const QString& kindFolder, const QString& liste)

@@ -26,15 +26,15 @@ bool neuLaden(Grid* table, const std::function<bool()>& gesichert,
     const std::function<bool()>& sichern, bool seki);
 
 // Ends the open edit of table (a refused value: false), asks whether a list from the clipboard
-// is to be loaded, then reads it. True once it was read.
-bool ausZwischenablageLaden(Grid* table);
+// is to be loaded, then reads it, its course completed by stufe (the window's stage rule) before
+// it becomes the current one. True once it was read.
+bool ausZwischenablageLaden(Grid* table, const std::function<void(Kurs&)>& stufe);
 
 // A list read without a file name (the clipboard) names its stage only in header field 3 (the
-// stage code and the semester digit): the current course takes stage, mode and exam half-year
-// from there (nothing when the course has a stage; with sonstSEKI a list that names none counts
-// as SEK I); its subject code came with the load. The completed course stays the current
-// clipboard list.
-void stufeAusKopfzeile(bool sonstSEKI = false);
+// stage code and the semester digit): course k takes stage, mode and exam half-year from there
+// (nothing when it has a stage; with sonstSEKI a list that names none counts as SEK I); its
+// subject code came with the load.
+void stufeAusKopfzeile(Kurs& k, bool sonstSEKI = false);
 
 // Where the file dialog of an import starts: the folder of the lists it takes (kindFolder,
 // a preference path), else beside the window's course list (liste), else in the folder of the

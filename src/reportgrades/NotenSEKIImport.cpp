@@ -78,10 +78,9 @@ void NotenSEKI::clipb()
 
 void NotenSEKI::ClipImp_Action()
 {
-    if (!KursDatei::ausZwischenablageLaden(ui.Listb))
-        return;
     // The stage code of header field 3 tells stage and mode; a list without one counts as SEK I.
-    KursDatei::stufeAusKopfzeile(true);
+    if (!KursDatei::ausZwischenablageLaden(ui.Listb, [](Kurs& k) { KursDatei::stufeAusKopfzeile(k, true); }))
+        return;
     showReadList(true);
 }
 

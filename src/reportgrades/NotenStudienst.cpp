@@ -140,11 +140,8 @@ bool NotenStudienst::eventFilter(QObject* o, QEvent* e)
 
 // ---- opening and loading --------------------------------------------------------------------
 
-void NotenStudienst::takeLoadedCourse(bool fromClipboard)
+void NotenStudienst::takeLoadedCourse()
 {
-    // A clipboard list names its stage in header field 3 only; it is kept for the save.
-    if (fromClipboard)
-        KursDatei::stufeAusKopfzeile();
     m_shown = ShownCourse::nimmAktuellen();
     // A semester outside 1 to 4 is no list of this window: it shows nothing of it.
     const QString sem = StudienstDaten::kopfSemesterFehler(m_shown.kurs);
@@ -170,12 +167,12 @@ void NotenStudienst::Event_Open(const QString& liste)
     }
     if (gm::KGroesse > 0) {
         ui.verschlu->setChecked(CurrentCourse::verschluesselt());
-        takeLoadedCourse(gm::clipIn);
+        takeLoadedCourse();
         Dateneintrag();
         loaded = true;
     } else if (loaded) {
         // A list without students: an empty window for that course, said.
-        takeLoadedCourse(gm::clipIn);
+        takeLoadedCourse();
         Dateneintrag();
     }
     if (loaded)
@@ -200,7 +197,7 @@ void NotenStudienst::Import_Action()
     if (gm::SEKI)
         Dialogs::msgBox(kNichtStudienstufe);
     ui.verschlu->setChecked(CurrentCourse::verschluesselt());
-    takeLoadedCourse(false);
+    takeLoadedCourse();
     Dateneintrag();
     ListeOhneSchueler::gesagt(m_shown);
     setSaved(true);

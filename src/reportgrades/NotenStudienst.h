@@ -128,8 +128,8 @@ protected:
 private:
     void connectControls();
     void Event_Open(const QString& liste);
-    // The course the globals now hold becomes the window's; fromClipboard: it came from there.
-    void takeLoadedCourse(bool fromClipboard);
+    // The course the globals now hold becomes the window's.
+    void takeLoadedCourse();
     void showRemark(int row);
     bool saveCheck();
     void kopfUebernehmen(Kurs& k) const; // the header fields from the controls

@@ -70,9 +70,10 @@ void NotenStudienst::clipb()
 
 void NotenStudienst::ClipImp_Action()
 {
-    if (!KursDatei::ausZwischenablageLaden(ui.Listb))
+    // A clipboard list names its stage in header field 3 only; it is kept for the save.
+    if (!KursDatei::ausZwischenablageLaden(ui.Listb, [](Kurs& k) { KursDatei::stufeAusKopfzeile(k); }))
         return;
-    takeLoadedCourse(true);
+    takeLoadedCourse();
     // A clipboard list is plain: the box shows the form it will be saved in.
     ui.verschlu->setChecked(CurrentCourse::verschluesselt());
     // A text without students empties the window: nothing of the course before stays.

@@ -42,19 +42,20 @@ void NotenVorstufe::clipb()
 
 void NotenVorstufe::ClipImp_Action()
 {
-    if (!KursDatei::ausZwischenablageLaden(ui.Listb))
+    // A clipboard list has no file name: its stage comes from header field 3, as part of the load.
+    bool mitStufe = false;
+    const auto stufe = [&mitStufe](Kurs& k) {
+        const auto s = VorstufeTable::stufeAusFeld(Kopfzeile::lies(k.KopfzeileGelesen)[KopfFeld::Stufe], k);
+        if (s) {
+            k.setzeStufe(*s);
+            mitStufe = true;
+        }
+    };
+    if (!KursDatei::ausZwischenablageLaden(ui.Listb, stufe))
         return;
     m_shown = ShownCourse::nimmAktuellen();
-    // A clipboard list has no file name: its stage comes from header field 3, and the
-    // completed course is the current clipboard list.
-    const auto stufe = VorstufeTable::stufeAusFeld(
-        Kopfzeile::lies(m_shown.kurs.KopfzeileGelesen)[KopfFeld::Stufe], m_shown.kurs);
-    if (stufe) {
-        m_shown.kurs.setzeStufe(*stufe);
-        CurrentCourse::ausZwischenablage(m_shown.kurs);
-        m_shown = ShownCourse::nimmAktuellen();
+    if (mitStufe)
         warnLevel();
-    }
     geladen(true);
 }
 

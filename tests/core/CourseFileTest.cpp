@@ -74,8 +74,7 @@ TEST(CourseListName, NameParts)
     };
     for (const C& c : table) {
         resetAllForTests();
-        Kurs k;
-        CourseList::leere(k);
+        Kurs k = Kurs::leer();
         CourseList::leseDateiname(k, c.name);
         EXPECT_EQ(k.StufeKurz, c.stufeKurz) << c.name;
         EXPECT_EQ(k.stufe, c.stufe) << c.name;
@@ -108,8 +107,7 @@ protected:
 
 TEST_F(CourseListHeader, ReadsEveryField)
 {
-    Kurs k;
-    CourseList::leere(k);
+    Kurs k = Kurs::leer();
     CourseList::leseDateiname(k, "102-P1 Mat 3 (Xyz).txt");
     CourseList::leseKopf(k, sampleCourseLines().first());
     EXPECT_EQ(k.Schulform, "StS");
@@ -157,8 +155,7 @@ TEST_F(CourseListHeader, Rules)
         {"", "Gy;1;;;;Theater", 1, 0, -1, false, false, "", "Theater", ""},
     };
     for (const C& c : table) {
-        Kurs k;
-        CourseList::leere(k);
+        Kurs k = Kurs::leer();
         if (!c.name.isEmpty())
             CourseList::leseDateiname(k, c.name);
         CourseList::leseKopf(k, c.header);
@@ -193,8 +190,7 @@ TEST_F(CourseListHeader, BlankHeaderChangesNothing)
 
 TEST(CourseListStudents, RowsFollowLineNumbersAndAllThirtyFieldsAreRead)
 {
-    Kurs k;
-    CourseList::leere(k);
+    Kurs k = Kurs::leer();
     QStringList lines = sampleCourseLines(2);
     lines.insert(2, "   "); // empty line 2
     k.SchDat[2][1] = "kept";
@@ -208,7 +204,7 @@ TEST(CourseListStudents, RowsFollowLineNumbersAndAllThirtyFieldsAreRead)
     EXPECT_EQ(k.SchDat[3][1], "Name2, Vorname");
     EXPECT_EQ(k.SchDat[1][31], "col31");
 
-    CourseList::leere(k);
+    k = Kurs::leer();
     k.SchDat[1][30] = "old";
     k.SchDat[1][3] = "old3";
     CourseList::leseSchueler(k, {"header", "A, B;7b;;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;"
@@ -217,7 +213,7 @@ TEST(CourseListStudents, RowsFollowLineNumbersAndAllThirtyFieldsAreRead)
     EXPECT_EQ(k.SchDat[1][30], "dreissig");
     EXPECT_EQ(k.SchDat[1][3], "");
 
-    CourseList::leere(k);
+    k = Kurs::leer();
     k.SchDat[1][3] = "old3";
     CourseList::leseSchueler(k, {"header", "A, B;7b;"});
     EXPECT_EQ(k.SchDat[1][2], "7b");
@@ -226,60 +222,44 @@ TEST(CourseListStudents, RowsFollowLineNumbersAndAllThirtyFieldsAreRead)
 
 TEST(CourseListStudents, MoreLinesThanRowsFail)
 {
-    Kurs k;
-    CourseList::leere(k);
+    Kurs k = Kurs::leer();
     QStringList lines = sampleCourseLines(72);
     EXPECT_THROW(CourseList::leseSchueler(k, lines), std::out_of_range);
 }
 
-TEST(LeereGlobal, ClearsTheCourseAndTheWholeTables)
+// A load starts from an empty course that keeps of the one before only what a list cannot
+// name: the stage flags, the timetable and the half-year 2 count.
+TEST(CourseListClear, KeepsOnlyWhatAListCannotName)
 {
-    resetAllForTests();
-    KursNam = "Mathematik 3";
-    StuPlan = "Mo 1";
-    GewHj = "50:50";
-    ArtBerechn = 2;
-    schulekurz = "HH1";
-    hjversetzt = true;
-    SEKI = true;
-    VoJa = true;
-    KGroesse = 50;
-    NotendateiName = "x.txt";
-    Schulform = "StS";
-    sem = 2;
-    Hj = 2;
-    KursNiveau = 1;
-    pruefung = true;
-    vorstuf = true;
-    for (int r : {1, 40, 41, 71})
-        for (int c : {1, 30, 31})
-            SchDat[r][c] = "x";
-
-    LeereGlobal();
-
-    for (int r : {1, 40, 41, 71})
-        for (int c : {1, 30, 31})
-            EXPECT_EQ(SchDat[r][c], "") << r << "," << c;
-    EXPECT_EQ(SchDat.size(), 72);
-    EXPECT_EQ(SchDat[71].size(), 32);
-    EXPECT_EQ(Schulform, "");
-    EXPECT_EQ(sem, 0);
-    EXPECT_EQ(Hj, 0);
-    EXPECT_EQ(KursNiveau, 0);
-    EXPECT_FALSE(pruefung);
-    EXPECT_FALSE(vorstuf);
-    // Kept as they were.
-    EXPECT_EQ(KursNam, "Mathematik 3");
-    EXPECT_EQ(StuPlan, "Mo 1");
-    EXPECT_EQ(GewHj, "50:50");
-    EXPECT_EQ(ArtBerechn, 2);
-    EXPECT_EQ(schulekurz, "HH1");
-    EXPECT_TRUE(hjversetzt);
-    EXPECT_TRUE(SEKI);
-    EXPECT_TRUE(VoJa);
-    EXPECT_EQ(KGroesse, 50);
-    EXPECT_EQ(NotendateiName, "x.txt");
-    resetAllForTests();
+    Kurs vorher = CourseList::lies({ "StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2;3;25:75;30:70;40:60;1:1;"
+                                     "50;Zahlen;4;2;VQR",
+                                       "Adam, Ada;10a;x" },
+        "102-P1 Mat 3 (Xyz).txt", Kurs());
+    vorher.VoJa = true;
+    vorher.KlausAnz2 = 2;
+    for (int r : { 1, 40, 41, 71 })
+        for (int c : { 1, 30, 31 })
+            vorher.SchDat[r][c] = "x";
+    const Kurs k = CourseList::geleert(vorher);
+    Kurs erwartet = Kurs::leer();
+    erwartet.SEKI = true;
+    erwartet.VoJa = true;
+    erwartet.StuPlan = "Mo 1/2";
+    erwartet.KlausAnz2 = 2;
+    EXPECT_EQ(k.kopfzeile().text(), erwartet.kopfzeile().text());
+    EXPECT_EQ(k.SchDat, erwartet.SchDat);
+    EXPECT_EQ(k.SchDat.size(), 72);
+    EXPECT_EQ(k.SchDat[71].size(), 32);
+    EXPECT_EQ(k.StuPlan, "Mo 1/2");
+    EXPECT_TRUE(k.SEKI);
+    EXPECT_TRUE(k.VoJa);
+    EXPECT_EQ(k.KGroesse, 0);
+    EXPECT_EQ(k.KlausAnz2, 2);
+    EXPECT_EQ(k.ArtBerechn, -1);
+    EXPECT_FALSE(k.hjversetzt);
+    EXPECT_EQ(k.StufeKurz, "");
+    EXPECT_EQ(k.KopfzeileGelesen, "");
+    EXPECT_FALSE(k.ausKursliste);
 }
 
 TEST(ClassField, KlasseTutorAndTimetable)

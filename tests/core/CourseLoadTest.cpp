@@ -23,7 +23,7 @@ const char* const kGood = "102-P1 Mat 3 (Xyz)";
 // A previous course, so that a refused load can be seen to change nothing.
 void loadPreviousCourse()
 {
-    LeereGlobal();
+    Kurs::leer().toGlobals();
     Schulform = "Gy";
     KursNam = "Alt 1";
     KGroesse = 2;
@@ -312,6 +312,63 @@ TEST_F(CourseLoad, ChosenFileIsLoadedAndItsFolderRemembered)
     EXPECT_EQ(NotendateiName, "liste 10.txt");
 }
 
+// A list takes nothing of the course before but what it cannot name: a list without a file name
+// keeps the stage flags, a blank header the timetable. Every other field of the former header, and
+// every cell of its table, is gone, whether the new list leaves the field blank or holds no field.
+TEST_F(CourseLoad, AListKeepsNoHeaderFieldOfTheCourseBeforeThatItLeavesBlank)
+{
+    const QString a = "StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2;3;25:75;30:70;40:60;1:1;50;"
+                      "Zahlen;4;1;VQR";
+    QStringList aLine(30, "x");
+    aLine[0] = "Alt, Anna";
+    const struct {
+        const char* what;
+        const char* header;
+        bool clipboard;
+        const char* stuPlan; // the timetable after the load
+    } cases[] = {
+        { "file, blank header", "", false, "Mo 1/2" },
+        { "file, header of two fields", "Gy;1", false, "" },
+        { "clipboard, blank header", "", true, "Mo 1/2" },
+        { "clipboard, header of two fields", "Gy;1", true, "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        ASSERT_TRUE(LeseDaten("UTF-8",
+            writeFile("102-P1 Mat 3 (Xyz).txt", (a + '\n' + aLine.join(';') + "\nAlt, Bernd;10a\n").toUtf8())));
+        ASSERT_TRUE(hjversetzt);
+        const QString b = QString::fromLatin1(c.header) + "\nNeu, Nina;7a\n";
+        if (c.clipboard) {
+            QGuiApplication::clipboard()->setText(b);
+            ASSERT_TRUE(LeseDatenClip());
+            EXPECT_TRUE(SEKI) << "a list without a file name keeps the stage flags";
+        } else {
+            ASSERT_TRUE(LeseDaten("UTF-8", writeFile("071-K Deu 1 (Ab).txt", b.toUtf8())));
+            EXPECT_EQ(Lehrerkurz, "Ab");
+        }
+        EXPECT_EQ(KGroesse, 1);
+        EXPECT_EQ(SchDat[1][1], "Neu, Nina");
+        EXPECT_EQ(SchDat[1][3], "");
+        EXPECT_EQ(SchDat[1][30], "");
+        EXPECT_EQ(SchDat[2][1], "");
+        EXPECT_EQ(StuPlan, c.stuPlan);
+        for (const QString* f : { &KursNam, &Fachnam, &LehrerNam, &GewKlaus1, &GewKlaus2, &GewichtLfkKl,
+                 &GewHj, &GewPrfg, &Thema, &WostSum, &schulekurz })
+            EXPECT_EQ(*f, "");
+        EXPECT_EQ(WoSt, 0);
+        EXPECT_EQ(KlausAnz, 0);
+        EXPECT_EQ(ArtBerechn, -1);
+        EXPECT_FALSE(hjversetzt) << "the former school's shifted half-years";
+        // nor does a save write them
+        const Kopfzeile h = Kurs::fromGlobals().kopfzeile();
+        for (const KopfFeld f : { KopfFeld::Kursname, KopfFeld::Lehrer, KopfFeld::GewHj, KopfFeld::Thema,
+                 KopfFeld::Berechnung, KopfFeld::Schulkurz })
+            EXPECT_EQ(h[f], "") << int(f);
+    }
+}
+
 TEST_F(CourseLoad, TextIsCheckedBeforeTheCourseIsCleared)
 {
     loadPreviousCourse();
@@ -471,7 +528,7 @@ class ClipboardLoad : public CoreTest {};
 
 TEST_F(ClipboardLoad, ReadsTheClipboardList)
 {
-    LeereGlobal();
+    Kurs::leer().toGlobals();
     VoJa = true;
     SEKI = false;
     pfad = "/alt/liste.txt";

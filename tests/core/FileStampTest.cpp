@@ -148,10 +148,6 @@ TEST_F(FileStampTest, EveryReplacementOfTheProgramWideCourseCountsOnceAndNamesIt
         EXPECT_EQ(g::SEKI, seki);
         EXPECT_EQ(g::KGroesse, 0);
     }
-    // Clearing the globals for a load is no replacement of its own.
-    const quint64 s = ShownCourse::stand();
-    g::LeereGlobal();
-    EXPECT_EQ(ShownCourse::stand(), s);
 }
 
 TEST_F(FileStampTest, AListReadFromAFileIsNoClipboardListAndKeepsWhatWasRead)

@@ -33,8 +33,7 @@ TEST_F(CoreTest, HeaderFieldsReadAndWrittenBackUnchanged)
         { "S1-P1 Phy 1 (Q).txt", "Gy;1;Studienstufe;P1;1;Physik 1;Q;4;Do 1/2;;;;;;;;;;" },
     };
     for (const C& c : table) {
-        Kurs k;
-        CourseList::leere(k);
+        Kurs k = Kurs::leer();
         CourseList::leseDateiname(k, c.fileName);
         CourseList::leseKopf(k, c.header);
         k.KopfzeileGelesen = c.header;
@@ -84,7 +83,7 @@ TEST_F(CoreTest, CourseValueCopiesTheProgramWideCourse)
     const Kurs saved = Kurs::fromGlobals();
 
     // Another window loads another course; the copy puts the first one back whole.
-    LeereGlobal();
+    Kurs::leer().toGlobals();
     KursNam = "Anders";
     KGroesse = 5;
     saved.toGlobals();

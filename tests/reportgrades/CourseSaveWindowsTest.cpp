@@ -3,7 +3,9 @@
 #include "ReportCourseTest.h"
 #include "StudienstTestEnv.h"
 
+#include "core/CoreEvents.h"
 #include "core/CourseLoad.h"
+#include "core/ShownCourse.h"
 #include "core/globalsModule.h"
 #include "platform/Clock.h"
 #include "platform/FileIO.h"
@@ -399,6 +401,89 @@ TEST_F(CourseSaveWindowsTest, AClipboardListTakesItsStageFromTheLongFormToo)
         EXPECT_EQ(gm::SEKI, c.seki);
         closeAll();
         gm::resetAllForTests();
+    }
+}
+
+// A list whose header line is blank takes nothing of the course read before it but its timetable:
+// the SEK I window saves it without the former course's name, weights, calculation mode and school.
+TEST_F(CourseSaveWindowsTest, AListWithABlankHeaderSavesNothingOfTheCourseBefore)
+{
+    {
+        ScriptedDialogs told;
+        told.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8",
+            writeFile("Kurse/102-K Mat 3 (Xyz).txt",
+                ("StS;2;Klasse 10;K;0;Mathematik 3;Herr Xyz;4;Di 3/4;2;25:75;30:70;40:60;1:1;50;Zahlen;4;1;VQR\n"
+                    + students(28)).toUtf8())));
+    }
+    const QString file = writeFile("Kurse/" + kSekiName, ("\n" + students(28)).toUtf8());
+    NotenSEKI* w = nullptr;
+    {
+        ScriptedDialogs told;
+        told.allowAnyMessage();
+        w = reportwindow::openWith<NotenSEKI>(file);
+    }
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    d.saveFile(file, "Sichern Sie die Datei");
+    ASSERT_TRUE(w->Sichern()) << d.transcript.join(" / ").toStdString();
+    const Kopfzeile h = Kopfzeile::lies(QString::fromUtf8(readFile("Kurse/" + kSekiName)).section(u'\n', 0, 0));
+    // the window's own values where it writes some, none of the course before
+    EXPECT_EQ(h[KopfFeld::Kursname], "1") << "the number the file's name gives";
+    EXPECT_EQ(h[KopfFeld::Lehrer], "");
+    EXPECT_EQ(h[KopfFeld::Stundenplan], "Di 3/4");
+    EXPECT_NE(h[KopfFeld::GewHj], "1:1");
+    EXPECT_EQ(h[KopfFeld::Thema], "");
+    EXPECT_NE(h[KopfFeld::Berechnung], "1");
+    EXPECT_EQ(h[KopfFeld::Schulkurz], "");
+    reportwindow::close<NotenSEKI>();
+}
+
+// A clipboard load in a report window is one load: it replaces the course once, and what hears of
+// the load (the start window) finds the course with the stage header field 3 names, as the window
+// shows it; a list that looks cut off is said once.
+TEST_F(CourseSaveWindowsTest, AClipboardLoadIsOneLoadOfTheCourseWithItsStage)
+{
+    struct Gehoert {
+        int mal = 0;
+        QString stufeKurz;
+    };
+    const auto load = [&](auto* w, const QString& header, const QString& lines, const char* kurz) {
+        QApplication::clipboard()->setText(header + "\n" + lines);
+        Gehoert g;
+        QObject ctx;
+        QObject::connect(&CoreEvents::instance(), &CoreEvents::courseLoaded, &ctx, [&] {
+            ++g.mal;
+            g.stufeKurz = gm::StufeKurz;
+        });
+        const quint64 vorher = ShownCourse::stand();
+        ScriptedDialogs d;
+        d.message("Wollen Sie eine Liste aus dem Clipboard laden?", "Laden");
+        d.message("Die Kursliste sieht unvollständig aus");
+        w->ClipImp_Action();
+        EXPECT_EQ(ShownCourse::stand(), vorher + 1) << "one replacement of the course";
+        EXPECT_EQ(g.mal, 1);
+        EXPECT_EQ(g.stufeKurz, QString::fromUtf8(kurz)) << "the course the load announces";
+        EXPECT_EQ(gm::StufeKurz, QString::fromUtf8(kurz));
+        EXPECT_EQ(gm::KGroesse, 2);
+        EXPECT_EQ(d.transcript.join('|').count("unvollständig"), 1);
+        closeAll();
+        gm::resetAllForTests();
+    };
+    // the last line stops inside a field: the list looks cut off
+    const QString cut = "Adam, Ada;8a;1;2;3;4\nBerg, Ben;8a;1";
+    {
+        SCOPED_TRACE("SEK I");
+        load(openEmpty<NotenSEKI>(), kSekiHeader.section(';', 0, 1) + ";081;" + kSekiHeader.section(';', 3),
+            cut, "08");
+    }
+    {
+        SCOPED_TRACE("Vorstufe");
+        load(openEmpty<NotenVorstufe>(), kVsHeader, cut, "VS");
+    }
+    {
+        SCOPED_TRACE("Studienstufe");
+        load(openEmpty<NotenStudienst>(), kStudHeader, cut, "S");
     }
 }
 
