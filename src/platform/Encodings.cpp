@@ -171,21 +171,26 @@ bool foreignToEightBit(char32_t c)
             || noCharacter);
 }
 
-// A Latin letter of Latin Extended-B or IPA no 8-bit reading gives (Mac Roman "»Ä" is UTF-8
-// "Ȁ", "…ü" "ɟ").
+// A Latin letter of Latin Extended-B, IPA or Latin Extended Additional no 8-bit reading gives
+// (Mac Roman "»Ä" is UTF-8 "Ȁ", "…ü" "ɟ"; Windows Latin 2 "á»" before a no-break space "Ỡ").
 bool latinBeyondEightBit(char32_t c)
 {
-    return c >= 0x180 && c < 0x2B0 && QChar::script(c) == QChar::Script_Latin
-        && QChar::isLetter(c) && !givenByEightBit(c);
+    return ((c >= 0x180 && c < 0x2B0) || (c >= 0x1E00 && c < 0x1F00))
+        && QChar::script(c) == QChar::Script_Latin && QChar::isLetter(c) && !givenByEightBit(c);
 }
 
-// Of those, the letters names are written with (Romanian, Pinyin, Vietnamese, Azerbaijani).
+// Of those, the letters names are written with (Romanian, Pinyin, Vietnamese, Azerbaijani;
+// the capital ẞ).
 bool nameLetterBeyondEightBit(char32_t c)
 {
     return (c >= 0x218 && c <= 0x21B) || (c >= 0x1CD && c <= 0x1DC) || c == 0x1A0 || c == 0x1A1
         || c == 0x1AF || c == 0x1B0 || c == 0x18F || c == 0x259 || c == 0x1E6 || c == 0x1E7
-        || c == 0x1F4 || c == 0x1F5;
+        || c == 0x1F4 || c == 0x1F5 || (c >= 0x1EA0 && c <= 0x1EF9) || c == 0x1E9E;
 }
+
+// A letter of Latin Extended Additional: its three UTF-8 bytes begin with E1, which the
+// Windows code pages read as á.
+bool latinAdditional(char32_t c) { return c >= 0x1E00 && c < 0x1F00; }
 
 // A letter as names have them: upper or lower case Latin (no modifier sign, no ligature, no
 // florin sign, which Mac Roman has where Windows Latin 1 has umlauts).
@@ -285,10 +290,13 @@ int utf8Fit(char32_t prev, char32_t c, char32_t next)
     const bool l = letter(prev), r = letter(next);
     if (mark && c < 0x370 && l)
         return 2;
-    // a letter of Latin Extended-B or IPA beside letters: as much as a usual one where names
-    // are written with it, else nothing
-    if (latinBeyondEightBit(c))
-        return !(l || r) ? -2 : nameLetterBeyondEightBit(c) ? 3 : 0;
+    // a letter beyond the code pages beside letters: as much as a usual one where names are
+    // written with it, else nothing; a capital after a small letter, or inside a word before
+    // small ones, as a clash
+    if (latinBeyondEightBit(c)) {
+        const bool clash = QChar::isUpper(c) && (QChar::isLower(prev) || (l && QChar::isLower(next)));
+        return !(l || r) || clash ? -2 : nameLetterBeyondEightBit(c) ? 3 : 0;
+    }
     if (latinScript(c) && !mark)
         return l || r ? 2 : -2;
     if (latinScript(prev) || latinScript(next))
@@ -616,6 +624,21 @@ bool punctuationPair(const QByteArray& b, const Unit& u, const EightBit& t)
     return true;
 }
 
+// Whether the bytes of the UTF-8 sequence u, a letter of Latin Extended Additional, read in t as
+// a letter and then letters or punctuation (Windows "á»" before a no-break space, not Ỡ; "áąž",
+// not Ṟ).
+bool letterPair(const QByteArray& b, const Unit& u, const EightBit& t)
+{
+    if (u.n != 3 || !latinAdditional(u.cp) || !latinBeyondEightBit(u.cp))
+        return false;
+    if (!nameLetter(eightChar(t, uchar(b[u.at]))))
+        return false;
+    for (int j = 1; j < u.n; ++j)
+        if (eightChar(t, uchar(b[u.at + j])) == 0)
+            return false;
+    return true;
+}
+
 // Whether a character of another script beside a Latin letter yields to a reading of its bytes
 // as letters alone: not Greek or Cyrillic, whose letters a list holds beside Latin ones (Δt, a
 // name), but a script no list writes inside a Latin word, and an unassigned or private-use one.
@@ -651,7 +674,8 @@ std::optional<int> eightBitFit(const QByteArray& b, const Unit& u, const EightBi
 // read as a letter beside punctuation (ß“, –Ü), or as letters alone where the script is none a
 // list holds beside Latin letters (íšť, not Hangul; Δt as Œît is one a text holds as it is);
 // or a Latin letter beyond the code pages whose bytes read as punctuation before a letter (Mac
-// "»Ä", not "Ȁ"). A text holding no chance pair is read as UTF-8, so every reading that keeps
+// "»Ä", not "Ȁ"), or, in Latin Extended Additional, as a letter and then letters or punctuation
+// (Windows "á»" before a no-break space, not a capital Ỡ after a small letter). A text holding no chance pair is read as UTF-8, so every reading that keeps
 // none reads back as written.
 bool chancePair(const QByteArray& b, const Unit& u, char32_t prev, char32_t next)
 {
@@ -667,7 +691,10 @@ bool chancePair(const QByteArray& b, const Unit& u, char32_t prev, char32_t next
         const std::optional<int> asEight = eightBitFit(b, u, t, prev, next, &letters);
         if (!asEight)
             return false;
-        const bool shape = foreign ? !letters || yieldsToLetters(u.cp) : punctuationPair(b, u, t);
+        // a letter names are written with that fits where it stands (Nguyễn) is no chance pair
+        const bool shape = foreign ? !letters || yieldsToLetters(u.cp)
+                                   : punctuationPair(b, u, t)
+                || (letterPair(b, u, t) && !(nameLetterBeyondEightBit(u.cp) && asUtf8 > 0));
         return shape && *asEight > asUtf8 + kMargin;
     });
 }
@@ -687,7 +714,7 @@ bool doubtful(const QByteArray& b, const Unit& u, char32_t prev, char32_t next)
         const EightBit& t = table(name);
         bool letters = false;
         const std::optional<int> asEight = eightBitFit(b, u, t, prev, next, &letters);
-        return asEight && punctuationPair(b, u, t) && *asEight > asUtf8;
+        return asEight && (punctuationPair(b, u, t) || letterPair(b, u, t)) && *asEight > asUtf8;
     });
 }
 
@@ -1192,9 +1219,13 @@ bool readsAsUtf8(const QByteArray& bytes, const QString& picked)
         if (!foreignToEightBit(u.cp) && !latinBeyondEightBit(u.cp))
             continue;
         const auto [prev, next] = neighbours(b, units, k);
+        const int asUtf8 = utf8Fit(prev, u.cp, next);
+        // a letter names are written with that fits where it stands (Nguyễn, not Nguyá»…n)
+        if (nameLetterBeyondEightBit(u.cp) && asUtf8 > 0)
+            continue;
         bool letters = false;
         const std::optional<int> asEight = eightBitFit(b, u, t, prev, next, &letters);
-        if (asEight && *asEight >= utf8Fit(prev, u.cp, next))
+        if (asEight && *asEight >= asUtf8)
             return false;
     }
     return true;

@@ -91,6 +91,17 @@ TEST(ListTextRule, EveryEncodingReadsBackItsLetters)
          QString::fromUtf8("Müller, Jörg;8a\nSzűcs, Anna;8a\n"), kCentral, kCentral},
         // Ü’ are ‹í in Mac Roman
         {"apostrophe inside a word, Windows Latin 1", QString::fromUtf8("Übung’s"), kWin, kWin},
+        // á» before a no-break space (E1 BB A0) is Ỡ, á»… is ễ, áąž is Ṟ: letters of Latin
+        // Extended Additional
+        {"á» before a no-break space in a Czech list, Windows Latin 2",
+         QString::fromUtf8("Kubíček, Jan;Nová»\u00A0řada\n"), kCentral, kCentral},
+        {"á» before a no-break space alone, Windows Latin 2",
+         QString::fromUtf8("Nová»\u00A0Zeit"), kCentral, kWin},
+        {"á»… in a German list, Windows Latin 1",
+         QString::fromUtf8("Müller, Jörg;Olá»… ja\n"), kWin, kWin},
+        {"áąž in a Czech list, Windows Latin 2",
+         QString::fromUtf8("Kubíček, Jan;Nováąžek\n"), kCentral, kCentral},
+        {"áąž alone, Windows Latin 2", QString::fromUtf8("Nováąžek"), kCentral, kCentral},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,7 +164,8 @@ TEST(ListTextRule, AUtf8SequenceIsKeptOnlyWhereTheFileMixes)
     for (const char* utf8 : {"M\xC3\xBCller", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2",
                              "\xE7\x8E\x8B \xE5\xB0\x8F", "Mu\xCC\x88ller", "\xC8\x98tefan",
                              "Zo\xC3\xAB", "5 \xE2\x82\xAC", "\xCE\xB1-Wert", "M\xC3\x9CLLER",
-                             "\xCE\x94t = 5 s", "a\xD1\x8A\xCE\x94"}) {
+                             "\xCE\x94t = 5 s", "a\xD1\x8A\xCE\x94", "Nguy\xE1\xBB\x85n Th\xE1\xBB\x8B",
+                             "Ph\xE1\xBA\xA1m", "NGUY\xE1\xBB\x84N", "STRA\xE1\xBA\x9E" "E"}) {
         SCOPED_TRACE(utf8);
         const Encodings::ListText t = Encodings::decodeList(utf8);
         EXPECT_EQ(t.kind, Encodings::ListText::Kind::Utf8);
@@ -429,6 +441,8 @@ TEST(ListTextRule, AReadingLeftOpenShowsTheLineAsTheOtherReadingGivesIt)
          QString::fromUtf8("Fläche\nΔt = 5 s"), "gelesen hieße Zeile 2 \""},
         {"Cyrillic ъ beside a Latin letter", "a\xD1\x8A\xCE\x94", QString::fromUtf8("aъΔ"),
          "gelesen hieße Zeile 1 \""},
+        {"Vietnamese ễ, or Windows Latin 1 á»…", "Ol\xE1\xBB\x85 ja", QString::fromUtf8("Olễ ja"),
+         "Als Windows Latin 1 gelesen hieße Zeile 1 \"Olá»… ja\" statt \"Olễ ja\"."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -442,7 +456,7 @@ TEST(ListTextRule, AReadingLeftOpenShowsTheLineAsTheOtherReadingGivesIt)
     }
     // letters of another script among their own, and Latin letters a code page gives, need no word
     for (const char* utf8 : {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2", "\xC8\x98tefan",
-             "M\xC3\xBCller", "\xC4\x9E" "ul", "\xE7\x8E\x8B \xE5\xB0\x8F"}) {
+             "M\xC3\xBCller", "\xC4\x9E" "ul", "\xE7\x8E\x8B \xE5\xB0\x8F", "Ph\xE1\xBA\xA1m"}) {
         SCOPED_TRACE(utf8);
         EXPECT_TRUE(Encodings::decodeList(utf8).message().isEmpty());
     }
