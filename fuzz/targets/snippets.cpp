@@ -17,7 +17,7 @@ namespace
 // Hungarian ones, mixed in one line), with the punctuation „ “ ” ‘ ’ » « … – — · ° § € and the
 // no-break space right before and after their letters, between blanks, semicolons, commas
 // and line ends. The rule reads back its letters exactly, or its message shows every line
-// that differs as it was written.
+// that differs as it was written (the first ten of them: the message shows no more).
 void readsBackItsLettersOrShowsThem(const QByteArray& in)
 {
     if (in.isEmpty())
@@ -106,9 +106,14 @@ void readsBackItsLettersOrShowsThem(const QByteArray& in)
     }
     const QString message = read.message();
     const QStringList written = FileIO::splitLines(text), got = FileIO::splitLines(read.text);
+    // the message shows the first ten lines a reading gives otherwise, and counts the rest
+    constexpr int kShownLines = 10;
+    int differing = 0;
     for (qsizetype k = 0; k < written.size(); ++k) {
         if (k < got.size() && got[k] == written[k])
             continue;
+        if (++differing > kShownLines)
+            break;
         if (!message.contains(QStringLiteral("\"%1\"").arg(written[k].trimmed())))
             fuzz::fail(QStringLiteral("%1 line %2 \"%3\" read as \"%4\", not shown: %5")
                            .arg(name, QString::number(k + 1), written[k],

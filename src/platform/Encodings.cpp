@@ -605,23 +605,31 @@ constexpr int kMargin = 2;
 // what a word of Windows Latin 1 costs whose letters stand where that language puts none
 constexpr int kOutOfPlace = 3;
 
-// Whether the bytes of the UTF-8 sequence u read in t as punctuation before letters (Mac Roman
-// » « … and the no-break space before Ä, Ö, Ü, ü, where the sequence is a Latin letter
-// beyond the code pages: Ȁ, ǅ, ɟ).
+// Punctuation, a blank or a sign (not a letter, digit or modifier).
+bool punctuationOrSign(char32_t c)
+{
+    const QChar::Category k = QChar::category(c);
+    return c != 0
+        && ((k >= QChar::Punctuation_Connector && k <= QChar::Punctuation_Other)
+            || k == QChar::Separator_Space || k == QChar::Symbol_Currency || k == QChar::Symbol_Other);
+}
+
+// Whether the bytes of the UTF-8 sequence u read in t as punctuation before letters, or as
+// punctuation alone (Mac Roman » « … and the no-break space before Ä, Ö, Ü, ü, or the no-break
+// space before °, where the sequence is a Latin letter beyond the code pages: Ȁ, ǅ, ɟ, ʡ).
 bool punctuationPair(const QByteArray& b, const Unit& u, const EightBit& t)
 {
     if (u.n < 2 || !latinBeyondEightBit(u.cp))
         return false;
-    const char32_t lead = eightChar(t, uchar(b[u.at]));
-    const QChar::Category k = QChar::category(lead);
-    const bool punctuation = (k >= QChar::Punctuation_Connector && k <= QChar::Punctuation_Other)
-        || k == QChar::Separator_Space || k == QChar::Symbol_Currency || k == QChar::Symbol_Other;
-    if (lead == 0 || !punctuation)
+    if (!punctuationOrSign(eightChar(t, uchar(b[u.at]))))
         return false;
-    for (int j = 1; j < u.n; ++j)
-        if (!nameLetter(eightChar(t, uchar(b[u.at + j]))))
-            return false;
-    return true;
+    bool letters = true, signs = true;
+    for (int j = 1; j < u.n; ++j) {
+        const char32_t c = eightChar(t, uchar(b[u.at + j]));
+        letters = letters && nameLetter(c);
+        signs = signs && punctuationOrSign(c);
+    }
+    return letters || signs;
 }
 
 // Whether the bytes of the UTF-8 sequence u, a letter of Latin Extended Additional, read in t as
@@ -714,7 +722,10 @@ bool doubtful(const QByteArray& b, const Unit& u, char32_t prev, char32_t next)
         const EightBit& t = table(name);
         bool letters = false;
         const std::optional<int> asEight = eightBitFit(b, u, t, prev, next, &letters);
-        return asEight && (punctuationPair(b, u, t) || letterPair(b, u, t)) && *asEight > asUtf8;
+        // a letter no name is written with is in doubt where its bytes fit as well
+        const bool shape = punctuationPair(b, u, t) || letterPair(b, u, t);
+        return asEight && shape
+            && (*asEight > asUtf8 || (!nameLetterBeyondEightBit(u.cp) && *asEight == asUtf8));
     });
 }
 
@@ -776,14 +787,15 @@ Reading readAs(const QByteArray& b, const QList<Unit>& units, const QString& nam
             const int asUtf8 = utf8Fit(prev, u.cp, nextU);
             // a character that does not belong where it stands, or a letter no code page
             // gives, that fits worse; any character no code page gives that fits clearly worse
-            // (u⑄, not uâ‘„); punctuation before a letter (»Ä, not Ȁ); letters of the code
+            // (u⑄, not uâ‘„); punctuation before a letter (»Ä, not Ȁ); á and further letters or
+            // punctuation (á»·, not ỷ); letters of the code
             // page that fit clearly better (Ĺž, not Ş; íšť, not Hangul)
             bool letters = false;
             const std::optional<int> usual = eightBitFit(b, u, t, prev, next8, &letters);
             const bool beyond = foreignToEightBit(u.cp) || latinBeyondEightBit(u.cp);
             eight = (odd(asUtf8) && asEight > asUtf8) || (beyond && asEight >= asUtf8)
                 || (!givenByEightBit(u.cp) && usual && *usual > asUtf8 + kMargin)
-                || punctuationPair(b, u, t)
+                || punctuationPair(b, u, t) || letterPair(b, u, t)
                 || (usual && letters && (!foreignToEightBit(u.cp) || yieldsToLetters(u.cp))
                     && *usual > asUtf8 + kMargin);
         }

@@ -99,6 +99,8 @@ TEST(ListTextRule, EveryEncodingReadsBackItsLetters)
          QString::fromUtf8("Nová»\u00A0Zeit"), kCentral, kWin},
         {"á»… in a German list, Windows Latin 1",
          QString::fromUtf8("Müller, Jörg;Olá»… ja\n"), kWin, kWin},
+        {"á»· between letters in a German list, Windows Latin 1",
+         QString::fromUtf8("Müller, Jörg;bá»·a\n"), kWin, kWin},
         {"áąž in a Czech list, Windows Latin 2",
          QString::fromUtf8("Kubíček, Jan;Nováąžek\n"), kCentral, kCentral},
         {"áąž alone, Windows Latin 2", QString::fromUtf8("Nováąžek"), kCentral, kCentral},
@@ -441,6 +443,11 @@ TEST(ListTextRule, AReadingLeftOpenShowsTheLineAsTheOtherReadingGivesIt)
          QString::fromUtf8("Fläche\nΔt = 5 s"), "gelesen hieße Zeile 2 \""},
         {"Cyrillic ъ beside a Latin letter", "a\xD1\x8A\xCE\x94", QString::fromUtf8("aъΔ"),
          "gelesen hieße Zeile 1 \""},
+        // a no-break space before ° (CA A1) is ʡ in UTF-8
+        {"IPA ʡ, or Mac Roman no-break space before °", "20\xCA\xA1" "C", QString::fromUtf8("20ʡC"),
+         "Als Mac Roman gelesen hieße Zeile 1 \"20\xC2\xA0°C\" statt \"20ʡC\"."},
+        {"IPA ʡ between letters, or Mac Roman no-break space before °", "Grad\xCA\xA1" "ab",
+         QString::fromUtf8("Gradʡab"), "Als Mac Roman gelesen hieße Zeile 1 \"Grad\xC2\xA0°ab\""},
         {"Vietnamese ễ, or Windows Latin 1 á»…", "Ol\xE1\xBB\x85 ja", QString::fromUtf8("Olễ ja"),
          "Als Windows Latin 1 gelesen hieße Zeile 1 \"Olá»… ja\" statt \"Olễ ja\"."},
     };
