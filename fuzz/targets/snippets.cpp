@@ -95,13 +95,25 @@ void readsBackItsLettersOrShowsThem(const QByteArray& in)
     const Encodings::ListText read = Encodings::decodeList(bytes);
     if (read.text == text)
         return;
-    // the case the rule cannot settle (see the README): bytes all UTF-8 whose characters beyond
+    // the cases the rule cannot settle (see the README): bytes all UTF-8 whose characters beyond
     // ASCII are of other scripts, none beside a Latin letter, are read as that script's text
     if (read.kind == Encodings::ListText::Kind::Utf8 && read.message().isEmpty()) {
         bool otherScript = true;
         for (const char32_t c : read.text.toUcs4())
             otherScript = otherScript && (c < 0x80 || QChar::script(c) != QChar::Script_Latin);
         if (otherScript)
+            return;
+        // nor a Latin letter no code page gives standing between letters, whose bytes read as
+        // punctuation inside a word: UTF-8 "aǧjk" is Mac Roman "a«ßjk", a name's letter
+        const QList<uint> cs = read.text.toUcs4();
+        bool inWord = true;
+        for (qsizetype k = 0; k < cs.size(); ++k) {
+            if (Encodings::canEncode(QString::fromUcs4(reinterpret_cast<const char32_t*>(&cs[k]), 1), name))
+                continue;
+            inWord = inWord && k > 0 && k + 1 < cs.size() && QChar::script(cs[k]) == QChar::Script_Latin
+                && QChar::isLetter(cs[k]) && QChar::isLetter(cs[k - 1]) && QChar::isLetter(cs[k + 1]);
+        }
+        if (inWord)
             return;
     }
     const QString message = read.message();
