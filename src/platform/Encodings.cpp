@@ -815,9 +815,26 @@ Reading readAs(const QByteArray& b, const QList<Unit>& units, const QString& nam
         for (qsizetype k = 0; k < units.size(); ++k)
             if (foreign(k))
                 todo << k;
+        // A letter a code page gives in one word with a letter read so, whose bytes read as
+        // letters that fit clearly better there, is of the same 8-bit word (cp1250 "Äľß”": not
+        // ľ beside ß”; "„ü" after "ß„" stays).
+        const auto besideEightBit = [&](qsizetype k) {
+            const Unit& u = units[k];
+            if (u.n == 0 || g.eight[k] || !givenByEightBit(u.cp) || !QChar::isLetter(u.cp))
+                return false;
+            const bool leftLetter = k > 0 && adjacent(k - 1, k) && g.eight[k - 1] && letter(before(k));
+            const bool rightLetter
+                = k + 1 < units.size() && adjacent(k, k + 1) && g.eight[k + 1] && letter(after(k));
+            if (!leftLetter && !rightLetter)
+                return false;
+            bool letters = false;
+            const std::optional<int> asEight = eightBitFit(b, u, t, before(k), after(k), &letters);
+            return asEight && letters && *asEight > utf8Fit(before(k), u.cp, after(k)) + kMargin;
+        };
         while (!todo.isEmpty()) {
             const qsizetype k = todo.takeLast();
-            if (!foreign(k) || !chancePair(b, units[k], before(k), after(k)))
+            const bool chance = foreign(k) && chancePair(b, units[k], before(k), after(k));
+            if (!chance && !besideEightBit(k))
                 continue;
             g.eight[k] = true;
             if (k > 0 && adjacent(k - 1, k))

@@ -145,6 +145,9 @@ TEST(ListTextRule, AUtf8SequenceIsKeptOnlyWhereTheFileMixes)
         // all UTF-8 with a letter a code page gives: only the chance pair ß„ is read 8-bit
         {"all UTF-8, ü and a chance pair", "\xC3\xBC;a\xDF\x84\xC3\xBC;",
          QString::fromUtf8("ü;aß„ü;"), true},
+        // Äľ (C4 BE) is UTF-8 ľ, ß” (DF 94) a letter of NKo: the letters beside the pair read so too
+        {"all UTF-8, a letter beside a chance pair, Windows Latin 2", "\xC4\xBE\xDF\x94 Cd",
+         QString::fromUtf8("Äľß” Cd"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
