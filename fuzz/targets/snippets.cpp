@@ -17,7 +17,7 @@ namespace
 // Hungarian ones, mixed in one line), with the punctuation „ “ ” ‘ ’ » « … – — · ° § € and the
 // no-break space right before and after their letters, between blanks, semicolons, commas
 // and line ends. The rule reads back its letters exactly, or its message shows every line
-// that differs as it was written.
+// that differs as it was written (the first ten of them: the message shows no more).
 void readsBackItsLettersOrShowsThem(const QByteArray& in)
 {
     if (in.isEmpty())
@@ -95,7 +95,7 @@ void readsBackItsLettersOrShowsThem(const QByteArray& in)
     const Encodings::ListText read = Encodings::decodeList(bytes);
     if (read.text == text)
         return;
-    // the case the rule cannot settle (see the README): bytes all UTF-8 whose characters beyond
+    // the cases the rule cannot settle (see the README): bytes all UTF-8 whose characters beyond
     // ASCII are of other scripts, none beside a Latin letter, are read as that script's text
     if (read.kind == Encodings::ListText::Kind::Utf8 && read.message().isEmpty()) {
         bool otherScript = true;
@@ -103,12 +103,29 @@ void readsBackItsLettersOrShowsThem(const QByteArray& in)
             otherScript = otherScript && (c < 0x80 || QChar::script(c) != QChar::Script_Latin);
         if (otherScript)
             return;
+        // nor a Latin letter no code page gives standing between letters, whose bytes read as
+        // punctuation inside a word: UTF-8 "aǧjk" is Mac Roman "a«ßjk", a name's letter
+        const QList<uint> cs = read.text.toUcs4();
+        bool inWord = true;
+        for (qsizetype k = 0; k < cs.size(); ++k) {
+            if (Encodings::canEncode(QString::fromUcs4(reinterpret_cast<const char32_t*>(&cs[k]), 1), name))
+                continue;
+            inWord = inWord && k > 0 && k + 1 < cs.size() && QChar::script(cs[k]) == QChar::Script_Latin
+                && QChar::isLetter(cs[k]) && QChar::isLetter(cs[k - 1]) && QChar::isLetter(cs[k + 1]);
+        }
+        if (inWord)
+            return;
     }
     const QString message = read.message();
     const QStringList written = FileIO::splitLines(text), got = FileIO::splitLines(read.text);
+    // the message shows the first ten lines a reading gives otherwise, and counts the rest
+    constexpr int kShownLines = 10;
+    int differing = 0;
     for (qsizetype k = 0; k < written.size(); ++k) {
         if (k < got.size() && got[k] == written[k])
             continue;
+        if (++differing > kShownLines)
+            break;
         if (!message.contains(QStringLiteral("\"%1\"").arg(written[k].trimmed())))
             fuzz::fail(QStringLiteral("%1 line %2 \"%3\" read as \"%4\", not shown: %5")
                            .arg(name, QString::number(k + 1), written[k],

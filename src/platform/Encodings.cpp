@@ -171,21 +171,26 @@ bool foreignToEightBit(char32_t c)
             || noCharacter);
 }
 
-// A Latin letter of Latin Extended-B or IPA no 8-bit reading gives (Mac Roman "»Ä" is UTF-8
-// "Ȁ", "…ü" "ɟ").
+// A Latin letter of Latin Extended-B, IPA or Latin Extended Additional no 8-bit reading gives
+// (Mac Roman "»Ä" is UTF-8 "Ȁ", "…ü" "ɟ"; Windows Latin 2 "á»" before a no-break space "Ỡ").
 bool latinBeyondEightBit(char32_t c)
 {
-    return c >= 0x180 && c < 0x2B0 && QChar::script(c) == QChar::Script_Latin
-        && QChar::isLetter(c) && !givenByEightBit(c);
+    return ((c >= 0x180 && c < 0x2B0) || (c >= 0x1E00 && c < 0x1F00))
+        && QChar::script(c) == QChar::Script_Latin && QChar::isLetter(c) && !givenByEightBit(c);
 }
 
-// Of those, the letters names are written with (Romanian, Pinyin, Vietnamese, Azerbaijani).
+// Of those, the letters names are written with (Romanian, Pinyin, Vietnamese, Azerbaijani;
+// the capital ẞ).
 bool nameLetterBeyondEightBit(char32_t c)
 {
     return (c >= 0x218 && c <= 0x21B) || (c >= 0x1CD && c <= 0x1DC) || c == 0x1A0 || c == 0x1A1
         || c == 0x1AF || c == 0x1B0 || c == 0x18F || c == 0x259 || c == 0x1E6 || c == 0x1E7
-        || c == 0x1F4 || c == 0x1F5;
+        || c == 0x1F4 || c == 0x1F5 || (c >= 0x1EA0 && c <= 0x1EF9) || c == 0x1E9E;
 }
+
+// A letter of Latin Extended Additional: its three UTF-8 bytes begin with E1, which the
+// Windows code pages read as á.
+bool latinAdditional(char32_t c) { return c >= 0x1E00 && c < 0x1F00; }
 
 // A letter as names have them: upper or lower case Latin (no modifier sign, no ligature, no
 // florin sign, which Mac Roman has where Windows Latin 1 has umlauts).
@@ -285,10 +290,13 @@ int utf8Fit(char32_t prev, char32_t c, char32_t next)
     const bool l = letter(prev), r = letter(next);
     if (mark && c < 0x370 && l)
         return 2;
-    // a letter of Latin Extended-B or IPA beside letters: as much as a usual one where names
-    // are written with it, else nothing
-    if (latinBeyondEightBit(c))
-        return !(l || r) ? -2 : nameLetterBeyondEightBit(c) ? 3 : 0;
+    // a letter beyond the code pages beside letters: as much as a usual one where names are
+    // written with it, else nothing; a capital after a small letter, or inside a word before
+    // small ones, as a clash
+    if (latinBeyondEightBit(c)) {
+        const bool clash = QChar::isUpper(c) && (QChar::isLower(prev) || (l && QChar::isLower(next)));
+        return !(l || r) || clash ? -2 : nameLetterBeyondEightBit(c) ? 3 : 0;
+    }
     if (latinScript(c) && !mark)
         return l || r ? 2 : -2;
     if (latinScript(prev) || latinScript(next))
@@ -597,21 +605,44 @@ constexpr int kMargin = 2;
 // what a word of Windows Latin 1 costs whose letters stand where that language puts none
 constexpr int kOutOfPlace = 3;
 
-// Whether the bytes of the UTF-8 sequence u read in t as punctuation before letters (Mac Roman
-// » « … and the no-break space before Ä, Ö, Ü, ü, where the sequence is a Latin letter
-// beyond the code pages: Ȁ, ǅ, ɟ).
+// Punctuation, a blank or a sign (not a letter, digit or modifier).
+bool punctuationOrSign(char32_t c)
+{
+    const QChar::Category k = QChar::category(c);
+    return c != 0
+        && ((k >= QChar::Punctuation_Connector && k <= QChar::Punctuation_Other)
+            || k == QChar::Separator_Space || k == QChar::Symbol_Currency || k == QChar::Symbol_Other);
+}
+
+// Whether the bytes of the UTF-8 sequence u read in t as punctuation before letters, or as
+// punctuation alone (Mac Roman » « … and the no-break space before Ä, Ö, Ü, ü, or the no-break
+// space before °, where the sequence is a Latin letter beyond the code pages: Ȁ, ǅ, ɟ, ʡ).
 bool punctuationPair(const QByteArray& b, const Unit& u, const EightBit& t)
 {
     if (u.n < 2 || !latinBeyondEightBit(u.cp))
         return false;
-    const char32_t lead = eightChar(t, uchar(b[u.at]));
-    const QChar::Category k = QChar::category(lead);
-    const bool punctuation = (k >= QChar::Punctuation_Connector && k <= QChar::Punctuation_Other)
-        || k == QChar::Separator_Space || k == QChar::Symbol_Currency || k == QChar::Symbol_Other;
-    if (lead == 0 || !punctuation)
+    if (!punctuationOrSign(eightChar(t, uchar(b[u.at]))))
+        return false;
+    bool letters = true, signs = true;
+    for (int j = 1; j < u.n; ++j) {
+        const char32_t c = eightChar(t, uchar(b[u.at + j]));
+        letters = letters && nameLetter(c);
+        signs = signs && punctuationOrSign(c);
+    }
+    return letters || signs;
+}
+
+// Whether the bytes of the UTF-8 sequence u, a letter of Latin Extended Additional, read in t as
+// a letter and then letters or punctuation (Windows "á»" before a no-break space, not Ỡ; "áąž",
+// not Ṟ).
+bool letterPair(const QByteArray& b, const Unit& u, const EightBit& t)
+{
+    if (u.n != 3 || !latinAdditional(u.cp) || !latinBeyondEightBit(u.cp))
+        return false;
+    if (!nameLetter(eightChar(t, uchar(b[u.at]))))
         return false;
     for (int j = 1; j < u.n; ++j)
-        if (!nameLetter(eightChar(t, uchar(b[u.at + j]))))
+        if (eightChar(t, uchar(b[u.at + j])) == 0)
             return false;
     return true;
 }
@@ -651,7 +682,8 @@ std::optional<int> eightBitFit(const QByteArray& b, const Unit& u, const EightBi
 // read as a letter beside punctuation (ß“, –Ü), or as letters alone where the script is none a
 // list holds beside Latin letters (íšť, not Hangul; Δt as Œît is one a text holds as it is);
 // or a Latin letter beyond the code pages whose bytes read as punctuation before a letter (Mac
-// "»Ä", not "Ȁ"). A text holding no chance pair is read as UTF-8, so every reading that keeps
+// "»Ä", not "Ȁ"), or, in Latin Extended Additional, as a letter and then letters or punctuation
+// (Windows "á»" before a no-break space, not a capital Ỡ after a small letter). A text holding no chance pair is read as UTF-8, so every reading that keeps
 // none reads back as written.
 bool chancePair(const QByteArray& b, const Unit& u, char32_t prev, char32_t next)
 {
@@ -667,7 +699,10 @@ bool chancePair(const QByteArray& b, const Unit& u, char32_t prev, char32_t next
         const std::optional<int> asEight = eightBitFit(b, u, t, prev, next, &letters);
         if (!asEight)
             return false;
-        const bool shape = foreign ? !letters || yieldsToLetters(u.cp) : punctuationPair(b, u, t);
+        // a letter names are written with that fits where it stands (Nguyễn) is no chance pair
+        const bool shape = foreign ? !letters || yieldsToLetters(u.cp)
+                                   : punctuationPair(b, u, t)
+                || (letterPair(b, u, t) && !(nameLetterBeyondEightBit(u.cp) && asUtf8 > 0));
         return shape && *asEight > asUtf8 + kMargin;
     });
 }
@@ -687,7 +722,10 @@ bool doubtful(const QByteArray& b, const Unit& u, char32_t prev, char32_t next)
         const EightBit& t = table(name);
         bool letters = false;
         const std::optional<int> asEight = eightBitFit(b, u, t, prev, next, &letters);
-        return asEight && punctuationPair(b, u, t) && *asEight > asUtf8;
+        // a letter no name is written with is in doubt where its bytes fit as well
+        const bool shape = punctuationPair(b, u, t) || letterPair(b, u, t);
+        return asEight && shape
+            && (*asEight > asUtf8 || (!nameLetterBeyondEightBit(u.cp) && *asEight == asUtf8));
     });
 }
 
@@ -749,14 +787,15 @@ Reading readAs(const QByteArray& b, const QList<Unit>& units, const QString& nam
             const int asUtf8 = utf8Fit(prev, u.cp, nextU);
             // a character that does not belong where it stands, or a letter no code page
             // gives, that fits worse; any character no code page gives that fits clearly worse
-            // (u⑄, not uâ‘„); punctuation before a letter (»Ä, not Ȁ); letters of the code
+            // (u⑄, not uâ‘„); punctuation before a letter (»Ä, not Ȁ); á and further letters or
+            // punctuation (á»·, not ỷ); letters of the code
             // page that fit clearly better (Ĺž, not Ş; íšť, not Hangul)
             bool letters = false;
             const std::optional<int> usual = eightBitFit(b, u, t, prev, next8, &letters);
             const bool beyond = foreignToEightBit(u.cp) || latinBeyondEightBit(u.cp);
             eight = (odd(asUtf8) && asEight > asUtf8) || (beyond && asEight >= asUtf8)
                 || (!givenByEightBit(u.cp) && usual && *usual > asUtf8 + kMargin)
-                || punctuationPair(b, u, t)
+                || punctuationPair(b, u, t) || letterPair(b, u, t)
                 || (usual && letters && (!foreignToEightBit(u.cp) || yieldsToLetters(u.cp))
                     && *usual > asUtf8 + kMargin);
         }
@@ -776,9 +815,26 @@ Reading readAs(const QByteArray& b, const QList<Unit>& units, const QString& nam
         for (qsizetype k = 0; k < units.size(); ++k)
             if (foreign(k))
                 todo << k;
+        // A letter a code page gives in one word with a letter read so, whose bytes read as
+        // letters that fit clearly better there, is of the same 8-bit word (cp1250 "Äľß”": not
+        // ľ beside ß”; "„ü" after "ß„" stays).
+        const auto besideEightBit = [&](qsizetype k) {
+            const Unit& u = units[k];
+            if (u.n == 0 || g.eight[k] || !givenByEightBit(u.cp) || !QChar::isLetter(u.cp))
+                return false;
+            const bool leftLetter = k > 0 && adjacent(k - 1, k) && g.eight[k - 1] && letter(before(k));
+            const bool rightLetter
+                = k + 1 < units.size() && adjacent(k, k + 1) && g.eight[k + 1] && letter(after(k));
+            if (!leftLetter && !rightLetter)
+                return false;
+            bool letters = false;
+            const std::optional<int> asEight = eightBitFit(b, u, t, before(k), after(k), &letters);
+            return asEight && letters && *asEight > utf8Fit(before(k), u.cp, after(k)) + kMargin;
+        };
         while (!todo.isEmpty()) {
             const qsizetype k = todo.takeLast();
-            if (!foreign(k) || !chancePair(b, units[k], before(k), after(k)))
+            const bool chance = foreign(k) && chancePair(b, units[k], before(k), after(k));
+            if (!chance && !besideEightBit(k))
                 continue;
             g.eight[k] = true;
             if (k > 0 && adjacent(k - 1, k))
@@ -1192,9 +1248,13 @@ bool readsAsUtf8(const QByteArray& bytes, const QString& picked)
         if (!foreignToEightBit(u.cp) && !latinBeyondEightBit(u.cp))
             continue;
         const auto [prev, next] = neighbours(b, units, k);
+        const int asUtf8 = utf8Fit(prev, u.cp, next);
+        // a letter names are written with that fits where it stands (Nguyễn, not Nguyá»…n)
+        if (nameLetterBeyondEightBit(u.cp) && asUtf8 > 0)
+            continue;
         bool letters = false;
         const std::optional<int> asEight = eightBitFit(b, u, t, prev, next, &letters);
-        if (asEight && *asEight >= utf8Fit(prev, u.cp, next))
+        if (asEight && *asEight >= asUtf8)
             return false;
     }
     return true;

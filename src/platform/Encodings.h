@@ -23,7 +23,10 @@ bool canDecode(const QByteArray& bytes, const QString& name);
 // unassigned or private-use one) standing beside a Latin letter whose bytes read as a letter
 // beside punctuation (ß“ read as NKo) or, where the script is not Greek or Cyrillic, as letters
 // alone (íšť read as Hangul; Δt is no chance pair), or a letter of Latin Extended-B or IPA
-// whose bytes read as punctuation before a letter (Mac Roman »Ä read as Ȁ). Bytes all UTF-8
+// whose bytes read as punctuation before a letter (Mac Roman »Ä read as Ȁ), or of Latin
+// Extended Additional whose bytes read as á and further letters or punctuation (Windows "á»"
+// before a no-break space read as Ỡ after a small letter; a Vietnamese letter that fits where
+// it stands, as in Nguyễn, is none). Bytes all UTF-8
 // with a chance pair are read wholly 8-bit when every character beyond ASCII is one no code
 // page gives and a whole reading fits clearly better, else only their chance pairs are. Read
 // as UTF-8, a text whose reading stays in doubt (such a character that reads better 8-bit,
@@ -98,7 +101,8 @@ ListText decodeList(const QByteArray& bytes);
 // Whether decodeList reads the bytes (after their byte-order marks) as UTF-8: they are all
 // valid UTF-8 and hold no chance pair; with a picked 8-bit encoding of the rule, also no
 // character no code page gives whose bytes fit as well read in that encoding (Ö“ in Windows
-// Latin 1 is a Hebrew letter). No file is named by it.
+// Latin 1 is a Hebrew letter), but a letter names are written with that fits where it stands
+// (Nguyễn, Ștefan) stays. No file is named by it.
 bool readsAsUtf8(const QByteArray& bytes, const QString& picked = {});
 // How many UTF-8 byte-order marks the bytes begin with (an editor may put a second before the
 // first); decodeList reads the text without them.
@@ -135,11 +139,6 @@ public:
 
 private:
     friend ListText decodeList(const QByteArray& bytes);
-// Whether decodeList reads the bytes (after their byte-order marks) as UTF-8: they are all
-// valid UTF-8 and hold no chance pair; with a picked 8-bit encoding of the rule, also no
-// character no code page gives whose bytes fit as well read in that encoding (Ö“ in Windows
-// Latin 1 is a Hebrew letter). No file is named by it.
-bool readsAsUtf8(const QByteArray& bytes, const QString& picked = {});
     QString m_fileName;
     bool m_saves;
     const ListSource* m_outer;

@@ -91,6 +91,19 @@ TEST(ListTextRule, EveryEncodingReadsBackItsLetters)
          QString::fromUtf8("Müller, Jörg;8a\nSzűcs, Anna;8a\n"), kCentral, kCentral},
         // Ü’ are ‹í in Mac Roman
         {"apostrophe inside a word, Windows Latin 1", QString::fromUtf8("Übung’s"), kWin, kWin},
+        // á» before a no-break space (E1 BB A0) is Ỡ, á»… is ễ, áąž is Ṟ: letters of Latin
+        // Extended Additional
+        {"á» before a no-break space in a Czech list, Windows Latin 2",
+         QString::fromUtf8("Kubíček, Jan;Nová»\u00A0řada\n"), kCentral, kCentral},
+        {"á» before a no-break space alone, Windows Latin 2",
+         QString::fromUtf8("Nová»\u00A0Zeit"), kCentral, kWin},
+        {"á»… in a German list, Windows Latin 1",
+         QString::fromUtf8("Müller, Jörg;Olá»… ja\n"), kWin, kWin},
+        {"á»· between letters in a German list, Windows Latin 1",
+         QString::fromUtf8("Müller, Jörg;bá»·a\n"), kWin, kWin},
+        {"áąž in a Czech list, Windows Latin 2",
+         QString::fromUtf8("Kubíček, Jan;Nováąžek\n"), kCentral, kCentral},
+        {"áąž alone, Windows Latin 2", QString::fromUtf8("Nováąžek"), kCentral, kCentral},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,6 +145,9 @@ TEST(ListTextRule, AUtf8SequenceIsKeptOnlyWhereTheFileMixes)
         // all UTF-8 with a letter a code page gives: only the chance pair ß„ is read 8-bit
         {"all UTF-8, ü and a chance pair", "\xC3\xBC;a\xDF\x84\xC3\xBC;",
          QString::fromUtf8("ü;aß„ü;"), true},
+        // Äľ (C4 BE) is UTF-8 ľ, ß” (DF 94) a letter of NKo: the letters beside the pair read so too
+        {"all UTF-8, a letter beside a chance pair, Windows Latin 2", "\xC4\xBE\xDF\x94 Cd",
+         QString::fromUtf8("Äľß” Cd"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,7 +169,8 @@ TEST(ListTextRule, AUtf8SequenceIsKeptOnlyWhereTheFileMixes)
     for (const char* utf8 : {"M\xC3\xBCller", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2",
                              "\xE7\x8E\x8B \xE5\xB0\x8F", "Mu\xCC\x88ller", "\xC8\x98tefan",
                              "Zo\xC3\xAB", "5 \xE2\x82\xAC", "\xCE\xB1-Wert", "M\xC3\x9CLLER",
-                             "\xCE\x94t = 5 s", "a\xD1\x8A\xCE\x94"}) {
+                             "\xCE\x94t = 5 s", "a\xD1\x8A\xCE\x94", "Nguy\xE1\xBB\x85n Th\xE1\xBB\x8B",
+                             "Ph\xE1\xBA\xA1m", "NGUY\xE1\xBB\x84N", "STRA\xE1\xBA\x9E" "E"}) {
         SCOPED_TRACE(utf8);
         const Encodings::ListText t = Encodings::decodeList(utf8);
         EXPECT_EQ(t.kind, Encodings::ListText::Kind::Utf8);
@@ -429,6 +446,13 @@ TEST(ListTextRule, AReadingLeftOpenShowsTheLineAsTheOtherReadingGivesIt)
          QString::fromUtf8("Fläche\nΔt = 5 s"), "gelesen hieße Zeile 2 \""},
         {"Cyrillic ъ beside a Latin letter", "a\xD1\x8A\xCE\x94", QString::fromUtf8("aъΔ"),
          "gelesen hieße Zeile 1 \""},
+        // a no-break space before ° (CA A1) is ʡ in UTF-8
+        {"IPA ʡ, or Mac Roman no-break space before °", "20\xCA\xA1" "C", QString::fromUtf8("20ʡC"),
+         "Als Mac Roman gelesen hieße Zeile 1 \"20\xC2\xA0°C\" statt \"20ʡC\"."},
+        {"IPA ʡ between letters, or Mac Roman no-break space before °", "Grad\xCA\xA1" "ab",
+         QString::fromUtf8("Gradʡab"), "Als Mac Roman gelesen hieße Zeile 1 \"Grad\xC2\xA0°ab\""},
+        {"Vietnamese ễ, or Windows Latin 1 á»…", "Ol\xE1\xBB\x85 ja", QString::fromUtf8("Olễ ja"),
+         "Als Windows Latin 1 gelesen hieße Zeile 1 \"Olá»… ja\" statt \"Olễ ja\"."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -442,7 +466,7 @@ TEST(ListTextRule, AReadingLeftOpenShowsTheLineAsTheOtherReadingGivesIt)
     }
     // letters of another script among their own, and Latin letters a code page gives, need no word
     for (const char* utf8 : {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2", "\xC8\x98tefan",
-             "M\xC3\xBCller", "\xC4\x9E" "ul", "\xE7\x8E\x8B \xE5\xB0\x8F"}) {
+             "M\xC3\xBCller", "\xC4\x9E" "ul", "\xE7\x8E\x8B \xE5\xB0\x8F", "Ph\xE1\xBA\xA1m"}) {
         SCOPED_TRACE(utf8);
         EXPECT_TRUE(Encodings::decodeList(utf8).message().isEmpty());
     }

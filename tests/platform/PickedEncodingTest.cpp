@@ -114,18 +114,23 @@ TEST(PickedEncoding, APickThatDoesNotFitTheFileIsNamed)
     }
 }
 
-// A UTF-8 file under an 8-bit pick reads as UTF-8, and the message says so.
+// A UTF-8 file under an 8-bit pick reads as UTF-8, and the message says so; so does one whose
+// names hold letters no code page gives (Ș is »ò in Mac Roman, ễ á»… in Windows Latin 1 and 2).
 TEST(PickedEncoding, AUtf8FileUnderAnEightBitPickIsReadAsUtf8AndNamed)
 {
-    const QByteArray bytes = QString::fromUtf8("Müller, Jörg;„Maß“\n").toUtf8();
-    for (const char* pick : {"WindowsLatin1", "WindowsLatin2", "MacRoman"}) {
-        SCOPED_TRACE(pick);
-        const PickedEncoding::Text t = PickedEncoding::decode(bytes, QString::fromLatin1(pick));
-        EXPECT_EQ(t.kind, PickedEncoding::Text::Kind::Utf8);
-        EXPECT_EQ(t.text, QString::fromUtf8("Müller, Jörg;„Maß“\n"));
-        const QString m = t.message(QStringLiteral("8a.txt"), QString::fromLatin1(pick));
-        EXPECT_TRUE(m.startsWith(QStringLiteral("Die Datei \"8a.txt\" ist in UTF-8 geschrieben und "
-                                                "wurde als UTF-8 gelesen, nicht wie gewählt als ")))
-            << m.toStdString();
+    for (const char* text : {"Müller, Jörg;„Maß“\n", "Müller, Jörg;8a\nȘtefan, Ana;8a\n",
+             "Müller, Jörg;8a\nNguyễn, Thị Lan;8a\n"}) {
+        for (const char* pick : {"WindowsLatin1", "WindowsLatin2", "MacRoman"}) {
+            SCOPED_TRACE(pick);
+            SCOPED_TRACE(text);
+            const QByteArray bytes = QString::fromUtf8(text).toUtf8();
+            const PickedEncoding::Text t = PickedEncoding::decode(bytes, QString::fromLatin1(pick));
+            EXPECT_EQ(t.kind, PickedEncoding::Text::Kind::Utf8);
+            EXPECT_EQ(t.text, QString::fromUtf8(text));
+            const QString m = t.message(QStringLiteral("8a.txt"), QString::fromLatin1(pick));
+            EXPECT_TRUE(m.startsWith(QStringLiteral("Die Datei \"8a.txt\" ist in UTF-8 geschrieben und "
+                                                    "wurde als UTF-8 gelesen, nicht wie gewählt als ")))
+                << m.toStdString();
+        }
     }
 }

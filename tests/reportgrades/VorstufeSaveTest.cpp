@@ -212,3 +212,29 @@ TEST_F(RulesTest, VorstufeClipboardTextReadsBackAsTheSameCourse)
     EXPECT_EQ(back.table.text(1, 0), "Berg, Bo");
     EXPECT_EQ(back.kurs.ArtBerechn, -1);
 }
+// A list of the same course the window did not read holds a field the window does not show
+// (field 14, a SEK I level): the question before it is replaced names that field, and only
+// "Ersetzen" writes the window's line without it.
+TEST_F(RulesTest, VorstufeSaveOverAForeignListNamesTheFieldItDoesNotShow)
+{
+    const QString head = "Gy;1;VS1;G;0;Deutsch 1;Herr Xyz;4;Mo 1/2;2;20:40:40;;50:50;2;30:70;Lyrik;4/3;12;HH\n";
+    const QByteArray foreign = (head + "Adam, Ana;VS (Tut);;1;0;0;09;;;;;;;1;;;;;;;;;;;;;;;;\n").toUtf8();
+    const QString target = path("Noten/VS1-G Deu 1 (Xy).txt");
+    for (const char* answer : { "Abbrechen", "Ersetzen" }) {
+        SCOPED_TRACE(answer);
+        Loaded l = load(head + "Adam, Ana;VS (Tut);;1;0;0;09\n");
+        putFile(target, foreign);
+        ScriptedDialogs d;
+        d.saveFile(target, "Sichern Sie die Datei");
+        d.message(SaveCheck::foreignText(target), answer);
+        CourseList::Sicherung r;
+        r.datei = path("Noten/andere.txt");
+        EXPECT_EQ(VorstufeSave::sichern(l.kurs, l.table, l.rows, r).has_value(), answer == QString("Ersetzen"));
+        EXPECT_TRUE(d.shown(QString::fromUtf8(
+            "Adam, Ana, Kursniveau 1. Halbjahr: in der Datei \"1\"; beim Ersetzen leer")))
+            << d.transcript.join(" / ").toStdString();
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), answer == QString("Ersetzen") ? (head + "Adam, Ana;VS (Tut);;1;0;0;09\n").toUtf8() : foreign);
+    }
+}
