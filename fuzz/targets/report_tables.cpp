@@ -261,7 +261,7 @@ void vorstufeCourseList(const QString& text, const Choice& choice)
     if (rows.isEmpty())
         return;
     const Kurs back = readsBack(clip, QString(), "the clipboard text is refused", false);
-    const auto stufe = VorstufeTable::stufeAusFeld(Kopfzeile::lies(back.KopfzeileGelesen)[KopfFeld::Stufe], back);
+    const auto stufe = back.stufeAusFeld(Kopfzeile::lies(back.KopfzeileGelesen)[KopfFeld::Stufe]);
     if (kurs.sem >= 0)
         fuzz::check(stufe && stufe->stufeKurz == QLatin1String("VS") && stufe->vorstuf,
             "the clipboard text lost its stage");

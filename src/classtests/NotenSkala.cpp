@@ -25,11 +25,6 @@ QString zahlText(double x)
     return QString::number(x, 'g', 15);
 }
 
-bool stufenKurs(const QString& schulform, const QString& stufeKurz)
-{
-    return schulform == QLatin1String("StS") && tk::Val(stufeKurz.left(2)) > 6;
-}
-
 void vervollstaendigen(Ecken& c, QVector<double>& s, bool neunzehn)
 {
     if (s.size() < 10)

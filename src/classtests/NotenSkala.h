@@ -27,9 +27,6 @@ double round11(double x);
 // A number as its shortest decimal text ("85", "84.2").
 QString zahlText(double x);
 
-// The course is a Stadtteilschule class above 6 (levels E and G count).
-bool stufenKurs(const QString& schulform, const QString& stufeKurz);
-
 // Completes the missing corner values at equal intervals between 100 %, the given ones and
 // 0 %, and writes the step width of every band (as a fraction of the total) into s[1..6]
 // (s[1..5] in the 16-step shape, where c[5] is left alone).

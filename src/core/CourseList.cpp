@@ -1,4 +1,5 @@
 // The course list file: reading into a Kurs, writing from one, and the one save procedure.
+#include "core/CourseMode.h"
 #include "core/CourseList.h"
 #include "core/CourseListFile.h"
 
@@ -200,7 +201,7 @@ void leseKopf(Kurs& k, const QString& header)
                 k.pruefung = true;
     }
     if (k.pruefung && tk::SameText(k.StufeKurz, QStringLiteral("09"))
-        && !tk::SameText(k.Schulform, QStringLiteral("StS")))
+        && !CourseMode::stadtteilschule(k.Schulform))
         k.pruefung = false;
 
     if (k.KuA.isEmpty())

@@ -51,7 +51,7 @@ QString toText(const QString& t, const CourseMode& mode)
         return t;
     if (t == QLatin1String("0"))
         return QStringLiteral("6");
-    if (t == QLatin1String("100") && tk::SameText(mode.Schulform, QStringLiteral("StS")))
+    if (t == QLatin1String("100") && mode.stadtteilschule())
         return QStringLiteral("G6");
     if (t.isEmpty())
         return {};

@@ -3,7 +3,6 @@
 
 #include "core/CourseFile.h"
 #include "core/Helpers.h"
-#include "core/TestList.h"
 #include "core/globalsModule.h"
 
 #include "platform/FileIO.h"
@@ -314,36 +313,63 @@ KursStufe Kurs::kursStufe() const
 QString Kurs::stufeFeld(const QString& gelesen, const QString& kurz, int sem, const QString& sonst)
 {
     const QString f = gelesen.trimmed();
-    const bool kurzform = !f.isEmpty() && f.back().isDigit() && !TestList::stageOf(f).stufe.isEmpty();
+    const std::optional<KursStufe> s = Kurs().stufeAusFeld(f);
+    const bool kurzform = s && f.compare(s->stufe, Qt::CaseInsensitive) != 0;
     if (kurzform && !kurz.isEmpty())
         return kurz + QString::number(sem);
     return sonst;
 }
 
+std::optional<KursStufe> Kurs::stufeAusFeld(const QString& feld3) const
+{
+    const auto stufe = [this](const QString& kurz, const QString& text, bool seki, bool vorstuf, bool voJa) {
+        return KursStufe { kurz, text, sem, Hj, seki, voJa, vorstuf };
+    };
+    const auto klasse = [&stufe](int level) -> std::optional<KursStufe> {
+        if (level < 5 || level > 10)
+            return std::nullopt;
+        return stufe(QStringLiteral("%1").arg(level, 2, 10, QLatin1Char('0')),
+            QStringLiteral("Klasse ") + QString::number(level), true, false, false);
+    };
+    const QString f = feld3.trimmed();
+    const struct {
+        const char* kurz;
+        const char* text;
+        bool vorstuf, voJa;
+    } stages[] = { { "VJ", "Vorbereitungsjahr", true, true }, { "VS", "Vorstufe", true, false },
+        { "O", "Orientierungsphase", true, false }, { "S", "Studienstufe", false, false } };
+    for (const auto& s : stages)
+        if (f.compare(QLatin1String(s.text), Qt::CaseInsensitive) == 0)
+            return stufe(QString::fromLatin1(s.kurz), QString::fromLatin1(s.text), false, s.vorstuf, s.voJa);
+    if (f.startsWith(QLatin1String("Klasse "), Qt::CaseInsensitive)) {
+        // the level as a save writes it: no sign, no leading zero, nothing after it
+        const QString n = f.mid(7).trimmed();
+        const int level = tk::IVal(n);
+        if (n != QString::number(level))
+            return std::nullopt;
+        return klasse(level);
+    }
+    // a code is always followed by its semester
+    qsizetype ziffern = 0;
+    while (ziffern < f.size() && f[f.size() - 1 - ziffern].isDigit())
+        ++ziffern;
+    if (ziffern == 0)
+        return std::nullopt;
+    if (ziffern == f.size()) // a class level of SEK I: "05" to "10" before the semester ("091")
+        return f.size() > 2 ? klasse(tk::IVal(f.left(2))) : std::nullopt;
+    const QString code = f.left(f.size() - ziffern);
+    for (const auto& s : stages)
+        if (code.compare(QLatin1String(s.kurz), Qt::CaseInsensitive) == 0)
+            return stufe(QString::fromLatin1(s.kurz), QString::fromLatin1(s.text), false, s.vorstuf, s.voJa);
+    return std::nullopt;
+}
+
 namespace
 {
-// The stage code a header field names: a short form ("081" -> "08", "S3" -> "S") or a long one
-// ("Klasse 8" -> "08", "Vorstufe" -> "VS"); "" for any other text.
-QString genannteStufe(const QString& field)
+QString genannteStufe(const Kurs& k, const QString& field)
 {
-    const QString f = field.trimmed();
-    const struct {
-        const char* lang;
-        const char* kurz;
-    } lange[] = { { "Vorbereitungsjahr", "VJ" }, { "Vorstufe", "VS" }, { "Orientierungsphase", "O" },
-        { "Studienstufe", "S" } };
-    for (const auto& l : lange)
-        if (f.compare(QLatin1String(l.lang), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(l.kurz);
-    if (!f.startsWith(QLatin1String("Klasse "), Qt::CaseInsensitive)) {
-        const TestList::Stage kurz = TestList::stageOf(f);
-        return kurz.stufe.isEmpty() ? QString() : kurz.stufeKurz;
-    }
-    const QString n = f.mid(7).trimmed();
-    const int level = tk::IVal(n);
-    if (level < 5 || level > 10 || n != QString::number(level))
-        return {};
-    return QStringLiteral("%1").arg(level, 2, 10, QLatin1Char('0'));
+    const std::optional<KursStufe> s = k.stufeAusFeld(field);
+    return s ? s->stufeKurz : QString();
 }
 } // namespace
 
@@ -351,24 +377,25 @@ QString Kurs::stufenCode() const
 {
     if (!StufeKurz.isEmpty())
         return StufeKurz;
-    return genannteStufe(Kopfzeile::lies(KopfzeileGelesen)[KopfFeld::Stufe]);
+    return genannteStufe(*this, Kopfzeile::lies(KopfzeileGelesen)[KopfFeld::Stufe]);
 }
 
 QString Kurs::stufenName() const
 {
     if (!stufe.isEmpty())
         return stufe;
-    return TestList::stageOf(stufenCode() + u'1').stufe;
+    const std::optional<KursStufe> s = stufeAusFeld(stufenCode() + u'1');
+    return s ? s->stufe : QString();
 }
 
 QString Kurs::stufeFeld(int sem) const
 {
     const QString gelesen = Kopfzeile::lies(KopfzeileGelesen)[KopfFeld::Stufe];
-    const QString kurz = StufeKurz.isEmpty() ? TestList::stageOf(gelesen.trimmed()).stufeKurz : StufeKurz;
+    const QString kurz = StufeKurz.isEmpty() ? genannteStufe(*this, gelesen) : StufeKurz;
     // what the header held is kept where it names the course's stage; other text gives way to
     // the stage the course has
     if (!gelesen.trimmed().isEmpty()
-        && (StufeKurz.isEmpty() || tk::SameText(genannteStufe(gelesen), StufeKurz)))
+        && (StufeKurz.isEmpty() || tk::SameText(genannteStufe(*this, gelesen), StufeKurz)))
         return stufeFeld(gelesen, kurz, sem, gelesen);
     return StufeKurz.isEmpty() ? QString() : StufeKurz + QString::number(sem);
 }

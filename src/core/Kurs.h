@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <optional>
 
 // The fields of a course list's header line, numbered as they stand in the line.
 enum class KopfFeld : int {
@@ -178,6 +179,12 @@ struct Kurs {
     // stage as a code with the half-year or semester (test, half-year and absence lists) writes
     // this one, so the same course gives the same stage whatever the window.
     QString stufenCode() const;
+    // The stage header field 3 names: a class level code followed by the semester ("VS1",
+    // "vj2", "O1", "S3", "091") or the stage's text ("Vorstufe", "Klasse 9" as a save writes
+    // it). A field of only a semester digit, or anything else, names none: nullopt. The stage
+    // takes this course's semester and half-year (field 3 does not name them for the course);
+    // setzeStufe puts it in.
+    std::optional<KursStufe> stufeAusFeld(const QString& feld3) const;
     // The stage's name: stufe; where the course has none, the name of stufenCode() ("Klasse 8",
     // "Studienstufe"), else "".
     QString stufenName() const;

@@ -126,7 +126,7 @@ Stage stageOf(const QString& field)
     static const char* const classes[] = { "05", "06", "07", "08", "09", "10" };
     for (const char* k : classes) {
         if (tk::SameText(s.stufeKurz, QLatin1String(k))) {
-            s.stufe = QStringLiteral("Klasse ") + QString::number(QString::fromLatin1(k).toInt());
+            s.stufe = QStringLiteral("Klasse ") + QString::number(tk::IVal(QString::fromLatin1(k)));
             s.seki = true;
         }
     }

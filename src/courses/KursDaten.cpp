@@ -7,6 +7,7 @@
 
 #include "app/MenuBar1.h"
 #include "controls/AutoButton.h"
+#include "core/CourseMode.h"
 #include "core/CourseListFile.h"
 #include "core/CurrentCourse.h"
 #include "core/Helpers.h"
@@ -210,7 +211,7 @@ void KursDaten::Dateneintrag()
     ui.Schule->setText(k.schulekurz);
     ui.LName->setText(k.LehrerNam);
     ui.schulf->setCaption(k.Schulform);
-    const bool show = ui.KlassStuf->caption().left(4) == "Stud" || ui.schulf->caption() == "StS";
+    const bool show = ui.KlassStuf->caption().left(4) == "Stud" || CourseMode::stadtteilschule(ui.schulf->caption());
     ui.Niveau1->setVisible(show);
     ui.st[13]->setVisible(show);
     m_schulfGezeigt = ui.schulf->caption();
@@ -360,7 +361,7 @@ void KursDaten::niveauRegel()
 {
     const QString level = ui.KlassStuf->caption();
     const int v = tk::IVal(level);
-    const bool show = (ui.schulf->caption() == "StS" && v > 6 && v < 11) || level.left(4) == "Stud";
+    const bool show = (CourseMode::stadtteilschule(ui.schulf->caption()) && v > 6 && v < 11) || level.left(4) == "Stud";
     ui.Niveau1->setVisible(show);
     ui.st[13]->setVisible(show);
 }

@@ -311,7 +311,7 @@ void Notenrechner::schulf_Open()
     ui.schulf->clearItems();
     for (const char* r : { "", "Gy", "StS" })
         ui.schulf->addItem(QString::fromLatin1(r));
-    if (m_mode.Schulform == QLatin1String("StS"))
+    if (m_mode.stadtteilschule())
         ui.schulf->setCaption(ui.schulf->itemText(2));
     else if (m_mode.Schulform == QLatin1String("Gy"))
         ui.schulf->setCaption(ui.schulf->itemText(1));

@@ -12,7 +12,6 @@
 #include "platform/FileIO.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFuncs.h"
-#include "reportgrades/VorstufeTable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,7 +52,7 @@ void stufeAusKopfzeile(Kurs& k, bool sonstSEKI)
         return;
     // The short form ("081", "S1") or the long one ("Klasse 8", "Studienstufe").
     const std::optional<KursStufe> s
-        = VorstufeTable::stufeAusFeld(Kopfzeile::lies(k.KopfzeileGelesen)[KopfFeld::Stufe], k);
+        = k.stufeAusFeld(Kopfzeile::lies(k.KopfzeileGelesen)[KopfFeld::Stufe]);
     if (!s && !sonstSEKI)
         return;
     if (!s) {

@@ -13,6 +13,7 @@
 
 #include "controls/AutoButton.h"
 #include "controls/InfoWindow.h"
+#include "core/CourseMode.h"
 #include "core/CourseLoad.h"
 #include "core/ExamList.h"
 #include "core/HalfYearList.h"
@@ -191,7 +192,7 @@ QString NotenSEKI::infoImportPruefText(const QString& schulform)
     QString t = n + QStringLiteral("Prüfungsnotenimport") + n + n
         + QStringLiteral("Hier können Prüfungsnoten aus Prüfungslisten importiert werden, die mit "
                          "diesem Programm bearbeitet wurden.");
-    if (tk::SameText(schulform, QStringLiteral("StS")))
+    if (CourseMode::stadtteilschule(schulform))
         t += n
             + QStringLiteral("Bitte beachten Sie, dass die hier eingetragenen Prüfungsnoten nicht in "
                              "das Zeugnisprogramm der SEK I übernommen werden, sondern nur Ihrer "

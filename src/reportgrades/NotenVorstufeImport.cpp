@@ -6,7 +6,6 @@
 
 #include "reportgrades/VorstufeImport.h"
 #include "reportgrades/VorstufeSave.h"
-#include "reportgrades/VorstufeTable.h"
 
 #include "core/CourseLoad.h"
 #include "core/CurrentCourse.h"
@@ -45,7 +44,7 @@ void NotenVorstufe::ClipImp_Action()
     // A clipboard list has no file name: its stage comes from header field 3, as part of the load.
     bool mitStufe = false;
     const auto stufe = [&mitStufe](Kurs& k) {
-        const auto s = VorstufeTable::stufeAusFeld(Kopfzeile::lies(k.KopfzeileGelesen)[KopfFeld::Stufe], k);
+        const auto s = k.stufeAusFeld(Kopfzeile::lies(k.KopfzeileGelesen)[KopfFeld::Stufe]);
         if (s) {
             k.setzeStufe(*s);
             mitStufe = true;

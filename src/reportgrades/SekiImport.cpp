@@ -1,7 +1,6 @@
 // What the SEK I window's exchange gives its grade table.
 #include "reportgrades/SekiImport.h"
 
-#include "reportgrades/VorstufeTable.h"
 
 #include "reportgrades/GradeKinds.h"
 #include "reportgrades/StudienstDaten.h"
@@ -22,7 +21,7 @@ std::optional<bool> clipSeki(const QString& clipText)
         ++end;
     const QString header = clipText.left(end);
     // the short form ("091") or the long one ("Klasse 9"), as a save writes it
-    const std::optional<KursStufe> s = VorstufeTable::stufeAusFeld(header.section(u';', 2, 2), Kurs());
+    const std::optional<KursStufe> s = Kurs().stufeAusFeld(header.section(u';', 2, 2));
     if (!s)
         return std::nullopt;
     return s->seki;

@@ -1,5 +1,6 @@
 // The SEK I grade table against the student table.
 #include "reportgrades/SekiTable.h"
+#include "core/CourseMode.h"
 
 #include "platform/TextFuncs.h"
 
@@ -68,7 +69,7 @@ void copyRowBack(const GradeTable& table, int row, QStringList& student, bool st
 
 void copyBack(const GradeTable& table, Kurs& kurs, const QVector<int>& tags)
 {
-    const bool sts = tk::SameText(kurs.Schulform, QStringLiteral("StS"));
+    const bool sts = CourseMode::stadtteilschule(kurs.Schulform);
     for (int r = 0; r < table.rowCount() && r < tags.size(); ++r) {
         const int s = tags[r];
         if (s >= 1 && s < kurs.SchDat.size())

@@ -132,46 +132,4 @@ void uebernehmen(Kurs& kurs, const Kopf& kopf)
     kurs.GewHj = kopf.gewauf2 ? QStringLiteral("2") : QStringLiteral("0");
 }
 
-std::optional<KursStufe> stufeAusFeld(const QString& feld3, const Kurs& kurs)
-{
-    const auto stufe = [&kurs](const QString& kurz, const QString& text, bool seki, bool vorstuf, bool voJa) {
-        return KursStufe { kurz, text, kurs.sem, kurs.Hj, seki, voJa, vorstuf };
-    };
-    const QString f = feld3.trimmed();
-    const struct {
-        const char* kurz;
-        const char* text;
-        bool vorstuf, voJa;
-    } stages[] = { { "VJ", "Vorbereitungsjahr", true, true }, { "VS", "Vorstufe", true, false },
-        { "O", "Orientierungsphase", true, false }, { "S", "Studienstufe", false, false } };
-    for (const auto& s : stages)
-        if (f.compare(QLatin1String(s.text), Qt::CaseInsensitive) == 0)
-            return stufe(QString::fromLatin1(s.kurz), QString::fromLatin1(s.text), false, s.vorstuf, s.voJa);
-    // A class level of SEK I: "05" to "10" before the semester (SEK I lists write "091").
-    if (f.size() >= 2 && f[0].isDigit() && f[1].isDigit()) {
-        const int level = tk::IVal(f.left(2));
-        if (level >= 5 && level <= 10 && f.size() > 2)
-            return stufe(f.left(2), QStringLiteral("Klasse ") + QString::number(level), true, false, false);
-        return std::nullopt;
-    }
-    if (f.startsWith(QLatin1String("Klasse "), Qt::CaseInsensitive)) {
-        // the level as a save writes it: no sign, no leading zero, nothing after it
-        const QString n = f.mid(7).trimmed();
-        const int level = tk::IVal(n);
-        if (level >= 5 && level <= 10 && n == QString::number(level))
-            return stufe(QStringLiteral("%1").arg(level, 2, 10, QLatin1Char('0')),
-                QStringLiteral("Klasse ") + QString::number(level), true, false, false);
-        return std::nullopt;
-    }
-    QString code = f;
-    while (!code.isEmpty() && code.back().isDigit())
-        code.chop(1);
-    if (code.size() == f.size())
-        return std::nullopt; // a code is always followed by its semester
-    for (const auto& s : stages)
-        if (code.compare(QLatin1String(s.kurz), Qt::CaseInsensitive) == 0)
-            return stufe(QString::fromLatin1(s.kurz), QString::fromLatin1(s.text), false, s.vorstuf, s.voJa);
-    return std::nullopt;
-}
-
 } // namespace VorstufeTable

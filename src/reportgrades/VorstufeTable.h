@@ -73,10 +73,4 @@ Kopf kopfVon(const Kurs& kurs);
 // half-year weighting "2" or "0"; the weekly-lesson sums are joined into its field as "a/b".
 void uebernehmen(Kurs& kurs, const Kopf& kopf);
 
-// The stage a clipboard list names in header field 3: a class level code followed by the
-// semester ("VS1", "VJ2", "O1", "S3", "091") or a stage text ("Vorstufe"). A field of only a
-// semester digit (or nothing known) names no stage: nullopt. The stage takes the semester and
-// half-year of `kurs` (field 3 does not name them for the course): Kurs::setzeStufe puts it in.
-std::optional<KursStufe> stufeAusFeld(const QString& feld3, const Kurs& kurs);
-
 } // namespace VorstufeTable

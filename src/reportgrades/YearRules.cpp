@@ -136,7 +136,7 @@ void ReportRules::BerechnungPrf(bool fill)
 {
     if (m_cols.year < 0 || m_cols.exam < 0 || m_cols.total < 0)
         return;
-    const int w = tk::SameText(m_mode.Schulform, QStringLiteral("StS")) ? 40 : 30;
+    const int w = m_mode.stadtteilschule() ? 40 : 30;
     for (int row = 0; row < m_table.rowCount(); ++row) {
         const QString year = counted(row, m_cols.year);
         if (!ZensurenDat::IstNote(year)) {

@@ -176,11 +176,6 @@ TEST_F(NotenTest, StepLabelsOfTheThreeScales)
     EXPECT_EQ(NotenSkala::stufenNamen(Skala::Plain, CourseMode()).last(), "0");
     EXPECT_EQ(NotenSkala::eckNamen(Skala::Plain, false),
         QStringList({ "13 =", "10 =", "7 =", "4 =", "1 =" }));
-
-    EXPECT_TRUE(NotenSkala::stufenKurs("StS", "07"));
-    EXPECT_FALSE(NotenSkala::stufenKurs("StS", "06"));
-    EXPECT_FALSE(NotenSkala::stufenKurs("Gy", "09"));
-    EXPECT_FALSE(NotenSkala::stufenKurs("StS", "VJ"));
 }
 
 namespace

@@ -257,3 +257,41 @@ TEST_F(CoreTest, MoreThanFortyStudents)
     EXPECT_FALSE(k.zuVieleSchueler()) << "rows beyond the count are no students";
     EXPECT_TRUE(Kurs::zuVieleSchuelerText().contains("mehr als 40 Schüler"));
 }
+
+// A course whose file name gives no stage takes the stage header field 3 names, in the short
+// form (a code followed by the semester) or the long one; any other field names none.
+TEST_F(CoreTest, TheStageHeaderFieldThreeNames)
+{
+    const struct {
+        const char* field;
+        const char* code; // "" for none
+        const char* name;
+    } cases[] = {
+        { "VS1", "VS", "Vorstufe" }, { "vj2", "VJ", "Vorbereitungsjahr" }, { "s1", "S", "Studienstufe" }, { "O1", "O", "Orientierungsphase" }, { "S3", "S", "Studienstufe" },
+        { "091", "09", "Klasse 9" }, { " 101 ", "10", "Klasse 10" }, { "Vorstufe", "VS", "Vorstufe" },
+        { "studienstufe", "S", "Studienstufe" }, { "Vorbereitungsjahr", "VJ", "Vorbereitungsjahr" },
+        { "Klasse 7", "07", "Klasse 7" }, { "klasse 9", "09", "Klasse 9" }, { "Klasse 10", "10", "Klasse 10" },
+        { "1", "", "" }, { "", "", "" }, { "VS", "", "" }, { "XY1", "", "" }, { "041", "", "" },
+        { "111", "", "" }, { "09", "", "" }, { "Klasse +8", "", "" }, { "Klasse 08", "", "" },
+        { "Klasse 8a", "", "" }, { "Klasse 1e1", "", "" }, { "Klasse 8,0", "", "" }, { "Klasse", "", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        Kurs k = Kurs::leer();
+        k.sem = 2;
+        k.KopfzeileGelesen = QStringLiteral("Gy;2;%1;K;0;Mathematik 1;Herr Xy").arg(QLatin1String(c.field));
+        EXPECT_EQ(k.stufenCode(), QLatin1String(c.code));
+        EXPECT_EQ(k.stufenName(), QLatin1String(c.name));
+        // a list saved keeps a long form as read and writes a short one with its semester
+        const bool lang = QString::fromLatin1(c.field).compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0;
+        if (*c.code != 0) {
+            EXPECT_EQ(k.stufeFeld(2), lang ? QString::fromLatin1(c.field) : QString::fromLatin1(c.code) + u'2');
+        }
+        // a course whose file name gives another stage writes its own
+        k.StufeKurz = QStringLiteral("08");
+        EXPECT_EQ(k.stufenCode(), "08");
+        if (*c.code != 0) {
+            EXPECT_EQ(k.stufeFeld(2), "082");
+        }
+    }
+}

@@ -46,6 +46,7 @@ TEST(CourseModeParameter, ConversionsFollowTheModeNotTheCurrentCourse)
     EXPECT_FALSE(gy8.levelled());
     EXPECT_FALSE(mode("sts", "06", true).levelled());
     EXPECT_TRUE(mode("sts", "07", true).levelled());
+    EXPECT_FALSE(mode("StS", "VJ", true).levelled());
 
     const Wert e3 = WertSEKI(QStringLiteral("E3"), sts8);
     EXPECT_TRUE(e3.levelled);

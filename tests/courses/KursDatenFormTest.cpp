@@ -1,4 +1,5 @@
 #include "KursTestUtil.h"
+#include "core/CourseLoad.h"
 
 #include "app/shell/MenuHandlers.h"
 #include "platform/WindowRegistry.h"
@@ -171,9 +172,12 @@ TEST_F(KursDatenFormTest, Screenshots)
 
 TEST_F(KursDatenFormTest, FortyStudentsFillEveryRow)
 {
-    setCourse(40);
-    gm::KGroesse = 41; // an empty line after the last student
-    gm::SchDat[41][1] = "";
+    QStringList liste { "Gy;3;Studienstufe;P1;1;Biologie ;Frau Xylander;4;Mo 1/2,Do 1/2;0;;;;;;;;;GyN" };
+    for (int i = 1; i <= 40; ++i)
+        liste << QString("Schüler%1, Vorname%1;S%2 (Tu%3)").arg(i, 2, 10, QChar('0')).arg(i % 3).arg(i % 4);
+    liste << ";"; // an empty line after the last student
+    ASSERT_TRUE(gm::LeseDaten("UTF-8", writeFile("S3-P1 Bio (Xy).txt", (liste.join('\n') + '\n').toUtf8())));
+    ASSERT_EQ(gm::KGroesse, 41);
     KursDaten* w = open();
     EXPECT_EQ(w->ui.nam[39]->text(), QString::fromUtf8("Schüler40"));
     QStringList lines;

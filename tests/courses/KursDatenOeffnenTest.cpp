@@ -1,4 +1,5 @@
 #include "KursTestUtil.h"
+#include "core/CourseLoad.h"
 
 class KursOeffnenTest : public KursTest {};
 
@@ -139,4 +140,20 @@ TEST_F(KursOeffnenTest, HiddenLevelSavesZeroAndEmptyRowsSaveNothing)
     EXPECT_FALSE(w->sichern());
     EXPECT_EQ(readFile("kurs.txt"), before);
     EXPECT_EQ(gm::KGroesse, 2) << "the course is not emptied either";
+}
+
+// The school form of a list read is the Stadtteilschule in any case: its class 8 course shows
+// the level, as it does when the form is chosen in the editor.
+TEST_F(KursOeffnenTest, ASchoolFormReadInAnotherCaseShowsTheLevel)
+{
+    ASSERT_TRUE(gm::LeseDaten("UTF-8",
+        writeFile("081-K Mat 1 (Xy).txt",
+            QByteArray("sts;1;Klasse 8;K;1;Mathematik 1;Herr Xy;4;Mo 1/2;2;;;40:60;;;;;;\nAdam, Eva;8a\n"))));
+    ASSERT_EQ(gm::Schulform, "sts");
+    KursDaten* w = open();
+    EXPECT_TRUE(w->ui.Niveau1->isVisible());
+    EXPECT_TRUE(w->ui.st[13]->isVisible());
+    w->ui.KlassStuf->choose(3); // 7
+    EXPECT_EQ(w->ui.KlassStuf->caption(), "7");
+    EXPECT_TRUE(w->ui.Niveau1->isVisible());
 }

@@ -308,7 +308,7 @@ TEST_F(StudentList, RowsPerPageFollowLineSpacingAndTopMarginButNeverDropBelowOne
 
 TEST_F(StudentList, ExtraColumnClassOrTutorAndSelectedRowsOnly)
 {
-    setStudents({ "Berg, Ann;8a (Xyz)", "Celik, Ece;8b ", "Dorn, Ida;9c (Mül", "Eck, Tom;8a (Ab)",
+    setStudents({ "Berg, Ann;8a (Xyz)", "Celik, Ece;8b", "Dorn, Ida;9c (Mül", "Eck, Tom;8a (Ab)",
         "Falk, Udo;7d (Qr)", "Gans, Eva;7e" });
     const Kurs k = Kurs::fromGlobals();
     Schuelerliste s = list(0);
@@ -327,7 +327,7 @@ TEST_F(StudentList, ExtraColumnClassOrTutorAndSelectedRowsOnly)
     RecordingSurface g2 = surface();
     Liste1(g2, k, s, 595, 842);
     EXPECT_EQ(g2.texts().mid(3),
-        (QStringList { "Tutor", "8b ", "1. ", "Celik, Ece", "Mül", "2. ", "Dorn, Ida", "Qr", "3. ",
+        (QStringList { "Tutor", "8b", "1. ", "Celik, Ece", "Mül", "2. ", "Dorn, Ida", "Qr", "3. ",
             "Falk, Udo" }));
 }
 
@@ -610,6 +610,7 @@ TEST_F(ListeTest, ParticipantAndAttendanceListsPassOverABlankNameAndPrintEveryon
     // no student at all: one empty row
     gm::resetAllForTests();
     sekiCourse();
+    setStudents({});
     RecordingSurface g = surface();
     Anwesenheit(g, Kurs::fromGlobals(), 595, 842);
     EXPECT_EQ(textOps(g, "1.").size(), 1u);

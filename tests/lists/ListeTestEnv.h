@@ -2,6 +2,7 @@
 // Shared set-up of the course-list tests: a fresh program folder, a stored page set-up, a fixed
 // clock, courses put into the current course as a loaded list leaves them.
 #include "lists/Liste.h"
+#include "core/CourseLoad.h"
 #include "lists/ListeDrucke.h"
 
 #include "platform/Clock.h"
@@ -44,16 +45,12 @@ protected:
         QApplication::processEvents();
     }
 
-    // Puts students ("Name, Vorname;Klasse (Tutor);cell3;...") into the current course.
-    static void setStudents(const QStringList& lines)
+    // Puts students ("Name, Vorname;Klasse (Tutor);cell3;...") into the current course: its list
+    // is written with them and loaded.
+    void setStudents(const QStringList& lines)
     {
-        for (int i = 0; i < lines.size(); ++i) {
-            const QStringList f = lines[i].split(u';');
-            QStringList& row = gm::SchDat[i + 1];
-            for (int k = 1; k < gm::SchDatCols; ++k)
-                row[k] = k - 1 < f.size() ? f[k - 1] : QString();
-        }
-        gm::KGroesse = int(lines.size());
+        m_schueler = lines;
+        laden();
     }
     // n students "Name01, Vorname01" ... with class field "8a (Tu1)".
     static QStringList students(int n)
@@ -66,34 +63,20 @@ protected:
                      .arg(i % 4);
         return l;
     }
-    static void sekiCourse(int sem = 1)
+    // A SEK I course of class 8, half-year `sem`, taught by `lehrer`, loaded from its list.
+    void sekiCourse(int sem = 1, const QString& lehrer = QStringLiteral("Frau Abel"))
     {
-        gm::Schulform = "Gy";
-        gm::SEKI = true;
-        gm::sem = sem;
-        gm::Hj = sem;
-        gm::StufeKurz = "08";
-        gm::stufe = "Klasse 8";
-        gm::KuA = "K";
-        gm::Fachnam = "Deutsch";
-        gm::KursNam = "Deutsch 1";
-        gm::LehrerNam = "Frau Abel";
-        gm::Lehrerkurz = "Ab";
+        m_datei = QStringLiteral("08%1-K Deu 1 (Ab).txt").arg(sem);
+        m_kopf = QStringLiteral("Gy;%1;Klasse 8;K;0;Deutsch 1;%2;;;;;;;;;;;;").arg(sem).arg(lehrer);
+        laden();
     }
-    static void upperCourse(const QString& stufe, int sem, bool vorstuf)
+    // An upper-school course of the stage `stufe` ("Vorstufe", "Studienstufe"), semester `sem`,
+    // loaded from its list.
+    void upperCourse(const QString& stufe, int sem, bool vorstuf)
     {
-        gm::Schulform = "Gy";
-        gm::SEKI = false;
-        gm::sem = sem;
-        gm::Hj = 2 - sem % 2;
-        gm::StufeKurz = vorstuf ? "VS" : "S";
-        gm::stufe = stufe;
-        gm::vorstuf = vorstuf;
-        gm::KuA = "P1";
-        gm::Fachnam = "Biologie";
-        gm::KursNam = "Biologie 2";
-        gm::LehrerNam = "Herr Xylander";
-        gm::Lehrerkurz = "Xy";
+        m_datei = QStringLiteral("%1%2-P1 Bio 2 (Xy).txt").arg(vorstuf ? "VS" : "S").arg(sem);
+        m_kopf = QStringLiteral("Gy;%1;%2;P1;1;Biologie 2;Herr Xylander;;;;;;;;;;;;").arg(sem).arg(stufe);
+        laden();
     }
     QString fixture(const QString& name) { return copyFixture("lists/" + name, name); }
     static std::function<void(QPrinter*)> toPdf(const QString& file)
@@ -112,4 +95,16 @@ protected:
         QFile::remove(p);
         return p;
     }
+
+private:
+    // The list as the course's file holds it, loaded as the current course.
+    void laden()
+    {
+        const QString datei = writeFile(QStringLiteral("Kurse/") + m_datei,
+            (QStringList { m_kopf } + m_schueler).join(u'\n').append(u'\n').toUtf8());
+        ASSERT_TRUE(gm::LeseDaten(QStringLiteral("UTF-8"), datei)) << m_datei.toStdString();
+    }
+    QString m_datei = QStringLiteral("Liste.txt");
+    QString m_kopf;
+    QStringList m_schueler;
 };

@@ -66,8 +66,7 @@ class ListeWindow : public ListeTest
 protected:
     void sekiStudents()
     {
-        sekiCourse();
-        gm::LehrerNam = "";
+        sekiCourse(1, QString());
         setStudents({ "Berg, Ann;8a (Xyz)", "Celik, Ece;8b", ";", "Dorn, Ida;8c (Rab)", ";" });
     }
 };

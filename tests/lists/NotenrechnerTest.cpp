@@ -387,6 +387,24 @@ TEST_F(NotenrechnerTest, MenusSetTheCalculatorsModeAndLeaveTheCurrentCourse)
     EXPECT_EQ(gm::StufeKurz, "O");
 }
 
+// A course whose school form is read in another case is a Stadtteilschule course all the same:
+// the calculator shows "StS" and reads the course's level letters.
+TEST_F(NotenrechnerTest, ASchoolFormReadInAnotherCaseIsTheStadtteilschule)
+{
+    loadCourseList("081-K Mat 1 (Xy).txt", "sts;1;Klasse 8;K;1;Mathematik 1;Herr Xy;4;Mo 1/2;2;;;40:60;;;;;;",
+        { "Adam, Eva;8a" });
+    ASSERT_EQ(gm::Schulform, "sts");
+    Notenrechner* w = open();
+    EXPECT_EQ(w->ui.schulf->caption(), "StS");
+    EXPECT_EQ(w->ui.KlassStuf->caption(), "8");
+    w->ui.KlassStuf->choose(5); // 9
+    EXPECT_TRUE(w->mode().levelled());
+    enter(w, { "E2", "G3" });
+    w->PushButton1_Action();
+    EXPECT_EQ(w->ui.Ergebnis->text(), "E4 ");
+    delete w;
+}
+
 TEST_F(NotenrechnerTest, FocusFollowsTheCreationOrder)
 {
     Notenrechner* w = open();

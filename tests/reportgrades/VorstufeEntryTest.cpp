@@ -73,7 +73,7 @@ TEST_F(RulesTest, VorstufeStageOfAClipboardList)
         { "Klasse 8,0", "", false, false, false }, { "Klasse", "", false, false, false },
     };
     for (const auto& c : cases) {
-        const auto s = VorstufeTable::stufeAusFeld(QString::fromLatin1(c.field), Kurs::leer());
+        const auto s = Kurs::leer().stufeAusFeld(QString::fromLatin1(c.field));
         ASSERT_EQ(s.has_value(), *c.kurz != 0) << c.field;
         if (!s)
             continue;
