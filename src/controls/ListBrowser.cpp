@@ -1,4 +1,5 @@
 #include "controls/ListBrowser.h"
+#include "core/CourseList.h"
 #include "core/CurrentCourse.h"
 #include "platform/Encodings.h"
 
@@ -42,10 +43,14 @@ void ListBrowser::PushButton1_Action() { close(); }
 
 QString ListBrowser::targetWindowFor(const QString& fileName)
 {
-    if (fileName.size() >= 2 && fileName[0].isDigit() && fileName[1].isDigit())
+    switch (CourseList::artImNamen(fileName)) {
+    case CourseList::Art::SekI:
         return QStringLiteral("NotenSEKI");
-    if (fileName.startsWith(QLatin1Char('S'), Qt::CaseInsensitive))
+    case CourseList::Art::Studienstufe:
         return QStringLiteral("NotenStudienst");
+    case CourseList::Art::Vorstufe:
+        break;
+    }
     return QStringLiteral("NotenVorstufe");
 }
 

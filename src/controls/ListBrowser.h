@@ -34,7 +34,8 @@ public:
     void DirView1_DoubleClick();
 
     // Name of the report window for a course list file name ("NotenSEKI", "NotenStudienst",
-    // "NotenVorstufe"): two digits first, "S" first, otherwise Vorstufe.
+    // "NotenVorstufe"): the window of the kind the name gives (CourseList::artImNamen), the
+    // one whose load takes the list.
     static QString targetWindowFor(const QString& fileName);
     // The file looks like a course list (its header line reads as one).
     static bool isCourseList(const QString& path);

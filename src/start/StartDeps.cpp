@@ -6,6 +6,7 @@
 #include "app/NamedPictures.h"
 #include "app/WindowHelpers.h"
 #include "controls/InfoWindow.h"
+#include "controls/ListBrowser.h"
 #include "core/CoreEvents.h"
 #include "core/globalsModule.h"
 #include "platform/WindowRegistry.h"
@@ -32,6 +33,8 @@ void showListBrowser(const QString& folder)
     globalsModule::showitem = folder;
     WindowRegistry::open(QStringLiteral("WindowOrdner"));
 }
+
+QString windowForList(const QString& fileName) { return ListBrowser::targetWindowFor(fileName); }
 
 void attachMenuBar(QWidget* window)
 {

@@ -42,7 +42,18 @@ const Found kFound[] = {
         Entry::Search, "NotenVorstufe", "Vogt, Ida" },
     { "Pruefungen/Pr-101-Krs Mat 2 (Yi).txt", "", Entry::Search, "NotenPrufungenSEKI", "Ebert, Emil" },
     { "Abitur/schrAbi-Bio.txt", "", Entry::Search, "NotenschrAbitur", "Berg, Ben" },
+    // names that give their stage without the half-year and the kind
+    { "Listen/SEK I/07 Mat 2 (Xy).txt",
+        "Gy;1;Klasse 7;;0;Mathematik 2;Frau Xy;3;Mo 1/2;0;;;;;;;;;ABC\n"
+        "Nagel, Nina;7b;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n",
+        Entry::Search, "NotenSEKI", "Nagel, Nina" },
+    { "Listen/SEK II/VS Mat 1 (Xy).txt",
+        "Gy;1;Vorstufe;G;0;Mathematik 1;Frau Xy;4;Mo 1/2;0;;;40:60;0;;;4/3;11;ABC\n"
+        "Wolf, Ute;VS (Mü);;2;;;10;;;;10;11;10;;;;;;;;;;;;;;;;;\n",
+        Entry::Search, "NotenVorstufe", "Wolf, Ute" },
     { "Listen/SEK I/071-WP2 Mat 2 (Xy).txt", nullptr, Entry::Browser, "NotenSEKI", "Meier, Anna" },
+    { "Listen/SEK I/07 Mat 2 (Xy).txt", nullptr, Entry::Browser, "NotenSEKI", "Nagel, Nina" },
+    { "Listen/SEK II/VS Mat 1 (Xy).txt", nullptr, Entry::Browser, "NotenVorstufe", "Wolf, Ute" },
     { "Listen/SEK II/S1-K Bio 2 (Xy).txt", nullptr, Entry::Browser, "NotenStudienst", "Adam, Eva" },
     { "Listen/SEK II/VS1-G Mat 1 (Xy).txt", nullptr, Entry::Browser, "NotenVorstufe", "Vogt, Ida" },
 };
@@ -111,7 +122,8 @@ TEST_F(E2ETest, AFoundListOpensInItsWindowOverTheCourseLoadedBefore)
     for (const Found& f : kFound) {
         const QString name = QString::fromLatin1(f.window);
         const QString file = path(f.file);
-        const std::string row = std::string(f.window) + (f.entry == Entry::Search ? " search" : " browser");
+        const std::string row = QFileInfo(file).fileName().toStdString()
+            + (f.entry == Entry::Search ? " search" : " browser");
         // another course loaded before, as its list's load makes it
         ASSERT_TRUE(gm::LeseDaten("UTF-8", other)) << row;
         {
