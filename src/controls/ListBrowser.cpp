@@ -20,17 +20,17 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-ListBrowser::ListBrowser() : QWidget(nullptr, Qt::Window)
+ListBrowser::ListBrowser(const QString& folder) : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("WindowOrdner"));
     ui.setupUi(this);
     m_menuBar = MenuBar1::instance().attach(this);
     connect(ui.PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
     ui.DirView1->onDoubleClick = [this](int, int) { DirView1_DoubleClick(); };
-    Open();
+    Open(folder);
 }
 
-void ListBrowser::Open() { ui.DirView1->scanDir(globalsModule::showitem); }
+void ListBrowser::Open(const QString& folder) { ui.DirView1->scanDir(folder); }
 
 void ListBrowser::Show()
 {
@@ -100,7 +100,7 @@ bool ListBrowser::isCourseList(const QString& path)
 
 void ListBrowser::DirView1_DoubleClick()
 {
-    const QString item = globalsModule::showitem;
+    const QString item = ui.DirView1->item();
     const QFileInfo fi(item);
     if (item.isEmpty() || fi.isDir()) {
         Dialogs::msgBox(QStringLiteral("Bitte eine Kursliste wählen."));
@@ -124,4 +124,4 @@ void ListBrowser::DirView1_DoubleClick()
     close();
 }
 
-void registerWindow_WindowOrdner() { registerWindow<ListBrowser>(QStringLiteral("WindowOrdner")); }
+void registerWindow_WindowOrdner() { registerListWindow<ListBrowser>(QStringLiteral("WindowOrdner")); }

@@ -1,6 +1,6 @@
 #pragma once
-// The list browser "Listenwahl" (under the program's menu bar): the folder tree of globalsModule::showitem; a double click on a
-// course list opens it in the report window that fits it.
+// The list browser "Listenwahl" (under the program's menu bar): the folder tree of the folder it
+// is opened on; a double click on a course list opens it in the report window that fits it.
 #include "platform/SingleInstance.h"
 
 #include <QWidget>
@@ -20,11 +20,12 @@ struct ListBrowserUi {
     void setupUi(QWidget* window);
 };
 
-// Registered as "WindowOrdner".
+// Registered as "WindowOrdner"; WindowRegistry::openFile opens it on a folder.
 class ListBrowser : public QWidget, public SingleInstance<ListBrowser> {
     Q_OBJECT
 public:
-    ListBrowser();
+    // Shows the folder as one closed row ("" or a missing folder: no row).
+    explicit ListBrowser(const QString& folder = {});
 
     ListBrowserUi ui;
     QMenuBar* menuBar() const { return m_menuBar; }
@@ -41,7 +42,7 @@ public:
     static bool isCourseList(const QString& path);
 
 private:
-    void Open();
+    void Open(const QString& folder);
     QMenuBar* m_menuBar = nullptr;
 };
 

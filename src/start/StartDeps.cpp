@@ -30,8 +30,9 @@ void showInfo(const QString& text)
 
 void showListBrowser(const QString& folder)
 {
-    globalsModule::showitem = folder;
-    WindowRegistry::open(QStringLiteral("WindowOrdner"));
+    // a browser made now shows the folder; one already open keeps its tree
+    if (!WindowRegistry::openFile(QStringLiteral("WindowOrdner"), folder))
+        WindowRegistry::open(QStringLiteral("WindowOrdner"));
 }
 
 QString windowForList(const QString& fileName) { return ListBrowser::targetWindowFor(fileName); }

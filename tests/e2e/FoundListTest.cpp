@@ -3,6 +3,7 @@
 // found list asks for one.
 #include "e2e/E2EEnv.h"
 
+#include "controls/DirViewList.h"
 #include "controls/ListBrowser.h"
 #include "core/CourseLoad.h"
 #include "exams/NotenPrufungenSEKI.h"
@@ -140,10 +141,21 @@ TEST_F(E2ETest, AFoundListOpensInItsWindowOverTheCourseLoadedBefore)
                 else
                     s->Listbox2_DoubleClick();
             } else {
-                ListBrowser* b = ListBrowser::instance();
-                b->show();
-                gm::showitem = file;
-                b->DirView1_DoubleClick();
+                // "Liste auswählen" opens the browser on the standard folder; the list's row
+                // double-clicked there
+                gm::PfadStandard = QFileInfo(file).absolutePath();
+                click(s->ui.SuchListe1);
+                ASSERT_TRUE(ListBrowser::exists()) << row;
+                DirViewList* l = ListBrowser::existing()->ui.DirView1;
+                ASSERT_GT(l->RowCount(), 0) << row;
+                l->setExpanded(0, true);
+                int at = -1;
+                for (int r = 0; r < l->RowCount(); ++r)
+                    if (l->Cell(r, 0) == QFileInfo(file).fileName())
+                        at = r;
+                ASSERT_GE(at, 0) << row;
+                l->setListIndex(at);
+                l->DoubleClick(at, 0);
             }
             QApplication::processEvents();
             EXPECT_TRUE(d.messages().isEmpty()) << row << ": " << d.transcript.join(" / ").toStdString();
