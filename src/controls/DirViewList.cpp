@@ -162,6 +162,7 @@ int DirViewList::addRow(const QString& name, const RowInfo& given)
 
 void DirViewList::scanDir(const QString& item)
 {
+    m_item = item;
     const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(item));
     if (item.isEmpty() || !QFileInfo::exists(clean))
         return; // no file-system item
@@ -322,7 +323,7 @@ void DirViewList::Change()
     const QString item = rowItem(row);
     if (onItemClicked)
         onItemClicked(item);
-    globalsModule::showitem = item;
+    m_item = item;
     Grid::Change();
 }
 
@@ -340,7 +341,7 @@ void DirViewList::DoubleClick(int, int col)
     if (now < 0)
         return; // the list was rebuilt meanwhile
     const QString item = rowItem(now);
-    globalsModule::showitem = item;
+    m_item = item;
     if (onItemDoubleClicked)
         onItemDoubleClicked(item);
     if (!*alive)

@@ -1,7 +1,7 @@
 #pragma once
 // Folder tree on the grid: one row per file-system item (a path), folder rows open to list
-// their entries one level deeper. Stores the selected or double-clicked item in
-// globalsModule::showitem. Items are native absolute paths; "" is none.
+// their entries one level deeper. Keeps the selected or double-clicked item (item()). Items are
+// native absolute paths; "" is none.
 #include "platform/Grid.h"
 
 #include <QElapsedTimer>
@@ -16,7 +16,10 @@ public:
 
     bool displayFinderIcons = false;
 
+    // Shows the item as one closed row; it is the list's item until a row is chosen.
     void scanDir(const QString& item);
+    // The item of the row last selected or double-clicked; before that, the one scanned.
+    QString item() const { return m_item; }
 
     // Rows
     QString rowItem(int row) const;
@@ -34,8 +37,8 @@ public:
     static std::function<void()> processEvents;
 
     // The window's handlers of the list's own events. A selection hands its item to
-    // onItemClicked before it becomes showitem, then tells onChange; a double click opens or
-    // closes the row, hands the item to onItemDoubleClicked once it is showitem, then tells
+    // onItemClicked before it becomes item(), then tells onChange; a double click opens or
+    // closes the row, hands the item to onItemDoubleClicked once it is item(), then tells
     // onDoubleClick. onRemoveItem: Backspace or Delete on a row; true removes the row (the
     // file is left alone).
     std::function<void(const QString& item)> onItemClicked;
@@ -78,6 +81,7 @@ private:
 
     QVector<RowInfo> m_rows;
     QString baseDir;
+    QString m_item;
     qint64 lastTicks = 0;
     qint64 lastPressedHeader = -1;
     QString lastKeyPressed;

@@ -1,4 +1,5 @@
 #include "controls/ListBrowser.h"
+#include "core/CourseList.h"
 #include "core/CurrentCourse.h"
 #include "platform/Encodings.h"
 
@@ -19,17 +20,17 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-ListBrowser::ListBrowser() : QWidget(nullptr, Qt::Window)
+ListBrowser::ListBrowser(const QString& folder) : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("WindowOrdner"));
     ui.setupUi(this);
     m_menuBar = MenuBar1::instance().attach(this);
     connect(ui.PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
     ui.DirView1->onDoubleClick = [this](int, int) { DirView1_DoubleClick(); };
-    Open();
+    Open(folder);
 }
 
-void ListBrowser::Open() { ui.DirView1->scanDir(globalsModule::showitem); }
+void ListBrowser::Open(const QString& folder) { ui.DirView1->scanDir(folder); }
 
 void ListBrowser::Show()
 {
@@ -42,10 +43,14 @@ void ListBrowser::PushButton1_Action() { close(); }
 
 QString ListBrowser::targetWindowFor(const QString& fileName)
 {
-    if (fileName.size() >= 2 && fileName[0].isDigit() && fileName[1].isDigit())
+    switch (CourseList::artImNamen(fileName)) {
+    case CourseList::Art::SekI:
         return QStringLiteral("NotenSEKI");
-    if (fileName.startsWith(QLatin1Char('S'), Qt::CaseInsensitive))
+    case CourseList::Art::Studienstufe:
         return QStringLiteral("NotenStudienst");
+    case CourseList::Art::Vorstufe:
+        break;
+    }
     return QStringLiteral("NotenVorstufe");
 }
 
@@ -95,7 +100,7 @@ bool ListBrowser::isCourseList(const QString& path)
 
 void ListBrowser::DirView1_DoubleClick()
 {
-    const QString item = globalsModule::showitem;
+    const QString item = ui.DirView1->item();
     const QFileInfo fi(item);
     if (item.isEmpty() || fi.isDir()) {
         Dialogs::msgBox(QStringLiteral("Bitte eine Kursliste wählen."));
@@ -119,4 +124,4 @@ void ListBrowser::DirView1_DoubleClick()
     close();
 }
 
-void registerWindow_WindowOrdner() { registerWindow<ListBrowser>(QStringLiteral("WindowOrdner")); }
+void registerWindow_WindowOrdner() { registerListWindow<ListBrowser>(QStringLiteral("WindowOrdner")); }

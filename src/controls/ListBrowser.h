@@ -1,6 +1,6 @@
 #pragma once
-// The list browser "Listenwahl" (under the program's menu bar): the folder tree of globalsModule::showitem; a double click on a
-// course list opens it in the report window that fits it.
+// The list browser "Listenwahl" (under the program's menu bar): the folder tree of the folder it
+// is opened on; a double click on a course list opens it in the report window that fits it.
 #include "platform/SingleInstance.h"
 
 #include <QWidget>
@@ -20,11 +20,12 @@ struct ListBrowserUi {
     void setupUi(QWidget* window);
 };
 
-// Registered as "WindowOrdner".
+// Registered as "WindowOrdner"; WindowRegistry::openFile opens it on a folder.
 class ListBrowser : public QWidget, public SingleInstance<ListBrowser> {
     Q_OBJECT
 public:
-    ListBrowser();
+    // Shows the folder as one closed row ("" or a missing folder: no row).
+    explicit ListBrowser(const QString& folder = {});
 
     ListBrowserUi ui;
     QMenuBar* menuBar() const { return m_menuBar; }
@@ -34,13 +35,14 @@ public:
     void DirView1_DoubleClick();
 
     // Name of the report window for a course list file name ("NotenSEKI", "NotenStudienst",
-    // "NotenVorstufe"): two digits first, "S" first, otherwise Vorstufe.
+    // "NotenVorstufe"): the window of the kind the name gives (CourseList::artImNamen), the
+    // one whose load takes the list.
     static QString targetWindowFor(const QString& fileName);
     // The file looks like a course list (its header line reads as one).
     static bool isCourseList(const QString& path);
 
 private:
-    void Open();
+    void Open(const QString& folder);
     QMenuBar* m_menuBar = nullptr;
 };
 

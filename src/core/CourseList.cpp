@@ -110,17 +110,79 @@ Kurs geleert(const Kurs& vorher)
     return k;
 }
 
+namespace
+{
+const char* const kKlassen[] = { "05", "06", "07", "08", "09", "10" };
+
+bool istKlasse(const QString& code)
+{
+    for (const char* c : kKlassen)
+        if (tk::SameText(code, QLatin1String(c)))
+            return true;
+    return false;
+}
+
+bool istStufe(const QString& code)
+{
+    if (istKlasse(code))
+        return true;
+    for (const char* c : { "VJ", "VS", "O", "S" })
+        if (tk::SameText(code, QLatin1String(c)))
+            return true;
+    return false;
+}
+
+// The position of the "-" that ends the stage and half-year part: the first "-", where it
+// stands in the first word; -1 for none.
+int stufenStrich(const QString& name)
+{
+    const int dash = int(name.indexOf(u'-'));
+    const int blank = int(name.indexOf(u' '));
+    return blank >= 0 && dash > blank ? -1 : dash;
+}
+} // namespace
+
+QString stufeImNamen(const QString& name)
+{
+    const int dash = stufenStrich(name);
+    if (dash >= 0)
+        return dash > 0 ? name.left(dash - 1) : QString();
+    // a class in the first two characters, as a class's list may be named ("09a Mathe")
+    if (istKlasse(name.left(2)))
+        return name.left(2);
+    const int blank = int(name.indexOf(u' '));
+    const int dot = int(name.lastIndexOf(u'.'));
+    const QString wort = blank >= 0 ? name.left(blank) : dot > 0 ? name.left(dot) : name;
+    if (istStufe(wort))
+        return wort;
+    if (wort.size() >= 2 && wort.back() >= u'0' && wort.back() <= u'9' && istStufe(wort.chopped(1)))
+        return wort.chopped(1);
+    return {};
+}
+
+Art artImNamen(const QString& name)
+{
+    const QString stufe = stufeImNamen(name);
+    if (istKlasse(stufe))
+        return Art::SekI;
+    for (const char* c : { "VJ", "VS", "O" })
+        if (tk::SameText(stufe, QLatin1String(c)))
+            return Art::Vorstufe;
+    if (tk::SameText(stufe, QStringLiteral("S")) || name.startsWith(u'S', Qt::CaseInsensitive))
+        return Art::Studienstufe;
+    return Art::Vorstufe;
+}
+
 void leseDateiname(Kurs& k, const QString& name)
 {
-    const int dash = int(name.indexOf(u'-')); // 0-based, -1 when absent
-    k.StufeKurz = dash > 0 ? name.left(dash - 1) : QString();
+    const int dash = stufenStrich(name); // 0-based, -1 when absent
+    k.StufeKurz = stufeImNamen(name);
     k.Hj = (k.sem == 2 || k.sem == 4) ? 2 : 1;
 
     k.SEKI = false;
     k.vorstuf = false;
     k.VoJa = false;
-    static const char* const classes[] = { "05", "06", "07", "08", "09", "10" };
-    for (const char* c : classes) {
+    for (const char* c : kKlassen) {
         if (tk::SameText(k.StufeKurz, QLatin1String(c))) {
             k.stufe = QStringLiteral("Klasse ") + QString::number(QString::fromLatin1(c).toInt());
             k.SEKI = true;
@@ -160,7 +222,8 @@ void leseDateiname(Kurs& k, const QString& name)
     k.KursNr = end > blank + 4 ? name.mid(blank + 4, end - blank - 4) : QString();
     k.Fachkurz = name.mid(blank + 1, 3);
     k.KursNiveau = 0;
-    k.KuA = blank > dash ? name.mid(dash + 1, blank - dash - 1) : QString();
+    // the kind stands between the "-" and the first blank; a name without the "-" gives none
+    k.KuA = dash >= 0 && blank > dash ? name.mid(dash + 1, blank - dash - 1) : QString();
 
     static const struct {
         const char* kind;

@@ -41,8 +41,22 @@ Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher,
 // a semester above 2 becomes 2), the timetable StuPlan (a blank header names none) and the
 // half-year 2 count KlausAnz2 a window keeps (no field holds it).
 Kurs geleert(const Kurs& vorher);
+// The stage code a course list's file name gives ("07", "VS", "S"; what the name holds there,
+// "" for none): in its first word (up to the first blank), the text before the "-" less its
+// last character, the half-year digit ("071-WP2 Mat 2 (Xy).txt" gives "07"). A first word
+// without "-" gives a class "05" to "10" in its first two characters ("07 Mat 2 (Xy).txt",
+// "09a Mathe (Mü).txt"), else the stage it is, with or without the digit ("VS Deutsch",
+// "S2 Physik"), and nothing when it is none.
+QString stufeImNamen(const QString& fileName);
+// The kind of course list a file name names, by that stage: a class "05" to "10", a stage
+// before the Studienstufe ("VJ", "VS", "O"), the Studienstufe ("S"). A name without a stage
+// counts as a Studienstufe list when it begins with "S", else as a Vorstufe list. The list
+// search and the list browser open a list in the window of its kind, and the load reads the
+// same stage from the name, so the window takes the list.
+enum class Art { SekI, Vorstufe, Studienstufe };
+Art artImNamen(const QString& fileName);
 // The parsers of lies(), each on a course.
-void leseDateiname(Kurs& k, const QString& fileName); // name parts
+void leseDateiname(Kurs& k, const QString& fileName); // name parts (stage: stufeImNamen)
 void leseKopf(Kurs& k, const QString& header);        // header line
 void leseSchueler(Kurs& k, const QStringList& lines); // student lines 1 and up
 

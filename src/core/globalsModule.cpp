@@ -63,7 +63,6 @@ QString GemerkteKlausurliste;
 QString Dateiname;
 QString pfad;
 QString Ordner;
-QString showitem;
 
 
 QString PfadNoten;
@@ -107,7 +106,7 @@ void resetAllForTests()
          {&Schulform, &StufeKurz, &stufe, &KuA, &KursNam, &Fachnam, &Fachkurz, &KursNr, &LehrerNam,
           &Lehrerkurz, &StuPlan, &GewKlaus1, &GewKlaus2, &GewichtLfkKl, &GewHj, &GewPrfg, &Thema,
           &WostSum, &schulekurz, &Tutor, &NotendateiName, &HjDateiname, &GemerkteKlausurliste,
-          &Dateiname, &pfad, &Ordner, &showitem, &PfadNoten, &PfadNotenSEKII, &PfadHj,
+          &Dateiname, &pfad, &Ordner, &PfadNoten, &PfadNotenSEKII, &PfadHj,
           &PfadKlausur, &PfadFehlz, &PfadKomp, &PfadAbitur, &PfadPoP, &PfadPruefnoten,
           &PfadStandard, &PfadProgrammordner, &ProgrammOrdner, &DBPfad, &KompFolder, &OrdnSchKomp,
           &PoPFolder, &SchuelerName, &Schuljahr})

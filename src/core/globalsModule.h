@@ -72,7 +72,6 @@ extern QString GemerkteKlausurliste; // the class-test list read or saved last, 
 extern QString Dateiname; // no longer handed on: the course carries its list (CurrentCourse::liste)
 extern QString pfad;     // course list file loaded or saved last (or a folder before a dialog)
 extern QString Ordner;   // folder of the list file of the window in use
-extern QString showitem; // folder or file chosen in the list browser
 
 // ---- Folders and settings ----
 extern QString PfadNoten;

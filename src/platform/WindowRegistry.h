@@ -12,8 +12,8 @@ namespace WindowRegistry {
 struct Entry {
     std::function<QWidget*()> open;   // creates if needed, shows, raises; returns the window
     std::function<bool()> isOpen;     // an instance exists
-    // Opens the window on a list file (double-click on a found list): a window made now is built
-    // on that path; may be empty.
+    // Opens the window on a list file (double-click on a found list), or the list browser on a
+    // folder: a window made now is built on that path; may be empty.
     std::function<void(const QString& path)> openFile;
 };
 

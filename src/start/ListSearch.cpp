@@ -182,14 +182,11 @@ void Startfenster::Listbox1_DoubleClick()
         return;
     const QString name = ui.Listbox1->Cell(row, 1);
     const QString path = ui.Listbox1->Cell(row, 0);
-    if (name.size() >= 2 && name[0].isDigit() && name[1].isDigit()) {
-        openFoundList(QStringLiteral("NotenSEKI"), path, true, globalsModule::PfadNoten, false);
-    } else {
-        const QString window = name.startsWith(QLatin1Char('S'), Qt::CaseInsensitive)
-            ? QStringLiteral("NotenStudienst")
-            : QStringLiteral("NotenVorstufe");
-        openFoundList(window, path, false, globalsModule::PfadNotenSEKII, false);
-    }
+    // the window of the list's kind, as its load reads the name
+    const QString window = StartDeps::windowForList(name);
+    const bool seki = window == QLatin1String("NotenSEKI");
+    openFoundList(window, path, seki, seki ? globalsModule::PfadNoten : globalsModule::PfadNotenSEKII,
+                  false);
 }
 
 void Startfenster::Listbox2_DoubleClick()

@@ -6,6 +6,7 @@
 #include "app/NamedPictures.h"
 #include "app/WindowHelpers.h"
 #include "controls/InfoWindow.h"
+#include "controls/ListBrowser.h"
 #include "core/CoreEvents.h"
 #include "core/globalsModule.h"
 #include "platform/WindowRegistry.h"
@@ -29,9 +30,12 @@ void showInfo(const QString& text)
 
 void showListBrowser(const QString& folder)
 {
-    globalsModule::showitem = folder;
-    WindowRegistry::open(QStringLiteral("WindowOrdner"));
+    // a browser made now shows the folder; one already open keeps its tree
+    if (!WindowRegistry::openFile(QStringLiteral("WindowOrdner"), folder))
+        WindowRegistry::open(QStringLiteral("WindowOrdner"));
 }
+
+QString windowForList(const QString& fileName) { return ListBrowser::targetWindowFor(fileName); }
 
 void attachMenuBar(QWidget* window)
 {

@@ -15,6 +15,8 @@ QPixmap infominiRot2();
 void showInfo(const QString& text);
 // Shows the list browser on the folder.
 void showListBrowser(const QString& folder);
+// The report window of a course list's file name, the one whose load takes the list.
+QString windowForList(const QString& fileName);
 // Gives the window the application's menu bar.
 void attachMenuBar(QWidget* window);
 // Centres the window on the main screen's available area.

@@ -196,17 +196,17 @@ TEST_F(DirTest, SelectionStoresItemAndRaisesEventsInOrder)
     list->setExpanded(0, true);
     QStringList log;
     list->onItemClicked = [&](const QString& item) {
-        log << "clicked:" + QFileInfo(item).fileName() + " showitem:" + QFileInfo(globalsModule::showitem).fileName();
+        log << "clicked:" + QFileInfo(item).fileName() + " item:" + QFileInfo(list->item()).fileName();
     };
     list->onChange
-        = [&] { log << "change showitem:" + QFileInfo(globalsModule::showitem).fileName(); };
-    globalsModule::showitem = "vorher";
+        = [&] { log << "change item:" + QFileInfo(list->item()).fileName(); };
     list->setListIndex(rowNamed("Archiv"));
-    EXPECT_EQ(log, QStringList({"clicked:Archiv showitem:vorher", "change showitem:Archiv"}));
+    // before the first choice the list's item is the folder it shows
+    EXPECT_EQ(log, QStringList({"clicked:Archiv item:Kurse", "change item:Archiv"}));
     log.clear();
     list->setListIndex(-1);
     EXPECT_TRUE(log.isEmpty());
-    EXPECT_EQ(QFileInfo(globalsModule::showitem).fileName(), "Archiv");
+    EXPECT_EQ(QFileInfo(list->item()).fileName(), "Archiv");
 }
 
 TEST_F(DirTest, DoubleClickOpensOrClosesThenRaisesEvents)
@@ -251,10 +251,10 @@ TEST_F(DirTest, ScanDirWithFileGivesRowWithoutItem)
     EXPECT_EQ(list->Cell(0, 1), "");
     QString clicked = "none yet";
     list->onItemClicked = [&](const QString& i) { clicked = i; };
-    globalsModule::showitem = "x";
+    EXPECT_EQ(list->item(), path("Kurse/09a Deu.txt"));
     list->setListIndex(0);
     EXPECT_EQ(clicked, "");
-    EXPECT_EQ(globalsModule::showitem, "");
+    EXPECT_EQ(list->item(), "");
 }
 
 TEST_F(DirTest, RemovalAsksWindowAndActsOnSelectedRow)

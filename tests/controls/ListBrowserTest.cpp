@@ -56,8 +56,9 @@ protected:
         QDir().mkpath(path("Listen/SEKII"));
         globalsModule::PfadNoten = path("Listen/SEKI");
         globalsModule::PfadNotenSEKII = path("Listen/SEKII");
-        globalsModule::showitem = QDir::toNativeSeparators(path("Listen/Alle"));
     }
+    // The browser as the start window opens it, on the list folder.
+    QString alle() { return QDir::toNativeSeparators(path("Listen/Alle")); }
     void TearDown() override
     {
         if (ListBrowser::exists())
@@ -74,7 +75,7 @@ protected:
     }
     ListBrowser* openBrowser()
     {
-        ListBrowser* w = ListBrowser::instance();
+        ListBrowser* w = ListBrowser::instanceWith(alle());
         w->Show();
         w->ui.DirView1->setExpanded(0, true);
         return w;
@@ -97,7 +98,7 @@ protected:
 
 TEST_F(BrowserTest, FormAndFolderShownAsOneClosedRow)
 {
-    ListBrowser* w = ListBrowser::instance();
+    ListBrowser* w = ListBrowser::instanceWith(alle());
     w->Show();
     EXPECT_EQ(w->windowTitle(), "Listenwahl");
     EXPECT_EQ(w->ui.form->size(), QSize(425, 548));
@@ -136,7 +137,6 @@ TEST_F(BrowserTest, CourseListGoesToTheWindowThatFitsIt)
         FakeReportWindows fake;
         ScriptedDialogs d;
         loadACourse();
-        globalsModule::showitem = QDir::toNativeSeparators(path("Listen/Alle")); // as the start window does
         ListBrowser* w = openBrowser();
         const quint64 before = ShownCourse::stand();
         doubleClick(w, c.file);
@@ -214,23 +214,24 @@ TEST_F(BrowserTest, CloseButtonAndFreshTreeOnReopen)
 {
     ListBrowser* w = openBrowser();
     EXPECT_GT(w->ui.DirView1->RowCount(), 1);
-    ListBrowser* again = ListBrowser::instance();
-    EXPECT_EQ(again, w); // one window; not rebuilt
+    ListBrowser* again = ListBrowser::instanceWith(path("Listen"));
+    EXPECT_EQ(again, w); // one window; not rebuilt on another folder
     EXPECT_GT(again->ui.DirView1->RowCount(), 1);
     w->ui.PushButton1->click();
     flush();
     EXPECT_FALSE(ListBrowser::exists());
     registerWindow_WindowOrdner();
-    auto* fresh = qobject_cast<ListBrowser*>(WindowRegistry::open("WindowOrdner"));
+    ASSERT_TRUE(WindowRegistry::openFile("WindowOrdner", alle()));
+    ListBrowser* fresh = ListBrowser::existing();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(fresh->ui.DirView1->RowCount(), 1);
+    ASSERT_EQ(fresh->ui.DirView1->RowCount(), 1);
+    EXPECT_EQ(fresh->ui.DirView1->Cell(0, 0), "Alle");
 }
 
 TEST_F(BrowserTest, MissingFolderLeavesListEmpty)
 {
     ScriptedDialogs d; // nothing may be asked
-    globalsModule::showitem = path("gibt es nicht");
-    ListBrowser* w = ListBrowser::instance();
+    ListBrowser* w = ListBrowser::instanceWith(path("gibt es nicht"));
     EXPECT_EQ(w->ui.DirView1->RowCount(), 0);
     w->ui.DirView1->DoubleClick(0, 0);
     EXPECT_TRUE(ListBrowser::exists());

@@ -185,8 +185,7 @@ TEST_F(Shots, Windows)
     writeFile("Listen/Alle/091-E Deu (Abc).txt", "a;b;c;d\n");
     writeFile("Listen/Alle/S1-P1 Mat (Xyz).txt", "a;b;c;d\n");
     writeFile("Listen/Alle/Archiv/alt.txt", "x");
-    globalsModule::showitem = path("Listen/Alle");
-    ListBrowser* o = ListBrowser::instance();
+    ListBrowser* o = ListBrowser::instanceWith(path("Listen/Alle"));
     o->ui.DirView1->setExpanded(0, true);
     save(o, "windowordner");
     QStringList items;

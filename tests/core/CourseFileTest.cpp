@@ -71,6 +71,12 @@ TEST(CourseListName, NameParts)
         {"082-k1 Mat 1 (Q).txt", "08", "Klasse 8", "k1", "Mat", " 1 ", "Q", 1, true, false, false},
         {"102-P1 Mat 3.txt", "10", "Klasse 10", "P1", "Mat", " 3", "", 1, true, false, false},
         {"Liste.txt", "", "", "", "", "", "", 0, false, false, false},
+        // a first word without "-" is the stage, with or without the half-year digit, no kind
+        {"07 Mat 2 (Xy).txt", "07", "Klasse 7", "", "Mat", " 2 ", "Xy", 0, true, false, false},
+        {"071 Mat 2 (Xy).txt", "07", "Klasse 7", "", "Mat", " 2 ", "Xy", 0, true, false, false},
+        {"vs Bio (Q).txt", "vs", "Vorstufe", "", "Bio", " ", "Q", 0, false, true, false},
+        {"071-K Mat (Xy-Z).txt", "07", "Klasse 7", "K", "Mat", " ", "Xy-Z", 0, true, false, false},
+        {"Mat 7b (Xy).txt", "", "", "", "7b ", "", "Xy", 0, false, false, false},
     };
     for (const C& c : table) {
         resetAllForTests();
@@ -88,6 +94,51 @@ TEST(CourseListName, NameParts)
         EXPECT_EQ(k.VoJa, c.voja) << c.name;
         EXPECT_EQ(k.Hj, 1) << c.name;
         EXPECT_FALSE(k.pruefung);
+    }
+}
+
+// The list search and the list browser send a list to the window of the kind its name gives,
+// the kind whose stage its load reads.
+TEST(CourseListName, TheStageTheNameGivesIsTheKindOfList)
+{
+    using A = CourseList::Art;
+    const struct {
+        const char* name;
+        const char* stufe;
+        A art;
+    } table[] = {
+        { "071-WP2 Mat 2 (Xy).txt", "07", A::SekI },
+        { "102-P1 Mat 3 (Xyz).bin", "10", A::SekI },
+        { "07 Mat 2 (Xy).txt", "07", A::SekI },
+        { "051 Deu (Ab).txt", "05", A::SekI },
+        { "09a Mathe (Mü).txt", "09", A::SekI },
+        { "9a Mathe (Mü).txt", "", A::Vorstufe },
+        { "s3 Physik (Mü).bin", "s", A::Studienstufe },
+        { "Bew-09a Mathe (Mü).txt", "Be", A::Vorstufe },
+        { "VJ1-K2 Eng 1 (Q).txt", "VJ", A::Vorstufe },
+        { "VS Mat 1 (Xy).txt", "VS", A::Vorstufe },
+        { "O1-Pro Kun 1 (Q).txt", "O", A::Vorstufe },
+        { "S3-P3 Phy 1 (Q).txt", "S", A::Studienstufe },
+        { "S Phy (Q).txt", "S", A::Studienstufe },
+        // two digits that are no class: no stage, so no SEK I list
+        { "11 Mat 1 (Xy).txt", "", A::Vorstufe },
+        { "121-K Mat 1 (Xy).txt", "12", A::Vorstufe },
+        { "04 Mat (Xy).txt", "", A::Vorstufe },
+        // the writers' "-" without the half-year digit before it leaves one character
+        { "07-WP2 Mat 2 (Xy).txt", "0", A::Vorstufe },
+        // no stage: a name with "S" first is a Studienstufe list
+        { "Sport (Xy).txt", "", A::Studienstufe },
+        { "Mat 7b (Xy).txt", "", A::Vorstufe },
+        { "-K Mat (Xy).txt", "", A::Vorstufe },
+        { "", "", A::Vorstufe },
+    };
+    for (const auto& c : table) {
+        EXPECT_EQ(CourseList::stufeImNamen(c.name), QString(c.stufe)) << c.name;
+        EXPECT_EQ(CourseList::artImNamen(c.name), c.art) << c.name;
+        Kurs k = Kurs::leer();
+        CourseList::leseDateiname(k, c.name);
+        EXPECT_EQ(k.SEKI, c.art == A::SekI) << c.name;
+        EXPECT_EQ(k.StufeKurz, QString(c.stufe)) << c.name;
     }
 }
 

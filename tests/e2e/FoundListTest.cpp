@@ -3,6 +3,7 @@
 // found list asks for one.
 #include "e2e/E2EEnv.h"
 
+#include "controls/DirViewList.h"
 #include "controls/ListBrowser.h"
 #include "core/CourseLoad.h"
 #include "exams/NotenPrufungenSEKI.h"
@@ -42,7 +43,18 @@ const Found kFound[] = {
         Entry::Search, "NotenVorstufe", "Vogt, Ida" },
     { "Pruefungen/Pr-101-Krs Mat 2 (Yi).txt", "", Entry::Search, "NotenPrufungenSEKI", "Ebert, Emil" },
     { "Abitur/schrAbi-Bio.txt", "", Entry::Search, "NotenschrAbitur", "Berg, Ben" },
+    // names that give their stage without the half-year and the kind
+    { "Listen/SEK I/07 Mat 2 (Xy).txt",
+        "Gy;1;Klasse 7;;0;Mathematik 2;Frau Xy;3;Mo 1/2;0;;;;;;;;;ABC\n"
+        "Nagel, Nina;7b;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n",
+        Entry::Search, "NotenSEKI", "Nagel, Nina" },
+    { "Listen/SEK II/VS Mat 1 (Xy).txt",
+        "Gy;1;Vorstufe;G;0;Mathematik 1;Frau Xy;4;Mo 1/2;0;;;40:60;0;;;4/3;11;ABC\n"
+        "Wolf, Ute;VS (Mü);;2;;;10;;;;10;11;10;;;;;;;;;;;;;;;;;\n",
+        Entry::Search, "NotenVorstufe", "Wolf, Ute" },
     { "Listen/SEK I/071-WP2 Mat 2 (Xy).txt", nullptr, Entry::Browser, "NotenSEKI", "Meier, Anna" },
+    { "Listen/SEK I/07 Mat 2 (Xy).txt", nullptr, Entry::Browser, "NotenSEKI", "Nagel, Nina" },
+    { "Listen/SEK II/VS Mat 1 (Xy).txt", nullptr, Entry::Browser, "NotenVorstufe", "Wolf, Ute" },
     { "Listen/SEK II/S1-K Bio 2 (Xy).txt", nullptr, Entry::Browser, "NotenStudienst", "Adam, Eva" },
     { "Listen/SEK II/VS1-G Mat 1 (Xy).txt", nullptr, Entry::Browser, "NotenVorstufe", "Vogt, Ida" },
 };
@@ -111,7 +123,8 @@ TEST_F(E2ETest, AFoundListOpensInItsWindowOverTheCourseLoadedBefore)
     for (const Found& f : kFound) {
         const QString name = QString::fromLatin1(f.window);
         const QString file = path(f.file);
-        const std::string row = std::string(f.window) + (f.entry == Entry::Search ? " search" : " browser");
+        const std::string row = QFileInfo(file).fileName().toStdString()
+            + (f.entry == Entry::Search ? " search" : " browser");
         // another course loaded before, as its list's load makes it
         ASSERT_TRUE(gm::LeseDaten("UTF-8", other)) << row;
         {
@@ -128,10 +141,21 @@ TEST_F(E2ETest, AFoundListOpensInItsWindowOverTheCourseLoadedBefore)
                 else
                     s->Listbox2_DoubleClick();
             } else {
-                ListBrowser* b = ListBrowser::instance();
-                b->show();
-                gm::showitem = file;
-                b->DirView1_DoubleClick();
+                // "Liste auswählen" opens the browser on the standard folder; the list's row
+                // double-clicked there
+                gm::PfadStandard = QFileInfo(file).absolutePath();
+                click(s->ui.SuchListe1);
+                ASSERT_TRUE(ListBrowser::exists()) << row;
+                DirViewList* l = ListBrowser::existing()->ui.DirView1;
+                ASSERT_GT(l->RowCount(), 0) << row;
+                l->setExpanded(0, true);
+                int at = -1;
+                for (int r = 0; r < l->RowCount(); ++r)
+                    if (l->Cell(r, 0) == QFileInfo(file).fileName())
+                        at = r;
+                ASSERT_GE(at, 0) << row;
+                l->setListIndex(at);
+                l->DoubleClick(at, 0);
             }
             QApplication::processEvents();
             EXPECT_TRUE(d.messages().isEmpty()) << row << ": " << d.transcript.join(" / ").toStdString();

@@ -353,6 +353,6 @@ TEST_F(StartWindowTest, ListeAuswaehlenShowsTheStandardFolderInTheListBrowser)
     Startfenster* w = window();
     w->ui.SuchListe1->click();
     EXPECT_EQ(browser.opens, 1);
-    EXPECT_EQ(globalsModule::showitem, path("Listen"));
+    EXPECT_EQ(browser.files, QStringList{path("Listen")}); // the browser is opened on it
     EXPECT_EQ(globalsModule::KGroesse, loaded);
 }
