@@ -320,12 +320,7 @@ TEST_F(ArbeitTest, TheNewListDialogStartsInTheFolderOfTheWindowsCourseKind)
     NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
     const QString upper = writeCourseList("Oberstufe/S1-GK Bio 2 (X).txt",
         "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH", { "Kahn, Tom;S1" });
-    {
-        // another window reads an upper-school list
-        ScriptedDialogs quiet;
-        quiet.allowAnyMessage();
-        ASSERT_TRUE(gm::LeseDaten("UTF-8", upper));
-    }
+    ASSERT_TRUE(anotherWindowReads(upper));
     ASSERT_FALSE(gm::SEKI);
     FolderDialogs d;
     d.openFile("", "Wählen Sie eine Kursliste");

@@ -490,12 +490,7 @@ TEST_F(KompFenster, TheListDialogStartsInTheFolderOfItsOwnCoursesKind)
         w = open(d);
     }
     ASSERT_TRUE(w->kurs().SEKI);
-    {
-        // another window reads an upper-school list
-        ScriptedDialogs quiet;
-        quiet.allowAnyMessage();
-        ASSERT_TRUE(gm::LeseDaten("UTF-8", upper));
-    }
+    ASSERT_TRUE(anotherWindowReads(upper));
     ASSERT_FALSE(gm::SEKI);
     FolderDialogs d;
     d.openFile("", "Kursliste");

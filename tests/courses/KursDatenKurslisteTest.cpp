@@ -84,12 +84,7 @@ TEST_F(KurslisteTest, TheImportDialogStartsInTheFolderOfTheShownCoursesKind)
         ASSERT_TRUE(gm::LeseDaten("UTF-8", seki));
     }
     KursDaten* w = open();
-    {
-        // another window reads the upper-school list again
-        ScriptedDialogs quiet;
-        quiet.allowAnyMessage();
-        ASSERT_TRUE(gm::LeseDaten("UTF-8", upper));
-    }
+    ASSERT_TRUE(anotherWindowReads(upper));
     ASSERT_FALSE(gm::SEKI);
     FolderDialogs d;
     d.openFile("", "Wählen Sie eine Kursliste");

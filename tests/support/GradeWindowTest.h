@@ -6,6 +6,7 @@
 #include "support/WindowTest.h"
 
 #include "controls/PhotoWell.h"
+#include "core/CourseLoad.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -32,6 +33,15 @@ public:
         return ScriptedDialogs::saveFile(r);
     }
 };
+
+// Another window reads the course list `file`, its messages answered: the program-wide course
+// changes under a window that shows its own.
+inline bool anotherWindowReads(const QString& file)
+{
+    ScriptedDialogs quiet;
+    quiet.allowAnyMessage();
+    return gm::LeseDaten(QStringLiteral("UTF-8"), file);
+}
 
 template <class W> class GradeWindowTest : public WindowTest<W>
 {
