@@ -2,9 +2,13 @@
 
 #include "absences/LessonPages.h"
 #include "absences/Transactional.h"
+#include "core/HalfYearList.h"
+#include "core/Kurs.h"
+#include "core/TestList.h"
 #include "core/ValueKinds.h"
 #include "dates/KalenderDat.h"
 #include "platform/Database.h"
+#include "platform/FileIO.h"
 #include "platform/TextFuncs.h"
 
 #include <QSet>
@@ -363,6 +367,41 @@ QString exportName(const QString& dateiname)
     if (tk::SameText(first, QStringLiteral("F")))
         return dateiname;
     return QStringLiteral("Fehlz-") + dateiname;
+}
+
+QString fileKind(const QString& path)
+{
+    if (path.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive))
+        return QStringLiteral("eine verschlüsselte Datei");
+    bool ok = false;
+    const Encodings::ListText t = FileIO::readListText(path, &ok);
+    if (!ok || t.refused())
+        return QStringLiteral("eine Datei, die keine Textdatei ist");
+    const QStringList lines = FileIO::splitLines(t.text);
+    if (t.text.trimmed().isEmpty())
+        return QStringLiteral("eine leere Datei");
+    const QStringList head = lines.value(0).split(u';');
+    if (head.size() >= Kopfzeile::Felder)
+        return QStringLiteral("eine Kursliste");
+    if (head.value(10).trimmed() == QLatin1String("sAbi"))
+        return QStringLiteral("eine Liste des schriftlichen Abiturs");
+    if (head.value(5).trimmed() == QLatin1String("Pr"))
+        return QStringLiteral("eine Prüfungsliste");
+    if (TestList::hatForm(lines))
+        return QStringLiteral("eine Klausurliste");
+    if (HalfYearList::hatForm(lines))
+        return QStringLiteral("eine Halbjahresliste");
+    // the export's own form: "half-year;stage;;course;teacher", then "name;kind;date;hours"
+    const QString hj = head.value(0).trimmed();
+    if (head.size() == 5 && (hj == QLatin1String("1") || hj == QLatin1String("2"))) {
+        bool rows = true;
+        for (int i = 1; i < lines.size() && rows; ++i)
+            rows = lines[i].trimmed().isEmpty()
+                || (lines[i].count(u';') == 3 && ValueKinds::datum(lines[i].section(u';', 2, 2)));
+        if (rows)
+            return QStringLiteral("eine Fehlzeitenliste");
+    }
+    return QStringLiteral("eine Textdatei");
 }
 
 } // namespace AbsenceRecords

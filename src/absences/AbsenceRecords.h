@@ -87,5 +87,10 @@ QStringList exportLines(Database& db, const QStringList& names, const QString& s
 // The proposed name of the export file of a course of names, from the name of the list its names
 // came from ("" for none).
 QString exportName(const QString& dateiname);
+// What the file at path is, as the export's question over it names it: "eine Kursliste",
+// "eine Klausurliste", "eine Halbjahresliste", "eine Prüfungsliste", "eine Liste des
+// schriftlichen Abiturs", "eine verschlüsselte Datei", "eine Fehlzeitenliste", "eine leere
+// Datei", "eine Textdatei" or "eine Datei, die keine Textdatei ist".
+QString fileKind(const QString& path);
 
 } // namespace AbsenceRecords

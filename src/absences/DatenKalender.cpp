@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
+#include "app/WindowClose.h"
 #include "app/WindowHelpers.h"
 #include "controls/AutoButton.h"
 #include "controls/ToggleSwitch.h"
@@ -21,6 +22,7 @@
 #include "platform/FormFont.h"
 #include "platform/WindowRegistry.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,6 +84,8 @@ DatenKalender::DatenKalender() : QWidget(nullptr)
     ui.class_iOS_Button1[0]->Initialize(12, QStringLiteral("Ferientermine bearbeiten:"), false,
                                         QColor(0, 0, 255), Qt::black);
     Event_Open();
+    m_ferienShown = ferienTyped();
+    m_terminShown = terminTyped();
 }
 
 DatenKalender::~DatenKalender() = default;
@@ -162,6 +166,66 @@ void DatenKalender::Halbj_Action() { setHalfYear(ui.Halbj->caption().toInt()); }
 
 void DatenKalender::Ausgang1_Action() { close(); }
 
+// ---- closing ----------------------------------------------------------------------------------
+
+DatenKalender::Typed DatenKalender::ferienTyped() const
+{
+    return {ui.NamFerien->text().trimmed(), ui.FerienVon->text().trimmed(),
+            ui.FerienBIs->text().trimmed()};
+}
+
+DatenKalender::Typed DatenKalender::terminTyped() const
+{
+    return {ui.Textdaten->toPlainText().trimmed(), ui.Datum1->text().trimmed(),
+            ui.Datum2->text().trimmed()};
+}
+
+namespace {
+
+QString daysText(const QString& first, const QString& last)
+{
+    if (first.isEmpty() && last.isEmpty())
+        return {};
+    if (first.isEmpty() || last.isEmpty() || first == last)
+        return QStringLiteral(" (%1)").arg(first.isEmpty() ? last : first);
+    return QStringLiteral(" (%1 - %2)").arg(first, last);
+}
+
+bool closeAnyway(const QString& what, const QString& button, const QString& where)
+{
+    return Dialogs::ask(QStringLiteral("%1 ist nicht gesichert.").arg(what),
+                        QStringLiteral("Nur „%1“ trägt ihn %2 ein. Soll das Fenster trotzdem "
+                                       "geschlossen werden?")
+                            .arg(button, where),
+                        {QStringLiteral("Schließen"), QStringLiteral("Abbrechen")}, 1, 1)
+        != QLatin1String("Abbrechen");
+}
+
+} // namespace
+
+bool DatenKalender::typedMayGo()
+{
+    const Typed f = ferienTyped();
+    bool listed = false;
+    for (const auto& p : HolidayFile::listed(m_feriendat))
+        listed = listed
+            || (p.name.trimmed() == f.text && p.first.trimmed() == f.first
+                && p.last.trimmed() == f.last);
+    if (!f.empty() && !(f == m_ferienShown) && !listed
+        && !closeAnyway(QStringLiteral("Der Ferientermin „%1“%2").arg(f.text, daysText(f.first, f.last)),
+                        QStringLiteral("Ferientermin sichern"), QStringLiteral("in die Ferienliste")))
+        return false;
+    const Typed t = terminTyped();
+    return t.empty() || t == m_terminShown
+        || closeAnyway(QStringLiteral("Der Termin „%1“%2").arg(t.text, daysText(t.first, t.last)),
+                       QStringLiteral("Text / Termin sichern"), QStringLiteral("in den Kalender"));
+}
+
+void DatenKalender::closeEvent(QCloseEvent* e)
+{
+    App::closeIf(e, QStringLiteral("DatenKalender"), [this] { return typedMayGo(); });
+}
+
 // ---- event list -----------------------------------------------------------------------------
 
 void DatenKalender::TermineUpdate()
@@ -209,6 +273,7 @@ void DatenKalender::ListBox1_Change()
     ui.Textdaten->setPlainText(l->Cell(r, 2));
     ui.Datum1->setText(widenYear(l->Cell(r, 3)));
     ui.Datum2->setText(widenYear(l->Cell(r, 4)));
+    m_terminShown = terminTyped();
 }
 
 // ---- single entries -------------------------------------------------------------------------
@@ -219,6 +284,7 @@ void DatenKalender::TerminNeu_Action()
     ui.Textdaten->clear();
     ui.Datum1->clear();
     ui.Datum2->clear();
+    m_terminShown = terminTyped();
 }
 
 namespace {
@@ -270,6 +336,8 @@ void DatenKalender::TerminSpeichern_Action()
     const auto o = CalendarTable::saveEntry(gm::TermineDB, number, m_hj, ui.Art1->caption(), text,
                                             first, last);
     CalendarTable::report(o);
+    if (o.ok())
+        m_terminShown = terminTyped();
     if (o.kind == CalendarTable::Outcome::NotFound)
         return;
     TermineUpdate();
@@ -280,7 +348,10 @@ void DatenKalender::TerminLoesch_Action()
     QVector<qint64> numbers;
     for (int r : selectedRows(ui.ListBox1))
         numbers << ui.ListBox1->RowTag(r).toLongLong();
-    CalendarTable::report(CalendarTable::deleteEntries(gm::TermineDB, numbers));
+    const auto o = CalendarTable::deleteEntries(gm::TermineDB, numbers);
+    CalendarTable::report(o);
+    if (o.ok())
+        m_terminShown = terminTyped(); // the entry the fields show may be gone, as asked
     TermineUpdate();
 }
 

@@ -126,8 +126,21 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
+    // What the holiday fields (name, first, last day) or the entry fields (text, first, last
+    // day) hold; the window keeps them as last filled, stored or cleared.
+    struct Typed {
+        QString text, first, last;
+        bool operator==(const Typed&) const = default;
+        bool empty() const { return text.isEmpty() && first.isEmpty() && last.isEmpty(); }
+    };
+    Typed ferienTyped() const;
+    Typed terminTyped() const;
+    // A holiday period or an entry typed and not stored: the teacher says whether it may go.
+    bool typedMayGo();
+    Typed m_ferienShown, m_terminShown;
     // A typed date in a date field as dd.mm.yyyy (an empty field is none, which only a field
     // that may stay empty takes); false (the user told) when it is no date.
     bool typedDateOk(QLineEdit* field, bool mayBeEmpty = true);

@@ -45,6 +45,7 @@ void DatenKalender::FerienList_Change()
     ui.FerienVon->setText(ui.FerienList->Cell(r, 0));
     ui.FerienBIs->setText(ui.FerienList->Cell(r, 1));
     ui.NamFerien->setText(ui.FerienList->Cell(r, 3));
+    m_ferienShown = ferienTyped();
 }
 
 bool DatenKalender::FerienList_CellBackgroundPaint(QPainter& g, int row, int, const QRect& r)
@@ -102,6 +103,7 @@ void DatenKalender::FerienSpeichern1_Action()
     }
     m_feriendat = lines;
     m_ferienRead = FileStamp::of(HolidayFile::path());
+    m_ferienShown = ferienTyped();
     FerienEintragen();
 }
 
@@ -122,6 +124,8 @@ void DatenKalender::FerienLoeschen1_Action()
     const FileIO::WriteResult r = HolidayFile::write(lines, m_ferienForm);
     if (!r)
         reportWriteFailure(r);
+    else
+        m_ferienShown = ferienTyped(); // the period the fields show may be gone, as asked
     ferienlistbox();
 }
 

@@ -197,11 +197,32 @@ bool FehlzeitenDrucken::eventFilter(QObject* o, QEvent* e)
 
 // ---- output ----------------------------------------------------------------------------------
 
-void FehlzeitenDrucken::prepareRun()
+bool FehlzeitenDrucken::prepareRun()
 {
-    UDrab = tk::ToLong(tk::Val(ui.Uab->text()));
-    FDrab = tk::ToLong(tk::Val(ui.Fab->text()));
-    VDrab = tk::ToLong(tk::Val(ui.Vab->text()));
+    // Each limit is a count of its kind; an empty field is none (0). What is none is named.
+    const struct {
+        QLineEdit* field;
+        QLabel* label;
+        long long* limit;
+    } limits[] = {{ui.Fab, ui.StaticText6, &FDrab},
+                  {ui.Uab, ui.StaticText7, &UDrab},
+                  {ui.Vab, ui.StaticText8, &VDrab}};
+    for (const auto& l : limits) {
+        const QString typed = l.field->text().trimmed();
+        const auto n = typed.isEmpty() ? std::optional<int>(0) : ValueKinds::fehlzeiten(typed);
+        if (!n) {
+            const QString shown = typed.size() > 40 ? typed.left(40) + QChar(0x2026) : typed;
+            QString name = l.label->text().simplified();
+            while (name.endsWith(u'>') || name.endsWith(u' '))
+                name.chop(1);
+            Dialogs::msgBox(QStringLiteral("Grenze „%1“: \"%2\" ist keine ganze Zahl von 0 bis 9999.")
+                                .arg(name, shown),
+                            QStringLiteral("Es wurde kein Brief erstellt."));
+            return false;
+        }
+        *l.limit = *n;
+    }
+    return true;
 }
 
 void FehlzeitenDrucken::Mitteilungen(PageSurface& g, const QString& von, const QString& bis)
@@ -282,9 +303,8 @@ bool FehlzeitenDrucken::lettersToMake(const Period& p)
 
 void FehlzeitenDrucken::AutoButton3_Action()
 {
-    prepareRun();
     if (ui.dru[0]->Value()) {
-        if (!SchVorwahl())
+        if (!SchVorwahl() || !prepareRun())
             return;
         const auto p = periodValid(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen."));
         if (!p || !lettersToMake(*p))
@@ -303,9 +323,8 @@ void FehlzeitenDrucken::AutoButton3_Action()
 
 void FehlzeitenDrucken::AutoButton2_Action()
 {
-    prepareRun();
     if (ui.dru[0]->Value()) {
-        if (!SchVorwahl())
+        if (!SchVorwahl() || !prepareRun())
             return;
         const auto p = periodValid(QStringLiteral("Bitte den Zeitbereich des Reports eingrenzen."));
         if (!p || !lettersToMake(*p))

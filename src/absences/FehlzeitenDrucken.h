@@ -97,7 +97,9 @@ protected:
 private:
     void Event_Open();
     void fillFromCourse();
-    void prepareRun();
+    // The three limits of the letters from their fields; false (the teacher told) when one is
+    // no count of its kind.
+    bool prepareRun();
     // The period the fields give: two dates (written dd.mm.yyyy, the earlier first), else the
     // user is told and there is none.
     struct Period {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace FehlzeitenReport {
@@ -414,14 +415,13 @@ LessonDates Daten2(Database& db, const ReportCourse& c, const QString& von, cons
     LessonDates out;
     out.days = timetableDays(c.kurs.StuPlan);
 
-    KalenderDat::clearDayTable();
-    KalenderDat::Kalenderstart(c.tableSem(), c.kurs.Schulform, jahr, frueher);
-    if (db.isOpen())
-        KalenderDat::Feriendaten(db, c.hj);
+    // the course's own day table: the program-wide one is no printout's
+    const KalenderDat::Tagestabelle tage
+        = KalenderDat::tagestabelle(c.tableSem(), c.kurs.Schulform, jahr, frueher, db, c.hj);
 
     QDate start = KalenderDat::readDate(von);
     const QDate end = KalenderDat::readDate(bis);
-    const QDate first = KalenderDat::readDate(KalenderDat::TagBeginn);
+    const QDate first = KalenderDat::readDate(tage.tagBeginn);
     if (!start.isValid() || !end.isValid() || out.days.isEmpty())
         return out;
     if (first.isValid() && start < first)
@@ -436,7 +436,7 @@ LessonDates Daten2(Database& db, const ReportCourse& c, const QString& von, cons
         const QString text = KalenderDat::dateText(d);
         bool lesson = d <= end;
         for (int r = 1; r <= KalenderDat::DayRows && lesson; ++r) {
-            const auto& row = KalenderDat::Dat[std::size_t(r)];
+            const auto& row = tage.dat[std::size_t(r)];
             if (row[1].isEmpty()) {
                 lesson = false;
                 current.clear();
@@ -459,12 +459,17 @@ LessonDates Daten2(Database& db, const ReportCourse& c, const QString& von, cons
     };
     // weekday number (1 Sunday ... 7 Saturday) to days after Monday
     const auto offset = [](int w) { return w == 1 ? -1 : w - 2; };
+    // each week's days in date order, whatever the timetable's order
+    QVector<int> offsets;
+    for (const TimetableDay& day : out.days)
+        offsets << offset(day.weekday);
+    std::sort(offsets.begin(), offsets.end());
     for (int week = 0; week < 60; ++week) {
         const QDate base = monday.addDays(7 * week);
         if (base.addDays(-1) > end)
             break;
-        for (const TimetableDay& day : out.days)
-            take(base.addDays(offset(day.weekday)));
+        for (const int o : offsets)
+            take(base.addDays(o));
     }
     return out;
 }
@@ -478,13 +483,24 @@ int lessonTotal(const LessonDates& ld)
     return total;
 }
 
+int schoolDays(Database& db, const ReportCourse& c, const QString& von, const QString& bis,
+               int jahr, int frueher)
+{
+    ReportCourse week = c;
+    week.kurs.StuPlan = QStringLiteral("Mo 1,Di 1,Mi 1,Do 1,Fr 1");
+    return lessonTotal(Daten2(db, week, von, bis, jahr, frueher));
+}
+
 int lessonTotal(Database& db, const ReportCourse& c, const QString& von, const QString& bis,
                 int jahr, int frueher)
 {
     const LessonDates ld = Daten2(db, c, von, bis, jahr, frueher);
-    if (ld.days.isEmpty())
-        return std::max(0, tk::ToInt(tk::Val(c.kurs.WostSum)));
-    return lessonTotal(ld);
+    if (!ld.days.isEmpty())
+        return lessonTotal(ld);
+    // No timetable: the weekly lessons spread over the school days, five a week.
+    const qint64 weekly = weeklyLessons(c);
+    const qint64 days = schoolDays(db, c, von, bis, jahr, frueher);
+    return int(std::min<qint64>((weekly * days + 2) / 5, std::numeric_limits<int>::max()));
 }
 
 int halfYearLessons(Database& db, const ReportCourse& c, int jahr, int frueher)
@@ -493,7 +509,7 @@ int halfYearLessons(Database& db, const ReportCourse& c, int jahr, int frueher)
                        LessonPages::halfYearEnd(c.tableSem(), c.kurs.Schulform, jahr), jahr, frueher);
 }
 
-int listedLessons(const ReportCourse& c)
+int weeklyLessons(const ReportCourse& c)
 {
     const QString& field = c.kurs.WostSum;
     const qsizetype slash = field.indexOf(u'/');
@@ -503,8 +519,7 @@ int listedLessons(const ReportCourse& c)
 
 int courseLessons(Database& db, const ReportCourse& c, int jahr, int frueher)
 {
-    const int listed = listedLessons(c);
-    return listed > 0 ? listed : halfYearLessons(db, c, jahr, frueher);
+    return halfYearLessons(db, c, jahr, frueher);
 }
 
 // ---- the blank form -----------------------------------------------------------------------------

@@ -70,17 +70,22 @@ LessonDates Daten2(Database& db, const ReportCourse& c, const QString& von, cons
 
 // The lessons of the lesson dates: each date with the lessons of its weekday.
 int lessonTotal(const LessonDates& ld);
+// The school days (Monday to Friday, not school-free) of the period [von, bis] in the course's
+// day table.
+int schoolDays(Database& db, const ReportCourse& c, const QString& von, const QString& bis,
+               int jahr, int frueher);
 // The course's lessons in the period [von, bis] as the blank form counts them from the
-// timetable and the day table; a course without a timetable day counts the leading number of
-// its weekly-hours field (header field 17).
+// timetable and the day table; a course without a timetable day spreads its weekly lessons
+// (header field 17) over the period's school days, five a week, rounded.
 int lessonTotal(Database& db, const ReportCourse& c, const QString& von, const QString& bis,
                 int jahr, int frueher);
 // The lessons of the course's whole half-year counted so.
 int halfYearLessons(Database& db, const ReportCourse& c, int jahr, int frueher);
-// The lessons the course list gives for the half-year: the leading number of header field 17,
-// of its part for the half-year where the field holds both ("30/28"); 0 when it gives none.
-int listedLessons(const ReportCourse& c);
-// The lessons the letters name: those the course list gives, else the half-year's count.
+// The weekly lessons the course list gives for the half-year: the leading number of header
+// field 17, of its part for the half-year where the field holds both ("30/28"); 0 when it gives
+// none.
+int weeklyLessons(const ReportCourse& c);
+// The lessons the letters name: the half-year's count.
 int courseLessons(Database& db, const ReportCourse& c, int jahr, int frueher);
 
 // Columns of one sheet of the blank form, and the number of student rows that fit a page.

@@ -39,6 +39,7 @@
 #include "platform/WindowRegistry.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -234,7 +235,7 @@ void FehlzeitenEingabe::SchuelerEintragen()
             ui.Listb->setRowTag(r, i);
         }
     }
-    KalenderDat::TagEnde = LessonPages::halfYearEnd(m_tableSem, kurs().Schulform, gm::Jahr);
+    m_tagEnde = LessonPages::halfYearEnd(m_tableSem, kurs().Schulform, gm::Jahr);
     ui.Semester->setText(kurs().stufenCode() + QString::number(m_hj));
     start = 0;
     FensterNeu();
@@ -261,9 +262,9 @@ AbsenceRecords::HalfYearDays FehlzeitenEingabe::halfYearDays() const
 
 void FehlzeitenEingabe::FensterNeu()
 {
-    KalenderDat::clearDayTable();
-    KalenderDat::Kalenderstart(m_tableSem, kurs().Schulform, gm::Jahr, gm::frueher);
-    KalenderDat::Feriendaten(gm::TermineDB, m_hj);
+    // the course's own day table, with the calendar as it stands now
+    m_tage = KalenderDat::tagestabelle(m_tableSem, kurs().Schulform, gm::Jahr, gm::frueher,
+                                       gm::TermineDB, m_hj);
 }
 
 bool FehlzeitenEingabe::FehlzLaden()
@@ -319,11 +320,12 @@ void FehlzeitenEingabe::info1_Action()
 
 void FehlzeitenEingabe::export_Action()
 {
-    const QString path = Dialogs::saveFile(QStringLiteral("Sichern Sie die Daten."),
-                                           m_exportName,
-                                           ProgramFolder::path());
-    if (path.isEmpty())
+    // The dialog asks nothing before an existing file is replaced: the check below does.
+    const QString chosen = Dialogs::saveFile(QStringLiteral("Sichern Sie die Daten."),
+                                             m_exportName, ProgramFolder::path(), {}, false);
+    if (chosen.isEmpty())
         return;
+    const QString path = QFileInfo(chosen).absoluteFilePath();
     QStringList names;
     for (int r = 0; r < ui.Listb->rowCount(); ++r)
         if (!sharedRow(r))
@@ -339,14 +341,44 @@ void FehlzeitenEingabe::export_Action()
 #else
     const QString end = QStringLiteral("\n");
 #endif
-    const FileIO::WriteResult r = FileIO::writeText(path, lines.join(end) + end, QStringLiteral("UTF-8"));
+    const QString text = lines.join(end) + end;
+    if (!exportMayReplace(path, text))
+        return; // the file stays as it is
+    const FileIO::WriteResult r = FileIO::writeText(path, text, QStringLiteral("UTF-8"));
     if (!r) {
         Dialogs::msgBox(QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden.")
                             .arg(QFileInfo(path).fileName()),
                         r.message);
         return;
     }
+    m_exported.insert(path, {FileStamp::of(path), text});
     // The export file is no course list: the program-wide course keeps its own file.
+}
+
+bool FehlzeitenEingabe::exportMayReplace(const QString& path, const QString& text)
+{
+    if (!QFileInfo(path).isFile())
+        return true; // nothing to lose (a folder in its place fails the write, which is said)
+    const auto wrote = m_exported.constFind(path);
+    if (wrote != m_exported.constEnd()) {
+        // A file this window wrote: asked only when another window or program changed it since,
+        // naming what it changed.
+        if (wrote->stamp.unchanged())
+            return true;
+        return ListDiff::mayReplaceChanged(path, [&] {
+            return ListDiff::textAenderungen(wrote->text, path, text, true);
+        });
+    }
+    // Any other file: named by what it is.
+    return Dialogs::ask(QStringLiteral("Die Datei \"%1\" gibt es schon: %2, die dieses Fenster "
+                                       "nicht geschrieben hat. Wollen Sie sie durch die Fehlzeiten "
+                                       "ersetzen?")
+                            .arg(QFileInfo(path).fileName(), AbsenceRecords::fileKind(path)),
+                        QStringLiteral("Beim Ersetzen geht verloren, was in der Datei steht. Mit "
+                                       "\"Abbrechen\" bleibt die Datei, wie sie ist.\n%1")
+                            .arg(QDir::toNativeSeparators(path)),
+                        {QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen")}, 1, 1)
+        == QLatin1String("Ersetzen");
 }
 
 // ---- the course absence sheet ---------------------------------------------------------------------
@@ -595,21 +627,22 @@ bool FehlzeitenEingabe::timetableMayGo(const QString& file, const TimetableFile:
     // Only the timetable field is written, the rest of the file stays as it is now: only the
     // timetable the file holds is at stake.
     const QString now = list.stuPlan;
-    if (now.isEmpty() || now == plan.trimmed())
+    if (now == plan.trimmed())
         return true;
-    if (m_shown.gelesen.isFile(file)) {
-        // The list the window read: asked only when its timetable changed since.
-        if (now == m_planRead.trimmed() || now == kurs().StuPlan.trimmed())
-            return true;
-        // the other side changed the timetable: named, with what the save writes
-        return ListDiff::askNaming(SaveCheck::changedQuestion(file), file,
-            { QStringLiteral("Stundenplan: in der Datei \"%1\" statt \"%2\"; beim Ersetzen \"%3\" wie in "
-                             "diesem Fenster")
-                    .arg(now, m_planRead.trimmed(), plan.trimmed()) });
-    }
-    // Another list: the question of every save over a list the window did not read, naming
-    // the timetable that goes.
     const QString header = list.datei.zeilen.value(0);
+    if (m_shown.gelesen.isFile(file)) {
+        // The list the window read: asked only when the other side changed its timetable since
+        // (emptied it too), named as every list writer names a field.
+        const QStringList changes = ListDiff::fremdeAenderungen(
+            { TimetableFile::withTimetable(header, m_planRead) }, { header },
+            { TimetableFile::withTimetable(header, plan) }, CourseList::felder(false));
+        return changes.isEmpty()
+            || ListDiff::askNaming(SaveCheck::changedQuestion(file), file, changes);
+    }
+    // Another list: an empty timetable loses nothing; else the question of every save over a
+    // list the window did not read, naming the timetable that goes.
+    if (now.isEmpty())
+        return true;
     return CourseList::mayReplaceForeign(file, {}, TimetableFile::withTimetable(header, plan),
                                          list.datei.zeilen.mid(1));
 }
@@ -657,13 +690,11 @@ void FehlzeitenEingabe::Kurseintrag()
 
 void FehlzeitenEingabe::SummeStundenplus()
 {
-    const QString l1 = ui.Stund1->text();
-    const QString l2 = ui.stund2->text();
-    if (l1.isEmpty() && l2.isEmpty())
+    if (ui.Stund1->text().isEmpty() && ui.stund2->text().isEmpty())
         return;
     // Each column takes the lessons of its own weekday, as the page laid it out.
     for (int k = 0; k < 12; ++k) {
-        const QString& lessons = m_firstWeekday[k] ? l1 : l2;
+        const QString lessons = dayLessons(m_firstWeekday[k]);
         if (!m_lessonDay[k] || lessons.isEmpty()) {
             ui.Stunden[k]->clear();
             continue;
@@ -676,18 +707,16 @@ void FehlzeitenEingabe::SummeStundenplus()
 
 int FehlzeitenEingabe::lessonsHeld()
 {
-    // The day table is shared with the report window's printouts: laid out for this course.
-    FensterNeu();
     // The pages before the shown one hold their weekdays' lessons; the shown one the lessons its
     // hours fields hold, as the teacher may have set them (0 for a lesson that did not take place).
     const int w1 = KalenderDat::tagnr(ui.Tag1Menu->caption());
-    const int w2 = KalenderDat::tagnr(ui.Tag2Menu->caption());
-    const int l1 = ValueKinds::stunden(ui.Stund1->text()).value_or(0);
-    const int l2 = ValueKinds::stunden(ui.stund2->text()).value_or(0);
+    const int w2 = LessonPages::secondWeekday(w1, KalenderDat::tagnr(ui.Tag2Menu->caption()));
+    const int l1 = ValueKinds::stunden(dayLessons(true)).value_or(0);
+    const int l2 = ValueKinds::stunden(dayLessons(false)).value_or(0);
     int total = 0;
     for (int page = 0; page < start; ++page)
         for (const auto& c : LessonPages::columns(
-                 LessonPages::dates(KalenderDat::TagBeginn, page, w1, w2), w2, KalenderDat::TagEnde))
+                 m_tage, LessonPages::dates(m_tage.tagBeginn, page, w1, w2), w2, m_tagEnde))
             if (c.lessons)
                 total = Sums::addCut(total, c.firstWeekday ? l1 : l2);
     for (int k = 0; k < 12; ++k)
@@ -701,6 +730,19 @@ void FehlzeitenEingabe::showLessonsHeld()
     ui.Stunden[12]->setText(QString::number(StundenSum));
 }
 
+QString FehlzeitenEingabe::dayLessons(bool firstWeekday) const
+{
+    const int w1 = KalenderDat::tagnr(ui.Tag1Menu->caption());
+    const int w2 = KalenderDat::tagnr(ui.Tag2Menu->caption());
+    if (w2 < 1 || w2 != w1)
+        return firstWeekday ? ui.Stund1->text() : ui.stund2->text();
+    // One weekday named twice ("Mo 1/2,Mo 5"): its one column holds the lessons of both.
+    if (ui.Stund1->text().isEmpty() && ui.stund2->text().isEmpty())
+        return {};
+    return QString::number(ValueKinds::stunden(ui.Stund1->text()).value_or(0)
+                           + ValueKinds::stunden(ui.stund2->text()).value_or(0));
+}
+
 void FehlzeitenEingabe::Tag1Menu_Action() {}
 void FehlzeitenEingabe::Tag2Menu_Action() {}
 
@@ -708,13 +750,12 @@ void FehlzeitenEingabe::Tag2Menu_Action() {}
 
 void FehlzeitenEingabe::TermineEintragen(int page)
 {
-    // The day table is shared with the report window's printouts, which lay it out for their
-    // own course: it is laid out anew for this course's half-year before each page.
+    // The day table is laid out anew before each page: the calendar may have changed.
     FensterNeu();
     const int w1 = KalenderDat::tagnr(ui.Tag1Menu->caption());
-    const int w2 = KalenderDat::tagnr(ui.Tag2Menu->caption());
-    const auto cols = LessonPages::columns(LessonPages::dates(KalenderDat::TagBeginn, page, w1, w2),
-                                           w2, KalenderDat::TagEnde);
+    const int w2 = LessonPages::secondWeekday(w1, KalenderDat::tagnr(ui.Tag2Menu->caption()));
+    const auto cols = LessonPages::columns(m_tage, LessonPages::dates(m_tage.tagBeginn, page, w1, w2),
+                                           w2, m_tagEnde);
     for (int k = 0; k < 12; ++k) {
         const auto& c = cols[k];
         m_lessonDay[k] = c.lessons;
@@ -723,8 +764,7 @@ void FehlzeitenEingabe::TermineEintragen(int page)
         fitLabel(ui.Datum[k]);
         ui.Datum[k]->setStyleSheet(c.lessons ? QStringLiteral("color: #0000ff;")
                                              : QStringLiteral("color: #ff0000;"));
-        ui.Stunden[k]->setText(c.lessons ? (c.firstWeekday ? ui.Stund1->text() : ui.stund2->text())
-                                         : QString());
+        ui.Stunden[k]->setText(c.lessons ? dayLessons(c.firstWeekday) : QString());
     }
     Grid* g = ui.Listb;
     for (int r = 0; r < g->rowCount(); ++r)

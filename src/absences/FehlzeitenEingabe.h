@@ -5,6 +5,7 @@
 #include "absences/AbsenceRecords.h"
 #include "absences/TimetableFile.h"
 #include "controls/SelectCellLB.h"
+#include "dates/KalenderDat.h"
 #include "core/ShownCourse.h"
 #include "platform/SingleInstance.h"
 
@@ -94,6 +95,8 @@ public:
     const Kurs& kurs() const { return m_shown.kurs; }
     // The days of the half-year the pages lay out; rows dated outside are of another year.
     AbsenceRecords::HalfYearDays halfYearDays() const;
+    // The day table of the course's half-year the pages were last laid out on.
+    const KalenderDat::Tagestabelle& tagestabelle() const { return m_tage; }
 
     // Methods.
     void SchuelerEintragen();
@@ -101,6 +104,9 @@ public:
     bool FehlzLaden();
     void Kurseintrag();
     void SummeStundenplus();
+    // The lessons a lesson day of the first or second weekday holds, as the lesson fields give
+    // them; a weekday named in both menus is one column with the lessons of both fields.
+    QString dayLessons(bool firstWeekday) const;
     // The lessons held from the first page through the one shown: the earlier pages' lesson
     // days with their weekday's lessons, the shown page's days with the hours their fields hold.
     int lessonsHeld();
@@ -150,8 +156,18 @@ private:
 
     int m_hj = 1;
     int m_tableSem = 1;
+    KalenderDat::Tagestabelle m_tage; // the course's day table (FensterNeu)
+    QString m_tagEnde;                // the last day of its half-year
     int m_courseSem = 0; // the course's own semester as loaded
     ShownCourse m_shown; // taken when the window fills its rows
+    // The export over an existing file: one this window wrote asks only when it changed since,
+    // any other names what it is; true when text may replace it.
+    bool exportMayReplace(const QString& path, const QString& text);
+    struct Exported {
+        FileStamp stamp;
+        QString text;
+    };
+    QHash<QString, Exported> m_exported; // the export files this window wrote, by path
     QString m_exportName = QStringLiteral("Fehlz-"); // the export's proposed name, from the list the course came from
     QStringList m_shared;
     QVector<AbsenceRecords::StudentRow> m_pageAsShown; // the page as filled or last saved

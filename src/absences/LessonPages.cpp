@@ -21,7 +21,8 @@ QStringList dates(const QString& tagBeginn, int page, int w1, int w2)
     return out;
 }
 
-QVector<Column> columns(const QStringList& dates, int w2, const QString& tagEnde)
+QVector<Column> columns(const KalenderDat::Tagestabelle& tage, const QStringList& dates, int w2,
+                        const QString& tagEnde)
 {
     QVector<Column> out;
     QString event; // the school-free day found last in this fill
@@ -32,7 +33,7 @@ QVector<Column> columns(const QStringList& dates, int w2, const QString& tagEnde
         c.firstWeekday = w2 < 1 || k % 2 == 0;
         bool lessons = true;
         for (int r = 1; r <= KalenderDat::DayRows; ++r) {
-            const auto& row = KalenderDat::Dat[r];
+            const auto& row = tage.dat[std::size_t(r)];
             if (row[1] == c.date && !row[2].isEmpty()) {
                 lessons = false;
                 event = row[2];

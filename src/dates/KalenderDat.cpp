@@ -132,6 +132,23 @@ void clearDayTable()
             Dat[r][c].clear();
 }
 
+namespace
+{
+
+void layOut(DayTable& dat, QString& tagBeginn, int sem, const QString& schulform, int jahr, int frueher)
+{
+    tagBeginn = toMonday(halfYearStart(sem, schulform, jahr, frueher));
+    dat[1][1] = tagBeginn;
+    // The days on from the first, read once (a text that is no date stands in every row).
+    const QDate first = readDate(tagBeginn);
+    for (int r = 2; r <= DayRows; ++r)
+        dat[r][1] = first.isValid() ? dateText(first.addDays(r - 1)) : tagBeginn;
+}
+
+int mark(DayTable& dat, Database& db, int hj);
+
+} // namespace
+
 QString halfYearStart(int sem, const QString& schulform, int jahr, int frueher)
 {
     const bool tormelin = schulform.compare(QLatin1String("Tormelin"), Qt::CaseInsensitive) == 0;
@@ -154,12 +171,7 @@ QString toMonday(const QString& text)
 
 void Kalenderstart(int sem, const QString& schulform, int jahr, int frueher)
 {
-    TagBeginn = toMonday(halfYearStart(sem, schulform, jahr, frueher));
-    Dat[1][1] = TagBeginn;
-    // The days on from the first, read once (a text that is no date stands in every row).
-    const QDate first = readDate(TagBeginn);
-    for (int r = 2; r <= DayRows; ++r)
-        Dat[r][1] = first.isValid() ? dateText(first.addDays(r - 1)) : TagBeginn;
+    layOut(Dat, TagBeginn, sem, schulform, jahr, frueher);
 }
 
 namespace
@@ -169,11 +181,11 @@ struct Event {
     QString number, name, first, last;
 };
 
-void markRow(int r, const Event& e)
+void markRow(DayTable& dat, int r, const Event& e)
 {
-    Dat[r][0] = e.number;
-    Dat[r][2] = e.name;
-    Dat[r][3] = QStringLiteral("F");
+    dat[r][0] = e.number;
+    dat[r][2] = e.name;
+    dat[r][3] = QStringLiteral("F");
 }
 
 // The dates of the table's rows 0 to 499, read once (marking leaves column 1 as it is).
@@ -181,21 +193,19 @@ using RowDates = std::array<QDate, 500>;
 
 // Marks from row `from` on, up to the row on the event's last date. Rows past the table's
 // dates (a period running past its end) are marked up to row 499.
-void walk(const RowDates& dates, int from, const Event& e, const QDate& last)
+void walk(DayTable& dat, const RowDates& dates, int from, const Event& e, const QDate& last)
 {
     for (int r = from; r <= 499; ++r) {
         const QDate& d = dates[std::size_t(r)];
         if (d.isValid() && d > last)
             return;
-        markRow(r, e);
+        markRow(dat, r, e);
         if (d.isValid() && d == last)
             return;
     }
 }
 
-} // namespace
-
-int Feriendaten(Database& db, int hj)
+int mark(DayTable& dat, Database& db, int hj)
 {
     if (!db.isOpen())
         return 0;
@@ -216,11 +226,10 @@ int Feriendaten(Database& db, int hj)
         e.last = row.value(3).toString().trimmed();
         events << e;
     }
-    FerienAnz = int(events.size());
 
     RowDates dates;
     for (int r = 0; r <= 499; ++r)
-        dates[std::size_t(r)] = readDate(Dat[std::size_t(r)][1]);
+        dates[std::size_t(r)] = readDate(dat[std::size_t(r)][1]);
     for (const Event& e : events) {
         const QDate first = readDate(e.first);
         const QDate last = readDate(e.last);
@@ -238,7 +247,7 @@ int Feriendaten(Database& db, int hj)
                 ++from;
             }
             if (from <= DayRows)
-                walk(dates, from, e, last);
+                walk(dat, dates, from, e, last);
             continue;
         }
         if (!first.isValid())
@@ -255,15 +264,33 @@ int Feriendaten(Database& db, int hj)
             // from its first row, as the summer holidays do.
             const QDate& tableFirst = dates[1];
             if (tableFirst.isValid() && first < tableFirst && last.isValid() && last >= tableFirst)
-                walk(dates, 1, e, last);
+                walk(dat, dates, 1, e, last);
             continue;
         }
-        markRow(start, e);
+        markRow(dat, start, e);
         // An unreadable last date counts as a single day.
         if (!e.last.isEmpty() && last.isValid())
-            walk(dates, start + 1, e, last);
+            walk(dat, dates, start + 1, e, last);
     }
     return int(events.size());
+}
+
+} // namespace
+
+int Feriendaten(Database& db, int hj)
+{
+    const int n = mark(Dat, db, hj);
+    if (n > 0)
+        FerienAnz = n;
+    return n;
+}
+
+Tagestabelle tagestabelle(int sem, const QString& schulform, int jahr, int frueher, Database& db, int hj)
+{
+    Tagestabelle t;
+    layOut(t.dat, t.tagBeginn, sem, schulform, jahr, frueher);
+    t.ferienAnz = mark(t.dat, db, hj);
+    return t;
 }
 
 void Kalenderstart()

@@ -77,6 +77,16 @@ void Kalenderstart();
 // Returns the number of events read (FerienAnz is set only when it is not 0).
 int Feriendaten(Database& db, int hj);
 
+// The day table of one half-year as a value, for a window or printout of one course: laid out
+// as Kalenderstart lays out Dat and marked as Feriendaten marks it (db closed: no school-free
+// days); the program-wide table stays as it is.
+struct Tagestabelle {
+    DayTable dat {};
+    QString tagBeginn; // first day of the table, a Monday
+    int ferienAnz = 0; // events read
+};
+Tagestabelle tagestabelle(int sem, const QString& schulform, int jahr, int frueher, Database& db, int hj);
+
 // ---- date picker ------------------------------------------------------------------------
 // Opens the calendar modally on the field's date (today when empty or not a date); a picked day
 // is written as dd.mm.yyyy, "kein Datum" (or a day in 1904) empties the field.

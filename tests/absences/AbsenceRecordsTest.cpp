@@ -205,13 +205,11 @@ TEST_F(AbsencesTest, PageColumnsKnowTheSchoolFreeDays)
 {
     addRows({"1|1|F|Sommerferien|10.07.2025|20.08.2025", "2|1|F|Herbstferien|20.10.2025|31.10.2025",
              "3|2|A|anderes Halbjahr|04.08.2025|~", "4|1|A||25.08.2025|~"});
-    KalenderDat::clearDayTable();
-    KalenderDat::Kalenderstart(1, "Gy", 2025, 0);
-    KalenderDat::Feriendaten(db(), 1);
+    const KalenderDat::Tagestabelle t = KalenderDat::tagestabelle(1, "Gy", 2025, 0, db(), 1);
     const QString end = LessonPages::halfYearEnd(1, "Gy", 2025);
     ASSERT_EQ(end, "31.01.2026");
     const auto page0 = LessonPages::columns(
-        LessonPages::dates(KalenderDat::TagBeginn, 0, 2, 0), 0, end);
+        t, LessonPages::dates(t.tagBeginn, 0, 2, 0), 0, end);
     // 28.07. to 18.08.: summer holidays, begun before the table.
     for (int k = 0; k < 4; ++k) {
         EXPECT_FALSE(page0[k].lessons) << k;
@@ -220,13 +218,13 @@ TEST_F(AbsencesTest, PageColumnsKnowTheSchoolFreeDays)
     EXPECT_TRUE(page0[4].lessons); // 25.08.: an event without a text is a lesson day
     EXPECT_EQ(page0[4].label, "25.08.2025");
     const auto page1 = LessonPages::columns(
-        LessonPages::dates(KalenderDat::TagBeginn, 1, 2, 0), 0, end);
+        t, LessonPages::dates(t.tagBeginn, 1, 2, 0), 0, end);
     EXPECT_EQ(page1[0].date, "20.10.2025");
     EXPECT_EQ(page1[1].label, "Herbstferi");
     EXPECT_TRUE(page1[2].lessons);
     // Page 2 runs past the half-year end and the table: no lessons, no text found yet.
     const auto page2 = LessonPages::columns(
-        LessonPages::dates(KalenderDat::TagBeginn, 2, 2, 0), 0, end);
+        t, LessonPages::dates(t.tagBeginn, 2, 2, 0), 0, end);
     EXPECT_EQ(page2[0].date, "12.01.2026");
     EXPECT_TRUE(page2[2].lessons);
     EXPECT_EQ(page2[3].date, "02.02.2026");

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QMenu>
 #include <QToolButton>
 
@@ -67,6 +68,77 @@ protected:
 };
 
 } // namespace
+
+// A holiday period or an entry typed and not stored is not dropped unasked when the window
+// closes: "Abbrechen" (the default) keeps the window as it is; what was stored, chosen or
+// cleared asks nothing.
+TEST_F(HolidayFileWindow, ClosingOverAPeriodOrAnEntryNotStoredAsks)
+{
+    const QString period = "Der Ferientermin „Herbstferien“ (20.10.2025 - 31.10.2025) ist nicht "
+                           "gesichert. | Nur „Ferientermin sichern“ trägt ihn in die Ferienliste "
+                           "ein. Soll das Fenster trotzdem geschlossen werden?";
+    const QString entry = "Der Termin „Studientag“ (05.11.2025) ist nicht gesichert. | Nur „Text / "
+                          "Termin sichern“ trägt ihn in den Kalender ein. Soll das Fenster "
+                          "trotzdem geschlossen werden?";
+    DatenKalender* w = openPanel();
+    retype(w->ui.NamFerien, "Herbstferien");
+    retype(w->ui.FerienVon, "20.10.2025");
+    retype(w->ui.FerienBIs, "31.10.2025");
+    {
+        ScriptedDialogs d;
+        d.message("Der Ferientermin „Herbstferien“", "Abbrechen");
+        EXPECT_FALSE(w->close());
+        EXPECT_EQ(d.transcript, QStringList{period});
+    }
+    EXPECT_TRUE(DatenKalender::exists());
+    EXPECT_EQ(w->ui.NamFerien->text(), "Herbstferien");
+    // Stored, the period asks nothing; an entry typed then does.
+    QTest::mouseClick(w->ui.FerienSpeichern1, Qt::LeftButton);
+    w->ui.Textdaten->setFocus();
+    QTest::keyClicks(w->ui.Textdaten, "Studientag");
+    retype(w->ui.Datum1, "05.11.2025");
+    {
+        ScriptedDialogs d;
+        d.message("Der Termin „Studientag“", "Abbrechen");
+        EXPECT_FALSE(w->close());
+        EXPECT_EQ(d.transcript, QStringList{entry});
+    }
+    QTest::mouseClick(w->ui.TerminSpeichern, Qt::LeftButton);
+    EXPECT_EQ(rows(), QStringList{"1|1|A|Studientag|05.11.2025|"});
+    {
+        ScriptedDialogs d; // nothing asked
+        EXPECT_TRUE(w->close());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // "Schließen" closes over what was typed; fields filled from the lists or cleared ask nothing.
+    w = openPanel();
+    retype(w->ui.NamFerien, "Winter");
+    {
+        ScriptedDialogs d;
+        d.message("Der Ferientermin „Winter“ ist nicht gesichert.", "Schließen");
+        EXPECT_TRUE(w->close());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = openPanel();
+    clickRow(w->ui.FerienList, 0);
+    EXPECT_EQ(w->ui.NamFerien->text(), "Herbstferien");
+    clickRow(w->ui.ListBox1, 0);
+    EXPECT_EQ(w->ui.Textdaten->toPlainText(), "Studientag");
+    {
+        ScriptedDialogs d; // nothing asked
+        EXPECT_TRUE(w->close());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = openPanel();
+    w->ui.Textdaten->setFocus();
+    QTest::keyClicks(w->ui.Textdaten, "Projekttag");
+    QTest::mouseClick(w->ui.TerminNeu, Qt::LeftButton);
+    {
+        ScriptedDialogs d; // nothing asked
+        EXPECT_TRUE(w->close());
+    }
+}
 
 TEST_F(HolidayFileWindow, SavingReplacesByKeyAndTheListIsSortedByYear)
 {

@@ -29,6 +29,25 @@ namespace {
 
 using FehlzeitenReport::ReportCourse;
 
+// The lessons of the half-year's days of each weekday, counted here from the calendar alone.
+int weekdayLessons(int sem, const std::map<int, int>& perWeekday)
+{
+    const QDate first = KalenderDat::readDate(KalenderDat::halfYearStart(sem, "Gy", 2025, 0));
+    const QDate last = KalenderDat::readDate(LessonPages::halfYearEnd(sem, "Gy", 2025));
+    int total = 0;
+    for (QDate d = first; d <= last; d = d.addDays(1))
+        if (const auto it = perWeekday.find(d.dayOfWeek()); it != perWeekday.end())
+            total += it->second;
+    return total;
+}
+
+// The half-year's school days, Monday to Friday, of a calendar without school-free days.
+int schoolDays(int sem)
+{
+    return weekdayLessons(sem, {{Qt::Monday, 1}, {Qt::Tuesday, 1}, {Qt::Wednesday, 1},
+                                {Qt::Thursday, 1}, {Qt::Friday, 1}});
+}
+
 class ReportTest : public AbsencesTest {
 protected:
     void SetUp() override
@@ -561,11 +580,10 @@ TEST_F(ReportTest, LettersForSelectedStudentsWhoPass)
         long long f, u, v;
         QStringList letters;
     } cases[] = {
-        {"2.9", "0", "0", 2, 0, 0, {"Weber,Anna"}},
-        {"1.9", "abc", "x", 1, 0, 0, {"Berg, Anna", "Weber,Anna"}},
-        {"99999999999", "99999999999", "99999999999", 99999999999LL, 99999999999LL,
-         99999999999LL, {}},
-        {"99999999999", "99999999999", "-1", 99999999999LL, 99999999999LL, -1, {"Weber,Anna"}},
+        {"2", "0", "0", 2, 0, 0, {"Weber,Anna"}},
+        {"1", "", " 0", 1, 0, 0, {"Berg, Anna", "Weber,Anna"}},
+        {"9999", "9999", "9999", 9999, 9999, 9999, {}},
+        {"9999", "9999", "0", 9999, 9999, 0, {"Weber,Anna"}},
     };
     for (const auto& c : cases) {
         for (auto [field, text] : {std::pair{w->ui.Fab, c.fab}, std::pair{w->ui.Uab, c.uab},
@@ -579,8 +597,8 @@ TEST_F(ReportTest, LettersForSelectedStudentsWhoPass)
             ScriptedDialogs d;
             if (c.letters.isEmpty()) {
                 d.message("Keiner der ausgewählten Schüler hat vom 01.10.2025 bis 10.10.2025 mehr "
-                          "als 99999999999 Fehlstunden, mehr als 99999999999 unentschuldigte "
-                          "Stunden oder mehr als 99999999999 Verspätungen.");
+                          "als 9999 Fehlstunden, mehr als 9999 unentschuldigte "
+                          "Stunden oder mehr als 9999 Verspätungen.");
                 d.message("Keiner der ausgewählten Schüler");
             }
             w->ui.AutoButton3->Action();
@@ -606,6 +624,52 @@ TEST_F(ReportTest, LettersForSelectedStudentsWhoPass)
         if (letters.contains("Weber,Anna")) {
             EXPECT_TRUE(g.texts(int(letters.size())).contains("04.10.2025")); // the other course
         }
+    }
+}
+
+// A limit is a count of absences, 0 to 9999: any other text is named, and no letter is made
+// under a limit the teacher did not type.
+TEST_F(ReportTest, ALimitThatIsNoCountIsNamedAndNoLetterIsMade)
+{
+    loadCourse({"Berg, Anna"});
+    absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F"});
+    auto* w = openWindow();
+    QTest::mouseClick(w->ui.dru[0], Qt::LeftButton);
+    w->ui.BevelButton1->click();
+    w->ui.Datum11->setText("01.10.2025");
+    w->ui.Datum21->setText("10.10.2025");
+    bool previewed = false;
+    PrintPreview::setShowHook([&](PrintPreview& p) {
+        previewed = true;
+        p.Ausgang11_Action();
+    });
+    const struct {
+        QLineEdit* field;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {w->ui.Fab, "1.9", "Grenze „Fehlzeiten“: \"1.9\" ist keine ganze Zahl von 0 bis 9999."},
+        {w->ui.Fab, "abc", "Grenze „Fehlzeiten“: \"abc\" ist keine ganze Zahl von 0 bis 9999."},
+        {w->ui.Uab, "-1", "Grenze „unentsch. Fehlzeiten“: \"-1\" ist keine ganze Zahl von 0 bis 9999."},
+        {w->ui.Vab, "99999999999",
+         "Grenze „Anzahl der Verspätungen“: \"99999999999\" ist keine ganze Zahl von 0 bis 9999."},
+    };
+    for (const auto& c : cases) {
+        for (QLineEdit* f : {w->ui.Fab, w->ui.Uab, w->ui.Vab})
+            f->setText("0");
+        c.field->setText(c.typed);
+        previewed = false;
+        {
+            ScriptedDialogs d;
+            d.message(c.message, "OK");
+            d.message(c.message, "OK");
+            w->ui.AutoButton3->Action();
+            w->ui.AutoButton2->Action(); // no printer is asked for either
+            for (int i = 0; i < 5 && !previewed; ++i)
+                QApplication::processEvents();
+            EXPECT_EQ(d.transcript.filter("Es wurde kein Brief erstellt.").size(), 2) << c.typed;
+        }
+        EXPECT_FALSE(previewed) << c.typed;
     }
 }
 
@@ -649,8 +713,10 @@ TEST_F(ReportTest, ACourseLoadedLaterGivesThePeriodAndABadPeriodIsTold)
     Drucken::Texteigenschaft(g);
     w->Mitteilungen(g, w->ui.Datum11->text(), w->ui.Datum21->text());
     EXPECT_TRUE(g.texts().contains("K Mathematik 1"));
-    // The half-year's lessons as the list gives them in header field 17.
-    EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 24"));
+    // The half-year's lessons the list's timetable holds (header field 17 is weekly).
+    EXPECT_TRUE(g.texts().contains(
+        "Summe aller Unterrichtsstunden im Halbjahr: "
+        + QString::number(weekdayLessons(2, {{Qt::Monday, 2}, {Qt::Wednesday, 2}}))));
 
     // A period that is not two dates: said, and no blank preview.
     previewed = false;
@@ -689,10 +755,9 @@ QString formTotal(FehlzeitenDrucken* w)
 
 } // namespace
 
-// "Summe aller Unterrichtsstunden im Halbjahr" is the half-year's: where header field 17 gives
-// none (a course made in the course editor has its weekly hours in the timetable and field 17
-// empty), the lessons the blank form counts over the whole half-year, whatever the period of
-// the letters.
+// "Summe aller Unterrichtsstunden im Halbjahr" is the half-year's: the lessons the blank form
+// counts over the whole half-year, whatever the period of the letters, and whatever weekly
+// lessons header field 17 holds.
 TEST_F(ReportTest, TheLettersCountTheLessonsOfTheHalfYearAsTheBlankFormDoesOverIt)
 {
     addRows({"1|1|F|Herbstferien|20.10.2025|31.10.2025"});
@@ -702,11 +767,11 @@ TEST_F(ReportTest, TheLettersCountTheLessonsOfTheHalfYearAsTheBlankFormDoesOverI
         bool seki;
         int sem;
         const char* head;
-        const char* period; // the period's lessons (01.09. to 30.11.2025), "" for field 17
+        const char* period; // the period's lessons (01.09. to 30.11.2025)
     } cases[] = {
         {"SEK I, field 17 empty", "", "Mo 1-2,Mi 3", "Klasse 8", true, 1, "Klasse 8, 1. Halbjahr", "33"},
         {"upper school", "", "Di 1-4", "Studienstufe", false, 3, "Studienstufe, 3. Semester", "44"},
-        {"no timetable: field 17", "38", "", "Klasse 8", true, 1, "Klasse 8, 1. Halbjahr", ""},
+        {"field 17 weekly", "38", "Mo 1-2,Mi 3", "Klasse 8", true, 1, "Klasse 8, 1. Halbjahr", "33"},
     };
     for (const auto& k : cases) {
         loadCourse({"Berg, Anna"}, k.sem);
@@ -719,13 +784,11 @@ TEST_F(ReportTest, TheLettersCountTheLessonsOfTheHalfYearAsTheBlankFormDoesOverI
         // the blank form over the whole half-year, and over the period
         w->ui.Datum11->setText("01.08.2025");
         w->ui.Datum21->setText(LessonPages::halfYearEnd(k.sem, gm::Schulform, gm::Jahr));
-        const QString halfYear = *k.period ? formTotal(w) : QString("38");
+        const QString halfYear = formTotal(w);
         w->ui.Datum11->setText("01.09.2025");
         w->ui.Datum21->setText("30.11.2025");
-        if (*k.period) {
-            EXPECT_EQ(formTotal(w), k.period) << k.what;
-            EXPECT_GT(halfYear.toInt(), QString(k.period).toInt()) << k.what;
-        }
+        EXPECT_EQ(formTotal(w), k.period) << k.what;
+        EXPECT_GT(halfYear.toInt(), QString(k.period).toInt()) << k.what;
         for (const char* bis : {"30.11.2025", "15.10.2025"}) {
             RecordingSurface g;
             Drucken::Texteigenschaft(g);
@@ -740,21 +803,10 @@ TEST_F(ReportTest, TheLettersCountTheLessonsOfTheHalfYearAsTheBlankFormDoesOverI
     }
 }
 
-// The lessons of the half-year's days of each weekday, counted here from the calendar alone.
-int weekdayLessons(int sem, const std::map<int, int>& perWeekday)
-{
-    const QDate first = KalenderDat::readDate(KalenderDat::halfYearStart(sem, "Gy", 2025, 0));
-    const QDate last = KalenderDat::readDate(LessonPages::halfYearEnd(sem, "Gy", 2025));
-    int total = 0;
-    for (QDate d = first; d <= last; d = d.addDays(1))
-        if (const auto it = perWeekday.find(d.dayOfWeek()); it != perWeekday.end())
-            total += it->second;
-    return total;
-}
-
-// "Summe aller Unterrichtsstunden im Halbjahr" counts every day of the timetable, and the
-// lessons the course list gives in field 17 (its half-year's part of "30/28") where it gives any.
-TEST_F(ReportTest, TheLettersCountEveryTimetableDayOrTheListsLessons)
+// "Summe aller Unterrichtsstunden im Halbjahr" counts every day of the timetable over the
+// half-year; field 17 holds the weekly lessons (its half-year's part of "30/28"), which count
+// over the half-year's school days where there is no timetable.
+TEST_F(ReportTest, TheLettersCountEveryTimetableDayOrTheWeeklyLessons)
 {
     absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F", "Berg, Anna|Deutsch|2|02.03.2026|2|F"});
     const int mo = Qt::Monday, di = Qt::Tuesday, mi = Qt::Wednesday, fr = Qt::Friday;
@@ -768,10 +820,17 @@ TEST_F(ReportTest, TheLettersCountEveryTimetableDayOrTheListsLessons)
         {"Mo 1-2,Mi 3,Fr 4,Di 5", "", 1, weekdayLessons(1, {{mo, 2}, {mi, 1}, {fr, 1}, {di, 1}})},
         {"Mo 1-2,Mi 3,Fr 3-5", "", 2, weekdayLessons(2, {{mo, 2}, {mi, 1}, {fr, 3}})},
         {"Mo 1-2,Mi 3,Mo 5", "", 1, weekdayLessons(1, {{mo, 3}, {mi, 1}})},
-        {"Mo 1-2,Mi 3,Fr 4", "12", 1, 12},
-        {"Mo 1-2,Mi 3", "30/28", 1, 30},
-        {"Mo 1-2,Mi 3", "30/28", 2, 28},
+        {"Mo 1/2,Mo 5", "", 1, weekdayLessons(1, {{mo, 3}})},
+        // field 17 holds the weekly lessons: the timetable's days count
+        {"Mo 1-2,Mi 3,Fr 4", "12", 1, weekdayLessons(1, {{mo, 2}, {mi, 1}, {fr, 1}})},
+        {"Mo 1-2,Mi 3", "30/28", 1, weekdayLessons(1, {{mo, 2}, {mi, 1}})},
+        {"Mo 1-2,Mi 3", "30/28", 2, weekdayLessons(2, {{mo, 2}, {mi, 1}})},
         {"Mo 1-2,Mi 3", "0", 1, weekdayLessons(1, {{mo, 2}, {mi, 1}})},
+        // no timetable: the weekly lessons over the half-year's school days, five a week
+        {"", "3", 1, (3 * schoolDays(1) + 2) / 5},
+        {"", "30/28", 1, (30 * schoolDays(1) + 2) / 5},
+        {"", "30/28", 2, (28 * schoolDays(2) + 2) / 5},
+        {"", "", 1, 0},
     };
     for (const auto& k : cases) {
         loadCourse({"Berg, Anna"}, k.sem);
@@ -883,6 +942,7 @@ TEST_F(ReportTest, TheLettersAndTheFormAreOfTheCourseTheWindowShows)
     gm::LehrerNam = "Herr Y";
     gm::stufe = "Studienstufe";
     gm::WostSum = "99";
+    gm::StuPlan = "Fr 1-6";
     gm::sem = gm::Hj = 2;
     gm::SchDat[1][1] = "Zorn, Eva";
     ShownCourse::neuerStand();
@@ -893,8 +953,10 @@ TEST_F(ReportTest, TheLettersAndTheFormAreOfTheCourseTheWindowShows)
     EXPECT_TRUE(g.texts().contains("GK Deutsch"));
     EXPECT_TRUE(g.texts().contains("Frau Xylander"));
     EXPECT_TRUE(g.texts().contains("Klasse 9, 1. Halbjahr"));
-    // The lessons its own list gives (header field 17), not the other course's.
-    EXPECT_TRUE(g.texts().contains("Summe aller Unterrichtsstunden im Halbjahr: 38"));
+    // The lessons of its own timetable and half-year, not the other course's.
+    EXPECT_TRUE(g.texts().contains(
+        "Summe aller Unterrichtsstunden im Halbjahr: "
+        + QString::number(weekdayLessons(1, {{Qt::Monday, 2}, {Qt::Wednesday, 1}}))));
     EXPECT_TRUE(g.texts().contains("02.10.2025"));
     RecordingSurface f(842, 595);
     Drucken::Texteigenschaft(f);
@@ -908,7 +970,6 @@ TEST_F(ReportTest, LessonDatesFromAWednesdayWithHolidays)
     ReportCourse c = course(2);
     addRows({"1|2|F|Osterferien|10.04.2017|21.04.2017", "2|2|A|1. Mai|01.05.2017|~"});
     const auto ld = FehlzeitenReport::Daten2(db(), c, "01.02.2017", "15.05.2017", 2016, 0);
-    EXPECT_EQ(KalenderDat::TagBeginn, "30.01.2017");
     ASSERT_EQ(ld.entries.size(), 27);
     EXPECT_EQ(ld.entries.mid(0, 3), (QStringList{"01.02.2017", "06.02.2017", "08.02.2017"}));
     EXPECT_EQ(ld.entries.mid(17, 5),
@@ -919,6 +980,37 @@ TEST_F(ReportTest, LessonDatesFromAWednesdayWithHolidays)
     EXPECT_EQ(ld.lessonsOn(2), 2); // Monday
     EXPECT_EQ(ld.lessonsOn(4), 1); // Wednesday
     EXPECT_EQ(ld.lessonsOn(6), 0);
+}
+
+// The blank form's columns stand in date order, week by week, whatever the order of the
+// timetable's days; each date's count is its weekday's lessons.
+TEST_F(ReportTest, TheBlankFormsDatesStandInDateOrder)
+{
+    for (const char* plan : {"Fr 1,Mo 1/2,Mi 3", "Mi 3,Fr 1,Mo 1/2", "Mo 1/2,Mi 3,Fr 1"}) {
+        loadCourse({"Berg, Anna"});
+        gm::StuPlan = plan;
+        auto* w = openWindow();
+        RecordingSurface g(842, 595);
+        Drucken::Texteigenschaft(g);
+        w->Formular(g, "01.09.2025", "14.09.2025");
+        QStringList heads, counts;
+        const double headRow = at(g, "Name")->y;
+        double countRow = -1;
+        for (const auto& o : g.ops)
+            if (o.kind == "text" && o.y == headRow && o.text != "Name")
+                heads << o.text;
+        for (const auto& o : g.ops) // the count row: the lowest row of numbers
+            if (o.kind == "text" && o.text.toInt() > 0 && o.y > countRow)
+                countRow = o.y;
+        for (const auto& o : g.ops)
+            if (o.kind == "text" && o.y == countRow)
+                counts << o.text;
+        EXPECT_EQ(heads, (QStringList{"01.09.", "03.09.", "05.09.", "08.09.", "10.09.", "12.09."}))
+            << plan;
+        EXPECT_EQ(counts, (QStringList{"2", "1", "1", "2", "1", "1", "8"})) << plan;
+        delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(ReportTest, BlankFormOverSeveralSheets)

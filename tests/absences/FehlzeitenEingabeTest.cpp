@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,7 +120,7 @@ TEST_F(AbsenceEntry, PagesOfOneAndTwoWeekdaysWithTheSchoolFreeDays)
     FehlzeitenEingabe* w = openEntry();
     EXPECT_EQ(w->ui.Semester->text(), "071");
     EXPECT_EQ(w->ui.kursname2->text(), "Deutsch 7a");
-    EXPECT_EQ(KalenderDat::TagBeginn, "28.07.2025");
+    EXPECT_EQ(w->tagestabelle().tagBeginn, "28.07.2025");
     EXPECT_EQ(w->ui.Tag1Menu->caption(), "Di");
     EXPECT_EQ(w->ui.Tag2Menu->caption(), "");
     EXPECT_EQ(labels(w), (QStringList{"Sommerferi", "Sommerferi", "12.08.2025", "19.08.2025",
@@ -186,6 +187,35 @@ TEST_F(AbsenceEntry, ADayWrittenWithoutLessonsHoldsNone)
     }
 }
 
+// A weekday named twice ("Mo 1/2,Mo 5": a double period and a single lesson) is one column a
+// date with the day's lessons: what is entered there is stored and shown as entered.
+TEST_F(AbsenceEntry, AWeekdayNamedTwiceIsOneColumnADateWithTheDaysLessons)
+{
+    course({"Berg, Anna", "Kahn, Tom"}, "Mo 1/2,Mo 5", 1);
+    FehlzeitenEingabe* w = openEntry();
+    EXPECT_EQ(w->ui.Tag1Menu->caption(), "Mo");
+    EXPECT_EQ(w->ui.Tag2Menu->caption(), "Mo");
+    EXPECT_EQ(labels(w), (QStringList{"Sommerferi", "Sommerferi", "11.08.2025", "18.08.2025",
+                                      "25.08.2025", "01.09.2025", "08.09.2025", "15.09.2025",
+                                      "22.09.2025", "29.09.2025", "06.10.2025", "13.10.2025"}));
+    EXPECT_EQ(hours(w), (QStringList{"", "", "3", "3", "3", "3", "3", "3", "3", "3", "3", "3", "30"}));
+    clickCell(w, 0, 2 + 3 * 2); // Berg, F of 11.08.: the day's 3 lessons
+    clickCell(w, 1, 2 + 3 * 3); // Kahn, F of 18.08.: 3, then 2
+    clickCell(w, 1, 2 + 3 * 3);
+    EXPECT_EQ(day(w, 0, 2), "3||");
+    EXPECT_EQ(day(w, 1, 3), "2||");
+    w->ui.rechts->Action();
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "60"); // 20.10. and 27.10. are holidays
+    w->ui.links->Action();
+    EXPECT_EQ(w->ui.Stunden[12]->text(), "30");
+    EXPECT_EQ(day(w, 0, 2), "3||");
+    EXPECT_EQ(day(w, 1, 2), "||");
+    EXPECT_EQ(day(w, 1, 3), "2||");
+    EXPECT_EQ(stored(), (QStringList{"Berg, Anna|071|Deutsch 7a|1|11.08.2025|3|F",
+                                     "Kahn, Tom|071|Deutsch 7a|1|18.08.2025|2|F"}));
+    EXPECT_EQ(totals(w, 0), "3||");
+}
+
 TEST_F(AbsenceEntry, APrintoutOfAnotherHalfYearLeavesThePagesTheirDays)
 {
     FehlzeitenEingabe* w = openEntry();
@@ -199,7 +229,6 @@ TEST_F(AbsenceEntry, APrintoutOfAnotherHalfYearLeavesThePagesTheirDays)
     other.kurs.StuPlan = "Fr 1";
     other.hj = 2;
     FehlzeitenReport::Daten2(gm::TermineDB, other, "01.02.2026", "30.04.2026", 2025, 0);
-    ASSERT_NE(KalenderDat::TagBeginn, "28.07.2025");
     w->ui.rechts->Action();
     EXPECT_EQ(labels(w), second);
     EXPECT_EQ(labels(w).mid(0, 3), (QStringList{"Herbstferi", "Herbstferi", "04.11.2025"}));
@@ -701,7 +730,7 @@ TEST_F(AbsenceEntry, SecondHalfYearAndTheEarlierStartOfSemesterFour)
     gm::StufeKurz = "S";
     FehlzeitenEingabe* w = openEntry();
     EXPECT_EQ(w->halfYear(), 2);
-    EXPECT_EQ(KalenderDat::TagBeginn, "02.02.2026");
+    EXPECT_EQ(w->tagestabelle().tagBeginn, "02.02.2026");
     // The winter holidays began before the table: its first days are school-free.
     EXPECT_EQ(labels(w).mid(0, 2), (QStringList{"Winterferi", "09.02.2026"}));
     delete w;
@@ -710,7 +739,7 @@ TEST_F(AbsenceEntry, SecondHalfYearAndTheEarlierStartOfSemesterFour)
     course({"Berg, Anna"}, "Mo 1/2", 4);
     gm::StufeKurz = "S";
     w = openEntry();
-    EXPECT_EQ(KalenderDat::TagBeginn, "19.01.2026");
+    EXPECT_EQ(w->tagestabelle().tagBeginn, "19.01.2026");
     EXPECT_EQ(w->ui.Semester->text(), "S2");
     EXPECT_EQ(labels(w).mid(0, 4), (QStringList{"19.01.2026", "Winterferi", "Winterferi",
                                                 "09.02.2026"}));
@@ -810,6 +839,7 @@ TEST_F(AbsenceEntry, TheStageShownAndExportedIsTheOneTheCourseHas)
         }
         FehlzeitenEingabe* w = openEntry();
         EXPECT_EQ(w->ui.Semester->text(), QString(c.stufe));
+        QFile::remove(path("Fehlz.txt")); // the last case's export
         {
             ScriptedDialogs d;
             d.saveFile(path("Fehlz.txt"), "Sichern Sie die Daten.");
@@ -820,6 +850,79 @@ TEST_F(AbsenceEntry, TheStageShownAndExportedIsTheOneTheCourseHas)
         d.allowAnyMessage();
         delete w;
     }
+}
+
+// The export over an existing file it did not write asks first, naming what the file is;
+// "Abbrechen" (the default) leaves it as it is. A file it wrote is written again unasked,
+// unless another program changed it since.
+TEST_F(AbsenceEntry, TheExportAsksOverAFileItDidNotWriteNamingWhatItIs)
+{
+    FehlzeitenEingabe* w = openEntry();
+    const QByteArray exported = "1;071;;Deutsch 7a;\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* kind;
+    } cases[] = {
+        {"A1-T.txt",
+         "StS;081;K;Mathematik 1;Herr Xy;1;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n85;70;55;40;25;10;\n"
+         "Adam, Eva;9;9;;;;;;;;;18;E1 \n",
+         "eine Klausurliste"},
+        {"H-Mat 8a.txt", "Gy;082;K;Mathematik 8a;Herr Xy;N\nKA 1;KA 2;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
+                         "Beispiel, Jana;2;4;;;;;;;;;;;;\n",
+         "eine Halbjahresliste"},
+        {"081-K Deu 1 (Xy).txt",
+         "Gy;1;Klasse 8;K;0;Deutsch 8a;Herr Xy;4;Mo 1/2;;;;;;;;;;\nBerg, Anna;8a\n", "eine Kursliste"},
+        {"Fehlz-alt.txt", "2;072;;Deutsch 7a;\nBerg, Anna;F;03.03.2026;2\n", "eine Fehlzeitenliste"},
+        {"Notiz.txt", "Elternabend am Dienstag\n", "eine Textdatei"},
+        {"Leer.txt", "", "eine leere Datei"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = writeFile(c.name, c.bytes);
+        const QString question = QString("Die Datei \"%1\" gibt es schon: %2, die dieses Fenster "
+                                         "nicht geschrieben hat. Wollen Sie sie durch die "
+                                         "Fehlzeiten ersetzen?")
+                                     .arg(c.name, c.kind);
+        {
+            ScriptedDialogs d;
+            d.saveFile(file, "Sichern Sie die Daten.");
+            d.message(question, "Abbrechen");
+            w->ui.exportButton->Action();
+            ASSERT_EQ(d.messages().size(), 1);
+            EXPECT_EQ(d.messages()[0], question + " | Beim Ersetzen geht verloren, was in der Datei "
+                                                  "steht. Mit \"Abbrechen\" bleibt die Datei, wie "
+                                                  "sie ist.\n" + QDir::toNativeSeparators(file));
+        }
+        EXPECT_EQ(readFile(c.name), c.bytes);
+    }
+    // Replaced when the teacher says so; then the window's own file, written again unasked.
+    const QString file = path("A1-T.txt");
+    {
+        ScriptedDialogs d;
+        d.saveFile(file, "Sichern Sie die Daten.");
+        d.message("Die Datei \"A1-T.txt\" gibt es schon: eine Klausurliste", "Ersetzen");
+        w->ui.exportButton->Action();
+    }
+    EXPECT_EQ(readFile("A1-T.txt"), exported);
+    {
+        ScriptedDialogs d; // nothing asked
+        d.saveFile(file, "Sichern Sie die Daten.");
+        w->ui.exportButton->Action();
+    }
+    EXPECT_EQ(readFile("A1-T.txt"), exported);
+    // Changed by another program since: the question names what it changed.
+    writeFile("A1-T.txt", exported + "Berg, Anna;F;12.08.2025;4\n");
+    {
+        ScriptedDialogs d;
+        d.saveFile(file, "Sichern Sie die Daten.");
+        d.message("Die Datei \"A1-T.txt\"", "Abbrechen");
+        w->ui.exportButton->Action();
+        EXPECT_TRUE(d.shown("Zeile in der Datei neu: \"Berg, Anna;F;12.08.2025;4\"; beim Ersetzen "
+                            "fehlt sie wieder"))
+            << d.transcript.join("\n").toStdString();
+    }
+    EXPECT_EQ(readFile("A1-T.txt"), exported + "Berg, Anna;F;12.08.2025;4\n");
 }
 
 TEST_F(AbsenceEntry, TheExportIsNamedAfterTheListTheWindowsCourseCameFrom)
@@ -1053,13 +1156,27 @@ TEST_F(AbsenceEntry, TheHalfYearCountsNoRowOfTheSameHalfYearAYearBefore)
     EXPECT_EQ(readFile("Fehlz.txt"), "1;S3;;Deutsch 7a;\nBerg, Anna;F;16.09.2025;2\n");
 }
 
-// "Stdn speich." over the list the window read: a timetable another program changed since is
-// named with what the save writes; the list rewritten in another form alone asks nothing.
+// "Stdn speich." over the list the window read: a timetable another program changed or emptied
+// since is named, as every list writer names a field, with what the save writes; the list
+// rewritten in another form alone asks nothing.
 TEST_F(AbsenceEntry, TheTimetableAnotherProgramChangedIsNamedAndAChangeOfFormAsksNothing)
 {
     gm::PfadNoten = dir();
-    for (const bool formOnly : {false, true}) {
-        SCOPED_TRACE(formOnly ? "form only" : "changed");
+    const struct {
+        const char* what;
+        const char* theirs; // the timetable the other program writes; nullptr: only the form
+        const char* named;  // the line the question names; nullptr: no question
+    } cases[] = {
+        {"changed", "Mo 5",
+         "Kopfzeile, Stundenplan: in der Datei \"Mo 5\" statt \"Di 1-4\"; beim Ersetzen \"Di 1-3\" "
+         "wie in diesem Fenster"},
+        {"emptied", "",
+         "Kopfzeile, Stundenplan: in der Datei geleert (war \"Di 1-4\"); beim Ersetzen \"Di 1-3\" "
+         "wie in diesem Fenster"},
+        {"form only", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         const QString list = writeCourseList("Kurs.txt", "Gy;1;Klasse 7;K;0;Deutsch 7a;Frau X;4;Di 1-4",
                                              {"Berg, Anna;7a"});
         {
@@ -1070,10 +1187,10 @@ TEST_F(AbsenceEntry, TheTimetableAnotherProgramChangedIsNamedAndAChangeOfFormAsk
         FehlzeitenEingabe* w = openEntry();
         const QByteArray read = readFile("Kurs.txt");
         QByteArray theirs = read;
-        if (formOnly)
+        if (!c.theirs)
             theirs = "\xEF\xBB\xBF" + QString::fromUtf8(read).replace("\r\n", "\n").replace("\n", "\r\n").toUtf8();
         else
-            theirs.replace("Di 1-4", "Mo 5");
+            theirs.replace("Di 1-4", c.theirs);
         writeFile("Kurs.txt", theirs);
         w->activateWindow();
         w->ui.Stund1->setFocus();
@@ -1082,15 +1199,13 @@ TEST_F(AbsenceEntry, TheTimetableAnotherProgramChangedIsNamedAndAChangeOfFormAsk
         {
             ScriptedDialogs d;
             d.openFile(list, "Wählen Sie die Kursliste");
-            if (!formOnly)
+            if (c.named)
                 d.message("Die Datei \"Kurs.txt\"", "Abbrechen");
             w->ui.KursdatSpeichern->Action();
-            if (!formOnly) {
+            if (c.named) {
                 const QStringList asked = d.transcript.filter("Kurs.txt");
                 ASSERT_EQ(asked.size(), 1) << d.transcript.join("\n").toStdString();
-                EXPECT_TRUE(asked[0].contains("Stundenplan: in der Datei \"Mo 5\" statt \"Di 1-4\"; "
-                                                     "beim Ersetzen \"Di 1-3\" wie in diesem Fenster"))
-                    << asked[0].toStdString();
+                EXPECT_TRUE(asked[0].contains(c.named)) << asked[0].toStdString();
                 EXPECT_EQ(readFile("Kurs.txt"), theirs);
             } else {
                 EXPECT_TRUE(d.transcript.filter("Kurs.txt").isEmpty()) << d.transcript.join("\n").toStdString();

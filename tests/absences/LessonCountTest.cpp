@@ -75,10 +75,11 @@ TEST_F(LessonCountTest, ADayWithoutAPositiveLessonNumberCountsNoLessons)
         expected << QString::number(k.total);
         EXPECT_EQ(counts, expected) << k.plan;
     }
-    // Without a timetable day the weekly-hours field counts, and a negative one no lessons.
+    // Without a timetable day the weekly lessons (header field 17) count over the period's
+    // school days, 20 in four weeks; a negative number gives none.
     FehlzeitenReport::ReportCourse c;
     c.kurs.sem = c.kurs.Hj = 1;
-    for (const auto& [wostSum, total] : {std::pair{"38", 38}, {"-5", 0}}) {
+    for (const auto& [wostSum, total] : {std::pair{"38", 4 * 38}, {"3/5", 4 * 3}, {"-5", 0}}) {
         c.kurs.WostSum = QString::fromLatin1(wostSum);
         EXPECT_EQ(FehlzeitenReport::lessonTotal(db(), c, QStringLiteral("01.09.2025"),
                                                 QStringLiteral("28.09.2025"), 2025, 0),

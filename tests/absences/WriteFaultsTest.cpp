@@ -65,6 +65,9 @@ TEST_P(AbsenceExportWriteFaults, KeepTheOldFileAndSaySo)
         [&](ScriptedDialogs& d) {
             auto* w = FehlzeitenEingabe::instance();
             d.saveFile(target);
+            // A file of that name the window did not write is replaced when the teacher says so.
+            if (QFileInfo(target).isFile())
+                d.message("gibt es schon", "Ersetzen");
             w->ui.exportButton->Action();
         },
         "Die Datei \"Fehlz-7a.txt\" konnte nicht gespeichert werden.");

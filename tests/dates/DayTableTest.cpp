@@ -130,6 +130,33 @@ TEST_F(HalfYearDays, MarksHolidaysPublicHolidaysAndSingleDays)
     EXPECT_EQ(markedRows(), 10 + 12 + 1 + 15);
 }
 
+// The day table of one course's half-year as a value: the rows the program-wide table gets,
+// which it leaves as they are.
+TEST_F(HalfYearDays, ACoursesTableIsAValueOfItsOwn)
+{
+    add({
+        { 1, 1, "Ferien", "Sommerferien", "27.06.2019", "07.08.2019" },
+        { 2, 1, "Ferien", " Herbstferien ", "30.09.2019", "11.10.2019" },
+        { 3, 2, "Ferien", "Frühjahrsferien", "02.03.2020", "13.03.2020" },
+    });
+    Kalenderstart(2, "Gy", 2019, 0);
+    const DayTable second = Dat;
+    const Tagestabelle t = tagestabelle(1, "Gy", 2019, 0, db, 1);
+    EXPECT_EQ(Dat, second);
+    EXPECT_EQ(TagBeginn, "03.02.2020");
+    EXPECT_EQ(FerienAnz, 0);
+    Kalenderstart(1, "Gy", 2019, 0);
+    Feriendaten(db, 1);
+    EXPECT_EQ(t.dat, Dat);
+    EXPECT_EQ(t.tagBeginn, TagBeginn);
+    EXPECT_EQ(t.ferienAnz, 2);
+    db.close();
+    const Tagestabelle unmarked = tagestabelle(1, "Gy", 2019, 0, db, 1);
+    EXPECT_EQ(unmarked.ferienAnz, 0);
+    EXPECT_EQ(unmarked.dat[64][1], "30.09.2019");
+    EXPECT_TRUE(unmarked.dat[64][2].isEmpty());
+}
+
 TEST_F(HalfYearDays, SummerHolidaysOfTheSecondHalfYearAreAnOrdinaryEvent)
 {
     add({ { 1, 2, "Ferien", "Sommerferien", "27.06.2019", "07.08.2019" } });
