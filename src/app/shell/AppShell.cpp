@@ -15,6 +15,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
 #include "platform/Translation.h"
+#include "platform/WindowOrder.h"
 #include "platform/WindowRegistry.h"
 
 #include <QAction>
@@ -30,7 +31,10 @@
 #include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
 
-ZelApplication::ZelApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+ZelApplication::ZelApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    WindowOrder::track();
+}
 
 bool ZelApplication::notify(QObject* receiver, QEvent* event)
 {
