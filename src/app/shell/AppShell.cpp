@@ -85,7 +85,7 @@ void setDateGlobals(const QDate& today)
 {
     const int m = today.month();
     const int y = today.year();
-    globalsModule::Hj = (m >= 2 && m <= 7) ? 2 : 1;
+    globalsModule::Hj = SchoolYear::halbjahr(today);
     // the school year of today (the printouts compute theirs with SchoolYear::text)
     globalsModule::Schuljahr = SchoolYear::text(today);
     globalsModule::Jahr = m <= 7 ? y - 1 : y;
