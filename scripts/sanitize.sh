@@ -20,17 +20,19 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=0:detect_stac
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 status=0
 ctest --output-on-failure --parallel "$JOBS" "$@" || status=$?
-# The random walk through every window, for a fixed seed and about three minutes
-# (WALK_SECONDS=0 skips it; WALK_SEED changes the seed).
-if [ "${WALK_SECONDS:-170}" != 0 ]; then
-    if ! ./tests/walk/walk --seed "${WALK_SEED:-1}" --steps 100000000 --seconds "${WALK_SECONDS:-170}" \
+# The random walk through every window: a fixed seed and a fixed number of steps (about 150 s
+# in this build), so that a failure replays on any machine by the seed and steps it prints.
+# WALK_SECONDS is a guard only: a walk that takes longer ends there and says after how many
+# steps (WALK_SECONDS=0 skips the walk; WALK_SEED and WALK_STEPS change seed and steps).
+if [ "${WALK_SECONDS:-240}" != 0 ]; then
+    if ! ./tests/walk/walk --seed "${WALK_SEED:-1}" --steps "${WALK_STEPS:-6000}" --seconds "${WALK_SECONDS:-240}" \
         > walk.log 2>&1; then
         grep -v "^  " walk.log | tail -5
         tail -70 walk.log
         echo "walk: failed (build-fuzz/clang/walk.log)"
         status=1
     else
-        grep "walk: seed" walk.log
+        grep "walk: seed\|walk: the time guard" walk.log
     fi
 fi
 # a report in a process whose failure no test saw

@@ -3,6 +3,7 @@
 
 #include "absences/AbsenceDatabase.h"
 #include "absences/CalendarTable.h"
+#include "absences/LessonPages.h"
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
@@ -16,7 +17,6 @@
 #include "core/globalsModule.h"
 #include "dates/KalenderDat.h"
 #include "platform/ChoiceButton.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/EdgeLocks.h"
 #include "platform/FormFont.h"
@@ -41,16 +41,6 @@ QString widenYear(const QString& date)
     if (date.size() == 8 && date.mid(5, 2) == QLatin1String(".0"))
         return date.left(6) + QStringLiteral("20") + date.right(2);
     return date;
-}
-
-int halfYearFor(int hj)
-{
-    if (hj == 1 || hj == 3)
-        return 1;
-    if (hj == 2 || hj == 4)
-        return 2;
-    const int month = Clock::today().month();
-    return month >= 2 && month <= 7 ? 2 : 1;
 }
 
 DatenKalender::DatenKalender() : QWidget(nullptr)
@@ -136,7 +126,7 @@ void DatenKalender::Event_Open()
     ui.Rectangle1->hide();
     // The school year whose public holidays the window enters (a printout's heading is none).
     ui.Schuljahr2->setText(SchoolYear::text(QDate(gm::Jahr, 8, 1)));
-    m_hj = halfYearFor(gm::Hj);
+    m_hj = LessonPages::halfYearOf(gm::Hj);
     ui.Halbj->setCaption(ui.Halbj->itemText(m_hj - 1));
     ui.frueh->setText(QString::number(std::abs(gm::frueher) / 7));
     if (connection()) {

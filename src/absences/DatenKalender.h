@@ -161,6 +161,3 @@ private:
 
 // Widens a two-digit year 00 to 09: "24.12.08" becomes "24.12.2008"; other texts stay.
 QString widenYear(const QString& date);
-// The half-year a window opened with Hj works on: 1 or 3 give 1, 2 or 4 give 2, anything else
-// the half-year of today (February to July 2, otherwise 1).
-int halfYearFor(int hj);

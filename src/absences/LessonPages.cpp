@@ -1,6 +1,7 @@
 #include "absences/LessonPages.h"
 
 #include "core/Kurs.h"
+#include "core/SchoolYear.h"
 #include "dates/KalenderDat.h"
 #include "platform/Clock.h"
 
@@ -71,12 +72,7 @@ int semesterOf(const Kurs& k)
 
 int halfYearOf(int sem)
 {
-    if (sem == 1 || sem == 3)
-        return 1;
-    if (sem == 2 || sem == 4)
-        return 2;
-    const int m = Clock::today().month();
-    return m >= 2 && m <= 7 ? 2 : 1;
+    return SchoolYear::halbjahrVon(sem, Clock::today());
 }
 
 } // namespace LessonPages

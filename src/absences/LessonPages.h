@@ -32,7 +32,8 @@ QVector<Column> columns(const KalenderDat::Tagestabelle& tage, const QStringList
 // The last day of the half-year whose table starts as halfYearStart says (sem 1 to 4).
 QString halfYearEnd(int sem, const QString& schulform, int jahr);
 
-// The half-year number (1 or 2) of a semester; 0 (no course state) gives today's.
+// The half-year number (1 or 2) of a semester; 0 (no course state) gives today's
+// (SchoolYear::halbjahrVon).
 int halfYearOf(int sem);
 // The semester of a course's absence rows and reports: its own (1 to 4), else its half-year
 // field.

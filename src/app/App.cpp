@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowOrder.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -142,7 +143,7 @@ bool quit()
     } reset;
     // The start window is asked last, so a quit that a window stops leaves it standing.
     QList<QPointer<QWidget>> open, startWindow;
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : WindowOrder::topLevels())
         if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::Popup)
             (w->inherits("Startfenster") ? startWindow : open) << w;
     open += startWindow;

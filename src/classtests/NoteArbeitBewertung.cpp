@@ -5,6 +5,7 @@
 
 #include "classtests/Bewertung.h"
 #include "classtests/Bewertungstext.h"
+#include "core/ValueKinds.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/FileIO.h"
@@ -25,7 +26,7 @@ void NoteArbeit::BewertTexte_Action()
     BewertungAuftrag auftrag;
     for (int k = 0; k < NoteArbeitUi::Tasks && k < BewertungUi::Rows; ++k) {
         auftrag.aufgaben[k] = ui.S[k]->text();
-        auftrag.maxima[k] = tk::ToInt(NotenRechnung::hoechstpunkte(ui.pz[k]->text()).value_or(0));
+        auftrag.maxima[k] = tk::ToInt(ValueKinds::hoechstpunkte(ui.pz[k]->text()).value_or(0));
     }
     // The student of the first selected row (its row tag), else the first student.
     for (int r = 0; r < ui.ListBox1->RowCount(); ++r)

@@ -46,14 +46,6 @@ bool aufgabenNote(const QString& text, const CourseMode& mode)
     return g && *g != QLatin1String("nb") && *g != QLatin1String("kB") && !g->startsWith(u'*');
 }
 
-std::optional<double> hoechstpunkte(const QString& maximum)
-{
-    const std::optional<double> v = ValueKinds::zahl(maximum.trimmed());
-    if (!v || *v < 0 || *v > 999)
-        return std::nullopt;
-    return v;
-}
-
 bool aufgabenZelle(const QString& text, const QString& maximum, bool points, const CourseMode& mode)
 {
     const QString t = text.trimmed();
@@ -62,7 +54,7 @@ bool aufgabenZelle(const QString& text, const QString& maximum, bool points, con
     if (!points)
         return t.startsWith(u'*') || aufgabenNote(t, mode);
     // Points go only into a task with its maximum, which grading measures them against.
-    const std::optional<double> max = hoechstpunkte(maximum);
+    const std::optional<double> max = ValueKinds::hoechstpunkte(maximum);
     return max && ValueKinds::ganzeAufgabenpunkte(t, *max).has_value();
 }
 
@@ -76,7 +68,7 @@ QString aufgabenHinweis(const QString& student, int column, const QString& text,
         return what
             + (mode.levelled() ? QStringLiteral("nur Noten von 1 bis 6 mit E oder G (auch mit + oder -).")
                                : QStringLiteral("nur Noten von 1 bis 6 (auch mit + oder -)."));
-    if (!hoechstpunkte(maximum))
+    if (!ValueKinds::hoechstpunkte(maximum))
         return what + QStringLiteral("für Aufgabe %1 ist keine Höchstpunktzahl eingetragen.").arg(column);
     return what
         + QStringLiteral("nur ganze Bewertungspunkte von 0 bis %1.").arg(maximum.trimmed());
@@ -120,9 +112,9 @@ QStringList punkteNoten(QVector<Zeile>& rows, const QStringList& maxima,
             // A text that is no points is refused as such; points above the maximum as those.
             if (levelMark(t) || t.endsWith(u'-') || t.endsWith(u'+') || !pointsText(t))
                 valid = false;
-            else if (!t.trimmed().isEmpty() && !hoechstpunkte(maxima.value(j - 1)))
+            else if (!t.trimmed().isEmpty() && !ValueKinds::hoechstpunkte(maxima.value(j - 1)))
                 noMaximum << QString::number(j);
-            else if (!t.trimmed().isEmpty() && tk::Val(t) > *hoechstpunkte(maxima.value(j - 1)))
+            else if (!t.trimmed().isEmpty() && tk::Val(t) > *ValueKinds::hoechstpunkte(maxima.value(j - 1)))
                 withinMaximum = false;
             if (!t.isEmpty() && valid) {
                 anyPoints = true;

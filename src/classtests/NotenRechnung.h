@@ -19,10 +19,6 @@ namespace NotenRechnung
 // has none (ValueKinds::note); "nb" and "kB" are no task grades.
 bool aufgabenNote(const QString& text, const CourseMode& mode);
 
-// A task's maximum as its field holds it: a number from 0 to 999 (ValueKinds::zahl); nothing
-// for an empty field or another text.
-std::optional<double> hoechstpunkte(const QString& maximum);
-
 // The one kind of a task cell, typed or imported: in points mode whole task points from 0 up
 // to the task's maximum (a task without a maximum takes no points), in the task-grade mode a
 // task grade of the course's mode. An empty cell is no entry, and so is one beginning with "*"

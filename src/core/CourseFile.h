@@ -1,6 +1,6 @@
 #pragma once
-// The field splitter of the list files and the class field's parts. The course list's own
-// parsers are CourseList::lese*.
+// No course list of its own: the field splitter every list reader uses and the class field's
+// class and tutor parts. The course list's own parsers are CourseList::lese*.
 #include <QString>
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The course list file: reading one into a Kurs, the text written from one, and the one save
-// procedure of every window that writes a course list (the SEK I, Studienstufe and Vorstufe
+// The course list format itself: its lines read into a Kurs and written from one, and the one
+// save procedure of every window that writes a course list (the SEK I, Studienstufe and Vorstufe
 // windows and the course editor). The file: line 1 the header line (19 fields, see Kurs.h),
 // then one line per student; fields are separated by ";". A ".bin" file holds the same lines
 // enciphered, each ended by a carriage return.

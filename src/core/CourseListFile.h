@@ -1,6 +1,6 @@
 #pragma once
-// The one reader of a course list file: what it holds, read without a message and without
-// touching the program-wide course. The program's load (CourseLoad) shows its messages and
+// A course list file read quietly: what it holds (lines, stamp, encoding), no message, the
+// program-wide course untouched. The program's load (CourseLoad) shows its messages and
 // makes the course the program-wide one; the course editor reads a list quietly with it.
 #include "core/CourseList.h"
 #include "core/FileStamp.h"

@@ -94,6 +94,14 @@ std::optional<double> aufgabenpunkte(const QString& text, double maximum)
     return v;
 }
 
+std::optional<double> hoechstpunkte(const QString& maximum)
+{
+    const std::optional<double> v = zahl(maximum.trimmed());
+    if (!v || *v < 0 || *v > 999)
+        return std::nullopt;
+    return v;
+}
+
 std::optional<int> ganzeAufgabenpunkte(const QString& text, double maximum)
 {
     const auto v = ganzeZahl(text);

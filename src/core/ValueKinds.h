@@ -22,6 +22,9 @@ std::optional<long long> ganzeZahl(const QString& text);
 std::optional<int> punkte(const QString& text);
 // Task points of a class test or SEK I exam: a number from 0 up to the task's maximum.
 std::optional<double> aufgabenpunkte(const QString& text, double maximum);
+// A task's maximum as its field holds it: a number from 0 to 999 (zahl); nothing for an empty
+// field or another text.
+std::optional<double> hoechstpunkte(const QString& maximum);
 // Task points of a class test: whole points from 0 up to the task's maximum.
 std::optional<int> ganzeAufgabenpunkte(const QString& text, double maximum);
 // A percentage or weighting: a whole number 0 to 100.

@@ -1,5 +1,5 @@
 #pragma once
-// What the course editor builds and reads of a course list file: stage and
+// The course editor's side of a course list: what it builds and reads of one: stage and
 // course-kind codes, the proposed file name, the sort keys, lines written over the lines
 // they replace, and when a row names another student.
 #include <QString>

@@ -4,6 +4,7 @@
 
 #include "core/Gewichtung.h"
 #include "core/GradeInput.h"
+#include "core/SchoolYear.h"
 
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -97,9 +98,7 @@ void ReportRules::Notenkontrolle()
 
 bool ReportRules::secondHalfYearBegun() const
 {
-    const int m = Clock::today().month();
-    const bool februaryToJuly = m >= 2 && m <= 7;
-    return m_mode.hjversetzt ? !februaryToJuly : februaryToJuly;
+    return SchoolYear::halbjahr(Clock::today(), m_mode.hjversetzt) == 2;
 }
 
 bool ReportRules::confirmFirstHalfYear()

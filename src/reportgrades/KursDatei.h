@@ -1,5 +1,6 @@
 #pragma once
-// Steps the grade windows share when a course list or a class-test list is read.
+// The grade windows' shared steps around a list read (load, reload, clipboard, import folder,
+// class-test list); the format itself is core/CourseList.
 #include "core/CourseList.h"
 #include "core/TestList.h"
 

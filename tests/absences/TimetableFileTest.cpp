@@ -1,6 +1,7 @@
 // The timetable written into field 9 of a course list file, plain and enciphered.
 #include "AbsTestEnv.h"
 #include "support/CourseListText.h"
+#include "support/Said.h"
 
 #include "absences/FehlzeitenEingabe.h"
 #include "absences/TimetableFile.h"
@@ -93,7 +94,7 @@ TEST_F(AbsencesTest, AListInAnEightBitEncodingGetsTheTimetableInUtf8)
         d.openFile(path("Fremd.txt"), "Wählen Sie die Kursliste");
         d.message("\"Fremd.txt\" ist nicht in UTF-8 geschrieben. Sie wurde als Windows Latin 1 "
                   "gelesen; beim nächsten Sichern wird sie in UTF-8 geschrieben.");
-        d.message(SaveCheck::foreignText(path("Fremd.txt")), "Ersetzen");
+        d.message(Said::foreign(path("Fremd.txt")), "Ersetzen");
         w->ui.KursdatSpeichern->Action();
         EXPECT_EQ(d.messages().size(), 2) << d.transcript.join("\n").toStdString();
     }
@@ -167,7 +168,7 @@ TEST_F(AbsencesTest, TheWindowWritesItsTimetableIntoTheChosenList)
     for (const char* answer : {"Abbrechen", "Ersetzen"}) {
         ScriptedDialogs d;
         d.openFile(path("Kurs.txt"), "Wählen Sie die Kursliste");
-        d.message(SaveCheck::foreignText(path("Kurs.txt")), answer);
+        d.message(Said::foreign(path("Kurs.txt")), answer);
         w->ui.KursdatSpeichern->Action();
         EXPECT_TRUE(d.transcript.join("\n").contains("Kopfzeile, Stundenplan: in der Datei \"Mo 1/2,Do 1\""));
         if (QString(answer) == "Abbrechen") {
@@ -201,7 +202,7 @@ TEST_F(AbsencesTest, ATimetableChangedOnDiskSinceTheWindowReadItIsReplacedOnlyWh
     {
         ScriptedDialogs d;
         d.openFile(path("Kurs.txt"), "Wählen Sie die Kursliste");
-        d.message(SaveCheck::changedText(path("Kurs.txt")), "Abbrechen");
+        d.message(Said::changed(path("Kurs.txt")), "Abbrechen");
         w->ui.KursdatSpeichern->Action();
     }
     EXPECT_EQ(QString::fromUtf8(readFile("Kurs.txt")), edited);
@@ -209,7 +210,7 @@ TEST_F(AbsencesTest, ATimetableChangedOnDiskSinceTheWindowReadItIsReplacedOnlyWh
     {
         ScriptedDialogs d;
         d.openFile(path("Kurs.txt"), "Wählen Sie die Kursliste");
-        d.message(SaveCheck::changedText(path("Kurs.txt")), "Ersetzen");
+        d.message(Said::changed(path("Kurs.txt")), "Ersetzen");
         w->ui.KursdatSpeichern->Action();
     }
     QString expected = edited;
@@ -267,7 +268,7 @@ protected:
         ScriptedDialogs d;
         d.allowAnyMessage(); // "Abbrechen", the default, to any question
         SaveCheck::mayWrite(f, taken.gelesen, SaveCheck::Target::Named);
-        return d.shown(SaveCheck::changedText(f));
+        return d.shown(Said::changed(f));
     }
     const QString text = courseListText("Gy;2;Klasse 9;K;1;Deutsch 9a;Herr Xyz;4;Do 1/2;3",
                                         {"Adam, Eva;9a", "Berg, Anna;9a"});
@@ -325,7 +326,7 @@ TEST_F(TimetableIntoTheList, ATimetableNotWrittenLeavesTheProgramWideCourseAsItW
     EXPECT_EQ(w->ui.Stund1->text(), "1"); // the window keeps what was typed
     // The timetable changed on disk: "Abbrechen" at the question.
     writeFile("092-K Deu 1 (Xy).txt", QString(text).replace("Do 1/2", "Fr 1-3").toUtf8());
-    writeInto(file(), SaveCheck::changedText(file()), "Abbrechen");
+    writeInto(file(), Said::changed(file()), "Abbrechen");
     EXPECT_EQ(gm::StuPlan, "Do 1/2");
     // A list whose header is too short.
     writeFile("Kurz.txt", "Gy;2;Klasse 9\nAdam, Eva;9a\n");

@@ -1,3 +1,4 @@
+#include "app/ReplaceQuestion.h"
 #include "app/WindowClose.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -16,6 +17,23 @@ struct Probe : QWidget {
     std::function<bool()> mayGo;
     void closeEvent(QCloseEvent* e) override { App::closeIf(e, QStringLiteral("Probe"), mayGo); }
 };
+
+// A grid of one student whose grade cell is open with "e2" typed; the cell's check runs
+// check and marks the window unsaved.
+void typeIntoOpenCell(Grid& g, bool& saved, const std::function<void(Grid& g, int r, int c)>& check)
+{
+    g.setColumnCount(2);
+    g.AddRow(QStringList { "Adam, Eva", "9" });
+    g.setCellType(0, 1, Grid::TypeEditable);
+    g.show();
+    g.onCellAction = [&g, &saved, check](int r, int col) {
+        saved = false;
+        check(g, r, col);
+    };
+    g.EditCell(0, 1);
+    ASSERT_TRUE(g.isEditing());
+    g.ActiveEditor()->setText("e2");
+}
 
 } // namespace
 
@@ -72,18 +90,8 @@ TEST(WindowClose, AnOpenEditIsEndedThroughItsCheckFirst)
     };
     for (const Case& c : cases) {
         Grid g;
-        g.setColumnCount(2);
-        g.AddRow(QStringList { "Adam, Eva", "9" });
-        g.setCellType(0, 1, Grid::TypeEditable);
-        g.show();
         bool saved = true;
-        g.onCellAction = [&](int r, int col) {
-            saved = false;
-            c.check(g, r, col);
-        };
-        g.EditCell(0, 1);
-        ASSERT_TRUE(g.isEditing());
-        g.ActiveEditor()->setText("e2");
+        typeIntoOpenCell(g, saved, c.check);
         ScriptedDialogs d;
         d.allowAnyMessage();
         const bool went = App::mayClose({ &g }, [&] { return saved; }, [] { return false; });
@@ -91,5 +99,30 @@ TEST(WindowClose, AnOpenEditIsEndedThroughItsCheckFirst)
         // unsaved: asked, and "Schließen" (the default answer) lets it go; refused: it stays
         EXPECT_EQ(d.shown("Wollen Sie das Fenster wirklich schließen?"), c.decides) << c.what;
         EXPECT_EQ(went, c.decides) << c.what;
+    }
+}
+
+// A load over unsaved data ends the open edit the same way first: a value the check refused
+// stops the load before its question; one it took comes to the question ("Ersetzen" goes on).
+TEST(WindowClose, AReplaceEndsTheOpenEditFirst)
+{
+    for (const bool refused : { false, true }) {
+        Grid g;
+        bool saved = true;
+        typeIntoOpenCell(g, saved, [refused](Grid& g, int r, int c) {
+            if (refused) {
+                g.setCell(r, c, "9");
+                Dialogs::msgBox("Ungültige Eingabe");
+            }
+        });
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        if (!refused)
+            d.message("Die Daten wurden nicht gesichert.", "Ersetzen");
+        const bool goes = App::mayReplace({ &g }, [&] { return saved; },
+            "Die Daten wurden nicht gesichert.", "", [] { return false; });
+        EXPECT_FALSE(g.isEditing()) << refused;
+        EXPECT_EQ(d.shown("Die Daten wurden nicht gesichert."), !refused) << refused;
+        EXPECT_EQ(goes, !refused) << refused;
     }
 }

@@ -12,6 +12,7 @@
 #include "core/ShownCourse.h"
 #include "platform/FileIO.h"
 #include "support/GridInput.h"
+#include "support/Said.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -537,7 +538,7 @@ TEST_F(ListenSicherheitTest, OverAnExistingFileTheSavesAskTheirOwnQuestion)
         spy.saveFile(file);
         EXPECT_TRUE(w->Sichern()); // the file it wrote
         spy.saveFile(other);
-        spy.message(SaveCheck::foreignText(other), "Abbrechen");
+        spy.message(Said::foreign(other), "Abbrechen");
         EXPECT_FALSE(w->Sichern());
         EXPECT_EQ(spy.pending(), 0);
         EXPECT_EQ(readFile("Arbeiten/A2-Liste.txt"), otherList);
@@ -561,7 +562,7 @@ TEST_F(ListenSicherheitTest, OverAnExistingFileTheSavesAskTheirOwnQuestion)
     spy.saveFile(corners);
     w->BewSpeichern_Action();
     spy.saveFile(otherCorners);
-    spy.message(SaveCheck::foreignText(otherCorners), "Abbrechen");
+    spy.message(Said::foreign(otherCorners), "Abbrechen");
     w->BewSpeichern_Action();
     EXPECT_EQ(spy.pending(), 0);
     EXPECT_TRUE(readFile("Eck/Bew-A.txt").contains(";80;70;55"));

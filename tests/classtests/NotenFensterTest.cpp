@@ -2,7 +2,6 @@
 // maxima, grade mode, the scale of the course, the corner-value box and its file.
 #include "ArbeitTestEnv.h"
 
-#include "platform/Encodings.h"
 
 #include "classtests/NotenSkala.h"
 #include "core/CourseLoad.h"
@@ -439,7 +438,7 @@ TEST_F(NotenFensterTest, CornerValueFileRoundTrip)
     {
         const QString latin = writeFile("Eck/latin.txt", "Bewertungseckpunkte Frau M\xFCller;88;77\n");
         ScriptedDialogs d;
-        d.message(Encodings::decodeList(readFile("Eck/latin.txt")).message());
+        d.message(" ist nicht in UTF-8 geschrieben. Sie wurde als Windows Latin 1 gelesen");
         ASSERT_TRUE(w->eckwerteLaden(latin));
         EXPECT_EQ(texts(w->ui.E), QStringList({ "88", "77", "", "", "", "" }));
     }
@@ -447,7 +446,7 @@ TEST_F(NotenFensterTest, CornerValueFileRoundTrip)
         const QByteArray utf16("\xFF\xFE" "B\0e\0;\0" "1\0" "2\0\n\0", 14);
         const QString wide = writeFile("Eck/utf16.txt", utf16);
         ScriptedDialogs d;
-        d.message(Encodings::decodeList(utf16).message());
+        d.message(" ist in UTF-16 oder als Binärdatei geschrieben und kann nicht gelesen werden.");
         EXPECT_FALSE(w->eckwerteLaden(wide));
         EXPECT_EQ(texts(w->ui.E), QStringList({ "88", "77", "", "", "", "" }));
     }

@@ -8,6 +8,7 @@
 #include "core/CurrentCourse.h"
 #include "support/CourseListText.h"
 #include "support/GradeWindowTest.h"
+#include "support/Said.h"
 
 class KompFenster : public KompTest
 {
@@ -669,11 +670,11 @@ TEST_F(KompFenster, ALevelFileThatCouldNotBeReadIsReplacedOnlyAfterAsking)
     d.message("vanBeispielAnnaM.txt\" ist in UTF-16");
     choose(w, anna);
     clickCell(w, 1, 2, 5);
-    d.message(SaveCheck::foreignText(path(file)), "Abbrechen");
+    d.message(Said::foreign(path(file)), "Abbrechen");
     w->SchSpeichern_Action();
     EXPECT_EQ(readFile(file), wide);
     EXPECT_FALSE(w->sicher());
-    d.message(SaveCheck::foreignText(path(file)), "Ersetzen");
+    d.message(Said::foreign(path(file)), "Ersetzen");
     w->SchSpeichern_Action();
     EXPECT_TRUE(w->sicher());
     EXPECT_NE(readFile(file), wide);
@@ -712,11 +713,11 @@ TEST_F(KompFenster, ALevelFileSavedUntouchedStaysAndOneChangedSinceIsReplacedOnl
     choose(w, anna);
     clickCell(w, 1, 2, 5);
     writeFile(file, "55000000;00000000;00000000;00000000;von anderswo\n");
-    d.message(SaveCheck::changedText(path(file)), "Abbrechen");
+    d.message(Said::changed(path(file)), "Abbrechen");
     w->SchSpeichern_Action();
     EXPECT_FALSE(w->sicher());
     EXPECT_EQ(readFile(file), "55000000;00000000;00000000;00000000;von anderswo\n");
-    d.message(SaveCheck::changedText(path(file)), "Ersetzen");
+    d.message(Said::changed(path(file)), "Ersetzen");
     w->SchSpeichern_Action();
     EXPECT_TRUE(w->sicher());
     EXPECT_EQ(readFile(file), "35000000;00000000;00000000;00000000;\n");
@@ -879,7 +880,7 @@ TEST_F(KompFenster, ASaveOverAChangedLevelFileNamesItAndAChangeOfFormAsksNothing
         clickCell(w, 1, 2, 5);
         writeFile(file, c.theirs);
         if (!c.named.isEmpty())
-            d.message(SaveCheck::changedText(path(file)), "Abbrechen");
+            d.message(Said::changed(path(file)), "Abbrechen");
         const int before = int(d.transcript.size());
         w->SchSpeichern_Action();
         const QStringList asked = d.transcript.mid(before);

@@ -3,6 +3,7 @@
 #include "core/Cipher.h"
 #include "core/Kurs.h"
 #include "platform/FileIO.h"
+#include "support/Said.h"
 
 using RemarkFiles::Kind;
 using RemarkFiles::StoreResult;
@@ -169,7 +170,7 @@ TEST_F(NoteTest, TheTwinQuestionSaysWhetherTheEditorReadTheOtherForm)
     d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Löschen");
     FileStamp none = FileStamp::of(remark("bin")); // the note is new here
     ASSERT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "neu", course, &none), StoreResult::Stored);
-    EXPECT_TRUE(d.transcript.join("\n").contains(TwinFile::fremdText(false, TwinFile::Art::Notiz)));
+    EXPECT_TRUE(d.transcript.join("\n").contains(Said::twinForeign(false, false)));
 }
 
 TEST_F(NoteTest, RefusesWithoutCourseOrListFolder)
@@ -359,10 +360,10 @@ TEST_F(NoteTest, ASaveAsksBeforeReplacingAFileChangedSinceAndLeavesAnUntouchedOn
     FileStamp stamp;
     const std::optional<QString> text = RemarkFiles::readNote(Kind::Remark, "Berg, Anna M.", course, nullptr, &stamp);
     writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM.txt", "von einem anderen Programm\n");
-    d.message(SaveCheck::changedText(remark("txt")), "Abbrechen");
+    d.message(Said::changed(remark("txt")), "Abbrechen");
     EXPECT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "neu", course, &stamp, text), StoreResult::Cancelled);
     EXPECT_EQ(bytes(remark("txt")), "von einem anderen Programm\n");
-    d.message(SaveCheck::changedText(remark("txt")), "Ersetzen");
+    d.message(Said::changed(remark("txt")), "Ersetzen");
     EXPECT_EQ(RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "neu", course, &stamp, text), StoreResult::Stored);
     EXPECT_EQ(bytes(remark("txt")), "neu\n");
     // the file written is now the one read: the next save asks nothing
@@ -406,7 +407,7 @@ TEST_F(NoteTest, ASaveOverAChangedNoteNamesTheirLinesAndAChangeOfFormAsksNothing
         ASSERT_EQ(text, QString("Zeile eins"));
         writeFile("Listen/Anm-091 Deu (Abc)/AnmDeu BergAnnaM." + ext, c.theirs);
         if (!c.named.isEmpty())
-            d.message(SaveCheck::changedText(remark(ext)), "Abbrechen");
+            d.message(Said::changed(remark(ext)), "Abbrechen");
         const StoreResult r = RemarkFiles::storeNote(Kind::Remark, "Berg", " Anna M.", "Zeile eins\nmeine", course, &stamp, text);
         if (c.named.isEmpty()) {
             EXPECT_EQ(r, StoreResult::Stored);

@@ -9,6 +9,7 @@
 #include "core/Kurs.h"
 #include "platform/FileIO.h"
 #include "support/WriteFaults.h"
+#include "support/Said.h"
 
 #include <QDir>
 #include <QFile>
@@ -276,7 +277,7 @@ TEST_F(CourseListTest, TheOtherFormOfAListTheWindowDidNotReadIsNamedFirst)
         const QString asked = d.transcript.join('\n');
         ASSERT_EQ(d.messages().size(), 2) << asked.toStdString();
         // it lies beside the new file, the other form of this list; its deletion is asked next
-        EXPECT_TRUE(d.messages()[1].startsWith(TwinFile::fremdeFormText(bin, plain))) << asked.toStdString();
+        EXPECT_TRUE(d.messages()[1].startsWith(Said::foreignTwin(bin, plain))) << asked.toStdString();
         EXPECT_TRUE(d.messages()[1].contains("Neben der neuen Datei \"081-K Mat 1 (Xy).bin\" liegt "
                                              "\"081-K Mat 1 (Xy).txt\", die andere Form dieser Liste"));
         EXPECT_TRUE(asked.contains("danach fragt das Programm, ob \"081-K Mat 1 (Xy).txt\" gelöscht "
@@ -290,7 +291,7 @@ TEST_F(CourseListTest, TheOtherFormOfAListTheWindowDidNotReadIsNamedFirst)
     ScriptedDialogs d;
     d.message("Bitte ersetzen Sie beim Sichern");
     d.saveFile(bin);
-    d.message(TwinFile::fremdeFormText(bin, plain), "Weiter");
+    d.message(Said::foreignTwin(bin, plain), "Weiter");
     d.message("Soll die Textdatei mit dem selben Namen gelöscht werden?", "Abbruch");
     EXPECT_EQ(CourseList::sichern(s), std::optional<QString>(bin));
     EXPECT_EQ(readFile("Kurse/081-K Mat 1 (Xy).txt"), grades);
@@ -352,7 +353,7 @@ TEST_F(CourseListTest, TheChangedFileQuestionNamesWhatReplacingDrops)
         EXPECT_FALSE(CourseList::sichern(s));
         ASSERT_EQ(d.messages().size(), 1);
         const QString asked = d.messages()[0];
-        EXPECT_TRUE(asked.startsWith(SaveCheck::changedText(plain))) << asked.toStdString();
+        EXPECT_TRUE(asked.startsWith(Said::changed(plain))) << asked.toStdString();
         EXPECT_TRUE(asked.contains("Cem, Can: in der Datei neu; beim Ersetzen fehlt die Zeile wieder")) << asked.toStdString();
         EXPECT_TRUE(asked.contains("Adam, Eva, unentschuldigt 1. Halbjahr: in der Datei neu \"12\"; beim Ersetzen wieder leer"))
             << asked.toStdString();
@@ -366,8 +367,8 @@ TEST_F(CourseListTest, TheChangedFileQuestionNamesWhatReplacingDrops)
     ASSERT_TRUE(gm::verschluesseln(QString::fromUtf8(other), path("Kurse/S1-K Bio 2 (Xy).bin")));
     ScriptedDialogs d;
     d.saveFile(plain);
-    d.message(SaveCheck::replacedText(plain, path("Kurse/S1-K Bio 2 (Xy).bin")), "Ersetzen");
-    d.message(TwinFile::fremdeFormText(plain, path("Kurse/S1-K Bio 2 (Xy).bin")), "Abbrechen");
+    d.message(Said::replaced(plain, path("Kurse/S1-K Bio 2 (Xy).bin")), "Ersetzen");
+    d.message(Said::foreignTwin(plain, path("Kurse/S1-K Bio 2 (Xy).bin")), "Abbrechen");
     EXPECT_FALSE(CourseList::sichern(s));
     EXPECT_FALSE(QFile::exists(plain));
 }

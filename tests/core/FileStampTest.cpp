@@ -9,6 +9,7 @@
 #include "core/globalsModule.h"
 #include "platform/FileIO.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Said.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,7 +100,7 @@ TEST_F(FileStampTest, AListReplacedByItsOtherFormIsNamedSo)
     QFile::remove(bin);
     file("Pr-Liste.txt", "Gy;Klasse 10;Krs;Mathe;Xy;Pr\n");
     ScriptedDialogs d;
-    d.message(SaveCheck::replacedText(bin, path("Pr-Liste.txt")), "Abbrechen");
+    d.message(Said::replaced(bin, path("Pr-Liste.txt")), "Abbrechen");
     EXPECT_FALSE(SaveCheck::mayWrite(bin, read, SaveCheck::Target::Named));
     EXPECT_TRUE(d.messages().value(0).contains("durch ihre andere Form \"Pr-Liste.txt\" ersetzt"));
 }

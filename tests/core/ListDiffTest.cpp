@@ -104,3 +104,30 @@ TEST_F(ListDiffFileTest, TheChangedQuestionNamesWhatIsLostAndIsNotAskedWhenNothi
 }
 
 } // namespace
+
+// A free text line by line: what the other side added or removed and the save would undo, and
+// nothing the save does not undo.
+TEST(ListDiffTest, AFreeTextNamesOnlyTheLinesTheSaveWouldUndo)
+{
+    struct Case {
+        const char* name;
+        std::optional<QString> read;
+        QString now, save;
+        QStringList said;
+    };
+    const Case cases[] = {
+        { "a line the other side deleted that the save brings back", QString("a\nb\nc"), "a\nc",
+          "a\nb\nc\nx", { "Zeile aus der Datei gelöscht: \"b\"; beim Ersetzen steht sie wieder darin" } },
+        { "a line the other side deleted that the save leaves out too", QString("a\nb\nc"), "a\nc",
+          "a\nc\nx", {} },
+        { "a line the other side added", QString("a"), "a\nz", "a\ny",
+          { "Zeile in der Datei neu: \"z\"; beim Ersetzen fehlt sie wieder" } },
+        { "the same lines in another order", QString("a\nb"), "b\na", "a\nb\nc",
+          { "Text in der Datei geändert: \"b a\"; beim Ersetzen steht der Text dieses Fensters darin" } },
+        { "only line ends and blanks at line ends changed", QString("a\nb"), "a  \r\nb\r\n", "a\nb\nc", {} },
+        { "the text as read not known", std::nullopt, "a\nq", "a",
+          { "Zeile nur in der Datei: \"q\"; beim Ersetzen fehlt sie" } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ListDiff::textAenderungen(c.read, c.now, c.save), c.said) << c.name;
+}

@@ -184,6 +184,14 @@ TEST(TestListFormat, EachReaderRefusesTheOtherKind)
         HalfYearList::Content out;
         EXPECT_EQ(HalfYearList::read(data, out), HalfYearList::Refusal::Format) << data.constData();
     }
+    // A half-year list whose header ends in ";" (a level field no test list holds as text) and
+    // whose first student line is blank is no test list.
+    const QByteArray halfWithSemicolon = "Gy;082;K;Mathematik 8a;Herr Xy;N;\nKA 1;mdl\n50;50\n\nAdam, Eva;2;3\n";
+    {
+        HalfYearList::Content out;
+        EXPECT_EQ(HalfYearList::read(halfWithSemicolon, out), HalfYearList::Refusal::None);
+        EXPECT_EQ(out.rows.size(), 1);
+    }
     for (const QByteArray& data : { half, pointsHalf }) {
         HalfYearList::Content out;
         EXPECT_EQ(HalfYearList::read(data, out), HalfYearList::Refusal::None) << data.constData();

@@ -4,6 +4,7 @@
 
 #include "core/FileStamp.h"
 #include "core/TwinFile.h"
+#include "support/Said.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,8 +37,8 @@ TEST_F(TwinFileTest, OnlyTheTwinTheWindowReadAsItStandsGoesByDefault)
         d.allowAnyMessage();
         const TwinFile::Wahl w = TwinFile::fragen(path("Kurse/081-K Mat 1 (Xy).bin"), true, read);
         ASSERT_EQ(d.messages().size(), 1) << c.name;
-        EXPECT_TRUE(d.messages()[0].startsWith(TwinFile::frageText())) << c.name;
-        EXPECT_EQ(d.messages()[0].contains(TwinFile::fremdText(false, TwinFile::Art::Liste)), !c.goes)
+        EXPECT_TRUE(d.messages()[0].startsWith(Said::deleteTwin())) << c.name;
+        EXPECT_EQ(d.messages()[0].contains(Said::twinForeign(false, true)), !c.goes)
             << c.name << ": " << d.messages()[0].toStdString();
         EXPECT_TRUE(TwinFile::nachSchreiben(w)) << c.name;
         EXPECT_EQ(QFile::exists(plain), !c.goes) << c.name;

@@ -61,6 +61,12 @@ TEST(ValueKinds, EachKindHoldsItsRangeWithBothBoundsIn)
     EXPECT_EQ(ValueKinds::aufgabenpunkte("7,5", 10), 7.5);
     EXPECT_FALSE(ValueKinds::aufgabenpunkte("-9", 10).has_value());
     EXPECT_FALSE(ValueKinds::aufgabenpunkte("10.5", 10).has_value());
+    // a task's maximum: 0 to 999, a decimal comma taken, blanks around it aside
+    EXPECT_EQ(ValueKinds::hoechstpunkte("0"), 0.0);
+    EXPECT_EQ(ValueKinds::hoechstpunkte(" 999 "), 999.0);
+    EXPECT_EQ(ValueKinds::hoechstpunkte("7,5"), 7.5);
+    for (const char* bad : { "", "1000", "-1", "abc" })
+        EXPECT_FALSE(ValueKinds::hoechstpunkte(bad).has_value()) << bad;
 }
 
 TEST(ValueKinds, WholeTaskPointsUpToTheTasksMaximum)

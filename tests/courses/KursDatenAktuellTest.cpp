@@ -4,6 +4,7 @@
 #include "KursTestUtil.h"
 #include "support/CourseListText.h"
 #include "support/GridInput.h"
+#include "support/Said.h"
 
 #include "core/CourseLoad.h"
 #include "core/FileStamp.h"
@@ -119,7 +120,7 @@ TEST_F(KursAktuellTest, CancelledEditorSaveHandsNothingOn)
     {
         ScriptedDialogs d;
         d.saveFile(file);
-        d.message(SaveCheck::changedText(file), "Abbrechen");
+        d.message(Said::changed(file), "Abbrechen");
         EXPECT_FALSE(e->sichern());
     }
     EXPECT_EQ(gm::SchDat[1][13].trimmed(), "2");

@@ -3,6 +3,7 @@
 // was read, and asks before it replaces a file that changed since the editor read it.
 #include "KursTestUtil.h"
 #include "support/CourseListText.h"
+#include "support/Said.h"
 
 #include "core/CourseLoad.h"
 #include "core/Errors.h"
@@ -249,7 +250,7 @@ TEST_F(KursBewahrenTest, GradesDroppedOnlyWhenTheSaveWrites)
                 // another program changes the list meanwhile
                 list("081-K Mat 1 (Xy).txt", header, { "Adler, Ben;8a;1;4", "Berg, Bo;8a;2;3" });
                 d.saveFile(p);
-                d.message(SaveCheck::changedText(p), "Abbrechen");
+                d.message(Said::changed(p), "Abbrechen");
             }
             EXPECT_FALSE(w->sichern());
         }
@@ -264,7 +265,7 @@ TEST_F(KursBewahrenTest, GradesDroppedOnlyWhenTheSaveWrites)
         ScriptedDialogs d;
         d.saveFile(p); // no question about the row
         if (how == Cancel::ChangedFile)
-            d.message(SaveCheck::changedText(p), "Ersetzen"); // still changed since the editor read it
+            d.message(Said::changed(p), "Ersetzen"); // still changed since the editor read it
         ASSERT_TRUE(w->sichern());
         EXPECT_FALSE(d.transcript.join(" ").contains("ist jetzt"));
         EXPECT_EQ(text("081-K Mat 1 (Xy).txt").split('\n').value(1), "Adler, Ben;8a;1;4");
@@ -348,14 +349,14 @@ TEST_F(KursBewahrenTest, FileChangedSinceReadIsNotReplacedUnasked)
     {
         ScriptedDialogs d;
         d.saveFile(p);
-        d.message(SaveCheck::changedText(p), "Abbrechen");
+        d.message(Said::changed(p), "Abbrechen");
         EXPECT_FALSE(w->sichern());
     }
     EXPECT_EQ(readFile("081-K Mat 1 (Krä).txt"), theirs);
     {
         ScriptedDialogs d;
         d.saveFile(p);
-        d.message(SaveCheck::changedText(p), "Ersetzen");
+        d.message(Said::changed(p), "Ersetzen");
         ASSERT_TRUE(w->sichern());
     }
     EXPECT_TRUE(text("081-K Mat 1 (Krä).txt").contains("Adam, Eva;8c;;2"));

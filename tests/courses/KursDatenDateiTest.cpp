@@ -9,6 +9,7 @@
 #include "core/TwinFile.h"
 #include "platform/FileIO.h"
 #include "support/WriteFaults.h"
+#include "support/Said.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -402,7 +403,7 @@ TEST_P(ListSaveFaults, KeepTheOldListAndSaySo)
         [&](ScriptedDialogs& d) {
             d.saveFile(target);
             if (QFileInfo(target).isFile())
-                d.message(SaveCheck::foreignText(target), "Ersetzen"); // a file the editor did not read
+                d.message(Said::foreign(target), "Ersetzen"); // a file the editor did not read
             EXPECT_FALSE(w->sichern());
             EXPECT_FALSE(w->sicher());
         },
@@ -578,7 +579,7 @@ TEST_F(KursDateiTest, EncipheredListIsSavedAsTheSamePlainList)
         d.message("verschlüsselte Datei mit dem selben Namen gelöscht", "Abbruch");
         ASSERT_TRUE(w->sichern());
         const QString said = d.transcript.join("|");
-        EXPECT_TRUE(said.contains(TwinFile::aelterText(true, TwinFile::Art::Liste))) << qPrintable(said);
+        EXPECT_TRUE(said.contains(Said::twinOlder(true))) << qPrintable(said);
         EXPECT_FALSE(said.contains("nicht die Liste, die dieses Fenster geladen hat")) << qPrintable(said);
     }
     EXPECT_EQ(readFile("071-WP2 Mat 03 (Xy).bin"), cipher);
@@ -616,7 +617,7 @@ TEST_F(KursDateiTest, ForeignEncipheredTwinIsKeptUnlessTheTeacherSaysSo)
     QTest::keyClicks(w->ui.LName, "x");
     ScriptedDialogs d;
     d.saveFile(txt);
-    d.message(TwinFile::fremdeFormText(txt, bin), "Weiter");
+    d.message(Said::foreignTwin(txt, bin), "Weiter");
     d.message("gelöscht", "Abbruch");
     ASSERT_TRUE(w->sichern());
     ASSERT_EQ(d.transcript.size(), 3);

@@ -3,6 +3,7 @@
 // that the editor shows its file.
 #include "KursTestUtil.h"
 #include "support/CourseListText.h"
+#include "support/Said.h"
 
 #include "core/CourseLoad.h"
 #include "core/CurrentCourse.h"
@@ -72,7 +73,7 @@ TEST_F(KursZurueckTest, TheSavedCourseIsWhatItsFileReadsBack)
         ScriptedDialogs d;
         d.message("ohne Nachnamen", "Ohne diese Zeilen sichern");
         d.saveFile(target, "Sichern Sie die Datei");
-        d.message(SaveCheck::foreignText(target), "Ersetzen");
+        d.message(Said::foreign(target), "Ersetzen");
         ASSERT_TRUE(w->sichern()) << qPrintable(d.transcript.join(" / "));
         ASSERT_NE(readFile("Listen/walk-3.txt"), QByteArray(kForeign));
         EXPECT_EQ(QFileInfo(CurrentCourse::datei()), QFileInfo(target));

@@ -152,6 +152,7 @@ public:
     }
     QString fieldOfAdam(const QString& rel, int field) const { return lineOfAdam(rel).split(';').value(field); }
     // The way done; d holds the answers.
+    void askedAndSaved(const Row& r, const Window& w);
     static void go(const Window& w, QWidget* win, Way way)
     {
         switch (way) {
@@ -176,45 +177,52 @@ class OpenEdit : public OpenEditBase, public ::testing::WithParamInterface<Row>
 {
 };
 
-TEST_P(OpenEdit, TheTypedValueIsAskedForAndSaved)
+// The value w.typed, open in its cell, is asked for on the way r.way and saved.
+void OpenEditBase::askedAndSaved(const Row& r, const Window& w)
 {
-    const Row& r = GetParam();
     gm::PfadNoten = path("Kurse");
     gm::PfadNotenSEKII = path("Kurse");
     QDir().mkpath(path("Kurse"));
-    const QString abs = writeFile(r.w.file, r.w.text);
-    QPointer<QWidget> win = typedAndOpen(r.w, abs);
+    const QString abs = writeFile(w.file, w.text);
+    QPointer<QWidget> win = typedAndOpen(w, abs);
     ASSERT_TRUE(win);
-    ASSERT_NE(fieldOfAdam(r.w.file, r.w.field), r.w.typed);
+    ASSERT_NE(fieldOfAdam(w.file, w.field), w.typed);
     ScriptedDialogs d;
     d.allowAnyMessage();
     const bool load = r.way == Way::Load;
-    if (load && !r.w.loadAsksFirst)
+    if (load && !w.loadAsksFirst)
         d.openFile(abs);
-    d.message(load ? r.w.replaceQuestion : QString(kClose), "Daten sichern");
-    if (r.w.saveDialog && (r.way != Way::ExitButton || r.w.exitSaves))
+    d.message(load ? w.replaceQuestion : QString(kClose), "Daten sichern");
+    if (w.saveDialog && (r.way != Way::ExitButton || w.exitSaves))
         d.saveFile(abs);
-    if (load && r.w.loadAsksFirst)
+    if (load && w.loadAsksFirst)
         d.openFile("");
-    go(r.w, win, r.way);
-    EXPECT_TRUE(d.shown(load ? r.w.replaceQuestion : QString(kClose))) << d.transcript.join(" / ");
+    go(w, win, r.way);
+    EXPECT_TRUE(d.shown(load ? w.replaceQuestion : QString(kClose))) << d.transcript.join(" / ");
     // Saved, or (an exit button whose "Daten sichern" leaves the saving to the save button)
     // still shown in the open window.
-    const bool kept = fieldOfAdam(r.w.file, r.w.field) == r.w.typed
-        || (win && win->isVisible() && r.w.grid(win)->Cell(r.w.row, r.w.col) == r.w.typed);
-    EXPECT_TRUE(kept) << "file: " << lineOfAdam(r.w.file) << "; " << d.transcript.join(" / ");
+    const bool kept = fieldOfAdam(w.file, w.field) == w.typed
+        || (win && win->isVisible() && w.grid(win)->Cell(w.row, w.col) == w.typed);
+    EXPECT_TRUE(kept) << "file: " << lineOfAdam(w.file) << "; " << d.transcript.join(" / ");
 }
+
+TEST_P(OpenEdit, TheTypedValueIsAskedForAndSaved) { askedAndSaved(GetParam(), GetParam().w); }
 
 TEST_P(OpenEdit, ARefusedValueIsNamedAndTheWindowStays)
 {
     const Row& r = GetParam();
-    if (r.w.refused.isEmpty())
-        return; // its cells take any text (the computation names what it cannot use)
+    Window w = r.w;
+    if (r.w.refused.isEmpty()) {
+        // Its cells take any text (the computation names what it cannot use): such a value is
+        // asked for as any other and saved as typed.
+        w.typed = QStringLiteral("abc");
+        askedAndSaved(r, w);
+        return;
+    }
     gm::PfadNoten = path("Kurse");
     gm::PfadNotenSEKII = path("Kurse");
     QDir().mkpath(path("Kurse"));
     const QString abs = writeFile(r.w.file, r.w.text);
-    Window w = r.w;
     w.typed = r.w.refused;
     QPointer<QWidget> win = typedAndOpen(w, abs);
     ASSERT_TRUE(win);

@@ -13,6 +13,7 @@
 #include "reportgrades/NotenStudienst.h"
 #include "reportgrades/NotenVorstufe.h"
 #include "support/GridInput.h"
+#include "support/Said.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -436,7 +437,7 @@ TEST_P(OtherSide, TheQuestionNamesWhatTheOtherSideChangedAndNothingTheTeacherDid
     {
         ScriptedDialogs d;
         w.dialogs(d, file);
-        d.message(SaveCheck::changedText(file), "Abbrechen");
+        d.message(Said::changed(file), "Abbrechen");
         EXPECT_FALSE(w.save());
         EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
         EXPECT_EQ(namedIn(d.transcript), QStringList { named(w, c) }) << d.transcript.join(" / ").toStdString();
@@ -446,7 +447,7 @@ TEST_P(OtherSide, TheQuestionNamesWhatTheOtherSideChangedAndNothingTheTeacherDid
     {
         ScriptedDialogs d;
         w.dialogs(d, file);
-        d.message(SaveCheck::changedText(file), "Ersetzen");
+        d.message(Said::changed(file), "Ersetzen");
         EXPECT_TRUE(w.save());
         EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
     }
@@ -487,7 +488,7 @@ TEST_F(OtherWindow, ALineAnotherWindowRemovedIsNamedBeforeTheSavePutsItBack)
     typeAndLeave(w->ui.Listb, 0, 11, "3");
     ScriptedDialogs d;
     d.saveFile(f, "Sichern Sie die Datei");
-    d.message(SaveCheck::changedText(f), "Abbrechen");
+    d.message(Said::changed(f), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
     EXPECT_EQ(namedIn(d.transcript),
@@ -517,7 +518,7 @@ TEST_F(OtherWindow, AnOldClipboardCopyNamesTheGradeEmptiedSince)
     ScriptedDialogs d;
     d.message("Bitte ersetzen Sie beim Sichern");
     d.saveFile(f, "Sichern Sie die Datei");
-    d.message(SaveCheck::foreignText(f), "Abbrechen");
+    d.message(Said::foreign(f), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
     EXPECT_TRUE(d.transcript.join('\n').contains(
@@ -547,7 +548,7 @@ TEST_F(OtherWindow, AWindowWhoseListAnotherSaveReplacedIsUnsaved)
     {
         ScriptedDialogs d;
         d.saveFile(f);
-        d.message(SaveCheck::changedText(f), "Ersetzen");
+        d.message(Said::changed(f), "Ersetzen");
         ASSERT_TRUE(k->sichern()) << d.transcript.join(" / ").toStdString();
         EXPECT_EQ(namedIn(d.transcript),
             QStringList { QString::fromUtf8("Öztürk, Can, Note 1. Halbjahr: in der Datei neu \"2\"; beim "
@@ -558,7 +559,7 @@ TEST_F(OtherWindow, AWindowWhoseListAnotherSaveReplacedIsUnsaved)
     {
         ScriptedDialogs d;
         d.saveFile(f, "Sichern Sie die Datei");
-        d.message(SaveCheck::changedText(f), "Abbrechen");
+        d.message(Said::changed(f), "Abbrechen");
         EXPECT_FALSE(w->Sichern());
         // from SEK I's side the editor changed Adam's class and emptied Öztürk's grade
         EXPECT_EQ(namedIn(d.transcript),
@@ -586,7 +587,7 @@ TEST_F(OtherWindow, AFieldNoWindowShowsEmptiedElsewhereIsNamed)
     typeAndLeave(w->ui.Listb, 0, 2, "1");
     ScriptedDialogs d;
     d.saveFile(f, "Sichern Sie die Datei");
-    d.message(SaveCheck::changedText(f), "Abbrechen");
+    d.message(Said::changed(f), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
     EXPECT_EQ(namedIn(d.transcript),

@@ -23,6 +23,7 @@
 #include "reportgrades/NotenStudienst.h"
 #include "reportgrades/NotenVorstufe.h"
 #include "support/GridInput.h"
+#include "support/Said.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -480,7 +481,7 @@ TEST_P(SaveOver, KeepsTheOtherChangeOrAsksBeforeReplacingIt)
     {
         ScriptedDialogs d;
         p.dialogs(d, file);
-        d.message(SaveCheck::changedText(file), "Abbrechen");
+        d.message(Said::changed(file), "Abbrechen");
         EXPECT_FALSE(p.save());
         EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
     }
@@ -488,7 +489,7 @@ TEST_P(SaveOver, KeepsTheOtherChangeOrAsksBeforeReplacingIt)
     {
         ScriptedDialogs d;
         p.dialogs(d, file);
-        d.message(SaveCheck::changedText(file), "Ersetzen");
+        d.message(Said::changed(file), "Ersetzen");
         EXPECT_TRUE(p.save());
         EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
     }
@@ -552,7 +553,7 @@ TEST_P(NamesOnly, ASekiSaveOverTheCourseListAsksNamingWhatTheListHolds)
         ScriptedDialogs d;
         d.message("Bitte ersetzen Sie beim Sichern");
         d.saveFile(list, "Sichern Sie die Datei");
-        d.message(SaveCheck::foreignText(list), "Abbrechen");
+        d.message(Said::foreign(list), "Abbrechen");
         EXPECT_FALSE(w->Sichern());
         EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
         const QString asked = d.transcript.join('\n');
@@ -626,7 +627,7 @@ struct SaveTo : ScriptedDialogs {
     bool asked() const
     {
         const QString all = transcript.join('\n');
-        return all.contains(SaveCheck::changedText(file)) || all.contains(SaveCheck::foreignText(file));
+        return all.contains(Said::changed(file)) || all.contains(Said::foreign(file));
     }
 };
 
@@ -688,7 +689,7 @@ std::vector<Path> paths()
             for (int save = 0; save < 2; ++save) { // a second save after "Abbrechen" asks again
                 ScriptedDialogs d;
                 d.saveFile(f);
-                d.message(SaveCheck::changedText(f), "Abbrechen");
+                d.message(Said::changed(f), "Abbrechen");
                 EXPECT_FALSE(k->sichern()) << save;
                 EXPECT_EQ(d.pending(), 0) << save << ": " << d.transcript.join(" / ").toStdString();
             }
@@ -778,7 +779,7 @@ std::vector<Path> paths()
             transcriptOfLastSave = d.transcript;
             messagesOfLastSave = d.messages();
             const QString all = d.transcript.join('\n');
-            lastSaveAsked = all.contains(SaveCheck::changedText(plain)) || all.contains(SaveCheck::foreignText(plain));
+            lastSaveAsked = all.contains(Said::changed(plain)) || all.contains(Said::foreign(plain));
             return plain;
         },
         { "Neumann, Ida", "Adam, Eva;9a;;;;;;;;;;;2" }, {}, true });
@@ -811,7 +812,7 @@ TEST_P(ThreeWindows, NothingAnotherWindowSavedIsLostWithoutAQuestion)
     EXPECT_EQ(lastSaveAsked, p.asks) << told;
     QStringList needless;
     for (const QString& m : std::as_const(messagesOfLastSave))
-        if (!m.contains(SaveCheck::changedText(file)) && !m.contains(SaveCheck::foreignText(file)))
+        if (!m.contains(Said::changed(file)) && !m.contains(Said::foreign(file)))
             needless << m;
     EXPECT_TRUE(needless.isEmpty()) << "a needless message at the third save: " << told;
 }

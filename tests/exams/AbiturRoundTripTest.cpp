@@ -4,6 +4,7 @@
 #include "AbiturTestEnv.h"
 
 #include "core/FileStamp.h"
+#include "support/Said.h"
 
 namespace
 {
@@ -92,11 +93,11 @@ TEST_F(AbiturTest, ASaveAsksBeforeReplacingAListChangedOnDisk)
     const QByteArray changed = readFile("Abitur/schrAbi-Bio.txt") + "9:Neu, Nina(w);;\n";
     writeFile("Abitur/schrAbi-Bio.txt", changed);
     d.saveFile(file, "Sichern Sie die Prüfungsnoten");
-    d.message(SaveCheck::changedText(file), "Abbrechen");
+    d.message(Said::changed(file), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_EQ(readFile("Abitur/schrAbi-Bio.txt"), changed);
     d.saveFile(file, "Sichern Sie die Prüfungsnoten");
-    d.message(SaveCheck::changedText(file), "Ersetzen");
+    d.message(Said::changed(file), "Ersetzen");
     EXPECT_TRUE(w->Sichern());
     EXPECT_TRUE(text("Abitur/schrAbi-Bio.txt").contains("1234:Berg, Ben(m);8;"));
 }
@@ -127,7 +128,7 @@ TEST_F(AbiturTest, TheChangedQuestionNamesWhatTheSaveWouldDrop)
         d.transcript.clear();
         d.saveFile(file, "Sichern Sie die Prüfungsnoten");
         if (*c.named) {
-            d.message(SaveCheck::changedText(file), "Abbrechen");
+            d.message(Said::changed(file), "Abbrechen");
             EXPECT_FALSE(w->Sichern());
             EXPECT_TRUE(d.transcript.join('\n').contains(QString::fromUtf8(c.named)))
                 << d.transcript.join('\n').toStdString();
@@ -163,7 +164,7 @@ TEST_F(AbiturTest, OverAnExistingFileTheSaveAsksItsOwnQuestion)
     ASSERT_TRUE(w->Sichern()); // the file it wrote
     EXPECT_TRUE(spy.messages().isEmpty()) << spy.transcript.join(" / ").toStdString();
     spy.saveFile(other, "Sichern Sie die Prüfungsnoten");
-    spy.message(SaveCheck::foreignText(other), "Abbrechen");
+    spy.message(Said::foreign(other), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_EQ(readFile("Abitur/schrAbi-Phy.txt"), before);
     EXPECT_EQ(spy.confirm, QList<bool>({ false, false, false }));

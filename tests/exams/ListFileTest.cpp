@@ -11,6 +11,7 @@
 #include "reportgrades/SekiGrid.h"
 #include "reportgrades/SekiImport.h"
 #include "support/WriteFaults.h"
+#include "support/Said.h"
 
 #include <QFileInfo>
 
@@ -270,7 +271,7 @@ TEST_P(ExamSaveFaults, KeepTheOldListAndSaySo)
                 // the plain list beside, which is no exam list, is named before it may go
                 const QString twin = path("Fehler/Pr-Liste.txt");
                 if (enciphered && QFileInfo::exists(twin))
-                    s.message(TwinFile::fremdeFormText(target, twin), "Weiter");
+                    s.message(Said::foreignTwin(target, twin), "Weiter");
                 s.allowAnyMessage();
                 EXPECT_FALSE(w->Sichern());
                 EXPECT_FALSE(w->sicher());

@@ -5,6 +5,7 @@
 
 #include "core/CurrentCourse.h"
 #include "core/FileStamp.h"
+#include "support/Said.h"
 
 namespace
 {
@@ -116,12 +117,12 @@ TEST_F(ExamTest, ASaveAsksBeforeReplacingAListChangedOnDisk)
     const QByteArray other = "Gy;Klasse 10;Krs;Mathematik 2;Herr Yi;Pr\nAbel, Anna;;;1;;;;;;;MSA\n";
     writeFile("Pruefungen/Pr-Liste.txt", other);
     d.saveFile(file, "Sichern Sie die Noten");
-    d.message(SaveCheck::changedText(file), "Abbrechen");
+    d.message(Said::changed(file), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_EQ(readFile("Pruefungen/Pr-Liste.txt"), other);
     EXPECT_FALSE(w->sicher());
     d.saveFile(file, "Sichern Sie die Noten");
-    d.message(SaveCheck::changedText(file), "Ersetzen");
+    d.message(Said::changed(file), "Ersetzen");
     EXPECT_TRUE(w->Sichern());
     EXPECT_TRUE(text("Pruefungen/Pr-Liste.txt").contains("Abel, Anna;;;2;;;3;"));
     // what the window wrote is now what it read: the next save asks nothing
@@ -151,7 +152,7 @@ TEST_F(ExamTest, TheChangedQuestionNamesWhatTheSaveWouldDrop)
         writeFile("Pruefungen/Pr-Liste.txt", c.theirs);
         d.saveFile(file, "Sichern Sie die Noten");
         if (*c.named) {
-            d.message(SaveCheck::changedText(file), "Abbrechen");
+            d.message(Said::changed(file), "Abbrechen");
             EXPECT_FALSE(w->Sichern()) << c.what;
             EXPECT_TRUE(d.transcript.join('\n').contains(QString::fromUtf8(c.named)))
                 << c.what << ": " << d.transcript.join('\n').toStdString();
@@ -173,7 +174,7 @@ TEST_F(ExamTest, ASaveAsksBeforeReplacingAFileTheDialogDidNotOffer)
     writeFile("Pruefungen/Pr-Andere.bin", foreign);
     w->ui.verschlu->setChecked(true);
     d.saveFile(path("Pruefungen/Pr-Andere.txt"), "Sichern Sie die Noten");
-    d.message(SaveCheck::foreignText(path("Pruefungen/Pr-Andere.bin")), "Abbrechen");
+    d.message(Said::foreign(path("Pruefungen/Pr-Andere.bin")), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_EQ(readFile("Pruefungen/Pr-Andere.bin"), foreign);
 }
@@ -313,7 +314,7 @@ TEST_F(ExamTest, OverAnExistingFileTheSaveAsksItsOwnQuestion)
     ASSERT_TRUE(w->Sichern()); // the file it wrote
     spy.allowAnyMessage(false);
     spy.saveFile(other, "Sichern Sie die Noten");
-    spy.message(SaveCheck::foreignText(other), "Abbrechen");
+    spy.message(Said::foreign(other), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_EQ(readFile(QStringLiteral("Pruefungen/") + kMat), before);
     EXPECT_EQ(spy.confirm, QList<bool>({ false, false, false }));

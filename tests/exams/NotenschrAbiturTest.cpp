@@ -8,6 +8,7 @@
 #include "core/CurrentCourse.h"
 #include "core/HalfYearList.h"
 #include "core/TestList.h"
+#include "support/Said.h"
 
 namespace
 {
@@ -608,7 +609,7 @@ TEST_P(AbiturSaveFaults, KeepTheOldListAndSaySo)
                 // the plain list beside, which is no Abitur list, is named before it may go
                 const QString twin = path("Fehler/schrAbi-L.txt");
                 if (enciphered && QFileInfo::exists(twin))
-                    s.message(TwinFile::fremdeFormText(target, twin), "Weiter");
+                    s.message(Said::foreignTwin(target, twin), "Weiter");
                 s.allowAnyMessage();
                 EXPECT_FALSE(w->Sichern());
                 EXPECT_FALSE(w->sicher());

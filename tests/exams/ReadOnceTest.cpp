@@ -5,6 +5,7 @@
 #include "ExamTestEnv.h"
 
 #include "core/FileStamp.h"
+#include "support/Said.h"
 
 namespace
 {
@@ -47,7 +48,7 @@ TEST_F(ExamTest, AListChangedWhileItIsReadIsAChangedFileAtTheSave)
     EXPECT_EQ(w->ui.Listb->RowCount(), 1);
     EXPECT_FALSE(w->stamp().unchanged());
     changing.saveFile(file, "Sichern Sie die Noten");
-    changing.message(SaveCheck::changedText(file), "Abbrechen");
+    changing.message(Said::changed(file), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_TRUE(changing.transcript.join('\n').contains("Neu, Nina: in der Datei neu; beim Ersetzen fehlt die Zeile wieder"))
         << changing.transcript.join('\n').toStdString();
@@ -66,7 +67,7 @@ TEST_F(AbiturTest, AListChangedWhileItIsReadIsAChangedFileAtTheSave)
     EXPECT_EQ(w->ui.Listb->RowCount(), 1);
     EXPECT_FALSE(w->stamp().unchanged());
     changing.saveFile(file, "Sichern Sie die Prüfungsnoten");
-    changing.message(SaveCheck::changedText(file), "Abbrechen");
+    changing.message(Said::changed(file), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_EQ(readFile("Abitur/schrAbi-Bio2.txt"), theirs);
 }

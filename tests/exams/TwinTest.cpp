@@ -8,6 +8,7 @@
 #include "core/ExamList.h"
 #include "core/TwinFile.h"
 #include "support/TestEnv.h"
+#include "support/Said.h"
 
 namespace
 {
@@ -49,7 +50,7 @@ TEST_F(TwinFileTest, TheQuestionNamesTheOtherFormAndWhetherTheWindowReadIt)
         d.message(c.question, "Löschen");
         const TwinFile::Wahl w = TwinFile::fragen(target, c.enciphered, read);
         ASSERT_EQ(d.transcript.size(), 1);
-        EXPECT_EQ(d.transcript[0].contains(TwinFile::fremdText(!c.enciphered, TwinFile::Art::Liste)), c.warned)
+        EXPECT_EQ(d.transcript[0].contains(Said::twinForeign(!c.enciphered, true)), c.warned)
             << d.transcript[0].toStdString();
         EXPECT_EQ(w.zwilling, twin);
         EXPECT_TRUE(w.loeschen);
@@ -90,7 +91,7 @@ TEST_F(TwinFileTest, AKeptTwinIsNamedAsTheOlderFormOfTheList)
     writeFile("L.bin", "neu2");
     ASSERT_TRUE(TwinFile::nachSchreiben(w));
     ASSERT_EQ(d.transcript.size(), 1);
-    EXPECT_TRUE(d.transcript[0].contains(TwinFile::aelterText(false, TwinFile::Art::Liste)))
+    EXPECT_TRUE(d.transcript[0].contains(Said::twinOlder(false)))
         << d.transcript[0].toStdString();
     EXPECT_FALSE(d.transcript[0].contains("nicht die Liste, die dieses Fenster geladen hat"));
 
@@ -100,7 +101,7 @@ TEST_F(TwinFileTest, AKeptTwinIsNamedAsTheOlderFormOfTheList)
     d.message("Soll die Textdatei", "Abbruch");
     w = TwinFile::fragen(target, true, FileStamp::of(target));
     ASSERT_EQ(d.transcript.size(), 1);
-    EXPECT_TRUE(d.transcript[0].contains(TwinFile::fremdText(false, TwinFile::Art::Liste)));
+    EXPECT_TRUE(d.transcript[0].contains(Said::twinForeign(false, true)));
 }
 
 // Reproduction: the Abitur list saved enciphered and reopened, "Refer." typed, another window
@@ -186,7 +187,7 @@ TEST_F(ExamTwinTest, ThePlainFormOfTheListReadIsNoFileTheDialogOffered)
     writeFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).txt", other);
     w->ui.verschlu->setChecked(false);
     d.saveFile(path("Pruefungen/Pr-101-Krs Mat 2 (Yi).txt"), "Sichern Sie die Noten");
-    d.message(SaveCheck::foreignText(path("Pruefungen/Pr-101-Krs Mat 2 (Yi).txt")).left(30), "Abbrechen");
+    d.message(Said::foreign(path("Pruefungen/Pr-101-Krs Mat 2 (Yi).txt")).left(30), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_EQ(readFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).txt"), other);
 }
@@ -203,7 +204,7 @@ TEST_F(ExamTwinTest, AForeignTwinIsNamedBeforeItGoes)
     ASSERT_TRUE(ExamList::write(bin, theirs, true));
     const QByteArray binBytes = readFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin");
     d.saveFile(txt, "Sichern Sie die Noten");
-    d.message(TwinFile::fremdeFormText(txt, bin), "Abbrechen");
+    d.message(Said::foreignTwin(txt, bin), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_TRUE(d.transcript.join('\n').contains("Neu, Nina: nur in der Datei; beim Ersetzen fehlt die Zeile")) << d.transcript.join('\n').toStdString();
     EXPECT_EQ(readFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin"), binBytes);
@@ -221,7 +222,7 @@ TEST_F(ExamTwinTest, AForeignTwinThatIsNoExamListIsNamedBeforeItGoes)
     ASSERT_TRUE(ExamList::write(bin, course, true));
     const QByteArray binBytes = readFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin");
     d.saveFile(txt, "Sichern Sie die Noten");
-    d.message(TwinFile::fremdeFormText(txt, bin), "Abbrechen");
+    d.message(Said::foreignTwin(txt, bin), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_TRUE(d.transcript.join('\n').contains("keine lesbare Prüfungsliste"))
         << d.transcript.join('\n').toStdString();
@@ -240,7 +241,7 @@ TEST_F(AbiturTest, AForeignTwinIsNamedBeforeItGoes)
     ASSERT_TRUE(AbiturListe::schreibe(bin, theirs, true));
     const QByteArray binBytes = readFile("Abitur/schrAbi-Bio.bin");
     d.saveFile(txt, "Sichern Sie die Prüfungsnoten");
-    d.message(TwinFile::fremdeFormText(txt, bin), "Abbrechen");
+    d.message(Said::foreignTwin(txt, bin), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
     EXPECT_TRUE(d.transcript.join('\n').contains("Neu, Nina: nur in der Datei; beim Ersetzen fehlt die Zeile"))
         << d.transcript.join('\n').toStdString();

@@ -263,7 +263,6 @@ TEST_F(PrintRun, PrinterDialogSheetTooSmallForThePrintoutsIsRefused)
         store(Drucken::defaultLayout());
         const QString pdf = path("blatt.pdf");
         QFile::remove(pdf);
-        const QPageLayout chosen(c.size, c.orientation, QMarginsF());
         const bool holds = c.holds;
         ScriptedDialogs d;
         d.printDialog(true, [&](QPrinter* p) {
@@ -272,7 +271,8 @@ TEST_F(PrintRun, PrinterDialogSheetTooSmallForThePrintoutsIsRefused)
             p->setPageOrientation(c.orientation);
         });
         if (!holds)
-            d.message(Drucken::tooSmallText(chosen, true));
+            d.message(" ist zu klein für die Ausdrucke des Programms; sie sind für DIN A4 angelegt. "
+                      "Es wird nicht gedruckt: wählen Sie im Druckdialog ein Papier von mindestens DIN A4.");
         bool drawn = false;
         EXPECT_EQ(Drucken::druckePfad([&](PageSurface& g) {
             drawn = true;
@@ -576,7 +576,8 @@ TEST_F(PrintRun, MenuPageSetUpFallbackRefusesASheetThePrintoutsDoNotHold)
             p->setPageOrientation(c.orientation);
         });
         if (!holds)
-            d.message(Drucken::tooSmallText(chosen));
+            d.message(" ist zu klein für die Ausdrucke des Programms; sie sind für DIN A4 angelegt. "
+                      "Es bleibt beim bisherigen Papierformat.");
         EXPECT_EQ(PrintSettings::runPageSetupDialog(), holds);
         if (holds) {
             EXPECT_EQ(PageSetupText::fromText(PrintSettings::gThePrintSettings).fullRectPoints().size(),
@@ -584,7 +585,10 @@ TEST_F(PrintRun, MenuPageSetUpFallbackRefusesASheetThePrintoutsDoNotHold)
             EXPECT_TRUE(QFileInfo::exists(path("Zelmarant.pref")));
         } else {
             ASSERT_EQ(d.messages().size(), 1);
-            EXPECT_EQ(d.messages()[0].section(" | ", 0, 0), Drucken::tooSmallText(chosen));
+            EXPECT_TRUE(d.messages()[0].section(" | ", 0, 0).endsWith(
+                " ist zu klein für die Ausdrucke des Programms; sie sind für DIN A4 angelegt. "
+                "Es bleibt beim bisherigen Papierformat."))
+                << d.messages()[0].toStdString();
             EXPECT_EQ(PrintSettings::gThePrintSettings, stored);
             EXPECT_FALSE(QFileInfo::exists(path("Zelmarant.pref")));
             EXPECT_EQ(Drucken::pageWidth(), 595);

@@ -16,6 +16,7 @@
 #include "support/GridInput.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnv.h"
+#include "support/Said.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -117,7 +118,7 @@ protected:
         {
             ScriptedDialogs d;
             d.saveFile(file, "Sichern Sie die Datei");
-            d.message(SaveCheck::changedText(file), "Abbrechen");
+            d.message(Said::changed(file), "Abbrechen");
             EXPECT_FALSE(w->Sichern());
             EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
         }
@@ -126,7 +127,7 @@ protected:
         {
             ScriptedDialogs d;
             d.saveFile(file, "Sichern Sie die Datei");
-            d.message(SaveCheck::changedText(file), "Ersetzen");
+            d.message(Said::changed(file), "Ersetzen");
             EXPECT_TRUE(w->Sichern());
         }
         EXPECT_FALSE(QString::fromUtf8(readFile("Kurse/" + name)).contains("Neumann, Ida"));

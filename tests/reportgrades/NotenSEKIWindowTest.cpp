@@ -11,6 +11,7 @@
 #include "platform/ChoiceButton.h"
 #include "support/Shots.h"
 #include "support/WriteFaults.h"
+#include "support/Said.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -558,7 +559,7 @@ TEST_P(SekiSaveFaults, AFailedSaveKeepsTheOldListAndTheWindowOpen)
             d.message("Wollen Sie das Fenster wirklich schließen?", "Daten sichern");
             d.saveFile(target, "Sichern Sie die Datei");
             if (QFileInfo(target).isFile()) // a file this window did not read
-                d.message(SaveCheck::foreignText(target), "Ersetzen");
+                d.message(Said::foreign(target), "Ersetzen");
             w->close();
             QApplication::processEvents();
             EXPECT_TRUE(NotenSEKI::exists());

@@ -5,7 +5,6 @@
 #include "core/Cipher.h"
 #include "printing/Drucken.h"
 #include "printing/PrintPreview.h"
-#include "platform/Encodings.h"
 #include "platform/PageSetupText.h"
 #include "support/Shots.h"
 
@@ -331,10 +330,11 @@ TEST_F(SekiAnmerkungenTest, ARemarkNotInUtf8IsReadByTheListTextRuleAndTheTeacher
     NotenSEKI* w = openFour();
     w->ScanDirs(folder());
     ScriptedDialogs d;
-    d.message(Encodings::decodeList(latin1).message("AnmMat AdlerBen.txt"));
+    d.message("Die Datei \"AnmMat AdlerBen.txt\" ist nicht in UTF-8 geschrieben. Sie wurde als "
+              "Windows Latin 1 gelesen");
     const QString text = w->remarkText();
     EXPECT_EQ(d.pending(), 0);
-    EXPECT_TRUE(text.contains(Encodings::decodeList(latin1).text.trimmed())) << text.toStdString();
+    EXPECT_TRUE(text.contains("Schön gelöst, größer")) << text.toStdString();
     EXPECT_FALSE(text.contains(QChar(0xFFFD))) << text.toStdString();
 }
 

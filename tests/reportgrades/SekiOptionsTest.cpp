@@ -120,7 +120,8 @@ TEST_F(RulesTest, NbForAllFollowsTheEntryTarget)
     for (const Case& c : cases) {
         ScriptedDialogs d;
         if (c.answer.isEmpty())
-            d.message(SekiTools::nbNurHalbjahrText());
+            d.message("'nb' für alle wird als Halbjahresnote eingetragen: Bitte wählen Sie "
+                      "'1.Halbjahr' oder '2.Halbjahr'.");
         else
             d.message("Soll 'nb' = 'nicht bewertbar'", c.answer);
         MemoryGradeTable t = makeTable(m, { { { 11, "2" }, { 22, "kB" }, { 23, "3" } }, {} });

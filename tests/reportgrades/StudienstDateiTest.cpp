@@ -9,6 +9,7 @@
 #include "platform/PageSetupText.h"
 #include "printing/PrintPreview.h"
 #include "support/WriteFaults.h"
+#include "support/Said.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -117,7 +118,7 @@ TEST_P(StudienstSaveFaults, KeepTheOldListAndSaySo)
         [&](ScriptedDialogs& d) {
             d.saveFile(target);
             if (QFileInfo(target).isFile()) // a file this window did not read
-                d.message(SaveCheck::foreignText(target), "Ersetzen");
+                d.message(Said::foreign(target), "Ersetzen");
             w->export_Action();
         },
         QStringList { "Die Kursliste konnte nicht gesichert werden. Die bisherige Datei ist unverändert.",
@@ -156,7 +157,7 @@ TEST_F(StudienstTest, ClipboardRoundTrip)
     d.message("Bitte ersetzen Sie beim Sichern '\?\?'");
     d.saveFile(path("Kurse/S1-K Bio 2 (Xy).txt"));
     // the list there holds grades the clipboard list does not carry: the program asks
-    d.message(SaveCheck::foreignText(path("Kurse/S1-K Bio 2 (Xy).txt")), "Ersetzen");
+    d.message(Said::foreign(path("Kurse/S1-K Bio 2 (Xy).txt")), "Ersetzen");
     ASSERT_TRUE(w->Sichern());
     EXPECT_TRUE(d.transcript.join('|').contains("S1-K Bio 2 (\?\?)")) << d.transcript.join('|').toStdString();
     EXPECT_EQ(QString::fromUtf8(readFile("Kurse/S1-K Bio 2 (Xy).txt")).section(';', 2, 2), "S1");

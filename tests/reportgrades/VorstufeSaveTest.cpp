@@ -9,6 +9,7 @@
 #include "reportgrades/VorstufeSave.h"
 #include "reportgrades/VorstufeTable.h"
 #include "support/WriteFaults.h"
+#include "support/Said.h"
 
 #include <QDir>
 #include <QFile>
@@ -179,7 +180,7 @@ TEST_P(VorstufeSaveFaults, KeepTheOldListAndSaySo)
         [&](ScriptedDialogs& d) {
             d.saveFile(target, "Sichern Sie die Datei");
             if (QFileInfo(target).isFile()) // a file this window did not read
-                d.message(SaveCheck::foreignText(target), "Ersetzen");
+                d.message(Said::foreign(target), "Ersetzen");
             CourseList::Sicherung r;
             r.datei = target;
             EXPECT_FALSE(VorstufeSave::sichern(l.kurs, l.table, l.rows, r));
@@ -226,7 +227,7 @@ TEST_F(RulesTest, VorstufeSaveOverAForeignListNamesTheFieldItDoesNotShow)
         putFile(target, foreign);
         ScriptedDialogs d;
         d.saveFile(target, "Sichern Sie die Datei");
-        d.message(SaveCheck::foreignText(target), answer);
+        d.message(Said::foreign(target), answer);
         CourseList::Sicherung r;
         r.datei = path("Noten/andere.txt");
         EXPECT_EQ(VorstufeSave::sichern(l.kurs, l.table, l.rows, r).has_value(), answer == QString("Ersetzen"));

@@ -14,8 +14,13 @@
 //
 //   walk [--seed N] [--steps N] [--seconds N] [--hang N] [--allow <warning or fault text>]
 //
-// The same seed walks the same steps again (as far as the windows' timing allows);
-// ZEL_WALK_VERBOSE=1 prints every step, ZEL_WALK_LOG=<file> keeps the whole walk of a failure.
+// The same seed and step count walk the same steps again on any machine of the same fonts: a
+// step starts when the program is idle (every posted event handled, every timer due run), no
+// step looks at the clock, and the timers Qt keys a gesture by (double click, triple click, type-
+// ahead, tooltips) are set so that no step's pace changes what it does. --seconds is a guard
+// that ends the walk early (it says so, with the steps done). ZEL_WALK_VERBOSE=1 prints every
+// step, ZEL_WALK_LOG=<file> keeps every step in a file, ZEL_WALK_PAUSE_MS=<ms> makes every step that
+// much slower (the walk must not change by it).
 #include "WalkFiles.h"
 #include "WalkListWindows.h"
 #include "WalkOracle.h"
@@ -24,15 +29,18 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/shell/AppShell.h"
+#include "controls/DirViewList.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/KeyState.h"
 #include "platform/ProgramFolder.h"
+#include "platform/WindowOrder.h"
 #include "platform/Shell.h"
 #include "printing/Drucken.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
@@ -42,6 +50,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QHashSeed>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -49,11 +58,11 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyleHints>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -87,24 +96,31 @@ int pick(int n) { return n <= 1 ? 0 : int(g_rand.bounded(quint32(n))); }
 
 bool chance(int percent) { return pick(100) < percent; }
 
-void log(const QString& step)
+void log(QString step)
 {
+    if (!g_folder.isEmpty())
+        step.replace(g_folder, QStringLiteral("<folder>")); // the same on every machine
     g_steps << step;
     if (qEnvironmentVariableIsSet("ZEL_WALK_VERBOSE"))
         std::fprintf(stderr, "walk %d: %s\n", int(g_steps.size()), qPrintable(step));
 }
 
+// The whole walk into the file ZEL_WALK_LOG names, when it names one.
+void keepLog()
+{
+    const QByteArray logFile = qgetenv("ZEL_WALK_LOG");
+    if (logFile.isEmpty())
+        return;
+    if (FILE* f = std::fopen(logFile.constData(), "w")) {
+        for (const QString& s : g_steps)
+            std::fprintf(f, "%s\n", qPrintable(s));
+        std::fclose(f);
+    }
+}
+
 void printSteps()
 {
-    // The whole walk into a file when asked for, else its end.
-    const QByteArray logFile = qgetenv("ZEL_WALK_LOG");
-    if (!logFile.isEmpty()) {
-        if (FILE* f = std::fopen(logFile.constData(), "w")) {
-            for (const QString& s : g_steps)
-                std::fprintf(f, "%s\n", qPrintable(s));
-            std::fclose(f);
-        }
-    }
+    keepLog();
     std::fprintf(stderr, "\nwalk: seed %u, %d steps; the last ones:\n", g_seed, g_done);
     const int from = std::max(0, int(g_steps.size()) - 60);
     for (int i = from; i < g_steps.size(); ++i)
@@ -213,8 +229,20 @@ public:
             f = g_folder + QStringLiteral("/Listen/walk-%1.txt").arg(pick(5));
         }
         log(QStringLiteral("  save \"%1\" -> %2").arg(r.title.left(60), f));
-        if (!f.isEmpty())
-            g_chosen.insert(QFileInfo(f).fileName());
+        if (f.isEmpty())
+            return f;
+        // The platform's dialog asks before it names an existing file, unless the caller asks
+        // its own question (then the file is not the teacher's to replace by the pick alone).
+        if (QFileInfo::exists(f)) {
+            if (!r.confirmOverwrite)
+                return f;
+            const bool replace = chance(70);
+            log(QStringLiteral("  the dialog asks \"%1 existiert bereits. Ersetzen?\" -> %2")
+                    .arg(QFileInfo(f).fileName(), replace ? QStringLiteral("Ja") : QStringLiteral("Nein")));
+            if (!replace)
+                return {}; // the teacher leaves the dialog without a file
+        }
+        g_chosen.insert(QFileInfo(f).fileName());
         return f;
     }
     QString folder(const Dialogs::FileRequest& r) override
@@ -311,11 +339,21 @@ bool usable(QWidget* w)
     return w->isVisible() && w->isEnabled() && w->width() > 0 && w->height() > 0;
 }
 
+// Tooltips come after a pause of the pointer, which the walk has no sense of.
+class NoToolTips : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::ToolTip; }
+};
+
+// In the order they were first shown (QApplication gives them by address, another order on
+// every run).
 QList<QWidget*> windows()
 {
     QList<QWidget*> out;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->isWindow())
+    for (QWidget* w : WindowOrder::topLevels())
+        if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->isWindow()
+            && w->windowType() != Qt::ToolTip)
             out << w;
     return out;
 }
@@ -457,7 +495,7 @@ void triggerMenuItem()
 // An open popup menu: an item chosen, or the menu closed.
 bool popupMenu()
 {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : WindowOrder::topLevels()) {
         auto* m = qobject_cast<QMenu*>(w);
         if (!m || !m->isVisible())
             continue;
@@ -612,8 +650,12 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    int steps = -1; // unset: 3,000, or as many as the seconds allow
-    int seconds = 0;
+    // One hash order on every run; the plain dispatcher, which tells when it is idle (after its
+    // posted events, before its due timers would wait).
+    QHashSeed::setDeterministicGlobalSeed();
+    qputenv("QT_NO_GLIB", "1");
+    int steps = 3000;
+    int seconds = 0; // a guard: the walk ends early when it has taken this long
     for (int i = 1; i + 1 < argc; i += 2) {
         const QByteArray k = argv[i];
         const long v = std::strtol(argv[i + 1], nullptr, 10);
@@ -628,15 +670,14 @@ int main(int argc, char** argv)
         else if (k == "--allow")
             g_allowed << QString::fromLocal8Bit(argv[i + 1]);
     }
-    if (steps < 0)
-        steps = seconds > 0 ? std::numeric_limits<int>::max() : 3000;
     g_rand.seed(g_seed);
     std::signal(SIGSEGV, onSignal);
     std::signal(SIGABRT, onSignal);
     std::signal(SIGFPE, onSignal);
     std::signal(SIGBUS, onSignal);
 
-    QTemporaryDir dir;
+    // A folder path of one length on every machine (it shows in windows and messages).
+    QTemporaryDir dir(QStringLiteral("/tmp/zel-walk-XXXXXX"));
     if (!dir.isValid())
         return 3;
     // The program folder lies in a folder of its own, so a write that escapes it is seen.
@@ -650,6 +691,16 @@ int main(int argc, char** argv)
     WalkFiles::makeLists(g_folder);
 
     ZelApplication app(argc, argv);
+    NoToolTips noToolTips;
+    app.installEventFilter(&noToolTips);
+    // A gesture Qt keys by time (a click after a double click selecting all, letters typed into
+    // a view searching on) goes by what the steps did, never by their pace; the list browser's
+    // type-ahead and its pauses in a long listing count steps, 60 ticks each.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(std::numeric_limits<int>::max());
+    QGuiApplication::styleHints()->setKeyboardInputInterval(std::numeric_limits<int>::max());
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    DirViewList::tickCount = [] { return qint64(g_done) * 60; };
+    const int pauseMs = qEnvironmentVariableIntValue("ZEL_WALK_PAUSE_MS");
     const WalkFiles::Snapshot outside = WalkFiles::snapshotOutside(g_folder);
     AppShell::startUp();
     g_previous = qInstallMessageHandler(onMessage);
@@ -668,20 +719,23 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     int done = 0;
-    // Each step schedules the next before it runs, so the walk goes on inside the nested
-    // event loop of a step (a modal preview, a popup menu), as the user does.
+    bool capped = false; // the time guard ended the walk
+    const auto over = [&] {
+        capped = capped || (seconds > 0 && clock.elapsed() > seconds * 1000LL);
+        return done >= steps || capped;
+    };
+    // The next step starts when an event loop is idle, the loop of a step's modal window (a
+    // preview, a popup menu) too, so the walk goes on inside it, as the user does.
     int depth = 0;
-    bool pending = true; // a tick is scheduled (a quit step ends the loop it ran in, not the walk)
+    bool pending = false; // a step is posted
     std::function<void()> tick;
     tick = [&] {
         pending = false;
-        if (done >= steps || (seconds > 0 && clock.elapsed() > seconds * 1000LL)) {
+        if (over()) {
             QCoreApplication::exit(0);
             return;
         }
         g_done = ++done;
-        pending = true;
-        QTimer::singleShot(1, tick);
         g_stepStarted = QDateTime::currentMSecsSinceEpoch();
         ++depth;
         g_inStep = true;
@@ -691,6 +745,8 @@ int main(int argc, char** argv)
             g_askedAll = false;
         }
         step();
+        if (pauseMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
         QSet<QString> asked = g_asked;
         if (g_askedAll)
             for (const QString& f : WalkFiles::listFiles(g_folder))
@@ -732,19 +788,23 @@ int main(int argc, char** argv)
         g_inStep = depth > 0;
         g_stepStarted = QDateTime::currentMSecsSinceEpoch();
     };
-    QTimer::singleShot(0, tick);
-    // An exit from a nested loop ends only that loop; keep going until the walk is done.
-    while (done < steps && !(seconds > 0 && clock.elapsed() > seconds * 1000LL)) {
-        app.exec();
-        if (!pending && done < steps && !(seconds > 0 && clock.elapsed() > seconds * 1000LL)) {
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+        &app, [&] {
+            if (pending)
+                return;
             pending = true;
-            QTimer::singleShot(0, tick);
-        }
-    }
+            QMetaObject::invokeMethod(&app, tick, Qt::QueuedConnection);
+        });
+    // A quit step ends the loop it ran in, not the walk: keep going until the walk is done.
+    while (!over())
+        app.exec();
 
     const QStringList written = WalkFiles::changedOutside(outside, g_folder);
     if (!written.isEmpty())
         fail(QStringLiteral("files written outside the program folder: ") + written.join(", "));
+    keepLog();
+    if (capped)
+        std::fprintf(stderr, "walk: the time guard (%d s) ended the walk after %d steps\n", seconds, done);
     std::fprintf(stderr, "walk: seed %u passed, %d steps in %lld s\n", g_seed, done,
                  clock.elapsed() / 1000);
     std::fflush(stderr);

@@ -15,6 +15,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
 #include "platform/Translation.h"
+#include "platform/WindowOrder.h"
 #include "platform/WindowRegistry.h"
 
 #include <QAction>
@@ -30,7 +31,10 @@
 #include "printing/Druckeinstellung.h"
 #include "printing/Drucken.h"
 
-ZelApplication::ZelApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+ZelApplication::ZelApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    WindowOrder::track();
+}
 
 bool ZelApplication::notify(QObject* receiver, QEvent* event)
 {
@@ -81,7 +85,7 @@ void setDateGlobals(const QDate& today)
 {
     const int m = today.month();
     const int y = today.year();
-    globalsModule::Hj = (m >= 2 && m <= 7) ? 2 : 1;
+    globalsModule::Hj = SchoolYear::halbjahr(today);
     // the school year of today (the printouts compute theirs with SchoolYear::text)
     globalsModule::Schuljahr = SchoolYear::text(today);
     globalsModule::Jahr = m <= 7 ? y - 1 : y;

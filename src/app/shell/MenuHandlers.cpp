@@ -15,6 +15,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
 #include "platform/TextFuncs.h"
+#include "platform/WindowOrder.h"
 #include "platform/WindowRegistry.h"
 #include "printing/Drucken.h"
 
@@ -72,8 +73,8 @@ QWidget* frontWindow()
     if (QWidget* w = QApplication::activeWindow())
         if (!qobject_cast<QMenu*>(w))
             return w;
-    QWidget* last = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
+    QWidget* last = nullptr; // the one shown last
+    for (QWidget* w : WindowOrder::topLevels())
         if (w->isVisible() && !qobject_cast<QMenu*>(w) && w->isWindow()
             && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
             last = w;
