@@ -690,7 +690,7 @@ void FehlzeitenEingabe::Kurseintrag()
 
 void FehlzeitenEingabe::SummeStundenplus()
 {
-    if (ui.Stund1->text().isEmpty() && ui.stund2->text().isEmpty())
+    if (dayLessons(true).isEmpty() && dayLessons(false).isEmpty())
         return;
     // Each column takes the lessons of its own weekday, as the page laid it out.
     for (int k = 0; k < 12; ++k) {
@@ -734,13 +734,25 @@ QString FehlzeitenEingabe::dayLessons(bool firstWeekday) const
 {
     const int w1 = KalenderDat::tagnr(ui.Tag1Menu->caption());
     const int w2 = KalenderDat::tagnr(ui.Tag2Menu->caption());
-    if (w2 < 1 || w2 != w1)
-        return firstWeekday ? ui.Stund1->text() : ui.stund2->text();
-    // One weekday named twice ("Mo 1/2,Mo 5"): its one column holds the lessons of both.
-    if (ui.Stund1->text().isEmpty() && ui.stund2->text().isEmpty())
-        return {};
-    return QString::number(ValueKinds::stunden(ui.Stund1->text()).value_or(0)
-                           + ValueKinds::stunden(ui.stund2->text()).value_or(0));
+    const int w = firstWeekday ? w1 : w2;
+    QString own = firstWeekday ? ui.Stund1->text() : ui.stund2->text();
+    // The day's column holds every lesson the timetable gives that weekday: the other menu's
+    // when it names the same day ("Mo 1/2,Mo 5"), and the entries the page shows no field of.
+    QStringList more;
+    if (w > 0 && w1 == w2)
+        more << (firstWeekday ? ui.stund2->text() : ui.Stund1->text());
+    for (const QString& rest : stundenplanRest(kurs().StuPlan)) {
+        const QString field = rest.trimmed();
+        if (w > 0 && KalenderDat::tagnr(field.left(2)) == w && stundenImFeld(field) > 0)
+            more << QString::number(stundenImFeld(field));
+    }
+    more.removeAll(QString());
+    if (more.isEmpty())
+        return own;
+    int total = ValueKinds::stunden(own).value_or(0);
+    for (const QString& m : std::as_const(more))
+        total += ValueKinds::stunden(m).value_or(0);
+    return QString::number(total);
 }
 
 void FehlzeitenEingabe::Tag1Menu_Action() {}

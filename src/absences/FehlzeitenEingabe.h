@@ -104,8 +104,9 @@ public:
     bool FehlzLaden();
     void Kurseintrag();
     void SummeStundenplus();
-    // The lessons a lesson day of the first or second weekday holds, as the lesson fields give
-    // them; a weekday named in both menus is one column with the lessons of both fields.
+    // The lessons a lesson day of the first or second weekday holds: its lesson field's, and
+    // every other lesson the timetable gives that weekday (the other field's where both menus
+    // name it, one column a date; the entries after the second as read).
     QString dayLessons(bool firstWeekday) const;
     // The lessons held from the first page through the one shown: the earlier pages' lesson
     // days with their weekday's lessons, the shown page's days with the hours their fields hold.

@@ -214,6 +214,25 @@ TEST_F(AbsenceEntry, AWeekdayNamedTwiceIsOneColumnADateWithTheDaysLessons)
     EXPECT_EQ(stored(), (QStringList{"Berg, Anna|071|Deutsch 7a|1|11.08.2025|3|F",
                                      "Kahn, Tom|071|Deutsch 7a|1|18.08.2025|2|F"}));
     EXPECT_EQ(totals(w, 0), "3||");
+    delete w;
+
+    // The entries after the second, which the page shows no field of, count on their weekday.
+    const struct {
+        const char* plan;
+        QStringList hours; // page 0 and the total
+    } cases[] = {
+        {"Mo 1/2,Do 1,Mo 5", {"", "", "", "", "3", "1", "3", "1", "3", "1", "3", "1", "16"}},
+        {"Mo 1/2,Mo 5,Mo 7-8", {"", "", "5", "5", "5", "5", "5", "5", "5", "5", "5", "5", "50"}},
+        {"Di 1,Do 1,Fr 3", {"", "", "", "", "1", "1", "1", "1", "1", "1", "1", "1", "8"}},
+    };
+    for (const auto& c : cases) {
+        course({"Berg, Anna"}, c.plan, 1);
+        w = openEntry();
+        EXPECT_EQ(hours(w), c.hours) << c.plan;
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        delete w;
+    }
 }
 
 TEST_F(AbsenceEntry, APrintoutOfAnotherHalfYearLeavesThePagesTheirDays)
