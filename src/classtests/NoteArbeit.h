@@ -186,8 +186,9 @@ public:
     // Printouts (only draw; the print buttons run the drivers). The overview prints the kept
     // grading; a table not graded prints only its head and says so.
     void ZensArbeit(PageSurface& g);
-    // The overview has a grading to print; else what it says instead.
-    bool benotet() const { return m_ergebnis.benotet; }
+    // The overview has a grading to print: the last grading (or the list read) was whole and
+    // the table's cells are still what it left; else what it says instead.
+    bool benotet() const;
     static QString nichtBenotet();
     void BewArbeit(PageSurface& g);
     void barChartZensuren(PageSurface& g, int a, int b, const QString& title,
@@ -267,6 +268,9 @@ private:
     Ergebnis m_ergebnis;
     // The rows as graded (or read), with the task header and step table they were graded by.
     void festhalten(const QVector<NotenRechnung::Zeile>& rows, bool benotet);
+    // A row's total and grade after its task cells changed: what the kept grading gave while
+    // the tasks are as it graded them, else none (the points no longer give them).
+    void ergebnisDerZeile(int row);
     // The step table of the scale chosen, as its fields hold it.
     QStringList stufenFelder() const;
     QStringList schwellenFelder() const;

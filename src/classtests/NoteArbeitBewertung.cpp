@@ -99,6 +99,7 @@ void NoteArbeit::PushButton2_Action()
         // An empty points line brings nothing: the cell keeps what was typed. A value goes in
         // only as the column's kind, as typed ones do; the rest is named, not taken.
         QStringList notTaken;
+        bool rowTaken = false;
         for (int k = 0; k < c.zeilen; ++k) {
             QString value = c.punkte[k];
             value.replace(QLatin1Char(';'), QLatin1Char(' '));
@@ -111,9 +112,11 @@ void NoteArbeit::PushButton2_Action()
             }
             if (t->Cell(row, Spalte::aufgabe(k)) != value) {
                 t->setCell(row, Spalte::aufgabe(k), value);
-                taken = true;
+                taken = rowTaken = true;
             }
         }
+        if (rowTaken)
+            ergebnisDerZeile(row);
         if (!notTaken.isEmpty())
             Dialogs::msgBox(QStringLiteral("Bitte die Bewertungspunkte bei ")
                     + t->Cell(row, Spalte::Name)

@@ -478,7 +478,8 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
     const bool punkte = e.punkte;
     const QString prefix
         = ui.Kursart->text().startsWith(QLatin1Char('W')) ? QStringLiteral("WP") : QString();
-    const QVector<NotenRechnung::Zeile> rows = e.benotet ? e.zeilen : QVector<NotenRechnung::Zeile>();
+    const bool graded = benotet();
+    const QVector<NotenRechnung::Zeile> rows = graded ? e.zeilen : QVector<NotenRechnung::Zeile>();
     const Tabelle p { .g = g,
         .zeilen = rows,
         .punkte = punkte,
@@ -496,7 +497,7 @@ void NoteArbeit::ZensArbeit(PageSurface& g)
         .maxima = e.maxima,
         .noten = punkte ? e.stufen : QStringList(),
         .notenPunkte = punkte ? e.schwellen : QStringList() };
-    if (!e.benotet) {
+    if (!graded) {
         // No grading to print: the head, and why nothing stands under it.
         seitenTitel(p);
         setSize(g, F);

@@ -270,6 +270,27 @@ QVector<NotenRechnung::Zeile> NoteArbeit::zeilen()
 
 QVector<NotenRechnung::Zeile> NoteArbeit::zeilenJetzt() const { return rowsOf(ui.ListBox1, m_ergebnis.zeilen); }
 
+bool NoteArbeit::benotet() const
+{
+    return m_ergebnis.benotet && gleicheZellen(zeilenJetzt(), m_ergebnis.zeilen);
+}
+
+void NoteArbeit::ergebnisDerZeile(int row)
+{
+    if (row < 0 || row >= m_ergebnis.zeilen.size() || row >= ui.ListBox1->RowCount())
+        return;
+    const NotenRechnung::Zeile& kept = m_ergebnis.zeilen[row];
+    const NotenRechnung::Zeile now = zeilenJetzt().value(row);
+    bool asGraded = now.tasks.size() == kept.tasks.size();
+    for (int i = 0; asGraded && i < kept.tasks.size(); ++i)
+        asGraded = now.tasks[i].trimmed() == kept.tasks[i].trimmed();
+    Grid* t = ui.ListBox1;
+    t->setCell(row, Spalte::Summe, asGraded ? kept.total : QString());
+    t->setCell(row, Spalte::Note, asGraded ? kept.grade : QString());
+    t->setCellBold(row, Spalte::Note, asGraded && kept.marked);
+    t->viewport()->update();
+}
+
 QStringList NoteArbeit::stufenFelder() const
 {
     QStringList labels;

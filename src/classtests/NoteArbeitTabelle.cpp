@@ -39,6 +39,7 @@ void NoteArbeit::cellEdited(int row, int column)
                     t->Cell(row, Spalte::Name), column, typed, maximum, points, mode()));
             return;
         }
+        ergebnisDerZeile(row);
     }
     m_saved = false;
 }

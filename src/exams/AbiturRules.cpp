@@ -255,22 +255,24 @@ QStringList uebertrage(Tabelle& t, const QString& fachKurz,
                 }
             }
         if (copied && sp.einheiten) {
-            // the second examiner's sum is that of his units now (an empty cell counts none);
-            // a cell that holds no units of its column leaves the sum as it stands
-            qint64 units = 0;
-            bool ok = true;
-            for (int m = 0; m < subTasks && ok; ++m) {
-                const int c = 8 + 2 * m;
-                const QString text = t.cell(r, c);
-                if (text.trimmed().isEmpty())
-                    continue;
-                const std::optional<double> u = ValueKinds::zahl(text);
-                ok = u && why(c, text).isNull();
+            // each examiner's sum is that of his units now (an empty cell counts none); a cell
+            // that holds no units of its column leaves that sum as it stands
+            for (int e = 0; e < 2; ++e) {
+                qint64 units = 0;
+                bool ok = true;
+                for (int m = 0; m < subTasks && ok; ++m) {
+                    const int c = 7 + e + 2 * m;
+                    const QString text = t.cell(r, c);
+                    if (text.trimmed().isEmpty())
+                        continue;
+                    const std::optional<double> u = ValueKinds::zahl(text);
+                    ok = u && why(c, text).isNull();
+                    if (ok)
+                        units += std::llround(*u * 1000);
+                }
                 if (ok)
-                    units += std::llround(*u * 1000);
+                    t.setCell(r, 7 + e + 2 * subTasks, einheitenText(units));
             }
-            if (ok)
-                t.setCell(r, 8 + 2 * subTasks, einheitenText(units));
         }
         if (deu)
             for (int m = 0; m < subTasks; ++m)

@@ -67,7 +67,7 @@ struct Teilspalten {
     bool einheiten = false;
 };
 // "Noten übertragen", for every row: equal markings copy the first examiner's sub-task results
-// to the second, in units with the second examiner's sum made anew from his units; in "Deu" the
+// to the second, in units with both examiners' sums made anew from their units; in "Deu" the
 // pairs are copied forward into the markings. spalten: each row's sub-task columns (those of
 // the task the pupil wrote). Only a value its column takes is copied (refused: the sub-task
 // columns' check; a marking is points 0..15); each other one is named and left where it stands.

@@ -485,7 +485,8 @@ void NotenschrAbitur::SchemaEintragen()
         h->Add_Header(QStringLiteral(" "));
     for (const QString& c : captions(a, task))
         h->Add_Header(c);
-    hakenFuerAufgabe(startsWith(task, "Mathem") || startsWith(task, "Deutsch"));
+    // a list read keeps its pupils' tasks: only a task chosen gives one to those naming none
+    hakenFuerAufgabe(!m_liestListe && (startsWith(task, "Mathem") || startsWith(task, "Deutsch")));
     z.Gew = {};
     if (!startsWith(task, "Deutsch")) {
         const QString error = AbiturRules::LeseGewichte(a.gewicht1, a.gewicht2, a.gewicht3, z.Gew);
@@ -509,12 +510,16 @@ bool NotenschrAbitur::aufgabeFuerHaken(int row, bool tick)
     const QString task = aufgabeText();
     const QString now = g->Cell(row, ColAufg);
     QString then = now;
-    if (tick)
+    if (tick) {
         then = task;
-    else if (tk::SameText(now, task))
-        then = tk::SameText(aufgabeGelesen(row), task) ? QString() : aufgabeGelesen(row);
+    } else if (tk::SameText(now, task)) {
+        const QString before = m_vorHaken.contains(row) ? m_vorHaken.take(row) : aufgabeGelesen(row);
+        then = tk::SameText(before, task) ? QString() : before;
+    }
     if (then == now)
         return false;
+    if (tick)
+        m_vorHaken.insert(row, now);
     g->setCell(row, ColAufg, then);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "core/FileStamp.h"
 #include "platform/SingleInstance.h"
 
+#include <QHash>
 #include <QWidget>
 
 class QCheckBox;
@@ -177,9 +178,15 @@ private:
     QString spalte(const ZeilenAufgabe& t, int col) const;
     // The task of row's pupil in the list as read or last saved.
     QString aufgabeGelesen(int row) const;
-    // Column "Aufg." for a tick in column "A" set (the chosen task) or taken off (the task of
-    // the list as read, unless that is the chosen task); true when the cell changed.
+    // Column "Aufg." for a tick in column "A" set (the chosen task) or taken off (the task the
+    // pupil had before that tick, else the task of the list as read, unless that is the chosen
+    // task); true when the cell changed.
     bool aufgabeFuerHaken(int row, bool tick);
+    // The task each row held before a tick gave it the chosen one (by row), until the tick is
+    // taken back or another list is read.
+    QHash<int, QString> m_vorHaken;
+    // A list is being read: its pupils keep the tasks the list names (none for none).
+    bool m_liestListe = false;
     // Ticks the pupils who name the chosen task, and with alle also those who name none (the
     // task is theirs from then on, whatever is chosen next); nobody while no task is chosen.
     void hakenFuerAufgabe(bool alle);

@@ -31,8 +31,9 @@ AbiturProtokoll NotenschrAbitur::protokoll(QStringList* leer) const
     }
     const AbiturGrid* g = ui.Listb;
     for (int r = 0; r < g->RowCount(); ++r) {
-        // the sub-task cells of a pupil are those of the task he wrote, printed under its heads
-        const ZeilenAufgabe t = aufgabeVon(r);
+        // the sub-task cells of a pupil are those of the task he wrote, printed under its heads;
+        // a pupil without a task stands under none (a part of his own)
+        const ZeilenAufgabe t = g->Cell(r, ColAufg).isEmpty() ? ZeilenAufgabe {} : aufgabeVon(r);
         d.zeilenAufgaben << t;
         QStringList row;
         for (int c = 0; c < Columns; ++c) {

@@ -68,14 +68,15 @@ bool NotenschrAbitur::Datenlesen(const QString& file)
             naming = r;
     const QString listTask = naming < 0 ? QString() : liste.schueler[naming].aufgabe();
     const int choice = std::max(listTask.isEmpty() ? 0 : aufgabeIndex(listTask), 0);
+    // the tick says who wrote the list's task; a pupil naming none keeps none (absent), so the
+    // list reads back as saved. Without a chosen task nobody is ticked.
+    m_vorHaken.clear();
+    m_liestListe = true;
     if (ui.PopupMenu3->currentIndex() == choice)
         PopupMenu3_Change();
     else
         ui.PopupMenu3->setCurrentIndex(choice);
-    // the tick says who wrote the list's task; in a Deu course also every pupil naming none.
-    // Without a chosen task nobody is ticked.
-    if (tk::SameText(liste.fachKurz(), QStringLiteral("Deu")))
-        hakenFuerAufgabe(true);
+    m_liestListe = false;
     return true;
 }
 

@@ -21,8 +21,8 @@ struct AbiturProtokoll {
     AbiturAufgabe aufgabe; // the chosen task (unused while aufgabeNr is 0)
     AbiturRules::Gewichte gew; // its parsed weights
     QVector<QStringList> zeilen; // the exam grid, one row per pupil, cells of columns 0..23
-    // Per row, the task its sub-task cells belong to (the one the pupil wrote); empty: the
-    // chosen task for every row.
+    // Per row, the task its sub-task cells belong to (the one the pupil wrote; nr 0: none);
+    // empty: the chosen task for every row.
     QVector<ZeilenAufgabe> zeilenAufgaben;
 
     QString kurstext() const; // subject, with the supplement in brackets
@@ -34,7 +34,8 @@ namespace Protokoll
 // The official correction protocol.
 void AbiProtokRef(PageSurface& g, const AbiturProtokoll& d);
 // The detailed correction protocol with the sub-task results: a part for each task the pupils
-// wrote (in the order the list first names them), its pupils under its headings and weights.
+// wrote (in the order the list first names them), its pupils under its headings and weights;
+// pupils without a task (no task in their row) in a part of their own under no task's headings.
 void AbiProtokRef1(PageSurface& g, const AbiturProtokoll& d);
 
 // Preview (true) or print at once (false) through the print drivers. teilaufgaben is read

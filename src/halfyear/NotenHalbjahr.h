@@ -168,7 +168,9 @@ public:
     const CourseMode& mode() const { return m_mode; }
     // text is a grade of the mode as it stands (blanks aside, letter case ignored).
     static bool gradeOfKind(const QString& text, const CourseMode& mode);
-    void cellEdited(int, int) { m_saved = false; } // a cell's text was changed by an edit
+    // A cell's text was changed by an edit: a grade changed leaves its row without the result
+    // and mark of the grades before.
+    void cellEdited(int row, int column);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

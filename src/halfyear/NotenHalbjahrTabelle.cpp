@@ -65,6 +65,13 @@ void NotenHalbjahr::setResult(int row, const QString& text, bool marked)
     ui.ListBox1->setCellBold(row, Result, marked);
 }
 
+void NotenHalbjahr::cellEdited(int row, int column)
+{
+    if (column >= FirstGrade && column <= LastGrade && row >= 0 && row < ui.ListBox1->RowCount())
+        setResult(row, {}, false);
+    m_saved = false;
+}
+
 // ---- class-test import ------------------------------------------------------------------
 
 void NotenHalbjahr::impor_Action()
@@ -135,6 +142,7 @@ void NotenHalbjahr::importGrades(const TestList::Content& c, int column)
         const int r = gleich.zeile[l];
         if (r >= 0 && t->Cell(r, column) != grade) {
             t->setCell(r, column, grade);
+            setResult(r, {}, false); // no result of the grades before stays beside it
             changed = true;
         }
         const bool named = std::any_of(rowNames.begin(), rowNames.end(),

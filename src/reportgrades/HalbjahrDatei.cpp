@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -36,6 +37,27 @@ std::optional<HalfYearList::Content> waehlen()
         return std::nullopt;
     }
     return list;
+}
+
+QString ausgelassenText(const QStringList& kept)
+{
+    return QStringLiteral("Diese Noten bleiben stehen, zählen aber nicht in S: ") + kept.join(QStringLiteral("; "))
+        + QLatin1Char('.');
+}
+
+QString gewichtGeaendertText(const QString& vorher, const QString& nachher)
+{
+    return QStringLiteral("Die Gewichtung schriftlich:mündlich ist jetzt %1 statt %2, wie die "
+                          "Halbjahresliste sie gibt.")
+        .arg(nachher, vorher);
+}
+
+void gewichtNehmen(QLineEdit& field, const QString& gewicht)
+{
+    const QString vorher = field.text();
+    field.setText(gewicht);
+    if (!vorher.trimmed().isEmpty() && vorher.trimmed() != gewicht.trimmed())
+        Dialogs::msgBox(gewichtGeaendertText(vorher.trimmed(), gewicht));
 }
 
 QString keinSchuelerText()
@@ -67,8 +89,13 @@ bool uebernehmen(GradeTable& table, const HalfYearImport::Halbjahr& h, const QSt
     const bool overwrites = std::any_of(h.cells.begin(), h.cells.end(),
         [&table](const HalfYearImport::Eintrag& e) { return !table.text(e.row, e.col).trimmed().isEmpty(); });
     if (overwrites) {
+        QString detail = QStringLiteral("Die Noten der Liste werden überschrieben.");
+        if (!h.behalten.isEmpty())
+            detail += QStringLiteral("\nDiese Noten bleiben stehen, da die Halbjahresliste dort nichts "
+                                     "einträgt, und zählen in S mit: ")
+                + h.behalten.join(QStringLiteral("; ")) + QLatin1Char('.');
         const QString a = Dialogs::ask(QStringLiteral("Wollen Sie die Halbjahresnoten wirklich laden?"),
-            QStringLiteral("Die Noten der Liste werden überschrieben."),
+            detail,
             { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
         if (a != QLatin1String("Laden"))
             return false;
@@ -79,6 +106,10 @@ bool uebernehmen(GradeTable& table, const HalfYearImport::Halbjahr& h, const QSt
     Namensgleich::melden(h.namensgleich);
     if (!h.fehler.isEmpty())
         Dialogs::msgBox(HalfYearImport::fehlerText(h.fehler));
+    if (!h.ausgelassen.isEmpty())
+        Dialogs::msgBox(ausgelassenText(h.ausgelassen),
+            QStringLiteral("Die Halbjahresliste gibt ihrer Spalte keine Prozentzahl, oder sie "
+                           "sind keine Note."));
     return true;
 }
 
@@ -89,7 +120,8 @@ std::optional<QString> uebernehmen(GradeTable& table, const HalfYearList::Conten
     QStringList names;
     for (int r = 0; r < table.rowCount(); ++r)
         names << table.text(r, GradeEntry::NameCell);
-    const HalfYearImport::Halbjahr h = HalfYearImport::halbjahrImport(list, names, mode, ziel);
+    const HalfYearImport::Halbjahr h = HalfYearImport::halbjahrImport(
+        list, names, mode, ziel, [&table](int r, int c) { return table.text(r, c); });
     // The written tests reach the student lines with the copy back of the save.
     if (!uebernehmen(table, h, refusal(h), refusalErklaerung))
         return std::nullopt;

@@ -9,6 +9,7 @@
 #include <optional>
 
 class MarkedGradeGrid;
+class QLineEdit;
 
 namespace HalbjahrDatei
 {
@@ -23,9 +24,9 @@ using Ablehnung = QString (*)(const HalfYearImport::Halbjahr& h);
 
 // The window step of a half-year import the list gave h: refused (with `refusal`, the
 // window's message), or, when no line names a student of the table, said with nothing
-// changed; else asked where a cell it fills holds a value, then the cells into the table
-// (marked unsaved) and the students whose
-// cells were not taken named. True when the cells were taken: the window then takes the
+// changed; else asked where a cell it fills holds a value (naming the written values kept that
+// S counts), then the cells into the table (marked unsaved), the students whose cells were not
+// taken named, and the written values kept that S leaves out. True when the cells were taken: the window then takes the
 // written:oral weighting h.gewicht.
 bool uebernehmen(GradeTable& table, const HalfYearImport::Halbjahr& h, const QString& refusal,
     const QString& refusalErklaerung = {});
@@ -40,6 +41,13 @@ std::optional<QString> uebernehmen(GradeTable& table, const HalfYearList::Conten
 std::optional<QString> importieren(MarkedGradeGrid& grid, const CourseMode& mode,
     const HalfYearImport::Ziel& ziel, Ablehnung refusal, const QString& refusalErklaerung = {});
 
+// What is said after an import of the written cells the list left empty whose values S
+// leaves out ("Name (schr n: text)").
+QString ausgelassenText(const QStringList& kept);
+// The written:oral weighting an import gave into the window's field; a weighting it changes
+// is said ("40:60" to "60:40").
+void gewichtNehmen(QLineEdit& field, const QString& gewicht);
+QString gewichtGeaendertText(const QString& vorher, const QString& nachher);
 // What is said when no line of the list names a student of the table.
 QString keinSchuelerText();
 

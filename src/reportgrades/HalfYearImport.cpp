@@ -80,8 +80,8 @@ QString importZelle(const QString& cell, const CourseMode& mode, const QString& 
     return QString();
 }
 
-Halbjahr halbjahrImport(
-    const HalfYearList::Content& list, const QStringList& rowNames, const CourseMode& mode, const Ziel& ziel)
+Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames,
+    const CourseMode& mode, const Ziel& ziel, const Tabellenzelle& tabelle)
 {
     Halbjahr h;
     for (int k = 1; k <= HalfYearList::WrittenColumns; ++k)
@@ -109,10 +109,28 @@ Halbjahr halbjahrImport(
             continue;
         QStringList wTexts, oTexts;
         QVector<int> wPct, oPct;
-        for (int n = 1; n <= h.written; ++n) {
-            const QString t = importZelle(line.cells.value(n), mode, rowNames[row], h.fehler);
-            if (!t.isEmpty())
+        for (int n = 1; n <= HalfYearList::WrittenColumns; ++n) {
+            const bool listed = n <= h.written;
+            QString t = listed ? importZelle(line.cells.value(n), mode, rowNames[row], h.fehler) : QString();
+            if (!t.isEmpty()) {
                 h.cells << Eintrag { row, ziel.schr1 + n - 1, t };
+            } else if (tabelle) {
+                // a written cell the list leaves empty keeps its value, which S counts where
+                // the list gives its column a percentage
+                const QString kept = tabelle(row, ziel.schr1 + n - 1);
+                if (!kept.trimmed().isEmpty()) {
+                    const std::optional<QString> v = GradeKinds::zelle(kept, mode);
+                    const QString named = QStringLiteral("%1 (schr %2: %3)").arg(rowNames[row]).arg(n).arg(kept.trimmed());
+                    if (listed && v && percent[n - 1] > 0) {
+                        t = *v;
+                        h.behalten << named;
+                    } else {
+                        h.ausgelassen << named;
+                    }
+                }
+            }
+            if (!listed)
+                continue;
             wTexts << t;
             wPct << percent[n - 1];
         }

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 namespace HalfYearImport
 {
 
@@ -27,6 +29,10 @@ struct Halbjahr {
     QStringList fehler; // rows (by name, once each) with cells that are not of their kind
     bool getroffen = false; // a line names a row of the table
     Namensgleich::Zuordnung namensgleich; // the lines of namesakes, which go to no row
+    // Written cells of the table the list leaves empty, kept: those S counts, and those it
+    // leaves out (no percentage of the list for their column, or no grade of their kind), each
+    // "Name (schr n: text)".
+    QStringList behalten, ausgelassen;
 };
 // The percentage of each of the first `columns` columns of a half-year list, read as a
 // percentage (ValueKinds::prozent); an empty field counts 0. A field that is no percentage
@@ -63,8 +69,12 @@ struct Ziel {
     Wertung wert = ZensurenDat::WertSEKI;
 };
 
+// The text of a table cell before the import (row, column).
+using Tabellenzelle = std::function<QString(int row, int col)>;
 // What a half-year list read by core's reader gives a grade list: written columns 1 to the
-// last marked of the first four, their cells into "schr n" and their mean into S, the mean of
+// last marked of the first four, their cells into "schr n" and the mean of the written cells as
+// they then stand into S (a cell the list leaves empty keeps the table's value, which counts
+// by its column's percentage; one of a column without a percentage is left out, named), the mean of
 // the columns after them into M, column TotalColumn into "Ges." where the target has it; a
 // cell that is not of its kind (GradeKinds::zelle) is neither written nor counted, and its row
 // is named in `fehler`. Each line goes to the row of its name (letter case ignored); a name two
@@ -72,7 +82,7 @@ struct Ziel {
 // Refused when a percentage read is no percentage (PercentInvalid, the columns named) or the
 // written or the oral ones add up to more than 100. The mode is the course's.
 Halbjahr halbjahrImport(const HalfYearList::Content& list, const QStringList& rowNames,
-    const CourseMode& mode, const Ziel& ziel);
+    const CourseMode& mode, const Ziel& ziel, const Tabellenzelle& tabelle = {});
 // The weighted mean of counted fields (empty when none counted): sum of p*v/100, rescaled to
 // 100 when the used percentages add up to less (and more than 0), in the course's notation; a
 // levelled mean takes the level of the last grade counted (only levelled SEK I grades have one).

@@ -119,7 +119,7 @@ void NotenSEKI::impor1_Action()
 {
     const HalfYearImport::Ziel ziel = SekiImport::halbjahrZiel(m_shown.kurs.Hj == 2 ? 2 : 1);
     if (const std::optional<QString> g = HalbjahrDatei::importieren(*ui.Listb, mode(), ziel, SekiImport::refusalText))
-        ui.gewicht->setText(*g);
+        HalbjahrDatei::gewichtNehmen(*ui.gewicht, *g);
 }
 
 // ---- exam list ---------------------------------------------------------------------------

@@ -120,5 +120,5 @@ void NotenStudienst::impor1_Action()
 {
     if (const std::optional<QString> g = HalbjahrDatei::importieren(
             *ui.Listb, m_shown.mode(), StudienstDaten::halbjahrZiel(), HalfYearImport::refusalText))
-        ui.gewicht->setText(*g);
+        HalbjahrDatei::gewichtNehmen(*ui.gewicht, *g);
 }

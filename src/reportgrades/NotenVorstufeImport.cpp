@@ -87,6 +87,6 @@ void NotenVorstufe::impor1_Action()
         *ui.Listb, mode(), ziel, VorstufeImport::refusalText, VorstufeImport::nichtGeladenText());
     if (!gewicht)
         return;
-    ui.gewicht->setText(*gewicht);
+    HalbjahrDatei::gewichtNehmen(*ui.gewicht, *gewicht);
     edited();
 }

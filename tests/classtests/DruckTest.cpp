@@ -785,6 +785,67 @@ TEST_F(DruckTest, TheOverviewPrintsTheTaskHeaderAndModeTheGradesWereGradedBy)
     EXPECT_TRUE(findOn(g, grade, 1));
 }
 
+// A task cell typed after the grading: the row's total and grade are the points' no longer,
+// so the row shows and saves none, and the table is not graded until the cells are as graded.
+TEST_F(DruckTest, ATaskTypedAfterTheGradingLeavesTheTableNotGraded)
+{
+    const QString file = listFile("A1-T.txt",
+        "StS;081;K;Mathematik 1;Herr Xy;1;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n85;70;55;40;25;10;\n"
+        "Adam, Eva;9;9;;;;;;;;;18;E1 \nBerg, Jan;5;4;;;;;;;;;9;E4-\n");
+    ScriptedDialogs open1;
+    open1.message(kAsk, "Laden");
+    open1.openFile(file, "Wählen Sie eine Liste mit einer Arbeit");
+    NoteArbeit* w = open();
+    {
+        ScriptedDialogs d;
+        QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    }
+    ASSERT_EQ(w->ui.ListBox1->Cell(0, 11), "18");
+    const QString grade = w->ui.ListBox1->Cell(0, 12);
+    const QString bergGrade = w->ui.ListBox1->Cell(1, 12);
+    ASSERT_FALSE(grade.trimmed().isEmpty());
+    ASSERT_TRUE(w->benotet());
+
+    clickCell(w, 0, 1);
+    typeInCell(w, "3");
+    key(w, Qt::Key_Return);
+    EXPECT_EQ(row(w, 0).mid(0, 3), QStringList({ "Adam, Eva", "3", "9" }));
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, 11), "") << "9 + 3 is no 18";
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, 12), "");
+    EXPECT_EQ(w->ui.ListBox1->Cell(1, 11), "9") << "the row untouched keeps its result";
+    EXPECT_EQ(w->ui.ListBox1->Cell(1, 12), bergGrade);
+    ASSERT_FALSE(w->benotet()) << "else the print panel below opens a preview";
+    {
+        const RecordingSurface g = draw(w, &NoteArbeit::ZensArbeit);
+        EXPECT_TRUE(findOn(g, "Die Tabelle ist nicht benotet. Bitte zuerst 'Noten berechnen' anklicken.", 1));
+        EXPECT_FALSE(findOn(g, "Adam, Eva", 1));
+        EXPECT_FALSE(findOn(g, "18", 1));
+    }
+    w->ui.RadioButton2->setChecked(true);
+    {
+        ScriptedDialogs d;
+        d.message("Die Tabelle ist nicht benotet. Bitte zuerst 'Noten berechnen' anklicken.");
+        w->AutoButton2_Action();
+    }
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        ASSERT_TRUE(w->Sichern());
+    }
+    const QStringList lines = QString::fromUtf8(readFile("Arbeiten/A1-T.txt")).split('\n');
+    EXPECT_EQ(lines.value(4), "Adam, Eva;3;9;;;;;;;;;;");
+    EXPECT_EQ(lines.value(5), "Berg, Jan;5;4;;;;;;;;;9;" + bergGrade);
+
+    // Typed back, the row is as graded again: its result comes back, and so does the overview.
+    clickCell(w, 0, 1);
+    typeInCell(w, "9");
+    key(w, Qt::Key_Return);
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, 11), "18");
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, 12), grade);
+    EXPECT_TRUE(w->benotet());
+    EXPECT_TRUE(findOn(draw(w, &NoteArbeit::ZensArbeit), "Adam, Eva", 1));
+}
+
 // A grading stopped by a comma in a task cell grades the rows before it by the new steps and
 // leaves the later ones as another run left them: the table is not graded, and the overview
 // says so instead of printing the mix.

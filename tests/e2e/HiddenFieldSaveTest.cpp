@@ -168,8 +168,9 @@ std::vector<Writer> writers()
             EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
         },
         replaced(kSeki, ";Mo 1/2;", ";Mo 1;") });
-    // The class-test list: a task point typed (the total follows at "Berechnen"); a field after
-    // the grade; corner values of every grade, or only of the first five as the file gives them.
+    // The class-test list: a task point typed (the row's total and grade, which the points no
+    // longer give, go until "Berechnen"); a field after the grade; corner values of every grade,
+    // or only of the first five as the file gives them.
     const QByteArray test = "StS;081;K;Mathematik 1;Herr Xy;1;P\nA1;A2;;;;;;;;\n10;10;;;;;;;;\n"
                             "85;70;55;40;25;10;\n"
                             "Adam, Eva;9;9;;;;;;;;;18;E1;Notiz\nBerg, Jan;5;4;;;;;;;;;9;E4-;Notiz\n";
@@ -189,9 +190,9 @@ std::vector<Writer> writers()
             EXPECT_TRUE(a->Sichern()) << d.transcript.join(" / ").toStdString();
     };
     w.push_back({ "ClassTestList", "Arbeiten/A1-Liste.txt", test, classTest,
-        replaced(test, "Berg, Jan;5;4;", "Berg, Jan;6;4;") });
+        replaced(test, "Berg, Jan;5;4;;;;;;;;;9;E4-;", "Berg, Jan;6;4;;;;;;;;;;;") });
     w.push_back({ "ClassTestFiveCornerValues", "Arbeiten/A1-Liste.txt", fiveCorners, classTest,
-        replaced(fiveCorners, "Berg, Jan;5;4;", "Berg, Jan;6;4;") });
+        replaced(fiveCorners, "Berg, Jan;5;4;;;;;;;;;9;E4-;", "Berg, Jan;6;4;;;;;;;;;;;") });
     // The half-year list: a grade typed; a field after the last column.
     const QByteArray half = "Gy;082;K;Mathematik 1;Herr Xy;N\nKA 1(s);mdl;;;;;;;;;;;;\n50;50;;;;;;;;;;;;\n"
                             "Adam, Eva;2;3;;;;;;;;;;;;;Notiz\nBerg, Jan;1;2;;;;;;;;;;;;;Notiz\n";

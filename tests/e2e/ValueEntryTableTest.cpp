@@ -168,7 +168,10 @@ Entry sekiExamImport()
 // A half-year list with the value in its written column and its first oral column, imported
 // into a report window: the student named, no cell and no mean from it; the mean M is that of
 // the second oral column alone, s1 and S keep what they held.
-template <class W> Entry halfYearImport(const char* name, Kind k, const char* list, const char* header, int fields, const Filled& f)
+// The list's bad value is not taken: "schr 1" keeps its value, and S is the mean of the written
+// cells as they then stand (sKept, that value alone).
+template <class W> Entry halfYearImport(const char* name, Kind k, const char* list, const char* header, int fields,
+    const Filled& f, const char* sKept)
 {
     return { name, k, "Fehlerhafte Note bei Adam, Eva",
         [=](ValueEntry& t, const QString& v, ScriptedDialogs& d) {
@@ -180,7 +183,7 @@ template <class W> Entry halfYearImport(const char* name, Kind k, const char* li
             w->impor1_Action();
             return w->ui.Listb->text(0, 5) + "|" + w->ui.Listb->text(0, 9) + "|" + w->ui.Listb->text(0, 10);
         },
-        f.s1 + "|" + f.S + "|" + f.mean };
+        f.s1 + "|" + sKept + "|" + f.mean };
 }
 
 // A class-test list under the header: one task with the maximum 10, and Adam's 5 points
@@ -271,9 +274,9 @@ std::vector<Entry> entries()
         typedCell<NotenSEKI>("SekiTypedGrade", Kind::Grade, "091-K Deu 1 (Xy).txt", kSekiHeader, 28, kGrades),
         typedCell<NotenStudienst>("StudienstufeTypedPoints", Kind::Points, "S1-K Bio 2 (Xy).txt", kStudHeader, 30, kPoints),
         typedCell<NotenVorstufe>("VorstufeTypedPoints", Kind::Points, "VS1-G Mat 1 (Abc).txt", kVsHeader, 30, kPoints),
-        halfYearImport<NotenSEKI>("SekiHalfYearImport", Kind::Grade, "091-K Deu 1 (Xy).txt", kSekiHeader, 28, kGrades),
-        halfYearImport<NotenStudienst>("StudienstufeHalfYearImport", Kind::Points, "S1-K Bio 2 (Xy).txt", kStudHeader, 30, kPoints),
-        halfYearImport<NotenVorstufe>("VorstufeHalfYearImport", Kind::Points, "VS1-G Mat 1 (Abc).txt", kVsHeader, 30, kPoints),
+        halfYearImport<NotenSEKI>("SekiHalfYearImport", Kind::Grade, "091-K Deu 1 (Xy).txt", kSekiHeader, 28, kGrades, "2 "),
+        halfYearImport<NotenStudienst>("StudienstufeHalfYearImport", Kind::Points, "S1-K Bio 2 (Xy).txt", kStudHeader, 30, kPoints, "9"),
+        halfYearImport<NotenVorstufe>("VorstufeHalfYearImport", Kind::Points, "VS1-G Mat 1 (Abc).txt", kVsHeader, 30, kPoints, "9"),
         classTestImport<NotenSEKI>("SekiClassTestImport", Kind::Grade, "091-K Deu 1 (Xy).txt", kSekiHeader, 28, kGrades),
         classTestImport<NotenStudienst>("StudienstufeClassTestImport", Kind::Points, "S1-K Bio 2 (Xy).txt", kStudHeader, 30, kPoints),
         classTestImport<NotenVorstufe>("VorstufeClassTestImport", Kind::Points, "VS1-G Mat 1 (Abc).txt", kVsHeader, 30, kPoints),

@@ -278,20 +278,21 @@ TEST(AbiturMarkings, Transfer)
     Tabelle b = make({ "N", "", "11", "12", "", "", "", "3", "a" });
     uebertrage(b, "Bio", 1);
     EXPECT_EQ(b.cell(0, 8), "a");
-    // units: the second examiner's sum is made anew from his units, an empty cell none; a cell
-    // its column refuses leaves the sum as it stands
+    // units: each examiner's sum is made anew from his units, an empty cell none (the first
+    // examiner's 45 beside units of 10.5 goes too); a cell its column refuses leaves that sum as
+    // it stands
     const struct {
         const char* korr2; // the second examiner's own second sub-task
         const char* sum;
     } sums[] = { { "", "10.5" }, { "4", "14.5" }, { "x", "alt" } };
     for (const auto& u : sums) {
-        Tabelle c = make({ "N", "", "11", "11", "", "", "", "3,5", "", "", u.korr2, "7", "", "", "alt" });
+        Tabelle c = make({ "N", "", "11", "11", "", "", "", "3,5", "", "", u.korr2, "7", "", "45", "alt" });
         uebertrage(c, "Mat", [](int) { return Teilspalten { 3, true }; },
             [](int, int, const QString& v) { return v == "x" ? QStringLiteral("nein") : QString(); });
         EXPECT_EQ(c.cell(0, 8), "3,5");
         EXPECT_EQ(c.cell(0, 12), "7");
         EXPECT_EQ(c.cell(0, 14), QString::fromUtf8(u.sum)) << u.korr2;
-        EXPECT_EQ(c.cell(0, 13), "");
+        EXPECT_EQ(c.cell(0, 13), "10.5") << u.korr2;
     }
     // "Deu": the pairs copied forward, each column its examiner's last filled cell
     Tabelle d = make({ "N", "", "", "", "", "", "", "", "", "9", "10", "", "11" });

@@ -61,9 +61,9 @@ TEST_F(AbiturTest, EverySaveKeepsTheTaskEachPupilWrote)
     EXPECT_EQ(taskFields(text("Abitur/schrAbi-Bio5.txt")), expected);
 }
 
-// The all-tick of a Mathematik or Deutsch task and the load of a Deu list tick the pupils who
-// name the task or none; a pupil naming another task keeps it, and a pupil naming none keeps
-// the task the all-tick gave him when another is chosen.
+// A list read ticks the pupils who name its task, and a pupil naming none keeps none; the
+// all-tick of a Mathematik or Deutsch task chosen ticks the pupils who name the task or none; a
+// pupil naming another task keeps it.
 TEST_F(AbiturTest, TheAllTickLeavesAnotherTaskToItsPupil)
 {
     writeFile("Abitur/Abituraufgaben 2025.txt",
@@ -77,14 +77,18 @@ TEST_F(AbiturTest, TheAllTickLeavesAnotherTaskToItsPupil)
         const char* ticks;
         const char* saved[3];
     } cases[] = {
+        // read: Ernst, naming none, keeps none (absent)
         { "GK;Deutsch;2;Frau Za;Deu;;;gA;Gymnasium Nord;D2;sAbi", nullptr, "Deutsch gA Interpretation",
-            "x-x", { "Deutsch gA Interpretation", "Deutsch gA Erörterung", "Deutsch gA Interpretation" } },
+            "x--", { "Deutsch gA Interpretation", "Deutsch gA Erörterung", "" } },
+        { "GK;Mathematik;1;Herr Qx;Mat;;;eA;Gymnasium Nord;M1;sAbi", nullptr, "Deutsch gA Interpretation",
+            "x--", { "Deutsch gA Interpretation", "Deutsch gA Erörterung", "" } },
+        // a task chosen: its all-tick gives it to him
         { "GK;Deutsch;2;Frau Za;Deu;;;gA;Gymnasium Nord;D2;sAbi", "Deutsch gA Erörterung",
-            "Deutsch gA Erörterung", "-x-",
-            { "Deutsch gA Interpretation", "Deutsch gA Erörterung", "Deutsch gA Interpretation" } },
+            "Deutsch gA Erörterung", "-xx",
+            { "Deutsch gA Interpretation", "Deutsch gA Erörterung", "Deutsch gA Erörterung" } },
         { "GK;Mathematik;1;Herr Qx;Mat;;;eA;Gymnasium Nord;M1;sAbi", "Mathematik eA Analysis",
-            "Mathematik eA Analysis", "---",
-            { "Deutsch gA Interpretation", "Deutsch gA Erörterung", "Deutsch gA Interpretation" } },
+            "Mathematik eA Analysis", "--x",
+            { "Deutsch gA Interpretation", "Deutsch gA Erörterung", "Mathematik eA Analysis" } },
     };
     for (const auto& c : cases) {
         d.allowAnyMessage(); // the subject word of a Deutsch task in the Mathematik list
@@ -93,6 +97,7 @@ TEST_F(AbiturTest, TheAllTickLeavesAnotherTaskToItsPupil)
                                   "42:Dahl, Dirk(m);;;;;;;;;;;;;;;;;;;;;;Deutsch gA Erörterung\n"
                                   "43:Ernst, Eva(w);;;;;;;;;;;;;;;;;;;;;;\n");
         NotenschrAbitur* w = openOn(file);
+        EXPECT_TRUE(w->sicher()) << "read as saved";
         if (c.choose)
             choose(w, QString::fromUtf8(c.choose));
         d.allowAnyMessage(false);
@@ -163,10 +168,33 @@ TEST_F(AbiturTest, ThePupilsOfTheFirstTaskKeepItWhenTheSecondIsChosen)
         EXPECT_EQ(ticks(w).join(""), "x--") << c.second;
         const QStringList tasks { second, first, first };
         EXPECT_EQ(column(w, NotenschrAbitur::ColAufg), tasks) << c.second;
+        // ticked under the second task by mistake and unticked: his first task again
+        clickCell(w, 1, NotenschrAbitur::ColA);
+        EXPECT_EQ(w->ui.Listb->Cell(1, NotenschrAbitur::ColAufg), second);
+        clickCell(w, 1, NotenschrAbitur::ColA);
+        EXPECT_EQ(column(w, NotenschrAbitur::ColAufg), tasks) << c.second;
         ASSERT_TRUE(saveTo(w, file));
         const QString saved = text("Abitur/schrAbi-Zwei.txt");
         EXPECT_EQ(taskFields(saved), tasks) << c.second;
         EXPECT_TRUE(saved.contains("32:Berg, Ben(m);10;11;+1;;11;")) << saved.toStdString();
         reopen();
     }
+}
+
+// Biologie alike: a pupil ticked under one task, ticked under another by mistake and unticked,
+// has his first task again, and the save writes it.
+TEST_F(AbiturTest, TakingATickBackGivesBackTheTaskBeforeIt)
+{
+    const QString file = writeFile("Abitur/schrAbi-Bio5.txt", noTasks);
+    NotenschrAbitur* w = openOn(file);
+    choose(w, "Biologie gA Genetik");
+    clickCell(w, 1, NotenschrAbitur::ColA);
+    ASSERT_EQ(w->ui.Listb->Cell(1, NotenschrAbitur::ColAufg), "Biologie gA Genetik");
+    choose(w, "Biologie gA Ökologie");
+    clickCell(w, 1, NotenschrAbitur::ColA);
+    ASSERT_EQ(w->ui.Listb->Cell(1, NotenschrAbitur::ColAufg), "Biologie gA Ökologie");
+    clickCell(w, 1, NotenschrAbitur::ColA);
+    EXPECT_EQ(w->ui.Listb->Cell(1, NotenschrAbitur::ColAufg), "Biologie gA Genetik");
+    ASSERT_TRUE(saveTo(w, file));
+    EXPECT_EQ(taskFields(text("Abitur/schrAbi-Bio5.txt")), QStringList({ "", "Biologie gA Genetik", "" }));
 }

@@ -808,6 +808,23 @@ TEST_F(AbiturTest, TheTransferOfUnitsCarriesTheSumByEachPupilsTask)
         QStringList({ "20", "20", "18", "18", "22", "22", "24", "24", "84", "84" }));
 }
 
+// Both examiners' sums follow the units: a first sum typed wrong (45 for 18 + 17 + 19) is made
+// anew with the second one, so the protocol never prints 45 beside 54 for the same units.
+TEST_F(AbiturTest, TheTransferOfUnitsMakesBothSumsAnew)
+{
+    writeFile("Abitur/Abituraufgaben 2025.txt", kZweiMatheAufgaben);
+    QByteArray list = zweiMatheSchueler();
+    list.replace("18;;17;;19;;54;", "18;;17;;19;;45;");
+    ASSERT_TRUE(list.contains(";45;"));
+    NotenschrAbitur* w = openOn(writeFile("Abitur/schrAbi-Mat2.txt", list));
+    ASSERT_EQ(w->ui.Listb->Cell(0, 13), "45");
+    w->ui.Uebertragen->click();
+    EXPECT_EQ(cells(w, 0, 13, 14), QStringList({ "54", "54" }));
+    const AbiturProtokoll p = w->protokoll();
+    EXPECT_EQ(p.zeilen[0].mid(13, 2), QStringList({ "54", "54" }));
+    EXPECT_FALSE(w->sicher());
+}
+
 // "Noten übertragen" treats the pupils of every task, each by the sub-tasks of his own, in
 // every subject.
 TEST_F(AbiturTest, TheTransferTreatsThePupilsOfTheTaskNotChosen)

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -315,4 +316,47 @@ TEST_F(ProtokollFenster, EachPupilUnderHisOwnTasksHeadingsAndWeights)
     w->ui.AutoButton2->Action();
     EXPECT_EQ(d.pending(), 0);
     EXPECT_EQ(PrintoutTest::pdfPages(pdf), 2);
+}
+
+// A pupil the list leaves without a task (absent) keeps none when the list is read, and the
+// detailed protocol prints him under no task's headings: in a part of his own.
+TEST_F(ProtokollFenster, APupilWithoutATaskStandsUnderNoTasksHeading)
+{
+    writeFile("Abitur/Abituraufgaben 2025.txt",
+        "Mathematik eA Analysis;3;1;100=20-20-20;0;0;I+II+III;BWE\n"
+        "Mathematik eA Geometrie;4;1;100=25-25-25-25;0;0;G1+G2+G3+G4;BWE\n");
+    reopen();
+    const QString file = writeFile("Abitur/schrAbi-Ohne.txt",
+        "LK;Mathematik;1;Herr Yi;Mat;;;eA;Gymnasium Nord;M1;sAbi\n"
+        "32:Berg, Ben(m);5;5;;;;18;18;17;17;19;19;54;54;;;;;;;;;Mathematik eA Analysis\n"
+        "33:Dahl, Dirk(m);8;8;;;;20;19;18;18;22;21;24;23;84;81;;;;;;;Mathematik eA Geometrie\n"
+        "34:Hoffmann-Öller, Anselm(m);;;;;;;;;;;;;;;;;;;;;;\n");
+    w = NotenschrAbitur::instanceWith(file);
+    w->show();
+    QApplication::processEvents();
+    ASSERT_EQ(w->ui.Listb->Cell(2, 0), "Hoffmann-Öller, Anselm");
+    EXPECT_EQ(w->ui.Listb->Cell(2, NotenschrAbitur::ColAufg), "") << "no task written in at the load";
+    EXPECT_FALSE(w->ui.Listb->CellCheck(2, NotenschrAbitur::ColA));
+    EXPECT_TRUE(w->sicher());
+
+    RecordingSurface g(Drucken::pageWidth(), Drucken::pageHeight());
+    Drucken::factor = 1;
+    Drucken::Texteigenschaft(g);
+    Protokoll::AbiProtokRef1(g, w->protokoll());
+    int page = -1;
+    QSet<int> pages;
+    for (const RecordingSurface::Op& o : g.ops) {
+        pages << o.page;
+        if (o.kind == "text" && o.text == "Hoffmann-Öller, Anselm")
+            page = o.page;
+    }
+    ASSERT_GE(page, 0);
+    EXPECT_EQ(pages.size(), 3) << "a part for each task, and one for him";
+    for (const RecordingSurface::Op& o : g.ops)
+        if (o.kind == "text" && o.page == page) {
+            EXPECT_NE(o.text, "Berg, Ben");
+            EXPECT_NE(o.text, "Dahl, Dirk");
+            for (const char* heading : { "I", "II", "III", "G1", "G4", "Gewichtung für Aufgabe:" })
+                EXPECT_NE(o.text, heading) << "no task's heading over him";
+        }
 }

@@ -414,3 +414,39 @@ TEST_F(DruckTest, APercentageTypedAfterARunTakesItsResultsAway)
             EXPECT_EQ(op.text, "Note") << "no result under the heading";
         }
 }
+
+// A grade typed after a run takes that row's result and mark away, on screen and on paper;
+// the other rows keep theirs.
+TEST_F(DruckTest, AGradeTypedAfterARunTakesItsRowsResultAway)
+{
+    NotenHalbjahr* w = openNew(courseFile({"Beispiel, Jana;8a", "Clausen, Tom;8a", "Dorn, Ute;8a"}));
+    setWeights(w, {"50", "50"});
+    setRow(w, 0, {"2", "4"});
+    setRow(w, 1, {"3", ""}); // half the weights: marked
+    setRow(w, 2, {"1", "1"});
+    {
+        ScriptedDialogs d;
+        QTest::mouseClick(w->ui.Berechne, Qt::LeftButton);
+    }
+    ASSERT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result).trimmed(), "3");
+    ASSERT_EQ(w->ui.ListBox1->Cell(1, NotenHalbjahr::Result).trimmed(), "3");
+    ASSERT_TRUE(w->resultMarked(1));
+
+    clickCell(w, 0, NotenHalbjahr::FirstGrade);
+    typeInCell(w, "6");
+    key(w, Qt::Key_Return);
+    clickCell(w, 1, NotenHalbjahr::FirstGrade + 1);
+    typeInCell(w, "5");
+    key(w, Qt::Key_Return);
+    ASSERT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::FirstGrade), "6");
+    EXPECT_EQ(w->ui.ListBox1->Cell(0, NotenHalbjahr::Result), "") << "6 and 4 give no 3";
+    EXPECT_EQ(w->ui.ListBox1->Cell(1, NotenHalbjahr::Result), "");
+    EXPECT_FALSE(w->resultMarked(1));
+    EXPECT_EQ(w->ui.ListBox1->Cell(2, NotenHalbjahr::Result).trimmed(), "1") << "untouched";
+    const RecordingSurface g = draw(w);
+    QStringList results;
+    for (const auto& op : g.ops)
+        if (op.kind == "text" && op.x >= 730 && op.x + op.w <= 770 && op.text != "Note")
+            results << op.text.trimmed();
+    EXPECT_EQ(results, QStringList({ "1" })) << "Dorn's alone";
+}

@@ -89,6 +89,8 @@ protected:
                 d.openFile(file, "Wählen Sie die Datei mit den Halbjahresnoten"); // into empty cells: not asked
                 if (!bad.text.isEmpty())
                     d.message("Fehlerhafte Note bei Adam, Eva");
+                d.message("Die Gewichtung schriftlich:mündlich ist jetzt 100:0 statt 40:60, wie die "
+                          "Halbjahresliste sie gibt.");
                 importAction(w);
             } else {
                 QStringList cells(13);

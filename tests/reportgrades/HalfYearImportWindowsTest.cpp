@@ -4,6 +4,9 @@
 #include "ReportCourseTest.h"
 
 #include "reportgrades/HalbjahrDatei.h"
+#include "reportgrades/SekiImport.h"
+#include "reportgrades/StudienstDaten.h"
+#include "reportgrades/VorstufeImport.h"
 
 #include "support/ScriptedDialogs.h"
 
@@ -60,11 +63,51 @@ TEST_F(HalfYearImportWindowsTest, AnExactHalfOfTheWrittenMeanRoundsUp)
     auto import = [&](auto* w) {
         ScriptedDialogs d;
         d.openFile(list, "Wählen Sie die Datei mit den Halbjahresnoten"); // into empty cells: not asked
+        d.message("Die Gewichtung schriftlich:mündlich ist jetzt 60:40 statt 40:60, wie die "
+                  "Halbjahresliste sie gibt.");
         w->impor1_Action();
+        EXPECT_EQ(w->ui.gewicht->text(), "60:40");
         EXPECT_EQ(w->ui.Listb->text(0, 9), "15");
         EXPECT_EQ(w->ui.Listb->text(0, 10), "11") << "M: 10.5";
     };
     import(openOn<NotenStudienst>(kStudName, kStudHeader, 30));
     closeAll();
     import(openOn<NotenVorstufe>(kVsName, kVsHeader, 30));
+}
+
+// The list leaves "schr 1" empty and writes "schr 2": the row keeps its 10 beside the 8, and S
+// is the mean of the two as they stand (9, not 8); the question over the S it replaces names
+// the kept 10, and a kept "schr 3" the list gives no percentage is named as left out of S.
+// The weighting the list gives (50:50 for 40:60) is said.
+TEST_F(HalfYearImportWindowsTest, TheWrittenMeanCountsTheWrittenCellsAsTheyStandAfterTheImport)
+{
+    const QString list = writeFile("Kurse/H-Liste.txt",
+        QByteArray("Gy;S2;GK;Mathematik;Herr Xy;P\nK1(s);K2(s);m1\n25;25;50\nAdam, Eva;;8;9\n"));
+    auto import = [&](auto* w, const HalfYearImport::Ziel& z) {
+        w->ui.Listb->setText(0, z.schr1, "10");
+        w->ui.Listb->setText(0, z.schr1 + 2, "12");
+        w->ui.Listb->setText(0, z.S, "7");
+        ScriptedDialogs d;
+        d.openFile(list, "Wählen Sie die Datei mit den Halbjahresnoten");
+        d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
+        d.message("Die Gewichtung schriftlich:mündlich ist jetzt 50:50 statt 40:60, wie die "
+                  "Halbjahresliste sie gibt.");
+        d.allowAnyMessage();
+        w->impor1_Action();
+        EXPECT_EQ(w->ui.Listb->text(0, z.schr1), "10");
+        EXPECT_EQ(w->ui.Listb->text(0, z.schr1 + 1), "8");
+        EXPECT_EQ(w->ui.Listb->text(0, z.S), "9") << "10 and 8 at 25 % each";
+        EXPECT_EQ(w->ui.Listb->text(0, z.M), "9");
+        const QString all = d.transcript.join(" / ");
+        EXPECT_TRUE(all.contains("Wollen Sie die Halbjahresnoten wirklich laden? | Die Noten der Liste werden "
+                                 "überschrieben.\nDiese Noten bleiben stehen, da die Halbjahresliste dort "
+                                 "nichts einträgt, und zählen in S mit: Adam, Eva (schr 1: 10)."))
+            << all.toStdString();
+        EXPECT_TRUE(all.contains("Diese Noten bleiben stehen, zählen aber nicht in S: Adam, Eva (schr 3: 12)."))
+            << all.toStdString();
+        EXPECT_EQ(w->ui.gewicht->text(), "50:50");
+    };
+    import(openOn<NotenStudienst>(kStudName, kStudHeader, 30), StudienstDaten::halbjahrZiel());
+    closeAll();
+    import(openOn<NotenVorstufe>(kVsName, kVsHeader, 30), VorstufeImport::halbjahrZiel(1));
 }

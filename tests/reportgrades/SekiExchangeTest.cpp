@@ -260,6 +260,7 @@ TEST_F(SekiExchangeTest, HalfYearImportAsksOnlyOverAValueItWouldOverwrite)
     {
         ScriptedDialogs d;
         d.openFile(file, "Wählen Sie die Datei mit den Halbjahresnoten");
+        d.message("Die Gewichtung schriftlich:mündlich ist jetzt 50:50 statt 40:60, wie die Halbjahresliste sie gibt.");
         w->impor1_Action();
         EXPECT_FALSE(d.shown("wirklich laden")) << "nothing to overwrite: " << d.transcript.join(" / ").toStdString();
     }
@@ -291,6 +292,7 @@ TEST_F(SekiExchangeTest, HalfYearListFillsTheCurrentHalfYearAndTheWeighting)
     d.openFile(file);
     d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
     d.message("Fehlerhafte Note bei Celik, Ece");
+    d.message("Die Gewichtung schriftlich:mündlich ist jetzt 50:50 statt 40:60, wie die Halbjahresliste sie gibt.");
     w->impor1_Action();
     EXPECT_EQ(d.pending(), 0);
     EXPECT_EQ(w->ui.gewicht->text(), "50:50");
@@ -533,6 +535,7 @@ TEST_F(SekiExchangeTest, ShotAfterTheThreeImports)
     d.openFile(fixture("H-091-K Mat 1 (Xy).txt"));
     d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
     d.message("Fehlerhafte Note bei Celik, Ece");
+    d.message("Die Gewichtung schriftlich:mündlich ist jetzt 50:50 statt 40:60, wie die Halbjahresliste sie gibt.");
     w->impor1_Action();
     d.openFile(fixture("A1-091-K Mat 1 (Xy).txt"));
     w->BevelButton1_Action();

@@ -590,6 +590,7 @@ TEST_F(VorstufeWindowTest, HalfYearListImportFillsWrittenAndOralButNotTheHalfYea
         "Celik, Ece;10;12;;9;;;;;;;15\n");
     d.openFile(hy, "Wählen Sie die Datei mit den Halbjahresnoten");
     d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
+    d.message("Die Gewichtung schriftlich:mündlich ist jetzt 60:40 statt 40:60, wie die Halbjahresliste sie gibt.");
     QTest::mouseClick(w->ui.impor1, Qt::LeftButton);
     EXPECT_EQ(d.pending(), 0) << d.transcript.join('|').toStdString();
     EXPECT_EQ(w->ui.gewicht->text(), "60:40");
@@ -623,6 +624,7 @@ TEST_F(VorstufeWindowTest, OnlyATypedWeightingIsAskedAboutWhenItsFieldIsLeft)
         "Gy;VS1;G;Mathematik 1;Herr Abc;x\nK1(s);K2(s);T;M\n30;30;15;25\nCelik, Ece;10;12;;9\n");
     d.openFile(hy, "Wählen Sie die Datei mit den Halbjahresnoten");
     d.message("Wollen Sie die Halbjahresnoten wirklich laden?", "Laden");
+    d.message("Die Gewichtung schriftlich:mündlich ist jetzt 60:40 statt 40:60, wie die Halbjahresliste sie gibt.");
     w->ui.gewicht->setFocus(Qt::OtherFocusReason); // where a refused proposal puts the focus
     QTest::mouseClick(w->ui.impor1, Qt::LeftButton);
     w->ui.gewicht->setFocus(Qt::OtherFocusReason);
