@@ -220,8 +220,8 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
         EXPECT_EQ(gm::KGroesse, k) << c.name;
         EXPECT_TRUE(w->sicher()) << c.name;
         EXPECT_EQ(QString::fromUtf8(readFile("Arbeiten/" + QString(c.name))), c.text) << c.name;
-        // the remembered name and folder follow the choice, as a later save proposes them
-        EXPECT_EQ(gm::GemerkteKlausurliste, c.name);
+        // a refused list is not remembered: a later save proposes the list read last
+        EXPECT_EQ(gm::GemerkteKlausurliste, "A3-gut.txt") << c.name;
     }
 
     // A document is not read at all.
@@ -231,7 +231,7 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
     d.message("Falsches Format. Es muss eine reine Textdatei sein.");
     w->Import_Action();
     EXPECT_EQ(table(w), before);
-    EXPECT_EQ(gm::GemerkteKlausurliste, "A4-leer.txt");
+    EXPECT_EQ(gm::GemerkteKlausurliste, "A3-gut.txt");
 }
 
 TEST_F(ArbeitTest, LoadedListSetsTheCourse)
