@@ -7,6 +7,7 @@
 #include "app/WindowHelpers.h"
 #include "controls/AutoButton.h"
 #include "controls/ToggleSwitch.h"
+#include "core/CourseFile.h"
 #include "core/CourseLoad.h"
 #include "core/ShownCourse.h"
 #include "core/ValueKinds.h"
@@ -90,7 +91,6 @@ void FehlzeitenDrucken::fillFromCourse()
     // The course is taken once here; the letters and the form are drawn from it.
     m_shown = ShownCourse::nimmAktuellen();
     const Kurs& k = m_shown.kurs;
-    m_tutor = gm::Tutor; // no course field holds it
     m_hj = LessonPages::halfYearOf(LessonPages::semesterOf(k));
 
     ui.Stufe1->setText(k.stufenCode() + QString::number(k.sem));
@@ -125,6 +125,13 @@ QString FehlzeitenDrucken::rowName(int row) const
     const Kurs& k = m_shown.kurs;
     const int i = ui.SchList->RowTag(row).toInt() + 1; // the student row
     return i >= 1 && i <= k.KGroesse ? k.SchDat.value(i).value(1) : QString();
+}
+
+QString FehlzeitenDrucken::rowTutor(int row) const
+{
+    const Kurs& k = m_shown.kurs;
+    const int i = ui.SchList->RowTag(row).toInt() + 1;
+    return i >= 1 && i <= k.KGroesse ? gm::HoleTutor(k.SchDat.value(i).value(2)) : QString();
 }
 
 void FehlzeitenDrucken::Import_Action()
@@ -241,7 +248,9 @@ void FehlzeitenDrucken::Mitteilungen(PageSurface& g, const QString& von, const Q
             continue;
         if (++letters > 1)
             Drucken::neueSeite(g);
-        FehlzeitenReport::DruckeReport(g, gm::TermineDB, c, Drucken::pageHeight(), name, zusatz,
+        FehlzeitenReport::ReportCourse letter = c;
+        letter.tutor = rowTutor(r); // the student's, from the class field
+        FehlzeitenReport::DruckeReport(g, gm::TermineDB, letter, Drucken::pageHeight(), name, zusatz,
                                        von, bis, today, lessons);
     }
 }

@@ -71,11 +71,12 @@ public:
     int feab = 0, ueab = 0, Vsab = 0;
 
     // The course the window shows (kept from its last load), as the printouts read it.
-    FehlzeitenReport::ReportCourse course() const { return {m_shown.kurs, m_tutor, m_hj}; }
+    FehlzeitenReport::ReportCourse course() const { return {m_shown.kurs, {}, m_hj}; }
 
     bool SchVorwahl();
     // The stored name field of a list row (the row keeps the student it came from).
     QString rowName(int row) const;
+    QString rowTutor(int row) const; // the tutor part of the student's class field
     // The printouts of the period [von, bis] (date texts) as the output buttons draw them.
     void Mitteilungen(PageSurface& g, const QString& von, const QString& bis);
     void Formular(PageSurface& g, const QString& von, const QString& bis);
@@ -111,7 +112,6 @@ private:
     bool lettersToMake(const Period& p);
 
     ShownCourse m_shown; // the course as taken at opening or the last load
-    QString m_tutor;     // the program's tutor when the course was taken
     int m_hj = 1;        // the half-year number the course's absence rows carry
     int m_kursnameX = -1; // where the form puts the course name
 };

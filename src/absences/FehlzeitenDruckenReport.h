@@ -19,7 +19,7 @@ QStringList studentNames(const Kurs& k);
 // The course a report is made for, with what no course field holds.
 struct ReportCourse {
     Kurs kurs;
-    QString tutor; // the class's tutor (the program's, when the course was taken)
+    QString tutor; // a letter's student's tutor (the tutor part of the class field)
     int hj = 1;    // the half-year number the absence rows carry: 1 or 2
     // The semester the day table is laid out for: semesterOf(kurs) when 1 to 4, else hj.
     int tableSem() const;

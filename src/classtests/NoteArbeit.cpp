@@ -186,10 +186,8 @@ void NoteArbeit::Event_Open()
                 if (!fi.fileName().startsWith(QLatin1Char('A'), Qt::CaseInsensitive))
                     Dialogs::msgBox(QStringLiteral(
                         "Die Liste scheint nicht für eine Arbeit vorgesehen zu sein."));
-                gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
-                gm::prefspeichern(gm::pref);
-                gm::GemerkteKlausurliste = fi.fileName();
-                Datenlesen(fi.absoluteFilePath());
+                if (Datenlesen(fi.absoluteFilePath()))
+                    merken(fi);
             }
         } else {
             NeueListe();

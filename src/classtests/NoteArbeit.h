@@ -19,6 +19,7 @@
 #include "controls/GradeWindowRows.h"
 #include "platform/SingleInstance.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QString>
 #include <QVector>
@@ -138,6 +139,9 @@ public:
     // The test list.
     bool Sichern(); // true when the list was written
     bool Datenlesen(const QString& file); // true when the list was read into the window
+    // A list read or written: its folder becomes the class-test folder (in the preferences),
+    // its name the remembered test list.
+    void merken(const QFileInfo& list);
     void NeueListe();
 
     // Input mode, course level, grade scales and thresholds.

@@ -118,12 +118,6 @@ bool NoteArbeit::Sichern()
     if (!ListDiff::mayWrite(target, m_liste.stamp(), SaveCheck::Target::Named,
             [&] { return TestList::fremdeAenderungen(target, m_liste.gelesen(), c); }))
         return false;
-    // The test-list folder is the class-test folder; the course's list names stay the course's.
-    gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
-    gm::GemerkteKlausurliste = fi.fileName();
-    m_zuletzt = target;
-    gm::prefspeichern(gm::pref);
-
     if (ListFile::readOnly(fi)) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
@@ -140,6 +134,9 @@ bool NoteArbeit::Sichern()
     }
     m_liste.geschrieben(target, bytes, form);
     m_eckenListe.gelesen(c.corners, shownCorners);
+    // The test-list folder is the class-test folder; the course's list names stay the course's.
+    merken(fi);
+    m_zuletzt = target;
     setSaved(true);
     return true;
 }
@@ -169,10 +166,8 @@ void NoteArbeit::Import_Action()
     if (!name.startsWith(QLatin1Char('A'), Qt::CaseInsensitive))
         Dialogs::msgBox(
             QStringLiteral("Die Liste scheint nicht für eine Arbeit vorgesehen zu sein."));
-    gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
-    gm::prefspeichern(gm::pref);
-    gm::GemerkteKlausurliste = name;
-    Datenlesen(fi.absoluteFilePath());
+    if (Datenlesen(fi.absoluteFilePath()))
+        merken(fi);
 }
 
 namespace
@@ -193,6 +188,13 @@ QStringList ungueltigeAufgabenwerte(const TestList::Content& c)
 }
 
 } // namespace
+
+void NoteArbeit::merken(const QFileInfo& list)
+{
+    gm::PfadKlausur = QDir::toNativeSeparators(list.absolutePath());
+    gm::prefspeichern(gm::pref);
+    gm::GemerkteKlausurliste = list.fileName();
+}
 
 bool NoteArbeit::Datenlesen(const QString& file)
 {

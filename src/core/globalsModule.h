@@ -1,6 +1,6 @@
 #pragma once
-// Program-wide state: the current course, its list files, the hand-over between windows,
-// folders and settings. The functions on it live in their own headers (CourseFile.h,
+// Program-wide state: the current course as the globals hold it, its list files, folders and
+// settings. The functions on it live in their own headers (CourseFile.h,
 // CourseLoad.h, Cipher.h, Errors.h, Helpers.h).
 // File references are absolute native paths held as text; the empty text means "none".
 #include "platform/Database.h"

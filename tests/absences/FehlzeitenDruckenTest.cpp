@@ -422,6 +422,29 @@ TEST_F(ReportTest, SortKeys)
         EXPECT_EQ(FehlzeitenReport::sortKey(k.surname, k.first), k.key) << k.surname;
 }
 
+// Each letter names the tutor its student's class field gives: the part in brackets, or the
+// field where it holds no bracket (an upper-school list writes the tutor alone).
+TEST_F(ReportTest, EachLetterNamesItsStudentsTutor)
+{
+    absences({"Berg, Anna|Deutsch|1|02.10.2025|2|F", "Cem, Ali|Deutsch|1|02.10.2025|2|F"});
+    const QString file = writeCourseList("S3-GK Deu 1 (Xy).txt",
+        "Gy;3;S3;GK;0;Deutsch;Frau Xylander;4;Di 1-4;0;;;;;;;38;;", {"Berg, Anna;S3 (Yildiz)", "Cem, Ali;Abel"});
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", file));
+    }
+    auto* w = openWindow();
+    w->ui.BevelButton1->click();
+    RecordingSurface g;
+    Drucken::Texteigenschaft(g);
+    w->Mitteilungen(g, "01.08.2025", "06.10.2025");
+    const QStringList texts = g.texts();
+    EXPECT_EQ(texts.filter("Tutor: "), QStringList({"Tutor: Yildiz", "Tutor: Abel"})) << texts.join('|').toStdString();
+    delete w;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The stage shown and printed is the one the course has: a course list whose name gives no
 // stage takes the stage its header names, in the short or the long form.
 TEST_F(ReportTest, TheStageShownAndPrintedIsTheOneTheCourseHas)

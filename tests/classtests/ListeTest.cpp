@@ -220,8 +220,8 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
         EXPECT_EQ(gm::KGroesse, k) << c.name;
         EXPECT_TRUE(w->sicher()) << c.name;
         EXPECT_EQ(QString::fromUtf8(readFile("Arbeiten/" + QString(c.name))), c.text) << c.name;
-        // the remembered name and folder follow the choice, as a later save proposes them
-        EXPECT_EQ(gm::GemerkteKlausurliste, c.name);
+        // a refused list is not remembered: a later save proposes the list read last
+        EXPECT_EQ(gm::GemerkteKlausurliste, "A3-gut.txt") << c.name;
     }
 
     // A document is not read at all.
@@ -231,7 +231,7 @@ TEST_F(ArbeitTest, RefusedListChangesNothing)
     d.message("Falsches Format. Es muss eine reine Textdatei sein.");
     w->Import_Action();
     EXPECT_EQ(table(w), before);
-    EXPECT_EQ(gm::GemerkteKlausurliste, "A4-leer.txt");
+    EXPECT_EQ(gm::GemerkteKlausurliste, "A3-gut.txt");
 }
 
 TEST_F(ArbeitTest, LoadedListSetsTheCourse)
@@ -425,6 +425,42 @@ TEST_F(ArbeitTest, ACancelledLoadLeavesTheCoursesFolder)
     EXPECT_EQ(QDir::fromNativeSeparators(gm::Ordner), dir() + "/Kurse");
 }
 
+// A list the reader refuses, loaded by the load button or at the opening, moves neither the
+// test folder (kept in the preferences) nor the remembered test list.
+TEST_F(ArbeitTest, ARefusedLoadMovesNeitherTheTestFolderNorTheRememberedList)
+{
+    const QString bad = writeFile("Anderswo/A2-breit.txt", QByteArray("\xFF\xFE" "A\0;\0" "1\0\n\0", 10));
+    ASSERT_TRUE(QDir().mkpath(path("Arbeiten")));
+    const QString folder = QDir::toNativeSeparators(path("Arbeiten"));
+    for (const bool atOpening : { false, true }) {
+        SCOPED_TRACE(atOpening ? "at the opening" : "by the load button");
+        NoteArbeit* w = nullptr;
+        if (atOpening) {
+            CurrentCourse::leeren();
+            gm::PfadKlausur = folder;
+            gm::GemerkteKlausurliste = "A1-gemerkt.txt";
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            d.message(kAsk, "Laden");
+            d.openFile(bad, "Wählen Sie eine Liste mit einer Arbeit");
+            w = open();
+        } else {
+            w = openNew(courseFile({ "Adam, Eva;8a" }));
+            gm::PfadKlausur = folder;
+            gm::GemerkteKlausurliste = "A1-gemerkt.txt";
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            d.openFile(bad, "Wählen Sie die Datei mit der Arbeit");
+            w->Import_Action();
+        }
+        EXPECT_EQ(gm::PfadKlausur, folder);
+        EXPECT_EQ(gm::GemerkteKlausurliste, "A1-gemerkt.txt");
+        ScriptedDialogs quiet;
+        quiet.allowAnyMessage();
+        delete w;
+    }
+}
+
 class TestListSaveFaults : public ArbeitTest, public WriteFaultParam
 {
 };
@@ -434,6 +470,10 @@ TEST_P(TestListSaveFaults, KeepTheOldListAndSaySo)
     NoteArbeit* w = openNew(courseFile({ "Adam, Eva;8a" }));
     QTest::keyClicks(w->ui.S[0], "T1");
     const QString target = path("Arbeiten/A1-081-K Mat 1 (Xy).txt");
+    // nor do the class-test folder and the remembered list move
+    const QString folder = QDir::toNativeSeparators(path("Anderswo"));
+    gm::PfadKlausur = folder;
+    gm::GemerkteKlausurliste = "A1-gemerkt.txt";
     expectWriteFault(
         target,
         [&](ScriptedDialogs& d) {
@@ -444,6 +484,8 @@ TEST_P(TestListSaveFaults, KeepTheOldListAndSaySo)
         },
         "Die Liste konnte nicht gesichert werden. Die bisherige Datei ist unverändert.");
     EXPECT_FALSE(w->sicher()) << "a failed save leaves the window unsaved";
+    EXPECT_EQ(gm::PfadKlausur, folder);
+    EXPECT_EQ(gm::GemerkteKlausurliste, "A1-gemerkt.txt");
 }
 ZEL_WRITE_FAULTS(TestListSaveFaults);
 
