@@ -114,7 +114,7 @@ void Titel(PageSurface& g, const ReportCourse& c, const QString& name, int& line
     const auto size = [&](double s) { g.TextSize = s * factor; };
     // Semesters are the upper school's; a SEK I course counts its half-years.
     CntrPrinting1(g, X(20), X(550), y(p),
-                  c.kurs.stufeSEKI() ? c.kurs.stufenName() + QStringLiteral(", ") + QString::number(c.hj)
+                  c.kurs.SEKI ? c.kurs.stufenName() + QStringLiteral(", ") + QString::number(c.hj)
                                     + QStringLiteral(". Halbjahr")
                               : c.kurs.stufenName() + QStringLiteral(", ")
                                     + QString::number(LessonPages::semesterOf(c.kurs))

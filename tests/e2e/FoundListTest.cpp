@@ -299,8 +299,9 @@ TEST_F(E2ETest, AFoundListWithoutAStageInItsNameOpensInTheWindowItsHeaderNames)
                 EXPECT_EQ(canonical(shown.file), canonical(file)) << row;
                 EXPECT_EQ(shown.first, QString("Adam, Eva")) << row;
                 for (const char* w : { "NotenSEKI", "NotenStudienst", "NotenVorstufe" }) {
-                    if (QString(w) != stage.window)
+                    if (QString(w) != stage.window) {
                         EXPECT_FALSE(shownBy(w).open) << row << ": " << w;
+                    }
                 }
                 for (QWidget* t : QApplication::topLevelWidgets())
                     if (QString(t->metaObject()->className()).startsWith("Noten")) {
