@@ -93,6 +93,50 @@ Shown shownBy(const QString& name)
 
 QString canonical(const QString& f) { return QFileInfo(f).canonicalFilePath(); }
 
+// The list in file opened as the entry opens it: its row double-clicked in the start window's
+// search results (found), or "Liste auswählen" opening the browser on the list's folder and
+// the list's row double-clicked there.
+// Closes every report window, whatever it asks.
+void closeReportWindows()
+{
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (QString(t->metaObject()->className()).startsWith("Noten")) {
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            t->close();
+        }
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void openFound(Startfenster* s, Grid* found, const QString& file, Entry entry, const std::string& row)
+{
+    if (entry == Entry::Search) {
+        found->DeleteAllRows();
+        const int r = found->AddRow(QDir::toNativeSeparators(file));
+        found->setCell(r, 1, QFileInfo(file).fileName());
+        found->setListIndex(r);
+        if (found == s->ui.Listbox1)
+            s->Listbox1_DoubleClick();
+        else
+            s->Listbox2_DoubleClick();
+        return;
+    }
+    gm::PfadStandard = QFileInfo(file).absolutePath();
+    click(s->ui.SuchListe1);
+    ASSERT_TRUE(ListBrowser::exists()) << row;
+    DirViewList* l = ListBrowser::existing()->ui.DirView1;
+    ASSERT_GT(l->RowCount(), 0) << row;
+    l->setExpanded(0, true);
+    int at = -1;
+    for (int r = 0; r < l->RowCount(); ++r)
+        if (l->Cell(r, 0) == QFileInfo(file).fileName())
+            at = r;
+    ASSERT_GE(at, 0) << row;
+    l->setListIndex(at);
+    l->DoubleClick(at, 0);
+}
+
 } // namespace
 
 TEST_F(E2ETest, AFoundListOpensInItsWindowOverTheCourseLoadedBefore)
@@ -131,34 +175,9 @@ TEST_F(E2ETest, AFoundListOpensInItsWindowOverTheCourseLoadedBefore)
         ASSERT_TRUE(gm::LeseDaten("UTF-8", other)) << row;
         {
             ScriptedDialogs d; // no message: the found list is read as it is
-            if (f.entry == Entry::Search) {
-                Grid* found = name.startsWith("NotenPrufungen") || name == "NotenschrAbitur" ? s->ui.Listbox2
-                                                                                             : s->ui.Listbox1;
-                found->DeleteAllRows();
-                const int r = found->AddRow(QDir::toNativeSeparators(file));
-                found->setCell(r, 1, QFileInfo(file).fileName());
-                found->setListIndex(r);
-                if (found == s->ui.Listbox1)
-                    s->Listbox1_DoubleClick();
-                else
-                    s->Listbox2_DoubleClick();
-            } else {
-                // "Liste auswählen" opens the browser on the standard folder; the list's row
-                // double-clicked there
-                gm::PfadStandard = QFileInfo(file).absolutePath();
-                click(s->ui.SuchListe1);
-                ASSERT_TRUE(ListBrowser::exists()) << row;
-                DirViewList* l = ListBrowser::existing()->ui.DirView1;
-                ASSERT_GT(l->RowCount(), 0) << row;
-                l->setExpanded(0, true);
-                int at = -1;
-                for (int r = 0; r < l->RowCount(); ++r)
-                    if (l->Cell(r, 0) == QFileInfo(file).fileName())
-                        at = r;
-                ASSERT_GE(at, 0) << row;
-                l->setListIndex(at);
-                l->DoubleClick(at, 0);
-            }
+            Grid* found = name.startsWith("NotenPrufungen") || name == "NotenschrAbitur" ? s->ui.Listbox2
+                                                                                         : s->ui.Listbox1;
+            openFound(s, found, file, f.entry, row);
             QApplication::processEvents();
             EXPECT_TRUE(d.messages().isEmpty()) << row << ": " << d.transcript.join(" / ").toStdString();
         }
@@ -269,28 +288,7 @@ TEST_F(E2ETest, AFoundListWithoutAStageInItsNameOpensInTheWindowItsHeaderNames)
                 ASSERT_TRUE(gm::LeseDaten("UTF-8", other)) << row;
                 {
                     ScriptedDialogs d; // no message: the window is the list's
-                    if (entry == Entry::Search) {
-                        Grid* found = s->ui.Listbox1;
-                        found->DeleteAllRows();
-                        const int r = found->AddRow(QDir::toNativeSeparators(file));
-                        found->setCell(r, 1, QFileInfo(file).fileName());
-                        found->setListIndex(r);
-                        s->Listbox1_DoubleClick();
-                    } else {
-                        gm::PfadStandard = path("Listen");
-                        click(s->ui.SuchListe1);
-                        ASSERT_TRUE(ListBrowser::exists()) << row;
-                        DirViewList* l = ListBrowser::existing()->ui.DirView1;
-                        ASSERT_GT(l->RowCount(), 0) << row;
-                        l->setExpanded(0, true);
-                        int at = -1;
-                        for (int r = 0; r < l->RowCount(); ++r)
-                            if (l->Cell(r, 0) == QFileInfo(file).fileName())
-                                at = r;
-                        ASSERT_GE(at, 0) << row;
-                        l->setListIndex(at);
-                        l->DoubleClick(at, 0);
-                    }
+                    openFound(s, s->ui.Listbox1, file, entry, row);
                     QApplication::processEvents();
                     EXPECT_TRUE(d.messages().isEmpty()) << row << ": " << d.transcript.join(" / ").toStdString();
                 }
@@ -303,14 +301,7 @@ TEST_F(E2ETest, AFoundListWithoutAStageInItsNameOpensInTheWindowItsHeaderNames)
                         EXPECT_FALSE(shownBy(w).open) << row << ": " << w;
                     }
                 }
-                for (QWidget* t : QApplication::topLevelWidgets())
-                    if (QString(t->metaObject()->className()).startsWith("Noten")) {
-                        ScriptedDialogs d;
-                        d.allowAnyMessage();
-                        t->close();
-                    }
-                QApplication::processEvents();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                closeReportWindows();
                 if (ListBrowser::exists())
                     ListBrowser::existing()->close();
             }
@@ -378,13 +369,6 @@ TEST_F(E2ETest, AReportWindowLoadsNoListWhoseHeaderNamesAnotherStage)
         EXPECT_EQ(canonical(shown.file), canonical(c.own)) << row;
         EXPECT_EQ(shown.first, QString("Zeh, Zoe")) << row;
         EXPECT_EQ(canonical(CurrentCourse::datei()), canonical(c.own)) << row;
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (QString(t->metaObject()->className()).startsWith("Noten")) {
-                ScriptedDialogs d;
-                d.allowAnyMessage();
-                t->close();
-            }
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeReportWindows();
     }
 }
