@@ -160,4 +160,38 @@ TEST(Stufen, AListsKindIsItsNamesStageElseItsHeaders)
         EXPECT_EQ(CourseList::artDerListe(c.name, c.kopf), c.art) << c.name << " / " << c.kopf;
 }
 
+class StufenLoad : public CoreTest
+{
+};
+
+// A course list whose name gives no stage is read with the stage its header names: a SEK I
+// semester above 2 is 2, and a class 10 (or a Stadtteilschule class 9) in half-year 2 in an exam
+// subject has its exam, the subject's code taken from the course name.
+TEST_F(StufenLoad, AStageOnlyTheHeaderGivesDecidesTheSemesterAndTheExam)
+{
+    globalsModule::Faecher[1] = "Mat  Mathematik";
+    const struct {
+        const char* name;
+        const char* header;
+        int sem;
+        bool pruefung;
+    } table[] = {
+        { "102-K Mat 1 (Xy).txt", "StS;2;Klasse 10;K;0;Mathematik 1;Herr Xy;4", 2, true },
+        { "Mat 10b (Xy).txt", "StS;2;Klasse 10;K;0;Mathematik 1;Herr Xy;4", 2, true },
+        { "Mat 10b (Xy).txt", "StS;2;102;K;0;Mathematik 1;Herr Xy;4", 2, true },
+        { "Mat 9b (Xy).txt", "StS;2;Klasse 9;K;0;Mathematik 1;Herr Xy;4", 2, true },
+        { "Mat 9b (Xy).txt", "Gy;2;Klasse 9;K;0;Mathematik 1;Herr Xy;4", 2, false },
+        { "Mat 10b (Xy).txt", "StS;1;Klasse 10;K;0;Mathematik 1;Herr Xy;4", 1, false },
+        { "Mat 10b (Xy).txt", "StS;2;S1;K;0;Mathematik 1;Herr Xy;4", 2, false },
+        { "Mat 8b (Xy).txt", "Gy;3;Klasse 8;K;0;Mathematik 1;Herr Xy;4", 2, false },
+        { "Mat 8b (Xy).txt", "Gy;3;S3;K;0;Mathematik 1;Herr Xy;4", 3, false },
+    };
+    for (const auto& c : table) {
+        const Kurs k = CourseList::lies({ c.header, "Adam, Eva;10a" }, c.name, Kurs::leer());
+        EXPECT_EQ(k.sem, c.sem) << c.name << " / " << c.header;
+        EXPECT_EQ(k.pruefung, c.pruefung) << c.name << " / " << c.header;
+        EXPECT_EQ(k.fachkuerzel(), "Mat") << c.name << " / " << c.header;
+    }
+}
+
 } // namespace
