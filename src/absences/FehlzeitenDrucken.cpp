@@ -137,7 +137,7 @@ QString FehlzeitenDrucken::rowTutor(int row) const
 void FehlzeitenDrucken::Import_Action()
 {
     // The dialog starts in the folder of the lists of the course the window shows.
-    const QString file = m_shown.kurs.KGroesse > 0 ? gm::WaehleKursliste(m_shown.kurs.SEKI)
+    const QString file = m_shown.kurs.KGroesse > 0 ? gm::WaehleKursliste(m_shown.kurs.stufeSEKI())
                                                    : gm::WaehleKursliste();
     if (file.isEmpty() || !gm::LeseDaten(QStringLiteral("UTF-8"), file))
         return;

@@ -273,7 +273,7 @@ bool FehlzeitenEingabe::FehlzLaden()
     if (!hoursFieldsOk() || !pageMayGo(false) || !typedTimetableMayGo(false))
         return false;
     // The dialog starts in the folder of the lists of the course the window shows.
-    const QString file = kurs().KGroesse > 0 ? gm::WaehleKursliste(kurs().SEKI)
+    const QString file = kurs().KGroesse > 0 ? gm::WaehleKursliste(kurs().stufeSEKI())
                                              : gm::WaehleKursliste();
     if (file.isEmpty() || !gm::LeseDaten(QStringLiteral("UTF-8"), file))
         return false;
@@ -506,7 +506,7 @@ void FehlzeitenEingabe::KursdatSpeichern_Action()
                         QStringLiteral("Der Stundenplan wurde in keine Kursliste eingetragen."));
     } else {
         // The folder of the lists of the course's kind, not of whatever list was read last.
-        const QString folder = gm::KurslistenOrdner(kurs().SEKI);
+        const QString folder = gm::KurslistenOrdner(kurs().stufeSEKI());
         const QString file = Dialogs::openFile(QStringLiteral("Wählen Sie die Kursliste"), folder,
                                                FileTypes::Text().filter());
         TimetableFile::Liste list;

@@ -266,7 +266,7 @@ void NoteArbeit::NeueListe()
     if (!askBeforeReplacing())
         return;
     // the dialog starts in the folder of the lists of the course the window shows
-    const QString file = m_shown.kurs.KGroesse > 0 ? gm::WaehleKursliste(m_shown.kurs.SEKI)
+    const QString file = m_shown.kurs.KGroesse > 0 ? gm::WaehleKursliste(m_shown.kurs.stufeSEKI())
                                                    : gm::WaehleKursliste();
     if (file.isEmpty() || !gm::LeseDaten(QStringLiteral("UTF-8"), file))
         return;

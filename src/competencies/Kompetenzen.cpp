@@ -216,7 +216,7 @@ void Kompetenzen::Start(int ask)
             return; // the chosen save failed: the course and its marks stay
         // the dialog starts in the folder of the lists of the course the window shows
         const QString file = m_shown.kurs.KGroesse > 0
-            ? globalsModule::WaehleKursliste(m_shown.kurs.SEKI)
+            ? globalsModule::WaehleKursliste(m_shown.kurs.stufeSEKI())
             : globalsModule::WaehleKursliste();
         if (!file.isEmpty() && globalsModule::LeseDaten(QStringLiteral("UTF-8"), file)) {
             m_shown = ShownCourse::nimmAktuellen();

@@ -41,9 +41,9 @@ void ListBrowser::Show()
 
 void ListBrowser::PushButton1_Action() { close(); }
 
-QString ListBrowser::targetWindowFor(const QString& fileName)
+QString ListBrowser::targetWindowFor(const QString& fileName, const QString& kopfzeile)
 {
-    switch (CourseList::artImNamen(fileName)) {
+    switch (CourseList::artDerListe(fileName, kopfzeile)) {
     case CourseList::Art::SekI:
         return QStringLiteral("NotenSEKI");
     case CourseList::Art::Studienstufe:
@@ -52,6 +52,43 @@ QString ListBrowser::targetWindowFor(const QString& fileName)
         break;
     }
     return QStringLiteral("NotenVorstufe");
+}
+
+QString ListBrowser::targetWindowOf(const QString& path)
+{
+    return targetWindowFor(QFileInfo(path).fileName(), kopfzeileVon(path).value_or(QString()));
+}
+
+std::optional<QString> ListBrowser::kopfzeileVon(const QString& path)
+{
+    const QFileInfo fi(path);
+    if (!fi.isFile())
+        return std::nullopt;
+    const QString suffix = fi.suffix().toLower();
+    bool ok = false;
+    const QByteArray data = FileIO::readBytes(path, &ok);
+    if (!ok || data.isEmpty())
+        return std::nullopt;
+    QString text;
+    if (suffix == QLatin1String("bin")) {
+        bool dec = false;
+        try {
+            text = globalsModule::EntschluesselnBytes(data, &dec);
+        } catch (...) {
+            return std::nullopt;
+        }
+        if (!dec)
+            return std::nullopt;
+    } else {
+        // the one list-text rule (a UTF-16 file is no course list the windows read); the look
+        // writes nothing back
+        const Encodings::ListSource from(fi.fileName(), Encodings::ListSource::Use::ReadOnly);
+        const Encodings::ListText decoded = Encodings::decodeList(data.left(4096));
+        if (decoded.refused())
+            return std::nullopt;
+        text = decoded.text;
+    }
+    return FileIO::splitLines(text.trimmed()).value(0);
 }
 
 bool ListBrowser::isCourseList(const QString& path)
@@ -71,31 +108,8 @@ bool ListBrowser::isCourseList(const QString& path)
     for (const QString& p : prefixes)
         if (name.startsWith(p))
             return false;
-    bool ok = false;
-    const QByteArray data = FileIO::readBytes(path, &ok);
-    if (!ok || data.isEmpty())
-        return false;
-    QString text;
-    if (suffix == QLatin1String("bin")) {
-        bool dec = false;
-        try {
-            text = globalsModule::EntschluesselnBytes(data, &dec);
-        } catch (...) {
-            return false;
-        }
-        if (!dec)
-            return false;
-    } else {
-        // the one list-text rule (a UTF-16 file is no course list the windows read); the look
-        // writes nothing back
-        const Encodings::ListSource from(QFileInfo(path).fileName(), Encodings::ListSource::Use::ReadOnly);
-        const Encodings::ListText decoded = Encodings::decodeList(data.left(4096));
-        if (decoded.refused())
-            return false;
-        text = decoded.text;
-    }
-    const QString header = FileIO::splitLines(text.trimmed()).value(0);
-    return header.count(QLatin1Char(';')) >= 3;
+    const std::optional<QString> header = kopfzeileVon(path);
+    return header && header->count(QLatin1Char(';')) >= 3;
 }
 
 void ListBrowser::DirView1_DoubleClick()
@@ -110,8 +124,7 @@ void ListBrowser::DirView1_DoubleClick()
         Dialogs::msgBox(QStringLiteral("Diese Datei ist keine Kursliste. Bitte eine Kursliste wählen."));
         return;
     }
-    const QString name = fi.fileName();
-    const QString window = targetWindowFor(name);
+    const QString window = targetWindowOf(item);
     if (!WindowRegistry::readyForList(window))
         return;
     const bool seki = window == QLatin1String("NotenSEKI");

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The list browser "Listenwahl" (under the program's menu bar): the folder tree of the folder it
 // is opened on; a double click on a course list opens it in the report window that fits it.
 #include "platform/SingleInstance.h"
@@ -34,10 +35,15 @@ public:
     void PushButton1_Action();
     void DirView1_DoubleClick();
 
-    // Name of the report window for a course list file name ("NotenSEKI", "NotenStudienst",
-    // "NotenVorstufe"): the window of the kind the name gives (CourseList::artImNamen), the
-    // one whose load takes the list.
-    static QString targetWindowFor(const QString& fileName);
+    // Name of the report window for a course list ("NotenSEKI", "NotenStudienst",
+    // "NotenVorstufe"): the window of the stage the list has (CourseList::artDerListe: its file
+    // name's, else the one its header names), the one that takes the list.
+    static QString targetWindowFor(const QString& fileName, const QString& kopfzeile);
+    // The same of the list in the file at path.
+    static QString targetWindowOf(const QString& path);
+    // The header line of the file at path, read as a course list's (a ".bin" deciphered);
+    // nullopt when it cannot be read so.
+    static std::optional<QString> kopfzeileVon(const QString& path);
     // The file looks like a course list (its header line reads as one).
     static bool isCourseList(const QString& path);
 

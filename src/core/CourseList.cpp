@@ -7,6 +7,7 @@
 #include "core/CourseFile.h"
 #include "core/Helpers.h"
 #include "core/ListFile.h"
+#include "core/Stufen.h"
 #include "core/TwinFile.h"
 #include "core/globalsModule.h"
 
@@ -112,25 +113,9 @@ Kurs geleert(const Kurs& vorher)
 
 namespace
 {
-const char* const kKlassen[] = { "05", "06", "07", "08", "09", "10" };
+bool istKlasse(const QString& code) { return Stufen::seki(code); }
 
-bool istKlasse(const QString& code)
-{
-    for (const char* c : kKlassen)
-        if (tk::SameText(code, QLatin1String(c)))
-            return true;
-    return false;
-}
-
-bool istStufe(const QString& code)
-{
-    if (istKlasse(code))
-        return true;
-    for (const char* c : { "VJ", "VS", "O", "S" })
-        if (tk::SameText(code, QLatin1String(c)))
-            return true;
-    return false;
-}
+bool istStufe(const QString& code) { return Stufen::bekannt(code); }
 
 // The position of the "-" that ends the stage and half-year part: the first "-", where it
 // stands in the first word; -1 for none.
@@ -162,15 +147,19 @@ QString stufeImNamen(const QString& name)
 
 Art artImNamen(const QString& name)
 {
-    const QString stufe = stufeImNamen(name);
-    if (istKlasse(stufe))
-        return Art::SekI;
-    for (const char* c : { "VJ", "VS", "O" })
-        if (tk::SameText(stufe, QLatin1String(c)))
-            return Art::Vorstufe;
-    if (tk::SameText(stufe, QStringLiteral("S")) || name.startsWith(u'S', Qt::CaseInsensitive))
-        return Art::Studienstufe;
-    return Art::Vorstufe;
+    if (const std::optional<Art> a = Stufen::art(stufeImNamen(name)))
+        return *a;
+    return name.startsWith(u'S', Qt::CaseInsensitive) ? Art::Studienstufe : Art::Vorstufe;
+}
+
+Art artDerListe(const QString& fileName, const QString& kopfzeile)
+{
+    if (const std::optional<Art> a = Stufen::art(stufeImNamen(fileName)))
+        return *a;
+    if (const std::optional<KursStufe> s = Stufen::ausKopffeld(Kopfzeile::lies(kopfzeile)[KopfFeld::Stufe], 1, 0))
+        if (const std::optional<Art> a = Stufen::art(s->stufeKurz))
+            return *a;
+    return artImNamen(fileName);
 }
 
 void leseDateiname(Kurs& k, const QString& name)
@@ -179,28 +168,12 @@ void leseDateiname(Kurs& k, const QString& name)
     k.StufeKurz = stufeImNamen(name);
     k.Hj = (k.sem == 2 || k.sem == 4) ? 2 : 1;
 
-    k.SEKI = false;
-    k.vorstuf = false;
-    k.VoJa = false;
-    for (const char* c : kKlassen) {
-        if (tk::SameText(k.StufeKurz, QLatin1String(c))) {
-            k.stufe = QStringLiteral("Klasse ") + QString::number(QString::fromLatin1(c).toInt());
-            k.SEKI = true;
-        }
-    }
-    if (tk::SameText(k.StufeKurz, QStringLiteral("VJ"))) {
-        k.stufe = QStringLiteral("Vorbereitungsjahr");
-        k.vorstuf = true;
-        k.VoJa = true;
-    } else if (tk::SameText(k.StufeKurz, QStringLiteral("VS"))) {
-        k.stufe = QStringLiteral("Vorstufe");
-        k.vorstuf = true;
-    } else if (tk::SameText(k.StufeKurz, QStringLiteral("O"))) {
-        k.stufe = QStringLiteral("Orientierungsphase");
-        k.vorstuf = true;
-    } else if (tk::SameText(k.StufeKurz, QStringLiteral("S"))) {
-        k.stufe = QStringLiteral("Studienstufe");
-    }
+    const KursStufe stufe = Stufen::ausCode(k.StufeKurz, k.sem, k.Hj);
+    if (!stufe.stufe.isEmpty())
+        k.stufe = stufe.stufe;
+    k.SEKI = stufe.seki;
+    k.vorstuf = stufe.vorstuf;
+    k.VoJa = stufe.voJa;
 
     const int open = int(name.indexOf(u'('));
     const int close = int(name.indexOf(u')'));
@@ -247,25 +220,17 @@ void leseKopf(Kurs& k, const QString& header)
     k.schulekurz = f[F::Schulkurz];
     k.hjversetzt = tk::SameText(k.schulekurz, QStringLiteral("VQR"));
 
+    // the stage the course has: the file name's, else the one field 3 names (Kurs::stufenCode)
+    const std::optional<KursStufe> imKopf = Stufen::ausKopffeld(f[F::Stufe], 1, 0);
+    const QString stufe = k.StufeKurz.isEmpty() && imKopf ? imKopf->stufeKurz : k.StufeKurz;
+    const bool seki = stufe.isEmpty() ? k.SEKI : Stufen::seki(stufe);
+
     k.sem = tk::IVal(f[F::Semester]);
     if (k.sem == 0)
         k.sem = 1;
-    else if (k.sem > 2 && k.SEKI)
+    else if (k.sem > 2 && seki)
         k.sem = 2;
     k.Hj = k.sem;
-
-    k.pruefung = false;
-    if (k.sem == 2
-        && (tk::SameText(k.StufeKurz, QStringLiteral("10"))
-            || tk::SameText(k.StufeKurz, QStringLiteral("09")))
-        && !k.Fachkurz.isEmpty()) {
-        for (int i = 1; i <= 7 && i < gm::Faecher.size(); ++i)
-            if (tk::SameText(k.Fachkurz, gm::Faecher[i].left(3)))
-                k.pruefung = true;
-    }
-    if (k.pruefung && tk::SameText(k.StufeKurz, QStringLiteral("09"))
-        && !CourseMode::stadtteilschule(k.Schulform))
-        k.pruefung = false;
 
     if (k.KuA.isEmpty())
         k.KuA = f[F::Kursart];
@@ -273,6 +238,18 @@ void leseKopf(Kurs& k, const QString& header)
         k.KursNiveau = tk::IVal(f[F::Niveau]);
 
     k.setzeKursname(f[F::Kursname]);
+
+    k.pruefung = false;
+    const QString fach = k.fachkuerzel();
+    if (k.sem == 2
+        && (tk::SameText(stufe, QStringLiteral("10")) || tk::SameText(stufe, QStringLiteral("09")))
+        && !fach.isEmpty()) {
+        for (int i = 1; i <= 7 && i < gm::Faecher.size(); ++i)
+            if (tk::SameText(fach, gm::Faecher[i].left(3)))
+                k.pruefung = true;
+    }
+    if (k.pruefung && tk::SameText(stufe, QStringLiteral("09")) && !CourseMode::stadtteilschule(k.Schulform))
+        k.pruefung = false;
 
     k.LehrerNam = f[F::Lehrer];
     k.WoSt = tk::IVal(f[F::Wochenstunden]);

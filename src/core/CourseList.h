@@ -6,6 +6,7 @@
 // enciphered, each ended by a carriage return.
 #include "core/FileStamp.h"
 #include "core/Kurs.h"
+#include "core/Stufen.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,8 +54,11 @@ QString stufeImNamen(const QString& fileName);
 // counts as a Studienstufe list when it begins with "S", else as a Vorstufe list. The list
 // search and the list browser open a list in the window of its kind, and the load reads the
 // same stage from the name, so the window takes the list.
-enum class Art { SekI, Vorstufe, Studienstufe };
+using Art = Stufen::Art;
 Art artImNamen(const QString& fileName);
+// The kind of a course list by the stage it has: the one its file name gives, else the one its
+// header line's field 3 names (Kurs::stufenCode() reads the same), else artImNamen.
+Art artDerListe(const QString& fileName, const QString& kopfzeile);
 // The parsers of lies(), each on a course.
 void leseDateiname(Kurs& k, const QString& fileName); // name parts (stage: stufeImNamen)
 void leseKopf(Kurs& k, const QString& header);        // header line

@@ -99,9 +99,10 @@ bool loadRead(const QString& encoding, const QFileInfo& info, const CourseList::
     const bool wasSEKI = SEKI;
     CurrentCourse::ausDatei(d.kurs, info.absoluteFilePath(), d.stamp, encoding);
 
-    // The folder is remembered as the list's own stage has it (a SEK I list's folder is no
-    // upper-school folder); a name without a stage leaves it to the course before.
-    if (StufeKurz.isEmpty() ? wasSEKI : SEKI)
+    // The folder is remembered as the list's own stage has it, its name's or its header's (a
+    // SEK I list's folder is no upper-school folder); a list of no stage leaves it to the course
+    // before.
+    if (d.kurs.stufenCode().isEmpty() ? wasSEKI : d.kurs.stufeSEKI())
         PfadNoten = QDir::toNativeSeparators(info.absolutePath());
     else
         PfadNotenSEKII = QDir::toNativeSeparators(info.absolutePath());

@@ -23,10 +23,11 @@ bool CourseMode::stadtteilschule(const QString& schulform)
 CourseMode CourseMode::of(const Kurs& kurs)
 {
     CourseMode m;
-    m.SEKI = kurs.SEKI;
-    m.VoJa = kurs.VoJa;
+    // the stage the course has: its file name's, else the one its header names
+    m.SEKI = kurs.stufeSEKI();
+    m.VoJa = kurs.stufeVoJa();
     m.Schulform = kurs.Schulform;
-    m.StufeKurz = kurs.StufeKurz;
+    m.StufeKurz = kurs.stufenCode();
     m.Hj = kurs.Hj;
     m.hjversetzt = kurs.hjversetzt;
     m.pruefung = kurs.pruefung;

@@ -3,6 +3,7 @@
 
 #include "core/CourseListFile.h"
 #include "core/ListFile.h"
+#include "core/Stufen.h"
 
 #include "platform/ProgramFolder.h"
 
@@ -44,7 +45,7 @@ CourseList::Sicherung sicherung(const ShownCourse& shown, const Kurs& kurs, cons
 
 bool studienstufe(const Kurs& k)
 {
-    return k.StufeKurz.trimmed().compare(QStringLiteral("S"), Qt::CaseInsensitive) == 0;
+    return Stufen::art(k.stufenCode().trimmed()) == Stufen::Art::Studienstufe;
 }
 
 bool dateiAnders(const ShownCourse& shown, const QString& kopf, const QStringList& zeilen)

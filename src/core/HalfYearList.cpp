@@ -3,6 +3,7 @@
 #include "core/Helpers.h"
 #include "core/ListDiff.h"
 #include "core/ListFile.h"
+#include "core/Stufen.h"
 #include "core/TestList.h"
 
 namespace HalfYearList {
@@ -97,19 +98,7 @@ QString write(const Content& c, const QString& lineEnd)
     return text;
 }
 
-Level levelOf(const QString& code)
-{
-    Level l;
-    const QChar last = code.isEmpty() ? QChar() : code.back();
-    const int digit = (last >= u'0' && last <= u'9') ? last.unicode() - '0' : 0;
-    l.sem = digit == 0 ? 1 : digit;
-    l.hj = l.sem % 2 == 1 ? 1 : 2;
-    l.stufeKurz = code.left(code.size() - 1);
-    l.stufe = code;
-    l.seki = !l.stufeKurz.isEmpty() && l.stufeKurz[0] >= u'0' && l.stufeKurz[0] <= u'9';
-    l.voJa = !l.seki && l.stufeKurz.left(2).compare(QLatin1String("Vj"), Qt::CaseInsensitive) == 0;
-    return l;
-}
+Level levelOf(const QString& code) { return Stufen::ausHalbjahresliste(code); }
 
 Kurs kurs(const Content& c)
 {

@@ -60,10 +60,9 @@ bool hatForm(const QStringList& lines);
 // lines of students without a row stay empty.
 QString write(const Content& c, const QString& lineEnd);
 
-// Header field 2, the level code: the class level code followed by the half-year digit.
-// stufeKurz: the code without its last character; stufe: the code; sem: its last digit, 1 when
-// that is no digit or 0; hj: 1 for an odd sem, else 2; seki: the class level code begins with a
-// digit; voJa: the Vorbereitungsjahr ("Vj", any case).
+// Header field 2, the level code: the class level code followed by the half-year digit, as
+// the half-year window reads it (Stufen::ausHalbjahresliste: stufe is the code itself, a code
+// that begins with a digit is SEK I).
 using Level = KursStufe;
 Level levelOf(const QString& code);
 

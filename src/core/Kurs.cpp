@@ -3,6 +3,7 @@
 
 #include "core/CourseFile.h"
 #include "core/Helpers.h"
+#include "core/Stufen.h"
 #include "core/globalsModule.h"
 
 #include "platform/FileIO.h"
@@ -322,46 +323,7 @@ QString Kurs::stufeFeld(const QString& gelesen, const QString& kurz, int sem, co
 
 std::optional<KursStufe> Kurs::stufeAusFeld(const QString& feld3) const
 {
-    const auto stufe = [this](const QString& kurz, const QString& text, bool seki, bool vorstuf, bool voJa) {
-        return KursStufe { kurz, text, sem, Hj, seki, voJa, vorstuf };
-    };
-    const auto klasse = [&stufe](int level) -> std::optional<KursStufe> {
-        if (level < 5 || level > 10)
-            return std::nullopt;
-        return stufe(QStringLiteral("%1").arg(level, 2, 10, QLatin1Char('0')),
-            QStringLiteral("Klasse ") + QString::number(level), true, false, false);
-    };
-    const QString f = feld3.trimmed();
-    const struct {
-        const char* kurz;
-        const char* text;
-        bool vorstuf, voJa;
-    } stages[] = { { "VJ", "Vorbereitungsjahr", true, true }, { "VS", "Vorstufe", true, false },
-        { "O", "Orientierungsphase", true, false }, { "S", "Studienstufe", false, false } };
-    for (const auto& s : stages)
-        if (f.compare(QLatin1String(s.text), Qt::CaseInsensitive) == 0)
-            return stufe(QString::fromLatin1(s.kurz), QString::fromLatin1(s.text), false, s.vorstuf, s.voJa);
-    if (f.startsWith(QLatin1String("Klasse "), Qt::CaseInsensitive)) {
-        // the level as a save writes it: no sign, no leading zero, nothing after it
-        const QString n = f.mid(7).trimmed();
-        const int level = tk::IVal(n);
-        if (n != QString::number(level))
-            return std::nullopt;
-        return klasse(level);
-    }
-    // a code is always followed by its semester
-    qsizetype ziffern = 0;
-    while (ziffern < f.size() && f[f.size() - 1 - ziffern].isDigit())
-        ++ziffern;
-    if (ziffern == 0)
-        return std::nullopt;
-    if (ziffern == f.size()) // a class level of SEK I: "05" to "10" before the semester ("091")
-        return f.size() > 2 ? klasse(tk::IVal(f.left(2))) : std::nullopt;
-    const QString code = f.left(f.size() - ziffern);
-    for (const auto& s : stages)
-        if (code.compare(QLatin1String(s.kurz), Qt::CaseInsensitive) == 0)
-            return stufe(QString::fromLatin1(s.kurz), QString::fromLatin1(s.text), false, s.vorstuf, s.voJa);
-    return std::nullopt;
+    return Stufen::ausKopffeld(feld3, sem, Hj);
 }
 
 namespace
@@ -384,8 +346,33 @@ QString Kurs::stufenName() const
 {
     if (!stufe.isEmpty())
         return stufe;
-    const std::optional<KursStufe> s = stufeAusFeld(stufenCode() + u'1');
-    return s ? s->stufe : QString();
+    return Stufen::name(stufenCode());
+}
+
+bool Kurs::stufeSEKI() const
+{
+    const QString code = stufenCode();
+    return code.isEmpty() ? SEKI : Stufen::seki(code);
+}
+
+bool Kurs::stufeVoJa() const
+{
+    const QString code = stufenCode();
+    return code.isEmpty() ? VoJa : Stufen::voJa(code);
+}
+
+bool Kurs::stufeVorstufe() const
+{
+    const QString code = stufenCode();
+    return code.isEmpty() ? vorstuf : Stufen::vorstufe(code);
+}
+
+QString Kurs::fachkuerzel() const
+{
+    if (!StufeKurz.isEmpty())
+        return Fachkurz;
+    const QString code = gm::FachkuerzelZumNamen(Fachnam);
+    return code.isEmpty() ? Fachkurz : code;
 }
 
 QString Kurs::stufeFeld(int sem) const

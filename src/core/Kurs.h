@@ -188,6 +188,16 @@ struct Kurs {
     // The stage's name: stufe; where the course has none, the name of stufenCode() ("Klasse 8",
     // "Studienstufe"), else "".
     QString stufenName() const;
+    // The course's kind by the stage it has (stufenCode()): a SEK I class, the Vorbereitungsjahr,
+    // a stage before the Studienstufe. A course with no stage code at all keeps the flags its
+    // load left (SEKI, VoJa, vorstuf: the window's mode or the course before).
+    bool stufeSEKI() const;
+    bool stufeVoJa() const;
+    bool stufeVorstufe() const;
+    // The subject's short code the course has: Fachkurz, which a file name with a stage gives;
+    // for a course whose name gives no stage (its words are no such name's parts), the code of
+    // the subject its course name names (FachkuerzelZumNamen), else Fachkurz.
+    QString fachkuerzel() const;
 
     // The header line as the course editor writes it: field 3 the stage text, field 10 the
     // number of written tests as read (KlausAnz for a course typed in), field 18 the

@@ -5,6 +5,7 @@
 #include "core/Kurs.h"
 #include "core/ListDiff.h"
 #include "core/ListFile.h"
+#include "core/Stufen.h"
 #include "core/ValueKinds.h"
 
 #include "platform/TextFuncs.h"
@@ -113,35 +114,7 @@ QString write(const Content& c, const QString& lineEnd)
     return text;
 }
 
-Stage stageOf(const QString& field)
-{
-    Stage s;
-    const QChar last = field.isEmpty() ? QChar() : field.back();
-    const int digit = (last >= u'0' && last <= u'9') ? last.unicode() - '0' : 0;
-    if (digit != 0) {
-        s.sem = digit;
-        s.hj = digit % 2 == 1 ? 1 : 2;
-    }
-    s.stufeKurz = field.left(field.size() - 1);
-    static const char* const classes[] = { "05", "06", "07", "08", "09", "10" };
-    for (const char* k : classes) {
-        if (tk::SameText(s.stufeKurz, QLatin1String(k))) {
-            s.stufe = QStringLiteral("Klasse ") + QString::number(tk::IVal(QString::fromLatin1(k)));
-            s.seki = true;
-        }
-    }
-    if (tk::SameText(s.stufeKurz, QStringLiteral("VJ"))) {
-        s.stufe = QStringLiteral("Vorbereitungsjahr");
-        s.voJa = true;
-    } else if (tk::SameText(s.stufeKurz, QStringLiteral("VS"))) {
-        s.stufe = QStringLiteral("Vorstufe");
-    } else if (tk::SameText(s.stufeKurz, QStringLiteral("O"))) {
-        s.stufe = QStringLiteral("Orientierungsphase");
-    } else if (tk::SameText(s.stufeKurz, QStringLiteral("S"))) {
-        s.stufe = QStringLiteral("Studienstufe");
-    }
-    return s;
-}
+Stage stageOf(const QString& field) { return Stufen::ausTestliste(field); }
 
 Kurs kurs(const Content& c)
 {

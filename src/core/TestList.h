@@ -71,8 +71,7 @@ bool hatForm(const QStringList& lines);
 // empty (a row without one follows the one before).
 QString write(const Content& c, const QString& lineEnd);
 
-// Header field 2: the stage code followed by the semester digit; stufe the stage name, "" for
-// an unknown code.
+// Header field 2: the stage code followed by the semester digit (Stufen::ausTestliste).
 using Stage = KursStufe;
 Stage stageOf(const QString& field);
 

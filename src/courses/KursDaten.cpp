@@ -7,6 +7,7 @@
 
 #include "app/MenuBar1.h"
 #include "controls/AutoButton.h"
+#include "core/Stufen.h"
 #include "core/CourseMode.h"
 #include "core/CourseListFile.h"
 #include "core/CurrentCourse.h"
@@ -307,9 +308,8 @@ void KursDaten::fillMenus()
     };
     fill(ui.PopupMenu1, { "alphabetisch", "nach Klassen", "nach Tutor" });
     fill(ui.schulf, { "", "Gy", "StS", "AGy" });
-    fill(ui.KlassStuf,
-        { "", "5", "6", "7", "8", "9", "10", "Vorbereitungsjahr", "Vorstufe", "Orientierungsphase",
-            "Studienstufe" });
+    // the stages in the order of their codes (KursListe::stufeItem), the classes by number
+    fill(ui.KlassStuf, QStringList { "", "5", "6", "7", "8", "9", "10" } + Stufen::namen().mid(6));
     QStringList subjects;
     for (int i = 0; i <= 23; ++i)
         subjects << KursKern::faecher(i);

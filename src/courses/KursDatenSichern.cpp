@@ -102,7 +102,7 @@ bool KursDaten::sicherbar(const Kurs& k)
         return false;
     }
     // the stage shown, also where only the header gives it
-    if (stufeKurz(k).size() == 2 && KursKern::seki(stufeKurz(k)) && k.sem > 2) {
+    if (stufeKurz(k).size() == 2 && KursKern::seki(stufeKurz(k), k.stufeSEKI()) && k.sem > 2) {
         Dialogs::msgBox("Halbjahr falsch.");
         return false;
     }
@@ -328,10 +328,11 @@ CourseList::Sicherung KursDaten::anfrage(const Kurs& k) const
     // the other kind (SEK I or upper school).
     const QString gelesen = KursListe::stufeAus(m_zustand.value(pStufe)).kurz;
     name.ordnerStattDatei
-        = stufeGeaendert() && KursKern::seki(stufeKurz(k)) != KursKern::seki(gelesen);
+        = stufeGeaendert()
+        && KursKern::seki(stufeKurz(k), k.stufeSEKI()) != KursKern::seki(gelesen, m_shown.kurs.stufeSEKI());
     // The rows are those with a surname (the others were asked about: zeilenWeglassen).
     return CourseSave::sicherung(m_shown, k, name, false, // the editor writes plain lists
-        KursKern::neuerOrdner(stufeKurz(k)));
+        KursKern::neuerOrdner(stufeKurz(k), k.stufeSEKI()));
 }
 
 // After the save (CourseSave::sichern: the window's course is the one saved, and the
@@ -398,7 +399,7 @@ void KursDaten::Datenimport2(const QString& encoding)
     }
     // the dialog starts in the folder of the lists of the course the window shows
     const QString file = m_shown.hatKurs && m_shown.kurs.KGroesse > 0
-        ? gm::WaehleKursliste(m_shown.kurs.SEKI)
+        ? gm::WaehleKursliste(m_shown.kurs.stufeSEKI())
         : gm::WaehleKursliste();
     if (file.isEmpty())
         return;

@@ -3,6 +3,7 @@
 #include "app/WindowHelpers.h"
 #include "core/Cipher.h"
 #include "core/CourseLoad.h"
+#include "core/Stufen.h"
 #include "core/globalsModule.h"
 
 #include <QDir>
@@ -22,13 +23,15 @@ QString vorhandeneDatei(const QString& path)
     return fi.isFile() ? fi.absoluteFilePath() : QString();
 }
 
-bool seki(const QString& stufeKurz)
+bool seki(const QString& stufeKurz, bool sonst)
 {
-    static const QStringList codes = { "05", "06", "07", "08", "09", "10" };
-    return stufeKurz.isEmpty() ? gm::SEKI : codes.contains(stufeKurz);
+    return stufeKurz.isEmpty() ? sonst : Stufen::seki(stufeKurz);
 }
 
-QString neuerOrdner(const QString& stufeKurz) { return gm::KurslistenOrdner(seki(stufeKurz)); }
+QString neuerOrdner(const QString& stufeKurz, bool sonst)
+{
+    return gm::KurslistenOrdner(seki(stufeKurz, sonst));
+}
 
 QString fileNameKorrekt(const QString& name, bool enciphered)
 {

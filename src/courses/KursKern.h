@@ -15,10 +15,11 @@ QString faecher(int i);
 // The path of a file that exists, absolute; "" for none.
 QString vorhandeneDatei(const QString& path);
 // The folder a new list of the stage (code "07", "S"; "" for none) is saved in first: the
-// folder of its kind of list.
-QString neuerOrdner(const QString& stufeKurz);
-// A stage code of SEK I ("05" to "10"); an empty code is the current course's kind.
-bool seki(const QString& stufeKurz);
+// folder of its kind of list (sonst: an empty code is SEK I).
+QString neuerOrdner(const QString& stufeKurz, bool sonst);
+// A stage code of SEK I ("05" to "10"); an empty code gives sonst (the kind of the course the
+// window holds).
+bool seki(const QString& stufeKurz, bool sonst);
 QString fileNameKorrekt(const QString& name, bool enciphered);
 void windowToCenter(QWidget* w);
 

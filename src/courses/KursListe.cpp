@@ -1,7 +1,7 @@
 #include "courses/KursListe.h"
 
 #include "core/Kurs.h"
-#include "core/TestList.h"
+#include "core/Stufen.h"
 #include "platform/TextFuncs.h"
 
 #include <algorithm>
@@ -10,18 +10,17 @@ namespace KursListe {
 
 namespace {
 
-const QStringList kLevels = {"Vorbereitungsjahr", "Vorstufe", "Orientierungsphase", "Studienstufe"};
-const QStringList kLevelCodes = {"VJ", "VS", "O", "S"};
-const QStringList kStageCodes = {"05", "06", "07", "08", "09", "10", "VJ", "VS", "O", "S"};
+// The four stages after the classes, as the class-level menu names them.
+QStringList levels() { return Stufen::namen().mid(6); }
 
 } // namespace
 
 Stufe stufeAus(const QString& caption)
 {
     Stufe s;
-    const int lv = kLevels.indexOf(caption);
+    const int lv = levels().indexOf(caption);
     if (lv >= 0) {
-        s.kurz = kLevelCodes[lv];
+        s.kurz = Stufen::codes()[6 + lv];
         s.text = caption;
         s.seki = false;
         return s;
@@ -34,8 +33,8 @@ Stufe stufeAus(const QString& caption)
 
 int stufeItem(const QString& stufeKurz)
 {
-    for (int i = 0; i < kStageCodes.size(); ++i)
-        if (tk::SameText(kStageCodes[i], stufeKurz))
+    for (int i = 0; i < Stufen::codes().size(); ++i)
+        if (tk::SameText(Stufen::codes()[i], stufeKurz))
             return i + 1;
     return 0;
 }
@@ -45,11 +44,9 @@ int stufeItemAusKopf(const QString& feld)
     const QString f = feld.trimmed();
     if (f.isEmpty())
         return 0;
-    const QStringList captions = QStringList { "5", "6", "7", "8", "9", "10" } + kLevels;
-    for (int i = 0; i < captions.size(); ++i)
-        if (tk::SameText(stufeAus(captions[i]).text, f))
-            return i + 1;
-    return stufeItem(TestList::stageOf(f).stufeKurz);
+    // the one reading of header field 3, as every window takes the stage
+    const std::optional<KursStufe> s = Stufen::ausKopffeld(f, 1, 0);
+    return s ? stufeItem(s->stufeKurz) : 0;
 }
 
 QString kindCode(const QString& caption)

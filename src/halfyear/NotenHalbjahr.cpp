@@ -13,6 +13,7 @@
 #include "core/CourseLoad.h"
 #include "core/Errors.h"
 #include "core/HalfYearList.h"
+#include "core/Stufen.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
@@ -183,9 +184,8 @@ void NotenHalbjahr::showCourse()
     ui.Kursname->setText(k.KursNam);
     ui.lehrername->setText(k.LehrerNam.isEmpty() ? k.Lehrerkurz : k.LehrerNam);
 
-    const bool seki = !stufeKurz.isEmpty() && stufeKurz[0] >= u'0' && stufeKurz[0] <= u'9';
-    const bool voJa
-        = !seki && stufeKurz.left(2).compare(QLatin1String("Vj"), Qt::CaseInsensitive) == 0;
+    const bool seki = Stufen::halbjahrSeki(stufeKurz);
+    const bool voJa = Stufen::halbjahrVoJa(stufeKurz);
     if (!seki) {
         ui.StaticText113->setText(voJa ? QStringLiteral("Bitte Noten eingeben.")
                                        : QStringLiteral("Bitte Punkte eingeben."));

@@ -216,7 +216,7 @@ ListenDruck::Extra Liste::extra() const
 void Liste::Import1_Action()
 {
     // The dialog starts in the folder of the lists of the course the window shows.
-    const QString file = m_shown.kurs.KGroesse > 0 ? gm::WaehleKursliste(m_shown.kurs.SEKI)
+    const QString file = m_shown.kurs.KGroesse > 0 ? gm::WaehleKursliste(m_shown.kurs.stufeSEKI())
                                                    : gm::WaehleKursliste();
     if (file.isEmpty() || !gm::LeseDaten(ui.PopCode->caption(), file))
         return;
@@ -306,7 +306,7 @@ Drucken::Printout Liste::printout(int kind)
     case 1:
         return [k](PageSurface& g) { ListenDruck::Aufkleber(g, k, Clock::today()); };
     case 2:
-        if (k.SEKI)
+        if (k.stufeSEKI())
             return [k](PageSurface& g) {
                 ListenDruck::Teilnehmer(
                     g, k, SchoolYear::text(Clock::today()), Drucken::pageHeight());

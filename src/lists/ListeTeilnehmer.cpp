@@ -145,7 +145,7 @@ void sekiGrid(PageSurface& g, const Kurs& k, int B)
 
 int shift(const Kurs& k)
 {
-    return (k.vorstuf && k.sem % 2 == 0) ? 3 : 0;
+    return (k.stufeVorstufe() && k.sem % 2 == 0) ? 3 : 0;
 }
 
 void upperHead(PageSurface& g, const Kurs& k)
@@ -176,7 +176,7 @@ void upperHead(PageSurface& g, const Kurs& k)
         CntrPrinting1(g, X(195), X(300), T + 95, QStringLiteral("Versäumnisse"));
     }
     QString group = QStringLiteral("P u n k t e");
-    if (k.vorstuf)
+    if (k.stufeVorstufe())
         group = k.sem % 2 != 0 ? QStringLiteral("N o t e n")
                                : QStringLiteral("J a h r e s n o t e n");
     CntrPrinting1(g, X(300), X(472), T + 95, group);
@@ -298,7 +298,7 @@ void anwesenheitHead(PageSurface& g, const Kurs& k, int rechts)
     CntrPrinting1(g, X(238), X(202), T + 64, QStringLiteral("Tutor/"));
     CntrPrinting1(g, X(238), X(202), T + 75, QStringLiteral("Klasse"));
     size(g, S);
-    if (k.SEKI) {
+    if (k.stufeSEKI()) {
         CntrPrinting1(g, X(235), X(347), T + 64, QStringLiteral("schriftliche"));
         CntrPrinting1(g, X(235), X(347), T + 75, QStringLiteral("Arbeiten"));
     } else {
@@ -314,7 +314,7 @@ QString anwesenheitKlasse(const Kurs& k, const QString& field)
     const int p = int(field.indexOf(u'(')) + 1;
     if (p == 0)
         return field;
-    if (k.SEKI)
+    if (k.stufeSEKI())
         return field.left(p - 1);
     const QString t = field.mid(p).trimmed();
     return t.left(t.size() - 1);
@@ -382,9 +382,9 @@ void Anwesenheit(PageSurface& g, const Kurs& k, int pageWidth, int pageHeight)
             const QString name = zelle(k, i, 1);
             drawstring1(g, abroad(k, i) ? name + QStringLiteral(" (Ausl.)") : name, X(40), y);
             CntrPrinting1(g, X(235), X(205), y, anwesenheitKlasse(k, zelle(k, i, 2)));
-            const QString c = zelle(k, i, k.SEKI ? (k.Hj == 1 ? 13 : 23) : 3);
+            const QString c = zelle(k, i, k.stufeSEKI() ? (k.Hj == 1 ? 13 : 23) : 3);
             if (!c.isEmpty() && c != QLatin1String("0")) {
-                if (!k.SEKI)
+                if (!k.stufeSEKI())
                     RightPrinting1(g, X(200), y, c);
                 else if (c == QLatin1String("1"))
                     RightPrinting1(g, X(200), y, QStringLiteral("*"));

@@ -3,6 +3,7 @@
 #include "app/ReplaceQuestion.h"
 
 #include "core/CourseFile.h"
+#include "core/CourseListFile.h"
 #include "core/CourseLoad.h"
 #include "core/CurrentCourse.h"
 #include "core/Helpers.h"
@@ -31,19 +32,53 @@ bool ausZwischenablageLaden(Grid* table, const std::function<void(Kurs&)>& stufe
     return a == QLatin1String("Laden") && gm::LeseDatenClip(stufe);
 }
 
-bool laden(bool seki, const QString& datei)
+bool fremdeStufe(const Kurs& k, const Fenster& fenster)
 {
-    const QString file = datei.isEmpty() ? gm::WaehleKursliste(seki) : datei;
-    return !file.isEmpty() && gm::LeseDaten(QStringLiteral("UTF-8"), file);
+    if (!k.StufeKurz.isEmpty())
+        return false;
+    const std::optional<Stufen::Art> art = Stufen::art(k.stufenCode());
+    return art && *art != fenster.art;
+}
+
+bool andereStufe(const Kurs& k, const Fenster& fenster)
+{
+    switch (fenster.art) {
+    case Stufen::Art::SekI:
+        return !k.stufeSEKI();
+    case Stufen::Art::Studienstufe:
+        return k.stufeSEKI();
+    case Stufen::Art::Vorstufe:
+        break;
+    }
+    return k.stufeSEKI() || !k.stufeVorstufe();
+}
+
+bool laden(const Fenster& fenster, const QString& datei)
+{
+    const QString file = datei.isEmpty() ? gm::WaehleKursliste(fenster.seki()) : datei;
+    if (file.isEmpty())
+        return false;
+    const QString codierung = QStringLiteral("UTF-8");
+    std::optional<CourseList::Datei> gelesen;
+    try {
+        gelesen = CourseList::leseDatei(file, codierung, Kurs::fromGlobals());
+    } catch (...) {
+        return gm::LeseDaten(codierung, file); // the load tells what went wrong
+    }
+    if (gelesen->gelesen && fremdeStufe(gelesen->kurs, fenster)) {
+        Dialogs::msgBox(fenster.nichtHier);
+        return false;
+    }
+    return gm::LeseDaten(codierung, file, *gelesen);
 }
 
 bool neuLaden(Grid* table, const std::function<bool()>& gesichert,
-    const std::function<bool()>& sichern, bool seki)
+    const std::function<bool()>& sichern, const Fenster& fenster)
 {
     if (!App::mayReplace({ table }, gesichert, QStringLiteral("Wollen Sie wirklich neu laden?"),
             QStringLiteral("Nicht gesicherte Daten gehen verloren."), sichern))
         return false;
-    return laden(seki);
+    return laden(fenster);
 }
 
 void stufeAusKopfzeile(Kurs& k, bool sonstSEKI)

@@ -2,6 +2,7 @@
 // The grade windows' shared steps around a list read (load, reload, clipboard, import folder,
 // class-test list); the format itself is core/CourseList.
 #include "core/CourseList.h"
+#include "core/Stufen.h"
 #include "core/TestList.h"
 
 #include <QString>
@@ -15,16 +16,31 @@ class Grid;
 namespace KursDatei
 {
 
+// The report window of a kind of list, and what it says of a list of another stage.
+struct Fenster {
+    Stufen::Art art;
+    QString nichtHier; // "Die Liste ist nicht für die ... vorgesehen."
+    bool seki() const { return art == Stufen::Art::SekI; }
+};
+// The window does not show the list of course k: its file name gives no stage and its header
+// names one of another kind. (A list named for another stage is shown, with the message.)
+bool fremdeStufe(const Kurs& k, const Fenster& fenster);
+// The window shows the list of course k with its message: by the stage it has (its name's,
+// else its header's) a SEK I list in an upper-school window, any other in the SEK I window,
+// a list of no stage before the Studienstufe in the Vorstufe window.
+bool andereStufe(const Kurs& k, const Fenster& fenster);
+
 // Reads the course list datei, or when it is "" the one the teacher picks, starting in the list
-// folder of SEK I (seki) or of the upper school. True once a list was read.
-bool laden(bool seki, const QString& datei = {});
+// folder of the window's kind. A list the window does not show (fremdeStufe) is not loaded:
+// its message is shown and nothing changes. True once a list was read.
+bool laden(const Fenster& fenster, const QString& datei = {});
 
 // Ends the open edit of table (a refused value: false), asks before unsaved grades are dropped
 // (unless gesichert() then; "Daten sichern" runs sichern first, the program's one replace
 // question), then reads a course list file the teacher picks, as laden. True once a list was
 // read.
 bool neuLaden(Grid* table, const std::function<bool()>& gesichert,
-    const std::function<bool()>& sichern, bool seki);
+    const std::function<bool()>& sichern, const Fenster& fenster);
 
 // Ends the open edit of table (a refused value: false), asks whether a list from the clipboard
 // is to be loaded, then reads it, its course completed by stufe (the window's stage rule) before

@@ -49,6 +49,16 @@ namespace {
 
 const QString kNichtSEKI = QStringLiteral("Die Liste ist nicht für die Sekundarstufe I vorgesehen.");
 
+} // namespace
+
+const KursDatei::Fenster& NotenSEKI::fenster()
+{
+    static const KursDatei::Fenster f { Stufen::Art::SekI, kNichtSEKI };
+    return f;
+}
+
+namespace {
+
 int targetIndex(Target t)
 {
     switch (t) {
@@ -149,20 +159,26 @@ void NotenSEKI::Event_Open(const QString& liste)
     m_saved = true;
     bool ohneSchueler = false;
     if (gm::KGroesse == 0) {
-        if (KursDatei::laden(true, liste)) {
+        if (KursDatei::laden(fenster(), liste)) {
             ui.verschlu->setChecked(CurrentCourse::verschluesselt());
             ohneSchueler = gm::KGroesse == 0;
             // a list with students is told below, once
-            if (!gm::SEKI && ohneSchueler)
+            if (ohneSchueler && KursDatei::andereStufe(Kurs::fromGlobals(), fenster()))
                 Dialogs::msgBox(kNichtSEKI);
         }
+    } else if (KursDatei::fremdeStufe(Kurs::fromGlobals(), fenster())) {
+        // the course loaded before is a list of another stage: not shown here
+        Dialogs::msgBox(kNichtSEKI);
+        setSaved(true);
+        ReportForm::mitDruckeinstellung(this);
+        return;
     }
     Schulform1();
     if (gm::KGroesse > 0) {
         ui.verschlu->setChecked(CurrentCourse::verschluesselt());
         takeCourse();
         Dateneintrag();
-        if (!gm::SEKI)
+        if (KursDatei::andereStufe(m_shown.kurs, fenster()))
             Dialogs::msgBox(kNichtSEKI);
     } else if (ohneSchueler) {
         // A list without students shows its course data and no row, and says so.
@@ -197,7 +213,7 @@ bool NotenSEKI::setAbsences(int studentRow, int halfYear, const std::array<QStri
 
 bool NotenSEKI::examCourse() const
 {
-    return SekiTable::examColumns(m_shown.kurs.Schulform, m_shown.kurs.StufeKurz, m_shown.kurs.Fachkurz);
+    return SekiTable::examColumns(m_shown.kurs.Schulform, m_shown.kurs.stufenCode(), m_shown.kurs.fachkuerzel());
 }
 
 CourseMode NotenSEKI::mode() const { return CourseMode::of(m_shown.kurs); }
@@ -217,7 +233,7 @@ void NotenSEKI::Dateneintrag()
     for (QWidget* w : { static_cast<QWidget*>(ui.KugelNiveau), static_cast<QWidget*>(ui.TextNiveau),
              static_cast<QWidget*>(ui.infoNivo) })
         w->setVisible(sts);
-    ui.stufe1->setText(k.stufe);
+    ui.stufe1->setText(k.stufenName());
     hidesem1();
     ui.Kursart->setText(k.KuA);
     ui.Kursname->setText(k.KursNam);
@@ -315,7 +331,9 @@ bool NotenSEKI::sicher() const
 
 void NotenSEKI::kopfUebernehmen(Kurs& k) const
 {
-    k.stufe = ui.stufe1->text();
+    // the label shows the stage's name also where only the header gives it
+    if (!k.stufe.isEmpty() || ui.stufe1->text() != k.stufenName())
+        k.stufe = ui.stufe1->text();
     k.KuA = ui.Kursart->text();
     k.KursNam = ui.Kursname->text();
     k.LehrerNam = ui.lehrername->text();
@@ -362,7 +380,7 @@ void NotenSEKI::showOptions()
 
 void NotenSEKI::hidesem1()
 {
-    m_opt.hidesem1(m_shown.kurs.Hj, m_shown.kurs.StufeKurz);
+    m_opt.hidesem1(m_shown.kurs.Hj, m_shown.kurs.stufenCode());
     showOptions();
 }
 

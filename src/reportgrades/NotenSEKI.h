@@ -5,6 +5,7 @@
 // imports of half-year, exam and test lists (NotenSEKIImport), the participant lists and the
 // remarks printout (NotenSEKIDruck), loading and saving the list (NotenSEKISave) and the form
 // (NotenSEKIForm).
+#include "reportgrades/KursDatei.h"
 #include "reportgrades/SekiGrid.h"
 #include "reportgrades/SekiOptions.h"
 #include "reportgrades/SekiTeilnehmer.h"
@@ -67,6 +68,8 @@ public:
     // Without a course loaded it reads the course list liste, or asks for one when it is "".
     explicit NotenSEKI(const QString& liste = {});
     ~NotenSEKI() override;
+    // The kind of list the window shows and what it says of another.
+    static const KursDatei::Fenster& fenster();
 
     NotenSEKIUi ui;
 

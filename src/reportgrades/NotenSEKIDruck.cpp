@@ -44,7 +44,7 @@ SekiTeilnehmer::Liste NotenSEKI::teilnehmerListe() const
     SekiTeilnehmer::Liste l;
     const QDate today = Clock::today();
     l.schuljahr = SchoolYear::text(today);
-    l.stufeKurz = m_shown.kurs.StufeKurz;
+    l.stufeKurz = m_shown.kurs.stufenCode();
     l.kuA = m_shown.kurs.KuA;
     l.kursNam = m_shown.kurs.KursNam;
     l.lehrer = m_shown.kurs.LehrerNam;
@@ -104,7 +104,7 @@ void NotenSEKI::ScanDirs(const QString& path, int depth)
 
 QString NotenSEKI::remarkTitle() const
 {
-    return QStringLiteral("Anmerkungen ") + m_shown.kurs.stufe + u'/' + QString::number(m_shown.kurs.Hj)
+    return QStringLiteral("Anmerkungen ") + m_shown.kurs.stufenName() + u'/' + QString::number(m_shown.kurs.Hj)
         + QStringLiteral(" - ") + m_shown.kurs.LehrerNam + QStringLiteral(" (") + ui.Kursart->text() + u' '
         + ui.Kursname->text() + u')';
 }

@@ -43,7 +43,7 @@ bool NotenSEKI::Sichern()
 
 void NotenSEKI::Import_Action()
 {
-    if (!KursDatei::neuLaden(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }, true))
+    if (!KursDatei::neuLaden(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }, fenster()))
         return;
     showReadList(false);
 }
@@ -53,7 +53,7 @@ void NotenSEKI::showReadList(bool fromClipboard)
 {
     m_shown.hatKurs = false; // the school form comes from the list just read
     Schulform1();
-    if (!gm::SEKI)
+    if (KursDatei::andereStufe(Kurs::fromGlobals(), fenster()))
         Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Sekundarstufe I vorgesehen."));
     // A clipboard list is plain; the box shows what the save writes.
     ui.verschlu->setChecked(CurrentCourse::verschluesselt());

@@ -45,6 +45,12 @@ const QString kNichtStudienstufe
     = QString::fromUtf8("Die Liste ist nicht für die Studienstufe vorgesehen.");
 }
 
+const KursDatei::Fenster& NotenStudienst::fenster()
+{
+    static const KursDatei::Fenster f { Stufen::Art::Studienstufe, kNichtStudienstufe };
+    return f;
+}
+
 void registerWindow_NotenStudienst()
 {
     registerListWindow<NotenStudienst>(QStringLiteral("NotenStudienst"));
@@ -160,12 +166,16 @@ void NotenStudienst::Event_Open(const QString& liste)
     m_saved = true;
     bool loaded = false;
     if (gm::KGroesse == 0) {
-        if (KursDatei::laden(false, liste)) {
+        if (KursDatei::laden(fenster(), liste)) {
             ui.verschlu->setChecked(CurrentCourse::verschluesselt());
             loaded = true;
         }
     }
-    if (gm::KGroesse > 0) {
+    // the course loaded before is a list of another stage: not shown here
+    const bool fremd = !loaded && gm::KGroesse > 0 && KursDatei::fremdeStufe(Kurs::fromGlobals(), fenster());
+    if (fremd)
+        Dialogs::msgBox(kNichtStudienstufe);
+    if (gm::KGroesse > 0 && !fremd) {
         ui.verschlu->setChecked(CurrentCourse::verschluesselt());
         takeLoadedCourse();
         Dateneintrag();
@@ -177,7 +187,7 @@ void NotenStudienst::Event_Open(const QString& liste)
     }
     if (loaded)
         ListeOhneSchueler::gesagt(m_shown);
-    if (loaded && m_shown.kurs.SEKI)
+    if (loaded && KursDatei::andereStufe(m_shown.kurs, fenster()))
         Dialogs::msgBox(kNichtStudienstufe);
     if (PrintSettings::druckfenster) {
         WindowHelpers::WindowToCenter1(this);
@@ -192,9 +202,9 @@ void NotenStudienst::Event_Open(const QString& liste)
 
 void NotenStudienst::Import_Action()
 {
-    if (!KursDatei::neuLaden(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }, false))
+    if (!KursDatei::neuLaden(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }, fenster()))
         return;
-    if (gm::SEKI)
+    if (KursDatei::andereStufe(Kurs::fromGlobals(), fenster()))
         Dialogs::msgBox(kNichtStudienstufe);
     ui.verschlu->setChecked(CurrentCourse::verschluesselt());
     takeLoadedCourse();

@@ -10,6 +10,7 @@
 #include "core/ShownCourse.h"
 #include "platform/PageSurface.h"
 #include "platform/SingleInstance.h"
+#include "reportgrades/KursDatei.h"
 #include "reportgrades/ReportForm.h"
 #include "reportgrades/StudienstGrid.h"
 #include "reportgrades/WeightingFields.h"
@@ -61,6 +62,8 @@ class NotenStudienst : public QWidget, public SingleInstance<NotenStudienst> {
 public:
     // Without a course loaded it reads the course list liste, or asks for one when it is "".
     explicit NotenStudienst(const QString& liste = {});
+    // The kind of list the window shows and what it says of another.
+    static const KursDatei::Fenster& fenster();
     ~NotenStudienst() override;
 
     NotenStudienstUi ui;

@@ -44,7 +44,7 @@ void headings(Page& p, const Kurs& k, int semester, const QString& schuljahr, co
     p.size(fs);
     p.text(QStringLiteral("Kursteilnehmerliste"), 50, 25);
     p.centre(QStringLiteral("Schuljahr ") + schuljahr, 50, 550, 25);
-    p.right(k.stufe + QStringLiteral(" / ") + QString::number(semester)
+    p.right(k.stufenName() + QStringLiteral(" / ") + QString::number(semester)
             + QStringLiteral(". Semester"),
         550, 25);
     p.g.Bold = true;

@@ -138,8 +138,12 @@ void NotenVorstufe::Event_Open(const QString& liste)
     ui.ausTeilnoten->hide();
     m_saved = true;
     bool read = gm::KGroesse > 0;
-    if (!read)
-        read = KursDatei::laden(false, liste);
+    if (read && KursDatei::fremdeStufe(Kurs::fromGlobals(), fenster())) {
+        // the course loaded before is a list of another stage: not shown here
+        Dialogs::msgBox(fenster().nichtHier);
+        read = false;
+    } else if (!read)
+        read = KursDatei::laden(fenster(), liste);
     if (read) {
         ui.verschlu->setChecked(CurrentCourse::verschluesselt());
         m_shown = ShownCourse::nimmAktuellen();
@@ -153,15 +157,22 @@ void NotenVorstufe::Event_Open(const QString& liste)
     ReportForm::mitDruckeinstellung(this);
 }
 
+const KursDatei::Fenster& NotenVorstufe::fenster()
+{
+    static const KursDatei::Fenster f { Stufen::Art::Vorstufe,
+        QStringLiteral("Die Liste ist nicht für die Vorstufe vorgesehen.") };
+    return f;
+}
+
 void NotenVorstufe::warnLevel()
 {
-    if (m_shown.kurs.SEKI || !m_shown.kurs.vorstuf)
-        Dialogs::msgBox(QStringLiteral("Die Liste ist nicht für die Vorstufe vorgesehen."));
+    if (KursDatei::andereStufe(m_shown.kurs, fenster()))
+        Dialogs::msgBox(fenster().nichtHier);
 }
 
 void NotenVorstufe::showHint()
 {
-    const bool voJa = m_shown.hatKurs ? m_shown.kurs.VoJa : gm::VoJa;
+    const bool voJa = m_shown.hatKurs ? m_shown.kurs.stufeVoJa() : gm::VoJa;
     ui.StaticText11->setText(voJa ? QStringLiteral("Bitte Noten eingeben.") : QStringLiteral("Bitte Punkte eingeben."));
 }
 

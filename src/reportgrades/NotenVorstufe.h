@@ -7,6 +7,7 @@
 #include "reportgrades/VorstufeGrid.h"
 #include "reportgrades/WeightingFields.h"
 
+#include "reportgrades/KursDatei.h"
 #include "reportgrades/ReportForm.h"
 
 #include "core/ShownCourse.h"
@@ -60,6 +61,8 @@ class NotenVorstufe : public QWidget, public SingleInstance<NotenVorstufe> {
 public:
     // Without a course loaded it reads the course list liste, or asks for one when it is "".
     explicit NotenVorstufe(const QString& liste = {});
+    // The kind of list the window shows and what it says of another.
+    static const KursDatei::Fenster& fenster();
     ~NotenVorstufe() override;
 
     NotenVorstufeUi ui;

@@ -82,8 +82,8 @@ VorstufeTeilnehmer::Liste liste(const NotenVorstufeUi& ui, const Kurs& k, const 
     l.hj = hj;
     const QDate today = Clock::today();
     l.schuljahr = SchoolYear::text(today);
-    l.stufe = k.stufe;
-    l.stufeKurz = k.StufeKurz;
+    l.stufe = k.stufenName();
+    l.stufeKurz = k.stufenCode();
     l.kuA = k.KuA;
     l.kursNam = k.KursNam;
     l.lehrer = k.LehrerNam;

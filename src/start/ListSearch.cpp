@@ -180,10 +180,9 @@ void Startfenster::Listbox1_DoubleClick()
     const int row = ui.Listbox1->ListIndex();
     if (row < 0)
         return;
-    const QString name = ui.Listbox1->Cell(row, 1);
     const QString path = ui.Listbox1->Cell(row, 0);
-    // the window of the list's kind, as its load reads the name
-    const QString window = StartDeps::windowForList(name);
+    // the window of the stage the list has, as its load reads it
+    const QString window = StartDeps::windowForList(path);
     const bool seki = window == QLatin1String("NotenSEKI");
     openFoundList(window, path, seki, seki ? globalsModule::PfadNoten : globalsModule::PfadNotenSEKII,
                   false);

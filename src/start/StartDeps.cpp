@@ -35,7 +35,7 @@ void showListBrowser(const QString& folder)
         WindowRegistry::open(QStringLiteral("WindowOrdner"));
 }
 
-QString windowForList(const QString& fileName) { return ListBrowser::targetWindowFor(fileName); }
+QString windowForList(const QString& path) { return ListBrowser::targetWindowOf(path); }
 
 void attachMenuBar(QWidget* window)
 {

@@ -15,8 +15,8 @@ QPixmap infominiRot2();
 void showInfo(const QString& text);
 // Shows the list browser on the folder.
 void showListBrowser(const QString& folder);
-// The report window of a course list's file name, the one whose load takes the list.
-QString windowForList(const QString& fileName);
+// The report window of the course list in the file at path: the window of the stage it has.
+QString windowForList(const QString& path);
 // Gives the window the application's menu bar.
 void attachMenuBar(QWidget* window);
 // Centres the window on the main screen's available area.

@@ -6,6 +6,8 @@
 #include "controls/DirViewList.h"
 #include "controls/ListBrowser.h"
 #include "core/CourseLoad.h"
+#include "core/CurrentCourse.h"
+#include "platform/WindowRegistry.h"
 #include "exams/NotenPrufungenSEKI.h"
 #include "exams/NotenschrAbitur.h"
 #include "platform/Clock.h"
@@ -91,6 +93,50 @@ Shown shownBy(const QString& name)
 
 QString canonical(const QString& f) { return QFileInfo(f).canonicalFilePath(); }
 
+// The list in file opened as the entry opens it: its row double-clicked in the start window's
+// search results (found), or "Liste auswählen" opening the browser on the list's folder and
+// the list's row double-clicked there.
+// Closes every report window, whatever it asks.
+void closeReportWindows()
+{
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (QString(t->metaObject()->className()).startsWith("Noten")) {
+            ScriptedDialogs d;
+            d.allowAnyMessage();
+            t->close();
+        }
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void openFound(Startfenster* s, Grid* found, const QString& file, Entry entry, const std::string& row)
+{
+    if (entry == Entry::Search) {
+        found->DeleteAllRows();
+        const int r = found->AddRow(QDir::toNativeSeparators(file));
+        found->setCell(r, 1, QFileInfo(file).fileName());
+        found->setListIndex(r);
+        if (found == s->ui.Listbox1)
+            s->Listbox1_DoubleClick();
+        else
+            s->Listbox2_DoubleClick();
+        return;
+    }
+    gm::PfadStandard = QFileInfo(file).absolutePath();
+    click(s->ui.SuchListe1);
+    ASSERT_TRUE(ListBrowser::exists()) << row;
+    DirViewList* l = ListBrowser::existing()->ui.DirView1;
+    ASSERT_GT(l->RowCount(), 0) << row;
+    l->setExpanded(0, true);
+    int at = -1;
+    for (int r = 0; r < l->RowCount(); ++r)
+        if (l->Cell(r, 0) == QFileInfo(file).fileName())
+            at = r;
+    ASSERT_GE(at, 0) << row;
+    l->setListIndex(at);
+    l->DoubleClick(at, 0);
+}
+
 } // namespace
 
 TEST_F(E2ETest, AFoundListOpensInItsWindowOverTheCourseLoadedBefore)
@@ -129,34 +175,9 @@ TEST_F(E2ETest, AFoundListOpensInItsWindowOverTheCourseLoadedBefore)
         ASSERT_TRUE(gm::LeseDaten("UTF-8", other)) << row;
         {
             ScriptedDialogs d; // no message: the found list is read as it is
-            if (f.entry == Entry::Search) {
-                Grid* found = name.startsWith("NotenPrufungen") || name == "NotenschrAbitur" ? s->ui.Listbox2
-                                                                                             : s->ui.Listbox1;
-                found->DeleteAllRows();
-                const int r = found->AddRow(QDir::toNativeSeparators(file));
-                found->setCell(r, 1, QFileInfo(file).fileName());
-                found->setListIndex(r);
-                if (found == s->ui.Listbox1)
-                    s->Listbox1_DoubleClick();
-                else
-                    s->Listbox2_DoubleClick();
-            } else {
-                // "Liste auswählen" opens the browser on the standard folder; the list's row
-                // double-clicked there
-                gm::PfadStandard = QFileInfo(file).absolutePath();
-                click(s->ui.SuchListe1);
-                ASSERT_TRUE(ListBrowser::exists()) << row;
-                DirViewList* l = ListBrowser::existing()->ui.DirView1;
-                ASSERT_GT(l->RowCount(), 0) << row;
-                l->setExpanded(0, true);
-                int at = -1;
-                for (int r = 0; r < l->RowCount(); ++r)
-                    if (l->Cell(r, 0) == QFileInfo(file).fileName())
-                        at = r;
-                ASSERT_GE(at, 0) << row;
-                l->setListIndex(at);
-                l->DoubleClick(at, 0);
-            }
+            Grid* found = name.startsWith("NotenPrufungen") || name == "NotenschrAbitur" ? s->ui.Listbox2
+                                                                                         : s->ui.Listbox1;
+            openFound(s, found, file, f.entry, row);
             QApplication::processEvents();
             EXPECT_TRUE(d.messages().isEmpty()) << row << ": " << d.transcript.join(" / ").toStdString();
         }
@@ -227,5 +248,127 @@ TEST_F(E2ETest, AWindowOpenedAfterAFoundListAsksForItsList)
         NotenPrufungenSEKI::existing()->close();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A list whose name gives no stage goes to the window of the stage its header names, from the
+// list search and from the browser, and that window shows it without a word.
+TEST_F(E2ETest, AFoundListWithoutAStageInItsNameOpensInTheWindowItsHeaderNames)
+{
+    Startfenster* s = startProgram();
+    ASSERT_TRUE(s);
+    Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+    ASSERT_TRUE(QDir().mkpath(path("Listen")));
+    gm::PfadNoten = path("Listen");
+    gm::PfadNotenSEKII = path("Listen");
+    const struct {
+        const char* field3;
+        const char* window;
+    } stages[] = {
+        { "Klasse 9", "NotenSEKI" }, { "081", "NotenSEKI" }, { "Vorstufe", "NotenVorstufe" },
+        { "VS1", "NotenVorstufe" }, { "S1", "NotenStudienst" }, { "Studienstufe", "NotenStudienst" },
+    };
+    // without a stage: a name of a class and subject, one starting with "S", one with neither
+    const char* const names[] = { "Sport 9a (Xy).txt", "Stud Bio (Xy).txt", "Bio Kurs (Xy).txt" };
+    const QString other = path("Listen/S3-P Bio 3 (Q).txt");
+    writeFile("Listen/S3-P Bio 3 (Q).txt",
+        "Gy;3;S3;P;0;Biologie 3;Herr Q;4;Di 3/4;0;;;40:60;;;;;-1;HH\nZeh, Zoe;S3;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n");
+    for (const auto& stage : stages) {
+        for (const char* n : names) {
+            for (Entry entry : { Entry::Search, Entry::Browser }) {
+                const std::string row = std::string(n) + " / " + stage.field3
+                    + (entry == Entry::Search ? " search" : " browser");
+                const QString file = path(QString("Listen/") + n);
+                writeFile(QString("Listen/") + n,
+                    QString("Gy;1;%1;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH\n"
+                            "Adam, Eva;9a;;;;3;;;;;;;2;;;;;;;;;;;;;;;\n"
+                            "Berg, Ann;9a;;;;1;;;;;;;4;;;;;;;;;;;;;;;\n")
+                        .arg(stage.field3)
+                        .toUtf8());
+                ASSERT_TRUE(gm::LeseDaten("UTF-8", other)) << row;
+                {
+                    ScriptedDialogs d; // no message: the window is the list's
+                    openFound(s, s->ui.Listbox1, file, entry, row);
+                    QApplication::processEvents();
+                    EXPECT_TRUE(d.messages().isEmpty()) << row << ": " << d.transcript.join(" / ").toStdString();
+                }
+                const Shown shown = shownBy(stage.window);
+                EXPECT_TRUE(shown.open) << row;
+                EXPECT_EQ(canonical(shown.file), canonical(file)) << row;
+                EXPECT_EQ(shown.first, QString("Adam, Eva")) << row;
+                for (const char* w : { "NotenSEKI", "NotenStudienst", "NotenVorstufe" }) {
+                    if (QString(w) != stage.window) {
+                        EXPECT_FALSE(shownBy(w).open) << row << ": " << w;
+                    }
+                }
+                closeReportWindows();
+                if (ListBrowser::exists())
+                    ListBrowser::existing()->close();
+            }
+        }
+    }
+    Clock::setNow(QDateTime());
+}
+
+// A report window's own "Laden" of a list whose header names another stage shows it not: it
+// says why, and the window and the program-wide course keep the list they had.
+TEST_F(E2ETest, AReportWindowLoadsNoListWhoseHeaderNamesAnotherStage)
+{
+    ASSERT_TRUE(startProgram());
+    ASSERT_TRUE(QDir().mkpath(path("Listen")));
+    gm::PfadNoten = path("Listen");
+    gm::PfadNotenSEKII = path("Listen");
+    const QString seki = writeFile("Listen/081-K Deu 1 (Zz).txt",
+        "Gy;1;Klasse 8;K;0;Deutsch 1;Herr Zz;3;Mo 3/4;0;;;;;;;;;ABC\nZeh, Zoe;8a;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n");
+    const QString vs = writeFile("Listen/VS1-K Deu 1 (Zz).txt",
+        "Gy;1;VS1;K;0;Deutsch 1;Herr Zz;3;Mo 3/4;0;;;;;;;;;ABC\nZeh, Zoe;VS;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n");
+    const QString s1 = writeFile("Listen/S1-K Deu 1 (Zz).txt",
+        "Gy;1;S1;K;0;Deutsch 1;Herr Zz;3;Mo 3/4;0;;;;;;;;;ABC\nZeh, Zoe;S1;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n");
+    const struct {
+        const char* window;
+        QString own;
+        const char* field3; // of the list without a stage in its name
+        const char* message;
+    } table[] = {
+        { "NotenSEKI", seki, "S1", "Die Liste ist nicht für die Sekundarstufe I vorgesehen." },
+        { "NotenSEKI", seki, "Vorstufe", "Die Liste ist nicht für die Sekundarstufe I vorgesehen." },
+        { "NotenStudienst", s1, "Klasse 9", "Die Liste ist nicht für die Studienstufe vorgesehen." },
+        { "NotenStudienst", s1, "VS1", "Die Liste ist nicht für die Studienstufe vorgesehen." },
+        { "NotenVorstufe", vs, "091", "Die Liste ist nicht für die Vorstufe vorgesehen." },
+        { "NotenVorstufe", vs, "Studienstufe", "Die Liste ist nicht für die Vorstufe vorgesehen." },
+    };
+    for (const auto& c : table) {
+        const std::string row = std::string(c.window) + " / " + c.field3;
+        const QString foreign = writeFile("Listen/Sport 9a (Xy).txt",
+            QString("Gy;2;%1;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH\n"
+                    "Adam, Eva;9a;;;;3;;;;;;;2;;;;;;;;;;;;;;;\n")
+                .arg(c.field3)
+                .toUtf8());
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", c.own)) << row;
+        {
+            ScriptedDialogs d;
+            ASSERT_TRUE(WindowRegistry::openFile(c.window, c.own)) << row;
+            QApplication::processEvents();
+            EXPECT_TRUE(d.messages().isEmpty()) << row << ": " << d.transcript.join(" / ").toStdString();
+        }
+        ASSERT_EQ(shownBy(c.window).first, QString("Zeh, Zoe")) << row;
+        {
+            ScriptedDialogs d;
+            d.openFile(foreign, "Wählen Sie eine Kursliste");
+            d.message(c.message);
+            if (QString(c.window) == "NotenSEKI")
+                NotenSEKI::existing()->Import_Action();
+            else if (QString(c.window) == "NotenStudienst")
+                NotenStudienst::existing()->Import_Action();
+            else
+                NotenVorstufe::existing()->Import_Action();
+            QApplication::processEvents();
+            EXPECT_EQ(d.pending(), 0) << row << ": " << d.transcript.join(" / ").toStdString();
+        }
+        const Shown shown = shownBy(c.window);
+        EXPECT_EQ(canonical(shown.file), canonical(c.own)) << row;
+        EXPECT_EQ(shown.first, QString("Zeh, Zoe")) << row;
+        EXPECT_EQ(canonical(CurrentCourse::datei()), canonical(c.own)) << row;
+        closeReportWindows();
     }
 }

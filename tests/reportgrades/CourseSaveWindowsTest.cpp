@@ -301,9 +301,10 @@ TEST_F(CourseSaveWindowsTest, AStageOnlyTheHeaderGivesIsKeptBySaveInEveryWindow)
     ada[3] = "E3";
     const QString adaLine = ada.join(';') + "\n";
     for (const bool hj2 : { false, true }) {
-        stageFieldKept<NotenSEKI>(*this, "Mathe 8a.txt", mathe.arg("Klasse 8"), adaLine, 11, "2", hj2,
+        // a Stadtteilschule class 8: a grade with its level
+        stageFieldKept<NotenSEKI>(*this, "Mathe 8a.txt", mathe.arg("Klasse 8"), adaLine, 11, "G2", hj2,
             "Klasse 8", "Klasse 8");
-        stageFieldKept<NotenSEKI>(*this, "Mathe 8a.txt", mathe.arg("081"), adaLine, 11, "2", hj2, "081",
+        stageFieldKept<NotenSEKI>(*this, "Mathe 8a.txt", mathe.arg("081"), adaLine, 11, "G2", hj2, "081",
             hj2 ? "082" : "081");
         const QString mat = "Gy;1;%1;G;0;Mathematik 1;Herr Abc;4;Mo 1/2;2;;;40:60;0;;Zahlen;4/3;11;HH";
         stageFieldKept<NotenVorstufe>(*this, "Mat 1.txt", mat.arg("VS1"), students(30), 2, "1", hj2, "VS1",
