@@ -18,6 +18,11 @@ namespace KursDatei
 // folder of SEK I (seki) or of the upper school. True once a list was read.
 bool laden(bool seki, const QString& datei = {});
 
+// The current course holds the names of a list only (a test, half-year or exam list: no file, no
+// grades, no absences): a report window opening on it says so and offers to load its course list
+// instead (the one the teacher picks, as laden). True once a list was read in its place.
+bool kurslisteStattNamen(bool seki);
+
 // Ends the open edit of table (a refused value: false), asks before unsaved grades are dropped
 // (unless gesichert() then; "Daten sichern" runs sichern first, the program's one replace
 // question), then reads a course list file the teacher picks, as laden. True once a list was

@@ -159,8 +159,9 @@ void NotenStudienst::Event_Open(const QString& liste)
     Hide(false);
     m_saved = true;
     bool loaded = false;
-    if (gm::KGroesse == 0) {
-        if (KursDatei::laden(false, liste)) {
+    const bool stattNamen = KursDatei::kurslisteStattNamen(false);
+    if (gm::KGroesse == 0 || stattNamen) {
+        if (stattNamen || KursDatei::laden(false, liste)) {
             ui.verschlu->setChecked(CurrentCourse::verschluesselt());
             loaded = true;
         }

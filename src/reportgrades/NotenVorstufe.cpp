@@ -137,7 +137,7 @@ void NotenVorstufe::Event_Open(const QString& liste)
     hideJahr(true);
     ui.ausTeilnoten->hide();
     m_saved = true;
-    bool read = gm::KGroesse > 0;
+    bool read = KursDatei::kurslisteStattNamen(false) || gm::KGroesse > 0;
     if (!read)
         read = KursDatei::laden(false, liste);
     if (read) {
