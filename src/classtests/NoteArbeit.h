@@ -221,6 +221,13 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The name proposed for the save: the name remembered with this test's number nr in place
+    // of another's ("A1-…" for test 2 gives "A2-…").
+    static QString eigenerName(const QString& gemerkt, const QString& nr);
+    // Over another test's list (its name's number is not nr), the question naming that test and
+    // how many of its pupils hold points: true "Ersetzen", false cancelled; none when target is
+    // no such list.
+    std::optional<bool> andereArbeitErsetzen(const QString& target, const QString& nr) const;
     void Layout();
     void handGrid(); // the grid's rows bound, its events handed to the window
     void connectControls();

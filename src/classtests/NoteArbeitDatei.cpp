@@ -88,6 +88,53 @@ void NoteArbeit::setSaved(bool saved)
 
 bool NoteArbeit::sicher() const { return m_saved || (!m_stand.isEmpty() && stand() == m_stand); }
 
+namespace
+{
+// The test number a test list's name gives ("A2-092-K Deu 1 (Wdt).txt": "2"), "" for none.
+QString arbeitImNamen(const QString& name)
+{
+    return name.size() >= 3 && name[0].toUpper() == u'A' && name[1].isDigit() && name[2] == u'-'
+        ? QString(name[1])
+        : QString();
+}
+} // namespace
+
+QString NoteArbeit::eigenerName(const QString& gemerkt, const QString& nr)
+{
+    // the name of the course's list for another test: this test's own
+    if (nr.size() == 1 && nr[0].isDigit() && !arbeitImNamen(gemerkt).isEmpty())
+        return QStringLiteral("A") + nr + gemerkt.mid(2);
+    return gemerkt;
+}
+
+std::optional<bool> NoteArbeit::andereArbeitErsetzen(const QString& target, const QString& nr) const
+{
+    const QString andere = arbeitImNamen(QFileInfo(target).fileName());
+    if (andere.isEmpty() || andere == nr || m_liste.stamp().isFile(target) || !QFileInfo(target).isFile())
+        return std::nullopt;
+    bool ok = false;
+    const QByteArray data = FileIO::readBytes(target, &ok);
+    TestList::Content dort;
+    if (!ok || TestList::read(data, dort) != TestList::Refusal::None)
+        return std::nullopt;
+    int mitPunkten = 0;
+    for (const TestList::Row& r : dort.rows) {
+        bool punkte = false;
+        for (int i = 1; i < r.cells.size(); ++i)
+            punkte = punkte || !r.cells[i].trimmed().isEmpty();
+        mitPunkten += punkte ? 1 : 0;
+    }
+    const QString a = Dialogs::ask(
+        QStringLiteral("Die Datei \"%1\" ist die Liste der Arbeit %2 mit den Punkten von %3 "
+                       "Schülern. Wollen Sie sie durch die Liste der Arbeit %4 ersetzen?")
+            .arg(QFileInfo(target).fileName(), andere)
+            .arg(mitPunkten)
+            .arg(nr.isEmpty() ? QStringLiteral("ohne Nummer") : nr),
+        QStringLiteral("Beim Ersetzen gehen die Punkte der Arbeit %1 verloren.").arg(andere),
+        { QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen") }, 1, 1);
+    return a == QLatin1String("Ersetzen");
+}
+
 bool NoteArbeit::Sichern()
 {
     ui.ListBox1->commitEdit();
@@ -107,15 +154,20 @@ bool NoteArbeit::Sichern()
     // the dialog asks nothing before an existing file is replaced: the check below asks over a
     // file this window did not read or write, none over its own list
     const QString chosen = Dialogs::saveFile(
-        title, gm::GemerkteKlausurliste, ListFile::startFolder(gm::PfadKlausur), {}, false);
+        title, eigenerName(gm::GemerkteKlausurliste, nr), ListFile::startFolder(gm::PfadKlausur), {}, false);
     if (chosen.isEmpty())
         return false;
 
     const QFileInfo fi(chosen);
     const QString target = fi.absoluteFilePath();
+    // Another test's list is named as that test before it is replaced.
+    const std::optional<bool> ueberAndere = andereArbeitErsetzen(target, nr);
+    if (ueberAndere && !*ueberAndere)
+        return false;
     // A file changed since this window read it is not replaced unasked; the question names
     // what another window or program changed in it.
-    if (!ListDiff::mayWrite(target, m_liste.stamp(), SaveCheck::Target::Named,
+    if (!ListDiff::mayWrite(target, m_liste.stamp(),
+            ueberAndere ? SaveCheck::Target::Chosen : SaveCheck::Target::Named,
             [&] { return TestList::fremdeAenderungen(target, m_liste.gelesen(), c); }))
         return false;
     if (ListFile::readOnly(fi)) {

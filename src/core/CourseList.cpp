@@ -50,6 +50,17 @@ QStringList cipherLines(const QString& text)
     return lines;
 }
 
+std::optional<QString> zwischenablageText(const QString& text)
+{
+    QString t = text;
+    if (!t.contains(u';') && t.contains(u'\t'))
+        t.replace(u'\t', u';');
+    const QString kopf = FileIO::splitLines(t).value(0);
+    if (!kopf.trimmed().isEmpty() && !kopf.contains(u';'))
+        return std::nullopt;
+    return t;
+}
+
 Refusal check(QStringList& lines)
 {
     if (lines.isEmpty() || lines.join(QString()).trimmed().isEmpty())
@@ -106,7 +117,6 @@ Kurs geleert(const Kurs& vorher)
     Kurs k = Kurs::leer();
     k.SEKI = vorher.SEKI;
     k.VoJa = vorher.VoJa;
-    k.StuPlan = vorher.StuPlan;
     k.KlausAnz2 = vorher.KlausAnz2;
     return k;
 }
@@ -143,6 +153,17 @@ QString stufeImNamen(const QString& name)
     if (wort.size() >= 2 && wort.back() >= u'0' && wort.back() <= u'9' && istStufe(wort.chopped(1)))
         return wort.chopped(1);
     return {};
+}
+
+int hjImNamen(const QString& name)
+{
+    const QString stufe = stufeImNamen(name);
+    if (stufe.isEmpty() || !name.startsWith(stufe, Qt::CaseInsensitive))
+        return 0;
+    if (name.size() <= stufe.size())
+        return 0;
+    const QChar d = name.at(stufe.size());
+    return d >= u'1' && d <= u'4' ? d.digitValue() : 0;
 }
 
 Art artImNamen(const QString& name)
@@ -297,6 +318,13 @@ Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher,
     if (!fileName.isEmpty())
         leseDateiname(k, fileName);
     leseKopf(k, lines.value(0));
+    if (lines.value(0).trimmed().isEmpty()) {
+        // A blank header names no half-year: the file name's, else the first; in SEK I at most 2.
+        k.sem = std::max(1, hjImNamen(fileName));
+        if (k.sem > 2 && k.SEKI)
+            k.sem = 2;
+        k.Hj = k.sem;
+    }
     leseSchueler(k, lines);
     k.KGroesse = std::max(0, int(lines.size()) - 1);
     k.KopfzeileGelesen = lines.value(0);

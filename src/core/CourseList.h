@@ -24,6 +24,11 @@ QStringList plainLines(const QString& text);
 // Lines of a deciphered list: the non-empty lines, trimmed, in their order.
 QStringList cipherLines(const QString& text);
 
+// A clipboard text as the course list it holds: a spreadsheet gives its cells back separated by
+// tabs, so a text without ";" reads its tabs as the field separators. Nothing when it is no
+// course list: a first line that holds text but no field separator is no header line.
+std::optional<QString> zwischenablageText(const QString& text);
+
 enum class Refusal { None, TooMany, NoList };
 // Checks the lines of a list; drops empty lines at the end beyond the table's rows.
 Refusal check(QStringList& lines);
@@ -39,8 +44,9 @@ Kurs lies(const QStringList& lines, const QString& fileName, const Kurs& vorher,
 
 // The course a load starts from: Kurs::leer() with the fields of vorher a list cannot name, the
 // stage flags SEKI and VoJa (a list without a file name names no stage; SEKI decides whether
-// a semester above 2 becomes 2), the timetable StuPlan (a blank header names none) and the
-// half-year 2 count KlausAnz2 a window keeps (no field holds it).
+// a semester above 2 becomes 2) and the half-year 2 count KlausAnz2 a window keeps (no field
+// holds it). A list with a blank header has no timetable, and the half-year its file name
+// gives, else 1.
 Kurs geleert(const Kurs& vorher);
 // The stage code a course list's file name gives ("07", "VS", "S"; what the name holds there,
 // "" for none): in its first word (up to the first blank), the text before the "-" less its
@@ -49,6 +55,8 @@ Kurs geleert(const Kurs& vorher);
 // "09a Mathe (Mü).txt"), else the stage it is, with or without the digit ("VS Deutsch",
 // "S2 Physik"), and nothing when it is none.
 QString stufeImNamen(const QString& fileName);
+// The half-year or semester digit after that stage ("S3-P Bio" gives 3, "091-K" 1), 0 for none.
+int hjImNamen(const QString& fileName);
 // The kind of course list a file name names, by that stage: a class "05" to "10", a stage
 // before the Studienstufe ("VJ", "VS", "O"), the Studienstufe ("S"). A name without a stage
 // counts as a Studienstufe list when it begins with "S", else as a Vorstufe list. The list

@@ -6,6 +6,7 @@
 #include "core/CourseListFile.h"
 #include "core/CurrentCourse.h"
 #include "core/Errors.h"
+#include "core/FileStamp.h"
 #include "core/Helpers.h"
 #include "core/Kurs.h"
 #include "core/globalsModule.h"
@@ -66,6 +67,10 @@ QString ordnerVon(const QString& p)
 // A file the load takes: a file, not a text document.
 bool lesbar(const QFileInfo& info)
 {
+    if (!info.exists()) {
+        Dialogs::msgBox(SaveCheck::goneText(info.filePath()));
+        return false;
+    }
     if (!info.isFile())
         return false;
     const QString name = info.fileName();
@@ -206,8 +211,13 @@ bool LeseDatenClip(const std::function<void(Kurs&)>& stufe)
             Dialogs::msgBox(QStringLiteral("Es sind keien Daten im Clipboard."));
             return false;
         }
+        const std::optional<QString> liste = CourseList::zwischenablageText(text);
+        if (!liste) {
+            Dialogs::msgBox(CourseList::refusalText(CourseList::Refusal::NoList, true));
+            return false;
+        }
         QString error;
-        if (!kurslisteText(text, {}, &error, stufe)) {
+        if (!kurslisteText(*liste, {}, &error, stufe)) {
             Dialogs::msgBox(error);
             return false;
         }

@@ -2,6 +2,7 @@
 #include "core/CourseSave.h"
 
 #include "core/CourseListFile.h"
+#include "core/CourseLoad.h"
 #include "core/ListFile.h"
 #include "core/Stufen.h"
 
@@ -12,6 +13,20 @@
 namespace CourseSave
 {
 
+namespace
+{
+// Where the save of a course without a file starts: the list folder of its kind (SEK I by the
+// stage it has, else the upper school), else the program's folder.
+QString ordnerDerArt(const Kurs& k)
+{
+    static const QStringList klassen = { "05", "06", "07", "08", "09", "10" };
+    const QString code = k.stufenCode();
+    const bool seki = code.isEmpty() ? k.SEKI : klassen.contains(code);
+    const QString folder = globalsModule::KurslistenOrdner(seki);
+    return folder.isEmpty() ? ProgramFolder::path() : folder;
+}
+} // namespace
+
 CourseList::Sicherung sicherung(const ShownCourse& shown, bool verschluesselt, const QString& ordner)
 {
     CourseList::Sicherung s;
@@ -19,7 +34,7 @@ CourseList::Sicherung sicherung(const ShownCourse& shown, bool verschluesselt, c
     // A course without a file is saved as a clipboard list is: its name is to be completed.
     s.ausZwischenablage = shown.ausZwischenablage || shown.datei.isEmpty();
     s.zwischenablageName = CourseList::zwischenablageName(shown.kurs);
-    s.ordner = ordner.isEmpty() ? ProgramFolder::path() : ordner;
+    s.ordner = ordner.isEmpty() ? ordnerDerArt(shown.kurs) : ordner;
     s.verschluesselt = verschluesselt;
     s.unvollstaendig = shown.kurs.ListeUnvollstaendig;
     s.lineEnd = ListFile::lineEnd();

@@ -13,7 +13,8 @@ namespace CourseSave
 
 // The save request of a window's shown course: its file, the "(??)" name for a course without
 // a file (a clipboard list, or names only from a test, half-year or exam list), the start
-// folder for a list without a file (the program's folder when ordner is ""), the form the
+// folder for a list without a file (ordner; when "", the list folder of the course's kind, SEK I
+// or upper school, else the program's folder), the form the
 // window's box shows, whether it looked cut off, the line end, and what the window read of its
 // file; header and student lines are the window's to add.
 CourseList::Sicherung sicherung(const ShownCourse& shown, bool verschluesselt, const QString& ordner = {});

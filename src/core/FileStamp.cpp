@@ -74,6 +74,14 @@ QString changedText(const QString& target)
         .arg(QFileInfo(target).fileName());
 }
 
+QString goneText(const QString& path)
+{
+    const QFileInfo f(path);
+    return QStringLiteral("Die Liste \"%1\" gibt es nicht mehr im Ordner \"%2\": Sie wurde "
+                          "verschoben, umbenannt oder gelöscht. Es wurde keine Liste geladen.")
+        .arg(f.fileName(), QDir::toNativeSeparators(f.absolutePath()));
+}
+
 QString replacedText(const QString& target, const QString& twin)
 {
     return QStringLiteral("Die Datei \"%1\" gibt es nicht mehr: Sie wurde, seit dieses Fenster "

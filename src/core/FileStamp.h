@@ -49,5 +49,7 @@ QString replacedText(const QString& target, const QString& twin);
 // file is gone and its other form exists, else changedText.
 QString changedQuestion(const QString& target);
 QString foreignText(const QString& target);
+// A list handed over to be read (a found one) is gone since.
+QString goneText(const QString& path);
 
 } // namespace SaveCheck

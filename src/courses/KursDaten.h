@@ -141,6 +141,7 @@ private:
     bool stufeGeaendert() const;
     // The stage chosen is another than the one the window showed (none shown: no other).
     bool andereStufe() const;
+    bool andereSchulform() const; // one chosen where one was shown
     // Header fields 10 to 18 as read that a new grading empties ("Feld 11, …: \"40\"").
     QStringList alteBewertung() const;
     bool bewertungFragen();

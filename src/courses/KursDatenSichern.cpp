@@ -206,11 +206,16 @@ QString KursDaten::stundenplan(const QString& gelesen) const
 }
 
 // The stage or the school form changed: the header fields of the old course's grading (10 to
-// 18) start empty, unless the teacher kept them. A stage given where the window showed none is
-// no other stage.
+// 18) start empty, unless the teacher kept them. A stage or school form given where the window
+// showed none is no other one.
 bool KursDaten::neueBewertung() const
 {
-    return m_shown.hatKurs && !m_bewertungBehalten && (!untouched({ pSchulf }) || andereStufe());
+    return m_shown.hatKurs && !m_bewertungBehalten && (andereSchulform() || andereStufe());
+}
+
+bool KursDaten::andereSchulform() const
+{
+    return !untouched({ pSchulf }) && !m_zustand.value(pSchulf).trimmed().isEmpty();
 }
 
 bool KursDaten::andereStufe() const
@@ -262,7 +267,7 @@ bool KursDaten::bewertungFragen()
     const QStringList alt = alteBewertung();
     if (alt.isEmpty())
         return true;
-    const QString was = !untouched({ pSchulf }) && !andereStufe() ? QStringLiteral("Schulform")
+    const QString was = andereSchulform() && !andereStufe() ? QStringLiteral("Schulform")
                                                                    : QStringLiteral("Stufe");
     const QString a = Dialogs::ask(
         QStringLiteral("Der Kurs hat jetzt eine andere %1. Sollen die Angaben zur Bewertung "
@@ -270,7 +275,8 @@ bool KursDaten::bewertungFragen()
         QStringLiteral("Die Kopfzeile hält:\n%1\nMit \"Leeren\" beginnt der Kurs ohne sie, mit "
                        "\"Behalten\" bleiben sie, wie sie sind. Die Noten der Schüler bleiben in "
                        "beiden Fällen.").arg(alt.join(u'\n')),
-        { QStringLiteral("Leeren"), QStringLiteral("Behalten"), QStringLiteral("Abbrechen") }, 0, 2);
+        // the default loses nothing
+        { QStringLiteral("Leeren"), QStringLiteral("Behalten"), QStringLiteral("Abbrechen") }, 1, 2);
     if (a == QLatin1String("Behalten"))
         m_bewertungBehalten = true;
     return a == QLatin1String("Leeren") || a == QLatin1String("Behalten");

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/WindowClose.h"
+#include "core/FileStamp.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 
@@ -28,6 +29,8 @@ Choice listToOpen(const QString& handed, const QString& title, const QString& fo
         c.handedOver = true;
         if (QFileInfo(handed).isFile())
             c.file = handed;
+        else if (!QFileInfo::exists(handed))
+            Dialogs::msgBox(SaveCheck::goneText(handed));
         return c;
     }
     c.file = Dialogs::openFile(title, folder, FileTypes::Text().filter());

@@ -280,8 +280,33 @@ void NotenPrufungenSEKI::verschlu_Action()
 
 void NotenPrufungenSEKI::StS_ValueChanged()
 {
-    // the list's own school form, saved with it; the program-wide course stays as loaded
-    m_shown.kurs.Schulform = ui.StS->Value() ? QStringLiteral("StS") : QStringLiteral("Gy");
+    // the list's own school form, saved with it; the program-wide course stays as loaded.
+    // Switched off, a list read with another school form than the Stadtteilschule's has its own
+    // back.
+    const bool sts = ui.StS->Value();
+    const bool eigene = !m_geladenSchulform.trimmed().isEmpty()
+        && !CourseMode::stadtteilschule(m_geladenSchulform);
+    m_shown.kurs.Schulform = sts ? QStringLiteral("StS")
+        : eigene                 ? m_geladenSchulform
+                                 : QStringLiteral("Gy");
+    // away from the Stadtteilschule every row is under "Ziel MSA", as the list reads back
+    ExamGrid* g = ui.Listb;
+    for (int r = 0; r < g->RowCount(); ++r) {
+        const int tag = g->RowTag(r).toInt();
+        if (sts) {
+            if (m_stsMarks.contains(tag)) {
+                g->setCell(r, ColEsa, m_stsMarks[tag].first);
+                g->setCell(r, ColMsa, m_stsMarks[tag].second);
+            }
+        } else {
+            m_stsMarks[tag] = { g->Cell(r, ColEsa), g->Cell(r, ColMsa) };
+            g->setCell(r, ColEsa, QString());
+            g->setCell(r, ColMsa, QStringLiteral("x"));
+        }
+    }
+    if (sts)
+        m_stsMarks.clear();
+    g->viewport()->update();
     m_saved = false;
 }
 
@@ -422,6 +447,9 @@ bool NotenPrufungenSEKI::Listb_CellClick(int row, int col)
     ExamGrid* g = ui.Listb;
     if (col == ColEsa || col == ColMsa) {
         g->commitEdit();
+        // away from the Stadtteilschule the reader puts every row under "Ziel MSA": the marks stay
+        if (!isSts())
+            return false;
         const int other = col == ColEsa ? ColMsa : ColEsa;
         const QString t = g->Cell(row, col);
         if (t.isEmpty()) {
@@ -508,8 +536,9 @@ void NotenPrufungenSEKI::Listb_CellLostFocus(int row, int col)
         if (isSts()) {
             if (!tk::SameText(t, QStringLiteral("x")))
                 g->setCell(row, col, QString());
-        } else if (col == ColEsa) {
-            g->setCell(row, col, QString());
+        } else {
+            // every row is under "Ziel MSA", as the list reads back
+            g->setCell(row, col, col == ColEsa ? QString() : QStringLiteral("x"));
         }
     }
     g->viewport()->update();

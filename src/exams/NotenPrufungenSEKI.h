@@ -13,6 +13,8 @@
 #include "platform/PageSurface.h"
 #include "platform/SingleInstance.h"
 
+#include <QHash>
+#include <QPair>
 #include <QWidget>
 
 class QCheckBox;
@@ -218,6 +220,10 @@ private:
     KeptList::Gelesen m_gelesen;
     QVector<QStringList> m_geladen; // by row tag: the cells as read
     QString m_geladenSchulform; // the school form as read
+    // The marks of the exam target a row held under the switch on, by row tag: away from the
+    // Stadtteilschule every row shows "Ziel MSA", as the reader shows it; switched on again, they
+    // come back.
+    QHash<int, QPair<QString, QString>> m_stsMarks;
     bool m_ausKursliste = false; // the rows came from a course list: the save writes them anew
     bool m_unvollstaendig = false; // the list looked cut off when it was read
     int m_shownColumns = 9;

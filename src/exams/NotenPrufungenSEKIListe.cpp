@@ -217,6 +217,7 @@ bool NotenPrufungenSEKI::Datenlesen(const QString& file)
     m_unvollstaendig = unvollstaendig;
     m_geladen = taken.cells;
     m_geladenSchulform = h.schoolForm;
+    m_stsMarks.clear();
     m_ausKursliste = courseList;
     {
         const QSignalBlocker b(ui.verschlu);

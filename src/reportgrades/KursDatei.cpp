@@ -72,6 +72,21 @@ bool laden(const Fenster& fenster, const QString& datei)
     return gm::LeseDaten(codierung, file, *gelesen);
 }
 
+bool kurslisteStattNamen(const Fenster& fenster)
+{
+    const QString liste = CurrentCourse::liste();
+    if (gm::KGroesse == 0 || !CurrentCourse::datei().isEmpty() || liste.isEmpty())
+        return false;
+    const QString a = Dialogs::ask(
+        QStringLiteral("Der Kurs besteht nur aus den Namen der Liste \"%1\", ohne Noten und "
+                       "Fehlzeiten. Wollen Sie seine Kursliste laden?")
+            .arg(QFileInfo(liste).fileName()),
+        QStringLiteral("Mit \"Nur die Namen\" zeigt das Fenster die Namen; gesichert werden sie "
+                       "als neue Kursliste."),
+        { QStringLiteral("Kursliste laden"), QStringLiteral("Nur die Namen") }, 1, 1);
+    return a == QLatin1String("Kursliste laden") && laden(fenster);
+}
+
 bool neuLaden(Grid* table, const std::function<bool()>& gesichert,
     const std::function<bool()>& sichern, const Fenster& fenster)
 {

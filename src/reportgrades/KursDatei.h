@@ -35,6 +35,11 @@ bool andereStufe(const Kurs& k, const Fenster& fenster);
 // its message is shown and nothing changes. True once a list was read.
 bool laden(const Fenster& fenster, const QString& datei = {});
 
+// The current course holds the names of a list only (a test, half-year or exam list: no file, no
+// grades, no absences): a report window opening on it says so and offers to load its course list
+// instead (the one the teacher picks, as laden). True once a list was read in its place.
+bool kurslisteStattNamen(const Fenster& fenster);
+
 // Ends the open edit of table (a refused value: false), asks before unsaved grades are dropped
 // (unless gesichert() then; "Daten sichern" runs sichern first, the program's one replace
 // question), then reads a course list file the teacher picks, as laden. True once a list was

@@ -158,8 +158,9 @@ void NotenSEKI::Event_Open(const QString& liste)
     m_options->gewichtChanged();
     m_saved = true;
     bool ohneSchueler = false;
-    if (gm::KGroesse == 0) {
-        if (KursDatei::laden(fenster(), liste)) {
+    const bool stattNamen = KursDatei::kurslisteStattNamen(fenster());
+    if (gm::KGroesse == 0 || stattNamen) {
+        if (stattNamen || KursDatei::laden(fenster(), liste)) {
             ui.verschlu->setChecked(CurrentCourse::verschluesselt());
             ohneSchueler = gm::KGroesse == 0;
             // a list with students is told below, once

@@ -27,11 +27,8 @@ bool NotenSEKI::Sichern()
 {
     ui.Listb->commitEdit();
     DatenUebernehmen();
-    // A list from the clipboard has no file yet: the dialog starts in the SEK I folder.
-    const QString ordner = m_shown.ausZwischenablage && !gm::PfadNoten.isEmpty()
-        ? QDir::fromNativeSeparators(gm::PfadNoten)
-        : QString();
-    CourseList::Sicherung s = CourseSave::sicherung(m_shown, ui.verschlu->isChecked(), ordner);
+    // A list without a file yet: the dialog starts in the folder of its kind.
+    CourseList::Sicherung s = CourseSave::sicherung(m_shown, ui.verschlu->isChecked());
     s.kopf = SekiSave::kopfzeile(m_shown.kurs);
     s.zeilen = SekiSave::schuelerzeilen(m_shown.kurs, *ui.Listb, rowTags());
     if (!ReportSave::sichern(m_shown, s, m_kopfBasis))

@@ -165,8 +165,9 @@ void NotenStudienst::Event_Open(const QString& liste)
     Hide(false);
     m_saved = true;
     bool loaded = false;
-    if (gm::KGroesse == 0) {
-        if (KursDatei::laden(fenster(), liste)) {
+    const bool stattNamen = KursDatei::kurslisteStattNamen(fenster());
+    if (gm::KGroesse == 0 || stattNamen) {
+        if (stattNamen || KursDatei::laden(fenster(), liste)) {
             ui.verschlu->setChecked(CurrentCourse::verschluesselt());
             loaded = true;
         }

@@ -46,8 +46,7 @@ bool NotenStudienst::Sichern()
     DatenUebernehmen();
     Kurs& k = m_shown.kurs;
     // The file takes the form the window's box shows.
-    CourseList::Sicherung s = CourseSave::sicherung(m_shown, ui.verschlu->isChecked(),
-        gm::pfad.isEmpty() ? QString() : QFileInfo(QDir::fromNativeSeparators(gm::pfad)).absolutePath());
+    CourseList::Sicherung s = CourseSave::sicherung(m_shown, ui.verschlu->isChecked());
     s.kopf = StudienstDaten::kopfzeile(k);
     s.zeilen = StudienstDaten::schuelerzeilen(k, *ui.Listb, rowTags());
     if (!ReportSave::sichern(m_shown, s, m_kopfBasis))

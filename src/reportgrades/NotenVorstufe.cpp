@@ -137,7 +137,7 @@ void NotenVorstufe::Event_Open(const QString& liste)
     hideJahr(true);
     ui.ausTeilnoten->hide();
     m_saved = true;
-    bool read = gm::KGroesse > 0;
+    bool read = KursDatei::kurslisteStattNamen(fenster()) || gm::KGroesse > 0;
     if (read && KursDatei::fremdeStufe(Kurs::fromGlobals(), fenster())) {
         // the course loaded before is a list of another stage: not shown here
         Dialogs::msgBox(fenster().nichtHier);

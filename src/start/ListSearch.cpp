@@ -3,6 +3,7 @@
 #include "start/Startfenster.h"
 
 #include "core/CurrentCourse.h"
+#include "core/FileStamp.h"
 #include "core/globalsModule.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -165,6 +166,11 @@ void Startfenster::openFoundList(const QString& window, const QString& path, boo
 {
     if (!WindowRegistry::readyForList(window))
         return;
+    // a list gone since the search is said so, and nothing changes
+    if (!QFileInfo::exists(path)) {
+        Dialogs::msgBox(SaveCheck::goneText(path));
+        return;
+    }
     if (!StartDeps::folderOk(folder)) {
         if (abiturMessage)
             Dialogs::msgBox(textAbiturFolder());

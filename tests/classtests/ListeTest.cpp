@@ -528,3 +528,65 @@ TEST_F(ArbeitTest, AChosenListThatIsNoFileIsNamed)
     EXPECT_EQ(d.pending(), 0) << "the teacher is told";
     EXPECT_EQ(table(w), QStringList({ "Adam, Eva;;;;;;;;;;;;" }));
 }
+
+// The second test of a course: the name proposed is the test's own (A2-…), and a save over the
+// first test's list names it as that test with its pupils who hold points.
+TEST_F(ArbeitTest, TheSecondTestIsSavedUnderItsOwnName)
+{
+    const QString course = courseFile({ "Adam, Eva;8a", "Berg, Jan;8a" });
+    NoteArbeit* w = openNew(course);
+    QTest::keyClicks(w->ui.pz[0], "10");
+    clickCell(w, 0, 1);
+    typeInCell(w, "7");
+    key(w, Qt::Key_Down);
+    typeInCell(w, "5");
+    key(w, Qt::Key_Return);
+    ASSERT_TRUE(QDir().mkpath(path("Arbeiten")));
+    const QString a1 = path(QString("Arbeiten/") + kList);
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.saveFile(a1, "(Dateiname= A..-...)");
+        ASSERT_TRUE(w->Sichern());
+    }
+    const QByteArray test1 = readFile(QString("Arbeiten/") + kList);
+
+    // "Erster Namensimport aus Kursliste" for test 2
+    w->ui.ArbeitNr->setText("2");
+    {
+        ScriptedDialogs d;
+        d.openFile(course, "Wählen Sie eine Kursliste");
+        w->Import1_Action();
+        EXPECT_EQ(d.pending(), 0);
+    }
+    QTest::keyClicks(w->ui.pz[0], "10");
+    clickCell(w, 0, 1);
+    typeInCell(w, "9");
+    key(w, Qt::Key_Return);
+    {
+        ScriptedDialogs d;
+        d.saveFile("", "(Dateiname= A2-...)");
+        EXPECT_FALSE(w->Sichern());
+        EXPECT_TRUE(d.transcript.join('|').contains("[A2-081-K Mat 1 (Xy).txt]"))
+            << d.transcript.join('|').toStdString();
+    }
+    {
+        // over test 1's list
+        ScriptedDialogs d;
+        d.saveFile(a1, "(Dateiname= A2-...)");
+        d.message(QString::fromUtf8("Die Datei \"A1-081-K Mat 1 (Xy).txt\" ist die Liste der Arbeit 1 mit "
+                                    "den Punkten von 2 Schülern. Wollen Sie sie durch die Liste der "
+                                    "Arbeit 2 ersetzen?"),
+            "Abbrechen");
+        EXPECT_FALSE(w->Sichern());
+        EXPECT_EQ(d.pending(), 0);
+    }
+    EXPECT_EQ(readFile(QString("Arbeiten/") + kList), test1);
+    {
+        ScriptedDialogs d; // its own name asks nothing
+        d.saveFile(path("Arbeiten/A2-081-K Mat 1 (Xy).txt"), "(Dateiname= A2-...)");
+        EXPECT_TRUE(w->Sichern());
+    }
+    EXPECT_TRUE(QString::fromUtf8(readFile("Arbeiten/A2-081-K Mat 1 (Xy).txt")).contains("Adam, Eva;9"));
+    EXPECT_EQ(readFile(QString("Arbeiten/") + kList), test1);
+}

@@ -538,7 +538,10 @@ TEST_F(ListenSicherheitTest, OverAnExistingFileTheSavesAskTheirOwnQuestion)
         spy.saveFile(file);
         EXPECT_TRUE(w->Sichern()); // the file it wrote
         spy.saveFile(other);
-        spy.message(Said::foreign(other), "Abbrechen");
+        // another test's list is named as that test
+        spy.message(QString::fromUtf8("Die Datei \"A2-Liste.txt\" ist die Liste der Arbeit 2 mit den Punkten "
+                                      "von 2 Schülern. Wollen Sie sie durch die Liste der Arbeit 1 ersetzen?"),
+            "Abbrechen");
         EXPECT_FALSE(w->Sichern());
         EXPECT_EQ(spy.pending(), 0);
         EXPECT_EQ(readFile("Arbeiten/A2-Liste.txt"), otherList);

@@ -279,7 +279,7 @@ TEST(CourseListStudents, MoreLinesThanRowsFail)
 }
 
 // A load starts from an empty course that keeps of the one before only what a list cannot
-// name: the stage flags, the timetable and the half-year 2 count.
+// name: the stage flags and the half-year 2 count; not the timetable.
 TEST(CourseListClear, KeepsOnlyWhatAListCannotName)
 {
     Kurs vorher = CourseList::lies({ "StS;2;Klasse 10;P1;1;Mathematik 3;Herr Xyz;4;Mo 1/2;3;25:75;30:70;40:60;1:1;"
@@ -295,13 +295,12 @@ TEST(CourseListClear, KeepsOnlyWhatAListCannotName)
     Kurs erwartet = Kurs::leer();
     erwartet.SEKI = true;
     erwartet.VoJa = true;
-    erwartet.StuPlan = "Mo 1/2";
     erwartet.KlausAnz2 = 2;
     EXPECT_EQ(k.kopfzeile().text(), erwartet.kopfzeile().text());
     EXPECT_EQ(k.SchDat, erwartet.SchDat);
     EXPECT_EQ(k.SchDat.size(), 72);
     EXPECT_EQ(k.SchDat[71].size(), 32);
-    EXPECT_EQ(k.StuPlan, "Mo 1/2");
+    EXPECT_EQ(k.StuPlan, "");
     EXPECT_TRUE(k.SEKI);
     EXPECT_TRUE(k.VoJa);
     EXPECT_EQ(k.KGroesse, 0);

@@ -44,7 +44,7 @@ TEST_F(CourseListTest, ReadsIntoACourseAndLeavesTheProgramWideTableAlone)
     gm::KGroesse = 1;
     gm::SchDat[1][1] = "Alt, Anna";
     Kurs vorher;
-    vorher.StuPlan = "Fr 1"; // a blank header keeps what the course before had
+    vorher.StuPlan = "Fr 1"; // a blank header keeps nothing of the course before
     const Kurs k = CourseList::lies(sampleCourseLines(2), "102-P1 Mat 3 (Xyz).txt", vorher);
     EXPECT_EQ(k.KGroesse, 2);
     EXPECT_EQ(k.SchDat[2][1], "Name2, Vorname");
@@ -61,7 +61,8 @@ TEST_F(CourseListTest, ReadsIntoACourseAndLeavesTheProgramWideTableAlone)
     EXPECT_EQ(gm::SchDat[1][1], "Alt, Anna");
 
     const Kurs blank = CourseList::lies({ QString(), "A, B;7a" }, {}, vorher);
-    EXPECT_EQ(blank.StuPlan, "Fr 1");
+    EXPECT_EQ(blank.StuPlan, "") << "a blank header names no timetable";
+    EXPECT_EQ(blank.sem, 1);
     EXPECT_EQ(blank.SchDat[1][1], "A, B");
 }
 

@@ -250,9 +250,11 @@ TEST_F(CourseLoad, CancelMissingAndRefusedChangeNothing)
     PfadNoten = "/alt";
     expectPreviousCourse();
     {
+        // a list gone is said to be gone
         ScriptedDialogs d;
+        d.message("Die Liste \"fehlt.txt\" gibt es nicht mehr im Ordner");
         EXPECT_FALSE(LeseDaten("UTF-8", path("fehlt.txt")));
-        EXPECT_TRUE(d.transcript.isEmpty());
+        EXPECT_EQ(d.transcript.size(), 1);
     }
     expectPreviousCourse();
     {
@@ -313,7 +315,8 @@ TEST_F(CourseLoad, ChosenFileIsLoadedAndItsFolderRemembered)
 }
 
 // A list takes nothing of the course before but what it cannot name: a list without a file name
-// keeps the stage flags, a blank header the timetable. Every other field of the former header, and
+// keeps the stage flags. A blank header keeps no timetable; its half-year is the file name's, else
+// the first. Every other field of the former header, and
 // every cell of its table, is gone, whether the new list leaves the field blank or holds no field.
 TEST_F(CourseLoad, AListKeepsNoHeaderFieldOfTheCourseBeforeThatItLeavesBlank)
 {
@@ -325,12 +328,12 @@ TEST_F(CourseLoad, AListKeepsNoHeaderFieldOfTheCourseBeforeThatItLeavesBlank)
         const char* what;
         const char* header;
         bool clipboard;
-        const char* stuPlan; // the timetable after the load
+        int sem; // the half-year after the load
     } cases[] = {
-        { "file, blank header", "", false, "Mo 1/2" },
-        { "file, header of two fields", "Gy;1", false, "" },
-        { "clipboard, blank header", "", true, "Mo 1/2" },
-        { "clipboard, header of two fields", "Gy;1", true, "" },
+        { "file, blank header", "", false, 2 },
+        { "file, header of two fields", "Gy;1", false, 1 },
+        { "clipboard, blank header", "", true, 1 },
+        { "clipboard, header of two fields", "Gy;1", true, 1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -345,7 +348,7 @@ TEST_F(CourseLoad, AListKeepsNoHeaderFieldOfTheCourseBeforeThatItLeavesBlank)
             ASSERT_TRUE(LeseDatenClip());
             EXPECT_TRUE(SEKI) << "a list without a file name keeps the stage flags";
         } else {
-            ASSERT_TRUE(LeseDaten("UTF-8", writeFile("071-K Deu 1 (Ab).txt", b.toUtf8())));
+            ASSERT_TRUE(LeseDaten("UTF-8", writeFile("072-K Deu 1 (Ab).txt", b.toUtf8())));
             EXPECT_EQ(Lehrerkurz, "Ab");
         }
         EXPECT_EQ(KGroesse, 1);
@@ -353,7 +356,9 @@ TEST_F(CourseLoad, AListKeepsNoHeaderFieldOfTheCourseBeforeThatItLeavesBlank)
         EXPECT_EQ(SchDat[1][3], "");
         EXPECT_EQ(SchDat[1][30], "");
         EXPECT_EQ(SchDat[2][1], "");
-        EXPECT_EQ(StuPlan, c.stuPlan);
+        EXPECT_EQ(StuPlan, "");
+        EXPECT_EQ(sem, c.sem);
+        EXPECT_EQ(Hj, c.sem);
         for (const QString* f : { &KursNam, &Fachnam, &LehrerNam, &GewKlaus1, &GewKlaus2, &GewichtLfkKl,
                  &GewHj, &GewPrfg, &Thema, &WostSum, &schulekurz })
             EXPECT_EQ(*f, "");

@@ -516,9 +516,10 @@ TEST_F(KursBewahrenTest, AnotherStageStartsWithoutTheOldGrading)
         w->ui.vornam[0]->setText("Zoe");
         ScriptedDialogs d;
         d.allowAnyMessage();
+        d.message("Der Kurs hat jetzt eine andere", "Leeren");
         d.message("ist jetzt \"Zorn, Zoe\"", QString::fromUtf8("Noten löschen"));
         d.saveFile(path("neu.txt"));
-        ASSERT_TRUE(w->sichern()) << c.what;
+        ASSERT_TRUE(w->sichern()) << c.what << d.transcript.join(" / ").toStdString();
         const QStringList written = text("neu.txt").section('\n', 0, 0).split(';');
         EXPECT_EQ(written.mid(0, 3).join(';'), c.head) << c.what;
         EXPECT_EQ(written.mid(9).join(';'), "0;;;;;;;;;GyN") << c.what;

@@ -479,6 +479,42 @@ TEST_F(KursWieGelesenTest, AnotherStageAsksBeforeTheGradingGoes)
     }
 }
 
+// A school form given where the list named none is no other school form: the grading stays without
+// a word. One changed asks, and the question's default answer keeps the grading.
+TEST_F(KursWieGelesenTest, ASchoolFormGivenWhereNoneWasKeepsTheGrading)
+{
+    const QString grading = "2;40;50;40:60;1:1;30;Zahlen;4/4;1";
+    struct Case {
+        const char* what;
+        const char* schulform; // as read
+        bool asked;
+    } cases[] = {
+        { "none before", "", false },
+        { "StS -> Gy, the default answer", "StS", true },
+    };
+    for (const Case& c : cases) {
+        delete KursDaten::existing();
+        QFile::remove(path("neu.txt"));
+        const QString header = QString("%1;1;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;%2;GyN")
+                                   .arg(QString::fromUtf8(c.schulform), grading);
+        ASSERT_TRUE(load(list("Mathe 8a.txt", header, { "Adam, Ada;8a;2;3" }))) << c.what;
+        KursDaten* w = open();
+        w->ui.schulf->choose(1); // "Gy"
+        ASSERT_EQ(w->ui.schulf->caption(), "Gy");
+        w->ui.Fach1->choose(2);
+        w->ui.LKuerzel->setText("Xy");
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.saveFile(path("neu.txt"));
+        EXPECT_TRUE(w->sichern()) << c.what;
+        EXPECT_EQ(d.transcript.join('\n').contains("andere Schulform"), c.asked)
+            << c.what << qPrintable(d.transcript.join('\n'));
+        const QStringList h = text("neu.txt").split('\n').value(0).split(';');
+        EXPECT_EQ(h.value(0), "Gy") << c.what;
+        EXPECT_EQ(h.mid(9, 9).join(';'), grading) << c.what;
+    }
+}
+
 // A class cell with text after the tutor's ")" keeps it when class or tutor is edited.
 TEST_F(KursWieGelesenTest, AClassCellKeepsWhatFollowsTheTutor)
 {

@@ -18,6 +18,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 enum class Entry { Search, Browser };
@@ -370,5 +372,95 @@ TEST_F(E2ETest, AReportWindowLoadsNoListWhoseHeaderNamesAnotherStage)
         EXPECT_EQ(shown.first, QString("Zeh, Zoe")) << row;
         EXPECT_EQ(canonical(CurrentCourse::datei()), canonical(c.own)) << row;
         closeReportWindows();
+    }
+}
+
+// A found list whose file has gone since the search is said to be gone, in the start window's
+// search (the course loaded stays, no window opens) and in the window opened on it.
+TEST_F(E2ETest, AFoundListWhoseFileHasGoneIsSaidToBeGone)
+{
+    Startfenster* s = startProgram();
+    ASSERT_TRUE(s);
+    for (const char* f : { "Listen/SEK I", "Listen/SEK II", "Pruefungen", "PoP-Themen", "Abitur" })
+        ASSERT_TRUE(QDir().mkpath(path(f)));
+    gm::PfadNoten = path("Listen/SEK I");
+    gm::PfadNotenSEKII = path("Listen/SEK II");
+    gm::PfadPruefnoten = path("Pruefungen");
+    gm::PfadPoP = path("PoP-Themen");
+    gm::PfadAbitur = path("Abitur");
+    const QString other = writeFile("Listen/SEK I/081-K Deu 1 (Zz).txt",
+        "Gy;1;Klasse 8;K;0;Deutsch 1;Herr Zz;3;Mo 3/4;0;;;;;;;;;ABC\n"
+        "Zeh, Zoe;8a;;;;;;;;;;;;;;;;;;;;;;;;;;;;\n");
+    const struct {
+        const char* file;
+        const char* window;
+    } gone[] = {
+        { "Listen/SEK I/071-WP2 Mat 2 (Xy).txt", "NotenSEKI" },
+        { "Listen/SEK II/S1-K Bio 2 (Xy).txt", "NotenStudienst" },
+        { "Listen/SEK II/VS1-G Mat 1 (Xy).txt", "NotenVorstufe" },
+        { "Pruefungen/Pr-101-Krs Mat 2 (Yi).txt", "NotenPrufungenSEKI" },
+        { "Abitur/schrAbi-Bio.txt", "NotenschrAbitur" },
+    };
+    for (const auto& g : gone) {
+        const QString file = path(g.file);
+        const QString name = QFileInfo(file).fileName();
+        ASSERT_TRUE(gm::LeseDaten("UTF-8", other)) << g.window;
+        {
+            ScriptedDialogs d;
+            d.message(QString::fromUtf8("Die Liste \"%1\" gibt es nicht mehr").arg(name));
+            Grid* found = QString(g.window).startsWith("NotenPrufungen") || QString(g.window) == "NotenschrAbitur"
+                ? s->ui.Listbox2
+                : s->ui.Listbox1;
+            found->DeleteAllRows();
+            const int r = found->AddRow(QDir::toNativeSeparators(file));
+            found->setCell(r, 1, name);
+            found->setListIndex(r);
+            if (found == s->ui.Listbox1)
+                s->Listbox1_DoubleClick();
+            else
+                s->Listbox2_DoubleClick();
+            QApplication::processEvents();
+            EXPECT_EQ(d.pending(), 0) << g.window << ": " << d.transcript.join(" / ").toStdString();
+        }
+        EXPECT_FALSE(shownBy(g.window).open) << g.window;
+        EXPECT_EQ(gm::pfad, other) << g.window << ": the course loaded stays";
+        EXPECT_EQ(gm::SchDat[1][1], "Zeh, Zoe") << g.window;
+    }
+    // the window opened on a list gone since it was found says so, and shows none
+    const struct {
+        const char* file;
+        std::function<QWidget*(const QString&)> open;
+        const char* window;
+    } windows[] = {
+        { "Listen/SEK I/071-WP2 Mat 2 (Xy).txt", [](const QString& f) { return NotenSEKI::instanceWith(f); }, "NotenSEKI" },
+        { "Listen/SEK II/S1-K Bio 2 (Xy).txt", [](const QString& f) { return NotenStudienst::instanceWith(f); },
+            "NotenStudienst" },
+        { "Listen/SEK II/VS1-G Mat 1 (Xy).txt", [](const QString& f) { return NotenVorstufe::instanceWith(f); },
+            "NotenVorstufe" },
+        { "Pruefungen/Pr-101-Krs Mat 2 (Yi).txt",
+            [](const QString& f) { return NotenPrufungenSEKI::instanceWith(f); }, "NotenPrufungenSEKI" },
+        { "Abitur/schrAbi-Bio.txt", [](const QString& f) { return NotenschrAbitur::instanceWith(f); },
+            "NotenschrAbitur" },
+    };
+    for (const auto& w : windows) {
+        const QString file = path(w.file);
+        CurrentCourse::leeren();
+        QWidget* opened = nullptr;
+        {
+            ScriptedDialogs d;
+            d.allowAnyMessage(); // the Abitur window's task file
+            d.message(QString::fromUtf8("Die Liste \"%1\" gibt es nicht mehr").arg(QFileInfo(file).fileName()));
+            opened = w.open(file);
+            QApplication::processEvents();
+            EXPECT_EQ(d.pending(), 0) << w.window << ": " << d.transcript.join(" / ").toStdString();
+        }
+        ASSERT_TRUE(opened) << w.window;
+        opened->show();
+        EXPECT_TRUE(shownBy(w.window).first.isEmpty()) << w.window;
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        opened->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

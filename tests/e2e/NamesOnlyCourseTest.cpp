@@ -1,10 +1,13 @@
 // A course of names only (a test, half-year or exam list loaded after a course list) is what
 // its list holds: the SEK I window that saves it proposes the list's name and writes the list's
 // header, never the subject, teacher, timetable or weights of the course loaded before it.
+#include "classtests/NoteArbeit.h"
 #include "core/Cipher.h"
+#include "core/CurrentCourse.h"
 #include "reportgrades/NotenSEKI.h"
 #include "reportgrades/NotenStudienst.h"
 #include "reportgrades/NotenVorstufe.h"
+#include "support/GradeWindowTest.h"
 #include "support/OtherCourse.h"
 
 #include <QCheckBox>
@@ -41,6 +44,7 @@ TEST_P(NamesOnlyCourse, ItsSaveHoldsNothingOfTheCourseBefore)
     {
         ScriptedDialogs d;
         d.allowAnyMessage();
+        d.message("besteht nur aus den Namen der Liste", "Nur die Namen");
         w = shown<NotenSEKI>();
     }
     ASSERT_GT(w->ui.Listb->RowCount(), 0);
@@ -62,6 +66,62 @@ TEST_P(NamesOnlyCourse, ItsSaveHoldsNothingOfTheCourseBefore)
         EXPECT_FALSE(rest.contains(former)) << former << " in " << rest.toStdString();
     const bool exam = GetParam() == OtherLoad::ExamList;
     EXPECT_TRUE(header.contains(exam ? ";Mathematik 2;Herr Yi;" : ";Biologie ;Frau Zz;")) << header.toStdString();
+}
+
+// A report window opening on a course of names only says so and offers to load the course list;
+// kept, its save starts in the list folder of the course's kind, in every report window.
+template <class W> void namesOnlyIn(OtherCourseTest& t, const char* what)
+{
+    SCOPED_TRACE(what);
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.message("besteht nur aus den Namen der Liste", "Nur die Namen");
+        W* w = shown<W>();
+        ASSERT_GT(w->ui.Listb->RowCount(), 0);
+        FolderDialogs f;
+        f.allowAnyMessage();
+        f.saveFile("", "Sichern Sie die Datei");
+        EXPECT_FALSE(w->Sichern());
+        EXPECT_EQ(f.folders, QStringList({ t.path("Oberstufe") })) << "the upper school's list folder";
+        delete w;
+    }
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.message("Wollen Sie seine Kursliste laden?", "Kursliste laden");
+        d.openFile(t.path(OtherCourseTest::kOther), "Wählen Sie eine Kursliste");
+        W* w = shown<W>();
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+        EXPECT_EQ(QFileInfo(w->shown().datei).fileName(), QFileInfo(OtherCourseTest::kOther).fileName());
+        delete w;
+    }
+}
+
+class NamesOnlyInEveryWindow : public OtherCourseTest
+{
+};
+
+TEST_F(NamesOnlyInEveryWindow, TheWindowSaysSoAndOffersTheCourseList)
+{
+    QDir().mkpath(path("Kurse"));
+    QDir().mkpath(path("Oberstufe"));
+    gm::PfadNoten = path("Kurse");
+    gm::PfadNotenSEKII = path("Oberstufe");
+    copyFixture("courses/S3-P3 Bio (Xy).txt", kOther);
+    const auto names = [this] {
+        gm::PfadNotenSEKII = path("Oberstufe"); // a load picked elsewhere moves it
+        CurrentCourse::leeren();
+        loadOtherBy(OtherLoad::TestList);
+        delete NoteArbeit::existing();
+        QApplication::processEvents();
+    };
+    names();
+    namesOnlyIn<NotenSEKI>(*this, "SEK I");
+    names();
+    namesOnlyIn<NotenStudienst>(*this, "Studienstufe");
+    names();
+    namesOnlyIn<NotenVorstufe>(*this, "Vorstufe");
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, NamesOnlyCourse,

@@ -124,7 +124,12 @@ TEST_F(AbiturTaskSearch, TheLoadDialogStartsBesideTheProgramBeforeAListWasRead)
             return ScriptedDialogs::openFile(r);
         }
     };
-    NotenschrAbitur* w = NotenschrAbitur::instanceWith(path("Abitur/fehlt.txt"));
+    NotenschrAbitur* w = nullptr;
+    {
+        ScriptedDialogs gone;
+        gone.message("Die Liste \"fehlt.txt\" gibt es nicht mehr im Ordner");
+        w = NotenschrAbitur::instanceWith(path("Abitur/fehlt.txt"));
+    }
     ASSERT_TRUE(w->pfad().isEmpty());
     Seen seen;
     seen.openFile(QString(), "Wählen Sie eine Prüfungsliste");

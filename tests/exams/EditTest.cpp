@@ -49,7 +49,7 @@ TEST_F(ExamTest, EndOfAnEditChecksTheCell)
         { kMat, 2, "7", "", true }, // Gymnasium MSA list: levels demanded as well
         { kMat, 4, "E2-", "E2-", false },
         { kMat, 6, "x", "", false }, // at a Gymnasium column 6 is always emptied
-        { kMat, 7, "ja", "ja", false }, // and column 7 keeps what was typed
+        { kMat, 7, "ja", "x", false }, // and column 7 is under "Ziel MSA" as the list reads back
     };
     for (const auto& c : cases) {
         NotenPrufungenSEKI* w = openOn(list(c.list));

@@ -319,3 +319,60 @@ TEST_F(ExamTest, OverAnExistingFileTheSaveAsksItsOwnQuestion)
     EXPECT_EQ(readFile(QStringLiteral("Pruefungen/") + kMat), before);
     EXPECT_EQ(spy.confirm, QList<bool>({ false, false, false }));
 }
+
+// The school-form switch turned on and off gives back the list's own school form, and away from
+// the Stadtteilschule every row stays under "Ziel MSA" as the list reads back: a click or a typed
+// mark takes none off, and the marks set under the switch on come back with it.
+TEST_F(ExamTest, AwayFromTheStadtteilschuleTheWindowShowsWhatTheListReadsBack)
+{
+    using W = NotenPrufungenSEKI;
+    {
+        const QString file = writeFile("Pruefungen/Pr-Ziel.txt",
+            "AGy;Klasse 10;Krs;Physik 1;Frau Zu;Pr\nAdam, Ali;;;3;;;2;;;;MSA;;;;;;;\n"
+            "Berg, Ben;;;2;;;2;;;;MSA;;;;;;;\n");
+        W* w = openOn(file);
+        QTest::mouseClick(w->ui.StS, Qt::LeftButton);
+        ASSERT_EQ(w->schulform(), "StS");
+        QTest::mouseClick(w->ui.StS, Qt::LeftButton);
+        EXPECT_EQ(w->schulform(), "AGy");
+        EXPECT_TRUE(w->sicher());
+        // the mark cannot be taken off, clicked or typed
+        clickCell(w, 0, W::ColMsa);
+        clickCell(w, 1, W::ColEsa);
+        ExamGrid* g = w->ui.Listb;
+        g->setCell(1, W::ColMsa, QString());
+        g->EditCell(1, W::ColMsa);
+        typeInto(w, "ja");
+        for (int r : { 0, 1 }) {
+            EXPECT_EQ(g->Cell(r, W::ColMsa), "x") << r;
+            EXPECT_EQ(g->Cell(r, W::ColEsa), "") << r;
+        }
+        EXPECT_TRUE(w->sicher());
+        g->setCell(0, W::ColOral, "3");
+        ASSERT_TRUE(saveOver(d, w, file));
+        const QStringList lines = text("Pruefungen/Pr-Ziel.txt").split('\n');
+        EXPECT_EQ(lines.value(0).section(';', 0, 0), "AGy");
+        EXPECT_EQ(lines.value(1).split(';').value(10), "MSA");
+        EXPECT_EQ(lines.value(2).split(';').value(10), "MSA");
+        discard(W::existing());
+    }
+    {
+        // a Stadtteilschule list switched off and on keeps its targets
+        const QString file = writeFile("Pruefungen/Pr-Ziel.txt",
+            "StS;Klasse 10;WP1;Physik 1;Frau Zu;Pr\nAdam, Ali;;;E3;;;G2;;;;ESA;;;;;;;\n"
+            "Berg, Ben;;;E2;;;E2;;;;MSA;;;;;;;\n");
+        W* w = openOn(file);
+        ExamGrid* g = w->ui.Listb;
+        QTest::mouseClick(w->ui.StS, Qt::LeftButton);
+        EXPECT_EQ(w->schulform(), "Gy");
+        EXPECT_EQ(g->Cell(0, W::ColEsa), "");
+        EXPECT_EQ(g->Cell(0, W::ColMsa), "x");
+        QTest::mouseClick(w->ui.StS, Qt::LeftButton);
+        EXPECT_EQ(w->schulform(), "StS");
+        EXPECT_EQ(g->Cell(0, W::ColEsa), "x");
+        EXPECT_EQ(g->Cell(0, W::ColMsa), "");
+        EXPECT_EQ(g->Cell(1, W::ColMsa), "x");
+        EXPECT_TRUE(w->sicher());
+        discard(W::existing());
+    }
+}

@@ -80,8 +80,9 @@ TEST_F(AbiturTest, OpeningWays)
     EXPECT_EQ(w->ui.Listb->RowCount(), 2);
     reopen();
 
-    // a path without a file: silently no list
+    // a path without a file: no list, said to be gone
     CurrentCourse::leeren(false);
+    d.message("Die Liste \"fehlt.txt\" gibt es nicht mehr im Ordner");
     w = openOn(path("Abitur/fehlt.txt"));
     EXPECT_EQ(w->ui.Listb->RowCount(), 0);
     EXPECT_EQ(w->shownColumns(), 7);

@@ -406,38 +406,108 @@ TEST_F(CourseSaveWindowsTest, AClipboardListTakesItsStageFromTheLongFormToo)
     }
 }
 
-// A list whose header line is blank takes nothing of the course read before it but its timetable:
-// the SEK I window saves it without the former course's name, weights, calculation mode and school.
-TEST_F(CourseSaveWindowsTest, AListWithABlankHeaderSavesNothingOfTheCourseBefore)
+// A list whose header line is blank takes nothing of the course read before it, its timetable
+// included, and the half-year its file name gives: each report window saves it without the former
+// course's name, weights, timetable, calculation mode and school.
+template <class W> void blankHeaderSaved(ReportCourseTest& t, const QString& name, int fields, int col,
+    const QString& typed, const QString& feld2, const QString& feld3)
 {
+    SCOPED_TRACE(name.toStdString());
     {
         ScriptedDialogs told;
         told.allowAnyMessage();
         ASSERT_TRUE(gm::LeseDaten("UTF-8",
-            writeFile("Kurse/102-K Mat 3 (Xyz).txt",
-                ("StS;2;Klasse 10;K;0;Mathematik 3;Herr Xyz;4;Di 3/4;2;25:75;30:70;40:60;1:1;50;Zahlen;4;1;VQR\n"
-                    + students(28)).toUtf8())));
+            t.writeFile("Kurse/S3-P Bio 3 (Q).txt",
+                ("StS;3;S3;P;0;Biologie 3;Herr Q;4;Di 3/4;2;25:75;30:70;40:60;1:1;50;Zellen;4;1;VQR\n"
+                    + students(30)).toUtf8())));
     }
-    const QString file = writeFile("Kurse/" + kSekiName, ("\n" + students(28)).toUtf8());
-    NotenSEKI* w = nullptr;
+    const QString file = t.writeFile("Kurse/" + name, ("\n" + students(fields)).toUtf8());
+    W* w = nullptr;
     {
         ScriptedDialogs told;
         told.allowAnyMessage();
-        w = reportwindow::openWith<NotenSEKI>(file);
+        w = reportwindow::openWith<W>(file);
     }
-    ScriptedDialogs d;
-    d.allowAnyMessage();
-    d.saveFile(file, "Sichern Sie die Datei");
-    ASSERT_TRUE(w->Sichern()) << d.transcript.join(" / ").toStdString();
-    const Kopfzeile h = Kopfzeile::lies(QString::fromUtf8(readFile("Kurse/" + kSekiName)).section(u'\n', 0, 0));
+    EXPECT_EQ(QString::number(w->shown().kurs.sem), feld2);
+    typeInto(w->ui.Listb, 0, col, typed);
+    w->ui.Listb->commitEdit();
+    QApplication::processEvents();
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.saveFile(file, "Sichern Sie die Datei");
+        ASSERT_TRUE(w->Sichern()) << d.transcript.join(" / ").toStdString();
+    }
+    reportwindow::close<W>();
+    const Kopfzeile h = Kopfzeile::lies(QString::fromUtf8(t.readFile("Kurse/" + name)).section(u'\n', 0, 0));
     // the window's own values where it writes some, none of the course before
-    EXPECT_EQ(h[KopfFeld::Kursname], "1") << "the number the file's name gives";
+    EXPECT_EQ(h[KopfFeld::Semester], feld2);
+    EXPECT_EQ(h[KopfFeld::Stufe], feld3);
+    EXPECT_EQ(h[KopfFeld::Kursname], "2") << "the number the file's name gives";
     EXPECT_EQ(h[KopfFeld::Lehrer], "");
-    EXPECT_EQ(h[KopfFeld::Stundenplan], "Di 3/4");
+    EXPECT_EQ(h[KopfFeld::Stundenplan], "");
     EXPECT_NE(h[KopfFeld::GewHj], "1:1");
     EXPECT_EQ(h[KopfFeld::Thema], "");
     EXPECT_NE(h[KopfFeld::Berechnung], "1");
     EXPECT_EQ(h[KopfFeld::Schulkurz], "");
+    gm::resetAllForTests();
+}
+
+TEST_F(CourseSaveWindowsTest, AListWithABlankHeaderSavesNothingOfTheCourseBefore)
+{
+    blankHeaderSaved<NotenStudienst>(*this, "S1-K Che 2 (Xy).txt", 30, 9, "14", "1", "S1");
+    blankHeaderSaved<NotenStudienst>(*this, "S4-K Che 2 (Xy).txt", 30, 9, "14", "4", "S4");
+    blankHeaderSaved<NotenVorstufe>(*this, "VS2-G Mat 2 (Xy).txt", 30, 2, "1", "2", "VS2");
+    blankHeaderSaved<NotenSEKI>(*this, "091-K Deu 2 (Xy).txt", 28, 11, "2", "1", "091");
+}
+
+// The window's own clipboard export as a spreadsheet gives it back, its cells separated by tabs,
+// loads as the list it is; a clipboard text that is no course list is refused with a word and
+// changes nothing.
+TEST_F(CourseSaveWindowsTest, AClipboardListWithTabsLoadsAndOtherTextIsRefused)
+{
+    NotenSEKI* w = openOn<NotenSEKI>(kSekiName, kSekiHeader, 28);
+    typeInto(w->ui.Listb, 0, 11, "2");
+    w->ui.Listb->commitEdit();
+    QApplication::processEvents();
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        w->clipb();
+    }
+    const QString export1 = QApplication::clipboard()->text();
+    ASSERT_TRUE(export1.contains("Deutsch 1")) << export1.toStdString();
+    QApplication::clipboard()->setText(QString(export1).replace(';', '\t'));
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        d.message("Wollen Sie eine Liste aus dem Clipboard laden?", "Laden");
+        w->ClipImp_Action();
+    }
+    EXPECT_EQ(w->shown().kurs.KursNam, "Deutsch 1");
+    EXPECT_EQ(w->shown().kurs.LehrerNam, "Frau X");
+    EXPECT_EQ(w->shown().kurs.Schulform, "Gy");
+    EXPECT_EQ(w->shown().kurs.KGroesse, 2);
+    EXPECT_EQ(w->ui.Listb->Cell(0, 0), "Adam, Eva");
+    {
+        ScriptedDialogs d;
+        d.allowAnyMessage();
+        w->clipb();
+    }
+    EXPECT_EQ(QApplication::clipboard()->text(), export1) << "the list as it was exported";
+
+    const quint64 vorher = ShownCourse::stand();
+    for (const char* text : { "Hallo Welt\nZweite Zeile\n", "Adam, Eva" }) {
+        QApplication::clipboard()->setText(QString::fromUtf8(text));
+        ScriptedDialogs d;
+        d.message("Wollen Sie eine Liste aus dem Clipboard laden?", "Laden");
+        d.message("Die Daten im Clipboard sind keine Kursliste.");
+        w->ClipImp_Action();
+        EXPECT_EQ(d.pending(), 0) << text;
+        EXPECT_EQ(ShownCourse::stand(), vorher) << text;
+        EXPECT_EQ(w->ui.Listb->Cell(0, 0), "Adam, Eva") << text;
+        EXPECT_EQ(w->shown().kurs.KursNam, "Deutsch 1") << text;
+    }
     reportwindow::close<NotenSEKI>();
 }
 

@@ -215,10 +215,18 @@ protected:
         EXPECT_FALSE(globalsModule::SEKI);
     }
     int m_loaded = 0;
+    // A found row: the list is there (a list gone since is said so, and nothing opens).
+    QString found(const QString& name)
+    {
+        const QString p = folder("k") + "/" + name;
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        return p;
+    }
     void choose(Grid* g, const QString& name)
     {
         g->DeleteAllRows();
-        g->AddRow(QStringList{"/k/" + name, name});
+        g->AddRow(QStringList{found(name), name});
         g->setListIndex(0);
     }
 };
@@ -253,7 +261,7 @@ TEST_F(FoundListTest, EachKindOfListOpensItsWindowWithTheFile)
         else
             w->Listbox2_DoubleClick();
         RecordedWindow& rec = *windows[QString::fromLatin1(row.window)];
-        EXPECT_EQ(rec.files, QStringList{"/k/" + name}) << row.name;
+        EXPECT_EQ(rec.files, QStringList{found(name)}) << row.name;
         EXPECT_EQ(rec.kGroesse, 0) << row.name;
         EXPECT_GT(ShownCourse::stand(), before) << row.name; // the dropped course counts
         EXPECT_EQ(rec.seki, row.seki) << row.name;
