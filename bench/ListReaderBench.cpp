@@ -209,6 +209,28 @@ void registerAll()
                 benchmark::DoNotOptimize(OtherDaysFile::parse(Encodings::decode(g_input, enc)).size());
         };
     });
+    // the list-text reader alone: a German list with names of other languages, in each
+    // encoding it reads
+    const auto listText = [](const char* name, const char* encoding) {
+        reg(name, [encoding](qsizetype mb) -> Read {
+            const QString text = QString::fromUtf8(
+                "Gy;081;K;Französisch 1;Frau Weiß;1;P\n"
+                "Müller, Jörg;8a (Zz)\nLefèvre, Zoé;8a (Zz)\nDvořák, Jiří;8a (Zz)\n"
+                "Aufgabe 2;„Maßeinheit“ – Größe…;4\nThema;Übung: où/là;Perché? Più tardi\n"
+                "Wałęsa, Łucja;8a\nSzűcs, Anna;8a\nÖztürk, Ülkü;8a\n");
+            QStringList lines; // the lines the encoding can write
+            for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
+                if (Encodings::canEncode(line, QString::fromLatin1(encoding)))
+                    lines << line + u'\n';
+            const QByteArray list = Encodings::encode(lines.join(QString()), QString::fromLatin1(encoding));
+            g_input = grown(list, 1, mb);
+            return [] { benchmark::DoNotOptimize(Encodings::decodeList(g_input).text.size()); };
+        });
+    };
+    listText("list_text_1252", "windows-1252");
+    listText("list_text_1250", "windows-1250");
+    listText("list_text_mac", "macintosh");
+    listText("list_text_utf8", "UTF-8");
     reg("update_index", [](qsizetype mb) -> Read {
         g_input = grown(seed("update_index/seed-valid"), 0, mb);
         return [] {

@@ -10,7 +10,6 @@ PACKAGES=(
     qt6-base-dev           # Qt Core, Gui, Widgets, PrintSupport, Network, Test
     qt6-svg-dev            # Qt Svg: nothing in the build uses it yet (resources/svg are sources)
     libsqlite3-dev         # the absence database
-    libuchardet-dev        # the detector that tells Central European lists from Western ones
     libgtest-dev           # the tests
     libbenchmark-dev       # the programs in bench/
     libssl-dev             # bench/CoreBench.cpp compares the list cipher with OpenSSL's

@@ -13,10 +13,11 @@ namespace
 
 // The input as a list text written in one 8-bit code page of the list-text rule (its first
 // byte picks the page, each further byte a piece): words of ASCII letters and the letters a
-// teacher writes in that page (German, and in Windows Latin 2 Czech, Slovak, Polish and
-// Hungarian ones, mixed in one line), with the punctuation „ “ ” ‘ ’ » « … – — · ° § € and the
-// no-break space right before and after their letters, between blanks, semicolons, commas
-// and line ends. The rule reads back its letters exactly, or its message shows every line
+// teacher writes in that page (German, French, Italian, Spanish and Portuguese, and in Windows
+// Latin 2 Czech, Slovak, Polish, Hungarian, Croatian, Romanian and Turkish ones, mixed in one
+// line), one-letter words (a capital umlaut alone), with the punctuation „ “ ” ‘ ’ » « … – — ·
+// ° § € and the no-break space right before and after their letters, between blanks,
+// semicolons, commas and line ends. The rule reads back its letters exactly, or its message shows every line
 // that differs as it was written (the first ten of them: the message shows no more).
 void readsBackItsLettersOrShowsThem(const QByteArray& in)
 {
@@ -28,9 +29,9 @@ void readsBackItsLettersOrShowsThem(const QByteArray& in)
         const char16_t* upper;
     };
     static const Page pages[] = {
-        {"windows-1252", u"äöüßéèáàíóúâêîôûçñëï", u"ÄÖÜÉ"},
-        {"macintosh", u"äöüßéèáàíóúâêîôûçñëï", u"ÄÖÜÉ"},
-        {"windows-1250", u"äöüßáčďéěíňóřšťúůýžąćęłńśźżľĺŕőű", u"ÄÖÜČĎŇŘŠŤŽŁŚŹŻĽŐŰ"},
+        {"windows-1252", u"äöüßéèáàíóúâêîôûçñëïãõìòœæÿ", u"ÄÖÜÉÀÈÇÑÓÍ"},
+        {"macintosh", u"äöüßéèáàíóúâêîôûçñëïãõìòœæÿ", u"ÄÖÜÉÀÈÇÑÓÍ"},
+        {"windows-1250", u"äöüßáčďéěíňóřšťúůýžąćęłńśźżľĺŕőűăâîşţđç", u"ÄÖÜČĎŇŘŠŤŽŁŚŹŻĽŐŰĂŞŢĐÇ"},
     };
     static const QStringView punctuation(u"„“”‘’»«…–—·°§€\u00A0");
     static const char16_t* const separators[] = {u" ", u";", u", ", u"\n", u"\r\n", u" ", u";", u"\u00A0"};
@@ -53,15 +54,11 @@ void readsBackItsLettersOrShowsThem(const QByteArray& in)
             piece = !inWord && (c & 32) ? upper[(c & 31) % upper.size()]
                                         : lower[(c & 31) % lower.size()];
             break;
-        case 2: // punctuation before a word, or after one
-            if (wordLength == 1)
-                piece = u'a';
-            piece += punctuation[(c & 63) % punctuation.size()];
+        case 2: // punctuation before a word, or after one (a one-letter word too: Ä–)
+            piece = punctuation[(c & 63) % punctuation.size()];
             break;
-        default: // the word ends (a word has two letters at least, punctuation touches one)
-            if (wordLength == 1)
-                piece = u'a';
-            else if (dangling)
+        default: // the word ends (punctuation touches a letter)
+            if (dangling)
                 piece = QStringLiteral("ab");
             piece += QStringView(separators[c % 8]);
             break;
@@ -70,9 +67,7 @@ void readsBackItsLettersOrShowsThem(const QByteArray& in)
             continue;
         if (lineLength + piece.size() > kLongestLine && !piece.contains(u'\n')) {
             // the word so far ends the line, and the piece begins the next one
-            const QString end = wordLength == 1 ? QStringLiteral("a\n")
-                : dangling                      ? QStringLiteral("ab\n")
-                                                : QStringLiteral("\n");
+            const QString end = dangling ? QStringLiteral("ab\n") : QStringLiteral("\n");
             piece = (c >> 6) == 3 ? end : end + piece;
             wordLength = 0;
             dangling = false;
@@ -87,9 +82,7 @@ void readsBackItsLettersOrShowsThem(const QByteArray& in)
         const qsizetype end = text.lastIndexOf(u'\n');
         lineLength = int(end < 0 ? text.size() : text.size() - end - 1);
     }
-    if (wordLength == 1)
-        text += u'a';
-    else if (dangling)
+    if (dangling)
         text += QStringLiteral("ab");
     const QByteArray bytes = Encodings::encode(text, name);
     const Encodings::ListText read = Encodings::decodeList(bytes);
@@ -114,6 +107,16 @@ void readsBackItsLettersOrShowsThem(const QByteArray& in)
                 && QChar::isLetter(cs[k]) && QChar::isLetter(cs[k - 1]) && QChar::isLetter(cs[k + 1]);
         }
         if (inWord)
+            return;
+        // nor a short text of one or two letters beyond ASCII whose bytes are the UTF-8 of
+        // Latin letters ("Ä…" alone is "ą", "Ä°" alone "İ")
+        int beyond = 0;
+        bool latin = true;
+        for (const QChar c : text)
+            beyond += c.unicode() >= 0x80 ? 1 : 0;
+        for (const char32_t c : read.text.toUcs4())
+            latin = latin && (c < 0x80 || (QChar::isLetter(c) && QChar::script(c) == QChar::Script_Latin));
+        if (beyond <= 2 && latin)
             return;
     }
     const QString message = read.message();

@@ -405,6 +405,8 @@ bool extractDirectives(const QString& path)
     if (path.isEmpty())
         return false;
     bool ok = false;
+    // a settings file: its message names the setting's line and saves nothing
+    const Encodings::ListSource source(QFileInfo(path).fileName(), Encodings::ListSource::Use::Settings);
     const Encodings::ListText text = FileIO::readListText(path, &ok);
     if (!ok || QFileInfo(path).isDir())
         return false;

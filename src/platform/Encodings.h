@@ -17,36 +17,17 @@ bool canEncode(const QString& text, const QString& name);
 // The bytes are valid text in the named encoding (no broken or unmapped sequence, no NUL byte).
 bool canDecode(const QByteArray& bytes, const QString& name);
 
-// A list file's text: UTF-8 (with or without its byte-order marks) when the bytes are all
-// valid UTF-8 and hold no chance pair: a character no code page gives whose bytes read in a
-// code page fit clearly better there, either a letter, digit or mark of another script (or an
-// unassigned or private-use one) standing beside a Latin letter whose bytes read as a letter
-// beside punctuation (ß“ read as NKo) or, where the script is not Greek or Cyrillic, as letters
-// alone (íšť read as Hangul; Δt is no chance pair), or a letter of Latin Extended-B or IPA
-// whose bytes read as punctuation before a letter (Mac Roman »Ä read as Ȁ), or of Latin
-// Extended Additional whose bytes read as á and further letters or punctuation (Windows "á»"
-// before a no-break space read as Ỡ after a small letter; a Vietnamese letter that fits where
-// it stands, as in Nguyễn, is none). Bytes all UTF-8
-// with a chance pair are read wholly 8-bit when every character beyond ASCII is one no code
-// page gives and a whole reading fits clearly better, else only their chance pairs are. Read
-// as UTF-8, a text whose reading stays in doubt (such a character that reads better 8-bit,
-// but not clearly) names the code page reading those characters best and the lines it gives
-// otherwise. Else the bytes are
-// read in the one 8-bit encoding of Windows Latin 1, Mac Roman and Windows Latin 2 (Central
-// European) whose reading fits best: letters between letters, punctuation between blanks or
-// digits (a no-break space or an apostrophe between letters too), quotes beside words, no
-// symbol inside a word, no letter alone between blanks, no Windows Latin 1 word with its
-// letters where that language puts none (Nováèek, Szûcs), no byte the encoding leaves
-// unmapped; on a tie the reading with the characters lists usually hold, then (Windows Latin
-// 1 or 2) the detector (uchardet). A valid UTF-8 sequence in such a file (a UTF-8 file with a
-// stray byte) is kept unless its character does not belong where it stands (a letter of
-// another script or a mark beside a Latin letter, a symbol inside a word) and its bytes read
-// so fit better, its bytes read as punctuation before a letter (»Ä), or as letters that fit
-// clearly better (Ĺž, not Ş), or it is a chance pair beside the characters as read. No
-// reading keeps a chance pair, so a field of it written alone in UTF-8 reads back as read. A
-// byte the encoding read leaves unmapped becomes "?" (never a control character)
-// and is named. UTF-16 (its byte-order mark, or NUL bytes) is refused. The text never holds
-// a U+FFFD the bytes lacked.
+// A list file's text. Each reading the bytes could have (UTF-8, a byte that starts no UTF-8
+// sequence read in the best code page; Windows Latin 1, Windows Latin 2, Mac Roman wholly) is
+// scored as a whole by how well its letters fit the words teachers' lists hold (German, and
+// the names of the languages teachers meet); the best is read, and where readings that give
+// other letters score close, the first of UTF-8, Windows Latin 1, Mac Roman, Windows Latin 2.
+// A field (between ";", tabs and line ends) that a code page reads clearly better alone is
+// read so, so a field written alone reads back as read. The message names every line (up to
+// ten) a reading scoring close would change, and a letter of another script beside a Latin
+// one. A byte the encoding read leaves unmapped becomes "?" (never a control character) and
+// is named. UTF-16 (its byte-order mark, or NUL bytes) is refused. The text never holds a
+// U+FFFD the bytes lacked.
 struct ListText {
     // Latin1: some bytes were not UTF-8 and were read in `encoding`.
     enum class Kind { Utf8, Latin1, Refused };
@@ -90,6 +71,9 @@ struct ListText {
     // whether the reader writes the list back (else the message promises no save).
     QString fileName = {};
     bool saves = true;
+    // the text is a settings file: the message names the setting's line, and says that
+    // nothing was saved
+    bool settings = false;
     bool refused() const { return kind == Kind::Refused; }
     // The message for the user: "" for UTF-8, else what was done and why. fileName, when
     // given, names the file instead of the one of the source.
@@ -98,11 +82,8 @@ struct ListText {
     QString otherReading() const;
 };
 ListText decodeList(const QByteArray& bytes);
-// Whether decodeList reads the bytes (after their byte-order marks) as UTF-8: they are all
-// valid UTF-8 and hold no chance pair; with a picked 8-bit encoding of the rule, also no
-// character no code page gives whose bytes fit as well read in that encoding (Ö“ in Windows
-// Latin 1 is a Hebrew letter), but a letter names are written with that fits where it stands
-// (Nguyễn, Ștefan) stays. No file is named by it.
+// Whether decodeList reads the bytes (after their byte-order marks) as UTF-8; with a picked
+// 8-bit encoding, also whether UTF-8 fits better than the pick's reading. No file is named.
 bool readsAsUtf8(const QByteArray& bytes, const QString& picked = {});
 // How many UTF-8 byte-order marks the bytes begin with (an editor may put a second before the
 // first); decodeList reads the text without them.
@@ -112,14 +93,22 @@ qsizetype leadingMarks(const QByteArray& bytes);
 // its line in unmapped and unmappedLines, and message() says so.
 ListText withControlsNamed(const QString& text);
 
-// Bytes read wholly in one 8-bit encoding of the rule that another one reads better: that
-// encoding ("UTF-8" for a UTF-8 text with stray bytes; empty: none reads better) and the first
-// line whose letters differ, both ways.
+// Bytes read wholly in one 8-bit encoding of the rule that another reading fits as well or
+// better: that reading ("UTF-8" for UTF-8, or a UTF-8 text with stray bytes; empty: none),
+// whether it fits clearly better, and every line (up to ten) whose letters differ, both ways
+// (the first also in line, asPicked, asBetter).
 struct Mismatch {
     QString encoding = {};
     int line = 0;
     QString asPicked = {};
     QString asBetter = {};
+    bool clearly = false;
+    struct Line {
+        int line;
+        QString asPicked;
+        QString asBetter;
+    };
+    QList<Line> lines = {};
 };
 Mismatch betterReading(const QByteArray& bytes, const QString& encoding);
 
@@ -131,7 +120,8 @@ QString displayName(const QString& name);
 // format's parser names them so; a later list read in the same scope is not named by it.
 class ListSource {
 public:
-    enum class Use { Saved, ReadOnly };
+    // Settings: a settings file, read only (its message names settings, not names)
+    enum class Use { Saved, ReadOnly, Settings };
     ListSource(const QString& fileName, Use use);
     ~ListSource();
     ListSource(const ListSource&) = delete;
@@ -139,8 +129,11 @@ public:
 
 private:
     friend ListText decodeList(const QByteArray& bytes);
+    // a text named by the innermost source that named none yet
+    static ListText taken();
     QString m_fileName;
     bool m_saves;
+    bool m_settings;
     const ListSource* m_outer;
 };
 

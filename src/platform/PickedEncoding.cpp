@@ -70,14 +70,19 @@ QString Text::message(const QString& fileName, const QString& pick) const
     switch (kind) {
     case Kind::Picked:
         if (!better.encoding.isEmpty()) {
-            const QString note = QStringLiteral(
+            QString note = QStringLiteral(
                 "Die Datei \"%1\" wurde wie gewählt als %2 gelesen, als %3 gelesen passen ihre "
-                "Zeichen aber deutlich besser. Als %2 heißt Zeile %4 \"%5\", als %3 hieße sie "
-                "\"%6\". Bitte prüfen Sie die gewählte Codierung.")
-                                     .arg(fileName, Encodings::displayName(codec),
-                                         Encodings::displayName(better.encoding),
-                                         QString::number(better.line), better.asPicked,
-                                         better.asBetter);
+                "Zeichen aber %4. Als %2 heißt Zeile %5 \"%6\", als %3 hieße sie \"%7\".")
+                               .arg(fileName, Encodings::displayName(codec),
+                                   Encodings::displayName(better.encoding),
+                                   better.clearly ? QStringLiteral("deutlich besser")
+                                                  : QStringLiteral("ebenso gut"),
+                                   QString::number(better.line), better.asPicked, better.asBetter);
+            for (const Encodings::Mismatch::Line& l : better.lines.mid(1))
+                note += QStringLiteral(" Zeile %1 heißt \"%2\", als %3 hieße sie \"%4\".")
+                            .arg(QString::number(l.line), l.asPicked,
+                                Encodings::displayName(better.encoding), l.asBetter);
+            note += QStringLiteral(" Bitte prüfen Sie die gewählte Codierung.");
             const QString controls = liste.message(fileName);
             return controls.isEmpty() ? note : note + QLatin1Char(' ') + controls;
         }

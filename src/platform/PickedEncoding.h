@@ -27,8 +27,8 @@ struct Text {
     // Kind::ListText and a refusal of it: what the rule found; otherwise the control
     // characters read as "?" (unmapped)
     Encodings::ListText liste;
-    // Kind::Picked: another reading of the list-text rule that fits the file clearly better
-    // than the pick's (its encoding empty when none does)
+    // Kind::Picked: the reading the list-text rule gives the file without the pick, where its
+    // letters differ (its encoding empty when they do not), and whether it fits clearly better
     Encodings::Mismatch better;
     bool refused() const { return kind == Kind::Refused; }
     // For the teacher: "" when the text holds the file's letters as written; else what was
@@ -37,10 +37,10 @@ struct Text {
 };
 
 // The bytes read with the pick: a UTF-8 pick reads them by the list-text rule (with listRule
-// false: refused unless they are UTF-8); another pick reads bytes that the rule reads as UTF-8
-// (beyond ASCII, valid UTF-8 holding no chance pair such as ß“) as UTF-8 and says so, and
-// other bytes in its encoding, refused when they are no text in it (read in the pick's
-// encoding, another reading that fits better is named in the message). Every leading
+// false: refused unless they are UTF-8); another pick reads bytes that are UTF-8 fitting
+// clearly better than the pick's reading as UTF-8 and says so, and other bytes in its
+// encoding, refused when they are no text in it; where the rule would read them otherwise,
+// the message shows every line (up to ten) the pick changes both ways. Every leading
 // byte-order mark is dropped; a C1 control character is read as "?" and named.
 Text decode(const QByteArray& bytes, const QString& pick, bool listRule = true);
 

@@ -542,3 +542,25 @@ TEST_F(AppTest, ASettingTheFileLackedFollowsTheSettingBeforeIt)
     prefspeichern(false);
     EXPECT_TRUE(prefs().startsWith("nur Text\n#Update nein\n#Pref ja\n"));
 }
+
+// A settings file not in UTF-8: the message names the setting's line, and that nothing was saved.
+TEST_F(AppTest, PreferencesInAnEightBitCodePageNameTheSettingsLine)
+{
+    resetAllForTests();
+    writeFile("Zelmarant.pref", "#Update nein\n#Pref ja\n#Druckfenster nein\n#PfadStandard /home/M\xFCller\n");
+    {
+        ScriptedDialogs d;
+        d.message("nicht in UTF-8");
+        Preferences::loadPrefs();
+        ASSERT_EQ(d.messages().size(), 1);
+        EXPECT_EQ(d.messages().first(),
+            QString::fromUtf8("Die Datei \"Zelmarant.pref\" ist nicht in UTF-8 geschrieben. Sie wurde als "
+                              "Windows Latin 1 gelesen; gesichert wurde nichts. Betroffen: Zeile 4. Die "
+                              "erste so gelesene Einstellung steht in Zeile 4: \"#PfadStandard "
+                              "/home/Müller\"; bitte prüfen Sie, ob sie stimmt. Als Mac Roman gelesen "
+                              "hieße Zeile 4 \"#PfadStandard /home/M¸ller\" statt \"#PfadStandard "
+                              "/home/Müller\"."));
+    }
+    EXPECT_EQ(PfadStandard, QString::fromUtf8("/home/Müller"));
+    EXPECT_EQ(readFile("Zelmarant.pref"), QByteArray("#Update nein\n#Pref ja\n#Druckfenster nein\n#PfadStandard /home/M\xFCller\n"));
+}

@@ -392,15 +392,21 @@ TEST_F(CourseLoad, Encodings)
     struct C {
         QString fixture, encoding;
         QString name;
+        QString told; // "": no message
     } table[] = {
         // byte E0 is "à" in windows-1252 and "ŕ" in windows-1250: "WindowsLatin2" reads the
-        // Central European code page, whose German letters are Latin 1's
-        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin2", "Ärger, Jörg-Nicolŕ"},
-        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin1", "Ärger, Jörg-Nicolà"},
-        {"core/081-K Deu 2 (Ahm) mac.txt", "MacRoman", "Ärger, Jörg"},
+        // Central European code page, whose German letters are Latin 1's, and names the line as
+        // Windows Latin 1 reads it
+        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin2", "Ärger, Jörg-Nicolŕ",
+         "Als Windows Latin 2 (mitteleuropäisch) heißt Zeile 2 \"Ärger, Jörg-Nicolŕ;8c\", als "
+         "Windows Latin 1 hieße sie \"Ärger, Jörg-Nicolà;8c\"."},
+        {"core/081-K Deu 2 (Ahm) latin1.txt", "WindowsLatin1", "Ärger, Jörg-Nicolà", ""},
+        {"core/081-K Deu 2 (Ahm) mac.txt", "MacRoman", "Ärger, Jörg", ""},
     };
     for (const C& c : table) {
         ScriptedDialogs d;
+        if (!c.told.isEmpty())
+            d.message(c.told);
         ASSERT_TRUE(LeseDaten(c.encoding, copyFixture(c.fixture))) << c.encoding;
         EXPECT_EQ(SchDat[1][1], c.name) << c.encoding;
         EXPECT_EQ(LehrerNam, "Frau Ähm") << c.encoding;

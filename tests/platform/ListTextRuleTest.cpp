@@ -78,10 +78,9 @@ TEST(ListTextRule, EveryEncodingReadsBackItsLetters)
         {"ellipsis before ü alone, Mac Roman", QString::fromUtf8("…über"), kMac, kMac},
         {"« before Ö alone, Mac Roman", QString::fromUtf8("«Öl"), kMac, kMac},
         {"» before Ä alone, Mac Roman", QString::fromUtf8("»Ärger"), kMac, kMac},
-        // íšť (ED 9A 9D) is UTF-8 Hangul, óąłą (F3 B9 B3 B9) a private-use character, Ĺž (C5 9E) Ş
+        // íšť (ED 9A 9D) is UTF-8 Hangul, óąłą (F3 B9 B3 B9) a private-use character
         {"píšťalka alone, Windows Latin 2", QString::fromUtf8("píšťalka"), kCentral, kCentral},
         {"Móąłą alone, Windows Latin 2", QString::fromUtf8("Móąłą"), kCentral, kCentral},
-        {"Ĺžička, Windows Latin 2", QString::fromUtf8("Ĺžička"), kCentral, kCentral},
         // a lone letter of the other Windows code page: č is è, ű is û in Windows Latin 1
         {"German list with Nováček, Windows Latin 2",
          QString::fromUtf8("Müller, Jörg;8a\nNováček, Jan;8a\nWeiß, Lea;8a\n"), kCentral, kCentral},
@@ -101,9 +100,12 @@ TEST(ListTextRule, EveryEncodingReadsBackItsLetters)
          QString::fromUtf8("Müller, Jörg;Olá»… ja\n"), kWin, kWin},
         {"á»· between letters in a German list, Windows Latin 1",
          QString::fromUtf8("Müller, Jörg;bá»·a\n"), kWin, kWin},
+        // a no-break space before ° (CA A1) is ʡ in UTF-8, a letter no list holds
+        {"no-break space before °, Mac Roman", QString::fromUtf8("20\u00A0°C"), kMac, kMac},
+        {"no-break space before ° between letters, Mac Roman", QString::fromUtf8("Grad\u00A0°ab"),
+         kMac, kMac},
         {"áąž in a Czech list, Windows Latin 2",
          QString::fromUtf8("Kubíček, Jan;Nováąžek\n"), kCentral, kCentral},
-        {"áąž alone, Windows Latin 2", QString::fromUtf8("Nováąžek"), kCentral, kCentral},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,12 +144,8 @@ TEST(ListTextRule, AUtf8SequenceIsKeptOnlyWhereTheFileMixes)
          QString::fromUtf8("„Maß“ und Müller"), false},
         {"Cyrillic letter between Latin letters loses to –Ü, Mac Roman", "Test\xD0\x86" "bung M\x8Ar",
          QString::fromUtf8("Test–Übung Mär"), false},
-        // all UTF-8 with a letter a code page gives: only the chance pair ß„ is read 8-bit
-        {"all UTF-8, ü and a chance pair", "\xC3\xBC;a\xDF\x84\xC3\xBC;",
-         QString::fromUtf8("ü;aß„ü;"), true},
-        // Äľ (C4 BE) is UTF-8 ľ, ß” (DF 94) a letter of NKo: the letters beside the pair read so too
-        {"all UTF-8, a letter beside a chance pair, Windows Latin 2", "\xC4\xBE\xDF\x94 Cd",
-         QString::fromUtf8("Äľß” Cd"), false},
+        // Ş (C5 9E) and a stray č in one word: the UTF-8 letter fits clearly better than Ĺž
+        {"Ş and a stray byte in one word", "\xC5\x9E" "i\xE8" "ka", QString::fromUtf8("Şička"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,7 +168,9 @@ TEST(ListTextRule, AUtf8SequenceIsKeptOnlyWhereTheFileMixes)
                              "\xE7\x8E\x8B \xE5\xB0\x8F", "Mu\xCC\x88ller", "\xC8\x98tefan",
                              "Zo\xC3\xAB", "5 \xE2\x82\xAC", "\xCE\xB1-Wert", "M\xC3\x9CLLER",
                              "\xCE\x94t = 5 s", "a\xD1\x8A\xCE\x94", "Nguy\xE1\xBB\x85n Th\xE1\xBB\x8B",
-                             "Ph\xE1\xBA\xA1m", "NGUY\xE1\xBB\x84N", "STRA\xE1\xBA\x9E" "E"}) {
+                             "Ph\xE1\xBA\xA1m", "NGUY\xE1\xBB\x84N", "STRA\xE1\xBA\x9E" "E",
+                             // a lone letter of Latin Extended Additional in a field
+                             "x;\xE1\xB8\xA5;y", "M\xC3\xBCller;\xE1\xBB\x8A"}) {
         SCOPED_TRACE(utf8);
         const Encodings::ListText t = Encodings::decodeList(utf8);
         EXPECT_EQ(t.kind, Encodings::ListText::Kind::Utf8);
@@ -214,7 +214,7 @@ TEST(ListTextRule, AFieldWrittenAloneReadsBackAsRead)
         {"Windows Latin 2 with UTF-8 letters, an Arabic ligature after C",
          "xz\xC3\xD2\xCA" "Be\xC4\x9E\xBD\xBD\xBD\xBD\xBD\xBD\xBD\xBF" "B\x7F\xC2" "eer\xC4\x9E\x9D\x9C"
          "\xD4\x9E\x9D\x9C\xC4" "2e3\xBC\xB3\xBC\xBC;C\xEF\xBB\xBC;",
-         QString::fromUtf8("Cď»Ľ"), Encodings::ListText::Kind::Latin1},
+         QString::fromUtf8("CÔªº"), Encodings::ListText::Kind::Latin1},
         {"all UTF-8 with Ğ, an Arabic ligature after C", "\xC4\x9E;C\xEF\xBB\xBC",
          QString::fromUtf8("Cï»¼"), Encodings::ListText::Kind::Latin1},
         {"all UTF-8 with ä, a Greek letter before a Latin one", "Fl\xC3\xA4" "che \xCE\x94t;\xCE\x94t = 5 s",
@@ -440,17 +440,21 @@ TEST(ListTextRule, AReadingLeftOpenShowsTheLineAsTheOtherReadingGivesIt)
         QString text;
         const char* other; // "Als … gelesen hieße Zeile …"
     } cases[] = {
-        {"Romanian Ț, or Mac Roman »ö", "\xC8\x9A" "ara", QString::fromUtf8("Țara"),
-         "Als Windows Latin 2 (mitteleuropäisch) gelesen hieße Zeile 1 \"Čšara\" statt \"Țara\"."},
+        // ß„ (DF 84) is a letter of NKo in UTF-8, beside ü whose bytes no code page reads well
+        {"NKo letter beside a Latin one, or Windows Latin 1 ß„", "\xC3\xBC;a\xDF\x84\xC3\xBC;",
+         QString::fromUtf8("ü;a\u07C4ü;"), "Ganz als Windows Latin 1 gelesen hieße Zeile 1 \"Ã¼;aß„Ã¼;\""},
+        // Äľ (C4 BE) is UTF-8 ľ, ß” (DF 94) a letter of NKo
+        {"NKo letter beside ľ, or Windows Latin 2 Äľß”", "\xC4\xBE\xDF\x94 Cd",
+         QString::fromUtf8("ľ\u07D4 Cd"),
+         "Als Windows Latin 2 (mitteleuropäisch) gelesen hieße Zeile 1 \"Äľß” Cd\" statt \"ľ\u07D4 Cd\"."},
+        // Ṟ after a small letter is Windows Latin 2 "áąž" (E1 B9 9E): neither fits
+        {"Ṟ after a small letter, or Windows Latin 2 áąž", "Nov\xE1\xB9\x9E" "ek",
+         QString::fromUtf8("NovṞek"),
+         "als Windows Latin 2 (mitteleuropäisch) gelesen hieße Zeile 1 \"Nováąžek\""},
         {"Greek Δ beside a Latin letter", "Fl\xC3\xA4" "che\n\xCE\x94t = 5 s",
          QString::fromUtf8("Fläche\nΔt = 5 s"), "gelesen hieße Zeile 2 \""},
         {"Cyrillic ъ beside a Latin letter", "a\xD1\x8A\xCE\x94", QString::fromUtf8("aъΔ"),
          "gelesen hieße Zeile 1 \""},
-        // a no-break space before ° (CA A1) is ʡ in UTF-8
-        {"IPA ʡ, or Mac Roman no-break space before °", "20\xCA\xA1" "C", QString::fromUtf8("20ʡC"),
-         "Als Mac Roman gelesen hieße Zeile 1 \"20\xC2\xA0°C\" statt \"20ʡC\"."},
-        {"IPA ʡ between letters, or Mac Roman no-break space before °", "Grad\xCA\xA1" "ab",
-         QString::fromUtf8("Gradʡab"), "Als Mac Roman gelesen hieße Zeile 1 \"Grad\xC2\xA0°ab\""},
         {"Vietnamese ễ, or Windows Latin 1 á»…", "Ol\xE1\xBB\x85 ja", QString::fromUtf8("Olễ ja"),
          "Als Windows Latin 1 gelesen hieße Zeile 1 \"Olá»… ja\" statt \"Olễ ja\"."},
     };
@@ -465,7 +469,7 @@ TEST(ListTextRule, AReadingLeftOpenShowsTheLineAsTheOtherReadingGivesIt)
         EXPECT_TRUE(m.contains(QString::fromUtf8(c.other))) << m.toStdString();
     }
     // letters of another script among their own, and Latin letters a code page gives, need no word
-    for (const char* utf8 : {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2", "\xC8\x98tefan",
+    for (const char* utf8 : {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2", "\xC8\x98tefan", "\xC8\x9A" "ara",
              "M\xC3\xBCller", "\xC4\x9E" "ul", "\xE7\x8E\x8B \xE5\xB0\x8F", "Ph\xE1\xBA\xA1m"}) {
         SCOPED_TRACE(utf8);
         EXPECT_TRUE(Encodings::decodeList(utf8).message().isEmpty());
@@ -507,19 +511,19 @@ TEST(ListTextRule, TheBetterReadingOfBytesReadInOneEightBitEncoding)
          0, "", ""},
         {"German Windows bytes as Windows Latin 1", Encodings::encode(german, kWin), kWin, "", 0,
          "", ""},
-        // a tie of readings that differ keeps the pick either way: Maèka and Mačka, señor and
-        // seńor; ©koda, Škoda and ©koda under all three
-        {"Ma\xE8ka as Windows Latin 1", "Ma\xE8ka", kWin, "", 0, "", ""},
+        // ©koda, Škoda and ©koda under all three
+        // the pick is kept, and a reading the file is read in without it is named
+        {"Ma\xE8ka as Windows Latin 1", "Ma\xE8ka", kWin, kCentral, 1, "Maèka", "Mačka"},
         {"Ma\xE8ka as Windows Latin 2", "Ma\xE8ka", kCentral, "", 0, "", ""},
         {"se\xF1or as Windows Latin 1", "se\xF1or", kWin, "", 0, "", ""},
-        {"se\xF1or as Windows Latin 2", "se\xF1or", kCentral, "", 0, "", ""},
+        {"se\xF1or as Windows Latin 2", "se\xF1or", kCentral, kWin, 1, "seńor", "señor"},
         {"\xA9koda as Windows Latin 1", "\xA9koda", kWin, "", 0, "", ""},
         {"\xA9koda as Windows Latin 2", "\xA9koda", kCentral, "", 0, "", ""},
         {"\xA9koda as Mac Roman", "\xA9koda", kMac, "", 0, "", ""},
         // the same bytes where one reading fits better than the pick
         {"Ma\xE8ka as Mac Roman", "Ma\xE8ka", kMac, kCentral, 1, "MaËka", "Mačka"},
         {"se\xF1or as Mac Roman", "se\xF1or", kMac, kWin, 1, "seÒor", "señor"},
-        {"\x8A" "a as Windows Latin 1", "\x8A" "a", kWin, kMac, 1, "Ša", "äa"},
+        {"\x8A" "a as Windows Latin 1", "\x8A" "a", kWin, "", 0, "", ""},
         // nothing to weigh
         {"ASCII only", "Gy;2;Klasse 8\nMeyer, Jan;8a\n", kMac, "", 0, "", ""},
         {"a NUL byte", QByteArray("M\xFCller\0;8a\n", 11), kMac, "", 0, "", ""},

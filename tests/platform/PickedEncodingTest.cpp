@@ -134,3 +134,24 @@ TEST(PickedEncoding, AUtf8FileUnderAnEightBitPickIsReadAsUtf8AndNamed)
         }
     }
 }
+
+// A list of ASCII letters alone is the same text in every encoding: read as picked, no word.
+// A lone letter of Latin Extended Additional in a field (ḥ, Ị) is UTF-8 under every pick: its
+// bytes read 8-bit ("á¸¥", "á»Š") are no letters a list holds there.
+TEST(PickedEncoding, AsciiAndALoneLetterOfLatinExtendedAdditionalUnderEveryPick)
+{
+    for (const char* pick : {"WindowsLatin1", "WindowsLatin2", "MacRoman"}) {
+        SCOPED_TRACE(pick);
+        const PickedEncoding::Text ascii =
+            PickedEncoding::decode("Gy;2;Klasse 8\nMeyer, Jan;8a\n", QString::fromLatin1(pick));
+        EXPECT_EQ(ascii.kind, PickedEncoding::Text::Kind::Picked);
+        EXPECT_EQ(ascii.text, QStringLiteral("Gy;2;Klasse 8\nMeyer, Jan;8a\n"));
+        EXPECT_EQ(ascii.message(QStringLiteral("8a.txt"), QString::fromLatin1(pick)), QString());
+        for (const char* utf8 : {"x;\xE1\xB8\xA5;y", "M\xC3\xBCller;\xE1\xBB\x8A"}) {
+            SCOPED_TRACE(utf8);
+            const PickedEncoding::Text t = PickedEncoding::decode(utf8, QString::fromLatin1(pick));
+            EXPECT_EQ(t.kind, PickedEncoding::Text::Kind::Utf8);
+            EXPECT_EQ(t.text, QString::fromUtf8(utf8));
+        }
+    }
+}

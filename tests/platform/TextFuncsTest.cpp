@@ -119,9 +119,9 @@ TEST(Encodings, ListTextTable)
         // an unmapped byte of Windows Latin 1 is no control character
         {"\x80 und \x81 f\xFCr", K::Latin1, QString::fromUtf8("€ und ? für"), win, {1},
          QString::fromUtf8("€ und ? für")},
-        // one letter either way: the detector takes it for Central European
-        {"abc\xC3", K::Latin1, QString::fromUtf8("abcĂ"), QStringLiteral("windows-1250"), {1},
-         QString::fromUtf8("abcĂ")},
+        // one byte after a word: a sign fits better than a capital after small letters
+        {"abc\xC3", K::Latin1, QString::fromUtf8("abc√"), QStringLiteral("macintosh"), {1},
+         QString::fromUtf8("abc√")},
         // Windows punctuation at 0x80-0x9F beside a Windows umlaut stays Windows Latin 1
         {"Sch\xF6n \x84gut\x93", K::Latin1, QString::fromUtf8("Schön „gut“"), win, {1},
          QString::fromUtf8("Schön „gut“")},
