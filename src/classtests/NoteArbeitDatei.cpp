@@ -113,10 +113,13 @@ bool NoteArbeit::Sichern()
 
     const QFileInfo fi(chosen);
     const QString target = fi.absoluteFilePath();
+    // Untouched, the list is written as it was read; else only the changed fields change.
+    const QString form = TestList::write(c, QStringLiteral("\n"));
+    const QByteArray bytes = m_liste.bytes(form);
     // A file changed since this window read it is not replaced unasked; the question names
     // what another window or program changed in it.
     if (!ListDiff::mayWrite(target, m_liste.stamp(), SaveCheck::Target::Named,
-            [&] { return TestList::fremdeAenderungen(target, m_liste.gelesen(), c); }))
+            [&] { return TestList::fremdeAenderungen(target, m_liste.gelesen(), bytes); }))
         return false;
     // The test-list folder is the class-test folder; the course's list names stay the course's.
     gm::PfadKlausur = QDir::toNativeSeparators(fi.absolutePath());
@@ -128,9 +131,6 @@ bool NoteArbeit::Sichern()
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }
-    // Untouched, the list is written as it was read; else only the changed fields change.
-    const QString form = TestList::write(c, QStringLiteral("\n"));
-    const QByteArray bytes = m_liste.bytes(form);
     const FileIO::WriteResult w = FileIO::writeBytes(target, bytes);
     if (!w) {
         Dialogs::msgBox(

@@ -59,7 +59,7 @@ void NoteArbeit::BewSpeichern_Action()
     if (!ListDiff::mayWrite(fi.absoluteFilePath(), m_eckwerte.stamp(), SaveCheck::Target::Named, [&] {
             return EckwertDatei::fremdeAenderungen(
                 FileIO::readBytes(fi.absoluteFilePath()), m_eckwerte.gelesen(), form);
-        }))
+        }, QStringLiteral("die Eckwerte")))
         return;
     // The file read is written as read but for the changed fields; another gets the form.
     const bool asRead = m_eckwerte.stamp().isFile(chosen);
