@@ -268,8 +268,8 @@ void vorstufeCourseList(const QString& text, const Choice& choice)
 }
 
 // 5. The SEK I clipboard: the text as a course list, filled, put on the clipboard as text and
-//    read back as the clipboard load reads it: the same students with the same cells, 28 fields
-//    per student line, and header field 3 tells a SEK I list.
+//    read back as the clipboard load reads it: the same students with the same cells, each
+//    student line as the file save writes it, and header field 3 tells a SEK I list.
 void sekiClipboard(const QString& text)
 {
     g::resetAllForTests();
@@ -282,12 +282,13 @@ void sekiClipboard(const QString& text)
     MemoryGradeTable table(int(rows.size()), SekiTable::Cells);
     for (int k = 0; k < rows.size(); ++k)
         SekiTable::fillRow(table, k, kurs.SchDat[rows[k]], sts, kurs.KursNiveau);
-    const QString clip = SekiSave::clipboardText(kurs, table, rows, QStringLiteral("\n"));
+    const QString clip = SekiSave::clipboardText(kurs, table, rows, QStringLiteral("\n"), QString());
     fuzz::check(!clip.endsWith(u'\n') || rows.isEmpty(), "the clipboard text ends with a line end");
     const QStringList lines = clip.split(u'\n');
     fuzz::check(lines.size() == qMax(2, int(rows.size()) + 1), "the clipboard text has a line per row");
+    const QStringList saved = SekiSave::schuelerzeilen(kurs, table, rows);
     for (int k = 1; k <= rows.size(); ++k)
-        fuzz::check(lines[k].count(u';') == 27, "a clipboard student line without 28 fields");
+        fuzz::check(lines[k] == saved.value(k - 1), "a clipboard student line is not the line the save writes");
     // A negative semester is kept as the list holds it, and "09-1" names no stage: as for the
     // Vorstufe, a semester the header cannot carry after the stage is not read back.
     if (kurs.sem >= 0)

@@ -136,7 +136,7 @@ bool mayWrite(const FileStamp& read, const QStringList& readLines, const QString
 {
     return ListDiff::mayWrite(path(), read, SaveCheck::Target::Named, [&] {
         return ListDiff::textAenderungen(readLines.join(u'\n'), path(), save.join(u'\n'), true);
-    });
+    }, QStringLiteral("die Ferien"));
 }
 
 QString fieldText(const QString& typed)

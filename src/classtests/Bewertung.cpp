@@ -268,7 +268,7 @@ bool Bewertung::sichern()
     const QByteArray bytes = Bewertungstext::text(c, lineEnd()).toUtf8();
     if (!ListDiff::mayWrite(file, m_gelesen, SaveCheck::Target::Named, [&] {
             return ListDiff::textAenderungen(m_gelesenText, file, QString::fromUtf8(bytes), true);
-        }))
+        }, QStringLiteral("den Bewertungstext")))
         return false;
     const FileIO::WriteResult r = FileIO::writeBytes(file, bytes);
     if (!r) {

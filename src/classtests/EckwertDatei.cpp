@@ -58,17 +58,19 @@ QString gelesenerText(const QByteArray& data, const QString& lineEnd)
     return text(first.mid(prefix.size()), corners, lineEnd);
 }
 
-QStringList fremdeAenderungen(const QByteArray& jetzt, const QByteArray& vorher, const QString& form)
+QStringList fremdeAenderungen(const QByteArray& jetzt, const QByteArray& vorher, const QByteArray& save)
 {
-    const QString now = gelesenerText(jetzt, QStringLiteral("\n"));
-    if (now.isEmpty())
+    if (gelesenerText(jetzt, QStringLiteral("\n")).isEmpty())
         return { QStringLiteral("Die Datei ist keine lesbare Datei mit Eckwerten.") };
-    const QString before = vorher.isEmpty() ? QString() : gelesenerText(vorher, QStringLiteral("\n"));
+    // the first line as it stands, every field of it
+    const auto zeilen = [](const QByteArray& b) { return ListFile::lines(b).mid(0, 1); };
+    const bool bekannt = !vorher.isEmpty() && !gelesenerText(vorher, QStringLiteral("\n")).isEmpty();
     ListDiff::Felder f;
     f.kopfWer = QStringLiteral("Eckwerte");
-    f.kopf = [](int, int i) { return i == 0 ? QStringLiteral("Lehrer") : QStringLiteral("Wert %1").arg(i); };
-    const auto zeilen = [](const QString& t) { return t.isEmpty() ? QStringList() : QStringList { t.section(u'\n', 0, 0) }; };
-    return ListDiff::fremdeAenderungen(zeilen(before), zeilen(now), zeilen(form), f);
+    f.kopf = [](int, int i) {
+        return i == 0 ? QStringLiteral("Lehrer") : i <= 6 ? QStringLiteral("Wert %1").arg(i) : QString();
+    };
+    return ListDiff::fremdeAenderungen(zeilen(bekannt ? vorher : save), zeilen(jetzt), zeilen(save), f);
 }
 
 } // namespace EckwertDatei

@@ -23,10 +23,11 @@ bool lesen(const QByteArray& data, QStringList& corners, QString* note = nullptr
 QString gelesenerText(const QByteArray& data, const QString& lineEnd);
 
 // What another window or program changed in the corner-value file since the window read it as
-// the bytes vorher (empty: not known) and a save of the text form (text() with "\n") would undo
-// (ListDiff::fremdeAenderungen, by the values' meanings). A file that holds no corner values
-// gives one line saying so.
-QStringList fremdeAenderungen(const QByteArray& jetzt, const QByteArray& vorher, const QString& form);
+// the bytes vorher (empty: not known) and a save of the bytes save would undo
+// (ListDiff::fremdeAenderungen over the first lines as they stand, by the values' meanings; a
+// field after the values counts too). A file that holds no corner values gives one line saying
+// so.
+QStringList fremdeAenderungen(const QByteArray& jetzt, const QByteArray& vorher, const QByteArray& save);
 
 // The corner values as a file held them and as the window completed them after reading: a
 // save of the values still as completed writes those read, so that their line stays as read.

@@ -164,19 +164,19 @@ bool NoteArbeit::Sichern()
     const std::optional<bool> ueberAndere = andereArbeitErsetzen(target, nr);
     if (ueberAndere && !*ueberAndere)
         return false;
+    // Untouched, the list is written as it was read; else only the changed fields change.
+    const QString form = TestList::write(c, QStringLiteral("\n"));
+    const QByteArray bytes = m_liste.bytes(form);
     // A file changed since this window read it is not replaced unasked; the question names
     // what another window or program changed in it.
     if (!ListDiff::mayWrite(target, m_liste.stamp(),
             ueberAndere ? SaveCheck::Target::Chosen : SaveCheck::Target::Named,
-            [&] { return TestList::fremdeAenderungen(target, m_liste.gelesen(), c); }))
+            [&] { return TestList::fremdeAenderungen(target, m_liste.gelesen(), bytes); }))
         return false;
     if (ListFile::readOnly(fi)) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }
-    // Untouched, the list is written as it was read; else only the changed fields change.
-    const QString form = TestList::write(c, QStringLiteral("\n"));
-    const QByteArray bytes = m_liste.bytes(form);
     const FileIO::WriteResult w = FileIO::writeBytes(target, bytes);
     if (!w) {
         Dialogs::msgBox(

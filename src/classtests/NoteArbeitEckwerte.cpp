@@ -54,23 +54,23 @@ void NoteArbeit::BewSpeichern_Action()
     if (chosen.isEmpty())
         return;
     const QFileInfo fi(chosen);
+    // The file read is written as read but for the changed fields; another gets the form.
+    const bool asRead = m_eckwerte.stamp().isFile(chosen);
+    const QByteArray bytes = asRead
+        ? m_eckwerte.bytes(form)
+        : EckwertDatei::text(ui.lehrername->text(), corners, m_eckwerte.lineEnd()).toUtf8();
     // A corner-value file changed since this window read or wrote it is not replaced unasked;
     // the question names what another window or program changed in it.
     if (!ListDiff::mayWrite(fi.absoluteFilePath(), m_eckwerte.stamp(), SaveCheck::Target::Named, [&] {
             return EckwertDatei::fremdeAenderungen(
-                FileIO::readBytes(fi.absoluteFilePath()), m_eckwerte.gelesen(), form);
-        }))
+                FileIO::readBytes(fi.absoluteFilePath()), m_eckwerte.gelesen(), bytes);
+        }, QStringLiteral("die Eckwerte")))
         return;
-    // The file read is written as read but for the changed fields; another gets the form.
-    const bool asRead = m_eckwerte.stamp().isFile(chosen);
     m_zuletzt = fi.absoluteFilePath();
     if (fi.exists() && !fi.isDir() && !fi.isWritable()) {
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return;
     }
-    const QByteArray bytes = asRead
-        ? m_eckwerte.bytes(form)
-        : EckwertDatei::text(ui.lehrername->text(), corners, m_eckwerte.lineEnd()).toUtf8();
     const FileIO::WriteResult w = FileIO::writeBytes(fi.absoluteFilePath(), bytes);
     if (!w) {
         Dialogs::msgBox(

@@ -613,7 +613,7 @@ bool Kompetenzen::sichern(const QString& n1)
     if (!ListDiff::mayWrite(path, n1 == m_name1 ? m_gelesen : FileStamp(), SaveCheck::Target::Named, [&] {
             return ListDiff::textAenderungen(
                 overBasis && n1 == m_name1 ? std::optional<QString>(m_basis) : std::nullopt, path, schreiben, true);
-        }))
+        }, QStringLiteral("die Kompetenzen")))
         return false;
     const FileIO::WriteResult res = FileIO::writeText(path, schreiben);
     if (!res) {

@@ -274,7 +274,7 @@ StoreResult storeNote(Kind kind, const QString& surname, const QString& firstNam
         if (named ? !ListDiff::mayReplaceChanged(target, [&] {
                 return enciphered ? textAenderungenVerschluesselt(textRead, target, text)
                                   : ListDiff::textAenderungen(textRead, target, text + kNl, true);
-            })
+            }, QStringLiteral("den Text"))
                   : !SaveCheck::mayWrite(target, *stamp, SaveCheck::Target::Named))
             return StoreResult::Cancelled;
     }

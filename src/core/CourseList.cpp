@@ -471,10 +471,13 @@ std::optional<QString> sichern(const Sicherung& s)
             return std::nullopt;
     }
     // The other form of the list is that list: one the window did not read is not let go before
-    // the program's own question named what it holds.
+    // the program's own question named what it holds (of the list this window read in either
+    // form, only what the other side changed in it).
     const QString other = TwinFile::von(target, enc);
+    const QStringList vorher = s.gelesen.isFile(target) || s.gelesen.isFile(other) ? s.inDatei : QStringList();
     if (QFileInfo(other).isFile() && !TwinFile::bekannt(target, enc, s.gelesen)
-        && !TwinFile::weiterNebenFremder(target, other, fremdeAenderungen(other, {}, s.kopf, s.zeilen, s.studienstufe)))
+        && !TwinFile::weiterNebenFremder(
+            target, other, fremdeAenderungen(other, vorher, s.kopf, s.zeilen, s.studienstufe)))
         return std::nullopt;
     // The question about the other form's twin comes before the write, its deletion after it.
     const TwinFile::Wahl twin = TwinFile::fragen(target, enc, s.gelesen);

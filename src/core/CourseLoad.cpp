@@ -68,7 +68,7 @@ QString ordnerVon(const QString& p)
 bool lesbar(const QFileInfo& info)
 {
     if (!info.exists()) {
-        Dialogs::msgBox(SaveCheck::goneText(info.filePath()));
+        Dialogs::msgBox(SaveCheck::listGoneText(info.filePath()));
         return false;
     }
     if (!info.isFile())

@@ -74,7 +74,7 @@ QString changedText(const QString& target)
         .arg(QFileInfo(target).fileName());
 }
 
-QString goneText(const QString& path)
+QString listGoneText(const QString& path)
 {
     const QFileInfo f(path);
     return QStringLiteral("Die Liste \"%1\" gibt es nicht mehr im Ordner \"%2\": Sie wurde "
@@ -106,6 +106,30 @@ QString foreignText(const QString& target)
         .arg(QFileInfo(target).fileName());
 }
 
+QString goneText(const QString& target)
+{
+    return QStringLiteral("Die Datei \"%1\" gibt es nicht mehr: Sie wurde, seit dieses Fenster sie "
+                          "gelesen hat, gelöscht oder verschoben (von einem anderen Fenster oder "
+                          "Programm). Wollen Sie sie neu sichern?")
+        .arg(QFileInfo(target).fileName());
+}
+
+bool gone(const QString& target)
+{
+    const QString twin = TwinFile::von(target, target.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive));
+    return !QFileInfo::exists(target) && !QFileInfo(twin).isFile();
+}
+
+bool mayWriteAnew(const QString& target)
+{
+    return Dialogs::ask(goneText(target),
+               QStringLiteral("Mit \"Neu sichern\" schreibt dieses Fenster die Datei neu, mit dem, was "
+                              "es zeigt. Mit \"Abbrechen\" bleibt alles, wie es ist.\n%1")
+                   .arg(QDir::toNativeSeparators(target)),
+               { QStringLiteral("Neu sichern"), QStringLiteral("Abbrechen") }, 0, 1)
+        == QLatin1String("Neu sichern");
+}
+
 namespace
 {
 bool ask(const QString& text, const QString& target)
@@ -122,8 +146,11 @@ bool ask(const QString& text, const QString& target)
 
 bool mayWrite(const QString& target, const FileStamp& read, Target how)
 {
-    if (read.isFile(target))
-        return read.unchanged() || ask(changedQuestion(target), target);
+    if (read.isFile(target)) {
+        if (read.unchanged())
+            return true;
+        return gone(target) ? mayWriteAnew(target) : ask(changedQuestion(target), target);
+    }
     if (how == Target::Named && QFileInfo(target).exists())
         return ask(foreignText(target), target);
     return true;

@@ -50,6 +50,13 @@ QString replacedText(const QString& target, const QString& twin);
 QString changedQuestion(const QString& target);
 QString foreignText(const QString& target);
 // A list handed over to be read (a found one) is gone since.
-QString goneText(const QString& path);
+QString listGoneText(const QString& path);
+// The file the window read is gone (deleted or moved) and nothing stands in its place.
+QString goneText(const QString& target);
+// Over the file the window read, gone since with no other form in its place: asks whether the
+// save writes it anew ("Neu sichern", the default, / "Abbrechen"); true for "Neu sichern".
+bool mayWriteAnew(const QString& target);
+// The file the window read is gone and no other form of it stands in its place.
+bool gone(const QString& target);
 
 } // namespace SaveCheck

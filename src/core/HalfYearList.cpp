@@ -14,7 +14,9 @@ const QLatin1String kWrittenMark("(s)");
 
 } // namespace
 
-Refusal read(const QByteArray& data, Content& out)
+namespace {
+// read(), telling the user about the encoding only where melden is set.
+Refusal lesen(const QByteArray& data, Content& out, bool melden)
 {
     Encodings::ListText encoding;
     QStringList lines = ListFile::lines(data, &encoding);
@@ -49,9 +51,13 @@ Refusal read(const QByteArray& data, Content& out)
         c.rows.push_back({i - HeaderLines + 1, ListFile::fields(lines[i], Cells)});
     }
     out = c;
-    ListFile::tellEncoding(encoding);
+    if (melden)
+        ListFile::tellEncoding(encoding);
     return Refusal::None;
 }
+} // namespace
+
+Refusal read(const QByteArray& data, Content& out) { return lesen(data, out, true); }
 
 bool hatForm(const QStringList& lines)
 {
@@ -134,10 +140,15 @@ ListDiff::Felder felder(const Content& save)
     return f;
 }
 
-QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, const Content& save)
+QStringList fremdeAenderungen(
+    const QString& file, const QByteArray& vorher, const QByteArray& save, const Content& saveContent)
 {
-    return ListDiff::fremdeAenderungen(file, vorher, save, read, write, felder(save),
-        QStringLiteral("Die Datei ist keine lesbare Halbjahresliste."));
+    return ListDiff::fremdeAenderungen(file, vorher, save,
+        [](const QByteArray& b) {
+            Content c;
+            return lesen(b, c, false) == Refusal::None;
+        },
+        felder(saveContent), QStringLiteral("Die Datei ist keine lesbare Halbjahresliste."));
 }
 
 } // namespace HalfYearList

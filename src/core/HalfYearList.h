@@ -75,8 +75,10 @@ Kurs kurs(const Content& c);
 // three): a grade column by its number and the heading save gives it.
 ListDiff::Felder felder(const Content& save);
 // What another window or program changed in the half-year list in file since the window read it
-// as the bytes vorher (empty: not known) and a save of save would undo
-// (ListDiff::fremdeAenderungen). A file that holds no half-year list gives one line saying so.
-QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, const Content& save);
+// as the bytes vorher (empty: not known) and a save of the bytes save (the list saveContent)
+// would undo (ListDiff::fremdeAenderungen over the lines the bytes hold, every field of them). A
+// file that holds no half-year list gives one line saying so; nothing is told about an encoding.
+QStringList fremdeAenderungen(
+    const QString& file, const QByteArray& vorher, const QByteArray& save, const Content& saveContent);
 
 } // namespace HalfYearList

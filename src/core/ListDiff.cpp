@@ -1,5 +1,6 @@
 #include "core/ListDiff.h"
 
+#include "core/ListFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Encodings.h"
 
@@ -7,6 +8,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QVector>
+
+#include <algorithm>
 
 namespace ListDiff
 {
@@ -31,6 +34,7 @@ QString zitat(const QString& v)
 
 struct Zeile {
     QString key;
+    QString name; // the key's name part (a namesake's key counts on after it)
     QString wer; // as the question names it
     QStringList f;
 };
@@ -58,12 +62,91 @@ QVector<Zeile> zeilenVon(const QStringList& lines, const Felder& felder)
             z.key = name.toLower();
             z.wer = felder.schueler ? felder.schueler(name) : name;
         }
+        z.name = z.key;
         const int n = gesehen[z.key]++;
         if (n > 0)
             z.key += QStringLiteral("#%1").arg(n);
         out << z;
     }
     return out;
+}
+
+// How alike two lines are: their fields that hold the same.
+int gleicheFelder(const QStringList& a, const QStringList& b)
+{
+    int n = 0;
+    for (int i = 0; i < std::min(a.size(), b.size()); ++i)
+        n += a[i] == b[i] ? 1 : 0;
+    return n;
+}
+
+// Namesakes of x (the lines now, or the save's) whose count differs from that in gelesen: each
+// takes the key of the line read it stands for, in file order, the most alike (so the one of two
+// another program removed is the one missing, not the other changed); one more is a new line.
+void namensvetternZuordnen(const QVector<Zeile>& gelesen, QVector<Zeile>& x)
+{
+    QHash<QString, QVector<int>> inG, inX;
+    for (int i = 0; i < gelesen.size(); ++i)
+        inG[gelesen[i].name] << i;
+    for (int i = 0; i < x.size(); ++i)
+        inX[x[i].name] << i;
+    for (auto it = inX.cbegin(); it != inX.cend(); ++it) {
+        const QVector<int>& b = it.value();
+        const QVector<int> a = inG.value(it.key());
+        if (a.isEmpty() || a.size() == b.size() || it.key().startsWith(u'\x1f'))
+            continue;
+        // best order-keeping pairing of a (read) and b (x), by fields alike
+        const int m = int(a.size()), k = int(b.size());
+        QVector<QVector<int>> f(m + 1, QVector<int>(k + 1, 0));
+        for (int i = 1; i <= m; ++i)
+            for (int j = 1; j <= k; ++j)
+                f[i][j] = std::max({ f[i - 1][j], f[i][j - 1],
+                    f[i - 1][j - 1] + 1 + gleicheFelder(gelesen[a[i - 1]].f, x[b[j - 1]].f) });
+        QVector<QString> keys(k);
+        for (int i = m, j = k; i > 0 && j > 0;) {
+            if (f[i][j] == f[i - 1][j])
+                --i;
+            else if (f[i][j] == f[i][j - 1])
+                --j;
+            else {
+                keys[j - 1] = gelesen[a[i - 1]].key;
+                --i;
+                --j;
+            }
+        }
+        for (int j = 0; j < k; ++j)
+            x[b[j]].key = keys[j].isEmpty() ? it.key() + QStringLiteral("#neu%1").arg(j) : keys[j];
+    }
+}
+
+// The lines of all three readings in the order of one of them.
+QStringList reihenfolge(const QVector<Zeile>& z, const QHash<QString, int>& a, const QHash<QString, int>& b)
+{
+    QStringList out;
+    for (const Zeile& x : z)
+        if (a.contains(x.key) && b.contains(x.key))
+            out << x.key;
+    return out;
+}
+
+// The other side put the lines in another order, which the save would not keep: one line naming
+// the first two lines it swapped, with the order "Ersetzen" writes.
+QString reihenfolgeText(const QVector<Zeile>& r, const QVector<Zeile>& n, const QVector<Zeile>& s,
+    const QHash<QString, int>& inR, const QHash<QString, int>& inN, const QHash<QString, int>& inS)
+{
+    const QStringList ro = reihenfolge(r, inN, inS), no = reihenfolge(n, inR, inS), so = reihenfolge(s, inR, inN);
+    if (no == ro || no == so)
+        return {};
+    int i = 0;
+    while (i < no.size() && no[i] == so.value(i))
+        ++i;
+    if (i >= no.size())
+        return {};
+    const QString vorn = n[inN.value(no[i])].wer, sonst = s[inS.value(so.value(i))].wer;
+    return QStringLiteral("Reihenfolge der Zeilen: in der Datei \"%1\" vor \"%2\"; beim Ersetzen %3\"%2\" vor "
+                          "\"%1\"%4")
+        .arg(vorn, sonst, so == ro ? QStringLiteral("wieder ") : QString(),
+            so == ro ? QString() : QStringLiteral(" wie in diesem Fenster"));
 }
 
 QString feldName(const Felder& felder, int i)
@@ -218,7 +301,10 @@ QStringList fremdeAenderungen(const QStringList& vorher, const QStringList& jetz
         felderVergleichen(bekannt, teile(gelesen.value(z)), teile(jetzt.value(z)), teile(save.value(z)), 0,
             kopfWer, [&](int i) { return kopfName(felder, z, i); }, out);
     // Students by name.
-    const QVector<Zeile> r = zeilenVon(gelesen, felder), n = zeilenVon(jetzt, felder), s = zeilenVon(save, felder);
+    const QVector<Zeile> r = zeilenVon(gelesen, felder);
+    QVector<Zeile> n = zeilenVon(jetzt, felder), s = zeilenVon(save, felder);
+    namensvetternZuordnen(r, n);
+    namensvetternZuordnen(r, s);
     QHash<QString, int> inR, inN, inS;
     for (int i = 0; i < r.size(); ++i)
         inR.insert(r[i].key, i);
@@ -227,6 +313,8 @@ QStringList fremdeAenderungen(const QStringList& vorher, const QStringList& jetz
     for (int i = 0; i < s.size(); ++i)
         inS.insert(s[i].key, i);
     const auto name = [&](int i) { return feldName(felder, i); };
+    if (const QString o = reihenfolgeText(r, n, s, inR, inN, inS); !o.isEmpty())
+        out << o;
     for (const Zeile& z : n) {
         const auto ri = inR.constFind(z.key);
         const auto si = inS.constFind(z.key);
@@ -257,10 +345,24 @@ QStringList fremdeAenderungen(const QStringList& vorher, const QStringList& jetz
     return begrenzt(out);
 }
 
-bool askNaming(const QString& frage, const QString& target, const QStringList& aenderungen, bool bekannt)
+QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, const QByteArray& save,
+    const std::function<bool(const QByteArray&)>& istListe, const Felder& felder, const QString& keineListe)
+{
+    bool ok = false;
+    const QByteArray bytes = FileIO::readBytes(file, &ok);
+    if (!ok || !istListe(bytes))
+        return { keineListe };
+    const bool bekannt = !vorher.isEmpty() && istListe(vorher);
+    const QStringList s = ListFile::lines(save);
+    return fremdeAenderungen(bekannt ? ListFile::lines(vorher) : s, ListFile::lines(bytes), s, felder);
+}
+
+bool askNaming(const QString& frage, const QString& target, const QStringList& aenderungen, bool bekannt,
+    const QString& was)
 {
     const QString kopf = bekannt
-        ? QStringLiteral("Seit dieses Fenster die Liste gelesen hat, wurde in der Datei geändert:")
+        ? QStringLiteral("Seit dieses Fenster %1 gelesen hat, wurde in der Datei geändert:")
+              .arg(was.isEmpty() ? QStringLiteral("die Liste") : was)
         : QStringLiteral("In der Datei steht anderes, als dieses Fenster sichert:");
     return Dialogs::ask(frage,
                QStringLiteral("%1\n%2\nMit \"Abbrechen\" bleibt die Datei, wie sie ist.\n%3")
@@ -269,8 +371,11 @@ bool askNaming(const QString& frage, const QString& target, const QStringList& a
         == QLatin1String("Ersetzen");
 }
 
-bool mayReplaceChanged(const QString& target, const std::function<QStringList()>& aenderungen)
+bool mayReplaceChanged(const QString& target, const std::function<QStringList()>& aenderungen,
+    const QString& was)
 {
+    if (SaveCheck::gone(target))
+        return SaveCheck::mayWriteAnew(target);
     if (!QFileInfo::exists(target))
         return Dialogs::ask(SaveCheck::changedQuestion(target),
                    QStringLiteral("Mit \"Abbrechen\" bleibt alles, wie es ist.\n%1")
@@ -278,14 +383,14 @@ bool mayReplaceChanged(const QString& target, const std::function<QStringList()>
                    { QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen") }, 1, 1)
             == QLatin1String("Ersetzen");
     const QStringList l = aenderungen();
-    return l.isEmpty() || askNaming(SaveCheck::changedQuestion(target), target, l);
+    return l.isEmpty() || askNaming(SaveCheck::changedQuestion(target), target, l, true, was);
 }
 
 bool mayWrite(const QString& target, const FileStamp& read, SaveCheck::Target how,
-    const std::function<QStringList()>& aenderungen)
+    const std::function<QStringList()>& aenderungen, const QString& was)
 {
     if (read.isFile(target) && !read.unchanged())
-        return mayReplaceChanged(target, aenderungen);
+        return mayReplaceChanged(target, aenderungen, was);
     return SaveCheck::mayWrite(target, read, how);
 }
 

@@ -42,24 +42,12 @@ struct Felder {
 QStringList fremdeAenderungen(const QStringList& vorher, const QStringList& jetzt,
     const QStringList& save, const Felder& felder);
 
-// The same of the list in file (now) and the bytes vorher (as read; empty: not known), each read
-// by read and written by write ("\n" line ends), against a save of save; a file that cannot be
-// read, or that read refuses, gives the one line keineListe.
-template <typename Content, typename Refusal>
-QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, const Content& save,
-    Refusal (*read)(const QByteArray&, Content&), QString (*write)(const Content&, const QString&),
-    const Felder& felder, const QString& keineListe)
-{
-    bool ok = false;
-    const QByteArray bytes = FileIO::readBytes(file, &ok);
-    Content now;
-    if (!ok || read(bytes, now) != Refusal::None)
-        return { keineListe };
-    const auto zeilen = [&](const Content& c) { return write(c, QStringLiteral("\n")).split(u'\n'); };
-    Content before;
-    const bool bekannt = !vorher.isEmpty() && read(vorher, before) == Refusal::None;
-    return fremdeAenderungen(bekannt ? zeilen(before) : zeilen(save), zeilen(now), zeilen(save), felder);
-}
+// The same of the list in file (now), the bytes vorher (as read; empty: not known) and the bytes
+// save (what the save writes), each compared as its lines stand, every field of them (a field
+// the window does not read counts too); a file that cannot be read, or that istListe refuses,
+// gives the one line keineListe. Nothing is told about the encodings read.
+QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, const QByteArray& save,
+    const std::function<bool(const QByteArray&)>& istListe, const Felder& felder, const QString& keineListe);
 
 // The same of a free text, line by line: the lines the other side added or removed that the save
 // would undo, shown short; a change the lines do not show (the order) reads as the text changed.
@@ -76,18 +64,21 @@ QStringList textAenderungen(const std::optional<QString>& vorher, const QString&
 QString alsText(const QByteArray& bytes);
 
 // Asks frage ("Ersetzen" / "Abbrechen") over target, naming the changes: true for "Ersetzen".
-// bekannt: the window knows the list as read, so the changes are the other side's.
+// bekannt: the window knows the list as read, so the changes are the other side's. was: what
+// the window read, by its kind ("" gives "die Liste").
 bool askNaming(const QString& frage, const QString& target, const QStringList& aenderungen,
-    bool bekannt = true);
+    bool bekannt = true, const QString& was = {});
 
 // Over the file the window read, changed since: true when the save may replace it. A file gone
-// since asks SaveCheck::changedQuestion; else aenderungen() names the other side's changes, and
+// since asks SaveCheck::mayWriteAnew, one whose other form stands in its place
+// SaveCheck::changedQuestion; else aenderungen() names the other side's changes, and
 // none (the same content, another form) asks nothing.
-bool mayReplaceChanged(const QString& target, const std::function<QStringList()>& aenderungen);
+bool mayReplaceChanged(const QString& target, const std::function<QStringList()>& aenderungen,
+    const QString& was = {});
 
 // SaveCheck::mayWrite, but over the file the window read and changed since it asks
 // mayReplaceChanged, naming aenderungen().
 bool mayWrite(const QString& target, const FileStamp& read, SaveCheck::Target how,
-    const std::function<QStringList()>& aenderungen);
+    const std::function<QStringList()>& aenderungen, const QString& was = {});
 
 } // namespace ListDiff

@@ -31,7 +31,10 @@ bool Content::pointsMode() const
     return header.value(Modus).compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
 }
 
-Refusal read(const QByteArray& data, Content& out)
+namespace
+{
+// read(), telling the user about the encoding only where melden is set.
+Refusal lesen(const QByteArray& data, Content& out, bool melden)
 {
     Encodings::ListText encoding;
     QStringList lines = ListFile::lines(data, &encoding);
@@ -64,9 +67,13 @@ Refusal read(const QByteArray& data, Content& out)
         c.rows.push_back({ i + 1, fieldsOf(lines[i], Cells) });
     }
     out = c;
-    ListFile::tellEncoding(encoding);
+    if (melden)
+        ListFile::tellEncoding(encoding);
     return Refusal::None;
 }
+} // namespace
+
+Refusal read(const QByteArray& data, Content& out) { return lesen(data, out, true); }
 
 bool hatForm(const QStringList& lines)
 {
@@ -157,10 +164,14 @@ ListDiff::Felder felder()
     return f;
 }
 
-QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, const Content& save)
+QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, const QByteArray& save)
 {
-    return ListDiff::fremdeAenderungen(file, vorher, save, read, write, felder(),
-        QStringLiteral("Die Datei ist keine lesbare Liste einer Arbeit."));
+    return ListDiff::fremdeAenderungen(file, vorher, save,
+        [](const QByteArray& b) {
+            Content c;
+            return lesen(b, c, false) == Refusal::None;
+        },
+        felder(), QStringLiteral("Die Datei ist keine lesbare Liste einer Arbeit."));
 }
 
 } // namespace TestList

@@ -83,8 +83,9 @@ Kurs kurs(const Content& c);
 // The meanings of a test list's fields (ListDiff::Felder; the header lines are the first four).
 ListDiff::Felder felder();
 // What another window or program changed in the test list in file since the window read it as
-// the bytes vorher (empty: not known) and a save of save would undo
-// (ListDiff::fremdeAenderungen). A file that holds no test list gives one line saying so.
-QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, const Content& save);
+// the bytes vorher (empty: not known) and a save of the bytes save would undo
+// (ListDiff::fremdeAenderungen over the lines the bytes hold, every field of them). A file that
+// holds no test list gives one line saying so; nothing is told about an encoding.
+QStringList fremdeAenderungen(const QString& file, const QByteArray& vorher, const QByteArray& save);
 
 } // namespace TestList

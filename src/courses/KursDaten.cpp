@@ -264,10 +264,17 @@ void KursDaten::StuplaEintrag()
 
 QStringList KursDaten::headerState() const
 {
+    // A field the save does not read is none: the typed subject beside a subject chosen in the
+    // menu, the typed number ("oder:") beside a number chosen.
+    const bool fachGewaehlt = !ui.Fach1->caption().left(3).isEmpty();
+    const bool nrGewaehlt = !ui.Kursnr1->caption().isEmpty();
+    const auto feld = [](bool ungelesen, const QLineEdit* e) {
+        return ungelesen ? QString() : e->text();
+    };
     return { ui.schulf->caption(), ui.KlassStuf->caption(), ui.Hj->caption(), ui.Fach1->caption(),
-        ui.Fach2->text(), ui.Fach2kurz->text(), ui.Kursart1->caption(), ui.Kursnr1->caption(),
-        ui.Kursnr2->text(), ui.Tag1Menu->caption(), ui.Tag2Menu->caption(), ui.Stund1->text(),
-        ui.Stund2->text(), ui.LKuerzel->text(), ui.Niveau1->caption(), ui.LName->text(),
+        feld(fachGewaehlt, ui.Fach2), feld(fachGewaehlt, ui.Fach2kurz), ui.Kursart1->caption(),
+        ui.Kursnr1->caption(), feld(nrGewaehlt, ui.Kursnr2), ui.Tag1Menu->caption(),
+        ui.Tag2Menu->caption(), ui.Stund1->text(), ui.Stund2->text(), ui.LKuerzel->text(), ui.Niveau1->caption(), ui.LName->text(),
         ui.Wostu->text(), ui.Schule->text(),
         ui.Niveau1->isHidden() ? QStringLiteral("verborgen") : QStringLiteral("gezeigt") };
 }

@@ -30,7 +30,7 @@ Choice listToOpen(const QString& handed, const QString& title, const QString& fo
         if (QFileInfo(handed).isFile())
             c.file = handed;
         else if (!QFileInfo::exists(handed))
-            Dialogs::msgBox(SaveCheck::goneText(handed));
+            Dialogs::msgBox(SaveCheck::listGoneText(handed));
         return c;
     }
     c.file = Dialogs::openFile(title, folder, FileTypes::Text().filter());

@@ -442,8 +442,11 @@ bool NotenPrufungenSEKI::mayReplace(
         return false;
     // another form of the list this window did not read: named what it holds first (one that
     // is no exam list as such)
-    return ExamSave::mayAskTwin(target, enciphered, stamp(),
-        [&](const QString& other) { return ExamList::fremdeAenderungen(other, {}, all); });
+    return ExamSave::mayAskTwin(target, enciphered, stamp(), [&](const QString& other) {
+        // of the list this window read in either form, only what the other side changed in it
+        const bool dieseListe = stamp().isFile(target) || stamp().isFile(other);
+        return ExamList::fremdeAenderungen(other, dieseListe ? vorher : QStringList(), all);
+    });
 }
 
 void NotenPrufungenSEKI::takeWritten(const QString& target, const QByteArray& bytes,

@@ -142,8 +142,11 @@ bool NotenschrAbitur::Sichern()
     if (!ExamSave::mayReplaceCutOff(z.liste.unvollstaendig, m_pfad, target)
         || !ExamSave::mayWrite(chosen, target, stamp(),
             [&] { return AbiturListe::fremdeAenderungen(target, vorher, all); }, false)
-        || !ExamSave::mayAskTwin(target, enciphered, stamp(),
-            [&](const QString& other) { return AbiturListe::fremdeAenderungen(other, {}, all); }))
+        || !ExamSave::mayAskTwin(target, enciphered, stamp(), [&](const QString& other) {
+               // of the list this window read in either form, only what the other side changed
+               const bool dieseListe = stamp().isFile(target) || stamp().isFile(other);
+               return AbiturListe::fremdeAenderungen(other, dieseListe ? vorher : QStringList(), all);
+           }))
         return false;
     const QString header = lines.takeFirst();
     const QString plain = enciphered ? QString() : KeptList::text(z.liste.gelesen, header, lines);

@@ -90,10 +90,13 @@ bool NotenHalbjahr::Sichern()
             return false;
         how = SaveCheck::Target::Chosen;
     }
+    // Untouched, the list is written as it was read; else only the changed fields change.
+    const QString form = HalfYearList::write(c, QStringLiteral("\n"));
+    const QByteArray bytes = m_liste.bytes(form);
     // A list this window did not load or save, or one changed since, is not replaced unasked;
     // over a changed one the question names what another window or program changed in it.
     if (!ListDiff::mayWrite(target, m_liste.stamp(), how,
-            [&] { return HalfYearList::fremdeAenderungen(target, m_liste.gelesen(), c); }))
+            [&] { return HalfYearList::fremdeAenderungen(target, m_liste.gelesen(), bytes, c); }))
         return false;
 
     const QFileInfo fi(target);
@@ -106,9 +109,6 @@ bool NotenHalbjahr::Sichern()
         Dialogs::msgBox(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
         return false;
     }
-    // Untouched, the list is written as it was read; else only the changed fields change.
-    const QString form = HalfYearList::write(c, QStringLiteral("\n"));
-    const QByteArray bytes = m_liste.bytes(form);
     const FileIO::WriteResult w = FileIO::writeBytes(fi.absoluteFilePath(), bytes);
     if (!w) {
         Dialogs::msgBox(QStringLiteral("Die Halbjahresliste konnte nicht gesichert werden. ")

@@ -118,7 +118,8 @@ private:
     void ComboBem1_Change(int index);
     void Event_Open();
     void rebuildCombo(const QStringList& keywords);
-    // The records the file holds now that the palette neither read nor writes with out.
+    // What another program changed in the file since the palette read it and a save of out
+    // would undo, one line per record: added or changed there, or removed there and written again.
     QStringList snippetsDropped(const QString& file, const QString& out) const;
 
     // The snippet file as the palette last read or wrote it, and its records then.

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QTextEdit>
 
+#include <algorithm>
+
 QString Druckeinstellung::snippetFolder()
 {
     return ProgramFolder::file(QStringLiteral("Listen_Vorlagen"));
@@ -131,9 +133,11 @@ bool Druckeinstellung::BemerkungenSpeichern()
             continue;
         out += QLatin1Char('(') + b.keyword + QLatin1Char(')') + b.text + QLatin1Char('\n');
     }
-    // Another program changed the file since the palette read it: asked, naming what it added.
-    if (QFileInfo(file).isFile() && !ListDiff::mayWrite(file, m_snippetStamp, SaveCheck::Target::Named,
-            [&] { return snippetsDropped(file, out); }))
+    // Another program changed the file since the palette read it: asked, naming each record it
+    // added, changed or removed that the save would undo; a file gone since is offered to be
+    // written anew.
+    if (!ListDiff::mayWrite(file, m_snippetStamp, SaveCheck::Target::Named,
+            [&] { return snippetsDropped(file, out); }, QStringLiteral("die Zusatztexte")))
         return false;
     const FileIO::WriteResult res = FileIO::writeText(file, out);
     if (!res) {
@@ -153,14 +157,34 @@ QStringList Druckeinstellung::snippetsDropped(const QString& file, const QString
     if (!ok || now.refused())
         return {};
     const QStringList written = snippetRecords(out);
+    const QStringList jetzt = snippetRecords(now.text);
+    // a record by its keyword ("(1: Elternabend)"), or its first line where it has none
+    const auto stichwort = [](const QString& r) {
+        const int w = int(r.indexOf(u')'));
+        return r.startsWith(u'(') && w >= 1 ? r.left(w + 1) : r.section(u'\n', 0, 0);
+    };
+    const auto gezeigt = [&](const QString& r) {
+        const QString shown = stichwort(r);
+        return QStringLiteral("Zusatztext %1").arg(shown.size() > 40 ? shown.left(40) + u'…' : shown);
+    };
+    const auto mitStichwort = [&](const QStringList& l, const QString& r) {
+        return std::any_of(l.cbegin(), l.cend(), [&](const QString& x) { return stichwort(x) == stichwort(r); });
+    };
     QStringList dropped;
-    for (const QString& r : snippetRecords(now.text)) {
+    for (const QString& r : jetzt) {
         if (m_snippetRecords.contains(r) || written.contains(r))
             continue;
-        const int w = int(r.indexOf(u')'));
-        const QString shown = w >= 1 ? r.left(w + 1) : r.section(u'\n', 0, 0);
-        dropped << QStringLiteral("Zusatztext %1").arg(shown.size() > 40 ? shown.left(40) + u'…' : shown);
+        // changed there: the record read is what the save writes again
+        const bool geaendert = std::any_of(m_snippetRecords.cbegin(), m_snippetRecords.cend(),
+            [&](const QString& x) { return stichwort(x) == stichwort(r) && !jetzt.contains(x) && written.contains(x); });
+        dropped << gezeigt(r)
+                + (geaendert ? QStringLiteral(": in der Datei geändert; beim Ersetzen wieder der Text, den dieses "
+                                              "Fenster gelesen hat")
+                             : QStringLiteral(": in der Datei neu; beim Ersetzen fehlt er"));
     }
+    for (const QString& r : std::as_const(m_snippetRecords))
+        if (!jetzt.contains(r) && written.contains(r) && !mitStichwort(jetzt, r))
+            dropped << gezeigt(r) + QStringLiteral(": aus der Datei gelöscht; beim Ersetzen steht er wieder darin");
     return dropped;
 }
 

@@ -15,6 +15,7 @@
 
 #include "controls/AutoButton.h"
 #include "app/MenuBar1.h"
+#include "app/WindowClose.h"
 #include "app/PrintSettings.h"
 #include "app/WindowHelpers.h"
 #include "controls/InfoWindow.h"
@@ -33,6 +34,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,6 +128,7 @@ void NotenSEKI::connectControls()
         edited();
     });
     ui.StaticText232->installEventFilter(this);
+    ui.schulf->installEventFilter(this);
 
     connect(ui.Vorschlag, &QPushButton::clicked, this, [this] { Vorschlag_Action(); });
     connect(ui.Kontrolle, &QPushButton::clicked, this, [this] { Kontrolle_Action(); });
@@ -474,6 +477,11 @@ bool NotenSEKI::eventFilter(QObject* o, QEvent* e)
 {
     if (o == ui.StaticText232 && e->type() == QEvent::KeyPress)
         ui.verschlu->setChecked(!ui.verschlu->isChecked());
+    // the school-form switch (its menu opens on the press): a grade still open is ended under
+    // the school form it was typed for; a refused one is named and the menu stays shut
+    if (o == ui.schulf && e->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        return !App::endEdits({ ui.Listb });
     return QWidget::eventFilter(o, e);
 }
 

@@ -73,7 +73,7 @@ void NotenSEKI::clipb()
     m_shown.kurs.ArtBerechn = -1;
     DatenUebernehmen();
     QGuiApplication::clipboard()->setText(
-        SekiSave::clipboardText(m_shown.kurs, *ui.Listb, rowTags(), ListFile::lineEnd()));
+        SekiSave::clipboardText(m_shown.kurs, *ui.Listb, rowTags(), ListFile::lineEnd(), m_kopfBasis));
     gm::clip = true;
 }
 

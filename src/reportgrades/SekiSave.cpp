@@ -39,11 +39,13 @@ QString text(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows
 }
 
 QString clipboardText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
-    const QString& lineEnd)
+    const QString& lineEnd, const QString& basis)
 {
     Kurs k = kurs;
     k.Hj = kurs.sem; // the clipboard carries the semester the list was loaded with
-    return kopfzeile(k, false) + lineEnd + schuelerzeilen(kurs, table, rows, false).join(lineEnd);
+    // the header and the lines as the file save writes them
+    return ReportSave::kopfzeile(kopfzeile(k), basis, kurs.KopfzeileGelesen) + lineEnd
+        + schuelerzeilen(kurs, table, rows).join(lineEnd);
 }
 
 } // namespace SekiSave

@@ -31,9 +31,10 @@ QStringList schuelerzeilen(const Kurs& kurs, const GradeTable& table, const QVec
 QString text(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows, bool enciphered,
     const QString& lineEnd = QStringLiteral("\n"));
 
-// The clipboard text: the saved header line with the semester in fields 2 and 3, then one
-// line of 28 fields per tagged row; lines separated by lineEnd, none after the last.
+// The clipboard text: the header line with the semester in fields 2 and 3, then one line per
+// tagged row, each as the file save writes it (ReportSave::kopfzeile over basis, the lines as
+// read where they hold what was read); lines separated by lineEnd, none after the last.
 QString clipboardText(const Kurs& kurs, const GradeTable& table, const QVector<int>& rows,
-    const QString& lineEnd);
+    const QString& lineEnd, const QString& basis);
 
 } // namespace SekiSave

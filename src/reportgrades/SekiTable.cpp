@@ -57,9 +57,11 @@ void copyRowBack(const GradeTable& table, int row, QStringList& student, bool st
         const int col = studentColumn(cell);
         if (cell == LevelCell1 || cell == LevelCell2) {
             const bool raised = table.raisedLevel(row, cell) || kursNiveau == 1;
-            // At a Stadtteilschule every row's level is written, never left empty; another
-            // school form shows none and keeps them as read.
-            if (sts)
+            // At a Stadtteilschule a level is written where its mark is not what the field read
+            // as ("1" raised, anything else not, all raised in a raised course), else kept as
+            // read; another school form shows none and keeps them as read.
+            const bool gelesen = student[col] == QLatin1String("1") || kursNiveau == 1;
+            if (sts && raised != gelesen)
                 student[col] = raised ? QStringLiteral("1") : QStringLiteral("2");
             continue;
         }

@@ -82,8 +82,11 @@ void copyBack(const GradeTable& table, Kurs& kurs, const QVector<int>& tags)
             line << QString();
         for (int c = 2; c < Columns; ++c)
             line[studentField(c)] = zeilenfeld(table.text(r, c));
-        // The level is written for every row, never left empty.
-        line[14] = niveauText(kurs.KursNiveau, table.raisedLevel(r, LevelCell));
+        // The level: as the line holds it where the mark is what it showed after the fill,
+        // else the mark's ("1" or "2").
+        const bool mark = table.raisedLevel(r, LevelCell);
+        if (mark != niveauMark(kurs.KursNiveau, line[14]))
+            line[14] = niveauText(kurs.KursNiveau, mark);
     }
 }
 

@@ -168,7 +168,7 @@ void Startfenster::openFoundList(const QString& window, const QString& path, boo
         return;
     // a list gone since the search is said so, and nothing changes
     if (!QFileInfo::exists(path)) {
-        Dialogs::msgBox(SaveCheck::goneText(path));
+        Dialogs::msgBox(SaveCheck::listGoneText(path));
         return;
     }
     if (!StartDeps::folderOk(folder)) {

@@ -379,6 +379,28 @@ TEST_F(ListenSicherheitTest, TheCornerValueQuestionNamesWhatTheOtherSideChanged)
         EXPECT_TRUE(d.messages().isEmpty()) << d.transcript.join(" / ").toStdString();
     }
     EXPECT_TRUE(readFile("Eck/Bew-A.txt").contains(";80;70;55")) << readFile("Eck/Bew-A.txt").toStdString();
+    // a field after the values, which the window does not read, changed there
+    writeFile("Eck/Bew-A.txt", "Bewertungseckpunkte Herr Xy;80;70;55;40;25;10;Extra\n");
+    {
+        ScriptedDialogs d;
+        d.openFile(file);
+        w->BewLaden_Action();
+    }
+    writeFile("Eck/Bew-A.txt", "Bewertungseckpunkte Herr Xy;80;70;55;40;25;10;Anders\n");
+    w->ui.E[0]->setText("75");
+    {
+        ScriptedDialogs d;
+        d.saveFile(file);
+        d.message("wurde geändert", "Abbrechen");
+        w->BewSpeichern_Action();
+        EXPECT_EQ(d.pending(), 0);
+        const QString asked = d.transcript.join('\n');
+        EXPECT_TRUE(asked.contains("Seit dieses Fenster die Eckwerte gelesen hat, wurde in der Datei geändert:\n"
+                                   "Eckwerte, Feld 8: in der Datei \"Anders\" statt \"Extra\"; beim Ersetzen wieder "
+                                   "\"Extra\"\nMit"))
+            << asked.toStdString();
+    }
+    EXPECT_EQ(readFile("Eck/Bew-A.txt"), "Bewertungseckpunkte Herr Xy;80;70;55;40;25;10;Anders\n");
 }
 
 TEST_F(ListenSicherheitTest, MaximaThatAreNoNumbersRefuseTheListAndCornerValuesTakeADecimalComma)

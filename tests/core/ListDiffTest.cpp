@@ -27,8 +27,12 @@ TEST(ListDiffTest, NamesWhatTheOtherSideChangedAndTheSaveWouldUndo)
         QStringList named;
     } cases[] = {
         { "nothing changed", kRead, {} },
-        { "padding, another order, letter case of a name, a blank line",
-            { "Gy ; 082;K;Mathematik 1", "KA 1;mdl", "50;50", "berg, jan ;1;2", "", "Adam, Eva;2;3;;" }, {} },
+        { "padding, letter case of a name, a blank line",
+            { "Gy ; 082;K;Mathematik 1", "KA 1;mdl", "50;50", "adam, eva ;2;3", "", "Berg, Jan;1;2;;" }, {} },
+        { "another order, which the save puts back",
+            { "Gy;082;K;Mathematik 1", "KA 1;mdl", "50;50", "Berg, Jan;1;2", "Adam, Eva;2;3" },
+            { "Reihenfolge der Zeilen: in der Datei \"Berg, Jan\" vor \"Adam, Eva\"; beim Ersetzen wieder "
+              "\"Adam, Eva\" vor \"Berg, Jan\"" } },
         { "a student added", kRead + QStringList { "Cem, Ali;4" },
             { "Cem, Ali: in der Datei neu; beim Ersetzen fehlt die Zeile wieder" } },
         { "a nameless line added", kRead + QStringList { ";4" },
@@ -54,6 +58,24 @@ TEST(ListDiffTest, NamesWhatTheOtherSideChangedAndTheSaveWouldUndo)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ListDiff::fremdeAenderungen(kRead, c.jetzt, save, felder()), c.named) << c.what;
+}
+
+// Of two namesakes the other side removed one: the one it removed is named, by what the lines
+// hold, and the other keeps its fields; the save's own order, put in the file too, names nothing.
+TEST(ListDiffTest, NamesakesArePairedByWhatTheyHold)
+{
+    const QStringList read = { "K", "Adam, Eva;2", "Adam, Eva;5", "Berg, Jan;1" };
+    ListDiff::Felder f;
+    f.feld = [](int i) { return i == 1 ? QStringLiteral("Note") : QString(); };
+    EXPECT_EQ(ListDiff::fremdeAenderungen(read, { "K", "Adam, Eva;5", "Berg, Jan;1" }, read, f),
+        QStringList { "Adam, Eva: aus der Datei gelöscht; beim Ersetzen steht die Zeile wieder darin" });
+    EXPECT_EQ(ListDiff::fremdeAenderungen(read, { "K", "Adam, Eva;2", "Berg, Jan;1" }, read, f),
+        QStringList { "Adam, Eva: aus der Datei gelöscht; beim Ersetzen steht die Zeile wieder darin" });
+    EXPECT_EQ(ListDiff::fremdeAenderungen(read, { "K", "Adam, Eva;2", "Adam, Eva;5", "Adam, Eva;3", "Berg, Jan;1" },
+                  read, f),
+        QStringList { "Adam, Eva: in der Datei neu; beim Ersetzen fehlt die Zeile wieder" });
+    const QStringList sorted = { "K", "Berg, Jan;1", "Adam, Eva;2", "Adam, Eva;5" };
+    EXPECT_EQ(ListDiff::fremdeAenderungen(read, sorted, sorted, f), QStringList());
 }
 
 TEST(ListDiffTest, NotKnowingTheListAsReadNamesWhatTheFileHoldsThatTheSaveDoesNot)
@@ -94,10 +116,10 @@ TEST_F(ListDiffFileTest, TheChangedQuestionNamesWhatIsLostAndIsNotAskedWhenNothi
         ScriptedDialogs d; // nothing lost: no question
         EXPECT_TRUE(ListDiff::mayReplaceChanged(file, [] { return QStringList(); }));
     }
-    // a file gone since asks, without naming
+    // a file gone since offers to write it anew, without naming
     QFile::remove(file);
     ScriptedDialogs d;
-    d.message("wurde geändert", "Ersetzen");
+    d.message("Die Datei \"L.txt\" gibt es nicht mehr", "Neu sichern");
     bool called = false;
     EXPECT_TRUE(ListDiff::mayReplaceChanged(file, [&] { called = true; return QStringList(); }));
     EXPECT_FALSE(called);

@@ -240,6 +240,25 @@ TEST_F(KursWieGelesenTest, TheTimetableKeepsWhatWasNotChanged)
     }
 }
 
+// A field the save does not read leaves nothing unsaved: a number typed beside the number chosen
+// ("oder:"), a subject and its short name typed beside the subject chosen.
+TEST_F(KursWieGelesenTest, AFieldTheSaveDoesNotReadLeavesNothingUnsaved)
+{
+    const QString p = list("082-K Mat 1 (Xy).txt",
+        "Gy;2;Klasse 8;K;0;Mathematik 1;Herr Xy;4;Mo 1/2;0;;;;;;;;;", { "Berg, Anna;8b" });
+    ASSERT_TRUE(load(p));
+    KursDaten* w = open();
+    ASSERT_EQ(w->ui.Kursnr1->caption(), "1");
+    ASSERT_TRUE(w->ui.Fach1->caption().startsWith("Mat"));
+    for (QLineEdit* e : { w->ui.Kursnr2, w->ui.Fach2, w->ui.Fach2kurz }) {
+        QTest::keyClicks(e, "7");
+        EXPECT_TRUE(w->sicher()) << e->objectName().toStdString();
+    }
+    // with no subject chosen the typed one is the course's
+    w->ui.Fach1->choose(0);
+    EXPECT_FALSE(w->sicher());
+}
+
 // Closing asks only when the window differs from what was read or last saved: a letter typed
 // and deleted, or a menu item chosen again, leaves nothing unsaved.
 TEST_F(KursWieGelesenTest, NothingIsUnsavedThatEqualsWhatWasRead)

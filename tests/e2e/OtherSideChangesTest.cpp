@@ -4,7 +4,10 @@
 // window; a file changed in form alone (line ends, a byte-order mark) asks nothing.
 #include "support/OtherCourse.h"
 
+#include "core/Cipher.h"
 #include "core/FileStamp.h"
+#include "core/TwinFile.h"
+#include "core/ListFile.h"
 #include "courses/KursDaten.h"
 #include "exams/NotenPrufungenSEKI.h"
 #include "exams/NotenschrAbitur.h"
@@ -15,6 +18,10 @@
 #include "support/GridInput.h"
 #include "support/Said.h"
 
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -43,6 +50,12 @@ struct Writer {
     QString headerName, headerOld;
     QString kopf = "Kopfzeile"; // how the question names the header
     QString added, addedShown; // a student line the other side adds
+    // a field no window shows (0-based; -1: the list has none), of the other student's line
+    // and of the header, with its value
+    int hiddenField = -1;
+    QString hiddenOld;
+    int hiddenHeaderField = -1;
+    QString hiddenHeaderOld;
     std::function<void()> editOwn; // the teacher's edit of the own student
     std::function<void(const QString&)> editOther; // the teacher's edit of the other's field
     std::function<void(ScriptedDialogs&, const QString&)> dialogs; // before the question
@@ -50,7 +63,8 @@ struct Writer {
     std::function<bool(const QString&)> holdsEdit;
 };
 
-enum class Change { Added, Removed, FieldChanged, FieldEmptied, HeaderChanged, HeaderEmptied, FormOnly, SameFieldAsTeacher };
+enum class Change { Added, Removed, FieldChanged, FieldEmptied, HeaderChanged, HeaderEmptied, FormOnly, SameFieldAsTeacher,
+    HiddenFieldChanged, HiddenHeaderFieldChanged, AddedIn8Bit, Reordered };
 
 const char* nameOf(Change c)
 {
@@ -63,6 +77,10 @@ const char* nameOf(Change c)
     case Change::HeaderEmptied: return "HeaderFieldEmptied";
     case Change::FormOnly: return "FormOnly";
     case Change::SameFieldAsTeacher: return "SameFieldTheTeacherEdited";
+    case Change::HiddenFieldChanged: return "FieldNoWindowShowsChanged";
+    case Change::HiddenHeaderFieldChanged: return "HeaderFieldNoWindowShowsChanged";
+    case Change::AddedIn8Bit: return "LineAddedInAnotherEncoding";
+    case Change::Reordered: return "LinesReordered";
     }
     return "";
 }
@@ -86,6 +104,9 @@ QString setField(const QString& line, int i, const QString& v)
     return f.join(';');
 }
 
+// The name of the line added in another encoding.
+QString added8(const QString& shown) { return shown + QString::fromUtf8("ü"); }
+
 // The other program's change of the file's text.
 QByteArray theirChange(const Writer& w, Change c, const QByteArray& bytes)
 {
@@ -101,6 +122,16 @@ QByteArray theirChange(const Writer& w, Change c, const QByteArray& bytes)
     case Change::HeaderChanged: l[0] = setField(l[0], w.headerField, "Anders"); break;
     case Change::HeaderEmptied: l[0] = setField(l[0], w.headerField, QString()); break;
     case Change::FormOnly: return "\xEF\xBB\xBF" + l.join("\r\n").toUtf8();
+    case Change::HiddenFieldChanged: l[o] = setField(l[o], w.hiddenField, "Y2"); break;
+    case Change::HiddenHeaderFieldChanged: l[0] = setField(l[0], w.hiddenHeaderField, "Anders"); break;
+    case Change::AddedIn8Bit:
+        l.insert(l.size() - 1, QString(w.added).replace(w.addedShown, added8(w.addedShown)));
+        return l.join('\n').toLatin1();
+    case Change::Reordered:
+        for (int i = 1; i < l.size(); ++i)
+            if (l[i].section(';', 0, 0).contains(w.own))
+                l.swapItemsAt(i, o);
+        break;
     }
     return l.join('\n').toUtf8();
 }
@@ -121,6 +152,17 @@ QString named(const Writer& w, Change c)
     case Change::HeaderEmptied:
         return head + "in der Datei geleert (war \"" + w.headerOld + "\"); beim Ersetzen wieder \"" + w.headerOld + "\"";
     case Change::FormOnly: return {};
+    case Change::HiddenFieldChanged:
+        return w.otherShown + ", Feld " + QString::number(w.hiddenField + 1) + ": in der Datei \"Y2\" statt \""
+            + w.hiddenOld + "\"; beim Ersetzen wieder \"" + w.hiddenOld + "\"";
+    case Change::HiddenHeaderFieldChanged:
+        return w.kopf + ", Feld " + QString::number(w.hiddenHeaderField + 1) + ": in der Datei \"Anders\" statt \""
+            + w.hiddenHeaderOld + "\"; beim Ersetzen wieder \"" + w.hiddenHeaderOld + "\"";
+    case Change::AddedIn8Bit:
+        return added8(w.addedShown) + ": in der Datei neu; beim Ersetzen fehlt die Zeile wieder";
+    case Change::Reordered:
+        return "Reihenfolge der Zeilen: in der Datei \"" + w.otherShown + "\" vor \"" + w.own
+            + "\"; beim Ersetzen wieder \"" + w.own + "\" vor \"" + w.otherShown + "\"";
     case Change::SameFieldAsTeacher:
         return who + "in der Datei \"" + w.changed + "\" statt \"" + w.old + "\"; beim Ersetzen \"" + w.mine
             + "\" wie in diesem Fenster";
@@ -258,12 +300,12 @@ std::vector<Writer> writers()
     test.name = "ClassTestList";
     test.open = [](OtherSide& t) {
         const QString f = t.writeFile("Arbeiten/A1-Liste.txt",
-            "StS;081;K;Mathematik 1;Herr Xy;1;P\n"
+            "StS;081;K;Mathematik 1;Herr Xy;1;P;Extra\n"
             "A1;A2;;;;;;;;\n"
             "10;10;;;;;;;;\n"
             "85;70;55;40;25;10;\n"
             "Adam, Eva;9;9;;;;;;;;;18;E1 \n"
-            "Berg, Jan;5;4;;;;;;;;;9;E4-\n");
+            "Berg, Jan;5;4;;;;;;;;;9;E4-;X2\n");
         gm::GemerkteKlausurliste.clear();
         ScriptedDialogs d;
         d.message("Soll eine  Liste mit einer Arbeit geladen oder eine neu erstellt werden?", "Laden");
@@ -284,6 +326,10 @@ std::vector<Writer> writers()
     test.kopf = "Kopf";
     test.added = "Cem, Ali;3;3;;;;;;;;;6;E5";
     test.addedShown = "Cem, Ali";
+    test.hiddenField = 13;
+    test.hiddenOld = "X2";
+    test.hiddenHeaderField = 7;
+    test.hiddenHeaderOld = "Extra";
     test.editOwn = [] { NoteArbeit::existing()->ui.ListBox1->setCell(0, 1, "8"); };
     test.editOther = [](const QString& v) { NoteArbeit::existing()->ui.ListBox1->setCell(1, 2, v); };
     test.dialogs = [](ScriptedDialogs& d, const QString& f) { d.saveFile(f); };
@@ -295,11 +341,11 @@ std::vector<Writer> writers()
     half.name = "HalfYearList";
     half.open = [](OtherSide& t) {
         const QString f = t.writeFile("Halbjahr/H-Liste.txt",
-            "Gy;082;K;Mathematik 1;Herr Xy;N\n"
+            "Gy;082;K;Mathematik 1;Herr Xy;N;Extra\n"
             "KA 1(s);mdl;;;;;;;;;;;;\n"
             "50;50;;;;;;;;;;;;\n"
             "Adam, Eva;2;3;;;;;;;;;;;;\n"
-            "Berg, Jan;1;2;;;;;;;;;;;;\n");
+            "Berg, Jan;1;2;;;;;;;;;;;;;X2\n");
         gm::PfadHj = QDir::toNativeSeparators(t.path("Halbjahr"));
         ScriptedDialogs d;
         d.message("Soll eine Halbjahresliste geladen oder eine neu erstellt werden?", "Laden");
@@ -320,6 +366,10 @@ std::vector<Writer> writers()
     half.kopf = "Kopf";
     half.added = "Cem, Ali;4;4;;;;;;;;;;;;";
     half.addedShown = "Cem, Ali";
+    half.hiddenField = 15;
+    half.hiddenOld = "X2";
+    half.hiddenHeaderField = 6;
+    half.hiddenHeaderOld = "Extra";
     const auto typeHalf = [](int row, const QString& v) {
         Grid* g = NotenHalbjahr::existing()->ui.ListBox1;
         typeInto(g, row, 1, v);
@@ -408,7 +458,20 @@ std::vector<Writer> writers()
 
 const std::vector<Change> kChanges = { Change::Added, Change::Removed, Change::FieldChanged,
     Change::FieldEmptied, Change::HeaderChanged, Change::HeaderEmptied, Change::FormOnly,
-    Change::SameFieldAsTeacher };
+    Change::SameFieldAsTeacher, Change::HiddenFieldChanged, Change::HiddenHeaderFieldChanged,
+    Change::AddedIn8Bit, Change::Reordered };
+
+// Every writer with every change its list can take (a field no window shows where it has one).
+std::vector<std::tuple<Writer, Change>> cases()
+{
+    std::vector<std::tuple<Writer, Change>> out;
+    for (const Writer& w : writers())
+        for (Change c : kChanges)
+            if ((c != Change::HiddenFieldChanged || w.hiddenField >= 0)
+                && (c != Change::HiddenHeaderFieldChanged || w.hiddenHeaderField >= 0))
+                out.emplace_back(w, c);
+    return out;
+}
 
 } // namespace
 
@@ -441,7 +504,9 @@ TEST_P(OtherSide, TheQuestionNamesWhatTheOtherSideChangedAndNothingTheTeacherDid
         EXPECT_FALSE(w.save());
         EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
         EXPECT_EQ(namedIn(d.transcript), QStringList { named(w, c) }) << d.transcript.join(" / ").toStdString();
-        EXPECT_FALSE(d.transcript.join('\n').contains(w.own)) << "the teacher's own edit is not named";
+        if (c != Change::Reordered) { // there the own line is named for its place
+            EXPECT_FALSE(d.transcript.join('\n').contains(w.own)) << "the teacher's own edit is not named";
+        }
     }
     EXPECT_EQ(readFile(rel(file)), theirs) << "\"Abbrechen\" leaves the file as the other side wrote it";
     {
@@ -458,7 +523,7 @@ TEST_P(OtherSide, TheQuestionNamesWhatTheOtherSideChangedAndNothingTheTeacherDid
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, OtherSide, ::testing::Combine(::testing::ValuesIn(writers()), ::testing::ValuesIn(kChanges)),
+INSTANTIATE_TEST_SUITE_P(Writers, OtherSide, ::testing::ValuesIn(cases()),
     [](const ::testing::TestParamInfo<std::tuple<Writer, Change>>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param));
     });
@@ -593,4 +658,116 @@ TEST_F(OtherWindow, AFieldNoWindowShowsEmptiedElsewhereIsNamed)
     EXPECT_EQ(namedIn(d.transcript),
         QStringList { "Berg, Ann, Feld 3: in der Datei geleert (war \"b\"); beim Ersetzen wieder \"b\"" })
         << d.transcript.join(" / ").toStdString();
+}
+
+// SEK I's clipboard copy is the list as its file save writes it (header fields 14 and 18 as the
+// file holds them, a grade with its blank): read back and saved over the file, it names nothing
+// and leaves the file as it was.
+TEST_F(OtherWindow, SekiReadsBackItsOwnClipboardCopyAsItsFileSaveWritesIt)
+{
+    const QString f = courseList("092-K Deu 1 (Xy).txt", "Gy;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;;;;;1;HH",
+        students(28, 12, "3 ", "4"));
+    const QByteArray before = readFile(rel(f));
+    NotenSEKI* w = openWith<NotenSEKI>(f);
+    w->ClipExp_Action();
+    QStringList file = text(rel(f)).split('\n');
+    file.removeLast();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split(ListFile::lineEnd()), file);
+    {
+        ScriptedDialogs d;
+        d.message("Wollen Sie eine Liste aus dem Clipboard laden?", "Laden");
+        w->ClipImp_Action();
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    }
+    ScriptedDialogs d;
+    d.message("Bitte ersetzen Sie beim Sichern");
+    d.saveFile(f, "Sichern Sie die Datei");
+    EXPECT_TRUE(w->Sichern()) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(readFile(rel(f)), before);
+}
+
+// SEK I holds the enciphered list; the course editor changes Adam's class and saves the plain
+// form beside it, keeping the enciphered one; SEK I types a grade for Berg and saves its
+// enciphered list: the question about the plain form beside it names the editor's change, not
+// the teacher's grade.
+TEST_F(OtherWindow, TheOtherFormBesideNamesOnlyWhatTheOtherSideChanged)
+{
+    QDir().mkpath(path("Kurse"));
+    gm::PfadNoten = path("Kurse");
+    const QString bin = path("Kurse/092-K Deu 1 (Xy).bin");
+    const QString txt = path("Kurse/092-K Deu 1 (Xy).txt");
+    ASSERT_TRUE(gm::verschluesseln(QString(kSekiHeader) + "\r" + students(28, 12, "2", "4").join("\r") + "\r", bin));
+    NotenSEKI* w = openWith<NotenSEKI>(bin);
+    ASSERT_TRUE(w->ui.verschlu->isChecked());
+    KursDaten* k = shown<KursDaten>();
+    k->ui.kls[0]->setText("8c");
+    {
+        ScriptedDialogs d;
+        d.saveFile(txt);
+        d.message("Soll die verschlüsselte Datei mit dem selben Namen gelöscht werden?", "Abbruch");
+        ASSERT_TRUE(k->sichern()) << d.transcript.join(" / ").toStdString();
+    }
+    ASSERT_TRUE(QFileInfo::exists(bin));
+    typeAndLeave(w->ui.Listb, 1, 11, "3");
+    ScriptedDialogs d;
+    d.saveFile(bin, "Sichern Sie die Datei");
+    d.message(TwinFile::fremdeFormText(bin, txt), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    const QString asked = d.transcript.join('\n');
+    EXPECT_TRUE(asked.contains("Adam, Eva, Klasse: in der Datei \"8c\" statt \"9a\"")) << asked.toStdString();
+    EXPECT_FALSE(asked.contains("Berg, Ann")) << "the teacher's own grade is not named: " << asked.toStdString();
+}
+
+// Two namesakes; another program removes the first of them: the question names the one removed,
+// in one line, and no grade changed.
+TEST_F(OtherWindow, OfTwoNamesakesTheOneRemovedIsNamedAlone)
+{
+    QStringList lines = students(28, 12, "2", "4");
+    lines.insert(1, QString(lines[0]).replace(";2;", ";5;"));
+    const QString f = courseList("092-K Deu 1 (Xy).txt", kSekiHeader, lines);
+    NotenSEKI* w = openWith<NotenSEKI>(f);
+    QStringList now = text(rel(f)).split('\n');
+    ASSERT_TRUE(now[1].startsWith("Adam, Eva;") && now[1].contains(";2;"));
+    now.removeAt(1);
+    writeFile(rel(f), now.join('\n').toUtf8());
+    typeAndLeave(w->ui.Listb, 2, 11, "3");
+    ScriptedDialogs d;
+    d.saveFile(f, "Sichern Sie die Datei");
+    d.message(SaveCheck::changedText(f), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(namedIn(d.transcript),
+        QStringList { "Adam, Eva: aus der Datei gelöscht; beim Ersetzen steht die Zeile wieder darin" })
+        << d.transcript.join(" / ").toStdString();
+}
+
+// The course editor sorts the list and saves it; SEK I, which read it before, types a grade and
+// saves: the question names the order the editor gave and that "Ersetzen" puts back.
+TEST_F(OtherWindow, AnOrderAnotherWindowGaveIsNamedBeforeTheSaveUndoesIt)
+{
+    QStringList lines = students(28, 12, "2", "4");
+    std::swap(lines[0], lines[1]); // Berg, then Adam
+    const QString f = courseList("092-K Deu 1 (Xy).txt", kSekiHeader, lines);
+    NotenSEKI* w = openWith<NotenSEKI>(f);
+    KursDaten* k = shown<KursDaten>();
+    k->Ordnen_Action();
+    {
+        ScriptedDialogs d;
+        d.saveFile(f);
+        ASSERT_TRUE(k->sichern()) << d.transcript.join(" / ").toStdString();
+    }
+    ASSERT_TRUE(text(rel(f)).section('\n', 1, 1).startsWith("Adam, Eva;")) << text(rel(f)).toStdString();
+    typeAndLeave(w->ui.Listb, 0, 11, "3");
+    ScriptedDialogs d;
+    d.saveFile(f, "Sichern Sie die Datei");
+    d.message(SaveCheck::changedText(f), "Abbrechen");
+    EXPECT_FALSE(w->Sichern());
+    EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(namedIn(d.transcript),
+        QStringList { "Reihenfolge der Zeilen: in der Datei \"Adam, Eva\" vor \"Berg, Ann\"; beim Ersetzen wieder "
+                      "\"Berg, Ann\" vor \"Adam, Eva\"" })
+        << d.transcript.join(" / ").toStdString();
+    EXPECT_TRUE(text(rel(f)).section('\n', 1, 1).startsWith("Adam, Eva;")) << "\"Abbrechen\" keeps the order";
 }

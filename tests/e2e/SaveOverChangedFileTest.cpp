@@ -497,7 +497,55 @@ TEST_P(SaveOver, KeepsTheOtherChangeOrAsksBeforeReplacingIt)
                                               << text(rel(file)).toStdString();
 }
 
+// The file A read was moved away (or deleted) since: A's save says the file is gone and offers
+// to write it anew; "Abbrechen" writes nothing, "Neu sichern" writes A's list. (A window that
+// reads the file it writes into, the absence entry, has no file to lose.)
+class SaveOverGone : public SaveOver
+{
+};
+
+TEST_P(SaveOverGone, AFileGoneSinceIsOfferedToBeWrittenAnew)
+{
+    const Pair& p = GetParam();
+    file = p.open(*this);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(QFile::rename(file, file + ".alt"));
+    p.edit(*this);
+    if (HasFatalFailure())
+        return;
+    const QString gone = QString("Die Datei \"%1\" gibt es nicht mehr: Sie wurde, seit dieses Fenster sie "
+                                 "gelesen hat, gelöscht oder verschoben (von einem anderen Fenster oder "
+                                 "Programm). Wollen Sie sie neu sichern?")
+                             .arg(QFileInfo(file).fileName());
+    {
+        ScriptedDialogs d;
+        p.dialogs(d, file);
+        d.message(gone, "Abbrechen");
+        EXPECT_FALSE(p.save());
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(file));
+    {
+        ScriptedDialogs d;
+        p.dialogs(d, file);
+        d.message(gone, "Neu sichern");
+        EXPECT_TRUE(p.save());
+        EXPECT_EQ(d.pending(), 0) << d.transcript.join(" / ").toStdString();
+    }
+    EXPECT_TRUE(p.holdsEdit(text(rel(file)))) << text(rel(file)).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Pairs, SaveOver, ::testing::ValuesIn(pairs()),
+    [](const ::testing::TestParamInfo<Pair>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Pairs, SaveOverGone, ::testing::ValuesIn([] {
+    std::vector<Pair> out;
+    for (const Pair& p : pairs())
+        if (!p.merges && p.other == Other::Program)
+            out.push_back(p);
+    return out;
+}()),
     [](const ::testing::TestParamInfo<Pair>& info) { return std::string(info.param.name); });
 
 // A names-only course (a test list or a half-year list loaded after a course list) names no

@@ -338,6 +338,34 @@ TEST_P(Untouched, IsWrittenAsReadOrTheWindowSaysWhatChanged)
         << after.toStdString() << "--- transcript: " << d.transcript.join(" / ").toStdString();
 }
 
+// The writer's plain sample, opened and saved untouched, is written byte for byte as read: no
+// field a save derives is written where the file held none (a level nobody typed).
+class UntouchedSample : public Untouched
+{
+};
+
+TEST_P(UntouchedSample, IsWrittenByteForByte)
+{
+    const Row& r = GetParam();
+    gm::PfadNoten = path("Kurse");
+    gm::PfadNotenSEKII = path("Kurse");
+    QDir().mkpath(path("Kurse"));
+    const QString abs = writeFile(r.w.file, r.w.plain);
+    ScriptedDialogs d;
+    d.allowAnyMessage();
+    r.w.openAndSave(*this, abs, d, true);
+    EXPECT_EQ(QString::fromUtf8(readFile(r.w.file)).toStdString(), QString::fromUtf8(r.w.plain).toStdString())
+        << d.transcript.join(" / ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, UntouchedSample, ::testing::ValuesIn([] {
+    std::vector<Row> r;
+    for (const Writer& w : writers())
+        r.push_back({ w, kVariants.front(), w.name });
+    return r;
+}()),
+    [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
 // The preferences file keeps what it holds when nothing changed: an unknown key, its place,
 // CRLF line ends.
 class UntouchedPreferences : public OtherCourseTest

@@ -193,7 +193,8 @@ TEST_F(ExamTwinTest, ThePlainFormOfTheListReadIsNoFileTheDialogOffered)
 }
 
 // The list read is X.txt; another program wrote X.bin since. Before the question whether X.bin
-// goes, the save names what X.bin holds that this save would not write.
+// goes, the save names what X.bin holds that this save would not write: the other form of the
+// list read, by what the other side changed in it.
 TEST_F(ExamTwinTest, AForeignTwinIsNamedBeforeItGoes)
 {
     NotenPrufungenSEKI* w = openOn(list(kMat));
@@ -206,7 +207,7 @@ TEST_F(ExamTwinTest, AForeignTwinIsNamedBeforeItGoes)
     d.saveFile(txt, "Sichern Sie die Noten");
     d.message(Said::foreignTwin(txt, bin), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
-    EXPECT_TRUE(d.transcript.join('\n').contains("Neu, Nina: nur in der Datei; beim Ersetzen fehlt die Zeile")) << d.transcript.join('\n').toStdString();
+    EXPECT_TRUE(d.transcript.join('\n').contains("Neu, Nina: in der Datei neu; beim Ersetzen fehlt die Zeile wieder")) << d.transcript.join('\n').toStdString();
     EXPECT_EQ(readFile("Pruefungen/Pr-101-Krs Mat 2 (Yi).bin"), binBytes);
 }
 
@@ -230,7 +231,8 @@ TEST_F(ExamTwinTest, AForeignTwinThatIsNoExamListIsNamedBeforeItGoes)
 }
 
 // The list read is X.txt; another program wrote X.bin since. Before the question whether X.bin
-// goes, the save names what X.bin holds that this save would not write.
+// goes, the save names what X.bin holds that this save would not write: the other form of the
+// list read, by what the other side changed in it.
 TEST_F(AbiturTest, AForeignTwinIsNamedBeforeItGoes)
 {
     NotenschrAbitur* w = openOn(list("schrAbi-Bio.txt"));
@@ -243,7 +245,7 @@ TEST_F(AbiturTest, AForeignTwinIsNamedBeforeItGoes)
     d.saveFile(txt, "Sichern Sie die Prüfungsnoten");
     d.message(Said::foreignTwin(txt, bin), "Abbrechen");
     EXPECT_FALSE(w->Sichern());
-    EXPECT_TRUE(d.transcript.join('\n').contains("Neu, Nina: nur in der Datei; beim Ersetzen fehlt die Zeile"))
+    EXPECT_TRUE(d.transcript.join('\n').contains("Neu, Nina: in der Datei neu; beim Ersetzen fehlt die Zeile wieder"))
         << d.transcript.join('\n').toStdString();
     EXPECT_EQ(readFile("Abitur/schrAbi-Bio.bin"), binBytes);
 }

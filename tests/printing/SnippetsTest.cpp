@@ -409,9 +409,9 @@ TEST_F(Snippets, OpeningLinesWithoutAKeywordStayAsWritten)
     EXPECT_EQ(pal->bemerku[0].text, QStringLiteral("vorweg\nnoch"));
 }
 
-// Another program changed the snippet file since the palette read it: the save asks, naming the
-// records it would drop; "Abbrechen" keeps the file, "Ersetzen" writes. A change that drops
-// nothing (a record removed there) asks nothing.
+// Another program changed the snippet file since the palette read it: the save asks, naming each
+// record it added, changed or removed with what "Ersetzen" does to it, and calling the file by
+// its kind; "Abbrechen" keeps the file, "Ersetzen" writes.
 TEST_F(Snippets, AFileChangedSinceReadingIsNotReplacedUnasked)
 {
     storeFile("(1: Elternabend)Am Dienstag\n");
@@ -423,7 +423,10 @@ TEST_F(Snippets, AFileChangedSinceReadingIsNotReplacedUnasked)
         d.message("wurde geändert", "Abbrechen");
         save(pal, "2: Neu", "Neuer Text");
         ASSERT_EQ(d.transcript.size(), 1);
-        EXPECT_TRUE(d.transcript[0].contains("Zusatztext (3: Wandertag)")) << qPrintable(d.transcript[0]);
+        EXPECT_TRUE(d.transcript[0].contains("Seit dieses Fenster die Zusatztexte gelesen hat, wurde in der Datei "
+                                             "geändert:\nZusatztext (3: Wandertag): in der Datei neu; beim Ersetzen "
+                                             "fehlt er\nMit \"Abbrechen\""))
+            << qPrintable(d.transcript[0]);
         EXPECT_FALSE(d.transcript[0].contains("Elternabend")) << qPrintable(d.transcript[0]);
     }
     EXPECT_EQ(readFile("Listen_Vorlagen/Zusatztexte.txt"), changed);
@@ -433,12 +436,30 @@ TEST_F(Snippets, AFileChangedSinceReadingIsNotReplacedUnasked)
         save(pal, "2: Neu", "Neuer Text");
     }
     EXPECT_EQ(stored(), QStringLiteral("(1: Elternabend)Am Dienstag\n(2: Neu)Neuer Text\n"));
-    // the palette read what it wrote: its next save asks nothing, nor over a record removed
-    storeFile("(2: Neu)Neuer Text\n");
+    // the palette read what it wrote: a record removed there, or changed there, is named too
+    const struct {
+        QByteArray theirs;
+        QString named;
+    } cases[] = {
+        { "(2: Neu)Neuer Text\n",
+            "Zusatztext (1: Elternabend): aus der Datei gelöscht; beim Ersetzen steht er wieder darin" },
+        { "(1: Elternabend)Am Mittwoch\n(2: Neu)Neuer Text\n",
+            "Zusatztext (1: Elternabend): in der Datei geändert; beim Ersetzen wieder der Text, den dieses Fenster "
+            "gelesen hat" },
+    };
+    for (const auto& c : cases) {
+        storeFile(c.theirs);
+        ScriptedDialogs d;
+        d.message("wurde geändert", "Abbrechen");
+        save(pal, "3: Mehr", "Mehr Text");
+        ASSERT_EQ(d.transcript.size(), 1);
+        EXPECT_TRUE(d.transcript[0].contains("geändert:\n" + c.named + "\nMit")) << qPrintable(d.transcript[0]);
+        EXPECT_EQ(readFile("Listen_Vorlagen/Zusatztexte.txt"), c.theirs);
+    }
     {
         ScriptedDialogs d;
+        d.message("wurde geändert", "Ersetzen");
         save(pal, "3: Mehr", "Mehr Text");
-        EXPECT_TRUE(d.transcript.isEmpty()) << qPrintable(d.transcript.join('\n'));
     }
     EXPECT_EQ(stored(), QStringLiteral("(1: Elternabend)Am Dienstag\n(2: Neu)Neuer Text\n(3: Mehr)Mehr Text\n"));
 }

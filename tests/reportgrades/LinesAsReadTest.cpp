@@ -94,9 +94,9 @@ TEST_F(LinesAsReadTest, ASaveWritesTheLinesItDoesNotChangeAsRead)
     saveKeepsTheLines<NotenVorstufe>(kVs);
 }
 
-// The level field is written for every row: "1" on every row of a raised course, else "1" for
-// a marked row and "2" for the others, never left empty.
-TEST_F(LinesAsReadTest, TheLevelIsWrittenForEveryRow)
+// An untouched save writes the level field as read: an empty one stays empty ("1" marks the
+// raised level; a raised course is raised on every row, whatever the field holds).
+TEST_F(LinesAsReadTest, AnUntouchedSaveWritesTheLevelAsRead)
 {
     struct Case {
         const char* what;
@@ -106,13 +106,13 @@ TEST_F(LinesAsReadTest, TheLevelIsWrittenForEveryRow)
         QStringList geschrieben;
     } cases[] = {
         { "Studienstufe, raised course", "S1-K Bio 2 (Xy).txt",
-            "Gy;1;S1;K;1;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH", { "", "" }, { 14 }, { "1", "1" } },
+            "Gy;1;S1;K;1;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH", { "", "" }, { 14 }, { "", "" } },
         { "Studienstufe, rows by their mark", "S1-K Bio 2 (Xy).txt",
-            "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH", { "1", "" }, { 14 }, { "1", "2" } },
+            "Gy;1;S1;K;0;Biologie 2;Frau X;4;Mo 1/2;0;;;40:60;;;Zellen;60;-1;HH", { "1", "" }, { 14 }, { "1", "" } },
         { "SEK I StS, raised course", "092-K Deu 1 (Xy).txt",
-            "StS;2;Klasse 9;K;1;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH", { "", "" }, { 14, 25 }, { "1", "1" } },
+            "StS;2;Klasse 9;K;1;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH", { "", "" }, { 14, 25 }, { "", "" } },
         { "SEK I StS, rows by their mark", "092-K Deu 1 (Xy).txt",
-            "StS;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH", { "1", "" }, { 14, 25 }, { "1", "2" } },
+            "StS;2;Klasse 9;K;0;Deutsch 1;Frau X;4;Mo 1/2;0;;;40:60;0;;;;-1;HH", { "1", "" }, { 14, 25 }, { "1", "" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -20,6 +20,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QMenu>
 #include <QScreen>
 #include <QTextEdit>
 
@@ -670,6 +673,51 @@ TEST_F(SekiWindowTest, SchoolFormTextSizeAndImportPanel)
         w->Minus_Action();
     EXPECT_EQ(w->ui.Listb->textSize(), 1);
     EXPECT_EQ(w->ui.Listb->verticalHeader()->defaultSectionSize(), 24);
+}
+
+// A press on the school-form switch with a grade still open in its cell ends the edit under
+// the school form it was typed for; a grade refused there is named and the menu stays shut.
+TEST_F(SekiWindowTest, TheSchoolFormSwitchEndsTheOpenEditFirst)
+{
+    const struct {
+        bool sts; // the list's school form
+        QString typed; // a grade of a Gymnasium only
+        bool refused;
+    } cases[] = { { false, "2+", false }, { true, "2+", true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sts ? "from StS" : "from Gy");
+        NotenSEKI* w = openWith(
+            c.sts ? list(kStsName, kStsHeader, stsStudents()) : list(kGyName, kGyHeader, gyStudents()));
+        SekiGrid* g = w->ui.Listb;
+        const QString before = g->text(1, 5);
+        clickCell(w, 1, 5);
+        typeOverInGrid(g, c.typed);
+        bool opened = false;
+        {
+            ScriptedDialogs d;
+            if (c.refused)
+                d.message("Ungültige Eingabe");
+            // the menu that opens on the press: the other school form is chosen in it
+            QMenu* menu = w->ui.schulf->itemMenu();
+            QTimer::singleShot(0, menu, [&] {
+                opened = menu->isVisible();
+                if (opened) {
+                    menu->actions().value(c.sts ? 1 : 2)->trigger();
+                    menu->hide();
+                }
+            });
+            QTest::mousePress(w->ui.schulf, Qt::LeftButton);
+            QTest::mouseRelease(w->ui.schulf, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(d.pending(), 0);
+        }
+        EXPECT_FALSE(g->isEditing());
+        EXPECT_EQ(opened, !c.refused);
+        EXPECT_EQ(g->text(1, 5), c.refused ? before : c.typed);
+        EXPECT_EQ(w->kurs().Schulform, c.refused == c.sts ? "StS" : "Gy");
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(SekiWindowTest, TheChosenSchoolFormIsTheWindowsUntilTheSave)

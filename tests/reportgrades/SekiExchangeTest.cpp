@@ -80,7 +80,7 @@ TEST_F(SekiExchangeTest, ClipboardRoundTripGoesThroughTheRowTags)
     const QStringList head = lines[0].split(';');
     EXPECT_EQ(head.value(1), "1");
     EXPECT_EQ(head.value(2), "091");
-    EXPECT_EQ(head.value(17), "11") << "the mode chosen on opening";
+    EXPECT_EQ(head.value(17), "") << "the mode as the file save writes it: the field as read, as nobody chose one";
     // Row 1 shows student line 3: its line carries that student's grades, not the blank line's.
     EXPECT_TRUE(lines[2].startsWith("Celik, Ece;9a (Ra);"));
     EXPECT_EQ(lines[2].split(';').value(10), "E2"); // S1, student column 11

@@ -100,11 +100,12 @@ TEST(SekiTable, LevelMarksAtAStadtteilschule)
     } cases[] = {
         { "1", 0, true, true, "1" },
         { "2", 0, true, false, "2" },
-        // Every row's level is written, never left empty or as another text.
-        { "", 0, true, false, "2" },
-        { "x", 0, true, false, "2" },
-        { "2", 1, true, true, "1" },
-        { "", 1, true, true, "1" },
+        // A level whose mark stays as the field reads is kept as read (an empty field is the
+        // standard level, as "2" is; every level of a raised course is raised).
+        { "", 0, true, false, "" },
+        { "x", 0, true, false, "x" },
+        { "2", 1, true, true, "2" },
+        { "", 1, true, true, "" },
         // outside a Stadtteilschule none is shown: kept as read
         { "1", 0, false, false, "1" },
         { "x", 1, false, false, "x" },
