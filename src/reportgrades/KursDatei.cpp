@@ -21,11 +21,17 @@ namespace gm = globalsModule;
 namespace KursDatei
 {
 
-bool ausZwischenablageLaden(Grid* table, const std::function<void(Kurs&)>& stufe)
+bool ausZwischenablageLaden(Grid* table, const std::function<bool()>& gesichert,
+    const std::function<bool()>& sichern, const App::Was& was, const std::function<void(Kurs&)>& stufe)
 {
     if (!App::endEdits({ table }))
         return false;
-    const QString a = Dialogs::ask(QStringLiteral("Wollen Sie eine Liste aus dem Clipboard laden?"),
+    const QString frage = QStringLiteral("Wollen Sie eine Liste aus dem Clipboard laden?");
+    if (!gesichert())
+        return App::mayReplace({ table }, gesichert, frage,
+                   QStringLiteral("Nicht gesicherte Daten gehen verloren."), sichern, was)
+            && gm::LeseDatenClip(stufe);
+    const QString a = Dialogs::ask(frage,
         QStringLiteral("Wenn Sie gerade an einer Liste arbeiten, wird diese überschrieben."),
         { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
     return a == QLatin1String("Laden") && gm::LeseDatenClip(stufe);
@@ -38,10 +44,10 @@ bool laden(bool seki, const QString& datei)
 }
 
 bool neuLaden(Grid* table, const std::function<bool()>& gesichert,
-    const std::function<bool()>& sichern, bool seki)
+    const std::function<bool()>& sichern, bool seki, const App::Was& was)
 {
     if (!App::mayReplace({ table }, gesichert, QStringLiteral("Wollen Sie wirklich neu laden?"),
-            QStringLiteral("Nicht gesicherte Daten gehen verloren."), sichern))
+            QStringLiteral("Nicht gesicherte Daten gehen verloren."), sichern, was))
         return false;
     return laden(seki);
 }

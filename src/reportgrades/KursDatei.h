@@ -1,5 +1,6 @@
 #pragma once
 // Steps the grade windows share when a course list or a class-test list is read.
+#include "app/WindowClose.h"
 #include "core/CourseList.h"
 #include "core/TestList.h"
 
@@ -20,15 +21,17 @@ bool laden(bool seki, const QString& datei = {});
 
 // Ends the open edit of table (a refused value: false), asks before unsaved grades are dropped
 // (unless gesichert() then; "Daten sichern" runs sichern first, the program's one replace
-// question), then reads a course list file the teacher picks, as laden. True once a list was
-// read.
+// question, naming was()), then reads a course list file the teacher picks, as laden. True once
+// a list was read.
 bool neuLaden(Grid* table, const std::function<bool()>& gesichert,
-    const std::function<bool()>& sichern, bool seki);
+    const std::function<bool()>& sichern, bool seki, const App::Was& was = {});
 
 // Ends the open edit of table (a refused value: false), asks whether a list from the clipboard
-// is to be loaded, then reads it, its course completed by stufe (the window's stage rule) before
-// it becomes the current one. True once it was read.
-bool ausZwischenablageLaden(Grid* table, const std::function<void(Kurs&)>& stufe);
+// is to be loaded (over unsaved grades the replace question, naming was(), with "Daten
+// sichern"), then reads it, its course completed by stufe (the window's stage rule) before it
+// becomes the current one. True once it was read.
+bool ausZwischenablageLaden(Grid* table, const std::function<bool()>& gesichert,
+    const std::function<bool()>& sichern, const App::Was& was, const std::function<void(Kurs&)>& stufe);
 
 // A list read without a file name (the clipboard) names its stage only in header field 3 (the
 // stage code and the semester digit): course k takes stage, mode and exam half-year from there

@@ -192,7 +192,8 @@ void NotenStudienst::Event_Open(const QString& liste)
 
 void NotenStudienst::Import_Action()
 {
-    if (!KursDatei::neuLaden(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }, false))
+    if (!KursDatei::neuLaden(ui.Listb, [this] { return sicher(); }, [this] { return Sichern(); }, false,
+            [this] { return ungesichert(); }))
         return;
     if (gm::SEKI)
         Dialogs::msgBox(kNichtStudienstufe);
@@ -207,7 +208,9 @@ void NotenStudienst::Import_Action()
 
 bool NotenStudienst::saveCheck()
 {
-    return App::mayClose({ ui.Listb }, [this] { return sicher(); }, [this] { return Sichern(); });
+    setWindowFilePath(m_shown.datei);
+    return App::mayClose({ ui.Listb }, [this] { return sicher(); }, [this] { return Sichern(); },
+        [this] { return ungesichert(); });
 }
 
 void NotenStudienst::Ausgang1_Action()
@@ -215,7 +218,7 @@ void NotenStudienst::Ausgang1_Action()
     if (!App::endEdits({ ui.Listb }))
         return;
     if (!sicher()) {
-        if (!App::ConfirmEnde())
+        if (App::frageEnde(ungesichert()) != App::Ende::Schliessen)
             return; // "Daten sichern": the user saves with the save button
         m_saved = true;
     }

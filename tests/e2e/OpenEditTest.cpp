@@ -499,7 +499,7 @@ TEST_P(TakenBackTest, AChangeLeftStandingStillAsks)
     d.message(kClose, "Schließen");
     win->close();
     QApplication::processEvents();
-    EXPECT_FALSE(win && win->isVisible());
+    EXPECT_FALSE(win && win->isVisible()) << d.transcript.join(" / ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TakenBackTest, ::testing::ValuesIn(backRows()),
