@@ -27,13 +27,20 @@ bool ausZwischenablageLaden(Grid* table, const std::function<bool()>& gesichert,
     if (!App::endEdits({ table }))
         return false;
     const QString frage = QStringLiteral("Wollen Sie eine Liste aus dem Clipboard laden?");
-    if (!gesichert())
-        return App::mayReplace({ table }, gesichert, frage,
-                   QStringLiteral("Nicht gesicherte Daten gehen verloren."), sichern, was)
-            && gm::LeseDatenClip(stufe);
+    if (gesichert()) {
+        const QString a = Dialogs::ask(frage,
+            QStringLiteral("Wenn Sie gerade an einer Liste arbeiten, wird diese überschrieben."),
+            { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
+        return a == QLatin1String("Laden") && gm::LeseDatenClip(stufe);
+    }
+    // Over unsaved data: named, and "Daten sichern" (the default) saves first.
+    const QStringList l = was ? was() : QStringList();
     const QString a = Dialogs::ask(frage,
-        QStringLiteral("Wenn Sie gerade an einer Liste arbeiten, wird diese überschrieben."),
-        { QStringLiteral("Laden"), QStringLiteral("Abbruch") }, 0, 1);
+        QStringLiteral("Nicht gesicherte Daten gehen verloren.")
+            + (l.isEmpty() ? QString() : QStringLiteral("\nNicht gesichert:\n") + l.join(u'\n')),
+        { QStringLiteral("Laden"), QStringLiteral("Daten sichern"), QStringLiteral("Abbruch") }, 1, 2);
+    if (a == QLatin1String("Daten sichern"))
+        return sichern() && gm::LeseDatenClip(stufe);
     return a == QLatin1String("Laden") && gm::LeseDatenClip(stufe);
 }
 

@@ -27,8 +27,8 @@ bool neuLaden(Grid* table, const std::function<bool()>& gesichert,
     const std::function<bool()>& sichern, bool seki, const App::Was& was = {});
 
 // Ends the open edit of table (a refused value: false), asks whether a list from the clipboard
-// is to be loaded (over unsaved grades the replace question, naming was(), with "Daten
-// sichern"), then reads it, its course completed by stufe (the window's stage rule) before it
+// is to be loaded (over unsaved grades naming was(), with "Daten sichern" as the default,
+// which saves first), then reads it, its course completed by stufe (the window's stage rule) before it
 // becomes the current one. True once it was read.
 bool ausZwischenablageLaden(Grid* table, const std::function<bool()>& gesichert,
     const std::function<bool()>& sichern, const App::Was& was, const std::function<void(Kurs&)>& stufe);
