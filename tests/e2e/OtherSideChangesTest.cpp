@@ -758,3 +758,77 @@ INSTANTIATE_TEST_SUITE_P(CourseLists, KeepBoth, ::testing::ValuesIn(bothCases())
             + nameOf(info.param.c);
     });
 
+
+// SEK I saved a grade into its list while the course editor was open on it; an editor opened
+// afresh then shows the list as the file holds it: its save keeps the grade and asks nothing.
+TEST_F(OtherWindow, AnEditorOpenedAfreshShowsTheListAsItsFileHoldsItNow)
+{
+    const QString f = courseList("092-K Deu 1 (Xy).txt", kSekiHeader, students(28, 12, "2", "4"));
+    NotenSEKI* w = openWith<NotenSEKI>(f);
+    KursDaten* k = shown<KursDaten>();
+    k->ui.kls[0]->setText("8c");
+    {
+        ScriptedDialogs d;
+        d.saveFile(f);
+        ASSERT_TRUE(k->sichern()) << d.transcript.join(" / ").toStdString();
+    }
+    {
+        ScriptedDialogs d;
+        EXPECT_TRUE(k->close());
+    }
+    typeAndLeave(w->ui.Listb, 1, 11, "1");
+    {
+        ScriptedDialogs d;
+        d.saveFile(f, "Sichern Sie die Datei");
+        d.message(SaveCheck::changedText(f), ScriptedDialogs::Return);
+        ASSERT_TRUE(w->Sichern()) << d.transcript.join(" / ").toStdString();
+    }
+    ASSERT_EQ(lineOfStudent(text(rel(f)), "Berg, Ann").split(';').value(12), "1");
+    KursDaten* again = shown<KursDaten>();
+    EXPECT_TRUE(again->sicher());
+    again->ui.kls[1]->setText("9d");
+    ScriptedDialogs d;
+    d.saveFile(f);
+    EXPECT_TRUE(again->sichern()) << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(d.pending(), 0);
+    EXPECT_FALSE(d.transcript.join('\n').contains("geändert")) << d.transcript.join(" / ").toStdString();
+    const QString now = text(rel(f));
+    EXPECT_EQ(lineOfStudent(now, "Berg, Ann").split(';').value(12), "1") << now.toStdString();
+    EXPECT_EQ(lineOfStudent(now, "Berg, Ann").split(';').value(1), "9d") << now.toStdString();
+    EXPECT_EQ(lineOfStudent(now, "Adam, Eva").split(';').value(1), "8c") << now.toStdString();
+}
+
+// At a quit, the question names a window by the list it holds, what it holds unsaved, and
+// "Abbrechen" keeps the program running.
+TEST_F(OtherWindow, TheQuitQuestionNamesTheListAndWhatIsUnsaved)
+{
+    const QString f = courseList("092-K Deu 1 (Xy).txt", kSekiHeader, students(28, 12, "2", "4"));
+    NotenSEKI* w = openWith<NotenSEKI>(f);
+    typeAndLeave(w->ui.Listb, 0, 11, "3");
+    typeAndLeave(w->ui.Listb, 1, 11, "3");
+    ScriptedDialogs d;
+    d.message("Wollen Sie das Fenster wirklich schließen?", "Abbrechen");
+    EXPECT_FALSE(App::quit());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(d.transcript.value(0), QString::fromUtf8("Wollen Sie das Fenster wirklich schließen? | „092-K Deu 1 (Xy).txt“: "
+                                                       "Nicht gesicherte Daten gehen verloren.\nNicht gesichert:\n"
+                                                       "Note 1. Halbjahr: Adam, Eva; Berg, Ann"));
+}
+
+// The clipboard load over a typed grade names it and offers "Daten sichern", its default, which
+// saves before the clipboard list is read.
+TEST_F(OtherWindow, TheClipboardLoadOverUnsavedGradesNamesThemAndSavesFirst)
+{
+    const QString f = courseList("092-K Deu 1 (Xy).txt", kSekiHeader, students(28, 12, "2", "4"));
+    NotenSEKI* w = openWith<NotenSEKI>(f);
+    QGuiApplication::clipboard()->setText(text(rel(f)));
+    typeAndLeave(w->ui.Listb, 0, 11, "5");
+    ScriptedDialogs d;
+    d.message("Wollen Sie eine Liste aus dem Clipboard laden?", ScriptedDialogs::Return);
+    d.saveFile(f, "Sichern Sie die Datei");
+    d.allowAnyMessage();
+    w->ClipImp_Action();
+    EXPECT_TRUE(d.transcript.value(0).contains("Nicht gesichert:\nNote 1. Halbjahr: Adam, Eva"))
+        << d.transcript.join(" / ").toStdString();
+    EXPECT_EQ(lineOfStudent(text(rel(f)), "Adam, Eva").split(';').value(12), "5");
+}
