@@ -205,6 +205,30 @@ TEST_P(OpenEdit, TheTypedValueIsAskedForAndSaved)
     EXPECT_TRUE(kept) << "file: " << lineOfAdam(r.w.file) << "; " << d.transcript.join(" / ");
 }
 
+// Escape on the question leaves the window as it is: open, the typed value in its cell, the
+// file untouched.
+TEST_P(OpenEdit, EscapeKeepsTheWindowAsItIs)
+{
+    const Row& r = GetParam();
+    if (r.way != Way::CloseBox && r.way != Way::Quit)
+        GTEST_SKIP() << "the close question";
+    gm::PfadNoten = path("Kurse");
+    gm::PfadNotenSEKII = path("Kurse");
+    QDir().mkpath(path("Kurse"));
+    const QString abs = writeFile(r.w.file, r.w.text);
+    QPointer<QWidget> win = typedAndOpen(r.w, abs);
+    ASSERT_TRUE(win);
+    const QByteArray before = readFile(r.w.file);
+    ScriptedDialogs d;
+    d.message(kClose, ScriptedDialogs::Escape);
+    go(r.w, win, r.way);
+    EXPECT_TRUE(win && win->isVisible()) << d.transcript.join(" / ");
+    EXPECT_EQ(readFile(r.w.file), before);
+    if (win) {
+        EXPECT_EQ(r.w.grid(win)->Cell(r.w.row, r.w.col), r.w.typed);
+    }
+}
+
 TEST_P(OpenEdit, ARefusedValueIsNamedAndTheWindowStays)
 {
     const Row& r = GetParam();
